@@ -22,7 +22,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 configure_and_build() {   # dir, extra cmake args...
   local dir=$1; shift
