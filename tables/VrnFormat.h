@@ -66,18 +66,19 @@ public:
   VrnBadMagic() : std::runtime_error("the file does not start with \"varonel\"") {}
 };
 
-// The decoded content of a `.vrn` file: the unscrambled cell area in one block, and
-// per cell (field-major) the offset of its length byte within that block.
+// The decoded content of a `.vrn` file: the file in one block, and per cell
+// (field-major) the offset of its length byte within that block.
 struct VrnContents {
   std::int32_t fieldCount = 0;
   std::int32_t recordCount = 0;
+  // The whole file, its cell area unscrambled.
   std::string bytes;
   std::vector<std::uint32_t> starts;
 };
 
 // Reads a table file. Throws VrnBadMagic for another magic and std::runtime_error,
-// saying what was expected and what was found, for every other failure (no file,
-// a short file, counts the file cannot hold, bytes after the last cell).
+// saying what was expected and what was found, for every other failure (no file, a
+// short file, counts the file cannot hold). Bytes after the last cell are not read.
 VrnContents readVrn(const std::filesystem::path& file);
 
 // The bytes of a table file; `cells` is field-major, `fieldCount` entries of equal
@@ -94,6 +95,12 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A `.vrx` file that starts with the magic but whose header or blocks are damaged.
+class VrxDamaged : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
 struct VrxBlock {
   std::int32_t field = 0;
   std::vector<std::int32_t> records;
@@ -105,9 +112,10 @@ std::filesystem::path indexFileNameOf(const std::filesystem::path& tableFile);
 // Reads an index file for a table of `fieldCount` fields and `recordCount` records:
 // per field the record numbers in key order, empty for a field without a block (a
 // later block of the same field replaces an earlier one). Returns nothing when the
-// file does not exist or does not start with the magic. Throws VrxCountMismatch when
-// its record count differs, and std::runtime_error for every other failure (a field
-// number or a record number out of range, a negative block count, a short file).
+// file does not exist or does not start with the magic (a file too short to hold it
+// included). Throws VrxCountMismatch when its record count differs, VrxDamaged for a
+// damaged header or block (a field number or a record number out of range, a negative
+// block count, a short file), and std::runtime_error when the file cannot be read.
 std::optional<std::vector<std::vector<std::int32_t>>> readVrx(const std::filesystem::path& file,
                                                               std::int32_t fieldCount,
                                                               std::int32_t recordCount);
