@@ -7,23 +7,23 @@
 
 namespace vrn {
 
-std::unique_ptr<TCommonTable> tblAzEnShakilchi;
-std::unique_ptr<TCommonTable> tblAzEnXeber;
-std::unique_ptr<TCommonTable> tblAzEnTsbSon;
-std::unique_ptr<TCommonTable> tblAzEnMubteda;
-std::unique_ptr<TCommonTable> tblAzEnPolysemy;
-std::unique_ptr<TCommonTable> tblAzEnAzin;
-std::unique_ptr<TCommonTable> tblAzEnTrafaret;
-std::unique_ptr<TCommonTable> tblAzEnKorrekt;
-std::unique_ptr<TCommonTable> tblAzEnOmonimler;
-std::unique_ptr<TCommonTable> tblAzEnTFTMub;
-std::unique_ptr<TCommonTable> tblAzEnTFTst;
-std::unique_ptr<TCommonTable> tblAzEnTFT053to074;
-std::unique_ptr<TCommonTable> tblAzEnTFTBS;
-std::unique_ptr<TCommonTable> tblAzEnTFTAd2hal;
-std::unique_ptr<TCommonTable> tblAzEnTFTMain;
-std::unique_ptr<TCommonTable> tblAzEnTFTFraq;
-std::unique_ptr<TCommonTable> tblAzEnAlsb;
+TCommonTable tblAzEnShakilchi;
+TCommonTable tblAzEnXeber;
+TCommonTable tblAzEnTsbSon;
+TCommonTable tblAzEnMubteda;
+TCommonTable tblAzEnPolysemy;
+TCommonTable tblAzEnAzin;
+TCommonTable tblAzEnTrafaret;
+TCommonTable tblAzEnKorrekt;
+TCommonTable tblAzEnOmonimler;
+TCommonTable tblAzEnTFTMub;
+TCommonTable tblAzEnTFTst;
+TCommonTable tblAzEnTFT053to074;
+TCommonTable tblAzEnTFTBS;
+TCommonTable tblAzEnTFTAd2hal;
+TCommonTable tblAzEnTFTMain;
+TCommonTable tblAzEnTFTFraq;
+TCommonTable tblAzEnAlsb;
 
 TAzEnDictionarySets AzEnDictionarySets;
 
@@ -31,7 +31,7 @@ namespace {
 
 struct TableEntry {
   std::string_view file;
-  std::unique_ptr<TCommonTable>* global;
+  TCommonTable* table;
 };
 
 // The tables in load order. Some names mix cases; the files must match them exactly.
@@ -55,7 +55,7 @@ std::filesystem::path& azEnDataFolder() {
 
 void freeTables() {
   AzEnDictionarySets.clear();
-  for (const auto& entry : kTables) entry.global->reset();
+  for (const auto& entry : kTables) entry.table->Clear();
 }
 
 }  // namespace
@@ -67,10 +67,8 @@ void LoadAzEnDatabase() {
   // What an earlier, failed load left behind goes before anything new is made.
   freeTables();
   for (const auto& entry : kTables) {
-    auto& table = *entry.global;
-    table = std::make_unique<TCommonTable>();
-    table->FileName = AzEnDataFolder() / entry.file;
-    table->Open();
+    entry.table->FileName = AzEnDataFolder() / entry.file;
+    entry.table->Open();
   }
 }
 
@@ -78,7 +76,7 @@ void UnloadAzEnDatabase() { freeTables(); }
 
 void BuildAzEnDictionarySets() {
   AzEnDictionarySets.assign(
-      1, TAzEnDictionarySet{tblAzEnAlsb.get(), tblAzEnOmonimler.get(), u"Ümumişlək"});
+      1, TAzEnDictionarySet{&tblAzEnAlsb, &tblAzEnOmonimler, u"Ümumişlək"});
 }
 
 }  // namespace vrn

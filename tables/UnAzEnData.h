@@ -5,7 +5,6 @@
 #include "tables/BazaUnit.h"
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,26 +13,27 @@ namespace vrn {
 // The program's folder followed by "Database/AzEn/"; set by each LoadAzEnDatabase.
 const std::filesystem::path& AzEnDataFolder();
 
-// The tables, in load order, all TCommonTable; null until the load creates them.
-extern std::unique_ptr<TCommonTable> tblAzEnShakilchi;    //  1 suffixes
-extern std::unique_ptr<TCommonTable> tblAzEnXeber;        //  2 predicates
-extern std::unique_ptr<TCommonTable> tblAzEnTsbSon;       //  3 code pairs
-extern std::unique_ptr<TCommonTable> tblAzEnMubteda;      //  4 subjects
-extern std::unique_ptr<TCommonTable> tblAzEnPolysemy;     //  5
-extern std::unique_ptr<TCommonTable> tblAzEnAzin;         //  6 verb forms, function words
-extern std::unique_ptr<TCommonTable> tblAzEnTrafaret;     //  7
-extern std::unique_ptr<TCommonTable> tblAzEnKorrekt;      //  8 opened, read by nothing
-extern std::unique_ptr<TCommonTable> tblAzEnOmonimler;    //  9 homonyms
-extern std::unique_ptr<TCommonTable> tblAzEnTFTMub;       // 10 clause templates ...
-extern std::unique_ptr<TCommonTable> tblAzEnTFTst;        // 11
-extern std::unique_ptr<TCommonTable> tblAzEnTFT053to074;  // 12
-extern std::unique_ptr<TCommonTable> tblAzEnTFTBS;        // 13
-extern std::unique_ptr<TCommonTable> tblAzEnTFTAd2hal;    // 14
-extern std::unique_ptr<TCommonTable> tblAzEnTFTMain;      // 15
-extern std::unique_ptr<TCommonTable> tblAzEnTFTFraq;      // 16
-extern std::unique_ptr<TCommonTable> tblAzEnAlsb;         // 17 main dictionary
+// The tables, in load order. They exist empty from the start; the load fills them and
+// the unload empties them again.
+extern TCommonTable tblAzEnShakilchi;    //  1 suffixes
+extern TCommonTable tblAzEnXeber;        //  2 predicates
+extern TCommonTable tblAzEnTsbSon;       //  3 code pairs
+extern TCommonTable tblAzEnMubteda;      //  4 subjects
+extern TCommonTable tblAzEnPolysemy;     //  5
+extern TCommonTable tblAzEnAzin;         //  6 verb forms, function words
+extern TCommonTable tblAzEnTrafaret;     //  7
+extern TCommonTable tblAzEnKorrekt;      //  8 opened, read by nothing
+extern TCommonTable tblAzEnOmonimler;    //  9 homonyms
+extern TCommonTable tblAzEnTFTMub;       // 10 clause templates ...
+extern TCommonTable tblAzEnTFTst;        // 11
+extern TCommonTable tblAzEnTFT053to074;  // 12
+extern TCommonTable tblAzEnTFTBS;        // 13
+extern TCommonTable tblAzEnTFTAd2hal;    // 14
+extern TCommonTable tblAzEnTFTMain;      // 15
+extern TCommonTable tblAzEnTFTFraq;      // 16
+extern TCommonTable tblAzEnAlsb;         // 17 main dictionary
 
-// One dictionary: the main table and its homonym table, borrowed from the globals.
+// One dictionary: the main table and its homonym table (globals above).
 struct TAzEnDictionarySet {
   TCommonTable* Main = nullptr;
   TCommonTable* Homonyms = nullptr;
@@ -42,15 +42,15 @@ struct TAzEnDictionarySet {
 using TAzEnDictionarySets = std::vector<TAzEnDictionarySet>;
 
 // The domain list: a word's ClauseDictIndex is a position in it. Built at the start
-// of every text; emptied by the unload, so that no set outlives its tables.
+// of every text; emptied by the unload.
 extern TAzEnDictionarySets AzEnDictionarySets;
 
-// Sets AzEnDataFolder and opens the 17 tables one after another. A table that
+// Sets AzEnDataFolder and fills the 17 tables one after another. A table that
 // cannot be opened shows the table reader's box and ends the load by SilentAbort;
-// the tables opened before it stay until the next load or the unload frees them.
+// the tables filled before it stay until the next load or the unload empties them.
 void LoadAzEnDatabase();
 
-// Frees the 17 tables and the dictionary sets.
+// Empties the 17 tables and the dictionary sets.
 void UnloadAzEnDatabase();
 
 // One set, "Ümumişlək": tblAzEnAlsb with tblAzEnOmonimler, as they are now.

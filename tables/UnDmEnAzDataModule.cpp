@@ -1,108 +1,101 @@
 #include "tables/UnDmEnAzDataModule.h"
 
-#include "common/Hooks.h"
 #include "common/Errors.h"
+#include "common/Hooks.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzOmonim.h"
 
+#include <filesystem>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
-namespace vrn {
+namespace enaz {
 
-std::unique_ptr<TCommonTable> tblAvtSozluk;
-std::unique_ptr<TCommonTable> tblAvtSozlukKod;
-std::unique_ptr<TCommonTable> tblAvtSozlukAz;
-std::unique_ptr<TCommonTable> tblSozBir;
-std::unique_ptr<TCommonTable> tblSozBirKod;
-std::unique_ptr<TCommonTable> tblSozBirAz;
-std::unique_ptr<TCommonTable> tblQSSB;
-std::unique_ptr<TCommonTable> tblHemcinsUzvler;
-std::unique_ptr<TCommonTable> tblDurgununSintezi;
-std::unique_ptr<TCommonTable> tblQisaltma;
-std::unique_ptr<TCommonTable> tblShekilchi;
-std::unique_ptr<TCommonTable> tblKodBir;
-std::unique_ptr<TCommonTable> tblBirleshmeTipleri;
-std::unique_ptr<TCommonTable> tblSD;
-std::unique_ptr<TCommonTable> tblMorfonTip;
-std::unique_ptr<TCommonTable> tblEnAz;
-std::unique_ptr<TCommonTable> tblShexsShek;
-std::unique_ptr<TCommonTable> tblShexsShekTipi;
-std::unique_ptr<TCommonTable> tblSozShek;
-std::unique_ptr<TCommonTable> tblShekAz;
-std::unique_ptr<TCommonTable> tblBerpaShek;
-std::unique_ptr<TCommonTable> tblMesderShek;
-std::unique_ptr<TCommonTable> tblQrmInfElametleri;
-std::unique_ptr<TCommonTable> tblCumleUzvQrmInf;
-std::unique_ptr<TCommonTable> tblHemcBirElametleri;
-std::unique_ptr<TCommonTable> tblHemcElamet;
-std::unique_ptr<TCommonTable> tblSadeCumleYeri;
-std::unique_ptr<TCommonTable> tblCumleTipi;
-std::unique_ptr<TCommonTable> tblSadeKodlar;
-std::unique_ptr<TCommonTable> tblSB204;
-std::unique_ptr<TCommonTable> tblOmTipler;
-std::unique_ptr<TCommonTable> tblInkarElametininIshi;
-std::unique_ptr<TCommonTable> tblYarimchiqCumleTip;
+vrn::TCommonTable tblAvtSozluk;
+vrn::TCommonTable tblAvtSozlukKod;
+vrn::TCommonTable tblAvtSozlukAz;
+vrn::TCommonTable tblSozBir;
+vrn::TCommonTable tblSozBirKod;
+vrn::TCommonTable tblSozBirAz;
+vrn::TQSSBTable tblQSSB;
+vrn::TCommonTable tblHemcinsUzvler;
+vrn::TCommonTableID tblDurgununSintezi;
+vrn::TQSSBTable tblQisaltma;
+vrn::TCommonTable tblShekilchi;
+vrn::TCommonTable tblKodBir;
+vrn::TCommonTable tblBirleshmeTipleri;
+vrn::TCommonTable tblSD;
+vrn::TCommonTable tblMorfonTip;
+vrn::TCommonTable tblEnAz;
+vrn::TCommonTable tblShexsShek;
+vrn::TCommonTable tblShexsShekTipi;
+vrn::TCommonTable tblSozShek;
+vrn::TCommonTable tblShekAz;
+vrn::TCommonTable tblBerpaShek;
+vrn::TCommonTable tblMesderShek;
+vrn::TCommonTable tblQrmInfElametleri;
+vrn::TCommonTable tblCumleUzvQrmInf;
+vrn::TCommonTable tblHemcBirElametleri;
+vrn::TCommonTable tblHemcElamet;
+vrn::TCommonTable tblSadeCumleYeri;
+vrn::TCommonTableID tblCumleTipi;
+vrn::TCommonTable tblSadeKodlar;
+vrn::TCommonTable tblSB204;
+vrn::TCommonTable tblInkarElametininIshi;
+vrn::TCommonTableID tblYarimchiqCumleTip;
 
 TEnAzDictionarySets EnAzDictionarySets;
 
 namespace {
-
-enum class TableClass { Common, QSSB, ID };
 
 // What the load does right after a table is open.
 enum class Then { Nothing, LetMessagesRun, LoadPriorities };
 
 struct TableEntry {
   std::string_view file;
-  std::unique_ptr<TCommonTable>* global;
-  TableClass tableClass;
+  vrn::TCommonTable* table;
   Then then;
 };
 
 // The tables in load order. The message loop runs after the two dictionaries and
 // after tables 15 and 33, so that the program stays responsive while they load.
 constexpr TableEntry kTables[] = {
-    {"avtsozluk.vrn", &tblAvtSozluk, TableClass::Common, Then::Nothing},
-    {"avtsozlukkod.vrn", &tblAvtSozlukKod, TableClass::Common, Then::Nothing},
-    {"avtsozlukaz.vrn", &tblAvtSozlukAz, TableClass::Common, Then::LetMessagesRun},
-    {"sozbir.vrn", &tblSozBir, TableClass::Common, Then::Nothing},
-    {"sozbirkod.vrn", &tblSozBirKod, TableClass::Common, Then::Nothing},
-    {"sozbiraz.vrn", &tblSozBirAz, TableClass::Common, Then::LetMessagesRun},
-    {"qssb.vrn", &tblQSSB, TableClass::QSSB, Then::Nothing},
-    {"hemcinsuzvler.vrn", &tblHemcinsUzvler, TableClass::Common, Then::Nothing},
-    {"durgununsintezi.vrn", &tblDurgununSintezi, TableClass::ID, Then::Nothing},
-    {"qisaltma.vrn", &tblQisaltma, TableClass::QSSB, Then::Nothing},
-    {"shekilchi.vrn", &tblShekilchi, TableClass::Common, Then::Nothing},
-    {"kodbir.vrn", &tblKodBir, TableClass::Common, Then::Nothing},
-    {"birleshmetipleri.vrn", &tblBirleshmeTipleri, TableClass::Common, Then::LoadPriorities},
-    {"sd.vrn", &tblSD, TableClass::Common, Then::Nothing},
-    {"morfontip.vrn", &tblMorfonTip, TableClass::Common, Then::LetMessagesRun},
-    {"enaz.vrn", &tblEnAz, TableClass::Common, Then::Nothing},
-    {"shexsshek.vrn", &tblShexsShek, TableClass::Common, Then::Nothing},
-    {"shexsshektipi.vrn", &tblShexsShekTipi, TableClass::Common, Then::Nothing},
-    {"sozshek.vrn", &tblSozShek, TableClass::Common, Then::Nothing},
-    {"shekaz.vrn", &tblShekAz, TableClass::Common, Then::Nothing},
-    {"berpashek.vrn", &tblBerpaShek, TableClass::Common, Then::Nothing},
-    {"mesdershek.vrn", &tblMesderShek, TableClass::Common, Then::Nothing},
-    {"qrminfelametleri.vrn", &tblQrmInfElametleri, TableClass::Common, Then::Nothing},
-    {"cumleuzvqrminf.vrn", &tblCumleUzvQrmInf, TableClass::Common, Then::Nothing},
-    {"hemcbirelametleri.vrn", &tblHemcBirElametleri, TableClass::Common, Then::Nothing},
-    {"hemcelamet.vrn", &tblHemcElamet, TableClass::Common, Then::Nothing},
-    {"sadecumleyeri.vrn", &tblSadeCumleYeri, TableClass::Common, Then::Nothing},
-    {"cumletipi.vrn", &tblCumleTipi, TableClass::ID, Then::Nothing},
-    {"sadekodlar.vrn", &tblSadeKodlar, TableClass::Common, Then::Nothing},
-    {"sb204.vrn", &tblSB204, TableClass::Common, Then::Nothing},
-    {"omtipler.vrn", &tblOmTipler, TableClass::Common, Then::Nothing},
-    {"inkarelametininishi.vrn", &tblInkarElametininIshi, TableClass::Common, Then::Nothing},
-    {"yarimchiqcumletip.vrn", &tblYarimchiqCumleTip, TableClass::ID, Then::LetMessagesRun},
+    {"avtsozluk.vrn",           &tblAvtSozluk,             Then::Nothing},
+    {"avtsozlukkod.vrn",        &tblAvtSozlukKod,          Then::Nothing},
+    {"avtsozlukaz.vrn",         &tblAvtSozlukAz,           Then::LetMessagesRun},
+    {"sozbir.vrn",              &tblSozBir,                Then::Nothing},
+    {"sozbirkod.vrn",           &tblSozBirKod,             Then::Nothing},
+    {"sozbiraz.vrn",            &tblSozBirAz,              Then::LetMessagesRun},
+    {"qssb.vrn",                &tblQSSB,                  Then::Nothing},
+    {"hemcinsuzvler.vrn",       &tblHemcinsUzvler,         Then::Nothing},
+    {"durgununsintezi.vrn",     &tblDurgununSintezi,       Then::Nothing},
+    {"qisaltma.vrn",            &tblQisaltma,              Then::Nothing},
+    {"shekilchi.vrn",           &tblShekilchi,             Then::Nothing},
+    {"kodbir.vrn",              &tblKodBir,                Then::Nothing},
+    {"birleshmetipleri.vrn",    &tblBirleshmeTipleri,      Then::LoadPriorities},
+    {"sd.vrn",                  &tblSD,                    Then::Nothing},
+    {"morfontip.vrn",           &tblMorfonTip,             Then::LetMessagesRun},
+    {"enaz.vrn",                &tblEnAz,                  Then::Nothing},
+    {"shexsshek.vrn",           &tblShexsShek,             Then::Nothing},
+    {"shexsshektipi.vrn",       &tblShexsShekTipi,         Then::Nothing},
+    {"sozshek.vrn",             &tblSozShek,               Then::Nothing},
+    {"shekaz.vrn",              &tblShekAz,                Then::Nothing},
+    {"berpashek.vrn",           &tblBerpaShek,             Then::Nothing},
+    {"mesdershek.vrn",          &tblMesderShek,            Then::Nothing},
+    {"qrminfelametleri.vrn",    &tblQrmInfElametleri,      Then::Nothing},
+    {"cumleuzvqrminf.vrn",      &tblCumleUzvQrmInf,        Then::Nothing},
+    {"hemcbirelametleri.vrn",   &tblHemcBirElametleri,     Then::Nothing},
+    {"hemcelamet.vrn",          &tblHemcElamet,            Then::Nothing},
+    {"sadecumleyeri.vrn",       &tblSadeCumleYeri,         Then::Nothing},
+    {"cumletipi.vrn",           &tblCumleTipi,             Then::Nothing},
+    {"sadekodlar.vrn",          &tblSadeKodlar,            Then::Nothing},
+    {"sb204.vrn",               &tblSB204,                 Then::Nothing},
+    {"omtipler.vrn",            &tblOmTipler,              Then::Nothing},
+    {"inkarelametininishi.vrn", &tblInkarElametininIshi,   Then::Nothing},
+    {"yarimchiqcumletip.vrn",   &tblYarimchiqCumleTip,     Then::LetMessagesRun},
 };
 static_assert(std::size(kTables) == 33);
-
-std::filesystem::path& enAzDataFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
 
 EnAzEngineSteps& engineSteps() {
   static EnAzEngineSteps steps;
@@ -122,15 +115,6 @@ public:
   LoadRunningMark(const LoadRunningMark&) = delete;
   LoadRunningMark& operator=(const LoadRunningMark&) = delete;
 };
-
-std::unique_ptr<TCommonTable> newTable(TableClass tableClass) {
-  switch (tableClass) {
-    case TableClass::Common: return std::make_unique<TCommonTable>();
-    case TableClass::QSSB: return std::make_unique<TQSSBTable>();
-    case TableClass::ID: return std::make_unique<TCommonTableID>();
-  }
-  return nullptr;
-}
 
 void loadPriorities() {
   if (engineSteps().PrioritetleriYukle)
@@ -153,38 +137,37 @@ void clearRules() {
     enaz::ElametleriTemizle();
 }
 
-// Frees every table of the direction and the sets that borrow them.
+// Empties every table of the direction and the sets that refer to them.
 void freeTables() {
   EnAzDictionarySets.clear();
-  for (const auto& entry : kTables) entry.global->reset();
+  for (const auto& entry : kTables) entry.table->Clear();
 }
 
 }  // namespace
 
-const std::filesystem::path& EnAzDataFolder() { return enAzDataFolder(); }
-
-void SetEnAzPaths() { enAzDataFolder() = ProgramFolder() / "Database" / "EnAz" / ""; }
+void SetEnAzPaths() {
+  EnAzDataFolder = (vrn::ProgramFolder() / "Database" / "EnAz" / "").string();
+}
 
 bool EnAzDatabaseLoading() { return loadRunning(); }
 
 bool LoadEnAzDatabase() {
   // A command that reaches the message loop of a running load must not start the
   // load again: it would replace the tables under the load that is still filling them.
-  if (loadRunning()) throw SilentAbort();
+  if (loadRunning()) throw vrn::SilentAbort();
   const LoadRunningMark mark;
 
   // What an earlier, failed load left behind goes before anything new is made.
   freeTables();
   BuildCodeClassList();
-  ProcessMessages();
+  vrn::ProcessMessages();
+  const std::filesystem::path folder(EnAzDataFolder);
   for (const auto& entry : kTables) {
-    auto& table = *entry.global;
-    table = newTable(entry.tableClass);
-    table->FileName = EnAzDataFolder() / entry.file;
-    table->Open();
+    entry.table->FileName = folder / entry.file;
+    entry.table->Open();
     switch (entry.then) {
       case Then::Nothing: break;
-      case Then::LetMessagesRun: ProcessMessages(); break;
+      case Then::LetMessagesRun: vrn::ProcessMessages(); break;
       case Then::LoadPriorities: loadPriorities(); break;
     }
   }
@@ -206,19 +189,22 @@ bool UnloadEnAzDatabase() {
 }
 
 void BuildEnAzDictionarySets() {
-  EnAzDictionarySets.assign(1, TEnAzDictionarySet{tblAvtSozluk.get(), tblAvtSozlukKod.get(),
-                                                  tblAvtSozlukAz.get(), tblSozBir.get(),
-                                                  tblSozBirKod.get(), tblSozBirAz.get(), u"Ümm"});
+  EnAzDictionarySets.assign(1, TEnAzDictionarySet{&tblAvtSozluk, &tblAvtSozlukKod, &tblAvtSozlukAz,
+                                                  &tblSozBir, &tblSozBirKod, &tblSozBirAz, u"Ümm"});
 }
 
 void BuildCodeClassList() {
-  // filled in below once the list type is settled
+  if (!CodeClassList) CodeClassList = CodeClassLines();
+  if (!DebugLog) DebugLog.emplace();
 }
 
-void FreeCodeClassList() {}
+void FreeCodeClassList() {
+  CodeClassList.reset();
+  DebugLog.reset();
+}
 
 EnAzEngineSteps SetEnAzEngineSteps(EnAzEngineSteps steps) {
   return std::exchange(engineSteps(), std::move(steps));
 }
 
-}  // namespace vrn
+}  // namespace enaz

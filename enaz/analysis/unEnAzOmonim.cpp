@@ -1,7 +1,8 @@
 #include "enaz/analysis/unEnAzOmonim.h"
 
-#include "tables/UnDmEnAzDataModule.h"
+#include "tables/unEnAzTools.h"
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -10,7 +11,8 @@
 // can be opened, so that a data folder without it fails the load as it will later.
 void enaz::ElametleriYukle(bool Scrambled) {
   ElametleriTemizle();
-  const auto file = vrn::EnAzDataFolder() / (Scrambled ? "omelam.vrn" : "elametler.txt");
+  const auto file =
+      std::filesystem::path(EnAzDataFolder) / (Scrambled ? "omelam.vrn" : "elametler.txt");
   std::ifstream in(file, std::ios::binary);
   if (!in)
     throw std::runtime_error(file.string() + ": the homonym rule file cannot be opened");

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include <typeinfo>
 
 using namespace vrn;
 namespace fs = std::filesystem;
@@ -19,7 +18,7 @@ namespace {
 
 struct ExpectedTable {
   const char* file;
-  std::unique_ptr<TCommonTable>* global;
+  TCommonTable* table;
 };
 
 // The direction's tables in the order the load must open them.
@@ -35,9 +34,12 @@ const ExpectedTable kAzEnTables[] = {
     {"alsb.vrn", &tblAzEnAlsb},
 };
 
-int assignedTables() {
+// Every table of the direction has at least one field once it is open.
+bool isFilled(const TCommonTable& table) { return table.FieldCount > 0; }
+
+int filledTables() {
   return static_cast<int>(std::count_if(std::begin(kAzEnTables), std::end(kAzEnTables),
-                                        [](const ExpectedTable& t) { return *t.global != nullptr; }));
+                                        [](const ExpectedTable& t) { return isFilled(*t.table); }));
 }
 
 class AzEnLoad : public ::testing::Test {
@@ -55,18 +57,15 @@ TEST_F(AzEnLoad, OpensEveryTableFromTheDataFolderOfTheMoment) {
   EXPECT_TRUE(dialogs.texts.empty());
   EXPECT_EQ(AzEnDataFolder(), folder.root() / "Database" / "AzEn" / "");
   for (const auto& t : kAzEnTables) {
-    const auto& table = *t.global;
-    ASSERT_NE(table, nullptr) << t.file;
-    EXPECT_EQ(typeid(*table), typeid(TCommonTable)) << t.file;
-    EXPECT_EQ(table->FileName, folder.dataFile(t.file)) << t.file;
-    EXPECT_GE(table->FieldCount, 1) << t.file;
+    EXPECT_EQ(t.table->FileName, folder.dataFile(t.file)) << t.file;
+    EXPECT_TRUE(isFilled(*t.table)) << t.file;
   }
 
   // Each load takes the folder anew from the program folder.
   loadertest::ProgramFolderCopy other{"AzEn"};
   LoadAzEnDatabase();
   EXPECT_EQ(AzEnDataFolder(), other.root() / "Database" / "AzEn" / "");
-  EXPECT_EQ(tblAzEnAlsb->FileName, other.dataFile("alsb.vrn"));
+  EXPECT_EQ(tblAzEnAlsb.FileName, other.dataFile("alsb.vrn"));
 }
 
 TEST_F(AzEnLoad, TheBuiltFolderHoldsExactlyTheTablesTheLoadOpens) {
@@ -89,13 +88,13 @@ TEST_F(AzEnLoad, AMissingTableStopsTheLoadAtItsPlaceAndALaterLoadSucceeds) {
     EXPECT_EQ(box.rfind("Faylın açılmasında səhv! (", 0), 0u) << box;
     EXPECT_NE(box.find(file), std::string::npos) << box;
     for (int i = 0; i < static_cast<int>(std::size(kAzEnTables)); ++i)
-      EXPECT_EQ(*kAzEnTables[i].global != nullptr, i <= k) << kAzEnTables[i].file;
+      EXPECT_EQ(isFilled(*kAzEnTables[i].table), i < k) << kAzEnTables[i].file;
 
     folder.putBack(file);
     dialogs.texts.clear();
     LoadAzEnDatabase();
     EXPECT_TRUE(dialogs.texts.empty());
-    EXPECT_EQ(assignedTables(), 17);
+    EXPECT_EQ(filledTables(), 17);
   }
 }
 
@@ -104,11 +103,11 @@ TEST_F(AzEnLoad, DictionarySetsHoldOneSetAndNeverOutliveTheTables) {
   BuildAzEnDictionarySets();
   BuildAzEnDictionarySets();
   ASSERT_EQ(AzEnDictionarySets.size(), 1u);
-  EXPECT_EQ(AzEnDictionarySets[0].Main, tblAzEnAlsb.get());
-  EXPECT_EQ(AzEnDictionarySets[0].Homonyms, tblAzEnOmonimler.get());
+  EXPECT_EQ(AzEnDictionarySets[0].Main, &tblAzEnAlsb);
+  EXPECT_EQ(AzEnDictionarySets[0].Homonyms, &tblAzEnOmonimler);
   EXPECT_EQ(AzEnDictionarySets[0].Name, u"Ümumişlək");
 
   UnloadAzEnDatabase();
-  EXPECT_EQ(assignedTables(), 0);
+  EXPECT_EQ(filledTables(), 0);
   EXPECT_TRUE(AzEnDictionarySets.empty());
 }

@@ -15,14 +15,18 @@
 #include <typeinfo>
 #include <vector>
 
-using namespace vrn;
+using namespace enaz;
+using vrn::SilentAbort;
+using vrn::TCommonTable;
+using vrn::TCommonTableID;
+using vrn::TQSSBTable;
 namespace fs = std::filesystem;
 
 namespace {
 
 struct ExpectedTable {
   const char* file;
-  std::unique_ptr<TCommonTable>* global;
+  TCommonTable* table;
   const std::type_info* tableClass;
 };
 
@@ -67,16 +71,19 @@ const ExpectedTable kEnAzTables[] = {
     {"yarimchiqcumletip.vrn", &tblYarimchiqCumleTip, &kId},
 };
 
-int assignedTables() {
+// Every table of the direction has at least one field once it is open.
+bool isFilled(const TCommonTable& table) { return table.FieldCount > 0; }
+
+int filledTables() {
   return static_cast<int>(std::count_if(std::begin(kEnAzTables), std::end(kEnAzTables),
-                                        [](const ExpectedTable& t) { return *t.global != nullptr; }));
+                                        [](const ExpectedTable& t) { return isFilled(*t.table); }));
 }
 
 class EnAzLoad : public ::testing::Test {
 protected:
   void SetUp() override { SetEnAzPaths(); }
   void TearDown() override {
-    SetProcessMessagesHook({});
+    vrn::SetProcessMessagesHook({});
     SetEnAzEngineSteps({});
     UnloadEnAzDatabase();
   }
@@ -90,18 +97,16 @@ protected:
 TEST_F(EnAzLoad, OpensEveryTableWithItsClassFromTheDataFolder) {
   ASSERT_TRUE(LoadEnAzDatabase());
   EXPECT_TRUE(dialogs.texts.empty());
-  EXPECT_EQ(EnAzDataFolder(), folder.root() / "Database" / "EnAz" / "");
+  EXPECT_EQ(fs::path(EnAzDataFolder), folder.root() / "Database" / "EnAz" / "");
   for (const auto& t : kEnAzTables) {
-    const auto& table = *t.global;
-    ASSERT_NE(table, nullptr) << t.file;
-    EXPECT_EQ(typeid(*table), *t.tableClass) << t.file;
-    EXPECT_EQ(table->FileName, folder.dataFile(t.file)) << t.file;
-    EXPECT_GE(table->FieldCount, 1) << t.file;
+    EXPECT_EQ(typeid(*t.table), *t.tableClass) << t.file;
+    EXPECT_EQ(t.table->FileName, folder.dataFile(t.file)) << t.file;
+    EXPECT_TRUE(isFilled(*t.table)) << t.file;
   }
   // The code and meaning tables are walked in the order of their field 1, so the data
   // must give them index files where the reader looks for them.
   for (const auto* walked : {&tblAvtSozlukKod, &tblAvtSozlukAz, &tblSozBirKod, &tblSozBirAz})
-    EXPECT_TRUE(fs::is_regular_file(indexFileNameOf((*walked)->FileName))) << (*walked)->FileName;
+    EXPECT_TRUE(fs::is_regular_file(vrn::indexFileNameOf(walked->FileName))) << walked->FileName;
 }
 
 TEST_F(EnAzLoad, TheBuiltFolderHoldsExactlyTheTablesTheLoadOpens) {
@@ -117,12 +122,12 @@ TEST_F(EnAzLoad, BuildsOneDictionarySetOverTheSixDictionaryTables) {
   ASSERT_TRUE(LoadEnAzDatabase());
   ASSERT_EQ(EnAzDictionarySets.size(), 1u);
   const auto& set = EnAzDictionarySets[0];
-  EXPECT_EQ(set.Main, tblAvtSozluk.get());
-  EXPECT_EQ(set.MainCodes, tblAvtSozlukKod.get());
-  EXPECT_EQ(set.MainAz, tblAvtSozlukAz.get());
-  EXPECT_EQ(set.Combinations, tblSozBir.get());
-  EXPECT_EQ(set.CombinationCodes, tblSozBirKod.get());
-  EXPECT_EQ(set.CombinationsAz, tblSozBirAz.get());
+  EXPECT_EQ(set.Main, &tblAvtSozluk);
+  EXPECT_EQ(set.MainCodes, &tblAvtSozlukKod);
+  EXPECT_EQ(set.MainAz, &tblAvtSozlukAz);
+  EXPECT_EQ(set.Combinations, &tblSozBir);
+  EXPECT_EQ(set.CombinationCodes, &tblSozBirKod);
+  EXPECT_EQ(set.CombinationsAz, &tblSozBirAz);
   EXPECT_EQ(set.Name, u"Ümm");
   BuildEnAzDictionarySets();
   EXPECT_EQ(EnAzDictionarySets.size(), 1u) << "a rebuild replaces the set";
@@ -133,15 +138,18 @@ TEST_F(EnAzLoad, BuildsOneDictionarySetOverTheSixDictionaryTables) {
 // once the dictionary sets exist.
 TEST_F(EnAzLoad, RunsTheMessageLoopAndTheEngineStepsInTheirPlaces) {
   std::vector<std::string> trace;
-  SetProcessMessagesHook([&] { trace.push_back("pump " + std::to_string(assignedTables())); });
+  vrn::SetProcessMessagesHook([&] {
+    trace.push_back("pump " + std::to_string(filledTables()) +
+                    (CodeClassList && DebugLog ? "" : " without the lists"));
+  });
   SetEnAzEngineSteps({
       [&] {
-        trace.push_back("priorities " + std::to_string(assignedTables()));
-        EXPECT_GE(tblBirleshmeTipleri->FieldCount, 1) << "the combination types are open";
+        trace.push_back("priorities " + std::to_string(filledTables()));
+        EXPECT_TRUE(isFilled(tblBirleshmeTipleri)) << "the combination types are open";
       },
       [&](bool scrambled) {
         trace.push_back(std::string("rules ") + (scrambled ? "scrambled " : "plain ") +
-                        std::to_string(assignedTables()) + " sets " +
+                        std::to_string(filledTables()) + " sets " +
                         std::to_string(EnAzDictionarySets.size()));
       },
       [&] { trace.push_back("clear rules"); },
@@ -158,8 +166,8 @@ TEST_F(EnAzLoad, RunsTheMessageLoopAndTheEngineStepsInTheirPlaces) {
 }
 
 // A table that cannot be opened ends the load with the table reader's box and its
-// silent abort; the tables before it stay, none after it is made. Once the file is
-// back, the next load opens everything.
+// silent abort; the tables before it stay filled, none from it on is. Once the file
+// is back, the next load fills everything.
 TEST_F(EnAzLoad, AMissingTableStopsTheLoadAtItsPlaceAndALaterLoadSucceeds) {
   for (int k = 0; k < static_cast<int>(std::size(kEnAzTables)); ++k) {
     const char* file = kEnAzTables[k].file;
@@ -169,36 +177,69 @@ TEST_F(EnAzLoad, AMissingTableStopsTheLoadAtItsPlaceAndALaterLoadSucceeds) {
     EXPECT_THROW(LoadEnAzDatabase(), SilentAbort);
     EXPECT_FALSE(EnAzDatabaseLoading());
     ASSERT_EQ(dialogs.texts.size(), 1u);
-    const std::string box = WideToUtf8(dialogs.texts[0]);
+    const std::string box = vrn::WideToUtf8(dialogs.texts[0]);
     EXPECT_EQ(box.rfind("Faylın açılmasında səhv! (", 0), 0u) << box;
     EXPECT_NE(box.find(file), std::string::npos) << box;
     for (int i = 0; i < static_cast<int>(std::size(kEnAzTables)); ++i)
-      EXPECT_EQ(*kEnAzTables[i].global != nullptr, i <= k) << kEnAzTables[i].file;
+      EXPECT_EQ(isFilled(*kEnAzTables[i].table), i < k) << kEnAzTables[i].file;
 
     folder.putBack(file);
     dialogs.texts.clear();
     EXPECT_TRUE(LoadEnAzDatabase());
     EXPECT_TRUE(dialogs.texts.empty());
-    EXPECT_EQ(assignedTables(), 33);
+    EXPECT_EQ(filledTables(), 33);
   }
 }
 
 TEST_F(EnAzLoad, AMissingRuleFileFailsTheLoadAfterTheLastTable) {
   folder.takeAway("omelam.vrn");
   EXPECT_THROW(LoadEnAzDatabase(), std::runtime_error);
-  EXPECT_EQ(assignedTables(), 33);
+  EXPECT_EQ(filledTables(), 33);
   EXPECT_EQ(EnAzDictionarySets.size(), 1u);
   folder.putBack("omelam.vrn");
   EXPECT_TRUE(LoadEnAzDatabase());
 }
 
-TEST_F(EnAzLoad, UnloadFreesEveryTableAndTheSetsThatBorrowThem) {
+// The main window may make the code-class list and the debug log before the first
+// load; the load keeps what they hold, and the unload frees them with the tables.
+TEST_F(EnAzLoad, UnloadEmptiesEveryTableTheSetsAndTheLists) {
+  BuildCodeClassList();
+  DebugLog->Add(u"written before the load");
   ASSERT_TRUE(LoadEnAzDatabase());
-  ASSERT_EQ(assignedTables(), 33);
+  ASSERT_EQ(filledTables(), 33);
+  ASSERT_TRUE(DebugLog.has_value());
+  EXPECT_EQ(DebugLog->Count(), 1u);
+
   EXPECT_TRUE(UnloadEnAzDatabase());
-  EXPECT_EQ(assignedTables(), 0);
+  EXPECT_EQ(filledTables(), 0);
   EXPECT_TRUE(EnAzDictionarySets.empty());
+  EXPECT_FALSE(CodeClassList.has_value());
+  EXPECT_FALSE(DebugLog.has_value());
   EXPECT_TRUE(UnloadEnAzDatabase()) << "unloading twice is harmless";
+
+  ASSERT_TRUE(LoadEnAzDatabase());
+  EXPECT_TRUE(CodeClassList.has_value() && DebugLog.has_value()) << "a later load makes them again";
+}
+
+TEST(EnAzLists, BuildCodeClassListMakesEachListOnlyWhenItIsAbsent) {
+  FreeCodeClassList();
+  BuildCodeClassList();
+  ASSERT_TRUE(CodeClassList.has_value());
+  ASSERT_TRUE(DebugLog.has_value());
+  EXPECT_EQ(CodeClassList->size(), 17u);
+  EXPECT_EQ(CodeClassList->at(14), u"001000010. aaa");
+  EXPECT_EQ(KodSinfiIndeksi("001000010"), 14) << "the look-ups read the built list";
+  EXPECT_EQ(DebugLog->Count(), 0u);
+
+  (*CodeClassList)[0] = u"changed. aaa";
+  DebugLog->Add(u"kept");
+  BuildCodeClassList();
+  EXPECT_EQ(CodeClassList->at(0), u"changed. aaa");
+  EXPECT_EQ(DebugLog->Count(), 1u);
+
+  FreeCodeClassList();
+  EXPECT_FALSE(CodeClassList.has_value());
+  EXPECT_FALSE(DebugLog.has_value());
 }
 
 TEST_F(EnAzLoad, UnloadReportsAFailureByItsResultWithoutABox) {
@@ -212,7 +253,7 @@ TEST_F(EnAzLoad, UnloadReportsAFailureByItsResultWithoutABox) {
 // direction again nor free it under the running load.
 TEST_F(EnAzLoad, CommandsDuringTheLoadCannotReloadOrUnloadTheDirection) {
   int pumps = 0;
-  SetProcessMessagesHook([&] {
+  vrn::SetProcessMessagesHook([&] {
     ++pumps;
     EXPECT_TRUE(EnAzDatabaseLoading());
     EXPECT_THROW(LoadEnAzDatabase(), SilentAbort);
@@ -221,11 +262,11 @@ TEST_F(EnAzLoad, CommandsDuringTheLoadCannotReloadOrUnloadTheDirection) {
   ASSERT_TRUE(LoadEnAzDatabase());
   EXPECT_EQ(pumps, 5);
   EXPECT_FALSE(EnAzDatabaseLoading());
-  EXPECT_EQ(assignedTables(), 33);
+  EXPECT_EQ(filledTables(), 33);
   EXPECT_TRUE(dialogs.texts.empty());
 
   // The mark goes with a failed load too, so the next load is not refused.
-  SetProcessMessagesHook({});
+  vrn::SetProcessMessagesHook({});
   folder.takeAway("sd.vrn");
   EXPECT_THROW(LoadEnAzDatabase(), SilentAbort);
   EXPECT_FALSE(EnAzDatabaseLoading());
