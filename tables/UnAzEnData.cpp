@@ -59,10 +59,11 @@ void freeTables() {
 }
 
 }  // namespace
+}  // namespace vrn
 
-const std::filesystem::path& AzEnDataFolder() { return azEnDataFolder(); }
+const std::filesystem::path& vrn::AzEnDataFolder() { return azEnDataFolder(); }
 
-void LoadAzEnDatabase() {
+void vrn::LoadAzEnDatabase() {
   azEnDataFolder() = ProgramFolder() / "Database" / "AzEn" / "";
   // What an earlier, failed load left behind goes before anything new is made.
   freeTables();
@@ -72,11 +73,9 @@ void LoadAzEnDatabase() {
   }
 }
 
-void UnloadAzEnDatabase() { freeTables(); }
+void vrn::UnloadAzEnDatabase() { freeTables(); }
 
-void BuildAzEnDictionarySets() {
+void vrn::BuildAzEnDictionarySets() {
   AzEnDictionarySets.assign(
       1, TAzEnDictionarySet{&tblAzEnAlsb, &tblAzEnOmonimler, u"Ümumişlək"});
 }
-
-}  // namespace vrn

@@ -144,14 +144,15 @@ void freeTables() {
 }
 
 }  // namespace
+}  // namespace enaz
 
-void SetEnAzPaths() {
+void enaz::SetEnAzPaths() {
   EnAzDataFolder = (vrn::ProgramFolder() / "Database" / "EnAz" / "").string();
 }
 
-bool EnAzDatabaseLoading() { return loadRunning(); }
+bool enaz::EnAzDatabaseLoading() { return loadRunning(); }
 
-bool LoadEnAzDatabase() {
+bool enaz::LoadEnAzDatabase() {
   // A command that reaches the message loop of a running load must not start the
   // load again: it would replace the tables under the load that is still filling them.
   if (loadRunning()) throw vrn::SilentAbort();
@@ -176,7 +177,7 @@ bool LoadEnAzDatabase() {
   return true;
 }
 
-bool UnloadEnAzDatabase() {
+bool enaz::UnloadEnAzDatabase() {
   if (loadRunning()) return false;
   try {
     freeTables();
@@ -188,23 +189,21 @@ bool UnloadEnAzDatabase() {
   }
 }
 
-void BuildEnAzDictionarySets() {
+void enaz::BuildEnAzDictionarySets() {
   EnAzDictionarySets.assign(1, TEnAzDictionarySet{&tblAvtSozluk, &tblAvtSozlukKod, &tblAvtSozlukAz,
                                                   &tblSozBir, &tblSozBirKod, &tblSozBirAz, u"Ümm"});
 }
 
-void BuildCodeClassList() {
+void enaz::BuildCodeClassList() {
   if (!CodeClassList) CodeClassList = CodeClassLines();
   if (!DebugLog) DebugLog.emplace();
 }
 
-void FreeCodeClassList() {
+void enaz::FreeCodeClassList() {
   CodeClassList.reset();
   DebugLog.reset();
 }
 
-EnAzEngineSteps SetEnAzEngineSteps(EnAzEngineSteps steps) {
+enaz::EnAzEngineSteps enaz::SetEnAzEngineSteps(EnAzEngineSteps steps) {
   return std::exchange(engineSteps(), std::move(steps));
 }
-
-}  // namespace enaz
