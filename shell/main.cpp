@@ -1,16 +1,96 @@
-// The program block: for now a bare main window that the shell grows into.
+// The program block: the single-instance check, then the start-up steps in their
+// fixed order, then the message loop.
+#include "shell/EngineRegistry.h"
+#include "shell/MAIN.h"
+#include "shell/SingleInstance.h"
+#include "shell/UnFmDBLoadProgress.h"
+#include "shell/UnFmProgress.h"
+#include "shell/UnFmSplash.h"
+#include "shell/UnVrnAction.h"
+#include "shell/UnVrnConst.h"
+#include "shell/UnVrnDispatcher.h"
+#include "shell/UnVrnInterfaceTools.h"
+#include "shell/UnVrnMessages.h"
+#include "shell/unFmRecommendations.h"
+
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+using namespace shell;
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QCoreApplication::setOrganizationName("Varonel");
-  QCoreApplication::setApplicationName("Varonel");
-  QMainWindow window;
-  window.setWindowTitle("Varonel");
-  window.setCentralWidget(new QMdiArea);
-  window.resize(900, 600);
-  window.show();
-  return QApplication::exec();
+  QCoreApplication::setOrganizationName(QLatin1String(TVrnConst::SettingsOrganization));
+  QCoreApplication::setApplicationName(QLatin1String(TVrnConst::SettingsApplication));
+
+  // A second start hands its document to the running program and ends.
+  if (CheckRunningInstance()) return 0;
+
+  InstallInterfaceTools();
+  RegisterEngines();
+  SetEngineDataPaths();
+
+  auto recommendations = std::make_unique<TfmRecommendations>();
+  fmRecommendations = recommendations.get();
+
+  auto splash = std::make_unique<TfmSplash>();
+  fmSplash = splash.get();
+  splash->show();
+  splash->repaint();
+  QCoreApplication::processEvents();
+
+  auto action = std::make_unique<TVrnAction>();
+  auto messages = std::make_unique<TVrnMessages>();
+  auto dispatcher = std::make_unique<TVrnDispatcher>();
+  auto constants = std::make_unique<TVrnConst>();
+  auto variables = std::make_unique<TVrnVar>();
+  VrnAction = action.get();
+  VrnMessages = messages.get();
+  VrnDispatcher = dispatcher.get();
+  VrnConst = constants.get();
+  VrnVar = variables.get();
+
+  // The default direction loads while the splash shows; a failure has shown its box
+  // and start-up goes on.
+  VrnAction->LoadDirection(TVrnConst::DefaultDirection, false);
+
+  splash->close();
+  SetApplicationTitle(QString::fromUtf8(TVrnConst::ApplicationTitle));
+
+  auto mainWindow = std::make_unique<TfmVaronelMain>();
+  fmVaronelMain = mainWindow.get();
+  auto progress = std::make_unique<TfmProgress>();
+  fmProgress = progress.get();
+  auto secondSplash = std::make_unique<TfmSplash>();
+  fmSplash = secondSplash.get();
+  auto loading = std::make_unique<TfmDBLoadProgress>();
+  fmDBLoadProgress = loading.get();
+
+  InstanceServer instanceServer;
+  if (!instanceServer.Listen())
+    std::fprintf(stderr, "varonel: documents of later starts cannot be received: %s\n",
+                 qPrintable(instanceServer.ErrorString()));
+  QObject::connect(&instanceServer, &InstanceServer::copyDataReceived, fmVaronelMain,
+                   &TfmVaronelMain::CopyDataReceived);
+
+  fmVaronelMain->show();
+
+  // VARONEL_GRAB=<file.png>: save a picture of the main window and end (for review).
+  const QString grabFile = qEnvironmentVariable("VARONEL_GRAB");
+  if (!grabFile.isEmpty())
+    QTimer::singleShot(500, fmVaronelMain, [&] {
+      fmVaronelMain->grab().save(grabFile);
+      QCoreApplication::quit();
+    });
+
+  const int code = QApplication::exec();
+  fmDBLoadProgress = nullptr;
+  fmSplash = nullptr;
+  fmProgress = nullptr;
+  fmVaronelMain = nullptr;
+  fmRecommendations = nullptr;
+  return code;
 }

@@ -1,0 +1,238 @@
+#include "platform/RtfTextDocument.h"
+
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+double toPixels(int twips) { return twips / kTwipsPerPixel; }
+int toTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
+
+QString toQString(const std::u16string& s) {
+  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::u16string toU16(const QString& s) { return s.toStdU16String(); }
+
+QColor toQColor(const rtf::Color& c) { return QColor(c.red, c.green, c.blue); }
+rtf::Color fromQColor(const QColor& c) {
+  return rtf::Color{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                    static_cast<std::uint8_t>(c.blue())};
+}
+
+std::optional<rtf::Color> brushColor(const QTextFormat& f, int property) {
+  if (!f.hasProperty(property)) return std::nullopt;
+  const QBrush b = f.brushProperty(property);
+  if (b.style() == Qt::NoBrush) return std::nullopt;
+  return fromQColor(b.color());
+}
+
+QTextCharFormat toQt(const rtf::CharFormat& f) {
+  QTextCharFormat q;
+  if (!f.font.empty()) q.setFontFamilies(QStringList{toQString(f.font)});
+  if (f.halfPoints > 0) q.setFontPointSize(f.halfPoints / 2.0);
+  if (f.bold) q.setFontWeight(QFont::Bold);
+  if (f.italic) q.setFontItalic(true);
+  if (f.strike) q.setFontStrikeOut(true);
+  switch (f.underline) {
+    case rtf::Underline::None: break;
+    case rtf::Underline::Single:
+    case rtf::Underline::Double:
+    case rtf::Underline::Words: q.setUnderlineStyle(QTextCharFormat::SingleUnderline); break;
+    case rtf::Underline::Dotted: q.setUnderlineStyle(QTextCharFormat::DotLine); break;
+    case rtf::Underline::Dash: q.setUnderlineStyle(QTextCharFormat::DashUnderline); break;
+    case rtf::Underline::Wave: q.setUnderlineStyle(QTextCharFormat::WaveUnderline); break;
+  }
+  if (f.underlineColor) q.setUnderlineColor(toQColor(*f.underlineColor));
+  if (f.color) q.setForeground(toQColor(*f.color));
+  if (f.background) q.setBackground(toQColor(*f.background));
+  return q;
+}
+
+rtf::CharFormat fromQt(const QTextCharFormat& q) {
+  rtf::CharFormat f;
+  if (q.hasProperty(QTextFormat::FontFamilies)) {
+    const QStringList families = q.fontFamilies().toStringList();
+    if (!families.isEmpty()) f.font = toU16(families.front());
+  }
+  if (q.hasProperty(QTextFormat::FontPointSize) && q.fontPointSize() > 0)
+    f.halfPoints = std::clamp(static_cast<int>(std::lround(q.fontPointSize() * 2)), 2, 3276);
+  f.bold = q.hasProperty(QTextFormat::FontWeight) && q.fontWeight() >= QFont::DemiBold;
+  f.italic = q.fontItalic();
+  f.strike = q.fontStrikeOut();
+  switch (q.underlineStyle()) {
+    case QTextCharFormat::NoUnderline: break;
+    case QTextCharFormat::SingleUnderline:
+    case QTextCharFormat::DashDotLine:
+    case QTextCharFormat::DashDotDotLine: f.underline = rtf::Underline::Single; break;
+    case QTextCharFormat::DashUnderline: f.underline = rtf::Underline::Dash; break;
+    case QTextCharFormat::DotLine: f.underline = rtf::Underline::Dotted; break;
+    case QTextCharFormat::WaveUnderline:
+    case QTextCharFormat::SpellCheckUnderline: f.underline = rtf::Underline::Wave; break;
+  }
+  if (q.hasProperty(QTextFormat::TextUnderlineColor) && q.underlineColor().isValid())
+    f.underlineColor = fromQColor(q.underlineColor());
+  f.color = brushColor(q, QTextFormat::ForegroundBrush);
+  f.background = brushColor(q, QTextFormat::BackgroundBrush);
+  return f;
+}
+
+QTextBlockFormat toQt(const rtf::ParaFormat& p) {
+  QTextBlockFormat q;
+  switch (p.alignment) {
+    case rtf::Alignment::Left: q.setAlignment(Qt::AlignLeft); break;
+    case rtf::Alignment::Center: q.setAlignment(Qt::AlignHCenter); break;
+    case rtf::Alignment::Right: q.setAlignment(Qt::AlignRight); break;
+    case rtf::Alignment::Justify: q.setAlignment(Qt::AlignJustify); break;
+  }
+  if (p.leftIndent) q.setLeftMargin(toPixels(p.leftIndent));
+  if (p.rightIndent) q.setRightMargin(toPixels(p.rightIndent));
+  if (p.firstIndent) q.setTextIndent(toPixels(p.firstIndent));
+  if (p.spaceBefore) q.setTopMargin(toPixels(p.spaceBefore));
+  if (p.spaceAfter) q.setBottomMargin(toPixels(p.spaceAfter));
+  if (p.lineMultiple && p.lineSpacing > 0)
+    q.setLineHeight(p.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+  else if (p.lineSpacing > 0)
+    q.setLineHeight(toPixels(p.lineSpacing), QTextBlockFormat::MinimumHeight);
+  else if (p.lineSpacing < 0)
+    q.setLineHeight(toPixels(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+  if (!p.tabs.empty()) {
+    QList<QTextOption::Tab> tabs;
+    for (const int t : p.tabs) tabs.append(QTextOption::Tab(toPixels(t), QTextOption::LeftTab));
+    q.setTabPositions(tabs);
+  }
+  return q;
+}
+
+rtf::ParaFormat fromQt(const QTextBlock& block) {
+  const QTextBlockFormat q = block.blockFormat();
+  rtf::ParaFormat p;
+  const Qt::Alignment a = q.alignment() & Qt::AlignHorizontal_Mask;
+  if (a & Qt::AlignHCenter) p.alignment = rtf::Alignment::Center;
+  else if (a & Qt::AlignRight) p.alignment = rtf::Alignment::Right;
+  else if (a & Qt::AlignJustify) p.alignment = rtf::Alignment::Justify;
+  p.leftIndent = toTwips(q.leftMargin());
+  p.rightIndent = toTwips(q.rightMargin());
+  p.firstIndent = toTwips(q.textIndent());
+  p.spaceBefore = toTwips(q.topMargin());
+  p.spaceAfter = toTwips(q.bottomMargin());
+  switch (q.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+      if (q.lineHeight() != 100.0) {
+        p.lineSpacing = static_cast<int>(std::lround(q.lineHeight() * 240.0 / 100.0));
+        p.lineMultiple = true;
+      }
+      break;
+    case QTextBlockFormat::MinimumHeight: p.lineSpacing = toTwips(q.lineHeight()); break;
+    case QTextBlockFormat::FixedHeight: p.lineSpacing = -toTwips(q.lineHeight()); break;
+    default: break;
+  }
+  for (const QTextOption::Tab& t : q.tabPositions()) p.tabs.push_back(toTwips(t.position));
+  if (const QTextList* list = block.textList()) {
+    switch (list->format().style()) {
+      case QTextListFormat::ListDisc:
+      case QTextListFormat::ListCircle:
+      case QTextListFormat::ListSquare: p.list = rtf::ListStyle::Bullet; break;
+      default: p.list = rtf::ListStyle::Decimal; break;
+    }
+  }
+  return p;
+}
+
+QTextListFormat::Style toQt(rtf::ListStyle s) {
+  return s == rtf::ListStyle::Decimal ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
+}
+
+// The paragraphs of [from, to) of a document.
+rtf::Document extract(const QTextDocument& doc, int from, int to) {
+  rtf::Document out;
+  out.paragraphs.clear();
+  for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+    rtf::Paragraph para;
+    para.format = fromQt(b);
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment frag = it.fragment();
+      const int start = std::max(frag.position(), from);
+      const int end = std::min(frag.position() + frag.length(), to);
+      if (start >= end) continue;
+      QString text = frag.text().mid(start - frag.position(), end - start);
+      text.remove(QChar::ObjectReplacementCharacter);
+      rtf::appendText(para, toU16(text), fromQt(frag.charFormat()));
+    }
+    out.paragraphs.push_back(std::move(para));
+    if (b.position() + b.length() > to) break;
+  }
+  if (out.paragraphs.empty()) out.paragraphs.emplace_back();
+  return out;
+}
+
+}  // namespace
+
+rtf::Document toRtfModel(const QTextDocument& document) {
+  return extract(document, 0, document.characterCount() - 1);
+}
+
+rtf::Document toRtfModel(const QTextCursor& selection) {
+  if (!selection.document()) return rtf::Document{};
+  return extract(*selection.document(), selection.selectionStart(), selection.selectionEnd());
+}
+
+void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  QTextList* list = nullptr;
+  rtf::ListStyle listStyle = rtf::ListStyle::None;
+  for (std::size_t i = 0; i < model.paragraphs.size(); ++i) {
+    const rtf::Paragraph& p = model.paragraphs[i];
+    if (i > 0) cursor.insertBlock(toQt(p.format), QTextCharFormat());
+    else if (model.paragraphs.size() > 1) cursor.setBlockFormat(toQt(p.format));
+    if (model.paragraphs.size() > 1 || i > 0) {
+      if (p.format.list == rtf::ListStyle::None) {
+        if (QTextList* old = cursor.currentList()) old->remove(cursor.block());
+        list = nullptr;
+      } else if (list && listStyle == p.format.list) {
+        list->add(cursor.block());
+      } else {
+        list = cursor.createList(toQt(p.format.list));
+        listStyle = p.format.list;
+      }
+    }
+    for (const rtf::Run& r : p.runs) cursor.insertText(toQString(r.text), toQt(r.format));
+  }
+  cursor.endEditBlock();
+}
+
+void setRtfModel(QTextDocument& document, const rtf::Document& model) {
+  document.clear();
+  QTextCursor cursor(&document);
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  insertRtfModel(cursor, model);
+  // A single paragraph gets its format here: insertion leaves the block's own.
+  if (model.paragraphs.size() == 1) {
+    cursor.setBlockFormat(toQt(model.paragraphs.front().format));
+    if (model.paragraphs.front().format.list != rtf::ListStyle::None)
+      cursor.createList(toQt(model.paragraphs.front().format.list));
+  }
+  document.setUndoRedoEnabled(undo);
+}
+
+std::string documentToRtf(const QTextDocument& document) {
+  return rtf::writeRtf(toRtfModel(document));
+}
+
+void setDocumentFromRtf(QTextDocument& document, std::string_view rtfText) {
+  setRtfModel(document, rtf::readRtf(rtfText));
+}
+
+}  // namespace platform

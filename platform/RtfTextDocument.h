@@ -1,0 +1,33 @@
+// The bridge between the editors' QTextDocument and the Qt-free RTF model: the
+// editors' RTF file handling, the "text/rtf" clipboard and the document file all
+// go through here. Lengths: RTF counts twips, Qt's layout counts pixels at 96 dots
+// per inch (15 twips to the pixel), so values written from RTF read back exact.
+#pragma once
+
+#include "platform/rtf/RtfDocument.h"
+
+#include <string>
+#include <string_view>
+
+class QTextCursor;
+class QTextDocument;
+
+namespace platform {
+
+// The whole document, or the selected part of a cursor.
+rtf::Document toRtfModel(const QTextDocument& document);
+rtf::Document toRtfModel(const QTextCursor& selection);
+
+// Replaces the cursor's selection by the model's content. The first paragraph
+// joins the block at the cursor; the paragraph format of the last paragraph is
+// given to the cursor's block only when the model has more than one paragraph.
+void insertRtfModel(QTextCursor& cursor, const rtf::Document& model);
+
+// Replaces the whole content (and the undo history) of the document.
+void setRtfModel(QTextDocument& document, const rtf::Document& model);
+
+std::string documentToRtf(const QTextDocument& document);
+// Throws rtf::RtfError on bad RTF; the document is then left as it was.
+void setDocumentFromRtf(QTextDocument& document, std::string_view rtf);
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// Reads RTF text into the document model. Covers what the editors write and the
+// common output of other word processors: font and colour tables, character and
+// paragraph formats, bullets, \uN with \ucN, \'hh through the declared code page,
+// tabs, line breaks and table cells. Pictures, objects, fields' instructions and
+// destinations it does not know are skipped. Bad input raises RtfError; the reader
+// never reads outside its input and bounds both nesting and size.
+#pragma once
+
+#include "platform/rtf/RtfDocument.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform::rtf {
+
+class RtfError : public std::runtime_error {
+public:
+  RtfError(const std::string& what, std::size_t offset);
+  std::size_t offset() const { return offset_; }
+
+private:
+  std::size_t offset_;
+};
+
+struct ReadLimits {
+  std::size_t maxBytes = std::size_t{512} << 20;
+  int maxDepth = 256;
+};
+
+Document readRtf(std::string_view rtf, const ReadLimits& limits = {});
+
+// Whether the bytes begin like RTF ("{\rtf", after blanks).
+bool looksLikeRtf(std::string_view bytes);
+
+}  // namespace platform::rtf

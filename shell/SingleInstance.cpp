@@ -1,0 +1,129 @@
+#include "shell/SingleInstance.h"
+
+#include "shell/UnVrnConst.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QtEndian>
+
+namespace shell {
+
+namespace {
+
+constexpr int kHeaderSize = 8;
+constexpr char kAnswer = 1;
+
+}  // namespace
+
+QString InstanceServerName() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  return folder + QLatin1Char('/') + QLatin1String(TVrnConst::MainWindowClassName);
+}
+
+QByteArray PathCopyData(const QString& path) {
+  QByteArray bytes;
+  bytes.reserve(2 * path.size() + 2);
+  for (QChar c : path) {
+    const char16_t unit = c.unicode();
+    bytes.append(static_cast<char>(unit & 0xFF));
+    bytes.append(static_cast<char>(unit >> 8));
+  }
+  bytes.append('\0');
+  bytes.append('\0');
+  return bytes;
+}
+
+QString PathFromCopyData(const QByteArray& data) {
+  QString path;
+  for (qsizetype i = 0; i + 1 < data.size() && path.size() < kHandOverPathLimit; i += 2) {
+    const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(data[i]) |
+                                                static_cast<unsigned char>(data[i + 1]) << 8);
+    if (unit == 0) break;
+    path.append(QChar(unit));
+  }
+  return path;
+}
+
+QByteArray CopyDataMessage(quint32 dwData, const QByteArray& data) {
+  QByteArray message(kHeaderSize, '\0');
+  qToLittleEndian<quint32>(dwData, message.data());
+  qToLittleEndian<quint32>(static_cast<quint32>(data.size()), message.data() + 4);
+  return message + data;
+}
+
+QString GetCommandLineFile() {
+  const QStringList args = QCoreApplication::arguments();
+  return args.size() > 1 ? args.at(1) : QString();
+}
+
+bool SendFileToInstance(QLocalSocket& window, const QString& path, int timeoutMs) {
+  window.write(CopyDataMessage(kCopyDataPath, PathCopyData(path)));
+  if (!window.waitForBytesWritten(timeoutMs)) return false;
+  while (window.bytesAvailable() < 1)
+    if (!window.waitForReadyRead(timeoutMs)) return false;
+  return true;
+}
+
+bool CheckRunningInstance(const QString& serverName, int timeoutMs) {
+  QLocalSocket window;
+  window.connectToServer(serverName);
+  if (!window.waitForConnected(timeoutMs)) return false;
+  const QString file = GetCommandLineFile();
+  // The running program has another working folder: a relative path would miss.
+  if (!file.isEmpty()) SendFileToInstance(window, QFileInfo(file).absoluteFilePath(), timeoutMs);
+  window.disconnectFromServer();
+  return true;
+}
+
+InstanceServer::InstanceServer(QObject* parent)
+    : QObject(parent), server_(std::make_unique<QLocalServer>()) {
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  connect(server_.get(), &QLocalServer::newConnection, this, &InstanceServer::acceptConnection);
+}
+
+InstanceServer::~InstanceServer() = default;
+
+bool InstanceServer::Listen(const QString& name) {
+  if (server_->listen(name)) return true;
+  if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
+  QLocalServer::removeServer(name);
+  return server_->listen(name);
+}
+
+QString InstanceServer::ErrorString() const { return server_->errorString(); }
+
+void InstanceServer::acceptConnection() {
+  while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    readMessage(socket);
+  }
+}
+
+void InstanceServer::readMessage(QLocalSocket* socket) {
+  if (socket->property("handled").toBool()) return;
+  if (socket->bytesAvailable() < kHeaderSize) return;
+  const QByteArray header = socket->peek(kHeaderSize);
+  const quint32 dwData = qFromLittleEndian<quint32>(header.constData());
+  const quint32 count = qFromLittleEndian<quint32>(header.constData() + 4);
+  if (count > kCopyDataByteLimit) {
+    socket->setProperty("handled", true);
+    socket->abort();
+    return;
+  }
+  if (socket->bytesAvailable() < kHeaderSize + static_cast<qint64>(count)) return;
+  socket->read(kHeaderSize);
+  const QByteArray data = socket->read(count);
+  socket->setProperty("handled", true);
+  // Answer first: the sender must not wait for what the message starts here.
+  socket->write(&kAnswer, 1);
+  socket->flush();
+  emit copyDataReceived(dwData, data);
+}
+
+}  // namespace shell

@@ -1,0 +1,124 @@
+#include "shell/UnFmProgress.h"
+
+#include "shell/MAIN.h"
+#include "shell/UnVrnConst.h"
+#include "shell/UnVrnInterfaceTools.h"
+
+#include <QGuiApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace shell {
+
+TfmProgress* fmProgress = nullptr;
+
+QString ProgressPercent(int position, int max) {
+  if (max <= 0) return QStringLiteral("0%");
+  const std::int64_t percent = static_cast<std::int64_t>(position) * 100 / max;
+  return QString::number(percent) + QLatin1Char('%');
+}
+
+TfmProgress::TfmProgress(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QStringLiteral("Varonel"));
+  // Only the main window keeps the program running.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setModal(false);
+
+  pBar = new QProgressBar;
+  pBar->setTextVisible(false);
+  pBar->setRange(0, max_);
+  lbDocPreparing = new QLabel(QStringLiteral("Sənəd hazırlanır..."));
+  lbDocPreparing->setAlignment(Qt::AlignCenter);
+  lbProgress = new QLabel;
+  lbProgress->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 8);
+  lbProgress->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  btStop = new QPushButton(QStringLiteral("Dayandır (Esc)"));
+  // Esc presses the button through reject(); Enter must not.
+  btStop->setAutoDefault(false);
+  connect(btStop, &QPushButton::clicked, this, &TfmProgress::btStopClick);
+
+  // The preparing label takes the place of the bar.
+  auto* row = new QGridLayout(this);
+  row->addWidget(pBar, 0, 0);
+  row->addWidget(lbDocPreparing, 0, 0);
+  row->addWidget(lbProgress, 0, 1);
+  row->addWidget(btStop, 0, 2);
+  row->setColumnStretch(0, 1);
+  resize(420, sizeHint().height());
+  setFixedSize(size());
+
+  setRunningState(true);
+  lbDocPreparing->hide();
+  refreshPercent();
+}
+
+bool TfmProgress::IsRunningState() const { return !btStop->isHidden(); }
+
+void TfmProgress::setRunningState(bool running) {
+  pBar->setVisible(running);
+  lbProgress->setVisible(running);
+  btStop->setVisible(running);
+  lbDocPreparing->setVisible(!running);
+}
+
+void TfmProgress::refreshPercent() { lbProgress->setText(ProgressPercent(position_, max_)); }
+
+void TfmProgress::Start() {
+  if (VrnVar) VrnVar->StopRequested = false;
+  setRunningState(true);
+  position_ = 0;
+  pBar->setValue(0);
+  refreshPercent();
+  show();
+}
+
+void TfmProgress::SetMax(int n) {
+  max_ = std::max(n, 0);
+  position_ = std::min(position_, max_);
+  // An empty range would turn the bar into a busy indicator.
+  pBar->setRange(0, std::max(max_, 1));
+  pBar->setValue(position_);
+  refreshPercent();
+}
+
+void TfmProgress::StepBy(int n) {
+  // Steps that add up to more than the maximum stop at the maximum.
+  const std::int64_t next = static_cast<std::int64_t>(position_) + n;
+  position_ = static_cast<int>(std::clamp<std::int64_t>(next, 0, max_));
+  pBar->setValue(position_);
+  refreshPercent();
+}
+
+void TfmProgress::ShowPreparing() {
+  setRunningState(false);
+  repaint();
+}
+
+void TfmProgress::btStopClick() {
+  if (!IsRunningState()) return;
+  if (TranslationTarget* target = CurrentTranslationTarget()) target->StopTranslation();
+  if (VrnVar) VrnVar->StopRequested = true;
+  ShowPreparing();
+}
+
+void TfmProgress::reject() { btStopClick(); }
+
+void TfmProgress::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Centred on the main window, or on the screen before there is one.
+  QRect area = fmVaronelMain ? fmVaronelMain->frameGeometry()
+                             : QGuiApplication::primaryScreen()->availableGeometry();
+  QRect frame = frameGeometry();
+  frame.moveCenter(area.center());
+  move(frame.topLeft());
+}
+
+}  // namespace shell

@@ -1,0 +1,58 @@
+// The translation progress window: a bar, the percentage and a stop button (Esc
+// presses it); after a stop, and while the document is rebuilt, the label
+// "Sənəd hazırlanır..." stands in their place.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace shell {
+
+class TfmProgress : public QDialog {
+  Q_OBJECT
+public:
+  explicit TfmProgress(QWidget* parent = nullptr);
+
+  // Clears StopRequested, shows the running state at position 0 and the window.
+  void Start();
+  void SetMax(int n);
+  void StepBy(int n);
+  // The preparing state, painted at once.
+  void ShowPreparing();
+  // The stop button and Esc; only while the stop button is shown.
+  void btStopClick();
+
+  int Max() const { return max_; }
+  int Position() const { return position_; }
+  QString PercentText() const;
+  bool IsRunningState() const;
+
+  QProgressBar* pBar;
+  QLabel* lbProgress;
+  QPushButton* btStop;
+  QLabel* lbDocPreparing;
+
+protected:
+  void reject() override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void refreshPercent();
+  void setRunningState(bool running);
+
+  // Kept here rather than read from the bar, which refuses values out of its range.
+  int max_ = 100;
+  int position_ = 0;
+};
+
+// Created at start-up and kept hidden between translations.
+extern TfmProgress* fmProgress;
+
+// The whole part of position * 100 / maximum followed by "%"; 0% for an empty
+// maximum, and computed wide enough that long texts do not overflow.
+QString ProgressPercent(int position, int max);
+
+}  // namespace shell

@@ -1,0 +1,233 @@
+#include "shell/UnVrnAction.h"
+
+#include "shell/MAIN.h"
+#include "shell/UnFmDBLoadProgress.h"
+#include "shell/UnFmProgress.h"
+#include "shell/unFmRecommendations.h"
+#include "shell/UnVrnConst.h"
+#include "shell/UnVrnDispatcher.h"
+#include "shell/UnVrnInterfaceTools.h"
+
+#include "common/Checked.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace shell {
+
+TVrnAction* VrnAction = nullptr;
+
+namespace {
+
+QString& applicationTitle() {
+  static QString title;
+  return title;
+}
+
+std::string digitsOf(int d) { return std::to_string(d); }
+
+// The value when it is present and a number.
+std::optional<int> readInt(const QSettings& settings, const char* name) {
+  const QVariant v = settings.value(QLatin1String(name));
+  if (!v.isValid()) return std::nullopt;
+  bool ok = false;
+  const int n = v.toInt(&ok);
+  if (!ok) return std::nullopt;
+  return n;
+}
+
+Qt::WindowState stateOfSetting(int value) {
+  switch (value & 0xFF) {
+    case 1: return Qt::WindowMinimized;
+    case 2: return Qt::WindowMaximized;
+    default: return Qt::WindowNoState;
+  }
+}
+
+int settingOfState(Qt::WindowStates states) {
+  if (states & Qt::WindowMinimized) return 1;
+  if (states & Qt::WindowMaximized) return 2;
+  return 0;
+}
+
+QRect workArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+// Restores the cursor and hides the loading window however the load ends.
+class LoadingIndicators {
+public:
+  LoadingIndicators(bool window) {
+    if (window && fmDBLoadProgress) {
+      window_ = fmDBLoadProgress;
+      window_->show();
+      window_->raise();
+      window_->repaint();
+    }
+    // No hourglass before the main window exists (the start-up load).
+    if (fmVaronelMain) {
+      cursor_ = true;
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+  }
+  ~LoadingIndicators() {
+    if (cursor_) QGuiApplication::restoreOverrideCursor();
+    if (window_) window_->hide();
+  }
+  LoadingIndicators(const LoadingIndicators&) = delete;
+  LoadingIndicators& operator=(const LoadingIndicators&) = delete;
+
+private:
+  QWidget* window_ = nullptr;
+  bool cursor_ = false;
+};
+
+}  // namespace
+
+void SetApplicationTitle(const QString& title) { applicationTitle() = title; }
+
+QString ApplicationTitle() { return applicationTitle(); }
+
+std::unique_ptr<QSettings> NewSettings() {
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                       QLatin1String(TVrnConst::SettingsOrganization),
+                       QLatin1String(TVrnConst::SettingsApplication));
+}
+
+bool TVrnAction::IsDirectionLoaded(int d) const {
+  return LoadedDirections.find(digitsOf(d)) != std::string::npos;
+}
+
+void TVrnAction::MarkDirectionLoaded(int d) {
+  if (!IsDirectionLoaded(d)) LoadedDirections += digitsOf(d) + ' ';
+}
+
+void TVrnAction::ForgetDirection(int d) {
+  // Only the digits go; the blank after them stays, as it does not matter to the test.
+  const std::string digits = digitsOf(d);
+  const auto at = LoadedDirections.find(digits);
+  if (at != std::string::npos) LoadedDirections.erase(at, digits.size());
+}
+
+bool TVrnAction::LoadDirection(int d, bool window) {
+  if (IsDirectionLoaded(d)) return true;
+  bool result = false;
+  {
+    LoadingIndicators indicators(window);
+    result = VrnDispatcher->LoadDatabase(d);
+  }
+  if (result) MarkDirectionLoaded(d);
+  return result;
+}
+
+bool TVrnAction::UnloadDirection(int d) {
+  bool result = false;
+  if (IsDirectionLoaded(d)) result = VrnDispatcher->UnloadDatabase(d);
+  ForgetDirection(d);
+  return result;
+}
+
+void TVrnAction::UnloadAll() {
+  for (int d : {0, 1, 2}) UnloadDirection(d);
+}
+
+void TVrnAction::UnloadAllOnClose() { UnloadAll(); }
+
+void TVrnAction::TranslateText(const QString& text, int d, bool variants, QString& result) {
+  if (translating_) return;
+  translating_ = true;
+  // Without a session of the document that asked, sentences go to the active
+  // document window; either way, hand-overs wait until the engine has returned.
+  TranslationSession session(nullptr);
+  std::u16string engineResult = result.toStdU16String();
+  VrnDispatcher->TranslateText(text.toStdU16String(), d, variants, engineResult);
+  result = QString::fromStdU16String(engineResult);
+  translating_ = false;
+}
+
+void TVrnAction::StopTranslation(int d) { VrnDispatcher->StopTranslation(d); }
+
+void TVrnAction::DisableForms() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != fmProgress) w->setEnabled(false);
+}
+
+void TVrnAction::EnableForms() {
+  for (QWidget* w : QApplication::topLevelWidgets()) w->setEnabled(true);
+}
+
+QString TVrnAction::DirectionName(int d) const {
+  switch (d) {
+    case TVrnConst::EnAz: return QStringLiteral("İngilis-Azərbaycan");
+    case TVrnConst::AzEn: return QStringLiteral("Azərbaycan-İngilis");
+    case TVrnConst::TrAz: return QStringLiteral("Türk-Azərbaycan");
+    default: return {};
+  }
+}
+
+QString TVrnAction::NextDocumentName() {
+  DocumentCounter = vrn::checkedAdd(DocumentCounter, 1);
+  return QStringLiteral("Sənəd") + QString::number(DocumentCounter);
+}
+
+QString TVrnAction::ProgramVersion() const {
+  return QLatin1String(TVrnConst::ProgramVersion);
+}
+
+WindowPlacement ReadWindowPlacement(const QRect& area) {
+  const auto settings = NewSettings();
+  const auto top = readInt(*settings, "fTop");
+  const auto left = readInt(*settings, "fLeft");
+  const auto width = readInt(*settings, "fWidth");
+  const auto height = readInt(*settings, "fHeight");
+  const auto state = readInt(*settings, "fWindowState");
+  if (!top || !left || !width || !height || !state || (*state & 0xFF) >= 3)
+    return {area, Qt::WindowNoState};
+  return {QRect(*left, *top, *width, *height), stateOfSetting(*state)};
+}
+
+void TVrnAction::RestoreMainWindow(QWidget* main) {
+  DocumentCounter = 0;
+  // Qt needs no registration: rich text goes to the clipboard under its MIME type.
+  if (VrnVar) VrnVar->RtfClipboardFormat = QStringLiteral("text/rtf");
+  // The voice object is made by the speech service, which sets Voice itself.
+
+  const WindowPlacement placement = ReadWindowPlacement(workArea());
+  main->move(placement.rect.topLeft());
+  main->resize(placement.rect.size());
+  main->setWindowState(placement.state);
+  main->setWindowTitle(ApplicationTitle());
+
+  const auto settings = NewSettings();
+  const int dontShow = readInt(*settings, "ShowRecommendations").value_or(0);
+  if (fmRecommendations) fmRecommendations->cbDontShow->setChecked(dontShow != 0);
+}
+
+void TVrnAction::SaveSettings() {
+  const auto settings = NewSettings();
+  if (fmVaronelMain) {
+    settings->setValue(QStringLiteral("fTop"), fmVaronelMain->y());
+    settings->setValue(QStringLiteral("fLeft"), fmVaronelMain->x());
+    settings->setValue(QStringLiteral("fWidth"), fmVaronelMain->width());
+    settings->setValue(QStringLiteral("fHeight"), fmVaronelMain->height());
+    settings->setValue(QStringLiteral("fWindowState"),
+                       settingOfState(fmVaronelMain->windowState()));
+  }
+  const bool dontShow = fmRecommendations && fmRecommendations->cbDontShow->isChecked();
+  settings->setValue(QStringLiteral("ShowRecommendations"), dontShow ? 1 : 0);
+  settings->sync();
+  if (settings->status() != QSettings::NoError)
+    throw std::runtime_error("The settings could not be written to " +
+                             settings->fileName().toStdString());
+}
+
+}  // namespace shell

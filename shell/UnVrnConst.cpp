@@ -1,0 +1,8 @@
+#include "shell/UnVrnConst.h"
+
+namespace shell {
+
+TVrnConst* VrnConst = nullptr;
+TVrnVar* VrnVar = nullptr;
+
+}  // namespace shell

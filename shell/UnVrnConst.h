@@ -1,0 +1,45 @@
+// Fixed values of the program (TVrnConst) and the run-time values the windows share
+// (TVrnVar).
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+class TVrnConst {
+public:
+  // Direction numbers, as in every window, service and document file.
+  static constexpr int EnAz = 0;
+  static constexpr int AzEn = 1;
+  static constexpr int TrAz = 2;
+  static constexpr int DefaultDirection = EnAz;
+
+  static constexpr const char* ProgramVersion = "2.2.5.128";
+  static constexpr const char* ApplicationTitle = "Varonel 2.2 beta";
+  // The main window's class name; a second start finds the running one by it.
+  static constexpr const char* MainWindowClassName = "TfmVaronelMain.UnicodeClass";
+  // Settings live under Software\Varonel of the current user.
+  static constexpr const char* SettingsOrganization = "Varonel";
+  static constexpr const char* SettingsApplication = "Varonel";
+  // Address of the maker's site shown on the splash window and opened by links.
+  static constexpr const char* MakerSite = "https://varonel.example.org";
+  static constexpr const char* RecommendationsPage = "https://varonel.example.org/tovsiyeler";
+};
+
+class TVrnVar {
+public:
+  // The clipboard format for rich text; empty when none is available.
+  QString RtfClipboardFormat;
+  // The user stopped the last translation (set by the progress window).
+  bool StopRequested = false;
+  // The direction of the active document changed since its last translation.
+  bool DirectionChanged = false;
+  bool NewVersionFound = false;
+  bool VersionPageRead = false;
+};
+
+// Created at start-up and kept for the life of the process.
+extern TVrnConst* VrnConst;
+extern TVrnVar* VrnVar;
+
+}  // namespace shell

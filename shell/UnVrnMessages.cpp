@@ -1,0 +1,118 @@
+#include "shell/UnVrnMessages.h"
+
+#include "common/Errors.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+namespace shell {
+
+TVrnMessages* VrnMessages = nullptr;
+
+namespace {
+
+struct ButtonCaption {
+  QMessageBox::StandardButton button;
+  const char* caption;
+};
+
+// The letter after "&" is the keyboard accelerator. Only Yes, No, OK and Cancel are
+// ever shown; the rest keep the dialog's captions complete.
+constexpr ButtonCaption kButtonCaptions[] = {
+    {QMessageBox::Yes, "&Bəli"},
+    {QMessageBox::No, "&Xeyr"},
+    {QMessageBox::Ok, "&OK"},
+    {QMessageBox::Cancel, "&Ləğv et"},
+    {QMessageBox::Retry, "&Yenidən cəhd et"},
+    {QMessageBox::Ignore, "&Nəzərə alma"},
+    {QMessageBox::YesToAll, "&Hamısı"},
+    {QMessageBox::Help, "&Kömək"},
+};
+
+struct ButtonBit {
+  vrn::DialogButton bit;
+  QMessageBox::StandardButton button;
+  vrn::DialogResult result;
+};
+
+constexpr ButtonBit kButtonBits[] = {
+    {vrn::mbYes, QMessageBox::Yes, vrn::DialogResult::Yes},
+    {vrn::mbNo, QMessageBox::No, vrn::DialogResult::No},
+    {vrn::mbOK, QMessageBox::Ok, vrn::DialogResult::OK},
+    {vrn::mbCancel, QMessageBox::Cancel, vrn::DialogResult::Cancel},
+};
+
+QMessageBox::Icon iconOf(vrn::DialogType type) {
+  switch (type) {
+    case vrn::DialogType::Warning: return QMessageBox::Warning;
+    case vrn::DialogType::Error: return QMessageBox::Critical;
+    case vrn::DialogType::Information: return QMessageBox::Information;
+    case vrn::DialogType::Confirmation: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+vrn::DialogResult ask(const QString& text, vrn::DialogType type, unsigned buttons) {
+  return vrn::MessageDialog(text.toStdU16String(), type, buttons);
+}
+
+}  // namespace
+
+QString DialogTitle(vrn::DialogType type) {
+  switch (type) {
+    case vrn::DialogType::Warning: return QStringLiteral("Xəbərdarlıq");
+    case vrn::DialogType::Error: return QStringLiteral("Səhv");
+    case vrn::DialogType::Information: return QStringLiteral("İnformasiya");
+    case vrn::DialogType::Confirmation: return QStringLiteral("Təsdiq");
+  }
+  return {};
+}
+
+std::unique_ptr<QMessageBox> CreateMessageDialog(const QString& text, vrn::DialogType type,
+                                                 unsigned buttons, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(DialogTitle(type));
+  box->setIcon(iconOf(type));
+  box->setText(text);
+  QMessageBox::StandardButtons standard;
+  for (const auto& b : kButtonBits)
+    if (buttons & b.bit) standard |= b.button;
+  box->setStandardButtons(standard);
+  for (const auto& c : kButtonCaptions)
+    if (QAbstractButton* button = box->button(c.button)) button->setText(QString::fromUtf8(c.caption));
+  return box;
+}
+
+vrn::DialogResult ShowMessageDialog(std::u16string_view text, vrn::DialogType type,
+                                    unsigned buttons) {
+  auto box = CreateMessageDialog(
+      QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), type, buttons,
+      QApplication::activeWindow());
+  const int answer = box->exec();
+  for (const auto& b : kButtonBits)
+    if (answer == b.button) return b.result;
+  return vrn::DialogResult::None;
+}
+
+vrn::DialogResult TVrnMessages::AskYesNoCancel(const QString& text) {
+  return ask(text, vrn::DialogType::Confirmation, vrn::mbYes | vrn::mbNo | vrn::mbCancel);
+}
+
+vrn::DialogResult TVrnMessages::AskYesNo(const QString& text) {
+  return ask(text, vrn::DialogType::Confirmation, vrn::mbYes | vrn::mbNo);
+}
+
+void TVrnMessages::ShowError(const QString& text) {
+  ask(text, vrn::DialogType::Error, vrn::mbOK);
+}
+
+void TVrnMessages::ShowErrorAndAbort(const QString& text) {
+  ShowError(text);
+  throw vrn::SilentAbort();
+}
+
+void TVrnMessages::ShowInfo(const QString& text) {
+  ask(text, vrn::DialogType::Information, vrn::mbOK);
+}
+
+}  // namespace shell

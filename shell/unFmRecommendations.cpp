@@ -1,0 +1,174 @@
+#include "shell/unFmRecommendations.h"
+
+#include "shell/MAIN.h"
+#include "shell/UnVrnConst.h"
+#include "shell/WinColor.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace shell {
+
+TfmRecommendations* fmRecommendations = nullptr;
+
+QStringList RecommendationLines() {
+  // Every line but the last ends with a blank, so the lines read on when joined.
+  return {
+      QStringLiteral("Bu tərcümə sistemi mətnin ümumi mənasını çatdıra bilən, kifayət qədər "
+                     "anlaşıqlı tərcümə almağa imkan "),
+      QStringLiteral("verir (Hələlik, heç bir kompüter proqramı insan kimi dəqiq tərcümə edə "
+                     "bilmir). "),
+      QString(),
+      QStringLiteral("Tərcümə olunan mətn dilin bütün qrammatik və orfoqrafik qaydalarına ciddi "
+                     "əməl olunmaqla yazılmalıdır. "),
+      QStringLiteral("Sadə və mürəkkəblikləri olmayan cümlələrlə yazılmış mətnlər daha yaxşı "
+                     "tərcümə olunur. "),
+      QStringLiteral("Programın leksik bazası hələlik ancaq ümumişlək sözlərdən ibarət olduğu "
+                     "üçün, xüsusi terminologiya "),
+      QStringLiteral("tələb olunan sahələrə aid mətnlərin tərcüməsində səhvlər ola bilər. "),
+      QString(),
+      QStringLiteral("Proqramın hər ay təkmilləşdirilən yeni versiyasını saytımızdan "),
+      QStringLiteral("yükləyə bilərsiniz. "),
+      QString(),
+      QStringLiteral("Arzu və təkliflərinizi saytımızın forumunda bizə yaza bilərsiniz."),
+  };
+}
+
+QPixmap ProgramLogo(int size) {
+  // Two overlapping speech bubbles: one text, two languages.
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal s = size;
+  p.setPen(Qt::NoPen);
+  p.setBrush(FromWinColor(0xAD8D67));
+  p.drawRoundedRect(QRectF(0.05 * s, 0.08 * s, 0.6 * s, 0.45 * s), 0.08 * s, 0.08 * s);
+  p.setBrush(FromWinColor(0xA0AC3C));
+  p.drawRoundedRect(QRectF(0.35 * s, 0.42 * s, 0.6 * s, 0.45 * s), 0.08 * s, 0.08 * s);
+  p.setBrush(Qt::white);
+  for (int i = 0; i < 3; ++i) {
+    p.drawRect(QRectF(0.13 * s, (0.18 + 0.1 * i) * s, 0.44 * s, 0.04 * s));
+    p.drawRect(QRectF(0.43 * s, (0.52 + 0.1 * i) * s, 0.44 * s, 0.04 * s));
+  }
+  return pixmap;
+}
+
+TfmRecommendations::TfmRecommendations(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QStringLiteral("Varonel"));
+  // Only the main window keeps the program running.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setModal(false);
+
+  imgPicture = new QLabel;
+  imgPicture->setPixmap(ProgramLogo(64));
+  imgPicture->setAlignment(Qt::AlignTop);
+
+  lbHeading = new QLabel(QStringLiteral("DİQQƏT! İSTİFADƏ ETMƏZDƏN ÖNCƏ OXUYUN!"));
+  QFont heading(QStringLiteral("Arial"));
+  heading.setPixelSize(19);
+  heading.setBold(true);
+  lbHeading->setFont(heading);
+  QPalette headingPalette = lbHeading->palette();
+  headingPalette.setColor(QPalette::WindowText, FromWinColor(0x3E3E3E));
+  lbHeading->setPalette(headingPalette);
+
+  reText = new QTextEdit;
+  reText->setReadOnly(true);
+  reText->setFrameShape(QFrame::NoFrame);
+  QPalette facePalette = reText->palette();
+  facePalette.setColor(QPalette::Base, palette().color(QPalette::Window));
+  reText->setPalette(facePalette);
+  QFont body(QStringLiteral("Arial"));
+  body.setPixelSize(12);
+  reText->setFont(body);
+  reText->setPlainText(RecommendationLines().join(QLatin1Char('\n')));
+
+  lbLink = new QLabel(QStringLiteral("» Daha ətraflı"));
+  lbLink->setCursor(Qt::PointingHandCursor);
+  QPalette linkPalette = lbLink->palette();
+  linkPalette.setColor(QPalette::WindowText, FromWinColor(0xB06939));
+  lbLink->setPalette(linkPalette);
+  lbLinkMouseLeave();
+  lbLink->installEventFilter(this);
+
+  cbDontShow = new QCheckBox(QStringLiteral("Proqram açılanda göstərmə"));
+  btOK = new QPushButton(QStringLiteral("OK"));
+  btOK->setDefault(true);
+  connect(btOK, &QPushButton::clicked, this, &TfmRecommendations::btOKClick);
+
+  auto* text = new QVBoxLayout;
+  text->addWidget(lbHeading);
+  text->addWidget(reText, 1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(imgPicture);
+  top->addLayout(text, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(lbLink);
+  bottom->addStretch(1);
+  bottom->addWidget(cbDontShow);
+  bottom->addWidget(btOK);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top, 1);
+  all->addLayout(bottom);
+  setFixedSize(669, 265);
+  btOK->setFocus();
+}
+
+void TfmRecommendations::btOKClick() { close(); }
+
+void TfmRecommendations::lbLinkClick() {
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(TVrnConst::RecommendationsPage)));
+}
+
+void TfmRecommendations::lbLinkMouseEnter() {
+  QFont f = lbLink->font();
+  f.setBold(true);
+  f.setUnderline(false);
+  lbLink->setFont(f);
+}
+
+void TfmRecommendations::lbLinkMouseLeave() {
+  QFont f = lbLink->font();
+  f.setBold(true);
+  f.setUnderline(true);
+  lbLink->setFont(f);
+}
+
+bool TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbLink) {
+    switch (event->type()) {
+      case QEvent::Enter: lbLinkMouseEnter(); break;
+      case QEvent::Leave: lbLinkMouseLeave(); break;
+      case QEvent::MouseButtonRelease: lbLinkClick(); return true;
+      default: break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfmRecommendations::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  const QRect area = fmVaronelMain ? fmVaronelMain->frameGeometry()
+                                   : QGuiApplication::primaryScreen()->availableGeometry();
+  QRect frame = frameGeometry();
+  frame.moveCenter(area.center());
+  move(frame.topLeft());
+  btOK->setFocus();
+}
+
+}  // namespace shell

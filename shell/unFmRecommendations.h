@@ -1,0 +1,45 @@
+// The advice window shown at start: how to get a good translation. Its box
+// "Proqram açılanda göstərmə" is kept in the settings as ShowRecommendations.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace shell {
+
+class TfmRecommendations : public QDialog {
+  Q_OBJECT
+public:
+  explicit TfmRecommendations(QWidget* parent = nullptr);
+
+  void btOKClick();
+  void lbLinkClick();
+  void lbLinkMouseEnter();
+  void lbLinkMouseLeave();
+
+  QLabel* imgPicture;
+  QLabel* lbHeading;
+  QTextEdit* reText;
+  QLabel* lbLink;
+  QCheckBox* cbDontShow;
+  QPushButton* btOK;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+};
+
+// Created at start-up and kept for the life of the process.
+extern TfmRecommendations* fmRecommendations;
+
+// The lines of the advice text, in order.
+QStringList RecommendationLines();
+
+// A small picture of the program's own, shared by the start-up windows.
+QPixmap ProgramLogo(int size);
+
+}  // namespace shell

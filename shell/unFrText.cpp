@@ -1,0 +1,757 @@
+#include "shell/unFrText.h"
+
+#include "platform/RtfTextDocument.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+#include "shell/UnVrnConst.h"
+#include "shell/UnVrnMessages.h"
+#include "shell/WinColor.h"
+
+#include "common/Text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPaintDevice>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace shell {
+
+const QColor kWordMarkColor = QColor(0xFF, 0x00, 0xFF);
+const QColor kHighlightColor = FromWinColor(0xC2EBDB);
+
+namespace {
+
+const QString kRtfMime = QStringLiteral("text/rtf");
+
+QString rtfMime() {
+  return VrnVar && !VrnVar->RtfClipboardFormat.isEmpty() ? VrnVar->RtfClipboardFormat : kRtfMime;
+}
+
+void showError(const char* format, const QString& path) {
+  TVrnMessages messages;
+  (VrnMessages ? *VrnMessages : messages).ShowError(QString::fromUtf8(format).arg(path));
+}
+
+QTextCharFormat wordMark() {
+  QTextCharFormat f;
+  f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+  f.setUnderlineColor(kWordMarkColor);
+  return f;
+}
+
+bool isMarkFormat(const QTextCharFormat& f) {
+  return f.underlineStyle() == QTextCharFormat::WaveUnderline &&
+         f.underlineColor() == kWordMarkColor;
+}
+
+// Plain text files: UTF-16 or UTF-8 when they say so or decode cleanly, else the
+// Windows code page the program's plain texts came in.
+QString decodePlainText(const QByteArray& bytes) {
+  if (bytes.startsWith("\xFF\xFE"))
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                              (bytes.size() - 2) / 2);
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+  const std::u16string utf16 = vrn::Utf8ToWide(std::string_view(bytes.constData(), bytes.size()));
+  if (utf16.find(u'\uFFFD') == std::u16string::npos)
+    return QString::fromStdU16String(utf16);
+  return QString::fromStdU16String(vrn::Cp1251ToWide(std::string_view(bytes.constData(), bytes.size())));
+}
+
+QByteArray readWholeFile(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    throw std::runtime_error("cannot open " + fileName.toStdString() + ": " +
+                             file.errorString().toStdString());
+  return file.readAll();
+}
+
+// The text of a stretch of the editor as it would be pasted: paragraph breaks as
+// the paragraph separator, which the map counts as CR LF.
+QString rawText(const QTextDocument& doc) {
+  QString text = doc.toRawText();
+  if (text.endsWith(QChar::ParagraphSeparator)) text.chop(1);
+  return text;
+}
+
+}  // namespace
+
+// Lays out the editors' text as on a device with a scaled resolution, so that the
+// zoom changes what is shown and never the text's formats.
+class ZoomDevice : public QPaintDevice {
+public:
+  ZoomDevice(int baseDpi, double factor) : dpi_(std::max(1, static_cast<int>(baseDpi * factor))) {}
+  QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY: return dpi_;
+      case PdmWidth:
+      case PdmHeight: return 10000;
+      case PdmWidthMM:
+      case PdmHeightMM: return 10000 * 254 / (10 * dpi_);
+      case PdmNumColors: return 1 << 24;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+private:
+  int dpi_;
+};
+
+// --- the editor
+
+TVrnRichEdit::TVrnRichEdit(QWidget* parent) : QTextEdit(parent) {
+  setAcceptRichText(true);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, Qt::white);
+  // The selection stays visible when the editor loses the focus.
+  p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+  p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+             p.color(QPalette::Active, QPalette::HighlightedText));
+  setPalette(p);
+  // Arial of 13 pixels, held in points (13 pixels at 96 dots per inch) so that the
+  // zoom scales it with everything else.
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(9.75);
+  document()->setDefaultFont(font);
+}
+
+QMimeData* TVrnRichEdit::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  const QTextCursor cursor = textCursor();
+  QString text = cursor.selectedText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  text.replace(QChar::LineSeparator, u'\n');
+  data->setText(text);
+  data->setData(rtfMime(),
+                QByteArray::fromStdString(platform::rtf::writeRtf(platform::toRtfModel(cursor))));
+  return data;
+}
+
+bool TVrnRichEdit::canInsertFromMimeData(const QMimeData* source) const {
+  return source->hasFormat(rtfMime()) || source->hasFormat(kRtfMime) ||
+         QTextEdit::canInsertFromMimeData(source);
+}
+
+void TVrnRichEdit::insertFromMimeData(const QMimeData* source) {
+  const QString mime = source->hasFormat(rtfMime()) ? rtfMime()
+                       : source->hasFormat(kRtfMime) ? kRtfMime
+                                                     : QString();
+  if (!mime.isEmpty()) {
+    const std::string rtf = StripHyperlinks(source->data(mime).toStdString());
+    try {
+      const auto model = platform::rtf::readRtf(rtf);
+      QTextCursor cursor = textCursor();
+      platform::insertRtfModel(cursor, model);
+      setTextCursor(cursor);
+      ensureCursorVisible();
+      return;
+    } catch (const platform::rtf::RtfError&) {
+      // Bad RTF on the clipboard: the plain text that came with it goes in instead.
+    }
+  }
+  if (source->hasText()) {
+    textCursor().insertText(source->text());
+    ensureCursorVisible();
+    return;
+  }
+  QTextEdit::insertFromMimeData(source);
+}
+
+void TVrnRichEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QTextEdit::mouseReleaseEvent(event);
+  emit clicked();
+}
+
+std::string StripHyperlinks(std::string rtf) {
+  static const std::string kField = "{\\*\\fldinst HYPERLINK";
+  std::size_t from = 0;
+  while ((from = rtf.find(kField, from)) != std::string::npos) {
+    const std::size_t word = from + kField.size() - 9;  // the H of HYPERLINK
+    const std::size_t close = rtf.find('}', word);
+    if (close == std::string::npos) break;
+    rtf.erase(word, close - word + 1);
+    from = word;
+  }
+  return rtf;
+}
+
+// --- the pane
+
+struct TfrText::SideState {
+  QString shadow;         // the editor's text at its last change, while the map is on
+  int lastLength = 0;     // LastLengthOrig / LastLengthTrans
+  int lastSelStart = 0;
+  int lastSelLength = 0;  // LastSelLengthOrig / LastSelLengthTrans
+  QString lastSelText;    // LastSelTextOrig / LastSelTextTrans
+};
+
+TfrText::TfrText(QWidget* parent) : QWidget(parent) {
+  sides_[0] = std::make_unique<SideState>();
+  sides_[1] = std::make_unique<SideState>();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  Splitter = new QSplitter(Qt::Horizontal, this);
+  Splitter->setHandleWidth(4);
+  Splitter->setChildrenCollapsible(false);
+  reOriginal = new TVrnRichEdit(Splitter);
+  reTranslation = new TVrnRichEdit(Splitter);
+  reOriginal->setObjectName(QStringLiteral("reOriginal"));
+  reTranslation->setObjectName(QStringLiteral("reTranslation"));
+  layout->addWidget(Splitter);
+
+  connect(reOriginal->document(), &QTextDocument::contentsChange, this, &TfrText::reOriginalChange);
+  connect(reTranslation->document(), &QTextDocument::contentsChange, this,
+          &TfrText::reTranslationChange);
+  connect(reOriginal, &TVrnRichEdit::clicked, this, &TfrText::reOriginalClick);
+  connect(reTranslation, &TVrnRichEdit::clicked, this, &TfrText::reTranslationClick);
+  connect(reOriginal, &QTextEdit::cursorPositionChanged, this, &TfrText::reOriginalSelectionChange);
+  connect(reTranslation, &QTextEdit::cursorPositionChanged, this,
+          &TfrText::reTranslationSelectionChange);
+  connect(reOriginal, &QTextEdit::selectionChanged, this, &TfrText::reOriginalSelectionChange);
+  connect(reTranslation, &QTextEdit::selectionChanged, this,
+          &TfrText::reTranslationSelectionChange);
+}
+
+TfrText::~TfrText() {
+  // The layouts point at the zoom device; let them go before it does.
+  for (TVrnRichEdit* e : {reOriginal, reTranslation})
+    e->document()->documentLayout()->setPaintDevice(nullptr);
+}
+
+TfrText::SideState& TfrText::side(int which) { return *sides_[which == kSideOriginal ? 0 : 1]; }
+
+TVrnRichEdit* TfrText::editorOf(int which) const {
+  return which == kSideOriginal ? reOriginal : reTranslation;
+}
+
+void TfrText::reOriginalChange(int p, int r, int a) { editorChanged(kSideOriginal, p, r, a); }
+void TfrText::reTranslationChange(int p, int r, int a) { editorChanged(kSideTranslation, p, r, a); }
+void TfrText::reOriginalClick() { HighlightSentenceAt(reOriginal, kSideOriginal); }
+void TfrText::reTranslationClick() { HighlightSentenceAt(reTranslation, kSideTranslation); }
+void TfrText::reOriginalSelectionChange() { selectionChanged(kSideOriginal); }
+void TfrText::reTranslationSelectionChange() { selectionChanged(kSideTranslation); }
+
+void TfrText::refreshShadow(int which) {
+  SideState& s = side(which);
+  s.shadow = SyncOn ? rawText(*editorOf(which)->document()) : QString();
+}
+
+// Qt reports an edit once it is done, as where it happened and how many characters
+// went and came; the text before it is kept while the map is on, so that what went
+// can be told apart from a change of formats only.
+void TfrText::editorChanged(int which, int position, int removed, int added) {
+  TVrnRichEdit* editor = editorOf(which);
+  QTextDocument* doc = editor->document();
+  SideState& s = side(which);
+  const int length = MapLength(*doc);
+  if (length != s.lastLength) TextChanged = true;
+  if (internalEdits_ > 0) {
+    s.lastLength = length;
+    refreshShadow(which);
+    return;
+  }
+  try {
+    if (doc->isEmpty()) editor->setCurrentCharFormat(QTextCharFormat());
+    if (SyncOn) {
+      const QString now = rawText(*doc);
+      QString gone = s.shadow.mid(position, removed);
+      QString came = now.mid(position, added);
+      const bool consistent = s.shadow.size() - gone.size() + came.size() == now.size();
+      // A change that also touched formats reports unchanged characters around the
+      // edit; only what differs counts.
+      int head = 0;
+      while (head < gone.size() && head < came.size() && gone[head] == came[head]) ++head;
+      int tail = 0;
+      while (tail < gone.size() - head && tail < came.size() - head &&
+             gone[gone.size() - 1 - tail] == came[came.size() - 1 - tail])
+        ++tail;
+      gone = gone.mid(head, gone.size() - head - tail);
+      came = came.mid(head, came.size() - head - tail);
+      const int at = position + head;
+      TextEdit edit;
+      edit.position = EditorToMapPosition(*doc, at);
+      edit.removed = MapLengthOf(gone);
+      edit.added = MapLengthOf(came);
+      edit.removedHasBreak = HasSentenceBreak(gone);
+      edit.addedHasBreak = HasSentenceBreak(came);
+      edit.selectionRemoved = s.lastSelLength > 0 && removed > 0 && position == s.lastSelStart &&
+                              removed >= s.lastSelLength;
+      if (!consistent || !AdjustSentenceBounds(Bounds, which, edit)) StopSync();
+    }
+    // Typing inside a marked word does not carry the mark on.
+    if (IsMarked(editor)) {
+      QTextCharFormat plain;
+      plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
+      QTextCursor c = editor->textCursor();
+      if (!c.hasSelection()) editor->mergeCurrentCharFormat(plain);
+    }
+  } catch (...) {
+    // Handlers of editor events swallow their errors; the map stays as it was.
+  }
+  s.lastLength = length;
+  refreshShadow(which);
+}
+
+void TfrText::selectionChanged(int which) {
+  SideState& s = side(which);
+  const QTextCursor c = editorOf(which)->textCursor();
+  s.lastSelStart = c.selectionStart();
+  s.lastSelLength = c.selectionEnd() - c.selectionStart();
+  s.lastSelText = c.selectedText();
+}
+
+bool TfrText::IsMarked(const QTextEdit* editor) {
+  const QTextCursor c = editor->textCursor();
+  if (!c.hasSelection()) return isMarkFormat(c.charFormat());
+  // Uniform over the selection: every fragment inside it carries the mark.
+  const QTextDocument* doc = editor->document();
+  for (QTextBlock b = doc->findBlock(c.selectionStart()); b.isValid() && b.position() < c.selectionEnd();
+       b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.position() + f.length() <= c.selectionStart() || f.position() >= c.selectionEnd())
+        continue;
+      if (!isMarkFormat(f.charFormat())) return false;
+    }
+  }
+  return true;
+}
+
+// --- delivery
+
+void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int transStart,
+                          int transEnd, const QStringList& words) {
+  AddSentenceBound(Bounds, origStart, origEnd, transStart, transEnd);
+
+  const int middle = static_cast<int>((static_cast<long long>(origStart) + origEnd) / 2);
+  QTextCursor source(reOriginal->document());
+  source.setPosition(MapToEditorPosition(*reOriginal->document(), middle <= 0 ? origStart : middle));
+  QTextCursor target(reTranslation->document());
+  target.movePosition(QTextCursor::End);
+
+  // The translation takes the paragraph and character format of its source.
+  const QTextBlockFormat sourceBlock = source.blockFormat();
+  if (sourceBlock != target.blockFormat()) target.setBlockFormat(sourceBlock);
+  QTextCharFormat typing = target.charFormat();
+  const QTextCharFormat sourceChar = source.charFormat();
+  if (sourceChar.foreground() != typing.foreground() ||
+      sourceChar.fontFamilies() != typing.fontFamilies() ||
+      sourceChar.fontPointSize() != typing.fontPointSize() ||
+      sourceChar.fontWeight() != typing.fontWeight() ||
+      sourceChar.fontItalic() != typing.fontItalic() ||
+      sourceChar.underlineStyle() != typing.underlineStyle() ||
+      sourceChar.fontStrikeOut() != typing.fontStrikeOut())
+    typing = sourceChar;
+  if (isMarkFormat(sourceChar)) {
+    typing.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    typing.clearProperty(QTextFormat::TextUnderlineColor);
+  }
+  typing.clearBackground();
+  target.insertText(text, typing);
+  reTranslation->setTextCursor(target);
+
+  for (const QString& w : words)
+    if (w.size() > 1 && !MarkedWords.contains(w)) MarkedWords.append(w);
+
+  if (text.contains(u'\r')) {
+    // The screen catches up at every paragraph end.
+    reTranslation->ensureCursorVisible();
+    setUpdateLock(false);
+    reOriginal->viewport()->repaint();
+    reTranslation->viewport()->repaint();
+    setUpdateLock(true);
+  }
+}
+
+void TfrText::PrepareForTranslation() {
+  setUpdateLock(true);
+  TextChanged = false;
+  StopSync();
+  reTranslation->clear();
+  MarkedWords.clear();
+  applyZoom();
+}
+
+void TfrText::FinishTranslation() {
+  StartSync();
+  if (MapLength(*reTranslation->document()) > kMaxMappedTranslation) StopSync();
+  ++internalEdits_;
+  try {
+    // Each side is written out and read back in, as it will be saved, then marked.
+    for (TVrnRichEdit* e : {reOriginal, reTranslation})
+      platform::setRtfModel(*e->document(), platform::toRtfModel(*e->document()));
+    markWords();
+  } catch (...) {
+    --internalEdits_;
+    setUpdateLock(false);
+    throw;
+  }
+  --internalEdits_;
+  for (int which : {kSideOriginal, kSideTranslation}) {
+    side(which).lastLength = MapLength(*editorOf(which)->document());
+    refreshShadow(which);
+  }
+  applyZoom();
+  TextChanged = false;
+  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+    QTextCursor c(e->document());
+    e->setTextCursor(c);
+  }
+  SetModified(true);
+  setUpdateLock(false);
+}
+
+// Every listed word, as a whole word in any letter case, gets the mark in both
+// editors; after a hit the search goes on one character past its end.
+void TfrText::markWords() {
+  const QTextCharFormat mark = wordMark();
+  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+    QTextDocument* doc = e->document();
+    for (const QString& word : MarkedWords) {
+      int from = 0;
+      while (true) {
+        const QTextCursor hit = doc->find(word, from, QTextDocument::FindWholeWords);
+        if (hit.isNull()) break;
+        QTextCursor c(hit);
+        c.mergeCharFormat(mark);
+        from = hit.selectionEnd() + 1;
+      }
+    }
+    QTextCursor c = e->textCursor();
+    c.clearSelection();
+    e->setTextCursor(c);
+  }
+}
+
+void TfrText::setUpdateLock(bool locked) {
+  reOriginal->setUpdatesEnabled(!locked);
+  reTranslation->setUpdatesEnabled(!locked);
+}
+
+// --- the map
+
+void TfrText::StartSync() {
+  SyncOn = true;
+  for (int which : {kSideOriginal, kSideTranslation}) {
+    side(which).lastLength = MapLength(*editorOf(which)->document());
+    refreshShadow(which);
+  }
+}
+
+void TfrText::StopSync() {
+  if (!SyncOn) return;
+  SyncOn = false;
+  ClearSentenceBounds(Bounds);
+  HighlightedPair = -1;
+  ClearHighlight();
+  side(kSideOriginal).shadow.clear();
+  side(kSideTranslation).shadow.clear();
+}
+
+// The colour is a view of the pair, not a format of the text: it never reaches a
+// file, the undo history or the modified mark.
+void TfrText::ClearHighlight() {
+  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+    e->setExtraSelections({});
+    QTextCursor c = e->textCursor();
+    c.setPosition(c.selectionStart());
+    e->setTextCursor(c);
+  }
+}
+
+void TfrText::colourPair(int index) {
+  const TSentenceBound& b = Bounds.Bounds.at(static_cast<std::size_t>(index));
+  auto paint = [](TVrnRichEdit* e, int start, int end) {
+    QTextEdit::ExtraSelection sel;
+    sel.cursor = QTextCursor(e->document());
+    sel.cursor.setPosition(MapToEditorPosition(*e->document(), start));
+    sel.cursor.setPosition(MapToEditorPosition(*e->document(), end), QTextCursor::KeepAnchor);
+    sel.format.setBackground(kHighlightColor);
+    e->setExtraSelections({sel});
+  };
+  paint(reOriginal, b.OrigStart, b.OrigEnd);
+  paint(reTranslation, b.TransStart, b.TransEnd);
+}
+
+bool TfrText::HighlightSentenceAt(QTextEdit* editor, int which) {
+  try {
+    if (!SyncOn || !editor || editor->textCursor().hasSelection()) return false;
+    const int caret = EditorToMapPosition(*editor->document(), editor->textCursor().position());
+    const int index = FindSentenceBound(Bounds, caret, which);
+    if (index == -1 || index == HighlightedPair) return false;
+    colourPair(index);
+    if (HighlightedPair != -1) {
+      // The other side follows to the new pair's start.
+      const TSentenceBound& b = Bounds.Bounds.at(static_cast<std::size_t>(index));
+      TVrnRichEdit* other = which == kSideOriginal ? reTranslation : reOriginal;
+      const int start = which == kSideOriginal ? b.TransStart : b.OrigStart;
+      QTextCursor c(other->document());
+      c.setPosition(MapToEditorPosition(*other->document(), start));
+      other->setTextCursor(c);
+      other->ensureCursorVisible();
+    }
+    HighlightedPair = index;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// --- text and state
+
+QString TfrText::GetOriginalText() const { return MapText(*reOriginal->document()); }
+
+void TfrText::SetTranslationText(const QString& text) {
+  if (text.isEmpty()) {
+    reTranslation->clear();
+    return;
+  }
+  QTextCursor c(reTranslation->document());
+  c.select(QTextCursor::Document);
+  c.insertText(text);
+}
+
+bool TfrText::IsModified() const {
+  return reOriginal->document()->isModified() || reTranslation->document()->isModified();
+}
+
+void TfrText::SetModified(bool modified) {
+  reOriginal->document()->setModified(modified);
+  reTranslation->document()->setModified(modified);
+}
+
+// --- view
+
+void TfrText::SetZoom(const QString& zoomText) {
+  bool ok = false;
+  const int percent = zoomText.left(zoomText.size() - 1).trimmed().toInt(&ok);
+  if (!ok || percent <= 0)
+    throw std::invalid_argument("\"" + zoomText.toStdString() + "\" is not a zoom");
+  ZoomText = zoomText;
+  zoom_ = percent / 100.0;
+  applyZoom();
+}
+
+void TfrText::applyZoom() {
+  for (TVrnRichEdit* e : {reOriginal, reTranslation})
+    e->document()->documentLayout()->setPaintDevice(nullptr);
+  zoomDevice_.reset();
+  if (zoom_ != 1.0) zoomDevice_ = std::make_unique<ZoomDevice>(reOriginal->logicalDpiY(), zoom_);
+  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+    QTextDocument* doc = e->document();
+    doc->documentLayout()->setPaintDevice(zoomDevice_.get());
+    doc->markContentsDirty(0, doc->characterCount());
+    e->viewport()->update();
+  }
+}
+
+void TfrText::SetSplit(int mode) {
+  if (mode == SplitMode) return;
+  SplitMode = mode;
+  Splitter->setOrientation(mode == 1 ? Qt::Vertical : Qt::Horizontal);
+  FrameResize();
+}
+
+void TfrText::FrameResize() {
+  const int whole = SplitMode == 1 ? Splitter->height() : Splitter->width();
+  const int half = whole / 2;
+  Splitter->setSizes({half, std::max(0, whole - half - Splitter->handleWidth())});
+}
+
+void TfrText::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FrameResize();
+}
+
+// --- editing services
+
+void TfrText::Paste(QTextEdit* editor) {
+  if (!editor) return;
+  editor->paste();
+}
+
+bool TfrText::FindNext(QTextEdit* editor) {
+  if (SearchText.isEmpty() || !editor) return false;
+  QTextDocument::FindFlags flags;
+  if (SearchOptions & 1) flags |= QTextDocument::FindWholeWords;
+  if (SearchOptions & 2) flags |= QTextDocument::FindCaseSensitively;
+  const QTextCursor hit =
+      editor->document()->find(SearchText, editor->textCursor().selectionEnd(), flags);
+  if (hit.isNull()) return false;
+  editor->setTextCursor(hit);
+  editor->ensureCursorVisible();
+  return true;
+}
+
+void TfrText::ReplaceSelection(QTextEdit* editor) {
+  if (!editor || !editor->textCursor().hasSelection()) return;
+  editor->textCursor().insertText(ReplaceText);
+  StopSync();
+}
+
+int TfrText::ReplaceAll(QTextEdit* editor) {
+  if (!editor) return 0;
+  int count = 0;
+  editor->setUpdatesEnabled(false);
+  while (FindNext(editor)) {
+    ReplaceSelection(editor);
+    ++count;
+  }
+  editor->setUpdatesEnabled(true);
+  if (count > 0) StopSync();
+  return count;
+}
+
+bool TfrText::FindAndReplaceNext(QTextEdit* editor) {
+  if (!FindNext(editor)) return false;
+  ReplaceSelection(editor);
+  StopSync();
+  return true;
+}
+
+// --- side files
+
+void TfrText::LoadOriginalFromFile(const QString& fileName) {
+  const QByteArray bytes = readWholeFile(fileName);
+  const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (platform::rtf::looksLikeRtf(view)) {
+    platform::setRtfModel(*reOriginal->document(), platform::rtf::readRtf(view));
+    return;
+  }
+  reOriginal->setPlainText(decodePlainText(bytes));
+}
+
+void TfrText::SaveOriginalToFile(const QString& fileName) { saveSide(reOriginal, fileName); }
+void TfrText::SaveTranslationToFile(const QString& fileName) { saveSide(reTranslation, fileName); }
+
+void TfrText::saveSide(TVrnRichEdit* editor, const QString& fileName) {
+  QByteArray bytes;
+  if (QFileInfo(fileName).suffix().toLower() == QStringLiteral("txt"))
+    bytes = MapText(*editor->document()).toUtf8();
+  else
+    bytes = QByteArray::fromStdString(platform::documentToRtf(*editor->document()));
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    throw std::runtime_error("cannot write " + fileName.toStdString() + ": " +
+                             file.errorString().toStdString());
+}
+
+// --- the document file
+
+bool TfrText::SaveToFile(const QString& fileName, int direction) {
+  ClearHighlight();
+  try {
+    DocumentFileContent content;
+    BuildHeader(content.Header, fileName.toStdU16String(), direction, CurrentOleDate());
+    // A document read from a file keeps the file's creation time.
+    if (Header.CreationTime() != 0) content.Header.SetCreationTime(Header.CreationTime());
+    content.OriginalRtf = platform::documentToRtf(*reOriginal->document());
+    content.TranslationRtf = platform::documentToRtf(*reTranslation->document());
+    content.Bounds = Bounds.Bounds;
+    const std::string bytes = WriteDocumentFile(content);
+    // Written beside the old file and put in its place only when complete, so a
+    // failed save leaves the previous document as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+      showError("Səhv! Fayla yazmaq mümkün olmadı. (%1)", fileName);
+      return false;
+    }
+  } catch (...) {
+    showError("Səhv! Fayla yazmaq mümkün olmadı. (%1)", fileName);
+    return false;
+  }
+  return true;
+}
+
+bool TfrText::LoadFromFile(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    showError("Səhv! Fayl açıla bilmədi. (%1)", fileName);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  file.close();
+  const DocumentFileReading reading =
+      ReadDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (reading.Error == DocumentFileError::NotADocument) {
+    showError("Səhv! Bu fayl varonel sənədi deyil. (%1)", fileName);
+    return false;
+  }
+  // Both sides are read before anything of the pane changes: a file that cannot be
+  // read whole leaves the pane as it was.
+  platform::rtf::Document original, translation;
+  bool readable = reading.Error == DocumentFileError::None;
+  if (readable) {
+    try {
+      original = platform::rtf::readRtf(reading.Content.OriginalRtf);
+      translation = platform::rtf::readRtf(reading.Content.TranslationRtf);
+    } catch (const platform::rtf::RtfError&) {
+      readable = false;
+    }
+  }
+  if (!readable) {
+    showError("Səhv! Fayl korlanmışdır. (%1)", fileName);
+    return false;
+  }
+  ++internalEdits_;
+  platform::setRtfModel(*reOriginal->document(), original);
+  platform::setRtfModel(*reTranslation->document(), translation);
+  --internalEdits_;
+  Bounds.Bounds = reading.Content.Bounds;
+  if (!Bounds.Bounds.empty()) SyncOn = true;
+  for (int which : {kSideOriginal, kSideTranslation}) {
+    side(which).lastLength = MapLength(*editorOf(which)->document());
+    refreshShadow(which);
+  }
+  SetHeader(reading.Content.Header);
+  return true;
+}
+
+// --- printing
+
+namespace {
+TfrText::PrintPreviewRunner& previewRunner() {
+  static TfrText::PrintPreviewRunner runner;
+  return runner;
+}
+}  // namespace
+
+void TfrText::SetPrintPreviewRunner(PrintPreviewRunner runner) { previewRunner() = std::move(runner); }
+
+int TfrText::PrintOriginal(const QString& title) {
+  ClearHighlight();
+  if (previewRunner()) previewRunner()(title, reOriginal);
+  return 1;
+}
+
+int TfrText::PrintTranslation(const QString& title) {
+  ClearHighlight();
+  if (previewRunner()) previewRunner()(title, reTranslation);
+  return 1;
+}
+
+}  // namespace shell

@@ -1,0 +1,177 @@
+// The document pane: the source editor and the translation editor side by side (or
+// one above the other), the sentence map that pairs their sentences, and the
+// services the document window and the main window use: delivery of translated
+// sentences, linked highlighting, word marks, paste, find and replace, zoom, the
+// side files and the document file.
+//
+// The map counts positions as the engines do (a paragraph break is CR LF, two
+// characters); the editors count a paragraph break as one. Every conversion goes
+// through UnVrnSentenceBounds.
+#pragma once
+
+#include "shell/UnVrnSentenceBounds.h"
+#include "shell/unFrTextDocumentFile.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QMimeData;
+class QSplitter;
+class QTextDocument;
+
+namespace shell {
+
+class ZoomDevice;
+
+// A rich-text editor of the pane: copies and pastes RTF ("text/rtf") besides
+// plain text, and reports mouse clicks.
+class TVrnRichEdit : public QTextEdit {
+  Q_OBJECT
+public:
+  explicit TVrnRichEdit(QWidget* parent = nullptr);
+
+signals:
+  void clicked();
+
+protected:
+  QMimeData* createMimeDataFromSelection() const override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The word mark: a wave underline in the mark colour.
+extern const QColor kWordMarkColor;
+// Background of the highlighted sentence pair (Windows colour 0xC2EBDB).
+extern const QColor kHighlightColor;
+// A translation longer than this keeps no sentence map.
+constexpr int kMaxMappedTranslation = 30000;
+
+// Deletes, wherever "{\*\fldinst HYPERLINK" occurs, the characters from the word
+// HYPERLINK through the first "}" after it; an occurrence without a "}" after it
+// ends the stripping.
+std::string StripHyperlinks(std::string rtf);
+
+class TfrText : public QWidget {
+  Q_OBJECT
+public:
+  explicit TfrText(QWidget* parent = nullptr);
+  ~TfrText() override;
+
+  TVrnRichEdit* reOriginal = nullptr;
+  QSplitter* Splitter = nullptr;
+  TVrnRichEdit* reTranslation = nullptr;
+
+  // --- delivery of a translation
+  void AddSentence(const QString& text, int origStart, int origEnd, int transStart,
+                   int transEnd, const QStringList& words);
+  void PrepareForTranslation();
+  void FinishTranslation();
+
+  // --- the sentence map
+  bool HighlightSentenceAt(QTextEdit* editor, int side);
+  void StartSync();
+  void StopSync();
+  void ClearHighlight();
+  bool GetSyncOn() const { return SyncOn; }
+  const TVrnSentenceBounds& GetBounds() const { return Bounds; }
+  int GetHighlightedPair() const { return HighlightedPair; }
+  const QStringList& GetMarkedWords() const { return MarkedWords; }
+
+  // --- text and state
+  QString GetOriginalText() const;
+  void SetTranslationText(const QString& text);
+  bool IsModified() const;
+  void SetModified(bool modified);
+  bool GetTextChanged() const { return TextChanged; }
+  void SetTextChanged(bool changed) { TextChanged = changed; }
+
+  // --- view
+  QString GetZoomText() const { return ZoomText; }
+  // "150%" zooms both editors to 1.5; a text without a number before its last
+  // character raises std::invalid_argument. The zoom changes the view only.
+  void SetZoom(const QString& zoomText);
+  void SetSplit(int mode);
+  int GetSplitMode() const { return SplitMode; }
+  void FrameResize();
+
+  // --- editing services
+  void Paste(QTextEdit* editor);
+  void SetSearchText(const QString& text) { SearchText = text; }
+  void SetReplaceText(const QString& text) { ReplaceText = text; }
+  void SetSearchOptions(unsigned char options) { SearchOptions = options; }
+  bool FindNext(QTextEdit* editor);
+  void ReplaceSelection(QTextEdit* editor);
+  int ReplaceAll(QTextEdit* editor);
+  bool FindAndReplaceNext(QTextEdit* editor);
+
+  // --- files
+  // Plain-text files open as text, RTF files as formatted text; std::runtime_error
+  // when the file cannot be read or its RTF is bad.
+  void LoadOriginalFromFile(const QString& fileName);
+  // ".txt" writes plain text (UTF-8, CR LF between paragraphs), any other name RTF;
+  // std::runtime_error when the file cannot be written.
+  void SaveOriginalToFile(const QString& fileName);
+  void SaveTranslationToFile(const QString& fileName);
+  bool SaveToFile(const QString& fileName, int direction);
+  bool LoadFromFile(const QString& fileName);
+  void GetHeader(TDocumentHeader& header) const { header = Header; }
+  void SetHeader(const TDocumentHeader& header) { Header = header; }
+
+  // --- printing: the print preview window installs how a side is shown
+  using PrintPreviewRunner = std::function<void(const QString& title, QTextEdit* editor)>;
+  static void SetPrintPreviewRunner(PrintPreviewRunner runner);
+  int PrintOriginal(const QString& title);
+  int PrintTranslation(const QString& title);
+
+  // Whether the editor's caret (or its whole selection) carries the word mark.
+  static bool IsMarked(const QTextEdit* editor);
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void reOriginalChange(int position, int removed, int added);
+  void reTranslationChange(int position, int removed, int added);
+  void reOriginalClick();
+  void reTranslationClick();
+  void reOriginalSelectionChange();
+  void reTranslationSelectionChange();
+
+  struct SideState;
+  SideState& side(int which);
+  TVrnRichEdit* editorOf(int which) const;
+  void editorChanged(int which, int position, int removed, int added);
+  void selectionChanged(int which);
+  void refreshShadow(int which);
+  void applyZoom();
+  void setUpdateLock(bool locked);
+  void markWords();
+  void colourPair(int index);
+  void saveSide(TVrnRichEdit* editor, const QString& fileName);
+
+  TDocumentHeader Header;
+  QString SearchText;
+  QString ReplaceText;
+  unsigned char SearchOptions = 0;  // bit 0 whole words only, bit 1 match case
+  QString ZoomText = QStringLiteral("100%");
+  bool SyncOn = false;
+  bool TextChanged = false;
+  int HighlightedPair = -1;
+  int SplitMode = 0;
+  TVrnSentenceBounds Bounds;
+  QStringList MarkedWords;
+
+  std::unique_ptr<SideState> sides_[2];
+  std::unique_ptr<ZoomDevice> zoomDevice_;
+  double zoom_ = 1.0;
+  int internalEdits_ = 0;  // edits of our own that the map must not see
+};
+
+}  // namespace shell

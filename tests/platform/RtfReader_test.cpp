@@ -1,0 +1,199 @@
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+
+#include "common/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+using namespace platform::rtf;
+using TextRun = platform::rtf::Run;
+
+namespace {
+
+std::string fixture(const char* name) {
+  std::ifstream in(std::string(VARONEL_SOURCE_DIR) + "/tests/fixtures/rtf/" + name,
+                   std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string utf8(const std::u16string& s) { return vrn::WideToUtf8(s); }
+
+std::string texts(const Document& d) {
+  std::string out;
+  for (const Paragraph& p : d.paragraphs) out += "[" + utf8(p.text()) + "]";
+  return out;
+}
+
+const TextRun& runWith(const Paragraph& p, std::u16string_view text) {
+  for (const TextRun& r : p.runs)
+    if (r.text.find(text) != std::u16string::npos) return r;
+  throw std::runtime_error("no run holds " + utf8(std::u16string(text)));
+}
+
+}  // namespace
+
+TEST(RtfReader, ReadsWhatAnEditorWrites) {
+  const Document d = readRtf(fixture("editor_style.rtf"));
+  ASSERT_EQ(d.paragraphs.size(), 5u) << texts(d);
+  EXPECT_EQ(texts(d), "[Bu gün çox şğı İŞ gəzəl idi.][Başlıq][qwerty söz][ikinci]"
+                      "[Привет\tx\u2028y]");
+
+  const TextRun& first = d.paragraphs[0].runs.at(0);
+  EXPECT_EQ(first.format.font, u"Arial");
+  EXPECT_EQ(first.format.halfPoints, 20);
+
+  EXPECT_EQ(d.paragraphs[1].format.alignment, Alignment::Center);
+  EXPECT_TRUE(d.paragraphs[1].runs.at(0).format.bold);
+  EXPECT_TRUE(d.paragraphs[1].runs.at(0).format.italic);
+
+  const Paragraph& bullet = d.paragraphs[2];
+  EXPECT_EQ(bullet.format.list, ListStyle::Bullet);
+  EXPECT_EQ(bullet.format.leftIndent, 200);
+  EXPECT_EQ(bullet.format.firstIndent, -200);
+  const TextRun& marked = runWith(bullet, u"qwerty");
+  EXPECT_EQ(marked.format.underline, Underline::Wave);
+  EXPECT_EQ(marked.format.underlineColor, (Color{255, 0, 255}));
+  EXPECT_EQ(runWith(bullet, u"söz").format.underline, Underline::None);
+
+  // The bullet and its indents carry over to the next paragraph, whose marker
+  // text is not part of the document.
+  const Paragraph& second = d.paragraphs[3];
+  EXPECT_EQ(second.format.list, ListStyle::Bullet);
+  EXPECT_EQ(second.runs.at(0).format.color, (Color{0, 0, 128}));
+  EXPECT_EQ(second.runs.at(0).format.background, (Color{219, 235, 194}));
+
+  EXPECT_EQ(d.paragraphs[4].format, ParaFormat{});
+  EXPECT_EQ(d.paragraphs[4].runs.at(0).format.font, u"Times New Roman");
+}
+
+TEST(RtfReader, ReadsWhatAWordProcessorWrites) {
+  const Document d = readRtf(fixture("wordproc_style.rtf"));
+  EXPECT_EQ(texts(d), "[Hello worldlink.][Türkçe şğ \uF020][item one][item two][a\tb\t]"
+                      "[after {x}\u00A0y]");
+  ASSERT_EQ(d.paragraphs.size(), 6u);
+
+  const Paragraph& p0 = d.paragraphs[0];
+  EXPECT_EQ(p0.format.spaceAfter, 120);
+  EXPECT_EQ(runWith(p0, u"Hello").format.font, u"Times New Roman");
+  EXPECT_EQ(runWith(p0, u"Hello").format.halfPoints, 24);
+  EXPECT_TRUE(runWith(p0, u"world").format.bold);
+  EXPECT_EQ(runWith(p0, u"link").format.underline, Underline::Single);
+  EXPECT_EQ(runWith(p0, u"link").format.color, (Color{255, 0, 0}));
+
+  const Paragraph& p1 = d.paragraphs[1];
+  EXPECT_EQ(p1.format.alignment, Alignment::Justify);
+  EXPECT_EQ(p1.format.lineSpacing, 360);
+  EXPECT_TRUE(p1.format.lineMultiple);
+  EXPECT_EQ(p1.format.tabs, (std::vector<int>{720, 1440}));
+  EXPECT_EQ(p1.runs.at(0).format.font, u"Arial Tur");
+
+  EXPECT_EQ(d.paragraphs[2].format.list, ListStyle::Bullet);
+  EXPECT_EQ(d.paragraphs[2].format.leftIndent, 720);
+  EXPECT_EQ(d.paragraphs[3].format.list, ListStyle::Decimal);
+  EXPECT_EQ(d.paragraphs[5].format.list, ListStyle::None);
+}
+
+TEST(RtfReader, CharactersByNumberAndCodePage) {
+  struct Case { const char* rtf; const char* text; };
+  const Case kCases[] = {
+      {R"({\rtf1 a\u601?b})", "aəb"},
+      {R"({\rtf1\uc0 a\u601 b})", "aəb"},
+      {R"({\rtf1\uc2 \u601\'3f\'3fb})", "əb"},
+      {R"({\rtf1\uc2 \u601\tab xb})", "əb"},           // a control word counts as one
+      {R"({\rtf1\uc3 {\u601?}b})", "əb"},              // a group ends the skip
+      {R"({\rtf1 \u-10179?\u-8704?})", "\xF0\x9F\x98\x80"},  // a surrogate pair
+      {R"({\rtf1 \u99999?x})", "?x"},                  // out of range: dropped, fallback stays
+      {R"({\rtf1\ansi\ansicpg1251 \'e0\'c1})", "аБ"},
+      {R"({\rtf1\ansi\ansicpg1250 \'b9\'9a})", "ąš"},
+      {R"({\rtf1\ansi \'80\'e9})", "€é"},
+      {R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset162 A;}}\f0 \'fd\'f0})", "ığ"},
+      {R"({\rtf1 \lquote x\rquote \emdash\endash\bullet})", "‘x’—–•"},
+      {"{\\rtf1 a\r\nb\tc}", "ab\tc"},
+  };
+  for (const Case& c : kCases) {
+    const Document d = readRtf(c.rtf);
+    EXPECT_EQ(utf8(d.plainText()), c.text) << c.rtf;
+  }
+}
+
+TEST(RtfReader, RefusesBadRtfWithAClearMessage) {
+  struct Case { std::string rtf; const char* message; };
+  const Case kCases[] = {
+      {"", "expected \"{\\rtf\""},
+      {"hello", "expected \"{\\rtf\""},
+      {"{\\rtf1 open", "ends inside 1 open group"},
+      {"{\\rtf1 {\\b x}", "ends inside 1 open group"},
+      {"{\\rtf1 \\", "ends after \"\\\""},
+      {"{\\rtf1 \\'4", "two hex digits"},
+      {"{\\rtf1 \\'zz}", "two hex digits"},
+      {"{\\rtf1 \\" + std::string(40, 'a') + "}", "longer than 32 letters"},
+      {"{\\rtf1 \\fs12345678901}", "longer than 10 digits"},
+      {"{\\rtf1 \\fs-}", "\"-\" without a number"},
+      {"{\\rtf1 {\\pict\\bin99 ab}}", "runs past the end"},
+      {"{\\rtf1 " + std::string(300, '{'), "nested deeper than 256"},
+  };
+  for (const Case& c : kCases) {
+    try {
+      readRtf(c.rtf);
+      ADD_FAILURE() << "accepted: " << c.rtf.substr(0, 60);
+    } catch (const RtfError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.rtf.substr(0, 60) << " -> " << e.what();
+    }
+  }
+  ReadLimits small;
+  small.maxBytes = 16;
+  EXPECT_THROW(readRtf("{\\rtf1 " + std::string(20, 'x') + "}", small), RtfError);
+}
+
+// Damaged input must end in a document or an RtfError, never anything else; the
+// sanitizer build turns any stray read or overflow into a failure.
+TEST(RtfReader, SurvivesDamagedRtf) {
+  std::vector<std::string> seeds = {fixture("editor_style.rtf"), fixture("wordproc_style.rtf")};
+  Document built;
+  CharFormat bold;
+  bold.font = u"Arial";
+  bold.halfPoints = 22;
+  bold.bold = true;
+  built.paragraphs[0].runs.push_back(TextRun{u"ə{}\\\t\u2028x", bold});
+  seeds.push_back(writeRtf(built));
+  const std::string pieces[] = {"{", "}", "\\", "\\'", "\\u", "\\bin", "\\*", "\\uc9 ", "\\u-",
+                                "\\'ff", "\\fonttbl", "\\colortbl", ";", "\\pn", "\\f99 ", "\\cf77 "};
+  std::mt19937 rng(20240611);
+  int accepted = 0, refused = 0;
+  auto attempt = [&](const std::string& text) {
+    try {
+      readRtf(text);
+      ++accepted;
+    } catch (const RtfError&) {
+      ++refused;
+    }
+  };
+  for (const std::string& seed : seeds) {
+    for (std::size_t cut = 0; cut <= seed.size(); cut += 3) attempt(seed.substr(0, cut));
+    for (int round = 0; round < 1500; ++round) {
+      std::string text = seed;
+      const int edits = 1 + static_cast<int>(rng() % 4);
+      for (int e = 0; e < edits && !text.empty(); ++e) {
+        const std::size_t at = rng() % text.size();
+        switch (rng() % 3) {
+          case 0: text[at] = static_cast<char>(rng() % 256); break;
+          case 1: text.erase(at, 1 + rng() % 8); break;
+          default: text.insert(at, pieces[rng() % std::size(pieces)]); break;
+        }
+      }
+      attempt(text);
+    }
+  }
+  attempt("{\\rtf1 " + std::string(100000, '{') + std::string(100000, '}') + "}");
+  attempt("{\\rtf1 " + std::string(200000, '}'));
+  // Both outcomes occur, so the mutations reach past the header check.
+  EXPECT_GT(accepted, 100);
+  EXPECT_GT(refused, 100);
+}

@@ -1,0 +1,129 @@
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+
+#include "common/Text.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::rtf;
+using TextRun = platform::rtf::Run;
+
+namespace {
+
+Paragraph para(std::vector<TextRun> runs, ParaFormat format = {}) {
+  return Paragraph{std::move(format), std::move(runs)};
+}
+
+CharFormat everything() {
+  CharFormat f;
+  f.font = u"Times New; Roman ə";
+  f.halfPoints = 31;
+  f.bold = f.italic = f.strike = true;
+  f.underline = Underline::Wave;
+  f.underlineColor = Color{255, 0, 255};
+  f.color = Color{1, 2, 3};
+  f.background = Color{219, 235, 194};
+  return f;
+}
+
+CharFormat underlined(Underline u) {
+  CharFormat f;
+  f.underline = u;
+  return f;
+}
+
+CharFormat font(std::u16string name, int halfPoints, bool bold = false) {
+  CharFormat f;
+  f.font = std::move(name);
+  f.halfPoints = halfPoints;
+  f.bold = bold;
+  return f;
+}
+
+ParaFormat aligned(Alignment a) {
+  ParaFormat p;
+  p.alignment = a;
+  return p;
+}
+
+ParaFormat listed(ListStyle l) {
+  ParaFormat p;
+  p.list = l;
+  return p;
+}
+
+ParaFormat spaced(int lineSpacing) {
+  ParaFormat p;
+  p.lineSpacing = lineSpacing;
+  return p;
+}
+
+ParaFormat allPara() {
+  ParaFormat p;
+  p.alignment = Alignment::Justify;
+  p.leftIndent = 720;
+  p.rightIndent = 360;
+  p.firstIndent = -180;
+  p.spaceBefore = 120;
+  p.spaceAfter = 240;
+  p.lineSpacing = 360;
+  p.lineMultiple = true;
+  p.list = ListStyle::Bullet;
+  p.tabs = {100, 2000};
+  return p;
+}
+
+struct RoundTrip { const char* name; Document doc; };
+
+std::vector<RoundTrip> roundTrips() {
+  std::vector<RoundTrip> cases;
+  cases.push_back({"empty document", Document{}});
+  Document plain;
+  plain.paragraphs = {para({TextRun{u"Hello, world.", {}}})};
+  cases.push_back({"one plain paragraph", plain});
+  Document special;
+  special.paragraphs = {para({TextRun{u"a\\b{c}d\te\u2028f ə İ ı € \u00A0 \uFFFF \U0001F600", {}}})};
+  cases.push_back({"special and non-ASCII characters", special});
+  Document formats;
+  formats.paragraphs = {
+      para({TextRun{u"plain ", {}}, TextRun{u"all", everything()}, TextRun{u" tail", font(u"Arial", 20)}},
+           allPara()),
+      para({}, aligned(Alignment::Center)),
+      para({TextRun{u"dec", {}}}, listed(ListStyle::Decimal)),
+      para({TextRun{u"exact", {}}}, spaced(-300)),
+      para({TextRun{u"at least", underlined(Underline::Dotted)}},
+           spaced(280)),
+      para({TextRun{u"d", underlined(Underline::Double)},
+            TextRun{u"-", underlined(Underline::Dash)},
+            TextRun{u"w", underlined(Underline::Words)}}),
+      para({}, aligned(Alignment::Right)),
+  };
+  cases.push_back({"every format, empty paragraphs, empty last paragraph", formats});
+  return cases;
+}
+
+}  // namespace
+
+TEST(RtfWriter, ReadsBackToTheSameDocument) {
+  for (const RoundTrip& c : roundTrips()) {
+    const std::string rtf = writeRtf(c.doc);
+    const Document back = readRtf(rtf);
+    EXPECT_EQ(back, c.doc) << c.name << "\n" << rtf;
+    EXPECT_EQ(writeRtf(back), rtf) << c.name;
+  }
+}
+
+TEST(RtfWriter, WritesSevenBitTextAndSharedTables) {
+  Document d;
+  CharFormat red = font(u"Arial", 0);
+  red.color = Color{255, 0, 0};
+  CharFormat redBold = red;
+  redBold.bold = true;
+  d.paragraphs = {para({TextRun{u"ə", red}, TextRun{u"x", redBold}})};
+  const std::string rtf = writeRtf(d);
+  for (const char c : rtf) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << rtf;
+  EXPECT_NE(rtf.find("\\u601?"), std::string::npos) << rtf;
+  // One font and one colour entry serve both runs.
+  EXPECT_NE(rtf.find("{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("{\\colortbl;\\red255\\green0\\blue0;}"), std::string::npos) << rtf;
+}
