@@ -1,0 +1,5 @@
+#include "enaz/analysis/unEnAzCumleniSix.h"
+
+// Sentence compression, and with it the priority list, arrives with the syntax
+// stage; the load already calls this at its place after the combination types.
+void enaz::PrioritetleriYukle() {}

@@ -1,0 +1,113 @@
+#include "tables/UnAzEnData.h"
+
+#include "LoaderFixture.h"
+#include "common/Errors.h"
+#include "common/Hooks.h"
+#include "common/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+using namespace vrn;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ExpectedTable {
+  const char* file;
+  TCommonTable* table;
+};
+
+// The direction's tables in the order the load must open them.
+const ExpectedTable kAzEnTables[] = {
+    {"shakilchi.vrn", &tblAzEnShakilchi},     {"xeber.vrn", &tblAzEnXeber},
+    {"tsbson.vrn", &tblAzEnTsbSon},           {"mubteda.vrn", &tblAzEnMubteda},
+    {"polysemy.vrn", &tblAzEnPolysemy},       {"azin.vrn", &tblAzEnAzin},
+    {"trafaret.vrn", &tblAzEnTrafaret},       {"korrekt.vrn", &tblAzEnKorrekt},
+    {"omonimler.vrn", &tblAzEnOmonimler},     {"TFTMub.vrn", &tblAzEnTFTMub},
+    {"TFTst.vrn", &tblAzEnTFTst},             {"TFT053to074.vrn", &tblAzEnTFT053to074},
+    {"TFTBS.vrn", &tblAzEnTFTBS},             {"TFTAd2hal.vrn", &tblAzEnTFTAd2hal},
+    {"TFTMain.vrn", &tblAzEnTFTMain},         {"TFTFraq.vrn", &tblAzEnTFTFraq},
+    {"alsb.vrn", &tblAzEnAlsb},
+};
+
+// Every table of the direction has at least one field once it is open.
+bool isFilled(const TCommonTable& table) { return table.FieldCount > 0; }
+
+int filledTables() {
+  return static_cast<int>(std::count_if(std::begin(kAzEnTables), std::end(kAzEnTables),
+                                        [](const ExpectedTable& t) { return isFilled(*t.table); }));
+}
+
+class AzEnLoad : public ::testing::Test {
+protected:
+  void TearDown() override { UnloadAzEnDatabase(); }
+
+  loadertest::ProgramFolderCopy folder{"AzEn"};
+  loadertest::DialogCapture dialogs;
+};
+
+}  // namespace
+
+TEST_F(AzEnLoad, OpensEveryTableFromTheDataFolderOfTheMoment) {
+  LoadAzEnDatabase();
+  EXPECT_TRUE(dialogs.texts.empty());
+  EXPECT_EQ(AzEnDataFolder(), folder.root() / "Database" / "AzEn" / "");
+  for (const auto& t : kAzEnTables) {
+    EXPECT_EQ(t.table->FileName, folder.dataFile(t.file)) << t.file;
+    EXPECT_TRUE(isFilled(*t.table)) << t.file;
+  }
+
+  // Each load takes the folder anew from the program folder.
+  loadertest::ProgramFolderCopy other{"AzEn"};
+  LoadAzEnDatabase();
+  EXPECT_EQ(AzEnDataFolder(), other.root() / "Database" / "AzEn" / "");
+  EXPECT_EQ(tblAzEnAlsb.FileName, other.dataFile("alsb.vrn"));
+}
+
+TEST_F(AzEnLoad, TheBuiltFolderHoldsExactlyTheTablesTheLoadOpens) {
+  std::set<std::string> expected, built;
+  for (const auto& t : kAzEnTables) expected.insert(t.file);
+  for (const auto& entry : fs::directory_iterator(loadertest::builtDataFolder("AzEn")))
+    if (entry.path().extension() == ".vrn") built.insert(entry.path().filename().string());
+  EXPECT_EQ(built, expected);
+}
+
+TEST_F(AzEnLoad, AMissingTableStopsTheLoadAtItsPlaceAndALaterLoadSucceeds) {
+  for (int k = 0; k < static_cast<int>(std::size(kAzEnTables)); ++k) {
+    const char* file = kAzEnTables[k].file;
+    SCOPED_TRACE(file);
+    folder.takeAway(file);
+    dialogs.texts.clear();
+    EXPECT_THROW(LoadAzEnDatabase(), SilentAbort);
+    ASSERT_EQ(dialogs.texts.size(), 1u);
+    const std::string box = WideToUtf8(dialogs.texts[0]);
+    EXPECT_EQ(box.rfind("Faylın açılmasında səhv! (", 0), 0u) << box;
+    EXPECT_NE(box.find(file), std::string::npos) << box;
+    for (int i = 0; i < static_cast<int>(std::size(kAzEnTables)); ++i)
+      EXPECT_EQ(isFilled(*kAzEnTables[i].table), i < k) << kAzEnTables[i].file;
+
+    folder.putBack(file);
+    dialogs.texts.clear();
+    LoadAzEnDatabase();
+    EXPECT_TRUE(dialogs.texts.empty());
+    EXPECT_EQ(filledTables(), 17);
+  }
+}
+
+TEST_F(AzEnLoad, DictionarySetsHoldOneSetAndNeverOutliveTheTables) {
+  LoadAzEnDatabase();
+  BuildAzEnDictionarySets();
+  BuildAzEnDictionarySets();
+  ASSERT_EQ(AzEnDictionarySets.size(), 1u);
+  EXPECT_EQ(AzEnDictionarySets[0].Main, &tblAzEnAlsb);
+  EXPECT_EQ(AzEnDictionarySets[0].Homonyms, &tblAzEnOmonimler);
+  EXPECT_EQ(AzEnDictionarySets[0].Name, u"Ümumişlək");
+
+  UnloadAzEnDatabase();
+  EXPECT_EQ(filledTables(), 0);
+  EXPECT_TRUE(AzEnDictionarySets.empty());
+}
