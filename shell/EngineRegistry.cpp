@@ -11,9 +11,12 @@ namespace shell {
 //      clears AzEnRunning;
 //   2: LoadTrAzDatabase, UnloadTrAzDatabase, TranslateTrAzText(text) leaving the
 //      result untouched, stop sets TrAzStop.
-// SetEngineDataPaths calls SetEnAzPaths once the English to Azerbaijani loader exists.
+// SetEngineDataPaths calls SetEnAzPaths and BuildEngineLists BuildCodeClassList once
+// the English to Azerbaijani loader is wired.
 
 void SetEngineDataPaths() {}
+
+void BuildEngineLists() {}
 
 void RegisterEngines() {
   for (int d = 0; d < kDirectionCount; ++d) SetDirectionEntries(d, {});

@@ -9,6 +9,10 @@ namespace shell {
 // the splash window).
 void SetEngineDataPaths();
 
+// Has the English to Azerbaijani data build its code-class list and debug log (the
+// main window's creation; the direction's unload frees them).
+void BuildEngineLists();
+
 // Fills the dispatcher's table with the load, unload, translate and stop entries of
 // every engine this build contains. A direction left out is "not available yet":
 // its load and unload succeed doing nothing and its translation delivers nothing.

@@ -1,6 +1,7 @@
 #include "shell/MAIN.h"
 
 #include "common/Errors.h"
+#include "shell/EngineRegistry.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnVrnAction.h"
 #include "shell/UnVrnInterfaceTools.h"
@@ -24,6 +25,7 @@ TfmVaronelMain::TfmVaronelMain(QWidget* parent) : QMainWindow(parent) {
   mdiArea = new QMdiArea;
   setCentralWidget(mdiArea);
   if (VrnAction) VrnAction->RestoreMainWindow(this);
+  BuildEngineLists();
 }
 
 TfmVaronelMain::~TfmVaronelMain() {

@@ -144,14 +144,17 @@ void TVrnAction::UnloadAllOnClose() { UnloadAll(); }
 
 void TVrnAction::TranslateText(const QString& text, int d, bool variants, QString& result) {
   if (translating_) return;
-  translating_ = true;
+  struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+  } running(translating_);
   // Without a session of the document that asked, sentences go to the active
   // document window; either way, hand-overs wait until the engine has returned.
   TranslationSession session(nullptr);
   std::u16string engineResult = result.toStdU16String();
   VrnDispatcher->TranslateText(text.toStdU16String(), d, variants, engineResult);
   result = QString::fromStdU16String(engineResult);
-  translating_ = false;
 }
 
 void TVrnAction::StopTranslation(int d) { VrnDispatcher->StopTranslation(d); }

@@ -24,7 +24,6 @@ namespace shell {
 TfmRecommendations* fmRecommendations = nullptr;
 
 QStringList RecommendationLines() {
-  // Every line but the last ends with a blank, so the lines read on when joined.
   return {
       QStringLiteral("Bu tərcümə sistemi mətnin ümumi mənasını çatdıra bilən, kifayət qədər "
                      "anlaşıqlı tərcümə almağa imkan "),
@@ -37,13 +36,27 @@ QStringList RecommendationLines() {
                      "tərcümə olunur. "),
       QStringLiteral("Programın leksik bazası hələlik ancaq ümumişlək sözlərdən ibarət olduğu "
                      "üçün, xüsusi terminologiya "),
-      QStringLiteral("tələb olunan sahələrə aid mətnlərin tərcüməsində səhvlər ola bilər. "),
+      QStringLiteral("tələb olunan sahələrə aid mətnlərin tərcüməsində səhvlər ola bilər."),
       QString(),
       QStringLiteral("Proqramın hər ay təkmilləşdirilən yeni versiyasını saytımızdan "),
       QStringLiteral("yükləyə bilərsiniz. "),
       QString(),
       QStringLiteral("Arzu və təkliflərinizi saytımızın forumunda bizə yaza bilərsiniz."),
   };
+}
+
+QString RecommendationText() {
+  // A line that ends with a blank runs on into the next one, so the editor wraps
+  // the paragraphs to its own width whatever font stands in for Arial.
+  const QStringList lines = RecommendationLines();
+  QString text;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    text += lines[i];
+    if (i + 1 == lines.size()) break;
+    const bool runsOn = lines[i].endsWith(QLatin1Char(' ')) && !lines[i + 1].isEmpty();
+    if (!runsOn) text += QLatin1Char('\n');
+  }
+  return text;
 }
 
 QPixmap ProgramLogo(int size) {
@@ -96,7 +109,7 @@ TfmRecommendations::TfmRecommendations(QWidget* parent)
   QFont body(QStringLiteral("Arial"));
   body.setPixelSize(12);
   reText->setFont(body);
-  reText->setPlainText(RecommendationLines().join(QLatin1Char('\n')));
+  reText->setPlainText(RecommendationText());
 
   lbLink = new QLabel(QStringLiteral("» Daha ətraflı"));
   lbLink->setCursor(Qt::PointingHandCursor);

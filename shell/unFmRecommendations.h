@@ -36,8 +36,9 @@ protected:
 // Created at start-up and kept for the life of the process.
 extern TfmRecommendations* fmRecommendations;
 
-// The lines of the advice text, in order.
+// The lines of the advice text, in order, and the text the window shows.
 QStringList RecommendationLines();
+QString RecommendationText();
 
 // A small picture of the program's own, shared by the start-up windows.
 QPixmap ProgramLogo(int size);

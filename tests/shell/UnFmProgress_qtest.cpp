@@ -1,0 +1,290 @@
+// The progress window, and a whole translate request through it: the engine's
+// callbacks, the stop button, where the sentences go, and hand-overs that arrive
+// while the engine runs the message loop.
+#include "ShellServices.h"
+#include "shell/MAIN.h"
+#include "shell/SingleInstance.h"
+#include "shell/UnFmProgress.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <climits>
+
+using namespace shell;
+using testing_shell::ShellServices;
+using testing_shell::TestDocument;
+
+namespace {
+
+// What a document window does around the engine: disable the other windows, run
+// the progress window, translate, and clean up.
+QString runTranslation(TestDocument& doc, const QString& text, bool variants = true) {
+  TranslationSession session(&doc);
+  VrnAction->DisableForms();
+  fmProgress->Start();
+  QString result;
+  VrnAction->TranslateText(text, doc.direction, variants, result);
+  fmProgress->ShowPreparing();
+  VrnAction->EnableForms();
+  fmProgress->hide();
+  return result;
+}
+
+// The services with a main window and a progress window.
+struct Windows {
+  Windows() {
+    fmVaronelMain = &main;
+    fmProgress = &progress;
+  }
+  ~Windows() {
+    fmProgress = nullptr;
+    fmVaronelMain = nullptr;
+  }
+  QMdiSubWindow* add(TestDocument* doc) {
+    QMdiSubWindow* sub = main.mdiArea->addSubWindow(doc);
+    sub->show();
+    main.mdiArea->setActiveSubWindow(sub);
+    return sub;
+  }
+  ShellServices services;
+  TfmVaronelMain main;
+  TfmProgress progress;
+};
+
+}  // namespace
+
+class UnFmProgressTest : public QObject {
+  Q_OBJECT
+private slots:
+  void percentIsTheWholePartAndNeverDividesByZeroOrOverflows();
+  void stepsStopAtTheMaximum();
+  void startShowsTheRunningStateFromZero();
+  void fullTranslationFillsTheBarAndTheRequestingDocument();
+  void escStopsOnceAfterTheSentenceInHand();
+  void sentencesGoToTheDocumentThatAskedWhateverIsActive();
+  void withoutARequesterSentencesGoToTheActiveDocument();
+  void handOverDuringTranslationWaitsUntilItHasEnded();
+};
+
+void UnFmProgressTest::percentIsTheWholePartAndNeverDividesByZeroOrOverflows() {
+  struct Case {
+    int position, max;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 100, "0%"},          {37, 100, "37%"},
+      {1, 3, "33%"},           {2, 3, "66%"},
+      {100, 100, "100%"},      {5, 0, "0%"},
+      {0, 0, "0%"},            {25'000'000, 30'000'000, "83%"},
+      {INT_MAX, INT_MAX, "100%"}, {INT_MAX - 1, INT_MAX, "99%"},
+  };
+  for (const auto& c : cases)
+    QVERIFY2(ProgressPercent(c.position, c.max) == QLatin1String(c.text),
+             qPrintable(QStringLiteral("%1/%2 -> %3")
+                            .arg(c.position)
+                            .arg(c.max)
+                            .arg(ProgressPercent(c.position, c.max))));
+}
+
+void UnFmProgressTest::stepsStopAtTheMaximum() {
+  TfmProgress progress;
+  progress.Start();
+  progress.SetMax(10);
+  progress.StepBy(4);
+  QCOMPARE(progress.lbProgress->text(), QStringLiteral("40%"));
+  progress.StepBy(4);
+  progress.StepBy(4);
+  QCOMPARE(progress.Position(), 10);
+  QCOMPARE(progress.pBar->value(), 10);
+  QCOMPARE(progress.lbProgress->text(), QStringLiteral("100%"));
+  progress.StepBy(INT_MAX);
+  QCOMPARE(progress.Position(), 10);
+
+  // An empty text: the label reads 0% and the bar does not turn into a busy indicator.
+  progress.Start();
+  progress.SetMax(0);
+  progress.StepBy(3);
+  QCOMPARE(progress.lbProgress->text(), QStringLiteral("0%"));
+  QVERIFY(progress.pBar->maximum() > progress.pBar->minimum());
+}
+
+void UnFmProgressTest::startShowsTheRunningStateFromZero() {
+  ShellServices s;
+  TfmProgress progress;
+  QCOMPARE(progress.windowTitle(), QStringLiteral("Varonel"));
+  QCOMPARE(progress.btStop->text(), QStringLiteral("Dayandır (Esc)"));
+  QCOMPARE(progress.lbDocPreparing->text(), QStringLiteral("Sənəd hazırlanır..."));
+  QVERIFY(progress.windowFlags() & Qt::WindowStaysOnTopHint);
+
+  progress.SetMax(50);
+  progress.StepBy(20);
+  progress.ShowPreparing();
+  s.variables.StopRequested = true;
+  progress.Start();
+  QVERIFY(progress.isVisible());
+  QVERIFY(!s.variables.StopRequested);
+  QVERIFY(progress.IsRunningState());
+  QVERIFY(progress.pBar->isVisible() && progress.lbProgress->isVisible());
+  QVERIFY(!progress.lbDocPreparing->isVisible());
+  QCOMPARE(progress.Position(), 0);
+  QCOMPARE(progress.lbProgress->text(), QStringLiteral("0%"));
+
+  progress.ShowPreparing();
+  QVERIFY(progress.lbDocPreparing->isVisible());
+  QVERIFY(!progress.btStop->isVisible() && !progress.pBar->isVisible() &&
+          !progress.lbProgress->isVisible());
+}
+
+void UnFmProgressTest::fullTranslationFillsTheBarAndTheRequestingDocument() {
+  Windows w;
+  w.services.engines[0].unknownWords = {QStringLiteral("zorb").toStdU16String()};
+  auto* doc = new TestDocument(0);
+  w.add(doc);
+  const QString text = QStringLiteral("A zorb.\r\nTwo words! Three");
+  const QString result = runTranslation(*doc, text, false);
+
+  QCOMPARE(w.progress.Max(), text.size());
+  QCOMPARE(w.progress.Position(), text.size());
+  QCOMPARE(w.progress.lbProgress->text(), QStringLiteral("100%"));
+  QVERIFY(!w.progress.isVisible());
+  QVERIFY(w.main.isEnabled());
+  QVERIFY(!w.services.engines[0].lastVariants);
+  QCOMPARE(result, QStringLiteral("A ZORB.\r\nTWO WORDS! THREE"));
+
+  // Every value the engine delivered reaches the document unchanged.
+  const auto& sent = w.services.engines[0].deliveries;
+  QCOMPARE(doc->sentences.size(), sent.size());
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    const auto& got = doc->sentences[i];
+    QCOMPARE(got.text, QString::fromStdU16String(sent[i].text));
+    QCOMPARE(got.origStart, sent[i].sourceStart);
+    QCOMPARE(got.origEnd, sent[i].sourceEnd);
+    QCOMPARE(got.transStart, sent[i].translationStart);
+    QCOMPARE(got.transEnd, sent[i].translationEnd);
+    QCOMPARE(got.words, QStringList{QStringLiteral("zorb")});
+  }
+}
+
+void UnFmProgressTest::escStopsOnceAfterTheSentenceInHand() {
+  Windows w;
+  auto* doc = new TestDocument(1);
+  w.add(doc);
+  bool disabledDuringRun = false;
+  bool stopUsable = false;
+  // Both presses wait in the event queue until the engine runs the message loop
+  // after its first sentence.
+  QTimer::singleShot(0, &w.progress, [&] {
+    disabledDuringRun = !w.main.isEnabled();
+    stopUsable = w.progress.isEnabled() && w.progress.btStop->isEnabled();
+    QTest::keyClick(&w.progress, Qt::Key_Escape);
+    QTest::keyClick(&w.progress, Qt::Key_Escape);
+  });
+  runTranslation(*doc, QStringLiteral("One. Two. Three. Four."));
+
+  QVERIFY(disabledDuringRun);
+  QVERIFY(stopUsable);
+  QCOMPARE(doc->stopRequests, 1);
+  QCOMPARE(w.services.engines[1].stops, 1);
+  QVERIFY(w.services.variables.StopRequested);
+  QCOMPARE(doc->Joined(), QStringLiteral("ONE. "));
+  QVERIFY(w.main.isEnabled());
+
+  // The next translation starts afresh.
+  doc->sentences.clear();
+  runTranslation(*doc, QStringLiteral("One. Two."));
+  QVERIFY(!w.services.variables.StopRequested);
+  QCOMPARE(doc->Joined(), QStringLiteral("ONE. TWO."));
+}
+
+void UnFmProgressTest::sentencesGoToTheDocumentThatAskedWhateverIsActive() {
+  Windows w;
+  auto* asking = new TestDocument(2);
+  auto* other = new TestDocument(2);
+  w.add(asking);
+  QMdiSubWindow* otherWindow = w.add(other);
+  w.main.mdiArea->setActiveSubWindow(w.main.mdiArea->subWindowList().first());
+
+  // Another document becomes the active one while the engine runs (the windows are
+  // enabled again as soon as the stop button is pressed, and the English engine
+  // still runs the message loop inside its sentence), and the stop button is
+  // pressed after the second sentence.
+  int pumps = 0;
+  vrn::SetProcessMessagesHook([&] {
+    ++pumps;
+    if (pumps == 1) {
+      w.services.action.EnableForms();
+      w.main.mdiArea->setActiveSubWindow(otherWindow);
+    }
+    if (pumps == 2) w.progress.btStop->click();
+  });
+  runTranslation(*asking, QStringLiteral("Bir. Iki. Uc."));
+
+  QCOMPARE(w.main.ActiveTranslationTarget(), static_cast<TranslationTarget*>(other));
+  QCOMPARE(asking->Joined(), QStringLiteral("BIR. IKI. "));
+  QVERIFY(other->sentences.empty());
+  QCOMPARE(asking->stopRequests, 1);
+  QCOMPARE(other->stopRequests, 0);
+}
+
+void UnFmProgressTest::withoutARequesterSentencesGoToTheActiveDocument() {
+  Windows w;
+  auto* first = new TestDocument(0);
+  auto* second = new TestDocument(0);
+  w.add(first);
+  w.add(second);
+  QString result;
+  w.services.action.TranslateText(QStringLiteral("Bir. Iki."), 0, true, result);
+  QCOMPARE(second->Joined(), QStringLiteral("BIR. IKI."));
+  QVERIFY(first->sentences.empty());
+
+  // Only translate mode 0 takes sentences.
+  second->sentences.clear();
+  second->translateMode = 1;
+  w.services.action.TranslateText(QStringLiteral("Bir."), 0, true, result);
+  QVERIFY(second->sentences.empty());
+
+  // No document window: the sentences go nowhere, and nothing fails.
+  delete w.main.mdiArea->subWindowList().first();
+  delete w.main.mdiArea->subWindowList().first();
+  QVERIFY(!w.main.ActiveTranslationTarget());
+  w.services.action.TranslateText(QStringLiteral("Bir. Iki."), 0, true, result);
+  QCOMPARE(result, QStringLiteral("BIR. IKI."));
+}
+
+void UnFmProgressTest::handOverDuringTranslationWaitsUntilItHasEnded() {
+  Windows w;
+  auto* doc = new TestDocument(0);
+  w.add(doc);
+  QSignalSpy opened(&w.main, &TfmVaronelMain::documentRequested);
+  int openedDuringRun = -1;
+  int pumps = 0;
+  vrn::SetProcessMessagesHook([&] {
+    ++pumps;
+    if (pumps == 1) {
+      w.main.CopyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/məktub.vrd")));
+      w.main.CopyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/qeyd.txt")));
+    }
+    if (pumps == 2) openedDuringRun = static_cast<int>(opened.count());
+  });
+  runTranslation(*doc, QStringLiteral("Bir. Iki. Uc."));
+  QCOMPARE(openedDuringRun, 0);
+  QCOMPARE(doc->Joined(), QStringLiteral("BIR. IKI. UC."));
+  QCOMPARE(opened.count(), 0);  // not before the request is back in the event loop
+
+  QTRY_COMPARE(opened.count(), 1);
+  QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/ev/məktub.vrd"));
+
+  // With no translation running, a hand-over is handled at once.
+  w.main.CopyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/IKINCI.VRD")));
+  QCOMPARE(opened.count(), 2);
+}
+
+QTEST_MAIN(UnFmProgressTest)
+#include "UnFmProgress_qtest.moc"

@@ -1,0 +1,303 @@
+#include "ShellServices.h"
+#include "shell/MAIN.h"
+#include "shell/UnFmDBLoadProgress.h"
+#include "shell/UnFmProgress.h"
+#include "shell/unFmRecommendations.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <map>
+#include <optional>
+
+using namespace shell;
+using testing_shell::ShellServices;
+
+class UnVrnActionTest : public QObject {
+  Q_OBJECT
+private slots:
+  void loadDirectionLoadsEachDirectionOnce();
+  void failedLoadIsReportedAndTriedAgainOnNextUse();
+  void loadingWindowAndHourglassOnlyWhereAsked();
+  void unloadForgetsTheDirectionAndUnloadAllGoesInOrder();
+  void loadedDirectionsKeepTheirTextForm();
+  void documentNamesCountFromOneAfterRestore();
+  void directionNames();
+  void placementFallsBackToTheWorkArea();
+  void restoreAppliesPlacementCaptionAndAdviceBox();
+  void savedSettingsAreReadBack();
+  void disableFormsLeavesOnlyTheProgressWindow();
+  void translateTextRefusesASecondTextFromInsideTheFirst();
+};
+
+void UnVrnActionTest::loadDirectionLoadsEachDirectionOnce() {
+  ShellServices s;
+  QVERIFY(s.action.LoadDirection(0, false));
+  QVERIFY(s.action.LoadDirection(0, true));
+  QVERIFY(s.action.LoadDirection(2, true));
+  QVERIFY(s.action.LoadDirection(2, false));
+  QCOMPARE(s.engines[0].loads, 1);
+  QCOMPARE(s.engines[1].loads, 0);
+  QCOMPARE(s.engines[2].loads, 1);
+  QCOMPARE(s.action.LoadedDirections, std::string("0 2 "));
+  QVERIFY(s.action.IsDirectionLoaded(0));
+  QVERIFY(!s.action.IsDirectionLoaded(1));
+  QVERIFY(s.boxes.empty());
+}
+
+void UnVrnActionTest::failedLoadIsReportedAndTriedAgainOnNextUse() {
+  ShellServices s;
+  s.engines[1].loadFailures = 1;
+  QVERIFY(!s.action.LoadDirection(1, true));
+  QVERIFY(!s.action.IsDirectionLoaded(1));
+  QCOMPARE(s.boxes.size(), std::size_t(1));
+  QCOMPARE(s.boxes[0].text, QStringLiteral("Bazanı yükləyərkən səhv yarandı"));
+  QCOMPARE(s.boxes[0].type, vrn::DialogType::Error);
+
+  QVERIFY(s.action.LoadDirection(1, true));
+  QCOMPARE(s.engines[1].loads, 2);
+  QVERIFY(s.action.IsDirectionLoaded(1));
+  QCOMPARE(s.boxes.size(), std::size_t(1));
+}
+
+void UnVrnActionTest::loadingWindowAndHourglassOnlyWhereAsked() {
+  ShellServices s;
+  TfmDBLoadProgress loading;
+  fmDBLoadProgress = &loading;
+  struct Seen {
+    bool window;
+    bool hourglass;
+  };
+  std::vector<Seen> seen;
+  for (int d = 0; d < kDirectionCount; ++d) {
+    DirectionEntries e = s.engines[d].Entries();
+    e.load = [&seen, &loading] {
+      const QCursor* c = QGuiApplication::overrideCursor();
+      seen.push_back({loading.isVisible(), c && c->shape() == Qt::WaitCursor});
+    };
+    SetDirectionEntries(d, e);
+  }
+
+  // At start-up: no main window yet, and no loading window asked for.
+  QVERIFY(s.action.LoadDirection(0, false));
+  {
+    TfmVaronelMain main;
+    fmVaronelMain = &main;
+    QVERIFY(s.action.LoadDirection(1, true));
+    QVERIFY(s.action.LoadDirection(1, true));  // loaded already: nothing shows
+    QVERIFY(s.action.LoadDirection(2, false));
+    fmVaronelMain = nullptr;
+  }
+  fmDBLoadProgress = nullptr;
+
+  QCOMPARE(seen.size(), std::size_t(3));
+  QVERIFY(!seen[0].window && !seen[0].hourglass);
+  QVERIFY(seen[1].window && seen[1].hourglass);
+  QVERIFY(!seen[2].window && seen[2].hourglass);
+  QVERIFY(!loading.isVisible());
+  QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void UnVrnActionTest::unloadForgetsTheDirectionAndUnloadAllGoesInOrder() {
+  ShellServices s;
+  QVERIFY(!s.action.UnloadDirection(1));  // not loaded: nothing to free
+  QCOMPARE(s.engines[1].unloads, 0);
+
+  std::vector<int> order;
+  for (int d = 0; d < kDirectionCount; ++d) {
+    DirectionEntries e = s.engines[d].Entries();
+    e.unload = [&order, d] { order.push_back(d); };
+    SetDirectionEntries(d, e);
+  }
+  for (int d : {2, 0, 1}) QVERIFY(s.action.LoadDirection(d, false));
+  s.action.UnloadAllOnClose();
+  QCOMPARE(order, (std::vector<int>{0, 1, 2}));
+  for (int d = 0; d < kDirectionCount; ++d) QVERIFY(!s.action.IsDirectionLoaded(d));
+
+  // A failed unload is reported, and the direction counts as unloaded all the same.
+  SetDirectionEntries(0, s.engines[0].Entries());
+  s.engines[0].unloadFails = true;
+  QVERIFY(s.action.LoadDirection(0, false));
+  QVERIFY(!s.action.UnloadDirection(0));
+  QVERIFY(!s.action.IsDirectionLoaded(0));
+  QCOMPARE(s.boxes.size(), std::size_t(1));
+  QCOMPARE(s.boxes[0].text, QStringLiteral("Bazanı yaddaşdan silərkən səhv yarandı"));
+}
+
+void UnVrnActionTest::loadedDirectionsKeepTheirTextForm() {
+  TVrnAction action;
+  action.MarkDirectionLoaded(0);
+  action.MarkDirectionLoaded(2);
+  action.MarkDirectionLoaded(0);
+  QCOMPARE(action.LoadedDirections, std::string("0 2 "));
+  action.ForgetDirection(0);
+  QCOMPARE(action.LoadedDirections, std::string(" 2 "));
+  QVERIFY(!action.IsDirectionLoaded(0));
+  QVERIFY(action.IsDirectionLoaded(2));
+  action.MarkDirectionLoaded(0);
+  QCOMPARE(action.LoadedDirections, std::string(" 2 0 "));
+  action.ForgetDirection(1);
+  QCOMPARE(action.LoadedDirections, std::string(" 2 0 "));
+}
+
+void UnVrnActionTest::documentNamesCountFromOneAfterRestore() {
+  ShellServices s;
+  QWidget main;
+  s.action.DocumentCounter = 41;
+  s.action.RestoreMainWindow(&main);
+  QCOMPARE(s.action.NextDocumentName(), QStringLiteral("Sənəd1"));
+  QCOMPARE(s.action.NextDocumentName(), QStringLiteral("Sənəd2"));
+  QCOMPARE(s.action.NextDocumentName(), QStringLiteral("Sənəd3"));
+  QCOMPARE(s.action.DocumentCounter, 3);
+}
+
+void UnVrnActionTest::directionNames() {
+  TVrnAction action;
+  QCOMPARE(action.DirectionName(0), QStringLiteral("İngilis-Azərbaycan"));
+  QCOMPARE(action.DirectionName(1), QStringLiteral("Azərbaycan-İngilis"));
+  QCOMPARE(action.DirectionName(2), QStringLiteral("Türk-Azərbaycan"));
+  QCOMPARE(action.DirectionName(3), QString());
+  QCOMPARE(action.DirectionName(-1), QString());
+  QCOMPARE(action.ProgramVersion(), QStringLiteral("2.2.5.128"));
+}
+
+void UnVrnActionTest::placementFallsBackToTheWorkArea() {
+  const QRect area(10, 20, 1000, 700);
+  const QRect stored(50, 40, 640, 480);
+  struct Case {
+    const char* name;
+    std::map<QString, QVariant> values;
+    std::optional<Qt::WindowState> state;  // none: the work area in the normal state
+  };
+  const std::map<QString, QVariant> all = {{"fTop", 40},  {"fLeft", 50},        {"fWidth", 640},
+                                           {"fHeight", 480}, {"fWindowState", 0}};
+  auto with = [&](const char* key, QVariant v) {
+    auto values = all;
+    if (v.isValid())
+      values[QString::fromLatin1(key)] = v;
+    else
+      values.erase(QString::fromLatin1(key));
+    return values;
+  };
+  const Case cases[] = {
+      {"first run", {}, std::nullopt},
+      {"normal", all, Qt::WindowNoState},
+      {"minimised", with("fWindowState", 1), Qt::WindowMinimized},
+      {"maximised", with("fWindowState", 2), Qt::WindowMaximized},
+      {"state 3", with("fWindowState", 3), std::nullopt},
+      {"state 7", with("fWindowState", 7), std::nullopt},
+      {"state -1", with("fWindowState", -1), std::nullopt},
+      {"only the low 8 bits count", with("fWindowState", 0x102), Qt::WindowMaximized},
+      {"width missing", with("fWidth", QVariant()), std::nullopt},
+      {"state missing", with("fWindowState", QVariant()), std::nullopt},
+      {"top not a number", with("fTop", QStringLiteral("yuxarı")), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    ShellServices s;
+    {
+      auto settings = NewSettings();
+      for (const auto& [key, value] : c.values) settings->setValue(key, value);
+    }
+    const WindowPlacement p = ReadWindowPlacement(area);
+    if (c.state) {
+      QVERIFY2(p.rect == stored, c.name);
+      QVERIFY2(p.state == *c.state, c.name);
+    } else {
+      QVERIFY2(p.rect == area, c.name);
+      QVERIFY2(p.state == Qt::WindowNoState, c.name);
+    }
+  }
+}
+
+void UnVrnActionTest::restoreAppliesPlacementCaptionAndAdviceBox() {
+  ShellServices s;
+  SetApplicationTitle(QStringLiteral("Varonel 2.2 beta"));
+  TfmRecommendations advice;
+  fmRecommendations = &advice;
+  {
+    TfmVaronelMain main;  // its creation restores the placement
+    QCOMPARE(main.windowTitle(), QStringLiteral("Varonel 2.2 beta"));
+    QCOMPARE(main.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    QVERIFY(!advice.cbDontShow->isChecked());
+    QCOMPARE(s.variables.RtfClipboardFormat, QStringLiteral("text/rtf"));
+  }
+  {
+    auto settings = NewSettings();
+    settings->setValue("fTop", 30);
+    settings->setValue("fLeft", 60);
+    settings->setValue("fWidth", 700);
+    settings->setValue("fHeight", 500);
+    settings->setValue("fWindowState", 2);
+    settings->setValue("ShowRecommendations", 1);
+  }
+  {
+    TfmVaronelMain main;
+    QCOMPARE(main.pos(), QPoint(60, 30));
+    QCOMPARE(main.size(), QSize(700, 500));
+    QVERIFY(main.windowState() & Qt::WindowMaximized);
+    QVERIFY(advice.cbDontShow->isChecked());
+  }
+  fmRecommendations = nullptr;
+  SetApplicationTitle(QString());
+}
+
+void UnVrnActionTest::savedSettingsAreReadBack() {
+  ShellServices s;
+  TfmRecommendations advice;
+  fmRecommendations = &advice;
+  TfmVaronelMain main;
+  fmVaronelMain = &main;
+  main.move(70, 80);
+  main.resize(610, 420);
+  advice.cbDontShow->setChecked(true);
+  s.action.SaveSettings();
+  fmVaronelMain = nullptr;
+  fmRecommendations = nullptr;
+
+  const WindowPlacement p = ReadWindowPlacement(QRect(0, 0, 1, 1));
+  QCOMPARE(p.rect, QRect(70, 80, 610, 420));
+  QCOMPARE(p.state, Qt::WindowNoState);
+  auto settings = NewSettings();
+  QCOMPARE(settings->value("ShowRecommendations").toInt(), 1);
+  QCOMPARE(settings->value("fWindowState").toInt(), 0);
+}
+
+void UnVrnActionTest::disableFormsLeavesOnlyTheProgressWindow() {
+  ShellServices s;
+  TfmVaronelMain main;
+  TfmProgress progress;
+  TfmDBLoadProgress loading;
+  fmProgress = &progress;
+  s.action.DisableForms();
+  QVERIFY(!main.isEnabled());
+  QVERIFY(!loading.isEnabled());
+  QVERIFY(progress.isEnabled());
+  QVERIFY(progress.btStop->isEnabled());
+  s.action.EnableForms();
+  QVERIFY(main.isEnabled());
+  QVERIFY(loading.isEnabled());
+  fmProgress = nullptr;
+}
+
+void UnVrnActionTest::translateTextRefusesASecondTextFromInsideTheFirst() {
+  ShellServices s;
+  QString inner = QStringLiteral("untouched");
+  int pumps = 0;
+  vrn::SetProcessMessagesHook([&] {
+    if (++pumps == 1) s.action.TranslateText(QStringLiteral("Ikinci."), 1, false, inner);
+  });
+  QString result;
+  s.action.TranslateText(QStringLiteral("Bir. Iki."), 1, false, result);
+  QCOMPARE(result, QStringLiteral("BIR. IKI."));
+  QCOMPARE(inner, QStringLiteral("untouched"));
+  QCOMPARE(s.engines[1].texts, 1);
+  // Once the first has ended, the next text runs.
+  s.action.TranslateText(QStringLiteral("Uc."), 1, false, inner);
+  QCOMPARE(inner, QStringLiteral("UC."));
+}
+
+QTEST_MAIN(UnVrnActionTest)
+#include "UnVrnAction_qtest.moc"

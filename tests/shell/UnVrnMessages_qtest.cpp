@@ -1,0 +1,107 @@
+#include "ShellServices.h"
+#include "common/Errors.h"
+#include "shell/UnVrnMessages.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace shell;
+using testing_shell::ShellServices;
+
+class UnVrnMessagesTest : public QObject {
+  Q_OBJECT
+private slots:
+  void dialogHasTheTitleOfItsTypeAndAzerbaijaniButtons();
+  void eachBoxKindAsksWithItsTypeAndButtons();
+  void showErrorAndAbortEndsTheActionSilentlyAfterOneBox();
+  void realDialogAnswersTheButtonPressed();
+};
+
+void UnVrnMessagesTest::dialogHasTheTitleOfItsTypeAndAzerbaijaniButtons() {
+  struct Case {
+    vrn::DialogType type;
+    const char* title;
+    QMessageBox::Icon icon;
+  };
+  const Case cases[] = {
+      {vrn::DialogType::Warning, "Xəbərdarlıq", QMessageBox::Warning},
+      {vrn::DialogType::Error, "Səhv", QMessageBox::Critical},
+      {vrn::DialogType::Information, "İnformasiya", QMessageBox::Information},
+      {vrn::DialogType::Confirmation, "Təsdiq", QMessageBox::Question},
+  };
+  for (const auto& c : cases) {
+    auto box = CreateMessageDialog(QStringLiteral("Birinci sətir\nİkinci sətir"), c.type,
+                                   vrn::mbYes | vrn::mbNo | vrn::mbOK | vrn::mbCancel);
+    QCOMPARE(box->windowTitle(), QString::fromUtf8(c.title));
+    QCOMPARE(box->icon(), c.icon);
+    QCOMPARE(box->text(), QStringLiteral("Birinci sətir\nİkinci sətir"));
+    QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Bəli"));
+    QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("&Xeyr"));
+    QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("&OK"));
+    QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("&Ləğv et"));
+  }
+  // Only the buttons asked for are there.
+  auto yesNo = CreateMessageDialog(QStringLiteral("?"), vrn::DialogType::Confirmation,
+                                   vrn::mbYes | vrn::mbNo);
+  QCOMPARE(yesNo->buttons().size(), 2);
+  QVERIFY(!yesNo->button(QMessageBox::Cancel));
+}
+
+void UnVrnMessagesTest::eachBoxKindAsksWithItsTypeAndButtons() {
+  ShellServices s;
+  s.answer = vrn::DialogResult::No;
+  QCOMPARE(s.messages.AskYesNoCancel(QStringLiteral("a")), vrn::DialogResult::No);
+  QCOMPARE(s.messages.AskYesNo(QStringLiteral("b")), vrn::DialogResult::No);
+  s.messages.ShowError(QStringLiteral("c"));
+  s.messages.ShowInfo(QStringLiteral("d"));
+  QCOMPARE(s.boxes.size(), std::size_t(4));
+  const unsigned yesNoCancel = vrn::mbYes | vrn::mbNo | vrn::mbCancel;
+  QCOMPARE(s.boxes[0].type, vrn::DialogType::Confirmation);
+  QCOMPARE(s.boxes[0].buttons, yesNoCancel);
+  QCOMPARE(s.boxes[1].type, vrn::DialogType::Confirmation);
+  QCOMPARE(s.boxes[1].buttons, unsigned(vrn::mbYes | vrn::mbNo));
+  QCOMPARE(s.boxes[2].type, vrn::DialogType::Error);
+  QCOMPARE(s.boxes[2].buttons, unsigned(vrn::mbOK));
+  QCOMPARE(s.boxes[3].type, vrn::DialogType::Information);
+  QCOMPARE(s.boxes[3].buttons, unsigned(vrn::mbOK));
+  QCOMPARE(s.boxes[3].text, QStringLiteral("d"));
+}
+
+void UnVrnMessagesTest::showErrorAndAbortEndsTheActionSilentlyAfterOneBox() {
+  ShellServices s;
+  bool reachedAfter = false;
+  bool aborted = false;
+  try {
+    s.messages.ShowErrorAndAbort(QStringLiteral("Səhv! Fayl açıla bilmədi. (x)"));
+    reachedAfter = true;
+  } catch (const vrn::SilentAbort&) {
+    aborted = true;
+  }
+  QVERIFY(aborted);
+  QVERIFY(!reachedAfter);
+  QCOMPARE(s.boxes.size(), std::size_t(1));
+  QCOMPARE(s.boxes[0].type, vrn::DialogType::Error);
+}
+
+void UnVrnMessagesTest::realDialogAnswersTheButtonPressed() {
+  // The hook the program installs: a modal box whose No button is pressed.
+  QString title;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      title = box->windowTitle();
+      box->button(QMessageBox::No)->click();
+    }
+  });
+  const auto answer =
+      ShowMessageDialog(u"Mətn dəyişilməyib. Yenidən tərcümə edilsin?",
+                        vrn::DialogType::Confirmation, vrn::mbYes | vrn::mbNo);
+  QCOMPARE(answer, vrn::DialogResult::No);
+  QCOMPARE(title, QStringLiteral("Təsdiq"));
+}
+
+QTEST_MAIN(UnVrnMessagesTest)
+#include "UnVrnMessages_qtest.moc"
