@@ -1,25 +1,38 @@
 #include "shell/EngineRegistry.h"
 
 #include "shell/UnVrnDispatcher.h"
+#include "tables/UnAzEnData.h"
+#include "tables/UnDmEnAzDataModule.h"
+#include "tables/unEnAzTools.h"
 
 namespace shell {
 
-// Wiring of each direction as its engine lands, in the dispatcher's routing:
+// Wiring of each direction, in the dispatcher's routing:
 //   0: load LoadEnAzDatabase, unload UnloadEnAzDatabase, setShowVariants sets
 //      ShowVariants, translate Tercume(text, result), stop sets EnAzStopFlag;
 //   1: LoadAzEnDatabase, UnloadAzEnDatabase, TranslateAzEn(text, result), stop
 //      clears AzEnRunning;
 //   2: LoadTrAzDatabase, UnloadTrAzDatabase, TranslateTrAzText(text) leaving the
 //      result untouched, stop sets TrAzStop.
-// SetEngineDataPaths calls SetEnAzPaths and BuildEngineLists BuildCodeClassList once
-// the English to Azerbaijani loader is wired.
+// A direction whose engine is not in this build yet has its loaders only.
 
-void SetEngineDataPaths() {}
+void SetEngineDataPaths() { enaz::SetEnAzPaths(); }
 
-void BuildEngineLists() {}
+void BuildEngineLists() { enaz::BuildCodeClassList(); }
 
 void RegisterEngines() {
-  for (int d = 0; d < kDirectionCount; ++d) SetDirectionEntries(d, {});
+  DirectionEntries enAz;
+  enAz.load = [] { enaz::LoadEnAzDatabase(); };
+  enAz.unload = [] { enaz::UnloadEnAzDatabase(); };
+  enAz.setShowVariants = [](bool variants) { enaz::ShowVariants = variants; };
+  SetDirectionEntries(0, std::move(enAz));
+
+  DirectionEntries azEn;
+  azEn.load = [] { vrn::LoadAzEnDatabase(); };
+  azEn.unload = [] { vrn::UnloadAzEnDatabase(); };
+  SetDirectionEntries(1, std::move(azEn));
+
+  SetDirectionEntries(2, {});
 }
 
 }  // namespace shell
