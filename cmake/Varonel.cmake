@@ -35,6 +35,13 @@ function(varonel_add_library name)
   endif()
 endfunction()
 
+# Test programs read the packed tables of the build tree (data/ defines varonel_data).
+function(varonel_depend_on_data target)
+  if(TARGET varonel_data)
+    add_dependencies(${target} varonel_data)
+  endif()
+endfunction()
+
 set(VARONEL_TEST_DEFINITIONS
     VARONEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VARONEL_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -53,6 +60,7 @@ function(varonel_add_gtests folder)
   target_compile_definitions(${exe} PRIVATE ${VARONEL_TEST_DEFINITIONS})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARG_LINK} GTest::gmock GTest::gtest_main)
+  varonel_depend_on_data(${exe})
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()
@@ -69,6 +77,7 @@ function(varonel_add_qtests folder)
     target_compile_definitions(${exe} PRIVATE ${VARONEL_TEST_DEFINITIONS})
     target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${exe} PRIVATE ${ARG_LINK} Qt6::Test)
+    varonel_depend_on_data(${exe})
     add_test(NAME ${exe} COMMAND ${exe} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set_tests_properties(${exe} PROPERTIES TIMEOUT 300)
   endforeach()

@@ -1,0 +1,572 @@
+#include "tables/BazaUnit.h"
+
+#include "common/Errors.h"
+#include "common/Hooks.h"
+#include "common/Text.h"
+#include "tables/VrnFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace vrn;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Cells = std::vector<std::vector<std::string>>;
+
+// A fresh folder per test, removed at the end.
+class TempDir {
+public:
+  explicit TempDir(const std::string& name)
+      : path_(fs::temp_directory_path() /
+              ("varonel-baza-" + std::to_string(::getpid()) + "-" + name)) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+  fs::path operator/(const std::string& name) const { return path_ / fs::u8path(name); }
+
+private:
+  fs::path path_;
+};
+
+// Records every message dialog shown while it lives.
+class DialogRecorder {
+public:
+  DialogRecorder() {
+    previous_ = SetMessageDialogHook([this](std::u16string_view text, DialogType type, unsigned buttons) {
+      texts.push_back(WideToUtf8(text));
+      types.push_back(type);
+      buttons_.push_back(buttons);
+      return DialogResult::OK;
+    });
+  }
+  ~DialogRecorder() { SetMessageDialogHook(previous_); }
+  std::vector<std::string> texts;
+  std::vector<DialogType> types;
+  std::vector<unsigned> buttons_;
+
+private:
+  MessageDialogHook previous_;
+};
+
+// Writes a table file (cells field-major) and, when given, its index blocks.
+fs::path writeTable(const TempDir& dir, const std::string& name, std::int32_t fieldCount,
+                    const Cells& cells, const std::vector<VrxBlock>& index = {}) {
+  const fs::path file = dir / name;
+  writeVrn(file, fieldCount, cells);
+  if (!index.empty()) writeVrx(indexFileNameOf(file), static_cast<std::int32_t>(cells[0].size()), index);
+  return file;
+}
+
+void openTable(TCommonTable& table, const fs::path& file) {
+  table.FileName = file;
+  table.Open();
+}
+
+// A table of one field in memory, records as given (already in key order).
+void fillOneField(TCommonTable& table, const std::vector<std::string>& keys) {
+  table.setContents(1, {keys});
+}
+
+}  // namespace
+
+TEST(BazaUnit, KeyStreamIsFixedAndRestartsPerFile) {
+  // Every data file depends on these bytes: a change of the generator shows here.
+  const unsigned char expected[] = {0x3A, 0xAB, 0xAC, 0x26, 0xAF, 0x23, 0x1A, 0x71};
+  RestartKeyStream();
+  for (unsigned char b : expected) EXPECT_EQ(NextKeyByte(), b);
+  RestartKeyStream();
+  EXPECT_EQ(NextKeyByte(), expected[0]);
+
+  std::string block(100000, '\0');
+  applyKeyStream(block.data(), block.size());
+  RestartKeyStream();
+  for (std::size_t i = 0; i < block.size(); ++i)
+    ASSERT_EQ(static_cast<unsigned char>(block[i]), NextKeyByte()) << "byte " << i;
+}
+
+TEST(BazaUnit, ReadsTheFileLayoutByteByByte) {
+  // Built by hand, not by the writer: field 0 holds "" and "a", field 1 "bc" and "".
+  // A zero-length cell still takes its key byte for the length.
+  std::string file = "varonel";
+  file += std::string("\x02\x00\x00\x00\x02\x00\x00\x00", 8);
+  const std::string plainCells = std::string("\x00", 1) + "\x01" "a" "\x02" "bc" + std::string("\x00", 1);
+  RestartKeyStream();
+  for (char c : plainCells) file.push_back(static_cast<char>(c ^ NextKeyByte()));
+  TempDir dir("layout");
+  writeFileBytes(dir / "t.vrn", file);
+
+  TCommonTable table;
+  openTable(table, dir / "t.vrn");
+  EXPECT_EQ(table.FieldCount, 2);
+  EXPECT_EQ(table.RecordCount, 2);
+  EXPECT_EQ(table.Cell(0, 0), "");
+  EXPECT_EQ(table.Cell(0, 1), "a");
+  EXPECT_EQ(table.Cell(1, 0), "bc");
+  EXPECT_EQ(table.Cell(1, 1), "");
+  EXPECT_EQ(encodeVrn(2, {{"", "a"}, {"bc", ""}}), file);
+}
+
+TEST(BazaUnit, WrittenTablesReadBackWithEveryByteAndLength) {
+  std::string allBytes;
+  for (int b = 0; b < 255; ++b) allBytes.push_back(static_cast<char>(b));
+  const Cells cells = {{"", "a", "b", allBytes}, {"x", "", std::string(1, '\xFF'), "yz"}};
+  TempDir dir("roundtrip");
+  TCommonTable table;
+  openTable(table, writeTable(dir, "t.vrn", 2, cells, {{1, {1, 0, 3, 2}}}));
+  ASSERT_EQ(table.RecordCount, 4);
+  for (int f = 0; f < 2; ++f)
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(table.Cell(f, r), cells[f][r]) << f << "," << r;
+  EXPECT_TRUE(table.hasIndex(1));
+  EXPECT_FALSE(table.hasIndex(0));
+  EXPECT_EQ(table.indexOf(1), (std::vector<std::int32_t>{1, 0, 3, 2}));
+}
+
+TEST(BazaUnit, CellAndFieldValueGiveEmptyOutsideTheTable) {
+  TCommonTable table;
+  table.setContents(2, {{"a", "b"}, {"c", "d"}});
+  struct Case { int field, record; const char* value; };
+  const Case cases[] = {{0, 0, "a"}, {1, 1, "d"}, {-1, 0, ""}, {2, 0, ""}, {0, -1, ""}, {0, 2, ""},
+                        {INT_MIN, INT_MAX, ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(table.Cell(c.field, c.record), c.value) << c.field << "," << c.record;
+    table.Current = c.record;
+    EXPECT_EQ(table.FieldValue(c.field), c.value) << c.field << "," << c.record;
+  }
+}
+
+TEST(BazaUnit, LocateFindsTheFirstOfEqualKeys) {
+  // Runs of equal keys of many lengths and places, so that the bisection first meets
+  // every position of a run somewhere among them.
+  for (int before = 0; before < 6; ++before) {
+    for (int run = 1; run < 9; ++run) {
+      std::vector<std::string> keys(static_cast<std::size_t>(before), "a");
+      keys.insert(keys.end(), static_cast<std::size_t>(run), "m");
+      keys.insert(keys.end(), 3, "z");
+      TCommonTable table;
+      fillOneField(table, keys);
+      ASSERT_TRUE(table.Locate("m")) << before << "/" << run;
+      EXPECT_EQ(table.Current, before) << before << "/" << run;
+      EXPECT_EQ(table.Locate("z"), true);
+      EXPECT_EQ(table.Current, before + run);
+      for (const char* missing : {"", "b", "n", "zz", "\xFF"}) {
+        EXPECT_FALSE(table.Locate(missing)) << missing;
+        EXPECT_EQ(table.Current, -1) << missing;
+      }
+    }
+  }
+}
+
+TEST(BazaUnit, LocateComparesBytesOrdinallyAndCaseSensitively) {
+  TCommonTable table;
+  fillOneField(table, {"Book", "book", "books", "\xE0", "\xFF"});
+  const std::pair<const char*, int> cases[] = {{"Book", 0}, {"book", 1}, {"books", 2}, {"\xE0", 3},
+                                               {"\xFF", 4}, {"BOOK", -1}, {"boo", -1}};
+  for (auto [key, record] : cases) {
+    EXPECT_EQ(table.Locate(key), record >= 0) << key;
+    EXPECT_EQ(table.Current, record) << key;
+  }
+}
+
+TEST(BazaUnit, LocateInThroughIndexTakesTheFirstInIndexOrder) {
+  // Field 1: records 3 and 1 hold "k"; the index lists 3 before 1.
+  TCommonTable table;
+  table.setContents(2, {{"a", "b", "c", "d"}, {"x", "k", "a", "k"}}, {{}, {2, 3, 1, 0}});
+  ASSERT_TRUE(table.LocateIn(1, "k"));
+  EXPECT_EQ(table.Current, 3);
+  EXPECT_EQ(table.IndexPos, 1);
+  table.IndexNext(1);
+  EXPECT_FALSE(table.Eof());
+  EXPECT_EQ(table.Current, 1);
+  EXPECT_EQ(table.IndexPos, 2);
+  EXPECT_FALSE(table.LocateIn(1, "m"));
+  EXPECT_EQ(table.Current, -1);
+  EXPECT_EQ(table.IndexPos, -1);
+}
+
+TEST(BazaUnit, LocateInWithoutIndexScansForTheLowestRecord) {
+  TCommonTable table;
+  table.setContents(2, {{"a", "b", "c", "d"}, {"x", "k", "a", "k"}});
+  ASSERT_TRUE(table.LocateIn(1, "k"));
+  EXPECT_EQ(table.Current, 1);
+  EXPECT_EQ(table.IndexPos, -1);
+  EXPECT_FALSE(table.LocateIn(1, "q"));
+  EXPECT_FALSE(table.LocateIn(2, "k"));   // no such field
+  EXPECT_FALSE(table.LocateIn(-1, "k"));
+  EXPECT_EQ(table.Current, -1);
+}
+
+TEST(BazaUnit, ScanHitClearsTheEndFlagOfAnEarlierWalk) {
+  TCommonTable table;
+  table.setContents(2, {{"a", "b", "c"}, {"k", "k", "m"}});
+  table.First();
+  while (!table.Eof()) table.Next();
+  ASSERT_TRUE(table.Eof());
+  ASSERT_TRUE(table.LocateIn(1, "k"));
+  EXPECT_FALSE(table.Eof());
+  // The caller's walk over equal values now visits both records.
+  int seen = 0;
+  while (!table.Eof() && table.FieldValue(1) == "k") {
+    ++seen;
+    table.Next();
+  }
+  EXPECT_EQ(seen, 2);
+}
+
+TEST(BazaUnit, IndexWalkOnAFieldWithoutIndexEnds) {
+  TCommonTable table;
+  table.setContents(2, {{"a", "b", "c"}, {"k", "k", "k"}});
+  ASSERT_TRUE(table.LocateIn(1, "k"));
+  // The engines' walk: next in index order while the value still matches. Without an
+  // index it must stop, not spin on one record.
+  int steps = 0;
+  while (!table.Eof() && table.FieldValue(1) == "k" && steps < 100) {
+    ++steps;
+    table.IndexNext(1);
+  }
+  EXPECT_TRUE(table.Eof());
+  EXPECT_EQ(steps, 1);
+  table.First();
+  table.IndexGoto(5, 0);  // no such field
+  EXPECT_TRUE(table.Eof());
+}
+
+TEST(BazaUnit, IndexGotoMovesAlongTheIndexAndEndsPastIt) {
+  TCommonTable table;
+  table.setContents(1, {{"a", "b", "c"}}, {{2, 0, 1}});
+  table.IndexGoto(0, 0);
+  EXPECT_EQ(table.Current, 2);
+  EXPECT_FALSE(table.Eof());
+  table.IndexNext(0);
+  table.IndexNext(0);
+  EXPECT_EQ(table.Current, 1);
+  EXPECT_EQ(table.IndexPos, 2);
+  table.IndexNext(0);
+  EXPECT_TRUE(table.Eof());
+  EXPECT_EQ(table.Current, 1);
+  // A negative position changes nothing.
+  table.First();
+  table.IndexGoto(0, -1);
+  EXPECT_EQ(table.Current, 0);
+  EXPECT_FALSE(table.Eof());
+  // IndexPos at its largest value does not overflow.
+  table.IndexPos = INT_MAX;
+  table.IndexNext(0);
+  EXPECT_TRUE(table.Eof());
+}
+
+TEST(BazaUnit, RecordWalkVisitsEveryRecordOnceAndStopsOnTheLast) {
+  TCommonTable table;
+  fillOneField(table, {"a", "b", "c"});
+  std::string visited;
+  table.First();
+  while (!table.Eof()) {
+    visited += table.FieldValue(0);
+    table.Next();
+  }
+  EXPECT_EQ(visited, "abc");
+  EXPECT_EQ(table.Current, 2);
+  table.Next();
+  EXPECT_TRUE(table.Eof());
+  EXPECT_EQ(table.Current, 2);
+  // Locate after that walk: the last record's number is below RecordCount, so the
+  // end flag is cleared.
+  EXPECT_TRUE(table.Locate("b"));
+  EXPECT_FALSE(table.Eof());
+  // A Current past the end at entry leaves the end flag set.
+  table.Current = 3;
+  EXPECT_TRUE(table.Locate("a"));
+  EXPECT_TRUE(table.Eof());
+}
+
+TEST(BazaUnit, EmptyTablesFindNothingAndEndAtOnce) {
+  TempDir dir("empty");
+  TCommonTable fromFile;
+  openTable(fromFile, writeTable(dir, "e.vrn", 3, {{}, {}, {}}));
+  TCommonTable created;
+  EXPECT_EQ(created.FieldCount, 0);
+  EXPECT_EQ(created.Current, 0);
+  EXPECT_EQ(created.IndexPos, 0);
+  EXPECT_FALSE(created.Eof());
+  for (TCommonTable* table : {&fromFile, &created}) {
+    EXPECT_EQ(table->RecordCount, 0);
+    table->First();
+    EXPECT_TRUE(table->Eof());
+    EXPECT_FALSE(table->Locate("a"));
+    EXPECT_FALSE(table->Locate(""));
+    EXPECT_FALSE(table->LocateIn(1, ""));
+    EXPECT_EQ(table->FieldValue(0), "");
+  }
+  EXPECT_EQ(fromFile.FieldCount, 3);
+}
+
+TEST(BazaUnit, RecordsWithoutFieldsAreNotSearched) {
+  // The counts announce records but no field holds cells.
+  std::string file = "varonel";
+  file += std::string("\x00\x00\x00\x00\x05\x00\x00\x00", 8);
+  TempDir dir("nofields");
+  writeFileBytes(dir / "t.vrn", file);
+  TCommonTable table;
+  openTable(table, dir / "t.vrn");
+  EXPECT_EQ(table.RecordCount, 5);
+  EXPECT_FALSE(table.Locate("a"));
+  EXPECT_EQ(table.Cell(0, 0), "");
+}
+
+TEST(BazaUnit, ClearReleasesCellsAndIndexes) {
+  TCommonTable table;
+  table.setContents(1, {{"a", "b"}}, {{1, 0}});
+  table.Clear();
+  EXPECT_EQ(table.FieldCount, 0);
+  EXPECT_EQ(table.RecordCount, 0);
+  EXPECT_FALSE(table.hasIndex(0));
+  EXPECT_FALSE(table.Locate("a"));
+}
+
+TEST(BazaUnit, QssbTablesCompareByWordCountOnly) {
+  TQSSBTable table;
+  struct Case { const char* key; const char* cell; int sign; };
+  const Case cases[] = {{"a b", "x y", 0}, {"a b", "x y z", 1}, {"a b c", "x", -1}, {"", "", 0},
+                        {"ab", "ba", 0}, {"  ", "a b", -1}};
+  for (const Case& c : cases) {
+    const int r = table.Compare(c.key, c.cell);
+    EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.key << " / " << c.cell;
+  }
+  // More words sort first; "a b" lands on the first record with exactly one space.
+  fillOneField(table, {"p q r s", "x y z", "in a way", "as well", "of course", "at all", "hello"});
+  ASSERT_TRUE(table.Locate("a b"));
+  EXPECT_EQ(table.Current, 3);
+  ASSERT_TRUE(table.Locate("word"));
+  EXPECT_EQ(table.Current, 6);
+  EXPECT_FALSE(table.Locate("a b c d e"));
+}
+
+TEST(BazaUnit, IdTablesCompareWholeNumbersWithoutOverflow) {
+  TCommonTableID table;
+  struct Case { const char* key; const char* cell; int sign; };
+  const Case cases[] = {
+      {"7", "007", 0},         {"7", "10", -1},         {"10", "9", 1},
+      {"x", "0", 0},           {"x", "abc", 0},         {"", "0", 0},
+      {"-3", "2", -1},         {"+4", "4", 0},          {"1 ", "0", 0},   // a blank makes no number
+      {"2147483647", "-2147483648", 1},                 {"-2147483648", "2147483647", -1},
+      {"2147483648", "0", 0},  {"-2147483649", "x", 0},  // beyond 32 bits: no number
+  };
+  for (const Case& c : cases) {
+    const int r = table.Compare(c.key, c.cell);
+    EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.key << " / " << c.cell;
+  }
+  fillOneField(table, {"x", "0", "3", "007", "7", "12"});
+  ASSERT_TRUE(table.Locate("7"));
+  EXPECT_EQ(table.Current, 3);
+  ASSERT_TRUE(table.Locate("nothing"));
+  EXPECT_EQ(table.Current, 0);
+}
+
+TEST(BazaUnit, IndexFileNameReplacesTheExtension) {
+  EXPECT_EQ(indexFileNameOf("/data/x.vrn/avtsozluk.vrn"), fs::path("/data/x.vrn/avtsozluk.vrx"));
+  EXPECT_EQ(indexFileNameOf("Database/EnAz/qssb.vrn"), fs::path("Database/EnAz/qssb.vrx"));
+}
+
+TEST(BazaUnit, OpensTablesUnderFoldersWithAnyLetters) {
+  TempDir dir("paths");
+  const fs::path folder = dir / "Proqramlar ŞəÇğÖİ.vrn";
+  fs::create_directories(folder);
+  const fs::path file = folder / "t.vrn";
+  writeVrn(file, 2, {{"a", "b"}, {"y", "x"}});
+  writeVrx(folder / "t.vrx", 2, {{1, {1, 0}}});
+  DialogRecorder dialogs;
+  TCommonTable table;
+  openTable(table, file);
+  EXPECT_TRUE(dialogs.texts.empty());
+  EXPECT_TRUE(table.hasIndex(1));
+  ASSERT_TRUE(table.LocateIn(1, "x"));
+  EXPECT_EQ(table.Current, 1);
+}
+
+// --- load failures: one row per kind of damage ---
+
+namespace {
+
+struct FailureCase {
+  const char* name;
+  // Writes the damaged files of table "t" into the folder.
+  std::function<void(const TempDir&)> damage;
+  // The one message expected, "{vrn}" and "{vrx}" standing for the file names; a
+  // trailing "…" means the rest is the error's own text. Empty: no message, no abort.
+  std::string message;
+};
+
+const Cells kGood = {{"a", "b", "c"}, {"z", "y", "x"}};
+
+std::string int32Bytes(std::int32_t v) {
+  std::string s;
+  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+  return s;
+}
+
+std::string vrxHeader(std::int32_t blocks, std::int32_t records) {
+  return "varonel" + int32Bytes(blocks) + int32Bytes(records);
+}
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+  return s;
+}
+
+const std::vector<FailureCase>& failureCases() {
+  static const std::vector<FailureCase> cases = {
+      {"vrn magic differs",
+       [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonex" + encodeVrn(2, kGood).substr(7)); },
+       "Səhv! Fayl korlanmışdır. ({vrn})"},
+      {"vrn missing", [](const TempDir&) {}, "Faylın açılmasında səhv! ({vrn}) {…"},
+      {"vrn shorter than the magic", [](const TempDir& d) { writeFileBytes(d / "t.vrn", "var"); },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+      {"vrn shorter than its header",
+       [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel\x02\x00"); },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+      {"vrn shorter than its cells",
+       [](const TempDir& d) {
+         const std::string bytes = encodeVrn(2, kGood);
+         writeFileBytes(d / "t.vrn", bytes.substr(0, bytes.size() - 1));
+       },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+      {"vrn counts the file cannot hold",
+       [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(2) + int32Bytes(INT_MAX)); },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+      {"vrn negative count",
+       [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(-1) + int32Bytes(3)); },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+      {"vrx absent", [](const TempDir& d) { writeVrn(d / "t.vrn", 2, kGood); }, ""},
+      {"vrx magic differs",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         writeFileBytes(d / "t.vrx", "VARONEL" + encodeVrx(3, {{1, {2, 1, 0}}}).substr(7));
+       },
+       ""},
+      {"vrx shorter than the magic",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         writeFileBytes(d / "t.vrx", "varo");
+       },
+       ""},
+      {"vrx record count differs",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         writeVrx(d / "t.vrx", 2, {{1, {1, 0}}});
+       },
+       "Səhv! \"{vrx}\" indeks faylı korlanmışdır!"},
+      {"vrx field number out of range",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         writeVrx(d / "t.vrx", 3, {{2, {2, 1, 0}}});
+       },
+       "Səhv! \"{vrx}\" indeks faylı korlanmışdır! (…"},
+      {"vrx record number out of range",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         writeVrx(d / "t.vrx", 3, {{1, {2, 3, 0}}});
+       },
+       "Səhv! \"{vrx}\" indeks faylı korlanmışdır! (…"},
+      {"vrx negative record number",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         writeVrx(d / "t.vrx", 3, {{1, {2, -1, 0}}});
+       },
+       "Səhv! \"{vrx}\" indeks faylı korlanmışdır! (…"},
+      {"vrx block cut short",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         const std::string bytes = encodeVrx(3, {{1, {2, 1, 0}}});
+         writeFileBytes(d / "t.vrx", bytes.substr(0, bytes.size() - 2));
+       },
+       "Səhv! \"{vrx}\" indeks faylı korlanmışdır! (…"},
+      {"vrx more blocks than it holds",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         writeFileBytes(d / "t.vrx", vrxHeader(INT_MAX, 3));
+       },
+       "Səhv! \"{vrx}\" indeks faylı korlanmışdır! (…"},
+      {"vrx negative block count",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         writeFileBytes(d / "t.vrx", vrxHeader(-1, 3));
+       },
+       "Səhv! \"{vrx}\" indeks faylı korlanmışdır! (…"},
+      {"vrx header cut short",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         writeFileBytes(d / "t.vrx", "varonel\x01");
+       },
+       "Səhv! \"{vrx}\" indeks faylı korlanmışdır! (…"},
+      {"vrx is not a file",
+       [](const TempDir& d) {
+         writeVrn(d / "t.vrn", 2, kGood);
+         fs::create_directory(d / "t.vrx");
+       },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+  };
+  return cases;
+}
+
+}  // namespace
+
+TEST(BazaUnit, EveryLoadFailureShowsItsOneMessageAndAbortsSilently) {
+  for (const FailureCase& c : failureCases()) {
+    SCOPED_TRACE(c.name);
+    TempDir dir("failure");
+    c.damage(dir);
+    DialogRecorder dialogs;
+    TCommonTable table;
+    table.FileName = dir / "t.vrn";
+    if (c.message.empty()) {
+      EXPECT_NO_THROW(table.Open());
+      EXPECT_TRUE(dialogs.texts.empty());
+      // No index: a search of field 1 scans and finds the lowest record.
+      EXPECT_FALSE(table.hasIndex(1));
+      ASSERT_TRUE(table.LocateIn(1, "y"));
+      EXPECT_EQ(table.Current, 1);
+      continue;
+    }
+    EXPECT_THROW(table.Open(), SilentAbort);
+    ASSERT_EQ(dialogs.texts.size(), 1u);
+    EXPECT_EQ(dialogs.types[0], DialogType::Error);
+    EXPECT_EQ(dialogs.buttons_[0], static_cast<unsigned>(mbOK));
+    std::string expected = replaceAll(c.message, "{vrn}", (dir / "t.vrn").string());
+    expected = replaceAll(expected, "{vrx}", (dir / "t.vrx").string());
+    const std::string& shown = dialogs.texts[0];
+    const std::string open = "…";
+    if (expected.size() >= open.size() && expected.compare(expected.size() - open.size(), open.size(), open) == 0) {
+      expected.resize(expected.size() - open.size());
+      EXPECT_EQ(shown.substr(0, expected.size()), expected);
+      const char closing = expected.back() == '{' ? '}' : ')';
+      EXPECT_GT(shown.size(), expected.size() + 1) << "the error's own text is missing: " << shown;
+      EXPECT_EQ(shown.back(), closing) << shown;
+    } else {
+      EXPECT_EQ(shown, expected);
+    }
+    // A failed index leaves the table without one.
+    EXPECT_FALSE(table.hasIndex(1));
+  }
+}
+
+TEST(BazaUnit, ReopeningReplacesTheEarlierContents) {
+  TempDir dir("reopen");
+  TCommonTable table;
+  openTable(table, writeTable(dir, "a.vrn", 2, kGood, {{1, {2, 1, 0}}}));
+  ASSERT_TRUE(table.hasIndex(1));
+  openTable(table, writeTable(dir, "b.vrn", 1, {{"q"}}));
+  EXPECT_EQ(table.FieldCount, 1);
+  EXPECT_EQ(table.RecordCount, 1);
+  EXPECT_FALSE(table.hasIndex(1));
+  EXPECT_EQ(table.Cell(0, 0), "q");
+}

@@ -1,0 +1,148 @@
+#include "tools/vrnpack/Manifest.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace vrnpack {
+
+namespace {
+
+std::vector<std::string> splitBlanks(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) words.emplace_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::vector<std::string> splitCommas(std::string_view s) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = s.find(',', start);
+    parts.emplace_back(s.substr(start, comma == std::string_view::npos ? comma : comma - start));
+    if (comma == std::string_view::npos) return parts;
+    start = comma + 1;
+  }
+}
+
+bool parseCount(std::string_view s, std::int32_t& value) {
+  if (s.empty() || s.size() > 9) return false;
+  value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
+[[noreturn]] void refuse(const std::string& where, int line, const std::string& what) {
+  throw PackError(where + ":" + std::to_string(line) + ": " + what);
+}
+
+TableClass classOf(const std::string& word, const std::string& where, int line) {
+  if (word == "plain") return TableClass::Plain;
+  if (word == "qssb") return TableClass::Qssb;
+  if (word == "id") return TableClass::Id;
+  refuse(where, line, "class \"" + word + "\"; expected plain, qssb or id");
+}
+
+Encoding encodingOf(const std::string& word, const std::string& where, int line) {
+  if (word == "az") return Encoding::Az;
+  if (word == "ansi") return Encoding::Ansi;
+  if (word == "raw") return Encoding::Raw;
+  refuse(where, line, "encoding \"" + word + "\"; expected az, ansi or raw");
+}
+
+bool isPlainFileName(const std::string& name) {
+  if (name.size() <= 4 || name.substr(name.size() - 4) != ".vrn") return false;
+  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+}
+
+TableSpec parseEntry(const std::vector<std::string>& words, const std::string& where, int line) {
+  if (words.size() != 5)
+    refuse(where, line, std::to_string(words.size()) +
+                            " columns; expected 5: file, class, fields, index, encodings");
+  TableSpec spec;
+  spec.line = line;
+  spec.fileName = words[0];
+  if (!isPlainFileName(spec.fileName))
+    refuse(where, line, "table file \"" + spec.fileName + "\"; expected a name ending in .vrn");
+  spec.tableClass = classOf(words[1], where, line);
+  if (!parseCount(words[2], spec.fieldCount) || spec.fieldCount < 1)
+    refuse(where, line, "field count \"" + words[2] + "\"; expected a number of 1 or more");
+
+  if (words[3] != "-") {
+    for (const std::string& part : splitCommas(words[3])) {
+      std::int32_t field = 0;
+      if (!parseCount(part, field) || field >= spec.fieldCount)
+        refuse(where, line, "indexed field \"" + part + "\"; expected 0.." +
+                                std::to_string(spec.fieldCount - 1));
+      spec.indexedFields.push_back(field);
+    }
+    std::sort(spec.indexedFields.begin(), spec.indexedFields.end());
+    if (std::adjacent_find(spec.indexedFields.begin(), spec.indexedFields.end()) !=
+        spec.indexedFields.end())
+      refuse(where, line, "index list \"" + words[3] + "\" names a field twice");
+  }
+
+  const std::vector<std::string> encodings = splitCommas(words[4]);
+  if (encodings.size() != 1 && encodings.size() != static_cast<std::size_t>(spec.fieldCount))
+    refuse(where, line, std::to_string(encodings.size()) + " encodings for " +
+                            std::to_string(spec.fieldCount) + " fields; expected one or one per field");
+  for (const std::string& e : encodings) spec.encodings.push_back(encodingOf(e, where, line));
+  if (spec.encodings.size() == 1)
+    spec.encodings.assign(static_cast<std::size_t>(spec.fieldCount), spec.encodings.front());
+  return spec;
+}
+
+}  // namespace
+
+Manifest parseManifest(std::string_view text, const std::string& where) {
+  Manifest manifest;
+  std::size_t start = 0;
+  int line = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view row = text.substr(start, end - start);
+    start = end + 1;
+    ++line;
+    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+    const std::vector<std::string> words = splitBlanks(row);
+    if (words.empty() || words.front().front() == '#') continue;
+    TableSpec spec = parseEntry(words, where, line);
+    if (const TableSpec* earlier = findTable(manifest, spec.fileName))
+      refuse(where, line, spec.fileName + " is listed twice (first on line " +
+                              std::to_string(earlier->line) + ")");
+    manifest.tables.push_back(std::move(spec));
+  }
+  return manifest;
+}
+
+Manifest readManifest(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw PackError(file.string() + ": cannot open the manifest");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseManifest(text.str(), file.string());
+}
+
+const TableSpec* findTable(const Manifest& manifest, std::string_view fileName) {
+  for (const TableSpec& spec : manifest.tables)
+    if (spec.fileName == fileName) return &spec;
+  return nullptr;
+}
+
+std::string sourceNameOf(std::string_view tableFileName) {
+  std::string name(tableFileName);
+  if (name.size() >= 4 && name.substr(name.size() - 4) == ".vrn") name.resize(name.size() - 4);
+  return name + ".tsv";
+}
+
+}  // namespace vrnpack

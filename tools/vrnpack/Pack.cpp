@@ -1,0 +1,198 @@
+#include "tools/vrnpack/Pack.h"
+
+#include "tools/vrnpack/Tsv.h"
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace vrnpack {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kRuleSource = "elametler.txt";
+constexpr std::string_view kRuleFile = "omelam.vrn";
+constexpr std::string_view kManifestName = "tables.txt";
+
+std::string readBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw PackError(file.string() + ": cannot open the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
+  try {
+    vrn::writeFileBytes(file, bytes);
+  } catch (const std::runtime_error& e) {
+    throw PackError(e.what());
+  }
+}
+
+// Record numbers 0..count-1 in stable order of `key(record)` under `order`.
+template <class Key>
+std::vector<std::int32_t> stableOrder(const vrn::TCommonTable& order, std::int32_t count, Key key) {
+  std::vector<std::int32_t> records(static_cast<std::size_t>(count));
+  std::iota(records.begin(), records.end(), 0);
+  std::stable_sort(records.begin(), records.end(), [&](std::int32_t a, std::int32_t b) {
+    return order.Compare(key(a), key(b)) < 0;
+  });
+  return records;
+}
+
+}  // namespace
+
+std::unique_ptr<vrn::TCommonTable> newTable(TableClass tableClass) {
+  switch (tableClass) {
+    case TableClass::Plain:
+      return std::make_unique<vrn::TCommonTable>();
+    case TableClass::Qssb:
+      return std::make_unique<vrn::TQSSBTable>();
+    case TableClass::Id:
+      return std::make_unique<vrn::TCommonTableID>();
+  }
+  return nullptr;
+}
+
+PackedTable sortTable(const vrn::TCommonTable& order, std::int32_t fieldCount,
+                      std::vector<std::vector<std::string>> rows,
+                      const std::vector<std::int32_t>& indexedFields) {
+  if (fieldCount < 1) throw std::invalid_argument("sortTable: a table needs at least one field");
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (rows[r].size() != static_cast<std::size_t>(fieldCount))
+      throw std::invalid_argument("sortTable: row " + std::to_string(r) + " has " +
+                                  std::to_string(rows[r].size()) + " cells for " +
+                                  std::to_string(fieldCount) + " fields");
+  const auto count = static_cast<std::int32_t>(rows.size());
+  const std::vector<std::int32_t> byKey =
+      stableOrder(order, count, [&](std::int32_t r) -> const std::string& { return rows[r][0]; });
+
+  PackedTable table;
+  table.fieldCount = fieldCount;
+  table.cells.assign(static_cast<std::size_t>(fieldCount), {});
+  for (auto& field : table.cells) field.reserve(rows.size());
+  for (std::int32_t r : byKey)
+    for (std::int32_t f = 0; f < fieldCount; ++f)
+      table.cells[f].push_back(std::move(rows[r][f]));
+
+  for (std::int32_t f : indexedFields) {
+    if (f < 0 || f >= fieldCount)
+      throw std::invalid_argument("sortTable: no field " + std::to_string(f) + " to index");
+    const auto& field = table.cells[static_cast<std::size_t>(f)];
+    table.index.push_back(
+        {f, stableOrder(order, count, [&](std::int32_t r) -> const std::string& { return field[r]; })});
+  }
+  return table;
+}
+
+void writeTable(const std::filesystem::path& vrnFile, const PackedTable& table) {
+  try {
+    vrn::writeVrn(vrnFile, table.fieldCount, table.cells);
+    const std::filesystem::path indexFile = vrn::indexFileNameOf(vrnFile);
+    if (table.index.empty()) {
+      std::filesystem::remove(indexFile);
+      return;
+    }
+    vrn::writeVrx(indexFile, table.recordCount(), table.index);
+  } catch (const std::exception& e) {
+    throw PackError(e.what());
+  }
+}
+
+void fillTable(vrn::TCommonTable& table, std::int32_t fieldCount,
+               std::vector<std::vector<std::string>> rows,
+               const std::vector<std::int32_t>& indexedFields) {
+  const PackedTable packed = sortTable(table, fieldCount, std::move(rows), indexedFields);
+  std::vector<std::vector<std::int32_t>> index(static_cast<std::size_t>(fieldCount));
+  for (const vrn::VrxBlock& block : packed.index)
+    index[static_cast<std::size_t>(block.field)] = block.records;
+  table.setContents(fieldCount, packed.cells, index);
+}
+
+void packTable(const TableSpec& spec, const std::filesystem::path& sourceFolder,
+               const std::filesystem::path& outputFolder) {
+  const std::filesystem::path source = sourceFolder / sourceNameOf(spec.fileName);
+  std::vector<std::vector<std::string>> rows;
+  if (std::filesystem::exists(source)) rows = readTsv(source, spec);
+  const std::unique_ptr<vrn::TCommonTable> order = newTable(spec.tableClass);
+  writeTable(outputFolder / spec.fileName,
+             sortTable(*order, spec.fieldCount, std::move(rows), spec.indexedFields));
+}
+
+void packFolder(const std::filesystem::path& sourceFolder, const std::filesystem::path& outputFolder) {
+  const Manifest manifest = readManifest(sourceFolder / kManifestName);
+
+  // A source the manifest does not name would be left out without a word: refuse it.
+  std::set<std::filesystem::path> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(sourceFolder))
+    if (entry.path().extension() == ".tsv") sources.insert(entry.path());
+  for (const std::filesystem::path& source : sources) {
+    const bool listed = std::any_of(manifest.tables.begin(), manifest.tables.end(), [&](const TableSpec& t) {
+      return sourceNameOf(t.fileName) == source.filename().string();
+    });
+    if (!listed)
+      throw PackError(source.string() + ": no entry for this source in " +
+                      (sourceFolder / kManifestName).string());
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directories(outputFolder, ec);
+  if (ec) throw PackError(outputFolder.string() + ": cannot create the folder: " + ec.message());
+  for (const TableSpec& spec : manifest.tables) packTable(spec, sourceFolder, outputFolder);
+  const std::filesystem::path rules = sourceFolder / kRuleSource;
+  if (std::filesystem::exists(rules)) packRuleFile(rules, outputFolder);
+}
+
+void packRuleFile(const std::filesystem::path& plainFile, const std::filesystem::path& outputFolder) {
+  std::string_view text;
+  const std::string bytes = readBytes(plainFile);
+  text = bytes;
+  if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+
+  std::string scrambled, plain(kBom);
+  std::size_t start = 0;
+  int line = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view row = text.substr(start, end - start);
+    start = end + 1;
+    ++line;
+    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+    const std::string coded = vrn::scrambleRuleLine(row);
+    const std::size_t lineEnd = coded.find_first_of("\r\n");
+    if (lineEnd != std::string::npos) {
+      const auto b = static_cast<unsigned>(static_cast<unsigned char>(row[lineEnd]));
+      throw PackError(plainFile.string() + ":" + std::to_string(line) + ": byte " +
+                      std::to_string(b) + " at column " + std::to_string(lineEnd + 1) +
+                      " would scramble into a line end; a rule line cannot hold it");
+    }
+    scrambled += coded;
+    scrambled += "\r\n";
+    plain += row;
+    plain += "\r\n";
+  }
+  writeBytes(outputFolder / kRuleFile, scrambled);
+  writeBytes(outputFolder / kRuleSource, plain);
+}
+
+std::string dumpTable(const vrn::TCommonTable& table, const std::vector<Encoding>& encodings) {
+  std::string out;
+  for (int r = 0; r < table.RecordCount; ++r) {
+    for (int f = 0; f < table.FieldCount; ++f) {
+      if (f > 0) out += '\t';
+      const Encoding encoding =
+          static_cast<std::size_t>(f) < encodings.size() ? encodings[f] : Encoding::Raw;
+      out += formatCell(table.cellView(f, r), encoding);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace vrnpack

@@ -1,0 +1,227 @@
+#include "tools/vrnpack/Tsv.h"
+
+#include "common/AzLetters.h"
+#include "common/Text.h"
+#include "tables/VrnFormat.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace vrnpack {
+
+namespace {
+
+[[noreturn]] void refuse(const std::string& where, int fieldNumber, const std::string& what) {
+  throw PackError(where + ": field " + std::to_string(fieldNumber) + ": " + what);
+}
+
+std::string hexByte(unsigned char b) {
+  char text[5];
+  std::snprintf(text, sizeof text, "\\x%02X", b);
+  return text;
+}
+
+std::string codePointName(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The code point of the UTF-8 sequence at `pos` and its length, or length 0 when the
+// bytes there are no well-formed sequence.
+std::pair<char32_t, std::size_t> decodeUtf8(std::string_view s, std::size_t pos) {
+  const auto b0 = static_cast<unsigned char>(s[pos]);
+  if (b0 < 0x80) return {b0, 1};
+  std::size_t length = 0;
+  char32_t c = 0;
+  char32_t least = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    length = 2, c = b0 & 0x1F, least = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    length = 3, c = b0 & 0x0F, least = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    length = 4, c = b0 & 0x07, least = 0x10000;
+  } else {
+    return {0, 0};
+  }
+  if (pos + length > s.size()) return {0, 0};
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto b = static_cast<unsigned char>(s[pos + i]);
+    if ((b & 0xC0) != 0x80) return {0, 0};
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
+  return {c, length};
+}
+
+// The byte of a character in the letter form: a letter's own byte, or for any other
+// character below 192 its code (bytes from 192 up are letters).
+int azByteOf(char32_t c) {
+  if (c > 0xFFFF) return -1;
+  const int letter = vrn::AzByteOfLetter(static_cast<char16_t>(c));
+  if (letter >= 0) return letter;
+  return c < vrn::kAzFirstCapital ? static_cast<int>(c) : -1;
+}
+
+int byteOf(char32_t c, Encoding encoding) {
+  switch (encoding) {
+    case Encoding::Az:
+      return azByteOf(c);
+    case Encoding::Ansi:
+      return c > 0xFFFF ? -1 : vrn::WideCharToCp1251(static_cast<char16_t>(c));
+    case Encoding::Raw:
+      return -1;  // raw text keeps its UTF-8 bytes; never asked
+  }
+  return -1;
+}
+
+const char* encodingName(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::Az:
+      return "az";
+    case Encoding::Ansi:
+      return "ansi";
+    case Encoding::Raw:
+      return "raw";
+  }
+  return "";
+}
+
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+void appendUtf8(std::string& out, char32_t c) { out += vrn::WideToUtf8(std::u16string(1, static_cast<char16_t>(c))); }
+
+}  // namespace
+
+std::string encodeCell(std::string_view field, Encoding encoding, const std::string& where,
+                       int fieldNumber) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < field.size()) {
+    if (field[i] == '\\') {
+      const char kind = i + 1 < field.size() ? field[i + 1] : '\0';
+      if (kind == 't' || kind == '\\') {
+        out.push_back(kind == 't' ? '\t' : '\\');
+        i += 2;
+        continue;
+      }
+      if (kind == 'x') {
+        const int hi = i + 2 < field.size() ? hexValue(field[i + 2]) : -1;
+        const int lo = i + 3 < field.size() ? hexValue(field[i + 3]) : -1;
+        if (hi < 0 || lo < 0)
+          refuse(where, fieldNumber, "\\x needs two hex digits, found \"" +
+                                         std::string(field.substr(i, 4)) + "\"");
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 4;
+        continue;
+      }
+      refuse(where, fieldNumber, "unknown escape \"" + std::string(field.substr(i, 2)) +
+                                     "\"; expected \\t, \\\\ or \\xHH");
+    }
+    const auto [c, length] = decodeUtf8(field, i);
+    if (length == 0)
+      refuse(where, fieldNumber, "malformed UTF-8 at byte " + std::to_string(i + 1) + " of the field");
+    if (encoding == Encoding::Raw) {
+      out.append(field.substr(i, length));
+    } else {
+      const int b = byteOf(c, encoding);
+      if (b < 0)
+        refuse(where, fieldNumber, "character " + codePointName(c) + " (" +
+                                       std::string(field.substr(i, length)) + ") has no byte in the " +
+                                       encodingName(encoding) + " encoding");
+      out.push_back(static_cast<char>(b));
+    }
+    i += length;
+  }
+  if (out.size() > vrn::kMaxCellLength)
+    refuse(where, fieldNumber, std::to_string(out.size()) + " bytes; a cell holds at most 255");
+  return out;
+}
+
+std::string formatCell(std::string_view bytes, Encoding encoding) {
+  std::string out;
+  for (char byte : bytes) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b == '\t') {
+      out += "\\t";
+      continue;
+    }
+    if (b == '\\') {
+      out += "\\\\";
+      continue;
+    }
+    char32_t c = b;
+    switch (encoding) {
+      case Encoding::Az:
+        c = vrn::AzLetterOfByte(b);
+        break;
+      case Encoding::Ansi:
+        c = vrn::Cp1251ToWideChar(b);
+        break;
+      case Encoding::Raw:
+        break;
+    }
+    // A byte is written as its character only when that character encodes back to it.
+    const bool keepsByte = encoding == Encoding::Raw ? b < 0x80 : byteOf(c, encoding) == b;
+    if (isControl(c) || !keepsByte) {
+      out += hexByte(b);
+      continue;
+    }
+    appendUtf8(out, c);
+  }
+  return out;
+}
+
+std::vector<std::vector<std::string>> parseTsv(std::string_view text, const TableSpec& spec,
+                                               const std::string& where) {
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+  std::vector<std::vector<std::string>> rows;
+  std::size_t start = 0;
+  int line = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view row = text.substr(start, end - start);
+    start = end + 1;
+    ++line;
+    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+    if (row.empty()) continue;
+    const std::string at = where + ":" + std::to_string(line);
+    std::vector<std::string_view> fields;
+    std::size_t from = 0;
+    while (true) {
+      const std::size_t tab = row.find('\t', from);
+      fields.push_back(row.substr(from, tab == std::string_view::npos ? tab : tab - from));
+      if (tab == std::string_view::npos) break;
+      from = tab + 1;
+    }
+    if (fields.size() != static_cast<std::size_t>(spec.fieldCount))
+      throw PackError(at + ": " + std::to_string(fields.size()) + " fields; " + spec.fileName +
+                      " has " + std::to_string(spec.fieldCount));
+    std::vector<std::string> cells;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+      cells.push_back(encodeCell(fields[f], spec.encodings[f], at, static_cast<int>(f)));
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file,
+                                              const TableSpec& spec) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw PackError(file.string() + ": cannot open the source");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseTsv(text.str(), spec, file.string());
+}
+
+}  // namespace vrnpack

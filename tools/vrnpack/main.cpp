@@ -1,0 +1,69 @@
+// vrnpack: compiles table sources into the program's table files, and prints a
+// table file back as source text through the program's own reader.
+//
+//   vrnpack pack <source-folder> <output-folder>
+//   vrnpack dump <table.vrn> [<tables.txt>]
+//
+// dump takes the table's class and field encodings from the manifest entry of its
+// file name; without a manifest the table is read as plain and printed as raw.
+#include "common/Errors.h"
+#include "common/Hooks.h"
+#include "common/Text.h"
+#include "tools/vrnpack/Manifest.h"
+#include "tools/vrnpack/Pack.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: vrnpack pack <source-folder> <output-folder>\n"
+               "       vrnpack dump <table.vrn> [<tables.txt>]\n";
+  return 2;
+}
+
+int dump(const std::filesystem::path& file, const std::filesystem::path& manifestFile) {
+  vrnpack::TableSpec spec;
+  if (!manifestFile.empty()) {
+    const vrnpack::Manifest manifest = vrnpack::readManifest(manifestFile);
+    const vrnpack::TableSpec* entry = vrnpack::findTable(manifest, file.filename().string());
+    if (!entry) {
+      std::cerr << manifestFile.string() << ": no entry for " << file.filename().string() << "\n";
+      return 1;
+    }
+    spec = *entry;
+  }
+  // The reader reports load failures in the message dialog: here that is stderr.
+  vrn::SetMessageDialogHook([](std::u16string_view text, vrn::DialogType, unsigned) {
+    std::cerr << vrn::WideToUtf8(text) << "\n";
+    return vrn::DialogResult::OK;
+  });
+  const std::unique_ptr<vrn::TCommonTable> table = vrnpack::newTable(spec.tableClass);
+  table->FileName = file;
+  try {
+    table->Open();
+  } catch (const vrn::SilentAbort&) {
+    return 1;
+  }
+  std::cout << vrnpack::dumpTable(*table, spec.encodings);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  try {
+    if (command == "pack" && argc == 4) {
+      vrnpack::packFolder(argv[2], argv[3]);
+      return 0;
+    }
+    if (command == "dump" && (argc == 3 || argc == 4)) return dump(argv[2], argc == 4 ? argv[3] : "");
+  } catch (const std::exception& e) {
+    std::cerr << "vrnpack: " << e.what() << "\n";
+    return 1;
+  }
+  return usage();
+}
