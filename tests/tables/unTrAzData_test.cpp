@@ -1,0 +1,109 @@
+#include "tables/unTrAzData.h"
+
+#include "common/AzLetters.h"
+#include "common/Errors.h"
+#include "common/Hooks.h"
+#include "common/Text.h"
+#include "tables/VrnFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace vrn;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder with the four Turkish to Azerbaijani tables, each of one record.
+class TrAzLoader : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_ = fs::temp_directory_path() /
+               ("varonel-traz-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = program_ / "Database" / "TrAz";
+    fs::create_directories(folder_);
+    writeTable("al.vrn", {"kitap", "kitab", "002", ""});
+    writeTable("sb.vrn", {"kız kardeş", "bacı", "002", ""});
+    writeTable("shek.vrn", {"lar", "lar", "lər", "", "", "i", "", "", "", "", ""});
+    writeTable("mf.vrn", {"park", "2"});
+    SetProgramFolder(program_);
+    previousDialog_ = SetMessageDialogHook([this](std::u16string_view text, DialogType, unsigned) {
+      messages_.push_back(WideToUtf8(text));
+      return DialogResult::OK;
+    });
+  }
+  void TearDown() override {
+    UnloadTrAzDatabase();
+    SetMessageDialogHook(std::move(previousDialog_));
+    SetProgramFolder({});
+    fs::remove_all(program_);
+  }
+
+  // One record; every field is text of the letter form.
+  void writeTable(const std::string& file, const std::vector<std::string>& record) {
+    std::vector<std::vector<std::string>> cells;
+    for (const auto& field : record) cells.push_back({AzFromUtf8(field)});
+    writeVrn(folder_ / file, static_cast<std::int32_t>(record.size()), cells);
+  }
+
+  fs::path program_, folder_;
+  std::vector<std::string> messages_;
+  MessageDialogHook previousDialog_;
+};
+
+}  // namespace
+
+TEST_F(TrAzLoader, OpensTheFourTablesFromTheDirectionsFolder) {
+  LoadTrAzDatabase();
+  EXPECT_EQ(TrAzDataFolder(), program_ / "Database" / "TrAz" / "");
+  struct Expected {
+    const std::unique_ptr<TCommonTable>* table;
+    const char* file;
+    int fields;
+    const char* key;
+  };
+  const Expected expected[] = {{&tblTrAzAl, "al.vrn", 4, "kitap"},
+                               {&tblTrAzSB, "sb.vrn", 4, "kız kardeş"},
+                               {&tblTrAzShek, "shek.vrn", 11, "lar"},
+                               {&tblTrAzMF, "mf.vrn", 2, "park"}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.file);
+    ASSERT_TRUE(*e.table);
+    const TCommonTable& table = **e.table;
+    EXPECT_EQ(table.FileName, folder_ / e.file);
+    EXPECT_EQ(table.FieldCount, e.fields);
+    EXPECT_EQ(table.RecordCount, 1);
+    EXPECT_TRUE((*e.table)->Locate(AzFromUtf8(e.key)));
+  }
+  EXPECT_EQ(tblTrAzAl->FieldValue(1), AzFromUtf8("kitab"));
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(TrAzLoader, AMissingTableEndsTheLoadAndALaterLoadTriesAgain) {
+  fs::remove(folder_ / "shek.vrn");
+  EXPECT_THROW(LoadTrAzDatabase(), SilentAbort);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("shek.vrn"), std::string::npos) << messages_[0];
+  // The tables opened before the failure stay; the one after it was never made.
+  EXPECT_TRUE(tblTrAzAl);
+  EXPECT_TRUE(tblTrAzSB);
+  EXPECT_FALSE(tblTrAzMF);
+
+  writeTable("shek.vrn", {"lar", "lar", "lər", "", "", "i", "", "", "", "", ""});
+  LoadTrAzDatabase();
+  EXPECT_TRUE(tblTrAzShek);
+  EXPECT_TRUE(tblTrAzMF);
+}
+
+TEST_F(TrAzLoader, UnloadFreesEveryTable) {
+  LoadTrAzDatabase();
+  UnloadTrAzDatabase();
+  EXPECT_FALSE(tblTrAzAl);
+  EXPECT_FALSE(tblTrAzSB);
+  EXPECT_FALSE(tblTrAzShek);
+  EXPECT_FALSE(tblTrAzMF);
+}

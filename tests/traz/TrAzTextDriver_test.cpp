@@ -1,0 +1,184 @@
+#include "traz/unTrAzTercume.h"
+
+#include "TrAzFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace traz;
+using traztest::FakeHost;
+using traztest::u8;
+using traztest::w;
+
+namespace {
+
+class TextDriver : public ::testing::Test {
+protected:
+  void SetUp() override {
+    traztest::fillTrAzTables({.al = {{"ev", "ev", "002"},
+                                     {"kitap", "kitab", "002"},
+                                     {"dün", "dünən", "005"},
+                                     {"su", "su", "002"}},
+                              .shek = {traztest::suffixRow("da", {"da", "də"}),
+                                       traztest::suffixRow("de", {"da", "də"})}});
+  }
+  void TearDown() override { traztest::clearTrAzTables(); }
+
+  // Translates `utf8` and checks what every delivery must keep: pieces follow each
+  // other without gap in the source and in the translation, and each step is the
+  // length of its translated piece.
+  void translate(const std::string& utf8) {
+    source_ = w(utf8);
+    traz::TranslateTrAzText(source_);
+    ASSERT_EQ(host_.maxima, std::vector<int>{static_cast<int>(source_.size())});
+    ASSERT_EQ(host_.steps.size(), host_.deliveries.size());
+    int sourcePos = 0, outPos = 0;
+    for (std::size_t i = 0; i < host_.deliveries.size(); ++i) {
+      const auto& d = host_.deliveries[i];
+      EXPECT_EQ(d.sourceStart, sourcePos) << i;
+      EXPECT_EQ(d.translationStart, outPos) << i;
+      EXPECT_EQ(d.translationEnd - d.translationStart, static_cast<int>(d.text.size())) << i;
+      EXPECT_EQ(host_.steps[i], static_cast<int>(d.text.size())) << i;
+      sourcePos = d.sourceEnd;
+      outPos = d.translationEnd;
+    }
+    EXPECT_TRUE(TrAzStop) << "set again when the text ends";
+  }
+
+  // The source pieces as delivered, in UTF-8.
+  std::vector<std::string> sourcePieces() const {
+    std::vector<std::string> pieces;
+    for (const auto& d : host_.deliveries)
+      pieces.push_back(u8(source_.substr(static_cast<std::size_t>(d.sourceStart),
+                                         static_cast<std::size_t>(d.sourceEnd - d.sourceStart))));
+    return pieces;
+  }
+  std::vector<std::string> translatedPieces() const {
+    std::vector<std::string> pieces;
+    for (const auto& d : host_.deliveries) pieces.push_back(u8(d.text));
+    return pieces;
+  }
+
+  FakeHost host_;
+  std::u16string source_;
+};
+
+using Pieces = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(TextDriver, AnEmptyTextSetsTheMaximumToZeroAndDeliversNothing) {
+  translate("");
+  EXPECT_TRUE(host_.deliveries.empty());
+  EXPECT_EQ(host_.pumps, 0);
+}
+
+TEST_F(TextDriver, CutPoints) {
+  struct Case {
+    const char* text;
+    Pieces pieces;
+  };
+  const Case cases[] = {
+      {"ev", {"ev"}},
+      {"ev. kitap.", {"ev. ", "kitap."}},
+      {"ev! su? ev: su; ev… su", {"ev! ", "su? ", "ev: ", "su; ", "ev… ", "su"}},
+      {"3.5 ev... su", {"3.5 ev... ", "su"}},
+      {"ev.su ev:su", {"ev.su ev:su"}},
+      {"ev\tsu", {"ev\t", "su"}},
+      {"ev\r\nsu\r\n", {"ev\r\n", "su\r\n"}},
+      {"ev. ", {"ev. "}},
+      {"ev.\t", {"ev.\t"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    host_.deliveries.clear();
+    host_.steps.clear();
+    host_.maxima.clear();
+    translate(c.text);
+    EXPECT_EQ(sourcePieces(), c.pieces);
+  }
+}
+
+TEST_F(TextDriver, PositionsAndProgressFollowTheTranslatedLength) {
+  translate("dün. dün");
+  ASSERT_EQ(host_.deliveries.size(), 2u);
+  const auto& first = host_.deliveries[0];
+  EXPECT_EQ(u8(first.text), "dünən. ");
+  EXPECT_EQ(first.sourceEnd, 5);
+  EXPECT_EQ(first.translationEnd, 7);
+  const auto& second = host_.deliveries[1];
+  EXPECT_EQ(u8(second.text), "dünən");
+  EXPECT_EQ(second.sourceEnd, 8);
+  EXPECT_EQ(second.translationEnd, 12);
+  // The bar ends above its maximum of 8.
+  EXPECT_EQ(host_.steps, (std::vector<int>{7, 5}));
+}
+
+TEST_F(TextDriver, BlankAndBreakPiecesComeBackUnchanged) {
+  translate("ev\t\t\r\n\r\n  \r\nsu");
+  EXPECT_EQ(translatedPieces(), (Pieces{"ev\t", "\t", "\r\n", "\r\n", "  \r\n", "su"}));
+  for (std::size_t i = 1; i + 1 < host_.deliveries.size(); ++i)
+    EXPECT_TRUE(host_.deliveries[i].words.empty()) << i;
+}
+
+TEST_F(TextDriver, APieceKeepsItsEndingBlankOrBreak) {
+  translate("ev. su\r\nkitap. ");
+  EXPECT_EQ(translatedPieces(), (Pieces{"ev. ", "su\r\n", "kitab. "}));
+}
+
+TEST_F(TextDriver, ALoneCarriageReturnOrLineFeedLosesNoText) {
+  translate("ev\rkitap\nsu\r");
+  EXPECT_EQ(sourcePieces(), (Pieces{"ev\r", "kitap\nsu\r"}));
+  EXPECT_EQ(u8(host_.translation()), "ev\rkitab\nsu\r");
+}
+
+TEST_F(TextDriver, AFormFeedClosesALineOfItsOwn) {
+  translate("ev\fkitap");
+  EXPECT_EQ(u8(host_.translation()), "ev\rkitab");
+  host_.deliveries.clear();
+  host_.maxima.clear();
+  host_.steps.clear();
+  translate("ev\fkitap\r\nsu");
+  EXPECT_EQ(translatedPieces(), (Pieces{"ev\r\r\nkitab\r\n", "su"}));
+}
+
+TEST_F(TextDriver, UnknownAndForeignWordsAreListedAndKeptAsWritten) {
+  translate("xyz ev, café 123 xyz (ev…ev).");
+  ASSERT_EQ(host_.deliveries.size(), 1u);
+  EXPECT_EQ(u8(host_.deliveries[0].text), "xyz ev, café 123 xyz (ev…ev).");
+  std::vector<std::string> words;
+  for (const auto& word : host_.deliveries[0].words) words.push_back(u8(word));
+  EXPECT_EQ(words, (std::vector<std::string>{"xyz", "café", "xyz", "ev…ev"}));
+}
+
+TEST_F(TextDriver, StopEndsTheTextBeforeThePieceFoundAfterThePress) {
+  host_.onPump = [this] {
+    if (host_.pumps == 2) TrAzStop = true;
+  };
+  translate("ev. su. kitap. ev");
+  EXPECT_EQ(sourcePieces(), (Pieces{"ev. "}));
+  EXPECT_EQ(host_.pumps, 2);
+}
+
+TEST_F(TextDriver, TheLastPieceGoesWithoutAStopTest) {
+  host_.onPump = [] { TrAzStop = true; };
+  translate("ev su");
+  EXPECT_EQ(sourcePieces(), (Pieces{"ev su"}));
+  EXPECT_EQ(host_.pumps, 0);
+}
+
+TEST_F(TextDriver, AnErrorEndsTheTextAndKeepsWhatWasDelivered) {
+  traztest::clearTrAzTables();
+  TrAzStop = false;
+  source_ = w("\tev");
+  EXPECT_THROW(traz::TranslateTrAzText(source_), std::logic_error);
+  EXPECT_TRUE(TrAzStop);
+  ASSERT_EQ(host_.deliveries.size(), 1u);
+  EXPECT_EQ(u8(host_.deliveries[0].text), "\t");
+}
+
+TEST_F(TextDriver, CaseAndSuffixesOfAWholeSentence) {
+  translate("Dün evde KİTAP. Kitapda");
+  EXPECT_EQ(u8(host_.translation()), "Dünən evdə KİTAB. Kitabda");
+}

@@ -1,0 +1,211 @@
+#include "traz/unTrAzTercume.h"
+
+#include "TrAzFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace traz;
+using traztest::az;
+using traztest::suffixRow;
+using traztest::translateWord;
+using traztest::u8az;
+
+namespace {
+
+// A small dictionary whose suffix rows read the same whatever buffer and code rules
+// apply: every form begins with a consonant, or follows a consonant.
+traztest::TrAzRows wordRows() {
+  return {.al = {{"ab", "ab", "002"},
+                 {"abc", "abc", "002"},
+                 {"al", "al", "001"},
+                 {"ara", "axtar", "001"},
+                 {"bakü", "bakı", "002"},
+                 {"bil", "bil", "001"},
+                 {"çok", "çox", "005"},
+                 {"de", "də", "009"},
+                 {"de#2", "de", "001"},
+                 {"ev", "ev", "002"},
+                 {"gel", "gəl", "001"},
+                 {"geç", "gec", "005"},
+                 {"geç#1", "keç", "001"},
+                 {"hala", "bibi", "002"},
+                 {"hala-2", "hələ", "005"},
+                 {"kitap", "kitab", "002"},
+                 {"ve", "və", "009"}},
+          .shek = {suffixRow("cd", {"cd", "cd"}),
+                   suffixRow("da", {"da", "də"}),
+                   suffixRow("de", {"da", "də"}),
+                   suffixRow("dı", {"dı", "di", "du", "dü"}),
+                   suffixRow("ti", {"dı", "di", "du", "dü"}),
+                   suffixRow("ıyor", {"ır", "ir", "ur", "ür"}),
+                   suffixRow("yecek", {"acaq", "əcək"}),
+                   suffixRow("lar", {"lar", "lər"}),
+                   suffixRow("ler", {"lar", "lər"})}};
+}
+
+class WordLookup : public ::testing::Test {
+protected:
+  void SetUp() override { traztest::fillTrAzTables(wordRows()); }
+  void TearDown() override { traztest::clearTrAzTables(); }
+};
+
+// The record a translation leaves, as UTF-8 for readable failures.
+struct Found {
+  std::string translation, stem, suffix, code;
+  bool notFound;
+};
+
+Found lookUp(const std::string& word) {
+  const TSoz r = translateWord(word);
+  // The translation is always the stem's translation followed by the chain.
+  const bool cutOrSplit = r.Form.find_first_of("-/\\<>.,:?!;(\")") != std::string::npos ||
+                          r.Translation.find(' ') != std::string::npos;
+  if (!r.NotFound && !cutOrSplit)
+    EXPECT_EQ(r.Translation, r.StemTranslation + TrAzRemoveDashes(r.SuffixChain)) << word;
+  return {u8az(r.Translation), u8az(r.Stem), u8az(r.Suffix), r.Code, r.NotFound};
+}
+
+void expectFound(const std::string& word, const Found& expected) {
+  const Found f = lookUp(word);
+  EXPECT_EQ(f.translation, expected.translation) << word;
+  EXPECT_EQ(f.stem, expected.stem) << word;
+  EXPECT_EQ(f.suffix, expected.suffix) << word;
+  EXPECT_EQ(f.code, expected.code) << word;
+  EXPECT_EQ(f.notFound, expected.notFound) << word;
+}
+
+}  // namespace
+
+TEST_F(WordLookup, StemsAndSuffixes) {
+  expectFound("kitap", {"kitab", "kitap", "", "002", false});
+  expectFound("Kitaplar", {"kitablar", "kitap", "lar", "002", false});
+  expectFound("evlerde", {"evlərdə", "ev", "lerde", "002", false});
+  // The longest stem "abc" leaves "d", which is no suffix; the shorter "ab" takes "cd".
+  expectFound("abcd", {"abcd", "ab", "cd", "002", false});
+  // An adverb or a particle takes no suffix.
+  expectFound("çoklar", {"çoklar", "", "", "", true});
+  expectFound("veler", {"veler", "", "", "", true});
+}
+
+TEST_F(WordLookup, HomographsTryThePlainRowFirstThenItsContinuations) {
+  expectFound("geç", {"gec", "geç", "", "005", false});
+  // "geç#1" is the last row of the table, and still reached.
+  expectFound("geçti", {"keçdi", "geç", "ti", "001", false});
+}
+
+TEST_F(WordLookup, NarrowedStemVowelsAreRestored) {
+  // "ara" + "ıyor": the stem is looked up again with its two-way vowel.
+  expectFound("arıyor", {"axtarır", "ar", "ıyor", "001", false});
+  // "de" + "yecek" after the front marker: the stem gets the extra front vowel, the
+  // narrowed vowel leaves the suffix, and the plain row (a particle) gives way to the
+  // verb row.
+  const Found f = lookUp("diyecek");
+  EXPECT_FALSE(f.notFound);
+  EXPECT_EQ(f.stem, "d");
+  EXPECT_EQ(f.suffix, "yecek");
+  EXPECT_EQ(f.code, "001");
+}
+
+TEST_F(WordLookup, NumbersTakeEndingsAndKeepTheirDigits) {
+  expectFound("1990da", {"1990da", "1990", "da", "006", false});
+  // The apostrophe-free form is tried first; the apostrophe does not go out.
+  expectFound("1990'da", {"1990da", "1990", "da", "006", false});
+  expectFound("12,5", {"12,5", "12,5", "", "006", false});
+  expectFound("-3.25", {"-3.25", "-3.25", "", "006", false});
+  TSoz rec;
+  startWordBudget();
+  EXPECT_EQ(TrAzAnalyseWord("12.", rec, false), "#") << "an abbreviation is no number";
+  EXPECT_EQ(TrAzAnalyseWord("1.2.3", rec, false), "#");
+}
+
+TEST_F(WordLookup, NamesWithEndings) {
+  // Unknown: the name as written with the Azerbaijani ending, still not found.
+  expectFound("Ankara'da", {"Ankarada", "Ankara", "da", "002", true});
+  // A word in capitals gives harmony no vowel to read and counts as front.
+  expectFound("ANKARA'da", {"ANKARAdə", "ANKARA", "da", "002", true});
+  // Known: its translation with the ending.
+  expectFound("Bakü'de", {"bakıda", "bakü", "de", "002", false});
+  // A quote mark in front is no name with endings; the word without it is tried.
+  expectFound("'ev", {"ev", "ev", "", "002", false});
+}
+
+TEST_F(WordLookup, CutAtPunctuation) {
+  expectFound("ev-kitap", {"ev-kitab", "ev", "", "002", false});
+  expectFound("ev,kitap", {"ev, kitab", "ev", "", "002", false});
+  expectFound("ev/Kitaplar", {"ev/Kitablar", "ev", "", "002", false});
+  expectFound("ev.kitap.ev", {"ev. kitab. ev", "ev", "", "002", false});
+  // One unknown half leaves the whole word unknown.
+  expectFound("ev-xyz", {"ev-xyz", "", "", "", true});
+  expectFound("-ev", {"-ev", "", "", "", true});
+  // A key with a hyphen is found as it stands.
+  expectFound("hala-2", {"hələ", "hala-2", "", "005", false});
+}
+
+TEST(WordFallbacks, SplitAndDroppedElements) {
+  traztest::fillTrAzTables({.al = {{"al", "al", "001"}, {"bil", "bil", "001"}, {"ev", "ev", "002"},
+                                   {"gel", "gəl", "001"}},
+                            .shek = {suffixRow("di", {"dı", "di", "du", "dü"}), suffixRow("e", {"a", "ə"}),
+                                     suffixRow("ir", {"ar", "ər"})}});
+  struct Case {
+    const char* word;
+    const char* translation;
+  };
+  const Case cases[] = {
+      {"gelebilir", "gələ bilər"},  // the capability verb as a second word
+      {"alıverdi", "aldı"},         // the quick-action element is left unsaid
+      {"evıverdi", "evıverdi"},     // what remains must be a verb
+      {"bilir", "bilər"},           // the element at the start is the verb itself
+  };
+  for (const auto& c : cases) EXPECT_EQ(u8az(translateWord(c.word).Translation), c.translation) << c.word;
+  traztest::clearTrAzTables();
+}
+
+TEST(WordFallbacks, JointElements) {
+  traztest::fillTrAzTables({.al = {{"bil", "bil", "001"}, {"ed", "et", "001"}, {"gel", "gəl", "001"},
+                                   {"oku", "oxu", "001"}, {"yat", "yat", "001"}},
+                            .shek = {suffixRow("maz", {"maz", "məz"}), suffixRow("mez", {"maz", "məz"})},
+                            .mf = {{"yat", "2"}}});
+  struct Case {
+    const char* word;
+    const char* translation;
+  };
+  const Case cases[] = {
+      {"gelemez", "gələ bilməz"},    // front joint element
+      {"okuyamaz", "oxuya bilməz"},  // back element after a vowel stem: the buffer y
+      {"edemez", "edə bilməz"},      // the stem's final t becomes d
+      {"yatamaz", "yata bilməz"},    // unless the word keeps its consonant
+  };
+  for (const auto& c : cases) EXPECT_EQ(u8az(translateWord(c.word).Translation), c.translation) << c.word;
+  traztest::clearTrAzTables();
+}
+
+TEST(WordFallbacks, AJointStemWithoutTranslationIsNotFound) {
+  traztest::fillTrAzTables({.al = {{"bil", "bil", "001"}, {"gel", "", "001"}},
+                            .shek = {suffixRow("mez", {"maz", "məz"})}});
+  const TSoz r = translateWord("gelemez");
+  EXPECT_TRUE(r.NotFound);
+  EXPECT_EQ(u8az(r.Translation), "gelemez");
+  traztest::clearTrAzTables();
+}
+
+TEST(WordFallbacks, PathologicalWordsEndAsNotFound) {
+  // Every letter is a stem and a suffix, so the analysis could branch at each one.
+  traztest::fillTrAzTables({.al = {{"a", "a", "002"}, {"aa", "aa", "002"}},
+                            .shek = {suffixRow("a", {"a", "a"}), suffixRow("aa", {"aa", "aa"}),
+                                     suffixRow("b", {"b", "b"})}});
+  const std::string letters(20000, 'a');
+  std::string hyphens = "a";
+  for (int i = 0; i < 10000; ++i) hyphens += "-a";
+  std::string quotes = "a";
+  for (int i = 0; i < 10000; ++i) quotes += "'a";
+  for (const std::string* word : std::vector<const std::string*>{&letters, &hyphens, &quotes}) {
+    const TSoz r = translateWord(*word);
+    EXPECT_TRUE(r.NotFound) << word->size();
+    EXPECT_EQ(r.Translation, az(*word));
+  }
+  // The same words inside a piece go out unchanged.
+  std::u16string translation;
+  TranslateTrAzPiece(traztest::w(hyphens + " a"), translation);
+  EXPECT_EQ(translation, traztest::w(hyphens + " a"));
+  traztest::clearTrAzTables();
+}

@@ -1,0 +1,20 @@
+// The rules across words that run at every line end of a piece: two neighbours
+// that the word-combination dictionary knows together become one compound, enclitic
+// words attach to the word before them, and a few adverbs and year expressions take
+// their form from their neighbours.
+#pragma once
+
+#include "traz/unTrAzTipler.h"
+
+namespace traz {
+
+// Joins neighbouring words of the line First .. Last that form a dictionary compound.
+void JoinCompounds(TSozler& Words, int First, int Last);
+
+// Attaches enclitics of the line First .. Last to the word before them.
+void TrAzAttachToPrevious(TSozler& Words, int First, int Last);
+
+// Adverbs with two translations and year expressions, over every slot of `Words`.
+void TrAzAdverbAndYearRules(TSozler& Words);
+
+}  // namespace traz

@@ -1,0 +1,587 @@
+#include "traz/unTrAzTercume.h"
+
+#include "common/Checked.h"
+#include "common/EngineCallbacks.h"
+#include "common/Errors.h"
+#include "common/Hooks.h"
+#include "common/PascalString.h"
+#include "common/Text.h"
+#include "tables/BazaUnit.h"
+#include "tables/unEnAzTools2.h"
+#include "traz/unTrAzSB.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace traz {
+
+bool TrAzStop = false;
+std::u16string TrAzPieceText;
+TSozler TrAzWords;
+std::int32_t TrAzWordCount = 0;
+std::vector<std::u16string> TrAzUnknownWords;
+
+namespace {
+
+constexpr char16_t kCR = u'\r';
+constexpr char16_t kLF = u'\n';
+constexpr char16_t kTab = u'\t';
+constexpr char16_t kFormFeed = u'\f';
+constexpr char16_t kBlank = u' ';
+
+int lookupsLeft = kWordLookupBudget;
+
+}  // namespace
+
+void startWordBudget() { lookupsLeft = kWordLookupBudget; }
+
+bool spendLookup() {
+  if (lookupsLeft <= 0) return false;
+  --lookupsLeft;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Text and piece driver
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Positions handed to the window are 32-bit.
+int lengthOf(const std::u16string& s) {
+  if (s.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    throw vrn::OverflowError("a text of " + std::to_string(s.size()) + " characters is too long");
+  return static_cast<int>(s.size());
+}
+
+// The character at 0-based `i` ends a piece: a sentence mark followed by a blank, a
+// carriage return or a tab, never the text's last character.
+bool endsPiece(const std::u16string& text, std::size_t i) {
+  const char16_t c = text[i];
+  if (!inSet(TrAzSegmentEnds, c) || i + 1 == text.size()) return false;
+  return c == kCR || c == kTab || text[i + 1] == kBlank;
+}
+
+// Translates the source characters [start, end) and hands them to the window.
+void deliverPiece(const std::u16string& text, int start, int end, int& outPos) {
+  std::u16string translation;
+  TranslateTrAzPiece(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)),
+                     translation);
+  const int length = lengthOf(translation);
+  const int outEnd = vrn::checkedAdd(outPos, length);
+  vrn::ShowTranslatedSentence(vrn::CallbackOwner, translation, start, end, outPos, outEnd,
+                              TrAzUnknownWords);
+  // The bar moves by the translated length, so it may end above or below its maximum.
+  vrn::ProgressStep(vrn::CallbackOwner, length);
+  outPos = outEnd;
+}
+
+}  // namespace
+
+void TranslateTrAzText(const std::u16string& Text) {
+  TrAzStop = false;
+  // Between texts the flag stays set, however the text ends.
+  struct SetStopOnExit {
+    ~SetStopOnExit() { TrAzStop = true; }
+  } setStopOnExit;
+
+  const int length = lengthOf(Text);
+  vrn::ProgressSetMax(vrn::CallbackOwner, length);
+  int pieceStart = 0;
+  int outPos = 0;
+  for (int i = 1; i <= length; ++i) {
+    if (!endsPiece(Text, static_cast<std::size_t>(i - 1))) continue;
+    vrn::ProcessMessages();
+    if (TrAzStop) return;
+    // A piece takes the character after its end (the blank after a sentence mark, the
+    // line feed after a carriage return), but not after a tab, and not after a
+    // carriage return without a line feed, where that character begins the next line.
+    const char16_t end = Text[static_cast<std::size_t>(i - 1)];
+    const bool takesNext = end != kTab && (end != kCR || Text[static_cast<std::size_t>(i)] == kLF);
+    const int pieceEnd = takesNext ? i + 1 : i;
+    deliverPiece(Text, pieceStart, pieceEnd, outPos);
+    pieceStart = pieceEnd;
+  }
+  // The rest after the last cut goes without a stop test.
+  if (pieceStart != length) deliverPiece(Text, pieceStart, length, outPos);
+}
+
+namespace {
+
+std::u16string toWide(const std::string& ansi) { return vrn::Cp1251ToWide(ansi); }
+
+// The rules across words, then the output form of every word of the line
+// First .. Last; the line's text without its closing break.
+std::u16string processLine(int first, int last) {
+  JoinCompounds(TrAzWords, first, last);
+  TrAzAttachToPrevious(TrAzWords, first, last);
+  TrAzAdverbAndYearRules(TrAzWords);
+  for (int k = first; k <= last; ++k) TrAzBufferConsonantForms(TrAzWords, k);
+  applyLineRewrites(TrAzWords, first, last);
+
+  std::u16string line;
+  for (int k = first; k <= last; ++k) {
+    TSoz& word = vrn::checkedAt(TrAzWords, k);
+    if (word.Absorbed) continue;
+    if (word.Translation == kOrig) {
+      word.Output = word.SourceWord;
+    } else {
+      std::string text = word.Translation;
+      TrAzApplyCase(text, word);
+      word.Output = vrn::AzToWide(text);
+    }
+    line += toWide(word.Before);
+    line += word.Output;
+    line += toWide(word.After);
+    if (word.Separator != "\r\n") line += toWide(word.Separator);
+  }
+  std::erase(line, u'\0');
+  return line;
+}
+
+}  // namespace
+
+void TranslateTrAzPiece(const std::u16string& Piece, std::u16string& Translation) {
+  Translation.clear();
+  TrAzUnknownWords.clear();
+  if (Piece == u"\r\n" || vrn::Trim(Piece).empty()) {
+    Translation = Piece;
+    return;
+  }
+
+  // Each line of the piece goes out with the break the piece ended in. A carriage
+  // return without its line feed is tokenised as a line end and comes back alone.
+  std::u16string lineBreak;
+  TrAzPieceText = Piece;
+  if (Piece.ends_with(u"\r\n")) {
+    lineBreak = u"\r\n";
+  } else {
+    if (Piece.back() == kCR) {
+      TrAzPieceText.pop_back();
+      lineBreak = u"\r";
+    }
+    TrAzPieceText += u"\r\n";
+  }
+
+  TrAzWordCount = 0;
+  TrAzWords.assign(TrAzPieceText.size() / 3 + 10, TSoz{});
+  TokenizeTrAz();
+
+  int lastLineEnd = -1;
+  for (int i = 0; i < TrAzWordCount; ++i) {
+    if (vrn::checkedAt(TrAzWords, i).Absorbed) continue;
+    TranslateTrAzWord(TrAzWords, i, false);
+    const TSoz& word = vrn::checkedAt(TrAzWords, i);
+    // Taken before the compounds are joined: a word joined later stays listed.
+    if (word.NotFound && TrAzWordHasLetters(word)) TrAzUnknownWords.push_back(word.SourceWord);
+    if (word.Separator.empty() || (word.Separator[0] != '\r' && word.Separator[0] != '\f')) continue;
+    Translation += processLine(lastLineEnd + 1, i);
+    Translation += lineBreak;
+    lastLineEnd = i;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Tokeniser
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Whole words of an older spelling that have a dictionary key of their own.
+struct SpellingKey {
+  std::u16string_view word, key;
+};
+constexpr SpellingKey kSpellingKeys[] = {
+    {u"h\u00E2l\u00E2", u"hala-2"}, {u"H\u00E2l\u00E2", u"Hala-2"}, {u"\u00E2l\u00E2", u"ala-2"},
+    {u"\u00E2la", u"ala-2"},        {u"\u00E2m\u00E2", u"ama-2"},   {u"\u00C2m\u00E2", u"Ama-2"},
+};
+
+// Circumflexed vowels lose their mark; curly quotes become straight ones.
+struct CharReplacement {
+  char16_t from, to;
+};
+constexpr CharReplacement kReplacements[] = {
+    {u'\u00E2', u'a'},  {u'\u00EE', u'i'},  {u'\u00FB', u'u'},  {u'\u00C2', u'A'},
+    {u'\u00CE', u'\u0130'}, {u'\u2019', u'\''}, {u'\u201D', u'"'}, {u'\u201C', u'"'},
+};
+
+bool isOuterMark(char16_t c) { return inSet(TrAzPunctuation, c) || inSet(TrAzBracketsAndQuotes, c); }
+
+// A spelling key is a whole word, so it is recognised also with punctuation around
+// it ("hâlâ," is still the adverb). The right single quote counts as punctuation
+// here because it becomes an apostrophe below.
+void applySpellingKey(std::u16string& word) {
+  const auto isOuter = [](char16_t c) { return isOuterMark(c) || c == u'\u2019'; };
+  std::size_t end = word.size();
+  while (end > 0 && isOuter(word[end - 1])) --end;
+  std::size_t begin = 0;
+  while (begin < end && isOuter(word[begin])) ++begin;
+  const std::u16string_view core = std::u16string_view(word).substr(begin, end - begin);
+  for (const auto& key : kSpellingKeys) {
+    if (core != key.word) continue;
+    word = word.substr(0, begin) + std::u16string(key.key) + word.substr(end);
+    return;
+  }
+}
+
+std::string separatorFor(char16_t ending) {
+  switch (ending) {
+    case kCR:
+      return "\r\n";
+    case kFormFeed:
+      return "\r";
+    default:
+      return std::string(1, static_cast<char>(ending));
+  }
+}
+
+void fillWord(TSoz& word, std::u16string text, char16_t ending) {
+  applySpellingKey(text);
+  for (char16_t& c : text)
+    for (const auto& r : kReplacements)
+      if (c == r.from) c = r.to;
+  word.Separator = separatorFor(ending);
+
+  std::size_t end = text.size();
+  while (end > 0 && isOuterMark(text[end - 1])) --end;
+  std::size_t begin = 0;
+  while (begin < end && isOuterMark(text[begin])) ++begin;
+  word.Before = vrn::WideToCp1251(std::u16string_view(text).substr(0, begin));
+  word.After = vrn::WideToCp1251(std::u16string_view(text).substr(end));
+  word.SourceWord = text.substr(begin, end - begin);
+
+  word.Form = TrAzIsForeignWord(word.SourceWord) ? std::string(kOrig) : vrn::WideToAz(word.SourceWord);
+  word.CaseClass = TrAzCaseClass(word.Form);
+}
+
+}  // namespace
+
+void TokenizeTrAz() {
+  const std::u16string& text = TrAzPieceText;
+  std::size_t wordStart = 0;  // characters before the current word
+  for (std::size_t j = 1; j <= text.size(); ++j) {
+    const char16_t c = text[j - 1];
+    if (c == kLF && j > 1 && text[j - 2] == kCR) {
+      wordStart = j;
+      continue;
+    }
+    // A line feed of its own ends a word like a blank and stays in the text; it is
+    // not a line end.
+    if (c != kBlank && c != kCR && c != kTab && c != kFormFeed && c != kLF) continue;
+    TrAzWordCount = vrn::checkedAdd(TrAzWordCount, 1);
+    if (static_cast<std::size_t>(TrAzWordCount) > TrAzWords.size())
+      TrAzWords.resize(std::max<std::size_t>(1, TrAzWords.size() * 2));
+    TSoz& word = TrAzWords[static_cast<std::size_t>(TrAzWordCount - 1)];
+    word = TSoz{};
+    fillWord(word, text.substr(wordStart, j - 1 - wordStart), c);
+    wordStart = j;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Word translation and dictionary look-up
+// ---------------------------------------------------------------------------
+
+namespace {
+
+bool analyses(const std::string& word, TSoz& rec, bool useCombinations) {
+  return TrAzAnalyseWord(word, rec, useCombinations) != kNoAnalysis;
+}
+
+// Digits with an optional sign and at most one `decimal` mark, as a number reads
+// with that decimal separator and no thousands separator.
+bool readsAsNumber(std::string_view s, char decimal) {
+  std::size_t i = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+  bool digits = false, mark = false;
+  for (; i < s.size(); ++i) {
+    if (s[i] >= '0' && s[i] <= '9') {
+      digits = true;
+    } else if (s[i] == decimal && !mark) {
+      mark = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+bool isDecimalNumber(std::string_view s) { return readsAsNumber(s, '.') || readsAsNumber(s, ','); }
+
+// The state of one try of a stem: what the stem search has found so far.
+struct StemTry {
+  vrn::TCommonTable& table;
+  TSoz& rec;
+  std::string stem;  // the source stem (lower case)
+  std::string rest;  // the source text after it
+  std::string key;   // the key the stem was found under; continuation rows continue it
+  bool isNumber = false;
+};
+
+// The current row of the table (or the number itself) as the word's stem.
+bool TrAzTryStemRow(StemTry& s) {
+  std::string stemTr, mark, code;
+  if (s.isNumber) {
+    stemTr = s.stem;
+    code = "006";
+  } else {
+    stemTr = s.table.FieldValue(1);
+    mark = s.table.FieldValue(3);
+    code = s.table.FieldValue(2);
+  }
+  const std::string chain = TrAzSuffixChain(s.rest, stemTr, s.stem, code);
+  if (chain == kNoAnalysis) return false;
+  // Adverbs and particles take no suffix.
+  if (!chain.empty() && (code == "009" || code == "005")) return false;
+  if (!stemTr.empty()) stemTr = alternateFinalConsonant(stemTr, chain, code);
+  s.rec.Stem = s.stem;
+  s.rec.Suffix = s.rest;
+  s.rec.Code = code;
+  s.rec.AttachMark = mark;
+  s.rec.StemTranslation = stemTr;
+  s.rec.SuffixChain = chain;
+  s.rec.Translation = stemTr + TrAzRemoveDashes(chain);
+  return true;
+}
+
+// The further readings of the key, in table order after the current row; the first
+// that fits the rest of the word wins.
+bool TrAzTryStemContinuations(StemTry& s) {
+  for (int row = s.table.Current + 1; row < s.table.RecordCount; ++row) {
+    if (!spendLookup()) return false;
+    if (TrAzKeyBeforeHash(s.table.cellView(0, row)) != s.key) return false;
+    s.table.Current = row;
+    if (TrAzTryStemRow(s)) return true;
+  }
+  return false;
+}
+
+// A name followed by a quote mark and endings ("Ankara'da"): the endings are
+// translated after the name, or after the name as written when it is unknown.
+// Empty when the split does not apply or does not work.
+std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, bool useCombinations) {
+  for (const char16_t quote : TrAzQuoteChars) {
+    const char mark = static_cast<char>(vrn::WideCharToCp1251(quote));
+    const auto p = word.find(mark);
+    if (p == std::string::npos) continue;
+    // Only the first quote mark of the set that the word holds is tried.
+    if (p == 0) return std::nullopt;
+    const std::string after = word.substr(p + 1);
+    if (after.find(' ') != std::string::npos) return std::nullopt;
+    const std::string left = word.substr(0, p);
+    const std::string markText = (quote == u'\'' || quote == u'`') ? "" : std::string(1, mark);
+
+    TSoz known = rec;
+    const std::string r = TrAzAnalyseWord(left, known, useCombinations);
+    if (r != kNoAnalysis) {
+      const std::string chain = TrAzSuffixChain(after, r, "", "002");
+      if (chain == kNoAnalysis) return std::nullopt;
+      std::string ownChain = known.SuffixChain;
+      const std::string optionalBuffer = std::string("(") + TrAzDefaultBuffer + ")";
+      if (const auto at = ownChain.find(optionalBuffer); at != std::string::npos)
+        ownChain.erase(at, optionalBuffer.size());
+      rec = std::move(known);
+      rec.SuffixChain = ownChain + markText + chain;
+      rec.Translation = rec.StemTranslation + TrAzRemoveDashes(rec.SuffixChain);
+      return rec.Translation;
+    }
+    const std::string chain = TrAzSuffixChain(after, left, "", "002");
+    if (chain == kNoAnalysis) return std::nullopt;
+    // A name kept as written, with translated endings; it still counts as unknown.
+    rec.Stem = left;
+    rec.Suffix = after;
+    rec.Code = "002";
+    rec.StemTranslation = left;
+    rec.SuffixChain = markText + chain;
+    rec.Translation = left + TrAzRemoveDashes(rec.SuffixChain);
+    rec.NotFound = true;
+    return rec.Translation;
+  }
+  return std::nullopt;
+}
+
+// The longest known stem of the word whose row, or a continuation row, takes the
+// rest of the word as suffixes.
+std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations) {
+  vrn::TCommonTable& table = trAzDictionary(useCombinations);
+  const std::string w = vrn::LowerCaseAz(word);
+  // No key is longer than a table cell, so longer stems need no look-up.
+  for (std::size_t n = std::min(w.size(), kLongestKey); n >= 1; --n) {
+    if (!spendLookup()) return std::string(kNoAnalysis);
+    StemTry s{table, rec, w.substr(0, n), {}, {}, false};
+    // A combination key is never cut inside a word.
+    if (s.stem.back() == ' ') break;
+    s.key = s.stem;
+    bool found = table.Locate(s.stem);
+    const bool isVerbRow = found && table.FieldValue(2) == "001";
+    // An abbreviation ("vb.") is no number.
+    if (!found && s.stem.back() != '.' && s.stem.back() != ',') {
+      s.isNumber = isDecimalNumber(s.stem);
+      found = s.isNumber;
+    }
+    if (found) {
+      s.rest = w.substr(n);
+      if (TrAzTryStemRow(s) || TrAzTryStemContinuations(s)) return rec.Translation;
+    }
+
+    // A narrowed stem vowel ("ist-iyor" for "iste-"): look the stem up with the vowel
+    // that harmony gives back.
+    if (isVerbRow) continue;
+    const std::string_view rest = std::string_view(w).substr(n);
+    if (rest.empty() || !isTrAzVowel4(rest[0])) continue;
+    const bool second = rest.substr(1, TrAzNarrowingMarker2.size()) == TrAzNarrowingMarker2;
+    const bool first = rest.substr(1, TrAzNarrowingMarker1.size()) == TrAzNarrowingMarker1;
+    if (!first && !second) continue;
+    char c4 = 0, c2 = 0;
+    TrAzVowelClass(rest[0], c4, c2);
+    s.key = s.stem + (c2 == '1' ? TrAzVowels2[0] : TrAzExtraFrontVowel[0]);
+    if (!spendLookup() || !table.Locate(s.key)) continue;
+    s.rest = std::string(second ? rest.substr(1) : rest);
+    if (TrAzTryStemRow(s) || TrAzTryStemContinuations(s)) return rec.Translation;
+  }
+  return std::string(kNoAnalysis);
+}
+
+}  // namespace
+
+std::string TrAzAnalyseWord(const std::string& Word, TSoz& Rec, bool UseCombinations) {
+  if (Word.empty()) return std::string(kNoAnalysis);
+  if (auto quoted = analyseQuoted(Word, Rec, UseCombinations)) return *quoted;
+  return searchStem(Word, Rec, UseCombinations);
+}
+
+namespace {
+
+// "yapabilir": the part before the capability verb and the verb translate as two words.
+bool trySplitElement(TSoz& rec, const std::string& W, const std::string& w, bool useCombinations) {
+  const auto p = w.find(TrAzSplitElement, 3);
+  if (p == std::string::npos) return false;
+  TSoz copy = rec;
+  const std::string first = TrAzAnalyseWord(W.substr(0, p), copy, useCombinations);
+  if (first == kNoAnalysis) return false;
+  const std::string second = TrAzAnalyseWord(W.substr(p), copy, useCombinations);
+  if (second == kNoAnalysis) return false;
+  rec = std::move(copy);
+  rec.Translation = first + " " + second;
+  return true;
+}
+
+// A verb element Azerbaijani leaves unsaid is cut out, when what remains is a verb.
+bool tryDroppedElement(TSoz& rec, const std::string& W, const std::string& w, bool useCombinations) {
+  for (const std::string_view element : TrAzDroppedElements) {
+    const auto p = w.find(element, 2);
+    if (p == std::string::npos) continue;
+    TSoz copy = rec;
+    const std::string text = W.substr(0, p) + W.substr(p + element.size());
+    if (!analyses(text, copy, useCombinations) || copy.Code != "001") return false;
+    rec = std::move(copy);
+    return true;
+  }
+  return false;
+}
+
+// "gelemez" -> "gələ bilməz": the stem's translation with a harmony vowel, then the
+// capability verb carrying the rest of the word.
+bool tryJointElement(TSoz& rec, const std::string& W, const std::string& w, bool useCombinations) {
+  auto q = w.find(TrAzJointElements[0], 2);
+  if (q == std::string::npos) q = w.find(TrAzJointElements[1], 2);
+  if (q == std::string::npos) return false;
+  std::string stem = w.substr(0, q);
+  if (!TrAzLocateWithCode(stem, "001", useCombinations)) {
+    if (stem.back() != TrAzJointBuffer) return false;
+    stem.pop_back();
+    if (!TrAzLocateWithCode(stem, "001", useCombinations)) return false;
+  }
+  TSoz copy = rec;
+  const std::string rest = std::string(TrAzSplitElement) + W.substr(q + 1);
+  const std::string restTranslation = TrAzAnalyseWord(rest, copy, useCombinations);
+  if (restTranslation == kNoAnalysis) return false;
+
+  TrAzLocateWithCode(stem, "001", useCombinations);
+  std::string s = trAzDictionary(useCombinations).FieldValue(1);
+  // A row without a translation has no last letter to join to.
+  if (s.empty()) return false;
+  char c4 = 0, c2 = 0;
+  TrAzLastVowelClass(s, c4, c2);
+  if (isTrAzVowel(vrn::LowerCaseAz(s.substr(s.size() - 1))[0])) s += TrAzJointBuffer;
+  if (TrAzMFClass(s) != 2 && vrn::LowerCaseAz(s.substr(s.size() - 1))[0] == TrAzAlternatingT)
+    s.back() = TrAzAlternatedT;
+  s += c2 == '1' ? TrAzVowels2[0] : TrAzVowels2[1];
+  rec = std::move(copy);
+  rec.Translation = s + " " + restTranslation;
+  return true;
+}
+
+// The characters a word is cut at, in the order they are looked for.
+constexpr char kCutChars[] = {'-', '/', '\\', '<', '>', '.', ',', ':', '?', '!', ';', '(', '"',
+                              '\x94', ')'};
+
+void translateRecord(TSoz& rec, bool useCombinations, int depth);
+
+// Two words written together with punctuation between them translate one by one.
+bool tryCutAtPunctuation(TSoz& rec, const std::string& W, int depth) {
+  char cut = 0;
+  std::size_t at = std::string::npos;
+  for (const char c : kCutChars) {
+    at = W.find(c);
+    if (at == std::string::npos) continue;
+    cut = c;
+    break;
+  }
+  if (at == std::string::npos) return false;
+  TSoz left = rec, right = rec;
+  left.Form = W.substr(0, at);
+  right.Form = W.substr(at + 1);
+  translateRecord(left, false, depth + 1);
+  translateRecord(right, false, depth + 1);
+  if (left.NotFound || right.NotFound) return false;
+  right.CaseClass = TrAzCaseClass(right.Form);
+  TrAzApplyCase(right.Translation, right);
+  std::string joiner(1, cut);
+  if (std::string_view(".,:;?!").find(cut) != std::string_view::npos) joiner += ' ';
+  rec = std::move(left);
+  rec.Form = W;
+  rec.Translation += joiner + right.Translation;
+  return true;
+}
+
+void translateRecord(TSoz& rec, bool useCombinations, int depth) {
+  const std::string W = rec.Form;
+  const std::string w = vrn::LowerCaseAz(W);
+
+  TSoz plain = rec;
+  const bool plainFound = analyses(W, plain, useCombinations);
+  if (w.find('\'') != std::string::npos) {
+    TSoz copy = rec;
+    std::string withoutApostrophes = w;
+    std::erase(withoutApostrophes, '\'');
+    if (analyses(withoutApostrophes, copy, useCombinations)) {
+      rec = std::move(copy);
+      return;
+    }
+  }
+  if (!plainFound) {
+    if (trySplitElement(rec, W, w, useCombinations)) return;
+    if (tryDroppedElement(rec, W, w, useCombinations)) return;
+    if (tryJointElement(rec, W, w, useCombinations)) return;
+  }
+  // The word takes the plain analysis now. A failed analysis leaves its copy as it
+  // was, so only a success changes the word.
+  if (plainFound) {
+    rec = std::move(plain);
+    return;
+  }
+  // "a-a-a-..." would otherwise recurse once per cut.
+  if (!useCombinations && depth < kMaxCutDepth && tryCutAtPunctuation(rec, W, depth)) return;
+  rec.Translation = rec.Form;
+  rec.NotFound = true;
+}
+
+}  // namespace
+
+void TranslateTrAzWord(TSozler& Words, int Index, bool UseCombinations) {
+  startWordBudget();
+  translateRecord(vrn::checkedAt(Words, Index), UseCombinations, 0);
+}
+
+}  // namespace traz

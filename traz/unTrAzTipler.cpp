@@ -1,0 +1,80 @@
+#include "traz/unTrAzTipler.h"
+
+#include "tables/BazaUnit.h"
+#include "tables/unEnAzTools2.h"
+#include "tables/unTrAzData.h"
+
+#include <stdexcept>
+
+namespace traz {
+
+std::uint8_t TrAzCaseClass(std::string_view Form) {
+  const std::string_view part = Form.substr(0, Form.find('\''));
+  if (part.empty()) return 0;
+  if (part == vrn::LowerCaseAz(part)) return 2;
+  if (part == vrn::UpperCaseAz(part)) return 3;
+  const std::string_view first = part.substr(0, 1);
+  if (first != vrn::UpperCaseAz(first)) return 1;
+  const std::string_view rest = part.substr(1);
+  return rest == vrn::LowerCaseAz(rest) ? 4 : 1;
+}
+
+static bool isAllowedInWord(char16_t c) {
+  return (c >= u'0' && c <= u'9') || c == u'-' || c == u'/' || inSet(TrAzPunctuation, c) ||
+         inSet(TrAzBracketsAndQuotes, c) || inSet(TrAzTurkishLetters, c) ||
+         inSet(TrAzLatinLetters, c);
+}
+
+// The letter form keeps the low byte of any other character, so a dash or an
+// ellipsis inside a word would come out as a different character.
+static bool fitsLetterForm(char16_t c) { return c <= 0xFF || vrn::AzByteOfLetter(c) >= 0; }
+
+bool TrAzIsForeignWord(std::u16string_view Word) {
+  for (const char16_t c : Word)
+    if (!isAllowedInWord(c) || !fitsLetterForm(c)) return true;
+  return false;
+}
+
+bool TrAzWordHasLetters(const TSoz& Word) {
+  const std::string form = Word.Form == kOrig ? vrn::WideToAz(Word.SourceWord) : Word.Form;
+  for (const char c : form) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= vrn::kAzFirstCapital) return true;
+  }
+  return false;
+}
+
+int TrAzPrevUnabsorbedWord(const TSozler& Words, int Index) {
+  for (int i = Index - 1; i >= 0; --i)
+    if (static_cast<std::size_t>(i) < Words.size() && !Words[static_cast<std::size_t>(i)].Absorbed)
+      return i;
+  return -1;
+}
+
+vrn::TCommonTable& trAzDictionary(bool useCombinations) {
+  const auto& table = useCombinations ? vrn::tblTrAzSB : vrn::tblTrAzAl;
+  if (!table) throw std::logic_error("the Turkish to Azerbaijani tables are not loaded");
+  return *table;
+}
+
+std::string TrAzKeyBeforeHash(std::string_view Key) {
+  const auto hash = Key.find('#');
+  if (hash == std::string_view::npos || hash == 0) return {};
+  return std::string(Key.substr(0, hash));
+}
+
+bool TrAzLocateWithCode(std::string_view Key, std::string_view Code, bool UseCombinations) {
+  vrn::TCommonTable& table = trAzDictionary(UseCombinations);
+  if (!table.Locate(Key)) return false;
+  if (table.FieldValue(2) == Code) return true;
+  // Continuation rows follow the plain row; the last row of the table is one of them
+  // too when its key continues.
+  for (int row = table.Current + 1; row < table.RecordCount; ++row) {
+    if (TrAzKeyBeforeHash(table.cellView(0, row)) != Key) break;
+    table.Current = row;
+    if (table.FieldValue(2) == Code) return true;
+  }
+  return false;
+}
+
+}  // namespace traz

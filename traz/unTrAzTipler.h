@@ -1,0 +1,243 @@
+// The word record of the Turkish to Azerbaijani engine, the character sets and
+// letter tables every step of the engine tests against, and the small record,
+// look-up, harmony and letter-case routines the steps share.
+//
+// Two kinds of single-byte text live side by side in a record: words and
+// translations in the engine's Azerbaijani letter form, and the punctuation,
+// brackets and separators taken off the words in Windows-1251. Both go back to
+// UTF-16 only when a piece is assembled for output.
+#pragma once
+
+#include "common/AzLetters.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vrn {
+class TCommonTable;
+}
+
+namespace traz {
+
+// One word of the piece under translation.
+struct TSoz {
+  std::u16string SourceWord;    // the source word, spelling normalised, outer punctuation off
+  std::string Form;             // SourceWord in the letter form, or "#orig#" for a foreign word
+  std::string Stem;             // the source stem the word was found under (lower case)
+  std::string Suffix;           // the source text after the stem
+  std::string Code;             // three-digit grammatical code, "001" .. "009"
+  std::string AttachMark;       // "1": the word attaches to the word before it
+  std::string Before;           // Windows-1251: punctuation and brackets taken off the front
+  std::string After;            // Windows-1251: punctuation and brackets taken off the end
+  std::string Separator;        // Windows-1251: " ", TAB, CR LF (carriage return), CR (form feed), LF
+  std::uint8_t CaseClass = 0;   // 0 empty, 1 mixed, 2 lower, 3 upper, 4 capitalised
+  std::string Translation;      // the Azerbaijani translation; "#orig#": output the source word
+  std::string StemTranslation;  // the Azerbaijani translation of the stem
+  std::string SuffixChain;      // the Azerbaijani suffix forms, joined by "-"
+  std::u16string Output;        // the word as it goes out
+  std::u16string Spare;         // not used by the engine
+  bool NotFound = false;        // the word could not be translated
+  std::int32_t SpareNumber = 0; // not used by the engine
+  bool Absorbed = false;        // joined into the word before it; no longer output
+};
+
+// The words of a piece in text order. Records are values: steps work on copies and
+// write them back.
+using TSozler = std::vector<TSoz>;
+
+// The form and translation of a word that goes out as it stands in the source.
+inline constexpr std::string_view kOrig = "#orig#";
+// What an analysis answers when it finds no way.
+inline constexpr std::string_view kNoAnalysis = "#";
+
+// --- character sets of the source text (searched as sets) ---
+
+// Characters that may end a piece.
+inline constexpr std::u16string_view TrAzSegmentEnds = u".!?:;\u2026\r\t";
+inline constexpr std::u16string_view TrAzPunctuation = u",.!?:;-\u2026\u2014";
+inline constexpr std::u16string_view TrAzBracketsAndQuotes =
+    u"([{}])<>\"\u201D\u201C'\u2018\u00AB\u00BB`/\\|";
+// In the order a word is searched for them.
+inline constexpr std::u16string_view TrAzQuoteChars = u"\"\u201D\u201C'\u2018\u00AB\u00BB`";
+inline constexpr std::u16string_view TrAzLatinLetters =
+    u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+inline constexpr std::u16string_view TrAzTurkishLetters =
+    u"\u00DC\u00D6\u011E\u0130I\u00C7\u015E\u00FCi\u0131\u00F6\u011F\u00E7\u015F";
+
+constexpr bool inSet(std::u16string_view set, char16_t c) {
+  return set.find(c) != std::u16string_view::npos;
+}
+
+// --- text of the letter form, written in source as UTF-8 ---
+
+// A UTF-8 literal turned into the letter form while compiling; a character the form
+// cannot hold does not compile.
+template <std::size_t N>
+struct AzForm {
+  char bytes[N] = {};
+  std::size_t length = 0;
+
+  consteval AzForm(const char (&utf8)[N]) {
+    std::size_t i = 0;
+    while (i + 1 < N && utf8[i] != '\0') {
+      const unsigned lead = static_cast<unsigned char>(utf8[i]);
+      char32_t code = lead;
+      std::size_t size = 1;
+      if (lead >= 0xE0) {
+        code = ((lead & 0x0Fu) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
+               (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
+        size = 3;
+      } else if (lead >= 0xC0) {
+        code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+        size = 2;
+      }
+      int byte = vrn::AzByteOfLetter(static_cast<char16_t>(code));
+      if (byte < 0) {
+        if (code > 0xFF) throw "a character the letter form cannot hold";
+        byte = static_cast<int>(code);
+      }
+      bytes[length++] = static_cast<char>(byte);
+      i += size;
+    }
+  }
+  constexpr std::string_view view() const { return {bytes, length}; }
+};
+
+namespace detail {
+inline constexpr AzForm kVowels("eəiöüaıou");
+inline constexpr AzForm kVowels4("ıiuü");
+inline constexpr AzForm kVowels2("aə");
+inline constexpr AzForm kConsonants("bcçdfgğhjklmnpqrsştvxyzw");
+inline constexpr AzForm kExtraFrontVowel("e");
+inline constexpr AzForm kSplitElement("bil");
+inline constexpr AzForm kDropped1("adur");
+inline constexpr AzForm kDropped2("edur");
+inline constexpr AzForm kDropped3a("ıver");
+inline constexpr AzForm kDropped3b("iver");
+inline constexpr AzForm kDropped3c("uver");
+inline constexpr AzForm kDropped3d("üver");
+inline constexpr AzForm kJointFront("em");
+inline constexpr AzForm kJointBack("am");
+inline constexpr AzForm kJointBuffer("y");
+inline constexpr AzForm kNarrowing1("yor");
+inline constexpr AzForm kNarrowing2("yece");
+inline constexpr AzForm kDefaultBuffer("n");
+inline constexpr AzForm kAlternations("tdkyqğ");
+}  // namespace detail
+
+// --- letter tables of the letter form (lower case only) ---
+
+// All vowels: first three of harmony classes 2/2, then two of 4/2, two of 1/1, two
+// of 3/1. Position k indexes the two class strings.
+inline constexpr std::string_view TrAzVowels = detail::kVowels.view();  // e ə i ö ü a ı o u
+inline constexpr std::string_view TrAzClass4Digits = "222441133";
+inline constexpr std::string_view TrAzClass2Digits = "222221111";
+// Letter k is the vowel of four-way class k: ı 1/1, i 2/2, u 3/1, ü 4/2.
+inline constexpr std::string_view TrAzVowels4 = detail::kVowels4.view();
+// Letter k is the vowel of two-way class k: a 1/1, ə 2/2.
+inline constexpr std::string_view TrAzVowels2 = detail::kVowels2.view();
+// The 23 consonants and the ASCII "w".
+inline constexpr std::string_view TrAzConsonants = detail::kConsonants.view();
+// A front vowel of class 2/2 outside the two-way table: a word without a vowel that
+// harmony can read counts as ending in it.
+inline constexpr std::string_view TrAzExtraFrontVowel = detail::kExtraFrontVowel.view();
+
+inline bool isTrAzVowel(char c) { return TrAzVowels.find(c) != std::string_view::npos; }
+inline bool isTrAzVowel4(char c) { return TrAzVowels4.find(c) != std::string_view::npos; }
+inline bool isTrAzConsonant(char c) { return TrAzConsonants.find(c) != std::string_view::npos; }
+
+// --- fixed forms of the word look-up's fallbacks ---
+
+// The capability verb ("bil-"): "yapabilir" is read as "yapa" + "bilir".
+inline constexpr std::string_view TrAzSplitElement = detail::kSplitElement.view();
+// Verb elements Azerbaijani leaves unsaid: the continuative "-adur-/-edur-" and the
+// quick-action "-iver-" in its four harmony variants (ı, i, u, ü).
+inline constexpr std::string_view TrAzDroppedElements[] = {
+    detail::kDropped1.view(),  detail::kDropped2.view(),  detail::kDropped3a.view(),
+    detail::kDropped3b.view(), detail::kDropped3c.view(), detail::kDropped3d.view()};
+// The negative capability "-eme-/-ama-" ("gelemez" -> "gələ bilməz"), front then back.
+inline constexpr std::string_view TrAzJointElements[] = {detail::kJointFront.view(),
+                                                          detail::kJointBack.view()};
+// "okuyamaz": the "y" before the joint element is not part of the stem, and an
+// Azerbaijani stem ending in a vowel takes it back ("oxuya bilməz").
+inline constexpr char TrAzJointBuffer = detail::kJointBuffer.view()[0];
+// The present "-yor" and the future "-yece-" narrow the stem's last vowel ("istiyor",
+// "diyecek"); the stem is looked up again with that vowel restored.
+inline constexpr std::string_view TrAzNarrowingMarker1 = detail::kNarrowing1.view();
+inline constexpr std::string_view TrAzNarrowingMarker2 = detail::kNarrowing2.view();
+
+// --- letters of the Azerbaijani suffix forms ---
+
+// The default buffer letter between two vowels; forms write it as "(n)" where it is
+// optional.
+inline constexpr char TrAzDefaultBuffer = detail::kDefaultBuffer.view()[0];
+// Final consonants that change before a vowel, with their partners: t/d (verbs only:
+// "get" -> "gedir"), k/y ("çörək" -> "çörəyi"), q/ğ ("uşaq" -> "uşağı").
+inline constexpr char TrAzAlternatingT = detail::kAlternations.view()[0];
+inline constexpr char TrAzAlternatedT = detail::kAlternations.view()[1];
+inline constexpr char TrAzAlternatingK = detail::kAlternations.view()[2];
+inline constexpr char TrAzAlternatedK = detail::kAlternations.view()[3];
+inline constexpr char TrAzAlternatingQ = detail::kAlternations.view()[4];
+inline constexpr char TrAzAlternatedQ = detail::kAlternations.view()[5];
+
+// --- record routines ---
+
+// Letter-case class of the part of `Form` before its first apostrophe: 0 empty,
+// 2 lower case (also text without letters), 3 upper case, 4 capitalised, 1 mixed.
+std::uint8_t TrAzCaseClass(std::string_view Form);
+
+// True when the word holds a character outside the digits, the Turkish and Latin
+// letters, the punctuation and the brackets and quotes, or one that the letter form
+// cannot carry (an ellipsis or dash inside a word): such a word goes out unchanged.
+bool TrAzIsForeignWord(std::u16string_view Word);
+
+// True when the word's form (the source word's, for a foreign word) holds a letter.
+bool TrAzWordHasLetters(const TSoz& Word);
+
+// The highest slot below `Index` that was not joined into its neighbour; -1 when none.
+int TrAzPrevUnabsorbedWord(const TSozler& Words, int Index);
+
+// --- dictionary look-up ---
+
+// The single-word dictionary, or the word-combination dictionary. Throws when the
+// direction's tables are not loaded.
+vrn::TCommonTable& trAzDictionary(bool useCombinations);
+
+// The text of a row key before its first "#": the key a continuation row continues.
+// Empty when the key has no "#" or begins with one.
+std::string TrAzKeyBeforeHash(std::string_view Key);
+
+// Makes current the first row of `Key`, or the first of its continuation rows, whose
+// field 2 is `Code`.
+bool TrAzLocateWithCode(std::string_view Key, std::string_view Code, bool UseCombinations);
+
+// --- vowel harmony and letter case ---
+
+// The two harmony classes of a lower-case vowel; false (outputs untouched) for any
+// other byte.
+bool TrAzVowelClass(char Letter, char& Class4, char& Class2);
+
+// The harmony classes of the last vowel of a word. Leaves both untouched when the
+// text gives no class; callers set their start values.
+void TrAzLastVowelClass(std::string_view Text, char& Class4, char& Class2);
+
+// Gives a translation the letter case of its source word.
+void TrAzApplyCase(std::string& Text, const TSoz& Word);
+
+// --- suffix forms ---
+
+// The suffix chain without its dashes and joint marks: the text that follows the
+// stem's translation.
+std::string TrAzRemoveDashes(std::string_view Text);
+
+// The word-ending class of a translation's last word; 2: it keeps its final
+// consonant before a vowel.
+int TrAzMFClass(std::string_view Text);
+
+// The final consonant of `text` as it stands before `next`, for a word of `code`.
+std::string alternateFinalConsonant(std::string text, std::string_view next, std::string_view code);
+
+}  // namespace traz
