@@ -4,6 +4,8 @@
 #include "tables/UnAzEnData.h"
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools.h"
+#include "tables/unTrAzData.h"
+#include "traz/unTrAzTercume.h"
 
 namespace shell {
 
@@ -32,7 +34,14 @@ void RegisterEngines() {
   azEn.unload = [] { vrn::UnloadAzEnDatabase(); };
   SetDirectionEntries(1, std::move(azEn));
 
-  SetDirectionEntries(2, {});
+  DirectionEntries trAz;
+  trAz.load = [] { vrn::LoadTrAzDatabase(); };
+  trAz.unload = [] { vrn::UnloadTrAzDatabase(); };
+  trAz.translate = [](const std::u16string& text, std::u16string&) {
+    traz::TranslateTrAzText(text);
+  };
+  trAz.stop = [] { traz::TrAzStop = true; };
+  SetDirectionEntries(2, std::move(trAz));
 }
 
 }  // namespace shell

@@ -7,16 +7,16 @@
 
 namespace vrn {
 
-std::unique_ptr<TCommonTable> tblTrAzAl;
-std::unique_ptr<TCommonTable> tblTrAzSB;
-std::unique_ptr<TCommonTable> tblTrAzShek;
-std::unique_ptr<TCommonTable> tblTrAzMF;
+TCommonTable tblTrAzAl;
+TCommonTable tblTrAzSB;
+TCommonTable tblTrAzShek;
+TCommonTable tblTrAzMF;
 
 namespace {
 
 struct TableEntry {
   std::string_view file;
-  std::unique_ptr<TCommonTable>* global;
+  TCommonTable* table;
 };
 
 // The tables in the order they are opened.
@@ -34,7 +34,7 @@ std::filesystem::path& trAzDataFolder() {
 }
 
 void freeTables() {
-  for (const auto& entry : kTables) entry.global->reset();
+  for (const auto& entry : kTables) entry.table->Clear();
 }
 
 }  // namespace
@@ -43,13 +43,11 @@ const std::filesystem::path& TrAzDataFolder() { return trAzDataFolder(); }
 
 void LoadTrAzDatabase() {
   trAzDataFolder() = ProgramFolder() / "Database" / "TrAz" / "";
-  // Whatever an earlier, failed load left behind goes before anything new is made.
+  // What an earlier, failed load left behind goes before anything new is made.
   freeTables();
   for (const auto& entry : kTables) {
-    auto& table = *entry.global;
-    table = std::make_unique<TCommonTable>();
-    table->FileName = TrAzDataFolder() / entry.file;
-    table->Open();
+    entry.table->FileName = TrAzDataFolder() / entry.file;
+    entry.table->Open();
   }
 }
 

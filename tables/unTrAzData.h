@@ -6,26 +6,26 @@
 #include "tables/BazaUnit.h"
 
 #include <filesystem>
-#include <memory>
 
 namespace vrn {
 
 // The program's folder followed by "Database/TrAz/"; set by each LoadTrAzDatabase.
 const std::filesystem::path& TrAzDataFolder();
 
-// The tables, all TCommonTable; null until the load creates them.
-extern std::unique_ptr<TCommonTable> tblTrAzAl;    // single words and stems
-extern std::unique_ptr<TCommonTable> tblTrAzSB;    // word combinations
-extern std::unique_ptr<TCommonTable> tblTrAzShek;  // suffixes
-extern std::unique_ptr<TCommonTable> tblTrAzMF;    // word endings of translations
+// The tables. They exist empty from the start; the load fills them and the unload
+// empties them again.
+extern TCommonTable tblTrAzAl;    // single words and stems
+extern TCommonTable tblTrAzSB;    // word combinations
+extern TCommonTable tblTrAzShek;  // suffixes
+extern TCommonTable tblTrAzMF;    // word endings of translations
 
-// Sets TrAzDataFolder, creates the four tables and opens them in the order al, sb,
-// shek, mf. A table that cannot be opened shows the table reader's box and ends the
-// load by SilentAbort; the tables opened before it stay until the next load or the
-// unload frees them.
+// Sets TrAzDataFolder and fills the four tables in the order al, sb, shek, mf. A
+// table that cannot be opened shows the table reader's box and ends the load by
+// SilentAbort; the tables filled before it stay until the next load or the unload
+// empties them.
 void LoadTrAzDatabase();
 
-// Frees the four tables.
+// Empties the four tables.
 void UnloadTrAzDatabase();
 
 }  // namespace vrn

@@ -9,7 +9,6 @@
 #include "tables/unTrAzData.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace traz {
 
@@ -18,10 +17,7 @@ namespace {
 // No Turkish word carries more suffixes than this; a longer chain is refused at once.
 constexpr int kMaxSuffixes = 32;
 
-vrn::TCommonTable& suffixTable() {
-  if (!vrn::tblTrAzShek) throw std::logic_error("the Turkish to Azerbaijani tables are not loaded");
-  return *vrn::tblTrAzShek;
-}
+vrn::TCommonTable& suffixTable() { return vrn::tblTrAzShek; }
 
 std::string chainOf(std::string_view text, const std::string& built, char c4, char c2, int depth) {
   if (text.empty()) return {};

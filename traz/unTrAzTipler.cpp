@@ -4,7 +4,6 @@
 #include "tables/unEnAzTools2.h"
 #include "tables/unTrAzData.h"
 
-#include <stdexcept>
 
 namespace traz {
 
@@ -52,9 +51,7 @@ int TrAzPrevUnabsorbedWord(const TSozler& Words, int Index) {
 }
 
 vrn::TCommonTable& trAzDictionary(bool useCombinations) {
-  const auto& table = useCombinations ? vrn::tblTrAzSB : vrn::tblTrAzAl;
-  if (!table) throw std::logic_error("the Turkish to Azerbaijani tables are not loaded");
-  return *table;
+  return useCombinations ? vrn::tblTrAzSB : vrn::tblTrAzAl;
 }
 
 std::string TrAzKeyBeforeHash(std::string_view Key) {

@@ -68,8 +68,8 @@ int TrAzMFClass(std::string_view Text) {
   if (Text.substr(0, 3) == "???") Text.remove_prefix(3);
   const auto cut = Text.find_last_of(" -/");
   if (cut != std::string_view::npos) Text.remove_prefix(cut + 1);
-  if (!vrn::tblTrAzMF || !vrn::tblTrAzMF->Locate(vrn::LowerCaseAz(Text))) return 0;
-  const std::string value = vrn::tblTrAzMF->FieldValue(1);
+  if (!vrn::tblTrAzMF.Locate(vrn::LowerCaseAz(Text))) return 0;
+  const std::string value = vrn::tblTrAzMF.FieldValue(1);
   int number = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   return error == std::errc() && end == value.data() + value.size() ? number : 0;

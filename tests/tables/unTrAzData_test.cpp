@@ -57,11 +57,13 @@ protected:
 
 }  // namespace
 
+bool isFilled(const TCommonTable& table) { return table.FieldCount > 0; }
+
 TEST_F(TrAzLoader, OpensTheFourTablesFromTheDirectionsFolder) {
   LoadTrAzDatabase();
   EXPECT_EQ(TrAzDataFolder(), program_ / "Database" / "TrAz" / "");
   struct Expected {
-    const std::unique_ptr<TCommonTable>* table;
+    TCommonTable* table;
     const char* file;
     int fields;
     const char* key;
@@ -72,14 +74,13 @@ TEST_F(TrAzLoader, OpensTheFourTablesFromTheDirectionsFolder) {
                                {&tblTrAzMF, "mf.vrn", 2, "park"}};
   for (const auto& e : expected) {
     SCOPED_TRACE(e.file);
-    ASSERT_TRUE(*e.table);
-    const TCommonTable& table = **e.table;
+    const TCommonTable& table = *e.table;
     EXPECT_EQ(table.FileName, folder_ / e.file);
     EXPECT_EQ(table.FieldCount, e.fields);
     EXPECT_EQ(table.RecordCount, 1);
-    EXPECT_TRUE((*e.table)->Locate(AzFromUtf8(e.key)));
+    EXPECT_TRUE(e.table->Locate(AzFromUtf8(e.key)));
   }
-  EXPECT_EQ(tblTrAzAl->FieldValue(1), AzFromUtf8("kitab"));
+  EXPECT_EQ(tblTrAzAl.FieldValue(1), AzFromUtf8("kitab"));
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -89,21 +90,21 @@ TEST_F(TrAzLoader, AMissingTableEndsTheLoadAndALaterLoadTriesAgain) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("shek.vrn"), std::string::npos) << messages_[0];
   // The tables opened before the failure stay; the one after it was never made.
-  EXPECT_TRUE(tblTrAzAl);
-  EXPECT_TRUE(tblTrAzSB);
-  EXPECT_FALSE(tblTrAzMF);
+  EXPECT_TRUE(isFilled(tblTrAzAl));
+  EXPECT_TRUE(isFilled(tblTrAzSB));
+  EXPECT_FALSE(isFilled(tblTrAzMF));
 
   writeTable("shek.vrn", {"lar", "lar", "lər", "", "", "i", "", "", "", "", ""});
   LoadTrAzDatabase();
-  EXPECT_TRUE(tblTrAzShek);
-  EXPECT_TRUE(tblTrAzMF);
+  EXPECT_TRUE(isFilled(tblTrAzShek));
+  EXPECT_TRUE(isFilled(tblTrAzMF));
 }
 
-TEST_F(TrAzLoader, UnloadFreesEveryTable) {
+TEST_F(TrAzLoader, UnloadEmptiesEveryTable) {
   LoadTrAzDatabase();
   UnloadTrAzDatabase();
-  EXPECT_FALSE(tblTrAzAl);
-  EXPECT_FALSE(tblTrAzSB);
-  EXPECT_FALSE(tblTrAzShek);
-  EXPECT_FALSE(tblTrAzMF);
+  EXPECT_FALSE(isFilled(tblTrAzAl));
+  EXPECT_FALSE(isFilled(tblTrAzSB));
+  EXPECT_FALSE(isFilled(tblTrAzShek));
+  EXPECT_FALSE(isFilled(tblTrAzMF));
 }

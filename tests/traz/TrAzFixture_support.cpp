@@ -12,7 +12,7 @@ std::u16string w(const std::string& utf8) { return vrn::Utf8ToWide(utf8); }
 std::string u8(const std::u16string& wide) { return vrn::WideToUtf8(wide); }
 std::string u8az(const std::string& form) { return vrn::AzToUtf8(form); }
 
-static void fill(std::unique_ptr<vrn::TCommonTable>& table, std::int32_t fieldCount,
+static void fill(vrn::TCommonTable& table, std::int32_t fieldCount,
                  const std::vector<Row>& rows) {
   std::vector<std::vector<std::string>> cells;
   for (const Row& row : rows) {
@@ -21,8 +21,7 @@ static void fill(std::unique_ptr<vrn::TCommonTable>& table, std::int32_t fieldCo
     converted.resize(static_cast<std::size_t>(fieldCount));
     cells.push_back(std::move(converted));
   }
-  table = std::make_unique<vrn::TCommonTable>();
-  vrnpack::fillTable(*table, fieldCount, std::move(cells));
+  vrnpack::fillTable(table, fieldCount, std::move(cells));
 }
 
 void fillTrAzTables(const TrAzRows& rows) {
@@ -33,10 +32,10 @@ void fillTrAzTables(const TrAzRows& rows) {
 }
 
 void clearTrAzTables() {
-  vrn::tblTrAzAl.reset();
-  vrn::tblTrAzSB.reset();
-  vrn::tblTrAzShek.reset();
-  vrn::tblTrAzMF.reset();
+  vrn::tblTrAzAl.Clear();
+  vrn::tblTrAzSB.Clear();
+  vrn::tblTrAzShek.Clear();
+  vrn::tblTrAzMF.Clear();
 }
 
 Row suffixRow(std::string key, std::vector<std::string> forms) {

@@ -88,9 +88,9 @@ TEST_F(TrAzSamples, EverySampleSentenceTranslates) {
 }
 
 TEST_F(TrAzSamples, TheTablesAreWellFormed) {
-  const vrn::TCommonTable& al = *vrn::tblTrAzAl;
+  const vrn::TCommonTable& al = vrn::tblTrAzAl;
   std::set<std::string> keys;
-  for (const vrn::TCommonTable* table : {vrn::tblTrAzAl.get(), vrn::tblTrAzSB.get()}) {
+  for (const vrn::TCommonTable* table : {&vrn::tblTrAzAl, &vrn::tblTrAzSB}) {
     for (int r = 0; r < table->RecordCount; ++r) {
       const std::string key = table->Cell(0, r);
       SCOPED_TRACE(vrn::AzToUtf8(key));
@@ -109,7 +109,7 @@ TEST_F(TrAzSamples, TheTablesAreWellFormed) {
     }
   }
   EXPECT_GE(keys.size(), 300u) << "stems of everyday vocabulary";
-  const vrn::TCommonTable& shek = *vrn::tblTrAzShek;
+  const vrn::TCommonTable& shek = vrn::tblTrAzShek;
   for (int r = 0; r < shek.RecordCount; ++r) {
     SCOPED_TRACE(vrn::AzToUtf8(shek.Cell(0, r)));
     EXPECT_FALSE(shek.Cell(1, r).empty());

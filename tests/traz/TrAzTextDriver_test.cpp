@@ -169,13 +169,17 @@ TEST_F(TextDriver, TheLastPieceGoesWithoutAStopTest) {
 }
 
 TEST_F(TextDriver, AnErrorEndsTheTextAndKeepsWhatWasDelivered) {
-  traztest::clearTrAzTables();
+  // The error comes from the host at the second piece's message-loop run, as when
+  // the requesting window goes away mid-text.
+  host_.onPump = [this] {
+    if (host_.pumps == 2) throw std::logic_error("window gone");
+  };
   TrAzStop = false;
-  source_ = w("\tev");
+  source_ = w("ev. su. kitap");
   EXPECT_THROW(traz::TranslateTrAzText(source_), std::logic_error);
   EXPECT_TRUE(TrAzStop);
   ASSERT_EQ(host_.deliveries.size(), 1u);
-  EXPECT_EQ(u8(host_.deliveries[0].text), "\t");
+  EXPECT_EQ(sourcePieces(), (Pieces{"ev. "}));
 }
 
 TEST_F(TextDriver, CaseAndSuffixesOfAWholeSentence) {

@@ -110,18 +110,18 @@ protected:
 
 TEST_F(LocateWithCode, FindsThePlainRowOrAContinuationRow) {
   ASSERT_TRUE(TrAzLocateWithCode(az("yüz"), "006", false));
-  EXPECT_EQ(vrn::tblTrAzAl->FieldValue(1), az("yüz"));
+  EXPECT_EQ(vrn::tblTrAzAl.FieldValue(1), az("yüz"));
   ASSERT_TRUE(TrAzLocateWithCode(az("yüz"), "001", false));
-  EXPECT_EQ(vrn::tblTrAzAl->FieldValue(0), az("yüz#1"));
+  EXPECT_EQ(vrn::tblTrAzAl.FieldValue(0), az("yüz#1"));
   ASSERT_TRUE(TrAzLocateWithCode(az("bin"), "001", false));
-  EXPECT_EQ(vrn::tblTrAzAl->FieldValue(0), az("bin#1"));
+  EXPECT_EQ(vrn::tblTrAzAl.FieldValue(0), az("bin#1"));
   EXPECT_FALSE(TrAzLocateWithCode(az("bin"), "002", false)) << "the walk stops at the next key";
   EXPECT_FALSE(TrAzLocateWithCode(az("on"), "006", false));
 }
 
 TEST_F(LocateWithCode, ReachesAContinuationRowThatIsTheTablesLastRow) {
   ASSERT_TRUE(TrAzLocateWithCode(az("yüz"), "002", false));
-  EXPECT_EQ(vrn::tblTrAzAl->Current, vrn::tblTrAzAl->RecordCount - 1);
+  EXPECT_EQ(vrn::tblTrAzAl.Current, vrn::tblTrAzAl.RecordCount - 1);
 }
 
 TEST(unTrAzTipler, LastVowelClassReadsTheLastVowelOrCountsAsFront) {
