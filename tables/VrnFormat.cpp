@@ -91,6 +91,7 @@ std::int32_t int32At(std::string_view bytes, std::size_t offset) {
 
 // Little-endian 32-bit numbers into `out`, as many as it holds.
 void copyInt32s(const char* from, std::vector<std::int32_t>& out) {
+  if (out.empty()) return;
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(out.data(), from, 4 * out.size());
   } else {
@@ -215,6 +216,7 @@ CellWalk findCellStarts(const unsigned char* data, std::size_t first, std::size_
   std::uint32_t* out[kWriteLanes];
   std::uint32_t* stop[kWriteLanes];
   std::size_t after = at;
+  bool writing[kWriteLanes];
   int running = 0;
   for (int j = 0; j < kWriteLanes; ++j) {
     const int k = 2 * j;
@@ -223,24 +225,22 @@ CellWalk findCellStarts(const unsigned char* data, std::size_t first, std::size_
     next[j] = data + entry[k];
     out[j] = starts + from;
     stop[j] = starts + (to < found ? to : found);
-    if (out[j] < stop[j]) ++running;
+    writing[j] = out[j] < stop[j];
+    running += writing[j];
   }
-  for (bool writing[kWriteLanes] = {true, true, true, true}; running > 0;) {
+  while (running > 0) {
     for (int j = 0; j < kWriteLanes; ++j) {
-      if (!writing[j] || stop[j] - out[j] >= kBatch) {
-        if (!writing[j]) out[j] = parkedStarts, next[j] = kParkedLengths;
-        continue;
+      if (writing[j] && stop[j] - out[j] >= kBatch) continue;
+      if (writing[j]) {
+        for (; out[j] < stop[j]; ++out[j]) {
+          *out[j] = static_cast<std::uint32_t>(next[j] - data);
+          next[j] += 1u + *next[j];
+        }
+        // The walk that wrote the last wanted cell knows where that cell ends.
+        if (found == count && stop[j] == starts + count) after = static_cast<std::size_t>(next[j] - data);
+        writing[j] = false;
+        --running;
       }
-      const bool wrote = out[j] < stop[j];
-      for (; out[j] < stop[j]; ++out[j]) {
-        *out[j] = static_cast<std::uint32_t>(next[j] - data);
-        next[j] += 1u + *next[j];
-      }
-      // The walk that wrote the last wanted cell knows where that cell ends.
-      if (wrote && found == count && stop[j] == starts + count)
-        after = static_cast<std::size_t>(next[j] - data);
-      if (wrote) --running;
-      writing[j] = false;
       out[j] = parkedStarts;
       next[j] = kParkedLengths;
     }
