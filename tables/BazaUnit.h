@@ -89,8 +89,9 @@ public:
   // Fills the table in memory, as Open would from a file: `cells` field-major
   // (cells[field][record]), `fieldCount` entries of equal length; `index` is empty
   // or has `fieldCount` entries, each empty or a permutation of the record numbers.
-  // Records and index entries must already be in key order. Throws
-  // std::invalid_argument when the shapes do not match.
+  // Records and index entries must already be in key order (vrnpack::fillTable in
+  // tools/vrnpack/Pack.h sorts rows first). Throws std::invalid_argument when the
+  // shapes do not match.
   void setContents(std::int32_t fieldCount, const std::vector<std::vector<std::string>>& cells,
                    const std::vector<std::vector<std::int32_t>>& index = {});
 
