@@ -5,6 +5,7 @@
 #include "common/Text.h"
 #include "tables/VrnFormat.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <stdexcept>
@@ -60,8 +61,8 @@ void TCommonTable::Open() {
   } catch (const std::exception& e) {
     failLoad("Faylın açılmasında səhv! (%s) {%s}", {name, e.what()});
   }
-  setCells(contents.fieldCount, contents.recordCount, std::move(contents.bytes),
-           std::move(contents.starts));
+  setCells(contents.fieldCount, contents.recordCount, std::move(contents.bytes.data),
+           std::move(contents.starts.data));
   try {
     LoadIndex();
   } catch (const SilentAbort&) {
@@ -95,8 +96,8 @@ void TCommonTable::LoadIndex() {
 void TCommonTable::Clear() {
   FieldCount = 0;
   RecordCount = 0;
-  std::string().swap(bytes_);
-  std::vector<std::uint32_t>().swap(starts_);
+  bytes_.reset();
+  starts_.reset();
   std::vector<std::vector<std::int32_t>>().swap(index_);
 }
 
@@ -105,8 +106,8 @@ std::string_view TCommonTable::cellView(int field, int record) const {
   const std::size_t at =
       static_cast<std::size_t>(field) * static_cast<std::size_t>(RecordCount) +
       static_cast<std::size_t>(record);
-  const std::uint32_t start = starts_[at];
-  return std::string_view(bytes_).substr(start + 1, static_cast<unsigned char>(bytes_[start]));
+  const char* cell = bytes_.get() + starts_[at];
+  return std::string_view(cell + 1, static_cast<unsigned char>(*cell));
 }
 
 std::string TCommonTable::Cell(int field, int record) const {
@@ -219,8 +220,8 @@ int TCommonTable::Compare(std::string_view key, std::string_view cell) const {
   return signOf(key.compare(cell));
 }
 
-void TCommonTable::setCells(std::int32_t fieldCount, std::int32_t recordCount, std::string bytes,
-                            std::vector<std::uint32_t> starts) {
+void TCommonTable::setCells(std::int32_t fieldCount, std::int32_t recordCount,
+                            std::unique_ptr<char[]> bytes, std::unique_ptr<std::uint32_t[]> starts) {
   FieldCount = fieldCount;
   RecordCount = recordCount;
   bytes_ = std::move(bytes);
@@ -269,7 +270,12 @@ void TCommonTable::setContents(std::int32_t fieldCount,
                                     " names record " + std::to_string(r));
   }
   Clear();
-  setCells(fieldCount, static_cast<std::int32_t>(records), std::move(bytes), std::move(starts));
+  auto byteBlock = std::make_unique_for_overwrite<char[]>(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), byteBlock.get());
+  auto startBlock = std::make_unique_for_overwrite<std::uint32_t[]>(starts.size());
+  std::copy(starts.begin(), starts.end(), startBlock.get());
+  setCells(fieldCount, static_cast<std::int32_t>(records), std::move(byteBlock),
+           std::move(startBlock));
   if (!index.empty()) index_ = index;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,15 +89,16 @@ public:
   // Fills the table in memory, as Open would from a file: `cells` field-major
   // (cells[field][record]), `fieldCount` entries of equal length; `index` is empty
   // or has `fieldCount` entries, each empty or a permutation of the record numbers.
-  // Records and index entries must already be in key order. Throws
-  // std::invalid_argument when the shapes do not match.
+  // Records and index entries must already be in key order (vrnpack::fillTable in
+  // tools/vrnpack/Pack.h sorts rows first). Throws std::invalid_argument when the
+  // shapes do not match.
   void setContents(std::int32_t fieldCount, const std::vector<std::vector<std::string>>& cells,
                    const std::vector<std::vector<std::int32_t>>& index = {});
 
 private:
   // Takes over the cells of a decoded file (see bytes_ and starts_).
-  void setCells(std::int32_t fieldCount, std::int32_t recordCount, std::string bytes,
-                std::vector<std::uint32_t> starts);
+  void setCells(std::int32_t fieldCount, std::int32_t recordCount,
+                std::unique_ptr<char[]> bytes, std::unique_ptr<std::uint32_t[]> starts);
   // First position of [0, count) whose cell (through `recordAt`) compares equal to
   // `key`, or -1. Records must be in ascending order under Compare.
   template <class RecordAt>
@@ -105,8 +107,8 @@ private:
   // All cells of the table in one block: each cell is its length byte followed by its
   // bytes, and starts_[field * RecordCount + record] is the offset of the length byte.
   // One block keeps loading close to the cost of reading the file.
-  std::string bytes_;
-  std::vector<std::uint32_t> starts_;
+  std::unique_ptr<char[]> bytes_;
+  std::unique_ptr<std::uint32_t[]> starts_;
   // Per field, the record numbers in key order; empty when the field has no index.
   std::vector<std::vector<std::int32_t>> index_;
   bool eof_ = false;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -51,7 +53,7 @@ std::string systemError(const std::filesystem::path& file, std::string_view what
 
 // The whole file, or nothing when it does not exist; std::runtime_error when it exists
 // but cannot be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+std::optional<Block<char>> readWholeFile(const std::filesystem::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
@@ -65,10 +67,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
   if (::fstat(fd, &info) != 0) throw std::runtime_error(systemError(file, "cannot read the file"));
   if (!S_ISREG(info.st_mode))
     throw std::runtime_error(describe(file) + ": not a regular file");
-  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  Block<char> bytes(static_cast<std::size_t>(info.st_size));
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+  while (done < bytes.size) {
+    const ssize_t got = ::read(fd, bytes.data.get() + done, bytes.size - done);
     if (got < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error(systemError(file, "cannot read the file"));
@@ -76,15 +78,29 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
     if (got == 0) break;  // the file shrank while we read it
     done += static_cast<std::size_t>(got);
   }
-  bytes.resize(done);
+  bytes.size = done;
   return bytes;
 }
 
-std::int32_t int32At(const std::string& bytes, std::size_t offset) {
+std::int32_t int32At(std::string_view bytes, std::size_t offset) {
   std::uint32_t v = 0;
   for (int i = 3; i >= 0; --i)
     v = (v << 8) | static_cast<unsigned char>(bytes[offset + static_cast<std::size_t>(i)]);
   return static_cast<std::int32_t>(v);
+}
+
+// Little-endian 32-bit numbers into `out`, as many as it holds.
+void copyInt32s(const char* from, std::vector<std::int32_t>& out) {
+  if (out.empty()) return;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out.data(), from, 4 * out.size());
+  } else {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      std::uint32_t v = 0;
+      for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<unsigned char>(from[4 * i + b]);
+      out[i] = static_cast<std::int32_t>(v);
+    }
+  }
 }
 
 void appendInt32(std::string& out, std::int32_t value) {
@@ -92,8 +108,150 @@ void appendInt32(std::string& out, std::int32_t value) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFFu));
 }
 
-bool startsWithMagic(const std::string& bytes) {
-  return std::string_view(bytes).substr(0, kVrnMagic.size()) == kVrnMagic;
+bool startsWithMagic(std::string_view bytes) {
+  return bytes.substr(0, kVrnMagic.size()) == kVrnMagic;
+}
+
+// Where the cells of a table lie. Each cell is a length byte and that many bytes, so
+// the start of a cell is known only once the cell before it has been read: one long
+// chain of dependent loads. For large tables the cell area is cut into segments and
+// a walk is started at the start of each segment as if a cell began there. Such a walk
+// soon lands on a true cell start (walks over the same bytes merge), and from there on
+// it is the true walk; the walks of all segments run side by side.
+struct CellWalk {
+  std::size_t cells = 0;  // cells found that start before the end of the data
+  std::size_t after = 0;  // the position after the last of them
+};
+
+constexpr int kGuessLanes = 8;   // walks that count, one per segment
+constexpr int kWriteLanes = 4;   // walks that write the starts, two segments each
+constexpr int kBatch = 16;       // steps between two tests of the segment ends
+constexpr std::size_t kMinParallelCells = 4096;
+constexpr std::size_t kMinParallelBytes = std::size_t{kGuessLanes} * 16384;
+
+CellWalk walkCellsInOrder(const unsigned char* data, std::size_t pos, std::size_t end,
+                          std::uint32_t* starts, std::size_t count) {
+  std::size_t i = 0;
+  for (; i < count && pos < end; ++i) {
+    starts[i] = static_cast<std::uint32_t>(pos);
+    pos += 1u + data[pos];
+  }
+  return {i, pos};
+}
+
+// The offsets of the length bytes of `count` cells laid end to end from `first`;
+// every cell found starts before `end`.
+CellWalk findCellStarts(const unsigned char* data, std::size_t first, std::size_t end,
+                        std::uint32_t* starts, std::size_t count) {
+  if (count < kMinParallelCells || end - first < kMinParallelBytes)
+    return walkCellsInOrder(data, first, end, starts, count);
+
+  std::size_t lo[kGuessLanes + 1];
+  for (int k = 0; k < kGuessLanes; ++k)
+    lo[k] = first + (end - first) / kGuessLanes * static_cast<std::size_t>(k);
+  lo[kGuessLanes] = end;
+
+  // Count the cells of a walk from each segment start to that segment's end. The
+  // walks step in unchecked batches while they are more than a batch of the longest
+  // cells away from their ends; a walk near its end finishes alone and is parked on
+  // a block of zero lengths, so that the others go on in batches (segments of equal
+  // size hold very different numbers of cells).
+  static constexpr unsigned char kParkedLengths[kBatch] = {};
+  const unsigned char* pos[kGuessLanes];
+  std::size_t walked[kGuessLanes] = {}, exitAt[kGuessLanes] = {};
+  bool done[kGuessLanes] = {};
+  for (int k = 0; k < kGuessLanes; ++k) pos[k] = data + lo[k];
+  for (int running = kGuessLanes; running > 0;) {
+    for (int k = 0; k < kGuessLanes; ++k) {
+      if (done[k]) {
+        pos[k] = kParkedLengths;
+        continue;
+      }
+      if (static_cast<std::size_t>(pos[k] - data) + kBatch * 256 <= lo[k + 1]) {
+        walked[k] += kBatch;
+        continue;
+      }
+      for (; pos[k] < data + lo[k + 1]; ++walked[k]) pos[k] += 1u + *pos[k];
+      exitAt[k] = static_cast<std::size_t>(pos[k] - data);
+      done[k] = true;
+      --running;
+      pos[k] = kParkedLengths;
+    }
+    for (int step = 0; step < kBatch; ++step)
+      for (int k = 0; k < kGuessLanes; ++k) pos[k] += 1u + *pos[k];
+  }
+  // Follow the true walk into each segment until it meets that segment's walk.
+  std::size_t entry[kGuessLanes], cellsIn[kGuessLanes], offset[kGuessLanes];
+  std::size_t total = 0, at = first;
+  for (int k = 0; k < kGuessLanes; ++k) {
+    entry[k] = at;
+    offset[k] = total;
+    cellsIn[k] = 0;
+    if (at >= lo[k + 1]) continue;
+    std::size_t t = at, s = lo[k], trueSteps = 0, guessSteps = 0;
+    while (t != s && t < lo[k + 1]) {
+      if (s < t) {
+        s += 1u + data[s];
+        ++guessSteps;
+      } else {
+        t += 1u + data[t];
+        ++trueSteps;
+      }
+    }
+    if (t == s && t < lo[k + 1]) {
+      cellsIn[k] = trueSteps + (walked[k] - guessSteps);
+      at = exitAt[k];
+    } else {
+      cellsIn[k] = trueSteps;
+      at = t;
+    }
+    total += cellsIn[k];
+  }
+  const std::size_t found = total < count ? total : count;
+
+  // Write the starts: each writing walk covers two segments of the true walk, and is
+  // parked like the counting walks once it nears the last cell it writes.
+  std::uint32_t parkedStarts[kBatch];
+  const unsigned char* next[kWriteLanes];
+  std::uint32_t* out[kWriteLanes];
+  std::uint32_t* stop[kWriteLanes];
+  std::size_t after = at;
+  bool writing[kWriteLanes];
+  int running = 0;
+  for (int j = 0; j < kWriteLanes; ++j) {
+    const int k = 2 * j;
+    const std::size_t from = offset[k] < found ? offset[k] : found;
+    const std::size_t to = offset[k] + cellsIn[k] + cellsIn[k + 1];
+    next[j] = data + entry[k];
+    out[j] = starts + from;
+    stop[j] = starts + (to < found ? to : found);
+    writing[j] = out[j] < stop[j];
+    running += writing[j];
+  }
+  while (running > 0) {
+    for (int j = 0; j < kWriteLanes; ++j) {
+      if (writing[j] && stop[j] - out[j] >= kBatch) continue;
+      if (writing[j]) {
+        for (; out[j] < stop[j]; ++out[j]) {
+          *out[j] = static_cast<std::uint32_t>(next[j] - data);
+          next[j] += 1u + *next[j];
+        }
+        // The walk that wrote the last wanted cell knows where that cell ends.
+        if (found == count && stop[j] == starts + count) after = static_cast<std::size_t>(next[j] - data);
+        writing[j] = false;
+        --running;
+      }
+      out[j] = parkedStarts;
+      next[j] = kParkedLengths;
+    }
+    for (int step = 0; step < kBatch; ++step) {
+      for (int j = 0; j < kWriteLanes; ++j) {
+        *out[j]++ = static_cast<std::uint32_t>(next[j] - data);
+        next[j] += 1u + *next[j];
+      }
+    }
+  }
+  return {found, after};
 }
 
 }  // namespace
@@ -104,17 +262,26 @@ unsigned char NextKeyByte() { return processKeyStream().next(); }
 
 void applyKeyStream(char* data, std::size_t size) {
   const std::size_t cached = size < kMaxCachedKeyBytes ? size : kMaxCachedKeyBytes;
-  const std::string& key = cachedKeyBytes(cached);
-  for (std::size_t i = 0; i < cached; ++i) data[i] ^= key[i];
+  const char* key = cachedKeyBytes(cached).data();
+  // Eight bytes at a time: the compiler turns this into vector instructions.
+  std::size_t i = 0;
+  for (; i + 8 <= cached; i += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, data + i, 8);
+    std::memcpy(&b, key + i, 8);
+    a ^= b;
+    std::memcpy(data + i, &a, 8);
+  }
+  for (; i < cached; ++i) data[i] ^= key[i];
   if (size == cached) return;
   KeyStream rest = keyStreamCache().after;
   for (std::size_t i = cached; i < size; ++i) data[i] ^= static_cast<char>(rest.next());
 }
 
 VrnContents readVrn(const std::filesystem::path& file) {
-  std::optional<std::string> read = readWholeFile(file);
+  std::optional<Block<char>> read = readWholeFile(file);
   if (!read) throw std::runtime_error(describe(file) + ": the file does not exist");
-  std::string& bytes = *read;
+  const std::string_view bytes(read->data.get(), read->size);
   if (bytes.size() < kVrnMagic.size())
     throw std::runtime_error(describe(file) + ": read beyond the end of the file: " +
                              std::to_string(bytes.size()) + " bytes, the magic needs 7");
@@ -138,29 +305,25 @@ VrnContents readVrn(const std::filesystem::path& file) {
                              std::to_string(out.recordCount) + " records, but the file holds " +
                              std::to_string(cellArea) + " bytes of cells");
 
-  applyKeyStream(bytes.data() + kVrnHeaderSize, cellArea);
-  out.starts.resize(static_cast<std::size_t>(cells));
-  std::size_t pos = kVrnHeaderSize;
+  applyKeyStream(read->data.get() + kVrnHeaderSize, cellArea);
+  out.starts = Block<std::uint32_t>(static_cast<std::size_t>(cells));
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t end = bytes.size();
-  for (std::size_t i = 0; i < out.starts.size(); ++i) {
-    if (pos >= end) {
-      const auto record = static_cast<long long>(i % static_cast<std::size_t>(out.recordCount));
-      const auto field = static_cast<long long>(i / static_cast<std::size_t>(out.recordCount));
-      throw std::runtime_error(describe(file) + ": read beyond the end of the file: field " +
-                               std::to_string(field) + ", record " + std::to_string(record) +
-                               " starts at byte " + std::to_string(pos) + " of " +
-                               std::to_string(end));
-    }
-    out.starts[i] = static_cast<std::uint32_t>(pos);
-    pos += 1 + static_cast<unsigned char>(bytes[pos]);
+  const CellWalk walk = findCellStarts(data, kVrnHeaderSize, end, out.starts.data.get(), out.starts.size);
+  if (walk.cells < out.starts.size) {
+    const auto records = static_cast<std::size_t>(out.recordCount);
+    throw std::runtime_error(describe(file) + ": read beyond the end of the file: field " +
+                             std::to_string(walk.cells / records) + ", record " +
+                             std::to_string(walk.cells % records) + " starts at byte " +
+                             std::to_string(walk.after) + " of " + std::to_string(end));
   }
-  if (pos > end) {
-    const std::size_t last = out.starts.size() - 1;
+  if (walk.after > end) {
+    const std::size_t last = out.starts.size - 1;
     throw std::runtime_error(describe(file) + ": read beyond the end of the file: the last cell (field " +
                              std::to_string(last / static_cast<std::size_t>(out.recordCount)) +
-                             ") ends at byte " + std::to_string(pos) + " of " + std::to_string(end));
+                             ") ends at byte " + std::to_string(walk.after) + " of " + std::to_string(end));
   }
-  out.bytes = std::move(bytes);
+  out.bytes = std::move(*read);
   return out;
 }
 
@@ -207,9 +370,10 @@ std::filesystem::path indexFileNameOf(const std::filesystem::path& tableFile) {
 std::optional<std::vector<std::vector<std::int32_t>>> readVrx(const std::filesystem::path& file,
                                                               std::int32_t fieldCount,
                                                               std::int32_t recordCount) {
-  std::optional<std::string> read = readWholeFile(file);
-  if (!read || !startsWithMagic(*read)) return std::nullopt;
-  const std::string& bytes = *read;
+  std::optional<Block<char>> read = readWholeFile(file);
+  if (!read) return std::nullopt;
+  const std::string_view bytes(read->data.get(), read->size);
+  if (!startsWithMagic(bytes)) return std::nullopt;
   if (bytes.size() < kVrnHeaderSize)
     throw VrxDamaged("read beyond the end of the file: " + std::to_string(bytes.size()) +
                      " bytes, the header needs 15");
@@ -235,14 +399,18 @@ std::optional<std::vector<std::vector<std::int32_t>>> readVrx(const std::filesys
       throw VrxDamaged("block " + std::to_string(k) + " names field " + std::to_string(field) +
                        "; the table has fields 0.." + std::to_string(fieldCount - 1));
     std::vector<std::int32_t> order(static_cast<std::size_t>(records));
-    for (std::int32_t i = 0; i < records; ++i, pos += 4) {
-      const std::int32_t record = int32At(bytes, pos);
-      if (record < 0 || record >= records)
-        throw VrxDamaged("block " + std::to_string(k) + " (field " + std::to_string(field) +
-                         "), position " + std::to_string(i) + " holds record " +
-                         std::to_string(record) + "; the table has records 0.." +
-                         std::to_string(records - 1));
-      order[static_cast<std::size_t>(i)] = record;
+    copyInt32s(bytes.data() + pos, order);
+    pos += 4 * order.size();
+    // One pass that only gathers, then a second that names the first bad entry.
+    bool outOfRange = false;
+    for (std::int32_t record : order) outOfRange |= static_cast<std::uint32_t>(record) >= static_cast<std::uint32_t>(records);
+    if (outOfRange) {
+      const auto bad = std::find_if(order.begin(), order.end(),
+                                    [&](std::int32_t r) { return r < 0 || r >= records; });
+      throw VrxDamaged("block " + std::to_string(k) + " (field " + std::to_string(field) +
+                       "), position " + std::to_string(bad - order.begin()) + " holds record " +
+                       std::to_string(*bad) + "; the table has records 0.." +
+                       std::to_string(records - 1));
     }
     index[static_cast<std::size_t>(field)] = std::move(order);
   }

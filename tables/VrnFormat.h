@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -66,14 +67,27 @@ public:
   VrnBadMagic() : std::runtime_error("the file does not start with \"varonel\"") {}
 };
 
+// A fixed-size array that is not zeroed when made: loading writes every element
+// before anything reads it, and zeroing megabytes first would cost a pass of its own.
+template <class T>
+struct Block {
+  std::unique_ptr<T[]> data;
+  std::size_t size = 0;
+
+  Block() = default;
+  explicit Block(std::size_t n) : data(std::make_unique_for_overwrite<T[]>(n)), size(n) {}
+  T& operator[](std::size_t i) { return data[i]; }
+  const T& operator[](std::size_t i) const { return data[i]; }
+};
+
 // The decoded content of a `.vrn` file: the file in one block, and per cell
 // (field-major) the offset of its length byte within that block.
 struct VrnContents {
   std::int32_t fieldCount = 0;
   std::int32_t recordCount = 0;
   // The whole file, its cell area unscrambled.
-  std::string bytes;
-  std::vector<std::uint32_t> starts;
+  Block<char> bytes;
+  Block<std::uint32_t> starts;
 };
 
 // Reads a table file. Throws VrnBadMagic for another magic and std::runtime_error,

@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -390,6 +391,62 @@ TEST(BazaUnit, OpensTablesUnderFoldersWithAnyLetters) {
   EXPECT_TRUE(table.hasIndex(1));
   ASSERT_TRUE(table.LocateIn(1, "x"));
   EXPECT_EQ(table.Current, 1);
+}
+
+TEST(BazaUnit, LargeTablesReadBackWhateverTheirCellLengths) {
+  // Large tables are read by several walks side by side; lengths that differ much
+  // between parts of the file, long runs of empty or full cells and a cell area of
+  // odd size must all come back cell for cell.
+  struct Shape {
+    const char* name;
+    std::int32_t fields, records;
+    std::function<std::size_t(std::size_t field, std::size_t record, std::mt19937& rng)> length;
+  };
+  const Shape shapes[] = {
+      {"random lengths", 2, 3001,
+       [](std::size_t, std::size_t, std::mt19937& rng) { return rng() % 256; }},
+      {"empty cells around a block of full ones", 1, 20000,
+       [](std::size_t, std::size_t r, std::mt19937&) { return r >= 9000 && r < 9600 ? std::size_t{255} : 0; }},
+      {"full cells with a few empty ones", 3, 1500,
+       [](std::size_t, std::size_t r, std::mt19937&) { return r % 97 == 0 ? std::size_t{0} : 255; }},
+      {"fields of very different lengths", 4, 9000,
+       [](std::size_t f, std::size_t, std::mt19937& rng) {
+         const std::size_t widths[] = {2, 200, 0, 17};
+         return widths[f] + (f == 1 ? rng() % 56 : 0);
+       }},
+  };
+  TempDir dir("large");
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    std::mt19937 rng(7);
+    Cells cells(static_cast<std::size_t>(shape.fields));
+    for (std::size_t f = 0; f < cells.size(); ++f)
+      for (std::size_t r = 0; r < static_cast<std::size_t>(shape.records); ++r) {
+        std::string cell(shape.length(f, r, rng), '\0');
+        for (char& c : cell) c = static_cast<char>(rng());
+        cells[f].push_back(std::move(cell));
+      }
+    const std::string bytes = encodeVrn(shape.fields, cells);
+    ASSERT_GE(bytes.size(), 131072u);
+    const fs::path file = dir / "large.vrn";
+    // With bytes after the last cell, too: they are not read.
+    for (const std::string& tail : {std::string(), std::string(300, '\x05')}) {
+      writeFileBytes(file, bytes + tail);
+      TCommonTable table;
+      openTable(table, file);
+      ASSERT_EQ(table.RecordCount, shape.records);
+      std::size_t mismatches = 0;
+      for (int f = 0; f < shape.fields; ++f)
+        for (int r = 0; r < shape.records; ++r)
+          mismatches += table.cellView(f, r) != cells[static_cast<std::size_t>(f)][static_cast<std::size_t>(r)];
+      EXPECT_EQ(mismatches, 0u) << "tail " << tail.size();
+    }
+    // Any cut of the cell area is a short file.
+    for (std::size_t cut : {std::size_t{1}, bytes.size() / 3, bytes.size() - 20}) {
+      writeFileBytes(file, bytes.substr(0, bytes.size() - cut));
+      EXPECT_THROW(readVrn(file), std::runtime_error) << "cut " << cut;
+    }
+  }
 }
 
 // --- load failures: one row per kind of damage ---

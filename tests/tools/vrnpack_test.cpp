@@ -172,17 +172,17 @@ TEST(vrnpack, FormattedCellsEncodeBackToEveryByte) {
 }
 
 TEST(vrnpack, SourceLinesNeedTheManifestsFieldCount) {
-  TableSpec spec;
-  spec.fileName = "t.vrn";
-  spec.fieldCount = 2;
-  spec.encodings = {Encoding::Ansi, Encoding::Az};
-  const auto rows = parseTsv("\xEF\xBB\xBF" "#a\tb\r\n\nc\t\n", spec, "t.tsv");
+  TableEntry entry;
+  entry.fileName = "t.vrn";
+  entry.fieldCount = 2;
+  entry.encodings = {Encoding::Ansi, Encoding::Az};
+  const auto rows = parseTsv("\xEF\xBB\xBF" "#a\tb\r\n\nc\t\n", entry, "t.tsv");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"#a", az("b")}));
   EXPECT_EQ(rows[1], (std::vector<std::string>{"c", ""}));
-  expectRefusal([&] { parseTsv("a\tb\nc\n", spec, "t.tsv"); }, "t.tsv:2: 1 fields; t.vrn has 2");
-  expectRefusal([&] { parseTsv("a\tb\tc\td\n", spec, "t.tsv"); }, "t.tsv:1: 4 fields; t.vrn has 2");
-  expectRefusal([&] { parseTsv("a\tb\n\nc\tä\n", spec, "t.tsv"); },
+  expectRefusal([&] { parseTsv("a\tb\nc\n", entry, "t.tsv"); }, "t.tsv:2: 1 fields; t.vrn has 2");
+  expectRefusal([&] { parseTsv("a\tb\tc\td\n", entry, "t.tsv"); }, "t.tsv:1: 4 fields; t.vrn has 2");
+  expectRefusal([&] { parseTsv("a\tb\n\nc\tä\n", entry, "t.tsv"); },
                 "t.tsv:3: field 1: character U+00E4");
 }
 
@@ -265,7 +265,7 @@ TEST(vrnpack, PackingIsByteForByteRepeatable) {
   writeText(second.path() / "ifade.vrx", "old");
   packFolder(kFixtures / "Mini", second.path());
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(first.path())) names.push_back(entry.path().filename());
+  for (const auto& item : fs::directory_iterator(first.path())) names.push_back(item.path().filename());
   EXPECT_EQ(names.size(), 8u);  // 4 tables, 2 indexes, the rule file and its plain twin
   for (const std::string& name : names)
     EXPECT_EQ(fileBytes(first.path() / name), fileBytes(second.path() / name)) << name;
@@ -276,9 +276,9 @@ TEST(vrnpack, DumpPrintsTheSortedSourceAndPacksBackToTheSameTable) {
   TempDir out("dump");
   packFolder(kFixtures / "Mini", out.path());
   const Manifest manifest = readManifest(kFixtures / "Mini" / "tables.txt");
-  const TableSpec& spec = *findTable(manifest, "sozluk.vrn");
+  const TableEntry& entry = *findTable(manifest, "sozluk.vrn");
   auto table = openPacked(out.path(), "sozluk.vrn", TableClass::Plain);
-  const std::string text = dumpTable(*table, spec.encodings);
+  const std::string text = dumpTable(*table, entry.encodings);
   EXPECT_EQ(text,
             "#hash\tişarə\\t\\\\\t\\x91\n"
             "apple\talma\t001\n"
@@ -287,7 +287,7 @@ TEST(vrnpack, DumpPrintsTheSortedSourceAndPacksBackToTheSameTable) {
             "dog\tit\t001\n"
             "house\tev\t001\n"
             "yard\thəyət\t001\n");
-  PackedTable again = sortTable(*table, spec.fieldCount, parseTsv(text, spec, "dump"), spec.indexedFields);
+  PackedTable again = sortTable(*table, entry.fieldCount, parseTsv(text, entry, "dump"), entry.indexedFields);
   writeTable(out.path() / "again.vrn", again);
   EXPECT_EQ(fileBytes(out.path() / "again.vrn"), fileBytes(out.path() / "sozluk.vrn"));
   EXPECT_EQ(fileBytes(out.path() / "again.vrx"), fileBytes(out.path() / "sozluk.vrx"));

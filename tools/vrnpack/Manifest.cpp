@@ -64,41 +64,41 @@ bool isPlainFileName(const std::string& name) {
   return name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
 }
 
-TableSpec parseEntry(const std::vector<std::string>& words, const std::string& where, int line) {
+TableEntry parseEntry(const std::vector<std::string>& words, const std::string& where, int line) {
   if (words.size() != 5)
     refuse(where, line, std::to_string(words.size()) +
                             " columns; expected 5: file, class, fields, index, encodings");
-  TableSpec spec;
-  spec.line = line;
-  spec.fileName = words[0];
-  if (!isPlainFileName(spec.fileName))
-    refuse(where, line, "table file \"" + spec.fileName + "\"; expected a name ending in .vrn");
-  spec.tableClass = classOf(words[1], where, line);
-  if (!parseCount(words[2], spec.fieldCount) || spec.fieldCount < 1)
+  TableEntry entry;
+  entry.line = line;
+  entry.fileName = words[0];
+  if (!isPlainFileName(entry.fileName))
+    refuse(where, line, "table file \"" + entry.fileName + "\"; expected a name ending in .vrn");
+  entry.tableClass = classOf(words[1], where, line);
+  if (!parseCount(words[2], entry.fieldCount) || entry.fieldCount < 1)
     refuse(where, line, "field count \"" + words[2] + "\"; expected a number of 1 or more");
 
   if (words[3] != "-") {
     for (const std::string& part : splitCommas(words[3])) {
       std::int32_t field = 0;
-      if (!parseCount(part, field) || field >= spec.fieldCount)
+      if (!parseCount(part, field) || field >= entry.fieldCount)
         refuse(where, line, "indexed field \"" + part + "\"; expected 0.." +
-                                std::to_string(spec.fieldCount - 1));
-      spec.indexedFields.push_back(field);
+                                std::to_string(entry.fieldCount - 1));
+      entry.indexedFields.push_back(field);
     }
-    std::sort(spec.indexedFields.begin(), spec.indexedFields.end());
-    if (std::adjacent_find(spec.indexedFields.begin(), spec.indexedFields.end()) !=
-        spec.indexedFields.end())
+    std::sort(entry.indexedFields.begin(), entry.indexedFields.end());
+    if (std::adjacent_find(entry.indexedFields.begin(), entry.indexedFields.end()) !=
+        entry.indexedFields.end())
       refuse(where, line, "index list \"" + words[3] + "\" names a field twice");
   }
 
   const std::vector<std::string> encodings = splitCommas(words[4]);
-  if (encodings.size() != 1 && encodings.size() != static_cast<std::size_t>(spec.fieldCount))
+  if (encodings.size() != 1 && encodings.size() != static_cast<std::size_t>(entry.fieldCount))
     refuse(where, line, std::to_string(encodings.size()) + " encodings for " +
-                            std::to_string(spec.fieldCount) + " fields; expected one or one per field");
-  for (const std::string& e : encodings) spec.encodings.push_back(encodingOf(e, where, line));
-  if (spec.encodings.size() == 1)
-    spec.encodings.assign(static_cast<std::size_t>(spec.fieldCount), spec.encodings.front());
-  return spec;
+                            std::to_string(entry.fieldCount) + " fields; expected one or one per field");
+  for (const std::string& e : encodings) entry.encodings.push_back(encodingOf(e, where, line));
+  if (entry.encodings.size() == 1)
+    entry.encodings.assign(static_cast<std::size_t>(entry.fieldCount), entry.encodings.front());
+  return entry;
 }
 
 }  // namespace
@@ -116,11 +116,11 @@ Manifest parseManifest(std::string_view text, const std::string& where) {
     if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
     const std::vector<std::string> words = splitBlanks(row);
     if (words.empty() || words.front().front() == '#') continue;
-    TableSpec spec = parseEntry(words, where, line);
-    if (const TableSpec* earlier = findTable(manifest, spec.fileName))
-      refuse(where, line, spec.fileName + " is listed twice (first on line " +
+    TableEntry entry = parseEntry(words, where, line);
+    if (const TableEntry* earlier = findTable(manifest, entry.fileName))
+      refuse(where, line, entry.fileName + " is listed twice (first on line " +
                               std::to_string(earlier->line) + ")");
-    manifest.tables.push_back(std::move(spec));
+    manifest.tables.push_back(std::move(entry));
   }
   return manifest;
 }
@@ -133,9 +133,9 @@ Manifest readManifest(const std::filesystem::path& file) {
   return parseManifest(text.str(), file.string());
 }
 
-const TableSpec* findTable(const Manifest& manifest, std::string_view fileName) {
-  for (const TableSpec& spec : manifest.tables)
-    if (spec.fileName == fileName) return &spec;
+const TableEntry* findTable(const Manifest& manifest, std::string_view fileName) {
+  for (const TableEntry& entry : manifest.tables)
+    if (entry.fileName == fileName) return &entry;
   return nullptr;
 }
 

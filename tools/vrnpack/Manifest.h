@@ -35,7 +35,7 @@ namespace vrnpack {
 enum class TableClass { Plain, Qssb, Id };
 enum class Encoding { Az, Ansi, Raw };
 
-struct TableSpec {
+struct TableEntry {
   std::string fileName;  // "avtsozluk.vrn"
   TableClass tableClass = TableClass::Plain;
   std::int32_t fieldCount = 0;
@@ -45,7 +45,7 @@ struct TableSpec {
 };
 
 struct Manifest {
-  std::vector<TableSpec> tables;  // in manifest order
+  std::vector<TableEntry> tables;  // in manifest order
 };
 
 // A refused source: the message names the file and line and says what was expected
@@ -60,7 +60,7 @@ Manifest parseManifest(std::string_view text, const std::string& where);
 Manifest readManifest(const std::filesystem::path& file);
 
 // The entry of `fileName`, or nullptr.
-const TableSpec* findTable(const Manifest& manifest, std::string_view fileName);
+const TableEntry* findTable(const Manifest& manifest, std::string_view fileName);
 
 // The source file name of a table file ("x.vrn" -> "x.tsv").
 std::string sourceNameOf(std::string_view tableFileName);

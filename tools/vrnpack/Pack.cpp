@@ -114,14 +114,14 @@ void fillTable(vrn::TCommonTable& table, std::int32_t fieldCount,
   table.setContents(fieldCount, packed.cells, index);
 }
 
-void packTable(const TableSpec& spec, const std::filesystem::path& sourceFolder,
+void packTable(const TableEntry& entry, const std::filesystem::path& sourceFolder,
                const std::filesystem::path& outputFolder) {
-  const std::filesystem::path source = sourceFolder / sourceNameOf(spec.fileName);
+  const std::filesystem::path source = sourceFolder / sourceNameOf(entry.fileName);
   std::vector<std::vector<std::string>> rows;
-  if (std::filesystem::exists(source)) rows = readTsv(source, spec);
-  const std::unique_ptr<vrn::TCommonTable> order = newTable(spec.tableClass);
-  writeTable(outputFolder / spec.fileName,
-             sortTable(*order, spec.fieldCount, std::move(rows), spec.indexedFields));
+  if (std::filesystem::exists(source)) rows = readTsv(source, entry);
+  const std::unique_ptr<vrn::TCommonTable> order = newTable(entry.tableClass);
+  writeTable(outputFolder / entry.fileName,
+             sortTable(*order, entry.fieldCount, std::move(rows), entry.indexedFields));
 }
 
 void packFolder(const std::filesystem::path& sourceFolder, const std::filesystem::path& outputFolder) {
@@ -129,10 +129,10 @@ void packFolder(const std::filesystem::path& sourceFolder, const std::filesystem
 
   // A source the manifest does not name would be left out without a word: refuse it.
   std::set<std::filesystem::path> sources;
-  for (const auto& entry : std::filesystem::directory_iterator(sourceFolder))
-    if (entry.path().extension() == ".tsv") sources.insert(entry.path());
+  for (const auto& item : std::filesystem::directory_iterator(sourceFolder))
+    if (item.path().extension() == ".tsv") sources.insert(item.path());
   for (const std::filesystem::path& source : sources) {
-    const bool listed = std::any_of(manifest.tables.begin(), manifest.tables.end(), [&](const TableSpec& t) {
+    const bool listed = std::any_of(manifest.tables.begin(), manifest.tables.end(), [&](const TableEntry& t) {
       return sourceNameOf(t.fileName) == source.filename().string();
     });
     if (!listed)
@@ -143,7 +143,7 @@ void packFolder(const std::filesystem::path& sourceFolder, const std::filesystem
   std::error_code ec;
   std::filesystem::create_directories(outputFolder, ec);
   if (ec) throw PackError(outputFolder.string() + ": cannot create the folder: " + ec.message());
-  for (const TableSpec& spec : manifest.tables) packTable(spec, sourceFolder, outputFolder);
+  for (const TableEntry& entry : manifest.tables) packTable(entry, sourceFolder, outputFolder);
   const std::filesystem::path rules = sourceFolder / kRuleSource;
   if (std::filesystem::exists(rules)) packRuleFile(rules, outputFolder);
 }

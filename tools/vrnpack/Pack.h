@@ -50,7 +50,7 @@ void fillTable(vrn::TCommonTable& table, std::int32_t fieldCount,
                const std::vector<std::int32_t>& indexedFields = {});
 
 // Packs one manifest entry from `sourceFolder` into `outputFolder`.
-void packTable(const TableSpec& spec, const std::filesystem::path& sourceFolder,
+void packTable(const TableEntry& entry, const std::filesystem::path& sourceFolder,
                const std::filesystem::path& outputFolder);
 
 // Packs a whole source folder: every table of its tables.txt, and the homonym rule

@@ -180,7 +180,7 @@ std::string formatCell(std::string_view bytes, Encoding encoding) {
   return out;
 }
 
-std::vector<std::vector<std::string>> parseTsv(std::string_view text, const TableSpec& spec,
+std::vector<std::vector<std::string>> parseTsv(std::string_view text, const TableEntry& entry,
                                                const std::string& where) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
@@ -204,24 +204,24 @@ std::vector<std::vector<std::string>> parseTsv(std::string_view text, const Tabl
       if (tab == std::string_view::npos) break;
       from = tab + 1;
     }
-    if (fields.size() != static_cast<std::size_t>(spec.fieldCount))
-      throw PackError(at + ": " + std::to_string(fields.size()) + " fields; " + spec.fileName +
-                      " has " + std::to_string(spec.fieldCount));
+    if (fields.size() != static_cast<std::size_t>(entry.fieldCount))
+      throw PackError(at + ": " + std::to_string(fields.size()) + " fields; " + entry.fileName +
+                      " has " + std::to_string(entry.fieldCount));
     std::vector<std::string> cells;
     for (std::size_t f = 0; f < fields.size(); ++f)
-      cells.push_back(encodeCell(fields[f], spec.encodings[f], at, static_cast<int>(f)));
+      cells.push_back(encodeCell(fields[f], entry.encodings[f], at, static_cast<int>(f)));
     rows.push_back(std::move(cells));
   }
   return rows;
 }
 
 std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file,
-                                              const TableSpec& spec) {
+                                              const TableEntry& entry) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw PackError(file.string() + ": cannot open the source");
   std::ostringstream text;
   text << in.rdbuf();
-  return parseTsv(text.str(), spec, file.string());
+  return parseTsv(text.str(), entry, file.string());
 }
 
 }  // namespace vrnpack

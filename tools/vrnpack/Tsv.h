@@ -24,11 +24,11 @@ std::string encodeCell(std::string_view field, Encoding encoding, const std::str
 // the bytes back.
 std::string formatCell(std::string_view bytes, Encoding encoding);
 
-// The records of a source (row-major), each with spec.fieldCount encoded cells.
+// The records of a source (row-major), each with entry.fieldCount encoded cells.
 // `where` names the source in messages.
-std::vector<std::vector<std::string>> parseTsv(std::string_view text, const TableSpec& spec,
+std::vector<std::vector<std::string>> parseTsv(std::string_view text, const TableEntry& entry,
                                                const std::string& where);
 std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file,
-                                              const TableSpec& spec);
+                                              const TableEntry& entry);
 
 }  // namespace vrnpack

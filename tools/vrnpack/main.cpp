@@ -4,7 +4,7 @@
 //   vrnpack pack <source-folder> <output-folder>
 //   vrnpack dump <table.vrn> [<tables.txt>]
 //
-// dump takes the table's class and field encodings from the manifest entry of its
+// dump takes the table's class and field encodings from the manifest found of its
 // file name; without a manifest the table is read as plain and printed as raw.
 #include "common/Errors.h"
 #include "common/Hooks.h"
@@ -25,29 +25,29 @@ int usage() {
 }
 
 int dump(const std::filesystem::path& file, const std::filesystem::path& manifestFile) {
-  vrnpack::TableSpec spec;
+  vrnpack::TableEntry entry;
   if (!manifestFile.empty()) {
     const vrnpack::Manifest manifest = vrnpack::readManifest(manifestFile);
-    const vrnpack::TableSpec* entry = vrnpack::findTable(manifest, file.filename().string());
-    if (!entry) {
-      std::cerr << manifestFile.string() << ": no entry for " << file.filename().string() << "\n";
+    const vrnpack::TableEntry* found = vrnpack::findTable(manifest, file.filename().string());
+    if (!found) {
+      std::cerr << manifestFile.string() << ": no found for " << file.filename().string() << "\n";
       return 1;
     }
-    spec = *entry;
+    entry = *found;
   }
   // The reader reports load failures in the message dialog: here that is stderr.
   vrn::SetMessageDialogHook([](std::u16string_view text, vrn::DialogType, unsigned) {
     std::cerr << vrn::WideToUtf8(text) << "\n";
     return vrn::DialogResult::OK;
   });
-  const std::unique_ptr<vrn::TCommonTable> table = vrnpack::newTable(spec.tableClass);
+  const std::unique_ptr<vrn::TCommonTable> table = vrnpack::newTable(entry.tableClass);
   table->FileName = file;
   try {
     table->Open();
   } catch (const vrn::SilentAbort&) {
     return 1;
   }
-  std::cout << vrnpack::dumpTable(*table, spec.encodings);
+  std::cout << vrnpack::dumpTable(*table, entry.encodings);
   return 0;
 }
 
