@@ -63,6 +63,18 @@ QRect workArea() {
   return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
+// Raised for the life of one load or translation, lowered however it ends.
+class BusyFlag {
+public:
+  explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BusyFlag() { flag_ = false; }
+  BusyFlag(const BusyFlag&) = delete;
+  BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+  bool& flag_;
+};
+
 // Restores the cursor and hides the loading window however the load ends.
 class LoadingIndicators {
 public:
@@ -120,8 +132,10 @@ void TVrnAction::ForgetDirection(int d) {
 
 bool TVrnAction::LoadDirection(int d, bool window) {
   if (IsDirectionLoaded(d)) return true;
+  if (busy()) return false;
   bool result = false;
   {
+    const BusyFlag loading(loading_);
     LoadingIndicators indicators(window);
     result = VrnDispatcher->LoadDatabase(d);
   }
@@ -130,6 +144,7 @@ bool TVrnAction::LoadDirection(int d, bool window) {
 }
 
 bool TVrnAction::UnloadDirection(int d) {
+  if (busy()) return false;
   bool result = false;
   if (IsDirectionLoaded(d)) result = VrnDispatcher->UnloadDatabase(d);
   ForgetDirection(d);
@@ -143,12 +158,8 @@ void TVrnAction::UnloadAll() {
 void TVrnAction::UnloadAllOnClose() { UnloadAll(); }
 
 void TVrnAction::TranslateText(const QString& text, int d, bool variants, QString& result) {
-  if (translating_) return;
-  struct Running {
-    bool& flag;
-    explicit Running(bool& f) : flag(f) { flag = true; }
-    ~Running() { flag = false; }
-  } running(translating_);
+  if (busy()) return;
+  const BusyFlag running(translating_);
   // Without a session of the document that asked, sentences go to the active
   // document window; either way, hand-overs wait until the engine has returned.
   TranslationSession session(nullptr);

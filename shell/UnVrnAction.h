@@ -46,7 +46,10 @@ public:
   void ForgetDirection(int d);
   // Loads the direction on its first use, with the loading window when `window` is
   // set; true when the direction is loaded afterwards. A failed load leaves the
-  // direction unmarked, so its next use tries again.
+  // direction unmarked, so its next use tries again. Loads, unloads and translations
+  // all run the message loop: while one runs, a load, unload or translation asked for
+  // from inside that loop is refused (false; a translation leaves `result` as it was),
+  // so nothing starts on half-loaded tables.
   bool LoadDirection(int d, bool window);
   bool UnloadDirection(int d);
   void UnloadAll();
@@ -72,7 +75,10 @@ public:
   void SaveSettings();
 
 private:
+  bool busy() const { return translating_ || loading_; }
+
   bool translating_ = false;
+  bool loading_ = false;
 };
 
 // Created at start-up and kept for the life of the process.

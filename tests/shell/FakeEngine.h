@@ -17,6 +17,7 @@
 #include "common/Hooks.h"
 #include "shell/UnVrnDispatcher.h"
 
+#include <functional>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -68,6 +69,8 @@ struct FakeEngine {
   // Loads that fail before one succeeds; unloads fail while `unloadFails` is set.
   int loadFailures = 0;
   bool unloadFails = false;
+  // Runs inside every load, where a real loader lets the message loop run.
+  std::function<void()> duringLoad;
 
   int loads = 0, unloads = 0, stops = 0, pumps = 0, texts = 0;
   bool lastVariants = false;
@@ -103,6 +106,7 @@ struct FakeEngine {
     shell::DirectionEntries e;
     e.load = [this] {
       ++loads;
+      if (duringLoad) duringLoad();
       if (loadFailures > 0) {
         --loadFailures;
         throw std::runtime_error("table missing");

@@ -31,6 +31,7 @@ private slots:
   void savedSettingsAreReadBack();
   void disableFormsLeavesOnlyTheProgressWindow();
   void translateTextRefusesASecondTextFromInsideTheFirst();
+  void nothingStartsWhileALoadRuns();
 };
 
 void UnVrnActionTest::loadDirectionLoadsEachDirectionOnce() {
@@ -297,6 +298,31 @@ void UnVrnActionTest::translateTextRefusesASecondTextFromInsideTheFirst() {
   // Once the first has ended, the next text runs.
   s.action.TranslateText(QStringLiteral("Uc."), 1, false, inner);
   QCOMPARE(inner, QStringLiteral("UC."));
+}
+
+void UnVrnActionTest::nothingStartsWhileALoadRuns() {
+  ShellServices s;
+  QString result = QStringLiteral("untouched");
+  bool nestedLoad = true, nestedUnload = true;
+  s.engines[0].duringLoad = [&] {
+    nestedLoad = s.action.LoadDirection(1, false);
+    nestedUnload = s.action.UnloadDirection(2);
+    s.action.TranslateText(QStringLiteral("Bir."), 2, false, result);
+  };
+  QVERIFY(s.action.LoadDirection(2, false));
+  QVERIFY(s.action.LoadDirection(0, true));
+  QVERIFY(!nestedLoad);
+  QVERIFY(!nestedUnload);
+  QCOMPARE(s.engines[1].loads, 0);
+  QCOMPARE(s.engines[2].unloads, 0);
+  QCOMPARE(s.engines[2].texts, 0);
+  QCOMPARE(result, QStringLiteral("untouched"));
+  QCOMPARE(s.action.LoadedDirections, std::string("2 0 "));
+  // Once the load is over, the same requests go through.
+  s.engines[0].duringLoad = nullptr;
+  QVERIFY(s.action.LoadDirection(1, false));
+  s.action.TranslateText(QStringLiteral("Bir."), 2, false, result);
+  QCOMPARE(s.engines[2].texts, 1);
 }
 
 QTEST_MAIN(UnVrnActionTest)
