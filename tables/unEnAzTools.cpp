@@ -674,20 +674,27 @@ static bool stepReading(const TCumle& words, int& w, int& r, int direction) {
   return false;
 }
 
-bool enaz::SBniGotur(const TCumle& words, int w, int r, int d, int& w2, int& r2, TSoz_SB& reading) {
-  vrn::checkedAt(vrn::checkedAt(words, w).Oxunushlar, r);
-  long long remaining = d >= 0 ? static_cast<long long>(d) : -static_cast<long long>(d);
-  for (; remaining > 0; --remaining) {
-    if (stepReading(words, w, r, d)) continue;
+// Hands out the reading at (w, r) when `found`, else none: -1, -1 and an empty reading.
+static bool handOutReading(const enaz::TCumle& words, bool found, int w, int r, int& w2, int& r2,
+                           enaz::TSoz_SB& reading) {
+  if (!found) {
     w2 = -1;
     r2 = -1;
     setNoReading(reading);
     return false;
   }
-  Menimset_TSoz_SB(reading, words[w].Oxunushlar[r]);
+  enaz::Menimset_TSoz_SB(reading, words[w].Oxunushlar[r]);
   w2 = w;
   r2 = r;
   return true;
+}
+
+bool enaz::SBniGotur(const TCumle& words, int w, int r, int d, int& w2, int& r2, TSoz_SB& reading) {
+  vrn::checkedAt(vrn::checkedAt(words, w).Oxunushlar, r);
+  long long remaining = d >= 0 ? static_cast<long long>(d) : -static_cast<long long>(d);
+  for (; remaining > 0; --remaining)
+    if (!stepReading(words, w, r, d)) return handOutReading(words, false, w, r, w2, r2, reading);
+  return handOutReading(words, true, w, r, w2, r2, reading);
 }
 
 bool enaz::SBniGotur2(const TCumle& words, int w, int r, int d, TSoz_SB& reading) {
@@ -709,16 +716,7 @@ bool enaz::QonshuSBniTap(const TCumle& words, int w, int r, int n, int& w2, int&
     }
     found = --remaining == 0;
   }
-  if (!found) {
-    w2 = -1;
-    r2 = -1;
-    setNoReading(reading);
-    return false;
-  }
-  Menimset_TSoz_SB(reading, words[w].Oxunushlar[r]);
-  w2 = w;
-  r2 = r;
-  return true;
+  return handOutReading(words, found, w, r, w2, r2, reading);
 }
 
 // ---------------------------------------------------------------------------

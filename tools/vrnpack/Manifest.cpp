@@ -1,8 +1,8 @@
 #include "tools/vrnpack/Manifest.h"
 
+#include "tools/vrnpack/SourceText.h"
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace vrnpack {
 
@@ -105,16 +105,10 @@ TableEntry parseEntry(const std::vector<std::string>& words, const std::string& 
 
 Manifest parseManifest(std::string_view text, const std::string& where) {
   Manifest manifest;
-  std::size_t start = 0;
-  int line = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view row = text.substr(start, end - start);
-    start = end + 1;
-    ++line;
-    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
-    const std::vector<std::string> words = splitBlanks(row);
+  const std::vector<std::string_view> rows = sourceLines(text);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    const std::vector<std::string> words = splitBlanks(rows[i]);
     if (words.empty() || words.front().front() == '#') continue;
     TableEntry entry = parseEntry(words, where, line);
     if (const TableEntry* earlier = findTable(manifest, entry.fileName))
@@ -126,11 +120,7 @@ Manifest parseManifest(std::string_view text, const std::string& where) {
 }
 
 Manifest readManifest(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw PackError(file.string() + ": cannot open the manifest");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseManifest(text.str(), file.string());
+  return parseManifest(readSourceFile(file, "manifest"), file.string());
 }
 
 const TableEntry* findTable(const Manifest& manifest, std::string_view fileName) {

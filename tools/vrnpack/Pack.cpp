@@ -1,30 +1,21 @@
 #include "tools/vrnpack/Pack.h"
 
+#include "tools/vrnpack/SourceText.h"
 #include "tools/vrnpack/Tsv.h"
 
 #include <algorithm>
 #include <fstream>
 #include <numeric>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 namespace vrnpack {
 
 namespace {
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kRuleSource = "elametler.txt";
 constexpr std::string_view kRuleFile = "omelam.vrn";
 constexpr std::string_view kManifestName = "tables.txt";
-
-std::string readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw PackError(file.string() + ": cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
   try {
@@ -149,21 +140,12 @@ void packFolder(const std::filesystem::path& sourceFolder, const std::filesystem
 }
 
 void packRuleFile(const std::filesystem::path& plainFile, const std::filesystem::path& outputFolder) {
-  std::string_view text;
-  const std::string bytes = readBytes(plainFile);
-  text = bytes;
-  if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
-
-  std::string scrambled, plain(kBom);
-  std::size_t start = 0;
-  int line = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view row = text.substr(start, end - start);
-    start = end + 1;
-    ++line;
-    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+  const std::string bytes = readSourceFile(plainFile, "file");
+  const std::vector<std::string_view> rows = sourceLines(bytes);
+  std::string scrambled, plain(kUtf8Bom);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view row = rows[i];
+    const std::size_t line = i + 1;
     const std::string coded = vrn::scrambleRuleLine(row);
     const std::size_t lineEnd = coded.find_first_of("\r\n");
     if (lineEnd != std::string::npos) {

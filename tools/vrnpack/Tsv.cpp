@@ -3,10 +3,10 @@
 #include "common/AzLetters.h"
 #include "common/Text.h"
 #include "tables/VrnFormat.h"
+#include "tools/vrnpack/SourceText.h"
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 namespace vrnpack {
 
@@ -182,20 +182,12 @@ std::string formatCell(std::string_view bytes, Encoding encoding) {
 
 std::vector<std::vector<std::string>> parseTsv(std::string_view text, const TableEntry& entry,
                                                const std::string& where) {
-  constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
   std::vector<std::vector<std::string>> rows;
-  std::size_t start = 0;
-  int line = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view row = text.substr(start, end - start);
-    start = end + 1;
-    ++line;
-    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+  const std::vector<std::string_view> lines = sourceLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view row = lines[i];
     if (row.empty()) continue;
-    const std::string at = where + ":" + std::to_string(line);
+    const std::string at = where + ":" + std::to_string(i + 1);
     std::vector<std::string_view> fields;
     std::size_t from = 0;
     while (true) {
@@ -217,11 +209,7 @@ std::vector<std::vector<std::string>> parseTsv(std::string_view text, const Tabl
 
 std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file,
                                               const TableEntry& entry) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw PackError(file.string() + ": cannot open the source");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseTsv(text.str(), entry, file.string());
+  return parseTsv(readSourceFile(file, "source"), entry, file.string());
 }
 
 }  // namespace vrnpack
