@@ -8,6 +8,8 @@
 #include "shell/UnVrnMessages.h"
 #include "shell/unFmRecommendations.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -103,6 +105,15 @@ void TfmVaronelMain::closeEvent(QCloseEvent* event) {
     }
   }
   event->accept();
+}
+
+void CentreWindow(QWidget& window, bool onScreen) {
+  const QRect area = (fmVaronelMain && !onScreen)
+                         ? fmVaronelMain->frameGeometry()
+                         : QGuiApplication::primaryScreen()->availableGeometry();
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(area.center());
+  window.move(frame.topLeft());
 }
 
 }  // namespace shell

@@ -53,4 +53,8 @@ private:
 // Created at start-up, the first of the windows, and kept for the life of the process.
 extern TfmVaronelMain* fmVaronelMain;
 
+// Centres a window on the main window, or on the screen's work area when `onScreen`
+// is set or there is no main window yet.
+void CentreWindow(QWidget& window, bool onScreen = false);
+
 }  // namespace shell

@@ -1,11 +1,11 @@
 #include "shell/UnFmDBLoadProgress.h"
 
-#include <QGuiApplication>
+#include "shell/MAIN.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 namespace shell {
 
@@ -48,9 +48,7 @@ TfmDBLoadProgress::TfmDBLoadProgress(QWidget* parent)
 
 void TfmDBLoadProgress::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  QRect frame = frameGeometry();
-  frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-  move(frame.topLeft());
+  CentreWindow(*this, true);
 }
 
 }  // namespace shell

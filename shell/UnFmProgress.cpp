@@ -4,12 +4,10 @@
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnInterfaceTools.h"
 
-#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <cstdint>
@@ -113,12 +111,7 @@ void TfmProgress::reject() { btStopClick(); }
 
 void TfmProgress::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Centred on the main window, or on the screen before there is one.
-  QRect area = fmVaronelMain ? fmVaronelMain->frameGeometry()
-                             : QGuiApplication::primaryScreen()->availableGeometry();
-  QRect frame = frameGeometry();
-  frame.moveCenter(area.center());
-  move(frame.topLeft());
+  CentreWindow(*this);
 }
 
 }  // namespace shell

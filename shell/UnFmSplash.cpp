@@ -1,12 +1,11 @@
 #include "shell/UnFmSplash.h"
 
+#include "shell/MAIN.h"
 #include "shell/UnVrnConst.h"
 #include "shell/WinColor.h"
 #include "shell/unFmRecommendations.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QUrl>
 
 namespace shell {
@@ -77,9 +76,7 @@ void TfmSplash::paintEvent(QPaintEvent*) {
 
 void TfmSplash::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  QRect frame = frameGeometry();
-  frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-  move(frame.topLeft());
+  CentreWindow(*this, true);
 }
 
 }  // namespace shell

@@ -8,13 +8,11 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -176,11 +174,7 @@ bool TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
 
 void TfmRecommendations::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  const QRect area = fmVaronelMain ? fmVaronelMain->frameGeometry()
-                                   : QGuiApplication::primaryScreen()->availableGeometry();
-  QRect frame = frameGeometry();
-  frame.moveCenter(area.center());
-  move(frame.topLeft());
+  CentreWindow(*this);
   btOK->setFocus();
 }
 

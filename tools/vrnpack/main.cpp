@@ -30,7 +30,7 @@ int dump(const std::filesystem::path& file, const std::filesystem::path& manifes
     const vrnpack::Manifest manifest = vrnpack::readManifest(manifestFile);
     const vrnpack::TableEntry* found = vrnpack::findTable(manifest, file.filename().string());
     if (!found) {
-      std::cerr << manifestFile.string() << ": no found for " << file.filename().string() << "\n";
+      std::cerr << manifestFile.string() << ": no entry for " << file.filename().string() << "\n";
       return 1;
     }
     entry = *found;
