@@ -52,7 +52,7 @@ struct Keyword {
   Kw kw;
 };
 
-// Sorted by name: looked up once per control word by binary search.
+// Sorted by name; looked up once per control word among the words of its first letter.
 constexpr Keyword kKeywords[] = {
     {"annotation", Kw::SkipDestination}, {"ansicpg", Kw::ansicpg},
     {"atnauthor", Kw::SkipDestination}, {"atnid", Kw::SkipDestination},
@@ -117,10 +117,27 @@ constexpr bool keywordsAreSorted() {
 }
 static_assert(keywordsAreSorted(), "kKeywords must be sorted by name, without repeats");
 
+// Where the words of each first letter begin in kKeywords ('a' to 'z', and the end).
+constexpr std::array<std::uint16_t, 27> firstLetterStarts() {
+  std::array<std::uint16_t, 27> starts{};
+  std::size_t k = 0;
+  for (int letter = 0; letter < 26; ++letter) {
+    starts[static_cast<std::size_t>(letter)] = static_cast<std::uint16_t>(k);
+    while (k < std::size(kKeywords) && kKeywords[k].name[0] == 'a' + letter) ++k;
+  }
+  starts[26] = static_cast<std::uint16_t>(k);
+  return starts;
+}
+constexpr std::array<std::uint16_t, 27> kFirstLetterStarts = firstLetterStarts();
+static_assert(kFirstLetterStarts[26] == std::size(kKeywords), "every keyword begins with a-z");
+
 Kw lookUp(std::string_view word) {
-  const auto it = std::lower_bound(std::begin(kKeywords), std::end(kKeywords), word,
-                                   [](const Keyword& k, std::string_view w) { return k.name < w; });
-  return it != std::end(kKeywords) && it->name == word ? it->kw : Kw::Unknown;
+  const char first = word[0];
+  if (first < 'a' || first > 'z') return Kw::Unknown;
+  const auto letter = static_cast<std::size_t>(first - 'a');
+  for (std::size_t k = kFirstLetterStarts[letter]; k < kFirstLetterStarts[letter + 1]; ++k)
+    if (kKeywords[k].name.size() == word.size() && kKeywords[k].name == word) return kKeywords[k].kw;
+  return Kw::Unknown;
 }
 
 // Words that may follow "\*" and still be read: destinations the reader knows.
@@ -322,7 +339,8 @@ private:
     }
     if (c == '\t') return text(u'\t');
     if (c < 0x20) return;
-    text(decodeByte(currentCodePage(), c));
+    // Every code page read here keeps ASCII as it is.
+    text(c < 0x80 ? static_cast<char16_t>(c) : decodeByte(currentCodePage(), c));
   }
 
   void text(char16_t c) {
