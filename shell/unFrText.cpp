@@ -119,7 +119,7 @@ private:
 
 // --- the editor
 
-TVrnRichEdit::TVrnRichEdit(QWidget* parent) : QTextEdit(parent) {
+VrnRichEdit::VrnRichEdit(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette p = palette();
@@ -136,7 +136,7 @@ TVrnRichEdit::TVrnRichEdit(QWidget* parent) : QTextEdit(parent) {
   document()->setDefaultFont(font);
 }
 
-QMimeData* TVrnRichEdit::createMimeDataFromSelection() const {
+QMimeData* VrnRichEdit::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
   const QTextCursor cursor = textCursor();
   QString text = cursor.selectedText();
@@ -148,17 +148,17 @@ QMimeData* TVrnRichEdit::createMimeDataFromSelection() const {
   return data;
 }
 
-bool TVrnRichEdit::canInsertFromMimeData(const QMimeData* source) const {
+bool VrnRichEdit::canInsertFromMimeData(const QMimeData* source) const {
   return source->hasFormat(rtfMime()) || source->hasFormat(kRtfMime) ||
          QTextEdit::canInsertFromMimeData(source);
 }
 
-void TVrnRichEdit::insertFromMimeData(const QMimeData* source) {
+void VrnRichEdit::insertFromMimeData(const QMimeData* source) {
   const QString mime = source->hasFormat(rtfMime()) ? rtfMime()
                        : source->hasFormat(kRtfMime) ? kRtfMime
                                                      : QString();
   if (!mime.isEmpty()) {
-    const std::string rtf = StripHyperlinks(source->data(mime).toStdString());
+    const std::string rtf = stripHyperlinks(source->data(mime).toStdString());
     try {
       const auto model = platform::rtf::readRtf(rtf);
       QTextCursor cursor = textCursor();
@@ -178,19 +178,27 @@ void TVrnRichEdit::insertFromMimeData(const QMimeData* source) {
   QTextEdit::insertFromMimeData(source);
 }
 
-void TVrnRichEdit::mouseReleaseEvent(QMouseEvent* event) {
+void VrnRichEdit::mouseReleaseEvent(QMouseEvent* event) {
   QTextEdit::mouseReleaseEvent(event);
   emit clicked();
 }
 
-std::string StripHyperlinks(std::string rtf) {
+std::string stripHyperlinks(std::string rtf) {
   static const std::string kField = "{\\*\\fldinst HYPERLINK";
   std::size_t from = 0;
   while ((from = rtf.find(kField, from)) != std::string::npos) {
     const std::size_t word = from + kField.size() - 9;  // the H of HYPERLINK
-    const std::size_t close = rtf.find('}', word);
+    // The "}" that closes the instruction's group: inner groups and escaped
+    // braces are passed over, so the group stays whole.
+    std::size_t close = std::string::npos;
+    int depth = 0;
+    for (std::size_t i = word; i < rtf.size() && close == std::string::npos; ++i) {
+      if (rtf[i] == '\\') ++i;
+      else if (rtf[i] == '{') ++depth;
+      else if (rtf[i] == '}' && depth-- == 0) close = i;
+    }
     if (close == std::string::npos) break;
-    rtf.erase(word, close - word + 1);
+    rtf.erase(word, close - word);
     from = word;
   }
   return rtf;
@@ -214,8 +222,8 @@ TfrText::TfrText(QWidget* parent) : QWidget(parent) {
   Splitter = new QSplitter(Qt::Horizontal, this);
   Splitter->setHandleWidth(4);
   Splitter->setChildrenCollapsible(false);
-  reOriginal = new TVrnRichEdit(Splitter);
-  reTranslation = new TVrnRichEdit(Splitter);
+  reOriginal = new VrnRichEdit(Splitter);
+  reTranslation = new VrnRichEdit(Splitter);
   reOriginal->setObjectName(QStringLiteral("reOriginal"));
   reTranslation->setObjectName(QStringLiteral("reTranslation"));
   layout->addWidget(Splitter);
@@ -223,8 +231,8 @@ TfrText::TfrText(QWidget* parent) : QWidget(parent) {
   connect(reOriginal->document(), &QTextDocument::contentsChange, this, &TfrText::reOriginalChange);
   connect(reTranslation->document(), &QTextDocument::contentsChange, this,
           &TfrText::reTranslationChange);
-  connect(reOriginal, &TVrnRichEdit::clicked, this, &TfrText::reOriginalClick);
-  connect(reTranslation, &TVrnRichEdit::clicked, this, &TfrText::reTranslationClick);
+  connect(reOriginal, &VrnRichEdit::clicked, this, &TfrText::reOriginalClick);
+  connect(reTranslation, &VrnRichEdit::clicked, this, &TfrText::reTranslationClick);
   connect(reOriginal, &QTextEdit::cursorPositionChanged, this, &TfrText::reOriginalSelectionChange);
   connect(reTranslation, &QTextEdit::cursorPositionChanged, this,
           &TfrText::reTranslationSelectionChange);
@@ -235,13 +243,13 @@ TfrText::TfrText(QWidget* parent) : QWidget(parent) {
 
 TfrText::~TfrText() {
   // The layouts point at the zoom device; let them go before it does.
-  for (TVrnRichEdit* e : {reOriginal, reTranslation})
+  for (VrnRichEdit* e : {reOriginal, reTranslation})
     e->document()->documentLayout()->setPaintDevice(nullptr);
 }
 
 TfrText::SideState& TfrText::side(int which) { return *sides_[which == kSideOriginal ? 0 : 1]; }
 
-TVrnRichEdit* TfrText::editorOf(int which) const {
+VrnRichEdit* TfrText::editorOf(int which) const {
   return which == kSideOriginal ? reOriginal : reTranslation;
 }
 
@@ -261,10 +269,10 @@ void TfrText::refreshShadow(int which) {
 // went and came; the text before it is kept while the map is on, so that what went
 // can be told apart from a change of formats only.
 void TfrText::editorChanged(int which, int position, int removed, int added) {
-  TVrnRichEdit* editor = editorOf(which);
+  VrnRichEdit* editor = editorOf(which);
   QTextDocument* doc = editor->document();
   SideState& s = side(which);
-  const int length = MapLength(*doc);
+  const int length = mapLength(*doc);
   if (length != s.lastLength) TextChanged = true;
   if (internalEdits_ > 0) {
     s.lastLength = length;
@@ -290,17 +298,17 @@ void TfrText::editorChanged(int which, int position, int removed, int added) {
       came = came.mid(head, came.size() - head - tail);
       const int at = position + head;
       TextEdit edit;
-      edit.position = EditorToMapPosition(*doc, at);
-      edit.removed = MapLengthOf(gone);
-      edit.added = MapLengthOf(came);
-      edit.removedHasBreak = HasSentenceBreak(gone);
-      edit.addedHasBreak = HasSentenceBreak(came);
+      edit.position = editorToMapPosition(*doc, at);
+      edit.removed = mapLengthOf(gone);
+      edit.added = mapLengthOf(came);
+      edit.removedHasBreak = hasSentenceBreak(gone);
+      edit.addedHasBreak = hasSentenceBreak(came);
       edit.selectionRemoved = s.lastSelLength > 0 && removed > 0 && position == s.lastSelStart &&
                               removed >= s.lastSelLength;
-      if (!consistent || !AdjustSentenceBounds(Bounds, which, edit)) StopSync();
+      if (!consistent || !adjustSentenceBounds(Bounds, which, edit)) StopSync();
     }
     // Typing inside a marked word does not carry the mark on.
-    if (IsMarked(editor)) {
+    if (isMarked(editor)) {
       QTextCharFormat plain;
       plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
       QTextCursor c = editor->textCursor();
@@ -321,7 +329,7 @@ void TfrText::selectionChanged(int which) {
   s.lastSelText = c.selectedText();
 }
 
-bool TfrText::IsMarked(const QTextEdit* editor) {
+bool TfrText::isMarked(const QTextEdit* editor) {
   const QTextCursor c = editor->textCursor();
   if (!c.hasSelection()) return isMarkFormat(c.charFormat());
   // Uniform over the selection: every fragment inside it carries the mark.
@@ -346,7 +354,7 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
 
   const int middle = static_cast<int>((static_cast<long long>(origStart) + origEnd) / 2);
   QTextCursor source(reOriginal->document());
-  source.setPosition(MapToEditorPosition(*reOriginal->document(), middle <= 0 ? origStart : middle));
+  source.setPosition(mapToEditorPosition(*reOriginal->document(), middle <= 0 ? origStart : middle));
   QTextCursor target(reTranslation->document());
   target.movePosition(QTextCursor::End);
 
@@ -395,11 +403,11 @@ void TfrText::PrepareForTranslation() {
 
 void TfrText::FinishTranslation() {
   StartSync();
-  if (MapLength(*reTranslation->document()) > kMaxMappedTranslation) StopSync();
+  if (mapLength(*reTranslation->document()) > kMaxMappedTranslation) StopSync();
   ++internalEdits_;
   try {
     // Each side is written out and read back in, as it will be saved, then marked.
-    for (TVrnRichEdit* e : {reOriginal, reTranslation})
+    for (VrnRichEdit* e : {reOriginal, reTranslation})
       platform::setRtfModel(*e->document(), platform::toRtfModel(*e->document()));
     markWords();
   } catch (...) {
@@ -409,12 +417,12 @@ void TfrText::FinishTranslation() {
   }
   --internalEdits_;
   for (int which : {kSideOriginal, kSideTranslation}) {
-    side(which).lastLength = MapLength(*editorOf(which)->document());
+    side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
   applyZoom();
   TextChanged = false;
-  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextCursor c(e->document());
     e->setTextCursor(c);
   }
@@ -426,7 +434,7 @@ void TfrText::FinishTranslation() {
 // editors; after a hit the search goes on one character past its end.
 void TfrText::markWords() {
   const QTextCharFormat mark = wordMark();
-  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
     for (const QString& word : MarkedWords) {
       int from = 0;
@@ -454,7 +462,7 @@ void TfrText::setUpdateLock(bool locked) {
 void TfrText::StartSync() {
   SyncOn = true;
   for (int which : {kSideOriginal, kSideTranslation}) {
-    side(which).lastLength = MapLength(*editorOf(which)->document());
+    side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
 }
@@ -472,7 +480,7 @@ void TfrText::StopSync() {
 // The colour is a view of the pair, not a format of the text: it never reaches a
 // file, the undo history or the modified mark.
 void TfrText::ClearHighlight() {
-  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     e->setExtraSelections({});
     QTextCursor c = e->textCursor();
     c.setPosition(c.selectionStart());
@@ -482,11 +490,11 @@ void TfrText::ClearHighlight() {
 
 void TfrText::colourPair(int index) {
   const TSentenceBound& b = Bounds.Bounds.at(static_cast<std::size_t>(index));
-  auto paint = [](TVrnRichEdit* e, int start, int end) {
+  auto paint = [](VrnRichEdit* e, int start, int end) {
     QTextEdit::ExtraSelection sel;
     sel.cursor = QTextCursor(e->document());
-    sel.cursor.setPosition(MapToEditorPosition(*e->document(), start));
-    sel.cursor.setPosition(MapToEditorPosition(*e->document(), end), QTextCursor::KeepAnchor);
+    sel.cursor.setPosition(mapToEditorPosition(*e->document(), start));
+    sel.cursor.setPosition(mapToEditorPosition(*e->document(), end), QTextCursor::KeepAnchor);
     sel.format.setBackground(kHighlightColor);
     e->setExtraSelections({sel});
   };
@@ -497,17 +505,17 @@ void TfrText::colourPair(int index) {
 bool TfrText::HighlightSentenceAt(QTextEdit* editor, int which) {
   try {
     if (!SyncOn || !editor || editor->textCursor().hasSelection()) return false;
-    const int caret = EditorToMapPosition(*editor->document(), editor->textCursor().position());
+    const int caret = editorToMapPosition(*editor->document(), editor->textCursor().position());
     const int index = FindSentenceBound(Bounds, caret, which);
     if (index == -1 || index == HighlightedPair) return false;
     colourPair(index);
     if (HighlightedPair != -1) {
       // The other side follows to the new pair's start.
       const TSentenceBound& b = Bounds.Bounds.at(static_cast<std::size_t>(index));
-      TVrnRichEdit* other = which == kSideOriginal ? reTranslation : reOriginal;
+      VrnRichEdit* other = which == kSideOriginal ? reTranslation : reOriginal;
       const int start = which == kSideOriginal ? b.TransStart : b.OrigStart;
       QTextCursor c(other->document());
-      c.setPosition(MapToEditorPosition(*other->document(), start));
+      c.setPosition(mapToEditorPosition(*other->document(), start));
       other->setTextCursor(c);
       other->ensureCursorVisible();
     }
@@ -520,7 +528,7 @@ bool TfrText::HighlightSentenceAt(QTextEdit* editor, int which) {
 
 // --- text and state
 
-QString TfrText::GetOriginalText() const { return MapText(*reOriginal->document()); }
+QString TfrText::GetOriginalText() const { return mapText(*reOriginal->document()); }
 
 void TfrText::SetTranslationText(const QString& text) {
   if (text.isEmpty()) {
@@ -554,11 +562,11 @@ void TfrText::SetZoom(const QString& zoomText) {
 }
 
 void TfrText::applyZoom() {
-  for (TVrnRichEdit* e : {reOriginal, reTranslation})
+  for (VrnRichEdit* e : {reOriginal, reTranslation})
     e->document()->documentLayout()->setPaintDevice(nullptr);
   zoomDevice_.reset();
   if (zoom_ != 1.0) zoomDevice_ = std::make_unique<ZoomDevice>(reOriginal->logicalDpiY(), zoom_);
-  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
     doc->documentLayout()->setPaintDevice(zoomDevice_.get());
     doc->markContentsDirty(0, doc->characterCount());
@@ -645,10 +653,10 @@ void TfrText::LoadOriginalFromFile(const QString& fileName) {
 void TfrText::SaveOriginalToFile(const QString& fileName) { saveSide(reOriginal, fileName); }
 void TfrText::SaveTranslationToFile(const QString& fileName) { saveSide(reTranslation, fileName); }
 
-void TfrText::saveSide(TVrnRichEdit* editor, const QString& fileName) {
+void TfrText::saveSide(VrnRichEdit* editor, const QString& fileName) {
   QByteArray bytes;
   if (QFileInfo(fileName).suffix().toLower() == QStringLiteral("txt"))
-    bytes = MapText(*editor->document()).toUtf8();
+    bytes = mapText(*editor->document()).toUtf8();
   else
     bytes = QByteArray::fromStdString(platform::documentToRtf(*editor->document()));
   QSaveFile file(fileName);
@@ -663,13 +671,13 @@ bool TfrText::SaveToFile(const QString& fileName, int direction) {
   ClearHighlight();
   try {
     DocumentFileContent content;
-    BuildHeader(content.Header, fileName.toStdU16String(), direction, CurrentOleDate());
+    BuildHeader(content.header, fileName.toStdU16String(), direction, currentOleDate());
     // A document read from a file keeps the file's creation time.
-    if (Header.CreationTime() != 0) content.Header.SetCreationTime(Header.CreationTime());
-    content.OriginalRtf = platform::documentToRtf(*reOriginal->document());
-    content.TranslationRtf = platform::documentToRtf(*reTranslation->document());
-    content.Bounds = Bounds.Bounds;
-    const std::string bytes = WriteDocumentFile(content);
+    if (Header.creationTime() != 0) content.header.setCreationTime(Header.creationTime());
+    content.originalRtf = platform::documentToRtf(*reOriginal->document());
+    content.translationRtf = platform::documentToRtf(*reTranslation->document());
+    content.bounds = Bounds.Bounds;
+    const std::string bytes = writeDocumentFile(content);
     // Written beside the old file and put in its place only when complete, so a
     // failed save leaves the previous document as it was.
     QSaveFile file(fileName);
@@ -696,19 +704,19 @@ bool TfrText::LoadFromFile(const QString& fileName) {
   const QByteArray bytes = file.readAll();
   file.close();
   const DocumentFileReading reading =
-      ReadDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (reading.Error == DocumentFileError::NotADocument) {
+      readDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (reading.error == DocumentFileError::NotADocument) {
     showError("Səhv! Bu fayl varonel sənədi deyil. (%1)", fileName);
     return false;
   }
   // Both sides are read before anything of the pane changes: a file that cannot be
   // read whole leaves the pane as it was.
   platform::rtf::Document original, translation;
-  bool readable = reading.Error == DocumentFileError::None;
+  bool readable = reading.error == DocumentFileError::None;
   if (readable) {
     try {
-      original = platform::rtf::readRtf(reading.Content.OriginalRtf);
-      translation = platform::rtf::readRtf(reading.Content.TranslationRtf);
+      original = platform::rtf::readRtf(reading.content.originalRtf);
+      translation = platform::rtf::readRtf(reading.content.translationRtf);
     } catch (const platform::rtf::RtfError&) {
       readable = false;
     }
@@ -721,13 +729,13 @@ bool TfrText::LoadFromFile(const QString& fileName) {
   platform::setRtfModel(*reOriginal->document(), original);
   platform::setRtfModel(*reTranslation->document(), translation);
   --internalEdits_;
-  Bounds.Bounds = reading.Content.Bounds;
+  Bounds.Bounds = reading.content.bounds;
   if (!Bounds.Bounds.empty()) SyncOn = true;
   for (int which : {kSideOriginal, kSideTranslation}) {
-    side(which).lastLength = MapLength(*editorOf(which)->document());
+    side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
-  SetHeader(reading.Content.Header);
+  SetHeader(reading.content.header);
   return true;
 }
 
@@ -740,7 +748,7 @@ TfrText::PrintPreviewRunner& previewRunner() {
 }
 }  // namespace
 
-void TfrText::SetPrintPreviewRunner(PrintPreviewRunner runner) { previewRunner() = std::move(runner); }
+void TfrText::setPrintPreviewRunner(PrintPreviewRunner runner) { previewRunner() = std::move(runner); }
 
 int TfrText::PrintOriginal(const QString& title) {
   ClearHighlight();

@@ -23,7 +23,7 @@ using namespace shell;
 
 namespace {
 
-QString mapText(const QTextEdit* e) { return MapText(*e->document()); }
+QString editorMapText(const QTextEdit* e) { return mapText(*e->document()); }
 
 QString boundsText(const TVrnSentenceBounds& m) {
   QStringList parts;
@@ -101,15 +101,15 @@ private slots:
   void positionsConvertBetweenEditorAndMap() {
     QTextDocument doc;
     doc.setPlainText(QStringLiteral("ab\ncd\n\nef"));
-    QCOMPARE(MapText(doc), QStringLiteral("ab\r\ncd\r\n\r\nef"));
-    QCOMPARE(MapLength(doc), 12);
+    QCOMPARE(mapText(doc), QStringLiteral("ab\r\ncd\r\n\r\nef"));
+    QCOMPARE(mapLength(doc), 12);
     const QList<QPair<int, int>> editorToMap = {{0, 0}, {2, 2}, {3, 4}, {5, 6}, {6, 8}, {7, 10}, {9, 12}, {99, 12}};
-    for (const auto& [editor, map] : editorToMap) QCOMPARE(EditorToMapPosition(doc, editor), map);
+    for (const auto& [editor, map] : editorToMap) QCOMPARE(editorToMapPosition(doc, editor), map);
     // Inside a CR LF pair or past the end: the nearest position before.
     const QList<QPair<int, int>> mapToEditor = {{-3, 0}, {0, 0}, {2, 2}, {3, 2}, {4, 3}, {6, 5}, {7, 5},
                                                 {8, 6},  {9, 6}, {10, 7}, {12, 9}, {99, 9}};
-    for (const auto& [map, editor] : mapToEditor) QCOMPARE(MapToEditorPosition(doc, map), editor);
-    QCOMPARE(MapLengthOf(u"a\u2029b"), 4);
+    for (const auto& [map, editor] : mapToEditor) QCOMPARE(mapToEditorPosition(doc, map), editor);
+    QCOMPARE(mapLengthOf(u"a\u2029b"), 4);
   }
 
   void deliveryFillsBothSidesTheMapAndTheMarks() {
@@ -119,16 +119,16 @@ private slots:
     t.engine.unknownWords = {u"cat", u"qwerty", u"q"};
     t.run(pane);
 
-    QCOMPARE(mapText(pane.reTranslation), pane.GetOriginalText().toUpper());
+    QCOMPARE(editorMapText(pane.reTranslation), pane.GetOriginalText().toUpper());
     QCOMPARE(pane.reTranslation->document()->blockCount(), 2);
     TVrnSentenceBounds expected;
     for (const auto& d : t.engine.deliveries)
       AddSentenceBound(expected, d.sourceStart, d.sourceEnd, d.translationStart, d.translationEnd);
     QCOMPARE(t.engine.deliveries.size(), size_t(3));
-    QVERIFY(pane.GetBounds() == expected);
-    QVERIFY(pane.GetSyncOn());
+    QVERIFY(pane.bounds() == expected);
+    QVERIFY(pane.isSyncOn());
     // One-letter words are not marked; a word given with every sentence is listed once.
-    QCOMPARE(pane.GetMarkedWords(), QStringList({"cat", "qwerty"}));
+    QCOMPARE(pane.markedWords(), QStringList({"cat", "qwerty"}));
 
     for (QTextEdit* e : {static_cast<QTextEdit*>(pane.reOriginal), static_cast<QTextEdit*>(pane.reTranslation)}) {
       const QString text = e->document()->toPlainText();
@@ -150,9 +150,9 @@ private slots:
       pane.reOriginal->setPlainText(QString(length - 1, u'a') + u'.');
       Translator t(pane);
       t.run(pane);
-      QCOMPARE(MapLength(*pane.reTranslation->document()), length);
-      QCOMPARE(pane.GetSyncOn(), length <= kMaxMappedTranslation);
-      QCOMPARE(pane.GetBounds().Bounds.empty(), length > kMaxMappedTranslation);
+      QCOMPARE(mapLength(*pane.reTranslation->document()), length);
+      QCOMPARE(pane.isSyncOn(), length <= kMaxMappedTranslation);
+      QCOMPARE(pane.bounds().Bounds.empty(), length > kMaxMappedTranslation);
     }
   }
 
@@ -163,7 +163,7 @@ private slots:
     t.run(pane);
     putCaret(pane.reOriginal, 2);
     QVERIFY(pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal));  // also the first pair
-    QCOMPARE(pane.GetHighlightedPair(), 0);
+    QCOMPARE(pane.highlightedPair(), 0);
     QCOMPARE(pane.reTranslation->extraSelections().size(), 1);
     QCOMPARE(pane.reTranslation->extraSelections()[0].cursor.selectionEnd(), 9);
     QCOMPARE(pane.reTranslation->extraSelections()[0].format.background().color(), kHighlightColor);
@@ -171,7 +171,7 @@ private slots:
 
     putCaret(pane.reOriginal, 12);
     QVERIFY(pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal));
-    QCOMPARE(pane.GetHighlightedPair(), 1);
+    QCOMPARE(pane.highlightedPair(), 1);
     QCOMPARE(pane.reOriginal->extraSelections()[0].cursor.selectionStart(), 9);
     QCOMPARE(pane.reTranslation->textCursor().position(), 9);
 
@@ -187,25 +187,25 @@ private slots:
     pane.reOriginal->setPlainText(QStringLiteral("One cat. Two dogs. Three."));
     Translator t(pane);
     t.run(pane);
-    QCOMPARE(boundsText(pane.GetBounds()), QStringLiteral("0,9 0,9 | 9,19 9,19 | 19,25 19,25"));
+    QCOMPARE(boundsText(pane.bounds()), QStringLiteral("0,9 0,9 | 9,19 9,19 | 19,25 19,25"));
 
     putCaret(pane.reOriginal, 2);
     QTest::keyClick(pane.reOriginal, Qt::Key_X);
-    QCOMPARE(boundsText(pane.GetBounds()), QStringLiteral("0,10 0,9 | 10,20 9,19 | 20,26 19,25"));
+    QCOMPARE(boundsText(pane.bounds()), QStringLiteral("0,10 0,9 | 10,20 9,19 | 20,26 19,25"));
 
     putCaret(pane.reOriginal, 17, 14);  // "dog" typed over by one letter
     QTest::keyClick(pane.reOriginal, Qt::Key_Z);
-    QCOMPARE(boundsText(pane.GetBounds()), QStringLiteral("0,10 0,9 | 10,18 9,19 | 18,24 19,25"));
+    QCOMPARE(boundsText(pane.bounds()), QStringLiteral("0,10 0,9 | 10,18 9,19 | 18,24 19,25"));
 
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     putCaret(pane.reTranslation, 9);  // at a pair's start: the text joins that pair
     pane.Paste(pane.reTranslation);
-    QCOMPARE(boundsText(pane.GetBounds()), QStringLiteral("0,10 0,9 | 10,18 9,22 | 18,24 22,28"));
+    QCOMPARE(boundsText(pane.bounds()), QStringLiteral("0,10 0,9 | 10,18 9,22 | 18,24 22,28"));
 
     putCaret(pane.reOriginal, 1);
     QTest::keyClick(pane.reOriginal, Qt::Key_Backspace);  // the caret ends at the start
-    QVERIFY(!pane.GetSyncOn());
-    QVERIFY(pane.GetBounds().Bounds.empty());
+    QVERIFY(!pane.isSyncOn());
+    QVERIFY(pane.bounds().Bounds.empty());
   }
 
   void breaksSwitchTheMapOff() {
@@ -231,11 +231,11 @@ private slots:
       pane.reOriginal->setPlainText(QStringLiteral("One cat? Two."));
       Translator t(pane);
       t.run(pane);
-      QVERIFY(pane.GetSyncOn());
+      QVERIFY(pane.isSyncOn());
       putCaret(pane.reOriginal, 2);
       pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal);
       c.edit(pane);
-      QVERIFY2(!pane.GetSyncOn(), c.what);
+      QVERIFY2(!pane.isSyncOn(), c.what);
       QVERIFY2(pane.reOriginal->extraSelections().isEmpty(), c.what);
     }
   }
@@ -357,8 +357,8 @@ private slots:
 
     TfrText back;
     QVERIFY(back.LoadFromFile(path));
-    QVERIFY(back.GetSyncOn());
-    QVERIFY(back.GetBounds() == pane.GetBounds());
+    QVERIFY(back.isSyncOn());
+    QVERIFY(back.bounds() == pane.bounds());
     QCOMPARE(platform::documentToRtf(*back.reOriginal->document()),
              platform::documentToRtf(*pane.reOriginal->document()));
     QCOMPARE(platform::documentToRtf(*back.reTranslation->document()),
@@ -366,7 +366,7 @@ private slots:
     QVERIFY(markedAt(back.reTranslation, 4));
     TDocumentHeader h;
     back.GetHeader(h);
-    QCOMPARE(h.Direction(), 1);
+    QCOMPARE(h.direction(), 1);
     // Saved again, the document keeps the creation time of the file it came from.
     QTest::qWait(20);
     QVERIFY(back.SaveToFile(dir.filePath("again.vrd"), 1));
@@ -374,8 +374,8 @@ private slots:
     QVERIFY(third.LoadFromFile(dir.filePath("again.vrd")));
     TDocumentHeader h2;
     third.GetHeader(h2);
-    QCOMPARE(h2.CreationTime(), h.CreationTime());
-    QVERIFY(h2.SaveTime() > h.SaveTime());
+    QCOMPARE(h2.creationTime(), h.creationTime());
+    QVERIFY(h2.saveTime() > h.saveTime());
 
     // A shorter document saved over a longer one ends right after its map.
     TfrText small;
@@ -383,7 +383,7 @@ private slots:
     QVERIFY(small.SaveToFile(path, 0));
     const QByteArray shortBytes = fileBytes(path);
     QVERIFY(shortBytes.size() < bytes.size());
-    QCOMPARE(ReadDocumentFile(std::string_view(shortBytes.constData(), shortBytes.size())).Error,
+    QCOMPARE(readDocumentFile(std::string_view(shortBytes.constData(), shortBytes.size())).error,
              DocumentFileError::None);
     QCOMPARE(shortBytes.size(), 1818 + qsizetype(platform::documentToRtf(*small.reOriginal->document()).size()) +
                                     qsizetype(platform::documentToRtf(*small.reTranslation->document()).size()));
@@ -421,8 +421,8 @@ private slots:
       QVERIFY2(!pane.LoadFromFile(dir.filePath(c.file)), c.file);
       QCOMPARE(log.texts, QStringList{QString::fromUtf8(c.message).arg(dir.filePath(c.file))});
       QCOMPARE(pane.reOriginal->toPlainText(), QStringLiteral("Kept."));
-      QVERIFY(pane.GetBounds().Bounds.empty());
-      QVERIFY(!pane.GetSyncOn());
+      QVERIFY(pane.bounds().Bounds.empty());
+      QVERIFY(!pane.isSyncOn());
       TDocumentHeader h;
       pane.GetHeader(h);
       QVERIFY(h == TDocumentHeader{});
@@ -456,14 +456,34 @@ private slots:
     QCOMPARE(b.charFormat().fontWeight(), int(QFont::Bold));
   }
 
-  void stripHyperlinks() {
+  void hyperlinkStrippingKeepsGroupsWhole() {
     const QList<QPair<std::string, std::string>> cases = {
-        {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt a}})", R"({\field{\*\fldinst {\fldrslt a}})"},
-        {R"(a{\*\fldinst HYPERLINK "x"}b{\*\fldinst HYPERLINK y}c)", R"(a{\*\fldinst b{\*\fldinst c)"},
+        {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt a}})", R"({\field{\*\fldinst }{\fldrslt a}})"},
+        {R"(a{\*\fldinst HYPERLINK "x"}b{\*\fldinst HYPERLINK y}c)", R"(a{\*\fldinst }b{\*\fldinst }c)"},
+        {"{\\*\\fldinst HYPERLINK \"a\\}b\" {\\*\\datafield 00}}x", "{\\*\\fldinst }x"},
         {R"(a{\*\fldinst HYPERLINK no brace)", R"(a{\*\fldinst HYPERLINK no brace)"},
         {"plain", "plain"},
     };
-    for (const auto& [in, out] : cases) QCOMPARE(StripHyperlinks(in), out);
+    for (const auto& [in, out] : cases) QCOMPARE(shell::stripHyperlinks(in), out);
+  }
+
+  // A pasted hyperlink keeps its shown text and its formatting.
+  void pastingAHyperlinkKeepsItsTextAndFormat() {
+    TfrText pane;
+    pane.reOriginal->setPlainText(QStringLiteral("See ."));
+    auto* data = new QMimeData;
+    data->setData("text/rtf", "{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue255;}"
+                              "{\\field{\\*\\fldinst HYPERLINK \"http://example.com/\" }"
+                              "{\\fldrslt {\\ul\\cf1\\b link}}}}");
+    data->setText(QStringLiteral("link"));
+    QApplication::clipboard()->setMimeData(data);
+    putCaret(pane.reOriginal, 4);
+    pane.Paste(pane.reOriginal);
+    QCOMPARE(pane.reOriginal->toPlainText(), QStringLiteral("See link."));
+    QTextCursor c(pane.reOriginal->document());
+    c.setPosition(6);
+    QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
+    QCOMPARE(c.charFormat().foreground().color(), QColor(0, 0, 255));
   }
 };
 
