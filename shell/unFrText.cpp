@@ -3,6 +3,7 @@
 #include "platform/RtfTextDocument.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
+#include "shell/EditDifference.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnMessages.h"
 #include "shell/WinColor.h"
@@ -283,29 +284,23 @@ void TfrText::editorChanged(int which, int position, int removed, int added) {
     if (doc->isEmpty()) editor->setCurrentCharFormat(QTextCharFormat());
     if (SyncOn) {
       const QString now = rawText(*doc);
-      QString gone = s.shadow.mid(position, removed);
-      QString came = now.mid(position, added);
-      const bool consistent = s.shadow.size() - gone.size() + came.size() == now.size();
-      // A change that also touched formats reports unchanged characters around the
-      // edit; only what differs counts.
-      int head = 0;
-      while (head < gone.size() && head < came.size() && gone[head] == came[head]) ++head;
-      int tail = 0;
-      while (tail < gone.size() - head && tail < came.size() - head &&
-             gone[gone.size() - 1 - tail] == came[came.size() - 1 - tail])
-        ++tail;
-      gone = gone.mid(head, gone.size() - head - tail);
-      came = came.mid(head, came.size() - head - tail);
-      const int at = position + head;
-      TextEdit edit;
-      edit.position = editorToMapPosition(*doc, at);
-      edit.removed = mapLengthOf(gone);
-      edit.added = mapLengthOf(came);
-      edit.removedHasBreak = hasSentenceBreak(gone);
-      edit.addedHasBreak = hasSentenceBreak(came);
-      edit.selectionRemoved = s.lastSelLength > 0 && removed > 0 && position == s.lastSelStart &&
-                              removed >= s.lastSelLength;
-      if (!consistent || !adjustSentenceBounds(Bounds, which, edit)) StopSync();
+      const bool overSelection = replacesSelection(s.lastSelStart, s.lastSelLength, position, removed);
+      const auto change = editOf(s.shadow.toStdU16String(), now.toStdU16String(), position, removed, added,
+                                 overSelection);
+      if (!change) {
+        StopSync();
+      } else {
+        const QString gone = QString::fromStdU16String(change->removed);
+        const QString came = QString::fromStdU16String(change->added);
+        TextEdit edit;
+        edit.position = editorToMapPosition(*doc, change->position);
+        edit.removed = mapLengthOf(gone);
+        edit.added = mapLengthOf(came);
+        edit.removedHasBreak = hasSentenceBreak(gone);
+        edit.addedHasBreak = hasSentenceBreak(came);
+        edit.selectionRemoved = overSelection;
+        if (!adjustSentenceBounds(Bounds, which, edit)) StopSync();
+      }
     }
     // Typing inside a marked word does not carry the mark on.
     if (isMarked(editor)) {

@@ -214,6 +214,8 @@ private slots:
         {"a full stop typed", [](TfrText& p) { putCaret(p.reOriginal, 4); QTest::keyClick(p.reOriginal, Qt::Key_Period); }},
         {"a line break typed", [](TfrText& p) { putCaret(p.reOriginal, 4); QTest::keyClick(p.reOriginal, Qt::Key_Return); }},
         {"a selection with '?' typed over", [](TfrText& p) { putCaret(p.reTranslation, 10, 6); QTest::keyClick(p.reTranslation, Qt::Key_A); }},
+        // "cat?" selected and "?" typed: the typed break is seen, not trimmed away.
+        {"a break typed over a selected break", [](TfrText& p) { putCaret(p.reOriginal, 8, 4); QTest::keyClicks(p.reOriginal, "?"); }},
         {"a text with a full stop pasted", [](TfrText& p) {
            QApplication::clipboard()->setText(QStringLiteral("x. y"));
            putCaret(p.reOriginal, 2);
