@@ -19,9 +19,6 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
-// The start number of a numbered list, kept on the list's format (the editor
-// itself numbers every list from 1).
-constexpr int kListStartProperty = QTextFormat::UserProperty + 1;
 // Pictures are document resources named by their bytes' digest.
 const QString kPictureScheme = QStringLiteral("varonel-picture");
 

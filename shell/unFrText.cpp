@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -51,6 +52,39 @@ QTextCharFormat wordMark() {
   f.setUnderlineColor(kWordMarkColor);
   return f;
 }
+
+// Two letters are the same in any letter case when Azerbaijani and Turkish pair
+// them (I with ı, İ with i) or when other languages do (I with i): "BAKI" is
+// "Bakı", "izmir" is "İzmir", "INSERT" is "insert".
+bool isSameLetterInAnyCase(QChar a, QChar b) {
+  if (a == b) return true;
+  const auto azLower = [](QChar c) {
+    if (c == u'I') return QChar(u'\u0131');
+    if (c == u'\u0130') return QChar(u'i');
+    return c.toLower();
+  };
+  return azLower(a) == azLower(b) || a.toLower() == b.toLower();
+}
+
+bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+}  // namespace
+
+int findWholeWord(QStringView text, QStringView word, int from) {
+  const qsizetype length = word.size();
+  if (length == 0) return -1;
+  for (qsizetype at = std::max(0, from); at + length <= text.size(); ++at) {
+    if (!isSameLetterInAnyCase(text[at], word[0])) continue;
+    if (at > 0 && isWordCharacter(text[at - 1])) continue;
+    if (at + length < text.size() && isWordCharacter(text[at + length])) continue;
+    qsizetype k = 1;
+    while (k < length && isSameLetterInAnyCase(text[at + k], word[k])) ++k;
+    if (k == length) return static_cast<int>(at);
+  }
+  return -1;
+}
+
+namespace {
 
 bool isMarkFormat(const QTextCharFormat& f) {
   return f.underlineStyle() == QTextCharFormat::WaveUnderline &&
@@ -353,9 +387,19 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   QTextCursor target(reTranslation->document());
   target.movePosition(QTextCursor::End);
 
-  // The translation takes the paragraph and character format of its source.
-  const QTextBlockFormat sourceBlock = source.blockFormat();
-  if (sourceBlock != target.blockFormat()) target.setBlockFormat(sourceBlock);
+  // The translation takes the paragraph and character format of its source. A
+  // list is no part of Qt's paragraph format (only a link to the list object of the
+  // paragraph's own document), so numbering and bullets are carried on their own.
+  QTextBlockFormat sourceBlock = source.blockFormat();
+  sourceBlock.clearProperty(QTextFormat::ObjectIndex);
+  QTextBlockFormat targetBlock = target.blockFormat();
+  targetBlock.clearProperty(QTextFormat::ObjectIndex);
+  if (sourceBlock != targetBlock) {
+    QTextList* list = target.currentList();
+    target.setBlockFormat(sourceBlock);
+    if (list) list->add(target.block());
+  }
+  carryList(source, target);
   QTextCharFormat typing = target.charFormat();
   const QTextCharFormat sourceChar = source.charFormat();
   if (sourceChar.foreground() != typing.foreground() ||
@@ -385,6 +429,33 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
     reTranslation->viewport()->repaint();
     setUpdateLock(true);
   }
+}
+
+// The translation's paragraph at the end joins a list of the source paragraph's
+// style: the list of the paragraph before it when that has the style, else a new
+// one; it leaves any list when the source paragraph has none.
+void TfrText::carryList(const QTextCursor& source, QTextCursor& target) {
+  const QTextList* sourceList = source.currentList();
+  QTextList* targetList = target.currentList();
+  const QTextBlock block = target.block();
+  if (!sourceList) {
+    if (targetList) targetList->remove(block);
+    return;
+  }
+  const QTextListFormat::Style style = sourceList->format().style();
+  if (targetList && targetList->format().style() == style) return;
+  if (targetList) targetList->remove(block);
+  QTextList* previous = block.previous().textList();
+  if (previous && previous->format().style() == style) {
+    previous->add(block);
+    return;
+  }
+  QTextListFormat format;
+  format.setStyle(style);
+  for (const int property : {int(QTextFormat::ListIndent), platform::kListStartProperty})
+    if (sourceList->format().hasProperty(property))
+      format.setProperty(property, sourceList->format().property(property));
+  target.createList(format);
 }
 
 void TfrText::PrepareForTranslation() {
@@ -431,14 +502,14 @@ void TfrText::markWords() {
   const QTextCharFormat mark = wordMark();
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
+    const QString text = doc->toRawText();
     for (const QString& word : MarkedWords) {
-      int from = 0;
-      while (true) {
-        const QTextCursor hit = doc->find(word, from, QTextDocument::FindWholeWords);
-        if (hit.isNull()) break;
-        QTextCursor c(hit);
+      for (int at = findWholeWord(text, word, 0); at >= 0;
+           at = findWholeWord(text, word, at + static_cast<int>(word.size()) + 1)) {
+        QTextCursor c(doc);
+        c.setPosition(at);
+        c.setPosition(at + static_cast<int>(word.size()), QTextCursor::KeepAnchor);
         c.mergeCharFormat(mark);
-        from = hit.selectionEnd() + 1;
       }
     }
     QTextCursor c = e->textCursor();

@@ -23,6 +23,7 @@
 
 class QMimeData;
 class QSplitter;
+class QTextCursor;
 class QTextDocument;
 
 namespace shell {
@@ -58,6 +59,10 @@ constexpr int kMaxMappedTranslation = 30000;
 // whole (the link's shown text follows in its own group). An occurrence whose group
 // is never closed ends the stripping.
 std::string stripHyperlinks(std::string rtf);
+
+// The first place from `from` on where the word stands as a whole word in any
+// letter case, with the Azerbaijani and Turkish pairs I/ı and İ/i; -1 when none.
+int findWholeWord(QStringView text, QStringView word, int from);
 
 class TfrText : public QWidget {
   Q_OBJECT
@@ -151,6 +156,7 @@ private:
   void editorChanged(int which, int position, int removed, int added);
   void selectionChanged(int which);
   void refreshShadow(int which);
+  void carryList(const QTextCursor& source, QTextCursor& target);
   void applyZoom();
   void setUpdateLock(bool locked);
   void markWords();

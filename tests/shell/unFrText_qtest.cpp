@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 
 using namespace shell;
 
@@ -389,6 +390,130 @@ private slots:
              DocumentFileError::None);
     QCOMPARE(shortBytes.size(), 1818 + qsizetype(platform::documentToRtf(*small.reOriginal->document()).size()) +
                                     qsizetype(platform::documentToRtf(*small.reTranslation->document()).size()));
+  }
+
+  // A new document is saved with the time of each save as its creation time, until
+  // it has been read back from a file.
+  void aNewDocumentTakesEachSaveTimeAsItsCreationTime() {
+    QTemporaryDir dir;
+    TfrText pane;
+    pane.reOriginal->setPlainText(QStringLiteral("x"));
+    QVERIFY(pane.SaveToFile(dir.filePath("a.vrd"), 0));
+    QTest::qWait(20);
+    QVERIFY(pane.SaveToFile(dir.filePath("b.vrd"), 0));
+    double created[2];
+    for (int i = 0; i < 2; ++i) {
+      const QByteArray bytes = fileBytes(dir.filePath(i == 0 ? "a.vrd" : "b.vrd"));
+      const auto reading = readDocumentFile(std::string_view(bytes.constData(), bytes.size()));
+      QCOMPARE(reading.content.header.creationTime(), reading.content.header.saveTime());
+      created[i] = reading.content.header.creationTime();
+    }
+    QVERIFY(created[1] > created[0]);
+  }
+
+  // A document file with an empty map leaves the map's state as it was.
+  void readingAnEmptyMapKeepsTheSyncState() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.vrd");
+    TfrText empty;
+    empty.reOriginal->setPlainText(QStringLiteral("No map."));
+    QVERIFY(empty.SaveToFile(path, 0));
+    for (const bool translated : {false, true}) {
+      TfrText pane;
+      pane.reOriginal->setPlainText(QStringLiteral("One. Two."));
+      if (translated) {
+        Translator t(pane);
+        t.run(pane);
+      }
+      QCOMPARE(pane.isSyncOn(), translated);
+      QVERIFY(pane.LoadFromFile(path));
+      QCOMPARE(pane.isSyncOn(), translated);
+      QCOMPARE(pane.GetOriginalText(), QStringLiteral("No map."));
+    }
+  }
+
+  // A picture is one character of the text: the map's positions after it, as
+  // reported by an engine or read from a file, fall on the right sentences, and the
+  // picture survives the document file.
+  void aPictureCountsAsOneCharacter() {
+    const std::string png =
+        "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000d49444154789c63f8"
+        "cf0004ff01070001ffe2239e590000000049454e44ae426082";
+    DocumentFileContent content;
+    content.originalRtf = "{\\rtf1 {\\pict\\pngblip " + png + "} One. Two.\\par}";
+    content.translationRtf = "{\\rtf1 Bir. Iki.\\par}";
+    // "\uFFFC One. Two.": "One. " is 1..6, "Two." 7..11.
+    content.bounds = {{1, 7, 0, 5}, {7, 11, 5, 9}};
+    BuildHeader(content.header, u"p.vrd", 0, currentOleDate());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.vrd");
+    writeBytes(path, QByteArray::fromStdString(writeDocumentFile(content)));
+
+    TfrText pane;
+    QVERIFY(pane.LoadFromFile(path));
+    QCOMPARE(pane.GetOriginalText(), QStringLiteral("\uFFFC One. Two."));
+    putCaret(pane.reOriginal, 8);
+    QVERIFY(pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal));
+    QCOMPARE(pane.reOriginal->extraSelections().value(0).cursor.selectedText(), QStringLiteral("Two."));
+    QCOMPARE(pane.reTranslation->extraSelections().value(0).cursor.selectedText(), QStringLiteral("Iki."));
+
+    // Translated again, the engine's positions count the picture as the map does.
+    Translator t(pane);
+    t.run(pane);
+    QCOMPARE(t.engine.deliveries.size(), size_t(2));
+    putCaret(pane.reOriginal, 8);
+    QVERIFY(pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal));
+    QCOMPARE(pane.reOriginal->extraSelections().value(0).cursor.selectedText(), QStringLiteral("Two."));
+
+    QVERIFY(pane.SaveToFile(path, 0));
+    TfrText back;
+    QVERIFY(back.LoadFromFile(path));
+    QTextCursor c(back.reOriginal->document());
+    c.setPosition(1);
+    QVERIFY(c.charFormat().isImageFormat());
+  }
+
+  // Numbering and bullets of a source paragraph go over to its translation.
+  void listsAreCarriedToTheTranslation() {
+    TfrText pane;
+    platform::setDocumentFromRtf(*pane.reOriginal->document(),
+                                 "{\\rtf1 Plain.\\par{\\*\\pn\\pnlvlblt}One.\\par Two.\\par"
+                                 "\\pard{\\*\\pn\\pnlvlbody\\pndec}Three.\\par\\pard Four.\\par}");
+    Translator t(pane);
+    t.run(pane);
+    const QTextDocument* doc = pane.reTranslation->document();
+    QCOMPARE(doc->blockCount(), 5);
+    const auto styleOf = [doc](int block) {
+      const QTextList* list = doc->findBlockByNumber(block).textList();
+      return list ? int(list->format().style()) : 0;
+    };
+    QCOMPARE(styleOf(0), 0);
+    QCOMPARE(styleOf(1), int(QTextListFormat::ListDisc));
+    QCOMPARE(styleOf(2), int(QTextListFormat::ListDisc));
+    QCOMPARE(styleOf(3), int(QTextListFormat::ListDecimal));
+    QCOMPARE(styleOf(4), 0);
+    QVERIFY(doc->findBlockByNumber(1).textList() == doc->findBlockByNumber(2).textList());
+  }
+
+  // Unknown words are marked in any letter case, with I/ı and İ/i paired.
+  void wordMarksPairAzerbaijaniCases() {
+    struct Case { const char16_t* text; const char16_t* word; int from; int at; };
+    const Case kCases[] = {
+        {u"Gəl BAKI!", u"Bakı", 0, 4},      {u"izmir və", u"İzmir", 0, 0},
+        {u"an INSERT", u"insert", 0, 3},    {u"ki kı", u"kı", 0, 3},
+        {u"Bakılı Bakı", u"Bakı", 0, 7},    {u"Bakı Bakı", u"Bakı", 1, 5},
+        {u"xBakı", u"Bakı", 0, -1},         {u"", u"a", 0, -1},
+    };
+    for (const Case& c : kCases)
+      QCOMPARE(findWholeWord(QStringView(c.text), QStringView(c.word), c.from), c.at);
+
+    TfrText pane;
+    pane.reOriginal->setPlainText(QStringLiteral("Bakı və BAKI. İzmir və izmir."));
+    Translator t(pane);
+    t.engine.unknownWords = {u"Bakı", u"İzmir"};
+    t.run(pane);
+    for (const int at : {0, 8, 14, 23}) QVERIFY2(markedAt(pane.reOriginal, at), QByteArray::number(at));
+    QVERIFY(!markedAt(pane.reOriginal, 5));
   }
 
   void damagedDocumentFilesAreRefusedAndChangeNothing() {
