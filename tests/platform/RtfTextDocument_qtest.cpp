@@ -5,6 +5,7 @@
 #include "platform/rtf/RtfWriter.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QUrl>
 #include <QTextBlock>
@@ -98,6 +99,20 @@ private slots:
     const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(image.name()));
     QCOMPARE(resource.toByteArray(), png);
     QCOMPARE(QImage::fromData(resource.toByteArray()).size(), QSize(2, 1));
+    // The editor draws it: red on the left half of the picture, blue on the right.
+    QImage drawn(200, 40, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+      QPainter painter(&drawn);
+      doc.drawContents(&painter);
+    }
+    int red = 0, blue = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x) {
+        red += drawn.pixel(x, y) == qRgb(255, 0, 0);
+        blue += drawn.pixel(x, y) == qRgb(0, 0, 255);
+      }
+    QVERIFY(red >= 50 && blue >= 50);
 
     const rtf::Document model = toRtfModel(doc);
     QCOMPARE(model.paragraphs.size(), size_t(2));
