@@ -9,42 +9,20 @@ std::u16string Utf8ToWide(std::string_view s) {
   out.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    char32_t cp = 0;
-    int extra = 0;
-    if (b < 0x80) {
-      cp = b;
-    } else if (b >= 0xC2 && b < 0xE0) {
-      cp = b & 0x1Fu, extra = 1;
-    } else if (b >= 0xE0 && b < 0xF0) {
-      cp = b & 0x0Fu, extra = 2;
-    } else if (b >= 0xF0 && b < 0xF5) {
-      cp = b & 0x07u, extra = 3;
-    } else {
+    const Utf8Char c = decodeUtf8(s, i);
+    if (c.length == 0) {
       out.push_back(u'\uFFFD');
       ++i;
       continue;
     }
-    bool ok = i + static_cast<std::size_t>(extra) < s.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const unsigned char c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xC0u) != 0x80u) ok = false;
-      else cp = (cp << 6) | (c & 0x3Fu);
-    }
-    const bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-    if (!ok || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(u'\uFFFD');
-      ++i;
-      continue;
-    }
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    if (c.code >= 0x10000) {
+      const char32_t above = c.code - 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (above >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (above & 0x3FF)));
     } else {
-      out.push_back(static_cast<char16_t>(cp));
+      out.push_back(static_cast<char16_t>(c.code));
     }
-    i += static_cast<std::size_t>(extra) + 1;
+    i += c.length;
   }
   return out;
 }

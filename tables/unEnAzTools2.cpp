@@ -5,21 +5,9 @@
 
 namespace vrn {
 
-std::u16string AzToWide(std::string_view form) {
-  std::u16string out(form.size(), u'\0');
-  for (std::size_t i = 0; i < form.size(); ++i)
-    out[i] = AzLetterOfByte(static_cast<unsigned char>(form[i]));
-  return out;
-}
+std::u16string AzToWide(std::string_view form) { return azFormToWide(form); }
 
-std::string WideToAz(std::u16string_view wide) {
-  std::string out(wide.size(), '\0');
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    const int letter = AzByteOfLetter(wide[i]);
-    out[i] = static_cast<char>(letter >= 0 ? letter : (wide[i] & 0xFF));
-  }
-  return out;
-}
+std::string WideToAz(std::u16string_view wide) { return wideToAzForm(wide); }
 
 std::string LowerCaseAz(std::string_view s) {
   std::string out(s);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 using namespace vrn;
@@ -51,4 +52,35 @@ TEST(Text, MalformedUtf8BecomesReplacementCharacters) {
   };
   for (const auto& c : kCases) EXPECT_EQ(Utf8ToWide(c.in), c.out) << c.in;
   EXPECT_EQ(WideToUtf8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");
+}
+
+TEST(Text, DecodeUtf8GivesCodeAndLengthOrRefuses) {
+  struct Case { std::string_view in; char32_t code; std::size_t length; };
+  constexpr Case kCases[] = {
+      {"a", U'a', 1},           {"\xC9\x99", U'\u0259', 2}, {"\xE2\x82\xAC", U'\u20AC', 3},
+      {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
+      {"\x80", 0, 0},           // continuation byte without a lead
+      {"\xC9", 0, 0},           // cut off by the end
+      {"\xC9z", 0, 0},          // continuation missing
+      {"\xC1\xBF", 0, 0},       // overlong
+      {"\xED\xB0\x80", 0, 0},   // surrogate
+      {"\xF4\x90\x80\x80", 0, 0},  // beyond U+10FFFF
+      {"\xF8\x88\x80\x80\x80", 0, 0},
+  };
+  for (const auto& c : kCases) {
+    const Utf8Char got = decodeUtf8(c.in, 0);
+    EXPECT_EQ(got.length, c.length) << c.in;
+    if (c.length == 0) continue;
+    EXPECT_EQ(static_cast<std::uint32_t>(got.code), static_cast<std::uint32_t>(c.code)) << c.in;
+  }
+  static_assert(decodeUtf8("x\xC9\x99", 1).length == 2, "usable while compiling");
+}
+
+TEST(Text, HexDigitValue) {
+  for (char c = '0'; c <= '9'; ++c) EXPECT_EQ(hexDigitValue(c), c - '0');
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(hexDigitValue(static_cast<char>('a' + k)), 10 + k);
+    EXPECT_EQ(hexDigitValue(static_cast<char>('A' + k)), 10 + k);
+  }
+  for (char c : {'g', 'G', ' ', '/', ':', '@', '`', '\0', '\xC9'}) EXPECT_EQ(hexDigitValue(c), -1) << int(c);
 }
