@@ -137,15 +137,15 @@ TVrnRichEdit::TVrnRichEdit(QWidget* parent) : QTextEdit(parent) {
 }
 
 QMimeData* TVrnRichEdit::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
+  auto* mime = new QMimeData;
   const QTextCursor cursor = textCursor();
   QString text = cursor.selectedText();
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   text.replace(QChar::LineSeparator, u'\n');
-  data->setText(text);
-  data->setData(rtfMime(),
+  mime->setText(text);
+  mime->setData(rtfMime(),
                 QByteArray::fromStdString(platform::rtf::writeRtf(platform::toRtfModel(cursor))));
-  return data;
+  return mime;
 }
 
 bool TVrnRichEdit::canInsertFromMimeData(const QMimeData* source) const {

@@ -275,7 +275,7 @@ void applyKeyStream(char* data, std::size_t size) {
   for (; i < cached; ++i) data[i] ^= key[i];
   if (size == cached) return;
   KeyStream rest = keyStreamCache().after;
-  for (std::size_t i = cached; i < size; ++i) data[i] ^= static_cast<char>(rest.next());
+  for (std::size_t k = cached; k < size; ++k) data[k] ^= static_cast<char>(rest.next());
 }
 
 VrnContents readVrn(const std::filesystem::path& file) {

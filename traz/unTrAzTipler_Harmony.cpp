@@ -75,7 +75,8 @@ int TrAzMFClass(std::string_view Text) {
   return error == std::errc() && end == value.data() + value.size() ? number : 0;
 }
 
-std::string alternateFinalConsonant(std::string text, std::string_view next, std::string_view code) {
+std::string alternateFinalConsonant(std::string text, [[maybe_unused]] std::string_view next,
+                                    [[maybe_unused]] std::string_view code) {
   return text;
 }
 

@@ -47,7 +47,9 @@ TEST(unEnAzTools2, BytesBelow192StandForThemselves) {
     // An ASCII letter other than w reads back as the letter of the form.
     const bool letter = std::isalpha(b) && b != 'w' && b != 'W';
     EXPECT_EQ(static_cast<unsigned char>(WideToAz(wide)[0]) >= 192, letter) << b;
-    if (!letter) EXPECT_EQ(WideToAz(wide), one) << b;
+    if (!letter) {
+      EXPECT_EQ(WideToAz(wide), one) << b;
+    }
   }
 }
 

@@ -43,7 +43,9 @@ void expectTokens(const std::string& piece, const std::vector<Token>& expected) 
     EXPECT_EQ(words[i].Separator, expected[i].separator);
     EXPECT_EQ(words[i].CaseClass, expected[i].caseClass);
     EXPECT_EQ(words[i].Form == kOrig, expected[i].foreign);
-    if (!expected[i].foreign) EXPECT_EQ(words[i].Form, vrn::AzFromUtf8(expected[i].source));
+    if (!expected[i].foreign) {
+      EXPECT_EQ(words[i].Form, vrn::AzFromUtf8(expected[i].source));
+    }
     EXPECT_FALSE(words[i].NotFound);
     EXPECT_TRUE(words[i].Translation.empty());
   }
