@@ -7,7 +7,7 @@ namespace vrn {
 std::u16string azFormToWide(std::string_view form) {
   std::u16string out(form.size(), u'\0');
   for (std::size_t i = 0; i < form.size(); ++i)
-    out[i] = AzLetterOfByte(static_cast<unsigned char>(form[i]));
+    out[i] = azLetterOfByte(static_cast<unsigned char>(form[i]));
   return out;
 }
 
@@ -23,10 +23,10 @@ std::string wideToAzForm(std::u16string_view wide, bool* allHeld) {
   return out;
 }
 
-std::string AzFromUtf8(std::string_view utf8, bool* ok) {
-  return wideToAzForm(Utf8ToWide(utf8), ok);
+std::string azFromUtf8(std::string_view utf8, bool* ok) {
+  return wideToAzForm(utf8ToWide(utf8), ok);
 }
 
-std::string AzToUtf8(std::string_view form) { return WideToUtf8(azFormToWide(form)); }
+std::string azToUtf8(std::string_view form) { return wideToUtf8(azFormToWide(form)); }
 
 }  // namespace vrn

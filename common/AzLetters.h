@@ -34,14 +34,14 @@ inline constexpr std::array<char16_t, 32> kAzSmalls = {
 };
 
 // The letter a byte stands for; bytes below 192 stand for the code point of the same value.
-constexpr char16_t AzLetterOfByte(unsigned char b) {
+constexpr char16_t azLetterOfByte(unsigned char b) {
   if (b >= kAzFirstSmall) return kAzSmalls[b - kAzFirstSmall];
   if (b >= kAzFirstCapital) return kAzCapitals[b - kAzFirstCapital];
   return b;
 }
 
 // The byte of an Azerbaijani letter, or -1 when `c` is not one of the 64 letters.
-constexpr int AzByteOfLetter(char16_t c) {
+constexpr int azByteOfLetter(char16_t c) {
   for (std::size_t i = 0; i < kAzCapitals.size(); ++i) {
     if (kAzCapitals[i] == c) return kAzFirstCapital + static_cast<int>(i);
     if (kAzSmalls[i] == c) return kAzFirstSmall + static_cast<int>(i);
@@ -54,12 +54,12 @@ constexpr int AzByteOfLetter(char16_t c) {
 // a byte that is not the character's own letter would read back as a letter).
 constexpr int azFormByteOf(char32_t c) {
   if (c > 0xFFFF) return -1;
-  const int letter = AzByteOfLetter(static_cast<char16_t>(c));
+  const int letter = azByteOfLetter(static_cast<char16_t>(c));
   if (letter >= 0) return letter;
   return c < kAzFirstCapital ? static_cast<int>(c) : -1;
 }
 
-// The form's bytes as UTF-16: each byte its letter (AzLetterOfByte), one character
+// The form's bytes as UTF-16: each byte its letter (azLetterOfByte), one character
 // per byte.
 std::u16string azFormToWide(std::string_view form);
 // UTF-16 text in the form: each letter its byte, every other code unit its low 8
@@ -70,10 +70,10 @@ std::string wideToAzForm(std::u16string_view wide, bool* allHeld = nullptr);
 // Azerbaijani text written in UTF-8 (as in source literals and table sources), in
 // the letter form. A character that is neither a letter nor below code 192 is
 // refused: `ok` is cleared and its low byte stands in its place.
-std::string AzFromUtf8(std::string_view utf8, bool* ok = nullptr);
+std::string azFromUtf8(std::string_view utf8, bool* ok = nullptr);
 
 // The form bytes back as UTF-8, for messages, logs and table dumps.
-std::string AzToUtf8(std::string_view form);
+std::string azToUtf8(std::string_view form);
 
 // A UTF-8 literal turned into the letter form while compiling; a malformed sequence
 // or a character the form cannot hold does not compile. The engines write the

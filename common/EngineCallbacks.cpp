@@ -32,7 +32,7 @@ void DebugSentenceBegin(void*) {}
 void DebugShowErrors(void*, const std::u16string&) {}
 void DebugStage(void*, int) {}
 
-EngineCallbacks SetEngineCallbacks(EngineCallbacks callbacks) {
+EngineCallbacks setEngineCallbacks(EngineCallbacks callbacks) {
   return std::exchange(installed(), std::move(callbacks));
 }
 

@@ -36,12 +36,12 @@ void ProcessMessages() {
   if (pumpHook()) pumpHook()();
 }
 
-DialogResult MessageDialog(std::u16string_view text, DialogType type, unsigned buttons) {
+DialogResult messageDialog(std::u16string_view text, DialogType type, unsigned buttons) {
   if (dialogHook()) return dialogHook()(text, type, buttons);
   return defaultAnswer(buttons);
 }
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path programFolder() {
   if (!programFolderSetting().empty()) return programFolderSetting();
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -49,14 +49,14 @@ std::filesystem::path ProgramFolder() {
   return exe.parent_path();
 }
 
-ProcessMessagesHook SetProcessMessagesHook(ProcessMessagesHook hook) {
+ProcessMessagesHook setProcessMessagesHook(ProcessMessagesHook hook) {
   return std::exchange(pumpHook(), std::move(hook));
 }
 
-MessageDialogHook SetMessageDialogHook(MessageDialogHook hook) {
+MessageDialogHook setMessageDialogHook(MessageDialogHook hook) {
   return std::exchange(dialogHook(), std::move(hook));
 }
 
-void SetProgramFolder(std::filesystem::path folder) { programFolderSetting() = std::move(folder); }
+void setProgramFolder(std::filesystem::path folder) { programFolderSetting() = std::move(folder); }
 
 }  // namespace vrn

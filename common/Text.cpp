@@ -4,7 +4,7 @@
 
 namespace vrn {
 
-std::u16string Utf8ToWide(std::string_view s) {
+std::u16string utf8ToWide(std::string_view s) {
   std::u16string out;
   out.reserve(s.size());
   std::size_t i = 0;
@@ -45,7 +45,7 @@ static void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string WideToUtf8(std::u16string_view s) {
+std::string wideToUtf8(std::u16string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -73,13 +73,13 @@ static constexpr std::array<char16_t, 64> kCp1251High = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-char16_t Cp1251ToWideChar(unsigned char b) {
+char16_t cp1251ToWideChar(unsigned char b) {
   if (b < 0x80) return b;
   if (b >= 0xC0) return static_cast<char16_t>(0x0410 + (b - 0xC0));
   return kCp1251High[b - 0x80];
 }
 
-int WideCharToCp1251(char16_t c) {
+int wideCharToCp1251(char16_t c) {
   if (c < 0x80) return c;
   if (c >= 0x0410 && c <= 0x044F) return 0xC0 + (c - 0x0410);
   for (std::size_t i = 0; i < kCp1251High.size(); ++i)
@@ -87,17 +87,17 @@ int WideCharToCp1251(char16_t c) {
   return -1;
 }
 
-std::u16string Cp1251ToWide(std::string_view bytes) {
+std::u16string cp1251ToWide(std::string_view bytes) {
   std::u16string out(bytes.size(), u'\0');
   for (std::size_t i = 0; i < bytes.size(); ++i)
-    out[i] = Cp1251ToWideChar(static_cast<unsigned char>(bytes[i]));
+    out[i] = cp1251ToWideChar(static_cast<unsigned char>(bytes[i]));
   return out;
 }
 
-std::string WideToCp1251(std::u16string_view wide, char replacement) {
+std::string wideToCp1251(std::u16string_view wide, char replacement) {
   std::string out(wide.size(), '\0');
   for (std::size_t i = 0; i < wide.size(); ++i) {
-    const int b = WideCharToCp1251(wide[i]);
+    const int b = wideCharToCp1251(wide[i]);
     out[i] = b < 0 ? replacement : static_cast<char>(b);
   }
   return out;

@@ -54,17 +54,17 @@ constexpr int hexDigitValue(char c) {
 }
 
 // Malformed UTF-8 becomes U+FFFD, one per bad byte.
-std::u16string Utf8ToWide(std::string_view utf8);
+std::u16string utf8ToWide(std::string_view utf8);
 // A lone surrogate becomes U+FFFD.
-std::string WideToUtf8(std::u16string_view wide);
+std::string wideToUtf8(std::u16string_view wide);
 
 // Windows-1251: every byte has a character (the unassigned 0x98 maps to U+0098),
 // so decoding is total and encoding a decoded text gives its bytes back.
-char16_t Cp1251ToWideChar(unsigned char byte);
+char16_t cp1251ToWideChar(unsigned char byte);
 // The byte of a character, or -1 when Windows-1251 has none.
-int WideCharToCp1251(char16_t c);
-std::u16string Cp1251ToWide(std::string_view bytes);
+int wideCharToCp1251(char16_t c);
+std::u16string cp1251ToWide(std::string_view bytes);
 // Characters that Windows-1251 cannot hold become `replacement`.
-std::string WideToCp1251(std::u16string_view wide, char replacement = '?');
+std::string wideToCp1251(std::u16string_view wide, char replacement = '?');
 
 }  // namespace vrn

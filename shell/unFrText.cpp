@@ -63,10 +63,10 @@ QString decodePlainText(const QByteArray& bytes) {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
                               (bytes.size() - 2) / 2);
   if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-  const std::u16string utf16 = vrn::Utf8ToWide(std::string_view(bytes.constData(), bytes.size()));
+  const std::u16string utf16 = vrn::utf8ToWide(std::string_view(bytes.constData(), bytes.size()));
   if (utf16.find(u'\uFFFD') == std::u16string::npos)
     return QString::fromStdU16String(utf16);
-  return QString::fromStdU16String(vrn::Cp1251ToWide(std::string_view(bytes.constData(), bytes.size())));
+  return QString::fromStdU16String(vrn::cp1251ToWide(std::string_view(bytes.constData(), bytes.size())));
 }
 
 QByteArray readWholeFile(const QString& fileName) {

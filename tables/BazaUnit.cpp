@@ -26,12 +26,12 @@ std::u16string formatMessage(std::string_view pattern, std::initializer_list<std
     }
     text += pattern[i];
   }
-  return Utf8ToWide(text);
+  return utf8ToWide(text);
 }
 
 // Shows a load failure and ends the load without a further message.
 [[noreturn]] void failLoad(std::string_view pattern, std::initializer_list<std::string_view> args) {
-  MessageDialog(formatMessage(pattern, args), DialogType::Error, mbOK);
+  messageDialog(formatMessage(pattern, args), DialogType::Error, mbOK);
   throw SilentAbort();
 }
 
@@ -288,7 +288,7 @@ int CountSpaces(std::string_view s) {
   return n;
 }
 
-std::int32_t WholeNumberOf(std::string_view s) {
+std::int32_t wholeNumberOf(std::string_view s) {
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -310,7 +310,7 @@ int TQSSBTable::Compare(std::string_view key, std::string_view cell) const {
 
 int TCommonTableID::Compare(std::string_view key, std::string_view cell) const {
   // By sign: the difference of two 32-bit numbers need not fit in 32 bits.
-  const std::int32_t a = WholeNumberOf(key), b = WholeNumberOf(cell);
+  const std::int32_t a = wholeNumberOf(key), b = wholeNumberOf(cell);
   return (a > b) - (a < b);
 }
 

@@ -45,7 +45,7 @@ vrn::TCommonTable tblSB204;
 vrn::TCommonTable tblInkarElametininIshi;
 vrn::TCommonTableID tblYarimchiqCumleTip;
 
-TEnAzDictionarySets EnAzDictionarySets;
+std::vector<TEnAzDictionarySet> EnAzDictionarySets;
 
 namespace {
 
@@ -148,10 +148,10 @@ void freeTables() {
 }  // namespace enaz
 
 void enaz::SetEnAzPaths() {
-  EnAzDataFolder = (vrn::ProgramFolder() / "Database" / "EnAz" / "").string();
+  EnAzDataFolder = (vrn::programFolder() / "Database" / "EnAz" / "").string();
 }
 
-bool enaz::EnAzDatabaseLoading() { return loadRunning(); }
+bool enaz::enAzDatabaseLoading() { return loadRunning(); }
 
 bool enaz::LoadEnAzDatabase() {
   // A command that reaches the message loop of a running load must not start the
@@ -196,7 +196,7 @@ void enaz::BuildEnAzDictionarySets() {
 }
 
 void enaz::BuildCodeClassList() {
-  if (!CodeClassList) CodeClassList = CodeClassLines();
+  if (!CodeClassList) CodeClassList = codeClassLines();
   if (!DebugLog) DebugLog.emplace();
 }
 

@@ -65,11 +65,10 @@ struct TEnAzDictionarySet {
   vrn::TCommonTable* CombinationsAz = nullptr;
   std::u16string Name;
 };
-using TEnAzDictionarySets = std::vector<TEnAzDictionarySet>;
 
 // The engine loops over these; a reading's DestIndeksi indexes this array. Built by
 // each load, emptied by the unload.
-extern TEnAzDictionarySets EnAzDictionarySets;
+extern std::vector<TEnAzDictionarySet> EnAzDictionarySets;
 
 // Sets EnAzDataFolder to the program folder followed by "Database/EnAz/"; called once
 // at start-up.
@@ -83,7 +82,7 @@ void SetEnAzPaths();
 // Returns true.
 //
 // While it runs the message loop, a second load of the direction is refused with
-// SilentAbort and an unload with false; EnAzDatabaseLoading tells the other commands
+// SilentAbort and an unload with false; enAzDatabaseLoading tells the other commands
 // not to start (a translation would meet half-loaded tables).
 bool LoadEnAzDatabase();
 
@@ -93,7 +92,7 @@ bool LoadEnAzDatabase();
 bool UnloadEnAzDatabase();
 
 // True while LoadEnAzDatabase runs (also inside the message loop it lets run).
-bool EnAzDatabaseLoading();
+bool enAzDatabaseLoading();
 
 // One set, "Ümm", over the six dictionary tables.
 void BuildEnAzDictionarySets();

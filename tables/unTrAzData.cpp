@@ -42,7 +42,7 @@ void freeTables() {
 const std::filesystem::path& TrAzDataFolder() { return trAzDataFolder(); }
 
 void LoadTrAzDatabase() {
-  trAzDataFolder() = ProgramFolder() / "Database" / "TrAz" / "";
+  trAzDataFolder() = programFolder() / "Database" / "TrAz" / "";
   // What an earlier, failed load left behind goes before anything new is made.
   freeTables();
   for (const auto& entry : kTables) {

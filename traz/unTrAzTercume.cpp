@@ -109,7 +109,7 @@ void TranslateTrAzText(const std::u16string& Text) {
 
 namespace {
 
-std::u16string toWide(const std::string& ansi) { return vrn::Cp1251ToWide(ansi); }
+std::u16string toWide(const std::string& ansi) { return vrn::cp1251ToWide(ansi); }
 
 // The rules across words, then the output form of every word of the line
 // First .. Last; the line's text without its closing break.
@@ -247,8 +247,8 @@ void fillWord(TSoz& word, std::u16string text, char16_t ending) {
   while (end > 0 && isOuterMark(text[end - 1])) --end;
   std::size_t begin = 0;
   while (begin < end && isOuterMark(text[begin])) ++begin;
-  word.Before = vrn::WideToCp1251(std::u16string_view(text).substr(0, begin));
-  word.After = vrn::WideToCp1251(std::u16string_view(text).substr(end));
+  word.Before = vrn::wideToCp1251(std::u16string_view(text).substr(0, begin));
+  word.After = vrn::wideToCp1251(std::u16string_view(text).substr(end));
   word.SourceWord = text.substr(begin, end - begin);
 
   word.Form = TrAzIsForeignWord(word.SourceWord) ? std::string(kOrig) : vrn::WideToAz(word.SourceWord);
@@ -361,7 +361,7 @@ bool TrAzTryStemContinuations(StemTry& s) {
 // Empty when the split does not apply or does not work.
 std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, bool useCombinations) {
   for (const char16_t quote : TrAzQuoteChars) {
-    const char mark = static_cast<char>(vrn::WideCharToCp1251(quote));
+    const char mark = static_cast<char>(vrn::wideCharToCp1251(quote));
     const auto p = word.find(mark);
     if (p == std::string::npos) continue;
     // Only the first quote mark of the set that the word holds is tried.

@@ -26,7 +26,7 @@ static bool isAllowedInWord(char16_t c) {
 
 // The letter form keeps the low byte of any other character, so a dash or an
 // ellipsis inside a word would come out as a different character.
-static bool fitsLetterForm(char16_t c) { return c <= 0xFF || vrn::AzByteOfLetter(c) >= 0; }
+static bool fitsLetterForm(char16_t c) { return c <= 0xFF || vrn::azByteOfLetter(c) >= 0; }
 
 bool TrAzIsForeignWord(std::u16string_view Word) {
   for (const char16_t c : Word)

@@ -31,6 +31,6 @@ TEST(AzLetters, WideToAzFormTellsWhetherEveryCharacterWasHeld) {
   }
   EXPECT_EQ(azFormByteOf(U'\U0001F600'), -1);
   bool ok = true;
-  EXPECT_EQ(AzFromUtf8("\xF0\x9F\x98\x80", &ok).size(), 2u) << "one byte per UTF-16 unit";
+  EXPECT_EQ(azFromUtf8("\xF0\x9F\x98\x80", &ok).size(), 2u) << "one byte per UTF-16 unit";
   EXPECT_FALSE(ok);
 }

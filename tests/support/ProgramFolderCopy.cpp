@@ -17,10 +17,10 @@ testsupport::ProgramFolderCopy::ProgramFolderCopy(std::string_view direction)
     throw std::runtime_error(built.string() + ": no data folder; build the data first");
   fs::create_directories(dataFolder_.parent_path());
   fs::copy(built, dataFolder_, fs::copy_options::recursive);
-  vrn::SetProgramFolder(root_.path());
+  vrn::setProgramFolder(root_.path());
 }
 
-testsupport::ProgramFolderCopy::~ProgramFolderCopy() { vrn::SetProgramFolder({}); }
+testsupport::ProgramFolderCopy::~ProgramFolderCopy() { vrn::setProgramFolder({}); }
 
 fs::path testsupport::ProgramFolderCopy::dataFile(std::string_view name) const {
   return dataFolder_ / name;

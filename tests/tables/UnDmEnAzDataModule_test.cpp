@@ -92,7 +92,7 @@ protected:
     setEnAzEngineSteps(quietSteps());
   }
   void TearDown() override {
-    vrn::SetProcessMessagesHook({});
+    vrn::setProcessMessagesHook({});
     setEnAzEngineSteps(quietSteps());
     UnloadEnAzDatabase();
     setEnAzEngineSteps({});
@@ -148,7 +148,7 @@ TEST_F(EnAzLoad, BuildsOneDictionarySetOverTheSixDictionaryTables) {
 // once the dictionary sets exist.
 TEST_F(EnAzLoad, RunsTheMessageLoopAndTheEngineStepsInTheirPlaces) {
   std::vector<std::string> trace;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     trace.push_back("pump " + std::to_string(filledTables()) +
                     (CodeClassList && DebugLog ? "" : " without the lists"));
   });
@@ -185,7 +185,7 @@ TEST_F(EnAzLoad, AMissingTableStopsTheLoadAtItsPlaceAndALaterLoadSucceeds) {
     folder.takeAway(file);
     dialogs.boxes.clear();
     EXPECT_THROW(LoadEnAzDatabase(), SilentAbort);
-    EXPECT_FALSE(EnAzDatabaseLoading());
+    EXPECT_FALSE(enAzDatabaseLoading());
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     const std::string box = dialogs.texts()[0];
     EXPECT_EQ(box.rfind("Faylın açılmasında səhv! (", 0), 0u) << box;
@@ -225,7 +225,7 @@ TEST_F(EnAzLoad, AStepNeverInstalledFailsWhereItIsDueNamingIt) {
       EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
     }
     EXPECT_EQ(filledTables(), c.tablesOpen);
-    EXPECT_FALSE(EnAzDatabaseLoading());
+    EXPECT_FALSE(enAzDatabaseLoading());
   }
 
   EnAzEngineSteps steps = quietSteps();
@@ -288,23 +288,23 @@ TEST_F(EnAzLoad, UnloadReportsAFailureByItsResultWithoutABox) {
 // direction again nor free it under the running load.
 TEST_F(EnAzLoad, CommandsDuringTheLoadCannotReloadOrUnloadTheDirection) {
   int pumps = 0;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     ++pumps;
-    EXPECT_TRUE(EnAzDatabaseLoading());
+    EXPECT_TRUE(enAzDatabaseLoading());
     EXPECT_THROW(LoadEnAzDatabase(), SilentAbort);
     EXPECT_FALSE(UnloadEnAzDatabase());
   });
   ASSERT_TRUE(LoadEnAzDatabase());
   EXPECT_EQ(pumps, 5);
-  EXPECT_FALSE(EnAzDatabaseLoading());
+  EXPECT_FALSE(enAzDatabaseLoading());
   EXPECT_EQ(filledTables(), 33);
   EXPECT_TRUE(dialogs.boxes.empty());
 
   // The mark goes with a failed load too, so the next load is not refused.
-  vrn::SetProcessMessagesHook({});
+  vrn::setProcessMessagesHook({});
   folder.takeAway("sd.vrn");
   EXPECT_THROW(LoadEnAzDatabase(), SilentAbort);
-  EXPECT_FALSE(EnAzDatabaseLoading());
+  EXPECT_FALSE(enAzDatabaseLoading());
   folder.putBack("sd.vrn");
   EXPECT_TRUE(LoadEnAzDatabase());
 }

@@ -29,7 +29,7 @@ struct Token {
   bool foreign;
 };
 
-std::string ansi(const std::string& field) { return u8(vrn::Cp1251ToWide(field)); }
+std::string ansi(const std::string& field) { return u8(vrn::cp1251ToWide(field)); }
 
 void expectTokens(const std::string& piece, const std::vector<Token>& expected) {
   SCOPED_TRACE(piece);
@@ -44,7 +44,7 @@ void expectTokens(const std::string& piece, const std::vector<Token>& expected) 
     EXPECT_EQ(words[i].CaseClass, expected[i].caseClass);
     EXPECT_EQ(words[i].Form == kOrig, expected[i].foreign);
     if (!expected[i].foreign) {
-      EXPECT_EQ(words[i].Form, vrn::AzFromUtf8(expected[i].source));
+      EXPECT_EQ(words[i].Form, vrn::azFromUtf8(expected[i].source));
     }
     EXPECT_FALSE(words[i].NotFound);
     EXPECT_TRUE(words[i].Translation.empty());

@@ -33,7 +33,7 @@ int byteOf(char32_t c, Encoding encoding) {
     case Encoding::Az:
       return vrn::azFormByteOf(c);
     case Encoding::Ansi:
-      return c > 0xFFFF ? -1 : vrn::WideCharToCp1251(static_cast<char16_t>(c));
+      return c > 0xFFFF ? -1 : vrn::wideCharToCp1251(static_cast<char16_t>(c));
     case Encoding::Raw:
       return -1;  // raw text keeps its UTF-8 bytes; never asked
   }
@@ -54,7 +54,7 @@ const char* encodingName(Encoding encoding) {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-void appendUtf8(std::string& out, char32_t c) { out += vrn::WideToUtf8(std::u16string(1, static_cast<char16_t>(c))); }
+void appendUtf8(std::string& out, char32_t c) { out += vrn::wideToUtf8(std::u16string(1, static_cast<char16_t>(c))); }
 
 }  // namespace
 
@@ -118,10 +118,10 @@ std::string formatCell(std::string_view bytes, Encoding encoding) {
     char32_t c = b;
     switch (encoding) {
       case Encoding::Az:
-        c = vrn::AzLetterOfByte(b);
+        c = vrn::azLetterOfByte(b);
         break;
       case Encoding::Ansi:
-        c = vrn::Cp1251ToWideChar(b);
+        c = vrn::cp1251ToWideChar(b);
         break;
       case Encoding::Raw:
         break;
