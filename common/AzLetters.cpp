@@ -2,16 +2,14 @@
 
 #include "common/Text.h"
 
-namespace vrn {
-
-std::u16string azFormToWide(std::string_view form) {
+std::u16string vrn::azFormToWide(std::string_view form) {
   std::u16string out(form.size(), u'\0');
   for (std::size_t i = 0; i < form.size(); ++i)
     out[i] = azLetterOfByte(static_cast<unsigned char>(form[i]));
   return out;
 }
 
-std::string wideToAzForm(std::u16string_view wide, bool* allHeld) {
+std::string vrn::wideToAzForm(std::u16string_view wide, bool* allHeld) {
   std::string out(wide.size(), '\0');
   bool held = true;
   for (std::size_t i = 0; i < wide.size(); ++i) {
@@ -23,10 +21,9 @@ std::string wideToAzForm(std::u16string_view wide, bool* allHeld) {
   return out;
 }
 
-std::string azFromUtf8(std::string_view utf8, bool* ok) {
+std::string vrn::azFromUtf8(std::string_view utf8, bool* ok) {
   return wideToAzForm(utf8ToWide(utf8), ok);
 }
 
-std::string azToUtf8(std::string_view form) { return wideToUtf8(azFormToWide(form)); }
+std::string vrn::azToUtf8(std::string_view form) { return wideToUtf8(azFormToWide(form)); }
 
-}  // namespace vrn

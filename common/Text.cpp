@@ -2,9 +2,7 @@
 
 #include <array>
 
-namespace vrn {
-
-std::u16string utf8ToWide(std::string_view s) {
+std::u16string vrn::utf8ToWide(std::string_view s) {
   std::u16string out;
   out.reserve(s.size());
   std::size_t i = 0;
@@ -27,6 +25,7 @@ std::u16string utf8ToWide(std::string_view s) {
   return out;
 }
 
+namespace vrn {
 static void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
@@ -45,7 +44,9 @@ static void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string wideToUtf8(std::u16string_view s) {
+}  // namespace vrn
+
+std::string vrn::wideToUtf8(std::u16string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -62,6 +63,7 @@ std::string wideToUtf8(std::u16string_view s) {
 }
 
 // Windows-1251 bytes 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F, below 0x80 is ASCII.
+namespace vrn {
 static constexpr std::array<char16_t, 64> kCp1251High = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
@@ -73,13 +75,15 @@ static constexpr std::array<char16_t, 64> kCp1251High = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-char16_t cp1251ToWideChar(unsigned char b) {
+}  // namespace vrn
+
+char16_t vrn::cp1251ToWideChar(unsigned char b) {
   if (b < 0x80) return b;
   if (b >= 0xC0) return static_cast<char16_t>(0x0410 + (b - 0xC0));
   return kCp1251High[b - 0x80];
 }
 
-int wideCharToCp1251(char16_t c) {
+int vrn::wideCharToCp1251(char16_t c) {
   if (c < 0x80) return c;
   if (c >= 0x0410 && c <= 0x044F) return 0xC0 + (c - 0x0410);
   for (std::size_t i = 0; i < kCp1251High.size(); ++i)
@@ -87,14 +91,14 @@ int wideCharToCp1251(char16_t c) {
   return -1;
 }
 
-std::u16string cp1251ToWide(std::string_view bytes) {
+std::u16string vrn::cp1251ToWide(std::string_view bytes) {
   std::u16string out(bytes.size(), u'\0');
   for (std::size_t i = 0; i < bytes.size(); ++i)
     out[i] = cp1251ToWideChar(static_cast<unsigned char>(bytes[i]));
   return out;
 }
 
-std::string wideToCp1251(std::u16string_view wide, char replacement) {
+std::string vrn::wideToCp1251(std::u16string_view wide, char replacement) {
   std::string out(wide.size(), '\0');
   for (std::size_t i = 0; i < wide.size(); ++i) {
     const int b = wideCharToCp1251(wide[i]);
@@ -103,4 +107,3 @@ std::string wideToCp1251(std::u16string_view wide, char replacement) {
   return out;
 }
 
-}  // namespace vrn

@@ -9,7 +9,6 @@
 #include <fstream>
 
 namespace vrnpack {
-
 namespace {
 
 [[noreturn]] void refuse(const std::string& where, int fieldNumber, const std::string& what) {
@@ -58,7 +57,9 @@ void appendUtf8(std::string& out, char32_t c) { out += vrn::wideToUtf8(std::u16s
 
 }  // namespace
 
-std::string encodeCell(std::string_view field, Encoding encoding, const std::string& where,
+}  // namespace vrnpack
+
+std::string vrnpack::encodeCell(std::string_view field, Encoding encoding, const std::string& where,
                        int fieldNumber) {
   std::string out;
   std::size_t i = 0;
@@ -103,7 +104,7 @@ std::string encodeCell(std::string_view field, Encoding encoding, const std::str
   return out;
 }
 
-std::string formatCell(std::string_view bytes, Encoding encoding) {
+std::string vrnpack::formatCell(std::string_view bytes, Encoding encoding) {
   std::string out;
   for (char byte : bytes) {
     const auto b = static_cast<unsigned char>(byte);
@@ -137,7 +138,7 @@ std::string formatCell(std::string_view bytes, Encoding encoding) {
   return out;
 }
 
-std::vector<std::vector<std::string>> parseTsv(std::string_view text, const TableEntry& entry,
+std::vector<std::vector<std::string>> vrnpack::parseTsv(std::string_view text, const TableEntry& entry,
                                                const std::string& where) {
   std::vector<std::vector<std::string>> rows;
   const std::vector<std::string_view> lines = sourceLines(text);
@@ -164,9 +165,8 @@ std::vector<std::vector<std::string>> parseTsv(std::string_view text, const Tabl
   return rows;
 }
 
-std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file,
+std::vector<std::vector<std::string>> vrnpack::readTsv(const std::filesystem::path& file,
                                               const TableEntry& entry) {
   return parseTsv(readSourceFile(file, "source"), entry, file.string());
 }
 
-}  // namespace vrnpack
