@@ -7,15 +7,15 @@
 
 namespace traz {
 
-std::uint8_t TrAzCaseClass(std::string_view Form) {
+LetterCase TrAzCaseClass(std::string_view Form) {
   const std::string_view part = Form.substr(0, Form.find('\''));
-  if (part.empty()) return 0;
-  if (part == vrn::LowerCaseAz(part)) return 2;
-  if (part == vrn::UpperCaseAz(part)) return 3;
+  if (part.empty()) return LetterCase::Empty;
+  if (part == vrn::LowerCaseAz(part)) return LetterCase::Lower;
+  if (part == vrn::UpperCaseAz(part)) return LetterCase::Upper;
   const std::string_view first = part.substr(0, 1);
-  if (first != vrn::UpperCaseAz(first)) return 1;
+  if (first != vrn::UpperCaseAz(first)) return LetterCase::Mixed;
   const std::string_view rest = part.substr(1);
-  return rest == vrn::LowerCaseAz(rest) ? 4 : 1;
+  return rest == vrn::LowerCaseAz(rest) ? LetterCase::Capitalised : LetterCase::Mixed;
 }
 
 static bool isAllowedInWord(char16_t c) {

@@ -22,18 +22,28 @@ class TCommonTable;
 
 namespace traz {
 
+// Letter-case class of a word: the first five classes of the English to Azerbaijani
+// engine's TReg, with the same numbers.
+enum class LetterCase : std::uint8_t {
+  Empty = 0,        // no letters to look at: an empty form
+  Mixed = 1,        // none of the classes below
+  Lower = 2,        // all small letters, or no letters at all
+  Upper = 3,        // all capitals
+  Capitalised = 4,  // a capital first letter, the rest small
+};
+
 // One word of the piece under translation.
 struct TSoz {
   std::u16string SourceWord;    // the source word, spelling normalised, outer punctuation off
   std::string Form;             // SourceWord in the letter form, or "#orig#" for a foreign word
   std::string Stem;             // the source stem the word was found under (lower case)
   std::string Suffix;           // the source text after the stem
-  std::string Code;             // three-digit grammatical code, "001" .. "009"
+  std::string Code;             // three-digit grammatical code (traz/TrAzCodes.h)
   std::string AttachMark;       // "1": the word attaches to the word before it
   std::string Before;           // Windows-1251: punctuation and brackets taken off the front
   std::string After;            // Windows-1251: punctuation and brackets taken off the end
   std::string Separator;        // Windows-1251: " ", TAB, CR LF (carriage return), CR (form feed), LF
-  std::uint8_t CaseClass = 0;   // 0 empty, 1 mixed, 2 lower, 3 upper, 4 capitalised
+  LetterCase CaseClass = LetterCase::Empty;
   std::string Translation;      // the Azerbaijani translation; "#orig#": output the source word
   std::string StemTranslation;  // the Azerbaijani translation of the stem
   std::string SuffixChain;      // the Azerbaijani suffix forms, joined by "-"
@@ -152,9 +162,8 @@ inline constexpr char TrAzAlternatedQ = detail::kAlternations.view()[5];
 
 // --- record routines ---
 
-// Letter-case class of the part of `Form` before its first apostrophe: 0 empty,
-// 2 lower case (also text without letters), 3 upper case, 4 capitalised, 1 mixed.
-std::uint8_t TrAzCaseClass(std::string_view Form);
+// Letter-case class of the part of `Form` before its first apostrophe.
+LetterCase TrAzCaseClass(std::string_view Form);
 
 // True when the word holds a character outside the digits, the Turkish and Latin
 // letters, the punctuation and the brackets and quotes, or one that the letter form

@@ -41,7 +41,7 @@ void expectTokens(const std::string& piece, const std::vector<Token>& expected) 
     EXPECT_EQ(ansi(words[i].Before), expected[i].before);
     EXPECT_EQ(ansi(words[i].After), expected[i].after);
     EXPECT_EQ(words[i].Separator, expected[i].separator);
-    EXPECT_EQ(words[i].CaseClass, expected[i].caseClass);
+    EXPECT_EQ(static_cast<int>(words[i].CaseClass), expected[i].caseClass);
     EXPECT_EQ(words[i].Form == kOrig, expected[i].foreign);
     if (!expected[i].foreign) {
       EXPECT_EQ(words[i].Form, vrn::azFromUtf8(expected[i].source));
