@@ -1,5 +1,6 @@
 #include "platform/rtf/RtfReader.h"
 
+#include "common/Text.h"
 #include "platform/rtf/CodePages.h"
 
 #include <algorithm>
@@ -202,13 +203,6 @@ int clampInt(long long v, int lo, int hi) {
 constexpr int kMaxTwips = 31680;
 // Tab stops kept per paragraph.
 constexpr std::size_t kMaxTabs = 256;
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 class Reader {
 public:
@@ -488,7 +482,7 @@ private:
   }
 
   void pictureHexDigit(char c) {
-    const int v = hexValue(c);
+    const int v = vrn::hexDigitValue(c);
     if (v < 0) return;  // blanks and line breaks between the digits
     if (pictureNibble_ < 0) {
       pictureNibble_ = v;
@@ -573,7 +567,7 @@ private:
 
   void hexByte() {
     if (pos_ + 2 > in_.size()) throw RtfError("\"\\'\" needs two hex digits", pos_);
-    const int hi = hexValue(in_[pos_]), lo = hexValue(in_[pos_ + 1]);
+    const int hi = vrn::hexDigitValue(in_[pos_]), lo = vrn::hexDigitValue(in_[pos_ + 1]);
     if (hi < 0 || lo < 0) throw RtfError("\"\\'\" needs two hex digits", pos_);
     pos_ += 2;
     const auto byte = static_cast<unsigned char>(hi * 16 + lo);

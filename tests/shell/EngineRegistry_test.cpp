@@ -48,14 +48,14 @@ TEST(EngineRegistry, WiresTheEntriesOfEachDirection) {
   entriesOf(2).stop();
   EXPECT_TRUE(traz::TrAzStop);
   int deliveries = 0;
-  const vrn::EngineCallbacks old = vrn::SetEngineCallbacks(
+  const vrn::EngineCallbacks old = vrn::setEngineCallbacks(
       {[](int) {}, [&deliveries](const std::u16string&, int, int, int, int, const std::vector<std::u16string>&) {
          ++deliveries;
        },
        [](int) {}});
   std::u16string result = u"kept";
   entriesOf(2).translate(u"Ev. Kitab.", result);
-  vrn::SetEngineCallbacks(old);
+  vrn::setEngineCallbacks(old);
   EXPECT_EQ(result, u"kept");
   EXPECT_EQ(deliveries, 2);
 
