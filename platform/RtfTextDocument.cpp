@@ -268,10 +268,18 @@ void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
   QTextList* list = nullptr;
   rtf::ListStyle listStyle = rtf::ListStyle::None;
   FormatCache formats;
+  // Paragraphs in a row mostly share their format (and its tab stops).
+  const rtf::ParaFormat* lastPara = nullptr;
+  QTextBlockFormat lastBlock;
+  const auto blockFormat = [&](const rtf::ParaFormat& p) -> const QTextBlockFormat& {
+    if (!lastPara || !(*lastPara == p)) lastBlock = toQt(p);
+    lastPara = &p;
+    return lastBlock;
+  };
   for (std::size_t i = 0; i < model.paragraphs.size(); ++i) {
     const rtf::Paragraph& p = model.paragraphs[i];
-    if (i > 0) cursor.insertBlock(toQt(p.format), QTextCharFormat());
-    else if (model.paragraphs.size() > 1) cursor.setBlockFormat(toQt(p.format));
+    if (i > 0) cursor.insertBlock(blockFormat(p.format), QTextCharFormat());
+    else if (model.paragraphs.size() > 1) cursor.setBlockFormat(blockFormat(p.format));
     if (model.paragraphs.size() > 1 || i > 0) {
       if (p.format.list == rtf::ListStyle::None) {
         if (QTextList* old = cursor.currentList()) old->remove(cursor.block());
