@@ -1,6 +1,8 @@
 #include "platform/rtf/RtfWriter.h"
 
+#include <charconv>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::rtf {
@@ -14,12 +16,10 @@ public:
   explicit Tables(const Document& doc) {
     for (const Paragraph& p : doc.paragraphs) {
       for (const Run& r : p.runs) {
-        if (!r.format.font.empty() && r.format.font != lastFont_) {
-          lastFont_ = r.format.font;
-          if (fontNumbers_.find(*r.format.font) == fontNumbers_.end()) {
-            fontNumbers_.emplace(*r.format.font, static_cast<int>(fonts_.size()));
-            fonts_.push_back(r.format.font);
-          }
+        if (!r.format.font.empty()) {
+          // Runs that share a font share its name: one look-up by address each.
+          const auto [at, added] = byAddress_.try_emplace(&r.format.font.get(), 0);
+          if (added) at->second = numberOf(r.format.font);
         }
         for (const auto& c : {r.format.color, r.format.background, r.format.underlineColor})
           if (c && colorNumbers_.emplace(key(*c), static_cast<int>(colors_.size()) + 1).second)
@@ -27,18 +27,23 @@ public:
       }
     }
   }
-  int font(const FontName& name) const { return fontNumbers_.at(*name); }
+  int font(const FontName& name) const { return byAddress_.at(&name.get()); }
   // Colour 0 is the automatic colour, so the table's own entries count from 1.
   int color(const Color& c) const { return colorNumbers_.at(key(c)); }
   const std::vector<FontName>& fonts() const { return fonts_; }
   const std::vector<Color>& colors() const { return colors_; }
 
 private:
+  int numberOf(const FontName& name) {
+    const auto [at, added] = fontNumbers_.try_emplace(*name, static_cast<int>(fonts_.size()));
+    if (added) fonts_.push_back(name);
+    return at->second;
+  }
   static int key(const Color& c) { return c.red << 16 | c.green << 8 | c.blue; }
-  FontName lastFont_;  // runs in a row mostly share their font
+  std::unordered_map<const std::u16string*, int> byAddress_;
   std::map<std::u16string, int> fontNumbers_;
   std::vector<FontName> fonts_;
-  std::map<int, int> colorNumbers_;
+  std::unordered_map<int, int> colorNumbers_;
   std::vector<Color> colors_;
 };
 
@@ -49,10 +54,17 @@ void hexByte(std::string& out, unsigned value) {
   out += kDigits[value & 0xF];
 }
 
+void number(std::string& out, int value) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
 void unicodeChar(std::string& out, char16_t c) {
   // \u takes a signed 16-bit number.
-  const int n = c > 0x7FFF ? static_cast<int>(c) - 0x10000 : static_cast<int>(c);
-  out += "\\u" + std::to_string(n) + "?";
+  out += "\\u";
+  number(out, c > 0x7FFF ? static_cast<int>(c) - 0x10000 : static_cast<int>(c));
+  out += '?';
 }
 
 void writeText(std::string& out, std::u16string_view text) {
@@ -102,7 +114,7 @@ void writePicture(std::string& out, const Picture& picture) {
 void word(std::string& out, const char* name, int value) {
   out += '\\';
   out += name;
-  out += std::to_string(value);
+  number(out, value);
 }
 
 const char* underlineWord(Underline u) {
@@ -160,7 +172,14 @@ void writeParaFormat(std::string& out, const ParaFormat& p) {
 
 std::string writeRtf(const Document& document) {
   const Tables tables(document);
-  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\uc1\n";
+  std::size_t estimate = 64;
+  for (const Paragraph& p : document.paragraphs) {
+    estimate += 32;
+    for (const Run& r : p.runs) estimate += 24 + 2 * r.text.size();
+  }
+  std::string out;
+  out.reserve(estimate);
+  out += "{\\rtf1\\ansi\\ansicpg1252\\uc1\n";
   if (!tables.fonts().empty()) {
     out += "{\\fonttbl";
     for (std::size_t i = 0; i < tables.fonts().size(); ++i) {
