@@ -164,7 +164,10 @@ TEST(RtfReader, SurvivesDamagedRtf) {
   built.paragraphs[0].runs.push_back(TextRun{u"ə{}\\\t\u2028x", bold});
   seeds.push_back(writeRtf(built));
   const std::string pieces[] = {"{", "}", "\\", "\\'", "\\u", "\\bin", "\\*", "\\uc9 ", "\\u-",
-                                "\\'ff", "\\fonttbl", "\\colortbl", ";", "\\pn", "\\f99 ", "\\cf77 "};
+                                "\\'ff", "\\fonttbl", "\\colortbl", ";", "\\pn", "\\f99 ", "\\cf77 ",
+                                "{\\pict\\pngblip 89504e", "\\bin3 ", "\\cell ", "\\row ", "\\intbl ",
+                                "{\\*\\listtable{\\list{\\listlevel\\levelnfc23}\\listid1}}", "\\ls1 ",
+                                "\\ilvl9 ", "\\tx99 ", "\\pnstart0 "};
   std::mt19937 rng(20240611);
   int accepted = 0, refused = 0;
   auto attempt = [&](const std::string& text) {
