@@ -6,7 +6,16 @@
 // each reading its Azerbaijani meanings, suffixes and graphematic information.
 // Records are values: copying one copies everything inside it. The Menimset_
 // routines are the copies the stages ask for by name; a few of them keep some of
-// the destination's fields on purpose (listed with each routine).
+// the destination's fields on purpose (listed with each routine). They copy the
+// whole record and then put back what the destination keeps, so a field added to a
+// record later is copied too.
+//
+// Deep copies throughout. In the records' first form a plain assignment of a record
+// shares the arrays inside it, and Menimset_TCumle_2 shares the words of each
+// fixed-expression group (QSSBler) with its source. Here no copy shares anything:
+// a stage copies a record to change one side without the other, and a shared array
+// would let a change made through the copy show in the source (and go with it when
+// the source is freed). Contents at the moment of the copy are the same either way.
 //
 // All strings are 8-bit engine text (the letter form of unEnAzTools2.h) unless
 // they are std::u16string. Integer fields start at 0, as in a freshly grown
