@@ -310,19 +310,6 @@ TEST(BazaUnit, EmptyTablesFindNothingAndEndAtOnce) {
   EXPECT_EQ(fromFile.FieldCount, 3);
 }
 
-TEST(BazaUnit, RecordsWithoutFieldsAreNotSearched) {
-  // The counts announce records but no field holds cells.
-  std::string file = "varonel";
-  file += std::string("\x00\x00\x00\x00\x05\x00\x00\x00", 8);
-  TempDir dir("nofields");
-  writeFileBytes(dir / "t.vrn", file);
-  TCommonTable table;
-  openTable(table, dir / "t.vrn");
-  EXPECT_EQ(table.RecordCount, 5);
-  EXPECT_FALSE(table.Locate("a"));
-  EXPECT_EQ(table.Cell(0, 0), "");
-}
-
 TEST(BazaUnit, ClearReleasesCellsAndIndexes) {
   TCommonTable table;
   table.setContents(1, {{"a", "b"}}, {{1, 0}});
@@ -499,6 +486,16 @@ const std::vector<FailureCase>& failureCases() {
        "Faylın açılmasında səhv! ({vrn}) {…"},
       {"vrn counts the file cannot hold",
        [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(2) + int32Bytes(INT_MAX)); },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+      // A header alone: the product of the counts is 0, each count on its own is not.
+      {"vrn huge field count and no records",
+       [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(INT_MAX) + int32Bytes(0)); },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+      {"vrn more fields than a table has",
+       [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(256) + int32Bytes(0)); },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+      {"vrn records without fields",
+       [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(0) + int32Bytes(INT_MAX)); },
        "Faylın açılmasında səhv! ({vrn}) {…"},
       {"vrn negative count",
        [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(-1) + int32Bytes(3)); },

@@ -99,7 +99,9 @@ TEST(vrnpack, ManifestRefusesBadEntriesNamingTheLine) {
   const Case cases[] = {
       {"a.vrn plain 2 -\n", "m.txt:1: 4 columns; expected 5"},
       {"a.vrn tree 2 - az\n", "m.txt:1: class \"tree\"; expected plain, qssb or id"},
-      {"a.vrn plain 0 - az\n", "field count \"0\"; expected a number of 1 or more"},
+      {"a.vrn plain 0 - az\n", "field count \"0\"; expected a number from 1 to 255"},
+      {"a.vrn plain 999999999 - az\n", "field count \"999999999\"; expected a number from 1 to 255"},
+      {"a.vrn plain 256 - az\n", "field count \"256\""},
       {"a.vrn plain x - az\n", "field count \"x\""},
       {"a.vrn plain 2 2 az\n", "indexed field \"2\"; expected 0..1"},
       {"a.vrn plain 2 1,1 az\n", "names a field twice"},
