@@ -596,7 +596,7 @@ bool SBdeIDvar(const TSB& readings, std::int32_t id);
 // Index of the first word with a reading of this ID; -1.
 int SozuIDileTap(const TCumle& words, std::int32_t id);
 // position = {0, 0, word, reading} of the first reading whose IDler starts with
-// `id`; word and reading -1 when there is none.
+// `id`; {0, 0, -1, -1} when there is none (callers test the last element).
 void IDileSBTap(std::int32_t id, const TCumle& words, std::array<std::int32_t, 4>& position);
 bool IDileSBTap3(const TCumle& words, std::int32_t id, int& word, int& reading);
 // First reading of `word` whose IDler starts with the ID of `row`; -1.
@@ -605,7 +605,8 @@ int IDileSBTap2(const TSoz& word, const TBirleshme1& row);
 // first reading whose IDler starts with the ID of the combination that ends the
 // first reading's IDler. Errors are logged and give -1.
 int SBdeEsasID(const TSoz& word, const TBirleshmeler& combinations);
-// A copy of the main reading; SechilmishMena "#" when there is none.
+// A copy of the main reading. When the word has none: a fresh reading (every field
+// empty) whose SechilmishMena is "#"; nothing of what `reading` held stays.
 void SBniSech(const TSoz& word, const TBirleshmeler& combinations, TSoz_SB& reading);
 // First reading whose code starts with "001"; -1.
 int SBdeFel(const TSoz& word);
@@ -625,8 +626,12 @@ bool MubtedaniTap(const TCumle_2& sentence, int c, int p, TSoz_SB& reading, int&
                   int& readingIndex);
 // The next word after `start` in part p of clause c that is not an adverb
 // ("005") nor "009"; a preposition ("007") is passed over only while reading a
-// of the start word is tagged "isx". Gives the word, its main reading's index
-// and a copy of it. True when a word was found.
+// of the start word is tagged "isx" (start and a must then name a word and one of
+// its readings: RangeError otherwise). Gives the word, its main reading's index
+// and a copy of it, and true. When there is no such word: false, word and
+// readingIndex -1. When the word has no main reading: true, its index and
+// readingIndex -1. Wherever no reading is copied, `reading` is a fresh reading
+// whose SechilmishMena is "#", which is what callers test.
 bool NovbetiSozuTap(const TCumle_2& sentence, int c, int p, int start, int a, int& word,
                     int& readingIndex, TSoz_SB& reading);
 // From i, stepping by `step`, the first index c with 1 <= c < size whose code is

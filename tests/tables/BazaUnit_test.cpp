@@ -194,6 +194,24 @@ TEST(BazaUnit, LocateInThroughIndexTakesTheFirstInIndexOrder) {
   EXPECT_EQ(table.IndexPos, -1);
 }
 
+// An index file may hold two blocks for one field: the later one is the index.
+TEST(BazaUnit, ALaterIndexBlockForTheSameFieldReplacesTheEarlierOne) {
+  TempDir dir("twoblocks");
+  TCommonTable table;
+  openTable(table, writeTable(dir, "t.vrn", 2, {{"a", "b", "c"}, {"z", "y", "x"}},
+                              {{1, {0, 1, 2}}, {0, {0, 1, 2}}, {1, {2, 1, 0}}}));
+  ASSERT_TRUE(table.hasIndex(0));
+  ASSERT_TRUE(table.hasIndex(1));
+  table.IndexGoto(1, 0);
+  EXPECT_EQ(table.Current, 2);
+  table.IndexNext(1);
+  EXPECT_EQ(table.Current, 1);
+  table.IndexNext(1);
+  EXPECT_EQ(table.Current, 0);
+  ASSERT_TRUE(table.LocateIn(1, "x"));
+  EXPECT_EQ(table.IndexPos, 0) << "the first block would have put \"x\" last";
+}
+
 TEST(BazaUnit, LocateInWithoutIndexScansForTheLowestRecord) {
   TCommonTable table;
   table.setContents(2, {{"a", "b", "c", "d"}, {"x", "k", "a", "k"}});
