@@ -4,10 +4,10 @@
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "tables/VrnFormat.h"
+#include "tests/support/DialogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <climits>
 #include <functional>
@@ -22,42 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Cells = std::vector<std::vector<std::string>>;
 
-// A fresh folder per test, removed at the end.
-class TempDir {
-public:
-  explicit TempDir(const std::string& name)
-      : path_(fs::temp_directory_path() /
-              ("varonel-baza-" + std::to_string(::getpid()) + "-" + name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / fs::u8path(name); }
-
-private:
-  fs::path path_;
-};
-
-// Records every message dialog shown while it lives.
-class DialogRecorder {
-public:
-  DialogRecorder() {
-    previous_ = setMessageDialogHook([this](std::u16string_view text, DialogType type, unsigned buttons) {
-      texts.push_back(wideToUtf8(text));
-      types.push_back(type);
-      buttons_.push_back(buttons);
-      return DialogResult::OK;
-    });
-  }
-  ~DialogRecorder() { setMessageDialogHook(previous_); }
-  std::vector<std::string> texts;
-  std::vector<DialogType> types;
-  std::vector<unsigned> buttons_;
-
-private:
-  MessageDialogHook previous_;
-};
+using TempDir = testsupport::TempFolder;
 
 // Writes a table file (cells field-major) and, when given, its index blocks.
 fs::path writeTable(const TempDir& dir, const std::string& name, std::int32_t fieldCount,
@@ -389,10 +354,10 @@ TEST(BazaUnit, OpensTablesUnderFoldersWithAnyLetters) {
   const fs::path file = folder / "t.vrn";
   writeVrn(file, 2, {{"a", "b"}, {"y", "x"}});
   writeVrx(folder / "t.vrx", 2, {{1, {1, 0}}});
-  DialogRecorder dialogs;
+  testsupport::DialogCapture dialogs;
   TCommonTable table;
   openTable(table, file);
-  EXPECT_TRUE(dialogs.texts.empty());
+  EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_TRUE(table.hasIndex(1));
   ASSERT_TRUE(table.LocateIn(1, "x"));
   EXPECT_EQ(table.Current, 1);
@@ -597,12 +562,12 @@ TEST(BazaUnit, EveryLoadFailureShowsItsOneMessageAndAbortsSilently) {
     SCOPED_TRACE(c.name);
     TempDir dir("failure");
     c.damage(dir);
-    DialogRecorder dialogs;
+    testsupport::DialogCapture dialogs;
     TCommonTable table;
     table.FileName = dir / "t.vrn";
     if (c.message.empty()) {
       EXPECT_NO_THROW(table.Open());
-      EXPECT_TRUE(dialogs.texts.empty());
+      EXPECT_TRUE(dialogs.boxes.empty());
       // No index: a search of field 1 scans and finds the lowest record.
       EXPECT_FALSE(table.hasIndex(1));
       ASSERT_TRUE(table.LocateIn(1, "y"));
@@ -610,12 +575,12 @@ TEST(BazaUnit, EveryLoadFailureShowsItsOneMessageAndAbortsSilently) {
       continue;
     }
     EXPECT_THROW(table.Open(), SilentAbort);
-    ASSERT_EQ(dialogs.texts.size(), 1u);
-    EXPECT_EQ(dialogs.types[0], DialogType::Error);
-    EXPECT_EQ(dialogs.buttons_[0], static_cast<unsigned>(mbOK));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].type, DialogType::Error);
+    EXPECT_EQ(dialogs.boxes[0].buttons, static_cast<unsigned>(mbOK));
     std::string expected = replaceAll(c.message, "{vrn}", (dir / "t.vrn").string());
     expected = replaceAll(expected, "{vrx}", (dir / "t.vrx").string());
-    const std::string& shown = dialogs.texts[0];
+    const std::string shown = dialogs.texts()[0];
     const std::string open = "…";
     if (expected.size() >= open.size() && expected.compare(expected.size() - open.size(), open.size(), open) == 0) {
       expected.resize(expected.size() - open.size());
