@@ -80,8 +80,8 @@ struct TKodSetri {
   double Pay = 0;   // share of the row in percent (filled by the frequency condition)
   bool operator==(const TKodSetri&) const = default;
 };
-// The code rows of a reading. A record of one field in the original layout; the
-// field is the array itself here, so rows read as KodSetirleri[i].
+// The code rows of a reading. The array stands for a record whose only field it
+// would be, so rows read as KodSetirleri[i].
 using TKodlar = std::vector<TKodSetri>;
 
 // ---------------------------------------------------------------------------
