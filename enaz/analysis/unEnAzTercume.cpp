@@ -345,8 +345,8 @@ void fixedExpressions(TCumle_2& record) {
 bool enaz::analyseSentence(TCumle_2& record) {
   SozIndeksleriniSifirla(record.Sozler);
   CumleninMorfolojiTehlili(record.Sozler);
-  MerheleNishanesi(record, u"Morfoloji Təhlil", 5);
   BoyukHerfleYazilma(record);
+  MerheleNishanesi(record, u"Morfoloji Təhlil", 5);
   SozBirleshmeleri(record);
   MerheleNishanesi(record, u"Soz Birləşmələri", 5, u"s");
   ArtiklleriAyir(record);
