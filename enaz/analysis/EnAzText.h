@@ -10,10 +10,10 @@
 
 namespace enaz {
 
-inline std::string WideToAnsi(std::u16string_view text) { return vrn::WideToCp1251(text); }
-inline std::u16string AnsiToWide(std::string_view text) { return vrn::Cp1251ToWide(text); }
+inline std::string WideToAnsi(std::u16string_view text) { return vrn::wideToCp1251(text); }
+inline std::u16string AnsiToWide(std::string_view text) { return vrn::cp1251ToWide(text); }
 
 // Literal engine texts written in UTF-8 in the source, as UTF-16 for the log.
-inline std::u16string wide(std::string_view utf8) { return vrn::Utf8ToWide(utf8); }
+inline std::u16string wide(std::string_view utf8) { return vrn::utf8ToWide(utf8); }
 
 }  // namespace enaz

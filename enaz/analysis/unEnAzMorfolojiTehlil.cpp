@@ -104,7 +104,7 @@ bool readTokenForm(TSoz& word, TSoz_SB& r, std::string& text) {
 void readEntry(TSoz_SB& r) {
   const vrn::TCommonTable& main = *vrn::checkedAt(EnAzDictionarySets, r.DestIndeksi).Main;
   r.Kok2 = main.FieldValue(2);
-  r.OmTip = vrn::WholeNumberOf(main.FieldValue(3));
+  r.OmTip = vrn::wholeNumberOf(main.FieldValue(3));
   vrn::TCommonTable& codes = codeTableOf(r.DestIndeksi);
   const std::string entry = decimal(r.Nomre);
   r.KodSetirleri.clear();
@@ -113,7 +113,7 @@ void readEntry(TSoz_SB& r) {
   for (int rec = first; rec != kNoRow && rec < codes.RecordCount; ++rec) {
     if (codes.cellView(1, rec) != entry) break;
     TKodSetri row;
-    row.SetirNomresi = vrn::WholeNumberOf(codes.cellView(0, rec));
+    row.SetirNomresi = vrn::wholeNumberOf(codes.cellView(0, rec));
     row.Sutun1 = codes.Cell(2, rec);
     row.Sutun2 = codes.Cell(3, rec);
     row.Sutun3 = codes.Cell(4, rec);
@@ -132,7 +132,7 @@ void readEntry(TSoz_SB& r) {
   r.KodInf.SinifSetri = bits;
   if (KodSinfiSayi(bits) <= 1) return;
   if (tblOmTipler.LocateIn(1, bits)) {
-    r.OmTip = vrn::WholeNumberOf(tblOmTipler.FieldValue(0));
+    r.OmTip = vrn::wholeNumberOf(tblOmTipler.FieldValue(0));
     return;
   }
   r.OmTip = 0;
@@ -142,7 +142,7 @@ void readEntry(TSoz_SB& r) {
 // Fills the reading from code row `rec` of its set's code table.
 void KodCedvelindenDoldur(TSoz& word, TSoz_SB& r, int rec) {
   const vrn::TCommonTable& codes = codeTableOf(r.DestIndeksi);
-  r.KodInf.KodId = vrn::WholeNumberOf(codes.cellView(0, rec));
+  r.KodInf.KodId = vrn::wholeNumberOf(codes.cellView(0, rec));
   std::string code = codes.Cell(2, rec);
   if (code == codes::kNounSubclass101) code = std::string(codes::kNoun);
   if (code == codes::kAdjectiveSubclass101) code = std::string(codes::kAdjective);
@@ -173,7 +173,7 @@ SuffixRow enaz::FindSuffixRow(std::string_view ending) {
   row.classCode = tblShekilchi.FieldValue(2);
   row.keepsClass = vrn::LowerCaseAz(tblShekilchi.FieldValue(3)) == "true" ||
                    tblShekilchi.FieldValue(3) == "1";
-  row.classNumber = vrn::WholeNumberOf(tblShekilchi.FieldValue(4));
+  row.classNumber = vrn::wholeNumberOf(tblShekilchi.FieldValue(4));
   row.typeClearingPrefix = tblShekilchi.FieldValue(5);
   return row;
 }
@@ -191,7 +191,7 @@ bool enaz::SozuLugetdeTap(std::string_view text, int& set) {
       if (!main.LocateIn(1, form)) continue;
       // An entry without any code row has no reading to give: it is no word.
       const int hit = main.Current;
-      if (firstCodeRow(static_cast<int>(s), vrn::WholeNumberOf(main.cellView(0, hit))) == kNoRow)
+      if (firstCodeRow(static_cast<int>(s), vrn::wholeNumberOf(main.cellView(0, hit))) == kNoRow)
         continue;
       main.Current = hit;
       set = static_cast<int>(s);
@@ -209,7 +209,7 @@ bool enaz::SozunTipi(TSoz& word, int r, std::string_view text, const SuffixRow& 
   bool hit = SozuLugetdeTap(form, set);
   if (hit) {
     const std::string entry = vrn::checkedAt(EnAzDictionarySets, set).Main->FieldValue(0);
-    reading.Nomre = vrn::WholeNumberOf(entry);
+    reading.Nomre = vrn::wholeNumberOf(entry);
     reading.DestIndeksi = set;
     if (!code.empty())
       hit = CedveldeKodVar(codeTableOf(set), 1, 2, padded(code), entry);

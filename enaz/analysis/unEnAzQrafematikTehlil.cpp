@@ -133,7 +133,7 @@ bool markQuotations(TCumle& words, char quote) {
   bool found = false;
   const std::string q(1, quote);
   for (std::size_t i = 0; i < words.size(); ++i) {
-    TDirnaq& d = firstReading(words[i]).QrfInf.Dirnaq;
+    Quotation& d = firstReading(words[i]).QrfInf.Dirnaq;
     if (d.AchanDirnaq != q) continue;
     if (d.BaglayanDirnaq.ends_with(quote)) {
       d.Bayraq = 1;
@@ -142,7 +142,7 @@ bool markQuotations(TCumle& words, char quote) {
     }
     int count = 1;
     for (std::size_t j = i + 1; j < words.size(); ++j) {
-      const TDirnaq& e = firstReading(words[j]).QrfInf.Dirnaq;
+      const Quotation& e = firstReading(words[j]).QrfInf.Dirnaq;
       if (e.AchanDirnaq == q) ++count;
       if (e.BaglayanDirnaq.ends_with(quote)) --count;
       if (count != 0) continue;
@@ -393,7 +393,7 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
   const int last = static_cast<int>(words.size()) - 1;
   for (int i = 0; i <= last; ++i) {
     TSoz& opening = words[static_cast<std::size_t>(i)];
-    const TDirnaq& d = firstReading(opening).QrfInf.Dirnaq;
+    const Quotation& d = firstReading(opening).QrfInf.Dirnaq;
     if (opening.NeticeMetni == "#" || d.Bayraq != 2) continue;
     const int e = d.Eded;
     if (e <= i || e > last) continue;

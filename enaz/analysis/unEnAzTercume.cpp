@@ -21,7 +21,7 @@ using namespace enaz;
 
 namespace {
 
-std::u16string decimal(long long n) { return vrn::Utf8ToWide(std::to_string(n)); }
+std::u16string decimal(long long n) { return vrn::utf8ToWide(std::to_string(n)); }
 
 int lengthOf(std::u16string_view s) { return static_cast<int>(s.size()); }
 
@@ -328,7 +328,7 @@ bool stopRequested() {
 // result made only of brackets and quotes stays as it is.
 void capitaliseFirstLetter(std::string& result) {
   for (char& c : result) {
-    const char16_t wide = vrn::Cp1251ToWideChar(static_cast<unsigned char>(c));
+    const char16_t wide = vrn::cp1251ToWideChar(static_cast<unsigned char>(c));
     if (vrn::MoterizelerVeDirnaqlar.find(wide) != std::u16string_view::npos) continue;
     c = vrn::UpperCaseAz(std::string(1, c))[0];
     return;
@@ -417,7 +417,7 @@ void showSentenceToDebugHooks(const TCumle_2& record) {
 
 }  // namespace
 
-std::u16string enaz::sentenceOutput(const SentenceFrame& frame, const TSarghi& around,
+std::u16string enaz::sentenceOutput(const SentenceFrame& frame, const Wrapping& around,
                                     const std::string& synthesis, std::u16string_view body) {
   std::string result = around.OnMetn + synthesis + around.ArxaMetn;
   // The blanks that preparation leaves around the body say nothing about its first

@@ -86,7 +86,7 @@ bool analyseSentence(TCumle_2& record);
 // texts placed before and after it, the first letter upper-cased unless the
 // prepared body begins with a small letter, the marker and the terminator put back,
 // the currency signs restored.
-std::u16string sentenceOutput(const SentenceFrame& frame, const TSarghi& around,
+std::u16string sentenceOutput(const SentenceFrame& frame, const Wrapping& around,
                               const std::string& synthesis, std::u16string_view body);
 
 // The stage marker: while the debug log is on, hands the record and the stage to the

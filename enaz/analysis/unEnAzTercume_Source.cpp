@@ -265,7 +265,7 @@ bool enaz::FindBracketedPassage(TCumle_2& sentence) {
   int depth = 0, start = -1;
   for (int i = 0; i < static_cast<int>(sentence.Sozler.size()); ++i) {
     const TSoz_SB& r = vrn::checkedAt(sentence.Sozler[static_cast<std::size_t>(i)].Oxunushlar, 0);
-    const TSarghi& b = r.QrfInf.Sarghi;
+    const Wrapping& b = r.QrfInf.Sarghi;
     if (!b.AchanMoterize.empty() && isOpening(b.AchanMoterize[0])) {
       depth += 1 + leadingOpenings(r.EnMetn);
       if (start < 0) start = i;

@@ -26,7 +26,7 @@ const TSoz_SB& firstReading(const TSoz& w) { return vrn::checkedAt(w.Oxunushlar,
 std::string lowerFirstMetn(const TSoz& w) { return vrn::LowerCaseAz(firstReading(w).Metn); }
 
 // Splits quotes off both ends of `w`; the reading records them.
-void splitQuotes(std::string& w, TDirnaq& q) {
+void splitQuotes(std::string& w, Quotation& q) {
   if (!w.empty() && (w.front() == '"' || w.front() == '\'')) {
     q.AchanDirnaq = std::string(1, w.front());
     w.erase(0, 1);
@@ -56,7 +56,7 @@ void splitQuotes(std::string& w, TDirnaq& q) {
   }
 }
 
-void splitBrackets(std::string& w, TSarghi& b) {
+void splitBrackets(std::string& w, Wrapping& b) {
   if (!w.empty() && (w.front() == '(' || w.front() == '[' || w.front() == '{')) {
     b.AchanMoterize = std::string(1, w.front());
     w.erase(0, 1);
@@ -146,10 +146,10 @@ void enaz::ArtiklleriAyir(TCumle_2& sentence) {
       if (kind == 0) continue;
       TSoz_SB& next = firstReading(vrn::checkedAt(words, i + 1));
       next.Artikl = static_cast<std::uint8_t>(kind);
-      const TDirnaq& q = article.QrfInf.Dirnaq;
+      const Quotation& q = article.QrfInf.Dirnaq;
       if (!q.AchanDirnaq.empty() && q.BaglayanDirnaq.empty())
         next.QrfInf.Dirnaq.AchanDirnaq = "\"";
-      const TSarghi& around = article.QrfInf.Sarghi;
+      const Wrapping& around = article.QrfInf.Sarghi;
       std::string before = around.ArxaMetn;
       if (!around.OnMetn.empty())
         before = before.empty() ? around.OnMetn : around.OnMetn + " " + before;

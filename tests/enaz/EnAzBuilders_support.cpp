@@ -130,25 +130,25 @@ CallbackCapture::CallbackCapture() {
     deliveries.push_back({text, s0, s1, t0, t1, words});
   };
   c.progressStep = [this](int n) { steps.push_back(n); };
-  saved_ = vrn::SetEngineCallbacks(std::move(c));
+  saved_ = vrn::setEngineCallbacks(std::move(c));
 }
 
-CallbackCapture::~CallbackCapture() { vrn::SetEngineCallbacks(std::move(saved_)); }
+CallbackCapture::~CallbackCapture() { vrn::setEngineCallbacks(std::move(saved_)); }
 
 PumpHook::PumpHook(std::function<void()> onPump) : onPump_(std::move(onPump)) {
-  vrn::SetProcessMessagesHook([this] {
+  vrn::setProcessMessagesHook([this] {
     ++count;
     if (onPump_) onPump_();
   });
 }
 
-PumpHook::~PumpHook() { vrn::SetProcessMessagesHook({}); }
+PumpHook::~PumpHook() { vrn::setProcessMessagesHook({}); }
 
 std::vector<std::string> logLines() {
   std::vector<std::string> lines;
   if (!DebugLog) return lines;
   for (std::size_t i = 0; i < DebugLog->Count(); ++i)
-    lines.push_back(vrn::WideToUtf8((*DebugLog)[i]));
+    lines.push_back(vrn::wideToUtf8((*DebugLog)[i]));
   return lines;
 }
 
@@ -161,7 +161,7 @@ bool logHas(std::string_view utf8) {
 void EnAzEngineTest::SetUp() {
   ResetEnAzState();
   DebugLog.emplace();
-  CodeClassList = CodeClassLines();
+  CodeClassList = codeClassLines();
 }
 
 void EnAzEngineTest::TearDown() {

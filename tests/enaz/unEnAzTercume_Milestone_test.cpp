@@ -6,11 +6,12 @@
 #include "EnAzBuilders.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
+#include "enaz/analysis/unEnAzCumleniSix.h"
+#include "enaz/analysis/unEnAzOmonim.h"
 #include "enaz/analysis/EnAzState.h"
 #include "tables/UnDmEnAzDataModule.h"
 #include "tools/vrnpack/Pack.h"
-
-#include <unistd.h>
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,12 +24,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // A program folder whose Database/EnAz holds the direction's tables packed from the
-// project's manifest and a few source rows; removed again at the end.
+// project's manifest and a few source rows, with the engine's load steps installed
+// as the program installs them; everything is put back at the end.
 class PackedDirection {
 public:
-  explicit PackedDirection(const std::vector<std::pair<std::string, std::string>>& sources) {
-    root_ = fs::temp_directory_path() / ("varonel-enaz-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
+  explicit PackedDirection(const std::vector<std::pair<std::string, std::string>>& sources)
+      : root_("enaz-milestone") {
     const fs::path source = root_ / "source";
     fs::create_directories(source);
     const fs::path data = fs::path(VARONEL_SOURCE_DIR) / "data" / "EnAz";
@@ -37,20 +38,21 @@ public:
     for (const auto& [file, text] : sources) std::ofstream(source / file, std::ios::binary) << text;
     fs::create_directories(root_ / "Database" / "EnAz");
     vrnpack::packFolder(source, root_ / "Database" / "EnAz");
-    vrn::SetProgramFolder(root_);
+    vrn::setProgramFolder(root_.path());
     SetEnAzPaths();
+    savedSteps_ = setEnAzEngineSteps({&PrioritetleriYukle, &ElametleriYukle, &ElametleriTemizle});
   }
   ~PackedDirection() {
     UnloadEnAzDatabase();
-    vrn::SetProgramFolder({});
-    std::error_code ec;
-    fs::remove_all(root_, ec);
+    setEnAzEngineSteps(std::move(savedSteps_));
+    vrn::setProgramFolder({});
   }
   PackedDirection(const PackedDirection&) = delete;
   PackedDirection& operator=(const PackedDirection&) = delete;
 
 private:
-  fs::path root_;
+  testsupport::TempFolder root_;
+  EnAzEngineSteps savedSteps_;
 };
 
 // The sample rows: one entry and one code row per word, the English endings.
@@ -75,7 +77,7 @@ TEST_F(Milestone, TheBoyReadsABookIsAnalysed) {
   std::u16string body = frame.body;
   PrepareSourceText(body);
   EXPECT_EQ(body, u"The boy reads a book");
-  SozleriAyir(vrn::WideToCp1251(body), record.Sozler);
+  SozleriAyir(vrn::wideToCp1251(body), record.Sozler);
   TranslateBracketedParts(record);
   ASSERT_TRUE(analyseSentence(record));
 

@@ -14,8 +14,8 @@ namespace {
 
 class Source : public EnAzEngineTest {};
 
-std::string u8(std::u16string_view s) { return vrn::WideToUtf8(s); }
-std::u16string w(std::string_view s) { return vrn::Utf8ToWide(s); }
+std::string u8(std::u16string_view s) { return vrn::wideToUtf8(s); }
+std::u16string w(std::string_view s) { return vrn::utf8ToWide(s); }
 
 std::string prepared(std::string_view text) {
   std::u16string t = w(text);

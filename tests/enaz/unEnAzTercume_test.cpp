@@ -16,8 +16,8 @@ using namespace enaz::testing;
 
 namespace {
 
-std::u16string w(std::string_view utf8) { return vrn::Utf8ToWide(utf8); }
-std::string u8(std::u16string_view wide) { return vrn::WideToUtf8(wide); }
+std::u16string w(std::string_view utf8) { return vrn::utf8ToWide(utf8); }
+std::string u8(std::u16string_view wide) { return vrn::wideToUtf8(wide); }
 
 class Driver : public EnAzEngineTest {};
 
@@ -249,7 +249,7 @@ TEST_F(Driver, SentenceOutputCapitalisesUnlessTheBodyBeginsSmall) {
   frame.marker = "3) ";
   frame.suffix = ". ";
   for (const Case& c : cases) {
-    const std::u16string t = sentenceOutput(frame, {}, vrn::AzFromUtf8(c.synthesis), c.body);
+    const std::u16string t = sentenceOutput(frame, {}, vrn::azFromUtf8(c.synthesis), c.body);
     EXPECT_EQ(u8(t), c.translation) << u8(c.body);
   }
 }
@@ -257,9 +257,9 @@ TEST_F(Driver, SentenceOutputCapitalisesUnlessTheBodyBeginsSmall) {
 TEST_F(Driver, SentenceOutputPutsTextsBeforeAndAfter) {
   SentenceFrame frame;
   frame.suffix = ".";
-  TSarghi around;
-  around.OnMetn = vrn::AzFromUtf8("(bax)");
-  around.ArxaMetn = vrn::AzFromUtf8(" sonra");
+  Wrapping around;
+  around.OnMetn = vrn::azFromUtf8("(bax)");
+  around.ArxaMetn = vrn::azFromUtf8(" sonra");
   EXPECT_EQ(u8(sentenceOutput(frame, around, "", u"See")), "(Bax) sonra.");
   // With no text at all nothing is upper-cased and only the frame remains.
   EXPECT_EQ(u8(sentenceOutput(frame, {}, "", u"See")), ".");

@@ -16,7 +16,7 @@ TEST(EngineRegistry, EnglishToAzerbaijaniTranslatesAndStops) {
   std::array<shell::DirectionEntries, shell::kDirectionCount> saved;
   for (int d = 0; d < shell::kDirectionCount; ++d) saved[d] = shell::SetDirectionEntries(d, {});
   std::vector<std::u16string> shown;
-  auto savedCallbacks = vrn::SetEngineCallbacks(
+  auto savedCallbacks = vrn::setEngineCallbacks(
       {nullptr,
        [&](const std::u16string& text, int, int, int, int, const std::vector<std::u16string>&) {
          shown.push_back(text);
@@ -34,7 +34,7 @@ TEST(EngineRegistry, EnglishToAzerbaijaniTranslatesAndStops) {
   EXPECT_TRUE(enaz::State.EnAzStopFlag);
 
   enaz::ResetEnAzState();
-  vrn::SetEngineCallbacks(std::move(savedCallbacks));
+  vrn::setEngineCallbacks(std::move(savedCallbacks));
   for (int d = 0; d < shell::kDirectionCount; ++d) shell::SetDirectionEntries(d, saved[d]);
 }
 
