@@ -236,9 +236,11 @@ class NestedRunScope {
 public:
   NestedRunScope()
       : logOn_(DebugLogOn), nested_(State.NestedTranslation), depth_(State.NestedDepth) {
+    // The one step that can fail comes first, before anything is changed.
+    const std::int32_t deeper = vrn::checkedAdd(State.NestedDepth, 1);
     DebugLogOn = false;
     State.NestedTranslation = true;
-    State.NestedDepth = vrn::checkedAdd(State.NestedDepth, 1);
+    State.NestedDepth = deeper;
   }
   ~NestedRunScope() {
     DebugLogOn = logOn_;
