@@ -258,6 +258,9 @@ private:
 }  // namespace
 
 void enaz::TranslateBracketedParts(TCumle_2& sentence) {
+  // Passages within passages each take a nested run; past a sane depth the brackets
+  // stay in the sentence instead of running the stack out.
+  if (State.NestedDepth >= kMaxBracketDepth) return;
   // Each passage found takes its words out of the sentence, so the search ends.
   while (FindBracketedPassage(sentence)) {
   }
