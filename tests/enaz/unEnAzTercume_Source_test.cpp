@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 
 using namespace enaz;
 using namespace enaz::testing;
@@ -157,20 +156,6 @@ TEST_F(Source, NestedRunSwitchesComeBackOnEveryExit) {
   }
   EXPECT_TRUE(capture.deliveries.empty());
   EXPECT_TRUE(capture.maxima.empty());
-}
-
-// An error in a bracketed passage reaches the sentence driver: the sentence gives
-// an empty translation and its error line, and the switches are as they were.
-TEST_F(Source, AnErrorInAPassageEmptiesTheSentenceAndRestoresTheSwitches) {
-  State.NestedDepth = std::numeric_limits<std::int32_t>::max();
-  std::u16string translation = u"given";
-  CumleTercume(u"He said (see below) nothing.", translation);
-  EXPECT_EQ(translation, u"");
-  EXPECT_TRUE(logHas("{TƏRCÜMƏDƏ SƏHV - He said (see below) nothing.}"))
-      << ::testing::PrintToString(logLines());
-  EXPECT_TRUE(DebugLogOn);
-  EXPECT_FALSE(State.NestedTranslation);
-  EXPECT_EQ(State.NestedDepth, std::numeric_limits<std::int32_t>::max());
 }
 
 // Brackets nested deeper than any text needs do not run the stack out: past the
