@@ -1,35 +1,60 @@
-// The wiring of each direction's engine entries into the dispatcher's table.
+// The wiring of each direction's engine entries into the dispatcher's table, and
+// the English to Azerbaijani direction reached through it as the program registers it.
 #include "shell/EngineRegistry.h"
 
 #include "common/EngineCallbacks.h"
+#include "enaz/analysis/EnAzState.h"
 #include "shell/UnVrnDispatcher.h"
 #include "tables/unEnAzTools.h"
 #include "traz/unTrAzTercume.h"
 
 #include <gtest/gtest.h>
 
-using namespace shell;
+#include <array>
 
 namespace {
 
+TEST(EngineRegistry, EnglishToAzerbaijaniTranslatesAndStops) {
+  std::array<shell::DirectionEntries, shell::kDirectionCount> saved;
+  for (int d = 0; d < shell::kDirectionCount; ++d) saved[d] = shell::SetDirectionEntries(d, {});
+  std::vector<std::u16string> shown;
+  auto savedCallbacks = vrn::setEngineCallbacks(
+      {nullptr,
+       [&](const std::u16string& text, int, int, int, int, const std::vector<std::u16string>&) {
+         shown.push_back(text);
+       },
+       nullptr});
+  enaz::ResetEnAzState();
+
+  shell::RegisterEngines();
+  shell::TVrnDispatcher dispatcher;
+  std::u16string result = u"before";
+  dispatcher.TranslateText(u"One. Two!", 0, false, result);
+  EXPECT_EQ(shown, (std::vector<std::u16string>{u". ", u"!", u"\r\n"}));
+  EXPECT_EQ(result, u". !\r\n");
+  dispatcher.StopTranslation(0);
+  EXPECT_TRUE(enaz::State.EnAzStopFlag);
+
+  enaz::ResetEnAzState();
+  vrn::setEngineCallbacks(std::move(savedCallbacks));
+  for (int d = 0; d < shell::kDirectionCount; ++d) shell::SetDirectionEntries(d, saved[d]);
+}
+
 // The entries installed for a direction (read by swapping them out and back).
-DirectionEntries entriesOf(int direction) {
-  DirectionEntries entries = SetDirectionEntries(direction, {});
-  SetDirectionEntries(direction, entries);
+shell::DirectionEntries entriesOf(int direction) {
+  shell::DirectionEntries entries = shell::SetDirectionEntries(direction, {});
+  shell::SetDirectionEntries(direction, entries);
   return entries;
 }
 
-}  // namespace
-
 TEST(EngineRegistry, WiresTheEntriesOfEachDirection) {
   struct Case { int direction; bool translate, stop, variants; };
-  // English to Azerbaijani and Azerbaijani to English have their loaders only
-  // until their engines are in the build.
-  constexpr Case kCases[] = {{0, false, false, true}, {1, false, false, false}, {2, true, true, false}};
-  const DirectionEntries before[] = {entriesOf(0), entriesOf(1), entriesOf(2)};
-  RegisterEngines();
+  // Azerbaijani to English has its loaders only until its engine is in the build.
+  constexpr Case kCases[] = {{0, true, true, true}, {1, false, false, false}, {2, true, true, false}};
+  const shell::DirectionEntries before[] = {entriesOf(0), entriesOf(1), entriesOf(2)};
+  shell::RegisterEngines();
   for (const Case& c : kCases) {
-    const DirectionEntries e = entriesOf(c.direction);
+    const shell::DirectionEntries e = entriesOf(c.direction);
     EXPECT_TRUE(e.load && e.unload) << c.direction;
     EXPECT_EQ(static_cast<bool>(e.translate), c.translate) << c.direction;
     EXPECT_EQ(static_cast<bool>(e.stop), c.stop) << c.direction;
@@ -59,5 +84,7 @@ TEST(EngineRegistry, WiresTheEntriesOfEachDirection) {
   EXPECT_EQ(result, u"kept");
   EXPECT_EQ(deliveries, 2);
 
-  for (int d = 0; d < 3; ++d) SetDirectionEntries(d, before[d]);
+  for (int d = 0; d < 3; ++d) shell::SetDirectionEntries(d, before[d]);
 }
+
+}  // namespace
