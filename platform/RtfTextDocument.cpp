@@ -11,6 +11,8 @@
 #include <QUrl>
 
 #include <cmath>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -225,19 +227,40 @@ private:
 rtf::Document extract(const QTextDocument& doc, int from, int to) {
   rtf::Document out;
   out.paragraphs.clear();
+  // Each format of the document, and each picture, is converted once: the runs
+  // that carry it share the font name and the picture's bytes.
+  std::map<int, rtf::CharFormat> formats;
+  std::map<int, rtf::ParaFormat> paragraphFormats;
+  std::map<QString, std::optional<rtf::Shared<rtf::Picture>>> pictures;
   for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
     rtf::Paragraph para;
-    para.format = fromQt(b);
+    // The block format holds the link to the paragraph's list, so one index is one
+    // paragraph format, list included.
+    auto paraKnown = paragraphFormats.find(b.blockFormatIndex());
+    if (paraKnown == paragraphFormats.end()) paraKnown = paragraphFormats.emplace(b.blockFormatIndex(), fromQt(b)).first;
+    para.format = paraKnown->second;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment frag = it.fragment();
       const int start = std::max(frag.position(), from);
       const int end = std::min(frag.position() + frag.length(), to);
       if (start >= end) continue;
       const QString text = frag.text().mid(start - frag.position(), end - start);
-      const rtf::CharFormat format = fromQt(frag.charFormat());
-      if (const auto picture = pictureOf(doc, frag.charFormat())) {
-        for (qsizetype k = 0; k < text.size(); ++k) rtf::appendPicture(para, *picture, format);
-        continue;
+      const QTextCharFormat qtFormat = frag.charFormat();
+      auto known = formats.find(frag.charFormatIndex());
+      if (known == formats.end()) known = formats.emplace(frag.charFormatIndex(), fromQt(qtFormat)).first;
+      const rtf::CharFormat& format = known->second;
+      if (qtFormat.isImageFormat()) {
+        const QString name = qtFormat.toImageFormat().name();
+        auto picture = pictures.find(name);
+        if (picture == pictures.end()) {
+          auto read = pictureOf(doc, qtFormat);
+          picture = pictures.emplace(name, read ? std::optional<rtf::Shared<rtf::Picture>>(std::move(*read))
+                                                : std::nullopt).first;
+        }
+        if (picture->second) {
+          for (qsizetype k = 0; k < text.size(); ++k) rtf::appendPicture(para, *picture->second, format);
+          continue;
+        }
       }
       // An object the model cannot hold is left out.
       QString kept = text;

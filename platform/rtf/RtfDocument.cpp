@@ -27,7 +27,7 @@ void appendText(Paragraph& paragraph, std::u16string_view text, const CharFormat
   paragraph.runs.push_back(Run{std::u16string(text), format, {}});
 }
 
-void appendPicture(Paragraph& paragraph, Picture picture, const CharFormat& format) {
+void appendPicture(Paragraph& paragraph, Shared<Picture> picture, const CharFormat& format) {
   paragraph.runs.push_back(Run{std::u16string(1, kPictureCharacter), format, std::move(picture)});
 }
 

@@ -149,6 +149,6 @@ struct Document {
 // Appends text to the paragraph, merging it into the last run when the formats match.
 void appendText(Paragraph& paragraph, std::u16string_view text, const CharFormat& format);
 // Appends a picture as a run of its own.
-void appendPicture(Paragraph& paragraph, Picture picture, const CharFormat& format);
+void appendPicture(Paragraph& paragraph, Shared<Picture> picture, const CharFormat& format);
 
 }  // namespace platform::rtf
