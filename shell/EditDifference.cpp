@@ -1,14 +1,13 @@
 #include "shell/EditDifference.h"
 
-namespace shell {
-
-bool replacesSelection(int selectionStart, int selectionLength, int position, int removedCount) {
+bool shell::replacesSelection(int selectionStart, int selectionLength, int position, int removedCount) {
   return selectionLength > 0 && removedCount > 0 && position == selectionStart &&
          removedCount >= selectionLength;
 }
 
-std::optional<EditorEdit> editOf(std::u16string_view before, std::u16string_view after, int position,
-                                 int removedCount, int addedCount, bool replacedSelection) {
+std::optional<shell::EditorEdit> shell::editOf(std::u16string_view before, std::u16string_view after,
+                                               int position, int removedCount, int addedCount,
+                                               bool replacedSelection) {
   if (position < 0 || removedCount < 0 || addedCount < 0) return std::nullopt;
   const auto at = static_cast<std::size_t>(position);
   const auto gone = static_cast<std::size_t>(removedCount);
@@ -31,4 +30,3 @@ std::optional<EditorEdit> editOf(std::u16string_view before, std::u16string_view
   return EditorEdit{position + static_cast<int>(head), std::u16string(removed), std::u16string(added)};
 }
 
-}  // namespace shell
