@@ -58,12 +58,12 @@ QTextCharFormat wordMark() {
 // "Bakı", "izmir" is "İzmir", "INSERT" is "insert".
 bool isSameLetterInAnyCase(QChar a, QChar b) {
   if (a == b) return true;
-  const auto azLower = [](QChar c) {
-    if (c == u'I') return QChar(u'\u0131');
-    if (c == u'\u0130') return QChar(u'i');
-    return c.toLower();
+  // The pairs that the usual lower case misses (it maps I to i, and keeps İ).
+  const auto isPair = [a, b](char16_t capital, char16_t small) {
+    return (a == capital && b == small) || (a == small && b == capital);
   };
-  return azLower(a) == azLower(b) || a.toLower() == b.toLower();
+  if (isPair(u'I', u'\u0131') || isPair(u'\u0130', u'i')) return true;
+  return a.toLower() == b.toLower();
 }
 
 bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
