@@ -469,6 +469,34 @@ private slots:
     QVERIFY(c.charFormat().isImageFormat());
   }
 
+  // One long font name and many runs, in a document file and on the clipboard: the
+  // runs refer to the name (copying it into every run took gigabytes and a minute).
+  void aLongFontNameOpensAndPastes() {
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 " + std::string(75000, 'N') + ";}}\\f0 ";
+    for (int i = 0; i < 6000; ++i) rtf += i % 2 ? "{\\b x}" : "{\\i y}";
+    rtf += "\\par}";
+    DocumentFileContent content;
+    content.originalRtf = rtf;
+    content.translationRtf = rtf;
+    BuildHeader(content.header, u"f.vrd", 0, currentOleDate());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.vrd");
+    writeBytes(path, QByteArray::fromStdString(writeDocumentFile(content)));
+    TfrText pane;
+    QVERIFY(pane.LoadFromFile(path));
+    QCOMPARE(pane.GetOriginalText().size(), 6000);
+
+    auto* data = new QMimeData;
+    data->setData("text/rtf", QByteArray::fromStdString(rtf));
+    QApplication::clipboard()->setMimeData(data);
+    putCaret(pane.reTranslation, 0);
+    pane.Paste(pane.reTranslation);
+    QCOMPARE(pane.reTranslation->document()->characterCount(), 12001);
+    QTextCursor c(pane.reTranslation->document());
+    c.setPosition(1);
+    QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0).size(), 75000);
+  }
+
   // Numbering and bullets of a source paragraph go over to its translation.
   void listsAreCarriedToTheTranslation() {
     TfrText pane;
