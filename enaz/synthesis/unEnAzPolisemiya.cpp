@@ -8,6 +8,7 @@
 #include "tables/BazaUnit.h"
 #include "tables/UnDmEnAzDataModule.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace std::string_view_literals;
@@ -54,6 +55,10 @@ std::optional<std::int32_t> wholeNumber(std::string_view s) {
     value = value * 10 + (s[j] - '0');
   }
   return i == 1 ? -value : value;
+}
+
+bool isDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
 bool contains(std::string_view text, std::string_view part) {
@@ -223,8 +228,7 @@ bool itemHolds(const TestContext& ctx, int kind, const std::string& item, const 
       if (item.size() >= 4 && item.starts_with("ct"))
         return contains(ctx.sentence.BudaqCumleler.at(static_cast<std::size_t>(ctx.c)).Tip, item);
       if (item.starts_with("-")) return englishSuffixMatches(rd, item.substr(1));
-      const auto number = wholeNumber(item);
-      if (number && item[0] != '-') return enaz::KodBashlayir(rd.KodInf.Kod, item);
+      if (isDigits(item)) return enaz::KodBashlayir(rd.KodInf.Kod, item);
       return contains(rd.Teqler, item);
     }
     case 2: return contains(rd.Kateqoriyalar, item);

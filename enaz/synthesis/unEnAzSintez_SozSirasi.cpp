@@ -179,10 +179,15 @@ void walkRow(PartOrder& part, int row, int depth) {
   const enaz::TBirleshme2& phrase = part.rows[static_cast<std::size_t>(row)];
   for (int child : phrase.Uzvler) walkRow(part, child, depth + 1);
   if (phrase.Uzvler.size() < 2 || phrase.Bayraq == 0 || phrase.Nov == sc::kRowClause) return;
-  if (phrase.Nov == sc::kRowVerbGroup)
-    verbPhraseOrder(part, row);
-  else
+  if (phrase.Nov == sc::kRowVerbGroup) {
+    try {
+      verbPhraseOrder(part, row);
+    } catch (...) {
+      // A verb phrase that cannot be ordered keeps its order; the walk goes on.
+    }
+  } else {
     reversal(part, phrase.Uzvler);
+  }
 }
 
 }  // namespace
