@@ -1,6 +1,6 @@
 #include "shell/UnFmDBLoadProgress.h"
 
-#include "shell/MAIN.h"
+#include "shell/CentreWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,7 +48,7 @@ TfmDBLoadProgress::TfmDBLoadProgress(QWidget* parent)
 
 void TfmDBLoadProgress::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  CentreWindow(*this, true);
+  centreWindow(*this, true);
 }
 
 }  // namespace shell

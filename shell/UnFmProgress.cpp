@@ -1,6 +1,6 @@
 #include "shell/UnFmProgress.h"
 
-#include "shell/MAIN.h"
+#include "shell/CentreWindow.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnInterfaceTools.h"
 
@@ -111,7 +111,7 @@ void TfmProgress::reject() { btStopClick(); }
 
 void TfmProgress::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  CentreWindow(*this);
+  centreWindow(*this);
 }
 
 }  // namespace shell

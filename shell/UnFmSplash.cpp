@@ -1,6 +1,6 @@
 #include "shell/UnFmSplash.h"
 
-#include "shell/MAIN.h"
+#include "shell/CentreWindow.h"
 #include "shell/UnVrnConst.h"
 #include "shell/WinColor.h"
 #include "shell/unFmRecommendations.h"
@@ -76,7 +76,7 @@ void TfmSplash::paintEvent(QPaintEvent*) {
 
 void TfmSplash::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  CentreWindow(*this, true);
+  centreWindow(*this, true);
 }
 
 }  // namespace shell

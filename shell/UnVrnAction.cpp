@@ -4,6 +4,7 @@
 #include "shell/UnFmDBLoadProgress.h"
 #include "shell/UnFmProgress.h"
 #include "shell/unFmRecommendations.h"
+#include "shell/Directions.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnDispatcher.h"
 #include "shell/UnVrnInterfaceTools.h"
@@ -181,9 +182,9 @@ void TVrnAction::EnableForms() {
 
 QString TVrnAction::DirectionName(int d) const {
   switch (d) {
-    case TVrnConst::EnAz: return QStringLiteral("İngilis-Azərbaycan");
-    case TVrnConst::AzEn: return QStringLiteral("Azərbaycan-İngilis");
-    case TVrnConst::TrAz: return QStringLiteral("Türk-Azərbaycan");
+    case kDirectionEnAz: return QStringLiteral("İngilis-Azərbaycan");
+    case kDirectionAzEn: return QStringLiteral("Azərbaycan-İngilis");
+    case kDirectionTrAz: return QStringLiteral("Türk-Azərbaycan");
     default: return {};
   }
 }

@@ -8,12 +8,6 @@ namespace shell {
 
 class TVrnConst {
 public:
-  // Direction numbers, as in every window, service and document file.
-  static constexpr int EnAz = 0;
-  static constexpr int AzEn = 1;
-  static constexpr int TrAz = 2;
-  static constexpr int DefaultDirection = EnAz;
-
   static constexpr const char* ProgramVersion = "2.2.5.128";
   static constexpr const char* ApplicationTitle = "Varonel 2.2 beta";
   // The main window's class name; a second start finds the running one by it.

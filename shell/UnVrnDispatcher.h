@@ -8,12 +8,12 @@
 // succeed doing nothing, and a translation leaves the result as it was.
 #pragma once
 
+#include "shell/Directions.h"
+
 #include <functional>
 #include <string>
 
 namespace shell {
-
-inline constexpr int kDirectionCount = 3;
 
 // The calls the dispatcher makes into one engine.
 struct DirectionEntries {

@@ -102,7 +102,7 @@ bool IsTranslationRunning() { return session().running; }
 TranslationTarget* CurrentTranslationTarget() {
   if (session().running && session().hasRequester) return session().requester;
   if (!fmVaronelMain) return nullptr;
-  return fmVaronelMain->ActiveTranslationTarget();
+  return fmVaronelMain->activeTranslationTarget();
 }
 
 void RunAfterTranslation(std::function<void()> action) {

@@ -7,6 +7,7 @@
 #include "shell/UnFmProgress.h"
 #include "shell/UnFmSplash.h"
 #include "shell/UnVrnAction.h"
+#include "shell/Directions.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnDispatcher.h"
 #include "shell/UnVrnInterfaceTools.h"
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
 
   // The default direction loads while the splash shows; a failure has shown its box
   // and start-up goes on.
-  VrnAction->LoadDirection(TVrnConst::DefaultDirection, false);
+  VrnAction->LoadDirection(kDefaultDirection, false);
 
   splash->close();
   SetApplicationTitle(QString::fromUtf8(TVrnConst::ApplicationTitle));
@@ -74,7 +75,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "varonel: documents of later starts cannot be received: %s\n",
                  qPrintable(instanceServer.ErrorString()));
   QObject::connect(&instanceServer, &InstanceServer::copyDataReceived, fmVaronelMain,
-                   &TfmVaronelMain::CopyDataReceived);
+                   &TfmVaronelMain::copyDataReceived);
 
   fmVaronelMain->show();
 

@@ -1,6 +1,6 @@
 #include "shell/unFmRecommendations.h"
 
-#include "shell/MAIN.h"
+#include "shell/CentreWindow.h"
 #include "shell/UnVrnConst.h"
 #include "shell/WinColor.h"
 
@@ -174,7 +174,7 @@ bool TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
 
 void TfmRecommendations::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  CentreWindow(*this);
+  centreWindow(*this);
   btOK->setFocus();
 }
 
