@@ -8,6 +8,7 @@
 #include "shell/KeyboardState.h"
 #include "shell/MainDialogs.h"
 #include "shell/MainWindowServices.h"
+#include "shell/SingleInstance.h"
 #include "shell/UnVrnAction.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnMessages.h"
@@ -125,7 +126,8 @@ bool isSameFileName(const QString& a, const QString& b) { return foldFileName(a)
 // --- creation
 
 TfmVaronelMain::TfmVaronelMain(QWidget* parent)
-    : QMainWindow(parent), dialogs_(std::make_unique<MainDialogs>()) {
+    : QMainWindow(parent), dialogs_(std::make_unique<MainDialogs>()),
+      startFile_(GetCommandLineFile()) {
   setMinimumSize(370, 310);
   resize(804, 519);
   mdiArea = new QMdiArea;

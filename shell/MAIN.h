@@ -134,6 +134,9 @@ public:
   // it is handled once the translation has finished.
   void copyDataReceived(quint32 dwData, const QByteArray& data);
 
+  // The document the first show opens: the first command-line parameter unless set.
+  void setStartFile(const QString& path) { startFile_ = path; }
+
   // The file dialogs, the direction window and the desktop opener; tests put
   // scripted ones in.
   void setDialogs(std::unique_ptr<MainDialogs> dialogs);
@@ -213,6 +216,7 @@ private:
   QMenu* mnWindow = nullptr;
   std::unique_ptr<MainDialogs> dialogs_;
   bool shown_ = false;
+  QString startFile_;
 };
 
 // Created at start-up, the first of the windows, and kept for the life of the process.

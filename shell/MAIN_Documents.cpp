@@ -276,10 +276,9 @@ void TfmVaronelMain::showEvent(QShowEvent* event) {
 }
 
 void TfmVaronelMain::firstShow() {
-  const QString file = GetCommandLineFile();
-  if (!file.isEmpty()) {
+  if (!startFile_.isEmpty()) {
     // A parameter that names no document file ends the first show here.
-    if (!OpenDocument(file)) return;
+    if (!OpenDocument(startFile_)) return;
   } else if (VrnAction) {
     if (NewChild(VrnAction->NextDocumentName(), kDefaultDirection)) showDirection(kDefaultDirection);
   }

@@ -4,6 +4,7 @@
 #include "ShellServices.h"
 #include "shell/MAIN.h"
 #include "shell/SingleInstance.h"
+#include "shell/TranslateRequest.h"
 #include "shell/UnFmProgress.h"
 
 #include <QLabel>
@@ -23,18 +24,9 @@ using testing_shell::TestDocument;
 
 namespace {
 
-// What a document window does around the engine: disable the other windows, run
-// the progress window, translate, and clean up.
-QString runTranslation(TestDocument& doc, const QString& text, bool variants = true) {
-  TranslationSession session(&doc);
-  VrnAction->DisableForms();
-  fmProgress->Start();
-  QString result;
-  VrnAction->TranslateText(text, doc.direction, variants, result);
-  fmProgress->ShowPreparing();
-  VrnAction->EnableForms();
-  fmProgress->hide();
-  return result;
+// The request as a document window runs it around the engine.
+bool runTranslation(TestDocument& doc, const QString& text, bool variants = true) {
+  return runTranslateRequest(doc, text, doc.direction, variants, {});
 }
 
 // The services with a main window and a progress window.
@@ -148,7 +140,7 @@ void UnFmProgressTest::fullTranslationFillsTheBarAndTheRequestingDocument() {
   auto* doc = new TestDocument(0);
   w.add(doc);
   const QString text = QStringLiteral("A zorb.\r\nTwo words! Three");
-  const QString result = runTranslation(*doc, text, false);
+  QVERIFY(runTranslation(*doc, text, false));
 
   QCOMPARE(w.progress.Max(), text.size());
   QCOMPARE(w.progress.Position(), text.size());
@@ -156,7 +148,6 @@ void UnFmProgressTest::fullTranslationFillsTheBarAndTheRequestingDocument() {
   QVERIFY(!w.progress.isVisible());
   QVERIFY(w.main.isEnabled());
   QVERIFY(!w.services.engines[0].lastVariants);
-  QCOMPARE(result, QStringLiteral("A ZORB.\r\nTWO WORDS! THREE"));
 
   // Every value the engine delivered reaches the document unchanged.
   const auto& sent = w.services.engines[0].deliveries;
@@ -226,7 +217,7 @@ void UnFmProgressTest::sentencesGoToTheDocumentThatAskedWhateverIsActive() {
   });
   runTranslation(*asking, QStringLiteral("Bir. Iki. Uc."));
 
-  QCOMPARE(w.main.ActiveTranslationTarget(), static_cast<TranslationTarget*>(other));
+  QCOMPARE(w.main.activeTranslationTarget(), static_cast<TranslationTarget*>(other));
   QCOMPARE(asking->Joined(), QStringLiteral("BIR. IKI. "));
   QVERIFY(other->sentences.empty());
   QCOMPARE(asking->stopRequests, 1);
@@ -253,7 +244,7 @@ void UnFmProgressTest::withoutARequesterSentencesGoToTheActiveDocument() {
   // No document window: the sentences go nowhere, and nothing fails.
   delete w.main.mdiArea->subWindowList().first();
   delete w.main.mdiArea->subWindowList().first();
-  QVERIFY(!w.main.ActiveTranslationTarget());
+  QVERIFY(!w.main.activeTranslationTarget());
   w.services.action.TranslateText(QStringLiteral("Bir. Iki."), 0, true, result);
   QCOMPARE(result, QStringLiteral("BIR. IKI."));
 }
@@ -262,28 +253,35 @@ void UnFmProgressTest::handOverDuringTranslationWaitsUntilItHasEnded() {
   Windows w;
   auto* doc = new TestDocument(0);
   w.add(doc);
-  QSignalSpy opened(&w.main, &TfmVaronelMain::documentRequested);
-  int openedDuringRun = -1;
+  // The handed-over files do not exist, so each one that is opened shows the box
+  // that names it.
+  auto openedNames = [&] {
+    QStringList names;
+    for (const auto& box : w.services.boxes) names << box.text;
+    return names;
+  };
+  qsizetype openedDuringRun = -1;
   int pumps = 0;
   vrn::SetProcessMessagesHook([&] {
     ++pumps;
     if (pumps == 1) {
-      w.main.CopyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/məktub.vrd")));
-      w.main.CopyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/qeyd.txt")));
+      w.main.copyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/məktub.vrd")));
+      w.main.copyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/qeyd.txt")));
     }
-    if (pumps == 2) openedDuringRun = static_cast<int>(opened.count());
+    if (pumps == 2) openedDuringRun = openedNames().size();
   });
   runTranslation(*doc, QStringLiteral("Bir. Iki. Uc."));
   QCOMPARE(openedDuringRun, 0);
   QCOMPARE(doc->Joined(), QStringLiteral("BIR. IKI. UC."));
-  QCOMPARE(opened.count(), 0);  // not before the request is back in the event loop
+  QVERIFY(openedNames().isEmpty());  // not before the request is back in the event loop
 
-  QTRY_COMPARE(opened.count(), 1);
-  QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/ev/məktub.vrd"));
+  QTRY_COMPARE(openedNames().size(), 1);
+  QVERIFY(openedNames().at(0).contains(QStringLiteral("/ev/məktub.vrd")));
 
   // With no translation running, a hand-over is handled at once.
-  w.main.CopyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/IKINCI.VRD")));
-  QCOMPARE(opened.count(), 2);
+  w.main.copyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/IKINCI.VRD")));
+  QCOMPARE(openedNames().size(), 2);
+  QVERIFY(openedNames().at(1).contains(QStringLiteral("/ev/IKINCI.VRD")));
 }
 
 QTEST_MAIN(UnFmProgressTest)
