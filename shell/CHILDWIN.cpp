@@ -7,6 +7,7 @@
 #include "shell/UnVrnAction.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnMessages.h"
+#include "shell/unFmRecommendations.h"
 #include "shell/unFrText.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,7 @@ QString DocumentTitleOf(const QString& path) { return QFileInfo(path).fileName()
 
 TfmMDIChild::TfmMDIChild(QWidget* parent) : QWidget(parent) {
   setMinimumSize(347, 168);
+  setWindowIcon(QIcon(ProgramLogo(16)));
   setAttribute(Qt::WA_DeleteOnClose, false);  // the sub-window owns and frees it
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

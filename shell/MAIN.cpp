@@ -100,7 +100,7 @@ QString resolvedPath(const QString& path) {
 QString flatButtonStyle() {
   return QStringLiteral(
              "QToolButton:hover { background: %1; border: 1px solid %2; }"
-             "QToolButton:pressed, QToolButton:checked { background: %3; border: 1px solid %2; }")
+             "QToolButton:pressed, QToolButton:checked:enabled { background: %3; border: 1px solid %2; }")
       .arg(FromWinColor(kHoverFillColor).name(), FromWinColor(kHoverBorderColor).name(),
            FromWinColor(kHoverPressedColor).name());
 }
@@ -130,6 +130,7 @@ TfmVaronelMain::TfmVaronelMain(QWidget* parent)
       startFile_(GetCommandLineFile()) {
   setMinimumSize(370, 310);
   resize(804, 519);
+  setWindowIcon(QIcon(ProgramLogo(32)));
   mdiArea = new QMdiArea;
   mdiArea->setBackground(palette().brush(QPalette::Dark));
 

@@ -1,10 +1,10 @@
 #include "shell/UnVrnAction.h"
 
+#include "shell/Directions.h"
 #include "shell/MAIN.h"
 #include "shell/UnFmDBLoadProgress.h"
 #include "shell/UnFmProgress.h"
 #include "shell/unFmRecommendations.h"
-#include "shell/Directions.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnDispatcher.h"
 #include "shell/UnVrnInterfaceTools.h"

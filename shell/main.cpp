@@ -1,5 +1,6 @@
 // The program block: the single-instance check, then the start-up steps in their
 // fixed order, then the message loop.
+#include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
 #include "shell/MAIN.h"
 #include "shell/SingleInstance.h"
@@ -7,13 +8,13 @@
 #include "shell/UnFmProgress.h"
 #include "shell/UnFmSplash.h"
 #include "shell/UnVrnAction.h"
-#include "shell/Directions.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnDispatcher.h"
 #include "shell/UnVrnInterfaceTools.h"
 #include "shell/UnVrnMessages.h"
 #include "shell/unFmRecommendations.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
@@ -80,12 +81,22 @@ int main(int argc, char* argv[]) {
   fmVaronelMain->show();
 
   // VARONEL_GRAB=<file.png>: save a picture of the main window and end (for review).
+  // VARONEL_GRAB_DELAY_MS waits longer before the picture (default 500 ms), so that a
+  // second start can hand over a document first; VARONEL_GRAB_TILED lays the
+  // document windows side by side before it is taken.
   const QString grabFile = qEnvironmentVariable("VARONEL_GRAB");
-  if (!grabFile.isEmpty())
-    QTimer::singleShot(500, fmVaronelMain, [&] {
+  if (!grabFile.isEmpty()) {
+    bool delayGiven = false;
+    const int delay = qEnvironmentVariableIntValue("VARONEL_GRAB_DELAY_MS", &delayGiven);
+    QTimer::singleShot(delayGiven ? delay : 500, fmVaronelMain, [&] {
+      if (qEnvironmentVariableIsSet("VARONEL_GRAB_TILED")) {
+        fmVaronelMain->WindowTileVertical2->trigger();
+        QCoreApplication::processEvents();
+      }
       fmVaronelMain->grab().save(grabFile);
       QCoreApplication::quit();
     });
+  }
 
   const int code = QApplication::exec();
   fmDBLoadProgress = nullptr;
