@@ -34,11 +34,11 @@ void showInfo(const QString& text) {
 
 }  // namespace
 
-QString DocumentTitleOf(const QString& path) { return QFileInfo(path).fileName(); }
+QString documentTitleOf(const QString& path) { return QFileInfo(path).fileName(); }
 
 TfmMDIChild::TfmMDIChild(QWidget* parent) : QWidget(parent) {
   setMinimumSize(347, 168);
-  setWindowIcon(QIcon(ProgramLogo(16)));
+  setWindowIcon(QIcon(programLogo(16)));
   setAttribute(Qt::WA_DeleteOnClose, false);  // the sub-window owns and frees it
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +66,7 @@ TfmMDIChild::~TfmMDIChild() = default;
 void TfmMDIChild::Translate() {
   // One translation at a time: a request that arrives through the engine's message
   // loop (a queued F9) would run inside the one in hand.
-  if (Busy || IsTranslationRunning()) return;
+  if (Busy || isTranslationRunning()) return;
   const QString source = frText->GetOriginalText();
   if (isBlank(source)) {
     frText->SetTranslationText({});
@@ -95,7 +95,7 @@ void TfmMDIChild::StopTranslation() {
   // The windows stay disabled while the engine still runs: input queued behind the
   // stop would otherwise reach a window in the middle of the translation. The
   // request enables them when the engine has returned.
-  if (!IsTranslationRunning() && VrnAction) VrnAction->EnableForms();
+  if (!isTranslationRunning() && VrnAction) VrnAction->EnableForms();
 }
 
 void TfmMDIChild::AddSentence(const QString& text, int origStart, int origEnd, int transStart,
@@ -125,7 +125,7 @@ bool TfmMDIChild::LoadDocument(const QString& path) {
   // A damaged direction byte would leave the document with no engine at all.
   Direction = isKnownDirection(header.Direction()) ? header.Direction() : kDefaultDirection;
   FilePath = path;
-  Title = DocumentTitleOf(path);
+  Title = documentTitleOf(path);
   UpdateCaption();
   frText->SetModified(false);
   frText->SetZoom(frText->GetZoomText());
@@ -138,7 +138,7 @@ bool TfmMDIChild::Save() { return SaveDocument(FilePath); }
 bool TfmMDIChild::SaveDocument(const QString& path) {
   if (!frText->SaveToFile(path, Direction)) return false;
   FilePath = path;
-  Title = DocumentTitleOf(path);
+  Title = documentTitleOf(path);
   UpdateCaption();
   HasFile = true;
   frText->SetModified(false);

@@ -109,6 +109,6 @@ private:
 };
 
 // The document's name as the window shows it: the file name without its folder.
-QString DocumentTitleOf(const QString& path);
+QString documentTitleOf(const QString& path);
 
 }  // namespace shell

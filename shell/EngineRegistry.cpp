@@ -18,21 +18,21 @@ namespace shell {
 //      result untouched, stop sets TrAzStop.
 // A direction whose engine is not in this build yet has its loaders only.
 
-void SetEngineDataPaths() { enaz::SetEnAzPaths(); }
+void setEngineDataPaths() { enaz::SetEnAzPaths(); }
 
-void BuildEngineLists() { enaz::BuildCodeClassList(); }
+void buildEngineLists() { enaz::BuildCodeClassList(); }
 
-void RegisterEngines() {
+void registerEngines() {
   DirectionEntries enAz;
   enAz.load = [] { enaz::LoadEnAzDatabase(); };
   enAz.unload = [] { enaz::UnloadEnAzDatabase(); };
   enAz.setShowVariants = [](bool variants) { enaz::ShowVariants = variants; };
-  SetDirectionEntries(0, std::move(enAz));
+  setDirectionEntries(0, std::move(enAz));
 
   DirectionEntries azEn;
   azEn.load = [] { vrn::LoadAzEnDatabase(); };
   azEn.unload = [] { vrn::UnloadAzEnDatabase(); };
-  SetDirectionEntries(1, std::move(azEn));
+  setDirectionEntries(1, std::move(azEn));
 
   DirectionEntries trAz;
   trAz.load = [] { vrn::LoadTrAzDatabase(); };
@@ -41,7 +41,7 @@ void RegisterEngines() {
     traz::TranslateTrAzText(text);
   };
   trAz.stop = [] { traz::TrAzStop = true; };
-  SetDirectionEntries(2, std::move(trAz));
+  setDirectionEntries(2, std::move(trAz));
 }
 
 }  // namespace shell

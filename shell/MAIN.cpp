@@ -130,7 +130,7 @@ TfmVaronelMain::TfmVaronelMain(QWidget* parent)
       startFile_(GetCommandLineFile()) {
   setMinimumSize(370, 310);
   resize(804, 519);
-  setWindowIcon(QIcon(ProgramLogo(32)));
+  setWindowIcon(QIcon(programLogo(32)));
   mdiArea = new QMdiArea;
   mdiArea->setBackground(palette().brush(QPalette::Dark));
 
@@ -160,7 +160,7 @@ TfmVaronelMain::TfmVaronelMain(QWidget* parent)
   });
 
   if (VrnAction) VrnAction->RestoreMainWindow(this);
-  BuildEngineLists();
+  buildEngineLists();
 
   StatusPanels[0]->clear();
   ShowKeyStates();
@@ -1011,7 +1011,7 @@ void TfmVaronelMain::actCheckForNewVersionExecute() {
 }
 
 void TfmVaronelMain::actVaronelWebsiteExecute() {
-  dialogs_->openUrl(QUrl(QString::fromLatin1(TVrnConst::MakerSite)));
+  dialogs_->openUrl(QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
 }
 
 void TfmVaronelMain::actAboutExecute() { showAboutBox(); }

@@ -250,7 +250,7 @@ void TfmVaronelMain::actFileCloseAllExecute() { closeAllDocuments(); }
 
 void TfmVaronelMain::closeEvent(QCloseEvent* event) {
   // Never inside the engine's message loop: the tables are in use.
-  if (IsTranslationRunning() || !closeAllDocuments()) {
+  if (isTranslationRunning() || !closeAllDocuments()) {
     event->ignore();
     return;
   }
@@ -289,11 +289,11 @@ void TfmVaronelMain::firstShow() {
 void TfmVaronelMain::copyDataReceived(quint32 dwData, const QByteArray& data) {
   // A second start may hand a document over while the engine runs the message loop;
   // opening it there would put a new document under the running translation.
-  RunAfterTranslation([this, dwData, data] { handleCopyData(dwData, data); });
+  runAfterTranslation([this, dwData, data] { handleCopyData(dwData, data); });
 }
 
 void TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& data) {
-  if (dwData == kCopyDataPath && !OpenDocument(PathFromCopyData(data))) return;
+  if (dwData == kCopyDataPath && !OpenDocument(pathFromCopyData(data))) return;
   bringToFront();
 }
 

@@ -19,13 +19,13 @@ constexpr char kAnswer = 1;
 
 }  // namespace
 
-QString InstanceServerName() {
+QString instanceServerName() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
-  return folder + QLatin1Char('/') + QLatin1String(TVrnConst::MainWindowClassName);
+  return folder + QLatin1Char('/') + QLatin1String(TVrnConst::kMainWindowClassName);
 }
 
-QByteArray PathCopyData(const QString& path) {
+QByteArray pathCopyData(const QString& path) {
   QByteArray bytes;
   bytes.reserve(2 * path.size() + 2);
   for (QChar c : path) {
@@ -38,7 +38,7 @@ QByteArray PathCopyData(const QString& path) {
   return bytes;
 }
 
-QString PathFromCopyData(const QByteArray& data) {
+QString pathFromCopyData(const QByteArray& data) {
   QString path;
   for (qsizetype i = 0; i + 1 < data.size() && path.size() < kHandOverPathLimit; i += 2) {
     const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(data[i]) |
@@ -49,7 +49,7 @@ QString PathFromCopyData(const QByteArray& data) {
   return path;
 }
 
-QByteArray CopyDataMessage(quint32 dwData, const QByteArray& data) {
+QByteArray copyDataMessage(quint32 dwData, const QByteArray& data) {
   QByteArray message(kHeaderSize, '\0');
   qToLittleEndian<quint32>(dwData, message.data());
   qToLittleEndian<quint32>(static_cast<quint32>(data.size()), message.data() + 4);
@@ -61,8 +61,8 @@ QString GetCommandLineFile() {
   return args.size() > 1 ? args.at(1) : QString();
 }
 
-bool SendFileToInstance(QLocalSocket& window, const QString& path, int timeoutMs) {
-  window.write(CopyDataMessage(kCopyDataPath, PathCopyData(path)));
+bool sendFileToInstance(QLocalSocket& window, const QString& path, int timeoutMs) {
+  window.write(copyDataMessage(kCopyDataPath, pathCopyData(path)));
   if (!window.waitForBytesWritten(timeoutMs)) return false;
   while (window.bytesAvailable() < 1)
     if (!window.waitForReadyRead(timeoutMs)) return false;
@@ -75,7 +75,7 @@ bool CheckRunningInstance(const QString& serverName, int timeoutMs) {
   if (!window.waitForConnected(timeoutMs)) return false;
   const QString file = GetCommandLineFile();
   // The running program has another working folder: a relative path would miss.
-  if (!file.isEmpty()) SendFileToInstance(window, QFileInfo(file).absoluteFilePath(), timeoutMs);
+  if (!file.isEmpty()) sendFileToInstance(window, QFileInfo(file).absoluteFilePath(), timeoutMs);
   window.disconnectFromServer();
   return true;
 }

@@ -16,7 +16,7 @@ namespace shell {
 
 TfmProgress* fmProgress = nullptr;
 
-QString ProgressPercent(int position, int max) {
+QString progressPercent(int position, int max) {
   if (max <= 0) return QStringLiteral("0%");
   const std::int64_t percent = static_cast<std::int64_t>(position) * 100 / max;
   return QString::number(percent) + QLatin1Char('%');
@@ -58,7 +58,7 @@ TfmProgress::TfmProgress(QWidget* parent)
   refreshPercent();
 }
 
-bool TfmProgress::IsRunningState() const { return !btStop->isHidden(); }
+bool TfmProgress::isRunningState() const { return !btStop->isHidden(); }
 
 void TfmProgress::setRunningState(bool running) {
   pBar->setVisible(running);
@@ -67,7 +67,7 @@ void TfmProgress::setRunningState(bool running) {
   lbDocPreparing->setVisible(!running);
 }
 
-void TfmProgress::refreshPercent() { lbProgress->setText(ProgressPercent(position_, max_)); }
+void TfmProgress::refreshPercent() { lbProgress->setText(progressPercent(position_, max_)); }
 
 void TfmProgress::Start() {
   if (VrnVar) VrnVar->StopRequested = false;
@@ -101,8 +101,8 @@ void TfmProgress::ShowPreparing() {
 }
 
 void TfmProgress::btStopClick() {
-  if (!IsRunningState()) return;
-  if (TranslationTarget* target = CurrentTranslationTarget()) target->StopTranslation();
+  if (!isRunningState()) return;
+  if (TranslationTarget* target = currentTranslationTarget()) target->StopTranslation();
   if (VrnVar) VrnVar->StopRequested = true;
   ShowPreparing();
 }

@@ -48,9 +48,9 @@ void TfmSplash::paintEvent(QPaintEvent*) {
   p.setPen(Qt::white);
   p.setFont(pixelFont(QStringLiteral("Tahoma"), 12));
   p.drawText(QRect(0, 0, all.width() - 10, kBandHeight), Qt::AlignRight | Qt::AlignVCenter,
-             QUrl(QString::fromLatin1(TVrnConst::MakerSite)).host());
+             QUrl(QString::fromLatin1(TVrnConst::kMakerSite)).host());
 
-  p.drawPixmap(20, kBandHeight + 16, ProgramLogo(72));
+  p.drawPixmap(20, kBandHeight + 16, programLogo(72));
 
   // "versiya 2.2 beta"
   p.setPen(FromWinColor(0x8B8B8B));

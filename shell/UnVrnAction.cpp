@@ -28,7 +28,7 @@ TVrnAction* VrnAction = nullptr;
 
 namespace {
 
-QString& applicationTitle() {
+QString& titleStore() {
   static QString title;
   return title;
 }
@@ -106,14 +106,14 @@ private:
 
 }  // namespace
 
-void SetApplicationTitle(const QString& title) { applicationTitle() = title; }
+void setApplicationTitle(const QString& title) { titleStore() = title; }
 
-QString ApplicationTitle() { return applicationTitle(); }
+QString applicationTitle() { return titleStore(); }
 
-std::unique_ptr<QSettings> NewSettings() {
+std::unique_ptr<QSettings> newSettings() {
   return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                       QLatin1String(TVrnConst::SettingsOrganization),
-                       QLatin1String(TVrnConst::SettingsApplication));
+                       QLatin1String(TVrnConst::kSettingsOrganization),
+                       QLatin1String(TVrnConst::kSettingsApplication));
 }
 
 bool TVrnAction::IsDirectionLoaded(int d) const {
@@ -195,11 +195,11 @@ QString TVrnAction::NextDocumentName() {
 }
 
 QString TVrnAction::ProgramVersion() const {
-  return QLatin1String(TVrnConst::ProgramVersion);
+  return QLatin1String(TVrnConst::kProgramVersion);
 }
 
 WindowPlacement ReadWindowPlacement(const QRect& area) {
-  const auto settings = NewSettings();
+  const auto settings = newSettings();
   const auto top = readInt(*settings, "fTop");
   const auto left = readInt(*settings, "fLeft");
   const auto width = readInt(*settings, "fWidth");
@@ -220,15 +220,15 @@ void TVrnAction::RestoreMainWindow(QWidget* main) {
   main->move(placement.rect.topLeft());
   main->resize(placement.rect.size());
   main->setWindowState(placement.state);
-  main->setWindowTitle(ApplicationTitle());
+  main->setWindowTitle(applicationTitle());
 
-  const auto settings = NewSettings();
+  const auto settings = newSettings();
   const int dontShow = readInt(*settings, "ShowRecommendations").value_or(0);
   if (fmRecommendations) fmRecommendations->cbDontShow->setChecked(dontShow != 0);
 }
 
 void TVrnAction::SaveSettings() {
-  const auto settings = NewSettings();
+  const auto settings = newSettings();
   if (fmVaronelMain) {
     settings->setValue(QStringLiteral("fTop"), fmVaronelMain->y());
     settings->setValue(QStringLiteral("fLeft"), fmVaronelMain->x());

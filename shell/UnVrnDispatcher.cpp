@@ -42,7 +42,7 @@ bool runLoader(const std::function<void()>& loader, std::u16string_view message)
 
 }  // namespace
 
-DirectionEntries SetDirectionEntries(int direction, DirectionEntries entries) {
+DirectionEntries setDirectionEntries(int direction, DirectionEntries entries) {
   if (direction < 0 || direction >= kDirectionCount) return {};
   return std::exchange(entryTable()[direction], std::move(entries));
 }

@@ -33,7 +33,7 @@ struct DirectionEntries {
 
 // Installs the entries of one direction and returns the ones they replace.
 // Numbers outside 0..2 are ignored.
-DirectionEntries SetDirectionEntries(int direction, DirectionEntries entries);
+DirectionEntries setDirectionEntries(int direction, DirectionEntries entries);
 
 class TVrnDispatcher {
 public:

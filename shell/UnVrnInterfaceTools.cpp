@@ -40,7 +40,7 @@ TranslationTarget::~TranslationTarget() {
   if (session().requester == this) session().requester = nullptr;
 }
 
-void InstallInterfaceTools() {
+void installInterfaceTools() {
   vrn::SetEngineCallbacks(
       {[](int n) { ProgressSetMax(n); },
        [](const std::u16string& text, int origStart, int origEnd, int transStart, int transEnd,
@@ -52,7 +52,7 @@ void InstallInterfaceTools() {
        },
        [](int n) { ProgressStep(n); }});
   vrn::SetProcessMessagesHook([] { QCoreApplication::processEvents(); });
-  vrn::SetMessageDialogHook(ShowMessageDialog);
+  vrn::SetMessageDialogHook(showMessageDialog);
 }
 
 void ProgressSetMax(int n) {
@@ -65,7 +65,7 @@ void ProgressStep(int n) {
 
 void ShowTranslatedSentence(const QString& text, int origStart, int origEnd, int transStart,
                             int transEnd, const QStringList& words) {
-  TranslationTarget* target = CurrentTranslationTarget();
+  TranslationTarget* target = currentTranslationTarget();
   if (!target || target->GetTranslateMode() != 0) return;
   target->AddSentence(text, origStart, origEnd, transStart, transEnd, words);
 }
@@ -93,19 +93,19 @@ TranslationSession::~TranslationSession() {
     return;
   }
   QTimer::singleShot(0, QCoreApplication::instance(), [waiting = std::move(waiting)] {
-    for (const auto& action : waiting) RunAfterTranslation(action);
+    for (const auto& action : waiting) runAfterTranslation(action);
   });
 }
 
-bool IsTranslationRunning() { return session().running; }
+bool isTranslationRunning() { return session().running; }
 
-TranslationTarget* CurrentTranslationTarget() {
+TranslationTarget* currentTranslationTarget() {
   if (session().running && session().hasRequester) return session().requester;
   if (!fmVaronelMain) return nullptr;
   return fmVaronelMain->activeTranslationTarget();
 }
 
-void RunAfterTranslation(std::function<void()> action) {
+void runAfterTranslation(std::function<void()> action) {
   if (!action) return;
   if (session().running) {
     session().waiting.push_back(std::move(action));

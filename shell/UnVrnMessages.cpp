@@ -58,7 +58,7 @@ vrn::DialogResult ask(const QString& text, vrn::DialogType type, unsigned button
 
 }  // namespace
 
-QString DialogTitle(vrn::DialogType type) {
+QString dialogTitle(vrn::DialogType type) {
   switch (type) {
     case vrn::DialogType::Warning: return QStringLiteral("Xəbərdarlıq");
     case vrn::DialogType::Error: return QStringLiteral("Səhv");
@@ -68,10 +68,10 @@ QString DialogTitle(vrn::DialogType type) {
   return {};
 }
 
-std::unique_ptr<QMessageBox> CreateMessageDialog(const QString& text, vrn::DialogType type,
+std::unique_ptr<QMessageBox> createMessageDialog(const QString& text, vrn::DialogType type,
                                                  unsigned buttons, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
-  box->setWindowTitle(DialogTitle(type));
+  box->setWindowTitle(dialogTitle(type));
   box->setIcon(iconOf(type));
   box->setText(text);
   QMessageBox::StandardButtons standard;
@@ -83,9 +83,9 @@ std::unique_ptr<QMessageBox> CreateMessageDialog(const QString& text, vrn::Dialo
   return box;
 }
 
-vrn::DialogResult ShowMessageDialog(std::u16string_view text, vrn::DialogType type,
+vrn::DialogResult showMessageDialog(std::u16string_view text, vrn::DialogType type,
                                     unsigned buttons) {
-  auto box = CreateMessageDialog(
+  auto box = createMessageDialog(
       QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), type, buttons,
       QApplication::activeWindow());
   const int answer = box->exec();

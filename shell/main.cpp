@@ -25,15 +25,15 @@ using namespace shell;
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QCoreApplication::setOrganizationName(QLatin1String(TVrnConst::SettingsOrganization));
-  QCoreApplication::setApplicationName(QLatin1String(TVrnConst::SettingsApplication));
+  QCoreApplication::setOrganizationName(QLatin1String(TVrnConst::kSettingsOrganization));
+  QCoreApplication::setApplicationName(QLatin1String(TVrnConst::kSettingsApplication));
 
   // A second start hands its document to the running program and ends.
   if (CheckRunningInstance()) return 0;
 
-  InstallInterfaceTools();
-  RegisterEngines();
-  SetEngineDataPaths();
+  installInterfaceTools();
+  registerEngines();
+  setEngineDataPaths();
 
   auto recommendations = std::make_unique<TfmRecommendations>();
   fmRecommendations = recommendations.get();
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
   VrnAction->LoadDirection(kDefaultDirection, false);
 
   splash->close();
-  SetApplicationTitle(QString::fromUtf8(TVrnConst::ApplicationTitle));
+  setApplicationTitle(QString::fromUtf8(TVrnConst::kApplicationTitle));
 
   auto mainWindow = std::make_unique<TfmVaronelMain>();
   fmVaronelMain = mainWindow.get();

@@ -21,7 +21,7 @@ namespace shell {
 
 TfmRecommendations* fmRecommendations = nullptr;
 
-QStringList RecommendationLines() {
+QStringList recommendationLines() {
   return {
       QStringLiteral("Bu tərcümə sistemi mətnin ümumi mənasını çatdıra bilən, kifayət qədər "
                      "anlaşıqlı tərcümə almağa imkan "),
@@ -43,10 +43,10 @@ QStringList RecommendationLines() {
   };
 }
 
-QString RecommendationText() {
+QString recommendationText() {
   // A line that ends with a blank runs on into the next one, so the editor wraps
   // the paragraphs to its own width whatever font stands in for Arial.
-  const QStringList lines = RecommendationLines();
+  const QStringList lines = recommendationLines();
   QString text;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     text += lines[i];
@@ -57,7 +57,7 @@ QString RecommendationText() {
   return text;
 }
 
-QPixmap ProgramLogo(int size) {
+QPixmap programLogo(int size) {
   // Two overlapping speech bubbles: one text, two languages.
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
@@ -86,7 +86,7 @@ TfmRecommendations::TfmRecommendations(QWidget* parent)
   setModal(false);
 
   imgPicture = new QLabel;
-  imgPicture->setPixmap(ProgramLogo(64));
+  imgPicture->setPixmap(programLogo(64));
   imgPicture->setAlignment(Qt::AlignTop);
 
   lbHeading = new QLabel(QStringLiteral("DİQQƏT! İSTİFADƏ ETMƏZDƏN ÖNCƏ OXUYUN!"));
@@ -107,7 +107,7 @@ TfmRecommendations::TfmRecommendations(QWidget* parent)
   QFont body(QStringLiteral("Arial"));
   body.setPixelSize(12);
   reText->setFont(body);
-  reText->setPlainText(RecommendationText());
+  reText->setPlainText(recommendationText());
 
   lbLink = new QLabel(QStringLiteral("» Daha ətraflı"));
   lbLink->setCursor(Qt::PointingHandCursor);
@@ -143,7 +143,7 @@ TfmRecommendations::TfmRecommendations(QWidget* parent)
 void TfmRecommendations::btOKClick() { close(); }
 
 void TfmRecommendations::lbLinkClick() {
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(TVrnConst::RecommendationsPage)));
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(TVrnConst::kRecommendationsPage)));
 }
 
 void TfmRecommendations::lbLinkMouseEnter() {

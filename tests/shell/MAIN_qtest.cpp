@@ -86,15 +86,15 @@ void MainWindowTest::closingUnloadsEveryDirectionThenWritesTheSettings() {
   // The settings are written after the unload: the unload sees none written yet.
   bool settingsWrittenBeforeUnload = true;
   DirectionEntries e = s.engines[2].Entries();
-  e.unload = [&] { settingsWrittenBeforeUnload = NewSettings()->contains("fLeft"); };
-  SetDirectionEntries(2, e);
+  e.unload = [&] { settingsWrittenBeforeUnload = newSettings()->contains("fLeft"); };
+  setDirectionEntries(2, e);
 
   QVERIFY(main.close());
   fmVaronelMain = nullptr;
   QCOMPARE(s.engines[0].unloads, 1);
   QVERIFY(!settingsWrittenBeforeUnload);
   QVERIFY(s.action.LoadedDirections.find_first_not_of(' ') == std::string::npos);
-  QCOMPARE(NewSettings()->value("fLeft").toInt(), 33);
+  QCOMPARE(newSettings()->value("fLeft").toInt(), 33);
 }
 
 void MainWindowTest::closingIsRefusedWhileATranslationRuns() {
@@ -118,7 +118,7 @@ void MainWindowTest::firstShowOpensTheAdviceWindowUnlessSwitchedOff() {
     TfmRecommendations advice;
     fmRecommendations = &advice;
     // The main window's creation ticks the box from the settings.
-    NewSettings()->setValue("ShowRecommendations", dontShow ? 1 : 0);
+    newSettings()->setValue("ShowRecommendations", dontShow ? 1 : 0);
     {
       TfmVaronelMain main;
       main.setStartFile({});
@@ -149,7 +149,7 @@ void MainWindowTest::startUpWindowsCarryTheirTexts() {
   QVERIFY(advice.lbLink->font().bold() && advice.lbLink->font().underline());
   advice.lbLinkMouseEnter();
   QVERIFY(advice.lbLink->font().bold() && !advice.lbLink->font().underline());
-  const QStringList lines = RecommendationLines();
+  const QStringList lines = recommendationLines();
   QCOMPARE(lines.size(), 12);
   QCOMPARE(lines.first(), QStringLiteral("Bu tərcümə sistemi mətnin ümumi mənasını çatdıra bilən, "
                                          "kifayət qədər anlaşıqlı tərcümə almağa imkan "));
@@ -301,13 +301,13 @@ void MainWindowTest::exitWithCancelKeepsTheProgramRunning() {
   QVERIFY(!w.main.close());
   QVERIFY(w.main.isVisible());
   QCOMPARE(w.services.engines[0].unloads, 0);
-  QVERIFY(!NewSettings()->contains("fLeft"));
+  QVERIFY(!newSettings()->contains("fLeft"));
 
   w.services.answer = vrn::DialogResult::No;
   w.main.actExitApplication->trigger();
   QVERIFY(!w.main.isVisible());
   QCOMPARE(w.services.engines[0].unloads, 1);
-  QVERIFY(NewSettings()->contains("fLeft"));
+  QVERIFY(newSettings()->contains("fLeft"));
 }
 
 void MainWindowTest::openingComparesWholePaths() {
@@ -480,7 +480,7 @@ void MainWindowTest::helpFileAndWebSiteGoThroughTheDesktop() {
   QCOMPARE(w.dialogs->openedUrls, QList<QUrl>{QUrl::fromLocalFile(chm)});
 
   w.main.actVaronelWebsite->trigger();
-  QCOMPARE(w.dialogs->openedUrls.last(), QUrl(QString::fromLatin1(TVrnConst::MakerSite)));
+  QCOMPARE(w.dialogs->openedUrls.last(), QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
   QCOMPARE(w.boxTexts().size(), 1);
 }
 

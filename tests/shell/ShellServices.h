@@ -39,9 +39,9 @@ public:
     shell::VrnDispatcher = &dispatcher;
     shell::VrnConst = &constants;
     shell::VrnVar = &variables;
-    shell::InstallInterfaceTools();
+    shell::installInterfaceTools();
     for (int d = 0; d < shell::kDirectionCount; ++d)
-      shell::SetDirectionEntries(d, engines[d].Entries());
+      shell::setDirectionEntries(d, engines[d].Entries());
     vrn::SetMessageDialogHook([this](std::u16string_view text, vrn::DialogType type,
                                      unsigned buttons) {
       boxes.push_back({QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())),
@@ -50,7 +50,7 @@ public:
     });
   }
   ~ShellServices() {
-    for (int d = 0; d < shell::kDirectionCount; ++d) shell::SetDirectionEntries(d, {});
+    for (int d = 0; d < shell::kDirectionCount; ++d) shell::setDirectionEntries(d, {});
     vrn::SetEngineCallbacks({});
     vrn::SetProcessMessagesHook({});
     vrn::SetMessageDialogHook({});

@@ -78,11 +78,11 @@ void UnFmProgressTest::percentIsTheWholePartAndNeverDividesByZeroOrOverflows() {
       {INT_MAX, INT_MAX, "100%"}, {INT_MAX - 1, INT_MAX, "99%"},
   };
   for (const auto& c : cases)
-    QVERIFY2(ProgressPercent(c.position, c.max) == QLatin1String(c.text),
+    QVERIFY2(progressPercent(c.position, c.max) == QLatin1String(c.text),
              qPrintable(QStringLiteral("%1/%2 -> %3")
                             .arg(c.position)
                             .arg(c.max)
-                            .arg(ProgressPercent(c.position, c.max))));
+                            .arg(progressPercent(c.position, c.max))));
 }
 
 void UnFmProgressTest::stepsStopAtTheMaximum() {
@@ -122,7 +122,7 @@ void UnFmProgressTest::startShowsTheRunningStateFromZero() {
   progress.Start();
   QVERIFY(progress.isVisible());
   QVERIFY(!s.variables.StopRequested);
-  QVERIFY(progress.IsRunningState());
+  QVERIFY(progress.isRunningState());
   QVERIFY(progress.pBar->isVisible() && progress.lbProgress->isVisible());
   QVERIFY(!progress.lbDocPreparing->isVisible());
   QCOMPARE(progress.Position(), 0);
@@ -265,8 +265,8 @@ void UnFmProgressTest::handOverDuringTranslationWaitsUntilItHasEnded() {
   vrn::SetProcessMessagesHook([&] {
     ++pumps;
     if (pumps == 1) {
-      w.main.copyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/məktub.vrd")));
-      w.main.copyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/qeyd.txt")));
+      w.main.copyDataReceived(kCopyDataPath, pathCopyData(QStringLiteral("/ev/məktub.vrd")));
+      w.main.copyDataReceived(kCopyDataPath, pathCopyData(QStringLiteral("/ev/qeyd.txt")));
     }
     if (pumps == 2) openedDuringRun = openedNames().size();
   });
@@ -279,7 +279,7 @@ void UnFmProgressTest::handOverDuringTranslationWaitsUntilItHasEnded() {
   QVERIFY(openedNames().at(0).contains(QStringLiteral("/ev/məktub.vrd")));
 
   // With no translation running, a hand-over is handled at once.
-  w.main.copyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/IKINCI.VRD")));
+  w.main.copyDataReceived(kCopyDataPath, pathCopyData(QStringLiteral("/ev/IKINCI.VRD")));
   QCOMPARE(openedNames().size(), 2);
   QVERIFY(openedNames().at(1).contains(QStringLiteral("/ev/IKINCI.VRD")));
 }

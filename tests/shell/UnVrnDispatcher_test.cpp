@@ -25,7 +25,7 @@ class DispatcherTest : public ::testing::Test {
 protected:
   void SetUp() override {
     for (int d = 0; d < shell::kDirectionCount; ++d)
-      saved_[d] = shell::SetDirectionEntries(d, engines_[d].Entries());
+      saved_[d] = shell::setDirectionEntries(d, engines_[d].Entries());
     savedDialog_ = vrn::SetMessageDialogHook(
         [this](std::u16string_view text, vrn::DialogType type, unsigned buttons) {
           boxes_.push_back({std::u16string(text), type, buttons});
@@ -39,7 +39,7 @@ protected:
   }
   void TearDown() override {
     for (int d = 0; d < shell::kDirectionCount; ++d)
-      shell::SetDirectionEntries(d, std::move(saved_[d]));
+      shell::setDirectionEntries(d, std::move(saved_[d]));
     vrn::SetMessageDialogHook(std::move(savedDialog_));
     vrn::SetEngineCallbacks(std::move(savedCallbacks_));
     vrn::SetProcessMessagesHook({});
@@ -96,7 +96,7 @@ TEST_F(DispatcherTest, UnknownDirectionsAndMissingEntriesDoNothing) {
   EXPECT_EQ(totalCalls(), 0);
 
   // A direction whose engine has not been wired yet behaves the same way.
-  shell::SetDirectionEntries(1, {});
+  shell::setDirectionEntries(1, {});
   EXPECT_TRUE(dispatcher_.LoadDatabase(1));
   EXPECT_TRUE(dispatcher_.UnloadDatabase(1));
   std::u16string result = u"kept";
@@ -143,7 +143,7 @@ TEST_F(DispatcherTest, DeliveringOnlyEngineLeavesTheResultUntouched) {
     std::u16string ignored;
     engines_[2].Translate(text, ignored);
   };
-  shell::SetDirectionEntries(2, e);
+  shell::setDirectionEntries(2, e);
   std::u16string result = u"caller's text";
   dispatcher_.TranslateText(u"Bir. Iki.", 2, true, result);
   EXPECT_EQ(result, u"caller's text");
