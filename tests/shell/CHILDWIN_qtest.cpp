@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 using namespace shell;
@@ -45,6 +46,7 @@ private slots:
   void closeQuestionNamesTheDocumentAndHonoursEachAnswer();
   void wheelAndKeyGesturesZoom();
   void layoutsFollowTheEditorAndTheDirection();
+  void searchEndsWithItsMessages();
 };
 
 void DocumentWindowTest::f9TranslatesTheActiveDocumentWithItsMap() {
@@ -65,6 +67,13 @@ void DocumentWindowTest::f9TranslatesTheActiveDocumentWithItsMap() {
   QVERIFY(w.main.isEnabled());
   QVERIFY(!doc->IsBusy());
   QVERIFY(w.boxTexts().isEmpty());
+
+  // The variants switch goes to the engine with every text.
+  w.main.actVariants->trigger();
+  QVERIFY(!w.main.VariantsOn() && !w.main.btVariants->isChecked() && !w.main.actVariants->isChecked());
+  doc->OriginalEditor()->append(QStringLiteral("Three."));
+  w.main.actTranslate->trigger();
+  QVERIFY(!w.services.engines[0].lastVariants);
 }
 
 void DocumentWindowTest::unchangedTextAsksAndNoKeepsTheTranslation() {
@@ -347,6 +356,23 @@ void DocumentWindowTest::layoutsFollowTheEditorAndTheDirection() {
     doc->OriginalEditor()->setFocus();
     QTRY_COMPARE(w.layouts.last(), QString::fromLatin1(c.original));
   }
+}
+
+void DocumentWindowTest::searchEndsWithItsMessages() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("ata ana ata"));
+  doc->OriginalEditor()->moveCursor(QTextCursor::Start);
+  doc->SetSearchText(QStringLiteral("ata"));
+  doc->SetReplaceText(QStringLiteral("baba"));
+  QVERIFY(doc->FindNext());
+  QVERIFY(w.boxTexts().isEmpty());
+  QVERIFY(doc->FindNext());
+  QVERIFY(!doc->FindNext());
+  QCOMPARE(w.boxTexts(), QStringList{QStringLiteral("Axtarış qurtardı")});
+  doc->OriginalEditor()->moveCursor(QTextCursor::Start);
+  QCOMPARE(doc->ReplaceAll(), 2);
+  QCOMPARE(w.boxTexts().last(), QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi"));
+  QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("baba ana baba"));
 }
 
 QTEST_MAIN(DocumentWindowTest)

@@ -215,8 +215,9 @@ void MainWindowTest::commandsFollowTheNumberOfDocumentsAndTheDirection() {
     QCOMPARE(w.main.actVariants->isEnabled(), c.variants);
     QCOMPARE(w.main.btVariants->isEnabled(), c.variants);
   }
-  // Activating the Turkish document again sets its tools.
-  w.main.TabCtrl->setCurrentIndex(0);
+  // A right-button press on a tab activates its document first; that sets its tools.
+  QTest::mouseClick(w.main.TabCtrl, Qt::RightButton, {}, w.main.TabCtrl->tabRect(0).center());
+  QCOMPARE(w.main.TabCtrl->currentIndex(), 0);
   QCOMPARE(w.main.ActiveChild(), w.main.documents().front());
   QVERIFY(!w.main.actSpeech->isEnabled());
   QCOMPARE(w.main.cbDirection->currentIndex(), 2);
