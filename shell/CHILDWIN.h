@@ -35,7 +35,7 @@ public:
   void StopTranslation() override;
   void AddSentence(const QString& text, int origStart, int origEnd, int transStart, int transEnd,
                    const QStringList& words) override;
-  bool IsBusy() const { return Busy; }
+  bool isBusy() const { return Busy; }
 
   // --- fields
   void SetDirection(int direction);

@@ -132,7 +132,7 @@ public:
 
   // A message handed over by a second start. While a translation runs it waits, and
   // it is handled once the translation has finished.
-  void copyDataReceived(quint32 dwData, const QByteArray& data);
+  void copyDataReceived(quint32 dwData, const QByteArray& bytes);
 
   // The document the first show opens: the first command-line parameter unless set.
   void setStartFile(const QString& path) { startFile_ = path; }
@@ -208,7 +208,7 @@ private:
   void setSpeechCaptions(bool speaking);
   QTextEdit* activeEditor() const;
   void firstShow();
-  void handleCopyData(quint32 dwData, const QByteArray& data);
+  void handleCopyData(quint32 dwData, const QByteArray& bytes);
   void bringToFront();
 
   std::vector<TfmMDIChild*> documents_;

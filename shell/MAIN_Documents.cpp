@@ -286,14 +286,14 @@ void TfmVaronelMain::firstShow() {
   startVersionCheck();
 }
 
-void TfmVaronelMain::copyDataReceived(quint32 dwData, const QByteArray& data) {
+void TfmVaronelMain::copyDataReceived(quint32 dwData, const QByteArray& bytes) {
   // A second start may hand a document over while the engine runs the message loop;
   // opening it there would put a new document under the running translation.
-  runAfterTranslation([this, dwData, data] { handleCopyData(dwData, data); });
+  runAfterTranslation([this, dwData, bytes] { handleCopyData(dwData, bytes); });
 }
 
-void TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& data) {
-  if (dwData == kCopyDataPath && !OpenDocument(pathFromCopyData(data))) return;
+void TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& bytes) {
+  if (dwData == kCopyDataPath && !OpenDocument(pathFromCopyData(bytes))) return;
   bringToFront();
 }
 

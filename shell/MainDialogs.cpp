@@ -21,27 +21,28 @@ QStringList qtNameFilters(const QString& filter) {
   return result;
 }
 
+std::unique_ptr<QFileDialog> newFileDialog(QWidget* parent, bool forSave, const QString& filter,
+                                           const QString& fileName) {
+  auto dialog = std::make_unique<QFileDialog>(
+      parent, forSave ? QStringLiteral("Yadda Saxla") : QStringLiteral("Aç"));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);  // the labels below need Qt's own dialog
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
+  dialog->setAcceptMode(forSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(forSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setDefaultSuffix(forSave ? QStringLiteral("vrd") : QStringLiteral("rtf"));
+  dialog->setNameFilters(qtNameFilters(filter));
+  dialog->setLabelText(QFileDialog::Accept, forSave ? QStringLiteral("&Saxla") : QStringLiteral("&Aç"));
+  dialog->setLabelText(QFileDialog::Reject, QStringLiteral("&Ləğv et"));
+  dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Fayl &tipi:"));
+  dialog->setLabelText(QFileDialog::FileName, QStringLiteral("&Fayl adı:"));
+  dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("&Qovluq:"));
+  if (!fileName.isEmpty()) dialog->selectFile(fileName);
+  return dialog;
+}
+
 namespace {
 
-// The dialog with the Azerbaijani texts of its buttons and labels.
-QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
-                      const QString& suffix, const QString& filter, const QString& fileName) {
-  QFileDialog dialog(parent, title);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);  // the labels below need Qt's own dialog
-  dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                     : QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(suffix);
-  dialog.setNameFilters(qtNameFilters(filter));
-  dialog.setLabelText(QFileDialog::Accept, mode == QFileDialog::AcceptOpen
-                                               ? QStringLiteral("&Aç")
-                                               : QStringLiteral("&Saxla"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Ləğv et"));
-  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Fayl &tipi:"));
-  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("&Fayl adı:"));
-  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("&Qovluq:"));
-  if (!fileName.isEmpty()) dialog.selectFile(fileName);
+QString runFileDialog(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
 }
@@ -51,14 +52,12 @@ QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
 MainDialogs::~MainDialogs() = default;
 
 QString MainDialogs::openFileName(QWidget* parent) {
-  return runFileDialog(parent, QFileDialog::AcceptOpen, QStringLiteral("Aç"),
-                       QStringLiteral("rtf"), kOpenSaveFilter, {});
+  return runFileDialog(*newFileDialog(parent, false, kOpenSaveFilter, {}));
 }
 
 QString MainDialogs::saveFileName(QWidget* parent, const QString& filter,
                                   const QString& fileName) {
-  return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Yadda Saxla"),
-                       QStringLiteral("vrd"), filter, fileName);
+  return runFileDialog(*newFileDialog(parent, true, filter, fileName));
 }
 
 int MainDialogs::chooseDirection() { return showDirectionWindow(); }

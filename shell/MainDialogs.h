@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QFileDialog;
 class QUrl;
 class QWidget;
 
@@ -23,6 +26,11 @@ inline const QString kSideFilter =
 
 // The filter in Qt's form: one "description (pattern pattern)" per entry.
 QStringList qtNameFilters(const QString& filter);
+
+// The open ("Aç", `forSave` false) or save ("Yadda Saxla") dialog with the
+// Azerbaijani texts of its buttons and labels, not yet shown.
+std::unique_ptr<QFileDialog> newFileDialog(QWidget* parent, bool forSave, const QString& filter,
+                                           const QString& fileName);
 
 class MainDialogs {
 public:

@@ -88,14 +88,14 @@ InstanceServer::InstanceServer(QObject* parent)
 
 InstanceServer::~InstanceServer() = default;
 
-bool InstanceServer::Listen(const QString& name) {
+bool InstanceServer::listen(const QString& name) {
   if (server_->listen(name)) return true;
   if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
   QLocalServer::removeServer(name);
   return server_->listen(name);
 }
 
-QString InstanceServer::ErrorString() const { return server_->errorString(); }
+QString InstanceServer::errorString() const { return server_->errorString(); }
 
 void InstanceServer::acceptConnection() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {

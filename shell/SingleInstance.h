@@ -62,8 +62,8 @@ public:
   ~InstanceServer() override;
 
   // Listens under `name`, taking over a socket file that a crashed run left behind.
-  bool Listen(const QString& name = instanceServerName());
-  QString ErrorString() const;
+  bool listen(const QString& name = instanceServerName());
+  QString errorString() const;
 
 signals:
   void copyDataReceived(quint32 dwData, const QByteArray& data);

@@ -25,8 +25,8 @@ public:
   // The stop button and Esc; only while the stop button is shown.
   void btStopClick();
 
-  int Max() const { return max_; }
-  int Position() const { return position_; }
+  int maximum() const { return max_; }
+  int position() const { return position_; }
   QString percentText() const;
   bool isRunningState() const;
 

@@ -18,7 +18,7 @@ std::array<DirectionEntries, kDirectionCount>& entryTable() {
 
 // Entries of a direction, or null for a number the program does not know.
 const DirectionEntries* entriesOf(int direction) {
-  if (direction < 0 || direction >= kDirectionCount) return nullptr;
+  if (!isKnownDirection(direction)) return nullptr;
   return &entryTable()[direction];
 }
 
@@ -43,7 +43,7 @@ bool runLoader(const std::function<void()>& loader, std::u16string_view message)
 }  // namespace
 
 DirectionEntries setDirectionEntries(int direction, DirectionEntries entries) {
-  if (direction < 0 || direction >= kDirectionCount) return {};
+  if (!isKnownDirection(direction)) return {};
   return std::exchange(entryTable()[direction], std::move(entries));
 }
 

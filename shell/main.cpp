@@ -72,9 +72,9 @@ int main(int argc, char* argv[]) {
   fmDBLoadProgress = loading.get();
 
   InstanceServer instanceServer;
-  if (!instanceServer.Listen())
+  if (!instanceServer.listen())
     std::fprintf(stderr, "varonel: documents of later starts cannot be received: %s\n",
-                 qPrintable(instanceServer.ErrorString()));
+                 qPrintable(instanceServer.errorString()));
   QObject::connect(&instanceServer, &InstanceServer::copyDataReceived, fmVaronelMain,
                    &TfmVaronelMain::copyDataReceived);
 

@@ -65,7 +65,7 @@ void DocumentWindowTest::f9TranslatesTheActiveDocumentWithItsMap() {
   QVERIFY(w.services.engines[0].lastVariants);  // the variants button is down at start
   QVERIFY(!w.progress.isVisible());
   QVERIFY(w.main.isEnabled());
-  QVERIFY(!doc->IsBusy());
+  QVERIFY(!doc->isBusy());
   QVERIFY(w.boxTexts().isEmpty());
 
   // The variants switch goes to the engine with every text.
@@ -163,7 +163,7 @@ void DocumentWindowTest::stopEndsAfterTheSentenceInHandAndKeepsWindowsDisabledUn
   QCOMPARE(translationOf(doc), QStringLiteral("ONE. "));
   QVERIFY(w.main.isEnabled());
   QVERIFY(!w.progress.isVisible());
-  QVERIFY(!doc->IsBusy());
+  QVERIFY(!doc->isBusy());
 }
 
 void DocumentWindowTest::engineErrorIsSwallowedAndCleanUpRuns() {
@@ -176,7 +176,7 @@ void DocumentWindowTest::engineErrorIsSwallowedAndCleanUpRuns() {
   w.main.actTranslate->trigger();
   QVERIFY(w.main.isEnabled());
   QVERIFY(!w.progress.isVisible());
-  QVERIFY(!doc->IsBusy());
+  QVERIFY(!doc->isBusy());
   QVERIFY(!w.services.variables.DirectionChanged);
   QVERIFY(doc->TranslationEditor()->updatesEnabled());
   QVERIFY(translationOf(doc).startsWith(QStringLiteral("ONE. TWO. ")));

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QFileInfo>
 #include <QDir>
+#include <QFileDialog>
 #include <QTextEdit>
 
 using namespace shell;
@@ -54,6 +55,7 @@ private slots:
   void helpFileAndWebSiteGoThroughTheDesktop();
   void versionCommandReportsTheLastFindings();
   void speechButtonFollowsTheSpeaking();
+  void fileDialogsSpeakAzerbaijani();
 };
 
 void MainWindowTest::activeChildEndsTheActionSilentlyWithoutADocument() {
@@ -527,6 +529,26 @@ void MainWindowTest::speechButtonFollowsTheSpeaking() {
   QVERIFY(!w.main.btSpeech->isChecked());
   QCOMPARE(w.main.btSpeech->text(), QStringLiteral("Səsləndir"));
   w.services.action.Speaking = false;
+}
+
+void MainWindowTest::fileDialogsSpeakAzerbaijani() {
+  const auto open = newFileDialog(nullptr, false, kOpenSaveFilter, {});
+  QCOMPARE(open->windowTitle(), QStringLiteral("Aç"));
+  QCOMPARE(open->defaultSuffix(), QStringLiteral("rtf"));
+  QCOMPARE(open->labelText(QFileDialog::Accept), QStringLiteral("&Aç"));
+  QCOMPARE(open->labelText(QFileDialog::Reject), QStringLiteral("&Ləğv et"));
+  QCOMPARE(open->labelText(QFileDialog::FileType), QStringLiteral("Fayl &tipi:"));
+  QCOMPARE(open->labelText(QFileDialog::FileName), QStringLiteral("&Fayl adı:"));
+  QCOMPARE(open->labelText(QFileDialog::LookIn), QStringLiteral("&Qovluq:"));
+  // Qt reads the patterns from the last brackets; the odd description stays as written.
+  QCOMPARE(open->nameFilters().size(), 4);
+  QCOMPARE(open->nameFilters().last(),
+           QStringLiteral("Bütün sənədlər (*.vrd*.txt,*.rtf) (*.vrd *.txt *.rtf)"));
+  const auto save = newFileDialog(nullptr, true, kDocumentFilter, QStringLiteral("Sənəd1"));
+  QCOMPARE(save->windowTitle(), QStringLiteral("Yadda Saxla"));
+  QCOMPARE(save->defaultSuffix(), QStringLiteral("vrd"));
+  QCOMPARE(save->labelText(QFileDialog::Accept), QStringLiteral("&Saxla"));
+  QCOMPARE(save->nameFilters(), QStringList{QStringLiteral("Varonel sənədləri (*.vrd) (*.vrd)")});
 }
 
 QTEST_MAIN(MainWindowTest)

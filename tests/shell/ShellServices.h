@@ -81,7 +81,7 @@ struct Sentence {
 // A document window as far as the translation is concerned.
 class TestDocument : public QWidget, public shell::TranslationTarget {
 public:
-  explicit TestDocument(int direction = 0) : direction(direction) {}
+  explicit TestDocument(int d = 0) : direction(d) {}
 
   int GetTranslateMode() const override { return translateMode; }
   void AddSentence(const QString& text, int origStart, int origEnd, int transStart,

@@ -90,7 +90,7 @@ void SingleInstanceTest::receiverTakesAtMostTheBufferOfThePath() {
 void SingleInstanceTest::serverAnnouncesWholeMessagesAndRefusesHugeOnes() {
   QTemporaryDir dir;
   InstanceServer server;
-  QVERIFY(server.Listen(serverIn(dir)));
+  QVERIFY(server.listen(serverIn(dir)));
   QSignalSpy received(&server, &InstanceServer::copyDataReceived);
 
   // A message that arrives in two pieces is announced once, whole, and answered.
@@ -125,7 +125,7 @@ void SingleInstanceTest::secondStartHandsOverAnAbsolutePathAndExits() {
   QTemporaryDir runtime;
   QTemporaryDir home;
   InstanceServer server;
-  QVERIFY(server.Listen(serverIn(runtime)));
+  QVERIFY(server.listen(serverIn(runtime)));
   QSignalSpy received(&server, &InstanceServer::copyDataReceived);
 
   const QString folder = home.path() + QStringLiteral("/Sənədlər");
@@ -147,7 +147,7 @@ void SingleInstanceTest::secondStartHandsOverAnAbsolutePathAndExits() {
 void SingleInstanceTest::secondStartWithoutParameterSendsNothing() {
   QTemporaryDir runtime;
   InstanceServer server;
-  QVERIFY(server.Listen(serverIn(runtime)));
+  QVERIFY(server.listen(serverIn(runtime)));
   QSignalSpy received(&server, &InstanceServer::copyDataReceived);
   SecondStart second(runtime.path(), runtime.path(), {});
   QVERIFY(second.finish());
@@ -177,7 +177,7 @@ void SingleInstanceTest::firstStartListensWhereASecondLooks() {
   stale.close();
   QVERIFY(!CheckRunningInstance(serverIn(runtime), 1000));
   InstanceServer server;
-  QVERIFY(server.Listen(serverIn(runtime)));
+  QVERIFY(server.listen(serverIn(runtime)));
   QVERIFY(CheckRunningInstance(serverIn(runtime), 1000));
 }
 

@@ -93,11 +93,11 @@ void UnFmProgressTest::stepsStopAtTheMaximum() {
   QCOMPARE(progress.lbProgress->text(), QStringLiteral("40%"));
   progress.StepBy(4);
   progress.StepBy(4);
-  QCOMPARE(progress.Position(), 10);
+  QCOMPARE(progress.position(), 10);
   QCOMPARE(progress.pBar->value(), 10);
   QCOMPARE(progress.lbProgress->text(), QStringLiteral("100%"));
   progress.StepBy(INT_MAX);
-  QCOMPARE(progress.Position(), 10);
+  QCOMPARE(progress.position(), 10);
 
   // An empty text: the label reads 0% and the bar does not turn into a busy indicator.
   progress.Start();
@@ -125,7 +125,7 @@ void UnFmProgressTest::startShowsTheRunningStateFromZero() {
   QVERIFY(progress.isRunningState());
   QVERIFY(progress.pBar->isVisible() && progress.lbProgress->isVisible());
   QVERIFY(!progress.lbDocPreparing->isVisible());
-  QCOMPARE(progress.Position(), 0);
+  QCOMPARE(progress.position(), 0);
   QCOMPARE(progress.lbProgress->text(), QStringLiteral("0%"));
 
   progress.ShowPreparing();
@@ -142,8 +142,8 @@ void UnFmProgressTest::fullTranslationFillsTheBarAndTheRequestingDocument() {
   const QString text = QStringLiteral("A zorb.\r\nTwo words! Three");
   QVERIFY(runTranslation(*doc, text, false));
 
-  QCOMPARE(w.progress.Max(), text.size());
-  QCOMPARE(w.progress.Position(), text.size());
+  QCOMPARE(w.progress.maximum(), text.size());
+  QCOMPARE(w.progress.position(), text.size());
   QCOMPARE(w.progress.lbProgress->text(), QStringLiteral("100%"));
   QVERIFY(!w.progress.isVisible());
   QVERIFY(w.main.isEnabled());
