@@ -41,7 +41,7 @@ TranslationTarget::~TranslationTarget() {
 }
 
 void installInterfaceTools() {
-  vrn::SetEngineCallbacks(
+  vrn::setEngineCallbacks(
       {[](int n) { ProgressSetMax(n); },
        [](const std::u16string& text, int origStart, int origEnd, int transStart, int transEnd,
           const std::vector<std::u16string>& words) {
@@ -51,8 +51,8 @@ void installInterfaceTools() {
          ShowTranslatedSentence(toQString(text), origStart, origEnd, transStart, transEnd, list);
        },
        [](int n) { ProgressStep(n); }});
-  vrn::SetProcessMessagesHook([] { QCoreApplication::processEvents(); });
-  vrn::SetMessageDialogHook(showMessageDialog);
+  vrn::setProcessMessagesHook([] { QCoreApplication::processEvents(); });
+  vrn::setMessageDialogHook(showMessageDialog);
 }
 
 void ProgressSetMax(int n) {

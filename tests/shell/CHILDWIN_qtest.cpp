@@ -116,9 +116,9 @@ void DocumentWindowTest::directionChangeOrStopMeansNoQuestion() {
 
   // A stopped translation is translated again without asking.
   w.services.answer = vrn::DialogResult::Yes;
-  vrn::SetProcessMessagesHook([&] { w.progress.btStop->click(); });
+  vrn::setProcessMessagesHook([&] { w.progress.btStop->click(); });
   w.main.actTranslate->trigger();
-  vrn::SetProcessMessagesHook({});
+  vrn::setProcessMessagesHook({});
   QCOMPARE(w.boxTexts(), QStringList{kUnchanged});
   QCOMPARE(translationOf(doc), QStringLiteral("BIR. "));
   QVERIFY(w.services.variables.StopRequested);
@@ -147,7 +147,7 @@ void DocumentWindowTest::stopEndsAfterTheSentenceInHandAndKeepsWindowsDisabledUn
   bool enabledAfterStop = true;
   bool progressEnabled = false;
   int pumps = 0;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     if (++pumps != 1) return;
     progressEnabled = w.progress.isEnabled() && w.progress.isVisible();
     w.progress.btStop->click();

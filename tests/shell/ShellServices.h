@@ -42,7 +42,7 @@ public:
     shell::installInterfaceTools();
     for (int d = 0; d < shell::kDirectionCount; ++d)
       shell::setDirectionEntries(d, engines[d].Entries());
-    vrn::SetMessageDialogHook([this](std::u16string_view text, vrn::DialogType type,
+    vrn::setMessageDialogHook([this](std::u16string_view text, vrn::DialogType type,
                                      unsigned buttons) {
       boxes.push_back({QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())),
                        type, buttons});
@@ -51,9 +51,9 @@ public:
   }
   ~ShellServices() {
     for (int d = 0; d < shell::kDirectionCount; ++d) shell::setDirectionEntries(d, {});
-    vrn::SetEngineCallbacks({});
-    vrn::SetProcessMessagesHook({});
-    vrn::SetMessageDialogHook({});
+    vrn::setEngineCallbacks({});
+    vrn::setProcessMessagesHook({});
+    vrn::setMessageDialogHook({});
     shell::VrnAction = nullptr;
     shell::VrnMessages = nullptr;
     shell::VrnDispatcher = nullptr;

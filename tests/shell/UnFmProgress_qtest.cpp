@@ -207,7 +207,7 @@ void UnFmProgressTest::sentencesGoToTheDocumentThatAskedWhateverIsActive() {
   // still runs the message loop inside its sentence), and the stop button is
   // pressed after the second sentence.
   int pumps = 0;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     ++pumps;
     if (pumps == 1) {
       w.services.action.EnableForms();
@@ -262,7 +262,7 @@ void UnFmProgressTest::handOverDuringTranslationWaitsUntilItHasEnded() {
   };
   qsizetype openedDuringRun = -1;
   int pumps = 0;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     ++pumps;
     if (pumps == 1) {
       w.main.copyDataReceived(kCopyDataPath, pathCopyData(QStringLiteral("/ev/məktub.vrd")));
