@@ -19,7 +19,6 @@
 #include <QWheelEvent>
 
 namespace shell {
-
 namespace {
 
 const QString kUnchangedQuestion = QStringLiteral("Mətn dəyişilməyib. Yenidən tərcümə edilsin?");
@@ -33,10 +32,11 @@ void showInfo(const QString& text) {
 }
 
 }  // namespace
+}  // namespace shell
 
-QString documentTitleOf(const QString& path) { return QFileInfo(path).fileName(); }
+QString shell::documentTitleOf(const QString& path) { return QFileInfo(path).fileName(); }
 
-TfmMDIChild::TfmMDIChild(QWidget* parent) : QWidget(parent) {
+shell::TfmMDIChild::TfmMDIChild(QWidget* parent) : QWidget(parent) {
   setMinimumSize(347, 168);
   setWindowIcon(QIcon(programLogo(16)));
   setAttribute(Qt::WA_DeleteOnClose, false);  // the sub-window owns and frees it
@@ -59,11 +59,11 @@ TfmMDIChild::TfmMDIChild(QWidget* parent) : QWidget(parent) {
   UpdateCaption();
 }
 
-TfmMDIChild::~TfmMDIChild() = default;
+shell::TfmMDIChild::~TfmMDIChild() = default;
 
 // --- translation
 
-void TfmMDIChild::Translate() {
+void shell::TfmMDIChild::Translate() {
   // One translation at a time: a request that arrives through the engine's message
   // loop (a queued F9) would run inside the one in hand.
   if (Busy || isTranslationRunning()) return;
@@ -78,10 +78,9 @@ void TfmMDIChild::Translate() {
   }
   Busy = true;
   const bool variants = fmVaronelMain ? fmVaronelMain->VariantsOn() : true;
-  const bool completed =
-      runTranslateRequest(*this, source, Direction, variants,
-                          {[this] { frText->PrepareForTranslation(); },
-                           [this] { frText->FinishTranslation(); }});
+  const bool completed = runTranslateRequest(
+      *this, source, Direction, variants,
+      {[this] { frText->PrepareForTranslation(); }, [this] { frText->FinishTranslation(); }});
   if (!completed) {
     // The pane froze its editors for the run; a failed run never thawed them.
     frText->reOriginal->setUpdatesEnabled(true);
@@ -90,7 +89,7 @@ void TfmMDIChild::Translate() {
   Busy = false;
 }
 
-void TfmMDIChild::StopTranslation() {
+void shell::TfmMDIChild::StopTranslation() {
   if (VrnAction) VrnAction->StopTranslation(Direction);
   // The windows stay disabled while the engine still runs: input queued behind the
   // stop would otherwise reach a window in the middle of the translation. The
@@ -98,27 +97,27 @@ void TfmMDIChild::StopTranslation() {
   if (!isTranslationRunning() && VrnAction) VrnAction->EnableForms();
 }
 
-void TfmMDIChild::AddSentence(const QString& text, int origStart, int origEnd, int transStart,
-                              int transEnd, const QStringList& words) {
+void shell::TfmMDIChild::AddSentence(const QString& text, int origStart, int origEnd,
+                                     int transStart, int transEnd, const QStringList& words) {
   frText->AddSentence(text, origStart, origEnd, transStart, transEnd, words);
 }
 
 // --- fields
 
-void TfmMDIChild::SetDirection(int direction) {
+void shell::TfmMDIChild::SetDirection(int direction) {
   Direction = direction;
   UpdateCaption();
   if (VrnVar) VrnVar->DirectionChanged = true;
 }
 
-void TfmMDIChild::UpdateCaption() {
+void shell::TfmMDIChild::UpdateCaption() {
   const QString name = VrnAction ? VrnAction->DirectionName(Direction) : QString();
   setWindowTitle(Title + QStringLiteral(" (") + name + QLatin1Char(')'));
 }
 
 // --- files
 
-bool TfmMDIChild::LoadDocument(const QString& path) {
+bool shell::TfmMDIChild::LoadDocument(const QString& path) {
   if (!frText->LoadFromFile(path)) return false;
   TDocumentHeader header;
   frText->GetHeader(header);
@@ -133,9 +132,9 @@ bool TfmMDIChild::LoadDocument(const QString& path) {
   return true;
 }
 
-bool TfmMDIChild::Save() { return SaveDocument(FilePath); }
+bool shell::TfmMDIChild::Save() { return SaveDocument(FilePath); }
 
-bool TfmMDIChild::SaveDocument(const QString& path) {
+bool shell::TfmMDIChild::SaveDocument(const QString& path) {
   if (!frText->SaveToFile(path, Direction)) return false;
   FilePath = path;
   Title = documentTitleOf(path);
@@ -145,47 +144,51 @@ bool TfmMDIChild::SaveDocument(const QString& path) {
   return true;
 }
 
-void TfmMDIChild::LoadOriginalFromFile(const QString& fileName) {
+void shell::TfmMDIChild::LoadOriginalFromFile(const QString& fileName) {
   frText->LoadOriginalFromFile(fileName);
 }
 
-void TfmMDIChild::SaveOriginalToFile(const QString& fileName) {
+void shell::TfmMDIChild::SaveOriginalToFile(const QString& fileName) {
   frText->SaveOriginalToFile(fileName);
 }
 
-void TfmMDIChild::SaveTranslationToFile(const QString& fileName) {
+void shell::TfmMDIChild::SaveTranslationToFile(const QString& fileName) {
   frText->SaveTranslationToFile(fileName);
 }
 
-void TfmMDIChild::PrintOriginal() { frText->PrintOriginal(windowTitle() + QStringLiteral(" - Orijinal")); }
+void shell::TfmMDIChild::PrintOriginal() {
+  frText->PrintOriginal(windowTitle() + QStringLiteral(" - Orijinal"));
+}
 
-void TfmMDIChild::PrintTranslation() {
+void shell::TfmMDIChild::PrintTranslation() {
   frText->PrintTranslation(windowTitle() + QStringLiteral(" - Tercume"));
 }
 
-bool TfmMDIChild::IsModified() const { return frText->IsModified(); }
+bool shell::TfmMDIChild::IsModified() const { return frText->IsModified(); }
 
 // --- editors
 
-QTextEdit* TfmMDIChild::ActiveEditor() const { return focusedEditor_; }
-QTextEdit* TfmMDIChild::OriginalEditor() const { return frText->reOriginal; }
-QTextEdit* TfmMDIChild::TranslationEditor() const { return frText->reTranslation; }
+QTextEdit* shell::TfmMDIChild::ActiveEditor() const { return focusedEditor_; }
+QTextEdit* shell::TfmMDIChild::OriginalEditor() const { return frText->reOriginal; }
+QTextEdit* shell::TfmMDIChild::TranslationEditor() const { return frText->reTranslation; }
 
-void TfmMDIChild::FocusActiveEditor() {
+void shell::TfmMDIChild::FocusActiveEditor() {
   if (focusedEditor_) focusedEditor_->setFocus();
 }
 
-void TfmMDIChild::Paste() {
+void shell::TfmMDIChild::Paste() {
   if (QTextEdit* e = ActiveEditor()) frText->Paste(e);
 }
 
 // --- search and replace
 
-void TfmMDIChild::SetSearchText(const QString& text) { frText->SetSearchText(text); }
-void TfmMDIChild::SetReplaceText(const QString& text) { frText->SetReplaceText(text); }
-void TfmMDIChild::SetSearchOptions(unsigned char options) { frText->SetSearchOptions(options); }
+void shell::TfmMDIChild::SetSearchText(const QString& text) { frText->SetSearchText(text); }
+void shell::TfmMDIChild::SetReplaceText(const QString& text) { frText->SetReplaceText(text); }
+void shell::TfmMDIChild::SetSearchOptions(unsigned char options) {
+  frText->SetSearchOptions(options);
+}
 
-bool TfmMDIChild::FindNext() {
+bool shell::TfmMDIChild::FindNext() {
   QTextEdit* e = ActiveEditor();
   if (!e) return false;
   const bool found = frText->FindNext(e);
@@ -193,7 +196,7 @@ bool TfmMDIChild::FindNext() {
   return found;
 }
 
-bool TfmMDIChild::FindAndReplaceNext() {
+bool shell::TfmMDIChild::FindAndReplaceNext() {
   QTextEdit* e = ActiveEditor();
   if (!e) return false;
   const bool found = frText->FindAndReplaceNext(e);
@@ -201,11 +204,11 @@ bool TfmMDIChild::FindAndReplaceNext() {
   return found;
 }
 
-void TfmMDIChild::ReplaceSelection() {
+void shell::TfmMDIChild::ReplaceSelection() {
   if (QTextEdit* e = ActiveEditor()) frText->ReplaceSelection(e);
 }
 
-int TfmMDIChild::ReplaceAll() {
+int shell::TfmMDIChild::ReplaceAll() {
   QTextEdit* e = ActiveEditor();
   if (!e) return 0;
   const int count = frText->ReplaceAll(e);
@@ -215,19 +218,19 @@ int TfmMDIChild::ReplaceAll() {
 
 // --- view
 
-void TfmMDIChild::SetSplit(int mode) { frText->SetSplit(mode); }
-void TfmMDIChild::SetZoom(const QString& zoomText) { frText->SetZoom(zoomText); }
-QString TfmMDIChild::GetZoomText() const { return frText->GetZoomText(); }
+void shell::TfmMDIChild::SetSplit(int mode) { frText->SetSplit(mode); }
+void shell::TfmMDIChild::SetZoom(const QString& zoomText) { frText->SetZoom(zoomText); }
+QString shell::TfmMDIChild::GetZoomText() const { return frText->GetZoomText(); }
 
-void TfmMDIChild::SetOriginalKeyboardLayout() {
+void shell::TfmMDIChild::SetOriginalKeyboardLayout() {
   keyboardState().activateLayout(originalLayoutName(Direction));
 }
 
-void TfmMDIChild::SetTranslationKeyboardLayout() {
+void shell::TfmMDIChild::SetTranslationKeyboardLayout() {
   keyboardState().activateLayout(translationLayoutName(Direction));
 }
 
-void TfmMDIChild::TntFormActivate() {
+void shell::TfmMDIChild::TntFormActivate() {
   if (focusedEditor_ == frText->reOriginal) SetOriginalKeyboardLayout();
   if (fmVaronelMain) fmVaronelMain->ChildActivated(this);
   SetOriginalKeyboardLayout();
@@ -235,7 +238,7 @@ void TfmMDIChild::TntFormActivate() {
 
 // --- events
 
-void TfmMDIChild::closeEvent(QCloseEvent* event) {
+void shell::TfmMDIChild::closeEvent(QCloseEvent* event) {
   // The close is held back until the main window has asked about saving; a
   // document whose translation runs is never closed under the engine.
   const bool mayClose = !Busy && (!fmVaronelMain || fmVaronelMain->CloseChild(this));
@@ -245,27 +248,24 @@ void TfmMDIChild::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void TfmMDIChild::showEvent(QShowEvent* event) {
+void shell::TfmMDIChild::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   SetOriginalKeyboardLayout();
 }
 
-bool TfmMDIChild::eventFilter(QObject* watched, QEvent* event) {
+bool shell::TfmMDIChild::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::Wheel:
-      return wheelTurned(static_cast<QWheelEvent*>(event));
-    case QEvent::KeyPress:
-      return keyPressed(static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel: return wheelTurned(static_cast<QWheelEvent*>(event));
+    case QEvent::KeyPress: return keyPressed(static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
       if (watched == frText->reOriginal || watched == frText->reTranslation)
         editorEntered(static_cast<QTextEdit*>(watched));
       return false;
-    default:
-      return QWidget::eventFilter(watched, event);
+    default: return QWidget::eventFilter(watched, event);
   }
 }
 
-bool TfmMDIChild::wheelTurned(QWheelEvent* event) {
+bool shell::TfmMDIChild::wheelTurned(QWheelEvent* event) {
   const bool exactlyCtrl =
       event->modifiers() == Qt::ControlModifier && event->buttons() == Qt::NoButton;
   const bool exactlyLeft =
@@ -281,7 +281,7 @@ bool TfmMDIChild::wheelTurned(QWheelEvent* event) {
   return event->modifiers().testFlag(Qt::ControlModifier);
 }
 
-bool TfmMDIChild::keyPressed(QKeyEvent* event) {
+bool shell::TfmMDIChild::keyPressed(QKeyEvent* event) {
   bool consumed = false;
   if (event->modifiers() == Qt::ControlModifier && fmVaronelMain) {
     if (event->key() == Qt::Key_Equal || event->key() == Qt::Key_Plus) {
@@ -296,7 +296,7 @@ bool TfmMDIChild::keyPressed(QKeyEvent* event) {
   return consumed;
 }
 
-void TfmMDIChild::editorEntered(QTextEdit* editor) {
+void shell::TfmMDIChild::editorEntered(QTextEdit* editor) {
   focusedEditor_ = editor;
   if (editor == frText->reOriginal)
     SetOriginalKeyboardLayout();
@@ -304,11 +304,9 @@ void TfmMDIChild::editorEntered(QTextEdit* editor) {
     SetTranslationKeyboardLayout();
 }
 
-void TfmMDIChild::editorSelectionChanged(QTextEdit* editor) {
+void shell::TfmMDIChild::editorSelectionChanged(QTextEdit* editor) {
   if (Busy || !fmVaronelMain) return;
   const QTextCursor c = editor->textCursor();
   fmVaronelMain->ShowCaretPos(c.positionInBlock(), c.blockNumber());
   fmVaronelMain->ShowSelAttributes(editor);
 }
-
-}  // namespace shell

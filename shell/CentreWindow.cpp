@@ -6,9 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace shell {
-
-void centreWindow(QWidget& window, bool onScreen) {
+void shell::centreWindow(QWidget& window, bool onScreen) {
   const QRect area = (fmVaronelMain && !onScreen)
                          ? fmVaronelMain->frameGeometry()
                          : QGuiApplication::primaryScreen()->availableGeometry();
@@ -16,5 +14,3 @@ void centreWindow(QWidget& window, bool onScreen) {
   frame.moveCenter(area.center());
   window.move(frame.topLeft());
 }
-
-}  // namespace shell

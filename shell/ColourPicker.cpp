@@ -6,7 +6,6 @@
 #include <QPixmap>
 
 namespace shell {
-
 namespace {
 
 // The colours of the drop-down, in rows of four.
@@ -24,8 +23,9 @@ QIcon swatch(const QColor& colour, int size) {
 }
 
 }  // namespace
+}  // namespace shell
 
-ColourPicker::ColourPicker(QWidget* parent) : QToolButton(parent) {
+shell::ColourPicker::ColourPicker(QWidget* parent) : QToolButton(parent) {
   setPopupMode(QToolButton::MenuButtonPopup);
   auto* menu = new QMenu(this);
   for (QRgb rgb : kColours) {
@@ -42,16 +42,14 @@ ColourPicker::ColourPicker(QWidget* parent) : QToolButton(parent) {
   refreshIcon();
 }
 
-void ColourPicker::setColour(const QColor& colour) {
+void shell::ColourPicker::setColour(const QColor& colour) {
   colour_ = colour;
   refreshIcon();
 }
 
-void ColourPicker::pick(const QColor& colour) {
+void shell::ColourPicker::pick(const QColor& colour) {
   setColour(colour);
   emit colourPicked(colour);
 }
 
-void ColourPicker::refreshIcon() { setIcon(swatch(colour_, 16)); }
-
-}  // namespace shell
+void shell::ColourPicker::refreshIcon() { setIcon(swatch(colour_, 16)); }

@@ -9,8 +9,6 @@
 #include "tables/unTrAzData.h"
 #include "traz/unTrAzTercume.h"
 
-namespace shell {
-
 // Wiring of each direction, in the dispatcher's routing:
 //   0: load LoadEnAzDatabase, unload UnloadEnAzDatabase, setShowVariants sets
 //      ShowVariants, translate Tercume(text, result), stop sets EnAzStopFlag;
@@ -23,13 +21,13 @@ namespace shell {
 // The English to Azerbaijani loader lives in tables/, below the engine, so the engine
 // steps it runs (priorities, homonym rules) are installed here too.
 
-void setEngineDataPaths() { enaz::SetEnAzPaths(); }
+void shell::setEngineDataPaths() { enaz::SetEnAzPaths(); }
 
-void buildEngineLists() { enaz::BuildCodeClassList(); }
+void shell::buildEngineLists() { enaz::BuildCodeClassList(); }
 
-void registerEngines() {
-  enaz::setEnAzEngineSteps({&enaz::PrioritetleriYukle, &enaz::ElametleriYukle,
-                            &enaz::ElametleriTemizle});
+void shell::registerEngines() {
+  enaz::setEnAzEngineSteps(
+      {&enaz::PrioritetleriYukle, &enaz::ElametleriYukle, &enaz::ElametleriTemizle});
 
   DirectionEntries enAz;
   enAz.load = [] { enaz::LoadEnAzDatabase(); };
@@ -51,5 +49,3 @@ void registerEngines() {
   trAz.stop = [] { traz::TrAzStop = true; };
   setDirectionEntries(2, std::move(trAz));
 }
-
-}  // namespace shell

@@ -5,33 +5,32 @@
 #include <utility>
 
 namespace shell {
-
 namespace {
 std::unique_ptr<KeyboardState>& current() {
   static std::unique_ptr<KeyboardState> state = std::make_unique<KeyboardState>();
   return state;
 }
 }  // namespace
+}  // namespace shell
 
-KeyboardState::~KeyboardState() = default;
-void KeyboardState::activateLayout(const QString&) {}
-bool KeyboardState::isNumLockOn() const { return false; }
-bool KeyboardState::isInsertOn() const { return false; }
-bool KeyboardState::isCapsLockOn() const { return false; }
+shell::KeyboardState::~KeyboardState() = default;
+void shell::KeyboardState::activateLayout(const QString&) {}
+bool shell::KeyboardState::isNumLockOn() const { return false; }
+bool shell::KeyboardState::isInsertOn() const { return false; }
+bool shell::KeyboardState::isCapsLockOn() const { return false; }
 
-KeyboardState& keyboardState() { return *current(); }
+shell::KeyboardState& shell::keyboardState() { return *current(); }
 
-std::unique_ptr<KeyboardState> setKeyboardState(std::unique_ptr<KeyboardState> state) {
+std::unique_ptr<shell::KeyboardState> shell::setKeyboardState(
+    std::unique_ptr<KeyboardState> state) {
   if (!state) state = std::make_unique<KeyboardState>();
   return std::exchange(current(), std::move(state));
 }
 
-QString originalLayoutName(int d) {
+QString shell::originalLayoutName(int d) {
   return d == kDirectionEnAz ? kLayoutEnglish : kLayoutAzerbaijani;
 }
 
-QString translationLayoutName(int d) {
+QString shell::translationLayoutName(int d) {
   return d == kDirectionAzEn ? kLayoutEnglish : kLayoutAzerbaijani;
 }
-
-}  // namespace shell

@@ -47,7 +47,6 @@
 #include <functional>
 
 namespace shell {
-
 TfmVaronelMain* fmVaronelMain = nullptr;
 QString HintTitle;
 QString HintDescription;
@@ -57,17 +56,15 @@ namespace {
 const QString kSpeak = QStringLiteral("Səsləndir");
 const QString kSpeakMenu = QStringLiteral("Səsləndir (yalnız ingilis)");
 const QString kStop = QStringLiteral("Dayandır");
-const QStringList kFontSizes = {QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"),
-                                QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("14"),
-                                QStringLiteral("16"), QStringLiteral("18"), QStringLiteral("20"),
-                                QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("26"),
-                                QStringLiteral("28"), QStringLiteral("36"), QStringLiteral("48"),
-                                QStringLiteral("72")};
-const QStringList kZoomSteps = {QStringLiteral("500%"), QStringLiteral("400%"),
-                                QStringLiteral("300%"), QStringLiteral("200%"),
-                                QStringLiteral("150%"), QStringLiteral("125%"),
-                                QStringLiteral("100%"), QStringLiteral("75%"),
-                                QStringLiteral("50%"),  QStringLiteral("25%")};
+const QStringList kFontSizes = {
+    QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
+    QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
+    QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("26"),
+    QStringLiteral("28"), QStringLiteral("36"), QStringLiteral("48"), QStringLiteral("72")};
+const QStringList kZoomSteps = {
+    QStringLiteral("500%"), QStringLiteral("400%"), QStringLiteral("300%"), QStringLiteral("200%"),
+    QStringLiteral("150%"), QStringLiteral("125%"), QStringLiteral("100%"), QStringLiteral("75%"),
+    QStringLiteral("50%"),  QStringLiteral("25%")};
 constexpr int kLargestFontSize = 1637;
 
 struct Placeholder {
@@ -100,14 +97,16 @@ QString resolvedPath(const QString& path) {
 QString flatButtonStyle() {
   return QStringLiteral(
              "QToolButton:hover { background: %1; border: 1px solid %2; }"
-             "QToolButton:pressed, QToolButton:checked:enabled { background: %3; border: 1px solid %2; }")
+             "QToolButton:pressed, QToolButton:checked:enabled { background: %3; border: 1px solid "
+             "%2; }")
       .arg(FromWinColor(kHoverFillColor).name(), FromWinColor(kHoverBorderColor).name(),
            FromWinColor(kHoverPressedColor).name());
 }
 
 }  // namespace
+}  // namespace shell
 
-HintLines splitHint(const QString& hint) {
+shell::HintLines shell::splitHint(const QString& hint) {
   for (const Placeholder& p : kPlaceholders)
     if (hint == QLatin1String(p.hint))
       return {QString::fromUtf8(p.title), QString::fromUtf8(p.description)};
@@ -116,17 +115,20 @@ HintLines splitHint(const QString& hint) {
   return {hint.left(bar), hint.mid(bar + 1)};
 }
 
-bool isSameDocumentPath(const QString& a, const QString& b) {
+bool shell::isSameDocumentPath(const QString& a, const QString& b) {
   if (a.isEmpty() || b.isEmpty()) return false;
   return resolvedPath(a) == resolvedPath(b);
 }
 
-bool isSameFileName(const QString& a, const QString& b) { return foldFileName(a) == foldFileName(b); }
+bool shell::isSameFileName(const QString& a, const QString& b) {
+  return foldFileName(a) == foldFileName(b);
+}
 
 // --- creation
 
-TfmVaronelMain::TfmVaronelMain(QWidget* parent)
-    : QMainWindow(parent), dialogs_(std::make_unique<MainDialogs>()),
+shell::TfmVaronelMain::TfmVaronelMain(QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(std::make_unique<MainDialogs>()),
       startFile_(GetCommandLineFile()) {
   setMinimumSize(370, 310);
   resize(804, 519);
@@ -173,15 +175,16 @@ TfmVaronelMain::TfmVaronelMain(QWidget* parent)
   updateCommands();
 }
 
-TfmVaronelMain::~TfmVaronelMain() {
+shell::TfmVaronelMain::~TfmVaronelMain() {
   qApp->removeEventFilter(this);
   if (fmVaronelMain == this) fmVaronelMain = nullptr;
 }
 
-void TfmVaronelMain::setDialogs(std::unique_ptr<MainDialogs> dialogs) {
+void shell::TfmVaronelMain::setDialogs(std::unique_ptr<MainDialogs> dialogs) {
   dialogs_ = dialogs ? std::move(dialogs) : std::make_unique<MainDialogs>();
 }
 
+namespace shell {
 namespace {
 
 // One action with its caption, two-line hint and shortcut, run by `slot`.
@@ -229,8 +232,9 @@ QIcon standardIcon(QStyle::StandardPixmap pixmap) {
 }
 
 }  // namespace
+}  // namespace shell
 
-void TfmVaronelMain::createFileActions() {
+void shell::TfmVaronelMain::createFileActions() {
   actFileNew = newAction(this, "actFileNew", QStringLiteral("Yeni"),
                          QStringLiteral("Yeni (Ctrl+N)|Yeni sənəd yaradır"),
                          QKeySequence(Qt::CTRL | Qt::Key_N), [this] { actFileNewExecute(); });
@@ -248,9 +252,10 @@ void TfmVaronelMain::createFileActions() {
                           QStringLiteral("Sənədi yadda saxla (Ctrl+S)|Cari sənədi yadda saxlayır"),
                           QKeySequence(Qt::CTRL | Qt::Key_S), [this] { actFileSaveExecute(); });
   actFileSave->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
-  actFileSaveAs = newAction(this, "actFileSaveAs", QStringLiteral("Fərqli yadda saxla"),
-                            QStringLiteral("Fərqli yadda saxla|Cari sənədi fərqli adla yadda saxlayır"),
-                            {}, [this] { actFileSaveAsExecute(); });
+  actFileSaveAs =
+      newAction(this, "actFileSaveAs", QStringLiteral("Fərqli yadda saxla"),
+                QStringLiteral("Fərqli yadda saxla|Cari sənədi fərqli adla yadda saxlayır"), {},
+                [this] { actFileSaveAsExecute(); });
   actFileSaveOriginal = newAction(
       this, "actFileSaveOriginal", QStringLiteral("Orijinalı yadda saxla"),
       QStringLiteral("Orijinalı yadda saxla|Yalnız orijinalı mətn faylında yadda saxlayır"), {},
@@ -262,19 +267,20 @@ void TfmVaronelMain::createFileActions() {
   actFilePrintOriginal = newAction(this, "actFilePrintOriginal", QStringLiteral("Orijinalı çap et"),
                                    QStringLiteral("Orijinalı çap et|Orijinal mətni çap edir"), {},
                                    [this] { actFilePrintOriginalExecute(); });
-  actFilePrintTranslation = newAction(
-      this, "actFilePrintTranslation", QStringLiteral("Tərcüməni çap et"),
-      QStringLiteral("Tərcüməni çap et (Ctrl+P)|Tərcümədə alınmuş mətni çap edir"),
-      QKeySequence(Qt::CTRL | Qt::Key_P), [this] { actFilePrintTranslationExecute(); });
+  actFilePrintTranslation =
+      newAction(this, "actFilePrintTranslation", QStringLiteral("Tərcüməni çap et"),
+                QStringLiteral("Tərcüməni çap et (Ctrl+P)|Tərcümədə alınmuş mətni çap edir"),
+                QKeySequence(Qt::CTRL | Qt::Key_P), [this] { actFilePrintTranslationExecute(); });
   actExitApplication = newAction(this, "actExitApplication", QStringLiteral("Çıxış"),
                                  QStringLiteral("Çıxış|Proqramdan çıxır"), {},
                                  [this] { actExitApplicationExecute(); });
 }
 
-void TfmVaronelMain::createEditActions() {
-  actEditUndo = newEditorAction(this, "actEditUndo", QStringLiteral("İmtina"),
-                                QStringLiteral("İmtina (Ctrl+Z)|Son hərəkəti geri qaytarır"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Z), [](QTextEdit* e) { e->undo(); });
+void shell::TfmVaronelMain::createEditActions() {
+  actEditUndo =
+      newEditorAction(this, "actEditUndo", QStringLiteral("İmtina"),
+                      QStringLiteral("İmtina (Ctrl+Z)|Son hərəkəti geri qaytarır"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Z), [](QTextEdit* e) { e->undo(); });
   actEditCut = newEditorAction(
       this, "actEditCut", QStringLiteral("Kəs"),
       QStringLiteral("Kəs (Ctrl+X)|Seçilmiş hissəni kəsərək buferdə yadda saxlayır"),
@@ -286,20 +292,21 @@ void TfmVaronelMain::createEditActions() {
   actEditPaste = newAction(this, "actEditPaste", QStringLiteral("Əlavə et"),
                            QStringLiteral("Əlavə et (Ctrl+V)|Buferdəki fraqmenti mətnə əlavə edir"),
                            QKeySequence(Qt::CTRL | Qt::Key_V), [this] { actEditPasteExecute(); });
-  EditSelectAll1 = newEditorAction(this, "EditSelectAll1", QStringLiteral("Hamısını seç"),
-                                   QStringLiteral("Hamısını seç (Ctrl+A)|Bütün sənədi seçir"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_A),
-                                   [](QTextEdit* e) { e->selectAll(); });
+  EditSelectAll1 =
+      newEditorAction(this, "EditSelectAll1", QStringLiteral("Hamısını seç"),
+                      QStringLiteral("Hamısını seç (Ctrl+A)|Bütün sənədi seçir"),
+                      QKeySequence(Qt::CTRL | Qt::Key_A), [](QTextEdit* e) { e->selectAll(); });
   actEditFind = newAction(this, "actEditFind", QStringLiteral("Axtar..."),
                           QStringLiteral("Axtar (Ctrl+F)|Verilmiş mətni axtarır"),
                           QKeySequence(Qt::CTRL | Qt::Key_F), [this] { actEditFindExecute(); });
-  actReplace = newAction(this, "actReplace", QStringLiteral("Əvəz et..."),
-                         QStringLiteral("Əvəz et (Ctrl+H)|Verilmiş mətni axtarır və onu əvəz edir "),
-                         QKeySequence(Qt::CTRL | Qt::Key_H), [this] { actReplaceExecute(); });
+  actReplace =
+      newAction(this, "actReplace", QStringLiteral("Əvəz et..."),
+                QStringLiteral("Əvəz et (Ctrl+H)|Verilmiş mətni axtarır və onu əvəz edir "),
+                QKeySequence(Qt::CTRL | Qt::Key_H), [this] { actReplaceExecute(); });
   actEditUndo->setIcon(standardIcon(QStyle::SP_ArrowBack));
 }
 
-void TfmVaronelMain::createFormatActions() {
+void shell::TfmVaronelMain::createFormatActions() {
   auto fontAction = [this](const char* name, const QString& iconText, const QString& hint,
                            const QKeySequence& key, auto apply) {
     QAction* a = newEditorAction(this, name, QString(), hint, key, apply);
@@ -307,29 +314,30 @@ void TfmVaronelMain::createFormatActions() {
     a->setCheckable(true);
     return a;
   };
-  actRichEditBold = fontAction("actRichEditBold", QStringLiteral("Q"),
-                               QStringLiteral("Qalın (Ctrl+B)|Seçilmiş mətni qalın şriftlə göstərir"),
-                               QKeySequence(Qt::CTRL | Qt::Key_B), [this](QTextEdit* e) {
-                                 QTextCharFormat f;
-                                 f.setFontWeight(actRichEditBold->isChecked() ? QFont::Bold
-                                                                              : QFont::Normal);
-                                 mergeCharFormat(e, f);
-                               });
-  actRichEditItalic = fontAction("actRichEditItalic", QStringLiteral("K"),
-                                 QStringLiteral("Kursiv (Ctrl+I)|Seçilmiş mətni kursiv şriftlə göstərir"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_I), [this](QTextEdit* e) {
-                                   QTextCharFormat f;
-                                   f.setFontItalic(actRichEditItalic->isChecked());
-                                   mergeCharFormat(e, f);
-                                 });
-  actRichEditUnderline = fontAction(
-      "actRichEditUnderline", QStringLiteral("A"),
-      QStringLiteral("Altı xətli (Ctrl+U)|Seçilmiş mətni altı xətli şriftlə göstərir"),
-      QKeySequence(Qt::CTRL | Qt::Key_U), [this](QTextEdit* e) {
-        QTextCharFormat f;
-        f.setFontUnderline(actRichEditUnderline->isChecked());
-        mergeCharFormat(e, f);
-      });
+  actRichEditBold =
+      fontAction("actRichEditBold", QStringLiteral("Q"),
+                 QStringLiteral("Qalın (Ctrl+B)|Seçilmiş mətni qalın şriftlə göstərir"),
+                 QKeySequence(Qt::CTRL | Qt::Key_B), [this](QTextEdit* e) {
+                   QTextCharFormat f;
+                   f.setFontWeight(actRichEditBold->isChecked() ? QFont::Bold : QFont::Normal);
+                   mergeCharFormat(e, f);
+                 });
+  actRichEditItalic =
+      fontAction("actRichEditItalic", QStringLiteral("K"),
+                 QStringLiteral("Kursiv (Ctrl+I)|Seçilmiş mətni kursiv şriftlə göstərir"),
+                 QKeySequence(Qt::CTRL | Qt::Key_I), [this](QTextEdit* e) {
+                   QTextCharFormat f;
+                   f.setFontItalic(actRichEditItalic->isChecked());
+                   mergeCharFormat(e, f);
+                 });
+  actRichEditUnderline =
+      fontAction("actRichEditUnderline", QStringLiteral("A"),
+                 QStringLiteral("Altı xətli (Ctrl+U)|Seçilmiş mətni altı xətli şriftlə göstərir"),
+                 QKeySequence(Qt::CTRL | Qt::Key_U), [this](QTextEdit* e) {
+                   QTextCharFormat f;
+                   f.setFontUnderline(actRichEditUnderline->isChecked());
+                   mergeCharFormat(e, f);
+                 });
   auto alignAction = [this](const char* name, QStyle::StandardPixmap, const QString& iconText,
                             const QString& hint, Qt::Alignment alignment) {
     QAction* a = newEditorAction(this, name, QString(), hint, {},
@@ -339,7 +347,8 @@ void TfmVaronelMain::createFormatActions() {
   };
   actRichEditAlignLeft = alignAction(
       "actRichEditAlignLeft", QStyle::SP_ArrowLeft, QStringLiteral("⇤"),
-      QStringLiteral("Sol tərəfə görə bərabərləşdir|Seçilmiş mətni sol tərəfə görə bərabərləşdirir"),
+      QStringLiteral(
+          "Sol tərəfə görə bərabərləşdir|Seçilmiş mətni sol tərəfə görə bərabərləşdirir"),
       Qt::AlignLeft);
   actRichEditAlignCenter = alignAction(
       "actRichEditAlignCenter", QStyle::SP_ArrowUp, QStringLiteral("↔"),
@@ -347,7 +356,8 @@ void TfmVaronelMain::createFormatActions() {
       Qt::AlignHCenter);
   actRichEditAlignRight = alignAction(
       "actRichEditAlignRight", QStyle::SP_ArrowRight, QStringLiteral("⇥"),
-      QStringLiteral("Sağ tərəfə görə bərabərləşdir|Seçilmiş mətni sağ tərəfə görə bərabərləşdirir"),
+      QStringLiteral(
+          "Sağ tərəfə görə bərabərləşdir|Seçilmiş mətni sağ tərəfə görə bərabərləşdirir"),
       Qt::AlignRight);
   actRichEditBullets = newEditorAction(
       this, "actRichEditBullets", QStringLiteral("&Bullets"),
@@ -368,21 +378,23 @@ void TfmVaronelMain::createFormatActions() {
   actRichEditBullets->setIconText(QStringLiteral("•"));
 }
 
-void TfmVaronelMain::createTranslationActions() {
+void shell::TfmVaronelMain::createTranslationActions() {
   actTranslate = newAction(this, "actTranslate", QStringLiteral("Tərcümə"),
                            QStringLiteral("Tərcümə (F9)|Cari sənədi tərcümə edir"),
                            QKeySequence(Qt::Key_F9), [this] { actTranslateExecute(); });
-  actVariants = newAction(this, "actVariants", QStringLiteral("Variantlar"),
-                          QStringLiteral("Tərcümə variantları |Söz üçün tərcümə variantlarını göstərir"),
-                          {}, [this] { actVariantsExecute(); });
+  actVariants =
+      newAction(this, "actVariants", QStringLiteral("Variantlar"),
+                QStringLiteral("Tərcümə variantları |Söz üçün tərcümə variantlarını göstərir"), {},
+                [this] { actVariantsExecute(); });
   actVariants->setCheckable(true);
   actVariants->setChecked(true);
-  actSpeech = newAction(this, "actSpeech", kSpeak,
-                        QStringLiteral("Səsləndir (yalnız ingilis) (F5)|Seçilmiş hissəni səsləndirir"),
-                        QKeySequence(Qt::Key_F5), [this] { actSpeechExecute(); });
+  actSpeech =
+      newAction(this, "actSpeech", kSpeak,
+                QStringLiteral("Səsləndir (yalnız ingilis) (F5)|Seçilmiş hissəni səsləndirir"),
+                QKeySequence(Qt::Key_F5), [this] { actSpeechExecute(); });
 }
 
-void TfmVaronelMain::createViewActions() {
+void shell::TfmVaronelMain::createViewActions() {
   actVertDiv = newAction(this, "actVertDiv", QStringLiteral("Şaquli bölünmə"),
                          QStringLiteral("Şaquli bölünmə|Orijinal və tərcüməni şaquli xətlə ayırır"),
                          {}, [this] { actVertDivExecute(); });
@@ -391,16 +403,17 @@ void TfmVaronelMain::createViewActions() {
                         {}, [this] { actHorDivExecute(); });
   // The zoom keys are those of the numeric pad; Ctrl with the =/+ and - keys of the
   // main block reaches the editors' own gestures.
-  actZoomIn = newAction(this, "actZoomIn", QStringLiteral("Miqyası böyüt"),
-                        QStringLiteral("Miqyası böyüt (Ctrl++)|Mətnin miqyasını böyüdür"),
-                        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
-                        [this] { actZoomInExecute(); });
-  actZoomOut = newAction(this, "actZoomOut", QStringLiteral("Miqyası kiçilt"),
-                         QStringLiteral("Miqyası kiçilt (Ctrl+-)|Mətnin miqyasını kiçildir"),
-                         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)),
-                         [this] { actZoomOutExecute(); });
-  auto toggle = [this](const char* name, const QString& caption, const QString& hint,
-                       auto show) {
+  actZoomIn = newAction(
+      this, "actZoomIn", QStringLiteral("Miqyası böyüt"),
+      QStringLiteral("Miqyası böyüt (Ctrl++)|Mətnin miqyasını böyüdür"),
+      QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
+      [this] { actZoomInExecute(); });
+  actZoomOut = newAction(
+      this, "actZoomOut", QStringLiteral("Miqyası kiçilt"),
+      QStringLiteral("Miqyası kiçilt (Ctrl+-)|Mətnin miqyasını kiçildir"),
+      QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)),
+      [this] { actZoomOutExecute(); });
+  auto toggle = [this](const char* name, const QString& caption, const QString& hint, auto show) {
     auto* a = new QAction(caption, this);
     a->setObjectName(QLatin1String(name));
     a->setToolTip(hint);
@@ -421,7 +434,7 @@ void TfmVaronelMain::createViewActions() {
                             [this](bool on) { statusBar()->setVisible(on); });
 }
 
-void TfmVaronelMain::createWindowActions() {
+void shell::TfmVaronelMain::createWindowActions() {
   WindowCascade2 = new QAction(QStringLiteral("Kaskad düzülüş"), this);
   WindowCascade2->setObjectName(QStringLiteral("WindowCascade2"));
   connect(WindowCascade2, &QAction::triggered, this, [this] { mdiArea->cascadeSubWindows(); });
@@ -430,7 +443,7 @@ void TfmVaronelMain::createWindowActions() {
   connect(WindowTileVertical2, &QAction::triggered, this, [this] { tileSideBySide(); });
 }
 
-void TfmVaronelMain::createHelpActions() {
+void shell::TfmVaronelMain::createHelpActions() {
   actHelp = newAction(this, "actHelp", QStringLiteral("Kömək"),
                       QStringLiteral("Kömək (F1)|Proqramdan istifadə qaydaları"),
                       QKeySequence(Qt::Key_F1), [this] { actHelpExecute(); });
@@ -438,15 +451,16 @@ void TfmVaronelMain::createHelpActions() {
                                  QStringLiteral("Keyfiyyətli tərcümə almaq üçün tövsiyələr"), {},
                                  [this] { actRecommendationsExecute(); });
   actCheckForNewVersion =
-      newAction(this, "actCheckForNewVersion", QStringLiteral("Yeni versiyanın olmasını yoxla"),
-                {}, {}, [this] { actCheckForNewVersionExecute(); });
-  actVaronelWebsite = newAction(this, "actVaronelWebsite", QStringLiteral("Varonelın vebsaytı"),
-                                {}, {}, [this] { actVaronelWebsiteExecute(); });
-  actAbout = newAction(this, "actAbout", QStringLiteral("Proqram haqqında"),
-                       QStringLiteral("Proqram haqqında informasiya"), {}, [this] { actAboutExecute(); });
+      newAction(this, "actCheckForNewVersion", QStringLiteral("Yeni versiyanın olmasını yoxla"), {},
+                {}, [this] { actCheckForNewVersionExecute(); });
+  actVaronelWebsite = newAction(this, "actVaronelWebsite", QStringLiteral("Varonelın vebsaytı"), {},
+                                {}, [this] { actVaronelWebsiteExecute(); });
+  actAbout =
+      newAction(this, "actAbout", QStringLiteral("Proqram haqqında"),
+                QStringLiteral("Proqram haqqında informasiya"), {}, [this] { actAboutExecute(); });
 }
 
-void TfmVaronelMain::createMenus() {
+void shell::TfmVaronelMain::createMenus() {
   // Menu entries whose caption differs from the action's get an action of their own
   // that triggers it.
   auto alias = [this](QAction* action, const QString& caption) {
@@ -531,14 +545,15 @@ void TfmVaronelMain::createMenus() {
   pmTab->addAction(actTranslate);
 }
 
-void TfmVaronelMain::fillWindowMenu() {
+void shell::TfmVaronelMain::fillWindowMenu() {
   mnWindow->clear();
   mnWindow->addActions({WindowCascade2, WindowTileVertical2});
   mnWindow->addSeparator();
   const TfmMDIChild* active = activeChildOrNull();
   int number = 0;
   for (TfmMDIChild* child : documents_) {
-    QAction* a = mnWindow->addAction(QStringLiteral("&%1 %2").arg(++number).arg(child->windowTitle()));
+    QAction* a =
+        mnWindow->addAction(QStringLiteral("&%1 %2").arg(++number).arg(child->windowTitle()));
     a->setCheckable(true);
     a->setChecked(child == active);
     connect(a, &QAction::triggered, this, [this, child] {
@@ -547,6 +562,7 @@ void TfmVaronelMain::fillWindowMenu() {
   }
 }
 
+namespace shell {
 namespace {
 
 // A flat button with its own caption and hint that runs an action and follows its
@@ -560,13 +576,15 @@ QToolButton* speedButton(QWidget* parent, const char* name, const QString& capti
   b->setAutoRaise(true);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   QObject::connect(b, &QToolButton::clicked, action, &QAction::trigger);
-  QObject::connect(action, &QAction::changed, b, [b, action] { b->setEnabled(action->isEnabled()); });
+  QObject::connect(action, &QAction::changed, b,
+                   [b, action] { b->setEnabled(action->isEnabled()); });
   return b;
 }
 
 }  // namespace
+}  // namespace shell
 
-void TfmVaronelMain::createToolBars() {
+void shell::TfmVaronelMain::createToolBars() {
   auto newBar = [this](const char* name) {
     QToolBar* bar = addToolBar(QString::fromLatin1(name));
     bar->setObjectName(QLatin1String(name));
@@ -608,23 +626,24 @@ void TfmVaronelMain::createToolBars() {
   cbDirection->setObjectName(QStringLiteral("cbDirection"));
   cbDirection->addItems({QStringLiteral("İngilis-Azərbaycan"), QStringLiteral("Azərbaycan-İngilis"),
                          QStringLiteral("Türk-Azərbaycan")});
-  cbDirection->setToolTip(QStringLiteral("Tərcümə istiqaməti|Sənədin tərcümə istiqamətini dəyişir"));
+  cbDirection->setToolTip(
+      QStringLiteral("Tərcümə istiqaməti|Sənədin tərcümə istiqamətini dəyişir"));
   connect(cbDirection, &QComboBox::activated, this, [this] { cbDirectionChange(); });
   translation->addWidget(cbDirection);
   btTranslate = speedButton(this, "btTranslate", QStringLiteral("Tərcümə"),
                             QStringLiteral("Tərcümə (F9)|Sənədi tərcümə edir"), actTranslate);
-  btVariants = speedButton(this, "btVariants", QStringLiteral("Variantlar"),
-                           QStringLiteral("Tərcümə variantları |Söz üçün tərcümə variantlarını göstərir"),
-                           actVariants);
+  btVariants = speedButton(
+      this, "btVariants", QStringLiteral("Variantlar"),
+      QStringLiteral("Tərcümə variantları |Söz üçün tərcümə variantlarını göstərir"), actVariants);
   btVariants->setCheckable(true);
   btVariants->setChecked(true);
   // The button toggles itself; the action's mark follows it.
   disconnect(btVariants, &QToolButton::clicked, actVariants, &QAction::trigger);
   connect(btVariants, &QToolButton::clicked, this,
           [this] { actVariants->setChecked(btVariants->isChecked()); });
-  btSpeech = speedButton(this, "btSpeech", kSpeak,
-                         QStringLiteral("Səsləndir (F5)|Seçilmiş hissəni səsləndirir (yalnız ingilis)"),
-                         actSpeech);
+  btSpeech = speedButton(
+      this, "btSpeech", kSpeak,
+      QStringLiteral("Səsləndir (F5)|Seçilmiş hissəni səsləndirir (yalnız ingilis)"), actSpeech);
   btSpeech->setCheckable(true);
   btHelp = speedButton(this, "btHelp", QStringLiteral("Kömək"),
                        QStringLiteral("Kömək (F1)|Proqramdan istifadə qaydaları"), actHelp);
@@ -663,9 +682,9 @@ void TfmVaronelMain::createToolBars() {
   clPicker->setToolTip(QStringLiteral("<reng>"));
   connect(clPicker, &ColourPicker::colourPicked, this, [this] { clPickerChange(); });
   view->addWidget(clPicker);
-  btVertDiv = speedButton(this, "btVertDiv", QStringLiteral("▥"),
-                          QStringLiteral("Şaquli bölünmə|Orijinal və tərcüməni şaquli xətlə ayırır"),
-                          actVertDiv);
+  btVertDiv = speedButton(
+      this, "btVertDiv", QStringLiteral("▥"),
+      QStringLiteral("Şaquli bölünmə|Orijinal və tərcüməni şaquli xətlə ayırır"), actVertDiv);
   btHorDiv = speedButton(this, "btHorDiv", QStringLiteral("▤"),
                          QStringLiteral("Üfüqi bölünmə|Orijinal və tərcüməni üfüqi xətlə ayırır"),
                          actHorDiv);
@@ -675,11 +694,12 @@ void TfmVaronelMain::createToolBars() {
   cbZoom->setCurrentText(QStringLiteral("100%"));
   cbZoom->setToolTip(QStringLiteral("<miqyas>"));
   connect(cbZoom, &QComboBox::activated, this, [this] { cbZoomChange(); });
-  btZoomIn = speedButton(this, "btZoomIn", QStringLiteral("+"),
-                         QStringLiteral("Miqyası böyüt (Ctrl++)|Mətnin miqyasını böyüdür"), actZoomIn);
-  btZoomOut = speedButton(this, "btZoomOut", QStringLiteral("−"),
-                          QStringLiteral("Miqyası kiçilt (Ctrl+-)|Mətnin miqyasını kiçildir"),
-                          actZoomOut);
+  btZoomIn =
+      speedButton(this, "btZoomIn", QStringLiteral("+"),
+                  QStringLiteral("Miqyası böyüt (Ctrl++)|Mətnin miqyasını böyüdür"), actZoomIn);
+  btZoomOut =
+      speedButton(this, "btZoomOut", QStringLiteral("−"),
+                  QStringLiteral("Miqyası kiçilt (Ctrl+-)|Mətnin miqyasını kiçildir"), actZoomOut);
   view->addWidget(btVertDiv);
   view->addWidget(btHorDiv);
   view->addWidget(cbZoom);
@@ -689,7 +709,7 @@ void TfmVaronelMain::createToolBars() {
   for (QToolBar* bar : toolBars_) bar->setStyleSheet(flatButtonStyle());
 }
 
-void TfmVaronelMain::createTabRow() {
+void shell::TfmVaronelMain::createTabRow() {
   pnlTabs = new QWidget;
   pnlTabs->setObjectName(QStringLiteral("pnlTabs"));
   auto* row = new QHBoxLayout(pnlTabs);
@@ -709,7 +729,7 @@ void TfmVaronelMain::createTabRow() {
   pnlTabs->hide();
 }
 
-void TfmVaronelMain::createStatusBar() {
+void shell::TfmVaronelMain::createStatusBar() {
   constexpr int kWidths[5] = {150, 40, 40, 40, 40};
   for (int i = 0; i < 5; ++i) {
     StatusPanels[i] = new QLabel;
@@ -720,59 +740,60 @@ void TfmVaronelMain::createStatusBar() {
 
 // --- document windows as the commands see them
 
-TfmMDIChild* TfmVaronelMain::activeChildOrNull() const {
+shell::TfmMDIChild* shell::TfmVaronelMain::activeChildOrNull() const {
   // The current sub-window stays current while another top-level window has the focus.
   const QMdiSubWindow* sub = mdiArea->currentSubWindow();
   if (!sub) return nullptr;
   auto* child = qobject_cast<TfmMDIChild*>(sub->widget());
   if (!child) return nullptr;
   // A closed window waits to be freed; it is no longer a document.
-  return std::find(documents_.begin(), documents_.end(), child) != documents_.end() ? child : nullptr;
+  return std::find(documents_.begin(), documents_.end(), child) != documents_.end() ? child
+                                                                                    : nullptr;
 }
 
-TfmMDIChild* TfmVaronelMain::ActiveChild() const {
+shell::TfmMDIChild* shell::TfmVaronelMain::ActiveChild() const {
   TfmMDIChild* child = activeChildOrNull();
   if (!child) throw vrn::SilentAbort();
   return child;
 }
 
-TranslationTarget* TfmVaronelMain::activeTranslationTarget() const {
+shell::TranslationTarget* shell::TfmVaronelMain::activeTranslationTarget() const {
   const QMdiSubWindow* sub = mdiArea->currentSubWindow();
   if (!sub) return nullptr;
   return dynamic_cast<TranslationTarget*>(sub->widget());
 }
 
-QMdiSubWindow* TfmVaronelMain::subWindowOf(TfmMDIChild* child) const {
+QMdiSubWindow* shell::TfmVaronelMain::subWindowOf(TfmMDIChild* child) const {
   for (QMdiSubWindow* sub : mdiArea->subWindowList())
     if (sub->widget() == child) return sub;
   return nullptr;
 }
 
-QTextEdit* TfmVaronelMain::activeEditor() const {
+QTextEdit* shell::TfmVaronelMain::activeEditor() const {
   TfmMDIChild* child = activeChildOrNull();
   return child ? child->ActiveEditor() : nullptr;
 }
 
-void TfmVaronelMain::updateCommands() {
+void shell::TfmVaronelMain::updateCommands() {
   const bool any = !documents_.empty();
   pnlTabs->setVisible(any && actShowTabs->isChecked());
-  const QList<QAction*> alwaysOn = {actFileNew, actFileOpen,        actExitApplication,
-                                    actHelp,    actRecommendations, actAbout,
+  const QList<QAction*> alwaysOn = {actFileNew,        actFileOpen,          actExitApplication,
+                                    actHelp,           actRecommendations,   actAbout,
                                     actVaronelWebsite, actCheckForNewVersion};
   for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
     if (alwaysOn.contains(a) || a->menu()) continue;
     if (a == actShowToolbar || a == actShowTabs || a == actShowStatusBar) continue;
     a->setEnabled(any);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{cbDirection, cbFontName, cbFontSize, cbZoom,
-                                                     clPicker})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{cbDirection, cbFontName, cbFontSize, cbZoom, clPicker})
     w->setEnabled(any);
   // The window list entries and view switches work without a document.
   WindowCascade2->setEnabled(any);
   WindowTileVertical2->setEnabled(any);
 }
 
-void TfmVaronelMain::setDirectionTools(int direction) {
+void shell::TfmVaronelMain::setDirectionTools(int direction) {
   const bool speech = direction != kDirectionTrAz;
   const bool variants = direction == kDirectionEnAz;
   actSpeech->setEnabled(speech);
@@ -781,18 +802,18 @@ void TfmVaronelMain::setDirectionTools(int direction) {
   btVariants->setEnabled(variants);
 }
 
-void TfmVaronelMain::showDirection(int direction) {
+void shell::TfmVaronelMain::showDirection(int direction) {
   cbDirection->setCurrentIndex(direction);
   setDirectionTools(direction);
 }
 
-void TfmVaronelMain::updateTabCaption(TfmMDIChild* child) {
+void shell::TfmVaronelMain::updateTabCaption(TfmMDIChild* child) {
   const auto at = std::find(documents_.begin(), documents_.end(), child);
   if (at == documents_.end()) return;
   TabCtrl->setTabText(static_cast<int>(at - documents_.begin()), child->windowTitle());
 }
 
-void TfmVaronelMain::ChildActivated(TfmMDIChild* child) {
+void shell::TfmVaronelMain::ChildActivated(TfmMDIChild* child) {
   const auto at = std::find(documents_.begin(), documents_.end(), child);
   if (at == documents_.end()) return;
   {
@@ -805,19 +826,19 @@ void TfmVaronelMain::ChildActivated(TfmMDIChild* child) {
   setDirectionTools(child->GetDirection());
 }
 
-void TfmVaronelMain::ShowCaretPos(int column, int line) {
+void shell::TfmVaronelMain::ShowCaretPos(int column, int line) {
   StatusPanels[0]->setText(QStringLiteral("Sətir: %1 Sütun: %2").arg(line + 1).arg(column + 1));
   ShowKeyStates();
 }
 
-void TfmVaronelMain::ShowKeyStates() {
+void shell::TfmVaronelMain::ShowKeyStates() {
   const KeyboardState& keys = keyboardState();
   StatusPanels[1]->setText(keys.isNumLockOn() ? QStringLiteral("NUM") : QString());
   StatusPanels[2]->setText(keys.isInsertOn() ? QStringLiteral("INS") : QString());
   StatusPanels[3]->setText(keys.isCapsLockOn() ? QStringLiteral("CAP") : QString());
 }
 
-void TfmVaronelMain::ShowSelAttributes(QTextEdit* editor) {
+void shell::TfmVaronelMain::ShowSelAttributes(QTextEdit* editor) {
   if (!editor) return;
   const QTextCharFormat format = editor->currentCharFormat();
   const QSignalBlocker quietName(cbFontName);
@@ -830,47 +851,47 @@ void TfmVaronelMain::ShowSelAttributes(QTextEdit* editor) {
   actRichEditUnderline->setChecked(format.fontUnderline());
 }
 
-bool TfmVaronelMain::VariantsOn() const { return btVariants->isChecked(); }
+bool shell::TfmVaronelMain::VariantsOn() const { return btVariants->isChecked(); }
 
 // --- commands on the active document
 
-void TfmVaronelMain::actFilePrintOriginalExecute() { ActiveChild()->PrintOriginal(); }
-void TfmVaronelMain::actFilePrintTranslationExecute() { ActiveChild()->PrintTranslation(); }
-void TfmVaronelMain::actExitApplicationExecute() { close(); }
-void TfmVaronelMain::actEditPasteExecute() { ActiveChild()->Paste(); }
+void shell::TfmVaronelMain::actFilePrintOriginalExecute() { ActiveChild()->PrintOriginal(); }
+void shell::TfmVaronelMain::actFilePrintTranslationExecute() { ActiveChild()->PrintTranslation(); }
+void shell::TfmVaronelMain::actExitApplicationExecute() { close(); }
+void shell::TfmVaronelMain::actEditPasteExecute() { ActiveChild()->Paste(); }
 
-void TfmVaronelMain::actEditFindExecute() {
+void shell::TfmVaronelMain::actEditFindExecute() {
   QTextEdit* editor = ActiveChild()->ActiveEditor();
   if (!editor) return;
   editor->moveCursor(QTextCursor::Start);
   showFindWindow(editor, 0);
 }
 
-void TfmVaronelMain::actReplaceExecute() {
+void shell::TfmVaronelMain::actReplaceExecute() {
   QTextEdit* editor = ActiveChild()->ActiveEditor();
   if (!editor) return;
   editor->moveCursor(QTextCursor::Start);
   showFindWindow(editor, 1);
 }
 
-void TfmVaronelMain::actTranslateExecute() {
+void shell::TfmVaronelMain::actTranslateExecute() {
   TfmMDIChild* child = ActiveChild();
   child->SetTranslateMode(0);
   child->Translate();
 }
 
-void TfmVaronelMain::actVariantsExecute() {
+void shell::TfmVaronelMain::actVariantsExecute() {
   btVariants->setChecked(!btVariants->isChecked());
   actVariants->setChecked(btVariants->isChecked());
 }
 
-void TfmVaronelMain::setSpeechCaptions(bool speaking) {
+void shell::TfmVaronelMain::setSpeechCaptions(bool speaking) {
   btSpeech->setChecked(speaking);
   btSpeech->setText(speaking ? kStop : kSpeak);
   actSpeech->setText(speaking ? kStop : kSpeakMenu);
 }
 
-void TfmVaronelMain::actSpeechExecute() {
+void shell::TfmVaronelMain::actSpeechExecute() {
   if (VrnAction && VrnAction->Speaking) {
     stopSpeaking();
     setSpeechCaptions(false);
@@ -888,33 +909,33 @@ void TfmVaronelMain::actSpeechExecute() {
   speakText(c.hasSelection() ? c.selectedText() : editor->toPlainText());
 }
 
-void TfmVaronelMain::tmSpeechTimer() {
+void shell::TfmVaronelMain::tmSpeechTimer() {
   if (VrnAction && VrnAction->Speaking) return;
   if (btSpeech->isChecked()) setSpeechCaptions(false);
 }
 
-void TfmVaronelMain::actVertDivExecute() { ActiveChild()->SetSplit(0); }
-void TfmVaronelMain::actHorDivExecute() { ActiveChild()->SetSplit(1); }
+void shell::TfmVaronelMain::actVertDivExecute() { ActiveChild()->SetSplit(0); }
+void shell::TfmVaronelMain::actHorDivExecute() { ActiveChild()->SetSplit(1); }
 
-void TfmVaronelMain::actZoomInExecute() {
+void shell::TfmVaronelMain::actZoomInExecute() {
   if (cbZoom->currentIndex() > 0) cbZoom->setCurrentIndex(cbZoom->currentIndex() - 1);
   cbZoomChange();
 }
 
-void TfmVaronelMain::actZoomOutExecute() {
+void shell::TfmVaronelMain::actZoomOutExecute() {
   if (cbZoom->currentIndex() < cbZoom->count() - 1)
     cbZoom->setCurrentIndex(cbZoom->currentIndex() + 1);
   cbZoomChange();
 }
 
-void TfmVaronelMain::cbZoomChange() {
+void shell::TfmVaronelMain::cbZoomChange() {
   TfmMDIChild* child = activeChildOrNull();
   if (!child) return;
   child->SetZoom(cbZoom->currentText());
   child->FocusActiveEditor();
 }
 
-void TfmVaronelMain::cbDirectionChange() {
+void shell::TfmVaronelMain::cbDirectionChange() {
   TfmMDIChild* child = activeChildOrNull();
   if (!child) return;
   const int direction = cbDirection->currentIndex();
@@ -927,7 +948,7 @@ void TfmVaronelMain::cbDirectionChange() {
   child->FocusActiveEditor();
 }
 
-void TfmVaronelMain::cbFontNameChange() {
+void shell::TfmVaronelMain::cbFontNameChange() {
   QTextEdit* editor = activeEditor();
   if (!editor) return;
   const QString name = cbFontName->currentText();
@@ -937,7 +958,7 @@ void TfmVaronelMain::cbFontNameChange() {
   mergeCharFormat(editor, f);
 }
 
-void TfmVaronelMain::cbFontSizeChange() {
+void shell::TfmVaronelMain::cbFontSizeChange() {
   TfmMDIChild* child = activeChildOrNull();
   if (!child) return;
   bool ok = false;
@@ -953,7 +974,7 @@ void TfmVaronelMain::cbFontSizeChange() {
   child->FocusActiveEditor();
 }
 
-void TfmVaronelMain::clPickerChange() {
+void shell::TfmVaronelMain::clPickerChange() {
   QTextEdit* editor = activeEditor();
   if (!editor) return;
   QTextCharFormat f;
@@ -961,7 +982,7 @@ void TfmVaronelMain::clPickerChange() {
   mergeCharFormat(editor, f);
 }
 
-void TfmVaronelMain::TabCtrlChange() {
+void shell::TfmVaronelMain::TabCtrlChange() {
   const int index = TabCtrl->currentIndex();
   if (index < 0 || index >= static_cast<int>(documents_.size())) return;
   QMdiSubWindow* sub = subWindowOf(documents_[static_cast<std::size_t>(index)]);
@@ -971,7 +992,7 @@ void TfmVaronelMain::TabCtrlChange() {
   setUpdatesEnabled(true);
 }
 
-void TfmVaronelMain::tileSideBySide() {
+void shell::TfmVaronelMain::tileSideBySide() {
   std::vector<QMdiSubWindow*> windows;
   for (TfmMDIChild* child : documents_)
     if (QMdiSubWindow* sub = subWindowOf(child)) windows.push_back(sub);
@@ -988,17 +1009,18 @@ void TfmVaronelMain::tileSideBySide() {
 
 // --- help
 
-void TfmVaronelMain::actHelpExecute() {
+void shell::TfmVaronelMain::actHelpExecute() {
   const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Varonel.chm");
   if (QFileInfo::exists(path) && dialogs_->openUrl(QUrl::fromLocalFile(path))) return;
-  if (VrnMessages) VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
+  if (VrnMessages)
+    VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
 }
 
-void TfmVaronelMain::actRecommendationsExecute() {
+void shell::TfmVaronelMain::actRecommendationsExecute() {
   if (fmRecommendations) fmRecommendations->show();
 }
 
-void TfmVaronelMain::actCheckForNewVersionExecute() {
+void shell::TfmVaronelMain::actCheckForNewVersionExecute() {
   startVersionCheck();
   // The findings of the last check that has finished; the check just started
   // announces a newer version by itself.
@@ -1010,15 +1032,15 @@ void TfmVaronelMain::actCheckForNewVersionExecute() {
     VrnMessages->ShowInfo(QStringLiteral("Yeni versiya çıxmayıb"));
 }
 
-void TfmVaronelMain::actVaronelWebsiteExecute() {
+void shell::TfmVaronelMain::actVaronelWebsiteExecute() {
   dialogs_->openUrl(QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
 }
 
-void TfmVaronelMain::actAboutExecute() { showAboutBox(); }
+void shell::TfmVaronelMain::actAboutExecute() { showAboutBox(); }
 
 // --- events
 
-bool TfmVaronelMain::eventFilter(QObject* watched, QEvent* event) {
+bool shell::TfmVaronelMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == TabCtrl && event->type() == QEvent::MouseButtonPress) {
     // A right-button press selects the tab under the mouse first.
     const auto* press = static_cast<QMouseEvent*>(event);
@@ -1042,5 +1064,3 @@ bool TfmVaronelMain::eventFilter(QObject* watched, QEvent* event) {
   }
   return QMainWindow::eventFilter(watched, event);
 }
-
-}  // namespace shell

@@ -142,8 +142,8 @@ public:
   void setDialogs(std::unique_ptr<MainDialogs> dialogs);
 
   // --- actions, by menu
-  QAction *actFileNew, *actFileOpen, *actFileClose, *actFileCloseAll, *actFileSave,
-      *actFileSaveAs, *actFileSaveOriginal, *actFileSaveTranslation, *actFilePrintOriginal,
+  QAction *actFileNew, *actFileOpen, *actFileClose, *actFileCloseAll, *actFileSave, *actFileSaveAs,
+      *actFileSaveOriginal, *actFileSaveTranslation, *actFilePrintOriginal,
       *actFilePrintTranslation, *actExitApplication;
   QAction *actEditUndo, *actEditCut, *actEditCopy, *actEditPaste, *EditSelectAll1, *actEditFind,
       *actReplace;

@@ -28,13 +28,13 @@
 #include <exception>
 
 namespace shell {
-
 namespace {
 
 const QString kOpenElsewhere = QStringLiteral("Bu fayl Varonelda açılıb. Onun əvəz etmək olmaz");
 const QString kReplaceQuestion =
     QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?");
-const QString kSaveQuestion = QStringLiteral(" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
+const QString kSaveQuestion =
+    QStringLiteral(" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
 
 bool hasDocumentSuffix(const QString& path) {
   return QFileInfo(path).suffix().toLower() == QLatin1String("vrd");
@@ -43,10 +43,11 @@ bool hasDocumentSuffix(const QString& path) {
 bool isYes(vrn::DialogResult answer) { return answer == vrn::DialogResult::Yes; }
 
 }  // namespace
+}  // namespace shell
 
 // --- new and opened documents
 
-TfmMDIChild* TfmVaronelMain::NewChild(const QString& title, int direction) {
+shell::TfmMDIChild* shell::TfmVaronelMain::NewChild(const QString& title, int direction) {
   if (!VrnAction || !VrnAction->LoadDirection(direction, true)) return nullptr;
   setUpdatesEnabled(false);
   auto* child = new TfmMDIChild;
@@ -80,14 +81,14 @@ TfmMDIChild* TfmVaronelMain::NewChild(const QString& title, int direction) {
   return child;
 }
 
-void TfmVaronelMain::actFileNewExecute() {
+void shell::TfmVaronelMain::actFileNewExecute() {
   const int direction = dialogs_->chooseDirection();
   if (!isKnownDirection(direction)) return;
   if (!NewChild(VrnAction->NextDocumentName(), direction)) return;
   showDirection(direction);
 }
 
-void TfmVaronelMain::actFileOpenExecute() {
+void shell::TfmVaronelMain::actFileOpenExecute() {
   const QString path = dialogs_->openFileName(this);
   if (path.isEmpty()) return;
   if (hasDocumentSuffix(path)) {
@@ -108,19 +109,20 @@ void TfmVaronelMain::actFileOpenExecute() {
   try {
     child->LoadOriginalFromFile(path);
   } catch (const std::exception&) {
-    if (VrnMessages) VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
+    if (VrnMessages)
+      VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
   }
   child->SetOriginalKeyboardLayout();
 }
 
-TfmMDIChild* TfmVaronelMain::documentWithPath(const QString& path,
-                                              const TfmMDIChild* except) const {
+shell::TfmMDIChild* shell::TfmVaronelMain::documentWithPath(const QString& path,
+                                                            const TfmMDIChild* except) const {
   for (TfmMDIChild* child : documents_)
     if (child != except && isSameDocumentPath(child->GetFilePath(), path)) return child;
   return nullptr;
 }
 
-bool TfmVaronelMain::OpenDocument(const QString& path) {
+bool shell::TfmVaronelMain::OpenDocument(const QString& path) {
   if (!hasDocumentSuffix(path)) return false;
   // The same file is open already: its window comes to the front. Whole paths are
   // compared, so a file of the same name in another folder opens beside it.
@@ -141,8 +143,8 @@ bool TfmVaronelMain::OpenDocument(const QString& path) {
 
 // --- saving
 
-QString TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& filter,
-                                    const QString& fileName, bool askOnOwnPath) {
+QString shell::TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& filter,
+                                           const QString& fileName, bool askOnOwnPath) {
   const QString path = dialogs_->saveFileName(this, filter, fileName);
   if (path.isEmpty()) return {};
   const bool ownPath = path == child->GetFilePath();
@@ -156,7 +158,7 @@ QString TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& filter,
   return path;
 }
 
-bool TfmVaronelMain::saveAs(TfmMDIChild* child, const QString& fileName, bool askOnOwnPath) {
+bool shell::TfmVaronelMain::saveAs(TfmMDIChild* child, const QString& fileName, bool askOnOwnPath) {
   const QString path = askSavePath(child, kDocumentFilter, fileName, askOnOwnPath);
   if (path.isEmpty()) return false;
   const bool saved = child->SaveDocument(path);
@@ -164,21 +166,21 @@ bool TfmVaronelMain::saveAs(TfmMDIChild* child, const QString& fileName, bool as
   return saved;
 }
 
-bool TfmVaronelMain::actFileSaveExecute(TfmMDIChild* child) {
+bool shell::TfmVaronelMain::actFileSaveExecute(TfmMDIChild* child) {
   if (!child) child = activeChildOrNull();
   if (!child) return false;
   if (child->GetHasFile()) return child->Save();
   return saveAs(child, child->GetTitle(), true);
 }
 
-bool TfmVaronelMain::actFileSaveAsExecute() {
+bool shell::TfmVaronelMain::actFileSaveAsExecute() {
   TfmMDIChild* child = activeChildOrNull();
   if (!child) return false;
   // The dialog keeps the name it had; saving onto the document's own file asks nothing.
   return saveAs(child, QString(), false);
 }
 
-void TfmVaronelMain::saveSide(bool original) {
+void shell::TfmVaronelMain::saveSide(bool original) {
   TfmMDIChild* child = ActiveChild();
   const QString path = askSavePath(child, kSideFilter, child->GetTitle(), true);
   if (path.isEmpty()) return;
@@ -193,14 +195,15 @@ void TfmVaronelMain::saveSide(bool original) {
   }
 }
 
-void TfmVaronelMain::actFileSaveOriginalExecute() { saveSide(true); }
-void TfmVaronelMain::actFileSaveTranslationExecute() { saveSide(false); }
+void shell::TfmVaronelMain::actFileSaveOriginalExecute() { saveSide(true); }
+void shell::TfmVaronelMain::actFileSaveTranslationExecute() { saveSide(false); }
 
 // --- closing
 
-bool TfmVaronelMain::CloseChild(TfmMDIChild* child) {
+bool shell::TfmVaronelMain::CloseChild(TfmMDIChild* child) {
   if (child->IsModified()) {
-    const QString question = QLatin1Char('"') + child->GetTitle() + QLatin1Char('"') + kSaveQuestion;
+    const QString question =
+        QLatin1Char('"') + child->GetTitle() + QLatin1Char('"') + kSaveQuestion;
     const vrn::DialogResult answer =
         VrnMessages ? VrnMessages->AskYesNoCancel(question) : vrn::DialogResult::Cancel;
     if (answer == vrn::DialogResult::Cancel) return false;
@@ -210,7 +213,7 @@ bool TfmVaronelMain::CloseChild(TfmMDIChild* child) {
   return true;
 }
 
-void TfmVaronelMain::removeDocument(TfmMDIChild* child) {
+void shell::TfmVaronelMain::removeDocument(TfmMDIChild* child) {
   const auto at = std::find(documents_.begin(), documents_.end(), child);
   if (at == documents_.end()) return;
   const int index = static_cast<int>(at - documents_.begin());
@@ -222,12 +225,12 @@ void TfmVaronelMain::removeDocument(TfmMDIChild* child) {
   updateCommands();
 }
 
-void TfmVaronelMain::actFileCloseExecute() {
+void shell::TfmVaronelMain::actFileCloseExecute() {
   TfmMDIChild* child = ActiveChild();
   if (QMdiSubWindow* sub = subWindowOf(child)) sub->close();
 }
 
-bool TfmVaronelMain::closeAllDocuments() {
+bool shell::TfmVaronelMain::closeAllDocuments() {
   while (!documents_.empty()) {
     // The activation history runs from the least recently used window to the active
     // one; the least recently used closes first.
@@ -246,9 +249,9 @@ bool TfmVaronelMain::closeAllDocuments() {
   return true;
 }
 
-void TfmVaronelMain::actFileCloseAllExecute() { closeAllDocuments(); }
+void shell::TfmVaronelMain::actFileCloseAllExecute() { closeAllDocuments(); }
 
-void TfmVaronelMain::closeEvent(QCloseEvent* event) {
+void shell::TfmVaronelMain::closeEvent(QCloseEvent* event) {
   // Never inside the engine's message loop: the tables are in use.
   if (isTranslationRunning() || !closeAllDocuments()) {
     event->ignore();
@@ -268,36 +271,37 @@ void TfmVaronelMain::closeEvent(QCloseEvent* event) {
 
 // --- the first show and the hand-over
 
-void TfmVaronelMain::showEvent(QShowEvent* event) {
+void shell::TfmVaronelMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
   firstShow();
 }
 
-void TfmVaronelMain::firstShow() {
+void shell::TfmVaronelMain::firstShow() {
   if (!startFile_.isEmpty()) {
     // A parameter that names no document file ends the first show here.
     if (!OpenDocument(startFile_)) return;
   } else if (VrnAction) {
-    if (NewChild(VrnAction->NextDocumentName(), kDefaultDirection)) showDirection(kDefaultDirection);
+    if (NewChild(VrnAction->NextDocumentName(), kDefaultDirection))
+      showDirection(kDefaultDirection);
   }
   if (fmRecommendations && !fmRecommendations->cbDontShow->isChecked()) fmRecommendations->show();
   startVersionCheck();
 }
 
-void TfmVaronelMain::copyDataReceived(quint32 dwData, const QByteArray& bytes) {
+void shell::TfmVaronelMain::copyDataReceived(quint32 dwData, const QByteArray& bytes) {
   // A second start may hand a document over while the engine runs the message loop;
   // opening it there would put a new document under the running translation.
   runAfterTranslation([this, dwData, bytes] { handleCopyData(dwData, bytes); });
 }
 
-void TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& bytes) {
+void shell::TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& bytes) {
   if (dwData == kCopyDataPath && !OpenDocument(pathFromCopyData(bytes))) return;
   bringToFront();
 }
 
-void TfmVaronelMain::bringToFront() {
+void shell::TfmVaronelMain::bringToFront() {
   if (isMinimized()) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -305,5 +309,3 @@ void TfmVaronelMain::bringToFront() {
   raise();
   activateWindow();
 }
-
-}  // namespace shell

@@ -6,9 +6,7 @@
 #include <QFileDialog>
 #include <QUrl>
 
-namespace shell {
-
-QStringList qtNameFilters(const QString& filter) {
+QStringList shell::qtNameFilters(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList result;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -21,8 +19,8 @@ QStringList qtNameFilters(const QString& filter) {
   return result;
 }
 
-std::unique_ptr<QFileDialog> newFileDialog(QWidget* parent, bool forSave, const QString& filter,
-                                           const QString& fileName) {
+std::unique_ptr<QFileDialog> shell::newFileDialog(QWidget* parent, bool forSave,
+                                                  const QString& filter, const QString& fileName) {
   auto dialog = std::make_unique<QFileDialog>(
       parent, forSave ? QStringLiteral("Yadda Saxla") : QStringLiteral("Aç"));
   dialog->setOption(QFileDialog::DontUseNativeDialog);  // the labels below need Qt's own dialog
@@ -31,7 +29,8 @@ std::unique_ptr<QFileDialog> newFileDialog(QWidget* parent, bool forSave, const 
   dialog->setFileMode(forSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog->setDefaultSuffix(forSave ? QStringLiteral("vrd") : QStringLiteral("rtf"));
   dialog->setNameFilters(qtNameFilters(filter));
-  dialog->setLabelText(QFileDialog::Accept, forSave ? QStringLiteral("&Saxla") : QStringLiteral("&Aç"));
+  dialog->setLabelText(QFileDialog::Accept,
+                       forSave ? QStringLiteral("&Saxla") : QStringLiteral("&Aç"));
   dialog->setLabelText(QFileDialog::Reject, QStringLiteral("&Ləğv et"));
   dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Fayl &tipi:"));
   dialog->setLabelText(QFileDialog::FileName, QStringLiteral("&Fayl adı:"));
@@ -40,6 +39,7 @@ std::unique_ptr<QFileDialog> newFileDialog(QWidget* parent, bool forSave, const 
   return dialog;
 }
 
+namespace shell {
 namespace {
 
 QString runFileDialog(QFileDialog& dialog) {
@@ -48,20 +48,19 @@ QString runFileDialog(QFileDialog& dialog) {
 }
 
 }  // namespace
+}  // namespace shell
 
-MainDialogs::~MainDialogs() = default;
+shell::MainDialogs::~MainDialogs() = default;
 
-QString MainDialogs::openFileName(QWidget* parent) {
+QString shell::MainDialogs::openFileName(QWidget* parent) {
   return runFileDialog(*newFileDialog(parent, false, kOpenSaveFilter, {}));
 }
 
-QString MainDialogs::saveFileName(QWidget* parent, const QString& filter,
-                                  const QString& fileName) {
+QString shell::MainDialogs::saveFileName(QWidget* parent, const QString& filter,
+                                         const QString& fileName) {
   return runFileDialog(*newFileDialog(parent, true, filter, fileName));
 }
 
-int MainDialogs::chooseDirection() { return showDirectionWindow(); }
+int shell::MainDialogs::chooseDirection() { return showDirectionWindow(); }
 
-bool MainDialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
-
-}  // namespace shell
+bool shell::MainDialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }

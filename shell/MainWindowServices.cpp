@@ -7,15 +7,13 @@
 #include <QPoint>
 #include <QToolTip>
 
-namespace shell {
+int shell::showDirectionWindow() { return -1; }
 
-int showDirectionWindow() { return -1; }
+void shell::showFindWindow(QTextEdit*, int) {}
 
-void showFindWindow(QTextEdit*, int) {}
+void shell::showAboutBox() {}
 
-void showAboutBox() {}
-
-void showHintWindow(const QPoint& globalPos, int durationMs) {
+void shell::showHintWindow(const QPoint& globalPos, int durationMs) {
   QPalette palette = QToolTip::palette();
   palette.setColor(QPalette::ToolTipBase, FromWinColor(kHintColor));
   QToolTip::setPalette(palette);
@@ -25,10 +23,8 @@ void showHintWindow(const QPoint& globalPos, int durationMs) {
   QToolTip::showText(globalPos, text, nullptr, {}, durationMs);
 }
 
-void startVersionCheck() {}
+void shell::startVersionCheck() {}
 
-void speakText(const QString&) {}
+void shell::speakText(const QString&) {}
 
-void stopSpeaking() {}
-
-}  // namespace shell
+void shell::stopSpeaking() {}

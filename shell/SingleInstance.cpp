@@ -11,21 +11,21 @@
 #include <QtEndian>
 
 namespace shell {
-
 namespace {
 
 constexpr int kHeaderSize = 8;
 constexpr char kAnswer = 1;
 
 }  // namespace
+}  // namespace shell
 
-QString instanceServerName() {
+QString shell::instanceServerName() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
   return folder + QLatin1Char('/') + QLatin1String(TVrnConst::kMainWindowClassName);
 }
 
-QByteArray pathCopyData(const QString& path) {
+QByteArray shell::pathCopyData(const QString& path) {
   QByteArray bytes;
   bytes.reserve(2 * path.size() + 2);
   for (QChar c : path) {
@@ -38,7 +38,7 @@ QByteArray pathCopyData(const QString& path) {
   return bytes;
 }
 
-QString pathFromCopyData(const QByteArray& data) {
+QString shell::pathFromCopyData(const QByteArray& data) {
   QString path;
   for (qsizetype i = 0; i + 1 < data.size() && path.size() < kHandOverPathLimit; i += 2) {
     const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(data[i]) |
@@ -49,19 +49,19 @@ QString pathFromCopyData(const QByteArray& data) {
   return path;
 }
 
-QByteArray copyDataMessage(quint32 dwData, const QByteArray& data) {
+QByteArray shell::copyDataMessage(quint32 dwData, const QByteArray& data) {
   QByteArray message(kHeaderSize, '\0');
   qToLittleEndian<quint32>(dwData, message.data());
   qToLittleEndian<quint32>(static_cast<quint32>(data.size()), message.data() + 4);
   return message + data;
 }
 
-QString GetCommandLineFile() {
+QString shell::GetCommandLineFile() {
   const QStringList args = QCoreApplication::arguments();
   return args.size() > 1 ? args.at(1) : QString();
 }
 
-bool sendFileToInstance(QLocalSocket& window, const QString& path, int timeoutMs) {
+bool shell::sendFileToInstance(QLocalSocket& window, const QString& path, int timeoutMs) {
   window.write(copyDataMessage(kCopyDataPath, pathCopyData(path)));
   if (!window.waitForBytesWritten(timeoutMs)) return false;
   while (window.bytesAvailable() < 1)
@@ -69,7 +69,7 @@ bool sendFileToInstance(QLocalSocket& window, const QString& path, int timeoutMs
   return true;
 }
 
-bool CheckRunningInstance(const QString& serverName, int timeoutMs) {
+bool shell::CheckRunningInstance(const QString& serverName, int timeoutMs) {
   QLocalSocket window;
   window.connectToServer(serverName);
   if (!window.waitForConnected(timeoutMs)) return false;
@@ -80,24 +80,24 @@ bool CheckRunningInstance(const QString& serverName, int timeoutMs) {
   return true;
 }
 
-InstanceServer::InstanceServer(QObject* parent)
+shell::InstanceServer::InstanceServer(QObject* parent)
     : QObject(parent), server_(std::make_unique<QLocalServer>()) {
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   connect(server_.get(), &QLocalServer::newConnection, this, &InstanceServer::acceptConnection);
 }
 
-InstanceServer::~InstanceServer() = default;
+shell::InstanceServer::~InstanceServer() = default;
 
-bool InstanceServer::listen(const QString& name) {
+bool shell::InstanceServer::listen(const QString& name) {
   if (server_->listen(name)) return true;
   if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
   QLocalServer::removeServer(name);
   return server_->listen(name);
 }
 
-QString InstanceServer::errorString() const { return server_->errorString(); }
+QString shell::InstanceServer::errorString() const { return server_->errorString(); }
 
-void InstanceServer::acceptConnection() {
+void shell::InstanceServer::acceptConnection() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -105,7 +105,7 @@ void InstanceServer::acceptConnection() {
   }
 }
 
-void InstanceServer::readMessage(QLocalSocket* socket) {
+void shell::InstanceServer::readMessage(QLocalSocket* socket) {
   if (socket->property("handled").toBool()) return;
   if (socket->bytesAvailable() < kHeaderSize) return;
   const QByteArray header = socket->peek(kHeaderSize);
@@ -125,5 +125,3 @@ void InstanceServer::readMessage(QLocalSocket* socket) {
   socket->flush();
   emit copyDataReceived(dwData, data);
 }
-
-}  // namespace shell

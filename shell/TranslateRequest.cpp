@@ -5,10 +5,8 @@
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnInterfaceTools.h"
 
-namespace shell {
-
-bool runTranslateRequest(TranslationTarget& requester, const QString& sourceText, int direction,
-                         bool variants, const TranslateSteps& steps) {
+bool shell::runTranslateRequest(TranslationTarget& requester, const QString& sourceText,
+                                int direction, bool variants, const TranslateSteps& steps) {
   bool completed = false;
   {
     // The session binds the delivered sentences to the requester and holds back
@@ -32,5 +30,3 @@ bool runTranslateRequest(TranslationTarget& requester, const QString& sourceText
   }
   return completed;
 }
-
-}  // namespace shell

@@ -8,7 +8,6 @@
 #include <QPixmap>
 
 namespace shell {
-
 TfmDBLoadProgress* fmDBLoadProgress = nullptr;
 
 namespace {
@@ -28,8 +27,9 @@ QPixmap tablesPicture() {
 }
 
 }  // namespace
+}  // namespace shell
 
-TfmDBLoadProgress::TfmDBLoadProgress(QWidget* parent)
+shell::TfmDBLoadProgress::TfmDBLoadProgress(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Varonel"));
   // Only the main window keeps the program running.
@@ -46,9 +46,7 @@ TfmDBLoadProgress::TfmDBLoadProgress(QWidget* parent)
   setFixedSize(220, sizeHint().height());
 }
 
-void TfmDBLoadProgress::showEvent(QShowEvent* event) {
+void shell::TfmDBLoadProgress::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   centreWindow(*this, true);
 }
-
-}  // namespace shell

@@ -9,7 +9,6 @@
 #include <QUrl>
 
 namespace shell {
-
 TfmSplash* fmSplash = nullptr;
 
 namespace {
@@ -25,8 +24,9 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false) {
 }
 
 }  // namespace
+}  // namespace shell
 
-TfmSplash::TfmSplash(QWidget* parent)
+shell::TfmSplash::TfmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setFixedSize(389, 226);
   // Only the main window keeps the program running.
@@ -37,7 +37,7 @@ TfmSplash::TfmSplash(QWidget* parent)
   setPalette(p);
 }
 
-void TfmSplash::paintEvent(QPaintEvent*) {
+void shell::TfmSplash::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor frame = FromWinColor(kFrameColour);
@@ -74,9 +74,7 @@ void TfmSplash::paintEvent(QPaintEvent*) {
   p.drawRect(all.adjusted(0, 0, -1, -1));
 }
 
-void TfmSplash::showEvent(QShowEvent* event) {
+void shell::TfmSplash::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   centreWindow(*this, true);
 }
-
-}  // namespace shell

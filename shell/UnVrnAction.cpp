@@ -23,7 +23,6 @@
 #include <stdexcept>
 
 namespace shell {
-
 TVrnAction* VrnAction = nullptr;
 
 namespace {
@@ -105,33 +104,34 @@ private:
 };
 
 }  // namespace
+}  // namespace shell
 
-void setApplicationTitle(const QString& title) { titleStore() = title; }
+void shell::setApplicationTitle(const QString& title) { titleStore() = title; }
 
-QString applicationTitle() { return titleStore(); }
+QString shell::applicationTitle() { return titleStore(); }
 
-std::unique_ptr<QSettings> newSettings() {
+std::unique_ptr<QSettings> shell::newSettings() {
   return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                       QLatin1String(TVrnConst::kSettingsOrganization),
-                       QLatin1String(TVrnConst::kSettingsApplication));
+                                     QLatin1String(TVrnConst::kSettingsOrganization),
+                                     QLatin1String(TVrnConst::kSettingsApplication));
 }
 
-bool TVrnAction::IsDirectionLoaded(int d) const {
+bool shell::TVrnAction::IsDirectionLoaded(int d) const {
   return LoadedDirections.find(digitsOf(d)) != std::string::npos;
 }
 
-void TVrnAction::MarkDirectionLoaded(int d) {
+void shell::TVrnAction::MarkDirectionLoaded(int d) {
   if (!IsDirectionLoaded(d)) LoadedDirections += digitsOf(d) + ' ';
 }
 
-void TVrnAction::ForgetDirection(int d) {
+void shell::TVrnAction::ForgetDirection(int d) {
   // Only the digits go; the blank after them stays, as it does not matter to the test.
   const std::string digits = digitsOf(d);
   const auto at = LoadedDirections.find(digits);
   if (at != std::string::npos) LoadedDirections.erase(at, digits.size());
 }
 
-bool TVrnAction::LoadDirection(int d, bool window) {
+bool shell::TVrnAction::LoadDirection(int d, bool window) {
   if (IsDirectionLoaded(d)) return true;
   if (busy()) return false;
   bool result = false;
@@ -144,7 +144,7 @@ bool TVrnAction::LoadDirection(int d, bool window) {
   return result;
 }
 
-bool TVrnAction::UnloadDirection(int d) {
+bool shell::TVrnAction::UnloadDirection(int d) {
   if (busy()) return false;
   bool result = false;
   if (IsDirectionLoaded(d)) result = VrnDispatcher->UnloadDatabase(d);
@@ -152,13 +152,13 @@ bool TVrnAction::UnloadDirection(int d) {
   return result;
 }
 
-void TVrnAction::UnloadAll() {
+void shell::TVrnAction::UnloadAll() {
   for (int d : {0, 1, 2}) UnloadDirection(d);
 }
 
-void TVrnAction::UnloadAllOnClose() { UnloadAll(); }
+void shell::TVrnAction::UnloadAllOnClose() { UnloadAll(); }
 
-void TVrnAction::TranslateText(const QString& text, int d, bool variants, QString& result) {
+void shell::TVrnAction::TranslateText(const QString& text, int d, bool variants, QString& result) {
   if (busy()) return;
   const BusyFlag running(translating_);
   // Without a session of the document that asked, sentences go to the active
@@ -169,18 +169,18 @@ void TVrnAction::TranslateText(const QString& text, int d, bool variants, QStrin
   result = QString::fromStdU16String(engineResult);
 }
 
-void TVrnAction::StopTranslation(int d) { VrnDispatcher->StopTranslation(d); }
+void shell::TVrnAction::StopTranslation(int d) { VrnDispatcher->StopTranslation(d); }
 
-void TVrnAction::DisableForms() {
+void shell::TVrnAction::DisableForms() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != fmProgress) w->setEnabled(false);
 }
 
-void TVrnAction::EnableForms() {
+void shell::TVrnAction::EnableForms() {
   for (QWidget* w : QApplication::topLevelWidgets()) w->setEnabled(true);
 }
 
-QString TVrnAction::DirectionName(int d) const {
+QString shell::TVrnAction::DirectionName(int d) const {
   switch (d) {
     case kDirectionEnAz: return QStringLiteral("İngilis-Azərbaycan");
     case kDirectionAzEn: return QStringLiteral("Azərbaycan-İngilis");
@@ -189,16 +189,16 @@ QString TVrnAction::DirectionName(int d) const {
   }
 }
 
-QString TVrnAction::NextDocumentName() {
+QString shell::TVrnAction::NextDocumentName() {
   DocumentCounter = vrn::checkedAdd(DocumentCounter, 1);
   return QStringLiteral("Sənəd") + QString::number(DocumentCounter);
 }
 
-QString TVrnAction::ProgramVersion() const {
+QString shell::TVrnAction::ProgramVersion() const {
   return QLatin1String(TVrnConst::kProgramVersion);
 }
 
-WindowPlacement ReadWindowPlacement(const QRect& area) {
+shell::WindowPlacement shell::ReadWindowPlacement(const QRect& area) {
   const auto settings = newSettings();
   const auto top = readInt(*settings, "fTop");
   const auto left = readInt(*settings, "fLeft");
@@ -210,7 +210,7 @@ WindowPlacement ReadWindowPlacement(const QRect& area) {
   return {QRect(*left, *top, *width, *height), stateOfSetting(*state)};
 }
 
-void TVrnAction::RestoreMainWindow(QWidget* main) {
+void shell::TVrnAction::RestoreMainWindow(QWidget* main) {
   DocumentCounter = 0;
   // Qt needs no registration: rich text goes to the clipboard under its MIME type.
   if (VrnVar) VrnVar->RtfClipboardFormat = QStringLiteral("text/rtf");
@@ -227,7 +227,7 @@ void TVrnAction::RestoreMainWindow(QWidget* main) {
   if (fmRecommendations) fmRecommendations->cbDontShow->setChecked(dontShow != 0);
 }
 
-void TVrnAction::SaveSettings() {
+void shell::TVrnAction::SaveSettings() {
   const auto settings = newSettings();
   if (fmVaronelMain) {
     settings->setValue(QStringLiteral("fTop"), fmVaronelMain->y());
@@ -244,5 +244,3 @@ void TVrnAction::SaveSettings() {
     throw std::runtime_error("The settings could not be written to " +
                              settings->fileName().toStdString());
 }
-
-}  // namespace shell

@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 
 namespace shell {
-
 TfmRecommendations* fmRecommendations = nullptr;
+}  // namespace shell
 
-QStringList recommendationLines() {
+QStringList shell::recommendationLines() {
   return {
       QStringLiteral("Bu tərcümə sistemi mətnin ümumi mənasını çatdıra bilən, kifayət qədər "
                      "anlaşıqlı tərcümə almağa imkan "),
@@ -43,7 +43,7 @@ QStringList recommendationLines() {
   };
 }
 
-QString recommendationText() {
+QString shell::recommendationText() {
   // A line that ends with a blank runs on into the next one, so the editor wraps
   // the paragraphs to its own width whatever font stands in for Arial.
   const QStringList lines = recommendationLines();
@@ -57,7 +57,7 @@ QString recommendationText() {
   return text;
 }
 
-QPixmap programLogo(int size) {
+QPixmap shell::programLogo(int size) {
   // Two overlapping speech bubbles: one text, two languages.
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
@@ -77,7 +77,7 @@ QPixmap programLogo(int size) {
   return pixmap;
 }
 
-TfmRecommendations::TfmRecommendations(QWidget* parent)
+shell::TfmRecommendations::TfmRecommendations(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Varonel"));
@@ -140,27 +140,27 @@ TfmRecommendations::TfmRecommendations(QWidget* parent)
   btOK->setFocus();
 }
 
-void TfmRecommendations::btOKClick() { close(); }
+void shell::TfmRecommendations::btOKClick() { close(); }
 
-void TfmRecommendations::lbLinkClick() {
+void shell::TfmRecommendations::lbLinkClick() {
   QDesktopServices::openUrl(QUrl(QString::fromLatin1(TVrnConst::kRecommendationsPage)));
 }
 
-void TfmRecommendations::lbLinkMouseEnter() {
+void shell::TfmRecommendations::lbLinkMouseEnter() {
   QFont f = lbLink->font();
   f.setBold(true);
   f.setUnderline(false);
   lbLink->setFont(f);
 }
 
-void TfmRecommendations::lbLinkMouseLeave() {
+void shell::TfmRecommendations::lbLinkMouseLeave() {
   QFont f = lbLink->font();
   f.setBold(true);
   f.setUnderline(true);
   lbLink->setFont(f);
 }
 
-bool TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
+bool shell::TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lbLink) {
     switch (event->type()) {
       case QEvent::Enter: lbLinkMouseEnter(); break;
@@ -172,10 +172,8 @@ bool TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TfmRecommendations::showEvent(QShowEvent* event) {
+void shell::TfmRecommendations::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   centreWindow(*this);
   btOK->setFocus();
 }
-
-}  // namespace shell

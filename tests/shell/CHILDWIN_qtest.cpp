@@ -14,8 +14,8 @@
 #include <QWheelEvent>
 
 using namespace shell;
-using testing_shell::Workbench;
 using testing_shell::translationOf;
+using testing_shell::Workbench;
 
 namespace {
 
@@ -70,7 +70,8 @@ void DocumentWindowTest::f9TranslatesTheActiveDocumentWithItsMap() {
 
   // The variants switch goes to the engine with every text.
   w.main.actVariants->trigger();
-  QVERIFY(!w.main.VariantsOn() && !w.main.btVariants->isChecked() && !w.main.actVariants->isChecked());
+  QVERIFY(!w.main.VariantsOn() && !w.main.btVariants->isChecked() &&
+          !w.main.actVariants->isChecked());
   doc->OriginalEditor()->append(QStringLiteral("Three."));
   w.main.actTranslate->trigger();
   QVERIFY(!w.services.engines[0].lastVariants);
@@ -140,7 +141,8 @@ void DocumentWindowTest::blankSourceEmptiesTheTranslationSilently() {
   QCOMPARE(w.services.engines[0].texts, 1);
 }
 
-void DocumentWindowTest::stopEndsAfterTheSentenceInHandAndKeepsWindowsDisabledUntilTheEngineReturns() {
+void DocumentWindowTest::
+    stopEndsAfterTheSentenceInHandAndKeepsWindowsDisabledUntilTheEngineReturns() {
   Workbench w;
   w.main.show();
   TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two. Three."));
@@ -286,8 +288,7 @@ void DocumentWindowTest::closeQuestionNamesTheDocumentAndHonoursEachAnswer() {
   // Yes with a cancelled save dialog keeps the window.
   w.services.answer = vrn::DialogResult::Yes;
   w.main.actFileClose->trigger();
-  QCOMPARE(w.services.boxes.back().buttons,
-           unsigned(vrn::mbYes | vrn::mbNo | vrn::mbCancel));
+  QCOMPARE(w.services.boxes.back().buttons, unsigned(vrn::mbYes | vrn::mbNo | vrn::mbCancel));
   QCOMPARE(w.main.documents().size(), std::size_t{1});
 
   // Yes with a name saves that document, then closes it.
@@ -341,9 +342,8 @@ void DocumentWindowTest::layoutsFollowTheEditorAndTheDirection() {
     const char* original;
     const char* translation;
   };
-  constexpr Case kCases[] = {{0, "00000409", "0000042c"},
-                             {1, "0000042c", "00000409"},
-                             {2, "0000042c", "0000042c"}};
+  constexpr Case kCases[] = {
+      {0, "00000409", "0000042c"}, {1, "0000042c", "00000409"}, {2, "0000042c", "0000042c"}};
   for (const Case& c : kCases) {
     Workbench w;
     w.main.show();

@@ -173,7 +173,8 @@ void MainWindowTest::firstShowMakesANewDocumentInTheDefaultDirection() {
   Workbench w;
   w.main.show();
   QCOMPARE(w.main.documents().size(), std::size_t{1});
-  QCOMPARE(w.main.documents().front()->windowTitle(), QStringLiteral("Sənəd1 (İngilis-Azərbaycan)"));
+  QCOMPARE(w.main.documents().front()->windowTitle(),
+           QStringLiteral("Sənəd1 (İngilis-Azərbaycan)"));
   QCOMPARE(w.main.cbDirection->currentIndex(), 0);
   QVERIFY(w.main.pnlTabs->isVisible());
   QCOMPARE(w.main.TabCtrl->count(), 1);
@@ -193,10 +194,10 @@ void MainWindowTest::firstShowOfATextParameterStopsThere() {
 
 void MainWindowTest::commandsFollowTheNumberOfDocumentsAndTheDirection() {
   Workbench w;
-  const QList<QAction*> alwaysOn = {w.main.actFileNew,  w.main.actFileOpen,
+  const QList<QAction*> alwaysOn = {w.main.actFileNew,         w.main.actFileOpen,
                                     w.main.actExitApplication, w.main.actHelp,
                                     w.main.actRecommendations, w.main.actAbout,
-                                    w.main.actVaronelWebsite, w.main.actCheckForNewVersion};
+                                    w.main.actVaronelWebsite,  w.main.actCheckForNewVersion};
   for (QAction* a : w.main.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (a->menu() || a->objectName().startsWith(QLatin1String("actShow"))) continue;
     QCOMPARE(a->isEnabled(), alwaysOn.contains(a));
@@ -278,7 +279,8 @@ void MainWindowTest::closeAllStartsWithTheLeastRecentlyUsedAndCancelKeepsTheRest
   const auto windows = w.main.mdiArea->subWindowList();
   for (int i : {1, 0, 2}) w.main.mdiArea->setActiveSubWindow(windows.at(i));
   QCOMPARE(w.main.ActiveChild(), third);
-  const QString question = QStringLiteral("\"%1\" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
+  const QString question =
+      QStringLiteral("\"%1\" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
 
   w.services.answer = vrn::DialogResult::Cancel;
   w.main.actFileCloseAll->trigger();
@@ -316,7 +318,8 @@ void MainWindowTest::exitWithCancelKeepsTheProgramRunning() {
 void MainWindowTest::openingComparesWholePaths() {
   Workbench w;
   QTemporaryDir dir;
-  QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a")) && QDir(dir.path()).mkpath(QStringLiteral("b")));
+  QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a")) &&
+          QDir(dir.path()).mkpath(QStringLiteral("b")));
   const QString inA = dir.filePath(QStringLiteral("a/qeyd.vrd"));
   const QString inB = dir.filePath(QStringLiteral("b/qeyd.vrd"));
   for (const QString& path : {inA, inB}) {
@@ -379,7 +382,8 @@ void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
 
   w.dialogs->saveNames = {taken};
   QVERIFY(!w.main.actFileSaveExecute(second));
-  QCOMPARE(w.boxTexts(), QStringList{QStringLiteral("Bu fayl Varonelda açılıb. Onun əvəz etmək olmaz")});
+  QCOMPARE(w.boxTexts(),
+           QStringList{QStringLiteral("Bu fayl Varonelda açılıb. Onun əvəz etmək olmaz")});
   QVERIFY(!second->GetHasFile());
 
   // Save As of a document onto its own file asks nothing.
@@ -397,7 +401,8 @@ void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
   w.services.answer = vrn::DialogResult::No;
   w.dialogs->saveNames = {existing};
   QVERIFY(!w.main.actFileSaveExecute());
-  QCOMPARE(w.boxTexts().last(), QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?"));
+  QCOMPARE(w.boxTexts().last(),
+           QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?"));
   QCOMPARE(QFileInfo(existing).size(), 0);
   w.services.answer = vrn::DialogResult::Yes;
   w.dialogs->saveNames = {existing};
