@@ -338,24 +338,24 @@ void shell::TfmVaronelMain::createFormatActions() {
                    f.setFontUnderline(actRichEditUnderline->isChecked());
                    mergeCharFormat(e, f);
                  });
-  auto alignAction = [this](const char* name, QStyle::StandardPixmap, const QString& iconText,
-                            const QString& hint, Qt::Alignment alignment) {
+  auto alignAction = [this](const char* name, const QString& iconText, const QString& hint,
+                            Qt::Alignment alignment) {
     QAction* a = newEditorAction(this, name, QString(), hint, {},
                                  [alignment](QTextEdit* e) { e->setAlignment(alignment); });
     a->setIconText(iconText);
     return a;
   };
   actRichEditAlignLeft = alignAction(
-      "actRichEditAlignLeft", QStyle::SP_ArrowLeft, QStringLiteral("⇤"),
+      "actRichEditAlignLeft", QStringLiteral("⇤"),
       QStringLiteral(
           "Sol tərəfə görə bərabərləşdir|Seçilmiş mətni sol tərəfə görə bərabərləşdirir"),
       Qt::AlignLeft);
   actRichEditAlignCenter = alignAction(
-      "actRichEditAlignCenter", QStyle::SP_ArrowUp, QStringLiteral("↔"),
+      "actRichEditAlignCenter", QStringLiteral("↔"),
       QStringLiteral("Ortaya görə bərabərləşdir|Seçilmiş mətni ortaya görə bərabərləşdirir"),
       Qt::AlignHCenter);
   actRichEditAlignRight = alignAction(
-      "actRichEditAlignRight", QStyle::SP_ArrowRight, QStringLiteral("⇥"),
+      "actRichEditAlignRight", QStringLiteral("⇥"),
       QStringLiteral(
           "Sağ tərəfə görə bərabərləşdir|Seçilmiş mətni sağ tərəfə görə bərabərləşdirir"),
       Qt::AlignRight);

@@ -46,6 +46,7 @@ private slots:
   void newDocumentTakesTheChosenDirectionOrNothing();
   void closeAllStartsWithTheLeastRecentlyUsedAndCancelKeepsTheRest();
   void exitWithCancelKeepsTheProgramRunning();
+  void exitWithYesSavesTheDocumentNamedInTheQuestion();
   void openingComparesWholePaths();
   void openingATextFileFillsTheEmptyActiveDocument();
   void savingOntoAnotherOpenDocumentIsRefused();
@@ -315,6 +316,28 @@ void MainWindowTest::exitWithCancelKeepsTheProgramRunning() {
   QVERIFY(newSettings()->contains("fLeft"));
 }
 
+void MainWindowTest::exitWithYesSavesTheDocumentNamedInTheQuestion() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("birinci.vrd"));
+  QVERIFY(w.newDocument(0, QStringLiteral("First.")));
+  TfmMDIChild* second = w.newDocument(0, QStringLiteral("Second."));
+  QCOMPARE(w.main.ActiveChild(), second);
+  // Yes to both; the second save dialog is cancelled, so the program stays.
+  w.services.answer = vrn::DialogResult::Yes;
+  w.dialogs->saveNames = {path};
+  QVERIFY(!w.main.close());
+  const QString question =
+      QStringLiteral("\"%1\" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
+  QCOMPARE(w.boxTexts(), (QStringList{question.arg(QStringLiteral("Sənəd1")),
+                                      question.arg(QStringLiteral("Sənəd2"))}));
+  QCOMPARE(w.dialogs->saveDialogs.front().second, QStringLiteral("Sənəd1"));
+  QCOMPARE(w.main.documents(), std::vector<TfmMDIChild*>{second});
+  QCOMPARE(w.services.engines[0].unloads, 0);
+  QVERIFY(w.main.OpenDocument(path));
+  QCOMPARE(w.main.ActiveChild()->OriginalEditor()->toPlainText(), QStringLiteral("First."));
+}
+
 void MainWindowTest::openingComparesWholePaths() {
   Workbench w;
   QTemporaryDir dir;
@@ -425,13 +448,12 @@ void MainWindowTest::fontSizeRules() {
   Workbench w;
   TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Size."));
   QTextEdit* editor = doc->OriginalEditor();
-  editor->selectAll();
-  const qreal before = editor->currentCharFormat().fontPointSize();
   struct Case {
     const char* typed;
     qreal expected;  // 0: unchanged
   };
-  constexpr Case kCases[] = {{"0", 0}, {"1638", 0}, {"1637", 1637}, {"abc", 12}, {"30", 30}};
+  // The refused sizes follow an applied one, so "unchanged" is a size of our own.
+  constexpr Case kCases[] = {{"30", 30}, {"0", 0}, {"1638", 0}, {"1637", 1637}, {"abc", 12}};
   for (const Case& c : kCases) {
     editor->selectAll();
     w.main.cbFontSize->setCurrentText(QString::fromLatin1(c.typed));
@@ -440,7 +462,6 @@ void MainWindowTest::fontSizeRules() {
     editor->selectAll();
     QCOMPARE(editor->currentCharFormat().fontPointSize(), c.expected == 0 ? was : c.expected);
   }
-  (void)before;
 }
 
 void MainWindowTest::hintsSplitInTwoLines() {
