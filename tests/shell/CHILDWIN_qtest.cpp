@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -47,6 +48,7 @@ private slots:
   void wheelAndKeyGesturesZoom();
   void layoutsFollowTheEditorAndTheDirection();
   void searchEndsWithItsMessages();
+  void caretPositionReachesTheStatusBarUnlessBusy();
 };
 
 void DocumentWindowTest::f9TranslatesTheActiveDocumentWithItsMap() {
@@ -373,6 +375,22 @@ void DocumentWindowTest::searchEndsWithItsMessages() {
   QCOMPARE(doc->ReplaceAll(), 2);
   QCOMPARE(w.boxTexts().last(), QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi"));
   QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("baba ana baba"));
+}
+
+void DocumentWindowTest::caretPositionReachesTheStatusBarUnlessBusy() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Bir.\nIki uc."));
+  QTextCursor c = doc->OriginalEditor()->textCursor();
+  c.setPosition(8);  // line 2, after "Iki"
+  doc->OriginalEditor()->setTextCursor(c);
+  QCOMPARE(w.main.StatusPanels[0]->text(), QStringLiteral("Sətir: 2 Sütun: 4"));
+
+  // While the document translates, the editors' changes leave the panel alone.
+  QString duringRun;
+  vrn::setProcessMessagesHook([&] { duringRun = w.main.StatusPanels[0]->text(); });
+  w.main.actTranslate->trigger();
+  vrn::setProcessMessagesHook({});
+  QCOMPARE(duringRun, QStringLiteral("Sətir: 2 Sütun: 4"));
 }
 
 QTEST_MAIN(DocumentWindowTest)
