@@ -99,8 +99,8 @@ QString flatButtonStyle() {
              "QToolButton:hover { background: %1; border: 1px solid %2; }"
              "QToolButton:pressed, QToolButton:checked:enabled { background: %3; border: 1px solid "
              "%2; }")
-      .arg(FromWinColor(kHoverFillColor).name(), FromWinColor(kHoverBorderColor).name(),
-           FromWinColor(kHoverPressedColor).name());
+      .arg(fromWinColor(kHoverFillColor).name(), fromWinColor(kHoverBorderColor).name(),
+           fromWinColor(kHoverPressedColor).name());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void shell::showAboutBox() {}
 
 void shell::showHintWindow(const QPoint& globalPos, int durationMs) {
   QPalette palette = QToolTip::palette();
-  palette.setColor(QPalette::ToolTipBase, FromWinColor(kHintColor));
+  palette.setColor(QPalette::ToolTipBase, fromWinColor(kHintColor));
   QToolTip::setPalette(palette);
   const QString text = HintDescription.isEmpty() || HintDescription == HintTitle
                            ? HintTitle

@@ -40,7 +40,7 @@ shell::TfmSplash::TfmSplash(QWidget* parent)
 void shell::TfmSplash::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor frame = FromWinColor(kFrameColour);
+  const QColor frame = fromWinColor(kFrameColour);
   const QRect all = rect();
 
   // Band across the top with the maker's address.
@@ -53,13 +53,13 @@ void shell::TfmSplash::paintEvent(QPaintEvent*) {
   p.drawPixmap(20, kBandHeight + 16, programLogo(72));
 
   // "versiya 2.2 beta"
-  p.setPen(FromWinColor(0x8B8B8B));
+  p.setPen(fromWinColor(0x8B8B8B));
   p.setFont(pixelFont(QStringLiteral("Verdana"), 13));
   p.drawText(QPoint(120, kBandHeight + 40), QStringLiteral("versiya"));
-  p.setPen(FromWinColor(0xA0AC3C));
+  p.setPen(fromWinColor(0xA0AC3C));
   p.setFont(pixelFont(QStringLiteral("Verdana"), 29, true));
   p.drawText(QPoint(120, kBandHeight + 76), QStringLiteral("2.2"));
-  p.setPen(FromWinColor(0x8B8B8B));
+  p.setPen(fromWinColor(0x8B8B8B));
   p.setFont(pixelFont(QStringLiteral("Verdana"), 13));
   p.drawText(QPoint(180, kBandHeight + 76), QStringLiteral("beta"));
 

@@ -65,9 +65,9 @@ QPixmap shell::programLogo(int size) {
   p.setRenderHint(QPainter::Antialiasing);
   const qreal s = size;
   p.setPen(Qt::NoPen);
-  p.setBrush(FromWinColor(0xAD8D67));
+  p.setBrush(fromWinColor(0xAD8D67));
   p.drawRoundedRect(QRectF(0.05 * s, 0.08 * s, 0.6 * s, 0.45 * s), 0.08 * s, 0.08 * s);
-  p.setBrush(FromWinColor(0xA0AC3C));
+  p.setBrush(fromWinColor(0xA0AC3C));
   p.drawRoundedRect(QRectF(0.35 * s, 0.42 * s, 0.6 * s, 0.45 * s), 0.08 * s, 0.08 * s);
   p.setBrush(Qt::white);
   for (int i = 0; i < 3; ++i) {
@@ -95,7 +95,7 @@ shell::TfmRecommendations::TfmRecommendations(QWidget* parent)
   heading.setBold(true);
   lbHeading->setFont(heading);
   QPalette headingPalette = lbHeading->palette();
-  headingPalette.setColor(QPalette::WindowText, FromWinColor(0x3E3E3E));
+  headingPalette.setColor(QPalette::WindowText, fromWinColor(0x3E3E3E));
   lbHeading->setPalette(headingPalette);
 
   reText = new QTextEdit;
@@ -112,7 +112,7 @@ shell::TfmRecommendations::TfmRecommendations(QWidget* parent)
   lbLink = new QLabel(QStringLiteral("» Daha ətraflı"));
   lbLink->setCursor(Qt::PointingHandCursor);
   QPalette linkPalette = lbLink->palette();
-  linkPalette.setColor(QPalette::WindowText, FromWinColor(0xB06939));
+  linkPalette.setColor(QPalette::WindowText, fromWinColor(0xB06939));
   lbLink->setPalette(linkPalette);
   lbLinkMouseLeave();
   lbLink->installEventFilter(this);
