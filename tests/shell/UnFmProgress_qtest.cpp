@@ -257,7 +257,7 @@ void UnFmProgressTest::handOverDuringTranslationWaitsUntilItHasEnded() {
   // that names it.
   auto openedNames = [&] {
     QStringList names;
-    for (const auto& box : w.services.boxes) names << box.text;
+    for (const auto& box : w.services.boxes) names << testing_shell::textOf(box);
     return names;
   };
   qsizetype openedDuringRun = -1;

@@ -81,7 +81,7 @@ public:
   }
   QStringList boxTexts() const {
     QStringList texts;
-    for (const auto& b : services.boxes) texts << b.text;
+    for (const auto& b : services.boxes) texts << textOf(b);
     return texts;
   }
 
