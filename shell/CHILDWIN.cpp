@@ -21,9 +21,9 @@
 namespace shell {
 namespace {
 
-const QString kUnchangedQuestion = QStringLiteral("Mətn dəyişilməyib. Yenidən tərcümə edilsin?");
-const QString kSearchEnded = QStringLiteral("Axtarış qurtardı");
-const QString kReplacedCount = QStringLiteral("Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi");
+constexpr const char* kUnchangedQuestion = "Mətn dəyişilməyib. Yenidən tərcümə edilsin?";
+constexpr const char* kSearchEnded = "Axtarış qurtardı";
+constexpr const char* kReplacedCount = "Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi";
 
 bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
@@ -74,7 +74,9 @@ void shell::TfmMDIChild::Translate() {
   }
   const bool outcomeChanged = VrnVar && (VrnVar->StopRequested || VrnVar->DirectionChanged);
   if (!frText->GetTextChanged() && !outcomeChanged) {
-    if (!VrnMessages || VrnMessages->AskYesNo(kUnchangedQuestion) != vrn::DialogResult::Yes) return;
+    if (!VrnMessages ||
+        VrnMessages->AskYesNo(QString::fromUtf8(kUnchangedQuestion)) != vrn::DialogResult::Yes)
+      return;
   }
   Busy = true;
   const bool variants = fmVaronelMain ? fmVaronelMain->VariantsOn() : true;
@@ -192,7 +194,7 @@ bool shell::TfmMDIChild::FindNext() {
   QTextEdit* e = ActiveEditor();
   if (!e) return false;
   const bool found = frText->FindNext(e);
-  if (!found) showInfo(kSearchEnded);
+  if (!found) showInfo(QString::fromUtf8(kSearchEnded));
   return found;
 }
 
@@ -200,7 +202,7 @@ bool shell::TfmMDIChild::FindAndReplaceNext() {
   QTextEdit* e = ActiveEditor();
   if (!e) return false;
   const bool found = frText->FindAndReplaceNext(e);
-  if (!found) showInfo(kSearchEnded);
+  if (!found) showInfo(QString::fromUtf8(kSearchEnded));
   return found;
 }
 
@@ -212,7 +214,7 @@ int shell::TfmMDIChild::ReplaceAll() {
   QTextEdit* e = ActiveEditor();
   if (!e) return 0;
   const int count = frText->ReplaceAll(e);
-  showInfo(kReplacedCount.arg(count));
+  showInfo(QString::fromUtf8(kReplacedCount).arg(count));
   return count;
 }
 

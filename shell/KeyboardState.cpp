@@ -28,9 +28,9 @@ std::unique_ptr<shell::KeyboardState> shell::setKeyboardState(
 }
 
 QString shell::originalLayoutName(int d) {
-  return d == kDirectionEnAz ? kLayoutEnglish : kLayoutAzerbaijani;
+  return QLatin1String(d == kDirectionEnAz ? kLayoutEnglish : kLayoutAzerbaijani);
 }
 
 QString shell::translationLayoutName(int d) {
-  return d == kDirectionAzEn ? kLayoutEnglish : kLayoutAzerbaijani;
+  return QLatin1String(d == kDirectionAzEn ? kLayoutEnglish : kLayoutAzerbaijani);
 }

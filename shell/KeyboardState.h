@@ -13,8 +13,8 @@
 
 namespace shell {
 
-inline const QString kLayoutEnglish = QStringLiteral("00000409");
-inline const QString kLayoutAzerbaijani = QStringLiteral("0000042c");
+inline constexpr const char* kLayoutEnglish = "00000409";
+inline constexpr const char* kLayoutAzerbaijani = "0000042c";
 
 class KeyboardState {
 public:

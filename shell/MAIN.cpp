@@ -53,18 +53,15 @@ QString HintDescription;
 
 namespace {
 
-const QString kSpeak = QStringLiteral("Səsləndir");
-const QString kSpeakMenu = QStringLiteral("Səsləndir (yalnız ingilis)");
-const QString kStop = QStringLiteral("Dayandır");
-const QStringList kFontSizes = {
-    QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
-    QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
-    QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("26"),
-    QStringLiteral("28"), QStringLiteral("36"), QStringLiteral("48"), QStringLiteral("72")};
-const QStringList kZoomSteps = {
-    QStringLiteral("500%"), QStringLiteral("400%"), QStringLiteral("300%"), QStringLiteral("200%"),
-    QStringLiteral("150%"), QStringLiteral("125%"), QStringLiteral("100%"), QStringLiteral("75%"),
-    QStringLiteral("50%"),  QStringLiteral("25%")};
+constexpr const char* kSpeak = "Səsləndir";
+constexpr const char* kSpeakMenu = "Səsləndir (yalnız ingilis)";
+constexpr const char* kStop = "Dayandır";
+constexpr const char* kFontSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
+                                      "20", "22", "24", "26", "28", "36", "48", "72"};
+constexpr const char* kZoomSteps[] = {"500%", "400%", "300%", "200%", "150%",
+                                      "125%", "100%", "75%",  "50%",  "25%"};
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 constexpr int kLargestFontSize = 1637;
 
 struct Placeholder {
@@ -389,7 +386,7 @@ void shell::TfmVaronelMain::createTranslationActions() {
   actVariants->setCheckable(true);
   actVariants->setChecked(true);
   actSpeech =
-      newAction(this, "actSpeech", kSpeak,
+      newAction(this, "actSpeech", text(kSpeak),
                 QStringLiteral("Səsləndir (yalnız ingilis) (F5)|Seçilmiş hissəni səsləndirir"),
                 QKeySequence(Qt::Key_F5), [this] { actSpeechExecute(); });
 }
@@ -476,10 +473,10 @@ void shell::TfmVaronelMain::createMenus() {
   QAction* cutItem = alias(actEditCut, QStringLiteral("Kəs"));
   QAction* copyItem = alias(actEditCopy, QStringLiteral("Köçür"));
   QAction* pasteItem = alias(actEditPaste, QStringLiteral("Əlavə et"));
-  QAction* speechItem = alias(actSpeech, kSpeakMenu);
+  QAction* speechItem = alias(actSpeech, text(kSpeakMenu));
   speechItem->setObjectName(QStringLiteral("speechMenuItem"));
   connect(actSpeech, &QAction::changed, speechItem, [this, speechItem] {
-    speechItem->setText(actSpeech->text() == kStop ? kStop : kSpeakMenu);
+    speechItem->setText(text(actSpeech->text() == text(kStop) ? kStop : kSpeakMenu));
   });
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("Fayl"));
@@ -642,7 +639,7 @@ void shell::TfmVaronelMain::createToolBars() {
   connect(btVariants, &QToolButton::clicked, this,
           [this] { actVariants->setChecked(btVariants->isChecked()); });
   btSpeech = speedButton(
-      this, "btSpeech", kSpeak,
+      this, "btSpeech", text(kSpeak),
       QStringLiteral("Səsləndir (F5)|Seçilmiş hissəni səsləndirir (yalnız ingilis)"), actSpeech);
   btSpeech->setCheckable(true);
   btHelp = speedButton(this, "btHelp", QStringLiteral("Kömək"),
@@ -663,7 +660,7 @@ void shell::TfmVaronelMain::createToolBars() {
   cbFontSize->setObjectName(QStringLiteral("cbFontSize"));
   cbFontSize->setEditable(true);
   cbFontSize->setInsertPolicy(QComboBox::NoInsert);
-  cbFontSize->addItems(kFontSizes);
+  for (const char* size : kFontSizes) cbFontSize->addItem(QLatin1String(size));
   cbFontSize->setCurrentText(QStringLiteral("12"));
   cbFontSize->setToolTip(QStringLiteral("<olcu>"));
   connect(cbFontSize, &QComboBox::textActivated, this, [this] { cbFontSizeChange(); });
@@ -690,7 +687,7 @@ void shell::TfmVaronelMain::createToolBars() {
                          actHorDiv);
   cbZoom = new QComboBox;
   cbZoom->setObjectName(QStringLiteral("cbZoom"));
-  cbZoom->addItems(kZoomSteps);
+  for (const char* step : kZoomSteps) cbZoom->addItem(QLatin1String(step));
   cbZoom->setCurrentText(QStringLiteral("100%"));
   cbZoom->setToolTip(QStringLiteral("<miqyas>"));
   connect(cbZoom, &QComboBox::activated, this, [this] { cbZoomChange(); });
@@ -887,8 +884,8 @@ void shell::TfmVaronelMain::actVariantsExecute() {
 
 void shell::TfmVaronelMain::setSpeechCaptions(bool speaking) {
   btSpeech->setChecked(speaking);
-  btSpeech->setText(speaking ? kStop : kSpeak);
-  actSpeech->setText(speaking ? kStop : kSpeakMenu);
+  btSpeech->setText(text(speaking ? kStop : kSpeak));
+  actSpeech->setText(text(speaking ? kStop : kSpeakMenu));
 }
 
 void shell::TfmVaronelMain::actSpeechExecute() {

@@ -30,11 +30,10 @@
 namespace shell {
 namespace {
 
-const QString kOpenElsewhere = QStringLiteral("Bu fayl Varonelda açılıb. Onun əvəz etmək olmaz");
-const QString kReplaceQuestion =
-    QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?");
-const QString kSaveQuestion =
-    QStringLiteral(" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
+constexpr const char* kOpenElsewhere = "Bu fayl Varonelda açılıb. Onun əvəz etmək olmaz";
+constexpr const char* kReplaceQuestion =
+    "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?";
+constexpr const char* kSaveQuestion = " faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?";
 
 bool hasDocumentSuffix(const QString& path) {
   return QFileInfo(path).suffix().toLower() == QLatin1String("vrd");
@@ -148,18 +147,19 @@ QString shell::TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& fi
   const QString path = dialogs_->saveFileName(this, filter, fileName);
   if (path.isEmpty()) return {};
   const bool ownPath = path == child->GetFilePath();
-  if (filter == kDocumentFilter && documentWithPath(path, child)) {
-    if (VrnMessages) VrnMessages->ShowError(kOpenElsewhere);
+  if (filter == documentFilter() && documentWithPath(path, child)) {
+    if (VrnMessages) VrnMessages->ShowError(QString::fromUtf8(kOpenElsewhere));
     return {};
   }
   if (QFileInfo::exists(path) && (askOnOwnPath || !ownPath)) {
-    if (!VrnMessages || !isYes(VrnMessages->AskYesNo(kReplaceQuestion))) return {};
+    if (!VrnMessages || !isYes(VrnMessages->AskYesNo(QString::fromUtf8(kReplaceQuestion))))
+      return {};
   }
   return path;
 }
 
 bool shell::TfmVaronelMain::saveAs(TfmMDIChild* child, const QString& fileName, bool askOnOwnPath) {
-  const QString path = askSavePath(child, kDocumentFilter, fileName, askOnOwnPath);
+  const QString path = askSavePath(child, documentFilter(), fileName, askOnOwnPath);
   if (path.isEmpty()) return false;
   const bool saved = child->SaveDocument(path);
   updateTabCaption(child);
@@ -182,7 +182,7 @@ bool shell::TfmVaronelMain::actFileSaveAsExecute() {
 
 void shell::TfmVaronelMain::saveSide(bool original) {
   TfmMDIChild* child = ActiveChild();
-  const QString path = askSavePath(child, kSideFilter, child->GetTitle(), true);
+  const QString path = askSavePath(child, sideFilter(), child->GetTitle(), true);
   if (path.isEmpty()) return;
   try {
     if (original)
@@ -203,7 +203,7 @@ void shell::TfmVaronelMain::actFileSaveTranslationExecute() { saveSide(false); }
 bool shell::TfmVaronelMain::CloseChild(TfmMDIChild* child) {
   if (child->IsModified()) {
     const QString question =
-        QLatin1Char('"') + child->GetTitle() + QLatin1Char('"') + kSaveQuestion;
+        QLatin1Char('"') + child->GetTitle() + QLatin1Char('"') + QString::fromUtf8(kSaveQuestion);
     const vrn::DialogResult answer =
         VrnMessages ? VrnMessages->AskYesNoCancel(question) : vrn::DialogResult::Cancel;
     if (answer == vrn::DialogResult::Cancel) return false;

@@ -6,6 +6,18 @@
 #include <QFileDialog>
 #include <QUrl>
 
+QString shell::openSaveFilter() {
+  return QStringLiteral(
+      "Varonel sənədləri (*.vrd)|*.vrd|Mətn faylları (*.txt)|*.txt|RTF formatlı fayllar "
+      "(*.rtf)|*.rtf|Bütün sənədlər (*.vrd*.txt,*.rtf)|*.vrd;*.txt;*.rtf");
+}
+
+QString shell::documentFilter() { return QStringLiteral("Varonel sənədləri (*.vrd)|*.vrd"); }
+
+QString shell::sideFilter() {
+  return QStringLiteral("RTF formatlı fayllar (*.rtf)|*.rtf|Mətn faylları (*.txt)|*.txt");
+}
+
 QStringList shell::qtNameFilters(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList result;
@@ -53,7 +65,7 @@ QString runFileDialog(QFileDialog& dialog) {
 shell::MainDialogs::~MainDialogs() = default;
 
 QString shell::MainDialogs::openFileName(QWidget* parent) {
-  return runFileDialog(*newFileDialog(parent, false, kOpenSaveFilter, {}));
+  return runFileDialog(*newFileDialog(parent, false, openSaveFilter(), {}));
 }
 
 QString shell::MainDialogs::saveFileName(QWidget* parent, const QString& filter,

@@ -15,14 +15,12 @@ class QWidget;
 
 namespace shell {
 
-// A filter as the dialogs are given it: "description|patterns|description|patterns",
-// patterns separated by ";".
-inline const QString kOpenSaveFilter = QStringLiteral(
-    "Varonel sənədləri (*.vrd)|*.vrd|Mətn faylları (*.txt)|*.txt|RTF formatlı fayllar "
-    "(*.rtf)|*.rtf|Bütün sənədlər (*.vrd*.txt,*.rtf)|*.vrd;*.txt;*.rtf");
-inline const QString kDocumentFilter = QStringLiteral("Varonel sənədləri (*.vrd)|*.vrd");
-inline const QString kSideFilter =
-    QStringLiteral("RTF formatlı fayllar (*.rtf)|*.rtf|Mətn faylları (*.txt)|*.txt");
+// The filters as the dialogs are given them: "description|patterns|description|patterns",
+// patterns separated by ";". The open dialog's (all the kinds the program reads), the
+// document save's (".vrd" only) and the one for saving one side (RTF or text).
+QString openSaveFilter();
+QString documentFilter();
+QString sideFilter();
 
 // The filter in Qt's form: one "description (pattern pattern)" per entry.
 QStringList qtNameFilters(const QString& filter);

@@ -558,7 +558,7 @@ void MainWindowTest::speechButtonFollowsTheSpeaking() {
 }
 
 void MainWindowTest::fileDialogsSpeakAzerbaijani() {
-  const auto open = newFileDialog(nullptr, false, kOpenSaveFilter, {});
+  const auto open = newFileDialog(nullptr, false, openSaveFilter(), {});
   QCOMPARE(open->windowTitle(), QStringLiteral("Aç"));
   QCOMPARE(open->defaultSuffix(), QStringLiteral("rtf"));
   QCOMPARE(open->labelText(QFileDialog::Accept), QStringLiteral("&Aç"));
@@ -570,7 +570,7 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   QCOMPARE(open->nameFilters().size(), 4);
   QCOMPARE(open->nameFilters().last(),
            QStringLiteral("Bütün sənədlər (*.vrd*.txt,*.rtf) (*.vrd *.txt *.rtf)"));
-  const auto save = newFileDialog(nullptr, true, kDocumentFilter, QStringLiteral("Sənəd1"));
+  const auto save = newFileDialog(nullptr, true, documentFilter(), QStringLiteral("Sənəd1"));
   QCOMPARE(save->windowTitle(), QStringLiteral("Yadda Saxla"));
   QCOMPARE(save->defaultSuffix(), QStringLiteral("vrd"));
   QCOMPARE(save->labelText(QFileDialog::Accept), QStringLiteral("&Saxla"));
