@@ -124,7 +124,7 @@ bool shell::TfmMDIChild::LoadDocument(const QString& path) {
   TDocumentHeader header;
   frText->GetHeader(header);
   // A damaged direction byte would leave the document with no engine at all.
-  Direction = isKnownDirection(header.Direction()) ? header.Direction() : kDefaultDirection;
+  Direction = isKnownDirection(header.direction()) ? header.direction() : kDefaultDirection;
   FilePath = path;
   Title = documentTitleOf(path);
   UpdateCaption();

@@ -60,7 +60,7 @@ void DocumentWindowTest::f9TranslatesTheActiveDocumentWithItsMap() {
   QTest::keyClick(doc->OriginalEditor(), Qt::Key_F9);
 
   QCOMPARE(translationOf(doc), QStringLiteral("ONE. TWO WORDS."));
-  const auto& bounds = doc->frText->GetBounds().Bounds;
+  const auto& bounds = doc->frText->bounds().Bounds;
   QCOMPARE(bounds.size(), std::size_t{2});
   QCOMPARE(bounds[1].OrigStart, 5);
   QCOMPARE(bounds[1].TransStart, 5);
@@ -204,7 +204,7 @@ void DocumentWindowTest::documentIsSavedClosedAndReopenedWithBothSidesAndTheMap(
   const QString path = dir.filePath(QStringLiteral("məktub.vrd"));
   TfmMDIChild* doc = w.newDocument(2, QStringLiteral("Bir. Iki uc."));
   w.main.actTranslate->trigger();
-  const auto bounds = doc->frText->GetBounds().Bounds;
+  const auto bounds = doc->frText->bounds().Bounds;
   QVERIFY(doc->IsModified());
 
   w.dialogs->saveNames = {path};
@@ -223,7 +223,7 @@ void DocumentWindowTest::documentIsSavedClosedAndReopenedWithBothSidesAndTheMap(
   w.main.actFileSave->trigger();
   QCOMPARE(w.dialogs->saveDialogs.size(), std::size_t{1});
   w.main.actTranslate->trigger();
-  const auto savedBounds = doc->frText->GetBounds().Bounds;
+  const auto savedBounds = doc->frText->bounds().Bounds;
   w.main.actFileSave->trigger();
   QVERIFY(!doc->IsModified());
 
@@ -240,7 +240,7 @@ void DocumentWindowTest::documentIsSavedClosedAndReopenedWithBothSidesAndTheMap(
   QCOMPARE(w.main.cbDirection->currentIndex(), 2);
   QCOMPARE(again->OriginalEditor()->toPlainText(), QStringLiteral("Bir. Iki uc.\nDord."));
   QCOMPARE(translationOf(again), QStringLiteral("BIR. IKI UC.\nDORD."));
-  QVERIFY(again->frText->GetBounds().Bounds == savedBounds);
+  QVERIFY(again->frText->bounds().Bounds == savedBounds);
   QVERIFY(savedBounds.size() > bounds.size());
   QVERIFY(!again->IsModified());
   QVERIFY(again->GetHasFile());
