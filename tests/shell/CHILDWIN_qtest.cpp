@@ -49,6 +49,7 @@ private slots:
   void layoutsFollowTheEditorAndTheDirection();
   void searchEndsWithItsMessages();
   void caretPositionReachesTheStatusBarUnlessBusy();
+  void aDirectionByteThatNamesNoDirectionGivesTheDefault();
 };
 
 void DocumentWindowTest::f9TranslatesTheActiveDocumentWithItsMap() {
@@ -391,6 +392,17 @@ void DocumentWindowTest::caretPositionReachesTheStatusBarUnlessBusy() {
   w.main.actTranslate->trigger();
   vrn::setProcessMessagesHook({});
   QCOMPARE(duringRun, QStringLiteral("Sətir: 2 Sütun: 4"));
+}
+
+void DocumentWindowTest::aDirectionByteThatNamesNoDirectionGivesTheDefault() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString odd = dir.filePath(QStringLiteral("yeddi.vrd"));
+  TfmMDIChild* doc = w.newDocument(1, QStringLiteral("Seven."));
+  QVERIFY(doc->frText->SaveToFile(odd, 7));
+  QVERIFY(doc->LoadDocument(odd));
+  QCOMPARE(doc->GetDirection(), 0);
+  QCOMPARE(doc->windowTitle(), QStringLiteral("yeddi.vrd (İngilis-Azərbaycan)"));
 }
 
 QTEST_MAIN(DocumentWindowTest)

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <stdexcept>
 
 using namespace shell;
 using testing_shell::ShellServices;
@@ -63,6 +64,7 @@ private slots:
   void sentencesGoToTheDocumentThatAskedWhateverIsActive();
   void withoutARequesterSentencesGoToTheActiveDocument();
   void handOverDuringTranslationWaitsUntilItHasEnded();
+  void aFailingStepSkipsTheRestAndTheCleanUpStillRuns();
 };
 
 void UnFmProgressTest::percentIsTheWholePartAndNeverDividesByZeroOrOverflows() {
@@ -282,6 +284,32 @@ void UnFmProgressTest::handOverDuringTranslationWaitsUntilItHasEnded() {
   w.main.copyDataReceived(kCopyDataPath, pathCopyData(QStringLiteral("/ev/IKINCI.VRD")));
   QCOMPARE(openedNames().size(), 2);
   QVERIFY(openedNames().at(1).contains(QStringLiteral("/ev/IKINCI.VRD")));
+}
+
+void UnFmProgressTest::aFailingStepSkipsTheRestAndTheCleanUpStillRuns() {
+  Windows w;
+  w.main.show();
+  auto* doc = new TestDocument(0);
+  w.add(doc);
+  w.services.variables.DirectionChanged = true;
+  bool disabledInside = false;
+  bool finished = false;
+  const bool completed = runTranslateRequest(
+      *doc, QStringLiteral("Bir. Iki."), 0, true,
+      {[&] {
+         disabledInside = !w.main.isEnabled() && w.progress.isVisible();
+         throw std::runtime_error("the document could not prepare");
+       },
+       [&] { finished = true; }});
+  QVERIFY(!completed);
+  QVERIFY(disabledInside);
+  QVERIFY(!finished);
+  QVERIFY(doc->sentences.empty());  // the engine never ran
+  QCOMPARE(w.services.engines[0].texts, 0);
+  QVERIFY(w.main.isEnabled());
+  QVERIFY(!w.progress.isVisible());
+  QVERIFY(!w.services.variables.DirectionChanged);
+  QVERIFY(!isTranslationRunning());
 }
 
 QTEST_MAIN(UnFmProgressTest)
