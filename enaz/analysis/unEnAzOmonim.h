@@ -59,6 +59,7 @@ struct TFuncCall {
   std::uint8_t negation = 0;  // non-zero inverts the result
   std::uint8_t satisfied = 0; // result of the last evaluation
   TWideStringArray texts;     // kept empty
+  bool operator==(const TFuncCall&) const = default;
 };
 using TFuncCallMassivi = std::vector<TFuncCall>;
 
@@ -76,6 +77,7 @@ struct TElamet {
   std::uint8_t active = 0;         // 0: the feature never holds
   std::uint8_t spare = 0;          // read from the file, used by no stage
   std::array<std::u16string, 6> texts;  // descriptions, not evaluated
+  bool operator==(const TElamet&) const = default;
 };
 using TElametMassivi = std::vector<TElamet>;
 // Per category, the features of each priority class 0..3.
