@@ -63,6 +63,7 @@ public:
     words_.push_back(std::move(w));
     return *this;
   }
+  SentenceBuilder& word(const TSoz_SB& reading) { return word(std::vector<TSoz_SB>{reading}); }
   SentenceBuilder& word(const R& reading) { return word(std::vector<TSoz_SB>{reading}); }
   TCumle build() const { return words_; }
   operator TCumle() const { return words_; }
