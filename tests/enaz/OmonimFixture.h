@@ -98,6 +98,13 @@ inline TElamet& storeRule(const std::string& line) {
   return list.back();
 }
 
+// One row of a table of conditions tested at reading 0 of a word.
+struct Case {
+  int word;
+  const char* condition;
+  bool holds;
+};
+
 inline std::vector<std::u16string> logLines() {
   std::vector<std::u16string> lines;
   if (!DebugLog) return lines;

@@ -29,12 +29,6 @@ TCumle sampleSentence() {
       .word(books);
 }
 
-struct Case {
-  int word;
-  const char* condition;
-  bool holds;
-};
-
 // Every reading function on the sample sentence; each row tests reading 0 of a word.
 const Case kReadingCases[] = {
     // 1: suffix code, the last three digits of a nine-digit code, "means" as plural
