@@ -230,6 +230,8 @@ bool enaz::PrioritetKecidi(TCumle& Sentence, int Class) {
 }
 
 void enaz::OmonimlikHelliEt(TCumle& Sentence) {
+  // Positions that count from the last place count from this sentence's places only.
+  startSentenceRuleState();
   VergulleriGizle(Sentence);
   try {
     const int limit = homonymyChangeLimit(Sentence);
