@@ -389,12 +389,14 @@ bool enaz::ElametOdenir(TElamet& Feature, const TCumle& Sentence, int I, int J) 
   try {
     testedFeatureId = Feature.ID;
     EOSay = vrn::checkedAdd(EOSay, 1);
-    const Place tested{I, J};
-    const std::u16string text = hasReading(Sentence, tested) ? wide(readingAt(Sentence, tested).EnMetn) : u"";
-    const int omTip = hasReading(Sentence, tested) ? readingAt(Sentence, tested).OmTip : 0;
-    const auto logSuccess = [&](const std::u16string& word) {
+    const auto logSuccess = [&](std::u16string_view word) {
+      if (!DebugLogOn) return;
+      const Place tested{I, J};
+      const bool has = hasReading(Sentence, tested);
+      const std::u16string text = has ? wide(readingAt(Sentence, tested).EnMetn) : u"";
+      const int omTip = has ? readingAt(Sentence, tested).OmTip : 0;
       WriteLog(u"     {əlamət \"" + text + u"\" (" + vrn::Utf8ToWide(std::to_string(omTip)) + u")" +
-               word + u" id:" + vrn::Utf8ToWide(std::to_string(Feature.ID)) + u"}");
+               std::u16string(word) + u" id:" + vrn::Utf8ToWide(std::to_string(Feature.ID)) + u"}");
     };
     bool answer = false;
     if (DaxiliElametYoxla(Feature, Sentence, I, J, answer)) {
