@@ -177,7 +177,7 @@ std::size_t featureCount() {
 void BM_HomonymyStage(benchmark::State& state) {
   DebugLog.emplace();
   DebugLogOn = false;  // the debug log is off in normal use
-  CodeClassList = CodeClassLines();
+  CodeClassList = codeClassLines();
   const RuleFile rules;
   std::mt19937 rng(17);
   int serial = 0;

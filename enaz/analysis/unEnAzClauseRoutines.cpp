@@ -28,7 +28,7 @@ constexpr std::int32_t kNoRow = -1;
 constexpr int kPredicateUnknown = -1;
 constexpr std::string_view kNegationTag = " ink";
 
-std::u16string errorText(const std::exception& e) { return vrn::Utf8ToWide(e.what()); }
+std::u16string errorText(const std::exception& e) { return vrn::utf8ToWide(e.what()); }
 
 void tagNegation(TSoz_SB& r) {
   r.Teqler += kNegationTag;
@@ -36,12 +36,12 @@ void tagNegation(TSoz_SB& r) {
 }
 
 // The Azerbaijani "no" in the engine's letter form.
-std::string azerbaijaniNo() { return vrn::AzFromUtf8("yox"); }
+std::string azerbaijaniNo() { return vrn::azFromUtf8("yox"); }
 
 // The offset the negation table gives a feature, kNoRow when it has no row.
 std::int32_t negationOffset(std::int32_t id) {
   if (!tblInkarElametininIshi.Locate(std::to_string(id))) return kNoRow;
-  return vrn::WholeNumberOf(tblInkarElametininIshi.FieldValue(1));
+  return vrn::wholeNumberOf(tblInkarElametininIshi.FieldValue(1));
 }
 
 // The predicate's selected reading gets the negation; false when it has none.
@@ -281,8 +281,8 @@ void BirleshmeniGoster(const TSoz& word, const TBirleshmeler1& rows, std::set<st
       left = vrn::Trim(left);
       right = vrn::Trim(right);
       if (left.empty() || right.empty()) continue;
-      WriteLog(u"     Birləşmə[Tip:" + vrn::Utf8ToWide(std::to_string(row.Nov)) + u"][ID:" +
-               vrn::Utf8ToWide(std::to_string(row.Qayda)) + u"][Kod:" + AzToWide(row.Kod) + u"] [" +
+      WriteLog(u"     Birləşmə[Tip:" + vrn::utf8ToWide(std::to_string(row.Nov)) + u"][ID:" +
+               vrn::utf8ToWide(std::to_string(row.Qayda)) + u"][Kod:" + AzToWide(row.Kod) + u"] [" +
                AzToWide(left) + u"] [" + AzToWide(right) + u"]");
     }
   } catch (const std::exception&) {

@@ -78,7 +78,7 @@ std::uint8_t lowByte(std::string_view text) {
 
 // A description field: UTF-8 to UTF-16, each double blank a line break.
 std::u16string descriptionText(std::string_view field) {
-  return vrn::ReplaceAll(vrn::Utf8ToWide(field), u"  ", u"\r\n");
+  return vrn::ReplaceAll(vrn::utf8ToWide(field), u"  ", u"\r\n");
 }
 
 TFuncCall parseCondition(std::string_view text) {
@@ -213,6 +213,6 @@ void enaz::ElametiGotur(int ID, TElamet& Feature) {
           }
   } catch (const std::exception& e) {
     Feature = TElamet{};
-    WriteLog(u"SƏHV! ƏlamətiGötür() {" + vrn::Utf8ToWide(e.what()) + u"}");
+    WriteLog(u"SƏHV! ƏlamətiGötür() {" + vrn::utf8ToWide(e.what()) + u"}");
   }
 }

@@ -25,7 +25,7 @@ constexpr int kChangesPerReading = 50;
 
 constexpr std::string_view kCemTag = " cem ";
 
-std::u16string number(long long n) { return vrn::Utf8ToWide(std::to_string(n)); }
+std::u16string number(long long n) { return vrn::utf8ToWide(std::to_string(n)); }
 
 bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
@@ -210,7 +210,7 @@ bool enaz::OmArashdir(TCumle& Sentence, int I, int J, int Class) {
     return false;
   } catch (const std::exception& e) {
     WriteLog(u"SƏHV! (Omonimlik.OmAraşdır - Prioritet: " + number(Class) + u" {" +
-             vrn::Utf8ToWide(e.what()) + u"}");
+             vrn::utf8ToWide(e.what()) + u"}");
     return false;
   }
 }

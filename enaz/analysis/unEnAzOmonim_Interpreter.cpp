@@ -47,7 +47,7 @@ constexpr int kCountFunction = 6;
 
 std::u16string wide(std::string_view engineText) { return AzToWide(engineText); }
 
-std::u16string errorText(const std::exception& e) { return vrn::Utf8ToWide(e.what()); }
+std::u16string errorText(const std::exception& e) { return vrn::utf8ToWide(e.what()); }
 
 std::u16string classWord(int priorityClass) {
   switch (priorityClass) {
@@ -395,8 +395,8 @@ bool enaz::ElametOdenir(TElamet& Feature, const TCumle& Sentence, int I, int J) 
       const bool has = hasReading(Sentence, tested);
       const std::u16string text = has ? wide(readingAt(Sentence, tested).EnMetn) : u"";
       const int omTip = has ? readingAt(Sentence, tested).OmTip : 0;
-      WriteLog(u"     {əlamət \"" + text + u"\" (" + vrn::Utf8ToWide(std::to_string(omTip)) + u")" +
-               std::u16string(word) + u" id:" + vrn::Utf8ToWide(std::to_string(Feature.ID)) + u"}");
+      WriteLog(u"     {əlamət \"" + text + u"\" (" + vrn::utf8ToWide(std::to_string(omTip)) + u")" +
+               std::u16string(word) + u" id:" + vrn::utf8ToWide(std::to_string(Feature.ID)) + u"}");
     };
     bool answer = false;
     if (DaxiliElametYoxla(Feature, Sentence, I, J, answer)) {
@@ -414,7 +414,7 @@ bool enaz::ElametOdenir(TElamet& Feature, const TCumle& Sentence, int I, int J) 
     return Feature.satisfied != 0;
   } catch (const std::exception& e) {
     Feature.satisfied = 0;
-    WriteLog(u"SƏHV! Omonimlik[ƏLAMƏT ID: " + vrn::Utf8ToWide(std::to_string(Feature.ID)) +
+    WriteLog(u"SƏHV! Omonimlik[ƏLAMƏT ID: " + vrn::utf8ToWide(std::to_string(Feature.ID)) +
              u"].ƏlamətÖdənir {" + errorText(e) + u"}");
     return false;
   }
@@ -504,10 +504,10 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
   } catch (const std::exception& e) {
     Cond.satisfied = 0;
     const std::u16string text = hasReading(Sentence, tested) ? wide(readingAt(Sentence, tested).EnMetn) : u"";
-    WriteLog(u"SƏHV! (Omonimlik[ƏLAMƏT ID: " + vrn::Utf8ToWide(std::to_string(testedFeatureId)) +
-             u"].CallFunction([" + vrn::Utf8ToWide(std::to_string(Cond.function)) + u"], " + text +
-             u", " + vrn::Utf8ToWide(std::to_string(I)) + u", " + vrn::Utf8ToWide(std::to_string(J)) +
-             u") (EOSay: " + vrn::Utf8ToWide(std::to_string(EOSay)) + u") {" + errorText(e) + u"}");
+    WriteLog(u"SƏHV! (Omonimlik[ƏLAMƏT ID: " + vrn::utf8ToWide(std::to_string(testedFeatureId)) +
+             u"].CallFunction([" + vrn::utf8ToWide(std::to_string(Cond.function)) + u"], " + text +
+             u", " + vrn::utf8ToWide(std::to_string(I)) + u", " + vrn::utf8ToWide(std::to_string(J)) +
+             u") (EOSay: " + vrn::utf8ToWide(std::to_string(EOSay)) + u") {" + errorText(e) + u"}");
     return false;
   }
 }

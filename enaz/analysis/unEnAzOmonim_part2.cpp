@@ -22,7 +22,7 @@ constexpr int kCountFunction = 6;
 constexpr int kClauseTypeFunction = 17;
 constexpr int kClausePunctuationFunction = 19;
 
-std::u16string number(long long n) { return vrn::Utf8ToWide(std::to_string(n)); }
+std::u16string number(long long n) { return vrn::utf8ToWide(std::to_string(n)); }
 
 std::u16string classWord(int priorityClass) {
   switch (priorityClass) {
@@ -181,7 +181,7 @@ bool conditionAt(TFuncCall& cond, const TBudaqCumleMassivi& clauses, int c, cons
         w >= 0 && static_cast<std::size_t>(w) < words.size() ? vrn::AzToWide(words[static_cast<std::size_t>(w)].Metn) : u"";
     WriteLog(u"SƏHV! (Omonimlik[ƏLAMƏT ID: " + number(featureId) + u"].CallFunctionBM([" +
              number(cond.function) + u"], " + text + u", " + number(w) + u") {" +
-             vrn::Utf8ToWide(e.what()) + u"}");
+             vrn::utf8ToWide(e.what()) + u"}");
     return false;
   }
 }
@@ -212,7 +212,7 @@ bool featureAt(TElamet& feature, const TBudaqCumleMassivi& clauses, int c, const
   } catch (const std::exception& e) {
     feature.satisfied = 0;
     WriteLog(u"SƏHV! Omonimlik[ƏLAMƏT ID: " + number(feature.ID) + u"].ƏlamətÖdənirBM() {" +
-             vrn::Utf8ToWide(e.what()) + u"}");
+             vrn::utf8ToWide(e.what()) + u"}");
     return false;
   }
 }
@@ -231,7 +231,7 @@ bool enaz::ElametOdenirBM(TElamet& Feature, const TBudaqCumleMassivi& Clauses, i
   } catch (const std::exception& e) {
     Feature.satisfied = 0;
     WriteLog(u"SƏHV! Omonimlik[ƏLAMƏT ID: " + number(Feature.ID) + u"].ƏlamətÖdənirBM() {" +
-             vrn::Utf8ToWide(e.what()) + u"}");
+             vrn::utf8ToWide(e.what()) + u"}");
     return false;
   }
 }
@@ -246,7 +246,7 @@ bool enaz::ElametOdenirB(TElamet& Feature, const TBudaqCumleMassivi& Clauses, in
     return featureAt(Feature, Clauses, C, words, W, Birleshmeler);
   } catch (const std::exception& e) {
     WriteLog(u"SƏHV! Omonimlik[ƏLAMƏT ID: " + number(Feature.ID) + u"].ƏlamətÖdənirB() {" +
-             vrn::Utf8ToWide(e.what()) + u"}");
+             vrn::utf8ToWide(e.what()) + u"}");
     return false;
   }
 }
@@ -260,7 +260,7 @@ bool enaz::ElametOdenirBM1(TElamet& Feature, const TCumle& Words, int W, const T
     return featureAt(Feature, single, 0, Words, W, Birleshmeler);
   } catch (const std::exception& e) {
     WriteLog(u"SƏHV! Omonimlik[ƏLAMƏT ID: " + number(Feature.ID) + u"].ƏlamətÖdənirBM1() {" +
-             vrn::Utf8ToWide(e.what()) + u"}");
+             vrn::utf8ToWide(e.what()) + u"}");
     return false;
   }
 }

@@ -123,7 +123,7 @@ protected:
   void SetUp() override {
     DebugLog.emplace();
     DebugLogOn = true;
-    CodeClassList = CodeClassLines();
+    CodeClassList = codeClassLines();
     ElametleriTemizle();
     startSentenceRuleState();
     SixilmaGedir = false;

@@ -76,7 +76,7 @@ TEST_F(ClauseRoutines, ALoneNotWithoutAPredicateBecomesNo) {
   THCumle part = partOf(SentenceBuilder().word(R("not", "009000").tags(" hin")).word(R("now", "005000")));
   InkarArtir(part, -1, {});
   ASSERT_EQ(part.Sozler[0].Oxunushlar[0].Menalar.size(), 1u);
-  EXPECT_EQ(part.Sozler[0].Oxunushlar[0].Menalar[0].AzSoz, vrn::AzFromUtf8("yox"));
+  EXPECT_EQ(part.Sozler[0].Oxunushlar[0].Menalar[0].AzSoz, vrn::azFromUtf8("yox"));
   EXPECT_TRUE(logHas(u"XƏBƏRDARLIQ: \"İnkar artırıla bilmədi\" {Heç bir əlamət ödənmir və XeberPos=-1}"));
   // With a predicate the predicate's reading takes the negation.
   THCumle withVerb = partOf(SentenceBuilder().word(R("not", "009000").tags(" hin")).word(R("go", "001000")), 1);

@@ -5,13 +5,12 @@
 #include "OmonimFixture.h"
 #include "common/Errors.h"
 #include "tables/VrnFormat.h"
+#include "tests/support/TempFolder.h"
 #include "tools/vrnpack/Pack.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace enaz;
@@ -19,31 +18,27 @@ using namespace enaz::testing;
 
 namespace {
 
+// A data folder of rule files; EnAzDataFolder points at it while it lives.
 class RuleFolder {
 public:
-  RuleFolder()
-      : path_(fs::temp_directory_path() / ("varonel-omonim-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_ / "src");
-    EnAzDataFolder = path_.string() + "/";
+  RuleFolder() {
+    fs::create_directories(folder_ / "src");
+    EnAzDataFolder = folder_.path().string() + "/";
   }
-  ~RuleFolder() {
-    fs::remove_all(path_);
-    EnAzDataFolder.clear();
-  }
+  ~RuleFolder() { EnAzDataFolder.clear(); }
   // Packs the plain lines into omelam.vrn and elametler.txt, as the build does.
   void write(const std::vector<std::string>& lines) const {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
-    vrn::writeFileBytes(path_ / "src" / "elametler.txt", text);
-    vrnpack::packRuleFile(path_ / "src" / "elametler.txt", path_);
+    vrn::writeFileBytes(folder_ / "src" / "elametler.txt", text);
+    vrnpack::packRuleFile(folder_ / "src" / "elametler.txt", folder_.path());
   }
   void writeRaw(const std::string& name, const std::string& bytes) const {
-    vrn::writeFileBytes(path_ / name, bytes);
+    vrn::writeFileBytes(folder_ / name, bytes);
   }
 
 private:
-  fs::path path_;
+  testsupport::TempFolder folder_{"omonim"};
 };
 
 class RuleStore : public OmonimTest {};
