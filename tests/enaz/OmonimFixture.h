@@ -105,15 +105,15 @@ struct Case {
   bool holds;
 };
 
-inline std::vector<std::u16string> logLines() {
+inline std::vector<std::u16string> debugLogLines() {
   std::vector<std::u16string> lines;
   if (!DebugLog) return lines;
   for (std::size_t i = 0; i < DebugLog->Count(); ++i) lines.push_back((*DebugLog)[i]);
   return lines;
 }
 
-inline bool logHas(std::u16string_view part) {
-  for (const std::u16string& line : logLines())
+inline bool logContains(std::u16string_view part) {
+  for (const std::u16string& line : debugLogLines())
     if (line.find(part) != std::u16string::npos) return true;
   return false;
 }

@@ -62,7 +62,7 @@ TEST_F(ClauseRoutines, NegationGoesToTheNearestVerbBefore) {
   EXPECT_EQ(part.Sozler[1].Oxunushlar[0].Teqler, " ink");
   EXPECT_EQ(part.Sozler[1].Oxunushlar[1].Teqler, "");
   EXPECT_EQ(part.Sozler[4].Oxunushlar[0].Teqler, "");
-  EXPECT_TRUE(logHas(u"     !has"));
+  EXPECT_TRUE(logContains(u"     !has"));
 
   // Without the adverb feature 7003 holds: the reading one place on.
   THCumle plain = partOf(SentenceBuilder()
@@ -77,12 +77,12 @@ TEST_F(ClauseRoutines, ALoneNotWithoutAPredicateBecomesNo) {
   InkarArtir(part, -1, {});
   ASSERT_EQ(part.Sozler[0].Oxunushlar[0].Menalar.size(), 1u);
   EXPECT_EQ(part.Sozler[0].Oxunushlar[0].Menalar[0].AzSoz, vrn::azFromUtf8("yox"));
-  EXPECT_TRUE(logHas(u"XƏBƏRDARLIQ: \"İnkar artırıla bilmədi\" {Heç bir əlamət ödənmir və XeberPos=-1}"));
+  EXPECT_TRUE(logContains(u"XƏBƏRDARLIQ: \"İnkar artırıla bilmədi\" {Heç bir əlamət ödənmir və XeberPos=-1}"));
   // With a predicate the predicate's reading takes the negation.
   THCumle withVerb = partOf(SentenceBuilder().word(R("not", "009000").tags(" hin")).word(R("go", "001000")), 1);
   InkarArtir(withVerb, 1, {});
   EXPECT_EQ(withVerb.Sozler[1].Oxunushlar[0].Teqler, " ink");
-  EXPECT_TRUE(logHas(u"XƏBƏRDARLIQ: \"İnkar tapılmayıb xəbərə artırıldı\""));
+  EXPECT_TRUE(logContains(u"XƏBƏRDARLIQ: \"İnkar tapılmayıb xəbərə artırıldı\""));
 }
 
 TEST_F(ClauseRoutines, ToNotIsItsOwnNegation) {
@@ -118,11 +118,11 @@ TEST_F(ClauseRoutines, GrammaticalInformationTagsEveryHoldingFeatureOfARow) {
   QrammatikTehlil(part);
   // Two rows hold; the third stops at its first feature.
   EXPECT_EQ(part.Sozler[0].Oxunushlar[0].Teqler, " x aaa bbb ");
-  EXPECT_TRUE(logHas(u"     <book 002 11 aaa>"));
+  EXPECT_TRUE(logContains(u"     <book 002 11 aaa>"));
 
   vrnpack::fillTable(tblCumleUzvQrmInf, 3, {{"002", "x1", "aaa"}});
   QrammatikTehlil(part);
-  EXPECT_TRUE(logHas(u"SƏHV! QrammatikTehlil() {"));
+  EXPECT_TRUE(logContains(u"SƏHV! QrammatikTehlil() {"));
 }
 
 TEST_F(ClauseRoutines, TheDebugViewsOfCombinationsAndClauses) {
@@ -142,9 +142,9 @@ TEST_F(ClauseRoutines, TheDebugViewsOfCombinationsAndClauses) {
   sentence.BudaqCumleler[0].Tip = "ctneq";
   sentence.BudaqCumleler[0].Hisseler.push_back(partOf(SentenceBuilder().word({big, dog})));
   BirleshmeleriGoster(sentence);
-  EXPECT_TRUE(logHas(u"     Birləşmə[Tip:5][ID:3][Kod:002] [big] [dog]"));
+  EXPECT_TRUE(logContains(u"     Birləşmə[Tip:5][ID:3][Kod:002] [big] [dog]"));
   HemcinsCumleleriGoster(sentence.BudaqCumleler);
-  EXPECT_TRUE(logHas(u"      big dog  Tip = ctneq"));
+  EXPECT_TRUE(logContains(u"      big dog  Tip = ctneq"));
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(Homonymy, TypesTurningBackAndForthEndWithAWarning) {
   storeRule(always(2, 6, 1, "", 2, 5));
   TCumle s = SentenceBuilder().word(R("x", "002000").om(5).punct(",")).word(R("and", "008000"));
   OmonimlikHelliEt(s);
-  EXPECT_TRUE(logHas(u"XƏBƏRDARLIQ! (Omonimlik"));
+  EXPECT_TRUE(logContains(u"XƏBƏRDARLIQ! (Omonimlik"));
   const int type = s[0].Oxunushlar[0].OmTip;
   EXPECT_TRUE(type == 5 || type == 6);
   EXPECT_EQ(s[0].Oxunushlar[0].Durgu, ",");  // the sentence goes on whole
@@ -160,7 +160,7 @@ TEST_F(Homonymy, TypesTurningBackAndForthEndWithAWarning) {
 TEST_F(Homonymy, ATypeOutsideTheStoreIsLoggedPerReading) {
   TCumle s = SentenceBuilder().word(R("x", "002000").om(400));
   OmonimlikHelliEt(s);
-  EXPECT_TRUE(logHas(u"SƏHV! (Omonimlik.OmAraşdır - Prioritet: 1 {"));
+  EXPECT_TRUE(logContains(u"SƏHV! (Omonimlik.OmAraşdır - Prioritet: 1 {"));
   EXPECT_EQ(s[0].Oxunushlar[0].OmTip, 400);
 }
 

@@ -179,11 +179,11 @@ TEST_F(WordLevel, TheSuccessLineAndItsSwitch) {
   const TCumle s = SentenceBuilder().word(R("book", "002000").om(7));
   TElamet f = feature("2~0~0~0~002", 61, 7, 2);
   EXPECT_TRUE(ElametOdenir(f, s, 0, 0));
-  EXPECT_TRUE(logHas(u"     {əlamət \"book\" (7) (zəif) id:61}"));
+  EXPECT_TRUE(logContains(u"     {əlamət \"book\" (7) (zəif) id:61}"));
   DebugLog->Clear();
   SixilmaGedir = true;
   EXPECT_TRUE(ElametOdenir(f, s, 0, 0));
-  EXPECT_TRUE(logLines().empty());
+  EXPECT_TRUE(debugLogLines().empty());
 }
 
 TEST_F(WordLevel, AWordWithoutAChosenReadingCountsFromBeforeItsFirstReading) {

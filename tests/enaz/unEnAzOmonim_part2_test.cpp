@@ -155,7 +155,7 @@ TEST_F(ClauseLevel, WholeClausesAndPlainWordLists) {
   EXPECT_FALSE(ElametOdenirBM1(clauseType, clauses_[1].Sozler, 0, rows_));  // a list has no type
   TElamet success = feature("2~0~0~0~003", 9, 42, 1);
   EXPECT_TRUE(ElametOdenirB(success, clauses_, 1, 0, rows_));
-  EXPECT_TRUE(logHas(u"     {əlamət \"he\" (42) (güclü) id:9 (BM)}"));
+  EXPECT_TRUE(logContains(u"     {əlamət \"he\" (42) (güclü) id:9 (BM)}"));
 }
 
 }  // namespace
