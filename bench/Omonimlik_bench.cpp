@@ -191,11 +191,11 @@ void BM_HomonymyStage(benchmark::State& state) {
     const long long before = allocations.load();
     state.ResumeTiming();
     for (TCumle& sentence : sentences) {
-      EOSay = 0;
-      MerheleBayragi = false;
+      State.EOSay = 0;
+      State.MerheleBayragi = false;
       OmonimlikHelliEt(sentence);
-      MerheleBayragi = true;
-      tests += EOSay;
+      State.MerheleBayragi = true;
+      tests += State.EOSay;
     }
     allocated += allocations.load() - before;
     benchmark::DoNotOptimize(sentences);

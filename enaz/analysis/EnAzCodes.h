@@ -1,39 +1,84 @@
-// Grammatical codes of the English to Azerbaijani engine that the code itself tests,
-// named once. A code is a digit string whose first three digits give the word class;
-// longer prefixes name subclasses. Everything else about codes comes with the data.
+// The grammatical codes, tags, categories and homonym types that the code of the
+// English to Azerbaijani analysis names itself. Every other code comes with the data.
+//
+// A code is a digit string: its first three digits give the word class, the next
+// three a subclass, an optional last three the English suffix.
 #pragma once
+
+#include "tables/unEnAzTools.h"
 
 #include <string_view>
 
 namespace enaz::codes {
 
-inline constexpr std::string_view kVerb = "001";
-inline constexpr std::string_view kFiniteVerb = "001000";
-inline constexpr std::string_view kPastForm = "001000010";   // a finite past, "-ed"
-inline constexpr std::string_view kParticiple = "001000086"; // a participle in "-ed"
-inline constexpr std::string_view kAuxiliary = "001500";
-inline constexpr std::string_view kNoun = "002";
-inline constexpr std::string_view kNounDefault = "002000";
-inline constexpr std::string_view kNounVariant = "002101";   // read as a plain noun
-inline constexpr std::string_view kPronounHead = "003";
-inline constexpr std::string_view kPronounStop = "003361";
-inline constexpr std::string_view kAdjective = "004";
-inline constexpr std::string_view kAdjectiveDefault = "004000";
-inline constexpr std::string_view kAdjectiveVariant = "004101"; // read as a plain adjective
-inline constexpr std::string_view kAdverb = "005";
-inline constexpr std::string_view kPreposition = "007";
-inline constexpr std::string_view kConjunction = "008";
-inline constexpr std::string_view kParticle = "009";
-inline constexpr std::string_view kAdjectiveLike = "011";
+// Word classes (three-digit prefixes).
+inline constexpr std::string_view kVerbClass = "001";
+inline constexpr std::string_view kNounClass = "002";
+inline constexpr std::string_view kPronounClass = "003";
+inline constexpr std::string_view kAdjectiveClass = "004";
+inline constexpr std::string_view kAdverbClass = "005";
+inline constexpr std::string_view kPrepositionClass = "007";
+inline constexpr std::string_view kConjunctionClass = "008";
+inline constexpr std::string_view kParticleClass = "009";
+inline constexpr std::string_view kAdjectiveLikeClass = "011";  // placed with the adjectives
 
-// The suffix code of a plural noun.
-inline constexpr std::string_view kPluralSuffix = "083";
+// Whole codes.
+inline constexpr std::string_view kNotFound = "000";            // no dictionary knows the word
+inline constexpr std::string_view kVerb = "001000";             // finite or bare verb
+inline constexpr std::string_view kPastParticiple = "001000010";
+inline constexpr std::string_view kIngForm = "001000086";
+inline constexpr std::string_view kAuxiliary = "001500";        // be, have, do as helpers
+inline constexpr std::string_view kBareInfinitive = "001901";   // infinitive without "to"
+inline constexpr std::string_view kParticipleAfterBeing = "001923";
+inline constexpr std::string_view kParticipleAfterHaving = "001924";
+inline constexpr std::string_view kParticipleAfterHavingBeen = "001925";
+inline constexpr std::string_view kNoun = "002000";             // noun, proper name, address
+inline constexpr std::string_view kNounSubclass101 = "002101";  // read as kNoun
+inline constexpr std::string_view kBetweenVerbs = "003201";     // may stand between two verbs
+inline constexpr std::string_view kPronounStop = "003361";      // ends rule collections (flag 8)
+inline constexpr std::string_view kAdjective = "004000";
+inline constexpr std::string_view kAdjectiveSubclass101 = "004101";  // read as kAdjective
+inline constexpr std::string_view kDateOrTime = "005001";
+inline constexpr std::string_view kNumber = "006000";           // numbers and percentages
 
-// Homonymy types the code knows by number: 0 settled, and the two "-ed" forms.
-inline constexpr int kSettled = 0;
-inline constexpr int kPastFormType = 201;
-inline constexpr int kParticipleType = 203;
+// Suffix codes.
+// The ending -s: a verb's third person, a noun's plural.
+inline constexpr std::string_view kSuffixThirdPerson = "083";
 
-inline bool isEdFormType(int omTip) { return omTip == kPastFormType || omTip == kParticipleType; }
+// Tags of a reading.
+inline constexpr std::string_view kTagUnknownWord = "bzy";  // not from a dictionary entry
+inline constexpr std::string_view kTagBareVerbBlocked = "ftb";
+inline constexpr std::string_view kTagIrregularPast = "kec";
+inline constexpr std::string_view kTagPrefix = "prf";
+inline constexpr std::string_view kTagPrefix1 = "pr1";
+
+// Category tokens of a reading.
+inline constexpr std::string_view kCatDate = "dat";
+inline constexpr std::string_view kCatTime = "vxt";
+inline constexpr std::string_view kCatNumber = "srq";
+inline constexpr std::string_view kCatAddress = "emf";  // web or e-mail address, file path
+inline constexpr std::string_view kCatIzm = "izm";
+inline constexpr std::string_view kCatPerson = "ins";
+inline constexpr std::string_view kCatName = "ads";
+inline constexpr std::string_view kCatAbbreviation = "abr";
+inline constexpr std::string_view kCatYear = "zil";
+inline constexpr std::string_view kCatQuotation = "adx";
+inline constexpr std::string_view kCatTitle = "tit";
+inline constexpr std::string_view kCatMur = "mur";
+inline constexpr std::string_view kCatTsk = "tsk";
+inline constexpr std::string_view kCatAdc = "adc";
+
+// Homonym types the analysis gives or tests by number.
+inline constexpr int kTypeSettled = 0;        // the reading is no longer ambiguous
+inline constexpr int kTypeAdverbRetry = 81;   // may be read as an adverb ("005")
+inline constexpr int kTypePastParticiple = 201;
+inline constexpr int kTypeIngForm = 203;
+
+// The two "-ed"/"-ing" types that homonym resolution re-reads as verb forms.
+inline bool isVerbFormType(int type) { return type == kTypePastParticiple || type == kTypeIngForm; }
+
+inline bool isNotFound(std::string_view code) { return code == kNotFound; }
+inline bool isVerb(std::string_view code) { return KodBashlayir(code, kVerbClass); }
+inline bool isProperName(std::string_view code) { return KodBashlayir(code, kNoun); }
 
 }  // namespace enaz::codes

@@ -67,7 +67,7 @@ template <class Passes>
 bool firstReading(const ReadingTest& t, bool record, Passes&& passes) {
   for (std::size_t k = 0; k < t.readings.size(); ++k) {
     if (!passes(*t.readings[k])) continue;
-    if (record) TapilanSBYeri = static_cast<std::int32_t>(k);
+    if (record) State.TapilanSBYeri = static_cast<std::int32_t>(k);
     return t.negation == 0;
   }
   return t.negation != 0;
@@ -80,12 +80,12 @@ bool firstDecidedReading(const ReadingTest& t, Undecided&& isUndecided, Passes&&
   bool undecided = false;
   for (std::size_t k = 0; k < t.readings.size(); ++k) {
     const TSoz_SB& r = *t.readings[k];
-    if (!MerheleBayragi && isUndecided(r)) {
+    if (!State.MerheleBayragi && isUndecided(r)) {
       undecided = true;
       continue;
     }
     if (!passes(r)) continue;
-    TapilanSBYeri = static_cast<std::int32_t>(k);
+    State.TapilanSBYeri = static_cast<std::int32_t>(k);
     return t.negation == 0;
   }
   return undecided ? false : t.negation != 0;
@@ -93,10 +93,10 @@ bool firstDecidedReading(const ReadingTest& t, Undecided&& isUndecided, Passes&&
 
 // Rule A: a reading of a type other than settled and the two "-ed" types.
 bool isUndecidedForTags(const TSoz_SB& r) {
-  return r.OmTip != codes::kSettled && !codes::isEdFormType(r.OmTip);
+  return r.OmTip != codes::kTypeSettled && !codes::isVerbFormType(r.OmTip);
 }
 // Rule B: any unsettled reading.
-bool isUnsettled(const TSoz_SB& r) { return r.OmTip != codes::kSettled; }
+bool isUnsettled(const TSoz_SB& r) { return r.OmTip != codes::kTypeSettled; }
 
 std::string personOrDefault(const std::string& person) { return person.empty() ? "s3t" : person; }
 
@@ -132,21 +132,21 @@ bool isPrecededByTo(const ReadingTest& t, std::size_t k) {
 // reading follows "to" (an infinitive).
 bool matchesCode(const ReadingTest& t, std::size_t k, const std::string& argument) {
   if (!KodBashlayir(t.readings[k]->KodInf.Kod, argument)) return false;
-  return !(argument == codes::kFiniteVerb && isPrecededByTo(t, k));
+  return !(argument == codes::kVerb && isPrecededByTo(t, k));
 }
 
 bool marksClass(const std::string& bits, const std::string& argument) {
   const int line = KodSinfiniTap(argument);
   if (line < 0 || static_cast<std::size_t>(line) >= bits.size()) return false;
   if (line == 0 && !bits.empty() && bits[0] != '1')
-    return KodSinfiVar(codes::kPastForm, bits) || KodSinfiVar(codes::kParticiple, bits);
+    return KodSinfiVar(codes::kPastParticiple, bits) || KodSinfiVar(codes::kIngForm, bits);
   return bits[static_cast<std::size_t>(line)] == '1';
 }
 
 bool matchesByClassBits(const ReadingTest& t, std::size_t k) {
   const TSoz_SB& r = *t.readings[k];
   return std::any_of(t.args.begin(), t.args.end(), [&](const std::string& a) {
-    if (a == codes::kFiniteVerb && isPrecededByTo(t, k)) return false;
+    if (a == codes::kVerb && isPrecededByTo(t, k)) return false;
     return KodBashlayir(r.KodInf.Kod, a) || marksClass(r.KodInf.SinifSetri, a);
   });
 }
@@ -168,7 +168,7 @@ bool enaz::SBdeShekEnVar(const ReadingTest& t) {
       if (isArgument(suffix.Kod, t.args)) return true;
     const std::string& code = r.KodInf.Kod;
     if (code.size() == 9 && isArgument(std::string_view(code).substr(6), t.args)) return true;
-    return t.args.size() == 1 && t.args[0] == codes::kPluralSuffix && LowerCaseAz(r.Kok) == "means";
+    return t.args.size() == 1 && t.args[0] == codes::kSuffixThirdPerson && LowerCaseAz(r.Kok) == "means";
   });
 }
 
@@ -178,13 +178,13 @@ bool enaz::SBdeKodVar(const ReadingTest& t) {
   bool matchedAmbiguous = false;
   for (std::size_t k = 0; k < t.readings.size(); ++k) {
     const TSoz_SB& r = *t.readings[k];
-    bool ambiguous = !MerheleBayragi && r.OmTip != codes::kSettled;
+    bool ambiguous = !State.MerheleBayragi && r.OmTip != codes::kTypeSettled;
     if (ambiguous && negated && !matchesByClassBits(t, k)) ambiguous = false;
     if (ambiguous) {
       const bool edType = r.OmTip >= 200 && r.OmTip <= 299;
       const bool singleRowType = r.OmTip >= 300 && r.KodSetirleri.size() <= 1;
       if (!edType && !singleRowType && !negated && everyRowStartsWithArgument(r, t.args)) {
-        TapilanSBYeri = static_cast<std::int32_t>(k);
+        State.TapilanSBYeri = static_cast<std::int32_t>(k);
         matchedAmbiguous = true;
       } else {
         undecided = true;
@@ -194,7 +194,7 @@ bool enaz::SBdeKodVar(const ReadingTest& t) {
     const bool matches = std::any_of(t.args.begin(), t.args.end(),
                                      [&](const std::string& a) { return matchesCode(t, k, a); });
     if (!matches) continue;
-    TapilanSBYeri = static_cast<std::int32_t>(k);
+    State.TapilanSBYeri = static_cast<std::int32_t>(k);
     return !negated;
   }
   if (matchedAmbiguous) return true;
@@ -298,13 +298,13 @@ bool enaz::TezlikFaiziniYoxla(const ReadingTest& t) {
   }
   for (std::size_t k = 0; k < shares.size(); ++k) {
     if (shares[k] == 100) return false;
-    if (r.OmTip == 1 && KodBashlayir(r.KodSetirleri[k].Sutun1, codes::kVerb) && shares[k] > 99)
+    if (r.OmTip == 1 && KodBashlayir(r.KodSetirleri[k].Sutun1, codes::kVerbClass) && shares[k] > 99)
       return false;
   }
   bool passed = false;
   for (std::size_t k = 0; k < shares.size(); ++k) {
     if (shares[k] == -1 || shares[k] < threshold) continue;
-    TapilanSBYeri = static_cast<std::int32_t>(k);
+    State.TapilanSBYeri = static_cast<std::int32_t>(k);
     t.feature.name = vrn::Copy(r.KodSetirleri[k].Sutun1, 1, 3);
     passed = true;
   }
@@ -331,7 +331,7 @@ bool enaz::SBdeCemVar(const ReadingTest& t) {
   return firstReading(t, false, [](const TSoz_SB& r) {
     if (Tapilir(r.Teqler, "cem")) return true;
     return std::any_of(r.EnShekilchiler.begin(), r.EnShekilchiler.end(),
-                       [](const TShekEn& s) { return s.Kod == codes::kPluralSuffix; });
+                       [](const TShekEn& s) { return s.Kod == codes::kSuffixThirdPerson; });
   });
 }
 
@@ -357,7 +357,7 @@ bool firstWord(const WordTest& t, bool record, Test&& test) {
     const Verdict v = test(*t.words[k]);
     if (v == Verdict::FalseOutright) return false;
     if (v == Verdict::Fail) continue;
-    if (record) TapilanSozYeri = static_cast<std::int32_t>(k);
+    if (record) State.TapilanSozYeri = static_cast<std::int32_t>(k);
     return t.negation == 0;
   }
   return t.negation != 0;
@@ -500,7 +500,7 @@ bool enaz::SozdeSerhedVar(const WordTest& t) {
 
 bool enaz::OxunushdaKod007(const TSB& List) {
   return std::any_of(List.begin(), List.end(),
-                     [](const TSoz_SB& r) { return KodBashlayir(r.KodInf.Kod, codes::kPreposition); });
+                     [](const TSoz_SB& r) { return KodBashlayir(r.KodInf.Kod, codes::kPrepositionClass); });
 }
 
 bool enaz::SBdeFekVar(const TSoz_SB& Reading) { return Tapilir(Reading.Teqler, "fek"); }

@@ -12,6 +12,7 @@
 // unEnAzOmFunksiyalar.h.
 #pragma once
 
+#include "enaz/analysis/EnAzState.h"
 #include "tables/unEnAzTools.h"
 
 #include <array>
@@ -120,30 +121,9 @@ void ElametiGotur(int ID, TElamet& Feature);
 // ---------------------------------------------------------------------------
 // Shared state of the rule tests.
 
-// A place in a sentence: a word and one of its readings, -1 when not set.
-struct TSonYer {
-  std::int32_t word = -1;
-  std::int32_t reading = -1;
-  bool isSet() const { return word != -1 && reading != -1; }
-};
-
-// The last place from which conditions count (positions beyond +-100). Carried from
-// condition to condition and feature to feature within a sentence; the clause level
-// uses only its word, counted within the clause part under test.
-extern TSonYer SonYer;
-// Where the last reading condition matched, as an index into the list it tested.
-extern std::int32_t TapilanSBYeri;
-// Where the last word condition matched, as an index into the list it tested.
-extern std::int32_t TapilanSozYeri;
-// Suppresses the success lines of feature tests while sentence compression runs.
-extern bool SixilmaGedir;
-// Word-level feature tests since the sentence driver last reset it.
-extern std::int32_t EOSay;
-// Off while fixed expressions and homonym resolution run: some reading conditions
-// then treat unsettled readings as undecided.
-extern bool MerheleBayragi;
-// Set while the clause-boundary step runs: word collections stop at a boundary mark.
-extern bool SerhedeQederTopla;
+// The rule tests share the last place, the recorded match indexes and the switches
+// SixilmaGedir, EOSay, MerheleBayragi and SerhedeQederTopla with the sentence driver
+// and compression: they are fields of the engine state (EnAzState.h).
 
 // Clears the rule-test state a sentence must not inherit from the sentences before it
 // (the last place and the recorded match indexes). The sentence driver calls it when a

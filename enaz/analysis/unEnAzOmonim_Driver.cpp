@@ -6,8 +6,8 @@
 #include "common/PascalString.h"
 #include "common/Text.h"
 #include "enaz/analysis/EnAzCodes.h"
-#include "enaz/analysis/unEnAzClauseRoutines.h"
-#include "enaz/analysis/unEnAzPendingStages.h"
+#include "enaz/analysis/unEnAzMorfolojiTehlil.h"
+#include "enaz/analysis/unEnAzTercume.h"
 #include "tables/unEnAzTools2.h"
 
 #include <array>
@@ -85,8 +85,8 @@ VerbForm verbFormOf(const TSoz_SB& r, const TElamet& feature, bool modeTwo) {
       v.form = vrn::Trim(kok2.substr(0, kok2.size() - 3));
     return v;
   }
-  if (KodBashlayir(r.KodInf.Kod, codes::kVerb)) return v;
-  if (!modeTwo && !KodBashlayir(feature.name, codes::kVerb)) return v;
+  if (KodBashlayir(r.KodInf.Kod, codes::kVerbClass)) return v;
+  if (!modeTwo && !KodBashlayir(feature.name, codes::kVerbClass)) return v;
   if (cutEnding(v.form, "ing")) v.ending = "ing";
   if (cutEnding(v.form, "ed")) v.ending = "ed";
   return v;
@@ -97,7 +97,7 @@ void reanalyseAsVerb(TCumle& s, int i, int j, const VerbForm& v, bool ridingRule
   TSoz& word = s[static_cast<std::size_t>(i)];
   std::string base = EnglishSuffixes(v.form, v.ending);
   if (ridingRule && LowerCaseAz(word.Metn) == "riding") base = "ride";
-  const std::string verb(codes::kVerb);
+  const std::string verb(codes::kVerbClass);
   if (!ElametShertiniYoxla2(word, j, base, verb)) ElametShertiniYoxla2(word, j, v.form, verb);
 }
 
@@ -107,11 +107,11 @@ enum class Applied { Yes, NextFeature, Stop };
 
 Applied applyChosenClass(TCumle& s, int i, int j, const TElamet& feature) {
   std::string code = feature.name;
-  if (code == codes::kNounVariant) code = codes::kNounDefault;
-  if (code == codes::kAdjectiveVariant) code = codes::kAdjectiveDefault;
-  if (code == codes::kAdjective) {
+  if (code == codes::kNounSubclass101) code = codes::kNoun;
+  if (code == codes::kAdjectiveSubclass101) code = codes::kAdjective;
+  if (code == codes::kAdjectiveClass) {
     for (const TKodSetri& row : readingOf(s, i, j).KodSetirleri)
-      if (KodBashlayir(row.Sutun1, codes::kAdjectiveLike)) code = codes::kAdjectiveLike;
+      if (KodBashlayir(row.Sutun1, codes::kAdjectiveLikeClass)) code = codes::kAdjectiveLikeClass;
   }
   if (code.empty()) return Applied::NextFeature;
   TSoz& word = s[static_cast<std::size_t>(i)];
@@ -122,15 +122,15 @@ Applied applyChosenClass(TCumle& s, int i, int j, const TElamet& feature) {
     r.KodInf.Kod = oldCode;
     word.KodInf.Kod = oldCode;
   }
-  r.OmTip = codes::kSettled;
+  r.OmTip = codes::kTypeSettled;
   const std::string kok = LowerCaseAz(r.Kok);
   if (r.Metn3 != r.Kok && (endsWith(kok, "es") || endsWith(kok, "s"))) {
-    if (code == codes::kNoun) {
-      r.EnShekilchiler.push_back(TShekEn{std::string(codes::kPluralSuffix), 0});
+    if (code == codes::kNounClass) {
+      r.EnShekilchiler.push_back(TShekEn{std::string(codes::kSuffixThirdPerson), 0});
       r.Bayraq1 = 1;
       r.ShexsMetni = "s3c";
       r.Teqler += kCemTag;
-      word.KodInf.Kod = codes::kNounDefault;
+      word.KodInf.Kod = codes::kNoun;
       r.KodInf.Kod = word.KodInf.Kod;
     } else {
       const long long at = vrn::Pos(kCemTag, r.Teqler);
@@ -145,7 +145,7 @@ Applied applyVerbForm(TCumle& s, int i, int j, const TElamet& feature) {
   const bool sso = Tapilir(readingOf(s, i, j).Teqler, "sso");
   reanalyseAsVerb(s, i, j, verbFormOf(readingOf(s, i, j), feature, false), true);
   TSoz_SB& r = readingOf(s, i, j);
-  r.OmTip = codes::kSettled;
+  r.OmTip = codes::kTypeSettled;
   r.KodInf.Kod = feature.name;
   s[static_cast<std::size_t>(i)].KodInf.Kod = r.KodInf.Kod;
   if (sso) {
@@ -157,8 +157,8 @@ Applied applyVerbForm(TCumle& s, int i, int j, const TElamet& feature) {
 
 Applied applyNewType(TCumle& s, int i, int j, const TElamet& feature) {
   const int target = feature.targetType;
-  if (target == codes::kSettled) return Applied::Stop;
-  if (codes::isEdFormType(target))
+  if (target == codes::kTypeSettled) return Applied::Stop;
+  if (codes::isVerbFormType(target))
     reanalyseAsVerb(s, i, j, verbFormOf(readingOf(s, i, j), feature, true), false);
   readingOf(s, i, j).OmTip = target;
   return Applied::Yes;
@@ -170,12 +170,12 @@ Applied applyClassCode(TCumle& s, int i, int j, const TElamet& feature) {
   TSoz_SB& r = readingOf(s, i, j);
   r.KodInf.Kod = code;
   s[static_cast<std::size_t>(i)].KodInf.Kod = code;
-  r.OmTip = codes::kSettled;
+  r.OmTip = codes::kTypeSettled;
   return Applied::Yes;
 }
 
 Applied applyFeature(TCumle& s, int i, int j, const TElamet& feature) {
-  if (codes::isEdFormType(feature.category)) return applyVerbForm(s, i, j, feature);
+  if (codes::isVerbFormType(feature.category)) return applyVerbForm(s, i, j, feature);
   switch (feature.mode) {
     case 0: return applyChosenClass(s, i, j, feature);
     case 1: return applyVerbForm(s, i, j, feature);
@@ -201,7 +201,7 @@ bool enaz::OmArashdir(TCumle& Sentence, int I, int J, int Class) {
   try {
     TElametMassivi& features = KateqoriyaElametleri(readingOf(Sentence, I, J).OmTip, Class);
     for (TElamet& feature : features) {
-      SixilmaGedir = false;
+      State.SixilmaGedir = false;
       if (!ElametOdenir(feature, Sentence, I, J)) continue;
       const Applied applied = applyFeature(Sentence, I, J, feature);
       if (applied == Applied::NextFeature) continue;
@@ -219,7 +219,7 @@ bool enaz::PrioritetKecidi(TCumle& Sentence, int Class) {
   try {
     for (std::size_t i = 0; i < Sentence.size(); ++i)
       for (std::size_t j = 0; j < Sentence[i].Oxunushlar.size(); ++j) {
-        if (Sentence[i].Oxunushlar[j].OmTip == codes::kSettled) continue;
+        if (Sentence[i].Oxunushlar[j].OmTip == codes::kTypeSettled) continue;
         if (OmArashdir(Sentence, static_cast<int>(i), static_cast<int>(j), Class)) return true;
       }
     return false;

@@ -15,18 +15,6 @@
 #include <cstdlib>
 #include <exception>
 
-namespace enaz {
-
-TSonYer SonYer;
-std::int32_t TapilanSBYeri = -1;
-std::int32_t TapilanSozYeri = -1;
-bool SixilmaGedir = false;
-std::int32_t EOSay = 0;
-bool MerheleBayragi = true;
-bool SerhedeQederTopla = false;
-
-}  // namespace enaz
-
 using namespace enaz;
 using vrn::AzToWide;
 using vrn::LowerCaseAz;
@@ -127,7 +115,7 @@ bool neighbourReading(const TCumle& s, Place base, long long n, Place& found) {
   while (stepOnce(s, base, direction)) {
     const TSoz_SB& r = readingAt(s, base);
     if (KodSiyahidaBashlayir(r.KodInf.Kod, AtlananKodlar)) {
-      if (r.OmTip != codes::kSettled) return false;
+      if (r.OmTip != codes::kTypeSettled) return false;
       continue;
     }
     if (--remaining == 0) {
@@ -148,8 +136,8 @@ bool isCollection(std::int32_t position) {
 void relativeBase(std::int32_t position, Place tested, Place& base, long long& offset) {
   base = tested;
   offset = position;
-  if (std::abs(position) > positions::kLastPlaceThreshold && SonYer.isSet()) {
-    base = {SonYer.word, SonYer.reading};
+  if (std::abs(position) > positions::kLastPlaceThreshold && State.SonYer.isSet()) {
+    base = {State.SonYer.word, State.SonYer.reading};
     offset = static_cast<long long>(position) - positions::kFromLast;
   }
 }
@@ -194,10 +182,10 @@ bool punctuationBetween(const TCumle& s, const TFuncCall& cond, Place tested,
 
 bool isStopReading(const TSoz_SB& r, std::int32_t f) {
   const std::string& code = r.KodInf.Kod;
-  if ((f & flags::kStopAtConjunction) && KodBashlayir(code, codes::kConjunction)) return true;
-  if ((f & flags::kStopAtFiniteVerb) && KodBashlayir(code, codes::kFiniteVerb)) return true;
+  if ((f & flags::kStopAtConjunction) && KodBashlayir(code, codes::kConjunctionClass)) return true;
+  if ((f & flags::kStopAtFiniteVerb) && KodBashlayir(code, codes::kVerb)) return true;
   if ((f & flags::kStopAtPronoun) && KodBashlayir(code, codes::kPronounStop)) return true;
-  return (f & flags::kStopAtPlainConjunction) && KodBashlayir(code, codes::kConjunction) &&
+  return (f & flags::kStopAtPlainConjunction) && KodBashlayir(code, codes::kConjunctionClass) &&
          !Tapilir(r.Teqler, "bhm");
 }
 
@@ -210,7 +198,7 @@ bool SagdakiSBleriTopla(const TCumle& s, Place base, std::int32_t f, ReadingList
   if ((f & flags::kStopAtPunctuation) && hasReading(s, base) && !readingAt(s, base).Durgu.empty())
     return true;
   const auto visit = [&](const TSoz_SB& r) {
-    if (isStopReading(r, f)) return r.OmTip == codes::kSettled ? Walk::Succeed : Walk::Fail;
+    if (isStopReading(r, f)) return r.OmTip == codes::kTypeSettled ? Walk::Succeed : Walk::Fail;
     list.push_back(&r);
     if ((f & flags::kStopAtPunctuation) && !r.Durgu.empty()) return Walk::Succeed;
     return Walk::Go;
@@ -239,9 +227,9 @@ bool isSkippedOnTheLeft(const TCumle& s, int w, const TSoz_SB& r, const TElamet&
   const TSoz& previous = s[w - 1];
   if (previous.Oxunushlar.empty() || LowerCaseAz(previous.Oxunushlar.front().EnMetn) != "it")
     return false;
-  if (!KodBashlayir(s[w + 1].KodInf.Kod, codes::kAdjective)) return false;
+  if (!KodBashlayir(s[w + 1].KodInf.Kod, codes::kAdjectiveClass)) return false;
   if (ownWord) return true;
-  return w + 2 <= last && KodBashlayir(s[w + 2].KodInf.Kod, codes::kPronounHead);
+  return w + 2 <= last && KodBashlayir(s[w + 2].KodInf.Kod, codes::kPronounClass);
 }
 
 // Readings to the left of `base`, nearest first: the words before it, then the
@@ -250,7 +238,7 @@ bool SoldakiSBleriTopla(const TCumle& s, Place base, std::int32_t f, const TElam
                         ReadingList& list) {
   const auto visit = [&](int w, const TSoz_SB& r, bool ownWord) {
     if ((f & flags::kStopAtPunctuation) && !r.Durgu.empty()) return Walk::Succeed;
-    if (isStopReading(r, f)) return r.OmTip == codes::kSettled ? Walk::Succeed : Walk::Fail;
+    if (isStopReading(r, f)) return r.OmTip == codes::kTypeSettled ? Walk::Succeed : Walk::Fail;
     if (!isSkippedOnTheLeft(s, w, r, feature, ownWord)) list.push_back(&r);
     return Walk::Go;
   };
@@ -286,12 +274,12 @@ void moveLastPlace(const TCumle& s, Place from, long long offset) {
   if (from.word < 0) return;
   Place found;
   if (!flatOffset(s, from, offset, found) || !hasReading(s, found)) return;
-  SonYer = {found.word, found.reading};
+  State.SonYer = {found.word, found.reading};
 }
 
 void moveLastPlaceAfterCollection(const TCumle& s, std::int32_t position, Place tested,
                                   Place collectionBase) {
-  const long long r = TapilanSBYeri;
+  const long long r = State.TapilanSBYeri;
   switch (position) {
     case positions::kRight: moveLastPlace(s, tested, r + 1); return;
     case positions::kLeft: moveLastPlace(s, tested, -(r + 1)); return;
@@ -305,9 +293,9 @@ void moveLastPlaceAfterCollection(const TCumle& s, std::int32_t position, Place 
 }  // namespace
 
 void enaz::startSentenceRuleState() {
-  SonYer = TSonYer{};
-  TapilanSBYeri = -1;
-  TapilanSozYeri = -1;
+  State.SonYer = TSonYer{};
+  State.TapilanSBYeri = -1;
+  State.TapilanSozYeri = -1;
 }
 
 // ---------------------------------------------------------------------------
@@ -352,7 +340,7 @@ void enaz::OmonimsizHisseleriSix(TCumle& Copy, TBirleshmeler& Combinations) {
   BirleshmeMassivleriniQur(Copy, Combinations.Birleshmeler1);
   const auto isAmbiguous = [&](int w) {
     const TSB& readings = Copy[static_cast<std::size_t>(w)].Oxunushlar;
-    return !readings.empty() && readings.front().OmTip != codes::kSettled;
+    return !readings.empty() && readings.front().OmTip != codes::kTypeSettled;
   };
   int runEnd = static_cast<int>(Copy.size()) - 1;
   for (int w = runEnd; w >= 0; --w) {
@@ -388,7 +376,7 @@ bool enaz::ElametOdenir(TElamet& Feature, const TCumle& Sentence, int I, int J) 
   if (Feature.active == 0 || Feature.conditions.empty()) return false;
   try {
     testedFeatureId = Feature.ID;
-    EOSay = vrn::checkedAdd(EOSay, 1);
+    State.EOSay = vrn::checkedAdd(State.EOSay, 1);
     const auto logSuccess = [&](std::u16string_view word) {
       if (!DebugLogOn) return;
       const Place tested{I, J};
@@ -410,7 +398,7 @@ bool enaz::ElametOdenir(TElamet& Feature, const TCumle& Sentence, int I, int J) 
       Feature.satisfied = 0;
       break;
     }
-    if (Feature.satisfied != 0 && !SixilmaGedir) logSuccess(classWord(Feature.priorityClass));
+    if (Feature.satisfied != 0 && !State.SixilmaGedir) logSuccess(classWord(Feature.priorityClass));
     return Feature.satisfied != 0;
   } catch (const std::exception& e) {
     Feature.satisfied = 0;
@@ -439,12 +427,12 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
   switch (position) {
     case positions::kRight:
     case positions::kRightOfLast:
-      if (position == positions::kRightOfLast && SonYer.isSet()) collectionBase = {SonYer.word, SonYer.reading};
+      if (position == positions::kRightOfLast && State.SonYer.isSet()) collectionBase = {State.SonYer.word, State.SonYer.reading};
       if (!SagdakiSBleriTopla(Sentence, collectionBase, Cond.flags, readings)) return false;
       break;
     case positions::kLeft:
     case positions::kLeftOfLast:
-      if (position == positions::kLeftOfLast && SonYer.isSet()) collectionBase = {SonYer.word, SonYer.reading};
+      if (position == positions::kLeftOfLast && State.SonYer.isSet()) collectionBase = {State.SonYer.word, State.SonYer.reading};
       if (!SoldakiSBleriTopla(Sentence, collectionBase, Cond.flags, Feature, readings)) return false;
       break;
     case positions::kAll:
@@ -470,14 +458,14 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
         words.push_back(&compressed[static_cast<std::size_t>(index)]);
         // The unit's first word, in the sentence's own numbering.
         const int first = SozuIDileTap(Sentence, compressed[static_cast<std::size_t>(index)].Nomre);
-        if (first >= 0) SonYer = {first, 0};
+        if (first >= 0) State.SonYer = {first, 0};
       } else {
         Place found;
         const bool exists = (Cond.flags & flags::kSkipList) ? neighbourReading(Sentence, base, offset, found)
                                                             : flatOffset(Sentence, base, offset, found);
         if (!exists || !hasReading(Sentence, found)) return false;
         readings.push_back(&readingAt(Sentence, found));
-        SonYer = {found.word, found.reading};
+        State.SonYer = {found.word, found.reading};
       }
     }
   }
@@ -507,7 +495,7 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
     WriteLog(u"SƏHV! (Omonimlik[ƏLAMƏT ID: " + vrn::utf8ToWide(std::to_string(testedFeatureId)) +
              u"].CallFunction([" + vrn::utf8ToWide(std::to_string(Cond.function)) + u"], " + text +
              u", " + vrn::utf8ToWide(std::to_string(I)) + u", " + vrn::utf8ToWide(std::to_string(J)) +
-             u") (EOSay: " + vrn::utf8ToWide(std::to_string(EOSay)) + u") {" + errorText(e) + u"}");
+             u") (State.EOSay: " + vrn::utf8ToWide(std::to_string(State.EOSay)) + u") {" + errorText(e) + u"}");
     return false;
   }
 }

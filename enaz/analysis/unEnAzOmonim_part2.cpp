@@ -48,10 +48,10 @@ bool carriesBoundary(const TSoz& w) {
 // The word stops a collection by its class (flags 0x02, 0x04, 0x08, 0x10).
 bool isStopWord(const TSoz& w, std::int32_t f, const TBirleshmeler& b) {
   const std::string& code = w.KodInf.Kod;
-  if ((f & flags::kStopAtConjunction) && KodBashlayir(code, codes::kConjunction)) return true;
-  if ((f & flags::kStopAtFiniteVerb) && KodBashlayir(code, codes::kFiniteVerb)) return true;
+  if ((f & flags::kStopAtConjunction) && KodBashlayir(code, codes::kConjunctionClass)) return true;
+  if ((f & flags::kStopAtFiniteVerb) && KodBashlayir(code, codes::kVerb)) return true;
   if ((f & flags::kStopAtPronoun) && KodBashlayir(code, codes::kPronounStop)) return true;
-  if (!(f & flags::kStopAtPlainConjunction) || !KodBashlayir(code, codes::kConjunction)) return false;
+  if (!(f & flags::kStopAtPlainConjunction) || !KodBashlayir(code, codes::kConjunctionClass)) return false;
   const int r = SBdeEsasID(w, b);
   return r < 0 || !Tapilir(w.Oxunushlar[static_cast<std::size_t>(r)].Teqler, "bhm");
 }
@@ -63,7 +63,7 @@ void collectLeft(const TCumle& words, int base, std::int32_t f, const TBirleshme
   for (int w = std::min(base, count) - 1; w >= 0; --w) {
     const TSoz& word = words[static_cast<std::size_t>(w)];
     if ((f & flags::kSkipTakenOut) && isTakenOut(word)) continue;
-    if (SerhedeQederTopla && w + 1 < count && carriesBoundary(words[static_cast<std::size_t>(w) + 1]))
+    if (State.SerhedeQederTopla && w + 1 < count && carriesBoundary(words[static_cast<std::size_t>(w) + 1]))
       return;
     if ((f & flags::kStopAtPunctuation) && hasTrailingPunctuation(word)) return;
     if (isStopWord(word, f, b)) return;
@@ -81,7 +81,7 @@ void collectRight(const TCumle& words, int base, std::int32_t f, const TBirleshm
   for (int w = std::max(base + 1, 0); w < count; ++w) {
     const TSoz& word = words[static_cast<std::size_t>(w)];
     if ((f & flags::kSkipTakenOut) && isTakenOut(word)) continue;
-    if (SerhedeQederTopla && carriesBoundary(word)) return;
+    if (State.SerhedeQederTopla && carriesBoundary(word)) return;
     if (isStopWord(word, f, b)) return;
     unit.push_back(&word);
     if ((f & flags::kStopAtPunctuation) && hasTrailingPunctuation(word)) return;
@@ -90,9 +90,9 @@ void collectRight(const TCumle& words, int base, std::int32_t f, const TBirleshm
 
 stringarray skipListOf(std::int32_t f) {
   stringarray skip;
-  if (f & flags::kSkipList) skip.emplace_back(codes::kAdverb);
+  if (f & flags::kSkipList) skip.emplace_back(codes::kAdverbClass);
   if (f & flags::kSkipAuxiliary) skip.emplace_back(codes::kAuxiliary);
-  if (f & flags::kSkipParticle) skip.emplace_back(codes::kParticle);
+  if (f & flags::kSkipParticle) skip.emplace_back(codes::kParticleClass);
   return skip;
 }
 
@@ -100,7 +100,7 @@ stringarray skipListOf(std::int32_t f) {
 void moveLastWord(const TCumle& words, int from, long long offset) {
   const long long target = static_cast<long long>(from) + offset;
   if (from < 0 || target < 0 || target >= static_cast<long long>(words.size())) return;
-  SonYer.word = static_cast<std::int32_t>(target);
+  State.SonYer.word = static_cast<std::int32_t>(target);
 }
 
 // One condition at word W of the word list `words` (part P of clause C).
@@ -114,7 +114,7 @@ bool conditionAt(TFuncCall& cond, const TBudaqCumleMassivi& clauses, int c, cons
   };
   WordList unit;
   const std::int32_t q = cond.position;
-  const int lastWord = SonYer.word;
+  const int lastWord = State.SonYer.word;
   int base = w;
   int found = -1;
   switch (q) {
@@ -164,14 +164,14 @@ bool conditionAt(TFuncCall& cond, const TBudaqCumleMassivi& clauses, int c, cons
     const bool movesPlace = cond.function != kCountFunction && cond.function != kClauseTypeFunction &&
                             cond.function != kClausePunctuationFunction;
     if (result && movesPlace) {
-      const long long at = TapilanSozYeri;
+      const long long at = State.TapilanSozYeri;
       switch (q) {
         case positions::kRight: moveLastWord(words, w, at + 1); break;
         case positions::kLeft: moveLastWord(words, w, -(at + 1)); break;
         case positions::kRightOfLast: moveLastWord(words, base, at + 1); break;
         case positions::kLeftOfLast: moveLastWord(words, base, -(at + 1)); break;
         case positions::kAll: moveLastWord(words, 0, at); break;
-        default: SonYer.word = found;
+        default: State.SonYer.word = found;
       }
     }
     return result;
@@ -194,8 +194,8 @@ bool featureAt(TElamet& feature, const TBudaqCumleMassivi& clauses, int c, const
   try {
     if (w >= 0 && static_cast<std::size_t>(w) + 1 < words.size()) {
       const std::string& next = words[static_cast<std::size_t>(w) + 1].KodInf.Kod;
-      if (feature.ID == kParticipleNext) return next == codes::kParticiple;
-      if (feature.ID == kPastFormNext) return next == codes::kPastForm;
+      if (feature.ID == kParticipleNext) return next == codes::kIngForm;
+      if (feature.ID == kPastFormNext) return next == codes::kPastParticiple;
     }
     feature.satisfied = 1;
     for (TFuncCall& cond : feature.conditions) {
@@ -203,7 +203,7 @@ bool featureAt(TElamet& feature, const TBudaqCumleMassivi& clauses, int c, const
       feature.satisfied = 0;
       break;
     }
-    if (feature.satisfied != 0 && !SixilmaGedir) {
+    if (feature.satisfied != 0 && !State.SixilmaGedir) {
       const std::u16string text = vrn::AzToWide(vrn::checkedAt(words, w).Metn);
       WriteLog(u"     {əlamət \"" + text + u"\" (" + number(feature.category) + u")" +
                classWord(feature.priorityClass) + u" id:" + number(feature.ID) + u" (BM)}");

@@ -1,9 +1,11 @@
 // Builders and a fixture for the tests of the homonym rules: sentences of words with
-// readings, rule lines turned into features by the real parser, and a fresh engine
-// state (debug log, code-class list, empty rule store, cleared test state) per test.
+// readings of every field the rules read, rule lines turned into features by the real
+// parser, and the engine fixture with an empty rule store.
 #pragma once
 
 #include "enaz/analysis/unEnAzOmonim.h"
+
+#include "EnAzBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -118,24 +120,18 @@ inline bool logContains(std::u16string_view part) {
   return false;
 }
 
-class OmonimTest : public ::testing::Test {
+// The engine at program start (EnAzEngineTest) with an empty rule store, outside the
+// homonym stage (the stage flag set, as after the sentence driver's homonymy step).
+class OmonimTest : public EnAzEngineTest {
 protected:
   void SetUp() override {
-    DebugLog.emplace();
-    DebugLogOn = true;
-    CodeClassList = codeClassLines();
+    EnAzEngineTest::SetUp();
     ElametleriTemizle();
-    startSentenceRuleState();
-    SixilmaGedir = false;
-    MerheleBayragi = true;
-    SerhedeQederTopla = false;
-    EOSay = 0;
+    State.MerheleBayragi = true;
   }
   void TearDown() override {
     ElametleriTemizle();
-    DebugLog.reset();
-    CodeClassList.reset();
-    MerheleBayragi = true;
+    EnAzEngineTest::TearDown();
   }
 };
 

@@ -108,7 +108,7 @@ TEST_F(ReadingFunctions, UndecidedWhileTheStageRuns) {
   };
   for (const Undecided& c : kCases) {
     for (bool stageFlag : {false, true}) {
-      MerheleBayragi = stageFlag;
+      State.MerheleBayragi = stageFlag;
       TElamet f = feature(c.condition);
       EXPECT_EQ(ElametOdenir(f, s, c.word, 0), stageFlag ? c.afterStage : c.duringStage)
           << c.condition << " stage flag " << stageFlag;
@@ -124,7 +124,7 @@ TEST_F(ReadingFunctions, CodeTestOfAnInfinitiveAndOfAmbiguousReadings) {
   EXPECT_TRUE(ElametOdenir(verb, toGo, 0, 0));
 
   // While the stage runs, an ambiguous reading matches only when every code row does.
-  MerheleBayragi = false;
+  State.MerheleBayragi = false;
   const TCumle nouns = SentenceBuilder()
                            .word(R("x", "002000").om(7).row("002000", 1).row("002100", 1))
                            .word(R("y", "002000").om(7).row("002000", 1).row("001000", 1))
@@ -161,7 +161,7 @@ TEST_F(FrequencyTest, TheShareOfAMarkedRowNamesTheFeature) {
   TElamet f = feature("22~0~0~0~60");
   EXPECT_TRUE(ElametOdenir(f, s, 0, 0));
   EXPECT_EQ(f.name, "002");  // 3 of 4: 75 %
-  EXPECT_EQ(TapilanSBYeri, 0);
+  EXPECT_EQ(State.TapilanSBYeri, 0);
   TElamet high = feature("22~0~0~0~80");
   high.name = "old";
   EXPECT_FALSE(ElametOdenir(high, s, 0, 0));

@@ -30,7 +30,7 @@ TEST_F(Homonymy, SettledSentencesOnlyHideAndRestoreCommas) {
   const TCumle before = s;
   OmonimlikHelliEt(s);
   EXPECT_EQ(s, before);
-  EXPECT_EQ(EOSay, 0);  // no reading was ambiguous
+  EXPECT_EQ(State.EOSay, 0);  // no reading was ambiguous
 }
 
 TEST_F(Homonymy, ACommaBeforeAndIsHiddenWhileTheRulesRun) {
@@ -139,9 +139,9 @@ TEST_F(Homonymy, ARuleWaitsForItsNeighbourToBeSettled) {
   storeRule(ruleLine(1, 5, 1, "2~-1~0~0~001", "002", 0, 3));
   storeRule(always(2, 6, 2, "001", 3));
   TCumle s = SentenceBuilder().word(R("y", "002000").om(6)).word(R("x", "004000").om(5));
-  MerheleBayragi = false;
+  State.MerheleBayragi = false;
   OmonimlikHelliEt(s);
-  MerheleBayragi = true;
+  State.MerheleBayragi = true;
   EXPECT_EQ(s[0].Oxunushlar[0].KodInf.Kod, "001000");
   EXPECT_EQ(s[1].Oxunushlar[0].KodInf.Kod, "002000");
 }
@@ -171,7 +171,7 @@ TEST_F(Homonymy, ASentenceDoesNotInheritTheLastPlaceOfTheOneBefore) {
   TCumle fresh = sentence;
   OmonimlikHelliEt(fresh);
   // A sentence before left the last place on its first reading.
-  SonYer = {0, 0};
+  State.SonYer = {0, 0};
   TCumle after = sentence;
   OmonimlikHelliEt(after);
   EXPECT_EQ(after, fresh);

@@ -28,9 +28,9 @@ TEST_F(WordLevel, InactiveOrEmptyFeaturesDoNotHoldAndAreNotCounted) {
   empty.conditions.clear();
   EXPECT_FALSE(ElametOdenir(off, s, 0, 0));
   EXPECT_FALSE(ElametOdenir(empty, s, 0, 0));
-  EXPECT_EQ(EOSay, 0);
+  EXPECT_EQ(State.EOSay, 0);
   EXPECT_TRUE(holds(s, 0, 0, "2~0~0~0~002"));
-  EXPECT_EQ(EOSay, 1);
+  EXPECT_EQ(State.EOSay, 1);
 }
 
 TEST_F(WordLevel, AMissingRelativeTargetFailsEvenNegated) {
@@ -67,10 +67,10 @@ TEST_F(WordLevel, PositionsBeyondAHundredCountFromTheLastPlace) {
   SentenceBuilder b;
   for (int w = 0; w < 8; ++w) b.word(R("w" + std::to_string(w), w == 6 ? "004000" : "002000"));
   s = b.build();
-  SonYer = {5, 0};
+  State.SonYer = {5, 0};
   EXPECT_TRUE(holds(s, 0, 0, "2~10001~0~0~004"));
   // The relative target became the last place.
-  EXPECT_EQ(SonYer.word, 6);
+  EXPECT_EQ(State.SonYer.word, 6);
   EXPECT_TRUE(holds(s, 0, 0, "2~10000~0~0~004"));
   EXPECT_TRUE(holds(s, 0, 0, "2~9999~0~0~002"));
   // Unset, the number is a plain offset and finds nothing.
@@ -87,7 +87,7 @@ TEST_F(WordLevel, ChainedConditionsMoveTheLastPlaceToTheMatch) {
                        .word(R("go", "001000"))
                        .word(R("home", "002000"));
   EXPECT_TRUE(holds(s, 0, 0, "3~999~0~0~to&2~10001~0~0~001"));
-  EXPECT_EQ(SonYer.word, 3);
+  EXPECT_EQ(State.SonYer.word, 3);
   EXPECT_FALSE(holds(s, 0, 0, "3~999~0~0~very&2~10001~0~0~001"));
   // Left collections run nearest first.
   EXPECT_TRUE(holds(s, 4, 0, "3~-999~0~0~to&2~10001~0~0~001"));
@@ -131,7 +131,7 @@ TEST_F(WordLevel, RightCollectionVisitsTheFollowingWordsFirst) {
   EXPECT_FALSE(holds(s, 0, 0, "2~999~1~0~005"));
   // Word 0's later reading comes after the following words.
   EXPECT_TRUE(holds(s, 0, 0, "2~999~0~0~004"));
-  EXPECT_EQ(TapilanSBYeri, 2);
+  EXPECT_EQ(State.TapilanSBYeri, 2);
 }
 
 TEST_F(WordLevel, SkipListPositionsPassAdverbsButNotAmbiguousOnes) {
@@ -181,7 +181,7 @@ TEST_F(WordLevel, TheSuccessLineAndItsSwitch) {
   EXPECT_TRUE(ElametOdenir(f, s, 0, 0));
   EXPECT_TRUE(logContains(u"     {əlamət \"book\" (7) (zəif) id:61}"));
   DebugLog->Clear();
-  SixilmaGedir = true;
+  State.SixilmaGedir = true;
   EXPECT_TRUE(ElametOdenir(f, s, 0, 0));
   EXPECT_TRUE(debugLogLines().empty());
 }
@@ -219,7 +219,7 @@ TEST_F(WordLevel, WordUnitsSeeStretchesOfSettledWordsAsOneUnit) {
                        .word(R("saw", "001000").om(5))
                        .word(R("it", "003000"));
   EXPECT_TRUE(holds(s, 2, 0, "2~-1~64~0~002900"));  // the unit left of "saw"
-  EXPECT_EQ(SonYer.word, 0);                        // its first word
+  EXPECT_EQ(State.SonYer.word, 0);                        // its first word
   EXPECT_FALSE(holds(s, 2, 0, "2~-2~64~1~004"));    // no second unit to the left
   EXPECT_TRUE(holds(s, 2, 0, "2~1~64~0~003"));      // a single settled word stays
   EXPECT_TRUE(holds(s, 2, 0, "7~0~64~0~3"));        // places count in the sentence

@@ -76,10 +76,10 @@ TEST_F(ClauseLevel, StopsNeverFailTheCondition) {
 TEST_F(ClauseLevel, ClauseBoundaryMarksStopCollectionsWhileTheStepRuns) {
   clauses_[1].Hisseler[0].Sozler[3].Oxunushlar[0].QrfInf.CumleSerhedi = 1;
   EXPECT_TRUE(holds(5, "2~-999~0~0~001500"));
-  SerhedeQederTopla = true;
+  State.SerhedeQederTopla = true;
   EXPECT_FALSE(holds(5, "2~-999~0~0~001500"));
   EXPECT_FALSE(holds(0, "2~999~0~0~009"));
-  SerhedeQederTopla = false;
+  State.SerhedeQederTopla = false;
 }
 
 TEST_F(ClauseLevel, TheHardWiredNextWordFeatures) {
@@ -141,7 +141,7 @@ TEST_F(ClauseLevel, WordsWithoutASelectedReadingAreFalseOutright) {
 
 TEST_F(ClauseLevel, TheLastPlaceIsAWordOfThePart) {
   EXPECT_TRUE(holds(0, "2~999~0~0~009&2~10001~0~0~001000086"));
-  EXPECT_EQ(SonYer.word, 4);
+  EXPECT_EQ(State.SonYer.word, 4);
 }
 
 TEST_F(ClauseLevel, WholeClausesAndPlainWordLists) {

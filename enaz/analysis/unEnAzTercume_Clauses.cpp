@@ -1,4 +1,6 @@
-#include "enaz/analysis/unEnAzClauseRoutines.h"
+// The clause routines the sentence driver runs after the syntax stage, and the
+// services of the driver's unit for other stages.
+#include "enaz/analysis/unEnAzTercume.h"
 
 #include "common/AzLetters.h"
 #include "common/Checked.h"
@@ -6,7 +8,9 @@
 #include "common/Text.h"
 #include "enaz/analysis/EnAzCodes.h"
 #include "enaz/analysis/unEnAzOmonim.h"
-#include "enaz/analysis/unEnAzPendingStages.h"
+#include "enaz/analysis/unEnAzHemcinsUzvler.h"
+#include "enaz/analysis/unEnAzMorfolojiTehlil.h"
+#include "enaz/analysis/unEnAzSozBir.h"
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools2.h"
 
@@ -58,7 +62,7 @@ TSoz_SB* nearestVerbBefore(THCumle& part, int i) {
   for (int w = i - 1; w >= 0; --w) {
     TSB& readings = part.Sozler[static_cast<std::size_t>(w)].Oxunushlar;
     for (std::size_t r = readings.size(); r-- > 0;)
-      if (KodBashlayir(readings[r].KodInf.Kod, codes::kVerb)) return &readings[r];
+      if (KodBashlayir(readings[r].KodInf.Kod, codes::kVerbClass)) return &readings[r];
   }
   return nullptr;
 }
@@ -207,7 +211,7 @@ void enaz::QrammatikTehlil(THCumle& part) {
 bool enaz::ElametShertiniYoxla(TSoz& word, int r, int entry, const std::string& code) {
   if (word.Oxunushlar.empty()) return false;
   switch (word.Oxunushlar.front().Nov) {
-    case 0: return SozunOxunushlari(word, r, entry, false, code);
+    case 0: return SozunOxunushlari(word, r, entry, SuffixRow{}, code);
     case 1: return SozBirleshmeKodunuYaz(word, r, entry, code);
     default: return false;
   }
@@ -216,7 +220,7 @@ bool enaz::ElametShertiniYoxla(TSoz& word, int r, int entry, const std::string& 
 bool enaz::ElametShertiniYoxla2(TSoz& word, int r, const std::string& text, const std::string& code) {
   if (word.Oxunushlar.empty()) return false;
   switch (word.Oxunushlar.front().Nov) {
-    case 0: return SozuTehlilEt(word, r, text, false, code);
+    case 0: return SozuTehlilEt(word, r, text, SuffixRow{}, code);
     case 1: return SozBirleshmesiniTap(word, r, text, code);
     default: return false;
   }

@@ -1,5 +1,5 @@
 // The clause routines of the sentence driver and the services for other stages.
-#include "enaz/analysis/unEnAzClauseRoutines.h"
+#include "enaz/analysis/unEnAzTercume.h"
 
 #include "OmonimFixture.h"
 #include "common/AzLetters.h"
