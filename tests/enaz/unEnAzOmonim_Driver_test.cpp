@@ -179,3 +179,41 @@ TEST_F(Homonymy, ASentenceDoesNotInheritTheLastPlaceOfTheOneBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The homonymy modes re-read readings from the dictionary.
+class HomonymyWithDictionary : public OmonimTest {
+protected:
+  EnAzTables tables;
+};
+
+TEST_F(HomonymyWithDictionary, ChoosingAClassRefillsTheReadingFromItsEntry) {
+  tables.word("light", "004000", " sif ").codeRow("002000", " ism ", " isq ");
+  tables.install();
+  storeRule(ruleLine(1, 5, 1, "7~0~0~1~0", "002", 0, 0));
+  TCumle s = SentenceBuilder().word(R("light", "004000").om(5).tags(" sif "));
+  s[0].Oxunushlar[0].Nomre = 1;
+  OmonimlikHelliEt(s);
+  const TSoz_SB& r = s[0].Oxunushlar[0];
+  EXPECT_EQ(r.KodInf.Kod, "002000");
+  EXPECT_EQ(r.KodInf.KodId, EnAzTables::codeRowNumber(1));  // the noun row
+  EXPECT_EQ(r.Teqler, " ism ");
+  EXPECT_EQ(r.OmTip, 0);
+}
+
+TEST_F(HomonymyWithDictionary, AVerbFormIsReadFromItsBaseForm) {
+  tables.word("ride", "001000", " fel ");
+  tables.install();
+  storeRule(ruleLine(2, 203, 1, "7~0~0~1~0", "001000086", 0, 3));
+  TCumle s = SentenceBuilder().word(R("riding", "002000").om(203));
+  OmonimlikHelliEt(s);
+  const TSoz_SB& r = s[0].Oxunushlar[0];
+  EXPECT_EQ(r.KodInf.KodId, EnAzTables::codeRowNumber(0));  // re-read as "ride"
+  EXPECT_EQ(r.Nomre, 1);
+  EXPECT_EQ(r.KodInf.Kod, "001000086");
+  EXPECT_EQ(s[0].KodInf.Kod, "001000086");
+  EXPECT_EQ(r.OmTip, 0);
+}
+
+}  // namespace
