@@ -5,10 +5,16 @@
 //
 //   cmake --build build --target Omonimlik_bench && ./build/bench/Omonimlik_bench
 //
+// BM_SentenceDriver runs the whole sentence driver over the same text from an in-memory
+// dictionary, with and without the rules: the difference is the stage's share.
+//
 // Counters: time_per_sentence (the stage, in seconds), feature_tests_per_sentence
 // (EOSay), allocs_per_feature_test (conditions read the sentence in place; only the
 // word-unit conditions copy it, to compress the copy).
+#include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzOmonim.h"
+#include "enaz/analysis/unEnAzTercume.h"
+#include "tables/UnDmEnAzDataModule.h"
 #include "tables/VrnFormat.h"
 #include "tools/vrnpack/Pack.h"
 
@@ -211,6 +217,65 @@ void BM_HomonymyStage(benchmark::State& state) {
   CodeClassList.reset();
 }
 BENCHMARK(BM_HomonymyStage)->Unit(benchmark::kMillisecond);
+
+// The same text as English sentences, and the lexicon as an in-memory dictionary whose
+// entries carry the homonymy types, so that the sentence driver meets the same mix.
+std::vector<std::u16string> sentenceTexts() {
+  std::mt19937 rng(17);
+  int serial = 0;
+  std::vector<std::u16string> texts;
+  for (int s = 0; s < kSentences; ++s) {
+    const TCumle words = makeSentence(rng, serial);
+    std::u16string text;
+    for (const TSoz& w : words) {
+      if (!text.empty()) text += u' ';
+      text += std::u16string(w.Metn.begin(), w.Metn.end());
+      if (w.Oxunushlar.back().Durgu == ",") text += u',';
+    }
+    texts.push_back(text + u".");
+  }
+  return texts;
+}
+
+void installLexicon() {
+  std::vector<std::vector<std::string>> main, rows;
+  for (const LexiconWord& entry : kLexicon) {
+    const std::string number = std::to_string(main.size() + 1);
+    main.push_back({number, entry.text, "", std::to_string(entry.type)});
+    rows.push_back({std::to_string(100 + rows.size()), number, entry.code, " abc ", "", "3"});
+    if (entry.type != 0) rows.push_back({std::to_string(100 + rows.size()), number, "002000", "", "", "1"});
+  }
+  vrnpack::fillTable(tblAvtSozluk, 4, main, {1});
+  vrnpack::fillTable(tblAvtSozlukKod, 6, rows, {1});
+  BuildEnAzDictionarySets();
+}
+
+// The sentence driver over the whole text, with the rule file (range 1) or with an
+// empty rule store (range 0); the difference is the share of homonym resolution.
+void BM_SentenceDriver(benchmark::State& state) {
+  DebugLog.emplace();
+  DebugLogOn = false;
+  CodeClassList = codeClassLines();
+  installLexicon();
+  const RuleFile rules;
+  if (state.range(0) == 0) ElametleriTemizle();
+  const std::vector<std::u16string> texts = sentenceTexts();
+  std::u16string translation;
+  for (auto _ : state) {
+    for (const std::u16string& text : texts) {
+      CumleTercume(text, translation);
+      benchmark::DoNotOptimize(translation);
+    }
+  }
+  state.counters["time_per_sentence"] = benchmark::Counter(
+      kSentences, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  EnAzDictionarySets.clear();
+  tblAvtSozluk.Clear();
+  tblAvtSozlukKod.Clear();
+  DebugLog.reset();
+  CodeClassList.reset();
+}
+BENCHMARK(BM_SentenceDriver)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

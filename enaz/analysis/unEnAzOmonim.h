@@ -157,6 +157,21 @@ void OmonimsizHisseleriSix(TCumle& Copy, TBirleshmeler& Combinations);
 // word (fields zero but the word index) entered in each of its readings.
 void BirleshmeMassivleriniQur(TCumle& Words, TBirleshmeler1& Rows);
 
+// While it lives, the word-unit conditions tested on `sentence` share one compressed
+// copy of it instead of compressing a copy each. Whoever changes the sentence calls
+// changed() right after (the homonymy driver does, after every feature it applies).
+class SharedWordUnits {
+public:
+  explicit SharedWordUnits(const TCumle& sentence);
+  ~SharedWordUnits();
+  SharedWordUnits(const SharedWordUnits&) = delete;
+  SharedWordUnits& operator=(const SharedWordUnits&) = delete;
+  static void changed();
+
+private:
+  const TCumle* saved_;
+};
+
 // The compression that word-unit conditions and the place condition run on their
 // copies (CumleniSix). Tests may put their own; returns the one it replaces.
 using WordCompressor = bool (*)(TCumle& words, THemcinsUzvlerMassivi& groups,

@@ -204,11 +204,13 @@ bool enaz::OmArashdir(TCumle& Sentence, int I, int J, int Class) {
       State.SixilmaGedir = false;
       if (!ElametOdenir(feature, Sentence, I, J)) continue;
       const Applied applied = applyFeature(Sentence, I, J, feature);
+      SharedWordUnits::changed();
       if (applied == Applied::NextFeature) continue;
       return applied == Applied::Yes;
     }
     return false;
   } catch (const std::exception& e) {
+    SharedWordUnits::changed();  // a mode may have changed the reading before failing
     WriteLog(u"SƏHV! (Omonimlik.OmAraşdır - Prioritet: " + number(Class) + u" {" +
              vrn::utf8ToWide(e.what()) + u"}");
     return false;
@@ -235,6 +237,7 @@ void enaz::OmonimlikHelliEt(TCumle& Sentence) {
   VergulleriGizle(Sentence);
   try {
     const int limit = homonymyChangeLimit(Sentence);
+    SharedWordUnits units(Sentence);
     int changes = 0;
     bool changed = true;
     while (changed) {

@@ -290,6 +290,54 @@ void moveLastPlaceAfterCollection(const TCumle& s, std::int32_t position, Place 
   }
 }
 
+// --- word units ---
+
+// The compressed copy a word-unit condition tests, shared while the homonymy driver
+// owns the sentence and has not changed it since the copy was made.
+struct SharedUnits {
+  const TCumle* sentence = nullptr;  // the sentence of the running scope
+  bool valid = false;
+  TCumle words;
+  TBirleshmeler rows;
+};
+SharedUnits sharedUnits;
+
+struct CompressedCopy {
+  const TCumle* words;
+  const TBirleshmeler* rows;
+};
+
+CompressedCopy compressedCopyOf(const TCumle& sentence, TCumle& own, TBirleshmeler& ownRows) {
+  // Inside a running compression the copy stays uncompressed and may change between
+  // calls at the same address: never shared there.
+  const bool shareable = sharedUnits.sentence == &sentence && runningConditionCompressions == 0;
+  if (shareable && sharedUnits.valid) return {&sharedUnits.words, &sharedUnits.rows};
+  TCumle& words = shareable ? sharedUnits.words : own;
+  TBirleshmeler& rows = shareable ? sharedUnits.rows : ownRows;
+  rows = TBirleshmeler{};
+  Menimset_TCumle(words, sentence);
+  OmonimsizHisseleriSix(words, rows);
+  if (shareable) sharedUnits.valid = true;
+  return {&words, &rows};
+}
+
+// The index of the unit `offset` units from unit `at`; with `skipping`, units whose
+// code starts with one of AtlananKodlar are not counted. -1 when there is none.
+int unitIndex(const TCumle& units, int at, long long offset, bool skipping) {
+  const long long count = static_cast<long long>(units.size());
+  if (!skipping || offset == 0) {
+    const long long j = at + offset;
+    return j >= 0 && j < count ? static_cast<int>(j) : -1;
+  }
+  const int step = offset > 0 ? 1 : -1;
+  long long remaining = std::llabs(offset);
+  for (long long j = static_cast<long long>(at) + step; j >= 0 && j < count; j += step) {
+    if (KodSiyahidaBashlayir(units[static_cast<std::size_t>(j)].KodInf.Kod, AtlananKodlar)) continue;
+    if (--remaining == 0) return static_cast<int>(j);
+  }
+  return -1;
+}
+
 }  // namespace
 
 void enaz::startSentenceRuleState() {
@@ -421,8 +469,9 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
 
   ReadingList readings;
   WordList words;
-  TCumle compressed;  // the word-unit copy, alive while its unit is tested
+  TCumle compressed;  // a word-unit copy of this condition's own, alive while it is tested
   TBirleshmeler compressedRows;
+  const TBirleshmeler* unitRows = &compressedRows;
   Place collectionBase = tested;
   switch (position) {
     case positions::kRight:
@@ -443,21 +492,15 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
       long long offset = 0;
       relativeBase(position, tested, base, offset);
       if (wordUnits) {
-        Menimset_TCumle(compressed, Sentence);
-        OmonimsizHisseleriSix(compressed, compressedRows);
-        const int at = SozuIDileTap(compressed, vrn::checkedAt(Sentence, base.word).Nomre);
-        const long long target = static_cast<long long>(at) + offset;
-        if (at < 0 || target < INT32_MIN || target > INT32_MAX) return false;
-        TSoz unit;
-        int index = -1;
-        const bool found =
-            (Cond.flags & flags::kSkipList)
-                ? QonshuSozuTap(compressed, at, static_cast<int>(offset), AtlananKodlar, index, unit)
-                : SozuGoturIndex(compressed, at, static_cast<int>(offset), index, unit);
-        if (!found) return false;
-        words.push_back(&compressed[static_cast<std::size_t>(index)]);
+        const CompressedCopy units = compressedCopyOf(Sentence, compressed, compressedRows);
+        unitRows = units.rows;
+        const int at = SozuIDileTap(*units.words, vrn::checkedAt(Sentence, base.word).Nomre);
+        const int index = at < 0 ? -1 : unitIndex(*units.words, at, offset, (Cond.flags & flags::kSkipList) != 0);
+        if (index < 0) return false;
+        const TSoz& unit = (*units.words)[static_cast<std::size_t>(index)];
+        words.push_back(&unit);
         // The unit's first word, in the sentence's own numbering.
-        const int first = SozuIDileTap(Sentence, compressed[static_cast<std::size_t>(index)].Nomre);
+        const int first = SozuIDileTap(Sentence, unit.Nomre);
         if (first >= 0) State.SonYer = {first, 0};
       } else {
         Place found;
@@ -475,7 +518,7 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
     if (wordUnits) {
       const WordFunction f = wordUnitFunction(Cond.function);
       if (f == nullptr) return false;
-      const WordTest t{words, Cond.arguments, Cond.negation, compressedRows, Sentence, I};
+      const WordTest t{words, Cond.arguments, Cond.negation, *unitRows, Sentence, I};
       result = f(t);
     } else {
       const ReadingFunction f = readingFunction(Cond.function);
@@ -499,3 +542,16 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
     return false;
   }
 }
+
+enaz::SharedWordUnits::SharedWordUnits(const TCumle& sentence) : saved_(sharedUnits.sentence) {
+  sharedUnits.sentence = &sentence;
+  sharedUnits.valid = false;
+}
+
+enaz::SharedWordUnits::~SharedWordUnits() {
+  sharedUnits.sentence = saved_;
+  sharedUnits.valid = false;
+  sharedUnits.words.clear();
+}
+
+void enaz::SharedWordUnits::changed() { sharedUnits.valid = false; }

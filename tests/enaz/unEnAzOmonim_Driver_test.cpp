@@ -146,6 +146,16 @@ TEST_F(Homonymy, ARuleWaitsForItsNeighbourToBeSettled) {
   EXPECT_EQ(s[1].Oxunushlar[0].KodInf.Kod, "002000");
 }
 
+TEST_F(Homonymy, WordUnitConditionsSeeEveryChangeOfTheRun) {
+  // "x" becomes a noun when the next unit is an adjective, which "y" becomes later.
+  storeRule(ruleLine(1, 5, 1, "2~1~64~0~004", "002", 0, 3));
+  storeRule(always(2, 6, 2, "004", 3));
+  TCumle s = SentenceBuilder().word(R("x", "001000").om(5)).word(R("y", "002000").om(6));
+  OmonimlikHelliEt(s);
+  EXPECT_EQ(s[1].KodInf.Kod, "004000");
+  EXPECT_EQ(s[0].Oxunushlar[0].KodInf.Kod, "002000");
+}
+
 TEST_F(Homonymy, TypesTurningBackAndForthEndWithAWarning) {
   storeRule(always(1, 5, 1, "", 2, 6));
   storeRule(always(2, 6, 1, "", 2, 5));
