@@ -84,6 +84,38 @@ int terminatorAt(std::u16string_view text, int i) {
   return -1;
 }
 
+// IsInsideBrackets for the terminators of one text, remembered between terminators
+// that no bracket separates: the answer depends only on the brackets around the
+// position, and a long bracketed passage full of terminators would otherwise be
+// scanned to its end once per terminator.
+class InsideBracketsMemo {
+public:
+  explicit InsideBracketsMemo(std::u16string_view text) : text_(text) {
+    nextBracket_.assign(text.size() + 2, static_cast<int>(text.size()) + 1);
+    for (int k = static_cast<int>(text.size()); k >= 1; --k) {
+      const char16_t c = text[static_cast<std::size_t>(k - 1)];
+      nextBracket_[static_cast<std::size_t>(k)] =
+          isOpeningBracket(c) || isClosingBracket(c) ? k : nextBracket_[static_cast<std::size_t>(k + 1)];
+    }
+  }
+  bool inside(int pos, int start) {
+    const bool same = start == start_ && pos_ > 0 && pos_ <= pos &&
+                      nextBracket_[static_cast<std::size_t>(pos_)] > pos;
+    if (!same) {
+      result_ = IsInsideBrackets(text_, pos, start);
+      start_ = start;
+      pos_ = pos;
+    }
+    return result_;
+  }
+
+private:
+  std::u16string_view text_;
+  std::vector<int> nextBracket_;  // 1-based: the first bracket at or after each position
+  int start_ = 0, pos_ = 0;
+  bool result_ = false;
+};
+
 // Hands one sentence to the window and lets the message loop run: true when the
 // user asked to stop meanwhile.
 bool deliver(const std::u16string& translation, int sourceStart, int sourceEnd) {
@@ -163,11 +195,12 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
     const NormalisedText n = NormaliseWholeText(text);
     const std::u16string& t = n.normalised;
     const int length = lengthOf(t);
+    InsideBracketsMemo brackets(t);
     for (int i = 1; i <= length; ++i) {
       if (i < start) continue;
       const int k = terminatorAt(t, i);
       const bool ends = k >= 0 && IsSentenceEndAfterPeriod(t, i, start) &&
-                        IsSentenceEndAfterColon(t, i, start) && !IsInsideBrackets(t, i, start);
+                        IsSentenceEndAfterColon(t, i, start) && !brackets.inside(i, start);
       int last = 0;  // 1-based last character of the piece
       if (ends)
         last = i + lengthOf(CumleSonlari[static_cast<std::size_t>(k)]) - 1;

@@ -126,6 +126,10 @@ void TranslateBracketedParts(TCumle_2& sentence);
 bool FindBracketedPassage(TCumle_2& sentence);
 void TranslateBracketedPassage(TCumle_2& sentence, int first, int last);
 
+// Bracketed passages are translated on their own down to this depth; deeper ones
+// stay in the passage around them.
+inline constexpr int kMaxBracketDepth = 16;
+
 // At most this many contractions are expanded in one sentence; a table row whose
 // expansion brings its own form back cannot keep the driver busy for ever.
 inline constexpr int kMaxContractionRounds = 100;

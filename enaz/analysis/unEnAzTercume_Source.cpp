@@ -236,9 +236,11 @@ class NestedRunScope {
 public:
   NestedRunScope()
       : logOn_(DebugLogOn), nested_(State.NestedTranslation), depth_(State.NestedDepth) {
+    // The one step that can fail comes first, before anything is changed.
+    const std::int32_t deeper = vrn::checkedAdd(State.NestedDepth, 1);
     DebugLogOn = false;
     State.NestedTranslation = true;
-    State.NestedDepth = vrn::checkedAdd(State.NestedDepth, 1);
+    State.NestedDepth = deeper;
   }
   ~NestedRunScope() {
     DebugLogOn = logOn_;
@@ -256,6 +258,9 @@ private:
 }  // namespace
 
 void enaz::TranslateBracketedParts(TCumle_2& sentence) {
+  // Passages within passages each take a nested run; past a sane depth the brackets
+  // stay in the sentence instead of running the stack out.
+  if (State.NestedDepth >= kMaxBracketDepth) return;
   // Each passage found takes its words out of the sentence, so the search ends.
   while (FindBracketedPassage(sentence)) {
   }

@@ -185,10 +185,16 @@ void enaz::BirleshmeMassivleriniQur(TCumle_2& sentence) {
 std::string enaz::TapilmayanSozlerinSiyahisi(const TCumle_2& sentence) {
   std::string list;
   try {
+    // Each word puts a double quote before the whole list so far and its text with
+    // `" ,"` after it: the quotes gather at the front. Built in one pass.
+    std::string words;
+    std::size_t count = 0;
     for (const TSoz& w : sentence.Sozler) {
       if (!codes::isNotFound(w.KodInf.Kod) || vrn::IsNumber(w.Metn)) continue;
-      list = "\"" + list + w.Metn + "\" ,\"";
+      ++count;
+      words += w.Metn + "\" ,\"";
     }
+    list = std::string(count, '"') + words;
     if (!list.empty()) list.resize(list.size() >= 3 ? list.size() - 3 : 0);
   } catch (...) {
     WriteLog(u"SƏHV! (Tapılmayan sözlər)");

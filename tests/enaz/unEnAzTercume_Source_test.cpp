@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace enaz;
 using namespace enaz::testing;
 
@@ -154,6 +156,26 @@ TEST_F(Source, NestedRunSwitchesComeBackOnEveryExit) {
   }
   EXPECT_TRUE(capture.deliveries.empty());
   EXPECT_TRUE(capture.maxima.empty());
+}
+
+// Brackets nested deeper than any text needs do not run the stack out: past the
+// depth bound the innermost passages stay in the passage around them.
+TEST_F(Source, DeeplyNestedBracketsAreBounded) {
+  const int levels = kMaxBracketDepth + 10;
+  std::string text = "x ";
+  for (int k = 0; k < levels; ++k) text += "( ";
+  text += "y";
+  for (int k = 0; k < levels; ++k) text += " )";
+  TCumle_2 s = tokenised(text + " z");
+  TranslateBracketedParts(s);
+  EXPECT_EQ(textOf(s.Sozler), "x z");
+  EXPECT_EQ(State.NestedDepth, 0);
+  EXPECT_FALSE(State.NestedTranslation);
+  // The run at the bound analysed the brackets still around "y" as words of its own;
+  // without the bound only "y" would have reached the analysis.
+  EXPECT_GT(State.TapilmayanSozler.size(), 1u);
+  EXPECT_NE(std::find(State.TapilmayanSozler.begin(), State.TapilmayanSozler.end(), u"y"),
+            State.TapilmayanSozler.end());
 }
 
 TEST_F(Source, BracketedTranslationHangsOnTheWordBefore) {

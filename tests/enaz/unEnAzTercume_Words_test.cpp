@@ -133,6 +133,12 @@ TEST_F(Words, UnknownWordsBecomeNamesAndAreListedButNumbersAreNot) {
   EXPECT_EQ(State.TapilmayanSozler, std::vector<std::u16string>{u"Zorg"});
 }
 
+TEST_F(Words, TheListOfUnknownWordsGathersItsQuotesInFront) {
+  TCumle_2 s = sentenceFrom("Zorg 12 Blip boy Quux", {"000", "000", "000", "002000", "000"});
+  EXPECT_EQ(TapilmayanSozlerinSiyahisi(s), "\"\"\"Zorg\" ,\"Blip\" ,\"Quux\"");
+  EXPECT_EQ(TapilmayanSozlerinSiyahisi(sentenceFrom("boy", {"002000"})), "");
+}
+
 TEST_F(Words, ParticiplesAfterHavingAndBeingTakeTheirCodes) {
   struct Case {
     std::string text;

@@ -61,6 +61,30 @@ TEST_F(Driver, CutsSentencesAtTerminatorsButKeepsTokensTogether) {
   }
 }
 
+// A long passage in brackets full of terminators stays one sentence, and the cut
+// does not scan to the closing bracket again at every terminator.
+TEST_F(Driver, ALongBracketedPassageStaysOneSentence) {
+  std::u16string text = u"He said (";
+  for (int k = 0; k < 2000; ++k) text += u"a; ";
+  text += u"b) then. Next";
+  CallbackCapture capture;
+  std::u16string result;
+  Tercume(text, result);
+  ASSERT_EQ(capture.deliveries.size(), 2u);
+  EXPECT_EQ(capture.deliveries[0].sourceEnd, static_cast<int>(text.size()) - 4);
+}
+
+// Terminators that brackets separate get their own answers: the memo of the
+// bracket test never carries an answer across a bracket.
+TEST_F(Driver, BracketAnswersChangeAtEveryBracket) {
+  CallbackCapture capture;
+  std::u16string result;
+  const std::u16string text = u"A (b; c) d; e (f; g; h) i; j";
+  Tercume(text, result);
+  EXPECT_EQ(deliveredPieces(capture, text),
+            (std::vector<std::string>{"A (b; c) d;", " e (f; g; h) i;", " j\r\n"}));
+}
+
 TEST_F(Driver, EmptyTextDeliversTheLineBreakAsItsTranslation) {
   CallbackCapture capture;
   std::u16string result = u"old";
