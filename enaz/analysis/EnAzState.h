@@ -18,7 +18,7 @@
 namespace enaz {
 
 // A place in a sentence: a word and one of its readings, -1 when not set.
-struct TSonYer {
+struct LastPlace {
   std::int32_t word = -1;
   std::int32_t reading = -1;
   bool isSet() const { return word != -1 && reading != -1; }
@@ -51,7 +51,7 @@ struct TEnAzState {
   bool SerhedeQederTopla = false;
   // The last place from which rule conditions count positions (the clause level
   // uses only its word). Every sentence starts with it unset.
-  TSonYer SonYer;
+  LastPlace SonYer;
   // Where the last reading condition matched, as an index into the list it tested.
   std::int32_t TapilanSBYeri = -1;
   // Where the last word condition matched, as an index into the list it tested.

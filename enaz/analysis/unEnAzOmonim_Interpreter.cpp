@@ -341,7 +341,7 @@ int unitIndex(const TCumle& units, int at, long long offset, bool skipping) {
 }  // namespace
 
 void enaz::startSentenceRuleState() {
-  State.SonYer = TSonYer{};
+  State.SonYer = LastPlace{};
   State.TapilanSBYeri = -1;
   State.TapilanSozYeri = -1;
 }
