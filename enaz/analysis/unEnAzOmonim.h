@@ -49,6 +49,10 @@ inline constexpr std::int32_t kAll = 99999;
 // An offset larger than this in absolute value counts from the last place, less kFromLast.
 inline constexpr std::int32_t kLastPlaceThreshold = 100;
 inline constexpr std::int32_t kFromLast = 10000;
+// The size of a position; any number a rule line holds, the most negative included.
+inline long long magnitude(std::int32_t position) {
+  return position < 0 ? -static_cast<long long>(position) : position;
+}
 }  // namespace positions
 
 // One condition of a feature.

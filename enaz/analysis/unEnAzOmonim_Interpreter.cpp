@@ -127,7 +127,7 @@ bool neighbourReading(const TCumle& s, Place base, long long n, Place& found) {
 }
 
 bool isCollection(std::int32_t position) {
-  const std::int32_t a = std::abs(position);
+  const long long a = positions::magnitude(position);
   return a == positions::kRight || a == positions::kAll || a == positions::kRightOfLast;
 }
 
@@ -136,7 +136,7 @@ bool isCollection(std::int32_t position) {
 void relativeBase(std::int32_t position, Place tested, Place& base, long long& offset) {
   base = tested;
   offset = position;
-  if (std::abs(position) > positions::kLastPlaceThreshold && State.SonYer.isSet()) {
+  if (positions::magnitude(position) > positions::kLastPlaceThreshold && State.SonYer.isSet()) {
     base = {State.SonYer.word, State.SonYer.reading};
     offset = static_cast<long long>(position) - positions::kFromLast;
   }
@@ -150,7 +150,7 @@ bool hasTrailingPunctuation(const TSoz& w) {
 bool aimsAtPunctuation(const TElamet& feature, int baseWord, int w) {
   for (const TFuncCall& c : feature.conditions) {
     if (c.function != kPunctuationFunction) continue;
-    if (std::abs(c.position) > positions::kLastPlaceThreshold) return true;
+    if (positions::magnitude(c.position) > positions::kLastPlaceThreshold) return true;
     if (static_cast<long long>(baseWord) + c.position == w) return true;
   }
   return false;

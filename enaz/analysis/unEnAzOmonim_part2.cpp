@@ -134,7 +134,7 @@ bool conditionAt(TFuncCall& cond, const TBudaqCumleMassivi& clauses, int c, cons
       break;
     default: {
       long long offset = q;
-      if (std::abs(q) > positions::kLastPlaceThreshold && lastWord != -1) {
+      if (positions::magnitude(q) > positions::kLastPlaceThreshold && lastWord != -1) {
         base = lastWord;
         offset = static_cast<long long>(q) - positions::kFromLast;
       }

@@ -78,6 +78,16 @@ TEST_F(WordLevel, PositionsBeyondAHundredCountFromTheLastPlace) {
   EXPECT_FALSE(holds(s, 0, 0, "2~10001~0~1~004"));
 }
 
+TEST_F(WordLevel, ExtremePositionsFindNothing) {
+  const TCumle s = SentenceBuilder().word(R("a", "002000")).word(R("b", "001000"));
+  for (bool lastPlaceSet : {false, true}) {
+    State.SonYer = lastPlaceSet ? LastPlace{1, 0} : LastPlace{};
+    for (const char* condition : {"2~-2147483648~0~1~x", "2~2147483647~0~1~x", "2~-2147483648~64~1~x",
+                                  "2~2147483647~32~1~x"})
+      EXPECT_FALSE(holds(s, 0, 0, condition)) << condition << " last place set " << lastPlaceSet;
+  }
+}
+
 TEST_F(WordLevel, ChainedConditionsMoveTheLastPlaceToTheMatch) {
   // "to" somewhere to the right, and the reading right after it is a verb.
   const TCumle s = SentenceBuilder()

@@ -139,6 +139,15 @@ TEST_F(ClauseLevel, WordsWithoutASelectedReadingAreFalseOutright) {
   EXPECT_TRUE(ElametOdenirBM(person, c, 0, 0, 0, rows_));  // passes over, not outright
 }
 
+TEST_F(ClauseLevel, ExtremePositionsFindNoWord) {
+  for (int lastWord : {-1, 2}) {
+    State.SonYer.word = lastWord;
+    EXPECT_TRUE(holds(0, "2~-2147483648~0~1~x"));
+    EXPECT_TRUE(holds(0, "2~2147483647~32~1~x"));
+    EXPECT_FALSE(holds(0, "2~2147483647~0~0~x"));
+  }
+}
+
 TEST_F(ClauseLevel, TheLastPlaceIsAWordOfThePart) {
   EXPECT_TRUE(holds(0, "2~999~0~0~009&2~10001~0~0~001000086"));
   EXPECT_EQ(State.SonYer.word, 4);
