@@ -51,6 +51,19 @@ inline constexpr std::string_view kTagBareVerbBlocked = "ftb";
 inline constexpr std::string_view kTagIrregularPast = "kec";
 inline constexpr std::string_view kTagPrefix = "prf";
 inline constexpr std::string_view kTagPrefix1 = "pr1";
+inline constexpr std::string_view kTagPlural = "cem";
+inline constexpr std::string_view kTagFek = "fek";            // reading type 8
+inline constexpr std::string_view kTagFem = "fem";            // reading type 32
+inline constexpr std::string_view kTagKeepsConjunction = "bhm";  // a conjunction inside the clause
+inline constexpr std::string_view kTagFvn = "fvn";            // passed over by feature 2611
+inline constexpr std::string_view kTagSso = "sso";
+inline constexpr std::string_view kTagNegatable = "hin";      // takes part in negation
+inline constexpr std::string_view kTagNegation = "ink";
+inline constexpr std::string_view kTagImperativeSubject = "sxh";
+
+// Clause types.
+inline constexpr std::string_view kClauseImperative = "ctemr";
+inline constexpr std::string_view kClauseCtxbh = "ctxbh";
 
 // Category tokens of a reading.
 inline constexpr std::string_view kCatDate = "dat";

@@ -329,7 +329,7 @@ bool enaz::SixilmishYerVar(const ReadingTest& t) {
 
 bool enaz::SBdeCemVar(const ReadingTest& t) {
   return firstReading(t, false, [](const TSoz_SB& r) {
-    if (Tapilir(r.Teqler, "cem")) return true;
+    if (Tapilir(r.Teqler, codes::kTagPlural)) return true;
     return std::any_of(r.EnShekilchiler.begin(), r.EnShekilchiler.end(),
                        [](const TShekEn& s) { return s.Kod == codes::kSuffixThirdPerson; });
   });
@@ -503,9 +503,9 @@ bool enaz::OxunushdaKod007(const TSB& List) {
                      [](const TSoz_SB& r) { return KodBashlayir(r.KodInf.Kod, codes::kPrepositionClass); });
 }
 
-bool enaz::SBdeFekVar(const TSoz_SB& Reading) { return Tapilir(Reading.Teqler, "fek"); }
+bool enaz::SBdeFekVar(const TSoz_SB& Reading) { return Tapilir(Reading.Teqler, codes::kTagFek); }
 
-bool enaz::SBdeFemVar(const TSoz_SB& Reading) { return Tapilir(Reading.Teqler, "fem"); }
+bool enaz::SBdeFemVar(const TSoz_SB& Reading) { return Tapilir(Reading.Teqler, codes::kTagFem); }
 
 // ---------------------------------------------------------------------------
 // The tables.

@@ -142,15 +142,16 @@ Applied applyChosenClass(TCumle& s, int i, int j, const TElamet& feature) {
 
 Applied applyVerbForm(TCumle& s, int i, int j, const TElamet& feature) {
   if (feature.name.empty()) return Applied::Stop;
-  const bool sso = Tapilir(readingOf(s, i, j).Teqler, "sso");
+  const bool sso = Tapilir(readingOf(s, i, j).Teqler, codes::kTagSso);
   reanalyseAsVerb(s, i, j, verbFormOf(readingOf(s, i, j), feature, false), true);
   TSoz_SB& r = readingOf(s, i, j);
   r.OmTip = codes::kTypeSettled;
   r.KodInf.Kod = feature.name;
   s[static_cast<std::size_t>(i)].KodInf.Kod = r.KodInf.Kod;
   if (sso) {
-    r.Teqler += " sso";
-    r.KodInf.KodSutunlari1 += " sso";
+    const std::string tag = " " + std::string(codes::kTagSso);
+    r.Teqler += tag;
+    r.KodInf.KodSutunlari1 += tag;
   }
   return Applied::Yes;
 }

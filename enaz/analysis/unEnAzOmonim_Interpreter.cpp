@@ -186,7 +186,7 @@ bool isStopReading(const TSoz_SB& r, std::int32_t f) {
   if ((f & flags::kStopAtFiniteVerb) && KodBashlayir(code, codes::kVerb)) return true;
   if ((f & flags::kStopAtPronoun) && KodBashlayir(code, codes::kPronounStop)) return true;
   return (f & flags::kStopAtPlainConjunction) && KodBashlayir(code, codes::kConjunctionClass) &&
-         !Tapilir(r.Teqler, "bhm");
+         !Tapilir(r.Teqler, codes::kTagKeepsConjunction);
 }
 
 // Visits each reading; `visit` answers Go on, or a stop that succeeds or fails.
@@ -220,8 +220,8 @@ bool SagdakiSBleriTopla(const TCumle& s, Place base, std::int32_t f, ReadingList
 // before an adjective (and, among the other words, before a pronoun two on).
 bool isSkippedOnTheLeft(const TCumle& s, int w, const TSoz_SB& r, const TElamet& feature,
                         bool ownWord) {
-  if (feature.ID == kLeftSkipFeature && Tapilir(r.Teqler, "fvn")) return true;
-  if (!Tapilir(r.Teqler, "ftb")) return false;
+  if (feature.ID == kLeftSkipFeature && Tapilir(r.Teqler, codes::kTagFvn)) return true;
+  if (!Tapilir(r.Teqler, codes::kTagBareVerbBlocked)) return false;
   const int last = static_cast<int>(s.size()) - 1;
   if (w == 0 || w == last) return false;
   const TSoz& previous = s[w - 1];

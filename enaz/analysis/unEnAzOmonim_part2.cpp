@@ -53,7 +53,7 @@ bool isStopWord(const TSoz& w, std::int32_t f, const TBirleshmeler& b) {
   if ((f & flags::kStopAtPronoun) && KodBashlayir(code, codes::kPronounStop)) return true;
   if (!(f & flags::kStopAtPlainConjunction) || !KodBashlayir(code, codes::kConjunctionClass)) return false;
   const int r = SBdeEsasID(w, b);
-  return r < 0 || !Tapilir(w.Oxunushlar[static_cast<std::size_t>(r)].Teqler, "bhm");
+  return r < 0 || !Tapilir(w.Oxunushlar[static_cast<std::size_t>(r)].Teqler, codes::kTagKeepsConjunction);
 }
 
 // Words left of `base`, nearest first, up to a stop; a stop never fails here.

@@ -126,7 +126,7 @@ bool enaz::InkarElametiniYoxla(THCumle& part, int i, int j, int& id, int priorit
 void enaz::InkarArtir(THCumle& part, int predicate, const TBirleshmeler& combinations) {
   for (std::size_t i = 0; i < part.Sozler.size(); ++i)
     for (std::size_t j = 0; j < part.Sozler[i].Oxunushlar.size(); ++j) {
-      if (!Tapilir(part.Sozler[i].Oxunushlar[j].Teqler, "hin")) continue;
+      if (!Tapilir(part.Sozler[i].Oxunushlar[j].Teqler, codes::kTagNegatable)) continue;
       const int wi = static_cast<int>(i), rj = static_cast<int>(j);
       int id = 0;
       if (InkarElametiniYoxla(part, wi, rj, id, 1)) {
@@ -163,11 +163,11 @@ void enaz::InkarArtir(THCumle& part, int predicate, const TBirleshmeler& combina
 
 void enaz::EmrEvezliyiniSil(TBudaqCumleMassivi& clauses) {
   for (TBudaqCumle& clause : clauses) {
-    if (!Tapilir(clause.Tip, "ctemr") && !Tapilir(clause.Tip, "ctxbh")) continue;
+    if (!Tapilir(clause.Tip, codes::kClauseImperative) && !Tapilir(clause.Tip, codes::kClauseCtxbh)) continue;
     for (THCumle& part : clause.Hisseler) {
       if (part.Sozler.empty()) continue;
       TSoz& first = part.Sozler.front();
-      if (first.Oxunushlar.empty() || !Tapilir(first.Oxunushlar.front().Teqler, "sxh")) continue;
+      if (first.Oxunushlar.empty() || !Tapilir(first.Oxunushlar.front().Teqler, codes::kTagImperativeSubject)) continue;
       for (TSoz_SB& r : first.Oxunushlar) {
         r.KodInf.KodId = 0;
         r.EnMetn.clear();
