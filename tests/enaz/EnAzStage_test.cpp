@@ -7,6 +7,7 @@
 #include "common/Errors.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzTercume.h"
+#include "tables/UnDmEnAzDataModule.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,25 @@ TEST_F(Stage, ResetPutsTheEngineBackToProgramStart) {
   EXPECT_TRUE(DebugLogOn);
   EXPECT_EQ(SerialNo, 0);
   EXPECT_TRUE(SBdeIndeksErrorText.empty());
+}
+
+// The table builder fills any table of the direction sorted as the packer sorts,
+// and leaves every table it filled empty again.
+TEST_F(Stage, TableBuilderFillsAndEmptiesTables) {
+  {
+    EnAzTables tables;
+    tables.word("b", "002000").word("a", "001000")
+        .rows(tblSadeKodlar, 2, {{"004000", "sif"}, {"002000", "ism"}})
+        .install();
+    ASSERT_EQ(tblSadeKodlar.RecordCount, 2);
+    EXPECT_EQ(tblSadeKodlar.Cell(0, 0), "002000");
+    ASSERT_EQ(EnAzDictionarySets.size(), 1u);
+    EXPECT_TRUE(tblAvtSozluk.LocateIn(1, "a"));
+    EXPECT_EQ(tblAvtSozluk.FieldValue(0), "2");
+  }
+  EXPECT_EQ(tblSadeKodlar.RecordCount, 0);
+  EXPECT_EQ(tblAvtSozluk.RecordCount, 0);
+  EXPECT_TRUE(EnAzDictionarySets.empty());
 }
 
 TEST(FlagScope, PutsTheFlagBackOnEveryExit) {
