@@ -3,6 +3,7 @@
 #include "enaz/analysis/unEnAzOmonim.h"
 
 #include "OmonimFixture.h"
+#include "enaz/analysis/unEnAzTercume.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,26 @@ TEST_F(HomonymyWithDictionary, AVerbFormIsReadFromItsBaseForm) {
   EXPECT_EQ(r.KodInf.Kod, "001000086");
   EXPECT_EQ(s[0].KodInf.Kod, "001000086");
   EXPECT_EQ(r.OmTip, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The sentence driver runs homonym resolution after morphology, with the stage flag
+// cleared while it runs.
+TEST_F(HomonymyWithDictionary, TheSentenceDriverSettlesAmbiguousWords) {
+  tables.word("boy", "002000").word("reads", "001000", "", "", "", 5).codeRow("002000");
+  tables.install();
+  // "reads" after a noun is a verb.
+  storeRule(ruleLine(5001, 5, 1, "2~-1~0~0~002", "001", 0, 3));
+  TCumle_2 record = sentenceFrom("boy reads");
+  ASSERT_TRUE(analyseSentence(record));
+  const TSoz_SB& reads = record.Sozler[1].Oxunushlar[0];
+  EXPECT_EQ(reads.KodInf.Kod, "001000");
+  EXPECT_EQ(reads.OmTip, 0);
+  EXPECT_TRUE(logContains(u"     {əlamət \"reads\" (5) (güclü) id:5001}"));
+  EXPECT_TRUE(State.MerheleBayragi);
 }
 
 }  // namespace
