@@ -3,7 +3,7 @@
 // are generated (a fixed seed) from a small lexicon in which about a third of the
 // words are still ambiguous after morphology, as dictionary words often are.
 //
-//   cmake --build build --target Omonimlik_bench && ./build/bench/Omonimlik_bench
+//   cmake --build build-bench --target Omonimlik_bench && build-bench/bench/Omonimlik_bench
 //
 // BM_SentenceDriver runs the whole sentence driver over the same text from an in-memory
 // dictionary, with and without the rules: the difference is the stage's share.
