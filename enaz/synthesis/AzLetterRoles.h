@@ -1,0 +1,91 @@
+// The roles Azerbaijani letters play in building word forms, written against the
+// single-byte letter form (common/AzLetters.h): which letters are vowels and in
+// which harmony class, which stem-final consonants alternate before a vowel, which
+// letters keep two vowels apart, and which letter runs the word-end check shortens.
+#pragma once
+
+#include "common/AzLetters.h"
+
+#include <array>
+#include <string_view>
+
+namespace enaz::letters {
+
+// The byte of a letter of the form; a compile error for any other character.
+consteval char az(char16_t letter) {
+  const int b = vrn::AzByteOfLetter(letter);
+  if (b < 0) throw "not a letter of the form";
+  return static_cast<char>(b);
+}
+
+// Vowel harmony classes: 1 back unrounded (a ı), 2 front unrounded (e ə i),
+// 3 back rounded (o u), 4 front rounded (ö ü). 0: not a vowel of the form.
+constexpr int harmonyClass(char c) {
+  switch (c) {
+    case az(u'a'): case az(u'A'): case az(u'ı'): case az(u'I'): return 1;
+    case az(u'e'): case az(u'E'): case az(u'ə'): case az(u'Ə'): case az(u'i'): case az(u'İ'):
+      return 2;
+    case az(u'o'): case az(u'O'): case az(u'u'): case az(u'U'): return 3;
+    case az(u'ö'): case az(u'Ö'): case az(u'ü'): case az(u'Ü'): return 4;
+    default: return 0;
+  }
+}
+
+// The nine vowels of the form in both cases; Latin letters are not among them.
+constexpr bool isVowel(char c) { return harmonyClass(c) != 0; }
+
+// Classes 1 and 3 are the back vowels.
+constexpr bool isBackClass(int harmony) { return harmony == 1 || harmony == 3; }
+
+// The vowel of the form that a Latin vowel letter A, E, I, O, U (either case)
+// stands for: the letter that looks the same, so replacing it leaves the word's
+// look unchanged (capital I is the capital of dotless ı). 0 for any other byte.
+constexpr char latinVowelToForm(char c) {
+  switch (c) {
+    case 'a': return az(u'a');
+    case 'e': return az(u'e');
+    case 'i': return az(u'i');
+    case 'o': return az(u'o');
+    case 'u': return az(u'u');
+    case 'A': return az(u'A');
+    case 'E': return az(u'E');
+    case 'I': return az(u'I');
+    case 'O': return az(u'O');
+    case 'U': return az(u'U');
+    default: return 0;
+  }
+}
+
+// A stem-final consonant and the consonant that replaces it before a vowel.
+struct Alternation {
+  char small, smallAlternant, capital, capitalAlternant;
+};
+// In order: k -> y (çörək, çörəyi), q -> ğ (uşaq, uşağı), and for verbs only
+// t -> d (get, gedir). Both cases of each consonant alternate alike.
+inline constexpr std::array<Alternation, 3> kAlternations = {{
+    {az(u'k'), az(u'y'), az(u'K'), az(u'Y')},
+    {az(u'q'), az(u'ğ'), az(u'Q'), az(u'Ğ')},
+    {az(u't'), az(u'd'), az(u'T'), az(u'D')},
+}};
+inline constexpr int kVerbOnlyAlternation = 2;
+
+// Letters inserted between a vowel-final form and a vowel-initial suffix:
+// 1 "n" (atanı, atasına, oxunul), 2 "y" (ataya, suyu, oxuyur), 3 "s" (atası).
+inline constexpr char kBuffer1 = az(u'n');
+inline constexpr char kBuffer2 = az(u'y');
+inline constexpr char kBuffer3 = az(u's');
+
+// The word-end check: a negative present tense built with a buffer after the
+// negation ("gəlmiyir", "oxumuyur") loses its third and fourth letters
+// ("gəlmir", "oxumur"). Tried in this order.
+inline constexpr std::array<std::array<char, 5>, 4> kWordEndSequences = {{
+    {az(u'm'), az(u'ı'), az(u'y'), az(u'ı'), az(u'r')},
+    {az(u'm'), az(u'i'), az(u'y'), az(u'i'), az(u'r')},
+    {az(u'm'), az(u'u'), az(u'y'), az(u'u'), az(u'r')},
+    {az(u'm'), az(u'ü'), az(u'y'), az(u'ü'), az(u'r')},
+}};
+
+// A blank and the auxiliary "ol" ("be"), which some verb meanings carry at their end.
+inline constexpr std::array<char, 3> kAuxiliaryOl = {' ', az(u'o'), az(u'l')};
+
+}  // namespace enaz::letters

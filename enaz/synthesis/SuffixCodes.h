@@ -1,0 +1,98 @@
+// The grammatical codes, marks and tags that the suffix synthesis tests or writes,
+// named once. Codes are digit strings whose leading digits give the word class;
+// suffix codes are six digits. The tables decide everything else about a code.
+#pragma once
+
+#include "tables/unEnAzTools.h"
+
+#include <string_view>
+
+namespace enaz::codes {
+
+// Word classes and forms (prefixes of a reading's or word's code).
+inline constexpr std::string_view kVerb = "001";                  // any verb form
+inline constexpr std::string_view kFiniteVerb = "001000";         // a finite verb
+inline constexpr std::string_view kPassiveParticiple = "001000010";
+inline constexpr std::string_view kDoAuxiliary = "001500";        // "do" as an auxiliary
+inline constexpr std::string_view kInfinitive = "001901";
+inline constexpr std::string_view kGerund = "001910";
+inline constexpr std::string_view kParticiple = "00192";
+inline constexpr std::string_view kParticiple1 = "001921";
+inline constexpr std::string_view kParticiple2 = "001922";
+inline constexpr std::string_view kNoun = "002";
+inline constexpr std::string_view kCommonNoun = "002000";
+inline constexpr std::string_view kPossessiveMarker = "002000084";  // the "'s" word
+inline constexpr std::string_view kPronoun = "003";
+inline constexpr std::string_view kPronounIt = "003361";          // takes "n" before the dative
+inline constexpr std::string_view kAdjectiveWord = "004";
+inline constexpr std::string_view kAdjective = "004000";
+inline constexpr std::string_view kAdverb = "005";
+inline constexpr std::string_view kNumeral = "006";
+inline constexpr std::string_view kPreposition = "007";
+inline constexpr std::string_view kNoGenitiveLeft = "011120";     // left member that takes no genitive
+
+// Suffix codes.
+inline constexpr std::string_view kGenitive = "010003";
+inline constexpr std::string_view kAccusative = "010007";
+inline constexpr std::string_view kDative = "010008";
+inline constexpr std::string_view kGenitiveRight = "010010";
+inline constexpr std::string_view kPlural = "010013";
+inline constexpr std::string_view kPluralPossessed = "010015";
+inline constexpr std::string_view kPluralSecond = "010016";
+inline constexpr std::string_view kPossessive = "010018";
+inline constexpr std::string_view kPossessed = "010019";
+inline constexpr std::string_view kNegation = "023002";
+inline constexpr std::string_view kKeptAtSentenceEnd = "023003";
+inline constexpr std::string_view kImperative = "023006";
+inline constexpr std::string_view kPersonFromPresent = "050001";
+inline constexpr std::string_view kPersonFromPast = "050002";
+inline constexpr std::string_view kPassiveFmc = "062015";
+inline constexpr std::string_view kToPrepositionPrefix = "06";  // codes a preceding preposition takes
+
+// A tense suffix code starts with one of these.
+inline bool isTenseCode(std::string_view code) {
+  return KodBashlayir(code, "020") || KodBashlayir(code, "021") || KodBashlayir(code, "022");
+}
+
+// Suffix-code categories (field 12 of the suffix-code table).
+inline constexpr std::string_view kCategoryPredicate = "x";
+inline constexpr std::string_view kCategoryGenitive = "y";
+inline constexpr std::string_view kCategoryPossessive = "m";
+
+// Suffix types (field 1 of the suffix table) that the joint rules name.
+inline constexpr int kTypeNegation = 4;
+inline constexpr int kTypeAccusative = 5;
+inline constexpr int kTypeLocative = 6;
+inline constexpr int kTypeDative = 7;
+inline constexpr int kTypePassive = 8;
+inline constexpr int kTypePossessive3 = 13;
+inline constexpr int kTypeFuture = 23;
+inline constexpr int kTypeDropsNext = 24;
+
+// Morphonological types of a stem (the morphonological-type table).
+inline constexpr int kStemDropsVowel = 1;
+inline constexpr int kStemKeepsConsonant = 2;
+inline constexpr int kStemTakesY = 3;
+inline constexpr int kStemPassiveN = 4;
+
+// Reading tags.
+inline constexpr std::string_view kTagUnknownWord = "bzy";
+inline constexpr std::string_view kTagNoVowelDrop = "fgz";
+inline constexpr std::string_view kTagFmc = "fmc";
+inline constexpr std::string_view kTagNegation = "ink";
+inline constexpr std::string_view kTagSubject = "mub";
+
+// Marks that travel with a code.
+inline constexpr std::string_view kMarkPerson = "s";
+inline constexpr std::string_view kMarkPossessive = "mens";
+inline constexpr std::string_view kMarkGenitive = "yiy";
+inline constexpr std::string_view kMarkNegation = "ink";
+inline constexpr std::string_view kMarkOwnPerson = "shexs";
+inline constexpr std::string_view kMarkDirection = "yon";
+inline constexpr std::string_view kMarkPossessed = "mensub";
+inline constexpr std::string_view kMarkFromCombination = "bmsonra";
+
+// Added readings that carry a separate Azerbaijani word.
+inline constexpr int kAddedReading = 16;
+
+}  // namespace enaz::codes

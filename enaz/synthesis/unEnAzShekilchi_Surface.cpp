@@ -1,0 +1,425 @@
+// Surface forms: vowel harmony, the joint rules between stem and suffixes, and the
+// checks on the finished chain.
+#include "enaz/synthesis/unEnAzShekilchi.h"
+
+#include "common/PascalString.h"
+#include "common/Text.h"
+#include "enaz/synthesis/AzLetterRoles.h"
+#include "enaz/synthesis/SuffixCodes.h"
+#include "enaz/synthesis/SynthesisLog.h"
+#include "tables/UnDmEnAzDataModule.h"
+
+#include <stdexcept>
+#include <string>
+
+using namespace enaz;
+namespace L = enaz::letters;
+
+namespace {
+
+constexpr int kCodeField = 1;
+constexpr int kFirstVariantField = 3;
+constexpr int kVariantFields = 4;
+constexpr int kMorfonTypeField = 1;
+constexpr int kChainField = 1;
+constexpr int kReplacementField = 2;
+
+std::string_view currentCell(const vrn::TCommonTable& table, int field) {
+  return table.cellView(field, table.Current);
+}
+
+bool endsWithVowel(std::string_view s) { return !s.empty() && L::isVowel(s.back()); }
+bool beginsWithVowel(std::string_view s) { return !s.empty() && L::isVowel(s.front()); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool endsWithDigit(std::string_view s) { return !s.empty() && isDigit(s.back()); }
+bool endsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// "1", "10".."19", "100".."199": the suffix types whose decimal text begins with 1.
+bool typeTextBeginsWithOne(int type) { return std::to_string(type).front() == '1'; }
+
+// The alternant of `c` under pair `pair`, or 0 when `c` is not that pair's consonant.
+char alternantOf(char c, const L::Alternation& pair) {
+  if (c == pair.small) return pair.smallAlternant;
+  if (c == pair.capital) return pair.capitalAlternant;
+  return 0;
+}
+
+// A column text of a suffix: a decimal field number; anything else is an error.
+int columnOf(const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 3 &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits) throw std::invalid_argument("suffix column \"" + text + "\" is not a field number");
+  return std::stoi(text);
+}
+
+// The currency and percent signs after which a suffix is joined by a hyphen.
+constexpr std::u16string_view kSigns = u"%$¢€£₣₤¥";
+
+// The working state of the joint rules for suffix k of one meaning.
+struct Joint {
+  const TSoz_SB& reading;
+  TMenaSozAz& meaning;
+  TShekilchiMassivi& suffixes;
+  int k;
+
+  std::string& F() { return meaning.AzSoz; }
+  const std::string& B() const { return meaning.AzSozIlk; }
+  int T() const { return meaning.Bayraq2; }
+  TShekilchi& S() { return suffixes.at(static_cast<std::size_t>(k)); }
+  const TShekilchi& S0() const { return suffixes.at(0); }
+  const TShekilchi* P() const { return k > 0 ? &suffixes.at(static_cast<std::size_t>(k - 1)) : nullptr; }
+  const TShekilchi* N() const {
+    return static_cast<std::size_t>(k + 1) < suffixes.size()
+               ? &suffixes[static_cast<std::size_t>(k + 1)]
+               : nullptr;
+  }
+  bool codeStarts(std::string_view prefix) const { return KodBashlayir(reading.KodInf.Kod, prefix); }
+  bool hasTag(std::string_view tag) const { return Tapilir(reading.Teqler, tag); }
+
+  void MorfonTipiYaz();
+  void KokdeSaitSal();
+  void KokdeSamitDeyish();
+  void ShekilchideSaitSal();
+  void ShekilchideSamitDeyish();
+  void SamitElaveEt();
+  void TireElaveEt();
+  void InkarDuzelt();
+  void SayShekilchisi();
+};
+
+void Joint::MorfonTipiYaz() {
+  runLogged(u"SƏHV! Şəkilçi.MorfonTipiYaz() {%s}", [&] {
+    const std::string& f = F();
+    std::string key;
+    if (f.find_first_of(" -") == std::string::npos) {
+      key = vrn::LowerCaseAz(f);
+    } else {
+      long long p = static_cast<long long>(f.size()) - 1;
+      while (p >= 1 && f[static_cast<std::size_t>(p - 1)] != ' ' &&
+             f[static_cast<std::size_t>(p - 1)] != '-')
+        --p;
+      if (p < 1) throw std::invalid_argument("the form's only blank or hyphen is its last character");
+      key = vrn::LowerCaseAz(vrn::Copy(f, p + 1, static_cast<long long>(f.size())));
+    }
+    int type = 0;
+    if (tblMorfonTip.Locate(key)) type = vrn::WholeNumberOf(currentCell(tblMorfonTip, kMorfonTypeField));
+    if (type < 0 || type > 255)
+      throw std::out_of_range("morphonological type " + std::to_string(type) + " is above 255");
+    meaning.Bayraq2 = static_cast<std::uint8_t>(type);
+  });
+}
+
+void Joint::KokdeSaitSal() {
+  runLogged(u"SƏHV! Şəkilçi.KokdeSaitSal() {%s}", [&] {
+    const int t0 = S0().Bayraq1;
+    if (T() != codes::kStemDropsVowel || S().Shek != S0().Shek) return;
+    if (t0 != 1 && t0 != 2 && t0 != codes::kTypeDative && t0 != codes::kTypePossessive3) return;
+    if (!codeStarts(codes::kCommonNoun) || !beginsWithVowel(S0().Shek) || F() != B()) return;
+    for (long long i = static_cast<long long>(B().size()); i >= 1; --i) {
+      if (!L::isVowel(B()[static_cast<std::size_t>(i - 1)])) continue;
+      vrn::Delete(F(), i, 1);
+      return;
+    }
+  });
+}
+
+void Joint::KokdeSamitDeyish() {
+  runLogged(u"SƏHV! Şəkilçi.KokdeSamitDeyish() {%s}", [&] {
+    if (T() == codes::kStemKeepsConsonant || F().empty()) return;
+    for (int i = 0; i < static_cast<int>(L::kAlternations.size()); ++i) {
+      if (i == L::kVerbOnlyAlternation && !codeStarts(codes::kVerb)) continue;
+      const char to = alternantOf(F().back(), L::kAlternations[static_cast<std::size_t>(i)]);
+      if (to == 0) continue;
+      F().back() = to;
+      return;
+    }
+  });
+}
+
+void Joint::ShekilchideSaitSal() {
+  runLogged(u"SƏHV! Şəkilçi.ShekilchideSaitSal() {%s}", [&] {
+    if (!codeStarts(codes::kFiniteVerb)) return;
+    if (endsWithVowel(B()) && S().Shek == S0().Shek) return;
+    const TShekilchi* p = P();
+    bool drop = p != nullptr && p->Bayraq1 == codes::kTypeDropsNext;
+    if (!drop && p != nullptr && p->Bayraq1 == 0 && endsWithVowel(F()) && beginsWithVowel(S().Shek))
+      drop = F().back() != S().Shek.front() || !hasTag(codes::kTagNoVowelDrop);
+    if (drop) vrn::Delete(S().Shek, 1, 1);
+  });
+}
+
+void Joint::ShekilchideSamitDeyish() {
+  runLogged(u"SƏHV! Şəkilçi.ShekilchideSamitDeyish() {%s}", [&] {
+    if (T() != codes::kStemPassiveN || S().Bayraq1 != codes::kTypePassive || S().Shek.empty()) return;
+    S().Shek.back() = L::kBuffer1;
+  });
+}
+
+void Joint::TireElaveEt() {
+  runLogged(u"SƏHV! Şəkilçi.TireElaveEt() {%s}", [&] {
+    const bool sign = !F().empty() && kSigns.find(vrn::Cp1251ToWide(F())) != std::u16string_view::npos;
+    if (!hasTag(codes::kTagUnknownWord) && !sign) return;
+    if (B().find('-') != std::string::npos) {
+      if (vrn::Pos('-', F()) == 1) F() += '-';
+    } else if (F().find('-') == std::string::npos) {
+      F() += '-';
+    }
+  });
+}
+
+void Joint::SamitElaveEt() {
+  runLogged(u"SƏHV! Şəkilçi.SamitElaveEt() {%s}", [&] {
+    std::string& s = S().Shek;
+    if (s.empty()) return;
+    const int type = S().Bayraq1;
+    const TShekilchi* p = P();
+    if (beginsWithVowel(s) && endsWithVowel(F())) {
+      std::string w(1, L::kBuffer1);
+      if (codeStarts(codes::kFiniteVerb)) {
+        const bool n = type == codes::kTypePassive || type == 2;
+        s.insert(s.begin(), n ? L::kBuffer1 : L::kBuffer2);
+        return;
+      }
+      if (type == codes::kTypeAccusative && T() == codes::kStemTakesY) w = L::kBuffer2;
+      if (typeTextBeginsWithOne(type)) {
+        if (T() == codes::kStemTakesY) {
+          w = L::kBuffer2;
+        } else if (type == codes::kTypePossessive3) {
+          w = L::kBuffer3;
+        } else {
+          vrn::Delete(s, 1, 1);
+          w.clear();
+        }
+      } else {
+        if (type == codes::kTypeDative) w = L::kBuffer1;
+        if (p != nullptr && p->Bayraq1 == codes::kTypeLocative) w = L::kBuffer2;
+      }
+      if (k == 0) TireElaveEt();
+      if (S().Bayraq2 == 2) {
+        bool n;
+        if (p != nullptr)
+          n = typeTextBeginsWithOne(p->Bayraq1) && type == codes::kTypeDative;
+        else
+          n = reading.KodInf.Kod == codes::kPronounIt && type == codes::kTypeDative;
+        s.insert(s.begin(), n ? L::kBuffer1 : L::kBuffer2);
+      }
+      if (S().Bayraq2 == 4) s.insert(0, w);
+    } else if (beginsWithVowel(s)) {
+      if (k == 0) TireElaveEt();
+    } else {
+      TireElaveEt();
+      if (endsWithVowel(F()) && type == codes::kTypeLocative && p != nullptr &&
+          typeTextBeginsWithOne(p->Bayraq1))
+        s.insert(s.begin(), L::kBuffer1);
+    }
+  });
+}
+
+void Joint::InkarDuzelt() {
+  runLogged(u"SƏHV! Şəkilçi.InkarDuzelt() {%s}", [&] {
+    const TShekilchi* n = N();
+    if (S().Bayraq1 != codes::kTypeNegation || n == nullptr) return;
+    if (codeStarts(codes::kInfinitive) || codeStarts(codes::kGerund)) return;
+    if (hasTag(codes::kTagNoVowelDrop)) return;
+    if (!beginsWithVowel(n->Shek) || n->Bayraq1 == codes::kTypeFuture) return;
+    if (KodBashlayir(n->Kod, codes::kImperative)) return;
+    if (!S().Shek.empty()) S().Shek.pop_back();
+  });
+}
+
+void Joint::SayShekilchisi() {
+  runLogged(u"SƏHV! Şəkilçi.SayShekilchisi() {%s}", [&] {
+    if (endsWithDigit(F())) S().Shek.insert(0, "-");
+  });
+}
+
+}  // namespace
+
+int enaz::EdedinSonSaiti(std::string_view form) {
+  if (form.empty()) return 0;
+  const char last = form.back();
+  if (last == '%') return 2;
+  if (last == '$' || static_cast<unsigned char>(last) == 0x88) return 1;  // 0x88: the euro sign
+  const char16_t wide = vrn::Cp1251ToWideChar(static_cast<unsigned char>(last));
+  if (std::u16string_view(u"¢£₣₤¥").find(wide) != std::u16string_view::npos) return 1;
+  {
+    std::size_t i = (form[0] == '-' || form[0] == '+') ? 1 : 0;
+    bool zero = i < form.size();
+    for (; i < form.size() && zero; ++i) zero = form[i] == '0';
+    if (zero) return 1;
+  }
+  if (isDigit(last)) {
+    switch (last) {
+      case '1': case '2': case '5': case '7': case '8': return 2;
+      case '3': case '4': return 4;
+      case '6': return 1;
+      case '9': return 3;
+      default: break;
+    }
+  }
+  if (form.size() >= 2 && isDigit(form[form.size() - 2]) && isDigit(last)) {
+    const int two = (form[form.size() - 2] - '0') * 10 + (last - '0');
+    switch (two) {
+      case 10: case 30: return 3;
+      case 20: case 50: case 70: case 80: return 2;
+      case 40: case 60: case 90: return 1;
+      default: break;
+    }
+  }
+  if (endsWith(form, "000000000")) return 1;
+  if (endsWith(form, "000000")) return 3;
+  if (endsWith(form, "000")) return 2;
+  if (endsWith(form, "00")) return 4;
+  return 0;
+}
+
+void enaz::VariantiTap(TMenaSozAz& meaning, int k, int& count) {
+  runLogged(u"SƏHV! Şəkilçi.VariantiTap() {%s}", [&] {
+    TShekilchi& s = meaning.Shekilchiler.at(static_cast<std::size_t>(k));
+    if (s.Metn3.empty()) return;
+    if (!tblEnAz.LocateIn(kCodeField, s.Kod)) return;
+    const int column = columnOf(s.Metn4);
+    if (!tblShekAz.Locate(currentCell(tblEnAz, column))) return;
+    std::string& f = meaning.AzSoz;
+    if (f.empty()) return;
+
+    int variants = kVariantFields;
+    for (int i = 0; i < kVariantFields; ++i)
+      if (currentCell(tblShekAz, kFirstVariantField + i).empty()) {
+        variants = i;
+        break;
+      }
+
+    int harmony = 0;
+    for (std::size_t i = f.size(); i-- > 0 && harmony == 0;) {
+      if (const char az = L::latinVowelToForm(f[i]); az != 0) f[i] = az;
+      harmony = L::harmonyClass(f[i]);
+    }
+    if (harmony == 0) harmony = EdedinSonSaiti(f);
+    if (harmony == 0) harmony = 2;
+
+    int variant = 0;
+    switch (variants) {
+      case 1: variant = 1; break;
+      case 2: variant = L::isBackClass(harmony) ? 1 : 2; break;
+      // Three variants stand for the first three classes; a front rounded vowel
+      // takes the front unrounded one.
+      case 3: variant = harmony <= 3 ? harmony : 2; break;
+      case 4: variant = harmony; break;
+      default: break;  // no variant: the surface stays as it is
+    }
+    count = variants;
+    if (variant > 0) s.Shek = std::string(currentCell(tblShekAz, variant + 2));
+  });
+}
+
+void enaz::ShekilchiniDuzelt(const TSoz_SB& reading, TMenaSozAz& meaning,
+                             TShekilchiMassivi& suffixes, int k) {
+  runLogged(u"SƏHV! Şəkilçi.ShekilchiniDuzelt() {%s}", [&] {
+    if (meaning.AzSoz.empty()) return;
+    Joint j{reading, meaning, suffixes, k};
+    j.MorfonTipiYaz();
+    if (!j.S().Shek.empty() && !endsWithDigit(j.F())) {
+      if (beginsWithVowel(j.S().Shek)) {
+        j.KokdeSaitSal();
+        j.KokdeSamitDeyish();
+        j.ShekilchideSaitSal();
+        j.ShekilchideSamitDeyish();
+        j.SamitElaveEt();
+      } else {
+        j.SamitElaveEt();
+        j.InkarDuzelt();
+      }
+    } else {
+      j.SayShekilchisi();
+    }
+  });
+}
+
+void enaz::ShekilchiZenciriniYoxla(TMenaSozAz& meaning) {
+  runLogged(u"SƏHV! Şəkilçi.ShekilchiZenciriniYoxla() {%s}", [&] {
+    const std::string chain =
+        vrn::Copy(meaning.AzSoz, static_cast<long long>(meaning.AzSozIlk.size()) + 1,
+                  static_cast<long long>(meaning.AzSoz.size()));
+    // An empty chain is a bare stem: no restoration row may rewrite it.
+    if (chain.empty() || !tblBerpaShek.LocateIn(kChainField, chain)) return;
+    const std::string replacement(currentCell(tblBerpaShek, kReplacementField));
+    std::string& b = meaning.AzSozIlk;
+    if (beginsWithVowel(replacement) && meaning.Bayraq2 != codes::kStemKeepsConsonant &&
+        !b.empty()) {
+      for (int i = 0; i < L::kVerbOnlyAlternation; ++i) {
+        const char to = alternantOf(b.back(), L::kAlternations[static_cast<std::size_t>(i)]);
+        if (to == 0) continue;
+        b.back() = to;
+        break;
+      }
+    }
+    meaning.AzSoz = b + replacement;
+  });
+}
+
+void enaz::SozunSonunuYoxla(TMenaSozAz& meaning) {
+  runLogged(u"SƏHV! Şəkilçi.SozunSonunuYoxla() {%s}", [&] {
+    std::string& f = meaning.AzSoz;
+    for (const auto& seq : L::kWordEndSequences) {
+      const std::size_t at = f.find(std::string_view(seq.data(), seq.size()));
+      if (at == std::string::npos) continue;
+      f.erase(at + 2, 2);
+      return;
+    }
+  });
+}
+
+void enaz::ShekilchiZenciriniTap(TSoz& word) {
+  try {
+    for (TSoz_SB& reading : word.Oxunushlar)
+      for (TMenaSozAz& meaning : reading.Menalar)
+        for (std::size_t k = 0; k < meaning.Shekilchiler.size(); ++k) {
+          int count = 0;
+          VariantiTap(meaning, static_cast<int>(k), count);
+          TShekilchi& s = meaning.Shekilchiler[k];
+          s.Bayraq2 = static_cast<std::uint8_t>(count);
+          meaning.AzSoz += s.Shek;
+        }
+  } catch (...) {
+    WriteLog(u"SƏHV! (Şəkilçilər.ShekilchiZenciriniTap())");
+  }
+}
+
+void enaz::ShekilchiZenciriniTopla(TSoz& word) {
+  try {
+    for (TSoz_SB& reading : word.Oxunushlar) {
+      for (TMenaSozAz& meaning : reading.Menalar) {
+        for (std::size_t k = 0; k < meaning.Shekilchiler.size(); ++k) {
+          if (k == 0) meaning.AzSoz = meaning.AzSozIlk;
+          int count = 0;
+          VariantiTap(meaning, static_cast<int>(k), count);
+          meaning.Shekilchiler[k].Bayraq2 = static_cast<std::uint8_t>(count);
+          ShekilchiniDuzelt(reading, meaning, meaning.Shekilchiler, static_cast<int>(k));
+          meaning.AzSoz += meaning.Shekilchiler[k].Shek;
+        }
+      }
+      for (TMenaSozAz& meaning : reading.Menalar) {
+        ShekilchiZenciriniYoxla(meaning);
+        SozunSonunuYoxla(meaning);
+      }
+    }
+  } catch (...) {
+    WriteLog(u"SƏHV! (Şəkilçilər.ShekilchiZenciriniTopla())");
+  }
+}
+
+void enaz::ShekilchiZenciriniQur(TSoz& word) {
+  ShekilchiZenciriniTap(word);
+  ShekilchiZenciriniTopla(word);
+}
+
+void enaz::ShekilchiBerpaEt(TBudaqCumleMassivi& clauses) {
+  runLogged(u"SƏHV! Şəkilçilər.ShekilchiBerpaEt() {%s}", [&] {
+    for (TBudaqCumle& clause : clauses)
+      for (THCumle& part : clause.Hisseler)
+        for (TSoz& word : part.Sozler) ShekilchiZenciriniQur(word);
+  });
+}
