@@ -40,6 +40,43 @@ inline TSoz wordOf(std::string code, const std::string& stem, std::int32_t id = 
   return w;
 }
 
+// A sentence of one clause (or more) with one part each.
+inline TCumle_2 sentenceOf(std::vector<TCumle> parts, std::string tip = {}) {
+  TCumle_2 s;
+  for (TCumle& words : parts) {
+    TBudaqCumle clause;
+    clause.Tip = tip;
+    THCumle part;
+    part.Sozler = std::move(words);
+    part.Shablon.MubtedaYeri = -1;
+    clause.Hisseler.push_back(std::move(part));
+    s.BudaqCumleler.push_back(std::move(clause));
+  }
+  return s;
+}
+
+inline TSoz& wordAt(TCumle_2& s, int k, int clause = 0) {
+  return s.BudaqCumleler.at(static_cast<std::size_t>(clause)).Hisseler.at(0).Sozler.at(static_cast<std::size_t>(k));
+}
+inline TMenaSozAz& meaningAt(TCumle_2& s, int k, int reading = 0, int meaning = 0, int clause = 0) {
+  return wordAt(s, k, clause).Oxunushlar.at(static_cast<std::size_t>(reading)).Menalar.at(static_cast<std::size_t>(meaning));
+}
+inline std::string formAt(TCumle_2& s, int k, int reading = 0, int meaning = 0, int clause = 0) {
+  return vrn::AzToUtf8(meaningAt(s, k, reading, meaning, clause).AzSoz);
+}
+
+// "code/mark" of every element of a code list.
+inline std::vector<std::string> listOf(const TSintezShekMassivi& list) {
+  std::vector<std::string> out;
+  for (const auto& e : list) out.push_back(e.Kod + "/" + e.Metn);
+  return out;
+}
+inline std::vector<std::string> slotCodesOf(const TShekKodMassivi& list) {
+  std::vector<std::string> out;
+  for (const auto& e : list) out.push_back(e.Shek + "/" + e.Kod);
+  return out;
+}
+
 inline std::vector<std::u16string> logLines() {
   std::vector<std::u16string> lines;
   if (!DebugLog) return lines;
