@@ -2,9 +2,11 @@
 
 #include "common/PascalString.h"
 #include "enaz/synthesis/SuffixCodes.h"
+#include "enaz/synthesis/SuffixTableSearch.h"
 #include "enaz/synthesis/SynthesisLog.h"
 #include "tables/UnDmEnAzDataModule.h"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -95,7 +97,7 @@ bool enaz::isTrueText(std::string_view text) {
 void enaz::ShekKodElaveEt(TSB& readings, int reading, int meaning, std::string_view code,
                           std::string_view info) {
   runLogged(u"SƏHV! Şəkilçilər.ShekKodElaveEt() {%s}", [&] {
-    if (!tblEnAz.LocateIn(kCodeField, code) || reading < 0) return;
+    if (!searchIn(tblEnAz, kCodeField, code) || reading < 0) return;
     if (static_cast<std::size_t>(reading) >= readings.size()) return;
     TSoz_SB& r = readings[static_cast<std::size_t>(reading)];
     if (r.Menalar.empty()) {
@@ -121,7 +123,9 @@ void enaz::TekShekilchi(TShekilchiMassivi& suffixes, int number, std::string_vie
                         std::string_view category, std::string_view column,
                         std::string_view source) {
   runLogged(u"SƏHV! Şəkilçi.TekShekilchi() {%s}", [&] {
-    if (!tblShekAz.Locate(std::to_string(number))) return;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    if (!searchKey(tblShekAz, std::string_view(digits, static_cast<std::size_t>(end - digits)))) return;
     const int priority = currentNumber(tblShekAz, kPriorityField);
     const auto type = static_cast<std::uint8_t>(currentNumber(tblShekAz, kSuffixTypeField));
     TShekilchi* same = nullptr;
@@ -131,21 +135,21 @@ void enaz::TekShekilchi(TShekilchiMassivi& suffixes, int number, std::string_vie
         break;
       }
     if (same == nullptr) {
-      TShekilchi s;
-      s.Kod = std::string(code);
+      TShekilchi& s = suffixes.emplace_back();
+      s.Kod.assign(code);
       s.Nomre = priority;
-      s.Metn3 = std::string(source);
-      s.Metn4 = std::string(column);
+      s.Metn3.assign(source);
+      s.Metn4.assign(column);
       s.Bayraq1 = type;
-      s.Isare = std::string(category);
-      suffixes.push_back(std::move(s));
+      s.Isare.assign(category);
     } else {
-      WriteLog(u"Şəkilçilər prioriteti eynidir: " + wideOf(same->Kod) + u" -> " + wideOf(code));
-      same->Kod = std::string(code);
-      same->Metn3 = std::string(source);
+      if (DebugLogOn && DebugLog)
+        WriteLog(u"Şəkilçilər prioriteti eynidir: " + wideOf(same->Kod) + u" -> " + wideOf(code));
+      same->Kod.assign(code);
+      same->Metn3.assign(source);
       same->Bayraq1 = type;
-      same->Metn4 = std::string(column);
-      same->Isare = std::string(category);
+      same->Metn4.assign(column);
+      same->Isare.assign(category);
     }
     exchangeSortDescending(suffixes, [](const TShekilchi& s) { return s.Nomre; });
   });
@@ -157,7 +161,7 @@ bool enaz::ShekilciElaveEt(TSB& readings, int reading, int meaning, std::string_
   runLogged(u"SƏHV! Şəkilçi.ShekilciElaveEt() {%s}", [&] {
     if (readings.empty() || code.empty()) return;
     const NestingGuard guard(code);
-    if (!tblEnAz.LocateIn(kCodeField, code)) return;
+    if (!searchIn(tblEnAz, kCodeField, code)) return;
     if (!isValidMeaning(readings, reading, meaning)) return;
     if (isTrueText(currentCell(tblEnAz, kClearField))) {
       TShekilchiMassivi& suffixes =
@@ -171,17 +175,18 @@ bool enaz::ShekilciElaveEt(TSB& readings, int reading, int meaning, std::string_
           hasText(r.Teqler, codes::kTagFmc)) {
         ShekilciElaveEt(readings, reading, meaning, codes::kPassiveFmc, combinations, false);
         // The call above moved the table's current record; the code's row is read on.
-        if (!tblEnAz.LocateIn(kCodeField, code)) return;
+        if (!searchIn(tblEnAz, kCodeField, code)) return;
       }
     }
-    if (allowWordSuffix) {
+    // A code without a word-suffix key is never written as a separate word.
+    if (allowWordSuffix && !currentCell(tblEnAz, kWordSuffixKeyField).empty()) {
       bool before = false;
       if (SozShek(readings, reading, meaning, before, combinations)) {
         handled = true;
         return;
       }
       // SozShek may have searched on; the code's row is read on.
-      if (!tblEnAz.LocateIn(kCodeField, code)) return;
+      if (!searchIn(tblEnAz, kCodeField, code)) return;
     }
     // The row's cells are copied: TekShekilchi moves only the suffix table, but the
     // category and column must outlive any later search.
@@ -219,7 +224,7 @@ bool enaz::SozShek(TSB& readings, int reading, int meaning, bool& before,
   runLogged(u"SƏHV! Şəkilçi.SozShek() {%s}", [&] {
     if (readings.empty()) return;
     const std::string code(currentCell(tblEnAz, kCodeField));
-    if (!tblSozShek.Locate(currentCell(tblEnAz, kWordSuffixKeyField))) return;
+    if (!searchKey(tblSozShek, currentCell(tblEnAz, kWordSuffixKeyField))) return;
     if (!isValidMeaning(readings, reading, meaning)) return;
     const std::string separateWord(currentCell(tblSozShek, kSeparateWordField));
     const std::string ownCode(currentCell(tblSozShek, kOwnCodeField));

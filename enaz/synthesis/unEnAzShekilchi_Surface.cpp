@@ -6,11 +6,13 @@
 #include "common/Text.h"
 #include "enaz/synthesis/AzLetterRoles.h"
 #include "enaz/synthesis/SuffixCodes.h"
+#include "enaz/synthesis/SuffixTableSearch.h"
 #include "enaz/synthesis/SynthesisLog.h"
 #include "tables/UnDmEnAzDataModule.h"
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace enaz;
 namespace L = enaz::letters;
@@ -36,6 +38,15 @@ bool endsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+// The small letter of an A..Z or form capital; every other byte as it is (as
+// LowerCaseAz does for a whole text).
+char lowerOf(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if ((b >= 'A' && b <= 'Z') || (b >= vrn::kAzFirstCapital && b < vrn::kAzFirstSmall))
+    return static_cast<char>(b + 32);
+  return c;
+}
+
 // "1", "10".."19", "100".."199": the suffix types whose decimal text begins with 1.
 bool typeTextBeginsWithOne(int type) { return std::to_string(type).front() == '1'; }
 
@@ -56,6 +67,16 @@ int columnOf(const std::string& text) {
 
 // The currency and percent signs after which a suffix is joined by a hyphen.
 constexpr std::u16string_view kSigns = u"%$¢€£₣₤¥";
+
+// The form, read in the system's code page, is a piece of kSigns: a percent or
+// currency sign standing alone.
+bool isSignText(std::string_view form) {
+  if (form.empty() || form.size() > kSigns.size()) return false;
+  char16_t wide[kSigns.size()];
+  for (std::size_t i = 0; i < form.size(); ++i)
+    wide[i] = vrn::Cp1251ToWideChar(static_cast<unsigned char>(form[i]));
+  return kSigns.find(std::u16string_view(wide, form.size())) != std::u16string_view::npos;
+}
 
 // The working state of the joint rules for suffix k of one meaning.
 struct Joint {
@@ -92,19 +113,21 @@ struct Joint {
 void Joint::MorfonTipiYaz() {
   runLogged(u"SƏHV! Şəkilçi.MorfonTipiYaz() {%s}", [&] {
     const std::string& f = F();
-    std::string key;
-    if (f.find_first_of(" -") == std::string::npos) {
-      key = vrn::LowerCaseAz(f);
-    } else {
+    std::string_view last = f;
+    if (f.find_first_of(" -") != std::string::npos) {
       long long p = static_cast<long long>(f.size()) - 1;
       while (p >= 1 && f[static_cast<std::size_t>(p - 1)] != ' ' &&
              f[static_cast<std::size_t>(p - 1)] != '-')
         --p;
       if (p < 1) throw std::invalid_argument("the form's only blank or hyphen is its last character");
-      key = vrn::LowerCaseAz(vrn::Copy(f, p + 1, static_cast<long long>(f.size())));
+      last = std::string_view(f).substr(static_cast<std::size_t>(p));
     }
+    // The key is built in one buffer kept between calls: this runs for every suffix.
+    static thread_local std::string key;
+    key.assign(last);
+    for (char& c : key) c = lowerOf(c);
     int type = 0;
-    if (tblMorfonTip.Locate(key)) type = vrn::WholeNumberOf(currentCell(tblMorfonTip, kMorfonTypeField));
+    if (searchKey(tblMorfonTip, key)) type = vrn::WholeNumberOf(currentCell(tblMorfonTip, kMorfonTypeField));
     if (type < 0 || type > 255)
       throw std::out_of_range("morphonological type " + std::to_string(type) + " is above 255");
     meaning.Bayraq2 = static_cast<std::uint8_t>(type);
@@ -159,7 +182,7 @@ void Joint::ShekilchideSamitDeyish() {
 
 void Joint::TireElaveEt() {
   runLogged(u"SƏHV! Şəkilçi.TireElaveEt() {%s}", [&] {
-    const bool sign = !F().empty() && kSigns.find(vrn::Cp1251ToWide(F())) != std::u16string_view::npos;
+    const bool sign = isSignText(F());
     if (!hasTag(codes::kTagUnknownWord) && !sign) return;
     if (B().find('-') != std::string::npos) {
       if (vrn::Pos('-', F()) == 1) F() += '-';
@@ -231,7 +254,10 @@ void Joint::InkarDuzelt() {
 
 void Joint::SayShekilchisi() {
   runLogged(u"SƏHV! Şəkilçi.SayShekilchisi() {%s}", [&] {
-    if (endsWithDigit(F())) S().Shek.insert(0, "-");
+    if (!endsWithDigit(F())) return;
+    std::string joined(1, '-');
+    joined += S().Shek;
+    S().Shek = std::move(joined);
   });
 }
 
@@ -275,19 +301,31 @@ int enaz::EdedinSonSaiti(std::string_view form) {
   return 0;
 }
 
-void enaz::VariantiTap(TMenaSozAz& meaning, int k, int& count) {
+namespace {
+
+constexpr int kRowNotSearched = -2;
+
+// VariantiTap with the suffix table's record of suffix k remembered in `row`
+// (kRowNotSearched at first; -1 when a search failed), so that the second pass
+// over a word does not search the same rows again.
+void chooseVariant(TMenaSozAz& meaning, int k, int& count, int& row) {
   runLogged(u"SƏHV! Şəkilçi.VariantiTap() {%s}", [&] {
     TShekilchi& s = meaning.Shekilchiler.at(static_cast<std::size_t>(k));
     if (s.Metn3.empty()) return;
-    if (!tblEnAz.LocateIn(kCodeField, s.Kod)) return;
-    const int column = columnOf(s.Metn4);
-    if (!tblShekAz.Locate(currentCell(tblEnAz, column))) return;
+    if (row == kRowNotSearched) {
+      row = -1;
+      if (!searchIn(tblEnAz, kCodeField, s.Kod)) return;
+      const int column = columnOf(s.Metn4);
+      if (!searchKey(tblShekAz, currentCell(tblEnAz, column))) return;
+      row = tblShekAz.Current;
+    }
+    if (row < 0) return;
     std::string& f = meaning.AzSoz;
     if (f.empty()) return;
 
     int variants = kVariantFields;
     for (int i = 0; i < kVariantFields; ++i)
-      if (currentCell(tblShekAz, kFirstVariantField + i).empty()) {
+      if (tblShekAz.cellView(kFirstVariantField + i, row).empty()) {
         variants = i;
         break;
       }
@@ -311,8 +349,63 @@ void enaz::VariantiTap(TMenaSozAz& meaning, int k, int& count) {
       default: break;  // no variant: the surface stays as it is
     }
     count = variants;
-    if (variant > 0) s.Shek = std::string(currentCell(tblShekAz, variant + 2));
+    if (variant > 0) s.Shek.assign(tblShekAz.cellView(variant + 2, row));
   });
+}
+
+// The remembered rows of one word's suffixes, meaning by meaning in reading order.
+using RowMemo = std::vector<int>;
+
+void findChain(TSoz& word, RowMemo* memo) {
+  try {
+    for (TSoz_SB& reading : word.Oxunushlar)
+      for (TMenaSozAz& meaning : reading.Menalar)
+        for (std::size_t k = 0; k < meaning.Shekilchiler.size(); ++k) {
+          int count = 0;
+          int row = kRowNotSearched;
+          chooseVariant(meaning, static_cast<int>(k), count, row);
+          if (memo != nullptr) memo->push_back(row);
+          TShekilchi& s = meaning.Shekilchiler[k];
+          s.Bayraq2 = static_cast<std::uint8_t>(count);
+          meaning.AzSoz += s.Shek;
+        }
+  } catch (...) {
+    WriteLog(u"SƏHV! (Şəkilçilər.ShekilchiZenciriniTap())");
+  }
+}
+
+void joinChain(TSoz& word, RowMemo* memo) {
+  try {
+    std::size_t at = 0;
+    for (TSoz_SB& reading : word.Oxunushlar) {
+      for (TMenaSozAz& meaning : reading.Menalar) {
+        for (std::size_t k = 0; k < meaning.Shekilchiler.size(); ++k) {
+          if (k == 0) meaning.AzSoz = meaning.AzSozIlk;
+          int count = 0;
+          int local = kRowNotSearched;
+          int& row = memo != nullptr && at < memo->size() ? (*memo)[at] : local;
+          ++at;
+          chooseVariant(meaning, static_cast<int>(k), count, row);
+          meaning.Shekilchiler[k].Bayraq2 = static_cast<std::uint8_t>(count);
+          ShekilchiniDuzelt(reading, meaning, meaning.Shekilchiler, static_cast<int>(k));
+          meaning.AzSoz += meaning.Shekilchiler[k].Shek;
+        }
+      }
+      for (TMenaSozAz& meaning : reading.Menalar) {
+        ShekilchiZenciriniYoxla(meaning);
+        SozunSonunuYoxla(meaning);
+      }
+    }
+  } catch (...) {
+    WriteLog(u"SƏHV! (Şəkilçilər.ShekilchiZenciriniTopla())");
+  }
+}
+
+}  // namespace
+
+void enaz::VariantiTap(TMenaSozAz& meaning, int k, int& count) {
+  int row = kRowNotSearched;
+  chooseVariant(meaning, k, count, row);
 }
 
 void enaz::ShekilchiniDuzelt(const TSoz_SB& reading, TMenaSozAz& meaning,
@@ -340,11 +433,11 @@ void enaz::ShekilchiniDuzelt(const TSoz_SB& reading, TMenaSozAz& meaning,
 
 void enaz::ShekilchiZenciriniYoxla(TMenaSozAz& meaning) {
   runLogged(u"SƏHV! Şəkilçi.ShekilchiZenciriniYoxla() {%s}", [&] {
-    const std::string chain =
-        vrn::Copy(meaning.AzSoz, static_cast<long long>(meaning.AzSozIlk.size()) + 1,
-                  static_cast<long long>(meaning.AzSoz.size()));
+    const std::string_view form = meaning.AzSoz;
+    const std::string_view chain =
+        meaning.AzSozIlk.size() < form.size() ? form.substr(meaning.AzSozIlk.size()) : std::string_view();
     // An empty chain is a bare stem: no restoration row may rewrite it.
-    if (chain.empty() || !tblBerpaShek.LocateIn(kChainField, chain)) return;
+    if (chain.empty() || !searchIn(tblBerpaShek, kChainField, chain)) return;
     const std::string replacement(currentCell(tblBerpaShek, kReplacementField));
     std::string& b = meaning.AzSozIlk;
     if (beginsWithVowel(replacement) && meaning.Bayraq2 != codes::kStemKeepsConsonant &&
@@ -372,48 +465,16 @@ void enaz::SozunSonunuYoxla(TMenaSozAz& meaning) {
   });
 }
 
-void enaz::ShekilchiZenciriniTap(TSoz& word) {
-  try {
-    for (TSoz_SB& reading : word.Oxunushlar)
-      for (TMenaSozAz& meaning : reading.Menalar)
-        for (std::size_t k = 0; k < meaning.Shekilchiler.size(); ++k) {
-          int count = 0;
-          VariantiTap(meaning, static_cast<int>(k), count);
-          TShekilchi& s = meaning.Shekilchiler[k];
-          s.Bayraq2 = static_cast<std::uint8_t>(count);
-          meaning.AzSoz += s.Shek;
-        }
-  } catch (...) {
-    WriteLog(u"SƏHV! (Şəkilçilər.ShekilchiZenciriniTap())");
-  }
-}
+void enaz::ShekilchiZenciriniTap(TSoz& word) { findChain(word, nullptr); }
 
-void enaz::ShekilchiZenciriniTopla(TSoz& word) {
-  try {
-    for (TSoz_SB& reading : word.Oxunushlar) {
-      for (TMenaSozAz& meaning : reading.Menalar) {
-        for (std::size_t k = 0; k < meaning.Shekilchiler.size(); ++k) {
-          if (k == 0) meaning.AzSoz = meaning.AzSozIlk;
-          int count = 0;
-          VariantiTap(meaning, static_cast<int>(k), count);
-          meaning.Shekilchiler[k].Bayraq2 = static_cast<std::uint8_t>(count);
-          ShekilchiniDuzelt(reading, meaning, meaning.Shekilchiler, static_cast<int>(k));
-          meaning.AzSoz += meaning.Shekilchiler[k].Shek;
-        }
-      }
-      for (TMenaSozAz& meaning : reading.Menalar) {
-        ShekilchiZenciriniYoxla(meaning);
-        SozunSonunuYoxla(meaning);
-      }
-    }
-  } catch (...) {
-    WriteLog(u"SƏHV! (Şəkilçilər.ShekilchiZenciriniTopla())");
-  }
-}
+void enaz::ShekilchiZenciriniTopla(TSoz& word) { joinChain(word, nullptr); }
 
 void enaz::ShekilchiZenciriniQur(TSoz& word) {
-  ShekilchiZenciriniTap(word);
-  ShekilchiZenciriniTopla(word);
+  // Both passes read the same suffix rows: the second takes them from the first.
+  static thread_local RowMemo memo;
+  memo.clear();
+  findChain(word, &memo);
+  joinChain(word, &memo);
 }
 
 void enaz::ShekilchiBerpaEt(TBudaqCumleMassivi& clauses) {

@@ -2,6 +2,7 @@
 
 #include "common/PascalString.h"
 #include "enaz/synthesis/SuffixCodes.h"
+#include "enaz/synthesis/SuffixTableSearch.h"
 #include "enaz/synthesis/SuffixStepHelpers.h"
 #include "enaz/synthesis/SynthesisLog.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
@@ -42,7 +43,7 @@ void appendCode(TSintezShekMassivi& list, std::string_view code, std::string_vie
 // "      ÖzŞək \"book\" 010007[pr:70]{təs. hal} [oz]" and its two siblings.
 void logMovedCode(std::u16string_view format, const TSoz_SB& target, const TSintezShek& code) {
   std::u16string slot;
-  if (tblEnAz.LocateIn(kCodeField, code.Kod)) slot = wideOf(currentCell(tblEnAz, kSlotField));
+  if (searchIn(tblEnAz, kCodeField, code.Kod)) slot = wideOf(currentCell(tblEnAz, kSlotField));
   WriteLog(formatLog(format, {wideOf(target.EnMetn), wideOf(code.Kod), slot,
                               ShekKodunAdi(code.Kod), wideOf(code.Metn)}));
 }
@@ -189,9 +190,9 @@ std::string enaz::ShexsShekTipiniTap(const TSintezShekMassivi& list, std::string
   std::string type;
   runLogged(u"SƏHV! Şəkilçilər.ShexsShekTipiniTap() {%s}", [&] {
     for (const TSintezShek& e : list) {
-      if (!tblEnAz.LocateIn(kCodeField, e.Kod)) continue;
+      if (!searchIn(tblEnAz, kCodeField, e.Kod)) continue;
       if (currentCell(tblEnAz, kCategoryField) != category) continue;
-      if (tblShexsShekTipi.LocateIn(kTypeCodeField, e.Kod))
+      if (searchIn(tblShexsShekTipi, kTypeCodeField, e.Kod))
         type = std::string(currentCell(tblShexsShekTipi, kTypeField));
       return;
     }
@@ -236,7 +237,7 @@ void enaz::SintezShekMassivineShexsElaveEt(const TSintezShekMassivi& source,
 }
 
 std::u16string enaz::ShekKodunAdi(std::string_view code) {
-  if (!tblEnAz.LocateIn(kCodeField, code)) return {};
+  if (!searchIn(tblEnAz, kCodeField, code)) return {};
   std::u16string name = formatLog(u"%s (%s)", {wideOf(currentCell(tblEnAz, kNameField)),
                                                wideOf(currentCell(tblEnAz, kShortNameField))});
   struct Abbreviation {

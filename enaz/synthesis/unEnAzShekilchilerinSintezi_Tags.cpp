@@ -3,6 +3,7 @@
 
 #include "common/PascalString.h"
 #include "enaz/synthesis/SuffixCodes.h"
+#include "enaz/synthesis/SuffixTableSearch.h"
 #include "enaz/synthesis/SuffixConditions.h"
 #include "enaz/synthesis/SuffixStepHelpers.h"
 #include "enaz/synthesis/SynthesisLog.h"
@@ -40,7 +41,7 @@ bool isInnerID(const intarray& ids, int k) {
 
 void applyCombinationRow(TCumle& words, const TBirleshmeler1& rows, int k) {
   const TBirleshme1& row = rows[static_cast<std::size_t>(k)];
-  if (!tblBirleshmeTipleri.Locate(std::to_string(row.Nov))) return;
+  if (!searchKey(tblBirleshmeTipleri, std::to_string(row.Nov))) return;
   const std::string leftGets = tblBirleshmeTipleri.FieldValue(kLeftGetsField);
   const std::string rightGets = tblBirleshmeTipleri.FieldValue(kRightGetsField);
   TSoz_SB* left = readingOfRow(words, rows, row.SolIndeks);
@@ -170,7 +171,7 @@ void enaz::QrmInfdekiShekler(TCumle_2& sentence) {
                   vrn::Trim(part.Sozler[static_cast<std::size_t>(k)].Oxunushlar[static_cast<std::size_t>(r)].Teqler),
                   ' ', pieces);
               for (const std::string& tag : pieces) {
-                if (!tblQrmInfElametleri.Locate(tag)) continue;
+                if (!searchKey(tblQrmInfElametleri, tag)) continue;
                 if (applyTagRow(part.Sozler, k, r, tag)) continue;
                 WriteLog(formatLog(u"XƏBƏRDARLIQ! QrmInf-ə görə şəkilçi artırıla bilmədi ( %s )!",
                                    {wideOf(tag)}));
