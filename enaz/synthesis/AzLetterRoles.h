@@ -13,7 +13,7 @@ namespace enaz::letters {
 
 // The byte of a letter of the form; a compile error for any other character.
 consteval char az(char16_t letter) {
-  const int b = vrn::AzByteOfLetter(letter);
+  const int b = vrn::azByteOfLetter(letter);
   if (b < 0) throw "not a letter of the form";
   return static_cast<char>(b);
 }
@@ -78,14 +78,14 @@ inline constexpr char kBuffer3 = az(u's');
 // The word-end check: a negative present tense built with a buffer after the
 // negation ("gəlmiyir", "oxumuyur") loses its third and fourth letters
 // ("gəlmir", "oxumur"). Tried in this order.
-inline constexpr std::array<std::array<char, 5>, 4> kWordEndSequences = {{
-    {az(u'm'), az(u'ı'), az(u'y'), az(u'ı'), az(u'r')},
-    {az(u'm'), az(u'i'), az(u'y'), az(u'i'), az(u'r')},
-    {az(u'm'), az(u'u'), az(u'y'), az(u'u'), az(u'r')},
-    {az(u'm'), az(u'ü'), az(u'y'), az(u'ü'), az(u'r')},
-}};
+inline constexpr vrn::AzForm kWordEndMiyir1("mıyır");
+inline constexpr vrn::AzForm kWordEndMiyir2("miyir");
+inline constexpr vrn::AzForm kWordEndMiyir3("muyur");
+inline constexpr vrn::AzForm kWordEndMiyir4("müyür");
+inline constexpr std::array<std::string_view, 4> kWordEndSequences = {
+    kWordEndMiyir1.view(), kWordEndMiyir2.view(), kWordEndMiyir3.view(), kWordEndMiyir4.view()};
 
 // A blank and the auxiliary "ol" ("be"), which some verb meanings carry at their end.
-inline constexpr std::array<char, 3> kAuxiliaryOl = {' ', az(u'o'), az(u'l')};
+inline constexpr vrn::AzForm kAuxiliaryOl(" ol");
 
 }  // namespace enaz::letters

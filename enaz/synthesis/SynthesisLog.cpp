@@ -25,7 +25,7 @@ std::u16string enaz::currentErrorMessage() {
   try {
     throw;
   } catch (const std::exception& e) {
-    return vrn::Utf8ToWide(e.what());
+    return vrn::utf8ToWide(e.what());
   } catch (...) {
     return {};
   }

@@ -41,7 +41,7 @@ std::string_view currentCell(const vrn::TCommonTable& table, int field) {
 }
 
 int currentNumber(const vrn::TCommonTable& table, int field) {
-  return vrn::WholeNumberOf(currentCell(table, field));
+  return vrn::wholeNumberOf(currentCell(table, field));
 }
 
 bool hasText(std::string_view text, std::string_view part) { return Tapilir(text, part); }

@@ -74,7 +74,7 @@ bool isSignText(std::string_view form) {
   if (form.empty() || form.size() > kSigns.size()) return false;
   char16_t wide[kSigns.size()];
   for (std::size_t i = 0; i < form.size(); ++i)
-    wide[i] = vrn::Cp1251ToWideChar(static_cast<unsigned char>(form[i]));
+    wide[i] = vrn::cp1251ToWideChar(static_cast<unsigned char>(form[i]));
   return kSigns.find(std::u16string_view(wide, form.size())) != std::u16string_view::npos;
 }
 
@@ -127,7 +127,7 @@ void Joint::MorfonTipiYaz() {
     key.assign(last);
     for (char& c : key) c = lowerOf(c);
     int type = 0;
-    if (searchKey(tblMorfonTip, key)) type = vrn::WholeNumberOf(currentCell(tblMorfonTip, kMorfonTypeField));
+    if (searchKey(tblMorfonTip, key)) type = vrn::wholeNumberOf(currentCell(tblMorfonTip, kMorfonTypeField));
     if (type < 0 || type > 255)
       throw std::out_of_range("morphonological type " + std::to_string(type) + " is above 255");
     meaning.Bayraq2 = static_cast<std::uint8_t>(type);
@@ -268,7 +268,7 @@ int enaz::EdedinSonSaiti(std::string_view form) {
   const char last = form.back();
   if (last == '%') return 2;
   if (last == '$' || static_cast<unsigned char>(last) == 0x88) return 1;  // 0x88: the euro sign
-  const char16_t wide = vrn::Cp1251ToWideChar(static_cast<unsigned char>(last));
+  const char16_t wide = vrn::cp1251ToWideChar(static_cast<unsigned char>(last));
   if (std::u16string_view(u"¢£₣₤¥").find(wide) != std::u16string_view::npos) return 1;
   {
     std::size_t i = (form[0] == '-' || form[0] == '+') ? 1 : 0;
@@ -457,7 +457,7 @@ void enaz::SozunSonunuYoxla(TMenaSozAz& meaning) {
   runLogged(u"SƏHV! Şəkilçi.SozunSonunuYoxla() {%s}", [&] {
     std::string& f = meaning.AzSoz;
     for (const auto& seq : L::kWordEndSequences) {
-      const std::size_t at = f.find(std::string_view(seq.data(), seq.size()));
+      const std::size_t at = f.find(seq);
       if (at == std::string::npos) continue;
       f.erase(at + 2, 2);
       return;

@@ -88,7 +88,7 @@ bool applyTagRow(TCumle& words, int k, int r, const std::string& tag) {
   const vrn::TCommonTable& t = tblQrmInfElametleri;
   for (int rec = t.Current; rec >= 0 && rec < t.RecordCount && t.cellView(kTagField, rec) == tag;
        ++rec) {
-    const int feature = vrn::WholeNumberOf(t.cellView(kFeatureField, rec));
+    const int feature = vrn::wholeNumberOf(t.cellView(kFeatureField, rec));
     if (feature != 0 && !suffixFeatureHoldsAtReading(feature, words, k, r)) continue;
     const std::string before(t.cellView(kBeforeCodeField, rec));
     const std::string own(t.cellView(kOwnCodeField, rec));

@@ -47,7 +47,7 @@ std::string verbFormName(std::string_view code) {
 
 bool isFirstListEmpty(const TSoz& word, bool own) {
   if (word.Oxunushlar.empty() || word.Oxunushlar[0].Menalar.empty()) return true;
-  const TShekler& s = word.Oxunushlar[0].Menalar[0].Shekler;
+  const SuffixLists& s = word.Oxunushlar[0].Menalar[0].Shekler;
   return own ? s.Oz.empty() : s.Sonra.empty();
 }
 
@@ -113,7 +113,7 @@ void enaz::MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence) {
       const TSoz_SB* subject = readingAt(before, SBdeEsasID(before, sentence.Birleshmeler));
       if (subject == nullptr || !hasTag(subject->Teqler, "ftb") || hasTag(m->Teqler, "sso")) return;
       for (TMenaSozAz& meaning : m->Menalar) {
-        TShekler& s = meaning.Shekler;
+        SuffixLists& s = meaning.Shekler;
         if (s.Sonra.empty()) continue;
         if (s.Sonra[0].Kod != codes::kAccusative && s.Evvel.empty()) {
           s.Evvel = {s.Sonra[0]};
@@ -253,7 +253,7 @@ void enaz::HaveShexsShekArtir(TCumle_2& sentence) {
         if (reading.Menalar.empty()) continue;
         const TMenaSozAz& first = reading.Menalar[0];
         if (!hasTag(first.Metn, "fxt") && !hasTag(first.Metn, "fx3")) continue;
-        const TShekler lists = first.Shekler;
+        const SuffixLists lists = first.Shekler;
         TSoz_SB subject;
         int w = -1, sr = -1;
         if (!MubtedaniTap(sentence, c, p, subject, w, sr)) continue;
@@ -274,7 +274,7 @@ void enaz::HaveShexsShekArtir(TCumle_2& sentence) {
 
 void enaz::FOLShekSil(TCumle_2& sentence) {
   runLogged(u"SƏHV! ŞəkilçilərinSintezi.FOLShekSil() {%s}", [&] {
-    const std::string_view ol(letters::kAuxiliaryOl.data(), letters::kAuxiliaryOl.size());
+    const std::string_view ol = letters::kAuxiliaryOl.view();
     for (TBudaqCumle& clause : sentence.BudaqCumleler) {
       if (Tapilir(clause.Tip, "ctemr")) continue;
       for (THCumle& part : clause.Hisseler)
@@ -386,7 +386,7 @@ void enaz::MesCerFSteShekArtir(TCumle_2& sentence) {
         for (const std::string& n : numbers) {
           if (n.empty()) continue;
           if (n == kNeverInOneClause && oneClause) return false;
-          const int feature = vrn::WholeNumberOf(n);
+          const int feature = vrn::wholeNumberOf(n);
           if (feature == 0) continue;
           if (!suffixFeatureHoldsAtWord(feature, sentence.BudaqCumleler, c, p, k, sentence.Birleshmeler))
             return false;

@@ -62,7 +62,7 @@ inline TMenaSozAz& meaningAt(TCumle_2& s, int k, int reading = 0, int meaning = 
   return wordAt(s, k, clause).Oxunushlar.at(static_cast<std::size_t>(reading)).Menalar.at(static_cast<std::size_t>(meaning));
 }
 inline std::string formAt(TCumle_2& s, int k, int reading = 0, int meaning = 0, int clause = 0) {
-  return vrn::AzToUtf8(meaningAt(s, k, reading, meaning, clause).AzSoz);
+  return vrn::azToUtf8(meaningAt(s, k, reading, meaning, clause).AzSoz);
 }
 
 // "code/mark" of every element of a code list.

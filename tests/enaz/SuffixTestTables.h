@@ -12,7 +12,7 @@
 
 namespace enaz::testing {
 
-inline std::string az(const char* utf8) { return vrn::AzFromUtf8(utf8); }
+inline std::string az(const char* utf8) { return vrn::azFromUtf8(utf8); }
 
 // Suffix codes of the data set.
 namespace sc {

@@ -260,18 +260,18 @@ TEST_F(unEnAzShekilchi, WordFormsFollowHarmonyAndTheJointRules) {
     const TBirleshmeler none;
     for (const char* s : c.suffixes) ASSERT_TRUE(ShekilciElaveEt(w.Oxunushlar, 0, 0, s, none, true));
     ShekilchiZenciriniQur(w);
-    EXPECT_EQ(vrn::AzToUtf8(w.Oxunushlar[0].Menalar[0].AzSoz), c.form) << c.stem;
+    EXPECT_EQ(vrn::azToUtf8(w.Oxunushlar[0].Menalar[0].AzSoz), c.form) << c.stem;
     // A second rebuild gives the same form.
     ShekilchiZenciriniQur(w);
-    EXPECT_EQ(vrn::AzToUtf8(w.Oxunushlar[0].Menalar[0].AzSoz), c.form) << c.stem << " (again)";
+    EXPECT_EQ(vrn::azToUtf8(w.Oxunushlar[0].Menalar[0].AzSoz), c.form) << c.stem << " (again)";
   }
 }
 
 TEST_F(unEnAzShekilchi, AnUntranslatedLatinWordTakesItsLastVowel) {
   // "Smith" in plain Latin letters: its "i" decides and becomes the form's "i".
   std::string smith = "Smith";
-  EXPECT_EQ(vrn::AzToUtf8(formOf(smith, "002000", {sc::kGenitive}, " bzy")), "Smith-in");
-  EXPECT_EQ(vrn::AzToUtf8(formOf("Bob", "002000", {sc::kLocative}, " bzy")), "Bob-da");
+  EXPECT_EQ(vrn::azToUtf8(formOf(smith, "002000", {sc::kGenitive}, " bzy")), "Smith-in");
+  EXPECT_EQ(vrn::azToUtf8(formOf("Bob", "002000", {sc::kLocative}, " bzy")), "Bob-da");
 }
 
 struct NumberCase {
@@ -296,7 +296,7 @@ TEST_F(unEnAzShekilchi, HarmonyFollowsTheFormBuiltSoFar) {
   ASSERT_TRUE(ShekilciElaveEt(w.Oxunushlar, 0, 0, sc::kPoss1, none, true));
   ShekilchiZenciriniQur(w);
   const auto& m = w.Oxunushlar[0].Menalar[0];
-  EXPECT_EQ(vrn::AzToUtf8(m.AzSoz), "qızlarım");
+  EXPECT_EQ(vrn::azToUtf8(m.AzSoz), "qızlarım");
   EXPECT_EQ(m.Shekilchiler[0].Bayraq2, 2);
   EXPECT_EQ(m.Shekilchiler[1].Bayraq2, 4);
 }
@@ -309,38 +309,38 @@ TEST_F(unEnAzShekilchi, TheChecksAfterTheChain) {
   TMenaSozAz m = meaningOf(az("kitab"));
   m.AzSoz = az("kitabıdı");
   ShekilchiZenciriniYoxla(m);
-  EXPECT_EQ(vrn::AzToUtf8(m.AzSoz), "kitabıdır");
+  EXPECT_EQ(vrn::azToUtf8(m.AzSoz), "kitabıdır");
   m = meaningOf(az("uşaq"));
   m.AzSoz = az("uşaqıdı");
   ShekilchiZenciriniYoxla(m);
-  EXPECT_EQ(vrn::AzToUtf8(m.AzSozIlk), "uşağ") << "the stem's consonant alternates and stays so";
-  EXPECT_EQ(vrn::AzToUtf8(m.AzSoz), "uşağıdır");
+  EXPECT_EQ(vrn::azToUtf8(m.AzSozIlk), "uşağ") << "the stem's consonant alternates and stays so";
+  EXPECT_EQ(vrn::azToUtf8(m.AzSoz), "uşağıdır");
   m = meaningOf(az("ev"));
   m.AzSoz = az("evlərdə");
   ShekilchiZenciriniYoxla(m);
-  EXPECT_EQ(vrn::AzToUtf8(m.AzSoz), "ev");
+  EXPECT_EQ(vrn::azToUtf8(m.AzSoz), "ev");
   // A bare stem is never rewritten.
   vrnpack::fillTable(tblBerpaShek, 3, {{"0", "", az("lar")}}, {1});
   m = meaningOf(az("ev"));
   ShekilchiZenciriniYoxla(m);
-  EXPECT_EQ(vrn::AzToUtf8(m.AzSoz), "ev");
+  EXPECT_EQ(vrn::azToUtf8(m.AzSoz), "ev");
 
   m = meaningOf(az("gəlmiyir"));
   SozunSonunuYoxla(m);
-  EXPECT_EQ(vrn::AzToUtf8(m.AzSoz), "gəlmir");
+  EXPECT_EQ(vrn::azToUtf8(m.AzSoz), "gəlmir");
   m = meaningOf(az("oxumuyur"));
   SozunSonunuYoxla(m);
-  EXPECT_EQ(vrn::AzToUtf8(m.AzSoz), "oxumur");
+  EXPECT_EQ(vrn::azToUtf8(m.AzSoz), "oxumur");
   m = meaningOf(az("quyuyu"));
   SozunSonunuYoxla(m);
-  EXPECT_EQ(vrn::AzToUtf8(m.AzSoz), "quyuyu");
+  EXPECT_EQ(vrn::azToUtf8(m.AzSoz), "quyuyu");
 }
 
 TEST_F(unEnAzShekilchi, AMeaningWithoutSuffixesKeepsItsForm) {
   TSoz w = wordOf("002000", az("kitab"));
   w.Oxunushlar[0].Menalar[0].AzSoz = az("kitab kimi");
   ShekilchiZenciriniQur(w);
-  EXPECT_EQ(vrn::AzToUtf8(w.Oxunushlar[0].Menalar[0].AzSoz), "kitab kimi");
+  EXPECT_EQ(vrn::azToUtf8(w.Oxunushlar[0].Menalar[0].AzSoz), "kitab kimi");
 }
 
 TEST_F(unEnAzShekilchi, BadColumnsAndTypesAreLoggedNotThrown) {
@@ -354,7 +354,7 @@ TEST_F(unEnAzShekilchi, BadColumnsAndTypesAreLoggedNotThrown) {
   w.Oxunushlar[0].Menalar[0].Shekilchiler[0].Metn4 = "9";
   ShekilchiZenciriniQur(w);
   EXPECT_TRUE(logHas(u"SƏHV! Şəkilçi.MorfonTipiYaz() {"));
-  EXPECT_EQ(vrn::AzToUtf8(w.Oxunushlar[0].Menalar[0].AzSoz), "kitabda");
+  EXPECT_EQ(vrn::azToUtf8(w.Oxunushlar[0].Menalar[0].AzSoz), "kitabda");
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(SuffixTagSteps, TagsAddTheCodesOfTheirFirstApplyingRow) {
                       {"xyz", "77", "", "999003", ""}});
   TCumle_2 s = sentenceOf({{wordOf("002000", az("ev"), 1, " abc xyz")}});
   QrmInfdekiShekler(s);
-  const TShekler& lists = meaningAt(s, 0).Shekler;
+  const SuffixLists& lists = meaningAt(s, 0).Shekler;
   EXPECT_EQ(listOf(lists.Evvel), (Strings{"010003/abc"}));
   EXPECT_EQ(listOf(lists.Oz), (Strings{"999002/abc"}));
   EXPECT_EQ(listOf(lists.Sonra), (Strings{"010007/abc"}));

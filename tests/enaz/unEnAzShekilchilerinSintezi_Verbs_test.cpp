@@ -133,10 +133,10 @@ TEST_F(SuffixVerbSteps, FolRebuildsTheOwnList) {
   ill.Oxunushlar[0].Menalar[1].AzSozIlk = az("yol olan");
   TCumle_2 s = sentenceOf({{ill}});
   FOLShekSil(s);
-  EXPECT_EQ(vrn::AzToUtf8(meaningAt(s, 0).AzSoz), "xəstə");
-  EXPECT_EQ(vrn::AzToUtf8(meaningAt(s, 0).AzSozIlk), "xəstə");
+  EXPECT_EQ(vrn::azToUtf8(meaningAt(s, 0).AzSoz), "xəstə");
+  EXPECT_EQ(vrn::azToUtf8(meaningAt(s, 0).AzSozIlk), "xəstə");
   EXPECT_EQ(listOf(meaningAt(s, 0).Shekler.Oz), (Strings{"023003/ink", "050001/shexs"}));
-  EXPECT_EQ(vrn::AzToUtf8(meaningAt(s, 0, 0, 1).AzSoz), "yol olan");
+  EXPECT_EQ(vrn::azToUtf8(meaningAt(s, 0, 0, 1).AzSoz), "yol olan");
 
   TCumle_2 imperative = sentenceOf({{ill}}, "ctemr");
   FOLShekSil(imperative);

@@ -70,7 +70,7 @@ TEST_F(unEnAzShekilchilerinSintezi, BeforeCodesLandOnTheSubject) {
     ShekilchileriArtir(s);
     const int target = withAddedReading ? 1 : 0;
     EXPECT_EQ(slotCodesOf(meaningAt(s, 0, target).ShekKodlar), (Strings{"010009/evvel"}));
-    EXPECT_EQ(vrn::AzToUtf8(meaningAt(s, 0, target).Shekilchiler.at(0).Kod), "010009");
+    EXPECT_EQ(vrn::azToUtf8(meaningAt(s, 0, target).Shekilchiler.at(0).Kod), "010009");
     EXPECT_EQ(meaningAt(s, 1).Shekler.Evvel.size(), 1u) << "the list itself stays";
   }
 }
@@ -192,7 +192,7 @@ TEST_F(unEnAzShekilchilerinSintezi, ASeparateWordSurvivesOnlyFromTheLastMeaning)
   TCumle_2 t = sentenceOf({{last}});
   ShekilchileriArtir(t);
   ASSERT_EQ(wordAt(t, 0).Oxunushlar.size(), 2u);
-  EXPECT_EQ(vrn::AzToUtf8(wordAt(t, 0).Oxunushlar[1].Menalar[0].AzSoz), "ilə");
+  EXPECT_EQ(vrn::azToUtf8(wordAt(t, 0).Oxunushlar[1].Menalar[0].AzSoz), "ilə");
 }
 
 TEST_F(unEnAzShekilchilerinSintezi, PersonSuffixesByCategory) {
