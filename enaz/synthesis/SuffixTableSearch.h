@@ -1,11 +1,10 @@
-// Table searches of the suffix synthesis that remember where they found a key.
+// Table searches of the suffix synthesis that remember what they found.
 //
 // Building a word form searches the same few rows of the suffix tables again and
-// again (every code, every suffix, both passes, every word). A remembered place
-// is used again only after checking, against the table as it is now, that it is
-// exactly what the full search would give: the first equal record in the field's
-// order, or the gap where the key would stand when it is absent. A table that was
-// reloaded or refilled in between is therefore searched afresh, never misread.
+// again (every code, every suffix, both passes, every word). A search remembers its
+// answer together with the table's contents generation; the answer is used again
+// only while the table still holds those very contents, so a table that was
+// reloaded, refilled or cleared in between is searched afresh.
 #pragma once
 
 #include "tables/BazaUnit.h"
@@ -15,7 +14,7 @@
 namespace enaz {
 
 // As table.LocateIn(field, key): the found record becomes current (IndexPos its
-// place in the index). Fields without an index are searched in full each time.
+// place in the index when the field has one).
 bool searchIn(vrn::TCommonTable& table, int field, std::string_view key);
 
 // As table.Locate(key) on field 0: the first equal record becomes current.

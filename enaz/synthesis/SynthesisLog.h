@@ -4,6 +4,7 @@
 
 #include "tables/unEnAzTools.h"
 
+#include <cstddef>
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -32,6 +33,18 @@ bool runLogged(std::u16string_view errorFormat, Body&& body) {
     return true;
   } catch (...) {
     WriteLog(formatLog(errorFormat, {currentErrorMessage()}));
+    return false;
+  }
+}
+// The same for a literal line, whose length is then known without counting: the
+// suffix routines run this for every suffix of every word.
+template <std::size_t N, class Body>
+bool runLogged(const char16_t (&errorFormat)[N], Body&& body) {
+  try {
+    body();
+    return true;
+  } catch (...) {
+    WriteLog(formatLog(std::u16string_view(errorFormat, N - 1), {currentErrorMessage()}));
     return false;
   }
 }

@@ -82,8 +82,13 @@ bool isValidMeaning(const TSB& readings, int reading, int meaning) {
 }  // namespace
 
 bool enaz::isTrueText(std::string_view text) {
-  if (vrn::LowerCaseAz(text) == "true") return true;
   if (text.empty()) return false;
+  if (text.size() == 4) {
+    static constexpr std::string_view kTrue = "true";
+    bool same = true;
+    for (std::size_t i = 0; i < 4 && same; ++i) same = (text[i] | 0x20) == kTrue[i];
+    if (same) return true;
+  }
   std::size_t i = (text[0] == '+' || text[0] == '-') ? 1 : 0;
   if (i == text.size()) return false;
   bool nonZero = false;

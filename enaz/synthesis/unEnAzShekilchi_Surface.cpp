@@ -48,7 +48,9 @@ char lowerOf(char c) {
 }
 
 // "1", "10".."19", "100".."199": the suffix types whose decimal text begins with 1.
-bool typeTextBeginsWithOne(int type) { return std::to_string(type).front() == '1'; }
+bool typeTextBeginsWithOne(int type) {
+  return type == 1 || (type >= 10 && type <= 19) || (type >= 100 && type <= 199);
+}
 
 // The alternant of `c` under pair `pair`, or 0 when `c` is not that pair's consonant.
 char alternantOf(char c, const L::Alternation& pair) {
@@ -59,10 +61,17 @@ char alternantOf(char c, const L::Alternation& pair) {
 
 // A column text of a suffix: a decimal field number; anything else is an error.
 int columnOf(const std::string& text) {
-  const bool digits = !text.empty() && text.size() <= 3 &&
-                      text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits) throw std::invalid_argument("suffix column \"" + text + "\" is not a field number");
-  return std::stoi(text);
+  int column = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9' || column > 99) {
+      column = -1;
+      break;
+    }
+    column = column * 10 + (c - '0');
+  }
+  if (text.empty() || column < 0)
+    throw std::invalid_argument("suffix column \"" + text + "\" is not a field number");
+  return column;
 }
 
 // The currency and percent signs after which a suffix is joined by a hyphen.
