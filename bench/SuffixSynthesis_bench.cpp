@@ -32,19 +32,32 @@ struct Form {
 };
 
 std::vector<Form> makeForms() {
-  const std::vector<std::string> nouns = {az("kitab"), az("ev"), az("ata"), az("su"),
-                                          az("uşaq"), az("çörək"), az("göz"), az("oğul"),
-                                          az("qız"), az("dəniz")};
+  const std::vector<std::string> nouns = {az("kitab"), az("ev"),    az("ata"), az("su"),
+                                          az("uşaq"),  az("çörək"), az("göz"), az("oğul"),
+                                          az("qız"),   az("dəniz")};
   const std::vector<std::string> verbs = {az("oxu"), az("gəl"), az("get"), az("yaz"),
-                                          az("al"), az("gör"), az("de"), az("işlə")};
+                                          az("al"),  az("gör"), az("de"),  az("işlə")};
   const std::vector<std::vector<std::string>> nounCodes = {
-      {sc::kAccusative}, {sc::kLocative}, {sc::kDative}, {sc::kGenitive}, {sc::kAblative},
-      {sc::kPlural, sc::kAccusative}, {sc::kPoss3}, {sc::kPoss3, sc::kLocative},
-      {sc::kPoss1, sc::kDative}, {sc::kPlural, sc::kPoss2, sc::kGenitive}};
+      {sc::kAccusative},
+      {sc::kLocative},
+      {sc::kDative},
+      {sc::kGenitive},
+      {sc::kAblative},
+      {sc::kPlural, sc::kAccusative},
+      {sc::kPoss3},
+      {sc::kPoss3, sc::kLocative},
+      {sc::kPoss1, sc::kDative},
+      {sc::kPlural, sc::kPoss2, sc::kGenitive}};
   const std::vector<std::vector<std::string>> verbCodes = {
-      {sc::kPresent}, {sc::kFuture}, {sc::kPast}, {sc::kPresent, sc::kPerson1},
-      {sc::kFuture, sc::kPerson1}, {sc::kPresent, sc::kPerson4}, {sc::kNegation, sc::kPresent},
-      {sc::kNegation, sc::kFuture, sc::kPerson2}, {sc::kPassive, sc::kPresent, sc::kPerson6},
+      {sc::kPresent},
+      {sc::kFuture},
+      {sc::kPast},
+      {sc::kPresent, sc::kPerson1},
+      {sc::kFuture, sc::kPerson1},
+      {sc::kPresent, sc::kPerson4},
+      {sc::kNegation, sc::kPresent},
+      {sc::kNegation, sc::kFuture, sc::kPerson2},
+      {sc::kPassive, sc::kPresent, sc::kPerson6},
       {sc::kPast, sc::kPerson5}};
   std::mt19937 rng(21);
   std::vector<Form> forms;

@@ -19,17 +19,23 @@ consteval char az(char16_t letter) {
 }
 
 // Vowel harmony classes: 1 back unrounded (a ı), 2 front unrounded (e ə i),
-// 3 back rounded (o u), 4 front rounded (ö ü). 0: not a vowel of the form.
-constexpr int harmonyClass(char c) {
-  switch (c) {
-    case az(u'a'): case az(u'A'): case az(u'ı'): case az(u'I'): return 1;
-    case az(u'e'): case az(u'E'): case az(u'ə'): case az(u'Ə'): case az(u'i'): case az(u'İ'):
-      return 2;
-    case az(u'o'): case az(u'O'): case az(u'u'): case az(u'U'): return 3;
-    case az(u'ö'): case az(u'Ö'): case az(u'ü'): case az(u'Ü'): return 4;
-    default: return 0;
-  }
-}
+// 3 back rounded (o u), 4 front rounded (ö ü); both cases of each.
+inline constexpr vrn::AzForm kHarmonyClass1("aAıI");
+inline constexpr vrn::AzForm kHarmonyClass2("eEəƏiİ");
+inline constexpr vrn::AzForm kHarmonyClass3("oOuU");
+inline constexpr vrn::AzForm kHarmonyClass4("öÖüÜ");
+
+// The class of every byte, 0 for a byte that is no vowel of the form.
+inline constexpr std::array<unsigned char, 256> kHarmonyClassOfByte = [] {
+  std::array<unsigned char, 256> classes{};
+  const std::string_view sets[] = {kHarmonyClass1.view(), kHarmonyClass2.view(),
+                                   kHarmonyClass3.view(), kHarmonyClass4.view()};
+  for (unsigned char k = 0; k < 4; ++k)
+    for (const char c : sets[k]) classes[static_cast<unsigned char>(c)] = k + 1;
+  return classes;
+}();
+
+constexpr int harmonyClass(char c) { return kHarmonyClassOfByte[static_cast<unsigned char>(c)]; }
 
 // The nine vowels of the form in both cases; Latin letters are not among them.
 constexpr bool isVowel(char c) { return harmonyClass(c) != 0; }

@@ -10,10 +10,10 @@
 namespace enaz::codes {
 
 // Word classes and forms (prefixes of a reading's or word's code).
-inline constexpr std::string_view kVerb = "001";                  // any verb form
-inline constexpr std::string_view kFiniteVerb = "001000";         // a finite verb
+inline constexpr std::string_view kVerb = "001";           // any verb form
+inline constexpr std::string_view kFiniteVerb = "001000";  // a finite verb
 inline constexpr std::string_view kPassiveParticiple = "001000010";
-inline constexpr std::string_view kDoAuxiliary = "001500";        // "do" as an auxiliary
+inline constexpr std::string_view kDoAuxiliary = "001500";  // "do" as an auxiliary
 inline constexpr std::string_view kInfinitive = "001901";
 inline constexpr std::string_view kGerund = "001910";
 inline constexpr std::string_view kParticiple = "00192";
@@ -23,13 +23,13 @@ inline constexpr std::string_view kNoun = "002";
 inline constexpr std::string_view kCommonNoun = "002000";
 inline constexpr std::string_view kPossessiveMarker = "002000084";  // the "'s" word
 inline constexpr std::string_view kPronoun = "003";
-inline constexpr std::string_view kPronounIt = "003361";          // takes "n" before the dative
+inline constexpr std::string_view kPronounIt = "003361";  // takes "n" before the dative
 inline constexpr std::string_view kAdjectiveWord = "004";
 inline constexpr std::string_view kAdjective = "004000";
 inline constexpr std::string_view kAdverb = "005";
 inline constexpr std::string_view kNumeral = "006";
 inline constexpr std::string_view kPreposition = "007";
-inline constexpr std::string_view kNoGenitiveLeft = "011120";     // left member that takes no genitive
+inline constexpr std::string_view kNoGenitiveLeft = "011120";  // left member that takes no genitive
 
 // Suffix codes.
 inline constexpr std::string_view kGenitive = "010003";
@@ -47,7 +47,8 @@ inline constexpr std::string_view kImperative = "023006";
 inline constexpr std::string_view kPersonFromPresent = "050001";
 inline constexpr std::string_view kPersonFromPast = "050002";
 inline constexpr std::string_view kPassiveFmc = "062015";
-inline constexpr std::string_view kToPrepositionPrefix = "06";  // codes a preceding preposition takes
+inline constexpr std::string_view kToPrepositionPrefix =
+    "06";  // codes a preceding preposition takes
 
 // A tense suffix code starts with one of these.
 inline bool isTenseCode(std::string_view code) {
@@ -81,6 +82,39 @@ inline constexpr std::string_view kTagNoVowelDrop = "fgz";
 inline constexpr std::string_view kTagFmc = "fmc";
 inline constexpr std::string_view kTagNegation = "ink";
 inline constexpr std::string_view kTagSubject = "mub";
+
+// Reading tags and meaning tags the steps test.
+inline constexpr std::string_view kTagPresent = "fiz";    // present tense
+inline constexpr std::string_view kTagPast = "fkz";       // past tense
+inline constexpr std::string_view kTagBePresent = "be1";  // "be", present
+inline constexpr std::string_view kTagBePast = "be2";     // "be", past
+inline constexpr std::string_view kTagBe = "be";          // any form of "be" (followed by a digit)
+inline constexpr std::string_view kTagPluralIcm = "icm";
+inline constexpr std::string_view kTagPluralCem = "cem";
+inline constexpr std::string_view kTagF2t = "f2t";
+inline constexpr std::string_view kTagF22 = "f22";
+inline constexpr std::string_view kTagFxt = "fxt";
+inline constexpr std::string_view kTagFx2 = "fx2";
+inline constexpr std::string_view kTagFx3 = "fx3";
+inline constexpr std::string_view kTagFol = "fol";
+inline constexpr std::string_view kTagFq1 = "fq1";
+inline constexpr std::string_view kTagFq2 = "fq2";
+inline constexpr std::string_view kTagFq3 = "fq3";
+inline constexpr std::string_view kTagFq4 = "fq4";
+inline constexpr std::string_view kTagSso = "sso";
+inline constexpr std::string_view kTagFtb = "ftb";
+inline constexpr std::string_view kTagKeepsPlural =
+    "lar";  // a numeral meaning that keeps the plural
+inline constexpr std::string_view kTagNoPossessive = "mns";
+// Clause type of an imperative clause.
+inline constexpr std::string_view kClauseImperative = "ctemr";
+// Category tokens of a reading.
+inline constexpr std::string_view kCategoryAds = "ads";
+inline constexpr std::string_view kCategoryAdc = "adc";
+inline constexpr std::string_view kCategoryAdk = "adk";
+inline constexpr std::string_view kCategoryDil = "dil";
+inline constexpr std::string_view kCategoryTsk = "tsk";
+inline constexpr std::string_view kCategoryQrs = "qrs";
 
 // Marks that travel with a code.
 inline constexpr std::string_view kMarkPerson = "s";

@@ -61,7 +61,7 @@ void exchangeSortDescending(std::vector<T>& list, Key key) {
 int suffixNesting = 0;
 
 class NestingGuard {
-public:
+ public:
   explicit NestingGuard(std::string_view code) {
     if (suffixNesting >= kMaxSuffixNesting)
       throw std::runtime_error("suffix code " + std::string(code) +
@@ -130,7 +130,8 @@ void enaz::TekShekilchi(TShekilchiMassivi& suffixes, int number, std::string_vie
   runLogged(u"SƏHV! Şəkilçi.TekShekilchi() {%s}", [&] {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    if (!searchKey(tblShekAz, std::string_view(digits, static_cast<std::size_t>(end - digits)))) return;
+    if (!searchKey(tblShekAz, std::string_view(digits, static_cast<std::size_t>(end - digits))))
+      return;
     const int priority = currentNumber(tblShekAz, kPriorityField);
     const auto type = static_cast<std::uint8_t>(currentNumber(tblShekAz, kSuffixTypeField));
     TShekilchi* same = nullptr;
@@ -169,9 +170,9 @@ bool enaz::ShekilciElaveEt(TSB& readings, int reading, int meaning, std::string_
     if (!searchIn(tblEnAz, kCodeField, code)) return;
     if (!isValidMeaning(readings, reading, meaning)) return;
     if (isTrueText(currentCell(tblEnAz, kClearField))) {
-      TShekilchiMassivi& suffixes =
-          readings[static_cast<std::size_t>(reading)].Menalar[static_cast<std::size_t>(meaning)]
-              .Shekilchiler;
+      TShekilchiMassivi& suffixes = readings[static_cast<std::size_t>(reading)]
+                                        .Menalar[static_cast<std::size_t>(meaning)]
+                                        .Shekilchiler;
       for (int i = static_cast<int>(suffixes.size()) - 1; i >= 0; --i)
         if (suffixes[static_cast<std::size_t>(i)].Kod != codes::kNegation)
           DeleteShekilchi(suffixes, i);

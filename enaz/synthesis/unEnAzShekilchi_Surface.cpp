@@ -99,13 +99,17 @@ struct Joint {
   int T() const { return meaning.Bayraq2; }
   TShekilchi& S() { return suffixes.at(static_cast<std::size_t>(k)); }
   const TShekilchi& S0() const { return suffixes.at(0); }
-  const TShekilchi* P() const { return k > 0 ? &suffixes.at(static_cast<std::size_t>(k - 1)) : nullptr; }
+  const TShekilchi* P() const {
+    return k > 0 ? &suffixes.at(static_cast<std::size_t>(k - 1)) : nullptr;
+  }
   const TShekilchi* N() const {
     return static_cast<std::size_t>(k + 1) < suffixes.size()
                ? &suffixes[static_cast<std::size_t>(k + 1)]
                : nullptr;
   }
-  bool codeStarts(std::string_view prefix) const { return KodBashlayir(reading.KodInf.Kod, prefix); }
+  bool codeStarts(std::string_view prefix) const {
+    return KodBashlayir(reading.KodInf.Kod, prefix);
+  }
   bool hasTag(std::string_view tag) const { return Tapilir(reading.Teqler, tag); }
 
   void MorfonTipiYaz();
@@ -128,7 +132,8 @@ void Joint::MorfonTipiYaz() {
       while (p >= 1 && f[static_cast<std::size_t>(p - 1)] != ' ' &&
              f[static_cast<std::size_t>(p - 1)] != '-')
         --p;
-      if (p < 1) throw std::invalid_argument("the form's only blank or hyphen is its last character");
+      if (p < 1)
+        throw std::invalid_argument("the form's only blank or hyphen is its last character");
       last = std::string_view(f).substr(static_cast<std::size_t>(p));
     }
     // The key is built in one buffer kept between calls: this runs for every suffix.
@@ -136,7 +141,8 @@ void Joint::MorfonTipiYaz() {
     key.assign(last);
     for (char& c : key) c = lowerOf(c);
     int type = 0;
-    if (searchKey(tblMorfonTip, key)) type = vrn::wholeNumberOf(currentCell(tblMorfonTip, kMorfonTypeField));
+    if (searchKey(tblMorfonTip, key))
+      type = vrn::wholeNumberOf(currentCell(tblMorfonTip, kMorfonTypeField));
     if (type < 0 || type > 255)
       throw std::out_of_range("morphonological type " + std::to_string(type) + " is above 255");
     meaning.Bayraq2 = static_cast<std::uint8_t>(type);
@@ -184,7 +190,8 @@ void Joint::ShekilchideSaitSal() {
 
 void Joint::ShekilchideSamitDeyish() {
   runLogged(u"SƏHV! Şəkilçi.ShekilchideSamitDeyish() {%s}", [&] {
-    if (T() != codes::kStemPassiveN || S().Bayraq1 != codes::kTypePassive || S().Shek.empty()) return;
+    if (T() != codes::kStemPassiveN || S().Bayraq1 != codes::kTypePassive || S().Shek.empty())
+      return;
     S().Shek.back() = L::kBuffer1;
   });
 }
@@ -287,8 +294,13 @@ int enaz::EdedinSonSaiti(std::string_view form) {
   }
   if (isDigit(last)) {
     switch (last) {
-      case '1': case '2': case '5': case '7': case '8': return 2;
-      case '3': case '4': return 4;
+      case '1':
+      case '2':
+      case '5':
+      case '7':
+      case '8': return 2;
+      case '3':
+      case '4': return 4;
       case '6': return 1;
       case '9': return 3;
       default: break;
@@ -297,9 +309,15 @@ int enaz::EdedinSonSaiti(std::string_view form) {
   if (form.size() >= 2 && isDigit(form[form.size() - 2]) && isDigit(last)) {
     const int two = (form[form.size() - 2] - '0') * 10 + (last - '0');
     switch (two) {
-      case 10: case 30: return 3;
-      case 20: case 50: case 70: case 80: return 2;
-      case 40: case 60: case 90: return 1;
+      case 10:
+      case 30: return 3;
+      case 20:
+      case 50:
+      case 70:
+      case 80: return 2;
+      case 40:
+      case 60:
+      case 90: return 1;
       default: break;
     }
   }
@@ -443,8 +461,9 @@ void enaz::ShekilchiniDuzelt(const TSoz_SB& reading, TMenaSozAz& meaning,
 void enaz::ShekilchiZenciriniYoxla(TMenaSozAz& meaning) {
   runLogged(u"SƏHV! Şəkilçi.ShekilchiZenciriniYoxla() {%s}", [&] {
     const std::string_view form = meaning.AzSoz;
-    const std::string_view chain =
-        meaning.AzSozIlk.size() < form.size() ? form.substr(meaning.AzSozIlk.size()) : std::string_view();
+    const std::string_view chain = meaning.AzSozIlk.size() < form.size()
+                                       ? form.substr(meaning.AzSozIlk.size())
+                                       : std::string_view();
     // An empty chain is a bare stem: no restoration row may rewrite it.
     if (chain.empty() || !searchIn(tblBerpaShek, kChainField, chain)) return;
     const std::string replacement(currentCell(tblBerpaShek, kReplacementField));

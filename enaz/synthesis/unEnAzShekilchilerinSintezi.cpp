@@ -2,8 +2,8 @@
 
 #include "common/PascalString.h"
 #include "enaz/synthesis/SuffixCodes.h"
-#include "enaz/synthesis/SuffixTableSearch.h"
 #include "enaz/synthesis/SuffixStepHelpers.h"
+#include "enaz/synthesis/SuffixTableSearch.h"
 #include "enaz/synthesis/SynthesisLog.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
 #include "tables/UnDmEnAzDataModule.h"
@@ -44,8 +44,8 @@ void appendCode(TSintezShekMassivi& list, std::string_view code, std::string_vie
 void logMovedCode(std::u16string_view format, const TSoz_SB& target, const TSintezShek& code) {
   std::u16string slot;
   if (searchIn(tblEnAz, kCodeField, code.Kod)) slot = wideOf(currentCell(tblEnAz, kSlotField));
-  WriteLog(formatLog(format, {wideOf(target.EnMetn), wideOf(code.Kod), slot,
-                              ShekKodunAdi(code.Kod), wideOf(code.Metn)}));
+  WriteLog(formatLog(format, {wideOf(target.EnMetn), wideOf(code.Kod), slot, ShekKodunAdi(code.Kod),
+                              wideOf(code.Metn)}));
 }
 
 constexpr std::u16string_view kBeforeLine = u"      ƏvvəlŞək \"%s\" %s[pr:%s]{%s} [%s]";
@@ -133,7 +133,7 @@ void moveAfterCodes(TCumle_2& sentence, int c, int p, int k) {
         const int lm = SBdeEsasID(lastWord, sentence.Birleshmeler);
         if (lm >= 0) lastMain = &lastWord.Oxunushlar[static_cast<std::size_t>(lm)];
         if ((text == "said" || text == "says") && lastMain != nullptr &&
-            hasCategory(*lastMain, "ads"))
+            hasCategory(*lastMain, codes::kCategoryAds))
           continue;
       }
       if (i != main) continue;
@@ -225,8 +225,8 @@ void enaz::SintezShekeShexsElaveEt(TSintezShekMassivi& list, std::string_view pe
 }
 
 void enaz::SintezShekMassivineShexsElaveEt(const TSintezShekMassivi& source,
-                                           TSintezShekMassivi& destination,
-                                           std::string_view person, std::string_view category) {
+                                           TSintezShekMassivi& destination, std::string_view person,
+                                           std::string_view category) {
   runLogged(u"SƏHV! Şəkilçilər.SintezShekeShexsElaveEt() {%s}", [&] {
     if (source.empty()) return;
     const std::string code =
@@ -261,7 +261,7 @@ std::u16string enaz::ShekKodunAdi(std::string_view code) {
 void enaz::FX2ShekSil(TSoz& word) {
   runLogged(u"SƏHV! Şəkilçilər.FX2ShekSil() {%s}", [&] {
     for (TSoz_SB& r : word.Oxunushlar) {
-      if (r.Menalar.empty() || !hasTag(r.Menalar[0].Metn, "fx2")) continue;
+      if (r.Menalar.empty() || !hasTag(r.Menalar[0].Metn, codes::kTagFx2)) continue;
       dropCodes(r.Menalar[0].ShekKodlar, [](const std::string& info) {
         return info == codes::kMarkPerson || info == codes::kMarkNegation;
       });
@@ -273,7 +273,7 @@ void enaz::FXTShekSil(TSoz& word) {
   runLogged(u"SƏHV! Şəkilçilər.FXTShekSil() {%s}", [&] {
     for (TSoz_SB& r : word.Oxunushlar)
       for (TMenaSozAz& m : r.Menalar)
-        if (hasTag(m.Metn, "fxt"))
+        if (hasTag(m.Metn, codes::kTagFxt))
           dropCodes(m.ShekKodlar,
                     [](const std::string& info) { return info == codes::kMarkNegation; });
   });

@@ -75,7 +75,7 @@ void ZamanSil(TCumle_2& sentence, int clause);
 // ---------------------------------------------------------------------------
 // Steps on verb forms, passives, participles and constructions.
 
-void FelinQrmInfiniSil(TCumle_2& sentence);                // step 2
+void FelinQrmInfiniSil(TCumle_2& sentence);  // step 2
 void FekdenFIZveFKZSil(TCumle_2& sentence);
 void FeldenFIZveFKZSil(TCumle_2& sentence);
 void MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence);  // step 3

@@ -3,9 +3,9 @@
 
 #include "common/PascalString.h"
 #include "enaz/synthesis/SuffixCodes.h"
-#include "enaz/synthesis/SuffixTableSearch.h"
 #include "enaz/synthesis/SuffixConditions.h"
 #include "enaz/synthesis/SuffixStepHelpers.h"
+#include "enaz/synthesis/SuffixTableSearch.h"
 #include "enaz/synthesis/SynthesisLog.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
 #include "tables/UnDmEnAzDataModule.h"
@@ -55,7 +55,8 @@ void applyCombinationRow(TCumle& words, const TBirleshmeler1& rows, int k) {
       if (leftGets == kGetsPossessive) {
         AddToOzShek(g, codes::kPossessive, codes::kMarkPossessive);
         SintezShekeShexsElaveEt(g.Shekler.Oz, rightPerson, codes::kCategoryPossessive);
-      } else if (leftGets == kGetsGenitive && !startsWith(left->KodInf.Kod, codes::kNoGenitiveLeft)) {
+      } else if (leftGets == kGetsGenitive &&
+                 !startsWith(left->KodInf.Kod, codes::kNoGenitiveLeft)) {
         AddToOzShek(g, codes::kGenitive, codes::kMarkGenitive);
       }
     }
@@ -63,7 +64,7 @@ void applyCombinationRow(TCumle& words, const TBirleshmeler1& rows, int k) {
   if (!rightGets.empty() && right != nullptr) {
     for (TMenaSozAz& g : right->Menalar) {
       if (rightGets == kGetsPossessive) {
-        if (hasTag(g.Metn, "mns")) continue;
+        if (hasTag(g.Metn, codes::kTagNoPossessive)) continue;
         AddToOzShek(g, codes::kPossessive, codes::kMarkPossessive);
         SintezShekeShexsElaveEt(g.Shekler.Oz, leftPerson, codes::kCategoryPossessive);
       } else if (rightGets == kGetsGenitive) {
@@ -163,13 +164,15 @@ void enaz::QrmInfdekiShekler(TCumle_2& sentence) {
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
       for (THCumle& part : clause.Hisseler)
         for (int k = 0; k < static_cast<int>(part.Sozler.size()); ++k)
-          for (int r = 0; r < static_cast<int>(part.Sozler[static_cast<std::size_t>(k)].Oxunushlar.size());
+          for (int r = 0;
+               r < static_cast<int>(part.Sozler[static_cast<std::size_t>(k)].Oxunushlar.size());
                ++r) {
             try {
               stringarray pieces;
-              vrn::SplitString(
-                  vrn::Trim(part.Sozler[static_cast<std::size_t>(k)].Oxunushlar[static_cast<std::size_t>(r)].Teqler),
-                  ' ', pieces);
+              vrn::SplitString(vrn::Trim(part.Sozler[static_cast<std::size_t>(k)]
+                                             .Oxunushlar[static_cast<std::size_t>(r)]
+                                             .Teqler),
+                               ' ', pieces);
               for (const std::string& tag : pieces) {
                 if (!searchKey(tblQrmInfElametleri, tag)) continue;
                 if (applyTagRow(part.Sozler, k, r, tag)) continue;
@@ -188,7 +191,8 @@ void enaz::SozonulereMensYiyelikShexsArtir(TCumle_2& sentence) {
     forEachPartWord(sentence, [&](int c, int p, int k, TSoz& word) {
       for (int i = 0; i < static_cast<int>(word.Oxunushlar.size()); ++i) {
         TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(i)];
-        if (!startsWith(reading.KodInf.Kod, codes::kPreposition) || reading.Menalar.empty()) continue;
+        if (!startsWith(reading.KodInf.Kod, codes::kPreposition) || reading.Menalar.empty())
+          continue;
         for (TSintezShekMassivi* list :
              {&reading.Menalar[0].Shekler.Oz, &reading.Menalar[0].Shekler.Sonra}) {
           if (list->empty()) continue;
@@ -216,14 +220,15 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
         if (subject >= 0 && subject < static_cast<int>(part.Sozler.size())) {
           person = ShexsNomresiSechilmish(part.Sozler[static_cast<std::size_t>(subject)],
                                           sentence.Birleshmeler);
-        } else if (clause.Tip == "ctemr") {
+        } else if (clause.Tip == codes::kClauseImperative) {
           continue;
         }
         for (TSoz& word : part.Sozler)
           for (TSoz_SB& reading : word.Oxunushlar)
             for (TMenaSozAz& m : reading.Menalar)
               for (TSintezShekMassivi* list : {&m.Shekler.Evvel, &m.Shekler.Oz, &m.Shekler.Sonra})
-                if (!list->empty()) SintezShekeShexsElaveEt(*list, person, codes::kCategoryPredicate);
+                if (!list->empty())
+                  SintezShekeShexsElaveEt(*list, person, codes::kCategoryPredicate);
       }
   });
 }
@@ -242,8 +247,9 @@ void enaz::ZamanSil(TCumle_2& sentence, int clause) {
           TShekilchiMassivi& suffixes = reading->Menalar[static_cast<std::size_t>(m)].Shekilchiler;
           for (int s = 0; s < static_cast<int>(suffixes.size()); ++s) {
             if (!codes::isTenseCode(suffixes[static_cast<std::size_t>(s)].Kod)) continue;
-            WriteLog(formatLog(u"      ƏmrdənZamanSilindi(\"%s\",%s)",
-                               {wideOf(reading->EnMetn), wideOf(suffixes[static_cast<std::size_t>(s)].Kod)}));
+            WriteLog(formatLog(
+                u"      ƏmrdənZamanSilindi(\"%s\",%s)",
+                {wideOf(reading->EnMetn), wideOf(suffixes[static_cast<std::size_t>(s)].Kod)}));
             DeleteShekilchi(suffixes, s);
             ShekilciElaveEt(word.Oxunushlar, main, m, codes::kImperative, sentence.Birleshmeler,
                             false);
@@ -258,7 +264,8 @@ void enaz::ZamanSil(TCumle_2& sentence, int clause) {
 void enaz::EmrdenZamanSil(TCumle_2& sentence) {
   runLogged(u"SƏHV! Şəkilçilər.EmrdenZamanSil() {%s}", [&] {
     for (int c = 0; c < static_cast<int>(sentence.BudaqCumleler.size()); ++c)
-      if (Tapilir(sentence.BudaqCumleler[static_cast<std::size_t>(c)].Tip, "ctemr"))
+      if (Tapilir(sentence.BudaqCumleler[static_cast<std::size_t>(c)].Tip,
+                  codes::kClauseImperative))
         ZamanSil(sentence, c);
   });
 }

@@ -32,8 +32,8 @@ void deleteFirst(std::string& tags, std::string_view tag) {
 }
 
 void stripFizFkz(TSoz_SB& reading) {
-  deleteFirst(reading.Teqler, "fiz");
-  deleteFirst(reading.Teqler, "fkz");
+  deleteFirst(reading.Teqler, codes::kTagPresent);
+  deleteFirst(reading.Teqler, codes::kTagPast);
 }
 
 // The name of a verb form, used as a mark.
@@ -75,9 +75,9 @@ void enaz::FeldenFIZveFKZSil(TCumle_2& sentence) {
     forEachPartWord(sentence, [&](int c, int p, int k, TSoz& word) {
       if (!startsWith(word.KodInf.Kod, codes::kFiniteVerb)) return;
       const TCumle& words = partWords(sentence, c, p);
-      const bool afterAuxiliary = k > 0 &&
-                                  words[static_cast<std::size_t>(k - 1)].KodInf.Kod == codes::kDoAuxiliary &&
-                                  !isFirstListEmpty(words[static_cast<std::size_t>(k - 1)], false);
+      const bool afterAuxiliary =
+          k > 0 && words[static_cast<std::size_t>(k - 1)].KodInf.Kod == codes::kDoAuxiliary &&
+          !isFirstListEmpty(words[static_cast<std::size_t>(k - 1)], false);
       const bool ownCodes = !isFirstListEmpty(word, true);
       for (TSoz_SB& r : word.Oxunushlar) {
         if (afterAuxiliary) stripFizFkz(r);
@@ -111,7 +111,9 @@ void enaz::MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence) {
       TSoz before;
       if (!QonshuSozuTap(words, k, -1, AtlananKodlar, index, before)) return;
       const TSoz_SB* subject = readingAt(before, SBdeEsasID(before, sentence.Birleshmeler));
-      if (subject == nullptr || !hasTag(subject->Teqler, "ftb") || hasTag(m->Teqler, "sso")) return;
+      if (subject == nullptr || !hasTag(subject->Teqler, codes::kTagFtb) ||
+          hasTag(m->Teqler, codes::kTagSso))
+        return;
       for (TMenaSozAz& meaning : m->Menalar) {
         SuffixLists& s = meaning.Shekler;
         if (s.Sonra.empty()) continue;
@@ -144,7 +146,7 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         TSoz_SB next;
         int w = -1, r = -1;
         NovbetiSozuTap(sentence, c, p, k, l, w, r, next);
-        if (hasTag(reading.Teqler, "f2t") && w >= 0 && w + 1 <= last &&
+        if (hasTag(reading.Teqler, codes::kTagF2t) && w >= 0 && w + 1 <= last &&
             words[static_cast<std::size_t>(w + 1)].KodInf.Kod == codes::kCommonNoun) {
           const int from = w;
           NovbetiSozuTap(sentence, c, p, from, std::max(r, 0), w, r, next);
@@ -166,7 +168,8 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
             hold = true;
         }
         if (hold || !found || !startsWith(code, codes::kVerb) || k == last) continue;
-        if (!startsWith(next.KodInf.Kod, codes::kNoun) && !startsWith(next.KodInf.Kod, codes::kAdjective))
+        if (!startsWith(next.KodInf.Kod, codes::kNoun) &&
+            !startsWith(next.KodInf.Kod, codes::kAdjective))
           continue;
         TSoz& object = words[static_cast<std::size_t>(w)];
         int n = static_cast<int>(object.Oxunushlar.size());
@@ -175,22 +178,28 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         const TSoz_SB& first = object.Oxunushlar[0];
         bool deleted = false;
         if (n == 1) {
-          static constexpr std::string_view kNamedCategories[] = {"adc", "ads", "adk",
-                                                                  "dil", "tsk", "qrs"};
+          static constexpr std::string_view kNamedCategories[] = {
+              codes::kCategoryAdc, codes::kCategoryAds, codes::kCategoryAdk,
+              codes::kCategoryDil, codes::kCategoryTsk, codes::kCategoryQrs};
           const bool plain =
               first.Artikl == 1 &&
               std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
                            [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); });
           const int both = static_cast<int>(std::min(next.Menalar.size(), reading.Menalar.size()));
           for (int i = 0; i < both && plain; ++i)
-            deleted = removeFirstAccusative(reading.Menalar[static_cast<std::size_t>(i)].Shekler.Sonra) || deleted;
+            deleted =
+                removeFirstAccusative(reading.Menalar[static_cast<std::size_t>(i)].Shekler.Sonra) ||
+                deleted;
         } else if (n == 2 && !first.IDler.empty()) {
           const TBirleshmeler1& rows = sentence.Birleshmeler.Birleshmeler1;
           const int row = first.IDler.back();
           if (row >= 0 && row < static_cast<int>(rows.size())) {
-            const TSoz_SB* left = readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SolIndeks);
-            const TSoz_SB* right = readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SagIndeks);
-            if (left != nullptr && right != nullptr && startsWith(left->KodInf.Kod, codes::kAdjective) &&
+            const TSoz_SB* left =
+                readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SolIndeks);
+            const TSoz_SB* right =
+                readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SagIndeks);
+            if (left != nullptr && right != nullptr &&
+                startsWith(left->KodInf.Kod, codes::kAdjective) &&
                 startsWith(right->KodInf.Kod, codes::kNoun) && first.Artikl == 1)
               for (TMenaSozAz& m : reading.Menalar)
                 deleted = removeFirstAccusative(m.Shekler.Sonra) || deleted;
@@ -208,23 +217,26 @@ void enaz::CemShekSil(TCumle_2& sentence) {
       for (THCumle& part : clause.Hisseler)
         for (TSoz& word : part.Sozler)
           for (int l = static_cast<int>(word.Oxunushlar.size()) - 1; l >= 0; --l) {
-            for (const std::string_view tag : {std::string_view("icm"), std::string_view("cem")}) {
+            for (const std::string_view tag : {codes::kTagPluralIcm, codes::kTagPluralCem}) {
               TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(l)];
               if (!hasTag(reading.Teqler, tag)) continue;
               for (int m = l; m >= 0; --m) {
                 const TSoz_SB& numeral = word.Oxunushlar[static_cast<std::size_t>(m)];
                 if (numeral.EnMetn == "of") break;
                 if (!startsWith(numeral.KodInf.Kod, codes::kNumeral)) continue;
-                if (!numeral.Menalar.empty() && hasTag(numeral.Menalar[0].Metn, "lar")) return;
-                if (tag == "icm") {
-                  deleteFirst(reading.Teqler, "icm");
+                if (!numeral.Menalar.empty() &&
+                    hasTag(numeral.Menalar[0].Metn, codes::kTagKeepsPlural))
+                  return;
+                if (tag == codes::kTagPluralIcm) {
+                  deleteFirst(reading.Teqler, codes::kTagPluralIcm);
                 } else if (!reading.Menalar.empty()) {
                   TSintezShekMassivi& own = reading.Menalar[0].Shekler.Oz;
                   for (TSintezShek& e : own)
                     if (e.Kod == codes::kPluralPossessed) e.Kod = std::string(codes::kPlural);
                   DeleteSintezShekByText(own, codes::kPluralSecond);
                 }
-                WriteLog(formatLog(u"     CəmŞəkSilindi(\"%s\",%s)", {wideOf(tag), wideOf(reading.EnMetn)}));
+                WriteLog(formatLog(u"     CəmŞəkSilindi(\"%s\",%s)",
+                                   {wideOf(tag), wideOf(reading.EnMetn)}));
                 break;
               }
             }
@@ -235,12 +247,13 @@ void enaz::CemShekSil(TCumle_2& sentence) {
 void enaz::ToBeIleBaslayanlardanFIZiSil(TCumle_2& sentence) {
   runLogged(u"SƏHV! Şəkilçilər.ToBeIleBaslayanlardanFIZiSil() {%s}", [&] {
     forEachReading(sentence, [](TSoz_SB& reading) {
-      const long long be = vrn::Pos("be", reading.Teqler);
+      const long long be = vrn::Pos(codes::kTagBe, reading.Teqler);
       if (be == 0 || static_cast<std::size_t>(be + 1) >= reading.Teqler.size()) return;
       const char after = reading.Teqler[static_cast<std::size_t>(be + 1)];
-      if (after < '0' || after > '9' || !hasTag(reading.Teqler, "fiz")) return;
-      reading.Teqler = vrn::ReplaceAll(reading.Teqler, "fiz", "");
-      WriteLog(formatLog(u"     BeİləBaşlayandanFİZSilindi(\"fiz\", %s)", {wideOf(reading.EnMetn)}));
+      if (after < '0' || after > '9' || !hasTag(reading.Teqler, codes::kTagPresent)) return;
+      reading.Teqler = vrn::ReplaceAll(reading.Teqler, codes::kTagPresent, "");
+      WriteLog(
+          formatLog(u"     BeİləBaşlayandanFİZSilindi(\"fiz\", %s)", {wideOf(reading.EnMetn)}));
     });
   });
 }
@@ -252,7 +265,7 @@ void enaz::HaveShexsShekArtir(TCumle_2& sentence) {
         const TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(i)];
         if (reading.Menalar.empty()) continue;
         const TMenaSozAz& first = reading.Menalar[0];
-        if (!hasTag(first.Metn, "fxt") && !hasTag(first.Metn, "fx3")) continue;
+        if (!hasTag(first.Metn, codes::kTagFxt) && !hasTag(first.Metn, codes::kTagFx3)) continue;
         const SuffixLists lists = first.Shekler;
         TSoz_SB subject;
         int w = -1, sr = -1;
@@ -260,13 +273,19 @@ void enaz::HaveShexsShekArtir(TCumle_2& sentence) {
         TCumle& words = partWords(sentence, c, p);
         const std::string person =
             ShexsNomresiSechilmish(words.at(static_cast<std::size_t>(w)), sentence.Birleshmeler);
-        for (TMenaSozAz& g : words[static_cast<std::size_t>(w)].Oxunushlar.at(static_cast<std::size_t>(sr)).Menalar)
-          SintezShekMassivineShexsElaveEt(lists.Evvel, g.Shekler.Oz, person, codes::kCategoryGenitive);
+        for (TMenaSozAz& g :
+             words[static_cast<std::size_t>(w)].Oxunushlar.at(static_cast<std::size_t>(sr)).Menalar)
+          SintezShekMassivineShexsElaveEt(lists.Evvel, g.Shekler.Oz, person,
+                                          codes::kCategoryGenitive);
         TSoz_SB next;
         int nw = -1, nr = -1;
-        if (!NovbetiSozuTap(sentence, c, p, k, i, nw, nr, next) || nr < 0 || !isFound(next)) continue;
-        for (TMenaSozAz& g : words.at(static_cast<std::size_t>(nw)).Oxunushlar.at(static_cast<std::size_t>(nr)).Menalar)
-          SintezShekMassivineShexsElaveEt(lists.Sonra, g.Shekler.Oz, person, codes::kCategoryPossessive);
+        if (!NovbetiSozuTap(sentence, c, p, k, i, nw, nr, next) || nr < 0 || !isFound(next))
+          continue;
+        for (TMenaSozAz& g : words.at(static_cast<std::size_t>(nw))
+                                 .Oxunushlar.at(static_cast<std::size_t>(nr))
+                                 .Menalar)
+          SintezShekMassivineShexsElaveEt(lists.Sonra, g.Shekler.Oz, person,
+                                          codes::kCategoryPossessive);
       }
     });
   });
@@ -276,19 +295,21 @@ void enaz::FOLShekSil(TCumle_2& sentence) {
   runLogged(u"SƏHV! ŞəkilçilərinSintezi.FOLShekSil() {%s}", [&] {
     const std::string_view ol = letters::kAuxiliaryOl.view();
     for (TBudaqCumle& clause : sentence.BudaqCumleler) {
-      if (Tapilir(clause.Tip, "ctemr")) continue;
+      if (Tapilir(clause.Tip, codes::kClauseImperative)) continue;
       for (THCumle& part : clause.Hisseler)
         for (TSoz& word : part.Sozler)
           for (TSoz_SB& reading : word.Oxunushlar) {
             const std::string& tags = reading.Teqler;
-            const bool present = hasTag(tags, "fiz") || hasTag(tags, "be1");
-            const bool past = hasTag(tags, "fkz") || hasTag(tags, "be2");
+            const bool present =
+                hasTag(tags, codes::kTagPresent) || hasTag(tags, codes::kTagBePresent);
+            const bool past = hasTag(tags, codes::kTagPast) || hasTag(tags, codes::kTagBePast);
             if (!present && !past) continue;
             for (TMenaSozAz& m : reading.Menalar) {
-              if (!hasTag(m.Metn, "fol")) continue;
+              if (!hasTag(m.Metn, codes::kTagFol)) continue;
               // The auxiliary is cut off only where it stands: at the end of the form.
               for (std::string* form : {&m.AzSoz, &m.AzSozIlk})
-                if (form->size() >= ol.size() && form->compare(form->size() - ol.size(), ol.size(), ol) == 0)
+                if (form->size() >= ol.size() &&
+                    form->compare(form->size() - ol.size(), ol.size(), ol) == 0)
                   form->erase(form->size() - ol.size());
               m.Shekler.Oz.clear();
               if (hasTag(tags, codes::kTagNegation))
@@ -333,13 +354,16 @@ void enaz::F2TShekArtir(TCumle_2& sentence) {
         TCumle& words = part.Sozler;
         const int count = static_cast<int>(words.size());
         for (int j = 0; j < count; ++j) {
-          const bool nextTakes = j + 2 < count && (isPronounNotIt(words[static_cast<std::size_t>(j + 1)].KodInf.Kod) ||
-                                                   words[static_cast<std::size_t>(j + 1)].KodInf.Kod == codes::kCommonNoun);
-          const std::string x = j + 2 < count ? words[static_cast<std::size_t>(j + 2)].KodInf.Kod : std::string();
+          const bool nextTakes =
+              j + 2 < count &&
+              (isPronounNotIt(words[static_cast<std::size_t>(j + 1)].KodInf.Kod) ||
+               words[static_cast<std::size_t>(j + 1)].KodInf.Kod == codes::kCommonNoun);
+          const std::string x =
+              j + 2 < count ? words[static_cast<std::size_t>(j + 2)].KodInf.Kod : std::string();
           for (TSoz_SB& reading : words[static_cast<std::size_t>(j)].Oxunushlar)
             for (int g = 0; g < static_cast<int>(reading.Menalar.size()); ++g) {
               TMenaSozAz& meaning = reading.Menalar[static_cast<std::size_t>(g)];
-              if (hasTag(meaning.Metn, "f2t")) {
+              if (hasTag(meaning.Metn, codes::kTagF2t)) {
                 TSintezShek code{std::string(codes::kDative), std::string(codes::kMarkDirection)};
                 if (!meaning.Shekler.Evvel.empty()) code = meaning.Shekler.Evvel[0];
                 meaning.Shekler.Evvel.clear();
@@ -347,19 +371,21 @@ void enaz::F2TShekArtir(TCumle_2& sentence) {
                   handOn(words, j, g, meaning, code, sentence.Birleshmeler,
                          x == codes::kCommonNoun || isPronounNotIt(x));
               }
-              if (hasTag(meaning.Metn, "f22")) {
+              if (hasTag(meaning.Metn, codes::kTagF22)) {
                 // A meaning marked "f22" with nothing to hand on is logged and passed
                 // over; the other words still receive their codes.
                 if (meaning.Shekler.Evvel.empty()) {
-                  WriteLog(u"SƏHV! ŞəkilçilərinSintezi.F2TShekArtir() {an \"f22\" meaning has "
-                           u"an empty before list}");
+                  WriteLog(
+                      u"SƏHV! ŞəkilçilərinSintezi.F2TShekArtir() {an \"f22\" meaning has "
+                      u"an empty before list}");
                   continue;
                 }
                 const TSintezShek code = meaning.Shekler.Evvel[0];
                 meaning.Shekler.Evvel.clear();
                 if (nextTakes)
-                  handOn(words, j, g, meaning, code, sentence.Birleshmeler,
-                         x == codes::kCommonNoun || x == codes::kAdjectiveWord || isPronounNotIt(x));
+                  handOn(
+                      words, j, g, meaning, code, sentence.Birleshmeler,
+                      x == codes::kCommonNoun || x == codes::kAdjectiveWord || isPronounNotIt(x));
               }
             }
         }
@@ -388,7 +414,8 @@ void enaz::MesCerFSteShekArtir(TCumle_2& sentence) {
           if (n == kNeverInOneClause && oneClause) return false;
           const int feature = vrn::wholeNumberOf(n);
           if (feature == 0) continue;
-          if (!suffixFeatureHoldsAtWord(feature, sentence.BudaqCumleler, c, p, k, sentence.Birleshmeler))
+          if (!suffixFeatureHoldsAtWord(feature, sentence.BudaqCumleler, c, p, k,
+                                        sentence.Birleshmeler))
             return false;
         }
         return true;
@@ -411,7 +438,9 @@ void enaz::MesCerFSteShekArtir(TCumle_2& sentence) {
       const std::string form = verbFormName(code);
       TCumle& words = partWords(sentence, c, p);
       auto meaningsOfV = [&]() -> std::vector<TMenaSozAz>& {
-        return words.at(static_cast<std::size_t>(k)).Oxunushlar.at(static_cast<std::size_t>(v)).Menalar;
+        return words.at(static_cast<std::size_t>(k))
+            .Oxunushlar.at(static_cast<std::size_t>(v))
+            .Menalar;
       };
       if (!list.empty())
         for (TMenaSozAz& m : meaningsOfV()) {
@@ -441,13 +470,18 @@ void enaz::MesCerFSteShekArtir(TCumle_2& sentence) {
           forEachPartWord(sentence, [&](int qc, int qp, int qk, TSoz& qword) {
             for (int qi = 0; qi < static_cast<int>(qword.Oxunushlar.size()) && !done; ++qi) {
               const std::string& tags = qword.Oxunushlar[static_cast<std::size_t>(qi)].Teqler;
-              if (!hasTag(tags, "fq1") && !hasTag(tags, "fq2") && !hasTag(tags, "fq3") && !hasTag(tags, "fq4"))
+              if (!hasTag(tags, codes::kTagFq1) && !hasTag(tags, codes::kTagFq2) &&
+                  !hasTag(tags, codes::kTagFq3) && !hasTag(tags, codes::kTagFq4))
                 continue;
               done = true;
               TSoz_SB next;
               int nw = -1, nr = -1;
-              if (!NovbetiSozuTap(sentence, qc, qp, qk, qi, nw, nr, next) || nr < 0 || !isFound(next)) return;
-              TSoz_SB& target = partWords(sentence, qc, qp).at(static_cast<std::size_t>(nw)).Oxunushlar.at(static_cast<std::size_t>(nr));
+              if (!NovbetiSozuTap(sentence, qc, qp, qk, qi, nw, nr, next) || nr < 0 ||
+                  !isFound(next))
+                return;
+              TSoz_SB& target = partWords(sentence, qc, qp)
+                                    .at(static_cast<std::size_t>(nw))
+                                    .Oxunushlar.at(static_cast<std::size_t>(nr));
               stringarray ys;
               vrn::SplitString(vrn::Trim(nextCodes), ' ', ys);
               const std::string targetPerson = ShexsNomresi(target);

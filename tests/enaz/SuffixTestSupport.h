@@ -56,10 +56,14 @@ inline TCumle_2 sentenceOf(std::vector<TCumle> parts, std::string tip = {}) {
 }
 
 inline TSoz& wordAt(TCumle_2& s, int k, int clause = 0) {
-  return s.BudaqCumleler.at(static_cast<std::size_t>(clause)).Hisseler.at(0).Sozler.at(static_cast<std::size_t>(k));
+  return s.BudaqCumleler.at(static_cast<std::size_t>(clause))
+      .Hisseler.at(0)
+      .Sozler.at(static_cast<std::size_t>(k));
 }
 inline TMenaSozAz& meaningAt(TCumle_2& s, int k, int reading = 0, int meaning = 0, int clause = 0) {
-  return wordAt(s, k, clause).Oxunushlar.at(static_cast<std::size_t>(reading)).Menalar.at(static_cast<std::size_t>(meaning));
+  return wordAt(s, k, clause)
+      .Oxunushlar.at(static_cast<std::size_t>(reading))
+      .Menalar.at(static_cast<std::size_t>(meaning));
 }
 inline std::string formAt(TCumle_2& s, int k, int reading = 0, int meaning = 0, int clause = 0) {
   return vrn::azToUtf8(meaningAt(s, k, reading, meaning, clause).AzSoz);
@@ -91,7 +95,7 @@ inline bool logHas(std::u16string_view part) {
 }
 
 class SuffixTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     DebugLog.emplace();
     DebugLogOn = true;

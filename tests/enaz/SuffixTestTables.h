@@ -77,8 +77,8 @@ inline void installSuffixTables() {
   // 6 code as suffix, 7 word-suffix key, 8 (unused), 9..11 suffix numbers, 12 category.
   auto row = [](const char* code, const char* name, const char* slot, const char* n9,
                 const char* category = "", const char* clear = "0", const char* wordKey = "") {
-    return std::vector<std::string>{"0", code, name, "", slot, clear, "", wordKey, "", n9, "", "",
-                                    category};
+    return std::vector<std::string>{"0",     code, name, "", slot, clear,   "",
+                                    wordKey, "",   n9,   "", "",   category};
   };
   std::vector<std::vector<std::string>> enazRows = {
       row(sc::kPlural, "cem", "90", "1"),
@@ -112,14 +112,17 @@ inline void installSuffixTables() {
   vrnpack::fillTable(tblEnAz, 13, enazRows, {1});
 
   // Separate words: key, word, placed before, the word's own code.
-  vrnpack::fillTable(tblSozShek, 4,
-                     {{"daha", az("daha"), "1", ""}, {"ile", az("ilə"), "0", ""}});
+  vrnpack::fillTable(tblSozShek, 4, {{"daha", az("daha"), "1", ""}, {"ile", az("ilə"), "0", ""}});
 
   // Stem types: 1 a stem vowel drops, 2 no consonant alternation, 3 "y" before a
   // vowel, 4 the passive ends in "n".
   vrnpack::fillTable(tblMorfonTip, 2,
-                     {{az("oğul"), "1"}, {az("ağız"), "1"}, {az("su"), "3"}, {az("al"), "4"},
-                      {az("at"), "2"}, {az("bank"), "2"}});
+                     {{az("oğul"), "1"},
+                      {az("ağız"), "1"},
+                      {az("su"), "3"},
+                      {az("al"), "4"},
+                      {az("at"), "2"},
+                      {az("bank"), "2"}});
 
   vrnpack::fillTable(tblBerpaShek, 3, {}, {1});
 
@@ -131,17 +134,21 @@ inline void installSuffixTables() {
                       {"0", sc::kPossessed, "m1"}},
                      {1});
   vrnpack::fillTable(tblShexsShek, 4,
-                     {{"0", "x1", "1", sc::kPerson1}, {"0", "x1", "2", sc::kPerson2},
-                      {"0", "x1", "3", sc::kPerson3}, {"0", "x1", "4", sc::kPerson4},
-                      {"0", "x1", "5", sc::kPerson5}, {"0", "x1", "6", sc::kPerson6},
-                      {"0", "m1", "1", sc::kPoss1},   {"0", "m1", "2", sc::kPoss2},
+                     {{"0", "x1", "1", sc::kPerson1},
+                      {"0", "x1", "2", sc::kPerson2},
+                      {"0", "x1", "3", sc::kPerson3},
+                      {"0", "x1", "4", sc::kPerson4},
+                      {"0", "x1", "5", sc::kPerson5},
+                      {"0", "x1", "6", sc::kPerson6},
+                      {"0", "m1", "1", sc::kPoss1},
+                      {"0", "m1", "2", sc::kPoss2},
                       {"0", "m1", "3", sc::kPoss3}});
 }
 
 inline void clearSuffixTables() {
-  for (vrn::TCommonTable* t : {&tblShekAz, &tblEnAz, &tblSozShek, &tblMorfonTip, &tblBerpaShek,
-                               &tblShexsShekTipi, &tblShexsShek, &tblMesderShek,
-                               &tblQrmInfElametleri, &tblBirleshmeTipleri})
+  for (vrn::TCommonTable* t :
+       {&tblShekAz, &tblEnAz, &tblSozShek, &tblMorfonTip, &tblBerpaShek, &tblShexsShekTipi,
+        &tblShexsShek, &tblMesderShek, &tblQrmInfElametleri, &tblBirleshmeTipleri})
     t->Clear();
 }
 

@@ -32,18 +32,19 @@ std::string formOf(const std::string& stem, const std::string& code,
                    std::initializer_list<const char*> suffixCodes, const std::string& tags = {}) {
   TSoz w = wordOf(code, stem, 1, tags);
   const TBirleshmeler none;
-  for (const char* c : suffixCodes) EXPECT_TRUE(ShekilciElaveEt(w.Oxunushlar, 0, 0, c, none, true)) << c;
+  for (const char* c : suffixCodes)
+    EXPECT_TRUE(ShekilciElaveEt(w.Oxunushlar, 0, 0, c, none, true)) << c;
   ShekilchiZenciriniQur(w);
   return w.Oxunushlar[0].Menalar[0].AzSoz;
 }
 
 TEST_F(unEnAzShekilchi, ShekKodElaveEtKeepsOneCodePerSlotHighestFirst) {
   TSoz w = wordOf("002000", az("kitab"));
-  ShekKodElaveEt(w.Oxunushlar, 0, 0, sc::kLocative, "oz");     // slot 70
-  ShekKodElaveEt(w.Oxunushlar, 0, 0, sc::kPlural, "sonra");    // slot 90
-  ShekKodElaveEt(w.Oxunushlar, 0, 0, sc::kAccusative, "mens"); // slot 70 again
-  ShekKodElaveEt(w.Oxunushlar, 0, 0, "999999", "oz");          // unknown: nothing
-  ShekKodElaveEt(w.Oxunushlar, 5, 0, sc::kPlural, "oz");       // no such reading: nothing
+  ShekKodElaveEt(w.Oxunushlar, 0, 0, sc::kLocative, "oz");      // slot 70
+  ShekKodElaveEt(w.Oxunushlar, 0, 0, sc::kPlural, "sonra");     // slot 90
+  ShekKodElaveEt(w.Oxunushlar, 0, 0, sc::kAccusative, "mens");  // slot 70 again
+  ShekKodElaveEt(w.Oxunushlar, 0, 0, "999999", "oz");           // unknown: nothing
+  ShekKodElaveEt(w.Oxunushlar, 5, 0, sc::kPlural, "oz");        // no such reading: nothing
   EXPECT_EQ(codesOf(w.Oxunushlar[0].Menalar[0].ShekKodlar),
             (std::vector<std::string>{"010013/sonra/90", "010007/oz/70"}));
 }
@@ -258,7 +259,8 @@ TEST_F(unEnAzShekilchi, WordFormsFollowHarmonyAndTheJointRules) {
   for (const auto& c : cases) {
     TSoz w = wordOf(c.code, az(c.stem));
     const TBirleshmeler none;
-    for (const char* s : c.suffixes) ASSERT_TRUE(ShekilciElaveEt(w.Oxunushlar, 0, 0, s, none, true));
+    for (const char* s : c.suffixes)
+      ASSERT_TRUE(ShekilciElaveEt(w.Oxunushlar, 0, 0, s, none, true));
     ShekilchiZenciriniQur(w);
     EXPECT_EQ(vrn::azToUtf8(w.Oxunushlar[0].Menalar[0].AzSoz), c.form) << c.stem;
     // A second rebuild gives the same form.
@@ -280,10 +282,10 @@ struct NumberCase {
 };
 
 TEST_F(unEnAzShekilchi, EdedinSonSaitiFollowsTheSpokenNumber) {
-  const NumberCase cases[] = {{"25", 2},  {"100", 4}, {"1000000", 3}, {"40", 1}, {"0", 1},
-                              {"000", 1}, {"6", 1},   {"3", 4},       {"9", 3},  {"10", 3},
-                              {"20", 2},  {"90", 1},  {"1000", 2},    {"3000000000", 1},
-                              {"%", 2},   {"$", 1},   {"\x88", 1},    {"abc", 0}, {"", 0}};
+  const NumberCase cases[] = {
+      {"25", 2}, {"100", 4}, {"1000000", 3}, {"40", 1},  {"0", 1},  {"000", 1},  {"6", 1},
+      {"3", 4},  {"9", 3},   {"10", 3},      {"20", 2},  {"90", 1}, {"1000", 2}, {"3000000000", 1},
+      {"%", 2},  {"$", 1},   {"\x88", 1},    {"abc", 0}, {"", 0}};
   for (const auto& c : cases) EXPECT_EQ(EdedinSonSaiti(c.form), c.harmony) << c.form;
 }
 
@@ -304,8 +306,7 @@ TEST_F(unEnAzShekilchi, HarmonyFollowsTheFormBuiltSoFar) {
 TEST_F(unEnAzShekilchi, TheChecksAfterTheChain) {
   // A restoration row replaces the whole suffix part; an empty replacement leaves
   // the stem alone.
-  vrnpack::fillTable(tblBerpaShek, 3,
-                     {{"0", az("ıdı"), az("ıdır")}, {"0", az("lərdə"), ""}}, {1});
+  vrnpack::fillTable(tblBerpaShek, 3, {{"0", az("ıdı"), az("ıdır")}, {"0", az("lərdə"), ""}}, {1});
   TMenaSozAz m = meaningOf(az("kitab"));
   m.AzSoz = az("kitabıdı");
   ShekilchiZenciriniYoxla(m);

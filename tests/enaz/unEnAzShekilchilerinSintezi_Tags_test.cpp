@@ -107,8 +107,8 @@ TEST_F(SuffixTagSteps, PredicatePersonFromTheSubject) {
   };
   const std::vector<Case> cases = {
       {0, " mub s2t", "", {"020001/fiz", "040002/s"}},
-      {-1, "", "", {"020001/fiz", "040003/s"}},     // no subject: the third person
-      {-1, "", "ctemr", {"020001/fiz"}},            // imperative without subject: none
+      {-1, "", "", {"020001/fiz", "040003/s"}},  // no subject: the third person
+      {-1, "", "ctemr", {"020001/fiz"}},         // imperative without subject: none
       {0, " mub", "ctemr", {"020001/fiz", "040003/s"}},
   };
   for (const auto& c : cases) {

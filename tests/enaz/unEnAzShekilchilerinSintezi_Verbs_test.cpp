@@ -37,7 +37,7 @@ TEST_F(SuffixVerbSteps, APassiveParticipleHandsItsAfterCodeToTheSubject) {
     TSoz subject = wordOf("002000", az("ev"), 1, " mub ftb");
     TSoz participle = wordOf("001000010", az("tikil"), 2);
     participle.Oxunushlar[0].Menalar[0].Shekler.Sonra = {code(firstAfter, "sonra"),
-                                                          code(sc::kDative, "x")};
+                                                         code(sc::kDative, "x")};
     return sentenceOf({{subject, participle}});
   };
   TCumle_2 s = build(sc::kLocative);
@@ -60,10 +60,8 @@ TEST_F(SuffixVerbSteps, AnIndefiniteObjectTakesNoAccusative) {
     bool thatClauseFollows;
     bool kept;
   };
-  const Case cases[] = {{1, "", false, false},
-                        {2, "", false, true},
-                        {1, " ads", false, true},
-                        {1, "", true, true}};
+  const Case cases[] = {
+      {1, "", false, false}, {2, "", false, true}, {1, " ads", false, true}, {1, "", true, true}};
   for (const Case& c : cases) {
     TSoz subject = wordOf("003000", az("o"), 1, " mub");
     TSoz verb = wordOf("001000", az("gör"), 2);

@@ -17,7 +17,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class unEnAzShekilchilerinSintezi : public SuffixTest {
-protected:
+ protected:
   void SetUp() override {
     SuffixTest::SetUp();
     vrnpack::fillTable(tblQrmInfElametleri, 5, {{"fiz", "0", "", sc::kPresent, ""}});
@@ -219,10 +219,11 @@ TEST_F(unEnAzShekilchilerinSintezi, PersonSuffixesByCategory) {
 }
 
 TEST_F(unEnAzShekilchilerinSintezi, ShekKodunAdi) {
-  vrnpack::fillTable(tblEnAz, 13,
-                     {{"0", "010018", "mensubiyyet <3>", "shexs", "80", "", "", "", "", "", "", "", ""},
-                      {"0", "010007", az("tesirlik"), "umumi xeber", "70", "", "", "", "", "", "", "", ""}},
-                     {1});
+  vrnpack::fillTable(
+      tblEnAz, 13,
+      {{"0", "010018", "mensubiyyet <3>", "shexs", "80", "", "", "", "", "", "", "", ""},
+       {"0", "010007", az("tesirlik"), "umumi xeber", "70", "", "", "", "", "", "", "", ""}},
+      {1});
   EXPECT_EQ(ShekKodunAdi("010018"), u"məns. 3 (şəxs)");
   EXPECT_EQ(ShekKodunAdi("010007"), u"təs. (üm. xəb.)");
   EXPECT_EQ(ShekKodunAdi("999999"), u"");
@@ -246,13 +247,15 @@ TEST_F(unEnAzShekilchilerinSintezi, AnErrorStaysInsideItsStep) {
                          [&] { throw std::out_of_range("index 7 outside 0..2"); }));
   EXPECT_TRUE(runLogged(u"SƏHV! Şəkilçilər.QrmInfdekiShekler() {%s}", [&] { ++ran; }));
   EXPECT_EQ(ran, 1);
-  EXPECT_EQ(logLines(), (std::vector<std::u16string>{
-                            u"SƏHV! Şəkilçilər.YiyelikShekler() {index 7 outside 0..2}"}));
+  EXPECT_EQ(
+      logLines(),
+      (std::vector<std::u16string>{u"SƏHV! Şəkilçilər.YiyelikShekler() {index 7 outside 0..2}"}));
 
   // A broken suffix inside the run: its word keeps its stem, and the forms of the
   // other words are still built.
   TCumle_2 s = boyReadsBook(2);
-  meaningAt(s, 0).Shekilchiler.push_back(TShekilchi{"", sc::kAccusative, "EnAz", "bad", "", 1, 0, 0});
+  meaningAt(s, 0).Shekilchiler.push_back(
+      TShekilchi{"", sc::kAccusative, "EnAz", "bad", "", 1, 0, 0});
   ShekilchilerinSintezi(s);
   EXPECT_TRUE(logHas(u"SƏHV! Şəkilçi.VariantiTap() {suffix column \"bad\""));
   EXPECT_EQ(formAt(s, 0), "oğlan");
