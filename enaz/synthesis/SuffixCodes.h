@@ -1,34 +1,27 @@
 // The grammatical codes, marks and tags that the suffix synthesis tests or writes,
-// named once. Codes are digit strings whose leading digits give the word class;
-// suffix codes are six digits. The tables decide everything else about a code.
+// beside those the analysis names (enaz/analysis/EnAzCodes.h), named once. Suffix
+// codes are six digits; the tables decide everything else about a code.
 #pragma once
 
+#include "enaz/analysis/EnAzCodes.h"
 #include "tables/unEnAzTools.h"
 
 #include <string_view>
 
 namespace enaz::codes {
 
-// Word classes and forms (prefixes of a reading's or word's code).
-inline constexpr std::string_view kVerb = "001";           // any verb form
-inline constexpr std::string_view kFiniteVerb = "001000";  // a finite verb
-inline constexpr std::string_view kPassiveParticiple = "001000010";
+// Word classes and forms beside those the analysis names (prefixes of a reading's
+// or a word's code).
 inline constexpr std::string_view kDoAuxiliary = "001500";  // "do" as an auxiliary
-inline constexpr std::string_view kInfinitive = "001901";
 inline constexpr std::string_view kGerund = "001910";
 inline constexpr std::string_view kParticiple = "00192";
 inline constexpr std::string_view kParticiple1 = "001921";
 inline constexpr std::string_view kParticiple2 = "001922";
-inline constexpr std::string_view kNoun = "002";
-inline constexpr std::string_view kCommonNoun = "002000";
 inline constexpr std::string_view kPossessiveMarker = "002000084";  // the "'s" word
-inline constexpr std::string_view kPronoun = "003";
+inline constexpr std::string_view kPronounClass = "003";
 inline constexpr std::string_view kPronounIt = "003361";  // takes "n" before the dative
-inline constexpr std::string_view kAdjectiveWord = "004";
-inline constexpr std::string_view kAdjective = "004000";
-inline constexpr std::string_view kAdverb = "005";
-inline constexpr std::string_view kNumeral = "006";
-inline constexpr std::string_view kPreposition = "007";
+inline constexpr std::string_view kAdjectiveClass = "004";
+inline constexpr std::string_view kNumeralClass = "006";
 inline constexpr std::string_view kNoGenitiveLeft = "011120";  // left member that takes no genitive
 
 // Suffix codes.
@@ -61,14 +54,14 @@ inline constexpr std::string_view kCategoryGenitive = "y";
 inline constexpr std::string_view kCategoryPossessive = "m";
 
 // Suffix types (field 1 of the suffix table) that the joint rules name.
-inline constexpr int kTypeNegation = 4;
-inline constexpr int kTypeAccusative = 5;
-inline constexpr int kTypeLocative = 6;
-inline constexpr int kTypeDative = 7;
-inline constexpr int kTypePassive = 8;
-inline constexpr int kTypePossessive3 = 13;
-inline constexpr int kTypeFuture = 23;
-inline constexpr int kTypeDropsNext = 24;
+inline constexpr int kSuffixTypeNegation = 4;
+inline constexpr int kSuffixTypeAccusative = 5;
+inline constexpr int kSuffixTypeLocative = 6;
+inline constexpr int kSuffixTypeDative = 7;
+inline constexpr int kSuffixTypePassive = 8;
+inline constexpr int kSuffixTypePossessive3 = 13;
+inline constexpr int kSuffixTypeFuture = 23;
+inline constexpr int kSuffixTypeDropsNext = 24;
 
 // Morphonological types of a stem (the morphonological-type table).
 inline constexpr int kStemDropsVowel = 1;
@@ -77,7 +70,6 @@ inline constexpr int kStemTakesY = 3;
 inline constexpr int kStemPassiveN = 4;
 
 // Reading tags.
-inline constexpr std::string_view kTagUnknownWord = "bzy";
 inline constexpr std::string_view kTagNoVowelDrop = "fgz";
 inline constexpr std::string_view kTagFmc = "fmc";
 inline constexpr std::string_view kTagNegation = "ink";
@@ -102,19 +94,15 @@ inline constexpr std::string_view kTagFq2 = "fq2";
 inline constexpr std::string_view kTagFq3 = "fq3";
 inline constexpr std::string_view kTagFq4 = "fq4";
 inline constexpr std::string_view kTagSso = "sso";
-inline constexpr std::string_view kTagFtb = "ftb";
 inline constexpr std::string_view kTagKeepsPlural =
     "lar";  // a numeral meaning that keeps the plural
 inline constexpr std::string_view kTagNoPossessive = "mns";
 // Clause type of an imperative clause.
 inline constexpr std::string_view kClauseImperative = "ctemr";
 // Category tokens of a reading.
-inline constexpr std::string_view kCategoryAds = "ads";
-inline constexpr std::string_view kCategoryAdc = "adc";
-inline constexpr std::string_view kCategoryAdk = "adk";
-inline constexpr std::string_view kCategoryDil = "dil";
-inline constexpr std::string_view kCategoryTsk = "tsk";
-inline constexpr std::string_view kCategoryQrs = "qrs";
+inline constexpr std::string_view kCatAdk = "adk";
+inline constexpr std::string_view kCatDil = "dil";
+inline constexpr std::string_view kCatQrs = "qrs";
 
 // Marks that travel with a code.
 inline constexpr std::string_view kMarkPerson = "s";

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+using namespace std::string_view_literals;
 using namespace enaz;
 
 namespace {
@@ -101,7 +102,7 @@ bool enaz::isTrueText(std::string_view text) {
 
 void enaz::ShekKodElaveEt(TSB& readings, int reading, int meaning, std::string_view code,
                           std::string_view info) {
-  runLogged(u"SƏHV! Şəkilçilər.ShekKodElaveEt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ShekKodElaveEt() {%s}"sv, [&] {
     if (!searchIn(tblEnAz, kCodeField, code) || reading < 0) return;
     if (static_cast<std::size_t>(reading) >= readings.size()) return;
     TSoz_SB& r = readings[static_cast<std::size_t>(reading)];
@@ -127,7 +128,7 @@ void enaz::ShekKodElaveEt(TSB& readings, int reading, int meaning, std::string_v
 void enaz::TekShekilchi(TShekilchiMassivi& suffixes, int number, std::string_view code,
                         std::string_view category, std::string_view column,
                         std::string_view source) {
-  runLogged(u"SƏHV! Şəkilçi.TekShekilchi() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.TekShekilchi() {%s}"sv, [&] {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     if (!searchKey(tblShekAz, std::string_view(digits, static_cast<std::size_t>(end - digits))))
@@ -164,7 +165,7 @@ void enaz::TekShekilchi(TShekilchiMassivi& suffixes, int number, std::string_vie
 bool enaz::ShekilciElaveEt(TSB& readings, int reading, int meaning, std::string_view code,
                            const TBirleshmeler& combinations, bool allowWordSuffix) {
   bool handled = false;
-  runLogged(u"SƏHV! Şəkilçi.ShekilciElaveEt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.ShekilciElaveEt() {%s}"sv, [&] {
     if (readings.empty() || code.empty()) return;
     const NestingGuard guard(code);
     if (!searchIn(tblEnAz, kCodeField, code)) return;
@@ -177,8 +178,7 @@ bool enaz::ShekilciElaveEt(TSB& readings, int reading, int meaning, std::string_
         if (suffixes[static_cast<std::size_t>(i)].Kod != codes::kNegation)
           DeleteShekilchi(suffixes, i);
       const TSoz_SB& r = readings[static_cast<std::size_t>(reading)];
-      if (KodBashlayir(r.KodInf.Kod, codes::kPassiveParticiple) &&
-          hasText(r.Teqler, codes::kTagFmc)) {
+      if (KodBashlayir(r.KodInf.Kod, codes::kPastParticiple) && hasText(r.Teqler, codes::kTagFmc)) {
         ShekilciElaveEt(readings, reading, meaning, codes::kPassiveFmc, combinations, false);
         // The call above moved the table's current record; the code's row is read on.
         if (!searchIn(tblEnAz, kCodeField, code)) return;
@@ -227,7 +227,7 @@ bool enaz::ShekilciElaveEt(TSB& readings, int reading, int meaning, std::string_
 bool enaz::SozShek(TSB& readings, int reading, int meaning, bool& before,
                    const TBirleshmeler& combinations) {
   bool applied = false;
-  runLogged(u"SƏHV! Şəkilçi.SozShek() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.SozShek() {%s}"sv, [&] {
     if (readings.empty()) return;
     const std::string code(currentCell(tblEnAz, kCodeField));
     if (!searchKey(tblSozShek, currentCell(tblEnAz, kWordSuffixKeyField))) return;

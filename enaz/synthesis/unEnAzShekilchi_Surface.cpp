@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_view_literals;
 using namespace enaz;
 namespace L = enaz::letters;
 
@@ -124,7 +125,7 @@ struct Joint {
 };
 
 void Joint::MorfonTipiYaz() {
-  runLogged(u"SƏHV! Şəkilçi.MorfonTipiYaz() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.MorfonTipiYaz() {%s}"sv, [&] {
     const std::string& f = F();
     std::string_view last = f;
     if (f.find_first_of(" -") != std::string::npos) {
@@ -150,11 +151,12 @@ void Joint::MorfonTipiYaz() {
 }
 
 void Joint::KokdeSaitSal() {
-  runLogged(u"SƏHV! Şəkilçi.KokdeSaitSal() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.KokdeSaitSal() {%s}"sv, [&] {
     const int t0 = S0().Bayraq1;
     if (T() != codes::kStemDropsVowel || S().Shek != S0().Shek) return;
-    if (t0 != 1 && t0 != 2 && t0 != codes::kTypeDative && t0 != codes::kTypePossessive3) return;
-    if (!codeStarts(codes::kCommonNoun) || !beginsWithVowel(S0().Shek) || F() != B()) return;
+    if (t0 != 1 && t0 != 2 && t0 != codes::kSuffixTypeDative && t0 != codes::kSuffixTypePossessive3)
+      return;
+    if (!codeStarts(codes::kNoun) || !beginsWithVowel(S0().Shek) || F() != B()) return;
     for (long long i = static_cast<long long>(B().size()); i >= 1; --i) {
       if (!L::isVowel(B()[static_cast<std::size_t>(i - 1)])) continue;
       vrn::Delete(F(), i, 1);
@@ -164,10 +166,10 @@ void Joint::KokdeSaitSal() {
 }
 
 void Joint::KokdeSamitDeyish() {
-  runLogged(u"SƏHV! Şəkilçi.KokdeSamitDeyish() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.KokdeSamitDeyish() {%s}"sv, [&] {
     if (T() == codes::kStemKeepsConsonant || F().empty()) return;
     for (int i = 0; i < static_cast<int>(L::kAlternations.size()); ++i) {
-      if (i == L::kVerbOnlyAlternation && !codeStarts(codes::kVerb)) continue;
+      if (i == L::kVerbOnlyAlternation && !codeStarts(codes::kVerbClass)) continue;
       const char to = alternantOf(F().back(), L::kAlternations[static_cast<std::size_t>(i)]);
       if (to == 0) continue;
       F().back() = to;
@@ -177,11 +179,11 @@ void Joint::KokdeSamitDeyish() {
 }
 
 void Joint::ShekilchideSaitSal() {
-  runLogged(u"SƏHV! Şəkilçi.ShekilchideSaitSal() {%s}", [&] {
-    if (!codeStarts(codes::kFiniteVerb)) return;
+  guardedStage(u"SƏHV! Şəkilçi.ShekilchideSaitSal() {%s}"sv, [&] {
+    if (!codeStarts(codes::kVerb)) return;
     if (endsWithVowel(B()) && S().Shek == S0().Shek) return;
     const TShekilchi* p = P();
-    bool drop = p != nullptr && p->Bayraq1 == codes::kTypeDropsNext;
+    bool drop = p != nullptr && p->Bayraq1 == codes::kSuffixTypeDropsNext;
     if (!drop && p != nullptr && p->Bayraq1 == 0 && endsWithVowel(F()) && beginsWithVowel(S().Shek))
       drop = F().back() != S().Shek.front() || !hasTag(codes::kTagNoVowelDrop);
     if (drop) vrn::Delete(S().Shek, 1, 1);
@@ -189,15 +191,15 @@ void Joint::ShekilchideSaitSal() {
 }
 
 void Joint::ShekilchideSamitDeyish() {
-  runLogged(u"SƏHV! Şəkilçi.ShekilchideSamitDeyish() {%s}", [&] {
-    if (T() != codes::kStemPassiveN || S().Bayraq1 != codes::kTypePassive || S().Shek.empty())
+  guardedStage(u"SƏHV! Şəkilçi.ShekilchideSamitDeyish() {%s}"sv, [&] {
+    if (T() != codes::kStemPassiveN || S().Bayraq1 != codes::kSuffixTypePassive || S().Shek.empty())
       return;
     S().Shek.back() = L::kBuffer1;
   });
 }
 
 void Joint::TireElaveEt() {
-  runLogged(u"SƏHV! Şəkilçi.TireElaveEt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.TireElaveEt() {%s}"sv, [&] {
     const bool sign = isSignText(F());
     if (!hasTag(codes::kTagUnknownWord) && !sign) return;
     if (B().find('-') != std::string::npos) {
@@ -209,39 +211,39 @@ void Joint::TireElaveEt() {
 }
 
 void Joint::SamitElaveEt() {
-  runLogged(u"SƏHV! Şəkilçi.SamitElaveEt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.SamitElaveEt() {%s}"sv, [&] {
     std::string& s = S().Shek;
     if (s.empty()) return;
     const int type = S().Bayraq1;
     const TShekilchi* p = P();
     if (beginsWithVowel(s) && endsWithVowel(F())) {
       std::string w(1, L::kBuffer1);
-      if (codeStarts(codes::kFiniteVerb)) {
-        const bool n = type == codes::kTypePassive || type == 2;
+      if (codeStarts(codes::kVerb)) {
+        const bool n = type == codes::kSuffixTypePassive || type == 2;
         s.insert(s.begin(), n ? L::kBuffer1 : L::kBuffer2);
         return;
       }
-      if (type == codes::kTypeAccusative && T() == codes::kStemTakesY) w = L::kBuffer2;
+      if (type == codes::kSuffixTypeAccusative && T() == codes::kStemTakesY) w = L::kBuffer2;
       if (typeTextBeginsWithOne(type)) {
         if (T() == codes::kStemTakesY) {
           w = L::kBuffer2;
-        } else if (type == codes::kTypePossessive3) {
+        } else if (type == codes::kSuffixTypePossessive3) {
           w = L::kBuffer3;
         } else {
           vrn::Delete(s, 1, 1);
           w.clear();
         }
       } else {
-        if (type == codes::kTypeDative) w = L::kBuffer1;
-        if (p != nullptr && p->Bayraq1 == codes::kTypeLocative) w = L::kBuffer2;
+        if (type == codes::kSuffixTypeDative) w = L::kBuffer1;
+        if (p != nullptr && p->Bayraq1 == codes::kSuffixTypeLocative) w = L::kBuffer2;
       }
       if (k == 0) TireElaveEt();
       if (S().Bayraq2 == 2) {
         bool n;
         if (p != nullptr)
-          n = typeTextBeginsWithOne(p->Bayraq1) && type == codes::kTypeDative;
+          n = typeTextBeginsWithOne(p->Bayraq1) && type == codes::kSuffixTypeDative;
         else
-          n = reading.KodInf.Kod == codes::kPronounIt && type == codes::kTypeDative;
+          n = reading.KodInf.Kod == codes::kPronounIt && type == codes::kSuffixTypeDative;
         s.insert(s.begin(), n ? L::kBuffer1 : L::kBuffer2);
       }
       if (S().Bayraq2 == 4) s.insert(0, w);
@@ -249,7 +251,7 @@ void Joint::SamitElaveEt() {
       if (k == 0) TireElaveEt();
     } else {
       TireElaveEt();
-      if (endsWithVowel(F()) && type == codes::kTypeLocative && p != nullptr &&
+      if (endsWithVowel(F()) && type == codes::kSuffixTypeLocative && p != nullptr &&
           typeTextBeginsWithOne(p->Bayraq1))
         s.insert(s.begin(), L::kBuffer1);
     }
@@ -257,19 +259,19 @@ void Joint::SamitElaveEt() {
 }
 
 void Joint::InkarDuzelt() {
-  runLogged(u"SƏHV! Şəkilçi.InkarDuzelt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.InkarDuzelt() {%s}"sv, [&] {
     const TShekilchi* n = N();
-    if (S().Bayraq1 != codes::kTypeNegation || n == nullptr) return;
-    if (codeStarts(codes::kInfinitive) || codeStarts(codes::kGerund)) return;
+    if (S().Bayraq1 != codes::kSuffixTypeNegation || n == nullptr) return;
+    if (codeStarts(codes::kBareInfinitive) || codeStarts(codes::kGerund)) return;
     if (hasTag(codes::kTagNoVowelDrop)) return;
-    if (!beginsWithVowel(n->Shek) || n->Bayraq1 == codes::kTypeFuture) return;
+    if (!beginsWithVowel(n->Shek) || n->Bayraq1 == codes::kSuffixTypeFuture) return;
     if (KodBashlayir(n->Kod, codes::kImperative)) return;
     if (!S().Shek.empty()) S().Shek.pop_back();
   });
 }
 
 void Joint::SayShekilchisi() {
-  runLogged(u"SƏHV! Şəkilçi.SayShekilchisi() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.SayShekilchisi() {%s}"sv, [&] {
     if (!endsWithDigit(F())) return;
     std::string joined(1, '-');
     joined += S().Shek;
@@ -336,7 +338,7 @@ constexpr int kRowNotSearched = -2;
 // (kRowNotSearched at first; -1 when a search failed), so that the second pass
 // over a word does not search the same rows again.
 void chooseVariant(TMenaSozAz& meaning, int k, int& count, int& row) {
-  runLogged(u"SƏHV! Şəkilçi.VariantiTap() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.VariantiTap() {%s}"sv, [&] {
     TShekilchi& s = meaning.Shekilchiler.at(static_cast<std::size_t>(k));
     if (s.Metn3.empty()) return;
     if (row == kRowNotSearched) {
@@ -437,7 +439,7 @@ void enaz::VariantiTap(TMenaSozAz& meaning, int k, int& count) {
 
 void enaz::ShekilchiniDuzelt(const TSoz_SB& reading, TMenaSozAz& meaning,
                              TShekilchiMassivi& suffixes, int k) {
-  runLogged(u"SƏHV! Şəkilçi.ShekilchiniDuzelt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.ShekilchiniDuzelt() {%s}"sv, [&] {
     if (meaning.AzSoz.empty()) return;
     Joint j{reading, meaning, suffixes, k};
     j.MorfonTipiYaz();
@@ -459,7 +461,7 @@ void enaz::ShekilchiniDuzelt(const TSoz_SB& reading, TMenaSozAz& meaning,
 }
 
 void enaz::ShekilchiZenciriniYoxla(TMenaSozAz& meaning) {
-  runLogged(u"SƏHV! Şəkilçi.ShekilchiZenciriniYoxla() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.ShekilchiZenciriniYoxla() {%s}"sv, [&] {
     const std::string_view form = meaning.AzSoz;
     const std::string_view chain = meaning.AzSozIlk.size() < form.size()
                                        ? form.substr(meaning.AzSozIlk.size())
@@ -482,7 +484,7 @@ void enaz::ShekilchiZenciriniYoxla(TMenaSozAz& meaning) {
 }
 
 void enaz::SozunSonunuYoxla(TMenaSozAz& meaning) {
-  runLogged(u"SƏHV! Şəkilçi.SozunSonunuYoxla() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçi.SozunSonunuYoxla() {%s}"sv, [&] {
     std::string& f = meaning.AzSoz;
     for (const auto& seq : L::kWordEndSequences) {
       const std::size_t at = f.find(seq);
@@ -506,7 +508,7 @@ void enaz::ShekilchiZenciriniQur(TSoz& word) {
 }
 
 void enaz::ShekilchiBerpaEt(TBudaqCumleMassivi& clauses) {
-  runLogged(u"SƏHV! Şəkilçilər.ShekilchiBerpaEt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ShekilchiBerpaEt() {%s}"sv, [&] {
     for (TBudaqCumle& clause : clauses)
       for (THCumle& part : clause.Hisseler)
         for (TSoz& word : part.Sozler) ShekilchiZenciriniQur(word);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_view_literals;
 using namespace enaz;
 using namespace enaz::steps;
 
@@ -55,7 +56,7 @@ constexpr std::u16string_view kAfterLine = u"      SonraŞək \"%s\" %s[pr:%s]{%
 // Before move: the before list of every reading but the part's very first goes
 // to the subject of the part (its last added reading when it has one).
 void moveBeforeCodes(TCumle_2& sentence, int c, int p, int k) {
-  runLogged(u"SƏHV! Şəkilçilər.ShekilchileriArtir().Əvvəl {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ShekilchileriArtir().Əvvəl {%s}"sv, [&] {
     TCumle& words = partWords(sentence, c, p);
     const int readings = static_cast<int>(words.at(static_cast<std::size_t>(k)).Oxunushlar.size());
     for (int i = 0; i < readings; ++i) {
@@ -80,7 +81,7 @@ void moveBeforeCodes(TCumle_2& sentence, int c, int p, int k) {
 // Own move: every meaning's own list goes to its own code list (on the word's
 // last added reading when it has one).
 void moveOwnCodes(TCumle_2& sentence, int c, int p, int k) {
-  runLogged(u"SƏHV! Şəkilçilər.ShekilchileriArtir().Özü {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ShekilchileriArtir().Özü {%s}"sv, [&] {
     TSB& readings = partWords(sentence, c, p).at(static_cast<std::size_t>(k)).Oxunushlar;
     const int count = static_cast<int>(readings.size());
     for (int i = 0; i < count; ++i) {
@@ -114,7 +115,7 @@ void addToEveryMeaning(TSB& readings, int r, const TSintezShekMassivi& list) {
 
 // After move: the main reading's after list goes to the next word.
 void moveAfterCodes(TCumle_2& sentence, int c, int p, int k) {
-  runLogged(u"SƏHV! Şəkilçilər.ShekilchileriArtir().Sonra {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ShekilchileriArtir().Sonra {%s}"sv, [&] {
     TCumle& words = partWords(sentence, c, p);
     const int last = static_cast<int>(words.size()) - 1;
     TSoz& word = words.at(static_cast<std::size_t>(k));
@@ -133,7 +134,7 @@ void moveAfterCodes(TCumle_2& sentence, int c, int p, int k) {
         const int lm = SBdeEsasID(lastWord, sentence.Birleshmeler);
         if (lm >= 0) lastMain = &lastWord.Oxunushlar[static_cast<std::size_t>(lm)];
         if ((text == "said" || text == "says") && lastMain != nullptr &&
-            hasCategory(*lastMain, codes::kCategoryAds))
+            hasCategory(*lastMain, codes::kCatName))
           continue;
       }
       if (i != main) continue;
@@ -141,20 +142,21 @@ void moveAfterCodes(TCumle_2& sentence, int c, int p, int k) {
       int w = -1, nr = -1;
       NovbetiSozuTap(sentence, c, p, k, i, w, nr, next);
       if (w >= 0 && nr >= 0 && isFound(next)) {
-        if (startsWith(code, codes::kDoAuxiliary) && !startsWith(next.KodInf.Kod, codes::kVerb))
+        if (startsWith(code, codes::kDoAuxiliary) &&
+            !startsWith(next.KodInf.Kod, codes::kVerbClass))
           continue;
         TSB& targetReadings = words.at(static_cast<std::size_t>(w)).Oxunushlar;
         if (const int added = lastAddedReading(targetReadings); added >= 0) nr = added;
         const std::string& targetCode = targetReadings.at(static_cast<std::size_t>(nr)).KodInf.Kod;
-        if (startsWith(code, codes::kVerb) && !startsWith(code, codes::kDoAuxiliary) &&
-            startsWith(targetCode, codes::kFiniteVerb))
+        if (startsWith(code, codes::kVerbClass) && !startsWith(code, codes::kDoAuxiliary) &&
+            startsWith(targetCode, codes::kVerb))
           continue;
         addToEveryMeaning(targetReadings, nr, list);
         continue;
       }
       bool keep = false;
       for (const TSintezShek& e : list) keep = keep || e.Kod == codes::kKeptAtSentenceEnd;
-      if (keep && startsWith(code, codes::kFiniteVerb)) addToEveryMeaning(word.Oxunushlar, i, list);
+      if (keep && startsWith(code, codes::kVerb)) addToEveryMeaning(word.Oxunushlar, i, list);
     }
   });
 }
@@ -172,23 +174,23 @@ void dropCodes(TShekKodMassivi& list, Keeps keeps) {
 // ---------------------------------------------------------------------------
 
 void enaz::AddToEvvelShek(TMenaSozAz& meaning, std::string_view code, std::string_view mark) {
-  runLogged(u"SƏHV! Şəkilçilər.AddToEvvelShek() {%s}",
-            [&] { appendCode(meaning.Shekler.Evvel, code, mark); });
+  guardedStage(u"SƏHV! Şəkilçilər.AddToEvvelShek() {%s}"sv,
+               [&] { appendCode(meaning.Shekler.Evvel, code, mark); });
 }
 
 void enaz::AddToOzShek(TMenaSozAz& meaning, std::string_view code, std::string_view mark) {
-  runLogged(u"SƏHV! Şəkilçilər.AddToOzShek() {%s}",
-            [&] { appendCode(meaning.Shekler.Oz, code, mark); });
+  guardedStage(u"SƏHV! Şəkilçilər.AddToOzShek() {%s}"sv,
+               [&] { appendCode(meaning.Shekler.Oz, code, mark); });
 }
 
 void enaz::AddToSonraShek(TMenaSozAz& meaning, std::string_view code, std::string_view mark) {
-  runLogged(u"SƏHV! Şəkilçilər.AddToSonraShek() {%s}",
-            [&] { appendCode(meaning.Shekler.Sonra, code, mark); });
+  guardedStage(u"SƏHV! Şəkilçilər.AddToSonraShek() {%s}"sv,
+               [&] { appendCode(meaning.Shekler.Sonra, code, mark); });
 }
 
 std::string enaz::ShexsShekTipiniTap(const TSintezShekMassivi& list, std::string_view category) {
   std::string type;
-  runLogged(u"SƏHV! Şəkilçilər.ShexsShekTipiniTap() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ShexsShekTipiniTap() {%s}"sv, [&] {
     for (const TSintezShek& e : list) {
       if (!searchIn(tblEnAz, kCodeField, e.Kod)) continue;
       if (currentCell(tblEnAz, kCategoryField) != category) continue;
@@ -202,7 +204,7 @@ std::string enaz::ShexsShekTipiniTap(const TSintezShekMassivi& list, std::string
 
 std::string enaz::ShexsShekTipeGoreShekKodu(std::string_view person, std::string_view type) {
   std::string code;
-  runLogged(u"SƏHV! Şəkilçilər.ShexsShekTipeGoreShekKodu() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ShexsShekTipeGoreShekKodu() {%s}"sv, [&] {
     if (type.empty()) return;
     for (tblShexsShek.First(); !tblShexsShek.Eof(); tblShexsShek.Next()) {
       if (currentCell(tblShexsShek, kPersonTypeField) != type) continue;
@@ -216,7 +218,7 @@ std::string enaz::ShexsShekTipeGoreShekKodu(std::string_view person, std::string
 
 void enaz::SintezShekeShexsElaveEt(TSintezShekMassivi& list, std::string_view person,
                                    std::string_view category) {
-  runLogged(u"SƏHV! Şəkilçilər.SintezShekeShexsElaveEt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.SintezShekeShexsElaveEt() {%s}"sv, [&] {
     if (list.empty()) return;
     const std::string code = ShexsShekTipeGoreShekKodu(person, ShexsShekTipiniTap(list, category));
     if (code.empty()) return;
@@ -227,7 +229,7 @@ void enaz::SintezShekeShexsElaveEt(TSintezShekMassivi& list, std::string_view pe
 void enaz::SintezShekMassivineShexsElaveEt(const TSintezShekMassivi& source,
                                            TSintezShekMassivi& destination, std::string_view person,
                                            std::string_view category) {
-  runLogged(u"SƏHV! Şəkilçilər.SintezShekeShexsElaveEt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.SintezShekeShexsElaveEt() {%s}"sv, [&] {
     if (source.empty()) return;
     const std::string code =
         ShexsShekTipeGoreShekKodu(person, ShexsShekTipiniTap(source, category));
@@ -259,7 +261,7 @@ std::u16string enaz::ShekKodunAdi(std::string_view code) {
 // ---------------------------------------------------------------------------
 
 void enaz::FX2ShekSil(TSoz& word) {
-  runLogged(u"SƏHV! Şəkilçilər.FX2ShekSil() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.FX2ShekSil() {%s}"sv, [&] {
     for (TSoz_SB& r : word.Oxunushlar) {
       if (r.Menalar.empty() || !hasTag(r.Menalar[0].Metn, codes::kTagFx2)) continue;
       dropCodes(r.Menalar[0].ShekKodlar, [](const std::string& info) {
@@ -270,7 +272,7 @@ void enaz::FX2ShekSil(TSoz& word) {
 }
 
 void enaz::FXTShekSil(TSoz& word) {
-  runLogged(u"SƏHV! Şəkilçilər.FXTShekSil() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.FXTShekSil() {%s}"sv, [&] {
     for (TSoz_SB& r : word.Oxunushlar)
       for (TMenaSozAz& m : r.Menalar)
         if (hasTag(m.Metn, codes::kTagFxt))
@@ -281,7 +283,7 @@ void enaz::FXTShekSil(TSoz& word) {
 
 bool enaz::FelinInkniDuzelt(TCumle& words, int k) {
   bool moved = false;
-  runLogged(u"SƏHV! Şəkilçilər.FelinInkniDuzelt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.FelinInkniDuzelt() {%s}"sv, [&] {
     TSoz& aux = words.at(static_cast<std::size_t>(k));
     if (!startsWith(aux.KodInf.Kod, codes::kDoAuxiliary)) return;
     if (aux.Oxunushlar.empty() || aux.Oxunushlar[0].Menalar.empty() ||
@@ -289,7 +291,7 @@ bool enaz::FelinInkniDuzelt(TCumle& words, int k) {
       return;
     int verb = -1;
     for (int j = k + 1; j < static_cast<int>(words.size()); ++j)
-      if (!startsWith(words[static_cast<std::size_t>(j)].KodInf.Kod, codes::kAdverb)) {
+      if (!startsWith(words[static_cast<std::size_t>(j)].KodInf.Kod, codes::kAdverbClass)) {
         verb = j;
         break;
       }
@@ -322,7 +324,7 @@ bool enaz::FelinInkniDuzelt(TCumle& words, int k) {
 }
 
 void enaz::ShekKodElaveEt(TCumle& words, int k, const TBirleshmeler& combinations) {
-  runLogged(u"SƏHV! Şəkilçilər.ShekKodElaveEt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ShekKodElaveEt() {%s}"sv, [&] {
     TSB& readings = words.at(static_cast<std::size_t>(k)).Oxunushlar;
     int n = static_cast<int>(readings.size());
     bool previousShifted = false;
@@ -342,7 +344,7 @@ void enaz::ShekKodElaveEt(TCumle& words, int k, const TBirleshmeler& combination
             const int r = SBdeEsasID(before, combinations);
             const TSoz_SB* prep = readingAt(before, r);
             // A meaning the preposition lacks keeps the code on the noun.
-            if (prep != nullptr && startsWith(prep->KodInf.Kod, codes::kPreposition) &&
+            if (prep != nullptr && startsWith(prep->KodInf.Kod, codes::kPrepositionClass) &&
                 !prep->Menalar.empty() && !prep->Menalar[0].AzSoz.empty() &&
                 j < static_cast<int>(prep->Menalar.size())) {
               targetWord = k - 1;
@@ -392,7 +394,7 @@ void enaz::ShekKodElaveEt(TCumle& words, int k, const TBirleshmeler& combination
 }
 
 void enaz::ShekilchileriArtir(TCumle_2& sentence) {
-  runLogged(u"SƏHV! Şəkilçilər.ShekilchileriArtir() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ShekilchileriArtir() {%s}"sv, [&] {
     WriteLog(u" ");
     WriteLog(u"   - Əvvəl/Öz/Sonra şək. ---------------");
     forEachPartWord(sentence, [&](int c, int p, int k, TSoz&) {
@@ -453,6 +455,6 @@ void enaz::ShekilchilerinSintezi(TCumle_2& sentence) {
   WriteLog(u"-Şəkilçilər-=======================");
   WriteLog(u" ");
   for (const Step& step : kSteps)
-    runLogged(u"SƏHV! ŞəkilçilərinSintezi {%s}", [&] { step.run(sentence); });
+    guardedStage(u"SƏHV! ŞəkilçilərinSintezi {%s}"sv, [&] { step.run(sentence); });
   WriteLog(u" ");
 }

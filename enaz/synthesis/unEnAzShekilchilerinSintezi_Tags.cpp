@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+using namespace std::string_view_literals;
 using namespace enaz;
 using namespace enaz::steps;
 
@@ -113,7 +114,7 @@ bool applyTagRow(TCumle& words, int k, int r, const std::string& tag) {
 }  // namespace
 
 void enaz::QrmInfiuzelt(TCumle_2& sentence) {
-  runLogged(u"SƏHV! Şəkilçilər.QrmInfiuzelt() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.QrmInfiuzelt() {%s}"sv, [&] {
     forEachReading(sentence, [](TSoz_SB& reading) {
       stringarray pieces;
       vrn::SplitString(vrn::Trim(reading.Teqler), ' ', pieces);
@@ -126,7 +127,7 @@ void enaz::QrmInfiuzelt(TCumle_2& sentence) {
 }
 
 void enaz::BirleshmelerdeShekler(TCumle_2& sentence) {
-  runLogged(u"SƏHV! Şəkilçilər.BirleshmelerdeShekler() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.BirleshmelerdeShekler() {%s}"sv, [&] {
     WriteLog(u" ");
     WriteLog(u"   -Birləşmədə şəkilçilər---------------");
     const TBirleshmeler1& rows = sentence.Birleshmeler.Birleshmeler1;
@@ -144,7 +145,7 @@ void enaz::BirleshmelerdeShekler(TCumle_2& sentence) {
 }
 
 void enaz::YiyelikShekler(TCumle_2& sentence) {
-  runLogged(u"SƏHV! Şəkilçilər.YiyelikShekler() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.YiyelikShekler() {%s}"sv, [&] {
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
       for (THCumle& part : clause.Hisseler)
         for (TSoz& word : part.Sozler) {
@@ -158,7 +159,7 @@ void enaz::YiyelikShekler(TCumle_2& sentence) {
 }
 
 void enaz::QrmInfdekiShekler(TCumle_2& sentence) {
-  runLogged(u"SƏHV! Şəkilçilər.QrmInfdekiShekler() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.QrmInfdekiShekler() {%s}"sv, [&] {
     WriteLog(u" ");
     WriteLog(u"   -Qrmİnf-dəki şəkilçilər---------------");
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
@@ -187,11 +188,11 @@ void enaz::QrmInfdekiShekler(TCumle_2& sentence) {
 }
 
 void enaz::SozonulereMensYiyelikShexsArtir(TCumle_2& sentence) {
-  runLogged(u"SƏHV! Şəkilçilər.SozonulereMensYiyelikShexsArtir() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.SozonulereMensYiyelikShexsArtir() {%s}"sv, [&] {
     forEachPartWord(sentence, [&](int c, int p, int k, TSoz& word) {
       for (int i = 0; i < static_cast<int>(word.Oxunushlar.size()); ++i) {
         TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(i)];
-        if (!startsWith(reading.KodInf.Kod, codes::kPreposition) || reading.Menalar.empty())
+        if (!startsWith(reading.KodInf.Kod, codes::kPrepositionClass) || reading.Menalar.empty())
           continue;
         for (TSintezShekMassivi* list :
              {&reading.Menalar[0].Shekler.Oz, &reading.Menalar[0].Shekler.Sonra}) {
@@ -210,7 +211,7 @@ void enaz::SozonulereMensYiyelikShexsArtir(TCumle_2& sentence) {
 }
 
 void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
-  runLogged(u"SƏHV! Şəkilçilər.XebereShexsShekArtir() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.XebereShexsShekArtir() {%s}"sv, [&] {
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
       for (THCumle& part : clause.Hisseler) {
         if (part.Sozler.empty()) continue;
@@ -234,14 +235,14 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
 }
 
 void enaz::ZamanSil(TCumle_2& sentence, int clause) {
-  runLogged(u"SƏHV! Şəkilçilər.ZamanSil() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ZamanSil() {%s}"sv, [&] {
     TBudaqCumle& c = sentence.BudaqCumleler.at(static_cast<std::size_t>(clause));
     for (THCumle& part : c.Hisseler)
       for (TSoz& word : part.Sozler) {
-        if (!startsWith(word.KodInf.Kod, codes::kFiniteVerb)) continue;
+        if (!startsWith(word.KodInf.Kod, codes::kVerb)) continue;
         const int main = SBdeEsasID(word, sentence.Birleshmeler);
         TSoz_SB* reading = readingAt(word, main);
-        if (reading == nullptr || !startsWith(reading->KodInf.Kod, codes::kFiniteVerb)) continue;
+        if (reading == nullptr || !startsWith(reading->KodInf.Kod, codes::kVerb)) continue;
         // The clause's first verb is the imperative; it loses its first tense.
         for (int m = 0; m < static_cast<int>(reading->Menalar.size()); ++m) {
           TShekilchiMassivi& suffixes = reading->Menalar[static_cast<std::size_t>(m)].Shekilchiler;
@@ -262,7 +263,7 @@ void enaz::ZamanSil(TCumle_2& sentence, int clause) {
 }
 
 void enaz::EmrdenZamanSil(TCumle_2& sentence) {
-  runLogged(u"SƏHV! Şəkilçilər.EmrdenZamanSil() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.EmrdenZamanSil() {%s}"sv, [&] {
     for (int c = 0; c < static_cast<int>(sentence.BudaqCumleler.size()); ++c)
       if (Tapilir(sentence.BudaqCumleler[static_cast<std::size_t>(c)].Tip,
                   codes::kClauseImperative))

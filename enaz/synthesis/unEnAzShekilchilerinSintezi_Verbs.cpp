@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+using namespace std::string_view_literals;
 using namespace enaz;
 using namespace enaz::steps;
 
@@ -38,7 +39,7 @@ void stripFizFkz(TSoz_SB& reading) {
 
 // The name of a verb form, used as a mark.
 std::string verbFormName(std::string_view code) {
-  if (startsWith(code, codes::kInfinitive)) return "mesder";
+  if (startsWith(code, codes::kBareInfinitive)) return "mesder";
   if (startsWith(code, codes::kGerund)) return "cerund";
   if (startsWith(code, codes::kParticiple1)) return "felsif1";
   if (startsWith(code, codes::kParticiple2)) return "felisif2";
@@ -62,7 +63,7 @@ int blanksIn(std::string_view s) { return static_cast<int>(std::count(s.begin(),
 // ---------------------------------------------------------------------------
 
 void enaz::FekdenFIZveFKZSil(TCumle_2& sentence) {
-  runLogged(u"SƏHV! ŞəkilçilərinSintezi.FekdenFIZveFKZSil() {%s}", [&] {
+  guardedStage(u"SƏHV! ŞəkilçilərinSintezi.FekdenFIZveFKZSil() {%s}"sv, [&] {
     forEachPartWord(sentence, [](int, int, int, TSoz& word) {
       if (word.KodInf.Kod != codes::kDoAuxiliary) return;
       for (TSoz_SB& r : word.Oxunushlar) stripFizFkz(r);
@@ -71,9 +72,9 @@ void enaz::FekdenFIZveFKZSil(TCumle_2& sentence) {
 }
 
 void enaz::FeldenFIZveFKZSil(TCumle_2& sentence) {
-  runLogged(u"SƏHV! ŞəkilçilərinSintezi.FeldenFIZveFKZSil() {%s}", [&] {
+  guardedStage(u"SƏHV! ŞəkilçilərinSintezi.FeldenFIZveFKZSil() {%s}"sv, [&] {
     forEachPartWord(sentence, [&](int c, int p, int k, TSoz& word) {
-      if (!startsWith(word.KodInf.Kod, codes::kFiniteVerb)) return;
+      if (!startsWith(word.KodInf.Kod, codes::kVerb)) return;
       const TCumle& words = partWords(sentence, c, p);
       const bool afterAuxiliary =
           k > 0 && words[static_cast<std::size_t>(k - 1)].KodInf.Kod == codes::kDoAuxiliary &&
@@ -88,14 +89,14 @@ void enaz::FeldenFIZveFKZSil(TCumle_2& sentence) {
 }
 
 void enaz::FelinQrmInfiniSil(TCumle_2& sentence) {
-  runLogged(u"SƏHV! ŞəkilçilərinSintezi.FelinQrmInfiniSil() {%s}", [&] {
+  guardedStage(u"SƏHV! ŞəkilçilərinSintezi.FelinQrmInfiniSil() {%s}"sv, [&] {
     FekdenFIZveFKZSil(sentence);
     FeldenFIZveFKZSil(sentence);
   });
 }
 
 void enaz::MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence) {
-  runLogged(u"SƏHV! Şəkilçilər.MechuldaMubtedayaSonraShekArtir() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.MechuldaMubtedayaSonraShekArtir() {%s}"sv, [&] {
     forEachPartWord(sentence, [&](int c, int p, int k, TSoz& word) {
       if (k == 0) return;
       TSoz_SB* m = readingAt(word, SBdeEsasID(word, sentence.Birleshmeler));
@@ -105,13 +106,13 @@ void enaz::MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence) {
         return;
       }
       const std::string stem = vrn::LowerCaseAz(m->Kok);
-      if (word.KodInf.Kod != codes::kPassiveParticiple && stem != "set" && stem != "hit") return;
+      if (word.KodInf.Kod != codes::kPastParticiple && stem != "set" && stem != "hit") return;
       const TCumle& words = partWords(sentence, c, p);
       int index = -1;
       TSoz before;
       if (!QonshuSozuTap(words, k, -1, AtlananKodlar, index, before)) return;
       const TSoz_SB* subject = readingAt(before, SBdeEsasID(before, sentence.Birleshmeler));
-      if (subject == nullptr || !hasTag(subject->Teqler, codes::kTagFtb) ||
+      if (subject == nullptr || !hasTag(subject->Teqler, codes::kTagBareVerbBlocked) ||
           hasTag(m->Teqler, codes::kTagSso))
         return;
       for (TMenaSozAz& meaning : m->Menalar) {
@@ -129,7 +130,7 @@ void enaz::MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence) {
 }
 
 void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
-  runLogged(u"SƏHV! ŞəkilçilərinSintezi.FelinSonraShekiniSil() {%s}", [&] {
+  guardedStage(u"SƏHV! ŞəkilçilərinSintezi.FelinSonraShekiniSil() {%s}"sv, [&] {
     const int clauses = static_cast<int>(sentence.BudaqCumleler.size());
     forEachPartWord(sentence, [&](int c, int p, int k, TSoz& word) {
       TCumle& words = partWords(sentence, c, p);
@@ -147,28 +148,29 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         int w = -1, r = -1;
         NovbetiSozuTap(sentence, c, p, k, l, w, r, next);
         if (hasTag(reading.Teqler, codes::kTagF2t) && w >= 0 && w + 1 <= last &&
-            words[static_cast<std::size_t>(w + 1)].KodInf.Kod == codes::kCommonNoun) {
+            words[static_cast<std::size_t>(w + 1)].KodInf.Kod == codes::kNoun) {
           const int from = w;
           NovbetiSozuTap(sentence, c, p, from, std::max(r, 0), w, r, next);
         }
         const bool found = w >= 0 && r >= 0 && isFound(next);
         bool hold = false;
-        if ((startsWith(code, codes::kFiniteVerb) || startsWith(code, codes::kParticiple) ||
+        if ((startsWith(code, codes::kVerb) || startsWith(code, codes::kParticiple) ||
              startsWith(code, codes::kGerund)) &&
             found && w < last) {
           const std::string& after = words[static_cast<std::size_t>(w + 1)].KodInf.Kod;
-          hold = startsWith(after, codes::kParticiple) || startsWith(after, codes::kPreposition) ||
-                 startsWith(after, codes::kInfinitive);
+          hold = startsWith(after, codes::kParticiple) ||
+                 startsWith(after, codes::kPrepositionClass) ||
+                 startsWith(after, codes::kBareInfinitive);
         }
-        if (startsWith(code, codes::kVerb) && k == last - 1 && c + 1 < clauses) {
+        if (startsWith(code, codes::kVerbClass) && k == last - 1 && c + 1 < clauses) {
           const TBudaqCumle& nextClause = sentence.BudaqCumleler[static_cast<std::size_t>(c + 1)];
           if (!nextClause.Hisseler.empty() && !nextClause.Hisseler[0].Sozler.empty() &&
               !nextClause.Hisseler[0].Sozler[0].Oxunushlar.empty() &&
               vrn::LowerCaseAz(nextClause.Hisseler[0].Sozler[0].Oxunushlar[0].EnMetn) == "that")
             hold = true;
         }
-        if (hold || !found || !startsWith(code, codes::kVerb) || k == last) continue;
-        if (!startsWith(next.KodInf.Kod, codes::kNoun) &&
+        if (hold || !found || !startsWith(code, codes::kVerbClass) || k == last) continue;
+        if (!startsWith(next.KodInf.Kod, codes::kNounClass) &&
             !startsWith(next.KodInf.Kod, codes::kAdjective))
           continue;
         TSoz& object = words[static_cast<std::size_t>(w)];
@@ -178,9 +180,9 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         const TSoz_SB& first = object.Oxunushlar[0];
         bool deleted = false;
         if (n == 1) {
-          static constexpr std::string_view kNamedCategories[] = {
-              codes::kCategoryAdc, codes::kCategoryAds, codes::kCategoryAdk,
-              codes::kCategoryDil, codes::kCategoryTsk, codes::kCategoryQrs};
+          static constexpr std::string_view kNamedCategories[] = {codes::kCatAdc, codes::kCatName,
+                                                                  codes::kCatAdk, codes::kCatDil,
+                                                                  codes::kCatTsk, codes::kCatQrs};
           const bool plain =
               first.Artikl == 1 &&
               std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
@@ -200,7 +202,7 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                 readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SagIndeks);
             if (left != nullptr && right != nullptr &&
                 startsWith(left->KodInf.Kod, codes::kAdjective) &&
-                startsWith(right->KodInf.Kod, codes::kNoun) && first.Artikl == 1)
+                startsWith(right->KodInf.Kod, codes::kNounClass) && first.Artikl == 1)
               for (TMenaSozAz& m : reading.Menalar)
                 deleted = removeFirstAccusative(m.Shekler.Sonra) || deleted;
           }
@@ -212,7 +214,7 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
 }
 
 void enaz::CemShekSil(TCumle_2& sentence) {
-  runLogged(u"SƏHV! ŞəkilçilərinSintezi {%s}", [&] {
+  guardedStage(u"SƏHV! ŞəkilçilərinSintezi {%s}"sv, [&] {
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
       for (THCumle& part : clause.Hisseler)
         for (TSoz& word : part.Sozler)
@@ -223,7 +225,7 @@ void enaz::CemShekSil(TCumle_2& sentence) {
               for (int m = l; m >= 0; --m) {
                 const TSoz_SB& numeral = word.Oxunushlar[static_cast<std::size_t>(m)];
                 if (numeral.EnMetn == "of") break;
-                if (!startsWith(numeral.KodInf.Kod, codes::kNumeral)) continue;
+                if (!startsWith(numeral.KodInf.Kod, codes::kNumeralClass)) continue;
                 if (!numeral.Menalar.empty() &&
                     hasTag(numeral.Menalar[0].Metn, codes::kTagKeepsPlural))
                   return;
@@ -245,7 +247,7 @@ void enaz::CemShekSil(TCumle_2& sentence) {
 }
 
 void enaz::ToBeIleBaslayanlardanFIZiSil(TCumle_2& sentence) {
-  runLogged(u"SƏHV! Şəkilçilər.ToBeIleBaslayanlardanFIZiSil() {%s}", [&] {
+  guardedStage(u"SƏHV! Şəkilçilər.ToBeIleBaslayanlardanFIZiSil() {%s}"sv, [&] {
     forEachReading(sentence, [](TSoz_SB& reading) {
       const long long be = vrn::Pos(codes::kTagBe, reading.Teqler);
       if (be == 0 || static_cast<std::size_t>(be + 1) >= reading.Teqler.size()) return;
@@ -259,7 +261,7 @@ void enaz::ToBeIleBaslayanlardanFIZiSil(TCumle_2& sentence) {
 }
 
 void enaz::HaveShexsShekArtir(TCumle_2& sentence) {
-  runLogged(u"SƏHV! ŞəkilçilərinSintezi.HaveShexsShekArtir() {%s}", [&] {
+  guardedStage(u"SƏHV! ŞəkilçilərinSintezi.HaveShexsShekArtir() {%s}"sv, [&] {
     forEachPartWord(sentence, [&](int c, int p, int k, TSoz& word) {
       for (int i = 0; i < static_cast<int>(word.Oxunushlar.size()); ++i) {
         const TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(i)];
@@ -292,7 +294,7 @@ void enaz::HaveShexsShekArtir(TCumle_2& sentence) {
 }
 
 void enaz::FOLShekSil(TCumle_2& sentence) {
-  runLogged(u"SƏHV! ŞəkilçilərinSintezi.FOLShekSil() {%s}", [&] {
+  guardedStage(u"SƏHV! ŞəkilçilərinSintezi.FOLShekSil() {%s}"sv, [&] {
     const std::string_view ol = letters::kAuxiliaryOl.view();
     for (TBudaqCumle& clause : sentence.BudaqCumleler) {
       if (Tapilir(clause.Tip, codes::kClauseImperative)) continue;
@@ -325,7 +327,7 @@ void enaz::FOLShekSil(TCumle_2& sentence) {
 namespace {
 
 bool isPronounNotIt(std::string_view code) {
-  return startsWith(code, codes::kPronoun) && code != codes::kPronounIt;
+  return startsWith(code, codes::kPronounClass) && code != codes::kPronounIt;
 }
 
 // Hands (code, mark) of an "f2t"/"f22" meaning g to the next word and, in the
@@ -348,16 +350,15 @@ void handOn(TCumle& words, int j, int g, TMenaSozAz& meaning, const TSintezShek&
 }  // namespace
 
 void enaz::F2TShekArtir(TCumle_2& sentence) {
-  runLogged(u"SƏHV! ŞəkilçilərinSintezi.F2TShekArtir() {%s}", [&] {
+  guardedStage(u"SƏHV! ŞəkilçilərinSintezi.F2TShekArtir() {%s}"sv, [&] {
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
       for (THCumle& part : clause.Hisseler) {
         TCumle& words = part.Sozler;
         const int count = static_cast<int>(words.size());
         for (int j = 0; j < count; ++j) {
           const bool nextTakes =
-              j + 2 < count &&
-              (isPronounNotIt(words[static_cast<std::size_t>(j + 1)].KodInf.Kod) ||
-               words[static_cast<std::size_t>(j + 1)].KodInf.Kod == codes::kCommonNoun);
+              j + 2 < count && (isPronounNotIt(words[static_cast<std::size_t>(j + 1)].KodInf.Kod) ||
+                                words[static_cast<std::size_t>(j + 1)].KodInf.Kod == codes::kNoun);
           const std::string x =
               j + 2 < count ? words[static_cast<std::size_t>(j + 2)].KodInf.Kod : std::string();
           for (TSoz_SB& reading : words[static_cast<std::size_t>(j)].Oxunushlar)
@@ -369,7 +370,7 @@ void enaz::F2TShekArtir(TCumle_2& sentence) {
                 meaning.Shekler.Evvel.clear();
                 if (nextTakes)
                   handOn(words, j, g, meaning, code, sentence.Birleshmeler,
-                         x == codes::kCommonNoun || isPronounNotIt(x));
+                         x == codes::kNoun || isPronounNotIt(x));
               }
               if (hasTag(meaning.Metn, codes::kTagF22)) {
                 // A meaning marked "f22" with nothing to hand on is logged and passed
@@ -383,9 +384,8 @@ void enaz::F2TShekArtir(TCumle_2& sentence) {
                 const TSintezShek code = meaning.Shekler.Evvel[0];
                 meaning.Shekler.Evvel.clear();
                 if (nextTakes)
-                  handOn(
-                      words, j, g, meaning, code, sentence.Birleshmeler,
-                      x == codes::kCommonNoun || x == codes::kAdjectiveWord || isPronounNotIt(x));
+                  handOn(words, j, g, meaning, code, sentence.Birleshmeler,
+                         x == codes::kNoun || x == codes::kAdjectiveClass || isPronounNotIt(x));
               }
             }
         }
@@ -394,13 +394,13 @@ void enaz::F2TShekArtir(TCumle_2& sentence) {
 }
 
 void enaz::MesCerFSteShekArtir(TCumle_2& sentence) {
-  runLogged(u"SƏHV! ŞəkilçilərinSintezi.MesCerFSteShekArtir() {%s}", [&] {
+  guardedStage(u"SƏHV! ŞəkilçilərinSintezi.MesCerFSteShekArtir() {%s}"sv, [&] {
     WriteLog(u" ");
     WriteLog(u"   - Məsdər/Cerund/FS şək. ---------------");
     const bool oneClause = sentence.BudaqCumleler.size() <= 1;
     forEachPartWord(sentence, [&](int c, int p, int k, TSoz& word) {
       const std::string& code = word.KodInf.Kod;
-      if (!startsWith(code, codes::kInfinitive) && !startsWith(code, codes::kGerund) &&
+      if (!startsWith(code, codes::kBareInfinitive) && !startsWith(code, codes::kGerund) &&
           !startsWith(code, codes::kParticiple))
         return;
       const bool hasVerbReading = SBdeFel(word) >= 0;
@@ -496,8 +496,8 @@ void enaz::MesCerFSteShekArtir(TCumle_2& sentence) {
           for (int b = k - 1; b >= 0; --b) {
             TSoz& governing = words[static_cast<std::size_t>(b)];
             const std::string& gc = governing.KodInf.Kod;
-            if (startsWith(gc, codes::kPreposition)) break;
-            if (!startsWith(gc, codes::kFiniteVerb) && !startsWith(gc, codes::kInfinitive) &&
+            if (startsWith(gc, codes::kPrepositionClass)) break;
+            if (!startsWith(gc, codes::kVerb) && !startsWith(gc, codes::kBareInfinitive) &&
                 !startsWith(gc, codes::kGerund) && !startsWith(gc, codes::kParticiple))
               continue;
             const TSoz_SB* r = readingAt(governing, SBdeEsasID(governing, sentence.Birleshmeler));

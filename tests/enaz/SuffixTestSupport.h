@@ -2,6 +2,7 @@
 // log for every test, words with one reading and one meaning.
 #pragma once
 
+#include "EnAzBuilders.h"
 #include "SuffixTestTables.h"
 #include "tables/unEnAzTools.h"
 
@@ -81,30 +82,30 @@ inline std::vector<std::string> slotCodesOf(const TShekKodMassivi& list) {
   return out;
 }
 
-inline std::vector<std::u16string> logLines() {
+inline std::vector<std::u16string> logLinesWide() {
   std::vector<std::u16string> lines;
   if (!DebugLog) return lines;
   for (std::size_t i = 0; i < DebugLog->Count(); ++i) lines.push_back((*DebugLog)[i]);
   return lines;
 }
 
-inline bool logHas(std::u16string_view part) {
-  for (const auto& line : logLines())
+// Some line of the debug log holds `part`.
+inline bool logContains(std::u16string_view part) {
+  for (const auto& line : logLinesWide())
     if (line.find(part) != std::u16string::npos) return true;
   return false;
 }
 
-class SuffixTest : public ::testing::Test {
+// The engine at its start state (EnAzEngineTest) with the suffix data set installed.
+class SuffixTest : public EnAzEngineTest {
  protected:
   void SetUp() override {
-    DebugLog.emplace();
-    DebugLogOn = true;
+    EnAzEngineTest::SetUp();
     installSuffixTables();
   }
   void TearDown() override {
     clearSuffixTables();
-    DebugLog.reset();
-    DebugLogOn = true;
+    EnAzEngineTest::TearDown();
   }
 };
 

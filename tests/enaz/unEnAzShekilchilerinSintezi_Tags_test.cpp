@@ -94,8 +94,8 @@ TEST_F(SuffixTagSteps, TagsAddTheCodesOfTheirFirstApplyingRow) {
   EXPECT_EQ(listOf(lists.Evvel), (Strings{"010003/abc"}));
   EXPECT_EQ(listOf(lists.Oz), (Strings{"999002/abc"}));
   EXPECT_EQ(listOf(lists.Sonra), (Strings{"010007/abc"}));
-  EXPECT_TRUE(logHas(u"XƏBƏRDARLIQ! QrmInf-ə görə şəkilçi artırıla bilmədi ( xyz )!"));
-  EXPECT_TRUE(logHas(u"      ÖzŞək \"en1\" 999002 {abc}"));
+  EXPECT_TRUE(logContains(u"XƏBƏRDARLIQ! QrmInf-ə görə şəkilçi artırıla bilmədi ( xyz )!"));
+  EXPECT_TRUE(logContains(u"      ÖzŞək \"en1\" 999002 {abc}"));
 }
 
 TEST_F(SuffixTagSteps, PredicatePersonFromTheSubject) {
@@ -141,7 +141,7 @@ TEST_F(SuffixTagSteps, TheImperativeLosesItsTense) {
   ShekilchilerinSintezi(s);
   EXPECT_EQ(formAt(s, 0), "oxu");
   EXPECT_EQ(formAt(s, 1), "gəlir") << "a second verb keeps its tense";
-  EXPECT_TRUE(logHas(u"      ƏmrdənZamanSilindi(\"en1\",020001)"));
+  EXPECT_TRUE(logContains(u"      ƏmrdənZamanSilindi(\"en1\",020001)"));
 
   TCumle_2 t = sentenceOf({{read, come}});
   ShekilchilerinSintezi(t);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,8 +46,8 @@ TEST_F(unEnAzShekilchilerinSintezi, ASentenceGetsItsWordForms) {
   EXPECT_EQ(formAt(s, 0), "oğlan");
   EXPECT_EQ(formAt(s, 1), "oxuyur");
   EXPECT_EQ(formAt(s, 2), "kitabı");
-  EXPECT_EQ(logLines().front(), u"-Şəkilçilər-=======================");
-  EXPECT_TRUE(logHas(u"      SonraŞək \"en3\" 010007[pr:70]{təs. hal ()} [sonra]"));
+  EXPECT_EQ(logLinesWide().front(), u"-Şəkilçilər-=======================");
+  EXPECT_TRUE(logContains(u"      SonraŞək \"en3\" 010007[pr:70]{təs. hal ()} [sonra]"));
 
   // An indefinite object keeps no accusative; a first-person subject gives the verb
   // its person suffix.
@@ -239,17 +240,21 @@ TEST_F(unEnAzShekilchilerinSintezi, AddToListsTrimAndRefuseEmptyCodes) {
   EXPECT_EQ(listOf(m.Shekler.Sonra), (Strings{"010007/"}));
 }
 
-// An error inside one step is written under that step's name; the next steps
-// still run.
-TEST_F(unEnAzShekilchilerinSintezi, AnErrorStaysInsideItsStep) {
-  int ran = 0;
-  EXPECT_FALSE(runLogged(u"SƏHV! Şəkilçilər.YiyelikShekler() {%s}",
-                         [&] { throw std::out_of_range("index 7 outside 0..2"); }));
-  EXPECT_TRUE(runLogged(u"SƏHV! Şəkilçilər.QrmInfdekiShekler() {%s}", [&] { ++ran; }));
-  EXPECT_EQ(ran, 1);
-  EXPECT_EQ(
-      logLines(),
-      (std::vector<std::u16string>{u"SƏHV! Şəkilçilər.YiyelikShekler() {index 7 outside 0..2}"}));
+// An error is written under the name of the routine it happened in, and the
+// synthesis goes on with the rest.
+TEST_F(unEnAzShekilchilerinSintezi, AnErrorStaysInsideItsRoutine) {
+  // No serial number is left for a separate word: that word is lost with its error
+  // line, the code's own suffixes and the other words are still built.
+  TCumle_2 withWord = boyReadsBook(2);
+  meaningAt(withWord, 2).Shekler.Oz = {code(sc::kWith, "oz")};
+  const std::int32_t serial = SerialNo;
+  SerialNo = std::numeric_limits<std::int32_t>::max();
+  ShekilchilerinSintezi(withWord);
+  SerialNo = serial;
+  EXPECT_TRUE(logContains(u"SƏHV! Şəkilçi.SozShek() {"));
+  EXPECT_EQ(wordAt(withWord, 2).Oxunushlar.size(), 1u);
+  EXPECT_EQ(formAt(withWord, 1), "oxuyur");
+  EXPECT_EQ(formAt(withWord, 2), "kitabı");
 
   // A broken suffix inside the run: its word keeps its stem, and the forms of the
   // other words are still built.
@@ -257,7 +262,7 @@ TEST_F(unEnAzShekilchilerinSintezi, AnErrorStaysInsideItsStep) {
   meaningAt(s, 0).Shekilchiler.push_back(
       TShekilchi{"", sc::kAccusative, "EnAz", "bad", "", 1, 0, 0});
   ShekilchilerinSintezi(s);
-  EXPECT_TRUE(logHas(u"SƏHV! Şəkilçi.VariantiTap() {suffix column \"bad\""));
+  EXPECT_TRUE(logContains(u"SƏHV! Şəkilçi.VariantiTap() {suffix column \"bad\""));
   EXPECT_EQ(formAt(s, 0), "oğlan");
   EXPECT_EQ(formAt(s, 1), "oxuyur");
   EXPECT_EQ(formAt(s, 2), "kitabı");
