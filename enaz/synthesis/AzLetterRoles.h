@@ -91,6 +91,21 @@ inline constexpr vrn::AzForm kWordEndMiyir4("müyür");
 inline constexpr std::array<std::string_view, 4> kWordEndSequences = {
     kWordEndMiyir1.view(), kWordEndMiyir2.view(), kWordEndMiyir3.view(), kWordEndMiyir4.view()};
 
+// All four sequences share their first, third and fifth letters: a form without
+// that pattern holds none of them (a quick test before the searches).
+constexpr bool mayHoldWordEndSequence(std::string_view form) {
+  constexpr char first = az(u'm'), third = az(u'y'), fifth = az(u'r');
+  for (std::size_t i = 0; i + 4 < form.size(); ++i)
+    if (form[i] == first && form[i + 2] == third && form[i + 4] == fifth) return true;
+  return false;
+}
+static_assert([] {
+  for (const std::string_view seq : kWordEndSequences)
+    if (seq.size() != 5 || seq[0] != az(u'm') || seq[2] != az(u'y') || seq[4] != az(u'r'))
+      return false;
+  return true;
+}());
+
 // A blank and the auxiliary "ol" ("be"), which some verb meanings carry at their end.
 inline constexpr vrn::AzForm kAuxiliaryOl(" ol");
 

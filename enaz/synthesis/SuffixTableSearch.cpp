@@ -27,7 +27,8 @@ std::size_t slotOf(const vrn::TCommonTable* table, int field, std::string_view k
 }
 
 Answer& answerFor(const vrn::TCommonTable* table, int field, std::string_view key) {
-  static thread_local std::array<Answer, kAnswers> answers;
+  // The engine translates on one thread; the answers belong to it.
+  static std::array<Answer, kAnswers> answers;
   return answers[slotOf(table, field, key)];
 }
 

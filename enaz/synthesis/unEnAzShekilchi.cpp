@@ -202,8 +202,9 @@ bool enaz::ShekilciElaveEt(TSB& readings, int reading, int meaning, std::string_
     int numbers[kLastNumberField - kFirstNumberField + 1];
     bool present[kLastNumberField - kFirstNumberField + 1];
     for (int f = kFirstNumberField; f <= kLastNumberField; ++f) {
-      present[f - kFirstNumberField] = !currentCell(tblEnAz, f).empty();
-      numbers[f - kFirstNumberField] = currentNumber(tblEnAz, f);
+      const std::string_view cell = currentCell(tblEnAz, f);
+      present[f - kFirstNumberField] = !cell.empty();
+      numbers[f - kFirstNumberField] = cell.empty() ? 0 : vrn::wholeNumberOf(cell);
     }
     TMenaSozAz& m =
         readings[static_cast<std::size_t>(reading)].Menalar[static_cast<std::size_t>(meaning)];

@@ -486,6 +486,7 @@ void enaz::ShekilchiZenciriniYoxla(TMenaSozAz& meaning) {
 void enaz::SozunSonunuYoxla(TMenaSozAz& meaning) {
   guardedStage(u"SƏHV! Şəkilçi.SozunSonunuYoxla() {%s}"sv, [&] {
     std::string& f = meaning.AzSoz;
+    if (!L::mayHoldWordEndSequence(f)) return;
     for (const auto& seq : L::kWordEndSequences) {
       const std::size_t at = f.find(seq);
       if (at == std::string::npos) continue;
