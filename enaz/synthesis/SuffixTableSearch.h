@@ -4,7 +4,10 @@
 // again (every code, every suffix, both passes, every word). A search remembers its
 // answer together with the table's contents generation; the answer is used again
 // only while the table still holds those very contents, so a table that was
-// reloaded, refilled or cleared in between is searched afresh.
+// reloaded, refilled or cleared in between is searched afresh. A remembered answer
+// sets Current (and IndexPos) as the search would; the end flag of a walk is left
+// as it was, so walk a table with First, never straight after one of these. The
+// answers belong to the one thread that translates.
 #pragma once
 
 #include "tables/BazaUnit.h"
