@@ -1,13 +1,19 @@
 #include "enaz/synthesis/SuffixConditions.h"
 
-// SEAM: the rule store and its interpreters are not part of the engine yet. Until
-// they are, these answer "the feature does not hold", so a table row that demands a
-// feature is passed over and rows without one still apply. When the interpreters
-// land, each becomes ElametiGotur followed by ElametOdenir (reading level) or
-// ElametOdenirBM (clause level).
-bool enaz::suffixFeatureHoldsAtReading(int, const TCumle&, int, int) { return false; }
+#include "enaz/analysis/unEnAzOmonim.h"
+#include "enaz/analysis/unEnAzOmonim_part2.h"
 
-bool enaz::suffixFeatureHoldsAtWord(int, const TBudaqCumleMassivi&, int, int, int,
-                                    const TBirleshmeler&) {
-  return false;
+// Each test fetches the feature from the rule store; a number the store does not
+// hold gives the cleared, inactive feature, which never holds.
+bool enaz::suffixFeatureHoldsAtReading(int featureId, const TCumle& words, int word, int reading) {
+  TElamet feature;
+  ElametiGotur(featureId, feature);
+  return ElametOdenir(feature, words, word, reading);
+}
+
+bool enaz::suffixFeatureHoldsAtWord(int featureId, const TBudaqCumleMassivi& clauses, int clause,
+                                    int part, int word, const TBirleshmeler& combinations) {
+  TElamet feature;
+  ElametiGotur(featureId, feature);
+  return ElametOdenirBM(feature, clauses, clause, part, word, combinations);
 }

@@ -7,11 +7,12 @@
 
 namespace enaz {
 
-// The feature numbered `featureId` holds at reading `reading` of word `word`.
+// The feature numbered `featureId` of the rule store holds at reading `reading` of
+// word `word` (the word-level interpreter).
 bool suffixFeatureHoldsAtReading(int featureId, const TCumle& words, int word, int reading);
 
-// The feature numbered `featureId` holds at word `word` of part `part` of clause
-// `clause`.
+// The feature numbered `featureId` of the rule store holds at word `word` of part
+// `part` of clause `clause` (the clause-level interpreter).
 bool suffixFeatureHoldsAtWord(int featureId, const TBudaqCumleMassivi& clauses, int clause,
                               int part, int word, const TBirleshmeler& combinations);
 
