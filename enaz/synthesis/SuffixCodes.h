@@ -12,15 +12,13 @@ namespace enaz::codes {
 
 // Word classes and forms beside those the analysis names (prefixes of a reading's
 // or a word's code).
-inline constexpr std::string_view kDoAuxiliary = "001500";  // "do" as an auxiliary
 inline constexpr std::string_view kGerund = "001910";
 inline constexpr std::string_view kParticiple = "00192";
 inline constexpr std::string_view kParticiple1 = "001921";
 inline constexpr std::string_view kParticiple2 = "001922";
 inline constexpr std::string_view kPossessiveMarker = "002000084";  // the "'s" word
-inline constexpr std::string_view kPronounClass = "003";
-inline constexpr std::string_view kPronounIt = "003361";  // takes "n" before the dative
-inline constexpr std::string_view kAdjectiveClass = "004";
+// The pronoun "it" (o) takes "n" before the dative: "ona".
+inline constexpr std::string_view kPronounIt = kPronounStop;
 inline constexpr std::string_view kNumeralClass = "006";
 inline constexpr std::string_view kNoGenitiveLeft = "011120";  // left member that takes no genitive
 
@@ -72,7 +70,6 @@ inline constexpr int kStemPassiveN = 4;
 // Reading tags.
 inline constexpr std::string_view kTagNoVowelDrop = "fgz";
 inline constexpr std::string_view kTagFmc = "fmc";
-inline constexpr std::string_view kTagNegation = "ink";
 inline constexpr std::string_view kTagSubject = "mub";
 
 // Reading tags and meaning tags the steps test.
@@ -82,7 +79,6 @@ inline constexpr std::string_view kTagBePresent = "be1";  // "be", present
 inline constexpr std::string_view kTagBePast = "be2";     // "be", past
 inline constexpr std::string_view kTagBe = "be";          // any form of "be" (followed by a digit)
 inline constexpr std::string_view kTagPluralIcm = "icm";
-inline constexpr std::string_view kTagPluralCem = "cem";
 inline constexpr std::string_view kTagF2t = "f2t";
 inline constexpr std::string_view kTagF22 = "f22";
 inline constexpr std::string_view kTagFxt = "fxt";
@@ -93,12 +89,9 @@ inline constexpr std::string_view kTagFq1 = "fq1";
 inline constexpr std::string_view kTagFq2 = "fq2";
 inline constexpr std::string_view kTagFq3 = "fq3";
 inline constexpr std::string_view kTagFq4 = "fq4";
-inline constexpr std::string_view kTagSso = "sso";
 inline constexpr std::string_view kTagKeepsPlural =
     "lar";  // a numeral meaning that keeps the plural
 inline constexpr std::string_view kTagNoPossessive = "mns";
-// Clause type of an imperative clause.
-inline constexpr std::string_view kClauseImperative = "ctemr";
 // Category tokens of a reading.
 inline constexpr std::string_view kCatAdk = "adk";
 inline constexpr std::string_view kCatDil = "dil";

@@ -142,13 +142,13 @@ void moveAfterCodes(TCumle_2& sentence, int c, int p, int k) {
       int w = -1, nr = -1;
       NovbetiSozuTap(sentence, c, p, k, i, w, nr, next);
       if (w >= 0 && nr >= 0 && isFound(next)) {
-        if (startsWith(code, codes::kDoAuxiliary) &&
+        if (startsWith(code, codes::kAuxiliary) &&
             !startsWith(next.KodInf.Kod, codes::kVerbClass))
           continue;
         TSB& targetReadings = words.at(static_cast<std::size_t>(w)).Oxunushlar;
         if (const int added = lastAddedReading(targetReadings); added >= 0) nr = added;
         const std::string& targetCode = targetReadings.at(static_cast<std::size_t>(nr)).KodInf.Kod;
-        if (startsWith(code, codes::kVerbClass) && !startsWith(code, codes::kDoAuxiliary) &&
+        if (startsWith(code, codes::kVerbClass) && !startsWith(code, codes::kAuxiliary) &&
             startsWith(targetCode, codes::kVerb))
           continue;
         addToEveryMeaning(targetReadings, nr, list);
@@ -285,7 +285,7 @@ bool enaz::FelinInkniDuzelt(TCumle& words, int k) {
   bool moved = false;
   guardedStage(u"SƏHV! Şəkilçilər.FelinInkniDuzelt() {%s}"sv, [&] {
     TSoz& aux = words.at(static_cast<std::size_t>(k));
-    if (!startsWith(aux.KodInf.Kod, codes::kDoAuxiliary)) return;
+    if (!startsWith(aux.KodInf.Kod, codes::kAuxiliary)) return;
     if (aux.Oxunushlar.empty() || aux.Oxunushlar[0].Menalar.empty() ||
         aux.Oxunushlar[0].Menalar[0].AzSoz.empty())
       return;

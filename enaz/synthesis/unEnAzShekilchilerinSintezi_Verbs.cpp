@@ -65,7 +65,7 @@ int blanksIn(std::string_view s) { return static_cast<int>(std::count(s.begin(),
 void enaz::FekdenFIZveFKZSil(TCumle_2& sentence) {
   guardedStage(u"SƏHV! ŞəkilçilərinSintezi.FekdenFIZveFKZSil() {%s}"sv, [&] {
     forEachPartWord(sentence, [](int, int, int, TSoz& word) {
-      if (word.KodInf.Kod != codes::kDoAuxiliary) return;
+      if (word.KodInf.Kod != codes::kAuxiliary) return;
       for (TSoz_SB& r : word.Oxunushlar) stripFizFkz(r);
     });
   });
@@ -77,7 +77,7 @@ void enaz::FeldenFIZveFKZSil(TCumle_2& sentence) {
       if (!startsWith(word.KodInf.Kod, codes::kVerb)) return;
       const TCumle& words = partWords(sentence, c, p);
       const bool afterAuxiliary =
-          k > 0 && words[static_cast<std::size_t>(k - 1)].KodInf.Kod == codes::kDoAuxiliary &&
+          k > 0 && words[static_cast<std::size_t>(k - 1)].KodInf.Kod == codes::kAuxiliary &&
           !isFirstListEmpty(words[static_cast<std::size_t>(k - 1)], false);
       const bool ownCodes = !isFirstListEmpty(word, true);
       for (TSoz_SB& r : word.Oxunushlar) {
@@ -219,7 +219,7 @@ void enaz::CemShekSil(TCumle_2& sentence) {
       for (THCumle& part : clause.Hisseler)
         for (TSoz& word : part.Sozler)
           for (int l = static_cast<int>(word.Oxunushlar.size()) - 1; l >= 0; --l) {
-            for (const std::string_view tag : {codes::kTagPluralIcm, codes::kTagPluralCem}) {
+            for (const std::string_view tag : {codes::kTagPluralIcm, codes::kTagPlural}) {
               TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(l)];
               if (!hasTag(reading.Teqler, tag)) continue;
               for (int m = l; m >= 0; --m) {
