@@ -142,8 +142,7 @@ void moveAfterCodes(TCumle_2& sentence, int c, int p, int k) {
       int w = -1, nr = -1;
       NovbetiSozuTap(sentence, c, p, k, i, w, nr, next);
       if (w >= 0 && nr >= 0 && isFound(next)) {
-        if (startsWith(code, codes::kAuxiliary) &&
-            !startsWith(next.KodInf.Kod, codes::kVerbClass))
+        if (startsWith(code, codes::kAuxiliary) && !startsWith(next.KodInf.Kod, codes::kVerbClass))
           continue;
         TSB& targetReadings = words.at(static_cast<std::size_t>(w)).Oxunushlar;
         if (const int added = lastAddedReading(targetReadings); added >= 0) nr = added;

@@ -90,7 +90,7 @@ inline std::vector<std::u16string> logLinesWide() {
 }
 
 // Some line of the debug log holds `part`.
-inline bool logContains(std::u16string_view part) {
+inline bool suffixLogHas(std::u16string_view part) {
   for (const auto& line : logLinesWide())
     if (line.find(part) != std::u16string::npos) return true;
   return false;

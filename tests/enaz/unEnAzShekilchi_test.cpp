@@ -53,7 +53,7 @@ TEST_F(unEnAzShekilchi, ShekKodElaveEtWarnsOfAReadingWithoutMeanings) {
   TSoz w = wordOf("002000", "");
   w.Oxunushlar[0].EnMetn = "book";
   ShekKodElaveEt(w.Oxunushlar, 0, 0, sc::kPlural, "oz");
-  EXPECT_TRUE(logContains(u"XƏBƏRDARLIQ! \"book\" sözünün mənasözü boşdur!"));
+  EXPECT_TRUE(suffixLogHas(u"XƏBƏRDARLIQ! \"book\" sözünün mənasözü boşdur!"));
 }
 
 TEST_F(unEnAzShekilchi, SuffixesOfOnePriorityShareOnePlace) {
@@ -71,7 +71,7 @@ TEST_F(unEnAzShekilchi, SuffixesOfOnePriorityShareOnePlace) {
   EXPECT_EQ(s[1].Shek, oldShek) << "the surface stays until the forms are rebuilt";
   EXPECT_EQ(s[1].Metn3, "EnAz");
   EXPECT_EQ(s[1].Metn4, "9");
-  EXPECT_TRUE(logContains(u"Şəkilçilər prioriteti eynidir: 010009 -> 010007"));
+  EXPECT_TRUE(suffixLogHas(u"Şəkilçilər prioriteti eynidir: 010009 -> 010007"));
 }
 
 TEST_F(unEnAzShekilchi, UnknownOrEmptyCodesAreNotHandled) {
@@ -168,13 +168,13 @@ TEST_F(unEnAzShekilchi, ACodeThatLeadsBackToItselfStops) {
     DebugLog->Clear();
     TSoz w = wordOf("002000", az("ev"));
     ShekilciElaveEt(w.Oxunushlar, 0, 0, code, none, true);
-    EXPECT_TRUE(logContains(u"SƏHV! Şəkilçi.ShekilciElaveEt() {suffix code")) << code;
+    EXPECT_TRUE(suffixLogHas(u"SƏHV! Şəkilçi.ShekilciElaveEt() {suffix code")) << code;
     EXPECT_LE(w.Oxunushlar.size(), 1u + kMaxSuffixNesting) << code;
   }
   DebugLog->Clear();
   TSoz p = wordOf("001000010", az("yaz"), 3, " fmc");
   ShekilciElaveEt(p.Oxunushlar, 0, 0, "062015", none, true);
-  EXPECT_TRUE(logContains(u"SƏHV! Şəkilçi.ShekilciElaveEt() {suffix code 062015"));
+  EXPECT_TRUE(suffixLogHas(u"SƏHV! Şəkilçi.ShekilciElaveEt() {suffix code 062015"));
   // The engine still works afterwards.
   TSoz ok = wordOf("002000", az("ev"));
   EXPECT_TRUE(ShekilciElaveEt(ok.Oxunushlar, 0, 0, sc::kPlural, none, true));
@@ -350,11 +350,11 @@ TEST_F(unEnAzShekilchi, BadColumnsAndTypesAreLoggedNotThrown) {
   ASSERT_TRUE(ShekilciElaveEt(w.Oxunushlar, 0, 0, sc::kLocative, none, true));
   w.Oxunushlar[0].Menalar[0].Shekilchiler[0].Metn4 = "x9";
   ShekilchiZenciriniQur(w);
-  EXPECT_TRUE(logContains(u"SƏHV! Şəkilçi.VariantiTap() {"));
+  EXPECT_TRUE(suffixLogHas(u"SƏHV! Şəkilçi.VariantiTap() {"));
   vrnpack::fillTable(tblMorfonTip, 2, {{az("kitab"), "300"}});
   w.Oxunushlar[0].Menalar[0].Shekilchiler[0].Metn4 = "9";
   ShekilchiZenciriniQur(w);
-  EXPECT_TRUE(logContains(u"SƏHV! Şəkilçi.MorfonTipiYaz() {"));
+  EXPECT_TRUE(suffixLogHas(u"SƏHV! Şəkilçi.MorfonTipiYaz() {"));
   EXPECT_EQ(vrn::azToUtf8(w.Oxunushlar[0].Menalar[0].AzSoz), "kitabda");
 }
 

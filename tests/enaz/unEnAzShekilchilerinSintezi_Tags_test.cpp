@@ -1,6 +1,7 @@
 // The steps on tags, possession, person and the imperative.
 #include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 
+#include "OmonimFixture.h"
 #include "SuffixTestSupport.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
 #include "tools/vrnpack/Pack.h"
@@ -94,8 +95,23 @@ TEST_F(SuffixTagSteps, TagsAddTheCodesOfTheirFirstApplyingRow) {
   EXPECT_EQ(listOf(lists.Evvel), (Strings{"010003/abc"}));
   EXPECT_EQ(listOf(lists.Oz), (Strings{"999002/abc"}));
   EXPECT_EQ(listOf(lists.Sonra), (Strings{"010007/abc"}));
-  EXPECT_TRUE(logContains(u"XƏBƏRDARLIQ! QrmInf-ə görə şəkilçi artırıla bilmədi ( xyz )!"));
-  EXPECT_TRUE(logContains(u"      ÖzŞək \"en1\" 999002 {abc}"));
+  EXPECT_TRUE(suffixLogHas(u"XƏBƏRDARLIQ! QrmInf-ə görə şəkilçi artırıla bilmədi ( xyz )!"));
+  EXPECT_TRUE(suffixLogHas(u"      ÖzŞək \"en1\" 999002 {abc}"));
+}
+
+// A row whose feature holds at the reading applies; one whose feature does not
+// gives way to the next row of the tag.
+TEST_F(SuffixTagSteps, TagRowsTestTheirFeaturesWithTheRuleStore) {
+  ElametleriTemizle();
+  storeRule(ruleLine(7001, 5, 1, "2~0~0~0~002"));  // the reading is a noun
+  vrnpack::fillTable(tblQrmInfElametleri, 5,
+                     {{"abc", "7001", "", "999001", ""}, {"abc", "0", "", "999002", ""}});
+  TCumle_2 s =
+      sentenceOf({{wordOf("002000", az("ev"), 1, " abc"), wordOf("001000", az("gəl"), 2, " abc")}});
+  QrmInfdekiShekler(s);
+  EXPECT_EQ(listOf(meaningAt(s, 0).Shekler.Oz), (Strings{"999001/abc"}));
+  EXPECT_EQ(listOf(meaningAt(s, 1).Shekler.Oz), (Strings{"999002/abc"}));
+  ElametleriTemizle();
 }
 
 TEST_F(SuffixTagSteps, PredicatePersonFromTheSubject) {
@@ -141,7 +157,7 @@ TEST_F(SuffixTagSteps, TheImperativeLosesItsTense) {
   ShekilchilerinSintezi(s);
   EXPECT_EQ(formAt(s, 0), "oxu");
   EXPECT_EQ(formAt(s, 1), "gəlir") << "a second verb keeps its tense";
-  EXPECT_TRUE(logContains(u"      ƏmrdənZamanSilindi(\"en1\",020001)"));
+  EXPECT_TRUE(suffixLogHas(u"      ƏmrdənZamanSilindi(\"en1\",020001)"));
 
   TCumle_2 t = sentenceOf({{read, come}});
   ShekilchilerinSintezi(t);

@@ -159,7 +159,7 @@ TEST_F(SuffixVerbSteps, F2tHandsItsCodesToTheFollowingNoun) {
   both.Oxunushlar[0].Menalar[0].Metn = " f2t f22";
   TCumle_2 t = sentenceOf({{both, boy, book, give, boy, book}});
   F2TShekArtir(t);
-  EXPECT_TRUE(logContains(u"SƏHV! ŞəkilçilərinSintezi.F2TShekArtir() {"));
+  EXPECT_TRUE(suffixLogHas(u"SƏHV! ŞəkilçilərinSintezi.F2TShekArtir() {"));
   EXPECT_EQ(listOf(meaningAt(t, 4).Shekler.Oz), (Strings{"010008/yon"}));
 }
 

@@ -47,7 +47,7 @@ TEST_F(unEnAzShekilchilerinSintezi, ASentenceGetsItsWordForms) {
   EXPECT_EQ(formAt(s, 1), "oxuyur");
   EXPECT_EQ(formAt(s, 2), "kitabı");
   EXPECT_EQ(logLinesWide().front(), u"-Şəkilçilər-=======================");
-  EXPECT_TRUE(logContains(u"      SonraŞək \"en3\" 010007[pr:70]{təs. hal ()} [sonra]"));
+  EXPECT_TRUE(suffixLogHas(u"      SonraŞək \"en3\" 010007[pr:70]{təs. hal ()} [sonra]"));
 
   // An indefinite object keeps no accusative; a first-person subject gives the verb
   // its person suffix.
@@ -251,7 +251,7 @@ TEST_F(unEnAzShekilchilerinSintezi, AnErrorStaysInsideItsRoutine) {
   SerialNo = std::numeric_limits<std::int32_t>::max();
   ShekilchilerinSintezi(withWord);
   SerialNo = serial;
-  EXPECT_TRUE(logContains(u"SƏHV! Şəkilçi.SozShek() {"));
+  EXPECT_TRUE(suffixLogHas(u"SƏHV! Şəkilçi.SozShek() {"));
   EXPECT_EQ(wordAt(withWord, 2).Oxunushlar.size(), 1u);
   EXPECT_EQ(formAt(withWord, 1), "oxuyur");
   EXPECT_EQ(formAt(withWord, 2), "kitabı");
@@ -262,7 +262,7 @@ TEST_F(unEnAzShekilchilerinSintezi, AnErrorStaysInsideItsRoutine) {
   meaningAt(s, 0).Shekilchiler.push_back(
       TShekilchi{"", sc::kAccusative, "EnAz", "bad", "", 1, 0, 0});
   ShekilchilerinSintezi(s);
-  EXPECT_TRUE(logContains(u"SƏHV! Şəkilçi.VariantiTap() {suffix column \"bad\""));
+  EXPECT_TRUE(suffixLogHas(u"SƏHV! Şəkilçi.VariantiTap() {suffix column \"bad\""));
   EXPECT_EQ(formAt(s, 0), "oğlan");
   EXPECT_EQ(formAt(s, 1), "oxuyur");
   EXPECT_EQ(formAt(s, 2), "kitabı");
