@@ -337,6 +337,16 @@ TEST_F(unEnAzShekilchi, TheChecksAfterTheChain) {
   EXPECT_EQ(vrn::azToUtf8(m.AzSoz), "quyuyu");
 }
 
+TEST_F(unEnAzShekilchi, ASuffixWithoutASurfaceAfterDigitsIsAHyphen) {
+  vrnpack::fillTable(tblEnAz, 13,
+                     {{"0", "090009", "kod", "", "5", "0", "x", "", "", "", "", "", ""}}, {1});
+  TSoz w = wordOf("006000", "5");
+  const TBirleshmeler none;
+  ASSERT_TRUE(ShekilciElaveEt(w.Oxunushlar, 0, 0, "090009", none, true));
+  ShekilchiZenciriniQur(w);
+  EXPECT_EQ(w.Oxunushlar[0].Menalar[0].AzSoz, "5-");
+}
+
 TEST_F(unEnAzShekilchi, AMeaningWithoutSuffixesKeepsItsForm) {
   TSoz w = wordOf("002000", az("kitab"));
   w.Oxunushlar[0].Menalar[0].AzSoz = az("kitab kimi");
