@@ -6,6 +6,7 @@
 #include "enaz/analysis/unEnAzTercume.h"
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzPolisemiya.h"
+#include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 #include "enaz/synthesis/unEnAzSintez_Seams.h"
 
 using namespace std::string_view_literals;

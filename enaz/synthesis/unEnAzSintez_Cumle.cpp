@@ -6,6 +6,7 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/synthesis/SintezCodes.h"
+#include "enaz/synthesis/unEnAzShekilchi.h"
 #include "enaz/synthesis/unEnAzSintez_Seams.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/synthesis/SintezCodes.h"
+#include "enaz/synthesis/unEnAzShekilchi.h"
 #include "enaz/synthesis/unEnAzSintez_Seams.h"
 #include "tables/BazaUnit.h"
 #include "tables/UnDmEnAzDataModule.h"

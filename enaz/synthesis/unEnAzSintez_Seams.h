@@ -1,8 +1,8 @@
-// Routines of neighbouring stages that synthesis calls and that are not in the tree
-// yet: the suffix synthesis, the homonym-rule feature tests, the clause routines of
-// the sentence driver and the homogeneous-group look-ups. Each is declared as its
-// own unit will declare it; unEnAzSintez_Seams.cpp holds a seam for each until that
-// unit arrives (documented there), after which its entry here goes.
+// What synthesis calls of its neighbouring stages beyond their own headers: the
+// routines of the syntax stage and the homogeneous-group look-ups that are not in the
+// tree yet (each declared as its own unit will declare it, with a seam in
+// unEnAzSintez_Seams.cpp until that unit arrives), and the homonym features of the
+// rule file as synthesis asks for them.
 #pragma once
 
 #include "tables/unEnAzTools.h"
@@ -13,18 +13,7 @@
 
 namespace enaz {
 
-// Suffix synthesis.
-void ShekilchilerinSintezi(TCumle_2& sentence);
-bool ShekilciElaveEt(TSB& readings, int reading, int meaning, std::string_view code,
-                     const TBirleshmeler& combinations, bool allowWordSuffix);
-void ShekilchiBerpaEt(TBudaqCumleMassivi& clauses);
-void ShekilchiZenciriniQur(TSoz& word);
-void AddToEvvelShek(TMenaSozAz& meaning, std::string_view code, std::string_view mark);
-void AddToOzShek(TMenaSozAz& meaning, std::string_view code, std::string_view mark);
-void AddToSonraShek(TMenaSozAz& meaning, std::string_view code, std::string_view mark);
-
-// Clause routines of the sentence driver and of the syntax stage.
-void HemcCumlelerinEmali(TBudaqCumleMassivi& clauses);
+// Clause routines of the syntax stage.
 void BaglayicilarinSintezi(TBudaqCumle& clause, const std::string& type,
                            TBirleshmeler& combinations, const std::string& firstOutput,
                            int predicate, int subject, TSoz conjunction);
