@@ -3,6 +3,7 @@
 #include "enaz/synthesis/unEnAzSintez.h"
 
 #include "SintezTestSupport.h"
+#include "SuffixTestTables.h"
 #include "tables/UnDmEnAzDataModule.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,35 @@ TEST_F(SynthesisDriver, UnconditionedMeaningsShowAsVariants) {
     std::string result;
     Sintez(s, result);
     EXPECT_EQ(vrn::AzToWide(result), shown ? u"oğlan kitab oxu (öyrən)" : u"oğlan kitab oxu");
+  }
+}
+
+// With the suffix data set: the verb takes its tense and person, the object its
+// accusative when it is definite.
+struct SuffixTablesInstalled {
+  SuffixTablesInstalled() { installSuffixTables(); }
+  ~SuffixTablesInstalled() { clearSuffixTables(); }
+};
+
+TEST_F(SynthesisDriver, WordsTakeTheirSuffixes) {
+  SuffixTablesInstalled suffixes;
+  EnAzTables tables;
+  tables.rows(tblAvtSozlukAz, 11,
+              {meaningRow("1", "101", "", u"oğlan", "1"),
+               meaningRow("2", "202", "vi", u"oxu", "1"),
+               meaningRow("3", "202", "vt", u"oxu", "2", "010007"),
+               meaningRow("4", "303", "", u"kitab", "1")},
+              {1});
+  tables.rows(tblQrmInfElametleri, 5, {{"fiz", "0", "", "020001", ""}});
+  tables.install();
+  for (int article : {1, 2}) {
+    TCumle_2 s = boyReadsBook();
+    s.BudaqCumleler[0].Hisseler[0].Sozler[1].Oxunushlar[0].Teqler = " xeb fiz";
+    s.BudaqCumleler[0].Hisseler[0].Sozler[2].Oxunushlar[0].Artikl =
+        static_cast<std::uint8_t>(article);
+    std::string result;
+    Sintez(s, result);
+    EXPECT_EQ(vrn::AzToWide(result), article == 1 ? u"oğlan kitab oxuyur" : u"oğlan kitabı oxuyur");
   }
 }
 
