@@ -47,6 +47,15 @@ inline constexpr std::string_view kClauseFsi = "ctfsi";
 inline constexpr std::string_view kClauseSzo = "ctszo";
 inline constexpr std::string_view kClauseZam = "ctzam";
 
+// Kinds of readings (Nov).
+inline constexpr int kWordReading = 0;
+inline constexpr int kCombinationReading = 1;
+inline constexpr int kFixedExpressionReading = 2;
+
+// Articles of a reading (Artikl).
+inline constexpr int kIndefiniteArticle = 1;
+inline constexpr int kDefiniteArticle = 2;
+
 // Combination kind of an "of" combination.
 inline constexpr int kOfCombination = 7;
 

@@ -223,8 +223,8 @@ bool itemHolds(const TestContext& ctx, int kind, const std::string& item, const 
     case 0: return asciiLower(rd.EnMetn) == asciiLower(vrn::ReplaceAll(item, "_", " "));
     case 1: {
       if (item == "art") return rd.Artikl != 0;
-      if (item == "mart") return rd.Artikl == 2;
-      if (item == "qmart") return rd.Artikl == 1;
+      if (item == "mart") return rd.Artikl == sc::kDefiniteArticle;
+      if (item == "qmart") return rd.Artikl == sc::kIndefiniteArticle;
       if (item.size() >= 4 && item.starts_with("ct"))
         return contains(ctx.sentence.BudaqCumleler.at(static_cast<std::size_t>(ctx.c)).Tip, item);
       if (item.starts_with("-")) return englishSuffixMatches(rd, item.substr(1));

@@ -109,7 +109,7 @@ void appendDictionaryMeanings(enaz::TSoz_SB& reading) {
   if (reading.DestIndeksi < 0 || set >= enaz::EnAzDictionarySets.size())
     throw std::out_of_range("dictionary set " + std::to_string(reading.DestIndeksi) +
                             " does not exist");
-  vrn::TCommonTable* table = reading.Nov == 0 ? enaz::EnAzDictionarySets[set].MainAz
+  vrn::TCommonTable* table = reading.Nov == sc::kWordReading ? enaz::EnAzDictionarySets[set].MainAz
                                               : enaz::EnAzDictionarySets[set].CombinationsAz;
   if (table == nullptr) throw std::logic_error("the dictionary set has no meaning table");
   for (int row : meaningRows(*table, reading.KodInf.KodId)) {
@@ -172,9 +172,9 @@ void enaz::MenalariSirala(std::vector<TMenaSozAz>& meanings) {
 
 void enaz::SozunMenalariniTap(TSoz_SB& reading, const TQSSBar& groups) {
   try {
-    if (reading.Nov == 0 || reading.Nov == 1)
+    if (reading.Nov == sc::kWordReading || reading.Nov == sc::kCombinationReading)
       appendDictionaryMeanings(reading);
-    else if (reading.Nov == 2)
+    else if (reading.Nov == sc::kFixedExpressionReading)
       appendFixedExpressionMeaning(reading, groups);
     MenalariSirala(reading.Menalar);
     logMeanings(reading);

@@ -7,6 +7,7 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzQrafematikTehlil.h"
+#include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
 #include "enaz/synthesis/unEnAzSintez_Seams.h"
 #include "tables/BazaUnit.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 using namespace std::string_view_literals;
+namespace sc = enaz::sintez_codes;
 
 namespace {
 
@@ -175,7 +177,7 @@ void fillTemplate(enaz::TSoz_SB& reading, enaz::TQSSB& group, enaz::TBirleshmele
 void enaz::QSSBniSintezEt(TSoz& word, TQSSBar& fixedGroups, TBirleshmeler& combinations) {
   try {
     for (TSoz_SB& reading : word.Oxunushlar) {
-      if (reading.Nov != 2 || reading.Menalar.empty()) continue;
+      if (reading.Nov != sc::kFixedExpressionReading || reading.Menalar.empty()) continue;
       if (reading.QSSBIndeksi < 0 || reading.QSSBIndeksi >= static_cast<int>(fixedGroups.size()))
         continue;
       fillTemplate(reading, fixedGroups[static_cast<std::size_t>(reading.QSSBIndeksi)],
