@@ -149,4 +149,45 @@ TEST_F(Polysemy, TheHeadWordIsChosenForInFrontOfTheFirstPart) {
   EXPECT_EQ(s.BudaqCumleler[0].Hisseler[0].Sozler.size(), 2u);
 }
 
+TEST_F(Polysemy, CategoriesEnglishSuffixesAndTheOfSide) {
+  EnAzTables tables;
+  tables.suffix("s", "083", "001000", true, 0);
+  tables.install();
+  // "cup of tea": the "of" combination joins "cup" (left) and "tea" (right).
+  TCumle_2 s = oneClause({synthWord("cup", "002000"), synthWord("of", "007000"),
+                          synthWord("tea", "002000")});
+  TCumle& words = s.BudaqCumleler[0].Hisseler[0].Sozler;
+  words[2].Oxunushlar[0].Kateqoriyalar = "qid ict";
+  TBirleshmeler1& rows = s.Birleshmeler.Birleshmeler1;
+  rows.resize(3);
+  rows[0].ID = words[0].Oxunushlar[0].ID;
+  rows[1].ID = words[2].Oxunushlar[0].ID;
+  rows[2].Nov = 7;
+  rows[2].SolIndeks = 0;
+  rows[2].SagIndeks = 1;
+  words[0].Oxunushlar[0].IDler = {words[0].Oxunushlar[0].ID, 2};
+  words[2].Oxunushlar[0].IDler = {words[2].Oxunushlar[0].ID, 2};
+  const ConditionCase fromCup[] = {{"$of{ict}", true}, {"$of{ins}", false}, {"$oftea", true},
+                                   {">2{qid}", true},  {"{qid}", false}};
+  for (const ConditionCase& c : fromCup) EXPECT_EQ(holds(s, c.condition, 0), c.holds) << c.condition;
+  EXPECT_FALSE(holds(s, "$oftea", 2));  // "tea" is no left side
+  // An English suffix item looks the suffix up and compares its code.
+  words[0].Oxunushlar[0].EnShekilchiler = {TShekEn{"083", 0}};
+  EXPECT_TRUE(holds(s, "[-s]", 0));
+  EXPECT_FALSE(holds(s, "[-ed]", 0));
+  EXPECT_FALSE(holds(s, "[-s]", 2));
+}
+
+TEST_F(Polysemy, NegationByWithout) {
+  TCumle_2 s = oneClause({synthWord("without", "007000"), synthWord("sugar", "002000")});
+  EXPECT_TRUE(holds(s, "inkar", 1));
+  EXPECT_FALSE(holds(s, "inkar", 0));
+  TCumle_2 notVerb = oneClause({synthWord("he", "003000"), synthWord("do not", "001000"),
+                                synthWord("go", "001901")});
+  notVerb.BudaqCumleler[0].Hisseler[0].Sozler[1].Oxunushlar[0].Kok = "do not";
+  EXPECT_TRUE(holds(notVerb, "inkar", 1));
+  EXPECT_FALSE(holds(notVerb, "inkar", 2));  // the nearest verb, "go", says no "not"
+  EXPECT_FALSE(holds(notVerb, "inkar", 0));
+}
+
 }  // namespace

@@ -110,6 +110,18 @@ TEST_F(Assembly, TwoEmbeddedClausesAreBothRemoved) {
   ASSERT_EQ(clauses.size(), 2u);
 }
 
+// A parenthetical clause goes between dashes after its antecedent, together with the
+// "ctxbh" clause that follows it; the antecedent's clause loses its punctuation.
+TEST_F(Assembly, ParentheticalClausesGoBetweenDashes) {
+  TBudaqCumleMassivi clauses{clauseOf({u"kitab", u"gəlir"}), clauseOf({u"deyəsən"}, "cttyn ctmat"),
+                             clauseOf({u"yəqin"}, "ctxbh"), clauseOf({u"ev"})};
+  clauses[0].Hisseler[0].Sozler[0].Oxunushlar[0].ID = 500;
+  clauses[0].Durgu = ";";
+  clauses[1].Eded5 = 500;
+  EXPECT_EQ(assemble(clauses), u"kitab - deyəsən yəqin - gəlir ev");
+  EXPECT_EQ(clauses.size(), 2u);
+}
+
 // A, B and C on three sides, a conjunction on the second side only.
 THemcinsUzvlerMassivi threeSides(const TCumle& words) {
   THemcinsUzvler group;

@@ -156,6 +156,45 @@ TEST_F(Synthesis, CombinationMembersChangePlacesWhenTheirKindSaysSo) {
   }
 }
 
+// A quotation around both members still encloses the two after they change places.
+TEST_F(Synthesis, AQuotationAroundBothMembersStaysAroundBoth) {
+  EnAzTables tables;
+  tables.rows(tblBirleshmeTipleri, 7, {{"3", "", "", "", "", "", "true"}});
+  tables.install();
+  TBirleshmeler combinations;
+  combinations.Birleshmeler1.resize(3);
+  combinations.Birleshmeler1[2] = {0, 0, 3, "", "", 0, 1, 0};
+  TSoz w = synthWord("x", "002000");
+  TSoz_SB left = w.Oxunushlar[0], right = w.Oxunushlar[0];
+  left.EnMetn = "left";
+  left.IDler = {0, 2};
+  left.QrfInf.Dirnaq.AchanDirnaq = "\"";
+  right.EnMetn = "right";
+  right.IDler = {1, 2};
+  right.QrfInf.Dirnaq.BaglayanDirnaq = "\"";
+  w.Oxunushlar = {left, right};
+  BirleshmelerinYeriniDeyish(w, combinations);
+  ASSERT_EQ(w.Oxunushlar[0].EnMetn, "right");
+  EXPECT_EQ(w.Oxunushlar[0].QrfInf.Dirnaq.AchanDirnaq, "\"");
+  EXPECT_EQ(w.Oxunushlar[0].QrfInf.Dirnaq.BaglayanDirnaq, "");
+  EXPECT_EQ(w.Oxunushlar[1].QrfInf.Dirnaq.AchanDirnaq, "");
+  EXPECT_EQ(w.Oxunushlar[1].QrfInf.Dirnaq.BaglayanDirnaq, "\"");
+}
+
+// A slot that no ";" closes is the marker alone; the code list behind it stays text.
+TEST_F(Synthesis, ASlotWithoutItsClosingMarkIsTheMarkerAlone) {
+  TCumle_2 s = oneClause({synthWord("x", "002000")});
+  s.QSSBler.resize(1);
+  s.QSSBler[0].Sozler = {synthWord("#", "002000", {az(u"ev")})};
+  TSoz_SB& reading = s.BudaqCumleler[0].Hisseler[0].Sozler[0].Oxunushlar[0];
+  reading.Nov = 2;
+  reading.QSSBIndeksi = 0;
+  reading.EnMetn = "#";
+  reading.Menalar = {meaning(az(u"#1:010003 gəl"))};
+  QSSBninSintezi(s.BudaqCumleler, s.HemcinsUzvler, s.QSSBler, s.Birleshmeler);
+  EXPECT_EQ(reading.Menalar[0].AzSoz, az(u"ev:010003 gəl"));
+}
+
 TEST_F(Synthesis, AFixedExpressionTemplateTakesItsSlotWords) {
   TSoz groupWord = synthWord("#", "002000", {az(u"kitab")});
   TSoz the = synthWord("the", "000");
