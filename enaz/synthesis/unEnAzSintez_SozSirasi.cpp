@@ -132,6 +132,14 @@ bool firstChildIsLeaf(const PartOrder& part, const enaz::intarray& children) {
          part.rows[static_cast<std::size_t>(children.front())].Nov == sc::kRowLeaf;
 }
 
+// The object child q moves only when it has words, and, as the last child, only when
+// it ends the part; otherwise it stays where the reversal put it.
+bool movableObject(const PartOrder& part, const std::vector<Block>& blocks, int q, int n) {
+  const Block& object = blocks[static_cast<std::size_t>(q)];
+  if (object.empty()) return false;
+  return q < n || object.back() == static_cast<int>(part.words.size()) - 1;
+}
+
 void verbPhraseOrder(PartOrder& part, int row) {
   const enaz::TBirleshme2& phrase = part.rows[static_cast<std::size_t>(row)];
   const enaz::intarray& children = phrase.Uzvler;
@@ -150,12 +158,7 @@ void verbPhraseOrder(PartOrder& part, int row) {
   if (tagged(sc::kTagTwoObjects)) {
     const int q = firstChildIsLeaf(part, children) ? objectBoundary(part, children) : -1;
     reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
-      if (q < 1) return;
-      // A last object that does not end the part stays where the reversal put it.
-      if (q == n && blocks[static_cast<std::size_t>(q)].back() !=
-                        static_cast<int>(part.words.size()) - 1)
-        return;
-      moveBehind(order, q, q - 1);
+      if (q >= 1 && movableObject(part, blocks, q, n)) moveBehind(order, q, q - 1);
     });
     return;
   }
@@ -166,8 +169,9 @@ void verbPhraseOrder(PartOrder& part, int row) {
       if (enaz::KodBashlayir(headCode(part, children[static_cast<std::size_t>(i)]),
                              sc::kAdverbClass))
         particle = i;
-    reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>&) {
-      if (q >= 1 && particle >= 0 && particle != q) moveBehind(order, q, particle);
+    reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
+      if (q >= 1 && particle >= 0 && particle != q && movableObject(part, blocks, q, n))
+        moveBehind(order, q, particle);
     });
     return;
   }
