@@ -46,7 +46,23 @@ public:
   NestedLogSilence& operator=(const NestedLogSilence&) = delete;
 };
 
+// Quoted passages within quoted passages are translated down to this depth; a deeper
+// one keeps the meanings of its reading (a passage that came back unchanged from its
+// own analysis would otherwise nest without end).
+constexpr int kMaxQuoteDepth = 16;
+int quoteDepth = 0;
+
+class QuoteDepth {
+public:
+  QuoteDepth() { ++quoteDepth; }
+  ~QuoteDepth() { --quoteDepth; }
+  QuoteDepth(const QuoteDepth&) = delete;
+  QuoteDepth& operator=(const QuoteDepth&) = delete;
+};
+
 void translateQuotedPassage(enaz::TSoz_SB& reading) {
+  if (quoteDepth >= kMaxQuoteDepth) return;
+  QuoteDepth depth;
   NestedLogSilence silence;
   if (reading.Menalar.empty())
     reading.Menalar.emplace_back();
