@@ -201,9 +201,9 @@ struct Tree {
   }
 };
 
-TCumle wordsOf(const std::vector<std::pair<std::string, std::string>>& spec) {
+TCumle wordsOf(const std::vector<std::pair<std::string, std::string>>& entries) {
   TCumle words;
-  for (const auto& [text, code] : spec) words.push_back(synthWord(text, code));
+  for (const auto& [text, code] : entries) words.push_back(synthWord(text, code));
   return words;
 }
 
