@@ -14,14 +14,18 @@ namespace enaz::codes {
 // Word classes (three-digit prefixes).
 inline constexpr std::string_view kVerbClass = "001";
 inline constexpr std::string_view kNounClass = "002";
+inline constexpr std::string_view kPronounClass = "003";
+inline constexpr std::string_view kAdjectiveClass = "004";
 inline constexpr std::string_view kAdverbClass = "005";
 inline constexpr std::string_view kPrepositionClass = "007";
+inline constexpr std::string_view kConjunctionClass = "008";
 
 // Whole codes.
 inline constexpr std::string_view kNotFound = "000";            // no dictionary knows the word
 inline constexpr std::string_view kVerb = "001000";             // finite or bare verb
 inline constexpr std::string_view kPastParticiple = "001000010";
 inline constexpr std::string_view kIngForm = "001000086";
+inline constexpr std::string_view kAuxiliary = "001500";        // be, have, do as helpers
 inline constexpr std::string_view kBareInfinitive = "001901";   // infinitive without "to"
 inline constexpr std::string_view kParticipleAfterBeing = "001923";
 inline constexpr std::string_view kParticipleAfterHaving = "001924";
@@ -33,6 +37,16 @@ inline constexpr std::string_view kAdjective = "004000";
 inline constexpr std::string_view kAdjectiveSubclass101 = "004101";  // read as kAdjective
 inline constexpr std::string_view kDateOrTime = "005001";
 inline constexpr std::string_view kNumber = "006000";           // numbers and percentages
+
+// Codes the syntax stage tests.
+inline constexpr std::string_view kNumberClass = "006";
+inline constexpr std::string_view kPredicateWithoutVerb = "001120";   // may stand as predicate
+inline constexpr std::string_view kToInfinitive = "001910";
+inline constexpr std::string_view kNonFiniteVerbForms = "00192";      // participles after helpers
+inline constexpr std::string_view kPlainPronoun = "003000";
+inline constexpr std::string_view kAdverbBeforeVerb = "005021";
+inline constexpr std::string_view kPlainAdverb = "005000";
+inline constexpr std::string_view kAmbiguousAdjective = "004201";  // blocks joins of type 1
 
 // Suffix codes.
 inline constexpr std::string_view kSuffixThirdPerson = "083";   // -s of a verb

@@ -149,4 +149,8 @@ void EmrEvezliyiniSil(TBudaqCumleMassivi& clauses);
 // the rule interpreter; declared here until then, and a seam that does nothing.
 void OmonimlikHelliEt(TCumle& words);
 
+// The grammatical-information pass of the syntax stage over one clause part. Arrives
+// with the rule interpreter; a seam that tags nothing until then.
+void QrammatikTehlil(THCumle& part);
+
 }  // namespace enaz

@@ -16,3 +16,5 @@ void enaz::HemcinsCumleleriGoster(const TBudaqCumleMassivi&) {}
 void enaz::EmrEvezliyiniSil(TBudaqCumleMassivi&) {}
 // Seam: every reading stays as morphology gave it.
 void enaz::OmonimlikHelliEt(TCumle&) {}
+// Seam: no grammatical tags are added.
+void enaz::QrammatikTehlil(THCumle&) {}

@@ -1,0 +1,15 @@
+// The clause-level rule interpreter: a feature tested at a word of a clause part, a
+// whole clause or a plain word list.
+#pragma once
+
+#include "enaz/analysis/unEnAzOmonim.h"
+
+namespace enaz {
+
+// The feature at word W of clause C's own complete word list.
+bool ElametOdenirB(TElamet& Feature, const TBudaqCumleMassivi& Clauses, int C, int W,
+                   const TBirleshmeler& Birleshmeler);
+// The feature at word W of a plain word list (one clause of one part).
+bool ElametOdenirBM1(TElamet& Feature, const TCumle& Words, int W, const TBirleshmeler& Birleshmeler);
+
+}  // namespace enaz
