@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -88,14 +89,41 @@ InstanceServer::InstanceServer(QObject* parent)
 
 InstanceServer::~InstanceServer() = default;
 
+namespace {
+
+// Whether a program listens under the name (and is no socket file a crashed run
+// left behind).
+bool isListenedTo(const QString& name) {
+  QLocalSocket probe;
+  probe.connectToServer(name);
+  const bool live = probe.waitForConnected(kHandOverTimeoutMs);
+  probe.abort();
+  return live;
+}
+
+}  // namespace
+
 bool InstanceServer::Listen(const QString& name) {
+  // Starts that overlap take turns here, so that the look for a running program
+  // and the listening are one step for each.
+  QLockFile turn(name + QStringLiteral(".lock"));
+  turn.tryLock(kHandOverTimeoutMs);
+  // A running program's socket is never taken over (listening with access options
+  // would replace the socket file without a word); only a stale one is replaced.
+  if (isListenedTo(name)) {
+    error_ = QStringLiteral("another running program listens on ") + name;
+    return false;
+  }
+  error_.clear();
   if (server_->listen(name)) return true;
   if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
   QLocalServer::removeServer(name);
   return server_->listen(name);
 }
 
-QString InstanceServer::ErrorString() const { return server_->errorString(); }
+QString InstanceServer::ErrorString() const {
+  return error_.isEmpty() ? server_->errorString() : error_;
+}
 
 void InstanceServer::acceptConnection() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {

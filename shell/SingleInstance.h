@@ -61,7 +61,8 @@ public:
   explicit InstanceServer(QObject* parent = nullptr);
   ~InstanceServer() override;
 
-  // Listens under `name`, taking over a socket file that a crashed run left behind.
+  // Listens under `name`, taking over a socket file that a crashed run left behind;
+  // false, and the running program keeps its socket, when a program listens there.
   bool Listen(const QString& name = InstanceServerName());
   QString ErrorString() const;
 
@@ -73,6 +74,7 @@ private:
   void readMessage(QLocalSocket* socket);
 
   std::unique_ptr<QLocalServer> server_;
+  QString error_;
 };
 
 }  // namespace shell

@@ -240,8 +240,8 @@ void TVrnAction::SaveSettings() {
   settings->setValue(QStringLiteral("ShowRecommendations"), dontShow ? 1 : 0);
   settings->sync();
   if (settings->status() != QSettings::NoError)
-    throw std::runtime_error("The settings could not be written to " +
-                             settings->fileName().toStdString());
+    throw std::runtime_error(
+        QStringLiteral("Səhv! Parametrləri yazmaq mümkün olmadı. (%1)").arg(settings->fileName()).toStdString());
 }
 
 }  // namespace shell

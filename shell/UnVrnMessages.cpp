@@ -73,7 +73,13 @@ std::unique_ptr<QMessageBox> CreateMessageDialog(const QString& text, vrn::Dialo
   auto box = std::make_unique<QMessageBox>(parent);
   box->setWindowTitle(DialogTitle(type));
   box->setIcon(iconOf(type));
-  box->setText(text);
+  // The text is shown as typed: never read as rich text (a file name holding "<b>"
+  // stays as it is), and a line break may be CR LF, LF or a lone CR.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(u'\r', u'\n');
+  box->setTextFormat(Qt::PlainText);
+  box->setText(shown);
   QMessageBox::StandardButtons standard;
   for (const auto& b : kButtonBits)
     if (buttons & b.bit) standard |= b.button;

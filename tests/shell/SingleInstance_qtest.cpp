@@ -51,6 +51,7 @@ private slots:
   void secondStartWithoutParameterSendsNothing();
   void secondStartGivesUpOnAnInstanceThatDoesNotAnswer();
   void firstStartListensWhereASecondLooks();
+  void aLaterStartNeverTakesTheRunningProgramsSocket();
 };
 
 void SingleInstanceTest::pathTravelsAsZeroTerminatedUtf16() {
@@ -179,6 +180,23 @@ void SingleInstanceTest::firstStartListensWhereASecondLooks() {
   InstanceServer server;
   QVERIFY(server.Listen(serverIn(runtime)));
   QVERIFY(CheckRunningInstance(serverIn(runtime), 1000));
+}
+
+void SingleInstanceTest::aLaterStartNeverTakesTheRunningProgramsSocket() {
+  // Two starts that both found no running program: the one that listens second
+  // leaves the first one's socket alone, and documents still reach the first.
+  QTemporaryDir runtime;
+  InstanceServer first;
+  QVERIFY(first.Listen(serverIn(runtime)));
+  QSignalSpy received(&first, &InstanceServer::copyDataReceived);
+  InstanceServer second;
+  QVERIFY(!second.Listen(serverIn(runtime)));
+  QLocalSocket client;
+  client.connectToServer(serverIn(runtime));
+  QVERIFY(client.waitForConnected(5000));
+  client.write(CopyDataMessage(kCopyDataPath, PathCopyData(QStringLiteral("/a.vrd"))));
+  QTRY_COMPARE(received.count(), 1);
+  QCOMPARE(PathFromCopyData(received.at(0).at(1).toByteArray()), QStringLiteral("/a.vrd"));
 }
 
 QTEST_MAIN(SingleInstanceTest)

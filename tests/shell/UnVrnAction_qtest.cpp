@@ -5,6 +5,7 @@
 #include "shell/unFmRecommendations.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -28,6 +29,7 @@ private slots:
   void placementFallsBackToTheWorkArea();
   void restoreAppliesPlacementCaptionAndAdviceBox();
   void savedSettingsAreReadBack();
+  void aFailedSaveOfTheSettingsSpeaksAzerbaijani();
   void disableFormsLeavesOnlyTheProgressWindow();
   void translateTextRefusesASecondTextFromInsideTheFirst();
   void nothingStartsWhileALoadRuns();
@@ -237,6 +239,20 @@ void UnVrnActionTest::savedSettingsAreReadBack() {
   auto settings = NewSettings();
   QCOMPARE(settings->value("ShowRecommendations").toInt(), 1);
   QCOMPARE(settings->value("fWindowState").toInt(), 0);
+}
+
+void UnVrnActionTest::aFailedSaveOfTheSettingsSpeaksAzerbaijani() {
+  ShellServices s;
+  // A folder where the settings file belongs: the write fails.
+  const QString file = NewSettings()->fileName();
+  QVERIFY(QDir().mkpath(file));
+  QString message;
+  try {
+    s.action.SaveSettings();
+  } catch (const std::runtime_error& e) {
+    message = QString::fromStdString(e.what());
+  }
+  QCOMPARE(message, QStringLiteral("Səhv! Parametrləri yazmaq mümkün olmadı. (%1)").arg(file));
 }
 
 void UnVrnActionTest::disableFormsLeavesOnlyTheProgressWindow() {

@@ -3,6 +3,7 @@
 #include "shell/UnVrnMessages.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@ private slots:
   void eachBoxKindAsksWithItsTypeAndButtons();
   void showErrorAndAbortEndsTheActionSilentlyAfterOneBox();
   void realDialogAnswersTheButtonPressed();
+  void textIsPlainAndEveryLineBreakBreaks();
 };
 
 void UnVrnMessagesTest::dialogHasTheTitleOfItsTypeAndAzerbaijaniButtons() {
@@ -102,6 +104,19 @@ void UnVrnMessagesTest::realDialogAnswersTheButtonPressed() {
                         vrn::DialogType::Confirmation, vrn::mbYes | vrn::mbNo);
   QCOMPARE(answer, vrn::DialogResult::No);
   QCOMPARE(title, QStringLiteral("Təsdiq"));
+}
+
+void UnVrnMessagesTest::textIsPlainAndEveryLineBreakBreaks() {
+  auto box = CreateMessageDialog(QStringLiteral("Səhv! <b>a</b>.vrd\rİkinci\r\nÜçüncü\nDördüncü"),
+                                 vrn::DialogType::Error, vrn::mbOK, nullptr);
+  QCOMPARE(box->textFormat(), Qt::PlainText);
+  QCOMPARE(box->text(), QStringLiteral("Səhv! <b>a</b>.vrd\nİkinci\nÜçüncü\nDördüncü"));
+  // The label shows the characters as typed.
+  box->show();
+  bool shown = false;
+  for (const QLabel* label : box->findChildren<QLabel*>())
+    if (label->text() == box->text()) shown = label->textFormat() == Qt::PlainText;
+  QVERIFY(shown);
 }
 
 QTEST_MAIN(UnVrnMessagesTest)
