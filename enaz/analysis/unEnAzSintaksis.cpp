@@ -293,10 +293,11 @@ void buildFromRanges(TCumle& words, const TCumle& sentenceWords, const TCumelSer
     ++c.Eded1;
     clauses.push_back(std::move(lone));
   }
-  // A clause that ends with a conjunction hands it to the next clause as its head.
+  // A clause that ends with a conjunction hands it to the next clause as its head. A
+  // clause that is only a conjunction stays: handing its word on would leave it empty.
   for (std::size_t i = 0; i + 1 < clauses.size(); ++i) {
     TBudaqCumle& c = clauses[i];
-    if (c.Sozler.empty() || !isConjunction(c.Sozler.back())) continue;
+    if (c.Sozler.size() < 2 || !isConjunction(c.Sozler.back())) continue;
     Menimset_TSoz(clauses[i + 1].BashSoz, c.Sozler.back());
     DeleteWord(c.Sozler, lastIndex(c.Sozler));
     --c.Eded2;
