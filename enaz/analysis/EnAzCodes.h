@@ -19,6 +19,8 @@ inline constexpr std::string_view kAdjectiveClass = "004";
 inline constexpr std::string_view kAdverbClass = "005";
 inline constexpr std::string_view kPrepositionClass = "007";
 inline constexpr std::string_view kConjunctionClass = "008";
+inline constexpr std::string_view kParticleClass = "009";
+inline constexpr std::string_view kAdjectiveLikeClass = "011";  // placed with the adjectives
 
 // Whole codes.
 inline constexpr std::string_view kNotFound = "000";            // no dictionary knows the word
@@ -33,6 +35,7 @@ inline constexpr std::string_view kParticipleAfterHavingBeen = "001925";
 inline constexpr std::string_view kNoun = "002000";             // noun, proper name, address
 inline constexpr std::string_view kNounSubclass101 = "002101";  // read as kNoun
 inline constexpr std::string_view kBetweenVerbs = "003201";     // may stand between two verbs
+inline constexpr std::string_view kPronounStop = "003361";      // ends rule collections (flag 8)
 inline constexpr std::string_view kAdjective = "004000";
 inline constexpr std::string_view kAdjectiveSubclass101 = "004101";  // read as kAdjective
 inline constexpr std::string_view kDateOrTime = "005001";
@@ -49,7 +52,8 @@ inline constexpr std::string_view kPlainAdverb = "005000";
 inline constexpr std::string_view kAmbiguousAdjective = "004201";  // blocks joins of type 1
 
 // Suffix codes.
-inline constexpr std::string_view kSuffixThirdPerson = "083";   // -s of a verb
+// The ending -s: a verb's third person, a noun's plural.
+inline constexpr std::string_view kSuffixThirdPerson = "083";
 
 // Tags of a reading.
 inline constexpr std::string_view kTagUnknownWord = "bzy";  // not from a dictionary entry
@@ -57,6 +61,19 @@ inline constexpr std::string_view kTagBareVerbBlocked = "ftb";
 inline constexpr std::string_view kTagIrregularPast = "kec";
 inline constexpr std::string_view kTagPrefix = "prf";
 inline constexpr std::string_view kTagPrefix1 = "pr1";
+inline constexpr std::string_view kTagPlural = "cem";
+inline constexpr std::string_view kTagFek = "fek";            // reading type 8
+inline constexpr std::string_view kTagFem = "fem";            // reading type 32
+inline constexpr std::string_view kTagKeepsConjunction = "bhm";  // a conjunction inside the clause
+inline constexpr std::string_view kTagFvn = "fvn";            // passed over by feature 2611
+inline constexpr std::string_view kTagSso = "sso";
+inline constexpr std::string_view kTagNegatable = "hin";      // takes part in negation
+inline constexpr std::string_view kTagNegation = "ink";
+inline constexpr std::string_view kTagImperativeSubject = "sxh";
+
+// Clause types.
+inline constexpr std::string_view kClauseImperative = "ctemr";
+inline constexpr std::string_view kClauseCtxbh = "ctxbh";
 
 // Category tokens of a reading.
 inline constexpr std::string_view kCatDate = "dat";
@@ -75,9 +92,13 @@ inline constexpr std::string_view kCatTsk = "tsk";
 inline constexpr std::string_view kCatAdc = "adc";
 
 // Homonym types the analysis gives or tests by number.
+inline constexpr int kTypeSettled = 0;        // the reading is no longer ambiguous
 inline constexpr int kTypeAdverbRetry = 81;   // may be read as an adverb ("005")
 inline constexpr int kTypePastParticiple = 201;
 inline constexpr int kTypeIngForm = 203;
+
+// The two "-ed"/"-ing" types that homonym resolution re-reads as verb forms.
+inline bool isVerbFormType(int type) { return type == kTypePastParticiple || type == kTypeIngForm; }
 
 inline bool isNotFound(std::string_view code) { return code == kNotFound; }
 inline bool isVerb(std::string_view code) { return KodBashlayir(code, kVerbClass); }
