@@ -186,6 +186,8 @@ bool CumleniSix(TCumle& words, THemcinsUzvlerMassivi& groups, TBirleshmeler& com
   if (!groups.empty()) HemcinsQruplariniSix(words, groups, combinations);
 
   bool joined = false;
+  const int range = last - first;
+  int joins = 0;
   int c = 0;
   int p = 0;
   try {
@@ -200,11 +202,15 @@ bool CumleniSix(TCumle& words, THemcinsUzvlerMassivi& groups, TBirleshmeler& com
       }
       RemoveMarkedWords(words);
       if (passJoined) {
-        // Every join takes one word away, so the passes that join are bounded by the
-        // words of the range.
+        // Every join takes one word away, so the passes that join are fewer than the
+        // words of the range; the bound holds whatever the table says.
         joined = true;
         --last;
         i = 0;
+        if (++joins > range) {
+          WriteLog(u"XƏBƏRDARLIQ! (CümləniSıx) dövr həddə çatdı");
+          break;
+        }
       } else {
         ++i;
       }

@@ -165,14 +165,15 @@ void boundaryOfRange(TCumle& words, const std::pair<int, int>& range, TCumelSerh
   int a = clauseEnd(words, copy, rs, re, combinations);
   if (a < 0) return;
 
-  if (a >= 1 && isConjunction(words[a]) && isConjunction(words[a - 1])) {
+  // The end moves back over a conjunction pair and over an adverb that opens the
+  // clause, one adjustment after the other.
+  if (a >= 1 && isConjunction(words[a]) && isConjunction(words[a - 1])) --a;
+  if (a > 1 && isAdverb(words[a - 1]) &&
+      (hasTrailingComma(words[a - 2]) || isConjunction(words[a - 2])))
     --a;
-  } else if (a > 1 && isAdverb(words[a - 1])) {
-    if (hasTrailingComma(words[a - 2]) || isConjunction(words[a - 2])) --a;
-  } else if (a == 1 && isAdverb(words[0]) && !words[0].Oxunushlar.empty() &&
-             words[0].Oxunushlar[0].Durgu.empty()) {
+  if (a == 1 && isAdverb(words[0]) && !words[0].Oxunushlar.empty() &&
+      words[0].Oxunushlar[0].Durgu.empty())
     a = 0;
-  }
   if (!words[a].Oxunushlar.empty()) words[a].Oxunushlar[0].QrfInf.CumleSerhedi = 1;
 
   if (hasTrailingComma(words[a])) {

@@ -58,6 +58,21 @@ TEST_F(SyntaxRules, ClauseStartFeatureEndsTheInnerClause) {
   EXPECT_EQ(s.BudaqCumleler[1].Eded2, 2);
 }
 
+TEST_F(SyntaxRules, ClauseEndMovesBackOverAnOpeningAdverb) {
+  // "he" ends the clause before it; the adverb after a conjunction belongs to the
+  // new clause, and a range that only repeats the conjunction's range is dropped.
+  storeRule(ruleLine(7001, 167, 1, "3~0~0~0~he"));
+  TCumle_2 s = analysed("boy sleeps and then he reads",
+                        {"002000", "001000", "008000", "005000", "003000", "001000"});
+  TCumle scratch;
+  SintaktikTehlil(s, scratch);
+  EXPECT_EQ(clauseTexts(s), (std::vector<std::string>{"boy sleeps", "then he reads"}));
+  const TBudaqCumle& second = s.BudaqCumleler.at(1);
+  EXPECT_EQ(second.BashSoz.Metn, "and");
+  EXPECT_EQ(second.Sozler[0].Oxunushlar[0].QrfInf.CumleSerhedi, 1);
+  EXPECT_EQ(second.Sozler[1].Oxunushlar[0].QrfInf.CumleSerhedi, 0);
+}
+
 TEST_F(SyntaxRules, RelativeConjunctionStaysWhenItsFeatureHolds) {
   storeRule(ruleLine(7201, 166, 0, "3~0~0~0~what"));
   TCumle_2 kept = analysed("I know what he reads",
