@@ -9,6 +9,7 @@
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
+#include "enaz/analysis/unEnAzHemcinsUzvler.h"
 #include "enaz/analysis/unEnAzOmonim.h"
 #include "enaz/analysis/unEnAzOmonim_part2.h"
 #include "enaz/analysis/unEnAzTercume.h"
@@ -22,25 +23,9 @@ namespace enaz {
 // ---------------------------------------------------------------------------
 // Homogeneous-member seams (see the header).
 
-void HemcinsUzvleriTap(const TCumle&, THemcinsUzvlerMassivi&, const TBirleshmeler1&,
-                       TWideStringArray&) {}
 void HemcinsUzvleriSixmadanEvvel(TCumle_2&) {}
 void HemcinsUzvlerinEmali(TCumle_2&, const TCumle&) {}
 void HemcinsIdleriniKochur(TCumle_2&) {}
-void HemcinsUzvleriAc(TCumle& words, THemcinsUzvlerMassivi&, THCumleMassivi& parts,
-                      const TBirleshmeler1&) {
-  THCumle part;
-  Menimset_TCumle(part.Sozler, words);
-  parts.push_back(std::move(part));
-}
-
-// ---------------------------------------------------------------------------
-// Small tests on words.
-
-bool SozdeRolVar(const TSoz& word, std::string_view tag) {
-  return Kod008dir(word.KodInf.Kod) && !word.Oxunushlar.empty() &&
-         Tapilir(word.Oxunushlar[0].Teqler, tag);
-}
 
 namespace {
 

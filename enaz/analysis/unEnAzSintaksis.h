@@ -48,9 +48,6 @@ void BCHisseShablonlariniQur(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi&
 // Orders the clauses by their start position.
 void BCleriSirala(TBudaqCumleMassivi& clauses);
 
-// The word is a conjunction ("008") whose first reading's tags hold `tag`.
-bool SozdeRolVar(const TSoz& word, std::string_view tag);
-
 // ---------------------------------------------------------------------------
 // Simplified codes and the phrase chunker.
 
@@ -118,17 +115,11 @@ void BCYeriniDeyish(TBudaqCumleMassivi& clauses, int a, int b);
 
 // ---------------------------------------------------------------------------
 // Homogeneous-member steps of the stage. They arrive with the homogeneous-member
-// work; until then each is a seam: no group is found, and with no group a clause is
-// one part holding all its words.
+// work; until then each is a seam that leaves the sentence as it is.
 
-void HemcinsUzvleriTap(const TCumle& words, THemcinsUzvlerMassivi& groups,
-                       const TBirleshmeler1& combinations, TWideStringArray& report);
 // Dump, commas back, person tags: run before the compression of the sentence.
 void HemcinsUzvleriSixmadanEvvel(TCumle_2& sentence);
 void HemcinsUzvlerinEmali(TCumle_2& sentence, const TCumle& copy);
 void HemcinsIdleriniKochur(TCumle_2& sentence);
-// Appends the clause parts of the words to `parts`.
-void HemcinsUzvleriAc(TCumle& words, THemcinsUzvlerMassivi& groups, THCumleMassivi& parts,
-                      const TBirleshmeler1& combinations);
 
 }  // namespace enaz

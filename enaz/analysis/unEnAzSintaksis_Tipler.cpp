@@ -8,6 +8,7 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
+#include "enaz/analysis/unEnAzHemcinsUzvler.h"
 #include "enaz/analysis/unEnAzOmonim.h"
 #include "enaz/analysis/unEnAzOmonim_part2.h"
 #include "tables/UnDmEnAzDataModule.h"

@@ -131,6 +131,16 @@ TEST_F(Compression, PunctuationForbiddingRecordsAndShortRangesBlock) {
   EXPECT_TRUE(compress(nouns));
 }
 
+// A compression started inside another (a feature test compressing a copy) leaves
+// the switch of the outer one raised.
+TEST_F(Compression, NestedCompressionKeepsTheSwitchOfTheOuterOne) {
+  rules({rule("1", "002000 002000", "0", "10", "002000")});
+  TCumle_2 s = analysed("London Paris", {"002000", "002000"});
+  State.SixilmaGedir = true;
+  EXPECT_TRUE(compress(s));
+  EXPECT_TRUE(State.SixilmaGedir);
+}
+
 TEST_F(Compression, AMissingReadingEndsTheCompressionWithALine) {
   rules({rule("1", "002000 002000", "0", "10", "002000")});
   TCumle_2 s = analysed("London Paris", {"002000", "002000"});

@@ -132,6 +132,23 @@ TEST_F(FixedExpressions, EarlierExpressionStandsForItsWords) {
   EXPECT_EQ(g.Sozler[2].Metn, "as");
 }
 
+// In the article pass an earlier expression's article is compared like any other
+// element's: "big deal" carrying the article "a" continues into "a big deal of".
+TEST_F(FixedExpressions, EarlierExpressionMatchesWithItsOwnArticle) {
+  expressions({{"a big deal of #002000", "", "", "004000", "", "", "", ""},
+               {"big deal", "", "", "002000", "", "", "", ""}});
+  TCumle_2 earlier = analysed("big deal", {"004000", "002000"});
+  earlier.Sozler[0].Oxunushlar[0].Artikl = 1;
+  ASSERT_TRUE(QSSBleriTap(earlier));
+  ASSERT_EQ(earlier.Sozler.size(), 1u);
+  EXPECT_EQ(earlier.Sozler[0].Oxunushlar[0].Artikl, 1);
+  TCumle_2 s = analysed("of money", {"007000", "002000"});
+  s.Sozler.insert(s.Sozler.begin(), earlier.Sozler[0]);
+  EXPECT_TRUE(QSSBleriTap(s));
+  ASSERT_EQ(s.Sozler.size(), 1u);
+  EXPECT_EQ(s.Sozler[0].Metn, "a big deal of #002000");
+}
+
 // A one-word pattern folds its word once: the folded word never matches a word
 // element again, so the repetition ends.
 TEST_F(FixedExpressions, RepetitionEnds) {
