@@ -12,7 +12,9 @@
 #include "common/PascalString.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace enaz {
 
@@ -91,6 +93,28 @@ bool featuresHold(int rec, const TCumle& words, int p, const TBirleshmeler& comb
          allHold(rightMain, words, p + 1, SBdeEsasID(r, combinations));
 }
 
+// What every join attempt compares of a kodbir record, read once per contents of
+// the table: each attempt walks the whole table.
+struct RuleHead {
+  int priority = -1;
+  std::string pair;
+  bool typeOne = false;
+};
+
+const std::vector<RuleHead>& ruleHeads() {
+  static std::vector<RuleHead> heads;
+  static std::uint64_t generation = 0;
+  static bool read = false;
+  if (read && generation == tblKodBir.contentsGeneration()) return heads;
+  heads.clear();
+  for (int rec = 0; rec < tblKodBir.RecordCount; ++rec)
+    heads.push_back({integerOr(tblKodBir.Cell(kPriority, rec), -1), tblKodBir.Cell(kCodePair, rec),
+                     integerOr(tblKodBir.Cell(kType, rec), 0) == 1});
+  generation = tblKodBir.contentsGeneration();
+  read = true;
+  return heads;
+}
+
 // The first kodbir record that fits the pair at p with priority c; -1 when none.
 // Records are read by cell, never through the table's current record: a feature test
 // may compress a copy of its own and walk the table meanwhile.
@@ -100,10 +124,11 @@ int fittingRecord(int c, const TCumle& words, int p, const TBirleshmeler& combin
   const std::string pair = l.KodInf.Kod + " " + r.KodInf.Kod;
   const bool rightIsAmbiguousAdjective =
       r.Oxunushlar.size() > 1 && KodBashlayir(r.Oxunushlar[0].KodInf.Kod, codes::kAmbiguousAdjective);
-  for (int rec = 0; rec < tblKodBir.RecordCount; ++rec) {
-    if (integerOr(tblKodBir.Cell(kPriority, rec), -1) != c) continue;
-    if (tblKodBir.Cell(kCodePair, rec) != pair) continue;
-    if (integerOr(tblKodBir.Cell(kType, rec), 0) == 1 && rightIsAmbiguousAdjective) continue;
+  const std::vector<RuleHead>& heads = ruleHeads();
+  for (int rec = 0; rec < static_cast<int>(heads.size()); ++rec) {
+    const RuleHead& head = heads[rec];
+    if (head.priority != c || head.pair != pair) continue;
+    if (head.typeOne && rightIsAmbiguousAdjective) continue;
     if (!featuresHold(rec, words, p, combinations)) continue;
     return rec;
   }
