@@ -66,6 +66,32 @@ std::vector<PatternElement> patternElements(const std::string& prepared, bool ar
   return elements;
 }
 
+// The patterns of the table in both passes, read once per contents of the table:
+// every scan walks the whole table again.
+struct Pattern {
+  std::string prepared;
+  std::vector<PatternElement> withArticles;
+  std::vector<PatternElement> plain;
+};
+
+const std::vector<Pattern>& patterns() {
+  static std::vector<Pattern> all;
+  static std::uint64_t generation = 0;
+  static bool read = false;
+  if (read && generation == tblQSSB.contentsGeneration()) return all;
+  all.clear();
+  for (int rec = 0; rec < tblQSSB.RecordCount; ++rec) {
+    Pattern p;
+    p.prepared = preparedPattern(tblQSSB.Cell(0, rec));
+    p.withArticles = patternElements(p.prepared, true);
+    p.plain = patternElements(p.prepared, false);
+    all.push_back(std::move(p));
+  }
+  generation = tblQSSB.contentsGeneration();
+  read = true;
+  return all;
+}
+
 bool isFoldedWord(const TSoz& w) { return w.Oxunushlar.size() == 1 && w.Oxunushlar[0].Nov == 2; }
 
 bool articleFits(const PatternElement& e, const TSoz_SB& r, bool articlePass) {
@@ -127,8 +153,8 @@ bool featureHolds(std::string_view idCell, const TCumle& words, int i, int j) {
   return ElametOdenir(feature, words, i, j);
 }
 
-// Tries a match of the current record's pattern at word i; gives its last word.
-bool matchAt(const std::vector<PatternElement>& elements, const TCumle& words, int i,
+// Tries a match of record rec's pattern at word i; gives its last word.
+bool matchAt(int rec, const std::vector<PatternElement>& elements, const TCumle& words, int i,
              bool articlePass, int& extra, int& last) {
   if (!firstFits(elements, words[i], articlePass, extra)) return false;
   const int n = static_cast<int>(elements.size());
@@ -143,8 +169,8 @@ bool matchAt(const std::vector<PatternElement>& elements, const TCumle& words, i
   }
   last = i + n - extra - 1;
   const int lastReading = static_cast<int>(words[last].Oxunushlar.size()) - 1;
-  return featureHolds(tblQSSB.FieldValue(1), words, i, 0) &&
-         featureHolds(tblQSSB.FieldValue(2), words, last, lastReading);
+  return featureHolds(tblQSSB.Cell(1, rec), words, i, 0) &&
+         featureHolds(tblQSSB.Cell(2, rec), words, last, lastReading);
 }
 
 void fold(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, int i, int n, int extra,
@@ -203,16 +229,18 @@ std::u16string passName(bool articlePass) { return articlePass ? u"artiklla" : u
 
 bool QSSBTap(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, bool articlePass) {
   try {
-    for (int rec = 0; rec < tblQSSB.RecordCount; ++rec) {
+    const std::vector<Pattern>& all = patterns();
+    for (int rec = 0; rec < static_cast<int>(all.size()); ++rec) {
       try {
         tblQSSB.Current = rec;
-        const std::string prepared = preparedPattern(tblQSSB.FieldValue(0));
-        const std::vector<PatternElement> elements = patternElements(prepared, articlePass);
+        const std::string& prepared = all[rec].prepared;
+        const std::vector<PatternElement>& elements =
+            articlePass ? all[rec].withArticles : all[rec].plain;
         if (elements.empty()) continue;
         for (int i = 0; i < static_cast<int>(words.size()); ++i) {
           int extra = 0;
           int last = i;
-          if (!matchAt(elements, words, i, articlePass, extra, last)) continue;
+          if (!matchAt(rec, elements, words, i, articlePass, extra, last)) continue;
           // A feature test may walk the table itself; the fold reads this record.
           tblQSSB.Current = rec;
           fold(words, groups, combinations, i, static_cast<int>(elements.size()), extra, last,
