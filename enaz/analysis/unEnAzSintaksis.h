@@ -10,7 +10,9 @@
 
 #include "tables/unEnAzTools.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace enaz {
 
