@@ -332,6 +332,14 @@ TEST_F(SyntaxTables, HomogeneousPredicateBorrowsTheSubject) {
   EXPECT_EQ(second.Eded1, 0);
   EXPECT_TRUE(hasTag(second.Sozler[0], " sxh"));
   EXPECT_EQ(second.Sozler[0].HemcinsQrup, -1);
+
+  // An auxiliary after the borrowed subject comes along as the second word.
+  TCumle_2 helper = analysed("boy will read and write letter",
+                             {"002000", "001500", "001000", "008000", "001000", "002000"});
+  SintaktikTehlil(helper, scratch);
+  ASSERT_EQ(helper.BudaqCumleler.size(), 2u);
+  EXPECT_TRUE(Tapilir(helper.BudaqCumleler[0].Tip, "ctneq"));
+  EXPECT_EQ(textOf(helper.BudaqCumleler[1].Sozler), "boy will write letter");
 }
 
 // ---------------------------------------------------------------------------
