@@ -4,6 +4,7 @@
 
 #include "common/PascalString.h"
 #include "enaz/analysis/EnAzStage.h"
+#include "enaz/analysis/unEnAzSintaksis.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"

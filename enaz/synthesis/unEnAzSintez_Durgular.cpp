@@ -4,6 +4,7 @@
 #include "enaz/synthesis/unEnAzSintez.h"
 
 #include "enaz/analysis/EnAzStage.h"
+#include "enaz/analysis/unEnAzSintaksis.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"

@@ -3,19 +3,10 @@
 #include "enaz/analysis/unEnAzOmonim.h"
 #include "enaz/analysis/unEnAzOmonim_part2.h"
 
-#include <utility>
-
 // Seams. Each does nothing (or finds nothing) until the stage it stands for arrives;
 // none of them makes up a result.
 
 enaz::FeatureTests enaz::featureTestOverride;
-
-// Seam: conjunctions get no suffixes.
-void enaz::BaglayicilarinSintezi(TBudaqCumle&, const std::string&, TBirleshmeler&,
-                                 const std::string&, int, int, TSoz) {}
-void enaz::BCYeriniDeyish(TBudaqCumleMassivi& clauses, int a, int b) {
-  std::swap(clauses.at(static_cast<std::size_t>(a)), clauses.at(static_cast<std::size_t>(b)));
-}
 
 // Seams: no word belongs to a homogeneous group.
 int enaz::HemcinsSBIndeksi(const TSoz&) { return -1; }

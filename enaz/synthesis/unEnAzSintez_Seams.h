@@ -1,23 +1,14 @@
 // What synthesis calls of its neighbouring stages beyond their own headers: the
-// routines of the syntax stage and the homogeneous-group look-ups that are not in the
-// tree yet (each declared as its own unit will declare it, with a seam in
-// unEnAzSintez_Seams.cpp until that unit arrives), and the homonym features of the
-// rule file as synthesis asks for them.
+// homogeneous-group look-ups that are not in the tree yet (each declared as its own
+// unit will declare it, with a seam in unEnAzSintez_Seams.cpp until that unit
+// arrives), and the homonym features of the rule file as synthesis asks for them.
 #pragma once
 
 #include "tables/unEnAzTools.h"
 
 #include <functional>
-#include <string>
-#include <string_view>
 
 namespace enaz {
-
-// Clause routines of the syntax stage.
-void BaglayicilarinSintezi(TBudaqCumle& clause, const std::string& type,
-                           TBirleshmeler& combinations, const std::string& firstOutput,
-                           int predicate, int subject, TSoz conjunction);
-void BCYeriniDeyish(TBudaqCumleMassivi& clauses, int a, int b);
 
 // Homogeneous-group look-ups.
 int HemcinsSBIndeksi(const TSoz& word);

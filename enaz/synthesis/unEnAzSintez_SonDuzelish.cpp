@@ -7,6 +7,8 @@
 #include "tables/BazaUnit.h"
 #include "tables/UnDmEnAzDataModule.h"
 
+#include <algorithm>
+
 using namespace std::string_view_literals;
 
 namespace {
@@ -58,15 +60,25 @@ void conjunctionCommas(std::string& s) {
   }
 }
 
+// The most words a key of the replacement table holds: no longer run of words can
+// be found in it, so the longer candidates need no look-up (a long sentence would
+// otherwise build and look up every run of its words).
+std::size_t longestKey() {
+  std::size_t longest = 0;
+  for (int r = 0; r < enaz::tblSD.RecordCount; ++r)
+    longest = std::max(longest, static_cast<std::size_t>(vrn::CountSpaces(enaz::tblSD.cellView(0, r))) + 1);
+  return longest;
+}
+
 // One pass over the words: phrases longest first, then every entry by itself. True
 // when a phrase of two or more words was replaced.
-bool phrasePass(std::string& s) {
+bool phrasePass(std::string& s, std::size_t longest) {
   vrn::stringarray words;
   vrn::SplitString(s, ' ', words);
   const std::size_t n = words.size();
   std::vector<bool> used(n, false);
   bool phraseReplaced = false;
-  for (std::size_t length = n; length >= 2; --length)
+  for (std::size_t length = std::min(n, longest); length >= 2; --length)
     for (std::size_t start = 0; start + length <= n; ++start) {
       bool free = true;
       for (std::size_t j = start; j < start + length && free; ++j) free = !used[j];
@@ -119,7 +131,8 @@ void enaz::SonDuzelishler2(std::string& sentence) {
     collapseBlanks(sentence);
     conjunctionCommas(sentence);
     if (vrn::Trim(sentence).empty()) return;
+    const std::size_t longest = longestKey();
     for (int pass = 0; pass < kMaxPhrasePasses; ++pass)
-      if (!phrasePass(sentence)) break;
+      if (!phrasePass(sentence, longest)) break;
   });
 }
