@@ -88,6 +88,7 @@ private slots:
   void marginsAreClampedToThePrinter();
   void badRangesAreRefused();
   void pdfHoldsTheTextOfBothPages();
+  void aParagraphAcrossPagesIsSplitAtALine();
   void copiesWithAndWithoutCollation();
   void altKeysReachTheirControls();
   void thePanesPrintCommandsOpenTheWindow();
@@ -281,6 +282,30 @@ void PreviewTest::pdfHoldsTheTextOfBothPages() {
   QVERIFY2(second.contains(word(lastOnFirst + 1)), qPrintable(second.left(200)));
   QVERIFY(second.contains(word(80)));
   QVERIFY(!second.contains(word(lastOnFirst)));
+}
+
+void PreviewTest::aParagraphAcrossPagesIsSplitAtALine() {
+  QTextEdit edit;
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSize(12);
+  edit.document()->setDefaultFont(font);
+  QStringList words;
+  for (int i = 1; i <= 700; ++i) words << word(i);
+  edit.setPlainText(words.join(QLatin1Char(' ')));  // one paragraph
+  OpenPreview p(edit);
+  QCOMPARE(p.form.Pages.size(), std::size_t(2));
+  const int split = edit.toPlainText().left(p.form.Pages[0].Last + 1).count(QStringLiteral("Alpha"));
+  p.form.btnPrintClick();
+  const QString first = pdfPageText(p.pdfFile, 1);
+  const QString second = pdfPageText(p.pdfFile, 2);
+  QVERIFY(first.contains(word(1)) && first.contains(word(split)));
+  QVERIFY(!first.contains(word(split + 1)));
+  QVERIFY(second.contains(word(split + 1)) && second.contains(word(700)));
+  // Qt's layout draws the one line above the clip of a page as well: the last line of
+  // the first page is on the second one too, clipped away (invisible) but still in
+  // the PDF's text. Anything further up is not.
+  QVERIFY(!second.contains(word(1) + QLatin1Char(' ')));
+  QVERIFY(!second.contains(word(split - 12)));
 }
 
 void PreviewTest::copiesWithAndWithoutCollation() {
