@@ -4,10 +4,12 @@
 
 namespace traz {
 
-void JoinCompounds(TSozler& Words, int First, int Last) {}
+void JoinCompounds([[maybe_unused]] TSozler& Words, [[maybe_unused]] int First,
+                   [[maybe_unused]] int Last) {}
 
-void TrAzAttachToPrevious(TSozler& Words, int First, int Last) {}
+void TrAzAttachToPrevious([[maybe_unused]] TSozler& Words, [[maybe_unused]] int First,
+                          [[maybe_unused]] int Last) {}
 
-void TrAzAdverbAndYearRules(TSozler& Words) {}
+void TrAzAdverbAndYearRules([[maybe_unused]] TSozler& Words) {}
 
 }  // namespace traz

@@ -41,14 +41,16 @@ std::string chainOf(std::string_view text, const std::string& built, char c4, ch
 }  // namespace
 
 std::string TrAzSuffixChain(const std::string& Suffix, const std::string& StemTranslation,
-                            const std::string& SourceBefore, const std::string& Code) {
+                            [[maybe_unused]] const std::string& SourceBefore,
+                            [[maybe_unused]] const std::string& Code) {
   char c4 = '1', c2 = '1';
   TrAzLastVowelClass(StemTranslation, c4, c2);
   return chainOf(Suffix, StemTranslation, c4, c2, 0);
 }
 
-void TrAzBufferConsonantForms(TSozler& Words, int Index) {}
+void TrAzBufferConsonantForms([[maybe_unused]] TSozler& Words, [[maybe_unused]] int Index) {}
 
-void applyLineRewrites(TSozler& Words, int First, int Last) {}
+void applyLineRewrites([[maybe_unused]] TSozler& Words, [[maybe_unused]] int First,
+                       [[maybe_unused]] int Last) {}
 
 }  // namespace traz

@@ -38,7 +38,7 @@ void TrAzLastVowelClass(std::string_view Text, char& Class4, char& Class2) {
 
 void TrAzApplyCase(std::string& Text, const TSoz& Word) {
   switch (Word.CaseClass) {
-    case 3: {
+    case LetterCase::Upper: {
       // A name in capitals keeps its Azerbaijani endings in lower case.
       const std::size_t n = Word.Form.find('\'') == std::string::npos
                                 ? Text.size()
@@ -46,12 +46,12 @@ void TrAzApplyCase(std::string& Text, const TSoz& Word) {
       Text = vrn::UpperCaseAz(std::string_view(Text).substr(0, n)) + Text.substr(n);
       break;
     }
-    case 4:
+    case LetterCase::Capitalised:
       if (!Text.empty()) Text = vrn::UpperCaseAz(std::string_view(Text).substr(0, 1)) + Text.substr(1);
       break;
-    case 0:
-    case 1:
-    case 2:
+    case LetterCase::Empty:
+    case LetterCase::Mixed:
+    case LetterCase::Lower:
       break;
   }
 }
@@ -75,7 +75,8 @@ int TrAzMFClass(std::string_view Text) {
   return error == std::errc() && end == value.data() + value.size() ? number : 0;
 }
 
-std::string alternateFinalConsonant(std::string text, std::string_view next, std::string_view code) {
+std::string alternateFinalConsonant(std::string text, [[maybe_unused]] std::string_view next,
+                                    [[maybe_unused]] std::string_view code) {
   return text;
 }
 
