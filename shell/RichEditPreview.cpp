@@ -51,7 +51,7 @@ void showError(const QString& text) {
     VrnMessages->ShowError(text);
     return;
   }
-  vrn::MessageDialog(text.toStdU16String(), vrn::DialogType::Error, vrn::mbOK);
+  vrn::messageDialog(text.toStdU16String(), vrn::DialogType::Error, vrn::mbOK);
 }
 
 // A whole number typed into an edit; `fallback` when the text is not one.
