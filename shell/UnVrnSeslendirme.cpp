@@ -142,7 +142,13 @@ std::shared_ptr<SpeechVoice> SpeechVoice::Create(std::unique_ptr<SpeechSink> sin
 bool SpeechVoice::Speak(const QString& text, const std::atomic<bool>& stop) {
   const std::lock_guard lock(synthMutex);
   if (!startSynthesiser()) return false;
-  const QByteArray utf8 = text.toUtf8();
+  // Paragraph and line separators (as an editor's selection holds them) become line
+  // breaks, and a NUL, which would end the text early, a blank.
+  QString input = text;
+  input.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  input.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  input.replace(QChar::Null, QLatin1Char(' '));
+  const QByteArray utf8 = input.toUtf8();
   Utterance utterance{sink_.get(), &stop};
   currentUtterance = &utterance;
   const espeak_ERROR result = espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1,

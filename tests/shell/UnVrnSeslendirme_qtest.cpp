@@ -113,6 +113,15 @@ void SpeechTest::voiceSpeaksUnicodeTextIntoABuffer() {
   QVERIFY(unicodeVoice->Speak(
       QStringLiteral("\u201CNaïve café\u201D \u2014 Hello, this is a short test."), stop));
   QVERIFY(unicode->count() > plain);
+
+  // An editor's selection separates paragraphs with U+2029; a NUL does not end the text.
+  for (const QChar separator : {QChar(QChar::ParagraphSeparator), QChar(QChar::Null)}) {
+    auto split = std::make_shared<Received>();
+    QVERIFY(bufferVoice(split)->Speak(QStringLiteral("Hello, this is") + separator +
+                                          QStringLiteral("a short test."),
+                                      stop));
+    QVERIFY2(split->count() > plain * 8 / 10, qPrintable(QString::number(split->count())));
+  }
 }
 
 void SpeechTest::speechThreadSetsAndClearsSpeaking() {
