@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -39,19 +40,31 @@ std::vector<Sample> readSamples() {
 }
 
 // Sentences whose translation needs the suffix rules, the rules across words or the
-// harmony of signs and numbers that the engine does not apply yet, with what is missing.
-const std::map<std::string, std::string> kWaitingFor = {
-    {"Çocuk kitap okuyor.", "the buffer y between oxu and -ur"},
-    {"Biz dün akşam sinemaya gittik.", "the buffer y between kino and -a"},
-    {"Babam gazete okuyor.", "a vowel-final stem drops the vowel of -ım; the buffer y of -ur"},
-    {"Annem ekmek aldı.", "a vowel-final stem drops the vowel of -ım"},
-    {"Kitaplarımı masanın üstüne koydum.", "the buffer n between masa and -ın"},
-    {"Kız kardeşim üniversitede okuyor.", "the compound kız kardeş; the buffer y of -ur"},
-    {"Çocuklar parkta oynuyor.", "the buffer y between oyna and -ır"},
-    {"Ben çay içmek istiyorum.", "the buffer y between istə and -ir"},
-    {"Kapıyı kapat.", "the buffer n between qapı and -ı"},
-    {"Öğrenciler sınıfta ders çalışıyor.", "the compound ders çalış; the buffer y of -ur"},
-    {"Bu akşam evde kalacağım.", "the personal ending -am chosen by the verb's code"},
+// harmony of signs and numbers that the engine does not apply yet: what is missing,
+// and what the engine gives now. Each is skipped, visibly, once its present output is
+// checked, so that any change in it shows.
+struct Waiting {
+  const char* missing;
+  const char* now;
+};
+const std::map<std::string, Waiting> kWaitingFor = {
+    {"Çocuk kitap okuyor.", {"the buffer y between oxu and -ur", "Uşaq kitab oxuur."}},
+    {"Biz dün akşam sinemaya gittik.",
+     {"the buffer y between kino and -a", "Biz dünən axşam kinoa getdik."}},
+    {"Babam gazete okuyor.",
+     {"a vowel-final stem drops the vowel of -ım; the buffer y of -ur", "Ataım qəzet oxuur."}},
+    {"Annem ekmek aldı.", {"a vowel-final stem drops the vowel of -ım", "Anaım çörək aldı."}},
+    {"Kitaplarımı masanın üstüne koydum.",
+     {"the buffer n between masa and -ın", "Kitablarımı masaın üstünə qoydum."}},
+    {"Kız kardeşim üniversitede okuyor.",
+     {"the compound kız kardeş; the buffer y of -ur", "Qız qardaşım universitetdə oxuur."}},
+    {"Çocuklar parkta oynuyor.", {"the buffer y between oyna and -ır", "Uşaqlar parkda oynaır."}},
+    {"Ben çay içmek istiyorum.", {"the buffer y between istə and -ir", "Mən çay içmək istəirəm."}},
+    {"Kapıyı kapat.", {"the buffer n between qapı and -ı", "Qapıı bağla."}},
+    {"Öğrenciler sınıfta ders çalışıyor.",
+     {"the compound ders çalış; the buffer y of -ur", "Tələbələr sinifdə dərs çalışır."}},
+    {"Bu akşam evde kalacağım.",
+     {"the personal ending -am chosen by the verb's code", "Bu axşam evdə qalacağım."}},
 };
 
 class TrAzSamples : public ::testing::Test {
@@ -63,29 +76,41 @@ protected:
   static void TearDownTestSuite() { vrn::UnloadTrAzDatabase(); }
 };
 
+class TrAzSample : public TrAzSamples, public ::testing::WithParamInterface<Sample> {};
+
+std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
+  return "sample" + std::to_string(info.index + 1);
+}
+
 }  // namespace
 
-TEST_F(TrAzSamples, EverySampleSentenceTranslates) {
+TEST(TrAzSampleList, HoldsEveryWaitingSentence) {
   const auto samples = readSamples();
   ASSERT_EQ(samples.size(), 20u);
-  std::size_t waitingRows = 0;
-  for (const auto& sample : samples) {
-    SCOPED_TRACE(sample.source);
-    traztest::FakeHost host;
-    TranslateTrAzText(w(sample.source));
-    ASSERT_EQ(host.deliveries.size(), 1u);
-    EXPECT_TRUE(host.deliveries[0].words.empty()) << "every word of a sample is in the tables";
-    const auto waiting = kWaitingFor.find(sample.source);
-    if (waiting != kWaitingFor.end()) {
-      std::cout << "[ waiting  ] " << sample.source << " -- " << waiting->second << "\n"
-                << "             now: " << u8(host.translation()) << "\n";
-      ++waitingRows;
-      continue;
-    }
-    EXPECT_EQ(u8(host.translation()), sample.expected);
-  }
-  EXPECT_EQ(waitingRows, kWaitingFor.size()) << "a waiting sentence is not among the samples";
+  for (const auto& [source, waiting] : kWaitingFor)
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(),
+                            [&](const Sample& s) { return s.source == source; }))
+        << source << ": a waiting sentence is not among the samples";
 }
+
+TEST_P(TrAzSample, Translates) {
+  const Sample& sample = GetParam();
+  SCOPED_TRACE(sample.source);
+  traztest::FakeHost host;
+  TranslateTrAzText(w(sample.source));
+  ASSERT_EQ(host.deliveries.size(), 1u);
+  EXPECT_TRUE(host.deliveries[0].words.empty()) << "every word of a sample is in the tables";
+  const auto waiting = kWaitingFor.find(sample.source);
+  if (waiting == kWaitingFor.end()) {
+    EXPECT_EQ(u8(host.translation()), sample.expected);
+    return;
+  }
+  ASSERT_EQ(u8(host.translation()), waiting->second.now)
+      << "the output changed: move the sentence out of kWaitingFor once it is right";
+  GTEST_SKIP() << sample.source << " waits for " << waiting->second.missing;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TrAzSample, ::testing::ValuesIn(readSamples()), sampleName);
 
 TEST_F(TrAzSamples, TheTablesAreWellFormed) {
   const vrn::TCommonTable& al = vrn::tblTrAzAl;
