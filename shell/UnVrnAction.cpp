@@ -7,6 +7,7 @@
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnDispatcher.h"
 #include "shell/UnVrnInterfaceTools.h"
+#include "shell/UnVrnSeslendirme.h"
 
 #include "common/Checked.h"
 
@@ -114,6 +115,8 @@ std::unique_ptr<QSettings> NewSettings() {
                        QLatin1String(TVrnConst::SettingsOrganization),
                        QLatin1String(TVrnConst::SettingsApplication));
 }
+
+TVrnAction::~TVrnAction() { EndSpeech(); }
 
 bool TVrnAction::IsDirectionLoaded(int d) const {
   return LoadedDirections.find(digitsOf(d)) != std::string::npos;

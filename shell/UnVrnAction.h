@@ -29,6 +29,12 @@ struct WindowPlacement {
 
 class TVrnAction {
 public:
+  TVrnAction() = default;
+  // Ends the speech still running: its thread sets Speaking of this object.
+  ~TVrnAction();
+  TVrnAction(const TVrnAction&) = delete;
+  TVrnAction& operator=(const TVrnAction&) = delete;
+
   // The directions loaded so far, each as its digit followed by a blank ("0 2 ").
   std::string LoadedDirections;
   // The speech thread last started.

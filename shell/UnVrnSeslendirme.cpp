@@ -76,9 +76,9 @@ bool startSynthesiser() {
 std::mutex speakingMutex;
 std::uint64_t currentSpeech = 0;
 
-void setSpeaking(std::uint64_t speech, bool on) {
+void setSpeaking(TVrnAction& action, std::uint64_t speech, bool on) {
   const std::lock_guard lock(speakingMutex);
-  if (speech == currentSpeech && VrnAction) VrnAction->Speaking = on;
+  if (speech == currentSpeech) action.Speaking = on;
 }
 
 // The speech threads started and not yet freed (main thread only).
@@ -158,14 +158,14 @@ bool SpeechVoice::Speak(const QString& text, const std::atomic<bool>& stop) {
   return result == EE_OK && !utterance.failed;
 }
 
-TSpeakThread::TSpeakThread(QString text, std::shared_ptr<SpeechVoice> voice,
+TSpeakThread::TSpeakThread(TVrnAction& action, QString text, std::shared_ptr<SpeechVoice> voice,
                            std::uint64_t speech)
-    : text_(std::move(text)), voice_(std::move(voice)), speech_(speech) {}
+    : action_(action), text_(std::move(text)), voice_(std::move(voice)), speech_(speech) {}
 
 void TSpeakThread::run() {
-  setSpeaking(speech_, true);
+  setSpeaking(action_, speech_, true);
   SpeakNow(voice_, text_, StopRequested);
-  setSpeaking(speech_, false);
+  setSpeaking(action_, speech_, false);
 }
 
 void CreateVoice() {
@@ -188,14 +188,22 @@ void Speak(const QString& text) {
     VrnAction->Speaking = true;
   }
   // The thread gets its own copy of the text and of the voice: neither changes under it.
-  auto* thread = new TSpeakThread(VrnAction->SpeakText, VrnAction->Voice, speech);
-  VrnAction->SpeechThread = thread;
+  TVrnAction& action = *VrnAction;
+  auto* thread = new TSpeakThread(action, action.SpeakText, action.Voice, speech);
+  action.SpeechThread = thread;
   // `finished` comes from the speech thread; its handler runs here, on the main thread.
-  QObject::connect(thread, &QThread::finished, thread, [thread] {
-    if (VrnAction && VrnAction->SpeechThread == thread) VrnAction->SpeechThread = nullptr;
+  // The action outlives its threads: its destructor ends them (EndSpeech).
+  QObject::connect(thread, &QThread::finished, thread, [thread, &action] {
+    if (action.SpeechThread == thread) action.SpeechThread = nullptr;
     thread->deleteLater();
   });
   auto& threads = speechThreads();
+  // A speech still running when the application object goes is ended first.
+  static const bool endedAtExit = [] {
+    qAddPostRoutine(EndSpeech);
+    return true;
+  }();
+  (void)endedAtExit;
   std::erase_if(threads, [](const QPointer<TSpeakThread>& t) { return t.isNull(); });
   threads.emplace_back(thread);
   thread->start();
@@ -221,11 +229,19 @@ void StopSpeaking() {
 }
 
 void EndSpeech() {
-  StopSpeaking();
-  for (const QPointer<TSpeakThread>& thread : speechThreads()) {
+  auto& threads = speechThreads();
+  std::erase_if(threads, [](const QPointer<TSpeakThread>& t) { return t.isNull(); });
+  if (threads.empty()) return;
+  {
+    // No thread that still runs may set Speaking again.
+    const std::lock_guard lock(speakingMutex);
+    ++currentSpeech;
+  }
+  for (const QPointer<TSpeakThread>& thread : threads) {
     if (!thread) continue;
     thread->StopRequested = true;
     thread->wait();
+    thread->Action().Speaking = false;
   }
   // Their finished handlers are still queued: run them so the threads are freed.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

@@ -15,6 +15,8 @@
 
 namespace shell {
 
+class TVrnAction;
+
 // Where synthesised speech goes: 16-bit signed mono samples.
 class SpeechSink {
 public:
@@ -51,15 +53,19 @@ private:
 class TSpeakThread : public QThread {
   Q_OBJECT
 public:
-  TSpeakThread(QString text, std::shared_ptr<SpeechVoice> voice, std::uint64_t speech);
+  TSpeakThread(TVrnAction& action, QString text, std::shared_ptr<SpeechVoice> voice,
+               std::uint64_t speech);
 
   // Raised by StopSpeaking; the voice stops within a block of samples.
   std::atomic<bool> StopRequested{false};
+  // The action whose Speaking this thread sets and clears.
+  TVrnAction& Action() const { return action_; }
 
 protected:
   void run() override;
 
 private:
+  TVrnAction& action_;
   QString text_;
   std::shared_ptr<SpeechVoice> voice_;
   std::uint64_t speech_;
@@ -77,8 +83,8 @@ void SpeakNow(const std::shared_ptr<SpeechVoice>& voice, const QString& text,
 // Cuts the speech in progress short; its thread ends and frees itself, and Speaking
 // is false at once.
 void StopSpeaking();
-// Stops the speech and waits until every speech thread has ended (the program is
-// closing).
+// Stops the speech and waits until every speech thread has ended and is freed (the
+// program is closing; TVrnAction's destructor). Touches nothing when none runs.
 void EndSpeech();
 
 }  // namespace shell

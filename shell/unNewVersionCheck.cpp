@@ -133,7 +133,7 @@ QByteArray TNewVersionCheck::fetchPage() {
 
 void TNewVersionCheck::callOnMainThread(void (TNewVersionCheck::*step)()) {
   QCoreApplication* app = QCoreApplication::instance();
-  if (!app) return;
+  if (!app || aborted_) return;
   QMetaObject::invokeMethod(
       app,
       [this, step] {
@@ -159,6 +159,12 @@ TNewVersionCheck* StartVersionCheck() {
   auto* check = new TNewVersionCheck(VersionPageUrl());
   QObject::connect(check, &QThread::finished, check, &QObject::deleteLater);
   auto& checks = runningChecks();
+  // A check still running when the application object goes is ended first.
+  static const bool endedAtExit = [] {
+    qAddPostRoutine(StopVersionChecks);
+    return true;
+  }();
+  (void)endedAtExit;
   std::erase_if(checks, [](const QPointer<TNewVersionCheck>& c) { return c.isNull(); });
   checks.emplace_back(check);
   check->start();
@@ -172,6 +178,9 @@ void StopVersionChecks() {
     // The thread may be waiting for a call on this thread: keep serving them.
     while (check && !check->wait(10)) QCoreApplication::processEvents();
   }
+  // Their finished handlers are still queued: run them so the threads are freed.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   runningChecks().clear();
 }
 

@@ -244,7 +244,7 @@ void PreviewTest::badRangesAreRefused() {
     s.boxes.clear();
     f.btnPrintClick();
     QCOMPARE(s.boxes.size(), std::size_t(1));
-    QCOMPARE(s.boxes[0].text, QStringLiteral("Səhv! Diapazon düzgün deyil."));
+    QCOMPARE(testing_shell::textOf(s.boxes[0]), QStringLiteral("Səhv! Diapazon düzgün deyil."));
     QCOMPARE(s.boxes[0].type, vrn::DialogType::Error);
   }
   QVERIFY(p.suggestedNames.isEmpty());

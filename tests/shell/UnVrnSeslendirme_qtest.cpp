@@ -91,6 +91,7 @@ private slots:
   void aStoppedSpeechDoesNotEndTheNextOne();
   void emptyTextIsNotSpoken();
   void aVoiceWithoutOutputFailsSilently();
+  void theActionEndsItsSpeechWhenItGoes();
 };
 
 void SpeechTest::voiceSpeaksUnicodeTextIntoABuffer() {
@@ -207,6 +208,22 @@ void SpeechTest::aVoiceWithoutOutputFailsSilently() {
   QPointer<TSpeakThread> thread(s.action.SpeechThread);
   QTRY_VERIFY(thread.isNull());
   QVERIFY(!s.action.Speaking);
+}
+
+void SpeechTest::theActionEndsItsSpeechWhenItGoes() {
+  auto received = std::make_shared<Received>();
+  QPointer<TSpeakThread> thread;
+  {
+    ShellServices s;
+    s.action.Voice = bufferVoice(received, std::chrono::milliseconds(30));
+    Speak(longText());
+    thread = s.action.SpeechThread;
+    QTRY_VERIFY(received->count() > 0);
+  }
+  // The thread was stopped, waited for and freed before the action went.
+  QVERIFY(thread.isNull());
+  QCOMPARE(received->closes, 1);
+  QVERIFY(received->stoppedAtClose);
 }
 
 QTEST_MAIN(SpeechTest)

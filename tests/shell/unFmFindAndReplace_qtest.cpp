@@ -158,7 +158,7 @@ void FindAndReplaceTest::findNextWalksTheHitsThenReportsTheEnd() {
   QVERIFY(s.boxes.empty());
   w.form.btFindNextClick();
   QCOMPARE(s.boxes.size(), std::size_t(1));
-  QCOMPARE(s.boxes[0].text, QStringLiteral("Axtarış qurtardı"));
+  QCOMPARE(testing_shell::textOf(s.boxes[0]), QStringLiteral("Axtarış qurtardı"));
   QCOMPARE(w.doc.lastOptions, 0);
 }
 
@@ -234,8 +234,8 @@ void FindAndReplaceTest::replaceNextWithNothingLeftReportsTwice() {
   w.form.edReplace->setText(QStringLiteral("pear"));
   w.form.btReplaceNextClick();
   QCOMPARE(s.boxes.size(), std::size_t(2));
-  QCOMPARE(s.boxes[0].text, QStringLiteral("Axtarış qurtardı"));
-  QCOMPARE(s.boxes[1].text, QStringLiteral("Axtarış qurtardı"));
+  QCOMPARE(testing_shell::textOf(s.boxes[0]), QStringLiteral("Axtarış qurtardı"));
+  QCOMPARE(testing_shell::textOf(s.boxes[1]), QStringLiteral("Axtarış qurtardı"));
   QCOMPARE(w.doc.editor->toPlainText(), QStringLiteral("nothing here"));
 }
 
@@ -253,7 +253,7 @@ void FindAndReplaceTest::replaceAllStartsAtTheTopAndEnds() {
   QCOMPARE(w.doc.editor->toPlainText(),
            QStringLiteral("a cats and cat, a cats and cat, a concatenation"));
   QCOMPARE(s.boxes.size(), std::size_t(1));
-  QCOMPARE(s.boxes[0].text, QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi"));
+  QCOMPARE(testing_shell::textOf(s.boxes[0]), QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi"));
 
   s.boxes.clear();
   w.doc.editor->setPlainText(QStringLiteral("aaa"));
@@ -263,7 +263,7 @@ void FindAndReplaceTest::replaceAllStartsAtTheTopAndEnds() {
   w.form.edReplace->setText(QStringLiteral("aa"));
   w.form.btReplaceAllClick();
   QCOMPARE(w.doc.editor->toPlainText(), QStringLiteral("aaaaaa"));
-  QCOMPARE(s.boxes.back().text, QStringLiteral("Axtarış qurtardı. 3 əvəzetmə yerinə yetirildi"));
+  QCOMPARE(testing_shell::textOf(s.boxes.back()), QStringLiteral("Axtarış qurtardı. 3 əvəzetmə yerinə yetirildi"));
 }
 
 void FindAndReplaceTest::nothingHappensWithoutAFocusedEditor() {

@@ -129,8 +129,8 @@ void NewVersionCheckTest::pagesFromTheServer() {
   QCOMPARE(s.boxes.size(), announced ? std::size_t(1) : std::size_t(0));
   if (announced) {
     QCOMPARE(s.boxes[0].type, vrn::DialogType::Information);
-    QCOMPARE(s.boxes[0].text, NewVersionMessage());
-    QVERIFY(s.boxes[0].text.startsWith(
+    QCOMPARE(testing_shell::textOf(s.boxes[0]), NewVersionMessage());
+    QVERIFY(testing_shell::textOf(s.boxes[0]).startsWith(
         QStringLiteral("Varonel tərcümə sisteminin yeni versiyası çıxıb\rZəhmət olmasa, ")));
   }
 }
