@@ -132,7 +132,7 @@ QString MakeJobTitle(const QString& title) {
   return result;
 }
 
-std::vector<int> PrintSequence(int first, int last, int copies, bool collate) {
+std::vector<int> printSequence(int first, int last, int copies, bool collate) {
   std::vector<int> pages;
   if (first > last || copies < 1) return pages;
   if (collate) {
@@ -190,7 +190,7 @@ PrintLayout::PrintLayout(const QTextDocument& source, QPaintDevice* device,
 
 PrintLayout::~PrintLayout() = default;
 
-void PrintLayout::DrawPage(QPainter& painter, int index) const {
+void PrintLayout::drawPage(QPainter& painter, int index) const {
   if (!document_ || index < 0 || index >= static_cast<int>(pages_.size())) return;
   const double height = formatRectPixels_.height();
   const double top = layoutPages_[static_cast<std::size_t>(index)] * height;
@@ -224,9 +224,9 @@ void TPreviewPanel::paintEvent(QPaintEvent*) {
 
 // --- the window
 
-QString TPreviewForm::PdfPrinterName() { return QStringLiteral("PDF faylı"); }
+QString TPreviewForm::pdfPrinterName() { return QStringLiteral("PDF faylı"); }
 
-void TPreviewForm::SetPdfFileChooser(PdfFileChooser chooser) {
+void TPreviewForm::setPdfFileChooser(PdfFileChooser chooser) {
   pdfFileChooser() = chooser ? std::move(chooser) : askForPdfFile;
 }
 
@@ -374,7 +374,7 @@ void TPreviewForm::FormShow() {
   const QSignalBlocker blocker(cbPrinters);
   cbPrinters->clear();
   cbPrinters->addItems(QPrinterInfo::availablePrinterNames());
-  cbPrinters->addItem(PdfPrinterName());
+  cbPrinters->addItem(pdfPrinterName());
   const int system = cbPrinters->findText(QPrinterInfo::defaultPrinterName());
   cbPrinters->setCurrentIndex(system >= 0 ? system : 0);
   choosePrinter(cbPrinters->currentIndex());
@@ -387,7 +387,7 @@ void TPreviewForm::FormShow() {
 
 void TPreviewForm::choosePrinter(int index) {
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  if (cbPrinters->itemText(index) == PdfPrinterName())
+  if (cbPrinters->itemText(index) == pdfPrinterName())
     printer_->setOutputFormat(QPrinter::PdfFormat);
   else
     printer_->setPrinterName(cbPrinters->itemText(index));
@@ -427,7 +427,7 @@ bool TPreviewForm::ClampMargins() {
   return changed;
 }
 
-QRect TPreviewForm::FormatRect() const {
+QRect TPreviewForm::formatRect() const {
   const long long left = Tw(LeftMargin);
   const long long top = Tw(TopMargin);
   const long long right = pageTwips_.width() - Tw(RightMargin);
@@ -441,8 +441,8 @@ void TPreviewForm::Paginate() {
   Pages.clear();
   layout_.reset();
   if (printer_ && Editor) {
-    layout_ = std::make_unique<PrintLayout>(*Editor->document(), printer_.get(), FormatRect());
-    Pages = layout_->Pages();
+    layout_ = std::make_unique<PrintLayout>(*Editor->document(), printer_.get(), formatRect());
+    Pages = layout_->pages();
   }
   GoToPage(0);
   setControlsEnabled(!Pages.empty());
@@ -471,7 +471,7 @@ void TPreviewForm::DrawPage(QPainter& painter) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.scale(Surface->width() / paper.width(), Surface->height() / paper.height());
   painter.fillRect(QRectF(QPointF(0, 0), paper.size()), Qt::white);
-  layout_->DrawPage(painter, CurrentPage);
+  layout_->drawPage(painter, CurrentPage);
   painter.restore();
 }
 
@@ -603,7 +603,7 @@ void TPreviewForm::btnPrintClick() {
     showError(rangeErrorText());
     return;
   }
-  const std::vector<int> sequence = PrintSequence(static_cast<int>(first), static_cast<int>(last),
+  const std::vector<int> sequence = printSequence(static_cast<int>(first), static_cast<int>(last),
                                                   edCopies->value(), ckCollate->isChecked());
   printer_->setDocName(MakeJobTitle(Title));
   if (printer_->outputFormat() == QPrinter::PdfFormat) {
@@ -623,7 +623,7 @@ bool TPreviewForm::printPages(const std::vector<int>& sequence) {
   }
   for (std::size_t i = 0; i < sequence.size(); ++i) {
     if (i > 0) printer_->newPage();
-    layout_->DrawPage(painter, sequence[i]);
+    layout_->drawPage(painter, sequence[i]);
   }
   painter.end();
   return true;
@@ -631,9 +631,9 @@ bool TPreviewForm::printPages(const std::vector<int>& sequence) {
 
 void TPreviewForm::btnCloseClick() { reject(); }
 
-void InstallPrintPreview(TPreviewForm* form) {
+void installPrintPreview(TPreviewForm* form) {
   PreviewForm = form;
-  TfrText::SetPrintPreviewRunner([](const QString& title, QTextEdit* editor) {
+  TfrText::setPrintPreviewRunner([](const QString& title, QTextEdit* editor) {
     if (!PreviewForm) return;
     PreviewForm->Title = title;
     PreviewForm->Editor = editor;

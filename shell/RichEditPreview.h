@@ -47,7 +47,7 @@ QString MakeJobTitle(const QString& title);
 // The pages printed, in order, for the range first..last (indices) and the copies:
 // with collation `copies` passes over the range, without it each page `copies` times
 // in a row.
-std::vector<int> PrintSequence(int first, int last, int copies, bool collate);
+std::vector<int> printSequence(int first, int last, int copies, bool collate);
 
 // The text of an editor laid out in pages for a printer: a copy of its document at
 // the printer's resolution with a page the size of the format rectangle.
@@ -57,10 +57,10 @@ public:
   PrintLayout(const QTextDocument& source, QPaintDevice* device, const QRect& formatRect);
   ~PrintLayout();
 
-  const std::vector<TPreviewPage>& Pages() const { return pages_; }
+  const std::vector<TPreviewPage>& pages() const { return pages_; }
   // Draws page `index` with the painter's origin at the paper's top-left corner, in
   // the device's pixels.
-  void DrawPage(QPainter& painter, int index) const;
+  void drawPage(QPainter& painter, int index) const;
 
 private:
   std::unique_ptr<QTextDocument> document_;
@@ -102,11 +102,11 @@ public:
   QString Title;
 
   // The entry of the printer list that prints to a PDF file (always the last one).
-  static QString PdfPrinterName();
+  static QString pdfPrinterName();
   // Asks for the PDF file to print to; an empty answer cancels the printing. Tests
   // install their own; an empty one puts the file dialog back.
   using PdfFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
-  static void SetPdfFileChooser(PdfFileChooser chooser);
+  static void setPdfFileChooser(PdfFileChooser chooser);
 
   // --- handlers
   void FormShow();
@@ -132,9 +132,9 @@ public:
   void DrawPage(QPainter& painter);
   void RefreshPreview();
   // The printer's page in twips.
-  QSize PageSizeTwips() const { return pageTwips_; }
+  QSize pageSizeTwips() const { return pageTwips_; }
   // The format rectangle of the current margins, in twips.
-  QRect FormatRect() const;
+  QRect formatRect() const;
 
   QComboBox* cbPrinters;
   QGroupBox* gbRange;
@@ -184,6 +184,6 @@ private:
 extern TPreviewForm* PreviewForm;
 
 // Makes the pane's print commands show `form` (modal) for the side to print.
-void InstallPrintPreview(TPreviewForm* form);
+void installPrintPreview(TPreviewForm* form);
 
 }  // namespace shell

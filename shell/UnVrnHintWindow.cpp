@@ -9,7 +9,7 @@
 
 namespace shell {
 
-QColor HintTextColor() { return FromWinColor(0x5F2D12); }
+QColor hintTextColor() { return fromWinColor(0x5F2D12); }
 
 TVrnHintWindow::TVrnHintWindow(QWidget* parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint) {
@@ -34,7 +34,7 @@ QRect TVrnHintWindow::CalcHintRect(const QString& title, const QString& descript
   return QRect(0, 0, width + 10, height + 10);
 }
 
-void TVrnHintWindow::ActivateHint(const QPoint& globalPos, const QString& title,
+void TVrnHintWindow::activateHint(const QPoint& globalPos, const QString& title,
                                   const QString& description, const QColor& colour,
                                   int durationMs, QWidget* owner) {
   title_ = title;
@@ -92,7 +92,7 @@ void TVrnHintWindow::paintEvent(QPaintEvent*) {
 }
 
 void TVrnHintWindow::Paint(QPainter& painter) {
-  painter.setPen(HintTextColor());
+  painter.setPen(hintTextColor());
   const QFont bold = boldFont();
   const QFontMetrics boldMetrics(bold);
   painter.setFont(bold);

@@ -21,11 +21,11 @@ public:
 
   // Shows the hint below the point `globalPos` (kept on its screen) for `durationMs`,
   // or until the mouse leaves `owner`, a button or key is pressed.
-  void ActivateHint(const QPoint& globalPos, const QString& title, const QString& description,
+  void activateHint(const QPoint& globalPos, const QString& title, const QString& description,
                     const QColor& colour, int durationMs, QWidget* owner = nullptr);
 
-  const QString& Title() const { return title_; }
-  const QString& Description() const { return description_; }
+  const QString& title() const { return title_; }
+  const QString& description() const { return description_; }
   void Paint(QPainter& painter);
 
 protected:
@@ -43,6 +43,6 @@ private:
 };
 
 // The colour of a hint's text (Windows colour 0x5F2D12).
-QColor HintTextColor();
+QColor hintTextColor();
 
 }  // namespace shell

@@ -40,13 +40,13 @@ int synthCallback(short* samples, int count, espeak_EVENT*) {
   }
   if (!samples || count <= 0) return 0;  // end of the text, or an empty block
   if (!u->opened) {
-    if (!u->sink->Open(synthSampleRate)) {
+    if (!u->sink->open(synthSampleRate)) {
       u->failed = true;
       return 1;
     }
     u->opened = true;
   }
-  if (!u->sink->Write(samples, count)) {
+  if (!u->sink->write(samples, count)) {
     u->failed = true;
     return 1;
   }
@@ -91,7 +91,7 @@ class SoundDeviceSink : public SpeechSink {
 public:
   ~SoundDeviceSink() override { release(); }
 
-  bool Open(int sampleRate) override {
+  bool open(int sampleRate) override {
     audio_ = create_audio_device_object(nullptr, "Varonel", "Speech");
     if (!audio_) return false;
     if (audio_object_open(audio_, AUDIO_OBJECT_FORMAT_S16LE, static_cast<uint32_t>(sampleRate),
@@ -102,10 +102,10 @@ public:
     }
     return true;
   }
-  bool Write(const short* samples, int count) override {
+  bool write(const short* samples, int count) override {
     return audio_ && audio_object_write(audio_, samples, sizeof(short) * count) == 0;
   }
-  void Close(bool stopped) override {
+  void close(bool stopped) override {
     if (!audio_) return;
     if (stopped)
       audio_object_flush(audio_);
@@ -129,9 +129,9 @@ private:
 
 SpeechSink::~SpeechSink() = default;
 
-std::unique_ptr<SpeechSink> NewSoundDeviceSink() { return std::make_unique<SoundDeviceSink>(); }
+std::unique_ptr<SpeechSink> newSoundDeviceSink() { return std::make_unique<SoundDeviceSink>(); }
 
-std::shared_ptr<SpeechVoice> SpeechVoice::Create(std::unique_ptr<SpeechSink> sink) {
+std::shared_ptr<SpeechVoice> SpeechVoice::create(std::unique_ptr<SpeechSink> sink) {
   {
     const std::lock_guard lock(synthMutex);
     if (!startSynthesiser()) return nullptr;
@@ -139,7 +139,7 @@ std::shared_ptr<SpeechVoice> SpeechVoice::Create(std::unique_ptr<SpeechSink> sin
   return std::shared_ptr<SpeechVoice>(new SpeechVoice(std::move(sink)));
 }
 
-bool SpeechVoice::Speak(const QString& text, const std::atomic<bool>& stop) {
+bool SpeechVoice::speak(const QString& text, const std::atomic<bool>& stop) {
   const std::lock_guard lock(synthMutex);
   if (!startSynthesiser()) return false;
   // Paragraph and line separators (as an editor's selection holds them) become line
@@ -154,7 +154,7 @@ bool SpeechVoice::Speak(const QString& text, const std::atomic<bool>& stop) {
   const espeak_ERROR result = espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1,
                                            0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
   currentUtterance = nullptr;
-  if (utterance.opened) sink_->Close(utterance.stopped);
+  if (utterance.opened) sink_->close(utterance.stopped);
   return result == EE_OK && !utterance.failed;
 }
 
@@ -164,14 +164,14 @@ TSpeakThread::TSpeakThread(TVrnAction& action, QString text, std::shared_ptr<Spe
 
 void TSpeakThread::run() {
   setSpeaking(action_, speech_, true);
-  SpeakNow(voice_, text_, StopRequested);
+  SpeakNow(voice_, text_, stopRequested);
   setSpeaking(action_, speech_, false);
 }
 
 void CreateVoice() {
   if (!VrnAction) return;
   try {
-    VrnAction->Voice = SpeechVoice::Create(NewSoundDeviceSink());
+    VrnAction->Voice = SpeechVoice::create(newSoundDeviceSink());
   } catch (...) {
     VrnAction->Voice = nullptr;
   }
@@ -192,7 +192,7 @@ void Speak(const QString& text) {
   auto* thread = new TSpeakThread(action, action.SpeakText, action.Voice, speech);
   action.SpeechThread = thread;
   // `finished` comes from the speech thread; its handler runs here, on the main thread.
-  // The action outlives its threads: its destructor ends them (EndSpeech).
+  // The action outlives its threads: its destructor ends them (endSpeech).
   QObject::connect(thread, &QThread::finished, thread, [thread, &action] {
     if (action.SpeechThread == thread) action.SpeechThread = nullptr;
     thread->deleteLater();
@@ -200,7 +200,7 @@ void Speak(const QString& text) {
   auto& threads = speechThreads();
   // A speech still running when the application object goes is ended first.
   static const bool endedAtExit = [] {
-    qAddPostRoutine(EndSpeech);
+    qAddPostRoutine(endSpeech);
     return true;
   }();
   (void)endedAtExit;
@@ -213,7 +213,7 @@ void SpeakNow(const std::shared_ptr<SpeechVoice>& voice, const QString& text,
               const std::atomic<bool>& stop) {
   if (!voice) return;
   try {
-    voice->Speak(text, stop);
+    voice->speak(text, stop);
   } catch (...) {
     // A failing voice ends the speech silently.
   }
@@ -225,10 +225,10 @@ void StopSpeaking() {
     ++currentSpeech;
     if (VrnAction) VrnAction->Speaking = false;
   }
-  if (VrnAction && VrnAction->SpeechThread) VrnAction->SpeechThread->StopRequested = true;
+  if (VrnAction && VrnAction->SpeechThread) VrnAction->SpeechThread->stopRequested = true;
 }
 
-void EndSpeech() {
+void endSpeech() {
   auto& threads = speechThreads();
   std::erase_if(threads, [](const QPointer<TSpeakThread>& t) { return t.isNull(); });
   if (threads.empty()) return;
@@ -239,9 +239,9 @@ void EndSpeech() {
   }
   for (const QPointer<TSpeakThread>& thread : threads) {
     if (!thread) continue;
-    thread->StopRequested = true;
+    thread->stopRequested = true;
     thread->wait();
-    thread->Action().Speaking = false;
+    thread->action().Speaking = false;
   }
   // Their finished handlers are still queued: run them so the threads are freed.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

@@ -22,26 +22,26 @@ class SpeechSink {
 public:
   virtual ~SpeechSink();
   // Before the first samples of a text; false when the output cannot be opened.
-  virtual bool Open(int sampleRate) = 0;
+  virtual bool open(int sampleRate) = 0;
   // False when the samples could not be taken (the speech then ends).
-  virtual bool Write(const short* samples, int count) = 0;
+  virtual bool write(const short* samples, int count) = 0;
   // After the last samples of a text that was opened: `stopped` when it was cut short.
-  virtual void Close(bool stopped) = 0;
+  virtual void close(bool stopped) = 0;
 };
 
 // The system's sound output (pulse, ALSA, ... as available).
-std::unique_ptr<SpeechSink> NewSoundDeviceSink();
+std::unique_ptr<SpeechSink> newSoundDeviceSink();
 
 // An English voice. Speech synthesis is one per process: a second text waits until
 // the one being spoken has ended.
 class SpeechVoice {
 public:
   // None when the synthesiser cannot be started (no voice data on the system).
-  static std::shared_ptr<SpeechVoice> Create(std::unique_ptr<SpeechSink> sink);
+  static std::shared_ptr<SpeechVoice> create(std::unique_ptr<SpeechSink> sink);
 
   // Speaks the text and returns when it has been spoken, when `stop` is raised (it is
   // looked at between short blocks of samples), or on an error; false on an error.
-  bool Speak(const QString& text, const std::atomic<bool>& stop);
+  bool speak(const QString& text, const std::atomic<bool>& stop);
 
 private:
   explicit SpeechVoice(std::unique_ptr<SpeechSink> sink) : sink_(std::move(sink)) {}
@@ -57,9 +57,9 @@ public:
                std::uint64_t speech);
 
   // Raised by StopSpeaking; the voice stops within a block of samples.
-  std::atomic<bool> StopRequested{false};
+  std::atomic<bool> stopRequested{false};
   // The action whose Speaking this thread sets and clears.
-  TVrnAction& Action() const { return action_; }
+  TVrnAction& action() const { return action_; }
 
 protected:
   void run() override;
@@ -85,6 +85,6 @@ void SpeakNow(const std::shared_ptr<SpeechVoice>& voice, const QString& text,
 void StopSpeaking();
 // Stops the speech and waits until every speech thread has ended and is freed (the
 // program is closing; TVrnAction's destructor). Touches nothing when none runs.
-void EndSpeech();
+void endSpeech();
 
 }  // namespace shell

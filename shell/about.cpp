@@ -1,6 +1,6 @@
 #include "shell/about.h"
 
-#include "shell/MAIN.h"
+#include "shell/CentreWindow.h"
 #include "shell/UnVrnConst.h"
 #include "shell/WinColor.h"
 #include "shell/unFmRecommendations.h"
@@ -25,7 +25,7 @@ constexpr unsigned kAboutColour = 0x735B3E;
 
 void setTextColour(QLabel& label, unsigned winColour) {
   QPalette p = label.palette();
-  p.setColor(QPalette::WindowText, FromWinColor(winColour));
+  p.setColor(QPalette::WindowText, fromWinColor(winColour));
   label.setPalette(p);
 }
 
@@ -45,9 +45,9 @@ QLabel* linkLabel(const QString& address) {
 
 }  // namespace
 
-QString AboutSiteAddress() { return QString::fromLatin1(TVrnConst::MakerSite); }
+QString aboutSiteAddress() { return QString::fromLatin1(TVrnConst::kMakerSite); }
 
-QString AboutAuthorsAddress() { return AboutSiteAddress() + QStringLiteral("/layihe-qrupu"); }
+QString aboutAuthorsAddress() { return aboutSiteAddress() + QStringLiteral("/layihe-qrupu"); }
 
 TfmAbout::TfmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -62,7 +62,7 @@ TfmAbout::TfmAbout(QWidget* parent)
   white.setColor(QPalette::Window, Qt::white);
   band->setPalette(white);
   imgLogo = new QLabel;
-  imgLogo->setPixmap(ProgramLogo(64));
+  imgLogo->setPixmap(programLogo(64));
   auto* bandLayout = new QHBoxLayout(band);
   bandLayout->addWidget(imgLogo);
   bandLayout->addStretch(1);
@@ -79,8 +79,8 @@ TfmAbout::TfmAbout(QWidget* parent)
   bold.setBold(true);
   lbVersion->setFont(bold);
   setTextColour(*lbVersion, kAboutColour);
-  lbSite = linkLabel(AboutSiteAddress());
-  lbAuthors = linkLabel(AboutAuthorsAddress());
+  lbSite = linkLabel(aboutSiteAddress());
+  lbAuthors = linkLabel(aboutAuthorsAddress());
   for (QLabel* l : {lbSite, lbAuthors}) l->installEventFilter(this);
 
   TntButton1 = new QPushButton(QStringLiteral("OK"));
@@ -116,7 +116,7 @@ TfmAbout::TfmAbout(QWidget* parent)
 
 void TfmAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  CentreWindow(*this);
+  centreWindow(*this);
 }
 
 void TfmAbout::lbSiteClick() { QDesktopServices::openUrl(QUrl(lbSite->text())); }

@@ -9,8 +9,8 @@ class QPushButton;
 namespace shell {
 
 // The addresses the about box shows and opens.
-QString AboutSiteAddress();
-QString AboutAuthorsAddress();
+QString aboutSiteAddress();
+QString aboutAuthorsAddress();
 
 class TfmAbout : public QDialog {
   Q_OBJECT

@@ -1,6 +1,6 @@
 #include "shell/unFmDirection.h"
 
-#include "shell/MAIN.h"
+#include "shell/CentreWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +47,7 @@ TfmDirection::TfmDirection(QWidget* parent)
 void TfmDirection::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormShow();
-  CentreWindow(*this);
+  centreWindow(*this);
 }
 
 void TfmDirection::FormShow() { selected_ = -1; }

@@ -28,11 +28,11 @@ constexpr int kTabWidth = 100;
 
 SearchTarget::~SearchTarget() = default;
 
-unsigned char SearchOptionsOf(bool wholeWord, bool matchCase) {
+unsigned char searchOptionsOf(bool wholeWord, bool matchCase) {
   return static_cast<unsigned char>((wholeWord ? 1 : 0) | (matchCase ? 2 : 0));
 }
 
-std::optional<int> TopClearOfCaret(const QRect& window, const QPoint& caret) {
+std::optional<int> topClearOfCaret(const QRect& window, const QPoint& caret) {
   const int top = window.top();
   const int left = window.left();
   const bool covered = top - 10 < caret.y() && caret.y() < top + window.height() &&
@@ -186,7 +186,7 @@ void TfmFindAndReplace::FormShow() {
 }
 
 SearchTarget* TfmFindAndReplace::searchTarget() const {
-  SearchTarget* target = ActiveDocument ? ActiveDocument() : nullptr;
+  SearchTarget* target = activeDocument ? activeDocument() : nullptr;
   if (!target || !target->ActiveEditor()) return nullptr;
   return target;
 }
@@ -194,7 +194,7 @@ SearchTarget* TfmFindAndReplace::searchTarget() const {
 void TfmFindAndReplace::passSearch(SearchTarget& target, bool withReplacement) const {
   target.SetSearchText(edFind->text());
   if (withReplacement) target.SetReplaceText(edReplace->text());
-  target.SetSearchOptions(SearchOptionsOf(cbWholeWord->isChecked(), cbMatchCase->isChecked()));
+  target.SetSearchOptions(searchOptionsOf(cbWholeWord->isChecked(), cbMatchCase->isChecked()));
 }
 
 void TfmFindAndReplace::btFindNextClick() {
@@ -210,7 +210,7 @@ void TfmFindAndReplace::moveOutOfTheWay(QTextEdit* editor) {
   start.setPosition(start.selectionStart());
   const QPoint caret = editor->viewport()->mapToGlobal(editor->cursorRect(start).topLeft());
   const QRect frame = frameGeometry();
-  if (const std::optional<int> top = TopClearOfCaret(frame, caret))
+  if (const std::optional<int> top = topClearOfCaret(frame, caret))
     move(frame.left(), *top);
 }
 

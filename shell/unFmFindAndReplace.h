@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QTabBar>
+#include <QTextEdit>
 
 #include <functional>
 #include <optional>
@@ -17,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTextEdit;
 
 namespace shell {
 
@@ -39,12 +39,12 @@ public:
 };
 
 // The options byte of the two check boxes.
-unsigned char SearchOptionsOf(bool wholeWord, bool matchCase);
+unsigned char searchOptionsOf(bool wholeWord, bool matchCase);
 
 // Where the window goes after a hit so that it does not hide the caret (a point on
 // the screen): none when it does not cover it; else above the caret when there is
 // room for it, below otherwise. `window` is the window's frame on the screen.
-std::optional<int> TopClearOfCaret(const QRect& window, const QPoint& caret);
+std::optional<int> topClearOfCaret(const QRect& window, const QPoint& caret);
 
 class TfmFindAndReplace;
 
@@ -69,10 +69,10 @@ public:
   ~TfmFindAndReplace() override;
 
   // The active document window, or none; the searches do nothing without one.
-  std::function<SearchTarget*()> ActiveDocument;
+  std::function<SearchTarget*()> activeDocument;
 
   void SetEditor(QTextEdit* editor) { editor_ = editor; }
-  QTextEdit* Editor() const { return editor_; }
+  QTextEdit* editor() const { return editor_; }
   void ShowFind();
   void ShowReplace();
 

@@ -64,18 +64,18 @@ bool IsNewerVersion(const QString& own, const QString& page) {
   return false;
 }
 
-QString VersionPageUrl() {
-  QString server = QString::fromLatin1(TVrnConst::MakerSite);
-  const auto settings = NewSettings();
+QString versionPageUrl() {
+  QString server = QString::fromLatin1(TVrnConst::kMakerSite);
+  const auto settings = newSettings();
   const QString configured = settings->value(QStringLiteral("VersionServer")).toString().trimmed();
   if (!configured.isEmpty()) server = configured;
   while (server.endsWith(QLatin1Char('/'))) server.chop(1);
   return server + QLatin1String(kVersionPagePath);
 }
 
-QString NewVersionMessage() {
+QString newVersionMessage() {
   return QStringLiteral("Varonel tərcümə sisteminin yeni versiyası çıxıb") + QLatin1Char('\r') +
-         QStringLiteral("Zəhmət olmasa, ") + QString::fromLatin1(TVrnConst::MakerSite) +
+         QStringLiteral("Zəhmət olmasa, ") + QString::fromLatin1(TVrnConst::kMakerSite) +
          QStringLiteral(" saytından yeni versiyanı yükləyin");
 }
 
@@ -87,7 +87,7 @@ void TNewVersionCheck::run() {
   PageText = fetchPage();
   callOnMainThread(&TNewVersionCheck::SetVersionPageRead);
   if (PageText.isEmpty()) return;
-  if (!IsNewerVersion(QLatin1String(TVrnConst::ProgramVersion), QString::fromLatin1(PageText)))
+  if (!IsNewerVersion(QLatin1String(TVrnConst::kProgramVersion), QString::fromLatin1(PageText)))
     return;
   NewerFound = true;
   callOnMainThread(&TNewVersionCheck::AnnounceNewVersion);
@@ -150,18 +150,18 @@ void TNewVersionCheck::AnnounceNewVersion() {
   if (VrnVar) VrnVar->NewVersionFound = NewerFound;
   if (!NewerFound) return;
   // A translation runs the message loop; the box waits until it has finished.
-  RunAfterTranslation([] {
-    if (VrnMessages) VrnMessages->ShowInfo(NewVersionMessage());
+  runAfterTranslation([] {
+    if (VrnMessages) VrnMessages->ShowInfo(newVersionMessage());
   });
 }
 
 TNewVersionCheck* StartVersionCheck() {
-  auto* check = new TNewVersionCheck(VersionPageUrl());
+  auto* check = new TNewVersionCheck(versionPageUrl());
   QObject::connect(check, &QThread::finished, check, &QObject::deleteLater);
   auto& checks = runningChecks();
   // A check still running when the application object goes is ended first.
   static const bool endedAtExit = [] {
-    qAddPostRoutine(StopVersionChecks);
+    qAddPostRoutine(stopVersionChecks);
     return true;
   }();
   (void)endedAtExit;
@@ -171,7 +171,7 @@ TNewVersionCheck* StartVersionCheck() {
   return check;
 }
 
-void StopVersionChecks() {
+void stopVersionChecks() {
   for (const QPointer<TNewVersionCheck>& check : runningChecks()) {
     if (!check) continue;
     check->Abort();

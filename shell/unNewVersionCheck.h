@@ -20,10 +20,10 @@ bool IsNewerVersion(const QString& own, const QString& page);
 // Where the version page is asked for. The server is the settings value
 // "VersionServer" (a base address such as "http://varonel.example.org"), else the
 // maker's site; the path is always "/dev/version.html".
-QString VersionPageUrl();
+QString versionPageUrl();
 
 // The announcement of a newer version, two lines joined by a carriage return.
-QString NewVersionMessage();
+QString newVersionMessage();
 
 class TNewVersionCheck : public QThread {
   Q_OBJECT
@@ -66,6 +66,6 @@ TNewVersionCheck* StartVersionCheck();
 
 // Ends the checks still running (the program is closing): their requests are given
 // up, their findings dropped, and this returns once every thread has finished.
-void StopVersionChecks();
+void stopVersionChecks();
 
 }  // namespace shell

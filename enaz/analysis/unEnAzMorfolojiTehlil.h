@@ -7,6 +7,7 @@
 
 #include "tables/unEnAzTools.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 

@@ -4,6 +4,7 @@
 // callbacks, and a fixture that puts the engine back to its state at program start.
 #pragma once
 
+#include "tables/BazaUnit.h"
 #include "tables/unEnAzTools.h"
 
 #include "common/EngineCallbacks.h"
@@ -57,6 +58,11 @@ public:
   EnAzTables& standardSuffixes();
   EnAzTables& homonymType(int number, std::string classBits);
   EnAzTables& contraction(std::string form, std::string expansion, bool wholeWord = false);
+  // Rows of any other table of the direction (row-major, `fieldCount` cells each),
+  // sorted and indexed on install as the packer would; emptied again at the end.
+  EnAzTables& rows(vrn::TCommonTable& table, int fieldCount,
+                   std::vector<std::vector<std::string>> records,
+                   std::vector<std::int32_t> indexedFields = {});
 
   // Fills the tables and the dictionary sets.
   void install();
@@ -65,7 +71,14 @@ public:
   static int codeRowNumber(int k) { return 100 + k; }
 
 private:
+  struct OtherTable {
+    vrn::TCommonTable* table;
+    int fieldCount;
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::int32_t> indexedFields;
+  };
   std::vector<std::vector<std::string>> main_, codes_, suffixes_, types_, contractions_;
+  std::vector<OtherTable> others_;
 };
 
 // What the engine delivered through the callbacks while the capture lived.

@@ -64,6 +64,7 @@ EnAzTables::~EnAzTables() {
   for (vrn::TCommonTable* t : {&tblAvtSozluk, &tblAvtSozlukKod, &tblShekilchi, &tblOmTipler,
                                static_cast<vrn::TCommonTable*>(&tblQisaltma)})
     t->Clear();
+  for (const OtherTable& o : others_) o.table->Clear();
 }
 
 EnAzTables& EnAzTables::word(std::string headword, std::string code, std::string tags,
@@ -111,7 +112,16 @@ EnAzTables& EnAzTables::contraction(std::string form, std::string expansion, boo
   return *this;
 }
 
+EnAzTables& EnAzTables::rows(vrn::TCommonTable& table, int fieldCount,
+                             std::vector<std::vector<std::string>> records,
+                             std::vector<std::int32_t> indexedFields) {
+  others_.push_back({&table, fieldCount, std::move(records), std::move(indexedFields)});
+  return *this;
+}
+
 void EnAzTables::install() {
+  for (const OtherTable& o : others_)
+    vrnpack::fillTable(*o.table, o.fieldCount, o.records, o.indexedFields);
   vrnpack::fillTable(tblAvtSozluk, 4, main_, {1});
   vrnpack::fillTable(tblAvtSozlukKod, 6, codes_, {1});
   vrnpack::fillTable(tblShekilchi, 6, suffixes_);

@@ -7,6 +7,7 @@
 #include "common/Errors.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzTercume.h"
+#include "tables/UnDmEnAzDataModule.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,9 @@ TEST_F(Stage, ResetPutsTheEngineBackToProgramStart) {
   State.EnAzStopFlag = State.NestedTranslation = State.SixilmaGedir = true;
   State.MerheleBayragi = State.SerhedeQederTopla = true;
   State.NestedDepth = 2;
-  State.EOSay = State.SonYer = State.TranslatedLength = 5;
+  State.EOSay = State.TranslatedLength = 5;
+  State.SonYer = {3, 1};
+  State.TapilanSBYeri = State.TapilanSozYeri = 2;
   State.TapilmayanSozler = {u"x"};
   DebugLogOn = false;
   SerialNo = 9;
@@ -58,11 +61,32 @@ TEST_F(Stage, ResetPutsTheEngineBackToProgramStart) {
   ResetEnAzState();
   EXPECT_FALSE(State.EnAzStopFlag || State.NestedTranslation || State.SixilmaGedir ||
                State.MerheleBayragi || State.SerhedeQederTopla);
-  EXPECT_EQ(State.NestedDepth + State.EOSay + State.SonYer + State.TranslatedLength, 0);
+  EXPECT_EQ(State.NestedDepth + State.EOSay + State.TranslatedLength, 0);
+  EXPECT_FALSE(State.SonYer.isSet());
+  EXPECT_EQ(State.TapilanSBYeri + State.TapilanSozYeri, -2);
   EXPECT_TRUE(State.TapilmayanSozler.empty());
   EXPECT_TRUE(DebugLogOn);
   EXPECT_EQ(SerialNo, 0);
   EXPECT_TRUE(SBdeIndeksErrorText.empty());
+}
+
+// The table builder fills any table of the direction sorted as the packer sorts,
+// and leaves every table it filled empty again.
+TEST_F(Stage, TableBuilderFillsAndEmptiesTables) {
+  {
+    EnAzTables tables;
+    tables.word("b", "002000").word("a", "001000")
+        .rows(tblSadeKodlar, 2, {{"004000", "sif"}, {"002000", "ism"}})
+        .install();
+    ASSERT_EQ(tblSadeKodlar.RecordCount, 2);
+    EXPECT_EQ(tblSadeKodlar.Cell(0, 0), "002000");
+    ASSERT_EQ(EnAzDictionarySets.size(), 1u);
+    EXPECT_TRUE(tblAvtSozluk.LocateIn(1, "a"));
+    EXPECT_EQ(tblAvtSozluk.FieldValue(0), "2");
+  }
+  EXPECT_EQ(tblSadeKodlar.RecordCount, 0);
+  EXPECT_EQ(tblAvtSozluk.RecordCount, 0);
+  EXPECT_TRUE(EnAzDictionarySets.empty());
 }
 
 TEST(FlagScope, PutsTheFlagBackOnEveryExit) {

@@ -157,6 +157,40 @@ TEST_F(Morphology, CodeNarrowsTheLookUp) {
   EXPECT_FALSE(CedveldeKodVar(tblAvtSozlukKod, 1, 2, "", "2"));
 }
 
+// An ending whose class the entry lacks: "-s" of a verb falls back on the verb
+// rows; a word of type 81 is read as an adverb; otherwise the ending is no ending
+// of that word.
+TEST_F(Morphology, EndingsThatTheEntryDoesNotTakeDirectly) {
+  EnAzTables tables;
+  tables.standardSuffixes()
+      .word("fast", "004000", "", "", "", 81).codeRow("005000", "zrf")
+      .word("run", "001000").codeRow("002000")
+      .word("seem", "001000", "", "", "", 9)
+      .word("gold", "006000")
+      .homonymType(9, "0100000000000000000000000")
+      .homonymType(81, "1000000000000000000000000")
+      .install();
+  TSoz fasts = wordFrom("fasts");
+  MorfolojiTehlil(fasts);
+  EXPECT_EQ(fasts.KodInf.Kod, "005000");
+  EXPECT_EQ(fasts.Oxunushlar[0].OmTip, 0);
+  EXPECT_EQ(fasts.Oxunushlar[0].Teqler, "zrf");
+
+  TSoz runs = wordFrom("runs");
+  MorfolojiTehlil(runs);
+  EXPECT_EQ(runs.KodInf.Kod, "002000");
+  EXPECT_EQ(runs.Oxunushlar[0].KodInf.KodId, EnAzTables::codeRowNumber(3));
+
+  // A type whose name does not begin with "1" keeps "-s" off the verb rows.
+  TSoz seems = wordFrom("seems");
+  MorfolojiTehlil(seems);
+  EXPECT_EQ(seems.KodInf.Kod, "000");
+
+  TSoz golds = wordFrom("golds");
+  MorfolojiTehlil(golds);
+  EXPECT_EQ(golds.KodInf.Kod, "000");
+}
+
 TEST_F(Morphology, EveryWordOfTheSentenceGetsOneReading) {
   EnAzTables tables;
   tables.word("boy", "002000").install();

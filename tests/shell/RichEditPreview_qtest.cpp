@@ -62,13 +62,13 @@ struct OpenPreview {
   explicit OpenPreview(QTextEdit& edit) {
     form.Editor = &edit;
     form.Title = QStringLiteral("Sənəd1 (İngilis-Azərbaycan) - Orijinal");
-    TPreviewForm::SetPdfFileChooser([this](QWidget*, const QString& suggested) {
+    TPreviewForm::setPdfFileChooser([this](QWidget*, const QString& suggested) {
       suggestedNames << suggested;
       return pdfFile;
     });
     form.show();
   }
-  ~OpenPreview() { TPreviewForm::SetPdfFileChooser({}); }
+  ~OpenPreview() { TPreviewForm::setPdfFileChooser({}); }
 
   QTemporaryDir dir;
   QString pdfFile = dir.filePath(QStringLiteral("out.pdf"));
@@ -121,7 +121,7 @@ void PreviewTest::twipsTitlesAndPageOrder() {
       {0, 1, 0, true, {}},
   };
   for (const Case& c : cases)
-    QVERIFY2(PrintSequence(c.first, c.last, c.copies, c.collate) == c.pages,
+    QVERIFY2(printSequence(c.first, c.last, c.copies, c.collate) == c.pages,
              qPrintable(QStringLiteral("%1-%2 x%3").arg(c.first).arg(c.last).arg(c.copies)));
 }
 
@@ -141,7 +141,7 @@ void PreviewTest::previewCountsAndLeafsThroughPages() {
   QCOMPARE(f.Pages[0].First, 0);
   QCOMPARE(f.Pages[1].First, f.Pages[0].Last + 1);
   QCOMPARE(f.Pages[1].Last, edit.document()->characterCount() - 1);
-  QCOMPARE(f.Pages[0].Rect, f.FormatRect());
+  QCOMPARE(f.Pages[0].Rect, f.formatRect());
   QCOMPARE(f.Pages[0].Rect.left(), 1134);
 
   f.Button3Click();
@@ -158,7 +158,7 @@ void PreviewTest::previewCountsAndLeafsThroughPages() {
   // The surface keeps the page's shape and shows its text.
   const QSize s = f.Surface->size();
   QVERIFY(!s.isEmpty());
-  const double aspect = double(f.PageSizeTwips().width()) / f.PageSizeTwips().height();
+  const double aspect = double(f.pageSizeTwips().width()) / f.pageSizeTwips().height();
   QVERIFY(std::abs(double(s.width()) / s.height() - aspect) < 0.05);
   const QImage picture = f.Surface->grab().toImage();
   int dark = 0;
@@ -182,7 +182,7 @@ void PreviewTest::noTextOrNoRoomGivesNoPages() {
   OpenPreview p(edit);
   QVERIFY(p.form.btnPrint->isEnabled());
   // Margins that leave a strip lower than one line: no character fits.
-  const int pageMm = static_cast<int>(p.form.PageSizeTwips().height() * 25.4 / 1440);
+  const int pageMm = static_cast<int>(p.form.pageSizeTwips().height() * 25.4 / 1440);
   p.form.edTopMargin->setText(QString::number(pageMm / 2 - 1));
   p.form.edTopMarginExit();
   p.form.edBottomMargin->setText(QString::number(pageMm / 2 - 1));
@@ -226,7 +226,7 @@ void PreviewTest::marginsAreClampedToThePrinter() {
   QApplication::sendEvent(f.edRightMargin, &enter);
   QVERIFY(f.isVisible());
   QCOMPARE(f.RightMargin, 3.0);
-  QCOMPARE(f.Pages[0].Rect.right() + 1, f.PageSizeTwips().width() - static_cast<int>(Tw(3.0)));
+  QCOMPARE(f.Pages[0].Rect.right() + 1, f.pageSizeTwips().width() - static_cast<int>(Tw(3.0)));
 }
 
 void PreviewTest::badRangesAreRefused() {
@@ -348,7 +348,7 @@ void PreviewTest::thePanesPrintCommandsOpenTheWindow() {
   TfrText pane;
   fillTwoPages(*pane.reTranslation);
   TPreviewForm form;
-  InstallPrintPreview(&form);
+  installPrintPreview(&form);
   std::size_t pagesSeen = 0;
   QString titleSeen;
   QTimer::singleShot(0, &form, [&] {
@@ -360,7 +360,7 @@ void PreviewTest::thePanesPrintCommandsOpenTheWindow() {
   QCOMPARE(pagesSeen, std::size_t(2));
   QCOMPARE(titleSeen, QStringLiteral("Sənəd1 (İngilis-Azərbaycan) - Tercume"));
   QVERIFY(form.Editor == nullptr);
-  InstallPrintPreview(nullptr);
+  installPrintPreview(nullptr);
 }
 
 QTEST_MAIN(PreviewTest)

@@ -94,7 +94,7 @@ void SmallWindowsTest::aboutBoxTextsAndLinks() {
       QStringLiteral("Mətnlərin Azərbaycan-İngilis, İngilis-Azərbaycan və Türk-Azərbaycan")));
   QCOMPARE(form.lbVersion->text(), QStringLiteral("2.2.5.1 beta"));
   QVERIFY(form.lbVersion->font().bold());
-  QCOMPARE(form.lbVersion->palette().color(QPalette::WindowText), FromWinColor(0x735B3E));
+  QCOMPARE(form.lbVersion->palette().color(QPalette::WindowText), fromWinColor(0x735B3E));
   QCOMPARE(form.TntButton1->text(), QStringLiteral("OK"));
   QVERIFY(form.TntButton1->isDefault());
   QStringList labels;
@@ -105,8 +105,8 @@ void SmallWindowsTest::aboutBoxTextsAndLinks() {
 
   // The links show their addresses, lose the underline under the mouse and open on a
   // click.
-  QCOMPARE(form.lbSite->text(), AboutSiteAddress());
-  QCOMPARE(form.lbAuthors->text(), AboutAuthorsAddress());
+  QCOMPARE(form.lbSite->text(), aboutSiteAddress());
+  QCOMPARE(form.lbAuthors->text(), aboutAuthorsAddress());
   QVERIFY(form.lbSite->font().underline());
   QCOMPARE(form.lbSite->cursor().shape(), Qt::PointingHandCursor);
   QEvent enter(QEvent::Enter);
@@ -119,7 +119,7 @@ void SmallWindowsTest::aboutBoxTextsAndLinks() {
   form.show();
   QTest::mouseClick(form.lbSite, Qt::LeftButton);
   QTest::mouseClick(form.lbAuthors, Qt::LeftButton);
-  QCOMPARE(opened.urls, (QList<QUrl>{QUrl(AboutSiteAddress()), QUrl(AboutAuthorsAddress())}));
+  QCOMPARE(opened.urls, (QList<QUrl>{QUrl(aboutSiteAddress()), QUrl(aboutAuthorsAddress())}));
   form.TntButton1Click();
   QVERIFY(!form.isVisible());
 }
@@ -139,21 +139,21 @@ void SmallWindowsTest::hintSizeAndDrawing() {
   QCOMPARE(hint.CalcHintRect(QStringLiteral("Miqyas"), QStringLiteral("x")).width(),
            boldMetrics.horizontalAdvance(QStringLiteral("Miqyas")) + 10);
 
-  hint.ActivateHint(QPoint(100, 100), title, description, FromWinColor(0xF5EEEB), 8000);
+  hint.activateHint(QPoint(100, 100), title, description, fromWinColor(0xF5EEEB), 8000);
   QVERIFY(hint.isVisible());
   QCOMPARE(hint.size(), hint.CalcHintRect(title, description).size());
-  QCOMPARE(hint.Title(), title);
-  QCOMPARE(hint.Description(), description);
+  QCOMPARE(hint.title(), title);
+  QCOMPARE(hint.description(), description);
   // Drawn in the hint text colour on the hint colour, in two lines.
   const QImage picture = hint.grab().toImage();
-  QCOMPARE(picture.pixelColor(1, 1), FromWinColor(0xF5EEEB));
+  QCOMPARE(picture.pixelColor(1, 1), fromWinColor(0xF5EEEB));
   int textRows = 0;
   int lastTextRow = -10;
   int runs = 0;
   for (int y = 0; y < picture.height(); ++y) {
     bool text = false;
     for (int x = 0; x < picture.width() && !text; ++x)
-      text = picture.pixelColor(x, y) == HintTextColor();
+      text = picture.pixelColor(x, y) == hintTextColor();
     if (!text) continue;
     ++textRows;
     if (y > lastTextRow + 1) ++runs;
@@ -167,17 +167,17 @@ void SmallWindowsTest::hintShowsForItsTimeAndHidesOnAKey() {
   TVrnHintWindow hint;
   QWidget owner;
   owner.show();
-  hint.ActivateHint(QPoint(10, 10), QStringLiteral("a"), QStringLiteral("b"), Qt::white, 100,
+  hint.activateHint(QPoint(10, 10), QStringLiteral("a"), QStringLiteral("b"), Qt::white, 100,
                     &owner);
   QVERIFY(hint.isVisible());
   QTRY_VERIFY(!hint.isVisible());
 
-  hint.ActivateHint(QPoint(10, 10), QStringLiteral("a"), QStringLiteral("b"), Qt::white, 8000,
+  hint.activateHint(QPoint(10, 10), QStringLiteral("a"), QStringLiteral("b"), Qt::white, 8000,
                     &owner);
   QTest::keyClick(&owner, Qt::Key_A);
   QVERIFY(!hint.isVisible());
 
-  hint.ActivateHint(QPoint(10, 10), QStringLiteral("a"), QStringLiteral("b"), Qt::white, 8000,
+  hint.activateHint(QPoint(10, 10), QStringLiteral("a"), QStringLiteral("b"), Qt::white, 8000,
                     &owner);
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&owner, &leave);

@@ -40,12 +40,12 @@ public:
              bool opens = true)
       : received_(std::move(received)), pace_(pace), opens_(opens) {}
 
-  bool Open(int sampleRate) override {
+  bool open(int sampleRate) override {
     const std::lock_guard lock(received_->mutex);
     ++received_->opens;
     return opens_ && sampleRate > 0;
   }
-  bool Write(const short* samples, int count) override {
+  bool write(const short* samples, int count) override {
     {
       const std::lock_guard lock(received_->mutex);
       received_->samples += count;
@@ -55,7 +55,7 @@ public:
     if (pace_.count() > 0) std::this_thread::sleep_for(pace_);
     return true;
   }
-  void Close(bool stopped) override {
+  void close(bool stopped) override {
     const std::lock_guard lock(received_->mutex);
     ++received_->closes;
     received_->stoppedAtClose = stopped;
@@ -69,7 +69,7 @@ private:
 
 std::shared_ptr<SpeechVoice> bufferVoice(const std::shared_ptr<Received>& received,
                                          std::chrono::milliseconds pace = {}, bool opens = true) {
-  return SpeechVoice::Create(std::make_unique<BufferSink>(received, pace, opens));
+  return SpeechVoice::create(std::make_unique<BufferSink>(received, pace, opens));
 }
 
 QString longText() {
@@ -84,7 +84,7 @@ QString longText() {
 class SpeechTest : public QObject {
   Q_OBJECT
 private slots:
-  void cleanup() { EndSpeech(); }
+  void cleanup() { endSpeech(); }
   void voiceSpeaksUnicodeTextIntoABuffer();
   void speechThreadSetsAndClearsSpeaking();
   void stopCutsTheSpeechShortAndFreesTheThread();
@@ -99,7 +99,7 @@ void SpeechTest::voiceSpeaksUnicodeTextIntoABuffer() {
   const auto voice = bufferVoice(received);
   QVERIFY(voice);
   const std::atomic<bool> stop{false};
-  QVERIFY(voice->Speak(QStringLiteral("Hello, this is a short test."), stop));
+  QVERIFY(voice->speak(QStringLiteral("Hello, this is a short test."), stop));
   const long plain = received->count();
   QVERIFY2(plain > 10000, qPrintable(QString::number(plain)));
   QVERIFY(received->loudest > 1000);
@@ -111,14 +111,14 @@ void SpeechTest::voiceSpeaksUnicodeTextIntoABuffer() {
   // curly quotes, the dash and the accented letters neither break nor end the text.
   auto unicode = std::make_shared<Received>();
   const auto unicodeVoice = bufferVoice(unicode);
-  QVERIFY(unicodeVoice->Speak(
+  QVERIFY(unicodeVoice->speak(
       QStringLiteral("\u201CNaïve café\u201D \u2014 Hello, this is a short test."), stop));
   QVERIFY(unicode->count() > plain);
 
   // An editor's selection separates paragraphs with U+2029; a NUL does not end the text.
   for (const QChar separator : {QChar(QChar::ParagraphSeparator), QChar(QChar::Null)}) {
     auto split = std::make_shared<Received>();
-    QVERIFY(bufferVoice(split)->Speak(QStringLiteral("Hello, this is") + separator +
+    QVERIFY(bufferVoice(split)->speak(QStringLiteral("Hello, this is") + separator +
                                           QStringLiteral("a short test."),
                                       stop));
     QVERIFY2(split->count() > plain * 8 / 10, qPrintable(QString::number(split->count())));
@@ -200,7 +200,7 @@ void SpeechTest::aVoiceWithoutOutputFailsSilently() {
   auto received = std::make_shared<Received>();
   const std::atomic<bool> stop{false};
   const auto voice = bufferVoice(received, {}, false);
-  QVERIFY(!voice->Speak(QStringLiteral("Nobody hears this."), stop));
+  QVERIFY(!voice->speak(QStringLiteral("Nobody hears this."), stop));
   QCOMPARE(received->count(), 0L);
 
   s.action.Voice = voice;

@@ -59,7 +59,7 @@ public:
 };
 
 struct Window {
-  Window() { form.ActiveDocument = [this] { return &doc; }; }
+  Window() { form.activeDocument = [this] { return &doc; }; }
   QString selection() const { return doc.editor->textCursor().selectedText(); }
   int selectionStart() const { return doc.editor->textCursor().selectionStart(); }
 
@@ -120,10 +120,10 @@ void FindAndReplaceTest::windowCarriesItsTexts() {
 }
 
 void FindAndReplaceTest::optionsByteAndMovingOutOfTheWay() {
-  QCOMPARE(SearchOptionsOf(false, false), 0);
-  QCOMPARE(SearchOptionsOf(true, false), 1);
-  QCOMPARE(SearchOptionsOf(false, true), 2);
-  QCOMPARE(SearchOptionsOf(true, true), 3);
+  QCOMPARE(searchOptionsOf(false, false), 0);
+  QCOMPARE(searchOptionsOf(true, false), 1);
+  QCOMPARE(searchOptionsOf(false, true), 2);
+  QCOMPARE(searchOptionsOf(true, true), 3);
 
   const QRect window(100, 300, 449, 190);
   struct Case {
@@ -139,10 +139,10 @@ void FindAndReplaceTest::optionsByteAndMovingOutOfTheWay() {
       {{300, 490}, std::nullopt},  // below the window
   };
   for (const Case& c : cases)
-    QVERIFY2(TopClearOfCaret(window, c.caret) == c.top,
+    QVERIFY2(topClearOfCaret(window, c.caret) == c.top,
              qPrintable(QStringLiteral("%1,%2").arg(c.caret.x()).arg(c.caret.y())));
   // A window near the top of the screen goes below the caret.
-  QCOMPARE(TopClearOfCaret(QRect(0, 20, 449, 190), QPoint(50, 100)), std::optional<int>(130));
+  QCOMPARE(topClearOfCaret(QRect(0, 20, 449, 190), QPoint(50, 100)), std::optional<int>(130));
 }
 
 void FindAndReplaceTest::findNextWalksTheHitsThenReportsTheEnd() {
@@ -189,7 +189,7 @@ void FindAndReplaceTest::matchCaseAndWholeWord() {
   w.form.cbWholeWord->setChecked(wholeWord);
   w.form.cbMatchCase->setChecked(matchCase);
   w.form.btFindNextClick();
-  QCOMPARE(w.doc.lastOptions, int(SearchOptionsOf(wholeWord, matchCase)));
+  QCOMPARE(w.doc.lastOptions, int(searchOptionsOf(wholeWord, matchCase)));
   if (firstHit < 0) {
     QCOMPARE(s.boxes.size(), std::size_t(1));
     QVERIFY(!w.doc.editor->textCursor().hasSelection());

@@ -1,5 +1,6 @@
 // The version check: the comparison of dotted versions, and whole checks against a
 // small HTTP server on the loopback address that answers as each case asks.
+#include "PageServer.h"
 #include "ShellServices.h"
 #include "shell/unNewVersionCheck.h"
 
@@ -13,43 +14,11 @@
 #include <vector>
 
 using namespace shell;
+using testing_shell::httpReply;
+using testing_shell::PageServer;
 using testing_shell::ShellServices;
 
 namespace {
-
-// Answers every request with one canned reply, or not at all.
-class PageServer : public QObject {
-public:
-  explicit PageServer(QByteArray reply) : reply_(std::move(reply)) {
-    QObject::connect(&server_, &QTcpServer::newConnection, this, [this] { accept(); });
-    server_.listen(QHostAddress::LocalHost);
-  }
-  QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
-  QByteArray request;
-
-private:
-  void accept() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-      sockets_.push_back(socket);
-      QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n") || reply_.isEmpty()) return;
-        socket->write(reply_);
-        socket->disconnectFromHost();
-      });
-    }
-  }
-
-  QByteArray reply_;
-  QTcpServer server_;
-  std::vector<QTcpSocket*> sockets_;
-};
-
-QByteArray httpReply(int status, const QByteArray& body) {
-  return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/html\r\n" +
-         "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" +
-         body;
-}
 
 // Runs one check to its end; the thread object frees itself.
 void runCheck(const QString& url, int timeoutMs = 3000) {
@@ -129,7 +98,7 @@ void NewVersionCheckTest::pagesFromTheServer() {
   QCOMPARE(s.boxes.size(), announced ? std::size_t(1) : std::size_t(0));
   if (announced) {
     QCOMPARE(s.boxes[0].type, vrn::DialogType::Information);
-    QCOMPARE(testing_shell::textOf(s.boxes[0]), NewVersionMessage());
+    QCOMPARE(testing_shell::textOf(s.boxes[0]), newVersionMessage());
     QVERIFY(testing_shell::textOf(s.boxes[0]).startsWith(
         QStringLiteral("Varonel tərcümə sisteminin yeni versiyası çıxıb\rZəhmət olmasa, ")));
   }
@@ -166,8 +135,8 @@ void NewVersionCheckTest::anUnreachableServerIsSilent() {
 void NewVersionCheckTest::startVersionCheckAsksTheConfiguredServer() {
   ShellServices s;
   PageServer server(httpReply(200, "3.0"));
-  NewSettings()->setValue(QStringLiteral("VersionServer"), server.base() + QStringLiteral("/"));
-  QCOMPARE(VersionPageUrl(), server.base() + QStringLiteral("/dev/version.html"));
+  newSettings()->setValue(QStringLiteral("VersionServer"), server.base() + QStringLiteral("/"));
+  QCOMPARE(versionPageUrl(), server.base() + QStringLiteral("/dev/version.html"));
   QPointer<TNewVersionCheck> check(StartVersionCheck());
   QTRY_VERIFY_WITH_TIMEOUT(check.isNull(), 8000);
   QVERIFY(s.variables.VersionPageRead);
@@ -176,11 +145,11 @@ void NewVersionCheckTest::startVersionCheckAsksTheConfiguredServer() {
 
   // A check still waiting when the program closes ends without findings.
   PageServer silent{QByteArray()};
-  NewSettings()->setValue(QStringLiteral("VersionServer"), silent.base());
+  newSettings()->setValue(QStringLiteral("VersionServer"), silent.base());
   s.variables.VersionPageRead = true;
   QPointer<TNewVersionCheck> waiting(StartVersionCheck());
   QTRY_VERIFY(!silent.request.isEmpty());
-  StopVersionChecks();
+  stopVersionChecks();
   QVERIFY(waiting.isNull() || waiting->isFinished());
   QVERIFY(s.variables.VersionPageRead);
   QCOMPARE(s.boxes.size(), std::size_t(1));
