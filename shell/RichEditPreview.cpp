@@ -32,9 +32,6 @@
 #include <limits>
 
 namespace shell {
-
-TPreviewForm* PreviewForm = nullptr;
-
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
@@ -115,15 +112,19 @@ TPreviewForm::PdfFileChooser& pdfFileChooser() {
 }
 
 }  // namespace
+}  // namespace shell
+
+shell::TPreviewForm* shell::PreviewForm = nullptr;
+
 
 // --- pure helpers
 
-long long Tw(double centimetres) {
+long long shell::Tw(double centimetres) {
   // llrint rounds in the current mode: to nearest, halves to the even neighbour.
   return std::llrint(centimetres * kTwipsPerInch / kCentimetresPerInch);
 }
 
-QString MakeJobTitle(const QString& title) {
+QString shell::MakeJobTitle(const QString& title) {
   QString result = title;
   result.replace(QStringLiteral("ə"), QStringLiteral("e"));
   result.replace(QStringLiteral("Ə"), QStringLiteral("E"));
@@ -132,7 +133,7 @@ QString MakeJobTitle(const QString& title) {
   return result;
 }
 
-std::vector<int> printSequence(int first, int last, int copies, bool collate) {
+std::vector<int> shell::printSequence(int first, int last, int copies, bool collate) {
   std::vector<int> pages;
   if (first > last || copies < 1) return pages;
   if (collate) {
@@ -147,7 +148,7 @@ std::vector<int> printSequence(int first, int last, int copies, bool collate) {
 
 // --- the layout of the pages
 
-PrintLayout::PrintLayout(const QTextDocument& source, QPaintDevice* device,
+shell::PrintLayout::PrintLayout(const QTextDocument& source, QPaintDevice* device,
                          const QRect& formatRect) {
   if (formatRect.width() <= 0 || formatRect.height() <= 0) return;
   const double perTwipX = device->logicalDpiX() / kTwipsPerInch;
@@ -188,9 +189,9 @@ PrintLayout::PrintLayout(const QTextDocument& source, QPaintDevice* device,
   }
 }
 
-PrintLayout::~PrintLayout() = default;
+shell::PrintLayout::~PrintLayout() = default;
 
-void PrintLayout::drawPage(QPainter& painter, int index) const {
+void shell::PrintLayout::drawPage(QPainter& painter, int index) const {
   if (!document_ || index < 0 || index >= static_cast<int>(pages_.size())) return;
   const double height = formatRectPixels_.height();
   const double top = layoutPages_[static_cast<std::size_t>(index)] * height;
@@ -209,14 +210,15 @@ void PrintLayout::drawPage(QPainter& painter, int index) const {
 
 // --- the page surface
 
-TPreviewPanel::TPreviewPanel(TPreviewForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+shell::TPreviewPanel::TPreviewPanel(TPreviewForm& form, QWidget* parent)
+    : QWidget(parent), form_(form) {
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);
 }
 
-void TPreviewPanel::paintEvent(QPaintEvent*) {
+void shell::TPreviewPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   form_.DrawPage(painter);
@@ -224,13 +226,13 @@ void TPreviewPanel::paintEvent(QPaintEvent*) {
 
 // --- the window
 
-QString TPreviewForm::pdfPrinterName() { return QStringLiteral("PDF faylı"); }
+QString shell::TPreviewForm::pdfPrinterName() { return QStringLiteral("PDF faylı"); }
 
-void TPreviewForm::setPdfFileChooser(PdfFileChooser chooser) {
+void shell::TPreviewForm::setPdfFileChooser(PdfFileChooser chooser) {
   pdfFileChooser() = chooser ? std::move(chooser) : askForPdfFile;
 }
 
-TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
+shell::TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Çap"));
   setAttribute(Qt::WA_QuitOnClose, false);
   setModal(true);
@@ -355,16 +357,16 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
   ckCollateClick();
 }
 
-TPreviewForm::~TPreviewForm() {
+shell::TPreviewForm::~TPreviewForm() {
   if (PreviewForm == this) PreviewForm = nullptr;
 }
 
-void TPreviewForm::showEvent(QShowEvent* event) {
+void shell::TPreviewForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormShow();
 }
 
-void TPreviewForm::FormShow() {
+void shell::TPreviewForm::FormShow() {
   Pages.clear();
   layout_.reset();
   edCopies->setValue(1);
@@ -385,7 +387,7 @@ void TPreviewForm::FormShow() {
   GoToPage(0);
 }
 
-void TPreviewForm::choosePrinter(int index) {
+void shell::TPreviewForm::choosePrinter(int index) {
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   if (cbPrinters->itemText(index) == pdfPrinterName())
     printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -394,7 +396,7 @@ void TPreviewForm::choosePrinter(int index) {
   printer_->setFullPage(true);
 }
 
-void TPreviewForm::ReadPrinterMetrics() {
+void shell::TPreviewForm::ReadPrinterMetrics() {
   if (!printer_) return;
   const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
   const double dpi = printer_->resolution();
@@ -412,7 +414,7 @@ void TPreviewForm::ReadPrinterMetrics() {
           .arg(std::lround(pageTwips_.height() * 25.4 / kTwipsPerInch)));
 }
 
-bool TPreviewForm::ClampMargins() {
+bool shell::TPreviewForm::ClampMargins() {
   bool changed = false;
   const auto clamp = [&changed](double& margin, double minimum, QLineEdit* edit) {
     if (margin >= minimum) return;
@@ -427,7 +429,7 @@ bool TPreviewForm::ClampMargins() {
   return changed;
 }
 
-QRect TPreviewForm::formatRect() const {
+QRect shell::TPreviewForm::formatRect() const {
   const long long left = Tw(LeftMargin);
   const long long top = Tw(TopMargin);
   const long long right = pageTwips_.width() - Tw(RightMargin);
@@ -437,7 +439,7 @@ QRect TPreviewForm::formatRect() const {
                QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
 }
 
-void TPreviewForm::Paginate() {
+void shell::TPreviewForm::Paginate() {
   Pages.clear();
   layout_.reset();
   if (printer_ && Editor) {
@@ -448,21 +450,21 @@ void TPreviewForm::Paginate() {
   setControlsEnabled(!Pages.empty());
 }
 
-void TPreviewForm::setControlsEnabled(bool enabled) {
+void shell::TPreviewForm::setControlsEnabled(bool enabled) {
   btnPrint->setEnabled(enabled);
   for (QWidget* w : {static_cast<QWidget*>(gbPreview), static_cast<QWidget*>(gbMargins),
                      static_cast<QWidget*>(gbRange), static_cast<QWidget*>(gbCopies)})
     w->setEnabled(enabled);
 }
 
-bool TPreviewForm::GoToPage(int index) {
+bool shell::TPreviewForm::GoToPage(int index) {
   if (index < 0 || index >= static_cast<int>(Pages.size())) return false;
   CurrentPage = index;
   Edit1->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(Pages.size()));
   return true;
 }
 
-void TPreviewForm::DrawPage(QPainter& painter) {
+void shell::TPreviewForm::DrawPage(QPainter& painter) {
   if (Pages.empty() || !layout_ || !printer_) return;
   const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
   if (paper.isEmpty()) return;
@@ -475,9 +477,9 @@ void TPreviewForm::DrawPage(QPainter& painter) {
   painter.restore();
 }
 
-void TPreviewForm::RefreshPreview() { Surface->update(); }
+void shell::TPreviewForm::RefreshPreview() { Surface->update(); }
 
-void TPreviewForm::FormResize() {
+void shell::TPreviewForm::FormResize() {
   const QSize area = pnlPreview->size();
   if (pageTwips_.isEmpty() || area.isEmpty()) {
     Surface->setGeometry(QRect(QPoint(0, 0), area));
@@ -493,7 +495,7 @@ void TPreviewForm::FormResize() {
   }
 }
 
-void TPreviewForm::cbPrintersChange() {
+void shell::TPreviewForm::cbPrintersChange() {
   choosePrinter(cbPrinters->currentIndex());
   GoToPage(0);
   ReadPrinterMetrics();
@@ -503,32 +505,32 @@ void TPreviewForm::cbPrintersChange() {
   RefreshPreview();
 }
 
-void TPreviewForm::ckCollateClick() {
+void shell::TPreviewForm::ckCollateClick() {
   imgCollated->setVisible(ckCollate->isChecked());
   imgUncollated->setVisible(!ckCollate->isChecked());
 }
 
-void TPreviewForm::Button1Click() {
+void shell::TPreviewForm::Button1Click() {
   if (GoToPage(0)) RefreshPreview();
 }
-void TPreviewForm::Button2Click() {
+void shell::TPreviewForm::Button2Click() {
   if (GoToPage(CurrentPage - 1)) RefreshPreview();
 }
-void TPreviewForm::Button3Click() {
+void shell::TPreviewForm::Button3Click() {
   if (GoToPage(CurrentPage + 1)) RefreshPreview();
 }
-void TPreviewForm::Button4Click() {
+void shell::TPreviewForm::Button4Click() {
   if (GoToPage(static_cast<int>(Pages.size()) - 1)) RefreshPreview();
 }
 
-void TPreviewForm::showMargins() {
+void shell::TPreviewForm::showMargins() {
   edLeftMargin->setText(millimetresText(LeftMargin));
   edRightMargin->setText(millimetresText(RightMargin));
   edTopMargin->setText(millimetresText(TopMargin));
   edBottomMargin->setText(millimetresText(BottomMargin));
 }
 
-void TPreviewForm::marginEdited(QLineEdit* edit, double& margin) {
+void shell::TPreviewForm::marginEdited(QLineEdit* edit, double& margin) {
   const long long number = numberOf(edit, -1);
   bool changed = false;
   if (number != std::llround(margin * 10.0)) {
@@ -545,12 +547,12 @@ void TPreviewForm::marginEdited(QLineEdit* edit, double& margin) {
   RefreshPreview();
 }
 
-void TPreviewForm::edLeftMarginExit() { marginEdited(edLeftMargin, LeftMargin); }
-void TPreviewForm::edRightMarginExit() { marginEdited(edRightMargin, RightMargin); }
-void TPreviewForm::edTopMarginExit() { marginEdited(edTopMargin, TopMargin); }
-void TPreviewForm::edBottomMarginExit() { marginEdited(edBottomMargin, BottomMargin); }
+void shell::TPreviewForm::edLeftMarginExit() { marginEdited(edLeftMargin, LeftMargin); }
+void shell::TPreviewForm::edRightMarginExit() { marginEdited(edRightMargin, RightMargin); }
+void shell::TPreviewForm::edTopMarginExit() { marginEdited(edTopMargin, TopMargin); }
+void shell::TPreviewForm::edBottomMarginExit() { marginEdited(edBottomMargin, BottomMargin); }
 
-bool TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
+bool shell::TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pnlPreview && event->type() == QEvent::Resize) FormResize();
   const auto exitOf = [this](QObject* w) -> void (TPreviewForm::*)() {
     if (w == edLeftMargin) return &TPreviewForm::edLeftMarginExit;
@@ -572,7 +574,7 @@ bool TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TPreviewForm::keyPressEvent(QKeyEvent* event) {
+void shell::TPreviewForm::keyPressEvent(QKeyEvent* event) {
   if (event->modifiers() == Qt::AltModifier) {
     QWidget* target = nullptr;
     switch (event->key()) {
@@ -590,7 +592,7 @@ void TPreviewForm::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void TPreviewForm::btnPrintClick() {
+void shell::TPreviewForm::btnPrintClick() {
   if (Pages.empty() || !printer_ || !layout_) return;
   const long long lastIndex = static_cast<long long>(Pages.size()) - 1;
   long long first = 0;
@@ -615,7 +617,7 @@ void TPreviewForm::btnPrintClick() {
   accept();
 }
 
-bool TPreviewForm::printPages(const std::vector<int>& sequence) {
+bool shell::TPreviewForm::printPages(const std::vector<int>& sequence) {
   QPainter painter;
   if (!painter.begin(printer_.get())) {
     showError(QStringLiteral("Sənəd çap edilə bilmədi."));
@@ -629,9 +631,9 @@ bool TPreviewForm::printPages(const std::vector<int>& sequence) {
   return true;
 }
 
-void TPreviewForm::btnCloseClick() { reject(); }
+void shell::TPreviewForm::btnCloseClick() { reject(); }
 
-void installPrintPreview(TPreviewForm* form) {
+void shell::installPrintPreview(TPreviewForm* form) {
   PreviewForm = form;
   TfrText::setPrintPreviewRunner([](const QString& title, QTextEdit* editor) {
     if (!PreviewForm) return;
@@ -642,4 +644,3 @@ void installPrintPreview(TPreviewForm* form) {
   });
 }
 
-}  // namespace shell

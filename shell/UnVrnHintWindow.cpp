@@ -7,11 +7,9 @@
 #include <QPainter>
 #include <QScreen>
 
-namespace shell {
+QColor shell::hintTextColor() { return fromWinColor(0x5F2D12); }
 
-QColor hintTextColor() { return fromWinColor(0x5F2D12); }
-
-TVrnHintWindow::TVrnHintWindow(QWidget* parent)
+shell::TVrnHintWindow::TVrnHintWindow(QWidget* parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -20,13 +18,13 @@ TVrnHintWindow::TVrnHintWindow(QWidget* parent)
   connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-QFont TVrnHintWindow::boldFont() const {
+QFont shell::TVrnHintWindow::boldFont() const {
   QFont bold = font();
   bold.setBold(true);
   return bold;
 }
 
-QRect TVrnHintWindow::CalcHintRect(const QString& title, const QString& description) const {
+QRect shell::TVrnHintWindow::CalcHintRect(const QString& title, const QString& description) const {
   const QFontMetrics normal(font());
   const QFontMetrics bold(boldFont());
   const int width = std::max(bold.horizontalAdvance(title), normal.horizontalAdvance(description));
@@ -34,7 +32,7 @@ QRect TVrnHintWindow::CalcHintRect(const QString& title, const QString& descript
   return QRect(0, 0, width + 10, height + 10);
 }
 
-void TVrnHintWindow::activateHint(const QPoint& globalPos, const QString& title,
+void shell::TVrnHintWindow::activateHint(const QPoint& globalPos, const QString& title,
                                   const QString& description, const QColor& colour,
                                   int durationMs, QWidget* owner) {
   title_ = title;
@@ -64,7 +62,7 @@ void TVrnHintWindow::activateHint(const QPoint& globalPos, const QString& title,
   hideTimer_.start(durationMs);
 }
 
-bool TVrnHintWindow::eventFilter(QObject* watched, QEvent* event) {
+bool shell::TVrnHintWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Leave:
       if (watched == owner_) hide();
@@ -80,18 +78,18 @@ bool TVrnHintWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TVrnHintWindow::hideEvent(QHideEvent* event) {
+void shell::TVrnHintWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   hideTimer_.stop();
   qApp->removeEventFilter(this);
 }
 
-void TVrnHintWindow::paintEvent(QPaintEvent*) {
+void shell::TVrnHintWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   Paint(painter);
 }
 
-void TVrnHintWindow::Paint(QPainter& painter) {
+void shell::TVrnHintWindow::Paint(QPainter& painter) {
   painter.setPen(hintTextColor());
   const QFont bold = boldFont();
   const QFontMetrics boldMetrics(bold);
@@ -102,4 +100,3 @@ void TVrnHintWindow::Paint(QPainter& painter) {
                    description_);
 }
 
-}  // namespace shell

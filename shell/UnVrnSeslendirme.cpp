@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace shell {
-
 namespace {
 
 // The synthesiser is one global machine: started once, used by one text at a time.
@@ -126,12 +125,15 @@ private:
 };
 
 }  // namespace
+}  // namespace shell
 
-SpeechSink::~SpeechSink() = default;
+shell::SpeechSink::~SpeechSink() = default;
 
-std::unique_ptr<SpeechSink> newSoundDeviceSink() { return std::make_unique<SoundDeviceSink>(); }
+std::unique_ptr<shell::SpeechSink> shell::newSoundDeviceSink() {
+  return std::make_unique<SoundDeviceSink>();
+}
 
-std::shared_ptr<SpeechVoice> SpeechVoice::create(std::unique_ptr<SpeechSink> sink) {
+std::shared_ptr<shell::SpeechVoice> shell::SpeechVoice::create(std::unique_ptr<SpeechSink> sink) {
   {
     const std::lock_guard lock(synthMutex);
     if (!startSynthesiser()) return nullptr;
@@ -139,7 +141,7 @@ std::shared_ptr<SpeechVoice> SpeechVoice::create(std::unique_ptr<SpeechSink> sin
   return std::shared_ptr<SpeechVoice>(new SpeechVoice(std::move(sink)));
 }
 
-bool SpeechVoice::speak(const QString& text, const std::atomic<bool>& stop) {
+bool shell::SpeechVoice::speak(const QString& text, const std::atomic<bool>& stop) {
   const std::lock_guard lock(synthMutex);
   if (!startSynthesiser()) return false;
   // Paragraph and line separators (as an editor's selection holds them) become line
@@ -158,17 +160,17 @@ bool SpeechVoice::speak(const QString& text, const std::atomic<bool>& stop) {
   return result == EE_OK && !utterance.failed;
 }
 
-TSpeakThread::TSpeakThread(TVrnAction& action, QString text, std::shared_ptr<SpeechVoice> voice,
-                           std::uint64_t speech)
+shell::TSpeakThread::TSpeakThread(TVrnAction& action, QString text,
+                                  std::shared_ptr<SpeechVoice> voice, std::uint64_t speech)
     : action_(action), text_(std::move(text)), voice_(std::move(voice)), speech_(speech) {}
 
-void TSpeakThread::run() {
+void shell::TSpeakThread::run() {
   setSpeaking(action_, speech_, true);
   SpeakNow(voice_, text_, stopRequested);
   setSpeaking(action_, speech_, false);
 }
 
-void CreateVoice() {
+void shell::CreateVoice() {
   if (!VrnAction) return;
   try {
     VrnAction->Voice = SpeechVoice::create(newSoundDeviceSink());
@@ -177,7 +179,7 @@ void CreateVoice() {
   }
 }
 
-void Speak(const QString& text) {
+void shell::Speak(const QString& text) {
   if (text.isEmpty() || !VrnAction) return;
   VrnAction->SpeakText = text;
   if (!VrnAction->Voice) CreateVoice();
@@ -209,7 +211,7 @@ void Speak(const QString& text) {
   thread->start();
 }
 
-void SpeakNow(const std::shared_ptr<SpeechVoice>& voice, const QString& text,
+void shell::SpeakNow(const std::shared_ptr<SpeechVoice>& voice, const QString& text,
               const std::atomic<bool>& stop) {
   if (!voice) return;
   try {
@@ -219,7 +221,7 @@ void SpeakNow(const std::shared_ptr<SpeechVoice>& voice, const QString& text,
   }
 }
 
-void StopSpeaking() {
+void shell::StopSpeaking() {
   {
     const std::lock_guard lock(speakingMutex);
     ++currentSpeech;
@@ -228,7 +230,7 @@ void StopSpeaking() {
   if (VrnAction && VrnAction->SpeechThread) VrnAction->SpeechThread->stopRequested = true;
 }
 
-void endSpeech() {
+void shell::endSpeech() {
   auto& threads = speechThreads();
   std::erase_if(threads, [](const QPointer<TSpeakThread>& t) { return t.isNull(); });
   if (threads.empty()) return;
@@ -249,4 +251,3 @@ void endSpeech() {
   speechThreads().clear();
 }
 
-}  // namespace shell

@@ -16,9 +16,6 @@
 #include <QVBoxLayout>
 
 namespace shell {
-
-TfmAbout* fmAbout = nullptr;
-
 namespace {
 
 constexpr unsigned kAboutColour = 0x735B3E;
@@ -44,12 +41,18 @@ QLabel* linkLabel(const QString& address) {
 }
 
 }  // namespace
+}  // namespace shell
 
-QString aboutSiteAddress() { return QString::fromLatin1(TVrnConst::kMakerSite); }
+shell::TfmAbout* shell::fmAbout = nullptr;
 
-QString aboutAuthorsAddress() { return aboutSiteAddress() + QStringLiteral("/layihe-qrupu"); }
 
-TfmAbout::TfmAbout(QWidget* parent)
+QString shell::aboutSiteAddress() { return QString::fromLatin1(TVrnConst::kMakerSite); }
+
+QString shell::aboutAuthorsAddress() {
+  return aboutSiteAddress() + QStringLiteral("/layihe-qrupu");
+}
+
+shell::TfmAbout::TfmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Varonel"));
@@ -114,20 +117,20 @@ TfmAbout::TfmAbout(QWidget* parent)
   setFixedSize(367, 251);
 }
 
-void TfmAbout::showEvent(QShowEvent* event) {
+void shell::TfmAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   centreWindow(*this);
 }
 
-void TfmAbout::lbSiteClick() { QDesktopServices::openUrl(QUrl(lbSite->text())); }
-void TfmAbout::lbAuthorsClick() { QDesktopServices::openUrl(QUrl(lbAuthors->text())); }
-void TfmAbout::lbSiteMouseEnter() { setUnderline(*lbSite, false); }
-void TfmAbout::lbAuthorsMouseEnter() { setUnderline(*lbAuthors, false); }
-void TfmAbout::lbSiteMouseLeave() { setUnderline(*lbSite, true); }
-void TfmAbout::lbAuthorsMouseLeave() { setUnderline(*lbAuthors, true); }
-void TfmAbout::TntButton1Click() { accept(); }
+void shell::TfmAbout::lbSiteClick() { QDesktopServices::openUrl(QUrl(lbSite->text())); }
+void shell::TfmAbout::lbAuthorsClick() { QDesktopServices::openUrl(QUrl(lbAuthors->text())); }
+void shell::TfmAbout::lbSiteMouseEnter() { setUnderline(*lbSite, false); }
+void shell::TfmAbout::lbAuthorsMouseEnter() { setUnderline(*lbAuthors, false); }
+void shell::TfmAbout::lbSiteMouseLeave() { setUnderline(*lbSite, true); }
+void shell::TfmAbout::lbAuthorsMouseLeave() { setUnderline(*lbAuthors, true); }
+void shell::TfmAbout::TntButton1Click() { accept(); }
 
-bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
+bool shell::TfmAbout::eventFilter(QObject* watched, QEvent* event) {
   const bool site = watched == lbSite;
   if (site || watched == lbAuthors) {
     switch (event->type()) {
@@ -142,4 +145,3 @@ bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace shell

@@ -8,11 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace shell {
+shell::TfmDirection* shell::fmDirection = nullptr;
 
-TfmDirection* fmDirection = nullptr;
-
-TfmDirection::TfmDirection(QWidget* parent)
+shell::TfmDirection::TfmDirection(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Varonel"));
@@ -44,19 +42,18 @@ TfmDirection::TfmDirection(QWidget* parent)
   resize(273, 91);
 }
 
-void TfmDirection::showEvent(QShowEvent* event) {
+void shell::TfmDirection::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormShow();
   centreWindow(*this);
 }
 
-void TfmDirection::FormShow() { selected_ = -1; }
+void shell::TfmDirection::FormShow() { selected_ = -1; }
 
-void TfmDirection::btOKClick() {
+void shell::TfmDirection::btOKClick() {
   selected_ = rbEnAz->isChecked() ? 0 : rbAzEn->isChecked() ? 1 : rbTrAz->isChecked() ? 2 : -1;
   accept();
 }
 
-void TfmDirection::btCancelClick() { reject(); }
+void shell::TfmDirection::btCancelClick() { reject(); }
 
-}  // namespace shell

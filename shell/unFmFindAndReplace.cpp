@@ -17,22 +17,23 @@
 #include <QVBoxLayout>
 
 namespace shell {
-
-TfmFindAndReplace* fmFindAndReplace = nullptr;
-
 namespace {
 
 constexpr int kTabWidth = 100;
 
 }  // namespace
+}  // namespace shell
 
-SearchTarget::~SearchTarget() = default;
+shell::TfmFindAndReplace* shell::fmFindAndReplace = nullptr;
 
-unsigned char searchOptionsOf(bool wholeWord, bool matchCase) {
+
+shell::SearchTarget::~SearchTarget() = default;
+
+unsigned char shell::searchOptionsOf(bool wholeWord, bool matchCase) {
   return static_cast<unsigned char>((wholeWord ? 1 : 0) | (matchCase ? 2 : 0));
 }
 
-std::optional<int> topClearOfCaret(const QRect& window, const QPoint& caret) {
+std::optional<int> shell::topClearOfCaret(const QRect& window, const QPoint& caret) {
   const int top = window.top();
   const int left = window.left();
   const bool covered = top - 10 < caret.y() && caret.y() < top + window.height() &&
@@ -44,11 +45,11 @@ std::optional<int> topClearOfCaret(const QRect& window, const QPoint& caret) {
 
 // --- tabs
 
-QSize FindTabBar::tabSizeHint(int index) const {
+QSize shell::FindTabBar::tabSizeHint(int index) const {
   return QSize(kTabWidth, QTabBar::tabSizeHint(index).height());
 }
 
-void FindTabBar::paintEvent(QPaintEvent*) {
+void shell::FindTabBar::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   for (int i = 0; i < count(); ++i) {
     QStyleOptionTab option;
@@ -59,7 +60,8 @@ void FindTabBar::paintEvent(QPaintEvent*) {
   }
 }
 
-void TfmFindAndReplace::pcFindAndReplaceDrawTab(QPainter& painter, int index, const QRect& rect) {
+void shell::TfmFindAndReplace::pcFindAndReplaceDrawTab(QPainter& painter, int index,
+                                                       const QRect& rect) {
   painter.save();
   painter.setClipRect(rect);
   painter.setPen(palette().color(QPalette::WindowText));
@@ -71,7 +73,7 @@ void TfmFindAndReplace::pcFindAndReplaceDrawTab(QPainter& painter, int index, co
 
 // --- the window
 
-TfmFindAndReplace::TfmFindAndReplace(QWidget* parent)
+shell::TfmFindAndReplace::TfmFindAndReplace(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Varonel"));
@@ -81,7 +83,8 @@ TfmFindAndReplace::TfmFindAndReplace(QWidget* parent)
   pcFindAndReplace = new FindTabBar(*this);
   pcFindAndReplace->addTab(QStringLiteral("Axtarış"));
   pcFindAndReplace->addTab(QStringLiteral("Əvəz etmə"));
-  connect(pcFindAndReplace, &QTabBar::currentChanged, this, [this](int page) { pageChanged(page); });
+  connect(pcFindAndReplace, &QTabBar::currentChanged, this,
+          [this](int page) { pageChanged(page); });
 
   lbFind = new QLabel(QStringLiteral("Axtar:"));
   edFind = new QLineEdit;
@@ -111,10 +114,13 @@ TfmFindAndReplace::TfmFindAndReplace(QWidget* parent)
       if (focused == edFind || focused == edReplace) apply(static_cast<QLineEdit*>(focused));
     });
   };
-  editAction(QStringLiteral("İmtina"), QKeySequence(Qt::CTRL | Qt::Key_Z), [](QLineEdit* e) { e->undo(); });
+  editAction(QStringLiteral("İmtina"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+             [](QLineEdit* e) { e->undo(); });
   pmEdit->addSeparator();
-  editAction(QStringLiteral("Kəs"), QKeySequence(Qt::CTRL | Qt::Key_X), [](QLineEdit* e) { e->cut(); });
-  editAction(QStringLiteral("Köçür"), QKeySequence(Qt::CTRL | Qt::Key_C), [](QLineEdit* e) { e->copy(); });
+  editAction(QStringLiteral("Kəs"), QKeySequence(Qt::CTRL | Qt::Key_X),
+             [](QLineEdit* e) { e->cut(); });
+  editAction(QStringLiteral("Köçür"), QKeySequence(Qt::CTRL | Qt::Key_C),
+             [](QLineEdit* e) { e->copy(); });
   QAction* paste = pmEdit->addAction(QStringLiteral("Əlavə et"));
   paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   paste->setShortcutContext(Qt::WidgetShortcut);
@@ -151,11 +157,11 @@ TfmFindAndReplace::TfmFindAndReplace(QWidget* parent)
   setFocusProxy(edFind);
 }
 
-TfmFindAndReplace::~TfmFindAndReplace() {
+shell::TfmFindAndReplace::~TfmFindAndReplace() {
   if (fmFindAndReplace == this) fmFindAndReplace = nullptr;
 }
 
-void TfmFindAndReplace::showPage(int page) {
+void shell::TfmFindAndReplace::showPage(int page) {
   pcFindAndReplace->setCurrentIndex(page);
   pageChanged(page);
   show();
@@ -164,47 +170,47 @@ void TfmFindAndReplace::showPage(int page) {
   edFind->setFocus();
 }
 
-void TfmFindAndReplace::ShowFind() { showPage(0); }
-void TfmFindAndReplace::ShowReplace() { showPage(1); }
+void shell::TfmFindAndReplace::ShowFind() { showPage(0); }
+void shell::TfmFindAndReplace::ShowReplace() { showPage(1); }
 
-void TfmFindAndReplace::pageChanged(int page) {
+void shell::TfmFindAndReplace::pageChanged(int page) {
   const bool replacing = page == 1;
   for (QWidget* w : {static_cast<QWidget*>(lbReplace), static_cast<QWidget*>(edReplace),
                      static_cast<QWidget*>(btReplaceNext), static_cast<QWidget*>(btReplaceAll)})
     w->setVisible(replacing);
 }
 
-void TfmFindAndReplace::showEvent(QShowEvent* event) {
+void shell::TfmFindAndReplace::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormShow();
 }
 
-void TfmFindAndReplace::FormShow() {
+void shell::TfmFindAndReplace::FormShow() {
   if (!fmVaronelMain || !editor_) return;
   const QPoint main = fmVaronelMain->frameGeometry().topLeft();
   move(main.x() + editor_->x() + 10, main.y() + editor_->y() + 130);
 }
 
-SearchTarget* TfmFindAndReplace::searchTarget() const {
+shell::SearchTarget* shell::TfmFindAndReplace::searchTarget() const {
   SearchTarget* target = activeDocument ? activeDocument() : nullptr;
   if (!target || !target->ActiveEditor()) return nullptr;
   return target;
 }
 
-void TfmFindAndReplace::passSearch(SearchTarget& target, bool withReplacement) const {
+void shell::TfmFindAndReplace::passSearch(SearchTarget& target, bool withReplacement) const {
   target.SetSearchText(edFind->text());
   if (withReplacement) target.SetReplaceText(edReplace->text());
   target.SetSearchOptions(searchOptionsOf(cbWholeWord->isChecked(), cbMatchCase->isChecked()));
 }
 
-void TfmFindAndReplace::btFindNextClick() {
+void shell::TfmFindAndReplace::btFindNextClick() {
   SearchTarget* target = searchTarget();
   if (!target) return;
   passSearch(*target, false);
   if (target->FindNext()) moveOutOfTheWay(target->ActiveEditor());
 }
 
-void TfmFindAndReplace::moveOutOfTheWay(QTextEdit* editor) {
+void shell::TfmFindAndReplace::moveOutOfTheWay(QTextEdit* editor) {
   if (!editor) return;
   QTextCursor start = editor->textCursor();
   start.setPosition(start.selectionStart());
@@ -214,7 +220,7 @@ void TfmFindAndReplace::moveOutOfTheWay(QTextEdit* editor) {
     move(frame.left(), *top);
 }
 
-void TfmFindAndReplace::btReplaceNextClick() {
+void shell::TfmFindAndReplace::btReplaceNextClick() {
   SearchTarget* target = searchTarget();
   if (!target) return;
   passSearch(*target, true);
@@ -226,7 +232,7 @@ void TfmFindAndReplace::btReplaceNextClick() {
   target->FindNext();
 }
 
-void TfmFindAndReplace::btReplaceAllClick() {
+void shell::TfmFindAndReplace::btReplaceAllClick() {
   SearchTarget* target = searchTarget();
   if (!target) return;
   QTextEdit* editor = target->ActiveEditor();
@@ -235,16 +241,15 @@ void TfmFindAndReplace::btReplaceAllClick() {
   target->ReplaceAll();
 }
 
-void TfmFindAndReplace::actEditPasteExecute() {
+void shell::TfmFindAndReplace::actEditPasteExecute() {
   QWidget* focused = focusWidget();
   if (focused == edFind || focused == edReplace) static_cast<QLineEdit*>(focused)->paste();
 }
 
-void TfmFindAndReplace::btCancelClick() { close(); }
+void shell::TfmFindAndReplace::btCancelClick() { close(); }
 
-void TfmFindAndReplace::showEditMenu(QLineEdit* edit, const QPoint& pos) {
+void shell::TfmFindAndReplace::showEditMenu(QLineEdit* edit, const QPoint& pos) {
   edit->setFocus();
   pmEdit->popup(edit->mapToGlobal(pos));
 }
 
-}  // namespace shell

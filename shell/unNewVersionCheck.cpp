@@ -21,7 +21,6 @@
 #include <vector>
 
 namespace shell {
-
 namespace {
 
 constexpr const char* kVersionPagePath = "/dev/version.html";
@@ -49,8 +48,9 @@ std::vector<QPointer<TNewVersionCheck>>& runningChecks() {
 }
 
 }  // namespace
+}  // namespace shell
 
-bool IsNewerVersion(const QString& own, const QString& page) {
+bool shell::IsNewerVersion(const QString& own, const QString& page) {
   const QStringList ownPieces = versionPieces(own);
   const QStringList pagePieces = versionPieces(page);
   for (qsizetype i = 0; i < ownPieces.size(); ++i) {
@@ -64,7 +64,7 @@ bool IsNewerVersion(const QString& own, const QString& page) {
   return false;
 }
 
-QString versionPageUrl() {
+QString shell::versionPageUrl() {
   QString server = QString::fromLatin1(TVrnConst::kMakerSite);
   const auto settings = newSettings();
   const QString configured = settings->value(QStringLiteral("VersionServer")).toString().trimmed();
@@ -73,16 +73,16 @@ QString versionPageUrl() {
   return server + QLatin1String(kVersionPagePath);
 }
 
-QString newVersionMessage() {
+QString shell::newVersionMessage() {
   return QStringLiteral("Varonel tərcümə sisteminin yeni versiyası çıxıb") + QLatin1Char('\r') +
          QStringLiteral("Zəhmət olmasa, ") + QString::fromLatin1(TVrnConst::kMakerSite) +
          QStringLiteral(" saytından yeni versiyanı yükləyin");
 }
 
-TNewVersionCheck::TNewVersionCheck(QString url, int timeoutMs)
+shell::TNewVersionCheck::TNewVersionCheck(QString url, int timeoutMs)
     : url_(std::move(url)), timeoutMs_(timeoutMs) {}
 
-void TNewVersionCheck::run() {
+void shell::TNewVersionCheck::run() {
   NewerFound = false;
   PageText = fetchPage();
   callOnMainThread(&TNewVersionCheck::SetVersionPageRead);
@@ -93,7 +93,7 @@ void TNewVersionCheck::run() {
   callOnMainThread(&TNewVersionCheck::AnnounceNewVersion);
 }
 
-QByteArray TNewVersionCheck::fetchPage() {
+QByteArray shell::TNewVersionCheck::fetchPage() {
   // The manager, the reply and the loop belong to this thread.
   QNetworkAccessManager manager;
   QNetworkRequest request{QUrl(url_)};
@@ -131,7 +131,7 @@ QByteArray TNewVersionCheck::fetchPage() {
   return body;
 }
 
-void TNewVersionCheck::callOnMainThread(void (TNewVersionCheck::*step)()) {
+void shell::TNewVersionCheck::callOnMainThread(void (TNewVersionCheck::*step)()) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app || aborted_) return;
   QMetaObject::invokeMethod(
@@ -142,11 +142,11 @@ void TNewVersionCheck::callOnMainThread(void (TNewVersionCheck::*step)()) {
       Qt::BlockingQueuedConnection);
 }
 
-void TNewVersionCheck::SetVersionPageRead() {
+void shell::TNewVersionCheck::SetVersionPageRead() {
   if (VrnVar) VrnVar->VersionPageRead = !PageText.isEmpty();
 }
 
-void TNewVersionCheck::AnnounceNewVersion() {
+void shell::TNewVersionCheck::AnnounceNewVersion() {
   if (VrnVar) VrnVar->NewVersionFound = NewerFound;
   if (!NewerFound) return;
   // A translation runs the message loop; the box waits until it has finished.
@@ -155,7 +155,7 @@ void TNewVersionCheck::AnnounceNewVersion() {
   });
 }
 
-TNewVersionCheck* StartVersionCheck() {
+shell::TNewVersionCheck* shell::StartVersionCheck() {
   auto* check = new TNewVersionCheck(versionPageUrl());
   QObject::connect(check, &QThread::finished, check, &QObject::deleteLater);
   auto& checks = runningChecks();
@@ -171,7 +171,7 @@ TNewVersionCheck* StartVersionCheck() {
   return check;
 }
 
-void stopVersionChecks() {
+void shell::stopVersionChecks() {
   for (const QPointer<TNewVersionCheck>& check : runningChecks()) {
     if (!check) continue;
     check->Abort();
@@ -184,4 +184,3 @@ void stopVersionChecks() {
   runningChecks().clear();
 }
 
-}  // namespace shell

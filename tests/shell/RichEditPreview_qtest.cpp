@@ -294,7 +294,8 @@ void PreviewTest::aParagraphAcrossPagesIsSplitAtALine() {
   edit.setPlainText(words.join(QLatin1Char(' ')));  // one paragraph
   OpenPreview p(edit);
   QCOMPARE(p.form.Pages.size(), std::size_t(2));
-  const int split = edit.toPlainText().left(p.form.Pages[0].Last + 1).count(QStringLiteral("Alpha"));
+  const int split =
+      edit.toPlainText().left(p.form.Pages[0].Last + 1).count(QStringLiteral("Alpha"));
   p.form.btnPrintClick();
   const QString first = pdfPageText(p.pdfFile, 1);
   const QString second = pdfPageText(p.pdfFile, 2);

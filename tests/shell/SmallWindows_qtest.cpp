@@ -134,7 +134,8 @@ void SmallWindowsTest::hintSizeAndDrawing() {
   const QFontMetrics boldMetrics(bold);
   const int width =
       std::max(boldMetrics.horizontalAdvance(title), normal.horizontalAdvance(description));
-  QCOMPARE(hint.CalcHintRect(title, description), QRect(0, 0, width + 10, 2 * normal.height() + 10));
+  QCOMPARE(hint.CalcHintRect(title, description),
+           QRect(0, 0, width + 10, 2 * normal.height() + 10));
   // A short description: the bold title decides the width.
   QCOMPARE(hint.CalcHintRect(QStringLiteral("Miqyas"), QStringLiteral("x")).width(),
            boldMetrics.horizontalAdvance(QStringLiteral("Miqyas")) + 10);

@@ -49,7 +49,8 @@ public:
   void ReplaceSelection() override { pane.ReplaceSelection(editor); }
   int ReplaceAll() override {
     const int count = pane.ReplaceAll(editor);
-    VrnMessages->ShowInfo(QStringLiteral("Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi").arg(count));
+    VrnMessages->ShowInfo(
+        QStringLiteral("Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi").arg(count));
     return count;
   }
 
@@ -253,7 +254,8 @@ void FindAndReplaceTest::replaceAllStartsAtTheTopAndEnds() {
   QCOMPARE(w.doc.editor->toPlainText(),
            QStringLiteral("a cats and cat, a cats and cat, a concatenation"));
   QCOMPARE(s.boxes.size(), std::size_t(1));
-  QCOMPARE(testing_shell::textOf(s.boxes[0]), QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi"));
+  QCOMPARE(testing_shell::textOf(s.boxes[0]),
+           QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi"));
 
   s.boxes.clear();
   w.doc.editor->setPlainText(QStringLiteral("aaa"));
@@ -263,7 +265,8 @@ void FindAndReplaceTest::replaceAllStartsAtTheTopAndEnds() {
   w.form.edReplace->setText(QStringLiteral("aa"));
   w.form.btReplaceAllClick();
   QCOMPARE(w.doc.editor->toPlainText(), QStringLiteral("aaaaaa"));
-  QCOMPARE(testing_shell::textOf(s.boxes.back()), QStringLiteral("Axtarış qurtardı. 3 əvəzetmə yerinə yetirildi"));
+  QCOMPARE(testing_shell::textOf(s.boxes.back()),
+           QStringLiteral("Axtarış qurtardı. 3 əvəzetmə yerinə yetirildi"));
 }
 
 void FindAndReplaceTest::nothingHappensWithoutAFocusedEditor() {
