@@ -302,12 +302,13 @@ shell::TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
   lblPageDimensions = new QLabel(QStringLiteral("0 x 0"));
   Edit1 = new QLineEdit;
   Edit1->setReadOnly(true);
-  Edit1->setMaximumWidth(70);
+  Edit1->setFixedWidth(70);
   Edit1->setAlignment(Qt::AlignCenter);
   Button1 = new QPushButton(QStringLiteral("<<"));
   Button2 = new QPushButton(QStringLiteral("<"));
   Button3 = new QPushButton(QStringLiteral(">"));
   Button4 = new QPushButton(QStringLiteral(">>"));
+  for (QPushButton* b : {Button1, Button2, Button3, Button4}) b->setFixedWidth(40);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
