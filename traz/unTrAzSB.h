@@ -17,4 +17,7 @@ void TrAzAttachToPrevious(TSozler& Words, int First, int Last);
 // Adverbs with two translations and year expressions, over every slot of `Words`.
 void TrAzAdverbAndYearRules(TSozler& Words);
 
+// Four characters: "1" or "2" and three digits.
+bool TrAzIsYear(std::string_view Text);
+
 }  // namespace traz

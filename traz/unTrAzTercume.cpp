@@ -34,7 +34,10 @@ int lookupsLeft = kWordLookupBudget;
 
 }  // namespace
 
-void startWordBudget() { lookupsLeft = kWordLookupBudget; }
+void startWordBudget() {
+  lookupsLeft = kWordLookupBudget;
+  forgetFailedSuffixSplits();
+}
 
 bool spendLookup() {
   if (lookupsLeft <= 0) return false;
@@ -145,6 +148,7 @@ std::u16string processLine(int first, int last) {
 void TranslateTrAzPiece(const std::u16string& Piece, std::u16string& Translation) {
   Translation.clear();
   TrAzUnknownWords.clear();
+  startPieceRewrites();
   if (Piece == u"\r\n" || vrn::Trim(Piece).empty()) {
     Translation = Piece;
     return;

@@ -51,11 +51,16 @@ std::string TrAzAnalyseWord(const std::string& Word, TSoz& Rec, bool UseCombinat
 std::string TrAzSuffixChain(const std::string& Suffix, const std::string& StemTranslation,
                             const std::string& SourceBefore, const std::string& Code);
 
+// True when a word of `Code` may take a suffix row of code requirement `Requirement`.
+bool TrAzCodeFits(std::string_view Code, std::string_view Requirement);
+
 // Settles the optional buffer letters of one word's suffix chain at a line end.
 void TrAzBufferConsonantForms(TSozler& Words, int Index);
 
 // The rewrites at a line end that only the neighbouring words can settle.
 void applyLineRewrites(TSozler& Words, int First, int Last);
+// Forgets what the rewrites remembered from the piece before.
+void startPieceRewrites();
 
 // --- work limits of one source word ---
 
@@ -71,5 +76,7 @@ inline constexpr std::size_t kLongestKey = 255;
 void startWordBudget();
 // Takes one look-up from the current word's budget; false when it is spent.
 bool spendLookup();
+// Forgets the suffix splits known to fail; each word starts afresh.
+void forgetFailedSuffixSplits();
 
 }  // namespace traz
