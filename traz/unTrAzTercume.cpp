@@ -39,6 +39,8 @@ void startWordBudget() {
   forgetFailedSuffixSplits();
 }
 
+int lookupsLeftInWord() { return lookupsLeft; }
+
 bool spendLookup() {
   if (lookupsLeft <= 0) return false;
   --lookupsLeft;

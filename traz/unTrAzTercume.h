@@ -76,6 +76,8 @@ inline constexpr std::size_t kLongestKey = 255;
 void startWordBudget();
 // Takes one look-up from the current word's budget; false when it is spent.
 bool spendLookup();
+// Look-ups the current word may still spend.
+int lookupsLeftInWord();
 // Forgets the suffix splits known to fail; each word starts afresh.
 void forgetFailedSuffixSplits();
 

@@ -12,7 +12,7 @@
 #include "tables/unTrAzData.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace traz {
 
@@ -48,13 +48,20 @@ std::string joinAfterVowel(const std::string& form, std::string_view buffer) {
 
 // Which splits of a suffix text are known to fail. Whether a split works depends
 // only on the text still to cut, the code it is checked against, whether a suffix
-// came before it and the source letter before it; the Azerbaijani text built so far
-// only chooses the forms. So a failed split is never tried twice within one word,
-// however many stems and splits lead to it.
+// came before it, the source letter before it and how many suffixes may still
+// follow; the Azerbaijani text built so far only chooses the forms. A split that
+// failed with some suffixes left fails with fewer too, so within one word it is
+// tried again only when reached with more of them left.
 class FailedSplits {
 public:
-  bool contains(const std::string& key) const { return failed_.contains(key); }
-  void add(std::string key) { failed_.insert(std::move(key)); }
+  bool failsAt(const std::string& key, int depth) const {
+    const auto it = failed_.find(key);
+    return it != failed_.end() && depth >= it->second;
+  }
+  void add(std::string key, int depth) {
+    auto [it, added] = failed_.try_emplace(std::move(key), depth);
+    if (!added) it->second = std::min(it->second, depth);
+  }
   // Forgotten when another word starts or the suffix table changes.
   void forgetUnlessSameTable() {
     const vrn::TCommonTable& shek = suffixTable();
@@ -67,14 +74,15 @@ public:
   void forget() { failed_.clear(); }
 
 private:
-  std::unordered_set<std::string> failed_;
+  // The smallest depth each split failed at.
+  std::unordered_map<std::string, int> failed_;
   const void* cells_ = nullptr;
   std::int32_t records_ = -1;
 };
 
 FailedSplits failedSplits;
-// Raised whenever a search gives up on a limit (look-ups or depth): a failure found
-// under a limit is not a property of the split and is not remembered.
+// Raised whenever a search runs out of look-ups: a failure found then is not a
+// property of the split and is not remembered.
 unsigned limitsHit = 0;
 
 std::string splitKey(std::string_view code, bool first, char sourceLast, std::string_view text) {
@@ -197,15 +205,12 @@ std::string analyseChainUncached(const ChainStep& step, int& lastRow) {
 // text; "#" when the text does not cut into suffixes that fit.
 std::string analyseChain(const ChainStep& step, int& lastRow) {
   if (step.text.empty()) return {};
-  if (step.depth >= kMaxSuffixes) {
-    ++limitsHit;
-    return std::string(kNoAnalysis);
-  }
+  if (step.depth >= kMaxSuffixes) return std::string(kNoAnalysis);
   std::string key = splitKey(step.code, step.first, step.sourceLast, step.text);
-  if (failedSplits.contains(key)) return std::string(kNoAnalysis);
+  if (failedSplits.failsAt(key, step.depth)) return std::string(kNoAnalysis);
   const unsigned limitsBefore = limitsHit;
   std::string chain = analyseChainUncached(step, lastRow);
-  if (chain == kNoAnalysis && limitsHit == limitsBefore) failedSplits.add(std::move(key));
+  if (chain == kNoAnalysis && limitsHit == limitsBefore) failedSplits.add(std::move(key), step.depth);
   return chain;
 }
 

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <set>
 
 using namespace traz;
@@ -38,22 +37,6 @@ std::vector<Sample> readSamples() {
   return samples;
 }
 
-// Sentences whose translation needs the suffix rules, the rules across words or the
-// harmony of signs and numbers that the engine does not apply yet, with what is missing.
-const std::map<std::string, std::string> kWaitingFor = {
-    {"Çocuk kitap okuyor.", "the buffer y between oxu and -ur"},
-    {"Biz dün akşam sinemaya gittik.", "the buffer y between kino and -a"},
-    {"Babam gazete okuyor.", "a vowel-final stem drops the vowel of -ım; the buffer y of -ur"},
-    {"Annem ekmek aldı.", "a vowel-final stem drops the vowel of -ım"},
-    {"Kitaplarımı masanın üstüne koydum.", "the buffer n between masa and -ın"},
-    {"Kız kardeşim üniversitede okuyor.", "the compound kız kardeş; the buffer y of -ur"},
-    {"Çocuklar parkta oynuyor.", "the buffer y between oyna and -ır"},
-    {"Ben çay içmek istiyorum.", "the buffer y between istə and -ir"},
-    {"Kapıyı kapat.", "the buffer n between qapı and -ı"},
-    {"Öğrenciler sınıfta ders çalışıyor.", "the compound ders çalış; the buffer y of -ur"},
-    {"Bu akşam evde kalacağım.", "the personal ending -am chosen by the verb's code"},
-};
-
 class TrAzSamples : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -68,23 +51,14 @@ protected:
 TEST_F(TrAzSamples, EverySampleSentenceTranslates) {
   const auto samples = readSamples();
   ASSERT_EQ(samples.size(), 20u);
-  std::size_t waitingRows = 0;
   for (const auto& sample : samples) {
     SCOPED_TRACE(sample.source);
     traztest::FakeHost host;
     TranslateTrAzText(w(sample.source));
     ASSERT_EQ(host.deliveries.size(), 1u);
     EXPECT_TRUE(host.deliveries[0].words.empty()) << "every word of a sample is in the tables";
-    const auto waiting = kWaitingFor.find(sample.source);
-    if (waiting != kWaitingFor.end()) {
-      std::cout << "[ waiting  ] " << sample.source << " -- " << waiting->second << "\n"
-                << "             now: " << u8(host.translation()) << "\n";
-      ++waitingRows;
-      continue;
-    }
     EXPECT_EQ(u8(host.translation()), sample.expected);
   }
-  EXPECT_EQ(waitingRows, kWaitingFor.size()) << "a waiting sentence is not among the samples";
 }
 
 TEST_F(TrAzSamples, TheTablesAreWellFormed) {
