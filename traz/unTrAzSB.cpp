@@ -82,6 +82,14 @@ std::string reharmonise(std::string text, char c4, char c2) {
   return text;
 }
 
+// The attached word goes out no more: its punctuation and what followed it (a line
+// break, the text's end) now follow the word before it.
+void takeEnd(TSoz& word, TSoz& next) {
+  word.After = next.After;
+  word.Separator = next.Separator;
+  next.Absorbed = true;
+}
+
 bool takesExistentialEnding(const TSoz& word) {
   if (word.Code == kCodeAdjective) return true;
   const std::string_view letters = kExistentialSuffixLetters.view();
@@ -102,8 +110,7 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       word.Form += " " + next.Form;
       const std::string ending = reharmonise(next.Translation, c4, c2);
       word.Translation = alternateFinalConsonant(word.Translation, ending, word.Code) + ending;
-      word.After = next.After;
-      next.Absorbed = true;
+      takeEnd(word, next);
       return k;
     }
     // The existential form keeps a punctuation mark between the two words: both
@@ -113,8 +120,7 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       if (!classesOf(word.Translation, c4, c2)) continue;
       std::string ending(kExistentialEnding.view());
       ending[1] = vowel4(c4);
-      word.After = next.After;
-      next.Absorbed = true;
+      takeEnd(word, next);
       word.Translation += ending;
       return k;
     }
