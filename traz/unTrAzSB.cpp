@@ -179,9 +179,14 @@ void TrAzAttachToPrevious(TSozler& Words, int First, int Last) {
   }
 }
 
-void TrAzAdverbAndYearRules(TSozler& Words) {
+void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
+  // The rules read and change a word and its two neighbours. Words of earlier lines
+  // are out already, and words of later lines are translated afresh before their
+  // own line end; so only the slots from First to the word after Last can change
+  // what goes out, and the rules need not walk the whole piece at every line end.
   const int count = static_cast<int>(std::min<std::size_t>(Words.size(), std::numeric_limits<int>::max()));
-  for (int i = 0; i < count; ++i) {
+  const int end = std::min(count, Last + 2);
+  for (int i = std::max(0, First); i < end; ++i) {
     TSoz& word = Words[static_cast<std::size_t>(i)];
     if (word.Form.empty()) continue;
     const std::string w = vrn::LowerCaseAz(word.Form);

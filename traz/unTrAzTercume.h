@@ -69,6 +69,8 @@ void startPieceRewrites();
 inline constexpr int kWordLookupBudget = 50000;
 // How deep a word is cut at punctuation into parts translated on their own.
 inline constexpr int kMaxCutDepth = 32;
+// A piece without a sentence end ends at the first blank after this many characters.
+inline constexpr std::size_t kLongPiece = 8192;
 // No key is longer than a table cell.
 inline constexpr std::size_t kLongestKey = 255;
 
