@@ -43,7 +43,7 @@ case "${1:-run}" in
     ;;
   test)
     install_missing
-    configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DVARONEL_SANITIZE=ON
+    configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DVARONEL_SANITIZE=ON -DVARONEL_WERROR=ON
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
     mkdir -p "$tmp/config" "$tmp/runtime" && chmod 700 "$tmp/runtime"

@@ -47,6 +47,7 @@ set(VARONEL_TEST_DEFINITIONS
     VARONEL_BINARY_DIR="${PROJECT_BINARY_DIR}")
 
 # One GoogleTest program of every *_test.cpp of the calling folder: tests_<folder>.
+# Every test program links tests/support (test_support).
 function(varonel_add_gtests folder)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp
@@ -59,7 +60,7 @@ function(varonel_add_gtests folder)
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${exe} PRIVATE ${VARONEL_TEST_DEFINITIONS})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${exe} PRIVATE ${ARG_LINK} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE ${ARG_LINK} test_support GTest::gmock GTest::gtest_main)
   varonel_depend_on_data(${exe})
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -76,7 +77,7 @@ function(varonel_add_qtests folder)
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(${exe} PRIVATE ${VARONEL_TEST_DEFINITIONS})
     target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${exe} PRIVATE ${ARG_LINK} Qt6::Test)
+    target_link_libraries(${exe} PRIVATE ${ARG_LINK} test_support Qt6::Test)
     varonel_depend_on_data(${exe})
     add_test(NAME ${exe} COMMAND ${exe} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set_tests_properties(${exe} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -5,7 +5,10 @@
 // and conversion of the program uses this one table.
 #pragma once
 
+#include "common/Text.h"
+
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,14 +34,14 @@ inline constexpr std::array<char16_t, 32> kAzSmalls = {
 };
 
 // The letter a byte stands for; bytes below 192 stand for the code point of the same value.
-constexpr char16_t AzLetterOfByte(unsigned char b) {
+constexpr char16_t azLetterOfByte(unsigned char b) {
   if (b >= kAzFirstSmall) return kAzSmalls[b - kAzFirstSmall];
   if (b >= kAzFirstCapital) return kAzCapitals[b - kAzFirstCapital];
   return b;
 }
 
 // The byte of an Azerbaijani letter, or -1 when `c` is not one of the 64 letters.
-constexpr int AzByteOfLetter(char16_t c) {
+constexpr int azByteOfLetter(char16_t c) {
   for (std::size_t i = 0; i < kAzCapitals.size(); ++i) {
     if (kAzCapitals[i] == c) return kAzFirstCapital + static_cast<int>(i);
     if (kAzSmalls[i] == c) return kAzFirstSmall + static_cast<int>(i);
@@ -46,12 +49,54 @@ constexpr int AzByteOfLetter(char16_t c) {
   return -1;
 }
 
+// The byte that stands for `c` in the letter form: a letter's own byte, any other
+// character below 192 its own code; -1 when the form cannot hold `c` (from 192 up,
+// a byte that is not the character's own letter would read back as a letter).
+constexpr int azFormByteOf(char32_t c) {
+  if (c > 0xFFFF) return -1;
+  const int letter = azByteOfLetter(static_cast<char16_t>(c));
+  if (letter >= 0) return letter;
+  return c < kAzFirstCapital ? static_cast<int>(c) : -1;
+}
+
+// The form's bytes as UTF-16: each byte its letter (azLetterOfByte), one character
+// per byte.
+std::u16string azFormToWide(std::string_view form);
+// UTF-16 text in the form: each letter its byte, every other code unit its low 8
+// bits, one byte per character. `allHeld`, when given, tells whether every character
+// had a byte of its own (azFormByteOf).
+std::string wideToAzForm(std::u16string_view wide, bool* allHeld = nullptr);
+
 // Azerbaijani text written in UTF-8 (as in source literals and table sources), in
-// the letter form. A character that is neither a letter nor below code 256 is
+// the letter form. A character that is neither a letter nor below code 192 is
 // refused: `ok` is cleared and its low byte stands in its place.
-std::string AzFromUtf8(std::string_view utf8, bool* ok = nullptr);
+std::string azFromUtf8(std::string_view utf8, bool* ok = nullptr);
 
 // The form bytes back as UTF-8, for messages, logs and table dumps.
-std::string AzToUtf8(std::string_view form);
+std::string azToUtf8(std::string_view form);
+
+// A UTF-8 literal turned into the letter form while compiling; a malformed sequence
+// or a character the form cannot hold does not compile. The engines write the
+// letters and words their rules test against this way:
+//   inline constexpr AzForm kVowels("eəiöüaıou");   ... kVowels.view()
+template <std::size_t N>
+struct AzForm {
+  char bytes[N] = {};
+  std::size_t length = 0;
+
+  consteval AzForm(const char (&utf8)[N]) {
+    const std::string_view text(utf8, N - 1);
+    std::size_t i = 0;
+    while (i < text.size() && text[i] != '\0') {
+      const Utf8Char c = decodeUtf8(text, i);
+      if (c.length == 0) throw "malformed UTF-8 in a letter-form literal";
+      const int byte = azFormByteOf(c.code);
+      if (byte < 0) throw "a character the letter form cannot hold";
+      bytes[length++] = static_cast<char>(byte);
+      i += c.length;
+    }
+  }
+  constexpr std::string_view view() const { return {bytes, length}; }
+};
 
 }  // namespace vrn

@@ -3,7 +3,6 @@
 #include <utility>
 
 namespace vrn {
-
 void* CallbackOwner = nullptr;
 
 static EngineCallbacks& installed() {
@@ -11,11 +10,13 @@ static EngineCallbacks& installed() {
   return callbacks;
 }
 
-void ProgressSetMax(void*, int n) {
+}  // namespace vrn
+
+void vrn::ProgressSetMax(void*, int n) {
   if (installed().progressSetMax) installed().progressSetMax(n);
 }
 
-void ShowTranslatedSentence(void*, const std::u16string& text, int sourceStart, int sourceEnd,
+void vrn::ShowTranslatedSentence(void*, const std::u16string& text, int sourceStart, int sourceEnd,
                             int translationStart, int translationEnd,
                             const std::vector<std::u16string>& words) {
   if (installed().showTranslatedSentence)
@@ -23,17 +24,16 @@ void ShowTranslatedSentence(void*, const std::u16string& text, int sourceStart, 
                                        translationEnd, words);
 }
 
-void ProgressStep(void*, int n) {
+void vrn::ProgressStep(void*, int n) {
   if (installed().progressStep) installed().progressStep(n);
 }
 
-void DebugClear(void*) {}
-void DebugSentenceBegin(void*) {}
-void DebugShowErrors(void*, const std::u16string&) {}
-void DebugStage(void*, int) {}
+void vrn::DebugClear(void*) {}
+void vrn::DebugSentenceBegin(void*) {}
+void vrn::DebugShowErrors(void*, const std::u16string&) {}
+void vrn::DebugStage(void*, int) {}
 
-EngineCallbacks SetEngineCallbacks(EngineCallbacks callbacks) {
+vrn::EngineCallbacks vrn::setEngineCallbacks(EngineCallbacks callbacks) {
   return std::exchange(installed(), std::move(callbacks));
 }
 
-}  // namespace vrn

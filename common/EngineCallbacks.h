@@ -42,6 +42,6 @@ struct EngineCallbacks {
 };
 
 // Installs the receivers and returns the ones they replace.
-EngineCallbacks SetEngineCallbacks(EngineCallbacks callbacks);
+EngineCallbacks setEngineCallbacks(EngineCallbacks callbacks);
 
 }  // namespace vrn

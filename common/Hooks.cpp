@@ -4,7 +4,6 @@
 #include <utility>
 
 namespace vrn {
-
 namespace {
 
 ProcessMessagesHook& pumpHook() {
@@ -32,16 +31,18 @@ DialogResult defaultAnswer(unsigned buttons) {
 
 }  // namespace
 
-void ProcessMessages() {
+}  // namespace vrn
+
+void vrn::ProcessMessages() {
   if (pumpHook()) pumpHook()();
 }
 
-DialogResult MessageDialog(std::u16string_view text, DialogType type, unsigned buttons) {
+vrn::DialogResult vrn::messageDialog(std::u16string_view text, DialogType type, unsigned buttons) {
   if (dialogHook()) return dialogHook()(text, type, buttons);
   return defaultAnswer(buttons);
 }
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path vrn::programFolder() {
   if (!programFolderSetting().empty()) return programFolderSetting();
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -49,14 +50,13 @@ std::filesystem::path ProgramFolder() {
   return exe.parent_path();
 }
 
-ProcessMessagesHook SetProcessMessagesHook(ProcessMessagesHook hook) {
+vrn::ProcessMessagesHook vrn::setProcessMessagesHook(ProcessMessagesHook hook) {
   return std::exchange(pumpHook(), std::move(hook));
 }
 
-MessageDialogHook SetMessageDialogHook(MessageDialogHook hook) {
+vrn::MessageDialogHook vrn::setMessageDialogHook(MessageDialogHook hook) {
   return std::exchange(dialogHook(), std::move(hook));
 }
 
-void SetProgramFolder(std::filesystem::path folder) { programFolderSetting() = std::move(folder); }
+void vrn::setProgramFolder(std::filesystem::path folder) { programFolderSetting() = std::move(folder); }
 
-}  // namespace vrn

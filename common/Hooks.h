@@ -25,13 +25,13 @@ using MessageDialogHook =
 // Lets the message loop run once (the engines call it between sentences).
 void ProcessMessages();
 // Shows a modal message dialog and answers the button pressed.
-DialogResult MessageDialog(std::u16string_view text, DialogType type, unsigned buttons);
+DialogResult messageDialog(std::u16string_view text, DialogType type, unsigned buttons);
 // The folder the program lives in; the data folders lie beside it.
-std::filesystem::path ProgramFolder();
+std::filesystem::path programFolder();
 
 // Each setter returns the hook it replaced; an empty function restores the default.
-ProcessMessagesHook SetProcessMessagesHook(ProcessMessagesHook hook);
-MessageDialogHook SetMessageDialogHook(MessageDialogHook hook);
-void SetProgramFolder(std::filesystem::path folder);
+ProcessMessagesHook setProcessMessagesHook(ProcessMessagesHook hook);
+MessageDialogHook setMessageDialogHook(MessageDialogHook hook);
+void setProgramFolder(std::filesystem::path folder);
 
 }  // namespace vrn

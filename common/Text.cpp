@@ -2,53 +2,30 @@
 
 #include <array>
 
-namespace vrn {
-
-std::u16string Utf8ToWide(std::string_view s) {
+std::u16string vrn::utf8ToWide(std::string_view s) {
   std::u16string out;
   out.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    char32_t cp = 0;
-    int extra = 0;
-    if (b < 0x80) {
-      cp = b;
-    } else if (b >= 0xC2 && b < 0xE0) {
-      cp = b & 0x1Fu, extra = 1;
-    } else if (b >= 0xE0 && b < 0xF0) {
-      cp = b & 0x0Fu, extra = 2;
-    } else if (b >= 0xF0 && b < 0xF5) {
-      cp = b & 0x07u, extra = 3;
-    } else {
+    const Utf8Char c = decodeUtf8(s, i);
+    if (c.length == 0) {
       out.push_back(u'\uFFFD');
       ++i;
       continue;
     }
-    bool ok = i + static_cast<std::size_t>(extra) < s.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const unsigned char c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xC0u) != 0x80u) ok = false;
-      else cp = (cp << 6) | (c & 0x3Fu);
-    }
-    const bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-    if (!ok || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(u'\uFFFD');
-      ++i;
-      continue;
-    }
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    if (c.code >= 0x10000) {
+      const char32_t above = c.code - 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (above >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (above & 0x3FF)));
     } else {
-      out.push_back(static_cast<char16_t>(cp));
+      out.push_back(static_cast<char16_t>(c.code));
     }
-    i += static_cast<std::size_t>(extra) + 1;
+    i += c.length;
   }
   return out;
 }
 
+namespace vrn {
 static void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
@@ -67,7 +44,9 @@ static void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string WideToUtf8(std::u16string_view s) {
+}  // namespace vrn
+
+std::string vrn::wideToUtf8(std::u16string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -84,6 +63,7 @@ std::string WideToUtf8(std::u16string_view s) {
 }
 
 // Windows-1251 bytes 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F, below 0x80 is ASCII.
+namespace vrn {
 static constexpr std::array<char16_t, 64> kCp1251High = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
@@ -95,13 +75,15 @@ static constexpr std::array<char16_t, 64> kCp1251High = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-char16_t Cp1251ToWideChar(unsigned char b) {
+}  // namespace vrn
+
+char16_t vrn::cp1251ToWideChar(unsigned char b) {
   if (b < 0x80) return b;
   if (b >= 0xC0) return static_cast<char16_t>(0x0410 + (b - 0xC0));
   return kCp1251High[b - 0x80];
 }
 
-int WideCharToCp1251(char16_t c) {
+int vrn::wideCharToCp1251(char16_t c) {
   if (c < 0x80) return c;
   if (c >= 0x0410 && c <= 0x044F) return 0xC0 + (c - 0x0410);
   for (std::size_t i = 0; i < kCp1251High.size(); ++i)
@@ -109,20 +91,19 @@ int WideCharToCp1251(char16_t c) {
   return -1;
 }
 
-std::u16string Cp1251ToWide(std::string_view bytes) {
+std::u16string vrn::cp1251ToWide(std::string_view bytes) {
   std::u16string out(bytes.size(), u'\0');
   for (std::size_t i = 0; i < bytes.size(); ++i)
-    out[i] = Cp1251ToWideChar(static_cast<unsigned char>(bytes[i]));
+    out[i] = cp1251ToWideChar(static_cast<unsigned char>(bytes[i]));
   return out;
 }
 
-std::string WideToCp1251(std::u16string_view wide, char replacement) {
+std::string vrn::wideToCp1251(std::u16string_view wide, char replacement) {
   std::string out(wide.size(), '\0');
   for (std::size_t i = 0; i < wide.size(); ++i) {
-    const int b = WideCharToCp1251(wide[i]);
+    const int b = wideCharToCp1251(wide[i]);
     out[i] = b < 0 ? replacement : static_cast<char>(b);
   }
   return out;
 }
 
-}  // namespace vrn

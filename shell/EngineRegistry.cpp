@@ -1,5 +1,7 @@
 #include "shell/EngineRegistry.h"
 
+#include "enaz/analysis/unEnAzCumleniSix.h"
+#include "enaz/analysis/unEnAzOmonim.h"
 #include "shell/UnVrnDispatcher.h"
 #include "tables/UnAzEnData.h"
 #include "tables/UnDmEnAzDataModule.h"
@@ -17,12 +19,18 @@ namespace shell {
 //   2: LoadTrAzDatabase, UnloadTrAzDatabase, TranslateTrAzText(text) leaving the
 //      result untouched, stop sets TrAzStop.
 // A direction whose engine is not in this build yet has its loaders only.
+//
+// The English to Azerbaijani loader lives in tables/, below the engine, so the engine
+// steps it runs (priorities, homonym rules) are installed here too.
 
 void SetEngineDataPaths() { enaz::SetEnAzPaths(); }
 
 void BuildEngineLists() { enaz::BuildCodeClassList(); }
 
 void RegisterEngines() {
+  enaz::setEnAzEngineSteps({&enaz::PrioritetleriYukle, &enaz::ElametleriYukle,
+                            &enaz::ElametleriTemizle});
+
   DirectionEntries enAz;
   enAz.load = [] { enaz::LoadEnAzDatabase(); };
   enAz.unload = [] { enaz::UnloadEnAzDatabase(); };

@@ -13,8 +13,9 @@ void SetEngineDataPaths();
 // main window's creation; the direction's unload frees them).
 void BuildEngineLists();
 
-// Fills the dispatcher's table with the load, unload, translate and stop entries of
-// every engine this build contains. A direction left out is "not available yet":
+// Installs the engine steps the English to Azerbaijani loader runs, and fills the
+// dispatcher's table with the load, unload, translate and stop entries of every
+// engine this build contains. A direction left out is "not available yet":
 // its load and unload succeed doing nothing and its translation delivers nothing.
 void RegisterEngines();
 

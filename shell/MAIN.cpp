@@ -53,16 +53,16 @@ bool TfmVaronelMain::OpenDocument(const QString& path) {
   return true;
 }
 
-void TfmVaronelMain::CopyDataReceived(quint32 dwData, const QByteArray& data) {
+void TfmVaronelMain::CopyDataReceived(quint32 dwData, const QByteArray& bytes) {
   // A second start may hand a document over while the engine runs the message loop;
   // opening it there would put a new document under the running translation.
-  RunAfterTranslation([this, dwData, data] { handleCopyData(dwData, data); });
+  RunAfterTranslation([this, dwData, bytes] { handleCopyData(dwData, bytes); });
 }
 
-void TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& data) {
+void TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& bytes) {
   if (dwData == kCopyDataPath) {
     try {
-      if (!OpenDocument(PathFromCopyData(data))) return;
+      if (!OpenDocument(PathFromCopyData(bytes))) return;
     } catch (const vrn::SilentAbort&) {
       return;
     }

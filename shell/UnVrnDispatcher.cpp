@@ -25,7 +25,7 @@ const DirectionEntries* entriesOf(int direction) {
 // The same box as TVrnMessages::ShowError, reached through the dialog hook so that
 // this unit needs no window code.
 void showError(std::u16string_view text) {
-  vrn::MessageDialog(text, vrn::DialogType::Error, vrn::mbOK);
+  vrn::messageDialog(text, vrn::DialogType::Error, vrn::mbOK);
 }
 
 // Runs one loader; any exception is a failure reported by `message`.

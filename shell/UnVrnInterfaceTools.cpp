@@ -41,7 +41,7 @@ TranslationTarget::~TranslationTarget() {
 }
 
 void InstallInterfaceTools() {
-  vrn::SetEngineCallbacks(
+  vrn::setEngineCallbacks(
       {[](int n) { ProgressSetMax(n); },
        [](const std::u16string& text, int origStart, int origEnd, int transStart, int transEnd,
           const std::vector<std::u16string>& words) {
@@ -51,8 +51,8 @@ void InstallInterfaceTools() {
          ShowTranslatedSentence(toQString(text), origStart, origEnd, transStart, transEnd, list);
        },
        [](int n) { ProgressStep(n); }});
-  vrn::SetProcessMessagesHook([] { QCoreApplication::processEvents(); });
-  vrn::SetMessageDialogHook(ShowMessageDialog);
+  vrn::setProcessMessagesHook([] { QCoreApplication::processEvents(); });
+  vrn::setMessageDialogHook(ShowMessageDialog);
 }
 
 void ProgressSetMax(int n) {

@@ -53,7 +53,7 @@ QMessageBox::Icon iconOf(vrn::DialogType type) {
 }
 
 vrn::DialogResult ask(const QString& text, vrn::DialogType type, unsigned buttons) {
-  return vrn::MessageDialog(text.toStdU16String(), type, buttons);
+  return vrn::messageDialog(text.toStdU16String(), type, buttons);
 }
 
 }  // namespace

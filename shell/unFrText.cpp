@@ -63,10 +63,10 @@ QString decodePlainText(const QByteArray& bytes) {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
                               (bytes.size() - 2) / 2);
   if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-  const std::u16string utf16 = vrn::Utf8ToWide(std::string_view(bytes.constData(), bytes.size()));
+  const std::u16string utf16 = vrn::utf8ToWide(std::string_view(bytes.constData(), bytes.size()));
   if (utf16.find(u'\uFFFD') == std::u16string::npos)
     return QString::fromStdU16String(utf16);
-  return QString::fromStdU16String(vrn::Cp1251ToWide(std::string_view(bytes.constData(), bytes.size())));
+  return QString::fromStdU16String(vrn::cp1251ToWide(std::string_view(bytes.constData(), bytes.size())));
 }
 
 QByteArray readWholeFile(const QString& fileName) {
@@ -137,15 +137,15 @@ TVrnRichEdit::TVrnRichEdit(QWidget* parent) : QTextEdit(parent) {
 }
 
 QMimeData* TVrnRichEdit::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
+  auto* mime = new QMimeData;
   const QTextCursor cursor = textCursor();
   QString text = cursor.selectedText();
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   text.replace(QChar::LineSeparator, u'\n');
-  data->setText(text);
-  data->setData(rtfMime(),
+  mime->setText(text);
+  mime->setData(rtfMime(),
                 QByteArray::fromStdString(platform::rtf::writeRtf(platform::toRtfModel(cursor))));
-  return data;
+  return mime;
 }
 
 bool TVrnRichEdit::canInsertFromMimeData(const QMimeData* source) const {

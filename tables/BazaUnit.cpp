@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 namespace vrn {
-
 namespace {
 
 // The message with each "%s" replaced, in order, by the next argument (all UTF-8).
@@ -26,12 +25,12 @@ std::u16string formatMessage(std::string_view pattern, std::initializer_list<std
     }
     text += pattern[i];
   }
-  return Utf8ToWide(text);
+  return utf8ToWide(text);
 }
 
 // Shows a load failure and ends the load without a further message.
 [[noreturn]] void failLoad(std::string_view pattern, std::initializer_list<std::string_view> args) {
-  MessageDialog(formatMessage(pattern, args), DialogType::Error, mbOK);
+  messageDialog(formatMessage(pattern, args), DialogType::Error, mbOK);
   throw SilentAbort();
 }
 
@@ -44,12 +43,14 @@ int signOf(int v) { return (v > 0) - (v < 0); }
 
 }  // namespace
 
+}  // namespace vrn
+
 // --- TCommonTable ---
 
-TCommonTable::TCommonTable() = default;
-TCommonTable::~TCommonTable() = default;
+vrn::TCommonTable::TCommonTable() = default;
+vrn::TCommonTable::~TCommonTable() = default;
 
-void TCommonTable::Open() {
+void vrn::TCommonTable::Open() {
   Clear();
   RestartKeyStream();
   const std::string name = FileName.string();
@@ -72,7 +73,7 @@ void TCommonTable::Open() {
   }
 }
 
-void TCommonTable::LoadIndex() {
+void vrn::TCommonTable::LoadIndex() {
   RestartKeyStream();
   const std::filesystem::path indexFile = indexFileNameOf(FileName);
   const std::string name = indexFile.string();
@@ -93,7 +94,7 @@ void TCommonTable::LoadIndex() {
   index_ = std::move(*loaded);
 }
 
-void TCommonTable::Clear() {
+void vrn::TCommonTable::Clear() {
   FieldCount = 0;
   RecordCount = 0;
   bytes_.reset();
@@ -101,7 +102,7 @@ void TCommonTable::Clear() {
   std::vector<std::vector<std::int32_t>>().swap(index_);
 }
 
-std::string_view TCommonTable::cellView(int field, int record) const {
+std::string_view vrn::TCommonTable::cellView(int field, int record) const {
   if (field < 0 || field >= FieldCount || record < 0 || record >= RecordCount) return {};
   const std::size_t at =
       static_cast<std::size_t>(field) * static_cast<std::size_t>(RecordCount) +
@@ -110,23 +111,23 @@ std::string_view TCommonTable::cellView(int field, int record) const {
   return std::string_view(cell + 1, static_cast<unsigned char>(*cell));
 }
 
-std::string TCommonTable::Cell(int field, int record) const {
+std::string vrn::TCommonTable::Cell(int field, int record) const {
   return std::string(cellView(field, record));
 }
 
-std::string TCommonTable::FieldValue(int field) const { return Cell(field, Current); }
+std::string vrn::TCommonTable::FieldValue(int field) const { return Cell(field, Current); }
 
-bool TCommonTable::hasIndex(int field) const {
+bool vrn::TCommonTable::hasIndex(int field) const {
   return field >= 0 && static_cast<std::size_t>(field) < index_.size() &&
          !index_[static_cast<std::size_t>(field)].empty();
 }
 
-const std::vector<std::int32_t>& TCommonTable::indexOf(int field) const {
+const std::vector<std::int32_t>& vrn::TCommonTable::indexOf(int field) const {
   return hasIndex(field) ? index_[static_cast<std::size_t>(field)] : noIndex();
 }
 
 template <class RecordAt>
-int TCommonTable::firstEqual(int field, std::string_view key, int count, RecordAt recordAt) const {
+int vrn::TCommonTable::firstEqual(int field, std::string_view key, int count, RecordAt recordAt) const {
   // Keeps halving below every hit, so the first of several equal records is found
   // in log2(count) steps wherever the bisection first meets the key.
   int lo = 0, hi = count - 1, found = -1;
@@ -145,7 +146,8 @@ int TCommonTable::firstEqual(int field, std::string_view key, int count, RecordA
   return found;
 }
 
-bool TCommonTable::Locate(std::string_view key) {
+
+bool vrn::TCommonTable::Locate(std::string_view key) {
   eof_ = Current >= RecordCount;
   Current = -1;
   // A file may announce records without any field: there is nothing to search.
@@ -156,7 +158,7 @@ bool TCommonTable::Locate(std::string_view key) {
   return true;
 }
 
-bool TCommonTable::LocateIn(int field, std::string_view key) {
+bool vrn::TCommonTable::LocateIn(int field, std::string_view key) {
   Current = -1;
   IndexPos = -1;
   if (field < 0 || field >= FieldCount) return false;
@@ -182,12 +184,12 @@ bool TCommonTable::LocateIn(int field, std::string_view key) {
   return false;
 }
 
-void TCommonTable::First() {
+void vrn::TCommonTable::First() {
   Current = 0;
   eof_ = RecordCount <= 0;
 }
 
-void TCommonTable::Next() {
+void vrn::TCommonTable::Next() {
   if (Current >= RecordCount - 1) {
     eof_ = true;
     return;
@@ -196,7 +198,7 @@ void TCommonTable::Next() {
   eof_ = false;
 }
 
-void TCommonTable::IndexGoto(int field, int pos) {
+void vrn::TCommonTable::IndexGoto(int field, int pos) {
   if (pos >= RecordCount) {
     eof_ = true;
     return;
@@ -212,15 +214,15 @@ void TCommonTable::IndexGoto(int field, int pos) {
   Current = index_[static_cast<std::size_t>(field)][static_cast<std::size_t>(pos)];
 }
 
-void TCommonTable::IndexNext(int field) {
+void vrn::TCommonTable::IndexNext(int field) {
   IndexGoto(field, IndexPos < RecordCount ? IndexPos + 1 : RecordCount);
 }
 
-int TCommonTable::Compare(std::string_view key, std::string_view cell) const {
+int vrn::TCommonTable::Compare(std::string_view key, std::string_view cell) const {
   return signOf(key.compare(cell));
 }
 
-void TCommonTable::setCells(std::int32_t fieldCount, std::int32_t recordCount,
+void vrn::TCommonTable::setCells(std::int32_t fieldCount, std::int32_t recordCount,
                             std::unique_ptr<char[]> bytes, std::unique_ptr<std::uint32_t[]> starts) {
   FieldCount = fieldCount;
   RecordCount = recordCount;
@@ -229,7 +231,7 @@ void TCommonTable::setCells(std::int32_t fieldCount, std::int32_t recordCount,
   index_.assign(static_cast<std::size_t>(fieldCount), {});
 }
 
-void TCommonTable::setContents(std::int32_t fieldCount,
+void vrn::TCommonTable::setContents(std::int32_t fieldCount,
                                const std::vector<std::vector<std::string>>& cells,
                                const std::vector<std::vector<std::int32_t>>& index) {
   if (fieldCount < 0 || cells.size() != static_cast<std::size_t>(fieldCount))
@@ -281,14 +283,14 @@ void TCommonTable::setContents(std::int32_t fieldCount,
 
 // --- the variants ---
 
-int CountSpaces(std::string_view s) {
+int vrn::CountSpaces(std::string_view s) {
   int n = 0;
   for (char c : s)
     if (c == ' ') ++n;
   return n;
 }
 
-std::int32_t WholeNumberOf(std::string_view s) {
+std::int32_t vrn::wholeNumberOf(std::string_view s) {
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -304,14 +306,13 @@ std::int32_t WholeNumberOf(std::string_view s) {
   return static_cast<std::int32_t>(value);
 }
 
-int TQSSBTable::Compare(std::string_view key, std::string_view cell) const {
+int vrn::TQSSBTable::Compare(std::string_view key, std::string_view cell) const {
   return signOf(CountSpaces(cell) - CountSpaces(key));
 }
 
-int TCommonTableID::Compare(std::string_view key, std::string_view cell) const {
+int vrn::TCommonTableID::Compare(std::string_view key, std::string_view cell) const {
   // By sign: the difference of two 32-bit numbers need not fit in 32 bits.
-  const std::int32_t a = WholeNumberOf(key), b = WholeNumberOf(cell);
+  const std::int32_t a = wholeNumberOf(key), b = wholeNumberOf(cell);
   return (a > b) - (a < b);
 }
 
-}  // namespace vrn

@@ -133,6 +133,6 @@ int CountSpaces(std::string_view s);
 
 // The whole number a cell of a numeric table stands for: an optional sign and
 // decimal digits that fit in 32 bits; anything else counts as 0.
-std::int32_t WholeNumberOf(std::string_view s);
+std::int32_t wholeNumberOf(std::string_view s);
 
 }  // namespace vrn

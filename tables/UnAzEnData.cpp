@@ -25,7 +25,7 @@ TCommonTable tblAzEnTFTMain;
 TCommonTable tblAzEnTFTFraq;
 TCommonTable tblAzEnAlsb;
 
-TAzEnDictionarySets AzEnDictionarySets;
+std::vector<TAzEnDictionarySet> AzEnDictionarySets;
 
 namespace {
 
@@ -64,7 +64,7 @@ void freeTables() {
 const std::filesystem::path& vrn::AzEnDataFolder() { return azEnDataFolder(); }
 
 void vrn::LoadAzEnDatabase() {
-  azEnDataFolder() = ProgramFolder() / "Database" / "AzEn" / "";
+  azEnDataFolder() = programFolder() / "Database" / "AzEn" / "";
   // What an earlier, failed load left behind goes before anything new is made.
   freeTables();
   for (const auto& entry : kTables) {

@@ -39,11 +39,10 @@ struct TAzEnDictionarySet {
   TCommonTable* Homonyms = nullptr;
   std::u16string Name;
 };
-using TAzEnDictionarySets = std::vector<TAzEnDictionarySet>;
 
 // The domain list: a word's ClauseDictIndex is a position in it. Built at the start
 // of every text; emptied by the unload.
-extern TAzEnDictionarySets AzEnDictionarySets;
+extern std::vector<TAzEnDictionarySet> AzEnDictionarySets;
 
 // Sets AzEnDataFolder and fills the 17 tables one after another. A table that
 // cannot be opened shows the table reader's box and ends the load by SilentAbort;

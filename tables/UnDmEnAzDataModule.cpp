@@ -2,11 +2,11 @@
 
 #include "common/Errors.h"
 #include "common/Hooks.h"
-#include "enaz/analysis/unEnAzCumleniSix.h"
-#include "enaz/analysis/unEnAzOmonim.h"
 
 #include <filesystem>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -45,7 +45,7 @@ vrn::TCommonTable tblSB204;
 vrn::TCommonTable tblInkarElametininIshi;
 vrn::TCommonTableID tblYarimchiqCumleTip;
 
-TEnAzDictionarySets EnAzDictionarySets;
+std::vector<TEnAzDictionarySet> EnAzDictionarySets;
 
 namespace {
 
@@ -116,25 +116,26 @@ public:
   LoadRunningMark& operator=(const LoadRunningMark&) = delete;
 };
 
+// The engine step named `name` of the installed table; one never installed is the
+// shell's (or a test's) omission, reported by name.
+template <typename Step>
+const Step& installedStep(const Step& step, const char* name) {
+  if (!step)
+    throw std::logic_error(std::string("The English to Azerbaijani load step ") + name +
+                           " is not installed (shell/EngineRegistry.cpp installs it)");
+  return step;
+}
+
 void loadPriorities() {
-  if (engineSteps().PrioritetleriYukle)
-    engineSteps().PrioritetleriYukle();
-  else
-    enaz::PrioritetleriYukle();
+  installedStep(engineSteps().PrioritetleriYukle, "PrioritetleriYukle")();
 }
 
 void loadRules(bool scrambled) {
-  if (engineSteps().ElametleriYukle)
-    engineSteps().ElametleriYukle(scrambled);
-  else
-    enaz::ElametleriYukle(scrambled);
+  installedStep(engineSteps().ElametleriYukle, "ElametleriYukle")(scrambled);
 }
 
 void clearRules() {
-  if (engineSteps().ElametleriTemizle)
-    engineSteps().ElametleriTemizle();
-  else
-    enaz::ElametleriTemizle();
+  installedStep(engineSteps().ElametleriTemizle, "ElametleriTemizle")();
 }
 
 // Empties every table of the direction and the sets that refer to them.
@@ -147,10 +148,10 @@ void freeTables() {
 }  // namespace enaz
 
 void enaz::SetEnAzPaths() {
-  EnAzDataFolder = (vrn::ProgramFolder() / "Database" / "EnAz" / "").string();
+  EnAzDataFolder = (vrn::programFolder() / "Database" / "EnAz" / "").string();
 }
 
-bool enaz::EnAzDatabaseLoading() { return loadRunning(); }
+bool enaz::enAzDatabaseLoading() { return loadRunning(); }
 
 bool enaz::LoadEnAzDatabase() {
   // A command that reaches the message loop of a running load must not start the
@@ -195,7 +196,7 @@ void enaz::BuildEnAzDictionarySets() {
 }
 
 void enaz::BuildCodeClassList() {
-  if (!CodeClassList) CodeClassList = CodeClassLines();
+  if (!CodeClassList) CodeClassList = codeClassLines();
   if (!DebugLog) DebugLog.emplace();
 }
 
@@ -204,6 +205,6 @@ void enaz::FreeCodeClassList() {
   DebugLog.reset();
 }
 
-enaz::EnAzEngineSteps enaz::SetEnAzEngineSteps(EnAzEngineSteps steps) {
+enaz::EnAzEngineSteps enaz::setEnAzEngineSteps(EnAzEngineSteps steps) {
   return std::exchange(engineSteps(), std::move(steps));
 }

@@ -65,23 +65,24 @@ struct TEnAzDictionarySet {
   vrn::TCommonTable* CombinationsAz = nullptr;
   std::u16string Name;
 };
-using TEnAzDictionarySets = std::vector<TEnAzDictionarySet>;
 
 // The engine loops over these; a reading's DestIndeksi indexes this array. Built by
 // each load, emptied by the unload.
-extern TEnAzDictionarySets EnAzDictionarySets;
+extern std::vector<TEnAzDictionarySet> EnAzDictionarySets;
 
 // Sets EnAzDataFolder to the program folder followed by "Database/EnAz/"; called once
 // at start-up.
 void SetEnAzPaths();
 
 // Fills the 33 tables in order, letting the message loop run between groups of them,
-// and has the analysis engine load its priorities and rules. A table that cannot be
-// opened shows the table reader's box and ends the load by SilentAbort; every other
-// failure leaves as its own exception. Returns true.
+// and has the analysis engine load its priorities and rules through the installed
+// engine steps. A table that cannot be opened shows the table reader's box and ends
+// the load by SilentAbort; an engine step that was never installed ends it with
+// std::logic_error naming the step; every other failure leaves as its own exception.
+// Returns true.
 //
 // While it runs the message loop, a second load of the direction is refused with
-// SilentAbort and an unload with false; EnAzDatabaseLoading tells the other commands
+// SilentAbort and an unload with false; enAzDatabaseLoading tells the other commands
 // not to start (a translation would meet half-loaded tables).
 bool LoadEnAzDatabase();
 
@@ -91,7 +92,7 @@ bool LoadEnAzDatabase();
 bool UnloadEnAzDatabase();
 
 // True while LoadEnAzDatabase runs (also inside the message loop it lets run).
-bool EnAzDatabaseLoading();
+bool enAzDatabaseLoading();
 
 // One set, "Ümm", over the six dictionary tables.
 void BuildEnAzDictionarySets();
@@ -102,15 +103,16 @@ void BuildCodeClassList();
 // Frees both lists and marks them absent.
 void FreeCodeClassList();
 
-// The three steps of the load and unload that belong to the analysis engine. The
-// loader calls them through this table so that their places can be watched; an empty
-// member stands for the engine's own routine.
+// The three steps of the load and unload that belong to the analysis engine, which
+// stands above the tables: the shell installs the engine's routines at start-up
+// (shell/EngineRegistry.cpp), tests install their own. A step left empty is an error
+// when the load or unload reaches it (see LoadEnAzDatabase).
 struct EnAzEngineSteps {
   std::function<void()> PrioritetleriYukle;
   std::function<void(bool Scrambled)> ElametleriYukle;
   std::function<void()> ElametleriTemizle;
 };
 // Installs `steps` and returns the table it replaces.
-EnAzEngineSteps SetEnAzEngineSteps(EnAzEngineSteps steps);
+EnAzEngineSteps setEnAzEngineSteps(EnAzEngineSteps steps);
 
 }  // namespace enaz

@@ -12,7 +12,6 @@
 #include <limits>
 
 namespace vrn {
-
 namespace {
 
 KeyStream& processKeyStream() {
@@ -256,11 +255,13 @@ CellWalk findCellStarts(const unsigned char* data, std::size_t first, std::size_
 
 }  // namespace
 
-void RestartKeyStream() { processKeyStream().restart(); }
+}  // namespace vrn
 
-unsigned char NextKeyByte() { return processKeyStream().next(); }
+void vrn::RestartKeyStream() { processKeyStream().restart(); }
 
-void applyKeyStream(char* data, std::size_t size) {
+unsigned char vrn::NextKeyByte() { return processKeyStream().next(); }
+
+void vrn::applyKeyStream(char* data, std::size_t size) {
   const std::size_t cached = size < kMaxCachedKeyBytes ? size : kMaxCachedKeyBytes;
   const char* key = cachedKeyBytes(cached).data();
   // Eight bytes at a time: the compiler turns this into vector instructions.
@@ -275,10 +276,10 @@ void applyKeyStream(char* data, std::size_t size) {
   for (; i < cached; ++i) data[i] ^= key[i];
   if (size == cached) return;
   KeyStream rest = keyStreamCache().after;
-  for (std::size_t i = cached; i < size; ++i) data[i] ^= static_cast<char>(rest.next());
+  for (std::size_t k = cached; k < size; ++k) data[k] ^= static_cast<char>(rest.next());
 }
 
-VrnContents readVrn(const std::filesystem::path& file) {
+vrn::VrnContents vrn::readVrn(const std::filesystem::path& file) {
   std::optional<Block<char>> read = readWholeFile(file);
   if (!read) throw std::runtime_error(describe(file) + ": the file does not exist");
   const std::string_view bytes(read->data.get(), read->size);
@@ -327,7 +328,7 @@ VrnContents readVrn(const std::filesystem::path& file) {
   return out;
 }
 
-std::string encodeVrn(std::int32_t fieldCount, const std::vector<std::vector<std::string>>& cells) {
+std::string vrn::encodeVrn(std::int32_t fieldCount, const std::vector<std::vector<std::string>>& cells) {
   if (fieldCount < 0 || cells.size() != static_cast<std::size_t>(fieldCount))
     throw std::invalid_argument("encodeVrn: " + std::to_string(cells.size()) +
                                 " fields given for a field count of " + std::to_string(fieldCount));
@@ -356,18 +357,18 @@ std::string encodeVrn(std::int32_t fieldCount, const std::vector<std::vector<std
   return out;
 }
 
-void writeVrn(const std::filesystem::path& file, std::int32_t fieldCount,
+void vrn::writeVrn(const std::filesystem::path& file, std::int32_t fieldCount,
               const std::vector<std::vector<std::string>>& cells) {
   writeFileBytes(file, encodeVrn(fieldCount, cells));
 }
 
-std::filesystem::path indexFileNameOf(const std::filesystem::path& tableFile) {
+std::filesystem::path vrn::indexFileNameOf(const std::filesystem::path& tableFile) {
   std::filesystem::path index = tableFile;
   index.replace_extension(".vrx");
   return index;
 }
 
-std::optional<std::vector<std::vector<std::int32_t>>> readVrx(const std::filesystem::path& file,
+std::optional<std::vector<std::vector<std::int32_t>>> vrn::readVrx(const std::filesystem::path& file,
                                                               std::int32_t fieldCount,
                                                               std::int32_t recordCount) {
   std::optional<Block<char>> read = readWholeFile(file);
@@ -417,7 +418,7 @@ std::optional<std::vector<std::vector<std::int32_t>>> readVrx(const std::filesys
   return index;
 }
 
-std::string encodeVrx(std::int32_t recordCount, const std::vector<VrxBlock>& blocks) {
+std::string vrn::encodeVrx(std::int32_t recordCount, const std::vector<VrxBlock>& blocks) {
   std::string out(kVrnMagic);
   appendInt32(out, static_cast<std::int32_t>(blocks.size()));
   appendInt32(out, recordCount);
@@ -428,7 +429,7 @@ std::string encodeVrx(std::int32_t recordCount, const std::vector<VrxBlock>& blo
   return out;
 }
 
-void writeVrx(const std::filesystem::path& file, std::int32_t recordCount,
+void vrn::writeVrx(const std::filesystem::path& file, std::int32_t recordCount,
               const std::vector<VrxBlock>& blocks) {
   for (const VrxBlock& block : blocks)
     if (block.records.size() != static_cast<std::size_t>(recordCount))
@@ -438,15 +439,15 @@ void writeVrx(const std::filesystem::path& file, std::int32_t recordCount,
   writeFileBytes(file, encodeVrx(recordCount, blocks));
 }
 
-std::string scrambleRuleLine(std::string_view line) {
+std::string vrn::scrambleRuleLine(std::string_view line) {
   std::string out(line);
   for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) ^ kRuleScrambleByte);
   return out;
 }
 
-std::string unscrambleRuleLine(std::string_view line) { return scrambleRuleLine(line); }
+std::string vrn::unscrambleRuleLine(std::string_view line) { return scrambleRuleLine(line); }
 
-void writeFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+void vrn::writeFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error(describe(file) + ": cannot create the file");
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -454,4 +455,3 @@ void writeFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   if (!out) throw std::runtime_error(describe(file) + ": cannot write the file");
 }
 
-}  // namespace vrn

@@ -39,7 +39,7 @@ namespace {
 std::u16string errorLine(std::u16string_view head, const char* message) {
   std::u16string line(head);
   line += u" {";
-  line += vrn::Utf8ToWide(message);
+  line += vrn::utf8ToWide(message);
   line += u'}';
   return line;
 }
@@ -93,7 +93,7 @@ void DebugLogList::Add(std::u16string line) {
   while (lines_.size() > maxLines_) lines_.pop_front();
 }
 
-std::vector<std::u16string> enaz::CodeClassLines() {
+std::vector<std::u16string> enaz::codeClassLines() {
   std::vector<std::u16string> lines;
   lines.reserve(kCodeClassKeys.size());
   for (std::string_view key : kCodeClassKeys)

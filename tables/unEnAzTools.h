@@ -78,29 +78,29 @@ using TKodlar = std::vector<TKodSetri>;
 // ---------------------------------------------------------------------------
 // Graphematic information around a word, reading, clause or sentence.
 
-struct TDirnaq {
+struct Quotation {
   std::string AchanDirnaq;     // opening quote
   std::string BaglayanDirnaq;  // closing quote
   std::uint8_t Bayraq = 0;     // 1 quoted by itself; 2 opens a quotation closing at word Eded
   std::int32_t Eded = 0;
   std::string DirnaqMetni;  // text of a quoted fragment, translated on its own
-  bool operator==(const TDirnaq&) const = default;
+  bool operator==(const Quotation&) const = default;
 };
 
-struct TSarghi {
+struct Wrapping {
   std::string AchanMoterize;     // opening bracket
   std::string BaglayanMoterize;  // closing bracket
   std::string OnMetn;            // text placed before the word
   std::string ArxaMetn;          // text placed after the word
-  bool operator==(const TSarghi&) const = default;
+  bool operator==(const Wrapping&) const = default;
 };
 
 struct TQrfInf {
   std::string Metn1;  // moves together with the reading's Durgu
   std::string Metn2;
   std::string Metn3;
-  TDirnaq Dirnaq;
-  TSarghi Sarghi;
+  Quotation Dirnaq;
+  Wrapping Sarghi;
   TReg Reg = rNamelum;  // letter-case class of the source
   std::uint8_t CumleSerhedi = 0;  // clause-boundary mark
   bool operator==(const TQrfInf&) const = default;
@@ -141,11 +141,11 @@ struct TSintezShek {
 using TSintezShekMassivi = std::vector<TSintezShek>;
 
 // The three ordered suffix-code lists of a meaning.
-struct TShekler {
+struct SuffixLists {
   TSintezShekMassivi Evvel;  // before the stem
   TSintezShekMassivi Oz;     // its own
   TSintezShekMassivi Sonra;  // after
-  bool operator==(const TShekler&) const = default;
+  bool operator==(const SuffixLists&) const = default;
 };
 
 // One Azerbaijani meaning of a reading.
@@ -159,7 +159,7 @@ struct TMenaSozAz {
   std::uint8_t Bayraq1 = 0;
   std::int32_t Sira = 0;      // order among the reading's meanings
   std::uint8_t Bayraq2 = 0;   // morphonological type
-  TShekler Shekler;
+  SuffixLists Shekler;
   bool operator==(const TMenaSozAz&) const = default;
 };
 
@@ -484,7 +484,7 @@ extern vrn::TCommonTable tblOmTipler;
 
 // The code-class list: lines "key. filler"; a class's line number is its
 // position in TKod::SinifSetri. Absent until the English to Azerbaijani data
-// build it (from CodeClassLines()).
+// build it (from codeClassLines()).
 extern std::optional<std::vector<std::u16string>> CodeClassList;
 
 // The keys of the 17 lines of the code-class list, in line order. Lines 12 and
@@ -494,7 +494,7 @@ inline constexpr std::array<std::string_view, 17> kCodeClassKeys = {
     "001910", "001921", "001922", "002",    "004",       "001000010", "001000086", "011"};
 
 // The 17 lines of the code-class list, each key + ". aaa".
-std::vector<std::u16string> CodeClassLines();
+std::vector<std::u16string> codeClassLines();
 
 // ---------------------------------------------------------------------------
 // Debug log and debug hooks.

@@ -3,25 +3,11 @@
 #include "common/AzLetters.h"
 #include "common/PascalString.h"
 
-namespace vrn {
+std::u16string vrn::AzToWide(std::string_view form) { return azFormToWide(form); }
 
-std::u16string AzToWide(std::string_view form) {
-  std::u16string out(form.size(), u'\0');
-  for (std::size_t i = 0; i < form.size(); ++i)
-    out[i] = AzLetterOfByte(static_cast<unsigned char>(form[i]));
-  return out;
-}
+std::string vrn::WideToAz(std::u16string_view wide) { return wideToAzForm(wide); }
 
-std::string WideToAz(std::u16string_view wide) {
-  std::string out(wide.size(), '\0');
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    const int letter = AzByteOfLetter(wide[i]);
-    out[i] = static_cast<char>(letter >= 0 ? letter : (wide[i] & 0xFF));
-  }
-  return out;
-}
-
-std::string LowerCaseAz(std::string_view s) {
+std::string vrn::LowerCaseAz(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
     const unsigned char b = static_cast<unsigned char>(c);
@@ -31,7 +17,7 @@ std::string LowerCaseAz(std::string_view s) {
   return out;
 }
 
-std::string UpperCaseAz(std::string_view s) {
+std::string vrn::UpperCaseAz(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
     const unsigned char b = static_cast<unsigned char>(c);
@@ -40,14 +26,14 @@ std::string UpperCaseAz(std::string_view s) {
   return out;
 }
 
-bool StartsTextAz(std::string_view prefix, std::string_view text) {
+bool vrn::StartsTextAz(std::string_view prefix, std::string_view text) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
     if (asciiLower(prefix[i]) != asciiLower(text[i])) return false;
   return true;
 }
 
-void SplitString(std::string_view s, char separator, stringarray& pieces) {
+void vrn::SplitString(std::string_view s, char separator, stringarray& pieces) {
   pieces.clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -59,13 +45,13 @@ void SplitString(std::string_view s, char separator, stringarray& pieces) {
   if (!rest.empty()) pieces.push_back(std::move(rest));
 }
 
-std::u16string PartAtSeparator(std::u16string_view s, bool before) {
+std::u16string vrn::PartAtSeparator(std::u16string_view s, bool before) {
   const auto p = s.find(u'.');
   if (p == std::u16string_view::npos) return std::u16string(s);
   return Trim(before ? s.substr(0, p) : s.substr(p + 1));
 }
 
-bool IsNumber(std::string_view s) {
+bool vrn::IsNumber(std::string_view s) {
   if (s.empty()) return false;
   if (s.front() == '+' || s.front() == '-') s.remove_prefix(1);
   // The one decimal mark: the first full stop, or when there is none the first
@@ -80,4 +66,3 @@ bool IsNumber(std::string_view s) {
   return true;
 }
 
-}  // namespace vrn

@@ -6,7 +6,6 @@
 #include <string_view>
 
 namespace vrn {
-
 TCommonTable tblTrAzAl;
 TCommonTable tblTrAzSB;
 TCommonTable tblTrAzShek;
@@ -38,11 +37,12 @@ void freeTables() {
 }
 
 }  // namespace
+}  // namespace vrn
 
-const std::filesystem::path& TrAzDataFolder() { return trAzDataFolder(); }
+const std::filesystem::path& vrn::TrAzDataFolder() { return trAzDataFolder(); }
 
-void LoadTrAzDatabase() {
-  trAzDataFolder() = ProgramFolder() / "Database" / "TrAz" / "";
+void vrn::LoadTrAzDatabase() {
+  trAzDataFolder() = programFolder() / "Database" / "TrAz" / "";
   // What an earlier, failed load left behind goes before anything new is made.
   freeTables();
   for (const auto& entry : kTables) {
@@ -51,6 +51,5 @@ void LoadTrAzDatabase() {
   }
 }
 
-void UnloadTrAzDatabase() { freeTables(); }
+void vrn::UnloadTrAzDatabase() { freeTables(); }
 
-}  // namespace vrn

@@ -1,6 +1,8 @@
 // The rules across words that run at every line end of a piece.
 #include "traz/unTrAzSB.h"
 
+#include "traz/TrAzCodes.h"
+
 #include "common/Checked.h"
 #include "common/PascalString.h"
 #include "tables/unEnAzTools2.h"
@@ -16,21 +18,21 @@ namespace {
 
 // "gelmiş bulunmaktadır" -> "gəlmişdir": the existential verb form becomes the ending
 // "-dır" of the word before it, its vowel set by harmony.
-constexpr AzForm kExistentialForm("bulunmaktadır");
-constexpr AzForm kExistentialEnding("dır");
+constexpr vrn::AzForm kExistentialForm("bulunmaktadır");
+constexpr vrn::AzForm kExistentialEnding("dır");
 // A verb whose suffix is "m?ş" (the reported past) takes that ending too.
-constexpr AzForm kExistentialSuffixLetters("mş");
+constexpr vrn::AzForm kExistentialSuffixLetters("mş");
 // "dolayısıyla": "buna görə" at the start of a clause, "səbəbindən" after a word.
-constexpr AzForm kTwoWayAdverb("dolayısıyla");
+constexpr vrn::AzForm kTwoWayAdverb("dolayısıyla");
 // "1990 yılının" -> "1990-cı ilin".
-constexpr AzForm kYearGenitive("yılın");
-constexpr AzForm kYearEnding("-cı");
-constexpr AzForm kGenitiveTranslationEnding("inin");
+constexpr vrn::AzForm kYearGenitive("yılın");
+constexpr vrn::AzForm kYearEnding("-cı");
+constexpr vrn::AzForm kGenitiveTranslationEnding("inin");
 // "1990'lı yıllarda" -> "1990-cı illərdə".
-constexpr AzForm kYearPlural("yıllar");
-constexpr AzForm kYearWordEndings("lılilulü");
+constexpr vrn::AzForm kYearPlural("yıllar");
+constexpr vrn::AzForm kYearWordEndings("lılilulü");
 // "5'er" -> "5": the distributive ending of a number is left out.
-constexpr AzForm kNumberEndings("arer");
+constexpr vrn::AzForm kNumberEndings("arer");
 
 constexpr std::string_view kBlank = " ";
 
@@ -59,8 +61,10 @@ int JoinCompoundsPass(TSozler& Words, int from, int Last) {
     c.Form = first.Form + " " + second.Before + second.Form;
     c.Before = first.Before;
     if (first.CaseClass == second.CaseClass) c.CaseClass = first.CaseClass;
-    else if (first.CaseClass == 4 || (first.CaseClass == 3 && first.Form.size() == 1)) c.CaseClass = 4;
-    else c.CaseClass = 0;
+    else if (first.CaseClass == LetterCase::Capitalised ||
+             (first.CaseClass == LetterCase::Upper && first.Form.size() == 1))
+      c.CaseClass = LetterCase::Capitalised;
+    else c.CaseClass = LetterCase::Empty;
     // A second word unknown on its own keeps its flag, so it is never joined.
     TranslateTrAzWord(candidate, 0, true);
     if (c.NotFound) continue;
@@ -91,9 +95,9 @@ void takeEnd(TSoz& word, TSoz& next) {
 }
 
 bool takesExistentialEnding(const TSoz& word) {
-  if (word.Code == kCodeAdjective) return true;
+  if (word.Code == kAdjectiveCode) return true;
   const std::string_view letters = kExistentialSuffixLetters.view();
-  return word.Code == kCodeVerb && word.Suffix.size() == 3 && word.Suffix[0] == letters[0] &&
+  return word.Code == kVerbCode && word.Suffix.size() == 3 && word.Suffix[0] == letters[0] &&
          word.Suffix[2] == letters[1];
 }
 
@@ -146,7 +150,7 @@ std::string yearEnding(std::string_view harmonyText, const TSoz& word) {
   if (!classesOf(harmonyText, c4, c2)) return {};
   std::string ending(kYearEnding.view());
   ending[2] = vowel4(c4);
-  return word.CaseClass == 3 ? vrn::UpperCaseAz(ending) : ending;
+  return word.CaseClass == LetterCase::Upper ? vrn::UpperCaseAz(ending) : ending;
 }
 
 std::string withoutFinalApostrophe(std::string_view s) {

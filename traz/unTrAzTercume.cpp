@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "tables/BazaUnit.h"
 #include "tables/unEnAzTools2.h"
+#include "traz/TrAzCodes.h"
 #include "traz/unTrAzSB.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ void TranslateTrAzText(const std::u16string& Text) {
 
 namespace {
 
-std::u16string toWide(const std::string& ansi) { return vrn::Cp1251ToWide(ansi); }
+std::u16string toWide(const std::string& ansi) { return vrn::cp1251ToWide(ansi); }
 
 // The rules across words, then the output form of every word of the line
 // First .. Last; the line's text without its closing break.
@@ -259,8 +260,8 @@ void fillWord(TSoz& word, std::u16string text, char16_t ending) {
   while (end > 0 && isOuterMark(text[end - 1])) --end;
   std::size_t begin = 0;
   while (begin < end && isOuterMark(text[begin])) ++begin;
-  word.Before = vrn::WideToCp1251(std::u16string_view(text).substr(0, begin));
-  word.After = vrn::WideToCp1251(std::u16string_view(text).substr(end));
+  word.Before = vrn::wideToCp1251(std::u16string_view(text).substr(0, begin));
+  word.After = vrn::wideToCp1251(std::u16string_view(text).substr(end));
   word.SourceWord = text.substr(begin, end - begin);
 
   word.Form = TrAzIsForeignWord(word.SourceWord) ? std::string(kOrig) : vrn::WideToAz(word.SourceWord);
@@ -335,7 +336,7 @@ bool TrAzTryStemRow(StemTry& s) {
   std::string stemTr, mark, code;
   if (s.isNumber) {
     stemTr = s.stem;
-    code = "006";
+    code = kNumberCode;
   } else {
     stemTr = s.table.FieldValue(1);
     mark = s.table.FieldValue(3);
@@ -343,8 +344,7 @@ bool TrAzTryStemRow(StemTry& s) {
   }
   const std::string chain = TrAzSuffixChain(s.rest, stemTr, s.stem, code);
   if (chain == kNoAnalysis) return false;
-  // Adverbs and particles take no suffix.
-  if (!chain.empty() && (code == "009" || code == "005")) return false;
+  if (!chain.empty() && takesNoSuffix(code)) return false;
   if (!stemTr.empty()) stemTr = alternateFinalConsonant(stemTr, chain, code);
   s.rec.Stem = s.stem;
   s.rec.Suffix = s.rest;
@@ -373,7 +373,7 @@ bool TrAzTryStemContinuations(StemTry& s) {
 // Empty when the split does not apply or does not work.
 std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, bool useCombinations) {
   for (const char16_t quote : TrAzQuoteChars) {
-    const char mark = static_cast<char>(vrn::WideCharToCp1251(quote));
+    const char mark = static_cast<char>(vrn::wideCharToCp1251(quote));
     const auto p = word.find(mark);
     if (p == std::string::npos) continue;
     // Only the first quote mark of the set that the word holds is tried.
@@ -386,7 +386,7 @@ std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, boo
     TSoz known = rec;
     const std::string r = TrAzAnalyseWord(left, known, useCombinations);
     if (r != kNoAnalysis) {
-      const std::string chain = TrAzSuffixChain(after, r, "", "002");
+      const std::string chain = TrAzSuffixChain(after, r, "", std::string(kNounCode));
       if (chain == kNoAnalysis) return std::nullopt;
       std::string ownChain = known.SuffixChain;
       const std::string optionalBuffer = std::string("(") + TrAzDefaultBuffer + ")";
@@ -397,12 +397,12 @@ std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, boo
       rec.Translation = rec.StemTranslation + TrAzRemoveDashes(rec.SuffixChain);
       return rec.Translation;
     }
-    const std::string chain = TrAzSuffixChain(after, left, "", "002");
+    const std::string chain = TrAzSuffixChain(after, left, "", std::string(kNounCode));
     if (chain == kNoAnalysis) return std::nullopt;
     // A name kept as written, with translated endings; it still counts as unknown.
     rec.Stem = left;
     rec.Suffix = after;
-    rec.Code = "002";
+    rec.Code = kNounCode;
     rec.StemTranslation = left;
     rec.SuffixChain = markText + chain;
     rec.Translation = left + TrAzRemoveDashes(rec.SuffixChain);
@@ -425,7 +425,7 @@ std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations)
     if (s.stem.back() == ' ') break;
     s.key = s.stem;
     bool found = table.Locate(s.stem);
-    const bool isVerbRow = found && table.FieldValue(2) == "001";
+    const bool isVerbRow = found && isVerbCode(table.FieldValue(2));
     // An abbreviation ("vb.") is no number.
     if (!found && s.stem.back() != '.' && s.stem.back() != ',') {
       s.isNumber = isDecimalNumber(s.stem);
@@ -485,7 +485,7 @@ bool tryDroppedElement(TSoz& rec, const std::string& W, const std::string& w, bo
     if (p == std::string::npos) continue;
     TSoz copy = rec;
     const std::string text = W.substr(0, p) + W.substr(p + element.size());
-    if (!analyses(text, copy, useCombinations) || copy.Code != "001") return false;
+    if (!analyses(text, copy, useCombinations) || !isVerbCode(copy.Code)) return false;
     rec = std::move(copy);
     return true;
   }
@@ -499,17 +499,17 @@ bool tryJointElement(TSoz& rec, const std::string& W, const std::string& w, bool
   if (q == std::string::npos) q = w.find(TrAzJointElements[1], 2);
   if (q == std::string::npos) return false;
   std::string stem = w.substr(0, q);
-  if (!TrAzLocateWithCode(stem, "001", useCombinations)) {
+  if (!TrAzLocateWithCode(stem, kVerbCode, useCombinations)) {
     if (stem.back() != TrAzJointBuffer) return false;
     stem.pop_back();
-    if (!TrAzLocateWithCode(stem, "001", useCombinations)) return false;
+    if (!TrAzLocateWithCode(stem, kVerbCode, useCombinations)) return false;
   }
   TSoz copy = rec;
   const std::string rest = std::string(TrAzSplitElement) + W.substr(q + 1);
   const std::string restTranslation = TrAzAnalyseWord(rest, copy, useCombinations);
   if (restTranslation == kNoAnalysis) return false;
 
-  TrAzLocateWithCode(stem, "001", useCombinations);
+  TrAzLocateWithCode(stem, kVerbCode, useCombinations);
   std::string s = trAzDictionary(useCombinations).FieldValue(1);
   // A row without a translation has no last letter to join to.
   if (s.empty()) return false;

@@ -4,6 +4,8 @@
 // particle "de/da".
 #include "traz/unTrAzTercume.h"
 
+#include "traz/TrAzCodes.h"
+
 #include "common/Checked.h"
 #include "common/Text.h"
 #include "tables/unEnAzTools2.h"
@@ -16,21 +18,21 @@ namespace {
 
 // "en güzel" -> "ən gözəl": the noun "en" (width) before an adjective or adverb is
 // the superlative.
-constexpr AzForm kSuperlativeWord("en");
+constexpr vrn::AzForm kSuperlativeWord("en");
 // Endings that write an optional vowel in brackets; a word ending a phrase drops it.
-constexpr AzForm kOptionalVowelFront("məkdə(i)r");
-constexpr AzForm kOptionalVowelBack("maqda(ı)r");
+constexpr vrn::AzForm kOptionalVowelFront("məkdə(i)r");
+constexpr vrn::AzForm kOptionalVowelBack("maqda(ı)r");
 // "gitmesi lazım": the stem's translation loses its first five letters after the
 // verbal noun "-ması".
-constexpr AzForm kStemAfterVerbalNoun("lazım");
-constexpr AzForm kVerbalNoun("ması");
+constexpr vrn::AzForm kStemAfterVerbalNoun("lazım");
+constexpr vrn::AzForm kVerbalNoun("ması");
 // Verb forms after which a personal ending takes the two-way vowel.
-constexpr AzForm kTwoWayBeforeA("acaktı");
-constexpr AzForm kTwoWayBeforeB("ıyordı");
-constexpr AzForm kPersonalConsonant("m");
+constexpr vrn::AzForm kTwoWayBeforeA("acaktı");
+constexpr vrn::AzForm kTwoWayBeforeB("ıyordı");
+constexpr vrn::AzForm kPersonalConsonant("m");
 // The particle "də/da".
-constexpr AzForm kParticleFront("də");
-constexpr AzForm kParticleBack("da");
+constexpr vrn::AzForm kParticleFront("də");
+constexpr vrn::AzForm kParticleBack("da");
 
 constexpr std::size_t kStemLoss = 5;
 
@@ -47,7 +49,7 @@ std::string lastChars(std::string_view s, std::size_t n) {
 
 bool endsInPunctuation(std::string_view ansi) {
   if (ansi.empty()) return false;
-  const std::u16string last = vrn::Cp1251ToWide(ansi.substr(ansi.size() - 1));
+  const std::u16string last = vrn::cp1251ToWide(ansi.substr(ansi.size() - 1));
   return !last.empty() && inSet(TrAzPunctuation, last[0]);
 }
 
@@ -59,7 +61,7 @@ void superlative(TSozler& words, int first, int last) {
     TSoz& word = vrn::checkedAt(words, k);
     const std::string& nextCode = vrn::checkedAt(words, k + 1).Code;
     if (vrn::LowerCaseAz(word.Form) != kSuperlativeWord.view()) continue;
-    if (nextCode == kCodeAdjective || nextCode == kCodeAdverb)
+    if (nextCode == kAdjectiveCode || nextCode == kAdverbCode)
       word.Translation = std::string(1, TrAzVowels2[1]) + TrAzDefaultBuffer;
   }
 }

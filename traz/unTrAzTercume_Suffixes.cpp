@@ -5,6 +5,8 @@
 // the optional buffer letters of a word's chain.
 #include "traz/unTrAzTercume.h"
 
+#include "traz/TrAzCodes.h"
+
 #include "common/Checked.h"
 #include "common/PascalString.h"
 #include "tables/BazaUnit.h"
@@ -220,10 +222,10 @@ void forgetFailedSuffixSplits() { failedSplits.forget(); }
 
 bool TrAzCodeFits(std::string_view Code, std::string_view Requirement) {
   if (Code.empty() || Requirement.empty()) return true;
-  if (isUninflectedCode(Code)) return false;
-  if (Requirement == TrAzVerbMarker) return Code == kCodeVerb;
+  if (takesNoSuffix(Code)) return false;
+  if (Requirement == TrAzVerbMarker) return isVerbCode(Code);
   if (Requirement == TrAzNominalMarker)
-    return Code == kCodeNoun || Code == kCodePronoun || Code == kCodeAdjective || Code == kCodeNumber;
+    return isNominalCode(Code);
   if (Requirement.size() == 1 && Requirement[0] >= '0' && Requirement[0] <= '9')
     return Code == std::string("00") + Requirement[0];
   return Code == Requirement;

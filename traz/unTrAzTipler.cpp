@@ -7,15 +7,15 @@
 
 namespace traz {
 
-std::uint8_t TrAzCaseClass(std::string_view Form) {
+LetterCase TrAzCaseClass(std::string_view Form) {
   const std::string_view part = Form.substr(0, Form.find('\''));
-  if (part.empty()) return 0;
-  if (part == vrn::LowerCaseAz(part)) return 2;
-  if (part == vrn::UpperCaseAz(part)) return 3;
+  if (part.empty()) return LetterCase::Empty;
+  if (part == vrn::LowerCaseAz(part)) return LetterCase::Lower;
+  if (part == vrn::UpperCaseAz(part)) return LetterCase::Upper;
   const std::string_view first = part.substr(0, 1);
-  if (first != vrn::UpperCaseAz(first)) return 1;
+  if (first != vrn::UpperCaseAz(first)) return LetterCase::Mixed;
   const std::string_view rest = part.substr(1);
-  return rest == vrn::LowerCaseAz(rest) ? 4 : 1;
+  return rest == vrn::LowerCaseAz(rest) ? LetterCase::Capitalised : LetterCase::Mixed;
 }
 
 static bool isAllowedInWord(char16_t c) {
@@ -26,7 +26,7 @@ static bool isAllowedInWord(char16_t c) {
 
 // The letter form keeps the low byte of any other character, so a dash or an
 // ellipsis inside a word would come out as a different character.
-static bool fitsLetterForm(char16_t c) { return c <= 0xFF || vrn::AzByteOfLetter(c) >= 0; }
+static bool fitsLetterForm(char16_t c) { return c <= 0xFF || vrn::azByteOfLetter(c) >= 0; }
 
 bool TrAzIsForeignWord(std::u16string_view Word) {
   for (const char16_t c : Word)

@@ -22,18 +22,28 @@ class TCommonTable;
 
 namespace traz {
 
+// Letter-case class of a word: the first five classes of the English to Azerbaijani
+// engine's TReg, with the same numbers.
+enum class LetterCase : std::uint8_t {
+  Empty = 0,        // no letters to look at: an empty form
+  Mixed = 1,        // none of the classes below
+  Lower = 2,        // all small letters, or no letters at all
+  Upper = 3,        // all capitals
+  Capitalised = 4,  // a capital first letter, the rest small
+};
+
 // One word of the piece under translation.
 struct TSoz {
   std::u16string SourceWord;    // the source word, spelling normalised, outer punctuation off
   std::string Form;             // SourceWord in the letter form, or "#orig#" for a foreign word
   std::string Stem;             // the source stem the word was found under (lower case)
   std::string Suffix;           // the source text after the stem
-  std::string Code;             // three-digit grammatical code, "001" .. "009"
+  std::string Code;             // three-digit grammatical code (traz/TrAzCodes.h)
   std::string AttachMark;       // "1": the word attaches to the word before it
   std::string Before;           // Windows-1251: punctuation and brackets taken off the front
   std::string After;            // Windows-1251: punctuation and brackets taken off the end
   std::string Separator;        // Windows-1251: " ", TAB, CR LF (carriage return), CR (form feed), LF
-  std::uint8_t CaseClass = 0;   // 0 empty, 1 mixed, 2 lower, 3 upper, 4 capitalised
+  LetterCase CaseClass = LetterCase::Empty;
   std::string Translation;      // the Azerbaijani translation; "#orig#": output the source word
   std::string StemTranslation;  // the Azerbaijani translation of the stem
   std::string SuffixChain;      // the Azerbaijani suffix forms, joined by "-"
@@ -71,65 +81,32 @@ constexpr bool inSet(std::u16string_view set, char16_t c) {
   return set.find(c) != std::u16string_view::npos;
 }
 
-// --- text of the letter form, written in source as UTF-8 ---
-
-// A UTF-8 literal turned into the letter form while compiling; a character the form
-// cannot hold does not compile.
-template <std::size_t N>
-struct AzForm {
-  char bytes[N] = {};
-  std::size_t length = 0;
-
-  consteval AzForm(const char (&utf8)[N]) {
-    std::size_t i = 0;
-    while (i + 1 < N && utf8[i] != '\0') {
-      const unsigned lead = static_cast<unsigned char>(utf8[i]);
-      char32_t code = lead;
-      std::size_t size = 1;
-      if (lead >= 0xE0) {
-        code = ((lead & 0x0Fu) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
-               (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
-        size = 3;
-      } else if (lead >= 0xC0) {
-        code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-        size = 2;
-      }
-      int byte = vrn::AzByteOfLetter(static_cast<char16_t>(code));
-      if (byte < 0) {
-        if (code > 0xFF) throw "a character the letter form cannot hold";
-        byte = static_cast<int>(code);
-      }
-      bytes[length++] = static_cast<char>(byte);
-      i += size;
-    }
-  }
-  constexpr std::string_view view() const { return {bytes, length}; }
-};
+// --- text of the letter form, written in source as UTF-8 (vrn::AzForm) ---
 
 namespace detail {
-inline constexpr AzForm kVowels("eəiöüaıou");
-inline constexpr AzForm kVowels4("ıiuü");
-inline constexpr AzForm kVowels2("aə");
-inline constexpr AzForm kConsonants("bcçdfgğhjklmnpqrsştvxyzw");
-inline constexpr AzForm kExtraFrontVowel("e");
-inline constexpr AzForm kSplitElement("bil");
-inline constexpr AzForm kDropped1("adur");
-inline constexpr AzForm kDropped2("edur");
-inline constexpr AzForm kDropped3a("ıver");
-inline constexpr AzForm kDropped3b("iver");
-inline constexpr AzForm kDropped3c("uver");
-inline constexpr AzForm kDropped3d("üver");
-inline constexpr AzForm kJointFront("em");
-inline constexpr AzForm kJointBack("am");
-inline constexpr AzForm kJointBuffer("y");
-inline constexpr AzForm kNarrowing1("yor");
-inline constexpr AzForm kNarrowing2("yece");
-inline constexpr AzForm kDefaultBuffer("n");
-inline constexpr AzForm kAlternations("tdkyqğ");
-inline constexpr AzForm kBufferConsonant("s");
-inline constexpr AzForm kMFEnding("tik");
-inline constexpr AzForm kSpokenAbbreviation("abş");
-inline constexpr AzForm kSuffixMarkers("fisvb");
+inline constexpr vrn::AzForm kVowels("eəiöüaıou");
+inline constexpr vrn::AzForm kVowels4("ıiuü");
+inline constexpr vrn::AzForm kVowels2("aə");
+inline constexpr vrn::AzForm kConsonants("bcçdfgğhjklmnpqrsştvxyzw");
+inline constexpr vrn::AzForm kExtraFrontVowel("e");
+inline constexpr vrn::AzForm kSplitElement("bil");
+inline constexpr vrn::AzForm kDropped1("adur");
+inline constexpr vrn::AzForm kDropped2("edur");
+inline constexpr vrn::AzForm kDropped3a("ıver");
+inline constexpr vrn::AzForm kDropped3b("iver");
+inline constexpr vrn::AzForm kDropped3c("uver");
+inline constexpr vrn::AzForm kDropped3d("üver");
+inline constexpr vrn::AzForm kJointFront("em");
+inline constexpr vrn::AzForm kJointBack("am");
+inline constexpr vrn::AzForm kJointBuffer("y");
+inline constexpr vrn::AzForm kNarrowing1("yor");
+inline constexpr vrn::AzForm kNarrowing2("yece");
+inline constexpr vrn::AzForm kDefaultBuffer("n");
+inline constexpr vrn::AzForm kAlternations("tdkyqğ");
+inline constexpr vrn::AzForm kBufferConsonant("s");
+inline constexpr vrn::AzForm kMFEnding("tik");
+inline constexpr vrn::AzForm kSpokenAbbreviation("abş");
+inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
 }  // namespace detail
 
 // --- letter tables of the letter form (lower case only) ---
@@ -212,23 +189,11 @@ inline constexpr std::string_view TrAzAfterVowelMarker = detail::kSuffixMarkers.
 // Field 10: the row applies only right after the stem.
 inline constexpr std::string_view TrAzFirstPositionMarker = detail::kSuffixMarkers.view().substr(4, 1);
 
-// --- grammatical codes of the dictionaries ---
-
-inline constexpr std::string_view kCodeVerb = "001";
-inline constexpr std::string_view kCodeNoun = "002";
-inline constexpr std::string_view kCodePronoun = "003";
-inline constexpr std::string_view kCodeAdjective = "004";
-inline constexpr std::string_view kCodeAdverb = "005";
-inline constexpr std::string_view kCodeNumber = "006";
-inline constexpr std::string_view kCodeParticle = "009";
-// Adverbs and particles take no suffix.
-inline bool isUninflectedCode(std::string_view code) { return code == kCodeAdverb || code == kCodeParticle; }
 
 // --- record routines ---
 
-// Letter-case class of the part of `Form` before its first apostrophe: 0 empty,
-// 2 lower case (also text without letters), 3 upper case, 4 capitalised, 1 mixed.
-std::uint8_t TrAzCaseClass(std::string_view Form);
+// Letter-case class of the part of `Form` before its first apostrophe.
+LetterCase TrAzCaseClass(std::string_view Form);
 
 // True when the word holds a character outside the digits, the Turkish and Latin
 // letters, the punctuation and the brackets and quotes, or one that the letter form

@@ -4,6 +4,8 @@
 // sign follows the last vowel of its spoken form.
 #include "traz/unTrAzTipler.h"
 
+#include "traz/TrAzCodes.h"
+
 #include "tables/BazaUnit.h"
 #include "tables/unEnAzTools2.h"
 #include "tables/unTrAzData.h"
@@ -127,7 +129,7 @@ std::string TrAzNormalizeVowels(std::string_view Text) {
 
 void TrAzApplyCase(std::string& Text, const TSoz& Word) {
   switch (Word.CaseClass) {
-    case 3: {
+    case LetterCase::Upper: {
       // A name in capitals keeps its Azerbaijani endings in lower case.
       const std::size_t n = Word.Form.find('\'') == std::string::npos
                                 ? Text.size()
@@ -135,12 +137,12 @@ void TrAzApplyCase(std::string& Text, const TSoz& Word) {
       Text = vrn::UpperCaseAz(std::string_view(Text).substr(0, n)) + Text.substr(n);
       break;
     }
-    case 4:
+    case LetterCase::Capitalised:
       if (!Text.empty()) Text = vrn::UpperCaseAz(std::string_view(Text).substr(0, 1)) + Text.substr(1);
       break;
-    case 0:
-    case 1:
-    case 2:
+    case LetterCase::Empty:
+    case LetterCase::Mixed:
+    case LetterCase::Lower:
       break;
   }
 }
@@ -168,7 +170,7 @@ std::string alternateFinalConsonant(std::string text, std::string_view next, std
   if (text.empty() || next.empty()) return text;
   if (!isTrAzVowel(vrn::LowerCaseAz(next.substr(0, 1))[0]) || TrAzMFClass(text) == 2) return text;
   const char last = vrn::LowerCaseAz(std::string_view(text).substr(text.size() - 1))[0];
-  if (last == TrAzAlternatingT && code.starts_with(kCodeVerb)) text.back() = TrAzAlternatedT;
+  if (last == TrAzAlternatingT && isVerbClass(code)) text.back() = TrAzAlternatedT;
   else if (last == TrAzAlternatingK) text.back() = TrAzAlternatedK;
   else if (last == TrAzAlternatingQ) text.back() = TrAzAlternatedQ;
   return text;

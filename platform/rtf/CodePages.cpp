@@ -74,7 +74,7 @@ char16_t decodeByte(int codePage, unsigned char byte) {
   if (byte < 0x80) return static_cast<char16_t>(byte);
   switch (codePage) {
     case 1250: return k1250Upper[byte - 0x80];
-    case 1251: return vrn::Cp1251ToWideChar(byte);
+    case 1251: return vrn::cp1251ToWideChar(byte);
     case 1254: return decode1254(byte);
     default: return decode1252(byte);
   }

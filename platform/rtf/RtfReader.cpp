@@ -1,5 +1,6 @@
 #include "platform/rtf/RtfReader.h"
 
+#include "common/Text.h"
 #include "platform/rtf/CodePages.h"
 
 #include <algorithm>
@@ -304,7 +305,7 @@ private:
 
   void hexByte() {
     if (pos_ + 2 > in_.size()) throw RtfError("\"\\'\" needs two hex digits", pos_);
-    const int hi = hexValue(in_[pos_]), lo = hexValue(in_[pos_ + 1]);
+    const int hi = vrn::hexDigitValue(in_[pos_]), lo = vrn::hexDigitValue(in_[pos_ + 1]);
     if (hi < 0 || lo < 0) throw RtfError("\"\\'\" needs two hex digits", pos_);
     pos_ += 2;
     const auto byte = static_cast<unsigned char>(hi * 16 + lo);
@@ -316,13 +317,6 @@ private:
       return text(decodeByte(codePageOf(fontCharset_), byte));
     if (top().destination == Destination::ColorTable) return;
     text(decodeByte(currentCodePage(), byte));
-  }
-
-  static int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
   }
 
   void unicodeChar(long long n) {

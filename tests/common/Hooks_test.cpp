@@ -11,10 +11,10 @@ using namespace vrn;
 
 TEST(Hooks, DefaultsDoNothing) {
   ProcessMessages();
-  EXPECT_EQ(MessageDialog(u"x", DialogType::Error, mbOK), DialogResult::OK);
-  EXPECT_EQ(MessageDialog(u"x", DialogType::Confirmation, mbYes | mbNo | mbCancel),
+  EXPECT_EQ(messageDialog(u"x", DialogType::Error, mbOK), DialogResult::OK);
+  EXPECT_EQ(messageDialog(u"x", DialogType::Confirmation, mbYes | mbNo | mbCancel),
             DialogResult::Cancel);
-  EXPECT_FALSE(ProgramFolder().empty());
+  EXPECT_FALSE(programFolder().empty());
   ProgressSetMax(CallbackOwner, 3);
   ShowTranslatedSentence(CallbackOwner, u"a", 0, 1, 0, 1, {});
   ProgressStep(CallbackOwner, 1);
@@ -22,9 +22,9 @@ TEST(Hooks, DefaultsDoNothing) {
 
 TEST(Hooks, InstalledHooksReceiveTheCalls) {
   int pumps = 0;
-  SetProcessMessagesHook([&] { ++pumps; });
+  setProcessMessagesHook([&] { ++pumps; });
   std::u16string shown;
-  SetMessageDialogHook([&](std::u16string_view text, DialogType type, unsigned buttons) {
+  setMessageDialogHook([&](std::u16string_view text, DialogType type, unsigned buttons) {
     shown = text;
     EXPECT_EQ(type, DialogType::Warning);
     EXPECT_EQ(buttons, unsigned(mbYes | mbNo));
@@ -33,16 +33,16 @@ TEST(Hooks, InstalledHooksReceiveTheCalls) {
   ProcessMessages();
   ProcessMessages();
   EXPECT_EQ(pumps, 2);
-  EXPECT_EQ(MessageDialog(u"Sual", DialogType::Warning, mbYes | mbNo), DialogResult::No);
+  EXPECT_EQ(messageDialog(u"Sual", DialogType::Warning, mbYes | mbNo), DialogResult::No);
   EXPECT_EQ(shown, u"Sual");
-  SetProcessMessagesHook({});
-  SetMessageDialogHook({});
+  setProcessMessagesHook({});
+  setMessageDialogHook({});
   ProcessMessages();
   EXPECT_EQ(pumps, 2);
 
-  SetProgramFolder("/tmp/varonel-folder");
-  EXPECT_EQ(ProgramFolder(), std::filesystem::path("/tmp/varonel-folder"));
-  SetProgramFolder({});
+  setProgramFolder("/tmp/varonel-folder");
+  EXPECT_EQ(programFolder(), std::filesystem::path("/tmp/varonel-folder"));
+  setProgramFolder({});
 }
 
 TEST(Hooks, CallbacksForwardEveryValue) {
@@ -51,7 +51,7 @@ TEST(Hooks, CallbacksForwardEveryValue) {
   std::u16string text;
   std::vector<int> positions;
   std::vector<std::u16string> words;
-  SetEngineCallbacks({[&](int n) { max = n; },
+  setEngineCallbacks({[&](int n) { max = n; },
                       [&](const std::u16string& t, int a, int b, int c, int d,
                           const std::vector<std::u16string>& w) {
                         text = t;
@@ -62,7 +62,7 @@ TEST(Hooks, CallbacksForwardEveryValue) {
   ProgressSetMax(CallbackOwner, 40);
   ShowTranslatedSentence(CallbackOwner, u"Salam.", 0, 7, 0, 6, {u"zzz"});
   ProgressStep(CallbackOwner, 7);
-  SetEngineCallbacks({});
+  setEngineCallbacks({});
   ProgressStep(CallbackOwner, 9);
   EXPECT_EQ(max, 40);
   EXPECT_EQ(text, u"Salam.");

@@ -22,7 +22,7 @@ std::string fixture(const char* name) {
   return s.str();
 }
 
-std::string utf8(const std::u16string& s) { return vrn::WideToUtf8(s); }
+std::string utf8(const std::u16string& s) { return vrn::wideToUtf8(s); }
 
 std::string texts(const Document& d) {
   std::string out;

@@ -71,7 +71,7 @@ void MainWindowTest::closingIsRefusedWhileATranslationRuns() {
   main.show();
   QVERIFY(s.action.LoadDirection(0, false));
   bool closedInside = true;
-  vrn::SetProcessMessagesHook([&] { closedInside = main.close(); });
+  vrn::setProcessMessagesHook([&] { closedInside = main.close(); });
   QString result;
   s.action.TranslateText(QStringLiteral("Bir."), 0, true, result);
   QVERIFY(!closedInside);

@@ -42,7 +42,7 @@ public:
     shell::InstallInterfaceTools();
     for (int d = 0; d < shell::kDirectionCount; ++d)
       shell::SetDirectionEntries(d, engines[d].Entries());
-    vrn::SetMessageDialogHook([this](std::u16string_view text, vrn::DialogType type,
+    vrn::setMessageDialogHook([this](std::u16string_view text, vrn::DialogType type,
                                      unsigned buttons) {
       boxes.push_back({QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())),
                        type, buttons});
@@ -51,9 +51,9 @@ public:
   }
   ~ShellServices() {
     for (int d = 0; d < shell::kDirectionCount; ++d) shell::SetDirectionEntries(d, {});
-    vrn::SetEngineCallbacks({});
-    vrn::SetProcessMessagesHook({});
-    vrn::SetMessageDialogHook({});
+    vrn::setEngineCallbacks({});
+    vrn::setProcessMessagesHook({});
+    vrn::setMessageDialogHook({});
     shell::VrnAction = nullptr;
     shell::VrnMessages = nullptr;
     shell::VrnDispatcher = nullptr;
@@ -81,7 +81,7 @@ struct Sentence {
 // A document window as far as the translation is concerned.
 class TestDocument : public QWidget, public shell::TranslationTarget {
 public:
-  explicit TestDocument(int direction = 0) : direction(direction) {}
+  explicit TestDocument(int documentDirection = 0) : direction(documentDirection) {}
 
   int GetTranslateMode() const override { return translateMode; }
   void AddSentence(const QString& text, int origStart, int origEnd, int transStart,

@@ -216,7 +216,7 @@ void UnFmProgressTest::sentencesGoToTheDocumentThatAskedWhateverIsActive() {
   // still runs the message loop inside its sentence), and the stop button is
   // pressed after the second sentence.
   int pumps = 0;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     ++pumps;
     if (pumps == 1) {
       w.services.action.EnableForms();
@@ -265,7 +265,7 @@ void UnFmProgressTest::handOverDuringTranslationWaitsUntilItHasEnded() {
   QSignalSpy opened(&w.main, &TfmVaronelMain::documentRequested);
   int openedDuringRun = -1;
   int pumps = 0;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     ++pumps;
     if (pumps == 1) {
       w.main.CopyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/məktub.vrd")));

@@ -287,7 +287,7 @@ void UnVrnActionTest::translateTextRefusesASecondTextFromInsideTheFirst() {
   ShellServices s;
   QString inner = QStringLiteral("untouched");
   int pumps = 0;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     if (++pumps == 1) s.action.TranslateText(QStringLiteral("Ikinci."), 1, false, inner);
   });
   QString result;

@@ -26,12 +26,12 @@ protected:
   void SetUp() override {
     for (int d = 0; d < shell::kDirectionCount; ++d)
       saved_[d] = shell::SetDirectionEntries(d, engines_[d].Entries());
-    savedDialog_ = vrn::SetMessageDialogHook(
+    savedDialog_ = vrn::setMessageDialogHook(
         [this](std::u16string_view text, vrn::DialogType type, unsigned buttons) {
           boxes_.push_back({std::u16string(text), type, buttons});
           return vrn::DialogResult::OK;
         });
-    savedCallbacks_ = vrn::SetEngineCallbacks(
+    savedCallbacks_ = vrn::setEngineCallbacks(
         {[this](int n) { maxima_.push_back(n); },
          [this](const std::u16string& text, int, int, int, int,
                 const std::vector<std::u16string>&) { shown_.push_back(text); },
@@ -40,9 +40,9 @@ protected:
   void TearDown() override {
     for (int d = 0; d < shell::kDirectionCount; ++d)
       shell::SetDirectionEntries(d, std::move(saved_[d]));
-    vrn::SetMessageDialogHook(std::move(savedDialog_));
-    vrn::SetEngineCallbacks(std::move(savedCallbacks_));
-    vrn::SetProcessMessagesHook({});
+    vrn::setMessageDialogHook(std::move(savedDialog_));
+    vrn::setEngineCallbacks(std::move(savedCallbacks_));
+    vrn::setProcessMessagesHook({});
   }
 
   int totalCalls() const {
@@ -165,7 +165,7 @@ TEST_F(DispatcherTest, VariantsSwitchIsCopiedBeforeEveryEnglishText) {
 TEST_F(DispatcherTest, StopEndsTheTextAfterTheSentenceInHand) {
   // The stop arrives through the message loop that the engine runs after a sentence.
   int pumps = 0;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     if (++pumps == 2) dispatcher_.StopTranslation(1);
   });
   std::u16string result;
@@ -175,7 +175,7 @@ TEST_F(DispatcherTest, StopEndsTheTextAfterTheSentenceInHand) {
   EXPECT_EQ(engines_[1].stops, 1);
 
   // A stop while no text runs does not reach the next text.
-  vrn::SetProcessMessagesHook({});
+  vrn::setProcessMessagesHook({});
   dispatcher_.StopTranslation(1);
   shown_.clear();
   dispatcher_.TranslateText(u"One. Two.", 1, false, result);

@@ -36,7 +36,7 @@ QString boundsText(const TVrnSentenceBounds& m) {
 struct Translator {
   fake::FakeEngine engine;
   explicit Translator(TfrText& pane) {
-    vrn::SetEngineCallbacks({nullptr,
+    vrn::setEngineCallbacks({nullptr,
                              [&pane](const std::u16string& text, int os, int oe, int ts, int te,
                                      const std::vector<std::u16string>& words) {
                                QStringList list;
@@ -45,7 +45,7 @@ struct Translator {
                              },
                              nullptr});
   }
-  ~Translator() { vrn::SetEngineCallbacks({}); }
+  ~Translator() { vrn::setEngineCallbacks({}); }
   void run(TfrText& pane) {
     std::u16string result;
     pane.PrepareForTranslation();
@@ -72,12 +72,12 @@ struct MessageLog {
   QStringList texts;
   vrn::MessageDialogHook old;
   MessageLog() {
-    old = vrn::SetMessageDialogHook([this](std::u16string_view text, vrn::DialogType, unsigned) {
+    old = vrn::setMessageDialogHook([this](std::u16string_view text, vrn::DialogType, unsigned) {
       texts << QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
       return vrn::DialogResult::OK;
     });
   }
-  ~MessageLog() { vrn::SetMessageDialogHook(old); }
+  ~MessageLog() { vrn::setMessageDialogHook(old); }
 };
 
 QByteArray fileBytes(const QString& path) {

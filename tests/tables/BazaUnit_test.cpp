@@ -43,14 +43,14 @@ private:
 class DialogRecorder {
 public:
   DialogRecorder() {
-    previous_ = SetMessageDialogHook([this](std::u16string_view text, DialogType type, unsigned buttons) {
-      texts.push_back(WideToUtf8(text));
+    previous_ = setMessageDialogHook([this](std::u16string_view text, DialogType type, unsigned buttons) {
+      texts.push_back(wideToUtf8(text));
       types.push_back(type);
       buttons_.push_back(buttons);
       return DialogResult::OK;
     });
   }
-  ~DialogRecorder() { SetMessageDialogHook(previous_); }
+  ~DialogRecorder() { setMessageDialogHook(previous_); }
   std::vector<std::string> texts;
   std::vector<DialogType> types;
   std::vector<unsigned> buttons_;

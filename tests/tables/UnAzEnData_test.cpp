@@ -1,9 +1,10 @@
 #include "tables/UnAzEnData.h"
 
-#include "LoaderFixture.h"
 #include "common/Errors.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
+#include "tests/support/DialogCapture.h"
+#include "tests/support/ProgramFolderCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +47,15 @@ class AzEnLoad : public ::testing::Test {
 protected:
   void TearDown() override { UnloadAzEnDatabase(); }
 
-  loadertest::ProgramFolderCopy folder{"AzEn"};
-  loadertest::DialogCapture dialogs;
+  testsupport::ProgramFolderCopy folder{"AzEn"};
+  testsupport::DialogCapture dialogs;
 };
 
 }  // namespace
 
 TEST_F(AzEnLoad, OpensEveryTableFromTheDataFolderOfTheMoment) {
   LoadAzEnDatabase();
-  EXPECT_TRUE(dialogs.texts.empty());
+  EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_EQ(AzEnDataFolder(), folder.root() / "Database" / "AzEn" / "");
   for (const auto& t : kAzEnTables) {
     EXPECT_EQ(t.table->FileName, folder.dataFile(t.file)) << t.file;
@@ -62,7 +63,7 @@ TEST_F(AzEnLoad, OpensEveryTableFromTheDataFolderOfTheMoment) {
   }
 
   // Each load takes the folder anew from the program folder.
-  loadertest::ProgramFolderCopy other{"AzEn"};
+  testsupport::ProgramFolderCopy other{"AzEn"};
   LoadAzEnDatabase();
   EXPECT_EQ(AzEnDataFolder(), other.root() / "Database" / "AzEn" / "");
   EXPECT_EQ(tblAzEnAlsb.FileName, other.dataFile("alsb.vrn"));
@@ -71,7 +72,7 @@ TEST_F(AzEnLoad, OpensEveryTableFromTheDataFolderOfTheMoment) {
 TEST_F(AzEnLoad, TheBuiltFolderHoldsExactlyTheTablesTheLoadOpens) {
   std::set<std::string> expected, built;
   for (const auto& t : kAzEnTables) expected.insert(t.file);
-  for (const auto& entry : fs::directory_iterator(loadertest::builtDataFolder("AzEn")))
+  for (const auto& entry : fs::directory_iterator(testsupport::builtDataFolder("AzEn")))
     if (entry.path().extension() == ".vrn") built.insert(entry.path().filename().string());
   EXPECT_EQ(built, expected);
 }
@@ -81,19 +82,19 @@ TEST_F(AzEnLoad, AMissingTableStopsTheLoadAtItsPlaceAndALaterLoadSucceeds) {
     const char* file = kAzEnTables[k].file;
     SCOPED_TRACE(file);
     folder.takeAway(file);
-    dialogs.texts.clear();
+    dialogs.boxes.clear();
     EXPECT_THROW(LoadAzEnDatabase(), SilentAbort);
-    ASSERT_EQ(dialogs.texts.size(), 1u);
-    const std::string box = WideToUtf8(dialogs.texts[0]);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const std::string box = dialogs.texts()[0];
     EXPECT_EQ(box.rfind("Faylın açılmasında səhv! (", 0), 0u) << box;
     EXPECT_NE(box.find(file), std::string::npos) << box;
     for (int i = 0; i < static_cast<int>(std::size(kAzEnTables)); ++i)
       EXPECT_EQ(isFilled(*kAzEnTables[i].table), i < k) << kAzEnTables[i].file;
 
     folder.putBack(file);
-    dialogs.texts.clear();
+    dialogs.boxes.clear();
     LoadAzEnDatabase();
-    EXPECT_TRUE(dialogs.texts.empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(filledTables(), 17);
   }
 }

@@ -1,10 +1,11 @@
 #include "tables/UnDmEnAzDataModule.h"
 
-#include "LoaderFixture.h"
 #include "common/Errors.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "tables/VrnFormat.h"
+#include "tests/support/DialogCapture.h"
+#include "tests/support/ProgramFolderCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -79,24 +80,33 @@ int filledTables() {
                                         [](const ExpectedTable& t) { return isFilled(*t.table); }));
 }
 
+// The engine's own steps stand above the tables; these do nothing.
+EnAzEngineSteps quietSteps() {
+  return {[] {}, [](bool) {}, [] {}};
+}
+
 class EnAzLoad : public ::testing::Test {
 protected:
-  void SetUp() override { SetEnAzPaths(); }
+  void SetUp() override {
+    SetEnAzPaths();
+    setEnAzEngineSteps(quietSteps());
+  }
   void TearDown() override {
-    vrn::SetProcessMessagesHook({});
-    SetEnAzEngineSteps({});
+    vrn::setProcessMessagesHook({});
+    setEnAzEngineSteps(quietSteps());
     UnloadEnAzDatabase();
+    setEnAzEngineSteps({});
   }
 
-  loadertest::ProgramFolderCopy folder{"EnAz"};
-  loadertest::DialogCapture dialogs;
+  testsupport::ProgramFolderCopy folder{"EnAz"};
+  testsupport::DialogCapture dialogs;
 };
 
 }  // namespace
 
 TEST_F(EnAzLoad, OpensEveryTableWithItsClassFromTheDataFolder) {
   ASSERT_TRUE(LoadEnAzDatabase());
-  EXPECT_TRUE(dialogs.texts.empty());
+  EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_EQ(fs::path(EnAzDataFolder), folder.root() / "Database" / "EnAz" / "");
   for (const auto& t : kEnAzTables) {
     EXPECT_EQ(typeid(*t.table), *t.tableClass) << t.file;
@@ -112,7 +122,7 @@ TEST_F(EnAzLoad, OpensEveryTableWithItsClassFromTheDataFolder) {
 TEST_F(EnAzLoad, TheBuiltFolderHoldsExactlyTheTablesTheLoadOpens) {
   std::set<std::string> expected, built;
   for (const auto& t : kEnAzTables) expected.insert(t.file);
-  for (const auto& entry : fs::directory_iterator(loadertest::builtDataFolder("EnAz")))
+  for (const auto& entry : fs::directory_iterator(testsupport::builtDataFolder("EnAz")))
     if (entry.path().extension() == ".vrn" && entry.path().filename() != "omelam.vrn")
       built.insert(entry.path().filename().string());
   EXPECT_EQ(built, expected);
@@ -138,11 +148,11 @@ TEST_F(EnAzLoad, BuildsOneDictionarySetOverTheSixDictionaryTables) {
 // once the dictionary sets exist.
 TEST_F(EnAzLoad, RunsTheMessageLoopAndTheEngineStepsInTheirPlaces) {
   std::vector<std::string> trace;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     trace.push_back("pump " + std::to_string(filledTables()) +
                     (CodeClassList && DebugLog ? "" : " without the lists"));
   });
-  SetEnAzEngineSteps({
+  setEnAzEngineSteps({
       [&] {
         trace.push_back("priorities " + std::to_string(filledTables()));
         EXPECT_TRUE(isFilled(tblBirleshmeTipleri)) << "the combination types are open";
@@ -173,31 +183,56 @@ TEST_F(EnAzLoad, AMissingTableStopsTheLoadAtItsPlaceAndALaterLoadSucceeds) {
     const char* file = kEnAzTables[k].file;
     SCOPED_TRACE(file);
     folder.takeAway(file);
-    dialogs.texts.clear();
+    dialogs.boxes.clear();
     EXPECT_THROW(LoadEnAzDatabase(), SilentAbort);
-    EXPECT_FALSE(EnAzDatabaseLoading());
-    ASSERT_EQ(dialogs.texts.size(), 1u);
-    const std::string box = vrn::WideToUtf8(dialogs.texts[0]);
+    EXPECT_FALSE(enAzDatabaseLoading());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    const std::string box = dialogs.texts()[0];
     EXPECT_EQ(box.rfind("Faylın açılmasında səhv! (", 0), 0u) << box;
     EXPECT_NE(box.find(file), std::string::npos) << box;
     for (int i = 0; i < static_cast<int>(std::size(kEnAzTables)); ++i)
       EXPECT_EQ(isFilled(*kEnAzTables[i].table), i < k) << kEnAzTables[i].file;
 
     folder.putBack(file);
-    dialogs.texts.clear();
+    dialogs.boxes.clear();
     EXPECT_TRUE(LoadEnAzDatabase());
-    EXPECT_TRUE(dialogs.texts.empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(filledTables(), 33);
   }
 }
 
-TEST_F(EnAzLoad, AMissingRuleFileFailsTheLoadAfterTheLastTable) {
-  folder.takeAway("omelam.vrn");
-  EXPECT_THROW(LoadEnAzDatabase(), std::runtime_error);
-  EXPECT_EQ(filledTables(), 33);
-  EXPECT_EQ(EnAzDictionarySets.size(), 1u);
-  folder.putBack("omelam.vrn");
-  EXPECT_TRUE(LoadEnAzDatabase());
+// The steps belong to the engine above the tables: one the shell never installed
+// fails the load or unload where it is due, naming the step.
+TEST_F(EnAzLoad, AStepNeverInstalledFailsWhereItIsDueNamingIt) {
+  struct MissingStep {
+    const char* name;
+    void (*remove)(EnAzEngineSteps&);
+    int tablesOpen;
+  };
+  const MissingStep cases[] = {
+      {"PrioritetleriYukle", [](EnAzEngineSteps& s) { s.PrioritetleriYukle = nullptr; }, 13},
+      {"ElametleriYukle", [](EnAzEngineSteps& s) { s.ElametleriYukle = nullptr; }, 33},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnAzEngineSteps steps = quietSteps();
+    c.remove(steps);
+    setEnAzEngineSteps(steps);
+    try {
+      LoadEnAzDatabase();
+      ADD_FAILURE() << "the load went through";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(filledTables(), c.tablesOpen);
+    EXPECT_FALSE(enAzDatabaseLoading());
+  }
+
+  EnAzEngineSteps steps = quietSteps();
+  steps.ElametleriTemizle = nullptr;
+  setEnAzEngineSteps(steps);
+  EXPECT_FALSE(UnloadEnAzDatabase());
+  EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 // The main window may make the code-class list and the debug log before the first
@@ -244,32 +279,32 @@ TEST(EnAzLists, BuildCodeClassListMakesEachListOnlyWhenItIsAbsent) {
 
 TEST_F(EnAzLoad, UnloadReportsAFailureByItsResultWithoutABox) {
   ASSERT_TRUE(LoadEnAzDatabase());
-  SetEnAzEngineSteps({{}, {}, [] { throw std::runtime_error("rule store broken"); }});
+  setEnAzEngineSteps({{}, {}, [] { throw std::runtime_error("rule store broken"); }});
   EXPECT_FALSE(UnloadEnAzDatabase());
-  EXPECT_TRUE(dialogs.texts.empty());
+  EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 // A user command reaching the message loop that the load runs must neither load the
 // direction again nor free it under the running load.
 TEST_F(EnAzLoad, CommandsDuringTheLoadCannotReloadOrUnloadTheDirection) {
   int pumps = 0;
-  vrn::SetProcessMessagesHook([&] {
+  vrn::setProcessMessagesHook([&] {
     ++pumps;
-    EXPECT_TRUE(EnAzDatabaseLoading());
+    EXPECT_TRUE(enAzDatabaseLoading());
     EXPECT_THROW(LoadEnAzDatabase(), SilentAbort);
     EXPECT_FALSE(UnloadEnAzDatabase());
   });
   ASSERT_TRUE(LoadEnAzDatabase());
   EXPECT_EQ(pumps, 5);
-  EXPECT_FALSE(EnAzDatabaseLoading());
+  EXPECT_FALSE(enAzDatabaseLoading());
   EXPECT_EQ(filledTables(), 33);
-  EXPECT_TRUE(dialogs.texts.empty());
+  EXPECT_TRUE(dialogs.boxes.empty());
 
   // The mark goes with a failed load too, so the next load is not refused.
-  vrn::SetProcessMessagesHook({});
+  vrn::setProcessMessagesHook({});
   folder.takeAway("sd.vrn");
   EXPECT_THROW(LoadEnAzDatabase(), SilentAbort);
-  EXPECT_FALSE(EnAzDatabaseLoading());
+  EXPECT_FALSE(enAzDatabaseLoading());
   folder.putBack("sd.vrn");
   EXPECT_TRUE(LoadEnAzDatabase());
 }

@@ -47,7 +47,9 @@ TEST(unEnAzTools2, BytesBelow192StandForThemselves) {
     // An ASCII letter other than w reads back as the letter of the form.
     const bool letter = std::isalpha(b) && b != 'w' && b != 'W';
     EXPECT_EQ(static_cast<unsigned char>(WideToAz(wide)[0]) >= 192, letter) << b;
-    if (!letter) EXPECT_EQ(WideToAz(wide), one) << b;
+    if (!letter) {
+      EXPECT_EQ(WideToAz(wide), one) << b;
+    }
   }
 }
 
@@ -148,14 +150,14 @@ TEST(unEnAzTools2, BracketAndQuoteSet) {
 
 TEST(AzLetters, Utf8LiteralsBecomeFormBytes) {
   bool ok = false;
-  EXPECT_EQ(AzFromUtf8("kitab", &ok), WideToAz(u"kitab"));
+  EXPECT_EQ(azFromUtf8("kitab", &ok), WideToAz(u"kitab"));
   EXPECT_TRUE(ok);
-  EXPECT_EQ(AzToUtf8(AzFromUtf8("Günəş çıxdı «bu»", &ok)), "Günəş çıxdı «bu»");
+  EXPECT_EQ(azToUtf8(azFromUtf8("Günəş çıxdı «bu»", &ok)), "Günəş çıxdı «bu»");
   EXPECT_TRUE(ok);
-  AzFromUtf8("à", &ok);
+  azFromUtf8("à", &ok);
   EXPECT_FALSE(ok);
-  AzFromUtf8("\xE2\x80\x94", &ok);  // an em dash has no byte of its own
+  azFromUtf8("\xE2\x80\x94", &ok);  // an em dash has no byte of its own
   EXPECT_FALSE(ok);
   // The Windows-1251 view of a word reads like its Cyrillic look-alike.
-  EXPECT_EQ(Cp1251ToWide(AzFromUtf8("kitab")), u"китаб");
+  EXPECT_EQ(cp1251ToWide(azFromUtf8("kitab")), u"китаб");
 }

@@ -14,7 +14,7 @@ using namespace enaz::testing;
 
 namespace {
 
-std::string az(std::string_view utf8) { return vrn::AzFromUtf8(utf8); }
+std::string az(std::string_view utf8) { return vrn::azFromUtf8(utf8); }
 
 // A sentence whose word w has combination list {w} (its leaf row) and
 // Birleshmeler1 rows whose ID is the word index, as the sentence driver makes them.
@@ -430,7 +430,7 @@ TEST_F(EnAzTools, KodSinfiIndeksi) {
 }
 
 TEST_F(EnAzTools, CodeClassList) {
-  const auto lines = CodeClassLines();
+  const auto lines = codeClassLines();
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_EQ(lines[0], u"001000. aaa");
   EXPECT_EQ(lines[16], u"011. aaa");
@@ -516,7 +516,7 @@ TEST_F(EnAzTools, ReqiTetbiqEt) {
   for (const Case& c : kCases) {
     std::string text = az(c.utf8);
     ReqiTetbiqEt(text, c.reg);
-    EXPECT_EQ(vrn::AzToUtf8(text), c.result) << c.utf8 << " / " << int(c.reg);
+    EXPECT_EQ(vrn::azToUtf8(text), c.result) << c.utf8 << " / " << int(c.reg);
   }
 }
 

@@ -63,7 +63,7 @@ protected:
   void SetUp() override {
     DebugLog.emplace();
     DebugLogOn = true;
-    CodeClassList = CodeClassLines();
+    CodeClassList = codeClassLines();
   }
   void TearDown() override {
     DebugLog.reset();

@@ -30,23 +30,23 @@ protected:
     writeTable("sb.vrn", {"kız kardeş", "bacı", "002", ""});
     writeTable("shek.vrn", {"lar", "lar", "lər", "", "", "i", "", "", "", "", ""});
     writeTable("mf.vrn", {"park", "2"});
-    SetProgramFolder(program_);
-    previousDialog_ = SetMessageDialogHook([this](std::u16string_view text, DialogType, unsigned) {
-      messages_.push_back(WideToUtf8(text));
+    setProgramFolder(program_);
+    previousDialog_ = setMessageDialogHook([this](std::u16string_view text, DialogType, unsigned) {
+      messages_.push_back(wideToUtf8(text));
       return DialogResult::OK;
     });
   }
   void TearDown() override {
     UnloadTrAzDatabase();
-    SetMessageDialogHook(std::move(previousDialog_));
-    SetProgramFolder({});
+    setMessageDialogHook(std::move(previousDialog_));
+    setProgramFolder({});
     fs::remove_all(program_);
   }
 
   // One record; every field is text of the letter form.
   void writeTable(const std::string& file, const std::vector<std::string>& record) {
     std::vector<std::vector<std::string>> cells;
-    for (const auto& field : record) cells.push_back({AzFromUtf8(field)});
+    for (const auto& field : record) cells.push_back({azFromUtf8(field)});
     writeVrn(folder_ / file, static_cast<std::int32_t>(record.size()), cells);
   }
 
@@ -78,9 +78,9 @@ TEST_F(TrAzLoader, OpensTheFourTablesFromTheDirectionsFolder) {
     EXPECT_EQ(table.FileName, folder_ / e.file);
     EXPECT_EQ(table.FieldCount, e.fields);
     EXPECT_EQ(table.RecordCount, 1);
-    EXPECT_TRUE(e.table->Locate(AzFromUtf8(e.key)));
+    EXPECT_TRUE(e.table->Locate(azFromUtf8(e.key)));
   }
-  EXPECT_EQ(tblTrAzAl.FieldValue(1), AzFromUtf8("kitab"));
+  EXPECT_EQ(tblTrAzAl.FieldValue(1), azFromUtf8("kitab"));
   EXPECT_TRUE(messages_.empty());
 }
 

@@ -57,7 +57,7 @@ void expectRefusal(Action action, const std::string& part) {
   }
 }
 
-std::string az(const char* utf8) { return vrn::AzFromUtf8(utf8); }
+std::string az(const char* utf8) { return vrn::azFromUtf8(utf8); }
 
 std::unique_ptr<vrn::TCommonTable> openPacked(const fs::path& folder, const std::string& name,
                                               TableClass tableClass) {

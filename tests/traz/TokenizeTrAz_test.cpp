@@ -29,7 +29,7 @@ struct Token {
   bool foreign;
 };
 
-std::string ansi(const std::string& field) { return u8(vrn::Cp1251ToWide(field)); }
+std::string ansi(const std::string& field) { return u8(vrn::cp1251ToWide(field)); }
 
 void expectTokens(const std::string& piece, const std::vector<Token>& expected) {
   SCOPED_TRACE(piece);
@@ -41,9 +41,11 @@ void expectTokens(const std::string& piece, const std::vector<Token>& expected) 
     EXPECT_EQ(ansi(words[i].Before), expected[i].before);
     EXPECT_EQ(ansi(words[i].After), expected[i].after);
     EXPECT_EQ(words[i].Separator, expected[i].separator);
-    EXPECT_EQ(words[i].CaseClass, expected[i].caseClass);
+    EXPECT_EQ(static_cast<int>(words[i].CaseClass), expected[i].caseClass);
     EXPECT_EQ(words[i].Form == kOrig, expected[i].foreign);
-    if (!expected[i].foreign) EXPECT_EQ(words[i].Form, vrn::AzFromUtf8(expected[i].source));
+    if (!expected[i].foreign) {
+      EXPECT_EQ(words[i].Form, vrn::azFromUtf8(expected[i].source));
+    }
     EXPECT_FALSE(words[i].NotFound);
     EXPECT_TRUE(words[i].Translation.empty());
   }

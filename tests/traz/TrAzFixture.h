@@ -18,7 +18,7 @@ namespace traztest {
 using Row = std::vector<std::string>;
 
 struct TrAzRows {
-  std::vector<Row> al, sb, shek, mf;
+  std::vector<Row> al{}, sb{}, shek{}, mf{};
 };
 
 // Fills the four table globals, each sorted as the packer sorts it.

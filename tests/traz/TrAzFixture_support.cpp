@@ -7,10 +7,10 @@
 
 namespace traztest {
 
-std::string az(const std::string& utf8) { return vrn::AzFromUtf8(utf8); }
-std::u16string w(const std::string& utf8) { return vrn::Utf8ToWide(utf8); }
-std::string u8(const std::u16string& wide) { return vrn::WideToUtf8(wide); }
-std::string u8az(const std::string& form) { return vrn::AzToUtf8(form); }
+std::string az(const std::string& utf8) { return vrn::azFromUtf8(utf8); }
+std::u16string w(const std::string& utf8) { return vrn::utf8ToWide(utf8); }
+std::string u8(const std::u16string& wide) { return vrn::wideToUtf8(wide); }
+std::string u8az(const std::string& form) { return vrn::azToUtf8(form); }
 
 static void fill(vrn::TCommonTable& table, std::int32_t fieldCount,
                  const std::vector<Row>& rows) {
@@ -46,22 +46,22 @@ Row suffixRow(std::string key, std::vector<std::string> forms) {
 }
 
 FakeHost::FakeHost() {
-  previous_ = vrn::SetEngineCallbacks(
+  previous_ = vrn::setEngineCallbacks(
       {[this](int n) { maxima.push_back(n); },
        [this](const std::u16string& text, int sourceStart, int sourceEnd, int translationStart,
               int translationEnd, const std::vector<std::u16string>& words) {
          deliveries.push_back({text, sourceStart, sourceEnd, translationStart, translationEnd, words});
        },
        [this](int n) { steps.push_back(n); }});
-  previousPump_ = vrn::SetProcessMessagesHook([this] {
+  previousPump_ = vrn::setProcessMessagesHook([this] {
     ++pumps;
     if (onPump) onPump();
   });
 }
 
 FakeHost::~FakeHost() {
-  vrn::SetEngineCallbacks(std::move(previous_));
-  vrn::SetProcessMessagesHook(std::move(previousPump_));
+  vrn::setEngineCallbacks(std::move(previous_));
+  vrn::setProcessMessagesHook(std::move(previousPump_));
 }
 
 std::u16string FakeHost::translation() const {

@@ -40,7 +40,7 @@ std::vector<Sample> readSamples() {
 class TrAzSamples : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    vrn::SetProgramFolder(VARONEL_BINARY_DIR);
+    vrn::setProgramFolder(VARONEL_BINARY_DIR);
     vrn::LoadTrAzDatabase();
   }
   static void TearDownTestSuite() { vrn::UnloadTrAzDatabase(); }
@@ -67,7 +67,7 @@ TEST_F(TrAzSamples, TheTablesAreWellFormed) {
   for (const vrn::TCommonTable* table : {&vrn::tblTrAzAl, &vrn::tblTrAzSB}) {
     for (int r = 0; r < table->RecordCount; ++r) {
       const std::string key = table->Cell(0, r);
-      SCOPED_TRACE(vrn::AzToUtf8(key));
+      SCOPED_TRACE(vrn::azToUtf8(key));
       EXPECT_EQ(key, vrn::LowerCaseAz(key));
       const std::string code = table->Cell(2, r);
       EXPECT_TRUE(code.size() == 3 && code >= "001" && code <= "009") << code;
@@ -85,7 +85,7 @@ TEST_F(TrAzSamples, TheTablesAreWellFormed) {
   EXPECT_GE(keys.size(), 300u) << "stems of everyday vocabulary";
   const vrn::TCommonTable& shek = vrn::tblTrAzShek;
   for (int r = 0; r < shek.RecordCount; ++r) {
-    SCOPED_TRACE(vrn::AzToUtf8(shek.Cell(0, r)));
+    SCOPED_TRACE(vrn::azToUtf8(shek.Cell(0, r)));
     EXPECT_FALSE(shek.Cell(1, r).empty());
     EXPECT_FALSE(shek.Cell(2, r).empty());
     EXPECT_EQ(shek.Cell(3, r).empty(), shek.Cell(4, r).empty()) << "two or four forms";

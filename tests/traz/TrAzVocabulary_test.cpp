@@ -30,7 +30,7 @@ std::vector<std::string> frequentWords() {
 }  // namespace
 
 TEST(TrAzVocabulary, NineInTenOfTheMostFrequentWordFormsTranslate) {
-  vrn::SetProgramFolder(VARONEL_BINARY_DIR);
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
   vrn::LoadTrAzDatabase();
   const auto words = frequentWords();
   ASSERT_EQ(words.size(), 3000u);

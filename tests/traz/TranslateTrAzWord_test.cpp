@@ -60,8 +60,9 @@ Found lookUp(const std::string& word) {
   // The translation is always the stem's translation followed by the chain.
   const bool cutOrSplit = r.Form.find_first_of("-/\\<>.,:?!;(\")") != std::string::npos ||
                           r.Translation.find(' ') != std::string::npos;
-  if (!r.NotFound && !cutOrSplit)
+  if (!r.NotFound && !cutOrSplit) {
     EXPECT_EQ(r.Translation, r.StemTranslation + TrAzRemoveDashes(r.SuffixChain)) << word;
+  }
   return {u8az(r.Translation), u8az(r.Stem), u8az(r.Suffix), r.Code, r.NotFound};
 }
 

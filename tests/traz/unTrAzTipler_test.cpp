@@ -34,17 +34,19 @@ TEST(unTrAzTipler, LetterTablesFollowTheHarmonyClasses) {
 
 struct CaseClassCase {
   const char* form;
-  int expected;
+  LetterCase expected;
 };
+using enum LetterCase;
 constexpr CaseClassCase kCaseClassCases[] = {
-    {"", 0},         {"kitap", 2},   {"1990", 2},      {"KİTAP", 3},      {"K", 3},
-    {"Kitap", 4},    {"Çocuk", 4},   {"kiTap", 1},     {"KiTap", 1},      {"ANKARA'da", 3},
-    {"Ankara'DA", 4}, {"'Ankara", 0}, {"İstanbul", 4}, {"ıSPARTA", 1},
+    {"", Empty},           {"kitap", Lower},   {"1990", Lower},        {"KİTAP", Upper},
+    {"K", Upper},          {"Kitap", Capitalised}, {"Çocuk", Capitalised}, {"kiTap", Mixed},
+    {"KiTap", Mixed},      {"ANKARA'da", Upper}, {"Ankara'DA", Capitalised}, {"'Ankara", Empty},
+    {"İstanbul", Capitalised}, {"ıSPARTA", Mixed},
 };
 
 TEST(unTrAzTipler, CaseClassLooksAtThePartBeforeTheApostrophe) {
   for (const auto& c : kCaseClassCases)
-    EXPECT_EQ(TrAzCaseClass(az(c.form)), c.expected) << c.form;
+    EXPECT_EQ(static_cast<int>(TrAzCaseClass(az(c.form))), static_cast<int>(c.expected)) << c.form;
 }
 
 struct ForeignCase {

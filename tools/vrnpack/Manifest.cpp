@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace vrnpack {
-
 namespace {
 
 std::vector<std::string> splitBlanks(std::string_view line) {
@@ -103,7 +102,9 @@ TableEntry parseEntry(const std::vector<std::string>& words, const std::string& 
 
 }  // namespace
 
-Manifest parseManifest(std::string_view text, const std::string& where) {
+}  // namespace vrnpack
+
+vrnpack::Manifest vrnpack::parseManifest(std::string_view text, const std::string& where) {
   Manifest manifest;
   const std::vector<std::string_view> rows = sourceLines(text);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -119,20 +120,19 @@ Manifest parseManifest(std::string_view text, const std::string& where) {
   return manifest;
 }
 
-Manifest readManifest(const std::filesystem::path& file) {
+vrnpack::Manifest vrnpack::readManifest(const std::filesystem::path& file) {
   return parseManifest(readSourceFile(file, "manifest"), file.string());
 }
 
-const TableEntry* findTable(const Manifest& manifest, std::string_view fileName) {
+const vrnpack::TableEntry* vrnpack::findTable(const Manifest& manifest, std::string_view fileName) {
   for (const TableEntry& entry : manifest.tables)
     if (entry.fileName == fileName) return &entry;
   return nullptr;
 }
 
-std::string sourceNameOf(std::string_view tableFileName) {
+std::string vrnpack::sourceNameOf(std::string_view tableFileName) {
   std::string name(tableFileName);
   if (name.size() >= 4 && name.substr(name.size() - 4) == ".vrn") name.resize(name.size() - 4);
   return name + ".tsv";
 }
 
-}  // namespace vrnpack

@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 namespace vrnpack {
-
 namespace {
 
 constexpr std::string_view kRuleSource = "elametler.txt";
@@ -38,7 +37,9 @@ std::vector<std::int32_t> stableOrder(const vrn::TCommonTable& order, std::int32
 
 }  // namespace
 
-std::unique_ptr<vrn::TCommonTable> newTable(TableClass tableClass) {
+}  // namespace vrnpack
+
+std::unique_ptr<vrn::TCommonTable> vrnpack::newTable(TableClass tableClass) {
   switch (tableClass) {
     case TableClass::Plain:
       return std::make_unique<vrn::TCommonTable>();
@@ -50,7 +51,7 @@ std::unique_ptr<vrn::TCommonTable> newTable(TableClass tableClass) {
   return nullptr;
 }
 
-PackedTable sortTable(const vrn::TCommonTable& order, std::int32_t fieldCount,
+vrnpack::PackedTable vrnpack::sortTable(const vrn::TCommonTable& order, std::int32_t fieldCount,
                       std::vector<std::vector<std::string>> rows,
                       const std::vector<std::int32_t>& indexedFields) {
   if (fieldCount < 1) throw std::invalid_argument("sortTable: a table needs at least one field");
@@ -81,7 +82,7 @@ PackedTable sortTable(const vrn::TCommonTable& order, std::int32_t fieldCount,
   return table;
 }
 
-void writeTable(const std::filesystem::path& vrnFile, const PackedTable& table) {
+void vrnpack::writeTable(const std::filesystem::path& vrnFile, const PackedTable& table) {
   try {
     vrn::writeVrn(vrnFile, table.fieldCount, table.cells);
     const std::filesystem::path indexFile = vrn::indexFileNameOf(vrnFile);
@@ -95,7 +96,7 @@ void writeTable(const std::filesystem::path& vrnFile, const PackedTable& table) 
   }
 }
 
-void fillTable(vrn::TCommonTable& table, std::int32_t fieldCount,
+void vrnpack::fillTable(vrn::TCommonTable& table, std::int32_t fieldCount,
                std::vector<std::vector<std::string>> rows,
                const std::vector<std::int32_t>& indexedFields) {
   const PackedTable packed = sortTable(table, fieldCount, std::move(rows), indexedFields);
@@ -105,7 +106,7 @@ void fillTable(vrn::TCommonTable& table, std::int32_t fieldCount,
   table.setContents(fieldCount, packed.cells, index);
 }
 
-void packTable(const TableEntry& entry, const std::filesystem::path& sourceFolder,
+void vrnpack::packTable(const TableEntry& entry, const std::filesystem::path& sourceFolder,
                const std::filesystem::path& outputFolder) {
   const std::filesystem::path source = sourceFolder / sourceNameOf(entry.fileName);
   std::vector<std::vector<std::string>> rows;
@@ -115,7 +116,7 @@ void packTable(const TableEntry& entry, const std::filesystem::path& sourceFolde
              sortTable(*order, entry.fieldCount, std::move(rows), entry.indexedFields));
 }
 
-void packFolder(const std::filesystem::path& sourceFolder, const std::filesystem::path& outputFolder) {
+void vrnpack::packFolder(const std::filesystem::path& sourceFolder, const std::filesystem::path& outputFolder) {
   const Manifest manifest = readManifest(sourceFolder / kManifestName);
 
   // A source the manifest does not name would be left out without a word: refuse it.
@@ -139,7 +140,7 @@ void packFolder(const std::filesystem::path& sourceFolder, const std::filesystem
   if (std::filesystem::exists(rules)) packRuleFile(rules, outputFolder);
 }
 
-void packRuleFile(const std::filesystem::path& plainFile, const std::filesystem::path& outputFolder) {
+void vrnpack::packRuleFile(const std::filesystem::path& plainFile, const std::filesystem::path& outputFolder) {
   const std::string bytes = readSourceFile(plainFile, "file");
   const std::vector<std::string_view> rows = sourceLines(bytes);
   std::string scrambled, plain(kUtf8Bom);
@@ -163,7 +164,7 @@ void packRuleFile(const std::filesystem::path& plainFile, const std::filesystem:
   writeBytes(outputFolder / kRuleSource, plain);
 }
 
-std::string dumpTable(const vrn::TCommonTable& table, const std::vector<Encoding>& encodings) {
+std::string vrnpack::dumpTable(const vrn::TCommonTable& table, const std::vector<Encoding>& encodings) {
   std::string out;
   for (int r = 0; r < table.RecordCount; ++r) {
     for (int f = 0; f < table.FieldCount; ++f) {
@@ -177,4 +178,3 @@ std::string dumpTable(const vrn::TCommonTable& table, const std::vector<Encoding
   return out;
 }
 
-}  // namespace vrnpack

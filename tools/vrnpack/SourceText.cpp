@@ -5,9 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace vrnpack {
-
-std::string readSourceFile(const std::filesystem::path& file, std::string_view what) {
+std::string vrnpack::readSourceFile(const std::filesystem::path& file, std::string_view what) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw PackError(file.string() + ": cannot open the " + std::string(what));
   std::ostringstream text;
@@ -15,7 +13,7 @@ std::string readSourceFile(const std::filesystem::path& file, std::string_view w
   return text.str();
 }
 
-std::vector<std::string_view> sourceLines(std::string_view text) {
+std::vector<std::string_view> vrnpack::sourceLines(std::string_view text) {
   if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
   std::vector<std::string_view> lines;
   std::size_t start = 0;
@@ -30,4 +28,3 @@ std::vector<std::string_view> sourceLines(std::string_view text) {
   return lines;
 }
 
-}  // namespace vrnpack

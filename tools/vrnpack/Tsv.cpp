@@ -9,7 +9,6 @@
 #include <fstream>
 
 namespace vrnpack {
-
 namespace {
 
 [[noreturn]] void refuse(const std::string& where, int fieldNumber, const std::string& what) {
@@ -28,55 +27,12 @@ std::string codePointName(char32_t c) {
   return text;
 }
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The code point of the UTF-8 sequence at `pos` and its length, or length 0 when the
-// bytes there are no well-formed sequence.
-std::pair<char32_t, std::size_t> decodeUtf8(std::string_view s, std::size_t pos) {
-  const auto b0 = static_cast<unsigned char>(s[pos]);
-  if (b0 < 0x80) return {b0, 1};
-  std::size_t length = 0;
-  char32_t c = 0;
-  char32_t least = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    length = 2, c = b0 & 0x1F, least = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    length = 3, c = b0 & 0x0F, least = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    length = 4, c = b0 & 0x07, least = 0x10000;
-  } else {
-    return {0, 0};
-  }
-  if (pos + length > s.size()) return {0, 0};
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto b = static_cast<unsigned char>(s[pos + i]);
-    if ((b & 0xC0) != 0x80) return {0, 0};
-    c = (c << 6) | (b & 0x3F);
-  }
-  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
-  return {c, length};
-}
-
-// The byte of a character in the letter form: a letter's own byte, or for any other
-// character below 192 its code (bytes from 192 up are letters).
-int azByteOf(char32_t c) {
-  if (c > 0xFFFF) return -1;
-  const int letter = vrn::AzByteOfLetter(static_cast<char16_t>(c));
-  if (letter >= 0) return letter;
-  return c < vrn::kAzFirstCapital ? static_cast<int>(c) : -1;
-}
-
 int byteOf(char32_t c, Encoding encoding) {
   switch (encoding) {
     case Encoding::Az:
-      return azByteOf(c);
+      return vrn::azFormByteOf(c);
     case Encoding::Ansi:
-      return c > 0xFFFF ? -1 : vrn::WideCharToCp1251(static_cast<char16_t>(c));
+      return c > 0xFFFF ? -1 : vrn::wideCharToCp1251(static_cast<char16_t>(c));
     case Encoding::Raw:
       return -1;  // raw text keeps its UTF-8 bytes; never asked
   }
@@ -97,11 +53,13 @@ const char* encodingName(Encoding encoding) {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-void appendUtf8(std::string& out, char32_t c) { out += vrn::WideToUtf8(std::u16string(1, static_cast<char16_t>(c))); }
+void appendUtf8(std::string& out, char32_t c) { out += vrn::wideToUtf8(std::u16string(1, static_cast<char16_t>(c))); }
 
 }  // namespace
 
-std::string encodeCell(std::string_view field, Encoding encoding, const std::string& where,
+}  // namespace vrnpack
+
+std::string vrnpack::encodeCell(std::string_view field, Encoding encoding, const std::string& where,
                        int fieldNumber) {
   std::string out;
   std::size_t i = 0;
@@ -114,8 +72,8 @@ std::string encodeCell(std::string_view field, Encoding encoding, const std::str
         continue;
       }
       if (kind == 'x') {
-        const int hi = i + 2 < field.size() ? hexValue(field[i + 2]) : -1;
-        const int lo = i + 3 < field.size() ? hexValue(field[i + 3]) : -1;
+        const int hi = i + 2 < field.size() ? vrn::hexDigitValue(field[i + 2]) : -1;
+        const int lo = i + 3 < field.size() ? vrn::hexDigitValue(field[i + 3]) : -1;
         if (hi < 0 || lo < 0)
           refuse(where, fieldNumber, "\\x needs two hex digits, found \"" +
                                          std::string(field.substr(i, 4)) + "\"");
@@ -126,7 +84,7 @@ std::string encodeCell(std::string_view field, Encoding encoding, const std::str
       refuse(where, fieldNumber, "unknown escape \"" + std::string(field.substr(i, 2)) +
                                      "\"; expected \\t, \\\\ or \\xHH");
     }
-    const auto [c, length] = decodeUtf8(field, i);
+    const auto [c, length] = vrn::decodeUtf8(field, i);
     if (length == 0)
       refuse(where, fieldNumber, "malformed UTF-8 at byte " + std::to_string(i + 1) + " of the field");
     if (encoding == Encoding::Raw) {
@@ -146,7 +104,7 @@ std::string encodeCell(std::string_view field, Encoding encoding, const std::str
   return out;
 }
 
-std::string formatCell(std::string_view bytes, Encoding encoding) {
+std::string vrnpack::formatCell(std::string_view bytes, Encoding encoding) {
   std::string out;
   for (char byte : bytes) {
     const auto b = static_cast<unsigned char>(byte);
@@ -161,10 +119,10 @@ std::string formatCell(std::string_view bytes, Encoding encoding) {
     char32_t c = b;
     switch (encoding) {
       case Encoding::Az:
-        c = vrn::AzLetterOfByte(b);
+        c = vrn::azLetterOfByte(b);
         break;
       case Encoding::Ansi:
-        c = vrn::Cp1251ToWideChar(b);
+        c = vrn::cp1251ToWideChar(b);
         break;
       case Encoding::Raw:
         break;
@@ -180,7 +138,7 @@ std::string formatCell(std::string_view bytes, Encoding encoding) {
   return out;
 }
 
-std::vector<std::vector<std::string>> parseTsv(std::string_view text, const TableEntry& entry,
+std::vector<std::vector<std::string>> vrnpack::parseTsv(std::string_view text, const TableEntry& entry,
                                                const std::string& where) {
   std::vector<std::vector<std::string>> rows;
   const std::vector<std::string_view> lines = sourceLines(text);
@@ -207,9 +165,8 @@ std::vector<std::vector<std::string>> parseTsv(std::string_view text, const Tabl
   return rows;
 }
 
-std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file,
+std::vector<std::vector<std::string>> vrnpack::readTsv(const std::filesystem::path& file,
                                               const TableEntry& entry) {
   return parseTsv(readSourceFile(file, "source"), entry, file.string());
 }
 
-}  // namespace vrnpack

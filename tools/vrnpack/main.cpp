@@ -36,8 +36,8 @@ int dump(const std::filesystem::path& file, const std::filesystem::path& manifes
     entry = *found;
   }
   // The reader reports load failures in the message dialog: here that is stderr.
-  vrn::SetMessageDialogHook([](std::u16string_view text, vrn::DialogType, unsigned) {
-    std::cerr << vrn::WideToUtf8(text) << "\n";
+  vrn::setMessageDialogHook([](std::u16string_view text, vrn::DialogType, unsigned) {
+    std::cerr << vrn::wideToUtf8(text) << "\n";
     return vrn::DialogResult::OK;
   });
   const std::unique_ptr<vrn::TCommonTable> table = vrnpack::newTable(entry.tableClass);
