@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ std::u16string turkishText(int words) {
   std::size_t nextSample = 0, nextWord = 0;
   while (count < words) {
     if (count % 2 == 0) {
-      text += sentences[nextSample++ % sentences.size()] + " ";
-      count += 5;
+      const std::string& sentence = sentences[nextSample++ % sentences.size()];
+      text += sentence + " ";
+      count += 1 + static_cast<int>(std::count(sentence.begin(), sentence.end(), ' '));
     } else {
       std::string sentence;
       for (int i = 0; i < 8; ++i) sentence += frequent[nextWord++ % frequent.size()] + (i < 7 ? " " : ". ");
