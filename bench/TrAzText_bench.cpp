@@ -99,6 +99,25 @@ void BM_TranslateTrAzText(benchmark::State& state) {
 }
 BENCHMARK(BM_TranslateTrAzText)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
+// 4 KB of words that split into suffix keys in very many ways and never end in a
+// whole chain: each is searched within its budget and counts as unknown.
+void BM_WordsWithManySplits(benchmark::State& state) {
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  vrn::LoadTrAzDatabase();
+  std::string text;
+  while (text.size() < 4096) text += "evlerindenimizdekilerindenlerimizdeniniz\xC3\xA7 ";
+  const std::u16string wide = vrn::utf8ToWide(text);
+  Counts counts;
+  {
+    CountingHost host(counts);
+    for (auto _ : state) traz::TranslateTrAzText(wide);
+  }
+  vrn::UnloadTrAzDatabase();
+  state.counters["bytes_per_second"] =
+      benchmark::Counter(static_cast<double>(text.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WordsWithManySplits)->Unit(benchmark::kMillisecond);
+
 void BM_LoadTrAzTables(benchmark::State& state) {
   vrn::setProgramFolder(VARONEL_BINARY_DIR);
   for (auto _ : state) {
