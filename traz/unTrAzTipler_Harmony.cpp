@@ -89,7 +89,7 @@ char TrAzNumberVowel(std::string_view Text) {
 
 void TrAzLastVowelClass(std::string_view Text, char& Class4, char& Class2) {
   if (Text.empty()) return;
-  if (vrn::LowerCaseAz(Text) == TrAzSpokenAbbreviation) {
+  if (Text == TrAzSpokenAbbreviation || Text == vrn::UpperCaseAz(TrAzSpokenAbbreviation)) {
     TrAzVowelClass(TrAzVowels2[0], Class4, Class2);
     return;
   }
