@@ -118,6 +118,24 @@ void BM_WordsWithManySplits(benchmark::State& state) {
 }
 BENCHMARK(BM_WordsWithManySplits)->Unit(benchmark::kMillisecond);
 
+// Two million characters of one-letter words and no sentence end: run alone with a
+// resident-size meter to see that a piece's word records stay bounded.
+void BM_LongTextWithoutSentenceEnds(benchmark::State& state) {
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  vrn::LoadTrAzDatabase();
+  std::u16string text;
+  text.reserve(2000000);
+  while (text.size() < 2000000) text += u"a ";
+  Counts counts;
+  {
+    CountingHost host(counts);
+    for (auto _ : state) traz::TranslateTrAzText(text);
+  }
+  vrn::UnloadTrAzDatabase();
+  state.counters["pieces"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LongTextWithoutSentenceEnds)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_LoadTrAzTables(benchmark::State& state) {
   vrn::setProgramFolder(VARONEL_BINARY_DIR);
   for (auto _ : state) {
