@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Varonel on a Debian 12 machine.
-#   ./build.sh run    install what is missing, build the program and start it
+#   ./build.sh run    install what is missing, build the program and its data, start it
 #   ./build.sh test   install what is missing, build with sanitizers and run every test
-#   ./build.sh build  install what is missing and build the program only
+#   ./build.sh build  install what is missing, build the program and its data only
+# JOBS=<n> sets the number of parallel compile jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,7 +17,16 @@ install_missing() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing Debian packages: ${missing[*]}" >&2
+      echo "There is no sudo here; as root, run:" >&2
+      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+      echo "then run $0 again." >&2
+      exit 1
+    fi
+    sudo="sudo"
+  fi
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -33,17 +43,19 @@ configure_and_build() {   # dir, extra cmake args...
 case "${1:-run}" in
   build)
     install_missing
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DVARONEL_TESTS=OFF -DVARONEL_BENCH=OFF
     ;;
   run)
     install_missing
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DVARONEL_TESTS=OFF -DVARONEL_BENCH=OFF
     shift || true
     exec ./build/varonel "$@"
     ;;
   test)
     install_missing
-    configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DVARONEL_SANITIZE=ON -DVARONEL_WERROR=ON
+    # Benchmarks are built and run by hand from a release build (bench/CMakeLists.txt).
+    configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DVARONEL_SANITIZE=ON -DVARONEL_WERROR=ON \
+      -DVARONEL_TESTS=ON -DVARONEL_BENCH=OFF
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
     mkdir -p "$tmp/config" "$tmp/runtime" && chmod 700 "$tmp/runtime"

@@ -13,13 +13,15 @@ public:
   const char* what() const noexcept override { return ""; }
 };
 
-// An index outside a string or an array where the system demands a run-time check.
+// An index outside a string or an array, raised by the checked accesses of common/
+// where an algorithm relies on the check (a stage catches it and logs its error line).
 class RangeError : public std::out_of_range {
 public:
   explicit RangeError(const std::string& what) : std::out_of_range(what) {}
 };
 
-// An integer operation that overflowed where the system demands a run-time check.
+// An integer operation that overflowed, raised by the checked arithmetic of common/
+// where a counter must not wrap around.
 class OverflowError : public std::overflow_error {
 public:
   explicit OverflowError(const std::string& what) : std::overflow_error(what) {}

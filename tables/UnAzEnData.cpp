@@ -79,3 +79,9 @@ void vrn::BuildAzEnDictionarySets() {
   AzEnDictionarySets.assign(
       1, TAzEnDictionarySet{&tblAzEnAlsb, &tblAzEnOmonimler, u"Ümumişlək"});
 }
+
+std::vector<vrn::TCommonTable*> vrn::azEnTables() {
+  std::vector<vrn::TCommonTable*> tables;
+  for (const auto& entry : kTables) tables.push_back(entry.table);
+  return tables;
+}

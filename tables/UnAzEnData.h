@@ -52,6 +52,9 @@ void LoadAzEnDatabase();
 // Empties the 17 tables and the dictionary sets.
 void UnloadAzEnDatabase();
 
+// The direction's tables in load order.
+std::vector<TCommonTable*> azEnTables();
+
 // One set, "Ümumişlək": tblAzEnAlsb with tblAzEnOmonimler, as they are now.
 void BuildAzEnDictionarySets();
 

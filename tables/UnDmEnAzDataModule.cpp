@@ -208,3 +208,9 @@ void enaz::FreeCodeClassList() {
 enaz::EnAzEngineSteps enaz::setEnAzEngineSteps(EnAzEngineSteps steps) {
   return std::exchange(engineSteps(), std::move(steps));
 }
+
+std::vector<vrn::TCommonTable*> enaz::enAzTables() {
+  std::vector<vrn::TCommonTable*> tables;
+  for (const auto& entry : kTables) tables.push_back(entry.table);
+  return tables;
+}

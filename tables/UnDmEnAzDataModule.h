@@ -91,6 +91,9 @@ bool LoadEnAzDatabase();
 // running; true otherwise.
 bool UnloadEnAzDatabase();
 
+// The direction's 33 tables in load order.
+std::vector<vrn::TCommonTable*> enAzTables();
+
 // True while LoadEnAzDatabase runs (also inside the message loop it lets run).
 bool enAzDatabaseLoading();
 

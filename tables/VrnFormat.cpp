@@ -297,14 +297,25 @@ vrn::VrnContents vrn::readVrn(const std::filesystem::path& file) {
   out.fieldCount = int32At(bytes, 7);
   out.recordCount = int32At(bytes, 11);
   const std::size_t cellArea = bytes.size() - kVrnHeaderSize;
-  // Every cell takes at least its length byte: counts the file cannot hold are
-  // refused before anything is allocated for them.
+  // Each count is checked on its own before anything is allocated for it: a product
+  // of the two is 0 when either is, whatever the other announces. Every cell takes at
+  // least its length byte, a record is made of its fields' cells (so a table without
+  // fields has no records), and the field count has a fixed bound.
+  const auto announces = [&] {
+    return describe(file) + ": the header announces " + std::to_string(out.fieldCount) +
+           " fields of " + std::to_string(out.recordCount) + " records";
+  };
+  if (out.fieldCount < 0 || out.recordCount < 0)
+    throw std::runtime_error(announces() + "; neither count may be negative");
+  if (out.fieldCount > kMaxFieldCount)
+    throw std::runtime_error(announces() + "; a table has at most " +
+                             std::to_string(kMaxFieldCount) + " fields");
+  if (out.fieldCount == 0 && out.recordCount > 0)
+    throw std::runtime_error(announces() + "; records without fields cannot be held");
   const long long cells = static_cast<long long>(out.fieldCount) * out.recordCount;
-  if (out.fieldCount < 0 || out.recordCount < 0 || static_cast<unsigned long long>(cells) > cellArea)
-    throw std::runtime_error(describe(file) + ": the header announces " +
-                             std::to_string(out.fieldCount) + " fields of " +
-                             std::to_string(out.recordCount) + " records, but the file holds " +
-                             std::to_string(cellArea) + " bytes of cells");
+  if (static_cast<unsigned long long>(cells) > cellArea)
+    throw std::runtime_error(announces() + ", but the file holds " + std::to_string(cellArea) +
+                             " bytes of cells");
 
   applyKeyStream(read->data.get() + kVrnHeaderSize, cellArea);
   out.starts = Block<std::uint32_t>(static_cast<std::size_t>(cells));

@@ -28,6 +28,9 @@ inline constexpr std::string_view kVrnMagic = "varonel";
 // Magic and the two counts.
 inline constexpr std::size_t kVrnHeaderSize = 15;
 inline constexpr std::size_t kMaxCellLength = 255;
+// No table of the program has more than a few dozen fields; a header that announces
+// more is damaged. The reader and the packer both hold tables to it.
+inline constexpr std::int32_t kMaxFieldCount = 255;
 // The byte every byte of a homonym rule line is XORed with. Its partners of CR and LF
 // (0x12, 0x15) are control characters no rule text holds, so a scrambled line never
 // breaks in two.

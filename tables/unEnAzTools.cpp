@@ -81,6 +81,60 @@ bool startsWithID(const TSoz_SB& reading, std::int32_t id) {
   return !reading.IDler.empty() && reading.IDler.front() == id;
 }
 
+// The copies take the whole source record and then put back what the destination
+// keeps, so that a field added to a record later travels with every copy. Each
+// keepOwnFields gives `copy` the fields that the copy of its record leaves as they
+// were in `own` (the destination, or a fresh record where the copy fills a slot the
+// destination did not have); `own` is left moved from.
+
+void keepOwnFields(TSoz& copy, TSoz& own) { copy.EnFormalar = std::move(own.EnFormalar); }
+
+void keepOwnFields(TQrfInf& copy, TQrfInf& own) {
+  copy.Metn3 = std::move(own.Metn3);
+  copy.CumleSerhedi = own.CumleSerhedi;
+}
+
+void keepOwnFields(TShablonInf& copy, TShablonInf& own) {
+  copy.Sira2 = std::move(own.Sira2);
+  copy.Sira5 = std::move(own.Sira5);
+  copy.Sira6 = std::move(own.Sira6);
+  copy.Sira7 = std::move(own.Sira7);
+}
+
+void keepOwnFields(THCumle& copy, THCumle& own);
+void keepOwnFields(TBudaqCumle& copy, TBudaqCumle& own);
+
+// Slot by slot: slot i keeps what slot i of `own` had, a slot beyond `own` what a
+// fresh record has.
+template <class T>
+void keepOwnSlots(std::vector<T>& copy, std::vector<T>& own) {
+  for (std::size_t i = 0; i < copy.size(); ++i) {
+    T fresh;
+    keepOwnFields(copy[i], i < own.size() ? own[i] : fresh);
+  }
+}
+
+// Menimset_TCumle appends fresh copies (AddWord): every word keeps what a fresh word has.
+void keepFreshWordFields(TCumle& words) {
+  for (TSoz& word : words) {
+    TSoz fresh;
+    keepOwnFields(word, fresh);
+  }
+}
+
+// A clause part: its template with Menimset_TShablonInf, its words with Menimset_TCumle.
+void keepOwnFields(THCumle& copy, THCumle& own) {
+  keepOwnFields(copy.Shablon, own.Shablon);
+  keepFreshWordFields(copy.Sozler);
+}
+
+void keepOwnFields(TBudaqCumle& copy, TBudaqCumle& own) {
+  keepOwnSlots(copy.Hisseler, own.Hisseler);
+  keepOwnSlots(copy.Sozler, own.Sozler);
+  keepOwnFields(copy.BashSoz, own.BashSoz);
+  keepOwnFields(copy.QrfInf, own.QrfInf);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -118,35 +172,12 @@ void enaz::DebugShowSentence(void*, const TCumle_2&, const std::u16string&, cons
 
 void enaz::Menimset_TSoz(TSoz& d, const TSoz& s) {
   if (&d == &s) return;
-  d.Nomre = s.Nomre;
-  d.GirishNomresi = s.GirishNomresi;
-  d.KodInf = s.KodInf;
-  d.Bayraq1 = s.Bayraq1;
-  d.Metn = s.Metn;
-  d.NeticeMetni = s.NeticeMetni;
-  d.Metn2 = s.Metn2;
-  d.Metn3 = s.Metn3;
-  d.SadeKod = s.SadeKod;
-  d.ShexsMetni = s.ShexsMetni;
-  d.Bayraq2 = s.Bayraq2;
-  d.HemcinsQrup = s.HemcinsQrup;
-  d.HemcinsTeref = s.HemcinsTeref;
-  d.HemcinsUzv = s.HemcinsUzv;
-  d.Bayraq3 = s.Bayraq3;
-  d.Oxunushlar.resize(s.Oxunushlar.size());
-  for (std::size_t i = 0; i < s.Oxunushlar.size(); ++i)
-    Menimset_TSoz_SB(d.Oxunushlar[i], s.Oxunushlar[i]);
-  d.Oxunushlar2.resize(s.Oxunushlar2.size());
-  for (std::size_t i = 0; i < s.Oxunushlar2.size(); ++i)
-    Menimset_TSoz_SB(d.Oxunushlar2[i], s.Oxunushlar2[i]);
-  // EnFormalar keeps the destination's forms.
-  d.Indeksler = s.Indeksler;
+  TSoz copy = s;
+  keepOwnFields(copy, d);
+  d = std::move(copy);
 }
 
-void enaz::Menimset_TSoz_SB(TSoz_SB& d, const TSoz_SB& s) {
-  // Every field, the arrays and the meanings with them.
-  d = s;
-}
+void enaz::Menimset_TSoz_SB(TSoz_SB& d, const TSoz_SB& s) { d = s; }
 
 void enaz::Menimset_TMenaSozAz(TMenaSozAz& d, const TMenaSozAz& s) { d = s; }
 
@@ -160,28 +191,21 @@ void enaz::Menimset_TShekKod(TShekKod& d, const TShekKod& s) { d = s; }
 
 void enaz::Menimset_TQrfInf(TQrfInf& d, const TQrfInf& s) {
   copyLoggingErrors(u"SƏHV! Mənimsət_TQrfInf()", [&] {
-    d.Metn1 = s.Metn1;
-    d.Metn2 = s.Metn2;
-    // Metn3 keeps the destination's text.
-    d.Dirnaq = s.Dirnaq;
-    d.Sarghi = s.Sarghi;
-    d.Reg = s.Reg;
-    // CumleSerhedi keeps the destination's mark.
+    TQrfInf copy = s;
+    keepOwnFields(copy, d);
+    d = std::move(copy);
   });
 }
 
 void enaz::Menimset_TShablonInf(TShablonInf& d, const TShablonInf& s) {
   copyLoggingErrors(u"SƏHV! Mənimsət_TShablonInf()", [&] {
-    d.XeberYeri = s.XeberYeri;
-    d.MubtedaYeri = s.MubtedaYeri;
-    d.Eded3 = s.Eded3;
-    // Only these three sequences travel with a copy; the others stay the destination's.
-    d.Sira1 = s.Sira1;
-    d.Sira3 = s.Sira3;
-    d.Sira4 = s.Sira4;
+    TShablonInf copy = s;
+    keepOwnFields(copy, d);
+    // Metn1 comes over in a step of its own, whose failure is logged apart and
+    // does not stop the copy.
+    copy.Metn1 = std::move(d.Metn1);
+    d = std::move(copy);
     copyLoggingErrors(u"SƏHV! Mənimsət_TShablonInf_SıraNömrələri()", [&] { d.Metn1 = s.Metn1; });
-    d.Metn2 = s.Metn2;
-    d.Eded4 = s.Eded4;
   });
 }
 
@@ -197,40 +221,21 @@ void enaz::Menimset_TCumle(TCumle& d, const TCumle& s) {
 void enaz::Menimset_TBudaqCumle(TBudaqCumle& d, const TBudaqCumle& s) {
   if (&d == &s) return;
   copyLoggingErrors(u"SƏHV! Mənimsət_TBudaqCumle()", [&] {
-    d.Eded1 = s.Eded1;
-    d.Eded2 = s.Eded2;
-    d.Eded3 = s.Eded3;
-    d.Eded4 = s.Eded4;
-    d.Eded5 = s.Eded5;
-    d.Durgu = s.Durgu;
-    d.Tip = s.Tip;
-    Menimset_TSoz(d.BashSoz, s.BashSoz);
-    // Word by word into the destination's slots, which keep their English forms.
-    d.Sozler.resize(s.Sozler.size());
-    for (std::size_t i = 0; i < s.Sozler.size(); ++i) Menimset_TSoz(d.Sozler[i], s.Sozler[i]);
-    d.Hisseler.resize(s.Hisseler.size());
-    for (std::size_t i = 0; i < s.Hisseler.size(); ++i) {
-      Menimset_TShablonInf(d.Hisseler[i].Shablon, s.Hisseler[i].Shablon);
-      Menimset_TCumle(d.Hisseler[i].Sozler, s.Hisseler[i].Sozler);
-    }
-    d.Eded6 = s.Eded6;
-    d.Eded7 = s.Eded7;
-    Menimset_TQrfInf(d.QrfInf, s.QrfInf);
+    TBudaqCumle copy = s;
+    keepOwnFields(copy, d);
+    d = std::move(copy);
   });
 }
 
 void enaz::Menimset_TCumle_2(TCumle_2& d, const TCumle_2& s) {
   if (&d == &s) return;
   copyLoggingErrors(u"SƏHV! Mənimsət_TCumle_2()", [&] {
-    Menimset_TCumle(d.Sozler, s.Sozler);
-    d.BudaqCumleler.resize(s.BudaqCumleler.size());
-    for (std::size_t i = 0; i < s.BudaqCumleler.size(); ++i)
-      Menimset_TBudaqCumle(d.BudaqCumleler[i], s.BudaqCumleler[i]);
-    d.Birleshmeler = s.Birleshmeler;
-    d.QSSBler = s.QSSBler;
-    Menimset_TQrfInf(d.QrfInf, s.QrfInf);
-    d.SonIsare = s.SonIsare;
-    // HemcinsUzvler: the destination keeps its own groups.
+    TCumle_2 copy = s;
+    keepFreshWordFields(copy.Sozler);
+    keepOwnSlots(copy.BudaqCumleler, d.BudaqCumleler);
+    keepOwnFields(copy.QrfInf, d.QrfInf);
+    copy.HemcinsUzvler = std::move(d.HemcinsUzvler);
+    d = std::move(copy);
   });
 }
 

@@ -6,7 +6,16 @@
 // each reading its Azerbaijani meanings, suffixes and graphematic information.
 // Records are values: copying one copies everything inside it. The Menimset_
 // routines are the copies the stages ask for by name; a few of them keep some of
-// the destination's fields on purpose (listed with each routine).
+// the destination's fields on purpose (listed with each routine). They copy the
+// whole record and then put back what the destination keeps, so a field added to a
+// record later is copied too.
+//
+// Deep copies throughout. In the records' first form a plain assignment of a record
+// shares the arrays inside it, and Menimset_TCumle_2 shares the words of each
+// fixed-expression group (QSSBler) with its source. Here no copy shares anything:
+// a stage copies a record to change one side without the other, and a shared array
+// would let a change made through the copy show in the source (and go with it when
+// the source is freed). Contents at the moment of the copy are the same either way.
 //
 // All strings are 8-bit engine text (the letter form of unEnAzTools2.h) unless
 // they are std::u16string. Integer fields start at 0, as in a freshly grown
@@ -71,8 +80,8 @@ struct TKodSetri {
   double Pay = 0;   // share of the row in percent (filled by the frequency condition)
   bool operator==(const TKodSetri&) const = default;
 };
-// The code rows of a reading. A record of one field in the original layout; the
-// field is the array itself here, so rows read as KodSetirleri[i].
+// The code rows of a reading. The array stands for a record whose only field it
+// would be, so rows read as KodSetirleri[i].
 using TKodlar = std::vector<TKodSetri>;
 
 // ---------------------------------------------------------------------------
@@ -587,7 +596,7 @@ bool SBdeIDvar(const TSB& readings, std::int32_t id);
 // Index of the first word with a reading of this ID; -1.
 int SozuIDileTap(const TCumle& words, std::int32_t id);
 // position = {0, 0, word, reading} of the first reading whose IDler starts with
-// `id`; word and reading -1 when there is none.
+// `id`; {0, 0, -1, -1} when there is none (callers test the last element).
 void IDileSBTap(std::int32_t id, const TCumle& words, std::array<std::int32_t, 4>& position);
 bool IDileSBTap3(const TCumle& words, std::int32_t id, int& word, int& reading);
 // First reading of `word` whose IDler starts with the ID of `row`; -1.
@@ -596,7 +605,8 @@ int IDileSBTap2(const TSoz& word, const TBirleshme1& row);
 // first reading whose IDler starts with the ID of the combination that ends the
 // first reading's IDler. Errors are logged and give -1.
 int SBdeEsasID(const TSoz& word, const TBirleshmeler& combinations);
-// A copy of the main reading; SechilmishMena "#" when there is none.
+// A copy of the main reading. When the word has none: a fresh reading (every field
+// empty) whose SechilmishMena is "#"; nothing of what `reading` held stays.
 void SBniSech(const TSoz& word, const TBirleshmeler& combinations, TSoz_SB& reading);
 // First reading whose code starts with "001"; -1.
 int SBdeFel(const TSoz& word);
@@ -616,8 +626,12 @@ bool MubtedaniTap(const TCumle_2& sentence, int c, int p, TSoz_SB& reading, int&
                   int& readingIndex);
 // The next word after `start` in part p of clause c that is not an adverb
 // ("005") nor "009"; a preposition ("007") is passed over only while reading a
-// of the start word is tagged "isx". Gives the word, its main reading's index
-// and a copy of it. True when a word was found.
+// of the start word is tagged "isx" (start and a must then name a word and one of
+// its readings: RangeError otherwise). Gives the word, its main reading's index
+// and a copy of it, and true. When there is no such word: false, word and
+// readingIndex -1. When the word has no main reading: true, its index and
+// readingIndex -1. Wherever no reading is copied, `reading` is a fresh reading
+// whose SechilmishMena is "#", which is what callers test.
 bool NovbetiSozuTap(const TCumle_2& sentence, int c, int p, int start, int a, int& word,
                     int& readingIndex, TSoz_SB& reading);
 // From i, stepping by `step`, the first index c with 1 <= c < size whose code is

@@ -53,3 +53,8 @@ void vrn::LoadTrAzDatabase() {
 
 void vrn::UnloadTrAzDatabase() { freeTables(); }
 
+std::vector<vrn::TCommonTable*> vrn::trAzTables() {
+  std::vector<TCommonTable*> tables;
+  for (const auto& entry : kTables) tables.push_back(entry.table);
+  return tables;
+}

@@ -6,6 +6,7 @@
 #include "tables/BazaUnit.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace vrn {
 
@@ -27,5 +28,8 @@ void LoadTrAzDatabase();
 
 // Empties the four tables.
 void UnloadTrAzDatabase();
+
+// The direction's tables in load order.
+std::vector<TCommonTable*> trAzTables();
 
 }  // namespace vrn

@@ -208,8 +208,8 @@ int TrAzPrevUnabsorbedWord(const TSozler& Words, int Index);
 
 // --- dictionary look-up ---
 
-// The single-word dictionary, or the word-combination dictionary. Throws when the
-// direction's tables are not loaded.
+// The single-word dictionary, or the word-combination dictionary. Both tables exist
+// always: while the direction is not loaded they are empty and every look-up fails.
 vrn::TCommonTable& trAzDictionary(bool useCombinations);
 
 // The text of a row key before its first "#": the key a continuation row continues.

@@ -156,6 +156,8 @@ std::string TrAzRemoveDashes(std::string_view Text) {
 }
 
 int TrAzMFClass(std::string_view Text) {
+  // A translation may begin with "???", the mark of a doubtful rendering; the mark is
+  // no part of the word whose ending is classed.
   if (Text.substr(0, 3) == "???") Text.remove_prefix(3);
   const auto cut = Text.find_last_of(" -/");
   if (cut != std::string_view::npos) Text.remove_prefix(cut + 1);

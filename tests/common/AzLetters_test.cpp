@@ -1,5 +1,7 @@
 #include "common/AzLetters.h"
 
+#include "common/Text.h"
+
 #include <gtest/gtest.h>
 
 using namespace vrn;
@@ -33,4 +35,18 @@ TEST(AzLetters, WideToAzFormTellsWhetherEveryCharacterWasHeld) {
   bool ok = true;
   EXPECT_EQ(azFromUtf8("\xF0\x9F\x98\x80", &ok).size(), 2u) << "one byte per UTF-16 unit";
   EXPECT_FALSE(ok);
+}
+
+TEST(AzLetters, Utf8LiteralsBecomeFormBytes) {
+  bool ok = false;
+  EXPECT_EQ(azFromUtf8("kitab", &ok), wideToAzForm(u"kitab"));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(azToUtf8(azFromUtf8("Günəş çıxdı «bu»", &ok)), "Günəş çıxdı «bu»");
+  EXPECT_TRUE(ok);
+  azFromUtf8("à", &ok);
+  EXPECT_FALSE(ok);
+  azFromUtf8("\xE2\x80\x94", &ok);  // an em dash has no byte of its own
+  EXPECT_FALSE(ok);
+  // The Windows-1251 view of a word reads like its Cyrillic look-alike.
+  EXPECT_EQ(cp1251ToWide(azFromUtf8("kitab")), u"китаб");
 }

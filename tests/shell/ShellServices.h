@@ -10,6 +10,7 @@
 #include "shell/UnVrnDispatcher.h"
 #include "shell/UnVrnInterfaceTools.h"
 #include "shell/UnVrnMessages.h"
+#include "tests/support/DialogCapture.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -22,11 +23,8 @@
 
 namespace testing_shell {
 
-struct Box {
-  QString text;
-  vrn::DialogType type;
-  unsigned buttons;
-};
+// The text of a box shown, for comparing with Qt strings.
+inline QString textOf(const testsupport::ShownBox& box) { return QString::fromStdU16String(box.text); }
 
 // Services, engines and boxes for one test; everything global is put back on
 // destruction. Settings go to a fresh folder of their own.
@@ -39,21 +37,11 @@ public:
     shell::VrnDispatcher = &dispatcher;
     shell::VrnConst = &constants;
     shell::VrnVar = &variables;
-    shell::InstallInterfaceTools();
     for (int d = 0; d < shell::kDirectionCount; ++d)
       shell::SetDirectionEntries(d, engines[d].Entries());
-    vrn::setMessageDialogHook([this](std::u16string_view text, vrn::DialogType type,
-                                     unsigned buttons) {
-      boxes.push_back({QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())),
-                       type, buttons});
-      return answer;
-    });
   }
   ~ShellServices() {
     for (int d = 0; d < shell::kDirectionCount; ++d) shell::SetDirectionEntries(d, {});
-    vrn::setEngineCallbacks({});
-    vrn::setProcessMessagesHook({});
-    vrn::setMessageDialogHook({});
     shell::VrnAction = nullptr;
     shell::VrnMessages = nullptr;
     shell::VrnDispatcher = nullptr;
@@ -61,6 +49,23 @@ public:
     shell::VrnVar = nullptr;
   }
 
+private:
+  // The shell's own receivers go in before the box capture below replaces their
+  // dialog, and every hook is emptied again after the capture has put its
+  // predecessor back.
+  struct InstalledTools {
+    InstalledTools() { shell::InstallInterfaceTools(); }
+    ~InstalledTools() {
+      vrn::setEngineCallbacks({});
+      vrn::setProcessMessagesHook({});
+      vrn::setMessageDialogHook({});
+    }
+  } tools_;
+
+public:
+  testsupport::DialogCapture dialogs;
+  std::vector<testsupport::ShownBox>& boxes = dialogs.boxes;
+  vrn::DialogResult& answer = dialogs.answer;
   QTemporaryDir settingsDir;
   shell::TVrnAction action;
   shell::TVrnMessages messages;
@@ -68,8 +73,6 @@ public:
   shell::TVrnConst constants;
   shell::TVrnVar variables;
   std::array<fake::FakeEngine, shell::kDirectionCount> engines;
-  std::vector<Box> boxes;
-  vrn::DialogResult answer = vrn::DialogResult::OK;
 };
 
 struct Sentence {

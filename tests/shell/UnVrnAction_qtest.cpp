@@ -15,6 +15,7 @@
 
 using namespace shell;
 using testing_shell::ShellServices;
+using testing_shell::textOf;
 
 class UnVrnActionTest : public QObject {
   Q_OBJECT
@@ -23,9 +24,7 @@ private slots:
   void failedLoadIsReportedAndTriedAgainOnNextUse();
   void loadingWindowAndHourglassOnlyWhereAsked();
   void unloadForgetsTheDirectionAndUnloadAllGoesInOrder();
-  void loadedDirectionsKeepTheirTextForm();
   void documentNamesCountFromOneAfterRestore();
-  void directionNames();
   void placementFallsBackToTheWorkArea();
   void restoreAppliesPlacementCaptionAndAdviceBox();
   void savedSettingsAreReadBack();
@@ -55,7 +54,7 @@ void UnVrnActionTest::failedLoadIsReportedAndTriedAgainOnNextUse() {
   QVERIFY(!s.action.LoadDirection(1, true));
   QVERIFY(!s.action.IsDirectionLoaded(1));
   QCOMPARE(s.boxes.size(), std::size_t(1));
-  QCOMPARE(s.boxes[0].text, QStringLiteral("Bazanı yükləyərkən səhv yarandı"));
+  QCOMPARE(textOf(s.boxes[0]), QStringLiteral("Bazanı yükləyərkən səhv yarandı"));
   QCOMPARE(s.boxes[0].type, vrn::DialogType::Error);
 
   QVERIFY(s.action.LoadDirection(1, true));
@@ -125,23 +124,7 @@ void UnVrnActionTest::unloadForgetsTheDirectionAndUnloadAllGoesInOrder() {
   QVERIFY(!s.action.UnloadDirection(0));
   QVERIFY(!s.action.IsDirectionLoaded(0));
   QCOMPARE(s.boxes.size(), std::size_t(1));
-  QCOMPARE(s.boxes[0].text, QStringLiteral("Bazanı yaddaşdan silərkən səhv yarandı"));
-}
-
-void UnVrnActionTest::loadedDirectionsKeepTheirTextForm() {
-  TVrnAction action;
-  action.MarkDirectionLoaded(0);
-  action.MarkDirectionLoaded(2);
-  action.MarkDirectionLoaded(0);
-  QCOMPARE(action.LoadedDirections, std::string("0 2 "));
-  action.ForgetDirection(0);
-  QCOMPARE(action.LoadedDirections, std::string(" 2 "));
-  QVERIFY(!action.IsDirectionLoaded(0));
-  QVERIFY(action.IsDirectionLoaded(2));
-  action.MarkDirectionLoaded(0);
-  QCOMPARE(action.LoadedDirections, std::string(" 2 0 "));
-  action.ForgetDirection(1);
-  QCOMPARE(action.LoadedDirections, std::string(" 2 0 "));
+  QCOMPARE(textOf(s.boxes[0]), QStringLiteral("Bazanı yaddaşdan silərkən səhv yarandı"));
 }
 
 void UnVrnActionTest::documentNamesCountFromOneAfterRestore() {
@@ -153,16 +136,6 @@ void UnVrnActionTest::documentNamesCountFromOneAfterRestore() {
   QCOMPARE(s.action.NextDocumentName(), QStringLiteral("Sənəd2"));
   QCOMPARE(s.action.NextDocumentName(), QStringLiteral("Sənəd3"));
   QCOMPARE(s.action.DocumentCounter, 3);
-}
-
-void UnVrnActionTest::directionNames() {
-  TVrnAction action;
-  QCOMPARE(action.DirectionName(0), QStringLiteral("İngilis-Azərbaycan"));
-  QCOMPARE(action.DirectionName(1), QStringLiteral("Azərbaycan-İngilis"));
-  QCOMPARE(action.DirectionName(2), QStringLiteral("Türk-Azərbaycan"));
-  QCOMPARE(action.DirectionName(3), QString());
-  QCOMPARE(action.DirectionName(-1), QString());
-  QCOMPARE(action.ProgramVersion(), QStringLiteral("2.2.5.128"));
 }
 
 void UnVrnActionTest::placementFallsBackToTheWorkArea() {

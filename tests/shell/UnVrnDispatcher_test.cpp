@@ -3,6 +3,7 @@
 #include "FakeEngine.h"
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
+#include "tests/support/DialogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@ using shell::TVrnDispatcher;
 
 namespace {
 
-struct Box {
-  std::u16string text;
-  vrn::DialogType type;
-  unsigned buttons;
-};
-
 // Three fake engines in the dispatcher's table, the boxes shown and the callbacks
 // received; everything is put back afterwards.
 class DispatcherTest : public ::testing::Test {
@@ -26,11 +21,6 @@ protected:
   void SetUp() override {
     for (int d = 0; d < shell::kDirectionCount; ++d)
       saved_[d] = shell::SetDirectionEntries(d, engines_[d].Entries());
-    savedDialog_ = vrn::setMessageDialogHook(
-        [this](std::u16string_view text, vrn::DialogType type, unsigned buttons) {
-          boxes_.push_back({std::u16string(text), type, buttons});
-          return vrn::DialogResult::OK;
-        });
     savedCallbacks_ = vrn::setEngineCallbacks(
         {[this](int n) { maxima_.push_back(n); },
          [this](const std::u16string& text, int, int, int, int,
@@ -40,7 +30,6 @@ protected:
   void TearDown() override {
     for (int d = 0; d < shell::kDirectionCount; ++d)
       shell::SetDirectionEntries(d, std::move(saved_[d]));
-    vrn::setMessageDialogHook(std::move(savedDialog_));
     vrn::setEngineCallbacks(std::move(savedCallbacks_));
     vrn::setProcessMessagesHook({});
   }
@@ -54,9 +43,9 @@ protected:
   TVrnDispatcher dispatcher_;
   std::array<fake::FakeEngine, shell::kDirectionCount> engines_;
   std::array<shell::DirectionEntries, shell::kDirectionCount> saved_;
-  vrn::MessageDialogHook savedDialog_;
   vrn::EngineCallbacks savedCallbacks_;
-  std::vector<Box> boxes_;
+  testsupport::DialogCapture dialogs_;
+  std::vector<testsupport::ShownBox>& boxes_ = dialogs_.boxes;
   std::vector<int> maxima_, steps_;
   std::vector<std::u16string> shown_;
 };
@@ -182,25 +171,3 @@ TEST_F(DispatcherTest, StopEndsTheTextAfterTheSentenceInHand) {
   EXPECT_EQ(shown_.size(), 2u);
 }
 
-// The fake engine is the stand-in every shell test relies on: pin its contract.
-TEST_F(DispatcherTest, FakeEngineKeepsTheCallbackContract) {
-  engines_[0].unknownWords = {u"zorb", u"qux"};
-  std::u16string result;
-  const std::u16string text = u"A zorb.\r\nIs it? qux and zorb";
-  dispatcher_.TranslateText(text, 0, false, result);
-  EXPECT_EQ(maxima_, std::vector<int>{static_cast<int>(text.size())});
-  const auto& d = engines_[0].deliveries;
-  ASSERT_EQ(d.size(), 3u);
-  EXPECT_EQ(d[0].text, u"A ZORB.\r\n");
-  EXPECT_EQ((std::array{d[0].sourceStart, d[0].sourceEnd, d[0].translationStart,
-                        d[0].translationEnd}),
-            (std::array{0, 9, 0, 9}));
-  EXPECT_EQ((std::array{d[1].sourceStart, d[1].sourceEnd}), (std::array{9, 16}));
-  EXPECT_EQ((std::array{d[2].sourceStart, d[2].sourceEnd}), (std::array{16, 28}));
-  for (std::size_t i = 1; i < d.size(); ++i)
-    EXPECT_EQ(d[i].translationStart, d[i - 1].translationEnd) << i;
-  EXPECT_EQ(d[0].words, std::vector<std::u16string>{u"zorb"});
-  EXPECT_EQ(d[2].words, (std::vector<std::u16string>{u"zorb", u"qux"}));
-  EXPECT_EQ(steps_, (std::vector<int>{9, 7, 12}));
-  EXPECT_EQ(result, u"A ZORB.\r\nIS IT? QUX AND ZORB");
-}

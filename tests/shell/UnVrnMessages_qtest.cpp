@@ -9,6 +9,7 @@
 
 using namespace shell;
 using testing_shell::ShellServices;
+using testing_shell::textOf;
 
 class UnVrnMessagesTest : public QObject {
   Q_OBJECT
@@ -66,7 +67,7 @@ void UnVrnMessagesTest::eachBoxKindAsksWithItsTypeAndButtons() {
   QCOMPARE(s.boxes[2].buttons, unsigned(vrn::mbOK));
   QCOMPARE(s.boxes[3].type, vrn::DialogType::Information);
   QCOMPARE(s.boxes[3].buttons, unsigned(vrn::mbOK));
-  QCOMPARE(s.boxes[3].text, QStringLiteral("d"));
+  QCOMPARE(textOf(s.boxes[3]), QStringLiteral("d"));
 }
 
 void UnVrnMessagesTest::showErrorAndAbortEndsTheActionSilentlyAfterOneBox() {

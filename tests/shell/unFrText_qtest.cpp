@@ -7,6 +7,7 @@
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
 #include "platform/RtfTextDocument.h"
+#include "tests/support/DialogCapture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -68,17 +69,12 @@ void putCaret(QTextEdit* e, int position, int anchor = -1) {
   e->setTextCursor(c);
 }
 
-struct MessageLog {
+// The texts of the boxes shown so far.
+QStringList textsOf(const testsupport::DialogCapture& dialogs) {
   QStringList texts;
-  vrn::MessageDialogHook old;
-  MessageLog() {
-    old = vrn::setMessageDialogHook([this](std::u16string_view text, vrn::DialogType, unsigned) {
-      texts << QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-      return vrn::DialogResult::OK;
-    });
-  }
-  ~MessageLog() { vrn::setMessageDialogHook(old); }
-};
+  for (const auto& box : dialogs.boxes) texts << QString::fromStdU16String(box.text);
+  return texts;
+}
 
 QByteArray fileBytes(const QString& path) {
   QFile f(path);
@@ -417,9 +413,9 @@ private slots:
     for (const Case& c : cases) {
       TfrText pane;
       pane.reOriginal->setPlainText(QStringLiteral("Kept."));
-      MessageLog log;
+      testsupport::DialogCapture log;
       QVERIFY2(!pane.LoadFromFile(dir.filePath(c.file)), c.file);
-      QCOMPARE(log.texts, QStringList{QString::fromUtf8(c.message).arg(dir.filePath(c.file))});
+      QCOMPARE(textsOf(log), QStringList{QString::fromUtf8(c.message).arg(dir.filePath(c.file))});
       QCOMPARE(pane.reOriginal->toPlainText(), QStringLiteral("Kept."));
       QVERIFY(pane.GetBounds().Bounds.empty());
       QVERIFY(!pane.GetSyncOn());
@@ -432,9 +428,9 @@ private slots:
   void failedSaveShowsItsMessage() {
     QTemporaryDir dir;
     TfrText pane;
-    MessageLog log;
+    testsupport::DialogCapture log;
     QVERIFY(!pane.SaveToFile(dir.path(), 0));  // a folder cannot be written as a file
-    QCOMPARE(log.texts, QStringList{QStringLiteral("Səhv! Fayla yazmaq mümkün olmadı. (%1)").arg(dir.path())});
+    QCOMPARE(textsOf(log), QStringList{QStringLiteral("Səhv! Fayla yazmaq mümkün olmadı. (%1)").arg(dir.path())});
   }
 
   void copyAndPasteCarryRtf() {

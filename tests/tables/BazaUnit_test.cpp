@@ -4,10 +4,10 @@
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "tables/VrnFormat.h"
+#include "tests/support/DialogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <climits>
 #include <functional>
@@ -22,42 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Cells = std::vector<std::vector<std::string>>;
 
-// A fresh folder per test, removed at the end.
-class TempDir {
-public:
-  explicit TempDir(const std::string& name)
-      : path_(fs::temp_directory_path() /
-              ("varonel-baza-" + std::to_string(::getpid()) + "-" + name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / fs::u8path(name); }
-
-private:
-  fs::path path_;
-};
-
-// Records every message dialog shown while it lives.
-class DialogRecorder {
-public:
-  DialogRecorder() {
-    previous_ = setMessageDialogHook([this](std::u16string_view text, DialogType type, unsigned buttons) {
-      texts.push_back(wideToUtf8(text));
-      types.push_back(type);
-      buttons_.push_back(buttons);
-      return DialogResult::OK;
-    });
-  }
-  ~DialogRecorder() { setMessageDialogHook(previous_); }
-  std::vector<std::string> texts;
-  std::vector<DialogType> types;
-  std::vector<unsigned> buttons_;
-
-private:
-  MessageDialogHook previous_;
-};
+using TempDir = testsupport::TempFolder;
 
 // Writes a table file (cells field-major) and, when given, its index blocks.
 fs::path writeTable(const TempDir& dir, const std::string& name, std::int32_t fieldCount,
@@ -194,6 +159,24 @@ TEST(BazaUnit, LocateInThroughIndexTakesTheFirstInIndexOrder) {
   EXPECT_EQ(table.IndexPos, -1);
 }
 
+// An index file may hold two blocks for one field: the later one is the index.
+TEST(BazaUnit, ALaterIndexBlockForTheSameFieldReplacesTheEarlierOne) {
+  TempDir dir("twoblocks");
+  TCommonTable table;
+  openTable(table, writeTable(dir, "t.vrn", 2, {{"a", "b", "c"}, {"z", "y", "x"}},
+                              {{1, {0, 1, 2}}, {0, {0, 1, 2}}, {1, {2, 1, 0}}}));
+  ASSERT_TRUE(table.hasIndex(0));
+  ASSERT_TRUE(table.hasIndex(1));
+  table.IndexGoto(1, 0);
+  EXPECT_EQ(table.Current, 2);
+  table.IndexNext(1);
+  EXPECT_EQ(table.Current, 1);
+  table.IndexNext(1);
+  EXPECT_EQ(table.Current, 0);
+  ASSERT_TRUE(table.LocateIn(1, "x"));
+  EXPECT_EQ(table.IndexPos, 0) << "the first block would have put \"x\" last";
+}
+
 TEST(BazaUnit, LocateInWithoutIndexScansForTheLowestRecord) {
   TCommonTable table;
   table.setContents(2, {{"a", "b", "c", "d"}, {"x", "k", "a", "k"}});
@@ -310,19 +293,6 @@ TEST(BazaUnit, EmptyTablesFindNothingAndEndAtOnce) {
   EXPECT_EQ(fromFile.FieldCount, 3);
 }
 
-TEST(BazaUnit, RecordsWithoutFieldsAreNotSearched) {
-  // The counts announce records but no field holds cells.
-  std::string file = "varonel";
-  file += std::string("\x00\x00\x00\x00\x05\x00\x00\x00", 8);
-  TempDir dir("nofields");
-  writeFileBytes(dir / "t.vrn", file);
-  TCommonTable table;
-  openTable(table, dir / "t.vrn");
-  EXPECT_EQ(table.RecordCount, 5);
-  EXPECT_FALSE(table.Locate("a"));
-  EXPECT_EQ(table.Cell(0, 0), "");
-}
-
 TEST(BazaUnit, ClearReleasesCellsAndIndexes) {
   TCommonTable table;
   table.setContents(1, {{"a", "b"}}, {{1, 0}});
@@ -384,10 +354,10 @@ TEST(BazaUnit, OpensTablesUnderFoldersWithAnyLetters) {
   const fs::path file = folder / "t.vrn";
   writeVrn(file, 2, {{"a", "b"}, {"y", "x"}});
   writeVrx(folder / "t.vrx", 2, {{1, {1, 0}}});
-  DialogRecorder dialogs;
+  testsupport::DialogCapture dialogs;
   TCommonTable table;
   openTable(table, file);
-  EXPECT_TRUE(dialogs.texts.empty());
+  EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_TRUE(table.hasIndex(1));
   ASSERT_TRUE(table.LocateIn(1, "x"));
   EXPECT_EQ(table.Current, 1);
@@ -500,6 +470,16 @@ const std::vector<FailureCase>& failureCases() {
       {"vrn counts the file cannot hold",
        [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(2) + int32Bytes(INT_MAX)); },
        "Faylın açılmasında səhv! ({vrn}) {…"},
+      // A header alone: the product of the counts is 0, each count on its own is not.
+      {"vrn huge field count and no records",
+       [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(INT_MAX) + int32Bytes(0)); },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+      {"vrn more fields than a table has",
+       [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(256) + int32Bytes(0)); },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
+      {"vrn records without fields",
+       [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(0) + int32Bytes(INT_MAX)); },
+       "Faylın açılmasında səhv! ({vrn}) {…"},
       {"vrn negative count",
        [](const TempDir& d) { writeFileBytes(d / "t.vrn", "varonel" + int32Bytes(-1) + int32Bytes(3)); },
        "Faylın açılmasında səhv! ({vrn}) {…"},
@@ -582,12 +562,12 @@ TEST(BazaUnit, EveryLoadFailureShowsItsOneMessageAndAbortsSilently) {
     SCOPED_TRACE(c.name);
     TempDir dir("failure");
     c.damage(dir);
-    DialogRecorder dialogs;
+    testsupport::DialogCapture dialogs;
     TCommonTable table;
     table.FileName = dir / "t.vrn";
     if (c.message.empty()) {
       EXPECT_NO_THROW(table.Open());
-      EXPECT_TRUE(dialogs.texts.empty());
+      EXPECT_TRUE(dialogs.boxes.empty());
       // No index: a search of field 1 scans and finds the lowest record.
       EXPECT_FALSE(table.hasIndex(1));
       ASSERT_TRUE(table.LocateIn(1, "y"));
@@ -595,12 +575,12 @@ TEST(BazaUnit, EveryLoadFailureShowsItsOneMessageAndAbortsSilently) {
       continue;
     }
     EXPECT_THROW(table.Open(), SilentAbort);
-    ASSERT_EQ(dialogs.texts.size(), 1u);
-    EXPECT_EQ(dialogs.types[0], DialogType::Error);
-    EXPECT_EQ(dialogs.buttons_[0], static_cast<unsigned>(mbOK));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].type, DialogType::Error);
+    EXPECT_EQ(dialogs.boxes[0].buttons, static_cast<unsigned>(mbOK));
     std::string expected = replaceAll(c.message, "{vrn}", (dir / "t.vrn").string());
     expected = replaceAll(expected, "{vrx}", (dir / "t.vrx").string());
-    const std::string& shown = dialogs.texts[0];
+    const std::string shown = dialogs.texts()[0];
     const std::string open = "…";
     if (expected.size() >= open.size() && expected.compare(expected.size() - open.size(), open.size(), open) == 0) {
       expected.resize(expected.size() - open.size());

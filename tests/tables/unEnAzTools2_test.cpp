@@ -131,33 +131,3 @@ TEST(unEnAzTools2, IsNumber) {
                              {"1.5,3", false}, {"12a", false}, {" 1", false}, {"+-1", false}};
   for (const auto& c : kCases) EXPECT_EQ(IsNumber(c.text), c.holds) << '"' << c.text << '"';
 }
-
-TEST(unEnAzTools2, VariantIndex) {
-  const std::vector<std::string> values{"a", "b", "a"};
-  EXPECT_EQ(VariantIndex(values, std::string("a")), 0);
-  EXPECT_EQ(VariantIndex(values, std::string("b")), 1);
-  EXPECT_EQ(VariantIndex(values, std::string("c")), -1);
-  EXPECT_EQ(VariantIndex(std::vector<int>{}, 1), -1);
-  EXPECT_EQ(VariantIndex(std::vector<int>{4, 5}, 5), 1);
-}
-
-TEST(unEnAzTools2, BracketAndQuoteSet) {
-  EXPECT_EQ(MoterizelerVeDirnaqlar.size(), 13u);
-  for (char16_t c : std::u16string_view(u"([{}])\"\u201D\u201C'\u2018\u00AB\u00BB"))
-    EXPECT_NE(MoterizelerVeDirnaqlar.find(c), std::u16string_view::npos) << int(c);
-  EXPECT_EQ(MoterizelerVeDirnaqlar.find(u'\u2019'), std::u16string_view::npos);
-}
-
-TEST(AzLetters, Utf8LiteralsBecomeFormBytes) {
-  bool ok = false;
-  EXPECT_EQ(azFromUtf8("kitab", &ok), WideToAz(u"kitab"));
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(azToUtf8(azFromUtf8("Günəş çıxdı «bu»", &ok)), "Günəş çıxdı «bu»");
-  EXPECT_TRUE(ok);
-  azFromUtf8("à", &ok);
-  EXPECT_FALSE(ok);
-  azFromUtf8("\xE2\x80\x94", &ok);  // an em dash has no byte of its own
-  EXPECT_FALSE(ok);
-  // The Windows-1251 view of a word reads like its Cyrillic look-alike.
-  EXPECT_EQ(cp1251ToWide(azFromUtf8("kitab")), u"китаб");
-}

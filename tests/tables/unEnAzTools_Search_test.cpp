@@ -39,6 +39,13 @@ Fixture sentence() {
   return f;
 }
 
+// What a search that finds no reading answers.
+TSoz_SB noReading() {
+  TSoz_SB none;
+  none.SechilmishMena = "#";
+  return none;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -56,7 +63,7 @@ TEST_F(EnAzTools, IdSearches) {
   IDileSBTap(7, f.words, position);
   EXPECT_EQ(position, (std::array<std::int32_t, 4>{0, 0, 4, 1}));
   IDileSBTap(5, f.words, position);  // 5 is in a list, but starts none
-  EXPECT_EQ(position[3], -1);
+  EXPECT_EQ(position, (std::array<std::int32_t, 4>{0, 0, -1, -1}));
 
   int w = 9, r = 9;
   EXPECT_TRUE(IDileSBTap3(f.words, 3, w, r));
@@ -86,7 +93,10 @@ TEST_F(EnAzTools, MainReadingOfAWord) {
   unmatched.Oxunushlar[1].IDler = {9};
   EXPECT_EQ(SBdeEsasID(unmatched, f.combinations), -1);
   SBniSech(unmatched, f.combinations, chosen);
-  EXPECT_EQ(chosen.SechilmishMena, "#");
+  EXPECT_EQ(chosen, noReading()) << "nothing of the reading chosen before stays";
+  chosen = f.words[1].Oxunushlar[0];
+  SBniSech(word("none", "002"), f.combinations, chosen);
+  EXPECT_EQ(chosen, noReading());
   EXPECT_TRUE(logLines().empty());
 }
 
@@ -208,13 +218,18 @@ TEST_F(EnAzTools, SubjectAndNextWordOfAClausePart) {
   // From the last word there is nothing.
   EXPECT_FALSE(NovbetiSozuTap(s, 0, 1, 4, 0, w, r, found));
   EXPECT_EQ(w, -1);
-  EXPECT_EQ(found.SechilmishMena, "#");
+  EXPECT_EQ(r, -1);
+  EXPECT_EQ(found, noReading());
 
   // A preposition ends the search unless the start reading is tagged "isx".
   TCumle& part = s.BudaqCumleler[0].Hisseler[1].Sozler;
   part[2] = word("to", "007000", {reading(3, "007000", "", {2})});
   EXPECT_FALSE(NovbetiSozuTap(s, 0, 1, 1, 0, w, r, found));
   EXPECT_EQ(w, -1);
+  EXPECT_EQ(r, -1);
+  EXPECT_EQ(found, noReading());
+  EXPECT_THROW(NovbetiSozuTap(s, 0, 1, 1, 5, w, r, found), vrn::RangeError)
+      << "the start word has no reading 5 to ask about the preposition";
   part[1].Oxunushlar[0].Teqler = "mub isx";
   EXPECT_TRUE(NovbetiSozuTap(s, 0, 1, 1, 0, w, r, found));
   EXPECT_EQ(w, 3);
@@ -227,7 +242,7 @@ TEST_F(EnAzTools, SubjectAndNextWordOfAClausePart) {
   EXPECT_TRUE(NovbetiSozuTap(s, 0, 1, 1, 0, w, r, found));
   EXPECT_EQ(w, 4);
   EXPECT_EQ(r, -1);
-  EXPECT_EQ(found.SechilmishMena, "#");
+  EXPECT_EQ(found, noReading());
 }
 
 TEST_F(EnAzTools, CumledeIndexZerfsizSkipsAdverbs) {

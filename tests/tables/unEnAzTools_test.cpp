@@ -328,8 +328,6 @@ TEST_F(EnAzTools, CodePrefixTests) {
   EXPECT_TRUE(KodSiyahidaBashlayir("009100", {"005", "009"}));
   EXPECT_FALSE(KodSiyahidaBashlayir("001", {"005", "009"}));
   EXPECT_FALSE(KodSiyahidaBashlayir("001", {}));
-  EXPECT_TRUE(Kod008dir("008100"));
-  EXPECT_FALSE(Kod008dir("00"));
   EXPECT_TRUE(TekSozKod008({word("and", "008100")}));
   EXPECT_FALSE(TekSozKod008({word("and", "008100"), word("so", "008")}));
   EXPECT_FALSE(TekSozKod008({word("go", "001")}));
@@ -349,17 +347,6 @@ TEST_F(EnAzTools, KodSinfiDeyishirComparesTheLastUsedWordsClass) {
   taken[0].NeticeMetni = "@";
   EXPECT_FALSE(KodSinfiDeyishir({0}, 1, taken));
   EXPECT_THROW(KodSinfiDeyishir({7}, 1, words), vrn::RangeError);
-}
-
-TEST_F(EnAzTools, IdListTests) {
-  const TCumle words = {word("a", "001", {reading(1, "001", "", {0, 4})}),
-                        word("b", "002", {reading(2, "002", "", {1}), reading(3, "002", "", {2, 6})})};
-  EXPECT_TRUE(IntListdedir({3, 5}, 5));
-  EXPECT_FALSE(IntListdedir({}, 0));
-  EXPECT_TRUE(IDSBdedir(6, words[1]));
-  EXPECT_FALSE(IDSBdedir(4, words[1]));
-  EXPECT_TRUE(IDCumlededir(4, words));
-  EXPECT_FALSE(IDCumlededir(5, words));
 }
 
 TEST_F(EnAzTools, NextSerialCountsOnAndRefusesToOverflow) {

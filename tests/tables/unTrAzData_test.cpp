@@ -5,6 +5,8 @@
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "tables/VrnFormat.h"
+#include "tests/support/DialogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,26 +23,16 @@ namespace {
 class TrAzLoader : public ::testing::Test {
 protected:
   void SetUp() override {
-    program_ = fs::temp_directory_path() /
-               ("varonel-traz-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    folder_ = program_ / "Database" / "TrAz";
     fs::create_directories(folder_);
     writeTable("al.vrn", {"kitap", "kitab", "002", ""});
     writeTable("sb.vrn", {"kız kardeş", "bacı", "002", ""});
     writeTable("shek.vrn", {"lar", "lar", "lər", "", "", "i", "", "", "", "", ""});
     writeTable("mf.vrn", {"park", "2"});
-    setProgramFolder(program_);
-    previousDialog_ = setMessageDialogHook([this](std::u16string_view text, DialogType, unsigned) {
-      messages_.push_back(wideToUtf8(text));
-      return DialogResult::OK;
-    });
+    setProgramFolder(program_.path());
   }
   void TearDown() override {
     UnloadTrAzDatabase();
-    setMessageDialogHook(std::move(previousDialog_));
     setProgramFolder({});
-    fs::remove_all(program_);
   }
 
   // One record; every field is text of the letter form.
@@ -50,9 +42,9 @@ protected:
     writeVrn(folder_ / file, static_cast<std::int32_t>(record.size()), cells);
   }
 
-  fs::path program_, folder_;
-  std::vector<std::string> messages_;
-  MessageDialogHook previousDialog_;
+  testsupport::TempFolder program_{"traz"};
+  fs::path folder_ = program_.path() / "Database" / "TrAz";
+  testsupport::DialogCapture dialogs_;
 };
 
 }  // namespace
@@ -61,7 +53,7 @@ bool isFilled(const TCommonTable& table) { return table.FieldCount > 0; }
 
 TEST_F(TrAzLoader, OpensTheFourTablesFromTheDirectionsFolder) {
   LoadTrAzDatabase();
-  EXPECT_EQ(TrAzDataFolder(), program_ / "Database" / "TrAz" / "");
+  EXPECT_EQ(TrAzDataFolder(), program_.path() / "Database" / "TrAz" / "");
   struct Expected {
     TCommonTable* table;
     const char* file;
@@ -81,14 +73,14 @@ TEST_F(TrAzLoader, OpensTheFourTablesFromTheDirectionsFolder) {
     EXPECT_TRUE(e.table->Locate(azFromUtf8(e.key)));
   }
   EXPECT_EQ(tblTrAzAl.FieldValue(1), azFromUtf8("kitab"));
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(dialogs_.boxes.empty());
 }
 
 TEST_F(TrAzLoader, AMissingTableEndsTheLoadAndALaterLoadTriesAgain) {
   fs::remove(folder_ / "shek.vrn");
   EXPECT_THROW(LoadTrAzDatabase(), SilentAbort);
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_NE(messages_[0].find("shek.vrn"), std::string::npos) << messages_[0];
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_NE(dialogs_.texts()[0].find("shek.vrn"), std::string::npos) << dialogs_.texts()[0];
   // The tables opened before the failure stay; the one after it was never made.
   EXPECT_TRUE(isFilled(tblTrAzAl));
   EXPECT_TRUE(isFilled(tblTrAzSB));

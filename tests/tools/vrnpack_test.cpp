@@ -6,12 +6,12 @@
 #include "common/Hooks.h"
 #include "tables/BazaUnit.h"
 #include "tables/VrnFormat.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using namespace vrnpack;
@@ -22,20 +22,7 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = VRNPACK_FIXTURES;
 
-class TempDir {
-public:
-  explicit TempDir(const std::string& name)
-      : path_(fs::temp_directory_path() /
-              ("varonel-vrnpack-" + std::to_string(::getpid()) + "-" + name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
-private:
-  fs::path path_;
-};
+using TempDir = testsupport::TempFolder;
 
 std::string fileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -99,7 +86,9 @@ TEST(vrnpack, ManifestRefusesBadEntriesNamingTheLine) {
   const Case cases[] = {
       {"a.vrn plain 2 -\n", "m.txt:1: 4 columns; expected 5"},
       {"a.vrn tree 2 - az\n", "m.txt:1: class \"tree\"; expected plain, qssb or id"},
-      {"a.vrn plain 0 - az\n", "field count \"0\"; expected a number of 1 or more"},
+      {"a.vrn plain 0 - az\n", "field count \"0\"; expected a number from 1 to 255"},
+      {"a.vrn plain 999999999 - az\n", "field count \"999999999\"; expected a number from 1 to 255"},
+      {"a.vrn plain 256 - az\n", "field count \"256\""},
       {"a.vrn plain x - az\n", "field count \"x\""},
       {"a.vrn plain 2 2 az\n", "indexed field \"2\"; expected 0..1"},
       {"a.vrn plain 2 1,1 az\n", "names a field twice"},
@@ -270,6 +259,31 @@ TEST(vrnpack, PackingIsByteForByteRepeatable) {
   for (const std::string& name : names)
     EXPECT_EQ(fileBytes(first.path() / name), fileBytes(second.path() / name)) << name;
   EXPECT_FALSE(fs::exists(second.path() / "ifade.vrx"));
+}
+
+// A pack that fails halfway leaves the tables of the last good pack, whole, and
+// nothing of its own beside them.
+TEST(vrnpack, AFailedPackLeavesTheOutputFolderAsItWas) {
+  TempDir work("failedpack");
+  const fs::path source = work / "src", out = work / "out";
+  fs::copy(kFixtures / "Mini", source);
+  packFolder(source, out);
+  std::map<std::string, std::string> before;
+  for (const auto& item : fs::directory_iterator(out))
+    before[item.path().filename().string()] = fileBytes(item.path());
+
+  // A changed first table and a bad row in the third: the pack fails after the new
+  // first table was made.
+  writeText(source / "sozluk.tsv", "pear\tarmud\t001\n");
+  writeText(source / "nomre.tsv", "1\tbir\textra\n");
+  expectRefusal([&] { packFolder(source, out); }, "nomre.tsv:1: 3 fields");
+  std::map<std::string, std::string> after;
+  for (const auto& item : fs::directory_iterator(out))
+    after[item.path().filename().string()] = fileBytes(item.path());
+  EXPECT_EQ(after, before);
+  std::vector<std::string> beside;
+  for (const auto& item : fs::directory_iterator(work.path())) beside.push_back(item.path().filename());
+  EXPECT_EQ(beside.size(), 2u) << "only src and out";
 }
 
 TEST(vrnpack, DumpPrintsTheSortedSourceAndPacksBackToTheSameTable) {

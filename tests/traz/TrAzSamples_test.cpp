@@ -46,20 +46,30 @@ protected:
   static void TearDownTestSuite() { vrn::UnloadTrAzDatabase(); }
 };
 
+class TrAzSample : public TrAzSamples, public ::testing::WithParamInterface<Sample> {};
+
+std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
+  return "sample" + std::to_string(info.index + 1);
+}
+
 }  // namespace
 
-TEST_F(TrAzSamples, EverySampleSentenceTranslates) {
+TEST(TrAzSampleList, HoldsTheTwentySentences) {
   const auto samples = readSamples();
   ASSERT_EQ(samples.size(), 20u);
-  for (const auto& sample : samples) {
-    SCOPED_TRACE(sample.source);
-    traztest::FakeHost host;
-    TranslateTrAzText(w(sample.source));
-    ASSERT_EQ(host.deliveries.size(), 1u);
-    EXPECT_TRUE(host.deliveries[0].words.empty()) << "every word of a sample is in the tables";
-    EXPECT_EQ(u8(host.translation()), sample.expected);
-  }
 }
+
+TEST_P(TrAzSample, Translates) {
+  const Sample& sample = GetParam();
+  SCOPED_TRACE(sample.source);
+  traztest::FakeHost host;
+  TranslateTrAzText(w(sample.source));
+  ASSERT_EQ(host.deliveries.size(), 1u);
+  EXPECT_TRUE(host.deliveries[0].words.empty()) << "every word of a sample is in the tables";
+  EXPECT_EQ(u8(host.translation()), sample.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TrAzSample, ::testing::ValuesIn(readSamples()), sampleName);
 
 TEST_F(TrAzSamples, TheTablesAreWellFormed) {
   const vrn::TCommonTable& al = vrn::tblTrAzAl;

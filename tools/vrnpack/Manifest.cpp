@@ -1,5 +1,6 @@
 #include "tools/vrnpack/Manifest.h"
 
+#include "tables/VrnFormat.h"
 #include "tools/vrnpack/SourceText.h"
 
 #include <algorithm>
@@ -73,8 +74,10 @@ TableEntry parseEntry(const std::vector<std::string>& words, const std::string& 
   if (!isPlainFileName(entry.fileName))
     refuse(where, line, "table file \"" + entry.fileName + "\"; expected a name ending in .vrn");
   entry.tableClass = classOf(words[1], where, line);
-  if (!parseCount(words[2], entry.fieldCount) || entry.fieldCount < 1)
-    refuse(where, line, "field count \"" + words[2] + "\"; expected a number of 1 or more");
+  if (!parseCount(words[2], entry.fieldCount) || entry.fieldCount < 1 ||
+      entry.fieldCount > vrn::kMaxFieldCount)
+    refuse(where, line, "field count \"" + words[2] + "\"; expected a number from 1 to " +
+                            std::to_string(vrn::kMaxFieldCount));
 
   if (words[3] != "-") {
     for (const std::string& part : splitCommas(words[3])) {

@@ -3,11 +3,15 @@
 #include "tools/vrnpack/SourceText.h"
 #include "tools/vrnpack/Tsv.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 namespace vrnpack {
 namespace {
@@ -116,6 +120,55 @@ void vrnpack::packTable(const TableEntry& entry, const std::filesystem::path& so
              sortTable(*order, entry.fieldCount, std::move(rows), entry.indexedFields));
 }
 
+namespace {
+
+// A new, empty folder beside `target` (same parent, so a rename can move it into
+// place), removed with its contents unless moveIntoPlace has put it where `target` was.
+class StagingFolder {
+public:
+  explicit StagingFolder(const std::filesystem::path& target) {
+    target_ = std::filesystem::absolute(target).lexically_normal();
+    if (target_.filename().empty()) target_ = target_.parent_path();
+    const std::filesystem::path parent = target_.parent_path();
+    const std::string tag = "." + target_.filename().string() + "." + std::to_string(::getpid());
+    path_ = parent / (tag + ".packing");
+    old_ = parent / (tag + ".old");
+    std::error_code ec;
+    std::filesystem::create_directories(parent, ec);
+    if (!ec) std::filesystem::remove_all(path_, ec);
+    if (!ec) std::filesystem::create_directory(path_, ec);
+    if (ec) throw vrnpack::PackError(path_.string() + ": cannot create the folder: " + ec.message());
+  }
+  ~StagingFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  StagingFolder(const StagingFolder&) = delete;
+  StagingFolder& operator=(const StagingFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // The old folder steps aside, the new one takes its name, the old one goes.
+  void moveIntoPlace() const {
+    std::error_code ec;
+    std::filesystem::remove_all(old_, ec);
+    const bool hadOld = std::filesystem::exists(target_);
+    if (hadOld) std::filesystem::rename(target_, old_, ec);
+    if (!ec) std::filesystem::rename(path_, target_, ec);
+    if (ec) {
+      std::error_code ignored;
+      if (hadOld && !std::filesystem::exists(target_)) std::filesystem::rename(old_, target_, ignored);
+      throw vrnpack::PackError(target_.string() + ": cannot replace the folder: " + ec.message());
+    }
+    std::filesystem::remove_all(old_, ec);
+  }
+
+private:
+  std::filesystem::path target_, path_, old_;
+};
+
+}  // namespace
+
 void vrnpack::packFolder(const std::filesystem::path& sourceFolder, const std::filesystem::path& outputFolder) {
   const Manifest manifest = readManifest(sourceFolder / kManifestName);
 
@@ -132,12 +185,14 @@ void vrnpack::packFolder(const std::filesystem::path& sourceFolder, const std::f
                       (sourceFolder / kManifestName).string());
   }
 
-  std::error_code ec;
-  std::filesystem::create_directories(outputFolder, ec);
-  if (ec) throw PackError(outputFolder.string() + ": cannot create the folder: " + ec.message());
-  for (const TableEntry& entry : manifest.tables) packTable(entry, sourceFolder, outputFolder);
+  // Everything is packed into a fresh folder beside the output folder, which takes
+  // the output folder's place only when all of it succeeded: a refused source leaves
+  // the tables of the last good pack, not a mixture.
+  const StagingFolder staging(outputFolder);
+  for (const TableEntry& entry : manifest.tables) packTable(entry, sourceFolder, staging.path());
   const std::filesystem::path rules = sourceFolder / kRuleSource;
-  if (std::filesystem::exists(rules)) packRuleFile(rules, outputFolder);
+  if (std::filesystem::exists(rules)) packRuleFile(rules, staging.path());
+  staging.moveIntoPlace();
 }
 
 void vrnpack::packRuleFile(const std::filesystem::path& plainFile, const std::filesystem::path& outputFolder) {

@@ -3,6 +3,7 @@
 //
 //   vrnpack pack <source-folder> <output-folder>
 //   vrnpack dump <table.vrn> [<tables.txt>]
+//   vrnpack --help
 //
 // dump takes the table's class and field encodings from the manifest found of its
 // file name; without a manifest the table is read as plain and printed as raw.
@@ -18,11 +19,12 @@
 
 namespace {
 
-int usage() {
-  std::cerr << "usage: vrnpack pack <source-folder> <output-folder>\n"
-               "       vrnpack dump <table.vrn> [<tables.txt>]\n";
-  return 2;
-}
+constexpr const char* kUsage =
+    "usage: vrnpack pack <source-folder> <output-folder>\n"
+    "       vrnpack dump <table.vrn> [<tables.txt>]\n"
+    "pack compiles the tables.txt and .tsv sources of a folder (and elametler.txt) into\n"
+    "table files; a failed pack leaves the output folder as it was. dump prints a table\n"
+    "file back as source text, with the class and encodings of its manifest entry.\n";
 
 int dump(const std::filesystem::path& file, const std::filesystem::path& manifestFile) {
   vrnpack::TableEntry entry;
@@ -55,6 +57,10 @@ int dump(const std::filesystem::path& file, const std::filesystem::path& manifes
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
+  if (argc == 2 && (command == "--help" || command == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
   try {
     if (command == "pack" && argc == 4) {
       vrnpack::packFolder(argv[2], argv[3]);
@@ -65,5 +71,6 @@ int main(int argc, char** argv) {
     std::cerr << "vrnpack: " << e.what() << "\n";
     return 1;
   }
-  return usage();
+  std::cerr << kUsage;
+  return 2;
 }
