@@ -1,6 +1,6 @@
 // The rewrites at a line end that only the neighbouring words can settle: "en"
-// before an adjective, optional vowels at the end of a phrase, a stem after a
-// verbal noun, personal endings after some verb forms, and the harmony of the
+// before an adjective, optional vowels at the end of a phrase, a stem after an
+// agent noun, personal endings after some verb forms, and the harmony of the
 // particle "de/da".
 #include "traz/unTrAzTercume.h"
 
@@ -22,10 +22,11 @@ constexpr vrn::AzForm kSuperlativeWord("en");
 // Endings that write an optional vowel in brackets; a word ending a phrase drops it.
 constexpr vrn::AzForm kOptionalVowelFront("məkdə(i)r");
 constexpr vrn::AzForm kOptionalVowelBack("maqda(ı)r");
-// "gitmesi lazım": the stem's translation loses its first five letters after the
-// verbal noun "-ması".
-constexpr vrn::AzForm kStemAfterVerbalNoun("lazım");
-constexpr vrn::AzForm kVerbalNoun("ması");
+// A stem whose translation loses its first five letters after a word in the agent
+// suffix "-ıcı" ("koruyucu"). The dictionary has no such stem yet, so the rule waits
+// for data that needs it.
+constexpr vrn::AzForm kStemAfterAgentNoun("lüzum");
+constexpr vrn::AzForm kAgentSuffix("yıcı");
 // Verb forms after which a personal ending takes the two-way vowel.
 constexpr vrn::AzForm kTwoWayBeforeA("acaktı");
 constexpr vrn::AzForm kTwoWayBeforeB("ıyordı");
@@ -79,15 +80,15 @@ void optionalVowels(TSozler& words, int first, int last) {
   }
 }
 
-void stemAfterVerbalNoun(TSozler& words, int first, int last) {
+void stemAfterAgentNoun(TSozler& words, int first, int last) {
   for (int k = first + 1; k <= last; ++k) {
     TSoz& word = vrn::checkedAt(words, k);
     const TSoz& before = vrn::checkedAt(words, k - 1);
-    if (vrn::LowerCaseAz(word.Stem) != kStemAfterVerbalNoun.view()) continue;
-    const bool afterVerbalNoun =
-        TrAzNormalizeVowels(before.Suffix) == kVerbalNoun.view() ||
-        (before.Suffix.empty() && TrAzNormalizeVowels(lastChars(before.Form, 4)) == kVerbalNoun.view());
-    if (afterVerbalNoun) word.Translation.erase(0, std::min(kStemLoss, word.Translation.size()));
+    if (vrn::LowerCaseAz(word.Stem) != kStemAfterAgentNoun.view()) continue;
+    const bool afterAgentNoun =
+        TrAzNormalizeVowels(before.Suffix) == kAgentSuffix.view() ||
+        (before.Suffix.empty() && TrAzNormalizeVowels(lastChars(before.Form, 4)) == kAgentSuffix.view());
+    if (afterAgentNoun) word.Translation.erase(0, std::min(kStemLoss, word.Translation.size()));
   }
 }
 
@@ -103,7 +104,7 @@ void twoWayPersonalEndings(TSozler& words, int first, int last) {
     // Only a word that ends its phrase (nothing but a comma before the next word).
     if ((word.After.empty() || word.After == ",") && word.Separator.starts_with(' ')) continue;
     const std::string previous = TrAzNormalizeVowels(before.Suffix);
-    if (previous != kVerbalNoun.view() && previous != kTwoWayBeforeA.view() &&
+    if (previous != kAgentSuffix.view() && previous != kTwoWayBeforeA.view() &&
         previous != kTwoWayBeforeB.view())
       continue;
     std::string& tr = word.Translation;
@@ -141,7 +142,7 @@ void startPieceRewrites() { particleClass = 0; }
 void applyLineRewrites(TSozler& Words, int First, int Last) {
   superlative(Words, First, Last);
   optionalVowels(Words, First, Last);
-  stemAfterVerbalNoun(Words, First, Last);
+  stemAfterAgentNoun(Words, First, Last);
   twoWayPersonalEndings(Words, First, Last);
   particleHarmony(Words, First, Last);
 }

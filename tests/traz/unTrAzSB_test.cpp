@@ -43,8 +43,9 @@ protected:
                 {"iki", "iki", "006"},
                 {"kardeş", "qardaş", "002"},
                 {"kitap", "kitab", "002"},
+                {"koru", "qoru", "001"},
                 {"kız", "qız", "002"},
-                {"lazım", "lazımdır", "004"},
+                {"lüzum", "lazımdır", "004"},
                 {"mi", "mi", "009", "1"},
                 {"o", "o", "003"},
                 {"ol", "ol", "001"},
@@ -60,7 +61,7 @@ protected:
          .shek = {verbSuffix("acaktı", {"acaqdı", "əcəkdi"}), verbSuffix("din", {"dın", "din", "dun", "dün"}),
                   verbSuffix("mesi", {"ması", "məsi"}), verbSuffix("miş", {"mış", "miş", "muş", "müş"}),
                   suffixRow("larda", {"larda", "lərdə"}), suffixRow("lı", {"lı", "li", "lu", "lü"}),
-                  suffixRow("um", {"ım", "im", "um", "üm"}), suffixRow("ının", {"ının", "inin", "unun", "ünün"})},
+                  suffixRow("um", {"ım", "im", "um", "üm"}), verbSuffix("yucu", {"yıcı", "yici", "yucu", "yücü"}), suffixRow("ının", {"ının", "inin", "unun", "ünün"})},
          .mf = {}});
   }
   void TearDown() override { traztest::clearTrAzTables(); }
@@ -138,7 +139,7 @@ TEST_F(AcrossWords, LineRewrites) {
                       {"en ev", "en ev"},
                       {"yapmakta.", "etməkdər."},
                       {"yapmakta ev", "etməkdə(i)r ev"},
-                      {"gitmesi lazım", "getməsi dır"},
+                      {"koruyucu lüzum", "qoruyucu dır"},
                       {"olacaktı olum.", "olacaqdı olam."},
                       {"olacaktı olum ev", "olacaqdı olum ev"},
                       {"ben de", "mən də"},
