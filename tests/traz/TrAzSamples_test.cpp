@@ -101,3 +101,29 @@ TEST_F(TrAzSamples, TheTablesAreWellFormed) {
     EXPECT_EQ(shek.Cell(3, r).empty(), shek.Cell(4, r).empty()) << "two or four forms";
   }
 }
+
+// Sentences whose translation needs the rules across words and the suffix rows of the
+// shipped tables together.
+TEST_F(TrAzSamples, RulesAcrossWordsWithTheShippedTables) {
+  struct Case {
+    const char* source;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Dolayısıyla gelmedi.", "Buna görə gəlmədi."},
+      {"Yağmur dolayısıyla gelmedi.", "Yağış səbəbindən gəlmədi."},
+      {"O gelmiş bulunmaktadır.", "O gəlmişdir."},
+      {"1990 yılının ilk günü geldi.", "1990-cı ilin ilk günü gəldi."},
+      {"Bu kitabı okudun mu?", "Bu kitabı oxudunmu?"},
+      {"Bunu yapabilir misin?", "Bunu edə bilərmisən?"},
+      {"Özür dilerim, seni anlamıyorum.", "Üzr istəyərəm, səni anlamıram."},
+      {"Ben de geldim ama o gelmedi mi?", "Mən də gəldim amma o gəlmədimi?"},
+      {"Eminim.", "Əminəm."},
+      {"Onun gitmesi lazım.", "Onun getməsi lazım."},
+  };
+  for (const Case& c : cases) {
+    traztest::FakeHost host;
+    TranslateTrAzText(w(c.source));
+    EXPECT_EQ(u8(host.translation()), c.expected) << c.source;
+  }
+}
