@@ -2,7 +2,7 @@
 // translated through TranslateTrAzText with callbacks that only count, at 2,000,
 // 20,000 and 200,000 words (words per second, and growth with the length), and the
 // direction's tables are loaded and emptied again.
-//   cmake --build build --target TrAzText_bench && ./build/bench/TrAzText_bench
+//   cmake --build build-bench --target TrAzText_bench && build-bench/bench/TrAzText_bench
 #include "traz/unTrAzTercume.h"
 
 #include "common/EngineCallbacks.h"

@@ -5,10 +5,13 @@
 
 namespace shell {
 
-constexpr QRgb RgbOfWinColor(unsigned value) {
+constexpr QRgb rgbOfWinColor(unsigned value) {
   return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-inline QColor FromWinColor(unsigned value) { return QColor::fromRgb(RgbOfWinColor(value)); }
+inline QColor fromWinColor(unsigned value) { return QColor::fromRgb(rgbOfWinColor(value)); }
+
+// The document pane still uses the earlier name; this goes once the pane uses the one above.
+inline QColor FromWinColor(unsigned value) { return fromWinColor(value); }
 
 }  // namespace shell
