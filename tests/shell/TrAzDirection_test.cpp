@@ -1,13 +1,13 @@
 // The Turkish to Azerbaijani direction as the program wires it: loaded through the
 // dispatcher from the data folder built beside the program, a text goes through the
 // engine and comes back piece by piece through the callbacks, unknown words listed.
+#include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
 #include "shell/UnVrnDispatcher.h"
 
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
-#include "shell/UnVrnConst.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ struct Piece {
 class TrAzDirection : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (int d = 0; d < shell::kDirectionCount; ++d) saved_[d] = shell::SetDirectionEntries(d, {});
-    shell::RegisterEngines();
+    for (int d = 0; d < shell::kDirectionCount; ++d) saved_[d] = shell::setDirectionEntries(d, {});
+    shell::registerEngines();
     vrn::setProgramFolder(VARONEL_BINARY_DIR);
     savedDialog_ = vrn::setMessageDialogHook([this](std::u16string_view text, vrn::DialogType, unsigned) {
       boxes_.push_back(vrn::wideToUtf8(text));
@@ -42,8 +42,8 @@ protected:
          [](int) {}});
   }
   void TearDown() override {
-    dispatcher_.UnloadDatabase(shell::TVrnConst::TrAz);
-    for (int d = 0; d < shell::kDirectionCount; ++d) shell::SetDirectionEntries(d, std::move(saved_[d]));
+    dispatcher_.UnloadDatabase(shell::kDirectionTrAz);
+    for (int d = 0; d < shell::kDirectionCount; ++d) shell::setDirectionEntries(d, std::move(saved_[d]));
     vrn::setMessageDialogHook(std::move(savedDialog_));
     vrn::setEngineCallbacks(std::move(savedCallbacks_));
   }
@@ -59,10 +59,10 @@ protected:
 }  // namespace
 
 TEST_F(TrAzDirection, TranslatesThroughTheDispatcherWithTheShippedTables) {
-  ASSERT_TRUE(dispatcher_.LoadDatabase(shell::TVrnConst::TrAz)) << (boxes_.empty() ? "" : boxes_[0]);
+  ASSERT_TRUE(dispatcher_.LoadDatabase(shell::kDirectionTrAz)) << (boxes_.empty() ? "" : boxes_[0]);
   const std::u16string source = vrn::utf8ToWide("Çocuk kitap okuyor. Kız kardeşim Zxqwy'de kalacak.");
   std::u16string result;
-  dispatcher_.TranslateText(source, shell::TVrnConst::TrAz, false, result);
+  dispatcher_.TranslateText(source, shell::kDirectionTrAz, false, result);
   EXPECT_TRUE(boxes_.empty());
   ASSERT_EQ(pieces_.size(), 2u);
   EXPECT_EQ(pieces_[0].text, "Uşaq kitab oxuyur. ");
