@@ -10,7 +10,6 @@
 #include "common/Text.h"
 #include "tables/unEnAzTools2.h"
 
-#include <array>
 
 namespace traz {
 

@@ -82,7 +82,11 @@ private:
   std::int32_t records_ = -1;
 };
 
-FailedSplits failedSplits;
+// Made on first use, so that no map is built before main.
+FailedSplits& failedSplits() {
+  static FailedSplits splits;
+  return splits;
+}
 // Raised whenever a search runs out of look-ups: a failure found then is not a
 // property of the split and is not remembered.
 unsigned limitsHit = 0;
@@ -209,16 +213,16 @@ std::string analyseChain(const ChainStep& step, int& lastRow) {
   if (step.text.empty()) return {};
   if (step.depth >= kMaxSuffixes) return std::string(kNoAnalysis);
   std::string key = splitKey(step.code, step.first, step.sourceLast, step.text);
-  if (failedSplits.failsAt(key, step.depth)) return std::string(kNoAnalysis);
+  if (failedSplits().failsAt(key, step.depth)) return std::string(kNoAnalysis);
   const unsigned limitsBefore = limitsHit;
   std::string chain = analyseChainUncached(step, lastRow);
-  if (chain == kNoAnalysis && limitsHit == limitsBefore) failedSplits.add(std::move(key), step.depth);
+  if (chain == kNoAnalysis && limitsHit == limitsBefore) failedSplits().add(std::move(key), step.depth);
   return chain;
 }
 
 }  // namespace
 
-void forgetFailedSuffixSplits() { failedSplits.forget(); }
+void forgetFailedSuffixSplits() { failedSplits().forget(); }
 
 bool TrAzCodeFits(std::string_view Code, std::string_view Requirement) {
   if (Code.empty() || Requirement.empty()) return true;
@@ -234,7 +238,7 @@ bool TrAzCodeFits(std::string_view Code, std::string_view Requirement) {
 std::string TrAzSuffixChain(const std::string& Suffix, const std::string& StemTranslation,
                             const std::string& SourceBefore, const std::string& Code) {
   if (Suffix.empty()) return {};
-  failedSplits.forgetUnlessSameTable();
+  failedSplits().forgetUnlessSameTable();
   char c4 = '1', c2 = '1';
   TrAzLastVowelClass(StemTranslation, c4, c2);
   const ChainStep step{Code, true, Suffix, SourceBefore.empty() ? '\0' : SourceBefore.back(),
