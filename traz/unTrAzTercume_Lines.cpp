@@ -10,6 +10,8 @@
 #include "common/Text.h"
 #include "tables/unEnAzTools2.h"
 
+#include <algorithm>
+
 
 namespace traz {
 
