@@ -11,7 +11,4 @@ constexpr QRgb rgbOfWinColor(unsigned value) {
 
 inline QColor fromWinColor(unsigned value) { return QColor::fromRgb(rgbOfWinColor(value)); }
 
-// The document pane still uses the earlier name; this goes once the pane uses the one above.
-inline QColor FromWinColor(unsigned value) { return fromWinColor(value); }
-
 }  // namespace shell
