@@ -1,7 +1,9 @@
 #include "shell/EngineRegistry.h"
 
+#include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzOmonim.h"
+#include "enaz/analysis/unEnAzTercume.h"
 #include "shell/UnVrnDispatcher.h"
 #include "tables/UnAzEnData.h"
 #include "tables/UnDmEnAzDataModule.h"
@@ -35,6 +37,10 @@ void RegisterEngines() {
   enAz.load = [] { enaz::LoadEnAzDatabase(); };
   enAz.unload = [] { enaz::UnloadEnAzDatabase(); };
   enAz.setShowVariants = [](bool variants) { enaz::ShowVariants = variants; };
+  enAz.translate = [](const std::u16string& text, std::u16string& result) {
+    enaz::Tercume(text, result);
+  };
+  enAz.stop = [] { enaz::State.EnAzStopFlag = true; };
   SetDirectionEntries(0, std::move(enAz));
 
   DirectionEntries azEn;

@@ -1,0 +1,69 @@
+// The process-wide state of the English to Azerbaijani engine in one place.
+//
+// The whole-text driver, the sentence driver and the later stages share a handful
+// of switches and counters that live as long as the process (or the text). They are
+// the fields of one record so that a test can put the engine back to its state at
+// program start with one call, and so that a nested translation can see at a glance
+// what it shares with the run around it.
+//
+// The globals of the shared records unit (DebugLogOn, SerialNo, AtlananKodlar,
+// HemcinsUzvlerSayi, SBdeIndeksErrorText, AppBoards, VergulluSozIdleri,
+// BolunenCumle) stay where they are declared; ResetEnAzState resets them as well.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace enaz {
+
+struct TEnAzState {
+  // Cancel request of this engine: the dispatcher's stop sets it, Tercume clears it
+  // when a text starts, the drivers test it between sentences and stages.
+  bool EnAzStopFlag = false;
+  // Set while a bracketed passage is translated on its own; the whole-text driver
+  // then delivers nothing. NestedDepth counts passages within passages.
+  bool NestedTranslation = false;
+  std::int32_t NestedDepth = 0;
+  // The words of the current text that no dictionary knows; passed whole with every
+  // delivered sentence.
+  std::vector<std::u16string> TapilmayanSozler;
+  // UTF-16 characters of translation delivered so far in the current text.
+  std::int32_t TranslatedLength = 0;
+
+  // Raised by sentence compression while it runs; the feature tests then write no
+  // success lines. Cleared at the start of every sentence.
+  bool SixilmaGedir = false;
+  // Feature tests run during homonym resolution of the sentence in hand.
+  std::int32_t EOSay = 0;
+  // Cleared around fixed expressions and homonym resolution, set otherwise. The
+  // sentence driver sets it at the start of every sentence, so that a sentence is
+  // analysed the same wherever it stands in the session.
+  bool MerheleBayragi = false;
+  // Set while the clause-boundary step of the syntax stage runs.
+  bool SerhedeQederTopla = false;
+  // The last place from which rule conditions count positions.
+  std::int32_t SonYer = 0;
+};
+
+extern TEnAzState State;
+
+// Puts the engine back to its state at program start: the record above and the
+// engine globals of the shared records unit. The debug log and the tables stay.
+void ResetEnAzState();
+
+// Sets a Boolean for the life of a scope and puts the old value back on every exit,
+// an exception included.
+class FlagScope {
+public:
+  FlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
+  ~FlagScope() { flag_ = saved_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+  bool& flag_;
+  bool saved_;
+};
+
+}  // namespace enaz

@@ -1,0 +1,445 @@
+#include "enaz/analysis/unEnAzQrafematikTehlil.h"
+
+#include "common/Checked.h"
+#include "common/PascalString.h"
+#include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzStage.h"
+#include "enaz/analysis/unEnAzMorfolojiTehlil.h"
+#include "tables/UnDmEnAzDataModule.h"
+#include "tables/unEnAzTools2.h"
+
+#include <algorithm>
+
+using namespace enaz;
+
+namespace {
+
+constexpr int kMaxSplitPasses = 1000;
+constexpr std::string_view kNotInDatabase = "<Bazada yoxdur>";
+constexpr std::string_view kQuotedPassage = "\"...\"";
+
+TSoz_SB& firstReading(TSoz& w) { return vrn::checkedAt(w.Oxunushlar, 0); }
+const TSoz_SB& firstReading(const TSoz& w) { return vrn::checkedAt(w.Oxunushlar, 0); }
+
+bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool isSmall(char c) { return c >= 'a' && c <= 'z'; }
+bool isLetter(char c) { return isCapital(c) || isSmall(c); }
+bool hasBlank(std::string_view s) { return s.find(' ') != std::string_view::npos; }
+
+void addTokens(std::string& list, std::string_view tokens) {
+  list += ' ';
+  list += tokens;
+}
+
+// The reading of a word analysed afresh: the graphematic information and the
+// punctuation of `old`, the texts `text`, everything else as a new word has it.
+TSoz_SB freshReading(const TSoz_SB& old, const std::string& text, std::int32_t id) {
+  TSoz_SB r;
+  r.ID = id;
+  r.QrfInf = old.QrfInf;
+  r.Durgu = old.Durgu;
+  r.Artikl = old.Artikl;
+  r.HemcinsQrup = -1;
+  r.Metn = r.EnMetn = r.Metn3 = r.Kok = text;
+  return r;
+}
+
+// A word of `text` with a new serial number, analysed by morphology.
+TSoz analysedWord(const std::string& text, const TSoz_SB& like) {
+  TSoz w;
+  w.Nomre = NextSerial();
+  w.Metn = text;
+  w.NeticeMetni = std::string(kNotInDatabase);
+  w.KodInf.Kod = std::string(codes::kNotFound);
+  w.HemcinsQrup = -1;
+  w.Oxunushlar.push_back(freshReading(like, text, w.Nomre));
+  MorfolojiTehlil(w);
+  return w;
+}
+
+// The headword of the reading's dictionary is written in capitals: the word is an
+// acronym of the dictionary, whatever case it has in the text.
+bool isCapitalsHeadword(const TSoz_SB& r) {
+  if (r.Nomre == 0 || r.DestIndeksi < 0 ||
+      static_cast<std::size_t>(r.DestIndeksi) >= EnAzDictionarySets.size())
+    return false;
+  vrn::TCommonTable& main = *EnAzDictionarySets[static_cast<std::size_t>(r.DestIndeksi)].Main;
+  if (!main.LocateIn(1, r.Metn)) return false;
+  const std::string headword = main.FieldValue(1);
+  return std::any_of(headword.begin(), headword.end(), isCapital) &&
+         headword == vrn::UpperCaseAz(headword);
+}
+
+TReg regOf(const TCumle& words, int i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= words.size()) return rNamelum;
+  const TSoz& w = words[static_cast<std::size_t>(i)];
+  return w.Oxunushlar.empty() ? rNamelum : w.Oxunushlar[0].QrfInf.Reg;
+}
+
+// Neighbours all in capitals: both for an inner element, the one there is for an end.
+template <class RegAt>
+bool neighboursAllCapitals(int i, int count, RegAt regAt) {
+  if (count <= 1) return false;
+  if (i == 0) return regAt(1) == rBoyuk;
+  if (i == count - 1) return regAt(i - 1) == rBoyuk;
+  return regAt(i - 1) == rBoyuk && regAt(i + 1) == rBoyuk;
+}
+
+bool smallAfterFirst(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin() + 1, s.end(), isSmall);
+}
+
+// The tests of a capitalised unknown word, each adding the personal-name tokens once.
+int nameTestsHolding(const std::string& t) {
+  int n = 0;
+  if (smallAfterFirst(t) || (t.size() > 4 && t.starts_with("Mac") && smallAfterFirst(t.substr(3))))
+    ++n;
+  if (t.size() > 2 && t.starts_with("Mc") && smallAfterFirst(t.substr(2))) ++n;
+  if (t.starts_with("El") && smallAfterFirst(t.substr(2))) ++n;
+  if (t.size() > 1 && t[1] == '\'' && smallAfterFirst(t.substr(2))) ++n;
+  if (!hasBlank(t) && (IsInitials(t.substr(0, 4)) || IsInitials(t.substr(0, 2)))) ++n;
+  return n;
+}
+
+bool hasAnyCategory(std::string_view categories, std::initializer_list<std::string_view> list) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](std::string_view c) { return Tapilir(categories, c); });
+}
+
+void makePersonalName(TSoz& w, bool setCode) {
+  TSoz_SB& r = firstReading(w);
+  w.KodInf.KodId = 0;
+  r.KodInf.KodId = 0;
+  addTokens(r.Kateqoriyalar, "ins ads");
+  r.OmTip = 0;
+  if (!setCode) return;
+  r.KodInf.Kod = std::string(codes::kNoun);
+}
+
+// Joins initials into the following word: its texts become "initials text".
+void joinInitials(TSoz& initials, TSoz& next) {
+  TSoz_SB& r = firstReading(next);
+  r.Metn = firstReading(initials).Metn + " " + r.Metn;
+  r.EnMetn = r.Kok = r.Metn3 = next.Metn = r.Metn;
+  initials.NeticeMetni = "#";
+}
+
+std::string articleText(const TSoz_SB& r) {
+  return r.Artikl == 1 ? "a " : r.Artikl == 2 ? "the " : "";
+}
+
+// Marks the quotations that open with `quote`; true when one was found.
+bool markQuotations(TCumle& words, char quote) {
+  bool found = false;
+  const std::string q(1, quote);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    Quotation& d = firstReading(words[i]).QrfInf.Dirnaq;
+    if (d.AchanDirnaq != q) continue;
+    if (d.BaglayanDirnaq.ends_with(quote)) {
+      d.Bayraq = 1;
+      found = true;
+      continue;
+    }
+    int count = 1;
+    for (std::size_t j = i + 1; j < words.size(); ++j) {
+      const Quotation& e = firstReading(words[j]).QrfInf.Dirnaq;
+      if (e.AchanDirnaq == q) ++count;
+      if (e.BaglayanDirnaq.ends_with(quote)) --count;
+      if (count != 0) continue;
+      d.Bayraq = 2;
+      d.Eded = static_cast<std::int32_t>(j);
+      found = true;
+      break;
+    }
+  }
+  return found;
+}
+
+
+// A personal name recognised by the name or the title next to it.
+void nameByNeighbours(TCumle& words) {
+  const int count = static_cast<int>(words.size());
+  for (int i = 0; i < count; ++i) {
+    const TSoz& w = words[static_cast<std::size_t>(i)];
+    const TSoz_SB& r = firstReading(w);
+    const bool loneName = Tapilir(r.Kateqoriyalar, codes::kCatName) && !hasBlank(r.EnMetn);
+    if (loneName && r.Durgu.empty() && i + 1 < count &&
+        (w.KodInf.Kod == codes::kNoun || codes::isNotFound(w.KodInf.Kod))) {
+      TSoz& next = words[static_cast<std::size_t>(i + 1)];
+      const TSoz_SB& n = firstReading(next);
+      if (KodBashlayir(next.KodInf.Kod, codes::kNoun) && n.QrfInf.Reg == rBkicik &&
+          !hasBlank(next.Metn) &&
+          !hasAnyCategory(n.Kateqoriyalar, {codes::kCatName, codes::kCatTitle, codes::kCatMur,
+                                            codes::kCatPerson, codes::kCatTsk}))
+        makePersonalName(next, false);
+    }
+    if (loneName && i > 0) {
+      TSoz& prev = words[static_cast<std::size_t>(i - 1)];
+      const TSoz_SB& p = firstReading(prev);
+      if (KodBashlayir(prev.KodInf.Kod, codes::kNoun) &&
+          (p.QrfInf.Reg == rBkicik || p.QrfInf.Reg == rSerbest) && p.Durgu.empty() &&
+          !hasBlank(prev.Metn) &&
+          !hasAnyCategory(p.Kateqoriyalar, {codes::kCatName, codes::kCatTitle, codes::kCatMur,
+                                            codes::kCatPerson, codes::kCatAdc}))
+        makePersonalName(prev, false);
+    }
+    const bool title = Tapilir(r.Kateqoriyalar, codes::kCatMur) && !hasBlank(r.EnMetn) &&
+                       r.Durgu.empty();
+    if (title && i + 1 < count) {
+      TSoz& next = words[static_cast<std::size_t>(i + 1)];
+      const TSoz_SB& n = firstReading(next);
+      if (!Tapilir(n.Kateqoriyalar, codes::kCatName) &&
+          (n.QrfInf.Reg == rBkicik || n.QrfInf.Reg == rBoyuk))
+        makePersonalName(next, true);
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+bool enaz::QuoteFeatureHolds(const TCumle&, int, int) { return false; }
+
+void enaz::QrafematikTehlil(TCumle_2& sentence) {
+  SplitHyphenatedWords(sentence);
+  BoyukHerfleYazilma(sentence);
+  AdSoyad(sentence, sentence.QSSBler);
+  guardedStage(u"SƏHV! QrafematikTəhlil() {%s}", [&] {
+    MarkYearNumbers(sentence);
+    CollapseQuotedPassages(sentence);
+    MarkPercentages(sentence);
+  });
+}
+
+void enaz::SplitHyphenatedWords(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! (Defisli sözlər)", [&] {
+    TCumle& words = sentence.Sozler;
+    for (int pass = 0; pass < kMaxSplitPasses; ++pass) {
+      bool split = false;
+      for (int i = 0; i < static_cast<int>(words.size()) && !split; ++i) {
+        const TSoz& w = words[static_cast<std::size_t>(i)];
+        if (!codes::isNotFound(w.KodInf.Kod)) continue;
+        if (HyphenPos(w.Metn) == 0 && SlashPos(w.Metn) == 0) continue;
+        split = SplitHyphenatedWord(words, i);
+      }
+      if (!split) return;
+    }
+  });
+}
+
+bool enaz::SplitHyphenatedWord(TCumle& words, int i) {
+  TSoz& word = vrn::checkedAt(words, i);
+  const TSoz_SB old = firstReading(word);
+  const std::string text = word.Metn;
+  const int hyphen = HyphenPos(text);
+  const int p = hyphen != 0 ? hyphen : SlashPos(text);
+
+  // Written together, the word may be in the dictionary.
+  TSoz joined = word;
+  joined.Metn = vrn::ReplaceAll(text, "-", "");
+  joined.Oxunushlar = {freshReading(old, joined.Metn, old.ID)};
+  MorfolojiTehlil(joined);
+  if (!codes::isNotFound(joined.KodInf.Kod)) {
+    word = joined;
+    return false;
+  }
+
+  std::string left = vrn::Copy(text, 1, p), right = vrn::Copy(text, p + 1, text.size());
+  bool chosen = false;
+  if (tblAvtSozluk.LocateIn(1, left)) {
+    const TSoz prefix = analysedWord(left, old);
+    const std::string& tags = firstReading(prefix).Teqler;
+    chosen = Tapilir(tags, codes::kTagPrefix) || Tapilir(tags, codes::kTagPrefix1);
+  }
+  if (!chosen) {
+    left = vrn::Copy(text, 1, p - 1);
+    right = vrn::Copy(text, p, text.size());
+    chosen = tblAvtSozluk.LocateIn(1, right);
+  }
+  if (!chosen) right = vrn::Copy(text, p + 1, text.size());
+  if (left.empty() || right.empty()) return false;
+
+  // The left part keeps what opened the word, the right part gets what closed it.
+  TSoz_SB leftLike = old, rightLike;
+  leftLike.QrfInf.Dirnaq.BaglayanDirnaq.clear();
+  leftLike.QrfInf.Sarghi.BaglayanMoterize.clear();
+  leftLike.Durgu.clear();
+  leftLike.QrfInf.Metn1.clear();
+  leftLike.QrfInf.Metn2.clear();
+  rightLike.QrfInf.Dirnaq.BaglayanDirnaq = old.QrfInf.Dirnaq.BaglayanDirnaq;
+  rightLike.QrfInf.Sarghi.BaglayanMoterize = old.QrfInf.Sarghi.BaglayanMoterize;
+  rightLike.QrfInf.Metn1 = old.QrfInf.Metn1;
+  rightLike.QrfInf.Metn2 = old.QrfInf.Metn2;
+  rightLike.Durgu = old.Durgu;
+
+  TSoz leftWord = analysedWord(left, leftLike);
+  firstReading(leftWord).QrfInf.Metn3 = "-";
+  const TSoz rightWord = analysedWord(right, rightLike);
+  words[static_cast<std::size_t>(i)] = leftWord;
+  InsertWord(words, rightWord, i + 1);
+  return true;
+}
+
+void enaz::BoyukHerfleYazilma(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! QrafematikTəhlil.BöyükHərfləYazılma() {%s}", [&] {
+    TCumle& words = sentence.Sozler;
+    for (std::size_t i = 0; i < words.size(); ++i)
+      SozBoyukHerfleYazilma(words[i], static_cast<int>(i));
+    const int count = static_cast<int>(words.size());
+    for (int i = 0; i < count; ++i) {
+      TSoz_SB& r = firstReading(words[static_cast<std::size_t>(i)]);
+      if (!Tapilir(r.Kateqoriyalar, codes::kCatAbbreviation) && !isCapitalsHeadword(r)) continue;
+      const bool capitals =
+          neighboursAllCapitals(i, count, [&](int k) { return regOf(words, k); });
+      r.QrfInf.Reg = capitals ? rBoyuk : rSerbest;
+    }
+  });
+}
+
+void enaz::SozBoyukHerfleYazilma(TSoz& word, int index) {
+  guardedStage(u"SƏHV! QrafematikTəhlil.BöyükHərfləYazılma() {%s}", [&] {
+    TSB& readings = word.Oxunushlar;
+    const int count = static_cast<int>(readings.size());
+    std::vector<bool> unset(readings.size());
+    for (int k = 0; k < count; ++k) {
+      TSoz_SB& r = readings[static_cast<std::size_t>(k)];
+      unset[static_cast<std::size_t>(k)] = r.QrfInf.Reg == rNamelum;
+      if (!unset[static_cast<std::size_t>(k)] || !IsLatinText(r.Metn)) continue;
+      const TReg reg = IfadeninReqi(r.Metn);
+      if (reg == rNamelum) continue;
+      // A capital that only starts the sentence says nothing about the word.
+      r.QrfInf.Reg = (reg == rBkicik && index == 0 && k == 0) ? rSerbest : reg;
+    }
+    for (int k = 0; k < count; ++k) {
+      TSoz_SB& r = readings[static_cast<std::size_t>(k)];
+      if (!unset[static_cast<std::size_t>(k)] || r.QrfInf.Reg != rNamelum) continue;
+      const bool capitals = neighboursAllCapitals(k, count, [&](int j) {
+        return readings[static_cast<std::size_t>(j)].QrfInf.Reg;
+      });
+      r.QrfInf.Reg = capitals ? rBoyuk : rSerbest;
+    }
+  });
+}
+
+void enaz::AdSoyad(TCumle_2& sentence, TQSSBar& groups) {
+  guardedStage(u"SƏHV! (Ad Soyad)", [&] {
+    TCumle& words = sentence.Sozler;
+    // Initials join the surname after them.
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+      TSoz& initials = words[i];
+      if (initials.NeticeMetni == "#" || !IsInitials(firstReading(initials).Metn)) continue;
+      TSoz& next = words[i + 1];
+      TSoz_SB& r = firstReading(next);
+      const std::string initialsText = firstReading(initials).Metn;
+      if (KodBashlayir(next.KodInf.Kod, codes::kNoun) && Tapilir(r.Kateqoriyalar, codes::kCatName)) {
+        joinInitials(initials, next);
+        TQSSB group;
+        group.Metn = initialsText + " #1";
+        group.Sozler.push_back(next);
+        groups.push_back(std::move(group));
+        r.Nov = 2;
+        r.EnMetn = "#";
+        r.QSSBIndeksi = static_cast<std::int32_t>(groups.size() - 1);
+      } else if (codes::isNotFound(next.KodInf.Kod)) {
+        joinInitials(initials, next);
+        addTokens(r.Kateqoriyalar, "ins ads");
+        next.KodInf.Kod = r.KodInf.Kod = std::string(codes::kNoun);
+      }
+    }
+    RemoveMarkedWords(words);
+
+    // Capitalised words that no dictionary knows.
+    for (TSoz& w : words) {
+      const bool unknown = codes::isNotFound(w.KodInf.Kod) ||
+                           (KodBashlayir(w.KodInf.Kod, codes::kNoun) && w.KodInf.KodId == 0);
+      if (!unknown) continue;
+      TSoz_SB& r = firstReading(w);
+      if (r.QrfInf.Reg == rBoyuk && vrn::Trim(r.Kateqoriyalar).empty()) {
+        addTokens(r.Kateqoriyalar, codes::kCatAbbreviation);
+        continue;
+      }
+      const std::string& t = r.Metn;
+      if (t.empty() || !isCapital(t[0])) continue;
+      if (!std::all_of(t.begin() + 1, t.end(), [](char c) { return isLetter(c) || c == '\''; }))
+        continue;
+      for (int n = nameTestsHolding(t); n > 0; --n) addTokens(r.Kateqoriyalar, "ins ads");
+    }
+
+    // Names by their neighbours.
+    const bool allCapitalised = std::all_of(words.begin(), words.end(), [](const TSoz& w) {
+      return !w.Metn.empty() && isCapital(w.Metn[0]);
+    });
+    if (words.size() == 2 || !allCapitalised) nameByNeighbours(words);
+  });
+}
+
+void enaz::MarkYearNumbers(TCumle_2& sentence) {
+  for (TSoz& w : sentence.Sozler) {
+    TSoz_SB& r = firstReading(w);
+    const std::string& t = r.EnMetn;
+    if (t.size() != 4 || (t[0] != '1' && t[0] != '2') || !IsDigitString(t)) continue;
+    addTokens(r.Kateqoriyalar, codes::kCatYear);
+  }
+}
+
+void enaz::FindQuotedPassages(TCumle& words) {
+  if (!markQuotations(words, '"')) markQuotations(words, '\'');
+}
+
+void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
+  TCumle& words = sentence.Sozler;
+  FindQuotedPassages(words);
+  const int last = static_cast<int>(words.size()) - 1;
+  for (int i = 0; i <= last; ++i) {
+    TSoz& opening = words[static_cast<std::size_t>(i)];
+    const Quotation& d = firstReading(opening).QrfInf.Dirnaq;
+    if (opening.NeticeMetni == "#" || d.Bayraq != 2) continue;
+    const int e = d.Eded;
+    if (e <= i || e > last) continue;
+    // A quotation that is the whole sentence stays as it is.
+    if (i == 0 && e == last) continue;
+    TSoz& closing = words[static_cast<std::size_t>(e)];
+    if (QuoteFeatureHolds(words, i, 171) && QuoteFeatureHolds(words, e, 172)) {
+      firstReading(closing).Durgu = ",";
+      continue;
+    }
+    const TSoz_SB& first = firstReading(opening);
+    std::string english = articleText(first) + opening.Metn + first.Durgu;
+    for (int k = i + 1; k < e; ++k) {
+      const TSoz& inner = words[static_cast<std::size_t>(k)];
+      const TSoz_SB& r = firstReading(inner);
+      english += " " + r.QrfInf.Dirnaq.AchanDirnaq + articleText(r) + inner.Metn +
+                 r.QrfInf.Dirnaq.BaglayanDirnaq + r.Durgu;
+    }
+    english += " " + closing.Metn + firstReading(closing).Durgu;
+    const TSoz_SB closed = firstReading(closing);
+
+    TSoz_SB& r = firstReading(opening);
+    r.QrfInf.Dirnaq.DirnaqMetni = vrn::Trim(english);
+    opening.Metn = std::string(kQuotedPassage);
+    r.Metn = r.EnMetn = r.Metn3 = r.Kok = opening.Metn;
+    opening.KodInf.Kod = r.KodInf.Kod = std::string(codes::kNoun);
+    opening.KodInf.KodId = r.KodInf.KodId = 0;
+    r.OmTip = 0;
+    r.Teqler.clear();
+    r.Kateqoriyalar = std::string(codes::kCatQuotation);
+    r.QrfInf.Dirnaq.BaglayanDirnaq = closed.QrfInf.Dirnaq.BaglayanDirnaq;
+    r.Durgu = closed.Durgu;
+    for (int k = i + 1; k <= e; ++k) words[static_cast<std::size_t>(k)].NeticeMetni = "#";
+    i = e;
+  }
+  RemoveMarkedWords(words);
+}
+
+void enaz::MarkPercentages(TCumle_2& sentence) {
+  for (TSoz& w : sentence.Sozler) {
+    if (!codes::isNotFound(w.KodInf.Kod) || !w.Metn.ends_with('%')) continue;
+    if (!IsNumberToken(std::string_view(w.Metn).substr(0, w.Metn.size() - 1))) continue;
+    w.KodInf.Kod = std::string(codes::kNumber);
+    for (TSoz_SB& r : w.Oxunushlar) {
+      r.Metn = r.EnMetn = r.Metn3 = r.Kok = w.Metn;
+      r.KodInf.Kod = w.KodInf.Kod;
+    }
+  }
+}

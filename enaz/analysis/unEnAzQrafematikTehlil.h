@@ -1,0 +1,50 @@
+// Graphematic analysis of the English to Azerbaijani engine: what a token is, from
+// its letters and its neighbours. Six passes over a sentence whose words have their
+// readings (hyphen splitting, letter case, personal names, years, quoted passages,
+// percentages), and the token tests that these passes, the morphology and the
+// sentence cutter share.
+#pragma once
+
+#include "tables/unEnAzTools.h"
+
+#include <string_view>
+
+namespace enaz {
+
+void QrafematikTehlil(TCumle_2& sentence);
+void SplitHyphenatedWords(TCumle_2& sentence);
+// True when the word was split in two.
+bool SplitHyphenatedWord(TCumle& words, int i);
+void BoyukHerfleYazilma(TCumle_2& sentence);
+// The letter-case class of the readings of word `index` (also called by synthesis).
+void SozBoyukHerfleYazilma(TSoz& word, int index);
+void AdSoyad(TCumle_2& sentence, TQSSBar& groups);
+void MarkYearNumbers(TCumle_2& sentence);
+void FindQuotedPassages(TCumle& words);
+void CollapseQuotedPassages(TCumle_2& sentence);
+void MarkPercentages(TCumle_2& sentence);
+
+// A rule feature of `category` holds for the first reading of word i. The rule
+// store and its interpreter arrive with homonym resolution; until then this seam
+// answers that no feature holds (the answer of an empty rule store).
+bool QuoteFeatureHolds(const TCumle& words, int i, int category);
+
+// Token tests on 8-bit text.
+int HyphenPos(std::string_view s);
+int SlashPos(std::string_view s);
+bool IsDigitString(std::string_view s);
+bool IsDecimalNumber(std::string_view s);
+bool IsGroupedNumber(std::string_view s);
+bool IsNumberToken(std::string_view s);
+bool IsTime(std::string_view s);
+bool IsDate(std::string_view s);
+// 0 none, 1 two numbers, 2 two dates, 3 two times, split at the first "-".
+int RangeKind(std::string_view s);
+bool IsInitials(std::string_view s);
+bool IsInitialsAndSurname(std::string_view s);
+bool IsInitialAndSurname(std::string_view s);
+bool IsUrlOrEmail(std::string_view s);
+bool IsFilePath(std::string_view s);
+bool IsLatinText(std::string_view s);
+
+}  // namespace enaz

@@ -1,0 +1,498 @@
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "common/Checked.h"
+#include "common/EngineCallbacks.h"
+#include "common/Hooks.h"
+#include "common/PascalString.h"
+#include "enaz/analysis/EnAzStage.h"
+#include "enaz/analysis/EnAzState.h"
+#include "enaz/analysis/EnAzText.h"
+#include "enaz/analysis/unEnAzMorfolojiTehlil.h"
+#include "enaz/analysis/unEnAzQSSB.h"
+#include "enaz/analysis/unEnAzQrafematikTehlil.h"
+#include "enaz/analysis/unEnAzSintaksis.h"
+#include "enaz/analysis/unEnAzSozBir.h"
+#include "enaz/synthesis/unEnAzSintez.h"
+#include "tables/unEnAzTools2.h"
+
+#include <algorithm>
+
+using namespace enaz;
+
+namespace {
+
+std::u16string decimal(long long n) { return vrn::utf8ToWide(std::to_string(n)); }
+
+int lengthOf(std::u16string_view s) { return static_cast<int>(s.size()); }
+
+// ---------------------------------------------------------------------------
+// Normalising the whole text with a map back to the text received.
+
+// Replaces every `from` by `to` and carries the origin map along. Inside a replaced
+// span the characters keep their own origins where the lengths allow: a shorter
+// replacement is aligned with the end of the span (" ," -> "," keeps the comma's
+// origin), a longer one repeats the span's last origin.
+void replaceMapped(NormalisedText& t, std::u16string_view from, std::u16string_view to) {
+  if (from.empty()) return;
+  NormalisedText out;
+  out.normalised.reserve(t.normalised.size());
+  out.origin.reserve(t.origin.size());
+  const std::u16string& s = t.normalised;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (s.compare(i, from.size(), from) == 0) {
+      const std::size_t m = from.size(), n = to.size();
+      for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t inSpan = n <= m ? (m - n) + k : std::min(k, m - 1);
+        out.normalised.push_back(to[k]);
+        out.origin.push_back(t.origin[i + inSpan]);
+      }
+      i += m;
+      continue;
+    }
+    out.normalised.push_back(s[i]);
+    out.origin.push_back(t.origin[i]);
+    ++i;
+  }
+  out.origin.push_back(t.origin.back());
+  t = std::move(out);
+}
+
+// A character that stands in for a protected run for the length of the
+// normalisation: a noncharacter the text does not hold, so no user text is mistaken
+// for it.
+char16_t protectionMark(std::u16string_view text) {
+  for (char16_t c = 0xFDD0; c <= 0xFDEF; ++c)
+    if (text.find(c) == std::u16string_view::npos) return c;
+  return 0xFFFF;
+}
+
+// ---------------------------------------------------------------------------
+
+bool isBlankChar(char16_t c) { return c == u' '; }
+
+bool isOpeningBracket(char16_t c) { return c == u'(' || c == u'[' || c == u'{'; }
+bool isClosingBracket(char16_t c) { return c == u')' || c == u']' || c == u'}'; }
+
+// The terminator of CumleSonlari whose characters all match `text` at 1-based i;
+// -1 when none does.
+int terminatorAt(std::u16string_view text, int i) {
+  for (std::size_t k = 0; k < CumleSonlari.size(); ++k)
+    if (text.substr(static_cast<std::size_t>(i - 1)).starts_with(CumleSonlari[k]))
+      return static_cast<int>(k);
+  return -1;
+}
+
+// IsInsideBrackets for the terminators of one text, remembered between terminators
+// that no bracket separates: the answer depends only on the brackets around the
+// position, and a long bracketed passage full of terminators would otherwise be
+// scanned to its end once per terminator.
+class InsideBracketsMemo {
+public:
+  explicit InsideBracketsMemo(std::u16string_view text) : text_(text) {
+    nextBracket_.assign(text.size() + 2, static_cast<int>(text.size()) + 1);
+    for (int k = static_cast<int>(text.size()); k >= 1; --k) {
+      const char16_t c = text[static_cast<std::size_t>(k - 1)];
+      nextBracket_[static_cast<std::size_t>(k)] =
+          isOpeningBracket(c) || isClosingBracket(c) ? k : nextBracket_[static_cast<std::size_t>(k + 1)];
+    }
+  }
+  bool inside(int pos, int start) {
+    const bool same = start == start_ && pos_ > 0 && pos_ <= pos &&
+                      nextBracket_[static_cast<std::size_t>(pos_)] > pos;
+    if (!same) {
+      result_ = IsInsideBrackets(text_, pos, start);
+      start_ = start;
+      pos_ = pos;
+    }
+    return result_;
+  }
+
+private:
+  std::u16string_view text_;
+  std::vector<int> nextBracket_;  // 1-based: the first bracket at or after each position
+  int start_ = 0, pos_ = 0;
+  bool result_ = false;
+};
+
+// Hands one sentence to the window and lets the message loop run: true when the
+// user asked to stop meanwhile.
+bool deliver(const std::u16string& translation, int sourceStart, int sourceEnd) {
+  const int targetStart = State.TranslatedLength;
+  const int targetEnd = vrn::checkedAdd(targetStart, lengthOf(translation));
+  State.TranslatedLength = targetEnd;
+  vrn::ShowTranslatedSentence(vrn::CallbackOwner, translation, sourceStart, sourceEnd,
+                              targetStart, targetEnd, State.TapilmayanSozler);
+  vrn::ProgressStep(vrn::CallbackOwner, sourceEnd - sourceStart);
+  vrn::ProcessMessages();
+  return State.EnAzStopFlag;
+}
+
+// Translates one piece of the whole text; an error that escapes the sentence driver
+// leaves the piece with what it had.
+std::u16string translatePiece(const std::u16string& piece) {
+  WriteLog(u"     <" + vrn::Trim(piece) + u">");
+  std::u16string translation;
+  try {
+    CumleTercume(piece, translation);
+  } catch (...) {
+    logStageError(u"SƏHV! CümləTərcüməMCA {%s}");
+  }
+  return translation;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void enaz::Tercume(const std::u16string& text, std::u16string& result) {
+  State.EnAzStopFlag = false;
+  try {
+    MetniCumlelereAyir(text + u"\r\n", result);
+  } catch (...) {
+    logStageError(u"SƏHV! Tərcümə {%s}");
+  }
+}
+
+NormalisedText enaz::NormaliseWholeText(std::u16string_view text) {
+  NormalisedText t;
+  t.normalised = std::u16string(text);
+  t.origin.resize(text.size() + 1);
+  for (std::size_t k = 0; k <= text.size(); ++k) t.origin[k] = static_cast<int>(k);
+
+  const char16_t mark = protectionMark(text);
+  const std::u16string markText(1, mark);
+  replaceMapped(t, u"\u201D", u"\"");
+  replaceMapped(t, u"\u201C", u"\"");
+  replaceMapped(t, u"\".\"", markText);
+  replaceMapped(t, u".\"", u"\".");
+  replaceMapped(t, u".'", u"'.");
+  replaceMapped(t, markText, u"\".\"");
+  replaceMapped(t, u".)", u").");
+  replaceMapped(t, u".]", u"].");
+  replaceMapped(t, u".}", u"}.");
+  replaceMapped(t, u"?\"", u"\"?");
+  replaceMapped(t, u"!\"", u"\"!");
+  replaceMapped(t, u" ,", u",");
+  replaceMapped(t, u".>", u". >");
+  replaceMapped(t, u".<", u". <");
+  return t;
+}
+
+void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result) {
+  const bool outer = !State.NestedTranslation;
+  try {
+    if (outer) {
+      State.TapilmayanSozler.clear();
+      vrn::ProgressSetMax(vrn::CallbackOwner, lengthOf(text));
+    }
+    result.clear();
+    if (State.EnAzStopFlag) return;
+    int start = 1;
+    if (outer) State.TranslatedLength = 0;
+
+    const NormalisedText n = NormaliseWholeText(text);
+    const std::u16string& t = n.normalised;
+    const int length = lengthOf(t);
+    InsideBracketsMemo brackets(t);
+    for (int i = 1; i <= length; ++i) {
+      if (i < start) continue;
+      const int k = terminatorAt(t, i);
+      const bool ends = k >= 0 && IsSentenceEndAfterPeriod(t, i, start) &&
+                        IsSentenceEndAfterColon(t, i, start) && !brackets.inside(i, start);
+      int last = 0;  // 1-based last character of the piece
+      if (ends)
+        last = i + lengthOf(CumleSonlari[static_cast<std::size_t>(k)]) - 1;
+      else if (i == length)
+        last = length;
+      else
+        continue;
+
+      const std::u16string piece = vrn::Copy(t, start, last - start + 1);
+      const int pieceStart = start;
+      start = last + 1;
+      const std::u16string translation = translatePiece(piece);
+      result += translation;
+      if (!outer) continue;
+      // Positions in the text as received, whatever the normalisation changed.
+      const int sourceStart = vrn::checkedAt(n.origin, pieceStart - 1);
+      const int sourceEnd = vrn::checkedAt(n.origin, last);
+      if (deliver(translation, sourceStart, sourceEnd)) break;
+    }
+  } catch (...) {
+    logStageError(u"SƏHV! MətniCümlələrəAyır {%s}");
+  }
+}
+
+bool enaz::IsSentenceEndAfterPeriod(std::u16string_view text, int pos, int start) {
+  const int length = lengthOf(text);
+  if (vrn::checkedChar(text, pos) != u'.') return true;
+  int from = start;
+  for (int k = pos - 1; k >= start; --k) {
+    if (!isBlankChar(vrn::checkedChar(text, k))) continue;
+    from = k + 1;
+    break;
+  }
+  const std::u16string word = vrn::Copy(std::u16string(text), from, pos - from + 1);
+  int set = 0;
+  if (SozuLugetdeTap(WideToAnsi(word), set)) return false;
+
+  std::u16string next;
+  if (pos < length && isBlankChar(vrn::checkedChar(text, pos + 1))) {
+    int end = pos + 2;
+    while (end <= length && !isBlankChar(vrn::checkedChar(text, end))) ++end;
+    // Without a further blank the next word runs to the end, its last character left out.
+    if (end > length) end = length;
+    next = vrn::Copy(std::u16string(text), pos + 2, end - (pos + 2));
+  }
+  const std::string joined = WideToAnsi(word + next);
+  return !(IsInitialAndSurname(joined) || IsInitialsAndSurname(joined));
+}
+
+bool enaz::IsSentenceEndAfterColon(std::u16string_view text, int pos, int start) {
+  const int length = lengthOf(text);
+  if (vrn::checkedChar(text, pos) != u':') return true;
+  int from = start;
+  for (int k = pos - 1; k >= start; --k) {
+    if (!isBlankChar(vrn::checkedChar(text, k))) continue;
+    from = k + 1;
+    break;
+  }
+  int end = pos;  // last character of the token
+  for (int k = pos + 1; k <= length - 2; ++k) {
+    const char16_t c = vrn::checkedChar(text, k);
+    if (c == u' ' || c == u'.' || c == u'\r' || c == u'\t') break;
+    end = k;
+  }
+  const std::string token = WideToAnsi(vrn::Copy(std::u16string(text), from, end - from + 1));
+  if (token.empty()) return true;
+  const int range = RangeKind(token);
+  const bool keptTogether = IsDate(token) || range == 2 || range == 3 || IsTime(token) ||
+                            IsUrlOrEmail(token) || IsFilePath(token);
+  return !keptTogether;
+}
+
+bool enaz::IsInsideBrackets(std::u16string_view text, int pos, int start) {
+  const int length = lengthOf(text);
+  for (int k = pos; k >= start; --k) {
+    const char16_t c = vrn::checkedChar(text, k);
+    if (isClosingBracket(c)) return false;
+    if (!isOpeningBracket(c)) continue;
+    int depth = 1;
+    for (int j = pos; j <= length - 1; ++j) {
+      const char16_t d = vrn::checkedChar(text, j);
+      if (isOpeningBracket(d)) ++depth;
+      if (isClosingBracket(d)) --depth;
+      if (depth == 0) return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// One sentence.
+
+std::string enaz::SiyahiNishanesiniAyir(std::string_view text) {
+  auto isMarkerChar = [](unsigned char c) {
+    return c <= 32 || c == '*' || c == '.' || c == '<' || c == '>' || c == 149 || c == 155;
+  };
+  std::size_t n = 0;
+  while (n < text.size() && isMarkerChar(static_cast<unsigned char>(text[n]))) ++n;
+  std::string marker(text.substr(0, n));
+  const std::string_view rest = text.substr(n);
+
+  auto readsAsInteger = [](std::string_view s) {
+    std::size_t b = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+    if (b >= s.size()) return false;
+    return std::all_of(s.begin() + static_cast<long>(b), s.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+  };
+  for (std::string_view close : {std::string_view(") "), std::string_view(". ")}) {
+    const long long p = vrn::Pos(close, rest);
+    if (p < 1 || p > 4) continue;
+    if (!readsAsInteger(rest.substr(0, static_cast<std::size_t>(p - 1)))) continue;
+    marker += rest.substr(0, static_cast<std::size_t>(p + 1));
+    break;
+  }
+  return marker;
+}
+
+SentenceFrame enaz::DurgununAyrilmasi(const std::u16string& sentence, TCumle_2& record) {
+  SentenceFrame f;
+  f.body = sentence;
+  try {
+    f.marker = SiyahiNishanesiniAyir(WideToAnsi(sentence));
+    f.body = sentence.substr(std::min(f.marker.size(), sentence.size()));
+    for (std::u16string_view t : CumleSonlari) {
+      if (!std::u16string_view(f.body).ends_with(t)) continue;
+      f.suffix = WideToAnsi(t);
+      break;
+    }
+    for (std::string_view m : CumleSonuIsareleri) {
+      if (vrn::Pos(m, f.suffix) == 0) continue;
+      record.SonIsare = std::string(m);
+      break;
+    }
+    f.body.resize(f.body.size() - f.suffix.size());
+  } catch (...) {
+    WriteLog(u"SƏHV! DurğununAyrılması");
+  }
+  return f;
+}
+
+void enaz::MerheleNishanesi(const TCumle_2& record, std::u16string_view stage, int level,
+                            std::u16string_view mark) {
+  if (!DebugLogOn) return;
+  vrn::DebugStage(vrn::CallbackOwner, level);
+  if (mark == u"-") return;
+  CumleniGoster(record, std::u16string(mark), std::u16string(stage));
+}
+
+namespace {
+
+// Lets the message loop run; true when the user has asked to stop.
+bool stopRequested() {
+  vrn::ProcessMessages();
+  return State.EnAzStopFlag;
+}
+
+// Upper-cases the first character of `result` that is no bracket or quote; a
+// result made only of brackets and quotes stays as it is.
+void capitaliseFirstLetter(std::string& result) {
+  for (char& c : result) {
+    const char16_t wide = vrn::cp1251ToWideChar(static_cast<unsigned char>(c));
+    if (vrn::MoterizelerVeDirnaqlar.find(wide) != std::u16string_view::npos) continue;
+    c = vrn::UpperCaseAz(std::string(1, c))[0];
+    return;
+  }
+}
+
+// Runs the fixed-expression stage and marks the stage when it folded something.
+void fixedExpressions(TCumle_2& record) {
+  if (QSSBleriTap(record)) MerheleNishanesi(record, u"QSSB", 0, u"q");
+}
+
+}  // namespace
+
+bool enaz::analyseSentence(TCumle_2& record) {
+  SozIndeksleriniSifirla(record.Sozler);
+  CumleninMorfolojiTehlili(record.Sozler);
+  BoyukHerfleYazilma(record);
+  MerheleNishanesi(record, u"Morfoloji Təhlil", 5);
+  SozBirleshmeleri(record);
+  MerheleNishanesi(record, u"Soz Birləşmələri", 5, u"s");
+  ArtiklleriAyir(record);
+  QrafematikTehlil(record);
+  SaidIleAdinYeriniDeyish(record);
+  BirleshmeMassivleriniQur(record);
+  TapilmayanSozleriYaz(record);
+  TapilmayanSozleriQeydEt(record.Sozler);
+  {
+    const FlagScope fixedPass(State.MerheleBayragi, false);
+    fixedExpressions(record);
+  }
+  BoyukHerfleYazilma(record);
+  FeliSifetleriTap(record);
+  SBTipleriTap(record.Sozler);
+  if (stopRequested()) return false;
+
+  State.EOSay = 0;
+  {
+    const FlagScope homonyms(State.MerheleBayragi, false);
+    OmonimlikHelliEt(record.Sozler);
+  }
+  MerheleNishanesi(record, u"Omonimlik", 20);
+  WriteLog(formatLog(u"     ƏÖSay: %d", {decimal(State.EOSay)}));
+  TosuzMesder(record);
+  fixedExpressions(record);
+  SBTipleriTap(record.Sozler);
+  if (stopRequested()) return false;
+
+  record.BudaqCumleler.clear();
+  MerheleNishanesi(record, u"Sadə cümlələrə bölünməmişdən əvvəl", 5);
+  guardedStage(u"SƏHV! (Cümlənin analizi)", [&] {
+    TCumle scratch;
+    SintaktikTehlil(record, scratch);
+  });
+  MerheleNishanesi(record, u"Cümlənin analizi", 30, u"-");
+  guardedStage(u"SƏHV! (Sadə cümlə)", [&] { SadeCumleDurgusu(record.BudaqCumleler); });
+  InkarinAnalizi(record.BudaqCumleler, record.Birleshmeler);
+  BirleshmeleriGoster(record);
+  HemcinsCumleleriGoster(record.BudaqCumleler);
+  EmrEvezliyiniSil(record.BudaqCumleler);
+  return !stopRequested();
+}
+
+namespace {
+
+// Step 22: the Azerbaijani sentence, trimmed; empty after an error.
+std::string synthesise(TCumle_2& record) {
+  std::string synthesis;
+  MerheleNishanesi(record, u"Cümlənin analizi", 5, u"-");
+  const bool made = guardedStage(u"SƏHV! (Cümlənin sintezi)", [&] {
+    Sintez(record, synthesis);
+    synthesis = vrn::Trim(synthesis);
+  });
+  if (!made) synthesis.clear();
+  return synthesis;
+}
+
+// Step 25: the debug hooks at the end of a sentence; whatever they raise is ignored.
+void showSentenceToDebugHooks(const TCumle_2& record) {
+  if (!DebugLogOn) return;
+  try {
+    CumleniGoster(record, u"", u"");
+    vrn::DebugShowErrors(vrn::CallbackOwner, SBdeIndeksErrorText);
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+std::u16string enaz::sentenceOutput(const SentenceFrame& frame, const Wrapping& around,
+                                    const std::string& synthesis, std::u16string_view body) {
+  std::string result = around.OnMetn + synthesis + around.ArxaMetn;
+  // The blanks that preparation leaves around the body say nothing about its first
+  // letter.
+  if (!result.empty() && KichikHerfleBashlamir(vrn::TrimLeft(body)))
+    capitaliseFirstLetter(result);
+  std::u16string translation =
+      AnsiToWide(frame.marker) + vrn::AzToWide(result) + AnsiToWide(frame.suffix);
+  RestoreSymbols(translation);
+  return translation;
+}
+
+void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translation) {
+  TCumle_2 record;
+  std::u16string body = sentence;
+  try {
+    State.SixilmaGedir = false;
+    // Every sentence starts from the same stage flag, so that a sentence analyses
+    // the same wherever it stands in the session.
+    State.MerheleBayragi = true;
+    CumleniSifirla(record);
+    const SentenceFrame frame = DurgununAyrilmasi(sentence, record);
+    body = frame.body;
+    if (body.empty()) {
+      translation = AnsiToWide(frame.marker + frame.suffix);
+      return;
+    }
+    PrepareSourceText(body);
+    SozleriAyir(WideToAnsi(body), record.Sozler);
+    TranslateBracketedParts(record);
+
+    std::string synthesis;
+    if (!record.Sozler.empty()) {
+      if (!analyseSentence(record)) return;
+      synthesis = synthesise(record);
+    }
+    translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, body);
+    MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
+    WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {decimal(State.EOSay)}));
+  } catch (...) {
+    translation.clear();
+    WriteLog(u"{TƏRCÜMƏDƏ SƏHV - " + body + u"}");
+  }
+  showSentenceToDebugHooks(record);
+}

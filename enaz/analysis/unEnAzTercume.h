@@ -1,0 +1,152 @@
+// The sentence drivers of the English to Azerbaijani engine: the entry Tercume and
+// the whole-text driver that cuts the text into sentences and delivers each one
+// through the engine callbacks; the per-sentence driver CumleTercume that runs the
+// analysis stages over one sentence record and hands it to synthesis; the word
+// routines that run between its stages (tokenizer, articles, combination arrays,
+// unknown words, participles, bare infinitives); and the preparation of the source
+// text with its bracketed passages, each translated on its own by a nested run.
+//
+// Topic files: unEnAzTercume.cpp (drivers), unEnAzTercume_Words.cpp (word routines),
+// unEnAzTercume_Source.cpp (source text, brackets), unEnAzTercume_Clauses.cpp (the
+// clause routines the driver runs after the syntax stage; seams until they land).
+#pragma once
+
+#include "tables/unEnAzTools.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace enaz {
+
+// ---------------------------------------------------------------------------
+// Whole text.
+
+// The 21 sentence terminators, tried in this order; also used to split a sentence's
+// terminator off.
+inline constexpr std::array<std::u16string_view, 21> CumleSonlari = {
+    u"...\r\n", u"... ", u"..\r\n", u".. ", u".\r\n", u"...", u". ", u".\r", u".\t", u"!?",
+    u"\u2026", u"?",     u"!!!",    u"!",   u";",     u": ",  u":",  u"\r\n", u"\t", u"\r",
+    u"\n"};
+
+// The entry of direction 0: clears the stop flag and translates the text with a line
+// break appended. Every error is caught inside; `result` keeps what was built.
+void Tercume(const std::u16string& text, std::u16string& result);
+
+// The whole-text driver. At the outer level it delivers each sentence through the
+// engine callbacks; nested (State.NestedTranslation) it only concatenates.
+void MetniCumlelereAyir(const std::u16string& text, std::u16string& result);
+
+// Tests on a terminator found at 1-based position `pos` of `text`, in the sentence
+// that begins at `start`.
+bool IsSentenceEndAfterPeriod(std::u16string_view text, int pos, int start);
+bool IsSentenceEndAfterColon(std::u16string_view text, int pos, int start);
+bool IsInsideBrackets(std::u16string_view text, int pos, int start);
+
+// The normalising replace-alls of the whole-text driver, with the map from each
+// position of the result back to the text it came from: origin[k] is the 0-based
+// position in `text` of the character at 0-based k of `normalised`, and
+// origin[normalised.size()] is text.size().
+struct NormalisedText {
+  std::u16string normalised;
+  std::vector<int> origin;
+};
+NormalisedText NormaliseWholeText(std::u16string_view text);
+
+// ---------------------------------------------------------------------------
+// One sentence.
+
+// The end marks, tried in this order on the terminator split off a sentence.
+inline constexpr std::array<std::string_view, 7> CumleSonuIsareleri = {"...", ".", "!?", "?",
+                                                                       "!",   ":", ";"};
+
+// Translates one sentence piece (leading blanks, list marker and terminator
+// included). After a stop the translation is left as the caller gave it; after an
+// error it is empty.
+void CumleTercume(const std::u16string& sentence, std::u16string& translation);
+
+// The leading list marker of an 8-bit text ("  3) ", "* ", "12. ", bullets).
+std::string SiyahiNishanesiniAyir(std::string_view text);
+
+// The list marker and the terminator split off a sentence.
+struct SentenceFrame {
+  std::string marker;  // 8-bit, as it stood
+  std::string suffix;  // 8-bit, the terminator as it stood
+  std::u16string body;
+};
+// Splits the marker and the terminator off `sentence` and stores the end mark in the
+// record's SonIsare. An error is logged; what was split so far stays.
+SentenceFrame DurgununAyrilmasi(const std::u16string& sentence, TCumle_2& record);
+
+// Steps 7 to 21 of the sentence driver on a record that has words: the analysis
+// from morphology to the clause routines. False when the user asked to stop.
+bool analyseSentence(TCumle_2& record);
+
+// The translation of a sentence from its synthesis result (8-bit letter form): the
+// texts placed before and after it, the first letter upper-cased unless the
+// prepared body begins with a small letter, the marker and the terminator put back,
+// the currency signs restored.
+std::u16string sentenceOutput(const SentenceFrame& frame, const Wrapping& around,
+                              const std::string& synthesis, std::u16string_view body);
+
+// The stage marker: while the debug log is on, hands the record and the stage to the
+// debug hooks (a mark "-" skips the sentence display). Changes nothing.
+void MerheleNishanesi(const TCumle_2& record, std::u16string_view stage, int level,
+                      std::u16string_view mark = u"");
+
+// ---------------------------------------------------------------------------
+// Word routines run by the sentence driver.
+
+// Separators split off the end of a word, tried in this order.
+inline constexpr std::array<std::string_view, 3> SozAyiricilari = {",", "--", "-"};
+
+void SozleriAyir(const std::string& text, TCumle& words);
+void CumleniSifirla(TCumle_2& sentence);
+void SozIndeksleriniSifirla(TCumle& words);
+void ArtiklleriAyir(TCumle_2& sentence);
+void SaidIleAdinYeriniDeyish(TCumle_2& sentence);
+void BirleshmeMassivleriniQur(TCumle_2& sentence);
+std::string TapilmayanSozlerinSiyahisi(const TCumle_2& sentence);
+void TapilmayanSozleriYaz(const TCumle_2& sentence);
+void TapilmayanSozleriQeydEt(TCumle& words);
+// One pass: true when it changed something.
+bool FeliSifetTap(TCumle_2& sentence);
+void FeliSifetleriTap(TCumle_2& sentence);
+void TosuzMesder(TCumle_2& sentence);
+
+// ---------------------------------------------------------------------------
+// Source text and bracketed passages.
+
+void PrepareSourceText(std::u16string& text);
+void NormalizeQuotes(std::u16string& text);
+void PrepareCommas(std::u16string& text);
+void ExpandContractions(std::u16string& text);
+void RestoreSymbols(std::u16string& text);
+void TranslateBracketedParts(TCumle_2& sentence);
+bool FindBracketedPassage(TCumle_2& sentence);
+void TranslateBracketedPassage(TCumle_2& sentence, int first, int last);
+
+// Bracketed passages are translated on their own down to this depth; deeper ones
+// stay in the passage around them.
+inline constexpr int kMaxBracketDepth = 16;
+
+// At most this many contractions are expanded in one sentence; a table row whose
+// expansion brings its own form back cannot keep the driver busy for ever.
+inline constexpr int kMaxContractionRounds = 100;
+
+// ---------------------------------------------------------------------------
+// Clause routines the driver runs after the syntax stage. They arrive with the
+// homonym-resolution work; until then each is a seam that does nothing.
+
+void SadeCumleDurgusu(TBudaqCumleMassivi& clauses);
+void InkarinAnalizi(TBudaqCumleMassivi& clauses, TBirleshmeler& combinations);
+void BirleshmeleriGoster(const TCumle_2& sentence);
+void HemcinsCumleleriGoster(const TBudaqCumleMassivi& clauses);
+void EmrEvezliyiniSil(TBudaqCumleMassivi& clauses);
+
+// Homonym resolution of the sentence's words. Its unit (unEnAzOmonim) arrives with
+// the rule interpreter; declared here until then, and a seam that does nothing.
+void OmonimlikHelliEt(TCumle& words);
+
+}  // namespace enaz

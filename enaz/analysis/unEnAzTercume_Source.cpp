@@ -1,0 +1,320 @@
+// Preparation of the English source text before it is cut into words, the restored
+// currency signs of the translation, and bracketed passages translated on their own.
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "common/Checked.h"
+#include "common/PascalString.h"
+#include "enaz/analysis/EnAzStage.h"
+#include "enaz/analysis/EnAzState.h"
+#include "enaz/analysis/EnAzText.h"
+#include "tables/UnDmEnAzDataModule.h"
+#include "tables/unEnAzTools2.h"
+
+#include <stdexcept>
+
+using namespace enaz;
+
+namespace {
+
+void replaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
+  text = vrn::ReplaceAll(text, from, to);
+}
+
+// A phrase and what it becomes.
+struct Rewrite {
+  std::u16string_view from, to;
+};
+
+// Step 4: joined and split phrases.
+constexpr Rewrite kPhrases[] = {
+    {u" its a ", u" it is a "},         {u" its an ", u" it is an "},
+    {u" its the ", u" it is the "},     {u" Its a ", u" It is a "},
+    {u" Its an ", u" It is an "},       {u" Its the ", u" It is the "},
+    {u" ITS A ", u" IT IS A "},         {u" ITS AN ", u" IT IS AN "},
+    {u" ITS THE ", u" IT IS THE "},     {u" up to ", u" up_to "},
+    {u" UP TO ", u" UP_TO "},           {u" cu m ", u" cu_m "},
+    {u" CU M ", u" CU_M "},             {u" in, for example ", u" in for example "},
+    {u" cannot ", u" can not "},
+};
+
+// Step 5: verb forms whose stem lost its final "e" get it back (lower case; the
+// capitals are made from them).
+constexpr Rewrite kStems[] = {
+    {u"noted", u"noteed"},   {u"noting", u"noteing"}, {u"dining", u"dineing"},
+    {u"dined", u"dineed"},   {u"hoping", u"hopeing"}, {u"hoped", u"hopeed"},
+};
+constexpr Rewrite kFoundStems[] = {{u"founding", u"found2ing"}, {u"founded", u"found2ed"}};
+
+std::u16string upper(std::u16string_view s) {
+  std::u16string u(s);
+  for (char16_t& c : u)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  return u;
+}
+
+std::u16string capitalised(std::u16string_view s) {
+  std::u16string u(s);
+  if (!u.empty() && u[0] >= u'a' && u[0] <= u'z') u[0] = static_cast<char16_t>(u[0] - 32);
+  return u;
+}
+
+void restoreStems(std::u16string& text) {
+  for (const Rewrite& r : kStems) {
+    for (std::u16string_view after : {u" ", u".", u","}) {
+      replaceAll(text, u" " + std::u16string(r.from) + std::u16string(after),
+                 u" " + std::u16string(r.to) + std::u16string(after));
+      replaceAll(text, u" " + upper(r.from) + std::u16string(after),
+                 u" " + upper(r.to) + std::u16string(after));
+    }
+  }
+  for (const Rewrite& r : kFoundStems) {
+    const std::u16string from(r.from), to(r.to);
+    replaceAll(text, u" " + from + u" ", u" " + to + u" ");
+    replaceAll(text, u" " + capitalised(from) + u" ", u" " + capitalised(to) + u" ");
+    replaceAll(text, u" " + upper(from) + u" ", u" " + upper(to) + u" ");
+    for (std::u16string_view after : {u".", u","}) {
+      replaceAll(text, u" " + from + std::u16string(after), u" " + to + std::u16string(after));
+      replaceAll(text, u" " + upper(from) + std::u16string(after),
+                 u" " + upper(to) + std::u16string(after));
+    }
+  }
+}
+
+// Step 7: ordinal endings and currency signs; each replacement runs on the text with
+// one more blank at its end.
+constexpr Rewrite kSymbols[] = {
+    {u"-th ", u"th "},          {u"-nd ", u"nd "},          {u"-rd ", u"rd "},
+    {u"1st ", u"1th "},         {u"1-st ", u"1th "},        {u" $", u" $ "},
+    {u" \u20AC", u" \u20AC "},  {u" \u20A4", u" \u20A4 "},  {u" \u20A3", u" \u20A3 "},
+    {u" \u00A3", u" \u00A3 "},  {u"\u00B0C ", u" \u00B0C "}, {u" \u00A9", u" \u00A9 "},
+    {u" \u20AC ", u" #euro "},  {u" \u20A4 ", u" #pound1 "}, {u" \u00A3 ", u" #pound2  "},
+    {u" \u20A3 ", u" #pound3  "},
+};
+
+// Step 8: quotes and dashes.
+constexpr Rewrite kQuotesAndDashes[] = {
+    {u", \" ", u",\" "}, {u"''", u"\""},       {u"''", u"\""},       {u"`", u"'"},
+    {u"\u2018", u"'"},   {u"\u2019", u"'"},    {u" - - ", u" -- "},  {u"\u2013", u" -- "},
+    {u"\u2014", u" -- "}, {u"\u2015", u" -- "}, {u"\uE83A", u" -- "}, {u"  --  ", u" -- "},
+};
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+std::u16string asciiLowered(std::u16string_view s) {
+  std::u16string l(s);
+  for (char16_t& c : l) c = vrn::asciiLower(c);
+  return l;
+}
+
+// The 0-based place where the contraction `form` matches `lowered`, or npos.
+std::size_t contractionAt(std::u16string_view lowered, const std::u16string& form,
+                          bool wholeWord) {
+  if (form.empty()) return std::u16string_view::npos;
+  const std::u16string lead = wholeWord ? u" " : u"";
+  for (std::u16string_view after : {u" ", u", "}) {
+    const std::size_t p = lowered.find(lead + form + std::u16string(after));
+    if (p != std::u16string_view::npos) return p + lead.size();
+  }
+  return std::u16string_view::npos;
+}
+
+// One walk of the contraction table: expands the first record that matches; false
+// when none does.
+bool expandFirstContraction(std::u16string& text) {
+  const std::u16string lowered = asciiLowered(text);
+  for (int rec = 0; rec < tblQisaltma.RecordCount; ++rec) {
+    const std::u16string form = AnsiToWide(tblQisaltma.Cell(0, rec));
+    const bool wholeWord = !tblQisaltma.Cell(2, rec).empty();
+    const std::size_t p = contractionAt(lowered, form, wholeWord);
+    if (p == std::u16string_view::npos) continue;
+    text.replace(p, form.size(), u" " + AnsiToWide(tblQisaltma.Cell(1, rec)));
+    replaceAll(text, u" had/would have ", u" would have ");
+    replaceAll(text, u" HAD/WOULD HAVE ", u" WOULD HAVE ");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void enaz::NormalizeQuotes(std::u16string& text) {
+  for (char16_t& c : text)
+    if (c == 0x93 || c == 0x94 || c == 0xAB || c == 0xBB) c = u'"';
+}
+
+void enaz::PrepareSourceText(std::u16string& text) {
+  text = u" " + text + u" ";
+  NormalizeQuotes(text);
+  replaceAll(text, u"\u00AD", u"");
+  replaceAll(text, u"\u00AC", u"");
+  for (const Rewrite& r : kPhrases) replaceAll(text, r.from, r.to);
+  restoreStems(text);
+  replaceAll(text, u" gonna ", u" going to ");
+  replaceAll(text, u" GONNA ", u" GOING TO ");
+  for (char16_t d = u'0'; d <= u'9'; ++d)
+    replaceAll(text, std::u16string(1, d) + u"bn ", std::u16string(1, d) + u" bn ");
+  for (const Rewrite& r : kSymbols) {
+    text += u' ';
+    replaceAll(text, r.from, r.to);
+  }
+  for (const Rewrite& r : kQuotesAndDashes) replaceAll(text, r.from, r.to);
+  text += u' ';
+  replaceAll(text, u" mid-nineteen", u" middle of nineteen");
+  text = vrn::Trim(text);
+  PrepareCommas(text);
+  ExpandContractions(text);
+}
+
+void enaz::PrepareCommas(std::u16string& text) {
+  guardedStage(u"SƏHV! (Simvolların dəyişdirilməsi)", [&] {
+    for (char16_t& c : text)
+      if (c == u'\u2019' || c == u'\u00B4') c = u'\'';
+    // Each insertion puts a blank after its comma, so no comma is taken twice.
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] != u',') continue;
+        const char16_t next = text[i + 1];
+        if (next == u' ' || next == u'"' || next == u'\'' || isDigit(next)) continue;
+        if (isDigit(text[i - 1])) continue;
+        text.insert(i + 1, 1, u' ');
+        changed = true;
+        break;
+      }
+    }
+  });
+}
+
+void enaz::ExpandContractions(std::u16string& text) {
+  std::u16string work = text;
+  const bool done = guardedStage(u"SƏHV! (Qısaltmaları tap)", [&] {
+    for (int round = 0;; ++round) {
+      if (round > kMaxContractionRounds)
+        throw std::runtime_error("more than " + std::to_string(kMaxContractionRounds) +
+                                 " contractions in one sentence");
+      work = u" " + work + u" ";
+      if (expandFirstContraction(work)) continue;
+      work = vrn::Copy(work, 2, static_cast<long long>(work.size()) - 2);
+      return;
+    }
+  });
+  if (done) text = work;
+}
+
+void enaz::RestoreSymbols(std::u16string& text) {
+  replaceAll(text, u"#euro", u"\u20AC");
+  replaceAll(text, u"#pound1", u"\u20A4");
+  replaceAll(text, u"#pound2", u"\u00A3");
+  replaceAll(text, u"#pound3", u"\u20A3");
+  replaceAll(text, u",.", u".");
+}
+
+// ---------------------------------------------------------------------------
+// Bracketed passages.
+
+namespace {
+
+bool isOpening(char c) { return c == '(' || c == '[' || c == '{'; }
+bool isClosing(char c) { return c == ')' || c == ']' || c == '}'; }
+
+int leadingOpenings(std::string_view s) {
+  int n = 0;
+  while (static_cast<std::size_t>(n) < s.size() && isOpening(s[static_cast<std::size_t>(n)])) ++n;
+  return n;
+}
+
+int trailingClosings(std::string_view s) {
+  int n = 0;
+  while (static_cast<std::size_t>(n) < s.size() && isClosing(s[s.size() - 1 - static_cast<std::size_t>(n)]))
+    ++n;
+  return n;
+}
+
+// The nested-translation switches of the run around a passage, put back on every
+// exit from the passage, an error included.
+class NestedRunScope {
+public:
+  NestedRunScope()
+      : logOn_(DebugLogOn), nested_(State.NestedTranslation), depth_(State.NestedDepth) {
+    // The one step that can fail comes first, before anything is changed.
+    const std::int32_t deeper = vrn::checkedAdd(State.NestedDepth, 1);
+    DebugLogOn = false;
+    State.NestedTranslation = true;
+    State.NestedDepth = deeper;
+  }
+  ~NestedRunScope() {
+    DebugLogOn = logOn_;
+    State.NestedTranslation = nested_;
+    State.NestedDepth = depth_;
+  }
+  NestedRunScope(const NestedRunScope&) = delete;
+  NestedRunScope& operator=(const NestedRunScope&) = delete;
+
+private:
+  bool logOn_, nested_;
+  std::int32_t depth_;
+};
+
+}  // namespace
+
+void enaz::TranslateBracketedParts(TCumle_2& sentence) {
+  // Passages within passages each take a nested run; past a sane depth the brackets
+  // stay in the sentence instead of running the stack out.
+  if (State.NestedDepth >= kMaxBracketDepth) return;
+  // Each passage found takes its words out of the sentence, so the search ends.
+  while (FindBracketedPassage(sentence)) {
+  }
+}
+
+bool enaz::FindBracketedPassage(TCumle_2& sentence) {
+  int depth = 0, start = -1;
+  for (int i = 0; i < static_cast<int>(sentence.Sozler.size()); ++i) {
+    const TSoz_SB& r = vrn::checkedAt(sentence.Sozler[static_cast<std::size_t>(i)].Oxunushlar, 0);
+    const Wrapping& b = r.QrfInf.Sarghi;
+    if (!b.AchanMoterize.empty() && isOpening(b.AchanMoterize[0])) {
+      depth += 1 + leadingOpenings(r.EnMetn);
+      if (start < 0) start = i;
+    }
+    const bool closes = !b.BaglayanMoterize.empty() && isClosing(b.BaglayanMoterize[0]);
+    const int closings = trailingClosings(r.EnMetn);
+    if (!closes && closings == 0) continue;
+    depth -= (closes ? 1 : 0) + closings;
+    if (depth != 0 || start < 0) continue;
+    TranslateBracketedPassage(sentence, start, i);
+    return true;
+  }
+  return false;
+}
+
+void enaz::TranslateBracketedPassage(TCumle_2& sentence, int first, int last) {
+  TCumle& words = sentence.Sozler;
+  std::string english;
+  for (int k = first; k <= last; ++k) {
+    const TSoz_SB& r = vrn::checkedAt(vrn::checkedAt(words, k).Oxunushlar, 0);
+    if (k != first) english += r.QrfInf.Sarghi.AchanMoterize;
+    english += r.QrfInf.Dirnaq.AchanDirnaq + r.Metn + r.QrfInf.Dirnaq.BaglayanDirnaq;
+    if (k != last) english += r.Durgu + r.QrfInf.Sarghi.BaglayanMoterize + " ";
+  }
+  const TSoz_SB& firstReading = words[static_cast<std::size_t>(first)].Oxunushlar[0];
+  const TSoz_SB& lastReading = words[static_cast<std::size_t>(last)].Oxunushlar[0];
+
+  std::u16string translation;
+  {
+    const NestedRunScope nested;
+    MetniCumlelereAyir(AnsiToWide(english), translation);
+  }
+  if (!translation.empty())
+    translation = AnsiToWide(firstReading.QrfInf.Sarghi.AchanMoterize) + translation +
+                  AnsiToWide(lastReading.QrfInf.Sarghi.BaglayanMoterize);
+
+  const std::string stored = vrn::WideToAz(translation);
+  if (first == 0) {
+    sentence.QrfInf.Sarghi.OnMetn = stored;
+  } else {
+    TSoz_SB& before = vrn::checkedAt(words[static_cast<std::size_t>(first - 1)].Oxunushlar, 0);
+    before.QrfInf.Sarghi.ArxaMetn = stored;
+    if (lastReading.Durgu == ",") before.Durgu = ",";
+  }
+  for (int k = first; k <= last; ++k) words[static_cast<std::size_t>(k)].NeticeMetni = "#";
+  RemoveMarkedWords(words);
+}

@@ -1,0 +1,290 @@
+// The word routines of the sentence driver: the tokenizer and the small rules that
+// rewrite words between the larger stages.
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "common/Checked.h"
+#include "common/EngineCallbacks.h"
+#include "common/PascalString.h"
+#include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzStage.h"
+#include "enaz/analysis/EnAzState.h"
+#include "enaz/analysis/EnAzText.h"
+#include "tables/unEnAzTools2.h"
+
+using namespace enaz;
+
+namespace {
+
+constexpr std::string_view kNotInDatabase = "<Bazada yoxdur>";
+constexpr std::string_view kRemoved = "#";
+
+bool endsWith(std::string_view s, std::string_view tail) { return s.ends_with(tail); }
+
+TSoz_SB& firstReading(TSoz& w) { return vrn::checkedAt(w.Oxunushlar, 0); }
+const TSoz_SB& firstReading(const TSoz& w) { return vrn::checkedAt(w.Oxunushlar, 0); }
+
+std::string lowerFirstMetn(const TSoz& w) { return vrn::LowerCaseAz(firstReading(w).Metn); }
+
+// Splits quotes off both ends of `w`; the reading records them.
+void splitQuotes(std::string& w, Quotation& q) {
+  if (!w.empty() && (w.front() == '"' || w.front() == '\'')) {
+    q.AchanDirnaq = std::string(1, w.front());
+    w.erase(0, 1);
+  }
+  if (endsWith(w, "'\"")) {
+    q.BaglayanDirnaq = "'\"";
+    w.resize(w.size() - 2);
+  } else if (endsWith(w, "\"")) {
+    q.BaglayanDirnaq = "\"";
+    w.pop_back();
+  } else if (endsWith(w, "\",")) {
+    q.BaglayanDirnaq = "\"";
+    w.erase(w.size() - 2, 1);  // the comma stays on the word
+  }
+  // An apostrophe after a plural "s" is a possessive unless the word opened with one.
+  const std::string lower = vrn::LowerCaseAz(w);
+  if (endsWith(w, "'")) {
+    if (!endsWith(lower, "s'") || q.AchanDirnaq == "'") {
+      q.BaglayanDirnaq = "'";
+      w.pop_back();
+    }
+  } else if (endsWith(w, "',")) {
+    if (!endsWith(lower, "s',") || q.AchanDirnaq == "'") {
+      q.BaglayanDirnaq = "'";
+      w.erase(w.size() - 2, 1);
+    }
+  }
+}
+
+void splitBrackets(std::string& w, Wrapping& b) {
+  if (!w.empty() && (w.front() == '(' || w.front() == '[' || w.front() == '{')) {
+    b.AchanMoterize = std::string(1, w.front());
+    w.erase(0, 1);
+  }
+  if (!w.empty() && (w.back() == ')' || w.back() == ']' || w.back() == '}')) {
+    b.BaglayanMoterize = std::string(1, w.back());
+    w.pop_back();
+  }
+}
+
+TSoz makeWord(std::string text) {
+  TSoz word;
+  word.Nomre = NextSerial();
+  TSoz_SB r;
+  r.ID = word.Nomre;
+  splitQuotes(text, r.QrfInf.Dirnaq);
+  splitBrackets(text, r.QrfInf.Sarghi);
+  r.Metn = text;
+  for (std::string_view sep : SozAyiricilari) {
+    if (!endsWith(text, sep)) continue;
+    r.Metn = text.substr(0, text.size() - sep.size());
+    r.Durgu = ",";
+    if (sep == ",")
+      r.QrfInf.Metn1 = ",";
+    else
+      r.QrfInf.Metn2 = "--";
+    break;
+  }
+  r.EnMetn = r.Metn3 = r.Kok = r.Metn;
+  word.Metn = r.Metn;
+  word.NeticeMetni = std::string(kNotInDatabase);
+  word.KodInf.Kod = std::string(codes::kNotFound);
+  word.HemcinsQrup = -1;
+  word.Oxunushlar.push_back(std::move(r));
+  return word;
+}
+
+}  // namespace
+
+void enaz::SozleriAyir(const std::string& text, TCumle& words) {
+  try {
+    words.clear();
+    std::string t = text + " ";
+    t = vrn::ReplaceAll(t, " -- ", "-- ", true);
+    t = vrn::ReplaceAll(t, " - ", "- ", true);
+    t = vrn::ReplaceAll(t, "), ", ",) ", true);
+    std::size_t wordStart = 0;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+      if (t[i] != ' ') continue;
+      const std::string piece = vrn::Trim(std::string_view(t).substr(wordStart, i - wordStart));
+      wordStart = i + 1;
+      if (piece.empty()) continue;
+      words.push_back(makeWord(piece));
+    }
+  } catch (...) {
+    WriteLog(u"SƏHV! (Sözləri ayır)");
+  }
+}
+
+void enaz::CumleniSifirla(TCumle_2& sentence) {
+  sentence.BudaqCumleler.clear();
+  sentence.HemcinsUzvler.clear();
+  sentence.Birleshmeler.Birleshmeler1.clear();
+  sentence.Birleshmeler.Birleshmeler2.clear();
+  sentence.QSSBler.clear();
+  if (!DebugLogOn) return;
+  vrn::DebugClear(vrn::CallbackOwner);
+  SBdeIndeksErrorText.clear();
+  vrn::DebugSentenceBegin(vrn::CallbackOwner);
+}
+
+void enaz::SozIndeksleriniSifirla(TCumle& words) {
+  for (TSoz& w : words) {
+    w.HemcinsQrup = -1;
+    for (TSoz_SB& r : w.Oxunushlar) r.HemcinsQrup = -1;
+  }
+}
+
+void enaz::ArtiklleriAyir(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! (Artikl)", [&] {
+    TCumle& words = sentence.Sozler;
+    const int last = static_cast<int>(words.size()) - 1;  // the last word keeps its article
+    for (int i = 0; i < last; ++i) {
+      TSoz_SB& article = firstReading(vrn::checkedAt(words, i));
+      const std::string lower = vrn::LowerCaseAz(article.EnMetn);
+      const int kind = (lower == "a" || lower == "an") ? 1 : lower == "the" ? 2 : 0;
+      if (kind == 0) continue;
+      TSoz_SB& next = firstReading(vrn::checkedAt(words, i + 1));
+      next.Artikl = static_cast<std::uint8_t>(kind);
+      const Quotation& q = article.QrfInf.Dirnaq;
+      if (!q.AchanDirnaq.empty() && q.BaglayanDirnaq.empty())
+        next.QrfInf.Dirnaq.AchanDirnaq = "\"";
+      const Wrapping& around = article.QrfInf.Sarghi;
+      std::string before = around.ArxaMetn;
+      if (!around.OnMetn.empty())
+        before = before.empty() ? around.OnMetn : around.OnMetn + " " + before;
+      next.QrfInf.Sarghi.OnMetn = before;
+      words[static_cast<std::size_t>(i)].NeticeMetni = std::string(kRemoved);
+    }
+  });
+  guardedStage(u"SƏHV! (Artikl)", [&] { RemoveMarkedWords(sentence.Sozler); });
+}
+
+void enaz::SaidIleAdinYeriniDeyish(TCumle_2& sentence) {
+  TCumle& words = sentence.Sozler;
+  if (words.size() != 2) return;
+  if (words[0].Oxunushlar.size() != 1 || words[1].Oxunushlar.size() != 1) return;
+  if (lowerFirstMetn(words[0]) != "said") return;
+  if (!Tapilir(words[1].Oxunushlar[0].Kateqoriyalar, codes::kCatName)) return;
+  std::swap(words[0], words[1]);
+}
+
+void enaz::BirleshmeMassivleriniQur(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! (Birləşmə massivlərinin inisializasiyası)", [&] {
+    auto& rows = sentence.Birleshmeler.Birleshmeler1;
+    for (std::size_t i = 0; i < sentence.Sozler.size(); ++i) {
+      TBirleshme1 row;
+      row.ID = static_cast<std::int32_t>(i);
+      rows.push_back(row);
+      const auto index = static_cast<std::int32_t>(rows.size() - 1);
+      for (TSoz_SB& r : sentence.Sozler[i].Oxunushlar) r.IDler.push_back(index);
+    }
+  });
+}
+
+std::string enaz::TapilmayanSozlerinSiyahisi(const TCumle_2& sentence) {
+  std::string list;
+  try {
+    // Each word puts a double quote before the whole list so far and its text with
+    // `" ,"` after it: the quotes gather at the front. Built in one pass.
+    std::string words;
+    std::size_t count = 0;
+    for (const TSoz& w : sentence.Sozler) {
+      if (!codes::isNotFound(w.KodInf.Kod) || vrn::IsNumber(w.Metn)) continue;
+      ++count;
+      words += w.Metn + "\" ,\"";
+    }
+    list = std::string(count, '"') + words;
+    if (!list.empty()) list.resize(list.size() >= 3 ? list.size() - 3 : 0);
+  } catch (...) {
+    WriteLog(u"SƏHV! (Tapılmayan sözlər)");
+  }
+  return list;
+}
+
+void enaz::TapilmayanSozleriYaz(const TCumle_2& sentence) {
+  const std::string list = TapilmayanSozlerinSiyahisi(sentence);
+  if (list.empty()) return;
+  WriteLog(u"SƏHV! " + AnsiToWide(list) + u" söz(lər)i bazada yoxdur.");
+}
+
+void enaz::TapilmayanSozleriQeydEt(TCumle& words) {
+  for (TSoz& w : words) {
+    if (!codes::isNotFound(w.KodInf.Kod)) continue;
+    w.KodInf.KodId = 0;
+    if (!w.Oxunushlar.empty()) w.Oxunushlar[0].KodInf.KodId = 0;
+    if (vrn::IsNumber(w.Metn)) continue;
+    w.KodInf.Kod = std::string(codes::kNoun);
+    w.NeticeMetni = w.Metn;
+    if (w.Oxunushlar.empty()) continue;
+    TSoz_SB& r = w.Oxunushlar[0];
+    r.KodInf.Kod = std::string(codes::kNoun);
+    r.EnMetn = r.Metn3 = r.Kok = w.Metn;
+    r.Teqler += " ";
+    r.Teqler += codes::kTagUnknownWord;
+    r.OmTip = 0;
+    State.TapilmayanSozler.push_back(AnsiToWide(r.EnMetn));
+  }
+}
+
+bool enaz::FeliSifetTap(TCumle_2& sentence) {
+  TCumle& words = sentence.Sozler;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    TSoz& w = words[i];
+    if (w.KodInf.Kod != codes::kPastParticiple) continue;
+    const std::string before = lowerFirstMetn(words[i - 1]);
+    const std::string twoBefore = i >= 2 ? lowerFirstMetn(words[i - 2]) : std::string();
+    std::string_view code;
+    int removed = 1;
+    if (before == "having") {
+      code = codes::kParticipleAfterHaving;
+    } else if (before == "being") {
+      code = codes::kParticipleAfterBeing;
+    } else if (before == "having been") {
+      code = codes::kParticipleAfterHavingBeen;
+    } else if (before == "been" && twoBefore == "having") {
+      code = codes::kParticipleAfterHavingBeen;
+      removed = 2;
+    } else {
+      continue;
+    }
+    w.KodInf.Kod = std::string(code);
+    TSoz_SB& r = firstReading(w);
+    r.KodInf.Kod = w.KodInf.Kod;
+    r.OmTip = 0;
+    for (int k = 1; k <= removed; ++k) words[i - static_cast<std::size_t>(k)].NeticeMetni = "#";
+    RemoveMarkedWords(words);
+    return true;
+  }
+  return false;
+}
+
+void enaz::FeliSifetleriTap(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! FeliSifətləriTap() {%s}", [&] {
+    // Each change removes at least one word, so the repetition ends.
+    while (FeliSifetTap(sentence)) {
+    }
+  });
+}
+
+void enaz::TosuzMesder(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! TosuzMesder() {%s}", [&] {
+    TCumle& words = sentence.Sozler;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      TSoz& w = words[i];
+      if (w.KodInf.Kod != codes::kVerb) continue;
+      const TSoz_SB& first = firstReading(w);
+      if (Tapilir(first.Teqler, codes::kTagBareVerbBlocked) || !first.EnShekilchiler.empty())
+        continue;
+      const TSoz& prev = words[i - 1];
+      const bool afterVerb =
+          KodBashlayir(prev.KodInf.Kod, codes::kVerb) && firstReading(prev).Durgu.empty();
+      const bool acrossOne = i >= 2 && KodBashlayir(words[i - 2].KodInf.Kod, codes::kVerb) &&
+                             KodBashlayir(prev.KodInf.Kod, codes::kBetweenVerbs);
+      if (!afterVerb && !acrossOne) continue;
+      w.KodInf.Kod = std::string(codes::kBareInfinitive);
+      const int main = SBdeEsasID(w, sentence.Birleshmeler);
+      if (main >= 0) vrn::checkedAt(w.Oxunushlar, main).KodInf.Kod = w.KodInf.Kod;
+    }
+  });
+}

@@ -1,0 +1,194 @@
+// Source-text preparation, contractions, restored symbols and bracketed passages.
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "EnAzBuilders.h"
+#include "common/Text.h"
+#include "enaz/analysis/EnAzState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+class Source : public EnAzEngineTest {};
+
+std::string u8(std::u16string_view s) { return vrn::wideToUtf8(s); }
+std::u16string w(std::string_view s) { return vrn::utf8ToWide(s); }
+
+std::string prepared(std::string_view text) {
+  std::u16string t = w(text);
+  PrepareSourceText(t);
+  return u8(t);
+}
+
+TEST_F(Source, PrepareSourceTextRewritesInItsOrder) {
+  EnAzTables tables;
+  tables.install();
+  struct Case {
+    const char *text, *after;
+  };
+  const Case cases[] = {
+      {"its a dog", "it is a dog"},
+      {"Its the end", "It is the end"},
+      {"ITS AN OX", "IT IS AN OX"},
+      {"up to ten, cannot go", "up_to ten, can not go"},
+      {"he noted it", "he noteed it"},
+      {"NOTED.", "NOTEED."},
+      {"hoping, dined", "hopeing, dineed"},
+      {"Founding fathers founded", "Found2ing fathers found2ed"},
+      {"gonna win 5bn now", "going to win 5 bn now"},
+      {"5-th and 21st", "5th and 21th"},
+      {"$5", "$ 5"},
+      {"\xE2\x82\xAC" "5", "#euro 5"},
+      {"\xC2\xA3" "5", "#pound2  5"},
+      {"5\xC2\xB0" "C now", "5 \xC2\xB0" "C now"},
+      {"\xC2\xAB" "yes\xC2\xBB", "\"yes\""},
+      {"soft\xC2\xAD" "ware", "software"},
+      {"a\xE2\x80\x94" "b", "a -- b"},
+      {"it\xE2\x80\x99s ''x''", "it's \"x\""},
+      {"in the mid-nineteen", "in the middle of nineteen"},
+      {"a,b 1,000 a,\"b", "a, b 1,000 a,\"b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(prepared(c.text), c.after) << c.text;
+}
+
+TEST_F(Source, PrepareCommasPutsABlankAfterACommaBetweenWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a,b,c", "a, b, c"}, {"1,000", "1,000"}, {"a,\"b", "a,\"b"}, {"a,'b", "a,'b"},
+      {",a", ",a"},         {"a,", "a,"},       {"a\xC2\xB4s", "a's"},
+  };
+  for (const auto& [text, after] : cases) {
+    std::u16string t = w(text);
+    PrepareCommas(t);
+    EXPECT_EQ(u8(t), after) << text;
+  }
+}
+
+TEST_F(Source, ContractionsExpandFromTheTable) {
+  EnAzTables tables;
+  tables.contraction("n't", "not").contraction("it's", "it is", true)
+      .contraction("'d", "had/would").install();
+  const std::pair<const char*, const char*> cases[] = {
+      {"I don't know", " I do not know "},
+      {"It's fine", "  it is fine "},
+      {"bit's end", "bit's end"},
+      {"no, it's, yes", " no,  it is, yes "},
+      {"he'd have gone", " he would have gone "},
+      {"nothing here", "nothing here"},
+  };
+  for (const auto& [text, after] : cases) {
+    std::u16string t = w(text);
+    ExpandContractions(t);
+    EXPECT_EQ(u8(t), after) << text;
+  }
+}
+
+// A row whose expansion brings its own form back would restart the search for ever;
+// the expansion stops, logs, and leaves the text as it came.
+TEST_F(Source, ContractionRestartsAreBounded) {
+  EnAzTables tables;
+  tables.contraction("zz", "zz").install();
+  std::u16string t = u"a zz b";
+  ExpandContractions(t);
+  EXPECT_EQ(t, u"a zz b");
+  EXPECT_TRUE(logHas("SƏHV! (Qısaltmaları tap)")) << ::testing::PrintToString(logLines());
+}
+
+// The match is searched in the UTF-16 text itself: letters outside the code page
+// before the contraction do not shift it.
+TEST_F(Source, ContractionsAreFoundInTheWideText) {
+  EnAzTables tables;
+  tables.contraction("n't", "not").install();
+  std::u16string t = u"\u0259\u011F\u015F don't go";
+  ExpandContractions(t);
+  EXPECT_EQ(t, u" \u0259\u011F\u015F do not go ");
+}
+
+TEST_F(Source, RestoreSymbols) {
+  std::u16string t = u"#euro 5, #pound1 #pound2 #pound3 ,.";
+  RestoreSymbols(t);
+  EXPECT_EQ(t, u"\u20AC 5, \u20A4 \u00A3 \u20A3 .");
+}
+
+// ---------------------------------------------------------------------------
+
+TCumle_2 tokenised(const std::string& text) {
+  TCumle_2 s;
+  SozleriAyir(text, s.Sozler);
+  return s;
+}
+
+TEST_F(Source, BracketedPassagesLeaveTheSentence) {
+  TCumle_2 s = tokenised("He said (see below), nothing.");
+  TranslateBracketedParts(s);
+  EXPECT_EQ(textOf(s.Sozler), "He said nothing.");
+  EXPECT_EQ(s.Sozler[1].Oxunushlar[0].Durgu, ",");
+
+  TCumle_2 leading = tokenised("(see below) it");
+  TranslateBracketedParts(leading);
+  EXPECT_EQ(textOf(leading.Sozler), "it");
+
+  TCumle_2 unclosed = tokenised("He said (see below nothing");
+  TranslateBracketedParts(unclosed);
+  EXPECT_EQ(textOf(unclosed.Sozler), "He said see below nothing");
+
+  TCumle_2 nested = tokenised("a (b [c] d) e (f) g");
+  TranslateBracketedParts(nested);
+  EXPECT_EQ(textOf(nested.Sozler), "a e g");
+}
+
+// The nested run delivers nothing, and whatever it did, the run around it finds its
+// switches as it left them.
+TEST_F(Source, NestedRunSwitchesComeBackOnEveryExit) {
+  CallbackCapture capture;
+  for (bool logOn : {true, false}) {
+    DebugLogOn = logOn;
+    TCumle_2 s = tokenised("He (see (x) below) went.");
+    TranslateBracketedParts(s);
+    EXPECT_EQ(textOf(s.Sozler), "He went.");
+    EXPECT_EQ(DebugLogOn, logOn);
+    EXPECT_FALSE(State.NestedTranslation);
+    EXPECT_EQ(State.NestedDepth, 0);
+  }
+  EXPECT_TRUE(capture.deliveries.empty());
+  EXPECT_TRUE(capture.maxima.empty());
+}
+
+// Brackets nested deeper than any text needs do not run the stack out: past the
+// depth bound the innermost passages stay in the passage around them.
+TEST_F(Source, DeeplyNestedBracketsAreBounded) {
+  const int levels = kMaxBracketDepth + 10;
+  std::string text = "x ";
+  for (int k = 0; k < levels; ++k) text += "( ";
+  text += "y";
+  for (int k = 0; k < levels; ++k) text += " )";
+  TCumle_2 s = tokenised(text + " z");
+  TranslateBracketedParts(s);
+  EXPECT_EQ(textOf(s.Sozler), "x z");
+  EXPECT_EQ(State.NestedDepth, 0);
+  EXPECT_FALSE(State.NestedTranslation);
+  // The run at the bound analysed the brackets still around "y" as words of its own;
+  // without the bound only "y" would have reached the analysis.
+  EXPECT_GT(State.TapilmayanSozler.size(), 1u);
+  EXPECT_NE(std::find(State.TapilmayanSozler.begin(), State.TapilmayanSozler.end(), u"y"),
+            State.TapilmayanSozler.end());
+}
+
+TEST_F(Source, BracketedTranslationHangsOnTheWordBefore) {
+  // The nested run translates the passage through the sentence driver; with no
+  // synthesis yet only its frame comes back, which is enough to show where it goes.
+  TCumle_2 s = tokenised("He said (see below!) nothing");
+  TranslateBracketedParts(s);
+  EXPECT_EQ(textOf(s.Sozler), "He said nothing");
+  EXPECT_EQ(s.Sozler[1].Oxunushlar[0].QrfInf.Sarghi.ArxaMetn, "(!)");
+
+  TCumle_2 first = tokenised("(see below!) nothing");
+  TranslateBracketedParts(first);
+  EXPECT_EQ(first.QrfInf.Sarghi.OnMetn, "(!)");
+}
+
+}  // namespace
