@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 
 using namespace traz;
@@ -25,6 +26,9 @@ namespace {
 struct Sample {
   std::string source, expected;
 };
+
+// Names a sample by its sentence in test output.
+void PrintTo(const Sample& sample, std::ostream* os) { *os << sample.source; }
 
 std::vector<Sample> readSamples() {
   std::ifstream in(VARONEL_SOURCE_DIR "/tests/fixtures/traz/samples.tsv");
