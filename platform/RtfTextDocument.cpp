@@ -3,18 +3,26 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
+#include <QCryptographicHash>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QUrl>
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
+
+// Pictures are document resources named by their bytes' digest.
+const QString kPictureScheme = QStringLiteral("varonel-picture");
 
 double toPixels(int twips) { return twips / kTwipsPerPixel; }
 int toTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
@@ -39,7 +47,7 @@ std::optional<rtf::Color> brushColor(const QTextFormat& f, int property) {
 
 QTextCharFormat toQt(const rtf::CharFormat& f) {
   QTextCharFormat q;
-  if (!f.font.empty()) q.setFontFamilies(QStringList{toQString(f.font)});
+  if (!f.font.empty()) q.setFontFamilies(QStringList{toQString(*f.font)});
   if (f.halfPoints > 0) q.setFontPointSize(f.halfPoints / 2.0);
   if (f.bold) q.setFontWeight(QFont::Bold);
   if (f.italic) q.setFontItalic(true);
@@ -108,7 +116,7 @@ QTextBlockFormat toQt(const rtf::ParaFormat& p) {
     q.setLineHeight(toPixels(-p.lineSpacing), QTextBlockFormat::FixedHeight);
   if (!p.tabs.empty()) {
     QList<QTextOption::Tab> tabs;
-    for (const int t : p.tabs) tabs.append(QTextOption::Tab(toPixels(t), QTextOption::LeftTab));
+    for (const int t : *p.tabs) tabs.append(QTextOption::Tab(toPixels(t), QTextOption::LeftTab));
     q.setTabPositions(tabs);
   }
   return q;
@@ -137,8 +145,14 @@ rtf::ParaFormat fromQt(const QTextBlock& block) {
     case QTextBlockFormat::FixedHeight: p.lineSpacing = -toTwips(q.lineHeight()); break;
     default: break;
   }
-  for (const QTextOption::Tab& t : q.tabPositions()) p.tabs.push_back(toTwips(t.position));
+  const QList<QTextOption::Tab> tabs = q.tabPositions();
+  if (!tabs.isEmpty()) {
+    std::vector<int>& stops = p.tabs.edit();
+    for (const QTextOption::Tab& t : tabs) stops.push_back(toTwips(t.position));
+  }
   if (const QTextList* list = block.textList()) {
+    if (list->format().hasProperty(kListStartProperty))
+      p.listStart = list->format().intProperty(kListStartProperty);
     switch (list->format().style()) {
       case QTextListFormat::ListDisc:
       case QTextListFormat::ListCircle:
@@ -149,25 +163,109 @@ rtf::ParaFormat fromQt(const QTextBlock& block) {
   return p;
 }
 
-QTextListFormat::Style toQt(rtf::ListStyle s) {
-  return s == rtf::ListStyle::Decimal ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
+QTextListFormat listFormat(const rtf::ParaFormat& p) {
+  QTextListFormat f;
+  f.setStyle(p.list == rtf::ListStyle::Decimal ? QTextListFormat::ListDecimal
+                                               : QTextListFormat::ListDisc);
+  if (p.list == rtf::ListStyle::Decimal && p.listStart != 1) f.setProperty(kListStartProperty, p.listStart);
+  return f;
 }
+
+std::optional<rtf::PictureKind> pictureKindOf(const QByteArray& bytes) {
+  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return rtf::PictureKind::Png;
+  if (bytes.startsWith("\xFF\xD8\xFF")) return rtf::PictureKind::Jpeg;
+  return std::nullopt;
+}
+
+// The picture behind an image character of the document, when it is one of ours.
+std::optional<rtf::Picture> pictureOf(const QTextDocument& doc, const QTextCharFormat& format) {
+  if (!format.isImageFormat()) return std::nullopt;
+  const QTextImageFormat image = format.toImageFormat();
+  const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(image.name()));
+  if (resource.userType() != QMetaType::QByteArray) return std::nullopt;
+  const QByteArray bytes = resource.toByteArray();
+  const auto kind = pictureKindOf(bytes);
+  if (!kind) return std::nullopt;
+  rtf::Picture picture;
+  picture.kind = *kind;
+  picture.data.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (image.width() > 0) picture.widthTwips = toTwips(image.width());
+  if (image.height() > 0) picture.heightTwips = toTwips(image.height());
+  return picture;
+}
+
+void insertPicture(QTextCursor& cursor, const rtf::Picture& picture) {
+  const QByteArray bytes(picture.data.data(), static_cast<qsizetype>(picture.data.size()));
+  const QString name = kPictureScheme + u':' +
+                       QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+  cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), bytes);
+  QTextImageFormat image;
+  image.setName(name);
+  if (picture.widthTwips > 0) image.setWidth(toPixels(picture.widthTwips));
+  if (picture.heightTwips > 0) image.setHeight(toPixels(picture.heightTwips));
+  cursor.insertImage(image);
+}
+
+// The character formats of a model turned into Qt's once each: a font name is
+// converted (and hashed by Qt) once, not once per run.
+class FormatCache {
+public:
+  const QTextCharFormat& operator()(const rtf::CharFormat& f) {
+    for (const auto& [model, qt] : entries_)
+      if (model == f) return qt;
+    if (entries_.size() >= kSize) entries_.erase(entries_.begin());
+    entries_.emplace_back(f, toQt(f));
+    return entries_.back().second;
+  }
+
+private:
+  static constexpr std::size_t kSize = 32;
+  std::vector<std::pair<rtf::CharFormat, QTextCharFormat>> entries_;
+};
 
 // The paragraphs of [from, to) of a document.
 rtf::Document extract(const QTextDocument& doc, int from, int to) {
   rtf::Document out;
   out.paragraphs.clear();
+  // Each format of the document, and each picture, is converted once: the runs
+  // that carry it share the font name and the picture's bytes.
+  std::map<int, rtf::CharFormat> formats;
+  std::map<int, rtf::ParaFormat> paragraphFormats;
+  std::map<QString, std::optional<rtf::Shared<rtf::Picture>>> pictures;
   for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
     rtf::Paragraph para;
-    para.format = fromQt(b);
+    // The block format holds the link to the paragraph's list, so one index is one
+    // paragraph format, list included.
+    auto paraKnown = paragraphFormats.find(b.blockFormatIndex());
+    if (paraKnown == paragraphFormats.end()) paraKnown = paragraphFormats.emplace(b.blockFormatIndex(), fromQt(b)).first;
+    para.format = paraKnown->second;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment frag = it.fragment();
       const int start = std::max(frag.position(), from);
       const int end = std::min(frag.position() + frag.length(), to);
       if (start >= end) continue;
-      QString text = frag.text().mid(start - frag.position(), end - start);
-      text.remove(QChar::ObjectReplacementCharacter);
-      rtf::appendText(para, toU16(text), fromQt(frag.charFormat()));
+      const QString text = frag.text().mid(start - frag.position(), end - start);
+      const QTextCharFormat qtFormat = frag.charFormat();
+      auto known = formats.find(frag.charFormatIndex());
+      if (known == formats.end()) known = formats.emplace(frag.charFormatIndex(), fromQt(qtFormat)).first;
+      const rtf::CharFormat& format = known->second;
+      if (qtFormat.isImageFormat()) {
+        const QString name = qtFormat.toImageFormat().name();
+        auto picture = pictures.find(name);
+        if (picture == pictures.end()) {
+          auto read = pictureOf(doc, qtFormat);
+          picture = pictures.emplace(name, read ? std::optional<rtf::Shared<rtf::Picture>>(std::move(*read))
+                                                : std::nullopt).first;
+        }
+        if (picture->second) {
+          for (qsizetype k = 0; k < text.size(); ++k) rtf::appendPicture(para, *picture->second, format);
+          continue;
+        }
+      }
+      // An object the model cannot hold is left out.
+      QString kept = text;
+      kept.remove(QChar::ObjectReplacementCharacter);
+      rtf::appendText(para, toU16(kept), format);
     }
     out.paragraphs.push_back(std::move(para));
     if (b.position() + b.length() > to) break;
@@ -192,10 +290,19 @@ void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
   cursor.removeSelectedText();
   QTextList* list = nullptr;
   rtf::ListStyle listStyle = rtf::ListStyle::None;
+  FormatCache formats;
+  // Paragraphs in a row mostly share their format (and its tab stops).
+  const rtf::ParaFormat* lastPara = nullptr;
+  QTextBlockFormat lastBlock;
+  const auto blockFormat = [&](const rtf::ParaFormat& p) -> const QTextBlockFormat& {
+    if (!lastPara || !(*lastPara == p)) lastBlock = toQt(p);
+    lastPara = &p;
+    return lastBlock;
+  };
   for (std::size_t i = 0; i < model.paragraphs.size(); ++i) {
     const rtf::Paragraph& p = model.paragraphs[i];
-    if (i > 0) cursor.insertBlock(toQt(p.format), QTextCharFormat());
-    else if (model.paragraphs.size() > 1) cursor.setBlockFormat(toQt(p.format));
+    if (i > 0) cursor.insertBlock(blockFormat(p.format), QTextCharFormat());
+    else if (model.paragraphs.size() > 1) cursor.setBlockFormat(blockFormat(p.format));
     if (model.paragraphs.size() > 1 || i > 0) {
       if (p.format.list == rtf::ListStyle::None) {
         if (QTextList* old = cursor.currentList()) old->remove(cursor.block());
@@ -203,11 +310,14 @@ void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
       } else if (list && listStyle == p.format.list) {
         list->add(cursor.block());
       } else {
-        list = cursor.createList(toQt(p.format.list));
+        list = cursor.createList(listFormat(p.format));
         listStyle = p.format.list;
       }
     }
-    for (const rtf::Run& r : p.runs) cursor.insertText(toQString(r.text), toQt(r.format));
+    for (const rtf::Run& r : p.runs) {
+      if (r.isPicture()) insertPicture(cursor, *r.picture);
+      else cursor.insertText(toQString(r.text), formats(r.format));
+    }
   }
   cursor.endEditBlock();
 }
@@ -222,7 +332,7 @@ void setRtfModel(QTextDocument& document, const rtf::Document& model) {
   if (model.paragraphs.size() == 1) {
     cursor.setBlockFormat(toQt(model.paragraphs.front().format));
     if (model.paragraphs.front().format.list != rtf::ListStyle::None)
-      cursor.createList(toQt(model.paragraphs.front().format.list));
+      cursor.createList(listFormat(model.paragraphs.front().format));
   }
   document.setUndoRedoEnabled(undo);
 }

@@ -6,6 +6,8 @@
 
 #include "platform/rtf/RtfDocument.h"
 
+#include <QTextFormat>
+
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,10 @@ class QTextCursor;
 class QTextDocument;
 
 namespace platform {
+
+// The start number of a numbered list, kept on the list's format (the editor
+// itself numbers every list from 1).
+inline constexpr int kListStartProperty = QTextFormat::UserProperty + 1;
 
 // The whole document, or the selected part of a cursor.
 rtf::Document toRtfModel(const QTextDocument& document);

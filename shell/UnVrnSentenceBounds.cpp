@@ -130,7 +130,7 @@ void ShrinkSentenceBounds(TVrnSentenceBounds& map, int index, int delta, int sid
   moveFrom(map, index, vrn::checkedSub(0, delta), side);
 }
 
-bool AdjustSentenceBounds(TVrnSentenceBounds& map, int side, const TextEdit& e) {
+bool adjustSentenceBounds(TVrnSentenceBounds& map, int side, const TextEdit& e) {
   if (e.removed == 0 && e.added == 0) return true;
   if (e.addedHasBreak) return false;
   if (e.removedHasBreak && e.selectionRemoved) return false;
@@ -141,19 +141,19 @@ bool AdjustSentenceBounds(TVrnSentenceBounds& map, int side, const TextEdit& e) 
   return true;
 }
 
-bool HasSentenceBreak(QStringView text) {
+bool hasSentenceBreak(QStringView text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) {
     return isParagraphBreak(c) || c == u'.' || c == u'!' || c == u'?' || c == u':';
   });
 }
 
-int EditorToMapPosition(const QTextDocument& document, int editorPosition) {
+int editorToMapPosition(const QTextDocument& document, int editorPosition) {
   const int last = std::max(0, document.characterCount() - 1);
   const int p = std::clamp(editorPosition, 0, last);
   return p + document.findBlock(p).blockNumber();
 }
 
-int MapToEditorPosition(const QTextDocument& document, int mapPosition) {
+int mapToEditorPosition(const QTextDocument& document, int mapPosition) {
   if (mapPosition <= 0) return 0;
   // Block n starts at map position block.position() + n: each earlier break adds one.
   int lo = 0, hi = std::max(0, document.blockCount() - 1);
@@ -168,7 +168,7 @@ int MapToEditorPosition(const QTextDocument& document, int mapPosition) {
   return b.position() + std::min(mapPosition - (b.position() + lo), textLength);
 }
 
-QString MapText(const QTextDocument& document) {
+QString mapText(const QTextDocument& document) {
   QString out;
   for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
     if (b != document.begin()) out += QStringLiteral("\r\n");
@@ -177,11 +177,11 @@ QString MapText(const QTextDocument& document) {
   return out;
 }
 
-int MapLength(const QTextDocument& document) {
+int mapLength(const QTextDocument& document) {
   return document.characterCount() - 1 + std::max(0, document.blockCount() - 1);
 }
 
-int MapLengthOf(QStringView editorText) {
+int mapLengthOf(QStringView editorText) {
   int n = 0;
   for (const QChar c : editorText) n += c == QChar::ParagraphSeparator ? 2 : 1;
   return n;

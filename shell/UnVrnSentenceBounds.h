@@ -60,22 +60,22 @@ struct TextEdit {
 // be kept exact (a sentence break typed, pasted or deleted with a selection, a
 // single character deleted at a pair's edge, a selection across a pair's edge); the
 // caller then gives the map up.
-bool AdjustSentenceBounds(TVrnSentenceBounds& map, int side, const TextEdit& edit);
+bool adjustSentenceBounds(TVrnSentenceBounds& map, int side, const TextEdit& edit);
 
 // Whether the text holds one of the sentence-break characters (CR, or a paragraph
 // break in an editor's text, ".", "!", "?", ":").
-bool HasSentenceBreak(QStringView text);
+bool hasSentenceBreak(QStringView text);
 
 // --- positions of an editor's document in map units
 
-int EditorToMapPosition(const QTextDocument& document, int editorPosition);
+int editorToMapPosition(const QTextDocument& document, int editorPosition);
 // A map position inside a CR LF pair, or past the end, gives the nearest editor
 // position before it.
-int MapToEditorPosition(const QTextDocument& document, int mapPosition);
+int mapToEditorPosition(const QTextDocument& document, int mapPosition);
 // The text with CR LF between paragraphs, as the engines get it.
-QString MapText(const QTextDocument& document);
-int MapLength(const QTextDocument& document);
+QString mapText(const QTextDocument& document);
+int mapLength(const QTextDocument& document);
 // The map length of a piece of an editor's text (paragraph breaks count two).
-int MapLengthOf(QStringView editorText);
+int mapLengthOf(QStringView editorText);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "platform/RtfTextDocument.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
+#include "shell/EditDifference.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnMessages.h"
 #include "shell/WinColor.h"
@@ -22,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -29,7 +31,7 @@
 namespace shell {
 
 const QColor kWordMarkColor = QColor(0xFF, 0x00, 0xFF);
-const QColor kHighlightColor = FromWinColor(0xC2EBDB);
+const QColor kHighlightColor = fromWinColor(0xC2EBDB);
 
 namespace {
 
@@ -50,6 +52,39 @@ QTextCharFormat wordMark() {
   f.setUnderlineColor(kWordMarkColor);
   return f;
 }
+
+// Two letters are the same in any letter case when Azerbaijani and Turkish pair
+// them (I with ı, İ with i) or when other languages do (I with i): "BAKI" is
+// "Bakı", "izmir" is "İzmir", "INSERT" is "insert".
+bool isSameLetterInAnyCase(QChar a, QChar b) {
+  if (a == b) return true;
+  // The pairs that the usual lower case misses (it maps I to i, and keeps İ).
+  const auto isPair = [a, b](char16_t capital, char16_t small) {
+    return (a == capital && b == small) || (a == small && b == capital);
+  };
+  if (isPair(u'I', u'\u0131') || isPair(u'\u0130', u'i')) return true;
+  return a.toLower() == b.toLower();
+}
+
+bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+}  // namespace
+
+int findWholeWord(QStringView text, QStringView word, int from) {
+  const qsizetype length = word.size();
+  if (length == 0) return -1;
+  for (qsizetype at = std::max(0, from); at + length <= text.size(); ++at) {
+    if (!isSameLetterInAnyCase(text[at], word[0])) continue;
+    if (at > 0 && isWordCharacter(text[at - 1])) continue;
+    if (at + length < text.size() && isWordCharacter(text[at + length])) continue;
+    qsizetype k = 1;
+    while (k < length && isSameLetterInAnyCase(text[at + k], word[k])) ++k;
+    if (k == length) return static_cast<int>(at);
+  }
+  return -1;
+}
+
+namespace {
 
 bool isMarkFormat(const QTextCharFormat& f) {
   return f.underlineStyle() == QTextCharFormat::WaveUnderline &&
@@ -119,7 +154,7 @@ private:
 
 // --- the editor
 
-TVrnRichEdit::TVrnRichEdit(QWidget* parent) : QTextEdit(parent) {
+VrnRichEdit::VrnRichEdit(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette p = palette();
@@ -136,7 +171,7 @@ TVrnRichEdit::TVrnRichEdit(QWidget* parent) : QTextEdit(parent) {
   document()->setDefaultFont(font);
 }
 
-QMimeData* TVrnRichEdit::createMimeDataFromSelection() const {
+QMimeData* VrnRichEdit::createMimeDataFromSelection() const {
   auto* mime = new QMimeData;
   const QTextCursor cursor = textCursor();
   QString text = cursor.selectedText();
@@ -148,17 +183,17 @@ QMimeData* TVrnRichEdit::createMimeDataFromSelection() const {
   return mime;
 }
 
-bool TVrnRichEdit::canInsertFromMimeData(const QMimeData* source) const {
+bool VrnRichEdit::canInsertFromMimeData(const QMimeData* source) const {
   return source->hasFormat(rtfMime()) || source->hasFormat(kRtfMime) ||
          QTextEdit::canInsertFromMimeData(source);
 }
 
-void TVrnRichEdit::insertFromMimeData(const QMimeData* source) {
+void VrnRichEdit::insertFromMimeData(const QMimeData* source) {
   const QString mime = source->hasFormat(rtfMime()) ? rtfMime()
                        : source->hasFormat(kRtfMime) ? kRtfMime
                                                      : QString();
   if (!mime.isEmpty()) {
-    const std::string rtf = StripHyperlinks(source->data(mime).toStdString());
+    const std::string rtf = stripHyperlinks(source->data(mime).toStdString());
     try {
       const auto model = platform::rtf::readRtf(rtf);
       QTextCursor cursor = textCursor();
@@ -178,19 +213,27 @@ void TVrnRichEdit::insertFromMimeData(const QMimeData* source) {
   QTextEdit::insertFromMimeData(source);
 }
 
-void TVrnRichEdit::mouseReleaseEvent(QMouseEvent* event) {
+void VrnRichEdit::mouseReleaseEvent(QMouseEvent* event) {
   QTextEdit::mouseReleaseEvent(event);
   emit clicked();
 }
 
-std::string StripHyperlinks(std::string rtf) {
+std::string stripHyperlinks(std::string rtf) {
   static const std::string kField = "{\\*\\fldinst HYPERLINK";
   std::size_t from = 0;
   while ((from = rtf.find(kField, from)) != std::string::npos) {
     const std::size_t word = from + kField.size() - 9;  // the H of HYPERLINK
-    const std::size_t close = rtf.find('}', word);
+    // The "}" that closes the instruction's group: inner groups and escaped
+    // braces are passed over, so the group stays whole.
+    std::size_t close = std::string::npos;
+    int depth = 0;
+    for (std::size_t i = word; i < rtf.size() && close == std::string::npos; ++i) {
+      if (rtf[i] == '\\') ++i;
+      else if (rtf[i] == '{') ++depth;
+      else if (rtf[i] == '}' && depth-- == 0) close = i;
+    }
     if (close == std::string::npos) break;
-    rtf.erase(word, close - word + 1);
+    rtf.erase(word, close - word);
     from = word;
   }
   return rtf;
@@ -214,8 +257,8 @@ TfrText::TfrText(QWidget* parent) : QWidget(parent) {
   Splitter = new QSplitter(Qt::Horizontal, this);
   Splitter->setHandleWidth(4);
   Splitter->setChildrenCollapsible(false);
-  reOriginal = new TVrnRichEdit(Splitter);
-  reTranslation = new TVrnRichEdit(Splitter);
+  reOriginal = new VrnRichEdit(Splitter);
+  reTranslation = new VrnRichEdit(Splitter);
   reOriginal->setObjectName(QStringLiteral("reOriginal"));
   reTranslation->setObjectName(QStringLiteral("reTranslation"));
   layout->addWidget(Splitter);
@@ -223,8 +266,8 @@ TfrText::TfrText(QWidget* parent) : QWidget(parent) {
   connect(reOriginal->document(), &QTextDocument::contentsChange, this, &TfrText::reOriginalChange);
   connect(reTranslation->document(), &QTextDocument::contentsChange, this,
           &TfrText::reTranslationChange);
-  connect(reOriginal, &TVrnRichEdit::clicked, this, &TfrText::reOriginalClick);
-  connect(reTranslation, &TVrnRichEdit::clicked, this, &TfrText::reTranslationClick);
+  connect(reOriginal, &VrnRichEdit::clicked, this, &TfrText::reOriginalClick);
+  connect(reTranslation, &VrnRichEdit::clicked, this, &TfrText::reTranslationClick);
   connect(reOriginal, &QTextEdit::cursorPositionChanged, this, &TfrText::reOriginalSelectionChange);
   connect(reTranslation, &QTextEdit::cursorPositionChanged, this,
           &TfrText::reTranslationSelectionChange);
@@ -235,13 +278,13 @@ TfrText::TfrText(QWidget* parent) : QWidget(parent) {
 
 TfrText::~TfrText() {
   // The layouts point at the zoom device; let them go before it does.
-  for (TVrnRichEdit* e : {reOriginal, reTranslation})
+  for (VrnRichEdit* e : {reOriginal, reTranslation})
     e->document()->documentLayout()->setPaintDevice(nullptr);
 }
 
 TfrText::SideState& TfrText::side(int which) { return *sides_[which == kSideOriginal ? 0 : 1]; }
 
-TVrnRichEdit* TfrText::editorOf(int which) const {
+VrnRichEdit* TfrText::editorOf(int which) const {
   return which == kSideOriginal ? reOriginal : reTranslation;
 }
 
@@ -261,10 +304,10 @@ void TfrText::refreshShadow(int which) {
 // went and came; the text before it is kept while the map is on, so that what went
 // can be told apart from a change of formats only.
 void TfrText::editorChanged(int which, int position, int removed, int added) {
-  TVrnRichEdit* editor = editorOf(which);
+  VrnRichEdit* editor = editorOf(which);
   QTextDocument* doc = editor->document();
   SideState& s = side(which);
-  const int length = MapLength(*doc);
+  const int length = mapLength(*doc);
   if (length != s.lastLength) TextChanged = true;
   if (internalEdits_ > 0) {
     s.lastLength = length;
@@ -275,32 +318,26 @@ void TfrText::editorChanged(int which, int position, int removed, int added) {
     if (doc->isEmpty()) editor->setCurrentCharFormat(QTextCharFormat());
     if (SyncOn) {
       const QString now = rawText(*doc);
-      QString gone = s.shadow.mid(position, removed);
-      QString came = now.mid(position, added);
-      const bool consistent = s.shadow.size() - gone.size() + came.size() == now.size();
-      // A change that also touched formats reports unchanged characters around the
-      // edit; only what differs counts.
-      int head = 0;
-      while (head < gone.size() && head < came.size() && gone[head] == came[head]) ++head;
-      int tail = 0;
-      while (tail < gone.size() - head && tail < came.size() - head &&
-             gone[gone.size() - 1 - tail] == came[came.size() - 1 - tail])
-        ++tail;
-      gone = gone.mid(head, gone.size() - head - tail);
-      came = came.mid(head, came.size() - head - tail);
-      const int at = position + head;
-      TextEdit edit;
-      edit.position = EditorToMapPosition(*doc, at);
-      edit.removed = MapLengthOf(gone);
-      edit.added = MapLengthOf(came);
-      edit.removedHasBreak = HasSentenceBreak(gone);
-      edit.addedHasBreak = HasSentenceBreak(came);
-      edit.selectionRemoved = s.lastSelLength > 0 && removed > 0 && position == s.lastSelStart &&
-                              removed >= s.lastSelLength;
-      if (!consistent || !AdjustSentenceBounds(Bounds, which, edit)) StopSync();
+      const bool overSelection = replacesSelection(s.lastSelStart, s.lastSelLength, position, removed);
+      const auto change = editOf(s.shadow.toStdU16String(), now.toStdU16String(), position, removed, added,
+                                 overSelection);
+      if (!change) {
+        StopSync();
+      } else {
+        const QString gone = QString::fromStdU16String(change->removed);
+        const QString came = QString::fromStdU16String(change->added);
+        TextEdit edit;
+        edit.position = editorToMapPosition(*doc, change->position);
+        edit.removed = mapLengthOf(gone);
+        edit.added = mapLengthOf(came);
+        edit.removedHasBreak = hasSentenceBreak(gone);
+        edit.addedHasBreak = hasSentenceBreak(came);
+        edit.selectionRemoved = overSelection;
+        if (!adjustSentenceBounds(Bounds, which, edit)) StopSync();
+      }
     }
     // Typing inside a marked word does not carry the mark on.
-    if (IsMarked(editor)) {
+    if (isMarked(editor)) {
       QTextCharFormat plain;
       plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
       QTextCursor c = editor->textCursor();
@@ -321,7 +358,7 @@ void TfrText::selectionChanged(int which) {
   s.lastSelText = c.selectedText();
 }
 
-bool TfrText::IsMarked(const QTextEdit* editor) {
+bool TfrText::isMarked(const QTextEdit* editor) {
   const QTextCursor c = editor->textCursor();
   if (!c.hasSelection()) return isMarkFormat(c.charFormat());
   // Uniform over the selection: every fragment inside it carries the mark.
@@ -346,13 +383,23 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
 
   const int middle = static_cast<int>((static_cast<long long>(origStart) + origEnd) / 2);
   QTextCursor source(reOriginal->document());
-  source.setPosition(MapToEditorPosition(*reOriginal->document(), middle <= 0 ? origStart : middle));
+  source.setPosition(mapToEditorPosition(*reOriginal->document(), middle <= 0 ? origStart : middle));
   QTextCursor target(reTranslation->document());
   target.movePosition(QTextCursor::End);
 
-  // The translation takes the paragraph and character format of its source.
-  const QTextBlockFormat sourceBlock = source.blockFormat();
-  if (sourceBlock != target.blockFormat()) target.setBlockFormat(sourceBlock);
+  // The translation takes the paragraph and character format of its source. A
+  // list is no part of Qt's paragraph format (only a link to the list object of the
+  // paragraph's own document), so numbering and bullets are carried on their own.
+  QTextBlockFormat sourceBlock = source.blockFormat();
+  sourceBlock.clearProperty(QTextFormat::ObjectIndex);
+  QTextBlockFormat targetBlock = target.blockFormat();
+  targetBlock.clearProperty(QTextFormat::ObjectIndex);
+  if (sourceBlock != targetBlock) {
+    QTextList* list = target.currentList();
+    target.setBlockFormat(sourceBlock);
+    if (list) list->add(target.block());
+  }
+  carryList(source, target);
   QTextCharFormat typing = target.charFormat();
   const QTextCharFormat sourceChar = source.charFormat();
   if (sourceChar.foreground() != typing.foreground() ||
@@ -384,6 +431,33 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   }
 }
 
+// The translation's paragraph at the end joins a list of the source paragraph's
+// style: the list of the paragraph before it when that has the style, else a new
+// one; it leaves any list when the source paragraph has none.
+void TfrText::carryList(const QTextCursor& source, QTextCursor& target) {
+  const QTextList* sourceList = source.currentList();
+  QTextList* targetList = target.currentList();
+  const QTextBlock block = target.block();
+  if (!sourceList) {
+    if (targetList) targetList->remove(block);
+    return;
+  }
+  const QTextListFormat::Style style = sourceList->format().style();
+  if (targetList && targetList->format().style() == style) return;
+  if (targetList) targetList->remove(block);
+  QTextList* previous = block.previous().textList();
+  if (previous && previous->format().style() == style) {
+    previous->add(block);
+    return;
+  }
+  QTextListFormat format;
+  format.setStyle(style);
+  for (const int property : {int(QTextFormat::ListIndent), platform::kListStartProperty})
+    if (sourceList->format().hasProperty(property))
+      format.setProperty(property, sourceList->format().property(property));
+  target.createList(format);
+}
+
 void TfrText::PrepareForTranslation() {
   setUpdateLock(true);
   TextChanged = false;
@@ -395,11 +469,11 @@ void TfrText::PrepareForTranslation() {
 
 void TfrText::FinishTranslation() {
   StartSync();
-  if (MapLength(*reTranslation->document()) > kMaxMappedTranslation) StopSync();
+  if (mapLength(*reTranslation->document()) > kMaxMappedTranslation) StopSync();
   ++internalEdits_;
   try {
     // Each side is written out and read back in, as it will be saved, then marked.
-    for (TVrnRichEdit* e : {reOriginal, reTranslation})
+    for (VrnRichEdit* e : {reOriginal, reTranslation})
       platform::setRtfModel(*e->document(), platform::toRtfModel(*e->document()));
     markWords();
   } catch (...) {
@@ -409,12 +483,12 @@ void TfrText::FinishTranslation() {
   }
   --internalEdits_;
   for (int which : {kSideOriginal, kSideTranslation}) {
-    side(which).lastLength = MapLength(*editorOf(which)->document());
+    side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
   applyZoom();
   TextChanged = false;
-  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextCursor c(e->document());
     e->setTextCursor(c);
   }
@@ -426,16 +500,16 @@ void TfrText::FinishTranslation() {
 // editors; after a hit the search goes on one character past its end.
 void TfrText::markWords() {
   const QTextCharFormat mark = wordMark();
-  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
+    const QString text = doc->toRawText();
     for (const QString& word : MarkedWords) {
-      int from = 0;
-      while (true) {
-        const QTextCursor hit = doc->find(word, from, QTextDocument::FindWholeWords);
-        if (hit.isNull()) break;
-        QTextCursor c(hit);
+      for (int at = findWholeWord(text, word, 0); at >= 0;
+           at = findWholeWord(text, word, at + static_cast<int>(word.size()) + 1)) {
+        QTextCursor c(doc);
+        c.setPosition(at);
+        c.setPosition(at + static_cast<int>(word.size()), QTextCursor::KeepAnchor);
         c.mergeCharFormat(mark);
-        from = hit.selectionEnd() + 1;
       }
     }
     QTextCursor c = e->textCursor();
@@ -454,7 +528,7 @@ void TfrText::setUpdateLock(bool locked) {
 void TfrText::StartSync() {
   SyncOn = true;
   for (int which : {kSideOriginal, kSideTranslation}) {
-    side(which).lastLength = MapLength(*editorOf(which)->document());
+    side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
 }
@@ -472,7 +546,7 @@ void TfrText::StopSync() {
 // The colour is a view of the pair, not a format of the text: it never reaches a
 // file, the undo history or the modified mark.
 void TfrText::ClearHighlight() {
-  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     e->setExtraSelections({});
     QTextCursor c = e->textCursor();
     c.setPosition(c.selectionStart());
@@ -482,11 +556,11 @@ void TfrText::ClearHighlight() {
 
 void TfrText::colourPair(int index) {
   const TSentenceBound& b = Bounds.Bounds.at(static_cast<std::size_t>(index));
-  auto paint = [](TVrnRichEdit* e, int start, int end) {
+  auto paint = [](VrnRichEdit* e, int start, int end) {
     QTextEdit::ExtraSelection sel;
     sel.cursor = QTextCursor(e->document());
-    sel.cursor.setPosition(MapToEditorPosition(*e->document(), start));
-    sel.cursor.setPosition(MapToEditorPosition(*e->document(), end), QTextCursor::KeepAnchor);
+    sel.cursor.setPosition(mapToEditorPosition(*e->document(), start));
+    sel.cursor.setPosition(mapToEditorPosition(*e->document(), end), QTextCursor::KeepAnchor);
     sel.format.setBackground(kHighlightColor);
     e->setExtraSelections({sel});
   };
@@ -497,17 +571,17 @@ void TfrText::colourPair(int index) {
 bool TfrText::HighlightSentenceAt(QTextEdit* editor, int which) {
   try {
     if (!SyncOn || !editor || editor->textCursor().hasSelection()) return false;
-    const int caret = EditorToMapPosition(*editor->document(), editor->textCursor().position());
+    const int caret = editorToMapPosition(*editor->document(), editor->textCursor().position());
     const int index = FindSentenceBound(Bounds, caret, which);
     if (index == -1 || index == HighlightedPair) return false;
     colourPair(index);
     if (HighlightedPair != -1) {
       // The other side follows to the new pair's start.
       const TSentenceBound& b = Bounds.Bounds.at(static_cast<std::size_t>(index));
-      TVrnRichEdit* other = which == kSideOriginal ? reTranslation : reOriginal;
+      VrnRichEdit* other = which == kSideOriginal ? reTranslation : reOriginal;
       const int start = which == kSideOriginal ? b.TransStart : b.OrigStart;
       QTextCursor c(other->document());
-      c.setPosition(MapToEditorPosition(*other->document(), start));
+      c.setPosition(mapToEditorPosition(*other->document(), start));
       other->setTextCursor(c);
       other->ensureCursorVisible();
     }
@@ -520,7 +594,7 @@ bool TfrText::HighlightSentenceAt(QTextEdit* editor, int which) {
 
 // --- text and state
 
-QString TfrText::GetOriginalText() const { return MapText(*reOriginal->document()); }
+QString TfrText::GetOriginalText() const { return mapText(*reOriginal->document()); }
 
 void TfrText::SetTranslationText(const QString& text) {
   if (text.isEmpty()) {
@@ -554,11 +628,11 @@ void TfrText::SetZoom(const QString& zoomText) {
 }
 
 void TfrText::applyZoom() {
-  for (TVrnRichEdit* e : {reOriginal, reTranslation})
+  for (VrnRichEdit* e : {reOriginal, reTranslation})
     e->document()->documentLayout()->setPaintDevice(nullptr);
   zoomDevice_.reset();
   if (zoom_ != 1.0) zoomDevice_ = std::make_unique<ZoomDevice>(reOriginal->logicalDpiY(), zoom_);
-  for (TVrnRichEdit* e : {reOriginal, reTranslation}) {
+  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
     doc->documentLayout()->setPaintDevice(zoomDevice_.get());
     doc->markContentsDirty(0, doc->characterCount());
@@ -645,10 +719,10 @@ void TfrText::LoadOriginalFromFile(const QString& fileName) {
 void TfrText::SaveOriginalToFile(const QString& fileName) { saveSide(reOriginal, fileName); }
 void TfrText::SaveTranslationToFile(const QString& fileName) { saveSide(reTranslation, fileName); }
 
-void TfrText::saveSide(TVrnRichEdit* editor, const QString& fileName) {
+void TfrText::saveSide(VrnRichEdit* editor, const QString& fileName) {
   QByteArray bytes;
   if (QFileInfo(fileName).suffix().toLower() == QStringLiteral("txt"))
-    bytes = MapText(*editor->document()).toUtf8();
+    bytes = mapText(*editor->document()).toUtf8();
   else
     bytes = QByteArray::fromStdString(platform::documentToRtf(*editor->document()));
   QSaveFile file(fileName);
@@ -663,13 +737,13 @@ bool TfrText::SaveToFile(const QString& fileName, int direction) {
   ClearHighlight();
   try {
     DocumentFileContent content;
-    BuildHeader(content.Header, fileName.toStdU16String(), direction, CurrentOleDate());
+    BuildHeader(content.header, fileName.toStdU16String(), direction, currentOleDate());
     // A document read from a file keeps the file's creation time.
-    if (Header.CreationTime() != 0) content.Header.SetCreationTime(Header.CreationTime());
-    content.OriginalRtf = platform::documentToRtf(*reOriginal->document());
-    content.TranslationRtf = platform::documentToRtf(*reTranslation->document());
-    content.Bounds = Bounds.Bounds;
-    const std::string bytes = WriteDocumentFile(content);
+    if (Header.creationTime() != 0) content.header.setCreationTime(Header.creationTime());
+    content.originalRtf = platform::documentToRtf(*reOriginal->document());
+    content.translationRtf = platform::documentToRtf(*reTranslation->document());
+    content.bounds = Bounds.Bounds;
+    const std::string bytes = writeDocumentFile(content);
     // Written beside the old file and put in its place only when complete, so a
     // failed save leaves the previous document as it was.
     QSaveFile file(fileName);
@@ -696,19 +770,19 @@ bool TfrText::LoadFromFile(const QString& fileName) {
   const QByteArray bytes = file.readAll();
   file.close();
   const DocumentFileReading reading =
-      ReadDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (reading.Error == DocumentFileError::NotADocument) {
+      readDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (reading.error == DocumentFileError::NotADocument) {
     showError("Səhv! Bu fayl varonel sənədi deyil. (%1)", fileName);
     return false;
   }
   // Both sides are read before anything of the pane changes: a file that cannot be
   // read whole leaves the pane as it was.
   platform::rtf::Document original, translation;
-  bool readable = reading.Error == DocumentFileError::None;
+  bool readable = reading.error == DocumentFileError::None;
   if (readable) {
     try {
-      original = platform::rtf::readRtf(reading.Content.OriginalRtf);
-      translation = platform::rtf::readRtf(reading.Content.TranslationRtf);
+      original = platform::rtf::readRtf(reading.content.originalRtf);
+      translation = platform::rtf::readRtf(reading.content.translationRtf);
     } catch (const platform::rtf::RtfError&) {
       readable = false;
     }
@@ -721,13 +795,13 @@ bool TfrText::LoadFromFile(const QString& fileName) {
   platform::setRtfModel(*reOriginal->document(), original);
   platform::setRtfModel(*reTranslation->document(), translation);
   --internalEdits_;
-  Bounds.Bounds = reading.Content.Bounds;
+  Bounds.Bounds = reading.content.bounds;
   if (!Bounds.Bounds.empty()) SyncOn = true;
   for (int which : {kSideOriginal, kSideTranslation}) {
-    side(which).lastLength = MapLength(*editorOf(which)->document());
+    side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
-  SetHeader(reading.Content.Header);
+  SetHeader(reading.content.header);
   return true;
 }
 
@@ -740,7 +814,7 @@ TfrText::PrintPreviewRunner& previewRunner() {
 }
 }  // namespace
 
-void TfrText::SetPrintPreviewRunner(PrintPreviewRunner runner) { previewRunner() = std::move(runner); }
+void TfrText::setPrintPreviewRunner(PrintPreviewRunner runner) { previewRunner() = std::move(runner); }
 
 int TfrText::PrintOriginal(const QString& title) {
   ClearHighlight();

@@ -23,6 +23,7 @@
 
 class QMimeData;
 class QSplitter;
+class QTextCursor;
 class QTextDocument;
 
 namespace shell {
@@ -31,10 +32,10 @@ class ZoomDevice;
 
 // A rich-text editor of the pane: copies and pastes RTF ("text/rtf") besides
 // plain text, and reports mouse clicks.
-class TVrnRichEdit : public QTextEdit {
+class VrnRichEdit : public QTextEdit {
   Q_OBJECT
 public:
-  explicit TVrnRichEdit(QWidget* parent = nullptr);
+  explicit VrnRichEdit(QWidget* parent = nullptr);
 
 signals:
   void clicked();
@@ -53,10 +54,15 @@ extern const QColor kHighlightColor;
 // A translation longer than this keeps no sentence map.
 constexpr int kMaxMappedTranslation = 30000;
 
-// Deletes, wherever "{\*\fldinst HYPERLINK" occurs, the characters from the word
-// HYPERLINK through the first "}" after it; an occurrence without a "}" after it
-// ends the stripping.
-std::string StripHyperlinks(std::string rtf);
+// Deletes, wherever "{\*\fldinst HYPERLINK" occurs, the instruction from the word
+// HYPERLINK up to the "}" that closes its group, which stays, so that the RTF stays
+// whole (the link's shown text follows in its own group). An occurrence whose group
+// is never closed ends the stripping.
+std::string stripHyperlinks(std::string rtf);
+
+// The first place from `from` on where the word stands as a whole word in any
+// letter case, with the Azerbaijani and Turkish pairs I/ı and İ/i; -1 when none.
+int findWholeWord(QStringView text, QStringView word, int from);
 
 class TfrText : public QWidget {
   Q_OBJECT
@@ -64,9 +70,9 @@ public:
   explicit TfrText(QWidget* parent = nullptr);
   ~TfrText() override;
 
-  TVrnRichEdit* reOriginal = nullptr;
+  VrnRichEdit* reOriginal = nullptr;
   QSplitter* Splitter = nullptr;
-  TVrnRichEdit* reTranslation = nullptr;
+  VrnRichEdit* reTranslation = nullptr;
 
   // --- delivery of a translation
   void AddSentence(const QString& text, int origStart, int origEnd, int transStart,
@@ -79,10 +85,10 @@ public:
   void StartSync();
   void StopSync();
   void ClearHighlight();
-  bool GetSyncOn() const { return SyncOn; }
-  const TVrnSentenceBounds& GetBounds() const { return Bounds; }
-  int GetHighlightedPair() const { return HighlightedPair; }
-  const QStringList& GetMarkedWords() const { return MarkedWords; }
+  bool isSyncOn() const { return SyncOn; }
+  const TVrnSentenceBounds& bounds() const { return Bounds; }
+  int highlightedPair() const { return HighlightedPair; }
+  const QStringList& markedWords() const { return MarkedWords; }
 
   // --- text and state
   QString GetOriginalText() const;
@@ -98,7 +104,7 @@ public:
   // character raises std::invalid_argument. The zoom changes the view only.
   void SetZoom(const QString& zoomText);
   void SetSplit(int mode);
-  int GetSplitMode() const { return SplitMode; }
+  int splitMode() const { return SplitMode; }
   void FrameResize();
 
   // --- editing services
@@ -126,12 +132,12 @@ public:
 
   // --- printing: the print preview window installs how a side is shown
   using PrintPreviewRunner = std::function<void(const QString& title, QTextEdit* editor)>;
-  static void SetPrintPreviewRunner(PrintPreviewRunner runner);
+  static void setPrintPreviewRunner(PrintPreviewRunner runner);
   int PrintOriginal(const QString& title);
   int PrintTranslation(const QString& title);
 
   // Whether the editor's caret (or its whole selection) carries the word mark.
-  static bool IsMarked(const QTextEdit* editor);
+  static bool isMarked(const QTextEdit* editor);
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -146,15 +152,16 @@ private:
 
   struct SideState;
   SideState& side(int which);
-  TVrnRichEdit* editorOf(int which) const;
+  VrnRichEdit* editorOf(int which) const;
   void editorChanged(int which, int position, int removed, int added);
   void selectionChanged(int which);
   void refreshShadow(int which);
+  void carryList(const QTextCursor& source, QTextCursor& target);
   void applyZoom();
   void setUpdateLock(bool locked);
   void markWords();
   void colourPair(int index);
-  void saveSide(TVrnRichEdit* editor, const QString& fileName);
+  void saveSide(VrnRichEdit* editor, const QString& fileName);
 
   TDocumentHeader Header;
   QString SearchText;

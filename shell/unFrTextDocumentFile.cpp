@@ -75,8 +75,8 @@ private:
 
 DocumentFileReading refused(DocumentFileError error, std::string detail) {
   DocumentFileReading r;
-  r.Error = error;
-  r.Detail = std::move(detail);
+  r.error = error;
+  r.detail = std::move(detail);
   return r;
 }
 
@@ -97,28 +97,28 @@ bool readBlock(Cursor& in, const char* name, std::string& block, std::string& de
 
 }  // namespace
 
-bool TDocumentHeader::HasMagic() const {
+bool TDocumentHeader::hasMagic() const {
   // The magic is the bytes up to the first zero, at most 10 of them.
-  const auto* begin = Bytes.data();
+  const auto* begin = bytes.data();
   const auto* end = std::find(begin, begin + 10, std::uint8_t{0});
   return end - begin == kMagicLength && std::memcmp(begin, kMagic, kMagicLength) == 0;
 }
 
-int TDocumentHeader::Direction() const { return Bytes[kOffsetDirection]; }
+int TDocumentHeader::direction() const { return bytes[kOffsetDirection]; }
 
-double TDocumentHeader::CreationTime() const { return getDouble(Bytes.data() + kOffsetCreated); }
+double TDocumentHeader::creationTime() const { return getDouble(bytes.data() + kOffsetCreated); }
 
-void TDocumentHeader::SetCreationTime(double oleDate) {
-  putDouble(Bytes.data() + kOffsetCreated, oleDate);
+void TDocumentHeader::setCreationTime(double oleDate) {
+  putDouble(bytes.data() + kOffsetCreated, oleDate);
 }
 
-double TDocumentHeader::SaveTime() const { return getDouble(Bytes.data() + kOffsetSaved); }
+double TDocumentHeader::saveTime() const { return getDouble(bytes.data() + kOffsetSaved); }
 
-std::u16string TDocumentHeader::FileName() const {
+std::u16string TDocumentHeader::fileName() const {
   std::u16string name;
   for (int i = 0; i + 1 < kFileNameBytes; i += 2) {
-    const auto c = static_cast<char16_t>(Bytes[kOffsetFileName + i] |
-                                         (Bytes[kOffsetFileName + i + 1] << 8));
+    const auto c = static_cast<char16_t>(bytes[kOffsetFileName + i] |
+                                         (bytes[kOffsetFileName + i + 1] << 8));
     if (c == 0) break;
     name.push_back(c);
   }
@@ -127,8 +127,8 @@ std::u16string TDocumentHeader::FileName() const {
 
 void BuildHeader(TDocumentHeader& header, std::u16string_view fileName, int direction,
                  double now) {
-  header.Bytes.fill(0);
-  auto* b = header.Bytes.data();
+  header.bytes.fill(0);
+  auto* b = header.bytes.data();
   for (int i = 0; i < kMagicLength; ++i) {
     b[i] = static_cast<std::uint8_t>(kMagic[i]);
     b[kOffsetWideMagic + 2 * i] = static_cast<std::uint8_t>(kMagic[i]);
@@ -149,31 +149,31 @@ void BuildHeader(TDocumentHeader& header, std::u16string_view fileName, int dire
   putDouble(b + kOffsetSaved, now);
 }
 
-double ToOleDate(const QDateTime& local) {
+double toOleDate(const QDateTime& local) {
   // From the calendar date and wall-clock time, so that daylight saving never
   // shifts the value.
   const qint64 days = local.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay();
   return static_cast<double>(days) + local.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-double CurrentOleDate() { return ToOleDate(QDateTime::currentDateTime()); }
+double currentOleDate() { return toOleDate(QDateTime::currentDateTime()); }
 
-std::string WriteDocumentFile(const DocumentFileContent& content) {
-  const auto l1 = static_cast<std::int32_t>(content.OriginalRtf.size());
-  const auto l2 = static_cast<std::int32_t>(content.TranslationRtf.size());
-  TDocumentHeader header = content.Header;
-  putInt32(header.Bytes.data() + kOffsetFirstBlock, kDocumentHeaderSize);
-  putInt32(header.Bytes.data() + kOffsetAfterBlocks, kDocumentHeaderSize + 4 + l1 + l2);
+std::string writeDocumentFile(const DocumentFileContent& content) {
+  const auto l1 = static_cast<std::int32_t>(content.originalRtf.size());
+  const auto l2 = static_cast<std::int32_t>(content.translationRtf.size());
+  TDocumentHeader header = content.header;
+  putInt32(header.bytes.data() + kOffsetFirstBlock, kDocumentHeaderSize);
+  putInt32(header.bytes.data() + kOffsetAfterBlocks, kDocumentHeaderSize + 4 + l1 + l2);
 
-  std::string out(reinterpret_cast<const char*>(header.Bytes.data()), header.Bytes.size());
-  out.reserve(out.size() + 12 + content.OriginalRtf.size() + content.TranslationRtf.size() +
-              16 * content.Bounds.size());
+  std::string out(reinterpret_cast<const char*>(header.bytes.data()), header.bytes.size());
+  out.reserve(out.size() + 12 + content.originalRtf.size() + content.translationRtf.size() +
+              16 * content.bounds.size());
   appendInt32(out, l1);
-  out += content.OriginalRtf;
+  out += content.originalRtf;
   appendInt32(out, l2);
-  out += content.TranslationRtf;
-  appendInt32(out, static_cast<std::int32_t>(content.Bounds.size()));
-  for (const TSentenceBound& b : content.Bounds) {
+  out += content.translationRtf;
+  appendInt32(out, static_cast<std::int32_t>(content.bounds.size()));
+  for (const TSentenceBound& b : content.bounds) {
     appendInt32(out, b.OrigStart);
     appendInt32(out, b.OrigEnd);
     appendInt32(out, b.TransStart);
@@ -182,20 +182,20 @@ std::string WriteDocumentFile(const DocumentFileContent& content) {
   return out;
 }
 
-DocumentFileReading ReadDocumentFile(std::string_view bytes) {
+DocumentFileReading readDocumentFile(std::string_view bytes) {
   DocumentFileReading r;
   if (bytes.size() < static_cast<std::size_t>(kDocumentHeaderSize))
     return refused(DocumentFileError::NotADocument,
                    "the file has " + std::to_string(bytes.size()) +
                        " bytes, fewer than the header's " + std::to_string(kDocumentHeaderSize));
-  std::memcpy(r.Content.Header.Bytes.data(), bytes.data(), kDocumentHeaderSize);
-  if (!r.Content.Header.HasMagic())
+  std::memcpy(r.content.header.bytes.data(), bytes.data(), kDocumentHeaderSize);
+  if (!r.content.header.hasMagic())
     return refused(DocumentFileError::NotADocument, "the header does not begin with \"varonel\"");
 
   Cursor in(bytes.substr(kDocumentHeaderSize));
   std::string detail;
-  if (!readBlock(in, "source block", r.Content.OriginalRtf, detail) ||
-      !readBlock(in, "translation block", r.Content.TranslationRtf, detail))
+  if (!readBlock(in, "source block", r.content.originalRtf, detail) ||
+      !readBlock(in, "translation block", r.content.translationRtf, detail))
     return refused(DocumentFileError::Corrupted, detail);
   std::int32_t count = 0;
   if (!in.int32(count))
@@ -204,14 +204,14 @@ DocumentFileReading ReadDocumentFile(std::string_view bytes) {
     return refused(DocumentFileError::Corrupted,
                    "the map claims " + std::to_string(count) + " sentences; " +
                        std::to_string(in.left()) + " bytes are left");
-  r.Content.Bounds.reserve(static_cast<std::size_t>(count));
+  r.content.bounds.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
     TSentenceBound b;
     in.int32(b.OrigStart);
     in.int32(b.OrigEnd);
     in.int32(b.TransStart);
     in.int32(b.TransEnd);
-    r.Content.Bounds.push_back(b);
+    r.content.bounds.push_back(b);
   }
   return r;
 }

@@ -19,14 +19,14 @@ constexpr int kDocumentHeaderSize = 1806;
 
 // The header as the bytes of the file; the accessors read and write its fields.
 struct TDocumentHeader {
-  std::array<std::uint8_t, kDocumentHeaderSize> Bytes{};
+  std::array<std::uint8_t, kDocumentHeaderSize> bytes{};
 
-  bool HasMagic() const;
-  int Direction() const;           // offset 74
-  double CreationTime() const;     // offset 1612, an OLE Automation date
-  void SetCreationTime(double oleDate);
-  double SaveTime() const;         // offset 1620
-  std::u16string FileName() const; // offset 76
+  bool hasMagic() const;
+  int direction() const;           // offset 74
+  double creationTime() const;     // offset 1612, an OLE Automation date
+  void setCreationTime(double oleDate);
+  double saveTime() const;         // offset 1620
+  std::u16string fileName() const; // offset 76
   bool operator==(const TDocumentHeader&) const = default;
 };
 
@@ -36,29 +36,29 @@ void BuildHeader(TDocumentHeader& header, std::u16string_view fileName, int dire
                  double now);
 // The current local time as an OLE Automation date (days since 30 December 1899,
 // the fraction being the time of day).
-double CurrentOleDate();
-double ToOleDate(const QDateTime& local);
+double currentOleDate();
+double toOleDate(const QDateTime& local);
 
 struct DocumentFileContent {
-  TDocumentHeader Header;
-  std::string OriginalRtf;
-  std::string TranslationRtf;
-  TSentenceBoundArray Bounds;
+  TDocumentHeader header;
+  std::string originalRtf;
+  std::string translationRtf;
+  TSentenceBoundArray bounds;
 };
 
 // The file's bytes; the header's fields at 1714 and 1718 are filled here.
-std::string WriteDocumentFile(const DocumentFileContent& content);
+std::string writeDocumentFile(const DocumentFileContent& content);
 
 enum class DocumentFileError { None, NotADocument, Corrupted };
 
 struct DocumentFileReading {
-  DocumentFileError Error = DocumentFileError::None;
-  std::string Detail;  // what was wrong, for the log and the tests
-  DocumentFileContent Content;
+  DocumentFileError error = DocumentFileError::None;
+  std::string detail;  // what was wrong, for the log and the tests
+  DocumentFileContent content;
 };
 
 // Every length and count is checked against the bytes left, so a damaged file is
 // refused whole and never makes the reader allocate more than the file holds.
-DocumentFileReading ReadDocumentFile(std::string_view bytes);
+DocumentFileReading readDocumentFile(std::string_view bytes);
 
 }  // namespace shell

@@ -14,14 +14,20 @@ namespace enaz::codes {
 // Word classes (three-digit prefixes).
 inline constexpr std::string_view kVerbClass = "001";
 inline constexpr std::string_view kNounClass = "002";
+inline constexpr std::string_view kPronounClass = "003";
+inline constexpr std::string_view kAdjectiveClass = "004";
 inline constexpr std::string_view kAdverbClass = "005";
 inline constexpr std::string_view kPrepositionClass = "007";
+inline constexpr std::string_view kConjunctionClass = "008";
+inline constexpr std::string_view kParticleClass = "009";
+inline constexpr std::string_view kAdjectiveLikeClass = "011";  // placed with the adjectives
 
 // Whole codes.
 inline constexpr std::string_view kNotFound = "000";            // no dictionary knows the word
 inline constexpr std::string_view kVerb = "001000";             // finite or bare verb
 inline constexpr std::string_view kPastParticiple = "001000010";
 inline constexpr std::string_view kIngForm = "001000086";
+inline constexpr std::string_view kAuxiliary = "001500";        // be, have, do as helpers
 inline constexpr std::string_view kBareInfinitive = "001901";   // infinitive without "to"
 inline constexpr std::string_view kParticipleAfterBeing = "001923";
 inline constexpr std::string_view kParticipleAfterHaving = "001924";
@@ -29,13 +35,15 @@ inline constexpr std::string_view kParticipleAfterHavingBeen = "001925";
 inline constexpr std::string_view kNoun = "002000";             // noun, proper name, address
 inline constexpr std::string_view kNounSubclass101 = "002101";  // read as kNoun
 inline constexpr std::string_view kBetweenVerbs = "003201";     // may stand between two verbs
+inline constexpr std::string_view kPronounStop = "003361";      // ends rule collections (flag 8)
 inline constexpr std::string_view kAdjective = "004000";
 inline constexpr std::string_view kAdjectiveSubclass101 = "004101";  // read as kAdjective
 inline constexpr std::string_view kDateOrTime = "005001";
 inline constexpr std::string_view kNumber = "006000";           // numbers and percentages
 
 // Suffix codes.
-inline constexpr std::string_view kSuffixThirdPerson = "083";   // -s of a verb
+// The ending -s: a verb's third person, a noun's plural.
+inline constexpr std::string_view kSuffixThirdPerson = "083";
 
 // Tags of a reading.
 inline constexpr std::string_view kTagUnknownWord = "bzy";  // not from a dictionary entry
@@ -43,6 +51,19 @@ inline constexpr std::string_view kTagBareVerbBlocked = "ftb";
 inline constexpr std::string_view kTagIrregularPast = "kec";
 inline constexpr std::string_view kTagPrefix = "prf";
 inline constexpr std::string_view kTagPrefix1 = "pr1";
+inline constexpr std::string_view kTagPlural = "cem";
+inline constexpr std::string_view kTagFek = "fek";            // reading type 8
+inline constexpr std::string_view kTagFem = "fem";            // reading type 32
+inline constexpr std::string_view kTagKeepsConjunction = "bhm";  // a conjunction inside the clause
+inline constexpr std::string_view kTagFvn = "fvn";            // passed over by feature 2611
+inline constexpr std::string_view kTagSso = "sso";
+inline constexpr std::string_view kTagNegatable = "hin";      // takes part in negation
+inline constexpr std::string_view kTagNegation = "ink";
+inline constexpr std::string_view kTagImperativeSubject = "sxh";
+
+// Clause types.
+inline constexpr std::string_view kClauseImperative = "ctemr";
+inline constexpr std::string_view kClauseCtxbh = "ctxbh";
 
 // Category tokens of a reading.
 inline constexpr std::string_view kCatDate = "dat";
@@ -61,9 +82,13 @@ inline constexpr std::string_view kCatTsk = "tsk";
 inline constexpr std::string_view kCatAdc = "adc";
 
 // Homonym types the analysis gives or tests by number.
+inline constexpr int kTypeSettled = 0;        // the reading is no longer ambiguous
 inline constexpr int kTypeAdverbRetry = 81;   // may be read as an adverb ("005")
 inline constexpr int kTypePastParticiple = 201;
 inline constexpr int kTypeIngForm = 203;
+
+// The two "-ed"/"-ing" types that homonym resolution re-reads as verb forms.
+inline bool isVerbFormType(int type) { return type == kTypePastParticiple || type == kTypeIngForm; }
 
 inline bool isNotFound(std::string_view code) { return code == kNotFound; }
 inline bool isVerb(std::string_view code) { return KodBashlayir(code, kVerbClass); }

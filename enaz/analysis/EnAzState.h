@@ -17,6 +17,13 @@
 
 namespace enaz {
 
+// A place in a sentence: a word and one of its readings, -1 when not set.
+struct LastPlace {
+  std::int32_t word = -1;
+  std::int32_t reading = -1;
+  bool isSet() const { return word != -1 && reading != -1; }
+};
+
 struct TEnAzState {
   // Cancel request of this engine: the dispatcher's stop sets it, Tercume clears it
   // when a text starts, the drivers test it between sentences and stages.
@@ -42,8 +49,13 @@ struct TEnAzState {
   bool MerheleBayragi = false;
   // Set while the clause-boundary step of the syntax stage runs.
   bool SerhedeQederTopla = false;
-  // The last place from which rule conditions count positions.
-  std::int32_t SonYer = 0;
+  // The last place from which rule conditions count positions (the clause level
+  // uses only its word). Every sentence starts with it unset.
+  LastPlace SonYer;
+  // Where the last reading condition matched, as an index into the list it tested.
+  std::int32_t TapilanSBYeri = -1;
+  // Where the last word condition matched, as an index into the list it tested.
+  std::int32_t TapilanSozYeri = -1;
 };
 
 extern TEnAzState State;

@@ -8,6 +8,7 @@
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
+#include "enaz/analysis/unEnAzOmonim.h"
 #include "enaz/analysis/unEnAzQSSB.h"
 #include "enaz/analysis/unEnAzQrafematikTehlil.h"
 #include "enaz/analysis/unEnAzSintaksis.h"
@@ -471,6 +472,8 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     // Every sentence starts from the same stage flag, so that a sentence analyses
     // the same wherever it stands in the session.
     State.MerheleBayragi = true;
+    // Rule positions that count from the last place count only within this sentence.
+    startSentenceRuleState();
     CumleniSifirla(record);
     const SentenceFrame frame = DurgununAyrilmasi(sentence, record);
     body = frame.body;

@@ -136,17 +136,34 @@ inline constexpr int kMaxBracketDepth = 16;
 inline constexpr int kMaxContractionRounds = 100;
 
 // ---------------------------------------------------------------------------
-// Clause routines the driver runs after the syntax stage. They arrive with the
-// homonym-resolution work; until then each is a seam that does nothing.
+// Clause routines the driver runs after the syntax stage, and the services of this
+// unit for other stages.
 
+// With two clauses or more, the punctuation after each clause's first part that ends
+// in punctuation moves from its last reading to the clause.
 void SadeCumleDurgusu(TBudaqCumleMassivi& clauses);
-void InkarinAnalizi(TBudaqCumleMassivi& clauses, TBirleshmeler& combinations);
+// Puts the negation tag " ink" on the right reading of every clause part.
+void InkarinAnalizi(TBudaqCumleMassivi& clauses, const TBirleshmeler& combinations);
+void InkarArtir(THCumle& part, int predicate, const TBirleshmeler& combinations);
+// A negation feature (category 102, class `priorityClass`) holds at reading j of
+// word i; its number goes to `id` ("to not": 100000).
+bool InkarElametiniYoxla(THCumle& part, int i, int j, int& id, int priorityClass);
+// Debug views of the combinations and of the clauses.
 void BirleshmeleriGoster(const TCumle_2& sentence);
 void HemcinsCumleleriGoster(const TBudaqCumleMassivi& clauses);
+// A subject pronoun of an imperative clause loses its texts.
 void EmrEvezliyiniSil(TBudaqCumleMassivi& clauses);
 
-// Homonym resolution of the sentence's words. Its unit (unEnAzOmonim) arrives with
-// the rule interpreter; declared here until then, and a seam that does nothing.
-void OmonimlikHelliEt(TCumle& words);
+// The grammatical-information pass of the syntax stage: tags the readings of a
+// clause part by the feature rows of tblCumleUzvQrmInf.
+void QrammatikTehlil(THCumle& part);
+// Homonym resolution's re-reads: reading r of the word re-filled for a class code
+// from its dictionary entry (a word) or its combination entry (a combination), or
+// re-analysed from a text; false for other kinds of reading.
+bool ElametShertiniYoxla(TSoz& word, int r, int entry, const std::string& code);
+bool ElametShertiniYoxla2(TSoz& word, int r, const std::string& text, const std::string& code);
+// For synthesis: in each clause, the readings of a homogeneous group's words outside
+// the group lose their meanings.
+void HemcCumlelerinEmali(TBudaqCumleMassivi& clauses);
 
 }  // namespace enaz

@@ -19,11 +19,16 @@ std::u16string Document::plainText() const {
 
 void appendText(Paragraph& paragraph, std::u16string_view text, const CharFormat& format) {
   if (text.empty()) return;
-  if (!paragraph.runs.empty() && paragraph.runs.back().format == format) {
+  if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture() &&
+      paragraph.runs.back().format == format) {
     paragraph.runs.back().text += text;
     return;
   }
-  paragraph.runs.push_back(Run{std::u16string(text), format});
+  paragraph.runs.push_back(Run{std::u16string(text), format, {}});
+}
+
+void appendPicture(Paragraph& paragraph, Shared<Picture> picture, const CharFormat& format) {
+  paragraph.runs.push_back(Run{std::u16string(1, kPictureCharacter), format, std::move(picture)});
 }
 
 }  // namespace platform::rtf

@@ -1,16 +1,69 @@
 // A small rich-text document model: what the two editors of a document hold and
 // what the RTF reader makes of other word processors' files. Paragraphs of runs;
-// a run is text with one character format. Tab is '\t', a line break inside a
-// paragraph is U+2028. The model knows nothing of Qt; the shell's adapter maps it
-// onto a QTextDocument.
+// a run is text with one character format, or one picture. Tab is '\t', a line
+// break inside a paragraph is U+2028, a picture is the one character U+FFFC. The
+// model knows nothing of Qt; the shell's adapter maps it onto a QTextDocument.
+//
+// Font names, tab stops and pictures are shared between the runs and paragraphs
+// that carry them, never copied: a document with one long font name and many runs,
+// or many paragraphs with many tab stops, costs memory in proportion to its text.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace platform::rtf {
+
+// An immutable value held once and shared by every copy; `edit` gives a private
+// copy to change. An unset value reads (and compares) as the empty value.
+template <class T>
+class Shared {
+  template <class U>
+  static constexpr bool kFrom = std::is_constructible_v<T, U&&> &&
+                                !std::is_same_v<std::remove_cv_t<std::remove_reference_t<U>>, Shared>;
+
+public:
+  Shared() = default;
+  template <class U, std::enable_if_t<kFrom<U>, int> = 0>
+  Shared(U&& value) : value_(std::make_shared<T>(std::forward<U>(value))) {}
+  template <class E, std::enable_if_t<std::is_constructible_v<T, std::initializer_list<E>>, int> = 0>
+  Shared(std::initializer_list<E> values) : value_(std::make_shared<T>(values)) {}
+
+  const T& get() const { return value_ ? *value_ : blank(); }
+  const T& operator*() const { return get(); }
+  const T* operator->() const { return &get(); }
+  bool isSet() const { return value_ != nullptr; }
+  bool empty() const { return get().empty(); }
+
+  T& edit() {
+    if (!value_) value_ = std::make_shared<T>();
+    else if (value_.use_count() > 1) value_ = std::make_shared<T>(*value_);
+    return *value_;
+  }
+
+  bool operator==(const Shared& other) const {
+    return value_ == other.value_ || get() == other.get();
+  }
+  template <class U, std::enable_if_t<!std::is_same_v<U, Shared>, int> = 0>
+  bool operator==(const U& other) const {
+    return get() == other;
+  }
+
+private:
+  static const T& blank() {
+    static const T kBlank{};
+    return kBlank;
+  }
+  std::shared_ptr<T> value_;
+};
+
+using FontName = Shared<std::u16string>;
+using TabStops = Shared<std::vector<int>>;
 
 struct Color {
   std::uint8_t red = 0, green = 0, blue = 0;
@@ -20,7 +73,7 @@ struct Color {
 enum class Underline { None, Single, Double, Dotted, Dash, Wave, Words };
 
 struct CharFormat {
-  std::u16string font;   // family name; empty: the reader of the text decides
+  FontName font;         // family name; empty: the reader of the text decides
   int halfPoints = 0;    // size in half points; 0: not set
   bool bold = false;
   bool italic = false;
@@ -48,19 +101,39 @@ struct ParaFormat {
   int lineSpacing = 0;
   bool lineMultiple = false;
   ListStyle list = ListStyle::None;
-  std::vector<int> tabs;  // tab stop positions
+  int listStart = 1;  // the number of a numbered list's first item
+  TabStops tabs;      // tab stop positions
   bool operator==(const ParaFormat&) const = default;
 };
 
+// The picture kinds kept with their bytes; other pictures are not read.
+enum class PictureKind { Png, Jpeg };
+
+struct Picture {
+  PictureKind kind = PictureKind::Png;
+  std::string data;     // the image file's bytes
+  int widthTwips = 0;   // shown size; 0: the image's own
+  int heightTwips = 0;
+  bool operator==(const Picture&) const = default;
+};
+
+inline constexpr char16_t kPictureCharacter = u'\uFFFC';
+
 struct Run {
-  std::u16string text;
+  Run() = default;
+  Run(std::u16string runText, CharFormat runFormat, Shared<Picture> runPicture = {})
+      : text(std::move(runText)), format(std::move(runFormat)), picture(std::move(runPicture)) {}
+
+  std::u16string text;  // for a picture: the one character kPictureCharacter
   CharFormat format;
+  Shared<Picture> picture;  // set for a picture
   bool operator==(const Run&) const = default;
+  bool isPicture() const { return picture.isSet(); }
 };
 
 struct Paragraph {
   ParaFormat format;
-  std::vector<Run> runs;  // no two neighbours share a format; no empty run
+  std::vector<Run> runs;  // no two neighbouring text runs share a format; no empty run
   bool operator==(const Paragraph&) const = default;
   std::u16string text() const;
 };
@@ -75,5 +148,7 @@ struct Document {
 
 // Appends text to the paragraph, merging it into the last run when the formats match.
 void appendText(Paragraph& paragraph, std::u16string_view text, const CharFormat& format);
+// Appends a picture as a run of its own.
+void appendPicture(Paragraph& paragraph, Shared<Picture> picture, const CharFormat& format);
 
 }  // namespace platform::rtf

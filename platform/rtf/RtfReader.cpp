@@ -21,44 +21,179 @@ bool looksLikeRtf(std::string_view bytes) {
 
 namespace {
 
-enum class Destination {
+// Every control word the reader acts on. Words not listed carry nothing the
+// model keeps.
+enum class Kw : std::uint8_t {
+  Unknown,
+  SkipDestination,  // a destination whose content is never text of the document
+  // destinations
+  fonttbl, colortbl, pn, pntext, listtext, pict, listtable, listoverridetable, list,
+  listlevel, listoverride, shppict, field, fldrslt,
+  // document
+  ansicpg, deff, uc, u, bin,
+  // breaks and special characters
+  par, sect, page, row, nestrow, cell, nestcell, line, tab, emdash, endash, emspace, enspace,
+  bullet, lquote, rquote, ldblquote, rdblquote,
+  // character formats
+  plain, f, fs, b, i, strike, ul, ulnone, uldb, uld, uldash, ulwave, ulw, ulc, cf, cb,
+  // paragraph formats
+  pard, ql, qc, qr, qj, li, ri, fi, sb, sa, sl, slmult, tx, ls, ilvl, intbl,
+  // font table, colour table
+  fcharset, red, green, blue,
+  // old-style list markers
+  pnlvlblt, pnnumbered, pnstart,
+  // list table
+  listid, levelnfc, levelstartat,
+  // pictures
+  pngblip, jpegblip, otherblip, picw, pich, picwgoal, pichgoal, picscalex, picscaley,
+};
+
+struct Keyword {
+  std::string_view name;
+  Kw kw;
+};
+
+// Sorted by name; looked up once per control word among the words of its first letter.
+constexpr Keyword kKeywords[] = {
+    {"annotation", Kw::SkipDestination}, {"ansicpg", Kw::ansicpg},
+    {"atnauthor", Kw::SkipDestination}, {"atnid", Kw::SkipDestination},
+    {"author", Kw::SkipDestination}, {"b", Kw::b}, {"bin", Kw::bin},
+    {"bkmkend", Kw::SkipDestination}, {"bkmkstart", Kw::SkipDestination}, {"blue", Kw::blue},
+    {"bullet", Kw::bullet}, {"buptim", Kw::SkipDestination}, {"cb", Kw::cb}, {"cell", Kw::cell},
+    {"cf", Kw::cf}, {"chcbpat", Kw::cb}, {"colorschememapping", Kw::SkipDestination},
+    {"colortbl", Kw::colortbl}, {"comment", Kw::SkipDestination}, {"creatim", Kw::SkipDestination},
+    {"datastore", Kw::SkipDestination}, {"deff", Kw::deff}, {"dibitmap", Kw::otherblip},
+    {"doccomm", Kw::SkipDestination}, {"docvar", Kw::SkipDestination}, {"emdash", Kw::emdash},
+    {"emfblip", Kw::otherblip}, {"emspace", Kw::emspace}, {"endash", Kw::endash},
+    {"enspace", Kw::enspace}, {"f", Kw::f}, {"fcharset", Kw::fcharset}, {"fi", Kw::fi},
+    {"field", Kw::field}, {"filetbl", Kw::SkipDestination}, {"fldinst", Kw::SkipDestination},
+    {"fldrslt", Kw::fldrslt}, {"fonttbl", Kw::fonttbl}, {"footer", Kw::SkipDestination},
+    {"footerf", Kw::SkipDestination}, {"footerl", Kw::SkipDestination},
+    {"footerr", Kw::SkipDestination}, {"footnote", Kw::SkipDestination}, {"fs", Kw::fs},
+    {"ftncn", Kw::SkipDestination}, {"ftnsep", Kw::SkipDestination},
+    {"ftnsepc", Kw::SkipDestination}, {"generator", Kw::SkipDestination}, {"green", Kw::green},
+    {"header", Kw::SkipDestination}, {"headerf", Kw::SkipDestination},
+    {"headerl", Kw::SkipDestination}, {"headerr", Kw::SkipDestination}, {"highlight", Kw::cb},
+    {"i", Kw::i}, {"ilvl", Kw::ilvl}, {"info", Kw::SkipDestination}, {"intbl", Kw::intbl},
+    {"jpegblip", Kw::jpegblip}, {"keywords", Kw::SkipDestination},
+    {"latentstyles", Kw::SkipDestination}, {"ldblquote", Kw::ldblquote}, {"levelnfc", Kw::levelnfc},
+    {"levelnfcn", Kw::levelnfc}, {"levelstartat", Kw::levelstartat}, {"li", Kw::li},
+    {"line", Kw::line}, {"list", Kw::list}, {"listid", Kw::listid}, {"listlevel", Kw::listlevel},
+    {"listoverride", Kw::listoverride}, {"listoverridetable", Kw::listoverridetable},
+    {"listtable", Kw::listtable}, {"listtext", Kw::listtext}, {"lquote", Kw::lquote},
+    {"ls", Kw::ls}, {"macpict", Kw::otherblip}, {"mmathPr", Kw::SkipDestination},
+    {"nestcell", Kw::nestcell}, {"nestrow", Kw::nestrow}, {"nonesttables", Kw::SkipDestination},
+    {"nonshppict", Kw::SkipDestination}, {"object", Kw::SkipDestination},
+    {"operator", Kw::SkipDestination}, {"page", Kw::page}, {"par", Kw::par}, {"pard", Kw::pard},
+    {"pgdsctbl", Kw::SkipDestination}, {"pich", Kw::pich}, {"pichgoal", Kw::pichgoal},
+    {"picscalex", Kw::picscalex}, {"picscaley", Kw::picscaley}, {"pict", Kw::pict},
+    {"picw", Kw::picw}, {"picwgoal", Kw::picwgoal}, {"plain", Kw::plain},
+    {"pmmetafile", Kw::otherblip}, {"pn", Kw::pn}, {"pndec", Kw::pnnumbered},
+    {"pngblip", Kw::pngblip}, {"pnlcltr", Kw::pnnumbered}, {"pnlcrm", Kw::pnnumbered},
+    {"pnlvlblt", Kw::pnlvlblt}, {"pnlvlbody", Kw::pnnumbered}, {"pnseclvl", Kw::SkipDestination},
+    {"pnstart", Kw::pnstart}, {"pntext", Kw::pntext}, {"pnucltr", Kw::pnnumbered},
+    {"pnucrm", Kw::pnnumbered}, {"printim", Kw::SkipDestination}, {"qc", Kw::qc}, {"qd", Kw::qj},
+    {"qj", Kw::qj}, {"ql", Kw::ql}, {"qr", Kw::qr}, {"rdblquote", Kw::rdblquote}, {"red", Kw::red},
+    {"revtbl", Kw::SkipDestination}, {"revtim", Kw::SkipDestination}, {"ri", Kw::ri},
+    {"row", Kw::row}, {"rquote", Kw::rquote}, {"rsidtbl", Kw::SkipDestination},
+    {"rxe", Kw::SkipDestination}, {"sa", Kw::sa}, {"sb", Kw::sb}, {"sect", Kw::sect},
+    {"shp", Kw::SkipDestination}, {"shpinst", Kw::SkipDestination}, {"shppict", Kw::shppict},
+    {"sl", Kw::sl}, {"slmult", Kw::slmult}, {"strike", Kw::strike}, {"striked", Kw::strike},
+    {"stylesheet", Kw::SkipDestination}, {"subject", Kw::SkipDestination}, {"tab", Kw::tab},
+    {"tb", Kw::tx}, {"tc", Kw::SkipDestination}, {"template", Kw::SkipDestination},
+    {"themedata", Kw::SkipDestination}, {"title", Kw::SkipDestination}, {"tx", Kw::tx},
+    {"txe", Kw::SkipDestination}, {"u", Kw::u}, {"uc", Kw::uc}, {"ul", Kw::ul}, {"ulc", Kw::ulc},
+    {"uld", Kw::uld}, {"uldash", Kw::uldash}, {"uldashd", Kw::uldash}, {"uldashdd", Kw::uldash},
+    {"uldb", Kw::uldb}, {"ulhwave", Kw::ulwave}, {"ulldash", Kw::uldash}, {"ulnone", Kw::ulnone},
+    {"ulth", Kw::ul}, {"ulthd", Kw::uld}, {"ulthdash", Kw::uldash}, {"ululdbwave", Kw::ulwave},
+    {"ulw", Kw::ulw}, {"ulwave", Kw::ulwave}, {"userprops", Kw::SkipDestination},
+    {"wbitmap", Kw::otherblip}, {"wgrffmtfilter", Kw::SkipDestination},
+    {"wmetafile", Kw::otherblip}, {"xe", Kw::SkipDestination}, {"xmlnstbl", Kw::SkipDestination},
+};
+
+constexpr bool keywordsAreSorted() {
+  for (std::size_t k = 1; k < std::size(kKeywords); ++k)
+    if (!(kKeywords[k - 1].name < kKeywords[k].name)) return false;
+  return true;
+}
+static_assert(keywordsAreSorted(), "kKeywords must be sorted by name, without repeats");
+
+// Where the words of each first letter begin in kKeywords ('a' to 'z', and the end).
+constexpr std::array<std::uint16_t, 27> firstLetterStarts() {
+  std::array<std::uint16_t, 27> starts{};
+  std::size_t k = 0;
+  for (int letter = 0; letter < 26; ++letter) {
+    starts[static_cast<std::size_t>(letter)] = static_cast<std::uint16_t>(k);
+    while (k < std::size(kKeywords) && kKeywords[k].name[0] == 'a' + letter) ++k;
+  }
+  starts[26] = static_cast<std::uint16_t>(k);
+  return starts;
+}
+constexpr std::array<std::uint16_t, 27> kFirstLetterStarts = firstLetterStarts();
+static_assert(kFirstLetterStarts[26] == std::size(kKeywords), "every keyword begins with a-z");
+
+Kw lookUp(std::string_view word) {
+  const char first = word[0];
+  if (first < 'a' || first > 'z') return Kw::Unknown;
+  const auto letter = static_cast<std::size_t>(first - 'a');
+  for (std::size_t k = kFirstLetterStarts[letter]; k < kFirstLetterStarts[letter + 1]; ++k)
+    if (kKeywords[k].name.size() == word.size() && kKeywords[k].name == word) return kKeywords[k].kw;
+  return Kw::Unknown;
+}
+
+// Words that may follow "\*" and still be read: destinations the reader knows.
+bool isKnownDestination(Kw k) {
+  switch (k) {
+    case Kw::pn: case Kw::listtable: case Kw::listoverridetable: case Kw::shppict:
+    case Kw::pict: case Kw::fldrslt: case Kw::field:
+      return true;
+    default:
+      return false;
+  }
+}
+
+enum class Destination : std::uint8_t {
   Text,        // body text
   Skip,        // everything inside is dropped
   FontTable,
   ColorTable,
   ListMarker,  // {\*\pn ...}: the bullet or numbering of a paragraph
   ListText,    // {\pntext ...}, {\listtext ...}: the marker as text, dropped
+  ListTable,   // {\*\listtable ...} and {\*\listoverridetable ...}
+  Picture,     // {\pict ...}
 };
 
+// What closing a group finishes: the group that opened a picture, a list of the
+// list table or an entry of the override table.
+enum class Owner : std::uint8_t { None, Picture, List, ListOverride };
+
 struct FontEntry {
-  std::u16string name;
+  FontName name;
   int charset = -1;
 };
 
 struct GroupState {
   Destination destination = Destination::Text;
+  Owner owner = Owner::None;
   CharFormat chr;
   int font = -1;  // \fN in force; -1: the document's default font
   ParaFormat para;
-  int unicodeSkip = 1;  // \ucN
+  int listOverride = 0;  // \lsN; 0: none
+  int listLevel = 0;     // \ilvlN
+  bool inTable = false;  // \intbl
+  int unicodeSkip = 1;   // \ucN
   ListStyle marker = ListStyle::None;  // what a ListMarker group found
+  int markerStart = 1;                 // its \pnstart
 };
 
-// Destinations whose content is never text of the document.
-constexpr std::string_view kSkippedDestinations[] = {
-    "annotation", "atnauthor", "atnid", "author", "buptim", "colorschememapping",
-    "comment", "creatim", "datastore", "doccomm", "filetbl", "fldinst", "footer", "footerf",
-    "footerl", "footerr", "footnote", "ftncn", "ftnsep", "ftnsepc", "generator", "header",
-    "headerf", "headerl", "headerr", "info", "keywords", "latentstyles", "listoverridetable",
-    "listtable", "nonshppict", "object", "operator", "pgdsctbl", "pict", "printim", "revtbl",
-    "revtim", "rsidtbl", "rxe", "shp", "shpinst", "stylesheet", "subject", "tc", "themedata",
-    "title", "txe", "xe", "xmlnstbl", "mmathPr", "bkmkstart", "bkmkend", "userprops",
-    "docvar", "template", "wgrffmtfilter", "pnseclvl"};
+struct ListLevel {
+  int numberFormat = 0;  // \levelnfc; 23 is a bullet, 255 no number
+  int startAt = 1;
+};
 
-bool isSkippedDestination(std::string_view word) {
-  return std::find(std::begin(kSkippedDestinations), std::end(kSkippedDestinations), word) !=
-         std::end(kSkippedDestinations);
-}
+// \levelnfc values that show no number.
+constexpr int kBulletFormat = 23;
+constexpr int kNoNumberFormat = 255;
 
 int clampInt(long long v, int lo, int hi) {
   return static_cast<int>(std::clamp<long long>(v, lo, hi));
@@ -66,6 +201,8 @@ int clampInt(long long v, int lo, int hi) {
 
 // Twips of any length a paragraph may carry: beyond 22 inches nothing is sensible.
 constexpr int kMaxTwips = 31680;
+// Tab stops kept per paragraph.
+constexpr std::size_t kMaxTabs = 256;
 
 class Reader {
 public:
@@ -96,39 +233,67 @@ public:
         plainByte(static_cast<unsigned char>(c));
       }
     }
-    throw RtfError("the text ends inside " + std::to_string(stack_.size()) + " open group(s)",
+    throw RtfError("the text ends inside " + std::to_string(depth_) + " open group(s)",
                    in_.size());
   }
 
 private:
-  GroupState& top() { return stack_.back(); }
+  // The group stack. A group that has changed nothing yet shares its parent's
+  // frame (the frame's `sharedBy` counts such groups), so that deep nesting of
+  // empty groups costs no memory; `edit` gives the innermost group a frame of its
+  // own before anything of its state changes.
+  struct Frame {
+    GroupState state;
+    std::size_t sharedBy = 0;
+  };
+
+  const GroupState& top() const { return stack_.back().state; }
+
+  GroupState& edit() {
+    if (stack_.back().sharedBy == 0) return stack_.back().state;
+    --stack_.back().sharedBy;
+    GroupState inner = stack_.back().state;
+    inner.owner = Owner::None;
+    inner.marker = ListStyle::None;
+    inner.markerStart = 1;
+    stack_.push_back(Frame{std::move(inner), 0});
+    return stack_.back().state;
+  }
 
   void openGroup() {
     flush();
-    if (static_cast<int>(stack_.size()) >= limits_.maxDepth)
-      throw RtfError("groups nested deeper than " + std::to_string(limits_.maxDepth), pos_ - 1);
     pendingSkip_ = 0;
-    if (stack_.empty()) {
-      stack_.push_back(GroupState{});
-    } else {
-      GroupState inner = top();
-      inner.marker = ListStyle::None;
-      stack_.push_back(inner);
-    }
+    ++depth_;
+    if (stack_.empty()) stack_.push_back(Frame{});
+    else ++stack_.back().sharedBy;
   }
 
   void closeGroup() {
     if (stack_.empty()) throw RtfError("\"}\" without a group to close", pos_ - 1);
     flush();
     pendingSkip_ = 0;
-    const GroupState closed = stack_.back();
+    --depth_;
+    if (stack_.back().sharedBy > 0) {
+      --stack_.back().sharedBy;  // the group changed nothing
+      return;
+    }
+    const GroupState closed = std::move(stack_.back().state);
     stack_.pop_back();
     if (stack_.empty()) {
       finalPara_ = closed.para;
       return;
     }
-    if (closed.destination == Destination::ListMarker && closed.marker != ListStyle::None)
-      top().para.list = closed.marker;
+    switch (closed.owner) {
+      case Owner::None: break;
+      case Owner::Picture: finishPicture(); break;
+      case Owner::List: lists_[listId_] = std::move(levels_); break;
+      case Owner::ListOverride: overrides_[overrideNumber_] = overrideListId_; break;
+    }
+    if (closed.destination == Destination::ListMarker && closed.marker != ListStyle::None) {
+      GroupState& parent = edit();
+      parent.para.list = closed.marker;
+      parent.para.listStart = closed.markerStart;
+    }
     if (closed.destination == Destination::FontTable) finishFontEntry();
   }
 
@@ -151,22 +316,25 @@ private:
       --pendingSkip_;
       return;
     }
-    const Destination d = top().destination;
-    if (d == Destination::ColorTable) {
-      if (c == ';') finishColorEntry();
-      return;
-    }
-    if (d == Destination::FontTable) {
-      if (c == ';') {
-        finishFontEntry();
+    switch (top().destination) {
+      case Destination::ColorTable:
+        if (c == ';') finishColorEntry();
         return;
-      }
-      fontName_.push_back(decodeByte(codePageOf(fontCharset_), c));
-      return;
+      case Destination::FontTable:
+        if (c == ';') return finishFontEntry();
+        fontName_.push_back(decodeByte(codePageOf(fontCharset_), c));
+        return;
+      case Destination::Picture: return pictureHexDigit(static_cast<char>(c));
+      case Destination::Skip:
+      case Destination::ListTable: return;
+      case Destination::Text:
+      case Destination::ListMarker:
+      case Destination::ListText: break;
     }
     if (c == '\t') return text(u'\t');
     if (c < 0x20) return;
-    text(decodeByte(currentCodePage(), c));
+    // Every code page read here keeps ASCII as it is.
+    text(c < 0x80 ? static_cast<char16_t>(c) : decodeByte(currentCodePage(), c));
   }
 
   void text(char16_t c) {
@@ -175,14 +343,19 @@ private:
       return;
     }
     switch (top().destination) {
-      case Destination::Text: pending_.push_back(c); return;
+      case Destination::Text:
+        pending_.push_back(c);
+        afterParInTable_ = false;
+        return;
       case Destination::FontTable: fontName_.push_back(c); return;
       case Destination::ListText:
         if (c >= u'0' && c <= u'9') listTextHasDigit_ = true;
         return;
       case Destination::Skip:
       case Destination::ColorTable:
-      case Destination::ListMarker: return;
+      case Destination::ListMarker:
+      case Destination::ListTable:
+      case Destination::Picture: return;
     }
   }
 
@@ -192,11 +365,11 @@ private:
     pending_.clear();
   }
 
-  CharFormat effectiveFormat() {
+  CharFormat effectiveFormat() const {
     CharFormat f = top().chr;
     const int number = top().font >= 0 ? top().font : defaultFont_;
     const auto it = fonts_.find(number);
-    f.font = it != fonts_.end() ? it->second.name : std::u16string();
+    if (it != fonts_.end()) f.font = it->second.name;
     return f;
   }
 
@@ -205,21 +378,70 @@ private:
     return cp != 0 ? cp : documentCodePage_;
   }
 
-  int currentCodePage() {
+  int currentCodePage() const {
     const int number = top().font >= 0 ? top().font : defaultFont_;
     const auto it = fonts_.find(number);
     return codePageOf(it != fonts_.end() ? it->second.charset : -1);
   }
 
+  bool paragraphIsEmpty() const { return pending_.empty() && current_.runs.empty(); }
+
   void endParagraph() {
     flush();
     if (top().destination != Destination::Text) return;
-    current_.format = top().para;
-    if (current_.format.list != ListStyle::None && listTextHasDigit_)
-      current_.format.list = ListStyle::Decimal;
+    current_.format = paragraphFormat();
     listTextHasDigit_ = false;
     doc_.paragraphs.push_back(std::move(current_));
     current_ = Paragraph{};
+    afterParInTable_ = top().inTable;
+  }
+
+  // A table cell ends its paragraph with the cell's own format, unless the cell's
+  // text already ended with \par (some writers end every cell paragraph so).
+  void endCell() {
+    flush();
+    if (top().destination != Destination::Text) return;
+    if (afterParInTable_ && paragraphIsEmpty()) {
+      afterParInTable_ = false;
+      return;
+    }
+    endParagraph();
+    afterParInTable_ = false;
+  }
+
+  // The end of a table row is no paragraph of its own: only text after the last
+  // cell (which well-formed tables do not have) is ended here.
+  void endRow() {
+    flush();
+    if (!paragraphIsEmpty()) endParagraph();
+    afterParInTable_ = false;
+  }
+
+  ParaFormat paragraphFormat() const {
+    ParaFormat format = top().para;
+    const int number = top().listOverride;
+    if (number > 0) {
+      if (const ListLevel* level = listLevel(number, top().listLevel)) {
+        const bool bullet =
+            level->numberFormat == kBulletFormat || level->numberFormat == kNoNumberFormat;
+        format.list = bullet ? ListStyle::Bullet : ListStyle::Decimal;
+        format.listStart = level->startAt;
+        return format;
+      }
+      // A list the file does not describe: an old-style marker's kind, else a bullet.
+      if (format.list == ListStyle::None) format.list = ListStyle::Bullet;
+    }
+    if (format.list == ListStyle::Bullet && listTextHasDigit_) format.list = ListStyle::Decimal;
+    return format;
+  }
+
+  const ListLevel* listLevel(int overrideNumber, int level) const {
+    const auto o = overrides_.find(overrideNumber);
+    if (o == overrides_.end()) return nullptr;
+    const auto l = lists_.find(o->second);
+    if (l == lists_.end() || l->second.empty()) return nullptr;
+    const std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(level), l->second.size() - 1);
+    return &l->second[index];
   }
 
   // --- font and colour tables
@@ -230,7 +452,7 @@ private:
     while (!name.empty() && name.back() == u' ') name.pop_back();
     const auto first = name.find_first_not_of(u' ');
     name = first == std::u16string::npos ? std::u16string() : name.substr(first);
-    fonts_[fontNumber_] = FontEntry{name, fontCharset_};
+    fonts_[fontNumber_] = FontEntry{FontName(std::move(name)), fontCharset_};
     fontNumber_ = -1;
     fontCharset_ = -1;
     fontName_.clear();
@@ -245,6 +467,45 @@ private:
   std::optional<Color> color(int index) const {
     if (index < 0 || index >= static_cast<int>(colors_.size())) return std::nullopt;
     return colors_[static_cast<std::size_t>(index)];
+  }
+
+  // --- pictures
+
+  void startPicture() {
+    pictureKind_.reset();
+    pictureKnown_ = false;
+    pictureData_.clear();
+    pictureNibble_ = -1;
+    pictureWidth_ = pictureHeight_ = 0;
+    pictureGoalWidth_ = pictureGoalHeight_ = 0;
+    pictureScaleX_ = pictureScaleY_ = 100;
+  }
+
+  void pictureHexDigit(char c) {
+    const int v = vrn::hexDigitValue(c);
+    if (v < 0) return;  // blanks and line breaks between the digits
+    if (pictureNibble_ < 0) {
+      pictureNibble_ = v;
+      return;
+    }
+    pictureData_.push_back(static_cast<char>(pictureNibble_ * 16 + v));
+    pictureNibble_ = -1;
+  }
+
+  void finishPicture() {
+    if (!pictureKind_ || pictureData_.empty() || top().destination != Destination::Text) return;
+    Picture picture;
+    picture.kind = *pictureKind_;
+    picture.data = std::move(pictureData_);
+    // The goal size is in twips; without it, the size in pixels of a PNG or JPEG.
+    const long long width = pictureGoalWidth_ > 0 ? pictureGoalWidth_ : std::max(0LL, pictureWidth_) * 15;
+    const long long height =
+        pictureGoalHeight_ > 0 ? pictureGoalHeight_ : std::max(0LL, pictureHeight_) * 15;
+    picture.widthTwips = clampInt(width * pictureScaleX_ / 100, 0, kMaxTwips);
+    picture.heightTwips = clampInt(height * pictureScaleY_ / 100, 0, kMaxTwips);
+    appendPicture(current_, std::move(picture), effectiveFormat());
+    afterParInTable_ = false;
+    pictureData_.clear();
   }
 
   // --- control words
@@ -276,13 +537,14 @@ private:
     else if (negative) throw RtfError("\"-\" without a number after \\" + std::string(word), digits);
     if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
 
-    if (word == "bin") return skipBinary(param.value_or(0), start);
-    if (pendingSkip_ > 0 && word != "u") {
+    const Kw k = lookUp(word);
+    if (k == Kw::bin) return binary(param.value_or(0), start);
+    if (pendingSkip_ > 0 && k != Kw::u) {
       --pendingSkip_;
       return;
     }
-    if (word == "u") return unicodeChar(param.value_or(0));
-    controlWord(word, param);
+    if (k == Kw::u) return unicodeChar(param.value_or(0));
+    controlWord(k, param);
   }
 
   static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -313,6 +575,7 @@ private:
       --pendingSkip_;
       return;
     }
+    // In the font table an escaped byte is part of the name, also ";".
     if (top().destination == Destination::FontTable)
       return text(decodeByte(codePageOf(fontCharset_), byte));
     if (top().destination == Destination::ColorTable) return;
@@ -327,119 +590,232 @@ private:
     pendingSkip_ = top().unicodeSkip;
   }
 
-  void skipBinary(long long n, std::size_t at) {
+  void binary(long long n, std::size_t at) {
     if (n < 0 || static_cast<unsigned long long>(n) > in_.size() - pos_)
       throw RtfError("\\bin" + std::to_string(n) + " runs past the end of the text", at);
-    pos_ += static_cast<std::size_t>(n);
+    const auto count = static_cast<std::size_t>(n);
+    if (top().destination == Destination::Picture) pictureData_.append(in_.substr(pos_, count));
+    pos_ += count;
   }
 
-  void controlWord(std::string_view w, std::optional<long long> param) {
+  void controlWord(Kw k, std::optional<long long> param) {
     const bool starred = starred_;
     starred_ = false;
+    if (starred && !isKnownDestination(k)) return switchTo(Destination::Skip);
+    if (k == Kw::SkipDestination) return switchTo(Destination::Skip);
+    switch (top().destination) {
+      case Destination::Skip: return;
+      case Destination::FontTable: return fontTableWord(k, param.value_or(1));
+      case Destination::ColorTable: return colorTableWord(k, param.value_or(1));
+      case Destination::ListMarker: return listMarkerWord(k, param.value_or(1));
+      case Destination::ListTable: return listTableWord(k, param.value_or(0));
+      case Destination::Picture: return pictureWord(k, param);
+      case Destination::Text:
+      case Destination::ListText: return bodyWord(k, param);
+    }
+  }
+
+  void fontTableWord(Kw k, long long n) {
+    if (k == Kw::f) {
+      finishFontEntry();
+      fontNumber_ = clampInt(n, 0, 65535);
+    } else if (k == Kw::fcharset) {
+      fontCharset_ = clampInt(n, 0, 255);
+    }
+  }
+
+  void colorTableWord(Kw k, long long n) {
+    const auto v = static_cast<std::uint8_t>(clampInt(n, 0, 255));
+    if (k == Kw::red) colorEntry_.red = v, colorSet_ = true;
+    else if (k == Kw::green) colorEntry_.green = v, colorSet_ = true;
+    else if (k == Kw::blue) colorEntry_.blue = v, colorSet_ = true;
+  }
+
+  void listMarkerWord(Kw k, long long n) {
+    if (k == Kw::pnlvlblt) edit().marker = ListStyle::Bullet;
+    else if (k == Kw::pnnumbered) edit().marker = ListStyle::Decimal;
+    else if (k == Kw::pnstart) edit().markerStart = clampInt(n, 0, 32767);
+  }
+
+  void listTableWord(Kw k, long long n) {
+    switch (k) {
+      case Kw::list:
+        edit().owner = Owner::List;
+        listId_ = 0;
+        levels_.clear();
+        return;
+      case Kw::listlevel: levels_.push_back(ListLevel{}); return;
+      case Kw::levelnfc:
+        if (!levels_.empty()) levels_.back().numberFormat = clampInt(n, 0, 255);
+        return;
+      case Kw::levelstartat:
+        if (!levels_.empty()) levels_.back().startAt = clampInt(n, 0, 32767);
+        return;
+      case Kw::listoverride:
+        edit().owner = Owner::ListOverride;
+        overrideListId_ = 0;
+        overrideNumber_ = 0;
+        return;
+      case Kw::listid:
+        if (top().owner == Owner::ListOverride) overrideListId_ = n;
+        else listId_ = n;
+        return;
+      case Kw::ls: overrideNumber_ = clampInt(n, 0, 32767); return;
+      default: return;
+    }
+  }
+
+  void pictureWord(Kw k, std::optional<long long> param) {
+    const long long n = param.value_or(0);
+    switch (k) {
+      case Kw::pngblip:
+        if (!pictureKnown_) pictureKind_ = PictureKind::Png;
+        pictureKnown_ = true;
+        return;
+      case Kw::jpegblip:
+        if (!pictureKnown_) pictureKind_ = PictureKind::Jpeg;
+        pictureKnown_ = true;
+        return;
+      case Kw::otherblip:
+        if (!pictureKnown_) pictureKind_.reset();
+        pictureKnown_ = true;
+        return;
+      case Kw::picw: pictureWidth_ = n; return;
+      case Kw::pich: pictureHeight_ = n; return;
+      case Kw::picwgoal: pictureGoalWidth_ = n; return;
+      case Kw::pichgoal: pictureGoalHeight_ = n; return;
+      case Kw::picscalex: pictureScaleX_ = clampInt(n, 1, 1000); return;
+      case Kw::picscaley: pictureScaleY_ = clampInt(n, 1, 1000); return;
+      default: return;
+    }
+  }
+
+  void bodyWord(Kw k, std::optional<long long> param) {
     const long long n = param.value_or(1);
     const bool on = n != 0;
-    GroupState& s = top();
-
-    // Destinations.
-    if (w == "fonttbl") return switchTo(Destination::FontTable);
-    if (w == "colortbl") return switchTo(Destination::ColorTable);
-    if (w == "pn") return switchTo(Destination::ListMarker);
-    if (w == "pntext" || w == "listtext") return switchTo(Destination::ListText);
-    if (w == "fldrslt") return;  // the field's shown text is body text
-    if (w == "field") return;
-    if (starred || isSkippedDestination(w)) return switchTo(Destination::Skip);
-    if (s.destination == Destination::Skip) return;
-
-    if (s.destination == Destination::FontTable) {
-      if (w == "f") {
-        finishFontEntry();
-        fontNumber_ = clampInt(n, 0, 65535);
-      } else if (w == "fcharset") {
-        fontCharset_ = clampInt(n, 0, 255);
+    switch (k) {
+      // Destinations.
+      case Kw::fonttbl: return switchTo(Destination::FontTable);
+      case Kw::colortbl: return switchTo(Destination::ColorTable);
+      case Kw::pn: return switchTo(Destination::ListMarker);
+      case Kw::pntext:
+      case Kw::listtext: return switchTo(Destination::ListText);
+      case Kw::listtable:
+      case Kw::listoverridetable: return switchTo(Destination::ListTable);
+      case Kw::pict:
+        switchTo(Destination::Picture);
+        edit().owner = Owner::Picture;
+        return startPicture();
+      case Kw::shppict:
+      case Kw::field:
+      case Kw::fldrslt: return;  // the shown text or picture is body text
+      // Document.
+      case Kw::ansicpg: documentCodePage_ = clampInt(n, 0, 65535); return;
+      case Kw::deff: defaultFont_ = clampInt(n, 0, 65535); return;
+      case Kw::uc: edit().unicodeSkip = clampInt(n, 0, 255); return;
+      // Breaks and special characters.
+      case Kw::par:
+      case Kw::sect:
+      case Kw::page: return endParagraph();
+      case Kw::cell:
+      case Kw::nestcell: return endCell();
+      case Kw::row:
+      case Kw::nestrow: return endRow();
+      case Kw::line: return text(u'\u2028');
+      case Kw::tab: return text(u'\t');
+      case Kw::emdash: return text(u'\u2014');
+      case Kw::endash: return text(u'\u2013');
+      case Kw::emspace: return text(u'\u2003');
+      case Kw::enspace: return text(u'\u2002');
+      case Kw::bullet: return text(u'\u2022');
+      case Kw::lquote: return text(u'\u2018');
+      case Kw::rquote: return text(u'\u2019');
+      case Kw::ldblquote: return text(u'\u201C');
+      case Kw::rdblquote: return text(u'\u201D');
+      // Character formats.
+      case Kw::plain: {
+        flush();
+        GroupState& s = edit();
+        s.chr = CharFormat{};
+        s.font = -1;
+        return;
       }
-      return;
+      case Kw::f: flush(); edit().font = clampInt(n, 0, 65535); return;
+      case Kw::fs: flush(); edit().chr.halfPoints = n <= 0 ? 0 : clampInt(n, 2, 3276); return;
+      case Kw::b: flush(); edit().chr.bold = on; return;
+      case Kw::i: flush(); edit().chr.italic = on; return;
+      case Kw::strike: flush(); edit().chr.strike = on; return;
+      case Kw::ul: return underline(on ? Underline::Single : Underline::None);
+      case Kw::ulnone: return underline(Underline::None);
+      case Kw::uldb: return underline(on ? Underline::Double : Underline::None);
+      case Kw::uld: return underline(on ? Underline::Dotted : Underline::None);
+      case Kw::uldash: return underline(on ? Underline::Dash : Underline::None);
+      case Kw::ulwave: return underline(on ? Underline::Wave : Underline::None);
+      case Kw::ulw: return underline(on ? Underline::Words : Underline::None);
+      case Kw::ulc: flush(); edit().chr.underlineColor = color(clampInt(n, -1, 65535)); return;
+      case Kw::cf: flush(); edit().chr.color = color(clampInt(n, -1, 65535)); return;
+      case Kw::cb: flush(); edit().chr.background = color(clampInt(n, -1, 65535)); return;
+      // Paragraph formats.
+      case Kw::pard: {
+        GroupState& s = edit();
+        s.para = ParaFormat{};
+        s.listOverride = 0;
+        s.listLevel = 0;
+        s.inTable = false;
+        return;
+      }
+      case Kw::ql: edit().para.alignment = Alignment::Left; return;
+      case Kw::qc: edit().para.alignment = Alignment::Center; return;
+      case Kw::qr: edit().para.alignment = Alignment::Right; return;
+      case Kw::qj: edit().para.alignment = Alignment::Justify; return;
+      case Kw::li: edit().para.leftIndent = clampInt(n, -kMaxTwips, kMaxTwips); return;
+      case Kw::ri: edit().para.rightIndent = clampInt(n, -kMaxTwips, kMaxTwips); return;
+      case Kw::fi: edit().para.firstIndent = clampInt(n, -kMaxTwips, kMaxTwips); return;
+      case Kw::sb: edit().para.spaceBefore = clampInt(n, 0, kMaxTwips); return;
+      case Kw::sa: edit().para.spaceAfter = clampInt(n, 0, kMaxTwips); return;
+      case Kw::sl: edit().para.lineSpacing = clampInt(param.value_or(0), -kMaxTwips, kMaxTwips); return;
+      case Kw::slmult: edit().para.lineMultiple = on; return;
+      case Kw::tx: {
+        GroupState& s = edit();
+        if (s.para.tabs->size() < kMaxTabs) s.para.tabs.edit().push_back(clampInt(n, 0, kMaxTwips));
+        return;
+      }
+      case Kw::ls: {
+        GroupState& s = edit();
+        s.listOverride = n > 0 ? clampInt(n, 0, 32767) : 0;
+        if (s.listOverride == 0) s.para.list = ListStyle::None;
+        return;
+      }
+      case Kw::ilvl: edit().listLevel = clampInt(n, 0, 8); return;
+      case Kw::intbl: edit().inTable = on; return;
+      // Words of other destinations, and the ones handled before.
+      case Kw::Unknown: case Kw::SkipDestination: case Kw::u: case Kw::bin:
+      case Kw::list: case Kw::listlevel: case Kw::listoverride:
+      case Kw::fcharset: case Kw::red: case Kw::green: case Kw::blue:
+      case Kw::pnlvlblt: case Kw::pnnumbered: case Kw::pnstart:
+      case Kw::listid: case Kw::levelnfc: case Kw::levelstartat:
+      case Kw::pngblip: case Kw::jpegblip: case Kw::otherblip: case Kw::picw: case Kw::pich:
+      case Kw::picwgoal: case Kw::pichgoal: case Kw::picscalex: case Kw::picscaley:
+        return;
     }
-    if (s.destination == Destination::ColorTable) {
-      const auto v = static_cast<std::uint8_t>(clampInt(n, 0, 255));
-      if (w == "red") colorEntry_.red = v, colorSet_ = true;
-      else if (w == "green") colorEntry_.green = v, colorSet_ = true;
-      else if (w == "blue") colorEntry_.blue = v, colorSet_ = true;
-      return;
-    }
-    if (s.destination == Destination::ListMarker) {
-      if (w == "pnlvlblt") s.marker = ListStyle::Bullet;
-      else if (w == "pnlvlbody" || w == "pndec" || w == "pnucltr" || w == "pnlcltr" ||
-               w == "pnucrm" || w == "pnlcrm")
-        s.marker = ListStyle::Decimal;
-      return;
-    }
+  }
 
-    // Document.
-    if (w == "ansicpg") documentCodePage_ = clampInt(n, 0, 65535);
-    else if (w == "deff") defaultFont_ = clampInt(n, 0, 65535);
-    else if (w == "uc") s.unicodeSkip = clampInt(n, 0, 255);
-    // Breaks and special characters.
-    else if (w == "par" || w == "sect" || w == "page" || w == "row") endParagraph();
-    else if (w == "line") text(u'\u2028');
-    else if (w == "tab" || w == "cell" || w == "nestcell") text(u'\t');
-    else if (w == "emdash") text(u'\u2014');
-    else if (w == "endash") text(u'\u2013');
-    else if (w == "emspace") text(u'\u2003');
-    else if (w == "enspace") text(u'\u2002');
-    else if (w == "bullet") text(u'\u2022');
-    else if (w == "lquote") text(u'\u2018');
-    else if (w == "rquote") text(u'\u2019');
-    else if (w == "ldblquote") text(u'\u201C');
-    else if (w == "rdblquote") text(u'\u201D');
-    // Character formats.
-    else if (w == "plain") flush(), s.chr = CharFormat{}, s.font = -1;
-    else if (w == "f") flush(), s.font = clampInt(n, 0, 65535);
-    else if (w == "fs") flush(), s.chr.halfPoints = n <= 0 ? 0 : clampInt(n, 2, 3276);
-    else if (w == "b") flush(), s.chr.bold = on;
-    else if (w == "i") flush(), s.chr.italic = on;
-    else if (w == "strike" || w == "striked") flush(), s.chr.strike = on;
-    else if (w == "ul" || w == "ulth") flush(), s.chr.underline = on ? Underline::Single : Underline::None;
-    else if (w == "ulnone") flush(), s.chr.underline = Underline::None;
-    else if (w == "uldb") flush(), s.chr.underline = on ? Underline::Double : Underline::None;
-    else if (w == "uld" || w == "ulthd") flush(), s.chr.underline = on ? Underline::Dotted : Underline::None;
-    else if (w == "uldash" || w == "uldashd" || w == "uldashdd" || w == "ulldash" || w == "ulthdash")
-      flush(), s.chr.underline = on ? Underline::Dash : Underline::None;
-    else if (w == "ulwave" || w == "ulhwave" || w == "ululdbwave")
-      flush(), s.chr.underline = on ? Underline::Wave : Underline::None;
-    else if (w == "ulw") flush(), s.chr.underline = on ? Underline::Words : Underline::None;
-    else if (w == "ulc") flush(), s.chr.underlineColor = color(clampInt(n, -1, 65535));
-    else if (w == "cf") flush(), s.chr.color = color(clampInt(n, -1, 65535));
-    else if (w == "cb" || w == "highlight" || w == "chcbpat")
-      flush(), s.chr.background = color(clampInt(n, -1, 65535));
-    // Paragraph formats.
-    else if (w == "pard") s.para = ParaFormat{};
-    else if (w == "ql") s.para.alignment = Alignment::Left;
-    else if (w == "qc") s.para.alignment = Alignment::Center;
-    else if (w == "qr") s.para.alignment = Alignment::Right;
-    else if (w == "qj" || w == "qd") s.para.alignment = Alignment::Justify;
-    else if (w == "li") s.para.leftIndent = clampInt(n, -kMaxTwips, kMaxTwips);
-    else if (w == "ri") s.para.rightIndent = clampInt(n, -kMaxTwips, kMaxTwips);
-    else if (w == "fi") s.para.firstIndent = clampInt(n, -kMaxTwips, kMaxTwips);
-    else if (w == "sb") s.para.spaceBefore = clampInt(n, 0, kMaxTwips);
-    else if (w == "sa") s.para.spaceAfter = clampInt(n, 0, kMaxTwips);
-    else if (w == "sl") s.para.lineSpacing = clampInt(param.value_or(0), -kMaxTwips, kMaxTwips);
-    else if (w == "slmult") s.para.lineMultiple = on;
-    else if (w == "tx" || w == "tb") {
-      if (s.para.tabs.size() < 256) s.para.tabs.push_back(clampInt(n, 0, kMaxTwips));
-    } else if (w == "ls") s.para.list = n > 0 ? ListStyle::Bullet : ListStyle::None;
-    // Anything else carries nothing this model keeps.
+  void underline(Underline u) {
+    flush();
+    edit().chr.underline = u;
   }
 
   void switchTo(Destination d) {
     flush();
-    top().destination = d;
+    edit().destination = d;
     if (d == Destination::FontTable) fontNumber_ = -1, fontName_.clear();
   }
 
   std::string_view in_;
   ReadLimits limits_;
   std::size_t pos_ = 0;
-  std::vector<GroupState> stack_;
+  std::vector<Frame> stack_;
+  std::size_t depth_ = 0;  // groups open
   Document doc_;
   Paragraph current_;
   ParaFormat finalPara_;
@@ -447,6 +823,7 @@ private:
   int pendingSkip_ = 0;
   bool starred_ = false;
   bool listTextHasDigit_ = false;
+  bool afterParInTable_ = false;  // the last thing read was a \par inside a table
 
   int documentCodePage_ = 1252;
   int defaultFont_ = -1;
@@ -457,6 +834,21 @@ private:
   std::vector<std::optional<Color>> colors_;
   Color colorEntry_;
   bool colorSet_ = false;
+
+  std::map<long long, std::vector<ListLevel>> lists_;  // by \listid
+  std::map<int, long long> overrides_;                 // \ls number -> \listid
+  long long listId_ = 0;
+  std::vector<ListLevel> levels_;
+  long long overrideListId_ = 0;
+  int overrideNumber_ = 0;
+
+  std::optional<PictureKind> pictureKind_;
+  bool pictureKnown_ = false;  // the first blip word decides the kind
+  std::string pictureData_;
+  int pictureNibble_ = -1;
+  long long pictureWidth_ = 0, pictureHeight_ = 0;
+  long long pictureGoalWidth_ = 0, pictureGoalHeight_ = 0;
+  int pictureScaleX_ = 100, pictureScaleY_ = 100;
 };
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Reads RTF text into the document model. Covers what the editors write and the
 // common output of other word processors: font and colour tables, character and
-// paragraph formats, bullets, \uN with \ucN, \'hh through the declared code page,
-// tabs, line breaks and table cells. Pictures, objects, fields' instructions and
-// destinations it does not know are skipped. Bad input raises RtfError; the reader
-// never reads outside its input and bounds both nesting and size.
+// paragraph formats, bullets and numbered lists (old-style \pn markers and the list
+// table), \uN with \ucN, \'hh through the declared code page, tabs, line breaks,
+// table cells as paragraphs, and PNG and JPEG pictures. Other pictures, objects,
+// fields' instructions and destinations it does not know are skipped. Bad input
+// raises RtfError; the reader never reads outside its input, keeps its group stack
+// on the heap (any depth of nesting reads, bounded by memory only) and bounds the
+// input's size.
 #pragma once
 
 #include "platform/rtf/RtfDocument.h"
@@ -26,7 +29,6 @@ private:
 
 struct ReadLimits {
   std::size_t maxBytes = std::size_t{512} << 20;
-  int maxDepth = 256;
 };
 
 Document readRtf(std::string_view rtf, const ReadLimits& limits = {});

@@ -1,6 +1,8 @@
 #include "platform/rtf/RtfWriter.h"
 
-#include <algorithm>
+#include <charconv>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::rtf {
@@ -14,30 +16,56 @@ public:
   explicit Tables(const Document& doc) {
     for (const Paragraph& p : doc.paragraphs) {
       for (const Run& r : p.runs) {
-        if (!r.format.font.empty()) add(fonts_, r.format.font);
+        if (!r.format.font.empty()) {
+          // Runs that share a font share its name: one look-up by address each.
+          const auto [at, added] = byAddress_.try_emplace(&r.format.font.get(), 0);
+          if (added) at->second = numberOf(r.format.font);
+        }
         for (const auto& c : {r.format.color, r.format.background, r.format.underlineColor})
-          if (c) add(colors_, *c);
+          if (c && colorNumbers_.emplace(key(*c), static_cast<int>(colors_.size()) + 1).second)
+            colors_.push_back(*c);
       }
     }
   }
-  int font(const std::u16string& name) const { return indexOf(fonts_, name); }
+  int font(const FontName& name) const { return byAddress_.at(&name.get()); }
   // Colour 0 is the automatic colour, so the table's own entries count from 1.
-  int color(const Color& c) const { return indexOf(colors_, c) + 1; }
-  const std::vector<std::u16string>& fonts() const { return fonts_; }
+  int color(const Color& c) const { return colorNumbers_.at(key(c)); }
+  const std::vector<FontName>& fonts() const { return fonts_; }
   const std::vector<Color>& colors() const { return colors_; }
 
 private:
-  template <class T>
-  static void add(std::vector<T>& list, const T& value) {
-    if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+  int numberOf(const FontName& name) {
+    const auto [at, added] = fontNumbers_.try_emplace(*name, static_cast<int>(fonts_.size()));
+    if (added) fonts_.push_back(name);
+    return at->second;
   }
-  template <class T>
-  static int indexOf(const std::vector<T>& list, const T& value) {
-    return static_cast<int>(std::find(list.begin(), list.end(), value) - list.begin());
-  }
-  std::vector<std::u16string> fonts_;
+  static int key(const Color& c) { return c.red << 16 | c.green << 8 | c.blue; }
+  std::unordered_map<const std::u16string*, int> byAddress_;
+  std::map<std::u16string, int> fontNumbers_;
+  std::vector<FontName> fonts_;
+  std::unordered_map<int, int> colorNumbers_;
   std::vector<Color> colors_;
 };
+
+void hexByte(std::string& out, unsigned value) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  out += "\\'";
+  out += kDigits[(value >> 4) & 0xF];
+  out += kDigits[value & 0xF];
+}
+
+void number(std::string& out, int value) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+void unicodeChar(std::string& out, char16_t c) {
+  // \u takes a signed 16-bit number.
+  out += "\\u";
+  number(out, c > 0x7FFF ? static_cast<int>(c) - 0x10000 : static_cast<int>(c));
+  out += '?';
+}
 
 void writeText(std::string& out, std::u16string_view text) {
   for (const char16_t c : text) {
@@ -51,25 +79,42 @@ void writeText(std::string& out, std::u16string_view text) {
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
     } else {
-      // \u takes a signed 16-bit number.
-      const int n = c > 0x7FFF ? static_cast<int>(c) - 0x10000 : static_cast<int>(c);
-      out += "\\u" + std::to_string(n) + "?";
+      unicodeChar(out, c);
     }
   }
 }
 
-// A ";" would end the font's entry early, so it goes as a character number.
+// A font's entry ends at a plain ";", and \tab or \line mean nothing inside it: a
+// ";", a tab or any other control character goes as an escaped byte, which every
+// reader takes as a character of the name, and a line break as its character
+// number.
 void writeFontName(std::string& out, std::u16string_view name) {
   for (const char16_t c : name) {
-    if (c == u';') out += "\\u59?";
+    if (c == u';' || c < 0x20) hexByte(out, c);
+    else if (c == u'\u2028' || c >= 0x7F) unicodeChar(out, c);
     else writeText(out, std::u16string_view(&c, 1));
   }
+}
+
+void writePicture(std::string& out, const Picture& picture) {
+  out += "{\\pict";
+  out += picture.kind == PictureKind::Png ? "\\pngblip" : "\\jpegblip";
+  if (picture.widthTwips > 0) out += "\\picwgoal" + std::to_string(picture.widthTwips);
+  if (picture.heightTwips > 0) out += "\\pichgoal" + std::to_string(picture.heightTwips);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  for (std::size_t i = 0; i < picture.data.size(); ++i) {
+    if (i % 64 == 0) out += '\n';
+    const auto byte = static_cast<unsigned char>(picture.data[i]);
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 0xF];
+  }
+  out += "}";
 }
 
 void word(std::string& out, const char* name, int value) {
   out += '\\';
   out += name;
-  out += std::to_string(value);
+  number(out, value);
 }
 
 const char* underlineWord(Underline u) {
@@ -112,11 +157,14 @@ void writeParaFormat(std::string& out, const ParaFormat& p) {
   if (p.spaceAfter != 0) word(out, "sa", p.spaceAfter);
   if (p.lineSpacing != 0) word(out, "sl", p.lineSpacing);
   if (p.lineMultiple) out += "\\slmult1";
-  for (const int tab : p.tabs) word(out, "tx", tab);
+  for (const int tab : *p.tabs) word(out, "tx", tab);
   switch (p.list) {
     case ListStyle::None: break;
-    case ListStyle::Bullet: out += "{\\*\\pn\\pnlvlblt{\\pntxtb\\u8226?}}"; break;
-    case ListStyle::Decimal: out += "{\\*\\pn\\pnlvlbody\\pndec{\\pntxta.}}"; break;
+    // Without \pnstart other readers count from 0.
+    case ListStyle::Bullet: out += "{\\*\\pn\\pnlvlblt\\pnstart1{\\pntxtb\\u8226?}}"; break;
+    case ListStyle::Decimal:
+      out += "{\\*\\pn\\pnlvlbody\\pndec\\pnstart" + std::to_string(p.listStart) + "{\\pntxta.}}";
+      break;
   }
 }
 
@@ -124,12 +172,19 @@ void writeParaFormat(std::string& out, const ParaFormat& p) {
 
 std::string writeRtf(const Document& document) {
   const Tables tables(document);
-  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\uc1\n";
+  std::size_t estimate = 64;
+  for (const Paragraph& p : document.paragraphs) {
+    estimate += 32;
+    for (const Run& r : p.runs) estimate += 24 + 2 * r.text.size();
+  }
+  std::string out;
+  out.reserve(estimate);
+  out += "{\\rtf1\\ansi\\ansicpg1252\\uc1\n";
   if (!tables.fonts().empty()) {
     out += "{\\fonttbl";
     for (std::size_t i = 0; i < tables.fonts().size(); ++i) {
       out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
-      writeFontName(out, tables.fonts()[i]);
+      writeFontName(out, *tables.fonts()[i]);
       out += ";}";
     }
     out += "}\n";
@@ -149,6 +204,10 @@ std::string writeRtf(const Document& document) {
   for (const Paragraph& p : document.paragraphs) {
     writeParaFormat(out, p.format);
     for (const Run& r : p.runs) {
+      if (r.isPicture()) {
+        writePicture(out, *r.picture);
+        continue;
+      }
       out += '{';
       const std::size_t before = out.size();
       writeCharFormat(out, r.format, tables);

@@ -2,7 +2,9 @@
 // shell installs them, over a copy of the built data folder.
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzOmonim.h"
+#include "common/Errors.h"
 #include "tables/UnDmEnAzDataModule.h"
+#include "tables/VrnFormat.h"
 #include "tests/support/DialogCapture.h"
 #include "tests/support/ProgramFolderCopy.h"
 
@@ -54,5 +56,22 @@ TEST_F(EnAzLoadWithTheEngine, AMissingRuleFileFailsTheLoadAfterTheLastTable) {
     EXPECT_NO_THROW(enaz::ElametleriYukle(scrambled));
   }
   EXPECT_TRUE(enaz::LoadEnAzDatabase());
+  EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// A rule line outside the store's range fails the direction's load after the tables;
+// the rules read before it stay until the next load clears them.
+TEST_F(EnAzLoadWithTheEngine, ARuleOutsideTheStoreFailsTheLoad) {
+  const std::string good = "1\t12\t2\t\t1\t0\t\t0\t0\t3~0~0~0~x";
+  const std::string bad = "2\t12\t4\t\t1\t0\t\t0\t0\t3~0~0~0~x";
+  vrn::writeFileBytes(folder.dataFile("omelam.vrn"),
+                      vrn::scrambleRuleLine(good) + "\r\n" + vrn::scrambleRuleLine(bad) + "\r\n");
+  try {
+    enaz::LoadEnAzDatabase();
+    ADD_FAILURE() << "the load accepted class 4";
+  } catch (const vrn::RangeError& e) {
+    EXPECT_NE(std::string(e.what()).find("omelam.vrn:2: the class 4"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(enaz::KateqoriyaElametleri(12, 2).size(), 1u);
   EXPECT_TRUE(dialogs.boxes.empty());
 }

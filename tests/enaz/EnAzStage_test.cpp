@@ -51,7 +51,9 @@ TEST_F(Stage, ResetPutsTheEngineBackToProgramStart) {
   State.EnAzStopFlag = State.NestedTranslation = State.SixilmaGedir = true;
   State.MerheleBayragi = State.SerhedeQederTopla = true;
   State.NestedDepth = 2;
-  State.EOSay = State.SonYer = State.TranslatedLength = 5;
+  State.EOSay = State.TranslatedLength = 5;
+  State.SonYer = {3, 1};
+  State.TapilanSBYeri = State.TapilanSozYeri = 2;
   State.TapilmayanSozler = {u"x"};
   DebugLogOn = false;
   SerialNo = 9;
@@ -59,7 +61,9 @@ TEST_F(Stage, ResetPutsTheEngineBackToProgramStart) {
   ResetEnAzState();
   EXPECT_FALSE(State.EnAzStopFlag || State.NestedTranslation || State.SixilmaGedir ||
                State.MerheleBayragi || State.SerhedeQederTopla);
-  EXPECT_EQ(State.NestedDepth + State.EOSay + State.SonYer + State.TranslatedLength, 0);
+  EXPECT_EQ(State.NestedDepth + State.EOSay + State.TranslatedLength, 0);
+  EXPECT_FALSE(State.SonYer.isSet());
+  EXPECT_EQ(State.TapilanSBYeri + State.TapilanSozYeri, -2);
   EXPECT_TRUE(State.TapilmayanSozler.empty());
   EXPECT_TRUE(DebugLogOn);
   EXPECT_EQ(SerialNo, 0);

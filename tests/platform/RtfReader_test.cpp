@@ -74,9 +74,9 @@ TEST(RtfReader, ReadsWhatAnEditorWrites) {
 
 TEST(RtfReader, ReadsWhatAWordProcessorWrites) {
   const Document d = readRtf(fixture("wordproc_style.rtf"));
-  EXPECT_EQ(texts(d), "[Hello worldlink.][Türkçe şğ \uF020][item one][item two][a\tb\t]"
+  EXPECT_EQ(texts(d), "[Hello worldlink.][Türkçe şğ \uF020][item one][item two][a][b]"
                       "[after {x}\u00A0y]");
-  ASSERT_EQ(d.paragraphs.size(), 6u);
+  ASSERT_EQ(d.paragraphs.size(), 7u);
 
   const Paragraph& p0 = d.paragraphs[0];
   EXPECT_EQ(p0.format.spaceAfter, 120);
@@ -96,7 +96,7 @@ TEST(RtfReader, ReadsWhatAWordProcessorWrites) {
   EXPECT_EQ(d.paragraphs[2].format.list, ListStyle::Bullet);
   EXPECT_EQ(d.paragraphs[2].format.leftIndent, 720);
   EXPECT_EQ(d.paragraphs[3].format.list, ListStyle::Decimal);
-  EXPECT_EQ(d.paragraphs[5].format.list, ListStyle::None);
+  EXPECT_EQ(d.paragraphs[6].format.list, ListStyle::None);
 }
 
 TEST(RtfReader, CharactersByNumberAndCodePage) {
@@ -136,7 +136,7 @@ TEST(RtfReader, RefusesBadRtfWithAClearMessage) {
       {"{\\rtf1 \\fs12345678901}", "longer than 10 digits"},
       {"{\\rtf1 \\fs-}", "\"-\" without a number"},
       {"{\\rtf1 {\\pict\\bin99 ab}}", "runs past the end"},
-      {"{\\rtf1 " + std::string(300, '{'), "nested deeper than 256"},
+      {"{\\rtf1 " + std::string(300, '{'), "ends inside 301 open group(s)"},
   };
   for (const Case& c : kCases) {
     try {
@@ -164,7 +164,10 @@ TEST(RtfReader, SurvivesDamagedRtf) {
   built.paragraphs[0].runs.push_back(TextRun{u"ə{}\\\t\u2028x", bold});
   seeds.push_back(writeRtf(built));
   const std::string pieces[] = {"{", "}", "\\", "\\'", "\\u", "\\bin", "\\*", "\\uc9 ", "\\u-",
-                                "\\'ff", "\\fonttbl", "\\colortbl", ";", "\\pn", "\\f99 ", "\\cf77 "};
+                                "\\'ff", "\\fonttbl", "\\colortbl", ";", "\\pn", "\\f99 ", "\\cf77 ",
+                                "{\\pict\\pngblip 89504e", "\\bin3 ", "\\cell ", "\\row ", "\\intbl ",
+                                "{\\*\\listtable{\\list{\\listlevel\\levelnfc23}\\listid1}}", "\\ls1 ",
+                                "\\ilvl9 ", "\\tx99 ", "\\pnstart0 "};
   std::mt19937 rng(20240611);
   int accepted = 0, refused = 0;
   auto attempt = [&](const std::string& text) {
@@ -196,4 +199,138 @@ TEST(RtfReader, SurvivesDamagedRtf) {
   // Both outcomes occur, so the mutations reach past the header check.
   EXPECT_GT(accepted, 100);
   EXPECT_GT(refused, 100);
+}
+
+namespace {
+
+// A PNG of two pixels, red and blue.
+constexpr char kPngHex[] =
+    "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000d49444154789c63f8"
+    "cf0004ff01070001ffe2239e590000000049454e44ae426082";
+
+std::string pngBytes() {
+  std::string bytes;
+  for (std::size_t i = 0; kPngHex[i] && kPngHex[i + 1]; i += 2)
+    bytes.push_back(static_cast<char>(std::stoi(std::string(kPngHex + i, 2), nullptr, 16)));
+  return bytes;
+}
+
+}  // namespace
+
+TEST(RtfReader, ListsTakeTheirKindFromMarkerOrListTable) {
+  const std::string table =
+      R"({\*\listtable{\list{\listlevel\levelnfc0\levelstartat3{\leveltext\'02\'00.;}})"
+      R"({\listlevel\levelnfc23{\leveltext\'01\u-3913 ?;}}\listid7}{\list{\listlevel\levelnfc23}\listid8}})"
+      R"({\*\listoverridetable{\listoverride\listid7\listoverridecount0\ls1})"
+      R"({\listoverride\listid8\listoverridecount0\ls2}})";
+  struct Case { std::string rtf; ListStyle list; int start; };
+  const Case kCases[] = {
+      {R"({\rtf1\ansi{\*\pn\pnlvlbody\pndec{\pntxta .}}\ls2 First\par})", ListStyle::Decimal, 1},
+      {R"({\rtf1\ansi{\*\pn\pnlvlbody\pndec\pnstart4{\pntxta .}}First\par})", ListStyle::Decimal, 4},
+      {R"({\rtf1\ansi{\*\pn\pnlvlblt{\pntxtb .}}First\par})", ListStyle::Bullet, 1},
+      {R"({\rtf1\ansi\ls5 First\par})", ListStyle::Bullet, 1},  // a list the file does not describe
+      {"{\\rtf1\\ansi" + table + "\\pard\\ls1 First\\par}", ListStyle::Decimal, 3},
+      {"{\\rtf1\\ansi" + table + "\\pard\\ls1\\ilvl1 First\\par}", ListStyle::Bullet, 1},
+      {"{\\rtf1\\ansi" + table + "\\pard\\ls2 First\\par}", ListStyle::Bullet, 1},
+      // The list table decides over an old-style marker written for older readers.
+      {"{\\rtf1\\ansi" + table + R"(\pard{\*\pn\pnlvlblt}\ls1 First\par})", ListStyle::Decimal, 3},
+      {"{\\rtf1\\ansi" + table + "\\pard\\ls1\\pard First\\par}", ListStyle::None, 1},
+  };
+  for (const Case& c : kCases) {
+    const Document d = readRtf(c.rtf);
+    ASSERT_EQ(d.paragraphs.size(), 1u) << c.rtf;
+    EXPECT_EQ(d.paragraphs[0].text(), u"First") << c.rtf;
+    EXPECT_EQ(d.paragraphs[0].format.list, c.list) << c.rtf;
+    EXPECT_EQ(d.paragraphs[0].format.listStart, c.start) << c.rtf;
+  }
+}
+
+TEST(RtfReader, TableCellsAreParagraphsWithTheirOwnFormat) {
+  struct Case { const char* rtf; const char* texts; };
+  const Case kCases[] = {
+      {R"({\rtf1\ansi\trowd\cellx2000\cellx4000\pard\intbl\ql A\cell\pard\intbl\qr B\cell\row})",
+       "[A][B]"},
+      // Cells that end their paragraphs with \par themselves.
+      {R"({\rtf1\ansi\trowd\cellx2000\cellx4000\pard\intbl\ql A\par\cell\pard\intbl\qr B1\par B2\par\cell\row})",
+       "[A][B1][B2]"},
+      {R"({\rtf1\ansi\trowd\pard\intbl A\cell\cell C\cell\row\pard After\par})", "[A][][C][After]"},
+      {R"({\rtf1\ansi Intro\par\trowd\pard\intbl\cell B\cell\row})", "[Intro][][B]"},
+      {R"({\rtf1\ansi\trowd\pard\intbl A\cell\row\trowd\pard\intbl B\cell\row})", "[A][B]"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(texts(readRtf(c.rtf)), c.texts) << c.rtf;
+
+  const Document d = readRtf(kCases[0].rtf);
+  EXPECT_EQ(d.paragraphs.at(0).format.alignment, Alignment::Left);
+  EXPECT_EQ(d.paragraphs.at(1).format.alignment, Alignment::Right);
+}
+
+TEST(RtfReader, KeepsPngAndJpegPicturesAsOneCharacter) {
+  const std::string png = std::string("{\\pict\\pngblip\\picw2\\pich1\\picwgoal300\\pichgoal150\n") +
+                          kPngHex + "}";
+  struct Case { std::string rtf; std::size_t pictures; const char16_t* text; };
+  const Case kCases[] = {
+      {"{\\rtf1 A" + png + "B\\par}", 1, u"A\uFFFCB"},
+      // The shape form with a metafile for older readers: the PNG once.
+      {"{\\rtf1 A{\\*\\shppict" + png + "}{\\nonshppict{\\pict\\wmetafile8 0102}}B\\par}", 1, u"A\uFFFCB"},
+      {"{\\rtf1 A{\\pict\\jpegblip ffd8ffe000}B\\par}", 1, u"A\uFFFCB"},
+      {"{\\rtf1 A{\\pict\\pngblip\\bin70 " + pngBytes() + "}B\\par}", 1, u"A\uFFFCB"},
+      // Other kinds, and pictures without data, are left out as before.
+      {"{\\rtf1 A{\\pict\\wmetafile8\\picw100 0102}B\\par}", 0, u"AB"},
+      {"{\\rtf1 A{\\pict\\emfblip 0102}B\\par}", 0, u"AB"},
+      {"{\\rtf1 A{\\pict\\pngblip}B\\par}", 0, u"AB"},
+  };
+  for (const Case& c : kCases) {
+    const Document d = readRtf(c.rtf);
+    ASSERT_EQ(d.paragraphs.size(), 1u) << c.rtf;
+    EXPECT_EQ(d.plainText(), c.text) << c.rtf;
+    std::size_t pictures = 0;
+    for (const TextRun& r : d.paragraphs[0].runs) pictures += r.isPicture();
+    EXPECT_EQ(pictures, c.pictures) << c.rtf;
+  }
+  const Document d = readRtf(kCases[0].rtf);
+  const Picture& picture = *d.paragraphs[0].runs.at(1).picture;
+  EXPECT_EQ(picture.kind, PictureKind::Png);
+  EXPECT_EQ(picture.data, pngBytes());
+  EXPECT_EQ(picture.widthTwips, 300);
+  EXPECT_EQ(picture.heightTwips, 150);
+  EXPECT_EQ(readRtf(kCases[3].rtf).paragraphs[0].runs.at(1).picture->data, pngBytes());
+  EXPECT_EQ(readRtf(kCases[2].rtf).paragraphs[0].runs.at(1).picture->kind, PictureKind::Jpeg);
+}
+
+// Other word processors open documents nested this deep; so does the reader.
+TEST(RtfReader, ReadsVeryDeepNesting) {
+  constexpr std::size_t kDepth = 100000;
+  const Document plain =
+      readRtf("{\\rtf1 " + std::string(kDepth, '{') + "deep" + std::string(kDepth, '}') + " end}");
+  EXPECT_EQ(plain.plainText(), u"deep end");
+
+  std::string formatted = "{\\rtf1 ";
+  for (std::size_t i = 0; i < kDepth; ++i) formatted += i % 2 ? "{\\i " : "{\\b ";
+  formatted += "x" + std::string(kDepth, '}') + "y}";
+  const Document d = readRtf(formatted);
+  ASSERT_EQ(d.paragraphs.size(), 1u);
+  ASSERT_EQ(d.paragraphs[0].runs.size(), 2u);
+  EXPECT_TRUE(d.paragraphs[0].runs[0].format.bold);
+  EXPECT_TRUE(d.paragraphs[0].runs[0].format.italic);
+  EXPECT_EQ(d.paragraphs[0].runs[1].format, CharFormat{});
+}
+
+// Runs and paragraphs refer to one font name and one set of tab stops: reading
+// costs memory in proportion to the input, however long the name and however many
+// the runs and tab stops.
+TEST(RtfReader, RunsShareTheirFontAndParagraphsTheirTabStops) {
+  const std::string longName(150000, 'N');
+  std::string rtf = "{\\rtf1{\\fonttbl{\\f0 " + longName + ";}}\\f0";
+  for (int i = 0; i < 256; ++i) rtf += "\\tx" + std::to_string(10 * (i + 1));
+  for (int i = 0; i < 20000; ++i) rtf += i % 2 ? "{\\b x}" : "{\\i y}";
+  for (int i = 0; i < 2000; ++i) rtf += "z\\par ";
+  rtf += "}";
+  const Document d = readRtf(rtf);
+  ASSERT_EQ(d.paragraphs.size(), 2000u);
+  const auto& first = d.paragraphs[0];
+  ASSERT_EQ(first.runs.size(), 20001u);
+  EXPECT_EQ(first.runs[0].format.font.get().size(), longName.size());
+  for (const TextRun& r : first.runs) ASSERT_EQ(&r.format.font.get(), &first.runs[0].format.font.get());
+  EXPECT_EQ(first.format.tabs->size(), 256u);
+  for (const Paragraph& p : d.paragraphs) ASSERT_EQ(&p.format.tabs.get(), &first.format.tabs.get());
 }

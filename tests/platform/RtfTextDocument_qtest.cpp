@@ -4,7 +4,10 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <QUrl>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextList>
@@ -74,6 +77,76 @@ private slots:
     QCOMPARE(piece.paragraphs.size(), size_t(2));
     QVERIFY(piece.paragraphs[0].runs.at(0).format.bold);
     QVERIFY(piece.paragraphs[1].text() == u"Y");
+  }
+
+  // A PNG or JPEG picture is one image character of the editor, shown from its own
+  // bytes and written back with them; a numbered list keeps its start number.
+  void picturesAndListStartsSurviveTheDocument() {
+    const QByteArray png = QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000d49444154789c63f8"
+        "cf0004ff01070001ffe2239e590000000049454e44ae426082");
+    const std::string rtf = "{\\rtf1 A{\\pict\\pngblip\\picwgoal300\\pichgoal150 " + png.toHex().toStdString() +
+                            "}B\\par\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart5}five\\par}";
+    QTextDocument doc;
+    setDocumentFromRtf(doc, rtf);
+    QCOMPARE(doc.firstBlock().text(), QStringLiteral("A\uFFFCB"));
+    QTextCursor c(&doc);
+    c.setPosition(2);
+    QVERIFY(c.charFormat().isImageFormat());
+    const QTextImageFormat image = c.charFormat().toImageFormat();
+    QCOMPARE(image.width(), 20.0);
+    QCOMPARE(image.height(), 10.0);
+    const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(image.name()));
+    QCOMPARE(resource.toByteArray(), png);
+    QCOMPARE(QImage::fromData(resource.toByteArray()).size(), QSize(2, 1));
+    // The editor draws it: red on the left half of the picture, blue on the right.
+    QImage drawn(200, 40, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+      QPainter painter(&drawn);
+      doc.drawContents(&painter);
+    }
+    int red = 0, blue = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x) {
+        red += drawn.pixel(x, y) == qRgb(255, 0, 0);
+        blue += drawn.pixel(x, y) == qRgb(0, 0, 255);
+      }
+    QVERIFY(red >= 50 && blue >= 50);
+
+    const rtf::Document model = toRtfModel(doc);
+    QCOMPARE(model.paragraphs.size(), size_t(2));
+    QVERIFY(model.paragraphs[0].runs.at(1).isPicture());
+    QVERIFY(model.paragraphs[0].runs.at(1).picture->data == png.toStdString());
+    QCOMPARE(model.paragraphs[1].format.listStart, 5);
+    QVERIFY(model == rtf::readRtf(rtf));
+
+    // Copying a piece with the picture takes the picture along.
+    QTextCursor piece(&doc);
+    piece.setPosition(1);
+    piece.setPosition(2, QTextCursor::KeepAnchor);
+    QTextDocument other;
+    QTextCursor at(&other);
+    insertRtfModel(at, toRtfModel(piece));
+    QCOMPARE(other.toPlainText(), QStringLiteral("\uFFFC"));
+    QVERIFY(toRtfModel(other).paragraphs.at(0).runs.at(0).picture->data == png.toStdString());
+  }
+
+  // One font name of 100,000 characters and 20,000 runs. The name is converted for
+  // Qt once, not once per run (which took seconds and gigabytes).
+  void aLongFontNameWithManyRunsLoads() {
+    rtf::Document model;
+    rtf::CharFormat f;
+    f.font = std::u16string(100000, u'F');
+    rtf::CharFormat g = f;
+    g.bold = true;
+    for (int i = 0; i < 20000; ++i) rtf::appendText(model.paragraphs[0], u"ab", i % 2 ? f : g);
+    QTextDocument doc;
+    setRtfModel(doc, model);
+    QCOMPARE(doc.characterCount(), 40001);
+    QTextCursor c(&doc);
+    c.setPosition(39999);
+    QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0).size(), 100000);
   }
 
   void badRtfLeavesTheDocument() {

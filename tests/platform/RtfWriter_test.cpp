@@ -99,6 +99,21 @@ std::vector<RoundTrip> roundTrips() {
       para({}, aligned(Alignment::Right)),
   };
   cases.push_back({"every format, empty paragraphs, empty last paragraph", formats});
+  Document lists;
+  ParaFormat fromFive = listed(ListStyle::Decimal);
+  fromFive.listStart = 5;
+  lists.paragraphs = {para({TextRun{u"five", {}}}, fromFive), para({TextRun{u"bullet", {}}}, listed(ListStyle::Bullet))};
+  cases.push_back({"a numbered list from 5", lists});
+  Document fonts;
+  fonts.paragraphs = {para({TextRun{u"a", font(u"Semi;colon", 20)}, TextRun{u"b", font(u"Tab\tand\u2028line", 20)},
+                            TextRun{u"c", font(u"{Brace\\} ə", 20)}})};
+  cases.push_back({"font names with ';', tab, line break, braces", fonts});
+  Document pictures;
+  Picture png{PictureKind::Png, std::string("\x89PNG\r\n\x1a\n\0\xff", 10), 300, 150};
+  Picture jpeg{PictureKind::Jpeg, "\xff\xd8\xff\xe0", 0, 0};
+  pictures.paragraphs = {para({TextRun{u"A", {}}, TextRun{u"\uFFFC", {}, png}, TextRun{u"\uFFFC", {}, png},
+                               TextRun{u"\uFFFC", {}, jpeg}, TextRun{u"B", {}}})};
+  cases.push_back({"pictures", pictures});
   return cases;
 }
 
@@ -126,4 +141,14 @@ TEST(RtfWriter, WritesSevenBitTextAndSharedTables) {
   // One font and one colour entry serve both runs.
   EXPECT_NE(rtf.find("{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"), std::string::npos) << rtf;
   EXPECT_NE(rtf.find("{\\colortbl;\\red255\\green0\\blue0;}"), std::string::npos) << rtf;
+}
+
+// Other word processors end a font's entry at a plain ";" and number a list from
+// \pnstart (from 0 without it).
+TEST(RtfWriter, WritesWhatOtherReadersNeed) {
+  Document d;
+  d.paragraphs = {para({TextRun{u"x", font(u"A;B\tC", 20)}}), para({TextRun{u"one", {}}}, listed(ListStyle::Decimal))};
+  const std::string rtf = writeRtf(d);
+  EXPECT_NE(rtf.find("\\fcharset0 A\\'3bB\\'09C;}"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\pndec\\pnstart1"), std::string::npos) << rtf;
 }

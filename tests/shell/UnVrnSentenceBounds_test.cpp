@@ -103,7 +103,7 @@ TEST(UnVrnSentenceBounds, AdjustForEdits) {
   };
   for (const Case& c : kCases) {
     TVrnSentenceBounds m = threePairs();
-    EXPECT_EQ(AdjustSentenceBounds(m, kSideOriginal, c.edit), c.kept) << c.what;
+    EXPECT_EQ(adjustSentenceBounds(m, kSideOriginal, c.edit), c.kept) << c.what;
     if (!c.kept) {
       EXPECT_EQ(m, threePairs()) << c.what << ": a refused edit leaves the map to its caller";
       continue;
@@ -124,17 +124,17 @@ TEST(UnVrnSentenceBounds, EditsOutsideAllPairsMoveTheLaterOnes) {
   TVrnSentenceBounds m;
   AddSentenceBound(m, 5, 10, 0, 4);
   AddSentenceBound(m, 12, 20, 4, 9);
-  ASSERT_TRUE(AdjustSentenceBounds(m, kSideOriginal, TextEdit{2, 0, 2}));
+  ASSERT_TRUE(adjustSentenceBounds(m, kSideOriginal, TextEdit{2, 0, 2}));
   EXPECT_EQ(show(m), "[7,12 0,4][14,22 4,9]");
-  ASSERT_TRUE(AdjustSentenceBounds(m, kSideOriginal, TextEdit{13, 1, 0}));  // in the gap
+  ASSERT_TRUE(adjustSentenceBounds(m, kSideOriginal, TextEdit{13, 1, 0}));  // in the gap
   EXPECT_EQ(show(m), "[7,12 0,4][13,21 4,9]");
 }
 
-TEST(UnVrnSentenceBounds, HasSentenceBreak) {
+TEST(UnVrnSentenceBounds, hasSentenceBreak) {
   struct Case { const char16_t* text; bool holds; };
   constexpr Case kCases[] = {{u"abc", false}, {u"a.b", true}, {u"!", true}, {u"why?", true},
                              {u"a:b", true},  {u"a\rb", true}, {u"a\u2029b", true},
                              {u"a;b,c", false}, {u"", false}};
   for (const Case& c : kCases)
-    EXPECT_EQ(HasSentenceBreak(QStringView(c.text)), c.holds) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(hasSentenceBreak(QStringView(c.text)), c.holds) << QString::fromUtf16(c.text).toStdString();
 }

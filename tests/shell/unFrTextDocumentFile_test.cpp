@@ -24,10 +24,10 @@ double doubleAt(const std::string& bytes, std::size_t at) {
 
 DocumentFileContent sample(std::size_t l1, std::size_t l2, int bounds) {
   DocumentFileContent c;
-  BuildHeader(c.Header, u"/home/user/docs/Sənəd 1.vrd", 2, 45292.5);
-  c.OriginalRtf = std::string(l1, 'a');
-  c.TranslationRtf = std::string(l2, 'b');
-  for (int i = 0; i < bounds; ++i) c.Bounds.push_back({i * 10, i * 10 + 10, i * 12, i * 12 + 12});
+  BuildHeader(c.header, u"/home/user/docs/Sənəd 1.vrd", 2, 45292.5);
+  c.originalRtf = std::string(l1, 'a');
+  c.translationRtf = std::string(l2, 'b');
+  for (int i = 0; i < bounds; ++i) c.bounds.push_back({i * 10, i * 10 + 10, i * 12, i * 12 + 12});
   return c;
 }
 
@@ -39,7 +39,7 @@ void setInt32(std::string& bytes, std::size_t at, std::int32_t value) {
 }  // namespace
 
 TEST(unFrTextDocumentFile, WritesTheLayoutByteForByte) {
-  const std::string f = WriteDocumentFile(sample(3000, 2000, 2));
+  const std::string f = writeDocumentFile(sample(3000, 2000, 2));
   ASSERT_EQ(f.size(), 1818u + 3000 + 2000 + 2 * 16);
   EXPECT_EQ(f.substr(0, 10), std::string("varonel\0\0\0", 10));
   EXPECT_EQ(f.substr(10, 20), std::string("v\0a\0r\0o\0n\0e\0l\0\0\0\0\0\0\0", 20));
@@ -68,23 +68,23 @@ TEST(unFrTextDocumentFile, WritesTheLayoutByteForByte) {
 TEST(unFrTextDocumentFile, ReadsBackWhatItWrote) {
   for (const int bounds : {0, 3}) {
     const DocumentFileContent c = sample(40, 7, bounds);
-    const std::string f = WriteDocumentFile(c);
+    const std::string f = writeDocumentFile(c);
     EXPECT_EQ(f.size(), 1818u + 47 + 16 * bounds);
-    const DocumentFileReading r = ReadDocumentFile(f);
-    ASSERT_EQ(r.Error, DocumentFileError::None) << r.Detail;
-    EXPECT_EQ(r.Content.OriginalRtf, c.OriginalRtf);
-    EXPECT_EQ(r.Content.TranslationRtf, c.TranslationRtf);
-    EXPECT_EQ(r.Content.Bounds, c.Bounds);
-    EXPECT_EQ(r.Content.Header.Direction(), 2);
-    EXPECT_EQ(r.Content.Header.FileName(), u"Sənəd 1.vrd");
-    EXPECT_DOUBLE_EQ(r.Content.Header.CreationTime(), 45292.5);
+    const DocumentFileReading r = readDocumentFile(f);
+    ASSERT_EQ(r.error, DocumentFileError::None) << r.detail;
+    EXPECT_EQ(r.content.originalRtf, c.originalRtf);
+    EXPECT_EQ(r.content.translationRtf, c.translationRtf);
+    EXPECT_EQ(r.content.bounds, c.bounds);
+    EXPECT_EQ(r.content.header.direction(), 2);
+    EXPECT_EQ(r.content.header.fileName(), u"Sənəd 1.vrd");
+    EXPECT_DOUBLE_EQ(r.content.header.creationTime(), 45292.5);
     // The header read is the file's own, with the fields written last.
-    EXPECT_EQ(std::memcmp(r.Content.Header.Bytes.data(), f.data(), 1806), 0);
+    EXPECT_EQ(std::memcmp(r.content.header.bytes.data(), f.data(), 1806), 0);
   }
 }
 
 TEST(unFrTextDocumentFile, RefusesDamagedFiles) {
-  const std::string good = WriteDocumentFile(sample(40, 7, 2));
+  const std::string good = writeDocumentFile(sample(40, 7, 2));
   const std::size_t l1At = 1806, l2At = 1810 + 40, nAt = 1814 + 47;
   auto with = [&](std::size_t at, std::int32_t v) {
     std::string f = good;
@@ -112,28 +112,28 @@ TEST(unFrTextDocumentFile, RefusesDamagedFiles) {
       {"one sentence more than stored", with(nAt, 3), DocumentFileError::Corrupted},
   };
   for (const Case& c : kCases) {
-    const DocumentFileReading r = ReadDocumentFile(c.bytes);
-    EXPECT_EQ(r.Error, c.error) << c.what << ": " << r.Detail;
-    EXPECT_TRUE(r.Content.Bounds.empty()) << c.what;
+    const DocumentFileReading r = readDocumentFile(c.bytes);
+    EXPECT_EQ(r.error, c.error) << c.what << ": " << r.detail;
+    EXPECT_TRUE(r.content.bounds.empty()) << c.what;
   }
   // A file cut anywhere after its header is refused as damaged.
   for (std::size_t cut = 1806; cut < good.size(); ++cut)
-    EXPECT_EQ(ReadDocumentFile(good.substr(0, cut)).Error, DocumentFileError::Corrupted) << cut;
+    EXPECT_EQ(readDocumentFile(good.substr(0, cut)).error, DocumentFileError::Corrupted) << cut;
 }
 
 TEST(unFrTextDocumentFile, HeaderNameAndDates) {
   TDocumentHeader h;
   BuildHeader(h, std::u16string(300, u'x') + u".vrd", 1, 1.25);
-  EXPECT_EQ(h.FileName(), std::u16string(255, u'x'));  // at most 255 characters
-  EXPECT_EQ(h.Bytes[76 + 510], 0);
-  EXPECT_EQ(h.Direction(), 1);
+  EXPECT_EQ(h.fileName(), std::u16string(255, u'x'));  // at most 255 characters
+  EXPECT_EQ(h.bytes[76 + 510], 0);
+  EXPECT_EQ(h.direction(), 1);
   BuildHeader(h, u"C:\\docs\\a.vrd", 0, 1.25);
-  EXPECT_EQ(h.FileName(), u"a.vrd");
-  EXPECT_TRUE(h.HasMagic());
-  EXPECT_FALSE(TDocumentHeader{}.HasMagic());
+  EXPECT_EQ(h.fileName(), u"a.vrd");
+  EXPECT_TRUE(h.hasMagic());
+  EXPECT_FALSE(TDocumentHeader{}.hasMagic());
 
-  EXPECT_DOUBLE_EQ(ToOleDate(QDateTime(QDate(2024, 1, 1), QTime(12, 0))), 45292.5);
-  EXPECT_DOUBLE_EQ(ToOleDate(QDateTime(QDate(1899, 12, 30), QTime(6, 0))), 0.25);
-  const double now = CurrentOleDate();
-  EXPECT_NEAR(now, ToOleDate(QDateTime::currentDateTime()), 1.0 / 86400);
+  EXPECT_DOUBLE_EQ(toOleDate(QDateTime(QDate(2024, 1, 1), QTime(12, 0))), 45292.5);
+  EXPECT_DOUBLE_EQ(toOleDate(QDateTime(QDate(1899, 12, 30), QTime(6, 0))), 0.25);
+  const double now = currentOleDate();
+  EXPECT_NEAR(now, toOleDate(QDateTime::currentDateTime()), 1.0 / 86400);
 }

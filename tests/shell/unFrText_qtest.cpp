@@ -19,12 +19,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 
 using namespace shell;
 
 namespace {
 
-QString mapText(const QTextEdit* e) { return MapText(*e->document()); }
+QString editorMapText(const QTextEdit* e) { return mapText(*e->document()); }
 
 QString boundsText(const TVrnSentenceBounds& m) {
   QStringList parts;
@@ -97,15 +98,15 @@ private slots:
   void positionsConvertBetweenEditorAndMap() {
     QTextDocument doc;
     doc.setPlainText(QStringLiteral("ab\ncd\n\nef"));
-    QCOMPARE(MapText(doc), QStringLiteral("ab\r\ncd\r\n\r\nef"));
-    QCOMPARE(MapLength(doc), 12);
+    QCOMPARE(mapText(doc), QStringLiteral("ab\r\ncd\r\n\r\nef"));
+    QCOMPARE(mapLength(doc), 12);
     const QList<QPair<int, int>> editorToMap = {{0, 0}, {2, 2}, {3, 4}, {5, 6}, {6, 8}, {7, 10}, {9, 12}, {99, 12}};
-    for (const auto& [editor, map] : editorToMap) QCOMPARE(EditorToMapPosition(doc, editor), map);
+    for (const auto& [editor, map] : editorToMap) QCOMPARE(editorToMapPosition(doc, editor), map);
     // Inside a CR LF pair or past the end: the nearest position before.
     const QList<QPair<int, int>> mapToEditor = {{-3, 0}, {0, 0}, {2, 2}, {3, 2}, {4, 3}, {6, 5}, {7, 5},
                                                 {8, 6},  {9, 6}, {10, 7}, {12, 9}, {99, 9}};
-    for (const auto& [map, editor] : mapToEditor) QCOMPARE(MapToEditorPosition(doc, map), editor);
-    QCOMPARE(MapLengthOf(u"a\u2029b"), 4);
+    for (const auto& [map, editor] : mapToEditor) QCOMPARE(mapToEditorPosition(doc, map), editor);
+    QCOMPARE(mapLengthOf(u"a\u2029b"), 4);
   }
 
   void deliveryFillsBothSidesTheMapAndTheMarks() {
@@ -115,16 +116,16 @@ private slots:
     t.engine.unknownWords = {u"cat", u"qwerty", u"q"};
     t.run(pane);
 
-    QCOMPARE(mapText(pane.reTranslation), pane.GetOriginalText().toUpper());
+    QCOMPARE(editorMapText(pane.reTranslation), pane.GetOriginalText().toUpper());
     QCOMPARE(pane.reTranslation->document()->blockCount(), 2);
     TVrnSentenceBounds expected;
     for (const auto& d : t.engine.deliveries)
       AddSentenceBound(expected, d.sourceStart, d.sourceEnd, d.translationStart, d.translationEnd);
     QCOMPARE(t.engine.deliveries.size(), size_t(3));
-    QVERIFY(pane.GetBounds() == expected);
-    QVERIFY(pane.GetSyncOn());
+    QVERIFY(pane.bounds() == expected);
+    QVERIFY(pane.isSyncOn());
     // One-letter words are not marked; a word given with every sentence is listed once.
-    QCOMPARE(pane.GetMarkedWords(), QStringList({"cat", "qwerty"}));
+    QCOMPARE(pane.markedWords(), QStringList({"cat", "qwerty"}));
 
     for (QTextEdit* e : {static_cast<QTextEdit*>(pane.reOriginal), static_cast<QTextEdit*>(pane.reTranslation)}) {
       const QString text = e->document()->toPlainText();
@@ -146,9 +147,9 @@ private slots:
       pane.reOriginal->setPlainText(QString(length - 1, u'a') + u'.');
       Translator t(pane);
       t.run(pane);
-      QCOMPARE(MapLength(*pane.reTranslation->document()), length);
-      QCOMPARE(pane.GetSyncOn(), length <= kMaxMappedTranslation);
-      QCOMPARE(pane.GetBounds().Bounds.empty(), length > kMaxMappedTranslation);
+      QCOMPARE(mapLength(*pane.reTranslation->document()), length);
+      QCOMPARE(pane.isSyncOn(), length <= kMaxMappedTranslation);
+      QCOMPARE(pane.bounds().Bounds.empty(), length > kMaxMappedTranslation);
     }
   }
 
@@ -159,7 +160,7 @@ private slots:
     t.run(pane);
     putCaret(pane.reOriginal, 2);
     QVERIFY(pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal));  // also the first pair
-    QCOMPARE(pane.GetHighlightedPair(), 0);
+    QCOMPARE(pane.highlightedPair(), 0);
     QCOMPARE(pane.reTranslation->extraSelections().size(), 1);
     QCOMPARE(pane.reTranslation->extraSelections()[0].cursor.selectionEnd(), 9);
     QCOMPARE(pane.reTranslation->extraSelections()[0].format.background().color(), kHighlightColor);
@@ -167,7 +168,7 @@ private slots:
 
     putCaret(pane.reOriginal, 12);
     QVERIFY(pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal));
-    QCOMPARE(pane.GetHighlightedPair(), 1);
+    QCOMPARE(pane.highlightedPair(), 1);
     QCOMPARE(pane.reOriginal->extraSelections()[0].cursor.selectionStart(), 9);
     QCOMPARE(pane.reTranslation->textCursor().position(), 9);
 
@@ -183,25 +184,25 @@ private slots:
     pane.reOriginal->setPlainText(QStringLiteral("One cat. Two dogs. Three."));
     Translator t(pane);
     t.run(pane);
-    QCOMPARE(boundsText(pane.GetBounds()), QStringLiteral("0,9 0,9 | 9,19 9,19 | 19,25 19,25"));
+    QCOMPARE(boundsText(pane.bounds()), QStringLiteral("0,9 0,9 | 9,19 9,19 | 19,25 19,25"));
 
     putCaret(pane.reOriginal, 2);
     QTest::keyClick(pane.reOriginal, Qt::Key_X);
-    QCOMPARE(boundsText(pane.GetBounds()), QStringLiteral("0,10 0,9 | 10,20 9,19 | 20,26 19,25"));
+    QCOMPARE(boundsText(pane.bounds()), QStringLiteral("0,10 0,9 | 10,20 9,19 | 20,26 19,25"));
 
     putCaret(pane.reOriginal, 17, 14);  // "dog" typed over by one letter
     QTest::keyClick(pane.reOriginal, Qt::Key_Z);
-    QCOMPARE(boundsText(pane.GetBounds()), QStringLiteral("0,10 0,9 | 10,18 9,19 | 18,24 19,25"));
+    QCOMPARE(boundsText(pane.bounds()), QStringLiteral("0,10 0,9 | 10,18 9,19 | 18,24 19,25"));
 
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     putCaret(pane.reTranslation, 9);  // at a pair's start: the text joins that pair
     pane.Paste(pane.reTranslation);
-    QCOMPARE(boundsText(pane.GetBounds()), QStringLiteral("0,10 0,9 | 10,18 9,22 | 18,24 22,28"));
+    QCOMPARE(boundsText(pane.bounds()), QStringLiteral("0,10 0,9 | 10,18 9,22 | 18,24 22,28"));
 
     putCaret(pane.reOriginal, 1);
     QTest::keyClick(pane.reOriginal, Qt::Key_Backspace);  // the caret ends at the start
-    QVERIFY(!pane.GetSyncOn());
-    QVERIFY(pane.GetBounds().Bounds.empty());
+    QVERIFY(!pane.isSyncOn());
+    QVERIFY(pane.bounds().Bounds.empty());
   }
 
   void breaksSwitchTheMapOff() {
@@ -210,6 +211,8 @@ private slots:
         {"a full stop typed", [](TfrText& p) { putCaret(p.reOriginal, 4); QTest::keyClick(p.reOriginal, Qt::Key_Period); }},
         {"a line break typed", [](TfrText& p) { putCaret(p.reOriginal, 4); QTest::keyClick(p.reOriginal, Qt::Key_Return); }},
         {"a selection with '?' typed over", [](TfrText& p) { putCaret(p.reTranslation, 10, 6); QTest::keyClick(p.reTranslation, Qt::Key_A); }},
+        // "cat?" selected and "?" typed: the typed break is seen, not trimmed away.
+        {"a break typed over a selected break", [](TfrText& p) { putCaret(p.reOriginal, 8, 4); QTest::keyClicks(p.reOriginal, "?"); }},
         {"a text with a full stop pasted", [](TfrText& p) {
            QApplication::clipboard()->setText(QStringLiteral("x. y"));
            putCaret(p.reOriginal, 2);
@@ -227,11 +230,11 @@ private slots:
       pane.reOriginal->setPlainText(QStringLiteral("One cat? Two."));
       Translator t(pane);
       t.run(pane);
-      QVERIFY(pane.GetSyncOn());
+      QVERIFY(pane.isSyncOn());
       putCaret(pane.reOriginal, 2);
       pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal);
       c.edit(pane);
-      QVERIFY2(!pane.GetSyncOn(), c.what);
+      QVERIFY2(!pane.isSyncOn(), c.what);
       QVERIFY2(pane.reOriginal->extraSelections().isEmpty(), c.what);
     }
   }
@@ -353,8 +356,8 @@ private slots:
 
     TfrText back;
     QVERIFY(back.LoadFromFile(path));
-    QVERIFY(back.GetSyncOn());
-    QVERIFY(back.GetBounds() == pane.GetBounds());
+    QVERIFY(back.isSyncOn());
+    QVERIFY(back.bounds() == pane.bounds());
     QCOMPARE(platform::documentToRtf(*back.reOriginal->document()),
              platform::documentToRtf(*pane.reOriginal->document()));
     QCOMPARE(platform::documentToRtf(*back.reTranslation->document()),
@@ -362,7 +365,7 @@ private slots:
     QVERIFY(markedAt(back.reTranslation, 4));
     TDocumentHeader h;
     back.GetHeader(h);
-    QCOMPARE(h.Direction(), 1);
+    QCOMPARE(h.direction(), 1);
     // Saved again, the document keeps the creation time of the file it came from.
     QTest::qWait(20);
     QVERIFY(back.SaveToFile(dir.filePath("again.vrd"), 1));
@@ -370,8 +373,8 @@ private slots:
     QVERIFY(third.LoadFromFile(dir.filePath("again.vrd")));
     TDocumentHeader h2;
     third.GetHeader(h2);
-    QCOMPARE(h2.CreationTime(), h.CreationTime());
-    QVERIFY(h2.SaveTime() > h.SaveTime());
+    QCOMPARE(h2.creationTime(), h.creationTime());
+    QVERIFY(h2.saveTime() > h.saveTime());
 
     // A shorter document saved over a longer one ends right after its map.
     TfrText small;
@@ -379,10 +382,162 @@ private slots:
     QVERIFY(small.SaveToFile(path, 0));
     const QByteArray shortBytes = fileBytes(path);
     QVERIFY(shortBytes.size() < bytes.size());
-    QCOMPARE(ReadDocumentFile(std::string_view(shortBytes.constData(), shortBytes.size())).Error,
+    QCOMPARE(readDocumentFile(std::string_view(shortBytes.constData(), shortBytes.size())).error,
              DocumentFileError::None);
     QCOMPARE(shortBytes.size(), 1818 + qsizetype(platform::documentToRtf(*small.reOriginal->document()).size()) +
                                     qsizetype(platform::documentToRtf(*small.reTranslation->document()).size()));
+  }
+
+  // A new document is saved with the time of each save as its creation time, until
+  // it has been read back from a file.
+  void aNewDocumentTakesEachSaveTimeAsItsCreationTime() {
+    QTemporaryDir dir;
+    TfrText pane;
+    pane.reOriginal->setPlainText(QStringLiteral("x"));
+    QVERIFY(pane.SaveToFile(dir.filePath("a.vrd"), 0));
+    QTest::qWait(20);
+    QVERIFY(pane.SaveToFile(dir.filePath("b.vrd"), 0));
+    double created[2];
+    for (int i = 0; i < 2; ++i) {
+      const QByteArray bytes = fileBytes(dir.filePath(i == 0 ? "a.vrd" : "b.vrd"));
+      const auto reading = readDocumentFile(std::string_view(bytes.constData(), bytes.size()));
+      QCOMPARE(reading.content.header.creationTime(), reading.content.header.saveTime());
+      created[i] = reading.content.header.creationTime();
+    }
+    QVERIFY(created[1] > created[0]);
+  }
+
+  // A document file with an empty map leaves the map's state as it was.
+  void readingAnEmptyMapKeepsTheSyncState() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.vrd");
+    TfrText empty;
+    empty.reOriginal->setPlainText(QStringLiteral("No map."));
+    QVERIFY(empty.SaveToFile(path, 0));
+    for (const bool translated : {false, true}) {
+      TfrText pane;
+      pane.reOriginal->setPlainText(QStringLiteral("One. Two."));
+      if (translated) {
+        Translator t(pane);
+        t.run(pane);
+      }
+      QCOMPARE(pane.isSyncOn(), translated);
+      QVERIFY(pane.LoadFromFile(path));
+      QCOMPARE(pane.isSyncOn(), translated);
+      QCOMPARE(pane.GetOriginalText(), QStringLiteral("No map."));
+    }
+  }
+
+  // A picture is one character of the text: the map's positions after it, as
+  // reported by an engine or read from a file, fall on the right sentences, and the
+  // picture survives the document file.
+  void aPictureCountsAsOneCharacter() {
+    const std::string png =
+        "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000d49444154789c63f8"
+        "cf0004ff01070001ffe2239e590000000049454e44ae426082";
+    DocumentFileContent content;
+    content.originalRtf = "{\\rtf1 {\\pict\\pngblip " + png + "} One. Two.\\par}";
+    content.translationRtf = "{\\rtf1 Bir. Iki.\\par}";
+    // "\uFFFC One. Two.": "One. " is 1..6, "Two." 7..11.
+    content.bounds = {{1, 7, 0, 5}, {7, 11, 5, 9}};
+    BuildHeader(content.header, u"p.vrd", 0, currentOleDate());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.vrd");
+    writeBytes(path, QByteArray::fromStdString(writeDocumentFile(content)));
+
+    TfrText pane;
+    QVERIFY(pane.LoadFromFile(path));
+    QCOMPARE(pane.GetOriginalText(), QStringLiteral("\uFFFC One. Two."));
+    putCaret(pane.reOriginal, 8);
+    QVERIFY(pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal));
+    QCOMPARE(pane.reOriginal->extraSelections().value(0).cursor.selectedText(), QStringLiteral("Two."));
+    QCOMPARE(pane.reTranslation->extraSelections().value(0).cursor.selectedText(), QStringLiteral("Iki."));
+
+    // Translated again, the engine's positions count the picture as the map does.
+    Translator t(pane);
+    t.run(pane);
+    QCOMPARE(t.engine.deliveries.size(), size_t(2));
+    putCaret(pane.reOriginal, 8);
+    QVERIFY(pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal));
+    QCOMPARE(pane.reOriginal->extraSelections().value(0).cursor.selectedText(), QStringLiteral("Two."));
+
+    QVERIFY(pane.SaveToFile(path, 0));
+    TfrText back;
+    QVERIFY(back.LoadFromFile(path));
+    QTextCursor c(back.reOriginal->document());
+    c.setPosition(1);
+    QVERIFY(c.charFormat().isImageFormat());
+  }
+
+  // One long font name and many runs, in a document file and on the clipboard: the
+  // runs refer to the name (copying it into every run took gigabytes and a minute).
+  void aLongFontNameOpensAndPastes() {
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 " + std::string(75000, 'N') + ";}}\\f0 ";
+    for (int i = 0; i < 6000; ++i) rtf += i % 2 ? "{\\b x}" : "{\\i y}";
+    rtf += "\\par}";
+    DocumentFileContent content;
+    content.originalRtf = rtf;
+    content.translationRtf = rtf;
+    BuildHeader(content.header, u"f.vrd", 0, currentOleDate());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.vrd");
+    writeBytes(path, QByteArray::fromStdString(writeDocumentFile(content)));
+    TfrText pane;
+    QVERIFY(pane.LoadFromFile(path));
+    QCOMPARE(pane.GetOriginalText().size(), 6000);
+
+    auto* data = new QMimeData;
+    data->setData("text/rtf", QByteArray::fromStdString(rtf));
+    QApplication::clipboard()->setMimeData(data);
+    putCaret(pane.reTranslation, 0);
+    pane.Paste(pane.reTranslation);
+    QCOMPARE(pane.reTranslation->document()->characterCount(), 12001);
+    QTextCursor c(pane.reTranslation->document());
+    c.setPosition(1);
+    QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0).size(), 75000);
+  }
+
+  // Numbering and bullets of a source paragraph go over to its translation.
+  void listsAreCarriedToTheTranslation() {
+    TfrText pane;
+    platform::setDocumentFromRtf(*pane.reOriginal->document(),
+                                 "{\\rtf1 Plain.\\par{\\*\\pn\\pnlvlblt}One.\\par Two.\\par"
+                                 "\\pard{\\*\\pn\\pnlvlbody\\pndec}Three.\\par\\pard Four.\\par}");
+    Translator t(pane);
+    t.run(pane);
+    const QTextDocument* doc = pane.reTranslation->document();
+    QCOMPARE(doc->blockCount(), 5);
+    const auto styleOf = [doc](int block) {
+      const QTextList* list = doc->findBlockByNumber(block).textList();
+      return list ? int(list->format().style()) : 0;
+    };
+    QCOMPARE(styleOf(0), 0);
+    QCOMPARE(styleOf(1), int(QTextListFormat::ListDisc));
+    QCOMPARE(styleOf(2), int(QTextListFormat::ListDisc));
+    QCOMPARE(styleOf(3), int(QTextListFormat::ListDecimal));
+    QCOMPARE(styleOf(4), 0);
+    QVERIFY(doc->findBlockByNumber(1).textList() == doc->findBlockByNumber(2).textList());
+  }
+
+  // Unknown words are marked in any letter case, with I/ı and İ/i paired.
+  void wordMarksPairAzerbaijaniCases() {
+    struct Case { const char16_t* text; const char16_t* word; int from; int at; };
+    const Case kCases[] = {
+        {u"Gəl BAKI!", u"Bakı", 0, 4},      {u"izmir və", u"İzmir", 0, 0},
+        {u"an INSERT", u"insert", 0, 3},    {u"ki kı", u"kı", 0, 3},
+        {u"Bakılı Bakı", u"Bakı", 0, 7},    {u"Bakı Bakı", u"Bakı", 1, 5},
+        {u"xBakı", u"Bakı", 0, -1},         {u"", u"a", 0, -1},
+    };
+    for (const Case& c : kCases)
+      QCOMPARE(findWholeWord(QStringView(c.text), QStringView(c.word), c.from), c.at);
+
+    TfrText pane;
+    pane.reOriginal->setPlainText(QStringLiteral("Bakı və BAKI. İzmir və izmir."));
+    Translator t(pane);
+    t.engine.unknownWords = {u"Bakı", u"İzmir"};
+    t.run(pane);
+    for (const int at : {0, 8, 14, 23}) QVERIFY2(markedAt(pane.reOriginal, at), QByteArray::number(at));
+    QVERIFY(!markedAt(pane.reOriginal, 5));
   }
 
   void damagedDocumentFilesAreRefusedAndChangeNothing() {
@@ -417,8 +572,8 @@ private slots:
       QVERIFY2(!pane.LoadFromFile(dir.filePath(c.file)), c.file);
       QCOMPARE(textsOf(log), QStringList{QString::fromUtf8(c.message).arg(dir.filePath(c.file))});
       QCOMPARE(pane.reOriginal->toPlainText(), QStringLiteral("Kept."));
-      QVERIFY(pane.GetBounds().Bounds.empty());
-      QVERIFY(!pane.GetSyncOn());
+      QVERIFY(pane.bounds().Bounds.empty());
+      QVERIFY(!pane.isSyncOn());
       TDocumentHeader h;
       pane.GetHeader(h);
       QVERIFY(h == TDocumentHeader{});
@@ -452,14 +607,34 @@ private slots:
     QCOMPARE(b.charFormat().fontWeight(), int(QFont::Bold));
   }
 
-  void stripHyperlinks() {
+  void hyperlinkStrippingKeepsGroupsWhole() {
     const QList<QPair<std::string, std::string>> cases = {
-        {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt a}})", R"({\field{\*\fldinst {\fldrslt a}})"},
-        {R"(a{\*\fldinst HYPERLINK "x"}b{\*\fldinst HYPERLINK y}c)", R"(a{\*\fldinst b{\*\fldinst c)"},
+        {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt a}})", R"({\field{\*\fldinst }{\fldrslt a}})"},
+        {R"(a{\*\fldinst HYPERLINK "x"}b{\*\fldinst HYPERLINK y}c)", R"(a{\*\fldinst }b{\*\fldinst }c)"},
+        {"{\\*\\fldinst HYPERLINK \"a\\}b\" {\\*\\datafield 00}}x", "{\\*\\fldinst }x"},
         {R"(a{\*\fldinst HYPERLINK no brace)", R"(a{\*\fldinst HYPERLINK no brace)"},
         {"plain", "plain"},
     };
-    for (const auto& [in, out] : cases) QCOMPARE(StripHyperlinks(in), out);
+    for (const auto& [in, out] : cases) QCOMPARE(shell::stripHyperlinks(in), out);
+  }
+
+  // A pasted hyperlink keeps its shown text and its formatting.
+  void pastingAHyperlinkKeepsItsTextAndFormat() {
+    TfrText pane;
+    pane.reOriginal->setPlainText(QStringLiteral("See ."));
+    auto* data = new QMimeData;
+    data->setData("text/rtf", "{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue255;}"
+                              "{\\field{\\*\\fldinst HYPERLINK \"http://example.com/\" }"
+                              "{\\fldrslt {\\ul\\cf1\\b link}}}}");
+    data->setText(QStringLiteral("link"));
+    QApplication::clipboard()->setMimeData(data);
+    putCaret(pane.reOriginal, 4);
+    pane.Paste(pane.reOriginal);
+    QCOMPARE(pane.reOriginal->toPlainText(), QStringLiteral("See link."));
+    QTextCursor c(pane.reOriginal->document());
+    c.setPosition(6);
+    QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
+    QCOMPARE(c.charFormat().foreground().color(), QColor(0, 0, 255));
   }
 };
 
