@@ -17,10 +17,11 @@ namespace enaz {
 // Finds the groups of the sentence's words, one coordinated pair per cycle, and
 // leaves in `words` only the first side of each group. The caller empties `groups`
 // first and writes `report` to the debug log.
-void HemcinsUzvleriTap(TCumle& words, THemcinsUzvlerMassivi& groups, const TBirleshmeler& combinations,
+// The candidate parts compressed by the rule checks add their rows to `combinations`.
+void HemcinsUzvleriTap(TCumle& words, THemcinsUzvlerMassivi& groups, TBirleshmeler& combinations,
                        TWideStringArray& report);
 // The pair of one cycle: `result` ends with one candidate or none.
-void VariantlariTap(TCumle& words, const THemcinsUzvlerMassivi& groups, const TBirleshmeler& combinations,
+void VariantlariTap(TCumle& words, const THemcinsUzvlerMassivi& groups, TBirleshmeler& combinations,
                     TVariantlarMassivi& result, TWideStringArray& report);
 // Every candidate pair whose parts lie between word `first` and word `last`.
 void VariantlariQur(TVariantlarMassivi& candidates, const TCumle& words, int first, int last);
@@ -42,7 +43,7 @@ intarray& usedSplits();
 
 // Accepts at most one candidate (by the pair rules) and rejects the others it saw.
 void VariantlariMuqayiseEt(const TCumle& words, TVariantlarMassivi& candidates,
-                           const TBirleshmeler& combinations);
+                           TBirleshmeler& combinations);
 // True when an exclusion rule holds for the candidate; then report lines are added.
 bool VariantElametleriniYoxla(const TCumle& words, const TVariantlar& candidate,
                               const TBirleshmeler& combinations, TWideStringArray& report);
