@@ -220,7 +220,10 @@ void TerefSozunuBirleshdir(TCumle& out, const TUzvMassiv& members, int j, TBirle
     if (wasHead) break;
   }
   for (const TSoz_SB& r : first.Oxunushlar) AddReading(r, w.Oxunushlar);
-  if (first.Oxunushlar.empty() || first.Oxunushlar[0].ID != h) Sag(w, x, y, combinations);
+  // The rows are copied only when the side's word shares a combination with the
+  // reading before the group's head; otherwise there is nothing to renumber.
+  if ((first.Oxunushlar.empty() || first.Oxunushlar[0].ID != h) && x >= 0 && y >= 0)
+    Sag(w, x, y, combinations);
   Menimset_TSoz(first, w);
 }
 
