@@ -11,8 +11,6 @@
 #include "tables/unTrAzData.h"
 #include "traz/unTrAzTercume.h"
 
-namespace shell {
-
 // Wiring of each direction, in the dispatcher's routing:
 //   0: load LoadEnAzDatabase, unload UnloadEnAzDatabase, setShowVariants sets
 //      ShowVariants, translate Tercume(text, result), stop sets EnAzStopFlag;
@@ -25,13 +23,13 @@ namespace shell {
 // The English to Azerbaijani loader lives in tables/, below the engine, so the engine
 // steps it runs (priorities, homonym rules) are installed here too.
 
-void SetEngineDataPaths() { enaz::SetEnAzPaths(); }
+void shell::setEngineDataPaths() { enaz::SetEnAzPaths(); }
 
-void BuildEngineLists() { enaz::BuildCodeClassList(); }
+void shell::buildEngineLists() { enaz::BuildCodeClassList(); }
 
-void RegisterEngines() {
-  enaz::setEnAzEngineSteps({&enaz::PrioritetleriYukle, &enaz::ElametleriYukle,
-                            &enaz::ElametleriTemizle});
+void shell::registerEngines() {
+  enaz::setEnAzEngineSteps(
+      {&enaz::PrioritetleriYukle, &enaz::ElametleriYukle, &enaz::ElametleriTemizle});
 
   DirectionEntries enAz;
   enAz.load = [] { enaz::LoadEnAzDatabase(); };
@@ -41,12 +39,12 @@ void RegisterEngines() {
     enaz::Tercume(text, result);
   };
   enAz.stop = [] { enaz::State.EnAzStopFlag = true; };
-  SetDirectionEntries(0, std::move(enAz));
+  setDirectionEntries(0, std::move(enAz));
 
   DirectionEntries azEn;
   azEn.load = [] { vrn::LoadAzEnDatabase(); };
   azEn.unload = [] { vrn::UnloadAzEnDatabase(); };
-  SetDirectionEntries(1, std::move(azEn));
+  setDirectionEntries(1, std::move(azEn));
 
   DirectionEntries trAz;
   trAz.load = [] { vrn::LoadTrAzDatabase(); };
@@ -55,7 +53,5 @@ void RegisterEngines() {
     traz::TranslateTrAzText(text);
   };
   trAz.stop = [] { traz::TrAzStop = true; };
-  SetDirectionEntries(2, std::move(trAz));
+  setDirectionEntries(2, std::move(trAz));
 }
-
-}  // namespace shell

@@ -7,16 +7,16 @@ namespace shell {
 
 // Sets the data paths of the English to Azerbaijani direction (start-up step before
 // the splash window).
-void SetEngineDataPaths();
+void setEngineDataPaths();
 
 // Has the English to Azerbaijani data build its code-class list and debug log (the
 // main window's creation; the direction's unload frees them).
-void BuildEngineLists();
+void buildEngineLists();
 
 // Installs the engine steps the English to Azerbaijani loader runs, and fills the
 // dispatcher's table with the load, unload, translate and stop entries of every
 // engine this build contains. A direction left out is "not available yet":
 // its load and unload succeed doing nothing and its translation delivers nothing.
-void RegisterEngines();
+void registerEngines();
 
 }  // namespace shell

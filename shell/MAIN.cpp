@@ -1,119 +1,1063 @@
 #include "shell/MAIN.h"
 
 #include "common/Errors.h"
+#include "shell/CHILDWIN.h"
+#include "shell/ColourPicker.h"
+#include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
+#include "shell/KeyboardState.h"
+#include "shell/MainDialogs.h"
+#include "shell/MainWindowServices.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnVrnAction.h"
-#include "shell/UnVrnInterfaceTools.h"
+#include "shell/UnVrnConst.h"
 #include "shell/UnVrnMessages.h"
+#include "shell/WinColor.h"
 #include "shell/unFmRecommendations.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QCheckBox>
-#include <QCloseEvent>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
 
-#include <exception>
+#include <algorithm>
+#include <functional>
 
 namespace shell {
-
 TfmVaronelMain* fmVaronelMain = nullptr;
+QString HintTitle;
+QString HintDescription;
 
-TfmVaronelMain::TfmVaronelMain(QWidget* parent) : QMainWindow(parent) {
-  setMinimumSize(370, 310);
-  mdiArea = new QMdiArea;
-  setCentralWidget(mdiArea);
-  if (VrnAction) VrnAction->RestoreMainWindow(this);
-  BuildEngineLists();
+namespace {
+
+constexpr const char* kSpeak = "Səsləndir";
+constexpr const char* kSpeakMenu = "Səsləndir (yalnız ingilis)";
+constexpr const char* kStop = "Dayandır";
+constexpr const char* kFontSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
+                                      "20", "22", "24", "26", "28", "36", "48", "72"};
+constexpr const char* kZoomSteps[] = {"500%", "400%", "300%", "200%", "150%",
+                                      "125%", "100%", "75%",  "50%",  "25%"};
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+constexpr int kLargestFontSize = 1637;
+
+struct Placeholder {
+  const char* hint;
+  const char* title;
+  const char* description;
+};
+constexpr Placeholder kPlaceholders[] = {
+    {"<reng>", "Mətnin rəngi", "Seçilmiş mətnin rəngini dəyişir"},
+    {"<srift>", "Mətnin şrifti", "Seçilmiş mətnin şriftini dəyişir"},
+    {"<olcu>", "Şrift ölçüsü", "Seçilmiş mətnin şrift ölçüsünü dəyişir"},
+    {"<miqyas>", "Miqyas", "Mətnin miqyasını dəyişir"},
+};
+
+QString foldFileName(const QString& name) {
+  // Folded before lower-casing: "İ" lower-cases to two characters.
+  QString folded = name;
+  for (QChar& c : folded)
+    if (c == u'I' || c == u'ı' || c == u'İ') c = u'i';
+  return folded.toLower();
 }
 
-TfmVaronelMain::~TfmVaronelMain() {
+QString resolvedPath(const QString& path) {
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// The hover look of the flat buttons.
+QString flatButtonStyle() {
+  return QStringLiteral(
+             "QToolButton:hover { background: %1; border: 1px solid %2; }"
+             "QToolButton:pressed, QToolButton:checked:enabled { background: %3; border: 1px solid "
+             "%2; }")
+      .arg(fromWinColor(kHoverFillColor).name(), fromWinColor(kHoverBorderColor).name(),
+           fromWinColor(kHoverPressedColor).name());
+}
+
+}  // namespace
+}  // namespace shell
+
+shell::HintLines shell::splitHint(const QString& hint) {
+  for (const Placeholder& p : kPlaceholders)
+    if (hint == QLatin1String(p.hint))
+      return {QString::fromUtf8(p.title), QString::fromUtf8(p.description)};
+  const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+  if (bar < 0) return {hint, hint};
+  return {hint.left(bar), hint.mid(bar + 1)};
+}
+
+bool shell::isSameDocumentPath(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  return resolvedPath(a) == resolvedPath(b);
+}
+
+bool shell::isSameFileName(const QString& a, const QString& b) {
+  return foldFileName(a) == foldFileName(b);
+}
+
+// --- creation
+
+shell::TfmVaronelMain::TfmVaronelMain(QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(std::make_unique<MainDialogs>()),
+      startFile_(GetCommandLineFile()) {
+  setMinimumSize(370, 310);
+  resize(804, 519);
+  setWindowIcon(QIcon(programLogo(32)));
+  mdiArea = new QMdiArea;
+  mdiArea->setBackground(palette().brush(QPalette::Dark));
+
+  createFileActions();
+  createEditActions();
+  createFormatActions();
+  createTranslationActions();
+  createViewActions();
+  createWindowActions();
+  createHelpActions();
+  createMenus();
+  createToolBars();
+  createTabRow();
+  createStatusBar();
+
+  auto* centre = new QWidget;
+  auto* column = new QVBoxLayout(centre);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(pnlTabs);
+  column->addWidget(mdiArea, 1);
+  setCentralWidget(centre);
+
+  connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    if (!sub) return;
+    if (auto* child = qobject_cast<TfmMDIChild*>(sub->widget())) child->TntFormActivate();
+  });
+
+  if (VrnAction) VrnAction->RestoreMainWindow(this);
+  buildEngineLists();
+
+  StatusPanels[0]->clear();
+  ShowKeyStates();
+  tmSpeech = new QTimer(this);
+  tmSpeech->setInterval(100);
+  connect(tmSpeech, &QTimer::timeout, this, &TfmVaronelMain::tmSpeechTimer);
+  tmSpeech->start();
+  // The hint handler: every hint of the program shows in two lines.
+  qApp->installEventFilter(this);
+  updateCommands();
+}
+
+shell::TfmVaronelMain::~TfmVaronelMain() {
+  qApp->removeEventFilter(this);
   if (fmVaronelMain == this) fmVaronelMain = nullptr;
 }
 
-TranslationTarget* TfmVaronelMain::ActiveTranslationTarget() const {
+void shell::TfmVaronelMain::setDialogs(std::unique_ptr<MainDialogs> dialogs) {
+  dialogs_ = dialogs ? std::move(dialogs) : std::make_unique<MainDialogs>();
+}
+
+namespace shell {
+namespace {
+
+// One action with its caption, two-line hint and shortcut, run by `slot`.
+QAction* newAction(TfmVaronelMain* owner, const char* name, const QString& caption,
+                   const QString& hint, const QKeySequence& shortcut,
+                   const std::function<void()>& run) {
+  auto* a = new QAction(caption, owner);
+  a->setObjectName(QLatin1String(name));
+  a->setToolTip(hint);
+  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+  QObject::connect(a, &QAction::triggered, owner, [run] {
+    try {
+      run();
+    } catch (const vrn::SilentAbort&) {
+      // The command needed a document window and there was none.
+    }
+  });
+  return a;
+}
+
+// A standard editing action: it works on the focused editor of the active document.
+template <typename Edit>
+QAction* newEditorAction(TfmVaronelMain* owner, const char* name, const QString& caption,
+                         const QString& hint, const QKeySequence& shortcut, Edit edit) {
+  auto* a = new QAction(caption, owner);
+  a->setObjectName(QLatin1String(name));
+  a->setToolTip(hint);
+  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+  QObject::connect(a, &QAction::triggered, owner, [owner, edit] {
+    TfmMDIChild* child = owner->activeChildOrNull();
+    if (!child || !child->ActiveEditor()) return;
+    edit(child->ActiveEditor());
+  });
+  return a;
+}
+
+void mergeCharFormat(QTextEdit* editor, const QTextCharFormat& format) {
+  QTextCursor c = editor->textCursor();
+  c.mergeCharFormat(format);
+  editor->mergeCurrentCharFormat(format);
+}
+
+QIcon standardIcon(QStyle::StandardPixmap pixmap) {
+  return QApplication::style()->standardIcon(pixmap);
+}
+
+}  // namespace
+}  // namespace shell
+
+void shell::TfmVaronelMain::createFileActions() {
+  actFileNew = newAction(this, "actFileNew", QStringLiteral("Yeni"),
+                         QStringLiteral("Yeni (Ctrl+N)|Yeni sənəd yaradır"),
+                         QKeySequence(Qt::CTRL | Qt::Key_N), [this] { actFileNewExecute(); });
+  actFileNew->setIcon(standardIcon(QStyle::SP_FileIcon));
+  actFileOpen = newAction(this, "actFileOpen", QStringLiteral("Aç"),
+                          QStringLiteral("Aç (Ctrl+O)|Mövcud olan sənədi açır"),
+                          QKeySequence(Qt::CTRL | Qt::Key_O), [this] { actFileOpenExecute(); });
+  actFileOpen->setIcon(standardIcon(QStyle::SP_DialogOpenButton));
+  actFileClose = newAction(this, "actFileClose", QStringLiteral("Bağla"),
+                           QStringLiteral("Bağla|Cari sənədi bağlayır"), {},
+                           [this] { actFileCloseExecute(); });
+  actFileCloseAll = newAction(this, "actFileCloseAll", QStringLiteral("Hamısını bağla"), {}, {},
+                              [this] { actFileCloseAllExecute(); });
+  actFileSave = newAction(this, "actFileSave", QStringLiteral("Sənədi yadda saxla"),
+                          QStringLiteral("Sənədi yadda saxla (Ctrl+S)|Cari sənədi yadda saxlayır"),
+                          QKeySequence(Qt::CTRL | Qt::Key_S), [this] { actFileSaveExecute(); });
+  actFileSave->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
+  actFileSaveAs =
+      newAction(this, "actFileSaveAs", QStringLiteral("Fərqli yadda saxla"),
+                QStringLiteral("Fərqli yadda saxla|Cari sənədi fərqli adla yadda saxlayır"), {},
+                [this] { actFileSaveAsExecute(); });
+  actFileSaveOriginal = newAction(
+      this, "actFileSaveOriginal", QStringLiteral("Orijinalı yadda saxla"),
+      QStringLiteral("Orijinalı yadda saxla|Yalnız orijinalı mətn faylında yadda saxlayır"), {},
+      [this] { actFileSaveOriginalExecute(); });
+  actFileSaveTranslation = newAction(
+      this, "actFileSaveTranslation", QStringLiteral("Tərcüməni yadda saxla"),
+      QStringLiteral("Tərcüməni yadda saxla|Yalnız tərcüməni mətn faylında yadda saxlayır"), {},
+      [this] { actFileSaveTranslationExecute(); });
+  actFilePrintOriginal = newAction(this, "actFilePrintOriginal", QStringLiteral("Orijinalı çap et"),
+                                   QStringLiteral("Orijinalı çap et|Orijinal mətni çap edir"), {},
+                                   [this] { actFilePrintOriginalExecute(); });
+  actFilePrintTranslation =
+      newAction(this, "actFilePrintTranslation", QStringLiteral("Tərcüməni çap et"),
+                QStringLiteral("Tərcüməni çap et (Ctrl+P)|Tərcümədə alınmuş mətni çap edir"),
+                QKeySequence(Qt::CTRL | Qt::Key_P), [this] { actFilePrintTranslationExecute(); });
+  actExitApplication = newAction(this, "actExitApplication", QStringLiteral("Çıxış"),
+                                 QStringLiteral("Çıxış|Proqramdan çıxır"), {},
+                                 [this] { actExitApplicationExecute(); });
+}
+
+void shell::TfmVaronelMain::createEditActions() {
+  actEditUndo =
+      newEditorAction(this, "actEditUndo", QStringLiteral("İmtina"),
+                      QStringLiteral("İmtina (Ctrl+Z)|Son hərəkəti geri qaytarır"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Z), [](QTextEdit* e) { e->undo(); });
+  actEditCut = newEditorAction(
+      this, "actEditCut", QStringLiteral("Kəs"),
+      QStringLiteral("Kəs (Ctrl+X)|Seçilmiş hissəni kəsərək buferdə yadda saxlayır"),
+      QKeySequence(Qt::CTRL | Qt::Key_X), [](QTextEdit* e) { e->cut(); });
+  actEditCopy = newEditorAction(
+      this, "actEditCopy", QStringLiteral("Köçür"),
+      QStringLiteral("Köçür (Ctrl+C)|Seçilmiş hissəni köçürərək buferdə yadda saxlayır"),
+      QKeySequence(Qt::CTRL | Qt::Key_C), [](QTextEdit* e) { e->copy(); });
+  actEditPaste = newAction(this, "actEditPaste", QStringLiteral("Əlavə et"),
+                           QStringLiteral("Əlavə et (Ctrl+V)|Buferdəki fraqmenti mətnə əlavə edir"),
+                           QKeySequence(Qt::CTRL | Qt::Key_V), [this] { actEditPasteExecute(); });
+  EditSelectAll1 =
+      newEditorAction(this, "EditSelectAll1", QStringLiteral("Hamısını seç"),
+                      QStringLiteral("Hamısını seç (Ctrl+A)|Bütün sənədi seçir"),
+                      QKeySequence(Qt::CTRL | Qt::Key_A), [](QTextEdit* e) { e->selectAll(); });
+  actEditFind = newAction(this, "actEditFind", QStringLiteral("Axtar..."),
+                          QStringLiteral("Axtar (Ctrl+F)|Verilmiş mətni axtarır"),
+                          QKeySequence(Qt::CTRL | Qt::Key_F), [this] { actEditFindExecute(); });
+  actReplace =
+      newAction(this, "actReplace", QStringLiteral("Əvəz et..."),
+                QStringLiteral("Əvəz et (Ctrl+H)|Verilmiş mətni axtarır və onu əvəz edir "),
+                QKeySequence(Qt::CTRL | Qt::Key_H), [this] { actReplaceExecute(); });
+  actEditUndo->setIcon(standardIcon(QStyle::SP_ArrowBack));
+}
+
+void shell::TfmVaronelMain::createFormatActions() {
+  auto fontAction = [this](const char* name, const QString& iconText, const QString& hint,
+                           const QKeySequence& key, auto apply) {
+    QAction* a = newEditorAction(this, name, QString(), hint, key, apply);
+    a->setIconText(iconText);
+    a->setCheckable(true);
+    return a;
+  };
+  actRichEditBold =
+      fontAction("actRichEditBold", QStringLiteral("Q"),
+                 QStringLiteral("Qalın (Ctrl+B)|Seçilmiş mətni qalın şriftlə göstərir"),
+                 QKeySequence(Qt::CTRL | Qt::Key_B), [this](QTextEdit* e) {
+                   QTextCharFormat f;
+                   f.setFontWeight(actRichEditBold->isChecked() ? QFont::Bold : QFont::Normal);
+                   mergeCharFormat(e, f);
+                 });
+  actRichEditItalic =
+      fontAction("actRichEditItalic", QStringLiteral("K"),
+                 QStringLiteral("Kursiv (Ctrl+I)|Seçilmiş mətni kursiv şriftlə göstərir"),
+                 QKeySequence(Qt::CTRL | Qt::Key_I), [this](QTextEdit* e) {
+                   QTextCharFormat f;
+                   f.setFontItalic(actRichEditItalic->isChecked());
+                   mergeCharFormat(e, f);
+                 });
+  actRichEditUnderline =
+      fontAction("actRichEditUnderline", QStringLiteral("A"),
+                 QStringLiteral("Altı xətli (Ctrl+U)|Seçilmiş mətni altı xətli şriftlə göstərir"),
+                 QKeySequence(Qt::CTRL | Qt::Key_U), [this](QTextEdit* e) {
+                   QTextCharFormat f;
+                   f.setFontUnderline(actRichEditUnderline->isChecked());
+                   mergeCharFormat(e, f);
+                 });
+  auto alignAction = [this](const char* name, const QString& iconText, const QString& hint,
+                            Qt::Alignment alignment) {
+    QAction* a = newEditorAction(this, name, QString(), hint, {},
+                                 [alignment](QTextEdit* e) { e->setAlignment(alignment); });
+    a->setIconText(iconText);
+    return a;
+  };
+  actRichEditAlignLeft = alignAction(
+      "actRichEditAlignLeft", QStringLiteral("⇤"),
+      QStringLiteral(
+          "Sol tərəfə görə bərabərləşdir|Seçilmiş mətni sol tərəfə görə bərabərləşdirir"),
+      Qt::AlignLeft);
+  actRichEditAlignCenter = alignAction(
+      "actRichEditAlignCenter", QStringLiteral("↔"),
+      QStringLiteral("Ortaya görə bərabərləşdir|Seçilmiş mətni ortaya görə bərabərləşdirir"),
+      Qt::AlignHCenter);
+  actRichEditAlignRight = alignAction(
+      "actRichEditAlignRight", QStringLiteral("⇥"),
+      QStringLiteral(
+          "Sağ tərəfə görə bərabərləşdir|Seçilmiş mətni sağ tərəfə görə bərabərləşdirir"),
+      Qt::AlignRight);
+  actRichEditBullets = newEditorAction(
+      this, "actRichEditBullets", QStringLiteral("&Bullets"),
+      QStringLiteral("Markerli siyahı|Seçilmiş abzaslara marker qeyd edir"), {}, [](QTextEdit* e) {
+        QTextCursor c = e->textCursor();
+        if (QTextList* list = c.currentList()) {
+          // Out of the list: every selected paragraph leaves it.
+          QTextBlockFormat plain;
+          plain.setIndent(0);
+          for (QTextBlock b = e->document()->findBlock(c.selectionStart());
+               b.isValid() && b.position() <= c.selectionEnd(); b = b.next())
+            list->remove(b);
+          c.setBlockFormat(plain);
+          return;
+        }
+        c.createList(QTextListFormat::ListDisc);
+      });
+  actRichEditBullets->setIconText(QStringLiteral("•"));
+}
+
+void shell::TfmVaronelMain::createTranslationActions() {
+  actTranslate = newAction(this, "actTranslate", QStringLiteral("Tərcümə"),
+                           QStringLiteral("Tərcümə (F9)|Cari sənədi tərcümə edir"),
+                           QKeySequence(Qt::Key_F9), [this] { actTranslateExecute(); });
+  actVariants =
+      newAction(this, "actVariants", QStringLiteral("Variantlar"),
+                QStringLiteral("Tərcümə variantları |Söz üçün tərcümə variantlarını göstərir"), {},
+                [this] { actVariantsExecute(); });
+  actVariants->setCheckable(true);
+  actVariants->setChecked(true);
+  actSpeech =
+      newAction(this, "actSpeech", text(kSpeak),
+                QStringLiteral("Səsləndir (yalnız ingilis) (F5)|Seçilmiş hissəni səsləndirir"),
+                QKeySequence(Qt::Key_F5), [this] { actSpeechExecute(); });
+}
+
+void shell::TfmVaronelMain::createViewActions() {
+  actVertDiv = newAction(this, "actVertDiv", QStringLiteral("Şaquli bölünmə"),
+                         QStringLiteral("Şaquli bölünmə|Orijinal və tərcüməni şaquli xətlə ayırır"),
+                         {}, [this] { actVertDivExecute(); });
+  actHorDiv = newAction(this, "actHorDiv", QStringLiteral("Üfüqi bölünmə"),
+                        QStringLiteral("Üfüqi bölünmə|Orijinal və tərcüməni üfüqi xətlə ayırır"),
+                        {}, [this] { actHorDivExecute(); });
+  // The zoom keys are those of the numeric pad; Ctrl with the =/+ and - keys of the
+  // main block reaches the editors' own gestures.
+  actZoomIn = newAction(
+      this, "actZoomIn", QStringLiteral("Miqyası böyüt"),
+      QStringLiteral("Miqyası böyüt (Ctrl++)|Mətnin miqyasını böyüdür"),
+      QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
+      [this] { actZoomInExecute(); });
+  actZoomOut = newAction(
+      this, "actZoomOut", QStringLiteral("Miqyası kiçilt"),
+      QStringLiteral("Miqyası kiçilt (Ctrl+-)|Mətnin miqyasını kiçildir"),
+      QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)),
+      [this] { actZoomOutExecute(); });
+  auto toggle = [this](const char* name, const QString& caption, const QString& hint, auto show) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QLatin1String(name));
+    a->setToolTip(hint);
+    a->setCheckable(true);
+    a->setChecked(true);
+    connect(a, &QAction::toggled, this, show);
+    return a;
+  };
+  actShowToolbar = toggle("actShowToolbar", QStringLiteral("Alətlər paneli"),
+                          QStringLiteral("|Alətlər paneli göstər/gizlət"), [this](bool on) {
+                            for (QToolBar* bar : toolBars_) bar->setVisible(on);
+                          });
+  actShowTabs = toggle("actShowTabs", QStringLiteral("Sənəd başlıqları"),
+                       QStringLiteral("|Sənəd başlıqlarını göstər/gizlət"),
+                       [this](bool) { updateCommands(); });
+  actShowStatusBar = toggle("actShowStatusBar", QStringLiteral("Vəziyyət sətri"),
+                            QStringLiteral("|Vəziyyət sətrini göstər/gizlət"),
+                            [this](bool on) { statusBar()->setVisible(on); });
+}
+
+void shell::TfmVaronelMain::createWindowActions() {
+  WindowCascade2 = new QAction(QStringLiteral("Kaskad düzülüş"), this);
+  WindowCascade2->setObjectName(QStringLiteral("WindowCascade2"));
+  connect(WindowCascade2, &QAction::triggered, this, [this] { mdiArea->cascadeSubWindows(); });
+  WindowTileVertical2 = new QAction(QStringLiteral("Mozaik düzülüş"), this);
+  WindowTileVertical2->setObjectName(QStringLiteral("WindowTileVertical2"));
+  connect(WindowTileVertical2, &QAction::triggered, this, [this] { tileSideBySide(); });
+}
+
+void shell::TfmVaronelMain::createHelpActions() {
+  actHelp = newAction(this, "actHelp", QStringLiteral("Kömək"),
+                      QStringLiteral("Kömək (F1)|Proqramdan istifadə qaydaları"),
+                      QKeySequence(Qt::Key_F1), [this] { actHelpExecute(); });
+  actRecommendations = newAction(this, "actRecommendations", QStringLiteral("Tövsiyələr"),
+                                 QStringLiteral("Keyfiyyətli tərcümə almaq üçün tövsiyələr"), {},
+                                 [this] { actRecommendationsExecute(); });
+  actCheckForNewVersion =
+      newAction(this, "actCheckForNewVersion", QStringLiteral("Yeni versiyanın olmasını yoxla"), {},
+                {}, [this] { actCheckForNewVersionExecute(); });
+  actVaronelWebsite = newAction(this, "actVaronelWebsite", QStringLiteral("Varonelın vebsaytı"), {},
+                                {}, [this] { actVaronelWebsiteExecute(); });
+  actAbout =
+      newAction(this, "actAbout", QStringLiteral("Proqram haqqında"),
+                QStringLiteral("Proqram haqqında informasiya"), {}, [this] { actAboutExecute(); });
+}
+
+void shell::TfmVaronelMain::createMenus() {
+  // Menu entries whose caption differs from the action's get an action of their own
+  // that triggers it.
+  auto alias = [this](QAction* action, const QString& caption) {
+    auto* a = new QAction(caption, this);
+    a->setToolTip(action->toolTip());
+    a->setShortcut(action->shortcut());
+    a->setShortcutContext(Qt::WidgetShortcut);  // the action itself owns the key
+    connect(a, &QAction::triggered, action, &QAction::trigger);
+    connect(action, &QAction::changed, a, [a, action] { a->setEnabled(action->isEnabled()); });
+    return a;
+  };
+  QAction* undoItem = alias(actEditUndo, QStringLiteral("İmtina"));
+  QAction* cutItem = alias(actEditCut, QStringLiteral("Kəs"));
+  QAction* copyItem = alias(actEditCopy, QStringLiteral("Köçür"));
+  QAction* pasteItem = alias(actEditPaste, QStringLiteral("Əlavə et"));
+  QAction* speechItem = alias(actSpeech, text(kSpeakMenu));
+  speechItem->setObjectName(QStringLiteral("speechMenuItem"));
+  connect(actSpeech, &QAction::changed, speechItem, [this, speechItem] {
+    speechItem->setText(text(actSpeech->text() == text(kStop) ? kStop : kSpeakMenu));
+  });
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("Fayl"));
+  file->addActions({actFileNew, actFileOpen, actFileClose, actFileCloseAll});
+  file->addSeparator();
+  QMenu* save = file->addMenu(QStringLiteral("Yadda saxla"));
+  save->addAction(actFileSave);
+  save->addSeparator();
+  save->addActions({actFileSaveOriginal, actFileSaveTranslation});
+  file->addAction(actFileSaveAs);
+  file->addSeparator();
+  QMenu* print = file->addMenu(QStringLiteral("Çap et"));
+  print->addActions({actFilePrintOriginal, actFilePrintTranslation});
+  file->addSeparator();
+  file->addAction(actExitApplication);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("Redaktə"));
+  edit->addAction(undoItem);
+  edit->addSeparator();
+  edit->addActions({cutItem, copyItem, pasteItem});
+  edit->addSeparator();
+  edit->addAction(EditSelectAll1);
+  edit->addSeparator();
+  edit->addActions({actEditFind, actReplace});
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("Görünüş"));
+  view->addActions({actVertDiv, actHorDiv});
+  view->addSeparator();
+  view->addActions({actShowToolbar, actShowTabs, actShowStatusBar});
+  view->addSeparator();
+  view->addActions({actZoomIn, actZoomOut});
+
+  QMenu* translation = menuBar()->addMenu(QStringLiteral("Tərcümə"));
+  translation->addActions({actTranslate, actVariants});
+  translation->addSeparator();
+  translation->addAction(speechItem);
+
+  mnWindow = menuBar()->addMenu(QStringLiteral("Pəncərə"));
+  connect(mnWindow, &QMenu::aboutToShow, this, &TfmVaronelMain::fillWindowMenu);
+  fillWindowMenu();
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("Kömək"));
+  help->addActions({actHelp, actRecommendations});
+  help->addSeparator();
+  help->addActions({actCheckForNewVersion, actVaronelWebsite});
+  help->addSeparator();
+  help->addAction(actAbout);
+
+  pmEditor = new QMenu(this);
+  pmEditor->addActions({actTranslate, actVariants});
+  pmEditor->addSeparator();
+  pmEditor->addAction(speechItem);
+  pmEditor->addSeparator();
+  pmEditor->addActions({undoItem, cutItem, copyItem, pasteItem});
+  pmEditor->addSeparator();
+  pmEditor->addAction(EditSelectAll1);
+
+  pmTab = new QMenu(this);
+  pmTab->addActions({actFileClose, actFileCloseAll});
+  pmTab->addSeparator();
+  pmTab->addAction(actFileSave);
+  pmTab->addSeparator();
+  pmTab->addAction(actTranslate);
+}
+
+void shell::TfmVaronelMain::fillWindowMenu() {
+  mnWindow->clear();
+  mnWindow->addActions({WindowCascade2, WindowTileVertical2});
+  mnWindow->addSeparator();
+  const TfmMDIChild* active = activeChildOrNull();
+  int number = 0;
+  for (TfmMDIChild* child : documents_) {
+    QAction* a =
+        mnWindow->addAction(QStringLiteral("&%1 %2").arg(++number).arg(child->windowTitle()));
+    a->setCheckable(true);
+    a->setChecked(child == active);
+    connect(a, &QAction::triggered, this, [this, child] {
+      if (QMdiSubWindow* sub = subWindowOf(child)) mdiArea->setActiveSubWindow(sub);
+    });
+  }
+}
+
+namespace shell {
+namespace {
+
+// A flat button with its own caption and hint that runs an action and follows its
+// enabled state.
+QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption,
+                         const QString& hint, QAction* action) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(QLatin1String(name));
+  b->setText(caption);
+  b->setToolTip(hint);
+  b->setAutoRaise(true);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QObject::connect(b, &QToolButton::clicked, action, &QAction::trigger);
+  QObject::connect(action, &QAction::changed, b,
+                   [b, action] { b->setEnabled(action->isEnabled()); });
+  return b;
+}
+
+}  // namespace
+}  // namespace shell
+
+void shell::TfmVaronelMain::createToolBars() {
+  auto newBar = [this](const char* name) {
+    QToolBar* bar = addToolBar(QString::fromLatin1(name));
+    bar->setObjectName(QLatin1String(name));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(16, 16));
+    toolBars_.push_back(bar);
+    return bar;
+  };
+  QToolBar* standard = newBar("tbStandard");
+  standard->addActions({actFileNew, actFileOpen});
+  auto dropDown = [standard](QAction* action, QMenu* menu) {
+    standard->addAction(action);
+    auto* button = qobject_cast<QToolButton*>(standard->widgetForAction(action));
+    if (!button) return;
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+  };
+  auto* saveMenu = new QMenu(this);
+  saveMenu->addAction(actFileSave);
+  saveMenu->addSeparator();
+  saveMenu->addActions({actFileSaveOriginal, actFileSaveTranslation});
+  dropDown(actFileSave, saveMenu);
+  standard->addSeparator();
+  auto* printMenu = new QMenu(this);
+  printMenu->addActions({actFilePrintOriginal, actFilePrintTranslation});
+  actFilePrintTranslation->setIcon(standardIcon(QStyle::SP_FileDialogContentsView));
+  dropDown(actFilePrintTranslation, printMenu);
+  standard->addSeparator();
+  actEditCut->setIconText(QStringLiteral("✂"));
+  actEditCopy->setIcon(standardIcon(QStyle::SP_FileDialogDetailedView));
+  actEditPaste->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
+  standard->addActions({actEditUndo, actEditCut, actEditCopy, actEditPaste});
+  standard->addSeparator();
+  actEditFind->setIcon(standardIcon(QStyle::SP_FileDialogListView));
+  standard->addAction(actEditFind);
+
+  QToolBar* translation = newBar("tbTranslation");
+  cbDirection = new QComboBox;
+  cbDirection->setObjectName(QStringLiteral("cbDirection"));
+  cbDirection->addItems({QStringLiteral("İngilis-Azərbaycan"), QStringLiteral("Azərbaycan-İngilis"),
+                         QStringLiteral("Türk-Azərbaycan")});
+  cbDirection->setToolTip(
+      QStringLiteral("Tərcümə istiqaməti|Sənədin tərcümə istiqamətini dəyişir"));
+  connect(cbDirection, &QComboBox::activated, this, [this] { cbDirectionChange(); });
+  translation->addWidget(cbDirection);
+  btTranslate = speedButton(this, "btTranslate", QStringLiteral("Tərcümə"),
+                            QStringLiteral("Tərcümə (F9)|Sənədi tərcümə edir"), actTranslate);
+  btVariants = speedButton(
+      this, "btVariants", QStringLiteral("Variantlar"),
+      QStringLiteral("Tərcümə variantları |Söz üçün tərcümə variantlarını göstərir"), actVariants);
+  btVariants->setCheckable(true);
+  btVariants->setChecked(true);
+  // The button toggles itself; the action's mark follows it.
+  disconnect(btVariants, &QToolButton::clicked, actVariants, &QAction::trigger);
+  connect(btVariants, &QToolButton::clicked, this,
+          [this] { actVariants->setChecked(btVariants->isChecked()); });
+  btSpeech = speedButton(
+      this, "btSpeech", text(kSpeak),
+      QStringLiteral("Səsləndir (F5)|Seçilmiş hissəni səsləndirir (yalnız ingilis)"), actSpeech);
+  btSpeech->setCheckable(true);
+  btHelp = speedButton(this, "btHelp", QStringLiteral("Kömək"),
+                       QStringLiteral("Kömək (F1)|Proqramdan istifadə qaydaları"), actHelp);
+  btHelp->setIcon(standardIcon(QStyle::SP_MessageBoxQuestion));
+  btHelp->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  for (QToolButton* b : {btTranslate, btVariants, btSpeech, btHelp}) translation->addWidget(b);
+
+  addToolBarBreak();
+  QToolBar* font = newBar("tbFont");
+  cbFontName = new QFontComboBox;
+  cbFontName->setObjectName(QStringLiteral("cbFontName"));
+  cbFontName->setCurrentFont(QFont(QStringLiteral("Arial")));
+  cbFontName->setToolTip(QStringLiteral("<srift>"));
+  connect(cbFontName, &QComboBox::textActivated, this, [this] { cbFontNameChange(); });
+  font->addWidget(cbFontName);
+  cbFontSize = new QComboBox;
+  cbFontSize->setObjectName(QStringLiteral("cbFontSize"));
+  cbFontSize->setEditable(true);
+  cbFontSize->setInsertPolicy(QComboBox::NoInsert);
+  for (const char* size : kFontSizes) cbFontSize->addItem(QLatin1String(size));
+  cbFontSize->setCurrentText(QStringLiteral("12"));
+  cbFontSize->setToolTip(QStringLiteral("<olcu>"));
+  connect(cbFontSize, &QComboBox::textActivated, this, [this] { cbFontSizeChange(); });
+  font->addWidget(cbFontSize);
+
+  QToolBar* format = newBar("tbFormat");
+  format->addActions({actRichEditBold, actRichEditItalic, actRichEditUnderline});
+  format->addSeparator();
+  format->addActions({actRichEditAlignLeft, actRichEditAlignCenter, actRichEditAlignRight});
+  format->addSeparator();
+  format->addAction(actRichEditBullets);
+
+  QToolBar* view = newBar("tbView");
+  clPicker = new ColourPicker;
+  clPicker->setObjectName(QStringLiteral("clPicker"));
+  clPicker->setToolTip(QStringLiteral("<reng>"));
+  connect(clPicker, &ColourPicker::colourPicked, this, [this] { clPickerChange(); });
+  view->addWidget(clPicker);
+  btVertDiv = speedButton(
+      this, "btVertDiv", QStringLiteral("▥"),
+      QStringLiteral("Şaquli bölünmə|Orijinal və tərcüməni şaquli xətlə ayırır"), actVertDiv);
+  btHorDiv = speedButton(this, "btHorDiv", QStringLiteral("▤"),
+                         QStringLiteral("Üfüqi bölünmə|Orijinal və tərcüməni üfüqi xətlə ayırır"),
+                         actHorDiv);
+  cbZoom = new QComboBox;
+  cbZoom->setObjectName(QStringLiteral("cbZoom"));
+  for (const char* step : kZoomSteps) cbZoom->addItem(QLatin1String(step));
+  cbZoom->setCurrentText(QStringLiteral("100%"));
+  cbZoom->setToolTip(QStringLiteral("<miqyas>"));
+  connect(cbZoom, &QComboBox::activated, this, [this] { cbZoomChange(); });
+  btZoomIn =
+      speedButton(this, "btZoomIn", QStringLiteral("+"),
+                  QStringLiteral("Miqyası böyüt (Ctrl++)|Mətnin miqyasını böyüdür"), actZoomIn);
+  btZoomOut =
+      speedButton(this, "btZoomOut", QStringLiteral("−"),
+                  QStringLiteral("Miqyası kiçilt (Ctrl+-)|Mətnin miqyasını kiçildir"), actZoomOut);
+  view->addWidget(btVertDiv);
+  view->addWidget(btHorDiv);
+  view->addWidget(cbZoom);
+  view->addWidget(btZoomIn);
+  view->addWidget(btZoomOut);
+
+  for (QToolBar* bar : toolBars_) bar->setStyleSheet(flatButtonStyle());
+}
+
+void shell::TfmVaronelMain::createTabRow() {
+  pnlTabs = new QWidget;
+  pnlTabs->setObjectName(QStringLiteral("pnlTabs"));
+  auto* row = new QHBoxLayout(pnlTabs);
+  row->setContentsMargins(2, 2, 2, 0);
+  TabCtrl = new QTabBar;
+  TabCtrl->setObjectName(QStringLiteral("TabCtrl"));
+  TabCtrl->setExpanding(false);
+  TabCtrl->setDocumentMode(true);
+  TabCtrl->setFixedHeight(23);
+  TabCtrl->setContextMenuPolicy(Qt::CustomContextMenu);
+  TabCtrl->installEventFilter(this);
+  connect(TabCtrl, &QTabBar::currentChanged, this, [this] { TabCtrlChange(); });
+  connect(TabCtrl, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { pmTab->popup(TabCtrl->mapToGlobal(at)); });
+  row->addWidget(TabCtrl);
+  row->addStretch(1);
+  pnlTabs->hide();
+}
+
+void shell::TfmVaronelMain::createStatusBar() {
+  constexpr int kWidths[5] = {150, 40, 40, 40, 40};
+  for (int i = 0; i < 5; ++i) {
+    StatusPanels[i] = new QLabel;
+    StatusPanels[i]->setMinimumWidth(kWidths[i]);
+    statusBar()->addWidget(StatusPanels[i]);
+  }
+}
+
+// --- document windows as the commands see them
+
+shell::TfmMDIChild* shell::TfmVaronelMain::activeChildOrNull() const {
   // The current sub-window stays current while another top-level window has the focus.
+  const QMdiSubWindow* sub = mdiArea->currentSubWindow();
+  if (!sub) return nullptr;
+  auto* child = qobject_cast<TfmMDIChild*>(sub->widget());
+  if (!child) return nullptr;
+  // A closed window waits to be freed; it is no longer a document.
+  return std::find(documents_.begin(), documents_.end(), child) != documents_.end() ? child
+                                                                                    : nullptr;
+}
+
+shell::TfmMDIChild* shell::TfmVaronelMain::ActiveChild() const {
+  TfmMDIChild* child = activeChildOrNull();
+  if (!child) throw vrn::SilentAbort();
+  return child;
+}
+
+shell::TranslationTarget* shell::TfmVaronelMain::activeTranslationTarget() const {
   const QMdiSubWindow* sub = mdiArea->currentSubWindow();
   if (!sub) return nullptr;
   return dynamic_cast<TranslationTarget*>(sub->widget());
 }
 
-TranslationTarget* TfmVaronelMain::ActiveChild() const {
-  TranslationTarget* child = ActiveTranslationTarget();
-  if (!child) throw vrn::SilentAbort();
-  return child;
+QMdiSubWindow* shell::TfmVaronelMain::subWindowOf(TfmMDIChild* child) const {
+  for (QMdiSubWindow* sub : mdiArea->subWindowList())
+    if (sub->widget() == child) return sub;
+  return nullptr;
 }
 
-bool TfmVaronelMain::OpenDocument(const QString& path) {
-  if (QFileInfo(path).suffix().toLower() != QLatin1String("vrd")) return false;
-  emit documentRequested(path);
-  return true;
+QTextEdit* shell::TfmVaronelMain::activeEditor() const {
+  TfmMDIChild* child = activeChildOrNull();
+  return child ? child->ActiveEditor() : nullptr;
 }
 
-void TfmVaronelMain::CopyDataReceived(quint32 dwData, const QByteArray& bytes) {
-  // A second start may hand a document over while the engine runs the message loop;
-  // opening it there would put a new document under the running translation.
-  RunAfterTranslation([this, dwData, bytes] { handleCopyData(dwData, bytes); });
-}
-
-void TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& bytes) {
-  if (dwData == kCopyDataPath) {
-    try {
-      if (!OpenDocument(PathFromCopyData(bytes))) return;
-    } catch (const vrn::SilentAbort&) {
-      return;
-    }
+void shell::TfmVaronelMain::updateCommands() {
+  const bool any = !documents_.empty();
+  pnlTabs->setVisible(any && actShowTabs->isChecked());
+  const QList<QAction*> alwaysOn = {actFileNew,        actFileOpen,          actExitApplication,
+                                    actHelp,           actRecommendations,   actAbout,
+                                    actVaronelWebsite, actCheckForNewVersion};
+  for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+    if (alwaysOn.contains(a) || a->menu()) continue;
+    if (a == actShowToolbar || a == actShowTabs || a == actShowStatusBar) continue;
+    a->setEnabled(any);
   }
-  bringToFront();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{cbDirection, cbFontName, cbFontSize, cbZoom, clPicker})
+    w->setEnabled(any);
+  // The window list entries and view switches work without a document.
+  WindowCascade2->setEnabled(any);
+  WindowTileVertical2->setEnabled(any);
 }
 
-void TfmVaronelMain::bringToFront() {
-  if (isMinimized()) {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
+void shell::TfmVaronelMain::setDirectionTools(int direction) {
+  const bool speech = direction != kDirectionTrAz;
+  const bool variants = direction == kDirectionEnAz;
+  actSpeech->setEnabled(speech);
+  btSpeech->setEnabled(speech);
+  actVariants->setEnabled(variants);
+  btVariants->setEnabled(variants);
+}
+
+void shell::TfmVaronelMain::showDirection(int direction) {
+  cbDirection->setCurrentIndex(direction);
+  setDirectionTools(direction);
+}
+
+void shell::TfmVaronelMain::updateTabCaption(TfmMDIChild* child) {
+  const auto at = std::find(documents_.begin(), documents_.end(), child);
+  if (at == documents_.end()) return;
+  TabCtrl->setTabText(static_cast<int>(at - documents_.begin()), child->windowTitle());
+}
+
+void shell::TfmVaronelMain::ChildActivated(TfmMDIChild* child) {
+  const auto at = std::find(documents_.begin(), documents_.end(), child);
+  if (at == documents_.end()) return;
+  {
+    const QSignalBlocker quiet(TabCtrl);
+    TabCtrl->setCurrentIndex(static_cast<int>(at - documents_.begin()));
   }
-  raise();
-  activateWindow();
+  cbDirection->setCurrentIndex(child->GetDirection());
+  const int zoom = cbZoom->findText(child->GetZoomText());
+  if (zoom >= 0) cbZoom->setCurrentIndex(zoom);
+  setDirectionTools(child->GetDirection());
 }
 
-void TfmVaronelMain::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  // The first show: the document named on the command line; a name that does not
-  // end in ".vrd" ends this step silently, advice window included.
-  const QString file = GetCommandLineFile();
-  if (!file.isEmpty() && !OpenDocument(file)) return;
-  if (fmRecommendations && !fmRecommendations->cbDontShow->isChecked()) fmRecommendations->show();
+void shell::TfmVaronelMain::ShowCaretPos(int column, int line) {
+  StatusPanels[0]->setText(QStringLiteral("Sətir: %1 Sütun: %2").arg(line + 1).arg(column + 1));
+  ShowKeyStates();
 }
 
-void TfmVaronelMain::closeEvent(QCloseEvent* event) {
-  // Never inside the engine's message loop: the tables are in use.
-  if (IsTranslationRunning()) {
-    event->ignore();
+void shell::TfmVaronelMain::ShowKeyStates() {
+  const KeyboardState& keys = keyboardState();
+  StatusPanels[1]->setText(keys.isNumLockOn() ? QStringLiteral("NUM") : QString());
+  StatusPanels[2]->setText(keys.isInsertOn() ? QStringLiteral("INS") : QString());
+  StatusPanels[3]->setText(keys.isCapsLockOn() ? QStringLiteral("CAP") : QString());
+}
+
+void shell::TfmVaronelMain::ShowSelAttributes(QTextEdit* editor) {
+  if (!editor) return;
+  const QTextCharFormat format = editor->currentCharFormat();
+  const QSignalBlocker quietName(cbFontName);
+  const QSignalBlocker quietSize(cbFontSize);
+  cbFontName->setCurrentFont(format.font());
+  cbFontSize->setCurrentText(QString::number(format.font().pointSize()));
+  if (!editor->textCursor().hasSelection()) clPicker->setColour(format.foreground().color());
+  actRichEditBold->setChecked(format.fontWeight() >= QFont::Bold);
+  actRichEditItalic->setChecked(format.fontItalic());
+  actRichEditUnderline->setChecked(format.fontUnderline());
+}
+
+bool shell::TfmVaronelMain::VariantsOn() const { return btVariants->isChecked(); }
+
+// --- commands on the active document
+
+void shell::TfmVaronelMain::actFilePrintOriginalExecute() { ActiveChild()->PrintOriginal(); }
+void shell::TfmVaronelMain::actFilePrintTranslationExecute() { ActiveChild()->PrintTranslation(); }
+void shell::TfmVaronelMain::actExitApplicationExecute() { close(); }
+void shell::TfmVaronelMain::actEditPasteExecute() { ActiveChild()->Paste(); }
+
+void shell::TfmVaronelMain::actEditFindExecute() {
+  QTextEdit* editor = ActiveChild()->ActiveEditor();
+  if (!editor) return;
+  editor->moveCursor(QTextCursor::Start);
+  showFindWindow(editor, 0);
+}
+
+void shell::TfmVaronelMain::actReplaceExecute() {
+  QTextEdit* editor = ActiveChild()->ActiveEditor();
+  if (!editor) return;
+  editor->moveCursor(QTextCursor::Start);
+  showFindWindow(editor, 1);
+}
+
+void shell::TfmVaronelMain::actTranslateExecute() {
+  TfmMDIChild* child = ActiveChild();
+  child->SetTranslateMode(0);
+  child->Translate();
+}
+
+void shell::TfmVaronelMain::actVariantsExecute() {
+  btVariants->setChecked(!btVariants->isChecked());
+  actVariants->setChecked(btVariants->isChecked());
+}
+
+void shell::TfmVaronelMain::setSpeechCaptions(bool speaking) {
+  btSpeech->setChecked(speaking);
+  btSpeech->setText(text(speaking ? kStop : kSpeak));
+  actSpeech->setText(text(speaking ? kStop : kSpeakMenu));
+}
+
+void shell::TfmVaronelMain::actSpeechExecute() {
+  if (VrnAction && VrnAction->Speaking) {
+    stopSpeaking();
+    setSpeechCaptions(false);
     return;
   }
-  if (VrnAction) {
-    VrnAction->UnloadAllOnClose();
-    try {
-      VrnAction->SaveSettings();
-    } catch (const std::exception& e) {
-      if (VrnMessages) VrnMessages->ShowError(QString::fromStdString(e.what()));
-    }
+  TfmMDIChild* child = ActiveChild();
+  setSpeechCaptions(true);
+  // The English side: the source of an English to Azerbaijani document, the
+  // translation of an Azerbaijani to English one; the selection, or all of it.
+  QTextEdit* editor = nullptr;
+  if (child->GetDirection() == kDirectionEnAz) editor = child->OriginalEditor();
+  if (child->GetDirection() == kDirectionAzEn) editor = child->TranslationEditor();
+  if (!editor) return;
+  const QTextCursor c = editor->textCursor();
+  speakText(c.hasSelection() ? c.selectedText() : editor->toPlainText());
+}
+
+void shell::TfmVaronelMain::tmSpeechTimer() {
+  if (VrnAction && VrnAction->Speaking) return;
+  if (btSpeech->isChecked()) setSpeechCaptions(false);
+}
+
+void shell::TfmVaronelMain::actVertDivExecute() { ActiveChild()->SetSplit(0); }
+void shell::TfmVaronelMain::actHorDivExecute() { ActiveChild()->SetSplit(1); }
+
+void shell::TfmVaronelMain::actZoomInExecute() {
+  if (cbZoom->currentIndex() > 0) cbZoom->setCurrentIndex(cbZoom->currentIndex() - 1);
+  cbZoomChange();
+}
+
+void shell::TfmVaronelMain::actZoomOutExecute() {
+  if (cbZoom->currentIndex() < cbZoom->count() - 1)
+    cbZoom->setCurrentIndex(cbZoom->currentIndex() + 1);
+  cbZoomChange();
+}
+
+void shell::TfmVaronelMain::cbZoomChange() {
+  TfmMDIChild* child = activeChildOrNull();
+  if (!child) return;
+  child->SetZoom(cbZoom->currentText());
+  child->FocusActiveEditor();
+}
+
+void shell::TfmVaronelMain::cbDirectionChange() {
+  TfmMDIChild* child = activeChildOrNull();
+  if (!child) return;
+  const int direction = cbDirection->currentIndex();
+  child->SetDirection(direction);
+  // A failed load has shown its box; the document keeps the chosen direction.
+  if (VrnAction) VrnAction->LoadDirection(direction, true);
+  child->UpdateCaption();
+  updateTabCaption(child);
+  child->setFocus();
+  child->FocusActiveEditor();
+}
+
+void shell::TfmVaronelMain::cbFontNameChange() {
+  QTextEdit* editor = activeEditor();
+  if (!editor) return;
+  const QString name = cbFontName->currentText();
+  if (!QFontDatabase::families().contains(name)) return;
+  QTextCharFormat f;
+  f.setFontFamilies({name});
+  mergeCharFormat(editor, f);
+}
+
+void shell::TfmVaronelMain::cbFontSizeChange() {
+  TfmMDIChild* child = activeChildOrNull();
+  if (!child) return;
+  bool ok = false;
+  int size = cbFontSize->currentText().trimmed().toInt(&ok);
+  if (!ok) size = 12;
+  QTextEdit* editor = child->ActiveEditor();
+  if (editor && size >= 1 && size <= kLargestFontSize) {
+    QTextCharFormat f;
+    f.setFontPointSize(size);
+    mergeCharFormat(editor, f);
   }
-  event->accept();
+  child->setFocus();
+  child->FocusActiveEditor();
 }
 
-void CentreWindow(QWidget& window, bool onScreen) {
-  const QRect area = (fmVaronelMain && !onScreen)
-                         ? fmVaronelMain->frameGeometry()
-                         : QGuiApplication::primaryScreen()->availableGeometry();
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(area.center());
-  window.move(frame.topLeft());
+void shell::TfmVaronelMain::clPickerChange() {
+  QTextEdit* editor = activeEditor();
+  if (!editor) return;
+  QTextCharFormat f;
+  f.setForeground(clPicker->colour());
+  mergeCharFormat(editor, f);
 }
 
-}  // namespace shell
+void shell::TfmVaronelMain::TabCtrlChange() {
+  const int index = TabCtrl->currentIndex();
+  if (index < 0 || index >= static_cast<int>(documents_.size())) return;
+  QMdiSubWindow* sub = subWindowOf(documents_[static_cast<std::size_t>(index)]);
+  if (!sub) return;
+  setUpdatesEnabled(false);
+  mdiArea->setActiveSubWindow(sub);
+  setUpdatesEnabled(true);
+}
+
+void shell::TfmVaronelMain::tileSideBySide() {
+  std::vector<QMdiSubWindow*> windows;
+  for (TfmMDIChild* child : documents_)
+    if (QMdiSubWindow* sub = subWindowOf(child)) windows.push_back(sub);
+  if (windows.empty()) return;
+  const QRect area = mdiArea->viewport()->rect();
+  const int width = area.width() / static_cast<int>(windows.size());
+  int left = 0;
+  for (QMdiSubWindow* sub : windows) {
+    sub->showNormal();
+    sub->setGeometry(left, 0, width, area.height());
+    left += width;
+  }
+}
+
+// --- help
+
+void shell::TfmVaronelMain::actHelpExecute() {
+  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Varonel.chm");
+  if (QFileInfo::exists(path) && dialogs_->openUrl(QUrl::fromLocalFile(path))) return;
+  if (VrnMessages)
+    VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
+}
+
+void shell::TfmVaronelMain::actRecommendationsExecute() {
+  if (fmRecommendations) fmRecommendations->show();
+}
+
+void shell::TfmVaronelMain::actCheckForNewVersionExecute() {
+  startVersionCheck();
+  // The findings of the last check that has finished; the check just started
+  // announces a newer version by itself.
+  if (!VrnVar || !VrnMessages) return;
+  if (!VrnVar->VersionPageRead)
+    VrnMessages->ShowError(
+        QStringLiteral("Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın"));
+  else if (!VrnVar->NewVersionFound)
+    VrnMessages->ShowInfo(QStringLiteral("Yeni versiya çıxmayıb"));
+}
+
+void shell::TfmVaronelMain::actVaronelWebsiteExecute() {
+  dialogs_->openUrl(QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
+}
+
+void shell::TfmVaronelMain::actAboutExecute() { showAboutBox(); }
+
+// --- events
+
+bool shell::TfmVaronelMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TabCtrl && event->type() == QEvent::MouseButtonPress) {
+    // A right-button press selects the tab under the mouse first.
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() == Qt::RightButton) {
+      const int tab = TabCtrl->tabAt(press->position().toPoint());
+      if (tab >= 0) TabCtrl->setCurrentIndex(tab);
+    }
+    TabCtrlChange();
+    return false;
+  }
+  if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
+    // The hint handler: the hint of the control under the mouse in two lines.
+    const auto* widget = static_cast<QWidget*>(watched);
+    const QString hint = widget->toolTip();
+    if (hint.isEmpty()) return false;
+    const HintLines lines = splitHint(hint);
+    HintTitle = lines.title;
+    HintDescription = lines.description;
+    showHintWindow(static_cast<QHelpEvent*>(event)->globalPos(), kHintPauseMs);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

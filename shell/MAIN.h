@@ -1,15 +1,61 @@
-// The main window: the program's multiple-document frame. This holds what start-up,
-// the translation callbacks and the hand-over from a second start need of it; the
-// menus, tools and document commands build on it.
+// The main window: the program's multiple-document frame with the menu, two rows of
+// tools, the row of document tabs and the status bar. It owns every user command;
+// each acts on the active document window. Its document commands (new, open, save,
+// close, the first show and the hand-over from a second start) are in
+// MAIN_Documents.cpp.
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QFontComboBox;
+class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTabBar;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QToolButton;
 
 namespace shell {
 
+class ColourPicker;
+class MainDialogs;
+class TfmMDIChild;
 class TranslationTarget;
+
+// The two lines of the hint being shown; filled by the hint handler.
+extern QString HintTitle;
+extern QString HintDescription;
+
+struct HintLines {
+  QString title;
+  QString description;
+};
+// A hint "title|description" split in its two lines (the whole text for both when
+// there is no "|"), with the placeholder hints of the tool lists replaced.
+HintLines splitHint(const QString& hint);
+
+// Hint colour and hover colours of the flat buttons, as Windows colour values.
+inline constexpr unsigned kHintColor = 0xF5EEEB;
+inline constexpr unsigned kHoverFillColor = 0xEFD3C6;
+inline constexpr unsigned kHoverBorderColor = 0xD89574;
+inline constexpr unsigned kHoverPressedColor = 0xE4B59E;
+inline constexpr int kHintPauseMs = 8000;
+
+// Whether two document paths name the same file: their full, resolved paths are
+// equal. A file of the same name in another folder is another file.
+bool isSameDocumentPath(const QString& a, const QString& b);
+// File names compared as the program compares them: lower-cased after turning each
+// of "i", "I", "ı", "İ" into "i".
+bool isSameFileName(const QString& a, const QString& b);
 
 class TfmVaronelMain : public QMainWindow {
   Q_OBJECT
@@ -17,44 +63,163 @@ public:
   explicit TfmVaronelMain(QWidget* parent = nullptr);
   ~TfmVaronelMain() override;
 
-  // The active document window, or null when there is none.
-  TranslationTarget* ActiveTranslationTarget() const;
-  // The active document window; the current action ends silently when there is none.
-  TranslationTarget* ActiveChild() const;
-  // Whether the engine follows a word with its other translations (on at start).
-  bool VariantsOn() const { return variantsOn_; }
-  void SetVariantsOn(bool on) { variantsOn_ = on; }
+  // --- document windows
+  // The active document window; the current action ends silently (vrn::SilentAbort)
+  // when there is none.
+  TfmMDIChild* ActiveChild() const;
+  // The active document window or null.
+  TfmMDIChild* activeChildOrNull() const;
+  // The active document window as the translation callbacks see it, or null.
+  TranslationTarget* activeTranslationTarget() const;
+  // The document windows in the order of their tabs (opening order).
+  const std::vector<TfmMDIChild*>& documents() const { return documents_; }
 
+  // A new document window after its direction has loaded; null when the load failed.
+  TfmMDIChild* NewChild(const QString& title, int direction);
   // Opens a document file; false when the action ended silently (the name does not
-  // end in ".vrd").
+  // end in ".vrd", or the file is open already and was brought to the front).
   bool OpenDocument(const QString& path);
+  // The close question of a document window; false keeps the window open.
+  bool CloseChild(TfmMDIChild* child);
+  // Closes every document window, the least recently used first; false when one
+  // stayed open (Cancel, a cancelled save).
+  bool closeAllDocuments();
+
+  // --- what the document windows report
+  void ChildActivated(TfmMDIChild* child);
+  void ShowCaretPos(int column, int line);
+  void ShowKeyStates();
+  void ShowSelAttributes(QTextEdit* editor);
+  // Whether the engine follows a word with its other translations (on at start).
+  bool VariantsOn() const;
+
+  // --- commands
+  void actFileNewExecute();
+  void actFileOpenExecute();
+  void actFileCloseExecute();
+  void actFileCloseAllExecute();
+  // Saves the active document, or `child` (the one being closed); false when it was
+  // not saved (cancelled, refused or failed).
+  bool actFileSaveExecute(TfmMDIChild* child = nullptr);
+  bool actFileSaveAsExecute();
+  void actFileSaveOriginalExecute();
+  void actFileSaveTranslationExecute();
+  void actFilePrintOriginalExecute();
+  void actFilePrintTranslationExecute();
+  void actExitApplicationExecute();
+  void actEditPasteExecute();
+  void actEditFindExecute();
+  void actReplaceExecute();
+  void actTranslateExecute();
+  void actVariantsExecute();
+  void actSpeechExecute();
+  void actVertDivExecute();
+  void actHorDivExecute();
+  void actZoomInExecute();
+  void actZoomOutExecute();
+  void actHelpExecute();
+  void actRecommendationsExecute();
+  void actCheckForNewVersionExecute();
+  void actVaronelWebsiteExecute();
+  void actAboutExecute();
+  void cbDirectionChange();
+  void cbFontNameChange();
+  void cbFontSizeChange();
+  void cbZoomChange();
+  void clPickerChange();
+  void TabCtrlChange();
+  void tmSpeechTimer();
+
   // A message handed over by a second start. While a translation runs it waits, and
   // it is handled once the translation has finished.
-  void CopyDataReceived(quint32 dwData, const QByteArray& data);
+  void copyDataReceived(quint32 dwData, const QByteArray& bytes);
 
+  // The document the first show opens: the first command-line parameter unless set.
+  void setStartFile(const QString& path) { startFile_ = path; }
+
+  // The file dialogs, the direction window and the desktop opener; tests put
+  // scripted ones in.
+  void setDialogs(std::unique_ptr<MainDialogs> dialogs);
+
+  // --- actions, by menu
+  QAction *actFileNew, *actFileOpen, *actFileClose, *actFileCloseAll, *actFileSave, *actFileSaveAs,
+      *actFileSaveOriginal, *actFileSaveTranslation, *actFilePrintOriginal,
+      *actFilePrintTranslation, *actExitApplication;
+  QAction *actEditUndo, *actEditCut, *actEditCopy, *actEditPaste, *EditSelectAll1, *actEditFind,
+      *actReplace;
+  QAction *actRichEditBold, *actRichEditItalic, *actRichEditUnderline, *actRichEditAlignLeft,
+      *actRichEditAlignCenter, *actRichEditAlignRight, *actRichEditBullets;
+  QAction *actTranslate, *actVariants, *actSpeech;
+  QAction *actVertDiv, *actHorDiv, *actZoomIn, *actZoomOut, *actShowToolbar, *actShowTabs,
+      *actShowStatusBar;
+  QAction *WindowCascade2, *WindowTileVertical2;
+  QAction *actHelp, *actRecommendations, *actCheckForNewVersion, *actVaronelWebsite, *actAbout;
+
+  // --- tools
+  QComboBox* cbDirection;
+  QToolButton *btTranslate, *btVariants, *btSpeech, *btHelp;
+  QFontComboBox* cbFontName;
+  QComboBox* cbFontSize;
+  ColourPicker* clPicker;
+  QToolButton *btVertDiv, *btHorDiv, *btZoomIn, *btZoomOut;
+  QComboBox* cbZoom;
+  QWidget* pnlTabs;
+  QTabBar* TabCtrl;
+  QLabel* StatusPanels[5];
+  QTimer* tmSpeech;
   QMdiArea* mdiArea;
-
-signals:
-  // A document file to open; the document commands take it from here.
-  void documentRequested(const QString& path);
+  QMenu *pmEditor, *pmTab;
 
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void handleCopyData(quint32 dwData, const QByteArray& data);
+  void createFileActions();
+  void createEditActions();
+  void createFormatActions();
+  void createTranslationActions();
+  void createViewActions();
+  void createWindowActions();
+  void createHelpActions();
+  void createMenus();
+  void createToolBars();
+  void createTabRow();
+  void createStatusBar();
+
+  // Enables every command while a document is open, else only those that need none;
+  // shows or hides the tab row.
+  void updateCommands();
+  // Speech for directions with English, variants for English to Azerbaijani only.
+  void setDirectionTools(int direction);
+  void showDirection(int direction);
+  void updateTabCaption(TfmMDIChild* child);
+  void removeDocument(TfmMDIChild* child);
+  QMdiSubWindow* subWindowOf(TfmMDIChild* child) const;
+  TfmMDIChild* documentWithPath(const QString& path, const TfmMDIChild* except) const;
+  // The save dialog with the replace question; empty when the user gave up.
+  QString askSavePath(TfmMDIChild* child, const QString& filter, const QString& fileName,
+                      bool askOnOwnPath);
+  bool saveAs(TfmMDIChild* child, const QString& fileName, bool askOnOwnPath);
+  void saveSide(bool original);
+  void tileSideBySide();
+  void fillWindowMenu();
+  void setSpeechCaptions(bool speaking);
+  QTextEdit* activeEditor() const;
+  void firstShow();
+  void handleCopyData(quint32 dwData, const QByteArray& bytes);
   void bringToFront();
 
-  bool variantsOn_ = true;
+  std::vector<TfmMDIChild*> documents_;
+  std::vector<QToolBar*> toolBars_;
+  QMenu* mnWindow = nullptr;
+  std::unique_ptr<MainDialogs> dialogs_;
   bool shown_ = false;
+  QString startFile_;
 };
 
 // Created at start-up, the first of the windows, and kept for the life of the process.
 extern TfmVaronelMain* fmVaronelMain;
-
-// Centres a window on the main window, or on the screen's work area when `onScreen`
-// is set or there is no main window yet.
-void CentreWindow(QWidget& window, bool onScreen = false);
 
 }  // namespace shell

@@ -12,21 +12,21 @@
 #include <QtEndian>
 
 namespace shell {
-
 namespace {
 
 constexpr int kHeaderSize = 8;
 constexpr char kAnswer = 1;
 
 }  // namespace
+}  // namespace shell
 
-QString InstanceServerName() {
+QString shell::instanceServerName() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
-  return folder + QLatin1Char('/') + QLatin1String(TVrnConst::MainWindowClassName);
+  return folder + QLatin1Char('/') + QLatin1String(TVrnConst::kMainWindowClassName);
 }
 
-QByteArray PathCopyData(const QString& path) {
+QByteArray shell::pathCopyData(const QString& path) {
   QByteArray bytes;
   bytes.reserve(2 * path.size() + 2);
   for (QChar c : path) {
@@ -39,7 +39,7 @@ QByteArray PathCopyData(const QString& path) {
   return bytes;
 }
 
-QString PathFromCopyData(const QByteArray& data) {
+QString shell::pathFromCopyData(const QByteArray& data) {
   QString path;
   for (qsizetype i = 0; i + 1 < data.size() && path.size() < kHandOverPathLimit; i += 2) {
     const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(data[i]) |
@@ -50,45 +50,46 @@ QString PathFromCopyData(const QByteArray& data) {
   return path;
 }
 
-QByteArray CopyDataMessage(quint32 dwData, const QByteArray& data) {
+QByteArray shell::copyDataMessage(quint32 dwData, const QByteArray& data) {
   QByteArray message(kHeaderSize, '\0');
   qToLittleEndian<quint32>(dwData, message.data());
   qToLittleEndian<quint32>(static_cast<quint32>(data.size()), message.data() + 4);
   return message + data;
 }
 
-QString GetCommandLineFile() {
+QString shell::GetCommandLineFile() {
   const QStringList args = QCoreApplication::arguments();
   return args.size() > 1 ? args.at(1) : QString();
 }
 
-bool SendFileToInstance(QLocalSocket& window, const QString& path, int timeoutMs) {
-  window.write(CopyDataMessage(kCopyDataPath, PathCopyData(path)));
+bool shell::sendFileToInstance(QLocalSocket& window, const QString& path, int timeoutMs) {
+  window.write(copyDataMessage(kCopyDataPath, pathCopyData(path)));
   if (!window.waitForBytesWritten(timeoutMs)) return false;
   while (window.bytesAvailable() < 1)
     if (!window.waitForReadyRead(timeoutMs)) return false;
   return true;
 }
 
-bool CheckRunningInstance(const QString& serverName, int timeoutMs) {
+bool shell::CheckRunningInstance(const QString& serverName, int timeoutMs) {
   QLocalSocket window;
   window.connectToServer(serverName);
   if (!window.waitForConnected(timeoutMs)) return false;
   const QString file = GetCommandLineFile();
   // The running program has another working folder: a relative path would miss.
-  if (!file.isEmpty()) SendFileToInstance(window, QFileInfo(file).absoluteFilePath(), timeoutMs);
+  if (!file.isEmpty()) sendFileToInstance(window, QFileInfo(file).absoluteFilePath(), timeoutMs);
   window.disconnectFromServer();
   return true;
 }
 
-InstanceServer::InstanceServer(QObject* parent)
+shell::InstanceServer::InstanceServer(QObject* parent)
     : QObject(parent), server_(std::make_unique<QLocalServer>()) {
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   connect(server_.get(), &QLocalServer::newConnection, this, &InstanceServer::acceptConnection);
 }
 
-InstanceServer::~InstanceServer() = default;
+shell::InstanceServer::~InstanceServer() = default;
 
+namespace shell {
 namespace {
 
 // Whether a program listens under the name (and is no socket file a crashed run
@@ -102,8 +103,9 @@ bool isListenedTo(const QString& name) {
 }
 
 }  // namespace
+}  // namespace shell
 
-bool InstanceServer::Listen(const QString& name) {
+bool shell::InstanceServer::listen(const QString& name) {
   // Starts that overlap take turns here, so that the look for a running program
   // and the listening are one step for each.
   QLockFile turn(name + QStringLiteral(".lock"));
@@ -121,11 +123,11 @@ bool InstanceServer::Listen(const QString& name) {
   return server_->listen(name);
 }
 
-QString InstanceServer::ErrorString() const {
+QString shell::InstanceServer::errorString() const {
   return error_.isEmpty() ? server_->errorString() : error_;
 }
 
-void InstanceServer::acceptConnection() {
+void shell::InstanceServer::acceptConnection() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -133,7 +135,7 @@ void InstanceServer::acceptConnection() {
   }
 }
 
-void InstanceServer::readMessage(QLocalSocket* socket) {
+void shell::InstanceServer::readMessage(QLocalSocket* socket) {
   if (socket->property("handled").toBool()) return;
   if (socket->bytesAvailable() < kHeaderSize) return;
   const QByteArray header = socket->peek(kHeaderSize);
@@ -153,5 +155,3 @@ void InstanceServer::readMessage(QLocalSocket* socket) {
   socket->flush();
   emit copyDataReceived(dwData, data);
 }
-
-}  // namespace shell

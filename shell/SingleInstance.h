@@ -31,14 +31,14 @@ inline constexpr quint32 kCopyDataByteLimit = 1 << 20;
 inline constexpr int kHandOverTimeoutMs = 3000;
 
 // The socket path: the window class name inside the user's runtime folder.
-QString InstanceServerName();
+QString instanceServerName();
 
 // The copy-data bytes of a path: UTF-16 little-endian and two zero bytes.
-QByteArray PathCopyData(const QString& path);
+QByteArray pathCopyData(const QString& path);
 // The zero-terminated UTF-16 path in copy-data bytes, cut at the receiver's limit.
-QString PathFromCopyData(const QByteArray& data);
+QString pathFromCopyData(const QByteArray& data);
 // One whole message: identifier, byte count, bytes.
-QByteArray CopyDataMessage(quint32 dwData, const QByteArray& data);
+QByteArray copyDataMessage(quint32 dwData, const QByteArray& data);
 
 // The first command-line parameter, empty when there is none.
 QString GetCommandLineFile();
@@ -46,12 +46,12 @@ QString GetCommandLineFile();
 // True when another instance runs; it has then been handed the first parameter (as
 // an absolute path), if there is one, and the caller ends the process with exit
 // code 0. Gives up waiting after `timeoutMs`.
-bool CheckRunningInstance(const QString& serverName = InstanceServerName(),
+bool CheckRunningInstance(const QString& serverName = instanceServerName(),
                           int timeoutMs = kHandOverTimeoutMs);
 
 // Sends the path over a connected socket and waits for the answer; false when the
 // running program did not take it in time.
-bool SendFileToInstance(QLocalSocket& window, const QString& path,
+bool sendFileToInstance(QLocalSocket& window, const QString& path,
                         int timeoutMs = kHandOverTimeoutMs);
 
 // The running program's end: announces every complete message.
@@ -63,8 +63,8 @@ public:
 
   // Listens under `name`, taking over a socket file that a crashed run left behind;
   // false, and the running program keeps its socket, when a program listens there.
-  bool Listen(const QString& name = InstanceServerName());
-  QString ErrorString() const;
+  bool listen(const QString& name = instanceServerName());
+  QString errorString() const;
 
 signals:
   void copyDataReceived(quint32 dwData, const QByteArray& data);

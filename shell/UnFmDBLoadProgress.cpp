@@ -1,6 +1,6 @@
 #include "shell/UnFmDBLoadProgress.h"
 
-#include "shell/MAIN.h"
+#include "shell/CentreWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +8,6 @@
 #include <QPixmap>
 
 namespace shell {
-
 TfmDBLoadProgress* fmDBLoadProgress = nullptr;
 
 namespace {
@@ -28,8 +27,9 @@ QPixmap tablesPicture() {
 }
 
 }  // namespace
+}  // namespace shell
 
-TfmDBLoadProgress::TfmDBLoadProgress(QWidget* parent)
+shell::TfmDBLoadProgress::TfmDBLoadProgress(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Varonel"));
   // Only the main window keeps the program running.
@@ -46,9 +46,7 @@ TfmDBLoadProgress::TfmDBLoadProgress(QWidget* parent)
   setFixedSize(220, sizeHint().height());
 }
 
-void TfmDBLoadProgress::showEvent(QShowEvent* event) {
+void shell::TfmDBLoadProgress::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  CentreWindow(*this, true);
+  centreWindow(*this, true);
 }
-
-}  // namespace shell

@@ -1,6 +1,6 @@
 #include "shell/UnFmProgress.h"
 
-#include "shell/MAIN.h"
+#include "shell/CentreWindow.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnInterfaceTools.h"
 
@@ -13,16 +13,16 @@
 #include <cstdint>
 
 namespace shell {
-
 TfmProgress* fmProgress = nullptr;
+}  // namespace shell
 
-QString ProgressPercent(int position, int max) {
+QString shell::progressPercent(int position, int max) {
   if (max <= 0) return QStringLiteral("0%");
   const std::int64_t percent = static_cast<std::int64_t>(position) * 100 / max;
   return QString::number(percent) + QLatin1Char('%');
 }
 
-TfmProgress::TfmProgress(QWidget* parent)
+shell::TfmProgress::TfmProgress(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Varonel"));
@@ -58,18 +58,18 @@ TfmProgress::TfmProgress(QWidget* parent)
   refreshPercent();
 }
 
-bool TfmProgress::IsRunningState() const { return !btStop->isHidden(); }
+bool shell::TfmProgress::isRunningState() const { return !btStop->isHidden(); }
 
-void TfmProgress::setRunningState(bool running) {
+void shell::TfmProgress::setRunningState(bool running) {
   pBar->setVisible(running);
   lbProgress->setVisible(running);
   btStop->setVisible(running);
   lbDocPreparing->setVisible(!running);
 }
 
-void TfmProgress::refreshPercent() { lbProgress->setText(ProgressPercent(position_, max_)); }
+void shell::TfmProgress::refreshPercent() { lbProgress->setText(progressPercent(position_, max_)); }
 
-void TfmProgress::Start() {
+void shell::TfmProgress::Start() {
   if (VrnVar) VrnVar->StopRequested = false;
   setRunningState(true);
   position_ = 0;
@@ -78,7 +78,7 @@ void TfmProgress::Start() {
   show();
 }
 
-void TfmProgress::SetMax(int n) {
+void shell::TfmProgress::SetMax(int n) {
   max_ = std::max(n, 0);
   position_ = std::min(position_, max_);
   // An empty range would turn the bar into a busy indicator.
@@ -87,7 +87,7 @@ void TfmProgress::SetMax(int n) {
   refreshPercent();
 }
 
-void TfmProgress::StepBy(int n) {
+void shell::TfmProgress::StepBy(int n) {
   // Steps that add up to more than the maximum stop at the maximum.
   const std::int64_t next = static_cast<std::int64_t>(position_) + n;
   position_ = static_cast<int>(std::clamp<std::int64_t>(next, 0, max_));
@@ -95,23 +95,21 @@ void TfmProgress::StepBy(int n) {
   refreshPercent();
 }
 
-void TfmProgress::ShowPreparing() {
+void shell::TfmProgress::ShowPreparing() {
   setRunningState(false);
   repaint();
 }
 
-void TfmProgress::btStopClick() {
-  if (!IsRunningState()) return;
-  if (TranslationTarget* target = CurrentTranslationTarget()) target->StopTranslation();
+void shell::TfmProgress::btStopClick() {
+  if (!isRunningState()) return;
+  if (TranslationTarget* target = currentTranslationTarget()) target->StopTranslation();
   if (VrnVar) VrnVar->StopRequested = true;
   ShowPreparing();
 }
 
-void TfmProgress::reject() { btStopClick(); }
+void shell::TfmProgress::reject() { btStopClick(); }
 
-void TfmProgress::showEvent(QShowEvent* event) {
+void shell::TfmProgress::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  CentreWindow(*this);
+  centreWindow(*this);
 }
-
-}  // namespace shell

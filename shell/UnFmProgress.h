@@ -25,10 +25,10 @@ public:
   // The stop button and Esc; only while the stop button is shown.
   void btStopClick();
 
-  int Max() const { return max_; }
-  int Position() const { return position_; }
-  QString PercentText() const;
-  bool IsRunningState() const;
+  int maximum() const { return max_; }
+  int position() const { return position_; }
+  QString percentText() const;
+  bool isRunningState() const;
 
   QProgressBar* pBar;
   QLabel* lbProgress;
@@ -53,6 +53,6 @@ extern TfmProgress* fmProgress;
 
 // The whole part of position * 100 / maximum followed by "%"; 0% for an empty
 // maximum, and computed wide enough that long texts do not overflow.
-QString ProgressPercent(int position, int max);
+QString progressPercent(int position, int max);
 
 }  // namespace shell

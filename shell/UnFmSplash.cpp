@@ -1,6 +1,6 @@
 #include "shell/UnFmSplash.h"
 
-#include "shell/MAIN.h"
+#include "shell/CentreWindow.h"
 #include "shell/UnVrnConst.h"
 #include "shell/WinColor.h"
 #include "shell/unFmRecommendations.h"
@@ -9,7 +9,6 @@
 #include <QUrl>
 
 namespace shell {
-
 TfmSplash* fmSplash = nullptr;
 
 namespace {
@@ -25,8 +24,9 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false) {
 }
 
 }  // namespace
+}  // namespace shell
 
-TfmSplash::TfmSplash(QWidget* parent)
+shell::TfmSplash::TfmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setFixedSize(389, 226);
   // Only the main window keeps the program running.
@@ -37,10 +37,10 @@ TfmSplash::TfmSplash(QWidget* parent)
   setPalette(p);
 }
 
-void TfmSplash::paintEvent(QPaintEvent*) {
+void shell::TfmSplash::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor frame = FromWinColor(kFrameColour);
+  const QColor frame = fromWinColor(kFrameColour);
   const QRect all = rect();
 
   // Band across the top with the maker's address.
@@ -48,18 +48,18 @@ void TfmSplash::paintEvent(QPaintEvent*) {
   p.setPen(Qt::white);
   p.setFont(pixelFont(QStringLiteral("Tahoma"), 12));
   p.drawText(QRect(0, 0, all.width() - 10, kBandHeight), Qt::AlignRight | Qt::AlignVCenter,
-             QUrl(QString::fromLatin1(TVrnConst::MakerSite)).host());
+             QUrl(QString::fromLatin1(TVrnConst::kMakerSite)).host());
 
-  p.drawPixmap(20, kBandHeight + 16, ProgramLogo(72));
+  p.drawPixmap(20, kBandHeight + 16, programLogo(72));
 
   // "versiya 2.2 beta"
-  p.setPen(FromWinColor(0x8B8B8B));
+  p.setPen(fromWinColor(0x8B8B8B));
   p.setFont(pixelFont(QStringLiteral("Verdana"), 13));
   p.drawText(QPoint(120, kBandHeight + 40), QStringLiteral("versiya"));
-  p.setPen(FromWinColor(0xA0AC3C));
+  p.setPen(fromWinColor(0xA0AC3C));
   p.setFont(pixelFont(QStringLiteral("Verdana"), 29, true));
   p.drawText(QPoint(120, kBandHeight + 76), QStringLiteral("2.2"));
-  p.setPen(FromWinColor(0x8B8B8B));
+  p.setPen(fromWinColor(0x8B8B8B));
   p.setFont(pixelFont(QStringLiteral("Verdana"), 13));
   p.drawText(QPoint(180, kBandHeight + 76), QStringLiteral("beta"));
 
@@ -74,9 +74,7 @@ void TfmSplash::paintEvent(QPaintEvent*) {
   p.drawRect(all.adjusted(0, 0, -1, -1));
 }
 
-void TfmSplash::showEvent(QShowEvent* event) {
+void shell::TfmSplash::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  CentreWindow(*this, true);
+  centreWindow(*this, true);
 }
-
-}  // namespace shell

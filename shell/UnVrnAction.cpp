@@ -1,5 +1,6 @@
 #include "shell/UnVrnAction.h"
 
+#include "shell/Directions.h"
 #include "shell/MAIN.h"
 #include "shell/UnFmDBLoadProgress.h"
 #include "shell/UnFmProgress.h"
@@ -22,12 +23,11 @@
 #include <stdexcept>
 
 namespace shell {
-
 TVrnAction* VrnAction = nullptr;
 
 namespace {
 
-QString& applicationTitle() {
+QString& titleStore() {
   static QString title;
   return title;
 }
@@ -104,33 +104,34 @@ private:
 };
 
 }  // namespace
+}  // namespace shell
 
-void SetApplicationTitle(const QString& title) { applicationTitle() = title; }
+void shell::setApplicationTitle(const QString& title) { titleStore() = title; }
 
-QString ApplicationTitle() { return applicationTitle(); }
+QString shell::applicationTitle() { return titleStore(); }
 
-std::unique_ptr<QSettings> NewSettings() {
+std::unique_ptr<QSettings> shell::newSettings() {
   return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                       QLatin1String(TVrnConst::SettingsOrganization),
-                       QLatin1String(TVrnConst::SettingsApplication));
+                                     QLatin1String(TVrnConst::kSettingsOrganization),
+                                     QLatin1String(TVrnConst::kSettingsApplication));
 }
 
-bool TVrnAction::IsDirectionLoaded(int d) const {
+bool shell::TVrnAction::IsDirectionLoaded(int d) const {
   return LoadedDirections.find(digitsOf(d)) != std::string::npos;
 }
 
-void TVrnAction::MarkDirectionLoaded(int d) {
+void shell::TVrnAction::MarkDirectionLoaded(int d) {
   if (!IsDirectionLoaded(d)) LoadedDirections += digitsOf(d) + ' ';
 }
 
-void TVrnAction::ForgetDirection(int d) {
+void shell::TVrnAction::ForgetDirection(int d) {
   // Only the digits go; the blank after them stays, as it does not matter to the test.
   const std::string digits = digitsOf(d);
   const auto at = LoadedDirections.find(digits);
   if (at != std::string::npos) LoadedDirections.erase(at, digits.size());
 }
 
-bool TVrnAction::LoadDirection(int d, bool window) {
+bool shell::TVrnAction::LoadDirection(int d, bool window) {
   if (IsDirectionLoaded(d)) return true;
   if (busy()) return false;
   bool result = false;
@@ -143,7 +144,7 @@ bool TVrnAction::LoadDirection(int d, bool window) {
   return result;
 }
 
-bool TVrnAction::UnloadDirection(int d) {
+bool shell::TVrnAction::UnloadDirection(int d) {
   if (busy()) return false;
   bool result = false;
   if (IsDirectionLoaded(d)) result = VrnDispatcher->UnloadDatabase(d);
@@ -151,13 +152,13 @@ bool TVrnAction::UnloadDirection(int d) {
   return result;
 }
 
-void TVrnAction::UnloadAll() {
+void shell::TVrnAction::UnloadAll() {
   for (int d : {0, 1, 2}) UnloadDirection(d);
 }
 
-void TVrnAction::UnloadAllOnClose() { UnloadAll(); }
+void shell::TVrnAction::UnloadAllOnClose() { UnloadAll(); }
 
-void TVrnAction::TranslateText(const QString& text, int d, bool variants, QString& result) {
+void shell::TVrnAction::TranslateText(const QString& text, int d, bool variants, QString& result) {
   if (busy()) return;
   const BusyFlag running(translating_);
   // Without a session of the document that asked, sentences go to the active
@@ -168,37 +169,37 @@ void TVrnAction::TranslateText(const QString& text, int d, bool variants, QStrin
   result = QString::fromStdU16String(engineResult);
 }
 
-void TVrnAction::StopTranslation(int d) { VrnDispatcher->StopTranslation(d); }
+void shell::TVrnAction::StopTranslation(int d) { VrnDispatcher->StopTranslation(d); }
 
-void TVrnAction::DisableForms() {
+void shell::TVrnAction::DisableForms() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != fmProgress) w->setEnabled(false);
 }
 
-void TVrnAction::EnableForms() {
+void shell::TVrnAction::EnableForms() {
   for (QWidget* w : QApplication::topLevelWidgets()) w->setEnabled(true);
 }
 
-QString TVrnAction::DirectionName(int d) const {
+QString shell::TVrnAction::DirectionName(int d) const {
   switch (d) {
-    case TVrnConst::EnAz: return QStringLiteral("İngilis-Azərbaycan");
-    case TVrnConst::AzEn: return QStringLiteral("Azərbaycan-İngilis");
-    case TVrnConst::TrAz: return QStringLiteral("Türk-Azərbaycan");
+    case kDirectionEnAz: return QStringLiteral("İngilis-Azərbaycan");
+    case kDirectionAzEn: return QStringLiteral("Azərbaycan-İngilis");
+    case kDirectionTrAz: return QStringLiteral("Türk-Azərbaycan");
     default: return {};
   }
 }
 
-QString TVrnAction::NextDocumentName() {
+QString shell::TVrnAction::NextDocumentName() {
   DocumentCounter = vrn::checkedAdd(DocumentCounter, 1);
   return QStringLiteral("Sənəd") + QString::number(DocumentCounter);
 }
 
-QString TVrnAction::ProgramVersion() const {
-  return QLatin1String(TVrnConst::ProgramVersion);
+QString shell::TVrnAction::ProgramVersion() const {
+  return QLatin1String(TVrnConst::kProgramVersion);
 }
 
-WindowPlacement ReadWindowPlacement(const QRect& area) {
-  const auto settings = NewSettings();
+shell::WindowPlacement shell::ReadWindowPlacement(const QRect& area) {
+  const auto settings = newSettings();
   const auto top = readInt(*settings, "fTop");
   const auto left = readInt(*settings, "fLeft");
   const auto width = readInt(*settings, "fWidth");
@@ -209,7 +210,7 @@ WindowPlacement ReadWindowPlacement(const QRect& area) {
   return {QRect(*left, *top, *width, *height), stateOfSetting(*state)};
 }
 
-void TVrnAction::RestoreMainWindow(QWidget* main) {
+void shell::TVrnAction::RestoreMainWindow(QWidget* main) {
   DocumentCounter = 0;
   // Qt needs no registration: rich text goes to the clipboard under its MIME type.
   if (VrnVar) VrnVar->RtfClipboardFormat = QStringLiteral("text/rtf");
@@ -219,15 +220,15 @@ void TVrnAction::RestoreMainWindow(QWidget* main) {
   main->move(placement.rect.topLeft());
   main->resize(placement.rect.size());
   main->setWindowState(placement.state);
-  main->setWindowTitle(ApplicationTitle());
+  main->setWindowTitle(applicationTitle());
 
-  const auto settings = NewSettings();
+  const auto settings = newSettings();
   const int dontShow = readInt(*settings, "ShowRecommendations").value_or(0);
   if (fmRecommendations) fmRecommendations->cbDontShow->setChecked(dontShow != 0);
 }
 
-void TVrnAction::SaveSettings() {
-  const auto settings = NewSettings();
+void shell::TVrnAction::SaveSettings() {
+  const auto settings = newSettings();
   if (fmVaronelMain) {
     settings->setValue(QStringLiteral("fTop"), fmVaronelMain->y());
     settings->setValue(QStringLiteral("fLeft"), fmVaronelMain->x());
@@ -243,5 +244,3 @@ void TVrnAction::SaveSettings() {
     throw std::runtime_error(
         QStringLiteral("Səhv! Parametrləri yazmaq mümkün olmadı. (%1)").arg(settings->fileName()).toStdString());
 }
-
-}  // namespace shell

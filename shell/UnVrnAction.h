@@ -85,11 +85,11 @@ private:
 extern TVrnAction* VrnAction;
 
 // The application's title, set by the program block; the main window's caption.
-void SetApplicationTitle(const QString& title);
-QString ApplicationTitle();
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
 
 // The settings store (Software\Varonel of the current user).
-std::unique_ptr<QSettings> NewSettings();
+std::unique_ptr<QSettings> newSettings();
 
 // The placement stored in the settings; the screen's work area in the normal state
 // when a value is missing or not a number, or the stored state is not one of

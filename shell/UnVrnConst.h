@@ -8,22 +8,16 @@ namespace shell {
 
 class TVrnConst {
 public:
-  // Direction numbers, as in every window, service and document file.
-  static constexpr int EnAz = 0;
-  static constexpr int AzEn = 1;
-  static constexpr int TrAz = 2;
-  static constexpr int DefaultDirection = EnAz;
-
-  static constexpr const char* ProgramVersion = "2.2.5.128";
-  static constexpr const char* ApplicationTitle = "Varonel 2.2 beta";
+  static constexpr const char* kProgramVersion = "2.2.5.128";
+  static constexpr const char* kApplicationTitle = "Varonel 2.2 beta";
   // The main window's class name; a second start finds the running one by it.
-  static constexpr const char* MainWindowClassName = "TfmVaronelMain.UnicodeClass";
+  static constexpr const char* kMainWindowClassName = "TfmVaronelMain.UnicodeClass";
   // Settings live under Software\Varonel of the current user.
-  static constexpr const char* SettingsOrganization = "Varonel";
-  static constexpr const char* SettingsApplication = "Varonel";
+  static constexpr const char* kSettingsOrganization = "Varonel";
+  static constexpr const char* kSettingsApplication = "Varonel";
   // Address of the maker's site shown on the splash window and opened by links.
-  static constexpr const char* MakerSite = "https://varonel.example.org";
-  static constexpr const char* RecommendationsPage = "https://varonel.example.org/tovsiyeler";
+  static constexpr const char* kMakerSite = "https://varonel.example.org";
+  static constexpr const char* kRecommendationsPage = "https://varonel.example.org/tovsiyeler";
 };
 
 class TVrnVar {

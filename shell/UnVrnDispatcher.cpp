@@ -6,7 +6,6 @@
 #include <utility>
 
 namespace shell {
-
 TVrnDispatcher* VrnDispatcher = nullptr;
 
 namespace {
@@ -18,7 +17,7 @@ std::array<DirectionEntries, kDirectionCount>& entryTable() {
 
 // Entries of a direction, or null for a number the program does not know.
 const DirectionEntries* entriesOf(int direction) {
-  if (direction < 0 || direction >= kDirectionCount) return nullptr;
+  if (!isKnownDirection(direction)) return nullptr;
   return &entryTable()[direction];
 }
 
@@ -41,26 +40,27 @@ bool runLoader(const std::function<void()>& loader, std::u16string_view message)
 }
 
 }  // namespace
+}  // namespace shell
 
-DirectionEntries SetDirectionEntries(int direction, DirectionEntries entries) {
-  if (direction < 0 || direction >= kDirectionCount) return {};
+shell::DirectionEntries shell::setDirectionEntries(int direction, DirectionEntries entries) {
+  if (!isKnownDirection(direction)) return {};
   return std::exchange(entryTable()[direction], std::move(entries));
 }
 
-bool TVrnDispatcher::LoadDatabase(int direction) {
+bool shell::TVrnDispatcher::LoadDatabase(int direction) {
   const DirectionEntries* e = entriesOf(direction);
   if (!e) return true;
   return runLoader(e->load, u"Bazanı yükləyərkən səhv yarandı");
 }
 
-bool TVrnDispatcher::UnloadDatabase(int direction) {
+bool shell::TVrnDispatcher::UnloadDatabase(int direction) {
   const DirectionEntries* e = entriesOf(direction);
   if (!e) return true;
   return runLoader(e->unload, u"Bazanı yaddaşdan silərkən səhv yarandı");
 }
 
-void TVrnDispatcher::TranslateText(const std::u16string& text, int direction, bool variants,
-                                   std::u16string& result) {
+void shell::TVrnDispatcher::TranslateText(const std::u16string& text, int direction, bool variants,
+                                          std::u16string& result) {
   const DirectionEntries* e = entriesOf(direction);
   if (!e || !e->translate) return;
   try {
@@ -73,9 +73,7 @@ void TVrnDispatcher::TranslateText(const std::u16string& text, int direction, bo
   }
 }
 
-void TVrnDispatcher::StopTranslation(int direction) {
+void shell::TVrnDispatcher::StopTranslation(int direction) {
   const DirectionEntries* e = entriesOf(direction);
   if (e && e->stop) e->stop();
 }
-
-}  // namespace shell

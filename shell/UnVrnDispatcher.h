@@ -8,12 +8,12 @@
 // succeed doing nothing, and a translation leaves the result as it was.
 #pragma once
 
+#include "shell/Directions.h"
+
 #include <functional>
 #include <string>
 
 namespace shell {
-
-inline constexpr int kDirectionCount = 3;
 
 // The calls the dispatcher makes into one engine.
 struct DirectionEntries {
@@ -33,7 +33,7 @@ struct DirectionEntries {
 
 // Installs the entries of one direction and returns the ones they replace.
 // Numbers outside 0..2 are ignored.
-DirectionEntries SetDirectionEntries(int direction, DirectionEntries entries);
+DirectionEntries setDirectionEntries(int direction, DirectionEntries entries);
 
 class TVrnDispatcher {
 public:

@@ -13,7 +13,6 @@
 #include <vector>
 
 namespace shell {
-
 namespace {
 
 struct SessionState {
@@ -33,14 +32,15 @@ QString toQString(const std::u16string& s) {
 }
 
 }  // namespace
+}  // namespace shell
 
-TranslationTarget::~TranslationTarget() {
+shell::TranslationTarget::~TranslationTarget() {
   // A requester that goes away mid-translation drops the rest of its sentences
   // instead of leaving a dangling receiver.
   if (session().requester == this) session().requester = nullptr;
 }
 
-void InstallInterfaceTools() {
+void shell::installInterfaceTools() {
   vrn::setEngineCallbacks(
       {[](int n) { ProgressSetMax(n); },
        [](const std::u16string& text, int origStart, int origEnd, int transStart, int transEnd,
@@ -52,25 +52,25 @@ void InstallInterfaceTools() {
        },
        [](int n) { ProgressStep(n); }});
   vrn::setProcessMessagesHook([] { QCoreApplication::processEvents(); });
-  vrn::setMessageDialogHook(ShowMessageDialog);
+  vrn::setMessageDialogHook(showMessageDialog);
 }
 
-void ProgressSetMax(int n) {
+void shell::ProgressSetMax(int n) {
   if (fmProgress) fmProgress->SetMax(n);
 }
 
-void ProgressStep(int n) {
+void shell::ProgressStep(int n) {
   if (fmProgress) fmProgress->StepBy(n);
 }
 
-void ShowTranslatedSentence(const QString& text, int origStart, int origEnd, int transStart,
-                            int transEnd, const QStringList& words) {
-  TranslationTarget* target = CurrentTranslationTarget();
+void shell::ShowTranslatedSentence(const QString& text, int origStart, int origEnd, int transStart,
+                                   int transEnd, const QStringList& words) {
+  TranslationTarget* target = currentTranslationTarget();
   if (!target || target->GetTranslateMode() != 0) return;
   target->AddSentence(text, origStart, origEnd, transStart, transEnd, words);
 }
 
-TranslationSession::TranslationSession(TranslationTarget* requester)
+shell::TranslationSession::TranslationSession(TranslationTarget* requester)
     : outermost_(!session().running) {
   if (!outermost_) return;
   session().running = true;
@@ -78,7 +78,7 @@ TranslationSession::TranslationSession(TranslationTarget* requester)
   session().requester = requester;
 }
 
-TranslationSession::~TranslationSession() {
+shell::TranslationSession::~TranslationSession() {
   if (!outermost_) return;
   SessionState& s = session();
   s.running = false;
@@ -93,19 +93,19 @@ TranslationSession::~TranslationSession() {
     return;
   }
   QTimer::singleShot(0, QCoreApplication::instance(), [waiting = std::move(waiting)] {
-    for (const auto& action : waiting) RunAfterTranslation(action);
+    for (const auto& action : waiting) runAfterTranslation(action);
   });
 }
 
-bool IsTranslationRunning() { return session().running; }
+bool shell::isTranslationRunning() { return session().running; }
 
-TranslationTarget* CurrentTranslationTarget() {
+shell::TranslationTarget* shell::currentTranslationTarget() {
   if (session().running && session().hasRequester) return session().requester;
   if (!fmVaronelMain) return nullptr;
-  return fmVaronelMain->ActiveTranslationTarget();
+  return fmVaronelMain->activeTranslationTarget();
 }
 
-void RunAfterTranslation(std::function<void()> action) {
+void shell::runAfterTranslation(std::function<void()> action) {
   if (!action) return;
   if (session().running) {
     session().waiting.push_back(std::move(action));
@@ -113,5 +113,3 @@ void RunAfterTranslation(std::function<void()> action) {
   }
   action();
 }
-
-}  // namespace shell

@@ -1,5 +1,5 @@
 // The shell's side of the engine callbacks: where the progress maximum, each
-// translated sentence and each progress step go. InstallInterfaceTools connects the
+// translated sentence and each progress step go. installInterfaceTools connects the
 // engine-facing functions of common/EngineCallbacks.h and the hooks of
 // common/Hooks.h (message pump, message dialog) to the windows.
 //
@@ -31,7 +31,7 @@ public:
 };
 
 // Connects the engine callbacks, the message pump and the message dialog to the shell.
-void InstallInterfaceTools();
+void installInterfaceTools();
 
 // Receivers of the engine callbacks (callable directly).
 void ProgressSetMax(int n);
@@ -41,7 +41,7 @@ void ProgressStep(int n);
 
 // One translate request, from its start to the clean-up after the engine returned.
 // While a session lives, delivered sentences go to its requester, and actions handed
-// to RunAfterTranslation wait. Sessions do not nest: an inner one changes nothing.
+// to runAfterTranslation wait. Sessions do not nest: an inner one changes nothing.
 class TranslationSession {
 public:
   // A null requester leaves delivery to the active document window.
@@ -54,17 +54,17 @@ private:
   bool outermost_;
 };
 
-bool IsTranslationRunning();
+bool isTranslationRunning();
 
 // Where the sentences and the stop button of the running translation go: the
 // requester, or the active document window. Null when there is none (or the
 // requester has been destroyed).
-TranslationTarget* CurrentTranslationTarget();
+TranslationTarget* currentTranslationTarget();
 
 // Runs `action` now when no translation runs, else once the running translation's
 // session has ended and control is back in the event loop. Used for requests that
 // arrive through the engine's message pump (a document handed over by a second
 // start) and must not run inside it.
-void RunAfterTranslation(std::function<void()> action);
+void runAfterTranslation(std::function<void()> action);
 
 }  // namespace shell

@@ -6,7 +6,6 @@
 #include <QApplication>
 
 namespace shell {
-
 TVrnMessages* VrnMessages = nullptr;
 
 namespace {
@@ -57,8 +56,9 @@ vrn::DialogResult ask(const QString& text, vrn::DialogType type, unsigned button
 }
 
 }  // namespace
+}  // namespace shell
 
-QString DialogTitle(vrn::DialogType type) {
+QString shell::dialogTitle(vrn::DialogType type) {
   switch (type) {
     case vrn::DialogType::Warning: return QStringLiteral("Xəbərdarlıq");
     case vrn::DialogType::Error: return QStringLiteral("Səhv");
@@ -68,10 +68,10 @@ QString DialogTitle(vrn::DialogType type) {
   return {};
 }
 
-std::unique_ptr<QMessageBox> CreateMessageDialog(const QString& text, vrn::DialogType type,
-                                                 unsigned buttons, QWidget* parent) {
+std::unique_ptr<QMessageBox> shell::createMessageDialog(const QString& text, vrn::DialogType type,
+                                                        unsigned buttons, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
-  box->setWindowTitle(DialogTitle(type));
+  box->setWindowTitle(dialogTitle(type));
   box->setIcon(iconOf(type));
   // The text is shown as typed: never read as rich text (a file name holding "<b>"
   // stays as it is), and a line break may be CR LF, LF or a lone CR.
@@ -85,40 +85,39 @@ std::unique_ptr<QMessageBox> CreateMessageDialog(const QString& text, vrn::Dialo
     if (buttons & b.bit) standard |= b.button;
   box->setStandardButtons(standard);
   for (const auto& c : kButtonCaptions)
-    if (QAbstractButton* button = box->button(c.button)) button->setText(QString::fromUtf8(c.caption));
+    if (QAbstractButton* button = box->button(c.button))
+      button->setText(QString::fromUtf8(c.caption));
   return box;
 }
 
-vrn::DialogResult ShowMessageDialog(std::u16string_view text, vrn::DialogType type,
-                                    unsigned buttons) {
-  auto box = CreateMessageDialog(
-      QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), type, buttons,
-      QApplication::activeWindow());
+vrn::DialogResult shell::showMessageDialog(std::u16string_view text, vrn::DialogType type,
+                                           unsigned buttons) {
+  auto box =
+      createMessageDialog(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())),
+                          type, buttons, QApplication::activeWindow());
   const int answer = box->exec();
   for (const auto& b : kButtonBits)
     if (answer == b.button) return b.result;
   return vrn::DialogResult::None;
 }
 
-vrn::DialogResult TVrnMessages::AskYesNoCancel(const QString& text) {
+vrn::DialogResult shell::TVrnMessages::AskYesNoCancel(const QString& text) {
   return ask(text, vrn::DialogType::Confirmation, vrn::mbYes | vrn::mbNo | vrn::mbCancel);
 }
 
-vrn::DialogResult TVrnMessages::AskYesNo(const QString& text) {
+vrn::DialogResult shell::TVrnMessages::AskYesNo(const QString& text) {
   return ask(text, vrn::DialogType::Confirmation, vrn::mbYes | vrn::mbNo);
 }
 
-void TVrnMessages::ShowError(const QString& text) {
+void shell::TVrnMessages::ShowError(const QString& text) {
   ask(text, vrn::DialogType::Error, vrn::mbOK);
 }
 
-void TVrnMessages::ShowErrorAndAbort(const QString& text) {
+void shell::TVrnMessages::ShowErrorAndAbort(const QString& text) {
   ShowError(text);
   throw vrn::SilentAbort();
 }
 
-void TVrnMessages::ShowInfo(const QString& text) {
+void shell::TVrnMessages::ShowInfo(const QString& text) {
   ask(text, vrn::DialogType::Information, vrn::mbOK);
 }
-
-}  // namespace shell

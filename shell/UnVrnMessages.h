@@ -27,15 +27,15 @@ public:
 // Created at start-up and kept for the life of the process.
 extern TVrnMessages* VrnMessages;
 
-QString DialogTitle(vrn::DialogType type);
+QString dialogTitle(vrn::DialogType type);
 
 // The dialog for a text, type and buttons (vrn::DialogButton bits), not yet shown.
-std::unique_ptr<QMessageBox> CreateMessageDialog(const QString& text, vrn::DialogType type,
+std::unique_ptr<QMessageBox> createMessageDialog(const QString& text, vrn::DialogType type,
                                                  unsigned buttons, QWidget* parent = nullptr);
 
 // Runs the dialog modally over the active window; installed as the dialog hook at
 // start-up.
-vrn::DialogResult ShowMessageDialog(std::u16string_view text, vrn::DialogType type,
+vrn::DialogResult showMessageDialog(std::u16string_view text, vrn::DialogType type,
                                     unsigned buttons);
 
 }  // namespace shell

@@ -5,10 +5,10 @@
 
 namespace shell {
 
-constexpr QRgb RgbOfWinColor(unsigned value) {
+constexpr QRgb rgbOfWinColor(unsigned value) {
   return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-inline QColor FromWinColor(unsigned value) { return QColor::fromRgb(RgbOfWinColor(value)); }
+inline QColor fromWinColor(unsigned value) { return QColor::fromRgb(rgbOfWinColor(value)); }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 // The program block: the single-instance check, then the start-up steps in their
 // fixed order, then the message loop.
+#include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
 #include "shell/MAIN.h"
 #include "shell/SingleInstance.h"
@@ -13,6 +14,7 @@
 #include "shell/UnVrnMessages.h"
 #include "shell/unFmRecommendations.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
@@ -23,15 +25,15 @@ using namespace shell;
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QCoreApplication::setOrganizationName(QLatin1String(TVrnConst::SettingsOrganization));
-  QCoreApplication::setApplicationName(QLatin1String(TVrnConst::SettingsApplication));
+  QCoreApplication::setOrganizationName(QLatin1String(TVrnConst::kSettingsOrganization));
+  QCoreApplication::setApplicationName(QLatin1String(TVrnConst::kSettingsApplication));
 
   // A second start hands its document to the running program and ends.
   if (CheckRunningInstance()) return 0;
 
-  InstallInterfaceTools();
-  RegisterEngines();
-  SetEngineDataPaths();
+  installInterfaceTools();
+  registerEngines();
+  setEngineDataPaths();
 
   auto recommendations = std::make_unique<TfmRecommendations>();
   fmRecommendations = recommendations.get();
@@ -55,10 +57,10 @@ int main(int argc, char* argv[]) {
 
   // The default direction loads while the splash shows; a failure has shown its box
   // and start-up goes on.
-  VrnAction->LoadDirection(TVrnConst::DefaultDirection, false);
+  VrnAction->LoadDirection(kDefaultDirection, false);
 
   splash->close();
-  SetApplicationTitle(QString::fromUtf8(TVrnConst::ApplicationTitle));
+  setApplicationTitle(QString::fromUtf8(TVrnConst::kApplicationTitle));
 
   auto mainWindow = std::make_unique<TfmVaronelMain>();
   fmVaronelMain = mainWindow.get();
@@ -70,21 +72,31 @@ int main(int argc, char* argv[]) {
   fmDBLoadProgress = loading.get();
 
   InstanceServer instanceServer;
-  if (!instanceServer.Listen())
+  if (!instanceServer.listen())
     std::fprintf(stderr, "varonel: documents of later starts cannot be received: %s\n",
-                 qPrintable(instanceServer.ErrorString()));
+                 qPrintable(instanceServer.errorString()));
   QObject::connect(&instanceServer, &InstanceServer::copyDataReceived, fmVaronelMain,
-                   &TfmVaronelMain::CopyDataReceived);
+                   &TfmVaronelMain::copyDataReceived);
 
   fmVaronelMain->show();
 
   // VARONEL_GRAB=<file.png>: save a picture of the main window and end (for review).
+  // VARONEL_GRAB_DELAY_MS waits longer before the picture (default 500 ms), so that a
+  // second start can hand over a document first; VARONEL_GRAB_TILED lays the
+  // document windows side by side before it is taken.
   const QString grabFile = qEnvironmentVariable("VARONEL_GRAB");
-  if (!grabFile.isEmpty())
-    QTimer::singleShot(500, fmVaronelMain, [&] {
+  if (!grabFile.isEmpty()) {
+    bool delayGiven = false;
+    const int delay = qEnvironmentVariableIntValue("VARONEL_GRAB_DELAY_MS", &delayGiven);
+    QTimer::singleShot(delayGiven ? delay : 500, fmVaronelMain, [&] {
+      if (qEnvironmentVariableIsSet("VARONEL_GRAB_TILED")) {
+        fmVaronelMain->WindowTileVertical2->trigger();
+        QCoreApplication::processEvents();
+      }
       fmVaronelMain->grab().save(grabFile);
       QCoreApplication::quit();
     });
+  }
 
   const int code = QApplication::exec();
   fmDBLoadProgress = nullptr;

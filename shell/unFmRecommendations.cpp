@@ -1,6 +1,6 @@
 #include "shell/unFmRecommendations.h"
 
-#include "shell/MAIN.h"
+#include "shell/CentreWindow.h"
 #include "shell/UnVrnConst.h"
 #include "shell/WinColor.h"
 
@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 
 namespace shell {
-
 TfmRecommendations* fmRecommendations = nullptr;
+}  // namespace shell
 
-QStringList RecommendationLines() {
+QStringList shell::recommendationLines() {
   return {
       QStringLiteral("Bu tərcümə sistemi mətnin ümumi mənasını çatdıra bilən, kifayət qədər "
                      "anlaşıqlı tərcümə almağa imkan "),
@@ -43,10 +43,10 @@ QStringList RecommendationLines() {
   };
 }
 
-QString RecommendationText() {
+QString shell::recommendationText() {
   // A line that ends with a blank runs on into the next one, so the editor wraps
   // the paragraphs to its own width whatever font stands in for Arial.
-  const QStringList lines = RecommendationLines();
+  const QStringList lines = recommendationLines();
   QString text;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     text += lines[i];
@@ -57,7 +57,7 @@ QString RecommendationText() {
   return text;
 }
 
-QPixmap ProgramLogo(int size) {
+QPixmap shell::programLogo(int size) {
   // Two overlapping speech bubbles: one text, two languages.
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
@@ -65,9 +65,9 @@ QPixmap ProgramLogo(int size) {
   p.setRenderHint(QPainter::Antialiasing);
   const qreal s = size;
   p.setPen(Qt::NoPen);
-  p.setBrush(FromWinColor(0xAD8D67));
+  p.setBrush(fromWinColor(0xAD8D67));
   p.drawRoundedRect(QRectF(0.05 * s, 0.08 * s, 0.6 * s, 0.45 * s), 0.08 * s, 0.08 * s);
-  p.setBrush(FromWinColor(0xA0AC3C));
+  p.setBrush(fromWinColor(0xA0AC3C));
   p.drawRoundedRect(QRectF(0.35 * s, 0.42 * s, 0.6 * s, 0.45 * s), 0.08 * s, 0.08 * s);
   p.setBrush(Qt::white);
   for (int i = 0; i < 3; ++i) {
@@ -77,7 +77,7 @@ QPixmap ProgramLogo(int size) {
   return pixmap;
 }
 
-TfmRecommendations::TfmRecommendations(QWidget* parent)
+shell::TfmRecommendations::TfmRecommendations(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Varonel"));
@@ -86,7 +86,7 @@ TfmRecommendations::TfmRecommendations(QWidget* parent)
   setModal(false);
 
   imgPicture = new QLabel;
-  imgPicture->setPixmap(ProgramLogo(64));
+  imgPicture->setPixmap(programLogo(64));
   imgPicture->setAlignment(Qt::AlignTop);
 
   lbHeading = new QLabel(QStringLiteral("DİQQƏT! İSTİFADƏ ETMƏZDƏN ÖNCƏ OXUYUN!"));
@@ -95,7 +95,7 @@ TfmRecommendations::TfmRecommendations(QWidget* parent)
   heading.setBold(true);
   lbHeading->setFont(heading);
   QPalette headingPalette = lbHeading->palette();
-  headingPalette.setColor(QPalette::WindowText, FromWinColor(0x3E3E3E));
+  headingPalette.setColor(QPalette::WindowText, fromWinColor(0x3E3E3E));
   lbHeading->setPalette(headingPalette);
 
   reText = new QTextEdit;
@@ -107,12 +107,12 @@ TfmRecommendations::TfmRecommendations(QWidget* parent)
   QFont body(QStringLiteral("Arial"));
   body.setPixelSize(12);
   reText->setFont(body);
-  reText->setPlainText(RecommendationText());
+  reText->setPlainText(recommendationText());
 
   lbLink = new QLabel(QStringLiteral("» Daha ətraflı"));
   lbLink->setCursor(Qt::PointingHandCursor);
   QPalette linkPalette = lbLink->palette();
-  linkPalette.setColor(QPalette::WindowText, FromWinColor(0xB06939));
+  linkPalette.setColor(QPalette::WindowText, fromWinColor(0xB06939));
   lbLink->setPalette(linkPalette);
   lbLinkMouseLeave();
   lbLink->installEventFilter(this);
@@ -140,27 +140,27 @@ TfmRecommendations::TfmRecommendations(QWidget* parent)
   btOK->setFocus();
 }
 
-void TfmRecommendations::btOKClick() { close(); }
+void shell::TfmRecommendations::btOKClick() { close(); }
 
-void TfmRecommendations::lbLinkClick() {
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(TVrnConst::RecommendationsPage)));
+void shell::TfmRecommendations::lbLinkClick() {
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(TVrnConst::kRecommendationsPage)));
 }
 
-void TfmRecommendations::lbLinkMouseEnter() {
+void shell::TfmRecommendations::lbLinkMouseEnter() {
   QFont f = lbLink->font();
   f.setBold(true);
   f.setUnderline(false);
   lbLink->setFont(f);
 }
 
-void TfmRecommendations::lbLinkMouseLeave() {
+void shell::TfmRecommendations::lbLinkMouseLeave() {
   QFont f = lbLink->font();
   f.setBold(true);
   f.setUnderline(true);
   lbLink->setFont(f);
 }
 
-bool TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
+bool shell::TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lbLink) {
     switch (event->type()) {
       case QEvent::Enter: lbLinkMouseEnter(); break;
@@ -172,10 +172,8 @@ bool TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TfmRecommendations::showEvent(QShowEvent* event) {
+void shell::TfmRecommendations::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  CentreWindow(*this);
+  centreWindow(*this);
   btOK->setFocus();
 }
-
-}  // namespace shell

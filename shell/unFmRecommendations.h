@@ -37,10 +37,10 @@ protected:
 extern TfmRecommendations* fmRecommendations;
 
 // The lines of the advice text, in order, and the text the window shows.
-QStringList RecommendationLines();
-QString RecommendationText();
+QStringList recommendationLines();
+QString recommendationText();
 
 // A small picture of the program's own, shared by the start-up windows.
-QPixmap ProgramLogo(int size);
+QPixmap programLogo(int size);
 
 }  // namespace shell

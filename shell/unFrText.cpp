@@ -31,7 +31,7 @@
 namespace shell {
 
 const QColor kWordMarkColor = QColor(0xFF, 0x00, 0xFF);
-const QColor kHighlightColor = FromWinColor(0xC2EBDB);
+const QColor kHighlightColor = fromWinColor(0xC2EBDB);
 
 namespace {
 

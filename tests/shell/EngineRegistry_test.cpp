@@ -16,7 +16,7 @@ namespace {
 
 TEST(EngineRegistry, EnglishToAzerbaijaniTranslatesAndStops) {
   std::array<shell::DirectionEntries, shell::kDirectionCount> saved;
-  for (int d = 0; d < shell::kDirectionCount; ++d) saved[d] = shell::SetDirectionEntries(d, {});
+  for (int d = 0; d < shell::kDirectionCount; ++d) saved[d] = shell::setDirectionEntries(d, {});
   std::vector<std::u16string> shown;
   auto savedCallbacks = vrn::setEngineCallbacks(
       {nullptr,
@@ -26,7 +26,7 @@ TEST(EngineRegistry, EnglishToAzerbaijaniTranslatesAndStops) {
        nullptr});
   enaz::ResetEnAzState();
 
-  shell::RegisterEngines();
+  shell::registerEngines();
   shell::TVrnDispatcher dispatcher;
   std::u16string result = u"before";
   dispatcher.TranslateText(u"One. Two!", 0, false, result);
@@ -37,13 +37,13 @@ TEST(EngineRegistry, EnglishToAzerbaijaniTranslatesAndStops) {
 
   enaz::ResetEnAzState();
   vrn::setEngineCallbacks(std::move(savedCallbacks));
-  for (int d = 0; d < shell::kDirectionCount; ++d) shell::SetDirectionEntries(d, saved[d]);
+  for (int d = 0; d < shell::kDirectionCount; ++d) shell::setDirectionEntries(d, saved[d]);
 }
 
 // The entries installed for a direction (read by swapping them out and back).
 shell::DirectionEntries entriesOf(int direction) {
-  shell::DirectionEntries entries = shell::SetDirectionEntries(direction, {});
-  shell::SetDirectionEntries(direction, entries);
+  shell::DirectionEntries entries = shell::setDirectionEntries(direction, {});
+  shell::setDirectionEntries(direction, entries);
   return entries;
 }
 
@@ -52,7 +52,7 @@ TEST(EngineRegistry, WiresTheEntriesOfEachDirection) {
   // Azerbaijani to English has its loaders only until its engine is in the build.
   constexpr Case kCases[] = {{0, true, true, true}, {1, false, false, false}, {2, true, true, false}};
   const shell::DirectionEntries before[] = {entriesOf(0), entriesOf(1), entriesOf(2)};
-  shell::RegisterEngines();
+  shell::registerEngines();
   for (const Case& c : kCases) {
     const shell::DirectionEntries e = entriesOf(c.direction);
     EXPECT_TRUE(e.load && e.unload) << c.direction;
@@ -84,7 +84,7 @@ TEST(EngineRegistry, WiresTheEntriesOfEachDirection) {
   EXPECT_EQ(result, u"kept");
   EXPECT_EQ(deliveries, 2);
 
-  for (int d = 0; d < 3; ++d) shell::SetDirectionEntries(d, before[d]);
+  for (int d = 0; d < 3; ++d) shell::setDirectionEntries(d, before[d]);
 }
 
 }  // namespace

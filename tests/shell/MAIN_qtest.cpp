@@ -1,10 +1,12 @@
 // What the main window does for start-up, the callbacks and closing; and the small
 // windows start-up makes.
 #include "ShellServices.h"
+#include "Workbench.h"
 #include "common/Errors.h"
 #include "shell/MAIN.h"
 #include "shell/UnFmDBLoadProgress.h"
 #include "shell/UnFmSplash.h"
+#include "shell/UnVrnConst.h"
 #include "shell/unFmRecommendations.h"
 
 #include <QCheckBox>
@@ -13,11 +15,21 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QAction>
+#include <QToolButton>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTabBar>
+#include <QMenuBar>
+#include <QFileInfo>
+#include <QDir>
+#include <QFileDialog>
 #include <QTextEdit>
 
 using namespace shell;
 using testing_shell::ShellServices;
 using testing_shell::TestDocument;
+using testing_shell::Workbench;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -27,21 +39,44 @@ private slots:
   void closingIsRefusedWhileATranslationRuns();
   void firstShowOpensTheAdviceWindowUnlessSwitchedOff();
   void startUpWindowsCarryTheirTexts();
+  void firstShowMakesANewDocumentInTheDefaultDirection();
+  void firstShowOfATextParameterStopsThere();
+  void commandsFollowTheNumberOfDocumentsAndTheDirection();
+  void menusCarryTheirCaptionsAndKeys();
+  void newDocumentTakesTheChosenDirectionOrNothing();
+  void closeAllStartsWithTheLeastRecentlyUsedAndCancelKeepsTheRest();
+  void exitWithCancelKeepsTheProgramRunning();
+  void exitWithYesSavesTheDocumentNamedInTheQuestion();
+  void openingComparesWholePaths();
+  void openingATextFileFillsTheEmptyActiveDocument();
+  void savingOntoAnotherOpenDocumentIsRefused();
+  void fontSizeRules();
+  void hintsSplitInTwoLines();
+  void fileNamesFoldTheLettersI();
+  void helpFileAndWebSiteGoThroughTheDesktop();
+  void versionCommandReportsTheLastFindings();
+  void speechButtonFollowsTheSpeaking();
+  void fileDialogsSpeakAzerbaijani();
 };
 
 void MainWindowTest::activeChildEndsTheActionSilentlyWithoutADocument() {
-  ShellServices s;
-  TfmVaronelMain main;
+  Workbench w;
   bool aborted = false;
   try {
-    main.ActiveChild();
+    w.main.ActiveChild();
   } catch (const vrn::SilentAbort&) {
     aborted = true;
   }
   QVERIFY(aborted);
-  auto* doc = new TestDocument;
-  main.mdiArea->addSubWindow(doc)->show();
-  QCOMPARE(main.ActiveChild(), static_cast<TranslationTarget*>(doc));
+  // Every command that needs a document ends silently.
+  for (QAction* a : {w.main.actTranslate, w.main.actFileSave, w.main.actEditFind,
+                     w.main.actFilePrintOriginal, w.main.actVertDiv}) {
+    a->setEnabled(true);
+    a->trigger();
+  }
+  QVERIFY(w.boxTexts().isEmpty());
+  TfmMDIChild* doc = w.newDocument();
+  QCOMPARE(w.main.ActiveChild(), doc);
 }
 
 void MainWindowTest::closingUnloadsEveryDirectionThenWritesTheSettings() {
@@ -54,15 +89,15 @@ void MainWindowTest::closingUnloadsEveryDirectionThenWritesTheSettings() {
   // The settings are written after the unload: the unload sees none written yet.
   bool settingsWrittenBeforeUnload = true;
   DirectionEntries e = s.engines[2].Entries();
-  e.unload = [&] { settingsWrittenBeforeUnload = NewSettings()->contains("fLeft"); };
-  SetDirectionEntries(2, e);
+  e.unload = [&] { settingsWrittenBeforeUnload = newSettings()->contains("fLeft"); };
+  setDirectionEntries(2, e);
 
   QVERIFY(main.close());
   fmVaronelMain = nullptr;
   QCOMPARE(s.engines[0].unloads, 1);
   QVERIFY(!settingsWrittenBeforeUnload);
   QVERIFY(s.action.LoadedDirections.find_first_not_of(' ') == std::string::npos);
-  QCOMPARE(NewSettings()->value("fLeft").toInt(), 33);
+  QCOMPARE(newSettings()->value("fLeft").toInt(), 33);
 }
 
 void MainWindowTest::closingIsRefusedWhileATranslationRuns() {
@@ -86,9 +121,10 @@ void MainWindowTest::firstShowOpensTheAdviceWindowUnlessSwitchedOff() {
     TfmRecommendations advice;
     fmRecommendations = &advice;
     // The main window's creation ticks the box from the settings.
-    NewSettings()->setValue("ShowRecommendations", dontShow ? 1 : 0);
+    newSettings()->setValue("ShowRecommendations", dontShow ? 1 : 0);
     {
       TfmVaronelMain main;
+      main.setStartFile({});
       main.show();
       QCOMPARE(advice.isVisible(), !dontShow);
       advice.hide();
@@ -116,7 +152,7 @@ void MainWindowTest::startUpWindowsCarryTheirTexts() {
   QVERIFY(advice.lbLink->font().bold() && advice.lbLink->font().underline());
   advice.lbLinkMouseEnter();
   QVERIFY(advice.lbLink->font().bold() && !advice.lbLink->font().underline());
-  const QStringList lines = RecommendationLines();
+  const QStringList lines = recommendationLines();
   QCOMPARE(lines.size(), 12);
   QCOMPARE(lines.first(), QStringLiteral("Bu tərcümə sistemi mətnin ümumi mənasını çatdıra bilən, "
                                          "kifayət qədər anlaşıqlı tərcümə almağa imkan "));
@@ -132,6 +168,413 @@ void MainWindowTest::startUpWindowsCarryTheirTexts() {
   QCOMPARE(splash.size(), QSize(389, 226));
   QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
   QVERIFY(!splash.grab().isNull());
+}
+
+void MainWindowTest::firstShowMakesANewDocumentInTheDefaultDirection() {
+  Workbench w;
+  w.main.show();
+  QCOMPARE(w.main.documents().size(), std::size_t{1});
+  QCOMPARE(w.main.documents().front()->windowTitle(),
+           QStringLiteral("Sənəd1 (İngilis-Azərbaycan)"));
+  QCOMPARE(w.main.cbDirection->currentIndex(), 0);
+  QVERIFY(w.main.pnlTabs->isVisible());
+  QCOMPARE(w.main.TabCtrl->count(), 1);
+}
+
+void MainWindowTest::firstShowOfATextParameterStopsThere() {
+  Workbench w;
+  TfmRecommendations advice;
+  fmRecommendations = &advice;
+  w.main.setStartFile(QStringLiteral("qeyd.txt"));
+  w.main.show();
+  fmRecommendations = nullptr;
+  QVERIFY(w.main.documents().empty());
+  QVERIFY(!advice.isVisible());
+  QVERIFY(w.boxTexts().isEmpty());
+}
+
+void MainWindowTest::commandsFollowTheNumberOfDocumentsAndTheDirection() {
+  Workbench w;
+  const QList<QAction*> alwaysOn = {w.main.actFileNew,         w.main.actFileOpen,
+                                    w.main.actExitApplication, w.main.actHelp,
+                                    w.main.actRecommendations, w.main.actAbout,
+                                    w.main.actVaronelWebsite,  w.main.actCheckForNewVersion};
+  for (QAction* a : w.main.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (a->menu() || a->objectName().startsWith(QLatin1String("actShow"))) continue;
+    QCOMPARE(a->isEnabled(), alwaysOn.contains(a));
+  }
+  QVERIFY(!w.main.cbDirection->isEnabled() && !w.main.btTranslate->isEnabled());
+  QVERIFY(!w.main.pnlTabs->isVisibleTo(&w.main));
+
+  struct Case {
+    int direction;
+    bool speech, variants;
+  };
+  for (const Case c : {Case{2, false, false}, Case{1, true, false}, Case{0, true, true}}) {
+    w.newDocument(c.direction);
+    QVERIFY(w.main.pnlTabs->isVisibleTo(&w.main));
+    QVERIFY(w.main.actTranslate->isEnabled() && w.main.btTranslate->isEnabled());
+    QCOMPARE(w.main.actSpeech->isEnabled(), c.speech);
+    QCOMPARE(w.main.btSpeech->isEnabled(), c.speech);
+    QCOMPARE(w.main.actVariants->isEnabled(), c.variants);
+    QCOMPARE(w.main.btVariants->isEnabled(), c.variants);
+  }
+  // A right-button press on a tab activates its document first; that sets its tools.
+  QTest::mouseClick(w.main.TabCtrl, Qt::RightButton, {}, w.main.TabCtrl->tabRect(0).center());
+  QCOMPARE(w.main.TabCtrl->currentIndex(), 0);
+  QCOMPARE(w.main.ActiveChild(), w.main.documents().front());
+  QVERIFY(!w.main.actSpeech->isEnabled());
+  QCOMPARE(w.main.cbDirection->currentIndex(), 2);
+}
+
+void MainWindowTest::menusCarryTheirCaptionsAndKeys() {
+  Workbench w;
+  QStringList menus;
+  for (QAction* a : w.main.menuBar()->actions()) menus << a->text();
+  QCOMPARE(menus, (QStringList{QStringLiteral("Fayl"), QStringLiteral("Redaktə"),
+                               QStringLiteral("Görünüş"), QStringLiteral("Tərcümə"),
+                               QStringLiteral("Pəncərə"), QStringLiteral("Kömək")}));
+  QCOMPARE(w.main.actTranslate->shortcut(), QKeySequence(Qt::Key_F9));
+  QCOMPARE(w.main.actSpeech->shortcut(), QKeySequence(Qt::Key_F5));
+  QCOMPARE(w.main.actFilePrintTranslation->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  QCOMPARE(w.main.actZoomIn->shortcut(),
+           QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)));
+  QCOMPARE(w.main.actReplace->toolTip(),
+           QStringLiteral("Əvəz et (Ctrl+H)|Verilmiş mətni axtarır və onu əvəz edir "));
+  QCOMPARE(w.main.btTranslate->toolTip(), QStringLiteral("Tərcümə (F9)|Sənədi tərcümə edir"));
+}
+
+void MainWindowTest::newDocumentTakesTheChosenDirectionOrNothing() {
+  Workbench w;
+  w.dialogs->direction = -1;
+  w.main.actFileNew->trigger();
+  QVERIFY(w.main.documents().empty());
+
+  w.dialogs->direction = 1;
+  w.main.actFileNew->trigger();
+  QCOMPARE(w.main.documents().size(), std::size_t{1});
+  QCOMPARE(w.main.ActiveChild()->GetDirection(), 1);
+  QCOMPARE(w.main.cbDirection->currentIndex(), 1);
+
+  // A direction that does not load makes no window.
+  w.services.engines[2].loadFailures = 1;
+  w.dialogs->direction = 2;
+  w.main.actFileNew->trigger();
+  QCOMPARE(w.main.documents().size(), std::size_t{1});
+  w.main.actFileNew->trigger();
+  QCOMPARE(w.main.documents().back()->GetTitle(), QStringLiteral("Sənəd3"));
+}
+
+void MainWindowTest::closeAllStartsWithTheLeastRecentlyUsedAndCancelKeepsTheRest() {
+  Workbench w;
+  w.main.show();
+  // The first show made the first document.
+  TfmMDIChild* first = w.main.documents().front();
+  first->OriginalEditor()->insertPlainText(QStringLiteral("First."));
+  QCOMPARE(w.newDocument(0, QStringLiteral("Second."))->GetTitle(), QStringLiteral("Sənəd2"));
+  TfmMDIChild* third = w.newDocument(0);
+  third->frText->SetModified(false);
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  // Used order: second, first, third (the active one). Neither the order of
+  // creation nor its reverse starts with the second.
+  const auto windows = w.main.mdiArea->subWindowList();
+  for (int i : {1, 0, 2}) w.main.mdiArea->setActiveSubWindow(windows.at(i));
+  QCOMPARE(w.main.ActiveChild(), third);
+  const QString question =
+      QStringLiteral("\"%1\" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
+
+  w.services.answer = vrn::DialogResult::Cancel;
+  w.main.actFileCloseAll->trigger();
+  QCOMPARE(w.boxTexts(), QStringList{question.arg(QStringLiteral("Sənəd2"))});
+  QCOMPARE(w.main.documents().size(), std::size_t{3});
+
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actFileCloseAll->trigger();
+  QVERIFY(w.main.documents().empty());
+  // The unmodified third asked nothing.
+  QCOMPARE(w.boxTexts(), (QStringList{question.arg(QStringLiteral("Sənəd2")),
+                                      question.arg(QStringLiteral("Sənəd2")),
+                                      question.arg(QStringLiteral("Sənəd1"))}));
+  QVERIFY(!w.main.pnlTabs->isVisible());
+  QVERIFY(!w.main.actTranslate->isEnabled());
+}
+
+void MainWindowTest::exitWithCancelKeepsTheProgramRunning() {
+  Workbench w;
+  w.main.show();
+  w.newDocument(0, QStringLiteral("Unsaved."));
+  w.services.answer = vrn::DialogResult::Cancel;
+  QVERIFY(!w.main.close());
+  QVERIFY(w.main.isVisible());
+  QCOMPARE(w.services.engines[0].unloads, 0);
+  QVERIFY(!newSettings()->contains("fLeft"));
+
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actExitApplication->trigger();
+  QVERIFY(!w.main.isVisible());
+  QCOMPARE(w.services.engines[0].unloads, 1);
+  QVERIFY(newSettings()->contains("fLeft"));
+}
+
+void MainWindowTest::exitWithYesSavesTheDocumentNamedInTheQuestion() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("birinci.vrd"));
+  QVERIFY(w.newDocument(0, QStringLiteral("First.")));
+  TfmMDIChild* second = w.newDocument(0, QStringLiteral("Second."));
+  QCOMPARE(w.main.ActiveChild(), second);
+  // Yes to both; the second save dialog is cancelled, so the program stays.
+  w.services.answer = vrn::DialogResult::Yes;
+  w.dialogs->saveNames = {path};
+  QVERIFY(!w.main.close());
+  const QString question =
+      QStringLiteral("\"%1\" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
+  QCOMPARE(w.boxTexts(), (QStringList{question.arg(QStringLiteral("Sənəd1")),
+                                      question.arg(QStringLiteral("Sənəd2"))}));
+  QCOMPARE(w.dialogs->saveDialogs.front().second, QStringLiteral("Sənəd1"));
+  QCOMPARE(w.main.documents(), std::vector<TfmMDIChild*>{second});
+  QCOMPARE(w.services.engines[0].unloads, 0);
+  QVERIFY(w.main.OpenDocument(path));
+  QCOMPARE(w.main.ActiveChild()->OriginalEditor()->toPlainText(), QStringLiteral("First."));
+}
+
+void MainWindowTest::openingComparesWholePaths() {
+  Workbench w;
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a")) &&
+          QDir(dir.path()).mkpath(QStringLiteral("b")));
+  const QString inA = dir.filePath(QStringLiteral("a/qeyd.vrd"));
+  const QString inB = dir.filePath(QStringLiteral("b/qeyd.vrd"));
+  for (const QString& path : {inA, inB}) {
+    TfmMDIChild* doc = w.newDocument(0, QFileInfo(path).path());
+    QVERIFY(doc->SaveDocument(path));
+    doc->close();
+  }
+  QVERIFY(w.main.documents().empty());
+
+  QVERIFY(w.main.OpenDocument(inA));
+  // The file of the same name in another folder is another document.
+  QVERIFY(w.main.OpenDocument(inB));
+  QCOMPARE(w.main.documents().size(), std::size_t{2});
+  QCOMPARE(w.main.ActiveChild()->OriginalEditor()->toPlainText(), QFileInfo(inB).path());
+
+  // The same file again (also by another spelling of its path) comes to the front.
+  QVERIFY(!w.main.OpenDocument(dir.filePath(QStringLiteral("b/../a/qeyd.vrd"))));
+  QCOMPARE(w.main.documents().size(), std::size_t{2});
+  QCOMPARE(w.main.ActiveChild()->GetFilePath(), inA);
+
+  // Other names end silently.
+  QVERIFY(!w.main.OpenDocument(dir.filePath(QStringLiteral("a/qeyd.txt"))));
+  QVERIFY(w.boxTexts().isEmpty());
+}
+
+void MainWindowTest::openingATextFileFillsTheEmptyActiveDocument() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString text = dir.filePath(QStringLiteral("mətn.txt"));
+  QFile file(text);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("Salam dunya.");
+  file.close();
+
+  TfmMDIChild* empty = w.newDocument(0);
+  w.dialogs->openNames = {text};
+  w.dialogs->direction = 2;
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.main.documents().size(), std::size_t{1});
+  QCOMPARE(empty->OriginalEditor()->toPlainText(), QStringLiteral("Salam dunya."));
+  QCOMPARE(empty->GetDirection(), 2);
+  QCOMPARE(empty->GetTitle(), QStringLiteral("Sənəd1"));
+  QVERIFY(!empty->GetHasFile());
+  QCOMPARE(w.main.TabCtrl->tabText(0), QStringLiteral("Sənəd1 (Türk-Azərbaycan)"));
+
+  // Now the active document has text: a new one takes the file.
+  w.dialogs->openNames = {text};
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.main.documents().size(), std::size_t{2});
+  QCOMPARE(w.main.ActiveChild()->GetTitle(), QStringLiteral("Sənəd2"));
+}
+
+void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString taken = dir.filePath(QStringLiteral("bir.vrd"));
+  TfmMDIChild* first = w.newDocument(0, QStringLiteral("One."));
+  QVERIFY(first->SaveDocument(taken));
+  TfmMDIChild* second = w.newDocument(0, QStringLiteral("Two."));
+
+  w.dialogs->saveNames = {taken};
+  QVERIFY(!w.main.actFileSaveExecute(second));
+  QCOMPARE(w.boxTexts(),
+           QStringList{QStringLiteral("Bu fayl Varonelda açılıb. Onun əvəz etmək olmaz")});
+  QVERIFY(!second->GetHasFile());
+
+  // Save As of a document onto its own file asks nothing.
+  w.main.mdiArea->setActiveSubWindow(w.main.mdiArea->subWindowList().at(0));
+  w.dialogs->saveNames = {taken};
+  QVERIFY(w.main.actFileSaveAsExecute());
+  QCOMPARE(w.boxTexts().size(), 1);
+
+  // Replacing an existing file needs Yes.
+  const QString existing = dir.filePath(QStringLiteral("var.vrd"));
+  QFile file(existing);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  w.main.mdiArea->setActiveSubWindow(w.main.mdiArea->subWindowList().at(1));
+  w.services.answer = vrn::DialogResult::No;
+  w.dialogs->saveNames = {existing};
+  QVERIFY(!w.main.actFileSaveExecute());
+  QCOMPARE(w.boxTexts().last(),
+           QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?"));
+  QCOMPARE(QFileInfo(existing).size(), 0);
+  w.services.answer = vrn::DialogResult::Yes;
+  w.dialogs->saveNames = {existing};
+  QVERIFY(w.main.actFileSaveExecute());
+  QVERIFY(QFileInfo(existing).size() > 0);
+
+  // One side as text: the side filter and the document's name.
+  const QString side = dir.filePath(QStringLiteral("tərəf.txt"));
+  w.dialogs->saveNames = {side};
+  w.main.actFileSaveOriginal->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.back().first,
+           QStringLiteral("RTF formatlı fayllar (*.rtf)|*.rtf|Mətn faylları (*.txt)|*.txt"));
+  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("var.vrd"));
+  QFile written(side);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QCOMPARE(written.readAll(), QByteArray("Two."));
+}
+
+void MainWindowTest::fontSizeRules() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Size."));
+  QTextEdit* editor = doc->OriginalEditor();
+  struct Case {
+    const char* typed;
+    qreal expected;  // 0: unchanged
+  };
+  // The refused sizes follow an applied one, so "unchanged" is a size of our own.
+  constexpr Case kCases[] = {{"30", 30}, {"0", 0}, {"1638", 0}, {"1637", 1637}, {"abc", 12}};
+  for (const Case& c : kCases) {
+    editor->selectAll();
+    w.main.cbFontSize->setCurrentText(QString::fromLatin1(c.typed));
+    const qreal was = editor->currentCharFormat().fontPointSize();
+    w.main.cbFontSizeChange();
+    editor->selectAll();
+    QCOMPARE(editor->currentCharFormat().fontPointSize(), c.expected == 0 ? was : c.expected);
+  }
+}
+
+void MainWindowTest::hintsSplitInTwoLines() {
+  struct Case {
+    const char* hint;
+    const char* title;
+    const char* description;
+  };
+  const Case kCases[] = {
+      {"Yeni (Ctrl+N)|Yeni sənəd yaradır", "Yeni (Ctrl+N)", "Yeni sənəd yaradır"},
+      {"|Alətlər paneli göstər/gizlət", "", "Alətlər paneli göstər/gizlət"},
+      {"Keyfiyyətli tərcümə almaq üçün tövsiyələr", "Keyfiyyətli tərcümə almaq üçün tövsiyələr",
+       "Keyfiyyətli tərcümə almaq üçün tövsiyələr"},
+      {"<srift>", "Mətnin şrifti", "Seçilmiş mətnin şriftini dəyişir"},
+      {"<olcu>", "Şrift ölçüsü", "Seçilmiş mətnin şrift ölçüsünü dəyişir"},
+      {"<reng>", "Mətnin rəngi", "Seçilmiş mətnin rəngini dəyişir"},
+      {"<miqyas>", "Miqyas", "Mətnin miqyasını dəyişir"},
+  };
+  for (const Case& c : kCases) {
+    const HintLines lines = splitHint(QString::fromUtf8(c.hint));
+    QCOMPARE(lines.title, QString::fromUtf8(c.title));
+    QCOMPARE(lines.description, QString::fromUtf8(c.description));
+  }
+}
+
+void MainWindowTest::fileNamesFoldTheLettersI() {
+  QVERIFY(isSameFileName(QStringLiteral("İNSAN.vrd"), QStringLiteral("insan.VRD")));
+  QVERIFY(isSameFileName(QStringLiteral("BAKI.vrd"), QStringLiteral("bakı.vrd")));
+  QVERIFY(isSameFileName(QStringLiteral("ılıq.vrd"), QStringLiteral("ILIQ.vrd")));
+  QVERIFY(!isSameFileName(QStringLiteral("bakı.vrd"), QStringLiteral("baku.vrd")));
+}
+
+void MainWindowTest::helpFileAndWebSiteGoThroughTheDesktop() {
+  Workbench w;
+  w.main.actHelp->trigger();
+  const QString chm = QCoreApplication::applicationDirPath() + QStringLiteral("/Varonel.chm");
+  QCOMPARE(w.boxTexts(), QStringList{QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(chm)});
+  QVERIFY(w.dialogs->openedUrls.isEmpty());
+
+  QFile help(chm);
+  QVERIFY(help.open(QIODevice::WriteOnly));
+  help.close();
+  w.main.actHelp->trigger();
+  QFile::remove(chm);
+  QCOMPARE(w.dialogs->openedUrls, QList<QUrl>{QUrl::fromLocalFile(chm)});
+
+  w.main.actVaronelWebsite->trigger();
+  QCOMPARE(w.dialogs->openedUrls.last(), QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
+  QCOMPARE(w.boxTexts().size(), 1);
+}
+
+void MainWindowTest::versionCommandReportsTheLastFindings() {
+  Workbench w;
+  struct Case {
+    bool pageRead, newer;
+    const char* box;  // null: none
+  };
+  const Case kCases[] = {
+      {false, false, "Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın"},
+      {true, false, "Yeni versiya çıxmayıb"},
+      {true, true, nullptr},
+  };
+  for (const Case& c : kCases) {
+    w.services.boxes.clear();
+    w.services.variables.VersionPageRead = c.pageRead;
+    w.services.variables.NewVersionFound = c.newer;
+    w.main.actCheckForNewVersion->trigger();
+    QCOMPARE(w.boxTexts(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
+  }
+}
+
+void MainWindowTest::speechButtonFollowsTheSpeaking() {
+  Workbench w;
+  w.newDocument(0, QStringLiteral("Hello."));
+  w.main.actSpeech->trigger();
+  QVERIFY(w.main.btSpeech->isChecked());
+  QCOMPARE(w.main.btSpeech->text(), QStringLiteral("Dayandır"));
+  QCOMPARE(w.main.actSpeech->text(), QStringLiteral("Dayandır"));
+  // Speech has ended (nothing speaks): the next tick releases the button.
+  w.main.tmSpeechTimer();
+  QVERIFY(!w.main.btSpeech->isChecked());
+  QCOMPARE(w.main.btSpeech->text(), QStringLiteral("Səsləndir"));
+  QCOMPARE(w.main.actSpeech->text(), QStringLiteral("Səsləndir (yalnız ingilis)"));
+
+  // While it speaks, the command stops it.
+  w.main.actSpeech->trigger();
+  w.services.action.Speaking = true;
+  w.main.tmSpeechTimer();
+  QVERIFY(w.main.btSpeech->isChecked());
+  w.main.actSpeech->trigger();
+  QVERIFY(!w.main.btSpeech->isChecked());
+  QCOMPARE(w.main.btSpeech->text(), QStringLiteral("Səsləndir"));
+  w.services.action.Speaking = false;
+}
+
+void MainWindowTest::fileDialogsSpeakAzerbaijani() {
+  const auto open = newFileDialog(nullptr, false, openSaveFilter(), {});
+  QCOMPARE(open->windowTitle(), QStringLiteral("Aç"));
+  QCOMPARE(open->defaultSuffix(), QStringLiteral("rtf"));
+  QCOMPARE(open->labelText(QFileDialog::Accept), QStringLiteral("&Aç"));
+  QCOMPARE(open->labelText(QFileDialog::Reject), QStringLiteral("&Ləğv et"));
+  QCOMPARE(open->labelText(QFileDialog::FileType), QStringLiteral("Fayl &tipi:"));
+  QCOMPARE(open->labelText(QFileDialog::FileName), QStringLiteral("&Fayl adı:"));
+  QCOMPARE(open->labelText(QFileDialog::LookIn), QStringLiteral("&Qovluq:"));
+  // Qt reads the patterns from the last brackets; the odd description stays as written.
+  QCOMPARE(open->nameFilters().size(), 4);
+  QCOMPARE(open->nameFilters().last(),
+           QStringLiteral("Bütün sənədlər (*.vrd*.txt,*.rtf) (*.vrd *.txt *.rtf)"));
+  const auto save = newFileDialog(nullptr, true, documentFilter(), QStringLiteral("Sənəd1"));
+  QCOMPARE(save->windowTitle(), QStringLiteral("Yadda Saxla"));
+  QCOMPARE(save->defaultSuffix(), QStringLiteral("vrd"));
+  QCOMPARE(save->labelText(QFileDialog::Accept), QStringLiteral("&Saxla"));
+  QCOMPARE(save->nameFilters(), QStringList{QStringLiteral("Varonel sənədləri (*.vrd) (*.vrd)")});
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -38,10 +38,10 @@ public:
     shell::VrnConst = &constants;
     shell::VrnVar = &variables;
     for (int d = 0; d < shell::kDirectionCount; ++d)
-      shell::SetDirectionEntries(d, engines[d].Entries());
+      shell::setDirectionEntries(d, engines[d].Entries());
   }
   ~ShellServices() {
-    for (int d = 0; d < shell::kDirectionCount; ++d) shell::SetDirectionEntries(d, {});
+    for (int d = 0; d < shell::kDirectionCount; ++d) shell::setDirectionEntries(d, {});
     shell::VrnAction = nullptr;
     shell::VrnMessages = nullptr;
     shell::VrnDispatcher = nullptr;
@@ -54,7 +54,7 @@ private:
   // dialog, and every hook is emptied again after the capture has put its
   // predecessor back.
   struct InstalledTools {
-    InstalledTools() { shell::InstallInterfaceTools(); }
+    InstalledTools() { shell::installInterfaceTools(); }
     ~InstalledTools() {
       vrn::setEngineCallbacks({});
       vrn::setProcessMessagesHook({});

@@ -65,15 +65,15 @@ void SingleInstanceTest::pathTravelsAsZeroTerminatedUtf16() {
       {QStringLiteral("ə"), QByteArray("\x59\x02\0\0", 4)},
   };
   for (const auto& c : cases) {
-    QCOMPARE(PathCopyData(c.path), c.bytes);
-    QCOMPARE(PathFromCopyData(c.bytes), c.path);
+    QCOMPARE(pathCopyData(c.path), c.bytes);
+    QCOMPARE(pathFromCopyData(c.bytes), c.path);
   }
   const QString path = QStringLiteral("/ev/Sənədlər/çağırış.vrd");
-  const QByteArray data = PathCopyData(path);
+  const QByteArray data = pathCopyData(path);
   QCOMPARE(data.size(), 2 * path.size() + 2);
-  QCOMPARE(PathFromCopyData(data), path);
+  QCOMPARE(pathFromCopyData(data), path);
 
-  const QByteArray message = CopyDataMessage(kCopyDataPath, data);
+  const QByteArray message = copyDataMessage(kCopyDataPath, data);
   QCOMPARE(message.size(), 8 + data.size());
   QCOMPARE(message.left(4), QByteArray(4, '\0'));
   QCOMPARE(static_cast<unsigned char>(message[4]), static_cast<unsigned char>(data.size()));
@@ -81,24 +81,24 @@ void SingleInstanceTest::pathTravelsAsZeroTerminatedUtf16() {
 
 void SingleInstanceTest::receiverTakesAtMostTheBufferOfThePath() {
   const QString longPath = QStringLiteral("/") + QString(1999, QChar(u'ş'));
-  QCOMPARE(PathFromCopyData(PathCopyData(longPath)), longPath.left(kHandOverPathLimit));
+  QCOMPARE(pathFromCopyData(pathCopyData(longPath)), longPath.left(kHandOverPathLimit));
   // Without its terminator, or with an odd byte at the end, the path is what is there.
-  QCOMPARE(PathFromCopyData(QByteArray("a\0b\0", 4)), QStringLiteral("ab"));
-  QCOMPARE(PathFromCopyData(QByteArray("a\0b\0c", 5)), QStringLiteral("ab"));
-  QCOMPARE(PathFromCopyData(QByteArray("a\0\0\0b\0", 6)), QStringLiteral("a"));
+  QCOMPARE(pathFromCopyData(QByteArray("a\0b\0", 4)), QStringLiteral("ab"));
+  QCOMPARE(pathFromCopyData(QByteArray("a\0b\0c", 5)), QStringLiteral("ab"));
+  QCOMPARE(pathFromCopyData(QByteArray("a\0\0\0b\0", 6)), QStringLiteral("a"));
 }
 
 void SingleInstanceTest::serverAnnouncesWholeMessagesAndRefusesHugeOnes() {
   QTemporaryDir dir;
   InstanceServer server;
-  QVERIFY(server.Listen(serverIn(dir)));
+  QVERIFY(server.listen(serverIn(dir)));
   QSignalSpy received(&server, &InstanceServer::copyDataReceived);
 
   // A message that arrives in two pieces is announced once, whole, and answered.
   QLocalSocket client;
   client.connectToServer(serverIn(dir));
   QVERIFY(client.waitForConnected(5000));
-  const QByteArray message = CopyDataMessage(7, QByteArray("abcdef"));
+  const QByteArray message = copyDataMessage(7, QByteArray("abcdef"));
   client.write(message.left(5));
   client.flush();
   QTest::qWait(50);
@@ -126,7 +126,7 @@ void SingleInstanceTest::secondStartHandsOverAnAbsolutePathAndExits() {
   QTemporaryDir runtime;
   QTemporaryDir home;
   InstanceServer server;
-  QVERIFY(server.Listen(serverIn(runtime)));
+  QVERIFY(server.listen(serverIn(runtime)));
   QSignalSpy received(&server, &InstanceServer::copyDataReceived);
 
   const QString folder = home.path() + QStringLiteral("/Sənədlər");
@@ -142,13 +142,13 @@ void SingleInstanceTest::secondStartHandsOverAnAbsolutePathAndExits() {
   QCOMPARE(received.at(0).at(0).toUInt(), kCopyDataPath);
   const QByteArray data = received.at(0).at(1).toByteArray();
   QCOMPARE(data.size(), 2 * expected.size() + 2);
-  QCOMPARE(PathFromCopyData(data), expected);
+  QCOMPARE(pathFromCopyData(data), expected);
 }
 
 void SingleInstanceTest::secondStartWithoutParameterSendsNothing() {
   QTemporaryDir runtime;
   InstanceServer server;
-  QVERIFY(server.Listen(serverIn(runtime)));
+  QVERIFY(server.listen(serverIn(runtime)));
   QSignalSpy received(&server, &InstanceServer::copyDataReceived);
   SecondStart second(runtime.path(), runtime.path(), {});
   QVERIFY(second.finish());
@@ -178,7 +178,7 @@ void SingleInstanceTest::firstStartListensWhereASecondLooks() {
   stale.close();
   QVERIFY(!CheckRunningInstance(serverIn(runtime), 1000));
   InstanceServer server;
-  QVERIFY(server.Listen(serverIn(runtime)));
+  QVERIFY(server.listen(serverIn(runtime)));
   QVERIFY(CheckRunningInstance(serverIn(runtime), 1000));
 }
 
@@ -187,16 +187,16 @@ void SingleInstanceTest::aLaterStartNeverTakesTheRunningProgramsSocket() {
   // leaves the first one's socket alone, and documents still reach the first.
   QTemporaryDir runtime;
   InstanceServer first;
-  QVERIFY(first.Listen(serverIn(runtime)));
+  QVERIFY(first.listen(serverIn(runtime)));
   QSignalSpy received(&first, &InstanceServer::copyDataReceived);
   InstanceServer second;
-  QVERIFY(!second.Listen(serverIn(runtime)));
+  QVERIFY(!second.listen(serverIn(runtime)));
   QLocalSocket client;
   client.connectToServer(serverIn(runtime));
   QVERIFY(client.waitForConnected(5000));
-  client.write(CopyDataMessage(kCopyDataPath, PathCopyData(QStringLiteral("/a.vrd"))));
+  client.write(copyDataMessage(kCopyDataPath, pathCopyData(QStringLiteral("/a.vrd"))));
   QTRY_COMPARE(received.count(), 1);
-  QCOMPARE(PathFromCopyData(received.at(0).at(1).toByteArray()), QStringLiteral("/a.vrd"));
+  QCOMPARE(pathFromCopyData(received.at(0).at(1).toByteArray()), QStringLiteral("/a.vrd"));
 }
 
 QTEST_MAIN(SingleInstanceTest)

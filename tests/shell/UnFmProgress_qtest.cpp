@@ -4,6 +4,7 @@
 #include "ShellServices.h"
 #include "shell/MAIN.h"
 #include "shell/SingleInstance.h"
+#include "shell/TranslateRequest.h"
 #include "shell/UnFmProgress.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <stdexcept>
 
 using namespace shell;
 using testing_shell::ShellServices;
@@ -23,18 +25,9 @@ using testing_shell::TestDocument;
 
 namespace {
 
-// What a document window does around the engine: disable the other windows, run
-// the progress window, translate, and clean up.
-QString runTranslation(TestDocument& doc, const QString& text, bool variants = true) {
-  TranslationSession session(&doc);
-  VrnAction->DisableForms();
-  fmProgress->Start();
-  QString result;
-  VrnAction->TranslateText(text, doc.direction, variants, result);
-  fmProgress->ShowPreparing();
-  VrnAction->EnableForms();
-  fmProgress->hide();
-  return result;
+// The request as a document window runs it around the engine.
+bool runTranslation(TestDocument& doc, const QString& text, bool variants = true) {
+  return runTranslateRequest(doc, text, doc.direction, variants, {});
 }
 
 // The services with a main window and a progress window.
@@ -71,6 +64,7 @@ private slots:
   void sentencesGoToTheDocumentThatAskedWhateverIsActive();
   void withoutARequesterSentencesGoToTheActiveDocument();
   void handOverDuringTranslationWaitsUntilItHasEnded();
+  void aFailingStepSkipsTheRestAndTheCleanUpStillRuns();
 };
 
 void UnFmProgressTest::percentIsTheWholePartAndNeverDividesByZeroOrOverflows() {
@@ -86,11 +80,11 @@ void UnFmProgressTest::percentIsTheWholePartAndNeverDividesByZeroOrOverflows() {
       {INT_MAX, INT_MAX, "100%"}, {INT_MAX - 1, INT_MAX, "99%"},
   };
   for (const auto& c : cases)
-    QVERIFY2(ProgressPercent(c.position, c.max) == QLatin1String(c.text),
+    QVERIFY2(progressPercent(c.position, c.max) == QLatin1String(c.text),
              qPrintable(QStringLiteral("%1/%2 -> %3")
                             .arg(c.position)
                             .arg(c.max)
-                            .arg(ProgressPercent(c.position, c.max))));
+                            .arg(progressPercent(c.position, c.max))));
 }
 
 void UnFmProgressTest::stepsStopAtTheMaximum() {
@@ -101,11 +95,11 @@ void UnFmProgressTest::stepsStopAtTheMaximum() {
   QCOMPARE(progress.lbProgress->text(), QStringLiteral("40%"));
   progress.StepBy(4);
   progress.StepBy(4);
-  QCOMPARE(progress.Position(), 10);
+  QCOMPARE(progress.position(), 10);
   QCOMPARE(progress.pBar->value(), 10);
   QCOMPARE(progress.lbProgress->text(), QStringLiteral("100%"));
   progress.StepBy(INT_MAX);
-  QCOMPARE(progress.Position(), 10);
+  QCOMPARE(progress.position(), 10);
 
   // An empty text: the label reads 0% and the bar does not turn into a busy indicator.
   progress.Start();
@@ -130,10 +124,10 @@ void UnFmProgressTest::startShowsTheRunningStateFromZero() {
   progress.Start();
   QVERIFY(progress.isVisible());
   QVERIFY(!s.variables.StopRequested);
-  QVERIFY(progress.IsRunningState());
+  QVERIFY(progress.isRunningState());
   QVERIFY(progress.pBar->isVisible() && progress.lbProgress->isVisible());
   QVERIFY(!progress.lbDocPreparing->isVisible());
-  QCOMPARE(progress.Position(), 0);
+  QCOMPARE(progress.position(), 0);
   QCOMPARE(progress.lbProgress->text(), QStringLiteral("0%"));
 
   progress.ShowPreparing();
@@ -148,15 +142,14 @@ void UnFmProgressTest::fullTranslationFillsTheBarAndTheRequestingDocument() {
   auto* doc = new TestDocument(0);
   w.add(doc);
   const QString text = QStringLiteral("A zorb.\r\nTwo words! Three");
-  const QString result = runTranslation(*doc, text, false);
+  QVERIFY(runTranslation(*doc, text, false));
 
-  QCOMPARE(w.progress.Max(), text.size());
-  QCOMPARE(w.progress.Position(), text.size());
+  QCOMPARE(w.progress.maximum(), text.size());
+  QCOMPARE(w.progress.position(), text.size());
   QCOMPARE(w.progress.lbProgress->text(), QStringLiteral("100%"));
   QVERIFY(!w.progress.isVisible());
   QVERIFY(w.main.isEnabled());
   QVERIFY(!w.services.engines[0].lastVariants);
-  QCOMPARE(result, QStringLiteral("A ZORB.\r\nTWO WORDS! THREE"));
 
   // Every value the engine delivered reaches the document unchanged.
   const auto& sent = w.services.engines[0].deliveries;
@@ -226,7 +219,7 @@ void UnFmProgressTest::sentencesGoToTheDocumentThatAskedWhateverIsActive() {
   });
   runTranslation(*asking, QStringLiteral("Bir. Iki. Uc."));
 
-  QCOMPARE(w.main.ActiveTranslationTarget(), static_cast<TranslationTarget*>(other));
+  QCOMPARE(w.main.activeTranslationTarget(), static_cast<TranslationTarget*>(other));
   QCOMPARE(asking->Joined(), QStringLiteral("BIR. IKI. "));
   QVERIFY(other->sentences.empty());
   QCOMPARE(asking->stopRequests, 1);
@@ -253,7 +246,7 @@ void UnFmProgressTest::withoutARequesterSentencesGoToTheActiveDocument() {
   // No document window: the sentences go nowhere, and nothing fails.
   delete w.main.mdiArea->subWindowList().first();
   delete w.main.mdiArea->subWindowList().first();
-  QVERIFY(!w.main.ActiveTranslationTarget());
+  QVERIFY(!w.main.activeTranslationTarget());
   w.services.action.TranslateText(QStringLiteral("Bir. Iki."), 0, true, result);
   QCOMPARE(result, QStringLiteral("BIR. IKI."));
 }
@@ -262,28 +255,61 @@ void UnFmProgressTest::handOverDuringTranslationWaitsUntilItHasEnded() {
   Windows w;
   auto* doc = new TestDocument(0);
   w.add(doc);
-  QSignalSpy opened(&w.main, &TfmVaronelMain::documentRequested);
-  int openedDuringRun = -1;
+  // The handed-over files do not exist, so each one that is opened shows the box
+  // that names it.
+  auto openedNames = [&] {
+    QStringList names;
+    for (const auto& box : w.services.boxes) names << testing_shell::textOf(box);
+    return names;
+  };
+  qsizetype openedDuringRun = -1;
   int pumps = 0;
   vrn::setProcessMessagesHook([&] {
     ++pumps;
     if (pumps == 1) {
-      w.main.CopyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/məktub.vrd")));
-      w.main.CopyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/qeyd.txt")));
+      w.main.copyDataReceived(kCopyDataPath, pathCopyData(QStringLiteral("/ev/məktub.vrd")));
+      w.main.copyDataReceived(kCopyDataPath, pathCopyData(QStringLiteral("/ev/qeyd.txt")));
     }
-    if (pumps == 2) openedDuringRun = static_cast<int>(opened.count());
+    if (pumps == 2) openedDuringRun = openedNames().size();
   });
   runTranslation(*doc, QStringLiteral("Bir. Iki. Uc."));
   QCOMPARE(openedDuringRun, 0);
   QCOMPARE(doc->Joined(), QStringLiteral("BIR. IKI. UC."));
-  QCOMPARE(opened.count(), 0);  // not before the request is back in the event loop
+  QVERIFY(openedNames().isEmpty());  // not before the request is back in the event loop
 
-  QTRY_COMPARE(opened.count(), 1);
-  QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/ev/məktub.vrd"));
+  QTRY_COMPARE(openedNames().size(), 1);
+  QVERIFY(openedNames().at(0).contains(QStringLiteral("/ev/məktub.vrd")));
 
   // With no translation running, a hand-over is handled at once.
-  w.main.CopyDataReceived(kCopyDataPath, PathCopyData(QStringLiteral("/ev/IKINCI.VRD")));
-  QCOMPARE(opened.count(), 2);
+  w.main.copyDataReceived(kCopyDataPath, pathCopyData(QStringLiteral("/ev/IKINCI.VRD")));
+  QCOMPARE(openedNames().size(), 2);
+  QVERIFY(openedNames().at(1).contains(QStringLiteral("/ev/IKINCI.VRD")));
+}
+
+void UnFmProgressTest::aFailingStepSkipsTheRestAndTheCleanUpStillRuns() {
+  Windows w;
+  w.main.show();
+  auto* doc = new TestDocument(0);
+  w.add(doc);
+  w.services.variables.DirectionChanged = true;
+  bool disabledInside = false;
+  bool finished = false;
+  const bool completed = runTranslateRequest(
+      *doc, QStringLiteral("Bir. Iki."), 0, true,
+      {[&] {
+         disabledInside = !w.main.isEnabled() && w.progress.isVisible();
+         throw std::runtime_error("the document could not prepare");
+       },
+       [&] { finished = true; }});
+  QVERIFY(!completed);
+  QVERIFY(disabledInside);
+  QVERIFY(!finished);
+  QVERIFY(doc->sentences.empty());  // the engine never ran
+  QCOMPARE(w.services.engines[0].texts, 0);
+  QVERIFY(w.main.isEnabled());
+  QVERIFY(!w.progress.isVisible());
+  QVERIFY(!w.services.variables.DirectionChanged);
+  QVERIFY(!isTranslationRunning());
 }
 
 QTEST_MAIN(UnFmProgressTest)

@@ -80,7 +80,7 @@ void UnVrnActionTest::loadingWindowAndHourglassOnlyWhereAsked() {
       const QCursor* c = QGuiApplication::overrideCursor();
       seen.push_back({loading.isVisible(), c && c->shape() == Qt::WaitCursor});
     };
-    SetDirectionEntries(d, e);
+    setDirectionEntries(d, e);
   }
 
   // At start-up: no main window yet, and no loading window asked for.
@@ -112,7 +112,7 @@ void UnVrnActionTest::unloadForgetsTheDirectionAndUnloadAllGoesInOrder() {
   for (int d = 0; d < kDirectionCount; ++d) {
     DirectionEntries e = s.engines[d].Entries();
     e.unload = [&order, d] { order.push_back(d); };
-    SetDirectionEntries(d, e);
+    setDirectionEntries(d, e);
   }
   for (int d : {2, 0, 1}) QVERIFY(s.action.LoadDirection(d, false));
   s.action.UnloadAllOnClose();
@@ -120,7 +120,7 @@ void UnVrnActionTest::unloadForgetsTheDirectionAndUnloadAllGoesInOrder() {
   for (int d = 0; d < kDirectionCount; ++d) QVERIFY(!s.action.IsDirectionLoaded(d));
 
   // A failed unload is reported, and the direction counts as unloaded all the same.
-  SetDirectionEntries(0, s.engines[0].Entries());
+  setDirectionEntries(0, s.engines[0].Entries());
   s.engines[0].unloadFails = true;
   QVERIFY(s.action.LoadDirection(0, false));
   QVERIFY(!s.action.UnloadDirection(0));
@@ -174,7 +174,7 @@ void UnVrnActionTest::placementFallsBackToTheWorkArea() {
   for (const auto& c : cases) {
     ShellServices s;
     {
-      auto settings = NewSettings();
+      auto settings = newSettings();
       for (const auto& [key, value] : c.values) settings->setValue(key, value);
     }
     const WindowPlacement p = ReadWindowPlacement(area);
@@ -190,7 +190,7 @@ void UnVrnActionTest::placementFallsBackToTheWorkArea() {
 
 void UnVrnActionTest::restoreAppliesPlacementCaptionAndAdviceBox() {
   ShellServices s;
-  SetApplicationTitle(QStringLiteral("Varonel 2.2 beta"));
+  setApplicationTitle(QStringLiteral("Varonel 2.2 beta"));
   TfmRecommendations advice;
   fmRecommendations = &advice;
   {
@@ -201,7 +201,7 @@ void UnVrnActionTest::restoreAppliesPlacementCaptionAndAdviceBox() {
     QCOMPARE(s.variables.RtfClipboardFormat, QStringLiteral("text/rtf"));
   }
   {
-    auto settings = NewSettings();
+    auto settings = newSettings();
     settings->setValue("fTop", 30);
     settings->setValue("fLeft", 60);
     settings->setValue("fWidth", 700);
@@ -217,7 +217,7 @@ void UnVrnActionTest::restoreAppliesPlacementCaptionAndAdviceBox() {
     QVERIFY(advice.cbDontShow->isChecked());
   }
   fmRecommendations = nullptr;
-  SetApplicationTitle(QString());
+  setApplicationTitle(QString());
 }
 
 void UnVrnActionTest::savedSettingsAreReadBack() {
@@ -236,7 +236,7 @@ void UnVrnActionTest::savedSettingsAreReadBack() {
   const WindowPlacement p = ReadWindowPlacement(QRect(0, 0, 1, 1));
   QCOMPARE(p.rect, QRect(70, 80, 610, 420));
   QCOMPARE(p.state, Qt::WindowNoState);
-  auto settings = NewSettings();
+  auto settings = newSettings();
   QCOMPARE(settings->value("ShowRecommendations").toInt(), 1);
   QCOMPARE(settings->value("fWindowState").toInt(), 0);
 }
@@ -244,7 +244,7 @@ void UnVrnActionTest::savedSettingsAreReadBack() {
 void UnVrnActionTest::aFailedSaveOfTheSettingsSpeaksAzerbaijani() {
   ShellServices s;
   // A folder where the settings file belongs: the write fails.
-  const QString file = NewSettings()->fileName();
+  const QString file = newSettings()->fileName();
   QVERIFY(QDir().mkpath(file));
   QString message;
   try {

@@ -20,7 +20,7 @@ class DispatcherTest : public ::testing::Test {
 protected:
   void SetUp() override {
     for (int d = 0; d < shell::kDirectionCount; ++d)
-      saved_[d] = shell::SetDirectionEntries(d, engines_[d].Entries());
+      saved_[d] = shell::setDirectionEntries(d, engines_[d].Entries());
     savedCallbacks_ = vrn::setEngineCallbacks(
         {[this](int n) { maxima_.push_back(n); },
          [this](const std::u16string& text, int, int, int, int,
@@ -29,7 +29,7 @@ protected:
   }
   void TearDown() override {
     for (int d = 0; d < shell::kDirectionCount; ++d)
-      shell::SetDirectionEntries(d, std::move(saved_[d]));
+      shell::setDirectionEntries(d, std::move(saved_[d]));
     vrn::setEngineCallbacks(std::move(savedCallbacks_));
     vrn::setProcessMessagesHook({});
   }
@@ -85,7 +85,7 @@ TEST_F(DispatcherTest, UnknownDirectionsAndMissingEntriesDoNothing) {
   EXPECT_EQ(totalCalls(), 0);
 
   // A direction whose engine has not been wired yet behaves the same way.
-  shell::SetDirectionEntries(1, {});
+  shell::setDirectionEntries(1, {});
   EXPECT_TRUE(dispatcher_.LoadDatabase(1));
   EXPECT_TRUE(dispatcher_.UnloadDatabase(1));
   std::u16string result = u"kept";
@@ -132,7 +132,7 @@ TEST_F(DispatcherTest, DeliveringOnlyEngineLeavesTheResultUntouched) {
     std::u16string ignored;
     engines_[2].Translate(text, ignored);
   };
-  shell::SetDirectionEntries(2, e);
+  shell::setDirectionEntries(2, e);
   std::u16string result = u"caller's text";
   dispatcher_.TranslateText(u"Bir. Iki.", 2, true, result);
   EXPECT_EQ(result, u"caller's text");

@@ -35,7 +35,7 @@ void UnVrnMessagesTest::dialogHasTheTitleOfItsTypeAndAzerbaijaniButtons() {
       {vrn::DialogType::Confirmation, "Təsdiq", QMessageBox::Question},
   };
   for (const auto& c : cases) {
-    auto box = CreateMessageDialog(QStringLiteral("Birinci sətir\nİkinci sətir"), c.type,
+    auto box = createMessageDialog(QStringLiteral("Birinci sətir\nİkinci sətir"), c.type,
                                    vrn::mbYes | vrn::mbNo | vrn::mbOK | vrn::mbCancel);
     QCOMPARE(box->windowTitle(), QString::fromUtf8(c.title));
     QCOMPARE(box->icon(), c.icon);
@@ -46,7 +46,7 @@ void UnVrnMessagesTest::dialogHasTheTitleOfItsTypeAndAzerbaijaniButtons() {
     QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("&Ləğv et"));
   }
   // Only the buttons asked for are there.
-  auto yesNo = CreateMessageDialog(QStringLiteral("?"), vrn::DialogType::Confirmation,
+  auto yesNo = createMessageDialog(QStringLiteral("?"), vrn::DialogType::Confirmation,
                                    vrn::mbYes | vrn::mbNo);
   QCOMPARE(yesNo->buttons().size(), 2);
   QVERIFY(!yesNo->button(QMessageBox::Cancel));
@@ -100,14 +100,14 @@ void UnVrnMessagesTest::realDialogAnswersTheButtonPressed() {
     }
   });
   const auto answer =
-      ShowMessageDialog(u"Mətn dəyişilməyib. Yenidən tərcümə edilsin?",
+      showMessageDialog(u"Mətn dəyişilməyib. Yenidən tərcümə edilsin?",
                         vrn::DialogType::Confirmation, vrn::mbYes | vrn::mbNo);
   QCOMPARE(answer, vrn::DialogResult::No);
   QCOMPARE(title, QStringLiteral("Təsdiq"));
 }
 
 void UnVrnMessagesTest::textIsPlainAndEveryLineBreakBreaks() {
-  auto box = CreateMessageDialog(QStringLiteral("Səhv! <b>a</b>.vrd\rİkinci\r\nÜçüncü\nDördüncü"),
+  auto box = createMessageDialog(QStringLiteral("Səhv! <b>a</b>.vrd\rİkinci\r\nÜçüncü\nDördüncü"),
                                  vrn::DialogType::Error, vrn::mbOK, nullptr);
   QCOMPARE(box->textFormat(), Qt::PlainText);
   QCOMPARE(box->text(), QStringLiteral("Səhv! <b>a</b>.vrd\nİkinci\nÜçüncü\nDördüncü"));

@@ -1,0 +1,314 @@
+#include "shell/CHILDWIN.h"
+
+#include "shell/Directions.h"
+#include "shell/KeyboardState.h"
+#include "shell/MAIN.h"
+#include "shell/TranslateRequest.h"
+#include "shell/UnVrnAction.h"
+#include "shell/UnVrnConst.h"
+#include "shell/UnVrnMessages.h"
+#include "shell/unFmRecommendations.h"
+#include "shell/unFrText.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace shell {
+namespace {
+
+constexpr const char* kUnchangedQuestion = "Mətn dəyişilməyib. Yenidən tərcümə edilsin?";
+constexpr const char* kSearchEnded = "Axtarış qurtardı";
+constexpr const char* kReplacedCount = "Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi";
+
+bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
+void showInfo(const QString& text) {
+  if (VrnMessages) VrnMessages->ShowInfo(text);
+}
+
+}  // namespace
+}  // namespace shell
+
+QString shell::documentTitleOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+shell::TfmMDIChild::TfmMDIChild(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(347, 168);
+  setWindowIcon(QIcon(programLogo(16)));
+  setAttribute(Qt::WA_DeleteOnClose, false);  // the sub-window owns and frees it
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  frText = new TfrText(this);
+  layout->addWidget(frText);
+  focusedEditor_ = frText->reOriginal;
+  setFocusProxy(frText->reOriginal);
+
+  // The editors' focus, wheel and keys come here first (the window previews them).
+  for (QTextEdit* e : {static_cast<QTextEdit*>(frText->reOriginal),
+                       static_cast<QTextEdit*>(frText->reTranslation)}) {
+    e->installEventFilter(this);
+    e->viewport()->installEventFilter(this);
+    // Connected after the pane's own handlers, so these run after them.
+    connect(e, &QTextEdit::selectionChanged, this, [this, e] { editorSelectionChanged(e); });
+    connect(e, &QTextEdit::cursorPositionChanged, this, [this, e] { editorSelectionChanged(e); });
+  }
+  UpdateCaption();
+}
+
+shell::TfmMDIChild::~TfmMDIChild() = default;
+
+// --- translation
+
+void shell::TfmMDIChild::Translate() {
+  // One translation at a time: a request that arrives through the engine's message
+  // loop (a queued F9) would run inside the one in hand.
+  if (Busy || isTranslationRunning()) return;
+  const QString source = frText->GetOriginalText();
+  if (isBlank(source)) {
+    frText->SetTranslationText({});
+    return;
+  }
+  const bool outcomeChanged = VrnVar && (VrnVar->StopRequested || VrnVar->DirectionChanged);
+  if (!frText->GetTextChanged() && !outcomeChanged) {
+    if (!VrnMessages ||
+        VrnMessages->AskYesNo(QString::fromUtf8(kUnchangedQuestion)) != vrn::DialogResult::Yes)
+      return;
+  }
+  Busy = true;
+  const bool variants = fmVaronelMain ? fmVaronelMain->VariantsOn() : true;
+  const bool completed = runTranslateRequest(
+      *this, source, Direction, variants,
+      {[this] { frText->PrepareForTranslation(); }, [this] { frText->FinishTranslation(); }});
+  if (!completed) {
+    // The pane froze its editors for the run; a failed run never thawed them.
+    frText->reOriginal->setUpdatesEnabled(true);
+    frText->reTranslation->setUpdatesEnabled(true);
+  }
+  Busy = false;
+}
+
+void shell::TfmMDIChild::StopTranslation() {
+  if (VrnAction) VrnAction->StopTranslation(Direction);
+  // The windows stay disabled while the engine still runs: input queued behind the
+  // stop would otherwise reach a window in the middle of the translation. The
+  // request enables them when the engine has returned.
+  if (!isTranslationRunning() && VrnAction) VrnAction->EnableForms();
+}
+
+void shell::TfmMDIChild::AddSentence(const QString& text, int origStart, int origEnd,
+                                     int transStart, int transEnd, const QStringList& words) {
+  frText->AddSentence(text, origStart, origEnd, transStart, transEnd, words);
+}
+
+// --- fields
+
+void shell::TfmMDIChild::SetDirection(int direction) {
+  Direction = direction;
+  UpdateCaption();
+  if (VrnVar) VrnVar->DirectionChanged = true;
+}
+
+void shell::TfmMDIChild::UpdateCaption() {
+  const QString name = VrnAction ? VrnAction->DirectionName(Direction) : QString();
+  setWindowTitle(Title + QStringLiteral(" (") + name + QLatin1Char(')'));
+}
+
+// --- files
+
+bool shell::TfmMDIChild::LoadDocument(const QString& path) {
+  if (!frText->LoadFromFile(path)) return false;
+  TDocumentHeader header;
+  frText->GetHeader(header);
+  // A damaged direction byte would leave the document with no engine at all.
+  Direction = isKnownDirection(header.direction()) ? header.direction() : kDefaultDirection;
+  FilePath = path;
+  Title = documentTitleOf(path);
+  UpdateCaption();
+  frText->SetModified(false);
+  frText->SetZoom(frText->GetZoomText());
+  HasFile = true;
+  return true;
+}
+
+bool shell::TfmMDIChild::Save() { return SaveDocument(FilePath); }
+
+bool shell::TfmMDIChild::SaveDocument(const QString& path) {
+  if (!frText->SaveToFile(path, Direction)) return false;
+  FilePath = path;
+  Title = documentTitleOf(path);
+  UpdateCaption();
+  HasFile = true;
+  frText->SetModified(false);
+  return true;
+}
+
+void shell::TfmMDIChild::LoadOriginalFromFile(const QString& fileName) {
+  frText->LoadOriginalFromFile(fileName);
+}
+
+void shell::TfmMDIChild::SaveOriginalToFile(const QString& fileName) {
+  frText->SaveOriginalToFile(fileName);
+}
+
+void shell::TfmMDIChild::SaveTranslationToFile(const QString& fileName) {
+  frText->SaveTranslationToFile(fileName);
+}
+
+void shell::TfmMDIChild::PrintOriginal() {
+  frText->PrintOriginal(windowTitle() + QStringLiteral(" - Orijinal"));
+}
+
+void shell::TfmMDIChild::PrintTranslation() {
+  frText->PrintTranslation(windowTitle() + QStringLiteral(" - Tercume"));
+}
+
+bool shell::TfmMDIChild::IsModified() const { return frText->IsModified(); }
+
+// --- editors
+
+QTextEdit* shell::TfmMDIChild::ActiveEditor() const { return focusedEditor_; }
+QTextEdit* shell::TfmMDIChild::OriginalEditor() const { return frText->reOriginal; }
+QTextEdit* shell::TfmMDIChild::TranslationEditor() const { return frText->reTranslation; }
+
+void shell::TfmMDIChild::FocusActiveEditor() {
+  if (focusedEditor_) focusedEditor_->setFocus();
+}
+
+void shell::TfmMDIChild::Paste() {
+  if (QTextEdit* e = ActiveEditor()) frText->Paste(e);
+}
+
+// --- search and replace
+
+void shell::TfmMDIChild::SetSearchText(const QString& text) { frText->SetSearchText(text); }
+void shell::TfmMDIChild::SetReplaceText(const QString& text) { frText->SetReplaceText(text); }
+void shell::TfmMDIChild::SetSearchOptions(unsigned char options) {
+  frText->SetSearchOptions(options);
+}
+
+bool shell::TfmMDIChild::FindNext() {
+  QTextEdit* e = ActiveEditor();
+  if (!e) return false;
+  const bool found = frText->FindNext(e);
+  if (!found) showInfo(QString::fromUtf8(kSearchEnded));
+  return found;
+}
+
+bool shell::TfmMDIChild::FindAndReplaceNext() {
+  QTextEdit* e = ActiveEditor();
+  if (!e) return false;
+  const bool found = frText->FindAndReplaceNext(e);
+  if (!found) showInfo(QString::fromUtf8(kSearchEnded));
+  return found;
+}
+
+void shell::TfmMDIChild::ReplaceSelection() {
+  if (QTextEdit* e = ActiveEditor()) frText->ReplaceSelection(e);
+}
+
+int shell::TfmMDIChild::ReplaceAll() {
+  QTextEdit* e = ActiveEditor();
+  if (!e) return 0;
+  const int count = frText->ReplaceAll(e);
+  showInfo(QString::fromUtf8(kReplacedCount).arg(count));
+  return count;
+}
+
+// --- view
+
+void shell::TfmMDIChild::SetSplit(int mode) { frText->SetSplit(mode); }
+void shell::TfmMDIChild::SetZoom(const QString& zoomText) { frText->SetZoom(zoomText); }
+QString shell::TfmMDIChild::GetZoomText() const { return frText->GetZoomText(); }
+
+void shell::TfmMDIChild::SetOriginalKeyboardLayout() {
+  keyboardState().activateLayout(originalLayoutName(Direction));
+}
+
+void shell::TfmMDIChild::SetTranslationKeyboardLayout() {
+  keyboardState().activateLayout(translationLayoutName(Direction));
+}
+
+void shell::TfmMDIChild::TntFormActivate() {
+  if (focusedEditor_ == frText->reOriginal) SetOriginalKeyboardLayout();
+  if (fmVaronelMain) fmVaronelMain->ChildActivated(this);
+  SetOriginalKeyboardLayout();
+}
+
+// --- events
+
+void shell::TfmMDIChild::closeEvent(QCloseEvent* event) {
+  // The close is held back until the main window has asked about saving; a
+  // document whose translation runs is never closed under the engine.
+  const bool mayClose = !Busy && (!fmVaronelMain || fmVaronelMain->CloseChild(this));
+  if (mayClose)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void shell::TfmMDIChild::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  SetOriginalKeyboardLayout();
+}
+
+bool shell::TfmMDIChild::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Wheel: return wheelTurned(static_cast<QWheelEvent*>(event));
+    case QEvent::KeyPress: return keyPressed(static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      if (watched == frText->reOriginal || watched == frText->reTranslation)
+        editorEntered(static_cast<QTextEdit*>(watched));
+      return false;
+    default: return QWidget::eventFilter(watched, event);
+  }
+}
+
+bool shell::TfmMDIChild::wheelTurned(QWheelEvent* event) {
+  const bool exactlyCtrl =
+      event->modifiers() == Qt::ControlModifier && event->buttons() == Qt::NoButton;
+  const bool exactlyLeft =
+      event->modifiers() == Qt::NoModifier && event->buttons() == Qt::LeftButton;
+  if (exactlyCtrl || exactlyLeft) {
+    const int turn = event->angleDelta().y();
+    if (fmVaronelMain && turn > 0) fmVaronelMain->actZoomInExecute();
+    if (fmVaronelMain && turn < 0) fmVaronelMain->actZoomOutExecute();
+    return true;
+  }
+  // The editor would zoom its own font with Ctrl held; the document's zoom is the
+  // only one, so other Ctrl combinations do nothing.
+  return event->modifiers().testFlag(Qt::ControlModifier);
+}
+
+bool shell::TfmMDIChild::keyPressed(QKeyEvent* event) {
+  bool consumed = false;
+  if (event->modifiers() == Qt::ControlModifier && fmVaronelMain) {
+    if (event->key() == Qt::Key_Equal || event->key() == Qt::Key_Plus) {
+      fmVaronelMain->actZoomInExecute();
+      consumed = true;
+    } else if (event->key() == Qt::Key_Minus) {
+      fmVaronelMain->actZoomOutExecute();
+      consumed = true;
+    }
+  }
+  if (fmVaronelMain) fmVaronelMain->ShowKeyStates();
+  return consumed;
+}
+
+void shell::TfmMDIChild::editorEntered(QTextEdit* editor) {
+  focusedEditor_ = editor;
+  if (editor == frText->reOriginal)
+    SetOriginalKeyboardLayout();
+  else
+    SetTranslationKeyboardLayout();
+}
+
+void shell::TfmMDIChild::editorSelectionChanged(QTextEdit* editor) {
+  if (Busy || !fmVaronelMain) return;
+  const QTextCursor c = editor->textCursor();
+  fmVaronelMain->ShowCaretPos(c.positionInBlock(), c.blockNumber());
+  fmVaronelMain->ShowSelAttributes(editor);
+}

@@ -1,0 +1,114 @@
+// The document window: one document pane filling a child window of the main
+// window's document area. It knows the document's direction, title and file, runs
+// the translation of the whole source text, keeps the direction and the caption in
+// step, chooses the keyboard layout of the editor that has the focus, turns wheel
+// and key gestures into zoom commands, asks whether to save when it is closed, and
+// passes the main window's search, replace, paste, print, zoom and file requests on
+// to its pane.
+#pragma once
+
+#include "shell/UnVrnInterfaceTools.h"
+
+#include <QString>
+#include <QWidget>
+
+class QTextEdit;
+
+namespace shell {
+
+class TfrText;
+
+class TfmMDIChild : public QWidget, public TranslationTarget {
+  Q_OBJECT
+public:
+  explicit TfmMDIChild(QWidget* parent = nullptr);
+  ~TfmMDIChild() override;
+
+  TfrText* frText;
+
+  // --- translation
+  // The translate request: nothing for a blank source (the translation is emptied);
+  // the question "Mətn dəyişilməyib. Yenidən tərcümə edilsin?" when neither the text,
+  // the direction nor the outcome of the last translation changed; then the run
+  // around the engine. Refused while this or any other translation runs.
+  void Translate();
+  void StopTranslation() override;
+  void AddSentence(const QString& text, int origStart, int origEnd, int transStart, int transEnd,
+                   const QStringList& words) override;
+  bool isBusy() const { return Busy; }
+
+  // --- fields
+  void SetDirection(int direction);
+  int GetDirection() const { return Direction; }
+  int GetTranslateMode() const override { return TranslateMode; }
+  void SetTranslateMode(int mode) { TranslateMode = mode; }
+  QString GetTitle() const { return Title; }
+  void SetTitle(const QString& title) { Title = title; }
+  QString GetFilePath() const { return FilePath; }
+  bool GetHasFile() const { return HasFile; }
+  // Title + " (" + the direction's name + ")".
+  void UpdateCaption();
+
+  // --- files; the failures have shown their messages and change nothing here
+  bool LoadDocument(const QString& path);
+  bool Save();
+  bool SaveDocument(const QString& path);
+  // Side files; std::runtime_error when the file cannot be read or written.
+  void LoadOriginalFromFile(const QString& fileName);
+  void SaveOriginalToFile(const QString& fileName);
+  void SaveTranslationToFile(const QString& fileName);
+  void PrintOriginal();
+  void PrintTranslation();
+  bool IsModified() const;
+
+  // --- editors
+  // The focused editor of this window (the last one that had the focus), or null.
+  QTextEdit* ActiveEditor() const;
+  QTextEdit* OriginalEditor() const;
+  QTextEdit* TranslationEditor() const;
+  void FocusActiveEditor();
+  void Paste();
+
+  // --- search and replace, for the find-and-replace window
+  void SetSearchText(const QString& text);
+  void SetReplaceText(const QString& text);
+  void SetSearchOptions(unsigned char options);
+  bool FindNext();
+  bool FindAndReplaceNext();
+  void ReplaceSelection();
+  int ReplaceAll();
+
+  // --- view
+  void SetSplit(int mode);
+  void SetZoom(const QString& zoomText);
+  QString GetZoomText() const;
+  void SetOriginalKeyboardLayout();
+  void SetTranslationKeyboardLayout();
+
+  // The window became the active document window.
+  void TntFormActivate();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  bool wheelTurned(QWheelEvent* event);
+  bool keyPressed(QKeyEvent* event);
+  void editorEntered(QTextEdit* editor);
+  void editorSelectionChanged(QTextEdit* editor);
+
+  bool Busy = false;
+  int Direction = 0;
+  int TranslateMode = 0;
+  QString Title;
+  QString FilePath;
+  bool HasFile = false;
+  QTextEdit* focusedEditor_ = nullptr;
+};
+
+// The document's name as the window shows it: the file name without its folder.
+QString documentTitleOf(const QString& path);
+
+}  // namespace shell

@@ -1,0 +1,311 @@
+// The main window's document commands: the first show, new and opened documents,
+// saving a document or one of its sides, closing documents and the program, and the
+// document handed over by a second start.
+#include "shell/MAIN.h"
+
+#include "shell/CHILDWIN.h"
+#include "shell/Directions.h"
+#include "shell/MainDialogs.h"
+#include "shell/MainWindowServices.h"
+#include "shell/SingleInstance.h"
+#include "shell/UnVrnAction.h"
+#include "shell/UnVrnMessages.h"
+#include "shell/unFmRecommendations.h"
+#include "shell/unFrText.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+namespace shell {
+namespace {
+
+constexpr const char* kOpenElsewhere = "Bu fayl Varonelda açılıb. Onun əvəz etmək olmaz";
+constexpr const char* kReplaceQuestion =
+    "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?";
+constexpr const char* kSaveQuestion = " faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?";
+
+bool hasDocumentSuffix(const QString& path) {
+  return QFileInfo(path).suffix().toLower() == QLatin1String("vrd");
+}
+
+bool isYes(vrn::DialogResult answer) { return answer == vrn::DialogResult::Yes; }
+
+}  // namespace
+}  // namespace shell
+
+// --- new and opened documents
+
+shell::TfmMDIChild* shell::TfmVaronelMain::NewChild(const QString& title, int direction) {
+  if (!VrnAction || !VrnAction->LoadDirection(direction, true)) return nullptr;
+  setUpdatesEnabled(false);
+  auto* child = new TfmMDIChild;
+  child->SetTitle(title);
+  child->SetDirection(direction);
+  child->UpdateCaption();
+  child->SetZoom(cbZoom->currentText());
+  for (QTextEdit* editor : {child->OriginalEditor(), child->TranslationEditor()}) {
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this,
+            [this, editor](const QPoint& at) { pmEditor->popup(editor->mapToGlobal(at)); });
+  }
+  QMdiSubWindow* sub = mdiArea->addSubWindow(child);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  connect(child, &QWidget::windowTitleChanged, this, [this, child] { updateTabCaption(child); });
+
+  documents_.push_back(child);
+  {
+    const QSignalBlocker quiet(TabCtrl);
+    TabCtrl->addTab(child->windowTitle());
+    TabCtrl->setCurrentIndex(TabCtrl->count() - 1);
+  }
+  sub->showMaximized();
+  mdiArea->setActiveSubWindow(sub);
+  child->SetOriginalKeyboardLayout();
+
+  updateCommands();
+  setDirectionTools(direction);
+  setUpdatesEnabled(true);
+  update();
+  return child;
+}
+
+void shell::TfmVaronelMain::actFileNewExecute() {
+  const int direction = dialogs_->chooseDirection();
+  if (!isKnownDirection(direction)) return;
+  if (!NewChild(VrnAction->NextDocumentName(), direction)) return;
+  showDirection(direction);
+}
+
+void shell::TfmVaronelMain::actFileOpenExecute() {
+  const QString path = dialogs_->openFileName(this);
+  if (path.isEmpty()) return;
+  if (hasDocumentSuffix(path)) {
+    OpenDocument(path);
+    if (TfmMDIChild* child = activeChildOrNull()) child->SetOriginalKeyboardLayout();
+    return;
+  }
+  // A text or RTF file becomes the source of a document; the document keeps its name.
+  const int direction = dialogs_->chooseDirection();
+  if (!isKnownDirection(direction)) return;
+  TfmMDIChild* child = activeChildOrNull();
+  if (!child || !child->frText->GetOriginalText().isEmpty())
+    child = NewChild(VrnAction->NextDocumentName(), direction);
+  if (!child) return;
+  child->SetDirection(direction);
+  VrnAction->LoadDirection(direction, true);
+  showDirection(direction);
+  try {
+    child->LoadOriginalFromFile(path);
+  } catch (const std::exception&) {
+    if (VrnMessages)
+      VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
+  }
+  child->SetOriginalKeyboardLayout();
+}
+
+shell::TfmMDIChild* shell::TfmVaronelMain::documentWithPath(const QString& path,
+                                                            const TfmMDIChild* except) const {
+  for (TfmMDIChild* child : documents_)
+    if (child != except && isSameDocumentPath(child->GetFilePath(), path)) return child;
+  return nullptr;
+}
+
+bool shell::TfmVaronelMain::OpenDocument(const QString& path) {
+  if (!hasDocumentSuffix(path)) return false;
+  // The same file is open already: its window comes to the front. Whole paths are
+  // compared, so a file of the same name in another folder opens beside it.
+  if (TfmMDIChild* open = documentWithPath(path, nullptr)) {
+    if (QMdiSubWindow* sub = subWindowOf(open)) mdiArea->setActiveSubWindow(sub);
+    return false;
+  }
+  TfmMDIChild* child = activeChildOrNull();
+  if (!child || !child->frText->GetOriginalText().isEmpty())
+    child = NewChild(QString(), kDefaultDirection);
+  if (!child) return false;
+  child->LoadDocument(path);
+  updateTabCaption(child);
+  VrnAction->LoadDirection(child->GetDirection(), true);
+  showDirection(child->GetDirection());
+  return true;
+}
+
+// --- saving
+
+QString shell::TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& filter,
+                                           const QString& fileName, bool askOnOwnPath) {
+  const QString path = dialogs_->saveFileName(this, filter, fileName);
+  if (path.isEmpty()) return {};
+  const bool ownPath = path == child->GetFilePath();
+  if (filter == documentFilter() && documentWithPath(path, child)) {
+    if (VrnMessages) VrnMessages->ShowError(QString::fromUtf8(kOpenElsewhere));
+    return {};
+  }
+  if (QFileInfo::exists(path) && (askOnOwnPath || !ownPath)) {
+    if (!VrnMessages || !isYes(VrnMessages->AskYesNo(QString::fromUtf8(kReplaceQuestion))))
+      return {};
+  }
+  return path;
+}
+
+bool shell::TfmVaronelMain::saveAs(TfmMDIChild* child, const QString& fileName, bool askOnOwnPath) {
+  const QString path = askSavePath(child, documentFilter(), fileName, askOnOwnPath);
+  if (path.isEmpty()) return false;
+  const bool saved = child->SaveDocument(path);
+  updateTabCaption(child);
+  return saved;
+}
+
+bool shell::TfmVaronelMain::actFileSaveExecute(TfmMDIChild* child) {
+  if (!child) child = activeChildOrNull();
+  if (!child) return false;
+  if (child->GetHasFile()) return child->Save();
+  return saveAs(child, child->GetTitle(), true);
+}
+
+bool shell::TfmVaronelMain::actFileSaveAsExecute() {
+  TfmMDIChild* child = activeChildOrNull();
+  if (!child) return false;
+  // The dialog keeps the name it had; saving onto the document's own file asks nothing.
+  return saveAs(child, QString(), false);
+}
+
+void shell::TfmVaronelMain::saveSide(bool original) {
+  TfmMDIChild* child = ActiveChild();
+  const QString path = askSavePath(child, sideFilter(), child->GetTitle(), true);
+  if (path.isEmpty()) return;
+  try {
+    if (original)
+      child->SaveOriginalToFile(path);
+    else
+      child->SaveTranslationToFile(path);
+  } catch (const std::exception&) {
+    if (VrnMessages)
+      VrnMessages->ShowError(QStringLiteral("Səhv! Fayla yazmaq mümkün olmadı. (%1)").arg(path));
+  }
+}
+
+void shell::TfmVaronelMain::actFileSaveOriginalExecute() { saveSide(true); }
+void shell::TfmVaronelMain::actFileSaveTranslationExecute() { saveSide(false); }
+
+// --- closing
+
+bool shell::TfmVaronelMain::CloseChild(TfmMDIChild* child) {
+  if (child->IsModified()) {
+    const QString question =
+        QLatin1Char('"') + child->GetTitle() + QLatin1Char('"') + QString::fromUtf8(kSaveQuestion);
+    const vrn::DialogResult answer =
+        VrnMessages ? VrnMessages->AskYesNoCancel(question) : vrn::DialogResult::Cancel;
+    if (answer == vrn::DialogResult::Cancel) return false;
+    if (answer == vrn::DialogResult::Yes && !actFileSaveExecute(child)) return false;
+  }
+  removeDocument(child);
+  return true;
+}
+
+void shell::TfmVaronelMain::removeDocument(TfmMDIChild* child) {
+  const auto at = std::find(documents_.begin(), documents_.end(), child);
+  if (at == documents_.end()) return;
+  const int index = static_cast<int>(at - documents_.begin());
+  documents_.erase(at);
+  {
+    const QSignalBlocker quiet(TabCtrl);
+    TabCtrl->removeTab(index);
+  }
+  updateCommands();
+}
+
+void shell::TfmVaronelMain::actFileCloseExecute() {
+  TfmMDIChild* child = ActiveChild();
+  if (QMdiSubWindow* sub = subWindowOf(child)) sub->close();
+}
+
+bool shell::TfmVaronelMain::closeAllDocuments() {
+  while (!documents_.empty()) {
+    // The activation history runs from the least recently used window to the active
+    // one; the least recently used closes first.
+    TfmMDIChild* next = nullptr;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder)) {
+      auto* child = qobject_cast<TfmMDIChild*>(sub->widget());
+      if (std::find(documents_.begin(), documents_.end(), child) == documents_.end()) continue;
+      next = child;
+      break;
+    }
+    if (!next) next = documents_.front();
+    QMdiSubWindow* sub = subWindowOf(next);
+    const bool closed = sub ? sub->close() : CloseChild(next);
+    if (!closed) return false;
+  }
+  return true;
+}
+
+void shell::TfmVaronelMain::actFileCloseAllExecute() { closeAllDocuments(); }
+
+void shell::TfmVaronelMain::closeEvent(QCloseEvent* event) {
+  // Never inside the engine's message loop: the tables are in use.
+  if (isTranslationRunning() || !closeAllDocuments()) {
+    event->ignore();
+    return;
+  }
+  if (VrnAction) {
+    VrnAction->UnloadAllOnClose();
+    try {
+      VrnAction->SaveSettings();
+    } catch (const std::exception& e) {
+      if (VrnMessages) VrnMessages->ShowError(QString::fromStdString(e.what()));
+    }
+  }
+  tmSpeech->stop();
+  event->accept();
+}
+
+// --- the first show and the hand-over
+
+void shell::TfmVaronelMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  firstShow();
+}
+
+void shell::TfmVaronelMain::firstShow() {
+  if (!startFile_.isEmpty()) {
+    // A parameter that names no document file ends the first show here.
+    if (!OpenDocument(startFile_)) return;
+  } else if (VrnAction) {
+    if (NewChild(VrnAction->NextDocumentName(), kDefaultDirection))
+      showDirection(kDefaultDirection);
+  }
+  if (fmRecommendations && !fmRecommendations->cbDontShow->isChecked()) fmRecommendations->show();
+  startVersionCheck();
+}
+
+void shell::TfmVaronelMain::copyDataReceived(quint32 dwData, const QByteArray& bytes) {
+  // A second start may hand a document over while the engine runs the message loop;
+  // opening it there would put a new document under the running translation.
+  runAfterTranslation([this, dwData, bytes] { handleCopyData(dwData, bytes); });
+}
+
+void shell::TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& bytes) {
+  if (dwData == kCopyDataPath && !OpenDocument(pathFromCopyData(bytes))) return;
+  bringToFront();
+}
+
+void shell::TfmVaronelMain::bringToFront() {
+  if (isMinimized()) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+  }
+  raise();
+  activateWindow();
+}

@@ -1,0 +1,409 @@
+// The document window driven through the real main window with the fake engine:
+// the translate request (blank text, the unchanged-text question, stop, errors),
+// the direction and caption, the document file, the close question, zoom gestures
+// and keyboard layouts.
+#include "Workbench.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+using namespace shell;
+using testing_shell::translationOf;
+using testing_shell::Workbench;
+
+namespace {
+
+const QString kUnchanged = QStringLiteral("Mətn dəyişilməyib. Yenidən tərcümə edilsin?");
+
+void turnWheel(QTextEdit* editor, int delta, Qt::KeyboardModifiers modifiers,
+               Qt::MouseButtons buttons = Qt::NoButton) {
+  const QPointF at(5, 5);
+  QWheelEvent wheel(at, editor->viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta),
+                    buttons, modifiers, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(editor->viewport(), &wheel);
+}
+
+}  // namespace
+
+class DocumentWindowTest : public QObject {
+  Q_OBJECT
+private slots:
+  void f9TranslatesTheActiveDocumentWithItsMap();
+  void unchangedTextAsksAndNoKeepsTheTranslation();
+  void directionChangeOrStopMeansNoQuestion();
+  void blankSourceEmptiesTheTranslationSilently();
+  void stopEndsAfterTheSentenceInHandAndKeepsWindowsDisabledUntilTheEngineReturns();
+  void engineErrorIsSwallowedAndCleanUpRuns();
+  void captionFollowsTitleAndDirection();
+  void documentIsSavedClosedAndReopenedWithBothSidesAndTheMap();
+  void failedReadOrWriteChangesNothing();
+  void closeQuestionNamesTheDocumentAndHonoursEachAnswer();
+  void wheelAndKeyGesturesZoom();
+  void layoutsFollowTheEditorAndTheDirection();
+  void searchEndsWithItsMessages();
+  void caretPositionReachesTheStatusBarUnlessBusy();
+  void aDirectionByteThatNamesNoDirectionGivesTheDefault();
+};
+
+void DocumentWindowTest::f9TranslatesTheActiveDocumentWithItsMap() {
+  Workbench w;
+  w.main.show();
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two words."));
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  doc->OriginalEditor()->setFocus();
+  QTest::keyClick(doc->OriginalEditor(), Qt::Key_F9);
+
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE. TWO WORDS."));
+  const auto& bounds = doc->frText->bounds().Bounds;
+  QCOMPARE(bounds.size(), std::size_t{2});
+  QCOMPARE(bounds[1].OrigStart, 5);
+  QCOMPARE(bounds[1].TransStart, 5);
+  QVERIFY(w.services.engines[0].lastVariants);  // the variants button is down at start
+  QVERIFY(!w.progress.isVisible());
+  QVERIFY(w.main.isEnabled());
+  QVERIFY(!doc->isBusy());
+  QVERIFY(w.boxTexts().isEmpty());
+
+  // The variants switch goes to the engine with every text.
+  w.main.actVariants->trigger();
+  QVERIFY(!w.main.VariantsOn() && !w.main.btVariants->isChecked() &&
+          !w.main.actVariants->isChecked());
+  doc->OriginalEditor()->append(QStringLiteral("Three."));
+  w.main.actTranslate->trigger();
+  QVERIFY(!w.services.engines[0].lastVariants);
+}
+
+void DocumentWindowTest::unchangedTextAsksAndNoKeepsTheTranslation() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two."));
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.services.engines[0].texts, 1);
+  QVERIFY(w.boxTexts().isEmpty());
+
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.boxTexts(), QStringList{kUnchanged});
+  QCOMPARE(w.services.boxes.back().buttons, unsigned(vrn::mbYes | vrn::mbNo));
+  QCOMPARE(w.services.engines[0].texts, 1);
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE. TWO."));
+
+  w.services.answer = vrn::DialogResult::Yes;
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.services.engines[0].texts, 2);
+
+  // An edit of the text translates without asking.
+  doc->OriginalEditor()->append(QStringLiteral("Three."));
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.boxTexts().size(), 2);
+  QCOMPARE(w.services.engines[0].texts, 3);
+}
+
+void DocumentWindowTest::directionChangeOrStopMeansNoQuestion() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Bir. Iki."));
+  w.main.actTranslate->trigger();
+  // The direction list changes the document's direction and loads it.
+  w.main.cbDirection->setCurrentIndex(2);
+  w.main.cbDirectionChange();
+  QCOMPARE(doc->GetDirection(), 2);
+  QCOMPARE(w.services.engines[2].loads, 1);
+  w.main.actTranslate->trigger();
+  QVERIFY(w.boxTexts().isEmpty());
+  QCOMPARE(w.services.engines[2].texts, 1);
+
+  // A stopped translation is translated again without asking.
+  w.services.answer = vrn::DialogResult::Yes;
+  vrn::setProcessMessagesHook([&] { w.progress.btStop->click(); });
+  w.main.actTranslate->trigger();
+  vrn::setProcessMessagesHook({});
+  QCOMPARE(w.boxTexts(), QStringList{kUnchanged});
+  QCOMPARE(translationOf(doc), QStringLiteral("BIR. "));
+  QVERIFY(w.services.variables.StopRequested);
+  w.services.boxes.clear();
+  w.main.actTranslate->trigger();
+  QVERIFY(w.boxTexts().isEmpty());
+  QCOMPARE(translationOf(doc), QStringLiteral("BIR. IKI."));
+}
+
+void DocumentWindowTest::blankSourceEmptiesTheTranslationSilently() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One."));
+  w.main.actTranslate->trigger();
+  doc->OriginalEditor()->setPlainText(QStringLiteral("  \n\t \n"));
+  w.services.answer = vrn::DialogResult::Yes;
+  w.main.actTranslate->trigger();
+  QVERIFY(translationOf(doc).isEmpty());
+  QVERIFY(w.boxTexts().isEmpty());
+  QCOMPARE(w.services.engines[0].texts, 1);
+}
+
+void DocumentWindowTest::
+    stopEndsAfterTheSentenceInHandAndKeepsWindowsDisabledUntilTheEngineReturns() {
+  Workbench w;
+  w.main.show();
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two. Three."));
+  bool enabledAfterStop = true;
+  bool progressEnabled = false;
+  int pumps = 0;
+  vrn::setProcessMessagesHook([&] {
+    if (++pumps != 1) return;
+    progressEnabled = w.progress.isEnabled() && w.progress.isVisible();
+    w.progress.btStop->click();
+    enabledAfterStop = w.main.isEnabled();
+    // A second request queued behind the stop is refused while the engine runs.
+    w.main.actTranslate->trigger();
+  });
+  w.main.actTranslate->trigger();
+  QVERIFY(progressEnabled);
+  QVERIFY(!enabledAfterStop);
+  QCOMPARE(w.services.engines[0].texts, 1);
+  QCOMPARE(w.services.engines[0].stops, 1);
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE. "));
+  QVERIFY(w.main.isEnabled());
+  QVERIFY(!w.progress.isVisible());
+  QVERIFY(!doc->isBusy());
+}
+
+void DocumentWindowTest::engineErrorIsSwallowedAndCleanUpRuns() {
+  Workbench w;
+  w.main.show();
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two. Three."));
+  // The dispatcher turns an engine failure into the source text; a failure in the
+  // pane's own steps is swallowed by the request.
+  w.services.engines[0].throwAfterSentences = 2;
+  w.main.actTranslate->trigger();
+  QVERIFY(w.main.isEnabled());
+  QVERIFY(!w.progress.isVisible());
+  QVERIFY(!doc->isBusy());
+  QVERIFY(!w.services.variables.DirectionChanged);
+  QVERIFY(doc->TranslationEditor()->updatesEnabled());
+  QVERIFY(translationOf(doc).startsWith(QStringLiteral("ONE. TWO. ")));
+}
+
+void DocumentWindowTest::captionFollowsTitleAndDirection() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(1);
+  QCOMPARE(doc->windowTitle(), QStringLiteral("Sənəd1 (Azərbaycan-İngilis)"));
+  QCOMPARE(w.main.TabCtrl->tabText(0), doc->windowTitle());
+  w.services.variables.DirectionChanged = false;
+  doc->SetDirection(2);
+  QCOMPARE(doc->windowTitle(), QStringLiteral("Sənəd1 (Türk-Azərbaycan)"));
+  QVERIFY(w.services.variables.DirectionChanged);
+  QCOMPARE(w.main.TabCtrl->tabText(0), doc->windowTitle());
+}
+
+void DocumentWindowTest::documentIsSavedClosedAndReopenedWithBothSidesAndTheMap() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("məktub.vrd"));
+  TfmMDIChild* doc = w.newDocument(2, QStringLiteral("Bir. Iki uc."));
+  w.main.actTranslate->trigger();
+  const auto bounds = doc->frText->bounds().Bounds;
+  QVERIFY(doc->IsModified());
+
+  w.dialogs->saveNames = {path};
+  w.main.actFileSave->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.size(), std::size_t{1});
+  QCOMPARE(w.dialogs->saveDialogs[0].first, QStringLiteral("Varonel sənədləri (*.vrd)|*.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs[0].second, QStringLiteral("Sənəd1"));
+  QVERIFY(doc->GetHasFile());
+  QCOMPARE(doc->GetFilePath(), path);
+  QCOMPARE(doc->windowTitle(), QStringLiteral("məktub.vrd (Türk-Azərbaycan)"));
+  QCOMPARE(w.main.TabCtrl->tabText(0), doc->windowTitle());
+  QVERIFY(!doc->IsModified());
+
+  // A document with a file saves to it without asking.
+  doc->OriginalEditor()->append(QStringLiteral("Dord."));
+  w.main.actFileSave->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.size(), std::size_t{1});
+  w.main.actTranslate->trigger();
+  const auto savedBounds = doc->frText->bounds().Bounds;
+  w.main.actFileSave->trigger();
+  QVERIFY(!doc->IsModified());
+
+  w.main.actFileClose->trigger();
+  QVERIFY(w.main.documents().empty());
+  QVERIFY(w.boxTexts().isEmpty());
+
+  QVERIFY(w.main.OpenDocument(path));
+  QCOMPARE(w.main.documents().size(), std::size_t{1});
+  TfmMDIChild* again = w.main.documents().front();
+  QCOMPARE(again->GetDirection(), 2);
+  QCOMPARE(again->windowTitle(), QStringLiteral("məktub.vrd (Türk-Azərbaycan)"));
+  QCOMPARE(w.main.TabCtrl->tabText(0), again->windowTitle());
+  QCOMPARE(w.main.cbDirection->currentIndex(), 2);
+  QCOMPARE(again->OriginalEditor()->toPlainText(), QStringLiteral("Bir. Iki uc.\nDord."));
+  QCOMPARE(translationOf(again), QStringLiteral("BIR. IKI UC.\nDORD."));
+  QVERIFY(again->frText->bounds().Bounds == savedBounds);
+  QVERIFY(savedBounds.size() > bounds.size());
+  QVERIFY(!again->IsModified());
+  QVERIFY(again->GetHasFile());
+}
+
+void DocumentWindowTest::failedReadOrWriteChangesNothing() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString damaged = dir.filePath(QStringLiteral("korlanmış.vrd"));
+  QFile file(damaged);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("not a document at all");
+  file.close();
+
+  TfmMDIChild* doc = w.newDocument(1, QStringLiteral("Salam."));
+  QVERIFY(!doc->LoadDocument(damaged));
+  QCOMPARE(w.boxTexts().size(), 1);
+  QCOMPARE(doc->GetDirection(), 1);
+  QCOMPARE(doc->GetTitle(), QStringLiteral("Sənəd1"));
+  QVERIFY(!doc->GetHasFile());
+
+  // Its save asks for a name, as for a new document; a save into a missing folder
+  // fails and leaves the fields and the modified marks as they were.
+  w.dialogs->saveNames = {dir.filePath(QStringLiteral("yox/sənəd.vrd"))};
+  QVERIFY(!w.main.actFileSaveExecute());
+  QCOMPARE(w.dialogs->saveDialogs.size(), std::size_t{1});
+  QCOMPARE(w.boxTexts().size(), 2);
+  QVERIFY(w.boxTexts().last().startsWith(QStringLiteral("Səhv! Fayla yazmaq mümkün olmadı.")));
+  QVERIFY(!doc->GetHasFile());
+  QVERIFY(doc->GetFilePath().isEmpty());
+  QVERIFY(doc->IsModified());
+
+  // Closing after the failed save still asks.
+  w.services.answer = vrn::DialogResult::Cancel;
+  w.main.actFileClose->trigger();
+  QCOMPARE(w.boxTexts().last(),
+           QStringLiteral("\"Sənəd1\" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?"));
+  QCOMPARE(w.main.documents().size(), std::size_t{1});
+}
+
+void DocumentWindowTest::closeQuestionNamesTheDocumentAndHonoursEachAnswer() {
+  Workbench w;
+  QTemporaryDir dir;
+  w.newDocument(0, QStringLiteral("Text."));
+  QCOMPARE(w.services.boxes.size(), std::size_t{0});
+
+  // Yes with a cancelled save dialog keeps the window.
+  w.services.answer = vrn::DialogResult::Yes;
+  w.main.actFileClose->trigger();
+  QCOMPARE(w.services.boxes.back().buttons, unsigned(vrn::mbYes | vrn::mbNo | vrn::mbCancel));
+  QCOMPARE(w.main.documents().size(), std::size_t{1});
+
+  // Yes with a name saves that document, then closes it.
+  w.dialogs->saveNames = {dir.filePath(QStringLiteral("a.vrd"))};
+  w.main.actFileClose->trigger();
+  QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.vrd"))));
+  QVERIFY(w.main.documents().empty());
+  QVERIFY(!w.main.pnlTabs->isVisibleTo(&w.main));
+
+  // No closes without saving.
+  w.newDocument(0, QStringLiteral("Other."));
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actFileClose->trigger();
+  QVERIFY(w.main.documents().empty());
+  QCOMPARE(w.dialogs->saveDialogs.size(), std::size_t{2});
+}
+
+void DocumentWindowTest::wheelAndKeyGesturesZoom() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Zoom."));
+  QTextEdit* editor = doc->OriginalEditor();
+  turnWheel(editor, 120, Qt::ControlModifier);
+  QCOMPARE(w.main.cbZoom->currentText(), QStringLiteral("125%"));
+  QCOMPARE(doc->GetZoomText(), QStringLiteral("125%"));
+  turnWheel(editor, -120, Qt::NoModifier, Qt::LeftButton);
+  QCOMPARE(doc->GetZoomText(), QStringLiteral("100%"));
+  turnWheel(doc->TranslationEditor(), 120, Qt::ControlModifier | Qt::ShiftModifier);
+  turnWheel(editor, 120, Qt::NoModifier);
+  QCOMPARE(doc->GetZoomText(), QStringLiteral("100%"));
+  QCOMPARE(editor->font().pointSizeF(), doc->TranslationEditor()->font().pointSizeF());
+
+  QTest::keyClick(editor, Qt::Key_Equal, Qt::ControlModifier);
+  QCOMPARE(doc->GetZoomText(), QStringLiteral("125%"));
+  QTest::keyClick(editor, Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Minus, Qt::ControlModifier);
+  QCOMPARE(doc->GetZoomText(), QStringLiteral("75%"));
+  QCOMPARE(editor->toPlainText(), QStringLiteral("Zoom."));  // the keys were consumed
+
+  // The ends of the list stay where they are.
+  w.main.cbZoom->setCurrentIndex(0);
+  w.main.actZoomIn->trigger();
+  QCOMPARE(doc->GetZoomText(), QStringLiteral("500%"));
+  w.main.cbZoom->setCurrentIndex(w.main.cbZoom->count() - 1);
+  w.main.actZoomOut->trigger();
+  QCOMPARE(doc->GetZoomText(), QStringLiteral("25%"));
+}
+
+void DocumentWindowTest::layoutsFollowTheEditorAndTheDirection() {
+  struct Case {
+    int direction;
+    const char* original;
+    const char* translation;
+  };
+  constexpr Case kCases[] = {
+      {0, "00000409", "0000042c"}, {1, "0000042c", "00000409"}, {2, "0000042c", "0000042c"}};
+  for (const Case& c : kCases) {
+    Workbench w;
+    w.main.show();
+    TfmMDIChild* doc = w.newDocument(c.direction);
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    QCOMPARE(w.layouts.last(), QString::fromLatin1(c.original));
+    doc->TranslationEditor()->setFocus();
+    QTRY_COMPARE(w.layouts.last(), QString::fromLatin1(c.translation));
+    QCOMPARE(doc->ActiveEditor(), doc->TranslationEditor());
+    doc->OriginalEditor()->setFocus();
+    QTRY_COMPARE(w.layouts.last(), QString::fromLatin1(c.original));
+  }
+}
+
+void DocumentWindowTest::searchEndsWithItsMessages() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("ata ana ata"));
+  doc->OriginalEditor()->moveCursor(QTextCursor::Start);
+  doc->SetSearchText(QStringLiteral("ata"));
+  doc->SetReplaceText(QStringLiteral("baba"));
+  QVERIFY(doc->FindNext());
+  QVERIFY(w.boxTexts().isEmpty());
+  QVERIFY(doc->FindNext());
+  QVERIFY(!doc->FindNext());
+  QCOMPARE(w.boxTexts(), QStringList{QStringLiteral("Axtarış qurtardı")});
+  doc->OriginalEditor()->moveCursor(QTextCursor::Start);
+  QCOMPARE(doc->ReplaceAll(), 2);
+  QCOMPARE(w.boxTexts().last(), QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi"));
+  QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("baba ana baba"));
+}
+
+void DocumentWindowTest::caretPositionReachesTheStatusBarUnlessBusy() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Bir.\nIki uc."));
+  QTextCursor c = doc->OriginalEditor()->textCursor();
+  c.setPosition(8);  // line 2, after "Iki"
+  doc->OriginalEditor()->setTextCursor(c);
+  QCOMPARE(w.main.StatusPanels[0]->text(), QStringLiteral("Sətir: 2 Sütun: 4"));
+
+  // While the document translates, the editors' changes leave the panel alone.
+  QString duringRun;
+  vrn::setProcessMessagesHook([&] { duringRun = w.main.StatusPanels[0]->text(); });
+  w.main.actTranslate->trigger();
+  vrn::setProcessMessagesHook({});
+  QCOMPARE(duringRun, QStringLiteral("Sətir: 2 Sütun: 4"));
+}
+
+void DocumentWindowTest::aDirectionByteThatNamesNoDirectionGivesTheDefault() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString odd = dir.filePath(QStringLiteral("yeddi.vrd"));
+  TfmMDIChild* doc = w.newDocument(1, QStringLiteral("Seven."));
+  QVERIFY(doc->frText->SaveToFile(odd, 7));
+  QVERIFY(doc->LoadDocument(odd));
+  QCOMPARE(doc->GetDirection(), 0);
+  QCOMPARE(doc->windowTitle(), QStringLiteral("yeddi.vrd (İngilis-Azərbaycan)"));
+}
+
+QTEST_MAIN(DocumentWindowTest)
+#include "CHILDWIN_qtest.moc"

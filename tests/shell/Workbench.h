@@ -1,0 +1,100 @@
+// Test support for the document and main windows: the services, a main window with
+// its progress window, scripted file dialogs and direction choices, and a keyboard
+// that records the layouts asked for.
+#pragma once
+
+#include "ShellServices.h"
+#include "shell/CHILDWIN.h"
+#include "shell/KeyboardState.h"
+#include "shell/MAIN.h"
+#include "shell/MainDialogs.h"
+#include "shell/UnFmProgress.h"
+#include "shell/unFrText.h"
+
+#include <QStringList>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace testing_shell {
+
+// Answers the dialogs from lists; an empty list answers "cancelled".
+class ScriptedDialogs : public shell::MainDialogs {
+public:
+  QString openFileName(QWidget*) override { return take(openNames); }
+  QString saveFileName(QWidget*, const QString& filter, const QString& fileName) override {
+    saveDialogs.push_back({filter, fileName});
+    return take(saveNames);
+  }
+  int chooseDirection() override { return direction; }
+  bool openUrl(const QUrl& url) override {
+    openedUrls << url;
+    return true;
+  }
+
+  QStringList openNames;
+  QStringList saveNames;
+  int direction = 0;
+  std::vector<std::pair<QString, QString>> saveDialogs;  // filter, proposed name
+  QList<QUrl> openedUrls;
+
+private:
+  static QString take(QStringList& list) { return list.isEmpty() ? QString() : list.takeFirst(); }
+};
+
+class RecordingKeyboard : public shell::KeyboardState {
+public:
+  explicit RecordingKeyboard(QStringList& log) : log_(log) {}
+  void activateLayout(const QString& name) override { log_ << name; }
+
+private:
+  QStringList& log_;
+};
+
+// Services, a main window and a progress window as start-up makes them.
+class Workbench {
+public:
+  Workbench() {
+    shell::fmVaronelMain = &main;
+    shell::fmProgress = &progress;
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    dialogs = scripted.get();
+    main.setDialogs(std::move(scripted));
+    main.setStartFile({});  // not the test program's own parameters
+    oldKeyboard = shell::setKeyboardState(std::make_unique<RecordingKeyboard>(layouts));
+  }
+  ~Workbench() {
+    shell::setKeyboardState(std::move(oldKeyboard));
+    shell::fmProgress = nullptr;
+    shell::fmVaronelMain = nullptr;
+  }
+
+  // A new document window with this source text, typed in (so the document counts
+  // as modified).
+  shell::TfmMDIChild* newDocument(int direction = 0, const QString& text = {}) {
+    shell::TfmMDIChild* child = main.NewChild(services.action.NextDocumentName(), direction);
+    if (child && !text.isEmpty()) child->OriginalEditor()->insertPlainText(text);
+    return child;
+  }
+  QStringList boxTexts() const {
+    QStringList texts;
+    for (const auto& b : services.boxes) texts << textOf(b);
+    return texts;
+  }
+
+  ShellServices services;
+  shell::TfmVaronelMain main;
+  shell::TfmProgress progress;
+  ScriptedDialogs* dialogs = nullptr;
+  QStringList layouts;
+  std::unique_ptr<shell::KeyboardState> oldKeyboard;
+};
+
+inline QString translationOf(const shell::TfmMDIChild* child) {
+  return child->TranslationEditor()->toPlainText();
+}
+
+}  // namespace testing_shell
