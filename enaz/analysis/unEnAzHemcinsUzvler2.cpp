@@ -169,13 +169,16 @@ void VariantdanTerefQur(TCumle& words, THemcinsUzvler& group, const TVariantlar&
     const TTeref& first = group.Terefler.front();
     if (first.Uzvler.empty() || first.Uzvler.back().Indeks < pair.SonIndeks) return;
     int end = pair.BolguIndeks;
+    TTeref side;
     TSoz& split = vrn::checkedAt(words, pair.BolguIndeks);
     if (isCoordinatingConjunction(split)) {
-      Menimset_TSoz(group.Terefler.back().Soz, split);
+      // The conjunction stands between the new side and the old first side, so it
+      // follows the new side (not the group's last side, where it would close the
+      // group: "A or B and C" would read "A, B and C or").
+      Menimset_TSoz(side.Soz, split);
       split.NeticeMetni = "#";
       end = pair.BolguIndeks - 1;
     }
-    TTeref side;
     for (int i = pair.BashIndeks; i <= end; ++i) {
       TSoz& word = vrn::checkedAt(words, i);
       setGroupNumbers(word, g, 0, static_cast<int>(side.Uzvler.size()));
