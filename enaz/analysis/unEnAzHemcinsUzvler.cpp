@@ -3,6 +3,7 @@
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 
 #include "enaz/analysis/EnAzText.h"
+#include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler2.h"
 
 #include "common/Checked.h"
@@ -366,6 +367,18 @@ void HemcinsMassiviniYenidenYig(const TCumle& /*words: the parts hold the words*
   }
 }
 
+void HemcinsQruplariniSix(const TCumle& words, THemcinsUzvlerMassivi& groups, TBirleshmeler& combinations) {
+  TCumle copy;
+  for (const TSoz& w : words) AddWord(copy, w);
+  THCumleMassivi parts;
+  HemcinsUzvleriAc(copy, groups, parts, combinations.Birleshmeler1);
+  for (THCumle& part : parts) {
+    THemcinsUzvlerMassivi none;
+    CumleniSix(part.Sozler, none, combinations, -1, -1);
+  }
+  HemcinsMassiviniYenidenYig(words, groups, parts);
+}
+
 // ---------------------------------------------------------------------------
 // Look-ups.
 
@@ -427,6 +440,10 @@ bool HCBegEndPos(const THCumleMassivi& parts, int& begin, int& end, intarray& se
 bool SozdeHemcinsIdVar(const TSoz& word, int id) {
   return std::any_of(word.Oxunushlar.begin(), word.Oxunushlar.end(),
                      [&](const TSoz_SB& r) { return r.HemcinsQrup == id; });
+}
+
+bool SozdeRolVar(const TSoz& word, std::string_view tag) {
+  return Kod008dir(word.KodInf.Kod) && !word.Oxunushlar.empty() && Tapilir(word.Oxunushlar[0].Teqler, tag);
 }
 
 bool IntMassivdeVar(const intarray& values, int high, std::int32_t key) {

@@ -100,6 +100,8 @@ bool HCBegEndPos(const THCumleMassivi& parts, int& begin, int& end, intarray& se
 // A reading of the word belongs to group `id`.
 bool SozdeHemcinsIdVar(const TSoz& word, int id);
 bool IntMassivdeVar(const intarray& values, int high, std::int32_t key);
+// The word is a conjunction ("008") whose first reading's tags hold `tag`.
+bool SozdeRolVar(const TSoz& word, std::string_view tag);
 // The number of distinct groups in the clause's first part, less one; -1 for none.
 int HemcinsQrupSayi(const TBudaqCumle& clause);
 

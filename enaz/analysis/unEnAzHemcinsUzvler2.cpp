@@ -1,6 +1,7 @@
 #include "enaz/analysis/unEnAzHemcinsUzvler2.h"
 
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/unEnAzHemcinsUzvler.h"
 
 #include "common/Checked.h"
 
@@ -35,8 +36,7 @@ void renameEverywhere(TCumle& words, THemcinsUzvlerMassivi& groups, const Rename
 }  // namespace
 
 bool isCoordinatingConjunction(const TSoz& word) {
-  return Kod008dir(word.KodInf.Kod) && !word.Oxunushlar.empty() &&
-         Tapilir(word.Oxunushlar[0].Teqler, codes::kTagKeepsConjunction);
+  return SozdeRolVar(word, codes::kTagKeepsConjunction);
 }
 
 void setGroupNumbers(TSoz& word, int group, int side, int member, bool readingsToo) {

@@ -6,7 +6,7 @@
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler2.h"
-#include "enaz/analysis/unEnAzHemcinsUzvler_Syntax.h"
+#include "enaz/analysis/unEnAzSintaksis.h"
 #include "enaz/analysis/unEnAzOmonim.h"
 #include "enaz/analysis/unEnAzOmonim_part2.h"
 

@@ -4,7 +4,7 @@
 
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler2.h"
-#include "enaz/analysis/unEnAzHemcinsUzvler_Syntax.h"
+#include "enaz/analysis/unEnAzSintaksis.h"
 
 #include "common/Checked.h"
 #include "common/PascalString.h"
