@@ -6,7 +6,12 @@
 #include "enaz/analysis/unEnAzSintaksis.h"
 #include "tables/UnDmEnAzDataModule.h"
 
+#include "enaz/analysis/unEnAzCumleniSix.h"
+#include "enaz/analysis/unEnAzTercume.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace enaz;
 using namespace enaz::testing;
@@ -194,6 +199,46 @@ TEST_F(HemcinsTap, TheSyntaxStageMakesOnePartPerSide) {
   for (const THCumle& p : s.BudaqCumleler[0].Hisseler) parts.push_back(textOf(p.Sozler));
   EXPECT_EQ(parts, (std::vector<std::string>{"the boys came", "the girls came"}));
   EXPECT_EQ(HemcinsUzvlerSayi, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Compression with groups: each side is compressed in its own clause part and the
+// group's members become the compressed units.
+TEST_F(HemcinsTap, CompressionRebuildsTheMembersFromTheCompressedParts) {
+  std::vector<std::string> join(20);
+  join[0] = "17";
+  join[1] = "004000 002000";
+  join[2] = "5";
+  join[3] = "10";
+  join[6] = "False";
+  join[7] = "002000";
+  join[8] = join[9] = "1";
+  tables_.rows(tblKodBir, 20, {join}).rows(tblBirleshmeTipleri, 3, {{"5", "", "2"}});
+  install({{"sif ism, sif ism", "1"}});
+  PrioritetleriYukle();
+  TCumle_2 s;
+  s.Sozler = wordsOf("old A and old B came", {kAdjective, kNoun, kConjunction, kAdjective, kNoun, "001000"});
+  BirleshmeMassivleriniQur(s);
+  HemcinsUzvleriTap(s.Sozler, s.HemcinsUzvler, s.Birleshmeler, report_);
+  ASSERT_EQ(s.HemcinsUzvler.size(), 1u);
+  CumleniSix(s.Sozler, s.HemcinsUzvler, s.Birleshmeler, -1, -1);
+  Prioritetler.clear();
+  const THemcinsUzvler& g = s.HemcinsUzvler[0];
+  ASSERT_EQ(g.Terefler.size(), 2u);
+  for (std::size_t side = 0; side < 2; ++side) {
+    ASSERT_EQ(g.Terefler[side].Uzvler.size(), 1u) << side;
+    const TSoz& unit = g.Terefler[side].Uzvler[0].Soz;
+    ASSERT_EQ(unit.Oxunushlar.size(), 2u) << side;
+    EXPECT_EQ(unit.Oxunushlar[0].EnMetn, "old");
+    EXPECT_EQ(unit.Oxunushlar[1].EnMetn, side == 0 ? "A" : "B");
+  }
+  std::map<std::int32_t, int> counts;
+  for (const TTeref& side : g.Terefler)
+    for (const TUzv& m : side.Uzvler) ++counts[m.Soz.Nomre];
+  for (const auto& [nomre, count] : counts) EXPECT_EQ(count, 1) << nomre;
 }
 
 }  // namespace
