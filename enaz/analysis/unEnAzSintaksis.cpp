@@ -473,6 +473,7 @@ bool SintaktikTehlil(TCumle_2& sentence, TCumle& scratch) {
   CumleniSix(sentence.Sozler, groups, sentence.Birleshmeler, -1, -1);
   HemcinsUzvlerinEmali(sentence, scratch);
   HemcinsIdleriniKochur(sentence);
+  HemcinsUzvleriYaz(sentence);
 
   SadeCumleler(sentence, groups, sentence.BudaqCumleler, sentence.Birleshmeler);
   for (THemcinsUzvler& g : groups) g.Eded4 = 0;
