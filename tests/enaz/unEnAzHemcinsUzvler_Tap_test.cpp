@@ -242,3 +242,48 @@ TEST_F(HemcinsTap, CompressionRebuildsTheMembersFromTheCompressedParts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rule may forbid a pair by the combination types of its parts; "#i" stands for
+// any type on one side, and the types are compared whole, two-digit ones included.
+TEST_F(HemcinsTap, ForbiddenCombinationTypesAreComparedWhole) {
+  for (const std::string& forbidden : {std::string("#12 #i"), std::string("#i #3"), std::string("#12 #3")}) {
+    EnAzTables tables;
+    tables.rows(tblSadeKodlar, 2, {{kNoun, "ism"}})
+        .rows(tblHemcinsUzvler, 10, {{"ism, ism", "", "", "2", "", "", "", "", "", "1"}})
+        .rows(tblHemcBirElametleri, 2, {{"2", forbidden}});
+    tables.install();
+    TCumle words = wordsOf("A and B", {kNoun, kConjunction, kNoun});
+    SadeKodlariTeyinEt(words);
+    TBirleshmeler rows;
+    rows.Birleshmeler1.resize(2);
+    rows.Birleshmeler1[0].Nov = 12;
+    rows.Birleshmeler1[1].Nov = 3;
+    words[0].Oxunushlar[0].IDler = {words[0].Nomre, 0};
+    words[2].Oxunushlar[0].IDler = {words[2].Nomre, 1};
+    TVariantlarMassivi candidates;
+    VariantlariQur(candidates, words, 0, 2);
+    ASSERT_EQ(candidates.size(), 1u);
+    VariantlariMuqayiseEt(words, candidates, rows);
+    EXPECT_FALSE(candidates[0].Qebul) << forbidden;
+  }
+  EnAzTables tables;
+  tables.rows(tblSadeKodlar, 2, {{kNoun, "ism"}})
+      .rows(tblHemcinsUzvler, 10, {{"ism, ism", "", "", "2", "", "", "", "", "", "1"}})
+      .rows(tblHemcBirElametleri, 2, {{"2", "#1 #i"}});
+  tables.install();
+  TCumle words = wordsOf("A and B", {kNoun, kConjunction, kNoun});
+  SadeKodlariTeyinEt(words);
+  TBirleshmeler rows;
+  rows.Birleshmeler1.resize(1);
+  rows.Birleshmeler1[0].Nov = 12;
+  words[0].Oxunushlar[0].IDler = {words[0].Nomre, 0};
+  TVariantlarMassivi candidates;
+  VariantlariQur(candidates, words, 0, 2);
+  ASSERT_EQ(candidates.size(), 1u);
+  VariantlariMuqayiseEt(words, candidates, rows);
+  EXPECT_TRUE(candidates[0].Qebul) << "type 12 is not type 1";
+}
+
+}  // namespace
