@@ -483,13 +483,15 @@ void splitAt(TCumle& words, std::size_t i, std::size_t p) {
 // Combination `text` of the found set has a verb row tagged "fts" and no row tagged
 // "fek".
 bool isSplittableVerbCombination(int set) {
-  vrn::TCommonTable& codes = *combinationCodesOf(set);
+  vrn::TCommonTable* codeTable = combinationCodesOf(set);
+  if (codeTable == nullptr) return false;
+  vrn::TCommonTable& table = *codeTable;
   const std::string id = combinationsOf(set)->FieldValue(kCombId);
   bool verbRow = false;
-  for (const int rec : rowsOfCombination(codes, id)) {
-    const std::string_view tags = codes.cellView(kRowTags, rec);
+  for (const int rec : rowsOfCombination(table, id)) {
+    const std::string_view tags = table.cellView(kRowTags, rec);
     if (Tapilir(tags, codes::kTagFek)) return false;
-    if (KodBashlayir(codes.cellView(kRowCode, rec), codes::kVerb) && Tapilir(tags, "fts")) verbRow = true;
+    if (KodBashlayir(table.cellView(kRowCode, rec), codes::kVerb) && Tapilir(tags, "fts")) verbRow = true;
   }
   return verbRow;
 }
@@ -583,7 +585,8 @@ bool SozBirleshmeniYoxla(std::string_view text, std::string_view ending, const S
     return false;
   if (ending.empty()) return true;
   const std::string prefix = classPrefixOfEnding(ending, suffix, k);
-  return codeRowWithPrefix(*combinationCodesOf(set), comb.FieldValue(kCombId), prefix) >= 0;
+  vrn::TCommonTable* codeTable = combinationCodesOf(set);
+  return codeTable != nullptr && codeRowWithPrefix(*codeTable, comb.FieldValue(kCombId), prefix) >= 0;
 }
 
 std::string ToBeKodu(std::string_view group) {
