@@ -315,29 +315,8 @@ private:
     const TSoz_SB last = firstOf(words_[e]);
 
     TSoz& word = words_[s];
-    TSoz_SB& r = word.Oxunushlar[0];
-    r.EnMetn = w.text;
-    r.Kok = r.EnMetn;
-    for (std::size_t i = s + 1; i <= e; ++i) r.Metn += " " + firstOf(words_[i]).Metn;
-    r.Metn3 = r.EnMetn;
-    if (!r.Kok2.empty()) {
-      std::string spelled = w.text;
-      replaceFirst(spelled, oldLookup, r.Kok2);
-      r.Kok2 = spelled;
-    }
-    word.Metn = w.text;
-    r.DestIndeksi = set;
-    r.OmTip = vrn::wholeNumberOf(comb.FieldValue(kCombHomonymType));
-    r.Nomre = vrn::wholeNumberOf(comb.FieldValue(kCombId));
-    word.GirishNomresi = r.Nomre;
-    r.Durgu = last.Durgu;
-    r.QrfInf.Metn1 = last.QrfInf.Metn1;
-    r.QrfInf.Sarghi.BaglayanMoterize = last.QrfInf.Sarghi.BaglayanMoterize;
-    r.QrfInf.Sarghi.ArxaMetn = last.QrfInf.Sarghi.ArxaMetn;
-    r.QrfInf.Dirnaq.BaglayanDirnaq = last.QrfInf.Dirnaq.BaglayanDirnaq;
-    r.QrfInf.Reg = rNamelum;
-
-    if (!SozBirleshmeKodunuYaz(word, 0, r.Nomre, "")) {
+    rewriteFirstWord(word, w, set, comb, oldLookup, last);
+    if (!SozBirleshmeKodunuYaz(word, 0, word.Oxunushlar[0].Nomre, "")) {
       repeat_ = false;
       Menimset_TSoz(words_[s], kept);
       w.rejected = true;
@@ -363,6 +342,35 @@ private:
     fillCodeRows(words_[s], set, endsWithPreposition);
     settleHomonymType(merged);
     return true;
+  }
+
+  // The run's first word becomes the combination word: its first reading takes the
+  // run's texts, the combination's entry and type, and the marks of the run's end.
+  void rewriteFirstWord(TSoz& word, const Window& w, int set, const vrn::TCommonTable& comb,
+                        const std::string& oldLookup, const TSoz_SB& last) const {
+    const std::size_t s = static_cast<std::size_t>(w.start);
+    TSoz_SB& r = word.Oxunushlar[0];
+    r.EnMetn = w.text;
+    r.Kok = r.EnMetn;
+    for (std::size_t i = s + 1; i < s + static_cast<std::size_t>(w.length); ++i)
+      r.Metn += " " + firstOf(words_[i]).Metn;
+    r.Metn3 = r.EnMetn;
+    if (!r.Kok2.empty()) {
+      std::string spelled = w.text;
+      replaceFirst(spelled, oldLookup, r.Kok2);
+      r.Kok2 = spelled;
+    }
+    word.Metn = w.text;
+    r.DestIndeksi = set;
+    r.OmTip = vrn::wholeNumberOf(comb.FieldValue(kCombHomonymType));
+    r.Nomre = vrn::wholeNumberOf(comb.FieldValue(kCombId));
+    word.GirishNomresi = r.Nomre;
+    r.Durgu = last.Durgu;
+    r.QrfInf.Metn1 = last.QrfInf.Metn1;
+    r.QrfInf.Sarghi.BaglayanMoterize = last.QrfInf.Sarghi.BaglayanMoterize;
+    r.QrfInf.Sarghi.ArxaMetn = last.QrfInf.Sarghi.ArxaMetn;
+    r.QrfInf.Dirnaq.BaglayanDirnaq = last.QrfInf.Dirnaq.BaglayanDirnaq;
+    r.QrfInf.Reg = rNamelum;
   }
 
   // The ending cut from the run gives the merged word its class and suffix.
