@@ -287,3 +287,25 @@ TEST_F(HemcinsTap, ForbiddenCombinationTypesAreComparedWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HemcinsTap, InfinitivesAfterTo) {
+  install({});
+  TCumle words = wordsOf("to read and write", {"000", "001000", kConjunction, "001000"});
+  SadeKodlariTeyinEt(words);
+  TVariantlar pair;
+  AddWord(pair.SolHisse, words[1]);
+  EXPECT_TRUE(MesderHemcinsi(pair, words));
+  EXPECT_EQ(EvvelkiAyiriciTap(words, 3), 2);
+  TCumle plain = wordsOf("I read and write", {"003", "001000", kConjunction, "001000"});
+  SadeKodlariTeyinEt(plain);
+  TVariantlar other;
+  AddWord(other.SolHisse, plain[1]);
+  EXPECT_FALSE(MesderHemcinsi(other, plain));
+  TVariantlar first;
+  AddWord(first.SolHisse, plain[0]);
+  EXPECT_FALSE(MesderHemcinsi(first, plain)) << "nothing stands before the first word";
+}
+
+}  // namespace

@@ -156,6 +156,19 @@ TEST_F(SozBir, LookUpsGiveAReadingTheCombinationsData) {
   EXPECT_FALSE(SozBirleshmesiniTap(w, 0, "give in", ""));
 }
 
+// A class number outside 1..4 in the suffix table is bad data: the pass logs its
+// error and ends, the sentence stays as far as it was.
+TEST_F(SozBir, ABadSuffixClassEndsThePassWithItsLine) {
+  combination("12", "look after", {{"001000", ""}});
+  tables_.suffix("ly", "090", "005000", false, 7);
+  install();
+  TCumle_2 s = sentenceFrom("look afterly", {"001000", "000"});
+  SozBirleshmeleriniBirleshdir(s, false, false);
+  EXPECT_EQ(s.Sozler.size(), 2u);
+  ASSERT_FALSE(logLines().empty());
+  EXPECT_EQ(logLines().back().rfind("SƏHV! Söz birləşmələrinin tapılması {", 0), 0u) << logLines().back();
+}
+
 TEST(SozBirToBe, CodesOfToBeGroups) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"is", "be1"},          {"were", "be2"},          {"have beed", "be3"},
