@@ -48,9 +48,19 @@ CLASSES = {
 CLASS_KEYS = ["001000", "002", "003", "004", "005", "006", "007", "008", "001901", "001910",
               "001921", "001922", "002", "004", "001000010", "001000086", "011"]
 
-# Homonym types whose numbers the engine knows.
+# Homonym types with numbers of their own: 1, 81, 201 and 203 are the engine's, the
+# others are named by the rule file. Every other class set gets the next free number.
 FIXED_TYPES = {
-    1: "11",                    # verb and noun
+    1: "11",                    # verb and noun (book, work, play, water)
+    2: "1001",                  # verb and adjective (clean, open)
+    3: "0101",                  # noun and adjective (cold, past)
+    4: "1101",                  # verb, noun and adjective (right, light)
+    5: "00101001",              # pronoun, adverb and conjunction (that)
+    6: "00100001",              # pronoun and conjunction (either, neither)
+    7: "00001010",              # adverb and preposition (about, over, around)
+    8: "00000011",              # preposition and conjunction (after, before, since)
+    9: "100000000000001",       # verb and "-ed" form (put, cut, read)
+    10: "100000000001",         # verb and participle (come, become, run)
     81: "00011",                # adjective and adverb: may be re-read as an adverb
     201: "00000000000100100",   # "-ed" form: past or participle
     203: "00000000010000010",   # "-ing" form: gerund or participle
@@ -231,9 +241,11 @@ def load_irregular(dictionary):
                     forms.append((past_form, "001000010", "kec fkz", meanings, stem))
                     forms.append((part_form, "001922", "kec", meanings, stem))
     for form, code, tags, meanings, stem in forms:
-        if form in dictionary.entries and any(
-                s["code"] == code for s in dictionary.entries[form]["senses"]):
-            continue
+        if form in dictionary.entries:
+            if any(s["code"] == code for s in dictionary.entries[form]["senses"]):
+                continue
+            # A headword of its own (put, left, saw) keeps its own spelling as stem.
+            stem = ""
         dictionary.add(form, [{"code": code, "tags": tags, "cats": "", "meanings": meanings}],
                        stem)
 
