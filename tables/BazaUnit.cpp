@@ -1,11 +1,14 @@
 #include "tables/BazaUnit.h"
 
+#include <atomic>
+
 #include "common/Errors.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "tables/VrnFormat.h"
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <limits>
 #include <stdexcept>
@@ -48,6 +51,11 @@ int signOf(int v) { return (v > 0) - (v < 0); }
 // --- TCommonTable ---
 
 vrn::TCommonTable::TCommonTable() = default;
+
+void vrn::TCommonTable::contentsChanged() {
+  static std::atomic<std::uint64_t> lastGeneration{0};
+  generation_ = lastGeneration.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 vrn::TCommonTable::~TCommonTable() = default;
 
 void vrn::TCommonTable::Open() {
@@ -74,6 +82,11 @@ void vrn::TCommonTable::Open() {
 }
 
 void vrn::TCommonTable::LoadIndex() {
+  // Every way out of here may have changed the indexes.
+  struct Changed {
+    TCommonTable& table;
+    ~Changed() { table.contentsChanged(); }
+  } changed{*this};
   RestartKeyStream();
   const std::filesystem::path indexFile = indexFileNameOf(FileName);
   const std::string name = indexFile.string();
@@ -100,16 +113,9 @@ void vrn::TCommonTable::Clear() {
   bytes_.reset();
   starts_.reset();
   std::vector<std::vector<std::int32_t>>().swap(index_);
+  contentsChanged();
 }
 
-std::string_view vrn::TCommonTable::cellView(int field, int record) const {
-  if (field < 0 || field >= FieldCount || record < 0 || record >= RecordCount) return {};
-  const std::size_t at =
-      static_cast<std::size_t>(field) * static_cast<std::size_t>(RecordCount) +
-      static_cast<std::size_t>(record);
-  const char* cell = bytes_.get() + starts_[at];
-  return std::string_view(cell + 1, static_cast<unsigned char>(*cell));
-}
 
 std::string vrn::TCommonTable::Cell(int field, int record) const {
   return std::string(cellView(field, record));
@@ -229,6 +235,7 @@ void vrn::TCommonTable::setCells(std::int32_t fieldCount, std::int32_t recordCou
   bytes_ = std::move(bytes);
   starts_ = std::move(starts);
   index_.assign(static_cast<std::size_t>(fieldCount), {});
+  contentsChanged();
 }
 
 void vrn::TCommonTable::setContents(std::int32_t fieldCount,
@@ -279,6 +286,7 @@ void vrn::TCommonTable::setContents(std::int32_t fieldCount,
   setCells(fieldCount, static_cast<std::int32_t>(records), std::move(byteBlock),
            std::move(startBlock));
   if (!index.empty()) index_ = index;
+  contentsChanged();
 }
 
 // --- the variants ---

@@ -79,8 +79,19 @@ public:
 
   // --- beyond the engines' interface: for the table tools, tests and benchmarks ---
 
+  // A number that changes whenever the cells or the indexes change (load, index
+  // load, fill, clear) and is never given to two contents, even of two tables:
+  // lets a caller that remembers search results know they still hold.
+  std::uint64_t contentsGeneration() const { return generation_; }
+
   // The cell without a copy; valid until the table is cleared, reloaded or destroyed.
-  std::string_view cellView(int field, int record) const;
+  std::string_view cellView(int field, int record) const {
+    if (field < 0 || field >= FieldCount || record < 0 || record >= RecordCount) return {};
+    const std::size_t at = static_cast<std::size_t>(field) * static_cast<std::size_t>(RecordCount) +
+                           static_cast<std::size_t>(record);
+    const char* cell = bytes_.get() + starts_[at];
+    return std::string_view(cell + 1, static_cast<unsigned char>(*cell));
+  }
   // True when `field` has an index.
   bool hasIndex(int field) const;
   // The index of `field` (record numbers in key order), empty when it has none.
@@ -112,6 +123,9 @@ private:
   // Per field, the record numbers in key order; empty when the field has no index.
   std::vector<std::vector<std::int32_t>> index_;
   bool eof_ = false;
+  std::uint64_t generation_ = 0;
+  // Gives the contents a new generation.
+  void contentsChanged();
 };
 
 // Fixed-expression and abbreviation tables: compares the number of spaces only.

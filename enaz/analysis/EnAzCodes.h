@@ -41,6 +41,16 @@ inline constexpr std::string_view kAdjectiveSubclass101 = "004101";  // read as 
 inline constexpr std::string_view kDateOrTime = "005001";
 inline constexpr std::string_view kNumber = "006000";           // numbers and percentages
 
+// Codes the syntax stage tests.
+inline constexpr std::string_view kNumberClass = "006";
+inline constexpr std::string_view kPredicateWithoutVerb = "001120";   // may stand as predicate
+inline constexpr std::string_view kToInfinitive = "001910";
+inline constexpr std::string_view kNonFiniteVerbForms = "00192";      // participles after helpers
+inline constexpr std::string_view kPlainPronoun = "003000";
+inline constexpr std::string_view kAdverbBeforeVerb = "005021";
+inline constexpr std::string_view kPlainAdverb = "005000";
+inline constexpr std::string_view kAmbiguousAdjective = "004201";  // blocks joins of type 1
+
 // Suffix codes.
 // The ending -s: a verb's third person, a noun's plural.
 inline constexpr std::string_view kSuffixThirdPerson = "083";

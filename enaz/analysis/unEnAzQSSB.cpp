@@ -1,4 +1,285 @@
 #include "enaz/analysis/unEnAzQSSB.h"
 
-// Seam: the fixed-expression table is not read yet; nothing folds.
-bool enaz::QSSBleriTap(TCumle_2&) { return false; }
+#include "enaz/analysis/EnAzCells.h"
+#include "enaz/analysis/EnAzStage.h"
+#include "enaz/analysis/EnAzText.h"
+#include "enaz/analysis/unEnAzOmonim.h"
+#include "tables/UnDmEnAzDataModule.h"
+
+#include "common/PascalString.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace enaz {
+namespace {
+
+// One element of a pattern: a word to match by its text, or a code with optional
+// category tokens.
+struct PatternElement {
+  bool isWord = true;
+  std::string word;
+  std::string code;
+  std::uint8_t article = 0;  // article pass: 1 "a"/"an", 2 "the" stood before it
+  stringarray tokens;
+};
+
+// The pattern text as the folded word carries it: lower case, "a few" as one token
+// written "a~few", trimmed.
+std::string preparedPattern(std::string_view field) {
+  std::string text = " " + vrn::LowerCaseAz(field) + " ";
+  text = vrn::ReplaceAll(text, " a few ", " a~few ", true);
+  return vrn::Trim(text);
+}
+
+std::vector<PatternElement> patternElements(const std::string& prepared, bool articlePass) {
+  stringarray pieces;
+  vrn::SplitString(prepared, ' ', pieces);
+  std::vector<PatternElement> elements;
+  std::uint8_t pending = 0;
+  for (const std::string& token : pieces) {
+    // Two blanks in a row leave an empty piece; it is no element.
+    if (token.empty()) continue;
+    if (articlePass && (token == "a" || token == "an")) {
+      pending = 1;
+      continue;
+    }
+    if (articlePass && token == "the") {
+      pending = 2;
+      continue;
+    }
+    PatternElement e;
+    e.article = pending;
+    pending = 0;
+    if (token[0] == '#') {
+      e.isWord = false;
+      const std::string rest = token.substr(1);
+      const auto amp = rest.find('&');
+      e.code = rest.substr(0, amp);
+      if (amp != std::string::npos) vrn::SplitString(rest.substr(amp + 1), ',', e.tokens);
+    } else {
+      e.word = vrn::ReplaceAll(token, "~", " ");
+    }
+    elements.push_back(std::move(e));
+  }
+  return elements;
+}
+
+// The patterns of the table in both passes, read once per contents of the table:
+// every scan walks the whole table again.
+struct Pattern {
+  std::string prepared;
+  std::vector<PatternElement> withArticles;
+  std::vector<PatternElement> plain;
+};
+
+const std::vector<Pattern>& patterns() {
+  static std::vector<Pattern> all;
+  static std::uint64_t generation = 0;
+  static bool read = false;
+  if (read && generation == tblQSSB.contentsGeneration()) return all;
+  all.clear();
+  for (int rec = 0; rec < tblQSSB.RecordCount; ++rec) {
+    Pattern p;
+    p.prepared = preparedPattern(tblQSSB.Cell(0, rec));
+    p.withArticles = patternElements(p.prepared, true);
+    p.plain = patternElements(p.prepared, false);
+    all.push_back(std::move(p));
+  }
+  generation = tblQSSB.contentsGeneration();
+  read = true;
+  return all;
+}
+
+bool isFoldedWord(const TSoz& w) { return w.Oxunushlar.size() == 1 && w.Oxunushlar[0].Nov == 2; }
+
+bool articleFits(const PatternElement& e, const TSoz_SB& r, bool articlePass) {
+  return !articlePass || e.article == r.Artikl;
+}
+
+bool wordElementFits(const PatternElement& e, const TSoz& w, bool articlePass) {
+  if (!e.isWord || w.Oxunushlar.size() != 1) return false;
+  const TSoz_SB& r = w.Oxunushlar[0];
+  return vrn::LowerCaseAz(r.Metn) == e.word && articleFits(e, r, articlePass);
+}
+
+bool tokensFit(const PatternElement& e, const TSoz_SB& r) {
+  for (const std::string& t : e.tokens)
+    if (!t.empty() && !Tapilir(r.Kateqoriyalar, t)) return false;
+  return true;
+}
+
+// A code element at a word after the first of a match.
+bool codeElementFits(const PatternElement& e, const TSoz& w, bool articlePass) {
+  if (e.isWord || w.KodInf.Kod != e.code || isFoldedWord(w) || w.Oxunushlar.empty())
+    return false;
+  return articleFits(e, w.Oxunushlar[0], articlePass) && tokensFit(e, w.Oxunushlar[0]);
+}
+
+// Matches the first element (or, for an expression folded earlier, the first k
+// elements) at word i. Gives the number of extra elements the first word stands for.
+bool firstFits(const std::vector<PatternElement>& elements, const TSoz& w, bool articlePass,
+               int& extra) {
+  extra = 0;
+  const PatternElement& e = elements[0];
+  if (!e.isWord) {
+    if (w.KodInf.Kod != e.code || isFoldedWord(w)) return false;
+    if (e.tokens.empty()) return true;
+    if (w.Oxunushlar.empty()) return false;
+    return tokensFit(e, w.Oxunushlar[0]) && articleFits(e, w.Oxunushlar[0], articlePass);
+  }
+  if (w.Oxunushlar.size() != 1) return false;
+  const TSoz_SB& r = w.Oxunushlar[0];
+  if (r.Nov == 0 || r.Nov == 1) return wordElementFits(e, w, articlePass);
+  // An expression folded earlier stands for the first k elements. Its article is
+  // compared like every other element's: equal articles match.
+  stringarray pieces;
+  vrn::SplitString(r.Metn, ' ', pieces);
+  const int k = static_cast<int>(pieces.size());
+  if (k == 0 || k >= static_cast<int>(elements.size())) return false;
+  for (int g = 0; g < k; ++g)
+    if (!elements[g].isWord || elements[g].word != vrn::LowerCaseAz(pieces[g])) return false;
+  if (!articleFits(e, r, articlePass)) return false;
+  extra = k - 1;
+  return true;
+}
+
+bool featureHolds(std::string_view idCell, const TCumle& words, int i, int j) {
+  const auto id = integerOf(idCell);
+  if (!id || *id == 0) return true;
+  TElamet feature;
+  ElametiGotur(*id, feature);
+  return ElametOdenir(feature, words, i, j);
+}
+
+// Tries a match of record rec's pattern at word i; gives its last word.
+bool matchAt(int rec, const std::vector<PatternElement>& elements, const TCumle& words, int i,
+             bool articlePass, int& extra, int& last) {
+  if (!firstFits(elements, words[i], articlePass, extra)) return false;
+  const int n = static_cast<int>(elements.size());
+  const int count = static_cast<int>(words.size());
+  for (int g = extra + 1; g < n; ++g) {
+    const int j = i + g - extra;
+    if (j >= count) return false;
+    const PatternElement& e = elements[g];
+    const bool fits = e.isWord ? wordElementFits(e, words[j], articlePass)
+                               : codeElementFits(e, words[j], articlePass);
+    if (!fits) return false;
+  }
+  last = i + n - extra - 1;
+  const int lastReading = static_cast<int>(words[last].Oxunushlar.size()) - 1;
+  return featureHolds(tblQSSB.Cell(1, rec), words, i, 0) &&
+         featureHolds(tblQSSB.Cell(2, rec), words, last, lastReading);
+}
+
+void fold(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, int i, int n, int extra,
+          int last, const std::string& prepared) {
+  TQSSB group;
+  group.Sozler.resize(n);
+  for (int g = 0; g < n; ++g) Menimset_TSoz(group.Sozler[g], words[g <= extra ? i : i + g - extra]);
+  groups.push_back(std::move(group));
+  const int groupIndex = static_cast<int>(groups.size()) - 1;
+
+  const TSoz& lastWord = words[last];
+  const bool keepQrf = !lastWord.Oxunushlar.empty();
+  const TQrfInf kept = keepQrf ? lastWord.Oxunushlar.back().QrfInf : TQrfInf{};
+  const std::string lastDurgu = lastWord.Oxunushlar.empty() ? "" : lastWord.Oxunushlar[0].Durgu;
+  for (int k = i + 1; k <= last; ++k) words[k].NeticeMetni = "#";
+
+  TSoz& w = words[i];
+  if (w.Oxunushlar.empty()) w.Oxunushlar.emplace_back();
+  w.Oxunushlar.resize(1);
+  w.KodInf.KodId = tblQSSB.Current;
+  w.KodInf.Kod = tblQSSB.FieldValue(3);
+  w.Metn = prepared;
+  w.GirishNomresi = -1;
+  w.Bayraq3 = 0;
+  w.ShexsMetni.clear();
+
+  TSoz_SB& r = w.Oxunushlar[0];
+  r.Nov = 2;
+  r.QSSBIndeksi = groupIndex;
+  r.KodInf = w.KodInf;
+  r.Nomre = -1;
+  r.Metn = r.EnMetn = r.Metn3 = r.Kok = w.Metn;
+  r.ShexsMetni.clear();
+  r.ElaveMetn3.clear();
+  r.Durgu = lastDurgu;
+  r.EnShekilchiler.clear();
+  r.OmTip = integerOr(tblQSSB.FieldValue(7), 0);
+  r.Teqler = tblQSSB.FieldValue(5);
+  r.Kateqoriyalar = tblQSSB.FieldValue(6);
+  r.Tip = 0;
+
+  TBirleshme1 row;
+  row.ID = static_cast<std::int32_t>(combinations.size());
+  combinations.push_back(row);
+  r.IDler = {row.ID};
+  if (keepQrf && kept.Metn1 != "#") {
+    r.QrfInf.Sarghi.BaglayanMoterize = kept.Sarghi.BaglayanMoterize;
+    r.QrfInf.Sarghi.ArxaMetn = kept.Sarghi.ArxaMetn;
+  }
+  RemoveMarkedWords(words);
+}
+
+std::u16string passName(bool articlePass) { return articlePass ? u"artiklla" : u"artiklsız"; }
+
+}  // namespace
+
+bool QSSBTap(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, bool articlePass) {
+  try {
+    const std::vector<Pattern>& all = patterns();
+    for (int rec = 0; rec < static_cast<int>(all.size()); ++rec) {
+      try {
+        tblQSSB.Current = rec;
+        const std::string& prepared = all[rec].prepared;
+        const std::vector<PatternElement>& elements =
+            articlePass ? all[rec].withArticles : all[rec].plain;
+        if (elements.empty()) continue;
+        for (int i = 0; i < static_cast<int>(words.size()); ++i) {
+          int extra = 0;
+          int last = i;
+          if (!matchAt(rec, elements, words, i, articlePass, extra, last)) continue;
+          // A feature test may walk the table itself; the fold reads this record.
+          tblQSSB.Current = rec;
+          fold(words, groups, combinations, i, static_cast<int>(elements.size()), extra, last,
+               prepared);
+          return true;
+        }
+      } catch (...) {
+        logStageError(u"SƏHV! (QSSBTap(%s, recno: %d) {%s}",
+                      {passName(articlePass), wide(std::to_string(rec))});
+      }
+    }
+  } catch (...) {
+    logStageError(u"SƏHV! (QSSBTap(%s) {%s}", {passName(articlePass)});
+  }
+  return false;
+}
+
+bool QSSBTapTekrarla(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations,
+                     bool articlePass) {
+  bool any = false;
+  const std::size_t bound = 2 * words.size() + 2;
+  try {
+    for (std::size_t folds = 0; QSSBTap(words, groups, combinations, articlePass); ++folds) {
+      any = true;
+      if (folds + 1 >= bound) {
+        WriteLog(u"XƏBƏRDARLIQ! (QSSBTap) dövr həddə çatdı");
+        break;
+      }
+    }
+  } catch (...) {
+    // The repetition ends silently; what was folded stays.
+  }
+  return any;
+}
+
+bool QSSBleriTap(TCumle_2& sentence) {
+  TBirleshmeler1& rows = sentence.Birleshmeler.Birleshmeler1;
+  if (QSSBTapTekrarla(sentence.Sozler, sentence.QSSBler, rows, true)) return true;
+  return QSSBTapTekrarla(sentence.Sozler, sentence.QSSBler, rows, false);
+}
+
+}  // namespace enaz

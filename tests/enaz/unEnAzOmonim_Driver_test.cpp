@@ -240,7 +240,10 @@ TEST_F(HomonymyWithDictionary, TheSentenceDriverSettlesAmbiguousWords) {
   storeRule(ruleLine(5001, 5, 1, "2~-1~0~0~002", "001", 0, 3));
   TCumle_2 record = sentenceFrom("boy reads");
   ASSERT_TRUE(analyseSentence(record));
-  const TSoz_SB& reads = record.Sozler[1].Oxunushlar[0];
+  // The syntax stage has moved the words into the sentence's clause.
+  ASSERT_EQ(record.BudaqCumleler.size(), 1u);
+  ASSERT_EQ(record.BudaqCumleler[0].Sozler.size(), 2u);
+  const TSoz_SB& reads = record.BudaqCumleler[0].Sozler[1].Oxunushlar[0];
   EXPECT_EQ(reads.KodInf.Kod, "001000");
   EXPECT_EQ(reads.OmTip, 0);
   EXPECT_TRUE(logContains(u"     {əlamət \"reads\" (5) (güclü) id:5001}"));

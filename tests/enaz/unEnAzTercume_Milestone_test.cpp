@@ -81,14 +81,20 @@ TEST_F(Milestone, TheBoyReadsABookIsAnalysed) {
   TranslateBracketedParts(record);
   ASSERT_TRUE(analyseSentence(record));
 
+  // The syntax stage has moved every word into the one clause; the phrase analysis
+  // has marked the subject and the predicate.
+  EXPECT_TRUE(record.Sozler.empty());
+  ASSERT_EQ(record.BudaqCumleler.size(), 1u);
+  const TCumle& words = record.BudaqCumleler[0].Sozler;
+  ASSERT_EQ(words.size(), 3u);
   stringtable dump;
-  CumleCedveli(record.Sozler, dump);
-  EXPECT_EQ(dump, (stringtable{{"boy", "002000", "", "{ins}"},
-                               {"reads", "001000", "[fiz]", ""},
+  CumleCedveli(words, dump);
+  EXPECT_EQ(dump, (stringtable{{"boy", "002000", "[ mub]", "{ins}"},
+                               {"reads", "001000", "[fiz xeb]", ""},
                                {"book", "002000", "", ""}}));
-  const TSoz_SB& boy = record.Sozler[0].Oxunushlar.at(0);
-  const TSoz_SB& reads = record.Sozler[1].Oxunushlar.at(0);
-  const TSoz_SB& book = record.Sozler[2].Oxunushlar.at(0);
+  const TSoz_SB& boy = words[0].Oxunushlar.at(0);
+  const TSoz_SB& reads = words[1].Oxunushlar.at(0);
+  const TSoz_SB& book = words[2].Oxunushlar.at(0);
   EXPECT_EQ(boy.Artikl, 2);
   EXPECT_EQ(book.Artikl, 1);
   EXPECT_EQ(boy.KodInf.KodId, 1);
@@ -99,7 +105,7 @@ TEST_F(Milestone, TheBoyReadsABookIsAnalysed) {
   EXPECT_EQ(reads.EnShekilchiler[0].Kod, "083");
   EXPECT_EQ(boy.QrfInf.Reg, rKicik);
   for (int i = 0; i < 3; ++i) {
-    const TSoz_SB& r = record.Sozler[static_cast<std::size_t>(i)].Oxunushlar[0];
+    const TSoz_SB& r = words[static_cast<std::size_t>(i)].Oxunushlar[0];
     EXPECT_EQ(r.IDler, intarray{i});
     EXPECT_EQ(r.Tip, 1);
     EXPECT_EQ(r.OmTip, 0);

@@ -607,3 +607,21 @@ TEST(BazaUnit, ReopeningReplacesTheEarlierContents) {
   EXPECT_FALSE(table.hasIndex(1));
   EXPECT_EQ(table.Cell(0, 0), "q");
 }
+
+// The contents generation tells a caller that remembers search results whether
+// they still hold: it changes with every fill and clear and is never shared.
+TEST(BazaUnit, ContentsGenerationChangesWithTheContents) {
+  vrn::TCommonTable a, b;
+  a.setContents(1, {{"x"}});
+  b.setContents(1, {{"x"}});
+  const std::uint64_t first = a.contentsGeneration();
+  EXPECT_NE(first, b.contentsGeneration());
+  a.Locate("x");
+  a.First();
+  EXPECT_EQ(a.contentsGeneration(), first) << "searches and walks change nothing";
+  a.setContents(1, {{"x"}});
+  EXPECT_NE(a.contentsGeneration(), first);
+  const std::uint64_t second = a.contentsGeneration();
+  a.Clear();
+  EXPECT_NE(a.contentsGeneration(), second);
+}

@@ -1,0 +1,272 @@
+// Suffix-code steps on tags, possession, person and the imperative.
+#include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
+
+#include "common/PascalString.h"
+#include "enaz/synthesis/SuffixCodes.h"
+#include "enaz/synthesis/SuffixConditions.h"
+#include "enaz/synthesis/SuffixStepHelpers.h"
+#include "enaz/synthesis/SuffixTableSearch.h"
+#include "enaz/synthesis/SynthesisLog.h"
+#include "enaz/synthesis/unEnAzShekilchi.h"
+#include "tables/UnDmEnAzDataModule.h"
+
+#include <array>
+#include <string>
+
+using namespace std::string_view_literals;
+using namespace enaz;
+using namespace enaz::steps;
+
+namespace {
+
+// Fields of the combination-type table.
+constexpr int kLeftGetsField = 4;
+constexpr int kRightGetsField = 5;
+// Fields of the grammatical-information table.
+constexpr int kTagField = 0;
+constexpr int kFeatureField = 1;
+constexpr int kBeforeCodeField = 2;
+constexpr int kOwnCodeField = 3;
+constexpr int kAfterCodeField = 4;
+
+constexpr std::string_view kGetsPossessive = "mens";
+constexpr std::string_view kGetsGenitive = "yiy";
+constexpr int kTypeOfInnerGenitive = 6;
+
+// k lies among the elements of `ids` from the second to the second-to-last.
+bool isInnerID(const intarray& ids, int k) {
+  for (std::size_t i = 1; i + 1 < ids.size(); ++i)
+    if (ids[i] == k) return true;
+  return false;
+}
+
+void applyCombinationRow(TCumle& words, const TBirleshmeler1& rows, int k) {
+  const TBirleshme1& row = rows[static_cast<std::size_t>(k)];
+  if (!searchKey(tblBirleshmeTipleri, std::to_string(row.Nov))) return;
+  const std::string leftGets = tblBirleshmeTipleri.FieldValue(kLeftGetsField);
+  const std::string rightGets = tblBirleshmeTipleri.FieldValue(kRightGetsField);
+  TSoz_SB* left = readingOfRow(words, rows, row.SolIndeks);
+  TSoz_SB* right = readingOfRow(words, rows, row.SagIndeks);
+  // A missing member counts as the third person.
+  const std::string leftPerson = left != nullptr ? ShexsNomresi(*left) : "3";
+  const std::string rightPerson = right != nullptr ? ShexsNomresi(*right) : "3";
+
+  if (!leftGets.empty() && left != nullptr) {
+    for (TMenaSozAz& g : left->Menalar) {
+      if (leftGets == kGetsPossessive) {
+        AddToOzShek(g, codes::kPossessive, codes::kMarkPossessive);
+        SintezShekeShexsElaveEt(g.Shekler.Oz, rightPerson, codes::kCategoryPossessive);
+      } else if (leftGets == kGetsGenitive &&
+                 !startsWith(left->KodInf.Kod, codes::kNoGenitiveLeft)) {
+        AddToOzShek(g, codes::kGenitive, codes::kMarkGenitive);
+      }
+    }
+  }
+  if (!rightGets.empty() && right != nullptr) {
+    for (TMenaSozAz& g : right->Menalar) {
+      if (rightGets == kGetsPossessive) {
+        if (hasTag(g.Metn, codes::kTagNoPossessive)) continue;
+        AddToOzShek(g, codes::kPossessive, codes::kMarkPossessive);
+        SintezShekeShexsElaveEt(g.Shekler.Oz, leftPerson, codes::kCategoryPossessive);
+      } else if (rightGets == kGetsGenitive) {
+        const bool inner = row.Nov != kTypeOfInnerGenitive || isInnerID(right->IDler, k);
+        AddToOzShek(g, inner ? codes::kPossessed : codes::kGenitiveRight, codes::kMarkGenitive);
+        SintezShekeShexsElaveEt(g.Shekler.Oz, rightPerson, codes::kCategoryGenitive);
+      }
+    }
+  }
+  if (row.Metn == "sonra" && left != nullptr && right != nullptr && !left->Menalar.empty() &&
+      !right->Menalar.empty() && !left->Menalar[0].Shekler.Sonra.empty()) {
+    const TSintezShek moved = left->Menalar[0].Shekler.Sonra[0];
+    AddToOzShek(right->Menalar[0], moved.Kod, codes::kMarkFromCombination);
+    DeleteSintezShekByText(left->Menalar[0].Shekler.Sonra, moved.Kod);
+  }
+}
+
+// The codes of the first row of `tag` that applies at reading r of word k; false
+// when no row applies.
+bool applyTagRow(TCumle& words, int k, int r, const std::string& tag) {
+  TSoz_SB& reading = words[static_cast<std::size_t>(k)].Oxunushlar[static_cast<std::size_t>(r)];
+  const vrn::TCommonTable& t = tblQrmInfElametleri;
+  for (int rec = t.Current; rec >= 0 && rec < t.RecordCount && t.cellView(kTagField, rec) == tag;
+       ++rec) {
+    const int feature = vrn::wholeNumberOf(t.cellView(kFeatureField, rec));
+    if (feature != 0 && !suffixFeatureHoldsAtReading(feature, words, k, r)) continue;
+    const std::string before(t.cellView(kBeforeCodeField, rec));
+    const std::string own(t.cellView(kOwnCodeField, rec));
+    const std::string after(t.cellView(kAfterCodeField, rec));
+    for (TMenaSozAz& m : reading.Menalar) {
+      AddToEvvelShek(m, before, tag);
+      AddToOzShek(m, own, tag);
+      AddToSonraShek(m, after, tag);
+    }
+    if (!reading.Menalar.empty()) {
+      const std::u16string en = wideOf(reading.EnMetn), mark = wideOf(tag);
+      WriteLog(formatLog(u"      ƏvvəlŞək \"%s\" %s {%s}", {en, wideOf(before), mark}));
+      WriteLog(formatLog(u"      ÖzŞək \"%s\" %s {%s}", {en, wideOf(own), mark}));
+      WriteLog(formatLog(u"      SonraŞək \"%s\" %s {%s}", {en, wideOf(after), mark}));
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void enaz::QrmInfiuzelt(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! Şəkilçilər.QrmInfiuzelt() {%s}"sv, [&] {
+    forEachReading(sentence, [](TSoz_SB& reading) {
+      stringarray pieces;
+      vrn::SplitString(vrn::Trim(reading.Teqler), ' ', pieces);
+      std::string tags;
+      for (const std::string& piece : pieces)
+        if (vrn::Pos(piece, tags) == 0) tags += " " + piece;
+      reading.Teqler = std::move(tags);
+    });
+  });
+}
+
+void enaz::BirleshmelerdeShekler(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! Şəkilçilər.BirleshmelerdeShekler() {%s}"sv, [&] {
+    WriteLog(u" ");
+    WriteLog(u"   -Birləşmədə şəkilçilər---------------");
+    const TBirleshmeler1& rows = sentence.Birleshmeler.Birleshmeler1;
+    for (TBudaqCumle& clause : sentence.BudaqCumleler)
+      for (THCumle& part : clause.Hisseler)
+        for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+          if (!IDCumlededir(k, part.Sozler)) continue;
+          try {
+            applyCombinationRow(part.Sozler, rows, k);
+          } catch (...) {
+            WriteLog(u"SƏHV! (Şəkilçilər.BirleshmelerdeShekler().YiyəlikMənsubiyyət)");
+          }
+        }
+  });
+}
+
+void enaz::YiyelikShekler(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! Şəkilçilər.YiyelikShekler() {%s}"sv, [&] {
+    for (TBudaqCumle& clause : sentence.BudaqCumleler)
+      for (THCumle& part : clause.Hisseler)
+        for (TSoz& word : part.Sozler) {
+          TSoz_SB* main = readingAt(word, SBdeEsasID(word, sentence.Birleshmeler));
+          if (main == nullptr || main->KodInf.Kod != codes::kPossessiveMarker) continue;
+          if (!main->Menalar.empty())
+            AddToOzShek(main->Menalar[0], codes::kGenitive, codes::kMarkGenitive);
+          return;
+        }
+  });
+}
+
+void enaz::QrmInfdekiShekler(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! Şəkilçilər.QrmInfdekiShekler() {%s}"sv, [&] {
+    WriteLog(u" ");
+    WriteLog(u"   -Qrmİnf-dəki şəkilçilər---------------");
+    for (TBudaqCumle& clause : sentence.BudaqCumleler)
+      for (THCumle& part : clause.Hisseler)
+        for (int k = 0; k < static_cast<int>(part.Sozler.size()); ++k)
+          for (int r = 0;
+               r < static_cast<int>(part.Sozler[static_cast<std::size_t>(k)].Oxunushlar.size());
+               ++r) {
+            try {
+              stringarray pieces;
+              vrn::SplitString(vrn::Trim(part.Sozler[static_cast<std::size_t>(k)]
+                                             .Oxunushlar[static_cast<std::size_t>(r)]
+                                             .Teqler),
+                               ' ', pieces);
+              for (const std::string& tag : pieces) {
+                if (!searchKey(tblQrmInfElametleri, tag)) continue;
+                if (applyTagRow(part.Sozler, k, r, tag)) continue;
+                WriteLog(formatLog(u"XƏBƏRDARLIQ! QrmInf-ə görə şəkilçi artırıla bilmədi ( %s )!",
+                                   {wideOf(tag)}));
+              }
+            } catch (...) {
+              WriteLog(u"SƏHV! (Şəkilçilər.QrmInfdekiShekler().Dövrün_içi)");
+            }
+          }
+  });
+}
+
+void enaz::SozonulereMensYiyelikShexsArtir(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! Şəkilçilər.SozonulereMensYiyelikShexsArtir() {%s}"sv, [&] {
+    forEachPartWord(sentence, [&](int c, int p, int k, TSoz& word) {
+      for (int i = 0; i < static_cast<int>(word.Oxunushlar.size()); ++i) {
+        TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(i)];
+        if (!startsWith(reading.KodInf.Kod, codes::kPrepositionClass) || reading.Menalar.empty())
+          continue;
+        for (TSintezShekMassivi* list :
+             {&reading.Menalar[0].Shekler.Oz, &reading.Menalar[0].Shekler.Sonra}) {
+          if (list->empty()) continue;
+          TSoz_SB next;
+          int w = -1, r = -1;
+          if (!NovbetiSozuTap(sentence, c, p, k, i, w, r, next) || !isFound(next)) continue;
+          const std::string person = ShexsNomresiSechilmish(
+              partWords(sentence, c, p).at(static_cast<std::size_t>(w)), sentence.Birleshmeler);
+          SintezShekeShexsElaveEt(*list, person, codes::kCategoryGenitive);
+          SintezShekeShexsElaveEt(*list, person, codes::kCategoryPossessive);
+        }
+      }
+    });
+  });
+}
+
+void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! Şəkilçilər.XebereShexsShekArtir() {%s}"sv, [&] {
+    for (TBudaqCumle& clause : sentence.BudaqCumleler)
+      for (THCumle& part : clause.Hisseler) {
+        if (part.Sozler.empty()) continue;
+        const int subject = part.Shablon.MubtedaYeri;
+        std::string person = "3";
+        // A subject place outside the part counts as no subject.
+        if (subject >= 0 && subject < static_cast<int>(part.Sozler.size())) {
+          person = ShexsNomresiSechilmish(part.Sozler[static_cast<std::size_t>(subject)],
+                                          sentence.Birleshmeler);
+        } else if (clause.Tip == codes::kClauseImperative) {
+          continue;
+        }
+        for (TSoz& word : part.Sozler)
+          for (TSoz_SB& reading : word.Oxunushlar)
+            for (TMenaSozAz& m : reading.Menalar)
+              for (TSintezShekMassivi* list : {&m.Shekler.Evvel, &m.Shekler.Oz, &m.Shekler.Sonra})
+                if (!list->empty())
+                  SintezShekeShexsElaveEt(*list, person, codes::kCategoryPredicate);
+      }
+  });
+}
+
+void enaz::ZamanSil(TCumle_2& sentence, int clause) {
+  guardedStage(u"SƏHV! Şəkilçilər.ZamanSil() {%s}"sv, [&] {
+    TBudaqCumle& c = sentence.BudaqCumleler.at(static_cast<std::size_t>(clause));
+    for (THCumle& part : c.Hisseler)
+      for (TSoz& word : part.Sozler) {
+        if (!startsWith(word.KodInf.Kod, codes::kVerb)) continue;
+        const int main = SBdeEsasID(word, sentence.Birleshmeler);
+        TSoz_SB* reading = readingAt(word, main);
+        if (reading == nullptr || !startsWith(reading->KodInf.Kod, codes::kVerb)) continue;
+        // The clause's first verb is the imperative; it loses its first tense.
+        for (int m = 0; m < static_cast<int>(reading->Menalar.size()); ++m) {
+          TShekilchiMassivi& suffixes = reading->Menalar[static_cast<std::size_t>(m)].Shekilchiler;
+          for (int s = 0; s < static_cast<int>(suffixes.size()); ++s) {
+            if (!codes::isTenseCode(suffixes[static_cast<std::size_t>(s)].Kod)) continue;
+            WriteLog(formatLog(
+                u"      ƏmrdənZamanSilindi(\"%s\",%s)",
+                {wideOf(reading->EnMetn), wideOf(suffixes[static_cast<std::size_t>(s)].Kod)}));
+            DeleteShekilchi(suffixes, s);
+            ShekilciElaveEt(word.Oxunushlar, main, m, codes::kImperative, sentence.Birleshmeler,
+                            false);
+            return;
+          }
+        }
+        return;
+      }
+  });
+}
+
+void enaz::EmrdenZamanSil(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! Şəkilçilər.EmrdenZamanSil() {%s}"sv, [&] {
+    for (int c = 0; c < static_cast<int>(sentence.BudaqCumleler.size()); ++c)
+      if (Tapilir(sentence.BudaqCumleler[static_cast<std::size_t>(c)].Tip,
+                  codes::kClauseImperative))
+        ZamanSil(sentence, c);
+  });
+}
