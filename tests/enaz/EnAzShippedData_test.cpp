@@ -110,6 +110,7 @@ TEST_F(ShippedData, WordsFindTheirReadingsAndMeanings) {
       {"nine", "006000", "nine", "nine", "", 0, "doqquz"},
       {"under", "007000", "under", "under", "", 0, "altında"},
       {"and", "008000", "and", "and", "", 0, "və"},
+      {"Mr.", "002000", "Mr.", "Mr.", "", 0, "cənab"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
