@@ -124,6 +124,25 @@ TEST_F(ShippedData, WordsFindTheirReadingsAndMeanings) {
   }
 }
 
+// A transitive verb has a meaning for use with an object, which gives the object the
+// accusative, and one without; an irregular form shares them.
+TEST_F(ShippedData, TransitiveVerbsGiveTheirObjectTheAccusative) {
+  for (const char* text : {"reads", "saw", "write"}) {
+    SCOPED_TRACE(text);
+    TSoz w = wordFrom(text);
+    MorfolojiTehlil(w);
+    const std::string key = std::to_string(w.Oxunushlar.at(0).KodInf.KodId);
+    vrn::TCommonTable& az = tblAvtSozlukAz;
+    ASSERT_TRUE(az.LocateIn(1, key));
+    std::vector<std::string> rows;
+    for (; !az.Eof() && az.FieldValue(1) == key; az.IndexNext(1))
+      rows.push_back(az.FieldValue(2) + "|" + az.FieldValue(7));
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows.at(0), "vt|010007");
+    EXPECT_EQ(rows.at(1), "vi|");
+  }
+}
+
 // Words of several classes carry the homonym type of their class set, and the
 // "-ed" and "-ing" forms of regular verbs the two verb-form types; every type the
 // readings name is in the type table, so no "type not found" warning is written.

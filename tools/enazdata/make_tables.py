@@ -27,6 +27,7 @@ LEX = DATA / "lexicon"
 # Class letters of the word lists: grammatical code, tags and categories of the code row.
 CLASSES = {
     "v": ("001000", "fiz", ""),      # verb
+    "vt": ("001000", "fiz", ""),     # transitive verb: its object takes the accusative
     "aux": ("001500", "fiz", ""),    # auxiliary and modal verb
     "n": ("002000", "", ""),         # noun
     "np": ("002000", "", "ins"),     # noun naming a person
@@ -65,6 +66,10 @@ FIXED_TYPES = {
     201: "00000000000100100",   # "-ed" form: past or participle
     203: "00000000010000010",   # "-ing" form: gerund or participle
 }
+
+
+# The after suffix code of a transitive verb's meaning: its object in the accusative.
+ACCUSATIVE = "010007"
 
 
 def class_index(code):
@@ -138,7 +143,13 @@ def parse_senses(text, where):
             if ">" in mtext:
                 mtext, _, codes = mtext.partition(">")
                 after = codes.split("+")
-            meanings.append((mtext.strip(), " ".join(after), mtags.strip()))
+            if cls == "vt" and not after:
+                # As used with an object (polysemy condition "vt", the object in the
+                # accusative) and without one ("vi").
+                meanings.append((mtext.strip(), ACCUSATIVE, mtags.strip(), "vt"))
+                meanings.append((mtext.strip(), "", mtags.strip(), "vi"))
+            else:
+                meanings.append((mtext.strip(), " ".join(after), mtags.strip(), ""))
         senses.append({"code": code, "tags": " ".join(tags), "cats": " ".join(cats),
                        "meanings": meanings})
     if not senses:
@@ -183,9 +194,9 @@ class Dictionary:
                 # The first sense is the most common one: it carries the most weight.
                 weight = 2 * weights if j == 0 else weights - j
                 codes.append([str(row), str(number), s["code"], s["tags"], s["cats"], str(weight)])
-                for order, (az, after, mtags) in enumerate(s["meanings"], 1):
-                    meanings.append([str(mid), str(row), "", az, str(order), "", "", after, mtags,
-                                     "", ""])
+                for order, (az, after, mtags, condition) in enumerate(s["meanings"], 1):
+                    meanings.append([str(mid), str(row), condition, az, str(order), "", "", after,
+                                     mtags, "", ""])
                     mid += 1
                 row += 1
         return main, codes, meanings
