@@ -71,10 +71,14 @@ int main(int argc, char* argv[]) {
   auto loading = std::make_unique<TfmDBLoadProgress>();
   fmDBLoadProgress = loading.get();
 
+  // Two starts at once both find no running program; the one that listens second
+  // hands its document to the other and ends instead of running deaf.
   InstanceServer instanceServer;
-  if (!instanceServer.listen())
+  if (!instanceServer.listen()) {
+    if (CheckRunningInstance()) return 0;
     std::fprintf(stderr, "varonel: documents of later starts cannot be received: %s\n",
                  qPrintable(instanceServer.errorString()));
+  }
   QObject::connect(&instanceServer, &InstanceServer::copyDataReceived, fmVaronelMain,
                    &TfmVaronelMain::copyDataReceived);
 
