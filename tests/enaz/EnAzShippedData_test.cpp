@@ -242,6 +242,10 @@ TEST_F(ShippedData, HomonymRulesSettleSimpleSentences) {
       {"I like the work", {"003361", "001000", "002000"}},
       {"She has played", {"003361", "001500", "001922"}},
       {"The children played", {"002000", "001000010"}},
+      {"He said that the child was ill", {"003361", "001000010", "008000", "002000", "001500", "004000"}},
+      {"That book is interesting", {"003000", "002000", "001500", "004000"}},
+      {"We are playing", {"003361", "001500", "001000086"}},
+      {"She is fast", {"003361", "001500", "004000"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

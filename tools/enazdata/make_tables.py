@@ -230,7 +230,8 @@ def load_words(dictionary):
 def load_irregular(dictionary):
     """Irregular verb forms become entries of their own (or further code rows of an
     entry with the same spelling). A form that is both past and participle takes the
-    plain "-ed" code, so that the analysis treats it like a regular "-ed" form."""
+    plain "-ed" code, so that the analysis treats it like a regular "-ed" form. The past
+    of an auxiliary (was, were, had, did) is an auxiliary with the past tags."""
     forms = []
     for number, text in read_lines(LEX / "irregular.txt"):
         parts = text.split()
@@ -244,9 +245,15 @@ def load_irregular(dictionary):
             raise Fault(f"irregular.txt:{number}: {lemma} has no verb sense")
         meanings = verbs[0]["meanings"]
         stem = lemma + "ed"
+        # The past of an auxiliary (was, had, did) is an auxiliary too.
+        auxiliary = verbs[0]["code"] == "001500"
         for past_form in past.split("/"):
             for part_form in participle.split("/"):
-                if past_form == part_form:
+                if auxiliary:
+                    forms.append((past_form, "001500", "kec fkz", meanings, stem))
+                    if part_form != past_form:
+                        forms.append((part_form, "001922", "kec", meanings, stem))
+                elif past_form == part_form:
                     forms.append((past_form, "001000010", "fkz", meanings, stem))
                 else:
                     forms.append((past_form, "001000010", "kec fkz", meanings, stem))
