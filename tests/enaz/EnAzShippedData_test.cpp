@@ -1,12 +1,12 @@
 // The shipped English to Azerbaijani data, loaded through the direction's loader and
 // read through the engine's own routines: dictionary readings and meanings, English
-// endings, irregular forms, contractions, fixed expressions and homonym rules.
+// endings, irregular forms, contractions and homonym rules.
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
 #include "enaz/analysis/unEnAzOmonim.h"
-#include "enaz/analysis/unEnAzQSSB.h"
 #include "enaz/analysis/unEnAzQrafematikTehlil.h"
+#include "enaz/analysis/unEnAzSozBir.h"
 #include "enaz/analysis/unEnAzTercume.h"
 
 #include "EnAzBuilders.h"
@@ -261,5 +261,39 @@ TEST_F(ShippedData, HomonymRulesSettleSimpleSentences) {
       OmonimlikHelliEt(sentence.Sozler);
     }
     EXPECT_EQ(codesOf(sentence.Sozler), c.codes);
+  }
+}
+
+// Phrasal verbs of the combination dictionary merge into one word with the
+// combination's code and meaning, also when the verb is inflected or an irregular
+// form; the merged word's text is the combination as the dictionary writes it.
+TEST_F(ShippedData, PhrasalVerbsMergeIntoOneWord) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> words;
+    const char* meaning;  // of the merged word's reading
+  };
+  const Case cases[] = {
+      {"They look for the key", {"They", "look for", "the", "key"}, "axtar"},
+      {"She gets up early", {"She", "get up", "early"}, "qalx"},
+      {"We gave up", {"We", "give up"}, "əl çək"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TCumle_2 sentence;
+    SozleriAyir(c.text, sentence.Sozler);
+    SozIndeksleriniSifirla(sentence.Sozler);
+    CumleninMorfolojiTehlili(sentence.Sozler);
+    SozBirleshmeleri(sentence);
+    std::vector<std::string> words;
+    for (const TSoz& w : sentence.Sozler) words.push_back(w.Metn);
+    EXPECT_EQ(words, c.words);
+    if (sentence.Sozler.size() < 2) continue;
+    const TSoz& merged = sentence.Sozler.at(1);
+    EXPECT_EQ(merged.Oxunushlar.at(0).Nov, 1);
+    EXPECT_EQ(merged.KodInf.Kod.substr(0, 3), "001");
+    vrn::TCommonTable& az = tblSozBirAz;
+    ASSERT_TRUE(az.LocateIn(1, std::to_string(merged.Oxunushlar.at(0).KodInf.KodId)));
+    EXPECT_EQ(vrn::azToUtf8(az.FieldValue(3)), c.meaning);
   }
 }
