@@ -5,6 +5,7 @@
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
 #include "enaz/analysis/unEnAzOmonim.h"
+#include "enaz/analysis/unEnAzQSSB.h"
 #include "enaz/analysis/unEnAzQrafematikTehlil.h"
 #include "enaz/analysis/unEnAzSozBir.h"
 #include "enaz/analysis/unEnAzTercume.h"
@@ -295,5 +296,42 @@ TEST_F(ShippedData, PhrasalVerbsMergeIntoOneWord) {
     vrn::TCommonTable& az = tblSozBirAz;
     ASSERT_TRUE(az.LocateIn(1, std::to_string(merged.Oxunushlar.at(0).KodInf.KodId)));
     EXPECT_EQ(vrn::azToUtf8(az.FieldValue(3)), c.meaning);
+  }
+}
+
+// Fixed expressions of the shipped table fold into one word whose reading is of the
+// fixed-expression kind and points at the table's Azerbaijani text.
+TEST_F(ShippedData, FixedExpressionsFold) {
+  struct Case {
+    const char* text;
+    const char* azerbaijani;
+  };
+  const Case cases[] = {
+      {"I have a lot of books", "çoxlu"},
+      {"Of course we can", "əlbəttə"},
+      {"Thank you", "sağ olun"},
+      {"He sat in front of the house", "qarşısında"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TCumle_2 sentence;
+    SozleriAyir(c.text, sentence.Sozler);
+    SozIndeksleriniSifirla(sentence.Sozler);
+    CumleninMorfolojiTehlili(sentence.Sozler);
+    ArtiklleriAyir(sentence);
+    QrafematikTehlil(sentence);
+    BirleshmeMassivleriniQur(sentence);
+    {
+      const FlagScope fixedPass(State.MerheleBayragi, false);
+      EXPECT_TRUE(QSSBleriTap(sentence));
+    }
+    std::string folded;
+    for (const TSoz& w : sentence.Sozler) {
+      const TSoz_SB& r = w.Oxunushlar.at(0);
+      if (r.Nov != 2) continue;
+      tblQSSB.Current = r.KodInf.KodId;
+      folded = vrn::azToUtf8(tblQSSB.FieldValue(4));
+    }
+    EXPECT_EQ(folded, c.azerbaijani);
   }
 }
