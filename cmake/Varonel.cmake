@@ -46,6 +46,35 @@ set(VARONEL_TEST_DEFINITIONS
     VARONEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VARONEL_BINARY_DIR="${PROJECT_BINARY_DIR}")
 
+# Precompiled headers for the test programs, one per kind, each built once by a small
+# carrier program and reused by every program of its kind; the headers they hold take
+# most of the compile time of a test file. Only test programs use them, so a unit that
+# forgets an include still fails the release build.
+#
+# A program reuses a precompiled header only when it is compiled the same way: Qt makes
+# the programs that link it position-independent (-fPIC), so every test program and
+# carrier is; and Qt Test defines the build folder of each program, so the Qt Test
+# carrier is made per test folder.
+function(varonel_add_pch_carrier name link)
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/pch/carrier.cpp)
+  varonel_make_position_independent(${name})
+  target_compile_definitions(${name} PRIVATE ${VARONEL_TEST_DEFINITIONS})
+  target_link_libraries(${name} PRIVATE ${link})
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+function(varonel_make_position_independent target)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(${target} PRIVATE -fPIC)
+endfunction()
+
+function(varonel_use_test_pch target carrier)
+  varonel_make_position_independent(${target})
+  if(TARGET ${carrier})
+    target_precompile_headers(${target} REUSE_FROM ${carrier})
+  endif()
+endfunction()
+
 # One GoogleTest program of every *_test.cpp of the calling folder: tests_<folder>.
 # Every test program links tests/support (test_support).
 function(varonel_add_gtests folder)
@@ -61,6 +90,7 @@ function(varonel_add_gtests folder)
   target_compile_definitions(${exe} PRIVATE ${VARONEL_TEST_DEFINITIONS})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARG_LINK} test_support GTest::gmock GTest::gtest_main)
+  varonel_use_test_pch(${exe} varonel_pch_gtest)
   varonel_depend_on_data(${exe})
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -70,6 +100,12 @@ endfunction()
 function(varonel_add_qtests folder)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_qtest.cpp)
+  if(sources AND VARONEL_PCH)
+    varonel_add_pch_carrier(varonel_pch_qtest_${folder} "Qt6::Test;Qt6::Widgets;Qt6::PrintSupport;Qt6::Network"
+        <QTest> <QApplication> <QSignalSpy> <QTemporaryDir> <QTextCursor> <QTextDocument>
+        <QTextEdit> <QMainWindow> <QMdiArea> <QMdiSubWindow> <QPushButton> <QLabel> <QTimer>
+        <functional> <map> <memory> <string> <vector>)
+  endif()
   foreach(src ${sources})
     get_filename_component(base ${src} NAME_WE)
     set(exe ${folder}_${base})
@@ -78,6 +114,7 @@ function(varonel_add_qtests folder)
     target_compile_definitions(${exe} PRIVATE ${VARONEL_TEST_DEFINITIONS})
     target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${exe} PRIVATE ${ARG_LINK} test_support Qt6::Test)
+    varonel_use_test_pch(${exe} varonel_pch_qtest_${folder})
     varonel_depend_on_data(${exe})
     add_test(NAME ${exe} COMMAND ${exe} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set_tests_properties(${exe} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

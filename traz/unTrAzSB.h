@@ -14,7 +14,12 @@ void JoinCompounds(TSozler& Words, int First, int Last);
 // Attaches enclitics of the line First .. Last to the word before them.
 void TrAzAttachToPrevious(TSozler& Words, int First, int Last);
 
-// Adverbs with two translations and year expressions, over every slot of `Words`.
-void TrAzAdverbAndYearRules(TSozler& Words);
+// Adverbs with two translations and year expressions, for the line First .. Last
+// and its neighbours: a year at the line's end takes its ending from the first word
+// of the next line, and the first word reads the year of the line before.
+void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last);
+
+// Four characters: "1" or "2" and three digits.
+bool TrAzIsYear(std::string_view Text);
 
 }  // namespace traz

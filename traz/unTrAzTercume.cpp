@@ -35,7 +35,12 @@ int lookupsLeft = kWordLookupBudget;
 
 }  // namespace
 
-void startWordBudget() { lookupsLeft = kWordLookupBudget; }
+void startWordBudget() {
+  lookupsLeft = kWordLookupBudget;
+  forgetFailedSuffixSplits();
+}
+
+int lookupsLeftInWord() { return lookupsLeft; }
 
 bool spendLookup() {
   if (lookupsLeft <= 0) return false;
@@ -57,10 +62,15 @@ int lengthOf(const std::u16string& s) {
 }
 
 // The character at 0-based `i` ends a piece: a sentence mark followed by a blank, a
-// carriage return or a tab, never the text's last character.
-bool endsPiece(const std::u16string& text, std::size_t i) {
+// carriage return or a tab, never the text's last character. A piece that has grown
+// to kLongPiece characters without one ends at its next blank, so that the word
+// records of a piece stay few and the stop button is heard in long texts without
+// sentence marks.
+bool endsPiece(const std::u16string& text, std::size_t i, std::size_t pieceStart) {
   const char16_t c = text[i];
-  if (!inSet(TrAzSegmentEnds, c) || i + 1 == text.size()) return false;
+  if (i + 1 == text.size()) return false;
+  if (c == kBlank && i + 1 - pieceStart >= kLongPiece) return true;
+  if (!inSet(TrAzSegmentEnds, c)) return false;
   return c == kCR || c == kTab || text[i + 1] == kBlank;
 }
 
@@ -92,14 +102,15 @@ void TranslateTrAzText(const std::u16string& Text) {
   int pieceStart = 0;
   int outPos = 0;
   for (int i = 1; i <= length; ++i) {
-    if (!endsPiece(Text, static_cast<std::size_t>(i - 1))) continue;
+    if (!endsPiece(Text, static_cast<std::size_t>(i - 1), static_cast<std::size_t>(pieceStart))) continue;
     vrn::ProcessMessages();
     if (TrAzStop) return;
     // A piece takes the character after its end (the blank after a sentence mark, the
     // line feed after a carriage return), but not after a tab, and not after a
     // carriage return without a line feed, where that character begins the next line.
     const char16_t end = Text[static_cast<std::size_t>(i - 1)];
-    const bool takesNext = end != kTab && (end != kCR || Text[static_cast<std::size_t>(i)] == kLF);
+    const bool takesNext =
+        end != kTab && end != kBlank && (end != kCR || Text[static_cast<std::size_t>(i)] == kLF);
     const int pieceEnd = takesNext ? i + 1 : i;
     deliverPiece(Text, pieceStart, pieceEnd, outPos);
     pieceStart = pieceEnd;
@@ -117,7 +128,7 @@ std::u16string toWide(const std::string& ansi) { return vrn::cp1251ToWide(ansi);
 std::u16string processLine(int first, int last) {
   JoinCompounds(TrAzWords, first, last);
   TrAzAttachToPrevious(TrAzWords, first, last);
-  TrAzAdverbAndYearRules(TrAzWords);
+  TrAzAdverbAndYearRules(TrAzWords, first, last);
   for (int k = first; k <= last; ++k) TrAzBufferConsonantForms(TrAzWords, k);
   applyLineRewrites(TrAzWords, first, last);
 
@@ -146,6 +157,7 @@ std::u16string processLine(int first, int last) {
 void TranslateTrAzPiece(const std::u16string& Piece, std::u16string& Translation) {
   Translation.clear();
   TrAzUnknownWords.clear();
+  startPieceRewrites();
   if (Piece == u"\r\n" || vrn::Trim(Piece).empty()) {
     Translation = Piece;
     return;

@@ -51,11 +51,16 @@ std::string TrAzAnalyseWord(const std::string& Word, TSoz& Rec, bool UseCombinat
 std::string TrAzSuffixChain(const std::string& Suffix, const std::string& StemTranslation,
                             const std::string& SourceBefore, const std::string& Code);
 
+// True when a word of `Code` may take a suffix row of code requirement `Requirement`.
+bool TrAzCodeFits(std::string_view Code, std::string_view Requirement);
+
 // Settles the optional buffer letters of one word's suffix chain at a line end.
 void TrAzBufferConsonantForms(TSozler& Words, int Index);
 
 // The rewrites at a line end that only the neighbouring words can settle.
 void applyLineRewrites(TSozler& Words, int First, int Last);
+// Forgets what the rewrites remembered from the piece before.
+void startPieceRewrites();
 
 // --- work limits of one source word ---
 
@@ -64,6 +69,8 @@ void applyLineRewrites(TSozler& Words, int First, int Last);
 inline constexpr int kWordLookupBudget = 50000;
 // How deep a word is cut at punctuation into parts translated on their own.
 inline constexpr int kMaxCutDepth = 32;
+// A piece without a sentence end ends at the first blank after this many characters.
+inline constexpr std::size_t kLongPiece = 8192;
 // No key is longer than a table cell.
 inline constexpr std::size_t kLongestKey = 255;
 
@@ -71,5 +78,9 @@ inline constexpr std::size_t kLongestKey = 255;
 void startWordBudget();
 // Takes one look-up from the current word's budget; false when it is spent.
 bool spendLookup();
+// Look-ups the current word may still spend.
+int lookupsLeftInWord();
+// Forgets the suffix splits known to fail; each word starts afresh.
+void forgetFailedSuffixSplits();
 
 }  // namespace traz

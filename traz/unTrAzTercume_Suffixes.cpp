@@ -1,56 +1,293 @@
-// Suffix chains. For now a chain is the run of suffix-table keys, longest first,
-// that covers the suffix text, each key's first row giving the form of the harmony
-// class of the text built so far; buffer letters, code requirements, letter
-// conditions, further rows of a key and consonant changes are not applied yet.
+// Suffix chains: the Turkish text after a stem is cut into keys of the suffix table,
+// longest first, and each key's row gives the Azerbaijani form of the harmony class
+// of the text built so far, with a buffer letter between two vowels and the final
+// consonant of a form softened before a vowel. Also the line-end pass that settles
+// the optional buffer letters of a word's chain.
 #include "traz/unTrAzTercume.h"
 
+#include "traz/TrAzCodes.h"
+
+#include "common/Checked.h"
+#include "common/PascalString.h"
 #include "tables/BazaUnit.h"
 #include "tables/unEnAzTools2.h"
 #include "tables/unTrAzData.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace traz {
 
 namespace {
 
-// No Turkish word carries more suffixes than this; a longer chain is refused at once.
+// No Turkish word carries more suffixes than this; a longer chain is refused.
 constexpr int kMaxSuffixes = 32;
+
+// Fields of a suffix row.
+enum ShekField : int {
+  kFormFirst = 1,      // fields 1 .. 4: one form per harmony class
+  kFormThird = 3,      // not empty: the row has four forms
+  kRequirement = 5,    // the code the word must have
+  kBuffer = 7,         // buffer letter, or "1" to drop the form's first letter
+  kNewCode = 8,        // the code the following suffixes are checked against
+  kLetterCondition = 9,
+  kFirstPosition = 10,
+};
 
 vrn::TCommonTable& suffixTable() { return vrn::tblTrAzShek; }
 
-std::string chainOf(std::string_view text, const std::string& built, char c4, char c2, int depth) {
-  if (text.empty()) return {};
-  if (depth >= kMaxSuffixes) return std::string(kNoAnalysis);
-  vrn::TCommonTable& shek = suffixTable();
-  for (std::size_t n = std::min(text.size(), kLongestKey); n >= 1; --n) {
-    if (!spendLookup()) return std::string(kNoAnalysis);
-    if (!shek.Locate(vrn::LowerCaseAz(text.substr(0, n)))) continue;
-    const char digit = shek.FieldValue(3).empty() ? c2 : c4;
-    const int field = (digit >= '1' && digit <= '4') ? digit - '0' : 1;
-    const std::string form = shek.FieldValue(field);
-    char next4 = c4, next2 = c2;
-    TrAzLastVowelClass(built + form, next4, next2);
-    const std::string tail = chainOf(text.substr(n), built + form, next4, next2, depth + 1);
-    if (tail == kNoAnalysis) continue;
-    return tail.empty() ? form : form + "-" + tail;
+char lowerLetter(char c) { return vrn::LowerCaseAz(std::string_view(&c, 1))[0]; }
+
+bool startsWithVowel(std::string_view s) { return !s.empty() && isTrAzVowel(lowerLetter(s.front())); }
+bool endsWithVowel(std::string_view s) { return !s.empty() && isTrAzVowel(lowerLetter(s.back())); }
+
+// The Azerbaijani text in front of a form already ends in a vowel: the form takes a
+// buffer letter and the joint mark, or loses its own first letter.
+std::string joinAfterVowel(const std::string& form, std::string_view buffer) {
+  if (buffer == TrAzDropFirstLetter) return form.substr(1);
+  return std::string(buffer) + TrAzJointMark + form;
+}
+
+// Which splits of a suffix text are known to fail. Whether a split works depends
+// only on the text still to cut, the code it is checked against, whether a suffix
+// came before it, the source letter before it and how many suffixes may still
+// follow; the Azerbaijani text built so far only chooses the forms. A split that
+// failed with some suffixes left fails with fewer too, so within one word it is
+// tried again only when reached with more of them left.
+class FailedSplits {
+public:
+  bool failsAt(const std::string& key, int depth) const {
+    const auto it = failed_.find(key);
+    return it != failed_.end() && depth >= it->second;
+  }
+  void add(std::string key, int depth) {
+    auto [it, added] = failed_.try_emplace(std::move(key), depth);
+    if (!added) it->second = std::min(it->second, depth);
+  }
+  // Forgotten when another word starts or the suffix table changes.
+  void forgetUnlessSameTable() {
+    const vrn::TCommonTable& shek = suffixTable();
+    const void* cells = shek.RecordCount > 0 ? shek.cellView(0, 0).data() : nullptr;
+    if (cells == cells_ && shek.RecordCount == records_) return;
+    forget();
+    cells_ = cells;
+    records_ = shek.RecordCount;
+  }
+  void forget() { failed_.clear(); }
+
+private:
+  // The smallest depth each split failed at.
+  std::unordered_map<std::string, int> failed_;
+  const void* cells_ = nullptr;
+  std::int32_t records_ = -1;
+};
+
+// Made on first use, so that no map is built before main.
+FailedSplits& failedSplits() {
+  static FailedSplits splits;
+  return splits;
+}
+// Raised whenever a search runs out of look-ups: a failure found then is not a
+// property of the split and is not remembered.
+unsigned limitsHit = 0;
+
+std::string splitKey(std::string_view code, bool first, char sourceLast, std::string_view text) {
+  std::string key;
+  key.reserve(text.size() + code.size() + 3);
+  key += code;
+  key += '\x01';
+  key += first ? '1' : '0';
+  key += sourceLast;
+  key += text;
+  return key;
+}
+
+// The state of one chain step.
+struct ChainStep {
+  const std::string& code;
+  bool first;        // no suffix before this one
+  std::string_view text;
+  char sourceLast;   // the last source letter before the suffixes; 0 when none
+  const std::string& built;
+  char c4, c2;
+  int depth;
+};
+
+std::string analyseChain(const ChainStep& step, int& lastRow);
+
+// Tries the suffix row `row` for the first `pieceLength` letters of the step's text.
+// On success returns the chain from this suffix on and sets `lastRow` to the row of
+// the chain's last suffix; else "#".
+std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, int row, int& lastRow) {
+  const vrn::TCommonTable& shek = suffixTable();
+  const auto field = [&](int f) { return shek.cellView(f, row); };
+  const std::string noAnalysis(kNoAnalysis);
+
+  const bool fits = step.code.empty() || TrAzCodeFits(step.code, field(kRequirement));
+  if (!fits) return noAnalysis;
+  if (field(kFirstPosition) == TrAzFirstPositionMarker && !step.first) return noAnalysis;
+
+  const std::string condition = vrn::Trim(field(kLetterCondition));
+  if (!condition.empty() && step.sourceLast != 0) {
+    const char before = lowerLetter(step.sourceLast);
+    if (condition == TrAzAfterConsonantMarker && isTrAzVowel(before)) return noAnalysis;
+    if (condition == TrAzAfterVowelMarker && isTrAzConsonant(before)) return noAnalysis;
+  }
+  std::string newCode = step.code;
+  if (std::string given = vrn::Trim(field(kNewCode)); !given.empty()) newCode = std::move(given);
+
+  const char digit = field(kFormThird).empty() ? step.c2 : step.c4;
+  const int formField = (digit >= '1' && digit <= '4') ? digit - '0' : kFormFirst;
+  std::string form(field(formField));
+  const std::string_view ownBuffer = field(kBuffer);
+  const std::string_view buffer = ownBuffer.empty() ? std::string_view(&TrAzDefaultBuffer, 1) : ownBuffer;
+  if (!form.empty() && (startsWithVowel(form) || !ownBuffer.empty()) && endsWithVowel(step.built))
+    form = joinAfterVowel(form, buffer);
+
+  char c4 = step.c4, c2 = step.c2;
+  const std::string built = step.built + form;
+  TrAzLastVowelClass(built, c4, c2);
+  const ChainStep next{newCode, false, step.text.substr(pieceLength), step.text[pieceLength - 1], built,
+                       c4, c2, step.depth + 1};
+  int tailRow = -1;
+  std::string tail = analyseChain(next, tailRow);
+  if (tail == kNoAnalysis) return noAnalysis;
+  if (tail.empty()) {
+    lastRow = row;
+    return form;
+  }
+  // The buffer between this form and the rest is the one of the chain's last suffix.
+  const std::string_view lastBuffer = shek.cellView(kBuffer, tailRow);
+  const std::string_view tailBuffer =
+      lastBuffer.empty() ? std::string_view(&TrAzDefaultBuffer, 1) : lastBuffer;
+  if (startsWithVowel(tail) && endsWithVowel(form)) tail = joinAfterVowel(tail, tailBuffer);
+  // A final k or q of a form softens before a vowel ("-acaq" + "-am": "-acağam").
+  if (!form.empty() && startsWithVowel(tail)) {
+    const char last = lowerLetter(form.back());
+    if (last == TrAzAlternatingK) form.back() = TrAzAlternatedK;
+    else if (last == TrAzAlternatingQ) form.back() = TrAzAlternatedQ;
+  }
+  lastRow = tailRow;
+  return form + "-" + tail;
+}
+
+// The further rows of `piece`, in table order from `from`; the first that fits wins.
+std::string TrAzTrySuffixContinuations(const ChainStep& step, std::size_t pieceLength,
+                                       const std::string& piece, int from, int& lastRow) {
+  const vrn::TCommonTable& shek = suffixTable();
+  for (int row = std::max(from, 0); row < shek.RecordCount; ++row) {
+    if (!spendLookup()) {
+      ++limitsHit;
+      break;
+    }
+    if (TrAzKeyBeforeHash(shek.cellView(0, row)) != piece) break;
+    std::string chain = TrAzApplySuffixRow(step, pieceLength, row, lastRow);
+    if (chain != kNoAnalysis) return chain;
   }
   return std::string(kNoAnalysis);
 }
 
-}  // namespace
-
-std::string TrAzSuffixChain(const std::string& Suffix, const std::string& StemTranslation,
-                            [[maybe_unused]] const std::string& SourceBefore,
-                            [[maybe_unused]] const std::string& Code) {
-  char c4 = '1', c2 = '1';
-  TrAzLastVowelClass(StemTranslation, c4, c2);
-  return chainOf(Suffix, StemTranslation, c4, c2, 0);
+std::string analyseChainUncached(const ChainStep& step, int& lastRow) {
+  vrn::TCommonTable& shek = suffixTable();
+  for (std::size_t n = std::min(step.text.size(), kLongestKey); n >= 1; --n) {
+    if (!spendLookup()) {
+      ++limitsHit;
+      break;
+    }
+    const std::string piece = vrn::LowerCaseAz(step.text.substr(0, n));
+    const bool found = shek.Locate(piece);
+    const int row = shek.Current;
+    if (found) {
+      std::string chain = TrAzApplySuffixRow(step, n, row, lastRow);
+      if (chain != kNoAnalysis) return chain;
+    }
+    std::string chain = TrAzTrySuffixContinuations(step, n, piece, found ? row + 1 : 0, lastRow);
+    if (chain != kNoAnalysis) return chain;
+  }
+  return std::string(kNoAnalysis);
 }
 
-void TrAzBufferConsonantForms([[maybe_unused]] TSozler& Words, [[maybe_unused]] int Index) {}
+// One chain step: the forms for the step's text, joined by "-"; empty for an empty
+// text; "#" when the text does not cut into suffixes that fit.
+std::string analyseChain(const ChainStep& step, int& lastRow) {
+  if (step.text.empty()) return {};
+  if (step.depth >= kMaxSuffixes) return std::string(kNoAnalysis);
+  std::string key = splitKey(step.code, step.first, step.sourceLast, step.text);
+  if (failedSplits().failsAt(key, step.depth)) return std::string(kNoAnalysis);
+  const unsigned limitsBefore = limitsHit;
+  std::string chain = analyseChainUncached(step, lastRow);
+  if (chain == kNoAnalysis && limitsHit == limitsBefore) failedSplits().add(std::move(key), step.depth);
+  return chain;
+}
 
-void applyLineRewrites([[maybe_unused]] TSozler& Words, [[maybe_unused]] int First,
-                       [[maybe_unused]] int Last) {}
+}  // namespace
+
+void forgetFailedSuffixSplits() { failedSplits().forget(); }
+
+bool TrAzCodeFits(std::string_view Code, std::string_view Requirement) {
+  if (Code.empty() || Requirement.empty()) return true;
+  if (takesNoSuffix(Code)) return false;
+  if (Requirement == TrAzVerbMarker) return isVerbCode(Code);
+  if (Requirement == TrAzNominalMarker)
+    return isNominalCode(Code);
+  if (Requirement.size() == 1 && Requirement[0] >= '0' && Requirement[0] <= '9')
+    return Code == std::string("00") + Requirement[0];
+  return Code == Requirement;
+}
+
+std::string TrAzSuffixChain(const std::string& Suffix, const std::string& StemTranslation,
+                            const std::string& SourceBefore, const std::string& Code) {
+  if (Suffix.empty()) return {};
+  failedSplits().forgetUnlessSameTable();
+  char c4 = '1', c2 = '1';
+  TrAzLastVowelClass(StemTranslation, c4, c2);
+  const ChainStep step{Code, true, Suffix, SourceBefore.empty() ? '\0' : SourceBefore.back(),
+                       StemTranslation, c4, c2, 0};
+  int lastRow = -1;
+  return analyseChain(step, lastRow);
+}
+
+void TrAzBufferConsonantForms(TSozler& Words, int Index) {
+  TSoz& word = vrn::checkedAt(Words, Index);
+  if (word.SuffixChain.empty()) return;
+  vrn::stringarray pieces;
+  vrn::SplitString(word.SuffixChain, '-', pieces);
+  if (pieces.empty()) return;
+
+  const auto buffered = [](char vowel) {
+    return std::string(1, TrAzBufferConsonant) + TrAzJointMark + vowel;
+  };
+  bool changed = false;
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const std::string bare = TrAzRemoveDashes(pieces[i]);
+    for (const char v : TrAzVowels4) {
+      const std::string optional = std::string(1, TrAzBufferConsonant) + "(" + TrAzDefaultBuffer + ")" + v;
+      if (bare != optional) continue;
+      pieces[i] = buffered(v);
+      changed = true;
+      break;
+    }
+  }
+  // "kapısı": the source already shows the buffer consonant before the last vowel.
+  const std::string& form = word.Form;
+  if (form.size() > 2 && lowerLetter(form[form.size() - 2]) == TrAzBufferConsonant) {
+    std::string& last = pieces.back();
+    const std::string bare = TrAzRemoveDashes(last);
+    for (const char v : TrAzVowels4) {
+      if (bare != std::string(1, TrAzDefaultBuffer) + v) continue;
+      last = buffered(v);
+      changed = true;
+      break;
+    }
+  }
+  if (!changed) return;
+  std::string chain;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) chain += '-';
+    chain += pieces[i];
+  }
+  word.SuffixChain = chain;
+  word.Translation = word.StemTranslation + TrAzRemoveDashes(chain);
+}
 
 }  // namespace traz

@@ -103,6 +103,10 @@ inline constexpr vrn::AzForm kNarrowing1("yor");
 inline constexpr vrn::AzForm kNarrowing2("yece");
 inline constexpr vrn::AzForm kDefaultBuffer("n");
 inline constexpr vrn::AzForm kAlternations("tdkyqğ");
+inline constexpr vrn::AzForm kBufferConsonant("s");
+inline constexpr vrn::AzForm kMFEnding("tik");
+inline constexpr vrn::AzForm kSpokenAbbreviation("abş");
+inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
 }  // namespace detail
 
 // --- letter tables of the letter form (lower case only) ---
@@ -159,6 +163,32 @@ inline constexpr char TrAzAlternatingK = detail::kAlternations.view()[2];
 inline constexpr char TrAzAlternatedK = detail::kAlternations.view()[3];
 inline constexpr char TrAzAlternatingQ = detail::kAlternations.view()[4];
 inline constexpr char TrAzAlternatedQ = detail::kAlternations.view()[5];
+// Follows a buffer letter put in front of a suffix form; output drops it.
+inline constexpr char TrAzJointMark = '`';
+// Field 7 of a suffix row: the form loses its first letter instead of taking a buffer.
+inline constexpr std::string_view TrAzDropFirstLetter = "1";
+// The consonant of the possessive "-sı" after a vowel ("kapısı" -> "qapısı"): a form
+// written with it and an optional default buffer ("s(n)ı") takes it for sure, and a
+// chain ending in the default buffer and a vowel takes it when the source word shows
+// it before its last vowel.
+inline constexpr char TrAzBufferConsonant = detail::kBufferConsonant.view()[0];
+// Azerbaijani word endings that keep their final consonant before a vowel, like the
+// loan words "plastik", "romantik".
+inline constexpr std::string_view TrAzKeepingEnding = detail::kMFEnding.view();
+// An abbreviation spoken with a back final vowel ("ABŞ", a-bə-şa: "ABŞ-a").
+inline constexpr std::string_view TrAzSpokenAbbreviation = detail::kSpokenAbbreviation.view();
+
+// --- markers of the suffix table ---
+
+// Field 5: the word must be a verb, or a noun, pronoun, adjective or number.
+inline constexpr std::string_view TrAzVerbMarker = detail::kSuffixMarkers.view().substr(0, 1);
+inline constexpr std::string_view TrAzNominalMarker = detail::kSuffixMarkers.view().substr(1, 1);
+// Field 9: the row applies only after a consonant, or only after a vowel.
+inline constexpr std::string_view TrAzAfterConsonantMarker = detail::kSuffixMarkers.view().substr(2, 1);
+inline constexpr std::string_view TrAzAfterVowelMarker = detail::kSuffixMarkers.view().substr(3, 1);
+// Field 10: the row applies only right after the stem.
+inline constexpr std::string_view TrAzFirstPositionMarker = detail::kSuffixMarkers.view().substr(4, 1);
+
 
 // --- record routines ---
 
@@ -202,6 +232,15 @@ void TrAzLastVowelClass(std::string_view Text, char& Class4, char& Class2);
 
 // Gives a translation the letter case of its source word.
 void TrAzApplyCase(std::string& Text, const TSoz& Word);
+
+// The representative vowel of the spoken form of a currency sign or the percent
+// sign at the end of `Text`; '#' for none.
+char TrAzSignVowel(std::string_view Text);
+// The representative vowel of the spoken last word of a number; '#' for none.
+char TrAzNumberVowel(std::string_view Text);
+// A copy in which every four-way vowel is the first four-way vowel and every
+// two-way vowel (and the extra front vowel) the first two-way vowel.
+std::string TrAzNormalizeVowels(std::string_view Text);
 
 // --- suffix forms ---
 

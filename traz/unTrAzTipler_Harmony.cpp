@@ -1,9 +1,10 @@
 // Vowel harmony, letter case and the small routines of the suffix forms.
 //
-// For now harmony reads only the letters of a word (signs, numbers and spoken
-// abbreviations give no class yet), and a stem keeps its final consonant before
-// every suffix.
+// A word's harmony follows its last vowel; a number, a currency sign or the percent
+// sign follows the last vowel of its spoken form.
 #include "traz/unTrAzTipler.h"
+
+#include "traz/TrAzCodes.h"
 
 #include "tables/BazaUnit.h"
 #include "tables/unEnAzTools2.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace traz {
 
@@ -27,13 +30,101 @@ static bool isLetterByte(char c) {
   return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= vrn::kAzFirstCapital;
 }
 
+char TrAzSignVowel(std::string_view Text) {
+  if (Text.empty()) return '#';
+  // Dollar, cent, euro, pound, franc, lira and yen as the letter form holds them
+  // (the low byte of each): "dollar", "sent", "avro", "funt" ... end in class 1.
+  constexpr std::string_view kCurrencies = "$\xA2\xAC\xA3\xA4\xA5";
+  const char last = Text.back();
+  if (kCurrencies.find(last) != std::string_view::npos) return TrAzVowels4[0];
+  // "faiz"
+  if (last == '%') return TrAzVowels4[1];
+  return '#';
+}
+
+static bool isSignedInteger(std::string_view s) {
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+static bool isZeroNumber(std::string_view s) {
+  if (!isSignedInteger(s)) return false;
+  if (s[0] == '+' || s[0] == '-') s.remove_prefix(1);
+  return std::all_of(s.begin(), s.end(), [](char c) { return c == '0'; });
+}
+
+char TrAzNumberVowel(std::string_view Text) {
+  // The four-way class of the spoken last word: "sıfır", "bir", "iki", "üç", ...
+  const auto vowelOf = [](int class4) { return TrAzVowels4[static_cast<std::size_t>(class4 - 1)]; };
+  if (isZeroNumber(Text)) return vowelOf(1);
+  if (!Text.empty()) {
+    switch (Text.back()) {
+      case '1': case '2': case '5': case '7': case '8':
+        return vowelOf(2);
+      case '3': case '4':
+        return vowelOf(4);
+      case '6':
+        return vowelOf(1);
+      case '9':
+        return vowelOf(3);
+      default:
+        break;
+    }
+  }
+  if (Text.size() >= 2) {
+    const std::string_view tens = Text.substr(Text.size() - 2);
+    if (tens == "10" || tens == "30") return vowelOf(3);
+    if (tens == "20" || tens == "50" || tens == "70" || tens == "80") return vowelOf(2);
+    if (tens == "40" || tens == "60" || tens == "90") return vowelOf(1);
+  }
+  const auto endsInZeros = [&](std::size_t n) {
+    return Text.size() >= n && Text.substr(Text.size() - n).find_first_not_of('0') == std::string_view::npos;
+  };
+  if (endsInZeros(9)) return vowelOf(1);  // milyard
+  if (endsInZeros(6)) return vowelOf(3);  // milyon
+  if (endsInZeros(3)) return vowelOf(2);  // min
+  if (endsInZeros(2)) return vowelOf(4);  // yüz
+  return '#';
+}
+
 void TrAzLastVowelClass(std::string_view Text, char& Class4, char& Class2) {
-  if (Text.empty() || !isLetterByte(Text.back())) return;
-  for (auto i = Text.size(); i-- > 0;)
-    if (TrAzVowelClass(Text[i], Class4, Class2)) return;
-  // No vowel harmony can read (a word in capitals, a consonant cluster): the word
-  // is spoken with a front vowel.
-  TrAzVowelClass(TrAzExtraFrontVowel[0], Class4, Class2);
+  if (Text.empty()) return;
+  if (Text == TrAzSpokenAbbreviation || Text == vrn::UpperCaseAz(TrAzSpokenAbbreviation)) {
+    TrAzVowelClass(TrAzVowels2[0], Class4, Class2);
+    return;
+  }
+  if (const char vowel = TrAzSignVowel(Text); vowel != '#') {
+    TrAzVowelClass(vowel, Class4, Class2);
+    return;
+  }
+  if (isLetterByte(Text.back())) {
+    for (auto i = Text.size(); i-- > 0;)
+      if (TrAzVowelClass(Text[i], Class4, Class2)) return;
+    // No vowel harmony can read (a word in capitals, a consonant cluster): the word
+    // is spoken with a front vowel.
+    TrAzVowelClass(TrAzExtraFrontVowel[0], Class4, Class2);
+    return;
+  }
+  // A number, perhaps with signs around it: its digits must make a 32-bit number.
+  std::string digits;
+  for (const char c : Text)
+    if (c >= '0' && c <= '9') digits += c;
+  if (digits.empty()) return;
+  std::int64_t value = 0;
+  for (const char c : digits) {
+    value = value * 10 + (c - '0');
+    if (value > std::numeric_limits<std::int32_t>::max()) return;
+  }
+  if (const char vowel = TrAzNumberVowel(Text); vowel != '#') TrAzVowelClass(vowel, Class4, Class2);
+}
+
+std::string TrAzNormalizeVowels(std::string_view Text) {
+  std::string out(Text);
+  for (char& c : out) {
+    if (isTrAzVowel4(c)) c = TrAzVowels4[0];
+    else if (TrAzVowels2.find(c) != std::string_view::npos || c == TrAzExtraFrontVowel[0]) c = TrAzVowels2[0];
+  }
+  return out;
 }
 
 void TrAzApplyCase(std::string& Text, const TSoz& Word) {
@@ -70,15 +161,20 @@ int TrAzMFClass(std::string_view Text) {
   if (Text.substr(0, 3) == "???") Text.remove_prefix(3);
   const auto cut = Text.find_last_of(" -/");
   if (cut != std::string_view::npos) Text.remove_prefix(cut + 1);
-  if (!vrn::tblTrAzMF.Locate(vrn::LowerCaseAz(Text))) return 0;
+  if (!vrn::tblTrAzMF.Locate(vrn::LowerCaseAz(Text))) return Text.ends_with(TrAzKeepingEnding) ? 2 : 0;
   const std::string value = vrn::tblTrAzMF.FieldValue(1);
   int number = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   return error == std::errc() && end == value.data() + value.size() ? number : 0;
 }
 
-std::string alternateFinalConsonant(std::string text, [[maybe_unused]] std::string_view next,
-                                    [[maybe_unused]] std::string_view code) {
+std::string alternateFinalConsonant(std::string text, std::string_view next, std::string_view code) {
+  if (text.empty() || next.empty()) return text;
+  if (!isTrAzVowel(vrn::LowerCaseAz(next.substr(0, 1))[0]) || TrAzMFClass(text) == 2) return text;
+  const char last = vrn::LowerCaseAz(std::string_view(text).substr(text.size() - 1))[0];
+  if (last == TrAzAlternatingT && isVerbClass(code)) text.back() = TrAzAlternatedT;
+  else if (last == TrAzAlternatingK) text.back() = TrAzAlternatedK;
+  else if (last == TrAzAlternatingQ) text.back() = TrAzAlternatedQ;
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include "enaz/analysis/EnAzCodes.h"
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
+#include "enaz/analysis/unEnAzOmonim.h"
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools2.h"
 
@@ -17,6 +18,10 @@ namespace {
 constexpr int kMaxSplitPasses = 1000;
 constexpr std::string_view kNotInDatabase = "<Bazada yoxdur>";
 constexpr std::string_view kQuotedPassage = "\"...\"";
+// Rule categories of quotations that are not folded into one word: a feature of the
+// first holds at the opening word and one of the second at the closing word.
+constexpr int kKeptQuoteOpening = 171;
+constexpr int kKeptQuoteClosing = 172;
 
 TSoz_SB& firstReading(TSoz& w) { return vrn::checkedAt(w.Oxunushlar, 0); }
 const TSoz_SB& firstReading(const TSoz& w) { return vrn::checkedAt(w.Oxunushlar, 0); }
@@ -199,7 +204,12 @@ void nameByNeighbours(TCumle& words) {
 
 // ---------------------------------------------------------------------------
 
-bool enaz::QuoteFeatureHolds(const TCumle&, int, int) { return false; }
+bool enaz::QuoteFeatureHolds(const TCumle& words, int i, int category) {
+  for (int priorityClass = 0; priorityClass <= 3; ++priorityClass)
+    for (TElamet& feature : KateqoriyaElametleri(category, priorityClass))
+      if (ElametOdenir(feature, words, i, 0)) return true;
+  return false;
+}
 
 void enaz::QrafematikTehlil(TCumle_2& sentence) {
   SplitHyphenatedWords(sentence);
@@ -400,7 +410,8 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
     // A quotation that is the whole sentence stays as it is.
     if (i == 0 && e == last) continue;
     TSoz& closing = words[static_cast<std::size_t>(e)];
-    if (QuoteFeatureHolds(words, i, 171) && QuoteFeatureHolds(words, e, 172)) {
+    if (QuoteFeatureHolds(words, i, kKeptQuoteOpening) &&
+        QuoteFeatureHolds(words, e, kKeptQuoteClosing)) {
       firstReading(closing).Durgu = ",";
       continue;
     }

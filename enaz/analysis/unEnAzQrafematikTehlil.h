@@ -24,9 +24,8 @@ void FindQuotedPassages(TCumle& words);
 void CollapseQuotedPassages(TCumle_2& sentence);
 void MarkPercentages(TCumle_2& sentence);
 
-// A rule feature of `category` holds for the first reading of word i. The rule
-// store and its interpreter arrive with homonym resolution; until then this seam
-// answers that no feature holds (the answer of an empty rule store).
+// A rule feature of `category` (any priority class, in the store's order) holds for
+// the first reading of word i.
 bool QuoteFeatureHolds(const TCumle& words, int i, int category);
 
 // Token tests on 8-bit text.

@@ -2,6 +2,7 @@
 #include "enaz/analysis/unEnAzQrafematikTehlil.h"
 
 #include "EnAzBuilders.h"
+#include "OmonimFixture.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +273,35 @@ TEST_F(Graphematics, QuotedPassagesCollapseIntoOneWord) {
   EXPECT_EQ(textOf(whole.Sozler), "a b");
   EXPECT_EQ(whole.Sozler[0].Oxunushlar[0].QrfInf.Dirnaq.Bayraq, 2);
   EXPECT_EQ(whole.Sozler[0].Oxunushlar[0].QrfInf.Dirnaq.Eded, 1);
+}
+
+// A quotation whose opening and closing words satisfy the rule features of the two
+// kept-quotation categories stays in the sentence; the closing word gets a comma.
+TEST_F(Graphematics, QuotationsNamedByRulesStayUnfolded) {
+  auto quoted = [] {
+    TCumle_2 s = sentenceFrom("He said \"go home\" then",
+                              {"003000", "001000", "001000", "002000", "005000"});
+    s.Sozler[2].Oxunushlar[0].QrfInf.Dirnaq.AchanDirnaq = "\"";
+    s.Sozler[3].Oxunushlar[0].QrfInf.Dirnaq.BaglayanDirnaq = "\"";
+    for (TSoz& w : s.Sozler) {
+      std::erase(w.Metn, '"');
+      w.Oxunushlar[0].Metn = w.Metn;
+    }
+    return s;
+  };
+  ElametleriTemizle();
+  // Opening word a verb (class 0), closing word a noun (class 3): both must hold.
+  storeRule(ruleLine(9001, 171, 0, "2~0~0~0~001"));
+  TCumle_2 kept = quoted();
+  CollapseQuotedPassages(kept);
+  EXPECT_EQ(textOf(kept.Sozler), "He said \"...\" then") << "one feature alone folds the quotation";
+
+  storeRule(ruleLine(9002, 172, 3, "2~0~0~0~002"));
+  kept = quoted();
+  CollapseQuotedPassages(kept);
+  EXPECT_EQ(textOf(kept.Sozler), "He said go home then");
+  EXPECT_EQ(kept.Sozler[3].Oxunushlar[0].Durgu, ",");
+  ElametleriTemizle();
 }
 
 TEST_F(Graphematics, QrafematikTehlilRunsItsPassesInOrder) {

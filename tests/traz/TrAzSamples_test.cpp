@@ -11,9 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
-#include <map>
 #include <set>
 
 using namespace traz;
@@ -39,34 +37,6 @@ std::vector<Sample> readSamples() {
   return samples;
 }
 
-// Sentences whose translation needs the suffix rules, the rules across words or the
-// harmony of signs and numbers that the engine does not apply yet: what is missing,
-// and what the engine gives now. Each is skipped, visibly, once its present output is
-// checked, so that any change in it shows.
-struct Waiting {
-  const char* missing;
-  const char* now;
-};
-const std::map<std::string, Waiting> kWaitingFor = {
-    {"Çocuk kitap okuyor.", {"the buffer y between oxu and -ur", "Uşaq kitab oxuur."}},
-    {"Biz dün akşam sinemaya gittik.",
-     {"the buffer y between kino and -a", "Biz dünən axşam kinoa getdik."}},
-    {"Babam gazete okuyor.",
-     {"a vowel-final stem drops the vowel of -ım; the buffer y of -ur", "Ataım qəzet oxuur."}},
-    {"Annem ekmek aldı.", {"a vowel-final stem drops the vowel of -ım", "Anaım çörək aldı."}},
-    {"Kitaplarımı masanın üstüne koydum.",
-     {"the buffer n between masa and -ın", "Kitablarımı masaın üstünə qoydum."}},
-    {"Kız kardeşim üniversitede okuyor.",
-     {"the compound kız kardeş; the buffer y of -ur", "Qız qardaşım universitetdə oxuur."}},
-    {"Çocuklar parkta oynuyor.", {"the buffer y between oyna and -ır", "Uşaqlar parkda oynaır."}},
-    {"Ben çay içmek istiyorum.", {"the buffer y between istə and -ir", "Mən çay içmək istəirəm."}},
-    {"Kapıyı kapat.", {"the buffer n between qapı and -ı", "Qapıı bağla."}},
-    {"Öğrenciler sınıfta ders çalışıyor.",
-     {"the compound ders çalış; the buffer y of -ur", "Tələbələr sinifdə dərs çalışır."}},
-    {"Bu akşam evde kalacağım.",
-     {"the personal ending -am chosen by the verb's code", "Bu axşam evdə qalacağım."}},
-};
-
 class TrAzSamples : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -84,13 +54,9 @@ std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
 
 }  // namespace
 
-TEST(TrAzSampleList, HoldsEveryWaitingSentence) {
+TEST(TrAzSampleList, HoldsTheTwentySentences) {
   const auto samples = readSamples();
   ASSERT_EQ(samples.size(), 20u);
-  for (const auto& [source, waiting] : kWaitingFor)
-    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(),
-                            [&](const Sample& s) { return s.source == source; }))
-        << source << ": a waiting sentence is not among the samples";
 }
 
 TEST_P(TrAzSample, Translates) {
@@ -100,14 +66,7 @@ TEST_P(TrAzSample, Translates) {
   TranslateTrAzText(w(sample.source));
   ASSERT_EQ(host.deliveries.size(), 1u);
   EXPECT_TRUE(host.deliveries[0].words.empty()) << "every word of a sample is in the tables";
-  const auto waiting = kWaitingFor.find(sample.source);
-  if (waiting == kWaitingFor.end()) {
-    EXPECT_EQ(u8(host.translation()), sample.expected);
-    return;
-  }
-  ASSERT_EQ(u8(host.translation()), waiting->second.now)
-      << "the output changed: move the sentence out of kWaitingFor once it is right";
-  GTEST_SKIP() << sample.source << " waits for " << waiting->second.missing;
+  EXPECT_EQ(u8(host.translation()), sample.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TrAzSample, ::testing::ValuesIn(readSamples()), sampleName);
@@ -140,5 +99,31 @@ TEST_F(TrAzSamples, TheTablesAreWellFormed) {
     EXPECT_FALSE(shek.Cell(1, r).empty());
     EXPECT_FALSE(shek.Cell(2, r).empty());
     EXPECT_EQ(shek.Cell(3, r).empty(), shek.Cell(4, r).empty()) << "two or four forms";
+  }
+}
+
+// Sentences whose translation needs the rules across words and the suffix rows of the
+// shipped tables together.
+TEST_F(TrAzSamples, RulesAcrossWordsWithTheShippedTables) {
+  struct Case {
+    const char* source;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Dolayısıyla gelmedi.", "Buna görə gəlmədi."},
+      {"Yağmur dolayısıyla gelmedi.", "Yağış səbəbindən gəlmədi."},
+      {"O gelmiş bulunmaktadır.", "O gəlmişdir."},
+      {"1990 yılının ilk günü geldi.", "1990-cı ilin ilk günü gəldi."},
+      {"Bu kitabı okudun mu?", "Bu kitabı oxudunmu?"},
+      {"Bunu yapabilir misin?", "Bunu edə bilərmisən?"},
+      {"Özür dilerim, seni anlamıyorum.", "Üzr istəyərəm, səni anlamıram."},
+      {"Ben de geldim ama o gelmedi mi?", "Mən də gəldim amma o gəlmədimi?"},
+      {"Eminim.", "Əminəm."},
+      {"Onun gitmesi lazım.", "Onun getməsi lazım."},
+  };
+  for (const Case& c : cases) {
+    traztest::FakeHost host;
+    TranslateTrAzText(w(c.source));
+    EXPECT_EQ(u8(host.translation()), c.expected) << c.source;
   }
 }

@@ -186,3 +186,32 @@ TEST_F(TextDriver, CaseAndSuffixesOfAWholeSentence) {
   translate("Dün evde KİTAP. Kitapda");
   EXPECT_EQ(u8(host_.translation()), "Dünən evdə KİTAB. Kitabda");
 }
+
+TEST_F(TextDriver, ALongTextWithoutSentenceEndsIsCutAtBlanksIntoBoundedPieces) {
+  // Many short words without a sentence mark: the word records of a piece stay a
+  // small fixed number, whatever the length of the text.
+  std::string text;
+  while (text.size() < 8 * kLongPiece) text += "ev su ";
+  text += "ev";
+  int pumpsSeen = 0;
+  host_.onPump = [&pumpsSeen] { ++pumpsSeen; };
+  translate(text);
+  ASSERT_GT(host_.deliveries.size(), 7u);
+  for (const auto& d : host_.deliveries) {
+    EXPECT_LE(static_cast<std::size_t>(d.sourceEnd - d.sourceStart), kLongPiece + 1);
+    EXPECT_TRUE(d.words.empty());
+  }
+  EXPECT_TRUE(u8(host_.translation()) == text);
+  EXPECT_EQ(pumpsSeen, static_cast<int>(host_.deliveries.size()) - 1) << "the stop button is heard";
+  EXPECT_LE(TrAzWords.capacity(), (kLongPiece + 3) / 3 + 10) << "the piece, its break, a third of it";
+  // A single word longer than that is not cut; the blank after it ends the piece.
+  const std::string longWord(3 * kLongPiece, 'x');
+  host_.deliveries.clear();
+  host_.steps.clear();
+  host_.maxima.clear();
+  translate(longWord + " ev");
+  const Pieces pieces = sourcePieces();
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_TRUE(pieces[0] == longWord + " ");
+  EXPECT_EQ(pieces[1], "ev");
+}

@@ -184,3 +184,33 @@ TEST(unTrAzTipler, MFClassReadsTheLastWordOfATranslation) {
   EXPECT_EQ(TrAzMFClass(az("bad")), 0) << "a class that is no number";
   traztest::clearTrAzTables();
 }
+
+TEST(unTrAzTipler, NumbersSignsAndTheAbbreviationFollowTheirSpokenForm) {
+  struct Case {
+    const char* text;
+    char c4, c2;
+  };
+  // Unchanged start values ('0') mean: no class.
+  const Case cases[] = {
+      {"1", '2', '2'},       {"6", '1', '1'},          {"9", '3', '1'},       {"40", '1', '1'},
+      {"100", '4', '2'},     {"2000", '2', '2'},       {"1000000", '3', '1'}, {"0", '1', '1'},
+      {"3.5", '2', '2'},     {"1990", '1', '1'},       {"30", '3', '1'},      {"70", '2', '2'},
+      {"3000000000", '0', '0'}, {"12345678901234", '0', '0'},
+      {"25$", '1', '1'},     {"50%", '2', '2'},        {"abş", '1', '1'},     {"ABŞ", '1', '1'},     {"Abş", '2', '2'},
+      {"(1990)", '0', '0'},  {"evdə)", '0', '0'}};
+  for (const auto& c : cases) {
+    char c4 = '0', c2 = '0';
+    TrAzLastVowelClass(az(c.text), c4, c2);
+    EXPECT_EQ(c4, c.c4) << c.text;
+    EXPECT_EQ(c2, c.c2) << c.text;
+  }
+  EXPECT_EQ(TrAzNumberVowel("abc"), '#');
+  EXPECT_EQ(TrAzSignVowel("abc"), '#');
+}
+
+TEST(unTrAzTipler, NormalizeVowelsNeutralisesHarmony) {
+  EXPECT_EQ(TrAzNormalizeVowels(az("mesi")), az("ması"));
+  EXPECT_EQ(TrAzNormalizeVowels(az("musu")), az("mısı"));
+  EXPECT_EQ(TrAzNormalizeVowels(az("iyordu")), az("ıyordı"));
+  EXPECT_EQ(TrAzNormalizeVowels(az("əcək")), az("acak"));
+}

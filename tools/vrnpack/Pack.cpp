@@ -130,7 +130,11 @@ public:
     target_ = std::filesystem::absolute(target).lexically_normal();
     if (target_.filename().empty()) target_ = target_.parent_path();
     const std::filesystem::path parent = target_.parent_path();
-    const std::string tag = "." + target_.filename().string() + "." + std::to_string(::getpid());
+    // Built step by step: g++ 12 warns falsely (-Wrestrict) on "." + string at -O2.
+    std::string tag = ".";
+    tag += target_.filename().string();
+    tag += '.';
+    tag += std::to_string(::getpid());
     path_ = parent / (tag + ".packing");
     old_ = parent / (tag + ".old");
     std::error_code ec;

@@ -1,0 +1,153 @@
+// Turkish to Azerbaijani over the shipped tables: a text of everyday sentences is
+// translated through TranslateTrAzText with callbacks that only count, at 2,000,
+// 20,000 and 200,000 words (words per second, and growth with the length), and the
+// direction's tables are loaded and emptied again.
+//   cmake --build build-bench --target TrAzText_bench && build-bench/bench/TrAzText_bench
+#include "traz/unTrAzTercume.h"
+
+#include "common/EngineCallbacks.h"
+#include "common/Hooks.h"
+#include "common/Text.h"
+#include "tables/unTrAzData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> lines(const char* path) {
+  std::ifstream in(path);
+  std::vector<std::string> out;
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty() && !line.starts_with("#")) out.push_back(line);
+  return out;
+}
+
+// The sample sentences, and sentences of eight frequent word forms each, in turn,
+// until the text has `words` words.
+std::u16string turkishText(int words) {
+  std::vector<std::string> sentences;
+  for (const std::string& row : lines(VARONEL_SOURCE_DIR "/tests/fixtures/traz/samples.tsv"))
+    sentences.push_back(row.substr(0, row.find('\t')));
+  const std::vector<std::string> frequent = lines(VARONEL_SOURCE_DIR "/tests/fixtures/traz/frequent-words.txt");
+  std::string text;
+  int count = 0;
+  std::size_t nextSample = 0, nextWord = 0;
+  while (count < words) {
+    if (count % 2 == 0) {
+      const std::string& sentence = sentences[nextSample++ % sentences.size()];
+      text += sentence + " ";
+      count += 1 + static_cast<int>(std::count(sentence.begin(), sentence.end(), ' '));
+    } else {
+      std::string sentence;
+      for (int i = 0; i < 8; ++i) sentence += frequent[nextWord++ % frequent.size()] + (i < 7 ? " " : ". ");
+      text += sentence;
+      count += 8;
+    }
+  }
+  return vrn::utf8ToWide(text);
+}
+
+struct Counts {
+  long long pieces = 0, characters = 0, unknown = 0;
+};
+
+class CountingHost {
+public:
+  explicit CountingHost(Counts& counts) {
+    previous_ = vrn::setEngineCallbacks(
+        {[](int) {},
+         [&counts](const std::u16string& text, int, int, int, int, const std::vector<std::u16string>& words) {
+           ++counts.pieces;
+           counts.characters += static_cast<long long>(text.size());
+           counts.unknown += static_cast<long long>(words.size());
+         },
+         [](int) {}});
+    previousPump_ = vrn::setProcessMessagesHook([] {});
+  }
+  ~CountingHost() {
+    vrn::setEngineCallbacks(std::move(previous_));
+    vrn::setProcessMessagesHook(std::move(previousPump_));
+  }
+
+private:
+  vrn::EngineCallbacks previous_;
+  vrn::ProcessMessagesHook previousPump_;
+};
+
+void BM_TranslateTrAzText(benchmark::State& state) {
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  vrn::LoadTrAzDatabase();
+  const int words = static_cast<int>(state.range(0));
+  const std::u16string text = turkishText(words);
+  Counts counts;
+  {
+    CountingHost host(counts);
+    for (auto _ : state) traz::TranslateTrAzText(text);
+  }
+  vrn::UnloadTrAzDatabase();
+  state.counters["words_per_second"] =
+      benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["pieces"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
+  state.counters["unknown_per_1000_words"] =
+      1000.0 * static_cast<double>(counts.unknown) / static_cast<double>(state.iterations()) / words;
+}
+BENCHMARK(BM_TranslateTrAzText)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// 4 KB of words that split into suffix keys in very many ways and never end in a
+// whole chain: each is searched within its budget and counts as unknown.
+void BM_WordsWithManySplits(benchmark::State& state) {
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  vrn::LoadTrAzDatabase();
+  std::string text;
+  while (text.size() < 4096) text += "evlerindenimizdekilerindenlerimizdeniniz\xC3\xA7 ";
+  const std::u16string wide = vrn::utf8ToWide(text);
+  Counts counts;
+  {
+    CountingHost host(counts);
+    for (auto _ : state) traz::TranslateTrAzText(wide);
+  }
+  vrn::UnloadTrAzDatabase();
+  state.counters["bytes_per_second"] =
+      benchmark::Counter(static_cast<double>(text.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WordsWithManySplits)->Unit(benchmark::kMillisecond);
+
+// Two million characters of one-letter words and no sentence end: run alone with a
+// resident-size meter to see that a piece's word records stay bounded.
+void BM_LongTextWithoutSentenceEnds(benchmark::State& state) {
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  vrn::LoadTrAzDatabase();
+  std::u16string text;
+  text.reserve(2000000);
+  while (text.size() < 2000000) text += u"a ";
+  Counts counts;
+  {
+    CountingHost host(counts);
+    for (auto _ : state) traz::TranslateTrAzText(text);
+  }
+  vrn::UnloadTrAzDatabase();
+  state.counters["pieces"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LongTextWithoutSentenceEnds)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LoadTrAzTables(benchmark::State& state) {
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  for (auto _ : state) {
+    vrn::LoadTrAzDatabase();
+    benchmark::DoNotOptimize(vrn::tblTrAzAl.RecordCount);
+    state.PauseTiming();
+    vrn::UnloadTrAzDatabase();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadTrAzTables)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
