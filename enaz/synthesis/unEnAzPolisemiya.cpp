@@ -4,7 +4,7 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/synthesis/SintezCodes.h"
-#include "enaz/synthesis/unEnAzSintez_Seams.h"
+#include "enaz/synthesis/SintezFeatures.h"
 #include "tables/BazaUnit.h"
 #include "tables/UnDmEnAzDataModule.h"
 

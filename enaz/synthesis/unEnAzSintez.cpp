@@ -7,7 +7,7 @@
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzPolisemiya.h"
 #include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
-#include "enaz/synthesis/unEnAzSintez_Seams.h"
+#include "enaz/synthesis/SintezFeatures.h"
 
 using namespace std::string_view_literals;
 namespace sc = enaz::sintez_codes;

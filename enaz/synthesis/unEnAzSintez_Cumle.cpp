@@ -6,9 +6,10 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/unEnAzSintaksis.h"
 #include "enaz/analysis/EnAzState.h"
+#include "enaz/analysis/unEnAzHemcinsUzvler.h"
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
-#include "enaz/synthesis/unEnAzSintez_Seams.h"
+#include "enaz/synthesis/SintezFeatures.h"
 
 #include <algorithm>
 #include <functional>

@@ -9,7 +9,7 @@
 #include "enaz/analysis/unEnAzQrafematikTehlil.h"
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
-#include "enaz/synthesis/unEnAzSintez_Seams.h"
+#include "enaz/synthesis/SintezFeatures.h"
 #include "tables/BazaUnit.h"
 #include "tables/UnDmEnAzDataModule.h"
 

@@ -2,7 +2,7 @@
 #include "enaz/synthesis/unEnAzPolisemiya.h"
 
 #include "SintezTestSupport.h"
-#include "enaz/synthesis/unEnAzSintez_Seams.h"
+#include "enaz/synthesis/SintezFeatures.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "SintezTestSupport.h"
 #include "common/PascalString.h"
 #include "enaz/analysis/EnAzState.h"
-#include "enaz/synthesis/unEnAzSintez_Seams.h"
+#include "enaz/synthesis/SintezFeatures.h"
 #include "tables/UnDmEnAzDataModule.h"
 
 #include <gtest/gtest.h>

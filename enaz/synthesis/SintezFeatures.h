@@ -1,7 +1,5 @@
-// What synthesis calls of its neighbouring stages beyond their own headers: the
-// homogeneous-group look-ups that are not in the tree yet (each declared as its own
-// unit will declare it, with a seam in unEnAzSintez_Seams.cpp until that unit
-// arrives), and the homonym features of the rule file as synthesis asks for them.
+// The homonym features of the rule file as synthesis asks for them, with a way for
+// tests to answer in the rule store's place.
 #pragma once
 
 #include "tables/unEnAzTools.h"
@@ -10,11 +8,6 @@
 
 namespace enaz {
 
-// Homogeneous-group look-ups.
-int HemcinsSBIndeksi(const TSoz& word);
-int HemcinsQrupSayi(const TBudaqCumle& clause);
-
-// ---------------------------------------------------------------------------
 // The homonym features of the rule file as synthesis tests them, by feature id:
 // at word `w` of a word list (polysemy) and at word `w` of part `p` of clause `c`
 // (clause punctuation and order). A feature that does not hold, or that the rule

@@ -1,16 +1,9 @@
-#include "enaz/synthesis/unEnAzSintez_Seams.h"
+#include "enaz/synthesis/SintezFeatures.h"
 
 #include "enaz/analysis/unEnAzOmonim.h"
 #include "enaz/analysis/unEnAzOmonim_part2.h"
 
-// Seams. Each does nothing (or finds nothing) until the stage it stands for arrives;
-// none of them makes up a result.
-
 enaz::FeatureTests enaz::featureTestOverride;
-
-// Seams: no word belongs to a homogeneous group.
-int enaz::HemcinsSBIndeksi(const TSoz&) { return -1; }
-int enaz::HemcinsQrupSayi(const TBudaqCumle&) { return -1; }
 
 // The rule store's features, tested where synthesis needs them.
 bool enaz::featureHoldsAtWord(int id, const TCumle& words, int w,
