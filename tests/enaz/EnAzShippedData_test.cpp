@@ -1,0 +1,261 @@
+// The shipped English to Azerbaijani data, loaded through the direction's loader and
+// read through the engine's own routines: dictionary readings and meanings, English
+// endings, irregular forms, contractions, fixed expressions and homonym rules.
+#include "enaz/analysis/EnAzState.h"
+#include "enaz/analysis/unEnAzCumleniSix.h"
+#include "enaz/analysis/unEnAzMorfolojiTehlil.h"
+#include "enaz/analysis/unEnAzOmonim.h"
+#include "enaz/analysis/unEnAzQSSB.h"
+#include "enaz/analysis/unEnAzQrafematikTehlil.h"
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "EnAzBuilders.h"
+#include "common/AzLetters.h"
+#include "common/Text.h"
+#include "tables/UnDmEnAzDataModule.h"
+#include "tests/support/DialogCapture.h"
+#include "tests/support/ProgramFolderCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+class ShippedData : public EnAzEngineTest {
+protected:
+  void SetUp() override {
+    EnAzEngineTest::SetUp();
+    SetEnAzPaths();
+    setEnAzEngineSteps({&PrioritetleriYukle, &ElametleriYukle, &ElametleriTemizle});
+    ASSERT_TRUE(LoadEnAzDatabase());
+    ASSERT_TRUE(dialogs.boxes.empty());
+  }
+  void TearDown() override {
+    UnloadEnAzDatabase();
+    setEnAzEngineSteps({});
+    EnAzEngineTest::TearDown();
+  }
+
+  testsupport::ProgramFolderCopy folder{"EnAz"};
+  testsupport::DialogCapture dialogs;
+};
+
+// The Azerbaijani meanings of a code row, in the order of the meaning table's index,
+// as UTF-8.
+std::vector<std::string> meaningsOf(int kodId) {
+  std::vector<std::string> found;
+  vrn::TCommonTable& az = tblAvtSozlukAz;
+  const std::string key = std::to_string(kodId);
+  if (!az.LocateIn(1, key)) return found;
+  while (!az.Eof() && az.FieldValue(1) == key) {
+    found.push_back(vrn::azToUtf8(az.FieldValue(3)));
+    az.IndexNext(1);
+  }
+  return found;
+}
+
+struct Reading {
+  std::string code, enMetn, kok, suffix, tags;
+  int homonymType;
+  std::string meaning;
+};
+
+Reading analysed(const std::string& text) {
+  TSoz w = wordFrom(text);
+  MorfolojiTehlil(w);
+  const TSoz_SB& r = w.Oxunushlar.at(0);
+  const std::vector<std::string> meanings = meaningsOf(r.KodInf.KodId);
+  return {r.KodInf.Kod,
+          r.EnMetn,
+          r.Kok,
+          r.EnShekilchiler.empty() ? "" : r.EnShekilchiler.at(0).Kod,
+          r.Teqler,
+          r.OmTip,
+          meanings.empty() ? "" : meanings.at(0)};
+}
+
+}  // namespace
+
+// A word finds its entry, code and first meaning; an inflected form finds its stem
+// through the ending table; an irregular form finds its own entry with the lemma's
+// meaning and the lemma's spelling as second stem.
+TEST_F(ShippedData, WordsFindTheirReadingsAndMeanings) {
+  struct Case {
+    const char* text;
+    const char *code, *enMetn, *kok, *suffix;
+    int homonymType;
+    const char* meaning;
+  };
+  const Case cases[] = {
+      {"boy", "002000", "boy", "boy", "", 0, "oğlan"},
+      {"reads", "001000", "read", "reads", "083", 0, "oxu"},
+      {"hospital", "002000", "hospital", "hospital", "", 0, "xəstəxana"},
+      {"I", "003361", "I", "I", "", 0, "mən"},
+      {"Sister", "002000", "Sister", "Sister", "", 0, "bacı"},
+      {"gardens", "002000", "garden", "gardens", "083", 0, "bağ"},
+      {"villages", "002000", "village", "villages", "083", 0, "kənd"},
+      {"saw", "001000010", "saw", "seeed", "", 0, "gör"},
+      {"went", "001000010", "went", "goed", "", 0, "get"},
+      {"seen", "001922", "seen", "seeed", "", 0, "gör"},
+      {"wrote", "001000010", "wrote", "writeed", "", 0, "yaz"},
+      {"children", "002000", "children", "children", "", 0, "uşaqlar"},
+      {"interesting", "004000", "interesting", "interesting", "", 0, "maraqlı"},
+      {"yesterday", "005000", "yesterday", "yesterday", "", 0, "dünən"},
+      {"never", "005021", "never", "never", "", 0, "heç vaxt"},
+      {"nine", "006000", "nine", "nine", "", 0, "doqquz"},
+      {"under", "007000", "under", "under", "", 0, "altında"},
+      {"and", "008000", "and", "and", "", 0, "və"},
+      {"Mr.", "002000", "Mr.", "Mr.", "", 0, "cənab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Reading r = analysed(c.text);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.enMetn, c.enMetn);
+    EXPECT_EQ(r.kok, c.kok);
+    EXPECT_EQ(r.suffix, c.suffix);
+    EXPECT_EQ(r.homonymType, c.homonymType);
+    EXPECT_EQ(r.meaning, c.meaning);
+  }
+}
+
+// A transitive verb has a meaning for use with an object, which gives the object the
+// accusative, and one without; an irregular form shares them.
+TEST_F(ShippedData, TransitiveVerbsGiveTheirObjectTheAccusative) {
+  for (const char* text : {"reads", "saw", "write"}) {
+    SCOPED_TRACE(text);
+    TSoz w = wordFrom(text);
+    MorfolojiTehlil(w);
+    const std::string key = std::to_string(w.Oxunushlar.at(0).KodInf.KodId);
+    vrn::TCommonTable& az = tblAvtSozlukAz;
+    ASSERT_TRUE(az.LocateIn(1, key));
+    std::vector<std::string> rows;
+    for (; !az.Eof() && az.FieldValue(1) == key; az.IndexNext(1))
+      rows.push_back(az.FieldValue(2) + "|" + az.FieldValue(7));
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows.at(0), "vt|010007");
+    EXPECT_EQ(rows.at(1), "vi|");
+  }
+}
+
+// Words of several classes carry the homonym type of their class set, and the
+// "-ed" and "-ing" forms of regular verbs the two verb-form types; every type the
+// readings name is in the type table, so no "type not found" warning is written.
+TEST_F(ShippedData, AmbiguousWordsCarryTheirHomonymTypes) {
+  struct Case {
+    const char* text;
+    int homonymType;
+  };
+  DebugLogOn = true;
+  const Case cases[] = {{"book", 1},   {"work", 1},    {"play", 1},   {"water", 1},
+                        {"that", 5},   {"after", 8},   {"put", 9},    {"fast", 81},
+                        {"worked", 201}, {"played", 201}, {"made", 201}, {"playing", 203},
+                        {"reading", 203}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(analysed(c.text).homonymType, c.homonymType);
+  }
+  for (std::size_t i = 0; i < DebugLog->Count(); ++i)
+    EXPECT_EQ((*DebugLog)[i].find(u"XƏBƏRDARLIQ"), std::u16string::npos) << vrn::wideToUtf8((*DebugLog)[i]);
+}
+
+// Every code row has at least one meaning, except the rows that stand for a suffix
+// (prepositions that Azerbaijani renders by a case ending, the particle "not"); every
+// meaning row
+// belongs to a code row.
+TEST_F(ShippedData, CodeRowsAndMeaningsBelongTogether) {
+  vrn::TCommonTable& codes = tblAvtSozlukKod;
+  ASSERT_GT(codes.RecordCount, 3000);
+  int withoutMeaning = 0;
+  for (int row = 0; row < codes.RecordCount; ++row) {
+    const std::string id = codes.Cell(0, row);
+    if (!tblAvtSozlukAz.LocateIn(1, id)) {
+      ++withoutMeaning;
+      const std::string wordClass = codes.Cell(2, row).substr(0, 3);
+      EXPECT_TRUE(wordClass == "007" || wordClass == "009") << id;
+    }
+  }
+  EXPECT_LT(withoutMeaning, 10);
+  for (int row = 0; row < tblAvtSozlukAz.RecordCount; ++row)
+    EXPECT_TRUE(codes.LocateIn(0, tblAvtSozlukAz.Cell(1, row))) << tblAvtSozlukAz.Cell(1, row);
+}
+
+// Contractions expand in the order of the table: the whole-word forms before the
+// endings, so that "won't" is not read as "wo" + "not".
+TEST_F(ShippedData, ContractionsExpand) {
+  struct Case {
+    const char16_t *text, *expanded;
+  };
+  const Case cases[] = {
+      {u"I don't know", u"I do not know"},
+      {u"We won't go", u"We will not go"},
+      {u"He can't swim", u"He can not swim"},
+      {u"They're here", u"They are here"},
+      {u"I'm sure it's true", u"I am sure it is true"},
+      {u"You've seen it", u"You have seen it"},
+      {u"She'll come", u"She will come"},
+      {u"John's book", u"John's book"},
+  };
+  for (const Case& c : cases) {
+    std::u16string text = c.text;
+    ExpandContractions(text);
+    // Every expansion leaves blanks at the ends and a double blank before its text.
+    std::u16string squeezed;
+    for (char16_t ch : text)
+      if (ch != u' ' || (!squeezed.empty() && squeezed.back() != u' ')) squeezed += ch;
+    while (!squeezed.empty() && squeezed.back() == u' ') squeezed.pop_back();
+    EXPECT_EQ(squeezed, c.expanded) << vrn::wideToUtf8(c.text);
+  }
+}
+
+// The rule file loads whole, and the frequent ambiguities have rules: noun or verb,
+// the three readings of "that", the "-ed" and "-ing" forms.
+TEST_F(ShippedData, TheRuleFileHasRulesForTheFrequentAmbiguities) {
+  for (int category : {1, 5, 81, 201, 203}) {
+    SCOPED_TRACE(category);
+    size_t rules = 0;
+    for (int cls = 0; cls <= 3; ++cls) rules += KateqoriyaElametleri(category, cls).size();
+    EXPECT_GE(rules, 2u);
+  }
+  for (int id : {1164, 1165, 2743}) {
+    TElamet feature;
+    ElametiGotur(id, feature);
+    EXPECT_EQ(feature.ID, id);
+  }
+}
+
+// A sentence through morphology, articles and homonym resolution: the rules settle
+// noun against verb and the "-ed" form by the words around it.
+TEST_F(ShippedData, HomonymRulesSettleSimpleSentences) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> codes;  // of the words left after the articles
+  };
+  const Case cases[] = {
+      {"The boy reads a book", {"002000", "001000", "002000"}},
+      {"They work in the garden", {"003361", "001000", "007000", "002000"}},
+      {"I like the work", {"003361", "001000", "002000"}},
+      {"She has played", {"003361", "001500", "001922"}},
+      {"The children played", {"002000", "001000010"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TCumle_2 sentence;
+    SozleriAyir(c.text, sentence.Sozler);
+    SozIndeksleriniSifirla(sentence.Sozler);
+    CumleninMorfolojiTehlili(sentence.Sozler);
+    ArtiklleriAyir(sentence);
+    QrafematikTehlil(sentence);
+    BirleshmeMassivleriniQur(sentence);
+    {
+      const FlagScope homonyms(State.MerheleBayragi, false);
+      OmonimlikHelliEt(sentence.Sozler);
+    }
+    EXPECT_EQ(codesOf(sentence.Sozler), c.codes);
+  }
+}

@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+"""Writes the dictionary tables of the English to Azerbaijani data from the hand-written
+word lists in data/EnAz/lexicon/.
+
+    tools/enazdata/make_tables.py [--check]
+
+Reads   data/EnAz/lexicon/words.txt        headwords with their classes and meanings
+        data/EnAz/lexicon/irregular.txt    irregular verbs: lemma, past, participle
+        data/EnAz/lexicon/combinations.txt word combinations (phrasal verbs, ...)
+        data/EnAz/lexicon/frequency.txt    the frequency list that decides coverage
+Writes  data/EnAz/avtsozluk.tsv, avtsozlukkod.tsv, avtsozlukaz.tsv, omtipler.tsv,
+        sozbir.tsv, sozbirkod.tsv, sozbiraz.tsv
+and prints how many of the most frequent lemmas of the frequency list the words cover.
+With --check nothing is written: the run fails when a written table would differ from
+the file in the tree (the tables are committed; this keeps them in step with the lists).
+
+The code system is described in data/EnAz/README.md.
+"""
+
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+DATA = ROOT / "data" / "EnAz"
+LEX = DATA / "lexicon"
+
+# Class letters of the word lists: grammatical code, tags and categories of the code row.
+CLASSES = {
+    "v": ("001000", "fiz", ""),      # verb
+    "vt": ("001000", "fiz", ""),     # transitive verb: its object takes the accusative
+    "aux": ("001500", "fiz", ""),    # auxiliary and modal verb
+    "n": ("002000", "", ""),         # noun
+    "np": ("002000", "", "ins"),     # noun naming a person
+    "pn": ("003000", "", ""),        # pronoun, determiner
+    "pp": ("003361", "", "ins"),     # personal pronoun (subject-capable, animate)
+    "a": ("004000", "", ""),         # adjective
+    "d": ("005000", "", ""),         # adverb
+    "dv": ("005021", "", ""),        # adverb that stands before the verb
+    "num": ("006000", "", "srq"),    # numeral
+    "r": ("007000", "", ""),         # preposition
+    "c": ("008000", "", ""),         # conjunction
+    "x": ("009000", "", ""),         # particle
+    "i": ("009100", "", ""),         # interjection, answer word
+}
+
+# Positions of the class bit string: the code-class list of the engine (line number ->
+# key). A code takes the first key it equals, else its first six, else its first three
+# characters ("011" counts as "004").
+CLASS_KEYS = ["001000", "002", "003", "004", "005", "006", "007", "008", "001901", "001910",
+              "001921", "001922", "002", "004", "001000010", "001000086", "011"]
+
+# Homonym types with numbers of their own: 1, 81, 201 and 203 are the engine's, the
+# others are named by the rule file. Every other class set gets the next free number.
+FIXED_TYPES = {
+    1: "11",                    # verb and noun (book, work, play, water)
+    2: "1001",                  # verb and adjective (clean, open)
+    3: "0101",                  # noun and adjective (cold, past)
+    4: "1101",                  # verb, noun and adjective (right, light)
+    5: "00101001",              # pronoun, adverb and conjunction (that)
+    6: "00100001",              # pronoun and conjunction (either, neither)
+    7: "00001010",              # adverb and preposition (about, over, around)
+    8: "00000011",              # preposition and conjunction (after, before, since)
+    9: "100000000000001",       # verb and "-ed" form (put, cut, read)
+    10: "100000000001",         # verb and participle (come, become, run)
+    81: "00011",                # adjective and adverb: may be re-read as an adverb
+    201: "00000000000100100",   # "-ed" form: past or participle
+    203: "00000000010000010",   # "-ing" form: gerund or participle
+}
+
+
+# The after suffix code of a transitive verb's meaning: its object in the accusative.
+ACCUSATIVE = "010007"
+
+
+def class_index(code):
+    for key in (code, code[:6], code[:3]):
+        if key == "011":
+            key = "004"
+        if key in CLASS_KEYS:
+            return CLASS_KEYS.index(key)
+    return -1
+
+
+def class_bits(codes):
+    bits = ["0"] * 25
+    for code in codes:
+        n = class_index(code)
+        if n >= 0:
+            bits[n] = "1"
+    return "".join(bits)
+
+
+def bits_of(prefix):
+    return (prefix + "0" * 25)[:25]
+
+
+class Fault(Exception):
+    pass
+
+
+def read_lines(path):
+    """(line number, text) of the non-comment lines of a list."""
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        text = line.rstrip()
+        if text and not text.lstrip().startswith("#"):
+            yield number, text
+
+
+def parse_senses(text, where):
+    """`a sense; a sense; ...`, a sense being `CLASS[+tag...][/cat...] meaning, meaning`.
+    A sense without meanings gives a code row without meaning rows (a word that stands
+    for a suffix rather than a word of its own, such as the particle "to").
+    A meaning is Azerbaijani text, optionally followed by `>codes` (after suffix codes,
+    blank-separated inside the meaning as `>010008`) or `=tags` (meaning tags)."""
+    senses = []
+    for part in text.split(";"):
+        part = part.strip()
+        if not part:
+            continue
+        head, _, rest = part.partition(" ")
+        cls, *mods = head.replace("/", " /").replace("+", " +").split()
+        if cls not in CLASSES:
+            raise Fault(f"{where}: unknown class {cls!r}")
+        code, tags, cats = CLASSES[cls]
+        tags = tags.split()
+        cats = cats.split()
+        for m in mods:
+            if m.startswith("+"):
+                tags.append(m[1:])
+            elif m.startswith("/"):
+                cats.append(m[1:])
+            elif m.startswith("#"):
+                code = m[1:]
+        meanings = []
+        for mtext in rest.split(","):
+            mtext = mtext.strip()
+            if not mtext:
+                continue
+            after = []
+            mtags = ""
+            if "=" in mtext:
+                mtext, _, mtags = mtext.partition("=")
+            if ">" in mtext:
+                mtext, _, codes = mtext.partition(">")
+                after = codes.split("+")
+            if cls == "vt" and not after:
+                # As used with an object (polysemy condition "vt", the object in the
+                # accusative) and without one ("vi").
+                meanings.append((mtext.strip(), ACCUSATIVE, mtags.strip(), "vt"))
+                meanings.append((mtext.strip(), "", mtags.strip(), "vi"))
+            else:
+                meanings.append((mtext.strip(), " ".join(after), mtags.strip(), ""))
+        senses.append({"code": code, "tags": " ".join(tags), "cats": " ".join(cats),
+                       "meanings": meanings})
+    if not senses:
+        raise Fault(f"{where}: no sense")
+    return senses
+
+
+class Dictionary:
+    """One dictionary of the set: main, code and meaning rows."""
+
+    def __init__(self, first_entry, first_row, first_meaning):
+        self.entries = {}    # headword -> {"stem": , "senses": [...]}
+        self.order = []
+        self.first_entry, self.first_row, self.first_meaning = first_entry, first_row, first_meaning
+
+    def add(self, headword, senses, stem=""):
+        if headword not in self.entries:
+            self.entries[headword] = {"stem": stem, "senses": []}
+            self.order.append(headword)
+        entry = self.entries[headword]
+        if stem and not entry["stem"]:
+            entry["stem"] = stem
+        known = {(s["code"], s["tags"]) for s in entry["senses"]}
+        for s in senses:
+            if (s["code"], s["tags"]) not in known:
+                entry["senses"].append(s)
+
+    def tables(self, types):
+        main, codes, meanings = [], [], []
+        row, mid = self.first_row, self.first_meaning
+        for k, headword in enumerate(self.order):
+            entry = self.entries[headword]
+            number = self.first_entry + k
+            senses = entry["senses"]
+            bits = class_bits([s["code"] for s in senses])
+            otype = 0
+            if bits.count("1") > 1:
+                otype = types.number(bits)
+            main.append([str(number), headword, entry["stem"], str(otype)])
+            weights = len(senses)
+            for j, s in enumerate(senses):
+                # The first sense is the most common one: it carries the most weight.
+                weight = 2 * weights if j == 0 else weights - j
+                codes.append([str(row), str(number), s["code"], s["tags"], s["cats"], str(weight)])
+                for order, (az, after, mtags, condition) in enumerate(s["meanings"], 1):
+                    meanings.append([str(mid), str(row), condition, az, str(order), "", "", after,
+                                     mtags, "", ""])
+                    mid += 1
+                row += 1
+        return main, codes, meanings
+
+
+class HomonymTypes:
+    def __init__(self):
+        self.by_bits = {bits_of(b): n for n, b in FIXED_TYPES.items()}
+        self.next = 2
+
+    def number(self, bits):
+        if bits not in self.by_bits:
+            while self.next in FIXED_TYPES or self.next in self.by_bits.values():
+                self.next += 1
+            self.by_bits[bits] = self.next
+        return self.by_bits[bits]
+
+    def rows(self):
+        return sorted(([str(n), b] for b, n in self.by_bits.items()), key=lambda r: int(r[0]))
+
+
+def load_words(dictionary):
+    for number, text in read_lines(LEX / "words.txt"):
+        where = f"words.txt:{number}"
+        headword, sep, rest = text.partition("\t")
+        if not sep:
+            raise Fault(f"{where}: no tab after the headword")
+        dictionary.add(headword.strip(), parse_senses(rest, where))
+
+
+def load_irregular(dictionary):
+    """Irregular verb forms become entries of their own (or further code rows of an
+    entry with the same spelling). A form that is both past and participle takes the
+    plain "-ed" code, so that the analysis treats it like a regular "-ed" form."""
+    forms = []
+    for number, text in read_lines(LEX / "irregular.txt"):
+        parts = text.split()
+        if len(parts) != 3:
+            raise Fault(f"irregular.txt:{number}: expected lemma, past and participle")
+        lemma, past, participle = parts
+        if lemma not in dictionary.entries:
+            raise Fault(f"irregular.txt:{number}: {lemma} is not a headword")
+        verbs = [s for s in dictionary.entries[lemma]["senses"] if s["code"].startswith("001")]
+        if not verbs:
+            raise Fault(f"irregular.txt:{number}: {lemma} has no verb sense")
+        meanings = verbs[0]["meanings"]
+        stem = lemma + "ed"
+        for past_form in past.split("/"):
+            for part_form in participle.split("/"):
+                if past_form == part_form:
+                    forms.append((past_form, "001000010", "fkz", meanings, stem))
+                else:
+                    forms.append((past_form, "001000010", "kec fkz", meanings, stem))
+                    forms.append((part_form, "001922", "kec", meanings, stem))
+    for form, code, tags, meanings, stem in forms:
+        if form in dictionary.entries:
+            if any(s["code"] == code for s in dictionary.entries[form]["senses"]):
+                continue
+            # A headword of its own (put, left, saw) keeps its own spelling as stem.
+            stem = ""
+        dictionary.add(form, [{"code": code, "tags": tags, "cats": "", "meanings": meanings}],
+                       stem)
+
+
+def load_combinations(dictionary):
+    for number, text in read_lines(LEX / "combinations.txt"):
+        where = f"combinations.txt:{number}"
+        headword, sep, rest = text.partition("\t")
+        if not sep:
+            raise Fault(f"{where}: no tab after the combination")
+        dictionary.add(headword.strip(), parse_senses(rest, where))
+
+
+def coverage(dictionary, top):
+    """How many of the `top` most frequent lemmas of the frequency list are headwords."""
+    lemmas = [line.strip() for _, line in read_lines(LEX / "frequency-lemmas.txt")][:top]
+    heads = {h.lower() for h in dictionary.entries}
+    missing = [w for w in lemmas if w not in heads]
+    return len(lemmas) - len(missing), len(lemmas), missing
+
+
+def tsv(rows):
+    out = []
+    for r in rows:
+        for cell in r:
+            if "\t" in cell or "\n" in cell or "\\" in cell:
+                raise Fault(f"a cell with a tab, line end or backslash: {cell!r}")
+        out.append("\t".join(r))
+    return "\n".join(out) + ("\n" if out else "")
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    words = Dictionary(100000, 100000, 100000)
+    load_words(words)
+    load_irregular(words)
+    combos = Dictionary(100000, 100000, 100000)
+    load_combinations(combos)
+    types = HomonymTypes()
+    main_rows, code_rows, az_rows = words.tables(types)
+    c_main, c_codes, c_az = combos.tables(types)
+    # The combination dictionary's field 2 is the context type: 0 for every combination.
+    c_main = [[r[0], r[1], "0", r[3]] for r in c_main]
+    outputs = {
+        "avtsozluk.tsv": main_rows, "avtsozlukkod.tsv": code_rows, "avtsozlukaz.tsv": az_rows,
+        "sozbir.tsv": c_main, "sozbirkod.tsv": c_codes, "sozbiraz.tsv": c_az,
+        "omtipler.tsv": types.rows(),
+    }
+    stale = []
+    for name, rows in outputs.items():
+        text = tsv(rows)
+        path = DATA / name
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(name)
+        else:
+            path.write_text(text, encoding="utf-8")
+    covered, top, missing = coverage(words, 3000)
+    print(f"headwords {len(main_rows)}, code rows {len(code_rows)}, meanings {len(az_rows)}, "
+          f"combinations {len(c_main)}, homonym types {len(types.rows())}")
+    print(f"the {top} most frequent lemmas: {covered} are headwords")
+    if missing and "-v" in sys.argv[1:]:
+        print("missing:", " ".join(missing))
+    if stale:
+        print("out of step with the word lists:", " ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Fault as fault:
+        print(f"make_tables: {fault}", file=sys.stderr)
+        sys.exit(1)
