@@ -249,6 +249,15 @@ TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
       {"gəl", kVerb, {kNegation, kConverbIb}, "gəlməyib"},
       {"gəl", kVerb, {kConverbAraq}, "gələrək"},
       {"oxu", kVerb, {kConverbAraq}, "oxuyaraq"},
+      // A verb form before noun suffixes; spellings the restoration rows settle.
+      {"oxu", kVerb, {kInfinitive, kAccusative}, "oxumağı"},
+      {"gəl", kVerb, {kParticipleAn, kPlural, kDative}, "gələnlərə"},
+      {"oxu", kVerb, {kParticipleDiq, kPoss1}, "oxuduğum"},
+      {"oxu", kVerb, {kPassive, kPresent}, "oxunur"},
+      {"oxu", kVerb, {kPassive, kPast}, "oxundu"},
+      {"izlə", kVerb, {kPassive, kFuture}, "izlənəcək"},
+      {"gəl", kVerb, {kNegation, kAorist}, "gəlməz"},
+      {"oxu", kVerb, {kNegation, kAorist}, "oxumaz"},
       // Questions and the predicate of a noun.
       {"gəl", kVerb, {kPresent, kPerson2, kQuestion}, "gəlirsənmi"},
       {"oxu", kVerb, {kPresent, kQuestion}, "oxuyurmu"},
@@ -261,6 +270,8 @@ TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
       {"müəllim", kNoun, {kCopulaPast, kPastPerson1}, "müəllimdim"},
       {"oxu", kVerb, {kPresent, kCopulaPast}, "oxuyurdu"},
       {"oxu", kVerb, {kPresent, kCopulaPast, kPastPerson1}, "oxuyurdum"},
+      {"oxu", kVerb, {kPresent, kCopulaPast, kPastPerson6}, "oxuyurdular"},
+      {"müəllim", kNoun, {kPlural, kCopulaPresent, kCopula3}, "müəllimlərdir"},
       // Numbers and signs take a hyphen.
       {"25", kNumeral, {kGenitive}, "25-in"},
       {"5", kNumeral, {kLocative}, "5-də"},
