@@ -73,6 +73,9 @@ inline constexpr const char* kPoss4 = "041004";
 inline constexpr const char* kPoss5 = "041005";
 inline constexpr const char* kCopulaPresent = "050001";
 inline constexpr const char* kCopulaPast = "050002";
+inline constexpr const char* kPostpositionLocative = "060001";
+inline constexpr const char* kPostpositionAblative = "060002";
+inline constexpr const char* kPostpositionDative = "060003";
 inline constexpr const char* kComparative = "070001";  // "daha" before the word
 }  // namespace data
 
@@ -272,6 +275,12 @@ TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
       {"oxu", kVerb, {kPresent, kCopulaPast, kPastPerson1}, "oxuyurdum"},
       {"oxu", kVerb, {kPresent, kCopulaPast, kPastPerson6}, "oxuyurdular"},
       {"müəllim", kNoun, {kPlural, kCopulaPresent, kCopula3}, "müəllimlərdir"},
+      // Postpositions take the third person's possession and a case in one code.
+      {"qarşı", kNoun, {kPostpositionLocative}, "qarşısında"},
+      {"üst", kNoun, {kPostpositionLocative}, "üstündə"},
+      {"iç", kNoun, {kPostpositionLocative}, "içində"},
+      {"yan", kNoun, {kPostpositionDative}, "yanına"},
+      {"alt", kNoun, {kPostpositionAblative}, "altından"},
       // Numbers and signs take a hyphen.
       {"25", kNumeral, {kGenitive}, "25-in"},
       {"5", kNumeral, {kLocative}, "5-də"},
