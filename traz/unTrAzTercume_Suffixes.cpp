@@ -14,6 +14,8 @@
 #include "tables/unTrAzData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 namespace traz {
@@ -71,20 +73,18 @@ public:
   }
   // Forgotten when another word starts or the suffix table changes.
   void forgetUnlessSameTable() {
-    const vrn::TCommonTable& shek = suffixTable();
-    const void* cells = shek.RecordCount > 0 ? shek.cellView(0, 0).data() : nullptr;
-    if (cells == cells_ && shek.RecordCount == records_) return;
+    const std::uint64_t generation = suffixTable().contentsGeneration();
+    if (generation == generation_) return;
     forget();
-    cells_ = cells;
-    records_ = shek.RecordCount;
+    generation_ = generation;
   }
   void forget() { failed_.clear(); }
 
 private:
   // The smallest depth each split failed at.
   std::unordered_map<std::string, int> failed_;
-  const void* cells_ = nullptr;
-  std::int32_t records_ = -1;
+  // The suffix table's contents the failures were found in (no table has this one).
+  std::uint64_t generation_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 // Made on first use, so that no map is built before main.
