@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libespeak-ng-dev fonts-dejavu-core)
+          qt6-base-dev libespeak-ng-dev libpcaudio-dev fonts-dejavu-core poppler-utils)
 
 install_missing() {
   local missing=()

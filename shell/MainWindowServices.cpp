@@ -1,30 +1,95 @@
 #include "shell/MainWindowServices.h"
 
+#include "shell/CHILDWIN.h"
 #include "shell/MAIN.h"
+#include "shell/UnVrnHintWindow.h"
+#include "shell/UnVrnSeslendirme.h"
 #include "shell/WinColor.h"
+#include "shell/about.h"
+#include "shell/unFmDirection.h"
+#include "shell/unFmFindAndReplace.h"
+#include "shell/unNewVersionCheck.h"
 
-#include <QPalette>
+#include <QApplication>
 #include <QPoint>
-#include <QToolTip>
+#include <QPointer>
 
-int shell::showDirectionWindow() { return -1; }
+namespace shell {
+namespace {
 
-void shell::showFindWindow(QTextEdit*, int) {}
+TfmMDIChild* activeChild() { return fmVaronelMain ? fmVaronelMain->activeChildOrNull() : nullptr; }
 
-void shell::showAboutBox() {}
+// The find window's view of the main window's active document window.
+class ActiveDocumentSearch : public SearchTarget {
+public:
+  QTextEdit* ActiveEditor() const override {
+    TfmMDIChild* child = activeChild();
+    return child ? child->ActiveEditor() : nullptr;
+  }
+  void SetSearchText(const QString& text) override {
+    if (TfmMDIChild* child = activeChild()) child->SetSearchText(text);
+  }
+  void SetReplaceText(const QString& text) override {
+    if (TfmMDIChild* child = activeChild()) child->SetReplaceText(text);
+  }
+  void SetSearchOptions(unsigned char options) override {
+    if (TfmMDIChild* child = activeChild()) child->SetSearchOptions(options);
+  }
+  bool FindNext() override {
+    TfmMDIChild* child = activeChild();
+    return child && child->FindNext();
+  }
+  bool FindAndReplaceNext() override {
+    TfmMDIChild* child = activeChild();
+    return child && child->FindAndReplaceNext();
+  }
+  void ReplaceSelection() override {
+    if (TfmMDIChild* child = activeChild()) child->ReplaceSelection();
+  }
+  int ReplaceAll() override {
+    TfmMDIChild* child = activeChild();
+    return child ? child->ReplaceAll() : 0;
+  }
+};
 
-void shell::showHintWindow(const QPoint& globalPos, int durationMs) {
-  QPalette palette = QToolTip::palette();
-  palette.setColor(QPalette::ToolTipBase, fromWinColor(kHintColor));
-  QToolTip::setPalette(palette);
-  const QString text = HintDescription.isEmpty() || HintDescription == HintTitle
-                           ? HintTitle
-                           : HintTitle + QLatin1Char('\n') + HintDescription;
-  QToolTip::showText(globalPos, text, nullptr, {}, durationMs);
+}  // namespace
+}  // namespace shell
+
+shell::SearchTarget* shell::activeDocumentSearch() {
+  static ActiveDocumentSearch search;
+  return &search;
 }
 
-void shell::startVersionCheck() {}
+int shell::showDirectionWindow() {
+  if (!fmDirection) return -1;
+  fmDirection->exec();
+  return fmDirection->SelectedDirection();
+}
 
-void shell::speakText(const QString&) {}
+void shell::showFindWindow(QTextEdit* editor, int page) {
+  if (!fmFindAndReplace) return;
+  fmFindAndReplace->SetEditor(editor);
+  if (page == 1)
+    fmFindAndReplace->ShowReplace();
+  else
+    fmFindAndReplace->ShowFind();
+}
 
-void shell::stopSpeaking() {}
+void shell::showAboutBox() {
+  if (fmAbout) fmAbout->exec();
+}
+
+void shell::showHintWindow(const QPoint& globalPos, int durationMs) {
+  // One hint window for the program, made with the first hint and freed with the
+  // main window.
+  static QPointer<TVrnHintWindow> hint;
+  if (!hint) hint = new TVrnHintWindow(fmVaronelMain);
+  hint->activateHint(globalPos, HintTitle, HintDescription, fromWinColor(kHintColor), durationMs,
+                     QApplication::widgetAt(globalPos));
+}
+
+void shell::startVersionCheck() { StartVersionCheck(); }
+
+void shell::speakText(const QString& text) { Speak(text); }
+
+void shell::stopSpeaking() { StopSpeaking(); }

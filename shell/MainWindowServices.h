@@ -3,9 +3,8 @@
 // box, the two-line hint window, the version check and speech. The commands call
 // only these functions, so each window is connected in one place.
 //
-// Until a window is connected here, its function does nothing and answers "none":
-// the direction window chooses no direction (so "Yeni" and opening a text file
-// change nothing), the version check finds nothing, speech says nothing.
+// The windows are made at start-up (the program block); while one is missing (in
+// tests that make none), its function does nothing and answers "none".
 #pragma once
 
 #include <QString>
@@ -15,15 +14,19 @@ class QTextEdit;
 
 namespace shell {
 
+class SearchTarget;
+
+// The active document window as the find-and-replace window searches it.
+SearchTarget* activeDocumentSearch();
+
 // The modal direction window; the chosen direction, or -1 when none was chosen.
 int showDirectionWindow();
 // The find-and-replace window for `editor`, on its find page (0) or replace page (1).
 void showFindWindow(QTextEdit* editor, int page);
 // The about box, modal.
 void showAboutBox();
-// Shows the hint whose two lines are HintTitle and HintDescription at `globalPos`
-// for `durationMs`, in the hint colour; until the hint window is connected, a plain
-// tool tip with the two lines.
+// Shows the hint whose two lines are HintTitle and HintDescription below `globalPos`
+// for `durationMs`, in the hint colour, in the two-line hint window.
 void showHintWindow(const QPoint& globalPos, int durationMs);
 // Starts a check for a newer version in the background; its findings arrive in
 // TVrnVar.

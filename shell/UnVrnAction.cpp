@@ -8,6 +8,7 @@
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnDispatcher.h"
 #include "shell/UnVrnInterfaceTools.h"
+#include "shell/UnVrnSeslendirme.h"
 
 #include "common/Checked.h"
 
@@ -115,6 +116,8 @@ std::unique_ptr<QSettings> shell::newSettings() {
                                      QLatin1String(TVrnConst::kSettingsOrganization),
                                      QLatin1String(TVrnConst::kSettingsApplication));
 }
+
+shell::TVrnAction::~TVrnAction() { endSpeech(); }
 
 bool shell::TVrnAction::IsDirectionLoaded(int d) const {
   return LoadedDirections.find(digitsOf(d)) != std::string::npos;

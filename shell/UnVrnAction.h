@@ -18,6 +18,7 @@ class QWidget;
 
 namespace shell {
 
+class SpeechVoice;
 class TSpeakThread;
 
 // Where and how the main window stands.
@@ -28,17 +29,23 @@ struct WindowPlacement {
 
 class TVrnAction {
 public:
+  TVrnAction() = default;
+  // Ends the speech still running: its thread sets Speaking of this object.
+  ~TVrnAction();
+  TVrnAction(const TVrnAction&) = delete;
+  TVrnAction& operator=(const TVrnAction&) = delete;
+
   // The directions loaded so far, each as its digit followed by a blank ("0 2 ").
   std::string LoadedDirections;
   // The speech thread last started.
   TSpeakThread* SpeechThread = nullptr;
   // Counter behind the names of new documents.
   std::int32_t DocumentCounter = 0;
-  // The speech voice object; empty when none could be made.
-  QVariant Voice;
-  // The text handed to the speech thread, and whether it is speaking now (written by
-  // that thread, read by the main window's timer).
-  std::string SpeakText;
+  // The speech voice; none when it could not be made.
+  std::shared_ptr<SpeechVoice> Voice;
+  // The text handed to the speech thread (as Unicode), and whether it is speaking now
+  // (written by that thread and by StopSpeaking, read by the main window's timer).
+  QString SpeakText;
   std::atomic<bool> Speaking{false};
 
   bool IsDirectionLoaded(int d) const;

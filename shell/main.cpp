@@ -3,6 +3,8 @@
 #include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
 #include "shell/MAIN.h"
+#include "shell/MainWindowServices.h"
+#include "shell/RichEditPreview.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnFmDBLoadProgress.h"
 #include "shell/UnFmProgress.h"
@@ -12,7 +14,12 @@
 #include "shell/UnVrnDispatcher.h"
 #include "shell/UnVrnInterfaceTools.h"
 #include "shell/UnVrnMessages.h"
+#include "shell/UnVrnSeslendirme.h"
+#include "shell/about.h"
+#include "shell/unFmDirection.h"
+#include "shell/unFmFindAndReplace.h"
 #include "shell/unFmRecommendations.h"
+#include "shell/unNewVersionCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,6 +77,15 @@ int main(int argc, char* argv[]) {
   fmSplash = secondSplash.get();
   auto loading = std::make_unique<TfmDBLoadProgress>();
   fmDBLoadProgress = loading.get();
+  auto findAndReplace = std::make_unique<TfmFindAndReplace>();
+  fmFindAndReplace = findAndReplace.get();
+  fmFindAndReplace->activeDocument = activeDocumentSearch;
+  auto direction = std::make_unique<TfmDirection>();
+  fmDirection = direction.get();
+  auto about = std::make_unique<TfmAbout>();
+  fmAbout = about.get();
+  auto preview = std::make_unique<TPreviewForm>();
+  installPrintPreview(preview.get());
 
   // Two starts at once both find no running program; the one that listens second
   // hands its document to the other and ends instead of running deaf.
@@ -103,6 +119,13 @@ int main(int argc, char* argv[]) {
   }
 
   const int code = QApplication::exec();
+  // The speech and version-check threads end before the windows and services go.
+  endSpeech();
+  stopVersionChecks();
+  installPrintPreview(nullptr);
+  fmAbout = nullptr;
+  fmDirection = nullptr;
+  fmFindAndReplace = nullptr;
   fmDBLoadProgress = nullptr;
   fmSplash = nullptr;
   fmProgress = nullptr;

@@ -30,8 +30,6 @@ void PrioritetleriYukle() {
   std::sort(Prioritetler.begin(), Prioritetler.end());
 }
 
-void HemcinsQruplariniSix(const TCumle&, THemcinsUzvlerMassivi&, TBirleshmeler&) {}
-
 namespace {
 
 constexpr int kRightToLeftPriority = 55;

@@ -25,9 +25,7 @@ bool CumleniSix(TCumle& words, THemcinsUzvlerMassivi& groups, TBirleshmeler& com
                 int first, int last);
 
 // The group path of the compression: the words expanded into clause parts by the
-// groups, each part compressed, the groups rebuilt from the compressed parts. It
-// arrives with the homogeneous-member work; until then a seam that leaves the groups
-// as they are.
+// groups, each part compressed, the groups rebuilt from the compressed parts.
 void HemcinsQruplariniSix(const TCumle& words, THemcinsUzvlerMassivi& groups,
                           TBirleshmeler& combinations);
 

@@ -20,13 +20,6 @@
 
 namespace enaz {
 
-// ---------------------------------------------------------------------------
-// Homogeneous-member seams (see the header).
-
-void HemcinsUzvleriSixmadanEvvel(TCumle_2&) {}
-void HemcinsUzvlerinEmali(TCumle_2&, const TCumle&) {}
-void HemcinsIdleriniKochur(TCumle_2&) {}
-
 namespace {
 
 constexpr std::string_view kTaken = "@";
@@ -474,12 +467,13 @@ bool SintaktikTehlil(TCumle_2& sentence, TCumle& scratch) {
   Menimset_TCumle(scratch, sentence.Sozler);
 
   TWideStringArray report;
-  HemcinsUzvleriTap(sentence.Sozler, groups, sentence.Birleshmeler.Birleshmeler1, report);
+  HemcinsUzvleriTap(sentence.Sozler, groups, sentence.Birleshmeler, report);
   for (const std::u16string& line : report) WriteLog(line);
   HemcinsUzvleriSixmadanEvvel(sentence);
   CumleniSix(sentence.Sozler, groups, sentence.Birleshmeler, -1, -1);
   HemcinsUzvlerinEmali(sentence, scratch);
   HemcinsIdleriniKochur(sentence);
+  HemcinsUzvleriYaz(sentence);
 
   SadeCumleler(sentence, groups, sentence.BudaqCumleler, sentence.Birleshmeler);
   for (THemcinsUzvler& g : groups) g.Eded4 = 0;

@@ -115,13 +115,4 @@ void BaglayicilarinSintezi(TBudaqCumle& clause, const std::string& type,
 // Exchanges clauses a and b.
 void BCYeriniDeyish(TBudaqCumleMassivi& clauses, int a, int b);
 
-// ---------------------------------------------------------------------------
-// Homogeneous-member steps of the stage. They arrive with the homogeneous-member
-// work; until then each is a seam that leaves the sentence as it is.
-
-// Dump, commas back, person tags: run before the compression of the sentence.
-void HemcinsUzvleriSixmadanEvvel(TCumle_2& sentence);
-void HemcinsUzvlerinEmali(TCumle_2& sentence, const TCumle& copy);
-void HemcinsIdleriniKochur(TCumle_2& sentence);
-
 }  // namespace enaz

@@ -1,9 +1,757 @@
 #include "enaz/analysis/unEnAzSozBir.h"
 
-// Seam: the combination dictionary is not searched yet, so every word stays a word
-// of its own.
-void enaz::SozBirleshmeleri(TCumle_2&) {}
+#include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzText.h"
+#include "enaz/analysis/unEnAzMorfolojiTehlil.h"
 
-// Seams: the combination dictionary is not read yet.
-bool enaz::SozBirleshmeKodunuYaz(TSoz&, int, int, const std::string&) { return false; }
-bool enaz::SozBirleshmesiniTap(TSoz&, int, const std::string&, const std::string&) { return false; }
+#include "common/Errors.h"
+#include "common/PascalString.h"
+#include "tables/BazaUnit.h"
+#include "tables/UnDmEnAzDataModule.h"
+#include "tables/unEnAzTools2.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace enaz {
+
+namespace {
+
+// Fields of the combination table and of its code table.
+constexpr int kCombId = 0;
+constexpr int kCombText = 1;
+constexpr int kCombContext = 2;
+constexpr int kCombHomonymType = 3;
+constexpr int kRowNumber = 0;
+constexpr int kRowComb = 1;
+constexpr int kRowCode = 2;
+constexpr int kRowTags = 3;
+constexpr int kRowCategories = 4;
+constexpr int kRowWeight = 5;
+
+// A run longer than this is never tried.
+constexpr int kMaxWindowWords = 8;
+
+const TSoz_SB kNoReading{};
+
+const TSoz_SB& firstOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar[0]; }
+const TSoz_SB& lastOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar.back(); }
+
+std::string asciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string decimal(int n) { return std::to_string(n); }
+
+double floatOf(std::string_view s) {
+  const std::string t = vrn::Trim(s);
+  double v = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || end != t.data() + t.size()) return 0;
+  return v;
+}
+
+void appendTrimmed(std::string& list, std::string_view item) {
+  list = vrn::Trim(list + " " + std::string(item));
+}
+
+std::string lastChars(std::string_view s, std::size_t n) {
+  return std::string(s.substr(s.size() - std::min(n, s.size())));
+}
+
+void replaceFirst(std::string& s, std::string_view what, std::string_view with) {
+  if (what.empty()) return;
+  const std::size_t at = s.find(what);
+  if (at != std::string::npos) s.replace(at, what.size(), with);
+}
+
+vrn::TCommonTable* combinationsOf(int set) {
+  if (set < 0 || static_cast<std::size_t>(set) >= EnAzDictionarySets.size()) return nullptr;
+  return EnAzDictionarySets[static_cast<std::size_t>(set)].Combinations;
+}
+vrn::TCommonTable* combinationCodesOf(int set) {
+  if (set < 0 || static_cast<std::size_t>(set) >= EnAzDictionarySets.size()) return nullptr;
+  return EnAzDictionarySets[static_cast<std::size_t>(set)].CombinationCodes;
+}
+
+// The records of `table` whose field 1 is `key`, in the order of that field's index
+// (file order when it has none).
+std::vector<int> rowsOfCombination(vrn::TCommonTable& table, const std::string& key) {
+  std::vector<int> rows;
+  if (!table.LocateIn(kRowComb, key)) return rows;
+  if (!table.hasIndex(kRowComb)) {
+    for (int rec = 0; rec < table.RecordCount; ++rec)
+      if (table.cellView(kRowComb, rec) == key) rows.push_back(rec);
+    return rows;
+  }
+  while (!table.Eof() && table.cellView(kRowComb, table.Current) == key) {
+    rows.push_back(table.Current);
+    table.IndexNext(kRowComb);
+  }
+  return rows;
+}
+
+// The first row of combination `key` whose code begins with `prefix`; -1.
+int codeRowWithPrefix(vrn::TCommonTable& table, const std::string& key, std::string_view prefix) {
+  for (const int rec : rowsOfCombination(table, key))
+    if (KodBashlayir(table.cellView(kRowCode, rec), prefix)) return rec;
+  return -1;
+}
+
+// The class prefix a combination must have a code row of when ending `ending` was
+// taken off word k of its run (0 the first word).
+std::string classPrefixOfEnding(std::string_view ending, const SuffixRow& suffix, int k) {
+  const std::string lower = vrn::LowerCaseAz(ending);
+  if (lower == "s" || lower == "es") return k == 0 ? std::string(codes::kVerb) : std::string(codes::kNounClass);
+  // A missing class number counts as the noun class.
+  const int c = suffix.classNumber == 0 ? 2 : suffix.classNumber;
+  if (c < 1 || c > static_cast<int>(SinifKodlari.size()))
+    throw vrn::RangeError("suffix class number " + decimal(c) + " outside 1..4");
+  const std::string prefix(SinifKodlari[static_cast<std::size_t>(c - 1)].substr(0, 3));
+  return prefix == codes::kVerbClass ? std::string(codes::kVerb) : prefix;
+}
+
+// One candidate run of words.
+struct Window {
+  bool rejected = false;
+  std::string text;
+  TCumle_en forms;
+  int start = 0;
+  int length = 0;
+};
+
+// Surface and match forms of a word of a run (the first word also carries its
+// trailing punctuation in both).
+TSoz_en formOf(const TSoz& w, bool first, bool beForms) {
+  const TSoz_SB& r = firstOf(w);
+  const std::string before = r.QrfInf.Sarghi.AchanMoterize + r.QrfInf.Dirnaq.AchanDirnaq;
+  const std::string after = r.QrfInf.Dirnaq.BaglayanDirnaq + r.QrfInf.Sarghi.BaglayanMoterize;
+  TSoz_en f;
+  f.Durgu = r.Durgu;
+  if (!first) {
+    f.Forma = before + w.Metn + after;
+    f.Kok = before + r.Kok + after;
+    return f;
+  }
+  f.Forma = before + w.Metn + after + r.Durgu;
+  f.Kok = before + (r.Kok2.empty() ? r.Kok : r.Kok2) + after + r.Durgu;
+  if (beForms) {
+    if (Tapilir(r.Teqler, codes::kTagBareVerbBlocked)) f.Kok = "be";
+    replaceFirst(f.Kok, "has", "have");
+  }
+  return f;
+}
+
+// Every run of two or more words, longest first, then leftmost first.
+std::vector<Window> enumerateWindows(const TCumle& words, bool beForms) {
+  std::vector<Window> windows;
+  const int n = static_cast<int>(words.size());
+  for (int len = n; len >= 2; --len) {
+    for (int s = 0; s + len <= n; ++s) {
+      Window w;
+      w.start = s;
+      w.length = len;
+      for (int i = 0; i < len; ++i) w.forms.push_back(formOf(words[static_cast<std::size_t>(s + i)], i == 0, beForms));
+      w.text = w.forms[0].Forma;
+      for (int i = 1; i < len; ++i) w.text += " " + w.forms[static_cast<std::size_t>(i)].Forma;
+      windows.push_back(std::move(w));
+    }
+  }
+  return windows;
+}
+
+// The run's text with word k shortened by its last n characters, put back together
+// with the ending (`restore`) or left cut.
+void PencereMetniniQur(Window& w, int n, int k, bool restore) {
+  if (w.length >= kMaxWindowWords) {
+    w.text.clear();
+    w.rejected = true;
+    return;
+  }
+  const TSoz_en& fk = w.forms[static_cast<std::size_t>(k)];
+  const bool kIsLast = k == w.length - 1;
+  const std::size_t keep = fk.Kok.size() - static_cast<std::size_t>(n);
+  const std::string cut = fk.Kok.substr(0, keep) + (kIsLast ? "" : fk.Durgu);
+  const std::string ending = fk.Kok.substr(keep);
+  std::string text;
+  if (k == 0)
+    text = restore ? EnglishSuffixes(cut, ending) + w.forms[0].Durgu : cut;
+  else
+    text = w.forms[0].Kok;
+  for (int i = 1; i < w.length; ++i) {
+    const TSoz_en& f = w.forms[static_cast<std::size_t>(i)];
+    const bool last = i == w.length - 1;
+    text += " ";
+    if (i != k)
+      text += f.Kok + (last ? "" : f.Durgu);
+    else
+      text += restore ? EnglishSuffixes(cut, ending) + (last ? "" : f.Durgu) : cut;
+  }
+  w.text = text;
+}
+
+// One window pass over a sentence.
+class WindowPass {
+public:
+  WindowPass(TCumle& words, bool beForms, bool contextTypes)
+      : words_(words), beForms_(beForms), contextTypes_(contextTypes) {}
+
+  void run() {
+    repeat_ = true;
+    while (repeat_) {
+      repeat_ = false;
+      consumed_.assign(words_.size(), false);
+      std::vector<Window> windows = enumerateWindows(words_, beForms_);
+      for (Window& w : windows) {
+        if (w.rejected || coversConsumed(w) || w.length > kMaxWindowWords) continue;
+        tryWindow(w);
+      }
+      RemoveMarkedWords(words_);
+    }
+  }
+
+private:
+  bool coversConsumed(const Window& w) const {
+    for (int i = w.start; i < w.start + w.length; ++i)
+      if (consumed_[static_cast<std::size_t>(i)]) return true;
+    return false;
+  }
+
+  bool tryWindow(Window& w) {
+    int set = -1;
+    if (SozBirleshmeniYoxla(w.text, "", SuffixRow{}, set, -1) && SozBirleshmesiniQur(w, set, 0, -1))
+      return true;
+    return tryLastWordCut(w) || tryFirstWordCut(w);
+  }
+
+  bool tryLastWordCut(Window& w) {
+    const int k = w.length - 1;
+    const int len = static_cast<int>(w.forms[static_cast<std::size_t>(k)].Kok.size());
+    for (int n = 0; n <= std::min(3, len - 1); ++n) {
+      for (const bool restore : {false, true}) {
+        if (w.rejected) return false;
+        PencereMetniniQur(w, n, k, restore);
+        if (w.rejected) return false;
+        const std::string ending = lastChars(w.forms[static_cast<std::size_t>(k)].Kok, static_cast<std::size_t>(n));
+        SuffixRow row;
+        int set = -1;
+        if (ShekilchiCedveldeVar(ending, row) && SozBirleshmeniYoxla(w.text, ending, row, set, k) &&
+            SozBirleshmesiniQur(w, set, n, k))
+          return true;
+      }
+    }
+    return false;
+  }
+
+  bool tryFirstWordCut(Window& w) {
+    const int len = static_cast<int>(w.forms[0].Kok.size());
+    for (int n = 0; n <= len - 1; ++n) {
+      for (const bool restore : {false, true}) {
+        if (w.rejected) return false;
+        PencereMetniniQur(w, n, 0, restore);
+        if (w.rejected) return false;
+        const std::string ending = vrn::LowerCaseAz(lastChars(w.forms[0].Kok, static_cast<std::size_t>(n)));
+        const bool verbEnding = ending == "ing" || ending == "ed";
+        if (!(verbEnding || (!restore && (ending == "s" || ending == "es")))) continue;
+        SuffixRow row;
+        int set = -1;
+        if (ShekilchiCedveldeVar(ending, row) && SozBirleshmeniYoxla(w.text, ending, row, set, 0) &&
+            SozBirleshmesiniQur(w, set, n, 0))
+          return true;
+      }
+    }
+    return false;
+  }
+
+  // A combination whose context type asks for it is refused by the first word after
+  // it that is not passed over.
+  bool refusedByContext(const Window& w, const std::string& context, const vrn::TCommonTable& comb) {
+    const bool type1 = context == "1";
+    for (std::size_t i = static_cast<std::size_t>(w.start + w.length); i < words_.size(); ++i) {
+      const std::string& code = words_[i].KodInf.Kod;
+      const int type = firstOf(words_[i]).OmTip;
+      const bool passedOver = type1 ? (code == codes::kAdjective || code == "00192" ||
+                                       code == codes::kNumber || type == codes::kTypePastParticiple)
+                                    : code == "005000";
+      if (passedOver) continue;
+      const bool refuses = type1 ? (code == codes::kNoun || type == 1) : (code == codes::kVerb || type == 1);
+      if (!refuses) return false;
+      WriteLog(u"     " + AnsiToWide(comb.FieldValue(kCombText)) + wide(" birləşməsi silindi"));
+      return true;
+    }
+    return false;
+  }
+
+  // Validates the run and merges it into its first word.
+  bool SozBirleshmesiniQur(Window& w, int set, int n, int k) {
+    vrn::TCommonTable& comb = *combinationsOf(set);
+    const std::string context = comb.FieldValue(kCombContext);
+    if (context == "1" || context == "2") {
+      if (!contextTypes_ || refusedByContext(w, context, comb)) {
+        w.rejected = true;
+        return false;
+      }
+    }
+    const std::size_t s = static_cast<std::size_t>(w.start);
+    const std::size_t e = s + static_cast<std::size_t>(w.length) - 1;
+    if (words_[s].Oxunushlar.empty()) {
+      w.rejected = true;
+      return false;
+    }
+    repeat_ = true;
+    const std::string oldLookup = words_[s].Oxunushlar[0].EnMetn;
+    const bool hadFtb = Tapilir(words_[s].Oxunushlar[0].Teqler, codes::kTagBareVerbBlocked);
+    const bool hadKec = Tapilir(words_[s].Oxunushlar[0].Teqler, codes::kTagIrregularPast);
+    TSoz kept;
+    Menimset_TSoz(kept, words_[s]);
+    const TSoz_SB last = firstOf(words_[e]);
+
+    TSoz& word = words_[s];
+    rewriteFirstWord(word, w, set, comb, oldLookup, last);
+    if (!SozBirleshmeKodunuYaz(word, 0, word.Oxunushlar[0].Nomre, "")) {
+      repeat_ = false;
+      Menimset_TSoz(words_[s], kept);
+      w.rejected = true;
+      return false;
+    }
+    for (std::size_t i = s; i <= e; ++i) consumed_[i] = true;
+    for (std::size_t i = s + 1; i <= e; ++i) words_[i].NeticeMetni = "#";
+
+    TSoz_SB& merged = words_[s].Oxunushlar[0];
+    if (hadKec) appendTrimmed(merged.Teqler, codes::kTagIrregularPast);
+    if (beForms_ && hadFtb) {
+      const std::string beCode = ToBeKodu(oldLookup);
+      if (!beCode.empty())
+        appendTrimmed(merged.Teqler, beCode);
+      else
+        WriteLog(wide("XƏBƏRDARLIQ! to be-nin tipi tapılmadı! (") + AnsiToWide(merged.EnMetn) + u" - " +
+                 AnsiToWide(oldLookup) + u")");
+    }
+    const bool endsWithPreposition = KodBashlayir(last.KodInf.Kod, codes::kPrepositionClass);
+    if (endsWithPreposition) appendTrimmed(merged.Teqler, codes::kTagSso);
+    merged.EnShekilchiler.clear();
+    if (n > 0) applyEnding(words_[s], w.forms[static_cast<std::size_t>(k)].Kok, n);
+    fillCodeRows(words_[s], set, endsWithPreposition);
+    settleHomonymType(merged);
+    return true;
+  }
+
+  // The run's first word becomes the combination word: its first reading takes the
+  // run's texts, the combination's entry and type, and the marks of the run's end.
+  void rewriteFirstWord(TSoz& word, const Window& w, int set, const vrn::TCommonTable& comb,
+                        const std::string& oldLookup, const TSoz_SB& last) const {
+    const std::size_t s = static_cast<std::size_t>(w.start);
+    TSoz_SB& r = word.Oxunushlar[0];
+    r.EnMetn = w.text;
+    r.Kok = r.EnMetn;
+    for (std::size_t i = s + 1; i < s + static_cast<std::size_t>(w.length); ++i)
+      r.Metn += " " + firstOf(words_[i]).Metn;
+    r.Metn3 = r.EnMetn;
+    if (!r.Kok2.empty()) {
+      std::string spelled = w.text;
+      replaceFirst(spelled, oldLookup, r.Kok2);
+      r.Kok2 = spelled;
+    }
+    word.Metn = w.text;
+    r.DestIndeksi = set;
+    r.OmTip = vrn::wholeNumberOf(comb.FieldValue(kCombHomonymType));
+    r.Nomre = vrn::wholeNumberOf(comb.FieldValue(kCombId));
+    word.GirishNomresi = r.Nomre;
+    r.Durgu = last.Durgu;
+    r.QrfInf.Metn1 = last.QrfInf.Metn1;
+    r.QrfInf.Sarghi.BaglayanMoterize = last.QrfInf.Sarghi.BaglayanMoterize;
+    r.QrfInf.Sarghi.ArxaMetn = last.QrfInf.Sarghi.ArxaMetn;
+    r.QrfInf.Dirnaq.BaglayanDirnaq = last.QrfInf.Dirnaq.BaglayanDirnaq;
+    r.QrfInf.Reg = rNamelum;
+  }
+
+  // The ending cut from the run gives the merged word its class and suffix.
+  static void applyEnding(TSoz& word, const std::string& matchForm, int n) {
+    TSoz_SB& r = word.Oxunushlar[0];
+    const SuffixRow row = FindSuffixRow(vrn::LowerCaseAz(lastChars(matchForm, static_cast<std::size_t>(n))));
+    if (!row.present) return;
+    const std::string tail = row.classCode.size() > 3 ? row.classCode.substr(3) : std::string();
+    r.KodInf.Kod = r.KodInf.Kod.substr(0, 3) + tail;
+    if (r.KodInf.Kod == "001006") r.KodInf.Kod = "001";
+    word.KodInf.Kod = r.KodInf.Kod;
+    if (r.OmTip == 0) r.EnShekilchiler.push_back(TShekEn{row.suffixCode, static_cast<std::uint8_t>(row.keepsClass)});
+    if (r.KodInf.Kod.substr(0, 3) == row.typeClearingPrefix) r.OmTip = 0;
+    if (r.OmTip == 0 && !row.keepsClass) {
+      word.KodInf.Kod = row.classCode;
+      r.KodInf.Kod = word.KodInf.Kod;
+    }
+  }
+
+  // The merged reading's code rows, joined columns, class bits and homonym type.
+  static void fillCodeRows(TSoz& word, int set, bool endsWithPreposition) {
+    TSoz_SB& r = word.Oxunushlar[0];
+    vrn::TCommonTable& table = *combinationCodesOf(set);
+    const std::string key = decimal(r.Nomre);
+    if (!table.LocateIn(kRowComb, key)) return;
+    r.KodSetirleri.clear();
+    std::string bits(25, '0');
+    std::string col3;
+    std::string col4;
+    while (!table.Eof() && vrn::wholeNumberOf(table.FieldValue(kRowComb)) == r.Nomre) {
+      TKodSetri row;
+      row.SetirNomresi = vrn::wholeNumberOf(table.FieldValue(kRowNumber));
+      row.Sutun1 = table.FieldValue(kRowCode);
+      row.Sutun2 = table.FieldValue(kRowTags);
+      row.Sutun3 = table.FieldValue(kRowCategories);
+      row.Ceki = floatOf(table.FieldValue(kRowWeight));
+      r.KodSetirleri.push_back(row);
+      KodSinfiniQoy(row.Sutun1, bits);
+      appendTrimmed(col3, row.Sutun2);
+      appendTrimmed(col4, row.Sutun3);
+      table.Next();
+    }
+    if (r.OmTip == codes::kTypeAdverbRetry && !Tapilir(r.Kateqoriyalar, codes::kCatIzm))
+      appendTrimmed(r.Kateqoriyalar, codes::kCatIzm);
+    if (endsWithPreposition) appendTrimmed(col3, codes::kTagSso);
+    r.KodInf.KodSutunlari1 = col3;
+    r.KodInf.KodSutunlari2 = col4;
+    if (r.OmTip != 0) return;
+    r.KodInf.SinifSetri = bits;
+    if (KodSinfiSayi(bits) <= 1) return;
+    if (tblOmTipler.LocateIn(1, bits)) {
+      r.OmTip = vrn::wholeNumberOf(tblOmTipler.FieldValue(0));
+    } else {
+      r.OmTip = 0;
+      WriteLog(wide("XƏBƏRDARLIQ! ") + AnsiToWide(r.EnMetn) + wide(" sözünün omonimlik tipi tapılmadı"));
+    }
+  }
+
+  static void settleHomonymType(TSoz_SB& r) {
+    if (r.OmTip >= 200) {
+      r.KodInf.SinifSetri = OmTipAdi(r.OmTip);
+      return;
+    }
+    if (r.KodInf.Kod == codes::kIngForm) {
+      r.OmTip = codes::kTypeIngForm;
+      r.KodInf.SinifSetri = OmTipAdi(r.OmTip);
+    } else if (r.KodInf.Kod == codes::kPastParticiple && !Tapilir(r.Teqler, codes::kTagIrregularPast)) {
+      r.OmTip = codes::kTypePastParticiple;
+      r.KodInf.SinifSetri = OmTipAdi(r.OmTip);
+    }
+  }
+
+  TCumle& words_;
+  bool beForms_;
+  bool contextTypes_;
+  bool repeat_ = false;
+  std::vector<bool> consumed_;
+};
+
+// Exchanges words a and b, leaving the graphematic record and the trailing
+// punctuation of their last readings where they stood.
+void exchangeKeepingMarks(TCumle& words, std::size_t a, std::size_t b) {
+  std::swap(words[a], words[b]);
+  if (words[a].Oxunushlar.empty() || words[b].Oxunushlar.empty()) return;
+  TSoz_SB& ra = words[a].Oxunushlar.back();
+  TSoz_SB& rb = words[b].Oxunushlar.back();
+  std::swap(ra.QrfInf, rb.QrfInf);
+  std::swap(ra.Durgu, rb.Durgu);
+}
+
+// Splits word i at character p (0-based); the character at p goes.
+void splitAt(TCumle& words, std::size_t i, std::size_t p) {
+  TSoz& word = words[i];
+  const std::string rest = word.Metn.substr(p + 1);
+  word.Metn = word.Metn.substr(0, p);
+  if (word.Oxunushlar.empty()) word.Oxunushlar.resize(1);
+  TSoz_SB& r = word.Oxunushlar[0];
+  r.Metn = r.EnMetn = r.Kok = word.Metn;
+
+  TSoz added;
+  added.Metn = rest;
+  added.Nomre = NextSerial();
+  TSoz_SB ar;
+  ar.ID = added.Nomre;
+  ar.EnMetn = ar.Kok = rest;
+  if (!r.QrfInf.Dirnaq.AchanDirnaq.empty() && !r.QrfInf.Dirnaq.BaglayanDirnaq.empty())
+    ar.QrfInf.Dirnaq.BaglayanDirnaq = std::exchange(r.QrfInf.Dirnaq.BaglayanDirnaq, std::string());
+  if (!r.Durgu.empty()) {
+    ar.Durgu = std::exchange(r.Durgu, std::string());
+    ar.QrfInf.Metn1 = std::exchange(r.QrfInf.Metn1, std::string());
+  }
+  added.Oxunushlar.push_back(ar);
+  MorfolojiTehlil(word);
+  MorfolojiTehlil(added);
+  InsertWord(words, added, static_cast<int>(i) + 1);
+}
+
+// Combination `text` of the found set has a verb row tagged "fts" and no row tagged
+// "fek".
+bool isSplittableVerbCombination(int set) {
+  vrn::TCommonTable* codeTable = combinationCodesOf(set);
+  if (codeTable == nullptr) return false;
+  vrn::TCommonTable& table = *codeTable;
+  const std::string id = combinationsOf(set)->FieldValue(kCombId);
+  bool verbRow = false;
+  for (const int rec : rowsOfCombination(table, id)) {
+    const std::string_view tags = table.cellView(kRowTags, rec);
+    if (Tapilir(tags, codes::kTagFek)) return false;
+    if (KodBashlayir(table.cellView(kRowCode, rec), codes::kVerb) && Tapilir(tags, "fts")) verbRow = true;
+  }
+  return verbRow;
+}
+
+// One move of the object pass; false when no verb and particle qualify.
+bool moveParticleToVerb(TCumle& words) {
+  const int n = static_cast<int>(words.size());
+  for (int v = n - 3; v >= 0; --v) {
+    const TSoz& verb = words[static_cast<std::size_t>(v)];
+    if (!KodBashlayir(verb.KodInf.Kod, codes::kVerb) || !Tapilir(firstOf(verb).Teqler, "fts")) continue;
+    for (int j = v + 2; j < n; ++j) {
+      bool punctuated = false;
+      for (int i = v; i < j; ++i) punctuated = punctuated || !lastOf(words[static_cast<std::size_t>(i)]).Durgu.empty();
+      if (punctuated) break;  // every later j has the same word in between
+      const std::string text = firstOf(verb).EnMetn + " " + firstOf(words[static_cast<std::size_t>(j)]).EnMetn;
+      int set = -1;
+      if (!SozBirleshmesiLugetdeVar(text, set) || asciiLower(lastChars(text, 3)) == " of") continue;
+      if (!isSplittableVerbCombination(set)) continue;
+      const int between = j - v - 1;
+      if (between < 1 || between > 2) continue;
+      bool object = false;
+      for (int i = v + 1; i < j; ++i) {
+        const std::string& code = words[static_cast<std::size_t>(i)].KodInf.Kod;
+        object = object || KodBashlayir(code, codes::kNounClass) || KodBashlayir(code, codes::kPronounClass);
+      }
+      if (!object) continue;
+      TSoz particle = words[static_cast<std::size_t>(j)];
+      words.erase(words.begin() + j);
+      words.insert(words.begin() + v + 1, std::move(particle));
+      const std::size_t at = static_cast<std::size_t>(v + 1);
+      const std::size_t from = static_cast<std::size_t>(j);
+      if (!words[at].Oxunushlar.empty() && !words[from].Oxunushlar.empty()) {
+        std::swap(words[at].Oxunushlar.back().QrfInf, words[from].Oxunushlar.back().QrfInf);
+        std::swap(words[at].Oxunushlar.back().Durgu, words[from].Oxunushlar.back().Durgu);
+      }
+      for (int i = v + 2; i <= j; ++i)
+        for (TSoz_SB& r : words[static_cast<std::size_t>(i)].Oxunushlar) r.Teqler += " atm";
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SozBirleshmesiLugetdeVar(std::string_view text, int& set) {
+  const std::string lower = asciiLower(text);
+  for (std::size_t s = 0; s < EnAzDictionarySets.size(); ++s) {
+    vrn::TCommonTable* comb = EnAzDictionarySets[s].Combinations;
+    if (comb == nullptr) continue;
+    if (comb->LocateIn(kCombText, text) || comb->LocateIn(kCombText, lower)) {
+      set = static_cast<int>(s);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ShekilchiCedveldeVar(std::string_view text, SuffixRow& row) {
+  const std::string ending = vrn::LowerCaseAz(vrn::Trim(text));
+  if (ending.empty()) {
+    row = SuffixRow{};
+    return true;
+  }
+  row = FindSuffixRow(ending);
+  return row.present;
+}
+
+bool SozBirleshmeniYoxla(std::string_view text, std::string_view ending, const SuffixRow& suffix,
+                         int& set, int k) {
+  const std::string trimmed = vrn::Trim(text);
+  if (trimmed.empty()) return false;
+  bool found = SozBirleshmesiLugetdeVar(trimmed, set);
+  // Quotes and brackets around the run: the opening one always, the closing one
+  // only when no ending was cut from the run's last word.
+  const std::array<std::pair<char, char>, 4> wrappers = {
+      std::pair{'"', '"'}, std::pair{'\'', '\''}, std::pair{'(', ')'}, std::pair{'[', ']'}};
+  for (const auto& [open, close] : wrappers) {
+    if (found) break;
+    std::string t = trimmed;
+    if (!t.empty() && t.front() == open) t.erase(0, 1);
+    const bool dropsClose = open == '"' || open == '\'' ? ending.empty() : true;
+    if (dropsClose && !t.empty() && t.back() == close) t.pop_back();
+    found = !t.empty() && SozBirleshmesiLugetdeVar(t, set);
+  }
+  if (!found) return false;
+  const vrn::TCommonTable& comb = *combinationsOf(set);
+  // A combination ending in the pronoun "I" takes no -s.
+  const std::string combText = comb.FieldValue(kCombText);
+  if (combText.size() >= 2 && combText.compare(combText.size() - 2, 2, " I") == 0 && ending == "s")
+    return false;
+  if (ending.empty()) return true;
+  const std::string prefix = classPrefixOfEnding(ending, suffix, k);
+  vrn::TCommonTable* codeTable = combinationCodesOf(set);
+  return codeTable != nullptr && codeRowWithPrefix(*codeTable, comb.FieldValue(kCombId), prefix) >= 0;
+}
+
+std::string ToBeKodu(std::string_view group) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kBeForms = {{
+      {"be", "be0"},
+      {"am", "be1"},
+      {"is", "be1"},
+      {"are", "be1"},
+      {"was", "be2"},
+      {"were", "be2"},
+      {"has beed", "be3"},
+      {"have beed", "be3"},
+      {"haveed beed", "be2"},
+      {"will be", "be4"},
+      {"shall be", "be4"},
+      {"would be", "be5"},
+      {"should be", "be5"},
+      {"would have beed", "b6"},
+  }};
+  std::string g(group);
+  std::string negation;
+  const std::string padded = " " + g + " ";
+  if (const std::size_t at = padded.find(" not "); at != std::string::npos) {
+    g = vrn::Trim(padded.substr(0, at) + " " + padded.substr(at + 5));
+    negation = " ink";
+  }
+  for (const auto& [form, code] : kBeForms)
+    if (g == form) return vrn::Trim(std::string(code) + negation);
+  return {};
+}
+
+void SozBirleshmeleriniBirleshdir(TCumle_2& sentence, bool beForms, bool contextTypes) {
+  try {
+    WindowPass(sentence.Sozler, beForms, contextTypes).run();
+  } catch (const std::exception& e) {
+    WriteLog(wide("SƏHV! Söz birləşmələrinin tapılması {") + AnsiToWide(e.what()) + u"}");
+  }
+}
+
+bool DefisliSozBirleshmeleri(TCumle_2& sentence) {
+  TCumle& words = sentence.Sozler;
+  const std::size_t n = words.size();
+  bool changed = false;
+  for (std::size_t i = 0; i < n && i < words.size(); ++i) {
+    TSoz& word = words[i];
+    if (!codes::isNotFound(word.KodInf.Kod)) continue;
+    std::string joined = word.Metn;
+    std::erase(joined, '-');
+    int set = -1;
+    if (SozuLugetdeTap(joined, set)) continue;
+    const std::size_t p = word.Metn.find('-');
+    if (p == std::string::npos || p + 1 == word.Metn.size()) continue;
+    std::string spaced = word.Metn;
+    std::replace(spaced.begin(), spaced.end(), '-', ' ');
+    bool split = false;
+    if (SozBirleshmesiLugetdeVar(spaced, set)) {
+      word.Metn = spaced;
+      split = true;
+    }
+    for (std::size_t m = 1; !split && m <= p + 1; ++m) {
+      const std::string ending = spaced.substr(spaced.size() - m);
+      const std::string stem = spaced.substr(0, spaced.size() - m);
+      const SuffixRow row = FindSuffixRow(vrn::LowerCaseAz(ending));
+      split = row.present && SozBirleshmeniYoxla(stem, ending, row, set, -1);
+    }
+    if (!split) continue;
+    splitAt(words, i, p);
+    changed = true;
+  }
+  return changed;
+}
+
+bool ArasinaZerfGirenFeliBirleshme(TCumle_2& sentence) {
+  TCumle& words = sentence.Sozler;
+  // Two adverbs side by side could trade places for ever; a sentence needs no more
+  // exchanges than it has pairs of words.
+  const std::size_t maxScans = words.size() * words.size() + 1;
+  bool any = false;
+  for (std::size_t scan = 0; scan < maxScans; ++scan) {
+    bool changed = false;
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+      if (!KodBashlayir(words[i].KodInf.Kod, codes::kAdverbClass)) continue;
+      const std::string text = firstOf(words[i - 1]).Kok + " " + firstOf(words[i + 1]).Kok;
+      TSoz probe;
+      probe.Oxunushlar.resize(1);
+      probe.Oxunushlar[0].EnMetn = text;
+      if (!SozBirleshmesiniTap(probe, 0, text, "") || !codes::isVerb(probe.KodInf.Kod)) continue;
+      exchangeKeepingMarks(words, i - 1, i);
+      changed = true;
+      break;
+    }
+    if (!changed) break;
+    any = true;
+  }
+  return any;
+}
+
+bool ArasinaTamamliqGirenFeliBirleshme(TCumle_2& sentence) {
+  bool any = false;
+  try {
+    // Each move brings one particle next to its verb; more moves than words means the
+    // particles are chasing each other.
+    const std::size_t maxMoves = sentence.Sozler.size() + 1;
+    for (std::size_t move = 0; move < maxMoves && moveParticleToVerb(sentence.Sozler); ++move) any = true;
+  } catch (const std::exception& e) {
+    WriteLog(wide("SƏHV! ArasınaTamamlıqGirənFeliBirləşmə() {") + AnsiToWide(e.what()) + u"}");
+  }
+  return any;
+}
+
+void SozBirleshmeleri(TCumle_2& sentence) {
+  SozBirleshmeleriniBirleshdir(sentence, false, false);
+  SozBirleshmeleriniBirleshdir(sentence, false, true);
+  SozBirleshmeleriniBirleshdir(sentence, true, true);
+  const auto twoMorePasses = [&sentence] {
+    SozBirleshmeleriniBirleshdir(sentence, false, true);
+    SozBirleshmeleriniBirleshdir(sentence, true, true);
+  };
+  if (DefisliSozBirleshmeleri(sentence)) twoMorePasses();
+  if (ArasinaZerfGirenFeliBirleshme(sentence)) twoMorePasses();
+  if (ArasinaTamamliqGirenFeliBirleshme(sentence)) twoMorePasses();
+}
+
+bool SozBirleshmeKodunuYaz(TSoz& word, int r, int entry, const std::string& code) {
+  if (r < 0 || static_cast<std::size_t>(r) >= word.Oxunushlar.size()) return false;
+  TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(r)];
+  vrn::TCommonTable* table = combinationCodesOf(reading.DestIndeksi);
+  if (table == nullptr || table->RecordCount == 0) return false;
+  const std::string key = decimal(entry);
+  if (!table->LocateIn(kRowComb, key)) return false;
+  int rec = table->Current;
+  if (!code.empty()) {
+    rec = codeRowWithPrefix(*table, key, code);
+    if (rec < 0) return false;
+  }
+  reading.KodInf.KodId = vrn::wholeNumberOf(table->cellView(kRowNumber, rec));
+  std::string kod(table->cellView(kRowCode, rec));
+  if (kod == codes::kNounSubclass101) kod = codes::kNoun;
+  if (kod == codes::kAdjectiveSubclass101) kod = codes::kAdjective;
+  reading.KodInf.Kod = kod;
+  reading.Teqler = table->cellView(kRowTags, rec);
+  reading.Kateqoriyalar = table->cellView(kRowCategories, rec);
+  word.KodInf = reading.KodInf;
+  word.Metn3 = reading.ElaveMetn5;
+  word.Bayraq3 = reading.Bayraq3;
+  word.ShexsMetni = reading.ShexsMetni;
+  reading.Nov = 1;
+  return true;
+}
+
+bool SozBirleshmesiniTap(TSoz& word, int r, const std::string& text, const std::string& code) {
+  if (r < 0 || static_cast<std::size_t>(r) >= word.Oxunushlar.size()) return false;
+  int set = -1;
+  if (!SozBirleshmeniYoxla(text, "", SuffixRow{}, set, -1)) return false;
+  word.Oxunushlar[static_cast<std::size_t>(r)].DestIndeksi = set;
+  const int id = vrn::wholeNumberOf(combinationsOf(set)->FieldValue(kCombId));
+  return SozBirleshmeKodunuYaz(word, r, id, code);
+}
+
+}  // namespace enaz

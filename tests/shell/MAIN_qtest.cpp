@@ -7,6 +7,7 @@
 #include "shell/UnFmDBLoadProgress.h"
 #include "shell/UnFmSplash.h"
 #include "shell/UnVrnConst.h"
+#include "shell/UnVrnSeslendirme.h"
 #include "shell/unFmRecommendations.h"
 
 #include <QCheckBox>
@@ -30,6 +31,18 @@ using namespace shell;
 using testing_shell::ShellServices;
 using testing_shell::TestDocument;
 using testing_shell::Workbench;
+
+namespace {
+
+// Takes the speech and drops it.
+class SilentSink : public SpeechSink {
+public:
+  bool open(int) override { return true; }
+  bool write(const short*, int) override { return true; }
+  void close(bool) override {}
+};
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -535,12 +548,16 @@ void MainWindowTest::versionCommandReportsTheLastFindings() {
 
 void MainWindowTest::speechButtonFollowsTheSpeaking() {
   Workbench w;
+  // A voice that speaks into nothing: no sound in the tests, and it ends quickly.
+  w.services.action.Voice = SpeechVoice::create(std::make_unique<SilentSink>());
   w.newDocument(0, QStringLiteral("Hello."));
   w.main.actSpeech->trigger();
   QVERIFY(w.main.btSpeech->isChecked());
+  QCOMPARE(w.services.action.SpeakText, QStringLiteral("Hello."));
   QCOMPARE(w.main.btSpeech->text(), QStringLiteral("Dayandır"));
   QCOMPARE(w.main.actSpeech->text(), QStringLiteral("Dayandır"));
-  // Speech has ended (nothing speaks): the next tick releases the button.
+  // Speech has ended: the next tick releases the button.
+  QTRY_VERIFY(!w.services.action.Speaking);
   w.main.tmSpeechTimer();
   QVERIFY(!w.main.btSpeech->isChecked());
   QCOMPARE(w.main.btSpeech->text(), QStringLiteral("Səsləndir"));

@@ -58,6 +58,10 @@ private:
 class Workbench {
 public:
   Workbench() {
+    // The version check the main window starts when first shown stays off the
+    // network: nothing listens on this loopback port, so it ends at once.
+    shell::newSettings()->setValue(QStringLiteral("VersionServer"),
+                                   QStringLiteral("http://127.0.0.1:1"));
     shell::fmVaronelMain = &main;
     shell::fmProgress = &progress;
     auto scripted = std::make_unique<ScriptedDialogs>();

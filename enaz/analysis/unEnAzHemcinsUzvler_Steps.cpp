@@ -1,0 +1,153 @@
+// The homogeneous-member steps of the syntax stage: around the compression of the
+// sentence the groups get their commas back, their person tags, their apposition
+// segment and, on every member word, their group numbers.
+#include "enaz/analysis/unEnAzHemcinsUzvler.h"
+
+#include "enaz/analysis/EnAzText.h"
+#include "enaz/analysis/unEnAzCumleniSix.h"
+
+#include <exception>
+#include <string>
+
+namespace enaz {
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+void setComma(TSoz& word) {
+  if (!word.Oxunushlar.empty()) word.Oxunushlar.back().Durgu = ",";
+}
+
+// Puts back the commas that detection took from the words listed in VergulluSozIdleri.
+void vergulleriQaytar(TCumle_2& sentence) {
+  if (sentence.HemcinsUzvler.empty() || VergulluSozIdleri.empty()) return;
+  for (const std::int32_t n : VergulluSozIdleri) {
+    for (THemcinsUzvler& g : sentence.HemcinsUzvler) {
+      if (g.Terefler.empty() || g.Terefler[0].Uzvler.empty()) continue;
+      if (g.Terefler[0].Uzvler.back().Soz.Nomre != n) continue;
+      for (TTeref& side : g.Terefler)
+        if (!side.Uzvler.empty()) setComma(side.Uzvler.back().Soz);
+    }
+    for (TSoz& w : sentence.Sozler)
+      if (w.Nomre == n) setComma(w);
+  }
+}
+
+// Tags the first member of every side with the person of the group: the first of
+// 1, 2, 3 that a single-member side gives.
+void shexsTeqleriniQoy(TCumle_2& sentence) {
+  for (THemcinsUzvler& g : sentence.HemcinsUzvler) {
+    for (const char digit : {'1', '2', '3'}) {
+      bool gives = false;
+      for (const TTeref& side : g.Terefler) {
+        if (side.Uzvler.size() != 1) continue;
+        gives = gives || ShexsNomresiSechilmish(side.Uzvler[0].Soz, sentence.Birleshmeler) == std::string(1, digit);
+      }
+      if (!gives) continue;
+      const std::string tag = std::string(" hs") + digit;
+      for (TTeref& side : g.Terefler) {
+        if (side.Uzvler.empty()) continue;
+        TSoz& first = side.Uzvler[0].Soz;
+        const int r = SBdeEsasID(first, sentence.Birleshmeler);
+        if (r >= 0) first.Oxunushlar[at(r)].Teqler += tag;
+      }
+      break;
+    }
+  }
+}
+
+// Word numbers from the first reading that has a group.
+void takeGroupOfReading(TSoz& word) {
+  for (const TSoz_SB& r : word.Oxunushlar) {
+    if (r.HemcinsQrup == -1) continue;
+    word.HemcinsQrup = r.HemcinsQrup;
+    word.HemcinsTeref = r.Eded1;
+    word.HemcinsUzv = r.Eded2;
+    return;
+  }
+}
+
+bool hasReadingOutsideGroups(const TSoz& word) {
+  for (const TSoz_SB& r : word.Oxunushlar)
+    if (r.HemcinsQrup == -1) return true;
+  return false;
+}
+
+}  // namespace
+
+void HemcinsUzvleriYaz(TCumle_2& sentence) {
+  THemcinsUzvlerMassivi& groups = sentence.HemcinsUzvler;
+  WriteLog(u" ");
+  WriteLog(wide("-Həmcins Üzvlər-======================"));
+  WriteLog(u" ");
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    WriteLog(wide("     Həmcins Üzv ") + AnsiToWide(std::to_string(g)));
+    TTerefMassiv& sides = groups[g].Terefler;
+    std::uint8_t article = 0;
+    if (!sides.empty() && !sides[0].Uzvler.empty() && !sides[0].Uzvler[0].Soz.Oxunushlar.empty())
+      article = sides[0].Uzvler[0].Soz.Oxunushlar[0].Artikl;
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+      WriteLog(u"       Teref[" + AnsiToWide(std::to_string(s)) + u"]");
+      std::string line(16, ' ');
+      for (TUzv& m : sides[s].Uzvler)
+        for (const TSoz_SB& r : m.Soz.Oxunushlar) line += " " + r.EnMetn;
+      WriteLog(AnsiToWide(line));
+      if (article != 0 && !sides[s].Uzvler.empty() && !sides[s].Uzvler[0].Soz.Oxunushlar.empty())
+        sides[s].Uzvler[0].Soz.Oxunushlar[0].Artikl = article;
+    }
+  }
+}
+
+void HemcinsUzvleriSixmadanEvvel(TCumle_2& sentence) {
+  HemcinsUzvleriYaz(sentence);
+  vergulleriQaytar(sentence);
+  shexsTeqleriniQoy(sentence);
+}
+
+void HemcinsUzvlerinEmali(TCumle_2& sentence, const TCumle& copy) {
+  try {
+    THemcinsUzvlerMassivi& groups = sentence.HemcinsUzvler;
+    for (const THemcinsUzvler& g : groups) {
+      for (const TTeref& side : g.Terefler) {
+        if (!side.Uzvler.empty()) continue;
+        // A side without members: the groups cannot stand, the sentence is compressed
+        // again as if it had none.
+        groups.clear();
+        Menimset_TCumle(sentence.Sozler, copy);
+        CumleniSix(sentence.Sozler, groups, sentence.Birleshmeler, -1, -1);
+        return;
+      }
+    }
+    for (const THemcinsUzvler& g : groups) {
+      if (g.Terefler.empty()) continue;
+      const TTeref& lastSide = g.Terefler.back();
+      const TTeref& firstSide = g.Terefler.front();
+      const TSoz& lastMember = lastSide.Uzvler.back().Soz;
+      const TSoz& firstSideEnd = firstSide.Uzvler.back().Soz;
+      if (lastMember.Oxunushlar.empty() || firstSideEnd.Oxunushlar.empty()) continue;
+      const TSoz_SB& end = lastMember.Oxunushlar.back();
+      if (!Tapilir(end.Teqler, "aps")) continue;
+      for (TAppBoard& board : AppBoards) {
+        if (board.SonID != end.ID) continue;
+        board.SonID = firstSideEnd.Oxunushlar.back().ID;
+        break;
+      }
+    }
+    for (THemcinsUzvler& g : groups)
+      for (TTeref& side : g.Terefler)
+        for (TUzv& m : side.Uzvler)
+          if (hasReadingOutsideGroups(m.Soz)) takeGroupOfReading(m.Soz);
+  } catch (const std::exception&) {
+    WriteLog(wide("Səhv. (HəmcinsÜzvlərinEmalı)"));
+  }
+}
+
+void HemcinsIdleriniKochur(TCumle& words) {
+  for (TSoz& w : words)
+    if (w.HemcinsQrup == -1) takeGroupOfReading(w);
+}
+
+void HemcinsIdleriniKochur(TCumle_2& sentence) { HemcinsIdleriniKochur(sentence.Sozler); }
+
+}  // namespace enaz

@@ -1,0 +1,71 @@
+// The check for a newer version of the program: one small page fetched over HTTP on
+// a thread of its own, its dotted version compared with the program's. The findings
+// reach the main thread only through calls made there (TVrnVar's two values, and the
+// announcement box, which never opens inside a running translation).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+namespace shell {
+
+// Whether the dotted version `page` names a newer version than `own`: the pieces
+// (split at ".", trimmed, an empty last piece dropped) are compared from the first;
+// a missing piece or one that is not a whole number means "not newer".
+bool IsNewerVersion(const QString& own, const QString& page);
+
+// Where the version page is asked for. The server is the settings value
+// "VersionServer" (a base address such as "http://varonel.example.org"), else the
+// maker's site; the path is always "/dev/version.html".
+QString versionPageUrl();
+
+// The announcement of a newer version, two lines joined by a carriage return.
+QString newVersionMessage();
+
+class TNewVersionCheck : public QThread {
+  Q_OBJECT
+public:
+  // The body of the page is read up to this many bytes; a longer page is cut there.
+  static constexpr int kMaxPageBytes = 1024;
+  // Milliseconds the request may stay without progress before it is given up.
+  static constexpr int kDefaultTimeoutMs = 10000;
+
+  explicit TNewVersionCheck(QString url, int timeoutMs = kDefaultTimeoutMs);
+
+  // The page names a newer version.
+  bool NewerFound = false;
+  // The body of the page, empty when none was read.
+  QByteArray PageText;
+
+  // On the main thread: TVrnVar.VersionPageRead := a page was read.
+  void SetVersionPageRead();
+  // On the main thread: TVrnVar.NewVersionFound := NewerFound; the box when it is set.
+  void AnnounceNewVersion();
+
+  // Gives up the request at once; findings not yet handed over are dropped.
+  void Abort() { aborted_ = true; }
+
+protected:
+  void run() override;
+
+private:
+  QByteArray fetchPage();
+  void callOnMainThread(void (TNewVersionCheck::*step)());
+
+  QString url_;
+  int timeoutMs_;
+  std::atomic<bool> aborted_{false};
+};
+
+// Starts a check on its own thread; the thread object frees itself when it ends.
+// Returns it so that a caller may follow it (QPointer) until then.
+TNewVersionCheck* StartVersionCheck();
+
+// Ends the checks still running (the program is closing): their requests are given
+// up, their findings dropped, and this returns once every thread has finished.
+void stopVersionChecks();
+
+}  // namespace shell
