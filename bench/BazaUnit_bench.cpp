@@ -5,30 +5,16 @@
 #include "tables/VrnFormat.h"
 #include "tools/vrnpack/Pack.h"
 
+#include "bench/AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
-#include <new>
 #include <random>
 #include <sstream>
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -119,9 +105,9 @@ void BM_Locate100k(benchmark::State& state) {
   table.Open();
   long long found = 0, allocated = 0, calls = 0;
   for (auto _ : state) {
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = bench::allocationCount();
     for (const std::string& key : f.keys) found += table.Locate(key);
-    allocated += allocations.load(std::memory_order_relaxed) - before;
+    allocated += bench::allocationCount() - before;
     calls += kLookups;
   }
   benchmark::DoNotOptimize(found);

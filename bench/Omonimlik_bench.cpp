@@ -18,31 +18,17 @@
 #include "tables/VrnFormat.h"
 #include "tools/vrnpack/Pack.h"
 
+#include "bench/AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -194,7 +180,7 @@ void BM_HomonymyStage(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<TCumle> sentences = text;
-    const long long before = allocations.load();
+    const long long before = bench::allocationCount();
     state.ResumeTiming();
     for (TCumle& sentence : sentences) {
       State.EOSay = 0;
@@ -203,7 +189,7 @@ void BM_HomonymyStage(benchmark::State& state) {
       State.MerheleBayragi = true;
       tests += State.EOSay;
     }
-    allocated += allocations.load() - before;
+    allocated += bench::allocationCount() - before;
     benchmark::DoNotOptimize(sentences);
   }
   const double runs = static_cast<double>(state.iterations());

@@ -1,7 +1,5 @@
 #include "tables/BazaUnit.h"
 
-#include <atomic>
-
 #include "common/Errors.h"
 #include "common/Hooks.h"
 #include "common/Text.h"

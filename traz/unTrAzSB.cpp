@@ -153,6 +153,16 @@ std::string yearEnding(std::string_view harmonyText, const TSoz& word) {
   return word.CaseClass == LetterCase::Upper ? vrn::UpperCaseAz(ending) : ending;
 }
 
+// Runs a pass that merges one pair of words until it merges none. A merge changes only
+// its own pair, so the next pass needs to start only at the pair in front of it.
+void repeatPass(int (*pass)(TSozler&, int, int), TSozler& words, int first, int last) {
+  for (int from = first; from >= 0;) {
+    const int merged = pass(words, from, last);
+    if (merged < 0) break;
+    from = std::max(first, merged - 1);
+  }
+}
+
 std::string withoutFinalApostrophe(std::string_view s) {
   if (s.ends_with('\'')) s.remove_suffix(1);
   return std::string(s);
@@ -165,23 +175,9 @@ bool TrAzIsYear(std::string_view Text) {
          std::all_of(Text.begin() + 1, Text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void JoinCompounds(TSozler& Words, int First, int Last) {
-  // A join changes only its own pair, so the next pass needs to start only at the
-  // pair in front of it.
-  for (int from = First; from >= 0;) {
-    const int joined = JoinCompoundsPass(Words, from, Last);
-    if (joined < 0) break;
-    from = std::max(First, joined - 1);
-  }
-}
+void JoinCompounds(TSozler& Words, int First, int Last) { repeatPass(JoinCompoundsPass, Words, First, Last); }
 
-void TrAzAttachToPrevious(TSozler& Words, int First, int Last) {
-  for (int from = First; from >= 0;) {
-    const int attached = TrAzAttachPass(Words, from, Last);
-    if (attached < 0) break;
-    from = std::max(First, attached - 1);
-  }
-}
+void TrAzAttachToPrevious(TSozler& Words, int First, int Last) { repeatPass(TrAzAttachPass, Words, First, Last); }
 
 void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
   // The rules read and change a word and its two neighbours. Words of earlier lines

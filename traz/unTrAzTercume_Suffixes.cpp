@@ -14,6 +14,8 @@
 #include "tables/unTrAzData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 namespace traz {
@@ -41,6 +43,11 @@ char lowerLetter(char c) { return vrn::LowerCaseAz(std::string_view(&c, 1))[0]; 
 bool startsWithVowel(std::string_view s) { return !s.empty() && isTrAzVowel(lowerLetter(s.front())); }
 bool endsWithVowel(std::string_view s) { return !s.empty() && isTrAzVowel(lowerLetter(s.back())); }
 
+// A row's buffer letter; the default one when the row names none.
+std::string_view bufferOrDefault(std::string_view ownBuffer) {
+  return ownBuffer.empty() ? std::string_view(&TrAzDefaultBuffer, 1) : ownBuffer;
+}
+
 // The Azerbaijani text in front of a form already ends in a vowel: the form takes a
 // buffer letter and the joint mark, or loses its own first letter.
 std::string joinAfterVowel(const std::string& form, std::string_view buffer) {
@@ -66,20 +73,18 @@ public:
   }
   // Forgotten when another word starts or the suffix table changes.
   void forgetUnlessSameTable() {
-    const vrn::TCommonTable& shek = suffixTable();
-    const void* cells = shek.RecordCount > 0 ? shek.cellView(0, 0).data() : nullptr;
-    if (cells == cells_ && shek.RecordCount == records_) return;
+    const std::uint64_t generation = suffixTable().contentsGeneration();
+    if (generation == generation_) return;
     forget();
-    cells_ = cells;
-    records_ = shek.RecordCount;
+    generation_ = generation;
   }
   void forget() { failed_.clear(); }
 
 private:
   // The smallest depth each split failed at.
   std::unordered_map<std::string, int> failed_;
-  const void* cells_ = nullptr;
-  std::int32_t records_ = -1;
+  // The suffix table's contents the failures were found in (no table has this one).
+  std::uint64_t generation_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 // Made on first use, so that no map is built before main.
@@ -140,9 +145,8 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   const int formField = (digit >= '1' && digit <= '4') ? digit - '0' : kFormFirst;
   std::string form(field(formField));
   const std::string_view ownBuffer = field(kBuffer);
-  const std::string_view buffer = ownBuffer.empty() ? std::string_view(&TrAzDefaultBuffer, 1) : ownBuffer;
   if (!form.empty() && (startsWithVowel(form) || !ownBuffer.empty()) && endsWithVowel(step.built))
-    form = joinAfterVowel(form, buffer);
+    form = joinAfterVowel(form, bufferOrDefault(ownBuffer));
 
   char c4 = step.c4, c2 = step.c2;
   const std::string built = step.built + form;
@@ -157,10 +161,8 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
     return form;
   }
   // The buffer between this form and the rest is the one of the chain's last suffix.
-  const std::string_view lastBuffer = shek.cellView(kBuffer, tailRow);
-  const std::string_view tailBuffer =
-      lastBuffer.empty() ? std::string_view(&TrAzDefaultBuffer, 1) : lastBuffer;
-  if (startsWithVowel(tail) && endsWithVowel(form)) tail = joinAfterVowel(tail, tailBuffer);
+  if (startsWithVowel(tail) && endsWithVowel(form))
+    tail = joinAfterVowel(tail, bufferOrDefault(shek.cellView(kBuffer, tailRow)));
   // A final k or q of a form softens before a vowel ("-acaq" + "-am": "-acağam").
   if (!form.empty() && startsWithVowel(tail)) {
     const char last = lowerLetter(form.back());

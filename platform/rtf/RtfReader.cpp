@@ -365,11 +365,16 @@ private:
     pending_.clear();
   }
 
-  CharFormat effectiveFormat() const {
-    CharFormat f = top().chr;
+  // The font table's entry of the font in force; null when the table has none.
+  const FontEntry* currentFont() const {
     const int number = top().font >= 0 ? top().font : defaultFont_;
     const auto it = fonts_.find(number);
-    if (it != fonts_.end()) f.font = it->second.name;
+    return it != fonts_.end() ? &it->second : nullptr;
+  }
+
+  CharFormat effectiveFormat() const {
+    CharFormat f = top().chr;
+    if (const FontEntry* font = currentFont()) f.font = font->name;
     return f;
   }
 
@@ -379,9 +384,8 @@ private:
   }
 
   int currentCodePage() const {
-    const int number = top().font >= 0 ? top().font : defaultFont_;
-    const auto it = fonts_.find(number);
-    return codePageOf(it != fonts_.end() ? it->second.charset : -1);
+    const FontEntry* font = currentFont();
+    return codePageOf(font ? font->charset : -1);
   }
 
   bool paragraphIsEmpty() const { return pending_.empty() && current_.runs.empty(); }
@@ -665,21 +669,18 @@ private:
     }
   }
 
+  // The first blip word of a picture decides its kind; none for a kind not kept.
+  void blip(std::optional<PictureKind> kind) {
+    if (!pictureKnown_) pictureKind_ = kind;
+    pictureKnown_ = true;
+  }
+
   void pictureWord(Kw k, std::optional<long long> param) {
     const long long n = param.value_or(0);
     switch (k) {
-      case Kw::pngblip:
-        if (!pictureKnown_) pictureKind_ = PictureKind::Png;
-        pictureKnown_ = true;
-        return;
-      case Kw::jpegblip:
-        if (!pictureKnown_) pictureKind_ = PictureKind::Jpeg;
-        pictureKnown_ = true;
-        return;
-      case Kw::otherblip:
-        if (!pictureKnown_) pictureKind_.reset();
-        pictureKnown_ = true;
-        return;
+      case Kw::pngblip: return blip(PictureKind::Png);
+      case Kw::jpegblip: return blip(PictureKind::Jpeg);
+      case Kw::otherblip: return blip(std::nullopt);
       case Kw::picw: pictureWidth_ = n; return;
       case Kw::pich: pictureHeight_ = n; return;
       case Kw::picwgoal: pictureGoalWidth_ = n; return;

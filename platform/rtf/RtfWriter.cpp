@@ -47,11 +47,16 @@ private:
   std::vector<Color> colors_;
 };
 
-void hexByte(std::string& out, unsigned value) {
+// Two lower-case hex digits of a byte.
+void hexDigits(std::string& out, unsigned value) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  out += "\\'";
   out += kDigits[(value >> 4) & 0xF];
   out += kDigits[value & 0xF];
+}
+
+void hexByte(std::string& out, unsigned value) {
+  out += "\\'";
+  hexDigits(out, value);
 }
 
 void number(std::string& out, int value) {
@@ -96,25 +101,22 @@ void writeFontName(std::string& out, std::u16string_view name) {
   }
 }
 
-void writePicture(std::string& out, const Picture& picture) {
-  out += "{\\pict";
-  out += picture.kind == PictureKind::Png ? "\\pngblip" : "\\jpegblip";
-  if (picture.widthTwips > 0) out += "\\picwgoal" + std::to_string(picture.widthTwips);
-  if (picture.heightTwips > 0) out += "\\pichgoal" + std::to_string(picture.heightTwips);
-  static constexpr char kDigits[] = "0123456789abcdef";
-  for (std::size_t i = 0; i < picture.data.size(); ++i) {
-    if (i % 64 == 0) out += '\n';
-    const auto byte = static_cast<unsigned char>(picture.data[i]);
-    out += kDigits[byte >> 4];
-    out += kDigits[byte & 0xF];
-  }
-  out += "}";
-}
-
 void word(std::string& out, const char* name, int value) {
   out += '\\';
   out += name;
   number(out, value);
+}
+
+void writePicture(std::string& out, const Picture& picture) {
+  out += "{\\pict";
+  out += picture.kind == PictureKind::Png ? "\\pngblip" : "\\jpegblip";
+  if (picture.widthTwips > 0) word(out, "picwgoal", picture.widthTwips);
+  if (picture.heightTwips > 0) word(out, "pichgoal", picture.heightTwips);
+  for (std::size_t i = 0; i < picture.data.size(); ++i) {
+    if (i % 64 == 0) out += '\n';
+    hexDigits(out, static_cast<unsigned char>(picture.data[i]));
+  }
+  out += "}";
 }
 
 const char* underlineWord(Underline u) {

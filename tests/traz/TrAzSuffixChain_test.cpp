@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 
 using namespace traz;
 using traztest::az;
@@ -37,6 +38,18 @@ std::string chain(const std::string& suffix, const std::string& stemTranslation,
   return u8az(TrAzSuffixChain(az(suffix), az(stemTranslation), az(sourceBefore), code));
 }
 
+// One chain to check: the suffix text, the stem's translation, the source before the
+// suffix, the word's code, and the chain expected ("#" when it does not analyse).
+struct ChainCase {
+  std::string suffix, stemTranslation, sourceBefore, code, expected;
+};
+
+void expectChains(std::initializer_list<ChainCase> cases) {
+  for (const ChainCase& c : cases)
+    EXPECT_EQ(chain(c.suffix, c.stemTranslation, c.sourceBefore, c.code), c.expected)
+        << c.suffix << " after " << c.stemTranslation << " (" << c.code << ")";
+}
+
 class SuffixChain : public ::testing::Test {
 protected:
   void TearDown() override { traztest::clearTrAzTables(); }
@@ -50,54 +63,62 @@ protected:
 TEST_F(SuffixChain, FormsFollowTheHarmonyOfTheTextBuiltSoFar) {
   fill({row("ler", {"lar", "lər"}), row("imiz", {"ımız", "imiz", "umuz", "ümüz"}),
         row("de", {"da", "də"}), row("dı", {"dı", "di", "du", "dü"})});
-  EXPECT_EQ(chain("", "ev", "ev", "002"), "");
-  EXPECT_EQ(chain("lerimizde", "ev", "ev", "002"), "lər-imiz-də");
-  EXPECT_EQ(chain("lerimizde", "uşaq", "çocuk", "002"), "lar-ımız-da");
-  EXPECT_EQ(chain("imiz", "göz", "göz", "002"), "ümüz");
-  // The stem gives no class: the chain starts from class 1.
-  EXPECT_EQ(chain("dı", "", "", "001"), "dı");
-  EXPECT_EQ(chain("lerx", "ev", "ev", "002"), "#");
+  expectChains({
+      {"", "ev", "ev", "002", ""},
+      {"lerimizde", "ev", "ev", "002", "lər-imiz-də"},
+      {"lerimizde", "uşaq", "çocuk", "002", "lar-ımız-da"},
+      {"imiz", "göz", "göz", "002", "ümüz"},
+      // The stem gives no class: the chain starts from class 1.
+      {"dı", "", "", "001", "dı"},
+      {"lerx", "ev", "ev", "002", "#"},
+  });
 }
 
 TEST_F(SuffixChain, AVowelAfterAVowelTakesABufferOrLosesItsFirstLetter) {
   fill({row("yor", {"ır", "ir", "ur", "ür"}, "", "y"), row("m", {"ım", "im", "um", "üm"}, "", "1"),
         row("ı", {"ı", "i", "u", "ü"}), row("la", {"la", "lə"}, "", "y")});
-  EXPECT_EQ(chain("yor", "oxu", "oku", "001"), "y`ur");
+  expectChains({
+      {"yor", "oxu", "oku", "001", "y`ur"},
+      {"m", "ata", "baba", "002", "m"},
+      // No buffer of its own: the default one.
+      {"ı", "qapı", "kapı", "002", "n`ı"},
+      // A buffer of its own is put even before a consonant.
+      {"la", "ata", "baba", "002", "y`la"},
+      {"la", "ev", "ev", "002", "lə"},
+      {"yor", "gəl", "gel", "001", "ir"},
+  });
   EXPECT_EQ(TrAzRemoveDashes(az("y`ur")), az("yur"));
-  EXPECT_EQ(chain("m", "ata", "baba", "002"), "m");
-  // No buffer of its own: the default one.
-  EXPECT_EQ(chain("ı", "qapı", "kapı", "002"), "n`ı");
-  // A buffer of its own is put even before a consonant.
-  EXPECT_EQ(chain("la", "ata", "baba", "002"), "y`la");
-  EXPECT_EQ(chain("la", "ev", "ev", "002"), "lə");
-  EXPECT_EQ(chain("yor", "gəl", "gel", "001"), "ir");
 }
 
 TEST_F(SuffixChain, TheLastSuffixsBufferJoinsTheFormsBeforeIt) {
   // "b" loses its first vowel after a vowel and still begins with one; the join in
   // front of it is then decided by the buffer of the chain's last row.
   fill({row("a", {"a", "ə"}), row("b", {"aa", "əə"}, "", "1"), row("c", {"x", "x"}, "", "s")});
-  EXPECT_EQ(chain("abc", "ev", "ev", "002"), "ə-s`ə-s`x");
-  EXPECT_EQ(chain("ab", "ev", "ev", "002"), "ə-");
+  expectChains({
+      {"abc", "ev", "ev", "002", "ə-s`ə-s`x"},
+      {"ab", "ev", "ev", "002", "ə-"},
+  });
   // A form that loses its only letter leaves nothing of the suffix.
   fill({row("a", {"a", "ə"}), row("b", {"a", "ə"}, "", "1")});
-  EXPECT_EQ(chain("ab", "ev", "ev", "002"), "ə");
+  expectChains({{"ab", "ev", "ev", "002", "ə"}});
 }
 
 TEST_F(SuffixChain, CodesDecideWhichRowsFit) {
   fill({row("ler", {"lar", "lər"}, "i"), row("ler#2", {"lar", "lər"}, "8"),
         row("di", {"dı", "di", "du", "dü"}, "f", "", "008"), row("m", {"ım", "im", "um", "üm"}, "i", "1"),
         row("m#2", {"m", "m"}, "8"), row("mek", {"maq", "mək"}, "f", "", "002")});
-  EXPECT_EQ(chain("ler", "ev", "ev", "002"), "lər");
-  EXPECT_EQ(chain("ler", "gəl", "gel", "001"), "#");
-  EXPECT_EQ(chain("diler", "gəl", "gel", "001"), "di-lər");
-  EXPECT_EQ(chain("dim", "gəl", "gel", "001"), "di-m");
-  EXPECT_EQ(chain("dim", "ev", "ev", "002"), "#");
-  // A new code lets nominal suffixes follow a verbal noun.
-  EXPECT_EQ(chain("mekler", "gəl", "gel", "001"), "mək-lər");
-  // Adverbs and particles take none of them; an empty code takes every row.
-  EXPECT_EQ(chain("ler", "çox", "çok", "005"), "#");
-  EXPECT_EQ(chain("di", "al", "al", ""), "dı");
+  expectChains({
+      {"ler", "ev", "ev", "002", "lər"},
+      {"ler", "gəl", "gel", "001", "#"},
+      {"diler", "gəl", "gel", "001", "di-lər"},
+      {"dim", "gəl", "gel", "001", "di-m"},
+      {"dim", "ev", "ev", "002", "#"},
+      // A new code lets nominal suffixes follow a verbal noun.
+      {"mekler", "gəl", "gel", "001", "mək-lər"},
+      // Adverbs and particles take none of them; an empty code takes every row.
+      {"ler", "çox", "çok", "005", "#"},
+      {"di", "al", "al", "", "dı"},
+  });
 }
 
 TEST(TrAzCodeFits, Table) {
@@ -118,20 +139,24 @@ TEST_F(SuffixChain, LetterConditionsAndTheFirstPosition) {
   fill({row("ı", {"ı", "i", "u", "ü"}, "", "s", "", "s"), row("ı#2", {"ı", "i", "u", "ü"}, "", "n", "", "v"),
         row("ce", {"cə", "cə"}, "", "", "", "", "b"), row("ler", {"lar", "lər"})});
   // After a consonant the first row, after a vowel the continuation row.
-  EXPECT_EQ(chain("ı", "kitab", "kitap", "002"), "ı");
-  EXPECT_EQ(chain("ı", "qapı", "kapı", "002"), "n`ı");
-  // Without a source text before it the condition is not asked.
-  EXPECT_EQ(chain("ı", "qapı", "", "002"), "s`ı");
-  EXPECT_EQ(chain("celer", "türk", "türk", "002"), "cə-lər");
-  EXPECT_EQ(chain("lerce", "türk", "türk", "002"), "#");
+  expectChains({
+      {"ı", "kitab", "kitap", "002", "ı"},
+      {"ı", "qapı", "kapı", "002", "n`ı"},
+      // Without a source text before it the condition is not asked.
+      {"ı", "qapı", "", "002", "s`ı"},
+      {"celer", "türk", "türk", "002", "cə-lər"},
+      {"lerce", "türk", "türk", "002", "#"},
+  });
 }
 
 TEST_F(SuffixChain, AFinalKOrQSoftensBeforeAVowel) {
   fill({row("acak", {"acaq", "əcək"}, "", "y"), row("ım", {"am", "əm"}), row("lık", {"lıq", "lik", "luq", "lük"}),
         row("ı", {"ı", "i", "u", "ü"})});
-  EXPECT_EQ(chain("acakım", "qal", "kal", "001"), "acağ-am");
-  EXPECT_EQ(chain("acakım", "gəl", "gel", "001"), "əcəy-əm");
-  EXPECT_EQ(chain("lıkı", "gözəl", "güzel", "004"), "liy-i");
+  expectChains({
+      {"acakım", "qal", "kal", "001", "acağ-am"},
+      {"acakım", "gəl", "gel", "001", "əcəy-əm"},
+      {"lıkı", "gözəl", "güzel", "004", "liy-i"},
+  });
 }
 
 TEST_F(SuffixChain, TheStemsFinalConsonantAlternatesUnlessItsWordKeepsIt) {
@@ -153,9 +178,11 @@ TEST_F(SuffixChain, TheStemsFinalConsonantAlternatesUnlessItsWordKeepsIt) {
 
 TEST_F(SuffixChain, ContinuationRowsAreTriedInTableOrder) {
   fill({row("da", {"da", "də"}, "i"), row("da#2", {"DA", "DƏ"}, "f"), row("da#3", {"xa", "xə"})});
-  EXPECT_EQ(chain("da", "ev", "ev", "002"), "də");
-  EXPECT_EQ(chain("da", "gəl", "gel", "001"), "DƏ");
-  EXPECT_EQ(chain("da", "çox", "çok", "007"), "xa");
+  expectChains({
+      {"da", "ev", "ev", "002", "də"},
+      {"da", "gəl", "gel", "001", "DƏ"},
+      {"da", "çox", "çok", "007", "xa"},
+  });
 }
 
 TEST_F(SuffixChain, WordsWithManySplitsCostFewLookups) {

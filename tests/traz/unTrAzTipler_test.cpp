@@ -7,10 +7,32 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 using namespace traz;
 using traztest::az;
 using traztest::u8az;
 using traztest::w;
+
+namespace {
+
+// The harmony classes TrAzLastVowelClass gives a text; '0' (the start value kept)
+// for none.
+struct VowelClassCase {
+  const char* text;
+  char c4, c2;
+};
+
+void expectLastVowelClasses(std::initializer_list<VowelClassCase> cases) {
+  for (const VowelClassCase& c : cases) {
+    char c4 = '0', c2 = '0';
+    TrAzLastVowelClass(az(c.text), c4, c2);
+    EXPECT_EQ(c4, c.c4) << c.text;
+    EXPECT_EQ(c2, c.c2) << c.text;
+  }
+}
+
+}  // namespace
 
 TEST(unTrAzTipler, LetterTablesFollowTheHarmonyClasses) {
   // Each vowel of the four-way and two-way tables carries the class of its position.
@@ -127,19 +149,9 @@ TEST_F(LocateWithCode, ReachesAContinuationRowThatIsTheTablesLastRow) {
 }
 
 TEST(unTrAzTipler, LastVowelClassReadsTheLastVowelOrCountsAsFront) {
-  struct Case {
-    const char* text;
-    char c4, c2;
-  };
-  const Case cases[] = {{"kitab", '1', '1'}, {"ev", '2', '2'},   {"oxu", '3', '1'}, {"gözəl", '2', '2'},
-                        {"üst", '4', '2'},   {"KİTAB", '2', '2'}, {"krt", '2', '2'}, {"evdə)", '0', '0'},
-                        {"", '0', '0'}};
-  for (const auto& c : cases) {
-    char c4 = '0', c2 = '0';
-    TrAzLastVowelClass(az(c.text), c4, c2);
-    EXPECT_EQ(c4, c.c4) << c.text;
-    EXPECT_EQ(c2, c.c2) << c.text;
-  }
+  expectLastVowelClasses({{"kitab", '1', '1'}, {"ev", '2', '2'},   {"oxu", '3', '1'}, {"gözəl", '2', '2'},
+                          {"üst", '4', '2'},   {"KİTAB", '2', '2'}, {"krt", '2', '2'}, {"evdə)", '0', '0'},
+                          {"", '0', '0'}});
 }
 
 TEST(unTrAzTipler, ApplyCaseFollowsTheSourceWord) {
@@ -186,24 +198,13 @@ TEST(unTrAzTipler, MFClassReadsTheLastWordOfATranslation) {
 }
 
 TEST(unTrAzTipler, NumbersSignsAndTheAbbreviationFollowTheirSpokenForm) {
-  struct Case {
-    const char* text;
-    char c4, c2;
-  };
-  // Unchanged start values ('0') mean: no class.
-  const Case cases[] = {
+  expectLastVowelClasses({
       {"1", '2', '2'},       {"6", '1', '1'},          {"9", '3', '1'},       {"40", '1', '1'},
       {"100", '4', '2'},     {"2000", '2', '2'},       {"1000000", '3', '1'}, {"0", '1', '1'},
       {"3.5", '2', '2'},     {"1990", '1', '1'},       {"30", '3', '1'},      {"70", '2', '2'},
       {"3000000000", '0', '0'}, {"12345678901234", '0', '0'},
       {"25$", '1', '1'},     {"50%", '2', '2'},        {"abş", '1', '1'},     {"ABŞ", '1', '1'},     {"Abş", '2', '2'},
-      {"(1990)", '0', '0'},  {"evdə)", '0', '0'}};
-  for (const auto& c : cases) {
-    char c4 = '0', c2 = '0';
-    TrAzLastVowelClass(az(c.text), c4, c2);
-    EXPECT_EQ(c4, c.c4) << c.text;
-    EXPECT_EQ(c2, c.c2) << c.text;
-  }
+      {"(1990)", '0', '0'},  {"evdə)", '0', '0'}});
   EXPECT_EQ(TrAzNumberVowel("abc"), '#');
   EXPECT_EQ(TrAzSignVowel("abc"), '#');
 }
