@@ -119,15 +119,6 @@ std::string classPrefixOfEnding(std::string_view ending, const SuffixRow& suffix
   return prefix == codes::kVerbClass ? std::string(codes::kVerb) : prefix;
 }
 
-// One candidate run of words.
-struct Window {
-  bool rejected = false;
-  std::string text;
-  TCumle_en forms;
-  int start = 0;
-  int length = 0;
-};
-
 // Surface and match forms of a word of a run (the first word also carries its
 // trailing punctuation in both).
 TSoz_en formOf(const TSoz& w, bool first, bool beForms) {
@@ -150,52 +141,85 @@ TSoz_en formOf(const TSoz& w, bool first, bool beForms) {
   return f;
 }
 
-// Every run of two or more words, longest first, then leftmost first.
-std::vector<Window> enumerateWindows(const TCumle& words, bool beForms) {
-  std::vector<Window> windows;
-  const int n = static_cast<int>(words.size());
-  for (int len = n; len >= 2; --len) {
-    for (int s = 0; s + len <= n; ++s) {
-      Window w;
-      w.start = s;
-      w.length = len;
-      for (int i = 0; i < len; ++i) w.forms.push_back(formOf(words[static_cast<std::size_t>(s + i)], i == 0, beForms));
-      w.text = w.forms[0].Forma;
-      for (int i = 1; i < len; ++i) w.text += " " + w.forms[static_cast<std::size_t>(i)].Forma;
-      windows.push_back(std::move(w));
-    }
+// The forms of every word of a sentence, made once per pass: as a run's first word
+// and as a later word.
+struct SentenceForms {
+  TCumle_en asFirst;
+  TCumle_en asLater;
+};
+
+SentenceForms formsOf(const TCumle& words, bool beForms) {
+  SentenceForms forms;
+  forms.asFirst.reserve(words.size());
+  forms.asLater.reserve(words.size());
+  for (const TSoz& w : words) {
+    forms.asFirst.push_back(formOf(w, true, beForms));
+    forms.asLater.push_back(formOf(w, false, beForms));
   }
-  return windows;
+  return forms;
 }
 
+// One candidate run of words: `length` words from `start`.
+struct Window {
+  Window(const SentenceForms& sentenceForms, int from, int count)
+      : forms(&sentenceForms), start(from), length(count) {
+    text = form(0).Forma;
+    for (int i = 1; i < length; ++i) {
+      text += ' ';
+      text += form(i).Forma;
+    }
+  }
+
+  // The forms of word i of the run (0 the first).
+  const TSoz_en& form(int i) const {
+    const std::size_t at = static_cast<std::size_t>(start + i);
+    return i == 0 ? forms->asFirst[at] : forms->asLater[at];
+  }
+
+  bool rejected = false;
+  std::string text;
+  const SentenceForms* forms;
+  int start = 0;
+  int length = 0;
+};
+
 // The run's text with word k shortened by its last n characters, put back together
-// with the ending (`restore`) or left cut.
+// with the ending (`restore`) or left cut. Runs of kMaxWindowWords words or more are
+// rejected. The text is written over `w.text`, keeping its buffer.
 void PencereMetniniQur(Window& w, int n, int k, bool restore) {
   if (w.length >= kMaxWindowWords) {
     w.text.clear();
     w.rejected = true;
     return;
   }
-  const TSoz_en& fk = w.forms[static_cast<std::size_t>(k)];
+  const TSoz_en& fk = w.form(k);
   const bool kIsLast = k == w.length - 1;
   const std::size_t keep = fk.Kok.size() - static_cast<std::size_t>(n);
-  const std::string cut = fk.Kok.substr(0, keep) + (kIsLast ? "" : fk.Durgu);
-  const std::string ending = fk.Kok.substr(keep);
-  std::string text;
-  if (k == 0)
-    text = restore ? EnglishSuffixes(cut, ending) + w.forms[0].Durgu : cut;
-  else
-    text = w.forms[0].Kok;
-  for (int i = 1; i < w.length; ++i) {
-    const TSoz_en& f = w.forms[static_cast<std::size_t>(i)];
-    const bool last = i == w.length - 1;
-    text += " ";
-    if (i != k)
-      text += f.Kok + (last ? "" : f.Durgu);
-    else
-      text += restore ? EnglishSuffixes(cut, ending) + (last ? "" : f.Durgu) : cut;
+  std::string cut = fk.Kok.substr(0, keep);
+  if (!kIsLast) cut += fk.Durgu;
+  // Word k as the text shows it; a restored word also takes its punctuation back.
+  const std::string shortened =
+      restore ? EnglishSuffixes(cut, std::string_view(fk.Kok).substr(keep)) : std::move(cut);
+  std::string& text = w.text;
+  text.clear();
+  if (k == 0) {
+    text += shortened;
+    if (restore) text += w.form(0).Durgu;
+  } else {
+    text += w.form(0).Kok;
   }
-  w.text = text;
+  for (int i = 1; i < w.length; ++i) {
+    const TSoz_en& f = w.form(i);
+    const bool last = i == w.length - 1;
+    text += ' ';
+    if (i != k) {
+      text += f.Kok;
+      if (!last) text += f.Durgu;
+    } else {
+      text += shortened;
+      if (restore && !last) text += f.Durgu;
+    }
+  }
 }
 
 // One window pass over a sentence.
@@ -209,18 +233,26 @@ public:
     while (repeat_) {
       repeat_ = false;
       consumed_.assign(words_.size(), false);
-      std::vector<Window> windows = enumerateWindows(words_, beForms_);
-      for (Window& w : windows) {
-        if (w.rejected || coversConsumed(w) || w.length > kMaxWindowWords) continue;
-        tryWindow(w);
+      // A merge changes only words it consumes, so the forms taken before the
+      // pass hold for every run still tried.
+      const SentenceForms forms = formsOf(words_, beForms_);
+      const int n = static_cast<int>(words_.size());
+      // Every run of two or more words up to the longest tried, longest first, then
+      // leftmost first.
+      for (int len = std::min(n, kMaxWindowWords); len >= 2; --len) {
+        for (int s = 0; s + len <= n; ++s) {
+          if (coversConsumed(s, len)) continue;
+          Window w(forms, s, len);
+          tryWindow(w);
+        }
       }
       RemoveMarkedWords(words_);
     }
   }
 
 private:
-  bool coversConsumed(const Window& w) const {
-    for (int i = w.start; i < w.start + w.length; ++i)
+  bool coversConsumed(int start, int length) const {
+    for (int i = start; i < start + length; ++i)
       if (consumed_[static_cast<std::size_t>(i)]) return true;
     return false;
   }
@@ -234,17 +266,19 @@ private:
 
   bool tryLastWordCut(Window& w) {
     const int k = w.length - 1;
-    const int len = static_cast<int>(w.forms[static_cast<std::size_t>(k)].Kok.size());
+    const std::string& kok = w.form(k).Kok;
+    const int len = static_cast<int>(kok.size());
     for (int n = 0; n <= std::min(3, len - 1); ++n) {
+      // Without a suffix row for the ending neither text of this cut can match.
+      const std::string ending = lastChars(kok, static_cast<std::size_t>(n));
+      SuffixRow row;
+      if (!ShekilchiCedveldeVar(ending, row)) continue;
       for (const bool restore : {false, true}) {
         if (w.rejected) return false;
         PencereMetniniQur(w, n, k, restore);
         if (w.rejected) return false;
-        const std::string ending = lastChars(w.forms[static_cast<std::size_t>(k)].Kok, static_cast<std::size_t>(n));
-        SuffixRow row;
         int set = -1;
-        if (ShekilchiCedveldeVar(ending, row) && SozBirleshmeniYoxla(w.text, ending, row, set, k) &&
-            SozBirleshmesiniQur(w, set, n, k))
+        if (SozBirleshmeniYoxla(w.text, ending, row, set, k) && SozBirleshmesiniQur(w, set, n, k))
           return true;
       }
     }
@@ -252,19 +286,23 @@ private:
   }
 
   bool tryFirstWordCut(Window& w) {
-    const int len = static_cast<int>(w.forms[0].Kok.size());
+    const std::string& kok = w.form(0).Kok;
+    const int len = static_cast<int>(kok.size());
     for (int n = 0; n <= len - 1; ++n) {
+      // Only the verb endings, and the plural ones left cut, are tried.
+      const std::string ending = vrn::LowerCaseAz(lastChars(kok, static_cast<std::size_t>(n)));
+      const bool verbEnding = ending == "ing" || ending == "ed";
+      const bool pluralEnding = ending == "s" || ending == "es";
+      if (!verbEnding && !pluralEnding) continue;
+      SuffixRow row;
+      if (!ShekilchiCedveldeVar(ending, row)) continue;
       for (const bool restore : {false, true}) {
+        if (!verbEnding && restore) continue;
         if (w.rejected) return false;
         PencereMetniniQur(w, n, 0, restore);
         if (w.rejected) return false;
-        const std::string ending = vrn::LowerCaseAz(lastChars(w.forms[0].Kok, static_cast<std::size_t>(n)));
-        const bool verbEnding = ending == "ing" || ending == "ed";
-        if (!(verbEnding || (!restore && (ending == "s" || ending == "es")))) continue;
-        SuffixRow row;
         int set = -1;
-        if (ShekilchiCedveldeVar(ending, row) && SozBirleshmeniYoxla(w.text, ending, row, set, 0) &&
-            SozBirleshmesiniQur(w, set, n, 0))
+        if (SozBirleshmeniYoxla(w.text, ending, row, set, 0) && SozBirleshmesiniQur(w, set, n, 0))
           return true;
       }
     }
@@ -338,7 +376,7 @@ private:
     const bool endsWithPreposition = KodBashlayir(last.KodInf.Kod, codes::kPrepositionClass);
     if (endsWithPreposition) appendTrimmed(merged.Teqler, codes::kTagSso);
     merged.EnShekilchiler.clear();
-    if (n > 0) applyEnding(words_[s], w.forms[static_cast<std::size_t>(k)].Kok, n);
+    if (n > 0) applyEnding(words_[s], w.form(k).Kok, n);
     fillCodeRows(words_[s], set, endsWithPreposition);
     settleHomonymType(merged);
     return true;
@@ -546,11 +584,13 @@ bool moveParticleToVerb(TCumle& words) {
 }  // namespace
 
 bool SozBirleshmesiLugetdeVar(std::string_view text, int& set) {
-  const std::string lower = asciiLower(text);
+  // Text already in lower case is looked up once.
+  const bool hasUpper = std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  const std::string lower = hasUpper ? asciiLower(text) : std::string();
   for (std::size_t s = 0; s < EnAzDictionarySets.size(); ++s) {
     vrn::TCommonTable* comb = EnAzDictionarySets[s].Combinations;
     if (comb == nullptr) continue;
-    if (comb->LocateIn(kCombText, text) || comb->LocateIn(kCombText, lower)) {
+    if (comb->LocateIn(kCombText, text) || (hasUpper && comb->LocateIn(kCombText, lower))) {
       set = static_cast<int>(s);
       return true;
     }
@@ -579,10 +619,12 @@ bool SozBirleshmeniYoxla(std::string_view text, std::string_view ending, const S
       std::pair{'"', '"'}, std::pair{'\'', '\''}, std::pair{'(', ')'}, std::pair{'[', ']'}};
   for (const auto& [open, close] : wrappers) {
     if (found) break;
-    std::string t = trimmed;
-    if (!t.empty() && t.front() == open) t.erase(0, 1);
+    std::string_view t = trimmed;
+    if (!t.empty() && t.front() == open) t.remove_prefix(1);
     const bool dropsClose = open == '"' || open == '\'' ? ending.empty() : true;
-    if (dropsClose && !t.empty() && t.back() == close) t.pop_back();
+    if (dropsClose && !t.empty() && t.back() == close) t.remove_suffix(1);
+    // The unwrapped text was looked up already.
+    if (t.size() == trimmed.size()) continue;
     found = !t.empty() && SozBirleshmesiLugetdeVar(t, set);
   }
   if (!found) return false;
