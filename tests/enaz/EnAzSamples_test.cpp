@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ namespace {
 struct Sample {
   std::string source, expected;
 };
+
+void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.source; }
 
 std::vector<Sample> readSamples() {
   std::ifstream in(VARONEL_SOURCE_DIR "/tests/fixtures/enaz/en-az.tsv");
@@ -56,9 +59,9 @@ const std::map<std::string, Waiting>& waitingSamples() {
       {"My sister works in the hospital.",
        {"Mənim bacı xəstəxanada işləyir.", "possessive determiners as possessive suffixes"}},
       {"The children are playing in the garden.",
-       {"Uşaqlar bağda oynayır ol.", "\"be\" + -ing as the present tense, plural person"}},
+       {"Uşaqlar bağda oynayır.", "the plural person ending of a verb with a plural subject"}},
       {"Where is the new school?",
-       {"Harada yeni məktəb ol?", "question word as predicate with the copula"}},
+       {"Harada yeni məktəb?", "the question word as predicate, with the copula -dır"}},
       {"The students wrote their letters.",
        {"Tələbə onların məktubu yazdı.", "plural subjects and possessive determiners"}},
       {"He can swim.", {"O üzür bacar.", "\"can\" + verb as -a bilir"}},
@@ -71,23 +74,23 @@ const std::map<std::string, Waiting>& waitingSamples() {
       {"I have never seen the sea.",
        {"Mən dənizi gör heç vaxt var.", "the present perfect with \"never\" as a negative"}},
       {"My brother is reading a newspaper in his room.",
-       {"Mənim qardaş onun otaqda qəzeti oxuyur ol.",
-        "possessive determiners and \"be\" + -ing; indefinite object"}},
+       {"Mənim qardaş onun otaqda qəzeti oxuyur.",
+        "possessive determiners as possessive suffixes; an indefinite object without the accusative"}},
       {"We did not see the film.", {"Biz filmi görürük et.", "\"did not\" + verb as the negative past"}},
       {"The girls and the boys sang a song.",
        {"Qız və oğlan mahnı oxudu.", "plural nouns in a homogeneous subject"}},
       {"The cat is sleeping under the chair.",
-       {"Pişik stul altında yatır ol.", "\"be\" + -ing; postposition with the genitive"}},
+       {"Pişik stul altında yatır.", "the genitive before a postposition"}},
       {"The book which you gave me is interesting.",
-       {"Kitab hansı sən maraqlı ol məni verdin.", "relative clauses as participles"}},
+       {"Kitab hansı sən maraqlı məni verdin.", "relative clauses as participles"}},
       {"The shop opens at nine.",
        {"Mağaza doqquzda açır.", "\"at\" + hour as \"saat\"; the passive-like \"açılır\""}},
       {"The river is long and wide.",
-       {"Çay uzun ol enli.", "adjective predicates joined by \"and\" with the copula"}},
+       {"Çay uzun enli.", "adjective predicates joined by \"and\", with the copula -dır"}},
       {"Please give me a glass of water.",
        {"Zəhmət olmasa su stəkan məni verir.", "the imperative, the dative pronoun, \"a glass of\""}},
       {"Our teacher speaks slowly.",
-       {"Bizim müəllim yavaş-yavaş danışır.", "possessive determiners; \"slowly\" as \"yavaş\""}},
+       {"Bizim müəllim yavaş danışır.", "possessive determiners as possessive suffixes"}},
   };
   return waiting;
 }
