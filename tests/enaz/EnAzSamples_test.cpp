@@ -81,8 +81,6 @@ const std::map<std::string, Waiting>& waitingSamples() {
       {"We did not see the film.", {"Biz filmi görürük et.", "\"did not\" + verb as the negative past"}},
       {"The girls and the boys sang a song.",
        {"Qızlar və oğlanlar mahnı oxudu.", "the plural person ending of the verb with a plural subject"}},
-      {"The cat is sleeping under the chair.",
-       {"Pişik stul altında yatır.", "the genitive before a postposition"}},
       {"The book which you gave me is interesting.",
        {"Kitab hansı sən maraqlı məni verdin.", "relative clauses as participles"}},
       {"The shop opens at nine.",
