@@ -56,6 +56,17 @@ struct TEnAzState {
   std::int32_t TapilanSBYeri = -1;
   // Where the last word condition matched, as an index into the list it tested.
   std::int32_t TapilanSozYeri = -1;
+
+  // Sentence assembly: the text of the homogeneous group being built, the numbers
+  // and texts of the words the group builder has written, the numbers of the words
+  // written in the clause in hand, and the part of the member written last. All of
+  // them are emptied at the start of every sentence's assembly, so that no sentence
+  // depends on the one before (nor on one that ended in an error).
+  std::string HemcinsMetn;
+  std::vector<std::int32_t> YazilanNomreler;
+  std::vector<std::string> YazilanMetnler;
+  std::vector<std::int32_t> BCdeYazilanlar;
+  std::int32_t SonUzvHissesi = 0;
 };
 
 extern TEnAzState State;

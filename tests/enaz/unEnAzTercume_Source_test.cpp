@@ -179,16 +179,16 @@ TEST_F(Source, DeeplyNestedBracketsAreBounded) {
 }
 
 TEST_F(Source, BracketedTranslationHangsOnTheWordBefore) {
-  // The nested run translates the passage through the sentence driver; with no
-  // synthesis yet only its frame comes back, which is enough to show where it goes.
+  // The nested run translates the passage through the sentence driver; its words,
+  // which no dictionary knows, come back as they are.
   TCumle_2 s = tokenised("He said (see below!) nothing");
   TranslateBracketedParts(s);
   EXPECT_EQ(textOf(s.Sozler), "He said nothing");
-  EXPECT_EQ(s.Sozler[1].Oxunushlar[0].QrfInf.Sarghi.ArxaMetn, "(!)");
+  EXPECT_EQ(s.Sozler[1].Oxunushlar[0].QrfInf.Sarghi.ArxaMetn, vrn::WideToAz(u"(see below!)"));
 
   TCumle_2 first = tokenised("(see below!) nothing");
   TranslateBracketedParts(first);
-  EXPECT_EQ(first.QrfInf.Sarghi.OnMetn, "(!)");
+  EXPECT_EQ(first.QrfInf.Sarghi.OnMetn, vrn::WideToAz(u"(see below!)"));
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(Driver, StopAfterADeliveredSentenceEndsTheText) {
   std::u16string result;
   Tercume(u"One. Two. Three. Four. Five.", result);
   EXPECT_EQ(capture.deliveries.size(), 3u);
-  EXPECT_EQ(result, u". . . ");
+  EXPECT_EQ(result, u"One. Two. Three. ");
 }
 
 TEST_F(Driver, StopInsideASentenceDeliversItEmpty) {
@@ -167,7 +167,7 @@ TEST_F(Driver, StopInsideASentenceDeliversItEmpty) {
   Tercume(u"One. Two. Three. Four.", result);
   ASSERT_EQ(capture.deliveries.size(), 3u);
   EXPECT_EQ(capture.deliveries[2].text, u"");
-  EXPECT_EQ(result, u". . ");
+  EXPECT_EQ(result, u"One. Two. ");
 }
 
 TEST_F(Driver, TercumeClearsAStopLeftFromBefore) {
@@ -188,7 +188,7 @@ TEST_F(Driver, NestedRunDeliversNothingAndNeverPumps) {
   EXPECT_TRUE(capture.deliveries.empty());
   EXPECT_TRUE(capture.maxima.empty());
   EXPECT_EQ(pump.count, 3 * 2);  // the sentence driver's own three runs per sentence
-  EXPECT_EQ(result, u". ");
+  EXPECT_EQ(result, u"One. Two");
   // The list of the run around it is extended, never emptied.
   EXPECT_EQ(State.TapilmayanSozler, (std::vector<std::u16string>{u"kept", u"One", u"Two"}));
 }

@@ -30,8 +30,9 @@ TEST(EngineRegistry, EnglishToAzerbaijaniTranslatesAndStops) {
   shell::TVrnDispatcher dispatcher;
   std::u16string result = u"before";
   dispatcher.TranslateText(u"One. Two!", 0, false, result);
-  EXPECT_EQ(shown, (std::vector<std::u16string>{u". ", u"!", u"\r\n"}));
-  EXPECT_EQ(result, u". !\r\n");
+  // Without tables every word is unknown and comes back as it is.
+  EXPECT_EQ(shown, (std::vector<std::u16string>{u"One. ", u"Two!", u"\r\n"}));
+  EXPECT_EQ(result, u"One. Two!\r\n");
   dispatcher.StopTranslation(0);
   EXPECT_TRUE(enaz::State.EnAzStopFlag);
 

@@ -1,0 +1,50 @@
+// The grammatical codes, tags and clause types that the synthesis stages name in
+// their own code, beside those of the analysis and the suffix synthesis (one
+// namespace: each code has one name). Every other code comes with the data.
+#pragma once
+
+#include "enaz/synthesis/SuffixCodes.h"
+
+#include <string_view>
+
+namespace enaz::codes {
+
+// What the meanings table's kPluralAndPossession becomes on the way in.
+inline constexpr std::string_view kOwnPairExpanded = "010016 010013";
+
+// Conditions of meanings that the order of meanings knows.
+inline constexpr std::string_view kTransitive = "vt";
+inline constexpr std::string_view kIntransitive = "vi";
+
+// Tags of readings.
+inline constexpr std::string_view kTagPredicate = "xeb";
+
+// Clause types.
+inline constexpr std::string_view kClauseMain = "ctneq";
+inline constexpr std::string_view kClauseAppositive = "ctapp";
+inline constexpr std::string_view kClauseParenthetical = "cttyn";
+inline constexpr std::string_view kClauseMap = "ctmap";
+inline constexpr std::string_view kClauseMat = "ctmat";
+inline constexpr std::string_view kClauseFsi = "ctfsi";
+inline constexpr std::string_view kClauseSzo = "ctszo";
+inline constexpr std::string_view kClauseZam = "ctzam";
+
+// Kinds of readings (Nov).
+inline constexpr int kWordReading = 0;
+inline constexpr int kCombinationReading = 1;
+inline constexpr int kFixedExpressionReading = 2;
+
+// Articles of a reading (Artikl).
+inline constexpr int kIndefiniteArticle = 1;
+inline constexpr int kDefiniteArticle = 2;
+
+// Combination kind of an "of" combination.
+inline constexpr int kOfCombination = 7;
+
+// Phrase-tree rows.
+inline constexpr int kRowLeaf = 0;
+inline constexpr int kRowVerbGroup = 70;
+inline constexpr int kRowClause = 100;
+inline constexpr int kRowPrepositional = 60;
+
+}  // namespace enaz::codes

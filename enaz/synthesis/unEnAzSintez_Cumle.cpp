@@ -1,0 +1,429 @@
+// Sentence assembly: the clauses, whose words carry their chosen meanings and
+// suffixes, become one Azerbaijani string.
+#include "enaz/synthesis/unEnAzSintez.h"
+
+#include "common/PascalString.h"
+#include "enaz/analysis/EnAzStage.h"
+#include "enaz/analysis/unEnAzSintaksis.h"
+#include "enaz/analysis/EnAzState.h"
+#include "enaz/analysis/unEnAzHemcinsUzvler.h"
+#include "enaz/synthesis/SintezCodes.h"
+#include "enaz/synthesis/unEnAzShekilchi.h"
+#include "enaz/synthesis/SintezFeatures.h"
+
+#include <algorithm>
+#include <functional>
+
+using namespace std::string_view_literals;
+namespace sc = enaz::codes;
+
+namespace {
+
+using enaz::State;
+using enaz::TBudaqCumle;
+using enaz::TBudaqCumleMassivi;
+using enaz::TSoz;
+
+bool hasType(const TBudaqCumle& clause, std::string_view type) {
+  return clause.Tip.find(type) != std::string::npos;
+}
+
+void resetAssemblyLists() {
+  State.YazilanNomreler.clear();
+  State.YazilanMetnler.clear();
+  State.BCdeYazilanlar.clear();
+}
+
+// A word stands in homogeneous group `HemcinsQrup` only when the sentence has that
+// group; a word record that names none (or names a group the sentence lacks) is a
+// plain word.
+bool inGroup(const TSoz& word, const enaz::THemcinsUzvlerMassivi& groups) {
+  return word.HemcinsQrup >= 0 && word.HemcinsQrup < static_cast<int>(groups.size());
+}
+
+bool onList(const std::vector<std::int32_t>& list, std::int32_t n) {
+  return std::find(list.begin(), list.end(), n) != list.end();
+}
+
+bool isWritten(const TSoz& word) {
+  return onList(State.YazilanNomreler, word.Nomre) &&
+         std::find(State.YazilanMetnler.begin(), State.YazilanMetnler.end(), word.NeticeMetni) !=
+             State.YazilanMetnler.end();
+}
+
+void appendComma(std::string& text) {
+  if (text != " " && !text.ends_with(",")) text += ",";
+}
+
+// The word is the last member of a side, in any group, that is not its group's last.
+bool closesInnerSide(const TSoz& word, const enaz::THemcinsUzvlerMassivi& groups) {
+  for (const enaz::THemcinsUzvler& group : groups)
+    for (std::size_t s = 0; s + 1 < group.Terefler.size(); ++s) {
+      const auto& members = group.Terefler[s].Uzvler;
+      if (!members.empty() && members.back().Soz.Nomre == word.Nomre) return true;
+    }
+  return false;
+}
+
+const enaz::TTeref* sideOf(const enaz::THemcinsUzvlerMassivi& groups, int group, int side) {
+  if (group < 0 || group >= static_cast<int>(groups.size())) return nullptr;
+  const auto& sides = groups[static_cast<std::size_t>(group)].Terefler;
+  if (side < 0 || side >= static_cast<int>(sides.size())) return nullptr;
+  return &sides[static_cast<std::size_t>(side)];
+}
+
+// Nested group builds go at most this deep; each level writes at least the word that
+// called it, so a sentence never needs more.
+constexpr int kMaxGroupNesting = 32;
+int groupNesting = 0;
+
+struct GroupWalk {
+  int currentSide = -1;
+  std::size_t memberCount = 0;
+  bool commaPending = false;
+  int previousReadingSide = -1;
+};
+
+void writeMember(TSoz& word, int part, int group, const enaz::THemcinsUzvlerMassivi& groups,
+                 GroupWalk& walk) {
+  std::string& text = State.HemcinsMetn;
+  bool conjunctionAppended = false;
+  if (walk.currentSide >= 0 && word.HemcinsTeref != walk.currentSide) {
+    const enaz::TTeref* finished = sideOf(groups, group, walk.currentSide);
+    if (finished != nullptr && !finished->Soz.NeticeMetni.empty()) {
+      text += " " + finished->Soz.NeticeMetni;
+      State.YazilanNomreler.push_back(finished->Soz.Nomre);
+      conjunctionAppended = true;
+    } else {
+      appendComma(text);
+    }
+  } else {
+    ++walk.memberCount;
+  }
+  const int nested = enaz::HemcinsSBIndeksi(word);
+  if (nested >= 0 && nested < static_cast<int>(word.Oxunushlar.size())) {
+    const enaz::TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(nested)];
+    const enaz::TTeref* previous = sideOf(groups, reading.HemcinsQrup, walk.previousReadingSide);
+    if (previous != nullptr && !onList(State.YazilanNomreler, previous->Soz.Nomre) &&
+        reading.Eded1 != walk.previousReadingSide) {
+      if (previous->Soz.NeticeMetni.empty() || conjunctionAppended)
+        appendComma(text);
+      else
+        text += " " + previous->Soz.NeticeMetni;
+    }
+    walk.previousReadingSide = reading.Eded1;
+  }
+  walk.commaPending = closesInnerSide(word, groups);
+  text += " " + word.NeticeMetni;
+  State.YazilanNomreler.push_back(word.Nomre);
+  State.YazilanMetnler.push_back(word.NeticeMetni);
+  walk.currentSide = word.HemcinsTeref;
+  State.SonUzvHissesi = part;
+}
+
+void groupWalk(enaz::THCumleMassivi& parts, int group, const enaz::THemcinsUzvlerMassivi& groups,
+               int count) {
+  GroupWalk walk;
+  for (std::size_t p = 0; p < parts.size(); ++p)
+    for (TSoz& word : parts[p].Sozler) {
+      if (!inGroup(word, groups) || isWritten(word)) continue;
+      if (word.HemcinsQrup == group) {
+        writeMember(word, static_cast<int>(p), group, groups, walk);
+        continue;
+      }
+      if (static_cast<int>(p) == State.SonUzvHissesi) continue;
+      if (walk.commaPending) {
+        if (!State.HemcinsMetn.ends_with(",")) State.HemcinsMetn += ",";
+        walk.commaPending = false;
+      }
+      const enaz::TTeref* side = sideOf(groups, group, walk.currentSide);
+      if (side != nullptr && walk.memberCount == side->Uzvler.size() &&
+          !side->Soz.NeticeMetni.empty())
+        State.HemcinsMetn += " " + side->Soz.NeticeMetni;
+      walk.memberCount = 0;
+      enaz::HemcinsUzvTap(parts, word.HemcinsQrup, groups, count);
+    }
+}
+
+}  // namespace
+
+void enaz::HemcinsUzvTap(THCumleMassivi& parts, int group, const THemcinsUzvlerMassivi& groups,
+                         int passes) {
+  if (groupNesting >= kMaxGroupNesting) return;
+  ++groupNesting;
+  try {
+    int count = passes;
+    do {
+      --count;
+      groupWalk(parts, group, groups, count);
+    } while (count >= 0);
+  } catch (...) {
+    WriteLog(u"(Səhv!) HəmcinsUzvTap");
+  }
+  --groupNesting;
+}
+
+std::string enaz::clauseText(TBudaqCumleMassivi& clauses, int c,
+                             const THemcinsUzvlerMassivi& groups) {
+  State.BCdeYazilanlar.clear();
+  State.HemcinsMetn.clear();
+  TBudaqCumle& clause = clauses.at(static_cast<std::size_t>(c));
+  std::string text;
+  if (!clause.Hisseler.empty()) {
+    const int passes = HemcinsQrupSayi(clause);
+    TCumle& words = clause.Hisseler.front().Sozler;
+    for (const TSoz& word : words)
+      if (inGroup(word, groups)) {
+        HemcinsUzvTap(clause.Hisseler, word.HemcinsQrup, groups, passes);
+        break;
+      }
+    bool groupWritten = false;
+    for (const TSoz& word : words) {
+      if (inGroup(word, groups)) {
+        if (!groupWritten) text += " " + vrn::Trim(State.HemcinsMetn);
+        groupWritten = true;
+        continue;
+      }
+      const bool fem = !word.Oxunushlar.empty() &&
+                       word.Oxunushlar.back().Teqler.find(sc::kTagFem) != std::string::npos;
+      if (onList(State.BCdeYazilanlar, word.Nomre) && !fem) continue;
+      State.BCdeYazilanlar.push_back(word.Nomre);
+      text += " " + word.NeticeMetni;
+      if (!word.Oxunushlar.empty()) text += word.Oxunushlar.back().Durgu;
+    }
+  }
+  text = vrn::Trim(text);
+  if (!text.ends_with(",")) text += clause.Durgu;
+  return vrn::Trim(clause.QrfInf.Dirnaq.AchanDirnaq + vrn::Trim(text) +
+                   clause.QrfInf.Dirnaq.BaglayanDirnaq);
+}
+
+namespace {
+
+void moveOpening(enaz::Quotation& from, enaz::Quotation& to) {
+  to.AchanDirnaq = from.AchanDirnaq;
+  from.AchanDirnaq.clear();
+}
+void moveClosing(enaz::Quotation& from, enaz::Quotation& to) {
+  to.BaglayanDirnaq = from.BaglayanDirnaq;
+  from.BaglayanDirnaq.clear();
+}
+
+int quotationCount(const enaz::TCumle& words) {
+  int count = 0;
+  for (const TSoz& word : words)
+    for (const enaz::TSoz_SB& reading : word.Oxunushlar)
+      count += (reading.QrfInf.Dirnaq.AchanDirnaq.empty() ? 0 : 1) +
+               (reading.QrfInf.Dirnaq.BaglayanDirnaq.empty() ? 0 : 1);
+  return count;
+}
+
+// Quotation marks that enclose the whole part move to the clause.
+void quotesOfPartToClause(enaz::THCumle& part, TBudaqCumle& clause) {
+  enaz::TCumle& words = part.Sozler;
+  if (words.empty() || words.front().Oxunushlar.empty() || words.back().Oxunushlar.empty())
+    return;
+  enaz::Quotation& clauseQuotes = clause.QrfInf.Dirnaq;
+  enaz::Quotation& last = words.back().Oxunushlar.back().QrfInf.Dirnaq;
+  const int count = quotationCount(words);
+  if (count == 1) {
+    enaz::Quotation& first = words.front().Oxunushlar.front().QrfInf.Dirnaq;
+    if (!first.AchanDirnaq.empty()) moveOpening(first, clauseQuotes);
+    if (!last.BaglayanDirnaq.empty()) moveClosing(last, clauseQuotes);
+  } else if (count == 2) {
+    // A first word without text (a clause's empty slot) hands the test to the second.
+    const std::size_t w = words.front().Metn.empty() ? 1 : 0;
+    if (w >= words.size() || words[w].Oxunushlar.empty()) return;
+    enaz::Quotation& first = words[w].Oxunushlar.front().QrfInf.Dirnaq;
+    if (first.AchanDirnaq.empty() || last.BaglayanDirnaq.empty()) return;
+    moveOpening(first, clauseQuotes);
+    moveClosing(last, clauseQuotes);
+  }
+}
+
+}  // namespace
+
+void enaz::DirnaqlariBCyeKechir(TBudaqCumleMassivi& clauses) {
+  for (TBudaqCumle& clause : clauses) {
+    if (clause.BashSoz.Oxunushlar.empty()) continue;
+    Quotation& head = clause.BashSoz.Oxunushlar.front().QrfInf.Dirnaq;
+    if (head.AchanDirnaq.empty() || !head.BaglayanDirnaq.empty()) continue;
+    clause.QrfInf.Dirnaq.AchanDirnaq = "\"";
+    head.AchanDirnaq.clear();
+  }
+  for (TBudaqCumle& clause : clauses)
+    for (THCumle& part : clause.Hisseler) quotesOfPartToClause(part, clause);
+}
+
+void enaz::BCBaglayicilarinSintezi(TBudaqCumleMassivi& clauses, TBirleshmeler& combinations) {
+  for (std::size_t c = 0; c < clauses.size(); ++c) {
+    TBudaqCumle& clause = clauses[c];
+    if (clause.Hisseler.empty() || clause.Hisseler.front().Sozler.empty()) continue;
+    const THCumle& first = clause.Hisseler.front();
+    const std::string type = clause.Tip;
+    const std::string firstOutput = first.Sozler.front().NeticeMetni;
+    const int predicate = first.Shablon.XeberYeri, subject = first.Shablon.MubtedaYeri;
+    if (hasType(clause, sc::kClauseCtxbh))
+      for (std::size_t b = c; b-- > 0;)
+        if (hasType(clauses[b], sc::kClauseMain)) {
+          BaglayicilarinSintezi(clause, type, combinations, firstOutput, predicate, subject,
+                                clauses[b].BashSoz);
+          break;
+        }
+    BaglayicilarinSintezi(clause, type, combinations, firstOutput, predicate, subject,
+                          clause.BashSoz);
+  }
+}
+
+void enaz::BoshBCleriSil(TBudaqCumleMassivi& clauses) {
+  auto isEmpty = [](const TBudaqCumle& clause) {
+    for (const THCumle& part : clause.Hisseler)
+      for (const TSoz& word : part.Sozler)
+        if (!word.NeticeMetni.empty()) return false;
+    return true;
+  };
+  std::size_t c = 0;
+  while (c < clauses.size()) {
+    if (isEmpty(clauses[c]))
+      DeleteBudaqCumle(clauses, static_cast<int>(c));
+    else
+      ++c;
+  }
+}
+
+namespace {
+
+struct WordPlace {
+  int c = -1, p = -1, w = -1;
+};
+
+WordPlace antecedentOf(const TBudaqCumleMassivi& clauses, std::int32_t id) {
+  for (std::size_t c = 0; c < clauses.size(); ++c)
+    for (std::size_t p = 0; p < clauses[c].Hisseler.size(); ++p) {
+      const enaz::TCumle& words = clauses[c].Hisseler[p].Sozler;
+      for (std::size_t w = 0; w < words.size(); ++w)
+        for (const enaz::TSoz_SB& reading : words[w].Oxunushlar)
+          if (reading.ID == id)
+            return {static_cast<int>(c), static_cast<int>(p), static_cast<int>(w)};
+    }
+  return {};
+}
+
+TSoz& wordAt(TBudaqCumleMassivi& clauses, const WordPlace& at) {
+  return clauses.at(static_cast<std::size_t>(at.c))
+      .Hisseler.at(static_cast<std::size_t>(at.p))
+      .Sozler.at(static_cast<std::size_t>(at.w));
+}
+
+std::string withoutFinalComma(std::string text) {
+  if (text.ends_with(",")) text.pop_back();
+  return text;
+}
+
+// The clause text goes in front of the antecedent, or of every word of its group in
+// the first part that holds the group.
+void putInFront(TBudaqCumleMassivi& clauses, const WordPlace& at, const std::string& text,
+                const enaz::THemcinsUzvlerMassivi& groups) {
+  TSoz& antecedent = wordAt(clauses, at);
+  if (!inGroup(antecedent, groups)) {
+    antecedent.NeticeMetni = text + " " + antecedent.NeticeMetni;
+    return;
+  }
+  const int group = antecedent.HemcinsQrup;
+  for (TBudaqCumle& clause : clauses)
+    for (enaz::THCumle& part : clause.Hisseler) {
+      bool holds = false;
+      for (TSoz& word : part.Sozler)
+        if (word.HemcinsQrup == group) {
+          word.NeticeMetni = text + " " + word.NeticeMetni;
+          holds = true;
+        }
+      if (holds) return;
+    }
+}
+
+}  // namespace
+
+void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi& groups) {
+  try {
+    std::vector<int> embedded;
+    for (int c = static_cast<int>(clauses.size()) - 1; c >= 0; --c) {
+      TBudaqCumle& clause = clauses[static_cast<std::size_t>(c)];
+      const bool appositive = hasType(clause, sc::kClauseAppositive);
+      const bool parenthetical = hasType(clause, sc::kClauseParenthetical);
+      if (!appositive && !parenthetical) continue;
+      if (clause.Eded1 == 0) {
+        clause.Tip = std::string(sc::kClauseMain);
+        continue;
+      }
+      const WordPlace at = antecedentOf(clauses, clause.Eded5);
+      if (at.c < 0) continue;
+      const bool map = hasType(clause, sc::kClauseMap);
+      if (appositive) {
+        const std::string text = withoutFinalComma(clauseText(clauses, c, groups));
+        if (map && (hasType(clause, sc::kClauseFsi) || hasType(clause, sc::kClauseSzo))) {
+          putInFront(clauses, at, text, groups);
+        } else if (map) {
+          TSoz& antecedent = wordAt(clauses, at);
+          antecedent.NeticeMetni += ", " + text + ", ";
+        } else {
+          continue;
+        }
+        embedded.push_back(c);
+        continue;
+      }
+      std::string text = clauseText(clauses, c, groups);
+      const bool withNext = c + 1 < static_cast<int>(clauses.size()) &&
+                            hasType(clauses[static_cast<std::size_t>(c + 1)], sc::kClauseCtxbh);
+      if (withNext) text += " " + clauseText(clauses, c + 1, groups);
+      text = withoutFinalComma(text);
+      TSoz& antecedent = wordAt(clauses, at);
+      if (hasType(clause, sc::kClauseMap)) {
+        antecedent.NeticeMetni = text + " " + antecedent.NeticeMetni;
+      } else if (hasType(clause, sc::kClauseMat)) {
+        antecedent.NeticeMetni += " - " + text + " - ";
+        clauses[static_cast<std::size_t>(at.c)].Durgu.clear();
+      } else {
+        continue;
+      }
+      embedded.push_back(c);
+      if (withNext) embedded.push_back(c + 1);
+    }
+    // Highest index first, so that every deletion meets the clause it was meant for.
+    std::sort(embedded.begin(), embedded.end(), std::greater<>());
+    embedded.erase(std::unique(embedded.begin(), embedded.end()), embedded.end());
+    for (int c : embedded) DeleteBudaqCumle(clauses, c);
+  } catch (...) {
+    // The embedder gives up silently; the clauses stay as they were listed.
+  }
+}
+
+void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& groups,
+                           TBirleshmeler& combinations, std::string& result) {
+  // Every sentence starts from empty lists, also after one that ended in an error.
+  resetAssemblyLists();
+  State.HemcinsMetn.clear();
+  State.SonUzvHissesi = 0;
+  try {
+    DirnaqlariBCyeKechir(clauses);
+    SozSirasiniQur(clauses, combinations);
+    BCBaglayicilarinSintezi(clauses, combinations);
+    DurgularinSintezi(clauses, combinations);
+    MurekkebCumledeCumleSirasi(clauses, combinations);
+    ShekilchiBerpaEt(clauses);
+    SBniSintezEt(clauses, groups, combinations);
+    BoshBCleriSil(clauses);
+    resetAssemblyLists();
+    result.clear();
+    embedClauses(clauses, groups);
+    resetAssemblyLists();
+    HemcinsUzvlerSayi = static_cast<std::int32_t>(groups.size());
+    for (std::size_t c = 0; c < clauses.size(); ++c)
+      result += " " + clauseText(clauses, static_cast<int>(c), groups);
+    result = vrn::Trim(result);
+    if (result.ends_with(",")) result.pop_back();
+    if (result.ends_with("-")) vrn::Delete(result, static_cast<long long>(result.size()) - 1, 2);
+  } catch (...) {
+    logStageError(u"SƏHV! CümləninSintezi() {%s}"sv);
+  }
+}

@@ -1,0 +1,285 @@
+// Clause punctuation and clause order, both decided by rule tables whose rows name
+// homonym features that must hold for the clause, the clause before it and the
+// clause after it; the first row that fits decides.
+#include "enaz/synthesis/unEnAzSintez.h"
+
+#include "enaz/analysis/EnAzStage.h"
+#include "enaz/analysis/unEnAzSintaksis.h"
+#include "enaz/analysis/EnAzText.h"
+#include "enaz/synthesis/SintezCodes.h"
+#include "enaz/synthesis/unEnAzShekilchi.h"
+#include "enaz/synthesis/SintezFeatures.h"
+#include "tables/BazaUnit.h"
+#include "tables/UnDmEnAzDataModule.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace std::string_view_literals;
+namespace sc = enaz::codes;
+
+namespace {
+
+using enaz::TBudaqCumle;
+using enaz::TBudaqCumleMassivi;
+
+constexpr int kMainField = 1, kLeftField = 2, kRightField = 3, kResultField = 4, kSuffixField = 5;
+
+bool hasType(const TBudaqCumle& clause, std::string_view type) {
+  return clause.Tip.find(type) != std::string::npos;
+}
+
+std::int32_t featureId(const std::string& cell) {
+  if (!vrn::IsNumber(cell))
+    throw std::invalid_argument("a feature field holds \"" + cell + "\", not a whole number");
+  return vrn::wholeNumberOf(cell);
+}
+
+bool isLinkWordClause(const TBudaqCumle& clause) {
+  return enaz::TekSozKod008(clause.Sozler) || clause.Hisseler.empty();
+}
+
+// The head words of the clause and of its neighbours stand as word 0 of their first
+// parts while the rows are tested, so that features can test the conjunctions; they
+// leave again however the test ends.
+class HeadWordsInPlace {
+public:
+  HeadWordsInPlace(TBudaqCumleMassivi& clauses, std::initializer_list<int> indexes)
+      : clauses_(clauses) {
+    for (int c : indexes) {
+      if (c < 0 || c >= static_cast<int>(clauses.size())) continue;
+      TBudaqCumle& clause = clauses[static_cast<std::size_t>(c)];
+      if (clause.Hisseler.empty()) continue;
+      enaz::InsertWord(clause.Hisseler.front().Sozler, clause.BashSoz, 0);
+      inserted_.push_back(c);
+    }
+  }
+  ~HeadWordsInPlace() { remove(); }
+  HeadWordsInPlace(const HeadWordsInPlace&) = delete;
+  HeadWordsInPlace& operator=(const HeadWordsInPlace&) = delete;
+  void remove() {
+    for (int c : inserted_) {
+      auto& words = clauses_[static_cast<std::size_t>(c)].Hisseler.front().Sozler;
+      if (!words.empty()) words.erase(words.begin());
+    }
+    inserted_.clear();
+  }
+
+private:
+  TBudaqCumleMassivi& clauses_;
+  std::vector<int> inserted_;
+};
+
+// Fields 1 to 3 of `row` hold for clause x with neighbours p and n (-1 for none).
+bool rowFits(const vrn::TCommonTable& table, int row, const TBudaqCumleMassivi& clauses, int x,
+             int p, int n, const enaz::TBirleshmeler& combinations) {
+  const std::string main = table.Cell(kMainField, row);
+  const std::string left = table.Cell(kLeftField, row);
+  const std::string right = table.Cell(kRightField, row);
+  bool tested = false;
+  if (!main.empty()) {
+    tested = true;
+    if (!enaz::featureHoldsInClause(featureId(main), clauses, x, 0, 0, combinations)) return false;
+  }
+  if (!left.empty()) {
+    if (p < 0) {
+      if (left != "-2") return false;  // "-2": the clause is the first; no test counted
+    } else {
+      tested = true;
+      if (left == "-2") return false;
+      if (left != "-1") {
+        const TBudaqCumle& before = clauses[static_cast<std::size_t>(p)];
+        const int last = before.Hisseler.empty()
+                             ? -1
+                             : static_cast<int>(before.Hisseler.front().Sozler.size()) - 1;
+        if (!enaz::featureHoldsInClause(featureId(left), clauses, p, 0, last, combinations))
+          return false;
+      }
+    }
+  }
+  if (!right.empty()) {
+    if (n < 0) {
+      if (right != "-2") return false;
+    } else {
+      tested = true;
+      if (right == "-2") return false;
+      if (right != "-1" &&
+          !enaz::featureHoldsInClause(featureId(right), clauses, n, 0, 0, combinations))
+        return false;
+    }
+  }
+  return tested;
+}
+
+int firstFittingRow(const vrn::TCommonTable& table, const TBudaqCumleMassivi& clauses, int x,
+                    int p, int n, const enaz::TBirleshmeler& combinations) {
+  for (int row = 0; row < table.RecordCount; ++row)
+    if (rowFits(table, row, clauses, x, p, n, combinations)) return row;
+  return -1;
+}
+
+void logPunctuationRow(const vrn::TCommonTable& table, int row) {
+  auto cell = [&](int field) { return enaz::AnsiToWide(table.Cell(field, row)); };
+  enaz::WriteLog(u"  Əsas əlamət : " + cell(kMainField));
+  enaz::WriteLog(u"  Sol əlamət  : " + cell(kLeftField));
+  enaz::WriteLog(u"  Sağ əlamət  : " + cell(kRightField));
+  enaz::WriteLog(u"  Durğu       : " + vrn::AzToWide(table.Cell(kResultField, row)));
+  enaz::WriteLog(std::u16string(52, u' '));
+}
+
+}  // namespace
+
+void enaz::DurgularinSintezi(TBudaqCumleMassivi& clauses, TBirleshmeler& combinations) {
+  appendToDebugLog(std::u16string(20, u' '));
+  appendToDebugLog(u" DURGULARIN SINTEZI ");
+  appendToDebugLog(std::u16string(20, u' '));
+  const vrn::TCommonTable& table = tblDurgununSintezi;
+  const int count = static_cast<int>(clauses.size());
+  for (int x = 0; x < count; ++x) {
+    try {
+      if (isLinkWordClause(clauses[static_cast<std::size_t>(x)])) continue;
+      const int p = x - 1, n = x + 1 < count ? x + 1 : -1;
+      HeadWordsInPlace heads(clauses, {x, p, n});
+      const int row = firstFittingRow(table, clauses, x, p, n, combinations);
+      if (row < 0) continue;
+      TBudaqCumle& clause = clauses[static_cast<std::size_t>(x)];
+      clause.Durgu = table.Cell(kResultField, row);
+      const std::string suffix = table.Cell(kSuffixField, row);
+      if (!suffix.empty())
+        for (THCumle& part : clause.Hisseler) {
+          if (part.Sozler.empty() || part.Sozler.back().Oxunushlar.empty()) continue;
+          TSB& readings = part.Sozler.back().Oxunushlar;
+          ShekilciElaveEt(readings, static_cast<int>(readings.size()) - 1, 0, suffix, combinations,
+                          true);
+        }
+      logPunctuationRow(table, row);
+    } catch (...) {
+      WriteLog(u"Səhv! (Durguların sintezi)");
+    }
+  }
+}
+
+namespace {
+
+// Every move is a rotation of clauses [first, last): `middle` becomes the first.
+void rotateClauses(TBudaqCumleMassivi& clauses, int first, int middle, int last) {
+  try {
+    const int size = static_cast<int>(clauses.size());
+    if (first < 0 || first > middle || middle > last || last > size)
+      throw std::out_of_range("clause move outside the sentence");
+    std::rotate(clauses.begin() + first, clauses.begin() + middle, clauses.begin() + last);
+  } catch (...) {
+    enaz::WriteLog(u"Səhv! (Murəkkəb cümlənin yerinin dəyişməsi)");
+  }
+}
+
+}  // namespace
+
+void enaz::BCniCtneqOnuneKechir(TBudaqCumleMassivi& clauses, int k) {
+  if (k - 2 < 0 || k >= static_cast<int>(clauses.size())) return;
+  if (!hasType(clauses[static_cast<std::size_t>(k - 2)], sc::kClauseMain)) return;
+  rotateClauses(clauses, k - 2, k, k + 1);
+}
+
+void enaz::BCniCtxbhlerdenSonraKechir(TBudaqCumleMassivi& clauses, int k) {
+  const int size = static_cast<int>(clauses.size());
+  int b = k + 1;
+  while (b < size && hasType(clauses[static_cast<std::size_t>(b)], sc::kClauseCtxbh)) ++b;
+  rotateClauses(clauses, k - 1, k, b);
+}
+
+void enaz::BCniYaxinCtneqOnuneKechir(TBudaqCumleMassivi& clauses, int k) {
+  for (int b = std::min(k, static_cast<int>(clauses.size())) - 1; b >= 0; --b)
+    if (hasType(clauses[static_cast<std::size_t>(b)], sc::kClauseMain)) {
+      rotateClauses(clauses, b, k, k + 1);
+      return;
+    }
+}
+
+namespace {
+
+// Where the words of a source part go in a target part; always inside the part.
+int insertionIndex(const enaz::THCumle& part, int mode) {
+  const int count = static_cast<int>(part.Sozler.size());
+  int at = 0;
+  if (mode == 1) {
+    at = part.Shablon.MubtedaYeri + 1;
+    if (at < 0) at = 1;
+  } else if (mode == -2) {
+    at = part.Shablon.XeberYeri >= 0 ? part.Shablon.XeberYeri : count - 1;
+  }
+  return std::clamp(at, 0, count);
+}
+
+}  // namespace
+
+void enaz::BCniBCyeYerleshdir(TBudaqCumle& target, const THCumleMassivi& sourceParts, int mode) {
+  if (sourceParts.empty()) return;
+  if (sourceParts.size() < target.Hisseler.size()) {
+    for (std::size_t i = 0; i < target.Hisseler.size(); ++i) {
+      const THCumle& source = sourceParts[std::min(i, sourceParts.size() - 1)];
+      THCumle& part = target.Hisseler[i];
+      InsertWords(part.Sozler, source.Sozler, insertionIndex(part, mode));
+    }
+    return;
+  }
+  target.Hisseler.resize(sourceParts.size());
+  for (std::size_t i = 0; i < sourceParts.size(); ++i) {
+    THCumle& part = target.Hisseler[i];
+    InsertWords(part.Sozler, sourceParts[i].Sozler, insertionIndex(part, mode));
+  }
+}
+
+void enaz::MurekkebCumledeCumleSirasi(TBudaqCumleMassivi& clauses, TBirleshmeler& combinations) {
+  if (clauses.size() <= 1) return;
+  std::vector<int> list;
+  for (std::size_t c = 0; c < clauses.size(); ++c)
+    if (!hasType(clauses[c], sc::kClauseAppositive)) list.push_back(static_cast<int>(c));
+  const vrn::TCommonTable& table = tblSadeCumleYeri;
+  std::size_t i = 0;
+  while (i < list.size()) {
+    try {
+      const int x = list[i];
+      const int p = i > 0 ? list[i - 1] : -1;
+      const int n = i + 1 < list.size() ? list[i + 1] : -1;
+      if (isLinkWordClause(clauses[static_cast<std::size_t>(x)])) {
+        ++i;
+        continue;
+      }
+      int row = -1;
+      {
+        HeadWordsInPlace heads(clauses, {x, p, n});
+        row = firstFittingRow(table, clauses, x, p, n, combinations);
+      }
+      // Every action concerns the clause before; at the first place there is none.
+      if (row >= 0 && p >= 0) {
+        const std::string action = table.Cell(kResultField, row);
+        if (action == "-2" || action == "1") {
+          BCniBCyeYerleshdir(clauses[static_cast<std::size_t>(p)],
+                             clauses[static_cast<std::size_t>(x)].Hisseler, action == "1" ? 1 : -2);
+          DeleteBudaqCumle(clauses, x);
+          list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+          for (std::size_t j = i; j < list.size(); ++j) --list[j];
+          continue;  // the clause that followed x now stands at position i
+        }
+        if (action == "0") {
+          const bool last = x == static_cast<int>(clauses.size()) - 1 || i + 1 == list.size();
+          if (hasType(clauses[static_cast<std::size_t>(p)], sc::kClauseCtxbh))
+            BCniYaxinCtneqOnuneKechir(clauses, x);
+          else if (last)
+            BCYeriniDeyish(clauses, x, p);
+          else if (n >= 0 && hasType(clauses[static_cast<std::size_t>(n)], sc::kClauseCtxbh))
+            BCniCtxbhlerdenSonraKechir(clauses, x);
+          else if (hasType(clauses[static_cast<std::size_t>(x)], sc::kClauseZam) &&
+                   hasType(clauses[static_cast<std::size_t>(p)], sc::kClauseParenthetical))
+            BCniCtneqOnuneKechir(clauses, x);
+          else
+            BCYeriniDeyish(clauses, x, p);
+        }
+      }
+    } catch (...) {
+      WriteLog(u"Səhv! (MurekkebCumledeCumleSirasi)");
+    }
+    ++i;
+  }
+}

@@ -1,0 +1,138 @@
+// Final corrections of the sentence string: runs of blanks, the commas around two
+// conjunctions, and words or phrases that the replacement table rewrites as a whole.
+#include "enaz/synthesis/unEnAzSintez.h"
+
+#include "common/PascalString.h"
+#include "enaz/analysis/EnAzStage.h"
+#include "tables/BazaUnit.h"
+#include "tables/UnDmEnAzDataModule.h"
+
+#include <algorithm>
+
+using namespace std::string_view_literals;
+
+namespace {
+
+// Letters of the letter form: k 234, i 232, v 226, ə 255; capitals 32 below.
+constexpr char kKi[] = {static_cast<char>(234), static_cast<char>(232), 0};
+constexpr char kVe[] = {static_cast<char>(226), static_cast<char>(255), 0};
+
+// Characters taken off both ends of a word or phrase before it is looked up.
+bool isPeeled(char ch) {
+  static constexpr std::string_view kPeel = "!\"'(),-./;<>?[\\]{}";
+  return kPeel.find(ch) != std::string_view::npos || static_cast<unsigned char>(ch) == 145;
+}
+
+// Every occurrence of `from`, whatever its letter case, becomes `to`.
+std::string replaceFolded(const std::string& s, const std::string& from, const std::string& to) {
+  const std::string folded = vrn::LowerCaseAz(s);
+  const std::string key = vrn::LowerCaseAz(from);
+  std::string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (folded.compare(i, key.size(), key) == 0) {
+      out += to;
+      i += key.size();
+    } else {
+      out += s[i++];
+    }
+  }
+  return out;
+}
+
+void collapseBlanks(std::string& s) {
+  for (std::string_view run : {"        "sv, "    "sv, "  "sv})
+    for (int twice = 0; twice < 2; ++twice) s = vrn::ReplaceAll(s, run, " ");
+}
+
+void conjunctionCommas(std::string& s) {
+  for (bool upper : {false, true}) {
+    const std::string c1 = enaz::subordinatingConjunction(upper);
+    s = replaceFolded(s, ", " + c1 + " ", " " + c1 + ", ");
+  }
+  for (bool upper : {false, true}) {
+    const std::string c2 = enaz::coordinatingConjunction(upper);
+    s = replaceFolded(s, ", " + c2 + " ", " " + c2 + " ");
+  }
+  for (bool upper : {false, true}) {
+    const std::string c2 = enaz::coordinatingConjunction(upper);
+    s = replaceFolded(s, " " + c2 + ", ", " " + c2 + " ");
+  }
+}
+
+// The most words a key of the replacement table holds: no longer run of words can
+// be found in it, so the longer candidates need no look-up (a long sentence would
+// otherwise build and look up every run of its words).
+std::size_t longestKey() {
+  std::size_t longest = 0;
+  for (int r = 0; r < enaz::tblSD.RecordCount; ++r)
+    longest = std::max(longest, static_cast<std::size_t>(vrn::CountSpaces(enaz::tblSD.cellView(0, r))) + 1);
+  return longest;
+}
+
+// One pass over the words: phrases longest first, then every entry by itself. True
+// when a phrase of two or more words was replaced.
+bool phrasePass(std::string& s, std::size_t longest) {
+  vrn::stringarray words;
+  vrn::SplitString(s, ' ', words);
+  const std::size_t n = words.size();
+  std::vector<bool> used(n, false);
+  bool phraseReplaced = false;
+  for (std::size_t length = std::min(n, longest); length >= 2; --length)
+    for (std::size_t start = 0; start + length <= n; ++start) {
+      bool free = true;
+      for (std::size_t j = start; j < start + length && free; ++j) free = !used[j];
+      if (!free) continue;
+      std::string candidate = words[start];
+      for (std::size_t j = start + 1; j < start + length; ++j) candidate += " " + words[j];
+      if (!enaz::SDdenEvezEt(candidate)) continue;
+      words[start] = candidate;
+      for (std::size_t j = start; j < start + length; ++j) {
+        if (j > start) words[j].clear();
+        used[j] = true;
+      }
+      phraseReplaced = true;
+    }
+  for (std::string& word : words) enaz::SDdenEvezEt(word);
+  std::string rebuilt = words.empty() ? std::string() : words.front();
+  for (std::size_t j = 1; j < n; ++j)
+    if (!words[j].empty()) rebuilt += " " + words[j];
+  s = rebuilt;
+  return phraseReplaced;
+}
+
+}  // namespace
+
+std::string enaz::subordinatingConjunction(bool upper) {
+  return upper ? vrn::UpperCaseAz(kKi) : std::string(kKi);
+}
+std::string enaz::coordinatingConjunction(bool upper) {
+  return upper ? vrn::UpperCaseAz(kVe) : std::string(kVe);
+}
+
+bool enaz::SDdenEvezEt(std::string& text) {
+  const std::string lower = vrn::LowerCaseAz(text);
+  std::size_t b = 0, e = lower.size();
+  while (b < e && isPeeled(lower[b])) ++b;
+  while (e > b && isPeeled(lower[e - 1])) --e;
+  const std::string lead = text.substr(0, b), trail = text.substr(e);
+  const std::string key = lower.substr(b, e - b);
+  if (key.empty() || !tblSD.Locate(key)) return false;
+  const std::string replacement = tblSD.FieldValue(1);
+  const bool allCapitals = text == vrn::UpperCaseAz(text);
+  const std::string result = lead + (allCapitals ? vrn::UpperCaseAz(replacement) : replacement) + trail;
+  WriteLog(formatLog(u"\"%s\" -> \"%s\""sv, {vrn::AzToWide(lead + key + trail), vrn::AzToWide(result)}));
+  text = result;
+  return true;
+}
+
+void enaz::SonDuzelishler2(std::string& sentence) {
+  guardedStage(u"SƏHV! SonDüzəlişlər2 {%s}"sv, [&] {
+    collapseBlanks(sentence);
+    conjunctionCommas(sentence);
+    if (vrn::Trim(sentence).empty()) return;
+    const std::size_t longest = longestKey();
+    for (int pass = 0; pass < kMaxPhrasePasses; ++pass)
+      if (!phrasePass(sentence, longest)) break;
+  });
+}

@@ -1,0 +1,206 @@
+// Word order inside clause parts: English heads come before their complements,
+// Azerbaijani ones after. The phrase tree that the chunker left is walked bottom-up;
+// at each reversible phrase the order of its children is reversed, with the verb
+// phrase's own refinements for two objects and for particles.
+//
+// Each phrase computes the new order of the part's words as a permutation and
+// applies it once, so no word is ever lost or written twice.
+#include "enaz/synthesis/unEnAzSintez.h"
+
+#include "enaz/synthesis/SintezCodes.h"
+
+#include <algorithm>
+
+namespace sc = enaz::codes;
+
+namespace {
+
+using enaz::TCumle;
+using Block = std::vector<int>;  // indexes of the part's words
+
+struct PartOrder {
+  TCumle& words;
+  const enaz::TBirleshmeler& combinations;
+  const enaz::TBirleshmeler2& rows;
+};
+
+bool validRow(const PartOrder& part, int row) {
+  return row >= 0 && row < static_cast<int>(part.rows.size());
+}
+
+Block wordsOfChild(const PartOrder& part, int child) {
+  Block block;
+  for (std::size_t i = 0; i < part.words.size(); ++i)
+    if (vrn::VariantIndex(part.words[i].Indeksler, child) >= 0) block.push_back(static_cast<int>(i));
+  return block;
+}
+
+// The code of the word that holds the head reading of `row`; empty when none does.
+std::string headCode(const PartOrder& part, int row) {
+  if (!validRow(part, row)) return {};
+  const int w = enaz::SozuIDileTap(part.words, part.rows[static_cast<std::size_t>(row)].BashUzv);
+  return w < 0 ? std::string() : part.words[static_cast<std::size_t>(w)].KodInf.Kod;
+}
+
+bool startsWithAny(std::string_view code, std::initializer_list<std::string_view> prefixes) {
+  if (code.empty()) return false;
+  for (std::string_view p : prefixes)
+    if (enaz::KodBashlayir(code, p)) return true;
+  return false;
+}
+
+// Rebuilds the part: the words of the blocks leave their places and stand, block
+// after block, where the word `anchor` (a word of one of the blocks) stood.
+void placeAt(PartOrder& part, int anchor, const std::vector<Block>& blocks) {
+  std::vector<bool> moved(part.words.size(), false);
+  Block sequence;
+  for (const Block& block : blocks)
+    for (int i : block)
+      if (!moved[static_cast<std::size_t>(i)]) {
+        moved[static_cast<std::size_t>(i)] = true;
+        sequence.push_back(i);
+      }
+  TCumle reordered;
+  reordered.reserve(part.words.size());
+  for (std::size_t i = 0; i < part.words.size(); ++i) {
+    if (static_cast<int>(i) == anchor)
+      for (int j : sequence) reordered.push_back(part.words[static_cast<std::size_t>(j)]);
+    if (!moved[i]) reordered.push_back(part.words[i]);
+  }
+  part.words = std::move(reordered);
+}
+
+// The children in the order cn, cn-1, ..., c0, which `adjust` may rearrange, stand
+// where the last word of cn stood.
+template <class Adjust>
+void reorderChildren(PartOrder& part, const enaz::intarray& children, Adjust&& adjust) {
+  std::vector<Block> blocks;
+  for (int child : children) blocks.push_back(wordsOfChild(part, child));
+  if (blocks.back().empty()) return;  // nothing to place the others behind
+  const int anchor = blocks.back().back();
+  std::vector<int> order;  // child numbers, cn first
+  for (int i = static_cast<int>(children.size()) - 1; i >= 0; --i) order.push_back(i);
+  adjust(order, blocks);
+  std::vector<Block> placed;
+  for (int k : order) placed.push_back(blocks[static_cast<std::size_t>(k)]);
+  placeAt(part, anchor, placed);
+}
+
+void reversal(PartOrder& part, const enaz::intarray& children) {
+  reorderChildren(part, children, [](std::vector<int>&, const std::vector<Block>&) {});
+}
+
+// Moves child `moving` to directly behind child `behind` in the order.
+void moveBehind(std::vector<int>& order, int moving, int behind) {
+  auto from = std::find(order.begin(), order.end(), moving);
+  if (from == order.end()) return;
+  order.erase(from);
+  auto to = std::find(order.begin(), order.end(), behind);
+  if (to == order.end()) return;
+  order.insert(to + 1, moving);
+}
+
+// The first child i whose head is a noun or pronoun followed by a child whose head is
+// a noun, pronoun or adjective: the second object begins at i + 1.
+int objectBoundary(const PartOrder& part, const enaz::intarray& children) {
+  for (std::size_t i = 0; i + 1 < children.size(); ++i) {
+    const std::string here = headCode(part, children[i]);
+    const std::string next = headCode(part, children[i + 1]);
+    if (here.empty() || next.empty() || enaz::KodBashlayir(here, sc::kAdverbClass)) continue;
+    if (startsWithAny(here, {sc::kNounClass, sc::kPronounClass}) &&
+        startsWithAny(next, {sc::kNounClass, sc::kPronounClass, sc::kAdjectiveClass}))
+      return static_cast<int>(i + 1);
+  }
+  return -1;
+}
+
+int particleBoundary(const PartOrder& part, const enaz::intarray& children) {
+  for (std::size_t i = 0; i + 1 < children.size(); ++i) {
+    if (!enaz::KodBashlayir(headCode(part, children[i]), sc::kAdverbClass)) continue;
+    const int next = children[i + 1];
+    const bool prepositional =
+        validRow(part, next) && part.rows[static_cast<std::size_t>(next)].Nov == sc::kRowPrepositional;
+    if (prepositional || startsWithAny(headCode(part, next), {sc::kNounClass, sc::kPronounClass,
+                                                              sc::kAdjectiveClass}))
+      return static_cast<int>(i + 1);
+  }
+  return -1;
+}
+
+bool firstChildIsLeaf(const PartOrder& part, const enaz::intarray& children) {
+  return validRow(part, children.front()) &&
+         part.rows[static_cast<std::size_t>(children.front())].Nov == sc::kRowLeaf;
+}
+
+// The object child q moves only when it has words, and, as the last child, only when
+// it ends the part; otherwise it stays where the reversal put it.
+bool movableObject(const PartOrder& part, const std::vector<Block>& blocks, int q, int n) {
+  const Block& object = blocks[static_cast<std::size_t>(q)];
+  if (object.empty()) return false;
+  return q < n || object.back() == static_cast<int>(part.words.size()) - 1;
+}
+
+void verbPhraseOrder(PartOrder& part, int row) {
+  const enaz::TBirleshme2& phrase = part.rows[static_cast<std::size_t>(row)];
+  const enaz::intarray& children = phrase.Uzvler;
+  const int head = enaz::SozuIDileTap(part.words, phrase.BashUzv);
+  // A verb phrase whose head is not a verb keeps its order.
+  if (head < 0) return;
+  const enaz::TSoz& verb = part.words[static_cast<std::size_t>(head)];
+  if (!enaz::KodBashlayir(verb.KodInf.Kod, sc::kVerbClass)) return;
+  const int main = enaz::SBdeEsasID(verb, part.combinations);
+  const enaz::TSoz_SB* reading =
+      main >= 0 ? &verb.Oxunushlar[static_cast<std::size_t>(main)] : nullptr;
+  auto tagged = [&](std::string_view tag) {
+    return reading != nullptr && reading->Teqler.find(tag) != std::string::npos;
+  };
+  const int n = static_cast<int>(children.size()) - 1;
+  if (tagged(sc::kTagF2t)) {
+    const int q = firstChildIsLeaf(part, children) ? objectBoundary(part, children) : -1;
+    reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
+      if (q >= 1 && movableObject(part, blocks, q, n)) moveBehind(order, q, q - 1);
+    });
+    return;
+  }
+  if (tagged(sc::kTagBareVerbBlocked) && enaz::KodBashlayir(reading->KodInf.Kod, sc::kVerb)) {
+    const int q = firstChildIsLeaf(part, children) ? particleBoundary(part, children) : -1;
+    int particle = -1;
+    for (int i = 0; i <= n && particle < 0; ++i)
+      if (enaz::KodBashlayir(headCode(part, children[static_cast<std::size_t>(i)]),
+                             sc::kAdverbClass))
+        particle = i;
+    reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
+      if (q >= 1 && particle >= 0 && particle != q && movableObject(part, blocks, q, n))
+        moveBehind(order, q, particle);
+    });
+    return;
+  }
+  reversal(part, children);
+}
+
+void walkRow(PartOrder& part, int row, int depth) {
+  if (!validRow(part, row) || depth > static_cast<int>(part.rows.size())) return;
+  const enaz::TBirleshme2& phrase = part.rows[static_cast<std::size_t>(row)];
+  for (int child : phrase.Uzvler) walkRow(part, child, depth + 1);
+  if (phrase.Uzvler.size() < 2 || phrase.Bayraq == 0 || phrase.Nov == sc::kRowClause) return;
+  if (phrase.Nov == sc::kRowVerbGroup) {
+    try {
+      verbPhraseOrder(part, row);
+    } catch (...) {
+      // A verb phrase that cannot be ordered keeps its order; the walk goes on.
+    }
+  } else {
+    reversal(part, phrase.Uzvler);
+  }
+}
+
+}  // namespace
+
+void enaz::SozSirasiniQur(TBudaqCumleMassivi& clauses, const TBirleshmeler& combinations) {
+  for (TBudaqCumle& clause : clauses)
+    for (THCumle& part : clause.Hisseler) {
+      if (part.Sozler.empty()) continue;
+      PartOrder order{part.Sozler, combinations, combinations.Birleshmeler2};
+      walkRow(order, part.Shablon.Eded4, 0);
+    }
+}
