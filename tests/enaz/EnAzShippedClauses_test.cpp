@@ -247,3 +247,40 @@ TEST_F(ShippedClauses, ClauseTablesNameExistingFeatures) {
     EXPECT_GE(rules, 1u);
   }
 }
+
+// Through the whole direction, clause punctuation and clause order: a clause of "if"
+// stands before its main clause with a comma after it, wherever it stood in English;
+// "because" and "but" take a comma before them, "and" between two clauses none. The
+// test reads only the text before the first comma, so that it holds whatever the
+// conjunctions themselves become.
+TEST_F(ShippedClauses, ClausePunctuationAndOrder) {
+  BuildEnAzDictionarySets();
+  struct Case {
+    const char* text;
+    const char* beforeComma;  // "" when the translation has no comma
+  };
+  const Case cases[] = {
+      {"If it rains, we stay at home.", "yağır"},
+      {"We stay at home if it rains.", "yağır"},
+      {"We stay at home because it rains.", "qalırıq"},
+      {"He came, but she left.", "gəldi"},
+      {"I read and he writes.", ""},
+      {"The boy reads a book.", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::u16string result;
+    Tercume(vrn::utf8ToWide(c.text), result);
+    const std::string az = vrn::wideToUtf8(result);
+    const auto comma = az.find(',');
+    if (*c.beforeComma == '\0') {
+      EXPECT_EQ(comma, std::string::npos) << az;
+      continue;
+    }
+    ASSERT_NE(comma, std::string::npos) << az;
+    const std::string head = az.substr(0, comma);
+    const std::string want = c.beforeComma;
+    ASSERT_GE(head.size(), want.size()) << az;
+    EXPECT_EQ(head.substr(head.size() - want.size()), want) << az;
+  }
+}
