@@ -198,4 +198,7 @@ bool OmArashdir(TCumle& Sentence, int I, int J, int Class);
 // feature that turns a reading's type back and forth would otherwise never end.
 int homonymyChangeLimit(const TCumle& sentence);
 
+// The priority class as the success log lines name it (" (güclü)", ...; empty for 0).
+std::u16string priorityClassWord(int priorityClass);
+
 }  // namespace enaz

@@ -37,15 +37,6 @@ std::u16string wide(std::string_view engineText) { return AzToWide(engineText); 
 
 std::u16string errorText(const std::exception& e) { return vrn::utf8ToWide(e.what()); }
 
-std::u16string classWord(int priorityClass) {
-  switch (priorityClass) {
-    case 1: return u" (güclü)";
-    case 2: return u" (zəif)";
-    case 3: return u" (çox zəif)";
-    default: return u"";
-  }
-}
-
 // --- places in the flat sequence of readings ---
 
 struct Place {
@@ -446,7 +437,7 @@ bool enaz::ElametOdenir(TElamet& Feature, const TCumle& Sentence, int I, int J) 
       Feature.satisfied = 0;
       break;
     }
-    if (Feature.satisfied != 0 && !State.SixilmaGedir) logSuccess(classWord(Feature.priorityClass));
+    if (Feature.satisfied != 0 && !State.SixilmaGedir) logSuccess(priorityClassWord(Feature.priorityClass));
     return Feature.satisfied != 0;
   } catch (const std::exception& e) {
     Feature.satisfied = 0;
@@ -555,3 +546,12 @@ enaz::SharedWordUnits::~SharedWordUnits() {
 }
 
 void enaz::SharedWordUnits::changed() { sharedUnits.valid = false; }
+
+std::u16string enaz::priorityClassWord(int priorityClass) {
+  switch (priorityClass) {
+    case 1: return u" (güclü)";
+    case 2: return u" (zəif)";
+    case 3: return u" (çox zəif)";
+    default: return u"";
+  }
+}

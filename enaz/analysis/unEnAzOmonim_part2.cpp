@@ -24,15 +24,6 @@ constexpr int kClausePunctuationFunction = 19;
 
 std::u16string number(long long n) { return vrn::utf8ToWide(std::to_string(n)); }
 
-std::u16string classWord(int priorityClass) {
-  switch (priorityClass) {
-    case 1: return u" (güclü)";
-    case 2: return u" (zəif)";
-    case 3: return u" (çox zəif)";
-    default: return u"";
-  }
-}
-
 bool isTakenOut(const TSoz& w) { return w.NeticeMetni == "@"; }
 
 bool hasTrailingPunctuation(const TSoz& w) {
@@ -206,7 +197,7 @@ bool featureAt(TElamet& feature, const TBudaqCumleMassivi& clauses, int c, const
     if (feature.satisfied != 0 && !State.SixilmaGedir) {
       const std::u16string text = vrn::AzToWide(vrn::checkedAt(words, w).Metn);
       WriteLog(u"     {əlamət \"" + text + u"\" (" + number(feature.category) + u")" +
-               classWord(feature.priorityClass) + u" id:" + number(feature.ID) + u" (BM)}");
+               priorityClassWord(feature.priorityClass) + u" id:" + number(feature.ID) + u" (BM)}");
     }
     return feature.satisfied != 0;
   } catch (const std::exception& e) {

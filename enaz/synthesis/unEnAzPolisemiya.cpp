@@ -12,7 +12,7 @@
 #include <optional>
 
 using namespace std::string_view_literals;
-namespace sc = enaz::sintez_codes;
+namespace sc = enaz::codes;
 
 namespace {
 
@@ -101,7 +101,7 @@ bool isNegated(const TestContext& ctx) {
     if (mainReadingSaysNot(verb, ctx)) return true;
     if (i > 0) {
       const TSoz& before = words[static_cast<std::size_t>(i - 1)];
-      if (enaz::KodBashlayir(before.KodInf.Kod, sc::kPrepositionlessVerbMark) &&
+      if (enaz::KodBashlayir(before.KodInf.Kod, sc::kAuxiliary) &&
           mainReadingSaysNot(before, ctx))
         return true;
     }
@@ -171,7 +171,7 @@ bool readingAfter(const TestContext& ctx, int n, TSoz_SB& out) {
 bool readingBefore(const TestContext& ctx, int n, TSoz_SB& out) {
   const TCumle& words = ctx.words();
   const TSoz_SB& tested = ctx.word().Oxunushlar.at(static_cast<std::size_t>(ctx.l));
-  if (n > 1 || enaz::KodBashlayir(tested.KodInf.Kod, sc::kFiniteVerb)) {
+  if (n > 1 || enaz::KodBashlayir(tested.KodInf.Kod, sc::kVerb)) {
     if (!ctx.verb) return mainReadingOf(words, ctx.k - n, ctx, false, out);
     int w = -1;
     TSoz found;

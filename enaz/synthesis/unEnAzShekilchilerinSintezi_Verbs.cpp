@@ -234,8 +234,8 @@ void enaz::CemShekSil(TCumle_2& sentence) {
                 } else if (!reading.Menalar.empty()) {
                   TSintezShekMassivi& own = reading.Menalar[0].Shekler.Oz;
                   for (TSintezShek& e : own)
-                    if (e.Kod == codes::kPluralPossessed) e.Kod = std::string(codes::kPlural);
-                  DeleteSintezShekByText(own, codes::kPluralSecond);
+                    if (e.Kod == codes::kPluralAndPossession) e.Kod = std::string(codes::kThirdPersonPossession);
+                  DeleteSintezShekByText(own, codes::kPlural);
                 }
                 WriteLog(formatLog(u"     CəmŞəkSilindi(\"%s\",%s)",
                                    {wideOf(tag), wideOf(reading.EnMetn)}));

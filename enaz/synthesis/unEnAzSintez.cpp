@@ -10,7 +10,7 @@
 #include "enaz/synthesis/SintezFeatures.h"
 
 using namespace std::string_view_literals;
-namespace sc = enaz::sintez_codes;
+namespace sc = enaz::codes;
 
 void enaz::Sintez(TCumle_2& sentence, std::string& result) {
   try {

@@ -15,7 +15,7 @@
 #include <functional>
 
 using namespace std::string_view_literals;
-namespace sc = enaz::sintez_codes;
+namespace sc = enaz::codes;
 
 namespace {
 
@@ -263,7 +263,7 @@ void enaz::BCBaglayicilarinSintezi(TBudaqCumleMassivi& clauses, TBirleshmeler& c
     const std::string type = clause.Tip;
     const std::string firstOutput = first.Sozler.front().NeticeMetni;
     const int predicate = first.Shablon.XeberYeri, subject = first.Shablon.MubtedaYeri;
-    if (hasType(clause, sc::kClauseXbh))
+    if (hasType(clause, sc::kClauseCtxbh))
       for (std::size_t b = c; b-- > 0;)
         if (hasType(clauses[b], sc::kClauseMain)) {
           BaglayicilarinSintezi(clause, type, combinations, firstOutput, predicate, subject,
@@ -374,7 +374,7 @@ void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi
       }
       std::string text = clauseText(clauses, c, groups);
       const bool withNext = c + 1 < static_cast<int>(clauses.size()) &&
-                            hasType(clauses[static_cast<std::size_t>(c + 1)], sc::kClauseXbh);
+                            hasType(clauses[static_cast<std::size_t>(c + 1)], sc::kClauseCtxbh);
       if (withNext) text += " " + clauseText(clauses, c + 1, groups);
       text = withoutFinalComma(text);
       TSoz& antecedent = wordAt(clauses, at);

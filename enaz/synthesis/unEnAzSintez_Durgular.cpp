@@ -16,7 +16,7 @@
 #include <stdexcept>
 
 using namespace std::string_view_literals;
-namespace sc = enaz::sintez_codes;
+namespace sc = enaz::codes;
 
 namespace {
 
@@ -184,7 +184,7 @@ void enaz::BCniCtneqOnuneKechir(TBudaqCumleMassivi& clauses, int k) {
 void enaz::BCniCtxbhlerdenSonraKechir(TBudaqCumleMassivi& clauses, int k) {
   const int size = static_cast<int>(clauses.size());
   int b = k + 1;
-  while (b < size && hasType(clauses[static_cast<std::size_t>(b)], sc::kClauseXbh)) ++b;
+  while (b < size && hasType(clauses[static_cast<std::size_t>(b)], sc::kClauseCtxbh)) ++b;
   rotateClauses(clauses, k - 1, k, b);
 }
 
@@ -264,11 +264,11 @@ void enaz::MurekkebCumledeCumleSirasi(TBudaqCumleMassivi& clauses, TBirleshmeler
         }
         if (action == "0") {
           const bool last = x == static_cast<int>(clauses.size()) - 1 || i + 1 == list.size();
-          if (hasType(clauses[static_cast<std::size_t>(p)], sc::kClauseXbh))
+          if (hasType(clauses[static_cast<std::size_t>(p)], sc::kClauseCtxbh))
             BCniYaxinCtneqOnuneKechir(clauses, x);
           else if (last)
             BCYeriniDeyish(clauses, x, p);
-          else if (n >= 0 && hasType(clauses[static_cast<std::size_t>(n)], sc::kClauseXbh))
+          else if (n >= 0 && hasType(clauses[static_cast<std::size_t>(n)], sc::kClauseCtxbh))
             BCniCtxbhlerdenSonraKechir(clauses, x);
           else if (hasType(clauses[static_cast<std::size_t>(x)], sc::kClauseZam) &&
                    hasType(clauses[static_cast<std::size_t>(p)], sc::kClauseParenthetical))

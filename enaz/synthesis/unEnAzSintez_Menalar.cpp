@@ -16,7 +16,7 @@
 #include <utility>
 
 using namespace std::string_view_literals;
-namespace sc = enaz::sintez_codes;
+namespace sc = enaz::codes;
 
 namespace {
 
@@ -62,12 +62,12 @@ enaz::TMenaSozAz bareMeaning(const std::string& word) {
 }
 
 void addOwnCodes(enaz::TMenaSozAz& meaning, std::string field, const enaz::TSoz_SB& reading) {
-  if (field == sc::kOwnPair) field = std::string(sc::kOwnPairExpanded);
+  if (field == sc::kPluralAndPossession) field = std::string(sc::kOwnPairExpanded);
   vrn::stringarray pieces;
   vrn::SplitString(field, ' ', pieces);
   const bool preposition = enaz::KodBashlayir(reading.KodInf.Kod, sc::kPrepositionClass);
   for (std::string& piece : pieces) {
-    if (piece == sc::kPrepositionCase && !preposition) piece = std::string(sc::kCaseInstead);
+    if (piece == sc::kPossessive && !preposition) piece = std::string(sc::kThirdPersonPossession);
     enaz::AddToOzShek(meaning, piece, "oz");
   }
 }
@@ -79,8 +79,8 @@ void addAfterCodes(enaz::TMenaSozAz& meaning, const std::string& field,
   vrn::SplitString(field, ' ', pieces);
   const bool verb = enaz::KodBashlayir(reading.KodInf.Kod, sc::kVerbClass);
   for (std::string& piece : pieces) {
-    if (piece == sc::kPrepositionCase && !verb) piece = std::string(sc::kCaseInstead);
-    if (piece == sc::kAfterCase19) piece = std::string(sc::kAfterCase19Instead);
+    if (piece == sc::kPossessive && !verb) piece = std::string(sc::kThirdPersonPossession);
+    if (piece == sc::kPossessed) piece = std::string(sc::kGenitive);
     enaz::AddToSonraShek(meaning, piece, "sonra");
   }
 }

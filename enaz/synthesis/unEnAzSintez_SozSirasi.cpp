@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace sc = enaz::sintez_codes;
+namespace sc = enaz::codes;
 
 namespace {
 
@@ -155,14 +155,14 @@ void verbPhraseOrder(PartOrder& part, int row) {
     return reading != nullptr && reading->Teqler.find(tag) != std::string::npos;
   };
   const int n = static_cast<int>(children.size()) - 1;
-  if (tagged(sc::kTagTwoObjects)) {
+  if (tagged(sc::kTagF2t)) {
     const int q = firstChildIsLeaf(part, children) ? objectBoundary(part, children) : -1;
     reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
       if (q >= 1 && movableObject(part, blocks, q, n)) moveBehind(order, q, q - 1);
     });
     return;
   }
-  if (tagged(sc::kTagParticleVerb) && enaz::KodBashlayir(reading->KodInf.Kod, sc::kFiniteVerb)) {
+  if (tagged(sc::kTagBareVerbBlocked) && enaz::KodBashlayir(reading->KodInf.Kod, sc::kVerb)) {
     const int q = firstChildIsLeaf(part, children) ? particleBoundary(part, children) : -1;
     int particle = -1;
     for (int i = 0; i <= n && particle < 0; ++i)

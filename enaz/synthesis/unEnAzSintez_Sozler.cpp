@@ -16,7 +16,7 @@
 #include <algorithm>
 
 using namespace std::string_view_literals;
-namespace sc = enaz::sintez_codes;
+namespace sc = enaz::codes;
 
 namespace {
 

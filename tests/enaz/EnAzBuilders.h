@@ -5,16 +5,19 @@
 #pragma once
 
 #include "tables/BazaUnit.h"
+#include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools.h"
 
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace enaz::testing {
@@ -119,6 +122,22 @@ private:
 std::vector<std::string> logLines();
 // True when some line of the debug log equals `utf8`.
 bool logHas(std::string_view utf8);
+
+// A program folder whose Database/EnAz holds the direction's tables packed from the
+// project's manifest and rule file and the given source rows ({file name, TSV text}),
+// with the engine's load steps installed as the program installs them; the caller
+// loads. Unloads and puts everything back at the end.
+class PackedDirection {
+public:
+  explicit PackedDirection(const std::vector<std::pair<std::string, std::string>>& sources);
+  ~PackedDirection();
+  PackedDirection(const PackedDirection&) = delete;
+  PackedDirection& operator=(const PackedDirection&) = delete;
+
+private:
+  testsupport::TempFolder root_;
+  EnAzEngineSteps savedSteps_;
+};
 
 // A fresh engine for every test: state at program start, an empty debug log, the
 // code-class list, the engine's own steps; the tables are left to EnAzTables.

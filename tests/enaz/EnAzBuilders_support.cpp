@@ -1,11 +1,15 @@
 #include "EnAzBuilders.h"
 
 #include "enaz/analysis/EnAzState.h"
+#include "enaz/analysis/unEnAzCumleniSix.h"
+#include "enaz/analysis/unEnAzOmonim.h"
 #include "tables/UnDmEnAzDataModule.h"
 #include "tools/vrnpack/Pack.h"
 
 #include "common/Text.h"
 
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace enaz::testing {
@@ -181,3 +185,26 @@ void EnAzEngineTest::TearDown() {
 }
 
 }  // namespace enaz::testing
+
+enaz::testing::PackedDirection::PackedDirection(
+    const std::vector<std::pair<std::string, std::string>>& sources)
+    : root_("enaz-direction") {
+  namespace fs = std::filesystem;
+  const fs::path source = root_ / "source";
+  fs::create_directories(source);
+  const fs::path data = fs::path(VARONEL_SOURCE_DIR) / "data" / "EnAz";
+  fs::copy_file(data / "tables.txt", source / "tables.txt");
+  fs::copy_file(data / "elametler.txt", source / "elametler.txt");
+  for (const auto& [file, text] : sources) std::ofstream(source / file, std::ios::binary) << text;
+  fs::create_directories(root_ / "Database" / "EnAz");
+  vrnpack::packFolder(source, root_ / "Database" / "EnAz");
+  vrn::setProgramFolder(root_.path());
+  SetEnAzPaths();
+  savedSteps_ = setEnAzEngineSteps({&PrioritetleriYukle, &ElametleriYukle, &ElametleriTemizle});
+}
+
+enaz::testing::PackedDirection::~PackedDirection() {
+  UnloadEnAzDatabase();
+  setEnAzEngineSteps(std::move(savedSteps_));
+  vrn::setProgramFolder({});
+}

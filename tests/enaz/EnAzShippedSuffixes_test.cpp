@@ -385,7 +385,7 @@ TEST_F(ShippedSuffixes, TheSuffixTablesAgreeWithEachOtherAndTheDictionaries) {
     for (int r = 0; r < meanings->RecordCount; ++r)
       for (int f = 5; f <= 7; ++f)
         for (const std::string& code : wordsOf(meanings->Cell(f, r)))
-          if (code != codes::kPluralPossessed) {
+          if (code != codes::kPluralAndPossession) {
             EXPECT_TRUE(codesKnown.count(code)) << "meaning row " << r << " has " << code;
           }
 }

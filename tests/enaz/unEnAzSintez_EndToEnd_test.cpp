@@ -5,56 +5,15 @@
 #include "EnAzBuilders.h"
 #include "SuffixTestTables.h"
 #include "common/Hooks.h"
-#include "enaz/analysis/unEnAzCumleniSix.h"
-#include "enaz/analysis/unEnAzOmonim.h"
 #include "tables/UnDmEnAzDataModule.h"
-#include "tests/support/TempFolder.h"
 #include "tools/vrnpack/Pack.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace enaz;
 using namespace enaz::testing;
-namespace fs = std::filesystem;
 
 namespace {
-
-// The direction's tables packed from the project's manifest and a few source rows,
-// loaded by the real loader; everything is put back at the end.
-class LoadedDirection {
-public:
-  explicit LoadedDirection(const std::vector<std::pair<std::string, std::string>>& sources)
-      : root_("enaz-synthesis") {
-    const fs::path source = root_ / "source";
-    fs::create_directories(source);
-    const fs::path data = fs::path(VARONEL_SOURCE_DIR) / "data" / "EnAz";
-    fs::copy_file(data / "tables.txt", source / "tables.txt");
-    fs::copy_file(data / "elametler.txt", source / "elametler.txt");
-    for (const auto& [file, text] : sources) std::ofstream(source / file, std::ios::binary) << text;
-    fs::create_directories(root_ / "Database" / "EnAz");
-    vrnpack::packFolder(source, root_ / "Database" / "EnAz");
-    vrn::setProgramFolder(root_.path());
-    SetEnAzPaths();
-    savedSteps_ = setEnAzEngineSteps({&PrioritetleriYukle, &ElametleriYukle, &ElametleriTemizle});
-    loaded_ = LoadEnAzDatabase();
-  }
-  ~LoadedDirection() {
-    clearSuffixTables();
-    UnloadEnAzDatabase();
-    setEnAzEngineSteps(std::move(savedSteps_));
-    vrn::setProgramFolder({});
-  }
-  LoadedDirection(const LoadedDirection&) = delete;
-  LoadedDirection& operator=(const LoadedDirection&) = delete;
-  bool loaded() const { return loaded_; }
-
-private:
-  testsupport::TempFolder root_;
-  EnAzEngineSteps savedSteps_;
-  bool loaded_ = false;
-};
 
 // One entry and one code row per word (the verb's row tagged with the present
 // tense), and the English endings.
@@ -71,11 +30,17 @@ std::vector<std::string> meaningRow(std::string key, std::string id, std::string
   return {key, id, condition, az(word), order, "", "", after, "", "", ""};
 }
 
-class EndToEnd : public EnAzEngineTest {};
+class EndToEnd : public EnAzEngineTest {
+protected:
+  void TearDown() override {
+    clearSuffixTables();
+    EnAzEngineTest::TearDown();
+  }
+};
 
 TEST_F(EndToEnd, TheBoyReadsABook) {
-  LoadedDirection direction(kDictionary);
-  ASSERT_TRUE(direction.loaded());
+  PackedDirection direction(kDictionary);
+  ASSERT_TRUE(LoadEnAzDatabase());
   // The meanings of the three code rows, the tense of the "fiz" tag, the suffixes.
   vrnpack::fillTable(tblAvtSozlukAz, 11,
                      {meaningRow("1", "1", "", "oğlan", "1"),

@@ -6,54 +6,15 @@
 #include "EnAzBuilders.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
-#include "enaz/analysis/unEnAzCumleniSix.h"
-#include "enaz/analysis/unEnAzOmonim.h"
 #include "enaz/analysis/EnAzState.h"
 #include "tables/UnDmEnAzDataModule.h"
-#include "tools/vrnpack/Pack.h"
-#include "tests/support/TempFolder.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace enaz;
 using namespace enaz::testing;
-namespace fs = std::filesystem;
 
 namespace {
-
-// A program folder whose Database/EnAz holds the direction's tables packed from the
-// project's manifest and a few source rows, with the engine's load steps installed
-// as the program installs them; everything is put back at the end.
-class PackedDirection {
-public:
-  explicit PackedDirection(const std::vector<std::pair<std::string, std::string>>& sources)
-      : root_("enaz-milestone") {
-    const fs::path source = root_ / "source";
-    fs::create_directories(source);
-    const fs::path data = fs::path(VARONEL_SOURCE_DIR) / "data" / "EnAz";
-    fs::copy_file(data / "tables.txt", source / "tables.txt");
-    fs::copy_file(data / "elametler.txt", source / "elametler.txt");
-    for (const auto& [file, text] : sources) std::ofstream(source / file, std::ios::binary) << text;
-    fs::create_directories(root_ / "Database" / "EnAz");
-    vrnpack::packFolder(source, root_ / "Database" / "EnAz");
-    vrn::setProgramFolder(root_.path());
-    SetEnAzPaths();
-    savedSteps_ = setEnAzEngineSteps({&PrioritetleriYukle, &ElametleriYukle, &ElametleriTemizle});
-  }
-  ~PackedDirection() {
-    UnloadEnAzDatabase();
-    setEnAzEngineSteps(std::move(savedSteps_));
-    vrn::setProgramFolder({});
-  }
-  PackedDirection(const PackedDirection&) = delete;
-  PackedDirection& operator=(const PackedDirection&) = delete;
-
-private:
-  testsupport::TempFolder root_;
-  EnAzEngineSteps savedSteps_;
-};
 
 // The sample rows: one entry and one code row per word, the English endings.
 const std::vector<std::pair<std::string, std::string>> kSample = {
