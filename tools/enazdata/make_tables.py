@@ -69,6 +69,7 @@ FIXED_TYPES = {
 
 
 # The after suffix code of a transitive verb's meaning: its object in the accusative.
+PLURAL = "010016"
 ACCUSATIVE = "010007"
 
 
@@ -194,8 +195,14 @@ class Dictionary:
                 # The first sense is the most common one: it carries the most weight.
                 weight = 2 * weights if j == 0 else weights - j
                 codes.append([str(row), str(number), s["code"], s["tags"], s["cats"], str(weight)])
-                for order, (az, after, mtags, condition) in enumerate(s["meanings"], 1):
-                    meanings.append([str(mid), str(row), condition, az, str(order), "", "", after,
+                rows = [(az, "", after, mtags, condition)
+                        for az, after, mtags, condition in s["meanings"]]
+                if s["code"] == "002000" and "cem" not in s["tags"].split():
+                    # A noun with the English plural ending "-s" takes the plural suffix.
+                    rows = [(az, PLURAL, after, mtags, "[-s]")
+                            for az, after, mtags, condition in s["meanings"]] + rows
+                for order, (az, own, after, mtags, condition) in enumerate(rows, 1):
+                    meanings.append([str(mid), str(row), condition, az, str(order), "", own, after,
                                      mtags, "", ""])
                     mid += 1
                 row += 1

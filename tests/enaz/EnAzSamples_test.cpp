@@ -1,0 +1,158 @@
+// The shipped English to Azerbaijani data against the sample sentences and their
+// expected translations, one test per sentence through `Tercume`. A sentence the data
+// do not yet give exactly keeps its current output pinned, so that any change to it
+// shows, and is then skipped with what it waits for.
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "enaz/analysis/unEnAzCumleniSix.h"
+#include "enaz/analysis/unEnAzOmonim.h"
+
+#include "EnAzBuilders.h"
+#include "common/Text.h"
+#include "enaz/analysis/EnAzState.h"
+#include "tables/UnDmEnAzDataModule.h"
+#include "tables/unEnAzTools.h"
+#include "tests/support/DialogCapture.h"
+#include "tests/support/ProgramFolderCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+struct Sample {
+  std::string source, expected;
+};
+
+void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.source; }
+
+std::vector<Sample> readSamples() {
+  std::ifstream in(VARONEL_SOURCE_DIR "/tests/fixtures/enaz/en-az.tsv");
+  std::vector<Sample> samples;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line.starts_with("#")) continue;
+    const auto tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    samples.push_back({line.substr(0, tab), line.substr(tab + 1)});
+  }
+  return samples;
+}
+
+// What a sample that the data do not yet give exactly comes out as today, and what
+// it waits for.
+struct Waiting {
+  const char* output;
+  const char* waitsFor;
+};
+
+const std::map<std::string, Waiting>& waitingSamples() {
+  static const std::map<std::string, Waiting> waiting = {
+      {"My sister works in the hospital.",
+       {"Mənim bacı xəstəxanada işləyir.", "possessive determiners as possessive suffixes"}},
+      {"The children are playing in the garden.",
+       {"Uşaqlar bağda oynayır.", "the plural person ending of a verb with a plural subject"}},
+      {"Where is the new school?",
+       {"Harada yeni məktəb?", "the question word as predicate, with the copula -dır"}},
+      {"The students wrote their letters.",
+       {"Tələbələr onların məktubları yazdı.",
+        "possessive determiners as possessive suffixes; the plural person ending of the verb"}},
+      {"He can swim.", {"O üzür bacar.", "\"can\" + verb as -a bilir"}},
+      {"We live in a small village.",
+       {"Biz kiçik kənddə yaşayırıq.", "the indefinite article as \"bir\" after an adjective"}},
+      {"They have two children.",
+       {"Onlar iki uşaqlar var.", "\"have\" as possession with the genitive owner"}},
+      {"The doctor said that the child was ill.",
+       {"Həkim dedi uşaq xəstə idi.",
+        "\"that\" after a verb of saying as \"ki,\"; reported speech keeps the present"}},
+      {"I have never seen the sea.",
+       {"Mən dənizi gör heç vaxt var.", "the present perfect with \"never\" as a negative"}},
+      {"My brother is reading a newspaper in his room.",
+       {"Mənim qardaş onun otaqda qəzeti oxuyur.",
+        "possessive determiners as possessive suffixes; an indefinite object without the accusative"}},
+      {"We did not see the film.", {"Biz filmi görürük et.", "\"did not\" + verb as the negative past"}},
+      {"The book which you gave me is interesting.",
+       {"Kitab maraqlı hansı sən məni verdin.", "relative clauses as participles"}},
+      {"The shop opens at nine.",
+       {"Mağaza doqquzda açır.", "\"at\" + hour as \"saat\"; the passive-like \"açılır\""}},
+      {"The river is long and wide.",
+       {"Çay uzun və enli.", "the copula -dır on an adjective predicate"}},
+      {"Please give me a glass of water.",
+       {"Zəhmət olmasa su stəkan məni ver.", "the polite imperative -in, the dative pronoun, \"a glass of\" as \"bir stəkan\""}},
+      {"Our teacher speaks slowly.",
+       {"Bizim müəllim yavaş danışır.", "possessive determiners as possessive suffixes"}},
+  };
+  return waiting;
+}
+
+class EnAzSample : public EnAzEngineTest, public ::testing::WithParamInterface<Sample> {
+protected:
+  void SetUp() override {
+    EnAzEngineTest::SetUp();
+    SetEnAzPaths();
+    setEnAzEngineSteps({&PrioritetleriYukle, &ElametleriYukle, &ElametleriTemizle});
+    savedVariants_ = ShowVariants;
+    ShowVariants = false;
+    ASSERT_TRUE(LoadEnAzDatabase());
+    ASSERT_TRUE(dialogs.boxes.empty());
+  }
+  void TearDown() override {
+    ShowVariants = savedVariants_;
+    UnloadEnAzDatabase();
+    setEnAzEngineSteps({});
+    EnAzEngineTest::TearDown();
+  }
+
+  testsupport::ProgramFolderCopy folder{"EnAz"};
+  testsupport::DialogCapture dialogs;
+  bool savedVariants_ = true;
+};
+
+std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
+  return "sample" + std::to_string(info.index + 1);
+}
+
+// The translation of one sentence, without the line end the engine puts behind it.
+std::string translated(const std::string& source) {
+  std::u16string result;
+  Tercume(vrn::utf8ToWide(source), result);
+  while (!result.empty() && (result.back() == u'\n' || result.back() == u'\r')) result.pop_back();
+  return vrn::wideToUtf8(result);
+}
+
+}  // namespace
+
+TEST(EnAzSampleList, HoldsTheTwentySentences) {
+  const auto samples = readSamples();
+  ASSERT_EQ(samples.size(), 20u);
+  // Every waiting sample is one of the list.
+  for (const auto& [source, waiting] : waitingSamples()) {
+    bool listed = false;
+    for (const Sample& s : samples) listed = listed || s.source == source;
+    EXPECT_TRUE(listed) << source;
+  }
+}
+
+TEST_P(EnAzSample, Translates) {
+  const Sample& sample = GetParam();
+  SCOPED_TRACE(sample.source);
+  const std::string got = translated(sample.source);
+  const auto waiting = waitingSamples().find(sample.source);
+  if (waiting == waitingSamples().end()) {
+    EXPECT_EQ(got, sample.expected);
+    return;
+  }
+  EXPECT_NE(got, sample.expected) << "translates exactly now: take it off the waiting list";
+  EXPECT_EQ(got, waiting->second.output) << "the output of a waiting sample changed";
+  GTEST_SKIP() << "waits for: " << waiting->second.waitsFor;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EnAzSample, ::testing::ValuesIn(readSamples()), sampleName);
