@@ -8,12 +8,11 @@
 #include "enaz/analysis/unEnAzOmonim.h"
 
 #include "EnAzBuilders.h"
+#include "ShippedEnAz.h"
 #include "common/Text.h"
 #include "enaz/analysis/EnAzState.h"
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools.h"
-#include "tests/support/DialogCapture.h"
-#include "tests/support/ProgramFolderCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -93,26 +92,18 @@ const std::map<std::string, Waiting>& waitingSamples() {
   return waiting;
 }
 
-class EnAzSample : public EnAzEngineTest, public ::testing::WithParamInterface<Sample> {
+class EnAzSample : public ShippedEnAzTest, public ::testing::WithParamInterface<Sample> {
 protected:
   void SetUp() override {
-    EnAzEngineTest::SetUp();
-    SetEnAzPaths();
-    setEnAzEngineSteps({&PrioritetleriYukle, &ElametleriYukle, &ElametleriTemizle});
     savedVariants_ = ShowVariants;
     ShowVariants = false;
-    ASSERT_TRUE(LoadEnAzDatabase());
-    ASSERT_TRUE(dialogs.boxes.empty());
+    ShippedEnAzTest::SetUp();
   }
   void TearDown() override {
+    ShippedEnAzTest::TearDown();
     ShowVariants = savedVariants_;
-    UnloadEnAzDatabase();
-    setEnAzEngineSteps({});
-    EnAzEngineTest::TearDown();
   }
 
-  testsupport::ProgramFolderCopy folder{"EnAz"};
-  testsupport::DialogCapture dialogs;
   bool savedVariants_ = true;
 };
 

@@ -8,11 +8,10 @@
 #include "enaz/analysis/unEnAzTercume.h"
 
 #include "EnAzBuilders.h"
+#include "ShippedEnAz.h"
 #include "common/PascalString.h"
 #include "common/Text.h"
 #include "tables/UnDmEnAzDataModule.h"
-#include "tests/support/DialogCapture.h"
-#include "tests/support/ProgramFolderCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -24,24 +23,7 @@ using namespace enaz::testing;
 
 namespace {
 
-class ShippedClauses : public EnAzEngineTest {
-protected:
-  void SetUp() override {
-    EnAzEngineTest::SetUp();
-    SetEnAzPaths();
-    setEnAzEngineSteps({&PrioritetleriYukle, &ElametleriYukle, &ElametleriTemizle});
-    ASSERT_TRUE(LoadEnAzDatabase());
-    ASSERT_TRUE(dialogs.boxes.empty());
-  }
-  void TearDown() override {
-    UnloadEnAzDatabase();
-    setEnAzEngineSteps({});
-    EnAzEngineTest::TearDown();
-  }
-
-  testsupport::ProgramFolderCopy folder{"EnAz"};
-  testsupport::DialogCapture dialogs;
-};
+class ShippedClauses : public ShippedEnAzTest {};
 
 // What a test reads of one clause: its conjunction, its type tags, the punctuation
 // after it, its words and the subject and predicate places of its parts.

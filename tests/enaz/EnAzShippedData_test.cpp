@@ -11,11 +11,10 @@
 #include "enaz/analysis/unEnAzTercume.h"
 
 #include "EnAzBuilders.h"
+#include "ShippedEnAz.h"
 #include "common/AzLetters.h"
 #include "common/Text.h"
 #include "tables/UnDmEnAzDataModule.h"
-#include "tests/support/DialogCapture.h"
-#include "tests/support/ProgramFolderCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +26,7 @@ using namespace enaz::testing;
 
 namespace {
 
-class ShippedData : public EnAzEngineTest {
-protected:
-  void SetUp() override {
-    EnAzEngineTest::SetUp();
-    SetEnAzPaths();
-    setEnAzEngineSteps({&PrioritetleriYukle, &ElametleriYukle, &ElametleriTemizle});
-    ASSERT_TRUE(LoadEnAzDatabase());
-    ASSERT_TRUE(dialogs.boxes.empty());
-  }
-  void TearDown() override {
-    UnloadEnAzDatabase();
-    setEnAzEngineSteps({});
-    EnAzEngineTest::TearDown();
-  }
-
-  testsupport::ProgramFolderCopy folder{"EnAz"};
-  testsupport::DialogCapture dialogs;
-};
+class ShippedData : public ShippedEnAzTest {};
 
 // The Azerbaijani meanings of a code row, in the order of the meaning table's index,
 // as UTF-8.

@@ -6,11 +6,10 @@
 #include "enaz/synthesis/SuffixCodes.h"
 #include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 
+#include "ShippedEnAz.h"
 #include "SuffixTestSupport.h"
 #include "common/AzLetters.h"
 #include "tables/UnDmEnAzDataModule.h"
-#include "tests/support/DialogCapture.h"
-#include "tests/support/ProgramFolderCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -84,24 +83,10 @@ inline constexpr const char* kVerb = "001000";
 inline constexpr const char* kPersonalPronoun = "003361";
 inline constexpr const char* kNumeral = "006000";
 
-class ShippedSuffixes : public EnAzEngineTest {
+class ShippedSuffixes : public ShippedEnAzTest {
 protected:
-  void SetUp() override {
-    EnAzEngineTest::SetUp();
-    SetEnAzPaths();
-    // The suffix routines read tables only: the rule file is not needed.
-    setEnAzEngineSteps({[] {}, [](bool) {}, [] {}});
-    ASSERT_TRUE(LoadEnAzDatabase());
-    ASSERT_TRUE(dialogs.boxes.empty());
-  }
-  void TearDown() override {
-    UnloadEnAzDatabase();
-    setEnAzEngineSteps({});
-    EnAzEngineTest::TearDown();
-  }
-
-  testsupport::ProgramFolderCopy folder{"EnAz"};
-  testsupport::DialogCapture dialogs;
+  // The suffix routines read tables only: the rule file is not needed.
+  EnAzEngineSteps loadSteps() const override { return {[] {}, [](bool) {}, [] {}}; }
 };
 
 // The blank-separated words of a cell.
