@@ -14,9 +14,10 @@
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools.h"
 
+#include "tests/support/SampleFile.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -27,24 +28,9 @@ using namespace enaz::testing;
 
 namespace {
 
-struct Sample {
-  std::string source, expected;
-};
+using testsupport::Sample;
 
-void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.source; }
-
-std::vector<Sample> readSamples() {
-  std::ifstream in(VARONEL_SOURCE_DIR "/tests/fixtures/enaz/en-az.tsv");
-  std::vector<Sample> samples;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line.starts_with("#")) continue;
-    const auto tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    samples.push_back({line.substr(0, tab), line.substr(tab + 1)});
-  }
-  return samples;
-}
+std::vector<Sample> readSamples() { return testsupport::readSamples("enaz/en-az.tsv"); }
 
 // What a sample that the data do not yet give exactly comes out as today, and what
 // it waits for.

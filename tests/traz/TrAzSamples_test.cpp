@@ -9,9 +9,10 @@
 #include "tables/unEnAzTools2.h"
 #include "tables/unTrAzData.h"
 
+#include "tests/support/SampleFile.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 
 using namespace traz;
@@ -20,22 +21,9 @@ using traztest::w;
 
 namespace {
 
-struct Sample {
-  std::string source, expected;
-};
+using testsupport::Sample;
 
-std::vector<Sample> readSamples() {
-  std::ifstream in(VARONEL_SOURCE_DIR "/tests/fixtures/traz/samples.tsv");
-  std::vector<Sample> samples;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line.starts_with("#")) continue;
-    const auto tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    samples.push_back({line.substr(0, tab), line.substr(tab + 1)});
-  }
-  return samples;
-}
+std::vector<Sample> readSamples() { return testsupport::readSamples("traz/samples.tsv"); }
 
 class TrAzSamples : public ::testing::Test {
 protected:
