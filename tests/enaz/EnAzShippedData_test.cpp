@@ -159,8 +159,11 @@ TEST_F(ShippedData, CodeRowsAndMeaningsBelongTogether) {
     const std::string id = codes.Cell(0, row);
     if (!tblAvtSozlukAz.LocateIn(1, id)) {
       ++withoutMeaning;
-      const std::string wordClass = codes.Cell(2, row).substr(0, 3);
-      EXPECT_TRUE(wordClass == "007" || wordClass == "009") << id;
+      // Only words that stand for a suffix have no word of their own: prepositions
+      // that give a case, particles, and "do" as the auxiliary of tense and negation.
+      const std::string code = codes.Cell(2, row);
+      const std::string wordClass = code.substr(0, 3);
+      EXPECT_TRUE(wordClass == "007" || wordClass == "009" || code == "001500") << id;
     }
   }
   EXPECT_LT(withoutMeaning, 10);

@@ -18,6 +18,7 @@ The code system is described in data/EnAz/README.md.
 """
 
 import pathlib
+import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -33,6 +34,7 @@ CLASSES = {
     "np": ("002000", "", "ins"),     # noun naming a person
     "pn": ("003000", "", ""),        # pronoun, determiner
     "pp": ("003361", "", "ins"),     # personal pronoun (subject-capable, animate)
+    "po": ("003101", "", "ins"),     # object form of a personal pronoun (me, him, us, them)
     "a": ("004000", "", ""),         # adjective
     "d": ("005000", "", ""),         # adverb
     "dv": ("005021", "", ""),        # adverb that stands before the verb
@@ -111,15 +113,18 @@ def parse_senses(text, where):
     """`a sense; a sense; ...`, a sense being `CLASS[+tag...][/cat...] meaning, meaning`.
     A sense without meanings gives a code row without meaning rows (a word that stands
     for a suffix rather than a word of its own, such as the particle "to").
-    A meaning is Azerbaijani text, optionally followed by `>codes` (after suffix codes,
-    blank-separated inside the meaning as `>010008`) or `=tags` (meaning tags)."""
+    A meaning is Azerbaijani text (possibly empty), followed by any of these marks:
+    `>codes` after suffix codes, `<codes` own suffix codes (codes joined by `+`),
+    `=tags` meaning tags, `?condition` its polysemy condition (a name such as `vi` or a
+    feature number). A transitive verb's meaning with a condition of its own is written
+    once, as given (with the accusative after code when the condition is `vt`)."""
     senses = []
     for part in text.split(";"):
         part = part.strip()
         if not part:
             continue
         head, _, rest = part.partition(" ")
-        cls, *mods = head.replace("/", " /").replace("+", " +").split()
+        cls, *mods = head.replace("/", " /").replace("+", " +").replace("#", " #").split()
         if cls not in CLASSES:
             raise Fault(f"{where}: unknown class {cls!r}")
         code, tags, cats = CLASSES[cls]
@@ -137,20 +142,23 @@ def parse_senses(text, where):
             mtext = mtext.strip()
             if not mtext:
                 continue
-            after = []
-            mtags = ""
-            if "=" in mtext:
-                mtext, _, mtags = mtext.partition("=")
-            if ">" in mtext:
-                mtext, _, codes = mtext.partition(">")
-                after = codes.split("+")
-            if cls == "vt" and not after:
+            marks = {">": "", "<": "", "=": "", "?": ""}
+            pieces = re.split(r"([<>=?])", mtext)
+            mtext = pieces[0]
+            for mark, value in zip(pieces[1::2], pieces[2::2]):
+                marks[mark] = value.strip()
+            after = [c for c in marks[">"].split("+") if c]
+            own = " ".join(c for c in marks["<"].split("+") if c)
+            mtags, condition = marks["="], marks["?"]
+            if cls == "vt" and condition == "vt" and not after:
+                after = [ACCUSATIVE]
+            if cls == "vt" and not condition and not after:
                 # As used with an object (polysemy condition "vt", the object in the
                 # accusative) and without one ("vi").
-                meanings.append((mtext.strip(), ACCUSATIVE, mtags.strip(), "vt"))
-                meanings.append((mtext.strip(), "", mtags.strip(), "vi"))
+                meanings.append((mtext.strip(), own, ACCUSATIVE, mtags, "vt"))
+                meanings.append((mtext.strip(), own, "", mtags, "vi"))
             else:
-                meanings.append((mtext.strip(), " ".join(after), mtags.strip(), ""))
+                meanings.append((mtext.strip(), own, " ".join(after), mtags, condition))
         senses.append({"code": code, "tags": " ".join(tags), "cats": " ".join(cats),
                        "meanings": meanings})
     if not senses:
@@ -195,12 +203,11 @@ class Dictionary:
                 # The first sense is the most common one: it carries the most weight.
                 weight = 2 * weights if j == 0 else weights - j
                 codes.append([str(row), str(number), s["code"], s["tags"], s["cats"], str(weight)])
-                rows = [(az, "", after, mtags, condition)
-                        for az, after, mtags, condition in s["meanings"]]
+                rows = list(s["meanings"])
                 if s["code"] == "002000" and "cem" not in s["tags"].split():
                     # A noun with the English plural ending "-s" takes the plural suffix.
-                    rows = [(az, PLURAL, after, mtags, "[-s]")
-                            for az, after, mtags, condition in s["meanings"]] + rows
+                    rows = [(az, " ".join(filter(None, (PLURAL, own))), after, mtags, "[-s]")
+                            for az, own, after, mtags, condition in s["meanings"]] + rows
                 for order, (az, own, after, mtags, condition) in enumerate(rows, 1):
                     meanings.append([str(mid), str(row), condition, az, str(order), "", own, after,
                                      mtags, "", ""])
@@ -251,6 +258,9 @@ def load_irregular(dictionary):
         if not verbs:
             raise Fault(f"irregular.txt:{number}: {lemma} has no verb sense")
         meanings = verbs[0]["meanings"]
+        # The participle of an auxiliary without a word of its own (did, done) is the
+        # full verb's.
+        participle_meanings = next((v["meanings"] for v in verbs if v["meanings"]), meanings)
         stem = lemma + "ed"
         # The past of an auxiliary (was, had, did) is an auxiliary too.
         auxiliary = verbs[0]["code"] == "001500"
@@ -259,7 +269,7 @@ def load_irregular(dictionary):
                 if auxiliary:
                     forms.append((past_form, "001500", "kec fkz", meanings, stem))
                     if part_form != past_form:
-                        forms.append((part_form, "001922", "kec", meanings, stem))
+                        forms.append((part_form, "001922", "kec", participle_meanings, stem))
                 elif past_form == part_form:
                     forms.append((past_form, "001000010", "fkz", meanings, stem))
                 else:

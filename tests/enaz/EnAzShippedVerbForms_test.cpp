@@ -1,0 +1,114 @@
+// Verb forms and small words of the shipped English to Azerbaijani data, through the
+// whole direction: "do" as the auxiliary of tense and negation, "can" + verb, verbs
+// that are intransitive without an object, "at" before an hour, and the indefinite
+// article as "bir" after an adjective. Each construction is tried with several verbs,
+// nouns and persons, so that a rule that fits only one sample sentence shows.
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "ShippedEnAz.h"
+#include "common/Text.h"
+#include "tables/unEnAzTools.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+class ShippedVerbForms : public ShippedEnAzTest {
+protected:
+  void SetUp() override {
+    savedVariants_ = ShowVariants;
+    ShowVariants = false;
+    ShippedEnAzTest::SetUp();
+  }
+  void TearDown() override {
+    ShippedEnAzTest::TearDown();
+    ShowVariants = savedVariants_;
+  }
+
+  bool savedVariants_ = true;
+};
+
+struct Case {
+  const char* english;
+  const char* azerbaijani;
+};
+
+// The translation of one sentence, without the line end the engine puts behind it.
+std::string translated(const char* english) {
+  std::u16string result;
+  Tercume(vrn::utf8ToWide(english), result);
+  while (!result.empty() && (result.back() == u'\n' || result.back() == u'\r')) result.pop_back();
+  return vrn::wideToUtf8(result);
+}
+
+void expectTranslations(const Case* first, const Case* last) {
+  for (const Case* c = first; c != last; ++c) EXPECT_EQ(translated(c->english), c->azerbaijani) << c->english;
+}
+
+}  // namespace
+
+// "did" gives the verb after it the past tense, "do"/"does" leave it in the present;
+// "not" between them negates the verb; "do" itself has no word.
+TEST_F(ShippedVerbForms, DoAsAuxiliaryOfTenseAndNegation) {
+  const Case cases[] = {
+      {"We did not see the film.", "Biz filmi görmədik."},
+      {"I did not read the book.", "Mən kitabı oxumadım."},
+      {"He didn't see the car.", "O maşını görmədi."},
+      {"I did not go.", "Mən getmədim."},
+      {"I do not know the answer.", "Mən cavabı bilmirəm."},
+      {"He does not know the answer.", "O cavabı bilmir."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
+
+// "can" + verb: the verb takes -a/-ə (-ya/-yə after a vowel), bil- the present tense
+// and the person; "can not" and "can't" negate bil-, not the verb.
+TEST_F(ShippedVerbForms, CanWithAVerb) {
+  const Case cases[] = {
+      {"I can swim.", "Mən üzə bilirəm."},
+      {"You can go.", "Sən gedə bilirsən."},
+      {"We can come.", "Biz gələ bilirik."},
+      {"I cannot swim.", "Mən üzə bilmirəm."},
+      {"We can not swim.", "Biz üzə bilmirik."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
+
+// A verb with an intransitive meaning of its own takes it without an object.
+TEST_F(ShippedVerbForms, IntransitiveMeaningWithoutObject) {
+  const Case cases[] = {
+      {"The door opens.", "Qapı açılır."},
+      {"He opens the door.", "O qapını açır."},
+      {"The shop opens at nine.", "Mağaza saat doqquzda açılır."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
+
+// "at" before a number of the clock: "saat" before the number, the number in the
+// locative; "at" before a noun stays the locative alone.
+TEST_F(ShippedVerbForms, AtBeforeAnHour) {
+  const Case cases[] = {
+      {"We met at five.", "Biz saat beşdə görüşdük."},
+      {"The bank opens at ten.", "Bank saat onda açılır."},
+      {"The school opens at eight.", "Məktəb saat səkkizdə açılır."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
+
+// "a" + adjective + noun: "bir" between the adjective and the noun; without an
+// adjective, or with "the", no "bir".
+TEST_F(ShippedVerbForms, IndefiniteArticleAfterAnAdjective) {
+  const Case cases[] = {
+      {"We live in a small village.", "Biz kiçik bir kənddə yaşayırıq."},
+      {"He lives in a big house.", "O böyük bir evdə yaşayır."},
+      {"I saw a small dog.", "Mən kiçik bir it gördüm."},
+      {"I saw the small dog.", "Mən kiçik iti gördüm."},
+      {"She bought a car.", "O maşın aldı."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
