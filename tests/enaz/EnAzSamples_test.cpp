@@ -57,8 +57,6 @@ const std::map<std::string, Waiting>& waitingSamples() {
       {"The doctor said that the child was ill.",
        {"Həkim dedi uşaq xəstə idi.",
         "\"that\" after a verb of saying as \"ki,\"; reported speech keeps the present"}},
-      {"I have never seen the sea.",
-       {"Mən dənizi gör heç vaxt var.", "the present perfect with \"never\" as a negative"}},
       {"My brother is reading a newspaper in his room.",
        {"Mənim qardaş onun otaqda qəzeti oxuyur.",
         "possessive determiners as possessive suffixes; an indefinite object without the accusative"}},

@@ -79,6 +79,23 @@ TEST_F(ShippedVerbForms, CanWithAVerb) {
   expectTranslations(std::begin(cases), std::end(cases));
 }
 
+// "have"/"has" + participle: the verb in -mış with the person ending (set of the
+// present), "have" itself without a word; "never" before the verb gives "heç vaxt"
+// before the verb phrase and negates the verb, also in the past.
+TEST_F(ShippedVerbForms, PresentPerfectAndNever) {
+  const Case cases[] = {
+      {"I have never seen the sea.", "Mən heç vaxt dənizi görməmişəm."},
+      {"We have never seen the sea.", "Biz heç vaxt dənizi görməmişik."},
+      {"I have seen the film.", "Mən filmi görmüşəm."},
+      {"You have seen the film.", "Sən filmi görmüsən."},
+      {"I have never read the book.", "Mən heç vaxt kitabı oxumamışam."},
+      {"I have worked.", "Mən işləmişəm."},
+      {"I have come.", "Mən gəlmişəm."},
+      {"I never saw the film.", "Mən heç vaxt filmi görmədim."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
+
 // A verb with an intransitive meaning of its own takes it without an object.
 TEST_F(ShippedVerbForms, IntransitiveMeaningWithoutObject) {
   const Case cases[] = {

@@ -275,6 +275,10 @@ def load_irregular(dictionary):
                 else:
                     forms.append((past_form, "001000010", "kec fkz", meanings, stem))
                     forms.append((part_form, "001922", "kec", meanings, stem))
+                    # After "have" the participle is the verb of the perfect (seen in
+                    # "I have seen"): a verb reading beside the participle makes the
+                    # form a verb/participle homonym (type 10).
+                    forms.append((part_form, "001000", "fiz", meanings, stem))
     for form, code, tags, meanings, stem in forms:
         if form in dictionary.entries:
             if any(s["code"] == code for s in dictionary.entries[form]["senses"]):
