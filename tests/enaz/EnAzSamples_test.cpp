@@ -64,8 +64,6 @@ const std::map<std::string, Waiting>& waitingSamples() {
        {"Kitab maraqlı hansı sən məni verdin.", "relative clauses as participles"}},
       {"The river is long and wide.",
        {"Çay uzun və enli.", "the copula -dır on an adjective predicate"}},
-      {"Please give me a glass of water.",
-       {"Zəhmət olmasa su stəkan məni ver.", "the polite imperative -in, the dative pronoun, \"a glass of\" as \"bir stəkan\""}},
       {"Our teacher speaks slowly.",
        {"Bizim müəllim yavaş danışır.", "possessive determiners as possessive suffixes"}},
   };

@@ -1,7 +1,8 @@
 // Verb forms and small words of the shipped English to Azerbaijani data, through the
-// whole direction: "do" as the auxiliary of tense and negation, "can" + verb, verbs
-// that are intransitive without an object, "at" before an hour, and the indefinite
-// article as "bir" after an adjective. Each construction is tried with several verbs,
+// whole direction: "do" as the auxiliary of tense and negation, "can" + verb, the
+// present perfect and "never", verbs that are intransitive without an object, "at"
+// before an hour, the indefinite article as "bir" after an adjective and in measure
+// phrases, verbs with two objects, and the polite imperative after "please". Each construction is tried with several verbs,
 // nouns and persons, so that a rule that fits only one sample sentence shows.
 #include "enaz/analysis/unEnAzTercume.h"
 
@@ -126,6 +127,43 @@ TEST_F(ShippedVerbForms, IndefiniteArticleAfterAnAdjective) {
       {"I saw a small dog.", "Mən kiçik bir it gördüm."},
       {"I saw the small dog.", "Mən kiçik iti gördüm."},
       {"She bought a car.", "O maşın aldı."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
+
+// "a glass of", "a cup of", ...: "bir" + the measure word before the noun, which takes
+// no genitive; "a lot of" stays "çoxlu" without "bir".
+TEST_F(ShippedVerbForms, MeasurePhrases) {
+  const Case cases[] = {
+      {"Give him a cup of tea.", "Ona bir fincan çay ver."},
+      {"Please give me a glass of water.", "Zəhmət olmasa, mənə bir stəkan su verin."},
+      {"We live in a lot of houses.", "Biz çoxlu evlərdə yaşayırıq."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
+
+// A verb of two objects (give, show, bring, send): the first object in the dative,
+// before the second; the second in the accusative only when it is definite.
+TEST_F(ShippedVerbForms, VerbsWithTwoObjects) {
+  const Case cases[] = {
+      {"She gave me a book.", "O mənə kitab verdi."},
+      {"She gave him the money.", "O ona pulu verdi."},
+      {"I showed them the house.", "Mən onlara evi göstərdim."},
+      {"Give me a book.", "Mənə kitab ver."},
+      {"He gave the book to me.", "O mənə kitabı verdi."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
+
+// "please" first: "Zəhmət olmasa," with its comma, and the verb in the polite
+// imperative -ın/-in/-un/-ün; without "please" the plain imperative.
+TEST_F(ShippedVerbForms, PoliteImperativeWithPlease) {
+  const Case cases[] = {
+      {"Please give me the book.", "Zəhmət olmasa, mənə kitabı verin."},
+      {"Please open the door.", "Zəhmət olmasa, qapını açın."},
+      {"Please come.", "Zəhmət olmasa, gəlin."},
+      {"Please help me.", "Zəhmət olmasa, mənə kömək edin."},
+      {"Open the door.", "Qapını aç."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
 }

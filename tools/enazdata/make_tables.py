@@ -113,7 +113,8 @@ def parse_senses(text, where):
     """`a sense; a sense; ...`, a sense being `CLASS[+tag...][/cat...] meaning, meaning`.
     A sense without meanings gives a code row without meaning rows (a word that stands
     for a suffix rather than a word of its own, such as the particle "to").
-    A meaning is Azerbaijani text (possibly empty), followed by any of these marks:
+    A meaning is Azerbaijani text (possibly empty; "\\," stands for a comma inside it),
+    followed by any of these marks:
     `>codes` after suffix codes, `<codes` own suffix codes (codes joined by `+`),
     `=tags` meaning tags, `?condition` its polysemy condition (a name such as `vi` or a
     feature number). A transitive verb's meaning with a condition of its own is written
@@ -138,8 +139,9 @@ def parse_senses(text, where):
             elif m.startswith("#"):
                 code = m[1:]
         meanings = []
-        for mtext in rest.split(","):
-            mtext = mtext.strip()
+        # "\," is a comma inside a meaning (a parenthetical word written with its comma).
+        for mtext in re.split(r"(?<!\\),", rest):
+            mtext = mtext.replace("\\,", ",").strip()
             if not mtext:
                 continue
             marks = {">": "", "<": "", "=": "", "?": ""}
@@ -258,6 +260,12 @@ def load_irregular(dictionary):
         if not verbs:
             raise Fault(f"irregular.txt:{number}: {lemma} has no verb sense")
         meanings = verbs[0]["meanings"]
+        # Tags of the lemma's verb sense other than its tense (f2t: two objects).
+        lemma_tags = [t for t in verbs[0]["tags"].split() if t != "fiz"]
+
+        def tagged(tags):
+            return " ".join(tags.split() + lemma_tags)
+
         # The participle of an auxiliary without a word of its own (did, done) is the
         # full verb's.
         participle_meanings = next((v["meanings"] for v in verbs if v["meanings"]), meanings)
@@ -267,18 +275,18 @@ def load_irregular(dictionary):
         for past_form in past.split("/"):
             for part_form in participle.split("/"):
                 if auxiliary:
-                    forms.append((past_form, "001500", "kec fkz", meanings, stem))
+                    forms.append((past_form, "001500", tagged("kec fkz"), meanings, stem))
                     if part_form != past_form:
-                        forms.append((part_form, "001922", "kec", participle_meanings, stem))
+                        forms.append((part_form, "001922", tagged("kec"), participle_meanings, stem))
                 elif past_form == part_form:
-                    forms.append((past_form, "001000010", "fkz", meanings, stem))
+                    forms.append((past_form, "001000010", tagged("fkz"), meanings, stem))
                 else:
-                    forms.append((past_form, "001000010", "kec fkz", meanings, stem))
-                    forms.append((part_form, "001922", "kec", meanings, stem))
+                    forms.append((past_form, "001000010", tagged("kec fkz"), meanings, stem))
+                    forms.append((part_form, "001922", tagged("kec"), meanings, stem))
                     # After "have" the participle is the verb of the perfect (seen in
                     # "I have seen"): a verb reading beside the participle makes the
                     # form a verb/participle homonym (type 10).
-                    forms.append((part_form, "001000", "fiz", meanings, stem))
+                    forms.append((part_form, "001000", tagged("fiz"), meanings, stem))
     for form, code, tags, meanings, stem in forms:
         if form in dictionary.entries:
             if any(s["code"] == code for s in dictionary.entries[form]["senses"]):
