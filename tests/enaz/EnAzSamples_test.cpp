@@ -50,8 +50,6 @@ const std::map<std::string, Waiting>& waitingSamples() {
       {"The students wrote their letters.",
        {"Tələbələr onların məktubları yazdı.",
         "possessive determiners as possessive suffixes; the plural person ending of the verb"}},
-      {"He can swim.",
-       {"O üzə bilir.", "the comma after the pronoun subject \"O\" before this predicate"}},
       {"They have two children.",
        {"Onlar iki uşaqlar var.", "\"have\" as possession with the genitive owner"}},
       {"The doctor said that the child was ill.",

@@ -59,10 +59,10 @@ TEST_F(ShippedVerbForms, DoAsAuxiliaryOfTenseAndNegation) {
   const Case cases[] = {
       {"We did not see the film.", "Biz filmi görmədik."},
       {"I did not read the book.", "Mən kitabı oxumadım."},
-      {"He didn't see the car.", "O maşını görmədi."},
+      {"He didn't see the car.", "O, maşını görmədi."},
       {"I did not go.", "Mən getmədim."},
       {"I do not know the answer.", "Mən cavabı bilmirəm."},
-      {"He does not know the answer.", "O cavabı bilmir."},
+      {"He does not know the answer.", "O, cavabı bilmir."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
 }
@@ -101,7 +101,7 @@ TEST_F(ShippedVerbForms, PresentPerfectAndNever) {
 TEST_F(ShippedVerbForms, IntransitiveMeaningWithoutObject) {
   const Case cases[] = {
       {"The door opens.", "Qapı açılır."},
-      {"He opens the door.", "O qapını açır."},
+      {"He opens the door.", "O, qapını açır."},
       {"The shop opens at nine.", "Mağaza saat doqquzda açılır."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
@@ -123,10 +123,10 @@ TEST_F(ShippedVerbForms, AtBeforeAnHour) {
 TEST_F(ShippedVerbForms, IndefiniteArticleAfterAnAdjective) {
   const Case cases[] = {
       {"We live in a small village.", "Biz kiçik bir kənddə yaşayırıq."},
-      {"He lives in a big house.", "O böyük bir evdə yaşayır."},
+      {"He lives in a big house.", "O, böyük bir evdə yaşayır."},
       {"I saw a small dog.", "Mən kiçik bir it gördüm."},
       {"I saw the small dog.", "Mən kiçik iti gördüm."},
-      {"She bought a car.", "O maşın aldı."},
+      {"She bought a car.", "O, maşın aldı."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
 }
@@ -146,11 +146,11 @@ TEST_F(ShippedVerbForms, MeasurePhrases) {
 // before the second; the second in the accusative only when it is definite.
 TEST_F(ShippedVerbForms, VerbsWithTwoObjects) {
   const Case cases[] = {
-      {"She gave me a book.", "O mənə kitab verdi."},
-      {"She gave him the money.", "O ona pulu verdi."},
+      {"She gave me a book.", "O, mənə kitab verdi."},
+      {"She gave him the money.", "O, ona pulu verdi."},
       {"I showed them the house.", "Mən onlara evi göstərdim."},
       {"Give me a book.", "Mənə kitab ver."},
-      {"He gave the book to me.", "O mənə kitabı verdi."},
+      {"He gave the book to me.", "O, mənə kitabı verdi."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
 }
@@ -164,6 +164,20 @@ TEST_F(ShippedVerbForms, PoliteImperativeWithPlease) {
       {"Please come.", "Zəhmət olmasa, gəlin."},
       {"Please help me.", "Zəhmət olmasa, mənə kömək edin."},
       {"Open the door.", "Qapını aç."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
+
+// The pronoun "o" as the subject takes a comma when more than its verb follows, so
+// that it does not read as the determiner "that" of the next word; before a verb
+// alone, and anywhere else in the clause, it takes none.
+TEST_F(ShippedVerbForms, CommaAfterThePronounSubjectO) {
+  const Case cases[] = {
+      {"He can swim.", "O, üzə bilir."},
+      {"She can read.", "O, oxuya bilir."},
+      {"He came.", "O gəldi."},
+      {"I saw it.", "Mən onu gördüm."},
+      {"If it rains, we stay at home.", "O yağır, biz evdə qalırıq."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
 }
