@@ -89,6 +89,7 @@ class EnAzDocumentTest : public QObject {
 private slots:
   void anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile();
   void theVariantsSwitchDecidesOnTheParentheses();
+  void paragraphsKeepTheirSentencePairs();
 };
 
 void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile() {
@@ -207,6 +208,43 @@ void EnAzDocumentTest::theVariantsSwitchDecidesOnTheParentheses() {
   w.main.actVariants->trigger();
   QTest::keyClick(doc->OriginalEditor(), Qt::Key_F9);
   QCOMPARE(translationOf(doc), kWithoutVariants);
+  QVERIFY(w.services.action.UnloadDirection(kDirectionEnAz));
+}
+
+void EnAzDocumentTest::paragraphsKeepTheirSentencePairs() {
+  // The engine counts a paragraph break as CR LF, the editors as one character: the
+  // pairs and the colours must still fall on the same sentences.
+  Workbench w;
+  useShippedEnglishEngine(w);
+  w.main.resize(1000, 600);
+  w.main.show();
+  const QString source = QStringLiteral(
+      "The boy reads a book.\nThe cat is sleeping under the chair. The old woman lives alone.");
+  TfmMDIChild* doc = w.newDocument(kDefaultDirection, source);
+  QVERIFY(doc);
+  w.main.actTranslate->trigger();
+  const QString expected = QStringLiteral(
+      "Oğlan kitab oxuyur.\nPişik stulun altında yatır. Qoca (köhnə) qadın tək yaşayır.\n");
+  QCOMPARE(translationOf(doc), expected);
+  QCOMPARE(doc->OriginalEditor()->document()->blockCount(), 2);
+  QCOMPARE(doc->TranslationEditor()->document()->blockCount(), 3);
+
+  const auto bounds = doc->frText->bounds().Bounds;
+  QCOMPARE(bounds.size(), std::size_t{3});
+  // The first pair ends behind the CR LF of its paragraph on both sides.
+  QCOMPARE(bounds[0].OrigEnd, 23);
+  QCOMPARE(bounds[0].TransEnd, 21);
+  QCOMPARE(bounds[2].OrigStart, 60);
+  QCOMPARE(bounds[2].TransStart, 49);
+
+  // A click on the last translated sentence colours it and its source in the second
+  // paragraph, each to the end of its text (the translation's with its line break).
+  clickAt(doc->TranslationEditor(), expected.indexOf(u"qadın"));
+  QCOMPARE(doc->frText->highlightedPair(), 2);
+  QCOMPARE(highlightOf(doc->OriginalEditor()),
+           (Highlight{int(source.indexOf(u"The old")), int(source.size())}));
+  QCOMPARE(highlightOf(doc->TranslationEditor()),
+           (Highlight{int(expected.indexOf(u"Qoca")), int(expected.size())}));
   QVERIFY(w.services.action.UnloadDirection(kDirectionEnAz));
 }
 
