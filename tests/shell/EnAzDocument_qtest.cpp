@@ -90,6 +90,7 @@ private slots:
   void anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile();
   void theVariantsSwitchDecidesOnTheParentheses();
   void paragraphsKeepTheirSentencePairs();
+  void theStopButtonEndsTheTranslationAfterTheSentenceInHand();
 };
 
 void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile() {
@@ -245,6 +246,31 @@ void EnAzDocumentTest::paragraphsKeepTheirSentencePairs() {
            (Highlight{int(source.indexOf(u"The old")), int(source.size())}));
   QCOMPARE(highlightOf(doc->TranslationEditor()),
            (Highlight{int(expected.indexOf(u"Qoca")), int(expected.size())}));
+  QVERIFY(w.services.action.UnloadDirection(kDirectionEnAz));
+}
+
+void EnAzDocumentTest::theStopButtonEndsTheTranslationAfterTheSentenceInHand() {
+  Workbench w;
+  useShippedEnglishEngine(w);
+  w.main.resize(1000, 600);
+  w.main.show();
+  TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
+  QVERIFY(doc);
+  // The stop button is pressed while the first sentence is on the screen.
+  vrn::setProcessMessagesHook([&] {
+    if (!translationOf(doc).isEmpty()) w.progress.btStop->click();
+  });
+  w.main.actTranslate->trigger();
+  vrn::setProcessMessagesHook([] { QCoreApplication::processEvents(); });
+  QCOMPARE(translationOf(doc), QStringLiteral("Oğlan kitab oxuyur. "));
+  QCOMPARE(doc->frText->bounds().Bounds.size(), std::size_t{1});
+  QVERIFY(w.services.variables.StopRequested);
+  QVERIFY(w.main.isEnabled());
+
+  // The stopped text is translated again without a question, and whole.
+  w.main.actTranslate->trigger();
+  QVERIFY(w.boxTexts().isEmpty());
+  QCOMPARE(translationOf(doc), kWithVariants);
   QVERIFY(w.services.action.UnloadDirection(kDirectionEnAz));
 }
 
