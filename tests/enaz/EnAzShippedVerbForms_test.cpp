@@ -65,6 +65,9 @@ TEST_F(ShippedVerbForms, DoAsAuxiliaryOfTenseAndNegation) {
       {"He does not know the answer.", "O, cavabı bilmir."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
+  // Without a verb after it, "do" is the verb itself and keeps its word.
+  for (const char* english : {"I do the work.", "He did the work."})
+    EXPECT_NE(translated(english).find(" et"), std::string::npos) << english;
 }
 
 // "can" + verb: the verb takes -a/-ə (-ya/-yə after a vowel), bil- the present tense
