@@ -171,16 +171,32 @@ TEST_F(ShippedVerbForms, PoliteImperativeWithPlease) {
   expectTranslations(std::begin(cases), std::end(cases));
 }
 
-// The pronoun "o" as the subject takes a comma when more than its verb follows, so
-// that it does not read as the determiner "that" of the next word; before a verb
+// The pronoun "o" as the subject takes a comma when a word it could determine follows
+// (a noun, pronoun, adjective, numeral or prepositional phrase, or the -a form before
+// bil-), so that it does not read as the determiner "that"; before verbs and adverbs
 // alone, and anywhere else in the clause, it takes none.
 TEST_F(ShippedVerbForms, CommaAfterThePronounSubjectO) {
   const Case cases[] = {
       {"He can swim.", "O, üzə bilir."},
       {"She can read.", "O, oxuya bilir."},
       {"He came.", "O gəldi."},
+      {"He will not come.", "O gəlməyəcək."},
+      {"He never came.", "O heç vaxt gəlmədi."},
       {"I saw it.", "Mən onu gördüm."},
       {"If it rains, we stay at home.", "O yağır, biz evdə qalırıq."},
+  };
+  expectTranslations(std::begin(cases), std::end(cases));
+}
+
+// "will" (also "'ll", "won't") + verb: the future -acaq with the person ending, "will"
+// itself without a word; "not" or "never" negates the verb.
+TEST_F(ShippedVerbForms, WillAsTheFuture) {
+  const Case cases[] = {
+      {"I will go.", "Mən gedəcəyəm."},
+      {"We will see the film.", "Biz filmi görəcəyik."},
+      {"You will come.", "Sən gələcəksən."},
+      {"I won't read the book.", "Mən kitabı oxumayacağam."},
+      {"I will never forget the day.", "Mən heç vaxt günü unutmayacağam."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
 }
