@@ -59,7 +59,8 @@ void expectTranslations(const std::vector<Sentence>& sentences) {
 
 // The determiner gives no word of its own: its person and number choose the
 // possessive suffix, also through an adjective, before a case ending and on a plural
-// noun; "their" is the plural possessive -ları.
+// noun; "their" is the plural possessive -ları; "her" is the possessive before a noun
+// and the personal pronoun elsewhere.
 TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirNoun) {
   expectTranslations({
       {"My father works in the bank.", "Atam bankda işləyir."},
@@ -70,6 +71,10 @@ TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirN
       {"We love our children.", "Biz uşaqlarımızı sevirik."},
       {"My sisters live in the city.", "Bacılarım şəhərdə yaşayırlar."},
       {"The students read their books.", "Tələbələr kitablarını oxuyurlar."},
+      {"She loves her mother.", "O anasını sevir."},
+      {"She reads her book.", "O kitabını oxuyur."},
+      {"I like her work.", "Mən işini bəyənirəm."},
+      {"I saw her.", "Mən onu gördüm."},
   });
 }
 
@@ -103,8 +108,9 @@ TEST_F(ShippedPossession, HaveBeforeANounPhraseIsPossession) {
 }
 
 // "have" and "has" are the full verb before a noun phrase (also after an adverb) and
-// stay the auxiliary before a participle or "to"; "do" stays the auxiliary.
-TEST_F(ShippedPossession, HaveIsTheFullVerbOnlyBeforeANounPhrase) {
+// stay the auxiliary before a participle or "to"; "do" stays the auxiliary. "her" is the
+// possessive determiner before a noun and the personal pronoun elsewhere.
+TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
   struct Case {
     const char* text;
     std::vector<std::string> codes;  // of the words left after the articles
@@ -117,6 +123,9 @@ TEST_F(ShippedPossession, HaveIsTheFullVerbOnlyBeforeANounPhrase) {
       {"I have never seen the sea", {"003361", "001500", "005021", "001922", "002000"}},
       {"We have to go", {"003361", "001500", "007000", "001000"}},
       {"I do my work", {"003361", "001500", "003100", "002000"}},
+      {"She reads her book", {"003361", "001000", "003100", "002000"}},
+      {"Her brother works", {"003100", "002000", "001000"}},
+      {"I saw her", {"003361", "001000010", "003361"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -68,14 +68,19 @@ FIXED_TYPES = {
     10: "100000000001",         # verb and participle (come, become, run)
     60: "1",                    # auxiliary and full verb (have, do): the auxiliary sets no
                                 # class of its own, so the type is given by the codes
+    61: "001",                  # personal pronoun and possessive determiner (her): both
+                                # are of class "003", so the type is given by the codes
     81: "00011",                # adjective and adverb: may be re-read as an adverb
     201: "00000000000100100",   # "-ed" form: past or participle
     203: "00000000010000010",   # "-ing" form: gerund or participle
 }
 
 
-# The homonym type of an entry that is both an auxiliary and a full verb.
-AUXILIARY_AND_VERB = 60
+# Homonym types of entries whose codes share one class position: given by the codes.
+TYPES_BY_CODES = {
+    60: {"001500", "001000"},   # an auxiliary and a full verb
+    61: {"003361", "003100"},   # a personal pronoun and a possessive determiner
+}
 
 # The after suffix code of a transitive verb's meaning: its object in the accusative.
 PLURAL = "010016"
@@ -207,8 +212,10 @@ class Dictionary:
             otype = 0
             if bits.count("1") > 1:
                 otype = types.number(bits)
-            elif {"001500", "001000"} <= {s["code"] for s in senses}:
-                otype = AUXILIARY_AND_VERB
+            else:
+                for type_number, codes_of_type in TYPES_BY_CODES.items():
+                    if codes_of_type <= {s["code"] for s in senses}:
+                        otype = type_number
             main.append([str(number), headword, entry["stem"], str(otype)])
             weights = len(senses)
             for j, s in enumerate(senses):
