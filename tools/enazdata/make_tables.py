@@ -29,10 +29,14 @@ LEX = DATA / "lexicon"
 CLASSES = {
     "v": ("001000", "fiz", ""),      # verb
     "vt": ("001000", "fiz", ""),     # transitive verb: its object takes the accusative
+    "vp": ("001000", "", ""),        # verb rendered by a predicate word without a tense of
+                                     # its own ("have" as possession: "var")
     "aux": ("001500", "fiz", ""),    # auxiliary and modal verb
     "n": ("002000", "", ""),         # noun
     "np": ("002000", "", "ins"),     # noun naming a person
     "pn": ("003000", "", ""),        # pronoun, determiner
+    "pd": ("003100", "", ""),        # possessive determiner: no word of its own, its person
+                                     # goes to the noun as the possessive suffix
     "pp": ("003361", "", "ins"),     # personal pronoun (subject-capable, animate)
     "po": ("003101", "", "ins"),     # object form of a personal pronoun (me, him, us, them)
     "a": ("004000", "", ""),         # adjective
@@ -64,11 +68,21 @@ FIXED_TYPES = {
     8: "00000011",              # preposition and conjunction (after, before, since)
     9: "100000000000001",       # verb and "-ed" form (put, cut, read)
     10: "100000000001",         # verb and participle (come, become, run)
+    60: "1",                    # auxiliary and full verb (have, do): the auxiliary sets no
+                                # class of its own, so the type is given by the codes
+    61: "001",                  # personal pronoun and possessive determiner (her): both
+                                # are of class "003", so the type is given by the codes
     81: "00011",                # adjective and adverb: may be re-read as an adverb
     201: "00000000000100100",   # "-ed" form: past or participle
     203: "00000000010000010",   # "-ing" form: gerund or participle
 }
 
+
+# Homonym types of entries whose codes share one class position: given by the codes.
+TYPES_BY_CODES = {
+    60: {"001500", "001000"},   # an auxiliary and a full verb
+    61: {"003361", "003100"},   # a personal pronoun and a possessive determiner
+}
 
 # The after suffix code of a transitive verb's meaning: its object in the accusative.
 PLURAL = "010016"
@@ -114,11 +128,12 @@ def parse_senses(text, where):
     A sense without meanings gives a code row without meaning rows (a word that stands
     for a suffix rather than a word of its own, such as the particle "to").
     A meaning is Azerbaijani text (possibly empty; "\\," stands for a comma inside it),
-    followed by any of these marks:
-    `>codes` after suffix codes, `<codes` own suffix codes (codes joined by `+`),
-    `=tags` meaning tags, `?condition` its polysemy condition (a name such as `vi` or a
-    feature number). A transitive verb's meaning with a condition of its own is written
-    once, as given (with the accusative after code when the condition is `vt`)."""
+    followed by any of these marks, each at most once: `<codes` before suffix codes (they
+    go to the subject), `^codes` own suffix codes, `>codes` after suffix codes (they go to
+    the next word), codes joined by "+"; `=tags` meaning tags; `?condition` its polysemy
+    condition (a name such as `vi`, a feature number, or a condition without the mark
+    characters). A transitive verb's meaning with a condition of its own is written once,
+    as given (with the accusative after code when the condition is `vt`)."""
     senses = []
     for part in text.split(";"):
         part = part.strip()
@@ -144,23 +159,26 @@ def parse_senses(text, where):
             mtext = mtext.replace("\\,", ",").strip()
             if not mtext:
                 continue
-            marks = {">": "", "<": "", "=": "", "?": ""}
-            pieces = re.split(r"([<>=?])", mtext)
-            mtext = pieces[0]
+            marks = {"<": "", "^": "", ">": "", "=": "", "?": ""}
+            pieces = re.split(r"([<^>=?])", mtext)
+            mtext = pieces[0].strip()
             for mark, value in zip(pieces[1::2], pieces[2::2]):
                 marks[mark] = value.strip()
-            after = [c for c in marks[">"].split("+") if c]
-            own = " ".join(c for c in marks["<"].split("+") if c)
+
+            def codes_of(mark):
+                return " ".join(c for c in marks[mark].split("+") if c)
+
+            before, own, after = codes_of("<"), codes_of("^"), codes_of(">")
             mtags, condition = marks["="], marks["?"]
             if cls == "vt" and condition == "vt" and not after:
-                after = [ACCUSATIVE]
+                after = ACCUSATIVE
             if cls == "vt" and not condition and not after:
                 # As used with an object (polysemy condition "vt", the object in the
                 # accusative) and without one ("vi").
-                meanings.append((mtext.strip(), own, ACCUSATIVE, mtags, "vt"))
-                meanings.append((mtext.strip(), own, "", mtags, "vi"))
+                meanings.append((mtext, before, own, ACCUSATIVE, mtags, "vt"))
+                meanings.append((mtext, before, own, "", mtags, "vi"))
             else:
-                meanings.append((mtext.strip(), own, " ".join(after), mtags, condition))
+                meanings.append((mtext, before, own, after, mtags, condition))
         senses.append({"code": code, "tags": " ".join(tags), "cats": " ".join(cats),
                        "meanings": meanings})
     if not senses:
@@ -199,6 +217,10 @@ class Dictionary:
             otype = 0
             if bits.count("1") > 1:
                 otype = types.number(bits)
+            else:
+                for type_number, codes_of_type in TYPES_BY_CODES.items():
+                    if codes_of_type <= {s["code"] for s in senses}:
+                        otype = type_number
             main.append([str(number), headword, entry["stem"], str(otype)])
             weights = len(senses)
             for j, s in enumerate(senses):
@@ -208,11 +230,11 @@ class Dictionary:
                 rows = list(s["meanings"])
                 if s["code"] == "002000" and "cem" not in s["tags"].split():
                     # A noun with the English plural ending "-s" takes the plural suffix.
-                    rows = [(az, " ".join(filter(None, (PLURAL, own))), after, mtags, "[-s]")
-                            for az, own, after, mtags, condition in s["meanings"]] + rows
-                for order, (az, own, after, mtags, condition) in enumerate(rows, 1):
-                    meanings.append([str(mid), str(row), condition, az, str(order), "", own, after,
-                                     mtags, "", ""])
+                    rows = [(az, before, " ".join(filter(None, (PLURAL, own))), after, mtags, "[-s]")
+                            for az, before, own, after, mtags, condition in s["meanings"]] + rows
+                for order, (az, before, own, after, mtags, condition) in enumerate(rows, 1):
+                    meanings.append([str(mid), str(row), condition, az, str(order), before, own,
+                                     after, mtags, "", ""])
                     mid += 1
                 row += 1
         return main, codes, meanings
