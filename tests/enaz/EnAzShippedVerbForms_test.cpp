@@ -71,7 +71,8 @@ TEST_F(ShippedVerbForms, DoAsAuxiliaryOfTenseAndNegation) {
 }
 
 // "can" + verb: the verb takes -a/-ə (-ya/-yə after a vowel), bil- the present tense
-// and the person; "can not" and "can't" negate bil-, not the verb.
+// and the person ("could": the past); "can not", "can't" and "couldn't" negate bil-,
+// not the verb.
 TEST_F(ShippedVerbForms, CanWithAVerb) {
   const Case cases[] = {
       {"I can swim.", "Mən üzə bilirəm."},
@@ -79,6 +80,8 @@ TEST_F(ShippedVerbForms, CanWithAVerb) {
       {"We can come.", "Biz gələ bilirik."},
       {"I cannot swim.", "Mən üzə bilmirəm."},
       {"We can not swim.", "Biz üzə bilmirik."},
+      {"He could swim.", "O, üzə bildi."},
+      {"We couldn't come.", "Biz gələ bilmədik."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
 }
