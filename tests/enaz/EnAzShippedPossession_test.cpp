@@ -107,6 +107,19 @@ TEST_F(ShippedPossession, HaveBeforeANounPhraseIsPossession) {
   });
 }
 
+// The object of a transitive verb takes the accusative when it is definite or
+// possessed, and none when it has the indefinite article.
+TEST_F(ShippedPossession, OnlyADefiniteOrPossessedObjectTakesTheAccusative) {
+  expectTranslations({
+      {"My brother is reading a newspaper.", "Qardaşım qəzet oxuyur."},
+      {"My brother is reading the newspaper.", "Qardaşım qəzeti oxuyur."},
+      {"Our teacher reads a book.", "Müəllimimiz kitab oxuyur."},
+      {"Our teacher reads the book.", "Müəllimimiz kitabı oxuyur."},
+      {"My sister wrote a letter.", "Bacım məktub yazdı."},
+      {"My sister wrote her letter.", "Bacım məktubunu yazdı."},
+  });
+}
+
 // "have" and "has" are the full verb before a noun phrase (also after an adverb) and
 // stay the auxiliary before a participle or "to"; "do" stays the auxiliary. "her" is the
 // possessive determiner before a noun and the personal pronoun elsewhere.
