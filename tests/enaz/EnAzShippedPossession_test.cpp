@@ -95,7 +95,7 @@ TEST_F(ShippedPossession, APluralSubjectNamingPeopleTakesThePluralPersonEnding) 
 
 // "have" before a noun phrase: the owner in the genitive ("mənim", "bizim" for the
 // first person), the thing owned with the owner's possessive, the predicate "var"
-// without a tense or person of its own; a numeral keeps the noun singular.
+// without a person of its own, "vardı" in the past; a numeral keeps the noun singular.
 TEST_F(ShippedPossession, HaveBeforeANounPhraseIsPossession) {
   expectTranslations({
       {"I have a brother.", "Mənim qardaşım var."},
@@ -104,6 +104,8 @@ TEST_F(ShippedPossession, HaveBeforeANounPhraseIsPossession) {
       {"The boy has a dog.", "Oğlanın iti var."},
       {"She has three sisters.", "Onun üç bacısı var."},
       {"The boy has two books.", "Oğlanın iki kitabı var."},
+      {"They had two children.", "Onların iki uşağı vardı."},
+      {"I had a dog.", "Mənim itim vardı."},
   });
 }
 
@@ -120,7 +122,7 @@ TEST_F(ShippedPossession, OnlyADefiniteOrPossessedObjectTakesTheAccusative) {
   });
 }
 
-// "have" and "has" are the full verb before a noun phrase (also after an adverb) and
+// "have", "has" and "had" are the full verb before a noun phrase (also after an adverb) and
 // stay the auxiliary before a participle or "to"; "do" stays the auxiliary. "her" is the
 // possessive determiner before a noun and the personal pronoun elsewhere.
 TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
@@ -133,6 +135,8 @@ TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
       {"She has a car", {"003361", "001000", "002000"}},
       {"We have some bread", {"003361", "001000", "003000", "002000"}},
       {"I have seen the film", {"003361", "001500", "001922", "002000"}},
+      {"They had a car", {"003361", "001000", "002000"}},
+      {"She had seen the film", {"003361", "001500", "001922", "002000"}},
       {"I have never seen the sea", {"003361", "001500", "005021", "001922", "002000"}},
       {"We have to go", {"003361", "001500", "007000", "001000"}},
       {"I do my work", {"003361", "001500", "003100", "002000"}},
