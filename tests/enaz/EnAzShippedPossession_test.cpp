@@ -60,7 +60,8 @@ void expectTranslations(const std::vector<Sentence>& sentences) {
 // The determiner gives no word of its own: its person and number choose the
 // possessive suffix, also through an adjective, before a case ending and on a plural
 // noun; "their" is the plural possessive -ları; "her" is the possessive before a noun
-// and the personal pronoun elsewhere.
+// and the personal pronoun elsewhere; a possessed owner with "'s" takes the genitive
+// after its possessive.
 TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirNoun) {
   expectTranslations({
       {"My father works in the bank.", "Atam bankda işləyir."},
@@ -75,6 +76,8 @@ TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirN
       {"She reads her book.", "O kitabını oxuyur."},
       {"I like her work.", "Mən işini bəyənirəm."},
       {"I saw her.", "Mən onu gördüm."},
+      {"I saw my brother's car.", "Mən qardaşımın maşınını gördüm."},
+      {"My father's house stands near the river.", "Atamın evi çayın yaxınlığında durur."},
   });
 }
 
