@@ -112,6 +112,19 @@ TEST_F(ShippedPossession, HaveBeforeANounPhraseIsPossession) {
   });
 }
 
+// A numeral or a quantifier keeps its noun singular, for a regular and an irregular
+// plural; the verb of such a subject naming people still takes the plural ending.
+TEST_F(ShippedPossession, ANumeralOrQuantifierKeepsItsNounSingular) {
+  expectTranslations({
+      {"Two women work in the hospital.", "İki qadın xəstəxanada işləyirlər."},
+      {"Three children play in the garden.", "Üç uşaq bağda oynayırlar."},
+      {"Several boys play in the garden.", "Bir neçə oğlan bağda oynayırlar."},
+      {"The boy has many books.", "Oğlanın çox kitabı var."},
+      {"We have a lot of friends.", "Bizim çoxlu dostumuz var."},
+      {"People live in the city.", "İnsanlar şəhərdə yaşayırlar."},
+  });
+}
+
 // The object of a transitive verb takes the accusative when it is definite or
 // possessed, and none when it has the indefinite article.
 TEST_F(ShippedPossession, OnlyADefiniteOrPossessedObjectTakesTheAccusative) {
