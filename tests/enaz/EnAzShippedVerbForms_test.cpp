@@ -143,7 +143,7 @@ TEST_F(ShippedVerbForms, MeasurePhrases) {
   const Case cases[] = {
       {"Give him a cup of tea.", "Ona bir fincan çay ver."},
       {"Please give me a glass of water.", "Zəhmət olmasa, mənə bir stəkan su verin."},
-      {"We live in a lot of houses.", "Biz çoxlu evlərdə yaşayırıq."},
+      {"We live in a lot of houses.", "Biz çoxlu evdə yaşayırıq."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
 }
