@@ -189,6 +189,10 @@ TEST_F(ShippedVerbForms, CommaAfterThePronounSubjectO) {
       {"If it rains, we stay at home.", "O yağır, biz evdə qalırıq."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
+  // Where "o" takes a suffix (the owner of "have", the subject of a relative clause)
+  // it stands without the comma.
+  for (const char* english : {"She has three sisters.", "The book which he gave me is interesting."})
+    EXPECT_EQ(translated(english).find("o,"), std::string::npos) << english;
 }
 
 // "will" (also "'ll", "won't") + verb: the future -acaq with the person ending, "will"
