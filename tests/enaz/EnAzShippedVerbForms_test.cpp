@@ -86,8 +86,8 @@ TEST_F(ShippedVerbForms, CanWithAVerb) {
   expectTranslations(std::begin(cases), std::end(cases));
 }
 
-// "have"/"has" + participle: the verb in -mış with the person ending (set of the
-// present), "have" itself without a word; "never" before the verb gives "heç vaxt"
+// "have"/"has" + participle: the verb in -mış with the person ending (-dır in the third
+// person), "have" itself without a word; "never" before the verb gives "heç vaxt"
 // before the verb phrase and negates the verb, also in the past.
 TEST_F(ShippedVerbForms, PresentPerfectAndNever) {
   const Case cases[] = {
@@ -97,6 +97,8 @@ TEST_F(ShippedVerbForms, PresentPerfectAndNever) {
       {"You have seen the film.", "Sən filmi görmüsən."},
       {"I have never read the book.", "Mən heç vaxt kitabı oxumamışam."},
       {"I have worked.", "Mən işləmişəm."},
+      {"She has seen the film.", "O, filmi görmüşdür."},
+      {"They have seen the film.", "Onlar filmi görmüşdürlər."},
       {"I have come.", "Mən gəlmişəm."},
       {"I never saw the film.", "Mən heç vaxt filmi görmədim."},
   };
@@ -157,6 +159,7 @@ TEST_F(ShippedVerbForms, VerbsWithTwoObjects) {
       {"I showed them the house.", "Mən onlara evi göstərdim."},
       {"Give me a book.", "Mənə kitab ver."},
       {"He gave the book to me.", "O, mənə kitabı verdi."},
+      {"He told me the truth.", "O, mənə həqiqəti dedi."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
 }
@@ -170,6 +173,7 @@ TEST_F(ShippedVerbForms, PoliteImperativeWithPlease) {
       {"Please come.", "Zəhmət olmasa, gəlin."},
       {"Please help me.", "Zəhmət olmasa, mənə kömək edin."},
       {"Open the door.", "Qapını aç."},
+      {"Do not open the door.", "Qapını açma."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
 }
