@@ -179,8 +179,7 @@ TEST_F(ShippedVerbForms, PoliteImperativeWithPlease) {
 }
 
 // The pronoun "o" as the subject takes a comma when a word it could determine follows
-// (a noun, pronoun, adjective, numeral or prepositional phrase, or the -a form before
-// bil-), so that it does not read as the determiner "that"; before verbs and adverbs
+// (a noun, pronoun, adjective or numeral, or the -a form before bil-), so that it does not read as the determiner "that"; before verbs and adverbs
 // alone, and anywhere else in the clause, it takes none.
 TEST_F(ShippedVerbForms, CommaAfterThePronounSubjectO) {
   const Case cases[] = {
@@ -189,6 +188,7 @@ TEST_F(ShippedVerbForms, CommaAfterThePronounSubjectO) {
       {"He came.", "O gəldi."},
       {"He will not come.", "O gəlməyəcək."},
       {"He never came.", "O heç vaxt gəlmədi."},
+      {"He works at the bank.", "O, bankda işləyir."},
       {"I saw it.", "Mən onu gördüm."},
       {"If it rains, we stay at home.", "O yağır, biz evdə qalırıq."},
   };
