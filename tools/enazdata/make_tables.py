@@ -112,7 +112,9 @@ def parse_senses(text, where):
     A sense without meanings gives a code row without meaning rows (a word that stands
     for a suffix rather than a word of its own, such as the particle "to").
     A meaning is Azerbaijani text, optionally followed by `>codes` (after suffix codes,
-    blank-separated inside the meaning as `>010008`) or `=tags` (meaning tags)."""
+    joined by "+" inside the meaning as `>010008`), `^codes` (own suffix codes, the same
+    way), `=tags` (meaning tags) and `?condition` (a polysemy condition without blanks,
+    commas or the marks above: the meaning stands only where the condition holds)."""
     senses = []
     for part in text.split(";"):
         part = part.strip()
@@ -138,19 +140,28 @@ def parse_senses(text, where):
             if not mtext:
                 continue
             after = []
+            own = []
             mtags = ""
+            condition = ""
+            if "?" in mtext:
+                mtext, _, condition = mtext.partition("?")
             if "=" in mtext:
                 mtext, _, mtags = mtext.partition("=")
+            if "^" in mtext:
+                mtext, _, codes = mtext.partition("^")
+                own = codes.split("+")
             if ">" in mtext:
                 mtext, _, codes = mtext.partition(">")
                 after = codes.split("+")
-            if cls == "vt" and not after:
+            own = " ".join(c.strip() for c in own)
+            if cls == "vt" and not after and not condition:
                 # As used with an object (polysemy condition "vt", the object in the
                 # accusative) and without one ("vi").
-                meanings.append((mtext.strip(), ACCUSATIVE, mtags.strip(), "vt"))
-                meanings.append((mtext.strip(), "", mtags.strip(), "vi"))
+                meanings.append((mtext.strip(), own, ACCUSATIVE, mtags.strip(), "vt"))
+                meanings.append((mtext.strip(), own, "", mtags.strip(), "vi"))
             else:
-                meanings.append((mtext.strip(), " ".join(after), mtags.strip(), ""))
+                meanings.append((mtext.strip(), own, " ".join(after), mtags.strip(),
+                                 condition.strip()))
         senses.append({"code": code, "tags": " ".join(tags), "cats": " ".join(cats),
                        "meanings": meanings})
     if not senses:
@@ -195,12 +206,11 @@ class Dictionary:
                 # The first sense is the most common one: it carries the most weight.
                 weight = 2 * weights if j == 0 else weights - j
                 codes.append([str(row), str(number), s["code"], s["tags"], s["cats"], str(weight)])
-                rows = [(az, "", after, mtags, condition)
-                        for az, after, mtags, condition in s["meanings"]]
+                rows = list(s["meanings"])
                 if s["code"] == "002000" and "cem" not in s["tags"].split():
                     # A noun with the English plural ending "-s" takes the plural suffix.
                     rows = [(az, PLURAL, after, mtags, "[-s]")
-                            for az, after, mtags, condition in s["meanings"]] + rows
+                            for az, own, after, mtags, condition in s["meanings"]] + rows
                 for order, (az, own, after, mtags, condition) in enumerate(rows, 1):
                     meanings.append([str(mid), str(row), condition, az, str(order), "", own, after,
                                      mtags, "", ""])
