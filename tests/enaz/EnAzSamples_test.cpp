@@ -59,8 +59,6 @@ const std::map<std::string, Waiting>& waitingSamples() {
        {"Mənim qardaş onun otaqda qəzeti oxuyur.",
         "possessive determiners as possessive suffixes; an indefinite object without the accusative"}},
       {"We did not see the film.", {"Biz filmi görürük et.", "\"did not\" + verb as the negative past"}},
-      {"The book which you gave me is interesting.",
-       {"Kitab maraqlıdır hansı sən məni verdin.", "relative clauses as participles"}},
       {"The shop opens at nine.",
        {"Mağaza doqquzda açır.", "\"at\" + hour as \"saat\"; the passive-like \"açılır\""}},
       {"Please give me a glass of water.",
