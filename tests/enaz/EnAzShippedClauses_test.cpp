@@ -242,8 +242,8 @@ TEST_F(ShippedClauses, ClausePunctuationAndOrder) {
     const char* beforeComma;  // "" when the translation has no comma
   };
   const Case cases[] = {
-      {"If it rains, we stay at home.", "yağır"},
-      {"We stay at home if it rains.", "yağır"},
+      {"If it rains, we stay at home.", "yağırsa"},
+      {"We stay at home if it rains.", "yağırsa"},
       {"We stay at home because it rains.", "qalırıq"},
       {"He came, but she left.", "gəldi"},
       {"I read and he writes.", ""},
