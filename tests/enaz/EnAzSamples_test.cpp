@@ -41,30 +41,19 @@ struct Waiting {
 
 const std::map<std::string, Waiting>& waitingSamples() {
   static const std::map<std::string, Waiting> waiting = {
-      {"My sister works in the hospital.",
-       {"Mənim bacı xəstəxanada işləyir.", "possessive determiners as possessive suffixes"}},
-      {"The children are playing in the garden.",
-       {"Uşaqlar bağda oynayır.", "the plural person ending of a verb with a plural subject"}},
-      {"The students wrote their letters.",
-       {"Tələbələr onların məktubları yazdı.",
-        "possessive determiners as possessive suffixes; the plural person ending of the verb"}},
       {"He can swim.", {"O üzür bacar.", "\"can\" + verb as -a bilir"}},
       {"We live in a small village.",
        {"Biz kiçik kənddə yaşayırıq.", "the indefinite article as \"bir\" after an adjective"}},
-      {"They have two children.",
-       {"Onlar iki uşaqlar var.", "\"have\" as possession with the genitive owner"}},
       {"I have never seen the sea.",
        {"Mən dənizi gör heç vaxt var.", "the present perfect with \"never\" as a negative"}},
       {"My brother is reading a newspaper in his room.",
-       {"Mənim qardaş onun otaqda qəzeti oxuyur.",
-        "possessive determiners as possessive suffixes; an indefinite object without the accusative"}},
+       {"Qardaşım otağında qəzeti oxuyur.",
+        "an indefinite object without the accusative when a prepositional phrase follows it"}},
       {"We did not see the film.", {"Biz filmi görürük et.", "\"did not\" + verb as the negative past"}},
       {"The shop opens at nine.",
        {"Mağaza doqquzda açır.", "\"at\" + hour as \"saat\"; the passive-like \"açılır\""}},
       {"Please give me a glass of water.",
        {"Zəhmət olmasa su stəkan məni ver.", "the polite imperative -in, the dative pronoun, \"a glass of\" as \"bir stəkan\""}},
-      {"Our teacher speaks slowly.",
-       {"Bizim müəllim yavaş danışır.", "possessive determiners as possessive suffixes"}},
   };
   return waiting;
 }

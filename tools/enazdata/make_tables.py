@@ -28,10 +28,14 @@ LEX = DATA / "lexicon"
 CLASSES = {
     "v": ("001000", "fiz", ""),      # verb
     "vt": ("001000", "fiz", ""),     # transitive verb: its object takes the accusative
+    "vp": ("001000", "", ""),        # verb rendered by a predicate word without a tense of
+                                     # its own ("have" as possession: "var")
     "aux": ("001500", "fiz", ""),    # auxiliary and modal verb
     "n": ("002000", "", ""),         # noun
     "np": ("002000", "", "ins"),     # noun naming a person
     "pn": ("003000", "", ""),        # pronoun, determiner
+    "pd": ("003100", "", ""),        # possessive determiner: no word of its own, its person
+                                     # goes to the noun as the possessive suffix
     "pp": ("003361", "", "ins"),     # personal pronoun (subject-capable, animate)
     "a": ("004000", "", ""),         # adjective
     "d": ("005000", "", ""),         # adverb
@@ -62,11 +66,21 @@ FIXED_TYPES = {
     8: "00000011",              # preposition and conjunction (after, before, since)
     9: "100000000000001",       # verb and "-ed" form (put, cut, read)
     10: "100000000001",         # verb and participle (come, become, run)
+    60: "1",                    # auxiliary and full verb (have, do): the auxiliary sets no
+                                # class of its own, so the type is given by the codes
+    61: "001",                  # personal pronoun and possessive determiner (her): both
+                                # are of class "003", so the type is given by the codes
     81: "00011",                # adjective and adverb: may be re-read as an adverb
     201: "00000000000100100",   # "-ed" form: past or participle
     203: "00000000010000010",   # "-ing" form: gerund or participle
 }
 
+
+# Homonym types of entries whose codes share one class position: given by the codes.
+TYPES_BY_CODES = {
+    60: {"001500", "001000"},   # an auxiliary and a full verb
+    61: {"003361", "003100"},   # a personal pronoun and a possessive determiner
+}
 
 # The after suffix code of a transitive verb's meaning: its object in the accusative.
 PLURAL = "010016"
@@ -219,6 +233,10 @@ class Dictionary:
             otype = 0
             if bits.count("1") > 1:
                 otype = types.number(bits)
+            else:
+                for type_number, codes_of_type in TYPES_BY_CODES.items():
+                    if codes_of_type <= {s["code"] for s in senses}:
+                        otype = type_number
             main.append([str(number), headword, entry["stem"], str(otype)])
             weights = len(senses)
             for j, s in enumerate(senses):
@@ -245,8 +263,11 @@ def relative_rows(meanings):
     own, after codes, meaning tags, condition), one pair for each of its Azerbaijani
     words: the after codes of the first plain meaning of that word stay (the
     case the verb gives its other complement), an object's accusative does not. A sense
-    that names a relative-clause condition itself gets none."""
+    that names a relative-clause condition itself gets none, and so does one whose meanings
+    carry codes or tags of a construction of their own (have as possession)."""
     if any("cttyn" in condition for *_, condition in meanings):
+        return []
+    if any(before or own or mtags for before, _, own, _, mtags, _ in meanings):
         return []
     words = []
     for _, az, _, _, mtags, _ in meanings:
