@@ -109,8 +109,9 @@ TEST_F(ShippedPredicates, RelativeClausesAsParticiples) {
 }
 
 // "That" after a verb of saying or thinking is "ki," with the reported clause after it,
-// which keeps the present; "because", "but" and "if" come out as words of their own,
-// and a clause of "if" ends its predicate in -sa.
+// which keeps the present; "because", "but", "if" and "and" come out as words of their
+// own before the subject, and a clause of "if" ends its predicate in -sa. "and" inside
+// a list or a predicate stays one word.
 TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
   const Translation cases[] = {
       {"The doctor said that the child was ill.", "Həkim dedi ki, uşaq xəstədir."},
@@ -121,6 +122,10 @@ TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
       {"He is ill but he works.", "O xəstədir, amma o işləyir."},
       {"If he comes, we stay at home.", "Əgər o gəlirsə, biz evdə qalırıq."},
       {"We stay at home if you are ill.", "Əgər sən xəstəsənsə, biz evdə qalırıq."},
+      {"I read and he writes.", "Mən oxuyuram və o yazır."},
+      {"She is ill and he works.", "O xəstədir və o işləyir."},
+      {"He reads and writes.", "O oxuyur və yazır."},
+      {"The boy and the girl play in the garden.", "Oğlan və qız bağda oynayırlar."},
   };
   expectTranslations(cases);
 }
