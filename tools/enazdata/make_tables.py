@@ -90,7 +90,7 @@ GENITIVE = "010003"
 # its own ("the book which you gave me") it takes -dıq and the subject's person as a
 # possessive ending ("verdiyin"), and a noun subject takes the genitive ("oğlanın
 # verdiyi"); without one ("the man who came") it takes -an ("gələn").
-RELATIVE_WITH_SUBJECT = ("031008", "[cttyn]&$m[002] [cttyn]&$m[003361]")
+RELATIVE_WITH_SUBJECT = ("031008", "[cttyn]&3411")
 RELATIVE_OF_SUBJECT = ("031001", "[cttyn]")
 
 
