@@ -96,7 +96,8 @@ TEST_F(ShippedPredicates, AdjectiveListAsOnePredicate) {
 }
 
 // A relative clause becomes a participle before its noun: with a subject of its own,
-// -dıq with the subject's person (the pronoun itself drops); about its subject, -an.
+// -dıq with the subject's person (a pronoun subject drops, a noun takes the genitive);
+// about its subject, -an. "which" or "that" after a noun never joins the noun after it.
 TEST_F(ShippedPredicates, RelativeClausesAsParticiples) {
   const Translation cases[] = {
       {"The book which you gave me is interesting.", "Mənə verdiyin kitab maraqlıdır."},
@@ -104,6 +105,8 @@ TEST_F(ShippedPredicates, RelativeClausesAsParticiples) {
       {"The film which we saw was interesting.", "Gördüyümüz film maraqlı idi."},
       {"The woman who works in the shop is kind.", "Mağazada işləyən qadın mehribandır."},
       {"The boy who lives here is ill.", "Burada yaşayan oğlan xəstədir."},
+      {"The letter which the teacher wrote is long.", "Müəllimin yazdığı məktub uzundur."},
+      {"The book that the boy read is interesting.", "Oğlanın oxuduğu kitab maraqlıdır."},
   };
   expectTranslations(cases);
 }
@@ -111,7 +114,7 @@ TEST_F(ShippedPredicates, RelativeClausesAsParticiples) {
 // "That" after a verb of saying or thinking is "ki," with the reported clause after it,
 // which keeps the present; "because", "but", "if" and "and" come out as words of their
 // own before the subject, and a clause of "if" ends its predicate in -sa. "and" inside
-// a list or a predicate stays one word.
+// a list or a predicate stays one word; "that" without a verb after it is no conjunction.
 TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
   const Translation cases[] = {
       {"The doctor said that the child was ill.", "Həkim dedi ki, uşaq xəstədir."},
@@ -122,6 +125,7 @@ TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
       {"He is ill but he works.", "O xəstədir, amma o işləyir."},
       {"If he comes, we stay at home.", "Əgər o gəlirsə, biz evdə qalırıq."},
       {"We stay at home if you are ill.", "Əgər sən xəstəsənsə, biz evdə qalırıq."},
+      {"I know that man.", "Mən o kişini bilirəm."},
       {"I read and he writes.", "Mən oxuyuram və o yazır."},
       {"She is ill and he works.", "O xəstədir və o işləyir."},
       {"He reads and writes.", "O oxuyur və yazır."},
