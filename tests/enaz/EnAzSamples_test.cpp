@@ -41,18 +41,9 @@ struct Waiting {
 
 const std::map<std::string, Waiting>& waitingSamples() {
   static const std::map<std::string, Waiting> waiting = {
-      {"Where is the new school?",
-       {"Harada yeni məktəb?", "the question word as predicate, with the copula -dır"}},
-      {"The doctor said that the child was ill.",
-       {"Həkim dedi uşaq xəstə idi.",
-        "\"that\" after a verb of saying as \"ki,\"; reported speech keeps the present"}},
       {"My brother is reading a newspaper in his room.",
        {"Qardaşım otağında qəzeti oxuyur.",
         "an indefinite object without the accusative when a prepositional phrase follows it"}},
-      {"The book which you gave me is interesting.",
-       {"Kitab maraqlı hansı sən məni verdin.", "relative clauses as participles"}},
-      {"The river is long and wide.",
-       {"Çay uzun və enli.", "the copula -dır on an adjective predicate"}},
   };
   return waiting;
 }

@@ -190,7 +190,7 @@ TEST_F(ShippedVerbForms, CommaAfterThePronounSubjectO) {
       {"He never came.", "O heç vaxt gəlmədi."},
       {"He works at the bank.", "O, bankda işləyir."},
       {"I saw it.", "Mən onu gördüm."},
-      {"If it rains, we stay at home.", "O yağır, biz evdə qalırıq."},
+      {"If it rains, we stay at home.", "Əgər o yağırsa, biz evdə qalırıq."},
   };
   expectTranslations(std::begin(cases), std::end(cases));
   // Where "o" takes a suffix (the owner of "have", the subject of a relative clause)

@@ -87,6 +87,13 @@ TYPES_BY_CODES = {
 # The after suffix code of a transitive verb's meaning: its object in the accusative.
 PLURAL = "010016"
 ACCUSATIVE = "010007"
+GENITIVE = "010003"
+# A verb in a relative clause is a participle placed before its noun. With a subject of
+# its own ("the book which you gave me") it takes -dıq and the subject's person as a
+# possessive ending ("verdiyin"), and a noun subject takes the genitive ("oğlanın
+# verdiyi"); without one ("the man who came") it takes -an ("gələn").
+RELATIVE_WITH_SUBJECT = ("031008", "[cttyn]&3411")
+RELATIVE_OF_SUBJECT = ("031001", "[cttyn]")
 
 
 def class_index(code):
@@ -123,17 +130,38 @@ def read_lines(path):
             yield number, text
 
 
+MARKS = "<^>="
+
+
+def split_marks(text, where):
+    """A meaning's word and its marks: `<codes` before, `^codes` own and `>codes` after
+    suffix codes (several joined by "+"), `=tags` meaning tags; each at most once."""
+    marks = dict.fromkeys(MARKS, "")
+    word, mark, value = "", None, ""
+    for ch in text + "\0":
+        if ch in MARKS or ch == "\0":
+            if mark is None:
+                word = value
+            elif marks[mark]:
+                raise Fault(f"{where}: mark {mark} given twice in {text!r}")
+            else:
+                marks[mark] = value.strip()
+            mark, value = (ch if ch != "\0" else None), ""
+        else:
+            value += ch
+    for m in "<^>":
+        marks[m] = " ".join(c.strip() for c in marks[m].split("+") if c.strip())
+    return word.strip(), marks
+
+
 def parse_senses(text, where):
     """`a sense; a sense; ...`, a sense being `CLASS[+tag...][/cat...] meaning, meaning`.
     A sense without meanings gives a code row without meaning rows (a word that stands
     for a suffix rather than a word of its own, such as the particle "to").
-    A meaning is Azerbaijani text (possibly empty; "\\," stands for a comma inside it),
-    followed by any of these marks, each at most once: `<codes` before suffix codes (they
-    go to the subject), `^codes` own suffix codes, `>codes` after suffix codes (they go to
-    the next word), codes joined by "+"; `=tags` meaning tags; `?condition` its polysemy
-    condition (a name such as `vi`, a feature number, or a condition without the mark
-    characters). A transitive verb's meaning with a condition of its own is written once,
-    as given (with the accusative after code when the condition is `vt`)."""
+    A meaning is Azerbaijani text ("\\," stands for a comma inside it), optionally
+    followed by the marks of `split_marks` (`>010008`: after suffix codes, ...) and,
+    last, by `?condition`: a polysemy condition (no commas; it runs to the end of the
+    meaning), where the meaning stands only when the condition holds."""
     senses = []
     for part in text.split(";"):
         part = part.strip()
@@ -159,26 +187,17 @@ def parse_senses(text, where):
             mtext = mtext.replace("\\,", ",").strip()
             if not mtext:
                 continue
-            marks = {"<": "", "^": "", ">": "", "=": "", "?": ""}
-            pieces = re.split(r"([<^>=?])", mtext)
-            mtext = pieces[0].strip()
-            for mark, value in zip(pieces[1::2], pieces[2::2]):
-                marks[mark] = value.strip()
-
-            def codes_of(mark):
-                return " ".join(c for c in marks[mark].split("+") if c)
-
-            before, own, after = codes_of("<"), codes_of("^"), codes_of(">")
-            mtags, condition = marks["="], marks["?"]
-            if cls == "vt" and condition == "vt" and not after:
-                after = ACCUSATIVE
-            if cls == "vt" and not condition and not after:
+            mtext, _, condition = mtext.partition("?")
+            mtext, marks = split_marks(mtext, where)
+            before, own, after = marks["<"], marks["^"], marks[">"]
+            mtags = marks["="]
+            if cls == "vt" and not after and not condition:
                 # As used with an object (polysemy condition "vt", the object in the
                 # accusative) and without one ("vi").
-                meanings.append((mtext, before, own, ACCUSATIVE, mtags, "vt"))
-                meanings.append((mtext, before, own, "", mtags, "vi"))
+                meanings.append((before, mtext, own, ACCUSATIVE, mtags, "vt"))
+                meanings.append((before, mtext, own, "", mtags, "vi"))
             else:
-                meanings.append((mtext, before, own, after, mtags, condition))
+                meanings.append((before, mtext, own, after, mtags, condition.strip()))
         senses.append({"code": code, "tags": " ".join(tags), "cats": " ".join(cats),
                        "meanings": meanings})
     if not senses:
@@ -228,16 +247,42 @@ class Dictionary:
                 weight = 2 * weights if j == 0 else weights - j
                 codes.append([str(row), str(number), s["code"], s["tags"], s["cats"], str(weight)])
                 rows = list(s["meanings"])
+                if s["code"].startswith("001000"):
+                    rows = relative_rows(s["meanings"]) + rows
                 if s["code"] == "002000" and "cem" not in s["tags"].split():
                     # A noun with the English plural ending "-s" takes the plural suffix.
-                    rows = [(az, before, " ".join(filter(None, (PLURAL, own))), after, mtags, "[-s]")
-                            for az, before, own, after, mtags, condition in s["meanings"]] + rows
-                for order, (az, before, own, after, mtags, condition) in enumerate(rows, 1):
+                    rows = [(before, az, PLURAL, after, mtags, "[-s]")
+                            for before, az, own, after, mtags, condition in s["meanings"]] + rows
+                for order, (before, az, own, after, mtags, condition) in enumerate(rows, 1):
                     meanings.append([str(mid), str(row), condition, az, str(order), before, own,
                                      after, mtags, "", ""])
                     mid += 1
                 row += 1
         return main, codes, meanings
+
+
+def relative_rows(meanings):
+    """The participle meanings of a verb in a relative clause (before, Azerbaijani word,
+    own, after codes, meaning tags, condition), one pair for each of its Azerbaijani
+    words: the after codes of the first plain meaning of that word stay (the
+    case the verb gives its other complement), an object's accusative does not. A sense
+    that names a relative-clause condition itself gets none, and so does one whose meanings
+    carry codes or tags of a construction of their own (have as possession)."""
+    if any("cttyn" in condition for *_, condition in meanings):
+        return []
+    if any(before or own or mtags for before, _, own, _, mtags, _ in meanings):
+        return []
+    words = []
+    for _, az, _, _, mtags, _ in meanings:
+        if not az or az in [w for w, _, _ in words]:
+            continue
+        after = next((a for _, w, _, a, _, c in meanings if w == az and c != "vt" and a), "")
+        words.append((az, after, mtags))
+    with_subject = [(GENITIVE, az, RELATIVE_WITH_SUBJECT[0], after, mtags,
+                     RELATIVE_WITH_SUBJECT[1]) for az, after, mtags in words]
+    of_subject = [("", az, RELATIVE_OF_SUBJECT[0], after, mtags, RELATIVE_OF_SUBJECT[1])
+                  for az, after, mtags in words]
+    return with_subject + of_subject
 
 
 class HomonymTypes:
