@@ -5,6 +5,7 @@
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzOmonim.h"
 #include "tables/UnDmEnAzDataModule.h"
+#include "tables/unEnAzTools2.h"
 
 #include "common/PascalString.h"
 
@@ -101,7 +102,7 @@ bool articleFits(const PatternElement& e, const TSoz_SB& r, bool articlePass) {
 bool wordElementFits(const PatternElement& e, const TSoz& w, bool articlePass) {
   if (!e.isWord || w.Oxunushlar.size() != 1) return false;
   const TSoz_SB& r = w.Oxunushlar[0];
-  return vrn::LowerCaseAz(r.Metn) == e.word && articleFits(e, r, articlePass);
+  return vrn::LowersToAz(r.Metn, e.word) && articleFits(e, r, articlePass);
 }
 
 bool tokensFit(const PatternElement& e, const TSoz_SB& r) {
@@ -139,7 +140,7 @@ bool firstFits(const std::vector<PatternElement>& elements, const TSoz& w, bool 
   const int k = static_cast<int>(pieces.size());
   if (k == 0 || k >= static_cast<int>(elements.size())) return false;
   for (int g = 0; g < k; ++g)
-    if (!elements[g].isWord || elements[g].word != vrn::LowerCaseAz(pieces[g])) return false;
+    if (!elements[g].isWord || !vrn::LowersToAz(pieces[g], elements[g].word)) return false;
   if (!articleFits(e, r, articlePass)) return false;
   extra = k - 1;
   return true;

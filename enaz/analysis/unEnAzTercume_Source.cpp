@@ -10,14 +10,23 @@
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools2.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace enaz;
 
 namespace {
 
+// Most rewrites find nothing in a sentence: the text is then left as it is.
 void replaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
+  if (from.empty() || text.find(from) == std::u16string::npos) return;
   text = vrn::ReplaceAll(text, from, to);
+}
+
+// `text` holds `word` in any mix of ASCII capitals and small letters.
+bool holdsIgnoringCase(std::u16string_view text, std::u16string_view word) {
+  const auto same = [](char16_t a, char16_t b) { return vrn::asciiLower(a) == vrn::asciiLower(b); };
+  return std::search(text.begin(), text.end(), word.begin(), word.end(), same) != text.end();
 }
 
 // A phrase and what it becomes.
@@ -59,7 +68,9 @@ std::u16string capitalised(std::u16string_view s) {
 }
 
 void restoreStems(std::u16string& text) {
+  // Every form a row rewrites (small, capitalised, capitals) holds the row's word.
   for (const Rewrite& r : kStems) {
+    if (!holdsIgnoringCase(text, r.from)) continue;
     for (std::u16string_view after : {u" ", u".", u","}) {
       replaceAll(text, u" " + std::u16string(r.from) + std::u16string(after),
                  u" " + std::u16string(r.to) + std::u16string(after));
@@ -68,6 +79,7 @@ void restoreStems(std::u16string& text) {
     }
   }
   for (const Rewrite& r : kFoundStems) {
+    if (!holdsIgnoringCase(text, r.from)) continue;
     const std::u16string from(r.from), to(r.to);
     replaceAll(text, u" " + from + u" ", u" " + to + u" ");
     replaceAll(text, u" " + capitalised(from) + u" ", u" " + capitalised(to) + u" ");
