@@ -623,31 +623,28 @@ bool enaz::QonshuSozuTap2(const TCumle& words, int i, int n, const stringarray& 
 
 bool enaz::QonshuSozuTapAt(const TCumle& words, int i, int n, const stringarray& skip,
                            bool skipMarked, int& index, TSoz& word) {
-  const long long count = static_cast<long long>(words.size());
-  if (n == 0) {
-    if (i < 0 || i >= count) {
-      index = -1;
-      setNoWord(word);
-      return false;
-    }
-    Menimset_TSoz(word, words[i]);
-    index = i;
-    return true;
+  index = neighbourIndex(words, i, n, skip, skipMarked);
+  if (index < 0) {
+    setNoWord(word);
+    return false;
   }
+  Menimset_TSoz(word, words[static_cast<std::size_t>(index)]);
+  return true;
+}
+
+int enaz::neighbourIndex(const TCumle& words, int i, int n, const stringarray& skip, bool skipMarked) {
+  const long long count = static_cast<long long>(words.size());
+  if (n == 0) return i < 0 || i >= count ? -1 : i;
   const int step = n > 0 ? 1 : -1;
   long long remaining = n > 0 ? static_cast<long long>(n) : -static_cast<long long>(n);
   for (long long j = static_cast<long long>(i) + step; j >= 0 && j < count; j += step) {
-    const TSoz& candidate = words[j];
+    const TSoz& candidate = words[static_cast<std::size_t>(j)];
     if (skipMarked && hasMarker(candidate, "@")) continue;
     if (KodSiyahidaBashlayir(candidate.KodInf.Kod, skip)) continue;
     if (--remaining > 0) continue;
-    Menimset_TSoz(word, candidate);
-    index = static_cast<int>(j);
-    return true;
+    return static_cast<int>(j);
   }
-  index = -1;
-  setNoWord(word);
-  return false;
+  return -1;
 }
 
 // Moves (w, r) one place along the flat sequence of all readings of all words;
@@ -875,7 +872,5 @@ void enaz::CumleCedveli(const TCumle& words, stringtable& table) {
 
 void enaz::CumleniGoster(const TCumle_2& sentence, const std::u16string& text,
                          const std::u16string& stage) {
-  TCumle_2 copy;
-  Menimset_TCumle_2(copy, sentence);
-  DebugShowSentence(vrn::CallbackOwner, copy, text, stage);
+  DebugShowSentence(vrn::CallbackOwner, sentence, text, stage);
 }
