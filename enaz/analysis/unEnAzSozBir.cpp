@@ -14,7 +14,12 @@
 #include <array>
 #include <charconv>
 #include <exception>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -41,6 +46,44 @@ const TSoz_SB kNoReading{};
 
 const TSoz_SB& firstOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar[0]; }
 const TSoz_SB& lastOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar.back(); }
+
+// The first words (up to the first blank) of the texts of a combination table.
+struct FirstWordHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using FirstWords = std::unordered_set<std::string, FirstWordHash, std::equal_to<>>;
+
+std::string_view firstWordOf(std::string_view text) { return text.substr(0, text.find(' ')); }
+
+// The first words of the table's texts, gathered once per contents of the table.
+const FirstWords& firstWordsOf(const vrn::TCommonTable& table) {
+  static std::unordered_map<std::uint64_t, FirstWords> gathered;
+  const std::uint64_t generation = table.contentsGeneration();
+  if (const auto known = gathered.find(generation); known != gathered.end()) return known->second;
+  // Tables reloaded again and again (as tests do) leave no trail of old contents.
+  if (gathered.size() >= 16) gathered.clear();
+  FirstWords& words = gathered[generation];
+  for (int r = 0; r < table.RecordCount; ++r) words.emplace(firstWordOf(table.cellView(kCombText, r)));
+  return words;
+}
+
+// Most runs tried are no combination: a text whose first word begins no text of the
+// table cannot equal one, and is not searched for. Tables that compare otherwise than
+// byte by byte are always searched.
+bool mayHoldText(const vrn::TCommonTable& table, std::string_view text) {
+  if (typeid(table) != typeid(vrn::TCommonTable)) return true;
+  return firstWordsOf(table).contains(firstWordOf(text));
+}
+
+// LocateIn on the text field, skipped (with the same outcome) when the text cannot be
+// there.
+bool locateCombinationText(vrn::TCommonTable& table, std::string_view text) {
+  if (mayHoldText(table, text)) return table.LocateIn(kCombText, text);
+  table.Current = -1;
+  table.IndexPos = -1;
+  return false;
+}
 
 std::string asciiLower(std::string_view s) {
   std::string out(s);
@@ -251,6 +294,18 @@ public:
   }
 
 private:
+  // The suffix row of an ending (ShekilchiCedveldeVar), looked up once per pass;
+  // nullptr when the table has none.
+  const SuffixRow* suffixRowOf(const std::string& ending) {
+    auto known = suffixRows_.find(ending);
+    if (known == suffixRows_.end()) {
+      SuffixRow row;
+      const bool present = ShekilchiCedveldeVar(ending, row);
+      known = suffixRows_.emplace(ending, std::pair{present, std::move(row)}).first;
+    }
+    return known->second.first ? &known->second.second : nullptr;
+  }
+
   bool coversConsumed(int start, int length) const {
     for (int i = start; i < start + length; ++i)
       if (consumed_[static_cast<std::size_t>(i)]) return true;
@@ -271,8 +326,9 @@ private:
     for (int n = 0; n <= std::min(3, len - 1); ++n) {
       // Without a suffix row for the ending neither text of this cut can match.
       const std::string ending = lastChars(kok, static_cast<std::size_t>(n));
-      SuffixRow row;
-      if (!ShekilchiCedveldeVar(ending, row)) continue;
+      const SuffixRow* found = suffixRowOf(ending);
+      if (found == nullptr) continue;
+      const SuffixRow& row = *found;
       for (const bool restore : {false, true}) {
         if (w.rejected) return false;
         PencereMetniniQur(w, n, k, restore);
@@ -288,14 +344,16 @@ private:
   bool tryFirstWordCut(Window& w) {
     const std::string& kok = w.form(0).Kok;
     const int len = static_cast<int>(kok.size());
-    for (int n = 0; n <= len - 1; ++n) {
-      // Only the verb endings, and the plural ones left cut, are tried.
+    // Only the verb endings, and the plural ones left cut, are tried: none is longer
+    // than three letters.
+    for (int n = 1; n <= std::min(3, len - 1); ++n) {
       const std::string ending = vrn::LowerCaseAz(lastChars(kok, static_cast<std::size_t>(n)));
       const bool verbEnding = ending == "ing" || ending == "ed";
       const bool pluralEnding = ending == "s" || ending == "es";
       if (!verbEnding && !pluralEnding) continue;
-      SuffixRow row;
-      if (!ShekilchiCedveldeVar(ending, row)) continue;
+      const SuffixRow* found = suffixRowOf(ending);
+      if (found == nullptr) continue;
+      const SuffixRow& row = *found;
       for (const bool restore : {false, true}) {
         if (!verbEnding && restore) continue;
         if (w.rejected) return false;
@@ -486,6 +544,7 @@ private:
   bool contextTypes_;
   bool repeat_ = false;
   std::vector<bool> consumed_;
+  std::unordered_map<std::string, std::pair<bool, SuffixRow>> suffixRows_;
 };
 
 // Exchanges words a and b, leaving the graphematic record and the trailing
@@ -590,7 +649,7 @@ bool SozBirleshmesiLugetdeVar(std::string_view text, int& set) {
   for (std::size_t s = 0; s < EnAzDictionarySets.size(); ++s) {
     vrn::TCommonTable* comb = EnAzDictionarySets[s].Combinations;
     if (comb == nullptr) continue;
-    if (comb->LocateIn(kCombText, text) || (hasUpper && comb->LocateIn(kCombText, lower))) {
+    if (locateCombinationText(*comb, text) || (hasUpper && locateCombinationText(*comb, lower))) {
       set = static_cast<int>(s);
       return true;
     }
