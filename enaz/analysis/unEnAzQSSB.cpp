@@ -9,6 +9,7 @@
 
 #include "common/PascalString.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -224,6 +225,30 @@ void fold(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, int i, i
   RemoveMarkedWords(words);
 }
 
+// The texts a pattern's first word element can match in the sentence: the lower-case
+// text of each word with one reading, or for an expression folded earlier its first
+// word. A pattern that begins with a word none of them is cannot match anywhere.
+std::vector<std::string> firstWordTexts(const TCumle& words) {
+  std::vector<std::string> texts;
+  for (const TSoz& w : words) {
+    if (w.Oxunushlar.size() != 1) continue;
+    const TSoz_SB& r = w.Oxunushlar[0];
+    if (r.Nov == 0 || r.Nov == 1) {
+      texts.push_back(vrn::LowerCaseAz(r.Metn));
+      continue;
+    }
+    stringarray pieces;
+    vrn::SplitString(r.Metn, ' ', pieces);
+    if (!pieces.empty()) texts.push_back(vrn::LowerCaseAz(pieces[0]));
+  }
+  return texts;
+}
+
+bool mayMatchSomewhere(const std::vector<PatternElement>& elements, const std::vector<std::string>& firstWords) {
+  const PatternElement& e = elements[0];
+  return !e.isWord || std::find(firstWords.begin(), firstWords.end(), e.word) != firstWords.end();
+}
+
 std::u16string passName(bool articlePass) { return articlePass ? u"artiklla" : u"artiklsız"; }
 
 }  // namespace
@@ -231,6 +256,7 @@ std::u16string passName(bool articlePass) { return articlePass ? u"artiklla" : u
 bool QSSBTap(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, bool articlePass) {
   try {
     const std::vector<Pattern>& all = patterns();
+    const std::vector<std::string> firstWords = firstWordTexts(words);
     for (int rec = 0; rec < static_cast<int>(all.size()); ++rec) {
       try {
         tblQSSB.Current = rec;
@@ -238,6 +264,7 @@ bool QSSBTap(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, bool 
         const std::vector<PatternElement>& elements =
             articlePass ? all[rec].withArticles : all[rec].plain;
         if (elements.empty()) continue;
+        if (!mayMatchSomewhere(elements, firstWords)) continue;
         for (int i = 0; i < static_cast<int>(words.size()); ++i) {
           int extra = 0;
           int last = i;

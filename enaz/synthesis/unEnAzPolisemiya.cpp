@@ -33,7 +33,7 @@ struct TestContext {
   const enaz::TCumle_2& sentence;
   int c = 0, p = 0, k = 0, l = 0;
   bool verb = false;
-  TCumle working;
+  std::string meaningFirstWord;  // the meaning under test, first word
 
   const TCumle& words() const {
     return sentence.BudaqCumleler.at(static_cast<std::size_t>(c))
@@ -41,6 +41,22 @@ struct TestContext {
         .Sozler;
   }
   const TSoz& word() const { return words().at(static_cast<std::size_t>(k)); }
+
+  // The part's words with reading l of word k standing for the meaning under test,
+  // made when a feature first asks for them: most conditions never do.
+  const TCumle& working() {
+    if (!workingMade) {
+      Menimset_TCumle(workingWords, words());
+      TSoz_SB stand;
+      stand.SechilmishMena = meaningFirstWord;
+      workingWords[static_cast<std::size_t>(k)].Oxunushlar[static_cast<std::size_t>(l)] = stand;
+      workingMade = true;
+    }
+    return workingWords;
+  }
+
+  TCumle workingWords;  // read through working()
+  bool workingMade = false;
 };
 
 bool evalCondition(std::string condition, TestContext& ctx, int depth);
@@ -291,7 +307,7 @@ constexpr int kMaxNamedDepth = 8;
 
 bool IfadeniYoxla(const std::string& atom, TestContext& ctx, int depth) {
   if (const auto id = wholeNumber(atom); id && *id != 0)
-    return enaz::featureHoldsAtWord(*id, ctx.working, ctx.k, ctx.sentence.Birleshmeler);
+    return enaz::featureHoldsAtWord(*id, ctx.working(), ctx.k, ctx.sentence.Birleshmeler);
   if (atom == "inkar") return isNegated(ctx);
   if (atom == "sual") return ctx.sentence.SonIsare == "?";
   if (atom == "emr") return false;  // reserved: no imperative test
@@ -435,10 +451,7 @@ bool enaz::ShertiYoxla(std::string_view condition, const TCumle_2& sentence, int
   ctx.verb = KodBashlayir(word.KodInf.Kod, sc::kVerbClass);
   const TMenaSozAz& meaning =
       word.Oxunushlar.at(static_cast<std::size_t>(l)).Menalar.at(static_cast<std::size_t>(m));
-  Menimset_TCumle(ctx.working, ctx.words());
-  TSoz_SB stand;
-  stand.SechilmishMena = meaning.AzSozIlk;
-  ctx.working[static_cast<std::size_t>(k)].Oxunushlar[static_cast<std::size_t>(l)] = stand;
+  ctx.meaningFirstWord = meaning.AzSozIlk;
   return evalCondition(std::string(condition), ctx, 0);
 }
 
