@@ -85,6 +85,30 @@ bool locateCombinationText(vrn::TCommonTable& table, std::string_view text) {
   return false;
 }
 
+std::string asciiLower(std::string_view s);
+
+// Whether a text that begins with `first` and a blank may be a combination of some
+// dictionary set, as SozBirleshmeniYoxla looks it up: trimmed, in lower case, and
+// without an opening quote or bracket (or, with only blanks after it, a closing one).
+// False only when no such text can be found.
+bool mayBeginCombination(std::string_view first) {
+  if (first.empty() || static_cast<unsigned char>(first.front()) <= 32) return true;
+  std::vector<std::string_view> heads{firstWordOf(first)};
+  if (std::string_view("\"'([").find(first.front()) != std::string_view::npos) {
+    const std::string_view unwrapped = firstWordOf(first.substr(1));
+    heads.push_back(unwrapped);
+    if (!unwrapped.empty()) heads.push_back(unwrapped.substr(0, unwrapped.size() - 1));
+  }
+  for (const TEnAzDictionarySet& set : EnAzDictionarySets) {
+    if (set.Combinations == nullptr) continue;
+    if (typeid(*set.Combinations) != typeid(vrn::TCommonTable)) return true;
+    const FirstWords& words = firstWordsOf(*set.Combinations);
+    for (const std::string_view head : heads)
+      if (words.contains(head) || words.contains(asciiLower(head))) return true;
+  }
+  return false;
+}
+
 std::string asciiLower(std::string_view s) {
   std::string out(s);
   for (char& c : out)
@@ -276,6 +300,7 @@ public:
     while (repeat_) {
       repeat_ = false;
       consumed_.assign(words_.size(), false);
+      cutsMayMatch_.assign(words_.size(), -1);
       // A merge changes only words it consumes, so the forms taken before the
       // pass hold for every run still tried.
       const SentenceForms forms = formsOf(words_, beForms_);
@@ -294,6 +319,12 @@ public:
   }
 
 private:
+  bool cutTextsMayMatch(const Window& w) {
+    signed char& known = cutsMayMatch_[static_cast<std::size_t>(w.start)];
+    if (known < 0) known = mayBeginCombination(w.form(0).Kok) ? 1 : 0;
+    return known == 1;
+  }
+
   // The suffix row of an ending (ShekilchiCedveldeVar), looked up once per pass;
   // nullptr when the table has none.
   const SuffixRow* suffixRowOf(const std::string& ending) {
@@ -320,6 +351,8 @@ private:
   }
 
   bool tryLastWordCut(Window& w) {
+    // Every cut text of the run begins with its first word's stem and a blank.
+    if (!cutTextsMayMatch(w)) return false;
     const int k = w.length - 1;
     const std::string& kok = w.form(k).Kok;
     const int len = static_cast<int>(kok.size());
@@ -545,6 +578,8 @@ private:
   bool repeat_ = false;
   std::vector<bool> consumed_;
   std::unordered_map<std::string, std::pair<bool, SuffixRow>> suffixRows_;
+  // Per first word of a run: whether its cut texts may be combinations (-1 not known).
+  std::vector<signed char> cutsMayMatch_;
 };
 
 // Exchanges words a and b, leaving the graphematic record and the trailing
