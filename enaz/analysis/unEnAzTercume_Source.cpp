@@ -11,7 +11,10 @@
 #include "tables/unEnAzTools2.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 using namespace enaz;
 
@@ -118,14 +121,45 @@ std::u16string asciiLowered(std::u16string_view s) {
   return l;
 }
 
-// The 0-based place where the contraction `form` matches `lowered`, or npos.
-std::size_t contractionAt(std::u16string_view lowered, const std::u16string& form,
-                          bool wholeWord) {
-  if (form.empty()) return std::u16string_view::npos;
-  const std::u16string lead = wholeWord ? u" " : u"";
-  for (std::u16string_view after : {u" ", u", "}) {
-    const std::size_t p = lowered.find(lead + form + std::u16string(after));
-    if (p != std::u16string_view::npos) return p + lead.size();
+// A row of the contraction table as the search uses it: the form, the texts it is
+// looked for as (with a blank before it for a whole word, and a blank or ", " after
+// it), and its expansion.
+struct Contraction {
+  std::u16string form;
+  std::array<std::u16string, 2> needles;
+  std::u16string expansion;
+  bool wholeWord = false;
+};
+
+// The contraction table's rows, read once per contents of the table: every sentence
+// walks the whole table at least once.
+const std::vector<Contraction>& contractions() {
+  static std::vector<Contraction> rows;
+  static std::uint64_t generation = 0;
+  static bool read = false;
+  if (read && generation == tblQisaltma.contentsGeneration()) return rows;
+  rows.clear();
+  for (int rec = 0; rec < tblQisaltma.RecordCount; ++rec) {
+    Contraction c;
+    c.form = AnsiToWide(tblQisaltma.Cell(0, rec));
+    c.wholeWord = !tblQisaltma.Cell(2, rec).empty();
+    const std::u16string lead = c.wholeWord ? u" " : u"";
+    c.needles = {lead + c.form + u" ", lead + c.form + u", "};
+    c.expansion = u" " + AnsiToWide(tblQisaltma.Cell(1, rec));
+    rows.push_back(std::move(c));
+  }
+  generation = tblQisaltma.contentsGeneration();
+  read = true;
+  return rows;
+}
+
+// The 0-based place where the contraction matches `lowered`, or npos.
+std::size_t contractionAt(std::u16string_view lowered, const Contraction& c) {
+  if (c.form.empty()) return std::u16string_view::npos;
+  const std::size_t lead = c.wholeWord ? 1 : 0;
+  for (const std::u16string& needle : c.needles) {
+    const std::size_t p = lowered.find(needle);
+    if (p != std::u16string_view::npos) return p + lead;
   }
   return std::u16string_view::npos;
 }
@@ -134,12 +168,10 @@ std::size_t contractionAt(std::u16string_view lowered, const std::u16string& for
 // when none does.
 bool expandFirstContraction(std::u16string& text) {
   const std::u16string lowered = asciiLowered(text);
-  for (int rec = 0; rec < tblQisaltma.RecordCount; ++rec) {
-    const std::u16string form = AnsiToWide(tblQisaltma.Cell(0, rec));
-    const bool wholeWord = !tblQisaltma.Cell(2, rec).empty();
-    const std::size_t p = contractionAt(lowered, form, wholeWord);
+  for (const Contraction& c : contractions()) {
+    const std::size_t p = contractionAt(lowered, c);
     if (p == std::u16string_view::npos) continue;
-    text.replace(p, form.size(), u" " + AnsiToWide(tblQisaltma.Cell(1, rec)));
+    text.replace(p, c.form.size(), c.expansion);
     replaceAll(text, u" had/would have ", u" would have ");
     replaceAll(text, u" HAD/WOULD HAVE ", u" WOULD HAVE ");
     return true;
