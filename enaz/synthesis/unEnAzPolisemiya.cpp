@@ -446,7 +446,7 @@ std::string enaz::ShertinIfadesi(std::string_view name, const TBudaqCumleMassivi
 
 bool enaz::ShertiYoxla(std::string_view condition, const TCumle_2& sentence, int c, int m, int l,
                        int k, int p) {
-  TestContext ctx{sentence, c, p, k, l, false, {}};
+  TestContext ctx{sentence, c, p, k, l, false, {}, {}, false};
   const TSoz& word = ctx.word();
   ctx.verb = KodBashlayir(word.KodInf.Kod, sc::kVerbClass);
   const TMenaSozAz& meaning =
