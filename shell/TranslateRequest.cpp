@@ -5,9 +5,41 @@
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnInterfaceTools.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// The window and the widget that had the keyboard when the request started. The
+// progress window takes the activation while it shows, and the disabled windows lose
+// their focus; when the progress window goes, the window system may leave no window
+// active, and the next key (F9 again) would reach nothing. Both are given back, unless
+// another window has taken the keyboard meanwhile.
+class KeyboardOwner {
+public:
+  KeyboardOwner() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+  void giveBack() const {
+    if (!window_ || !window_->isVisible() || window_ == shell::fmProgress) return;
+    const QWidget* now = QApplication::activeWindow();
+    if (now && now != shell::fmProgress && now != window_) return;
+    if (now != window_) window_->activateWindow();
+    // Given to an inactive window, the focus waits there until the window is active.
+    if (focus_ && focus_->window() == window_ && focus_->isEnabled() && !QApplication::focusWidget())
+      focus_->setFocus();
+  }
+
+private:
+  QPointer<QWidget> window_;
+  QPointer<QWidget> focus_;
+};
+
+}  // namespace
+
 bool shell::runTranslateRequest(TranslationTarget& requester, const QString& sourceText,
                                 int direction, bool variants, const TranslateSteps& steps) {
   bool completed = false;
+  const KeyboardOwner keyboard;
   {
     // The session binds the delivered sentences to the requester and holds back
     // hand-overs from a second start until the clean-up below has run.
@@ -28,5 +60,6 @@ bool shell::runTranslateRequest(TranslationTarget& requester, const QString& sou
     if (fmProgress) fmProgress->hide();
     if (VrnVar) VrnVar->DirectionChanged = false;
   }
+  keyboard.giveBack();
   return completed;
 }

@@ -41,28 +41,19 @@ struct Waiting {
 
 const std::map<std::string, Waiting>& waitingSamples() {
   static const std::map<std::string, Waiting> waiting = {
-      {"My sister works in the hospital.",
-       {"Mənim bacı xəstəxanada işləyir.", "possessive determiners as possessive suffixes"}},
-      {"The children are playing in the garden.",
-       {"Uşaqlar bağda oynayır.", "the plural person ending of a verb with a plural subject"}},
       {"Where is the new school?",
        {"Harada yeni məktəb?", "the question word as predicate, with the copula -dır"}},
-      {"The students wrote their letters.",
-       {"Tələbələr onların məktubları yazdı.",
-        "possessive determiners as possessive suffixes; the plural person ending of the verb"}},
       {"He can swim.", {"O üzür bacar.", "\"can\" + verb as -a bilir"}},
       {"We live in a small village.",
        {"Biz kiçik kənddə yaşayırıq.", "the indefinite article as \"bir\" after an adjective"}},
-      {"They have two children.",
-       {"Onlar iki uşaqlar var.", "\"have\" as possession with the genitive owner"}},
       {"The doctor said that the child was ill.",
        {"Həkim dedi uşaq xəstə idi.",
         "\"that\" after a verb of saying as \"ki,\"; reported speech keeps the present"}},
       {"I have never seen the sea.",
        {"Mən dənizi gör heç vaxt var.", "the present perfect with \"never\" as a negative"}},
       {"My brother is reading a newspaper in his room.",
-       {"Mənim qardaş onun otaqda qəzeti oxuyur.",
-        "possessive determiners as possessive suffixes; an indefinite object without the accusative"}},
+       {"Qardaşım otağında qəzeti oxuyur.",
+        "an indefinite object without the accusative when a prepositional phrase follows it"}},
       {"We did not see the film.", {"Biz filmi görürük et.", "\"did not\" + verb as the negative past"}},
       {"The book which you gave me is interesting.",
        {"Kitab maraqlı hansı sən məni verdin.", "relative clauses as participles"}},
@@ -72,8 +63,6 @@ const std::map<std::string, Waiting>& waitingSamples() {
        {"Çay uzun və enli.", "the copula -dır on an adjective predicate"}},
       {"Please give me a glass of water.",
        {"Zəhmət olmasa su stəkan məni ver.", "the polite imperative -in, the dative pronoun, \"a glass of\" as \"bir stəkan\""}},
-      {"Our teacher speaks slowly.",
-       {"Bizim müəllim yavaş danışır.", "possessive determiners as possessive suffixes"}},
   };
   return waiting;
 }

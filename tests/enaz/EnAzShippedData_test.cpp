@@ -86,7 +86,7 @@ TEST_F(ShippedData, WordsFindTheirReadingsAndMeanings) {
       {"went", "001000010", "went", "goed", "", 0, "get"},
       {"seen", "001922", "seen", "seeed", "", 0, "gör"},
       {"wrote", "001000010", "wrote", "writeed", "", 0, "yaz"},
-      {"children", "002000", "children", "children", "", 0, "uşaqlar"},
+      {"children", "002000", "children", "children", "", 0, "uşaq"},
       {"interesting", "004000", "interesting", "interesting", "", 0, "maraqlı"},
       {"yesterday", "005000", "yesterday", "yesterday", "", 0, "dünən"},
       {"never", "005021", "never", "never", "", 0, "heç vaxt"},
@@ -148,9 +148,9 @@ TEST_F(ShippedData, AmbiguousWordsCarryTheirHomonymTypes) {
 }
 
 // Every code row has at least one meaning, except the rows that stand for a suffix
-// (prepositions that Azerbaijani renders by a case ending, the particle "not"); every
-// meaning row
-// belongs to a code row.
+// (prepositions that Azerbaijani renders by a case ending, the particle "not", the
+// possessive determiners, whose person becomes the possessive suffix of their noun);
+// every meaning row belongs to a code row.
 TEST_F(ShippedData, CodeRowsAndMeaningsBelongTogether) {
   vrn::TCommonTable& codes = tblAvtSozlukKod;
   ASSERT_GT(codes.RecordCount, 3000);
@@ -159,11 +159,12 @@ TEST_F(ShippedData, CodeRowsAndMeaningsBelongTogether) {
     const std::string id = codes.Cell(0, row);
     if (!tblAvtSozlukAz.LocateIn(1, id)) {
       ++withoutMeaning;
-      const std::string wordClass = codes.Cell(2, row).substr(0, 3);
-      EXPECT_TRUE(wordClass == "007" || wordClass == "009") << id;
+      const std::string code = codes.Cell(2, row);
+      const std::string wordClass = code.substr(0, 3);
+      EXPECT_TRUE(wordClass == "007" || wordClass == "009" || code == "003100") << id;
     }
   }
-  EXPECT_LT(withoutMeaning, 10);
+  EXPECT_LT(withoutMeaning, 20);
   for (int row = 0; row < tblAvtSozlukAz.RecordCount; ++row)
     EXPECT_TRUE(codes.LocateIn(0, tblAvtSozlukAz.Cell(1, row))) << tblAvtSozlukAz.Cell(1, row);
 }

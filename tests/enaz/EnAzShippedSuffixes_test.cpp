@@ -32,6 +32,11 @@ inline constexpr const char* kPoss3 = "010013";
 inline constexpr const char* kPlural = "010016";
 inline constexpr const char* kPossessive = "010018";
 inline constexpr const char* kWith = "010020";  // "ilə" after the word
+// "have" as possession: the owner's genitive and the possessive of the thing owned,
+// by the owner's person.
+inline constexpr const char* kOwnerGenitive = "010031";
+inline constexpr const char* kOwnerPossessive = "010032";
+inline constexpr const char* kGenitiveFirstPerson = "010033";  // mənim, bizim
 inline constexpr const char* kPresent = "020001";
 inline constexpr const char* kPast = "020002";
 inline constexpr const char* kFuture = "020003";
@@ -70,6 +75,7 @@ inline constexpr const char* kPoss1 = "041001";
 inline constexpr const char* kPoss2 = "041002";
 inline constexpr const char* kPoss4 = "041004";
 inline constexpr const char* kPoss5 = "041005";
+inline constexpr const char* kPoss6 = "041006";  // -ları: plural and possessive in one
 inline constexpr const char* kCopulaPresent = "050001";
 inline constexpr const char* kCopulaPast = "050002";
 inline constexpr const char* kPostpositionLocative = "060001";
@@ -154,6 +160,13 @@ TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
       {"ata", kNoun, {kPoss3, kAblative}, "atasından"},
       {"kitab", kNoun, {kPoss1, kLocative}, "kitabımda"},
       {"ata", kNoun, {kPoss1, kDative}, "atama"},
+      {"müəllim", kNoun, {kPoss6}, "müəllimləri"},
+      {"ata", kNoun, {kPoss6, kLocative}, "atalarında"},
+      {"məktub", kNoun, {kPlural, kPoss6, kAccusative}, "məktublarını"},
+      {"ev", kNoun, {kPlural, kPoss6}, "evləri"},
+      {"mən", kPersonalPronoun, {kGenitiveFirstPerson}, "mənim"},
+      {"biz", kPersonalPronoun, {kGenitiveFirstPerson}, "bizim"},
+      {"onlar", kPersonalPronoun, {kGenitive}, "onların"},
       // Stems that change: consonant alternation, dropped vowel, buffer "y".
       {"uşaq", kNoun, {kAccusative}, "uşağı"},
       {"çörək", kNoun, {kAccusative}, "çörəyi"},
@@ -316,8 +329,11 @@ TEST_F(ShippedSuffixes, PersonSuffixesFollowTheTenseAndThePossession) {
       {kPast, "x", "1", kPastPerson1},         {kConditional, "x", "5", kPastPerson5},
       {kCopulaPresent, "x", "3", kCopula3},    {kCopulaPresent, "x", "1", kCopula1},
       {kCopulaPast, "x", "1", kPastPerson1},   {kPossessive, "m", "1", kPoss1},
-      {kPossessive, "m", "3", kPoss3},         {kPossessive, "m", "6", kPoss3},
-      {kPossessive, "m", "5", kPoss5},
+      {kPossessive, "m", "3", kPoss3},         {kPossessive, "m", "6", kPoss6},
+      {kPossessive, "m", "5", kPoss5},         {kOwnerGenitive, "y", "1", kGenitiveFirstPerson},
+      {kOwnerGenitive, "y", "4", kGenitiveFirstPerson}, {kOwnerGenitive, "y", "2", kGenitive},
+      {kOwnerGenitive, "y", "6", kGenitive},   {kOwnerPossessive, "m", "1", kPoss1},
+      {kOwnerPossessive, "m", "6", kPoss3},    {kOwnerPossessive, "m", "4", kPoss4},
   };
   for (const Case& c : cases) {
     const TSintezShekMassivi list = {TSintezShek{c.code, ""}};

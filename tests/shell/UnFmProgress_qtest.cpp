@@ -8,6 +8,7 @@
 #include "shell/UnFmProgress.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -65,6 +66,7 @@ private slots:
   void withoutARequesterSentencesGoToTheActiveDocument();
   void handOverDuringTranslationWaitsUntilItHasEnded();
   void aFailingStepSkipsTheRestAndTheCleanUpStillRuns();
+  void theWindowThatWasActiveIsActiveAgainWithItsFocus();
 };
 
 void UnFmProgressTest::percentIsTheWholePartAndNeverDividesByZeroOrOverflows() {
@@ -310,6 +312,47 @@ void UnFmProgressTest::aFailingStepSkipsTheRestAndTheCleanUpStillRuns() {
   QVERIFY(!w.progress.isVisible());
   QVERIFY(!w.services.variables.DirectionChanged);
   QVERIFY(!isTranslationRunning());
+}
+
+void UnFmProgressTest::theWindowThatWasActiveIsActiveAgainWithItsFocus() {
+  // The progress window takes the activation while it shows; once it is hidden, the
+  // keyboard (F9 for the next translation) must reach the main window again, typing
+  // included, whether the request completed or failed.
+  for (const bool failing : {false, true}) {
+    Windows w;
+    w.main.show();
+    auto* doc = new TestDocument(0);
+    auto* editor = new QLineEdit(doc);
+    w.add(doc);
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    editor->setFocus();
+    QCOMPARE(QApplication::focusWidget(), editor);
+    const TranslateSteps steps{[&] {
+                                 if (failing) throw std::runtime_error("the document could not prepare");
+                               },
+                               {}};
+    QCOMPARE(runTranslateRequest(*doc, QStringLiteral("Bir."), 0, true, steps), !failing);
+    QVERIFY(!w.progress.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &w.main);
+    QCOMPARE(QApplication::focusWidget(), editor);
+  }
+
+  // A window that took the keyboard while the request ran keeps it.
+  Windows w;
+  w.main.show();
+  auto* doc = new TestDocument(0);
+  w.add(doc);
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  QWidget other;
+  const TranslateSteps steps{[&] {
+                               other.show();
+                               other.activateWindow();
+                               QVERIFY(QTest::qWaitForWindowActive(&other));
+                             },
+                             {}};
+  QVERIFY(runTranslateRequest(*doc, QStringLiteral("Bir."), 0, true, steps));
+  QTest::qWait(50);
+  QCOMPARE(QApplication::activeWindow(), &other);
 }
 
 QTEST_MAIN(UnFmProgressTest)

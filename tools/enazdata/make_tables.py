@@ -28,10 +28,14 @@ LEX = DATA / "lexicon"
 CLASSES = {
     "v": ("001000", "fiz", ""),      # verb
     "vt": ("001000", "fiz", ""),     # transitive verb: its object takes the accusative
+    "vp": ("001000", "", ""),        # verb rendered by a predicate word without a tense of
+                                     # its own ("have" as possession: "var")
     "aux": ("001500", "fiz", ""),    # auxiliary and modal verb
     "n": ("002000", "", ""),         # noun
     "np": ("002000", "", "ins"),     # noun naming a person
     "pn": ("003000", "", ""),        # pronoun, determiner
+    "pd": ("003100", "", ""),        # possessive determiner: no word of its own, its person
+                                     # goes to the noun as the possessive suffix
     "pp": ("003361", "", "ins"),     # personal pronoun (subject-capable, animate)
     "a": ("004000", "", ""),         # adjective
     "d": ("005000", "", ""),         # adverb
@@ -62,11 +66,21 @@ FIXED_TYPES = {
     8: "00000011",              # preposition and conjunction (after, before, since)
     9: "100000000000001",       # verb and "-ed" form (put, cut, read)
     10: "100000000001",         # verb and participle (come, become, run)
+    60: "1",                    # auxiliary and full verb (have, do): the auxiliary sets no
+                                # class of its own, so the type is given by the codes
+    61: "001",                  # personal pronoun and possessive determiner (her): both
+                                # are of class "003", so the type is given by the codes
     81: "00011",                # adjective and adverb: may be re-read as an adverb
     201: "00000000000100100",   # "-ed" form: past or participle
     203: "00000000010000010",   # "-ing" form: gerund or participle
 }
 
+
+# Homonym types of entries whose codes share one class position: given by the codes.
+TYPES_BY_CODES = {
+    60: {"001500", "001000"},   # an auxiliary and a full verb
+    61: {"003361", "003100"},   # a personal pronoun and a possessive determiner
+}
 
 # The after suffix code of a transitive verb's meaning: its object in the accusative.
 PLURAL = "010016"
@@ -111,8 +125,10 @@ def parse_senses(text, where):
     """`a sense; a sense; ...`, a sense being `CLASS[+tag...][/cat...] meaning, meaning`.
     A sense without meanings gives a code row without meaning rows (a word that stands
     for a suffix rather than a word of its own, such as the particle "to").
-    A meaning is Azerbaijani text, optionally followed by `>codes` (after suffix codes,
-    blank-separated inside the meaning as `>010008`) or `=tags` (meaning tags)."""
+    A meaning is Azerbaijani text, optionally followed by `<codes` (before suffix codes,
+    which go to the subject), `>codes` (after suffix codes, which go to the next word),
+    both joined by "+", `=tags` (meaning tags) and `?condition` (its polysemy condition),
+    in this order."""
     senses = []
     for part in text.split(";"):
         part = part.strip()
@@ -137,20 +153,27 @@ def parse_senses(text, where):
             mtext = mtext.strip()
             if not mtext:
                 continue
-            after = []
+            before, after = [], []
             mtags = ""
+            condition = ""
+            if "?" in mtext:
+                mtext, _, condition = mtext.partition("?")
             if "=" in mtext:
                 mtext, _, mtags = mtext.partition("=")
             if ">" in mtext:
                 mtext, _, codes = mtext.partition(">")
                 after = codes.split("+")
-            if cls == "vt" and not after:
+            if "<" in mtext:
+                mtext, _, codes = mtext.partition("<")
+                before = codes.split("+")
+            if cls == "vt" and not after and not condition:
                 # As used with an object (polysemy condition "vt", the object in the
                 # accusative) and without one ("vi").
-                meanings.append((mtext.strip(), ACCUSATIVE, mtags.strip(), "vt"))
-                meanings.append((mtext.strip(), "", mtags.strip(), "vi"))
+                meanings.append((mtext.strip(), " ".join(before), ACCUSATIVE, mtags.strip(), "vt"))
+                meanings.append((mtext.strip(), " ".join(before), "", mtags.strip(), "vi"))
             else:
-                meanings.append((mtext.strip(), " ".join(after), mtags.strip(), ""))
+                meanings.append((mtext.strip(), " ".join(before), " ".join(after), mtags.strip(),
+                                 condition.strip()))
         senses.append({"code": code, "tags": " ".join(tags), "cats": " ".join(cats),
                        "meanings": meanings})
     if not senses:
@@ -189,21 +212,25 @@ class Dictionary:
             otype = 0
             if bits.count("1") > 1:
                 otype = types.number(bits)
+            else:
+                for type_number, codes_of_type in TYPES_BY_CODES.items():
+                    if codes_of_type <= {s["code"] for s in senses}:
+                        otype = type_number
             main.append([str(number), headword, entry["stem"], str(otype)])
             weights = len(senses)
             for j, s in enumerate(senses):
                 # The first sense is the most common one: it carries the most weight.
                 weight = 2 * weights if j == 0 else weights - j
                 codes.append([str(row), str(number), s["code"], s["tags"], s["cats"], str(weight)])
-                rows = [(az, "", after, mtags, condition)
-                        for az, after, mtags, condition in s["meanings"]]
+                rows = [(az, before, "", after, mtags, condition)
+                        for az, before, after, mtags, condition in s["meanings"]]
                 if s["code"] == "002000" and "cem" not in s["tags"].split():
                     # A noun with the English plural ending "-s" takes the plural suffix.
-                    rows = [(az, PLURAL, after, mtags, "[-s]")
-                            for az, after, mtags, condition in s["meanings"]] + rows
-                for order, (az, own, after, mtags, condition) in enumerate(rows, 1):
-                    meanings.append([str(mid), str(row), condition, az, str(order), "", own, after,
-                                     mtags, "", ""])
+                    rows = [(az, before, PLURAL, after, mtags, "[-s]")
+                            for az, before, after, mtags, condition in s["meanings"]] + rows
+                for order, (az, before, own, after, mtags, condition) in enumerate(rows, 1):
+                    meanings.append([str(mid), str(row), condition, az, str(order), before, own,
+                                     after, mtags, "", ""])
                     mid += 1
                 row += 1
         return main, codes, meanings

@@ -1,0 +1,145 @@
+// Possession and plural agreement through the whole direction with the shipped data:
+// a possessive determiner becomes the possessive suffix of its noun, a plural subject
+// naming people gives its verb the plural person ending, "have" before a noun phrase
+// is possession (the owner in the genitive, the thing owned with the owner's
+// possessive, "var"), and a numeral keeps its noun singular.
+#include "enaz/analysis/EnAzState.h"
+#include "enaz/analysis/unEnAzMorfolojiTehlil.h"
+#include "enaz/analysis/unEnAzOmonim.h"
+#include "enaz/analysis/unEnAzQrafematikTehlil.h"
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "EnAzBuilders.h"
+#include "ShippedEnAz.h"
+#include "common/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+class ShippedPossession : public ShippedEnAzTest {
+protected:
+  void SetUp() override {
+    savedVariants_ = ShowVariants;
+    ShowVariants = false;
+    ShippedEnAzTest::SetUp();
+  }
+  void TearDown() override {
+    ShippedEnAzTest::TearDown();
+    ShowVariants = savedVariants_;
+  }
+
+  bool savedVariants_ = true;
+};
+
+struct Sentence {
+  const char* english;
+  const char* azerbaijani;
+};
+
+// The translation of one sentence, without the line end the engine puts behind it.
+std::string translated(const std::string& source) {
+  std::u16string result;
+  Tercume(vrn::utf8ToWide(source), result);
+  while (!result.empty() && (result.back() == u'\n' || result.back() == u'\r')) result.pop_back();
+  return vrn::wideToUtf8(result);
+}
+
+void expectTranslations(const std::vector<Sentence>& sentences) {
+  for (const Sentence& s : sentences) EXPECT_EQ(translated(s.english), s.azerbaijani) << s.english;
+}
+
+}  // namespace
+
+// The determiner gives no word of its own: its person and number choose the
+// possessive suffix, also through an adjective, before a case ending and on a plural
+// noun; "their" is the plural possessive -ları; "her" is the possessive before a noun
+// and the personal pronoun elsewhere.
+TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirNoun) {
+  expectTranslations({
+      {"My father works in the bank.", "Atam bankda işləyir."},
+      {"Your brother speaks slowly.", "Qardaşın yavaş danışır."},
+      {"His mother lives in the village.", "Anası kənddə yaşayır."},
+      {"Their teacher reads a book.", "Müəllimləri kitab oxuyur."},
+      {"I read my book.", "Mən kitabımı oxuyuram."},
+      {"We love our children.", "Biz uşaqlarımızı sevirik."},
+      {"My sisters live in the city.", "Bacılarım şəhərdə yaşayırlar."},
+      {"The students read their books.", "Tələbələr kitablarını oxuyurlar."},
+      {"She loves her mother.", "O anasını sevir."},
+      {"She reads her book.", "O kitabını oxuyur."},
+      {"I like her work.", "Mən işini bəyənirəm."},
+      {"I saw her.", "Mən onu gördüm."},
+  });
+}
+
+// A plural subject that names people (a regular plural, an irregular one, one with a
+// possessive) takes the plural person ending in the present and the past; a plural of
+// things does not.
+TEST_F(ShippedPossession, APluralSubjectNamingPeopleTakesThePluralPersonEnding) {
+  expectTranslations({
+      {"The boys play in the garden.", "Oğlanlar bağda oynayırlar."},
+      {"The women work in the hospital.", "Qadınlar xəstəxanada işləyirlər."},
+      {"Our friends live in the city.", "Dostlarımız şəhərdə yaşayırlar."},
+      {"Their children play in the garden.", "Uşaqları bağda oynayırlar."},
+      {"The doctors work in the hospital.", "Həkimlər xəstəxanada işləyirlər."},
+      {"The trees grow slowly.", "Ağaclar yavaş böyüyür."},
+      {"The cats sleep.", "Pişiklər yatır."},
+  });
+}
+
+// "have" before a noun phrase: the owner in the genitive ("mənim", "bizim" for the
+// first person), the thing owned with the owner's possessive, the predicate "var"
+// without a tense or person of its own; a numeral keeps the noun singular.
+TEST_F(ShippedPossession, HaveBeforeANounPhraseIsPossession) {
+  expectTranslations({
+      {"I have a brother.", "Mənim qardaşım var."},
+      {"We have a big house.", "Bizim böyük evimiz var."},
+      {"You have a car.", "Sənin maşının var."},
+      {"The boy has a dog.", "Oğlanın iti var."},
+      {"She has three sisters.", "Onun üç bacısı var."},
+      {"The boy has two books.", "Oğlanın iki kitabı var."},
+  });
+}
+
+// "have" and "has" are the full verb before a noun phrase (also after an adverb) and
+// stay the auxiliary before a participle or "to"; "do" stays the auxiliary. "her" is the
+// possessive determiner before a noun and the personal pronoun elsewhere.
+TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> codes;  // of the words left after the articles
+  };
+  const std::vector<Case> cases = {
+      {"They have two children", {"003361", "001000", "006000", "002000"}},
+      {"She has a car", {"003361", "001000", "002000"}},
+      {"We have some bread", {"003361", "001000", "003000", "002000"}},
+      {"I have seen the film", {"003361", "001500", "001922", "002000"}},
+      {"I have never seen the sea", {"003361", "001500", "005021", "001922", "002000"}},
+      {"We have to go", {"003361", "001500", "007000", "001000"}},
+      {"I do my work", {"003361", "001500", "003100", "002000"}},
+      {"She reads her book", {"003361", "001000", "003100", "002000"}},
+      {"Her brother works", {"003100", "002000", "001000"}},
+      {"I saw her", {"003361", "001000010", "003361"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TCumle_2 sentence;
+    SozleriAyir(c.text, sentence.Sozler);
+    SozIndeksleriniSifirla(sentence.Sozler);
+    CumleninMorfolojiTehlili(sentence.Sozler);
+    ArtiklleriAyir(sentence);
+    QrafematikTehlil(sentence);
+    BirleshmeMassivleriniQur(sentence);
+    {
+      const FlagScope homonyms(State.MerheleBayragi, false);
+      OmonimlikHelliEt(sentence.Sozler);
+    }
+    EXPECT_EQ(codesOf(sentence.Sozler), c.codes);
+  }
+}
