@@ -93,9 +93,14 @@ std::string asciiLower(std::string_view s);
 // False only when no such text can be found.
 bool mayBeginCombination(std::string_view first) {
   if (first.empty() || static_cast<unsigned char>(first.front()) <= 32) return true;
-  std::vector<std::string_view> heads{firstWordOf(first)};
-  if (std::string_view("\"'([").find(first.front()) != std::string_view::npos) {
-    const std::string_view unwrapped = firstWordOf(first.substr(1));
+  // With only blanks after it the text ends with `first`, trimmed.
+  std::string_view trimmed = first;
+  while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= 32) trimmed.remove_suffix(1);
+  std::vector<std::string_view> heads;
+  for (const std::string_view f : {first, trimmed}) {
+    heads.push_back(firstWordOf(f));
+    if (std::string_view("\"'([").find(f.front()) == std::string_view::npos) continue;
+    const std::string_view unwrapped = firstWordOf(f.substr(1));
     heads.push_back(unwrapped);
     if (!unwrapped.empty()) heads.push_back(unwrapped.substr(0, unwrapped.size() - 1));
   }
@@ -229,7 +234,10 @@ SentenceForms formsOf(const TCumle& words, bool beForms) {
 // One candidate run of words: `length` words from `start`.
 struct Window {
   Window(const SentenceForms& sentenceForms, int from, int count)
-      : forms(&sentenceForms), start(from), length(count) {
+      : forms(&sentenceForms), start(from), length(count) {}
+
+  // The run's words as they stand, blank-separated: the text tried first.
+  void buildPlainText() {
     text = form(0).Forma;
     for (int i = 1; i < length; ++i) {
       text += ' ';
@@ -253,20 +261,25 @@ struct Window {
 // The run's text with word k shortened by its last n characters, put back together
 // with the ending (`restore`) or left cut. Runs of kMaxWindowWords words or more are
 // rejected. The text is written over `w.text`, keeping its buffer.
+// Word k of the run shortened by its last n characters (with its punctuation unless it
+// is the last word), put back together with the ending (`restore`) or left cut.
+std::string shortenedWord(const Window& w, int n, int k, bool restore) {
+  const TSoz_en& fk = w.form(k);
+  const bool kIsLast = k == w.length - 1;
+  const std::size_t keep = fk.Kok.size() - static_cast<std::size_t>(n);
+  std::string cut = fk.Kok.substr(0, keep);
+  if (!kIsLast) cut += fk.Durgu;
+  return restore ? EnglishSuffixes(cut, std::string_view(fk.Kok).substr(keep)) : cut;
+}
+
 void PencereMetniniQur(Window& w, int n, int k, bool restore) {
   if (w.length >= kMaxWindowWords) {
     w.text.clear();
     w.rejected = true;
     return;
   }
-  const TSoz_en& fk = w.form(k);
-  const bool kIsLast = k == w.length - 1;
-  const std::size_t keep = fk.Kok.size() - static_cast<std::size_t>(n);
-  std::string cut = fk.Kok.substr(0, keep);
-  if (!kIsLast) cut += fk.Durgu;
   // Word k as the text shows it; a restored word also takes its punctuation back.
-  const std::string shortened =
-      restore ? EnglishSuffixes(cut, std::string_view(fk.Kok).substr(keep)) : std::move(cut);
+  const std::string shortened = shortenedWord(w, n, k, restore);
   std::string& text = w.text;
   text.clear();
   if (k == 0) {
@@ -300,7 +313,7 @@ public:
     while (repeat_) {
       repeat_ = false;
       consumed_.assign(words_.size(), false);
-      cutsMayMatch_.assign(words_.size(), -1);
+      chances_.assign(words_.size(), FirstWordChances{});
       // A merge changes only words it consumes, so the forms taken before the
       // pass hold for every run still tried.
       const SentenceForms forms = formsOf(words_, beForms_);
@@ -319,10 +332,36 @@ public:
   }
 
 private:
-  bool cutTextsMayMatch(const Window& w) {
-    signed char& known = cutsMayMatch_[static_cast<std::size_t>(w.start)];
-    if (known < 0) known = mayBeginCombination(w.form(0).Kok) ? 1 : 0;
+  // What a run's first word allows, per first word of the pass (-1 not known yet): the
+  // first word is the same for every run from it.
+  struct FirstWordChances {
+    signed char plain = -1, lastWordCuts = -1;
+    std::array<signed char, 8> firstWordCuts{-1, -1, -1, -1, -1, -1, -1, -1};  // by n * 2 + restore
+  };
+
+  static bool remembered(signed char& known, const std::function<bool()>& find) {
+    if (known < 0) known = find() ? 1 : 0;
     return known == 1;
+  }
+
+  bool plainTextMayMatch(const Window& w) {
+    return remembered(chances_[static_cast<std::size_t>(w.start)].plain,
+                      [&] { return mayBeginCombination(w.form(0).Forma); });
+  }
+
+  bool cutTextsMayMatch(const Window& w) {
+    return remembered(chances_[static_cast<std::size_t>(w.start)].lastWordCuts,
+                      [&] { return mayBeginCombination(w.form(0).Kok); });
+  }
+
+  bool firstCutMayMatch(const Window& w, int n, bool restore) {
+    signed char& known =
+        chances_[static_cast<std::size_t>(w.start)].firstWordCuts[static_cast<std::size_t>(n * 2 + (restore ? 1 : 0))];
+    return remembered(known, [&] {
+      std::string first = shortenedWord(w, n, 0, restore);
+      if (restore) first += w.form(0).Durgu;
+      return mayBeginCombination(first);
+    });
   }
 
   // The suffix row of an ending (ShekilchiCedveldeVar), looked up once per pass;
@@ -344,9 +383,13 @@ private:
   }
 
   bool tryWindow(Window& w) {
-    int set = -1;
-    if (SozBirleshmeniYoxla(w.text, "", SuffixRow{}, set, -1) && SozBirleshmesiniQur(w, set, 0, -1))
-      return true;
+    // The plain text begins with the first word as it stands and a blank.
+    if (plainTextMayMatch(w)) {
+      w.buildPlainText();
+      int set = -1;
+      if (SozBirleshmeniYoxla(w.text, "", SuffixRow{}, set, -1) && SozBirleshmesiniQur(w, set, 0, -1))
+        return true;
+    }
     return tryLastWordCut(w) || tryFirstWordCut(w);
   }
 
@@ -390,6 +433,9 @@ private:
       for (const bool restore : {false, true}) {
         if (!verbEnding && restore) continue;
         if (w.rejected) return false;
+        // The text begins with the shortened first word and a blank; a run too long
+        // to try is left to PencereMetniniQur to refuse.
+        if (w.length < kMaxWindowWords && !firstCutMayMatch(w, n, restore)) continue;
         PencereMetniniQur(w, n, 0, restore);
         if (w.rejected) return false;
         int set = -1;
@@ -578,8 +624,7 @@ private:
   bool repeat_ = false;
   std::vector<bool> consumed_;
   std::unordered_map<std::string, std::pair<bool, SuffixRow>> suffixRows_;
-  // Per first word of a run: whether its cut texts may be combinations (-1 not known).
-  std::vector<signed char> cutsMayMatch_;
+  std::vector<FirstWordChances> chances_;
 };
 
 // Exchanges words a and b, leaving the graphematic record and the trailing
