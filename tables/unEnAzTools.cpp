@@ -290,17 +290,27 @@ std::int32_t enaz::NextSerial() {
 // ---------------------------------------------------------------------------
 // Array editing.
 
+namespace {
+
+// Menimset_TSoz into a fresh word: the copy with what a fresh word keeps of its own.
+TSoz freshCopyOf(const TSoz& word) {
+  TSoz copy = word;
+  TSoz fresh;
+  keepOwnFields(copy, fresh);
+  return copy;
+}
+
+}  // namespace
+
 void enaz::AddWord(TCumle& words, const TSoz& word) {
   // Copy first: `word` may be an element of `words`.
-  TSoz copy;
-  Menimset_TSoz(copy, word);
+  TSoz copy = freshCopyOf(word);
   words.push_back(std::move(copy));
 }
 
 void enaz::InsertWord(TCumle& words, const TSoz& word, int i) {
   if (i < 0 || static_cast<std::size_t>(i) > words.size()) vrn::throwRangeError(i, words.size() + 1);
-  TSoz copy;
-  Menimset_TSoz(copy, word);
+  TSoz copy = freshCopyOf(word);
   words.insert(words.begin() + i, std::move(copy));
 }
 

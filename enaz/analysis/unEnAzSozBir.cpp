@@ -96,20 +96,24 @@ bool mayBeginCombination(std::string_view first) {
   // With only blanks after it the text ends with `first`, trimmed.
   std::string_view trimmed = first;
   while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= 32) trimmed.remove_suffix(1);
-  std::vector<std::string_view> heads;
+  std::array<std::string_view, 6> heads{};
+  std::size_t count = 0;
   for (const std::string_view f : {first, trimmed}) {
-    heads.push_back(firstWordOf(f));
+    heads[count++] = firstWordOf(f);
     if (std::string_view("\"'([").find(f.front()) == std::string_view::npos) continue;
     const std::string_view unwrapped = firstWordOf(f.substr(1));
-    heads.push_back(unwrapped);
-    if (!unwrapped.empty()) heads.push_back(unwrapped.substr(0, unwrapped.size() - 1));
+    heads[count++] = unwrapped;
+    if (!unwrapped.empty()) heads[count++] = unwrapped.substr(0, unwrapped.size() - 1);
   }
+  const auto hasUpper = [](std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  };
   for (const TEnAzDictionarySet& set : EnAzDictionarySets) {
     if (set.Combinations == nullptr) continue;
     if (typeid(*set.Combinations) != typeid(vrn::TCommonTable)) return true;
     const FirstWords& words = firstWordsOf(*set.Combinations);
-    for (const std::string_view head : heads)
-      if (words.contains(head) || words.contains(asciiLower(head))) return true;
+    for (std::size_t h = 0; h < count; ++h)
+      if (words.contains(heads[h]) || (hasUpper(heads[h]) && words.contains(asciiLower(heads[h])))) return true;
   }
   return false;
 }

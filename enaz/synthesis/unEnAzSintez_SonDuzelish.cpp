@@ -42,7 +42,8 @@ std::string replaceFolded(const std::string& s, const std::string& from, const s
 
 void collapseBlanks(std::string& s) {
   for (std::string_view run : {"        "sv, "    "sv, "  "sv})
-    for (int twice = 0; twice < 2; ++twice) s = vrn::ReplaceAll(s, run, " ");
+    for (int twice = 0; twice < 2; ++twice)
+      if (s.find(run) != std::string::npos) s = vrn::ReplaceAll(s, run, " ");
 }
 
 void conjunctionCommas(std::string& s) {
