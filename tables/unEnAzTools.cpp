@@ -734,12 +734,27 @@ bool enaz::QonshuSBniTap(const TCumle& words, int w, int r, int n, int& w2, int&
 // ---------------------------------------------------------------------------
 // Code classes.
 
+namespace {
+
+// PartAtSeparator(line, true) without a copy: the text before the first full stop,
+// trimmed, or the whole line when it has none.
+std::u16string_view keyOfClassLine(std::u16string_view line) {
+  const std::size_t p = line.find(u'.');
+  if (p == std::u16string_view::npos) return line;
+  std::u16string_view key = line.substr(0, p);
+  while (!key.empty() && vrn::isBlankOrControl(key.front())) key.remove_prefix(1);
+  while (!key.empty() && vrn::isBlankOrControl(key.back())) key.remove_suffix(1);
+  return key;
+}
+
+}  // namespace
+
 int enaz::KodSinfiniTap(std::string_view code) {
   if (!CodeClassList) return -1;
   const std::u16string key = vrn::AzToWide(code);
   const std::vector<std::u16string>& lines = *CodeClassList;
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (vrn::PartAtSeparator(lines[i], true) == key) return static_cast<int>(i);
+    if (keyOfClassLine(lines[i]) == key) return static_cast<int>(i);
   return -1;
 }
 

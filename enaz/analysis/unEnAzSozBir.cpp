@@ -341,7 +341,20 @@ private:
   struct FirstWordChances {
     signed char plain = -1, lastWordCuts = -1;
     std::array<signed char, 8> firstWordCuts{-1, -1, -1, -1, -1, -1, -1, -1};  // by n * 2 + restore
+    bool endingsMade = false;
+    std::array<std::string, 4> endings;  // by n: the stem's last n letters, in small letters
   };
+
+  const std::array<std::string, 4>& firstWordEndings(const Window& w) {
+    FirstWordChances& ch = chances_[static_cast<std::size_t>(w.start)];
+    if (!ch.endingsMade) {
+      const std::string& kok = w.form(0).Kok;
+      for (std::size_t n = 1; n < ch.endings.size() && n < kok.size(); ++n)
+        ch.endings[n] = vrn::LowerCaseAz(lastChars(kok, n));
+      ch.endingsMade = true;
+    }
+    return ch.endings;
+  }
 
   static bool remembered(signed char& known, const std::function<bool()>& find) {
     if (known < 0) known = find() ? 1 : 0;
@@ -426,8 +439,9 @@ private:
     const int len = static_cast<int>(kok.size());
     // Only the verb endings, and the plural ones left cut, are tried: none is longer
     // than three letters.
+    const std::array<std::string, 4>& endings = firstWordEndings(w);
     for (int n = 1; n <= std::min(3, len - 1); ++n) {
-      const std::string ending = vrn::LowerCaseAz(lastChars(kok, static_cast<std::size_t>(n)));
+      const std::string& ending = endings[static_cast<std::size_t>(n)];
       const bool verbEnding = ending == "ing" || ending == "ed";
       const bool pluralEnding = ending == "s" || ending == "es";
       if (!verbEnding && !pluralEnding) continue;
