@@ -60,7 +60,8 @@ void expectTranslations(const std::vector<Sentence>& sentences) {
 // The determiner gives no word of its own: its person and number choose the
 // possessive suffix, also through an adjective, before a case ending and on a plural
 // noun; "their" is the plural possessive -ları; "her" is the possessive before a noun
-// and the personal pronoun elsewhere.
+// and the personal pronoun elsewhere; a possessed owner with "'s" takes the genitive
+// after its possessive.
 TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirNoun) {
   expectTranslations({
       {"My father works in the bank.", "Atam bankda işləyir."},
@@ -75,6 +76,8 @@ TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirN
       {"She reads her book.", "O kitabını oxuyur."},
       {"I like her work.", "Mən işini bəyənirəm."},
       {"I saw her.", "Mən onu gördüm."},
+      {"I saw my brother's car.", "Mən qardaşımın maşınını gördüm."},
+      {"My father's house stands near the river.", "Atamın evi çayın yaxınlığında durur."},
   });
 }
 
@@ -95,7 +98,7 @@ TEST_F(ShippedPossession, APluralSubjectNamingPeopleTakesThePluralPersonEnding) 
 
 // "have" before a noun phrase: the owner in the genitive ("mənim", "bizim" for the
 // first person), the thing owned with the owner's possessive, the predicate "var"
-// without a tense or person of its own; a numeral keeps the noun singular.
+// without a person of its own, "vardı" in the past; a numeral keeps the noun singular.
 TEST_F(ShippedPossession, HaveBeforeANounPhraseIsPossession) {
   expectTranslations({
       {"I have a brother.", "Mənim qardaşım var."},
@@ -104,10 +107,38 @@ TEST_F(ShippedPossession, HaveBeforeANounPhraseIsPossession) {
       {"The boy has a dog.", "Oğlanın iti var."},
       {"She has three sisters.", "Onun üç bacısı var."},
       {"The boy has two books.", "Oğlanın iki kitabı var."},
+      {"They had two children.", "Onların iki uşağı vardı."},
+      {"I had a dog.", "Mənim itim vardı."},
   });
 }
 
-// "have" and "has" are the full verb before a noun phrase (also after an adverb) and
+// A numeral or a quantifier keeps its noun singular, for a regular and an irregular
+// plural; the verb of such a subject naming people still takes the plural ending.
+TEST_F(ShippedPossession, ANumeralOrQuantifierKeepsItsNounSingular) {
+  expectTranslations({
+      {"Two women work in the hospital.", "İki qadın xəstəxanada işləyirlər."},
+      {"Three children play in the garden.", "Üç uşaq bağda oynayırlar."},
+      {"Several boys play in the garden.", "Bir neçə oğlan bağda oynayırlar."},
+      {"The boy has many books.", "Oğlanın çox kitabı var."},
+      {"We have a lot of friends.", "Bizim çoxlu dostumuz var."},
+      {"People live in the city.", "İnsanlar şəhərdə yaşayırlar."},
+  });
+}
+
+// The object of a transitive verb takes the accusative when it is definite or
+// possessed, and none when it has the indefinite article.
+TEST_F(ShippedPossession, OnlyADefiniteOrPossessedObjectTakesTheAccusative) {
+  expectTranslations({
+      {"My brother is reading a newspaper.", "Qardaşım qəzet oxuyur."},
+      {"My brother is reading the newspaper.", "Qardaşım qəzeti oxuyur."},
+      {"Our teacher reads a book.", "Müəllimimiz kitab oxuyur."},
+      {"Our teacher reads the book.", "Müəllimimiz kitabı oxuyur."},
+      {"My sister wrote a letter.", "Bacım məktub yazdı."},
+      {"My sister wrote her letter.", "Bacım məktubunu yazdı."},
+  });
+}
+
+// "have", "has" and "had" are the full verb before a noun phrase (also after an adverb) and
 // stay the auxiliary before a participle or "to"; "do" stays the auxiliary. "her" is the
 // possessive determiner before a noun and the personal pronoun elsewhere.
 TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
@@ -120,6 +151,8 @@ TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
       {"She has a car", {"003361", "001000", "002000"}},
       {"We have some bread", {"003361", "001000", "003000", "002000"}},
       {"I have seen the film", {"003361", "001500", "001922", "002000"}},
+      {"They had a car", {"003361", "001000", "002000"}},
+      {"She had seen the film", {"003361", "001500", "001922", "002000"}},
       {"I have never seen the sea", {"003361", "001500", "005021", "001922", "002000"}},
       {"We have to go", {"003361", "001500", "007000", "001000"}},
       {"I do my work", {"003361", "001500", "003100", "002000"}},

@@ -42,6 +42,7 @@ inline constexpr const char* kPast = "020002";
 inline constexpr const char* kFuture = "020003";
 inline constexpr const char* kPerfect = "020004";
 inline constexpr const char* kAorist = "020005";
+inline constexpr const char* kPastWithoutPerson = "020006";  // "vardı"
 inline constexpr const char* kConditional = "021001";
 inline constexpr const char* kNecessity = "021002";
 inline constexpr const char* kNegation = "023002";
@@ -165,6 +166,7 @@ TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
       {"məktub", kNoun, {kPlural, kPoss6, kAccusative}, "məktublarını"},
       {"ev", kNoun, {kPlural, kPoss6}, "evləri"},
       {"mən", kPersonalPronoun, {kGenitiveFirstPerson}, "mənim"},
+      {"var", kVerb, {kPastWithoutPerson}, "vardı"},
       {"biz", kPersonalPronoun, {kGenitiveFirstPerson}, "bizim"},
       {"onlar", kPersonalPronoun, {kGenitive}, "onların"},
       // Stems that change: consonant alternation, dropped vowel, buffer "y".

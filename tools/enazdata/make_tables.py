@@ -281,10 +281,15 @@ def load_irregular(dictionary):
         stem = lemma + "ed"
         # The past of an auxiliary (was, had, did) is an auxiliary too.
         auxiliary = verbs[0]["code"] == "001500"
+        # A full verb of an auxiliary rendered by a predicate word ("have": "var") has a
+        # past of its own, without a person ending ("vardı").
+        predicate_words = [s for s in verbs[1:] if s["code"] == "001000" and not s["tags"]]
         for past_form in past.split("/"):
             for part_form in participle.split("/"):
                 if auxiliary:
                     forms.append((past_form, "001500", "kec fkz", meanings, stem))
+                    for full in predicate_words:
+                        forms.append((past_form, "001000", "kec fkv", full["meanings"], stem))
                     if part_form != past_form:
                         forms.append((part_form, "001922", "kec", meanings, stem))
                 elif past_form == part_form:
