@@ -152,7 +152,11 @@ void boundaryOfRange(TCumle& words, const std::pair<int, int>& range, TCumelSerh
   if (a == 1 && isAdverb(words[0]) && !words[0].Oxunushlar.empty() &&
       words[0].Oxunushlar[0].Durgu.empty())
     a = 0;
+  // The mark goes on the copy too: the inner-clause features below read the copy, and
+  // their collections must stop at the boundary just found.
   if (!words[a].Oxunushlar.empty()) words[a].Oxunushlar[0].QrfInf.CumleSerhedi = 1;
+  if (a >= rs && !copy[a - rs].Oxunushlar.empty())
+    copy[a - rs].Oxunushlar[0].QrfInf.CumleSerhedi = 1;
 
   if (hasTrailingComma(words[a])) {
     int s = a;

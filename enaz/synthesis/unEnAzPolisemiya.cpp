@@ -28,12 +28,17 @@ const vrn::stringarray& skippedNeighbours() {
 
 // One test: the sentence, the place of the tested reading, and a copy of the words of
 // its part in which the tested reading stands as an empty reading holding the tested
-// meaning (feature tests read that copy).
+// meaning. Only feature tests read that copy, so it is made at the first of them: most
+// conditions name none, and copying the part for each of them would cost the most.
 struct TestContext {
+  TestContext(const enaz::TCumle_2& s, int clause, int part, int wordIndex, int reading,
+              std::string meaning)
+      : sentence(s), c(clause), p(part), k(wordIndex), l(reading), testedMeaning(std::move(meaning)) {}
+
   const enaz::TCumle_2& sentence;
   int c = 0, p = 0, k = 0, l = 0;
   bool verb = false;
-  std::string meaningFirstWord;  // the meaning under test, first word
+  std::string testedMeaning;  // AzSozIlk of the meaning whose condition is tested
 
   const TCumle& words() const {
     return sentence.BudaqCumleler.at(static_cast<std::size_t>(c))
@@ -41,22 +46,20 @@ struct TestContext {
         .Sozler;
   }
   const TSoz& word() const { return words().at(static_cast<std::size_t>(k)); }
-
-  // The part's words with reading l of word k standing for the meaning under test,
-  // made when a feature first asks for them: most conditions never do.
-  const TCumle& working() {
-    if (!workingMade) {
-      Menimset_TCumle(workingWords, words());
+  TCumle& working() {
+    if (!workingMade_) {
+      Menimset_TCumle(working_, words());
       TSoz_SB stand;
-      stand.SechilmishMena = meaningFirstWord;
-      workingWords[static_cast<std::size_t>(k)].Oxunushlar[static_cast<std::size_t>(l)] = stand;
-      workingMade = true;
+      stand.SechilmishMena = testedMeaning;
+      working_.at(static_cast<std::size_t>(k)).Oxunushlar.at(static_cast<std::size_t>(l)) = stand;
+      workingMade_ = true;
     }
-    return workingWords;
+    return working_;
   }
 
-  TCumle workingWords;  // read through working()
-  bool workingMade = false;
+private:
+  TCumle working_;
+  bool workingMade_ = false;
 };
 
 bool evalCondition(std::string condition, TestContext& ctx, int depth);
@@ -446,12 +449,12 @@ std::string enaz::ShertinIfadesi(std::string_view name, const TBudaqCumleMassivi
 
 bool enaz::ShertiYoxla(std::string_view condition, const TCumle_2& sentence, int c, int m, int l,
                        int k, int p) {
-  TestContext ctx{sentence, c, p, k, l, false, {}, {}, false};
-  const TSoz& word = ctx.word();
+  const TSoz& word = sentence.BudaqCumleler.at(static_cast<std::size_t>(c))
+                        .Hisseler.at(static_cast<std::size_t>(p))
+                        .Sozler.at(static_cast<std::size_t>(k));
+  TestContext ctx(sentence, c, p, k, l,
+                  word.Oxunushlar.at(static_cast<std::size_t>(l)).Menalar.at(static_cast<std::size_t>(m)).AzSozIlk);
   ctx.verb = KodBashlayir(word.KodInf.Kod, sc::kVerbClass);
-  const TMenaSozAz& meaning =
-      word.Oxunushlar.at(static_cast<std::size_t>(l)).Menalar.at(static_cast<std::size_t>(m));
-  ctx.meaningFirstWord = meaning.AzSozIlk;
   return evalCondition(std::string(condition), ctx, 0);
 }
 

@@ -41,26 +41,17 @@ struct Waiting {
 
 const std::map<std::string, Waiting>& waitingSamples() {
   static const std::map<std::string, Waiting> waiting = {
-      {"Where is the new school?",
-       {"Harada yeni məktəb?", "the question word as predicate, with the copula -dır"}},
       {"He can swim.", {"O üzür bacar.", "\"can\" + verb as -a bilir"}},
       {"We live in a small village.",
        {"Biz kiçik kənddə yaşayırıq.", "the indefinite article as \"bir\" after an adjective"}},
-      {"The doctor said that the child was ill.",
-       {"Həkim dedi uşaq xəstə idi.",
-        "\"that\" after a verb of saying as \"ki,\"; reported speech keeps the present"}},
       {"I have never seen the sea.",
        {"Mən dənizi gör heç vaxt var.", "the present perfect with \"never\" as a negative"}},
       {"My brother is reading a newspaper in his room.",
        {"Qardaşım otağında qəzeti oxuyur.",
         "an indefinite object without the accusative when a prepositional phrase follows it"}},
       {"We did not see the film.", {"Biz filmi görürük et.", "\"did not\" + verb as the negative past"}},
-      {"The book which you gave me is interesting.",
-       {"Kitab maraqlı hansı sən məni verdin.", "relative clauses as participles"}},
       {"The shop opens at nine.",
        {"Mağaza doqquzda açır.", "\"at\" + hour as \"saat\"; the passive-like \"açılır\""}},
-      {"The river is long and wide.",
-       {"Çay uzun və enli.", "the copula -dır on an adjective predicate"}},
       {"Please give me a glass of water.",
        {"Zəhmət olmasa su stəkan məni ver.", "the polite imperative -in, the dative pronoun, \"a glass of\" as \"bir stəkan\""}},
   };

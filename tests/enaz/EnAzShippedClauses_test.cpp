@@ -156,6 +156,10 @@ TEST_F(ShippedClauses, SubordinateAndRelativeClauses) {
                 {{"", "ctneq", "cttyn", "man", 0, 1}, {"", "cttyn", "", "who", 0, 1}});
   expectClauses("The book which I bought lies here",
                 {{"", "ctneq", "cttyn", "book", 0, 1}, {"", "cttyn", "", "which", 1, 2}});
+  // A verb before the relative clause does not end it at its own verb: the boundary
+  // found at "which" bounds the search for an earlier verb.
+  expectClauses("I like the book which you gave me",
+                {{"", "ctneq", "cttyn", "I", 0, 1}, {"", "cttyn", "", "which", 1, 2}});
 }
 
 // "A, B and C" is one group of three members with the conjunction before the last;
@@ -242,8 +246,8 @@ TEST_F(ShippedClauses, ClausePunctuationAndOrder) {
     const char* beforeComma;  // "" when the translation has no comma
   };
   const Case cases[] = {
-      {"If it rains, we stay at home.", "yağır"},
-      {"We stay at home if it rains.", "yağır"},
+      {"If it rains, we stay at home.", "yağırsa"},
+      {"We stay at home if it rains.", "yağırsa"},
       {"We stay at home because it rains.", "qalırıq"},
       {"He came, but she left.", "gəldi"},
       {"I read and he writes.", ""},

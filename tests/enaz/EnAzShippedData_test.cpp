@@ -108,7 +108,8 @@ TEST_F(ShippedData, WordsFindTheirReadingsAndMeanings) {
 }
 
 // A transitive verb has a meaning for use with an object, which gives the object the
-// accusative, and one without; an irregular form shares them.
+// accusative, and one without; an irregular form shares them. (The participle meanings
+// of a relative clause stand before them and are tested with the translations.)
 TEST_F(ShippedData, TransitiveVerbsGiveTheirObjectTheAccusative) {
   for (const char* text : {"reads", "saw", "write"}) {
     SCOPED_TRACE(text);
@@ -119,7 +120,8 @@ TEST_F(ShippedData, TransitiveVerbsGiveTheirObjectTheAccusative) {
     ASSERT_TRUE(az.LocateIn(1, key));
     std::vector<std::string> rows;
     for (; !az.Eof() && az.FieldValue(1) == key; az.IndexNext(1))
-      rows.push_back(az.FieldValue(2) + "|" + az.FieldValue(7));
+      if (az.FieldValue(2).find("cttyn") == std::string::npos)
+        rows.push_back(az.FieldValue(2) + "|" + az.FieldValue(7));
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows.at(0), "vt|010007");
     EXPECT_EQ(rows.at(1), "vi|");

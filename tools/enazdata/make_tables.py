@@ -85,6 +85,13 @@ TYPES_BY_CODES = {
 # The after suffix code of a transitive verb's meaning: its object in the accusative.
 PLURAL = "010016"
 ACCUSATIVE = "010007"
+GENITIVE = "010003"
+# A verb in a relative clause is a participle placed before its noun. With a subject of
+# its own ("the book which you gave me") it takes -dıq and the subject's person as a
+# possessive ending ("verdiyin"), and a noun subject takes the genitive ("oğlanın
+# verdiyi"); without one ("the man who came") it takes -an ("gələn").
+RELATIVE_WITH_SUBJECT = ("031008", "[cttyn]&3411")
+RELATIVE_OF_SUBJECT = ("031001", "[cttyn]")
 
 
 def class_index(code):
@@ -121,14 +128,38 @@ def read_lines(path):
             yield number, text
 
 
+MARKS = "<^>="
+
+
+def split_marks(text, where):
+    """A meaning's word and its marks: `<codes` before, `^codes` own and `>codes` after
+    suffix codes (several joined by "+"), `=tags` meaning tags; each at most once."""
+    marks = dict.fromkeys(MARKS, "")
+    word, mark, value = "", None, ""
+    for ch in text + "\0":
+        if ch in MARKS or ch == "\0":
+            if mark is None:
+                word = value
+            elif marks[mark]:
+                raise Fault(f"{where}: mark {mark} given twice in {text!r}")
+            else:
+                marks[mark] = value.strip()
+            mark, value = (ch if ch != "\0" else None), ""
+        else:
+            value += ch
+    for m in "<^>":
+        marks[m] = " ".join(c.strip() for c in marks[m].split("+") if c.strip())
+    return word.strip(), marks
+
+
 def parse_senses(text, where):
     """`a sense; a sense; ...`, a sense being `CLASS[+tag...][/cat...] meaning, meaning`.
     A sense without meanings gives a code row without meaning rows (a word that stands
     for a suffix rather than a word of its own, such as the particle "to").
-    A meaning is Azerbaijani text, optionally followed by `<codes` (before suffix codes,
-    which go to the subject), `>codes` (after suffix codes, which go to the next word),
-    both joined by "+", `=tags` (meaning tags) and `?condition` (its polysemy condition),
-    in this order."""
+    A meaning is Azerbaijani text, optionally followed by the marks of `split_marks`
+    (`>010008`: after suffix codes, ...) and, last, by `?condition`: a polysemy
+    condition (no commas; it runs to the end of the meaning), where the meaning stands
+    only when the condition holds."""
     senses = []
     for part in text.split(";"):
         part = part.strip()
@@ -153,27 +184,17 @@ def parse_senses(text, where):
             mtext = mtext.strip()
             if not mtext:
                 continue
-            before, after = [], []
-            mtags = ""
-            condition = ""
-            if "?" in mtext:
-                mtext, _, condition = mtext.partition("?")
-            if "=" in mtext:
-                mtext, _, mtags = mtext.partition("=")
-            if ">" in mtext:
-                mtext, _, codes = mtext.partition(">")
-                after = codes.split("+")
-            if "<" in mtext:
-                mtext, _, codes = mtext.partition("<")
-                before = codes.split("+")
+            mtext, _, condition = mtext.partition("?")
+            mtext, marks = split_marks(mtext, where)
+            before, own, after = marks["<"], marks["^"], marks[">"]
+            mtags = marks["="]
             if cls == "vt" and not after and not condition:
                 # As used with an object (polysemy condition "vt", the object in the
                 # accusative) and without one ("vi").
-                meanings.append((mtext.strip(), " ".join(before), ACCUSATIVE, mtags.strip(), "vt"))
-                meanings.append((mtext.strip(), " ".join(before), "", mtags.strip(), "vi"))
+                meanings.append((before, mtext, own, ACCUSATIVE, mtags, "vt"))
+                meanings.append((before, mtext, own, "", mtags, "vi"))
             else:
-                meanings.append((mtext.strip(), " ".join(before), " ".join(after), mtags.strip(),
-                                 condition.strip()))
+                meanings.append((before, mtext, own, after, mtags, condition.strip()))
         senses.append({"code": code, "tags": " ".join(tags), "cats": " ".join(cats),
                        "meanings": meanings})
     if not senses:
@@ -222,18 +243,43 @@ class Dictionary:
                 # The first sense is the most common one: it carries the most weight.
                 weight = 2 * weights if j == 0 else weights - j
                 codes.append([str(row), str(number), s["code"], s["tags"], s["cats"], str(weight)])
-                rows = [(az, before, "", after, mtags, condition)
-                        for az, before, after, mtags, condition in s["meanings"]]
+                rows = list(s["meanings"])
+                if s["code"].startswith("001000"):
+                    rows = relative_rows(s["meanings"]) + rows
                 if s["code"] == "002000" and "cem" not in s["tags"].split():
                     # A noun with the English plural ending "-s" takes the plural suffix.
-                    rows = [(az, before, PLURAL, after, mtags, "[-s]")
-                            for az, before, after, mtags, condition in s["meanings"]] + rows
-                for order, (az, before, own, after, mtags, condition) in enumerate(rows, 1):
+                    rows = [(before, az, PLURAL, after, mtags, "[-s]")
+                            for before, az, own, after, mtags, condition in s["meanings"]] + rows
+                for order, (before, az, own, after, mtags, condition) in enumerate(rows, 1):
                     meanings.append([str(mid), str(row), condition, az, str(order), before, own,
                                      after, mtags, "", ""])
                     mid += 1
                 row += 1
         return main, codes, meanings
+
+
+def relative_rows(meanings):
+    """The participle meanings of a verb in a relative clause (before, Azerbaijani word,
+    own, after codes, meaning tags, condition), one pair for each of its Azerbaijani
+    words: the after codes of the first plain meaning of that word stay (the
+    case the verb gives its other complement), an object's accusative does not. A sense
+    that names a relative-clause condition itself gets none, and so does one whose meanings
+    carry codes or tags of a construction of their own (have as possession)."""
+    if any("cttyn" in condition for *_, condition in meanings):
+        return []
+    if any(before or own or mtags for before, _, own, _, mtags, _ in meanings):
+        return []
+    words = []
+    for _, az, _, _, mtags, _ in meanings:
+        if not az or az in [w for w, _, _ in words]:
+            continue
+        after = next((a for _, w, _, a, _, c in meanings if w == az and c != "vt" and a), "")
+        words.append((az, after, mtags))
+    with_subject = [(GENITIVE, az, RELATIVE_WITH_SUBJECT[0], after, mtags,
+                     RELATIVE_WITH_SUBJECT[1]) for az, after, mtags in words]
+    of_subject = [("", az, RELATIVE_OF_SUBJECT[0], after, mtags, RELATIVE_OF_SUBJECT[1])
+                  for az, after, mtags in words]
+    return with_subject + of_subject
 
 
 class HomonymTypes:

@@ -1,0 +1,135 @@
+// The shipped English to Azerbaijani data through the whole direction, for predicates
+// and clauses: the copula on adjective, noun and question-word predicates, a list of
+// adjectives as one predicate, relative clauses as participles before their noun, the
+// clause after a verb of saying in the present, and the conjunctions between clauses.
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "ShippedEnAz.h"
+#include "common/Text.h"
+#include "enaz/analysis/EnAzState.h"
+#include "tables/UnDmEnAzDataModule.h"
+#include "tables/unEnAzTools.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+class ShippedPredicates : public ShippedEnAzTest {
+protected:
+  void SetUp() override {
+    savedVariants_ = ShowVariants;
+    ShowVariants = false;
+    ShippedEnAzTest::SetUp();
+  }
+  void TearDown() override {
+    ShippedEnAzTest::TearDown();
+    ShowVariants = savedVariants_;
+  }
+
+  bool savedVariants_ = true;
+};
+
+struct Translation {
+  const char* english;
+  const char* azerbaijani;
+};
+
+std::string translated(const std::string& source) {
+  std::u16string result;
+  Tercume(vrn::utf8ToWide(source), result);
+  while (!result.empty() && (result.back() == u'\n' || result.back() == u'\r')) result.pop_back();
+  return vrn::wideToUtf8(result);
+}
+
+template <std::size_t N>
+void expectTranslations(const Translation (&cases)[N]) {
+  for (const Translation& c : cases) EXPECT_EQ(translated(c.english), c.azerbaijani) << c.english;
+}
+
+}  // namespace
+
+// A present form of be joins the adjective or noun after it: the predicate takes the
+// copula by the subject's person and vowel harmony (-dır, -dir, -dur, -dür; -yəm after
+// a vowel); a past form stays the word "idi" after it, with its own person ending.
+TEST_F(ShippedPredicates, CopulaOnAdjectiveAndNounPredicates) {
+  const Translation cases[] = {
+      {"The child is ill.", "Uşaq xəstədir."},
+      {"The book is interesting.", "Kitab maraqlıdır."},
+      {"The teacher is young.", "Müəllim gəncdir."},
+      {"The school is new.", "Məktəb yenidir."},
+      {"He is a teacher.", "O müəllimdir."},
+      {"I am ill.", "Mən xəstəyəm."},
+      {"We are happy.", "Biz xoşbəxtik."},
+      {"They are happy.", "Onlar xoşbəxtdirlər."},
+      {"The water was cold.", "Su soyuq idi."},
+      {"I was ill.", "Mən xəstə idim."},
+  };
+  expectTranslations(cases);
+}
+
+// A question word first, before a present form of be, is the predicate: it takes the
+// copula, and the subject moves before it.
+TEST_F(ShippedPredicates, QuestionWordAsPredicate) {
+  const Translation cases[] = {
+      {"Where is the new school?", "Yeni məktəb haradadır?"},
+      {"Where are the books?", "Kitablar haradadır?"},
+      {"What is this?", "Bu nədir?"},
+      {"Who is that man?", "O kişi kimdir?"},
+  };
+  expectTranslations(cases);
+}
+
+// Two adjectives joined by "and" after be make one predicate: the copula goes on the
+// last of them only.
+TEST_F(ShippedPredicates, AdjectiveListAsOnePredicate) {
+  const Translation cases[] = {
+      {"The river is long and wide.", "Çay uzun və enlidir."},
+      {"The room is small and dark.", "Otaq kiçik və qaranlıqdır."},
+      {"They are young and happy.", "Onlar gənc və xoşbəxtdirlər."},
+  };
+  expectTranslations(cases);
+}
+
+// A relative clause becomes a participle before its noun: with a subject of its own,
+// -dıq with the subject's person (a pronoun subject drops, a noun takes the genitive);
+// about its subject, -an. "which" or "that" after a noun never joins the noun after it.
+TEST_F(ShippedPredicates, RelativeClausesAsParticiples) {
+  const Translation cases[] = {
+      {"The book which you gave me is interesting.", "Mənə verdiyin kitab maraqlıdır."},
+      {"The letter which she wrote is long.", "Yazdığı məktub uzundur."},
+      {"The film which we saw was interesting.", "Gördüyümüz film maraqlı idi."},
+      {"The woman who works in the shop is kind.", "Mağazada işləyən qadın mehribandır."},
+      {"The boy who lives here is ill.", "Burada yaşayan oğlan xəstədir."},
+      {"The letter which the teacher wrote is long.", "Müəllimin yazdığı məktub uzundur."},
+      {"The book that the boy read is interesting.", "Oğlanın oxuduğu kitab maraqlıdır."},
+  };
+  expectTranslations(cases);
+}
+
+// "That" after a verb of saying or thinking is "ki," with the reported clause after it,
+// which keeps the present; "because", "but", "if" and "and" come out as words of their
+// own before the subject, and a clause of "if" ends its predicate in -sa. "and" inside
+// a list or a predicate stays one word; "that" without a verb after it is no conjunction.
+TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
+  const Translation cases[] = {
+      {"The doctor said that the child was ill.", "Həkim dedi ki, uşaq xəstədir."},
+      {"He said that they were happy.", "O dedi ki, onlar xoşbəxtdirlər."},
+      {"I know that you are a teacher.", "Mən bilirəm ki, sən müəllimsən."},
+      {"She thinks that the film is interesting.", "O düşünür ki, film maraqlıdır."},
+      {"I stayed at home because I was ill.", "Mən evdə qaldım, çünki mən xəstə idim."},
+      {"He is ill but he works.", "O xəstədir, amma o işləyir."},
+      {"If he comes, we stay at home.", "Əgər o gəlirsə, biz evdə qalırıq."},
+      {"We stay at home if you are ill.", "Əgər sən xəstəsənsə, biz evdə qalırıq."},
+      {"I know that man.", "Mən o kişini bilirəm."},
+      {"I read and he writes.", "Mən oxuyuram və o yazır."},
+      {"She is ill and he works.", "O xəstədir və o işləyir."},
+      {"He reads and writes.", "O oxuyur və yazır."},
+      {"The boy and the girl play in the garden.", "Oğlan və qız bağda oynayırlar."},
+  };
+  expectTranslations(cases);
+}
