@@ -240,7 +240,6 @@ TElametMassivi& enaz::KateqoriyaElametleri(int Category, int Class) {
   return vrn::checkedAt(Elametler, Category)[Class];
 }
 
-
 void enaz::ElametiGotur(int ID, TElamet& Feature) {
   Feature = TElamet{};
   if (ID <= 0) return;
