@@ -85,12 +85,19 @@ Str<C> ReplaceAll(StrView<C> s, StrView<C> from, StrView<C> to, bool ignoreCase 
   Str<C> out;
   out.reserve(s.size());
   std::size_t i = 0;
+  if (!ignoreCase) {
+    // Exact matches: copy the runs between them whole.
+    for (std::size_t p = s.find(from); p != StrView<C>::npos; p = s.find(from, i)) {
+      out.append(s.substr(i, p - i));
+      out.append(to);
+      i = p + from.size();
+    }
+    out.append(s.substr(i));
+    return out;
+  }
   while (i < s.size()) {
     bool hit = s.size() - i >= from.size();
-    for (std::size_t k = 0; hit && k < from.size(); ++k) {
-      const C a = s[i + k], b = from[k];
-      hit = ignoreCase ? asciiLower(a) == asciiLower(b) : a == b;
-    }
+    for (std::size_t k = 0; hit && k < from.size(); ++k) hit = asciiLower(s[i + k]) == asciiLower(from[k]);
     if (hit) {
       out.append(to);
       i += from.size();

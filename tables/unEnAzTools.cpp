@@ -290,17 +290,27 @@ std::int32_t enaz::NextSerial() {
 // ---------------------------------------------------------------------------
 // Array editing.
 
+namespace {
+
+// Menimset_TSoz into a fresh word: the copy with what a fresh word keeps of its own.
+TSoz freshCopyOf(const TSoz& word) {
+  TSoz copy = word;
+  TSoz fresh;
+  keepOwnFields(copy, fresh);
+  return copy;
+}
+
+}  // namespace
+
 void enaz::AddWord(TCumle& words, const TSoz& word) {
   // Copy first: `word` may be an element of `words`.
-  TSoz copy;
-  Menimset_TSoz(copy, word);
+  TSoz copy = freshCopyOf(word);
   words.push_back(std::move(copy));
 }
 
 void enaz::InsertWord(TCumle& words, const TSoz& word, int i) {
   if (i < 0 || static_cast<std::size_t>(i) > words.size()) vrn::throwRangeError(i, words.size() + 1);
-  TSoz copy;
-  Menimset_TSoz(copy, word);
+  TSoz copy = freshCopyOf(word);
   words.insert(words.begin() + i, std::move(copy));
 }
 
@@ -623,31 +633,28 @@ bool enaz::QonshuSozuTap2(const TCumle& words, int i, int n, const stringarray& 
 
 bool enaz::QonshuSozuTapAt(const TCumle& words, int i, int n, const stringarray& skip,
                            bool skipMarked, int& index, TSoz& word) {
-  const long long count = static_cast<long long>(words.size());
-  if (n == 0) {
-    if (i < 0 || i >= count) {
-      index = -1;
-      setNoWord(word);
-      return false;
-    }
-    Menimset_TSoz(word, words[i]);
-    index = i;
-    return true;
+  index = neighbourIndex(words, i, n, skip, skipMarked);
+  if (index < 0) {
+    setNoWord(word);
+    return false;
   }
+  Menimset_TSoz(word, words[static_cast<std::size_t>(index)]);
+  return true;
+}
+
+int enaz::neighbourIndex(const TCumle& words, int i, int n, const stringarray& skip, bool skipMarked) {
+  const long long count = static_cast<long long>(words.size());
+  if (n == 0) return i < 0 || i >= count ? -1 : i;
   const int step = n > 0 ? 1 : -1;
   long long remaining = n > 0 ? static_cast<long long>(n) : -static_cast<long long>(n);
   for (long long j = static_cast<long long>(i) + step; j >= 0 && j < count; j += step) {
-    const TSoz& candidate = words[j];
+    const TSoz& candidate = words[static_cast<std::size_t>(j)];
     if (skipMarked && hasMarker(candidate, "@")) continue;
     if (KodSiyahidaBashlayir(candidate.KodInf.Kod, skip)) continue;
     if (--remaining > 0) continue;
-    Menimset_TSoz(word, candidate);
-    index = static_cast<int>(j);
-    return true;
+    return static_cast<int>(j);
   }
-  index = -1;
-  setNoWord(word);
-  return false;
+  return -1;
 }
 
 // Moves (w, r) one place along the flat sequence of all readings of all words;
@@ -727,12 +734,27 @@ bool enaz::QonshuSBniTap(const TCumle& words, int w, int r, int n, int& w2, int&
 // ---------------------------------------------------------------------------
 // Code classes.
 
+namespace {
+
+// PartAtSeparator(line, true) without a copy: the text before the first full stop,
+// trimmed, or the whole line when it has none.
+std::u16string_view keyOfClassLine(std::u16string_view line) {
+  const std::size_t p = line.find(u'.');
+  if (p == std::u16string_view::npos) return line;
+  std::u16string_view key = line.substr(0, p);
+  while (!key.empty() && vrn::isBlankOrControl(key.front())) key.remove_prefix(1);
+  while (!key.empty() && vrn::isBlankOrControl(key.back())) key.remove_suffix(1);
+  return key;
+}
+
+}  // namespace
+
 int enaz::KodSinfiniTap(std::string_view code) {
   if (!CodeClassList) return -1;
   const std::u16string key = vrn::AzToWide(code);
   const std::vector<std::u16string>& lines = *CodeClassList;
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (vrn::PartAtSeparator(lines[i], true) == key) return static_cast<int>(i);
+    if (keyOfClassLine(lines[i]) == key) return static_cast<int>(i);
   return -1;
 }
 
@@ -875,7 +897,5 @@ void enaz::CumleCedveli(const TCumle& words, stringtable& table) {
 
 void enaz::CumleniGoster(const TCumle_2& sentence, const std::u16string& text,
                          const std::u16string& stage) {
-  TCumle_2 copy;
-  Menimset_TCumle_2(copy, sentence);
-  DebugShowSentence(vrn::CallbackOwner, copy, text, stage);
+  DebugShowSentence(vrn::CallbackOwner, sentence, text, stage);
 }

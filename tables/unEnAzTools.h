@@ -655,6 +655,8 @@ bool QonshuSozuTap2(const TCumle& words, int i, int n, const stringarray& skip, 
 // As QonshuSozuTap; with skipMarked, words marked "@" are passed over uncounted.
 bool QonshuSozuTapAt(const TCumle& words, int i, int n, const stringarray& skip, bool skipMarked,
                      int& index, TSoz& word);
+// The index QonshuSozuTapAt finds, without copying the word; -1 when none.
+int neighbourIndex(const TCumle& words, int i, int n, const stringarray& skip, bool skipMarked);
 // The reading d places from reading r of word w in the flat sequence of all
 // readings of all words. w2 and r2 are -1 when the sequence ends first.
 bool SBniGotur(const TCumle& words, int w, int r, int d, int& w2, int& r2, TSoz_SB& reading);
@@ -694,7 +696,9 @@ void SBTipleriTap(TCumle& words);
 void BirSozlereCevir(const TSoz& word, TBirSoz& list);
 // One row per word: text with its punctuation, code, "[tags]", "{categories}".
 void CumleCedveli(const TCumle& words, stringtable& table);
-// Hands a copy of the sentence to the sentence-display hook.
+// Hands the sentence to the sentence-display hook. The hook reads it during the call
+// and keeps nothing, so it is given the sentence itself rather than a copy: the copy
+// cost as much as a stage, at every stage mark of every sentence.
 void CumleniGoster(const TCumle_2& sentence, const std::u16string& text,
                    const std::u16string& stage);
 

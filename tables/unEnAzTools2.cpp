@@ -7,14 +7,26 @@ std::u16string vrn::AzToWide(std::string_view form) { return azFormToWide(form);
 
 std::string vrn::WideToAz(std::u16string_view wide) { return wideToAzForm(wide); }
 
+namespace {
+
+char lowerAz(char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  return (b >= 'A' && b <= 'Z') || (b >= vrn::kAzFirstCapital && b < vrn::kAzFirstSmall) ? static_cast<char>(b + 32) : c;
+}
+
+}  // namespace
+
 std::string vrn::LowerCaseAz(std::string_view s) {
   std::string out(s);
-  for (char& c : out) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= kAzFirstCapital && b < kAzFirstSmall))
-      c = static_cast<char>(b + 32);
-  }
+  for (char& c : out) c = lowerAz(c);
   return out;
+}
+
+bool vrn::LowersToAz(std::string_view text, std::string_view lowered) {
+  if (text.size() != lowered.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (lowerAz(text[i]) != lowered[i]) return false;
+  return true;
 }
 
 std::string vrn::UpperCaseAz(std::string_view s) {

@@ -30,6 +30,8 @@ std::string WideToAz(std::u16string_view wide);
 // Change the case of A..Z and of the form's letters; every other byte stays.
 std::string LowerCaseAz(std::string_view s);
 std::string UpperCaseAz(std::string_view s);
+// LowerCaseAz(text) == lowered, without building the lowered text.
+bool LowersToAz(std::string_view text, std::string_view lowered);
 
 // True when `text` begins with `prefix`, A..Z folded; an empty prefix always holds.
 bool StartsTextAz(std::string_view prefix, std::string_view text);

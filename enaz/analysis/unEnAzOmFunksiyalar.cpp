@@ -45,10 +45,18 @@ bool containsArgument(std::string_view text, const TVariantArray& args) {
 
 std::string loweredTrimmed(std::string_view text) { return vrn::Trim(LowerCaseAz(text)); }
 
+std::string_view trimmedView(std::string_view s) {
+  while (!s.empty() && vrn::isBlankOrControl(s.front())) s.remove_prefix(1);
+  while (!s.empty() && vrn::isBlankOrControl(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Lowering keeps blanks and control characters as they are, so an argument trimmed
+// and then lowered is the argument lowered and then trimmed.
 bool isLoweredArgument(std::string_view text, const TVariantArray& args) {
   const std::string value = loweredTrimmed(text);
   return std::any_of(args.begin(), args.end(),
-                     [&](const std::string& a) { return loweredTrimmed(a) == value; });
+                     [&](const std::string& a) { return vrn::LowersToAz(trimmedView(a), value); });
 }
 
 bool endsWith(std::string_view text, std::string_view tail) {

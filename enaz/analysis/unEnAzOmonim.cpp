@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace enaz {
 
@@ -159,6 +160,44 @@ void enaz::ElametSetriniOxu(std::string_view line, TElamet& feature) {
     feature.conditions.push_back(parseCondition(condition));
 }
 
+namespace {
+
+// Where a feature stands in the store: category, class and place in the list.
+struct FeaturePlace {
+  std::size_t category = 0, priorityClass = 0, index = 0;
+};
+
+// The place of the first feature of each number, in the order ElametiGotur walks the
+// store. The store's lists are open to their users, so a place is checked before it
+// is used and the map is made again when a number is found elsewhere.
+std::unordered_map<std::int32_t, FeaturePlace> featurePlaces;
+
+const TElamet* featureAt(const FeaturePlace& p, int ID) {
+  if (p.category >= Elametler.size()) return nullptr;
+  const TElametMassivi& list = Elametler[p.category][p.priorityClass];
+  if (p.index >= list.size() || list[p.index].ID != ID) return nullptr;
+  return &list[p.index];
+}
+
+void placeFeatures() {
+  featurePlaces.clear();
+  for (std::size_t category = 1; category < Elametler.size(); ++category)
+    for (std::size_t cls = 0; cls < Elametler[category].size(); ++cls) {
+      const TElametMassivi& list = Elametler[category][cls];
+      for (std::size_t i = 0; i < list.size(); ++i) featurePlaces.try_emplace(list[i].ID, FeaturePlace{category, cls, i});
+    }
+}
+
+const TElamet* firstFeatureNumbered(int ID) {
+  for (std::size_t category = 1; category < Elametler.size(); ++category)
+    for (const TElametMassivi& list : Elametler[category])
+      for (const TElamet& feature : list)
+        if (feature.ID == ID) return &feature;
+  return nullptr;
+}
+
+}  // namespace
+
 void enaz::ElametleriYukle(bool Scrambled) {
   ElametleriTemizle();
   const std::filesystem::path file =
@@ -193,6 +232,7 @@ void enaz::ElametleriTemizle() {
   Elametler.clear();
   Elametler.shrink_to_fit();
   Elametler.resize(kCategoryCount);
+  featurePlaces.clear();
 }
 
 TElametMassivi& enaz::KateqoriyaElametleri(int Category, int Class) {
@@ -204,13 +244,15 @@ void enaz::ElametiGotur(int ID, TElamet& Feature) {
   Feature = TElamet{};
   if (ID <= 0) return;
   try {
-    for (std::size_t category = 1; category < Elametler.size(); ++category)
-      for (const TElametMassivi& list : Elametler[category])
-        for (const TElamet& feature : list)
-          if (feature.ID == ID) {
-            Feature = feature;
-            return;
-          }
+    if (const auto known = featurePlaces.find(ID); known != featurePlaces.end())
+      if (const TElamet* feature = featureAt(known->second, ID)) {
+        Feature = *feature;
+        return;
+      }
+    const TElamet* feature = firstFeatureNumbered(ID);
+    if (feature == nullptr) return;
+    Feature = *feature;
+    placeFeatures();
   } catch (const std::exception& e) {
     Feature = TElamet{};
     WriteLog(u"SƏHV! ƏlamətiGötür() {" + vrn::utf8ToWide(e.what()) + u"}");

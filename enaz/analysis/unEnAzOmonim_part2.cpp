@@ -130,17 +130,16 @@ bool conditionAt(TFuncCall& cond, const TBudaqCumleMassivi& clauses, int c, cons
         offset = static_cast<long long>(q) - positions::kFromLast;
       }
       if (offset < INT32_MIN || offset > INT32_MAX) return holdsWhenNegated();
+      // The place of the word the condition reads; the word itself is read in place.
       const stringarray skip = skipListOf(cond.flags);
-      TSoz copy;
-      const int n = static_cast<int>(offset);
-      bool exists = false;
-      if (cond.flags & flags::kSkipTakenOut)
-        exists = QonshuSozuTapAt(words, base, n, skip, true, found, copy);
-      else if (!skip.empty())
-        exists = QonshuSozuTap(words, base, n, skip, found, copy);
-      else
-        exists = SozuGoturIndex(words, base, n, found, copy);
-      if (!exists) return holdsWhenNegated();
+      const bool skipTakenOut = (cond.flags & flags::kSkipTakenOut) != 0;
+      if (skipTakenOut || !skip.empty()) {
+        found = neighbourIndex(words, base, static_cast<int>(offset), skip, skipTakenOut);
+      } else {
+        const long long j = static_cast<long long>(base) + offset;
+        found = j >= 0 && j < static_cast<long long>(words.size()) ? static_cast<int>(j) : -1;
+      }
+      if (found < 0) return holdsWhenNegated();
       unit.push_back(&words[static_cast<std::size_t>(found)]);
     }
   }

@@ -5,9 +5,11 @@
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzOmonim.h"
 #include "tables/UnDmEnAzDataModule.h"
+#include "tables/unEnAzTools2.h"
 
 #include "common/PascalString.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -101,7 +103,7 @@ bool articleFits(const PatternElement& e, const TSoz_SB& r, bool articlePass) {
 bool wordElementFits(const PatternElement& e, const TSoz& w, bool articlePass) {
   if (!e.isWord || w.Oxunushlar.size() != 1) return false;
   const TSoz_SB& r = w.Oxunushlar[0];
-  return vrn::LowerCaseAz(r.Metn) == e.word && articleFits(e, r, articlePass);
+  return vrn::LowersToAz(r.Metn, e.word) && articleFits(e, r, articlePass);
 }
 
 bool tokensFit(const PatternElement& e, const TSoz_SB& r) {
@@ -139,7 +141,7 @@ bool firstFits(const std::vector<PatternElement>& elements, const TSoz& w, bool 
   const int k = static_cast<int>(pieces.size());
   if (k == 0 || k >= static_cast<int>(elements.size())) return false;
   for (int g = 0; g < k; ++g)
-    if (!elements[g].isWord || elements[g].word != vrn::LowerCaseAz(pieces[g])) return false;
+    if (!elements[g].isWord || !vrn::LowersToAz(pieces[g], elements[g].word)) return false;
   if (!articleFits(e, r, articlePass)) return false;
   extra = k - 1;
   return true;
@@ -223,6 +225,30 @@ void fold(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, int i, i
   RemoveMarkedWords(words);
 }
 
+// The texts a pattern's first word element can match in the sentence: the lower-case
+// text of each word with one reading, or for an expression folded earlier its first
+// word. A pattern that begins with a word none of them is cannot match anywhere.
+std::vector<std::string> firstWordTexts(const TCumle& words) {
+  std::vector<std::string> texts;
+  for (const TSoz& w : words) {
+    if (w.Oxunushlar.size() != 1) continue;
+    const TSoz_SB& r = w.Oxunushlar[0];
+    if (r.Nov == 0 || r.Nov == 1) {
+      texts.push_back(vrn::LowerCaseAz(r.Metn));
+      continue;
+    }
+    stringarray pieces;
+    vrn::SplitString(r.Metn, ' ', pieces);
+    if (!pieces.empty()) texts.push_back(vrn::LowerCaseAz(pieces[0]));
+  }
+  return texts;
+}
+
+bool mayMatchSomewhere(const std::vector<PatternElement>& elements, const std::vector<std::string>& firstWords) {
+  const PatternElement& e = elements[0];
+  return !e.isWord || std::find(firstWords.begin(), firstWords.end(), e.word) != firstWords.end();
+}
+
 std::u16string passName(bool articlePass) { return articlePass ? u"artiklla" : u"artiklsız"; }
 
 }  // namespace
@@ -230,6 +256,7 @@ std::u16string passName(bool articlePass) { return articlePass ? u"artiklla" : u
 bool QSSBTap(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, bool articlePass) {
   try {
     const std::vector<Pattern>& all = patterns();
+    const std::vector<std::string> firstWords = firstWordTexts(words);
     for (int rec = 0; rec < static_cast<int>(all.size()); ++rec) {
       try {
         tblQSSB.Current = rec;
@@ -237,6 +264,7 @@ bool QSSBTap(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, bool 
         const std::vector<PatternElement>& elements =
             articlePass ? all[rec].withArticles : all[rec].plain;
         if (elements.empty()) continue;
+        if (!mayMatchSomewhere(elements, firstWords)) continue;
         for (int i = 0; i < static_cast<int>(words.size()); ++i) {
           int extra = 0;
           int last = i;

@@ -14,7 +14,12 @@
 #include <array>
 #include <charconv>
 #include <exception>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -41,6 +46,77 @@ const TSoz_SB kNoReading{};
 
 const TSoz_SB& firstOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar[0]; }
 const TSoz_SB& lastOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar.back(); }
+
+// The first words (up to the first blank) of the texts of a combination table.
+struct FirstWordHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using FirstWords = std::unordered_set<std::string, FirstWordHash, std::equal_to<>>;
+
+std::string_view firstWordOf(std::string_view text) { return text.substr(0, text.find(' ')); }
+
+// The first words of the table's texts, gathered once per contents of the table.
+const FirstWords& firstWordsOf(const vrn::TCommonTable& table) {
+  static std::unordered_map<std::uint64_t, FirstWords> gathered;
+  const std::uint64_t generation = table.contentsGeneration();
+  if (const auto known = gathered.find(generation); known != gathered.end()) return known->second;
+  // Tables reloaded again and again (as tests do) leave no trail of old contents.
+  if (gathered.size() >= 16) gathered.clear();
+  FirstWords& words = gathered[generation];
+  for (int r = 0; r < table.RecordCount; ++r) words.emplace(firstWordOf(table.cellView(kCombText, r)));
+  return words;
+}
+
+// Most runs tried are no combination: a text whose first word begins no text of the
+// table cannot equal one, and is not searched for. Tables that compare otherwise than
+// byte by byte are always searched.
+bool mayHoldText(const vrn::TCommonTable& table, std::string_view text) {
+  if (typeid(table) != typeid(vrn::TCommonTable)) return true;
+  return firstWordsOf(table).contains(firstWordOf(text));
+}
+
+// LocateIn on the text field, skipped (with the same outcome) when the text cannot be
+// there.
+bool locateCombinationText(vrn::TCommonTable& table, std::string_view text) {
+  if (mayHoldText(table, text)) return table.LocateIn(kCombText, text);
+  table.Current = -1;
+  table.IndexPos = -1;
+  return false;
+}
+
+std::string asciiLower(std::string_view s);
+
+// Whether a text that begins with `first` and a blank may be a combination of some
+// dictionary set, as SozBirleshmeniYoxla looks it up: trimmed, in lower case, and
+// without an opening quote or bracket (or, with only blanks after it, a closing one).
+// False only when no such text can be found.
+bool mayBeginCombination(std::string_view first) {
+  if (first.empty() || static_cast<unsigned char>(first.front()) <= 32) return true;
+  // With only blanks after it the text ends with `first`, trimmed.
+  std::string_view trimmed = first;
+  while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= 32) trimmed.remove_suffix(1);
+  std::array<std::string_view, 6> heads{};
+  std::size_t count = 0;
+  for (const std::string_view f : {first, trimmed}) {
+    heads[count++] = firstWordOf(f);
+    if (std::string_view("\"'([").find(f.front()) == std::string_view::npos) continue;
+    const std::string_view unwrapped = firstWordOf(f.substr(1));
+    heads[count++] = unwrapped;
+    if (!unwrapped.empty()) heads[count++] = unwrapped.substr(0, unwrapped.size() - 1);
+  }
+  const auto hasUpper = [](std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  };
+  for (const TEnAzDictionarySet& set : EnAzDictionarySets) {
+    if (set.Combinations == nullptr) continue;
+    if (typeid(*set.Combinations) != typeid(vrn::TCommonTable)) return true;
+    const FirstWords& words = firstWordsOf(*set.Combinations);
+    for (std::size_t h = 0; h < count; ++h)
+      if (words.contains(heads[h]) || (hasUpper(heads[h]) && words.contains(asciiLower(heads[h])))) return true;
+  }
+  return false;
+}
 
 std::string asciiLower(std::string_view s) {
   std::string out(s);
@@ -162,7 +238,10 @@ SentenceForms formsOf(const TCumle& words, bool beForms) {
 // One candidate run of words: `length` words from `start`.
 struct Window {
   Window(const SentenceForms& sentenceForms, int from, int count)
-      : forms(&sentenceForms), start(from), length(count) {
+      : forms(&sentenceForms), start(from), length(count) {}
+
+  // The run's words as they stand, blank-separated: the text tried first.
+  void buildPlainText() {
     text = form(0).Forma;
     for (int i = 1; i < length; ++i) {
       text += ' ';
@@ -186,20 +265,25 @@ struct Window {
 // The run's text with word k shortened by its last n characters, put back together
 // with the ending (`restore`) or left cut. Runs of kMaxWindowWords words or more are
 // rejected. The text is written over `w.text`, keeping its buffer.
+// Word k of the run shortened by its last n characters (with its punctuation unless it
+// is the last word), put back together with the ending (`restore`) or left cut.
+std::string shortenedWord(const Window& w, int n, int k, bool restore) {
+  const TSoz_en& fk = w.form(k);
+  const bool kIsLast = k == w.length - 1;
+  const std::size_t keep = fk.Kok.size() - static_cast<std::size_t>(n);
+  std::string cut = fk.Kok.substr(0, keep);
+  if (!kIsLast) cut += fk.Durgu;
+  return restore ? EnglishSuffixes(cut, std::string_view(fk.Kok).substr(keep)) : cut;
+}
+
 void PencereMetniniQur(Window& w, int n, int k, bool restore) {
   if (w.length >= kMaxWindowWords) {
     w.text.clear();
     w.rejected = true;
     return;
   }
-  const TSoz_en& fk = w.form(k);
-  const bool kIsLast = k == w.length - 1;
-  const std::size_t keep = fk.Kok.size() - static_cast<std::size_t>(n);
-  std::string cut = fk.Kok.substr(0, keep);
-  if (!kIsLast) cut += fk.Durgu;
   // Word k as the text shows it; a restored word also takes its punctuation back.
-  const std::string shortened =
-      restore ? EnglishSuffixes(cut, std::string_view(fk.Kok).substr(keep)) : std::move(cut);
+  const std::string shortened = shortenedWord(w, n, k, restore);
   std::string& text = w.text;
   text.clear();
   if (k == 0) {
@@ -233,6 +317,7 @@ public:
     while (repeat_) {
       repeat_ = false;
       consumed_.assign(words_.size(), false);
+      chances_.assign(words_.size(), FirstWordChances{});
       // A merge changes only words it consumes, so the forms taken before the
       // pass hold for every run still tried.
       const SentenceForms forms = formsOf(words_, beForms_);
@@ -251,6 +336,63 @@ public:
   }
 
 private:
+  // What a run's first word allows, per first word of the pass (-1 not known yet): the
+  // first word is the same for every run from it.
+  struct FirstWordChances {
+    signed char plain = -1, lastWordCuts = -1;
+    std::array<signed char, 8> firstWordCuts{-1, -1, -1, -1, -1, -1, -1, -1};  // by n * 2 + restore
+    bool endingsMade = false;
+    std::array<std::string, 4> endings;  // by n: the stem's last n letters, in small letters
+  };
+
+  const std::array<std::string, 4>& firstWordEndings(const Window& w) {
+    FirstWordChances& ch = chances_[static_cast<std::size_t>(w.start)];
+    if (!ch.endingsMade) {
+      const std::string& kok = w.form(0).Kok;
+      for (std::size_t n = 1; n < ch.endings.size() && n < kok.size(); ++n)
+        ch.endings[n] = vrn::LowerCaseAz(lastChars(kok, n));
+      ch.endingsMade = true;
+    }
+    return ch.endings;
+  }
+
+  static bool remembered(signed char& known, const std::function<bool()>& find) {
+    if (known < 0) known = find() ? 1 : 0;
+    return known == 1;
+  }
+
+  bool plainTextMayMatch(const Window& w) {
+    return remembered(chances_[static_cast<std::size_t>(w.start)].plain,
+                      [&] { return mayBeginCombination(w.form(0).Forma); });
+  }
+
+  bool cutTextsMayMatch(const Window& w) {
+    return remembered(chances_[static_cast<std::size_t>(w.start)].lastWordCuts,
+                      [&] { return mayBeginCombination(w.form(0).Kok); });
+  }
+
+  bool firstCutMayMatch(const Window& w, int n, bool restore) {
+    signed char& known =
+        chances_[static_cast<std::size_t>(w.start)].firstWordCuts[static_cast<std::size_t>(n * 2 + (restore ? 1 : 0))];
+    return remembered(known, [&] {
+      std::string first = shortenedWord(w, n, 0, restore);
+      if (restore) first += w.form(0).Durgu;
+      return mayBeginCombination(first);
+    });
+  }
+
+  // The suffix row of an ending (ShekilchiCedveldeVar), looked up once per pass;
+  // nullptr when the table has none.
+  const SuffixRow* suffixRowOf(const std::string& ending) {
+    auto known = suffixRows_.find(ending);
+    if (known == suffixRows_.end()) {
+      SuffixRow row;
+      const bool present = ShekilchiCedveldeVar(ending, row);
+      known = suffixRows_.emplace(ending, std::pair{present, std::move(row)}).first;
+    }
+    return known->second.first ? &known->second.second : nullptr;
+  }
+
   bool coversConsumed(int start, int length) const {
     for (int i = start; i < start + length; ++i)
       if (consumed_[static_cast<std::size_t>(i)]) return true;
@@ -258,21 +400,28 @@ private:
   }
 
   bool tryWindow(Window& w) {
-    int set = -1;
-    if (SozBirleshmeniYoxla(w.text, "", SuffixRow{}, set, -1) && SozBirleshmesiniQur(w, set, 0, -1))
-      return true;
+    // The plain text begins with the first word as it stands and a blank.
+    if (plainTextMayMatch(w)) {
+      w.buildPlainText();
+      int set = -1;
+      if (SozBirleshmeniYoxla(w.text, "", SuffixRow{}, set, -1) && SozBirleshmesiniQur(w, set, 0, -1))
+        return true;
+    }
     return tryLastWordCut(w) || tryFirstWordCut(w);
   }
 
   bool tryLastWordCut(Window& w) {
+    // Every cut text of the run begins with its first word's stem and a blank.
+    if (!cutTextsMayMatch(w)) return false;
     const int k = w.length - 1;
     const std::string& kok = w.form(k).Kok;
     const int len = static_cast<int>(kok.size());
     for (int n = 0; n <= std::min(3, len - 1); ++n) {
       // Without a suffix row for the ending neither text of this cut can match.
       const std::string ending = lastChars(kok, static_cast<std::size_t>(n));
-      SuffixRow row;
-      if (!ShekilchiCedveldeVar(ending, row)) continue;
+      const SuffixRow* found = suffixRowOf(ending);
+      if (found == nullptr) continue;
+      const SuffixRow& row = *found;
       for (const bool restore : {false, true}) {
         if (w.rejected) return false;
         PencereMetniniQur(w, n, k, restore);
@@ -288,17 +437,23 @@ private:
   bool tryFirstWordCut(Window& w) {
     const std::string& kok = w.form(0).Kok;
     const int len = static_cast<int>(kok.size());
-    for (int n = 0; n <= len - 1; ++n) {
-      // Only the verb endings, and the plural ones left cut, are tried.
-      const std::string ending = vrn::LowerCaseAz(lastChars(kok, static_cast<std::size_t>(n)));
+    // Only the verb endings, and the plural ones left cut, are tried: none is longer
+    // than three letters.
+    const std::array<std::string, 4>& endings = firstWordEndings(w);
+    for (int n = 1; n <= std::min(3, len - 1); ++n) {
+      const std::string& ending = endings[static_cast<std::size_t>(n)];
       const bool verbEnding = ending == "ing" || ending == "ed";
       const bool pluralEnding = ending == "s" || ending == "es";
       if (!verbEnding && !pluralEnding) continue;
-      SuffixRow row;
-      if (!ShekilchiCedveldeVar(ending, row)) continue;
+      const SuffixRow* found = suffixRowOf(ending);
+      if (found == nullptr) continue;
+      const SuffixRow& row = *found;
       for (const bool restore : {false, true}) {
         if (!verbEnding && restore) continue;
         if (w.rejected) return false;
+        // The text begins with the shortened first word and a blank; a run too long
+        // to try is left to PencereMetniniQur to refuse.
+        if (w.length < kMaxWindowWords && !firstCutMayMatch(w, n, restore)) continue;
         PencereMetniniQur(w, n, 0, restore);
         if (w.rejected) return false;
         int set = -1;
@@ -486,6 +641,8 @@ private:
   bool contextTypes_;
   bool repeat_ = false;
   std::vector<bool> consumed_;
+  std::unordered_map<std::string, std::pair<bool, SuffixRow>> suffixRows_;
+  std::vector<FirstWordChances> chances_;
 };
 
 // Exchanges words a and b, leaving the graphematic record and the trailing
@@ -590,7 +747,7 @@ bool SozBirleshmesiLugetdeVar(std::string_view text, int& set) {
   for (std::size_t s = 0; s < EnAzDictionarySets.size(); ++s) {
     vrn::TCommonTable* comb = EnAzDictionarySets[s].Combinations;
     if (comb == nullptr) continue;
-    if (comb->LocateIn(kCombText, text) || (hasUpper && comb->LocateIn(kCombText, lower))) {
+    if (locateCombinationText(*comb, text) || (hasUpper && locateCombinationText(*comb, lower))) {
       set = static_cast<int>(s);
       return true;
     }

@@ -234,7 +234,7 @@ bool enaz::IsSentenceEndAfterPeriod(std::u16string_view text, int pos, int start
     from = k + 1;
     break;
   }
-  const std::u16string word = vrn::Copy(std::u16string(text), from, pos - from + 1);
+  const std::u16string word = vrn::Copy<char16_t>(text, from, pos - from + 1);
   int set = 0;
   if (SozuLugetdeTap(WideToAnsi(word), set)) return false;
 
@@ -244,7 +244,7 @@ bool enaz::IsSentenceEndAfterPeriod(std::u16string_view text, int pos, int start
     while (end <= length && !isBlankChar(vrn::checkedChar(text, end))) ++end;
     // Without a further blank the next word runs to the end, its last character left out.
     if (end > length) end = length;
-    next = vrn::Copy(std::u16string(text), pos + 2, end - (pos + 2));
+    next = vrn::Copy<char16_t>(text, pos + 2, end - (pos + 2));
   }
   const std::string joined = WideToAnsi(word + next);
   return !(IsInitialAndSurname(joined) || IsInitialsAndSurname(joined));
@@ -265,7 +265,7 @@ bool enaz::IsSentenceEndAfterColon(std::u16string_view text, int pos, int start)
     if (c == u' ' || c == u'.' || c == u'\r' || c == u'\t') break;
     end = k;
   }
-  const std::string token = WideToAnsi(vrn::Copy(std::u16string(text), from, end - from + 1));
+  const std::string token = WideToAnsi(vrn::Copy<char16_t>(text, from, end - from + 1));
   if (token.empty()) return true;
   const int range = RangeKind(token);
   const bool keptTogether = IsDate(token) || range == 2 || range == 3 || IsTime(token) ||

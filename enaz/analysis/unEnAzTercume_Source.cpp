@@ -10,14 +10,26 @@
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools2.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 using namespace enaz;
 
 namespace {
 
+// Most rewrites find nothing in a sentence: the text is then left as it is.
 void replaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
+  if (from.empty() || text.find(from) == std::u16string::npos) return;
   text = vrn::ReplaceAll(text, from, to);
+}
+
+// `text` holds `word` in any mix of ASCII capitals and small letters.
+bool holdsIgnoringCase(std::u16string_view text, std::u16string_view word) {
+  const auto same = [](char16_t a, char16_t b) { return vrn::asciiLower(a) == vrn::asciiLower(b); };
+  return std::search(text.begin(), text.end(), word.begin(), word.end(), same) != text.end();
 }
 
 // A phrase and what it becomes.
@@ -59,7 +71,9 @@ std::u16string capitalised(std::u16string_view s) {
 }
 
 void restoreStems(std::u16string& text) {
+  // Every form a row rewrites (small, capitalised, capitals) holds the row's word.
   for (const Rewrite& r : kStems) {
+    if (!holdsIgnoringCase(text, r.from)) continue;
     for (std::u16string_view after : {u" ", u".", u","}) {
       replaceAll(text, u" " + std::u16string(r.from) + std::u16string(after),
                  u" " + std::u16string(r.to) + std::u16string(after));
@@ -68,6 +82,7 @@ void restoreStems(std::u16string& text) {
     }
   }
   for (const Rewrite& r : kFoundStems) {
+    if (!holdsIgnoringCase(text, r.from)) continue;
     const std::u16string from(r.from), to(r.to);
     replaceAll(text, u" " + from + u" ", u" " + to + u" ");
     replaceAll(text, u" " + capitalised(from) + u" ", u" " + capitalised(to) + u" ");
@@ -106,14 +121,45 @@ std::u16string asciiLowered(std::u16string_view s) {
   return l;
 }
 
-// The 0-based place where the contraction `form` matches `lowered`, or npos.
-std::size_t contractionAt(std::u16string_view lowered, const std::u16string& form,
-                          bool wholeWord) {
-  if (form.empty()) return std::u16string_view::npos;
-  const std::u16string lead = wholeWord ? u" " : u"";
-  for (std::u16string_view after : {u" ", u", "}) {
-    const std::size_t p = lowered.find(lead + form + std::u16string(after));
-    if (p != std::u16string_view::npos) return p + lead.size();
+// A row of the contraction table as the search uses it: the form, the texts it is
+// looked for as (with a blank before it for a whole word, and a blank or ", " after
+// it), and its expansion.
+struct Contraction {
+  std::u16string form;
+  std::array<std::u16string, 2> needles;
+  std::u16string expansion;
+  bool wholeWord = false;
+};
+
+// The contraction table's rows, read once per contents of the table: every sentence
+// walks the whole table at least once.
+const std::vector<Contraction>& contractions() {
+  static std::vector<Contraction> rows;
+  static std::uint64_t generation = 0;
+  static bool read = false;
+  if (read && generation == tblQisaltma.contentsGeneration()) return rows;
+  rows.clear();
+  for (int rec = 0; rec < tblQisaltma.RecordCount; ++rec) {
+    Contraction c;
+    c.form = AnsiToWide(tblQisaltma.Cell(0, rec));
+    c.wholeWord = !tblQisaltma.Cell(2, rec).empty();
+    const std::u16string lead = c.wholeWord ? u" " : u"";
+    c.needles = {lead + c.form + u" ", lead + c.form + u", "};
+    c.expansion = u" " + AnsiToWide(tblQisaltma.Cell(1, rec));
+    rows.push_back(std::move(c));
+  }
+  generation = tblQisaltma.contentsGeneration();
+  read = true;
+  return rows;
+}
+
+// The 0-based place where the contraction matches `lowered`, or npos.
+std::size_t contractionAt(std::u16string_view lowered, const Contraction& c) {
+  if (c.form.empty()) return std::u16string_view::npos;
+  const std::size_t lead = c.wholeWord ? 1 : 0;
+  for (const std::u16string& needle : c.needles) {
+    const std::size_t p = lowered.find(needle);
+    if (p != std::u16string_view::npos) return p + lead;
   }
   return std::u16string_view::npos;
 }
@@ -122,12 +168,10 @@ std::size_t contractionAt(std::u16string_view lowered, const std::u16string& for
 // when none does.
 bool expandFirstContraction(std::u16string& text) {
   const std::u16string lowered = asciiLowered(text);
-  for (int rec = 0; rec < tblQisaltma.RecordCount; ++rec) {
-    const std::u16string form = AnsiToWide(tblQisaltma.Cell(0, rec));
-    const bool wholeWord = !tblQisaltma.Cell(2, rec).empty();
-    const std::size_t p = contractionAt(lowered, form, wholeWord);
+  for (const Contraction& c : contractions()) {
+    const std::size_t p = contractionAt(lowered, c);
     if (p == std::u16string_view::npos) continue;
-    text.replace(p, form.size(), u" " + AnsiToWide(tblQisaltma.Cell(1, rec)));
+    text.replace(p, c.form.size(), c.expansion);
     replaceAll(text, u" had/would have ", u" would have ");
     replaceAll(text, u" HAD/WOULD HAVE ", u" WOULD HAVE ");
     return true;

@@ -8,6 +8,10 @@
 #include "tables/UnDmEnAzDataModule.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 using namespace std::string_view_literals;
 
@@ -42,7 +46,8 @@ std::string replaceFolded(const std::string& s, const std::string& from, const s
 
 void collapseBlanks(std::string& s) {
   for (std::string_view run : {"        "sv, "    "sv, "  "sv})
-    for (int twice = 0; twice < 2; ++twice) s = vrn::ReplaceAll(s, run, " ");
+    for (int twice = 0; twice < 2; ++twice)
+      if (s.find(run) != std::string::npos) s = vrn::ReplaceAll(s, run, " ");
 }
 
 void conjunctionCommas(std::string& s) {
@@ -70,6 +75,33 @@ std::size_t longestKey() {
   return longest;
 }
 
+// The first words of the replacement table's keys, gathered once per contents.
+const std::unordered_set<std::string>& firstWordsOfKeys() {
+  static std::unordered_set<std::string> words;
+  static std::uint64_t generation = 0;
+  static bool gathered = false;
+  if (gathered && generation == enaz::tblSD.contentsGeneration()) return words;
+  words.clear();
+  for (int r = 0; r < enaz::tblSD.RecordCount; ++r) {
+    const std::string_view key = enaz::tblSD.cellView(0, r);
+    words.emplace(key.substr(0, key.find(' ')));
+  }
+  generation = enaz::tblSD.contentsGeneration();
+  gathered = true;
+  return words;
+}
+
+// Whether a phrase that begins with `first` may be a key: SDdenEvezEt looks up the
+// phrase in small letters without the marks at its ends, and a blank is no mark, so
+// the key begins with this word so cut.
+bool mayBeginKey(const std::string& first) {
+  const std::string lower = vrn::LowerCaseAz(first);
+  std::size_t b = 0;
+  while (b < lower.size() && isPeeled(lower[b])) ++b;
+  const std::string_view head = std::string_view(lower).substr(b);
+  return firstWordsOfKeys().contains(std::string(head.substr(0, head.find(' '))));
+}
+
 // One pass over the words: phrases longest first, then every entry by itself. True
 // when a phrase of two or more words was replaced.
 bool phrasePass(std::string& s, std::size_t longest) {
@@ -77,12 +109,16 @@ bool phrasePass(std::string& s, std::size_t longest) {
   vrn::SplitString(s, ' ', words);
   const std::size_t n = words.size();
   std::vector<bool> used(n, false);
+  std::vector<signed char> keyMayBegin(n, -1);  // per first word, -1 not known yet
   bool phraseReplaced = false;
   for (std::size_t length = std::min(n, longest); length >= 2; --length)
     for (std::size_t start = 0; start + length <= n; ++start) {
       bool free = true;
       for (std::size_t j = start; j < start + length && free; ++j) free = !used[j];
       if (!free) continue;
+      // A phrase whose first word begins no key is not looked up.
+      if (keyMayBegin[start] < 0) keyMayBegin[start] = mayBeginKey(words[start]) ? 1 : 0;
+      if (keyMayBegin[start] == 0) continue;
       std::string candidate = words[start];
       for (std::size_t j = start + 1; j < start + length; ++j) candidate += " " + words[j];
       if (!enaz::SDdenEvezEt(candidate)) continue;

@@ -10,6 +10,7 @@
 #include "enaz/synthesis/SintezCodes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sc = enaz::codes;
 
@@ -60,12 +61,13 @@ void placeAt(PartOrder& part, int anchor, const std::vector<Block>& blocks) {
         moved[static_cast<std::size_t>(i)] = true;
         sequence.push_back(i);
       }
+  // Every word is taken once, so each is moved rather than copied.
   TCumle reordered;
   reordered.reserve(part.words.size());
   for (std::size_t i = 0; i < part.words.size(); ++i) {
     if (static_cast<int>(i) == anchor)
-      for (int j : sequence) reordered.push_back(part.words[static_cast<std::size_t>(j)]);
-    if (!moved[i]) reordered.push_back(part.words[i]);
+      for (int j : sequence) reordered.push_back(std::move(part.words[static_cast<std::size_t>(j)]));
+    if (!moved[i]) reordered.push_back(std::move(part.words[i]));
   }
   part.words = std::move(reordered);
 }

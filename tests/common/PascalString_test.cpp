@@ -47,6 +47,12 @@ TEST(PascalString, ReplaceAll) {
   EXPECT_EQ(ReplaceAll("aXa", "x", "yy", true), "ayya");
   EXPECT_EQ(ReplaceAll("aXa", "x", "yy"), "aXa");
   EXPECT_EQ(ReplaceAll(u" \u201C q \u201D ", u"\u201C", u"\""), u" \" q \u201D ");
+  // Matches at both ends, side by side, and replacements that hold the pattern.
+  EXPECT_EQ(ReplaceAll("..a....", "..", "-"), "-a--");
+  EXPECT_EQ(ReplaceAll("aaa", "a", "aa"), "aaaaaa");
+  EXPECT_EQ(ReplaceAll("abc", "abcd", "x"), "abc");
+  EXPECT_EQ(ReplaceAll("abc", "abc", ""), "");
+  EXPECT_EQ(ReplaceAll("AbAB", "ab", "-", true), "--");
 }
 
 TEST(PascalString, TrimTakesControlCharactersAndSpaces) {

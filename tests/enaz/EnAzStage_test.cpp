@@ -25,6 +25,8 @@ TEST(EnAzStage, FormatLogFillsPlacesInOrder) {
   EXPECT_EQ(formatLog(u"\"%s\" {%s} %d", {u"a", u"b", u"3"}), u"\"a\" {b} 3");
   EXPECT_EQ(formatLog(u"left %s open", {}), u"left %s open");
   EXPECT_EQ(formatLog(u"100% sure %s", {u"x"}), u"100% sure x");
+  EXPECT_EQ(formatLog(u"%%s %x %s%", {u"a", u"b"}), u"%a %x b%");
+  EXPECT_EQ(formatLog(u"%s%d", {u"%s", u"2"}), u"%s2");  // an argument is not read again
 }
 
 TEST_F(Stage, GuardedStageWritesTheStageLineAndGoesOn) {

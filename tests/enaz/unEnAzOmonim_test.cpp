@@ -201,6 +201,38 @@ TEST_F(RuleStore, ElametiGoturSearchesCategoriesFromOne) {
   EXPECT_EQ(f.active, 0);
 }
 
+// The store's lists are open to their users: a feature that moved, went or came
+// after an earlier look-up is found where it now is.
+TEST_F(RuleStore, ElametiGoturFollowsChangesToTheStore) {
+  storeRule(ruleLine(50, 5, 1, "3~0~0~0~five"));
+  storeRule(ruleLine(51, 6, 2, "3~0~0~0~six"));
+  TElamet f;
+  ElametiGotur(51, f);
+  ASSERT_EQ(f.conditions.size(), 1u);
+  EXPECT_EQ(f.conditions[0].arguments, TVariantArray{"six"});
+
+  // Number 51 now stands first in category 2, and its old place holds number 50.
+  TElamet moved = KateqoriyaElametleri(6, 2)[0];
+  moved.conditions[0].arguments = {"two"};
+  KateqoriyaElametleri(2, 0).push_back(moved);
+  KateqoriyaElametleri(6, 2)[0] = KateqoriyaElametleri(5, 1)[0];
+  ElametiGotur(51, f);
+  ASSERT_EQ(f.conditions.size(), 1u);
+  EXPECT_EQ(f.conditions[0].arguments, TVariantArray{"two"});
+  ElametiGotur(50, f);
+  EXPECT_EQ(f.conditions[0].arguments, TVariantArray{"five"});  // the first of two in the walk
+
+  KateqoriyaElametleri(2, 0).clear();
+  ElametiGotur(51, f);
+  EXPECT_EQ(f, TElamet{});
+  storeRule(ruleLine(52, 1, 3, "3~0~0~0~new"));
+  ElametiGotur(52, f);
+  EXPECT_EQ(f.conditions[0].arguments, TVariantArray{"new"});
+  ElametleriTemizle();
+  ElametiGotur(52, f);
+  EXPECT_EQ(f, TElamet{});
+}
+
 TEST_F(RuleStore, KateqoriyaElametleriHandsOutTheStoredList) {
   EXPECT_TRUE(KateqoriyaElametleri(333, 0).empty());
   storeRule(ruleLine(3, 4, 1, "3~0~0~0~x"));

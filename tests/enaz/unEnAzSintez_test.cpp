@@ -252,6 +252,7 @@ TEST_F(Synthesis, PhrasesAreReplacedLongestFirstWithCaseAndPunctuationKept) {
                         {u"o bir az gəldi", u"o azca gəldi"},
                         {u"O BİR AZ GƏLDİ", u"O AZCA GƏLDİ"},
                         {u"(köhnə), ev", u"(qədim), ev"},
+                        {u"o (bir az) gəldi", u"o (azca) gəldi"},
                         {u"ev artıq gəldi", u"ev gəldi"}};
   for (const Case& c : cases) {
     std::string s = az(c.in);
@@ -262,6 +263,14 @@ TEST_F(Synthesis, PhrasesAreReplacedLongestFirstWithCaseAndPunctuationKept) {
   std::string cycle = "ping pong";
   SonDuzelishler2(cycle);
   EXPECT_TRUE(cycle == "ping pong" || cycle == "pong ping");
+
+  // Another table: its own phrases are found, the old ones no longer.
+  EnAzTables other;
+  other.rows(tblSD, 2, {{az(u"ev gəldi"), az(u"evə gəldi")}});
+  other.install();
+  std::string s = az(u"o bir az ev gəldi");
+  SonDuzelishler2(s);
+  EXPECT_EQ(vrn::AzToWide(s), u"o bir az evə gəldi");
 }
 
 }  // namespace

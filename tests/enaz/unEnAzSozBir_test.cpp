@@ -169,6 +169,46 @@ TEST_F(SozBir, ABadSuffixClassEndsThePassWithItsLine) {
   EXPECT_EQ(logLines().back().rfind("SƏHV! Söz birləşmələrinin tapılması {", 0), 0u) << logLines().back();
 }
 
+// The run is looked up as written, in small letters, and without the quotes or
+// brackets around it.
+TEST_F(SozBir, ARunIsFoundInCapitalsAndInsideQuotesOrBrackets) {
+  combination("13", "look after", {{"001000", ""}});
+  install();
+  for (const char* text : {"I LOOK AFTER him", "I \"look after\" him", "I (look after) him",
+                           "I [Look After] him"}) {
+    TCumle_2 s = sentenceFrom(text, {"003", "001000", "007", "003"});
+    SozBirleshmeleri(s);
+    ASSERT_EQ(s.Sozler.size(), 3u) << text;
+    EXPECT_EQ(s.Sozler[1].GirishNomresi, 13) << text;
+  }
+  TCumle_2 other = sentenceFrom("I look at him", {"003", "001000", "007", "003"});
+  SozBirleshmeleri(other);
+  EXPECT_EQ(other.Sozler.size(), 4u);
+}
+
+// Runs whose first word begins no combination are passed over quickly; that must
+// follow the combination table now loaded.
+TEST_F(SozBir, AnotherCombinationTableIsSearchedByItsOwnWords) {
+  combination("14", "look after", {{"001000", ""}});
+  install();
+  TCumle_2 first = sentenceFrom("I look after him", {"003", "001000", "007", "003"});
+  SozBirleshmeleri(first);
+  EXPECT_EQ(first.Sozler.size(), 3u);
+
+  EnAzTables other;
+  other.rows(tblSozBir, 4, {{"15", "give up", "0", "0"}}, {1})
+      .rows(tblSozBirKod, 6, {{"600", "15", "001000", "", "", "1"}}, {1})
+      .standardSuffixes();
+  other.install();
+  TCumle_2 gone = sentenceFrom("I look after him", {"003", "001000", "007", "003"});
+  SozBirleshmeleri(gone);
+  EXPECT_EQ(gone.Sozler.size(), 4u);
+  TCumle_2 found = sentenceFrom("he gives up it", {"003", "001000", "005000", "003"});
+  SozBirleshmeleri(found);
+  ASSERT_EQ(found.Sozler.size(), 3u);
+  EXPECT_EQ(found.Sozler[1].GirishNomresi, 15);
+}
+
 TEST(SozBirToBe, CodesOfToBeGroups) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"is", "be1"},          {"were", "be2"},          {"have beed", "be3"},

@@ -40,6 +40,7 @@ TEST_F(Source, PrepareSourceTextRewritesInItsOrder) {
       {"NOTED.", "NOTEED."},
       {"hoping, dined", "hopeing, dineed"},
       {"Founding fathers founded", "Found2ing fathers found2ed"},
+      {"Noting HOPED, dining.", "Noting HOPEED, dineing."},  // no capitalised form of these
       {"gonna win 5bn now", "going to win 5 bn now"},
       {"5-th and 21st", "5th and 21th"},
       {"$5", "$ 5"},
@@ -85,6 +86,22 @@ TEST_F(Source, ContractionsExpandFromTheTable) {
     ExpandContractions(t);
     EXPECT_EQ(u8(t), after) << text;
   }
+}
+
+// The rows are read again when the table's contents change.
+TEST_F(Source, ContractionsFollowTheTableNowLoaded) {
+  std::u16string t = u"I can't say";
+  {
+    EnAzTables tables;
+    tables.contraction("n't", "not").install();
+    ExpandContractions(t);
+    EXPECT_EQ(t, u" I ca not say ");
+  }
+  EnAzTables other;
+  other.contraction("can't", "can not", true).install();
+  t = u"I can't say";
+  ExpandContractions(t);
+  EXPECT_EQ(t, u" I  can not say ");
 }
 
 // A row whose expansion brings its own form back would restart the search for ever;

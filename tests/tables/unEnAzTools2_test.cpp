@@ -38,6 +38,25 @@ TEST(unEnAzTools2, CapitalAndSmallLie32Apart) {
   EXPECT_EQ(UpperCaseAz(WideToAz(u"i")), WideToAz(u"İ"));
 }
 
+// LowersToAz answers LowerCaseAz(text) == lowered without making the lowered text.
+TEST(unEnAzTools2, LowersToAzComparesWithTheLowerCaseText) {
+  const std::string capitalSchwa = WideToAz(u"Ə"), smallSchwa = WideToAz(u"ə");
+  struct Case {
+    std::string text, lowered;
+    bool holds;
+  };
+  const Case kCases[] = {
+      {"Look", "look", true},        {"look", "look", true},      {"LOOK", "look", true},
+      {"look", "Look", false},       {"looks", "look", false},    {"", "", true},
+      {"", "a", false},              {capitalSchwa + "l", smallSchwa + "l", true},
+      {"A~few", "a~few", true},      {"a few", "a~few", false},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(LowersToAz(c.text, c.lowered), c.holds) << c.text << " / " << c.lowered;
+    EXPECT_EQ(LowerCaseAz(c.text) == c.lowered, c.holds) << c.text << " / " << c.lowered;
+  }
+}
+
 TEST(unEnAzTools2, BytesBelow192StandForThemselves) {
   for (int b = 0; b < 192; ++b) {
     const std::string one(1, static_cast<char>(b));

@@ -342,6 +342,7 @@ TEST_F(EnAzTools, QonshuSozuTapCountsOnlyTheWordsNotSkipped) {
     TSoz again;
     EXPECT_EQ(QonshuSozuTap2(words, c.i, c.n, c.skip, again), found);
     EXPECT_EQ(again.NeticeMetni, result.NeticeMetni);
+    EXPECT_EQ(neighbourIndex(words, c.i, c.n, c.skip, false), c.index) << c.i << " " << c.n;
   }
 
   // Words marked "@" are passed over only when asked.
@@ -355,6 +356,9 @@ TEST_F(EnAzTools, QonshuSozuTapCountsOnlyTheWordsNotSkipped) {
   EXPECT_EQ(result.NeticeMetni, "@");
   EXPECT_TRUE(QonshuSozuTapAt(words, 4, -2, {"009"}, true, index, result));
   EXPECT_EQ(index, 0);
+  EXPECT_EQ(neighbourIndex(words, 0, 1, AtlananKodlar, true), 3);
+  EXPECT_EQ(neighbourIndex(words, 0, 1, AtlananKodlar, false), 2);
+  EXPECT_EQ(neighbourIndex(words, 4, -3, {"009"}, true), -1);
   EXPECT_EQ(AtlananKodlar, (stringarray{"005"}));
 }
 
