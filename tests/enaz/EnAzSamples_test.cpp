@@ -48,31 +48,10 @@ const std::map<std::string, Waiting>& waitingSamples() {
   return waiting;
 }
 
-class EnAzSample : public ShippedEnAzTest, public ::testing::WithParamInterface<Sample> {
-protected:
-  void SetUp() override {
-    savedVariants_ = ShowVariants;
-    ShowVariants = false;
-    ShippedEnAzTest::SetUp();
-  }
-  void TearDown() override {
-    ShippedEnAzTest::TearDown();
-    ShowVariants = savedVariants_;
-  }
-
-  bool savedVariants_ = true;
-};
+class EnAzSample : public ShippedEnAzSentenceTest, public ::testing::WithParamInterface<Sample> {};
 
 std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
   return "sample" + std::to_string(info.index + 1);
-}
-
-// The translation of one sentence, without the line end the engine puts behind it.
-std::string translated(const std::string& source) {
-  std::u16string result;
-  Tercume(vrn::utf8ToWide(source), result);
-  while (!result.empty() && (result.back() == u'\n' || result.back() == u'\r')) result.pop_back();
-  return vrn::wideToUtf8(result);
 }
 
 }  // namespace

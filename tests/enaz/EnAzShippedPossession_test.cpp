@@ -21,41 +21,7 @@
 using namespace enaz;
 using namespace enaz::testing;
 
-namespace {
-
-class ShippedPossession : public ShippedEnAzTest {
-protected:
-  void SetUp() override {
-    savedVariants_ = ShowVariants;
-    ShowVariants = false;
-    ShippedEnAzTest::SetUp();
-  }
-  void TearDown() override {
-    ShippedEnAzTest::TearDown();
-    ShowVariants = savedVariants_;
-  }
-
-  bool savedVariants_ = true;
-};
-
-struct Sentence {
-  const char* english;
-  const char* azerbaijani;
-};
-
-// The translation of one sentence, without the line end the engine puts behind it.
-std::string translated(const std::string& source) {
-  std::u16string result;
-  Tercume(vrn::utf8ToWide(source), result);
-  while (!result.empty() && (result.back() == u'\n' || result.back() == u'\r')) result.pop_back();
-  return vrn::wideToUtf8(result);
-}
-
-void expectTranslations(const std::vector<Sentence>& sentences) {
-  for (const Sentence& s : sentences) EXPECT_EQ(translated(s.english), s.azerbaijani) << s.english;
-}
-
-}  // namespace
+using ShippedPossession = ShippedEnAzSentenceTest;
 
 // The determiner gives no word of its own: its person and number choose the
 // possessive suffix, also through an adjective, before a case ending and on a plural
