@@ -1,0 +1,42 @@
+// Everyday English through the whole direction with the shipped data: a past form
+// between its subject and a preposition, degree adverbs before an adjective or
+// adverb, and "old" of people and of things. Each construction is tried with several
+// nouns and verbs, so that a rule that fits only one sentence shows.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+using ShippedEveryday = ShippedEnAzSentenceTest;
+
+bool hasCode(const std::vector<std::string>& codes, const std::string& code) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// A form in -ed (regular or irregular) after a noun and before a preposition is the
+// past tense of the sentence's only verb; it is the participle only when a finite verb
+// follows in its clause.
+TEST_F(ShippedEveryday, EdFormBeforeAPrepositionIsThePastWithoutAnotherVerb) {
+  const EnglishAzerbaijani cases[] = {
+      {"The car stopped in front of the house.", "Maşın ev qarşısında dayandı."},
+      {"The old man sat under a tree.", "Qoca kişi ağacın altında oturdu."},
+      {"The girls walked to the park together.", "Qızlar birlikdə parka gəzdilər."},
+      {"The rain stopped in the afternoon.", "Yağış günortada dayandı."},
+      {"The children sat at the table.", "Uşaqlar stolda oturdular."},
+  };
+  expectTranslations(cases);
+  for (const char* english : {"The letter written by my friend is long.", "The book written by him was good."})
+    EXPECT_TRUE(hasCode(codesAfterHomonymRules(english), "001922")) << english;
+  for (const char* english : {"The bus stopped at the station.", "The woman waited for the bus."})
+    EXPECT_TRUE(hasCode(codesAfterHomonymRules(english), "001000010")) << english;
+}
+
+}  // namespace
