@@ -39,4 +39,25 @@ TEST_F(ShippedEveryday, EdFormBeforeAPrepositionIsThePastWithoutAnotherVerb) {
     EXPECT_TRUE(hasCode(codesAfterHomonymRules(english), "001000010")) << english;
 }
 
+// A degree adverb joins the adjective or adverb after it and stays before it, also
+// inside the predicate of be (which then takes the copula) and before a noun.
+TEST_F(ShippedEveryday, DegreeAdverbStaysBeforeItsAdjectiveOrAdverb) {
+  const EnglishAzerbaijani cases[] = {
+      {"The teacher is very kind.", "Müəllim çox mehribandır."},
+      {"The film was very interesting.", "Film çox maraqlı idi."},
+      {"The river was very wide.", "Çay çox enli idi."},
+      {"He is a very good doctor.", "O çox yaxşı həkimdir."},
+      {"My sister sings very well.", "Bacım çox yaxşı oxuyur."},
+      {"The book is really interesting.", "Kitab həqiqətən maraqlıdır."},
+  };
+  expectTranslations(cases);
+  // "very much" is one adverb: a single "çox", not the degree adverb twice.
+  for (const char* english : {"I like the summer very much.", "We love our teacher very much."}) {
+    const std::string azerbaijani = translated(english);
+    const auto first = azerbaijani.find("çox");
+    EXPECT_NE(first, std::string::npos) << english;
+    EXPECT_EQ(azerbaijani.find("çox", first + 1), std::string::npos) << azerbaijani;
+  }
+}
+
 }  // namespace
