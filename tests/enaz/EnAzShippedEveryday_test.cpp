@@ -60,4 +60,28 @@ TEST_F(ShippedEveryday, DegreeAdverbStaysBeforeItsAdjectiveOrAdverb) {
   }
 }
 
+// "old" of a person or an animal is "qoca", of a thing "köhnə": before its noun, and as
+// the predicate of be by its subject, whoever else the sentence names.
+TEST_F(ShippedEveryday, OldIsQocaOfPeopleAndAnimalsAndKohneOfThings) {
+  const EnglishAzerbaijani cases[] = {
+      {"The old woman lives alone.", "Qoca qadın tək yaşayır."},
+      {"The nurse helped the old man.", "Tibb bacısı qoca kişiyə kömək etdi."},
+      {"The man sold his old horse.", "Kişi qoca atını satdı."},
+      {"The old car does not work.", "Köhnə maşın işləmir."},
+      {"The old bridge fell into the river.", "Köhnə körpü çay içinə yıxıldı."},
+      {"The man bought an old car.", "Kişi köhnə bir maşın aldı."},
+      {"Our school is very old.", "Məktəbimiz çox köhnədir."},
+      {"The house is old.", "Ev köhnədir."},
+      {"The man is old.", "Kişi qocadır."},
+  };
+  expectTranslations(cases);
+  // With the variants shown, a person keeps "köhnə" as the variant; a thing has no other.
+  ShowVariants = true;
+  const EnglishAzerbaijani withVariants[] = {
+      {"The old woman lives alone.", "Qoca (köhnə) qadın tək yaşayır."},
+      {"The old bridge fell into the river.", "Köhnə körpü çay içinə yıxıldı (düşdü)."},
+  };
+  expectTranslations(withVariants);
+}
+
 }  // namespace
