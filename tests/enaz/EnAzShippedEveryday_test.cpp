@@ -1,6 +1,6 @@
 // Everyday English through the whole direction with the shipped data: a past form
 // between its subject and a preposition, degree adverbs before an adjective or
-// adverb, and "old" of people and of things. Each construction is tried with several
+// adverb, "old" of people and of things, and expressions of time. Each construction is tried with several
 // nouns and verbs, so that a rule that fits only one sentence shows.
 #include "ShippedEnAz.h"
 
@@ -82,6 +82,22 @@ TEST_F(ShippedEveryday, OldIsQocaOfPeopleAndAnimalsAndKohneOfThings) {
       {"The old bridge fell into the river.", "Köhnə körpü çay içinə yıxıldı (düşdü)."},
   };
   expectTranslations(withVariants);
+}
+
+// "every", "last" and "next" before a word of time, and "on" before a day of the week,
+// are adverbs of time: no case, no possessive, and before the object.
+TEST_F(ShippedEveryday, TimeExpressionsAreAdverbsOfTime) {
+  const EnglishAzerbaijani cases[] = {
+      {"The boy reads a book every evening.", "Oğlan hər axşam kitab oxuyur."},
+      {"He reads the newspaper every morning.", "O, hər səhər qəzeti oxuyur."},
+      {"He sold his house last year.", "O, keçən il evini satdı."},
+      {"I did not sleep well last night.", "Mən dünən gecə yaxşı yatmadım."},
+      {"We will visit you next month.", "Biz gələn ay səni ziyarət edəcəyik."},
+      {"My friends came to my house on Sunday.", "Dostlarım bazar günü evimə gəldilər."},
+      {"We cleaned the house on Saturday.", "Biz şənbə günü evi təmizlədik."},
+      {"The library is closed on Monday.", "Kitabxana bazar ertəsi bağlanır."},
+  };
+  expectTranslations(cases);
 }
 
 }  // namespace
