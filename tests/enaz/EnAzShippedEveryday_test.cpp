@@ -96,6 +96,8 @@ TEST_F(ShippedEveryday, TimeExpressionsAreAdverbsOfTime) {
       {"My friends came to my house on Sunday.", "Dostlarım bazar günü evimə gəldilər."},
       {"We cleaned the house on Saturday.", "Biz şənbə günü evi təmizlədik."},
       {"The library is closed on Monday.", "Kitabxana bazar ertəsi bağlanır."},
+      {"We go to the market on Sundays.", "Biz bazar günləri bazara gedirik."},
+      {"Sunday is a holiday.", "Bazar günü bayramdır."},
   };
   expectTranslations(cases);
 }
