@@ -102,4 +102,18 @@ TEST_F(ShippedEveryday, TimeExpressionsAreAdverbsOfTime) {
   expectTranslations(cases);
 }
 
+// "it" as the subject of "rain" is "yağış" ("Yağış yağır"), in every tense and in a
+// clause of "if"; as any other subject or as an object it stays "o".
+TEST_F(ShippedEveryday, ItOfTheWeatherIsTheRain) {
+  const EnglishAzerbaijani cases[] = {
+      {"It is raining again.", "Yağış yenə yağır."},
+      {"It rained all day.", "Yağış bütün gün yağdı."},
+      {"It rains in autumn.", "Yağış payızda yağır."},
+      {"We stay at home if it rains.", "Əgər yağış yağırsa, biz evdə qalırıq."},
+      {"It is cold.", "O soyuqdur."},
+      {"I like it.", "Mən onu bəyənirəm."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace

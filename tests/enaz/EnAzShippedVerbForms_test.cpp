@@ -156,7 +156,7 @@ TEST_F(ShippedVerbForms, CommaAfterThePronounSubjectO) {
       {"He never came.", "O heç vaxt gəlmədi."},
       {"He works at the bank.", "O, bankda işləyir."},
       {"I saw it.", "Mən onu gördüm."},
-      {"If it rains, we stay at home.", "Əgər o yağırsa, biz evdə qalırıq."},
+      {"If it works, we stay at home.", "Əgər o işləyirsə, biz evdə qalırıq."},
   };
   expectTranslations(cases);
   // Where "o" takes a suffix (the owner of "have", the subject of a relative clause)
