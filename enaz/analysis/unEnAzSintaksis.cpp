@@ -452,6 +452,15 @@ void grammaticalPass(TCumle& words) {
   words = std::move(part.Sozler);
 }
 
+// Whether the homogeneous-member search may find a group; a test that fails says yes.
+bool mayHoldGroups(const TCumle& words) {
+  try {
+    return HemcinsEhtimaliVar(words);
+  } catch (...) {
+    return true;
+  }
+}
+
 bool clausesAreSound(const TBudaqCumleMassivi& clauses) {
   if (clauses.empty()) return false;
   return std::none_of(clauses.begin(), clauses.end(), [](const TBudaqCumle& c) {
@@ -468,7 +477,11 @@ bool SintaktikTehlil(TCumle_2& sentence, TCumle& scratch) {
 
   AppBoards.clear();
   AppBoardQur(sentence);
-  Menimset_TCumle(scratch, sentence.Sozler);
+  // The words before the homogeneous-member search, put back when a group it finds
+  // cannot stand. The search finds no group in a sentence without a comma or a
+  // coordinating conjunction (and nothing later adds one), so there the copy is
+  // never read and is not made.
+  if (mayHoldGroups(sentence.Sozler)) Menimset_TCumle(scratch, sentence.Sozler);
 
   TWideStringArray report;
   HemcinsUzvleriTap(sentence.Sozler, groups, sentence.Birleshmeler, report);
