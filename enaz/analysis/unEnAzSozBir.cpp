@@ -201,7 +201,11 @@ TSoz_en formOf(const TSoz& w, bool first, bool beForms) {
   const TSoz_SB& r = firstOf(w);
   const std::string_view punctuation = first ? std::string_view(r.Durgu) : std::string_view();
   // The text between the brackets and quotes that open and close around the word.
+  const bool bare = r.QrfInf.Sarghi.AchanMoterize.empty() && r.QrfInf.Dirnaq.AchanDirnaq.empty() &&
+                    r.QrfInf.Dirnaq.BaglayanDirnaq.empty() && r.QrfInf.Sarghi.BaglayanMoterize.empty() &&
+                    punctuation.empty();
   auto enclosed = [&](std::string_view middle) {
+    if (bare) return std::string(middle);
     std::string out;
     out.reserve(r.QrfInf.Sarghi.AchanMoterize.size() + r.QrfInf.Dirnaq.AchanDirnaq.size() + middle.size() +
                 r.QrfInf.Dirnaq.BaglayanDirnaq.size() + r.QrfInf.Sarghi.BaglayanMoterize.size() +
