@@ -41,48 +41,17 @@ struct Waiting {
 
 const std::map<std::string, Waiting>& waitingSamples() {
   static const std::map<std::string, Waiting> waiting = {
-      {"He can swim.", {"O üzür bacar.", "\"can\" + verb as -a bilir"}},
-      {"We live in a small village.",
-       {"Biz kiçik kənddə yaşayırıq.", "the indefinite article as \"bir\" after an adjective"}},
-      {"I have never seen the sea.",
-       {"Mən dənizi gör heç vaxt var.", "the present perfect with \"never\" as a negative"}},
       {"My brother is reading a newspaper in his room.",
        {"Qardaşım otağında qəzeti oxuyur.",
         "an indefinite object without the accusative when a prepositional phrase follows it"}},
-      {"We did not see the film.", {"Biz filmi görürük et.", "\"did not\" + verb as the negative past"}},
-      {"The shop opens at nine.",
-       {"Mağaza doqquzda açır.", "\"at\" + hour as \"saat\"; the passive-like \"açılır\""}},
-      {"Please give me a glass of water.",
-       {"Zəhmət olmasa su stəkan məni ver.", "the polite imperative -in, the dative pronoun, \"a glass of\" as \"bir stəkan\""}},
   };
   return waiting;
 }
 
-class EnAzSample : public ShippedEnAzTest, public ::testing::WithParamInterface<Sample> {
-protected:
-  void SetUp() override {
-    savedVariants_ = ShowVariants;
-    ShowVariants = false;
-    ShippedEnAzTest::SetUp();
-  }
-  void TearDown() override {
-    ShippedEnAzTest::TearDown();
-    ShowVariants = savedVariants_;
-  }
-
-  bool savedVariants_ = true;
-};
+class EnAzSample : public ShippedEnAzSentenceTest, public ::testing::WithParamInterface<Sample> {};
 
 std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
   return "sample" + std::to_string(info.index + 1);
-}
-
-// The translation of one sentence, without the line end the engine puts behind it.
-std::string translated(const std::string& source) {
-  std::u16string result;
-  Tercume(vrn::utf8ToWide(source), result);
-  while (!result.empty() && (result.back() == u'\n' || result.back() == u'\r')) result.pop_back();
-  return vrn::wideToUtf8(result);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(ShippedData, WordsFindTheirReadingsAndMeanings) {
       {"villages", "002000", "village", "villages", "083", 0, "kənd"},
       {"saw", "001000010", "saw", "seeed", "", 0, "gör"},
       {"went", "001000010", "went", "goed", "", 0, "get"},
-      {"seen", "001922", "seen", "seeed", "", 0, "gör"},
+      {"seen", "001922", "seen", "seeed", "", 10, "gör"},
       {"wrote", "001000010", "wrote", "writeed", "", 0, "yaz"},
       {"children", "002000", "children", "children", "", 0, "uşaq"},
       {"interesting", "004000", "interesting", "interesting", "", 0, "maraqlı"},
@@ -216,7 +216,9 @@ TEST_F(ShippedData, TheRuleFileHasRulesForTheFrequentAmbiguities) {
 }
 
 // A sentence through morphology, articles and homonym resolution: the rules settle
-// noun against verb and the "-ed" form by the words around it.
+// noun against verb and the "-ed" form by the words around it; after "have" or "has"
+// a participle is the verb of the present perfect (a finite verb code), after "had"
+// or "be" it stays a participle.
 TEST_F(ShippedData, HomonymRulesSettleSimpleSentences) {
   struct Case {
     const char* text;
@@ -226,7 +228,10 @@ TEST_F(ShippedData, HomonymRulesSettleSimpleSentences) {
       {"The boy reads a book", {"002000", "001000", "002000"}},
       {"They work in the garden", {"003361", "001000", "007000", "002000"}},
       {"I like the work", {"003361", "001000", "002000"}},
-      {"She has played", {"003361", "001500", "001922"}},
+      {"She has played", {"003361", "001500", "001000"}},
+      {"She has never seen it", {"003361", "001500", "005021", "001000", "003361"}},
+      {"She had played", {"003361", "001500", "001922"}},
+      {"The letter was written", {"002000", "001500", "001922"}},
       {"The children played", {"002000", "001000010"}},
       {"He said that the child was ill", {"003361", "001000010", "008000", "002000", "001500", "004000"}},
       {"That book is interesting", {"003000", "002000", "001500", "004000"}},

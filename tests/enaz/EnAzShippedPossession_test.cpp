@@ -21,41 +21,7 @@
 using namespace enaz;
 using namespace enaz::testing;
 
-namespace {
-
-class ShippedPossession : public ShippedEnAzTest {
-protected:
-  void SetUp() override {
-    savedVariants_ = ShowVariants;
-    ShowVariants = false;
-    ShippedEnAzTest::SetUp();
-  }
-  void TearDown() override {
-    ShippedEnAzTest::TearDown();
-    ShowVariants = savedVariants_;
-  }
-
-  bool savedVariants_ = true;
-};
-
-struct Sentence {
-  const char* english;
-  const char* azerbaijani;
-};
-
-// The translation of one sentence, without the line end the engine puts behind it.
-std::string translated(const std::string& source) {
-  std::u16string result;
-  Tercume(vrn::utf8ToWide(source), result);
-  while (!result.empty() && (result.back() == u'\n' || result.back() == u'\r')) result.pop_back();
-  return vrn::wideToUtf8(result);
-}
-
-void expectTranslations(const std::vector<Sentence>& sentences) {
-  for (const Sentence& s : sentences) EXPECT_EQ(translated(s.english), s.azerbaijani) << s.english;
-}
-
-}  // namespace
+using ShippedPossession = ShippedEnAzSentenceTest;
 
 // The determiner gives no word of its own: its person and number choose the
 // possessive suffix, also through an adjective, before a case ending and on a plural
@@ -72,8 +38,8 @@ TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirN
       {"We love our children.", "Biz uşaqlarımızı sevirik."},
       {"My sisters live in the city.", "Bacılarım şəhərdə yaşayırlar."},
       {"The students read their books.", "Tələbələr kitablarını oxuyurlar."},
-      {"She loves her mother.", "O anasını sevir."},
-      {"She reads her book.", "O kitabını oxuyur."},
+      {"She loves her mother.", "O, anasını sevir."},
+      {"She reads her book.", "O, kitabını oxuyur."},
       {"I like her work.", "Mən işini bəyənirəm."},
       {"I saw her.", "Mən onu gördüm."},
       {"I saw my brother's car.", "Mən qardaşımın maşınını gördüm."},
@@ -102,7 +68,7 @@ TEST_F(ShippedPossession, APluralSubjectNamingPeopleTakesThePluralPersonEnding) 
 TEST_F(ShippedPossession, HaveBeforeANounPhraseIsPossession) {
   expectTranslations({
       {"I have a brother.", "Mənim qardaşım var."},
-      {"We have a big house.", "Bizim böyük evimiz var."},
+      {"We have a big house.", "Bizim böyük bir evimiz var."},
       {"You have a car.", "Sənin maşının var."},
       {"The boy has a dog.", "Oğlanın iti var."},
       {"She has three sisters.", "Onun üç bacısı var."},
@@ -150,10 +116,10 @@ TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
       {"They have two children", {"003361", "001000", "006000", "002000"}},
       {"She has a car", {"003361", "001000", "002000"}},
       {"We have some bread", {"003361", "001000", "003000", "002000"}},
-      {"I have seen the film", {"003361", "001500", "001922", "002000"}},
+      {"I have seen the film", {"003361", "001500", "001000", "002000"}},
       {"They had a car", {"003361", "001000", "002000"}},
       {"She had seen the film", {"003361", "001500", "001922", "002000"}},
-      {"I have never seen the sea", {"003361", "001500", "005021", "001922", "002000"}},
+      {"I have never seen the sea", {"003361", "001500", "005021", "001000", "002000"}},
       {"We have to go", {"003361", "001500", "007000", "001000"}},
       {"I do my work", {"003361", "001500", "003100", "002000"}},
       {"She reads her book", {"003361", "001000", "003100", "002000"}},

@@ -17,47 +17,13 @@
 using namespace enaz;
 using namespace enaz::testing;
 
-namespace {
-
-class ShippedPredicates : public ShippedEnAzTest {
-protected:
-  void SetUp() override {
-    savedVariants_ = ShowVariants;
-    ShowVariants = false;
-    ShippedEnAzTest::SetUp();
-  }
-  void TearDown() override {
-    ShippedEnAzTest::TearDown();
-    ShowVariants = savedVariants_;
-  }
-
-  bool savedVariants_ = true;
-};
-
-struct Translation {
-  const char* english;
-  const char* azerbaijani;
-};
-
-std::string translated(const std::string& source) {
-  std::u16string result;
-  Tercume(vrn::utf8ToWide(source), result);
-  while (!result.empty() && (result.back() == u'\n' || result.back() == u'\r')) result.pop_back();
-  return vrn::wideToUtf8(result);
-}
-
-template <std::size_t N>
-void expectTranslations(const Translation (&cases)[N]) {
-  for (const Translation& c : cases) EXPECT_EQ(translated(c.english), c.azerbaijani) << c.english;
-}
-
-}  // namespace
+using ShippedPredicates = ShippedEnAzSentenceTest;
 
 // A present form of be joins the adjective or noun after it: the predicate takes the
 // copula by the subject's person and vowel harmony (-dır, -dir, -dur, -dür; -yəm after
 // a vowel); a past form stays the word "idi" after it, with its own person ending.
 TEST_F(ShippedPredicates, CopulaOnAdjectiveAndNounPredicates) {
-  const Translation cases[] = {
+  const EnglishAzerbaijani cases[] = {
       {"The child is ill.", "Uşaq xəstədir."},
       {"The book is interesting.", "Kitab maraqlıdır."},
       {"The teacher is young.", "Müəllim gəncdir."},
@@ -75,7 +41,7 @@ TEST_F(ShippedPredicates, CopulaOnAdjectiveAndNounPredicates) {
 // A question word first, before a present form of be, is the predicate: it takes the
 // copula, and the subject moves before it.
 TEST_F(ShippedPredicates, QuestionWordAsPredicate) {
-  const Translation cases[] = {
+  const EnglishAzerbaijani cases[] = {
       {"Where is the new school?", "Yeni məktəb haradadır?"},
       {"Where are the books?", "Kitablar haradadır?"},
       {"What is this?", "Bu nədir?"},
@@ -87,7 +53,7 @@ TEST_F(ShippedPredicates, QuestionWordAsPredicate) {
 // Two adjectives joined by "and" after be make one predicate: the copula goes on the
 // last of them only.
 TEST_F(ShippedPredicates, AdjectiveListAsOnePredicate) {
-  const Translation cases[] = {
+  const EnglishAzerbaijani cases[] = {
       {"The river is long and wide.", "Çay uzun və enlidir."},
       {"The room is small and dark.", "Otaq kiçik və qaranlıqdır."},
       {"They are young and happy.", "Onlar gənc və xoşbəxtdirlər."},
@@ -99,7 +65,7 @@ TEST_F(ShippedPredicates, AdjectiveListAsOnePredicate) {
 // -dıq with the subject's person (a pronoun subject drops, a noun takes the genitive);
 // about its subject, -an. "which" or "that" after a noun never joins the noun after it.
 TEST_F(ShippedPredicates, RelativeClausesAsParticiples) {
-  const Translation cases[] = {
+  const EnglishAzerbaijani cases[] = {
       {"The book which you gave me is interesting.", "Mənə verdiyin kitab maraqlıdır."},
       {"The letter which she wrote is long.", "Yazdığı məktub uzundur."},
       {"The film which we saw was interesting.", "Gördüyümüz film maraqlı idi."},
@@ -116,7 +82,7 @@ TEST_F(ShippedPredicates, RelativeClausesAsParticiples) {
 // own before the subject, and a clause of "if" ends its predicate in -sa. "and" inside
 // a list or a predicate stays one word; "that" without a verb after it is no conjunction.
 TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
-  const Translation cases[] = {
+  const EnglishAzerbaijani cases[] = {
       {"The doctor said that the child was ill.", "Həkim dedi ki, uşaq xəstədir."},
       {"He said that they were happy.", "O dedi ki, onlar xoşbəxtdirlər."},
       {"I know that you are a teacher.", "Mən bilirəm ki, sən müəllimsən."},

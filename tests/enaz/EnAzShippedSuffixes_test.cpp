@@ -218,6 +218,8 @@ TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
       {"gəl", kVerb, {kPerfect, kPerson1}, "gəlmişəm"},
       {"gəl", kVerb, {kPerfect, kPerson2}, "gəlmisən"},
       {"oxu", kVerb, {kPerfect, kPerson4}, "oxumuşuq"},
+      {"gəl", kVerb, {kPerfect, kCopula3}, "gəlmişdir"},
+      {"gör", kVerb, {kPerfect, kCopula6}, "görmüşdürlər"},
       {"gəl", kVerb, {kAorist}, "gələr"},
       {"oxu", kVerb, {kAorist}, "oxuyar"},
       {"gəl", kVerb, {kConditional}, "gəlsə"},
@@ -327,7 +329,8 @@ TEST_F(ShippedSuffixes, PersonSuffixesFollowTheTenseAndThePossession) {
   };
   const Case cases[] = {
       {kPresent, "x", "1", kPerson1},          {kPresent, "x", "6", kPerson6},
-      {kFuture, "x", "2", kPerson2},           {kPerfect, "x", "4", kPerson4},
+      {kFuture, "x", "2", kPerson2},           {kPerfect, "x", "4", kCopula4},
+      {kPerfect, "x", "3", kCopula3},
       {kPast, "x", "1", kPastPerson1},         {kConditional, "x", "5", kPastPerson5},
       {kCopulaPresent, "x", "3", kCopula3},    {kCopulaPresent, "x", "1", kCopula1},
       {kCopulaPast, "x", "1", kPastPerson1},   {kPossessive, "m", "1", kPoss1},

@@ -7,10 +7,18 @@
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzOmonim.h"
 #include "tables/UnDmEnAzDataModule.h"
+#include "tables/unEnAzTools.h"
 #include "tests/support/DialogCapture.h"
 #include "tests/support/ProgramFolderCopy.h"
 
+#include "common/Text.h"
+#include "enaz/analysis/unEnAzTercume.h"
+
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <span>
+#include <string>
 
 namespace enaz::testing {
 
@@ -36,5 +44,44 @@ protected:
   testsupport::ProgramFolderCopy folder{"EnAz"};
   testsupport::DialogCapture dialogs;
 };
+
+// The shipped data with the variants switch off, so that each word gives one meaning.
+class ShippedEnAzSentenceTest : public ShippedEnAzTest {
+protected:
+  void SetUp() override {
+    savedVariants_ = ShowVariants;
+    ShowVariants = false;
+    ShippedEnAzTest::SetUp();
+  }
+  void TearDown() override {
+    ShippedEnAzTest::TearDown();
+    ShowVariants = savedVariants_;
+  }
+
+private:
+  bool savedVariants_ = true;
+};
+
+struct EnglishAzerbaijani {
+  const char* english;
+  const char* azerbaijani;
+};
+
+// The translation of one text through `Tercume`, without the line end the engine puts
+// behind it.
+inline std::string translated(const std::string& english) {
+  std::u16string result;
+  Tercume(vrn::utf8ToWide(english), result);
+  while (!result.empty() && (result.back() == u'\n' || result.back() == u'\r')) result.pop_back();
+  return vrn::wideToUtf8(result);
+}
+
+inline void expectTranslations(std::span<const EnglishAzerbaijani> cases) {
+  for (const EnglishAzerbaijani& c : cases) EXPECT_EQ(translated(c.english), c.azerbaijani) << c.english;
+}
+
+inline void expectTranslations(std::initializer_list<EnglishAzerbaijani> cases) {
+  expectTranslations(std::span(cases.begin(), cases.size()));
+}
 
 }  // namespace enaz::testing

@@ -18,6 +18,7 @@ The code system is described in data/EnAz/README.md.
 """
 
 import pathlib
+import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -37,6 +38,7 @@ CLASSES = {
     "pd": ("003100", "", ""),        # possessive determiner: no word of its own, its person
                                      # goes to the noun as the possessive suffix
     "pp": ("003361", "", "ins"),     # personal pronoun (subject-capable, animate)
+    "po": ("003101", "", "ins"),     # object form of a personal pronoun (me, him, us, them)
     "a": ("004000", "", ""),         # adjective
     "d": ("005000", "", ""),         # adverb
     "dv": ("005021", "", ""),        # adverb that stands before the verb
@@ -156,17 +158,17 @@ def parse_senses(text, where):
     """`a sense; a sense; ...`, a sense being `CLASS[+tag...][/cat...] meaning, meaning`.
     A sense without meanings gives a code row without meaning rows (a word that stands
     for a suffix rather than a word of its own, such as the particle "to").
-    A meaning is Azerbaijani text, optionally followed by the marks of `split_marks`
-    (`>010008`: after suffix codes, ...) and, last, by `?condition`: a polysemy
-    condition (no commas; it runs to the end of the meaning), where the meaning stands
-    only when the condition holds."""
+    A meaning is Azerbaijani text ("\\," stands for a comma inside it), optionally
+    followed by the marks of `split_marks` (`>010008`: after suffix codes, ...) and,
+    last, by `?condition`: a polysemy condition (no commas; it runs to the end of the
+    meaning), where the meaning stands only when the condition holds."""
     senses = []
     for part in text.split(";"):
         part = part.strip()
         if not part:
             continue
         head, _, rest = part.partition(" ")
-        cls, *mods = head.replace("/", " /").replace("+", " +").split()
+        cls, *mods = head.replace("/", " /").replace("+", " +").replace("#", " #").split()
         if cls not in CLASSES:
             raise Fault(f"{where}: unknown class {cls!r}")
         code, tags, cats = CLASSES[cls]
@@ -180,8 +182,9 @@ def parse_senses(text, where):
             elif m.startswith("#"):
                 code = m[1:]
         meanings = []
-        for mtext in rest.split(","):
-            mtext = mtext.strip()
+        # "\," is a comma inside a meaning (a parenthetical word written with its comma).
+        for mtext in re.split(r"(?<!\\),", rest):
+            mtext = mtext.replace("\\,", ",").strip()
             if not mtext:
                 continue
             mtext, _, condition = mtext.partition("?")
@@ -324,6 +327,15 @@ def load_irregular(dictionary):
         if not verbs:
             raise Fault(f"irregular.txt:{number}: {lemma} has no verb sense")
         meanings = verbs[0]["meanings"]
+        # Tags of the lemma's verb sense other than its tense (f2t: two objects).
+        lemma_tags = [t for t in verbs[0]["tags"].split() if t != "fiz"]
+
+        def tagged(tags):
+            return " ".join(tags.split() + lemma_tags)
+
+        # The participle of an auxiliary without a word of its own (did, done) is the
+        # full verb's.
+        participle_meanings = next((v["meanings"] for v in verbs if v["meanings"]), meanings)
         stem = lemma + "ed"
         # The past of an auxiliary (was, had, did) is an auxiliary too.
         auxiliary = verbs[0]["code"] == "001500"
@@ -333,16 +345,20 @@ def load_irregular(dictionary):
         for past_form in past.split("/"):
             for part_form in participle.split("/"):
                 if auxiliary:
-                    forms.append((past_form, "001500", "kec fkz", meanings, stem))
+                    forms.append((past_form, "001500", tagged("kec fkz"), meanings, stem))
                     for full in predicate_words:
                         forms.append((past_form, "001000", "kec fkv", full["meanings"], stem))
                     if part_form != past_form:
-                        forms.append((part_form, "001922", "kec", meanings, stem))
+                        forms.append((part_form, "001922", tagged("kec"), participle_meanings, stem))
                 elif past_form == part_form:
-                    forms.append((past_form, "001000010", "fkz", meanings, stem))
+                    forms.append((past_form, "001000010", tagged("fkz"), meanings, stem))
                 else:
-                    forms.append((past_form, "001000010", "kec fkz", meanings, stem))
-                    forms.append((part_form, "001922", "kec", meanings, stem))
+                    forms.append((past_form, "001000010", tagged("kec fkz"), meanings, stem))
+                    forms.append((part_form, "001922", tagged("kec"), meanings, stem))
+                    # After "have" the participle is the verb of the perfect (seen in
+                    # "I have seen"): a verb reading beside the participle makes the
+                    # form a verb/participle homonym (type 10).
+                    forms.append((part_form, "001000", tagged("fiz"), meanings, stem))
     for form, code, tags, meanings, stem in forms:
         if form in dictionary.entries:
             if any(s["code"] == code for s in dictionary.entries[form]["senses"]):

@@ -1,0 +1,179 @@
+// Verb forms and small words of the shipped English to Azerbaijani data, through the
+// whole direction: "do" as the auxiliary of tense and negation, "can" + verb, the
+// present perfect and "never", verbs that are intransitive without an object, "at"
+// before an hour, the indefinite article as "bir" after an adjective and in measure
+// phrases, verbs with two objects, and the polite imperative after "please". Each construction is tried with several verbs,
+// nouns and persons, so that a rule that fits only one sample sentence shows.
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "ShippedEnAz.h"
+#include "common/Text.h"
+#include "tables/unEnAzTools.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+using ShippedVerbForms = ShippedEnAzSentenceTest;
+
+// "did" gives the verb after it the past tense, "do"/"does" leave it in the present;
+// "not" between them negates the verb; "do" itself has no word.
+TEST_F(ShippedVerbForms, DoAsAuxiliaryOfTenseAndNegation) {
+  const EnglishAzerbaijani cases[] = {
+      {"We did not see the film.", "Biz filmi görmədik."},
+      {"I did not read the book.", "Mən kitabı oxumadım."},
+      {"He didn't see the car.", "O, maşını görmədi."},
+      {"I did not go.", "Mən getmədim."},
+      {"I do not know the answer.", "Mən cavabı bilmirəm."},
+      {"He does not know the answer.", "O, cavabı bilmir."},
+  };
+  expectTranslations(cases);
+  // Without a verb after it, "do" is the verb itself and keeps its word.
+  for (const char* english : {"I do the work.", "He did the work."})
+    EXPECT_NE(translated(english).find(" et"), std::string::npos) << english;
+}
+
+// "can" + verb: the verb takes -a/-ə (-ya/-yə after a vowel), bil- the present tense
+// and the person ("could": the past); "can not", "can't" and "couldn't" negate bil-,
+// not the verb.
+TEST_F(ShippedVerbForms, CanWithAVerb) {
+  const EnglishAzerbaijani cases[] = {
+      {"I can swim.", "Mən üzə bilirəm."},
+      {"You can go.", "Sən gedə bilirsən."},
+      {"We can come.", "Biz gələ bilirik."},
+      {"I cannot swim.", "Mən üzə bilmirəm."},
+      {"We can not swim.", "Biz üzə bilmirik."},
+      {"He could swim.", "O, üzə bildi."},
+      {"We couldn't come.", "Biz gələ bilmədik."},
+  };
+  expectTranslations(cases);
+}
+
+// "have"/"has" + participle: the verb in -mış with the person ending (-dır in the third
+// person), "have" itself without a word; "never" before the verb gives "heç vaxt"
+// before the verb phrase and negates the verb, also in the past.
+TEST_F(ShippedVerbForms, PresentPerfectAndNever) {
+  const EnglishAzerbaijani cases[] = {
+      {"I have never seen the sea.", "Mən heç vaxt dənizi görməmişəm."},
+      {"We have never seen the sea.", "Biz heç vaxt dənizi görməmişik."},
+      {"I have seen the film.", "Mən filmi görmüşəm."},
+      {"You have seen the film.", "Sən filmi görmüsən."},
+      {"I have never read the book.", "Mən heç vaxt kitabı oxumamışam."},
+      {"I have worked.", "Mən işləmişəm."},
+      {"She has seen the film.", "O, filmi görmüşdür."},
+      {"They have seen the film.", "Onlar filmi görmüşdürlər."},
+      {"I have come.", "Mən gəlmişəm."},
+      {"I never saw the film.", "Mən heç vaxt filmi görmədim."},
+  };
+  expectTranslations(cases);
+}
+
+// A verb with an intransitive meaning of its own takes it without an object.
+TEST_F(ShippedVerbForms, IntransitiveMeaningWithoutObject) {
+  const EnglishAzerbaijani cases[] = {
+      {"The door opens.", "Qapı açılır."},
+      {"He opens the door.", "O, qapını açır."},
+      {"The shop opens at nine.", "Mağaza saat doqquzda açılır."},
+  };
+  expectTranslations(cases);
+}
+
+// "at" before a number of the clock: "saat" before the number, the number in the
+// locative; "at" before a noun stays the locative alone.
+TEST_F(ShippedVerbForms, AtBeforeAnHour) {
+  const EnglishAzerbaijani cases[] = {
+      {"We met at five.", "Biz saat beşdə görüşdük."},
+      {"The bank opens at ten.", "Bank saat onda açılır."},
+      {"The school opens at eight.", "Məktəb saat səkkizdə açılır."},
+  };
+  expectTranslations(cases);
+}
+
+// "a" + adjective + noun: "bir" between the adjective and the noun; without an
+// adjective, or with "the", no "bir".
+TEST_F(ShippedVerbForms, IndefiniteArticleAfterAnAdjective) {
+  const EnglishAzerbaijani cases[] = {
+      {"We live in a small village.", "Biz kiçik bir kənddə yaşayırıq."},
+      {"He lives in a big house.", "O, böyük bir evdə yaşayır."},
+      {"I saw a small dog.", "Mən kiçik bir it gördüm."},
+      {"I saw the small dog.", "Mən kiçik iti gördüm."},
+      {"She bought a car.", "O, maşın aldı."},
+  };
+  expectTranslations(cases);
+}
+
+// "a glass of", "a cup of", ...: "bir" + the measure word before the noun, which takes
+// no genitive; "a lot of" stays "çoxlu" without "bir".
+TEST_F(ShippedVerbForms, MeasurePhrases) {
+  const EnglishAzerbaijani cases[] = {
+      {"Give him a cup of tea.", "Ona bir fincan çay ver."},
+      {"Please give me a glass of water.", "Zəhmət olmasa, mənə bir stəkan su verin."},
+      {"We live in a lot of houses.", "Biz çoxlu evdə yaşayırıq."},
+  };
+  expectTranslations(cases);
+}
+
+// A verb of two objects (give, show, bring, send): the first object in the dative,
+// before the second; the second in the accusative only when it is definite.
+TEST_F(ShippedVerbForms, VerbsWithTwoObjects) {
+  const EnglishAzerbaijani cases[] = {
+      {"She gave me a book.", "O, mənə kitab verdi."},
+      {"She gave him the money.", "O, ona pulu verdi."},
+      {"I showed them the house.", "Mən onlara evi göstərdim."},
+      {"Give me a book.", "Mənə kitab ver."},
+      {"He gave the book to me.", "O, mənə kitabı verdi."},
+      {"He told me the truth.", "O, mənə həqiqəti dedi."},
+  };
+  expectTranslations(cases);
+}
+
+// "please" first: "Zəhmət olmasa," with its comma, and the verb in the polite
+// imperative -ın/-in/-un/-ün; without "please" the plain imperative.
+TEST_F(ShippedVerbForms, PoliteImperativeWithPlease) {
+  const EnglishAzerbaijani cases[] = {
+      {"Please give me the book.", "Zəhmət olmasa, mənə kitabı verin."},
+      {"Please open the door.", "Zəhmət olmasa, qapını açın."},
+      {"Please come.", "Zəhmət olmasa, gəlin."},
+      {"Please help me.", "Zəhmət olmasa, mənə kömək edin."},
+      {"Open the door.", "Qapını aç."},
+      {"Do not open the door.", "Qapını açma."},
+  };
+  expectTranslations(cases);
+}
+
+// The pronoun "o" as the subject takes a comma when a word it could determine follows
+// (a noun, pronoun, adjective or numeral, or the -a form before bil-), so that it does not read as the determiner "that"; before verbs and adverbs
+// alone, and anywhere else in the clause, it takes none.
+TEST_F(ShippedVerbForms, CommaAfterThePronounSubjectO) {
+  const EnglishAzerbaijani cases[] = {
+      {"He can swim.", "O, üzə bilir."},
+      {"She can read.", "O, oxuya bilir."},
+      {"He came.", "O gəldi."},
+      {"He will not come.", "O gəlməyəcək."},
+      {"He never came.", "O heç vaxt gəlmədi."},
+      {"He works at the bank.", "O, bankda işləyir."},
+      {"I saw it.", "Mən onu gördüm."},
+      {"If it rains, we stay at home.", "Əgər o yağırsa, biz evdə qalırıq."},
+  };
+  expectTranslations(cases);
+  // Where "o" takes a suffix (the owner of "have", the subject of a relative clause)
+  // it stands without the comma.
+  for (const char* english : {"She has three sisters.", "The book which he gave me is interesting."})
+    EXPECT_EQ(translated(english).find("o,"), std::string::npos) << english;
+}
+
+// "will" (also "'ll", "won't") + verb: the future -acaq with the person ending, "will"
+// itself without a word; "not" or "never" negates the verb.
+TEST_F(ShippedVerbForms, WillAsTheFuture) {
+  const EnglishAzerbaijani cases[] = {
+      {"I will go.", "Mən gedəcəyəm."},
+      {"We will see the film.", "Biz filmi görəcəyik."},
+      {"You will come.", "Sən gələcəksən."},
+      {"I won't read the book.", "Mən kitabı oxumayacağam."},
+      {"I will never forget the day.", "Mən heç vaxt günü unutmayacağam."},
+  };
+  expectTranslations(cases);
+}
