@@ -139,6 +139,7 @@ void boundaryOfRange(TCumle& words, const std::pair<int, int>& range, TCumelSerh
   const auto [rs, re] = range;
   if (re - rs < 1) return;
   TCumle copy;
+  copy.reserve(static_cast<std::size_t>(re - rs + 1));
   for (int k = rs; k <= re; ++k) AddWord(copy, words[k]);
   int a = clauseEnd(words, copy, rs, re, combinations);
   if (a < 0) return;
@@ -247,6 +248,8 @@ void buildFromRanges(TCumle& words, const TCumle& sentenceWords, const TCumelSer
   for (const TCumelSerhedler* list : {&r2, &r1})
     for (const auto& [s, e] : *list) {
       TBudaqCumle c = newClause(s, e);
+      const int first = std::max(s, 0), last = std::min(e, lastIndex(words));
+      if (last >= first) c.Sozler.reserve(static_cast<std::size_t>(last - first + 1));
       for (int k = std::max(s, 0); k <= e && k < static_cast<int>(words.size()); ++k) {
         AddWord(c.Sozler, words[k]);
         take(words[k]);
