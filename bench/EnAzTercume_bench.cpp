@@ -7,7 +7,7 @@
 // Words are counted by blanks in the source text.
 #include "enaz/analysis/unEnAzTercume.h"
 
-#include "common/EngineCallbacks.h"
+#include "CountingHost.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
@@ -67,37 +67,6 @@ EnglishText everydayText(long long words) {
   }
 }
 
-struct Counts {
-  long long sentences = 0, characters = 0, unknownReported = 0, progress = 0;
-};
-
-// Installs callbacks that only count what the engine delivers, and a message pump
-// that does nothing; the previous ones come back at the end.
-class CountingHost {
-public:
-  explicit CountingHost(Counts& counts) {
-    previous_ = vrn::setEngineCallbacks(
-        {[](int) {},
-         [&counts](const std::u16string& text, int, int, int, int, const std::vector<std::u16string>& words) {
-           ++counts.sentences;
-           counts.characters += static_cast<long long>(text.size());
-           counts.unknownReported = static_cast<long long>(words.size());
-         },
-         [&counts](int n) { counts.progress += n; }});
-    previousPump_ = vrn::setProcessMessagesHook([] {});
-  }
-  ~CountingHost() {
-    vrn::setEngineCallbacks(std::move(previous_));
-    vrn::setProcessMessagesHook(std::move(previousPump_));
-  }
-  CountingHost(const CountingHost&) = delete;
-  CountingHost& operator=(const CountingHost&) = delete;
-
-private:
-  vrn::EngineCallbacks previous_;
-  vrn::ProcessMessagesHook previousPump_;
-};
-
 void loadShippedData() {
   vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
   enaz::SetEnAzPaths();
@@ -109,10 +78,10 @@ void loadShippedData() {
 void BM_TercumeEverydayText(benchmark::State& state) {
   loadShippedData();
   const EnglishText english = everydayText(state.range(0));
-  Counts counts;
+  bench::DeliveryCounts counts;
   std::u16string result;
   {
-    CountingHost host(counts);
+    bench::CountingHost host(counts);
     for (auto _ : state) {
       enaz::Tercume(english.text, result);
       benchmark::DoNotOptimize(result);
@@ -125,10 +94,10 @@ void BM_TercumeEverydayText(benchmark::State& state) {
   state.counters["words_per_second"] = benchmark::Counter(words, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["time_per_word"] =
       benchmark::Counter(words, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["sentences"] = static_cast<double>(counts.sentences) / runs;
+  state.counters["sentences"] = static_cast<double>(counts.pieces) / runs;
   state.counters["output_chars"] = static_cast<double>(counts.characters) / runs;
   // The unknown words the engine reports for the whole text (its list grows over the text).
-  state.counters["unknown_words"] = static_cast<double>(counts.unknownReported);
+  state.counters["unknown_words"] = static_cast<double>(counts.lastUnknownList);
 }
 BENCHMARK(BM_TercumeEverydayText)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 

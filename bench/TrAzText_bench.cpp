@@ -5,7 +5,7 @@
 //   cmake --build build-bench --target TrAzText_bench && build-bench/bench/TrAzText_bench
 #include "traz/unTrAzTercume.h"
 
-#include "common/EngineCallbacks.h"
+#include "CountingHost.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "tables/unTrAzData.h"
@@ -53,41 +53,14 @@ std::u16string turkishText(int words) {
   return vrn::utf8ToWide(text);
 }
 
-struct Counts {
-  long long pieces = 0, characters = 0, unknown = 0;
-};
-
-class CountingHost {
-public:
-  explicit CountingHost(Counts& counts) {
-    previous_ = vrn::setEngineCallbacks(
-        {[](int) {},
-         [&counts](const std::u16string& text, int, int, int, int, const std::vector<std::u16string>& words) {
-           ++counts.pieces;
-           counts.characters += static_cast<long long>(text.size());
-           counts.unknown += static_cast<long long>(words.size());
-         },
-         [](int) {}});
-    previousPump_ = vrn::setProcessMessagesHook([] {});
-  }
-  ~CountingHost() {
-    vrn::setEngineCallbacks(std::move(previous_));
-    vrn::setProcessMessagesHook(std::move(previousPump_));
-  }
-
-private:
-  vrn::EngineCallbacks previous_;
-  vrn::ProcessMessagesHook previousPump_;
-};
-
 void BM_TranslateTrAzText(benchmark::State& state) {
   vrn::setProgramFolder(VARONEL_BINARY_DIR);
   vrn::LoadTrAzDatabase();
   const int words = static_cast<int>(state.range(0));
   const std::u16string text = turkishText(words);
-  Counts counts;
+  bench::DeliveryCounts counts;
   {
-    CountingHost host(counts);
+    bench::CountingHost host(counts);
     for (auto _ : state) traz::TranslateTrAzText(text);
   }
   vrn::UnloadTrAzDatabase();
@@ -95,7 +68,7 @@ void BM_TranslateTrAzText(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["pieces"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
   state.counters["unknown_per_1000_words"] =
-      1000.0 * static_cast<double>(counts.unknown) / static_cast<double>(state.iterations()) / words;
+      1000.0 * static_cast<double>(counts.unknownDelivered) / static_cast<double>(state.iterations()) / words;
 }
 BENCHMARK(BM_TranslateTrAzText)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
@@ -107,9 +80,9 @@ void BM_WordsWithManySplits(benchmark::State& state) {
   std::string text;
   while (text.size() < 4096) text += "evlerindenimizdekilerindenlerimizdeniniz\xC3\xA7 ";
   const std::u16string wide = vrn::utf8ToWide(text);
-  Counts counts;
+  bench::DeliveryCounts counts;
   {
-    CountingHost host(counts);
+    bench::CountingHost host(counts);
     for (auto _ : state) traz::TranslateTrAzText(wide);
   }
   vrn::UnloadTrAzDatabase();
@@ -126,9 +99,9 @@ void BM_LongTextWithoutSentenceEnds(benchmark::State& state) {
   std::u16string text;
   text.reserve(2000000);
   while (text.size() < 2000000) text += u"a ";
-  Counts counts;
+  bench::DeliveryCounts counts;
   {
-    CountingHost host(counts);
+    bench::CountingHost host(counts);
     for (auto _ : state) traz::TranslateTrAzText(text);
   }
   vrn::UnloadTrAzDatabase();

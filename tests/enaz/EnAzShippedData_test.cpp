@@ -240,18 +240,7 @@ TEST_F(ShippedData, HomonymRulesSettleSimpleSentences) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    TCumle_2 sentence;
-    SozleriAyir(c.text, sentence.Sozler);
-    SozIndeksleriniSifirla(sentence.Sozler);
-    CumleninMorfolojiTehlili(sentence.Sozler);
-    ArtiklleriAyir(sentence);
-    QrafematikTehlil(sentence);
-    BirleshmeMassivleriniQur(sentence);
-    {
-      const FlagScope homonyms(State.MerheleBayragi, false);
-      OmonimlikHelliEt(sentence.Sozler);
-    }
-    EXPECT_EQ(codesOf(sentence.Sozler), c.codes);
+    EXPECT_EQ(codesAfterHomonymRules(c.text), c.codes);
   }
 }
 

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "EnAzBuilders.h"
+#include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
+#include "enaz/analysis/unEnAzMorfolojiTehlil.h"
 #include "enaz/analysis/unEnAzOmonim.h"
+#include "enaz/analysis/unEnAzQrafematikTehlil.h"
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools.h"
 #include "tests/support/DialogCapture.h"
@@ -19,6 +22,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace enaz::testing {
 
@@ -82,6 +86,22 @@ inline void expectTranslations(std::span<const EnglishAzerbaijani> cases) {
 
 inline void expectTranslations(std::initializer_list<EnglishAzerbaijani> cases) {
   expectTranslations(std::span(cases.begin(), cases.size()));
+}
+
+// The codes of a text's words (those left after the articles) once the homonym rules
+// have chosen their readings: the analysis as the sentence driver runs it up to the
+// homonym stage, without its stage log.
+inline std::vector<std::string> codesAfterHomonymRules(const std::string& text) {
+  TCumle_2 sentence;
+  SozleriAyir(text, sentence.Sozler);
+  SozIndeksleriniSifirla(sentence.Sozler);
+  CumleninMorfolojiTehlili(sentence.Sozler);
+  ArtiklleriAyir(sentence);
+  QrafematikTehlil(sentence);
+  BirleshmeMassivleriniQur(sentence);
+  const FlagScope homonyms(State.MerheleBayragi, false);
+  OmonimlikHelliEt(sentence.Sozler);
+  return codesOf(sentence.Sozler);
 }
 
 }  // namespace enaz::testing

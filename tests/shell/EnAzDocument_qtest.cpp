@@ -20,8 +20,10 @@
 #include <cstdlib>
 
 using namespace shell;
+using testing_shell::saveCloseAndReopen;
 using testing_shell::translationOf;
 using testing_shell::Workbench;
+using testing_shell::wordMarkedAt;
 
 namespace {
 
@@ -39,13 +41,6 @@ const QString kWithVariants = QStringLiteral(
 const QString kWithoutVariants = QStringLiteral(
     "Oğlan kitab oxuyur. Qoca qadın tək yaşayır. Pişik stulun altında yatır. "
     "Oğlan zorblat oxuyur.\n");
-
-bool markedAt(QTextEdit* e, int position) {
-  QTextCursor c(e->document());
-  c.setPosition(position + 1);
-  const QTextCharFormat f = c.charFormat();
-  return f.underlineStyle() == QTextCharFormat::WaveUnderline && f.underlineColor() == kWordMarkColor;
-}
 
 // A left click on the character at `position`, as the user makes it.
 void clickAt(QTextEdit* e, int position) {
@@ -73,13 +68,16 @@ char* toString(const Highlight& h) {
 }
 
 // The program's own English to Azerbaijani engine with the tables built beside the
-// program; the other directions keep their fakes, as their tables are not built here.
-void useShippedEnglishEngine(Workbench& w) {
+// program (the other directions keep their fakes, as their tables are not built
+// here), and the main window shown at the size of the picture.
+void showWithShippedEnglishEngine(Workbench& w) {
   registerEngines();
   for (const int d : {kDirectionAzEn, kDirectionTrAz})
     setDirectionEntries(d, w.services.engines[d].Entries());
   vrn::setProgramFolder(VARONEL_BINARY_DIR);
   setEngineDataPaths();
+  w.main.resize(1000, 600);
+  w.main.show();
 }
 
 }  // namespace
@@ -95,9 +93,7 @@ private slots:
 
 void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile() {
   Workbench w;
-  useShippedEnglishEngine(w);
-  w.main.resize(1000, 600);
-  w.main.show();
+  showWithShippedEnglishEngine(w);
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
   QVERIFY(doc);
   QVERIFY(doc->windowTitle().endsWith(QStringLiteral(" (İngilis-Azərbaycan)")));
@@ -126,10 +122,10 @@ void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile(
 
   // The unknown word carries the wave mark in both editors, and nothing else does.
   QCOMPARE(doc->frText->markedWords(), QStringList{QStringLiteral("zorblat")});
-  QVERIFY(markedAt(doc->OriginalEditor(), kSource.indexOf(u"zorblat")));
-  QVERIFY(markedAt(doc->TranslationEditor(), kWithVariants.indexOf(u"zorblat")));
-  QVERIFY(!markedAt(doc->OriginalEditor(), kSource.indexOf(u"book")));
-  QVERIFY(!markedAt(doc->TranslationEditor(), kWithVariants.indexOf(u"Oğlan zorblat")));
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), kSource.indexOf(u"zorblat")));
+  QVERIFY(wordMarkedAt(doc->TranslationEditor(), kWithVariants.indexOf(u"zorblat")));
+  QVERIFY(!wordMarkedAt(doc->OriginalEditor(), kSource.indexOf(u"book")));
+  QVERIFY(!wordMarkedAt(doc->TranslationEditor(), kWithVariants.indexOf(u"Oğlan zorblat")));
 
   // A click in the second source sentence colours both sentences of the pair.
   clickAt(doc->OriginalEditor(), kSource.indexOf(u"lives"));
@@ -150,32 +146,22 @@ void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile(
   // Saved as a document file, closed and opened again.
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("ingiliscə.vrd"));
-  w.dialogs->saveNames = {path};
-  w.main.actFileSave->trigger();
-  QVERIFY(doc->GetHasFile());
-  w.main.actFileClose->trigger();
-  for (TfmMDIChild* d : w.main.documents()) QVERIFY(d->GetFilePath() != path);
-  QVERIFY(w.main.OpenDocument(path));
-  TfmMDIChild* again = nullptr;
-  for (TfmMDIChild* d : w.main.documents())
-    if (d->GetFilePath() == path) again = d;
+  TfmMDIChild* again = saveCloseAndReopen(w, doc, path);
   QVERIFY(again);
   QCOMPARE(again->GetDirection(), kDirectionEnAz);
   QCOMPARE(again->windowTitle(), QStringLiteral("ingiliscə.vrd (İngilis-Azərbaycan)"));
   QCOMPARE(again->OriginalEditor()->toPlainText(), kSource);
   QCOMPARE(translationOf(again), kWithVariants);
   QVERIFY(again->frText->bounds().Bounds == bounds);
-  QVERIFY(markedAt(again->OriginalEditor(), kSource.indexOf(u"zorblat")));
-  QVERIFY(markedAt(again->TranslationEditor(), kWithVariants.indexOf(u"zorblat")));
+  QVERIFY(wordMarkedAt(again->OriginalEditor(), kSource.indexOf(u"zorblat")));
+  QVERIFY(wordMarkedAt(again->TranslationEditor(), kWithVariants.indexOf(u"zorblat")));
   QVERIFY(w.boxTexts().isEmpty());
   QVERIFY(w.services.action.UnloadDirection(kDirectionEnAz));
 }
 
 void EnAzDocumentTest::theVariantsSwitchDecidesOnTheParentheses() {
   Workbench w;
-  useShippedEnglishEngine(w);
-  w.main.resize(1000, 600);
-  w.main.show();
+  showWithShippedEnglishEngine(w);
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
   QVERIFY(doc);
   QVERIFY(QTest::qWaitForWindowActive(&w.main));
@@ -216,9 +202,7 @@ void EnAzDocumentTest::paragraphsKeepTheirSentencePairs() {
   // The engine counts a paragraph break as CR LF, the editors as one character: the
   // pairs and the colours must still fall on the same sentences.
   Workbench w;
-  useShippedEnglishEngine(w);
-  w.main.resize(1000, 600);
-  w.main.show();
+  showWithShippedEnglishEngine(w);
   const QString source = QStringLiteral(
       "The boy reads a book.\nThe cat is sleeping under the chair. The old woman lives alone.");
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, source);
@@ -251,9 +235,7 @@ void EnAzDocumentTest::paragraphsKeepTheirSentencePairs() {
 
 void EnAzDocumentTest::theStopButtonEndsTheTranslationAfterTheSentenceInHand() {
   Workbench w;
-  useShippedEnglishEngine(w);
-  w.main.resize(1000, 600);
-  w.main.show();
+  showWithShippedEnglishEngine(w);
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
   QVERIFY(doc);
   // The stop button is pressed while the first sentence is on the screen.

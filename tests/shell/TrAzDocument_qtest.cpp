@@ -16,17 +16,12 @@
 #include <cstdlib>
 
 using namespace shell;
+using testing_shell::saveCloseAndReopen;
 using testing_shell::translationOf;
 using testing_shell::Workbench;
+using testing_shell::wordMarkedAt;
 
 namespace {
-
-bool markedAt(QTextEdit* e, int position) {
-  QTextCursor c(e->document());
-  c.setPosition(position + 1);
-  const QTextCharFormat f = c.charFormat();
-  return f.underlineStyle() == QTextCharFormat::WaveUnderline && f.underlineColor() == kWordMarkColor;
-}
 
 void putCaret(QTextEdit* e, int position) {
   QTextCursor c(e->document());
@@ -74,9 +69,9 @@ void TrAzDocumentTest::aTurkishDocumentTranslatesWithF9AndComesBackFromItsFile()
 
   // The unknown word carries the wave mark in both editors.
   QCOMPARE(doc->frText->markedWords(), QStringList{QStringLiteral("Zxqwy")});
-  QVERIFY(markedAt(doc->OriginalEditor(), source.indexOf(u"Zxqwy")));
-  QVERIFY(markedAt(doc->TranslationEditor(), expected.indexOf(u"Zxqwy")));
-  QVERIFY(!markedAt(doc->TranslationEditor(), expected.indexOf(u"Bacım")));
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), source.indexOf(u"Zxqwy")));
+  QVERIFY(wordMarkedAt(doc->TranslationEditor(), expected.indexOf(u"Zxqwy")));
+  QVERIFY(!wordMarkedAt(doc->TranslationEditor(), expected.indexOf(u"Bacım")));
 
   // A click in the second source sentence colours its translation and moves there.
   putCaret(doc->OriginalEditor(), source.indexOf(u"kalacak"));
@@ -92,22 +87,14 @@ void TrAzDocumentTest::aTurkishDocumentTranslatesWithF9AndComesBackFromItsFile()
   // Saved as a document file, closed and opened again.
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("türkcə.vrd"));
-  w.dialogs->saveNames = {path};
-  w.main.actFileSave->trigger();
-  QVERIFY(doc->GetHasFile());
-  w.main.actFileClose->trigger();
-  for (TfmMDIChild* d : w.main.documents()) QVERIFY(d->GetFilePath() != path);
-  QVERIFY(w.main.OpenDocument(path));
-  TfmMDIChild* again = nullptr;
-  for (TfmMDIChild* d : w.main.documents())
-    if (d->GetFilePath() == path) again = d;
+  TfmMDIChild* again = saveCloseAndReopen(w, doc, path);
   QVERIFY(again);
   QCOMPARE(again->GetDirection(), kDirectionTrAz);
   QCOMPARE(again->windowTitle(), QStringLiteral("türkcə.vrd (Türk-Azərbaycan)"));
   QCOMPARE(again->OriginalEditor()->toPlainText(), source);
   QCOMPARE(translationOf(again), expected);
   QVERIFY(again->frText->bounds().Bounds == bounds);
-  QVERIFY(markedAt(again->TranslationEditor(), expected.indexOf(u"Zxqwy")));
+  QVERIFY(wordMarkedAt(again->TranslationEditor(), expected.indexOf(u"Zxqwy")));
   QVERIFY(w.boxTexts().isEmpty());
 }
 

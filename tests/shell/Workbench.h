@@ -101,4 +101,28 @@ inline QString translationOf(const shell::TfmMDIChild* child) {
   return child->TranslationEditor()->toPlainText();
 }
 
+// Whether the character at `position` carries the wave mark of an unknown word.
+inline bool wordMarkedAt(QTextEdit* e, int position) {
+  QTextCursor c(e->document());
+  c.setPosition(position + 1);
+  const QTextCharFormat f = c.charFormat();
+  return f.underlineStyle() == QTextCharFormat::WaveUnderline && f.underlineColor() == shell::kWordMarkColor;
+}
+
+// Saves the document as `path` through the save dialog, closes it and opens the file
+// again: the window that shows it then, or null when a step fails (the saved
+// document still open after its close included).
+inline shell::TfmMDIChild* saveCloseAndReopen(Workbench& w, shell::TfmMDIChild* doc, const QString& path) {
+  w.dialogs->saveNames = {path};
+  w.main.actFileSave->trigger();
+  if (!doc->GetHasFile()) return nullptr;
+  w.main.actFileClose->trigger();
+  for (shell::TfmMDIChild* d : w.main.documents())
+    if (d->GetFilePath() == path) return nullptr;
+  if (!w.main.OpenDocument(path)) return nullptr;
+  for (shell::TfmMDIChild* d : w.main.documents())
+    if (d->GetFilePath() == path) return d;
+  return nullptr;
+}
+
 }  // namespace testing_shell
