@@ -111,6 +111,7 @@ void vrn::TCommonTable::Clear() {
   bytes_.reset();
   starts_.reset();
   std::vector<std::vector<std::int32_t>>().swap(index_);
+  std::vector<LocatedKeys>().swap(located_);
   contentsChanged();
 }
 
@@ -166,26 +167,42 @@ bool vrn::TCommonTable::LocateIn(int field, std::string_view key) {
   Current = -1;
   IndexPos = -1;
   if (field < 0 || field >= FieldCount) return false;
+  LocatedKeys& answers = locatedIn(field);
+  auto known = answers.find(key);
+  if (known == answers.end()) {
+    if (answers.size() >= kMaxLocatedKeys) answers.clear();
+    known = answers.emplace(std::string(key), search(field, key)).first;
+  }
+  const Located& found = known->second;
+  if (found.record < 0) return false;
+  Current = found.record;
+  IndexPos = found.indexPos;
+  // A hit is a current record: a walk from it must not stop at once because an
+  // earlier walk ended.
+  eof_ = false;
+  return true;
+}
+
+vrn::TCommonTable::LocatedKeys& vrn::TCommonTable::locatedIn(int field) {
+  if (locatedFor_ != generation_ || located_.size() != static_cast<std::size_t>(FieldCount)) {
+    located_.assign(static_cast<std::size_t>(FieldCount), {});
+    locatedFor_ = generation_;
+  }
+  return located_[static_cast<std::size_t>(field)];
+}
+
+vrn::TCommonTable::Located vrn::TCommonTable::search(int field, std::string_view key) const {
   if (hasIndex(field)) {
     const std::vector<std::int32_t>& order = index_[static_cast<std::size_t>(field)];
     const int found = firstEqual(field, key, RecordCount, [&order](int position) {
       return order[static_cast<std::size_t>(position)];
     });
-    if (found < 0) return false;
-    Current = order[static_cast<std::size_t>(found)];
-    IndexPos = found;
-    eof_ = false;
-    return true;
+    if (found < 0) return {};
+    return {order[static_cast<std::size_t>(found)], found};
   }
-  for (int r = 0; r < RecordCount; ++r) {
-    if (Compare(key, cellView(field, r)) != 0) continue;
-    Current = r;
-    // A hit is a current record: a walk from it must not stop at once because an
-    // earlier walk ended.
-    eof_ = false;
-    return true;
-  }
-  return false;
+  for (int r = 0; r < RecordCount; ++r)
+    if (Compare(key, cellView(field, r)) == 0) return {r, -1};
+  return {};
 }
 
 void vrn::TCommonTable::First() {

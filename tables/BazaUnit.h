@@ -11,9 +11,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vrn {
@@ -126,6 +128,28 @@ private:
   std::uint64_t generation_ = 0;
   // Gives the contents a new generation.
   void contentsChanged();
+
+  // What LocateIn found for a key: the record and index position it made current
+  // (-1 and -1 when it found none).
+  struct Located {
+    std::int32_t record = -1;
+    std::int32_t indexPos = -1;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using LocatedKeys = std::unordered_map<std::string, Located, KeyHash, std::equal_to<>>;
+  // The answers of LocateIn per field for the contents of generation locatedFor_: the
+  // dictionary searches ask for the same keys sentence after sentence. At most
+  // kMaxLocatedKeys keys a field are kept; a full field starts again empty.
+  static constexpr std::size_t kMaxLocatedKeys = 16384;
+  std::vector<LocatedKeys> located_;
+  std::uint64_t locatedFor_ = 0;
+  // The answers of `field`, emptied first when the contents changed since they were given.
+  LocatedKeys& locatedIn(int field);
+  // LocateIn without its answers: the search itself.
+  Located search(int field, std::string_view key) const;
 };
 
 // Fixed-expression and abbreviation tables: compares the number of spaces only.

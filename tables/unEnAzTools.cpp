@@ -558,11 +558,11 @@ bool enaz::MubtedaniTap(const TCumle_2& sentence, int c, int p, TSoz_SB& reading
 }
 
 bool enaz::NovbetiSozuTap(const TCumle_2& sentence, int c, int p, int start, int a, int& word,
-                          int& readingIndex, TSoz_SB& reading) {
+                          int& readingIndex, const TSoz_SB*& reading) {
   const TCumle& words = partWords(sentence, c, p);
   word = -1;
   readingIndex = -1;
-  setNoReading(reading);
+  reading = nullptr;
   for (long long j = static_cast<long long>(start) + 1; j >= 0 && j < static_cast<long long>(words.size());
        ++j) {
     const std::string& code = words[j].KodInf.Kod;
@@ -575,10 +575,19 @@ bool enaz::NovbetiSozuTap(const TCumle_2& sentence, int c, int p, int start, int
     }
     word = static_cast<int>(j);
     readingIndex = SBdeEsasID(words[j], sentence.Birleshmeler);
-    if (readingIndex >= 0) Menimset_TSoz_SB(reading, words[j].Oxunushlar[readingIndex]);
+    if (readingIndex >= 0) reading = &words[j].Oxunushlar[readingIndex];
     return true;
   }
   return false;
+}
+
+bool enaz::NovbetiSozuTap(const TCumle_2& sentence, int c, int p, int start, int a, int& word,
+                          int& readingIndex, TSoz_SB& reading) {
+  setNoReading(reading);
+  const TSoz_SB* found = nullptr;
+  const bool result = NovbetiSozuTap(sentence, c, p, start, a, word, readingIndex, found);
+  if (found != nullptr) Menimset_TSoz_SB(reading, *found);
+  return result;
 }
 
 int enaz::CumledeIndexZerfsiz(const TCumle& words, int i, bool go, int step) {

@@ -634,6 +634,11 @@ bool MubtedaniTap(const TCumle_2& sentence, int c, int p, TSoz_SB& reading, int&
 // whose SechilmishMena is "#", which is what callers test.
 bool NovbetiSozuTap(const TCumle_2& sentence, int c, int p, int start, int a, int& word,
                     int& readingIndex, TSoz_SB& reading);
+// The same search without the copy: `reading` points at the main reading of the word
+// found (valid while the sentence's words stay as they are), null wherever the
+// search above gives the fresh "#" reading.
+bool NovbetiSozuTap(const TCumle_2& sentence, int c, int p, int start, int a, int& word,
+                    int& readingIndex, const TSoz_SB*& reading);
 // From i, stepping by `step`, the first index c with 1 <= c < size whose code is
 // not an adverb's ("005"); i when go is false or none is met.
 int CumledeIndexZerfsiz(const TCumle& words, int i, bool go, int step);

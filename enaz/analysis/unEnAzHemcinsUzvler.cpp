@@ -263,6 +263,7 @@ void HemcinsUzvleriAc(TCumle& words, THemcinsUzvlerMassivi& groups, THCumleMassi
     counters.exhausted = 0;
     parts.emplace_back();
     TCumle& part = parts.back().Sozler;
+    part.reserve(words.size());
     int expanded = 0;
     bool anyGroup = false;
     bool lastResult = false;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace enaz {
@@ -76,22 +77,48 @@ struct Pattern {
   std::vector<PatternElement> plain;
 };
 
-const std::vector<Pattern>& patterns() {
-  static std::vector<Pattern> all;
+// The records of the patterns of one pass by their first element, in record order:
+// those that begin with a word by that word, those that begin with a code apart.
+// Patterns without elements are in neither.
+struct FirstElementIndex {
+  std::unordered_map<std::string, std::vector<int>> byWord;
+  std::vector<int> byCode;
+};
+
+struct Patterns {
+  std::vector<Pattern> all;
+  FirstElementIndex withArticles;
+  FirstElementIndex plain;
+
+  const FirstElementIndex& index(bool articlePass) const { return articlePass ? withArticles : plain; }
+};
+
+void addToIndex(FirstElementIndex& index, const std::vector<PatternElement>& elements, int rec) {
+  if (elements.empty()) return;
+  if (elements[0].isWord)
+    index.byWord[elements[0].word].push_back(rec);
+  else
+    index.byCode.push_back(rec);
+}
+
+const Patterns& patterns() {
+  static Patterns read;
   static std::uint64_t generation = 0;
-  static bool read = false;
-  if (read && generation == tblQSSB.contentsGeneration()) return all;
-  all.clear();
+  static bool made = false;
+  if (made && generation == tblQSSB.contentsGeneration()) return read;
+  read = Patterns{};
   for (int rec = 0; rec < tblQSSB.RecordCount; ++rec) {
     Pattern p;
     p.prepared = preparedPattern(tblQSSB.Cell(0, rec));
     p.withArticles = patternElements(p.prepared, true);
     p.plain = patternElements(p.prepared, false);
-    all.push_back(std::move(p));
+    addToIndex(read.withArticles, p.withArticles, rec);
+    addToIndex(read.plain, p.plain, rec);
+    read.all.push_back(std::move(p));
   }
   generation = tblQSSB.contentsGeneration();
-  read = true;
-  return all;
+  made = true;
+  return read;
 }
 
 bool isFoldedWord(const TSoz& w) { return w.Oxunushlar.size() == 1 && w.Oxunushlar[0].Nov == 2; }
@@ -244,9 +271,17 @@ std::vector<std::string> firstWordTexts(const TCumle& words) {
   return texts;
 }
 
-bool mayMatchSomewhere(const std::vector<PatternElement>& elements, const std::vector<std::string>& firstWords) {
-  const PatternElement& e = elements[0];
-  return !e.isWord || std::find(firstWords.begin(), firstWords.end(), e.word) != firstWords.end();
+// The records that may match in a sentence, in record order: every pattern that
+// begins with a code, and those whose first word is the first-word text of one of
+// the sentence's words.
+std::vector<int> candidateRecords(const FirstElementIndex& index, const std::vector<std::string>& firstWords) {
+  std::vector<int> records = index.byCode;
+  for (const std::string& text : firstWords)
+    if (const auto found = index.byWord.find(text); found != index.byWord.end())
+      records.insert(records.end(), found->second.begin(), found->second.end());
+  std::sort(records.begin(), records.end());
+  records.erase(std::unique(records.begin(), records.end()), records.end());
+  return records;
 }
 
 std::u16string passName(bool articlePass) { return articlePass ? u"artiklla" : u"artiklsız"; }
@@ -255,16 +290,15 @@ std::u16string passName(bool articlePass) { return articlePass ? u"artiklla" : u
 
 bool QSSBTap(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, bool articlePass) {
   try {
-    const std::vector<Pattern>& all = patterns();
-    const std::vector<std::string> firstWords = firstWordTexts(words);
-    for (int rec = 0; rec < static_cast<int>(all.size()); ++rec) {
+    const Patterns& read = patterns();
+    const std::vector<Pattern>& all = read.all;
+    const std::vector<int> candidates = candidateRecords(read.index(articlePass), firstWordTexts(words));
+    for (const int rec : candidates) {
       try {
         tblQSSB.Current = rec;
         const std::string& prepared = all[rec].prepared;
         const std::vector<PatternElement>& elements =
             articlePass ? all[rec].withArticles : all[rec].plain;
-        if (elements.empty()) continue;
-        if (!mayMatchSomewhere(elements, firstWords)) continue;
         for (int i = 0; i < static_cast<int>(words.size()); ++i) {
           int extra = 0;
           int last = i;
@@ -280,6 +314,10 @@ bool QSSBTap(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, bool 
                       {passName(articlePass), wide(std::to_string(rec))});
       }
     }
+    // A search that folds nothing ends at the last record, as one that tried every
+    // record in turn.
+    const int last = static_cast<int>(all.size()) - 1;
+    if (last >= 0 && (candidates.empty() || candidates.back() != last)) tblQSSB.Current = last;
   } catch (...) {
     logStageError(u"SƏHV! (QSSBTap(%s) {%s}", {passName(articlePass)});
   }

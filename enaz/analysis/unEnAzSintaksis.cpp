@@ -139,6 +139,7 @@ void boundaryOfRange(TCumle& words, const std::pair<int, int>& range, TCumelSerh
   const auto [rs, re] = range;
   if (re - rs < 1) return;
   TCumle copy;
+  copy.reserve(static_cast<std::size_t>(re - rs + 1));
   for (int k = rs; k <= re; ++k) AddWord(copy, words[k]);
   int a = clauseEnd(words, copy, rs, re, combinations);
   if (a < 0) return;
@@ -247,6 +248,8 @@ void buildFromRanges(TCumle& words, const TCumle& sentenceWords, const TCumelSer
   for (const TCumelSerhedler* list : {&r2, &r1})
     for (const auto& [s, e] : *list) {
       TBudaqCumle c = newClause(s, e);
+      const int first = std::max(s, 0), last = std::min(e, lastIndex(words));
+      if (last >= first) c.Sozler.reserve(static_cast<std::size_t>(last - first + 1));
       for (int k = std::max(s, 0); k <= e && k < static_cast<int>(words.size()); ++k) {
         AddWord(c.Sozler, words[k]);
         take(words[k]);
@@ -452,6 +455,15 @@ void grammaticalPass(TCumle& words) {
   words = std::move(part.Sozler);
 }
 
+// Whether the homogeneous-member search may find a group; a test that fails says yes.
+bool mayHoldGroups(const TCumle& words) {
+  try {
+    return HemcinsEhtimaliVar(words);
+  } catch (...) {
+    return true;
+  }
+}
+
 bool clausesAreSound(const TBudaqCumleMassivi& clauses) {
   if (clauses.empty()) return false;
   return std::none_of(clauses.begin(), clauses.end(), [](const TBudaqCumle& c) {
@@ -468,7 +480,11 @@ bool SintaktikTehlil(TCumle_2& sentence, TCumle& scratch) {
 
   AppBoards.clear();
   AppBoardQur(sentence);
-  Menimset_TCumle(scratch, sentence.Sozler);
+  // The words before the homogeneous-member search, put back when a group it finds
+  // cannot stand. The search finds no group in a sentence without a comma or a
+  // coordinating conjunction (and nothing later adds one), so there the copy is
+  // never read and is not made.
+  if (mayHoldGroups(sentence.Sozler)) Menimset_TCumle(scratch, sentence.Sozler);
 
   TWideStringArray report;
   HemcinsUzvleriTap(sentence.Sozler, groups, sentence.Birleshmeler, report);

@@ -199,17 +199,33 @@ std::string classPrefixOfEnding(std::string_view ending, const SuffixRow& suffix
 // trailing punctuation in both).
 TSoz_en formOf(const TSoz& w, bool first, bool beForms) {
   const TSoz_SB& r = firstOf(w);
-  const std::string before = r.QrfInf.Sarghi.AchanMoterize + r.QrfInf.Dirnaq.AchanDirnaq;
-  const std::string after = r.QrfInf.Dirnaq.BaglayanDirnaq + r.QrfInf.Sarghi.BaglayanMoterize;
+  const std::string_view punctuation = first ? std::string_view(r.Durgu) : std::string_view();
+  // The text between the brackets and quotes that open and close around the word.
+  const bool bare = r.QrfInf.Sarghi.AchanMoterize.empty() && r.QrfInf.Dirnaq.AchanDirnaq.empty() &&
+                    r.QrfInf.Dirnaq.BaglayanDirnaq.empty() && r.QrfInf.Sarghi.BaglayanMoterize.empty() &&
+                    punctuation.empty();
+  auto enclosed = [&](std::string_view middle) {
+    if (bare) return std::string(middle);
+    std::string out;
+    out.reserve(r.QrfInf.Sarghi.AchanMoterize.size() + r.QrfInf.Dirnaq.AchanDirnaq.size() + middle.size() +
+                r.QrfInf.Dirnaq.BaglayanDirnaq.size() + r.QrfInf.Sarghi.BaglayanMoterize.size() +
+                punctuation.size());
+    out += r.QrfInf.Sarghi.AchanMoterize;
+    out += r.QrfInf.Dirnaq.AchanDirnaq;
+    out += middle;
+    out += r.QrfInf.Dirnaq.BaglayanDirnaq;
+    out += r.QrfInf.Sarghi.BaglayanMoterize;
+    out += punctuation;
+    return out;
+  };
   TSoz_en f;
   f.Durgu = r.Durgu;
+  f.Forma = enclosed(w.Metn);
   if (!first) {
-    f.Forma = before + w.Metn + after;
-    f.Kok = before + r.Kok + after;
+    f.Kok = enclosed(r.Kok);
     return f;
   }
-  f.Forma = before + w.Metn + after + r.Durgu;
-  f.Kok = before + (r.Kok2.empty() ? r.Kok : r.Kok2) + after + r.Durgu;
+  f.Kok = enclosed(r.Kok2.empty() ? r.Kok : r.Kok2);
   if (beForms) {
     if (Tapilir(r.Teqler, codes::kTagBareVerbBlocked)) f.Kok = "be";
     replaceFirst(f.Kok, "has", "have");

@@ -70,7 +70,8 @@ void splitBrackets(std::string& w, Wrapping& b) {
 TSoz makeWord(std::string text) {
   TSoz word;
   word.Nomre = NextSerial();
-  TSoz_SB r;
+  // The reading is built where it stays.
+  TSoz_SB& r = word.Oxunushlar.emplace_back();
   r.ID = word.Nomre;
   splitQuotes(text, r.QrfInf.Dirnaq);
   splitBrackets(text, r.QrfInf.Sarghi);
@@ -90,7 +91,6 @@ TSoz makeWord(std::string text) {
   word.NeticeMetni = std::string(kNotInDatabase);
   word.KodInf.Kod = std::string(codes::kNotFound);
   word.HemcinsQrup = -1;
-  word.Oxunushlar.push_back(std::move(r));
   return word;
 }
 

@@ -133,14 +133,28 @@ bool isNegated(const TestContext& ctx) {
 
 enum class Position { Self, Subject, Predicate, OfSide, After, Before };
 
+// The reading a positional condition tests, read where it stands (a reading of the
+// sentence, or `own` where a lookup hands over a copy), and the code it is tested
+// with: its own, or the code of the word that holds it.
+struct TestedReading {
+  const TSoz_SB* reading = nullptr;
+  std::string_view code;
+  TSoz_SB own;
+
+  void pointAt(const TSoz_SB& r) {
+    reading = &r;
+    code = r.KodInf.Kod;
+  }
+};
+
 bool mainReadingOf(const TCumle& words, int w, const TestContext& ctx, bool takeWordCode,
-                   TSoz_SB& out) {
+                   TestedReading& out) {
   if (w < 0 || w >= static_cast<int>(words.size())) return false;
   const TSoz& word = words[static_cast<std::size_t>(w)];
   const int r = mainReading(word, ctx);
   if (r < 0) return false;
-  out = word.Oxunushlar[static_cast<std::size_t>(r)];
-  if (takeWordCode) out.KodInf.Kod = word.KodInf.Kod;
+  out.pointAt(word.Oxunushlar[static_cast<std::size_t>(r)]);
+  if (takeWordCode) out.code = word.KodInf.Kod;
   return true;
 }
 
@@ -154,7 +168,7 @@ bool inIdsOf(const TSoz& word, int from, int to, std::int32_t entry) {
 // Within word k: the reading that stands for the combination of `neighbour` that the
 // readings on the other side of it (indexes [from, to)) do not take part in.
 bool readingOfOwnCombination(const TestContext& ctx, const TSoz_SB& neighbour, int from, int to,
-                             TSoz_SB& out) {
+                             TestedReading& out) {
   const TSoz& word = ctx.word();
   const auto& rows = ctx.sentence.Birleshmeler.Birleshmeler1;
   for (int i = static_cast<int>(neighbour.IDler.size()) - 1; i >= 0; --i) {
@@ -163,13 +177,13 @@ bool readingOfOwnCombination(const TestContext& ctx, const TSoz_SB& neighbour, i
     if (entry < 0 || entry >= static_cast<int>(rows.size())) return false;
     const int r = enaz::IDileSBTap2(word, rows[static_cast<std::size_t>(entry)]);
     if (r < 0) return false;
-    out = word.Oxunushlar[static_cast<std::size_t>(r)];
+    out.pointAt(word.Oxunushlar[static_cast<std::size_t>(r)]);
     return true;
   }
   return false;
 }
 
-bool readingAfter(const TestContext& ctx, int n, TSoz_SB& out) {
+bool readingAfter(const TestContext& ctx, int n, TestedReading& out) {
   const TCumle& words = ctx.words();
   if (mainReading(ctx.word(), ctx) == ctx.l) {
     int w = ctx.k + n;
@@ -187,7 +201,7 @@ bool readingAfter(const TestContext& ctx, int n, TSoz_SB& out) {
   return readingOfOwnCombination(ctx, next, 0, r2, out);
 }
 
-bool readingBefore(const TestContext& ctx, int n, TSoz_SB& out) {
+bool readingBefore(const TestContext& ctx, int n, TestedReading& out) {
   const TCumle& words = ctx.words();
   const TSoz_SB& tested = ctx.word().Oxunushlar.at(static_cast<std::size_t>(ctx.l));
   if (n > 1 || enaz::KodBashlayir(tested.KodInf.Kod, sc::kVerb)) {
@@ -205,15 +219,22 @@ bool readingBefore(const TestContext& ctx, int n, TSoz_SB& out) {
                                  static_cast<int>(ctx.word().Oxunushlar.size()), out);
 }
 
-bool testedReading(const TestContext& ctx, Position position, int n, TSoz_SB& out) {
+// The lookups of the subject, the predicate and the of-side fill a reading of their own.
+bool ownReading(bool found, TestedReading& out) {
+  if (found) out.pointAt(out.own);
+  return found;
+}
+
+bool testedReading(const TestContext& ctx, Position position, int n, TestedReading& out) {
   switch (position) {
     case Position::Self:
-      out = ctx.word().Oxunushlar.at(static_cast<std::size_t>(ctx.l));
+      out.pointAt(ctx.word().Oxunushlar.at(static_cast<std::size_t>(ctx.l)));
       return true;
-    case Position::Subject: return enaz::MubtedaSBniGotur(out, ctx.words());
-    case Position::Predicate: return enaz::XeberSBniGotur(out, ctx.words());
+    case Position::Subject: return ownReading(enaz::MubtedaSBniGotur(out.own, ctx.words()), out);
+    case Position::Predicate: return ownReading(enaz::XeberSBniGotur(out.own, ctx.words()), out);
     case Position::OfSide:
-      return enaz::OfTerefiniGotur(out, ctx.words(), ctx.sentence.Birleshmeler, ctx.l, ctx.k);
+      return ownReading(
+          enaz::OfTerefiniGotur(out.own, ctx.words(), ctx.sentence.Birleshmeler, ctx.l, ctx.k), out);
     case Position::After: return readingAfter(ctx, n, out);
     case Position::Before: return readingBefore(ctx, n, out);
   }
@@ -237,7 +258,8 @@ bool placeHolds(const TestContext& ctx, std::int32_t n) {
   return n == place - static_cast<int>(words.size());
 }
 
-bool itemHolds(const TestContext& ctx, int kind, const std::string& item, const TSoz_SB& rd) {
+bool itemHolds(const TestContext& ctx, int kind, const std::string& item, const TestedReading& tested) {
+  const TSoz_SB& rd = *tested.reading;
   switch (kind) {
     case 0: return asciiLower(rd.EnMetn) == asciiLower(vrn::ReplaceAll(item, "_", " "));
     case 1: {
@@ -247,7 +269,7 @@ bool itemHolds(const TestContext& ctx, int kind, const std::string& item, const 
       if (item.size() >= 4 && item.starts_with("ct"))
         return contains(ctx.sentence.BudaqCumleler.at(static_cast<std::size_t>(ctx.c)).Tip, item);
       if (item.starts_with("-")) return englishSuffixMatches(rd, item.substr(1));
-      if (isDigits(item)) return enaz::KodBashlayir(rd.KodInf.Kod, item);
+      if (isDigits(item)) return enaz::KodBashlayir(tested.code, item);
       return contains(rd.Teqler, item);
     }
     case 2: return contains(rd.Kateqoriyalar, item);
@@ -296,8 +318,8 @@ bool positionalHolds(std::string atom, const TestContext& ctx) {
     if (!atom.empty() && (atom.back() == ')' || atom.back() == ']' || atom.back() == '}'))
       atom.pop_back();
   }
-  TSoz_SB reading;
-  if (!testedReading(ctx, position, n, reading) || reading.KodInf.Kod.empty()) return false;
+  TestedReading reading;
+  if (!testedReading(ctx, position, n, reading) || reading.code.empty()) return false;
   vrn::stringarray items;
   vrn::SplitString(atom, ',', items);
   for (const std::string& item : items)

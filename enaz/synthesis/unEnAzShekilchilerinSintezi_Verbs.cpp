@@ -144,7 +144,9 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
           for (TMenaSozAz& m : reading.Menalar) m.Shekler.Sonra.clear();
           WriteLog(formatLog(u"     SonraŞəkSilindiFS(%s)", {wideOf(reading.Kok)}));
         }
-        TSoz_SB next;
+        // The main reading of the next word, read in place: this step changes only
+        // the readings of word k, which stands before it.
+        const TSoz_SB* next = nullptr;
         int w = -1, r = -1;
         NovbetiSozuTap(sentence, c, p, k, l, w, r, next);
         if (hasTag(reading.Teqler, codes::kTagF2t) && w >= 0 && w + 1 <= last &&
@@ -152,7 +154,7 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
           const int from = w;
           NovbetiSozuTap(sentence, c, p, from, std::max(r, 0), w, r, next);
         }
-        const bool found = w >= 0 && r >= 0 && isFound(next);
+        const bool found = w >= 0 && r >= 0 && next != nullptr && isFound(*next);
         bool hold = false;
         if ((startsWith(code, codes::kVerb) || startsWith(code, codes::kParticiple) ||
              startsWith(code, codes::kGerund)) &&
@@ -170,8 +172,8 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
             hold = true;
         }
         if (hold || !found || !startsWith(code, codes::kVerbClass) || k == last) continue;
-        if (!startsWith(next.KodInf.Kod, codes::kNounClass) &&
-            !startsWith(next.KodInf.Kod, codes::kAdjective))
+        if (!startsWith(next->KodInf.Kod, codes::kNounClass) &&
+            !startsWith(next->KodInf.Kod, codes::kAdjective))
           continue;
         TSoz& object = words[static_cast<std::size_t>(w)];
         int n = static_cast<int>(object.Oxunushlar.size());
@@ -187,7 +189,7 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
               first.Artikl == 1 &&
               std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
                            [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); });
-          const int both = static_cast<int>(std::min(next.Menalar.size(), reading.Menalar.size()));
+          const int both = static_cast<int>(std::min(next->Menalar.size(), reading.Menalar.size()));
           for (int i = 0; i < both && plain; ++i)
             deleted =
                 removeFirstAccusative(reading.Menalar[static_cast<std::size_t>(i)].Shekler.Sonra) ||

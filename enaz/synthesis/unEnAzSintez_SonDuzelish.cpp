@@ -31,8 +31,10 @@ bool isPeeled(char ch) {
 std::string replaceFolded(const std::string& s, const std::string& from, const std::string& to) {
   const std::string folded = vrn::LowerCaseAz(s);
   const std::string key = vrn::LowerCaseAz(from);
-  std::string out;
-  std::size_t i = 0;
+  // Up to the first occurrence the text stays as it is.
+  std::size_t i = key.empty() ? 0 : std::min(folded.find(key), s.size());
+  if (i == s.size()) return s;
+  std::string out = s.substr(0, i);
   while (i < s.size()) {
     if (folded.compare(i, key.size(), key) == 0) {
       out += to;

@@ -181,3 +181,29 @@ TEST_F(FixedExpressions, FoldedExpressionIsOneWordOfItsClause) {
 }
 
 }  // namespace
+
+// Only the expressions that can begin at one of the sentence's words are tried, but
+// still in record order: the earlier record folds even when its first word stands
+// later in the sentence than the first word of another that matches.
+TEST_F(FixedExpressions, EarlierRecordFoldsFirstWhereverItsFirstWordStands) {
+  expressions({{"rain falls", "", "", "002000", "", "", "", ""},
+               {"heavy rain", "", "", "002000", "", "", "", ""}});
+  TCumle_2 s = analysed("heavy rain falls", {"004000", "002000", "001000"});
+  ASSERT_TRUE(QSSBleriTap(s));
+  ASSERT_EQ(s.QSSBler.size(), 1u) << "the two expressions overlap: one fold only";
+  EXPECT_EQ(textOf(s.QSSBler[0].Sozler), "rain falls");
+}
+
+// The expressions tried follow the table: after a reload with other rows the words
+// of the new rows fold and those of the old ones do not.
+TEST_F(FixedExpressions, TriedExpressionsFollowTheTable) {
+  expressions({{"heavy rain", "", "", "002000", "", "", "", ""}});
+  TCumle_2 first = analysed("heavy rain", {"004000", "002000"});
+  ASSERT_TRUE(QSSBleriTap(first));
+  expressions({{"cold wind", "", "", "002000", "", "", "", ""}});
+  TCumle_2 old = analysed("heavy rain", {"004000", "002000"});
+  EXPECT_FALSE(QSSBleriTap(old));
+  TCumle_2 fresh = analysed("cold wind", {"004000", "002000"});
+  ASSERT_TRUE(QSSBleriTap(fresh));
+  EXPECT_EQ(fresh.Sozler.at(0).Metn, "cold wind");
+}

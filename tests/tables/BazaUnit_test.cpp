@@ -625,3 +625,64 @@ TEST(BazaUnit, ContentsGenerationChangesWithTheContents) {
   a.Clear();
   EXPECT_NE(a.contentsGeneration(), second);
 }
+
+// LocateIn remembers its answers: asked again, it must leave the table as the first
+// search did (hits and misses, after walks that moved the current record), and a
+// change of the contents must drop what it remembered.
+TEST(BazaUnit, LocateInAskedAgainGivesTheSameRecordAndIndexPlace) {
+  TCommonTable table;
+  table.setContents(2, {{"a", "b", "c", "d"}, {"x", "k", "a", "k"}}, {{}, {2, 3, 1, 0}});
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    table.First();
+    while (!table.Eof()) table.Next();
+    ASSERT_TRUE(table.LocateIn(1, "k"));
+    EXPECT_EQ(table.Current, 3);
+    EXPECT_EQ(table.IndexPos, 1);
+    EXPECT_FALSE(table.Eof()) << "a hit is a current record, remembered or not";
+    table.IndexGoto(1, 0);
+    EXPECT_FALSE(table.LocateIn(1, "m"));
+    EXPECT_EQ(table.Current, -1);
+    EXPECT_EQ(table.IndexPos, -1);
+    ASSERT_TRUE(table.LocateIn(0, "c"));  // field 0 has no index: a scan
+    EXPECT_EQ(table.Current, 2);
+    EXPECT_EQ(table.IndexPos, -1);
+  }
+}
+
+TEST(BazaUnit, LocateInFollowsChangesOfTheContents) {
+  TempDir dir("relocate");
+  TCommonTable table;
+  table.setContents(2, {{"a", "b"}, {"k", "m"}}, {{}, {0, 1}});
+  ASSERT_TRUE(table.LocateIn(1, "m"));
+  EXPECT_FALSE(table.LocateIn(1, "q"));
+
+  // Same shape, other cells: "m" has moved, "q" has come.
+  table.setContents(2, {{"a", "b", "c"}, {"m", "q", "z"}}, {{}, {0, 1, 2}});
+  ASSERT_TRUE(table.LocateIn(1, "m"));
+  EXPECT_EQ(table.Current, 0);
+  ASSERT_TRUE(table.LocateIn(1, "q"));
+  EXPECT_EQ(table.Current, 1);
+
+  // Reloaded from a file, and cleared.
+  openTable(table, writeTable(dir, "t.vrn", 2, {{"a", "b"}, {"z", "q"}}));
+  ASSERT_TRUE(table.LocateIn(1, "q"));
+  EXPECT_EQ(table.Current, 1);
+  EXPECT_EQ(table.IndexPos, -1) << "the file has no index";
+  EXPECT_FALSE(table.LocateIn(1, "m"));
+  table.Clear();
+  EXPECT_FALSE(table.LocateIn(1, "q"));
+  EXPECT_EQ(table.Current, -1);
+}
+
+// A numeric table compares keys as numbers: "007" and "7" are one key, and what
+// was remembered for one is the answer for the other.
+TEST(BazaUnit, LocateInOfNumericTablesAnswersEqualNumbersAlike) {
+  TCommonTableID table;
+  table.setContents(2, {{"r0", "r1", "r2"}, {"3", "7", "12"}}, {{}, {0, 1, 2}});
+  ASSERT_TRUE(table.LocateIn(1, "7"));
+  EXPECT_EQ(table.Current, 1);
+  ASSERT_TRUE(table.LocateIn(1, "007"));
+  EXPECT_EQ(table.Current, 1);
+  EXPECT_FALSE(table.LocateIn(1, "8"));
+}
