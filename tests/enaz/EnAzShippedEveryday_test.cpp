@@ -1,7 +1,8 @@
 // Everyday English through the whole direction with the shipped data: a past form
 // between its subject and a preposition, degree adverbs before an adjective or
-// adverb, "old" of people and of things, and expressions of time. Each construction is tried with several
-// nouns and verbs, so that a rule that fits only one sentence shows.
+// adverb, "old" of people and of things, expressions of time and "it" of the weather.
+// Each construction is tried with several nouns and verbs, so that a rule that fits
+// only one sentence shows.
 #include "ShippedEnAz.h"
 
 #include <gtest/gtest.h>
