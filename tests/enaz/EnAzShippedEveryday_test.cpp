@@ -76,6 +76,9 @@ TEST_F(ShippedEveryday, OldIsQocaOfPeopleAndAnimalsAndKohneOfThings) {
       {"The man is old.", "Kişi qocadır."},
   };
   expectTranslations(cases);
+  // An old friend is one of long standing: "köhnə dost".
+  for (const char* english : {"I met an old friend in the street.", "She visited her old friends."})
+    EXPECT_NE(translated(english).find("köhnə"), std::string::npos) << english;
   // With the variants shown, a person keeps "köhnə" as the variant; a thing has no other.
   ShowVariants = true;
   const EnglishAzerbaijani withVariants[] = {
