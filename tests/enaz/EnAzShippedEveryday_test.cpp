@@ -50,6 +50,9 @@ TEST_F(ShippedEveryday, DegreeAdverbStaysBeforeItsAdjectiveOrAdverb) {
       {"He is a very good doctor.", "O çox yaxşı həkimdir."},
       {"My sister sings very well.", "Bacım çox yaxşı oxuyur."},
       {"The book is really interesting.", "Kitab həqiqətən maraqlıdır."},
+      {"The box is too heavy.", "Qutu çox ağırdır."},
+      {"He speaks too fast.", "O, çox sürətli danışır."},
+      {"Me too.", "Mən də."},
   };
   expectTranslations(cases);
   // "very much" is one adverb: a single "çox", not the degree adverb twice.
@@ -101,6 +104,7 @@ TEST_F(ShippedEveryday, TimeExpressionsAreAdverbsOfTime) {
       {"We cleaned the house on Saturday.", "Biz şənbə günü evi təmizlədik."},
       {"The library is closed on Monday.", "Kitabxana bazar ertəsi bağlanır."},
       {"We go to the market on Sundays.", "Biz bazar günləri bazara gedirik."},
+      {"We go to church every Sunday.", "Biz hər bazar günü kilsəyə gedirik."},
       {"Sunday is a holiday.", "Bazar günü bayramdır."},
   };
   expectTranslations(cases);
