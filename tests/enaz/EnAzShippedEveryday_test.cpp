@@ -91,8 +91,9 @@ TEST_F(ShippedEveryday, OldIsQocaOfPeopleAndAnimalsAndKohneOfThings) {
   expectTranslations(withVariants);
 }
 
-// "every", "last" and "next" before a word of time, and "on" before a day of the week,
-// are adverbs of time: no case, no possessive, and before the object.
+// "every", "last" and "next" before a word of time, "on" before a day of the week and
+// "at" before an hour with "o'clock" are adverbs of time: no case, no possessive, and
+// before the object.
 TEST_F(ShippedEveryday, TimeExpressionsAreAdverbsOfTime) {
   const EnglishAzerbaijani cases[] = {
       {"The boy reads a book every evening.", "Oğlan hər axşam kitab oxuyur."},
@@ -106,6 +107,9 @@ TEST_F(ShippedEveryday, TimeExpressionsAreAdverbsOfTime) {
       {"We go to the market on Sundays.", "Biz bazar günləri bazara gedirik."},
       {"We go to church every Sunday.", "Biz hər bazar günü kilsəyə gedirik."},
       {"Sunday is a holiday.", "Bazar günü bayramdır."},
+      {"The train leaves at ten o'clock.", "Qatar saat onda gedir."},
+      {"I usually get up at seven o'clock.", "Mən adətən saat yeddidə qalxıram."},
+      {"The lesson begins at eight o'clock.", "Dərs saat səkkizdə başlayır."},
   };
   expectTranslations(cases);
 }
