@@ -151,7 +151,8 @@ TEST_F(ShippedData, AmbiguousWordsCarryTheirHomonymTypes) {
 
 // Every code row has at least one meaning, except the rows that stand for a suffix
 // (prepositions that Azerbaijani renders by a case ending, the particle "not", the
-// possessive determiners, whose person becomes the possessive suffix of their noun);
+// possessive determiners, whose person becomes the possessive suffix of their noun, "to"
+// between two verbs, which becomes the infinitive suffix of the verb after it);
 // every meaning row belongs to a code row.
 TEST_F(ShippedData, CodeRowsAndMeaningsBelongTogether) {
   vrn::TCommonTable& codes = tblAvtSozlukKod;
@@ -163,7 +164,9 @@ TEST_F(ShippedData, CodeRowsAndMeaningsBelongTogether) {
       ++withoutMeaning;
       const std::string code = codes.Cell(2, row);
       const std::string wordClass = code.substr(0, 3);
-      EXPECT_TRUE(wordClass == "007" || wordClass == "009" || code == "003100") << id;
+      EXPECT_TRUE(wordClass == "007" || wordClass == "009" || code == "003100" ||
+                  code == "003201")
+          << id;
     }
   }
   EXPECT_LT(withoutMeaning, 20);

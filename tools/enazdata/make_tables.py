@@ -72,6 +72,7 @@ FIXED_TYPES = {
                                 # class of its own, so the type is given by the codes
     61: "001",                  # personal pronoun and possessive determiner (her): both
                                 # are of class "003", so the type is given by the codes
+    62: "0010001",              # preposition and the particle between two verbs ("to")
     81: "00011",                # adjective and adverb: may be re-read as an adverb
     201: "00000000000100100",   # "-ed" form: past or participle
     203: "00000000010000010",   # "-ing" form: gerund or participle

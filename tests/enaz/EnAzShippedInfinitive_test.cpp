@@ -1,0 +1,59 @@
+// "to" + verb after a verb, through the whole direction with the shipped data: the
+// infinitive is the object of the verb before it. It stays in that verb's clause, before
+// it, in -maq ("almaq istəyirəm"), or in -mağı after a verb that governs the accusative
+// (learn, like, love: "üzməyi öyrənir"); "to" elsewhere stays the preposition of the dative.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+namespace enaz::testing {
+namespace {
+
+using InfinitiveObject = ShippedEnAzSentenceTest;
+
+TEST_F(InfinitiveObject, StaysInItsVerbsClauseBeforeTheVerb) {
+  expectTranslations({
+      {"I want to buy a new phone.", "Mən yeni bir telefon almaq istəyirəm."},
+      {"She wants to sleep.", "O, yatmaq istəyir."},
+      {"I want to see the film.", "Mən filmi görmək istəyirəm."},
+      {"My sister wants to write a letter.", "Bacım məktub yazmaq istəyir."},
+      {"He wanted to buy a car.", "O, maşın almaq istədi."},
+      {"I want to go to the market.", "Mən bazara getmək istəyirəm."},
+      {"I do not want to go.", "Mən getmək istəmirəm."},
+  });
+}
+
+TEST_F(InfinitiveObject, TakesTheAccusativeOfAVerbThatGovernsIt) {
+  expectTranslations({
+      {"The girl is learning to swim.", "Qız üzməyi öyrənir."},
+      {"The children are learning to read.", "Uşaqlar oxumağı öyrənirlər."},
+      {"She learned to swim.", "O, üzməyi öyrəndi."},
+      {"We love to sing.", "Biz oxumağı sevirik."},
+  });
+}
+
+// The particle reading needs a verb on both sides: after a verb before a noun, and after
+// a noun, "to" keeps its dative.
+TEST_F(InfinitiveObject, ToWithoutAVerbOnBothSidesStaysThePreposition) {
+  expectTranslations({
+      {"We go to school.", "Biz məktəbə gedirik."},
+      {"He came to the house.", "O, evə gəldi."},
+      {"I want to go to the market.", "Mən bazara getmək istəyirəm."},
+  });
+  EXPECT_EQ(codesAfterHomonymRules("I want to buy it"),
+            (std::vector<std::string>{"003361", "001000", "003201", "001000", "003361"}));
+  EXPECT_EQ(codesAfterHomonymRules("We go to school"),
+            (std::vector<std::string>{"003361", "001000", "007000", "002000"}));
+}
+
+// "like" after do, does or did not is the verb, negated, not the preposition "kimi".
+TEST_F(InfinitiveObject, LikeAfterDoNotIsTheVerb) {
+  expectTranslations({
+      {"He does not like cold water.", "O, soyuq suyu bəyənmir."},
+      {"She does not like coffee.", "O, qəhvəni bəyənmir."},
+      {"I did not like the film.", "Mən filmi bəyənmədim."},
+  });
+}
+
+}  // namespace
+}  // namespace enaz::testing
