@@ -1,7 +1,8 @@
 // "to" + verb after a verb, through the whole direction with the shipped data: the
 // infinitive is the object of the verb before it. It stays in that verb's clause, before
 // it, in -maq ("almaq istəyirəm"), or in -mağı after a verb that governs the accusative
-// (learn, like, love: "üzməyi öyrənir"); "to" elsewhere stays the preposition of the dative.
+// (learn, like, love: "üzməyi öyrənir"), or in -mağa after one that governs the dative
+// (try, begin, decide: "açmağa çalışdı"); "to" elsewhere stays the preposition of the dative.
 #include "ShippedEnAz.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@ TEST_F(InfinitiveObject, StaysInItsVerbsClauseBeforeTheVerb) {
       {"He wanted to buy a car.", "O, maşın almaq istədi."},
       {"I want to go to the market.", "Mən bazara getmək istəyirəm."},
       {"I do not want to go.", "Mən getmək istəmirəm."},
+      {"They want to come.", "Onlar gəlmək istəyirlər."},
+      {"He wants to run.", "O, qaçmaq istəyir."},
+      {"She wants to work.", "O, işləmək istəyir."},
   });
 }
 
@@ -29,6 +33,17 @@ TEST_F(InfinitiveObject, TakesTheAccusativeOfAVerbThatGovernsIt) {
       {"The children are learning to read.", "Uşaqlar oxumağı öyrənirlər."},
       {"She learned to swim.", "O, üzməyi öyrəndi."},
       {"We love to sing.", "Biz oxumağı sevirik."},
+  });
+}
+
+TEST_F(InfinitiveObject, TakesTheDativeOfAVerbThatGovernsIt) {
+  expectTranslations({
+      {"He tried to open the door.", "O, qapını açmağa çalışdı."},
+      {"She began to cry.", "O, ağlamağa başladı."},
+      {"She began to run.", "O, qaçmağa başladı."},
+      {"We decided to stay.", "Biz qalmağa qərar verdik."},
+      {"They agreed to help us.", "Onlar bizə kömək etməyə razılaşdılar."},
+      {"They hope to win.", "Onlar qazanmağa ümid edirlər."},
   });
 }
 
