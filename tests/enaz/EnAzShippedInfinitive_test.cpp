@@ -33,6 +33,8 @@ TEST_F(InfinitiveObject, TakesTheAccusativeOfAVerbThatGovernsIt) {
       {"The children are learning to read.", "Uşaqlar oxumağı öyrənirlər."},
       {"She learned to swim.", "O, üzməyi öyrəndi."},
       {"We love to sing.", "Biz oxumağı sevirik."},
+      {"He forgot to close the window.", "O, pəncərəni bağlamağı unutdu."},
+      {"I prefer to walk.", "Mən gəzməyi üstün tuturam."},
   });
 }
 
@@ -44,6 +46,16 @@ TEST_F(InfinitiveObject, TakesTheDativeOfAVerbThatGovernsIt) {
       {"We decided to stay.", "Biz qalmağa qərar verdik."},
       {"They agreed to help us.", "Onlar bizə kömək etməyə razılaşdılar."},
       {"They hope to win.", "Onlar qazanmağa ümid edirlər."},
+      {"I hate to wait.", "Mən gözləməyə nifrət edirəm."},
+  });
+}
+
+// After a verb of motion the infinitive says what for, in the dative.
+TEST_F(InfinitiveObject, AfterAVerbOfMotionSaysWhatFor) {
+  expectTranslations({
+      {"They came to help us.", "Onlar bizə kömək etməyə gəldilər."},
+      {"He came to see us.", "O, bizi görməyə gəldi."},
+      {"We go to school.", "Biz məktəbə gedirik."},
   });
 }
 
