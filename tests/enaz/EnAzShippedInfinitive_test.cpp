@@ -24,6 +24,8 @@ TEST_F(InfinitiveObject, StaysInItsVerbsClauseBeforeTheVerb) {
       {"They want to come.", "Onlar gəlmək istəyirlər."},
       {"He wants to run.", "O, qaçmaq istəyir."},
       {"She wants to work.", "O, işləmək istəyir."},
+      {"I want to be happy.", "Mən xoşbəxt olmaq istəyirəm."},
+      {"She wants to be a doctor.", "O, həkim olmaq istəyir."},
   });
 }
 
@@ -47,6 +49,7 @@ TEST_F(InfinitiveObject, TakesTheDativeOfAVerbThatGovernsIt) {
       {"They agreed to help us.", "Onlar bizə kömək etməyə razılaşdılar."},
       {"They hope to win.", "Onlar qazanmağa ümid edirlər."},
       {"I hate to wait.", "Mən gözləməyə nifrət edirəm."},
+      {"I hope to be there.", "Mən orada olmağa ümid edirəm."},
   });
 }
 
@@ -71,6 +74,18 @@ TEST_F(InfinitiveObject, ToWithoutAVerbOnBothSidesStaysThePreposition) {
             (std::vector<std::string>{"003361", "001000", "003201", "001000", "003361"}));
   EXPECT_EQ(codesAfterHomonymRules("We go to school"),
             (std::vector<std::string>{"003361", "001000", "007000", "002000"}));
+}
+
+// "be" is the full verb only after "to": elsewhere it stays the auxiliary.
+TEST_F(InfinitiveObject, BeIsTheInfinitiveOnlyAfterTo) {
+  expectTranslations({
+      {"The weather can be cold.", "Hava soyuq ola bilir."},
+      {"Be quiet.", "Sakit ol."},
+  });
+  EXPECT_EQ(codesAfterHomonymRules("I want to be happy"),
+            (std::vector<std::string>{"003361", "001000", "003201", "001000", "004000"}));
+  EXPECT_EQ(codesAfterHomonymRules("It will be cold"),
+            (std::vector<std::string>{"003361", "001500", "001500", "004000"}));
 }
 
 // "like" after do, does or did not is the verb, negated, not the preposition "kimi".
