@@ -10,9 +10,9 @@
 namespace enaz::testing {
 namespace {
 
-using InfinitiveObject = ShippedEnAzSentenceTest;
+using ShippedInfinitiveObject = ShippedEnAzSentenceTest;
 
-TEST_F(InfinitiveObject, StaysInItsVerbsClauseBeforeTheVerb) {
+TEST_F(ShippedInfinitiveObject, StaysInItsVerbsClauseBeforeTheVerb) {
   expectTranslations({
       {"I want to buy a new phone.", "Mən yeni bir telefon almaq istəyirəm."},
       {"She wants to sleep.", "O, yatmaq istəyir."},
@@ -29,7 +29,7 @@ TEST_F(InfinitiveObject, StaysInItsVerbsClauseBeforeTheVerb) {
   });
 }
 
-TEST_F(InfinitiveObject, TakesTheAccusativeOfAVerbThatGovernsIt) {
+TEST_F(ShippedInfinitiveObject, TakesTheAccusativeOfAVerbThatGovernsIt) {
   expectTranslations({
       {"The girl is learning to swim.", "Qız üzməyi öyrənir."},
       {"The children are learning to read.", "Uşaqlar oxumağı öyrənirlər."},
@@ -40,7 +40,7 @@ TEST_F(InfinitiveObject, TakesTheAccusativeOfAVerbThatGovernsIt) {
   });
 }
 
-TEST_F(InfinitiveObject, TakesTheDativeOfAVerbThatGovernsIt) {
+TEST_F(ShippedInfinitiveObject, TakesTheDativeOfAVerbThatGovernsIt) {
   expectTranslations({
       {"He tried to open the door.", "O, qapını açmağa çalışdı."},
       {"She began to cry.", "O, ağlamağa başladı."},
@@ -54,7 +54,7 @@ TEST_F(InfinitiveObject, TakesTheDativeOfAVerbThatGovernsIt) {
 }
 
 // After a verb of motion the infinitive says what for, in the dative.
-TEST_F(InfinitiveObject, AfterAVerbOfMotionSaysWhatFor) {
+TEST_F(ShippedInfinitiveObject, AfterAVerbOfMotionSaysWhatFor) {
   expectTranslations({
       {"They came to help us.", "Onlar bizə kömək etməyə gəldilər."},
       {"He came to see us.", "O, bizi görməyə gəldi."},
@@ -64,7 +64,7 @@ TEST_F(InfinitiveObject, AfterAVerbOfMotionSaysWhatFor) {
 
 // The particle reading needs a verb on both sides: after a verb before a noun, and after
 // a noun, "to" keeps its dative.
-TEST_F(InfinitiveObject, ToWithoutAVerbOnBothSidesStaysThePreposition) {
+TEST_F(ShippedInfinitiveObject, ToWithoutAVerbOnBothSidesStaysThePreposition) {
   expectTranslations({
       {"We go to school.", "Biz məktəbə gedirik."},
       {"He came to the house.", "O, evə gəldi."},
@@ -77,7 +77,7 @@ TEST_F(InfinitiveObject, ToWithoutAVerbOnBothSidesStaysThePreposition) {
 }
 
 // "be" is the full verb only after "to": elsewhere it stays the auxiliary.
-TEST_F(InfinitiveObject, BeIsTheInfinitiveOnlyAfterTo) {
+TEST_F(ShippedInfinitiveObject, BeIsTheInfinitiveOnlyAfterTo) {
   expectTranslations({
       {"The weather can be cold.", "Hava soyuq ola bilir."},
       {"Be quiet.", "Sakit ol."},
@@ -89,7 +89,7 @@ TEST_F(InfinitiveObject, BeIsTheInfinitiveOnlyAfterTo) {
 }
 
 // "like" after do, does or did not is the verb, negated, not the preposition "kimi".
-TEST_F(InfinitiveObject, LikeAfterDoNotIsTheVerb) {
+TEST_F(ShippedInfinitiveObject, LikeAfterDoNotIsTheVerb) {
   expectTranslations({
       {"He does not like cold water.", "O, soyuq suyu bəyənmir."},
       {"She does not like coffee.", "O, qəhvəni bəyənmir."},
