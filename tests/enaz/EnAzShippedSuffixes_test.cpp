@@ -21,16 +21,17 @@
 namespace enaz::testing {
 namespace {
 
-// The suffix codes of the shipped data (data/EnAz/enaz.tsv).
+// The suffix codes of the shipped data (data/EnAz/enaz.tsv): those the engine itself
+// names come from its code header, the others are the data's own.
 namespace data {
-inline constexpr const char* kGenitive = "010003";
-inline constexpr const char* kAccusative = "010007";
-inline constexpr const char* kDative = "010008";
+inline constexpr const char* kGenitive = codes::kGenitive.data();
+inline constexpr const char* kAccusative = codes::kAccusative.data();
+inline constexpr const char* kDative = codes::kDative.data();
 inline constexpr const char* kLocative = "010011";
 inline constexpr const char* kAblative = "010012";
-inline constexpr const char* kPoss3 = "010013";
-inline constexpr const char* kPlural = "010016";
-inline constexpr const char* kPossessive = "010018";
+inline constexpr const char* kPoss3 = codes::kThirdPersonPossession.data();
+inline constexpr const char* kPlural = codes::kPlural.data();
+inline constexpr const char* kPossessive = codes::kPossessive.data();
 inline constexpr const char* kWith = "010020";  // "ilə" after the word
 // "have" as possession: the owner's genitive and the possessive of the thing owned,
 // by the owner's person.
@@ -45,9 +46,9 @@ inline constexpr const char* kAorist = "020005";
 inline constexpr const char* kPastWithoutPerson = "020006";  // "vardı"
 inline constexpr const char* kConditional = "021001";
 inline constexpr const char* kNecessity = "021002";
-inline constexpr const char* kNegation = "023002";
+inline constexpr const char* kNegation = codes::kNegation.data();
 inline constexpr const char* kNotWord = "023003";  // "deyil" after the word
-inline constexpr const char* kImperative = "023006";
+inline constexpr const char* kImperative = codes::kImperative.data();
 inline constexpr const char* kQuestion = "024001";
 inline constexpr const char* kPassive = "030001";
 inline constexpr const char* kParticipleAn = "031001";
@@ -77,7 +78,7 @@ inline constexpr const char* kPoss2 = "041002";
 inline constexpr const char* kPoss4 = "041004";
 inline constexpr const char* kPoss5 = "041005";
 inline constexpr const char* kPoss6 = "041006";  // -ları: plural and possessive in one
-inline constexpr const char* kCopulaPresent = "050001";
+inline constexpr const char* kCopulaPresent = codes::kPersonFromPresent.data();
 inline constexpr const char* kCopulaPast = "050002";
 inline constexpr const char* kPostpositionLocative = "060001";
 inline constexpr const char* kPostpositionAblative = "060002";
