@@ -71,14 +71,20 @@ TCumle_2 boyReadsBook() {
   return s;
 }
 
-TEST_F(SynthesisDriver, TheSentenceComesOutInAzerbaijaniOrder) {
-  EnAzTables tables;
+// The meanings of "The boy reads a book.": the boy, "read" without and with an
+// object (the accusative on the object), the book.
+void boyReadsBookMeanings(EnAzTables& tables) {
   tables.rows(tblAvtSozlukAz, 11,
               {meaningRow("1", "101", "", u"oğlan", "1"),
                meaningRow("2", "202", "vi", u"oxu", "1"),
                meaningRow("3", "202", "vt", u"oxu", "2", "010007"),
                meaningRow("4", "303", "", u"kitab", "1")},
               {1});
+}
+
+TEST_F(SynthesisDriver, TheSentenceComesOutInAzerbaijaniOrder) {
+  EnAzTables tables;
+  boyReadsBookMeanings(tables);
   tables.install();
   TCumle_2 s = boyReadsBook();
   std::string result = "untouched";
@@ -115,12 +121,7 @@ struct SuffixTablesInstalled {
 TEST_F(SynthesisDriver, WordsTakeTheirSuffixes) {
   SuffixTablesInstalled suffixes;
   EnAzTables tables;
-  tables.rows(tblAvtSozlukAz, 11,
-              {meaningRow("1", "101", "", u"oğlan", "1"),
-               meaningRow("2", "202", "vi", u"oxu", "1"),
-               meaningRow("3", "202", "vt", u"oxu", "2", "010007"),
-               meaningRow("4", "303", "", u"kitab", "1")},
-              {1});
+  boyReadsBookMeanings(tables);
   tables.rows(tblQrmInfElametleri, 5, {{"fiz", "0", "", "020001", ""}});
   tables.install();
   for (int article : {1, 2}) {
