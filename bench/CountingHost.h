@@ -13,9 +13,8 @@ namespace bench {
 
 struct DeliveryCounts {
   long long pieces = 0, characters = 0, progress = 0;
-  // The unknown words of all deliveries, and the length of the last delivery's list
-  // (an engine whose list grows over the text reports its whole list there).
-  long long unknownDelivered = 0, lastUnknownList = 0;
+  // The unknown words of all deliveries.
+  long long unknownDelivered = 0;
 };
 
 class CountingHost {
@@ -27,7 +26,6 @@ public:
            ++counts.pieces;
            counts.characters += static_cast<long long>(text.size());
            counts.unknownDelivered += static_cast<long long>(words.size());
-           counts.lastUnknownList = static_cast<long long>(words.size());
          },
          [&counts](int n) { counts.progress += n; }});
     previousPump_ = vrn::setProcessMessagesHook([] {});

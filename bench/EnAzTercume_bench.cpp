@@ -96,8 +96,8 @@ void BM_TercumeEverydayText(benchmark::State& state) {
       benchmark::Counter(words, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["sentences"] = static_cast<double>(counts.pieces) / runs;
   state.counters["output_chars"] = static_cast<double>(counts.characters) / runs;
-  // The unknown words the engine reports for the whole text (its list grows over the text).
-  state.counters["unknown_words"] = static_cast<double>(counts.lastUnknownList);
+  // The unknown words the engine reports for the whole text (each sentence its own).
+  state.counters["unknown_words"] = static_cast<double>(counts.unknownDelivered) / runs;
 }
 BENCHMARK(BM_TercumeEverydayText)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 

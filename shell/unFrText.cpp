@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMimeData>
 #include <QPaintDevice>
 #include <QSaveFile>
@@ -70,18 +71,87 @@ bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 }  // namespace
 
+namespace {
+
+// `word` stands at `at` of `text` as a whole word, in any letter case.
+bool wholeWordAt(QStringView text, QStringView word, qsizetype at) {
+  const qsizetype length = word.size();
+  if (length == 0 || at < 0 || at + length > text.size()) return false;
+  if (at > 0 && isWordCharacter(text[at - 1])) return false;
+  if (at + length < text.size() && isWordCharacter(text[at + length])) return false;
+  for (qsizetype k = 0; k < length; ++k)
+    if (!isSameLetterInAnyCase(text[at + k], word[k])) return false;
+  return true;
+}
+
+// Two letters the same in any case have the same folded form (the converse need not
+// hold), so the folded form picks the candidates a full comparison then decides on.
+QChar foldedLetter(QChar c) {
+  const QChar lower = c.toLower();
+  return lower == QChar(u'\u0131') ? QChar(u'i') : lower;
+}
+
+QString folded(QStringView s) {
+  QString out(s.size(), Qt::Uninitialized);
+  for (qsizetype k = 0; k < s.size(); ++k) out[k] = foldedLetter(s[k]);
+  return out;
+}
+
+}  // namespace
+
 int findWholeWord(QStringView text, QStringView word, int from) {
   const qsizetype length = word.size();
   if (length == 0) return -1;
-  for (qsizetype at = std::max(0, from); at + length <= text.size(); ++at) {
-    if (!isSameLetterInAnyCase(text[at], word[0])) continue;
-    if (at > 0 && isWordCharacter(text[at - 1])) continue;
-    if (at + length < text.size() && isWordCharacter(text[at + length])) continue;
-    qsizetype k = 1;
-    while (k < length && isSameLetterInAnyCase(text[at + k], word[k])) ++k;
-    if (k == length) return static_cast<int>(at);
-  }
+  for (qsizetype at = std::max(0, from); at + length <= text.size(); ++at)
+    if (wholeWordAt(text, word, at)) return static_cast<int>(at);
   return -1;
+}
+
+// In one pass over the text: a word that begins with a word character can only
+// stand where a run of word characters begins, and its own leading run must then
+// be that whole run; a word that begins with another character, only where that
+// character stands. Each place is compared in full with the few words it can be.
+std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words) {
+  QHash<QString, QList<int>> byRun;
+  QHash<QChar, QList<int>> byMark;
+  for (int k = 0; k < words.size(); ++k) {
+    const QString& word = words[k];
+    if (word.isEmpty()) continue;
+    if (!isWordCharacter(word[0])) {
+      byMark[foldedLetter(word[0])].append(k);
+      continue;
+    }
+    qsizetype run = 1;
+    while (run < word.size() && isWordCharacter(word[run])) ++run;
+    byRun[folded(QStringView(word).first(run))].append(k);
+  }
+  // After a hit a word is looked for again one character past its end.
+  std::vector<qsizetype> nextFrom(static_cast<std::size_t>(words.size()), 0);
+  std::vector<WordHit> hits;
+  const auto tryAt = [&](const QList<int>& candidates, qsizetype at) {
+    for (const int k : candidates) {
+      const QString& word = words[k];
+      if (at < nextFrom[static_cast<std::size_t>(k)] || !wholeWordAt(text, word, at)) continue;
+      hits.push_back({static_cast<int>(at), static_cast<int>(word.size())});
+      nextFrom[static_cast<std::size_t>(k)] = at + word.size() + 1;
+    }
+  };
+  for (qsizetype at = 0; at < text.size();) {
+    if (!isWordCharacter(text[at])) {
+      const auto marked = byMark.constFind(foldedLetter(text[at]));
+      if (marked != byMark.constEnd()) tryAt(*marked, at);
+      ++at;
+      continue;
+    }
+    qsizetype end = at + 1;
+    while (end < text.size() && isWordCharacter(text[end])) ++end;
+    if (!byRun.isEmpty()) {
+      const auto run = byRun.constFind(folded(text.sliced(at, end - at)));
+      if (run != byRun.constEnd()) tryAt(*run, at);
+    }
+    at = end;
+  }
+  return hits;
 }
 
 namespace {
@@ -418,11 +488,16 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   target.insertText(text, typing);
   reTranslation->setTextCursor(target);
 
-  for (const QString& w : words)
-    if (w.size() > 1 && !MarkedWords.contains(w)) MarkedWords.append(w);
+  for (const QString& w : words) {
+    if (w.size() < 2 || markedSet_.contains(w)) continue;
+    markedSet_.insert(w);
+    MarkedWords.append(w);
+  }
 
-  if (text.contains(u'\r')) {
-    // The screen catches up at every paragraph end.
+  // The screen catches up at every paragraph end, and every little while within a
+  // long paragraph.
+  if (text.contains(u'\r') || !repaintClock_.isValid() || repaintClock_.hasExpired(kRepaintEveryMs)) {
+    repaintClock_.start();
     reTranslation->ensureCursorVisible();
     setUpdateLock(false);
     reOriginal->viewport()->repaint();
@@ -464,6 +539,8 @@ void TfrText::PrepareForTranslation() {
   StopSync();
   reTranslation->clear();
   MarkedWords.clear();
+  markedSet_.clear();
+  repaintClock_.invalidate();
   applyZoom();
 }
 
@@ -498,20 +575,21 @@ void TfrText::FinishTranslation() {
 
 // Every listed word, as a whole word in any letter case, gets the mark in both
 // editors; after a hit the search goes on one character past its end.
+// The marks of one editor are one edit, so that the document is laid out once for
+// all of them rather than once per mark.
 void TfrText::markWords() {
   const QTextCharFormat mark = wordMark();
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
     const QString text = doc->toRawText();
-    for (const QString& word : MarkedWords) {
-      for (int at = findWholeWord(text, word, 0); at >= 0;
-           at = findWholeWord(text, word, at + static_cast<int>(word.size()) + 1)) {
-        QTextCursor c(doc);
-        c.setPosition(at);
-        c.setPosition(at + static_cast<int>(word.size()), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(mark);
-      }
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (const WordHit& hit : findWholeWords(text, MarkedWords)) {
+      c.setPosition(hit.position);
+      c.setPosition(hit.position + hit.length, QTextCursor::KeepAnchor);
+      c.mergeCharFormat(mark);
     }
+    c.endEditBlock();
     QTextCursor c = e->textCursor();
     c.clearSelection();
     e->setTextCursor(c);

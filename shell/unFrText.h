@@ -13,6 +13,8 @@
 #include "shell/unFrTextDocumentFile.h"
 
 #include <QColor>
+#include <QElapsedTimer>
+#include <QSet>
 #include <QStringList>
 #include <QTextEdit>
 #include <QWidget>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QMimeData;
 class QSplitter;
@@ -63,6 +66,16 @@ std::string stripHyperlinks(std::string rtf);
 // The first place from `from` on where the word stands as a whole word in any
 // letter case, with the Azerbaijani and Turkish pairs I/ı and İ/i; -1 when none.
 int findWholeWord(QStringView text, QStringView word, int from);
+
+// Every place where one of `words` stands as a whole word, as findWholeWord finds
+// them word by word from the start; in time linear in the text.
+struct WordHit {
+  int position = 0, length = 0;
+};
+std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words);
+
+// While a translation is delivered, the editors are repainted at least this often.
+constexpr int kRepaintEveryMs = 250;
 
 class TfrText : public QWidget {
   Q_OBJECT
@@ -174,6 +187,8 @@ private:
   int SplitMode = 0;
   TVrnSentenceBounds Bounds;
   QStringList MarkedWords;
+  QSet<QString> markedSet_;  // the words of MarkedWords, for the look-up at each delivery
+  QElapsedTimer repaintClock_;
 
   std::unique_ptr<SideState> sides_[2];
   std::unique_ptr<ZoomDevice> zoomDevice_;

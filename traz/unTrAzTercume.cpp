@@ -74,6 +74,28 @@ bool endsPiece(const std::u16string& text, std::size_t i, std::size_t pieceStart
   return c == kCR || c == kTab || text[i + 1] == kBlank;
 }
 
+// A long piece without a sentence end ends after the character at 0-based `i` (the
+// character goes with it): a line feed or a punctuation mark once the piece has
+// kLongPiece characters, any character once it has kLongestPiece. A text without
+// blanks ("a,a,a,..." or words on lines of their own) would otherwise be one piece
+// of any length, and the records of a piece grow with it.
+bool cutsLongPiece(const std::u16string& text, std::size_t i, std::size_t pieceStart) {
+  if (i + 1 == text.size()) return false;
+  const std::size_t size = i + 1 - pieceStart;
+  if (size < kLongPiece) return false;
+  const char16_t c = text[i];
+  if (c == kLF || inSet(TrAzPunctuation, c)) return true;
+  return size >= kLongestPiece && !(c >= 0xD800 && c <= 0xDBFF);
+}
+
+// The records of the last piece are of no use once the text is done; a long piece
+// would otherwise keep its memory until the next text.
+void freePieceRecords() {
+  TSozler().swap(TrAzWords);
+  std::u16string().swap(TrAzPieceText);
+  TrAzWordCount = 0;
+}
+
 // Translates the source characters [start, end) and hands them to the window.
 void deliverPiece(const std::u16string& text, int start, int end, int& outPos) {
   std::u16string translation;
@@ -94,7 +116,10 @@ void TranslateTrAzText(const std::u16string& Text) {
   TrAzStop = false;
   // Between texts the flag stays set, however the text ends.
   struct SetStopOnExit {
-    ~SetStopOnExit() { TrAzStop = true; }
+    ~SetStopOnExit() {
+      TrAzStop = true;
+      freePieceRecords();
+    }
   } setStopOnExit;
 
   const int length = lengthOf(Text);
@@ -102,15 +127,17 @@ void TranslateTrAzText(const std::u16string& Text) {
   int pieceStart = 0;
   int outPos = 0;
   for (int i = 1; i <= length; ++i) {
-    if (!endsPiece(Text, static_cast<std::size_t>(i - 1), static_cast<std::size_t>(pieceStart))) continue;
+    const std::size_t at = static_cast<std::size_t>(i - 1);
+    const bool sentenceEnd = endsPiece(Text, at, static_cast<std::size_t>(pieceStart));
+    if (!sentenceEnd && !cutsLongPiece(Text, at, static_cast<std::size_t>(pieceStart))) continue;
     vrn::ProcessMessages();
     if (TrAzStop) return;
     // A piece takes the character after its end (the blank after a sentence mark, the
     // line feed after a carriage return), but not after a tab, and not after a
     // carriage return without a line feed, where that character begins the next line.
-    const char16_t end = Text[static_cast<std::size_t>(i - 1)];
-    const bool takesNext =
-        end != kTab && end != kBlank && (end != kCR || Text[static_cast<std::size_t>(i)] == kLF);
+    const char16_t end = Text[at];
+    const bool takesNext = sentenceEnd && end != kTab && end != kBlank &&
+                           (end != kCR || Text[static_cast<std::size_t>(i)] == kLF);
     const int pieceEnd = takesNext ? i + 1 : i;
     deliverPiece(Text, pieceStart, pieceEnd, outPos);
     pieceStart = pieceEnd;

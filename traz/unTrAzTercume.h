@@ -69,8 +69,12 @@ void startPieceRewrites();
 inline constexpr int kWordLookupBudget = 50000;
 // How deep a word is cut at punctuation into parts translated on their own.
 inline constexpr int kMaxCutDepth = 32;
-// A piece without a sentence end ends at the first blank after this many characters.
+// A piece without a sentence end ends at the first blank after this many characters;
+// without a blank, at the first line feed or punctuation mark after it.
 inline constexpr std::size_t kLongPiece = 8192;
+// A piece with none of these ends after this many characters, wherever it stands
+// (never between the two halves of a character outside the basic plane).
+inline constexpr std::size_t kLongestPiece = 2 * kLongPiece;
 // No key is longer than a table cell.
 inline constexpr std::size_t kLongestKey = 255;
 

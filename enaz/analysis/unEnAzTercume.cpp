@@ -84,46 +84,151 @@ int terminatorAt(std::u16string_view text, int i) {
   return -1;
 }
 
-// IsInsideBrackets for the terminators of one text, remembered between terminators
-// that no bracket separates: the answer depends only on the brackets around the
-// position, and a long bracketed passage full of terminators would otherwise be
-// scanned to its end once per terminator.
-class InsideBracketsMemo {
+// IsInsideBrackets for every position of one text, each in constant time. The
+// answer needs the nearest bracket before the position and, when that one opens,
+// whether the bracket depth counted from the position ever falls to zero before
+// the last character: that is where the running balance of opening over closing
+// brackets first falls below its value just before the position. A text full of
+// terminators inside one long passage, or of unclosed brackets, would otherwise be
+// scanned to its end once per position asked.
+class InsideBrackets {
 public:
-  explicit InsideBracketsMemo(std::u16string_view text) : text_(text) {
-    nextBracket_.assign(text.size() + 2, static_cast<int>(text.size()) + 1);
-    for (int k = static_cast<int>(text.size()); k >= 1; --k) {
-      const char16_t c = text[static_cast<std::size_t>(k - 1)];
-      nextBracket_[static_cast<std::size_t>(k)] =
-          isOpeningBracket(c) || isClosingBracket(c) ? k : nextBracket_[static_cast<std::size_t>(k + 1)];
+  explicit InsideBrackets(std::u16string_view text) : length_(static_cast<int>(text.size())) {
+    const std::size_t n = text.size();
+    lastBracket_.assign(n + 1, 0);
+    std::vector<int> balance(n + 1, 0);
+    for (std::size_t k = 1; k <= n; ++k) {
+      const char16_t c = text[k - 1];
+      const bool opens = isOpeningBracket(c), closes = isClosingBracket(c);
+      lastBracket_[k] = opens ? static_cast<int>(k) : closes ? -static_cast<int>(k) : lastBracket_[k - 1];
+      balance[k] = balance[k - 1] + (opens ? 1 : 0) - (closes ? 1 : 0);
+    }
+    firstLower_.assign(n + 1, static_cast<int>(n) + 1);
+    std::vector<std::size_t> open;  // positions whose first lower balance is not found yet
+    for (std::size_t k = 0; k <= n; ++k) {
+      while (!open.empty() && balance[k] < balance[open.back()]) {
+        firstLower_[open.back()] = static_cast<int>(k);
+        open.pop_back();
+      }
+      open.push_back(k);
     }
   }
-  bool inside(int pos, int start) {
-    const bool same = start == start_ && pos_ > 0 && pos_ <= pos &&
-                      nextBracket_[static_cast<std::size_t>(pos_)] > pos;
-    if (!same) {
-      result_ = IsInsideBrackets(text_, pos, start);
-      start_ = start;
-      pos_ = pos;
-    }
-    return result_;
+  bool inside(int pos, int start) const {
+    const int bracket = lastBracket_[static_cast<std::size_t>(pos)];
+    if (bracket <= 0 || bracket < start) return false;  // none, a closing one, or before the sentence
+    return firstLower_[static_cast<std::size_t>(pos - 1)] <= length_ - 1;
   }
 
 private:
-  std::u16string_view text_;
-  std::vector<int> nextBracket_;  // 1-based: the first bracket at or after each position
-  int start_ = 0, pos_ = 0;
-  bool result_ = false;
+  int length_;
+  std::vector<int> lastBracket_;  // 1-based: the last bracket at or before, negative when it closes
+  std::vector<int> firstLower_;   // for each balance position, the first later one that is lower
 };
 
-// Hands one sentence to the window and lets the message loop run: true when the
-// user asked to stop meanwhile.
-bool deliver(const std::u16string& translation, int sourceStart, int sourceEnd) {
+// The token around a colon stays together when it reads as a date, a range of
+// dates or times, a time, an address or a file path.
+bool colonTokenKeepsTogether(const std::string& token) {
+  if (token.empty()) return false;
+  const int range = RangeKind(token);
+  return IsDate(token) || range == 2 || range == 3 || IsTime(token) || IsUrlOrEmail(token) ||
+         IsFilePath(token);
+}
+
+bool isDateOrTimeSeparator(char16_t c) {
+  return c == u'.' || c == u':' || c == u'/' || c == u'\\' || c == u'-';
+}
+bool isDigitChar(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// IsSentenceEndAfterColon for every colon of one text, each in time independent of
+// the length of its token. A colon's token runs from the blank before it (or the
+// sentence start) to the first blank, period, CR or TAB after it, so a text of
+// colons without blanks ("a:a:a:...") would have the token scanned and copied to the
+// end of the text at every colon. Counts over the text tell at once whether the
+// token can be anything kept together at all; only such a token is copied and read,
+// and the answer is remembered for the next colon of the same token.
+class ColonTokens {
+public:
+  explicit ColonTokens(std::u16string_view text) : text_(text) {
+    const std::size_t n = text.size();
+    lastBlank_.assign(n + 1, 0);
+    stop_.assign(n + 2, static_cast<int>(n) + 1);
+    at_.assign(n + 1, 0);
+    dots_.assign(n + 1, 0);
+    separators_.assign(n + 1, 0);
+    others_.assign(n + 1, 0);
+    for (std::size_t k = 1; k <= n; ++k) {
+      const char16_t c = text[k - 1];
+      lastBlank_[k] = isBlankChar(c) ? static_cast<int>(k) : lastBlank_[k - 1];
+      at_[k] = at_[k - 1] + (c == u'@');
+      dots_[k] = dots_[k - 1] + (c == u'.');
+      separators_[k] = separators_[k - 1] + isDateOrTimeSeparator(c);
+      others_[k] = others_[k - 1] + !(isDateOrTimeSeparator(c) || isDigitChar(c));
+    }
+    for (std::size_t k = n; k >= 1; --k) {
+      const char16_t c = text[k - 1];
+      stop_[k] = c == u' ' || c == u'.' || c == u'\r' || c == u'\t' ? static_cast<int>(k) : stop_[k + 1];
+    }
+  }
+
+  bool endsSentence(int pos, int start) {
+    if (vrn::checkedChar(text_, pos) != u':') return true;
+    const int length = lengthOf(text_);
+    const int blank = lastBlank_[static_cast<std::size_t>(pos - 1)];
+    const int from = blank >= start ? blank + 1 : start;
+    // The token never reaches into the last two characters of the text.
+    const int firstStop = pos + 1 <= length ? stop_[static_cast<std::size_t>(pos + 1)] : length + 1;
+    const int end = std::max(pos, std::min(firstStop, length - 1) - 1);
+    if (from == from_ && end == end_) return endsSentence_;
+    from_ = from;
+    end_ = end;
+    endsSentence_ = !(mayKeepTogether(from, end) &&
+                      colonTokenKeepsTogether(WideToAnsi(vrn::Copy<char16_t>(text_, from, end - from + 1))));
+    return endsSentence_;
+  }
+
+private:
+  int count(const std::vector<int>& sums, int from, int end) const {
+    return sums[static_cast<std::size_t>(end)] - sums[static_cast<std::size_t>(from - 1)];
+  }
+  bool startsWith(int from, int end, std::u16string_view prefix) const {
+    return end - from + 1 >= lengthOf(prefix) &&
+           text_.substr(static_cast<std::size_t>(from - 1)).starts_with(prefix);
+  }
+  // False only for a token that no test of colonTokenKeepsTogether can accept.
+  bool mayKeepTogether(int from, int end) const {
+    if (startsWith(from, end, u"www.") || startsWith(from, end, u"http://")) return true;
+    if (count(at_, from, end) > 0 && count(dots_, from, end) > 0) return true;
+    const int size = end - from + 1;
+    if (size > 3 && text_[static_cast<std::size_t>(end - 4)] == u'.') return true;
+    if (size >= 3 && text_[static_cast<std::size_t>(from)] == u':' &&
+        text_[static_cast<std::size_t>(from + 1)] == u'\\')
+      return true;
+    // Two dates or two times joined by a hyphen have at most five separators.
+    return count(others_, from, end) == 0 && count(separators_, from, end) <= 5;
+  }
+
+  std::u16string_view text_;
+  std::vector<int> lastBlank_;  // 1-based: the last blank at or before each position, 0 for none
+  std::vector<int> stop_;       // 1-based: the first blank, period, CR or TAB at or after each position
+  std::vector<int> at_, dots_, separators_, others_;  // counts of the characters up to each position
+  int from_ = 0, end_ = 0;
+  bool endsSentence_ = true;
+};
+
+// Hands one sentence to the window with the unknown words it added to the text's
+// list (from `delivered` on; the window collects them), and lets the message loop
+// run: true when the user asked to stop meanwhile. The whole running list with
+// every sentence would cost the window the length of the list at each delivery.
+bool deliver(const std::u16string& translation, int sourceStart, int sourceEnd, std::size_t& delivered) {
   const int targetStart = State.TranslatedLength;
   const int targetEnd = vrn::checkedAdd(targetStart, lengthOf(translation));
   State.TranslatedLength = targetEnd;
+  const std::vector<std::u16string>& all = State.TapilmayanSozler;
+  const std::vector<std::u16string> added(all.begin() + static_cast<long>(std::min(delivered, all.size())),
+                                          all.end());
+  delivered = all.size();
   vrn::ShowTranslatedSentence(vrn::CallbackOwner, translation, sourceStart, sourceEnd,
-                              targetStart, targetEnd, State.TapilmayanSozler);
+                              targetStart, targetEnd, added);
   vrn::ProgressStep(vrn::CallbackOwner, sourceEnd - sourceStart);
   vrn::ProcessMessages();
   return State.EnAzStopFlag;
@@ -195,19 +300,29 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
     const NormalisedText n = NormaliseWholeText(text);
     const std::u16string& t = n.normalised;
     const int length = lengthOf(t);
-    InsideBracketsMemo brackets(t);
+    const InsideBrackets brackets(t);
+    ColonTokens colons(t);
+    int words = 0;  // words begun in the current piece
+    std::size_t deliveredUnknown = 0;
     for (int i = 1; i <= length; ++i) {
       if (i < start) continue;
+      const bool blank = isBlankChar(t[static_cast<std::size_t>(i - 1)]);
+      // The words of a closed bracketed passage are translated apart from their
+      // sentence (and cut there when too many), so they do not count here.
+      if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)])) &&
+          !brackets.inside(i, start))
+        ++words;
       const int k = terminatorAt(t, i);
       const bool ends = k >= 0 && IsSentenceEndAfterPeriod(t, i, start) &&
-                        IsSentenceEndAfterColon(t, i, start) && !brackets.inside(i, start);
+                        colons.endsSentence(i, start) && !brackets.inside(i, start);
       int last = 0;  // 1-based last character of the piece
       if (ends)
         last = i + lengthOf(CumleSonlari[static_cast<std::size_t>(k)]) - 1;
-      else if (i == length)
-        last = length;
+      else if (i == length || (blank && words >= kLongSentenceWords && !brackets.inside(i, start)))
+        last = i;
       else
         continue;
+      words = 0;
 
       const std::u16string piece = vrn::Copy(t, start, last - start + 1);
       const int pieceStart = start;
@@ -218,7 +333,7 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       // Positions in the text as received, whatever the normalisation changed.
       const int sourceStart = vrn::checkedAt(n.origin, pieceStart - 1);
       const int sourceEnd = vrn::checkedAt(n.origin, last);
-      if (deliver(translation, sourceStart, sourceEnd)) break;
+      if (deliver(translation, sourceStart, sourceEnd, deliveredUnknown)) break;
     }
   } catch (...) {
     logStageError(u"SƏHV! MətniCümlələrəAyır {%s}");
@@ -265,12 +380,7 @@ bool enaz::IsSentenceEndAfterColon(std::u16string_view text, int pos, int start)
     if (c == u' ' || c == u'.' || c == u'\r' || c == u'\t') break;
     end = k;
   }
-  const std::string token = WideToAnsi(vrn::Copy<char16_t>(text, from, end - from + 1));
-  if (token.empty()) return true;
-  const int range = RangeKind(token);
-  const bool keptTogether = IsDate(token) || range == 2 || range == 3 || IsTime(token) ||
-                            IsUrlOrEmail(token) || IsFilePath(token);
-  return !keptTogether;
+  return !colonTokenKeepsTogether(WideToAnsi(vrn::Copy<char16_t>(text, from, end - from + 1)));
 }
 
 bool enaz::IsInsideBrackets(std::u16string_view text, int pos, int start) {

@@ -30,6 +30,12 @@ inline constexpr std::array<std::u16string_view, 21> CumleSonlari = {
     u"\u2026", u"?",     u"!!!",    u"!",   u";",     u": ",  u":",  u"\r\n", u"\t", u"\r",
     u"\n"};
 
+// A sentence that has reached this many words without a terminator ends at its next
+// blank, which goes with it. Texts without sentence ends (lists, title blocks,
+// scanned pages) would otherwise be one sentence of any length, and several stages
+// of a sentence grow faster than its length; real sentences stay well below this.
+inline constexpr int kLongSentenceWords = 100;
+
 // The entry of direction 0: clears the stop flag and translates the text with a line
 // break appended. Every error is caught inside; `result` keeps what was built.
 void Tercume(const std::u16string& text, std::u16string& result);

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace enaz;
 using namespace enaz::testing;
 
@@ -83,6 +86,81 @@ TEST_F(Driver, BracketAnswersChangeAtEveryBracket) {
   Tercume(text, result);
   EXPECT_EQ(deliveredPieces(capture, text),
             (std::vector<std::string>{"A (b; c) d;", " e (f; g; h) i;", " j\r\n"}));
+}
+
+// A text without terminators is cut at the blank after kLongSentenceWords words; the
+// pieces join into the text again, and a sentence of that many words that ends
+// with a terminator is not cut.
+TEST_F(Driver, AnOverLongSentenceIsCutAtABlankAfterItsWordLimit) {
+  struct Case {
+    const char* name;
+    int words;
+    std::u16string separator, end;
+    std::size_t pieces;
+    std::u16string begin = u"";
+  };
+  const Case cases[] = {
+      {"at the limit with a full stop", kLongSentenceWords, u" ", u".", 1},
+      {"one word over", kLongSentenceWords + 1, u" ", u"", 2},
+      {"two and a half limits", 2 * kLongSentenceWords + kLongSentenceWords / 2, u" ", u"", 3},
+      {"blank runs between the words", kLongSentenceWords + 1, u"   ", u"", 2},
+      // A bracketed passage is translated on its own, and cut there.
+      {"inside a closed bracket", kLongSentenceWords + 20, u" ", u") ok", 1, u"("},
+      {"after an unclosed bracket", kLongSentenceWords + 20, u" ", u"", 2, u"("},
+  };
+  for (const Case& c : cases) {
+    std::u16string text = c.begin;
+    for (int k = 0; k < c.words; ++k) text += (k ? c.separator : u"") + u"w" + vrn::utf8ToWide(std::to_string(k));
+    text += c.end;
+    CallbackCapture capture;
+    std::u16string result;
+    Tercume(text, result);
+    const std::vector<std::string> pieces = deliveredPieces(capture, text);
+    EXPECT_EQ(pieces.size(), c.pieces) << c.name;
+    std::string joined;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      const std::u16string piece = w(pieces[k]);
+      const auto words = std::count(piece.begin(), piece.end(), u'w');
+      if (c.begin.empty()) {
+        EXPECT_LE(words, kLongSentenceWords) << c.name << " piece " << k;
+      }
+      if (k + 1 < pieces.size()) {
+        EXPECT_EQ(piece.back(), u' ') << c.name << " piece " << k;
+      }
+      joined += pieces[k];
+    }
+    EXPECT_EQ(joined, u8(text) + "\r\n") << c.name << ": every character is in one piece";
+  }
+}
+
+// Colons cut as before whatever the length of the token around them: a text of
+// colons without blanks ends a sentence at every colon, and a token that reads as
+// a time, a date range, an address or a path keeps its colons.
+TEST_F(Driver, ColonsCutTheSameInTokensOfAnyLength) {
+  std::string colons;
+  for (int k = 0; k < 300; ++k) colons += "a:";
+  const CutCase cases[] = {
+      {"a:b:c", {"a:", "b:", "c\r\n"}},
+      {"At 10:30:15 go", {"At 10:30:15 go\r\n"}},
+      {"From 10:30-11:45 on", {"From 10:30-11:45 on\r\n"}},
+      {"Mail a@b.c:d:e now", {"Mail a@b.c:d:e now\r\n"}},
+      {"Open http://x:y:z now", {"Open http://x:y:z now\r\n"}},
+      {"Use C:\\a:b now", {"Use C:\\a:b now\r\n"}},
+      {"Go to 1:2:3:4 now", {"Go to 1:", "2:3:4 now\r\n"}},
+      {"Go 9:9:9:9:9:9:9 now", {"Go 9:", "9:", "9:", "9:", "9:9:9 now\r\n"}},
+  };
+  for (const CutCase& c : cases) {
+    CallbackCapture capture;
+    std::u16string result;
+    Tercume(w(c.text), result);
+    EXPECT_EQ(deliveredPieces(capture, w(c.text)), c.pieces) << c.text;
+  }
+  CallbackCapture capture;
+  std::u16string result;
+  Tercume(w(colons), result);
+  const std::vector<std::string> pieces = deliveredPieces(capture, w(colons));
+  ASSERT_EQ(pieces.size(), 301u);
+  for (std::size_t k = 0; k + 1 < pieces.size(); ++k) EXPECT_EQ(pieces[k], "a:") << k;
 }
 
 TEST_F(Driver, EmptyTextDeliversTheLineBreakAsItsTranslation) {
@@ -193,15 +271,21 @@ TEST_F(Driver, NestedRunDeliversNothingAndNeverPumps) {
   EXPECT_EQ(State.TapilmayanSozler, (std::vector<std::u16string>{u"kept", u"One", u"Two"}));
 }
 
-TEST_F(Driver, UnknownWordsTravelWithEveryDelivery) {
+// Each delivery carries the unknown words of its own sentence, each occurrence; the
+// text's whole list stays with the engine.
+TEST_F(Driver, UnknownWordsTravelWithTheirSentence) {
   EnAzTables tables;
   tables.word("boy", "002000").word("then", "005000").install();
   CallbackCapture capture;
   std::u16string result;
-  Tercume(u"The boy Zorg. Then Blip.", result);
-  ASSERT_EQ(capture.deliveries.size(), 2u);
+  Tercume(u"The boy Zorg. Then Blip. The boy. Blip Zorg Blip.", result);
+  ASSERT_EQ(capture.deliveries.size(), 4u);
   EXPECT_EQ(capture.deliveries[0].words, (std::vector<std::u16string>{u"Zorg"}));
-  EXPECT_EQ(capture.deliveries[1].words, (std::vector<std::u16string>{u"Zorg", u"Blip"}));
+  EXPECT_EQ(capture.deliveries[1].words, (std::vector<std::u16string>{u"Blip"}));
+  EXPECT_EQ(capture.deliveries[2].words, (std::vector<std::u16string>{}));
+  EXPECT_EQ(capture.deliveries[3].words, (std::vector<std::u16string>{u"Blip", u"Zorg", u"Blip"}));
+  EXPECT_EQ(State.TapilmayanSozler,
+            (std::vector<std::u16string>{u"Zorg", u"Blip", u"Blip", u"Zorg", u"Blip"}));
   EXPECT_TRUE(logHas("SƏHV! \"Blip\" söz(lər)i bazada yoxdur.")) << ::testing::PrintToString(logLines());
 }
 

@@ -204,14 +204,54 @@ TEST_F(TextDriver, ALongTextWithoutSentenceEndsIsCutAtBlanksIntoBoundedPieces) {
   EXPECT_TRUE(u8(host_.translation()) == text);
   EXPECT_EQ(pumpsSeen, static_cast<int>(host_.deliveries.size()) - 1) << "the stop button is heard";
   EXPECT_LE(TrAzWords.capacity(), (kLongPiece + 3) / 3 + 10) << "the piece, its break, a third of it";
-  // A single word longer than that is not cut; the blank after it ends the piece.
+  // A single word longer than the longest piece is cut where it reaches that length;
+  // the blank after it still ends a piece.
   const std::string longWord(3 * kLongPiece, 'x');
   host_.deliveries.clear();
   host_.steps.clear();
   host_.maxima.clear();
   translate(longWord + " ev");
   const Pieces pieces = sourcePieces();
-  ASSERT_EQ(pieces.size(), 2u);
-  EXPECT_TRUE(pieces[0] == longWord + " ");
-  EXPECT_EQ(pieces[1], "ev");
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_TRUE(pieces[0] == std::string(kLongestPiece, 'x'));
+  EXPECT_TRUE(pieces[1] == std::string(3 * kLongPiece - kLongestPiece, 'x') + " ");
+  EXPECT_EQ(pieces[2], "ev");
+  EXPECT_TRUE(u8(host_.translation()) == longWord + " ev");
+}
+
+TEST_F(TextDriver, ATextWithoutBlanksIsCutIntoBoundedPiecesThatKeepEveryCharacter) {
+  // Each text is one piece of any length unless it is cut; the pieces must join into
+  // the source again, each bounded, and the records go once the text is done.
+  struct Case {
+    const char* name;
+    std::string unit;
+    std::size_t longestPiece;  // the most characters a piece may hold
+  };
+  const Case cases[] = {
+      {"commas", "ev,", kLongPiece + 2},
+      {"line feeds", "ev\n", kLongPiece + 2},
+      {"letters only", "e", kLongestPiece},
+      {"letters outside the basic plane", "\xF0\x9D\x90\x80", kLongestPiece},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text;
+    while (text.size() < 5 * kLongestPiece) text += c.unit;
+    host_.deliveries.clear();
+    host_.steps.clear();
+    host_.maxima.clear();
+    translate(text);
+    ASSERT_GT(host_.deliveries.size(), 2u);
+    std::string joined;
+    for (const auto& d : host_.deliveries) {
+      EXPECT_LE(static_cast<std::size_t>(d.sourceEnd - d.sourceStart), c.longestPiece);
+      const char16_t last = source_[static_cast<std::size_t>(d.sourceEnd - 1)];
+      EXPECT_FALSE(last >= 0xD800 && last <= 0xDBFF) << "a character is never split";
+    }
+    for (const std::string& piece : sourcePieces()) joined += piece;
+    EXPECT_TRUE(joined == text);
+    EXPECT_TRUE(u8(host_.translation()) == text) << "each piece comes back whole";
+    EXPECT_EQ(TrAzWords.capacity(), 0u) << "the word records are freed after the text";
+    EXPECT_LT(TrAzPieceText.capacity(), 64u);
+  }
 }

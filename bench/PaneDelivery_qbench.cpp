@@ -1,0 +1,155 @@
+// A long English text translated into the real document pane, on the offscreen
+// platform: the engine delivers every sentence through the program's own callbacks
+// into the pane (the editor, the unknown-word list, the sentence map, the repaints),
+// then the pane's closing preparation runs (the read-back of both sides and the
+// word marks). The engine alone, with callbacks that only count, is timed on the
+// same text. pane_over_engine is the ratio of the two; time_per_kb staying flat
+// from 100 KB to 1 MB shows linear growth.
+//   cmake --build build-bench --target PaneDelivery_qbench varonel_data
+//   QT_QPA_PLATFORM=offscreen build-bench/bench/PaneDelivery_qbench
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "CountingHost.h"
+#include "common/Hooks.h"
+#include "common/Text.h"
+#include "enaz/analysis/unEnAzCumleniSix.h"
+#include "enaz/analysis/unEnAzOmonim.h"
+#include "shell/UnVrnInterfaceTools.h"
+#include "shell/unFrText.h"
+#include "tables/UnDmEnAzDataModule.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The everyday English text in CR LF paragraphs, with one made-up word per
+// paragraph that no dictionary knows, repeated until it has `bytes` characters.
+std::u16string englishText(long long bytes) {
+  const char* path = VARONEL_SOURCE_DIR "/bench/data/everyday-en.txt";
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(std::string("cannot read ") + path);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) lines.push_back(line);
+  std::string text;
+  for (std::size_t k = 0; static_cast<long long>(text.size()) < bytes; ++k)
+    text += lines[k % lines.size()] + " Zorblat" + std::to_string(k % 5000) + " waits.\r\n";
+  return vrn::utf8ToWide(text);
+}
+
+void loadEnAz() {
+  static bool loaded = false;
+  if (loaded) return;
+  vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
+  enaz::SetEnAzPaths();
+  enaz::setEnAzEngineSteps(
+      {&enaz::PrioritetleriYukle, &enaz::ElametleriYukle, &enaz::ElametleriTemizle});
+  if (!enaz::LoadEnAzDatabase()) throw std::runtime_error("the English to Azerbaijani tables did not load");
+  loaded = true;
+}
+
+// The document window's part of a request: the pane receives the sentences.
+class PaneTarget : public shell::TranslationTarget {
+public:
+  explicit PaneTarget(shell::TfrText& pane) : pane_(pane) {}
+  int GetTranslateMode() const override { return 0; }
+  void AddSentence(const QString& text, int origStart, int origEnd, int transStart, int transEnd,
+                   const QStringList& words) override {
+    pane_.AddSentence(text, origStart, origEnd, transStart, transEnd, words);
+  }
+  void StopTranslation() override {}
+
+private:
+  shell::TfrText& pane_;
+};
+
+double engineSeconds(const std::u16string& text) {
+  bench::DeliveryCounts counts;
+  bench::CountingHost host(counts);
+  std::u16string result;
+  const auto start = std::chrono::steady_clock::now();
+  enaz::Tercume(text, result);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_EnglishIntoThePane(benchmark::State& state) {
+  loadEnAz();
+  const long long bytes = state.range(0);
+  const std::u16string text = englishText(bytes);
+  const double engine = engineSeconds(text);
+  double pane = 0, closing = 0, longestGap = 0;
+  long long pumps = 0;
+  for (auto _ : state) {
+    shell::TfrText view;
+    view.resize(1000, 600);
+    view.show();
+    view.reOriginal->setPlainText(QString::fromStdU16String(text));
+    shell::installInterfaceTools();
+    QElapsedTimer clock;
+    clock.start();
+    // Counts the message-loop runs, and the longest time without one: how long a
+    // press of the stop button or a repaint may wait.
+    qint64 lastPump = 0;
+    const auto notePump = [&] {
+      longestGap = std::max(longestGap, static_cast<double>(clock.nsecsElapsed() - lastPump) / 1e6);
+      lastPump = clock.nsecsElapsed();
+    };
+    vrn::setProcessMessagesHook([&] {
+      ++pumps;
+      notePump();
+      QCoreApplication::processEvents();
+    });
+    PaneTarget target(view);
+    {
+      shell::TranslationSession session(&target);
+      view.PrepareForTranslation();
+      std::u16string result;
+      enaz::Tercume(text, result);
+      const qint64 beforeClosing = clock.nsecsElapsed();
+      view.FinishTranslation();
+      notePump();
+      closing += static_cast<double>(clock.nsecsElapsed() - beforeClosing) / 1e9;
+    }
+    pane += static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["kb"] = static_cast<double>(bytes) / 1024.0;
+  state.counters["engine_s"] = engine;
+  state.counters["pane_s"] = pane / runs;
+  state.counters["closing_s"] = closing / runs;
+  state.counters["pane_over_engine"] = pane / runs / engine;
+  state.counters["time_per_kb"] = benchmark::Counter(static_cast<double>(bytes) / 1024.0,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+  state.counters["longest_gap_ms"] = longestGap;
+  state.counters["pumps"] = static_cast<double>(pumps) / runs;
+}
+BENCHMARK(BM_EnglishIntoThePane)
+    ->Arg(100 << 10)
+    ->Arg(300 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
