@@ -494,9 +494,11 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
     MarkedWords.append(w);
   }
 
-  // The screen catches up at every paragraph end, and every little while within a
-  // long paragraph.
-  if (text.contains(u'\r') || !repaintClock_.isValid() || repaintClock_.hasExpired(kRepaintEveryMs)) {
+  // The screen catches up every little while, however the text falls into
+  // paragraphs: a repaint of both editors costs far more than a sentence, so one at
+  // every paragraph end would make a long text of short paragraphs many times slower
+  // to deliver than to translate, and a long paragraph would show nothing.
+  if (!repaintClock_.isValid() || repaintClock_.hasExpired(kRepaintEveryMs)) {
     repaintClock_.start();
     reTranslation->ensureCursorVisible();
     setUpdateLock(false);
@@ -582,14 +584,14 @@ void TfrText::markWords() {
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
     const QString text = doc->toRawText();
-    QTextCursor c(doc);
-    c.beginEditBlock();
+    QTextCursor marker(doc);
+    marker.beginEditBlock();
     for (const WordHit& hit : findWholeWords(text, MarkedWords)) {
-      c.setPosition(hit.position);
-      c.setPosition(hit.position + hit.length, QTextCursor::KeepAnchor);
-      c.mergeCharFormat(mark);
+      marker.setPosition(hit.position);
+      marker.setPosition(hit.position + hit.length, QTextCursor::KeepAnchor);
+      marker.mergeCharFormat(mark);
     }
-    c.endEditBlock();
+    marker.endEditBlock();
     QTextCursor c = e->textCursor();
     c.clearSelection();
     e->setTextCursor(c);

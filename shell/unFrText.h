@@ -74,8 +74,8 @@ struct WordHit {
 };
 std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words);
 
-// While a translation is delivered, the editors are repainted at least this often.
-constexpr int kRepaintEveryMs = 250;
+// While a translation is delivered, the editors are repainted this often.
+constexpr int kRepaintEveryMs = 100;
 
 class TfrText : public QWidget {
   Q_OBJECT

@@ -21,6 +21,10 @@
 #include <QTextCursor>
 #include <QTextList>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using namespace shell;
 
 namespace {
@@ -517,6 +521,34 @@ private slots:
     QCOMPARE(styleOf(3), int(QTextListFormat::ListDecimal));
     QCOMPARE(styleOf(4), 0);
     QVERIFY(doc->findBlockByNumber(1).textList() == doc->findBlockByNumber(2).textList());
+  }
+
+  // The marks of all words in one pass land where the search word by word from the
+  // start finds them: any letter case, whole words only, words with other
+  // characters in them or around them, and the search going on one character past
+  // each hit.
+  void allWordsInOnePassHitWhereEachWordIsFound() {
+    struct Case { const char16_t* text; QStringList words; };
+    const Case kCases[] = {
+        {u"Bakı və BAKI. İzmir və izmir, Bakılı.", {QStringLiteral("Bakı"), QStringLiteral("İzmir")}},
+        {u"ki kı KI Kİ", {QStringLiteral("kı"), QStringLiteral("ki")}},
+        {u"a-a-a-a b-a a-ab", {QStringLiteral("a-a"), QStringLiteral("a"), QStringLiteral("ab")}},
+        {u"x.y x.y.z -q -q-q--q", {QStringLiteral("x.y"), QStringLiteral("-q"), QStringLiteral("y.z")}},
+        {u"zorg Zorg ZORG zorgs _zorg zorg_", {QStringLiteral("zorg"), QStringLiteral("Zorg")}},
+        {u"  \u2029zorb\u2029zorb", {QStringLiteral("zorb"), QStringLiteral("")}},
+        {u"", {QStringLiteral("a")}},
+    };
+    for (const Case& c : kCases) {
+      const QStringView text(c.text);
+      std::vector<std::pair<int, int>> expected, got;
+      for (const QString& word : c.words)
+        for (int at = findWholeWord(text, word, 0); at >= 0; at = findWholeWord(text, word, at + int(word.size()) + 1))
+          expected.emplace_back(at, int(word.size()));
+      for (const WordHit& hit : findWholeWords(text, c.words)) got.emplace_back(hit.position, hit.length);
+      std::sort(expected.begin(), expected.end());
+      std::sort(got.begin(), got.end());
+      QVERIFY2(got == expected, qPrintable(text.toString()));
+    }
   }
 
   // Unknown words are marked in any letter case, with I/ı and İ/i paired.
