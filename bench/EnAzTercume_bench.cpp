@@ -8,6 +8,7 @@
 #include "enaz/analysis/unEnAzTercume.h"
 
 #include "CountingHost.h"
+#include "ShippedEnglish.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
@@ -25,17 +26,6 @@
 
 namespace {
 
-std::vector<std::string> textLines() {
-  const char* path = VARONEL_SOURCE_DIR "/bench/data/everyday-en.txt";
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(std::string("cannot read ") + path);
-  std::vector<std::string> out;
-  std::string line;
-  while (std::getline(in, line))
-    if (!line.empty()) out.push_back(line);
-  return out;
-}
-
 bool endsSentence(const std::string& word) {
   const char last = word.back();
   return last == '.' || last == '?' || last == '!';
@@ -49,7 +39,7 @@ struct EnglishText {
 // The lines of the everyday text, in turn and again, as CR LF paragraphs, until the
 // text has `words` words; it stops at the first sentence end from there on.
 EnglishText everydayText(long long words) {
-  const std::vector<std::string> lines = textLines();
+  const std::vector<std::string> lines = bench::everydayLines();
   std::string text;
   long long count = 0;
   for (std::size_t next = 0;; ++next) {
@@ -67,16 +57,8 @@ EnglishText everydayText(long long words) {
   }
 }
 
-void loadShippedData() {
-  vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
-  enaz::SetEnAzPaths();
-  enaz::setEnAzEngineSteps(
-      {&enaz::PrioritetleriYukle, &enaz::ElametleriYukle, &enaz::ElametleriTemizle});
-  if (!enaz::LoadEnAzDatabase()) throw std::runtime_error("the English to Azerbaijani tables did not load");
-}
-
 void BM_TercumeEverydayText(benchmark::State& state) {
-  loadShippedData();
+  bench::loadShippedEnAz();
   const EnglishText english = everydayText(state.range(0));
   bench::DeliveryCounts counts;
   std::u16string result;

@@ -9,6 +9,7 @@
 #include "traz/unTrAzTercume.h"
 
 #include "CountingHost.h"
+#include "ShippedEnglish.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
@@ -73,11 +74,7 @@ bool enazLoaded = false;
 
 void loadEnAz() {
   if (enazLoaded) return;
-  vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
-  enaz::SetEnAzPaths();
-  enaz::setEnAzEngineSteps(
-      {&enaz::PrioritetleriYukle, &enaz::ElametleriYukle, &enaz::ElametleriTemizle});
-  if (!enaz::LoadEnAzDatabase()) throw std::runtime_error("the English to Azerbaijani tables did not load");
+  bench::loadShippedEnAz();
   enazLoaded = true;
 }
 

@@ -10,6 +10,7 @@
 #include "enaz/analysis/unEnAzTercume.h"
 
 #include "CountingHost.h"
+#include "ShippedEnglish.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
@@ -36,13 +37,7 @@ namespace {
 // The everyday English text in CR LF paragraphs, with one made-up word per
 // paragraph that no dictionary knows, repeated until it has `bytes` characters.
 std::u16string englishText(long long bytes) {
-  const char* path = VARONEL_SOURCE_DIR "/bench/data/everyday-en.txt";
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(std::string("cannot read ") + path);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line))
-    if (!line.empty()) lines.push_back(line);
+  const std::vector<std::string> lines = bench::everydayLines();
   std::string text;
   for (std::size_t k = 0; static_cast<long long>(text.size()) < bytes; ++k)
     text += lines[k % lines.size()] + " Zorblat" + std::to_string(k % 5000) + " waits.\r\n";
@@ -52,11 +47,7 @@ std::u16string englishText(long long bytes) {
 void loadEnAz() {
   static bool loaded = false;
   if (loaded) return;
-  vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
-  enaz::SetEnAzPaths();
-  enaz::setEnAzEngineSteps(
-      {&enaz::PrioritetleriYukle, &enaz::ElametleriYukle, &enaz::ElametleriTemizle});
-  if (!enaz::LoadEnAzDatabase()) throw std::runtime_error("the English to Azerbaijani tables did not load");
+  bench::loadShippedEnAz();
   loaded = true;
 }
 
