@@ -87,6 +87,7 @@ bool wholeWordAt(QStringView text, QStringView word, qsizetype at) {
 // Two letters the same in any case have the same folded form (the converse need not
 // hold), so the folded form picks the candidates a full comparison then decides on.
 QChar foldedLetter(QChar c) {
+  if (c == QChar(u'\u0130')) return QChar(u'i');
   const QChar lower = c.toLower();
   return lower == QChar(u'\u0131') ? QChar(u'i') : lower;
 }

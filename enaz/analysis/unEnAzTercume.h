@@ -34,7 +34,7 @@ inline constexpr std::array<std::u16string_view, 21> CumleSonlari = {
 // blank, which goes with it. Texts without sentence ends (lists, title blocks,
 // scanned pages) would otherwise be one sentence of any length, and several stages
 // of a sentence grow faster than its length; real sentences stay well below this.
-inline constexpr int kLongSentenceWords = 100;
+inline constexpr int kLongSentenceWords = 64;
 
 // The entry of direction 0: clears the stop flag and translates the text with a line
 // break appended. Every error is caught inside; `result` keeps what was built.
