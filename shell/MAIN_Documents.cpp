@@ -31,15 +31,11 @@ namespace shell {
 namespace {
 
 constexpr const char* kOpenElsewhere = "Bu fayl Varonelda açılıb. Onun əvəz etmək olmaz";
-constexpr const char* kReplaceQuestion =
-    "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?";
 constexpr const char* kSaveQuestion = " faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?";
 
 bool hasDocumentSuffix(const QString& path) {
   return QFileInfo(path).suffix().toLower() == QLatin1String("vrd");
 }
-
-bool isYes(vrn::DialogResult answer) { return answer == vrn::DialogResult::Yes; }
 
 }  // namespace
 }  // namespace shell
@@ -144,17 +140,21 @@ bool shell::TfmVaronelMain::OpenDocument(const QString& path) {
 
 QString shell::TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& filter,
                                            const QString& fileName, bool askOnOwnPath) {
-  const QString path = dialogs_->saveFileName(this, filter, fileName);
-  if (path.isEmpty()) return {};
+  const bool forDocument = filter == documentFilter();
+  const SaveChoice choice = dialogs_->saveFileName(this, filter, fileName);
+  if (choice.path.isEmpty()) return {};
+  // A document goes to a ".vrd" file, a side to the extension of its filter: a name
+  // typed with another extension gets that one appended, so that neither is ever
+  // written over a file of the other kind.
+  const QString path =
+      forDocument ? pathWithExtension(choice.path, {QStringLiteral("vrd")}, QStringLiteral("vrd"))
+                  : pathWithExtension(choice.path, filterExtensions(filter), choice.extension);
   const bool ownPath = path == child->GetFilePath();
-  if (filter == documentFilter() && documentWithPath(path, child)) {
+  if (forDocument && documentWithPath(path, child)) {
     if (VrnMessages) VrnMessages->ShowError(QString::fromUtf8(kOpenElsewhere));
     return {};
   }
-  if (QFileInfo::exists(path) && (askOnOwnPath || !ownPath)) {
-    if (!VrnMessages || !isYes(VrnMessages->AskYesNo(QString::fromUtf8(kReplaceQuestion))))
-      return {};
-  }
+  if ((askOnOwnPath || !ownPath) && !mayReplaceFile(path)) return {};
   return path;
 }
 
@@ -170,7 +170,7 @@ bool shell::TfmVaronelMain::actFileSaveExecute(TfmMDIChild* child) {
   if (!child) child = activeChildOrNull();
   if (!child) return false;
   if (child->GetHasFile()) return child->Save();
-  return saveAs(child, child->GetTitle(), true);
+  return saveAs(child, nameWithExtension(child->GetTitle(), QStringLiteral("vrd")), true);
 }
 
 bool shell::TfmVaronelMain::actFileSaveAsExecute() {
@@ -182,7 +182,9 @@ bool shell::TfmVaronelMain::actFileSaveAsExecute() {
 
 void shell::TfmVaronelMain::saveSide(bool original) {
   TfmMDIChild* child = ActiveChild();
-  const QString path = askSavePath(child, sideFilter(), child->GetTitle(), true);
+  // The proposed name is the document's with the first filter's extension (RTF).
+  const QString path =
+      askSavePath(child, sideFilter(), nameWithExtension(child->GetTitle(), QStringLiteral("rtf")), true);
   if (path.isEmpty()) return;
   try {
     if (original)

@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QTextEdit>
+#include <QTreeView>
+#include <QListView>
 
 using namespace shell;
 using testing_shell::ShellServices;
@@ -70,6 +72,8 @@ private slots:
   void versionCommandReportsTheLastFindings();
   void speechButtonFollowsTheSpeaking();
   void fileDialogsSpeakAzerbaijani();
+  void savedNamesTakeTheExtensionOfTheirKind();
+  void aSideIsNeverWrittenOverADocument();
 };
 
 void MainWindowTest::activeChildEndsTheActionSilentlyWithoutADocument() {
@@ -344,7 +348,7 @@ void MainWindowTest::exitWithYesSavesTheDocumentNamedInTheQuestion() {
       QStringLiteral("\"%1\" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
   QCOMPARE(w.boxTexts(), (QStringList{question.arg(QStringLiteral("Sənəd1")),
                                       question.arg(QStringLiteral("Sənəd2"))}));
-  QCOMPARE(w.dialogs->saveDialogs.front().second, QStringLiteral("Sənəd1"));
+  QCOMPARE(w.dialogs->saveDialogs.front().second, QStringLiteral("Sənəd1.vrd"));
   QCOMPARE(w.main.documents(), std::vector<TfmMDIChild*>{second});
   QCOMPARE(w.services.engines[0].unloads, 0);
   QVERIFY(w.main.OpenDocument(path));
@@ -451,7 +455,7 @@ void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
   w.main.actFileSaveOriginal->trigger();
   QCOMPARE(w.dialogs->saveDialogs.back().first,
            QStringLiteral("RTF formatlı fayllar (*.rtf)|*.rtf|Mətn faylları (*.txt)|*.txt"));
-  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("var.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("var.rtf"));
   QFile written(side);
   QVERIFY(written.open(QIODevice::ReadOnly));
   QCOMPARE(written.readAll(), QByteArray("Two."));
@@ -592,6 +596,139 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   QCOMPARE(save->defaultSuffix(), QStringLiteral("vrd"));
   QCOMPARE(save->labelText(QFileDialog::Accept), QStringLiteral("&Saxla"));
   QCOMPARE(save->nameFilters(), QStringList{QStringLiteral("Varonel sənədləri (*.vrd) (*.vrd)")});
+  // What Qt's dialog shows of its own accord is Azerbaijani too: the columns, the
+  // places, the tool tips; and the labels' "&" marks the access key of a control.
+  const auto* columns = save->findChild<QTreeView*>(QStringLiteral("treeView"));
+  QVERIFY(columns);
+  QStringList titles;
+  for (int i = 0; i < 4; ++i) titles << columns->model()->headerData(i, Qt::Horizontal).toString();
+  QCOMPARE(titles, (QStringList{QStringLiteral("Ad"), QStringLiteral("Ölçü"), QStringLiteral("Növ"),
+                                QStringLiteral("Dəyişmə tarixi")}));
+  const auto* places = save->findChild<QListView*>(QStringLiteral("sidebar"));
+  QVERIFY(places);
+  QStringList placeNames;
+  for (int i = 0; i < places->model()->rowCount(); ++i)
+    placeNames << places->model()->index(i, 0).data().toString();
+  QVERIFY2(placeNames.contains(QStringLiteral("Kompüter")), qPrintable(placeNames.join(',')));
+  struct Tip {
+    const char* button;
+    const char* tip;
+  };
+  constexpr Tip kTips[] = {{"backButton", "Geri"},
+                           {"forwardButton", "İrəli"},
+                           {"toParentButton", "Yuxarı qovluq"},
+                           {"newFolderButton", "Yeni qovluq yarat"},
+                           {"listModeButton", "Siyahı"},
+                           {"detailModeButton", "Ətraflı"}};
+  for (const Tip& t : kTips) {
+    const auto* b = save->findChild<QWidget*>(QLatin1String(t.button));
+    QVERIFY2(b && b->toolTip() == QString::fromUtf8(t.tip), t.button);
+  }
+  for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+    const auto* l = save->findChild<QLabel*>(QLatin1String(label));
+    QVERIFY2(l && l->buddy(), label);
+  }
+  // The command asks about an existing file; the dialog does not ask again.
+  QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
+  // A side's dialog adds the extension of the filter chosen, and the proposed name
+  // follows the filter.
+  const auto side = newFileDialog(nullptr, true, sideFilter(), QStringLiteral("məktub.rtf"));
+  QCOMPARE(side->defaultSuffix(), QStringLiteral("rtf"));
+  side->selectNameFilter(side->nameFilters().at(1));
+  emit side->filterSelected(side->nameFilters().at(1));
+  QCOMPARE(side->defaultSuffix(), QStringLiteral("txt"));
+  QCOMPARE(QFileInfo(side->selectedFiles().value(0)).fileName(), QStringLiteral("məktub.txt"));
+}
+
+void MainWindowTest::savedNamesTakeTheExtensionOfTheirKind() {
+  struct NameCase {
+    const char* name;
+    const char* extension;
+    const char* proposed;
+  };
+  constexpr NameCase kNames[] = {
+      {"Sənəd1", "rtf", "Sənəd1.rtf"},     {"Sənəd1", "vrd", "Sənəd1.vrd"},
+      {"qeyd.vrd", "rtf", "qeyd.rtf"},     {"qeyd.VRD", "txt", "qeyd.txt"},
+      {"qeyd.txt", "vrd", "qeyd.vrd"},     {"hesabat.2024", "rtf", "hesabat.2024.rtf"},
+      {"a.b.rtf", "txt", "a.b.txt"},
+  };
+  for (const NameCase& c : kNames)
+    QVERIFY2(nameWithExtension(QString::fromUtf8(c.name), QLatin1String(c.extension)) ==
+                 QString::fromUtf8(c.proposed),
+             c.name);
+
+  struct PathCase {
+    const char* path;
+    const char* extension;  // of the filter chosen
+    const char* written;
+  };
+  const QStringList sides = filterExtensions(sideFilter());
+  QCOMPARE(sides, (QStringList{QStringLiteral("rtf"), QStringLiteral("txt")}));
+  constexpr PathCase kSides[] = {
+      {"/t/ad", "rtf", "/t/ad.rtf"},         {"/t/ad", "txt", "/t/ad.txt"},
+      {"/t/ad.rtf", "txt", "/t/ad.rtf"},     {"/t/ad.TXT", "rtf", "/t/ad.TXT"},
+      {"/t/sənəd.vrd", "rtf", "/t/sənəd.vrd.rtf"}, {"", "rtf", ""},
+  };
+  for (const PathCase& c : kSides)
+    QVERIFY2(pathWithExtension(QString::fromUtf8(c.path), sides, QLatin1String(c.extension)) ==
+                 QString::fromUtf8(c.written),
+             c.path);
+}
+
+void MainWindowTest::aSideIsNeverWrittenOverADocument() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString document = dir.filePath(QStringLiteral("məktub.vrd"));
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Dear friend."));
+  // A new document proposes its name as a document file.
+  w.dialogs->saveNames = {dir.filePath(QStringLiteral("məktub"))};
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("Sənəd1.vrd"));
+  QCOMPARE(doc->GetFilePath(), document);
+  const QByteArray saved = [&] {
+    QFile f(document);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  QVERIFY(saved.startsWith("varonel"));
+
+  struct Case {
+    const char* typed;      // as the dialog hands it back
+    const char* extension;  // of the filter chosen
+    const char* written;    // the file that appears
+    const char* begins;     // its first bytes
+  };
+  const Case kCases[] = {
+      {"məktub.vrd", "rtf", "məktub.vrd.rtf", "{\\rtf"},
+      {"məktub.vrd", "txt", "məktub.vrd.txt", "Dear friend."},
+      {"qeyd", "rtf", "qeyd.rtf", "{\\rtf"},
+      {"qeyd", "txt", "qeyd.txt", "Dear friend."},
+  };
+  w.services.answer = vrn::DialogResult::Yes;
+  for (const Case& c : kCases) {
+    w.dialogs->saveNames = {dir.filePath(QString::fromUtf8(c.typed))};
+    w.dialogs->saveExtensions = {QLatin1String(c.extension)};
+    w.main.actFileSaveOriginal->trigger();
+    QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("məktub.rtf"));
+    QFile f(dir.filePath(QString::fromUtf8(c.written)));
+    QVERIFY2(f.open(QIODevice::ReadOnly), c.written);
+    QVERIFY2(f.readAll().startsWith(c.begins), c.written);
+  }
+  // The document file was never asked about nor touched, and still opens.
+  QVERIFY(w.boxTexts().isEmpty());
+  QFile f(document);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QCOMPARE(f.readAll(), saved);
+  f.close();
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actFileClose->trigger();
+  QVERIFY(w.main.OpenDocument(document));
+  QCOMPARE(w.main.ActiveChild()->OriginalEditor()->toPlainText(), QStringLiteral("Dear friend."));
+
+  // A side written over an existing side file asks once.
+  w.dialogs->saveNames = {dir.filePath(QStringLiteral("qeyd.txt"))};
+  w.main.actFileSaveTranslation->trigger();
+  QCOMPARE(w.boxTexts(),
+           QStringList{QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")});
 }
 
 QTEST_MAIN(MainWindowTest)
