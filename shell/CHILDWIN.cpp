@@ -79,6 +79,7 @@ void shell::TfmMDIChild::Translate() {
       return;
   }
   Busy = true;
+  showStopped(false);
   const bool variants = fmVaronelMain ? fmVaronelMain->VariantsOn() : true;
   const bool completed = runTranslateRequest(
       *this, source, Direction, variants,
@@ -89,6 +90,14 @@ void shell::TfmMDIChild::Translate() {
     frText->reTranslation->setUpdatesEnabled(true);
   }
   Busy = false;
+  // The progress window marked the stop; the document says so while it is active.
+  showStopped(VrnVar && VrnVar->StopRequested);
+}
+
+void shell::TfmMDIChild::showStopped(bool stopped) {
+  stopped_ = stopped;
+  if (fmVaronelMain && fmVaronelMain->activeChildOrNull() == this)
+    fmVaronelMain->ShowTranslationStopped(stopped);
 }
 
 void shell::TfmMDIChild::StopTranslation() {

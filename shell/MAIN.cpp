@@ -821,6 +821,16 @@ void shell::TfmVaronelMain::ChildActivated(TfmMDIChild* child) {
   const int zoom = cbZoom->findText(child->GetZoomText());
   if (zoom >= 0) cbZoom->setCurrentIndex(zoom);
   setDirectionTools(child->GetDirection());
+  // The status bar speaks of the document now in front.
+  if (const QTextEdit* editor = child->ActiveEditor()) {
+    const QTextCursor c = editor->textCursor();
+    ShowCaretPos(c.positionInBlock(), c.blockNumber());
+  }
+  ShowTranslationStopped(child->wasStopped());
+}
+
+void shell::TfmVaronelMain::ShowTranslationStopped(bool stopped) {
+  StatusPanels[4]->setText(stopped ? QStringLiteral("Tərcümə dayandırıldı") : QString());
 }
 
 void shell::TfmVaronelMain::ShowCaretPos(int column, int line) {

@@ -90,6 +90,9 @@ public:
   void ShowCaretPos(int column, int line);
   void ShowKeyStates();
   void ShowSelAttributes(QTextEdit* editor);
+  // The spare status panel says whether the active document's last translation was
+  // stopped by the user.
+  void ShowTranslationStopped(bool stopped);
   // Whether the engine follows a word with its other translations (on at start).
   bool VariantsOn() const;
 

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -223,6 +224,11 @@ void shell::TfmVaronelMain::removeDocument(TfmMDIChild* child) {
   {
     const QSignalBlocker quiet(TabCtrl);
     TabCtrl->removeTab(index);
+  }
+  if (documents_.empty()) {
+    // No document is left to speak of.
+    StatusPanels[0]->clear();
+    ShowTranslationStopped(false);
   }
   updateCommands();
 }
