@@ -77,8 +77,13 @@ public:
   // A new document window after its direction has loaded; null when the load failed.
   TfmMDIChild* NewChild(const QString& title, int direction);
   // Opens a document file; false when the action ended silently (the name does not
-  // end in ".vrd", or the file is open already and was brought to the front).
+  // end in ".vrd", or the file is open already and was brought to the front) or the
+  // file could not be read (its message has been shown).
   bool OpenDocument(const QString& path);
+  // Opens any file the open command opens: a document file, or a text or RTF file
+  // as the source of a document in the direction the user chooses; false when
+  // nothing was opened. The command line and a second start come here too.
+  bool openFile(const QString& path);
   // The close question of a document window; false keeps the window open.
   bool CloseChild(TfmMDIChild* child);
   // Closes every document window, the least recently used first; false when one
@@ -212,6 +217,9 @@ private:
   QTextEdit* activeEditor() const;
   void firstShow();
   void handleCopyData(quint32 dwData, const QByteArray& bytes);
+  bool openTextFile(const QString& path);
+  // Closes a document window made for a file that failed to open.
+  void discardDocument(TfmMDIChild* child);
   void bringToFront();
 
   std::vector<TfmMDIChild*> documents_;

@@ -87,28 +87,48 @@ void shell::TfmVaronelMain::actFileNewExecute() {
 void shell::TfmVaronelMain::actFileOpenExecute() {
   const QString path = dialogs_->openFileName(this);
   if (path.isEmpty()) return;
-  if (hasDocumentSuffix(path)) {
-    OpenDocument(path);
-    if (TfmMDIChild* child = activeChildOrNull()) child->SetOriginalKeyboardLayout();
-    return;
-  }
-  // A text or RTF file becomes the source of a document; the document keeps its name.
+  openFile(path);
+  if (TfmMDIChild* child = activeChildOrNull()) child->SetOriginalKeyboardLayout();
+}
+
+bool shell::TfmVaronelMain::openFile(const QString& path) {
+  if (hasDocumentSuffix(path)) return OpenDocument(path);
+  return openTextFile(path);
+}
+
+bool shell::TfmVaronelMain::openTextFile(const QString& path) {
+  // A text or RTF file becomes the source of a document named after the file; the
+  // file does not become the document's file, so saving asks for a document name.
   const int direction = dialogs_->chooseDirection();
-  if (!isKnownDirection(direction)) return;
+  if (!isKnownDirection(direction)) return false;
   TfmMDIChild* child = activeChildOrNull();
-  if (!child || !child->frText->GetOriginalText().isEmpty())
-    child = NewChild(VrnAction->NextDocumentName(), direction);
-  if (!child) return;
-  child->SetDirection(direction);
-  VrnAction->LoadDirection(direction, true);
-  showDirection(direction);
+  const bool reuse = child && !child->GetHasFile() && child->frText->GetOriginalText().isEmpty();
+  if (!reuse) child = NewChild(documentTitleOf(path), direction);
+  if (!child) return false;
   try {
     child->LoadOriginalFromFile(path);
   } catch (const std::exception&) {
+    // Nothing of a failed open stays behind: a window made for it goes again.
+    if (!reuse) discardDocument(child);
     if (VrnMessages)
       VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
+    return false;
   }
+  child->SetTitle(documentTitleOf(path));
+  child->SetDirection(direction);
+  VrnAction->LoadDirection(direction, true);
+  showDirection(direction);
   child->SetOriginalKeyboardLayout();
+  return true;
+}
+
+void shell::TfmVaronelMain::discardDocument(TfmMDIChild* child) {
+  // Unmodified, it closes without a question.
+  child->frText->SetModified(false);
+  if (QMdiSubWindow* sub = subWindowOf(child))
+    sub->close();
+  else
+    removeDocument(child);
 }
 
 shell::TfmMDIChild* shell::TfmVaronelMain::documentWithPath(const QString& path,
@@ -127,10 +147,14 @@ bool shell::TfmVaronelMain::OpenDocument(const QString& path) {
     return false;
   }
   TfmMDIChild* child = activeChildOrNull();
-  if (!child || !child->frText->GetOriginalText().isEmpty())
-    child = NewChild(QString(), kDefaultDirection);
+  const bool reuse = child && child->frText->GetOriginalText().isEmpty();
+  if (!reuse) child = NewChild(QString(), kDefaultDirection);
   if (!child) return false;
-  child->LoadDocument(path);
+  if (!child->LoadDocument(path)) {
+    // The message has been shown; a window made for this file goes again.
+    if (!reuse) discardDocument(child);
+    return false;
+  }
   updateTabCaption(child);
   VrnAction->LoadDirection(child->GetDirection(), true);
   showDirection(child->GetDirection());
@@ -288,8 +312,8 @@ void shell::TfmVaronelMain::showEvent(QShowEvent* event) {
 
 void shell::TfmVaronelMain::firstShow() {
   if (!startFile_.isEmpty()) {
-    // A parameter that names no document file ends the first show here.
-    if (!OpenDocument(startFile_)) return;
+    // A file that cannot be opened ends the first show here.
+    if (!openFile(startFile_)) return;
   } else if (VrnAction) {
     if (NewChild(VrnAction->NextDocumentName(), kDefaultDirection))
       showDirection(kDefaultDirection);
@@ -305,7 +329,7 @@ void shell::TfmVaronelMain::copyDataReceived(quint32 dwData, const QByteArray& b
 }
 
 void shell::TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& bytes) {
-  if (dwData == kCopyDataPath && !OpenDocument(pathFromCopyData(bytes))) return;
+  if (dwData == kCopyDataPath && !openFile(pathFromCopyData(bytes))) return;
   bringToFront();
 }
 

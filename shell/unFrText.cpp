@@ -706,6 +706,18 @@ bool TfrText::FindAndReplaceNext(QTextEdit* editor) {
 
 // --- side files
 
+bool isPlainText(QStringView text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    // Tab, line and page breaks, and the end-of-file mark of old text files.
+    if (u >= 0x20 || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == u'\v' ||
+        u == 0x1A)
+      continue;
+    return false;
+  }
+  return true;
+}
+
 void TfrText::LoadOriginalFromFile(const QString& fileName) {
   const QByteArray bytes = readWholeFile(fileName);
   const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -713,7 +725,12 @@ void TfrText::LoadOriginalFromFile(const QString& fileName) {
     platform::setRtfModel(*reOriginal->document(), platform::rtf::readRtf(view));
     return;
   }
-  reOriginal->setPlainText(decodePlainText(bytes));
+  // Whatever its name, a file that is neither RTF nor text (a picture, a program, a
+  // packed file) is refused rather than shown as a screen of stray characters.
+  const QString text = decodePlainText(bytes);
+  if (!isPlainText(text))
+    throw std::runtime_error(fileName.toStdString() + ": neither RTF nor text");
+  reOriginal->setPlainText(text);
 }
 
 void TfrText::SaveOriginalToFile(const QString& fileName) { saveSide(reOriginal, fileName); }

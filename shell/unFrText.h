@@ -64,6 +64,10 @@ std::string stripHyperlinks(std::string rtf);
 // letter case, with the Azerbaijani and Turkish pairs I/ı and İ/i; -1 when none.
 int findWholeWord(QStringView text, QStringView word, int from);
 
+// Whether a decoded file holds text: no control character but tab, line and page
+// breaks (a binary file has NULs and other control bytes early on).
+bool isPlainText(QStringView text);
+
 class TfrText : public QWidget {
   Q_OBJECT
 public:

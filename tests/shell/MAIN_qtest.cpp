@@ -4,6 +4,7 @@
 #include "Workbench.h"
 #include "common/Errors.h"
 #include "shell/MAIN.h"
+#include "shell/SingleInstance.h"
 #include "shell/UnFmDBLoadProgress.h"
 #include "shell/UnFmSplash.h"
 #include "shell/UnVrnConst.h"
@@ -37,6 +38,11 @@ using testing_shell::Workbench;
 namespace {
 
 // Takes the speech and drops it.
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 class SilentSink : public SpeechSink {
 public:
   bool open(int) override { return true; }
@@ -55,7 +61,9 @@ private slots:
   void firstShowOpensTheAdviceWindowUnlessSwitchedOff();
   void startUpWindowsCarryTheirTexts();
   void firstShowMakesANewDocumentInTheDefaultDirection();
-  void firstShowOfATextParameterStopsThere();
+  void firstShowOpensATextParameter();
+  void aSecondStartHandsOverTextFilesToo();
+  void aFailedOpenLeavesNothingBehind();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
   void menusCarryTheirCaptionsAndKeys();
   void newDocumentTakesTheChosenDirectionOrNothing();
@@ -198,16 +206,99 @@ void MainWindowTest::firstShowMakesANewDocumentInTheDefaultDirection() {
   QCOMPARE(w.main.TabCtrl->count(), 1);
 }
 
-void MainWindowTest::firstShowOfATextParameterStopsThere() {
+void MainWindowTest::firstShowOpensATextParameter() {
+  QTemporaryDir dir;
+  const QString text = dir.filePath(QStringLiteral("qeyd.txt"));
+  QVERIFY(writeFile(text, "Merhaba dunya."));
+  struct Case {
+    QString parameter;
+    int direction;  // chosen in the direction window
+    const char* caption;  // of the one document; null: none is left
+    bool advice;
+  };
+  const Case kCases[] = {
+      {text, 2, "qeyd.txt (Türk-Azərbaycan)", true},
+      {text, -1, nullptr, false},                               // no direction chosen
+      {dir.filePath(QStringLiteral("yox.txt")), 0, nullptr, false},  // no such file
+  };
+  for (const Case& c : kCases) {
+    Workbench w;
+    TfmRecommendations advice;
+    fmRecommendations = &advice;
+    w.dialogs->direction = c.direction;
+    w.main.setStartFile(c.parameter);
+    w.main.show();
+    fmRecommendations = nullptr;
+    QCOMPARE(advice.isVisible(), c.advice);
+    if (!c.caption) {
+      QVERIFY(w.main.documents().empty());
+      QVERIFY(!w.main.pnlTabs->isVisible());
+      continue;
+    }
+    QCOMPARE(w.main.documents().size(), std::size_t{1});
+    TfmMDIChild* doc = w.main.documents().front();
+    QCOMPARE(doc->windowTitle(), QString::fromUtf8(c.caption));
+    QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("Merhaba dunya."));
+    // The file stays the user's: saving asks for a document name.
+    QVERIFY(!doc->GetHasFile());
+    QVERIFY(w.boxTexts().isEmpty());
+  }
+}
+
+void MainWindowTest::aSecondStartHandsOverTextFilesToo() {
   Workbench w;
-  TfmRecommendations advice;
-  fmRecommendations = &advice;
-  w.main.setStartFile(QStringLiteral("qeyd.txt"));
-  w.main.show();
-  fmRecommendations = nullptr;
-  QVERIFY(w.main.documents().empty());
-  QVERIFY(!advice.isVisible());
-  QVERIFY(w.boxTexts().isEmpty());
+  QTemporaryDir dir;
+  const QString rtf = dir.filePath(QStringLiteral("məktub.rtf"));
+  QVERIFY(writeFile(rtf, "{\\rtf1\\ansi Salam.}"));
+  TfmMDIChild* busy = w.newDocument(0, QStringLiteral("Busy."));
+  w.dialogs->direction = 1;
+  w.main.copyDataReceived(kCopyDataPath, pathCopyData(rtf));
+  QCOMPARE(w.main.documents().size(), std::size_t{2});
+  TfmMDIChild* doc = w.main.ActiveChild();
+  QVERIFY(doc != busy);
+  QCOMPARE(doc->windowTitle(), QStringLiteral("məktub.rtf (Azərbaycan-İngilis)"));
+  QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("Salam."));
+  QCOMPARE(w.main.cbDirection->currentIndex(), 1);
+}
+
+void MainWindowTest::aFailedOpenLeavesNothingBehind() {
+  Workbench w;
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    QByteArray bytes;  // empty: no such file
+    const char* box;
+  };
+  const Case kCases[] = {
+      {"bozuk.vrd", QByteArray("not a document at all"), "Səhv! Bu fayl varonel sənədi deyil. (%1)"},
+      {"qısa.vrd", QByteArray("varonel"), "Səhv! Bu fayl varonel sənədi deyil. (%1)"},
+      {"yox.vrd", QByteArray(), "Səhv! Fayl açıla bilmədi. (%1)"},
+      {"yox.txt", QByteArray(), "Səhv! Fayl açıla bilmədi. (%1)"},
+      // Pictures and programs renamed: neither RTF nor text.
+      {"şəkil.rtf", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20),
+       "Səhv! Fayl açıla bilmədi. (%1)"},
+      {"proqram.txt", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10),
+       "Səhv! Fayl açıla bilmədi. (%1)"},
+  };
+  w.dialogs->direction = 0;
+  for (bool intoEmpty : {false, true}) {
+    for (TfmMDIChild* d : w.main.documents()) d->frText->SetModified(false);
+    w.main.actFileCloseAll->trigger();
+    TfmMDIChild* kept = w.newDocument(0, intoEmpty ? QString() : QStringLiteral("Kept."));
+    kept->frText->SetModified(false);
+    for (const Case& c : kCases) {
+      w.services.boxes.clear();
+      const QString path = dir.filePath(QString::fromUtf8(c.name));
+      if (!c.bytes.isEmpty()) QVERIFY(writeFile(path, c.bytes));
+      w.dialogs->openNames = {path};
+      w.main.actFileOpen->trigger();
+      QVERIFY2(w.boxTexts() == QStringList{QString::fromUtf8(c.box).arg(path)}, c.name);
+      QVERIFY2(w.main.documents().size() == 1 && w.main.TabCtrl->count() == 1, c.name);
+      QVERIFY2(w.main.ActiveChild() == kept, c.name);
+      QVERIFY2(kept->OriginalEditor()->toPlainText() == (intoEmpty ? "" : "Kept."), c.name);
+      QVERIFY2(kept->GetTitle() == QStringLiteral("Sənəd%1").arg(intoEmpty ? 2 : 1), c.name);
+    }
+  }
 }
 
 void MainWindowTest::commandsFollowTheNumberOfDocumentsAndTheDirection() {
@@ -401,15 +492,20 @@ void MainWindowTest::openingATextFileFillsTheEmptyActiveDocument() {
   QCOMPARE(w.main.documents().size(), std::size_t{1});
   QCOMPARE(empty->OriginalEditor()->toPlainText(), QStringLiteral("Salam dunya."));
   QCOMPARE(empty->GetDirection(), 2);
-  QCOMPARE(empty->GetTitle(), QStringLiteral("Sənəd1"));
+  // Named after its file, which does not become the document's file.
+  QCOMPARE(empty->GetTitle(), QStringLiteral("mətn.txt"));
   QVERIFY(!empty->GetHasFile());
-  QCOMPARE(w.main.TabCtrl->tabText(0), QStringLiteral("Sənəd1 (Türk-Azərbaycan)"));
+  QCOMPARE(w.main.TabCtrl->tabText(0), QStringLiteral("mətn.txt (Türk-Azərbaycan)"));
 
   // Now the active document has text: a new one takes the file.
   w.dialogs->openNames = {text};
   w.main.actFileOpen->trigger();
   QCOMPARE(w.main.documents().size(), std::size_t{2});
-  QCOMPARE(w.main.ActiveChild()->GetTitle(), QStringLiteral("Sənəd2"));
+  QCOMPARE(w.main.ActiveChild()->GetTitle(), QStringLiteral("mətn.txt"));
+  // Saved as a document, it proposes the file's name as a document's.
+  w.dialogs->saveNames.clear();
+  w.main.actFileSave->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("mətn.vrd"));
 }
 
 void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
