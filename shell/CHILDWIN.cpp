@@ -293,18 +293,22 @@ bool shell::TfmMDIChild::wheelTurned(QWheelEvent* event) {
 }
 
 bool shell::TfmMDIChild::keyPressed(QKeyEvent* event) {
-  bool consumed = false;
-  if (event->modifiers() == Qt::ControlModifier && fmVaronelMain) {
-    if (event->key() == Qt::Key_Equal || event->key() == Qt::Key_Plus) {
-      fmVaronelMain->actZoomInExecute();
-      consumed = true;
-    } else if (event->key() == Qt::Key_Minus) {
-      fmVaronelMain->actZoomOutExecute();
-      consumed = true;
-    }
+  // Ctrl with the plus/equals or minus key zooms. Ctrl with the keypad's plus and
+  // minus are the zoom commands' own keys; when the window system hands them to the
+  // editor rather than to the menu, they zoom as well and never type "+" or "-".
+  const bool mainKeys = event->modifiers() == Qt::ControlModifier;
+  const bool padKeys = event->modifiers() == (Qt::ControlModifier | Qt::KeypadModifier);
+  const int key = event->key();
+  int step = 0;
+  if ((mainKeys && key == Qt::Key_Equal) || ((mainKeys || padKeys) && key == Qt::Key_Plus))
+    step = 1;
+  if ((mainKeys || padKeys) && key == Qt::Key_Minus) step = -1;
+  if (fmVaronelMain) {
+    if (step > 0) fmVaronelMain->actZoomInExecute();
+    if (step < 0) fmVaronelMain->actZoomOutExecute();
+    fmVaronelMain->ShowKeyStates();
   }
-  if (fmVaronelMain) fmVaronelMain->ShowKeyStates();
-  return consumed;
+  return step != 0 && fmVaronelMain;
 }
 
 void shell::TfmMDIChild::editorEntered(QTextEdit* editor) {

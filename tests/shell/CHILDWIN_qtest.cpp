@@ -380,6 +380,24 @@ void DocumentWindowTest::wheelAndKeyGesturesZoom() {
   QTest::keyClick(editor, Qt::Key_Minus, Qt::ControlModifier);
   QCOMPARE(doc->GetZoomText(), QStringLiteral("75%"));
   QCOMPARE(editor->toPlainText(), QStringLiteral("Zoom."));  // the keys were consumed
+  // The keys the menu shows, Ctrl with the keypad's plus and minus, zoom as well and
+  // type nothing, also when the menu's shortcut does not catch them first.
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* zoom;
+  };
+  const Key kKeys[] = {
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "100%"},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "125%"},
+      {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "100%"},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "100%"},  // not a zoom key
+  };
+  for (const Key& k : kKeys) {
+    QTest::keyClick(editor, k.key, k.modifiers);
+    QCOMPARE(doc->GetZoomText(), QString::fromLatin1(k.zoom));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("Zoom."));
+  }
 
   // The ends of the list stay where they are.
   w.main.cbZoom->setCurrentIndex(0);
