@@ -860,6 +860,11 @@ void shell::TfmVaronelMain::ShowSelAttributes(QTextEdit* editor) {
 
 bool shell::TfmVaronelMain::VariantsOn() const { return btVariants->isChecked(); }
 
+void shell::TfmVaronelMain::setVariantsOn(bool on) {
+  btVariants->setChecked(on);
+  actVariants->setChecked(on);
+}
+
 // --- commands on the active document
 
 void shell::TfmVaronelMain::actFilePrintOriginalExecute() { ActiveChild()->PrintOriginal(); }

@@ -100,6 +100,8 @@ public:
   void ShowTranslationStopped(bool stopped);
   // Whether the engine follows a word with its other translations (on at start).
   bool VariantsOn() const;
+  // Puts the variants switch (button and menu mark) up or down.
+  void setVariantsOn(bool on);
 
   // --- commands
   void actFileNewExecute();

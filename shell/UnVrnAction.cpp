@@ -228,6 +228,9 @@ void shell::TVrnAction::RestoreMainWindow(QWidget* main) {
   const auto settings = newSettings();
   const int dontShow = readInt(*settings, "ShowRecommendations").value_or(0);
   if (fmRecommendations) fmRecommendations->cbDontShow->setChecked(dontShow != 0);
+  // The variants switch as the user left it; down when it was never written.
+  if (auto* window = qobject_cast<TfmVaronelMain*>(main))
+    window->setVariantsOn(readInt(*settings, "ShowVariants").value_or(1) != 0);
 }
 
 void shell::TVrnAction::SaveSettings() {
@@ -239,6 +242,7 @@ void shell::TVrnAction::SaveSettings() {
     settings->setValue(QStringLiteral("fHeight"), fmVaronelMain->height());
     settings->setValue(QStringLiteral("fWindowState"),
                        settingOfState(fmVaronelMain->windowState()));
+    settings->setValue(QStringLiteral("ShowVariants"), fmVaronelMain->VariantsOn() ? 1 : 0);
   }
   const bool dontShow = fmRecommendations && fmRecommendations->cbDontShow->isChecked();
   settings->setValue(QStringLiteral("ShowRecommendations"), dontShow ? 1 : 0);

@@ -78,7 +78,8 @@ public:
 
   // Called by the main window's creation.
   void RestoreMainWindow(QWidget* main);
-  // Writes the six settings values; called when the main window closes.
+  // Writes the settings values: the placement, the advice-window switch and the
+  // variants switch; called when the main window closes.
   void SaveSettings();
 
 private:

@@ -29,6 +29,7 @@ private slots:
   void placementFallsBackToTheWorkArea();
   void restoreAppliesPlacementCaptionAndAdviceBox();
   void savedSettingsAreReadBack();
+  void variantsSwitchIsKeptAcrossStarts();
   void aFailedSaveOfTheSettingsSpeaksAzerbaijani();
   void disableFormsLeavesOnlyTheProgressWindow();
   void translateTextRefusesASecondTextFromInsideTheFirst();
@@ -239,6 +240,35 @@ void UnVrnActionTest::savedSettingsAreReadBack() {
   auto settings = newSettings();
   QCOMPARE(settings->value("ShowRecommendations").toInt(), 1);
   QCOMPARE(settings->value("fWindowState").toInt(), 0);
+}
+
+void UnVrnActionTest::variantsSwitchIsKeptAcrossStarts() {
+  struct Case {
+    QVariant stored;  // invalid: never written
+    bool down;
+  };
+  const Case kCases[] = {{QVariant(), true}, {0, false}, {1, true}, {QStringLiteral("xeyr"), true}};
+  for (const Case& c : kCases) {
+    ShellServices s;
+    if (c.stored.isValid()) newSettings()->setValue("ShowVariants", c.stored);
+    TfmVaronelMain main;
+    QCOMPARE(main.VariantsOn(), c.down);
+    QCOMPARE(main.actVariants->isChecked(), c.down);
+  }
+  // Switched by the user, it is written when the program closes and read at its next
+  // start.
+  ShellServices s;
+  for (bool down : {false, true}) {
+    {
+      TfmVaronelMain main;
+      fmVaronelMain = &main;
+      if (main.VariantsOn() != down) main.actVariantsExecute();
+      QVERIFY(main.close());
+      fmVaronelMain = nullptr;
+    }
+    TfmVaronelMain next;
+    QCOMPARE(next.VariantsOn(), down);
+  }
 }
 
 void UnVrnActionTest::aFailedSaveOfTheSettingsSpeaksAzerbaijani() {
