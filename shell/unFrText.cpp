@@ -736,12 +736,34 @@ void TfrText::LoadOriginalFromFile(const QString& fileName) {
 void TfrText::SaveOriginalToFile(const QString& fileName) { saveSide(reOriginal, fileName); }
 void TfrText::SaveTranslationToFile(const QString& fileName) { saveSide(reTranslation, fileName); }
 
+std::unique_ptr<QTextDocument> withoutWordMarks(const QTextDocument& document) {
+  std::unique_ptr<QTextDocument> copy(document.clone());
+  for (QTextBlock b = copy->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment part = it.fragment();
+      QTextCharFormat f = part.charFormat();
+      if (f.underlineStyle() != QTextCharFormat::WaveUnderline ||
+          f.underlineColor() != kWordMarkColor)
+        continue;
+      f.setUnderlineStyle(QTextCharFormat::NoUnderline);
+      f.clearProperty(QTextFormat::TextUnderlineColor);
+      QTextCursor c(copy.get());
+      c.setPosition(part.position());
+      c.setPosition(part.position() + part.length(), QTextCursor::KeepAnchor);
+      c.setCharFormat(f);
+    }
+  }
+  return copy;
+}
+
 void TfrText::saveSide(VrnRichEdit* editor, const QString& fileName) {
   QByteArray bytes;
   if (QFileInfo(fileName).suffix().toLower() == QStringLiteral("txt"))
     bytes = mapText(*editor->document()).toUtf8();
   else
-    bytes = QByteArray::fromStdString(platform::documentToRtf(*editor->document()));
+    // The marks of unknown words are the editor's, kept in the document file; a side
+    // handed to another program goes without them.
+    bytes = QByteArray::fromStdString(platform::documentToRtf(*withoutWordMarks(*editor->document())));
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw std::runtime_error("cannot write " + fileName.toStdString() + ": " +
@@ -833,15 +855,17 @@ TfrText::PrintPreviewRunner& previewRunner() {
 
 void TfrText::setPrintPreviewRunner(PrintPreviewRunner runner) { previewRunner() = std::move(runner); }
 
-int TfrText::PrintOriginal(const QString& title) {
-  ClearHighlight();
-  if (previewRunner()) previewRunner()(title, reOriginal);
-  return 1;
-}
+int TfrText::PrintOriginal(const QString& title) { return printSide(reOriginal, title); }
+int TfrText::PrintTranslation(const QString& title) { return printSide(reTranslation, title); }
 
-int TfrText::PrintTranslation(const QString& title) {
+int TfrText::printSide(VrnRichEdit* editor, const QString& title) {
   ClearHighlight();
-  if (previewRunner()) previewRunner()(title, reTranslation);
+  if (!previewRunner()) return 1;
+  // The page shows the text as it is exported: without the marks of unknown words.
+  const std::unique_ptr<QTextDocument> text = withoutWordMarks(*editor->document());
+  QTextEdit printable;
+  printable.setDocument(text.get());
+  previewRunner()(title, &printable);
   return 1;
 }
 

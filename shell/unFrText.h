@@ -64,6 +64,10 @@ std::string stripHyperlinks(std::string rtf);
 // letter case, with the Azerbaijani and Turkish pairs I/ı and İ/i; -1 when none.
 int findWholeWord(QStringView text, QStringView word, int from);
 
+// A copy of the document with the marks of unknown words taken off (the user's own
+// underlines stay).
+std::unique_ptr<QTextDocument> withoutWordMarks(const QTextDocument& document);
+
 // Whether a decoded file holds text: no control character but tab, line and page
 // breaks (a binary file has NULs and other control bytes early on).
 bool isPlainText(QStringView text);
@@ -166,6 +170,7 @@ private:
   void markWords();
   void colourPair(int index);
   void saveSide(VrnRichEdit* editor, const QString& fileName);
+  int printSide(VrnRichEdit* editor, const QString& title);
 
   TDocumentHeader Header;
   QString SearchText;
