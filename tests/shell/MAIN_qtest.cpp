@@ -64,6 +64,7 @@ private slots:
   void firstShowOpensATextParameter();
   void aSecondStartHandsOverTextFilesToo();
   void aFailedOpenLeavesNothingBehind();
+  void caretPanelFollowsTheDocumentInFront();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
   void menusCarryTheirCaptionsAndKeys();
   void newDocumentTakesTheChosenDirectionOrNothing();
@@ -825,6 +826,39 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
   w.main.actFileSaveTranslation->trigger();
   QCOMPARE(w.boxTexts(),
            QStringList{QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")});
+}
+
+void MainWindowTest::caretPanelFollowsTheDocumentInFront() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  // The carets of a document's editors: at the end of three lines in the first, at
+  // the start in the second.
+  TfmMDIChild* first = w.main.documents().front();
+  TfmMDIChild* second = w.newDocument(0);
+  for (QTextEdit* e : {first->OriginalEditor(), first->TranslationEditor()})
+    e->insertPlainText(QStringLiteral("Bir.\nİki.\nÜç."));
+  for (QTextEdit* e : {second->OriginalEditor(), second->TranslationEditor()}) {
+    e->insertPlainText(QStringLiteral("Tək."));
+    e->moveCursor(QTextCursor::Start);
+  }
+  struct Case {
+    TfmMDIChild* front;
+    const char* panel;
+  };
+  const Case kCases[] = {{first, "Sətir: 3 Sütun: 4"}, {second, "Sətir: 1 Sütun: 1"},
+                         {first, "Sətir: 3 Sütun: 4"}};
+  for (const Case& c : kCases) {
+    for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+      if (sub->widget() == c.front) w.main.mdiArea->setActiveSubWindow(sub);
+    QCOMPARE(w.main.ActiveChild(), c.front);
+    QCOMPARE(w.main.StatusPanels[0]->text(), QString::fromUtf8(c.panel));
+  }
+  // With no document left, the panel speaks of none.
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actFileCloseAll->trigger();
+  QVERIFY(w.main.documents().empty());
+  QVERIFY(w.main.StatusPanels[0]->text().isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)
