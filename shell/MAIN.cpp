@@ -860,6 +860,31 @@ void shell::TfmVaronelMain::ShowSelAttributes(QTextEdit* editor) {
 
 bool shell::TfmVaronelMain::VariantsOn() const { return btVariants->isChecked(); }
 
+void shell::TfmVaronelMain::keepFrameOnShow(const QRect& frame) { frameToKeep_ = frame; }
+
+void shell::TfmVaronelMain::fitKeptFrame() {
+  if (!frameToKeep_ || !isVisible()) return;
+  if (windowState() != Qt::WindowNoState) {
+    frameToKeep_.reset();
+    return;
+  }
+  // Until the decoration is known the frame is the client; fitted once it is.
+  if (frameGeometry() == geometry()) return;
+  const QRect frame = *frameToKeep_;
+  frameToKeep_.reset();
+  if (frameGeometry() != frame) placeFrame(*this, frame);
+}
+
+void shell::TfmVaronelMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  fitKeptFrame();
+}
+
+void shell::TfmVaronelMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  fitKeptFrame();
+}
+
 void shell::TfmVaronelMain::setVariantsOn(bool on) {
   btVariants->setChecked(on);
   actVariants->setChecked(on);

@@ -8,7 +8,10 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <QRect>
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -102,6 +105,9 @@ public:
   bool VariantsOn() const;
   // Puts the variants switch (button and menu mark) up or down.
   void setVariantsOn(bool on);
+  // Puts the window's frame on `frame` again once the window system has decorated
+  // the shown window (the placement is read before its decoration is known).
+  void keepFrameOnShow(const QRect& frame);
 
   // --- commands
   void actFileNewExecute();
@@ -183,6 +189,8 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -229,6 +237,8 @@ private:
   QMenu* mnWindow = nullptr;
   std::unique_ptr<MainDialogs> dialogs_;
   bool shown_ = false;
+  std::optional<QRect> frameToKeep_;
+  void fitKeptFrame();
   QString startFile_;
 };
 

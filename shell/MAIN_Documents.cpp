@@ -307,6 +307,8 @@ void shell::TfmVaronelMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
+  // The window system may have decorated the window by the time the loop runs.
+  QTimer::singleShot(0, this, [this] { fitKeptFrame(); });
   firstShow();
 }
 

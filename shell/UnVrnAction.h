@@ -104,4 +104,9 @@ std::unique_ptr<QSettings> newSettings();
 // normal (0), minimised (1) and maximised (2).
 WindowPlacement ReadWindowPlacement(const QRect& workArea);
 
+// The stored placement is the window's outer rectangle, its frame included: puts
+// the window's frame there. The decoration of a window not shown yet may be unknown;
+// the frame is then the client.
+void placeFrame(QWidget& window, const QRect& frame);
+
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 #include <map>
@@ -30,6 +31,7 @@ private slots:
   void restoreAppliesPlacementCaptionAndAdviceBox();
   void savedSettingsAreReadBack();
   void variantsSwitchIsKeptAcrossStarts();
+  void theStoredRectangleIsTheWindowsFrame();
   void aFailedSaveOfTheSettingsSpeaksAzerbaijani();
   void disableFormsLeavesOnlyTheProgressWindow();
   void translateTextRefusesASecondTextFromInsideTheFirst();
@@ -240,6 +242,40 @@ void UnVrnActionTest::savedSettingsAreReadBack() {
   auto settings = newSettings();
   QCOMPARE(settings->value("ShowRecommendations").toInt(), 1);
   QCOMPARE(settings->value("fWindowState").toInt(), 0);
+}
+
+void UnVrnActionTest::theStoredRectangleIsTheWindowsFrame() {
+  // The test platform gives windows a frame of a few pixels, as a window manager does.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  {
+    // A first start: the whole window, frame and status bar, lies in the work area.
+    ShellServices s;
+    TfmVaronelMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_COMPARE(main.frameGeometry(), area);
+    QVERIFY(area.contains(main.statusBar()->mapToGlobal(main.statusBar()->rect().bottomRight())));
+  }
+  {
+    // A stored placement comes back as it was written.
+    ShellServices s;
+    const QRect stored(40, 50, 640, 480);
+    {
+      TfmVaronelMain main;
+      fmVaronelMain = &main;
+      main.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&main));
+      placeFrame(main, stored);
+      QTRY_COMPARE(main.frameGeometry(), stored);
+      s.action.SaveSettings();
+      fmVaronelMain = nullptr;
+    }
+    QCOMPARE(ReadWindowPlacement(area).rect, stored);
+    TfmVaronelMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_COMPARE(main.frameGeometry(), stored);
+  }
 }
 
 void UnVrnActionTest::variantsSwitchIsKeptAcrossStarts() {
