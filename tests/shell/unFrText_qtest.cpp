@@ -64,6 +64,14 @@ bool markedAt(QTextEdit* e, int position) {
   return f.underlineStyle() == QTextCharFormat::WaveUnderline && f.underlineColor() == kWordMarkColor;
 }
 
+// Gives the characters from..to of the editor's text the format.
+void formatRange(QTextEdit* e, int from, int to, const QTextCharFormat& format) {
+  QTextCursor c(e->document());
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  c.mergeCharFormat(format);
+}
+
 void putCaret(QTextEdit* e, int position, int anchor = -1) {
   QTextCursor c(e->document());
   c.setPosition(anchor < 0 ? position : anchor);
@@ -316,12 +324,9 @@ private slots:
     QTemporaryDir dir;
     TfrText pane;
     pane.reOriginal->setPlainText(QStringLiteral("Gözəl\nsöz"));
-    QTextCursor c(pane.reOriginal->document());
-    c.setPosition(0);
-    c.setPosition(3, QTextCursor::KeepAnchor);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
-    c.mergeCharFormat(bold);
+    formatRange(pane.reOriginal, 0, 3, bold);
 
     pane.SaveOriginalToFile(dir.filePath("a.TXT"));
     QCOMPARE(fileBytes(dir.filePath("a.TXT")), QStringLiteral("Gözəl\r\nsöz").toUtf8());
@@ -346,12 +351,9 @@ private slots:
     TfrText pane;
     pane.reOriginal->setPlainText(QStringLiteral("One qwerty. Two."));
     // The user's own underline is the text's, not a mark.
-    QTextCursor own(pane.reOriginal->document());
-    own.setPosition(12);
-    own.setPosition(15, QTextCursor::KeepAnchor);
     QTextCharFormat underline;
     underline.setFontUnderline(true);
-    own.mergeCharFormat(underline);
+    formatRange(pane.reOriginal, 12, 15, underline);
     Translator t(pane);
     t.engine.unknownWords = {u"qwerty"};
     t.run(pane);
