@@ -131,6 +131,11 @@ constexpr DialogText kDialogTexts[] = {
     {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.",
      "%1\nQovluq tapılmadı.\nQovluğun adını yoxlayın."},
     {"QSidebar", "Remove", "Siyahıdan çıxar"},
+    // The buttons of the dialog's own questions (deleting a file from its list).
+    {"QPlatformTheme", "&Yes", "&Bəli"},
+    {"QPlatformTheme", "&No", "&Xeyr"},
+    {"QPlatformTheme", "OK", "&OK"},
+    {"QPlatformTheme", "Cancel", "&Ləğv et"},
     {"QFileSystemModel", "Name", "Ad"},
     {"QFileSystemModel", "Size", "Ölçü"},
     {"QFileSystemModel", "Type", "Növ"},

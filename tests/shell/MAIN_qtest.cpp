@@ -28,6 +28,7 @@
 #include <QFileDialog>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QMessageBox>
 #include <QListView>
 
 using namespace shell;
@@ -725,6 +726,11 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
     const auto* l = save->findChild<QLabel*>(QLatin1String(label));
     QVERIFY2(l && l->buddy(), label);
   }
+  // Its own question (deleting a file from the list) answers with Azerbaijani buttons.
+  QMessageBox question(QMessageBox::Question, QString(), QString(),
+                       QMessageBox::Yes | QMessageBox::No, save.get());
+  QCOMPARE(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Bəli"));
+  QCOMPARE(question.button(QMessageBox::No)->text(), QStringLiteral("&Xeyr"));
   // The command asks about an existing file; the dialog does not ask again.
   QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
   // A side's dialog adds the extension of the filter chosen, and the proposed name
