@@ -6,9 +6,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QString>
-
 #include <QRect>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -228,6 +227,7 @@ private:
   void firstShow();
   void handleCopyData(quint32 dwData, const QByteArray& bytes);
   bool openTextFile(const QString& path);
+  void fitKeptFrame();
   // Closes a document window made for a file that failed to open.
   void discardDocument(TfmMDIChild* child);
   void bringToFront();
@@ -237,8 +237,7 @@ private:
   QMenu* mnWindow = nullptr;
   std::unique_ptr<MainDialogs> dialogs_;
   bool shown_ = false;
-  std::optional<QRect> frameToKeep_;
-  void fitKeptFrame();
+  std::optional<QRect> frameToKeep_;  // the frame to fit once the window is decorated
   QString startFile_;
 };
 

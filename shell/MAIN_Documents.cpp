@@ -208,8 +208,8 @@ bool shell::TfmVaronelMain::actFileSaveAsExecute() {
 void shell::TfmVaronelMain::saveSide(bool original) {
   TfmMDIChild* child = ActiveChild();
   // The proposed name is the document's with the first filter's extension (RTF).
-  const QString path =
-      askSavePath(child, sideFilter(), nameWithExtension(child->GetTitle(), QStringLiteral("rtf")), true);
+  const QString proposed = nameWithExtension(child->GetTitle(), QStringLiteral("rtf"));
+  const QString path = askSavePath(child, sideFilter(), proposed, true);
   if (path.isEmpty()) return;
   try {
     if (original)

@@ -64,7 +64,8 @@ bool hasOneOfExtensions(const QString& path, const QStringList& extensions) {
 
 QString shell::nameWithExtension(const QString& name, const QString& extension) {
   QString base = name;
-  if (hasOneOfExtensions(name, {QStringLiteral("vrd"), QStringLiteral("txt"), QStringLiteral("rtf")}))
+  const QStringList own = {QStringLiteral("vrd"), QStringLiteral("txt"), QStringLiteral("rtf")};
+  if (hasOneOfExtensions(name, own))
     base.chop(QFileInfo(name).suffix().size() + 1);
   return base + QLatin1Char('.') + extension;
 }
@@ -211,14 +212,15 @@ std::unique_ptr<QFileDialog> shell::newFileDialog(QWidget* parent, bool forSave,
     // name follows the filter to its extension.
     dialog->setDefaultSuffix(extensions.first());
     QFileDialog* d = dialog.get();
-    QObject::connect(d, &QFileDialog::filterSelected, d, [d, nameFilters, extensions](const QString& f) {
-      const qsizetype i = nameFilters.indexOf(f);
-      if (i < 0) return;
-      d->setDefaultSuffix(extensions[i]);
-      const QStringList typed = d->selectedFiles();
-      if (typed.size() == 1 && !QFileInfo(typed.first()).isDir())
-        d->selectFile(nameWithExtension(QFileInfo(typed.first()).fileName(), extensions[i]));
-    });
+    QObject::connect(
+        d, &QFileDialog::filterSelected, d, [d, nameFilters, extensions](const QString& f) {
+          const qsizetype i = nameFilters.indexOf(f);
+          if (i < 0) return;
+          d->setDefaultSuffix(extensions[i]);
+          const QStringList typed = d->selectedFiles();
+          if (typed.size() == 1 && !QFileInfo(typed.first()).isDir())
+            d->selectFile(nameWithExtension(QFileInfo(typed.first()).fileName(), extensions[i]));
+        });
   } else {
     dialog->setDefaultSuffix(QStringLiteral("rtf"));
   }

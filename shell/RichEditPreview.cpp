@@ -109,8 +109,8 @@ QString askForPdfFile(QWidget* parent, const QString& suggested) {
       newFileDialog(parent, true, QStringLiteral("PDF faylları (*.pdf)|*.pdf"), suggested);
   dialog->setWindowTitle(QStringLiteral("Çap"));
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-  const QString path =
-      pathWithExtension(dialog->selectedFiles().first(), {QStringLiteral("pdf")}, QStringLiteral("pdf"));
+  const QString pdf = QStringLiteral("pdf");
+  const QString path = pathWithExtension(dialog->selectedFiles().first(), {pdf}, pdf);
   return mayReplaceFile(path) ? path : QString();
 }
 

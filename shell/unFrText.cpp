@@ -763,7 +763,8 @@ void TfrText::saveSide(VrnRichEdit* editor, const QString& fileName) {
   else
     // The marks of unknown words are the editor's, kept in the document file; a side
     // handed to another program goes without them.
-    bytes = QByteArray::fromStdString(platform::documentToRtf(*withoutWordMarks(*editor->document())));
+    bytes = QByteArray::fromStdString(
+        platform::documentToRtf(*withoutWordMarks(*editor->document())));
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw std::runtime_error("cannot write " + fileName.toStdString() + ": " +

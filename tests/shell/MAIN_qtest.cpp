@@ -272,7 +272,8 @@ void MainWindowTest::aFailedOpenLeavesNothingBehind() {
     const char* box;
   };
   const Case kCases[] = {
-      {"bozuk.vrd", QByteArray("not a document at all"), "Səhv! Bu fayl varonel sənədi deyil. (%1)"},
+      {"bozuk.vrd", QByteArray("not a document at all"),
+       "Səhv! Bu fayl varonel sənədi deyil. (%1)"},
       {"qısa.vrd", QByteArray("varonel"), "Səhv! Bu fayl varonel sənədi deyil. (%1)"},
       {"yox.vrd", QByteArray(), "Səhv! Fayl açıla bilmədi. (%1)"},
       {"yox.txt", QByteArray(), "Səhv! Fayl açıla bilmədi. (%1)"},
@@ -700,8 +701,8 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   QVERIFY(columns);
   QStringList titles;
   for (int i = 0; i < 4; ++i) titles << columns->model()->headerData(i, Qt::Horizontal).toString();
-  QCOMPARE(titles, (QStringList{QStringLiteral("Ad"), QStringLiteral("Ölçü"), QStringLiteral("Növ"),
-                                QStringLiteral("Dəyişmə tarixi")}));
+  QCOMPARE(titles, (QStringList{QStringLiteral("Ad"), QStringLiteral("Ölçü"),
+                                QStringLiteral("Növ"), QStringLiteral("Dəyişmə tarixi")}));
   const auto* places = save->findChild<QListView*>(QStringLiteral("sidebar"));
   QVERIFY(places);
   QStringList placeNames;
@@ -830,8 +831,8 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
   // A side written over an existing side file asks once.
   w.dialogs->saveNames = {dir.filePath(QStringLiteral("qeyd.txt"))};
   w.main.actFileSaveTranslation->trigger();
-  QCOMPARE(w.boxTexts(),
-           QStringList{QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")});
+  QCOMPARE(w.boxTexts(), QStringList{QStringLiteral(
+                             "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")});
 }
 
 void MainWindowTest::caretPanelFollowsTheDocumentInFront() {

@@ -387,7 +387,8 @@ private slots:
     TfrText::setPrintPreviewRunner([&](const QString&, QTextEdit* editor) {
       ++printed;
       QVERIFY(editor->toPlainText().contains(QStringLiteral("qwerty"), Qt::CaseInsensitive));
-      for (int i = 0; i < editor->document()->characterCount() - 1; ++i) QVERIFY(!markedAt(editor, i));
+      for (int i = 0; i < editor->document()->characterCount() - 1; ++i)
+        QVERIFY(!markedAt(editor, i));
     });
     pane.PrintTranslation(QStringLiteral("Sənəd1"));
     pane.PrintOriginal(QStringLiteral("Sənəd1"));
