@@ -79,6 +79,7 @@ void shell::TfmMDIChild::Translate() {
       return;
   }
   Busy = true;
+  showStopped(false);
   const bool variants = fmVaronelMain ? fmVaronelMain->VariantsOn() : true;
   const bool completed = runTranslateRequest(
       *this, source, Direction, variants,
@@ -89,6 +90,14 @@ void shell::TfmMDIChild::Translate() {
     frText->reTranslation->setUpdatesEnabled(true);
   }
   Busy = false;
+  // The progress window marked the stop; the document says so while it is active.
+  showStopped(VrnVar && VrnVar->StopRequested);
+}
+
+void shell::TfmMDIChild::showStopped(bool stopped) {
+  stopped_ = stopped;
+  if (fmVaronelMain && fmVaronelMain->activeChildOrNull() == this)
+    fmVaronelMain->ShowTranslationStopped(stopped);
 }
 
 void shell::TfmMDIChild::StopTranslation() {
@@ -284,18 +293,22 @@ bool shell::TfmMDIChild::wheelTurned(QWheelEvent* event) {
 }
 
 bool shell::TfmMDIChild::keyPressed(QKeyEvent* event) {
-  bool consumed = false;
-  if (event->modifiers() == Qt::ControlModifier && fmVaronelMain) {
-    if (event->key() == Qt::Key_Equal || event->key() == Qt::Key_Plus) {
-      fmVaronelMain->actZoomInExecute();
-      consumed = true;
-    } else if (event->key() == Qt::Key_Minus) {
-      fmVaronelMain->actZoomOutExecute();
-      consumed = true;
-    }
+  // Ctrl with the plus/equals or minus key zooms. Ctrl with the keypad's plus and
+  // minus are the zoom commands' own keys; when the window system hands them to the
+  // editor rather than to the menu, they zoom as well and never type "+" or "-".
+  const bool mainKeys = event->modifiers() == Qt::ControlModifier;
+  const bool padKeys = event->modifiers() == (Qt::ControlModifier | Qt::KeypadModifier);
+  const int key = event->key();
+  int step = 0;
+  if ((mainKeys && key == Qt::Key_Equal) || ((mainKeys || padKeys) && key == Qt::Key_Plus))
+    step = 1;
+  if ((mainKeys || padKeys) && key == Qt::Key_Minus) step = -1;
+  if (fmVaronelMain) {
+    if (step > 0) fmVaronelMain->actZoomInExecute();
+    if (step < 0) fmVaronelMain->actZoomOutExecute();
+    fmVaronelMain->ShowKeyStates();
   }
-  if (fmVaronelMain) fmVaronelMain->ShowKeyStates();
-  return consumed;
+  return step != 0 && fmVaronelMain;
 }
 
 void shell::TfmMDIChild::editorEntered(QTextEdit* editor) {

@@ -36,6 +36,9 @@ public:
   void AddSentence(const QString& text, int origStart, int origEnd, int transStart, int transEnd,
                    const QStringList& words) override;
   bool isBusy() const { return Busy; }
+  // Whether the user stopped the last translation of this document: its translation
+  // holds only the sentences done before the stop.
+  bool wasStopped() const { return stopped_; }
 
   // --- fields
   void SetDirection(int direction);
@@ -98,6 +101,7 @@ private:
   bool keyPressed(QKeyEvent* event);
   void editorEntered(QTextEdit* editor);
   void editorSelectionChanged(QTextEdit* editor);
+  void showStopped(bool stopped);
 
   bool Busy = false;
   int Direction = 0;
@@ -106,6 +110,7 @@ private:
   QString FilePath;
   bool HasFile = false;
   QTextEdit* focusedEditor_ = nullptr;
+  bool stopped_ = false;
 };
 
 // The document's name as the window shows it: the file name without its folder.

@@ -821,6 +821,16 @@ void shell::TfmVaronelMain::ChildActivated(TfmMDIChild* child) {
   const int zoom = cbZoom->findText(child->GetZoomText());
   if (zoom >= 0) cbZoom->setCurrentIndex(zoom);
   setDirectionTools(child->GetDirection());
+  // The status bar speaks of the document now in front.
+  if (const QTextEdit* editor = child->ActiveEditor()) {
+    const QTextCursor c = editor->textCursor();
+    ShowCaretPos(c.positionInBlock(), c.blockNumber());
+  }
+  ShowTranslationStopped(child->wasStopped());
+}
+
+void shell::TfmVaronelMain::ShowTranslationStopped(bool stopped) {
+  StatusPanels[4]->setText(stopped ? QStringLiteral("Tərcümə dayandırıldı") : QString());
 }
 
 void shell::TfmVaronelMain::ShowCaretPos(int column, int line) {
@@ -849,6 +859,36 @@ void shell::TfmVaronelMain::ShowSelAttributes(QTextEdit* editor) {
 }
 
 bool shell::TfmVaronelMain::VariantsOn() const { return btVariants->isChecked(); }
+
+void shell::TfmVaronelMain::keepFrameOnShow(const QRect& frame) { frameToKeep_ = frame; }
+
+void shell::TfmVaronelMain::fitKeptFrame() {
+  if (!frameToKeep_ || !isVisible()) return;
+  if (windowState() != Qt::WindowNoState) {
+    frameToKeep_.reset();
+    return;
+  }
+  // Until the decoration is known the frame is the client; fitted once it is.
+  if (frameGeometry() == geometry()) return;
+  const QRect frame = *frameToKeep_;
+  frameToKeep_.reset();
+  if (frameGeometry() != frame) placeFrame(*this, frame);
+}
+
+void shell::TfmVaronelMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  fitKeptFrame();
+}
+
+void shell::TfmVaronelMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  fitKeptFrame();
+}
+
+void shell::TfmVaronelMain::setVariantsOn(bool on) {
+  btVariants->setChecked(on);
+  actVariants->setChecked(on);
+}
 
 // --- commands on the active document
 

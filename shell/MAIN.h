@@ -6,9 +6,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -77,8 +79,13 @@ public:
   // A new document window after its direction has loaded; null when the load failed.
   TfmMDIChild* NewChild(const QString& title, int direction);
   // Opens a document file; false when the action ended silently (the name does not
-  // end in ".vrd", or the file is open already and was brought to the front).
+  // end in ".vrd", or the file is open already and was brought to the front) or the
+  // file could not be read (its message has been shown).
   bool OpenDocument(const QString& path);
+  // Opens any file the open command opens: a document file, or a text or RTF file
+  // as the source of a document in the direction the user chooses; false when
+  // nothing was opened. The command line and a second start come here too.
+  bool openFile(const QString& path);
   // The close question of a document window; false keeps the window open.
   bool CloseChild(TfmMDIChild* child);
   // Closes every document window, the least recently used first; false when one
@@ -90,8 +97,16 @@ public:
   void ShowCaretPos(int column, int line);
   void ShowKeyStates();
   void ShowSelAttributes(QTextEdit* editor);
+  // The spare status panel says whether the active document's last translation was
+  // stopped by the user.
+  void ShowTranslationStopped(bool stopped);
   // Whether the engine follows a word with its other translations (on at start).
   bool VariantsOn() const;
+  // Puts the variants switch (button and menu mark) up or down.
+  void setVariantsOn(bool on);
+  // Puts the window's frame on `frame` again once the window system has decorated
+  // the shown window (the placement is read before its decoration is known).
+  void keepFrameOnShow(const QRect& frame);
 
   // --- commands
   void actFileNewExecute();
@@ -173,6 +188,8 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -209,6 +226,10 @@ private:
   QTextEdit* activeEditor() const;
   void firstShow();
   void handleCopyData(quint32 dwData, const QByteArray& bytes);
+  bool openTextFile(const QString& path);
+  void fitKeptFrame();
+  // Closes a document window made for a file that failed to open.
+  void discardDocument(TfmMDIChild* child);
   void bringToFront();
 
   std::vector<TfmMDIChild*> documents_;
@@ -216,6 +237,7 @@ private:
   QMenu* mnWindow = nullptr;
   std::unique_ptr<MainDialogs> dialogs_;
   bool shown_ = false;
+  std::optional<QRect> frameToKeep_;  // the frame to fit once the window is decorated
   QString startFile_;
 };
 

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -31,15 +32,11 @@ namespace shell {
 namespace {
 
 constexpr const char* kOpenElsewhere = "Bu fayl Varonelda açılıb. Onun əvəz etmək olmaz";
-constexpr const char* kReplaceQuestion =
-    "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?";
 constexpr const char* kSaveQuestion = " faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?";
 
 bool hasDocumentSuffix(const QString& path) {
   return QFileInfo(path).suffix().toLower() == QLatin1String("vrd");
 }
-
-bool isYes(vrn::DialogResult answer) { return answer == vrn::DialogResult::Yes; }
 
 }  // namespace
 }  // namespace shell
@@ -90,28 +87,48 @@ void shell::TfmVaronelMain::actFileNewExecute() {
 void shell::TfmVaronelMain::actFileOpenExecute() {
   const QString path = dialogs_->openFileName(this);
   if (path.isEmpty()) return;
-  if (hasDocumentSuffix(path)) {
-    OpenDocument(path);
-    if (TfmMDIChild* child = activeChildOrNull()) child->SetOriginalKeyboardLayout();
-    return;
-  }
-  // A text or RTF file becomes the source of a document; the document keeps its name.
+  openFile(path);
+  if (TfmMDIChild* child = activeChildOrNull()) child->SetOriginalKeyboardLayout();
+}
+
+bool shell::TfmVaronelMain::openFile(const QString& path) {
+  if (hasDocumentSuffix(path)) return OpenDocument(path);
+  return openTextFile(path);
+}
+
+bool shell::TfmVaronelMain::openTextFile(const QString& path) {
+  // A text or RTF file becomes the source of a document named after the file; the
+  // file does not become the document's file, so saving asks for a document name.
   const int direction = dialogs_->chooseDirection();
-  if (!isKnownDirection(direction)) return;
+  if (!isKnownDirection(direction)) return false;
   TfmMDIChild* child = activeChildOrNull();
-  if (!child || !child->frText->GetOriginalText().isEmpty())
-    child = NewChild(VrnAction->NextDocumentName(), direction);
-  if (!child) return;
-  child->SetDirection(direction);
-  VrnAction->LoadDirection(direction, true);
-  showDirection(direction);
+  const bool reuse = child && !child->GetHasFile() && child->frText->GetOriginalText().isEmpty();
+  if (!reuse) child = NewChild(documentTitleOf(path), direction);
+  if (!child) return false;
   try {
     child->LoadOriginalFromFile(path);
   } catch (const std::exception&) {
+    // Nothing of a failed open stays behind: a window made for it goes again.
+    if (!reuse) discardDocument(child);
     if (VrnMessages)
       VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
+    return false;
   }
+  child->SetTitle(documentTitleOf(path));
+  child->SetDirection(direction);
+  VrnAction->LoadDirection(direction, true);
+  showDirection(direction);
   child->SetOriginalKeyboardLayout();
+  return true;
+}
+
+void shell::TfmVaronelMain::discardDocument(TfmMDIChild* child) {
+  // Unmodified, it closes without a question.
+  child->frText->SetModified(false);
+  if (QMdiSubWindow* sub = subWindowOf(child))
+    sub->close();
+  else
+    removeDocument(child);
 }
 
 shell::TfmMDIChild* shell::TfmVaronelMain::documentWithPath(const QString& path,
@@ -130,10 +147,14 @@ bool shell::TfmVaronelMain::OpenDocument(const QString& path) {
     return false;
   }
   TfmMDIChild* child = activeChildOrNull();
-  if (!child || !child->frText->GetOriginalText().isEmpty())
-    child = NewChild(QString(), kDefaultDirection);
+  const bool reuse = child && child->frText->GetOriginalText().isEmpty();
+  if (!reuse) child = NewChild(QString(), kDefaultDirection);
   if (!child) return false;
-  child->LoadDocument(path);
+  if (!child->LoadDocument(path)) {
+    // The message has been shown; a window made for this file goes again.
+    if (!reuse) discardDocument(child);
+    return false;
+  }
   updateTabCaption(child);
   VrnAction->LoadDirection(child->GetDirection(), true);
   showDirection(child->GetDirection());
@@ -144,17 +165,21 @@ bool shell::TfmVaronelMain::OpenDocument(const QString& path) {
 
 QString shell::TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& filter,
                                            const QString& fileName, bool askOnOwnPath) {
-  const QString path = dialogs_->saveFileName(this, filter, fileName);
-  if (path.isEmpty()) return {};
+  const bool forDocument = filter == documentFilter();
+  const SaveChoice choice = dialogs_->saveFileName(this, filter, fileName);
+  if (choice.path.isEmpty()) return {};
+  // A document goes to a ".vrd" file, a side to the extension of its filter: a name
+  // typed with another extension gets that one appended, so that neither is ever
+  // written over a file of the other kind.
+  const QString path =
+      forDocument ? pathWithExtension(choice.path, {QStringLiteral("vrd")}, QStringLiteral("vrd"))
+                  : pathWithExtension(choice.path, filterExtensions(filter), choice.extension);
   const bool ownPath = path == child->GetFilePath();
-  if (filter == documentFilter() && documentWithPath(path, child)) {
+  if (forDocument && documentWithPath(path, child)) {
     if (VrnMessages) VrnMessages->ShowError(QString::fromUtf8(kOpenElsewhere));
     return {};
   }
-  if (QFileInfo::exists(path) && (askOnOwnPath || !ownPath)) {
-    if (!VrnMessages || !isYes(VrnMessages->AskYesNo(QString::fromUtf8(kReplaceQuestion))))
-      return {};
-  }
+  if ((askOnOwnPath || !ownPath) && !mayReplaceFile(path)) return {};
   return path;
 }
 
@@ -170,7 +195,7 @@ bool shell::TfmVaronelMain::actFileSaveExecute(TfmMDIChild* child) {
   if (!child) child = activeChildOrNull();
   if (!child) return false;
   if (child->GetHasFile()) return child->Save();
-  return saveAs(child, child->GetTitle(), true);
+  return saveAs(child, nameWithExtension(child->GetTitle(), QStringLiteral("vrd")), true);
 }
 
 bool shell::TfmVaronelMain::actFileSaveAsExecute() {
@@ -182,7 +207,9 @@ bool shell::TfmVaronelMain::actFileSaveAsExecute() {
 
 void shell::TfmVaronelMain::saveSide(bool original) {
   TfmMDIChild* child = ActiveChild();
-  const QString path = askSavePath(child, sideFilter(), child->GetTitle(), true);
+  // The proposed name is the document's with the first filter's extension (RTF).
+  const QString proposed = nameWithExtension(child->GetTitle(), QStringLiteral("rtf"));
+  const QString path = askSavePath(child, sideFilter(), proposed, true);
   if (path.isEmpty()) return;
   try {
     if (original)
@@ -221,6 +248,11 @@ void shell::TfmVaronelMain::removeDocument(TfmMDIChild* child) {
   {
     const QSignalBlocker quiet(TabCtrl);
     TabCtrl->removeTab(index);
+  }
+  if (documents_.empty()) {
+    // No document is left to speak of.
+    StatusPanels[0]->clear();
+    ShowTranslationStopped(false);
   }
   updateCommands();
 }
@@ -275,13 +307,15 @@ void shell::TfmVaronelMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
+  // The window system may have decorated the window by the time the loop runs.
+  QTimer::singleShot(0, this, [this] { fitKeptFrame(); });
   firstShow();
 }
 
 void shell::TfmVaronelMain::firstShow() {
   if (!startFile_.isEmpty()) {
-    // A parameter that names no document file ends the first show here.
-    if (!OpenDocument(startFile_)) return;
+    // A file that cannot be opened ends the first show here.
+    if (!openFile(startFile_)) return;
   } else if (VrnAction) {
     if (NewChild(VrnAction->NextDocumentName(), kDefaultDirection))
       showDirection(kDefaultDirection);
@@ -297,7 +331,7 @@ void shell::TfmVaronelMain::copyDataReceived(quint32 dwData, const QByteArray& b
 }
 
 void shell::TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& bytes) {
-  if (dwData == kCopyDataPath && !OpenDocument(pathFromCopyData(bytes))) return;
+  if (dwData == kCopyDataPath && !openFile(pathFromCopyData(bytes))) return;
   bringToFront();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/RichEditPreview.h"
 
 #include "common/Hooks.h"
+#include "shell/MainDialogs.h"
 #include "shell/UnVrnMessages.h"
 #include "shell/unFrText.h"
 
@@ -101,9 +102,16 @@ QPixmap sheetsPicture(const std::vector<int>& numbers) {
   return pixmap;
 }
 
+// The program's own save dialog, in Azerbaijani, with the program's one question
+// about an existing file.
 QString askForPdfFile(QWidget* parent, const QString& suggested) {
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Çap"), suggested,
-                                      QStringLiteral("PDF (*.pdf)"));
+  const auto dialog =
+      newFileDialog(parent, true, QStringLiteral("PDF faylları (*.pdf)|*.pdf"), suggested);
+  dialog->setWindowTitle(QStringLiteral("Çap"));
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+  const QString pdf = QStringLiteral("pdf");
+  const QString path = pathWithExtension(dialog->selectedFiles().first(), {pdf}, pdf);
+  return mayReplaceFile(path) ? path : QString();
 }
 
 TPreviewForm::PdfFileChooser& pdfFileChooser() {

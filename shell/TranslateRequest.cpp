@@ -56,6 +56,9 @@ bool shell::runTranslateRequest(TranslationTarget& requester, const QString& sou
     } catch (...) {
       // Any failure ends the request quietly; the document keeps what it received.
     }
+    // Keys pressed while the document was prepared (Esc among them) are taken by the
+    // progress window now, before the windows take input again.
+    QCoreApplication::processEvents();
     if (VrnAction) VrnAction->EnableForms();
     if (fmProgress) fmProgress->hide();
     if (VrnVar) VrnVar->DirectionChanged = false;

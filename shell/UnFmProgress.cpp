@@ -4,7 +4,9 @@
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnInterfaceTools.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -75,6 +77,10 @@ void shell::TfmProgress::Start() {
   position_ = 0;
   pBar->setValue(0);
   refreshPercent();
+  // The windows that the translation disables drop the keys they get, and the
+  // keyboard stays where it was (often the main window): Esc is heard wherever it is
+  // pressed while this window shows.
+  qApp->installEventFilter(this);
   show();
 }
 
@@ -108,6 +114,22 @@ void shell::TfmProgress::btStopClick() {
 }
 
 void shell::TfmProgress::reject() { btStopClick(); }
+
+bool shell::TfmProgress::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && isVisible() &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    // Taken in every state: a press while the document is prepared has nothing left
+    // to stop and must not reach the document afterwards.
+    btStopClick();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void shell::TfmProgress::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  QDialog::hideEvent(event);
+}
 
 void shell::TfmProgress::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -38,6 +38,9 @@ public:
 protected:
   void reject() override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  // While the window shows, Esc reaches it from every window of the program.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void refreshPercent();

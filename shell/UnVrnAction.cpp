@@ -213,6 +213,13 @@ shell::WindowPlacement shell::ReadWindowPlacement(const QRect& area) {
   return {QRect(*left, *top, *width, *height), stateOfSetting(*state)};
 }
 
+void shell::placeFrame(QWidget& window, const QRect& frame) {
+  // A window's position is that of its frame; its size that of its client.
+  const QSize decoration = window.frameGeometry().size() - window.geometry().size();
+  window.move(frame.topLeft());
+  window.resize(frame.size() - decoration);
+}
+
 void shell::TVrnAction::RestoreMainWindow(QWidget* main) {
   DocumentCounter = 0;
   // Qt needs no registration: rich text goes to the clipboard under its MIME type.
@@ -220,14 +227,21 @@ void shell::TVrnAction::RestoreMainWindow(QWidget* main) {
   // The voice object is made by the speech service, which sets Voice itself.
 
   const WindowPlacement placement = ReadWindowPlacement(workArea());
-  main->move(placement.rect.topLeft());
-  main->resize(placement.rect.size());
+  placeFrame(*main, placement.rect);
   main->setWindowState(placement.state);
+  // The decoration comes with the first show; the frame is fitted again then, so that
+  // on a first start the whole window, status bar included, lies in the work area.
+  if (auto* window = qobject_cast<TfmVaronelMain*>(main);
+      window && placement.state == Qt::WindowNoState)
+    window->keepFrameOnShow(placement.rect);
   main->setWindowTitle(applicationTitle());
 
   const auto settings = newSettings();
   const int dontShow = readInt(*settings, "ShowRecommendations").value_or(0);
   if (fmRecommendations) fmRecommendations->cbDontShow->setChecked(dontShow != 0);
+  // The variants switch as the user left it; down when it was never written.
+  if (auto* window = qobject_cast<TfmVaronelMain*>(main))
+    window->setVariantsOn(readInt(*settings, "ShowVariants").value_or(1) != 0);
 }
 
 void shell::TVrnAction::SaveSettings() {
@@ -235,10 +249,11 @@ void shell::TVrnAction::SaveSettings() {
   if (fmVaronelMain) {
     settings->setValue(QStringLiteral("fTop"), fmVaronelMain->y());
     settings->setValue(QStringLiteral("fLeft"), fmVaronelMain->x());
-    settings->setValue(QStringLiteral("fWidth"), fmVaronelMain->width());
-    settings->setValue(QStringLiteral("fHeight"), fmVaronelMain->height());
+    settings->setValue(QStringLiteral("fWidth"), fmVaronelMain->frameGeometry().width());
+    settings->setValue(QStringLiteral("fHeight"), fmVaronelMain->frameGeometry().height());
     settings->setValue(QStringLiteral("fWindowState"),
                        settingOfState(fmVaronelMain->windowState()));
+    settings->setValue(QStringLiteral("ShowVariants"), fmVaronelMain->VariantsOn() ? 1 : 0);
   }
   const bool dontShow = fmRecommendations && fmRecommendations->cbDontShow->isChecked();
   settings->setValue(QStringLiteral("ShowRecommendations"), dontShow ? 1 : 0);

@@ -78,7 +78,8 @@ public:
 
   // Called by the main window's creation.
   void RestoreMainWindow(QWidget* main);
-  // Writes the six settings values; called when the main window closes.
+  // Writes the settings values: the placement, the advice-window switch and the
+  // variants switch; called when the main window closes.
   void SaveSettings();
 
 private:
@@ -102,5 +103,10 @@ std::unique_ptr<QSettings> newSettings();
 // when a value is missing or not a number, or the stored state is not one of
 // normal (0), minimised (1) and maximised (2).
 WindowPlacement ReadWindowPlacement(const QRect& workArea);
+
+// The stored placement is the window's outer rectangle, its frame included: puts
+// the window's frame there. The decoration of a window not shown yet may be unknown;
+// the frame is then the client.
+void placeFrame(QWidget& window, const QRect& frame);
 
 }  // namespace shell

@@ -11,10 +11,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace shell {
 namespace {
@@ -185,10 +188,38 @@ void shell::TfmFindAndReplace::showEvent(QShowEvent* event) {
   FormShow();
 }
 
+namespace shell {
+namespace {
+
+// The document's other editor when it is in sight: the searched editor's sibling.
+const QTextEdit* otherEditorOf(const QTextEdit& editor) {
+  const QWidget* parent = editor.parentWidget();
+  if (!parent) return nullptr;
+  for (const QTextEdit* e : parent->findChildren<QTextEdit*>(Qt::FindDirectChildrenOnly))
+    if (e != &editor && e->isVisible() && !e->rect().isEmpty()) return e;
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace shell
+
 void shell::TfmFindAndReplace::FormShow() {
-  if (!fmVaronelMain || !editor_) return;
-  const QPoint main = fmVaronelMain->frameGeometry().topLeft();
-  move(main.x() + editor_->x() + 10, main.y() + editor_->y() + 130);
+  if (!editor_) return;
+  // Beside the editor searched: over the document's other editor, 10 pixels in from
+  // its corner, so that the text searched and its caret stay in sight. Without the
+  // other editor, 10 pixels right of the searched editor's left and 130 below the
+  // main window's top.
+  QPoint place;
+  if (const QTextEdit* other = otherEditorOf(*editor_))
+    place = other->mapToGlobal(QPoint(10, 10));
+  else if (fmVaronelMain)
+    place = fmVaronelMain->frameGeometry().topLeft() + editor_->pos() + QPoint(10, 130);
+  else
+    return;
+  const QRect screen = editor_->screen()->availableGeometry();
+  place.setX(std::max(screen.left(), std::min(place.x(), screen.right() + 1 - width())));
+  place.setY(std::max(screen.top(), std::min(place.y(), screen.bottom() + 1 - height())));
+  move(place);
 }
 
 shell::SearchTarget* shell::TfmFindAndReplace::searchTarget() const {

@@ -787,6 +787,18 @@ bool TfrText::FindAndReplaceNext(QTextEdit* editor) {
 
 // --- side files
 
+bool isPlainText(QStringView text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    // Tab, line and page breaks, and the end-of-file mark of old text files.
+    if (u >= 0x20 || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == u'\v' ||
+        u == 0x1A)
+      continue;
+    return false;
+  }
+  return true;
+}
+
 void TfrText::LoadOriginalFromFile(const QString& fileName) {
   const QByteArray bytes = readWholeFile(fileName);
   const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -794,18 +806,46 @@ void TfrText::LoadOriginalFromFile(const QString& fileName) {
     platform::setRtfModel(*reOriginal->document(), platform::rtf::readRtf(view));
     return;
   }
-  reOriginal->setPlainText(decodePlainText(bytes));
+  // Whatever its name, a file that is neither RTF nor text (a picture, a program, a
+  // packed file) is refused rather than shown as a screen of stray characters.
+  const QString text = decodePlainText(bytes);
+  if (!isPlainText(text))
+    throw std::runtime_error(fileName.toStdString() + ": neither RTF nor text");
+  reOriginal->setPlainText(text);
 }
 
 void TfrText::SaveOriginalToFile(const QString& fileName) { saveSide(reOriginal, fileName); }
 void TfrText::SaveTranslationToFile(const QString& fileName) { saveSide(reTranslation, fileName); }
+
+std::unique_ptr<QTextDocument> withoutWordMarks(const QTextDocument& document) {
+  std::unique_ptr<QTextDocument> copy(document.clone());
+  for (QTextBlock b = copy->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment part = it.fragment();
+      QTextCharFormat f = part.charFormat();
+      if (f.underlineStyle() != QTextCharFormat::WaveUnderline ||
+          f.underlineColor() != kWordMarkColor)
+        continue;
+      f.setUnderlineStyle(QTextCharFormat::NoUnderline);
+      f.clearProperty(QTextFormat::TextUnderlineColor);
+      QTextCursor c(copy.get());
+      c.setPosition(part.position());
+      c.setPosition(part.position() + part.length(), QTextCursor::KeepAnchor);
+      c.setCharFormat(f);
+    }
+  }
+  return copy;
+}
 
 void TfrText::saveSide(VrnRichEdit* editor, const QString& fileName) {
   QByteArray bytes;
   if (QFileInfo(fileName).suffix().toLower() == QStringLiteral("txt"))
     bytes = mapText(*editor->document()).toUtf8();
   else
-    bytes = QByteArray::fromStdString(platform::documentToRtf(*editor->document()));
+    // The marks of unknown words are the editor's, kept in the document file; a side
+    // handed to another program goes without them.
+    bytes = QByteArray::fromStdString(
+        platform::documentToRtf(*withoutWordMarks(*editor->document())));
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw std::runtime_error("cannot write " + fileName.toStdString() + ": " +
@@ -897,15 +937,17 @@ TfrText::PrintPreviewRunner& previewRunner() {
 
 void TfrText::setPrintPreviewRunner(PrintPreviewRunner runner) { previewRunner() = std::move(runner); }
 
-int TfrText::PrintOriginal(const QString& title) {
-  ClearHighlight();
-  if (previewRunner()) previewRunner()(title, reOriginal);
-  return 1;
-}
+int TfrText::PrintOriginal(const QString& title) { return printSide(reOriginal, title); }
+int TfrText::PrintTranslation(const QString& title) { return printSide(reTranslation, title); }
 
-int TfrText::PrintTranslation(const QString& title) {
+int TfrText::printSide(VrnRichEdit* editor, const QString& title) {
   ClearHighlight();
-  if (previewRunner()) previewRunner()(title, reTranslation);
+  if (!previewRunner()) return 1;
+  // The page shows the text as it is exported: without the marks of unknown words.
+  const std::unique_ptr<QTextDocument> text = withoutWordMarks(*editor->document());
+  QTextEdit printable;
+  printable.setDocument(text.get());
+  previewRunner()(title, &printable);
   return 1;
 }
 

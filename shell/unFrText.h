@@ -77,6 +77,14 @@ std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words);
 // While a translation is delivered, the editors are repainted this often.
 constexpr int kRepaintEveryMs = 100;
 
+// A copy of the document with the marks of unknown words taken off (the user's own
+// underlines stay).
+std::unique_ptr<QTextDocument> withoutWordMarks(const QTextDocument& document);
+
+// Whether a decoded file holds text: no control character but tab, line and page
+// breaks (a binary file has NULs and other control bytes early on).
+bool isPlainText(QStringView text);
+
 class TfrText : public QWidget {
   Q_OBJECT
 public:
@@ -175,6 +183,7 @@ private:
   void markWords();
   void colourPair(int index);
   void saveSide(VrnRichEdit* editor, const QString& fileName);
+  int printSide(VrnRichEdit* editor, const QString& title);
 
   TDocumentHeader Header;
   QString SearchText;

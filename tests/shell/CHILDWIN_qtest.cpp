@@ -38,6 +38,7 @@ private slots:
   void f9TranslatesTheActiveDocumentWithItsMap();
   void unchangedTextAsksAndNoKeepsTheTranslation();
   void directionChangeOrStopMeansNoQuestion();
+  void escStopsWhereverTheKeyboardIsAndTheStopIsShown();
   void blankSourceEmptiesTheTranslationSilently();
   void stopEndsAfterTheSentenceInHandAndKeepsWindowsDisabledUntilTheEngineReturns();
   void engineErrorIsSwallowedAndCleanUpRuns();
@@ -144,6 +145,56 @@ void DocumentWindowTest::blankSourceEmptiesTheTranslationSilently() {
   QCOMPARE(w.services.engines[0].texts, 1);
 }
 
+void DocumentWindowTest::escStopsWhereverTheKeyboardIsAndTheStopIsShown() {
+  Workbench w;
+  w.main.show();
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two. Three."));
+  TfmMDIChild* other = w.newDocument(0, QStringLiteral("Other."));
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  auto activate = [&](TfmMDIChild* child) {
+    for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+      if (sub->widget() == child) w.main.mdiArea->setActiveSubWindow(sub);
+  };
+  activate(doc);
+  QCOMPARE(w.main.ActiveChild(), doc);
+  const QString stoppedWord = QStringLiteral("Tərcümə dayandırıldı");
+  // The windows the translation disabled hold the keyboard, not the progress window.
+  const std::pair<const char*, QWidget*> kPlaces[] = {
+      {"main window", &w.main},
+      {"source editor", doc->OriginalEditor()},
+      {"translation editor", doc->TranslationEditor()},
+  };
+  for (const auto& [name, place] : kPlaces) {
+    // Typed, then stopped: no run asks "Mətn dəyişilməyib".
+    int pumps = 0;
+    vrn::setProcessMessagesHook([&, place = place] {
+      if (++pumps == 1) QTest::keyPress(place, Qt::Key_Escape);
+    });
+    w.main.actTranslate->trigger();
+    vrn::setProcessMessagesHook({});
+    QVERIFY2(translationOf(doc) == QStringLiteral("ONE. "), name);
+    QVERIFY2(w.services.variables.StopRequested, name);
+    QVERIFY2(doc->wasStopped(), name);
+    QVERIFY2(w.main.StatusPanels[4]->text() == stoppedWord, name);
+  }
+  QCOMPARE(w.services.engines[0].stops, 3);
+
+  // The word belongs to the document: another one in front has none, and it comes
+  // back with its document.
+  activate(other);
+  QCOMPARE(w.main.ActiveChild(), other);
+  QVERIFY(w.main.StatusPanels[4]->text().isEmpty());
+  activate(doc);
+  QCOMPARE(w.main.StatusPanels[4]->text(), stoppedWord);
+
+  // Translated again to the end (a stopped translation asks nothing), the word goes.
+  w.main.actTranslate->trigger();
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE. TWO. THREE."));
+  QVERIFY(w.boxTexts().isEmpty());
+  QVERIFY(!doc->wasStopped());
+  QVERIFY(w.main.StatusPanels[4]->text().isEmpty());
+}
+
 void DocumentWindowTest::
     stopEndsAfterTheSentenceInHandAndKeepsWindowsDisabledUntilTheEngineReturns() {
   Workbench w;
@@ -212,7 +263,7 @@ void DocumentWindowTest::documentIsSavedClosedAndReopenedWithBothSidesAndTheMap(
   w.main.actFileSave->trigger();
   QCOMPARE(w.dialogs->saveDialogs.size(), std::size_t{1});
   QCOMPARE(w.dialogs->saveDialogs[0].first, QStringLiteral("Varonel sənədləri (*.vrd)|*.vrd"));
-  QCOMPARE(w.dialogs->saveDialogs[0].second, QStringLiteral("Sənəd1"));
+  QCOMPARE(w.dialogs->saveDialogs[0].second, QStringLiteral("Sənəd1.vrd"));
   QVERIFY(doc->GetHasFile());
   QCOMPARE(doc->GetFilePath(), path);
   QCOMPARE(doc->windowTitle(), QStringLiteral("məktub.vrd (Türk-Azərbaycan)"));
@@ -329,6 +380,24 @@ void DocumentWindowTest::wheelAndKeyGesturesZoom() {
   QTest::keyClick(editor, Qt::Key_Minus, Qt::ControlModifier);
   QCOMPARE(doc->GetZoomText(), QStringLiteral("75%"));
   QCOMPARE(editor->toPlainText(), QStringLiteral("Zoom."));  // the keys were consumed
+  // The keys the menu shows, Ctrl with the keypad's plus and minus, zoom as well and
+  // type nothing, also when the menu's shortcut does not catch them first.
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* zoom;
+  };
+  const Key kKeys[] = {
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "100%"},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "125%"},
+      {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "100%"},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "100%"},  // not a zoom key
+  };
+  for (const Key& k : kKeys) {
+    QTest::keyClick(editor, k.key, k.modifiers);
+    QCOMPARE(doc->GetZoomText(), QString::fromLatin1(k.zoom));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("Zoom."));
+  }
 
   // The ends of the list stay where they are.
   w.main.cbZoom->setCurrentIndex(0);

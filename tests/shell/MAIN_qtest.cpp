@@ -4,6 +4,7 @@
 #include "Workbench.h"
 #include "common/Errors.h"
 #include "shell/MAIN.h"
+#include "shell/SingleInstance.h"
 #include "shell/UnFmDBLoadProgress.h"
 #include "shell/UnFmSplash.h"
 #include "shell/UnVrnConst.h"
@@ -26,6 +27,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QTextEdit>
+#include <QTreeView>
+#include <QMessageBox>
+#include <QListView>
 
 using namespace shell;
 using testing_shell::ShellServices;
@@ -35,6 +39,11 @@ using testing_shell::Workbench;
 namespace {
 
 // Takes the speech and drops it.
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 class SilentSink : public SpeechSink {
 public:
   bool open(int) override { return true; }
@@ -53,7 +62,10 @@ private slots:
   void firstShowOpensTheAdviceWindowUnlessSwitchedOff();
   void startUpWindowsCarryTheirTexts();
   void firstShowMakesANewDocumentInTheDefaultDirection();
-  void firstShowOfATextParameterStopsThere();
+  void firstShowOpensATextParameter();
+  void aSecondStartHandsOverTextFilesToo();
+  void aFailedOpenLeavesNothingBehind();
+  void caretPanelFollowsTheDocumentInFront();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
   void menusCarryTheirCaptionsAndKeys();
   void newDocumentTakesTheChosenDirectionOrNothing();
@@ -70,6 +82,8 @@ private slots:
   void versionCommandReportsTheLastFindings();
   void speechButtonFollowsTheSpeaking();
   void fileDialogsSpeakAzerbaijani();
+  void savedNamesTakeTheExtensionOfTheirKind();
+  void aSideIsNeverWrittenOverADocument();
 };
 
 void MainWindowTest::activeChildEndsTheActionSilentlyWithoutADocument() {
@@ -194,16 +208,100 @@ void MainWindowTest::firstShowMakesANewDocumentInTheDefaultDirection() {
   QCOMPARE(w.main.TabCtrl->count(), 1);
 }
 
-void MainWindowTest::firstShowOfATextParameterStopsThere() {
+void MainWindowTest::firstShowOpensATextParameter() {
+  QTemporaryDir dir;
+  const QString text = dir.filePath(QStringLiteral("qeyd.txt"));
+  QVERIFY(writeFile(text, "Merhaba dunya."));
+  struct Case {
+    QString parameter;
+    int direction;  // chosen in the direction window
+    const char* caption;  // of the one document; null: none is left
+    bool advice;
+  };
+  const Case kCases[] = {
+      {text, 2, "qeyd.txt (Türk-Azərbaycan)", true},
+      {text, -1, nullptr, false},                               // no direction chosen
+      {dir.filePath(QStringLiteral("yox.txt")), 0, nullptr, false},  // no such file
+  };
+  for (const Case& c : kCases) {
+    Workbench w;
+    TfmRecommendations advice;
+    fmRecommendations = &advice;
+    w.dialogs->direction = c.direction;
+    w.main.setStartFile(c.parameter);
+    w.main.show();
+    fmRecommendations = nullptr;
+    QCOMPARE(advice.isVisible(), c.advice);
+    if (!c.caption) {
+      QVERIFY(w.main.documents().empty());
+      QVERIFY(!w.main.pnlTabs->isVisible());
+      continue;
+    }
+    QCOMPARE(w.main.documents().size(), std::size_t{1});
+    TfmMDIChild* doc = w.main.documents().front();
+    QCOMPARE(doc->windowTitle(), QString::fromUtf8(c.caption));
+    QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("Merhaba dunya."));
+    // The file stays the user's: saving asks for a document name.
+    QVERIFY(!doc->GetHasFile());
+    QVERIFY(w.boxTexts().isEmpty());
+  }
+}
+
+void MainWindowTest::aSecondStartHandsOverTextFilesToo() {
   Workbench w;
-  TfmRecommendations advice;
-  fmRecommendations = &advice;
-  w.main.setStartFile(QStringLiteral("qeyd.txt"));
-  w.main.show();
-  fmRecommendations = nullptr;
-  QVERIFY(w.main.documents().empty());
-  QVERIFY(!advice.isVisible());
-  QVERIFY(w.boxTexts().isEmpty());
+  QTemporaryDir dir;
+  const QString rtf = dir.filePath(QStringLiteral("məktub.rtf"));
+  QVERIFY(writeFile(rtf, "{\\rtf1\\ansi Salam.}"));
+  TfmMDIChild* busy = w.newDocument(0, QStringLiteral("Busy."));
+  w.dialogs->direction = 1;
+  w.main.copyDataReceived(kCopyDataPath, pathCopyData(rtf));
+  QCOMPARE(w.main.documents().size(), std::size_t{2});
+  TfmMDIChild* doc = w.main.ActiveChild();
+  QVERIFY(doc != busy);
+  QCOMPARE(doc->windowTitle(), QStringLiteral("məktub.rtf (Azərbaycan-İngilis)"));
+  QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("Salam."));
+  QCOMPARE(w.main.cbDirection->currentIndex(), 1);
+}
+
+void MainWindowTest::aFailedOpenLeavesNothingBehind() {
+  Workbench w;
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    QByteArray bytes;  // empty: no such file
+    const char* box;
+  };
+  const Case kCases[] = {
+      {"bozuk.vrd", QByteArray("not a document at all"),
+       "Səhv! Bu fayl varonel sənədi deyil. (%1)"},
+      {"qısa.vrd", QByteArray("varonel"), "Səhv! Bu fayl varonel sənədi deyil. (%1)"},
+      {"yox.vrd", QByteArray(), "Səhv! Fayl açıla bilmədi. (%1)"},
+      {"yox.txt", QByteArray(), "Səhv! Fayl açıla bilmədi. (%1)"},
+      // Pictures and programs renamed: neither RTF nor text.
+      {"şəkil.rtf", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20),
+       "Səhv! Fayl açıla bilmədi. (%1)"},
+      {"proqram.txt", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10),
+       "Səhv! Fayl açıla bilmədi. (%1)"},
+  };
+  w.dialogs->direction = 0;
+  for (bool intoEmpty : {false, true}) {
+    for (TfmMDIChild* d : w.main.documents()) d->frText->SetModified(false);
+    w.main.actFileCloseAll->trigger();
+    TfmMDIChild* kept = w.newDocument(0, intoEmpty ? QString() : QStringLiteral("Kept."));
+    kept->frText->SetModified(false);
+    for (const Case& c : kCases) {
+      w.services.boxes.clear();
+      const QString path = dir.filePath(QString::fromUtf8(c.name));
+      if (!c.bytes.isEmpty()) QVERIFY(writeFile(path, c.bytes));
+      w.dialogs->openNames = {path};
+      w.main.actFileOpen->trigger();
+      QVERIFY2(w.boxTexts() == QStringList{QString::fromUtf8(c.box).arg(path)}, c.name);
+      QVERIFY2(w.main.documents().size() == 1 && w.main.TabCtrl->count() == 1, c.name);
+      QVERIFY2(w.main.ActiveChild() == kept, c.name);
+      QVERIFY2(kept->OriginalEditor()->toPlainText() == (intoEmpty ? "" : "Kept."), c.name);
+      QVERIFY2(kept->GetTitle() == QStringLiteral("Sənəd%1").arg(intoEmpty ? 2 : 1), c.name);
+    }
+  }
 }
 
 void MainWindowTest::commandsFollowTheNumberOfDocumentsAndTheDirection() {
@@ -344,7 +442,7 @@ void MainWindowTest::exitWithYesSavesTheDocumentNamedInTheQuestion() {
       QStringLiteral("\"%1\" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
   QCOMPARE(w.boxTexts(), (QStringList{question.arg(QStringLiteral("Sənəd1")),
                                       question.arg(QStringLiteral("Sənəd2"))}));
-  QCOMPARE(w.dialogs->saveDialogs.front().second, QStringLiteral("Sənəd1"));
+  QCOMPARE(w.dialogs->saveDialogs.front().second, QStringLiteral("Sənəd1.vrd"));
   QCOMPARE(w.main.documents(), std::vector<TfmMDIChild*>{second});
   QCOMPARE(w.services.engines[0].unloads, 0);
   QVERIFY(w.main.OpenDocument(path));
@@ -397,15 +495,20 @@ void MainWindowTest::openingATextFileFillsTheEmptyActiveDocument() {
   QCOMPARE(w.main.documents().size(), std::size_t{1});
   QCOMPARE(empty->OriginalEditor()->toPlainText(), QStringLiteral("Salam dunya."));
   QCOMPARE(empty->GetDirection(), 2);
-  QCOMPARE(empty->GetTitle(), QStringLiteral("Sənəd1"));
+  // Named after its file, which does not become the document's file.
+  QCOMPARE(empty->GetTitle(), QStringLiteral("mətn.txt"));
   QVERIFY(!empty->GetHasFile());
-  QCOMPARE(w.main.TabCtrl->tabText(0), QStringLiteral("Sənəd1 (Türk-Azərbaycan)"));
+  QCOMPARE(w.main.TabCtrl->tabText(0), QStringLiteral("mətn.txt (Türk-Azərbaycan)"));
 
   // Now the active document has text: a new one takes the file.
   w.dialogs->openNames = {text};
   w.main.actFileOpen->trigger();
   QCOMPARE(w.main.documents().size(), std::size_t{2});
-  QCOMPARE(w.main.ActiveChild()->GetTitle(), QStringLiteral("Sənəd2"));
+  QCOMPARE(w.main.ActiveChild()->GetTitle(), QStringLiteral("mətn.txt"));
+  // Saved as a document, it proposes the file's name as a document's.
+  w.dialogs->saveNames.clear();
+  w.main.actFileSave->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("mətn.vrd"));
 }
 
 void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
@@ -451,7 +554,7 @@ void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
   w.main.actFileSaveOriginal->trigger();
   QCOMPARE(w.dialogs->saveDialogs.back().first,
            QStringLiteral("RTF formatlı fayllar (*.rtf)|*.rtf|Mətn faylları (*.txt)|*.txt"));
-  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("var.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("var.rtf"));
   QFile written(side);
   QVERIFY(written.open(QIODevice::ReadOnly));
   QCOMPARE(written.readAll(), QByteArray("Two."));
@@ -592,6 +695,177 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   QCOMPARE(save->defaultSuffix(), QStringLiteral("vrd"));
   QCOMPARE(save->labelText(QFileDialog::Accept), QStringLiteral("&Saxla"));
   QCOMPARE(save->nameFilters(), QStringList{QStringLiteral("Varonel sənədləri (*.vrd) (*.vrd)")});
+  // What Qt's dialog shows of its own accord is Azerbaijani too: the columns, the
+  // places, the tool tips; and the labels' "&" marks the access key of a control.
+  const auto* columns = save->findChild<QTreeView*>(QStringLiteral("treeView"));
+  QVERIFY(columns);
+  QStringList titles;
+  for (int i = 0; i < 4; ++i) titles << columns->model()->headerData(i, Qt::Horizontal).toString();
+  QCOMPARE(titles, (QStringList{QStringLiteral("Ad"), QStringLiteral("Ölçü"),
+                                QStringLiteral("Növ"), QStringLiteral("Dəyişmə tarixi")}));
+  const auto* places = save->findChild<QListView*>(QStringLiteral("sidebar"));
+  QVERIFY(places);
+  QStringList placeNames;
+  for (int i = 0; i < places->model()->rowCount(); ++i)
+    placeNames << places->model()->index(i, 0).data().toString();
+  QVERIFY2(placeNames.contains(QStringLiteral("Kompüter")), qPrintable(placeNames.join(',')));
+  struct Tip {
+    const char* button;
+    const char* tip;
+  };
+  constexpr Tip kTips[] = {{"backButton", "Geri"},
+                           {"forwardButton", "İrəli"},
+                           {"toParentButton", "Yuxarı qovluq"},
+                           {"newFolderButton", "Yeni qovluq yarat"},
+                           {"listModeButton", "Siyahı"},
+                           {"detailModeButton", "Ətraflı"}};
+  for (const Tip& t : kTips) {
+    const auto* b = save->findChild<QWidget*>(QLatin1String(t.button));
+    QVERIFY2(b && b->toolTip() == QString::fromUtf8(t.tip), t.button);
+  }
+  for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+    const auto* l = save->findChild<QLabel*>(QLatin1String(label));
+    QVERIFY2(l && l->buddy(), label);
+  }
+  // Its own question (deleting a file from the list) answers with Azerbaijani buttons.
+  QMessageBox question(QMessageBox::Question, QString(), QString(),
+                       QMessageBox::Yes | QMessageBox::No, save.get());
+  QCOMPARE(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Bəli"));
+  QCOMPARE(question.button(QMessageBox::No)->text(), QStringLiteral("&Xeyr"));
+  // The command asks about an existing file; the dialog does not ask again.
+  QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
+  // A side's dialog adds the extension of the filter chosen, and the proposed name
+  // follows the filter.
+  const auto side = newFileDialog(nullptr, true, sideFilter(), QStringLiteral("məktub.rtf"));
+  QCOMPARE(side->defaultSuffix(), QStringLiteral("rtf"));
+  side->selectNameFilter(side->nameFilters().at(1));
+  emit side->filterSelected(side->nameFilters().at(1));
+  QCOMPARE(side->defaultSuffix(), QStringLiteral("txt"));
+  QCOMPARE(QFileInfo(side->selectedFiles().value(0)).fileName(), QStringLiteral("məktub.txt"));
+}
+
+void MainWindowTest::savedNamesTakeTheExtensionOfTheirKind() {
+  struct NameCase {
+    const char* name;
+    const char* extension;
+    const char* proposed;
+  };
+  constexpr NameCase kNames[] = {
+      {"Sənəd1", "rtf", "Sənəd1.rtf"},     {"Sənəd1", "vrd", "Sənəd1.vrd"},
+      {"qeyd.vrd", "rtf", "qeyd.rtf"},     {"qeyd.VRD", "txt", "qeyd.txt"},
+      {"qeyd.txt", "vrd", "qeyd.vrd"},     {"hesabat.2024", "rtf", "hesabat.2024.rtf"},
+      {"a.b.rtf", "txt", "a.b.txt"},
+  };
+  for (const NameCase& c : kNames)
+    QVERIFY2(nameWithExtension(QString::fromUtf8(c.name), QLatin1String(c.extension)) ==
+                 QString::fromUtf8(c.proposed),
+             c.name);
+
+  struct PathCase {
+    const char* path;
+    const char* extension;  // of the filter chosen
+    const char* written;
+  };
+  const QStringList sides = filterExtensions(sideFilter());
+  QCOMPARE(sides, (QStringList{QStringLiteral("rtf"), QStringLiteral("txt")}));
+  constexpr PathCase kSides[] = {
+      {"/t/ad", "rtf", "/t/ad.rtf"},         {"/t/ad", "txt", "/t/ad.txt"},
+      {"/t/ad.rtf", "txt", "/t/ad.rtf"},     {"/t/ad.TXT", "rtf", "/t/ad.TXT"},
+      {"/t/sənəd.vrd", "rtf", "/t/sənəd.vrd.rtf"}, {"", "rtf", ""},
+  };
+  for (const PathCase& c : kSides)
+    QVERIFY2(pathWithExtension(QString::fromUtf8(c.path), sides, QLatin1String(c.extension)) ==
+                 QString::fromUtf8(c.written),
+             c.path);
+}
+
+void MainWindowTest::aSideIsNeverWrittenOverADocument() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString document = dir.filePath(QStringLiteral("məktub.vrd"));
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Dear friend."));
+  // A new document proposes its name as a document file.
+  w.dialogs->saveNames = {dir.filePath(QStringLiteral("məktub"))};
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("Sənəd1.vrd"));
+  QCOMPARE(doc->GetFilePath(), document);
+  const QByteArray saved = [&] {
+    QFile f(document);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  QVERIFY(saved.startsWith("varonel"));
+
+  struct Case {
+    const char* typed;      // as the dialog hands it back
+    const char* extension;  // of the filter chosen
+    const char* written;    // the file that appears
+    const char* begins;     // its first bytes
+  };
+  const Case kCases[] = {
+      {"məktub.vrd", "rtf", "məktub.vrd.rtf", "{\\rtf"},
+      {"məktub.vrd", "txt", "məktub.vrd.txt", "Dear friend."},
+      {"qeyd", "rtf", "qeyd.rtf", "{\\rtf"},
+      {"qeyd", "txt", "qeyd.txt", "Dear friend."},
+  };
+  w.services.answer = vrn::DialogResult::Yes;
+  for (const Case& c : kCases) {
+    w.dialogs->saveNames = {dir.filePath(QString::fromUtf8(c.typed))};
+    w.dialogs->saveExtensions = {QLatin1String(c.extension)};
+    w.main.actFileSaveOriginal->trigger();
+    QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("məktub.rtf"));
+    QFile f(dir.filePath(QString::fromUtf8(c.written)));
+    QVERIFY2(f.open(QIODevice::ReadOnly), c.written);
+    QVERIFY2(f.readAll().startsWith(c.begins), c.written);
+  }
+  // The document file was never asked about nor touched, and still opens.
+  QVERIFY(w.boxTexts().isEmpty());
+  QFile f(document);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QCOMPARE(f.readAll(), saved);
+  f.close();
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actFileClose->trigger();
+  QVERIFY(w.main.OpenDocument(document));
+  QCOMPARE(w.main.ActiveChild()->OriginalEditor()->toPlainText(), QStringLiteral("Dear friend."));
+
+  // A side written over an existing side file asks once.
+  w.dialogs->saveNames = {dir.filePath(QStringLiteral("qeyd.txt"))};
+  w.main.actFileSaveTranslation->trigger();
+  QCOMPARE(w.boxTexts(), QStringList{QStringLiteral(
+                             "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")});
+}
+
+void MainWindowTest::caretPanelFollowsTheDocumentInFront() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  // The carets of a document's editors: at the end of three lines in the first, at
+  // the start in the second.
+  TfmMDIChild* first = w.main.documents().front();
+  TfmMDIChild* second = w.newDocument(0);
+  for (QTextEdit* e : {first->OriginalEditor(), first->TranslationEditor()})
+    e->insertPlainText(QStringLiteral("Bir.\nİki.\nÜç."));
+  for (QTextEdit* e : {second->OriginalEditor(), second->TranslationEditor()}) {
+    e->insertPlainText(QStringLiteral("Tək."));
+    e->moveCursor(QTextCursor::Start);
+  }
+  struct Case {
+    TfmMDIChild* front;
+    const char* panel;
+  };
+  const Case kCases[] = {{first, "Sətir: 3 Sütun: 4"}, {second, "Sətir: 1 Sütun: 1"},
+                         {first, "Sətir: 3 Sütun: 4"}};
+  for (const Case& c : kCases) {
+    for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+      if (sub->widget() == c.front) w.main.mdiArea->setActiveSubWindow(sub);
+    QCOMPARE(w.main.ActiveChild(), c.front);
+    QCOMPARE(w.main.StatusPanels[0]->text(), QString::fromUtf8(c.panel));
+  }
+  // With no document left, the panel speaks of none.
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actFileCloseAll->trigger();
+  QVERIFY(w.main.documents().empty());
+  QVERIFY(w.main.StatusPanels[0]->text().isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -7,6 +7,7 @@
 #include "shell/TranslateRequest.h"
 #include "shell/UnFmProgress.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -62,6 +63,7 @@ private slots:
   void startShowsTheRunningStateFromZero();
   void fullTranslationFillsTheBarAndTheRequestingDocument();
   void escStopsOnceAfterTheSentenceInHand();
+  void escWhileTheDocumentIsPreparedNeverReachesIt();
   void sentencesGoToTheDocumentThatAskedWhateverIsActive();
   void withoutARequesterSentencesGoToTheActiveDocument();
   void handOverDuringTranslationWaitsUntilItHasEnded();
@@ -165,6 +167,42 @@ void UnFmProgressTest::fullTranslationFillsTheBarAndTheRequestingDocument() {
     QCOMPARE(got.transEnd, sent[i].translationEnd);
     QCOMPARE(got.words, QStringList{QStringLiteral("zorb")});
   }
+}
+
+void UnFmProgressTest::escWhileTheDocumentIsPreparedNeverReachesIt() {
+  Windows w;
+  auto* doc = new TestDocument(0);
+  w.add(doc);
+  // Counts the Esc presses that reach the document window after all.
+  struct Counter : QObject {
+    int escapes = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+        ++escapes;
+      return false;
+    }
+  } counter;
+  doc->installEventFilter(&counter);
+  bool preparing = false;
+  // The press arrives while the document is prepared, where the message loop does not
+  // run: it waits in the queue.
+  const TranslateSteps steps{{}, [&] {
+                               preparing = !w.progress.isRunningState();
+                               QCoreApplication::postEvent(
+                                   doc, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+                             }};
+  QVERIFY(runTranslateRequest(*doc, QStringLiteral("One. Two."), 0, true, steps));
+  QCoreApplication::processEvents();
+  QVERIFY(preparing);
+  QCOMPARE(counter.escapes, 0);
+  QCOMPARE(doc->Joined(), QStringLiteral("ONE. TWO."));
+  // Nothing was left to stop: the translation ended as a whole.
+  QCOMPARE(doc->stopRequests, 0);
+  QVERIFY(!w.services.variables.StopRequested);
+
+  // Once the window has gone, Esc is the document's again.
+  QTest::keyClick(doc, Qt::Key_Escape);
+  QCOMPARE(counter.escapes, 1);
 }
 
 void UnFmProgressTest::escStopsOnceAfterTheSentenceInHand() {

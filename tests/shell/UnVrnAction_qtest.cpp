@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 #include <map>
@@ -29,6 +30,8 @@ private slots:
   void placementFallsBackToTheWorkArea();
   void restoreAppliesPlacementCaptionAndAdviceBox();
   void savedSettingsAreReadBack();
+  void variantsSwitchIsKeptAcrossStarts();
+  void theStoredRectangleIsTheWindowsFrame();
   void aFailedSaveOfTheSettingsSpeaksAzerbaijani();
   void disableFormsLeavesOnlyTheProgressWindow();
   void translateTextRefusesASecondTextFromInsideTheFirst();
@@ -239,6 +242,69 @@ void UnVrnActionTest::savedSettingsAreReadBack() {
   auto settings = newSettings();
   QCOMPARE(settings->value("ShowRecommendations").toInt(), 1);
   QCOMPARE(settings->value("fWindowState").toInt(), 0);
+}
+
+void UnVrnActionTest::theStoredRectangleIsTheWindowsFrame() {
+  // The test platform gives windows a frame of a few pixels, as a window manager does.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  {
+    // A first start: the whole window, frame and status bar, lies in the work area.
+    ShellServices s;
+    TfmVaronelMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_COMPARE(main.frameGeometry(), area);
+    QVERIFY(area.contains(main.statusBar()->mapToGlobal(main.statusBar()->rect().bottomRight())));
+  }
+  {
+    // A stored placement comes back as it was written.
+    ShellServices s;
+    const QRect stored(40, 50, 640, 480);
+    {
+      TfmVaronelMain main;
+      fmVaronelMain = &main;
+      main.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&main));
+      placeFrame(main, stored);
+      QTRY_COMPARE(main.frameGeometry(), stored);
+      s.action.SaveSettings();
+      fmVaronelMain = nullptr;
+    }
+    QCOMPARE(ReadWindowPlacement(area).rect, stored);
+    TfmVaronelMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_COMPARE(main.frameGeometry(), stored);
+  }
+}
+
+void UnVrnActionTest::variantsSwitchIsKeptAcrossStarts() {
+  struct Case {
+    QVariant stored;  // invalid: never written
+    bool down;
+  };
+  const Case kCases[] = {{QVariant(), true}, {0, false}, {1, true}, {QStringLiteral("xeyr"), true}};
+  for (const Case& c : kCases) {
+    ShellServices s;
+    if (c.stored.isValid()) newSettings()->setValue("ShowVariants", c.stored);
+    TfmVaronelMain main;
+    QCOMPARE(main.VariantsOn(), c.down);
+    QCOMPARE(main.actVariants->isChecked(), c.down);
+  }
+  // Switched by the user, it is written when the program closes and read at its next
+  // start.
+  ShellServices s;
+  for (bool down : {false, true}) {
+    {
+      TfmVaronelMain main;
+      fmVaronelMain = &main;
+      if (main.VariantsOn() != down) main.actVariantsExecute();
+      QVERIFY(main.close());
+      fmVaronelMain = nullptr;
+    }
+    TfmVaronelMain next;
+    QCOMPARE(next.VariantsOn(), down);
+  }
 }
 
 void UnVrnActionTest::aFailedSaveOfTheSettingsSpeaksAzerbaijani() {

@@ -25,9 +25,13 @@ namespace testing_shell {
 class ScriptedDialogs : public shell::MainDialogs {
 public:
   QString openFileName(QWidget*) override { return take(openNames); }
-  QString saveFileName(QWidget*, const QString& filter, const QString& fileName) override {
+  // The filter chosen is the first unless `saveExtensions` names another.
+  shell::SaveChoice saveFileName(QWidget*, const QString& filter,
+                                 const QString& fileName) override {
     saveDialogs.push_back({filter, fileName});
-    return take(saveNames);
+    const QString extension = take(saveExtensions);
+    return {take(saveNames),
+            extension.isEmpty() ? shell::filterExtensions(filter).value(0) : extension};
   }
   int chooseDirection() override { return direction; }
   bool openUrl(const QUrl& url) override {
@@ -37,6 +41,7 @@ public:
 
   QStringList openNames;
   QStringList saveNames;
+  QStringList saveExtensions;
   int direction = 0;
   std::vector<std::pair<QString, QString>> saveDialogs;  // filter, proposed name
   QList<QUrl> openedUrls;

@@ -315,6 +315,29 @@ void FindAndReplaceTest::opensBesideTheEditor() {
   form.ShowFind();
   const QPoint mainCorner = main.frameGeometry().topLeft();
   QCOMPARE(form.pos(), mainCorner + QPoint(7 + 10, 9 + 130));
+  form.hide();
+
+  // In a document, the window opens over the other editor and leaves the one it
+  // searches in sight (one above the other: the test screen is narrow).
+  TfrText pane;
+  pane.move(0, 0);
+  pane.resize(700, 560);
+  pane.show();
+  pane.SetSplit(1);
+  {
+    for (QTextEdit* searched : {static_cast<QTextEdit*>(pane.reOriginal),
+                                static_cast<QTextEdit*>(pane.reTranslation)}) {
+      QTextEdit* other = searched == pane.reOriginal ? pane.reTranslation : pane.reOriginal;
+      form.SetEditor(searched);
+      form.ShowFind();
+      const QRect window(form.pos(), form.size());
+      const QRect searchedRect(searched->mapToGlobal(QPoint()), searched->size());
+      const QRect otherRect(other->mapToGlobal(QPoint()), other->size());
+      QVERIFY(!window.intersects(searchedRect));
+      QCOMPARE(window.topLeft(), otherRect.topLeft() + QPoint(10, 10));
+      form.hide();
+    }
+  }
   fmVaronelMain = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
 #include "platform/RtfTextDocument.h"
+#include "platform/rtf/RtfReader.h"
 #include "tests/support/DialogCapture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -65,6 +66,14 @@ bool markedAt(QTextEdit* e, int position) {
   c.setPosition(position + 1);
   const QTextCharFormat f = c.charFormat();
   return f.underlineStyle() == QTextCharFormat::WaveUnderline && f.underlineColor() == kWordMarkColor;
+}
+
+// Gives the characters from..to of the editor's text the format.
+void formatRange(QTextEdit* e, int from, int to, const QTextCharFormat& format) {
+  QTextCursor c(e->document());
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  c.mergeCharFormat(format);
 }
 
 void putCaret(QTextEdit* e, int position, int anchor = -1) {
@@ -319,12 +328,9 @@ private slots:
     QTemporaryDir dir;
     TfrText pane;
     pane.reOriginal->setPlainText(QStringLiteral("Gözəl\nsöz"));
-    QTextCursor c(pane.reOriginal->document());
-    c.setPosition(0);
-    c.setPosition(3, QTextCursor::KeepAnchor);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
-    c.mergeCharFormat(bold);
+    formatRange(pane.reOriginal, 0, 3, bold);
 
     pane.SaveOriginalToFile(dir.filePath("a.TXT"));
     QCOMPARE(fileBytes(dir.filePath("a.TXT")), QStringLiteral("Gözəl\r\nsöz").toUtf8());
@@ -342,6 +348,57 @@ private slots:
     writeBytes(dir.filePath("old.txt"), QByteArray("\xcf\xf0\xe8"));  // Windows-1251
     other.LoadOriginalFromFile(dir.filePath("old.txt"));
     QCOMPARE(other.reOriginal->toPlainText(), QStringLiteral("При"));
+  }
+
+  void wordMarksStayInTheDocumentAndOutOfExportsAndPrints() {
+    QTemporaryDir dir;
+    TfrText pane;
+    pane.reOriginal->setPlainText(QStringLiteral("One qwerty. Two."));
+    // The user's own underline is the text's, not a mark.
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    formatRange(pane.reOriginal, 12, 15, underline);
+    Translator t(pane);
+    t.engine.unknownWords = {u"qwerty"};
+    t.run(pane);
+    QVERIFY(markedAt(pane.reOriginal, 4) && markedAt(pane.reTranslation, 4));
+
+    struct Side {
+      const char* file;
+      bool original;
+    };
+    for (const Side& s : {Side{"orijinal.rtf", true}, Side{"tercume.rtf", false}}) {
+      const QString path = dir.filePath(QString::fromLatin1(s.file));
+      s.original ? pane.SaveOriginalToFile(path) : pane.SaveTranslationToFile(path);
+      const QByteArray rtf = fileBytes(path);
+      QVERIFY2(rtf.startsWith("{\\rtf") && !rtf.contains("\\ulwave"), s.file);
+      // Read back, the text and the user's underline are there.
+      QTextDocument back;
+      platform::setRtfModel(back, platform::rtf::readRtf(rtf.toStdString()));
+      QVERIFY2(back.toPlainText().contains(s.original ? "qwerty" : "QWERTY"), s.file);
+      if (s.original) {
+        QTextCursor c(&back);
+        c.setPosition(13);
+        QVERIFY(c.charFormat().fontUnderline());
+      }
+    }
+    // The document file keeps them.
+    QVERIFY(pane.SaveToFile(dir.filePath("doc.vrd"), 0));
+    QVERIFY(fileBytes(dir.filePath("doc.vrd")).contains("\\ulwave"));
+
+    // The print gets the text without them; the editors keep theirs.
+    int printed = 0;
+    TfrText::setPrintPreviewRunner([&](const QString&, QTextEdit* editor) {
+      ++printed;
+      QVERIFY(editor->toPlainText().contains(QStringLiteral("qwerty"), Qt::CaseInsensitive));
+      for (int i = 0; i < editor->document()->characterCount() - 1; ++i)
+        QVERIFY(!markedAt(editor, i));
+    });
+    pane.PrintTranslation(QStringLiteral("Sənəd1"));
+    pane.PrintOriginal(QStringLiteral("Sənəd1"));
+    TfrText::setPrintPreviewRunner({});
+    QCOMPARE(printed, 2);
+    QVERIFY(markedAt(pane.reOriginal, 4) && markedAt(pane.reTranslation, 4));
   }
 
   void documentFileRoundTrip() {
