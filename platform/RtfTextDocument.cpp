@@ -23,6 +23,14 @@ constexpr double kTwipsPerPixel = 15.0;
 
 // Pictures are document resources named by their bytes' digest.
 const QString kPictureScheme = QStringLiteral("varonel-picture");
+// The kind a picture was read as, on its image format: the bytes go back out under
+// the kind they came in with, whatever they hold.
+constexpr int kPictureKindProperty = QTextFormat::UserProperty + 2;
+// Paragraphs of one bullet list share a list object in runs of at most this many.
+// Qt revisits every paragraph of a list whenever one joins it, so one object for a
+// list of n paragraphs costs n * n; bullets show no number, and runs of lists look
+// the same as one.
+constexpr int kBulletsPerList = 64;
 
 double toPixels(int twips) { return twips / kTwipsPerPixel; }
 int toTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
@@ -167,7 +175,7 @@ QTextListFormat listFormat(const rtf::ParaFormat& p) {
   QTextListFormat f;
   f.setStyle(p.list == rtf::ListStyle::Decimal ? QTextListFormat::ListDecimal
                                                : QTextListFormat::ListDisc);
-  if (p.list == rtf::ListStyle::Decimal && p.listStart != 1) f.setProperty(kListStartProperty, p.listStart);
+  if (p.listStart != 1) f.setProperty(kListStartProperty, p.listStart);
   return f;
 }
 
@@ -184,7 +192,13 @@ std::optional<rtf::Picture> pictureOf(const QTextDocument& doc, const QTextCharF
   const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(image.name()));
   if (resource.userType() != QMetaType::QByteArray) return std::nullopt;
   const QByteArray bytes = resource.toByteArray();
-  const auto kind = pictureKindOf(bytes);
+  std::optional<rtf::PictureKind> kind;
+  if (image.hasProperty(kPictureKindProperty))
+    kind = image.intProperty(kPictureKindProperty) == static_cast<int>(rtf::PictureKind::Jpeg)
+               ? rtf::PictureKind::Jpeg
+               : rtf::PictureKind::Png;
+  else
+    kind = pictureKindOf(bytes);
   if (!kind) return std::nullopt;
   rtf::Picture picture;
   picture.kind = *kind;
@@ -194,13 +208,15 @@ std::optional<rtf::Picture> pictureOf(const QTextDocument& doc, const QTextCharF
   return picture;
 }
 
-void insertPicture(QTextCursor& cursor, const rtf::Picture& picture) {
+void insertPicture(QTextCursor& cursor, const rtf::Picture& picture, const QTextCharFormat& format) {
   const QByteArray bytes(picture.data.data(), static_cast<qsizetype>(picture.data.size()));
   const QString name = kPictureScheme + u':' +
                        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
   cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), bytes);
   QTextImageFormat image;
+  image.merge(format);
   image.setName(name);
+  image.setProperty(kPictureKindProperty, static_cast<int>(picture.kind));
   if (picture.widthTwips > 0) image.setWidth(toPixels(picture.widthTwips));
   if (picture.heightTwips > 0) image.setHeight(toPixels(picture.heightTwips));
   cursor.insertImage(image);
@@ -212,7 +228,7 @@ class FormatCache {
 public:
   const QTextCharFormat& operator()(const rtf::CharFormat& f) {
     for (const auto& [model, qt] : entries_)
-      if (model == f) return qt;
+      if (rtf::sameFormat(model, f)) return qt;
     if (entries_.size() >= kSize) entries_.erase(entries_.begin());
     entries_.emplace_back(f, toQt(f));
     return entries_.back().second;
@@ -290,6 +306,7 @@ void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
   cursor.removeSelectedText();
   QTextList* list = nullptr;
   rtf::ListStyle listStyle = rtf::ListStyle::None;
+  int listLength = 0;
   FormatCache formats;
   // Paragraphs in a row mostly share their format (and its tab stops).
   const rtf::ParaFormat* lastPara = nullptr;
@@ -307,15 +324,18 @@ void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
       if (p.format.list == rtf::ListStyle::None) {
         if (QTextList* old = cursor.currentList()) old->remove(cursor.block());
         list = nullptr;
-      } else if (list && listStyle == p.format.list) {
+      } else if (list && listStyle == p.format.list &&
+                 (listStyle != rtf::ListStyle::Bullet || listLength < kBulletsPerList)) {
         list->add(cursor.block());
+        ++listLength;
       } else {
         list = cursor.createList(listFormat(p.format));
         listStyle = p.format.list;
+        listLength = 1;
       }
     }
     for (const rtf::Run& r : p.runs) {
-      if (r.isPicture()) insertPicture(cursor, *r.picture);
+      if (r.isPicture()) insertPicture(cursor, *r.picture, formats(r.format));
       else cursor.insertText(toQString(r.text), formats(r.format));
     }
   }

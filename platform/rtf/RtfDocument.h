@@ -49,6 +49,8 @@ public:
   bool operator==(const Shared& other) const {
     return value_ == other.value_ || get() == other.get();
   }
+  // The same value held once (or both unset): the cheap half of ==.
+  bool isSameAs(const Shared& other) const { return value_ == other.value_; }
   template <class U, std::enable_if_t<!std::is_same_v<U, Shared>, int> = 0>
   bool operator==(const U& other) const {
     return get() == other;
@@ -85,6 +87,12 @@ struct CharFormat {
   bool operator==(const CharFormat&) const = default;
 };
 
+// Equality for formats whose font names were shared where equal (as the reader
+// shares them): the names are compared by identity only, so that a switch between
+// fonts costs the same whatever the length of their names. Two separate copies of
+// one name count as different here, never as equal when they are not.
+bool sameFormat(const CharFormat& a, const CharFormat& b);
+
 enum class Alignment { Left, Center, Right, Justify };
 enum class ListStyle { None, Bullet, Decimal };
 
@@ -106,7 +114,9 @@ struct ParaFormat {
   bool operator==(const ParaFormat&) const = default;
 };
 
-// The picture kinds kept with their bytes; other pictures are not read.
+// The picture kinds kept with their bytes; other pictures are not read. The kind
+// is what the file declared: the bytes are kept as they came, also when they are
+// not an image of that kind, so that nothing read is lost on the way back out.
 enum class PictureKind { Png, Jpeg };
 
 struct Picture {

@@ -28,7 +28,7 @@ enum class Kw : std::uint8_t {
   SkipDestination,  // a destination whose content is never text of the document
   // destinations
   fonttbl, colortbl, pn, pntext, listtext, pict, listtable, listoverridetable, list,
-  listlevel, listoverride, shppict, field, fldrslt,
+  listlevel, listoverride, shppict, field, fldrslt, shp, shpinst, sp, sn, sv,
   // document
   ansicpg, deff, uc, u, bin,
   // breaks and special characters
@@ -97,9 +97,11 @@ constexpr Keyword kKeywords[] = {
     {"revtbl", Kw::SkipDestination}, {"revtim", Kw::SkipDestination}, {"ri", Kw::ri},
     {"row", Kw::row}, {"rquote", Kw::rquote}, {"rsidtbl", Kw::SkipDestination},
     {"rxe", Kw::SkipDestination}, {"sa", Kw::sa}, {"sb", Kw::sb}, {"sect", Kw::sect},
-    {"shp", Kw::SkipDestination}, {"shpinst", Kw::SkipDestination}, {"shppict", Kw::shppict},
-    {"sl", Kw::sl}, {"slmult", Kw::slmult}, {"strike", Kw::strike}, {"striked", Kw::strike},
-    {"stylesheet", Kw::SkipDestination}, {"subject", Kw::SkipDestination}, {"tab", Kw::tab},
+    {"shp", Kw::shp}, {"shpinst", Kw::shpinst}, {"shppict", Kw::shppict},
+    {"shprslt", Kw::SkipDestination}, {"shptxt", Kw::SkipDestination}, {"sl", Kw::sl},
+    {"slmult", Kw::slmult}, {"sn", Kw::sn}, {"sp", Kw::sp}, {"strike", Kw::strike},
+    {"striked", Kw::strike}, {"stylesheet", Kw::SkipDestination}, {"subject", Kw::SkipDestination},
+    {"sv", Kw::sv}, {"tab", Kw::tab},
     {"tb", Kw::tx}, {"tc", Kw::SkipDestination}, {"template", Kw::SkipDestination},
     {"themedata", Kw::SkipDestination}, {"title", Kw::SkipDestination}, {"tx", Kw::tx},
     {"txe", Kw::SkipDestination}, {"u", Kw::u}, {"uc", Kw::uc}, {"ul", Kw::ul}, {"ulc", Kw::ulc},
@@ -145,7 +147,7 @@ Kw lookUp(std::string_view word) {
 bool isKnownDestination(Kw k) {
   switch (k) {
     case Kw::pn: case Kw::listtable: case Kw::listoverridetable: case Kw::shppict:
-    case Kw::pict: case Kw::fldrslt: case Kw::field:
+    case Kw::pict: case Kw::fldrslt: case Kw::field: case Kw::shpinst:
       return true;
     default:
       return false;
@@ -161,6 +163,12 @@ enum class Destination : std::uint8_t {
   ListText,    // {\pntext ...}, {\listtext ...}: the marker as text, dropped
   ListTable,   // {\*\listtable ...} and {\*\listoverridetable ...}
   Picture,     // {\pict ...}
+  // A drawing shape, {\shp {\*\shpinst ...}}: nothing of it is text, but the picture
+  // of a picture frame or a picture fill is the document's picture at that place,
+  // {\sp{\sn pib}{\sv {\pict ...}}} (and the same with fillBlip).
+  Shape,
+  ShapeName,   // {\sn ...}: the name of a shape property
+  ShapeValue,  // {\sv ...}: its value
 };
 
 // What closing a group finishes: the group that opened a picture, a list of the
@@ -325,8 +333,11 @@ private:
         fontName_.push_back(decodeByte(codePageOf(fontCharset_), c));
         return;
       case Destination::Picture: return pictureHexDigit(static_cast<char>(c));
+      case Destination::ShapeName: shapeName_.push_back(static_cast<char16_t>(c)); return;
       case Destination::Skip:
-      case Destination::ListTable: return;
+      case Destination::ListTable:
+      case Destination::Shape:
+      case Destination::ShapeValue: return;
       case Destination::Text:
       case Destination::ListMarker:
       case Destination::ListText: break;
@@ -351,17 +362,27 @@ private:
       case Destination::ListText:
         if (c >= u'0' && c <= u'9') listTextHasDigit_ = true;
         return;
+      case Destination::ShapeName: shapeName_.push_back(c); return;
       case Destination::Skip:
       case Destination::ColorTable:
       case Destination::ListMarker:
       case Destination::ListTable:
-      case Destination::Picture: return;
+      case Destination::Picture:
+      case Destination::Shape:
+      case Destination::ShapeValue: return;
     }
   }
 
+  // The font names of the document are shared where equal (finishFontEntry), so
+  // neighbouring runs compare their fonts by identity.
   void flush() {
     if (pending_.empty()) return;
-    appendText(current_, pending_, effectiveFormat());
+    CharFormat format = effectiveFormat();
+    if (!current_.runs.empty() && !current_.runs.back().isPicture() &&
+        sameFormat(current_.runs.back().format, format))
+      current_.runs.back().text += pending_;
+    else
+      current_.runs.push_back(Run{pending_, std::move(format), {}});
     pending_.clear();
   }
 
@@ -456,7 +477,10 @@ private:
     while (!name.empty() && name.back() == u' ') name.pop_back();
     const auto first = name.find_first_not_of(u' ');
     name = first == std::u16string::npos ? std::u16string() : name.substr(first);
-    fonts_[fontNumber_] = FontEntry{FontName(std::move(name)), fontCharset_};
+    // One name, one shared value: fonts of equal names compare by identity.
+    auto known = fontNames_.find(name);
+    if (known == fontNames_.end()) known = fontNames_.emplace(name, FontName(name)).first;
+    fonts_[fontNumber_] = FontEntry{known->second, fontCharset_};
     fontNumber_ = -1;
     fontCharset_ = -1;
     fontName_.clear();
@@ -497,7 +521,9 @@ private:
   }
 
   void finishPicture() {
-    if (!pictureKind_ || pictureData_.empty() || top().destination != Destination::Text) return;
+    const Destination at = top().destination;
+    if (!pictureKind_ || pictureData_.empty() || (at != Destination::Text && at != Destination::ShapeValue))
+      return;
     Picture picture;
     picture.kind = *pictureKind_;
     picture.data = std::move(pictureData_);
@@ -614,6 +640,9 @@ private:
       case Destination::ListMarker: return listMarkerWord(k, param.value_or(1));
       case Destination::ListTable: return listTableWord(k, param.value_or(0));
       case Destination::Picture: return pictureWord(k, param);
+      case Destination::Shape:
+      case Destination::ShapeName:
+      case Destination::ShapeValue: return shapeWord(k);
       case Destination::Text:
       case Destination::ListText: return bodyWord(k, param);
     }
@@ -669,6 +698,35 @@ private:
     }
   }
 
+  // Inside a shape only the picture of the properties "pib" (a picture frame) and
+  // "fillBlip" (a picture fill) is read, the first of them once per shape.
+  void shapeWord(Kw k) {
+    switch (k) {
+      case Kw::shp: return startShape(true);  // a shape of a group shape
+      case Kw::shpinst: return;
+      case Kw::sn:
+        switchTo(Destination::ShapeName);
+        shapeName_.clear();
+        return;
+      case Kw::sv: return switchTo(Destination::ShapeValue);
+      case Kw::pict:
+        if (top().destination == Destination::ShapeValue && !shapePictureTaken_ &&
+            (shapeName_ == u"pib" || shapeName_ == u"fillBlip")) {
+          shapePictureTaken_ = true;
+          switchTo(Destination::Picture);
+          edit().owner = Owner::Picture;
+          return startPicture();
+        }
+        return switchTo(Destination::Skip);
+      default: return;
+    }
+  }
+
+  void startShape(bool newShape) {
+    if (top().destination != Destination::Shape) switchTo(Destination::Shape);
+    if (newShape) shapePictureTaken_ = false;
+  }
+
   // The first blip word of a picture decides its kind; none for a kind not kept.
   void blip(std::optional<PictureKind> kind) {
     if (!pictureKnown_) pictureKind_ = kind;
@@ -710,6 +768,8 @@ private:
       case Kw::shppict:
       case Kw::field:
       case Kw::fldrslt: return;  // the shown text or picture is body text
+      case Kw::shp:
+      case Kw::shpinst: return startShape(true);
       // Document.
       case Kw::ansicpg: documentCodePage_ = clampInt(n, 0, 65535); return;
       case Kw::deff: defaultFont_ = clampInt(n, 0, 65535); return;
@@ -795,6 +855,7 @@ private:
       case Kw::fcharset: case Kw::red: case Kw::green: case Kw::blue:
       case Kw::pnlvlblt: case Kw::pnnumbered: case Kw::pnstart:
       case Kw::listid: case Kw::levelnfc: case Kw::levelstartat:
+      case Kw::sp: case Kw::sn: case Kw::sv:
       case Kw::pngblip: case Kw::jpegblip: case Kw::otherblip: case Kw::picw: case Kw::pich:
       case Kw::picwgoal: case Kw::pichgoal: case Kw::picscalex: case Kw::picscaley:
         return;
@@ -829,6 +890,7 @@ private:
   int documentCodePage_ = 1252;
   int defaultFont_ = -1;
   std::map<int, FontEntry> fonts_;
+  std::map<std::u16string, FontName> fontNames_;
   int fontNumber_ = -1;
   int fontCharset_ = -1;
   std::u16string fontName_;
@@ -850,6 +912,9 @@ private:
   long long pictureWidth_ = 0, pictureHeight_ = 0;
   long long pictureGoalWidth_ = 0, pictureGoalHeight_ = 0;
   int pictureScaleX_ = 100, pictureScaleY_ = 100;
+
+  std::u16string shapeName_;        // the property name of the last {\sn ...}
+  bool shapePictureTaken_ = false;  // the shape read has given its picture
 };
 
 }  // namespace
