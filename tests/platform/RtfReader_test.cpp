@@ -334,3 +334,69 @@ TEST(RtfReader, RunsShareTheirFontAndParagraphsTheirTabStops) {
   EXPECT_EQ(first.format.tabs->size(), 256u);
   for (const Paragraph& p : d.paragraphs) ASSERT_EQ(&p.format.tabs.get(), &first.format.tabs.get());
 }
+
+// A word processor places a picture in a drawing shape: as a picture frame (the
+// property "pib") or as the fill of a shape ("fillBlip"). The picture stands where
+// the shape is anchored, with the character format there; text boxes, other
+// properties and pictures of kinds not kept leave nothing.
+TEST(RtfReader, ReadsThePictureOfAShape) {
+  const Document d = readRtf(fixture("shape_pictures.rtf"));
+  EXPECT_EQ(texts(d), "[Before the frame \xEF\xBF\xBC after the frame.]"
+                      "[Filled: \xEF\xBF\xBC text box:  metafile:  end.]");
+  ASSERT_EQ(d.paragraphs.size(), 2u);
+  const TextRun& frame = runWith(d.paragraphs[0], u"\uFFFC");
+  ASSERT_TRUE(frame.isPicture());
+  EXPECT_EQ(frame.picture->kind, PictureKind::Png);
+  EXPECT_EQ(frame.picture->data, pngBytes());
+  EXPECT_EQ(frame.picture->widthTwips, 600);
+  EXPECT_EQ(frame.picture->heightTwips, 300);
+  EXPECT_TRUE(frame.format.bold);
+  EXPECT_EQ(*frame.format.font, u"Liberation Sans");
+  const TextRun& fill = runWith(d.paragraphs[1], u"\uFFFC");
+  ASSERT_TRUE(fill.isPicture());
+  EXPECT_EQ(fill.picture->kind, PictureKind::Jpeg);
+  EXPECT_EQ(fill.picture->data.size(), 22u);
+  EXPECT_FALSE(fill.format.bold);
+
+  // Saved, the pictures are ordinary pictures of the document.
+  EXPECT_EQ(readRtf(writeRtf(d)), d);
+
+  struct Case { std::string rtf; const char16_t* text; };
+  const std::string pib = "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " + std::string(kPngHex) + "}}}";
+  const Case kCases[] = {
+      {"{\\rtf1 A{\\shp{\\*\\shpinst" + pib + "}}B\\par}", u"A\uFFFCB"},
+      // One picture per shape, also when it has both kinds of property.
+      {"{\\rtf1 A{\\shp{\\*\\shpinst" + pib + "{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + kPngHex +
+           "}}}}}B\\par}",
+       u"A\uFFFCB"},
+      // Each shape of a group shape gives its own.
+      {"{\\rtf1 A{\\shpgrp{\\*\\shpinst{\\shp{\\*\\shpinst" + pib + "}}{\\shp{\\*\\shpinst" + pib +
+           "}}}}B\\par}",
+       u"A\uFFFC\uFFFCB"},
+      // Pictures of other properties, the shape's replacement result and its values are not text.
+      {"{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn pibPrint}{\\sv {\\pict\\pngblip " + std::string(kPngHex) +
+           "}}}{\\sp{\\sn wzName}{\\sv Picture 1}}}{\\shprslt{\\pict\\pngblip " + kPngHex + "}}}B\\par}",
+       u"AB"},
+      // A shape that ends early leaves the text after it.
+      {"{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89}}}}}B\\par}", u"A\uFFFCB"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(readRtf(c.rtf).plainText(), c.text) << c.rtf;
+}
+
+// Fonts of one name share it: a switch between them compares nothing of the name,
+// however long it is, and a run of either merges with the other.
+TEST(RtfReader, FontsOfOneNameShareIt) {
+  const std::string longName(5000, 'L');
+  std::string rtf = "{\\rtf1{\\fonttbl{\\f0 " + longName + ";}{\\f1 " + longName + ";}{\\f2 Other;}}";
+  rtf += "{\\f0 a}{\\f1 b}{\\f1\\b c}{\\f2 d}{\\f0\\b e}\\par}";
+  const Document d = readRtf(rtf);
+  ASSERT_EQ(d.paragraphs.size(), 1u);
+  const auto& runs = d.paragraphs[0].runs;
+  ASSERT_EQ(runs.size(), 4u) << texts(d);
+  EXPECT_EQ(runs[0].text, u"ab");
+  EXPECT_EQ(runs[1].text, u"c");
+  EXPECT_EQ(runs[3].text, u"e");
+  EXPECT_EQ(&runs[0].format.font.get(), &runs[1].format.font.get());
+  EXPECT_EQ(&runs[0].format.font.get(), &runs[3].format.font.get());
+  EXPECT_EQ(*runs[2].format.font, u"Other");
+}

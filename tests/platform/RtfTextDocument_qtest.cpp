@@ -149,6 +149,55 @@ private slots:
     QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0).size(), 100000);
   }
 
+  // What was read goes back out: a picture whose bytes are no image of its declared
+  // kind (kept as they came, so that the character, and every sentence position
+  // after it, stays), a picture's character format, a bullet list's start.
+  void picturesAndListsComeBackAsRead() {
+    struct Case { const char* name; std::string rtf; };
+    const Case kCases[] = {
+        {"bytes that are no PNG", "{\\rtf1 A{\\pict\\pngblip 0102030405}B\\par C\\par}"},
+        {"bytes that are no JPEG", "{\\rtf1 {\\pict\\jpegblip\\picwgoal300 00}\\par}"},
+        {"a bold picture in Arial", "{\\rtf1{\\fonttbl{\\f0 Arial;}}A{\\f0\\b{\\pict\\pngblip 89504e47}}B\\par}"},
+        {"a bullet list from 3", "{\\rtf1\\pard{\\*\\pn\\pnlvlblt\\pnstart3}one\\par two\\par}"},
+    };
+    for (const Case& c : kCases) {
+      const rtf::Document model = rtf::readRtf(c.rtf);
+      QTextDocument doc;
+      setDocumentFromRtf(doc, c.rtf);
+      QVERIFY2(toRtfModel(doc) == model, c.name);
+      QTextDocument again;
+      setDocumentFromRtf(again, documentToRtf(doc));
+      QVERIFY2(toRtfModel(again) == model, c.name);
+      QCOMPARE(again.toPlainText(), doc.toPlainText());
+    }
+  }
+
+  // Long bullet lists are built from several list objects; every paragraph is still
+  // a bullet, and the model comes back as it went in.
+  void aLongBulletListComesBack() {
+    rtf::Document model;
+    model.paragraphs.clear();
+    rtf::ParaFormat bullet;
+    bullet.list = rtf::ListStyle::Bullet;
+    rtf::ParaFormat numbered;
+    numbered.list = rtf::ListStyle::Decimal;
+    for (int i = 0; i < 300; ++i) {
+      model.paragraphs.push_back({i < 200 ? bullet : numbered, {}});
+      rtf::appendText(model.paragraphs.back(), u"item", {});
+    }
+    QTextDocument doc;
+    setRtfModel(doc, model);
+    QCOMPARE(doc.blockCount(), 300);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      QVERIFY(b.textList());
+      QCOMPARE(b.textList()->format().style(),
+               b.blockNumber() < 200 ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
+    }
+    // The numbered paragraphs count on in one list.
+    QCOMPARE(doc.lastBlock().textList()->itemNumber(doc.lastBlock()), 99);
+    QVERIFY(toRtfModel(doc) == model);
+  }
+
   void badRtfLeavesTheDocument() {
     QTextDocument doc;
     doc.setPlainText(QStringLiteral("kept"));
