@@ -10,6 +10,7 @@
 #include <QTextList>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -34,6 +35,13 @@ constexpr int kBulletsPerList = 64;
 
 double toPixels(int twips) { return twips / kTwipsPerPixel; }
 int toTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
+// A length of the model, which keeps them within +-kMaxTwips.
+std::int16_t modelTwips(double twips) {
+  if (!(twips > -rtf::kMaxTwips)) return -rtf::kMaxTwips;  // also not a number
+  if (twips > rtf::kMaxTwips) return rtf::kMaxTwips;
+  return static_cast<std::int16_t>(std::lround(twips));
+}
+std::int16_t modelTwipsOf(double pixels) { return modelTwips(pixels * kTwipsPerPixel); }
 
 QString toQString(const std::u16string& s) {
   return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
@@ -137,20 +145,20 @@ rtf::ParaFormat fromQt(const QTextBlock& block) {
   if (a & Qt::AlignHCenter) p.alignment = rtf::Alignment::Center;
   else if (a & Qt::AlignRight) p.alignment = rtf::Alignment::Right;
   else if (a & Qt::AlignJustify) p.alignment = rtf::Alignment::Justify;
-  p.leftIndent = toTwips(q.leftMargin());
-  p.rightIndent = toTwips(q.rightMargin());
-  p.firstIndent = toTwips(q.textIndent());
-  p.spaceBefore = toTwips(q.topMargin());
-  p.spaceAfter = toTwips(q.bottomMargin());
+  p.leftIndent = modelTwipsOf(q.leftMargin());
+  p.rightIndent = modelTwipsOf(q.rightMargin());
+  p.firstIndent = modelTwipsOf(q.textIndent());
+  p.spaceBefore = std::max<std::int16_t>(0, modelTwipsOf(q.topMargin()));
+  p.spaceAfter = std::max<std::int16_t>(0, modelTwipsOf(q.bottomMargin()));
   switch (q.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
       if (q.lineHeight() != 100.0) {
-        p.lineSpacing = static_cast<int>(std::lround(q.lineHeight() * 240.0 / 100.0));
+        p.lineSpacing = modelTwips(q.lineHeight() * 240.0 / 100.0);
         p.lineMultiple = true;
       }
       break;
-    case QTextBlockFormat::MinimumHeight: p.lineSpacing = toTwips(q.lineHeight()); break;
-    case QTextBlockFormat::FixedHeight: p.lineSpacing = -toTwips(q.lineHeight()); break;
+    case QTextBlockFormat::MinimumHeight: p.lineSpacing = modelTwipsOf(q.lineHeight()); break;
+    case QTextBlockFormat::FixedHeight: p.lineSpacing = static_cast<std::int16_t>(-modelTwipsOf(q.lineHeight())); break;
     default: break;
   }
   const QList<QTextOption::Tab> tabs = q.tabPositions();
@@ -160,7 +168,7 @@ rtf::ParaFormat fromQt(const QTextBlock& block) {
   }
   if (const QTextList* list = block.textList()) {
     if (list->format().hasProperty(kListStartProperty))
-      p.listStart = list->format().intProperty(kListStartProperty);
+      p.listStart = static_cast<std::int16_t>(std::clamp(list->format().intProperty(kListStartProperty), 0, 32767));
     switch (list->format().style()) {
       case QTextListFormat::ListDisc:
       case QTextListFormat::ListCircle:
@@ -246,7 +254,7 @@ rtf::Document extract(const QTextDocument& doc, int from, int to) {
   // Each format of the document, and each picture, is converted once: the runs
   // that carry it share the font name and the picture's bytes.
   std::map<int, rtf::CharFormat> formats;
-  std::map<int, rtf::ParaFormat> paragraphFormats;
+  std::map<int, rtf::Shared<rtf::ParaFormat>> paragraphFormats;
   std::map<QString, std::optional<rtf::Shared<rtf::Picture>>> pictures;
   for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
     rtf::Paragraph para;
@@ -318,19 +326,19 @@ void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
   };
   for (std::size_t i = 0; i < model.paragraphs.size(); ++i) {
     const rtf::Paragraph& p = model.paragraphs[i];
-    if (i > 0) cursor.insertBlock(blockFormat(p.format), QTextCharFormat());
-    else if (model.paragraphs.size() > 1) cursor.setBlockFormat(blockFormat(p.format));
+    if (i > 0) cursor.insertBlock(blockFormat(*p.format), QTextCharFormat());
+    else if (model.paragraphs.size() > 1) cursor.setBlockFormat(blockFormat(*p.format));
     if (model.paragraphs.size() > 1 || i > 0) {
-      if (p.format.list == rtf::ListStyle::None) {
+      if (p.format->list == rtf::ListStyle::None) {
         if (QTextList* old = cursor.currentList()) old->remove(cursor.block());
         list = nullptr;
-      } else if (list && listStyle == p.format.list &&
+      } else if (list && listStyle == p.format->list &&
                  (listStyle != rtf::ListStyle::Bullet || listLength < kBulletsPerList)) {
         list->add(cursor.block());
         ++listLength;
       } else {
-        list = cursor.createList(listFormat(p.format));
-        listStyle = p.format.list;
+        list = cursor.createList(listFormat(*p.format));
+        listStyle = p.format->list;
         listLength = 1;
       }
     }
@@ -350,9 +358,9 @@ void setRtfModel(QTextDocument& document, const rtf::Document& model) {
   insertRtfModel(cursor, model);
   // A single paragraph gets its format here: insertion leaves the block's own.
   if (model.paragraphs.size() == 1) {
-    cursor.setBlockFormat(toQt(model.paragraphs.front().format));
-    if (model.paragraphs.front().format.list != rtf::ListStyle::None)
-      cursor.createList(listFormat(model.paragraphs.front().format));
+    cursor.setBlockFormat(toQt(*model.paragraphs.front().format));
+    if (model.paragraphs.front().format->list != rtf::ListStyle::None)
+      cursor.createList(listFormat(*model.paragraphs.front().format));
   }
   document.setUndoRedoEnabled(undo);
 }

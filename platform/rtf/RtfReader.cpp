@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -180,18 +183,51 @@ struct FontEntry {
   int charset = -1;
 };
 
+// A colour of the colour table or none, in one number: 0 none, else the colour
+// with kColorSet added.
+using PackedColor = std::uint32_t;
+constexpr PackedColor kColorSet = 1u << 24;
+
+PackedColor pack(const std::optional<Color>& c) {
+  return c ? kColorSet | PackedColor{c->red} << 16 | PackedColor{c->green} << 8 | c->blue : 0;
+}
+
+std::optional<Color> unpack(PackedColor c) {
+  if (!(c & kColorSet)) return std::nullopt;
+  return Color{static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+               static_cast<std::uint8_t>(c)};
+}
+
+// The character format of a group, without the font's name (the font table gives
+// it when the text is flushed).
+struct CharState {
+  std::int32_t font = -1;  // \fN in force; -1: the document's default font
+  std::int16_t halfPoints = 0;
+  bool bold = false;
+  bool italic = false;
+  bool strike = false;
+  Underline underline = Underline::None;
+  PackedColor underlineColor = 0;
+  PackedColor color = 0;
+  PackedColor background = 0;
+};
+
+// The state of one group. A frame of it is kept for every nested group that
+// changes anything, so it is kept small: a document of deeply nested groups costs
+// memory in proportion to its size.
 struct GroupState {
+  CharState chr;
+  ParaFormat para;
+  std::int16_t listOverride = 0;  // \lsN; 0: none
+  std::int16_t markerStart = 1;   // a ListMarker group's \pnstart
+  std::uint8_t listLevel = 0;     // \ilvlN
+  std::uint8_t unicodeSkip = 1;   // \ucN
+  bool inTable = false;           // \intbl
   Destination destination = Destination::Text;
   Owner owner = Owner::None;
-  CharFormat chr;
-  int font = -1;  // \fN in force; -1: the document's default font
-  ParaFormat para;
-  int listOverride = 0;  // \lsN; 0: none
-  int listLevel = 0;     // \ilvlN
-  bool inTable = false;  // \intbl
-  int unicodeSkip = 1;   // \ucN
   ListStyle marker = ListStyle::None;  // what a ListMarker group found
-  int markerStart = 1;                 // its \pnstart
+  // Nested groups that changed nothing yet and share this frame.
+  std::uint32_t sharedBy = 0;
 };
 
 struct ListLevel {
@@ -207,10 +243,34 @@ int clampInt(long long v, int lo, int hi) {
   return static_cast<int>(std::clamp<long long>(v, lo, hi));
 }
 
-// Twips of any length a paragraph may carry: beyond 22 inches nothing is sensible.
-constexpr int kMaxTwips = 31680;
 // Tab stops kept per paragraph.
 constexpr std::size_t kMaxTabs = 256;
+
+// At least as many as the paragraphs the text can hold: the control words and
+// symbols that end one. The document reserves this many once, so that it never
+// holds its paragraphs twice while it grows.
+std::size_t paragraphEndsIn(std::string_view in) {
+  std::size_t count = 0;
+  for (std::size_t at = in.find('\\'); at != std::string_view::npos && at + 1 < in.size();
+       at = in.find('\\', at + 1)) {
+    const char next = in[at + 1];
+    if (next == '\\') {
+      ++at;  // an escaped backslash
+      continue;
+    }
+    if (next == '\r' || next == '\n') {
+      ++count;
+      continue;
+    }
+    std::size_t end = at + 1;
+    while (end < in.size() && end - at <= 9 && ((in[end] >= 'a' && in[end] <= 'z'))) ++end;
+    const std::string_view word = in.substr(at + 1, end - at - 1);
+    if (word == "par" || word == "sect" || word == "page" || word == "cell" || word == "row" ||
+        word == "nestcell" || word == "nestrow")
+      ++count;
+  }
+  return count;
+}
 
 class Reader {
 public:
@@ -224,6 +284,7 @@ public:
     if (!looksLikeRtf(in_)) throw RtfError("expected \"{\\rtf\" at the start", 0);
     pos_ = in_.find('{');
     doc_.paragraphs.clear();
+    doc_.paragraphs.reserve(paragraphEndsIn(in_) + 1);
     while (pos_ < in_.size()) {
       const char c = in_[pos_];
       if (c == '{') {
@@ -249,30 +310,29 @@ private:
   // The group stack. A group that has changed nothing yet shares its parent's
   // frame (the frame's `sharedBy` counts such groups), so that deep nesting of
   // empty groups costs no memory; `edit` gives the innermost group a frame of its
-  // own before anything of its state changes.
-  struct Frame {
-    GroupState state;
-    std::size_t sharedBy = 0;
-  };
-
-  const GroupState& top() const { return stack_.back().state; }
+  // own before anything of its state changes. A deque, so that growing it never
+  // holds the old frames and their copies at once.
+  const GroupState& top() const { return stack_.back(); }
 
   GroupState& edit() {
-    if (stack_.back().sharedBy == 0) return stack_.back().state;
+    if (stack_.back().sharedBy == 0) return stack_.back();
+    if (stack_.back().sharedBy == UINT32_MAX) throw RtfError("groups nested too deep", pos_);
     --stack_.back().sharedBy;
-    GroupState inner = stack_.back().state;
+    GroupState inner = stack_.back();
     inner.owner = Owner::None;
     inner.marker = ListStyle::None;
     inner.markerStart = 1;
-    stack_.push_back(Frame{std::move(inner), 0});
-    return stack_.back().state;
+    inner.sharedBy = 0;
+    stack_.push_back(std::move(inner));
+    return stack_.back();
   }
 
   void openGroup() {
     flush();
     pendingSkip_ = 0;
     ++depth_;
-    if (stack_.empty()) stack_.push_back(Frame{});
+    if (stack_.empty()) stack_.push_back(GroupState{});
+    else if (stack_.back().sharedBy == UINT32_MAX) throw RtfError("groups nested too deep", pos_ - 1);
     else ++stack_.back().sharedBy;
   }
 
@@ -285,7 +345,7 @@ private:
       --stack_.back().sharedBy;  // the group changed nothing
       return;
     }
-    const GroupState closed = std::move(stack_.back().state);
+    const GroupState closed = std::move(stack_.back());
     stack_.pop_back();
     if (stack_.empty()) {
       finalPara_ = closed.para;
@@ -310,7 +370,7 @@ private:
     // Every paragraph ends with \par; what follows the last one is a paragraph
     // only when it holds text.
     if (!current_.runs.empty() || doc_.paragraphs.empty()) {
-      current_.format = finalPara_;
+      current_.format = shareFormat(finalPara_);
       doc_.paragraphs.push_back(std::move(current_));
     }
     return std::move(doc_);
@@ -388,14 +448,23 @@ private:
 
   // The font table's entry of the font in force; null when the table has none.
   const FontEntry* currentFont() const {
-    const int number = top().font >= 0 ? top().font : defaultFont_;
+    const int number = top().chr.font >= 0 ? top().chr.font : defaultFont_;
     const auto it = fonts_.find(number);
     return it != fonts_.end() ? &it->second : nullptr;
   }
 
   CharFormat effectiveFormat() const {
-    CharFormat f = top().chr;
+    const CharState& c = top().chr;
+    CharFormat f;
     if (const FontEntry* font = currentFont()) f.font = font->name;
+    f.halfPoints = c.halfPoints;
+    f.bold = c.bold;
+    f.italic = c.italic;
+    f.strike = c.strike;
+    f.underline = c.underline;
+    f.underlineColor = unpack(c.underlineColor);
+    f.color = unpack(c.color);
+    f.background = unpack(c.background);
     return f;
   }
 
@@ -414,7 +483,7 @@ private:
   void endParagraph() {
     flush();
     if (top().destination != Destination::Text) return;
-    current_.format = paragraphFormat();
+    current_.format = shareFormat(paragraphFormat());
     listTextHasDigit_ = false;
     doc_.paragraphs.push_back(std::move(current_));
     current_ = Paragraph{};
@@ -440,6 +509,12 @@ private:
     flush();
     if (!paragraphIsEmpty()) endParagraph();
     afterParInTable_ = false;
+  }
+
+  // The format of the paragraph before, when it is the same.
+  Shared<ParaFormat> shareFormat(ParaFormat format) {
+    if (!lastFormat_.isSet() || !(*lastFormat_ == format)) lastFormat_ = Shared<ParaFormat>(std::move(format));
+    return lastFormat_;
   }
 
   ParaFormat paragraphFormat() const {
@@ -797,12 +872,11 @@ private:
       case Kw::plain: {
         flush();
         GroupState& s = edit();
-        s.chr = CharFormat{};
-        s.font = -1;
+        s.chr = CharState{};
         return;
       }
-      case Kw::f: flush(); edit().font = clampInt(n, 0, 65535); return;
-      case Kw::fs: flush(); edit().chr.halfPoints = n <= 0 ? 0 : clampInt(n, 2, 3276); return;
+      case Kw::f: flush(); edit().chr.font = clampInt(n, 0, 65535); return;
+      case Kw::fs: flush(); edit().chr.halfPoints = static_cast<std::int16_t>(n <= 0 ? 0 : clampInt(n, 2, 3276)); return;
       case Kw::b: flush(); edit().chr.bold = on; return;
       case Kw::i: flush(); edit().chr.italic = on; return;
       case Kw::strike: flush(); edit().chr.strike = on; return;
@@ -813,9 +887,9 @@ private:
       case Kw::uldash: return underline(on ? Underline::Dash : Underline::None);
       case Kw::ulwave: return underline(on ? Underline::Wave : Underline::None);
       case Kw::ulw: return underline(on ? Underline::Words : Underline::None);
-      case Kw::ulc: flush(); edit().chr.underlineColor = color(clampInt(n, -1, 65535)); return;
-      case Kw::cf: flush(); edit().chr.color = color(clampInt(n, -1, 65535)); return;
-      case Kw::cb: flush(); edit().chr.background = color(clampInt(n, -1, 65535)); return;
+      case Kw::ulc: flush(); edit().chr.underlineColor = pack(color(clampInt(n, -1, 65535))); return;
+      case Kw::cf: flush(); edit().chr.color = pack(color(clampInt(n, -1, 65535))); return;
+      case Kw::cb: flush(); edit().chr.background = pack(color(clampInt(n, -1, 65535))); return;
       // Paragraph formats.
       case Kw::pard: {
         GroupState& s = edit();
@@ -876,11 +950,12 @@ private:
   std::string_view in_;
   ReadLimits limits_;
   std::size_t pos_ = 0;
-  std::vector<Frame> stack_;
+  std::deque<GroupState> stack_;
   std::size_t depth_ = 0;  // groups open
   Document doc_;
   Paragraph current_;
   ParaFormat finalPara_;
+  Shared<ParaFormat> lastFormat_;
   std::u16string pending_;
   int pendingSkip_ = 0;
   bool starred_ = false;

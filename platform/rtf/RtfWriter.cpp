@@ -207,7 +207,7 @@ std::string writeRtf(const Document& document) {
   // Every paragraph ends with \par, also the last: the reader drops the empty
   // remainder after the final \par, so an empty last paragraph survives too.
   for (const Paragraph& p : document.paragraphs) {
-    writeParaFormat(out, p.format);
+    writeParaFormat(out, *p.format);
     for (const Run& r : p.runs) {
       // A picture takes the character format of the group around it.
       out += '{';

@@ -48,14 +48,14 @@ TEST(RtfReader, ReadsWhatAnEditorWrites) {
   EXPECT_EQ(first.format.font, u"Arial");
   EXPECT_EQ(first.format.halfPoints, 20);
 
-  EXPECT_EQ(d.paragraphs[1].format.alignment, Alignment::Center);
+  EXPECT_EQ(d.paragraphs[1].format->alignment, Alignment::Center);
   EXPECT_TRUE(d.paragraphs[1].runs.at(0).format.bold);
   EXPECT_TRUE(d.paragraphs[1].runs.at(0).format.italic);
 
   const Paragraph& bullet = d.paragraphs[2];
-  EXPECT_EQ(bullet.format.list, ListStyle::Bullet);
-  EXPECT_EQ(bullet.format.leftIndent, 200);
-  EXPECT_EQ(bullet.format.firstIndent, -200);
+  EXPECT_EQ(bullet.format->list, ListStyle::Bullet);
+  EXPECT_EQ(bullet.format->leftIndent, 200);
+  EXPECT_EQ(bullet.format->firstIndent, -200);
   const TextRun& marked = runWith(bullet, u"qwerty");
   EXPECT_EQ(marked.format.underline, Underline::Wave);
   EXPECT_EQ(marked.format.underlineColor, (Color{255, 0, 255}));
@@ -64,7 +64,7 @@ TEST(RtfReader, ReadsWhatAnEditorWrites) {
   // The bullet and its indents carry over to the next paragraph, whose marker
   // text is not part of the document.
   const Paragraph& second = d.paragraphs[3];
-  EXPECT_EQ(second.format.list, ListStyle::Bullet);
+  EXPECT_EQ(second.format->list, ListStyle::Bullet);
   EXPECT_EQ(second.runs.at(0).format.color, (Color{0, 0, 128}));
   EXPECT_EQ(second.runs.at(0).format.background, (Color{219, 235, 194}));
 
@@ -79,7 +79,7 @@ TEST(RtfReader, ReadsWhatAWordProcessorWrites) {
   ASSERT_EQ(d.paragraphs.size(), 7u);
 
   const Paragraph& p0 = d.paragraphs[0];
-  EXPECT_EQ(p0.format.spaceAfter, 120);
+  EXPECT_EQ(p0.format->spaceAfter, 120);
   EXPECT_EQ(runWith(p0, u"Hello").format.font, u"Times New Roman");
   EXPECT_EQ(runWith(p0, u"Hello").format.halfPoints, 24);
   EXPECT_TRUE(runWith(p0, u"world").format.bold);
@@ -87,16 +87,16 @@ TEST(RtfReader, ReadsWhatAWordProcessorWrites) {
   EXPECT_EQ(runWith(p0, u"link").format.color, (Color{255, 0, 0}));
 
   const Paragraph& p1 = d.paragraphs[1];
-  EXPECT_EQ(p1.format.alignment, Alignment::Justify);
-  EXPECT_EQ(p1.format.lineSpacing, 360);
-  EXPECT_TRUE(p1.format.lineMultiple);
-  EXPECT_EQ(p1.format.tabs, (std::vector<int>{720, 1440}));
+  EXPECT_EQ(p1.format->alignment, Alignment::Justify);
+  EXPECT_EQ(p1.format->lineSpacing, 360);
+  EXPECT_TRUE(p1.format->lineMultiple);
+  EXPECT_EQ(p1.format->tabs, (std::vector<int>{720, 1440}));
   EXPECT_EQ(p1.runs.at(0).format.font, u"Arial Tur");
 
-  EXPECT_EQ(d.paragraphs[2].format.list, ListStyle::Bullet);
-  EXPECT_EQ(d.paragraphs[2].format.leftIndent, 720);
-  EXPECT_EQ(d.paragraphs[3].format.list, ListStyle::Decimal);
-  EXPECT_EQ(d.paragraphs[6].format.list, ListStyle::None);
+  EXPECT_EQ(d.paragraphs[2].format->list, ListStyle::Bullet);
+  EXPECT_EQ(d.paragraphs[2].format->leftIndent, 720);
+  EXPECT_EQ(d.paragraphs[3].format->list, ListStyle::Decimal);
+  EXPECT_EQ(d.paragraphs[6].format->list, ListStyle::None);
 }
 
 TEST(RtfReader, CharactersByNumberAndCodePage) {
@@ -240,8 +240,8 @@ TEST(RtfReader, ListsTakeTheirKindFromMarkerOrListTable) {
     const Document d = readRtf(c.rtf);
     ASSERT_EQ(d.paragraphs.size(), 1u) << c.rtf;
     EXPECT_EQ(d.paragraphs[0].text(), u"First") << c.rtf;
-    EXPECT_EQ(d.paragraphs[0].format.list, c.list) << c.rtf;
-    EXPECT_EQ(d.paragraphs[0].format.listStart, c.start) << c.rtf;
+    EXPECT_EQ(d.paragraphs[0].format->list, c.list) << c.rtf;
+    EXPECT_EQ(d.paragraphs[0].format->listStart, c.start) << c.rtf;
   }
 }
 
@@ -260,8 +260,8 @@ TEST(RtfReader, TableCellsAreParagraphsWithTheirOwnFormat) {
   for (const Case& c : kCases) EXPECT_EQ(texts(readRtf(c.rtf)), c.texts) << c.rtf;
 
   const Document d = readRtf(kCases[0].rtf);
-  EXPECT_EQ(d.paragraphs.at(0).format.alignment, Alignment::Left);
-  EXPECT_EQ(d.paragraphs.at(1).format.alignment, Alignment::Right);
+  EXPECT_EQ(d.paragraphs.at(0).format->alignment, Alignment::Left);
+  EXPECT_EQ(d.paragraphs.at(1).format->alignment, Alignment::Right);
 }
 
 TEST(RtfReader, KeepsPngAndJpegPicturesAsOneCharacter) {
@@ -331,8 +331,8 @@ TEST(RtfReader, RunsShareTheirFontAndParagraphsTheirTabStops) {
   ASSERT_EQ(first.runs.size(), 20001u);
   EXPECT_EQ(first.runs[0].format.font.get().size(), longName.size());
   for (const TextRun& r : first.runs) ASSERT_EQ(&r.format.font.get(), &first.runs[0].format.font.get());
-  EXPECT_EQ(first.format.tabs->size(), 256u);
-  for (const Paragraph& p : d.paragraphs) ASSERT_EQ(&p.format.tabs.get(), &first.format.tabs.get());
+  EXPECT_EQ(first.format->tabs->size(), 256u);
+  for (const Paragraph& p : d.paragraphs) ASSERT_EQ(&p.format->tabs.get(), &first.format->tabs.get());
 }
 
 // A word processor places a picture in a drawing shape: as a picture frame (the
@@ -399,4 +399,19 @@ TEST(RtfReader, FontsOfOneNameShareIt) {
   EXPECT_EQ(&runs[0].format.font.get(), &runs[1].format.font.get());
   EXPECT_EQ(&runs[0].format.font.get(), &runs[3].format.font.get());
   EXPECT_EQ(*runs[2].format.font, u"Other");
+}
+
+// A document of empty paragraphs, each two bytes (a backslash before a line break)
+// or five ("\par "): the paragraphs share one format and the list of them is made
+// once at its size, so reading holds a few times the text and no more.
+TEST(RtfReader, EmptyParagraphsShareOneFormat) {
+  for (const std::string end : {"\\\n", "\\par ", "\\pard\\qc\\par "}) {
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 50000; ++i) rtf += end;
+    const Document d = readRtf(rtf + "}");
+    ASSERT_EQ(d.paragraphs.size(), 50000u) << end;
+    EXPECT_LE(d.paragraphs.capacity(), d.paragraphs.size() + 1) << end;
+    for (const Paragraph& p : d.paragraphs)
+      ASSERT_TRUE(p.format.isSameAs(d.paragraphs[0].format)) << end;
+  }
 }

@@ -118,7 +118,7 @@ private slots:
     QCOMPARE(model.paragraphs.size(), size_t(2));
     QVERIFY(model.paragraphs[0].runs.at(1).isPicture());
     QVERIFY(model.paragraphs[0].runs.at(1).picture->data == png.toStdString());
-    QCOMPARE(model.paragraphs[1].format.listStart, 5);
+    QCOMPARE(model.paragraphs[1].format->listStart, 5);
     QVERIFY(model == rtf::readRtf(rtf));
 
     // Copying a piece with the picture takes the picture along.
