@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -34,19 +35,21 @@ std::string bulletList(int paragraphs) {
 void BM_OpenBulletList(benchmark::State& state) {
   const int paragraphs = static_cast<int>(state.range(0));
   const std::string rtf = bulletList(paragraphs);
+  double seconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     QTextDocument doc;
     setDocumentFromRtf(doc, rtf);
     benchmark::DoNotOptimize(doc.blockCount());
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["us_per_paragraph"] = benchmark::Counter(
-      static_cast<double>(paragraphs) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                  benchmark::Counter::kInvert);
+  state.counters["us_per_paragraph"] =
+      seconds * 1e6 / static_cast<double>(paragraphs) / static_cast<double>(state.iterations());
 }
 
-// About 800 KB: two fonts of one name of 2,000 letters, switched every few letters.
+// Two fonts of one name of 20,000 letters, switched every few letters.
 std::string fontSwitches(std::size_t bytes) {
-  const std::string name(2000, 'N');
+  const std::string name(20000, 'N');
   std::string rtf = "{\\rtf1{\\fonttbl{\\f0 " + name + ";}{\\f1 " + name + ";}}\n";
   for (int i = 0; rtf.size() < bytes; ++i) rtf += i % 2 ? "{\\f1 word }" : "{\\f0\\b word }";
   return rtf + "\\par}";
