@@ -23,18 +23,20 @@ namespace {
 
 using namespace platform;
 
-std::string bulletList(int paragraphs) {
+std::string list(int paragraphs, const char* marker) {
   std::string rtf = "{\\rtf1\\ansi";
   for (int i = 0; i < paragraphs; ++i)
-    rtf += "\\pard{\\*\\pn\\pnlvlblt\\pnstart1{\\pntxtb\\u8226?}}item number " + std::to_string(i) + "\\par\n";
+    rtf += std::string("\\pard{\\*\\pn") + marker + "\\pnstart1}item number " + std::to_string(i) + "\\par\n";
   return rtf + "}";
 }
 
 // Opening a document of bullet paragraphs: the time per paragraph stays the same
-// from 3,000 to 12,000.
-void BM_OpenBulletList(benchmark::State& state) {
+// from 3,000 to 12,000. A numbered list is one list object of the editor, whose
+// numbering makes each paragraph that joins it cost the length of the list so far
+// (for the record: BM_OpenNumberedList).
+void openList(benchmark::State& state, const char* marker) {
   const int paragraphs = static_cast<int>(state.range(0));
-  const std::string rtf = bulletList(paragraphs);
+  const std::string rtf = list(paragraphs, marker);
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -46,6 +48,9 @@ void BM_OpenBulletList(benchmark::State& state) {
   state.counters["us_per_paragraph"] =
       seconds * 1e6 / static_cast<double>(paragraphs) / static_cast<double>(state.iterations());
 }
+
+void BM_OpenBulletList(benchmark::State& state) { openList(state, "\\pnlvlblt"); }
+void BM_OpenNumberedList(benchmark::State& state) { openList(state, "\\pnlvlbody\\pndec"); }
 
 // Two fonts of one name of 20,000 letters, switched every few letters.
 std::string fontSwitches(std::size_t bytes) {
@@ -100,30 +105,37 @@ void BM_MemoryEmptyLines(benchmark::State& state) {
   readingMemory(state, rtf + "}");
 }
 
-void BM_MemoryNestedGroups(benchmark::State& state) {
-  const std::size_t depth = (static_cast<std::size_t>(state.range(0)) << 20) / 4;
+// Groups nested as deep as `megabytes` allows, each opened by one of two words.
+std::string nestedGroups(std::size_t megabytes, const char* even, const char* odd) {
+  const std::size_t depth = (megabytes << 20) / (std::string(even).size() + 1);
   std::string rtf = "{\\rtf1 ";
-  for (std::size_t i = 0; i < depth; ++i) rtf += i % 2 ? "{\\i " : "{\\b ";
-  rtf += "x" + std::string(depth, '}') + "}";
-  readingMemory(state, rtf);
+  for (std::size_t i = 0; i < depth; ++i) rtf += i % 2 ? odd : even;
+  return rtf + " x" + std::string(depth, '}') + "}";
+}
+
+void BM_MemoryNestedGroups(benchmark::State& state) {
+  readingMemory(state, nestedGroups(static_cast<std::size_t>(state.range(0)), "{\\b ", "{\\i "));
+}
+
+// The same with no blank after the word: four bytes a group.
+void BM_MemoryNestedGroupsTight(benchmark::State& state) {
+  readingMemory(state, nestedGroups(static_cast<std::size_t>(state.range(0)), "{\\b", "{\\i"));
 }
 
 void BM_MemoryNestedParagraphGroups(benchmark::State& state) {
-  const std::size_t depth = (static_cast<std::size_t>(state.range(0)) << 20) / 5;
-  std::string rtf = "{\\rtf1 ";
-  for (std::size_t i = 0; i < depth; ++i) rtf += i % 2 ? "{\\qc" : "{\\qr";
-  rtf += " x" + std::string(depth, '}') + "}";
-  readingMemory(state, rtf);
+  readingMemory(state, nestedGroups(static_cast<std::size_t>(state.range(0)), "{\\qc", "{\\qr"));
 }
 
 }  // namespace
 
 BENCHMARK(BM_OpenBulletList)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenNumberedList)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryEmptyParagraphs)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryEmptyLines)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryNestedGroups)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MemoryNestedGroupsTight)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryNestedParagraphGroups)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -210,6 +210,7 @@ struct CharState {
   PackedColor underlineColor = 0;
   PackedColor color = 0;
   PackedColor background = 0;
+  bool operator==(const CharState&) const = default;
 };
 
 // The state of one group. A frame of it is kept for every nested group that
@@ -262,8 +263,9 @@ std::size_t paragraphEndsIn(std::string_view in) {
       ++count;
       continue;
     }
+    if (next != 'p' && next != 's' && next != 'c' && next != 'r' && next != 'n') continue;
     std::size_t end = at + 1;
-    while (end < in.size() && end - at <= 9 && ((in[end] >= 'a' && in[end] <= 'z'))) ++end;
+    while (end < in.size() && end - at <= 9 && in[end] >= 'a' && in[end] <= 'z') ++end;
     const std::string_view word = in.substr(at + 1, end - at - 1);
     if (word == "par" || word == "sect" || word == "page" || word == "cell" || word == "row" ||
         word == "nestcell" || word == "nestrow")
@@ -437,12 +439,12 @@ private:
   // neighbouring runs compare their fonts by identity.
   void flush() {
     if (pending_.empty()) return;
-    CharFormat format = effectiveFormat();
+    const CharFormat& format = effectiveFormat();
     if (!current_.runs.empty() && !current_.runs.back().isPicture() &&
         sameFormat(current_.runs.back().format, format))
       current_.runs.back().text += pending_;
     else
-      current_.runs.push_back(Run{pending_, std::move(format), {}});
+      current_.runs.push_back(Run{pending_, format, {}});
     pending_.clear();
   }
 
@@ -453,10 +455,15 @@ private:
     return it != fonts_.end() ? &it->second : nullptr;
   }
 
-  CharFormat effectiveFormat() const {
+  // The format of the text in force. Text mostly comes in the format of the text
+  // before it, so the last one made is kept.
+  const CharFormat& effectiveFormat() {
     const CharState& c = top().chr;
-    CharFormat f;
-    if (const FontEntry* font = currentFont()) f.font = font->name;
+    const FontEntry* font = currentFont();
+    if (formatMade_ && madeFrom_ == c && madeFont_ == (font ? &font->name : nullptr)) return made_;
+    CharFormat& f = made_;
+    f = CharFormat{};
+    if (font) f.font = font->name;
     f.halfPoints = c.halfPoints;
     f.bold = c.bold;
     f.italic = c.italic;
@@ -465,6 +472,9 @@ private:
     f.underlineColor = unpack(c.underlineColor);
     f.color = unpack(c.color);
     f.background = unpack(c.background);
+    formatMade_ = true;
+    madeFrom_ = c;
+    madeFont_ = font ? &font->name : nullptr;
     return f;
   }
 
@@ -556,6 +566,7 @@ private:
     auto known = fontNames_.find(name);
     if (known == fontNames_.end()) known = fontNames_.emplace(name, FontName(name)).first;
     fonts_[fontNumber_] = FontEntry{known->second, fontCharset_};
+    formatMade_ = false;  // the entry may have been one the last format used
     fontNumber_ = -1;
     fontCharset_ = -1;
     fontName_.clear();
@@ -956,6 +967,11 @@ private:
   Paragraph current_;
   ParaFormat finalPara_;
   Shared<ParaFormat> lastFormat_;
+  // The last character format made, and what it was made from.
+  CharFormat made_;
+  CharState madeFrom_;
+  const FontName* madeFont_ = nullptr;
+  bool formatMade_ = false;
   std::u16string pending_;
   int pendingSkip_ = 0;
   bool starred_ = false;
