@@ -3,7 +3,9 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -198,8 +200,16 @@ std::optional<rtf::Picture> pictureOf(const QTextDocument& doc, const QTextCharF
   if (!format.isImageFormat()) return std::nullopt;
   const QTextImageFormat image = format.toImageFormat();
   const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(image.name()));
-  if (resource.userType() != QMetaType::QByteArray) return std::nullopt;
-  const QByteArray bytes = resource.toByteArray();
+  QByteArray bytes;
+  if (resource.userType() == QMetaType::QByteArray) {
+    bytes = resource.toByteArray();
+  } else if (resource.userType() == QMetaType::QImage) {
+    // A picture pasted from the clipboard is an image of Qt's own: kept as a PNG.
+    QBuffer png(&bytes);
+    if (!png.open(QIODevice::WriteOnly) || !resource.value<QImage>().save(&png, "PNG")) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
   std::optional<rtf::PictureKind> kind;
   if (image.hasProperty(kPictureKindProperty))
     kind = image.intProperty(kPictureKindProperty) == static_cast<int>(rtf::PictureKind::Jpeg)

@@ -172,6 +172,30 @@ private slots:
     }
   }
 
+  // A picture pasted into the editor is an image of Qt's own, not bytes read from a
+  // file: it is written out as a PNG, so that saving keeps it (and the positions of
+  // the text after it).
+  void aPastedImageIsKeptAsPng() {
+    QImage pasted(3, 2, QImage::Format_RGB32);
+    pasted.fill(Qt::green);
+    QTextDocument doc;
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pasted")), pasted);
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("A"));
+    QTextImageFormat image;
+    image.setName(QStringLiteral("pasted"));
+    c.insertImage(image);
+    c.insertText(QStringLiteral("B"));
+    const rtf::Document model = toRtfModel(doc);
+    QVERIFY(model.plainText() == u"A\uFFFCB");
+    const rtf::Run& picture = model.paragraphs.at(0).runs.at(1);
+    QVERIFY(picture.isPicture());
+    QCOMPARE(picture.picture->kind, rtf::PictureKind::Png);
+    const QImage back = QImage::fromData(QByteArray::fromStdString(picture.picture->data), "PNG");
+    QCOMPARE(back.size(), QSize(3, 2));
+    QCOMPARE(back.pixel(1, 1), qRgb(0, 255, 0));
+  }
+
   // Long bullet lists are built from several list objects; every paragraph is still
   // a bullet, and the model comes back as it went in.
   void aLongBulletListComesBack() {
