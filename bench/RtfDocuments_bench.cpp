@@ -76,6 +76,14 @@ void BM_OpenFontSwitches(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(rtf.size()));
 }
 
+void BM_SaveFontSwitches(benchmark::State& state) {
+  const std::string rtf = fontSwitches(static_cast<std::size_t>(state.range(0)) << 10);
+  QTextDocument doc;
+  setDocumentFromRtf(doc, rtf);
+  for (auto _ : state) benchmark::DoNotOptimize(documentToRtf(doc));
+  state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(rtf.size()));
+}
+
 // The heap held at the peak of reading, over the RTF's size.
 void readingMemory(benchmark::State& state, const std::string& rtf) {
   long long peak = 0;
@@ -132,6 +140,7 @@ BENCHMARK(BM_OpenBulletList)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_OpenNumberedList)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryEmptyParagraphs)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryEmptyLines)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryNestedGroups)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);

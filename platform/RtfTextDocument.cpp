@@ -266,6 +266,7 @@ rtf::Document extract(const QTextDocument& doc, int from, int to) {
   std::map<int, rtf::CharFormat> formats;
   std::map<int, rtf::Shared<rtf::ParaFormat>> paragraphFormats;
   std::map<QString, std::optional<rtf::Shared<rtf::Picture>>> pictures;
+  std::map<std::u16string, rtf::FontName> fontNames;
   for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
     rtf::Paragraph para;
     // The block format holds the link to the paragraph's list, so one index is one
@@ -281,7 +282,12 @@ rtf::Document extract(const QTextDocument& doc, int from, int to) {
       const QString text = frag.text().mid(start - frag.position(), end - start);
       const QTextCharFormat qtFormat = frag.charFormat();
       auto known = formats.find(frag.charFormatIndex());
-      if (known == formats.end()) known = formats.emplace(frag.charFormatIndex(), fromQt(qtFormat)).first;
+      if (known == formats.end()) {
+        rtf::CharFormat made = fromQt(qtFormat);
+        // Formats of one font share its name, so that runs compare it by identity.
+        if (made.font.isSet()) made.font = fontNames.emplace(*made.font, made.font).first->second;
+        known = formats.emplace(frag.charFormatIndex(), std::move(made)).first;
+      }
       const rtf::CharFormat& format = known->second;
       if (qtFormat.isImageFormat()) {
         const QString name = qtFormat.toImageFormat().name();
@@ -299,7 +305,7 @@ rtf::Document extract(const QTextDocument& doc, int from, int to) {
       // An object the model cannot hold is left out.
       QString kept = text;
       kept.remove(QChar::ObjectReplacementCharacter);
-      rtf::appendText(para, toU16(kept), format);
+      rtf::appendTextOfSharedFonts(para, toU16(kept), format);
     }
     out.paragraphs.push_back(std::move(para));
     if (b.position() + b.length() > to) break;

@@ -33,6 +33,16 @@ void appendText(Paragraph& paragraph, std::u16string_view text, const CharFormat
   paragraph.runs.push_back(Run{std::u16string(text), format, {}});
 }
 
+void appendTextOfSharedFonts(Paragraph& paragraph, std::u16string_view text, const CharFormat& format) {
+  if (text.empty()) return;
+  if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture() &&
+      sameFormat(paragraph.runs.back().format, format)) {
+    paragraph.runs.back().text += text;
+    return;
+  }
+  paragraph.runs.push_back(Run{std::u16string(text), format, {}});
+}
+
 void appendPicture(Paragraph& paragraph, Shared<Picture> picture, const CharFormat& format) {
   paragraph.runs.push_back(Run{std::u16string(1, kPictureCharacter), format, std::move(picture)});
 }

@@ -193,6 +193,9 @@ struct Document {
 
 // Appends text to the paragraph, merging it into the last run when the formats match.
 void appendText(Paragraph& paragraph, std::u16string_view text, const CharFormat& format);
+// The same for formats whose font names are shared where equal: the formats are
+// compared with sameFormat.
+void appendTextOfSharedFonts(Paragraph& paragraph, std::u16string_view text, const CharFormat& format);
 // Appends a picture as a run of its own.
 void appendPicture(Paragraph& paragraph, Shared<Picture> picture, const CharFormat& format);
 

@@ -439,12 +439,7 @@ private:
   // neighbouring runs compare their fonts by identity.
   void flush() {
     if (pending_.empty()) return;
-    const CharFormat& format = effectiveFormat();
-    if (!current_.runs.empty() && !current_.runs.back().isPicture() &&
-        sameFormat(current_.runs.back().format, format))
-      current_.runs.back().text += pending_;
-    else
-      current_.runs.push_back(Run{pending_, format, {}});
+    appendTextOfSharedFonts(current_, pending_, effectiveFormat());
     pending_.clear();
   }
 

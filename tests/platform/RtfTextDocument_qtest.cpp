@@ -133,7 +133,7 @@ private slots:
   }
 
   // One font name of 100,000 characters and 20,000 runs. The name is converted for
-  // Qt once, not once per run (which took seconds and gigabytes).
+  // Qt once, not once per run (which took seconds and gigabytes), and back once.
   void aLongFontNameWithManyRunsLoads() {
     rtf::Document model;
     rtf::CharFormat f;
@@ -147,6 +147,14 @@ private slots:
     QTextCursor c(&doc);
     c.setPosition(39999);
     QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0).size(), 100000);
+
+    // Taken back out, the runs of both formats share the one name, so that writing
+    // compares no name letter by letter.
+    const rtf::Document back = toRtfModel(doc);
+    const auto& runs = back.paragraphs.at(0).runs;
+    QCOMPARE(runs.size(), size_t(20000));
+    for (const rtf::Run& r : runs) QVERIFY(r.format.font.isSameAs(runs.front().format.font));
+    QVERIFY(*runs.front().format.font == *f.font);
   }
 
   // What was read goes back out: a picture whose bytes are no image of its declared
