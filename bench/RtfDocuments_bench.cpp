@@ -100,6 +100,31 @@ void readingMemory(benchmark::State& state, const std::string& rtf) {
   state.counters["MB"] = static_cast<double>(rtf.size()) / (1 << 20);
 }
 
+long long mallocHeld() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long long>(m.uordblks + m.hblkhd);
+}
+
+// The same through the editors' document, for the record: the heap the opened
+// document holds (Qt allocates much of it with malloc, so mallinfo2 counts it).
+void openingMemory(benchmark::State& state, const std::string& rtf) {
+  long long held = 0;
+  for (auto _ : state) {
+    const long long before = mallocHeld();
+    QTextDocument doc;
+    setDocumentFromRtf(doc, rtf);
+    benchmark::DoNotOptimize(doc.blockCount());
+    held = mallocHeld() - before;
+  }
+  state.counters["times_input"] = static_cast<double>(held) / static_cast<double>(rtf.size());
+}
+
+void BM_OpenMemoryEmptyParagraphs(benchmark::State& state) {
+  std::string rtf = "{\\rtf1 ";
+  while (rtf.size() < (static_cast<std::size_t>(state.range(0)) << 20)) rtf += "\\par\n";
+  openingMemory(state, rtf + "}");
+}
+
 void BM_MemoryEmptyParagraphs(benchmark::State& state) {
   std::string rtf = "{\\rtf1 ";
   while (rtf.size() < (static_cast<std::size_t>(state.range(0)) << 20)) rtf += "\\par";
@@ -141,6 +166,7 @@ BENCHMARK(BM_OpenNumberedList)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_ReadFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenMemoryEmptyParagraphs)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryEmptyParagraphs)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryEmptyLines)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryNestedGroups)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
