@@ -615,6 +615,7 @@ private:
     picture.widthTwips = clampInt(width * pictureScaleX_ / 100, 0, kMaxTwips);
     picture.heightTwips = clampInt(height * pictureScaleY_ / 100, 0, kMaxTwips);
     appendPicture(current_, std::move(picture), effectiveFormat());
+    if (at == Destination::ShapeValue) shapePictureTaken_ = true;
     afterParInTable_ = false;
     pictureData_.clear();
   }
@@ -780,7 +781,8 @@ private:
   }
 
   // Inside a shape only the picture of the properties "pib" (a picture frame) and
-  // "fillBlip" (a picture fill) is read, the first of them once per shape.
+  // "fillBlip" (a picture fill) is read, the first of them the reader keeps, once
+  // per shape.
   void shapeWord(Kw k) {
     switch (k) {
       case Kw::shp: return startShape(true);  // a shape of a group shape
@@ -793,7 +795,6 @@ private:
       case Kw::pict:
         if (top().destination == Destination::ShapeValue && !shapePictureTaken_ &&
             (shapeName_ == u"pib" || shapeName_ == u"fillBlip")) {
-          shapePictureTaken_ = true;
           switchTo(Destination::Picture);
           edit().owner = Owner::Picture;
           return startPicture();

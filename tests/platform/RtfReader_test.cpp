@@ -377,6 +377,10 @@ TEST(RtfReader, ReadsThePictureOfAShape) {
       {"{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn pibPrint}{\\sv {\\pict\\pngblip " + std::string(kPngHex) +
            "}}}{\\sp{\\sn wzName}{\\sv Picture 1}}}{\\shprslt{\\pict\\pngblip " + kPngHex + "}}}B\\par}",
        u"AB"},
+      // A frame's picture of a kind not kept leaves the fill's.
+      {"{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\emfblip 0102}}}{\\sp{\\sn fillBlip}{\\sv "
+       "{\\pict\\pngblip " + std::string(kPngHex) + "}}}}}B\\par}",
+       u"A\uFFFCB"},
       // A shape that ends early leaves the text after it.
       {"{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89}}}}}B\\par}", u"A\uFFFCB"},
   };
