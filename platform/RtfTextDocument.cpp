@@ -245,8 +245,12 @@ void insertPicture(QTextCursor& cursor, const rtf::Picture& picture, const QText
 class FormatCache {
 public:
   const QTextCharFormat& operator()(const rtf::CharFormat& f) {
+    // Names read from a file are shared, so the first pass mostly finds the format;
+    // a model made otherwise may hold equal names apart.
     for (const auto& [model, qt] : entries_)
       if (rtf::sameFormat(model, f)) return qt;
+    for (const auto& [model, qt] : entries_)
+      if (model == f) return qt;
     if (entries_.size() >= kSize) entries_.erase(entries_.begin());
     entries_.emplace_back(f, toQt(f));
     return entries_.back().second;
