@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libespeak-ng-dev libpcaudio-dev fonts-dejavu-core poppler-utils python3)
+          qt6-base-dev libespeak-ng-dev libpcaudio-dev libx11-dev fonts-dejavu-core poppler-utils
+          python3)
 
 install_missing() {
   local missing=()

@@ -28,9 +28,9 @@ Document sampleDocument() {
   std::size_t approx = 0;
   while (approx < kTargetBytes) {
     Paragraph p;
-    if (rng() % 7 == 0) p.format.list = ListStyle::Bullet;
-    if (rng() % 5 == 0) p.format.alignment = Alignment::Justify;
-    if (rng() % 9 == 0) p.format.tabs = std::vector<int>{720, 1440};
+    if (rng() % 7 == 0) p.format.edit().list = ListStyle::Bullet;
+    if (rng() % 5 == 0) p.format.edit().alignment = Alignment::Justify;
+    if (rng() % 9 == 0) p.format.edit().tabs = std::vector<int>{720, 1440};
     const int runs = 1 + static_cast<int>(rng() % 6);
     for (int r = 0; r < runs; ++r) {
       CharFormat f;

@@ -3,13 +3,16 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -23,9 +26,24 @@ constexpr double kTwipsPerPixel = 15.0;
 
 // Pictures are document resources named by their bytes' digest.
 const QString kPictureScheme = QStringLiteral("varonel-picture");
+// The kind a picture was read as, on its image format: the bytes go back out under
+// the kind they came in with, whatever they hold.
+constexpr int kPictureKindProperty = QTextFormat::UserProperty + 2;
+// Paragraphs of one bullet list share a list object in runs of at most this many.
+// Qt revisits every paragraph of a list whenever one joins it, so one object for a
+// list of n paragraphs costs n * n; bullets show no number, and runs of lists look
+// the same as one.
+constexpr int kBulletsPerList = 64;
 
 double toPixels(int twips) { return twips / kTwipsPerPixel; }
 int toTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
+// A length of the model, which keeps them within +-kMaxTwips.
+std::int16_t modelTwips(double twips) {
+  if (!(twips > -rtf::kMaxTwips)) return -rtf::kMaxTwips;  // also not a number
+  if (twips > rtf::kMaxTwips) return rtf::kMaxTwips;
+  return static_cast<std::int16_t>(std::lround(twips));
+}
+std::int16_t modelTwipsOf(double pixels) { return modelTwips(pixels * kTwipsPerPixel); }
 
 QString toQString(const std::u16string& s) {
   return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
@@ -129,20 +147,20 @@ rtf::ParaFormat fromQt(const QTextBlock& block) {
   if (a & Qt::AlignHCenter) p.alignment = rtf::Alignment::Center;
   else if (a & Qt::AlignRight) p.alignment = rtf::Alignment::Right;
   else if (a & Qt::AlignJustify) p.alignment = rtf::Alignment::Justify;
-  p.leftIndent = toTwips(q.leftMargin());
-  p.rightIndent = toTwips(q.rightMargin());
-  p.firstIndent = toTwips(q.textIndent());
-  p.spaceBefore = toTwips(q.topMargin());
-  p.spaceAfter = toTwips(q.bottomMargin());
+  p.leftIndent = modelTwipsOf(q.leftMargin());
+  p.rightIndent = modelTwipsOf(q.rightMargin());
+  p.firstIndent = modelTwipsOf(q.textIndent());
+  p.spaceBefore = std::max<std::int16_t>(0, modelTwipsOf(q.topMargin()));
+  p.spaceAfter = std::max<std::int16_t>(0, modelTwipsOf(q.bottomMargin()));
   switch (q.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
       if (q.lineHeight() != 100.0) {
-        p.lineSpacing = static_cast<int>(std::lround(q.lineHeight() * 240.0 / 100.0));
+        p.lineSpacing = modelTwips(q.lineHeight() * 240.0 / 100.0);
         p.lineMultiple = true;
       }
       break;
-    case QTextBlockFormat::MinimumHeight: p.lineSpacing = toTwips(q.lineHeight()); break;
-    case QTextBlockFormat::FixedHeight: p.lineSpacing = -toTwips(q.lineHeight()); break;
+    case QTextBlockFormat::MinimumHeight: p.lineSpacing = modelTwipsOf(q.lineHeight()); break;
+    case QTextBlockFormat::FixedHeight: p.lineSpacing = static_cast<std::int16_t>(-modelTwipsOf(q.lineHeight())); break;
     default: break;
   }
   const QList<QTextOption::Tab> tabs = q.tabPositions();
@@ -152,7 +170,7 @@ rtf::ParaFormat fromQt(const QTextBlock& block) {
   }
   if (const QTextList* list = block.textList()) {
     if (list->format().hasProperty(kListStartProperty))
-      p.listStart = list->format().intProperty(kListStartProperty);
+      p.listStart = static_cast<std::int16_t>(std::clamp(list->format().intProperty(kListStartProperty), 0, 32767));
     switch (list->format().style()) {
       case QTextListFormat::ListDisc:
       case QTextListFormat::ListCircle:
@@ -167,7 +185,7 @@ QTextListFormat listFormat(const rtf::ParaFormat& p) {
   QTextListFormat f;
   f.setStyle(p.list == rtf::ListStyle::Decimal ? QTextListFormat::ListDecimal
                                                : QTextListFormat::ListDisc);
-  if (p.list == rtf::ListStyle::Decimal && p.listStart != 1) f.setProperty(kListStartProperty, p.listStart);
+  if (p.listStart != 1) f.setProperty(kListStartProperty, p.listStart);
   return f;
 }
 
@@ -182,9 +200,23 @@ std::optional<rtf::Picture> pictureOf(const QTextDocument& doc, const QTextCharF
   if (!format.isImageFormat()) return std::nullopt;
   const QTextImageFormat image = format.toImageFormat();
   const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(image.name()));
-  if (resource.userType() != QMetaType::QByteArray) return std::nullopt;
-  const QByteArray bytes = resource.toByteArray();
-  const auto kind = pictureKindOf(bytes);
+  QByteArray bytes;
+  if (resource.userType() == QMetaType::QByteArray) {
+    bytes = resource.toByteArray();
+  } else if (resource.userType() == QMetaType::QImage) {
+    // A picture pasted from the clipboard is an image of Qt's own: kept as a PNG.
+    QBuffer png(&bytes);
+    if (!png.open(QIODevice::WriteOnly) || !resource.value<QImage>().save(&png, "PNG")) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  std::optional<rtf::PictureKind> kind;
+  if (image.hasProperty(kPictureKindProperty))
+    kind = image.intProperty(kPictureKindProperty) == static_cast<int>(rtf::PictureKind::Jpeg)
+               ? rtf::PictureKind::Jpeg
+               : rtf::PictureKind::Png;
+  else
+    kind = pictureKindOf(bytes);
   if (!kind) return std::nullopt;
   rtf::Picture picture;
   picture.kind = *kind;
@@ -194,13 +226,15 @@ std::optional<rtf::Picture> pictureOf(const QTextDocument& doc, const QTextCharF
   return picture;
 }
 
-void insertPicture(QTextCursor& cursor, const rtf::Picture& picture) {
+void insertPicture(QTextCursor& cursor, const rtf::Picture& picture, const QTextCharFormat& format) {
   const QByteArray bytes(picture.data.data(), static_cast<qsizetype>(picture.data.size()));
   const QString name = kPictureScheme + u':' +
                        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
   cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), bytes);
   QTextImageFormat image;
+  image.merge(format);
   image.setName(name);
+  image.setProperty(kPictureKindProperty, static_cast<int>(picture.kind));
   if (picture.widthTwips > 0) image.setWidth(toPixels(picture.widthTwips));
   if (picture.heightTwips > 0) image.setHeight(toPixels(picture.heightTwips));
   cursor.insertImage(image);
@@ -211,6 +245,10 @@ void insertPicture(QTextCursor& cursor, const rtf::Picture& picture) {
 class FormatCache {
 public:
   const QTextCharFormat& operator()(const rtf::CharFormat& f) {
+    // Names read from a file are shared, so the first pass mostly finds the format;
+    // a model made otherwise may hold equal names apart.
+    for (const auto& [model, qt] : entries_)
+      if (rtf::sameFormat(model, f)) return qt;
     for (const auto& [model, qt] : entries_)
       if (model == f) return qt;
     if (entries_.size() >= kSize) entries_.erase(entries_.begin());
@@ -230,8 +268,9 @@ rtf::Document extract(const QTextDocument& doc, int from, int to) {
   // Each format of the document, and each picture, is converted once: the runs
   // that carry it share the font name and the picture's bytes.
   std::map<int, rtf::CharFormat> formats;
-  std::map<int, rtf::ParaFormat> paragraphFormats;
+  std::map<int, rtf::Shared<rtf::ParaFormat>> paragraphFormats;
   std::map<QString, std::optional<rtf::Shared<rtf::Picture>>> pictures;
+  std::map<std::u16string, rtf::FontName> fontNames;
   for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
     rtf::Paragraph para;
     // The block format holds the link to the paragraph's list, so one index is one
@@ -247,7 +286,12 @@ rtf::Document extract(const QTextDocument& doc, int from, int to) {
       const QString text = frag.text().mid(start - frag.position(), end - start);
       const QTextCharFormat qtFormat = frag.charFormat();
       auto known = formats.find(frag.charFormatIndex());
-      if (known == formats.end()) known = formats.emplace(frag.charFormatIndex(), fromQt(qtFormat)).first;
+      if (known == formats.end()) {
+        rtf::CharFormat made = fromQt(qtFormat);
+        // Formats of one font share its name, so that runs compare it by identity.
+        if (made.font.isSet()) made.font = fontNames.emplace(*made.font, made.font).first->second;
+        known = formats.emplace(frag.charFormatIndex(), std::move(made)).first;
+      }
       const rtf::CharFormat& format = known->second;
       if (qtFormat.isImageFormat()) {
         const QString name = qtFormat.toImageFormat().name();
@@ -265,7 +309,7 @@ rtf::Document extract(const QTextDocument& doc, int from, int to) {
       // An object the model cannot hold is left out.
       QString kept = text;
       kept.remove(QChar::ObjectReplacementCharacter);
-      rtf::appendText(para, toU16(kept), format);
+      rtf::appendTextOfSharedFonts(para, toU16(kept), format);
     }
     out.paragraphs.push_back(std::move(para));
     if (b.position() + b.length() > to) break;
@@ -290,6 +334,7 @@ void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
   cursor.removeSelectedText();
   QTextList* list = nullptr;
   rtf::ListStyle listStyle = rtf::ListStyle::None;
+  int listLength = 0;
   FormatCache formats;
   // Paragraphs in a row mostly share their format (and its tab stops).
   const rtf::ParaFormat* lastPara = nullptr;
@@ -301,21 +346,24 @@ void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
   };
   for (std::size_t i = 0; i < model.paragraphs.size(); ++i) {
     const rtf::Paragraph& p = model.paragraphs[i];
-    if (i > 0) cursor.insertBlock(blockFormat(p.format), QTextCharFormat());
-    else if (model.paragraphs.size() > 1) cursor.setBlockFormat(blockFormat(p.format));
+    if (i > 0) cursor.insertBlock(blockFormat(*p.format), QTextCharFormat());
+    else if (model.paragraphs.size() > 1) cursor.setBlockFormat(blockFormat(*p.format));
     if (model.paragraphs.size() > 1 || i > 0) {
-      if (p.format.list == rtf::ListStyle::None) {
+      if (p.format->list == rtf::ListStyle::None) {
         if (QTextList* old = cursor.currentList()) old->remove(cursor.block());
         list = nullptr;
-      } else if (list && listStyle == p.format.list) {
+      } else if (list && listStyle == p.format->list &&
+                 (listStyle != rtf::ListStyle::Bullet || listLength < kBulletsPerList)) {
         list->add(cursor.block());
+        ++listLength;
       } else {
-        list = cursor.createList(listFormat(p.format));
-        listStyle = p.format.list;
+        list = cursor.createList(listFormat(*p.format));
+        listStyle = p.format->list;
+        listLength = 1;
       }
     }
     for (const rtf::Run& r : p.runs) {
-      if (r.isPicture()) insertPicture(cursor, *r.picture);
+      if (r.isPicture()) insertPicture(cursor, *r.picture, formats(r.format));
       else cursor.insertText(toQString(r.text), formats(r.format));
     }
   }
@@ -330,9 +378,9 @@ void setRtfModel(QTextDocument& document, const rtf::Document& model) {
   insertRtfModel(cursor, model);
   // A single paragraph gets its format here: insertion leaves the block's own.
   if (model.paragraphs.size() == 1) {
-    cursor.setBlockFormat(toQt(model.paragraphs.front().format));
-    if (model.paragraphs.front().format.list != rtf::ListStyle::None)
-      cursor.createList(listFormat(model.paragraphs.front().format));
+    cursor.setBlockFormat(toQt(*model.paragraphs.front().format));
+    if (model.paragraphs.front().format->list != rtf::ListStyle::None)
+      cursor.createList(listFormat(*model.paragraphs.front().format));
   }
   document.setUndoRedoEnabled(undo);
 }

@@ -267,7 +267,13 @@ void shell::TfmMDIChild::showEvent(QShowEvent* event) {
 bool shell::TfmMDIChild::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Wheel: return wheelTurned(static_cast<QWheelEvent*>(event));
-    case QEvent::KeyPress: return keyPressed(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress:
+      // The Insert key switches typing over in the editor that has it.
+      if (switchTypingOver(qobject_cast<QTextEdit*>(watched), static_cast<QKeyEvent*>(event))) {
+        if (fmVaronelMain) fmVaronelMain->ShowKeyStates();
+        return true;
+      }
+      return keyPressed(static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
       if (watched == frText->reOriginal || watched == frText->reTranslation)
         editorEntered(static_cast<QTextEdit*>(watched));

@@ -841,7 +841,9 @@ void shell::TfmVaronelMain::ShowCaretPos(int column, int line) {
 void shell::TfmVaronelMain::ShowKeyStates() {
   const KeyboardState& keys = keyboardState();
   StatusPanels[1]->setText(keys.isNumLockOn() ? QStringLiteral("NUM") : QString());
-  StatusPanels[2]->setText(keys.isInsertOn() ? QStringLiteral("INS") : QString());
+  const TfmMDIChild* child = activeChildOrNull();
+  StatusPanels[2]->setText(keys.isInsertOn(child ? child->ActiveEditor() : nullptr) ? QStringLiteral("INS")
+                                                                                  : QString());
   StatusPanels[3]->setText(keys.isCapsLockOn() ? QStringLiteral("CAP") : QString());
 }
 
@@ -1046,8 +1048,9 @@ void shell::TfmVaronelMain::tileSideBySide() {
 
 // --- help
 
+// The help is a set of pages beside the program, shown by the desktop's browser.
 void shell::TfmVaronelMain::actHelpExecute() {
-  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Varonel.chm");
+  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
   if (QFileInfo::exists(path) && dialogs_->openUrl(QUrl::fromLocalFile(path))) return;
   if (VrnMessages)
     VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));

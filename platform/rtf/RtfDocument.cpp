@@ -17,10 +17,26 @@ std::u16string Document::plainText() const {
   return out;
 }
 
+bool sameFormat(const CharFormat& a, const CharFormat& b) {
+  return a.font.isSameAs(b.font) && a.halfPoints == b.halfPoints && a.bold == b.bold &&
+         a.italic == b.italic && a.strike == b.strike && a.underline == b.underline &&
+         a.underlineColor == b.underlineColor && a.color == b.color && a.background == b.background;
+}
+
 void appendText(Paragraph& paragraph, std::u16string_view text, const CharFormat& format) {
   if (text.empty()) return;
   if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture() &&
       paragraph.runs.back().format == format) {
+    paragraph.runs.back().text += text;
+    return;
+  }
+  paragraph.runs.push_back(Run{std::u16string(text), format, {}});
+}
+
+void appendTextOfSharedFonts(Paragraph& paragraph, std::u16string_view text, const CharFormat& format) {
+  if (text.empty()) return;
+  if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture() &&
+      sameFormat(paragraph.runs.back().format, format)) {
     paragraph.runs.back().text += text;
     return;
   }

@@ -9,9 +9,10 @@
 // or many paragraphs with many tab stops, costs memory in proportion to its text.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -20,46 +21,77 @@
 namespace platform::rtf {
 
 // An immutable value held once and shared by every copy; `edit` gives a private
-// copy to change. An unset value reads (and compares) as the empty value.
+// copy to change. An unset value reads (and compares) as the empty value. One
+// pointer wide (the count lives with the value), since every paragraph format
+// carries one.
 template <class T>
 class Shared {
   template <class U>
   static constexpr bool kFrom = std::is_constructible_v<T, U&&> &&
                                 !std::is_same_v<std::remove_cv_t<std::remove_reference_t<U>>, Shared>;
 
+  struct Node {
+    template <class... A>
+    explicit Node(A&&... args) : value(std::forward<A>(args)...) {}
+    std::atomic<long> holders{1};
+    T value;
+  };
+
 public:
   Shared() = default;
   template <class U, std::enable_if_t<kFrom<U>, int> = 0>
-  Shared(U&& value) : value_(std::make_shared<T>(std::forward<U>(value))) {}
+  Shared(U&& value) : node_(new Node(std::forward<U>(value))) {}
   template <class E, std::enable_if_t<std::is_constructible_v<T, std::initializer_list<E>>, int> = 0>
-  Shared(std::initializer_list<E> values) : value_(std::make_shared<T>(values)) {}
+  Shared(std::initializer_list<E> values) : node_(new Node(values)) {}
+  Shared(const Shared& other) noexcept : node_(other.node_) { hold(); }
+  Shared(Shared&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+  Shared& operator=(const Shared& other) noexcept {
+    Shared copy(other);
+    std::swap(node_, copy.node_);
+    return *this;
+  }
+  Shared& operator=(Shared&& other) noexcept {
+    Shared taken(std::move(other));
+    std::swap(node_, taken.node_);
+    return *this;
+  }
+  ~Shared() { release(); }
 
-  const T& get() const { return value_ ? *value_ : blank(); }
+  const T& get() const { return node_ ? node_->value : blank(); }
   const T& operator*() const { return get(); }
   const T* operator->() const { return &get(); }
-  bool isSet() const { return value_ != nullptr; }
+  bool isSet() const { return node_ != nullptr; }
   bool empty() const { return get().empty(); }
 
   T& edit() {
-    if (!value_) value_ = std::make_shared<T>();
-    else if (value_.use_count() > 1) value_ = std::make_shared<T>(*value_);
-    return *value_;
+    if (!node_) node_ = new Node();
+    else if (node_->holders.load(std::memory_order_acquire) > 1) *this = Shared(T(node_->value));
+    return node_->value;
   }
 
   bool operator==(const Shared& other) const {
-    return value_ == other.value_ || get() == other.get();
+    return node_ == other.node_ || get() == other.get();
   }
+  // The same value held once (or both unset): the cheap half of ==.
+  bool isSameAs(const Shared& other) const { return node_ == other.node_; }
   template <class U, std::enable_if_t<!std::is_same_v<U, Shared>, int> = 0>
   bool operator==(const U& other) const {
     return get() == other;
   }
 
 private:
+  void hold() {
+    if (node_) node_->holders.fetch_add(1, std::memory_order_relaxed);
+  }
+  void release() {
+    if (node_ && node_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete node_;
+    node_ = nullptr;
+  }
   static const T& blank() {
     static const T kBlank{};
     return kBlank;
   }
-  std::shared_ptr<T> value_;
+  Node* node_ = nullptr;
 };
 
 using FontName = Shared<std::u16string>;
@@ -70,7 +102,7 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
-enum class Underline { None, Single, Double, Dotted, Dash, Wave, Words };
+enum class Underline : std::uint8_t { None, Single, Double, Dotted, Dash, Wave, Words };
 
 struct CharFormat {
   FontName font;         // family name; empty: the reader of the text decides
@@ -85,28 +117,39 @@ struct CharFormat {
   bool operator==(const CharFormat&) const = default;
 };
 
-enum class Alignment { Left, Center, Right, Justify };
-enum class ListStyle { None, Bullet, Decimal };
+// Equality for formats whose font names were shared where equal (as the reader
+// shares them): the names are compared by identity only, so that a switch between
+// fonts costs the same whatever the length of their names. Two separate copies of
+// one name count as different here, never as equal when they are not.
+bool sameFormat(const CharFormat& a, const CharFormat& b);
 
-// Lengths are twips (1/20 point), as RTF writes them.
+enum class Alignment : std::uint8_t { Left, Center, Right, Justify };
+enum class ListStyle : std::uint8_t { None, Bullet, Decimal };
+
+// Lengths are twips (1/20 point), as RTF writes them, within +-kMaxTwips (22
+// inches, beyond which nothing is sensible). Kept small: the reader holds one per
+// nested group.
+inline constexpr int kMaxTwips = 31680;
 struct ParaFormat {
   Alignment alignment = Alignment::Left;
-  int leftIndent = 0;
-  int rightIndent = 0;
-  int firstIndent = 0;  // first line relative to the left indent; negative hangs
-  int spaceBefore = 0;
-  int spaceAfter = 0;
+  ListStyle list = ListStyle::None;
+  bool lineMultiple = false;
+  std::int16_t leftIndent = 0;
+  std::int16_t rightIndent = 0;
+  std::int16_t firstIndent = 0;  // first line relative to the left indent; negative hangs
+  std::int16_t spaceBefore = 0;
+  std::int16_t spaceAfter = 0;
   // \sl: 0 single; > 0 at least, < 0 exactly that many twips; with lineMultiple
   // the value is a multiple of single spacing in 240ths.
-  int lineSpacing = 0;
-  bool lineMultiple = false;
-  ListStyle list = ListStyle::None;
-  int listStart = 1;  // the number of a numbered list's first item
-  TabStops tabs;      // tab stop positions
+  std::int16_t lineSpacing = 0;
+  std::int16_t listStart = 1;  // the number of a list's first item, 0 to 32767
+  TabStops tabs;               // tab stop positions
   bool operator==(const ParaFormat&) const = default;
 };
 
-// The picture kinds kept with their bytes; other pictures are not read.
+// The picture kinds kept with their bytes; other pictures are not read. The kind
+// is what the file declared: the bytes are kept as they came, also when they are
+// not an image of that kind, so that nothing read is lost on the way back out.
 enum class PictureKind { Png, Jpeg };
 
 struct Picture {
@@ -131,8 +174,10 @@ struct Run {
   bool isPicture() const { return picture.isSet(); }
 };
 
+// The format is shared like the tab stops: paragraphs in a row mostly have one,
+// and a paragraph costs little more than its text.
 struct Paragraph {
-  ParaFormat format;
+  Shared<ParaFormat> format;
   std::vector<Run> runs;  // no two neighbouring text runs share a format; no empty run
   bool operator==(const Paragraph&) const = default;
   std::u16string text() const;
@@ -148,6 +193,9 @@ struct Document {
 
 // Appends text to the paragraph, merging it into the last run when the formats match.
 void appendText(Paragraph& paragraph, std::u16string_view text, const CharFormat& format);
+// The same for formats whose font names are shared where equal: the formats are
+// compared with sameFormat.
+void appendTextOfSharedFonts(Paragraph& paragraph, std::u16string_view text, const CharFormat& format);
 // Appends a picture as a run of its own.
 void appendPicture(Paragraph& paragraph, Shared<Picture> picture, const CharFormat& format);
 

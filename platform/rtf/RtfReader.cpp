@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -28,7 +31,7 @@ enum class Kw : std::uint8_t {
   SkipDestination,  // a destination whose content is never text of the document
   // destinations
   fonttbl, colortbl, pn, pntext, listtext, pict, listtable, listoverridetable, list,
-  listlevel, listoverride, shppict, field, fldrslt,
+  listlevel, listoverride, shppict, field, fldrslt, shp, shpinst, sp, sn, sv,
   // document
   ansicpg, deff, uc, u, bin,
   // breaks and special characters
@@ -97,9 +100,11 @@ constexpr Keyword kKeywords[] = {
     {"revtbl", Kw::SkipDestination}, {"revtim", Kw::SkipDestination}, {"ri", Kw::ri},
     {"row", Kw::row}, {"rquote", Kw::rquote}, {"rsidtbl", Kw::SkipDestination},
     {"rxe", Kw::SkipDestination}, {"sa", Kw::sa}, {"sb", Kw::sb}, {"sect", Kw::sect},
-    {"shp", Kw::SkipDestination}, {"shpinst", Kw::SkipDestination}, {"shppict", Kw::shppict},
-    {"sl", Kw::sl}, {"slmult", Kw::slmult}, {"strike", Kw::strike}, {"striked", Kw::strike},
-    {"stylesheet", Kw::SkipDestination}, {"subject", Kw::SkipDestination}, {"tab", Kw::tab},
+    {"shp", Kw::shp}, {"shpinst", Kw::shpinst}, {"shppict", Kw::shppict},
+    {"shprslt", Kw::SkipDestination}, {"shptxt", Kw::SkipDestination}, {"sl", Kw::sl},
+    {"slmult", Kw::slmult}, {"sn", Kw::sn}, {"sp", Kw::sp}, {"strike", Kw::strike},
+    {"striked", Kw::strike}, {"stylesheet", Kw::SkipDestination}, {"subject", Kw::SkipDestination},
+    {"sv", Kw::sv}, {"tab", Kw::tab},
     {"tb", Kw::tx}, {"tc", Kw::SkipDestination}, {"template", Kw::SkipDestination},
     {"themedata", Kw::SkipDestination}, {"title", Kw::SkipDestination}, {"tx", Kw::tx},
     {"txe", Kw::SkipDestination}, {"u", Kw::u}, {"uc", Kw::uc}, {"ul", Kw::ul}, {"ulc", Kw::ulc},
@@ -145,7 +150,7 @@ Kw lookUp(std::string_view word) {
 bool isKnownDestination(Kw k) {
   switch (k) {
     case Kw::pn: case Kw::listtable: case Kw::listoverridetable: case Kw::shppict:
-    case Kw::pict: case Kw::fldrslt: case Kw::field:
+    case Kw::pict: case Kw::fldrslt: case Kw::field: case Kw::shpinst:
       return true;
     default:
       return false;
@@ -161,6 +166,12 @@ enum class Destination : std::uint8_t {
   ListText,    // {\pntext ...}, {\listtext ...}: the marker as text, dropped
   ListTable,   // {\*\listtable ...} and {\*\listoverridetable ...}
   Picture,     // {\pict ...}
+  // A drawing shape, {\shp {\*\shpinst ...}}: nothing of it is text, but the picture
+  // of a picture frame or a picture fill is the document's picture at that place,
+  // {\sp{\sn pib}{\sv {\pict ...}}} (and the same with fillBlip).
+  Shape,
+  ShapeName,   // {\sn ...}: the name of a shape property
+  ShapeValue,  // {\sv ...}: its value
 };
 
 // What closing a group finishes: the group that opened a picture, a list of the
@@ -172,18 +183,52 @@ struct FontEntry {
   int charset = -1;
 };
 
+// A colour of the colour table or none, in one number: 0 none, else the colour
+// with kColorSet added.
+using PackedColor = std::uint32_t;
+constexpr PackedColor kColorSet = 1u << 24;
+
+PackedColor pack(const std::optional<Color>& c) {
+  return c ? kColorSet | PackedColor{c->red} << 16 | PackedColor{c->green} << 8 | c->blue : 0;
+}
+
+std::optional<Color> unpack(PackedColor c) {
+  if (!(c & kColorSet)) return std::nullopt;
+  return Color{static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+               static_cast<std::uint8_t>(c)};
+}
+
+// The character format of a group, without the font's name (the font table gives
+// it when the text is flushed).
+struct CharState {
+  std::int32_t font = -1;  // \fN in force; -1: the document's default font
+  std::int16_t halfPoints = 0;
+  bool bold = false;
+  bool italic = false;
+  bool strike = false;
+  Underline underline = Underline::None;
+  PackedColor underlineColor = 0;
+  PackedColor color = 0;
+  PackedColor background = 0;
+  bool operator==(const CharState&) const = default;
+};
+
+// The state of one group. A frame of it is kept for every nested group that
+// changes anything, so it is kept small: a document of deeply nested groups costs
+// memory in proportion to its size.
 struct GroupState {
+  CharState chr;
+  ParaFormat para;
+  std::int16_t listOverride = 0;  // \lsN; 0: none
+  std::int16_t markerStart = 1;   // a ListMarker group's \pnstart
+  std::uint8_t listLevel = 0;     // \ilvlN
+  std::uint8_t unicodeSkip = 1;   // \ucN
+  bool inTable = false;           // \intbl
   Destination destination = Destination::Text;
   Owner owner = Owner::None;
-  CharFormat chr;
-  int font = -1;  // \fN in force; -1: the document's default font
-  ParaFormat para;
-  int listOverride = 0;  // \lsN; 0: none
-  int listLevel = 0;     // \ilvlN
-  bool inTable = false;  // \intbl
-  int unicodeSkip = 1;   // \ucN
   ListStyle marker = ListStyle::None;  // what a ListMarker group found
-  int markerStart = 1;                 // its \pnstart
+  // Nested groups that changed nothing yet and share this frame.
+  std::uint32_t sharedBy = 0;
 };
 
 struct ListLevel {
@@ -199,10 +244,35 @@ int clampInt(long long v, int lo, int hi) {
   return static_cast<int>(std::clamp<long long>(v, lo, hi));
 }
 
-// Twips of any length a paragraph may carry: beyond 22 inches nothing is sensible.
-constexpr int kMaxTwips = 31680;
 // Tab stops kept per paragraph.
 constexpr std::size_t kMaxTabs = 256;
+
+// At least as many as the paragraphs the text can hold: the control words and
+// symbols that end one. The document reserves this many once, so that it never
+// holds its paragraphs twice while it grows.
+std::size_t paragraphEndsIn(std::string_view in) {
+  std::size_t count = 0;
+  for (std::size_t at = in.find('\\'); at != std::string_view::npos && at + 1 < in.size();
+       at = in.find('\\', at + 1)) {
+    const char next = in[at + 1];
+    if (next == '\\') {
+      ++at;  // an escaped backslash
+      continue;
+    }
+    if (next == '\r' || next == '\n') {
+      ++count;
+      continue;
+    }
+    if (next != 'p' && next != 's' && next != 'c' && next != 'r' && next != 'n') continue;
+    std::size_t end = at + 1;
+    while (end < in.size() && end - at <= 9 && in[end] >= 'a' && in[end] <= 'z') ++end;
+    const std::string_view word = in.substr(at + 1, end - at - 1);
+    if (word == "par" || word == "sect" || word == "page" || word == "cell" || word == "row" ||
+        word == "nestcell" || word == "nestrow")
+      ++count;
+  }
+  return count;
+}
 
 class Reader {
 public:
@@ -216,6 +286,7 @@ public:
     if (!looksLikeRtf(in_)) throw RtfError("expected \"{\\rtf\" at the start", 0);
     pos_ = in_.find('{');
     doc_.paragraphs.clear();
+    doc_.paragraphs.reserve(paragraphEndsIn(in_) + 1);
     while (pos_ < in_.size()) {
       const char c = in_[pos_];
       if (c == '{') {
@@ -241,30 +312,29 @@ private:
   // The group stack. A group that has changed nothing yet shares its parent's
   // frame (the frame's `sharedBy` counts such groups), so that deep nesting of
   // empty groups costs no memory; `edit` gives the innermost group a frame of its
-  // own before anything of its state changes.
-  struct Frame {
-    GroupState state;
-    std::size_t sharedBy = 0;
-  };
-
-  const GroupState& top() const { return stack_.back().state; }
+  // own before anything of its state changes. A deque, so that growing it never
+  // holds the old frames and their copies at once.
+  const GroupState& top() const { return stack_.back(); }
 
   GroupState& edit() {
-    if (stack_.back().sharedBy == 0) return stack_.back().state;
+    if (stack_.back().sharedBy == 0) return stack_.back();
+    if (stack_.back().sharedBy == UINT32_MAX) throw RtfError("groups nested too deep", pos_);
     --stack_.back().sharedBy;
-    GroupState inner = stack_.back().state;
+    GroupState inner = stack_.back();
     inner.owner = Owner::None;
     inner.marker = ListStyle::None;
     inner.markerStart = 1;
-    stack_.push_back(Frame{std::move(inner), 0});
-    return stack_.back().state;
+    inner.sharedBy = 0;
+    stack_.push_back(std::move(inner));
+    return stack_.back();
   }
 
   void openGroup() {
     flush();
     pendingSkip_ = 0;
     ++depth_;
-    if (stack_.empty()) stack_.push_back(Frame{});
+    if (stack_.empty()) stack_.push_back(GroupState{});
+    else if (stack_.back().sharedBy == UINT32_MAX) throw RtfError("groups nested too deep", pos_ - 1);
     else ++stack_.back().sharedBy;
   }
 
@@ -277,7 +347,7 @@ private:
       --stack_.back().sharedBy;  // the group changed nothing
       return;
     }
-    const GroupState closed = std::move(stack_.back().state);
+    const GroupState closed = std::move(stack_.back());
     stack_.pop_back();
     if (stack_.empty()) {
       finalPara_ = closed.para;
@@ -302,7 +372,7 @@ private:
     // Every paragraph ends with \par; what follows the last one is a paragraph
     // only when it holds text.
     if (!current_.runs.empty() || doc_.paragraphs.empty()) {
-      current_.format = finalPara_;
+      current_.format = shareFormat(finalPara_);
       doc_.paragraphs.push_back(std::move(current_));
     }
     return std::move(doc_);
@@ -325,8 +395,11 @@ private:
         fontName_.push_back(decodeByte(codePageOf(fontCharset_), c));
         return;
       case Destination::Picture: return pictureHexDigit(static_cast<char>(c));
+      case Destination::ShapeName: shapeName_.push_back(static_cast<char16_t>(c)); return;
       case Destination::Skip:
-      case Destination::ListTable: return;
+      case Destination::ListTable:
+      case Destination::Shape:
+      case Destination::ShapeValue: return;
       case Destination::Text:
       case Destination::ListMarker:
       case Destination::ListText: break;
@@ -351,30 +424,52 @@ private:
       case Destination::ListText:
         if (c >= u'0' && c <= u'9') listTextHasDigit_ = true;
         return;
+      case Destination::ShapeName: shapeName_.push_back(c); return;
       case Destination::Skip:
       case Destination::ColorTable:
       case Destination::ListMarker:
       case Destination::ListTable:
-      case Destination::Picture: return;
+      case Destination::Picture:
+      case Destination::Shape:
+      case Destination::ShapeValue: return;
     }
   }
 
+  // The font names of the document are shared where equal (finishFontEntry), so
+  // neighbouring runs compare their fonts by identity.
   void flush() {
     if (pending_.empty()) return;
-    appendText(current_, pending_, effectiveFormat());
+    appendTextOfSharedFonts(current_, pending_, effectiveFormat());
     pending_.clear();
   }
 
   // The font table's entry of the font in force; null when the table has none.
   const FontEntry* currentFont() const {
-    const int number = top().font >= 0 ? top().font : defaultFont_;
+    const int number = top().chr.font >= 0 ? top().chr.font : defaultFont_;
     const auto it = fonts_.find(number);
     return it != fonts_.end() ? &it->second : nullptr;
   }
 
-  CharFormat effectiveFormat() const {
-    CharFormat f = top().chr;
-    if (const FontEntry* font = currentFont()) f.font = font->name;
+  // The format of the text in force. Text mostly comes in the format of the text
+  // before it, so the last one made is kept.
+  const CharFormat& effectiveFormat() {
+    const CharState& c = top().chr;
+    const FontEntry* font = currentFont();
+    if (formatMade_ && madeFrom_ == c && madeFont_ == (font ? &font->name : nullptr)) return made_;
+    CharFormat& f = made_;
+    f = CharFormat{};
+    if (font) f.font = font->name;
+    f.halfPoints = c.halfPoints;
+    f.bold = c.bold;
+    f.italic = c.italic;
+    f.strike = c.strike;
+    f.underline = c.underline;
+    f.underlineColor = unpack(c.underlineColor);
+    f.color = unpack(c.color);
+    f.background = unpack(c.background);
+    formatMade_ = true;
+    madeFrom_ = c;
+    madeFont_ = font ? &font->name : nullptr;
     return f;
   }
 
@@ -393,7 +488,7 @@ private:
   void endParagraph() {
     flush();
     if (top().destination != Destination::Text) return;
-    current_.format = paragraphFormat();
+    current_.format = shareFormat(paragraphFormat());
     listTextHasDigit_ = false;
     doc_.paragraphs.push_back(std::move(current_));
     current_ = Paragraph{};
@@ -419,6 +514,12 @@ private:
     flush();
     if (!paragraphIsEmpty()) endParagraph();
     afterParInTable_ = false;
+  }
+
+  // The format of the paragraph before, when it is the same.
+  Shared<ParaFormat> shareFormat(ParaFormat format) {
+    if (!lastFormat_.isSet() || !(*lastFormat_ == format)) lastFormat_ = Shared<ParaFormat>(std::move(format));
+    return lastFormat_;
   }
 
   ParaFormat paragraphFormat() const {
@@ -456,7 +557,11 @@ private:
     while (!name.empty() && name.back() == u' ') name.pop_back();
     const auto first = name.find_first_not_of(u' ');
     name = first == std::u16string::npos ? std::u16string() : name.substr(first);
-    fonts_[fontNumber_] = FontEntry{FontName(std::move(name)), fontCharset_};
+    // One name, one shared value: fonts of equal names compare by identity.
+    auto known = fontNames_.find(name);
+    if (known == fontNames_.end()) known = fontNames_.emplace(name, FontName(name)).first;
+    fonts_[fontNumber_] = FontEntry{known->second, fontCharset_};
+    formatMade_ = false;  // the entry may have been one the last format used
     fontNumber_ = -1;
     fontCharset_ = -1;
     fontName_.clear();
@@ -497,7 +602,9 @@ private:
   }
 
   void finishPicture() {
-    if (!pictureKind_ || pictureData_.empty() || top().destination != Destination::Text) return;
+    const Destination at = top().destination;
+    if (!pictureKind_ || pictureData_.empty() || (at != Destination::Text && at != Destination::ShapeValue))
+      return;
     Picture picture;
     picture.kind = *pictureKind_;
     picture.data = std::move(pictureData_);
@@ -508,6 +615,7 @@ private:
     picture.widthTwips = clampInt(width * pictureScaleX_ / 100, 0, kMaxTwips);
     picture.heightTwips = clampInt(height * pictureScaleY_ / 100, 0, kMaxTwips);
     appendPicture(current_, std::move(picture), effectiveFormat());
+    if (at == Destination::ShapeValue) shapePictureTaken_ = true;
     afterParInTable_ = false;
     pictureData_.clear();
   }
@@ -614,6 +722,9 @@ private:
       case Destination::ListMarker: return listMarkerWord(k, param.value_or(1));
       case Destination::ListTable: return listTableWord(k, param.value_or(0));
       case Destination::Picture: return pictureWord(k, param);
+      case Destination::Shape:
+      case Destination::ShapeName:
+      case Destination::ShapeValue: return shapeWord(k);
       case Destination::Text:
       case Destination::ListText: return bodyWord(k, param);
     }
@@ -669,6 +780,35 @@ private:
     }
   }
 
+  // Inside a shape only the picture of the properties "pib" (a picture frame) and
+  // "fillBlip" (a picture fill) is read, the first of them the reader keeps, once
+  // per shape.
+  void shapeWord(Kw k) {
+    switch (k) {
+      case Kw::shp: return startShape(true);  // a shape of a group shape
+      case Kw::shpinst: return;
+      case Kw::sn:
+        switchTo(Destination::ShapeName);
+        shapeName_.clear();
+        return;
+      case Kw::sv: return switchTo(Destination::ShapeValue);
+      case Kw::pict:
+        if (top().destination == Destination::ShapeValue && !shapePictureTaken_ &&
+            (shapeName_ == u"pib" || shapeName_ == u"fillBlip")) {
+          switchTo(Destination::Picture);
+          edit().owner = Owner::Picture;
+          return startPicture();
+        }
+        return switchTo(Destination::Skip);
+      default: return;
+    }
+  }
+
+  void startShape(bool newShape) {
+    if (top().destination != Destination::Shape) switchTo(Destination::Shape);
+    if (newShape) shapePictureTaken_ = false;
+  }
+
   // The first blip word of a picture decides its kind; none for a kind not kept.
   void blip(std::optional<PictureKind> kind) {
     if (!pictureKnown_) pictureKind_ = kind;
@@ -710,6 +850,8 @@ private:
       case Kw::shppict:
       case Kw::field:
       case Kw::fldrslt: return;  // the shown text or picture is body text
+      case Kw::shp:
+      case Kw::shpinst: return startShape(true);
       // Document.
       case Kw::ansicpg: documentCodePage_ = clampInt(n, 0, 65535); return;
       case Kw::deff: defaultFont_ = clampInt(n, 0, 65535); return;
@@ -737,12 +879,11 @@ private:
       case Kw::plain: {
         flush();
         GroupState& s = edit();
-        s.chr = CharFormat{};
-        s.font = -1;
+        s.chr = CharState{};
         return;
       }
-      case Kw::f: flush(); edit().font = clampInt(n, 0, 65535); return;
-      case Kw::fs: flush(); edit().chr.halfPoints = n <= 0 ? 0 : clampInt(n, 2, 3276); return;
+      case Kw::f: flush(); edit().chr.font = clampInt(n, 0, 65535); return;
+      case Kw::fs: flush(); edit().chr.halfPoints = static_cast<std::int16_t>(n <= 0 ? 0 : clampInt(n, 2, 3276)); return;
       case Kw::b: flush(); edit().chr.bold = on; return;
       case Kw::i: flush(); edit().chr.italic = on; return;
       case Kw::strike: flush(); edit().chr.strike = on; return;
@@ -753,9 +894,9 @@ private:
       case Kw::uldash: return underline(on ? Underline::Dash : Underline::None);
       case Kw::ulwave: return underline(on ? Underline::Wave : Underline::None);
       case Kw::ulw: return underline(on ? Underline::Words : Underline::None);
-      case Kw::ulc: flush(); edit().chr.underlineColor = color(clampInt(n, -1, 65535)); return;
-      case Kw::cf: flush(); edit().chr.color = color(clampInt(n, -1, 65535)); return;
-      case Kw::cb: flush(); edit().chr.background = color(clampInt(n, -1, 65535)); return;
+      case Kw::ulc: flush(); edit().chr.underlineColor = pack(color(clampInt(n, -1, 65535))); return;
+      case Kw::cf: flush(); edit().chr.color = pack(color(clampInt(n, -1, 65535))); return;
+      case Kw::cb: flush(); edit().chr.background = pack(color(clampInt(n, -1, 65535))); return;
       // Paragraph formats.
       case Kw::pard: {
         GroupState& s = edit();
@@ -795,6 +936,7 @@ private:
       case Kw::fcharset: case Kw::red: case Kw::green: case Kw::blue:
       case Kw::pnlvlblt: case Kw::pnnumbered: case Kw::pnstart:
       case Kw::listid: case Kw::levelnfc: case Kw::levelstartat:
+      case Kw::sp: case Kw::sn: case Kw::sv:
       case Kw::pngblip: case Kw::jpegblip: case Kw::otherblip: case Kw::picw: case Kw::pich:
       case Kw::picwgoal: case Kw::pichgoal: case Kw::picscalex: case Kw::picscaley:
         return;
@@ -815,11 +957,17 @@ private:
   std::string_view in_;
   ReadLimits limits_;
   std::size_t pos_ = 0;
-  std::vector<Frame> stack_;
+  std::deque<GroupState> stack_;
   std::size_t depth_ = 0;  // groups open
   Document doc_;
   Paragraph current_;
   ParaFormat finalPara_;
+  Shared<ParaFormat> lastFormat_;
+  // The last character format made, and what it was made from.
+  CharFormat made_;
+  CharState madeFrom_;
+  const FontName* madeFont_ = nullptr;
+  bool formatMade_ = false;
   std::u16string pending_;
   int pendingSkip_ = 0;
   bool starred_ = false;
@@ -829,6 +977,7 @@ private:
   int documentCodePage_ = 1252;
   int defaultFont_ = -1;
   std::map<int, FontEntry> fonts_;
+  std::map<std::u16string, FontName> fontNames_;
   int fontNumber_ = -1;
   int fontCharset_ = -1;
   std::u16string fontName_;
@@ -850,6 +999,9 @@ private:
   long long pictureWidth_ = 0, pictureHeight_ = 0;
   long long pictureGoalWidth_ = 0, pictureGoalHeight_ = 0;
   int pictureScaleX_ = 100, pictureScaleY_ = 100;
+
+  std::u16string shapeName_;        // the property name of the last {\sn ...}
+  bool shapePictureTaken_ = false;  // the shape read has given its picture
 };
 
 }  // namespace

@@ -162,8 +162,11 @@ void writeParaFormat(std::string& out, const ParaFormat& p) {
   for (const int tab : *p.tabs) word(out, "tx", tab);
   switch (p.list) {
     case ListStyle::None: break;
-    // Without \pnstart other readers count from 0.
-    case ListStyle::Bullet: out += "{\\*\\pn\\pnlvlblt\\pnstart1{\\pntxtb\\u8226?}}"; break;
+    // Without \pnstart other readers count from 0. A bullet list keeps the start it
+    // was read with, so that reading gives the same document back.
+    case ListStyle::Bullet:
+      out += "{\\*\\pn\\pnlvlblt\\pnstart" + std::to_string(p.listStart) + "{\\pntxtb\\u8226?}}";
+      break;
     case ListStyle::Decimal:
       out += "{\\*\\pn\\pnlvlbody\\pndec\\pnstart" + std::to_string(p.listStart) + "{\\pntxta.}}";
       break;
@@ -204,17 +207,18 @@ std::string writeRtf(const Document& document) {
   // Every paragraph ends with \par, also the last: the reader drops the empty
   // remainder after the final \par, so an empty last paragraph survives too.
   for (const Paragraph& p : document.paragraphs) {
-    writeParaFormat(out, p.format);
+    writeParaFormat(out, *p.format);
     for (const Run& r : p.runs) {
-      if (r.isPicture()) {
-        writePicture(out, *r.picture);
-        continue;
-      }
+      // A picture takes the character format of the group around it.
       out += '{';
       const std::size_t before = out.size();
       writeCharFormat(out, r.format, tables);
-      if (out.size() > before) out += ' ';  // ends the last control word
-      writeText(out, r.text);
+      if (r.isPicture()) {
+        writePicture(out, *r.picture);
+      } else {
+        if (out.size() > before) out += ' ';  // ends the last control word
+        writeText(out, r.text);
+      }
       out += '}';
     }
     out += "\\par\n";

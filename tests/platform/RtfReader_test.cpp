@@ -48,14 +48,14 @@ TEST(RtfReader, ReadsWhatAnEditorWrites) {
   EXPECT_EQ(first.format.font, u"Arial");
   EXPECT_EQ(first.format.halfPoints, 20);
 
-  EXPECT_EQ(d.paragraphs[1].format.alignment, Alignment::Center);
+  EXPECT_EQ(d.paragraphs[1].format->alignment, Alignment::Center);
   EXPECT_TRUE(d.paragraphs[1].runs.at(0).format.bold);
   EXPECT_TRUE(d.paragraphs[1].runs.at(0).format.italic);
 
   const Paragraph& bullet = d.paragraphs[2];
-  EXPECT_EQ(bullet.format.list, ListStyle::Bullet);
-  EXPECT_EQ(bullet.format.leftIndent, 200);
-  EXPECT_EQ(bullet.format.firstIndent, -200);
+  EXPECT_EQ(bullet.format->list, ListStyle::Bullet);
+  EXPECT_EQ(bullet.format->leftIndent, 200);
+  EXPECT_EQ(bullet.format->firstIndent, -200);
   const TextRun& marked = runWith(bullet, u"qwerty");
   EXPECT_EQ(marked.format.underline, Underline::Wave);
   EXPECT_EQ(marked.format.underlineColor, (Color{255, 0, 255}));
@@ -64,7 +64,7 @@ TEST(RtfReader, ReadsWhatAnEditorWrites) {
   // The bullet and its indents carry over to the next paragraph, whose marker
   // text is not part of the document.
   const Paragraph& second = d.paragraphs[3];
-  EXPECT_EQ(second.format.list, ListStyle::Bullet);
+  EXPECT_EQ(second.format->list, ListStyle::Bullet);
   EXPECT_EQ(second.runs.at(0).format.color, (Color{0, 0, 128}));
   EXPECT_EQ(second.runs.at(0).format.background, (Color{219, 235, 194}));
 
@@ -79,7 +79,7 @@ TEST(RtfReader, ReadsWhatAWordProcessorWrites) {
   ASSERT_EQ(d.paragraphs.size(), 7u);
 
   const Paragraph& p0 = d.paragraphs[0];
-  EXPECT_EQ(p0.format.spaceAfter, 120);
+  EXPECT_EQ(p0.format->spaceAfter, 120);
   EXPECT_EQ(runWith(p0, u"Hello").format.font, u"Times New Roman");
   EXPECT_EQ(runWith(p0, u"Hello").format.halfPoints, 24);
   EXPECT_TRUE(runWith(p0, u"world").format.bold);
@@ -87,16 +87,16 @@ TEST(RtfReader, ReadsWhatAWordProcessorWrites) {
   EXPECT_EQ(runWith(p0, u"link").format.color, (Color{255, 0, 0}));
 
   const Paragraph& p1 = d.paragraphs[1];
-  EXPECT_EQ(p1.format.alignment, Alignment::Justify);
-  EXPECT_EQ(p1.format.lineSpacing, 360);
-  EXPECT_TRUE(p1.format.lineMultiple);
-  EXPECT_EQ(p1.format.tabs, (std::vector<int>{720, 1440}));
+  EXPECT_EQ(p1.format->alignment, Alignment::Justify);
+  EXPECT_EQ(p1.format->lineSpacing, 360);
+  EXPECT_TRUE(p1.format->lineMultiple);
+  EXPECT_EQ(p1.format->tabs, (std::vector<int>{720, 1440}));
   EXPECT_EQ(p1.runs.at(0).format.font, u"Arial Tur");
 
-  EXPECT_EQ(d.paragraphs[2].format.list, ListStyle::Bullet);
-  EXPECT_EQ(d.paragraphs[2].format.leftIndent, 720);
-  EXPECT_EQ(d.paragraphs[3].format.list, ListStyle::Decimal);
-  EXPECT_EQ(d.paragraphs[6].format.list, ListStyle::None);
+  EXPECT_EQ(d.paragraphs[2].format->list, ListStyle::Bullet);
+  EXPECT_EQ(d.paragraphs[2].format->leftIndent, 720);
+  EXPECT_EQ(d.paragraphs[3].format->list, ListStyle::Decimal);
+  EXPECT_EQ(d.paragraphs[6].format->list, ListStyle::None);
 }
 
 TEST(RtfReader, CharactersByNumberAndCodePage) {
@@ -240,8 +240,8 @@ TEST(RtfReader, ListsTakeTheirKindFromMarkerOrListTable) {
     const Document d = readRtf(c.rtf);
     ASSERT_EQ(d.paragraphs.size(), 1u) << c.rtf;
     EXPECT_EQ(d.paragraphs[0].text(), u"First") << c.rtf;
-    EXPECT_EQ(d.paragraphs[0].format.list, c.list) << c.rtf;
-    EXPECT_EQ(d.paragraphs[0].format.listStart, c.start) << c.rtf;
+    EXPECT_EQ(d.paragraphs[0].format->list, c.list) << c.rtf;
+    EXPECT_EQ(d.paragraphs[0].format->listStart, c.start) << c.rtf;
   }
 }
 
@@ -260,8 +260,8 @@ TEST(RtfReader, TableCellsAreParagraphsWithTheirOwnFormat) {
   for (const Case& c : kCases) EXPECT_EQ(texts(readRtf(c.rtf)), c.texts) << c.rtf;
 
   const Document d = readRtf(kCases[0].rtf);
-  EXPECT_EQ(d.paragraphs.at(0).format.alignment, Alignment::Left);
-  EXPECT_EQ(d.paragraphs.at(1).format.alignment, Alignment::Right);
+  EXPECT_EQ(d.paragraphs.at(0).format->alignment, Alignment::Left);
+  EXPECT_EQ(d.paragraphs.at(1).format->alignment, Alignment::Right);
 }
 
 TEST(RtfReader, KeepsPngAndJpegPicturesAsOneCharacter) {
@@ -331,6 +331,91 @@ TEST(RtfReader, RunsShareTheirFontAndParagraphsTheirTabStops) {
   ASSERT_EQ(first.runs.size(), 20001u);
   EXPECT_EQ(first.runs[0].format.font.get().size(), longName.size());
   for (const TextRun& r : first.runs) ASSERT_EQ(&r.format.font.get(), &first.runs[0].format.font.get());
-  EXPECT_EQ(first.format.tabs->size(), 256u);
-  for (const Paragraph& p : d.paragraphs) ASSERT_EQ(&p.format.tabs.get(), &first.format.tabs.get());
+  EXPECT_EQ(first.format->tabs->size(), 256u);
+  for (const Paragraph& p : d.paragraphs) ASSERT_EQ(&p.format->tabs.get(), &first.format->tabs.get());
+}
+
+// A word processor places a picture in a drawing shape: as a picture frame (the
+// property "pib") or as the fill of a shape ("fillBlip"). The picture stands where
+// the shape is anchored, with the character format there; text boxes, other
+// properties and pictures of kinds not kept leave nothing.
+TEST(RtfReader, ReadsThePictureOfAShape) {
+  const Document d = readRtf(fixture("shape_pictures.rtf"));
+  EXPECT_EQ(texts(d), "[Before the frame \xEF\xBF\xBC after the frame.]"
+                      "[Filled: \xEF\xBF\xBC text box:  metafile:  end.]");
+  ASSERT_EQ(d.paragraphs.size(), 2u);
+  const TextRun& frame = runWith(d.paragraphs[0], u"\uFFFC");
+  ASSERT_TRUE(frame.isPicture());
+  EXPECT_EQ(frame.picture->kind, PictureKind::Png);
+  EXPECT_EQ(frame.picture->data, pngBytes());
+  EXPECT_EQ(frame.picture->widthTwips, 600);
+  EXPECT_EQ(frame.picture->heightTwips, 300);
+  EXPECT_TRUE(frame.format.bold);
+  EXPECT_EQ(*frame.format.font, u"Liberation Sans");
+  const TextRun& fill = runWith(d.paragraphs[1], u"\uFFFC");
+  ASSERT_TRUE(fill.isPicture());
+  EXPECT_EQ(fill.picture->kind, PictureKind::Jpeg);
+  EXPECT_EQ(fill.picture->data.size(), 22u);
+  EXPECT_FALSE(fill.format.bold);
+
+  // Saved, the pictures are ordinary pictures of the document.
+  EXPECT_EQ(readRtf(writeRtf(d)), d);
+
+  struct Case { std::string rtf; const char16_t* text; };
+  const std::string pib = "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " + std::string(kPngHex) + "}}}";
+  const Case kCases[] = {
+      {"{\\rtf1 A{\\shp{\\*\\shpinst" + pib + "}}B\\par}", u"A\uFFFCB"},
+      // One picture per shape, also when it has both kinds of property.
+      {"{\\rtf1 A{\\shp{\\*\\shpinst" + pib + "{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + kPngHex +
+           "}}}}}B\\par}",
+       u"A\uFFFCB"},
+      // Each shape of a group shape gives its own.
+      {"{\\rtf1 A{\\shpgrp{\\*\\shpinst{\\shp{\\*\\shpinst" + pib + "}}{\\shp{\\*\\shpinst" + pib +
+           "}}}}B\\par}",
+       u"A\uFFFC\uFFFCB"},
+      // Pictures of other properties, the shape's replacement result and its values are not text.
+      {"{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn pibPrint}{\\sv {\\pict\\pngblip " + std::string(kPngHex) +
+           "}}}{\\sp{\\sn wzName}{\\sv Picture 1}}}{\\shprslt{\\pict\\pngblip " + kPngHex + "}}}B\\par}",
+       u"AB"},
+      // A frame's picture of a kind not kept leaves the fill's.
+      {"{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\emfblip 0102}}}{\\sp{\\sn fillBlip}{\\sv "
+       "{\\pict\\pngblip " + std::string(kPngHex) + "}}}}}B\\par}",
+       u"A\uFFFCB"},
+      // A shape that ends early leaves the text after it.
+      {"{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89}}}}}B\\par}", u"A\uFFFCB"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(readRtf(c.rtf).plainText(), c.text) << c.rtf;
+}
+
+// Fonts of one name share it: a switch between them compares nothing of the name,
+// however long it is, and a run of either merges with the other.
+TEST(RtfReader, FontsOfOneNameShareIt) {
+  const std::string longName(5000, 'L');
+  std::string rtf = "{\\rtf1{\\fonttbl{\\f0 " + longName + ";}{\\f1 " + longName + ";}{\\f2 Other;}}";
+  rtf += "{\\f0 a}{\\f1 b}{\\f1\\b c}{\\f2 d}{\\f0\\b e}\\par}";
+  const Document d = readRtf(rtf);
+  ASSERT_EQ(d.paragraphs.size(), 1u);
+  const auto& runs = d.paragraphs[0].runs;
+  ASSERT_EQ(runs.size(), 4u) << texts(d);
+  EXPECT_EQ(runs[0].text, u"ab");
+  EXPECT_EQ(runs[1].text, u"c");
+  EXPECT_EQ(runs[3].text, u"e");
+  EXPECT_EQ(&runs[0].format.font.get(), &runs[1].format.font.get());
+  EXPECT_EQ(&runs[0].format.font.get(), &runs[3].format.font.get());
+  EXPECT_EQ(*runs[2].format.font, u"Other");
+}
+
+// A document of empty paragraphs, each two bytes (a backslash before a line break)
+// or five ("\par "): the paragraphs share one format and the list of them is made
+// once at its size, so reading holds a few times the text and no more.
+TEST(RtfReader, EmptyParagraphsShareOneFormat) {
+  for (const std::string end : {"\\\n", "\\par ", "\\pard\\qc\\par "}) {
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 50000; ++i) rtf += end;
+    const Document d = readRtf(rtf + "}");
+    ASSERT_EQ(d.paragraphs.size(), 50000u) << end;
+    EXPECT_LE(d.paragraphs.capacity(), d.paragraphs.size() + 1) << end;
+    for (const Paragraph& p : d.paragraphs)
+      ASSERT_TRUE(p.format.isSameAs(d.paragraphs[0].format)) << end;
+  }
 }

@@ -118,7 +118,7 @@ private slots:
     QCOMPARE(model.paragraphs.size(), size_t(2));
     QVERIFY(model.paragraphs[0].runs.at(1).isPicture());
     QVERIFY(model.paragraphs[0].runs.at(1).picture->data == png.toStdString());
-    QCOMPARE(model.paragraphs[1].format.listStart, 5);
+    QCOMPARE(model.paragraphs[1].format->listStart, 5);
     QVERIFY(model == rtf::readRtf(rtf));
 
     // Copying a piece with the picture takes the picture along.
@@ -133,7 +133,7 @@ private slots:
   }
 
   // One font name of 100,000 characters and 20,000 runs. The name is converted for
-  // Qt once, not once per run (which took seconds and gigabytes).
+  // Qt once, not once per run (which took seconds and gigabytes), and back once.
   void aLongFontNameWithManyRunsLoads() {
     rtf::Document model;
     rtf::CharFormat f;
@@ -147,6 +147,87 @@ private slots:
     QTextCursor c(&doc);
     c.setPosition(39999);
     QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0).size(), 100000);
+
+    // Taken back out, the runs of both formats share the one name, so that writing
+    // compares no name letter by letter.
+    const rtf::Document back = toRtfModel(doc);
+    const auto& runs = back.paragraphs.at(0).runs;
+    QCOMPARE(runs.size(), size_t(20000));
+    for (const rtf::Run& r : runs) QVERIFY(r.format.font.isSameAs(runs.front().format.font));
+    QVERIFY(*runs.front().format.font == *f.font);
+  }
+
+  // What was read goes back out: a picture whose bytes are no image of its declared
+  // kind (kept as they came, so that the character, and every sentence position
+  // after it, stays), a picture's character format, a bullet list's start.
+  void picturesAndListsComeBackAsRead() {
+    struct Case { const char* name; std::string rtf; };
+    const Case kCases[] = {
+        {"bytes that are no PNG", "{\\rtf1 A{\\pict\\pngblip 0102030405}B\\par C\\par}"},
+        {"bytes that are no JPEG", "{\\rtf1 {\\pict\\jpegblip\\picwgoal300 00}\\par}"},
+        {"a bold picture in Arial", "{\\rtf1{\\fonttbl{\\f0 Arial;}}A{\\f0\\b{\\pict\\pngblip 89504e47}}B\\par}"},
+        {"a bullet list from 3", "{\\rtf1\\pard{\\*\\pn\\pnlvlblt\\pnstart3}one\\par two\\par}"},
+    };
+    for (const Case& c : kCases) {
+      const rtf::Document model = rtf::readRtf(c.rtf);
+      QTextDocument doc;
+      setDocumentFromRtf(doc, c.rtf);
+      QVERIFY2(toRtfModel(doc) == model, c.name);
+      QTextDocument again;
+      setDocumentFromRtf(again, documentToRtf(doc));
+      QVERIFY2(toRtfModel(again) == model, c.name);
+      QCOMPARE(again.toPlainText(), doc.toPlainText());
+    }
+  }
+
+  // A picture pasted into the editor is an image of Qt's own, not bytes read from a
+  // file: it is written out as a PNG, so that saving keeps it (and the positions of
+  // the text after it).
+  void aPastedImageIsKeptAsPng() {
+    QImage pasted(3, 2, QImage::Format_RGB32);
+    pasted.fill(Qt::green);
+    QTextDocument doc;
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pasted")), pasted);
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("A"));
+    QTextImageFormat image;
+    image.setName(QStringLiteral("pasted"));
+    c.insertImage(image);
+    c.insertText(QStringLiteral("B"));
+    const rtf::Document model = toRtfModel(doc);
+    QVERIFY(model.plainText() == u"A\uFFFCB");
+    const rtf::Run& picture = model.paragraphs.at(0).runs.at(1);
+    QVERIFY(picture.isPicture());
+    QCOMPARE(picture.picture->kind, rtf::PictureKind::Png);
+    const QImage back = QImage::fromData(QByteArray::fromStdString(picture.picture->data), "PNG");
+    QCOMPARE(back.size(), QSize(3, 2));
+    QCOMPARE(back.pixel(1, 1), qRgb(0, 255, 0));
+  }
+
+  // Long bullet lists are built from several list objects; every paragraph is still
+  // a bullet, and the model comes back as it went in.
+  void aLongBulletListComesBack() {
+    rtf::Document model;
+    model.paragraphs.clear();
+    rtf::ParaFormat bullet;
+    bullet.list = rtf::ListStyle::Bullet;
+    rtf::ParaFormat numbered;
+    numbered.list = rtf::ListStyle::Decimal;
+    for (int i = 0; i < 300; ++i) {
+      model.paragraphs.push_back({i < 200 ? bullet : numbered, {}});
+      rtf::appendText(model.paragraphs.back(), u"item", {});
+    }
+    QTextDocument doc;
+    setRtfModel(doc, model);
+    QCOMPARE(doc.blockCount(), 300);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      QVERIFY(b.textList());
+      QCOMPARE(b.textList()->format().style(),
+               b.blockNumber() < 200 ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
+    }
+    // The numbered paragraphs count on in one list.
+    QCOMPARE(doc.lastBlock().textList()->itemNumber(doc.lastBlock()), 99);
+    QVERIFY(toRtfModel(doc) == model);
   }
 
   void badRtfLeavesTheDocument() {

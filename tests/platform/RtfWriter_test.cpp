@@ -114,6 +114,17 @@ std::vector<RoundTrip> roundTrips() {
   pictures.paragraphs = {para({TextRun{u"A", {}}, TextRun{u"\uFFFC", {}, png}, TextRun{u"\uFFFC", {}, png},
                                TextRun{u"\uFFFC", {}, jpeg}, TextRun{u"B", {}}})};
   cases.push_back({"pictures", pictures});
+  Document formattedPictures;
+  Picture notAnImage{PictureKind::Png, "not a PNG at all", 0, 0};
+  formattedPictures.paragraphs = {para({TextRun{u"\uFFFC", everything(), png}, TextRun{u"x", everything()},
+                                        TextRun{u"\uFFFC", font(u"Arial", 20, true), jpeg},
+                                        TextRun{u"\uFFFC", {}, notAnImage}})};
+  cases.push_back({"pictures keep their character format and their bytes", formattedPictures});
+  Document bullets;
+  ParaFormat bulletFromThree = listed(ListStyle::Bullet);
+  bulletFromThree.listStart = 3;
+  bullets.paragraphs = {para({TextRun{u"three", {}}}, bulletFromThree), para({TextRun{u"four", {}}}, bulletFromThree)};
+  cases.push_back({"a bullet list that starts at 3", bullets});
   return cases;
 }
 

@@ -612,17 +612,21 @@ void MainWindowTest::fileNamesFoldTheLettersI() {
 
 void MainWindowTest::helpFileAndWebSiteGoThroughTheDesktop() {
   Workbench w;
+  // The test program's folder has no help pages; the program's folder has them.
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+  const QString page = folder + QStringLiteral("/index.html");
+  QVERIFY(!QFileInfo::exists(page));
   w.main.actHelp->trigger();
-  const QString chm = QCoreApplication::applicationDirPath() + QStringLiteral("/Varonel.chm");
-  QCOMPARE(w.boxTexts(), QStringList{QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(chm)});
+  QCOMPARE(w.boxTexts(), QStringList{QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(page)});
   QVERIFY(w.dialogs->openedUrls.isEmpty());
 
-  QFile help(chm);
+  QVERIFY(QDir().mkpath(folder));
+  QFile help(page);
   QVERIFY(help.open(QIODevice::WriteOnly));
   help.close();
   w.main.actHelp->trigger();
-  QFile::remove(chm);
-  QCOMPARE(w.dialogs->openedUrls, QList<QUrl>{QUrl::fromLocalFile(chm)});
+  QDir(folder).removeRecursively();
+  QCOMPARE(w.dialogs->openedUrls, QList<QUrl>{QUrl::fromLocalFile(page)});
 
   w.main.actVaronelWebsite->trigger();
   QCOMPARE(w.dialogs->openedUrls.last(), QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
