@@ -108,9 +108,12 @@ TEST_F(WordLookup, NarrowedStemVowelsAreRestored) {
 }
 
 TEST_F(WordLookup, NumbersTakeEndingsAndKeepTheirDigits) {
-  expectFound("1990da", {"1990da", "1990", "da", "006", false});
-  // The apostrophe-free form is tried first; the apostrophe does not go out.
-  expectFound("1990'da", {"1990da", "1990", "da", "006", false});
+  // Azerbaijani writes a hyphen between a number and its endings.
+  expectFound("1990da", {"1990-da", "1990", "da", "006", false});
+  // The number before the apostrophe is known, so that reading stands; the
+  // apostrophe does not go out, the hyphen does.
+  expectFound("1990'da", {"1990-da", "1990", "", "006", false});
+  expectFound("9'da", {"9-da", "9", "", "006", false});
   expectFound("12,5", {"12,5", "12,5", "", "006", false});
   expectFound("-3.25", {"-3.25", "-3.25", "", "006", false});
   TSoz rec;
@@ -124,8 +127,8 @@ TEST_F(WordLookup, NamesWithEndings) {
   expectFound("Ankara'da", {"Ankarada", "Ankara", "da", "002", true});
   // A word in capitals gives harmony no vowel to read and counts as front.
   expectFound("ANKARA'da", {"ANKARAdə", "ANKARA", "da", "002", true});
-  // Known: its translation with the ending.
-  expectFound("Bakü'de", {"bakıda", "bakü", "de", "002", false});
+  // Known: its translation with the ending, read at the apostrophe.
+  expectFound("Bakü'de", {"bakıda", "bakü", "", "002", false});
   // A quote mark in front is no name with endings; the word without it is tried.
   expectFound("'ev", {"ev", "ev", "", "002", false});
 }
