@@ -119,8 +119,12 @@ bool takesExistentialEnding(const TSoz& word) {
 int TrAzAttachPass(TSozler& Words, int from, int Last) {
   for (int k = from; k < Last; ++k) {
     TSoz& word = vrn::checkedAt(Words, k);
-    TSoz& next = vrn::checkedAt(Words, k + 1);
-    if (word.Absorbed || next.Absorbed) continue;
+    if (word.Absorbed) continue;
+    // After a compound the next word still output follows it ("geç kaldın mı").
+    int n = k + 1;
+    while (n < Last && vrn::checkedAt(Words, n).Absorbed) ++n;
+    TSoz& next = vrn::checkedAt(Words, n);
+    if (next.Absorbed) continue;
     char c4 = 0, c2 = 0;
     if (next.AttachMark == "1" && word.Separator == kBlank && word.After.empty()) {
       // A word whose translation gives no harmony class leaves its enclitic alone.

@@ -697,9 +697,15 @@ bool capitalisedInsideSentence(const TSozler& words, int index) {
 
 void TranslateTrAzWord(TSozler& Words, int Index, bool UseCombinations) {
   startWordBudget();
-  const CoverScope cover(capitalisedInsideSentence(Words, Index) ? StemCover::WholeOrAdjective
-                                                                 : StemCover::Any);
-  translateRecord(vrn::checkedAt(Words, Index), UseCombinations, 0);
+  const bool inside = capitalisedInsideSentence(Words, Index);
+  const CoverScope cover(inside ? StemCover::WholeOrAdjective : StemCover::Any);
+  TSoz& word = vrn::checkedAt(Words, Index);
+  translateRecord(word, UseCombinations, 0);
+  // Turkish capitalises language and people words that Azerbaijani writes in lower
+  // case ("Türkçe" -> "türk dili", "Türkler" -> "türklər"); a name's own translation
+  // keeps its capital.
+  if (inside && !word.NotFound && !isNameTranslation(word.Translation))
+    word.CaseClass = LetterCase::Lower;
 }
 
 }  // namespace traz
