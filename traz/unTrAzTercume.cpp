@@ -466,12 +466,13 @@ std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, boo
 bool trySoftenedStem(StemTry& s, const std::string& w, std::size_t n) {
   static constexpr vrn::AzForm kSoft("ğbcg");
   static constexpr vrn::AzForm kHard("kpçk");
+  static constexpr vrn::AzForm kBeforeG("n");
   const std::string_view rest = std::string_view(w).substr(n);
   if (rest.empty() || !isTrAzVowel(rest[0]) || s.stem.size() < 2) return false;
   const auto at = kSoft.view().find(s.stem.back());
   if (at == std::string_view::npos) return false;
   // "g" hardens only after "n" ("reng-i" -> "renk").
-  if (kSoft.view()[at] == kSoft.view()[3] && s.stem[s.stem.size() - 2] != 'n') return false;
+  if (at == 3 && s.stem[s.stem.size() - 2] != kBeforeG.view()[0]) return false;
   std::string hard = s.stem;
   hard.back() = kHard.view()[at];
   if (!spendLookup() || !s.table.Locate(hard)) return false;

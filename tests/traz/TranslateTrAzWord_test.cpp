@@ -213,3 +213,77 @@ TEST(WordFallbacks, PathologicalWordsEndAsNotFound) {
   EXPECT_EQ(translation, traztest::w(hyphens + " a"));
   traztest::clearTrAzTables();
 }
+
+// Stems that Turkish softens before a vowel, and names, over a small dictionary.
+class StemForms : public ::testing::Test {
+protected:
+  void SetUp() override {
+    traztest::fillTrAzTables({.al = {{"ev", "ev", "002"},
+                                     {"hastalık", "xəstəlik", "002"},
+                                     {"kitap", "kitab", "002"},
+                                     {"ağaç", "ağac", "002"},
+                                     {"renk", "rəng", "002"},
+                                     {"türk", "türk", "004"},
+                                     {"tür", "növ", "002"},
+                                     {"türkiye", "Türkiyə", "002"}},
+                              .shek = {suffixRow("ı", {"ı", "i", "u", "ü"}),
+                                       suffixRow("i", {"ı", "i", "u", "ü"}),
+                                       suffixRow("de", {"da", "də"}),
+                                       suffixRow("kiye", {"kiyə", "kiyə"}),
+                                       suffixRow("nin", {"nın", "nin", "nun", "nün"}),
+                                       suffixRow("ler", {"lar", "lər"})}});
+  }
+  void TearDown() override { traztest::clearTrAzTables(); }
+};
+
+TEST_F(StemForms, ASoftenedFinalConsonantIsLookedUpHard) {
+  const std::pair<const char*, Found> cases[] = {
+      {"hastalığı", {"xəstəliyi", "hastalık", "ı", "002", false}},
+      {"kitabı", {"kitabı", "kitap", "ı", "002", false}},
+      {"ağacı", {"ağacı", "ağaç", "ı", "002", false}},
+      {"rengi", {"rəngi", "renk", "i", "002", false}},
+      // Only before a vowel, and "g" only after "n".
+      {"hastalığde", {"hastalığde", "", "", "", true}},
+      {"kitabde", {"kitabde", "", "", "", true}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+}
+
+TEST_F(StemForms, ANameTakesItsEndingsAfterItsApostropheOnly) {
+  const std::pair<const char*, Found> cases[] = {
+      {"türkiye", {"Türkiyə", "türkiye", "", "002", false}},
+      {"türkiye'nin", {"Türkiyənin", "türkiye", "", "002", false}},
+      {"Türkiye'nin", {"Türkiyənin", "türkiye", "", "002", false}},
+      // Without the apostrophe the name is no stem; "tür" + "kiye" + "nin" is read.
+      {"türkiyenin", {"növkiyənin", "tür", "kiyenin", "002", false}},
+      // A capitalised word with an apostrophe is a name: the part before it must be
+      // known whole, and the word is not read again without the apostrophe.
+      {"Evler'de", {"Evlerdə", "Evler", "de", "002", true}},
+      {"evler'de", {"evlərdə", "ev", "ler", "002", false}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+}
+
+TEST_F(StemForms, ACapitalisedWordInsideASentenceIsFoundWholeOrAsAnAdjective) {
+  struct Case {
+    const char* source;
+    const char* expected;
+    std::size_t unknown;
+  };
+  const Case cases[] = {
+      {"Evler ev", "Evlər ev", 0},
+      {"ev Evler", "ev Evler", 1},
+      {"ev Ev", "ev ev", 0},
+      {"ev Türkler", "ev türklər", 0},
+      {"ev. Evler", "ev. Evlər", 0},
+      {"ev \"Evler\"", "ev \"Evlər\"", 0},
+  };
+  for (const Case& c : cases) {
+    traztest::FakeHost host;
+    TranslateTrAzText(traztest::w(c.source));
+    EXPECT_EQ(traztest::u8(host.translation()), c.expected) << c.source;
+    std::size_t unknown = 0;
+    for (const auto& d : host.deliveries) unknown += d.words.size();
+    EXPECT_EQ(unknown, c.unknown) << c.source;
+  }
+}
