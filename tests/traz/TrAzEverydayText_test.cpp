@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include <utility>
 
 using namespace traz;
 using traztest::u8;
@@ -33,17 +33,20 @@ struct Case {
   const char* expected;
 };
 
+// The translation of a text and its unknown words, each followed by a blank.
+std::pair<std::string, std::string> translate(const std::string& source) {
+  traztest::FakeHost host;
+  TranslateTrAzText(w(source));
+  std::string unknown;
+  for (const auto& d : host.deliveries)
+    for (const auto& word : d.words) unknown += u8(word) + " ";
+  return {u8(host.translation()), unknown};
+}
+
 // Every sentence translates as given, with no word left unknown.
 void expectSentences(std::initializer_list<Case> cases) {
-  for (const Case& c : cases) {
-    traztest::FakeHost host;
-    TranslateTrAzText(w(c.source));
-    EXPECT_EQ(u8(host.translation()), c.expected) << c.source;
-    std::string unknown;
-    for (const auto& d : host.deliveries)
-      for (const auto& word : d.words) unknown += u8(word) + " ";
-    EXPECT_EQ(unknown, "") << c.source;
-  }
+  for (const Case& c : cases) EXPECT_EQ(translate(c.source), std::make_pair(std::string(c.expected), std::string()))
+      << c.source;
 }
 
 }  // namespace
@@ -94,22 +97,16 @@ TEST_F(EverydayText, AnUnknownCapitalisedWordInsideASentenceStaysAName) {
     const char* unknown;
   };
   const NameCase cases[] = {
-      {"Dün Kemal geldi.", "Dünən Kemal gəldi.", "Kemal"},
-      {"Dün Gülden geldi.", "Dünən Gülden gəldi.", "Gülden"},
-      {"Bunu Kitapta buldum.", "Bunu Kitapta tapdım.", "Kitapta"},
+      {"Dün Kemal geldi.", "Dünən Kemal gəldi.", "Kemal "},
+      {"Dün Gülden geldi.", "Dünən Gülden gəldi.", "Gülden "},
+      {"Bunu Kitapta buldum.", "Bunu Kitapta tapdım.", "Kitapta "},
       // At the start of a sentence, or after an opening quote, it is read as usual.
       {"Kitapta buldum.", "Kitabda tapdım.", ""},
       {"Bunu \"Kitapta\" buldum.", "Bunu \"Kitabda\" tapdım.", ""},
   };
-  for (const NameCase& c : cases) {
-    traztest::FakeHost host;
-    TranslateTrAzText(w(c.source));
-    EXPECT_EQ(u8(host.translation()), c.expected) << c.source;
-    std::string unknown;
-    for (const auto& d : host.deliveries)
-      for (const auto& word : d.words) unknown += u8(word);
-    EXPECT_EQ(unknown, c.unknown) << c.source;
-  }
+  for (const NameCase& c : cases)
+    EXPECT_EQ(translate(c.source), std::make_pair(std::string(c.expected), std::string(c.unknown)))
+        << c.source;
 }
 
 TEST_F(EverydayText, FirstSensesOfFrequentWords) {
