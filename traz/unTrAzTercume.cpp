@@ -484,6 +484,17 @@ bool trySoftenedStem(StemTry& s, const std::string& w, std::size_t n) {
   return false;
 }
 
+// "verin", "koşun", "gösterin": a noun that is a verb stem and a vowel ("veri",
+// "koşu", "gösteri") followed by the possessive "n" reads as the plural imperative of
+// the verb, which the shorter stem then finds.
+bool imperativeOfShorterVerb(const std::string& stem, std::string_view rest, bool useCombinations) {
+  static constexpr vrn::AzForm kPossessiveN("n");
+  if (rest != kPossessiveN.view() || stem.size() < 3 || !isTrAzVowel4(stem.back())) return false;
+  if (!spendLookup() || !trAzDictionary(useCombinations).Locate(stem)) return false;
+  if (trAzDictionary(useCombinations).FieldValue(2) != kNounCode) return false;
+  return spendLookup() && TrAzLocateWithCode(stem.substr(0, stem.size() - 1), kVerbCode, useCombinations);
+}
+
 // The longest known stem of the word whose row, or a continuation row, takes the
 // rest of the word as suffixes.
 std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations) {
@@ -496,6 +507,7 @@ std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations)
     // A combination key is never cut inside a word.
     if (s.stem.back() == ' ') break;
     s.key = s.stem;
+    if (imperativeOfShorterVerb(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
     bool found = table.Locate(s.stem);
     const bool isVerbRow = found && isVerbCode(table.FieldValue(2));
     // An abbreviation ("vb.") is no number.

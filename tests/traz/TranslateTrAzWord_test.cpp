@@ -287,3 +287,26 @@ TEST_F(StemForms, ACapitalisedWordInsideASentenceIsFoundWholeOrAsAnAdjective) {
     EXPECT_EQ(unknown, c.unknown) << c.source;
   }
 }
+
+// A noun that is a verb stem and a vowel, followed by the possessive "n", is the
+// plural imperative of the verb; other nouns keep the possessive.
+TEST(PluralImperative, TheVerbReadingWinsOverANounOfOneMoreVowel) {
+  traztest::Row imperative = suffixRow("in", {"ın", "in", "un", "ün"});
+  imperative[5] = "f";
+  traztest::fillTrAzTables({.al = {{"ver", "ver", "001"},
+                                   {"veri", "məlumat", "002"},
+                                   {"kapı", "qapı", "002"},
+                                   {"kap", "qab", "002"},
+                                   {"gelin", "gəlin", "002"},
+                                   {"gel", "gəl", "001"}},
+                            .shek = {imperative, suffixRow("n", {"n", "n"})}});
+  const std::pair<const char*, Found> cases[] = {
+      {"verin", {"verin", "ver", "in", "001", false}},
+      // "kap" is no verb: the possessive stays.
+      {"kapın", {"qapın", "kapı", "n", "002", false}},
+      // A whole key is not touched.
+      {"gelin", {"gəlin", "gelin", "", "002", false}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+  traztest::clearTrAzTables();
+}
