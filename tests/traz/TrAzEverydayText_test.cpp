@@ -166,6 +166,10 @@ TEST_F(EverydayText, FormsOfKnownStems) {
                    {"Yapın!", "Edin!"},
                    {"Bekleyin!", "Gözləyin!"},
                    {"Okuyun!", "Oxuyun!"},
+                   // Not a longer noun with the possessive: "koşu" + "n", "gösteri" + "n".
+                   {"Koşun!", "Qaçın!"},
+                   {"Gösterin.", "Göstərin."},
+                   {"Kapın açık.", "Qapın açıq."},
                    // A number keeps a hyphen before its endings.
                    {"Saat 9'da geldi.", "Saat 9-da gəldi."},
                    {"2010'da doğdum.", "2010-da doğdum."}});
