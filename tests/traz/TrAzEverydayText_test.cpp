@@ -170,6 +170,15 @@ TEST_F(EverydayText, FormsOfKnownStems) {
                    {"Koşun!", "Qaçın!"},
                    {"Gösterin.", "Göstərin."},
                    {"Kapın açık.", "Qapın açıq."},
+                   // The second person "n" before a case ending, after an Azerbaijani
+                   // consonant ("para" -> "pul").
+                   {"Paranı ver.", "Pulunu ver."},
+                   {"Parana bak.", "Puluna bax."},
+                   {"Arabanı gördüm.", "Maşınını gördüm."},
+                   {"Onun parasını aldım.", "Onun pulunu aldım."},
+                   // Stems that drop their last vowel before a vowel.
+                   {"Boynunu kırdı.", "Boynunu sındırdı."},
+                   {"İzninizle.", "İcazənizlə."},
                    // A number keeps a hyphen before its endings.
                    {"Saat 9'da geldi.", "Saat 9-da gəldi."},
                    {"2010'da doğdum.", "2010-da doğdum."}});

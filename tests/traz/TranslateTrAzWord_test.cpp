@@ -310,3 +310,26 @@ TEST(PluralImperative, TheVerbReadingWinsOverANounOfOneMoreVowel) {
   for (const auto& [word, expected] : cases) expectFound(word, expected);
   traztest::clearTrAzTables();
 }
+
+// Right after the stem "nı" is the second person "n" and the accusative: after an
+// Azerbaijani consonant the chain is "-un-u", not "-nu". After a possessive, or after an
+// Azerbaijani vowel, the key "nı" stands.
+TEST(SecondPersonBeforeACase, IsNotTheNOfAPossessive) {
+  traztest::Row secondPerson = suffixRow("n", {"ın", "in", "un", "ün"});
+  secondPerson[7] = "1";
+  // The third person: "-ı" after a consonant, "-sı" after a vowel.
+  traztest::Row thirdPerson = suffixRow("sı", {"ı", "i", "u", "ü"});
+  thirdPerson[7] = "s";
+  traztest::fillTrAzTables({.al = {{"para", "pul", "002"}, {"kafa", "kəllə", "002"}, {"masa", "masa", "002"}},
+                            .shek = {secondPerson, thirdPerson, suffixRow("ı", {"ı", "i", "u", "ü"}),
+                                     suffixRow("nı", {"nı", "ni", "nu", "nü"})}});
+  const std::pair<const char*, Found> cases[] = {
+      {"paranı", {"pulunu", "para", "nı", "002", false}},
+      {"kafanı", {"kəlləni", "kafa", "nı", "002", false}},
+      {"parasını", {"pulunu", "para", "sını", "002", false}},
+      {"kafasını", {"kəlləsini", "kafa", "sını", "002", false}},
+      {"masanı", {"masanı", "masa", "nı", "002", false}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+  traztest::clearTrAzTables();
+}
