@@ -35,6 +35,9 @@ constexpr vrn::AzForm kYearWordEndings("lılilulü");
 constexpr vrn::AzForm kNumberEndings("arer");
 
 constexpr std::string_view kBlank = " ";
+// The consonant of a back-vowel ending and its front partner ("-ıq" / "-ik").
+constexpr vrn::AzForm kBackQ("q");
+constexpr vrn::AzForm kFrontK("k");
 
 // Harmony classes of a translation; false when it gives none.
 bool classesOf(std::string_view text, char& c4, char& c2) {
@@ -86,6 +89,17 @@ std::string reharmonise(std::string text, char c4, char c2) {
   return text;
 }
 
+// An enclitic that begins with a vowel takes the buffer letter after a vowel
+// ("yaxşı" + "sanmı", "yaxşı" + "ammı" -> "yaxşıyammı"), and its q is k after a front
+// vowel ("gələcək" + "ıqmı" -> "gələcəyikmi").
+std::string encliticAfter(std::string_view word, std::string ending, char c2) {
+  if (c2 == '2') std::replace(ending.begin(), ending.end(), kBackQ.view()[0], kFrontK.view()[0]);
+  if (!word.empty() && !ending.empty() && isTrAzVowel(ending[0]) &&
+      isTrAzVowel(vrn::LowerCaseAz(word.substr(word.size() - 1))[0]))
+    ending.insert(ending.begin(), TrAzJointBuffer);
+  return ending;
+}
+
 // The attached word goes out no more: its punctuation and what followed it (a line
 // break, the text's end) now follow the word before it.
 void takeEnd(TSoz& word, TSoz& next) {
@@ -105,14 +119,18 @@ bool takesExistentialEnding(const TSoz& word) {
 int TrAzAttachPass(TSozler& Words, int from, int Last) {
   for (int k = from; k < Last; ++k) {
     TSoz& word = vrn::checkedAt(Words, k);
-    TSoz& next = vrn::checkedAt(Words, k + 1);
-    if (word.Absorbed || next.Absorbed) continue;
+    if (word.Absorbed) continue;
+    // After a compound the next word still output follows it ("geç kaldın mı").
+    int n = k + 1;
+    while (n < Last && vrn::checkedAt(Words, n).Absorbed) ++n;
+    TSoz& next = vrn::checkedAt(Words, n);
+    if (next.Absorbed) continue;
     char c4 = 0, c2 = 0;
     if (next.AttachMark == "1" && word.Separator == kBlank && word.After.empty()) {
       // A word whose translation gives no harmony class leaves its enclitic alone.
       if (!classesOf(word.Translation, c4, c2)) continue;
       word.Form += " " + next.Form;
-      const std::string ending = reharmonise(next.Translation, c4, c2);
+      const std::string ending = encliticAfter(word.Translation, reharmonise(next.Translation, c4, c2), c2);
       word.Translation = alternateFinalConsonant(word.Translation, ending, word.Code) + ending;
       takeEnd(word, next);
       return k;

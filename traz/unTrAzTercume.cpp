@@ -33,6 +33,25 @@ constexpr char16_t kBlank = u' ';
 
 int lookupsLeft = kWordLookupBudget;
 
+// How much of a word its stem must cover. A name is not cut into a common stem and
+// endings: a capitalised word inside a sentence is found as a whole (an adjective
+// such as "Türk" may still take endings: "Türkler"), and the part of a capitalised
+// word before its apostrophe is found as a whole.
+enum class StemCover : std::uint8_t { Any, Whole, WholeOrAdjective };
+StemCover stemCover = StemCover::Any;
+
+// Sets the cover for one analysis and puts the previous one back after it.
+class CoverScope {
+public:
+  explicit CoverScope(StemCover cover) : saved_(stemCover) { stemCover = cover; }
+  ~CoverScope() { stemCover = saved_; }
+  CoverScope(const CoverScope&) = delete;
+  CoverScope& operator=(const CoverScope&) = delete;
+
+private:
+  StemCover saved_;
+};
+
 }  // namespace
 
 void startWordBudget() {
@@ -358,6 +377,22 @@ struct StemTry {
   bool isNumber = false;
 };
 
+// A row whose translation begins with a capital letter is a name ("Türkiyə").
+bool isNameTranslation(std::string_view tr) {
+  return !tr.empty() && vrn::LowerCaseAz(tr.substr(0, 1)) != tr.substr(0, 1);
+}
+
+// Azerbaijani writes a hyphen between a number and its endings: "9'da" -> "9-da".
+std::string numberBeforeEndings(std::string number, std::string_view chain) {
+  if (!chain.empty()) number += '-';
+  return number;
+}
+
+bool isCapitalised(std::string_view form) {
+  const LetterCase c = TrAzCaseClass(form);
+  return c == LetterCase::Capitalised || c == LetterCase::Upper;
+}
+
 // The current row of the table (or the number itself) as the word's stem.
 bool TrAzTryStemRow(StemTry& s) {
   std::string stemTr, mark, code;
@@ -369,10 +404,18 @@ bool TrAzTryStemRow(StemTry& s) {
     mark = s.table.FieldValue(3);
     code = s.table.FieldValue(2);
   }
+  if (!s.rest.empty()) {
+    // A name takes its endings after an apostrophe ("Türkiye'nin"), never as the stem
+    // of a longer word.
+    if (isNameTranslation(stemTr)) return false;
+    if (stemCover == StemCover::Whole) return false;
+    if (stemCover == StemCover::WholeOrAdjective && code != kAdjectiveCode) return false;
+  }
   const std::string chain = TrAzSuffixChain(s.rest, stemTr, s.stem, code);
   if (chain == kNoAnalysis) return false;
   if (!chain.empty() && takesNoSuffix(code)) return false;
-  if (!stemTr.empty()) stemTr = alternateFinalConsonant(stemTr, chain, code);
+  if (s.isNumber) stemTr = numberBeforeEndings(stemTr, chain);
+  else if (!stemTr.empty()) stemTr = alternateFinalConsonant(stemTr, chain, code);
   s.rec.Stem = s.stem;
   s.rec.Suffix = s.rest;
   s.rec.Code = code;
@@ -411,7 +454,11 @@ std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, boo
     const std::string markText = (quote == u'\'' || quote == u'`') ? "" : std::string(1, mark);
 
     TSoz known = rec;
-    const std::string r = TrAzAnalyseWord(left, known, useCombinations);
+    std::string r;
+    {
+      const CoverScope cover(isCapitalised(left) ? StemCover::Whole : stemCover);
+      r = TrAzAnalyseWord(left, known, useCombinations);
+    }
     if (r != kNoAnalysis) {
       const std::string chain = TrAzSuffixChain(after, r, "", std::string(kNounCode));
       if (chain == kNoAnalysis) return std::nullopt;
@@ -419,6 +466,8 @@ std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, boo
       const std::string optionalBuffer = std::string("(") + TrAzDefaultBuffer + ")";
       if (const auto at = ownChain.find(optionalBuffer); at != std::string::npos)
         ownChain.erase(at, optionalBuffer.size());
+      if (known.Code == kNumberCode && ownChain.empty())
+        known.StemTranslation = numberBeforeEndings(known.StemTranslation, chain);
       rec = std::move(known);
       rec.SuffixChain = ownChain + markText + chain;
       rec.Translation = rec.StemTranslation + TrAzRemoveDashes(rec.SuffixChain);
@@ -439,6 +488,40 @@ std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, boo
   return std::nullopt;
 }
 
+// A final consonant that Turkish softens before a vowel ("hastalığı", "kitabı",
+// "ağacı", "rengi") is looked up in its dictionary form ("hastalık").
+bool trySoftenedStem(StemTry& s, const std::string& w, std::size_t n) {
+  static constexpr vrn::AzForm kSoft("ğbcg");
+  static constexpr vrn::AzForm kHard("kpçk");
+  static constexpr vrn::AzForm kBeforeG("n");
+  const std::string_view rest = std::string_view(w).substr(n);
+  if (rest.empty() || !isTrAzVowel(rest[0]) || s.stem.size() < 2) return false;
+  const auto at = kSoft.view().find(s.stem.back());
+  if (at == std::string_view::npos) return false;
+  // "g" hardens only after "n" ("reng-i" -> "renk").
+  if (at == 3 && s.stem[s.stem.size() - 2] != kBeforeG.view()[0]) return false;
+  std::string hard = s.stem;
+  hard.back() = kHard.view()[at];
+  if (!spendLookup() || !s.table.Locate(hard)) return false;
+  const std::string written = s.stem;
+  s.stem = s.key = hard;
+  s.rest = std::string(rest);
+  if (TrAzTryStemRow(s) || TrAzTryStemContinuations(s)) return true;
+  s.stem = s.key = written;
+  return false;
+}
+
+// "verin", "koşun", "gösterin": a noun that is a verb stem and a vowel ("veri",
+// "koşu", "gösteri") followed by the possessive "n" reads as the plural imperative of
+// the verb, which the shorter stem then finds.
+bool imperativeOfShorterVerb(const std::string& stem, std::string_view rest, bool useCombinations) {
+  static constexpr vrn::AzForm kPossessiveN("n");
+  if (rest != kPossessiveN.view() || stem.size() < 3 || !isTrAzVowel4(stem.back())) return false;
+  if (!spendLookup() || !trAzDictionary(useCombinations).Locate(stem)) return false;
+  if (trAzDictionary(useCombinations).FieldValue(2) != kNounCode) return false;
+  return spendLookup() && TrAzLocateWithCode(stem.substr(0, stem.size() - 1), kVerbCode, useCombinations);
+}
+
 // The longest known stem of the word whose row, or a continuation row, takes the
 // rest of the word as suffixes.
 std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations) {
@@ -451,6 +534,7 @@ std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations)
     // A combination key is never cut inside a word.
     if (s.stem.back() == ' ') break;
     s.key = s.stem;
+    if (imperativeOfShorterVerb(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
     bool found = table.Locate(s.stem);
     const bool isVerbRow = found && isVerbCode(table.FieldValue(2));
     // An abbreviation ("vb.") is no number.
@@ -461,6 +545,8 @@ std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations)
     if (found) {
       s.rest = w.substr(n);
       if (TrAzTryStemRow(s) || TrAzTryStemContinuations(s)) return rec.Translation;
+    } else if (trySoftenedStem(s, w, n)) {
+      return rec.Translation;
     }
 
     // A narrowed stem vowel ("ist-iyor" for "iste-"): look the stem up with the vowel
@@ -590,7 +676,13 @@ void translateRecord(TSoz& rec, bool useCombinations, int depth) {
 
   TSoz plain = rec;
   const bool plainFound = analyses(W, plain, useCombinations);
-  if (w.find('\'') != std::string::npos) {
+  // A word whose part before the apostrophe is known keeps that reading, and a
+  // capitalised word with an apostrophe is a name: neither is read again without it.
+  const auto apostrophe = W.find('\'');
+  const bool readWithoutApostrophe = apostrophe != std::string::npos &&
+                                     !(plainFound && !plain.NotFound) &&
+                                     !isCapitalised(std::string_view(W).substr(0, apostrophe));
+  if (readWithoutApostrophe) {
     TSoz copy = rec;
     std::string withoutApostrophes = w;
     std::erase(withoutApostrophes, '\'');
@@ -618,9 +710,42 @@ void translateRecord(TSoz& rec, bool useCombinations, int depth) {
 
 }  // namespace
 
+namespace {
+
+bool endsSentence(std::string_view ansiAfter) {
+  return ansiAfter.find_first_of(".!?:;") != std::string_view::npos ||
+         ansiAfter.find('\x85') != std::string_view::npos;  // the ellipsis
+}
+
+// A capitalised word that does not start its sentence: a word with letters stands
+// before it in the piece, with no sentence mark after that word and no quote or
+// bracket opening this one.
+bool capitalisedInsideSentence(const TSozler& words, int index) {
+  const TSoz& word = vrn::checkedAt(words, index);
+  if (word.CaseClass != LetterCase::Capitalised || !word.Before.empty()) return false;
+  if (word.Form.find('\'') != std::string::npos) return false;
+  for (int j = index - 1; j >= 0; --j) {
+    const TSoz& before = vrn::checkedAt(words, j);
+    if (before.Absorbed) continue;
+    if (endsSentence(before.After)) return false;
+    if (TrAzWordHasLetters(before)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void TranslateTrAzWord(TSozler& Words, int Index, bool UseCombinations) {
   startWordBudget();
-  translateRecord(vrn::checkedAt(Words, Index), UseCombinations, 0);
+  const bool inside = capitalisedInsideSentence(Words, Index);
+  const CoverScope cover(inside ? StemCover::WholeOrAdjective : StemCover::Any);
+  TSoz& word = vrn::checkedAt(Words, Index);
+  translateRecord(word, UseCombinations, 0);
+  // Turkish capitalises language and people words that Azerbaijani writes in lower
+  // case ("Türkçe" -> "türk dili", "Türkler" -> "türklər"); a name's own translation
+  // keeps its capital.
+  if (inside && !word.NotFound && !isNameTranslation(word.Translation))
+    word.CaseClass = LetterCase::Lower;
 }
 
 }  // namespace traz

@@ -144,6 +144,13 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   const char digit = field(kFormThird).empty() ? step.c2 : step.c4;
   const int formField = (digit >= '1' && digit <= '4') ? digit - '0' : kFormFirst;
   std::string form(field(formField));
+  // Right after a stem, a key that begins with the buffer n ("nı", "na", "nda") is the
+  // second person "n" and a case ending ("para-n-ı"), not the n that follows a
+  // possessive ("kafası-nı"). After an Azerbaijani consonant the two differ ("pul-un-u",
+  // not "pul-nu"), so the split into "n" and the case ending is left to find.
+  if (step.first && !step.built.empty() && !endsWithVowel(step.built) && !form.empty() &&
+      field(0).front() == TrAzDefaultBuffer && form.front() == TrAzDefaultBuffer)
+    return noAnalysis;
   const std::string_view ownBuffer = field(kBuffer);
   if (!form.empty() && (startsWithVowel(form) || !ownBuffer.empty()) && endsWithVowel(step.built))
     form = joinAfterVowel(form, bufferOrDefault(ownBuffer));

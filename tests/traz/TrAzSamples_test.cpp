@@ -103,7 +103,7 @@ TEST_F(TrAzSamples, RulesAcrossWordsWithTheShippedTables) {
       {"O gelmiş bulunmaktadır.", "O gəlmişdir."},
       {"1990 yılının ilk günü geldi.", "1990-cı ilin ilk günü gəldi."},
       {"Bu kitabı okudun mu?", "Bu kitabı oxudunmu?"},
-      {"Bunu yapabilir misin?", "Bunu edə bilərmisən?"},
+      {"Bunu yapabilir misin?", "Bunu edə bilərsənmi?"},
       {"Özür dilerim, seni anlamıyorum.", "Üzr istəyərəm, səni anlamıram."},
       {"Ben de geldim ama o gelmedi mi?", "Mən də gəldim amma o gəlmədimi?"},
       {"Eminim.", "Əminəm."},

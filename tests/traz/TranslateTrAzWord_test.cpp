@@ -108,9 +108,12 @@ TEST_F(WordLookup, NarrowedStemVowelsAreRestored) {
 }
 
 TEST_F(WordLookup, NumbersTakeEndingsAndKeepTheirDigits) {
-  expectFound("1990da", {"1990da", "1990", "da", "006", false});
-  // The apostrophe-free form is tried first; the apostrophe does not go out.
-  expectFound("1990'da", {"1990da", "1990", "da", "006", false});
+  // Azerbaijani writes a hyphen between a number and its endings.
+  expectFound("1990da", {"1990-da", "1990", "da", "006", false});
+  // The number before the apostrophe is known, so that reading stands; the
+  // apostrophe does not go out, the hyphen does.
+  expectFound("1990'da", {"1990-da", "1990", "", "006", false});
+  expectFound("9'da", {"9-da", "9", "", "006", false});
   expectFound("12,5", {"12,5", "12,5", "", "006", false});
   expectFound("-3.25", {"-3.25", "-3.25", "", "006", false});
   TSoz rec;
@@ -124,8 +127,8 @@ TEST_F(WordLookup, NamesWithEndings) {
   expectFound("Ankara'da", {"Ankarada", "Ankara", "da", "002", true});
   // A word in capitals gives harmony no vowel to read and counts as front.
   expectFound("ANKARA'da", {"ANKARAdə", "ANKARA", "da", "002", true});
-  // Known: its translation with the ending.
-  expectFound("Bakü'de", {"bakıda", "bakü", "de", "002", false});
+  // Known: its translation with the ending, read at the apostrophe.
+  expectFound("Bakü'de", {"bakıda", "bakü", "", "002", false});
   // A quote mark in front is no name with endings; the word without it is tried.
   expectFound("'ev", {"ev", "ev", "", "002", false});
 }
@@ -208,5 +211,125 @@ TEST(WordFallbacks, PathologicalWordsEndAsNotFound) {
   std::u16string translation;
   TranslateTrAzPiece(traztest::w(hyphens + " a"), translation);
   EXPECT_EQ(translation, traztest::w(hyphens + " a"));
+  traztest::clearTrAzTables();
+}
+
+// Stems that Turkish softens before a vowel, and names, over a small dictionary.
+class StemForms : public ::testing::Test {
+protected:
+  void SetUp() override {
+    traztest::fillTrAzTables({.al = {{"ev", "ev", "002"},
+                                     {"hastalık", "xəstəlik", "002"},
+                                     {"kitap", "kitab", "002"},
+                                     {"ağaç", "ağac", "002"},
+                                     {"renk", "rəng", "002"},
+                                     {"türk", "türk", "004"},
+                                     {"tür", "növ", "002"},
+                                     {"türkiye", "Türkiyə", "002"}},
+                              .shek = {suffixRow("ı", {"ı", "i", "u", "ü"}),
+                                       suffixRow("i", {"ı", "i", "u", "ü"}),
+                                       suffixRow("de", {"da", "də"}),
+                                       suffixRow("kiye", {"kiyə", "kiyə"}),
+                                       suffixRow("nin", {"nın", "nin", "nun", "nün"}),
+                                       suffixRow("ler", {"lar", "lər"})}});
+  }
+  void TearDown() override { traztest::clearTrAzTables(); }
+};
+
+TEST_F(StemForms, ASoftenedFinalConsonantIsLookedUpHard) {
+  const std::pair<const char*, Found> cases[] = {
+      {"hastalığı", {"xəstəliyi", "hastalık", "ı", "002", false}},
+      {"kitabı", {"kitabı", "kitap", "ı", "002", false}},
+      {"ağacı", {"ağacı", "ağaç", "ı", "002", false}},
+      {"rengi", {"rəngi", "renk", "i", "002", false}},
+      // Only before a vowel, and "g" only after "n".
+      {"hastalığde", {"hastalığde", "", "", "", true}},
+      {"kitabde", {"kitabde", "", "", "", true}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+}
+
+TEST_F(StemForms, ANameTakesItsEndingsAfterItsApostropheOnly) {
+  const std::pair<const char*, Found> cases[] = {
+      {"türkiye", {"Türkiyə", "türkiye", "", "002", false}},
+      {"türkiye'nin", {"Türkiyənin", "türkiye", "", "002", false}},
+      {"Türkiye'nin", {"Türkiyənin", "türkiye", "", "002", false}},
+      // Without the apostrophe the name is no stem; "tür" + "kiye" + "nin" is read.
+      {"türkiyenin", {"növkiyənin", "tür", "kiyenin", "002", false}},
+      // A capitalised word with an apostrophe is a name: the part before it must be
+      // known whole, and the word is not read again without the apostrophe.
+      {"Evler'de", {"Evlerdə", "Evler", "de", "002", true}},
+      {"evler'de", {"evlərdə", "ev", "ler", "002", false}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+}
+
+TEST_F(StemForms, ACapitalisedWordInsideASentenceIsFoundWholeOrAsAnAdjective) {
+  struct Case {
+    const char* source;
+    const char* expected;
+    std::size_t unknown;
+  };
+  const Case cases[] = {
+      {"Evler ev", "Evlər ev", 0},
+      {"ev Evler", "ev Evler", 1},
+      {"ev Ev", "ev ev", 0},
+      {"ev Türkler", "ev türklər", 0},
+      {"ev. Evler", "ev. Evlər", 0},
+      {"ev \"Evler\"", "ev \"Evlər\"", 0},
+  };
+  for (const Case& c : cases) {
+    traztest::FakeHost host;
+    TranslateTrAzText(traztest::w(c.source));
+    EXPECT_EQ(traztest::u8(host.translation()), c.expected) << c.source;
+    std::size_t unknown = 0;
+    for (const auto& d : host.deliveries) unknown += d.words.size();
+    EXPECT_EQ(unknown, c.unknown) << c.source;
+  }
+}
+
+// A noun that is a verb stem and a vowel, followed by the possessive "n", is the
+// plural imperative of the verb; other nouns keep the possessive.
+TEST(PluralImperative, TheVerbReadingWinsOverANounOfOneMoreVowel) {
+  traztest::Row imperative = suffixRow("in", {"ın", "in", "un", "ün"});
+  imperative[5] = "f";
+  traztest::fillTrAzTables({.al = {{"ver", "ver", "001"},
+                                   {"veri", "məlumat", "002"},
+                                   {"kapı", "qapı", "002"},
+                                   {"kap", "qab", "002"},
+                                   {"gelin", "gəlin", "002"},
+                                   {"gel", "gəl", "001"}},
+                            .shek = {imperative, suffixRow("n", {"n", "n"})}});
+  const std::pair<const char*, Found> cases[] = {
+      {"verin", {"verin", "ver", "in", "001", false}},
+      // "kap" is no verb: the possessive stays.
+      {"kapın", {"qapın", "kapı", "n", "002", false}},
+      // A whole key is not touched.
+      {"gelin", {"gəlin", "gelin", "", "002", false}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+  traztest::clearTrAzTables();
+}
+
+// Right after the stem "nı" is the second person "n" and the accusative: after an
+// Azerbaijani consonant the chain is "-un-u", not "-nu". After a possessive, or after an
+// Azerbaijani vowel, the key "nı" stands.
+TEST(SecondPersonBeforeACase, IsNotTheNOfAPossessive) {
+  traztest::Row secondPerson = suffixRow("n", {"ın", "in", "un", "ün"});
+  secondPerson[7] = "1";
+  // The third person: "-ı" after a consonant, "-sı" after a vowel.
+  traztest::Row thirdPerson = suffixRow("sı", {"ı", "i", "u", "ü"});
+  thirdPerson[7] = "s";
+  traztest::fillTrAzTables({.al = {{"para", "pul", "002"}, {"kafa", "kəllə", "002"}, {"masa", "masa", "002"}},
+                            .shek = {secondPerson, thirdPerson, suffixRow("ı", {"ı", "i", "u", "ü"}),
+                                     suffixRow("nı", {"nı", "ni", "nu", "nü"})}});
+  const std::pair<const char*, Found> cases[] = {
+      {"paranı", {"pulunu", "para", "nı", "002", false}},
+      {"kafanı", {"kəlləni", "kafa", "nı", "002", false}},
+      {"parasını", {"pulunu", "para", "sını", "002", false}},
+      {"kafasını", {"kəlləsini", "kafa", "sını", "002", false}},
+      {"masanı", {"masanı", "masa", "nı", "002", false}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
   traztest::clearTrAzTables();
 }

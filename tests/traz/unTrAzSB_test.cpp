@@ -159,3 +159,37 @@ TEST(TrAzIsYear, FourCharactersFromOneOrTwo) {
   EXPECT_FALSE(TrAzIsYear("19a0"));
   EXPECT_FALSE(TrAzIsYear("19900"));
 }
+
+// The question particle with a person ending follows the ending: the enclitic rows
+// carry "sanmı", "ammı", "ıqmı". After a vowel an enclitic that begins with a vowel
+// takes the buffer y; after a front vowel its q is k; after a compound it attaches to
+// the compound.
+TEST(Enclitics, ThePersonEndingComesBeforeTheParticle) {
+  traztest::fillTrAzTables({.al = {{"iyi", "yaxşı", "004"},
+                                   {"hasta", "xəstə", "004"},
+                                   {"hazır", "hazır", "004"},
+                                   {"büyük", "böyük", "004"},
+                                   {"kız", "qız", "002"},
+                                   {"kardeş", "qardaş", "002"},
+                                   {"misin", "sanmı", "009", "1"},
+                                   {"miyim", "ammı", "009", "1"},
+                                   {"miyiz", "ıqmı", "009", "1"},
+                                   {"mi", "mi", "009", "1"}},
+                            .sb = {{"kız kardeş", "bacı", "002"}}});
+  const auto translate = [](const std::string& source) {
+    FakeHost host;
+    TranslateTrAzText(w(source));
+    return u8(host.translation());
+  };
+  expectTranslations({{"iyi misin?", "yaxşısanmı?"},
+                      {"hazır misin?", "hazırsanmı?"},
+                      {"hasta miyim?", "xəstəyəmmi?"},
+                      {"hazır miyim?", "hazırammı?"},
+                      {"hazır miyiz?", "hazırıqmı?"},
+                      {"büyük miyiz?", "böyüyükmü?"},
+                      {"iyi miyiz?", "yaxşıyıqmı?"},
+                      {"kız kardeş mi?", "bacımı?"},
+                      {"kız kardeş, mi?", "bacı, mi?"}},
+                     translate);
+  traztest::clearTrAzTables();
+}

@@ -1,0 +1,185 @@
+// Everyday sentences through the shipped tables: the vocabulary of daily life, names,
+// the first senses of frequent words, the question particle and the forms of known
+// stems. Each table holds the cases of one rule or one kind of data.
+#include "traz/unTrAzTercume.h"
+
+#include "TrAzFixture.h"
+
+#include "common/Hooks.h"
+#include "tables/unTrAzData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+using namespace traz;
+using traztest::u8;
+using traztest::w;
+
+namespace {
+
+class EverydayText : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    vrn::setProgramFolder(VARONEL_BINARY_DIR);
+    vrn::LoadTrAzDatabase();
+  }
+  static void TearDownTestSuite() { vrn::UnloadTrAzDatabase(); }
+};
+
+struct Case {
+  const char* source;
+  const char* expected;
+};
+
+// The translation of a text and its unknown words, each followed by a blank.
+std::pair<std::string, std::string> translate(const std::string& source) {
+  traztest::FakeHost host;
+  TranslateTrAzText(w(source));
+  std::string unknown;
+  for (const auto& d : host.deliveries)
+    for (const auto& word : d.words) unknown += u8(word) + " ";
+  return {u8(host.translation()), unknown};
+}
+
+// Every sentence translates as given, with no word left unknown.
+void expectSentences(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) EXPECT_EQ(translate(c.source), std::make_pair(std::string(c.expected), std::string()))
+      << c.source;
+}
+
+}  // namespace
+
+TEST_F(EverydayText, WordsOfDailyLife) {
+  expectSentences({{"Çenem ağrıyor.", "Çənəm ağrıyır."},
+                   {"Maskeni tak.", "Maskanı tax."},
+                   {"Sonbaharda yağmur yağar.", "Payızda yağış yağar."},
+                   {"Portakal suyu içtim.", "Portağal suyu içdim."},
+                   {"Bavulumu hazırladım.", "Çamadanımı hazırladım."},
+                   {"Hekime gittim.", "Həkimə getdim."},
+                   {"Çok tembelsin.", "Çox tənbəlsən."},
+                   {"Yağmur yağıyor.", "Yağış yağır."},
+                   {"Onu dövdü.", "Onu döydü."},
+                   {"Kediyi besle.", "Pişiyi bəslə."},
+                   {"Kutuyu kaldır.", "Qutunu qaldır."},
+                   {"Arabayı durdur.", "Maşını durdur."},
+                   {"Onunla karşılaştım.", "Onunla qarşılaşdım."},
+                   {"Beni korkuttun.", "Məni qorxutdun."}});
+}
+
+TEST_F(EverydayText, NamesTakeTheirAzerbaijaniForm) {
+  expectSentences({{"Türkiye'nin başkenti Ankara'dır.", "Türkiyənin paytaxtı Ankaradır."},
+                   {"Ben Türkiye'de yaşıyorum.", "Mən Türkiyədə yaşayıram."},
+                   {"Bakü'ye gittik.", "Bakıya getdik."},
+                   {"Avustralya'ya uçtuk.", "Avstraliyaya uçduq."},
+                   {"Yunanistan'a gittik.", "Yunanıstana getdik."},
+                   {"Macaristan güzel.", "Macarıstan gözəl."},
+                   {"Atina'da yaşıyor.", "Afinada yaşayır."},
+                   {"Erivan'dan geldi.", "İrəvandan gəldi."},
+                   {"Ali ve Ayşe geldi.", "Əli və Ayşə gəldi."},
+                   // A name in lower case keeps its capital in Azerbaijani.
+                   {"bakü", "Bakı"},
+                   // Language names: "X dili", in lower case inside a sentence.
+                   {"O Kazakça konuşur.", "O qazax dili danışar."},
+                   {"Türkçe biliyor musun?", "Türk dili bilirsənmi?"},
+                   // Words Azerbaijani writes in lower case inside a sentence.
+                   {"Dün Türkler geldi.", "Dünən türklər gəldi."},
+                   {"Ahmet Bey geldi.", "Əhməd bəy gəldi."}});
+}
+
+// A capitalised word inside a sentence that is no key as a whole is a name: it is not
+// cut into a common stem and endings, and it is listed as unknown.
+TEST_F(EverydayText, AnUnknownCapitalisedWordInsideASentenceStaysAName) {
+  struct NameCase {
+    const char* source;
+    const char* expected;
+    const char* unknown;
+  };
+  const NameCase cases[] = {
+      {"Dün Kemal geldi.", "Dünən Kemal gəldi.", "Kemal "},
+      {"Dün Gülden geldi.", "Dünən Gülden gəldi.", "Gülden "},
+      {"Bunu Kitapta buldum.", "Bunu Kitapta tapdım.", "Kitapta "},
+      // At the start of a sentence, or after an opening quote, it is read as usual.
+      {"Kitapta buldum.", "Kitabda tapdım.", ""},
+      {"Bunu \"Kitapta\" buldum.", "Bunu \"Kitabda\" tapdım.", ""},
+  };
+  for (const NameCase& c : cases)
+    EXPECT_EQ(translate(c.source), std::make_pair(std::string(c.expected), std::string(c.unknown)))
+        << c.source;
+}
+
+TEST_F(EverydayText, FirstSensesOfFrequentWords) {
+  expectSentences({{"Beni bağışla.", "Məni bağışla."},
+                   {"Geç kaldım.", "Gecikdim."},
+                   {"Geç kaldın mı?", "Gecikdinmi?"},
+                   {"Zaten biliyorum.", "Artıq bilirəm."},
+                   {"Maçı kazandık.", "Oyunu udduq."},
+                   {"Çok para kazandı.", "Çox pul qazandı."},
+                   {"Beni ara.", "Mənə zəng et."},
+                   {"Seni aradım.", "Sənə zəng etdim."},
+                   {"Beni aradın mı?", "Mənə zəng etdinmi?"},
+                   {"Anahtarımı arıyorum.", "Açarımı axtarıram."},
+                   {"Çiçekler güzel.", "Güllər gözəl."},
+                   {"Çalışıyorum.", "İşləyirəm."},
+                   {"Erkek kardeşim geldi.", "Qardaşım gəldi."},
+                   {"Kafası çok iyi çalışıyor.", "Başı çox yaxşı işləyir."},
+                   {"Kafanı kullan.", "Başını istifadə et."},
+                   {"Kafayı yedim.", "Dəli oldum."},
+                   {"Bu sıradan bir gün.", "Bu adi bir gün."}});
+}
+
+// The question particle follows the person ending: "gəlirsənmi", never "gəlirmisən".
+TEST_F(EverydayText, TheQuestionParticleFollowsThePersonEnding) {
+  expectSentences({{"Geliyor musun?", "Gəlirsənmi?"},
+                   {"Gelir misin?", "Gələrsənmi?"},
+                   {"İyi misin?", "Yaxşısanmı?"},
+                   {"Hazır mısınız?", "Hazırsınızmı?"},
+                   {"Gelecek miyiz?", "Gələcəyikmi?"},
+                   {"Hasta mıyım?", "Xəstəyəmmi?"},
+                   {"Okuyor muyuz?", "Oxuyuruqmu?"},
+                   {"Yorgun muydun?", "Yorğundunmu?"},
+                   {"Geldin mi?", "Gəldinmi?"}});
+}
+
+TEST_F(EverydayText, FormsOfKnownStems) {
+  expectSentences({// A final k, p, ç or nk that Turkish softens before a vowel.
+                   {"Büyüğüz.", "Böyüyük."},
+                   {"Hastalığı ağır.", "Xəstəliyi ağır."},
+                   {"Çiçeği aldım.", "Gülü aldım."},
+                   {"Rengi güzel.", "Rəngi gözəl."},
+                   // "bugün" and "nerede" with endings and the copula.
+                   {"Bugünü unutma.", "Bu günü unutma."},
+                   {"Bugünden sonra.", "Bu gündən sonra."},
+                   {"Bugüne kadar bekledim.", "Bu günə qədər gözlədim."},
+                   {"Neredesiniz?", "Haradasınız?"},
+                   {"Neredeler?", "Haradalar?"},
+                   {"Neredeydi?", "Haradaydı?"},
+                   {"Nerelisin?", "Haralısan?"},
+                   // The passive of known verbs.
+                   {"Mektup yazıldı.", "Məktub yazıldı."},
+                   {"Tutuklandı.", "Həbs edildi."},
+                   {"Aranıyor.", "Axtarılır."},
+                   {"Şarkı söylendi.", "Mahnı söyləndi."},
+                   // The plural imperative.
+                   {"Gidin!", "Gedin!"},
+                   {"Yapın!", "Edin!"},
+                   {"Bekleyin!", "Gözləyin!"},
+                   {"Okuyun!", "Oxuyun!"},
+                   // Not a longer noun with the possessive: "koşu" + "n", "gösteri" + "n".
+                   {"Koşun!", "Qaçın!"},
+                   {"Gösterin.", "Göstərin."},
+                   {"Kapın açık.", "Qapın açıq."},
+                   // The second person "n" before a case ending, after an Azerbaijani
+                   // consonant ("para" -> "pul").
+                   {"Paranı ver.", "Pulunu ver."},
+                   {"Parana bak.", "Puluna bax."},
+                   {"Arabanı gördüm.", "Maşınını gördüm."},
+                   {"Onun parasını aldım.", "Onun pulunu aldım."},
+                   // Stems that drop their last vowel before a vowel.
+                   {"Boynunu kırdı.", "Boynunu sındırdı."},
+                   {"İzninizle.", "İcazənizlə."},
+                   // A number keeps a hyphen before its endings.
+                   {"Saat 9'da geldi.", "Saat 9-da gəldi."},
+                   {"2010'da doğdum.", "2010-da doğdum."}});
+}
