@@ -4,6 +4,8 @@
 // Each construction is tried with several nouns and verbs, so that a rule that fits
 // only one sentence shows.
 #include "ShippedEnAz.h"
+#include "common/AzLetters.h"
+#include "enaz/synthesis/unEnAzSintez.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,37 @@ TEST_F(ShippedEveryday, ItOfTheWeatherIsTheRain) {
       {"I like it.", "Mən onu bəyənirəm."},
   };
   expectTranslations(cases);
+}
+
+// The final replacements of the sentence string: a word of place before a verb of
+// motion takes the direction ("evə get", "bura gəl"), in every person and tense the
+// table lists, and a function word written twice in a row is written once.
+TEST_F(ShippedEveryday, FinalReplacementsGiveThePlaceOfMotionItsDirection) {
+  const EnglishAzerbaijani cases[] = {
+      {"Go home.", "Evə get."},
+      {"Come here.", "Bura gəl."},
+      {"He went home.", "O, evə getdi."},
+      {"We go home.", "Biz evə gedirik."},
+      {"They came here.", "Onlar bura gəldilər."},
+      {"We came back home late.", "Biz gec evə qayıtdıq."},
+      {"She is at home.", "O evdə."},
+  };
+  expectTranslations(cases);
+  struct Corrected {
+    const char* assembled;
+    const char* corrected;
+  };
+  const Corrected doubled[] = {
+      {"O gəldi, və və biz getdik.", "O gəldi və biz getdik."},
+      {"Biz qalırıq, əgər əgər yağış yağırsa.", "Biz qalırıq, əgər yağış yağırsa."},
+      {"Mən bilirəm ki ki, o xəstədir.", "Mən bilirəm ki, o xəstədir."},
+      {"EV GET", "EVƏ GET"},
+  };
+  for (const Corrected& c : doubled) {
+    std::string sentence = vrn::azFromUtf8(c.assembled);
+    SonDuzelishler2(sentence);
+    EXPECT_EQ(vrn::azToUtf8(sentence), c.corrected) << c.assembled;
+  }
 }
 
 }  // namespace
