@@ -198,6 +198,30 @@ TEST_F(ShippedClauses, AppositionIsTakenOut) {
   EXPECT_EQ(clauses[1].words, "doctor");
 }
 
+// A clause or an apposition between commas goes into the word it follows (its
+// antecedent): a relative clause (typed "cttyn ctmap") as the participle phrase before
+// it, an apposition to a name ("ctfsi") before it, any other apposition ("ctmap")
+// after it between commas; the main clause keeps its copula across the commas.
+using ShippedEmbedding = ShippedEnAzSentenceTest;
+
+TEST_F(ShippedEmbedding, ClausesBetweenCommasGoIntoTheirAntecedent) {
+  const EnglishAzerbaijani cases[] = {
+      {"My brother, who lives in the city, is a doctor.", "Şəhərdə yaşayan qardaşım həkimdir."},
+      {"The woman, who works in the shop, is kind.", "Mağazada işləyən qadın mehribandır."},
+      {"The children, who play in the garden, are happy.", "Bağda oynayan uşaqlar xoşbəxtdirlər."},
+      {"Ali, my friend, came.", "Dostum Ali gəldi."},
+      {"My friend, a doctor, lives here.", "Dostum, həkim, burada yaşayır."},
+  };
+  expectTranslations(cases);
+  const std::vector<ClauseView> clauses =
+      clausesOf(analysedSentence("My brother, who lives in the city, is a doctor."));
+  ASSERT_EQ(clauses.size(), 2u);
+  const ClauseView& relative = clauses[0].firstWord == "who" ? clauses[0] : clauses[1];
+  EXPECT_EQ(relative.words, "who lives in city");
+  EXPECT_TRUE(hasType(relative.types, "cttyn")) << relative.types;
+  EXPECT_TRUE(hasType(relative.types, "ctmap")) << relative.types;
+}
+
 // Every feature that a clause table names by number exists in the rule file, active
 // and with a condition: a row naming a missing feature would never fit, silently.
 TEST_F(ShippedClauses, ClauseTablesNameExistingFeatures) {
