@@ -130,6 +130,20 @@ TEST_F(ShippedEveryday, ItOfTheWeatherIsTheRain) {
   expectTranslations(cases);
 }
 
+// Fixed expressions with a slot: the noun or numeral in the slot is translated by
+// itself and placed in the template, with the suffix codes the slot names (the
+// genitive before "sonunda", "ortasında"; none before "yaşında").
+TEST_F(ShippedEveryday, FixedExpressionsFillTheirSlots) {
+  const EnglishAzerbaijani cases[] = {
+      {"We met at the end of the week.", "Biz həftənin sonunda görüşdük."},
+      {"She lives at the end of the street.", "O küçənin sonunda yaşayır."},
+      {"The table stood in the middle of the room.", "Stol otağın ortasında durdu."},
+      {"The children played in the middle of the garden.", "Uşaqlar bağın ortasında oynadılar."},
+      {"My brother worked at the age of ten.", "Qardaşım on yaşında işlədi."},
+  };
+  expectTranslations(cases);
+}
+
 // The final replacements of the sentence string: a word of place before a verb of
 // motion takes the direction ("evə get", "bura gəl"), in every person and tense the
 // table lists, and a function word written twice in a row is written once.
