@@ -159,6 +159,10 @@ TEST_F(Graphematics, HyphenatedWordsJoinOrSplit) {
       {"red-blue", "red blue", {"004000", "004000"}},
       {"red/blue", "red blue", {"004000", "004000"}},
       {"red-blue-red", "red blue red", {"004000", "004000", "004000"}},
+      // A word that is joined, or that cannot be split, does not keep the words after
+      // it from being split.
+      {"well-known red-blue", "wellknown red blue", {"004000", "004000", "004000"}},
+      {"-x red-blue", "-x red blue", {"000", "004000", "004000"}},
   };
   for (const Case& c : cases) {
     TCumle_2 s = analysedSentence(c.text);
