@@ -222,6 +222,24 @@ TEST_F(ShippedEmbedding, ClausesBetweenCommasGoIntoTheirAntecedent) {
   EXPECT_TRUE(hasType(relative.types, "ctmap")) << relative.types;
 }
 
+// A clause of "after", "before" or "until" stands before its main clause, and its
+// predicate becomes a converb with its postposition: the punctuation row's suffix code
+// clears the tense and person the verb had (the person "m" of "gəldim" would otherwise
+// stay) and brings the separate word after it.
+TEST_F(ShippedEmbedding, ClausesOfTimeEndInAConverb) {
+  const EnglishAzerbaijani cases[] = {
+      {"We ate after he came.", "O gəldikdən sonra, biz yedik."},
+      {"After I came, we ate.", "Mən gəldikdən sonra, biz yedik."},
+      {"After we read the book, we wrote a letter.", "Biz kitabı oxuduqdan sonra, biz məktub yazdıq."},
+      {"They left before we arrived.", "Biz gəlmədən əvvəl, onlar getdilər."},
+      {"We ate before my brother came.", "Qardaşım gəlmədən əvvəl, biz yedik."},
+      {"I waited until the bus came.", "Avtobus gələnə qədər, mən gözlədim."},
+      // A preposition before a noun phrase without a verb stays the preposition.
+      {"We went home after the lesson.", "Biz dərsdən sonra evə getdik."},
+  };
+  expectTranslations(cases);
+}
+
 // Every feature that a clause table names by number exists in the rule file, active
 // and with a condition: a row naming a missing feature would never fit, silently.
 TEST_F(ShippedClauses, ClauseTablesNameExistingFeatures) {
