@@ -29,7 +29,7 @@ bool hasCode(const std::vector<std::string>& codes, const std::string& code) {
 // follows in its clause.
 TEST_F(ShippedEveryday, EdFormBeforeAPrepositionIsThePastWithoutAnotherVerb) {
   const EnglishAzerbaijani cases[] = {
-      {"The car stopped in front of the house.", "Maşın ev qarşısında dayandı."},
+      {"The car stopped in front of the house.", "Maşın evin qarşısında dayandı."},
       {"The old man sat under a tree.", "Qoca kişi ağacın altında oturdu."},
       {"The girls walked to the park together.", "Qızlar birlikdə parka gəzdilər."},
       {"The rain stopped in the afternoon.", "Yağış günortada dayandı."},
@@ -138,6 +138,8 @@ TEST_F(ShippedEveryday, FixedExpressionsFillTheirSlots) {
       {"We met at the end of the week.", "Biz həftənin sonunda görüşdük."},
       {"She lives at the end of the street.", "O küçənin sonunda yaşayır."},
       {"The table stood in the middle of the room.", "Stol otağın ortasında durdu."},
+      {"The dog sleeps next to the door.", "İt qapının yanında yatır."},
+      {"He sat in front of the house.", "O evin qarşısında oturdu."},
       {"The children played in the middle of the garden.", "Uşaqlar bağın ortasında oynadılar."},
       {"My brother worked at the age of ten.", "Qardaşım on yaşında işlədi."},
   };
