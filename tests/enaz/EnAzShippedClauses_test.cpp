@@ -222,7 +222,7 @@ TEST_F(ShippedEmbedding, ClausesBetweenCommasGoIntoTheirAntecedent) {
   EXPECT_TRUE(hasType(relative.types, "ctmap")) << relative.types;
 }
 
-// A clause of "after", "before" or "until" stands before its main clause, and its
+// A clause of "after", "before", "until" or "when" stands before its main clause, and its
 // predicate becomes a converb with its postposition: the punctuation row's suffix code
 // clears the tense and person the verb had (the person "m" of "gəldim" would otherwise
 // stay) and brings the separate word after it.
@@ -234,6 +234,12 @@ TEST_F(ShippedEmbedding, ClausesOfTimeEndInAConverb) {
       {"They left before we arrived.", "Biz gəlmədən əvvəl, onlar getdilər."},
       {"We ate before my brother came.", "Qardaşım gəlmədən əvvəl, biz yedik."},
       {"I waited until the bus came.", "Avtobus gələnə qədər, mən gözlədim."},
+      {"When he came, we ate.", "O gələndə, biz yedik."},
+      {"We ate when he came.", "O gələndə, biz yedik."},
+      {"When the bus came, we left.", "Avtobus gələndə, biz getdik."},
+      {"When my brother came, we ate.", "Qardaşım gələndə, biz yedik."},
+      // "when" asking a question stays the question word.
+      {"When is the lesson?", "Dərs nə vaxtdır?"},
       // A preposition before a noun phrase without a verb stays the preposition.
       {"We went home after the lesson.", "Biz dərsdən sonra evə getdik."},
   };
