@@ -222,10 +222,10 @@ TEST_F(ShippedEmbedding, ClausesBetweenCommasGoIntoTheirAntecedent) {
   EXPECT_TRUE(hasType(relative.types, "ctmap")) << relative.types;
 }
 
-// A clause of "after", "before", "until" or "when" stands before its main clause, and its
-// predicate becomes a converb with its postposition: the punctuation row's suffix code
-// clears the tense and person the verb had (the person "m" of "gəldim" would otherwise
-// stay) and brings the separate word after it.
+// A clause of "after", "before", "until", "when" or "while" stands before its main clause,
+// and its predicate becomes a converb: the punctuation row's suffix code clears the tense
+// and person the verb had (the person "m" of "gəldim" would otherwise stay) and brings
+// the postposition ("sonra", "əvvəl", "qədər") as a separate word after it.
 TEST_F(ShippedEmbedding, ClausesOfTimeEndInAConverb) {
   const EnglishAzerbaijani cases[] = {
       {"We ate after he came.", "O gəldikdən sonra, biz yedik."},
@@ -238,6 +238,8 @@ TEST_F(ShippedEmbedding, ClausesOfTimeEndInAConverb) {
       {"We ate when he came.", "O gələndə, biz yedik."},
       {"When the bus came, we left.", "Avtobus gələndə, biz getdik."},
       {"When my brother came, we ate.", "Qardaşım gələndə, biz yedik."},
+      {"She sings while he reads.", "O oxuyarkən, o oxuyur."},
+      {"While the children played, we talked.", "Uşaqlar oynayarkən, biz danışdıq."},
       // "when" asking a question stays the question word.
       {"When is the lesson?", "Dərs nə vaxtdır?"},
       // A preposition before a noun phrase without a verb stays the preposition.
