@@ -403,11 +403,12 @@ bool HCBegEndPos(const THCumleMassivi& parts, int& begin, int& end, intarray& se
   try {
     begin = 0;
     end = static_cast<int>(parts.size()) - 1;
-    // The group reading of a word for group `id`; nullptr when it has none.
+    // The group reading of a word (the one HemcinsSBIndeksi picks) when it belongs
+    // to group `id`; nullptr otherwise.
     const auto groupReading = [](const TSoz& w, int id) -> const TSoz_SB* {
-      for (const TSoz_SB& r : w.Oxunushlar)
-        if (r.HemcinsQrup == id) return &r;
-      return nullptr;
+      const int x = HemcinsSBIndeksi(w);
+      if (x < 0 || w.Oxunushlar[at(x)].HemcinsQrup != id) return nullptr;
+      return &w.Oxunushlar[at(x)];
     };
     for (std::size_t i = 0; i < parts.size(); ++i) {
       for (const TSoz& word : parts[i].Sozler) {

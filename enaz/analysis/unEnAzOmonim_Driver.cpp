@@ -233,8 +233,8 @@ bool enaz::PrioritetKecidi(TCumle& Sentence, int Class) {
 }
 
 void enaz::OmonimlikHelliEt(TCumle& Sentence) {
-  // Positions that count from the last place count from this sentence's places only.
-  startSentenceRuleState();
+  // The last place carries on from the stages before in this sentence; the sentence
+  // driver cleared it when the sentence started.
   VergulleriGizle(Sentence);
   try {
     const int limit = homonymyChangeLimit(Sentence);

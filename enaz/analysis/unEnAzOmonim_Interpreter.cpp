@@ -529,7 +529,7 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
     WriteLog(u"SƏHV! (Omonimlik[ƏLAMƏT ID: " + vrn::utf8ToWide(std::to_string(testedFeatureId)) +
              u"].CallFunction([" + vrn::utf8ToWide(std::to_string(Cond.function)) + u"], " + text +
              u", " + vrn::utf8ToWide(std::to_string(I)) + u", " + vrn::utf8ToWide(std::to_string(J)) +
-             u") (State.EOSay: " + vrn::utf8ToWide(std::to_string(State.EOSay)) + u") {" + errorText(e) + u"}");
+             u") (EOSay: " + vrn::utf8ToWide(std::to_string(State.EOSay)) + u") {" + errorText(e) + u"}");
     return false;
   }
 }

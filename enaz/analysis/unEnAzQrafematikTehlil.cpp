@@ -133,31 +133,28 @@ std::string articleText(const TSoz_SB& r) {
   return r.Artikl == 1 ? "a " : r.Artikl == 2 ? "the " : "";
 }
 
-// Marks the quotations that open with `quote`; true when one was found.
-bool markQuotations(TCumle& words, char quote) {
-  bool found = false;
+// Marks the quotation that word i opens with `quote`; true when one was found. A
+// closing text that ends with the quote closes it (an apostrophe quotation nested in
+// a double one closes both with "'\"").
+bool markQuotation(TCumle& words, std::size_t i, char quote) {
   const std::string q(1, quote);
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    Quotation& d = firstReading(words[i]).QrfInf.Dirnaq;
-    if (d.AchanDirnaq != q) continue;
-    if (d.BaglayanDirnaq.ends_with(quote)) {
-      d.Bayraq = 1;
-      found = true;
-      continue;
-    }
-    int count = 1;
-    for (std::size_t j = i + 1; j < words.size(); ++j) {
-      const Quotation& e = firstReading(words[j]).QrfInf.Dirnaq;
-      if (e.AchanDirnaq == q) ++count;
-      if (e.BaglayanDirnaq.ends_with(quote)) --count;
-      if (count != 0) continue;
-      d.Bayraq = 2;
-      d.Eded = static_cast<std::int32_t>(j);
-      found = true;
-      break;
-    }
+  Quotation& d = firstReading(words[i]).QrfInf.Dirnaq;
+  if (d.AchanDirnaq != q) return false;
+  if (d.BaglayanDirnaq.ends_with(quote)) {
+    d.Bayraq = 1;
+    return true;
   }
-  return found;
+  int count = 1;
+  for (std::size_t j = i + 1; j < words.size(); ++j) {
+    const Quotation& e = firstReading(words[j]).QrfInf.Dirnaq;
+    if (e.AchanDirnaq == q) ++count;
+    if (e.BaglayanDirnaq.ends_with(quote)) --count;
+    if (count != 0) continue;
+    d.Bayraq = 2;
+    d.Eded = static_cast<std::int32_t>(j);
+    return true;
+  }
+  return false;
 }
 
 
@@ -394,7 +391,10 @@ void enaz::MarkYearNumbers(TCumle_2& sentence) {
 }
 
 void enaz::FindQuotedPassages(TCumle& words) {
-  if (!markQuotations(words, '"')) markQuotations(words, '\'');
+  // Each word decides for itself: one that opens no double-quoted passage may still
+  // open one in apostrophes, whatever the other words of the sentence hold.
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (!markQuotation(words, i, '"')) markQuotation(words, i, '\'');
 }
 
 void enaz::CollapseQuotedPassages(TCumle_2& sentence) {

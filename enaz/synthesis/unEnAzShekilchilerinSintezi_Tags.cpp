@@ -243,7 +243,8 @@ void enaz::ZamanSil(TCumle_2& sentence, int clause) {
         const int main = SBdeEsasID(word, sentence.Birleshmeler);
         TSoz_SB* reading = readingAt(word, main);
         if (reading == nullptr || !startsWith(reading->KodInf.Kod, codes::kVerb)) continue;
-        // The clause's first verb is the imperative; it loses its first tense.
+        // The clause's first verb with a tense is the imperative; it loses that tense.
+        // A verb without one (a form the data build without tense) is passed over.
         for (int m = 0; m < static_cast<int>(reading->Menalar.size()); ++m) {
           TShekilchiMassivi& suffixes = reading->Menalar[static_cast<std::size_t>(m)].Shekilchiler;
           for (int s = 0; s < static_cast<int>(suffixes.size()); ++s) {
@@ -257,7 +258,6 @@ void enaz::ZamanSil(TCumle_2& sentence, int clause) {
             return;
           }
         }
-        return;
       }
   });
 }

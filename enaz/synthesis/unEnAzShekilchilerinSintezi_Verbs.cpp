@@ -241,7 +241,8 @@ void enaz::CemShekSil(TCumle_2& sentence) {
                 }
                 WriteLog(formatLog(u"     CəmŞəkSilindi(\"%s\",%s)",
                                    {wideOf(tag), wideOf(reading.EnMetn)}));
-                break;
+                // The earlier readings are examined too: a numeral that keeps its
+                // plural further back still ends the step.
               }
             }
           }

@@ -105,7 +105,7 @@ bool isMovablePreposition(const enaz::TSoz& word) {
 bool carriesPersonOnAddedReading(const enaz::TSB& readings) {
   for (int r = static_cast<int>(readings.size()) - 1; r >= 1; --r) {
     const enaz::TSoz_SB& reading = readings[static_cast<std::size_t>(r)];
-    if (reading.Tip != enaz::kAddedReading || reading.Menalar.empty()) continue;
+    if (!enaz::isAddedReading(reading) || reading.Menalar.empty()) continue;
     const enaz::TShekilchiMassivi& suffixes = reading.Menalar.front().Shekilchiler;
     if (!suffixes.empty() && suffixes.front().Isare == "x") return true;
   }
@@ -117,7 +117,7 @@ bool carriesPersonOnAddedReading(const enaz::TSB& readings) {
 int placeBeforeAddedRun(const enaz::TSB& readings) {
   const int last = static_cast<int>(readings.size()) - 1;
   for (int r = last; r >= 1; --r) {
-    if (readings[static_cast<std::size_t>(r)].Tip == enaz::kAddedReading) continue;
+    if (enaz::isAddedReading(readings[static_cast<std::size_t>(r)])) continue;
     return r == last ? -1 : r + 1;
   }
   return -1;

@@ -35,6 +35,10 @@ void SozonununYeriniDeyish(TCumle_2& sentence);
 // Reading type of a reading that a synthesis stage inserts to carry a further word.
 inline constexpr std::uint8_t kAddedReading = 16;
 
+// The reading type is a set of bits: a reading is an added one when it carries that bit
+// (a complement joined to its copula is one too, with type 17), for every stage alike.
+inline bool isAddedReading(const TSoz_SB& reading) { return (reading.Tip & kAddedReading) != 0; }
+
 // ---------------------------------------------------------------------------
 // Meanings of the readings.
 

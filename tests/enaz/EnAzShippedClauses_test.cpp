@@ -198,6 +198,56 @@ TEST_F(ShippedClauses, AppositionIsTakenOut) {
   EXPECT_EQ(clauses[1].words, "doctor");
 }
 
+// A clause or an apposition between commas goes into the word it follows (its
+// antecedent): a relative clause (typed "cttyn ctmap") as the participle phrase before
+// it, an apposition to a name ("ctfsi") before it, any other apposition ("ctmap")
+// after it between commas; the main clause keeps its copula across the commas.
+using ShippedEmbedding = ShippedEnAzSentenceTest;
+
+TEST_F(ShippedEmbedding, ClausesBetweenCommasGoIntoTheirAntecedent) {
+  const EnglishAzerbaijani cases[] = {
+      {"My brother, who lives in the city, is a doctor.", "Şəhərdə yaşayan qardaşım həkimdir."},
+      {"The woman, who works in the shop, is kind.", "Mağazada işləyən qadın mehribandır."},
+      {"The children, who play in the garden, are happy.", "Bağda oynayan uşaqlar xoşbəxtdirlər."},
+      {"Ali, my friend, came.", "Dostum Ali gəldi."},
+      {"My friend, a doctor, lives here.", "Dostum, həkim, burada yaşayır."},
+  };
+  expectTranslations(cases);
+  const std::vector<ClauseView> clauses =
+      clausesOf(analysedSentence("My brother, who lives in the city, is a doctor."));
+  ASSERT_EQ(clauses.size(), 2u);
+  const ClauseView& relative = clauses[0].firstWord == "who" ? clauses[0] : clauses[1];
+  EXPECT_EQ(relative.words, "who lives in city");
+  EXPECT_TRUE(hasType(relative.types, "cttyn")) << relative.types;
+  EXPECT_TRUE(hasType(relative.types, "ctmap")) << relative.types;
+}
+
+// A clause of "after", "before", "until", "when" or "while" stands before its main clause,
+// and its predicate becomes a converb: the punctuation row's suffix code clears the tense
+// and person the verb had (the person "m" of "gəldim" would otherwise stay) and brings
+// the postposition ("sonra", "əvvəl", "qədər") as a separate word after it.
+TEST_F(ShippedEmbedding, ClausesOfTimeEndInAConverb) {
+  const EnglishAzerbaijani cases[] = {
+      {"We ate after he came.", "O gəldikdən sonra, biz yedik."},
+      {"After I came, we ate.", "Mən gəldikdən sonra, biz yedik."},
+      {"After we read the book, we wrote a letter.", "Biz kitabı oxuduqdan sonra, biz məktub yazdıq."},
+      {"They left before we arrived.", "Biz gəlmədən əvvəl, onlar getdilər."},
+      {"We ate before my brother came.", "Qardaşım gəlmədən əvvəl, biz yedik."},
+      {"I waited until the bus came.", "Avtobus gələnə qədər, mən gözlədim."},
+      {"When he came, we ate.", "O gələndə, biz yedik."},
+      {"We ate when he came.", "O gələndə, biz yedik."},
+      {"When the bus came, we left.", "Avtobus gələndə, biz getdik."},
+      {"When my brother came, we ate.", "Qardaşım gələndə, biz yedik."},
+      {"She sings while he reads.", "O oxuyarkən, o oxuyur."},
+      {"While the children played, we talked.", "Uşaqlar oynayarkən, biz danışdıq."},
+      // "when" asking a question stays the question word.
+      {"When is the lesson?", "Dərs nə vaxtdır?"},
+      // A preposition before a noun phrase without a verb stays the preposition.
+      {"We went home after the lesson.", "Biz dərsdən sonra evə getdik."},
+  };
+  expectTranslations(cases);
+}
+
 // Every feature that a clause table names by number exists in the rule file, active
 // and with a condition: a row naming a missing feature would never fit, silently.
 TEST_F(ShippedClauses, ClauseTablesNameExistingFeatures) {

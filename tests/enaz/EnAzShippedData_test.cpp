@@ -292,7 +292,8 @@ TEST_F(ShippedData, FixedExpressionsFold) {
       {"I have a lot of books", "çoxlu"},
       {"Of course we can", "əlbəttə"},
       {"Thank you", "sağ olun"},
-      {"He sat in front of the house", "qarşısında"},
+      {"He sat in front of a tree", "qarşısında"},
+      {"He sat in front of the house", "#1:010003; qarşısında"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

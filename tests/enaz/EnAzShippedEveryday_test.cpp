@@ -4,6 +4,8 @@
 // Each construction is tried with several nouns and verbs, so that a rule that fits
 // only one sentence shows.
 #include "ShippedEnAz.h"
+#include "common/AzLetters.h"
+#include "enaz/synthesis/unEnAzSintez.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ bool hasCode(const std::vector<std::string>& codes, const std::string& code) {
 // follows in its clause.
 TEST_F(ShippedEveryday, EdFormBeforeAPrepositionIsThePastWithoutAnotherVerb) {
   const EnglishAzerbaijani cases[] = {
-      {"The car stopped in front of the house.", "Maşın ev qarşısında dayandı."},
+      {"The car stopped in front of the house.", "Maşın evin qarşısında dayandı."},
       {"The old man sat under a tree.", "Qoca kişi ağacın altında oturdu."},
       {"The girls walked to the park together.", "Qızlar birlikdə parka gəzdilər."},
       {"The rain stopped in the afternoon.", "Yağış günortada dayandı."},
@@ -126,6 +128,53 @@ TEST_F(ShippedEveryday, ItOfTheWeatherIsTheRain) {
       {"I like it.", "Mən onu bəyənirəm."},
   };
   expectTranslations(cases);
+}
+
+// Fixed expressions with a slot: the noun or numeral in the slot is translated by
+// itself and placed in the template, with the suffix codes the slot names (the
+// genitive before "sonunda", "ortasında"; none before "yaşında").
+TEST_F(ShippedEveryday, FixedExpressionsFillTheirSlots) {
+  const EnglishAzerbaijani cases[] = {
+      {"We met at the end of the week.", "Biz həftənin sonunda görüşdük."},
+      {"She lives at the end of the street.", "O küçənin sonunda yaşayır."},
+      {"The table stood in the middle of the room.", "Stol otağın ortasında durdu."},
+      {"The dog sleeps next to the door.", "İt qapının yanında yatır."},
+      {"He sat in front of the house.", "O evin qarşısında oturdu."},
+      {"The children played in the middle of the garden.", "Uşaqlar bağın ortasında oynadılar."},
+      {"My brother worked at the age of ten.", "Qardaşım on yaşında işlədi."},
+  };
+  expectTranslations(cases);
+}
+
+// The final replacements of the sentence string: a word of place before a verb of
+// motion takes the direction ("evə get", "bura gəl"), in every person and tense the
+// table lists, and a function word written twice in a row is written once.
+TEST_F(ShippedEveryday, FinalReplacementsGiveThePlaceOfMotionItsDirection) {
+  const EnglishAzerbaijani cases[] = {
+      {"Go home.", "Evə get."},
+      {"Come here.", "Bura gəl."},
+      {"He went home.", "O, evə getdi."},
+      {"We go home.", "Biz evə gedirik."},
+      {"They came here.", "Onlar bura gəldilər."},
+      {"We came back home late.", "Biz gec evə qayıtdıq."},
+      {"She is at home.", "O evdə."},
+  };
+  expectTranslations(cases);
+  struct Corrected {
+    const char* assembled;
+    const char* corrected;
+  };
+  const Corrected doubled[] = {
+      {"O gəldi, və və biz getdik.", "O gəldi və biz getdik."},
+      {"Biz qalırıq, əgər əgər yağış yağırsa.", "Biz qalırıq, əgər yağış yağırsa."},
+      {"Mən bilirəm ki ki, o xəstədir.", "Mən bilirəm ki, o xəstədir."},
+      {"EV GET", "EVƏ GET"},
+  };
+  for (const Corrected& c : doubled) {
+    std::string sentence = vrn::azFromUtf8(c.assembled);
+    SonDuzelishler2(sentence);
+    EXPECT_EQ(vrn::azToUtf8(sentence), c.corrected) << c.assembled;
+  }
 }
 
 }  // namespace

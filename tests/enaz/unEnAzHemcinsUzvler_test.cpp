@@ -4,6 +4,7 @@
 
 #include "EnAzBuilders.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler2.h"
+#include "enaz/analysis/unEnAzTercume.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,53 @@ TEST_F(Hemcins, BeginAndEndOfAGroupInTheParts) {
   EXPECT_EQ(begin, 0);
   EXPECT_EQ(end, 1) << "group 0 changes between parts 0 and 1 only";
   EXPECT_FALSE(HCBegEndPos(parts, begin, end, seen, id)) << "each group is reported once";
+}
+
+// Only the reading that HemcinsSBIndeksi picks is a word's group reading: a word whose
+// one reading names the group (or whose readings all name it) is passed over.
+TEST_F(Hemcins, TheEndOfAGroupIsReadFromTheGroupReadings) {
+  for (const std::vector<std::pair<int, int>>& last :
+       {std::vector<std::pair<int, int>>{{0, 12}}, {{0, 12}, {0, 13}}}) {
+    THCumleMassivi parts(3);
+    parts[0].Sozler = {unitOf({{0, 10}, {1, 20}})};
+    parts[1].Sozler = {unitOf({{0, 10}, {1, 21}})};
+    parts[2].Sozler = {unitOf(last)};
+    intarray seen;
+    int begin = -1, end = -1, id = -1;
+    EXPECT_FALSE(HCBegEndPos(parts, begin, end, seen, id)) << last.size() << " readings";
+  }
+}
+
+// Synthesis keeps, in a clause expanded into parts, only the meanings that belong to
+// each part: readings before the group's reading lose theirs in the parts after the
+// group's first part, readings after it in the parts before its last part.
+TEST_F(Hemcins, ClausePartsKeepTheMeaningsOfTheirOwnSide) {
+  auto unitWithMeanings = [](std::vector<std::pair<int, int>> groupAndId) {
+    TSoz w = unitOf(std::move(groupAndId));
+    for (TSoz_SB& r : w.Oxunushlar) r.Menalar.resize(1);
+    return w;
+  };
+  auto meaningsLeft = [](const TSoz& w) {
+    std::vector<std::size_t> counts;
+    for (const TSoz_SB& r : w.Oxunushlar) counts.push_back(r.Menalar.size());
+    return counts;
+  };
+  TBudaqCumleMassivi clauses(2);
+  THCumleMassivi& parts = clauses[0].Hisseler;
+  parts.resize(3);
+  parts[0].Sozler = {unitWithMeanings({{-1, 1}, {0, 10}, {-1, 2}}), unitWithMeanings({{-1, 5}})};
+  parts[1].Sozler = {unitWithMeanings({{-1, 1}, {0, 11}, {-1, 2}})};
+  parts[2].Sozler = {unitWithMeanings({{-1, 1}, {0, 11}, {-1, 2}})};
+  // A clause without groups keeps everything.
+  clauses[1].Hisseler.resize(1);
+  clauses[1].Hisseler[0].Sozler = {unitWithMeanings({{-1, 1}, {-1, 2}})};
+  HemcCumlelerinEmali(clauses);
+  // Group 0 changes between parts 0 and 1: it begins in part 0 and ends in part 1.
+  EXPECT_EQ(meaningsLeft(parts[0].Sozler[0]), (std::vector<std::size_t>{1, 1, 0}));
+  EXPECT_EQ(meaningsLeft(parts[0].Sozler[1]), (std::vector<std::size_t>{1})) << "no group reading";
+  EXPECT_EQ(meaningsLeft(parts[1].Sozler[0]), (std::vector<std::size_t>{0, 1, 1}));
+  EXPECT_EQ(meaningsLeft(parts[2].Sozler[0]), (std::vector<std::size_t>{0, 1, 1}));
+  EXPECT_EQ(meaningsLeft(clauses[1].Hisseler[0].Sozler[0]), (std::vector<std::size_t>{1, 1}));
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(ReadingFunctions, ANumericTestOfATextArgumentDoesNotHoldAndIsLogged) {
     TElamet f = feature(condition, 77);
     EXPECT_FALSE(ElametOdenir(f, s, 2, 0)) << condition;
   }
-  EXPECT_TRUE(logContains(u"SƏHV! (Omonimlik[ƏLAMƏT ID: 77].CallFunction([9], the money, 2, 0)"));
+  EXPECT_TRUE(logContains(
+      u"SƏHV! (Omonimlik[ƏLAMƏT ID: 77].CallFunction([9], the money, 2, 0) (EOSay: 1) {"));
 }
 
 TEST_F(ReadingFunctions, TextOfAnEdFormComparesItsStem) {

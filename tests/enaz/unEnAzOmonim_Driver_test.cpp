@@ -175,18 +175,29 @@ TEST_F(Homonymy, ATypeOutsideTheStoreIsLoggedPerReading) {
   EXPECT_EQ(s[0].Oxunushlar[0].OmTip, 400);
 }
 
-TEST_F(Homonymy, ASentenceDoesNotInheritTheLastPlaceOfTheOneBefore) {
+TEST_F(Homonymy, ThePlaceSetEarlierInTheSentenceCarriesIntoTheRules) {
   // Settles "x" as a noun when the reading after the last place is a noun.
   storeRule(ruleLine(1, 5, 1, "2~10001~0~0~002", "002", 0, 3));
   const TCumle sentence = SentenceBuilder().word(R("x", "004000").om(5)).word(R("tea", "002000"));
   TCumle fresh = sentence;
   OmonimlikHelliEt(fresh);
-  // A sentence before left the last place on its first reading.
+  EXPECT_EQ(fresh[0].Oxunushlar[0].OmTip, 5) << "no place yet: the rule finds nothing";
+  // An earlier stage of the same sentence (the first fixed-expression pass) left the
+  // last place on its first reading; homonym resolution counts on from there.
   State.SonYer = {0, 0};
   TCumle after = sentence;
   OmonimlikHelliEt(after);
-  EXPECT_EQ(after, fresh);
-  EXPECT_EQ(after[0].Oxunushlar[0].OmTip, 5);
+  EXPECT_EQ(after[0].Oxunushlar[0].OmTip, 0);
+  EXPECT_EQ(after[0].Oxunushlar[0].KodInf.Kod, "002000");
+}
+
+TEST_F(Homonymy, ASentenceDoesNotInheritTheLastPlaceOfTheOneBefore) {
+  // A sentence before left the last place on one of its readings; the sentence driver
+  // starts every sentence without one.
+  State.SonYer = {3, 1};
+  std::u16string translation;
+  CumleTercume(u"Tea.", translation);
+  EXPECT_FALSE(State.SonYer.isSet());
 }
 
 }  // namespace

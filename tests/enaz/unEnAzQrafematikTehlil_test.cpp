@@ -159,6 +159,10 @@ TEST_F(Graphematics, HyphenatedWordsJoinOrSplit) {
       {"red-blue", "red blue", {"004000", "004000"}},
       {"red/blue", "red blue", {"004000", "004000"}},
       {"red-blue-red", "red blue red", {"004000", "004000", "004000"}},
+      // A word that is joined, or that cannot be split, does not keep the words after
+      // it from being split.
+      {"well-known red-blue", "wellknown red blue", {"004000", "004000", "004000"}},
+      {"-x red-blue", "-x red blue", {"000", "004000", "004000"}},
   };
   for (const Case& c : cases) {
     TCumle_2 s = analysedSentence(c.text);
@@ -273,6 +277,57 @@ TEST_F(Graphematics, QuotedPassagesCollapseIntoOneWord) {
   EXPECT_EQ(textOf(whole.Sozler), "a b");
   EXPECT_EQ(whole.Sozler[0].Oxunushlar[0].QrfInf.Dirnaq.Bayraq, 2);
   EXPECT_EQ(whole.Sozler[0].Oxunushlar[0].QrfInf.Dirnaq.Eded, 1);
+}
+
+// Quotes split off the words as the tokenizer does it: a leading double quote or
+// apostrophe opens, a trailing "'\"", double quote or apostrophe closes.
+TCumle_2 quotedSentence(const char* text) {
+  TCumle_2 s = sentenceFrom(text);
+  for (TSoz& w : s.Sozler) {
+    Quotation& d = w.Oxunushlar[0].QrfInf.Dirnaq;
+    if (w.Metn.front() == '"' || w.Metn.front() == '\'') {
+      d.AchanDirnaq = w.Metn.substr(0, 1);
+      w.Metn.erase(0, 1);
+    }
+    for (const char* closing : {"'\"", "\"", "'"}) {
+      if (!w.Metn.ends_with(closing)) continue;
+      d.BaglayanDirnaq = closing;
+      w.Metn.resize(w.Metn.size() - d.BaglayanDirnaq.size());
+      break;
+    }
+    w.Oxunushlar[0].Metn = w.Metn;
+  }
+  return s;
+}
+
+// Every word decides whether it opens a quotation: a passage in apostrophes is found
+// also in a sentence that holds a passage in double quotes.
+TEST_F(Graphematics, EachWordOpensItsOwnKindOfQuotation) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<int, int>> marks;  // per word: flag, closing word (-1 none)
+  };
+  const Case cases[] = {
+      {"He said \"yes\" and 'no way' today",
+       {{0, -1}, {0, -1}, {1, -1}, {0, -1}, {2, 5}, {0, -1}, {0, -1}}},
+      {"'Yes' and \"no way\" then", {{1, -1}, {0, -1}, {2, 3}, {0, -1}, {0, -1}}},
+      // An apostrophe passage nested in a double one closes both with "'\"".
+      {"He read \"a 'good book'\" then", {{0, -1}, {0, -1}, {2, 4}, {0, -1}, {0, -1}, {0, -1}}},
+  };
+  for (const Case& c : cases) {
+    TCumle_2 s = quotedSentence(c.text);
+    FindQuotedPassages(s.Sozler);
+    std::vector<std::pair<int, int>> marks;
+    for (const TSoz& w : s.Sozler) {
+      const Quotation& d = w.Oxunushlar[0].QrfInf.Dirnaq;
+      marks.emplace_back(d.Bayraq, d.Bayraq == 2 ? d.Eded : -1);
+    }
+    EXPECT_EQ(marks, c.marks) << c.text;
+  }
+  TCumle_2 both = quotedSentence("He said \"yes\" and 'no way' today");
+  CollapseQuotedPassages(both);
+  EXPECT_EQ(textOf(both.Sozler), "He said yes and \"...\" today");
+  EXPECT_EQ(both.Sozler[4].Oxunushlar[0].QrfInf.Dirnaq.DirnaqMetni, "no way");
 }
 
 // A quotation whose opening and closing words satisfy the rule features of the two

@@ -162,6 +162,14 @@ TEST_F(SuffixTagSteps, TheImperativeLosesItsTense) {
   TCumle_2 t = sentenceOf({{read, come}});
   ShekilchilerinSintezi(t);
   EXPECT_EQ(formAt(t, 0), "oxuyur");
+
+  // A first verb without a tense does not end the search: the next verb with one is
+  // the imperative.
+  TSoz bare = wordOf("001000", az("oxu"), 1);
+  TCumle_2 u = sentenceOf({{bare, come}}, "ctemr");
+  ShekilchilerinSintezi(u);
+  EXPECT_EQ(formAt(u, 0), "oxu");
+  EXPECT_EQ(formAt(u, 1), "gəl");
 }
 
 }  // namespace

@@ -99,6 +99,38 @@ TEST_F(SuffixVerbSteps, NumeralsTakeThePluralAway) {
   EXPECT_EQ(wordAt(t, 0).Oxunushlar[1].Teqler, " icm cem");
 }
 
+// Every numeral reading before the plural one is examined, not only the nearest: one
+// further back that keeps the plural ends the whole step, also for the words after it.
+TEST_F(SuffixVerbSteps, NumeralsFurtherBackAreExaminedToo) {
+  auto wordWithNumerals = [](const char* farthestTags) {
+    TSoz word = wordOf("006000", az("beş"), 1);
+    word.Oxunushlar[0].Menalar[0].Metn = farthestTags;
+    word.Oxunushlar.push_back(readingOf(2, "006000", az("iki"), ""));
+    word.Oxunushlar.push_back(readingOf(3, "002000", az("alma"), " icm cem"));
+    word.Oxunushlar[2].Menalar[0].Shekler.Oz = {code("010016", "oz"), code("010016", "qrm")};
+    return word;
+  };
+  struct Case {
+    const char* farthestTags;
+    const char* tagsLeft;
+    Strings ownLeft;
+    Strings laterOwnLeft;
+  };
+  const Case cases[] = {
+      // Both numerals drop a plural code; the word after them is handled as well.
+      {"", "  cem", {}, {}},
+      // The farther numeral keeps the plural: the step ends once it is reached.
+      {" lar", "  cem", {"010016/oz", "010016/qrm"}, {"010016/oz", "010016/qrm"}},
+  };
+  for (const Case& c : cases) {
+    TCumle_2 s = sentenceOf({{wordWithNumerals(c.farthestTags), wordWithNumerals("")}});
+    CemShekSil(s);
+    EXPECT_EQ(wordAt(s, 0).Oxunushlar[2].Teqler, c.tagsLeft) << c.farthestTags;
+    EXPECT_EQ(listOf(meaningAt(s, 0, 2).Shekler.Oz), c.ownLeft) << c.farthestTags;
+    EXPECT_EQ(listOf(meaningAt(s, 1, 2).Shekler.Oz), c.laterOwnLeft) << c.farthestTags;
+  }
+}
+
 TEST_F(SuffixVerbSteps, FormsOfBeLoseEveryFiz) {
   TCumle_2 s = sentenceOf({{wordOf("001000", az("ol"), 1, " be1 fiz xeb fiz"),
                             wordOf("001000", az("ol"), 2, " bex fiz")}});

@@ -93,6 +93,20 @@ TEST_F(SynthesisDriver, TheSentenceComesOutInAzerbaijaniOrder) {
   EXPECT_TRUE(logHas("     pol: \"reads\" {vt} \"oxu\""));
 }
 
+// A reading whose meanings cannot be fetched (its dictionary set does not exist)
+// fails alone: it is logged, gives no word, and the rest of the sentence comes out.
+TEST_F(SynthesisDriver, AReadingWhoseMeaningsFailGivesNoWordAndTheRestGoesOn) {
+  EnAzTables tables;
+  boyReadsBookMeanings(tables);
+  tables.install();
+  TCumle_2 s = boyReadsBook();
+  s.BudaqCumleler[0].Hisseler[0].Sozler[2].Oxunushlar[0].DestIndeksi = 9;
+  std::string result = "untouched";
+  Sintez(s, result);
+  EXPECT_EQ(vrn::AzToWide(result), u"oğlan oxu");
+  EXPECT_TRUE(logHas("SƏHV! SozunMenalariniTap(\"book\") {dictionary set 9 does not exist}"));
+}
+
 TEST_F(SynthesisDriver, UnconditionedMeaningsShowAsVariants) {
   EnAzTables tables;
   tables.rows(tblAvtSozlukAz, 11,

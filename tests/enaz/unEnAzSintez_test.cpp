@@ -53,6 +53,19 @@ TEST_F(Synthesis, APrepositionMovesIntoTheWordThatCarriesThePerson) {
   EXPECT_TRUE(logHas("     SözönüSözŞəkKimiƏlavəOlundu(with)"));
 }
 
+// The reading type is a set of bits: a reading of type 17 (a complement joined to its
+// copula) is an added reading here as it is for the suffix steps.
+TEST_F(Synthesis, AReadingWithTheAddedBitCountsAsAddedForPrepositions) {
+  TCumle words = prepositionBefore(true);
+  words[2].Oxunushlar.back().Tip = kAddedReading + 1;
+  TCumle_2 s = oneClause(words);
+  SozonununYeriniDeyish(s);
+  const TSB& next = s.BudaqCumleler[0].Hisseler[0].Sozler[2].Oxunushlar;
+  ASSERT_EQ(next.size(), 4u);
+  EXPECT_EQ(next[2].EnMetn, "with");
+  EXPECT_EQ(next[3].Tip, kAddedReading + 1);
+}
+
 TEST_F(Synthesis, APrepositionStaysWhereTheRulesDoNotApply) {
   // No person suffix on the added reading.
   TCumle_2 noPerson = oneClause(prepositionBefore(false));

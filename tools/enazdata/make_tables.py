@@ -68,6 +68,7 @@ FIXED_TYPES = {
     8: "00000011",              # preposition and conjunction (after, before, since)
     9: "100000000000001",       # verb and "-ed" form (put, cut, read)
     10: "100000000001",         # verb and participle (come, become, run)
+    12: "00001001",             # adverb and conjunction (when)
     60: "1",                    # auxiliary and full verb (have, do): the auxiliary sets no
                                 # class of its own, so the type is given by the codes
     61: "001",                  # personal pronoun and possessive determiner (her): both
