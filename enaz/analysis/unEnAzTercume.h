@@ -123,6 +123,13 @@ void NormalizeQuotes(std::u16string& text);
 void PrepareCommas(std::u16string& text);
 void ExpandContractions(std::u16string& text);
 void RestoreSymbols(std::u16string& text);
+// Words with a letter the engine's 8-bit form cannot hold ("Gəncə", "café", "Müller",
+// another script, an emoji) would come back as question marks. Each such word of
+// `text` gives way to a placeholder of plain letters, which the engine carries as
+// an unknown word; the words are returned in the order of their placeholders.
+std::vector<std::u16string> KeepWordsOutsideAnsi(std::u16string& text);
+// Puts the kept words back in place of their placeholders.
+void RestoreKeptWords(std::u16string& text, const std::vector<std::u16string>& kept);
 void TranslateBracketedParts(TCumle_2& sentence);
 bool FindBracketedPassage(TCumle_2& sentence);
 void TranslateBracketedPassage(TCumle_2& sentence, int first, int last);

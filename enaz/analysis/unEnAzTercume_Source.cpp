@@ -245,6 +245,50 @@ void enaz::ExpandContractions(std::u16string& text) {
   if (done) text = work;
 }
 
+namespace {
+
+// A kept word's placeholder: "#", the word's number, "#". Nothing else in a sentence
+// has this shape, and the closing mark keeps "#1#" apart from "#11#".
+std::u16string placeholderOf(std::size_t n) { return u"#" + vrn::utf8ToWide(std::to_string(n + 1)) + u"#"; }
+
+// Marks that end a word the same way in either form.
+bool endsWord(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || std::u16string_view(u".,;:!?\"()[]{}").find(c) != std::u16string_view::npos;
+}
+
+bool fitsAnsi(char16_t c) { return vrn::cp1251ToWideChar(static_cast<unsigned char>(vrn::wideToCp1251(std::u16string_view(&c, 1))[0])) == c; }
+
+}  // namespace
+
+std::vector<std::u16string> enaz::KeepWordsOutsideAnsi(std::u16string& text) {
+  std::vector<std::u16string> kept;
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (endsWord(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t end = i;
+    bool foreign = false;
+    for (; end < text.size() && !endsWord(text[end]); ++end) foreign = foreign || !fitsAnsi(text[end]);
+    const std::u16string_view word(text.data() + i, end - i);
+    if (foreign) {
+      out += placeholderOf(kept.size());
+      kept.emplace_back(word);
+    } else {
+      out += word;
+    }
+    i = end;
+  }
+  text = std::move(out);
+  return kept;
+}
+
+void enaz::RestoreKeptWords(std::u16string& text, const std::vector<std::u16string>& kept) {
+  for (std::size_t n = 0; n < kept.size(); ++n) replaceAll(text, placeholderOf(n), kept[n]);
+}
+
 void enaz::RestoreSymbols(std::u16string& text) {
   replaceAll(text, u"#euro", u"\u20AC");
   replaceAll(text, u"#pound1", u"\u20A4");

@@ -129,3 +129,32 @@ TEST_F(ShippedEveryday, ItOfTheWeatherIsTheRain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Letters outside the engine's 8-bit form survive: such a word is carried through
+// unchanged, reported as unknown under its own spelling, and the rest of the sentence
+// is translated around it.
+TEST_F(ShippedEveryday, WordsWithLettersOutsideTheEightBitFormSurvive) {
+  struct Case {
+    const char* english;
+    const char* azerbaijani;
+    std::vector<std::u16string> unknown;
+  };
+  const Case cases[] = {
+      {"I live in Gəncə.", "Mən Gəncə-də yaşayıram.", {u"Gəncə"}},
+      {"Müller works in Zürich.", "Müller Zürich-də işləyir.", {u"Müller", u"Zürich"}},
+      {"Ömer is my friend.", "Ömer dostumdur.", {u"Ömer"}},
+      {"I like 🍕 and tea.", "Mən 🍕-i və çayı bəyənirəm.", {u"🍕"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_EQ(translated(c.english), c.azerbaijani);
+    for (const std::u16string& word : c.unknown)
+      EXPECT_NE(std::find(State.TapilmayanSozler.begin(), State.TapilmayanSozler.end(), word),
+                State.TapilmayanSozler.end())
+          << "not reported unknown: " << vrn::wideToUtf8(word);
+  }
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace enaz;
 using namespace enaz::testing;
@@ -137,6 +139,45 @@ TCumle_2 tokenised(const std::string& text) {
   TCumle_2 s;
   SozleriAyir(text, s.Sozler);
   return s;
+}
+
+// Words with a letter outside the 8-bit form give way to placeholders of plain
+// characters and come back unchanged; words the form holds stay as they are.
+TEST_F(Source, WordsOutsideTheEightBitFormAreKeptAndRestored) {
+  struct Case {
+    const char* text;
+    std::vector<const char*> kept;
+  };
+  const Case cases[] = {
+      {"I live in Gəncə.", {"Gəncə"}},
+      {"Müller works in Zürich, near the café.", {"Müller", "Zürich", "café"}},
+      {"I like 🍕 and (naïve) tea!", {"🍕", "naïve"}},
+      {"Москва is big.", {}},
+      {"plain words only", {}},
+      {"日本 and 中国", {"日本", "中国"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::u16string text = w(c.text);
+    const std::vector<std::u16string> kept = KeepWordsOutsideAnsi(text);
+    ASSERT_EQ(kept.size(), c.kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(u8(kept[i]), c.kept[i]);
+    EXPECT_EQ(vrn::cp1251ToWide(vrn::wideToCp1251(text)), text) << "the 8-bit form holds the sentence now";
+    RestoreKeptWords(text, kept);
+    EXPECT_EQ(u8(text), c.text);
+  }
+}
+
+// Twelve kept words: the placeholder of the first is no part of the eleventh's.
+TEST_F(Source, KeptWordsComeBackEachInItsPlace) {
+  std::string sentence;
+  for (int i = 1; i <= 12; ++i) sentence += "ə" + std::to_string(i) + " x ";
+  std::u16string text = w(sentence);
+  const std::vector<std::u16string> kept = KeepWordsOutsideAnsi(text);
+  ASSERT_EQ(kept.size(), 12u);
+  std::u16string restored = text;
+  RestoreKeptWords(restored, kept);
+  EXPECT_EQ(u8(restored), sentence);
 }
 
 TEST_F(Source, BracketedPassagesLeaveTheSentence) {
