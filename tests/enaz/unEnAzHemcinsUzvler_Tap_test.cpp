@@ -190,7 +190,8 @@ TEST_F(HemcinsTap, CandidatesOfALongRunStayNearTheirSeparator) {
   std::vector<std::size_t> counts;
   for (const int length : {40, 400}) {
     const LongRun run = longRun(length, length / 2, kNoun);
-    const TCumle words = wordsOf(run.text, run.codes);
+    TCumle words = wordsOf(run.text, run.codes);
+    SadeKodlariTeyinEt(words);
     TVariantlarMassivi candidates;
     VariantlariQur(candidates, words, 0, length - 1);
     SCOPED_TRACE(length);
