@@ -164,6 +164,27 @@ std::size_t contractionAt(std::u16string_view lowered, const Contraction& c) {
   return std::u16string_view::npos;
 }
 
+bool isAsciiUpper(char16_t c) { return c >= u'A' && c <= u'Z'; }
+bool isAsciiLetter(char16_t c) { return isAsciiUpper(c) || (c >= u'a' && c <= u'z'); }
+
+// The expansion written in the letter case of the form it replaces: "It's" gives
+// "It is", "IT'S" gives "IT IS", so that the capital of a sentence stays.
+std::u16string expansionInCaseOf(std::u16string_view written, const std::u16string& expansion) {
+  std::u16string out = expansion;
+  const auto firstLetter = std::find_if(written.begin(), written.end(), isAsciiLetter);
+  if (firstLetter == written.end() || !isAsciiUpper(*firstLetter)) return out;
+  const bool allUpper = std::count_if(written.begin(), written.end(), isAsciiLetter) > 1 &&
+                        std::none_of(written.begin(), written.end(), [](char16_t ch) { return ch >= u'a' && ch <= u'z'; });
+  bool first = true;
+  for (char16_t& ch : out) {
+    if (!isAsciiLetter(ch)) continue;
+    if (first || allUpper) ch = static_cast<char16_t>(vrn::asciiLower(ch) - u'a' + u'A');
+    first = false;
+    if (!allUpper) break;
+  }
+  return out;
+}
+
 // One walk of the contraction table: expands the first record that matches; false
 // when none does.
 bool expandFirstContraction(std::u16string& text) {
@@ -171,7 +192,7 @@ bool expandFirstContraction(std::u16string& text) {
   for (const Contraction& c : contractions()) {
     const std::size_t p = contractionAt(lowered, c);
     if (p == std::u16string_view::npos) continue;
-    text.replace(p, c.form.size(), c.expansion);
+    text.replace(p, c.form.size(), expansionInCaseOf(std::u16string_view(text).substr(p, c.form.size()), c.expansion));
     replaceAll(text, u" had/would have ", u" would have ");
     replaceAll(text, u" HAD/WOULD HAVE ", u" WOULD HAVE ");
     return true;
