@@ -489,6 +489,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       return;
     }
     PrepareSourceText(body);
+    if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     const std::u16string prepared = body;
     const std::vector<std::u16string> kept = KeepWordsOutsideAnsi(body);
     SozleriAyir(WideToAnsi(body), record.Sozler);

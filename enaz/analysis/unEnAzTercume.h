@@ -128,6 +128,11 @@ void RestoreSymbols(std::u16string& text);
 // `text` gives way to a placeholder of plain letters, which the engine carries as
 // an unknown word; the words are returned in the order of their placeholders.
 std::vector<std::u16string> KeepWordsOutsideAnsi(std::u16string& text);
+// A yes/no question that opens with an auxiliary and a personal pronoun ("Are you
+// busy", "Can you help me") takes the order of a statement ("You are busy"): an
+// Azerbaijani question keeps the order of its statement, and the subject is then
+// found before its predicate. The capital of the first word moves with it.
+void PutSubjectBeforeAuxiliary(std::u16string& text);
 // Puts the kept words back in place of their placeholders.
 void RestoreKeptWords(std::u16string& text, const std::vector<std::u16string>& kept);
 void TranslateBracketedParts(TCumle_2& sentence);

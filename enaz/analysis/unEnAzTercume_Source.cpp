@@ -310,6 +310,40 @@ void enaz::RestoreKeptWords(std::u16string& text, const std::vector<std::u16stri
   for (std::size_t n = 0; n < kept.size(); ++n) replaceAll(text, placeholderOf(n), kept[n]);
 }
 
+namespace {
+
+constexpr std::u16string_view kQuestionAuxiliaries[] = {u"am",    u"is",     u"are",   u"was",  u"were",
+                                                        u"do",    u"does",   u"did",   u"can",  u"could",
+                                                        u"will",  u"would",  u"have",  u"has",  u"had",
+                                                        u"shall", u"should", u"must",  u"may",  u"might"};
+constexpr std::u16string_view kSubjectPronouns[] = {u"i", u"you", u"he", u"she", u"it", u"we", u"they"};
+
+template <std::size_t N>
+bool isOneOf(std::u16string_view word, const std::u16string_view (&list)[N]) {
+  const std::u16string lowered = asciiLowered(word);
+  return std::find(std::begin(list), std::end(list), lowered) != std::end(list);
+}
+
+}  // namespace
+
+void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
+  const std::size_t firstEnd = text.find(u' ');
+  if (firstEnd == std::u16string::npos) return;
+  const std::size_t secondEnd = text.find(u' ', firstEnd + 1);
+  // A third word must follow: "Are you?" alone stays as it is.
+  if (secondEnd == std::u16string::npos || secondEnd + 1 >= text.size()) return;
+  std::u16string auxiliary = text.substr(0, firstEnd);
+  std::u16string subject = text.substr(firstEnd + 1, secondEnd - firstEnd - 1);
+  if (!isOneOf(auxiliary, kQuestionAuxiliaries) || !isOneOf(subject, kSubjectPronouns)) return;
+  const bool capital = isAsciiUpper(auxiliary[0]);
+  const bool allUpper = auxiliary.size() > 1 && isAsciiUpper(auxiliary[1]);
+  if (capital && !allUpper) {
+    auxiliary[0] = vrn::asciiLower(auxiliary[0]);
+    if (subject != u"I") subject[0] = static_cast<char16_t>(vrn::asciiLower(subject[0]) - u'a' + u'A');
+  }
+  text = subject + u" " + auxiliary + text.substr(secondEnd);
+}
+
 void enaz::RestoreSymbols(std::u16string& text) {
   replaceAll(text, u"#euro", u"\u20AC");
   replaceAll(text, u"#pound1", u"\u20A4");

@@ -115,14 +115,20 @@ TEST_F(ShippedEveryday, TimeExpressionsAreAdverbsOfTime) {
 }
 
 // "it" as the subject of "rain" is "yağış" ("Yağış yağır"), in every tense and in a
-// clause of "if"; as any other subject or as an object it stays "o".
+// clause of "if"; as the subject of be it gives no word ("Soyuqdur"), as the capital of
+// a contraction goes to the word that then stands first; as any other subject or as
+// an object it stays "o".
 TEST_F(ShippedEveryday, ItOfTheWeatherIsTheRain) {
   const EnglishAzerbaijani cases[] = {
       {"It is raining again.", "Yağış yenə yağır."},
       {"It rained all day.", "Yağış bütün gün yağdı."},
       {"It rains in autumn.", "Yağış payızda yağır."},
       {"We stay at home if it rains.", "Əgər yağış yağırsa, biz evdə qalırıq."},
-      {"It is cold.", "O soyuqdur."},
+      {"It is cold.", "Soyuqdur."},
+      {"It was very hot.", "Çox isti idi."},
+      {"It's very cold today.", "Bu gün çox soyuqdur."},
+      {"It works.", "O işləyir."},
+      {"The car is old but it works.", "Maşın köhnədir, amma o işləyir."},
       {"I like it.", "Mən onu bəyənirəm."},
   };
   expectTranslations(cases);

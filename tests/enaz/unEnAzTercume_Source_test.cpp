@@ -77,9 +77,11 @@ TEST_F(Source, ContractionsExpandFromTheTable) {
       .contraction("'d", "had/would").install();
   const std::pair<const char*, const char*> cases[] = {
       {"I don't know", " I do not know "},
-      {"It's fine", "  it is fine "},
-      {"bit's end", "bit's end"},
+      {"It's fine", "  It is fine "},
+      {"IT'S FINE", "  IT IS FINE "},
+      {"I DON'T KNOW", " I DO NOT KNOW "},
       {"no, it's, yes", " no,  it is, yes "},
+      {"bit's end", "bit's end"},
       {"he'd have gone", " he would have gone "},
       {"nothing here", "nothing here"},
   };
@@ -178,6 +180,27 @@ TEST_F(Source, KeptWordsComeBackEachInItsPlace) {
   std::u16string restored = text;
   RestoreKeptWords(restored, kept);
   EXPECT_EQ(u8(restored), sentence);
+}
+
+// A yes/no question that opens with an auxiliary and a subject pronoun takes the
+// order of its statement; anything else stays.
+TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Are you busy", "You are busy"},
+      {"Can you help me", "You can help me"},
+      {"Am I late", "I am late"},
+      {"do they live here", "they do live here"},
+      {"ARE YOU BUSY", "YOU ARE BUSY"},
+      {"Is the film good", "Is the film good"},
+      {"Where are you", "Where are you"},
+      {"Are you", "Are you"},
+      {"You are busy", "You are busy"},
+  };
+  for (const auto& [text, after] : cases) {
+    std::u16string t = w(text);
+    PutSubjectBeforeAuxiliary(t);
+    EXPECT_EQ(u8(t), after) << text;
+  }
 }
 
 TEST_F(Source, BracketedPassagesLeaveTheSentence) {

@@ -1,0 +1,123 @@
+// The shipped English to Azerbaijani data against everyday sentences of spoken
+// English (questions, contractions, names, the object's case, be and have, verb forms,
+// subordinate clauses) and their expected translations, one test per sentence through
+// `Tercume`. A sentence the data do not yet give exactly keeps its current output
+// pinned, so that any change to it shows, and is then skipped with what it waits for.
+#include "enaz/analysis/unEnAzTercume.h"
+
+#include "ShippedEnAz.h"
+
+#include "tests/support/SampleFile.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+using testsupport::Sample;
+
+std::vector<Sample> readSamples() { return testsupport::readSamples("enaz/en-az-everyday.tsv"); }
+
+// What a sentence that the data do not yet give exactly comes out as today, and what
+// it waits for.
+struct Waiting {
+  const char* output;
+  const char* waitsFor;
+};
+
+const std::map<std::string, Waiting>& waitingSentences() {
+  static const std::map<std::string, Waiting> waiting = {
+      {"Do you like tea?",
+       {"Sən çayı bəyənirsən?",
+        "like of food and drink as sevmək (the first meaning of like is bəyənmək)"}},
+      {"Can you help me?",
+       {"Sən mənə kömək edə bilirsən?",
+        "can in a question as the aorist bilər"}},
+      {"Let's go home.",
+       {"Biz icazə ver, ev gedir.",
+        "let's + verb as the first person plural of the imperative (gedək) and home after go as evə"}},
+      {"I eat bread every morning.",
+       {"Mən hər səhər çörəyi yeyirəm.",
+        "a generic bare object in the nominative (the accusative of a transitive verb stays)"}},
+      {"I was reading when you called.",
+       {"Mən səni nə vaxt oxuyuram idim, zəng etdi.",
+        "the past continuous (-ırdı) and a clause of when as a converb in -əndə before its main clause"}},
+      {"I don't have a car.",
+       {"Mənim maşınım varma.",
+        "the negation of var as yoxdur"}},
+      {"There is a cat in the garden.",
+       {"Orada bağda pişik.",
+        "there is / there are as var after the place"}},
+      {"I am not a doctor.",
+       {"Mən həkim deyil.",
+        "the person ending of the present copula on deyil"}},
+      {"You must go now.",
+       {"Sən indi gedirsən gərək.",
+        "must + verb as the necessity mood (-malı)"}},
+      {"I would like a cup of coffee.",
+       {"Mən bir fincan qəhvəni bəyənirəm -ardı.",
+        "would like as istərdim and a measure phrase as an object without the accusative"}},
+      {"This is the best day of my life.",
+       {"Bu həyatım ən yaxşı gündür.",
+        "this as the subject with a comma, and of + noun as the genitive of a possessive construction"}},
+      {"Your house is bigger than mine.",
+       {"Evin böyükdür mənim.",
+        "comparatives with than (the ablative of the compared word) and mine as mənimki"}},
+      {"If it rains, we will stay at home.",
+       {"Əgər yağış yağırsa, biz evdə qalacağıq.",
+        "the plain conditional (-sa) in a clause of if before a main clause in the future"}},
+      {"I know that you are right.",
+       {"Mən bilirəm ki, sən düzsən.",
+        "right of a person as haqlı"}},
+      {"How old are you?",
+       {"Necə köhnə sən?",
+        "how old as the possession construction neçə yaşı var"}},
+      {"I have been to London twice.",
+       {"Mən iki dəfə Londona ol var.",
+        "have been to + place as the present perfect of ol with the locative"}},
+      {"Mary is afraid of dogs.",
+       {"Meri itlər qorxandır.",
+        "be afraid of as the verb qorxmaq with the ablative"}},
+  };
+  return waiting;
+}
+
+class EnAzEverydaySample : public ShippedEnAzSentenceTest, public ::testing::WithParamInterface<Sample> {};
+
+std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
+  return "everyday" + std::to_string(info.index + 1);
+}
+
+}  // namespace
+
+TEST(EnAzEverydaySampleList, HoldsTheThirtyTwoSentences) {
+  const auto samples = readSamples();
+  ASSERT_EQ(samples.size(), 32u);
+  for (const auto& [source, waiting] : waitingSentences()) {
+    bool listed = false;
+    for (const Sample& s : samples) listed = listed || s.source == source;
+    EXPECT_TRUE(listed) << source;
+  }
+}
+
+TEST_P(EnAzEverydaySample, Translates) {
+  const Sample& sample = GetParam();
+  SCOPED_TRACE(sample.source);
+  const std::string got = translated(sample.source);
+  const auto waiting = waitingSentences().find(sample.source);
+  if (waiting == waitingSentences().end()) {
+    EXPECT_EQ(got, sample.expected);
+    return;
+  }
+  EXPECT_NE(got, sample.expected) << "translates exactly now: take it off the waiting list";
+  EXPECT_EQ(got, waiting->second.output) << "the output of a waiting sentence changed";
+  GTEST_SKIP() << "waits for: " << waiting->second.waitsFor;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EnAzEverydaySample, ::testing::ValuesIn(readSamples()), sampleName);
