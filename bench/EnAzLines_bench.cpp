@@ -3,6 +3,7 @@
 //                                        "source<TAB>translation"; a line "a<TAB>b"
 //                                        is taken as a sample (source, expected) and
 //                                        marked "ok" or "--"; a count ends the output.
+//   EnAzLines_bench --log < lines.txt    as the first, with the engine's debug log.
 //   EnAzLines_bench --unknown < words    translates every word form on its own and
 //                                        counts the forms that come back with an
 //                                        unknown word; those are printed.
@@ -40,6 +41,8 @@ std::string translateLine(const std::string& text) {
 
 int main(int argc, char** argv) {
   const bool unknownMode = argc > 1 && std::string_view(argv[1]) == "--unknown";
+  const bool logMode = argc > 1 && std::string_view(argv[1]) == "--log";
+  if (logMode) enaz::DebugLog.emplace(100000000);
   vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
   enaz::SetEnAzPaths();
   enaz::setEnAzEngineSteps({&enaz::PrioritetleriYukle, &enaz::ElametleriYukle, &enaz::ElametleriTemizle});
@@ -63,7 +66,11 @@ int main(int argc, char** argv) {
     ++lines;
     const std::size_t tab = line.find('\t');
     const std::string source = line.substr(0, tab);
+    if (logMode) enaz::DebugLog->Clear();
     const std::string got = translateLine(source);
+    if (logMode)
+      for (std::size_t i = 0; i < enaz::DebugLog->Count(); ++i)
+        std::cout << "log: " << vrn::wideToUtf8((*enaz::DebugLog)[i]) << "\n";
     if (unknownMode) {
       if (unknownCount == 0)
         ++hits;

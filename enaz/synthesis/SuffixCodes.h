@@ -19,6 +19,8 @@ inline constexpr std::string_view kParticiple2 = "001922";
 inline constexpr std::string_view kPossessiveMarker = "002000084";  // the "'s" word
 // The pronoun "it" (o) takes "n" before the dative: "ona".
 inline constexpr std::string_view kPronounIt = kPronounStop;
+// A personal pronoun in the subject form (I, you, he, she, it, we, they).
+inline constexpr std::string_view kSubjectPronoun = kPronounStop;
 inline constexpr std::string_view kNumeralClass = "006";
 inline constexpr std::string_view kNoGenitiveLeft = "011120";  // left member that takes no genitive
 

@@ -316,10 +316,17 @@ void enaz::FOLShekSil(TCumle_2& sentence) {
                     form->compare(form->size() - ol.size(), ol.size(), ol) == 0)
                   form->erase(form->size() - ol.size());
               m.Shekler.Oz.clear();
+              // "deyil" carries the past itself (deyildim): the copula's stem goes.
+              if (past && hasTag(tags, codes::kTagNegation))
+                for (std::string* form : {&m.AzSoz, &m.AzSozIlk})
+                  if (*form == letters::kPastCopulaStem.view()) form->clear();
+              // The first code of the list chooses the person endings: "deyil" has
+              // its own in the present (deyiləm, deyil), the past those of the past
+              // (deyildim).
+              if (past) AddToOzShek(m, codes::kPersonFromPast, codes::kMarkOwnPerson);
               if (hasTag(tags, codes::kTagNegation))
                 AddToOzShek(m, codes::kKeptAtSentenceEnd, codes::kMarkNegation);
               if (present) AddToOzShek(m, codes::kPersonFromPresent, codes::kMarkOwnPerson);
-              if (past) AddToOzShek(m, codes::kPersonFromPast, codes::kMarkOwnPerson);
             }
           }
     }
