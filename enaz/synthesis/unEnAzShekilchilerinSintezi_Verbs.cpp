@@ -189,8 +189,15 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
               first.Artikl == 1 &&
               std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
                            [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); });
+          // A bare food or drink word in the singular is a generic object ("Mən hər
+          // səhər çörək yeyirəm"); after a verb of liking it stays definite ("Çayı
+          // sevirsən?").
+          const bool generic = first.Artikl == 0 && hasTag(first.Kateqoriyalar, codes::kCatFood) &&
+                               !hasTag(first.Teqler, codes::kTagPlural) &&
+                               !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
+                               !hasTag(reading.Teqler, codes::kTagObjectDative);
           const int both = static_cast<int>(std::min(next->Menalar.size(), reading.Menalar.size()));
-          for (int i = 0; i < both && plain; ++i)
+          for (int i = 0; i < both && (plain || generic); ++i)
             deleted =
                 removeFirstAccusative(reading.Menalar[static_cast<std::size_t>(i)].Shekler.Sonra) ||
                 deleted;

@@ -33,15 +33,9 @@ struct Waiting {
 
 const std::map<std::string, Waiting>& waitingSentences() {
   static const std::map<std::string, Waiting> waiting = {
-      {"Do you like tea?",
-       {"Sən çayı bəyənirsən?",
-        "like of food and drink as sevmək (the first meaning of like is bəyənmək)"}},
       {"Let's go home.",
        {"Biz icazə ver, ev gedir.",
         "let's + verb as the first person plural of the imperative (gedək) and home after go as evə"}},
-      {"I eat bread every morning.",
-       {"Mən hər səhər çörəyi yeyirəm.",
-        "a generic bare object in the nominative (the accusative of a transitive verb stays)"}},
       {"I was reading when you called.",
        {"Mən səni nə vaxt oxuyuram idim, zəng etdi.",
         "the past continuous (-ırdı) and a clause of when as a converb in -əndə before its main clause"}},

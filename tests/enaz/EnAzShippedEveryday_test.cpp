@@ -164,3 +164,79 @@ TEST_F(ShippedEveryday, WordsWithLettersOutsideTheEightBitFormSurvive) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bare word of food or drink in the singular is a generic object, without the
+// accusative; with an article, a possessive or in the plural it stays definite, and
+// after a verb of liking (which is then sevmək) it takes the accusative.
+TEST_F(ShippedEveryday, ABareFoodOrDrinkObjectIsGeneric) {
+  expectTranslations({
+      {"I eat bread every morning.", "Mən hər səhər çörək yeyirəm."},
+      {"They drink milk every day.", "Onlar hər gün süd içirlər."},
+      {"She eats fish on Fridays.", "O, cümə günləri balıq yeyir."},
+      {"I ate the bread.", "Mən çörəyi yedim."},
+      {"We eat apples.", "Biz almaları yeyirik."},
+      {"Do you like tea?", "Sən çayı sevirsən?"},
+      {"I like the book.", "Mən kitabı bəyənirəm."},
+  });
+}
+
+// Be negated: "deyil" takes the person of the subject (none in the third person) and,
+// in the past, the past itself; the stem of "idi" goes.
+TEST_F(ShippedEveryday, TheNegatedCopulaTakesThePerson) {
+  expectTranslations({
+      {"I am not a doctor.", "Mən həkim deyiləm."},
+      {"We are not tired.", "Biz yorğun deyilik."},
+      {"You are not late.", "Sən gec deyilsən."},
+      {"She is not a teacher.", "O müəllim deyil."},
+      {"The book is not interesting.", "Kitab maraqlı deyil."},
+      {"I was not tired.", "Mən yorğun deyildim."},
+      {"She was not a teacher.", "O müəllim deyildi."},
+      {"I was tired.", "Mən yorğun idim."},
+  });
+}
+
+// Modal and set forms: must is the necessity mood, can in a question the aorist,
+// would like is istərdim, and right of a person after be is haqlı.
+TEST_F(ShippedEveryday, ModalFormsAndSetPhrases) {
+  expectTranslations({
+      {"You must go now.", "Sən indi getməlisən."},
+      {"We must work.", "Biz işləməliyik."},
+      {"Can you help me?", "Sən mənə kömək edə bilərsən?"},
+      {"I can swim.", "Mən üzə bilirəm."},
+      {"We would like to go.", "Biz getmək istərdik."},
+      {"She would like a new car.", "O, yeni bir maşın istərdi."},
+      {"You are right.", "Sən haqlısan."},
+      {"The answer is right.", "Cavab düzdür."},
+      {"What time is it?", "Saat neçədir?"},
+  });
+}
+
+// Questions with an auxiliary and a subject pronoun keep the order of the statement;
+// verbs govern their cases (hate and call the dative, use the ablative).
+TEST_F(ShippedEveryday, QuestionsAndTheCasesVerbsGovern) {
+  expectTranslations({
+      {"Are you busy?", "Sən məşğulsan?"},
+      {"Is it cold?", "Soyuqdur?"},
+      {"Will you come tomorrow?", "Sən sabah gələcəksən?"},
+      {"Did he call you?", "O, sənə zəng etdi?"},
+      {"I called my mother.", "Mən anama zəng etdim."},
+      {"She hates the rain.", "O, yağışa nifrət edir."},
+      {"He uses my phone.", "O, telefonumdan istifadə edir."},
+      {"This book is mine.", "Bu kitab mənimdir."},
+  });
+}
+
+// Names of places and people in their Azerbaijani form, suffixes joined without a
+// hyphen; British spellings.
+TEST_F(ShippedEveryday, NamesAndBritishSpellings) {
+  expectTranslations({
+      {"She lives in Baku.", "O, Bakıda yaşayır."},
+      {"Mary and Tom live in London.", "Meri və Tom Londonda yaşayırlar."},
+      {"My favourite colour is blue.", "Sevimli rəngim mavidir."},
+      {"Our neighbour has three dogs.", "Qonşumuzun üç iti var."},
+  });
+}
+
+}  // namespace
