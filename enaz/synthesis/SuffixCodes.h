@@ -85,6 +85,9 @@ inline constexpr std::string_view kTagF2t = "f2t";
 inline constexpr std::string_view kTagF22 = "f22";
 inline constexpr std::string_view kTagFxt = "fxt";
 inline constexpr std::string_view kTagFx2 = "fx2";
+// A meaning that is negative in itself ("yoxdur" of "do not have"): it takes no
+// negation suffix.
+inline constexpr std::string_view kTagFxn = "fxn";
 inline constexpr std::string_view kTagFx3 = "fx3";
 inline constexpr std::string_view kTagFol = "fol";
 inline constexpr std::string_view kTagFq1 = "fq1";

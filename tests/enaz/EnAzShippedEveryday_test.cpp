@@ -228,6 +228,17 @@ TEST_F(ShippedEveryday, QuestionsAndTheCasesVerbsGovern) {
   });
 }
 
+// "have" of possession negated is "yoxdur", which takes no negation suffix of its own;
+// not negated it stays "var".
+TEST_F(ShippedEveryday, PossessionNegatedIsYoxdur) {
+  expectTranslations({
+      {"I don't have a car.", "Mənim maşınım yoxdur."},
+      {"We do not have time.", "Bizim vaxtımız yoxdur."},
+      {"He does not have a brother.", "Onun qardaşı yoxdur."},
+      {"I have a car.", "Mənim maşınım var."},
+  });
+}
+
 // Names of places and people in their Azerbaijani form, suffixes joined without a
 // hyphen; British spellings.
 TEST_F(ShippedEveryday, NamesAndBritishSpellings) {
