@@ -239,6 +239,16 @@ TEST_F(ShippedEveryday, PossessionNegatedIsYoxdur) {
   });
 }
 
+// "there is" and "there are" are "var" after the place; a noun with "a" after them
+// takes "bir".
+TEST_F(ShippedEveryday, ThereIsIsVar) {
+  expectTranslations({
+      {"There is a cat in the garden.", "Bağda bir pişik var."},
+      {"There is a problem.", "Bir problem var."},
+      {"There is a big dog in the house.", "Evdə böyük bir it var."},
+  });
+}
+
 // Names of places and people in their Azerbaijani form, suffixes joined without a
 // hyphen; British spellings.
 TEST_F(ShippedEveryday, NamesAndBritishSpellings) {
