@@ -249,6 +249,19 @@ TEST_F(ShippedEveryday, ThereIsIsVar) {
   });
 }
 
+// A clause of "if" before a main clause in the future takes the plain conditional
+// (yağsa, gəlsən); before a main clause in the present it keeps the present
+// (yağırsa).
+TEST_F(ShippedEveryday, AClauseOfIfBeforeTheFutureTakesThePlainConditional) {
+  expectTranslations({
+      {"If it rains, we will stay at home.", "Əgər yağış yağsa, biz evdə qalacağıq."},
+      {"If I see him, I will tell him.", "Əgər mən onu görsəm, mən onu deyəcəyəm."},
+      {"If you read the book, you will know.", "Əgər sən kitabı oxusan, sən biləcəksən."},
+      {"If they come, she will know.", "Əgər onlar gəlsələr, o biləcək."},
+      {"We stay at home if it rains.", "Əgər yağış yağırsa, biz evdə qalırıq."},
+  });
+}
+
 // Names of places and people in their Azerbaijani form, suffixes joined without a
 // hyphen; British spellings.
 TEST_F(ShippedEveryday, NamesAndBritishSpellings) {
