@@ -262,6 +262,17 @@ TEST_F(ShippedEveryday, AClauseOfIfBeforeTheFutureTakesThePlainConditional) {
   });
 }
 
+// "have been to" a place is the present perfect of "ol" with the place in the
+// locative; the perfect after have or has wins over the past of an "-ed" form.
+TEST_F(ShippedEveryday, HaveBeenToAPlace) {
+  expectTranslations({
+      {"I have been to London twice.", "Mən iki dəfə Londonda olmuşam."},
+      {"She has been to Paris.", "O, Parisdə olmuşdur."},
+      {"I have finished my work.", "Mən işimi bitirmişəm."},
+      {"I visited Baku.", "Mən Bakını ziyarət etdim."},
+  });
+}
+
 // Names of places and people in their Azerbaijani form, suffixes joined without a
 // hyphen; British spellings.
 TEST_F(ShippedEveryday, NamesAndBritishSpellings) {
