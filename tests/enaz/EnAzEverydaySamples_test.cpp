@@ -33,9 +33,6 @@ struct Waiting {
 
 const std::map<std::string, Waiting>& waitingSentences() {
   static const std::map<std::string, Waiting> waiting = {
-      {"Let's go home.",
-       {"Biz icazə ver, ev gedir.",
-        "let's + verb as the first person plural of the imperative (gedək) and home after go as evə"}},
       {"I was reading when you called.",
        {"Mən səni nə vaxt oxuyuram idim, zəng etdi.",
         "the past continuous (-ırdı) and a clause of when as a converb in -əndə before its main clause"}},

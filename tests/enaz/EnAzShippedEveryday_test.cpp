@@ -273,6 +273,18 @@ TEST_F(ShippedEveryday, HaveBeenToAPlace) {
   });
 }
 
+// "let us" (and "let's") first in a sentence gives the first person plural of the
+// imperative (gedək, oxuyaq); "home" after go or come is "evə".
+TEST_F(ShippedEveryday, LetUsIsTheFirstPersonPluralImperative) {
+  expectTranslations({
+      {"Let's go home.", "Evə gedək."},
+      {"Let us go.", "Gedək."},
+      {"Let's read the book.", "Kitabı oxuyaq."},
+      {"I go home.", "Mən evə gedirəm."},
+      {"Come home.", "Evə gəl."},
+  });
+}
+
 // Names of places and people in their Azerbaijani form, suffixes joined without a
 // hyphen; British spellings.
 TEST_F(ShippedEveryday, NamesAndBritishSpellings) {
