@@ -198,7 +198,8 @@ TEST_F(ShippedEveryday, TheNegatedCopulaTakesThePerson) {
 }
 
 // Modal and set forms: must is the necessity mood, can in a question the aorist,
-// would like is istərdim, and right of a person after be is haqlı.
+// would like is istərdim, right of a person after be is haqlı; the set questions of
+// age, time, health and origin are fixed expressions.
 TEST_F(ShippedEveryday, ModalFormsAndSetPhrases) {
   expectTranslations({
       {"You must go now.", "Sən indi getməlisən."},
@@ -210,6 +211,10 @@ TEST_F(ShippedEveryday, ModalFormsAndSetPhrases) {
       {"You are right.", "Sən haqlısan."},
       {"The answer is right.", "Cavab düzdür."},
       {"What time is it?", "Saat neçədir?"},
+      {"How old are you?", "Sənin neçə yaşın var?"},
+      {"How old is he?", "Onun neçə yaşı var?"},
+      {"How are you?", "Necəsən?"},
+      {"Where are you from?", "Sən haralısan?"},
   });
 }
 
