@@ -11,6 +11,8 @@
 //   cmake --build build-bench --target EnAzLines_bench varonel_data
 #include "enaz/analysis/unEnAzTercume.h"
 
+#include "ShippedEnAzData.h"
+
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
@@ -19,7 +21,7 @@
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools.h"
 
-#include <filesystem>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -43,11 +45,10 @@ int main(int argc, char** argv) {
   const bool unknownMode = argc > 1 && std::string_view(argv[1]) == "--unknown";
   const bool logMode = argc > 1 && std::string_view(argv[1]) == "--log";
   if (logMode) enaz::DebugLog.emplace(100000000);
-  vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
-  enaz::SetEnAzPaths();
-  enaz::setEnAzEngineSteps({&enaz::PrioritetleriYukle, &enaz::ElametleriYukle, &enaz::ElametleriTemizle});
-  if (!enaz::LoadEnAzDatabase()) {
-    std::cerr << "the English to Azerbaijani tables did not load\n";
+  try {
+    bench::loadShippedEnAzData();
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
     return 1;
   }
   enaz::ShowVariants = false;

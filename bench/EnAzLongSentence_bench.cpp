@@ -7,6 +7,7 @@
 #include "enaz/analysis/unEnAzTercume.h"
 
 #include "CountingHost.h"
+#include "ShippedEnAzData.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
@@ -40,14 +41,6 @@ std::u16string longSentence(long long words, const std::string& conjunction) {
   return vrn::utf8ToWide(text + ".");
 }
 
-void loadShippedData() {
-  vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
-  enaz::SetEnAzPaths();
-  enaz::setEnAzEngineSteps(
-      {&enaz::PrioritetleriYukle, &enaz::ElametleriYukle, &enaz::ElametleriTemizle});
-  if (!enaz::LoadEnAzDatabase()) throw std::runtime_error("the English to Azerbaijani tables did not load");
-}
-
 double peakResidentMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -55,7 +48,7 @@ double peakResidentMegabytes() {
 }
 
 void runLongSentence(benchmark::State& state, const std::string& conjunction) {
-  loadShippedData();
+  bench::loadShippedEnAzData();
   const std::u16string sentence = longSentence(state.range(0), conjunction);
   bench::DeliveryCounts counts;
   std::u16string result;

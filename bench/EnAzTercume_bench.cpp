@@ -8,6 +8,7 @@
 #include "enaz/analysis/unEnAzTercume.h"
 
 #include "CountingHost.h"
+#include "ShippedEnAzData.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
@@ -67,16 +68,8 @@ EnglishText everydayText(long long words) {
   }
 }
 
-void loadShippedData() {
-  vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
-  enaz::SetEnAzPaths();
-  enaz::setEnAzEngineSteps(
-      {&enaz::PrioritetleriYukle, &enaz::ElametleriYukle, &enaz::ElametleriTemizle});
-  if (!enaz::LoadEnAzDatabase()) throw std::runtime_error("the English to Azerbaijani tables did not load");
-}
-
 void BM_TercumeEverydayText(benchmark::State& state) {
-  loadShippedData();
+  bench::loadShippedEnAzData();
   const EnglishText english = everydayText(state.range(0));
   bench::DeliveryCounts counts;
   std::u16string result;

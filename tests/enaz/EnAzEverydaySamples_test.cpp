@@ -5,13 +5,12 @@
 // pinned, so that any change to it shows, and is then skipped with what it waits for.
 #include "enaz/analysis/unEnAzTercume.h"
 
-#include "ShippedEnAz.h"
+#include "PinnedSamples.h"
 
 #include "tests/support/SampleFile.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,15 +23,8 @@ using testsupport::Sample;
 
 std::vector<Sample> readSamples() { return testsupport::readSamples("enaz/en-az-everyday.tsv"); }
 
-// What a sentence that the data do not yet give exactly comes out as today, and what
-// it waits for.
-struct Waiting {
-  const char* output;
-  const char* waitsFor;
-};
-
-const std::map<std::string, Waiting>& waitingSentences() {
-  static const std::map<std::string, Waiting> waiting = {
+const WaitingSamples& waitingSentences() {
+  static const WaitingSamples waiting = {
       {"I was reading when you called.",
        {"Mən səni nə vaxt oxuyuram idim, zəng etdi.",
         "the past continuous (-ırdı) and a clause of when as a converb in -əndə before its main clause"}},
@@ -60,25 +52,9 @@ std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
 TEST(EnAzEverydaySampleList, HoldsTheThirtyTwoSentences) {
   const auto samples = readSamples();
   ASSERT_EQ(samples.size(), 32u);
-  for (const auto& [source, waiting] : waitingSentences()) {
-    bool listed = false;
-    for (const Sample& s : samples) listed = listed || s.source == source;
-    EXPECT_TRUE(listed) << source;
-  }
+  expectWaitingListed(samples, waitingSentences());
 }
 
-TEST_P(EnAzEverydaySample, Translates) {
-  const Sample& sample = GetParam();
-  SCOPED_TRACE(sample.source);
-  const std::string got = translated(sample.source);
-  const auto waiting = waitingSentences().find(sample.source);
-  if (waiting == waitingSentences().end()) {
-    EXPECT_EQ(got, sample.expected);
-    return;
-  }
-  EXPECT_NE(got, sample.expected) << "translates exactly now: take it off the waiting list";
-  EXPECT_EQ(got, waiting->second.output) << "the output of a waiting sentence changed";
-  GTEST_SKIP() << "waits for: " << waiting->second.waitsFor;
-}
+TEST_P(EnAzEverydaySample, Translates) { expectSampleTranslation(GetParam(), waitingSentences()); }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EnAzEverydaySample, ::testing::ValuesIn(readSamples()), sampleName);
