@@ -429,8 +429,8 @@ namespace {
 
 // The unknown words the sentence reported under the placeholders of kept words are
 // the kept words themselves.
-void restoreKeptUnknownWords(const std::vector<std::u16string>& kept) {
-  if (kept.empty()) return;
+void restoreKeptUnknownWords(const KeptWords& kept) {
+  if (kept.words.empty()) return;
   for (std::u16string& word : State.TapilmayanSozler) RestoreKeptWords(word, kept);
 }
 
@@ -491,7 +491,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     PrepareSourceText(body);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     const std::u16string prepared = body;
-    const std::vector<std::u16string> kept = KeepWordsOutsideAnsi(body);
+    const KeptWords kept = KeepWordsOutsideAnsi(body);
     SozleriAyir(WideToAnsi(body), record.Sozler);
     TranslateBracketedParts(record);
 

@@ -268,9 +268,21 @@ void enaz::ExpandContractions(std::u16string& text) {
 
 namespace {
 
-// A kept word's placeholder: "#", the word's number, "#". Nothing else in a sentence
-// has this shape, and the closing mark keeps "#1#" apart from "#11#".
-std::u16string placeholderOf(std::size_t n) { return u"#" + vrn::utf8ToWide(std::to_string(n + 1)) + u"#"; }
+// A kept word's placeholder; the closing mark keeps "#1#" apart from "#11#".
+std::u16string placeholderOf(const std::u16string& mark, std::size_t n) {
+  return mark + vrn::utf8ToWide(std::to_string(n + 1)) + mark;
+}
+
+// A run of "#" one longer than the longest in the text.
+std::u16string markLongerThanAnyIn(std::u16string_view text) {
+  std::size_t longest = 0;
+  std::size_t run = 0;
+  for (const char16_t c : text) {
+    run = c == u'#' ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return std::u16string(longest + 1, u'#');
+}
 
 // Marks that end a word the same way in either form.
 bool endsWord(char16_t c) {
@@ -281,8 +293,9 @@ bool fitsAnsi(char16_t c) { return vrn::cp1251ToWideChar(static_cast<unsigned ch
 
 }  // namespace
 
-std::vector<std::u16string> enaz::KeepWordsOutsideAnsi(std::u16string& text) {
-  std::vector<std::u16string> kept;
+enaz::KeptWords enaz::KeepWordsOutsideAnsi(std::u16string& text) {
+  KeptWords kept;
+  kept.mark = markLongerThanAnyIn(text);
   std::u16string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
@@ -295,8 +308,8 @@ std::vector<std::u16string> enaz::KeepWordsOutsideAnsi(std::u16string& text) {
     for (; end < text.size() && !endsWord(text[end]); ++end) foreign = foreign || !fitsAnsi(text[end]);
     const std::u16string_view word(text.data() + i, end - i);
     if (foreign) {
-      out += placeholderOf(kept.size());
-      kept.emplace_back(word);
+      out += placeholderOf(kept.mark, kept.words.size());
+      kept.words.emplace_back(word);
     } else {
       out += word;
     }
@@ -306,8 +319,9 @@ std::vector<std::u16string> enaz::KeepWordsOutsideAnsi(std::u16string& text) {
   return kept;
 }
 
-void enaz::RestoreKeptWords(std::u16string& text, const std::vector<std::u16string>& kept) {
-  for (std::size_t n = 0; n < kept.size(); ++n) replaceAll(text, placeholderOf(n), kept[n]);
+void enaz::RestoreKeptWords(std::u16string& text, const KeptWords& kept) {
+  for (std::size_t n = 0; n < kept.words.size(); ++n)
+    replaceAll(text, placeholderOf(kept.mark, n), kept.words[n]);
 }
 
 namespace {

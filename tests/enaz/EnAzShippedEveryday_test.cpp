@@ -152,6 +152,8 @@ TEST_F(ShippedEveryday, WordsWithLettersOutsideTheEightBitFormSurvive) {
       {"Müller works in Zürich.", "Müller Zürich-də işləyir.", {u"Müller", u"Zürich"}},
       {"Ömer is my friend.", "Ömer dostumdur.", {u"Ömer"}},
       {"I like 🍕 and tea.", "Mən 🍕-i və çayı bəyənirəm.", {u"🍕"}},
+      // Text that looks like a placeholder is the user's own and stays.
+      {"I live in #1# and Gəncə.", "Mən #1#-də və Gəncə-də yaşayıram.", {u"Gəncə"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.english);

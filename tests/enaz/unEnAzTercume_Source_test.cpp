@@ -157,13 +157,14 @@ TEST_F(Source, WordsOutsideTheEightBitFormAreKeptAndRestored) {
       {"Москва is big.", {}},
       {"plain words only", {}},
       {"日本 and 中国", {"日本", "中国"}},
+      {"See #1# and ##2## in Gəncə.", {"Gəncə"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::u16string text = w(c.text);
-    const std::vector<std::u16string> kept = KeepWordsOutsideAnsi(text);
-    ASSERT_EQ(kept.size(), c.kept.size());
-    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(u8(kept[i]), c.kept[i]);
+    const KeptWords kept = KeepWordsOutsideAnsi(text);
+    ASSERT_EQ(kept.words.size(), c.kept.size());
+    for (std::size_t i = 0; i < kept.words.size(); ++i) EXPECT_EQ(u8(kept.words[i]), c.kept[i]);
     EXPECT_EQ(vrn::cp1251ToWide(vrn::wideToCp1251(text)), text) << "the 8-bit form holds the sentence now";
     RestoreKeptWords(text, kept);
     EXPECT_EQ(u8(text), c.text);
@@ -175,8 +176,8 @@ TEST_F(Source, KeptWordsComeBackEachInItsPlace) {
   std::string sentence;
   for (int i = 1; i <= 12; ++i) sentence += "ə" + std::to_string(i) + " x ";
   std::u16string text = w(sentence);
-  const std::vector<std::u16string> kept = KeepWordsOutsideAnsi(text);
-  ASSERT_EQ(kept.size(), 12u);
+  const KeptWords kept = KeepWordsOutsideAnsi(text);
+  ASSERT_EQ(kept.words.size(), 12u);
   std::u16string restored = text;
   RestoreKeptWords(restored, kept);
   EXPECT_EQ(u8(restored), sentence);
