@@ -134,7 +134,8 @@ struct KeptWords {
 };
 KeptWords KeepWordsOutsideAnsi(std::u16string& text);
 // A yes/no question that opens with an auxiliary and a personal pronoun ("Are you
-// busy", "Can you help me") takes the order of a statement ("You are busy"): an
+// busy", "Can you help me") or "there" ("Is there a bank") takes the order of a
+// statement ("You are busy"): an
 // Azerbaijani question keeps the order of its statement, and the subject is then
 // found before its predicate. The capital of the first word moves with it.
 void PutSubjectBeforeAuxiliary(std::u16string& text);

@@ -330,7 +330,9 @@ constexpr std::u16string_view kQuestionAuxiliaries[] = {u"am",    u"is",     u"a
                                                         u"do",    u"does",   u"did",   u"can",  u"could",
                                                         u"will",  u"would",  u"have",  u"has",  u"had",
                                                         u"shall", u"should", u"must",  u"may",  u"might"};
-constexpr std::u16string_view kSubjectPronouns[] = {u"i", u"you", u"he", u"she", u"it", u"we", u"they"};
+// The subject pronouns, and "there" of "is there", "are there".
+constexpr std::u16string_view kSubjectPronouns[] = {u"i",  u"you", u"he",   u"she",
+                                                    u"it", u"we",  u"they", u"there"};
 
 template <std::size_t N>
 bool isOneOf(std::u16string_view word, const std::u16string_view (&list)[N]) {

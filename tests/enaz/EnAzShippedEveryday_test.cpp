@@ -253,6 +253,7 @@ TEST_F(ShippedEveryday, ThereIsIsVar) {
       {"There is a cat in the garden.", "Bağda bir pişik var."},
       {"There is a problem.", "Bir problem var."},
       {"There is a big dog in the house.", "Evdə böyük bir it var."},
+      {"Is there a cat in the garden?", "Bağda bir pişik var?"},
   });
 }
 

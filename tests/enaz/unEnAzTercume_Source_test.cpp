@@ -192,6 +192,7 @@ TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
       {"Am I late", "I am late"},
       {"do they live here", "they do live here"},
       {"ARE YOU BUSY", "YOU ARE BUSY"},
+      {"Is there a bank near here", "There is a bank near here"},
       {"Is the film good", "Is the film good"},
       {"Where are you", "Where are you"},
       {"Are you", "Are you"},
