@@ -64,7 +64,8 @@ void runLongSentence(benchmark::State& state, const std::string& conjunction) {
   state.counters["time_per_word"] =
       benchmark::Counter(words, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["peak_rss_mb"] = peakResidentMegabytes();
-  state.counters["output_chars"] = static_cast<double>(counts.characters) / static_cast<double>(state.iterations());
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["output_chars"] = static_cast<double>(counts.characters) / runs;
 }
 
 void BM_LongSentenceWithOr(benchmark::State& state) { runLongSentence(state, "or"); }

@@ -173,8 +173,9 @@ std::u16string expansionInCaseOf(std::u16string_view written, const std::u16stri
   std::u16string out = expansion;
   const auto firstLetter = std::find_if(written.begin(), written.end(), isAsciiLetter);
   if (firstLetter == written.end() || !isAsciiUpper(*firstLetter)) return out;
+  const auto isLower = [](char16_t ch) { return ch >= u'a' && ch <= u'z'; };
   const bool allUpper = std::count_if(written.begin(), written.end(), isAsciiLetter) > 1 &&
-                        std::none_of(written.begin(), written.end(), [](char16_t ch) { return ch >= u'a' && ch <= u'z'; });
+                        std::none_of(written.begin(), written.end(), isLower);
   bool first = true;
   for (char16_t& ch : out) {
     if (!isAsciiLetter(ch)) continue;
@@ -192,7 +193,8 @@ bool expandFirstContraction(std::u16string& text) {
   for (const Contraction& c : contractions()) {
     const std::size_t p = contractionAt(lowered, c);
     if (p == std::u16string_view::npos) continue;
-    text.replace(p, c.form.size(), expansionInCaseOf(std::u16string_view(text).substr(p, c.form.size()), c.expansion));
+    const std::u16string_view written = std::u16string_view(text).substr(p, c.form.size());
+    text.replace(p, c.form.size(), expansionInCaseOf(written, c.expansion));
     replaceAll(text, u" had/would have ", u" would have ");
     replaceAll(text, u" HAD/WOULD HAVE ", u" WOULD HAVE ");
     return true;
@@ -286,10 +288,15 @@ std::u16string markLongerThanAnyIn(std::u16string_view text) {
 
 // Marks that end a word the same way in either form.
 bool endsWord(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || std::u16string_view(u".,;:!?\"()[]{}").find(c) != std::u16string_view::npos;
+  constexpr std::u16string_view kMarks = u" \t\r\n.,;:!?\"()[]{}";
+  return kMarks.find(c) != std::u16string_view::npos;
 }
 
-bool fitsAnsi(char16_t c) { return vrn::cp1251ToWideChar(static_cast<unsigned char>(vrn::wideToCp1251(std::u16string_view(&c, 1))[0])) == c; }
+// The 8-bit form holds the character: it comes back from there unchanged.
+bool fitsAnsi(char16_t c) {
+  const std::string narrow = vrn::wideToCp1251(std::u16string_view(&c, 1));
+  return !narrow.empty() && vrn::cp1251ToWideChar(static_cast<unsigned char>(narrow[0])) == c;
+}
 
 }  // namespace
 
