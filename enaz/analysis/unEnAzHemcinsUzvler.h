@@ -34,6 +34,10 @@ int UzvSirasininBashi(const TCumle& words, int n, int& end);
 void VergulSayiniYoxla(TVariantlarMassivi& candidates, const TCumle& words);
 void VariantMetnleriniSadelesdir(TVariantlarMassivi& candidates);
 
+// Lets the message loop run every few dozen calls; true when the user asked to stop.
+// The search of a long sentence calls it at every candidate and every cycle.
+bool CoordinationSearchStopped();
+
 // The used-split list of the detection in hand (numbers of words that ended a
 // chosen left part).
 intarray& usedSplits();

@@ -214,6 +214,11 @@ bool passesRule(const TCumle& words, TVariantlar& c, const PairRule& rule, const
 void VariantlariMuqayiseEt(const TCumle& words, TVariantlarMassivi& candidates, TBirleshmeler& combinations) {
   for (int ci = static_cast<int>(candidates.size()) - 1; ci >= 0; --ci) {
     TVariantlar& c = candidates[at(ci)];
+    // A stop leaves the candidates not yet seen unaccepted.
+    if (CoordinationSearchStopped()) {
+      for (int rest = ci; rest >= 0; --rest) candidates[at(rest)].Qebul = false;
+      return;
+    }
     if (!Tapilir(c.Metn, ",")) {
       c.Qebul = false;
       continue;

@@ -2,11 +2,13 @@
 // cycle, recorded as a group (or as a further side of one).
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 
+#include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler2.h"
 #include "enaz/analysis/unEnAzSintaksis.h"
 
 #include "common/Checked.h"
+#include "common/Hooks.h"
 #include "common/PascalString.h"
 
 #include <algorithm>
@@ -21,6 +23,18 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // Run sizes stop here.
 constexpr int kMaxParts = 14;
+
+// The longest side a candidate pair may have, in words. The pair rules name at most
+// three simplified codes a side ("fel szo ism"), and a compressed code stands for a
+// noun phrase of a few words ("to the big old house"); a longer stretch is no member.
+// The bound keeps the candidates of a run in proportion to its separators, not to the
+// square of its length.
+constexpr int kMaxSideWords = 8;
+
+// The coordination search lets the message loop run every so many steps, so that a
+// long sentence does not freeze the window and a stop is heard inside it.
+constexpr int kStepsPerPump = 64;
+int stepsSincePump = 0;
 
 intarray usedSplitList;
 
@@ -214,14 +228,36 @@ int UzvSirasininBashi(const TCumle& words, int n, int& end) {
   return 0;
 }
 
+bool CoordinationSearchStopped() {
+  if (++stepsSincePump >= kStepsPerPump) {
+    stepsSincePump = 0;
+    vrn::ProcessMessages();
+  }
+  return State.EnAzStopFlag;
+}
+
 void VariantlariQur(TVariantlarMassivi& candidates, const TCumle& words, int first, int last) {
   const int lastWord = static_cast<int>(words.size()) - 1;
+  // A candidate is only ever accepted with a separator (a comma word or a
+  // coordinating conjunction) inside it; the positions of those come first.
+  std::vector<int> separators;
+  for (int l = std::max(first, 0); l <= last; ++l) {
+    const TSoz& w = vrn::checkedAt(words, l);
+    if (isCommaWord(w) || isCoordinatingConjunction(w)) separators.push_back(l);
+  }
+  const auto separatorWithin = [&separators](int i, int j) {
+    const auto s = std::lower_bound(separators.begin(), separators.end(), i);
+    return s != separators.end() && *s <= j;
+  };
   for (int i = first; i < last; ++i) {
     const TSoz& wi = vrn::checkedAt(words, i);
     if (Tapilir(firstOf(wi).Teqler, "aps") && isBoardEnd(wi.Nomre)) continue;
-    for (int j = i + 1; j <= last; ++j) {
+    // Both sides and the separator between them.
+    const int farthest = std::min(last, i + 2 * kMaxSideWords);
+    for (int j = i + 1; j <= farthest; ++j) {
       const TSoz& wj = vrn::checkedAt(words, j);
       if (Tapilir(firstOf(wj).Teqler, "aps") && isBoardStart(wj.Nomre)) break;
+      if (!separatorWithin(i, j)) continue;
       if (isCoordinatingConjunction(wi) || isCoordinatingConjunction(wj)) continue;
       TVariantlar c;
       c.BashIndeks = i;
@@ -351,7 +387,7 @@ void HemcinsUzvleriTap(TCumle& words, THemcinsUzvlerMassivi& groups, TBirleshmel
       const std::size_t maxCycles = words.size() + 1;
       std::int32_t marker = -1;
       bool previous = false;
-      for (std::size_t cycle = 0; cycle < maxCycles; ++cycle) {
+      for (std::size_t cycle = 0; cycle < maxCycles && !CoordinationSearchStopped(); ++cycle) {
         TVariantlarMassivi found;
         VariantlariTap(words, groups, combinations, found, report);
         if (previous && !found.empty()) {

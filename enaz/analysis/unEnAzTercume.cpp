@@ -537,6 +537,13 @@ bool enaz::analyseSentence(TCumle_2& record) {
 
 namespace {
 
+// The unknown words the sentence reported under the placeholders of kept words are
+// the kept words themselves.
+void restoreKeptUnknownWords(const KeptWords& kept) {
+  if (kept.words.empty()) return;
+  for (std::u16string& word : State.TapilmayanSozler) RestoreKeptWords(word, kept);
+}
+
 // Step 22: the Azerbaijani sentence, trimmed; empty after an error.
 std::string synthesise(TCumle_2& record) {
   std::string synthesis;
@@ -592,15 +599,21 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       return;
     }
     PrepareSourceText(body);
+    if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
+    const std::u16string prepared = body;
+    const KeptWords kept = KeepWordsOutsideAnsi(body);
     SozleriAyir(WideToAnsi(body), record.Sozler);
     TranslateBracketedParts(record);
 
     std::string synthesis;
     if (!record.Sozler.empty()) {
-      if (!analyseSentence(record)) return;
+      const bool analysed = analyseSentence(record);
+      restoreKeptUnknownWords(kept);
+      if (!analysed) return;
       synthesis = synthesise(record);
     }
-    translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, body);
+    translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared);
+    RestoreKeptWords(translation, kept);
     MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
     WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {decimal(State.EOSay)}));
   } catch (...) {

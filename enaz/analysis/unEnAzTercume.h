@@ -129,6 +129,24 @@ void NormalizeQuotes(std::u16string& text);
 void PrepareCommas(std::u16string& text);
 void ExpandContractions(std::u16string& text);
 void RestoreSymbols(std::u16string& text);
+// Words with a letter the engine's 8-bit form cannot hold ("Gəncə", "café", "Müller",
+// another script, an emoji) would come back as question marks. Each such word of
+// `text` gives way to a placeholder of plain characters, which the engine carries as
+// an unknown word: a mark, the word's number and the mark again. The mark is a run of
+// "#" longer than any in the text, so that no placeholder is the user's own text.
+struct KeptWords {
+  std::vector<std::u16string> words;  // in the order of their placeholders
+  std::u16string mark;
+};
+KeptWords KeepWordsOutsideAnsi(std::u16string& text);
+// A yes/no question that opens with an auxiliary and a personal pronoun ("Are you
+// busy", "Can you help me") or "there" ("Is there a bank") takes the order of a
+// statement ("You are busy"): an
+// Azerbaijani question keeps the order of its statement, and the subject is then
+// found before its predicate. The capital of the first word moves with it.
+void PutSubjectBeforeAuxiliary(std::u16string& text);
+// Puts the kept words back in place of their placeholders.
+void RestoreKeptWords(std::u16string& text, const KeptWords& kept);
 void TranslateBracketedParts(TCumle_2& sentence);
 bool FindBracketedPassage(TCumle_2& sentence);
 void TranslateBracketedPassage(TCumle_2& sentence, int first, int last);

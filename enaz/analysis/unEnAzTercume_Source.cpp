@@ -164,6 +164,28 @@ std::size_t contractionAt(std::u16string_view lowered, const Contraction& c) {
   return std::u16string_view::npos;
 }
 
+bool isAsciiUpper(char16_t c) { return c >= u'A' && c <= u'Z'; }
+bool isAsciiLetter(char16_t c) { return isAsciiUpper(c) || (c >= u'a' && c <= u'z'); }
+
+// The expansion written in the letter case of the form it replaces: "It's" gives
+// "It is", "IT'S" gives "IT IS", so that the capital of a sentence stays.
+std::u16string expansionInCaseOf(std::u16string_view written, const std::u16string& expansion) {
+  std::u16string out = expansion;
+  const auto firstLetter = std::find_if(written.begin(), written.end(), isAsciiLetter);
+  if (firstLetter == written.end() || !isAsciiUpper(*firstLetter)) return out;
+  const auto isLower = [](char16_t ch) { return ch >= u'a' && ch <= u'z'; };
+  const bool allUpper = std::count_if(written.begin(), written.end(), isAsciiLetter) > 1 &&
+                        std::none_of(written.begin(), written.end(), isLower);
+  bool first = true;
+  for (char16_t& ch : out) {
+    if (!isAsciiLetter(ch)) continue;
+    if (first || allUpper) ch = static_cast<char16_t>(vrn::asciiLower(ch) - u'a' + u'A');
+    first = false;
+    if (!allUpper) break;
+  }
+  return out;
+}
+
 // One walk of the contraction table: expands the first record that matches; false
 // when none does.
 bool expandFirstContraction(std::u16string& text) {
@@ -171,7 +193,8 @@ bool expandFirstContraction(std::u16string& text) {
   for (const Contraction& c : contractions()) {
     const std::size_t p = contractionAt(lowered, c);
     if (p == std::u16string_view::npos) continue;
-    text.replace(p, c.form.size(), c.expansion);
+    const std::u16string_view written = std::u16string_view(text).substr(p, c.form.size());
+    text.replace(p, c.form.size(), expansionInCaseOf(written, c.expansion));
     replaceAll(text, u" had/would have ", u" would have ");
     replaceAll(text, u" HAD/WOULD HAVE ", u" WOULD HAVE ");
     return true;
@@ -243,6 +266,105 @@ void enaz::ExpandContractions(std::u16string& text) {
     }
   });
   if (done) text = work;
+}
+
+namespace {
+
+// A kept word's placeholder; the closing mark keeps "#1#" apart from "#11#".
+std::u16string placeholderOf(const std::u16string& mark, std::size_t n) {
+  return mark + vrn::utf8ToWide(std::to_string(n + 1)) + mark;
+}
+
+// A run of "#" one longer than the longest in the text.
+std::u16string markLongerThanAnyIn(std::u16string_view text) {
+  std::size_t longest = 0;
+  std::size_t run = 0;
+  for (const char16_t c : text) {
+    run = c == u'#' ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return std::u16string(longest + 1, u'#');
+}
+
+// Marks that end a word the same way in either form.
+bool endsWord(char16_t c) {
+  constexpr std::u16string_view kMarks = u" \t\r\n.,;:!?\"()[]{}";
+  return kMarks.find(c) != std::u16string_view::npos;
+}
+
+// The 8-bit form holds the character: it comes back from there unchanged.
+bool fitsAnsi(char16_t c) {
+  const std::string narrow = vrn::wideToCp1251(std::u16string_view(&c, 1));
+  return !narrow.empty() && vrn::cp1251ToWideChar(static_cast<unsigned char>(narrow[0])) == c;
+}
+
+}  // namespace
+
+enaz::KeptWords enaz::KeepWordsOutsideAnsi(std::u16string& text) {
+  KeptWords kept;
+  kept.mark = markLongerThanAnyIn(text);
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (endsWord(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t end = i;
+    bool foreign = false;
+    for (; end < text.size() && !endsWord(text[end]); ++end) foreign = foreign || !fitsAnsi(text[end]);
+    const std::u16string_view word(text.data() + i, end - i);
+    if (foreign) {
+      out += placeholderOf(kept.mark, kept.words.size());
+      kept.words.emplace_back(word);
+    } else {
+      out += word;
+    }
+    i = end;
+  }
+  text = std::move(out);
+  return kept;
+}
+
+void enaz::RestoreKeptWords(std::u16string& text, const KeptWords& kept) {
+  for (std::size_t n = 0; n < kept.words.size(); ++n)
+    replaceAll(text, placeholderOf(kept.mark, n), kept.words[n]);
+}
+
+namespace {
+
+constexpr std::u16string_view kQuestionAuxiliaries[] = {u"am",    u"is",     u"are",   u"was",  u"were",
+                                                        u"do",    u"does",   u"did",   u"can",  u"could",
+                                                        u"will",  u"would",  u"have",  u"has",  u"had",
+                                                        u"shall", u"should", u"must",  u"may",  u"might"};
+// The subject pronouns, and "there" of "is there", "are there".
+constexpr std::u16string_view kSubjectPronouns[] = {u"i",  u"you", u"he",   u"she",
+                                                    u"it", u"we",  u"they", u"there"};
+
+template <std::size_t N>
+bool isOneOf(std::u16string_view word, const std::u16string_view (&list)[N]) {
+  const std::u16string lowered = asciiLowered(word);
+  return std::find(std::begin(list), std::end(list), lowered) != std::end(list);
+}
+
+}  // namespace
+
+void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
+  const std::size_t firstEnd = text.find(u' ');
+  if (firstEnd == std::u16string::npos) return;
+  const std::size_t secondEnd = text.find(u' ', firstEnd + 1);
+  // A third word must follow: "Are you?" alone stays as it is.
+  if (secondEnd == std::u16string::npos || secondEnd + 1 >= text.size()) return;
+  std::u16string auxiliary = text.substr(0, firstEnd);
+  std::u16string subject = text.substr(firstEnd + 1, secondEnd - firstEnd - 1);
+  if (!isOneOf(auxiliary, kQuestionAuxiliaries) || !isOneOf(subject, kSubjectPronouns)) return;
+  const bool capital = isAsciiUpper(auxiliary[0]);
+  const bool allUpper = auxiliary.size() > 1 && isAsciiUpper(auxiliary[1]);
+  if (capital && !allUpper) {
+    auxiliary[0] = vrn::asciiLower(auxiliary[0]);
+    if (subject != u"I") subject[0] = static_cast<char16_t>(vrn::asciiLower(subject[0]) - u'a' + u'A');
+  }
+  text = subject + u" " + auxiliary + text.substr(secondEnd);
 }
 
 void enaz::RestoreSymbols(std::u16string& text) {

@@ -108,5 +108,7 @@ static_assert([] {
 
 // A blank and the auxiliary "ol" ("be"), which some verb meanings carry at their end.
 inline constexpr vrn::AzForm kAuxiliaryOl(" ol");
+// The stem of the past copula ("idi"), the meaning of "was" and "were".
+inline constexpr vrn::AzForm kPastCopulaStem("i");
 
 }  // namespace enaz::letters

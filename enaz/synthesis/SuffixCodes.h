@@ -19,6 +19,8 @@ inline constexpr std::string_view kParticiple2 = "001922";
 inline constexpr std::string_view kPossessiveMarker = "002000084";  // the "'s" word
 // The pronoun "it" (o) takes "n" before the dative: "ona".
 inline constexpr std::string_view kPronounIt = kPronounStop;
+// A personal pronoun in the subject form (I, you, he, she, it, we, they).
+inline constexpr std::string_view kSubjectPronoun = kPronounStop;
 inline constexpr std::string_view kNumeralClass = "006";
 inline constexpr std::string_view kNoGenitiveLeft = "011120";  // left member that takes no genitive
 
@@ -83,6 +85,9 @@ inline constexpr std::string_view kTagF2t = "f2t";
 inline constexpr std::string_view kTagF22 = "f22";
 inline constexpr std::string_view kTagFxt = "fxt";
 inline constexpr std::string_view kTagFx2 = "fx2";
+// A meaning that is negative in itself ("yoxdur" of "do not have"): it takes no
+// negation suffix.
+inline constexpr std::string_view kTagFxn = "fxn";
 inline constexpr std::string_view kTagFx3 = "fx3";
 inline constexpr std::string_view kTagFol = "fol";
 inline constexpr std::string_view kTagFq1 = "fq1";
@@ -96,6 +101,12 @@ inline constexpr std::string_view kTagNoPossessive = "mns";
 inline constexpr std::string_view kCatAdk = "adk";
 inline constexpr std::string_view kCatDil = "dil";
 inline constexpr std::string_view kCatQrs = "qrs";
+// Food and drink: a bare one is a generic object ("çörək yeyirəm").
+inline constexpr std::string_view kCatFood = "qid";
+// Verbs whose infinitive object takes the accusative (like, love, prefer) or the
+// dative (hate, try): verbs of liking keep a generic object definite.
+inline constexpr std::string_view kTagObjectAccusative = "tsm";
+inline constexpr std::string_view kTagObjectDative = "tsd";
 
 // Marks that travel with a code.
 inline constexpr std::string_view kMarkPerson = "s";

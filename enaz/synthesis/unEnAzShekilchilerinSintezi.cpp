@@ -280,6 +280,18 @@ void enaz::FXTShekSil(TSoz& word) {
   });
 }
 
+void enaz::InkarliMenaninInkariniSil(TSoz& word) {
+  guardedStage(u"SƏHV! Şəkilçilər.InkarliMenaninInkariniSil() {%s}"sv, [&] {
+    for (TSoz_SB& r : word.Oxunushlar)
+      for (TMenaSozAz& m : r.Menalar) {
+        if (!hasTag(m.Metn, codes::kTagFxn)) continue;
+        TShekKodMassivi& list = m.ShekKodlar;
+        for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
+          if (list[static_cast<std::size_t>(i)].Shek == codes::kNegation) DeleteShekKod(list, i);
+      }
+  });
+}
+
 bool enaz::FelinInkniDuzelt(TCumle& words, int k) {
   bool moved = false;
   guardedStage(u"SƏHV! Şəkilçilər.FelinInkniDuzelt() {%s}"sv, [&] {
@@ -409,6 +421,7 @@ void enaz::ShekilchileriArtir(TCumle_2& sentence) {
       for (THCumle& part : clause.Hisseler)
         for (int k = 0; k < static_cast<int>(part.Sozler.size()); ++k)
           if (FelinInkniDuzelt(part.Sozler, k)) break;
+    forEachPartWord(sentence, [&](int, int, int, TSoz& word) { InkarliMenaninInkariniSil(word); });
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
       for (THCumle& part : clause.Hisseler)
         for (int k = 0; k < static_cast<int>(part.Sozler.size()); ++k)

@@ -28,6 +28,8 @@ void ShekilchileriArtir(TCumle_2& sentence);
 void FX2ShekSil(TSoz& word);
 // A meaning marked "fxt" keeps only the codes of info "ink".
 void FXTShekSil(TSoz& word);
+// Meanings tagged "fxn" lose their negation codes: they are negative in themselves.
+void InkarliMenaninInkariniSil(TSoz& word);
 // Moves the negation of the verb after a "do" auxiliary at word k to the auxiliary.
 // True when a code was moved.
 bool FelinInkniDuzelt(TCumle& words, int k);

@@ -215,7 +215,13 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
       for (THCumle& part : clause.Hisseler) {
         if (part.Sozler.empty()) continue;
-        const int subject = part.Shablon.MubtedaYeri;
+        int subject = part.Shablon.MubtedaYeri;
+        // A part whose predicate the chunker did not find ("I am not a doctor": be
+        // stays apart from its complement) still has its subject when it opens with
+        // a personal pronoun.
+        if ((subject < 0 || subject >= static_cast<int>(part.Sozler.size())) &&
+            startsWith(part.Sozler.front().KodInf.Kod, codes::kSubjectPronoun))
+          subject = 0;
         std::string person = "3";
         // A subject place outside the part counts as no subject.
         if (subject >= 0 && subject < static_cast<int>(part.Sozler.size())) {

@@ -189,8 +189,15 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
               first.Artikl == 1 &&
               std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
                            [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); });
+          // A bare food or drink word in the singular is a generic object ("Mən hər
+          // səhər çörək yeyirəm"); after a verb of liking it stays definite ("Çayı
+          // sevirsən?").
+          const bool generic = first.Artikl == 0 && hasTag(first.Kateqoriyalar, codes::kCatFood) &&
+                               !hasTag(first.Teqler, codes::kTagPlural) &&
+                               !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
+                               !hasTag(reading.Teqler, codes::kTagObjectDative);
           const int both = static_cast<int>(std::min(next->Menalar.size(), reading.Menalar.size()));
-          for (int i = 0; i < both && plain; ++i)
+          for (int i = 0; i < both && (plain || generic); ++i)
             deleted =
                 removeFirstAccusative(reading.Menalar[static_cast<std::size_t>(i)].Shekler.Sonra) ||
                 deleted;
@@ -317,10 +324,17 @@ void enaz::FOLShekSil(TCumle_2& sentence) {
                     form->compare(form->size() - ol.size(), ol.size(), ol) == 0)
                   form->erase(form->size() - ol.size());
               m.Shekler.Oz.clear();
+              // "deyil" carries the past itself (deyildim): the copula's stem goes.
+              if (past && hasTag(tags, codes::kTagNegation))
+                for (std::string* form : {&m.AzSoz, &m.AzSozIlk})
+                  if (*form == letters::kPastCopulaStem.view()) form->clear();
+              // The first code of the list chooses the person endings: "deyil" has
+              // its own in the present (deyiləm, deyil), the past those of the past
+              // (deyildim).
+              if (past) AddToOzShek(m, codes::kPersonFromPast, codes::kMarkOwnPerson);
               if (hasTag(tags, codes::kTagNegation))
                 AddToOzShek(m, codes::kKeptAtSentenceEnd, codes::kMarkNegation);
               if (present) AddToOzShek(m, codes::kPersonFromPresent, codes::kMarkOwnPerson);
-              if (past) AddToOzShek(m, codes::kPersonFromPast, codes::kMarkOwnPerson);
             }
           }
     }

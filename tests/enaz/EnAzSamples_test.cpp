@@ -8,6 +8,7 @@
 #include "enaz/analysis/unEnAzOmonim.h"
 
 #include "EnAzBuilders.h"
+#include "PinnedSamples.h"
 #include "ShippedEnAz.h"
 #include "common/Text.h"
 #include "enaz/analysis/EnAzState.h"
@@ -32,15 +33,8 @@ using testsupport::Sample;
 
 std::vector<Sample> readSamples() { return testsupport::readSamples("enaz/en-az.tsv"); }
 
-// What a sample that the data do not yet give exactly comes out as today, and what
-// it waits for.
-struct Waiting {
-  const char* output;
-  const char* waitsFor;
-};
-
-const std::map<std::string, Waiting>& waitingSamples() {
-  static const std::map<std::string, Waiting> waiting = {
+const WaitingSamples& waitingSamples() {
+  static const WaitingSamples waiting = {
       {"My brother is reading a newspaper in his room.",
        {"Qardaşım otağında qəzeti oxuyur.",
         "an indefinite object without the accusative when a prepositional phrase follows it"}},
@@ -59,26 +53,9 @@ std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
 TEST(EnAzSampleList, HoldsTheTwentySentences) {
   const auto samples = readSamples();
   ASSERT_EQ(samples.size(), 20u);
-  // Every waiting sample is one of the list.
-  for (const auto& [source, waiting] : waitingSamples()) {
-    bool listed = false;
-    for (const Sample& s : samples) listed = listed || s.source == source;
-    EXPECT_TRUE(listed) << source;
-  }
+  expectWaitingListed(samples, waitingSamples());
 }
 
-TEST_P(EnAzSample, Translates) {
-  const Sample& sample = GetParam();
-  SCOPED_TRACE(sample.source);
-  const std::string got = translated(sample.source);
-  const auto waiting = waitingSamples().find(sample.source);
-  if (waiting == waitingSamples().end()) {
-    EXPECT_EQ(got, sample.expected);
-    return;
-  }
-  EXPECT_NE(got, sample.expected) << "translates exactly now: take it off the waiting list";
-  EXPECT_EQ(got, waiting->second.output) << "the output of a waiting sample changed";
-  GTEST_SKIP() << "waits for: " << waiting->second.waitsFor;
-}
+TEST_P(EnAzSample, Translates) { expectSampleTranslation(GetParam(), waitingSamples()); }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EnAzSample, ::testing::ValuesIn(readSamples()), sampleName);

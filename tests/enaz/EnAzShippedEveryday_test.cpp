@@ -117,14 +117,20 @@ TEST_F(ShippedEveryday, TimeExpressionsAreAdverbsOfTime) {
 }
 
 // "it" as the subject of "rain" is "yağış" ("Yağış yağır"), in every tense and in a
-// clause of "if"; as any other subject or as an object it stays "o".
+// clause of "if"; as the subject of be it gives no word ("Soyuqdur"), as the capital of
+// a contraction goes to the word that then stands first; as any other subject or as
+// an object it stays "o".
 TEST_F(ShippedEveryday, ItOfTheWeatherIsTheRain) {
   const EnglishAzerbaijani cases[] = {
       {"It is raining again.", "Yağış yenə yağır."},
       {"It rained all day.", "Yağış bütün gün yağdı."},
       {"It rains in autumn.", "Yağış payızda yağır."},
       {"We stay at home if it rains.", "Əgər yağış yağırsa, biz evdə qalırıq."},
-      {"It is cold.", "O soyuqdur."},
+      {"It is cold.", "Soyuqdur."},
+      {"It was very hot.", "Çox isti idi."},
+      {"It's very cold today.", "Bu gün çox soyuqdur."},
+      {"It works.", "O işləyir."},
+      {"The car is old but it works.", "Maşın köhnədir, amma o işləyir."},
       {"I like it.", "Mən onu bəyənirəm."},
   };
   expectTranslations(cases);
@@ -175,6 +181,176 @@ TEST_F(ShippedEveryday, FinalReplacementsGiveThePlaceOfMotionItsDirection) {
     SonDuzelishler2(sentence);
     EXPECT_EQ(vrn::azToUtf8(sentence), c.corrected) << c.assembled;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Letters outside the engine's 8-bit form survive: such a word is carried through
+// unchanged, reported as unknown under its own spelling, and the rest of the sentence
+// is translated around it.
+TEST_F(ShippedEveryday, WordsWithLettersOutsideTheEightBitFormSurvive) {
+  struct Case {
+    const char* english;
+    const char* azerbaijani;
+    std::vector<std::u16string> unknown;
+  };
+  const Case cases[] = {
+      {"I live in Gəncə.", "Mən Gəncə-də yaşayıram.", {u"Gəncə"}},
+      {"Müller works in Zürich.", "Müller Zürich-də işləyir.", {u"Müller", u"Zürich"}},
+      {"Ömer is my friend.", "Ömer dostumdur.", {u"Ömer"}},
+      {"I like 🍕 and tea.", "Mən 🍕-i və çayı bəyənirəm.", {u"🍕"}},
+      // Text that looks like a placeholder is the user's own and stays.
+      {"I live in #1# and Gəncə.", "Mən #1#-də və Gəncə-də yaşayıram.", {u"Gəncə"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_EQ(translated(c.english), c.azerbaijani);
+    for (const std::u16string& word : c.unknown)
+      EXPECT_NE(std::find(State.TapilmayanSozler.begin(), State.TapilmayanSozler.end(), word),
+                State.TapilmayanSozler.end())
+          << "not reported unknown: " << vrn::wideToUtf8(word);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A bare word of food or drink in the singular is a generic object, without the
+// accusative; with an article, a possessive or in the plural it stays definite, and
+// after a verb of liking (which is then sevmək) it takes the accusative.
+TEST_F(ShippedEveryday, ABareFoodOrDrinkObjectIsGeneric) {
+  expectTranslations({
+      {"I eat bread every morning.", "Mən hər səhər çörək yeyirəm."},
+      {"They drink milk every day.", "Onlar hər gün süd içirlər."},
+      {"She eats fish on Fridays.", "O, cümə günləri balıq yeyir."},
+      {"I ate the bread.", "Mən çörəyi yedim."},
+      {"We eat apples.", "Biz almaları yeyirik."},
+      {"Do you like tea?", "Sən çayı sevirsən?"},
+      {"I like the book.", "Mən kitabı bəyənirəm."},
+  });
+}
+
+// Be negated: "deyil" takes the person of the subject (none in the third person) and,
+// in the past, the past itself; the stem of "idi" goes.
+TEST_F(ShippedEveryday, TheNegatedCopulaTakesThePerson) {
+  expectTranslations({
+      {"I am not a doctor.", "Mən həkim deyiləm."},
+      {"We are not tired.", "Biz yorğun deyilik."},
+      {"You are not late.", "Sən gec deyilsən."},
+      {"She is not a teacher.", "O müəllim deyil."},
+      {"The book is not interesting.", "Kitab maraqlı deyil."},
+      {"I was not tired.", "Mən yorğun deyildim."},
+      {"She was not a teacher.", "O müəllim deyildi."},
+      {"I was tired.", "Mən yorğun idim."},
+  });
+}
+
+// Modal and set forms: must is the necessity mood, can in a question the aorist,
+// would like is istərdim, right of a person after be is haqlı; the set questions of
+// age, time, health and origin are fixed expressions.
+TEST_F(ShippedEveryday, ModalFormsAndSetPhrases) {
+  expectTranslations({
+      {"You must go now.", "Sən indi getməlisən."},
+      {"We must work.", "Biz işləməliyik."},
+      {"Can you help me?", "Sən mənə kömək edə bilərsən?"},
+      {"I can swim.", "Mən üzə bilirəm."},
+      {"We would like to go.", "Biz getmək istərdik."},
+      {"She would like a new car.", "O, yeni bir maşın istərdi."},
+      {"You are right.", "Sən haqlısan."},
+      {"The answer is right.", "Cavab düzdür."},
+      {"What time is it?", "Saat neçədir?"},
+      {"How old are you?", "Sənin neçə yaşın var?"},
+      {"How old is he?", "Onun neçə yaşı var?"},
+      {"How are you?", "Necəsən?"},
+      {"Where are you from?", "Sən haralısan?"},
+  });
+}
+
+// Questions with an auxiliary and a subject pronoun keep the order of the statement;
+// verbs govern their cases (hate and call the dative, use the ablative).
+TEST_F(ShippedEveryday, QuestionsAndTheCasesVerbsGovern) {
+  expectTranslations({
+      {"Are you busy?", "Sən məşğulsan?"},
+      {"Is it cold?", "Soyuqdur?"},
+      {"Will you come tomorrow?", "Sən sabah gələcəksən?"},
+      {"Did he call you?", "O, sənə zəng etdi?"},
+      {"I called my mother.", "Mən anama zəng etdim."},
+      {"She hates the rain.", "O, yağışa nifrət edir."},
+      {"He uses my phone.", "O, telefonumdan istifadə edir."},
+      {"This book is mine.", "Bu kitab mənimdir."},
+  });
+}
+
+// "have" of possession negated is "yoxdur", which takes no negation suffix of its own;
+// not negated it stays "var".
+TEST_F(ShippedEveryday, PossessionNegatedIsYoxdur) {
+  expectTranslations({
+      {"I don't have a car.", "Mənim maşınım yoxdur."},
+      {"We do not have time.", "Bizim vaxtımız yoxdur."},
+      {"He does not have a brother.", "Onun qardaşı yoxdur."},
+      {"I have a car.", "Mənim maşınım var."},
+  });
+}
+
+// "there is" and "there are" are "var" after the place; a noun with "a" after them
+// takes "bir".
+TEST_F(ShippedEveryday, ThereIsIsVar) {
+  expectTranslations({
+      {"There is a cat in the garden.", "Bağda bir pişik var."},
+      {"There is a problem.", "Bir problem var."},
+      {"There is a big dog in the house.", "Evdə böyük bir it var."},
+      {"Is there a cat in the garden?", "Bağda bir pişik var?"},
+  });
+}
+
+// A clause of "if" before a main clause in the future takes the plain conditional
+// (yağsa, gəlsən); before a main clause in the present it keeps the present
+// (yağırsa).
+TEST_F(ShippedEveryday, AClauseOfIfBeforeTheFutureTakesThePlainConditional) {
+  expectTranslations({
+      {"If it rains, we will stay at home.", "Əgər yağış yağsa, biz evdə qalacağıq."},
+      {"If I see him, I will tell him.", "Əgər mən onu görsəm, mən onu deyəcəyəm."},
+      {"If you read the book, you will know.", "Əgər sən kitabı oxusan, sən biləcəksən."},
+      {"If they come, she will know.", "Əgər onlar gəlsələr, o biləcək."},
+      {"We stay at home if it rains.", "Əgər yağış yağırsa, biz evdə qalırıq."},
+  });
+}
+
+// "have been to" a place is the present perfect of "ol" with the place in the
+// locative; the perfect after have or has wins over the past of an "-ed" form.
+TEST_F(ShippedEveryday, HaveBeenToAPlace) {
+  expectTranslations({
+      {"I have been to London twice.", "Mən iki dəfə Londonda olmuşam."},
+      {"She has been to Paris.", "O, Parisdə olmuşdur."},
+      {"I have finished my work.", "Mən işimi bitirmişəm."},
+      {"I visited Baku.", "Mən Bakını ziyarət etdim."},
+  });
+}
+
+// "let us" (and "let's") first in a sentence gives the first person plural of the
+// imperative (gedək, oxuyaq); "home" after go or come is "evə".
+TEST_F(ShippedEveryday, LetUsIsTheFirstPersonPluralImperative) {
+  expectTranslations({
+      {"Let's go home.", "Evə gedək."},
+      {"Let us go.", "Gedək."},
+      {"Let's read the book.", "Kitabı oxuyaq."},
+      {"I go home.", "Mən evə gedirəm."},
+      {"Come home.", "Evə gəl."},
+  });
+}
+
+// Names of places and people in their Azerbaijani form, suffixes joined without a
+// hyphen; British spellings.
+TEST_F(ShippedEveryday, NamesAndBritishSpellings) {
+  expectTranslations({
+      {"She lives in Baku.", "O, Bakıda yaşayır."},
+      {"Mary and Tom live in London.", "Meri və Tom Londonda yaşayırlar."},
+      {"My favourite colour is blue.", "Sevimli rəngim mavidir."},
+      {"Our neighbour has three dogs.", "Qonşumuzun üç iti var."},
+  });
 }
 
 }  // namespace

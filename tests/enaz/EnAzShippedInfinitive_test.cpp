@@ -88,11 +88,12 @@ TEST_F(ShippedInfinitiveObject, BeIsTheInfinitiveOnlyAfterTo) {
             (std::vector<std::string>{"003361", "001500", "001500", "004000"}));
 }
 
-// "like" after do, does or did not is the verb, negated, not the preposition "kimi".
+// "like" after do, does or did not is the verb, negated, not the preposition "kimi"
+// (of food and drink it is sevmək).
 TEST_F(ShippedInfinitiveObject, LikeAfterDoNotIsTheVerb) {
   expectTranslations({
-      {"He does not like cold water.", "O, soyuq suyu bəyənmir."},
-      {"She does not like coffee.", "O, qəhvəni bəyənmir."},
+      {"He does not like cold water.", "O, soyuq suyu sevmir."},
+      {"She does not like coffee.", "O, qəhvəni sevmir."},
       {"I did not like the film.", "Mən filmi bəyənmədim."},
   });
 }

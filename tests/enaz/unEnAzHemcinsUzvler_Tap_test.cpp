@@ -11,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Hooks.h"
+#include "enaz/analysis/EnAzState.h"
+
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace enaz;
 using namespace enaz::testing;
@@ -160,6 +165,90 @@ TEST_F(HemcinsTap, AnExclusionRuleThatAlwaysHoldsStopsEveryPair) {
   EXPECT_TRUE(groups_.empty());
   ASSERT_EQ(report_.size(), 4u);
   EXPECT_EQ(report_[1], u"Sol tərəf : A   Əlamət sol  : -33");
+}
+
+// A long stretch without punctuation around one conjunction: "w0 w1 ... and ... wn".
+struct LongRun {
+  std::string text;
+  std::vector<std::string> codes;
+};
+LongRun longRun(int words, int conjunctionAt, const char* fillerCode) {
+  LongRun r;
+  for (int i = 0; i < words; ++i) {
+    const bool conjunction = i == conjunctionAt;
+    r.text += (i ? " " : "") + (conjunction ? std::string("and") : "w" + std::to_string(i));
+    r.codes.push_back(conjunction ? kConjunction : fillerCode);
+  }
+  return r;
+}
+
+// The candidates of a run are as many for a sentence of 400 words as for one of 40:
+// each lies around the conjunction and has sides of a member's size, so the search
+// grows with the separators, not with the square of the length.
+TEST_F(HemcinsTap, CandidatesOfALongRunStayNearTheirSeparator) {
+  install({{"ism, ism", "2"}});
+  std::vector<std::size_t> counts;
+  for (const int length : {40, 400}) {
+    const LongRun run = longRun(length, length / 2, kNoun);
+    TCumle words = wordsOf(run.text, run.codes);
+    SadeKodlariTeyinEt(words);
+    TVariantlarMassivi candidates;
+    VariantlariQur(candidates, words, 0, length - 1);
+    SCOPED_TRACE(length);
+    ASSERT_FALSE(candidates.empty());
+    for (const TVariantlar& c : candidates) {
+      EXPECT_LT(c.BashIndeks, length / 2);
+      EXPECT_GT(c.SonIndeks, length / 2);
+      EXPECT_LE(c.SonIndeks - c.BashIndeks, 20) << "a side longer than any member";
+    }
+    counts.push_back(candidates.size());
+  }
+  EXPECT_EQ(counts[0], counts[1]);
+}
+
+// Inside a long sentence the pair next to the conjunction is still found.
+TEST_F(HemcinsTap, APairInsideALongSentenceIsFound) {
+  install({{"art ism, art ism", "1"}});
+  LongRun run = longRun(300, -1, kAdjective);
+  run.text += " the boys and the girls";
+  for (const char* code : {kArticle, kNoun, kConjunction, kArticle, kNoun}) run.codes.push_back(code);
+  TCumle words = wordsOf(run.text, run.codes);
+  HemcinsUzvleriTap(words, groups_, rows_, report_);
+  ASSERT_EQ(groups_.size(), 1u);
+  EXPECT_EQ(sideTexts(groups_[0]), (std::vector<std::string>{"the boys", "the girls"}));
+}
+
+// The search lets the message loop run inside a long sentence, and a stop asked for
+// there ends it: the list of many members is cut short, and no word stays marked.
+TEST_F(HemcinsTap, TheMessageLoopRunsAndAStopIsHeardInsideTheSearch) {
+  install({{"ism, ism", "2"}});
+  std::string text = "m0";
+  std::vector<std::string> codes{kNoun};
+  for (int i = 1; i < 120; ++i) {
+    text += " and m" + std::to_string(i);
+    codes.push_back(kConjunction);
+    codes.push_back(kNoun);
+  }
+  const auto sidesFound = [&](bool stop) {
+    int pumps = 0;
+    const vrn::ProcessMessagesHook previous = vrn::setProcessMessagesHook([&pumps, stop] {
+      ++pumps;
+      if (stop) State.EnAzStopFlag = true;
+    });
+    TCumle words = wordsOf(text, codes);
+    groups_.clear();
+    HemcinsUzvleriTap(words, groups_, rows_, report_);
+    vrn::setProcessMessagesHook(previous);
+    State.EnAzStopFlag = false;
+    EXPECT_GT(pumps, 0) << (stop ? "with" : "without") << " a stop";
+    std::size_t sides = 0;
+    for (const THemcinsUzvler& g : groups_) sides += g.Terefler.size();
+    for (const TSoz& w : words) EXPECT_NE(w.NeticeMetni, "#") << "a word marked for removal stayed";
+    return sides;
+  };
+  const std::size_t whole = sidesFound(false);
+  EXPECT_EQ(whole, 120u) << "every member joins the group";
+  EXPECT_LT(sidesFound(true), whole);
 }
 
 TEST(HemcinsTapScope, RightBoundaryAndRunStart) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace enaz;
 using namespace enaz::testing;
@@ -75,9 +77,11 @@ TEST_F(Source, ContractionsExpandFromTheTable) {
       .contraction("'d", "had/would").install();
   const std::pair<const char*, const char*> cases[] = {
       {"I don't know", " I do not know "},
-      {"It's fine", "  it is fine "},
-      {"bit's end", "bit's end"},
+      {"It's fine", "  It is fine "},
+      {"IT'S FINE", "  IT IS FINE "},
+      {"I DON'T KNOW", " I DO NOT KNOW "},
       {"no, it's, yes", " no,  it is, yes "},
+      {"bit's end", "bit's end"},
       {"he'd have gone", " he would have gone "},
       {"nothing here", "nothing here"},
   };
@@ -137,6 +141,68 @@ TCumle_2 tokenised(const std::string& text) {
   TCumle_2 s;
   SozleriAyir(text, s.Sozler);
   return s;
+}
+
+// Words with a letter outside the 8-bit form give way to placeholders of plain
+// characters and come back unchanged; words the form holds stay as they are.
+TEST_F(Source, WordsOutsideTheEightBitFormAreKeptAndRestored) {
+  struct Case {
+    const char* text;
+    std::vector<const char*> kept;
+  };
+  const Case cases[] = {
+      {"I live in Gəncə.", {"Gəncə"}},
+      {"Müller works in Zürich, near the café.", {"Müller", "Zürich", "café"}},
+      {"I like 🍕 and (naïve) tea!", {"🍕", "naïve"}},
+      {"Москва is big.", {}},
+      {"plain words only", {}},
+      {"日本 and 中国", {"日本", "中国"}},
+      {"See #1# and ##2## in Gəncə.", {"Gəncə"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::u16string text = w(c.text);
+    const KeptWords kept = KeepWordsOutsideAnsi(text);
+    ASSERT_EQ(kept.words.size(), c.kept.size());
+    for (std::size_t i = 0; i < kept.words.size(); ++i) EXPECT_EQ(u8(kept.words[i]), c.kept[i]);
+    EXPECT_EQ(vrn::cp1251ToWide(vrn::wideToCp1251(text)), text) << "the 8-bit form holds the sentence now";
+    RestoreKeptWords(text, kept);
+    EXPECT_EQ(u8(text), c.text);
+  }
+}
+
+// Twelve kept words: the placeholder of the first is no part of the eleventh's.
+TEST_F(Source, KeptWordsComeBackEachInItsPlace) {
+  std::string sentence;
+  for (int i = 1; i <= 12; ++i) sentence += "ə" + std::to_string(i) + " x ";
+  std::u16string text = w(sentence);
+  const KeptWords kept = KeepWordsOutsideAnsi(text);
+  ASSERT_EQ(kept.words.size(), 12u);
+  std::u16string restored = text;
+  RestoreKeptWords(restored, kept);
+  EXPECT_EQ(u8(restored), sentence);
+}
+
+// A yes/no question that opens with an auxiliary and a subject pronoun takes the
+// order of its statement; anything else stays.
+TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Are you busy", "You are busy"},
+      {"Can you help me", "You can help me"},
+      {"Am I late", "I am late"},
+      {"do they live here", "they do live here"},
+      {"ARE YOU BUSY", "YOU ARE BUSY"},
+      {"Is there a bank near here", "There is a bank near here"},
+      {"Is the film good", "Is the film good"},
+      {"Where are you", "Where are you"},
+      {"Are you", "Are you"},
+      {"You are busy", "You are busy"},
+  };
+  for (const auto& [text, after] : cases) {
+    std::u16string t = w(text);
+    PutSubjectBeforeAuxiliary(t);
+    EXPECT_EQ(u8(t), after) << text;
+  }
 }
 
 TEST_F(Source, BracketedPassagesLeaveTheSentence) {
