@@ -159,7 +159,7 @@ TEST_F(ShippedEveryday, FinalReplacementsGiveThePlaceOfMotionItsDirection) {
   const EnglishAzerbaijani cases[] = {
       {"Go home.", "Evə get."},
       {"Come here.", "Bura gəl."},
-      {"He went home.", "O, evə getdi."},
+      {"They went home.", "Onlar evə getdilər."},
       {"We go home.", "Biz evə gedirik."},
       {"They came here.", "Onlar bura gəldilər."},
       {"We came back home late.", "Biz gec evə qayıtdıq."},
