@@ -85,4 +85,35 @@ inline constexpr std::string_view kAnalysisSuffixCodeNumbers =
     "080|2 003|3 074|4 036|4 079|5 005|6";
 inline constexpr std::string_view kSynthesisSuffixCodeNumbers = "080|2 003|3 074|4 036|4 005|6";
 
+// A code-string rewrite: every `from` becomes `to`, as plain text.
+struct CodeRewrite {
+  std::string_view from, to;
+};
+
+// Rewrites of a parsed suffix chain, in order.
+inline constexpr CodeRewrite kSuffixChainRewrites[] = {
+    {"086053", "086074"}, {"044053", "044074"}, {"098053", "098074"},
+    {"036070", "037070"}, {"036009", "037009"},
+};
+
+// Rewrites of the sentence words' code strings, in order (the fifteenth repeats the
+// thirteenth, as the list has always had it).
+inline constexpr CodeRewrite kSentenceCodeRewrites[] = {
+    {"036012", "037012"},    {"036070", "037070"},    {"036009", "037009"},
+    {"036061", "037061"},    {"036054", "024"},       {"025026", "026"},
+    {"001080", "001008"},    {"001036008", "001037008"}, {"001092", "001070087"},
+    {"036137", "037027"},    {"036021080", "037083004"}, {"035003086", "035075"},
+    {"002003086", "002075"}, {"004003086", "004075"}, {"002003086", "002075"},
+    {"001007", "001099001"},
+};
+
+// Rewrites the clause split makes on the code and the full code of every word.
+inline constexpr CodeRewrite kClauseSplitCodeRewrites[] = {
+    {"036070", "037070"}, {"036071", "037071"}, {"036026", "037026"},
+    {"036009", "037009"}, {"036061", "037061"}, {"036012", "037012"},
+    {"036054", "024"},    {"025026", "026"},    {"001080", "001008"},
+    {"001036008", "001037008"}, {"001092", "001070087"}, {"036137", "037027"},
+    {"036021080", "037083004"},
+};
+
 }  // namespace azen::codes
