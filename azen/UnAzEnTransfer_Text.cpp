@@ -279,11 +279,14 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
 
   const std::size_t end = findSentenceEnd(rest);
   const std::size_t terminatorLength = State.SentenceEnd.size();
-  const std::u16string body =
-      terminatorLength > 0 ? rest.copy(0, end) : rest.copy(0, rest.size() - 1);
+  // Without a terminator the body is all that is left but its last character (the
+  // blank appended above, unless a list marker took it).
+  const std::size_t bodyLength =
+      terminatorLength > 0 ? end : (rest.size() > 0 ? rest.size() - 1 : 0);
+  const std::u16string body = rest.copy(0, bodyLength);
   const int sourceStart = run.sourceEnd;
   run.sourceEnd += static_cast<int>(listPrefix.size() + body.size() + terminatorLength);
-  rest.drop(terminatorLength > 0 ? end + terminatorLength : rest.size() - 1);
+  rest.drop(bodyLength + terminatorLength);
   const std::u16string start2 = rest.copy(0, 2);
   if (start2 == viewOf(azen::words::kLetterCommaStart1) ||
       start2 == viewOf(azen::words::kLetterCommaStart2))

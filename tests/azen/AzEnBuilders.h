@@ -100,8 +100,8 @@ private:
   std::vector<OtherTable> others_;
 };
 
-// A fresh engine for every test: state at program start, the real fragment stages,
-// and no tables (AzEnTables fills them).
+// A fresh engine for every test: state at program start and no tables (AzEnTables
+// fills them); after the test the real fragment stages are back.
 class AzEnEngineTest : public ::testing::Test {
 protected:
   void SetUp() override;

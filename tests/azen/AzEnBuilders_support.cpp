@@ -107,10 +107,8 @@ void AzEnTables::install() {
 
 // ---------------------------------------------------------------------------
 
-void AzEnEngineTest::SetUp() {
-  ResetAzEnState();
-  replaceFragmentStages({});
-}
+// Stand-in stages a fixture member installed before SetUp stay in place.
+void AzEnEngineTest::SetUp() { ResetAzEnState(); }
 
 void AzEnEngineTest::TearDown() {
   replaceFragmentStages({});
