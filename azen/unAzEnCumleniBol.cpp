@@ -400,10 +400,29 @@ void markEndOfClause(int i, CloseMarks& marks) {
   }
 }
 
+// Appends the clause of words from..to with its joiner; a leading conjunction is left
+// out (its English is the joiner before it), a trailing comma becomes the joiner.
+void addClause(int from, int to, std::string separator) {
+  using namespace azen;
+  std::string text;
+  for (int j = from; j <= to; ++j) {
+    const std::string lower = AzEnLowerCase(SentenceWords[j]);
+    if (j == from && (isJoiner(lower) || lower == "-")) continue;
+    text += SentenceWords[j] + SentencePunct[j] + " ";
+  }
+  if (text.size() > 1 && text[text.size() - 2] == ',') {
+    if (separator.empty()) separator = ",";
+    text = text.substr(0, text.size() - 2) + " ";
+  }
+  State.SentenceClauses.push_back(WidenView(text));
+  State.ClauseSeparators.push_back(separator);
+}
+
 void buildClauses(const CloseMarks& marks) {
   using namespace azen;
   int start = 1;
-  for (int k = 1; k <= kMaxSentenceWords && !SentenceWords[k].empty(); ++k) {
+  int k = 1;
+  for (; k <= kMaxSentenceWords && !SentenceWords[k].empty(); ++k) {
     if (!marks[k]) continue;
     std::string separator;
     if (k <= SentenceWordCount - 2) {
@@ -413,20 +432,12 @@ void buildClauses(const CloseMarks& marks) {
       if (next == words::kConjunctionThat.view()) separator = " that";
       if (next == "-") separator = " -";
     }
-    std::string text;
-    for (int j = start; j <= k; ++j) {
-      const std::string lower = AzEnLowerCase(SentenceWords[j]);
-      if (j == start && (isJoiner(lower) || lower == "-")) continue;
-      text += SentenceWords[j] + SentencePunct[j] + " ";
-    }
-    if (text.size() > 1 && text[text.size() - 2] == ',') {
-      if (separator.empty()) separator = ",";
-      text = text.substr(0, text.size() - 2) + " ";
-    }
-    State.SentenceClauses.push_back(WidenView(text));
-    State.ClauseSeparators.push_back(separator);
+    addClause(start, k, separator);
     start = k + 1;
   }
+  // Words after the last closing word would be lost from the translation: they make
+  // the last clause.
+  if (!State.SentenceClauses.empty() && start < k) addClause(start, k - 1, "");
 }
 
 // A clause that the comma pieces reduce to nothing joins the next one.

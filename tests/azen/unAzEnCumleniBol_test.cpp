@@ -168,6 +168,9 @@ TEST_F(SentenceTest, SplitIntoClauses) {
       // becomes the joiner.
       {"oğlan oxuyur, qız evdə", {"oğlan oxuyur ", "qız evdə "}, {",", ""}},
       // The joiner comes from the next word only two words or more before the end.
+      // Words after the last closing word make a clause of their own.
+      {"oğlan oxuyur və qız yazır və ev", {"oğlan oxuyur ", "qız yazır ", "ev "},
+       {" and", " and", ""}},
       // A lone last word is marked too, and a conjunction alone makes an empty clause.
       {"qız yazır və", {"qız yazır ", ""}, {"", ""}},
   };
