@@ -139,42 +139,40 @@ void azen::NumberClausePositions(const ClauseArrayRefs& a) {
   for (int n = 1; n <= a.wordCount; ++n) a.positions.set(n, std::to_string(n));
 }
 
+namespace {
+
+// Each array of the snapshot with the clause array it copies, in one place.
+template <class Visit>
+void forEachSnapshotPair(const azen::ClauseArrayRefs& a, Visit visit) {
+  using namespace azen;
+  visit(a.words, SnapWords);
+  visit(a.stems, SnapStems);
+  visit(a.en, SnapEn);
+  visit(a.codes, SnapCodes);
+  visit(a.suffixCodes, SnapSuffixCodes);
+  visit(a.flags, SnapFlags);
+  visit(a.marks, SnapMarks);
+  visit(a.stemCodes, SnapStemCodes);
+  visit(a.punct, SnapPunct);
+  visit(a.presForms, SnapPresForms);
+  visit(a.pastForms, SnapPastForms);
+  visit(a.ingForms, SnapIngForms);
+  visit(a.field11, SnapField11);
+}
+
+}  // namespace
+
 void azen::TakeClauseSnapshot(const ClauseArrayRefs& a) {
   const int count = a.wordCount;
-  for (mywidearray* s : {&SnapWords, &SnapStems, &SnapEn}) s->reset(kClauseSlots);
-  for (myarray* s : {&SnapCodes, &SnapSuffixCodes, &SnapFlags, &SnapMarks, &SnapStemCodes,
-                     &SnapPunct, &SnapPresForms, &SnapPastForms, &SnapIngForms, &SnapField11})
-    s->reset(kClauseSlots);
-  copySlots(a.words, SnapWords, count);
-  copySlots(a.stems, SnapStems, count);
-  copySlots(a.en, SnapEn, count);
-  copySlots(a.codes, SnapCodes, count);
-  copySlots(a.suffixCodes, SnapSuffixCodes, count);
-  copySlots(a.flags, SnapFlags, count);
-  copySlots(a.marks, SnapMarks, count);
-  copySlots(a.stemCodes, SnapStemCodes, count);
-  copySlots(a.punct, SnapPunct, count);
-  copySlots(a.presForms, SnapPresForms, count);
-  copySlots(a.pastForms, SnapPastForms, count);
-  copySlots(a.ingForms, SnapIngForms, count);
-  copySlots(a.field11, SnapField11, count);
+  forEachSnapshotPair(a, [count](const auto& clause, auto& snap) {
+    snap.reset(kClauseSlots);
+    copySlots(clause, snap, count);
+  });
   SnapWordCount = count;
 }
 
 void azen::RestoreClauseSnapshot(const ClauseArrayRefs& a) {
   const int count = SnapWordCount;
-  copySlots(SnapWords, a.words, count);
-  copySlots(SnapStems, a.stems, count);
-  copySlots(SnapEn, a.en, count);
-  copySlots(SnapCodes, a.codes, count);
-  copySlots(SnapSuffixCodes, a.suffixCodes, count);
-  copySlots(SnapFlags, a.flags, count);
-  copySlots(SnapMarks, a.marks, count);
-  copySlots(SnapStemCodes, a.stemCodes, count);
-  copySlots(SnapPunct, a.punct, count);
-  copySlots(SnapPresForms, a.presForms, count);
-  copySlots(SnapPastForms, a.pastForms, count);
-  copySlots(SnapIngForms, a.ingForms, count);
-  copySlots(SnapField11, a.field11, count);
+  forEachSnapshotPair(a, [count](auto& clause, const auto& snap) { copySlots(snap, clause, count); });
   a.wordCount = count;
 }
