@@ -206,6 +206,12 @@ TEST_F(TextDriver, AQuestionOfSeveralClausesEndsWithItsMark) {
   EXPECT_EQ(ends, (Strings{".", ".", "?", ". "}));
   ASSERT_EQ(capture_.deliveries.size(), 2u);
   EXPECT_EQ(utf8(capture_.deliveries[0].text), "Oğlan oxuyur and qız yazır and ana oxuyur?");
+  // A last clause left empty: the question keeps its mark all the same.
+  ends.clear();
+  capture_.deliveries.clear();
+  translate(u"Qız yazır və?Ev.");
+  ASSERT_EQ(capture_.deliveries.size(), 2u);
+  EXPECT_EQ(utf8(capture_.deliveries[0].text), "Qız yazır?");
   // "? " (a question mark and a blank) keeps its terminator for every clause.
   ends.clear();
   capture_.deliveries.clear();

@@ -45,6 +45,7 @@ protected:
         .word({.stem = "gə", .stemClass = "002", .english = "ge"})
         .word({.stem = "bura", .stemClass = "005079", .english = "here"})
         .word({.stem = "10", .stemClass = "006", .english = "ten", .gloss = "on"})
+        .word({.stem = "su", .stemClass = "002", .english = "water", .flags = "01"})
         .suffix("yur", "011", "f")
         .suffix("ır", "011", "f")
         .suffix("lar", "004", "i")
@@ -162,6 +163,8 @@ TEST_F(WordForms, LookUpInDomainsRefusesASuffixedStemThatTakesNone) {
   index = -1;
   EXPECT_FALSE(LookUpInDomains(form("ad"), index, form("lar")));
   EXPECT_EQ(index, 0);  // the set that had the stem
+  // A flag string too short to hold the digit: the stem takes suffixes.
+  EXPECT_TRUE(LookUpInDomains(form("su"), index, form("lar")));
   index = -1;
   EXPECT_FALSE(LookUpInDomains(form("yox"), index, ""));
   EXPECT_EQ(index, -1);
