@@ -11,6 +11,7 @@
 #include "common/PascalString.h"
 
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -204,30 +205,46 @@ void collectExpression(std::string& s) {
     if (has(collected, az(v.form))) s = vrn::ReplaceAll(s, collected, az(v.possessor));
 }
 
+// The rows' texts in the 8-bit form, converted once.
+struct FormRow {
+  std::string find, replace;
+};
+const std::vector<FormRow>& formRows() {
+  static const std::vector<FormRow> rows = [] {
+    std::vector<FormRow> out;
+    for (const Row& row : kRows) out.push_back({az(row.find), az(row.replace)});
+    return out;
+  }();
+  return rows;
+}
+
 }  // namespace
 
 void azen::ApplySentenceRewrites() {
   std::string s = NarrowView(State.NormalisedSentence);
   bool absent = true;
   bool present = false;
-  for (const Row& row : kRows) {
+  const std::vector<FormRow>& texts = formRows();
+  for (std::size_t k = 0; k < std::size(kRows); ++k) {
+    const Row& row = kRows[k];
     if (row.padded) s = " " + s + " ";
-    const std::string find = az(row.find);
+    const std::string& find = texts[k].find;
+    const std::string& replace = texts[k].replace;
     switch (row.op) {
-      case Op::Replace: s = vrn::ReplaceAll(s, find, az(row.replace)); break;
+      case Op::Replace: s = vrn::ReplaceAll(s, find, replace); break;
       case Op::TestAbsent: absent = !has(s, find); break;
       case Op::ReplaceIfAbsent:
-        if (absent) s = vrn::ReplaceAll(s, find, az(row.replace));
+        if (absent) s = vrn::ReplaceAll(s, find, replace);
         break;
       case Op::ReplaceUnguarded: {
         bool guarded = false;
         for (const std::string_view g : kGuards[row.group]) guarded = guarded || (!g.empty() && has(s, az(g)));
-        if (!guarded) s = vrn::ReplaceAll(s, find, az(row.replace));
+        if (!guarded) s = vrn::ReplaceAll(s, find, replace);
         break;
       }
       case Op::TestPresent: present = has(s, find); break;
       case Op::ReplaceIfPresent:
-        if (present) s = vrn::ReplaceAll(s, find, az(row.replace));
+        if (present) s = vrn::ReplaceAll(s, find, replace);
         break;
       case Op::PossessorGroup: searchPossessors(s, possessorGroup(row.group)); break;
       case Op::CollectedExpression: collectExpression(s); break;
