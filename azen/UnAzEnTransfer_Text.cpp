@@ -269,6 +269,9 @@ std::size_t findSentenceEnd(const RemainingText& rest) {
 bool translateSentence(RemainingText& rest, TextRun& run) {
   State.AzEnSentence.clear();
   State.SentenceEnd.clear();
+  // A sentence whose clauses reach no analysis must not be delivered with the unknown
+  // words of the sentence before it.
+  azen::UnknownWords.clear();
   rest.appendBlank();
 
   // The list marker: only its leading run and a few characters after it decide.

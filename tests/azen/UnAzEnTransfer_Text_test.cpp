@@ -228,6 +228,11 @@ TEST_F(TextDriver, TheUnknownWordsOfTheLastClauseAreDelivered) {
   ASSERT_EQ(capture_.deliveries.size(), 2u);
   EXPECT_EQ(capture_.deliveries[0].words, std::vector<std::u16string>{u"Zxq"});
   EXPECT_EQ(capture_.deliveries[1].words, std::vector<std::u16string>{u"Qwx"});
+  // A sentence with nothing to analyse carries no unknown words of the one before.
+  capture_.deliveries.clear();
+  translate(u"Zxq. .");
+  ASSERT_EQ(capture_.deliveries.size(), 2u);
+  EXPECT_TRUE(capture_.deliveries[1].words.empty());
 }
 
 TEST_F(TextDriver, AnErrorOutsideTheStagesEndsTheTextAndKeepsWhatWasDelivered) {
