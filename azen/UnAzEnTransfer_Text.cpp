@@ -244,6 +244,51 @@ struct TextRun {
   }
 };
 
+// The sentence's clause stage: words and codes, the clause split (unless the whole
+// is a dictionary phrase) and the clauses translated.
+std::u16string translateStretch(std::u16string& clausePrefix) {
+  azen::AnalyseSentenceWords(azen::NarrowView(State.AzEnSentence));
+  azen::MarkPredicates();
+  State.PhraseMode = u"f";
+  if (azen::IsDictionaryPhrase(azen::NarrowView(State.AzEnSentence)))
+    State.PhraseMode = u"t";
+  else
+    azen::SplitIntoClauses();
+  State.QuestionPending.clear();
+  return translateClauses(clausePrefix);
+}
+
+// The sentence as it goes to the clause stage: whole, or, when it has more words than
+// the sentence's word arrays hold, in stretches of kStretchWords words, so that no
+// word is left out of the translation.
+constexpr int kStretchWords = 150;
+
+std::vector<std::u16string> cutIntoStretches(const std::u16string& sentence) {
+  std::vector<std::u16string> stretches;
+  std::u16string stretch;
+  int words = 0, total = 0;
+  std::size_t i = 0;
+  while (i < sentence.size()) {
+    if (sentence[i] == u' ') {
+      ++i;
+      continue;
+    }
+    std::size_t e = sentence.find(u' ', i);
+    if (e == std::u16string::npos) e = sentence.size();
+    stretch += sentence.substr(i, e - i) + u" ";
+    ++total;
+    if (++words == kStretchWords) {
+      stretches.push_back(std::move(stretch));
+      stretch.clear();
+      words = 0;
+    }
+    i = e;
+  }
+  if (total <= azen::kMaxSentenceWords) return {sentence};
+  if (!stretch.empty()) stretches.push_back(std::move(stretch));
+  return stretches;
+}
+
 // Finds the end of the next sentence: sets State.SentenceEnd and returns the position
 // of its terminator (0-based), or the length of the text when there is none.
 std::size_t findSentenceEnd(const RemainingText& rest) {
@@ -306,15 +351,21 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   azen::TranslateBrackets();
 
   std::u16string clausePrefix;
-  azen::AnalyseSentenceWords(azen::NarrowView(State.AzEnSentence));
-  azen::MarkPredicates();
-  State.PhraseMode = u"f";
-  if (azen::IsDictionaryPhrase(azen::NarrowView(State.AzEnSentence)))
-    State.PhraseMode = u"t";
-  else
-    azen::SplitIntoClauses();
-  State.QuestionPending.clear();
-  std::u16string english = finishEnglish(translateClauses(clausePrefix));
+  std::u16string english;
+  const std::vector<std::u16string> stretches = cutIntoStretches(State.AzEnSentence);
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    State.AzEnSentence = stretches[i];
+    std::u16string prefix;
+    const std::u16string stretchEnglish = translateStretch(prefix);
+    // The first stretch's marker goes in front of the sentence; a later one's stays
+    // where it stood.
+    if (i == 0)
+      clausePrefix = prefix;
+    else
+      english += u" " + prefix;
+    english += u" " + stretchEnglish;
+  }
+  english = finishEnglish(english);
   english = azen::AzEnInternalToWide(listPrefix) + clausePrefix + english;
 
   const std::u16string terminator = azen::WidenView(State.SentenceEnd);

@@ -219,6 +219,32 @@ TEST_F(TextDriver, AQuestionOfSeveralClausesEndsWithItsMark) {
   EXPECT_EQ(ends, (Strings{"? ", "? ", ". "}));
 }
 
+TEST_F(TextDriver, ASentenceLongerThanTheWordArraysLosesNoWord) {
+  AzEnTables tables;
+  tables.word({.stem = "yaz", .stemClass = "001", .english = "write*"})
+      .suffix("ır", "011", "f")
+      .rows(vrn::tblAzEnXeber, 2, {{"001011", "F"}});
+  tables.install();
+  std::string text;
+  for (int i = 0; i < 170; ++i) text += "qız yazır, ";
+  text += "ev yazır.";
+  // Each clause's English is marked with its number, so that no two clauses read the
+  // same and none is taken for a repetition.
+  std::size_t clauseCount = 0;
+  fake_.english = [&](const std::string& clause) {
+    return clause + " n" + std::to_string(++clauseCount);
+  };
+  translate(u16(text));
+  ASSERT_EQ(capture_.deliveries.size(), 1u);
+  const std::string english = utf8(capture_.deliveries[0].text);
+  std::size_t written = 0;
+  for (std::size_t p = english.find("yazır"); p != std::string::npos; p = english.find("yazır", p + 1))
+    ++written;
+  EXPECT_EQ(written, 171u);
+  EXPECT_NE(english.find("ev yazır n" + std::to_string(clauseCount) + ". "), std::string::npos);
+  EXPECT_GT(clauseCount, 100u);
+}
+
 TEST_F(TextDriver, TheUnknownWordsOfTheLastClauseAreDelivered) {
   fake_.english = [](const std::string& clause) {
     UnknownWords.assign(1, u16(clause));
