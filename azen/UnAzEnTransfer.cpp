@@ -3,33 +3,19 @@
 #include "azen/AnalyseAzClause.h"
 #include "azen/AzEnStage.h"
 #include "azen/AzEnState.h"
-#include "azen/AzEnWords.h"
-#include "azen/PostEditEnglish.h"
 #include "azen/SynthesiseEnClause.h"
 #include "azen/TransferAzPhrases.h"
-#include "azen/unAzEnCumleniBol.h"
 #include "azen/unAzEnProcs.h"
 #include "azen/unAzEnProseduralar.h"
-#include "azen/unAzEnTekrarlarinSilinmesi.h"
 
-#include "common/AzLetters.h"
-#include "common/EngineCallbacks.h"
-#include "common/Hooks.h"
 #include "common/PascalString.h"
 #include "tables/UnAzEnData.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace {
 
-using azen::State;
-
-// ---- the fragment stages, replaceable by tests ----
-
+// The fragment stages, replaceable by tests.
 azen::FragmentStages& installedStages() {
   static azen::FragmentStages stages;
   return stages;
