@@ -183,6 +183,56 @@ TEST_F(SentenceTest, SplitIntoClauses) {
   }
 }
 
+// The sentence arrays written directly: words (UTF-8), codes, commas.
+void setSentence(const Strings& words, const Strings& codes, const Strings& punct) {
+  for (myarray* a : {&SentenceWords, &SentencePunct, &SentenceCodes, &SentenceFullCodes})
+    a->reset(kSentenceSlots);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const int slot = static_cast<int>(i) + 1;
+    SentenceWords.set(slot, form(words[i]));
+    SentenceCodes.set(slot, codes[i]);
+    SentenceFullCodes.set(slot, codes[i]);
+    SentencePunct.set(slot, punct[i]);
+  }
+  SentenceWordCount = static_cast<int>(words.size());
+  State.SentenceClauses.clear();
+  State.ClauseSeparators.clear();
+}
+
+TEST_F(SentenceTest, ClauseSplitRules) {
+  const std::string longWord(72, 'q');
+  struct Case {
+    Strings words, codes, punct;
+    Strings clauses, separators;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{"oxuyur", "yazır"}, {"001011", "001011"}, {",", ""}, {"oxuyur, yazır "}, {""},
+       "a word sharing its edges with the next loses its mark"},
+      {{"ev", "yaxşıdır"}, {"002", "002032"}, {",", ""}, {"ev ", "yaxşıdır "}, {",", ""},
+       "a noun before a noun predicate closes"},
+      {{"ana", "oxuyur", "ki", "ev", "yazır"}, {"002", "001011", "011", "002", "001011"},
+       {"", "", ",", "", ""}, {"ana oxuyur ", "ev yazır "}, {" that", ""}, "a short lead before \"ki,\""},
+      {{longWord, "oxuyur", "ki", "ev", "yazır"}, {"002", "001011", "011", "002", "001011"},
+       {"", "", ",", "", ""}, {longWord + " oxuyur ki, ev yazır "}, {""},
+       "a long lead before \"ki,\" keeps the clause open"},
+  };
+  for (const Case& c : cases) {
+    setSentence(c.words, c.codes, c.punct);
+    SplitIntoClauses();
+    EXPECT_EQ(clauses(), c.clauses) << c.why;
+    EXPECT_EQ(State.ClauseSeparators, c.separators) << c.why;
+  }
+}
+
+TEST_F(SentenceTest, AClosingVerbFormBeforeANonVerbIsMarked) {
+  setSentence({"gəlib", "ev", "oxuyur"}, {"001037012", "002", "001011"}, {",", "", ""});
+  SplitIntoClauses();
+  EXPECT_EQ(SentenceCodes[1], "001912");      // "037" gone, "012" marked
+  EXPECT_EQ(SentenceFullCodes[1], "001037912");
+  EXPECT_EQ(clauses(), (Strings{"gəlib, ev oxuyur "}));
+}
+
 TEST_F(SentenceTest, EdgeCodesAndLongPieces) {
   EXPECT_TRUE(SameEdgeCodes("001011", "001037011"));
   EXPECT_FALSE(SameEdgeCodes("001011", "001012"));
