@@ -55,16 +55,9 @@ Words splitWords(const std::u16string& text) {
 
 enum class Pass { DropOneCopy, DropBothHyphenCopies };
 
-// One pass: finds the shortest repeated run at the earliest start and removes one copy
-// (or both). False when there is none; the text is then trimmed, its stop kept.
-bool removeOnce(std::u16string& text, Pass pass) {
-  text = vrn::Trim(text);
-  std::u16string stop;
-  if (text.size() > 1 && text.back() == u'.') {
-    text.back() = u' ';
-    stop = u".";
-  }
-  const Words w = splitWords(text);
+// One round: finds the shortest repeated run at the earliest start and removes one
+// copy of it (both copies in the second pass). False when there is none.
+bool removeOnce(Words& w, Pass pass) {
   const std::size_t n = w.text.size();
   const auto firstEqual = [&](std::size_t i, std::size_t j) {
     if (pass == Pass::DropOneCopy) return w.folded[i] == w.folded[j];
@@ -78,28 +71,61 @@ bool removeOnce(std::u16string& text, Pass pass) {
       bool repeats = true;
       for (std::size_t k = 1; k < d && repeats; ++k) repeats = w.folded[i + k] == w.folded[j + k];
       if (!repeats) continue;
-      std::vector<bool> marked(n, false);
-      for (std::size_t k = 0; k < d; ++k) {
-        marked[i + k] = true;
-        if (pass == Pass::DropBothHyphenCopies) marked[j + k] = true;
-      }
-      std::u16string rebuilt;
-      for (std::size_t k = 0; k < n; ++k)
-        if (!marked[k]) rebuilt += w.text[k] + u" ";
-      text = vrn::Trim(rebuilt) + stop;
+      const auto from = static_cast<std::ptrdiff_t>(i);
+      const auto to = static_cast<std::ptrdiff_t>(pass == Pass::DropOneCopy ? j : j + d);
+      w.text.erase(w.text.begin() + from, w.text.begin() + to);
+      w.folded.erase(w.folded.begin() + from, w.folded.begin() + to);
       return true;
     }
   }
-  text = vrn::Trim(text) + stop;
   return false;
 }
+
+// Both passes over one text, each repeated until it finds nothing more. The text is
+// trimmed; a final full stop is set aside while the words are compared and put back
+// after them; when words went, the rest are joined by single blanks.
+void removeRepetitionsIn(std::u16string& text) {
+  text = vrn::Trim(text);
+  std::u16string stop;
+  if (text.size() > 1 && text.back() == u'.') {
+    text.pop_back();
+    stop = u".";
+  }
+  Words w = splitWords(text);
+  bool changed = false;
+  // Every round that finds something removes at least one word, so both loops end.
+  while (removeOnce(w, Pass::DropOneCopy)) changed = true;
+  while (removeOnce(w, Pass::DropBothHyphenCopies)) changed = true;
+  if (changed) {
+    text.clear();
+    for (const std::u16string& word : w.text) text += (text.empty() ? u"" : u" ") + word;
+  }
+  text = vrn::Trim(text) + stop;
+}
+
+// A sentence of ordinary length is cleaned as a whole. A longer one (a text without
+// sentence ends) is cleaned window by window, so that the rounds, each of which walks
+// the whole text, cannot add up to the square of its length.
+constexpr std::size_t kWordsPerWindow = 600;
 
 }  // namespace
 
 void azen::RemoveRepetitions(std::u16string& text) {
-  // Every round that finds something removes at least one word, so both loops end.
-  while (removeOnce(text, Pass::DropOneCopy)) {
+  std::vector<std::u16string> windows(1);
+  std::size_t words = 0;
+  bool inWord = false;
+  for (const char16_t c : text) {
+    const bool blank = c == u' ';
+    if (!blank && !inWord && words++ > 0 && words % kWordsPerWindow == 1) windows.emplace_back();
+    inWord = !blank;
+    windows.back().push_back(c);
   }
-  while (removeOnce(text, Pass::DropBothHyphenCopies)) {
+  if (windows.size() == 1) return removeRepetitionsIn(text);
+  std::u16string cleaned;
+  for (std::u16string& window : windows) {
+    removeRepetitionsIn(window);
+    if (window.empty()) continue;
+    cleaned += (cleaned.empty() ? u"" : u" ") + window;
   }
+  text = std::move(cleaned);
 }

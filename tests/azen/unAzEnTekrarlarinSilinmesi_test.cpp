@@ -43,5 +43,16 @@ TEST(AzEnRepetitions, ALongRepeatedTextEnds) {
   EXPECT_EQ(text, u"ab");
 }
 
+TEST(AzEnRepetitions, AVeryLongSentenceIsCleanedWindowByWindow) {
+  // 6,000 words of two alternating words: each window of 600 words comes down to one
+  // copy of the pair; every window is the same, and the windows stay apart.
+  std::u16string text;
+  for (int i = 0; i < 3000; ++i) text += u"ab cd ";
+  RemoveRepetitions(text);
+  std::u16string expected;
+  for (int w = 0; w < 10; ++w) expected += (w ? u" " : u"") + std::u16string(u"ab cd");
+  EXPECT_EQ(text, expected);
+}
+
 }  // namespace
 }  // namespace azen::testing
