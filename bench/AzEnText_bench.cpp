@@ -2,9 +2,11 @@
 // sentences cut, cleaned, normalised, analysed word by word, split into clauses and
 // delivered (the clause stages of the engine as they are in this build), at 2,000,
 // 20,000 and 200,000 words; and texts of odd shapes that must stay linear: one
-// sentence without any end, many bracketed stretches, many segments between bars.
+// sentence without any end, many bracketed stretches, many segments between bars; and
+// the removal of repetitions from long English sentences.
 //   cmake --build build-bench --target AzEnText_bench && build-bench/bench/AzEnText_bench
 #include "azen/UnAzEnTransfer.h"
+#include "azen/unAzEnTekrarlarinSilinmesi.h"
 
 #include "CountingHost.h"
 #include "common/AzLetters.h"
@@ -81,6 +83,22 @@ void BM_BracketsAndSegments(benchmark::State& state) {
   run(state, repeated(sentence + ". ", words, 60), words);
 }
 BENCHMARK(BM_BracketsAndSegments)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// English sentences with a repetition every few words, at 600, 6,000 and 60,000 words:
+// the cleaning of one sentence grows with its length, not its square.
+void BM_RemoveRepetitions(benchmark::State& state) {
+  const int words = static_cast<int>(state.range(0));
+  std::u16string text;
+  for (int i = 0; i < words; i += 6) text += u"the boy reads reads a book ";
+  for (auto _ : state) {
+    std::u16string cleaned = text;
+    azen::RemoveRepetitions(cleaned);
+    benchmark::DoNotOptimize(cleaned);
+  }
+  state.counters["words_per_second"] =
+      benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RemoveRepetitions)->Arg(600)->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
