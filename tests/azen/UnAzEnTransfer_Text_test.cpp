@@ -105,6 +105,24 @@ TEST_F(TextDriver, BoundsOfSeveralSentencesStayInsideTheText) {
   EXPECT_EQ(capture_.deliveries.back().sourceEnd, 10);
 }
 
+TEST_F(TextDriver, PumpThenProgressThenTheSentence) {
+  std::vector<std::string> events;
+  vrn::EngineCallbacks recording;
+  recording.progressSetMax = [&](int n) { events.push_back("max " + std::to_string(n)); };
+  recording.progressStep = [&](int n) { events.push_back("step " + std::to_string(n)); };
+  recording.showTranslatedSentence = [&](const std::u16string& text, int, int, int, int,
+                                         const std::vector<std::u16string>&) {
+    events.push_back("show " + utf8(text));
+  };
+  const vrn::EngineCallbacks saved = vrn::setEngineCallbacks(recording);
+  PumpHook pump([&] { events.push_back("pump"); });
+  std::u16string result;
+  TranslateAzEn(u"Ev. Bağ", result);
+  vrn::setEngineCallbacks(saved);
+  // The last sentence's body keeps the blank appended behind the text: its step is 4.
+  EXPECT_EQ(events, (Strings{"max 7", "pump", "step 4", "show Ev. ", "pump", "step 4", "show Bağ"}));
+}
+
 TEST_F(TextDriver, QuestionParticlesDoNotShiftTheBoundsOfLaterSentences) {
   // "mı?" becomes "?": the bounds still point into the user's text.
   const std::u16string text = u"Gəldimı? Ev. Bilirmı? Bağ.";
