@@ -5,7 +5,8 @@
 // nothing.
 //
 // Contract kept by every engine: ProgressSetMax once per text, before the first
-// sentence; after each sentence or piece ShowTranslatedSentence, then ProgressStep.
+// sentence; after each sentence or piece ShowTranslatedSentence and ProgressStep (the
+// Azerbaijani to English engine steps the progress first, then shows the sentence).
 // Positions are UTF-16 offsets from 0, a line break counting as CR LF, each end one
 // past the last character; translation positions count in the concatenation of
 // all texts delivered so far.

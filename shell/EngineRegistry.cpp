@@ -1,5 +1,6 @@
 #include "shell/EngineRegistry.h"
 
+#include "azen/UnAzEnTransfer.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzOmonim.h"
@@ -44,6 +45,10 @@ void shell::registerEngines() {
   DirectionEntries azEn;
   azEn.load = [] { vrn::LoadAzEnDatabase(); };
   azEn.unload = [] { vrn::UnloadAzEnDatabase(); };
+  azEn.translate = [](const std::u16string& text, std::u16string& result) {
+    azen::TranslateAzEn(text, result);
+  };
+  azEn.stop = [] { azen::StopAzEn(); };
   setDirectionEntries(1, std::move(azEn));
 
   DirectionEntries trAz;

@@ -10,6 +10,7 @@
 
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
+#include "tests/support/EngineCapture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -84,39 +85,10 @@ private:
   std::vector<OtherTable> others_;
 };
 
-// What the engine delivered through the callbacks while the capture lived.
-struct Delivery {
-  std::u16string text;
-  int sourceStart = 0, sourceEnd = 0, targetStart = 0, targetEnd = 0;
-  std::vector<std::u16string> words;
-};
-class CallbackCapture {
-public:
-  CallbackCapture();
-  ~CallbackCapture();
-  CallbackCapture(const CallbackCapture&) = delete;
-  CallbackCapture& operator=(const CallbackCapture&) = delete;
-
-  std::vector<int> maxima;
-  std::vector<int> steps;
-  std::vector<Delivery> deliveries;
-
-private:
-  vrn::EngineCallbacks saved_;
-};
-
-// Runs `onPump` each time the engine lets the message loop run, while it lives.
-class PumpHook {
-public:
-  explicit PumpHook(std::function<void()> onPump);
-  ~PumpHook();
-  PumpHook(const PumpHook&) = delete;
-  PumpHook& operator=(const PumpHook&) = delete;
-  int count = 0;
-
-private:
-  std::function<void()> onPump_;
-};
+// What the engine delivered through the callbacks, and the message pump it let run.
+using testsupport::CallbackCapture;
+using testsupport::Delivery;
+using testsupport::PumpHook;
 
 // The debug log's lines, as UTF-8 for readable failures.
 std::vector<std::string> logLines();

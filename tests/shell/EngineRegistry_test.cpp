@@ -2,6 +2,8 @@
 // the English to Azerbaijani direction reached through it as the program registers it.
 #include "shell/EngineRegistry.h"
 
+#include "azen/AzEnState.h"
+
 #include "common/EngineCallbacks.h"
 #include "enaz/analysis/EnAzState.h"
 #include "shell/UnVrnDispatcher.h"
@@ -50,8 +52,7 @@ shell::DirectionEntries entriesOf(int direction) {
 
 TEST(EngineRegistry, WiresTheEntriesOfEachDirection) {
   struct Case { int direction; bool translate, stop, variants; };
-  // Azerbaijani to English has its loaders only until its engine is in the build.
-  constexpr Case kCases[] = {{0, true, true, true}, {1, false, false, false}, {2, true, true, false}};
+  constexpr Case kCases[] = {{0, true, true, true}, {1, true, true, false}, {2, true, true, false}};
   const shell::DirectionEntries before[] = {entriesOf(0), entriesOf(1), entriesOf(2)};
   shell::registerEngines();
   for (const Case& c : kCases) {
@@ -84,6 +85,24 @@ TEST(EngineRegistry, WiresTheEntriesOfEachDirection) {
   vrn::setEngineCallbacks(old);
   EXPECT_EQ(result, u"kept");
   EXPECT_EQ(deliveries, 2);
+
+  // Azerbaijani to English: stop clears the engine's running flag; a translation
+  // delivers every sentence and returns their concatenation.
+  azen::State.AzEnRunning = true;
+  entriesOf(1).stop();
+  EXPECT_FALSE(azen::State.AzEnRunning);
+  std::vector<std::u16string> shown;
+  const vrn::EngineCallbacks old1 = vrn::setEngineCallbacks(
+      {[](int) {}, [&shown](const std::u16string& text, int, int, int, int, const std::vector<std::u16string>&) {
+         shown.push_back(text);
+       },
+       [](int) {}});
+  result = u"before";
+  entriesOf(1).translate(u"Ev. Kitab.", result);
+  vrn::setEngineCallbacks(old1);
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(result, shown.size() == 2 ? shown[0] + shown[1] : u"");
+  azen::ResetAzEnState();
 
   for (int d = 0; d < 3; ++d) shell::setDirectionEntries(d, before[d]);
 }

@@ -1,0 +1,119 @@
+// The grammatical codes that the code of the Azerbaijani to English engine names
+// itself. Every other code comes with the data (dictionary field 3, suffix table
+// field 1, the keys of the predicate and verb-form tables).
+//
+// A code string is a run of three-digit codes written together: the stem class
+// first, then one code per suffix in the order of the suffixes ("001011": a verb
+// with the present ending). Tests on code strings are plain text tests unless a
+// routine says otherwise, so a pattern may straddle two codes.
+//
+// Add a code here, once, before a pass tests it; passes never spell code literals.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace azen::codes {
+
+// Stem classes (the first three digits).
+inline constexpr std::string_view kVerbClass = "001";
+inline constexpr std::string_view kNounClass = "002";         // nouns and unknown words
+inline constexpr std::string_view kPronounClass = "003";
+inline constexpr std::string_view kAttributeClass = "004";    // determiners, attributes
+inline constexpr std::string_view kAdverbClass = "005";
+inline constexpr std::string_view kNumberClass = "006";
+inline constexpr std::string_view kFoldedDateOrTime = "105";  // a date or time folded into one word
+inline constexpr std::string_view kClass011 = "011";          // the class the clause split tests
+inline constexpr std::string_view kInsertedAnd = "013";       // the conjunction the driver inserts
+
+// Suffix codes with a meaning the code relies on.
+inline constexpr std::string_view kGenitive = "080";
+inline constexpr std::string_view kCase003 = "003";
+inline constexpr std::string_view kPlural = "004";            // a "004" in the tail means plural
+inline constexpr std::string_view kCase074 = "074";
+inline constexpr std::string_view kCase079 = "079";
+inline constexpr std::string_view kCase005 = "005";
+inline constexpr std::string_view kCase079058 = "079058";   // counts as a noun mark
+inline constexpr std::string_view kPresent = "011";
+inline constexpr std::string_view kClauseClosing = "012";     // a verb form that closes a clause
+inline constexpr std::string_view kClauseClosingMarked = "912";
+inline constexpr std::string_view kPredicateForm = "032";
+inline constexpr std::string_view kCode036 = "036";
+inline constexpr std::string_view kCode037 = "037";
+inline constexpr std::string_view kCode053 = "053";           // possessed noun
+inline constexpr std::string_view kCode057 = "057";
+inline constexpr std::string_view kCode061 = "061";
+inline constexpr std::string_view kCode064 = "064";
+inline constexpr std::string_view kCode065 = "065";
+inline constexpr std::string_view kCode070 = "070";
+inline constexpr std::string_view kIgnored044 = "044";        // codes the pair rules ignore
+inline constexpr std::string_view kIgnored098 = "098";
+inline constexpr std::string_view kIgnored086 = "086";
+
+// Whole code strings.
+inline constexpr std::string_view kPlainPresentVerb = "001011";   // the plain finite verb
+inline constexpr std::string_view kNounPredicate = "002032";
+inline constexpr std::string_view kVerbWith061 = "001061";
+inline constexpr std::string_view kVerbWith008 = "001008";
+inline constexpr std::string_view kVerb036079032 = "001036079032";
+// Starts of code strings that WordClass treats as nominal.
+inline constexpr std::string_view kVerbNoun036 = "001036";
+inline constexpr std::string_view kVerbNoun136 = "001136";
+inline constexpr std::string_view kVerbNoun096 = "001096";
+
+// Results of the analysis that are not codes of the data.
+inline constexpr std::string_view kNoParse = "***";      // the suffix part has no parse
+inline constexpr std::string_view kUnknownClass = "[?]";  // a stem class that stops the word analysis
+
+// Flag strings the analysis gives words it did not find in a dictionary.
+inline constexpr std::string_view kUnknownWordFlags = "1000000000";
+inline constexpr std::string_view kUnknownWordFlags2 = "00000";
+inline constexpr std::string_view kNumberFlags = "0000000000";
+// Dictionary flag digit (1-based) that forbids suffixes on the stem.
+inline constexpr int kNoSuffixFlagDigit = 7;
+// A flag string of this length came from a dictionary (field 4 plus the "1" appended).
+inline constexpr std::size_t kFoundFlagsLength = 11;
+inline constexpr std::size_t kFlagsLength = 10;
+
+// Suffix class marks (suffix table field 2).
+inline constexpr std::string_view kSuffixOfVerbs = "f";
+inline constexpr std::string_view kSuffixOfOthers = "i";
+
+// The pairs of a case code and its slot number, as the clause analysis and the
+// synthesis set them.
+inline constexpr std::string_view kAnalysisSuffixCodeNumbers =
+    "080|2 003|3 074|4 036|4 079|5 005|6";
+inline constexpr std::string_view kSynthesisSuffixCodeNumbers = "080|2 003|3 074|4 036|4 005|6";
+
+// A code-string rewrite: every `from` becomes `to`, as plain text.
+struct CodeRewrite {
+  std::string_view from, to;
+};
+
+// Rewrites of a parsed suffix chain, in order.
+inline constexpr CodeRewrite kSuffixChainRewrites[] = {
+    {"086053", "086074"}, {"044053", "044074"}, {"098053", "098074"},
+    {"036070", "037070"}, {"036009", "037009"},
+};
+
+// Rewrites of the sentence words' code strings, in order (the fifteenth repeats the
+// thirteenth, as the list has always had it).
+inline constexpr CodeRewrite kSentenceCodeRewrites[] = {
+    {"036012", "037012"},    {"036070", "037070"},    {"036009", "037009"},
+    {"036061", "037061"},    {"036054", "024"},       {"025026", "026"},
+    {"001080", "001008"},    {"001036008", "001037008"}, {"001092", "001070087"},
+    {"036137", "037027"},    {"036021080", "037083004"}, {"035003086", "035075"},
+    {"002003086", "002075"}, {"004003086", "004075"}, {"002003086", "002075"},
+    {"001007", "001099001"},
+};
+
+// Rewrites the clause split makes on the code and the full code of every word.
+inline constexpr CodeRewrite kClauseSplitCodeRewrites[] = {
+    {"036070", "037070"}, {"036071", "037071"}, {"036026", "037026"},
+    {"036009", "037009"}, {"036061", "037061"}, {"036012", "037012"},
+    {"036054", "024"},    {"025026", "026"},    {"001080", "001008"},
+    {"001036008", "001037008"}, {"001092", "001070087"}, {"036137", "037027"},
+    {"036021080", "037083004"},
+};
+
+}  // namespace azen::codes

@@ -1,0 +1,82 @@
+// The process-wide state of the Azerbaijani to English engine in one place.
+//
+// The text driver, the clause analysis, the word-combination rules and the English
+// synthesis hand values to each other through a few switches and texts that live as
+// long as the process. They are the fields of one record, so that a test can put the
+// engine back to its state at program start with one call, and so that a stage shows
+// at a glance what it shares with the others. The per-clause word arrays and their
+// snapshot live in unAzEnProseduralar.h; ResetAzEnState empties them as well.
+//
+// Kinds of text (see NOTES.md): std::string holds the engine's 8-bit form or ASCII
+// codes; a "view" is a std::u16string holding 8-bit text one byte per character as
+// Windows-1251 shows it; English and everything delivered is real UTF-16.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace azen {
+
+struct TAzEnState {
+  // --- text driver ---
+  // Set when a text starts; the dispatcher's stop clears it; tested after each sentence.
+  bool AzEnRunning = false;
+  // The terminator of the current sentence (8-bit), empty when the text ends without one.
+  // The clause loop may turn "?" into "." and back.
+  std::string SentenceEnd;
+  // The current sentence during cleaning and the normalising replacements (view).
+  std::u16string NormalisedSentence;
+  // The sentence as the segment, quotation, bracket and clause stages see it; during
+  // the clause loop the current clause (view). Only the driver writes it.
+  std::u16string AzEnSentence;
+  // "t" when the whole sentence is a dictionary entry, else "f".
+  std::u16string PhraseMode;
+  // The clause texts of the sentence (views) and, per clause, the English joiner
+  // written after its translation.
+  std::vector<std::u16string> SentenceClauses;
+  std::vector<std::string> ClauseSeparators;
+  // "?" once a question mark was moved away from a clause that is not the last.
+  std::string QuestionPending;
+  // The possessor of the sentence's possessive verb expression ("my", "our", ...),
+  // set by the normalising replacements and read once by the clause analysis.
+  std::string PossessorWord;
+
+  // --- segments between vertical bars ---
+  // True while a segment is translated; the synthesis then leaves the code string of
+  // the segment's last word in SegmentLastCodes.
+  bool SegmentMode = false;
+  std::string SegmentLastCodes;
+  // First-in first-out, one entry per translated segment: its last codes and its
+  // English. The English stays UTF-16 so that the Unicode form of an unknown word
+  // inside a segment survives.
+  std::vector<std::string> SegmentCodesQueue;
+  std::vector<std::u16string> SegmentTextsQueue;
+
+  // --- handed between the clause stages ---
+  // Cleared by the clause analysis at its start; the word-combination rules test and
+  // set it so that their nested run happens at most once per clause.
+  bool CombOnceFlag = false;
+  // Blank-separated pairs "code|slot number"; set by the analysis and the synthesis.
+  std::string SuffixCodeNumbers;
+  // English words put before (LeadText) and after (TrailingWord) the next segment the
+  // synthesis assembles. UTF-16, as they may carry an unknown word's Unicode form.
+  std::u16string LeadText;
+  std::u16string TrailingWord;
+  // English of the clause particles the combination rules took out; the synthesis
+  // places it and clears it.
+  std::u16string ClauseParticleEn;
+  // The class mark of the first suffix matched by the last suffix parse.
+  std::string FirstSuffixMark;
+};
+
+extern TAzEnState State;
+
+// Puts the engine back to its state at program start: the record above, the clause
+// arrays, their snapshot and the unknown words. The tables stay.
+void ResetAzEnState();
+
+// The state a text starts from: everything that must not leak from one text into the
+// next (the sentence, segment and clause-stage values) is emptied; AzEnRunning is set.
+void StartAzEnText();
+
+}  // namespace azen

@@ -1,0 +1,61 @@
+// The entry of the Azerbaijani to English direction and its text driver: sentences,
+// their normalising replacements, segments between vertical bars, quotations,
+// bracketed stretches, and the fragment runner through which every clause or
+// stretch is translated.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace azen {
+
+// The dispatcher's entry for direction 1: rebuilds the dictionary sets and runs
+// TranslateAzEnText. Nothing leaves it: an error calls AzEnErrorHook and `result`
+// keeps the sentences delivered before it.
+void TranslateAzEn(const std::u16string& text, std::u16string& result);
+
+// The per-text driver: cuts the text into sentences, translates and delivers each
+// through the engine callbacks with its bounds, lets the message loop run after each
+// and stops when State.AzEnRunning is cleared. `result` is the concatenation of the
+// delivered texts. An error inside the sentence loop ends the text silently.
+void TranslateAzEnText(const std::u16string& text, std::u16string& result);
+
+// The dispatcher's stop for direction 1.
+void StopAzEn();
+
+// The list marker at the front of `text` (8-bit): leading blanks, control
+// characters, "*", "<", ">", the bullet and "›", then a number of at most three
+// digits with ") " or ". " after it.
+std::string SplitListNumber(std::string_view text);
+
+// Translates one clause or stretch (a view): blank text comes back unchanged;
+// otherwise the dictionary sets are rebuilt and the three stages run over the shared
+// clause arrays. Every error is dropped; `result` is empty when the synthesis did not
+// finish.
+void TranslateAzEnFragment(const std::u16string& text, std::u16string& result);
+
+// The three stage wrappers: each runs its stage over the shared clause arrays in the
+// canonical order and drops every error, so the arrays keep what the stage wrote.
+void RunAnalyseAzClause(std::string_view clause);
+void RunTransferAzPhrases();
+void RunSynthesiseEnClause(std::u16string& result);
+
+// Stand-ins for the three stages of a fragment, for tests of the driver before (or
+// without) the real stages: an empty member runs the real stage. The wrappers still
+// drop every error a stand-in raises.
+struct FragmentStages {
+  std::function<void(const std::u16string& clause)> analyse;
+  std::function<void()> transfer;
+  std::function<void(std::u16string& result)> synthesise;
+};
+// Installs `stages` and returns the ones it replaces.
+FragmentStages replaceFragmentStages(FragmentStages stages);
+
+// The sentence stages on State.AzEnSentence, in the driver's order.
+void ApplySentenceRewrites();      // on State.NormalisedSentence
+void TranslateSegments();
+void MarkQuotations();
+void TranslateBrackets();
+
+}  // namespace azen

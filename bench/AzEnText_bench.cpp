@@ -1,0 +1,105 @@
+// The Azerbaijani to English text driver over a small dictionary filled in memory:
+// sentences cut, cleaned, normalised, analysed word by word, split into clauses and
+// delivered (the clause stages of the engine as they are in this build), at 2,000,
+// 20,000 and 200,000 words; and texts of odd shapes that must stay linear: one
+// sentence without any end, many bracketed stretches, many segments between bars; and
+// the removal of repetitions from long English sentences.
+//   cmake --build build-bench --target AzEnText_bench && build-bench/bench/AzEnText_bench
+#include "azen/UnAzEnTransfer.h"
+#include "azen/unAzEnTekrarlarinSilinmesi.h"
+
+#include "CountingHost.h"
+#include "common/AzLetters.h"
+#include "common/Text.h"
+#include "tables/UnAzEnData.h"
+#include "tools/vrnpack/Pack.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string az(std::string_view utf8) { return vrn::azFromUtf8(utf8); }
+
+void fillDictionary() {
+  const std::vector<std::vector<std::string>> stems = {
+      {"oğlan", "002", "boy"},  {"qız", "002", "girl"},     {"kitab", "002", "book"},
+      {"məktub", "002", "letter"}, {"ana", "002", "mother"}, {"çörək", "002", "bread"},
+      {"ev", "002", "house"},   {"oxu", "001", "read*"},    {"yaz", "001", "write*"},
+      {"bişir", "001", "bake*"}, {"gəl", "001", "come*"},
+  };
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& s : stems)
+    rows.push_back({az(s[0]), az(s[0]), "", s[1], "0000000000", "00000", s[2], "", "", "", "", ""});
+  vrnpack::fillTable(vrn::tblAzEnAlsb, 12, rows);
+  vrnpack::fillTable(vrn::tblAzEnShakilchi, 3,
+                     {{az("yur"), "011", "f"}, {az("ır"), "011", "f"}, {az("ir"), "011", "f"},
+                      {az("də"), "079", "i"}, {az("lar"), "004", "i"}, {az("ib"), "036012", "f"}});
+  vrnpack::fillTable(vrn::tblAzEnXeber, 2, {{"001011", "F"}});
+  vrn::BuildAzEnDictionarySets();
+}
+
+std::u16string repeated(std::string_view utf8, int words, int wordsPerPiece) {
+  std::string text;
+  for (int n = 0; n < words; n += wordsPerPiece) text += utf8;
+  return vrn::utf8ToWide(text);
+}
+
+void run(benchmark::State& state, const std::u16string& text, int words) {
+  fillDictionary();
+  bench::DeliveryCounts counts;
+  {
+    bench::CountingHost host(counts);
+    std::u16string result;
+    for (auto _ : state) azen::TranslateAzEn(text, result);
+  }
+  for (vrn::TCommonTable* t : vrn::azEnTables()) t->Clear();
+  state.counters["words_per_second"] =
+      benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["sentences"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
+}
+
+void BM_TranslateAzEnText(benchmark::State& state) {
+  const int words = static_cast<int>(state.range(0));
+  run(state, repeated("Oğlan kitab oxuyur, qız məktub yazır və ana evdə çörək bişirir. ", words, 11),
+      words);
+}
+BENCHMARK(BM_TranslateAzEnText)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// No sentence end at all: one sentence, of which the word arrays keep 200 words.
+void BM_OneSentenceWithoutEnd(benchmark::State& state) {
+  const int words = static_cast<int>(state.range(0));
+  run(state, repeated("oğlan kitab oxuyur ", words, 3), words);
+}
+BENCHMARK(BM_OneSentenceWithoutEnd)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// Many bracketed stretches and segments between bars in sentences of 60 words.
+void BM_BracketsAndSegments(benchmark::State& state) {
+  const int words = static_cast<int>(state.range(0));
+  std::string sentence;
+  for (int i = 0; i < 10; ++i) sentence += "(kitab ev) |qız| oğlan oxuyur ";
+  run(state, repeated(sentence + ". ", words, 60), words);
+}
+BENCHMARK(BM_BracketsAndSegments)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// English sentences with a repetition every few words, at 600, 6,000 and 60,000 words:
+// the cleaning of one sentence grows with its length, not its square.
+void BM_RemoveRepetitions(benchmark::State& state) {
+  const int words = static_cast<int>(state.range(0));
+  std::u16string text;
+  for (int i = 0; i < words; i += 6) text += u"the boy reads reads a book ";
+  for (auto _ : state) {
+    std::u16string cleaned = text;
+    azen::RemoveRepetitions(cleaned);
+    benchmark::DoNotOptimize(cleaned);
+  }
+  state.counters["words_per_second"] =
+      benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RemoveRepetitions)->Arg(600)->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
