@@ -18,8 +18,9 @@ namespace azen::testing {
 kit::ClauseView sharedView();
 
 // A dictionary of stems and suffixes (UTF-8) installed as the word services while it
-// lives: the longest known stem whose rest parses wins, as in the engine; a word with
-// none gets the unknown reading. Multi-word look-ups go to the installed tables.
+// lives: the longest known stem wins, whether or not its rest parses (so that the
+// stem repair of the word analysis is reached); a word with none gets the unknown
+// reading. Multi-word look-ups go to the installed tables.
 class FakeDictionary {
 public:
   struct Stem {

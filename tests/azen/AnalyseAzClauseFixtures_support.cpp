@@ -53,8 +53,6 @@ kit::WordReading FakeDictionary::analyse(const std::string& word8) {
   for (std::size_t n = word8.size(); n >= 1; --n) {
     const auto hit = stems_.find(small.substr(0, n));
     if (hit == stems_.end()) continue;
-    const std::string rest = word8.substr(n);
-    if (!rest.empty() && parse(rest) == codes::kNoParse) continue;
     const Stem& s = hit->second;
     r.stem = word8.substr(0, n);
     r.english = u16(s.english);
