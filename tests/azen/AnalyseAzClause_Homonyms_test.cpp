@@ -7,16 +7,6 @@
 namespace azen::testing {
 namespace {
 
-// A clause whose words all come from dictionary set 0, over a homonym table.
-class ClauseHomonyms : public AzEnEngineTest {
-protected:
-  void clause(const std::vector<ClauseWord>& words) {
-    setClause(words);
-    for (int i = 1; i <= ClauseWordCount; ++i) ClauseDictIndex.set(i, 0);
-  }
-  kit::ClauseView c = sharedView();
-};
-
 using Pass = void (*)(kit::ClauseView&);
 
 struct MarkCase {
@@ -26,6 +16,31 @@ struct MarkCase {
   std::vector<std::string> codes, english, marks;
   std::function<void()> setup = {};
 };
+
+// A clause whose words all come from dictionary set 0, over a homonym table.
+class ClauseHomonyms : public AzEnEngineTest {
+protected:
+  void clause(const std::vector<ClauseWord>& words) {
+    setClause(words);
+    for (int i = 1; i <= ClauseWordCount; ++i) ClauseDictIndex.set(i, 0);
+  }
+  // Each case on its own clause: the pass, then codes, English and marks.
+  void runMarkCases(const std::vector<MarkCase>& cases);
+  kit::ClauseView c = sharedView();
+};
+
+void ClauseHomonyms::runMarkCases(const std::vector<MarkCase>& cases) {
+  for (const MarkCase& k : cases) {
+    clause(k.clause);
+    if (k.setup) k.setup();
+    k.pass(c);
+    EXPECT_EQ(clauseCodes(), k.codes) << k.what;
+    EXPECT_EQ(clauseEnglish(), k.english) << k.what;
+    std::vector<std::string> marks;
+    for (int i = 1; i <= ClauseWordCount; ++i) marks.push_back(ClauseMarks[i]);
+    EXPECT_EQ(marks, k.marks) << k.what;
+  }
+}
 
 TEST_F(ClauseHomonyms, ReadingsChosenByMarks) {
   AzEnTables tables;
@@ -91,16 +106,7 @@ TEST_F(ClauseHomonyms, ReadingsChosenByMarks) {
        {{"x", "002004", "x", "", "", "1"}, {"y", "002", "y", "", "", "1"}},
        {"002004", "002"}, {"x", "y"}, {"", "1"}},
   };
-  for (const MarkCase& k : cases) {
-    clause(k.clause);
-    if (k.setup) k.setup();
-    k.pass(c);
-    EXPECT_EQ(clauseCodes(), k.codes) << k.what;
-    EXPECT_EQ(clauseEnglish(), k.english) << k.what;
-    std::vector<std::string> marks;
-    for (int i = 1; i <= ClauseWordCount; ++i) marks.push_back(ClauseMarks[i]);
-    EXPECT_EQ(marks, k.marks) << k.what;
-  }
+  runMarkCases(cases);
 }
 
 TEST_F(ClauseHomonyms, MarkHTakesAShorterStem) {
@@ -117,15 +123,7 @@ TEST_F(ClauseHomonyms, MarkHTakesAShorterStem) {
       {"before a verbal noun in -ma", passes::markHBeforeClasses,
        {{"gözəl", "004", "nice", "", "", "h"}, {"yazma", "001036", "writing"}}, {"004", "001036"}, {"nice", "writing"}, {"h", ""}},
   };
-  for (const MarkCase& k : cases) {
-    clause(k.clause);
-    k.pass(c);
-    EXPECT_EQ(clauseCodes(), k.codes) << k.what;
-    EXPECT_EQ(clauseEnglish(), k.english) << k.what;
-    std::vector<std::string> marks;
-    for (int i = 1; i <= ClauseWordCount; ++i) marks.push_back(ClauseMarks[i]);
-    EXPECT_EQ(marks, k.marks) << k.what;
-  }
+  runMarkCases(cases);
 }
 
 }  // namespace
