@@ -80,6 +80,11 @@ constexpr Step kLaterPhases[] = {
     {"case slots, adverbs and closing fix-ups", nullptr},
 };
 
+// Slots a pass cleared without compacting leave with the analysis, never reach the
+// later stages as empty words.
+void compactClearedSlots(ClauseView& c) { c.compact(); }
+constexpr Step kClosing[] = {{"cleared slots removed", compactClearedSlots}};
+
 void runSteps(ClauseView& c, std::span<const Step> steps) {
   for (const Step& step : steps)
     if (step.run != nullptr && c.n() > 0) step.run(c);
@@ -124,6 +129,7 @@ void AnalyseAzClause(const std::u16string& clause, mywidearray& Words, mywidearr
   NumberClausePositions(a);
   runSteps(c, kLexicalPasses);
   runSteps(c, kLaterPhases);
+  runSteps(c, kClosing);
 }
 
 }  // namespace azen

@@ -66,7 +66,9 @@ void decimalPoints(ClauseView& c) {
     std::u16string e = c.en(i);
     if (c.codes(i) != codes::kNumberClass) return false;
     const std::size_t comma = e.find(u',');
-    if (comma == std::u16string::npos) return false;
+    // A comma that ends the number is the clause's own (the word analysis keeps it in
+    // the word); only a comma with digits after it is a decimal comma.
+    if (comma == std::u16string::npos || comma + 1 == e.size()) return false;
     if (!std::all_of(e.begin(), e.end(), isNumberPunctuation)) return false;
     e[comma] = u'.';
     c.setEn(i, e);

@@ -26,13 +26,15 @@ TEST(AnalyseAzClauseNumbers, DatesAndClockTimes) {
 
 TEST_F(ClauseNumbers, DecimalPointsAndRanges) {
   setClause({{"3,5", "006", "3,5"}, {"1,000,000", "006", "1,000,000"}, {"x,5", "006", "x,5"},
-             {"3,5", "002", "3,5"}, {"10-15", "006", "10-15"}, {"a-15", "002", "a-15"}});
+             {"3,5", "002", "3,5"}, {"10-15", "006", "10-15"}, {"a-15", "002", "a-15"},
+             {"5,", "006", "5,"}});
   kit::ClauseView c = sharedView();
   passes::decimalPoints(c);
   passes::numberRanges(c);
   EXPECT_EQ(clauseEnglish(),
-            (std::vector<std::string>{"3.5", "1.000,000", "x,5", "3,5", "10-15", "a-15"}));
-  EXPECT_EQ(clauseWords(), (std::vector<std::string>{"3,5", "1,000,000", "x,5", "3,5", "10", "a-15"}));
+            (std::vector<std::string>{"3.5", "1.000,000", "x,5", "3,5", "10-15", "a-15", "5,"}));
+  EXPECT_EQ(clauseWords(),
+            (std::vector<std::string>{"3,5", "1,000,000", "x,5", "3,5", "10", "a-15", "5,"}));
 }
 
 TEST_F(ClauseNumbers, DatesFoldTheirFollowersAndClockTimesTheirClockWord) {

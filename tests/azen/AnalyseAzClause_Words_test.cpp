@@ -156,5 +156,25 @@ TEST_F(ClauseWords_, TheFrameRunsOnASentence) {
   EXPECT_TRUE(UnknownWords.empty());
 }
 
+TEST_F(ClauseWords_, TheFramePassesWorkTogether) {
+  FakeDictionary dictionary({{"ev", "002", "house"}, {"keçən", "004", "passing"}, {"il", "002", "year"},
+                             {"daha", "005", "more", "#"}, {"yaxşı", "004", "good"}},
+                            {});
+  struct Case { const char* clause; std::vector<std::string> words, english; };
+  const Case cases[] = {
+      // The comma that ends a number stays a comma in its English.
+      {"5, ev", {"5,", "ev"}, {"5,", "house"}},
+      {"keçən il ev", {"keçən il", "ev"}, {"last year", "house"}},
+      // The degree word is cleared by its pass and gone when the analysis ends.
+      {"daha yaxşı", {"yaxşı"}, {"good"}},
+      {"12.05.2008-də ev", {"12.05.2008-də", "ev"}, {"on 12.05.2008", "house"}},
+  };
+  for (const Case& c : cases) {
+    analyseClause(c.clause);
+    EXPECT_EQ(clauseWords(), c.words) << c.clause;
+    EXPECT_EQ(clauseEnglish(), c.english) << c.clause;
+  }
+}
+
 }  // namespace
 }  // namespace azen::testing
