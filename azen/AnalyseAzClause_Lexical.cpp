@@ -84,6 +84,9 @@ void segmentPlaceholders(ClauseView& c) {
       c.setEn(i, textsQueue.front());
       textsQueue.erase(textsQueue.begin());
     }
+    // The placeholder stands for translated text: it is no unknown word of the user's.
+    const auto listed = std::find(UnknownWords.begin(), UnknownWords.end(), WidenView(kPlaceholder));
+    if (listed != UnknownWords.end()) UnknownWords.erase(listed);
     return true;
   });
 }

@@ -1,13 +1,24 @@
 // Stand-ins for the dictionary routines of unAzEnProcs.h, linked only while the
 // library has no definitions of its own: they are weak, so the engine's look-up and
-// word-form analysis replace them as soon as they are linked in. Each gives the
-// answer a dictionary without the word would give.
+// word-form analysis replace them as soon as they are linked in. The look-up searches
+// the dictionary sets; the analysis gives every word the unknown reading and the
+// suffix parse finds no suffix.
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
 #include "azen/unAzEnProcs.h"
 #include "azen/unAzEnProseduralar.h"
+#include "tables/UnAzEnData.h"
 
-[[gnu::weak]] bool azen::LookUpInDomains(std::string_view, int&, std::string_view) {
+[[gnu::weak]] bool azen::LookUpInDomains(std::string_view stem, int& index, std::string_view rest) {
+  for (std::size_t k = 0; k < vrn::AzEnDictionarySets.size(); ++k) {
+    vrn::TCommonTable* main = vrn::AzEnDictionarySets[k].Main;
+    if (main == nullptr || !main->Locate(stem)) continue;
+    const std::string flags = main->FieldValue(4);
+    const auto digit = static_cast<std::size_t>(codes::kNoSuffixFlagDigit);
+    if (!rest.empty() && flags.size() >= digit && flags[digit - 1] == '1') continue;
+    index = static_cast<int>(k);
+    return true;
+  }
   return false;
 }
 

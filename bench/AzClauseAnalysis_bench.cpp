@@ -44,12 +44,20 @@ void fillDictionary() {
   vrn::BuildAzEnDictionarySets();
 }
 
-void BM_AnalyseClause(benchmark::State& state) {
-  fillDictionary();
+// Clauses of `words` words cycling through `cycle`.
+template <std::size_t N>
+std::u16string clauseOf(const char* const (&cycle)[N], std::int64_t words) {
   std::string clause;
-  for (int k = 0; k < state.range(0); ++k)
-    clause += vrn::azFromUtf8(kWords[k % std::size(kWords)]) + " ";
-  const std::u16string text = azen::WidenView(clause);
+  for (std::int64_t k = 0; k < words; ++k) clause += vrn::azFromUtf8(cycle[k % N]) + " ";
+  return azen::WidenView(clause);
+}
+
+// The worst shape for the merges: every second word joins the one after it, and each
+// merge compacts the arrays.
+const char* const kMergingPairs[] = {"keçən", "il"};
+
+void analyse(benchmark::State& state, const std::u16string& text) {
+  fillDictionary();
   for (auto _ : state) {
     azen::AnalyseAzClause(text, azen::ClauseWords, azen::ClauseStems, azen::ClauseEn,
                           azen::ClauseCodes, azen::ClauseSuffixCodes, azen::ClauseMarks,
@@ -65,7 +73,14 @@ void BM_AnalyseClause(benchmark::State& state) {
   vrn::tblAzEnAlsb.Clear();
   vrn::AzEnDictionarySets.clear();
 }
+
+void BM_AnalyseClause(benchmark::State& state) { analyse(state, clauseOf(kWords, state.range(0))); }
 BENCHMARK(BM_AnalyseClause)->Arg(10)->Arg(50)->Arg(199)->Arg(400);
+
+void BM_AnalyseMergingClause(benchmark::State& state) {
+  analyse(state, clauseOf(kMergingPairs, state.range(0)));
+}
+BENCHMARK(BM_AnalyseMergingClause)->Arg(10)->Arg(50)->Arg(199);
 
 }  // namespace
 

@@ -42,7 +42,10 @@ TEST_F(ClauseLexical, SegmentPlaceholdersTakeTheQueuesInOrder) {
   State.SegmentCodesQueue = {"002004"};
   State.SegmentTextsQueue = {u"the books"};
   setClause({{"&&&&&&", "002", "&&&&&&"}, {"və", "013", "and"}, {"&&&&&&", "002", "&&&&&&"}});
+  UnknownWords = {u"&&&&&&", u"&&&&&&"};
   passes::segmentPlaceholders(c);
+  // Only the placeholder that got no segment stays listed as unknown.
+  EXPECT_EQ(UnknownWords, (std::vector<std::u16string>{u"&&&&&&"}));
   // The second placeholder finds the queues empty (the user typed it) and keeps its reading.
   EXPECT_EQ(clauseCodes(), (std::vector<std::string>{"002004", "013", "002"}));
   EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"the books", "and", "&&&&&&"}));
