@@ -1,6 +1,9 @@
 #include "AnalyseAzClauseFixtures.h"
 
 #include "azen/AzEnState.h"
+#include "azen/UnAzEnTransfer.h"
+
+#include "common/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,29 @@ TEST_F(ClauseWords_, TheFrameRunsOnASentence) {
   EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"boy", "book", "read"}));
   EXPECT_EQ(ClausePositions[3], "3");
   EXPECT_TRUE(UnknownWords.empty());
+}
+
+TEST_F(ClauseWords_, AnErrorCostsOnlyTheRestOfItsClause) {
+  kit::WordServices failing;
+  failing.analyse = [](const std::string& word8, int) -> kit::WordReading {
+    if (formUtf8(word8) == "boom") throw vrn::RangeError("write past the arrays");
+    kit::WordReading r;
+    r.stem = word8;
+    r.english = u"house";
+    r.stemClass = "002";
+    r.flags = "00000000001";
+    return r;
+  };
+  failing.parseSuffixes = [](std::string_view) { return std::string(); };
+  failing.lookUp = [](std::string_view, int&, std::string_view) { return false; };
+  const kit::ScopedWordServices scope(failing);
+  RunAnalyseAzClause(form("ev boom ev"));
+  // The wrapper dropped the error: the first word keeps its reading, the rest is empty.
+  EXPECT_EQ(ClauseWordCount, 3);
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"house", "", ""}));
+  // The next clause starts afresh.
+  RunAnalyseAzClause(form("ev ev"));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"house", "house"}));
 }
 
 TEST_F(ClauseWords_, TheFramePassesWorkTogether) {
