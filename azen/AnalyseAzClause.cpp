@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace azen {
+using namespace azen;
 
 namespace {
 
@@ -107,7 +107,7 @@ void resetClauseSlots(const ClauseArrayRefs& a) {
 // The frame. An error inside a pass (a write past the arrays) leaves the routine;
 // the stage wrapper drops it, the arrays keep what the passes wrote and the later
 // stages still run on them.
-void AnalyseAzClause(const std::u16string& clause, mywidearray& Words, mywidearray& Stems,
+void azen::AnalyseAzClause(const std::u16string& clause, mywidearray& Words, mywidearray& Stems,
                      mywidearray& En, myarray& Codes, myarray& SuffixCodes, myarray& Marks,
                      myarray& StemCodes, myarray& Punct, myarray& Flags, myarray& PresForms,
                      myarray& PastForms, myarray& PartForms, myarray& IngForms,
@@ -132,4 +132,3 @@ void AnalyseAzClause(const std::u16string& clause, mywidearray& Words, mywidearr
   runSteps(c, kClosing);
 }
 
-}  // namespace azen

@@ -8,7 +8,8 @@
 
 #include "common/PascalString.h"
 
-namespace azen::passes {
+using namespace azen;
+using azen::passes::ClauseView;
 
 namespace {
 
@@ -79,7 +80,7 @@ std::vector<std::string> keysWithWordBefore(const ClauseView& c, int j, int i) {
 
 }  // namespace
 
-void markLBeforeFlaggedWord(ClauseView& c) {
+void azen::passes::markLBeforeFlaggedWord(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
     if (!c.markIs(i, kMarkL) || c.flag2(i + 1, 1) != '1') return false;
     if (!kit::inVerbList(kit::removeAll(kit::firstN(c.codes(i), 6), codes::kCode037))) return false;
@@ -87,7 +88,7 @@ void markLBeforeFlaggedWord(ClauseView& c) {
   });
 }
 
-void markLWithWordsBefore(ClauseView& c) {
+void azen::passes::markLWithWordsBefore(ClauseView& c) {
   kit::walk(2, c.n(), [&](int i) {
     if (!c.markIs(i, kMarkL)) return false;
     const std::string& before = c.codes(i - 1);
@@ -105,7 +106,7 @@ void markLWithWordsBefore(ClauseView& c) {
   });
 }
 
-void noun054AsAttribute(ClauseView& c) {
+void azen::passes::noun054AsAttribute(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     if (c.codes(i) != codes::kNoun054) return false;
     c.setCodes(i, codes::kCode004);
@@ -114,7 +115,7 @@ void noun054AsAttribute(ClauseView& c) {
   });
 }
 
-void markOneOnSuffixedWord(ClauseView& c) {
+void azen::passes::markOneOnSuffixedWord(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     if (!c.markIs(i, kMarkOne) || !kit::hasSuffixCodes(c.codes(i))) return false;
     c.clearMark(i);
@@ -122,7 +123,7 @@ void markOneOnSuffixedWord(ClauseView& c) {
   });
 }
 
-void markHBeforeClasses(ClauseView& c) {
+void azen::passes::markHBeforeClasses(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
     if (!c.markIs(i, kMarkH) || !kit::inList(kShortStemClasses, classOf(c.codes(i + 1))))
       return false;
@@ -135,7 +136,7 @@ void markHBeforeClasses(ClauseView& c) {
   });
 }
 
-void markA(ClauseView& c) {
+void azen::passes::markA(ClauseView& c) {
   clearingMarkWalk(c, 1, c.n(), kMarkA, [&](int i) {
     const std::string key = lowerForm(c.word(i));
     const int set = c.dictIndex(i);
@@ -154,46 +155,46 @@ void markA(ClauseView& c) {
   });
 }
 
-void markB(ClauseView& c) {
+void azen::passes::markB(ClauseView& c) {
   clearingMarkWalk(c, 1, c.n(), kMarkB, [&](int i) {
     const std::string w = c.word(i);
     if (!w.empty() && kit::isFormSmall(w[0])) readWithSuffixes(c, i, lowerForm(w));
   });
 }
 
-void markC(ClauseView& c) {
+void azen::passes::markC(ClauseView& c) {
   clearingMarkWalk(c, 1, c.n(), kMarkC, [&](int i) {
     if (kit::hasSuffixCodes(c.codes(i))) readWithSuffixes(c, i, lowerForm(c.stem(i)));
   });
 }
 
-void markComma(ClauseView& c) {
+void azen::passes::markComma(ClauseView& c) {
   clearingMarkWalk(c, 1, c.n(), kMarkComma, [&](int i) {
     if (!c.commaAfter(i)) readWithSuffixes(c, i, lowerForm(c.word(i)));
   });
 }
 
-void markHOnLastWord(ClauseView& c) {
+void azen::passes::markHOnLastWord(ClauseView& c) {
   const int last = c.n();
   clearingMarkWalk(c, last, last, kMarkH, [&](int i) {
     if (classOf(c.codes(i)) == codes::kAttributeClass) kit::reanalyseShorterStem(c, i);
   });
 }
 
-void markHOnOtherWords(ClauseView& c) {
+void azen::passes::markHOnOtherWords(ClauseView& c) {
   clearingMarkWalk(c, 1, c.n() - 1, kMarkH, [&](int i) {
     if (classOf(c.codes(i)) == codes::kAttributeClass && kit::hasSuffixCodes(c.codes(i)))
       kit::reanalyseShorterStem(c, i);
   });
 }
 
-void markF(ClauseView& c) {
+void azen::passes::markF(ClauseView& c) {
   clearingMarkWalk(c, 2, c.n(), kMarkF, [&](int i) {
     if (previousIsAttributeOrVerb(c.codes(i - 1))) readWithSuffixes(c, i, lowerForm(c.word(i)));
   });
 }
 
-void markDBeforeVerb(ClauseView& c) {
+void azen::passes::markDBeforeVerb(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
     if (!c.markIs(i, kMarkD) || classOf(c.codes(i + 1)) != codes::kVerbClass) return false;
     c.setCodes(i, codes::kManner205);
@@ -201,5 +202,3 @@ void markDBeforeVerb(ClauseView& c) {
     return true;
   });
 }
-
-}  // namespace azen::passes

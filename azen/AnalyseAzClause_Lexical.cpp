@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-namespace azen::passes {
+using namespace azen;
+using azen::passes::ClauseView;
 
 namespace {
 
@@ -38,7 +39,7 @@ void appendAfter(ClauseView& c, int i, std::string_view last, std::string_view c
 
 }  // namespace
 
-void possessorCodes(ClauseView& c) {
+void azen::passes::possessorCodes(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     if (State.PossessorWord.empty()) return false;
     if (classOf(c.codes(i)) != codes::kVerbClass) return false;
@@ -55,7 +56,7 @@ void possessorCodes(ClauseView& c) {
   });
 }
 
-void obligationConstruction(ClauseView& c) {
+void azen::passes::obligationConstruction(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
     if (classOf(c.codes(i)) != codes::kVerbClass) return false;
     const std::string plain =
@@ -69,7 +70,7 @@ void obligationConstruction(ClauseView& c) {
   });
 }
 
-void segmentPlaceholders(ClauseView& c) {
+void azen::passes::segmentPlaceholders(ClauseView& c) {
   static constexpr std::string_view kPlaceholder = "&&&&&&";
   auto& codesQueue = State.SegmentCodesQueue;
   auto& textsQueue = State.SegmentTextsQueue;
@@ -91,7 +92,7 @@ void segmentPlaceholders(ClauseView& c) {
   });
 }
 
-void backslashNames(ClauseView& c) {
+void azen::passes::backslashNames(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     const std::string w = c.word(i);
     if (w.find('\\') == std::string::npos || !kit::isFormCapital(w[0])) return false;
@@ -108,7 +109,7 @@ void backslashNames(ClauseView& c) {
   });
 }
 
-void homonymousNumbers(ClauseView& c) {
+void azen::passes::homonymousNumbers(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
     if (c.codes(i) != codes::kNumberClass || !c.markIs(i, "*")) return false;
     const std::string key = AzEnLowerCase(c.word(i) + " " + c.word(i + 1));
@@ -193,7 +194,7 @@ void voidOverlapping(std::vector<Candidate>& all, std::size_t after, const Candi
 
 }  // namespace
 
-void multiWordEntries(ClauseView& c) {
+void azen::passes::multiWordEntries(ClauseView& c) {
   std::vector<Candidate> all = entryCandidates(c);
   for (std::size_t k = 0; k < all.size(); ++k) {
     if (all[k].text.empty()) continue;
@@ -219,5 +220,3 @@ void multiWordEntries(ClauseView& c) {
   }
   c.compact();
 }
-
-}  // namespace azen::passes

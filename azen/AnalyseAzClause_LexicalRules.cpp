@@ -10,7 +10,8 @@
 
 #include <array>
 
-namespace azen::passes {
+using namespace azen;
+using azen::passes::ClauseView;
 
 namespace {
 
@@ -52,7 +53,7 @@ std::u16string withBlank(const std::u16string& a, const std::u16string& b) { ret
 
 }  // namespace
 
-void particleAfter070(ClauseView& c) {
+void azen::passes::particleAfter070(ClauseView& c) {
   const bool cleared = kit::walk(1, c.n() - 1, [&](int i) {
     const std::string& cs = c.codes(i);
     const std::string_view lastSix = std::string_view(cs).substr(cs.size() > 6 ? cs.size() - 6 : 0);
@@ -66,7 +67,7 @@ void particleAfter070(ClauseView& c) {
   if (cleared) c.compact();
 }
 
-void timeQualifiers(ClauseView& c) {
+void azen::passes::timeQualifiers(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     const std::string qualifier = AzEnLowerCase(c.word(i));
     if (!lists::TimeQualifierWords.has(qualifier)) return false;
@@ -138,7 +139,7 @@ void agedNumber(ClauseView& c, int i) {
 
 }  // namespace
 
-void ages(ClauseView& c) {
+void azen::passes::ages(ClauseView& c) {
   constexpr std::array<void (*)(ClauseView&, int), 7> kRules = {
       agePronoun, ageGenitivePronoun, ageWithBeVerb, ageBound, agePredicate, earlyAge, agedNumber};
   kit::walk(1, c.n(), [&](int i) {
@@ -147,7 +148,7 @@ void ages(ClauseView& c) {
   });
 }
 
-void namedAfter(ClauseView& c) {
+void azen::passes::namedAfter(ClauseView& c) {
   // Every hit removes two slots, so a clause of n words needs at most n walks.
   kit::untilStable(c.n() + 1, [&] {
     for (int i = 2; i <= c.n() - 1; ++i) {
@@ -166,7 +167,7 @@ void namedAfter(ClauseView& c) {
   });
 }
 
-void locativePronoun(ClauseView& c) {
+void azen::passes::locativePronoun(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
     if (c.flag(i, 2) != '1' || c.codes(i) != codes::kNounClass ||
         c.codes(i + 1) != codes::kLocativePronoun)
@@ -177,7 +178,7 @@ void locativePronoun(ClauseView& c) {
   });
 }
 
-void comparativeAndSuperlative(ClauseView& c) {
+void azen::passes::comparativeAndSuperlative(ClauseView& c) {
   // The degree words cleared here are removed by a later compaction.
   kit::walk(1, c.n() - 1, [&](int i) {
     if (!c.markIs(i, "#")) return false;
@@ -205,7 +206,7 @@ void comparativeAndSuperlative(ClauseView& c) {
   });
 }
 
-void attributeBeforePronoun(ClauseView& c) {
+void azen::passes::attributeBeforePronoun(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
     if (c.codes(i) != codes::kAttributeClass || classOf(c.codes(i + 1)) != codes::kPronounClass)
       return false;
@@ -217,7 +218,7 @@ void attributeBeforePronoun(ClauseView& c) {
   });
 }
 
-void closingLexicalRewrites(ClauseView& c) {
+void azen::passes::closingLexicalRewrites(ClauseView& c) {
   static constexpr kit::CodeRule kRules[] = {
       {kit::CodeTest::Holds, codes::kPossessive087, codes::kPossessive087Then005,
        codes::kPossessive005, kit::CodeAction::Rewrite},
@@ -226,5 +227,3 @@ void closingLexicalRewrites(ClauseView& c) {
   };
   kit::runCodeRules(c, kRules);
 }
-
-}  // namespace azen::passes

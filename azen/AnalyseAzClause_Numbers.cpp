@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-namespace azen::passes {
+using namespace azen;
+using azen::passes::ClauseView;
 
 namespace {
 
@@ -48,20 +49,20 @@ bool inRange(std::string_view part, int low, int high) {
 
 }  // namespace
 
-bool IsDateText(std::string_view text) {
+bool azen::passes::IsDateText(std::string_view text) {
   const auto parts = splitNumberParts(text, ".\\/-", 2, 2);
   return parts.size() == 3 && inRange(parts[0], 1, 31) && inRange(parts[1], 1, 12) &&
          inRange(parts[2], 0, 3000);
 }
 
-bool IsClockTime(std::string_view text) {
+bool azen::passes::IsClockTime(std::string_view text) {
   const auto parts = splitNumberParts(text, ".-:", 1, 2);
   if (parts.empty()) return false;
   if (!inRange(parts[0], 0, 24) || !inRange(parts[1], 0, 60)) return false;
   return parts.size() == 2 || inRange(parts[2], 0, 60);
 }
 
-void decimalPoints(ClauseView& c) {
+void azen::passes::decimalPoints(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     std::u16string e = c.en(i);
     if (c.codes(i) != codes::kNumberClass) return false;
@@ -76,7 +77,7 @@ void decimalPoints(ClauseView& c) {
   });
 }
 
-void numberRanges(ClauseView& c) {
+void azen::passes::numberRanges(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     const std::string w = c.word(i);
     const std::size_t hyphen = w.find('-');
@@ -117,7 +118,7 @@ void foldClockTime(ClauseView& c, int i, const std::string& time) {
 
 }  // namespace
 
-void datesAndClockTimes(ClauseView& c) {
+void azen::passes::datesAndClockTimes(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     std::string w = c.word(i);
     cutEnding(w, lists::DateEndingsA);
@@ -132,5 +133,3 @@ void datesAndClockTimes(ClauseView& c) {
     return true;
   });
 }
-
-}  // namespace azen::passes

@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <array>
 
-namespace azen::passes {
+using namespace azen;
+using azen::passes::ClauseView;
 
 namespace {
 
@@ -91,7 +92,7 @@ void numberRepeatedConjunction(std::string& text, const WordList& conjunction, b
 
 }  // namespace
 
-std::string rewriteClauseText(std::string text) {
+std::string azen::passes::rewriteClauseText(std::string text) {
   text = " " + text + " ";
   text = vrn::ReplaceAll(text, spaced(lists::EncliticParticleA), " ");
   const bool idiom = kit::holds(text, spaced(lists::ParticleBIdiomSmall)) ||
@@ -105,7 +106,7 @@ std::string rewriteClauseText(std::string text) {
   return vrn::Trim(text) + " ";
 }
 
-int countClauseWords(std::string_view text) {
+int azen::passes::countClauseWords(std::string_view text) {
   if (vrn::Trim(text).empty()) return 0;
   return static_cast<int>(std::count(text.begin(), text.end(), ' '));
 }
@@ -344,7 +345,7 @@ void analyseOneWord(ClauseView& c, int i, std::string w) {
 
 }  // namespace
 
-void analyseClauseWords(ClauseView& c, std::string text) {
+void azen::passes::analyseClauseWords(ClauseView& c, std::string text) {
   const int count = c.n();
   std::size_t from = 0;
   for (int i = 1; i <= count && i <= kMaxClauseWords; ++i) {
@@ -365,5 +366,3 @@ void analyseClauseWords(ClauseView& c, std::string text) {
     from = blank + 1;
   }
 }
-
-}  // namespace azen::passes

@@ -11,7 +11,8 @@
 #include <charconv>
 #include <utility>
 
-namespace azen::kit {
+using namespace azen;
+using namespace azen::kit;
 
 namespace {
 
@@ -65,17 +66,17 @@ WordServices& installedServices() {
 
 // ---- the clause ----
 
-std::string ClauseView::word(int i) const { return NarrowView(a_.words[i]); }
-std::string ClauseView::stem(int i) const { return NarrowView(a_.stems[i]); }
-char ClauseView::flag(int i, int k) const { return digitAt(a_.flags[i], k); }
-char ClauseView::flag2(int i, int k) const { return digitAt(a_.flags2[i], k); }
-void ClauseView::setWord(int i, std::string_view word8) { a_.words.set(i, WidenView(word8)); }
-void ClauseView::setStem(int i, std::string_view stem8) { a_.stems.set(i, WidenView(stem8)); }
-void ClauseView::rewriteCodes(int i, std::string_view from, std::string_view to) {
+std::string azen::kit::ClauseView::word(int i) const { return NarrowView(a_.words[i]); }
+std::string azen::kit::ClauseView::stem(int i) const { return NarrowView(a_.stems[i]); }
+char azen::kit::ClauseView::flag(int i, int k) const { return digitAt(a_.flags[i], k); }
+char azen::kit::ClauseView::flag2(int i, int k) const { return digitAt(a_.flags2[i], k); }
+void azen::kit::ClauseView::setWord(int i, std::string_view word8) { a_.words.set(i, WidenView(word8)); }
+void azen::kit::ClauseView::setStem(int i, std::string_view stem8) { a_.stems.set(i, WidenView(stem8)); }
+void azen::kit::ClauseView::rewriteCodes(int i, std::string_view from, std::string_view to) {
   a_.codes.set(i, vrn::ReplaceAll(a_.codes[i], from, to));
 }
 
-void ClauseView::mergeInto(int from, int into, std::u16string_view english) {
+void azen::kit::ClauseView::mergeInto(int from, int into, std::u16string_view english) {
   const int first = std::min(from, into);
   const int second = std::max(from, into);
   a_.words.set(into, a_.words[first] + u" " + a_.words[second]);
@@ -86,11 +87,11 @@ void ClauseView::mergeInto(int from, int into, std::u16string_view english) {
 
 // ---- code strings ----
 
-std::string_view firstN(std::string_view codes, std::size_t n) { return codes.substr(0, n); }
-std::string_view lastCode(std::string_view codes) {
+std::string_view azen::kit::firstN(std::string_view codes, std::size_t n) { return codes.substr(0, n); }
+std::string_view azen::kit::lastCode(std::string_view codes) {
   return codes.size() <= 3 ? codes : codes.substr(codes.size() - 3);
 }
-bool inList(std::string_view list, std::string_view part) {
+bool azen::kit::inList(std::string_view list, std::string_view part) {
   std::string probe;
   probe.reserve(part.size() + 2);
   probe += ' ';
@@ -98,19 +99,19 @@ bool inList(std::string_view list, std::string_view part) {
   probe += ' ';
   return holds(list, probe);
 }
-std::string removeAll(std::string_view text, std::string_view part) {
+std::string azen::kit::removeAll(std::string_view text, std::string_view part) {
   return vrn::ReplaceAll(text, part, "");
 }
 
 // ---- text ----
 
-bool isFormCapital(char byte) {
+bool azen::kit::isFormCapital(char byte) {
   const auto b = static_cast<unsigned char>(byte);
   return b >= 192 && b <= 223;
 }
-bool isFormSmall(char byte) { return static_cast<unsigned char>(byte) >= 224; }
+bool azen::kit::isFormSmall(char byte) { return static_cast<unsigned char>(byte) >= 224; }
 
-std::string_view englishOrdinalSuffix(std::string_view number) {
+std::string_view azen::kit::englishOrdinalSuffix(std::string_view number) {
   const std::size_t n = number.size();
   if (n == 0) return "th";
   const bool teen = n >= 2 && number[n - 2] == '1';
@@ -123,13 +124,13 @@ std::string_view englishOrdinalSuffix(std::string_view number) {
   }
 }
 
-std::u16string ascii16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-std::string_view headOf(std::string_view s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
-std::string_view tailAfter(std::string_view s, std::size_t n) {
+std::u16string azen::kit::ascii16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::string_view azen::kit::headOf(std::string_view s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
+std::string_view azen::kit::tailAfter(std::string_view s, std::size_t n) {
   return n >= s.size() ? std::string_view{} : s.substr(n);
 }
 
-int decimalOrMinusOne(std::string_view digits) {
+int azen::kit::decimalOrMinusOne(std::string_view digits) {
   if (digits.empty()) return -1;
   int value = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -139,21 +140,21 @@ int decimalOrMinusOne(std::string_view digits) {
 
 // ---- word analysis ----
 
-bool WordReading::found() const { return flags.size() == codes::kFoundFlagsLength; }
+bool azen::kit::WordReading::found() const { return flags.size() == codes::kFoundFlagsLength; }
 
-const WordServices& wordServices() { return installedServices(); }
-ScopedWordServices::ScopedWordServices(WordServices services)
+const WordServices& azen::kit::wordServices() { return installedServices(); }
+azen::kit::ScopedWordServices::ScopedWordServices(WordServices services)
     : saved_(std::exchange(installedServices(), std::move(services))) {}
-ScopedWordServices::~ScopedWordServices() { installedServices() = std::move(saved_); }
+azen::kit::ScopedWordServices::~ScopedWordServices() { installedServices() = std::move(saved_); }
 
-WordReading analyseWord(const std::string& word8, int dictIndex) {
+WordReading azen::kit::analyseWord(const std::string& word8, int dictIndex) {
   return wordServices().analyse(word8, dictIndex);
 }
-std::string parseSuffixes(std::string_view suffixPart) {
+std::string azen::kit::parseSuffixes(std::string_view suffixPart) {
   return wordServices().parseSuffixes(suffixPart);
 }
 
-void putReading(ClauseView& c, int i, const WordReading& r) {
+void azen::kit::putReading(ClauseView& c, int i, const WordReading& r) {
   const ClauseArrayRefs& a = c.arrays();
   c.setStem(i, r.stem);
   c.setEn(i, r.english);
@@ -171,17 +172,17 @@ void putReading(ClauseView& c, int i, const WordReading& r) {
 
 // ---- tables ----
 
-vrn::TCommonTable* homonymTable(int set) {
+vrn::TCommonTable* azen::kit::homonymTable(int set) {
   if (set < 0 || set >= static_cast<int>(vrn::AzEnDictionarySets.size())) return nullptr;
   return vrn::AzEnDictionarySets[static_cast<std::size_t>(set)].Homonyms;
 }
 
-bool homonymHas(int set, std::string_view key) {
+bool azen::kit::homonymHas(int set, std::string_view key) {
   vrn::TCommonTable* t = homonymTable(set);
   return t != nullptr && t->Locate(key);
 }
 
-void takeHomonymReading(ClauseView& c, int i, MarkAfterReading mark, bool suffixesBack) {
+void azen::kit::takeHomonymReading(ClauseView& c, int i, MarkAfterReading mark, bool suffixesBack) {
   const vrn::TCommonTable* t = homonymTable(c.dictIndex(i));
   if (t == nullptr) return;
   const ClauseArrayRefs& a = c.arrays();
@@ -204,14 +205,14 @@ void takeHomonymReading(ClauseView& c, int i, MarkAfterReading mark, bool suffix
   if (w.size() > stemLength) c.appendCode(i, parseSuffixes(tailAfter(w, stemLength)));
 }
 
-bool readHomonym(ClauseView& c, int i, std::string_view key, MarkAfterReading mark,
+bool azen::kit::readHomonym(ClauseView& c, int i, std::string_view key, MarkAfterReading mark,
                  bool suffixesBack) {
   if (!homonymHas(c.dictIndex(i), key)) return false;
   takeHomonymReading(c, i, mark, suffixesBack);
   return true;
 }
 
-void reanalyseShorterStem(ClauseView& c, int i) {
+void azen::kit::reanalyseShorterStem(ClauseView& c, int i) {
   const std::string s = c.stem(i);
   if (s.empty()) return;
   const WordReading r = analyseWord(s.substr(0, s.size() - 1), c.dictIndex(i));
@@ -225,13 +226,13 @@ void reanalyseShorterStem(ClauseView& c, int i) {
 
 // ---- loop forms ----
 
-bool walk(int from, int to, const std::function<bool(int)>& body) {
+bool azen::kit::walk(int from, int to, const std::function<bool(int)>& body) {
   bool any = false;
   for (int i = from; i <= to; ++i) any = body(i) || any;
   return any;
 }
 
-int untilStable(int maxWalks, const std::function<bool()>& oneWalk) {
+int azen::kit::untilStable(int maxWalks, const std::function<bool()>& oneWalk) {
   int walks = 0;
   while (walks < maxWalks) {
     ++walks;
@@ -242,7 +243,7 @@ int untilStable(int maxWalks, const std::function<bool()>& oneWalk) {
 
 // ---- rows of code rewrites ----
 
-bool codeRuleApplies(const CodeRule& rule, std::string_view codes) {
+bool azen::kit::codeRuleApplies(const CodeRule& rule, std::string_view codes) {
   switch (rule.test) {
     case CodeTest::Is: return codes == rule.when;
     case CodeTest::Holds: return holds(codes, rule.when);
@@ -253,7 +254,7 @@ bool codeRuleApplies(const CodeRule& rule, std::string_view codes) {
   return false;
 }
 
-int runCodeRules(ClauseView& c, std::span<const CodeRule> rules) {
+int azen::kit::runCodeRules(ClauseView& c, std::span<const CodeRule> rules) {
   int changed = 0;
   for (const CodeRule& rule : rules) {
     for (int i = 1; i <= c.n(); ++i) {
@@ -269,14 +270,14 @@ int runCodeRules(ClauseView& c, std::span<const CodeRule> rules) {
 
 // ---- clause patterns ----
 
-void PatternBuilder::append(std::string_view token) {
+void azen::kit::PatternBuilder::append(std::string_view token) {
   token = trimBlanks(token);
   if (token.empty()) return;
   if (!key_.empty()) key_ += ' ';
   key_ += token;
 }
 
-std::vector<int> PatternBuilder::placeNumbers(std::string_view cell, int maxPlace) {
+std::vector<int> azen::kit::PatternBuilder::placeNumbers(std::string_view cell, int maxPlace) {
   std::vector<int> places;
   anyEntry(cell, [&](std::string_view item) {
     const int n = decimalOrMinusOne(item);
@@ -286,7 +287,7 @@ std::vector<int> PatternBuilder::placeNumbers(std::string_view cell, int maxPlac
   return places;
 }
 
-std::vector<int> PatternBuilder::digitPlaces(std::string_view cell, int maxPlace) {
+std::vector<int> azen::kit::PatternBuilder::digitPlaces(std::string_view cell, int maxPlace) {
   std::vector<int> places;
   for (const char ch : cell) {
     if (ch < '1' || ch > '9') continue;
@@ -296,7 +297,6 @@ std::vector<int> PatternBuilder::digitPlaces(std::string_view cell, int maxPlace
   return places;
 }
 
-}  // namespace azen::kit
 
 // ---- word lists ----
 
@@ -305,11 +305,11 @@ bool azen::lists::WordList::has(std::string_view word) const {
     case Match::Whole: return kit::inList(text, word);
     case Match::Equal: return word == entry();
     case Match::BeginsWith:
-      return kit::anyEntry(text, [&](std::string_view e) { return word.starts_with(e); });
+      return anyEntry(text, [&](std::string_view e) { return word.starts_with(e); });
     case Match::EndsWith:
-      return kit::anyEntry(text, [&](std::string_view e) { return word.ends_with(e); });
+      return anyEntry(text, [&](std::string_view e) { return word.ends_with(e); });
   }
   return false;
 }
 
-std::string_view azen::lists::WordList::entry() const { return kit::trimBlanks(text); }
+std::string_view azen::lists::WordList::entry() const { return trimBlanks(text); }
