@@ -86,7 +86,8 @@ void azen::passes::segmentPlaceholders(ClauseView& c) {
       textsQueue.erase(textsQueue.begin());
     }
     // The placeholder stands for translated text: it is no unknown word of the user's.
-    const auto listed = std::find(UnknownWords.begin(), UnknownWords.end(), WidenView(kPlaceholder));
+    const auto listed =
+        std::find(UnknownWords.begin(), UnknownWords.end(), WidenView(kPlaceholder));
     if (listed != UnknownWords.end()) UnknownWords.erase(listed);
     return true;
   });

@@ -70,8 +70,12 @@ std::string azen::kit::ClauseView::word(int i) const { return NarrowView(a_.word
 std::string azen::kit::ClauseView::stem(int i) const { return NarrowView(a_.stems[i]); }
 char azen::kit::ClauseView::flag(int i, int k) const { return digitAt(a_.flags[i], k); }
 char azen::kit::ClauseView::flag2(int i, int k) const { return digitAt(a_.flags2[i], k); }
-void azen::kit::ClauseView::setWord(int i, std::string_view word8) { a_.words.set(i, WidenView(word8)); }
-void azen::kit::ClauseView::setStem(int i, std::string_view stem8) { a_.stems.set(i, WidenView(stem8)); }
+void azen::kit::ClauseView::setWord(int i, std::string_view word8) {
+  a_.words.set(i, WidenView(word8));
+}
+void azen::kit::ClauseView::setStem(int i, std::string_view stem8) {
+  a_.stems.set(i, WidenView(stem8));
+}
 void azen::kit::ClauseView::rewriteCodes(int i, std::string_view from, std::string_view to) {
   a_.codes.set(i, vrn::ReplaceAll(a_.codes[i], from, to));
 }
@@ -87,7 +91,9 @@ void azen::kit::ClauseView::mergeInto(int from, int into, std::u16string_view en
 
 // ---- code strings ----
 
-std::string_view azen::kit::firstN(std::string_view codes, std::size_t n) { return codes.substr(0, n); }
+std::string_view azen::kit::firstN(std::string_view codes, std::size_t n) {
+  return codes.substr(0, n);
+}
 std::string_view azen::kit::lastCode(std::string_view codes) {
   return codes.size() <= 3 ? codes : codes.substr(codes.size() - 3);
 }
@@ -124,8 +130,12 @@ std::string_view azen::kit::englishOrdinalSuffix(std::string_view number) {
   }
 }
 
-std::u16string azen::kit::ascii16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-std::string_view azen::kit::headOf(std::string_view s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
+std::u16string azen::kit::ascii16(std::string_view ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
+std::string_view azen::kit::headOf(std::string_view s, std::size_t n) {
+  return s.substr(0, std::min(n, s.size()));
+}
 std::string_view azen::kit::tailAfter(std::string_view s, std::size_t n) {
   return n >= s.size() ? std::string_view{} : s.substr(n);
 }
