@@ -1,7 +1,134 @@
 #include "azen/AnalyseAzClause.h"
 
-// Stands in until the clause analysis is built: the arrays stay as they are.
-void azen::AnalyseAzClause(const std::u16string&, mywidearray&, mywidearray&, mywidearray&,
-                           myarray&, myarray&, myarray&, myarray&, myarray&, myarray&, myarray&,
-                           myarray&, myarray&, myarray&, myarray&, myarray&, DictIndexArray&,
-                           int&) {}
+#include "azen/AnalyseAzClausePasses.h"
+#include "azen/AzEnState.h"
+#include "azen/unAzEnProcs.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+using namespace azen;
+
+namespace {
+
+using passes::ClauseView;
+
+// One named step of the analysis; a step without a rule is a stage still to come.
+struct Step {
+  std::string_view name;
+  void (*run)(ClauseView&);
+};
+
+// Closing the word analysis: numbers, dates and clock times.
+constexpr Step kWordAnalysisClose[] = {
+    {"decimal points", passes::decimalPoints},
+    {"number ranges", passes::numberRanges},
+    {"dates and clock times", passes::datesAndClockTimes},
+};
+
+// The lexical passes, in the order they must run.
+constexpr Step kLexicalPasses[] = {
+    {"possessor codes", passes::possessorCodes},
+    {"obligation construction", passes::obligationConstruction},
+    {"segment placeholders", passes::segmentPlaceholders},
+    {"backslash names", passes::backslashNames},
+    {"homonymous numbers", passes::homonymousNumbers},
+    {"multi-word entries", passes::multiWordEntries},
+    {"mark l before a flagged word", passes::markLBeforeFlaggedWord},
+    {"mark l with the words before", passes::markLWithWordsBefore},
+    {"particle after 070", passes::particleAfter070},
+    {"time qualifiers", passes::timeQualifiers},
+    {"ages", passes::ages},
+    {"named after", passes::namedAfter},
+    {"locative pronoun", passes::locativePronoun},
+    {"code 002054", passes::noun054AsAttribute},
+    {"mark 1", passes::markOneOnSuffixedWord},
+    {"mark h before classes", passes::markHBeforeClasses},
+    {"mark a", passes::markA},
+    {"mark b", passes::markB},
+    {"mark c", passes::markC},
+    {"mark comma", passes::markComma},
+    {"mark h on the last word", passes::markHOnLastWord},
+    {"mark h on the other words", passes::markHOnOtherWords},
+    {"mark f", passes::markF},
+    {"mark d", passes::markDBeforeVerb},
+    {"comparative and superlative", passes::comparativeAndSuperlative},
+    {"attribute before a pronoun", passes::attributeBeforePronoun},
+    {"closing lexical rewrites", passes::closingLexicalRewrites},
+};
+
+// The clause patterns, merges, code rewrites, dates and times, and the assembly of
+// noun phrases and verbs: stages still to be built, named in their order.
+constexpr Step kLaterPhases[] = {
+    {"possessive-determiner pattern", nullptr},
+    {"suffix-code patterns", nullptr},
+    {"additive particle and have-constructions", nullptr},
+    {"multi-word numbers and frequencies", nullptr},
+    {"comparison, superlative and modal merges", nullptr},
+    {"closing code rewrites", nullptr},
+    {"dates", nullptr},
+    {"times of day", nullptr},
+    {"possessor pattern", nullptr},
+    {"rewrites after the possessor pattern", nullptr},
+    {"code clean-up and context homonyms", nullptr},
+    {"number plurals and the ability verb", nullptr},
+    {"verb-form kinds", nullptr},
+    {"polysemy and translation choice", nullptr},
+    {"noun-phrase assembly", nullptr},
+    {"coordinated verbs and the verb-form pass", nullptr},
+    {"case slots, adverbs and closing fix-ups", nullptr},
+};
+
+// Slots a pass cleared without compacting leave with the analysis, never reach the
+// later stages as empty words.
+void compactClearedSlots(ClauseView& c) { c.compact(); }
+constexpr Step kClosing[] = {{"cleared slots removed", compactClearedSlots}};
+
+void runSteps(ClauseView& c, std::span<const Step> steps) {
+  for (const Step& step : steps)
+    if (step.run != nullptr && c.n() > 0) step.run(c);
+}
+
+// The arrays a clause starts from: every word array with its empty slots (the
+// positions and dictionary sets keep theirs), no unknown words.
+void resetClauseSlots(const ClauseArrayRefs& a) {
+  for (mywidearray* w : {&a.words, &a.stems, &a.en}) w->reset(kClauseSlots);
+  for (myarray* s : {&a.codes, &a.suffixCodes, &a.marks, &a.stemCodes, &a.punct, &a.flags,
+                     &a.flags2, &a.presForms, &a.pastForms, &a.partForms, &a.ingForms,
+                     &a.field11, &ClauseRoles})
+    s->reset(kClauseSlots);
+  if (a.dictIndex.size() < kDictIndexSlots) a.dictIndex.resize(kDictIndexSlots);
+  UnknownWords.clear();
+}
+
+}  // namespace
+
+// The frame. An error inside a pass (a write past the arrays) leaves the routine;
+// the stage wrapper drops it, the arrays keep what the passes wrote and the later
+// stages still run on them.
+void azen::AnalyseAzClause(const std::u16string& clause, mywidearray& Words, mywidearray& Stems,
+                     mywidearray& En, myarray& Codes, myarray& SuffixCodes, myarray& Marks,
+                     myarray& StemCodes, myarray& Punct, myarray& Flags, myarray& PresForms,
+                     myarray& PastForms, myarray& PartForms, myarray& IngForms,
+                     myarray& Field11, myarray& Positions, DictIndexArray& DictIndex,
+                     int& WordCount) {
+  const ClauseArrayRefs a{Words,     Stems,     En,       Codes,     SuffixCodes,
+                          Marks,     StemCodes, Punct,    Flags,     ClauseFlags2,
+                          PresForms, PastForms, PartForms, IngForms, Field11,
+                          Positions, DictIndex, WordCount};
+  ClauseView c(a);
+  State.CombOnceFlag = false;
+  const std::string text = passes::rewriteClauseText(NarrowView(clause));
+  const int words = passes::countClauseWords(text);
+  resetClauseSlots(a);
+  WordCount = words;
+  passes::analyseClauseWords(c, text);
+  WordCount = std::min(words, passes::kMaxClauseWords);
+  runSteps(c, kWordAnalysisClose);
+  NumberClausePositions(a);
+  runSteps(c, kLexicalPasses);
+  runSteps(c, kLaterPhases);
+  runSteps(c, kClosing);
+}
+

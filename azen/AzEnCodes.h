@@ -116,4 +116,37 @@ inline constexpr CodeRewrite kClauseSplitCodeRewrites[] = {
     {"036021080", "037083004"},
 };
 
+// ---- Codes the clause analysis names (its word analysis and lexical passes) ----
+inline constexpr std::string_view kCode001 = "001";           // person code appended by the possessor rule
+inline constexpr std::string_view kCode004 = "004";           // the same digits as kAttributeClass / kPlural
+inline constexpr std::string_view kCode015 = "015";           // emphasis appended after "070"
+inline constexpr std::string_view kCode025 = "025";
+inline constexpr std::string_view kCode035 = "035";
+inline constexpr std::string_view kCode071 = "071";
+inline constexpr std::string_view kOrdinal = "072";           // ordinal suffix of a number
+inline constexpr std::string_view kCode075 = "075";
+inline constexpr std::string_view kCode087 = "087";           // dropped from a multi-word entry's codes
+inline constexpr std::string_view kCode092 = "092";
+inline constexpr std::string_view kManner205 = "205";         // adverb of manner
+inline constexpr std::string_view kFolded305 = "305";
+inline constexpr std::string_view kFolded405 = "405";
+inline constexpr std::string_view kFolded505 = "505";
+inline constexpr std::string_view kCompelled036003 = "036003";  // "025" of the obligation verb becomes this
+inline constexpr std::string_view kObligationVerb = "001025";
+inline constexpr std::string_view kReduplicationSuffixes = "003-001003";
+inline constexpr std::string_view kNoun054 = "002054";
+inline constexpr std::string_view kLocativePronoun = "003032";
+inline constexpr std::string_view kGenitivePronoun = "003080";
+inline constexpr std::string_view kAgePredicate = "001035";
+inline constexpr std::string_view kPossessive087Then005 = "053087005";
+inline constexpr std::string_view kPossessive005 = "053005";
+inline constexpr std::string_view kPossessive087 = "053087";
+inline constexpr std::string_view kGenitiveThen003 = "080003";
+inline constexpr std::string_view kPossessiveThen003 = "053003";
+inline constexpr std::string_view kVerb001095 = "001095";
+// Flag strings: digit 2 of the flags marks a name; the number of digits kept.
+inline constexpr std::string_view kNameTokenFlags = "1000000000";
+inline constexpr std::string_view kNameFlagged = "1";
+inline constexpr std::size_t kFlags2Length = 5;
+
 }  // namespace azen::codes
