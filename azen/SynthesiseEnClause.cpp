@@ -327,7 +327,8 @@ void ClauseSynthesis::clauseResult() {
   for (const Ending& e : kEndings) {
     const std::u16string t = trimmed(englishClauseText);
     if (!endsWith(t, e.tail)) continue;
-    englishClauseText = std::u16string(e.lead) + t.substr(0, t.size() > e.cut ? t.size() - e.cut : 0);
+    englishClauseText =
+        trimmed(std::u16string(e.lead) + t.substr(0, t.size() > e.cut ? t.size() - e.cut : 0));
   }
 }
 
