@@ -223,7 +223,12 @@ void ClauseSynthesis::applyClauseTemplate() {
   // The combination rules run again over the arrays just restored: over the shared
   // ones through their wrapper, over arrays of a caller's own directly, so that a
   // nested synthesis never rewrites the clause its caller is walking.
-  templateRerunActive() = true;
+  struct RerunMark {
+    RerunMark() { templateRerunActive() = true; }
+    ~RerunMark() { templateRerunActive() = false; }
+    RerunMark(const RerunMark&) = delete;
+    RerunMark& operator=(const RerunMark&) = delete;
+  } mark;
   if (sharedArrays) {
     RunTransferAzPhrases();
   } else {
@@ -233,7 +238,6 @@ void ClauseSynthesis::applyClauseTemplate() {
                         dictIndex, wordCount);
     });
   }
-  templateRerunActive() = false;
 }
 
 // ---- comma segments ----

@@ -275,14 +275,15 @@ TEST_F(ClauseSynthesisTest, ATemplateRerunThatSynthesisesAgainEnds) {
   SetUpTables();
   setClause({kBoy, kBook, kReads});
   TakeClauseSnapshot(sharedClauseArrays());
-  // Combination rules that synthesise the clause again each time they run: the
-  // synthesis they start must not start another re-run, or the two would call each
-  // other without end.
+  // Combination rules that give the re-read word its noun code back and synthesise
+  // the clause again each time they run: the synthesis they start must not start
+  // another re-run, or the two would call each other without end.
   int transfers = 0;
   FragmentStages stages;
   stages.transfer = [&] {
     ++transfers;
     ASSERT_LT(transfers, 5);
+    ClauseCodes.set(1, "002");
     std::u16string inner;
     RunSynthesiseEnClause(inner);
   };
