@@ -1,6 +1,7 @@
 #include "AzEnBuilders.h"
 
 #include "azen/AzEnState.h"
+#include "azen/PostEditEnglish.h"
 #include "azen/SynthesiseEnClause.h"
 #include "azen/SynthesiseEnClause_Steps.h"
 #include "azen/UnAzEnTransfer.h"
@@ -456,6 +457,427 @@ TEST_F(ClauseSynthesisTest, OglanKitabOxuyurThroughTheEntry) {
   ASSERT_EQ(capture.deliveries.size(), 1u);
   EXPECT_EQ(utf8(capture.deliveries[0].text), "The boy reads a book. ");
   EXPECT_EQ(utf8(result), "The boy reads a book. ");
+}
+
+}  // namespace
+}  // namespace azen::testing
+
+// ---- the steps one by one ----
+
+namespace azen::testing {
+namespace {
+
+synthesis::ClauseSynthesis overSharedArrays() {
+  return synthesis::ClauseSynthesis(ClauseWords, ClauseStems, ClauseEn, ClauseCodes,
+                                    ClauseSuffixCodes, ClauseMarks, ClauseStemCodes, ClausePunct,
+                                    ClauseFlags, ClauseFlags2, ClausePresForms, ClausePastForms,
+                                    ClausePartForms, ClauseIngForms, ClauseField11,
+                                    ClausePositions, ClauseWordCount);
+}
+
+// A segment of the given words (slots 1..n) with the predicate already taken out.
+synthesis::ClauseSynthesis segmentOf(const std::vector<ClauseWord>& words,
+                                     const std::string& predicateCodes,
+                                     const std::string& predicateFlags, const char* predicate) {
+  setClause(words);
+  synthesis::ClauseSynthesis s = overSharedArrays();
+  s.first = 1;
+  s.last = ClauseWordCount;
+  s.segmentNumber = 1;
+  s.predicateCodes = predicateCodes;
+  s.predicateFlags = predicateFlags;
+  s.predicateText = u16(predicate);
+  return s;
+}
+
+class SynthesisSteps : public AzEnEngineTest {
+protected:
+  void SetUp() override {
+    AzEnEngineTest::SetUp();
+    installTables(tables_);
+    tables_.install();
+  }
+  AzEnTables tables_;
+};
+
+TEST_F(SynthesisSteps, SubjectAgreement) {
+  struct Case {
+    const char* codes;
+    const char* subject;
+    const char* predicateCodes;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      // pronoun subjects
+      {"003", "he", "002032", "are happy", "is happy"},
+      {"003", "he", "002032", "is/are happy", "is happy"},
+      {"003", "he", "002032", "were here", "was here"},
+      {"003", "he", "002032", "was/were here", "was here"},
+      {"003004", "they", "002032", "is happy", "are happy"},
+      {"003004", "they", "002032", "is/are happy", "are happy"},
+      {"003004", "they", "002032", "was* here", "were  here"},
+      {"003004", "they", "002032", "was/were here", "were here"},
+      {"003", "you", "001022", "will be* happy", "will is happy"},
+      {"003004", "you", "001022", "will be* happy", "will are happy"},
+      {"003", "You", "001", "do be* happy", "do be happy"},
+      {"003", "he", "001022", "will be* happy", "will be* happy"},
+      // subjects the subject table lists for the predicate's class
+      {"002", "the boy", "001011", "are here", "are here"},
+      {"002", "the boy", "001011", "were here", "were here"},
+      {"002", "the boy", "001011", "have/has gone", "has gone"},
+      {"002004", "the boys", "001011", "have/has gone", "have gone"},
+      {"002004", "the boys", "001011", "does not go", "do not go"},
+      {"002004", "the boys", "001011", "was/were here", "were here"},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s =
+        segmentOf({{"söz", c.codes, c.subject, "", kPlain}}, c.predicateCodes, kPlain, c.before);
+    s.predicateClass = "F";
+    s.findSubject();
+    EXPECT_EQ(utf8(s.predicateText), c.after) << c.subject << " / " << c.before;
+    EXPECT_EQ(utf8(s.subjectText), c.subject) << c.subject << " / " << c.before;
+    EXPECT_EQ(s.subjectCodes, c.codes) << c.subject << " / " << c.before;
+    EXPECT_EQ(s.last, 0) << "the subject leaves the segment";
+  }
+}
+
+TEST_F(SynthesisSteps, AListedSubjectStaysWhenThePredicateRefusesIt) {
+  // A predicate ending in 075 takes no listed subject unless it is "I" or "we"; a
+  // plural verbal predicate takes a bare noun only when it is coordinated.
+  struct Case {
+    const char* predicateCodes;
+    const char* subject;
+    bool taken;
+  };
+  const Case cases[] = {{"001075", "the boy", false}, {"001075", "we", true},
+                        {"001011004", "the boy", false}, {"001011004", "the boy and the girl", true},
+                        {"001011", "the boy", true}};
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s =
+        segmentOf({{"söz", "002", c.subject, "", kPlain}}, c.predicateCodes, kPlain, "go");
+    s.predicateClass = "F";
+    s.findSubject();
+    EXPECT_EQ(!s.subjectText.empty(), c.taken) << c.predicateCodes << " " << c.subject;
+    EXPECT_EQ(s.last, c.taken ? 0 : 1) << c.predicateCodes << " " << c.subject;
+  }
+}
+
+TEST_F(SynthesisSteps, SubjectSlots) {
+  struct Case {
+    const char* subject;
+    const char* subjectCodes;
+    const char* before;
+    const char* after;
+    bool consumed;
+  };
+  const Case cases[] = {
+      {"the boy", "002", "he/she/it mub reads", "the boy reads", true},
+      {"the boys", "002004", "he/she/it mub is here", "the boys are here", true},
+      {"Ali and Vali", "002", "he/she/it mub is here", "Ali and Vali are here", true},
+      {"the boy", "002", "they mub are here", "the boy is here", true},
+      {"i", "003", "I mub was/were here", "i was here", true},
+      {"I", "003", "I mub was/were here", "I mub was/were here", true},
+      {"you", "003", "you mub was/were here", "you were here", true},
+      {"the boy", "002", "he/she/it mub has was/were here", "the boy was here", true},
+      {"the boys", "002004", "they mub didn't bed here", "the boys were not here", true},
+      {"the boy", "002", "reads", "reads", false},
+      {"the boy", "002", "is possible mub to go", "is possible mub to go", false},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s = segmentOf({}, "001011", kPlain, c.before);
+    s.subjectText = u16(c.subject);
+    s.subjectCodes = c.subjectCodes;
+    s.fillSubjectSlots();
+    EXPECT_EQ(utf8(s.predicateText), c.after) << c.subject << " / " << c.before;
+    EXPECT_EQ(s.subjectText.empty(), c.consumed) << c.subject << " / " << c.before;
+  }
+}
+
+TEST_F(SynthesisSteps, PossibleAndNecessaryPredicatesTakeTheSubjectAfterThem) {
+  struct Case {
+    const char* predicateCodes;
+    const char* before;
+    const char* after;
+    bool consumed;
+  };
+  const Case cases[] = {
+      {"002032", "is possible", "is possible to go", true},
+      {"002032", "is possible mub today", "is possible today to go", true},
+      {"002032", "is necessary", "is necessary to go", true},
+      {"002032", "is necessary mub now", "is necessary to go now", true},
+      {"002032", "is/are #necessary", "is/are #necessary", false},
+      {"001011", "is necessary", "is necessary", false},
+      {"002032", "is good", "is good", false},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s = segmentOf({}, c.predicateCodes, kPlain, c.before);
+    s.subjectText = u"to go";
+    s.possibleForms();
+    s.necessaryForms();
+    std::u16string p = synthesis::trimmed(s.predicateText);
+    p = synthesis::replaced(p, u"  ", u" ");
+    EXPECT_EQ(utf8(p), c.after) << c.before;
+    EXPECT_EQ(s.subjectText.empty(), c.consumed) << c.before;
+  }
+}
+
+TEST_F(SynthesisSteps, FixedNegationsAndPluralMarks) {
+  struct Case {
+    const char* subjectCodes;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"002", "don't was/were not here", "was not here"},
+      {"002004", "don't was/were not here", "were not here"},
+      {"002", "don't is/are not here", "is not here"},
+      {"002004", "he/she/it mub has gone", "he/she/it mub have gone"},
+      {"002", "he/she/it mub has gone", "he/she/it mub has gone"},
+      {"002", "he/she/it mub has bed ill", "was ill"},
+      {"002", "eat apple(s) daily", "eat apple daily"},
+      {"002004", "eat apple(s) daily", "eat apples daily"},
+      {"002004", "carry box(s) and box(s)", "carry boxes and box(s)"},
+      {"002004", "(s) alone", "s alone"},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s = segmentOf({}, "001011", kPlain, c.before);
+    s.subjectCodes = c.subjectCodes;
+    s.fixedForms();
+    s.pluralMarks();
+    EXPECT_EQ(utf8(synthesis::trimmed(s.predicateText)), c.after) << c.subjectCodes << " " << c.before;
+  }
+}
+
+TEST_F(SynthesisSteps, ObjectsAndRemainingClassesFindTheirPlace) {
+  struct Case {
+    const char* codes;
+    const char* predicateFlags;
+    const char* subject;
+    const char* place;  // which working text gets the word
+  };
+  const Case cases[] = {
+      {"001011", kPlain, "", "front105"},
+      {"001011", kPlain, "the boy", "end105"},
+      {"001057a11", kPlain, "", "end105"},
+      {"002091", kPlain, "", "end005"},
+      {"002079", kPlain, "", "end005"},
+      {"002", kPlain, "", "complement"},
+      {"002053", kTakesObject, "", "complement"},
+      {"002053", kPlain, "", "none"},
+      {"002074", kTakesObject, "", "complement"},
+      {"002074", kPlain, "", "none"},
+      {"002065", kPlain, "", "end305"},
+      {"002080", kPlain, "", "object"},
+      {"001036080", kPlain, "", "object"},
+      {"002", "", "", "none"},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s =
+        segmentOf({{"söz", c.codes, "word", "", kPlain}}, "001011", c.predicateFlags, "go");
+    s.subjectText = u16(c.subject);
+    s.objects();
+    const std::pair<const char*, const std::u16string*> places[] = {
+        {"front105", &s.front105}, {"end105", &s.end105},   {"end005", &s.end005},
+        {"complement", &s.complementText}, {"end305", &s.end305}, {"object", &s.objectText}};
+    std::string found = "none";
+    for (const auto& [name, text] : places)
+      if (synthesis::contains(*text, u"word")) found = name;
+    EXPECT_EQ(found, c.place) << c.codes << " flags " << c.predicateFlags;
+    EXPECT_EQ(s.last, found == "none" ? 1 : 0) << c.codes;
+    EXPECT_EQ(State.SuffixCodeNumbers, "080|2 003|3 074|4 036|4 005|6");
+  }
+}
+
+TEST_F(SynthesisSteps, AdverbialClasses) {
+  struct Case {
+    const char* codes;
+    const char* flags;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"105", kFront, "front105"}, {"105", kPlain, "end105"},   {"205", kFront, "front205"},
+      {"205", kPlain, "end205"},   {"001022812", kFront, "end205"}, {"305", kFront, "front305"},
+      {"001083005", kPlain, "front305"}, {"305", kPlain, "end305"}, {"405", kFront, "front405"},
+      {"405", kPlain, "end405"},   {"505", kFront, "front505"}, {"505", kPlain, "end505"},
+      {"005", kFront, "front005"}, {"005", kPlain, "end005"},   {"", kPlain, "none"},
+      {"002", kPlain, "none"},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s = segmentOf({{"söz", c.codes, "word", "", c.flags}}, "", "", "");
+    s.sortAdverbials();
+    const std::pair<const char*, const std::u16string*> places[] = {
+        {"front105", &s.front105}, {"end105", &s.end105}, {"front205", &s.front205},
+        {"end205", &s.end205},     {"front305", &s.front305}, {"end305", &s.end305},
+        {"front405", &s.front405}, {"end405", &s.end405}, {"front505", &s.front505},
+        {"end505", &s.end505},     {"front005", &s.front005}, {"end005", &s.end005}};
+    std::string found = "none";
+    for (const auto& [name, text] : places)
+      if (*text == u" word") found = name;
+    EXPECT_EQ(found, c.place) << c.codes << " " << c.flags;
+  }
+}
+
+TEST_F(SynthesisSteps, PredicateKeys) {
+  tables_.rows(vrn::tblAzEnXeber, 2,
+               {{"001011", "F"}, {"002105", "A"}, {"004", "D"}, {"002053", "P"},
+                {"001071", "T"}, {"001061004", "Q"}});
+  tables_.install();
+  struct Case {
+    const char* codes;
+    const char* predicateClass;  // empty: not a predicate
+  };
+  const Case cases[] = {
+      {"001011", "F"},     {"001037011", "F"}, {"001057011", "F"}, {"001bil011", "F"},
+      {"001BIL011", "F"},  {"005105", "A"},    {"004", "D"},       {"002004053", "P"},
+      {"001171", "T"},     {"001061004", "Q"}, {"001011004", "F"}, {"002", ""},
+      {"001022", ""},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s = segmentOf({{"söz", c.codes, "word", "", kPlain}}, "", "", "");
+    s.predicateText.clear();
+    s.scanPredicate();
+    EXPECT_EQ(s.predicateClass, c.predicateClass) << c.codes;
+    EXPECT_EQ(utf8(s.predicateText), *c.predicateClass ? "word" : "") << c.codes;
+  }
+}
+
+TEST_F(SynthesisSteps, PredicateScanJoinsTwoPredicatesAndTheVerbalNounBefore) {
+  struct Case {
+    std::vector<ClauseWord> words;
+    const char* predicate;
+    const char* form;  // of the last predicate word
+  };
+  const Case cases[] = {
+      {{{"oxuyur", "001011", "reads", "", kPlain}, {"yazır", "001011", "writes", "", kTakesObject}},
+       "reads and writes",
+       "yazır"},
+      {{{"oxumağı", "001036", "reading", "", kPlain},
+        {"sevir", "001011", "likes [4H]", "", kTakesObject}},
+       "likes reading",
+       "sevir"},
+      {{{"oxumağı", "001036", "reading", "", kPlain}, {"sevir", "001011", "likes", "", kTakesObject}},
+       "likes reading",
+       "sevir"},
+      // A verb that takes no object keeps the verbal noun before it.
+      {{{"oxumağı", "001036", "reading", "", kPlain}, {"gedir", "001011", "goes", "", kPlain}},
+       "goes",
+       "gedir"},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s = segmentOf(c.words, "", "", "");
+    s.predicateText.clear();
+    s.scanPredicate();
+    EXPECT_EQ(utf8(s.predicateText), c.predicate);
+    EXPECT_EQ(viewUtf8(s.predicateForm), c.form);
+    EXPECT_EQ(s.predicateCodes, "001011");
+  }
+}
+
+TEST_F(SynthesisSteps, DativesOfAGivingVerbGetTo) {
+  synthesis::ClauseSynthesis s =
+      segmentOf({{"məktəbə", "002003", "school", "", kPlain}, {"ona", "003003", "him", "", kPlain},
+                 {"ev", "002", "house", "", kPlain}},
+                "001057009", kPlain, "gives");
+  s.datives();
+  // A bare noun counts as a nominal: nothing happens while one is there.
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"school", "him", "house"}));
+  synthesis::ClauseSynthesis t =
+      segmentOf({{"məktəbə", "002003", "school", "", kPlain}, {"ona", "003003", "him", "", kPlain}},
+                "001057009", kPlain, "gives");
+  t.datives();
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"-to school", "-to him"}));
+  EXPECT_EQ(clauseCodes(), (std::vector<std::string>{"002", "003"}));
+}
+
+TEST_F(SynthesisSteps, ObliqueCasesGoToTheEndInThreePasses) {
+  synthesis::ClauseSynthesis s =
+      segmentOf({{"evdə", "002005", "at home", "", kPlain}, {"evdən", "002079", "from home", "", kPlain},
+                 {"evə", "002003", "to the house", "", kPlain}, {"ev", "002", "house", "", kPlain},
+                 {"o", "003", "he", "", kPlain}},
+                "001011", kPlain, "goes");
+  s.obliqueCases();
+  EXPECT_EQ(utf8(s.end405), " to the house from home at home");
+  EXPECT_EQ(s.last, 2);
+}
+
+TEST_F(SynthesisSteps, ThreeNounsJoinByTheirNameFlags) {
+  struct Case {
+    const char* flags2;  // digit 2 of the three nouns
+    std::vector<std::string> english;
+  };
+  const Case cases[] = {{"100", {"Ali -(the) house", "door"}},
+                        {"000", {"ali house", "door"}},
+                        {"010", {"ali house", "door"}},
+                        {"001", {"ali", "house door"}},
+                        {"110", {"Ali", "house", "door"}}};
+  for (const Case& c : cases) {
+    std::vector<ClauseWord> words;
+    const char* names[] = {"Ali", "house", "door"};
+    for (int i = 0; i < 3; ++i) {
+      const bool named = c.flags2[i] == '1';
+      words.push_back({"söz", "002", named ? names[i] : (i == 0 ? "ali" : names[i]), "",
+                       named ? kFront : kPlain});
+    }
+    synthesis::ClauseSynthesis s = segmentOf(words, "001011", kTakesObject, "sees");
+    s.threeNounsByFlags();
+    s.compact();
+    std::vector<std::string> english;
+    for (int w = s.first; w <= s.last; ++w) english.push_back(utf8(ClauseEn[w]));
+    EXPECT_EQ(english, c.english) << c.flags2;
+  }
+}
+
+TEST_F(SynthesisSteps, AdverbSlotsTakeTheFirstFrontAdverbOfTheClause) {
+  // The adverb may stand in an earlier segment; it leaves the clause.
+  setClause({{"tez", "105", "quickly", ",", kFront}, kBoy,
+             {"qaçır", "001011", "he/she/it mub runs zrf \x02", "", kPlain}});
+  synthesis::ClauseSynthesis s = overSharedArrays();
+  s.first = 2;
+  s.last = 3;
+  s.fillAdverbSlots();
+  EXPECT_EQ(utf8(ClauseEn[3]), "he/she/it mub runs quickly \x02");
+  EXPECT_TRUE(ClauseWords[1].empty());
+}
+
+TEST_F(SynthesisSteps, TrailingWordAndImperatives) {
+  tables_.rows(vrn::tblAzEnXeber, 2, {{"001", "F"}, {"001011", "F"}, {"001037011", "F"}});
+  tables_.install();
+  struct Case {
+    const char* verbCodes;
+    const char* trailing;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"001", "", "read the book"},
+      {"001011", "", "you read the book"},
+      {"001011", "too", "you read the book, too"},
+      {"001037011", "too", "you read the book, either"},
+  };
+  for (const Case& c : cases) {
+    State.SentenceEnd = ".";
+    State.TrailingWord = u16(c.trailing);
+    setClause({{"sən", "003", "you", "", kPlain}, {"kitabı", "002074", "the book", "", kPlain},
+               {"oxu", c.verbCodes, "read \x02", "", kTakesObject}});
+    // The driver post-edits the sentence once more; that joins the comma to the word.
+    std::u16string english = u16(synthesise());
+    PostEditEnglish(english);
+    EXPECT_EQ(utf8(english), c.english) << c.verbCodes << " " << c.trailing;
+    EXPECT_TRUE(State.TrailingWord.empty());
+  }
+}
+
+TEST(SynthesisHelpers, CapitalsOfTheLetterFormOnly) {
+  struct Case {
+    const char* word;
+    bool capital;
+  };
+  // An empty form has no capital (it does not end the clause); Latin capitals are not
+  // capitals of the letter form.
+  const Case cases[] = {{"", false}, {"Bakı", true}, {"bakı", false}, {"Əli", true}, {"əli", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(synthesis::beginsWithCapital(view(c.word)), c.capital) << c.word;
+  EXPECT_FALSE(synthesis::beginsWithCapital(u"Baku"));
 }
 
 }  // namespace
