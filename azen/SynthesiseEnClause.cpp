@@ -85,10 +85,9 @@ ClauseSynthesis::ClauseSynthesis(mywidearray& Words, mywidearray& Stems, mywidea
                                  myarray& Flags2, myarray& PresForms, myarray& PastForms,
                                  myarray& PartForms, myarray& IngForms, myarray& Field11,
                                  myarray& Positions, int& WordCount)
-    : words(Words), stems(Stems), en(En), codes(Codes), suffixCodes(SuffixCodes), marks(Marks),
-      stemCodes(StemCodes), punct(Punct), flags(Flags), flags2(Flags2), presForms(PresForms),
-      pastForms(PastForms), partForms(PartForms), ingForms(IngForms), field11(Field11),
-      positions(Positions), wordCount(WordCount) {}
+    : ClauseArrayRefs{Words,     Stems,    En,      Codes,     SuffixCodes, Marks,
+                      StemCodes, Punct,    Flags,   Flags2,    PresForms,   PastForms,
+                      PartForms, IngForms, Field11, Positions, ClauseDictIndex, WordCount} {}
 
 void ClauseSynthesis::removeWord(int w, bool withCodes) {
   words.set(w, u"");
@@ -198,12 +197,14 @@ void ClauseSynthesis::applyClauseTemplate() {
   // A synthesis that the re-run below starts (through the combination rules) must not
   // start a re-run of its own: the two stages would call each other without end.
   if (templateRerunActive()) return;
+  // Arrays of a caller's own are compacted by its re-run with a copy of the shared
+  // dictionary indexes, so that the clause being translated keeps its own.
   const bool sharedArrays = &words == &ClauseWords;
   DictIndexArray ownIndex = ClauseDictIndex;
-  DictIndexArray& dictIndex = sharedArrays ? ClauseDictIndex : ownIndex;
-  const ClauseArrayRefs refs{words,     stems,     en,        codes,     suffixCodes, marks,
-                             stemCodes, punct,     flags,     flags2,    presForms,   pastForms,
-                             partForms, ingForms,  field11,   positions, dictIndex,   wordCount};
+  const ClauseArrayRefs refs{words,     stems,    en,      codes,     suffixCodes,
+                             marks,     stemCodes, punct,  flags,     flags2,
+                             presForms, pastForms, partForms, ingForms, field11,
+                             positions, sharedArrays ? ClauseDictIndex : ownIndex, wordCount};
   // The position is read before the restore: ClausePositions is not restored.
   const int place = vrn::checkedAt(tokenPlaces, static_cast<long long>(k) - 1);
   const int s = wholeNumber(positions[place]);
@@ -235,7 +236,7 @@ void ClauseSynthesis::applyClauseTemplate() {
     droppingErrors([&] {
       TransferAzPhrases(words, stems, en, codes, suffixCodes, marks, stemCodes, punct, flags,
                         flags2, presForms, pastForms, partForms, ingForms, field11, positions,
-                        dictIndex, wordCount);
+                        refs.dictIndex, wordCount);
     });
   }
 }

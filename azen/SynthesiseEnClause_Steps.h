@@ -38,7 +38,8 @@ bool beginsWithCapital(std::u16string_view form);
 std::string loweredForm(std::u16string_view form);
 // Text of the dictionary (8-bit, English) as UTF-16.
 std::u16string englishOf(std::string_view cell);
-// A whole decimal number; anything else raises vrn::ConvertError-like std::invalid_argument.
+// A whole decimal number (blanks around it allowed); anything else raises
+// std::invalid_argument, which ends the synthesis like a range error.
 int wholeNumber(std::string_view text);
 // Every occurrence of `from` replaced by `to`.
 std::u16string replaced(std::u16string_view s, std::u16string_view from, std::u16string_view to);
@@ -46,7 +47,9 @@ std::u16string trimmed(std::u16string_view s);
 // ASCII capitals lowered.
 std::u16string asciiLowered(std::u16string s);
 
-class ClauseSynthesis {
+// The arrays a call received (as ClauseArrayRefs, whose dictIndex is the shared
+// ClauseDictIndex: the synthesis is not given one), and the state of the call.
+class ClauseSynthesis : public ClauseArrayRefs {
 public:
   ClauseSynthesis(mywidearray& Words, mywidearray& Stems, mywidearray& En, myarray& Codes,
                   myarray& SuffixCodes, myarray& Marks, myarray& StemCodes, myarray& Punct,
@@ -56,25 +59,6 @@ public:
 
   // Steps 1 to 10; the clause's English. Range errors leave it.
   std::u16string run();
-
-  // ---- the arrays received ----
-  mywidearray& words;
-  mywidearray& stems;
-  mywidearray& en;
-  myarray& codes;
-  myarray& suffixCodes;
-  myarray& marks;
-  myarray& stemCodes;
-  myarray& punct;
-  myarray& flags;
-  myarray& flags2;
-  myarray& presForms;
-  myarray& pastForms;
-  myarray& partForms;
-  myarray& ingForms;
-  myarray& field11;
-  myarray& positions;
-  int& wordCount;
 
   // ---- clause ----
   std::string clausePattern;

@@ -39,6 +39,15 @@ void installTables(AzEnTables& t) {
       .rows(vrn::tblAzEnAzin, 4, {{"001011", "he/she/it mub", "s", ""}});
 }
 
+// The synthesis working on the shared clause arrays, for the steps one by one.
+synthesis::ClauseSynthesis overSharedArrays() {
+  return synthesis::ClauseSynthesis(ClauseWords, ClauseStems, ClauseEn, ClauseCodes,
+                                    ClauseSuffixCodes, ClauseMarks, ClauseStemCodes, ClausePunct,
+                                    ClauseFlags, ClauseFlags2, ClausePresForms, ClausePastForms,
+                                    ClausePartForms, ClauseIngForms, ClauseField11,
+                                    ClausePositions, ClauseWordCount);
+}
+
 std::string synthesise() {
   std::u16string result = u"(none)";
   RunSynthesiseEnClause(result);
@@ -196,11 +205,7 @@ TEST_F(ClauseSynthesisTest, ClausePatternTokens) {
   };
   for (const PatternCase& c : cases) {
     setClause(c.words);
-    synthesis::ClauseSynthesis s(ClauseWords, ClauseStems, ClauseEn, ClauseCodes,
-                                 ClauseSuffixCodes, ClauseMarks, ClauseStemCodes, ClausePunct,
-                                 ClauseFlags, ClauseFlags2, ClausePresForms, ClausePastForms,
-                                 ClausePartForms, ClauseIngForms, ClauseField11, ClausePositions,
-                                 ClauseWordCount);
+    synthesis::ClauseSynthesis s = overSharedArrays();
     s.buildClausePattern();
     EXPECT_EQ(s.clausePattern, c.pattern);
     EXPECT_EQ(s.tokenPlaces, c.places) << c.pattern;
@@ -224,11 +229,7 @@ TEST_F(ClauseSynthesisTest, CommaSegments) {
     std::vector<ClauseWord> words;
     for (const std::string& p : c.punct) words.push_back({"söz", "002", "word", p, kPlain});
     setClause(words);
-    synthesis::ClauseSynthesis s(ClauseWords, ClauseStems, ClauseEn, ClauseCodes,
-                                 ClauseSuffixCodes, ClauseMarks, ClauseStemCodes, ClausePunct,
-                                 ClauseFlags, ClauseFlags2, ClausePresForms, ClausePastForms,
-                                 ClausePartForms, ClauseIngForms, ClauseField11, ClausePositions,
-                                 ClauseWordCount);
+    synthesis::ClauseSynthesis s = overSharedArrays();
     s.cutSegments();
     EXPECT_EQ(s.segmentBounds, c.bounds);
     EXPECT_EQ(s.segmentPunct, c.segmentPunct);
@@ -351,11 +352,7 @@ TEST_F(ClauseSynthesisTest, APossessiveSubjectFillsTheVerbsSlot) {
   for (const Case& c : cases) {
     setClause({{"mənim", "002080", "my", "", kPlain},
                {"var", "001011", c.verbEnglish, "", kPlain, "y"}});
-    synthesis::ClauseSynthesis s(ClauseWords, ClauseStems, ClauseEn, ClauseCodes,
-                                 ClauseSuffixCodes, ClauseMarks, ClauseStemCodes, ClausePunct,
-                                 ClauseFlags, ClauseFlags2, ClausePresForms, ClausePastForms,
-                                 ClausePartForms, ClauseIngForms, ClauseField11, ClausePositions,
-                                 ClauseWordCount);
+    synthesis::ClauseSynthesis s = overSharedArrays();
     s.first = 1;
     s.last = 2;
     s.possessiveSubjects();
@@ -391,11 +388,7 @@ TEST_F(ClauseSynthesisTest, SegmentTemplatesJoinChainsOfTokens) {
     std::vector<ClauseWord> words = c.words;
     words.push_back({"oxuyur", "001011", "reads", "", kTakesObject});
     setClause(words);
-    synthesis::ClauseSynthesis s(ClauseWords, ClauseStems, ClauseEn, ClauseCodes,
-                                 ClauseSuffixCodes, ClauseMarks, ClauseStemCodes, ClausePunct,
-                                 ClauseFlags, ClauseFlags2, ClausePresForms, ClausePastForms,
-                                 ClausePartForms, ClauseIngForms, ClauseField11, ClausePositions,
-                                 ClauseWordCount);
+    synthesis::ClauseSynthesis s = overSharedArrays();
     s.first = 1;
     s.last = ClauseWordCount;
     s.scanPredicate();
@@ -466,14 +459,6 @@ TEST_F(ClauseSynthesisTest, OglanKitabOxuyurThroughTheEntry) {
 
 namespace azen::testing {
 namespace {
-
-synthesis::ClauseSynthesis overSharedArrays() {
-  return synthesis::ClauseSynthesis(ClauseWords, ClauseStems, ClauseEn, ClauseCodes,
-                                    ClauseSuffixCodes, ClauseMarks, ClauseStemCodes, ClausePunct,
-                                    ClauseFlags, ClauseFlags2, ClausePresForms, ClausePastForms,
-                                    ClausePartForms, ClauseIngForms, ClauseField11,
-                                    ClausePositions, ClauseWordCount);
-}
 
 // A segment of the given words (slots 1..n) with the predicate already taken out.
 synthesis::ClauseSynthesis segmentOf(const std::vector<ClauseWord>& words,
