@@ -135,13 +135,13 @@ std::string ClauseSynthesis::verbToken(int w) const {
   return " FS[" + d4 + "]";
 }
 
-// ---- step 1 ----
+// ---- the codes handed to the driver ----
 
 void ClauseSynthesis::segmentCodes() {
   if (State.SegmentMode) State.SegmentLastCodes = codes[wordCount];
 }
 
-// ---- step 2 ----
+// ---- the clause pattern ----
 
 void ClauseSynthesis::buildClausePattern() {
   clausePattern.clear();
@@ -187,7 +187,7 @@ void ClauseSynthesis::buildClausePattern() {
   }
 }
 
-// ---- step 3 ----
+// ---- the clause template ----
 
 void ClauseSynthesis::applyClauseTemplate() {
   if (!vrn::tblAzEnTFTst.Locate(vrn::Trim(clausePattern))) return;
@@ -313,7 +313,7 @@ void ClauseSynthesis::assembleSegment() {
   segmentText();
 }
 
-// ---- step 10 ----
+// ---- the clause's English ----
 
 void ClauseSynthesis::clauseResult() {
   englishClauseText = replaced(englishClauseText, u" mub ", u" ");

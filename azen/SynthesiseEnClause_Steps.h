@@ -57,7 +57,7 @@ public:
                   myarray& PartForms, myarray& IngForms, myarray& Field11, myarray& Positions,
                   int& WordCount);
 
-  // Steps 1 to 10; the clause's English. Range errors leave it.
+  // The whole synthesis; the clause's English. Range errors leave it.
   std::u16string run();
 
   // ---- clause ----
@@ -112,12 +112,13 @@ public:
   std::string verbToken(int w) const;
 
   // ---- the steps ----
-  void segmentCodes();          // 1
-  void buildClausePattern();    // 2
-  void applyClauseTemplate();   // 3
+  // the clause: the codes handed to the driver, the pattern and its template
+  void segmentCodes();
+  void buildClausePattern();
+  void applyClauseTemplate();
   void cutSegments();
   void assembleSegment();
-  // segment steps 4.1 .. 4.7
+  // a segment: adverb slots, lead words, adverbials, possessives, compound predicates
   void fillAdverbSlots();
   void joinCodeSeparators();
   void takeLeadWords();
@@ -128,12 +129,12 @@ public:
   // Moves the words behind slot t up by one and leaves slot t + 1 empty; the
   // bounds of the later segments follow.
   void openSlotAfter(int t);
-  // 5.1 .. 5.4
+  // the predicate and the place words
   void scanPredicate();
   void placeWords();
   void flag9Nouns();
   void datives();
-  // 6.1 .. 6.7
+  // the segment template, articles, marked words, complements
   void buildSegmentPattern();
   void applySegmentTemplate();
   void strayArticles();
@@ -141,7 +142,7 @@ public:
   void wordsMarkedM();
   void complements074();
   void wordsMarkedZ();
-  // 7.1 .. 7.8
+  // oblique cases and noun phrases
   void obliqueCases();
   void nonVerbalPhrases();
   void numberPhrases();
@@ -150,7 +151,7 @@ public:
   void fourNounsBeforePossessive();
   void nounPairsWithArticle();
   void nounBeforePossessive();
-  // 8.1 .. 8.11
+  // subject, agreement, objects, number forms
   void findSubject();
   void pronominalPredicates();
   void pluralDo();
@@ -162,7 +163,7 @@ public:
   void forcedSubjects();
   void fixedForms();
   void pluralMarks();
-  // 9.1 .. 9.11
+  // subject slots and word order
   void cleanSubject();
   void fillSubjectSlots();
   void fillCaseSlots();
@@ -173,7 +174,7 @@ public:
   void thereIs();
   void leftovers();
   void segmentText();
-  // step 10
+  // the clause's English, post-edited
   void clauseResult();
 };
 
