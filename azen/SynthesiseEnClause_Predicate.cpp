@@ -136,7 +136,8 @@ void ClauseSynthesis::flag9Nouns() {
 }
 
 void ClauseSynthesis::datives() {
-  if (countCoded(c::kNominalCounted) != 0 || predicateCodes != c::kVerbDative) return;
+  nominalCount = countCoded(c::kNominalCounted);
+  if (nominalCount != 0 || predicateCodes != c::kVerbDative) return;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
     if (!(startsWith(cs, c::kNounClass) || startsWith(cs, c::kPronounClass)) || cs.size() <= 3 ||

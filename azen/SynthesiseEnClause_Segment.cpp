@@ -135,10 +135,10 @@ void ClauseSynthesis::splitCompoundPredicates() {
     if (e.codes == c::kAttributeClass) AnalyseEdgeWord(form.substr(form.find(' ') + 1), 'f', e);
     if (WordClass(e.codes) != 1) continue;
     // The split-off noun needs a free slot behind the segment. A slot vacated by an
-    // earlier removal is free; otherwise the rest of the clause moves up by one, so
-    // that no word of the next segment is overwritten.
+    // earlier removal is free, and so is the slot after the clause; otherwise the rest
+    // of the clause moves up by one, so that no word of the next segment is overwritten.
     const int originalLast = segmentBounds[static_cast<std::size_t>(segmentNumber + 1)];
-    if (last >= originalLast) openSlotAfter(last);
+    if (last >= originalLast && last < wordCount) openSlotAfter(last);
     const int t = last;
     TSoz lastWord;
     AnalyseEdgeWord(form, 'l', lastWord);

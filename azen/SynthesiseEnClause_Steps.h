@@ -78,6 +78,9 @@ public:
   std::string predicateCodes, predicateFlags, predicateClass;
   std::u16string predicateForm, predicateBase;  // kept from segment to segment
   int predicateSlot = 0;
+  // The nominals of the segment as the dative step counted them; the words marked
+  // "m" are placed by this count.
+  int nominalCount = 0;
   std::string subjectCodes;                     // kept from segment to segment
   std::string segmentPattern;
   std::vector<int> segmentTokenPlaces;

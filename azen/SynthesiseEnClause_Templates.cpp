@@ -119,7 +119,7 @@ void ClauseSynthesis::wordsMarkedM() {
   if (m == 0) return;
   const char d4 = predicateD4();
   if (d4 == '0') {
-    if (countCoded(c::kNominalCounted) > 1) placeMarkedWord(m);
+    if (nominalCount > 1) placeMarkedWord(m);
   } else if (d4 == '1') {
     const int n = countCoded(c::kNominalCountedForM);
     if (n > 2) {

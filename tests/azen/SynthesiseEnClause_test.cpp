@@ -852,6 +852,120 @@ TEST_F(SynthesisSteps, TrailingWordAndImperatives) {
   }
 }
 
+TEST_F(SynthesisSteps, WordsMarkedMArePlacesWhenThePredicateHasEnoughNominals) {
+  struct Case {
+    const char* what;
+    const char* predicateFlags;
+    std::vector<ClauseWord> words;  // the word marked "m" is "şəhər"
+    bool placed;
+    const char* codesAfter;         // of "şəhər" when it stays
+  };
+  const ClauseWord house{"ev", "002", "house", "", kPlain};
+  const ClauseWord city{"şəhər", "002", "city", "", kPlain, "m"};
+  const ClauseWord door053{"qapısı", "002053", "door", "", kPlain};
+  const Case cases[] = {
+      {"object verb, two nominals, none in 053", kTakesObject, {house, city}, false, "002053"},
+      {"object verb, two nominals and one in 053", kTakesObject, {house, city, door053}, true, ""},
+      {"object verb, three nominals", kTakesObject, {house, house, city}, true, ""},
+      {"plain verb, two nominals", kPlain, {house, city}, true, ""},
+      {"plain verb, one nominal", kPlain, {city}, false, "002"},
+      {"no predicate flags", "", {house, city}, false, "002"},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s = segmentOf(c.words, "001011", c.predicateFlags, "sees");
+    s.datives();
+    s.wordsMarkedM();
+    EXPECT_EQ(utf8(s.end105), c.placed ? " in the city" : "") << c.what;
+    if (c.placed) continue;
+    int m = 0;
+    for (int w = s.first; w <= s.last; ++w)
+      if (viewUtf8(ClauseWords[w]) == "şəhər") m = w;
+    ASSERT_GT(m, 0) << c.what;
+    EXPECT_EQ(ClauseCodes[m], c.codesAfter) << c.what;
+  }
+}
+
+TEST_F(SynthesisSteps, AWordMarkedZIsReadAgainAndFillsTheAdverbSlot) {
+  tables_.homonym({"alma", "005", "quickly", "0100000000"});
+  tables_.install();
+  synthesis::ClauseSynthesis s =
+      segmentOf({{"ev", "002", "house", "", kPlain}, {"alma", "002", "apple", "", kPlain, "z"}},
+                "001011", kPlain, "he/she/it mub eats zrf");
+  s.predicateSlot = 3;
+  s.wordsMarkedZ();
+  EXPECT_EQ(utf8(s.predicateText), "he/she/it mub eats quickly");
+  EXPECT_EQ(clauseWords()[0], "ev");
+  EXPECT_EQ(s.last, 1);
+  EXPECT_EQ(s.predicateSlot, 2);
+  // With one counted word the "z" word is not read again.
+  synthesis::ClauseSynthesis t = segmentOf({{"alma", "002", "apple", "", kPlain, "z"}}, "001011",
+                                           kPlain, "he/she/it mub eats zrf");
+  t.wordsMarkedZ();
+  EXPECT_EQ(utf8(t.predicateText), "he/she/it mub eats zrf");
+  EXPECT_EQ(t.last, 1);
+}
+
+TEST_F(SynthesisSteps, NumberPhrasesAndThreeNominals) {
+  // A number with a unit of time or measure is a measure adverbial.
+  synthesis::ClauseSynthesis s =
+      segmentOf({{"ev", "002", "house", "", kPlain}, {"3 il", "002", "3 years", "", kPlain}},
+                "001011", kTakesObject, "builds");
+  s.numberPhrases();
+  EXPECT_EQ(utf8(s.end505), " 3 years");
+  EXPECT_EQ(s.last, 1);
+
+  struct Case {
+    const char* middleForm;
+    const char* middleEnglish;
+    const char* joined;
+  };
+  const Case cases[] = {{"2 kitab", "two books", "two books (of) -(the) table"},
+                        {"böyük kitab", "big book", "big book table"}};
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis t =
+        segmentOf({{"ev", "002", "house", "", kPlain}, {c.middleForm, "002", c.middleEnglish, "", kPlain},
+                   {"stol", "002", "table", "", kPlain}},
+                  "001011", kTakesObject, "sees");
+    t.threeNominals();
+    EXPECT_EQ(clauseEnglish()[0], "house") << c.middleForm;
+    EXPECT_EQ(t.last, 2) << c.middleForm;
+    EXPECT_EQ(utf8(ClauseEn[2]), c.joined) << c.middleForm;
+  }
+}
+
+TEST_F(SynthesisSteps, NounPairsJoinWithAnArticleMark) {
+  struct Case {
+    const char* what;
+    ClauseWord first;
+    const char* predicateForm;
+    std::vector<std::string> english;
+  };
+  const Case cases[] = {
+      {"two plain nouns", {"ev", "002", "house", "", kPlain}, "oxuyur", {"house -(the) door"}},
+      {"a capital first", {"Bakı", "002", "Baku", "", kPlain}, "oxuyur", {"Baku", "door"}},
+      {"a name first", {"ev", "002", "house", "", kFront}, "oxuyur", {"house", "door"}},
+      {"a predicate of the short beginning", {"ev", "002", "house", "", kPlain}, "olur",
+       {"house", "door"}},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s =
+        segmentOf({c.first, {"qapı", "002", "door", "", kPlain}}, "001011", kPlain, "sees");
+    s.predicateForm = view(c.predicateForm);
+    s.nounPairsWithArticle();
+    std::vector<std::string> english;
+    for (int w = s.first; w <= s.last; ++w) english.push_back(utf8(ClauseEn[w]));
+    EXPECT_EQ(english, c.english) << c.what;
+  }
+}
+
+TEST_F(ClauseSynthesisTest, ACompoundPredicateSplitInTheLastSegmentUsesTheSlotAfterTheClause) {
+  tables_.word({"iş", "002", "work"});
+  SetUpTables();
+  setClause({{"iş gördü", "001057011", "he/she/it mub did \x02 the work", "", kPlain}});
+  EXPECT_EQ(synthesise(), "the work did");
+  EXPECT_EQ(ClauseWordCount, 1);
+}
+
 TEST(SynthesisHelpers, CapitalsOfTheLetterFormOnly) {
   struct Case {
     const char* word;
