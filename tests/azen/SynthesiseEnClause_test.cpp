@@ -907,6 +907,8 @@ TEST_F(SynthesisSteps, AWordMarkedZIsReadAgainAndFillsTheAdverbSlot) {
 
 TEST_F(SynthesisSteps, NumberPhrasesAndThreeNominals) {
   // A number with a unit of time or measure is a measure adverbial.
+  tables_.word({"il", "002", "year"});
+  tables_.install();
   synthesis::ClauseSynthesis s =
       segmentOf({{"ev", "002", "house", "", kPlain}, {"3 il", "002", "3 years", "", kPlain}},
                 "001011", kTakesObject, "builds");
