@@ -968,6 +968,94 @@ TEST_F(ClauseSynthesisTest, ACompoundPredicateSplitInTheLastSegmentUsesTheSlotAf
   EXPECT_EQ(ClauseWordCount, 1);
 }
 
+TEST_F(SynthesisSteps, PronounPredicatesComplementsAndThePluralVerbForm) {
+  // A pronominal predicate takes the subject after it.
+  synthesis::ClauseSynthesis s = segmentOf({}, "003032", kPlain, "is mine");
+  s.subjectText = u"the book";
+  s.pronominalPredicates();
+  EXPECT_EQ(utf8(s.predicateText), "is mine the book");
+  EXPECT_TRUE(s.subjectText.empty());
+  // A pronoun predicate takes the nouns of the segment as its complement.
+  synthesis::ClauseSynthesis t =
+      segmentOf({{"müəllim", "002", "teacher", "", kPlain}, {"tələbələr", "002004", "students", "", kPlain},
+                 {"evə", "002003", "home", "", kPlain}},
+                "003", kPlain, "");
+  t.nominalComplements();
+  EXPECT_EQ(utf8(t.complementText), " teacher students");
+  EXPECT_EQ(t.last, 1);
+  // A plural subject of a verb the verb-form table reads with "s" takes the verb's
+  // base form, and "does" becomes "do".
+  synthesis::ClauseSynthesis u = segmentOf({}, "001011", kPlain, "he/she/it mub does not reads");
+  u.subjectCodes = "002004";
+  u.predicateBase = u"he/she/it mub does not read";
+  u.pluralDo();
+  EXPECT_EQ(utf8(u.predicateText), "he/she/it mub do not reads");
+  u.pluralVerbForm();
+  EXPECT_EQ(utf8(u.predicateText), "he/she/it mub does not read");
+  EXPECT_EQ(u.predicateCodes, "001011004");
+  // A singular subject keeps the form.
+  synthesis::ClauseSynthesis v = segmentOf({}, "001011", kPlain, "he/she/it mub reads");
+  v.subjectCodes = "002";
+  v.predicateBase = u"read";
+  v.pluralVerbForm();
+  EXPECT_EQ(utf8(v.predicateText), "he/she/it mub reads");
+}
+
+TEST_F(SynthesisSteps, CaseSlotsOfThePredicate) {
+  struct Case {
+    const char* form;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"oxuyur", "reads [4H] slowly", "reads the book slowly"},
+      {"var", "there is [4H]", "there is [4H]"},
+      {"qorxur", "is afraid of [5H]", "is afraid of the dog"},
+      {"oxuyur", "is afraid of [5H]", "is afraid of [5H]"},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s = segmentOf({}, "001011", kPlain, c.before);
+    s.predicateForm = view(c.form);
+    s.complementText = u"the book";
+    s.end405 = u"the dog";
+    s.fillCaseSlots();
+    EXPECT_EQ(utf8(s.predicateText), c.after) << c.form << " / " << c.before;
+  }
+}
+
+TEST_F(SynthesisSteps, NamesBeforeAndInsideNounPhrases) {
+  // A name, a capitalised noun and a noun in 074: the capitalised noun joins the
+  // complement with an article mark.
+  synthesis::ClauseSynthesis s =
+      segmentOf({{"Əli", "002", "Ali", "", kFront}, {"Bakı", "002", "Baku", "", kPlain},
+                 {"şəhərini", "002074", "city", "", kPlain}},
+                "001011", kTakesObject, "sees");
+  s.capitalisedMiddleNoun();
+  EXPECT_EQ(clauseEnglish()[0], "Ali");
+  EXPECT_EQ(utf8(ClauseEn[2]), "Baku -the city");
+  EXPECT_EQ(s.last, 2);
+  // Four nouns before a possessive head, by their name flags.
+  struct Case {
+    const char* flags2;
+    std::vector<std::string> english;
+  };
+  const Case cases[] = {{"1001", {"a", "b", "", "c -(the) d"}},
+                        {"0100", {"", "a b", "", "c d"}},
+                        {"0000", {"a", "b", "c", "d"}}};
+  for (const Case& c : cases) {
+    std::vector<ClauseWord> words;
+    const char* english[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i)
+      words.push_back({"söz", i == 3 ? "002065" : "002", english[i], "",
+                       c.flags2[i] == '1' ? kFront : kPlain});
+    synthesis::ClauseSynthesis t = segmentOf(words, "001011", kPlain, "sees");
+    t.fourNounsBeforePossessive();
+    std::vector<std::string> out;
+    for (int w = 1; w <= 4; ++w) out.push_back(ClauseWords[w].empty() ? "" : utf8(ClauseEn[w]));
+    EXPECT_EQ(out, c.english) << c.flags2;
+  }
+}
+
 TEST(SynthesisHelpers, CapitalsOfTheLetterFormOnly) {
   struct Case {
     const char* word;
