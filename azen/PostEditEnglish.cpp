@@ -87,7 +87,7 @@ void statives(std::u16string& text) {
 
 // A statement whose English begins with a bare verb gets "it" as its subject.
 void subjectlessStart(std::u16string& text) {
-  if (azen::State.SentenceEnd == "?") return;
+  if (azen::IsQuestionEnd(azen::State.SentenceEnd)) return;
   for (const std::u16string_view start : {u"is ", u"was/were ", u"will ", u"was "})
     if (trimBlanks(text).starts_with(start)) text = u"it " + text;
   if (trimBlanks(text).starts_with(u"is/are")) {

@@ -191,7 +191,7 @@ void ClauseSynthesis::segmentText() {
   const std::u16string M = trimmed(modalText);
   std::u16string subjectUsed;
   std::u16string text;
-  if (State.SentenceEnd != "?") {
+  if (!IsQuestionEnd(State.SentenceEnd)) {
     std::u16string sPrime = u" " + S + u" ";
     if (imperativePredicate() && asciiLowered(sPrime) == u" you ") sPrime.clear();
     subjectUsed = sPrime;

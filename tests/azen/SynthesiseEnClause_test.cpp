@@ -164,11 +164,20 @@ TEST_F(ClauseSynthesisTest, AsSoonAsTakesTheSubjectAsAWholeWord) {
 
 TEST_F(ClauseSynthesisTest, AQuestionWithAModalWordPutsTheModalFirst) {
   SetUpTables();
-  State.SentenceEnd = "?";
-  setClause({{"siz", "003", "you", "", kPlain}, {"bilərsiniz", "101", "can", "", kPlain},
-             {"oxuyursunuz", "001022", "read \x02", "", kPlain}});
-  ClauseRoles.set(2, "*");
-  EXPECT_EQ(synthesise(), "can you read");
+  // In running text a question mark comes with the blank or line end after it.
+  struct Case {
+    const char* sentenceEnd;
+    const char* english;
+  };
+  const Case cases[] = {{"?", "can you read"}, {"? ", "can you read"}, {"?\r\n", "can you read"},
+                        {". ", "you can read"}};
+  for (const Case& c : cases) {
+    State.SentenceEnd = c.sentenceEnd;
+    setClause({{"siz", "003", "you", "", kPlain}, {"bilərsiniz", "101", "can", "", kPlain},
+               {"oxuyursunuz", "001022", "read \x02", "", kPlain}});
+    ClauseRoles.set(2, "*");
+    EXPECT_EQ(synthesise(), c.english) << c.sentenceEnd;
+  }
 }
 
 // ---- the clause pattern ----
