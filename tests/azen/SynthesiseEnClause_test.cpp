@@ -48,6 +48,13 @@ synthesis::ClauseSynthesis overSharedArrays() {
                                     ClausePositions, ClauseWordCount);
 }
 
+// The English of the slots of a segment, first to last.
+std::vector<std::string> segmentEnglish(const synthesis::ClauseSynthesis& s) {
+  std::vector<std::string> english;
+  for (int w = s.first; w <= s.last; ++w) english.push_back(utf8(ClauseEn[w]));
+  return english;
+}
+
 std::string synthesise() {
   std::u16string result = u"(none)";
   RunSynthesiseEnClause(result);
@@ -403,8 +410,7 @@ TEST_F(ClauseSynthesisTest, SegmentTemplatesJoinChainsOfTokens) {
     s.scanPredicate();
     s.buildSegmentPattern();
     s.applySegmentTemplate();
-    std::vector<std::string> english;
-    for (int w = s.first; w <= s.last; ++w) english.push_back(utf8(ClauseEn[w]));
+    const std::vector<std::string> english = segmentEnglish(s);
     EXPECT_EQ(english, c.english) << c.field << " / " << s.segmentPattern;
   }
 }
@@ -816,8 +822,7 @@ TEST_F(SynthesisSteps, ThreeNounsJoinByTheirNameFlags) {
     synthesis::ClauseSynthesis s = segmentOf(words, "001011", kTakesObject, "sees");
     s.threeNounsByFlags();
     s.compact();
-    std::vector<std::string> english;
-    for (int w = s.first; w <= s.last; ++w) english.push_back(utf8(ClauseEn[w]));
+    const std::vector<std::string> english = segmentEnglish(s);
     EXPECT_EQ(english, c.english) << c.flags2;
   }
 }
@@ -963,8 +968,7 @@ TEST_F(SynthesisSteps, NounPairsJoinWithAnArticleMark) {
         segmentOf({c.first, {"qapı", "002", "door", "", kPlain}}, "001011", kPlain, "sees");
     s.predicateForm = view(c.predicateForm);
     s.nounPairsWithArticle();
-    std::vector<std::string> english;
-    for (int w = s.first; w <= s.last; ++w) english.push_back(utf8(ClauseEn[w]));
+    const std::vector<std::string> english = segmentEnglish(s);
     EXPECT_EQ(english, c.english) << c.what;
   }
 }
