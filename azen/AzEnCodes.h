@@ -149,4 +149,64 @@ inline constexpr std::string_view kNameTokenFlags = "1000000000";
 inline constexpr std::string_view kNameFlagged = "1";
 inline constexpr std::size_t kFlags2Length = 5;
 
+// ---- codes the English clause synthesis tests ----
+
+// Adverbial classes, each a whole code string: the plain adverb and the classes the
+// analysis gives time (and folded dates), manner, place, measure and degree words.
+inline constexpr std::string_view kAdverb105 = "105";
+inline constexpr std::string_view kAdverb205 = "205";
+inline constexpr std::string_view kAdverb305 = "305";
+inline constexpr std::string_view kAdverb405 = "405";
+inline constexpr std::string_view kAdverb505 = "505";
+inline constexpr std::string_view kAdverbClasses = " 005 105 205 305 405 505 ";
+// A verb form read as a manner adverbial (ends the code string), and a whole one.
+inline constexpr std::string_view kAdverbialVerbEnding = "812";
+inline constexpr std::string_view kAdverbialVerb083005 = "001083005";
+// Codes of the compound-predicate split: verb forms whose English joins the last word.
+inline constexpr std::string_view kJoinsLastWord = " 022 061 ";
+// Whole code strings the segment steps count as nominals.
+inline constexpr std::string_view kNominalCounted = " 002 002004 003 003004 001036 ";
+inline constexpr std::string_view kNominalCountedForM = " 002 003 002004 001036 ";
+inline constexpr std::string_view kPluralNoun = "002004";
+inline constexpr std::string_view kPluralPronoun = "003004";
+// A modal word (starts the code string).
+inline constexpr std::string_view kModalClass = "101";
+// Codes the predicate key drops or rewrites.
+inline constexpr std::string_view kKeyDropped = "bil";
+inline constexpr std::string_view kCode171 = "171";
+inline constexpr std::string_view kKeyKeeps004After = "061004";
+// The verbs whose first six characters give an "FS[" token (blank-enclosed list).
+inline constexpr std::string_view kFsVerbStarts =
+    " 001021 001037021053 001037021 001022 001024 001025 001057022 001057024 001057025 "
+    "001057026 001026  001061 001083 001089 001095 001096 001097 001057061 001021053 001022 "
+    "001024 001025 001026 001026004053 001026044 001026053 001026083 001026086 001026098 "
+    "001037022 001037024 001037025 001037026 001037026053 001037027 001037061 001037083 "
+    "001037095 001037096 001037097 001057025 001057026 001057061 001061 001063025 001083 "
+    "001089 001095 001096 001097 001196 001057037061 ";
+// Codes that put an "FS[" verb token in its "053" form.
+inline constexpr std::string_view kFs053Codes[] = {"053", "096", "095", "083", "097", "089", "196"};
+inline constexpr std::string_view kCode086 = "086";
+inline constexpr std::string_view kCode091 = "091";
+inline constexpr std::string_view kCode096 = "096";
+inline constexpr std::string_view kCode022 = "022";
+inline constexpr std::string_view kVerbDative = "001057009";
+inline constexpr std::string_view kVerb022 = "001022";
+// Last codes that end a noun phrase (the left and the right side of a join).
+inline constexpr std::string_view kPhraseEndLeft = " 080 003 074 079 005 065 ";
+inline constexpr std::string_view kPhraseEndRight = " 080 003 074 079 005 065 064 ";
+inline constexpr std::string_view kPossessiveHeads = " 002065 002064 ";
+// The plain finite verbs read as adverbial clauses, and the one read so on its own.
+inline constexpr std::string_view kFiniteAdverbialVerbs =
+    " 001011 001a11 001b11 001c11 001057011 001057a11 001057b11 001057c11 ";
+inline constexpr std::string_view kFiniteAdverbialVerb961 = "001961";
+// Predicates of a pronoun that take the subject after them.
+inline constexpr std::string_view kPronominalPredicates =
+    " 003001 003094 003032 003092 003004032004 003004032 ";
+// Last codes of predicates whose listed subject is not taken.
+inline constexpr std::string_view kSubjectlessPredicateEnds = " 001 075 086 ";
+// Words counted before a word marked "z" is read again.
+inline constexpr std::string_view kZCounted = " 001022004 002 002004 ";
+// Last codes of a complement when the predicate takes an object.
+inline constexpr std::string_view kComplementEnds[] = {"036", "004", "074", "053", "086", "096"};
+
 }  // namespace azen::codes

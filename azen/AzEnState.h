@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace azen {
@@ -70,6 +71,12 @@ struct TAzEnState {
 };
 
 extern TAzEnState State;
+
+// The sentence is a question: its terminator starts with "?" (alone, or with the
+// blank or line end that follows it in running text).
+inline bool IsQuestionEnd(std::string_view sentenceEnd) {
+  return !sentenceEnd.empty() && sentenceEnd.front() == '?';
+}
 
 // Puts the engine back to its state at program start: the record above, the clause
 // arrays, their snapshot and the unknown words. The tables stay.

@@ -54,4 +54,40 @@ inline constexpr vrn::AzForm kSingleLetterWord("o");
 inline constexpr vrn::AzForm kAlphabetLetters(
     "aAbBcCçÇdDeEəƏfFgGğĞhHxXıIiİjJkKqQlLmMnNoOöÖpPrRsSşŞtTuUüÜvVyYzZ");
 
+// ---- words the English clause synthesis tests ----
+
+// A word whose English goes to the front of the next segment (blank-enclosed list).
+inline constexpr vrn::AzForm kLeadWords(" amma ");
+// Words whose code string is dropped before the subject and objects are sought
+// (blank-enclosed list).
+inline constexpr vrn::AzForm kCodeClearWords(" lap daha ");
+// Predicates that take the noun before them as their complement ("became a teacher").
+inline constexpr vrn::AzForm kNounComplementPredicate1("oldu");
+inline constexpr vrn::AzForm kNounComplementPredicate2("olur");
+inline constexpr vrn::AzForm kNounComplementPredicate3("olacaq");
+// Times of day read as "in the ..." and "at ..." (blank-enclosed lists).
+inline constexpr vrn::AzForm kInTheWords(" səhər axşam ");
+inline constexpr vrn::AzForm kAtTheWords(" gecə günorta gecəyarısı ");
+// Days read as "on ..." (whole phrases between bars).
+inline constexpr vrn::AzForm kOnThePhrases(
+    "|bazar ertəsi|çərşənbə axşamı|çərşənbə|cümə axşamı|cümə|şənbə|bazar"
+    "|bazar ertəsi günü|çərşənbə axşamı günü|çərşənbə günü|cümə axşamı günü|cümə günü"
+    "|şənbə günü|bazar günü|həftə sonu|həftə sonunda|ad günü|ad günündə|bayram günü"
+    "|istirahət günü|iş günü|");
+// Beginnings of predicate forms (two of three letters, one of two) after which a
+// noun read as a time adverbial stays in place; the two-letter one also keeps two
+// nouns from joining with an article.
+inline constexpr vrn::AzForm kPredicateBeginning1("get");
+inline constexpr vrn::AzForm kPredicateBeginning2("gəl");
+inline constexpr vrn::AzForm kPredicateBeginningShort("ol");
+// The role labels the synthesis writes for the predicate and the modal word.
+inline constexpr vrn::AzForm kPredicateRoleLabel("xəbər");
+inline constexpr vrn::AzForm kModalRoleLabel("modal söz 00");
+// Units after a number that make a phrase of time or measure (blank-enclosed list).
+inline constexpr vrn::AzForm kNumberPhraseUnits(" il ay gün saat dəqiqə həftə dəfə manat kilo metr ");
+// Predicate forms whose "[4H]" slot is not filled with the complement
+// (blank-enclosed list), and the one whose "[5H]" slot takes the case adverbials.
+inline constexpr vrn::AzForm kSlot4HExceptions(" var yox ");
+inline constexpr vrn::AzForm kSlot5HPredicateForm("qorxur");
+
 }  // namespace azen::words
