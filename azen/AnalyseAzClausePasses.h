@@ -66,4 +66,15 @@ void comparativeAndSuperlative(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
 
+// ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
+
+// ---- dates ----
+// Folds every date around a month word into one slot; returns the cycles it made
+// (bounded by the number of words plus one).
+int foldDates(ClauseView& c);
+void dates(ClauseView& c);
+
+// ---- times of day ----
+void timesOfDay(ClauseView& c);
+
 }  // namespace azen::passes

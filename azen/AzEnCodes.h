@@ -118,4 +118,16 @@ inline constexpr std::string_view kNameTokenFlags = "1000000000";
 inline constexpr std::string_view kNameFlagged = "1";
 inline constexpr std::size_t kFlags2Length = 5;
 
+// ---- Codes of the clause patterns, phase-E merges and rewrites, dates and times ----
+inline constexpr std::string_view kOrdinalNumber = "006072";        // a year or other ordinal number
+inline constexpr std::string_view kDayNumberLocative = "006053079";  // "on the ..." day
+inline constexpr std::string_view kDayNumberAblative = "006053005";  // "from the ..." day
+inline constexpr std::string_view kDayNumberPredicate = "006053032";
+inline constexpr std::string_view kNumberDative = "006003";          // the hour to come
+inline constexpr std::string_view kNumberTill = "006003065";         // an hour "up to"
+inline constexpr std::string_view kNounWith003 = "002003";
+inline constexpr std::string_view kNounWith005 = "002005";
+inline constexpr std::string_view kFoldedTimePredicate = "105032";
+inline constexpr std::string_view kCode103 = "103";                  // a day word before a time of day
+
 }  // namespace azen::codes
