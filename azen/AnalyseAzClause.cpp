@@ -64,7 +64,7 @@ constexpr Step kLaterPhases[] = {
     {"possessive-determiner pattern", nullptr},
     {"suffix-code patterns", nullptr},
     {"additive particle and have-constructions", nullptr},
-    {"multi-word numbers and frequencies", nullptr},
+    {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
     {"comparison, superlative and modal merges", nullptr},
     {"closing code rewrites", nullptr},
     {"dates", passes::dates},

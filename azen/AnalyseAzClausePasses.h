@@ -68,6 +68,11 @@ void closingLexicalRewrites(ClauseView& c);
 
 // ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
 
+// ---- numbers in words and frequencies ----
+void numbersInWords(ClauseView& c);
+void frequencies(ClauseView& c);
+void numbersAndFrequencies(ClauseView& c);  // the two above, in this order
+
 // ---- dates ----
 // Folds every date around a month word into one slot; returns the cycles it made
 // (bounded by the number of words plus one).

@@ -202,7 +202,7 @@ inline constexpr WordList FewQuantityPhrase{kFewQuantityPhraseText.view(), Match
 inline constexpr vrn::AzForm kNumberLinkWordsText(" trilyon milyard milyon min yüz mlrd mln trln ");
 inline constexpr vrn::AzForm kNumberGroupWordsAText(" trilyon trln milyard ");
 inline constexpr vrn::AzForm kNumberGroupWordsBText(" milyard mlrd milyon ");
-inline constexpr vrn::AzForm kHundredLeadWordsText(" milyon mln min ");
+inline constexpr vrn::AzForm kHundredLeadWordsText(" milyon mln milyard ");
 inline constexpr vrn::AzForm kThousandWordText(" min ");
 inline constexpr vrn::AzForm kHundredWordText(" yüz ");
 inline constexpr vrn::AzForm kOneWordText(" bir ");

@@ -1,4 +1,5 @@
 #include "AnalyseAzClauseFixtures.h"
+#include "ClausePassCases.h"
 
 #include "azen/AnalyseAzClausePasses.h"
 
@@ -8,27 +9,6 @@ namespace azen::testing {
 namespace {
 
 class ClauseDatesAndTimes : public AzEnEngineTest {};
-
-// A clause, the stems that differ from their words (slot, UTF-8), and the slots the
-// pass leaves.
-struct FoldCase {
-  const char* what;
-  std::vector<ClauseWord> clause;
-  std::vector<std::pair<int, std::string>> stems;
-  std::vector<std::string> words, codes, english;
-};
-
-void runFoldCases(void (*pass)(kit::ClauseView&), const std::vector<FoldCase>& cases) {
-  for (const FoldCase& k : cases) {
-    setClause(k.clause);
-    for (const auto& [slot, stem] : k.stems) ClauseStems.set(slot, view(stem));
-    kit::ClauseView c = sharedView();
-    pass(c);
-    EXPECT_EQ(clauseWords(), k.words) << k.what;
-    EXPECT_EQ(clauseCodes(), k.codes) << k.what;
-    EXPECT_EQ(clauseEnglish(), k.english) << k.what;
-  }
-}
 
 const char* const kMonth = "m";
 
