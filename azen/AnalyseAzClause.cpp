@@ -66,7 +66,7 @@ constexpr Step kLaterPhases[] = {
     {"additive particle and have-constructions", nullptr},
     {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
     {"comparison, superlative and modal merges", nullptr},
-    {"closing code rewrites", nullptr},
+    {"closing code rewrites", passes::closingCodeRewrites},
     {"dates", passes::dates},
     {"times of day", passes::timesOfDay},
     {"possessor pattern", nullptr},

@@ -73,6 +73,9 @@ void numbersInWords(ClauseView& c);
 void frequencies(ClauseView& c);
 void numbersAndFrequencies(ClauseView& c);  // the two above, in this order
 
+// ---- closing code rewrites ----
+void closingCodeRewrites(ClauseView& c);
+
 // ---- dates ----
 // Folds every date around a month word into one slot; returns the cycles it made
 // (bounded by the number of words plus one).
