@@ -65,7 +65,7 @@ constexpr Step kLaterPhases[] = {
     {"suffix-code patterns", nullptr},
     {"additive particle and have-constructions", nullptr},
     {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
-    {"comparison, superlative and modal merges", nullptr},
+    {"comparison, superlative and modal merges", passes::comparisonAndModals},
     {"closing code rewrites", passes::closingCodeRewrites},
     {"dates", passes::dates},
     {"times of day", passes::timesOfDay},

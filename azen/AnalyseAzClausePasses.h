@@ -73,6 +73,9 @@ void numbersInWords(ClauseView& c);
 void frequencies(ClauseView& c);
 void numbersAndFrequencies(ClauseView& c);  // the two above, in this order
 
+// ---- comparison, superlative and modal merges ----
+void comparisonAndModals(ClauseView& c);
+
 // ---- closing code rewrites ----
 void closingCodeRewrites(ClauseView& c);
 

@@ -192,4 +192,9 @@ inline constexpr std::string_view kVerb037061 = "001037061";
 inline constexpr std::string_view kCode961 = "961";
 inline constexpr std::string_view kVerb001009 = "001009";
 
+inline constexpr std::string_view kVerb003 = "001003";           // the verb form before "can"
+inline constexpr std::string_view kVerb057003 = "001057003";
+// Written into the stem codes of a word before a later flagged verb.
+inline constexpr std::string_view kBeforeFlaggedVerb = "AH";
+
 }  // namespace azen::codes
