@@ -63,7 +63,7 @@ constexpr Step kLexicalPasses[] = {
 constexpr Step kLaterPhases[] = {
     {"possessive-determiner pattern", nullptr},
     {"suffix-code patterns", nullptr},
-    {"additive particle and have-constructions", nullptr},
+    {"additive particle and have-constructions", passes::additiveParticleAndHave},
     {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
     {"comparison, superlative and modal merges", passes::comparisonAndModals},
     {"closing code rewrites", passes::closingCodeRewrites},

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace azen::passes {
 
@@ -67,6 +68,20 @@ void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
 
 // ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
+
+// ---- coordination marks, the additive particle and have-constructions ----
+// Marks of coordinated words, by slot (0..200): words with a comma or an inserted
+// "and" between them, or a bridge word ("004", "006", "001061", "001022") before the
+// second.
+using CoordinationMarks = std::vector<bool>;
+enum class Coordinated {
+  SamePossessedCodes,  // equal code strings that hold "053"
+  SameClass,           // equal code strings or the same class
+};
+CoordinationMarks coordinationMarks(const ClauseView& c, Coordinated alikeBy);
+void additiveParticle(ClauseView& c);
+void haveConstructions(ClauseView& c, const CoordinationMarks& marks);
+void additiveParticleAndHave(ClauseView& c);
 
 // ---- numbers in words and frequencies ----
 void numbersInWords(ClauseView& c);

@@ -197,4 +197,23 @@ inline constexpr std::string_view kVerb057003 = "001057003";
 // Written into the stem codes of a word before a later flagged verb.
 inline constexpr std::string_view kBeforeFlaggedVerb = "AH";
 
+// Have-constructions and the possessive patterns.
+inline constexpr std::string_view kCode953 = "953";            // possessed, third person
+inline constexpr std::string_view kCode044 = "044";
+inline constexpr std::string_view kCode098 = "098";
+inline constexpr std::string_view kCode086 = "086";
+inline constexpr std::string_view kCode074 = "074";
+inline constexpr std::string_view kVarClass = "var";            // the first letters of a "var" code string
+inline constexpr std::string_view kHaveEntryCodes = " 086 080 053 953 044 098 087 ";
+inline constexpr std::string_view kGenitiveNounClasses = " 002 006 {003} ";
+inline constexpr std::string_view kHaveMine = "001035075";
+inline constexpr std::string_view kHaveYours = "001035092";
+inline constexpr std::string_view kHaveOurs = "001035001";
+inline constexpr std::string_view kHaveTheirs = "001035004";
+inline constexpr std::string_view kNegativeHavePhrase = "001071";
+inline constexpr std::string_view kCode087080 = "087080";
+inline constexpr std::string_view kNounPlural = "002004";
+// Code strings between two coordinated words (a comma or "and" standing for them).
+inline constexpr std::string_view kCoordinationBridges[] = {"004", "006", "001061", "001022"};
+
 }  // namespace azen::codes
