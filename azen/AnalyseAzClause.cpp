@@ -61,8 +61,8 @@ constexpr Step kLexicalPasses[] = {
 // The clause patterns, merges, code rewrites, dates and times, and the assembly of
 // noun phrases and verbs: stages still to be built, named in their order.
 constexpr Step kLaterPhases[] = {
-    {"possessive-determiner pattern", nullptr},
-    {"suffix-code patterns", nullptr},
+    {"possessive-determiner pattern", passes::possessiveDeterminers},
+    {"suffix-code patterns", passes::suffixCodePatterns},
     {"additive particle and have-constructions", passes::additiveParticleAndHave},
     {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
     {"comparison, superlative and modal merges", passes::comparisonAndModals},

@@ -69,6 +69,14 @@ void closingLexicalRewrites(ClauseView& c);
 
 // ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
 
+// ---- clause patterns ----
+// Possessive determiners from the clause pattern; the particle that patterns skip
+// dropped.
+void possessiveDeterminers(ClauseView& c);
+// Possessed codes read as object codes, genitives after the anchor word as possessed,
+// a clause-final attribute as a noun.
+void suffixCodePatterns(ClauseView& c);
+
 // ---- coordination marks, the additive particle and have-constructions ----
 // Marks of coordinated words, by slot (0..200): words with a comma or an inserted
 // "and" between them, or a bridge word ("004", "006", "001061", "001022") before the

@@ -216,4 +216,26 @@ inline constexpr std::string_view kNounPlural = "002004";
 // Code strings between two coordinated words (a comma or "and" standing for them).
 inline constexpr std::string_view kCoordinationBridges[] = {"004", "006", "001061", "001022"};
 
+// Clause patterns: the codes their tokens read.
+inline constexpr std::string_view kNominalClasses = " 002 003 006 004 ";
+inline constexpr std::string_view kCasesAfterPossessed = " 074 080 003 079 005 064 ";
+inline constexpr std::string_view kGateACodes = " 075 086 ";
+inline constexpr std::string_view kGateBCodes = " 092 087 ";
+inline constexpr std::string_view kOwnCaseCodes = " 003 005 079 ";
+// Verb forms that stand for a possessed word in a pattern.
+inline constexpr std::string_view kPossessedVerbForms[] = {"096", "095", "083", "097", "089", "196", "053", "953"};
+inline constexpr std::string_view kPronounPlural = "003004";
+inline constexpr std::string_view kVerbGenitive = "001080";
+inline constexpr std::string_view kAttributePredicate = "004032";
+inline constexpr std::string_view kGenitiveLocative = "080079";
+inline constexpr std::string_view kPossessedLocative = "053079";
+// Rewrites made before a word's pattern token is built.
+inline constexpr CodeRow kPatternRewrites[] = {
+    {"036012", "037012"},       {"002004080064", "002004053064"}, {"002080064", "002053064"},
+    {"036070", "037070"},       {"036061", "037061"},             {"001036054092", "001024092"},
+};
+inline constexpr CodeRow kSecondPatternRewrites[] = {
+    {"036012", "037012"}, {"036070", "037070"}, {"036061", "037061"},
+};
+
 }  // namespace azen::codes
