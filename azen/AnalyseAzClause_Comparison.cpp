@@ -131,8 +131,10 @@ void sharedSuffixCodes(ClauseView& c) {
   });
 }
 
+// A one-word clause keeps its word: there is no word before it to take its codes.
 void foldedFinalWord(ClauseView& c) {
   const int n = c.n();
+  if (n < 2) return;
   const std::string last = AzEnLowerCase(c.word(n));
   if (!lists::FoldedFinalWordPrefix.has(std::string(kit::headOf(last, 5)))) return;
   if (c.commaAfter(n - 1) || lists::FoldedFinalWordExclusion.has(std::string(kit::headOf(last, 10))))

@@ -113,6 +113,19 @@ std::string verbNounToken(const ClauseView& c, int i) {
          flag4(c, i) + "]";
 }
 
+// The token of a predicate noun: its possessed codes and plural.
+std::string predicateToken(std::string_view s, bool with953) {
+  return "IX[" + tail(s, codes::kCode053) + (with953 ? tail(s, codes::kCode953) : "") + "]" +
+         tail(s, codes::kPlural);
+}
+// A verbal noun (not a predicate form) gets its token; false for any other word.
+bool verbNounTokenOf(const ClauseView& c, int i, std::string& token, bool& candidate) {
+  if (!isVerbNoun(c.codes(i)) || isPredicateCode(keyOf(c.codes(i)))) return false;
+  token = verbNounToken(c, i);
+  candidate = candidate || holds(token, codes::kCode053);
+  return true;
+}
+
 // The token of a finite verb; `lead` stands before the bare form's token.
 std::string finiteVerbToken(const ClauseView& c, int i, std::string_view lead) {
   const std::string& s = c.codes(i);
@@ -142,7 +155,7 @@ bool gateOpen(const ClauseView& c) {
 // The token of a nominal word in the first pattern; false when the word is done.
 bool nominalToken(ClauseView& c, int i, Pattern& p, std::string& token, bool& candidate) {
   if (isPredicateCode(c.codes(i))) {
-    token = "IX[" + tail(c.codes(i), codes::kCode053) + "]" + tail(c.codes(i), codes::kPlural);
+    token = predicateToken(c.codes(i), false);
     candidate = holds(token, codes::kCode053);
     return true;
   }
@@ -170,7 +183,7 @@ bool nominalToken(ClauseView& c, int i, Pattern& p, std::string& token, bool& ca
   }
   if (s == codes::kNounPlural || s == codes::kPronounPlural) token = "002004";
   if (holds(s, codes::kPredicateForm)) {
-    token = "IX[" + tail(s, codes::kCode053) + "]" + t004;
+    token = predicateToken(s, false);
     candidate = candidate || holds(token, codes::kCode053);
   }
   return true;
@@ -178,12 +191,8 @@ bool nominalToken(ClauseView& c, int i, Pattern& p, std::string& token, bool& ca
 
 void verbToken(const ClauseView& c, int i, std::string& token, bool& candidate) {
   const std::string& s = c.codes(i);
+  if (verbNounTokenOf(c, i, token, candidate)) return;
   const std::string key = keyOf(s);
-  if (isVerbNoun(s) && !isPredicateCode(key)) {
-    token = verbNounToken(c, i);
-    candidate = candidate || holds(token, codes::kCode053);
-    return;
-  }
   const bool predicateInside = c.punct(i).empty() && i < c.n();
   if (s.size() >= 6 && isVerbListCode(key) && (!isPredicateCode(key) || predicateInside)) {
     const bool possessed = holdsAny(s, possessedVerbForms(true));
@@ -267,8 +276,7 @@ bool laterMarked(const CoordinationMarks& marks, int i) {
 bool secondNominalToken(ClauseView& c, int i, const CoordinationMarks& marks, Pattern& p,
                         std::string& token, bool& candidate) {
   if (isPredicateCode(c.codes(i))) {
-    const std::string& s = c.codes(i);
-    token = "IX[" + tail(s, codes::kCode053) + tail(s, codes::kCode953) + "]" + tail(s, codes::kPlural);
+    token = predicateToken(c.codes(i), true);
     candidate = holds(token, codes::kCode053);
     return true;
   }
@@ -306,7 +314,7 @@ bool secondNominalToken(ClauseView& c, int i, const CoordinationMarks& marks, Pa
     return false;
   }
   if (holds(s, codes::kPredicateForm)) {
-    token = "IX[" + tail(s, codes::kCode053) + tail(s, codes::kCode953) + "]" + t004;
+    token = predicateToken(s, true);
     candidate = candidate || holds(token, codes::kCode053);
   }
   return true;
@@ -314,12 +322,8 @@ bool secondNominalToken(ClauseView& c, int i, const CoordinationMarks& marks, Pa
 
 void secondVerbToken(const ClauseView& c, int i, std::string& token, bool& candidate) {
   const std::string& s = c.codes(i);
+  if (verbNounTokenOf(c, i, token, candidate)) return;
   const std::string key = keyOf(s);
-  if (isVerbNoun(s) && !isPredicateCode(key)) {
-    token = verbNounToken(c, i);
-    candidate = candidate || holds(token, codes::kCode053);
-    return;
-  }
   if (s.size() >= 6 && classOf(s) == codes::kVerbClass && isVerbListCode(key) && !isPredicateCode(key)) {
     const bool possessed = holdsAny(s, possessedVerbForms(false));
     candidate = candidate || possessed;

@@ -44,9 +44,9 @@ int hourWordNumber(std::string_view word) {
 bool setHourBefore(ClauseView& c, int h) {
   std::string stem = Cp1251LowerCase(c.stem(h));
   if (const int word = hourWordNumber(stem); word > 0) stem = std::to_string(word);
-  c.setStem(h, stem);
   const int n = kit::decimalOrMinusOne(stem);
   if (n < 0) return false;
+  c.setStem(h, stem);
   const int before = n == 1 ? 12 : n == 0 ? 11 : n - 1;
   c.setEn(h, kit::ascii16(std::to_string(before)));
   return true;

@@ -172,6 +172,17 @@ TEST_F(ClauseDatesAndTimes, MinutesAndHalfHours) {
   });
 }
 
+TEST_F(ClauseDatesAndTimes, AnHourThatNamesNoNumberKeepsItsStem) {
+  setClause({{"saat", "002", "hour"}, {"XYZə", "006003", "xyz"}, {"10", "006", "10"},
+             {"dəqiqə", "002", "minute"}, {"işləyib", "001", "worked"}});
+  ClauseStems.set(2, view("XYZ"));
+  ClauseStems.set(5, view("işlə"));
+  kit::ClauseView c = sharedView();
+  passes::timesOfDay(c);
+  EXPECT_EQ(viewUtf8(ClauseStems[1]), "XYZ");
+  EXPECT_EQ(utf8(ClauseEn[1]), "xyz");
+}
+
 TEST_F(ClauseDatesAndTimes, HoursOfTheDay) {
   runFoldCases(passes::timesOfDay, {
       {"the hour as predicate, and nothing else folds",
