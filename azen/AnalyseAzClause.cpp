@@ -61,14 +61,14 @@ constexpr Step kLexicalPasses[] = {
 // The clause patterns, merges, code rewrites, dates and times, and the assembly of
 // noun phrases and verbs: stages still to be built, named in their order.
 constexpr Step kLaterPhases[] = {
-    {"possessive-determiner pattern", nullptr},
-    {"suffix-code patterns", nullptr},
-    {"additive particle and have-constructions", nullptr},
-    {"multi-word numbers and frequencies", nullptr},
-    {"comparison, superlative and modal merges", nullptr},
-    {"closing code rewrites", nullptr},
-    {"dates", nullptr},
-    {"times of day", nullptr},
+    {"possessive-determiner pattern", passes::possessiveDeterminers},
+    {"suffix-code patterns", passes::suffixCodePatterns},
+    {"additive particle and have-constructions", passes::additiveParticleAndHave},
+    {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
+    {"comparison, superlative and modal merges", passes::comparisonAndModals},
+    {"closing code rewrites", passes::closingCodeRewrites},
+    {"dates", passes::dates},
+    {"times of day", passes::timesOfDay},
     {"possessor pattern", nullptr},
     {"rewrites after the possessor pattern", nullptr},
     {"code clean-up and context homonyms", nullptr},

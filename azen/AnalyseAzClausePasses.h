@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace azen::passes {
 
@@ -65,5 +66,49 @@ void locativePronoun(ClauseView& c);
 void comparativeAndSuperlative(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
+
+// ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
+
+// ---- clause patterns ----
+// Possessive determiners from the clause pattern; the particle that patterns skip
+// dropped.
+void possessiveDeterminers(ClauseView& c);
+// Possessed codes read as object codes, genitives after the anchor word as possessed,
+// a clause-final attribute as a noun.
+void suffixCodePatterns(ClauseView& c);
+
+// ---- coordination marks, the additive particle and have-constructions ----
+// Marks of coordinated words, by slot (0..200): words with a comma or an inserted
+// "and" between them, or a bridge word ("004", "006", "001061", "001022") before the
+// second.
+using CoordinationMarks = std::vector<bool>;
+enum class Coordinated {
+  SamePossessedCodes,  // equal code strings that hold "053"
+  SameClass,           // equal code strings or the same class
+};
+CoordinationMarks coordinationMarks(const ClauseView& c, Coordinated alikeBy);
+void additiveParticle(ClauseView& c);
+void haveConstructions(ClauseView& c, const CoordinationMarks& marks);
+void additiveParticleAndHave(ClauseView& c);
+
+// ---- numbers in words and frequencies ----
+void numbersInWords(ClauseView& c);
+void frequencies(ClauseView& c);
+void numbersAndFrequencies(ClauseView& c);  // the two above, in this order
+
+// ---- comparison, superlative and modal merges ----
+void comparisonAndModals(ClauseView& c);
+
+// ---- closing code rewrites ----
+void closingCodeRewrites(ClauseView& c);
+
+// ---- dates ----
+// Folds every date around a month word into one slot; returns the cycles it made
+// (bounded by the number of words plus one).
+int foldDates(ClauseView& c);
+void dates(ClauseView& c);
+
+// ---- times of day ----
+void timesOfDay(ClauseView& c);
 
 }  // namespace azen::passes

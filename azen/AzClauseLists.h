@@ -136,4 +136,193 @@ inline constexpr WordList PersonalPronounBeginnings{kPersonalPronounBeginningsTe
 inline constexpr WordList PersonalPronounWholeForms{kPersonalPronounWholeFormsText.view(),
                                                     Match::Whole};
 
+// ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
+// (the passes of AnalyseAzClause_Patterns, _Coordination, _NumbersInWords,
+// _Comparison, _Closing, _Dates and _Times).
+
+// ---- possessive determiners and suffix-code patterns ----
+inline constexpr vrn::AzForm kPossessiveGateWordAText(" mənim ");
+inline constexpr vrn::AzForm kPossessiveGateWordBText(" sənin ");
+inline constexpr vrn::AzForm kDroppedParticleWordText(" axı ");
+inline constexpr vrn::AzForm kPunctuatedNounWordText(" özü ");
+inline constexpr vrn::AzForm kCommaConjunctionWordsText(" və ilə ");
+inline constexpr vrn::AzForm kSelfToken080WordsText(" onun bunun ");
+inline constexpr vrn::AzForm kAnchorPatternWordText(" onun ");
+
+inline constexpr WordList PossessiveGateWordA{kPossessiveGateWordAText.view(), Match::Equal};
+inline constexpr WordList PossessiveGateWordB{kPossessiveGateWordBText.view(), Match::Equal};
+inline constexpr WordList DroppedParticleWord{kDroppedParticleWordText.view(), Match::Equal};
+inline constexpr WordList PunctuatedNounWord{kPunctuatedNounWordText.view(), Match::Equal};
+inline constexpr WordList CommaConjunctionWords{kCommaConjunctionWordsText.view(), Match::Whole};
+inline constexpr WordList SelfToken080Words{kSelfToken080WordsText.view(), Match::Whole};
+inline constexpr WordList AnchorPatternWord{kAnchorPatternWordText.view(), Match::Equal};
+
+// ---- the additive particle and have-constructions ----
+inline constexpr vrn::AzForm kTooParticleWordsText(" həmçinin habelə ");
+inline constexpr vrn::AzForm kTooBlockingWordText(" nə ");
+inline constexpr vrn::AzForm kTooCancellingWordsText(" heç yox ");
+inline constexpr vrn::AzForm kPossessedEndingLettersText(" ı i u ü ");
+inline constexpr vrn::AzForm kHavePredicateWordsText(
+    " var yoxdur vardır yox var_idi yox_idi çoxdur azdır çox az var_imiş ");
+inline constexpr vrn::AzForm kGenitiveStopWordText(" kimi ");
+inline constexpr vrn::AzForm kThirdPersonGenitiveWordText(" onun ");
+inline constexpr vrn::AzForm kThirdPersonReplacementWordText(" o ");
+inline constexpr vrn::AzForm kExistenceWordPrefixText(" var ");
+inline constexpr vrn::AzForm kGenitiveExcludedPrefixText(" bu ");
+inline constexpr vrn::AzForm kNegativeExistenceWordText(" yoxdur ");
+inline constexpr vrn::AzForm kNegativeHaveWordText(" yox ");
+inline constexpr vrn::AzForm kNegativeHavePhraseAText(" yox idi ");
+inline constexpr vrn::AzForm kNegativeHavePhraseBText(" yox imiş ");
+inline constexpr vrn::AzForm kPositiveHaveWordsText(" var vardır ");
+// "bir az" stands in it as two neighbouring entries, so the two-word slot is found too.
+inline constexpr vrn::AzForm kPositiveHaveListText(" varmış vardı çoxdur azdır çox bir az olar ");
+inline constexpr vrn::AzForm kManyQuantityWordText(" çox ");
+inline constexpr vrn::AzForm kFewQuantityPhraseText(" bir az ");
+
+inline constexpr WordList TooParticleWords{kTooParticleWordsText.view(), Match::Whole};
+inline constexpr WordList TooBlockingWord{kTooBlockingWordText.view(), Match::Equal};
+inline constexpr WordList TooCancellingWords{kTooCancellingWordsText.view(), Match::Whole};
+inline constexpr WordList PossessedEndingLetters{kPossessedEndingLettersText.view(), Match::Whole};
+inline constexpr WordList HavePredicateWords{kHavePredicateWordsText.view(), Match::Whole};
+inline constexpr WordList GenitiveStopWord{kGenitiveStopWordText.view(), Match::Equal};
+inline constexpr WordList ThirdPersonGenitiveWord{kThirdPersonGenitiveWordText.view(), Match::Equal};
+inline constexpr WordList ThirdPersonReplacementWord{kThirdPersonReplacementWordText.view(), Match::Equal};
+inline constexpr WordList ExistenceWordPrefix{kExistenceWordPrefixText.view(), Match::BeginsWith};
+inline constexpr WordList GenitiveExcludedPrefix{kGenitiveExcludedPrefixText.view(), Match::BeginsWith};
+inline constexpr WordList NegativeExistenceWord{kNegativeExistenceWordText.view(), Match::Equal};
+inline constexpr WordList NegativeHaveWord{kNegativeHaveWordText.view(), Match::Equal};
+inline constexpr WordList NegativeHavePhraseA{kNegativeHavePhraseAText.view(), Match::Equal};
+inline constexpr WordList NegativeHavePhraseB{kNegativeHavePhraseBText.view(), Match::Equal};
+inline constexpr WordList PositiveHaveWords{kPositiveHaveWordsText.view(), Match::Whole};
+inline constexpr WordList PositiveHaveList{kPositiveHaveListText.view(), Match::Whole};
+inline constexpr WordList ManyQuantityWord{kManyQuantityWordText.view(), Match::Equal};
+inline constexpr WordList FewQuantityPhrase{kFewQuantityPhraseText.view(), Match::Equal};
+
+// ---- numbers in words and frequencies ----
+inline constexpr vrn::AzForm kNumberLinkWordsText(" trilyon milyard milyon min yüz mlrd mln trln ");
+inline constexpr vrn::AzForm kNumberGroupWordsAText(" trilyon trln milyard ");
+inline constexpr vrn::AzForm kNumberGroupWordsBText(" milyard mlrd milyon ");
+inline constexpr vrn::AzForm kHundredLeadWordsText(" milyon mln milyard ");
+inline constexpr vrn::AzForm kThousandWordText(" min ");
+inline constexpr vrn::AzForm kHundredWordText(" yüz ");
+inline constexpr vrn::AzForm kOneWordText(" bir ");
+inline constexpr vrn::AzForm kPeriodWordsText(" gündə həftədə ayda ildə saatda ");
+inline constexpr vrn::AzForm kTimesWordText(" dəfə ");
+
+inline constexpr WordList NumberLinkWords{kNumberLinkWordsText.view(), Match::Whole};
+inline constexpr WordList NumberGroupWordsA{kNumberGroupWordsAText.view(), Match::Whole};
+inline constexpr WordList NumberGroupWordsB{kNumberGroupWordsBText.view(), Match::Whole};
+inline constexpr WordList HundredLeadWords{kHundredLeadWordsText.view(), Match::Whole};
+inline constexpr WordList ThousandWord{kThousandWordText.view(), Match::Equal};
+inline constexpr WordList HundredWord{kHundredWordText.view(), Match::Equal};
+inline constexpr WordList OneWord{kOneWordText.view(), Match::Equal};
+inline constexpr WordList PeriodWords{kPeriodWordsText.view(), Match::Whole};
+inline constexpr WordList TimesWord{kTimesWordText.view(), Match::Equal};
+
+// ---- comparison, superlative and modal merges ----
+inline constexpr vrn::AzForm kComparisonWordsText(
+    " daha çox az artıq yüksək aşağı böyük kiçik uzun qısa yaxşı pis ağır yüngül tez gec "
+    "isti soyuq geniş dar bahalı ucuz ");
+inline constexpr vrn::AzForm kDegreeWordsAText(" təxminən təqribən ");
+inline constexpr vrn::AzForm kDegreeWordsBText(" çox az xeyli lap olduqca ");
+// Searched as plain text: the last three letters of a noun anywhere in it.
+inline constexpr vrn::AzForm kDegreeNounEndingsText("lıq lik luq lük");
+inline constexpr vrn::AzForm kFoldedFinalWordPrefixText(" olmuş ");
+inline constexpr vrn::AzForm kFoldedFinalWordExclusionText(" olmuş olsa ");
+inline constexpr vrn::AzForm kSuperlativeWordText(" ən ");
+inline constexpr vrn::AzForm kCannotPrefixText(" bilməz ");
+inline constexpr vrn::AzForm kCanPrefixText(" bil ");
+inline constexpr vrn::AzForm kOrdinalDropWordsText(" ən lap ");
+
+inline constexpr WordList ComparisonWords{kComparisonWordsText.view(), Match::Whole};
+inline constexpr WordList DegreeWordsA{kDegreeWordsAText.view(), Match::Whole};
+inline constexpr WordList DegreeWordsB{kDegreeWordsBText.view(), Match::Whole};
+inline constexpr WordList FoldedFinalWordPrefix{kFoldedFinalWordPrefixText.view(), Match::BeginsWith};
+inline constexpr WordList FoldedFinalWordExclusion{kFoldedFinalWordExclusionText.view(), Match::Equal};
+inline constexpr WordList SuperlativeWord{kSuperlativeWordText.view(), Match::Equal};
+inline constexpr WordList CannotPrefix{kCannotPrefixText.view(), Match::BeginsWith};
+inline constexpr WordList CanPrefix{kCanPrefixText.view(), Match::BeginsWith};
+inline constexpr WordList OrdinalDropWords{kOrdinalDropWordsText.view(), Match::Whole};
+
+// ---- closing code rewrites ----
+inline constexpr vrn::AzForm kCode036RestoreWordsText(" sonra qabaq əvvəl kimi ");
+inline constexpr vrn::AzForm kDespiteTriggerWordsText(" da də ");
+inline constexpr vrn::AzForm kDespiteWordFormText("baxmayaraq");
+inline constexpr vrn::AzForm kStrippedStemEndingText(" dır ");
+inline constexpr vrn::AzForm kStemExtensionBlockersText(" dır dir ");
+inline constexpr vrn::AzForm kStemExtensionStartsText(" ış iş ");
+inline constexpr vrn::AzForm kTrailingPhraseFormAText(" o da ");
+inline constexpr vrn::AzForm kTrailingPhraseFormBText(" olsun ki ");
+inline constexpr vrn::AzForm kParticle001009WordText(" qoy ");
+
+inline constexpr WordList Code036RestoreWords{kCode036RestoreWordsText.view(), Match::Whole};
+inline constexpr WordList DespiteTriggerWords{kDespiteTriggerWordsText.view(), Match::Whole};
+inline constexpr WordList StrippedStemEnding{kStrippedStemEndingText.view(), Match::Equal};
+inline constexpr WordList StemExtensionBlockers{kStemExtensionBlockersText.view(), Match::Whole};
+inline constexpr WordList StemExtensionStarts{kStemExtensionStartsText.view(), Match::Whole};
+inline constexpr WordList TrailingPhraseFormA{kTrailingPhraseFormAText.view(), Match::Equal};
+inline constexpr WordList TrailingPhraseFormB{kTrailingPhraseFormBText.view(), Match::Equal};
+inline constexpr WordList Particle001009Word{kParticle001009WordText.view(), Match::Equal};
+
+// ---- dates ----
+// The dictionary mark of a month word.
+inline constexpr std::string_view kMonthMark = "m";
+inline constexpr vrn::AzForm kDocumentDateKeyAText("006 006072 il tarixli 006 nömrəli");
+inline constexpr vrn::AzForm kDocumentDateKeyBText("006 006072 il tarixli 006 saylı");
+inline constexpr vrn::AzForm kDateYearKeyText("006 006072 il tarixdə");
+inline constexpr vrn::AzForm kYearWordShortText(" il ");
+inline constexpr vrn::AzForm kYearWordLongText(" ilin ");
+inline constexpr vrn::AzForm kYearWordsText(" il ilin ");
+inline constexpr vrn::AzForm kYearWordExcludedText(" illərdən ");
+inline constexpr vrn::AzForm kNumberNounWordText(" ili ");
+inline constexpr vrn::AzForm kAfterWordText(" sonra ");
+inline constexpr vrn::AzForm kYearsWordStartText(" illər ");
+inline constexpr vrn::AzForm kBeforeWordsText(" əvvəl qabaq ");
+
+inline constexpr WordList YearWordShort{kYearWordShortText.view(), Match::Equal};
+inline constexpr WordList YearWordLong{kYearWordLongText.view(), Match::Equal};
+inline constexpr WordList YearWords{kYearWordsText.view(), Match::Whole};
+inline constexpr WordList YearWordExcluded{kYearWordExcludedText.view(), Match::Equal};
+inline constexpr WordList NumberNounWord{kNumberNounWordText.view(), Match::Equal};
+inline constexpr WordList AfterWord{kAfterWordText.view(), Match::Equal};
+inline constexpr WordList YearsWordStart{kYearsWordStartText.view(), Match::BeginsWith};
+inline constexpr WordList BeforeWords{kBeforeWordsText.view(), Match::Whole};
+
+// ---- times of day ----
+inline constexpr vrn::AzForm kHourPredicateWordText(" idi ");
+inline constexpr vrn::AzForm kMinutesToStemText(" var ");
+inline constexpr vrn::AzForm kMinutesPastStemText(" işlə ");
+inline constexpr vrn::AzForm kMinuteWordText(" dəqiqə ");
+inline constexpr vrn::AzForm kTenWordText(" ona ");
+inline constexpr vrn::AzForm kMinutesToFormsText(" vardı varmışdı vardırmış ");
+inline constexpr vrn::AzForm kMinutesPastFormsText(" işləyib işləyibdir işləyirmiş ");
+// Entry k stands for the hour k.
+inline constexpr vrn::AzForm kHourNumberWordsText(
+    " bir iki üç dörd beş altı yeddi səkkiz doqquz on ");
+inline constexpr vrn::AzForm kHalfStemText(" yarısı ");
+inline constexpr vrn::AzForm kHalfPredicateFormText(" yarısıdır ");
+inline constexpr vrn::AzForm kHalfLocativeFormText(" yarısında ");
+inline constexpr vrn::AzForm kHalfAfterPhraseText(" yarısından sonra ");
+// Searched as text: a word, a blank and the hour word anywhere in it.
+inline constexpr vrn::AzForm kEveningHourPhrasesText(
+    " bu axşam saat dünən axşam saat sabah axşam saat srağagün axşam saat gecə saat");
+inline constexpr vrn::AzForm kMorningHourPhrasesText(" səhər saat sübh saat səhərçağı saat ");
+inline constexpr vrn::AzForm kApproximateWordsText(" radələrində radəsində ");
+
+inline constexpr WordList HourPredicateWord{kHourPredicateWordText.view(), Match::Equal};
+inline constexpr WordList MinutesToStem{kMinutesToStemText.view(), Match::Equal};
+inline constexpr WordList MinutesPastStem{kMinutesPastStemText.view(), Match::Equal};
+inline constexpr WordList MinuteWord{kMinuteWordText.view(), Match::Equal};
+inline constexpr WordList TenWord{kTenWordText.view(), Match::Whole};
+inline constexpr WordList MinutesToForms{kMinutesToFormsText.view(), Match::Whole};
+inline constexpr WordList MinutesPastForms{kMinutesPastFormsText.view(), Match::Whole};
+inline constexpr WordList HourNumberWords{kHourNumberWordsText.view(), Match::Whole};
+inline constexpr WordList HalfStem{kHalfStemText.view(), Match::Equal};
+inline constexpr WordList HalfPredicateForm{kHalfPredicateFormText.view(), Match::Equal};
+inline constexpr WordList HalfLocativeForm{kHalfLocativeFormText.view(), Match::Equal};
+inline constexpr WordList HalfAfterPhrase{kHalfAfterPhraseText.view(), Match::Equal};
+inline constexpr WordList EveningHourPhrases{kEveningHourPhrasesText.view(), Match::Whole};
+inline constexpr WordList MorningHourPhrases{kMorningHourPhrasesText.view(), Match::Whole};
+inline constexpr WordList ApproximateWords{kApproximateWordsText.view(), Match::Whole};
+
 }  // namespace azen::lists

@@ -209,4 +209,123 @@ inline constexpr std::string_view kZCounted = " 001022004 002 002004 ";
 // Last codes of a complement when the predicate takes an object.
 inline constexpr std::string_view kComplementEnds[] = {"036", "004", "074", "053", "086", "096"};
 
+// ---- Codes of the clause patterns, phase-E merges and rewrites, dates and times ----
+inline constexpr std::string_view kOrdinalNumber = "006072";        // a year or other ordinal number
+inline constexpr std::string_view kDayNumberLocative = "006053079";  // "on the ..." day
+inline constexpr std::string_view kDayNumberAblative = "006053005";  // "from the ..." day
+inline constexpr std::string_view kDayNumberPredicate = "006053032";
+inline constexpr std::string_view kNumberDative = "006003";          // the hour to come
+inline constexpr std::string_view kNumberTill = "006003065";         // an hour "up to"
+inline constexpr std::string_view kNounWith003 = "002003";
+inline constexpr std::string_view kNounWith005 = "002005";
+inline constexpr std::string_view kFoldedTimePredicate = "105032";
+inline constexpr std::string_view kCode103 = "103";                  // a day word before a time of day
+
+// Closing code rewrites: rows of a code text and what it becomes, run in order.
+struct CodeRow {
+  std::string_view when, to;
+};
+// The clause-closing verb forms of the last word.
+inline constexpr CodeRow kLastWordClosingForms[] = {
+    {"001012", "001912"},       {"001057012", "001057912"},       {"001036012", "001037912"},
+    {"001057036012", "001057037912"}, {"001037012", "001037912"}, {"001057037012", "001057037912"},
+};
+// Code texts rewritten wherever a code string holds them, before the whole-string rows.
+inline constexpr CodeRow kClosingRewritesFirst[] = {
+    {"036003094", "037003094"},       {"057036003086", "057037003086"},
+    {"057036003092", "057037003092"}, {"057036003004", "057037003004"},
+    {"057036007", "057037007"},
+};
+// Whole code strings replaced.
+inline constexpr CodeRow kClosingWholeStrings[] = {
+    {"001022079", "001011"}, {"001035003086", "001035075"},
+    {"001037035003086", "001037035075"}, {"003053", "003074"},
+};
+inline constexpr CodeRow kClosingRewrites036Second[] = {
+    {"036070", "037070"}, {"036196", "037196"}, {"036195", "037195"},
+    {"036197", "037197"}, {"036189", "037189"},
+};
+inline constexpr CodeRow kClosingWholeStrings2[] = {{"002053086", "002086"}};
+inline constexpr CodeRow kClosingRewrites036Third[] = {
+    {"036061", "037061"}, {"036071", "037071"}, {"036026", "037026"}, {"036012", "037012"},
+    {"036054003", "024"}, {"036054", "024"},    {"057092", "057070087"},
+};
+inline constexpr CodeRow kClosingRewrites036Fourth[] = {
+    {"036009", "037009"}, {"001036027", "001037027"}, {"080079", "053079"},
+    // the possessive before a case: the "087" between them dropped
+    {"053087005", "053005"}, {"053087079", "053079"}, {"053087003", "053003"},
+    {"953087005", "953005"}, {"953087079", "953079"}, {"953087003", "953003"},
+    {"053087", "080"},
+};
+inline constexpr CodeRow kClosingRewrites036Fifth[] = {
+    {"036053", "136053"}, {"036070", "037070"}, {"036092", "037092"},
+};
+// The first nine characters replaced, each row tested on the current value.
+inline constexpr CodeRow kClosingVerbStarts[] = {
+    {"001036022", "001037022"},
+};
+inline constexpr CodeRow kClosingVerbStartsLast[] = {
+    {"001036095", "001037095"}, {"001036083", "001037083"}, {"001036096", "001037096"},
+    {"001036097", "001037097"}, {"001036089", "001037089"},
+};
+inline constexpr std::string_view kVerb037005 = "001037005";   // "037" restored to "036" before some words
+inline constexpr std::string_view kDespiteTail = "036053003";  // the word before "despite"
+inline constexpr std::string_view kDespiteVerb = "001012";
+inline constexpr std::string_view kCase079087 = "079087";
+inline constexpr std::string_view kWithout090 = "002090";
+inline constexpr std::string_view kCode057027 = "057027";
+inline constexpr std::string_view kCode071004 = "071004";
+inline constexpr std::string_view kCode003086 = "003086";
+inline constexpr std::string_view kCode036079 = "036079";
+inline constexpr std::string_view kVerb036080 = "001036080";
+inline constexpr std::string_view kVerb036053 = "001036053";
+inline constexpr std::string_view kVerb037061 = "001037061";
+inline constexpr std::string_view kCode961 = "961";
+inline constexpr std::string_view kVerb001009 = "001009";
+
+inline constexpr std::string_view kVerb003 = "001003";           // the verb form before "can"
+inline constexpr std::string_view kVerb057003 = "001057003";
+// Written into the stem codes of a word before a later flagged verb.
+inline constexpr std::string_view kBeforeFlaggedVerb = "AH";
+
+// Have-constructions and the possessive patterns.
+inline constexpr std::string_view kCode953 = "953";            // possessed, third person
+inline constexpr std::string_view kCode044 = "044";
+inline constexpr std::string_view kCode098 = "098";
+inline constexpr std::string_view kCode074 = "074";
+inline constexpr std::string_view kVarClass = "var";            // the first letters of a "var" code string
+inline constexpr std::string_view kHaveEntryCodes = " 086 080 053 953 044 098 087 ";
+inline constexpr std::string_view kGenitiveNounClasses = " 002 006 {003} ";
+inline constexpr std::string_view kHaveMine = "001035075";
+inline constexpr std::string_view kHaveYours = "001035092";
+inline constexpr std::string_view kHaveOurs = "001035001";
+inline constexpr std::string_view kHaveTheirs = "001035004";
+inline constexpr std::string_view kNegativeHavePhrase = "001071";
+inline constexpr std::string_view kCode087080 = "087080";
+inline constexpr std::string_view kNounPlural = "002004";
+// Code strings between two coordinated words (a comma or "and" standing for them).
+inline constexpr std::string_view kCoordinationBridges[] = {"004", "006", "001061", "001022"};
+
+// Clause patterns: the codes their tokens read.
+inline constexpr std::string_view kNominalClasses = " 002 003 006 004 ";
+inline constexpr std::string_view kCasesAfterPossessed = " 074 080 003 079 005 064 ";
+inline constexpr std::string_view kGateACodes = " 075 086 ";
+inline constexpr std::string_view kGateBCodes = " 092 087 ";
+inline constexpr std::string_view kOwnCaseCodes = " 003 005 079 ";
+// Verb forms that stand for a possessed word in a pattern.
+inline constexpr std::string_view kPossessedVerbForms[] = {"096", "095", "083", "097", "089", "196", "053", "953"};
+inline constexpr std::string_view kPronounPlural = "003004";
+inline constexpr std::string_view kVerbGenitive = "001080";
+inline constexpr std::string_view kAttributePredicate = "004032";
+inline constexpr std::string_view kGenitiveLocative = "080079";
+inline constexpr std::string_view kPossessedLocative = "053079";
+// Rewrites made before a word's pattern token is built.
+inline constexpr CodeRow kPatternRewrites[] = {
+    {"036012", "037012"},       {"002004080064", "002004053064"}, {"002080064", "002053064"},
+    {"036070", "037070"},       {"036061", "037061"},             {"001036054092", "001024092"},
+};
+inline constexpr CodeRow kSecondPatternRewrites[] = {
+    {"036012", "037012"}, {"036070", "037070"}, {"036061", "037061"},
+};
+
 }  // namespace azen::codes
