@@ -197,7 +197,8 @@ PairOutcome timeNouns(const Pair& p) {
   const bool period = w == words::kTimeNoun3.view();
   const bool time = w == words::kTimeNoun1.view() || w == words::kTimeNoun2.view();
   const std::string& c = p.possessor();
-  if (flagDigit(p.r.a.flags[p.i - 1], 2) == '1' || !(time || period) ||
+  // The word is tested first, so that a possessor without flags stops no other word.
+  if (!(time || period) || flagDigit(p.r.a.flags[p.i - 1], 2) == '1' ||
       p.r.a.marks[p.i] == "m" ||
       (c != codes::kNounClass && c != codes::kPluralNoun && c != codes::kVerbNoun036))
     return PairOutcome::Next;
