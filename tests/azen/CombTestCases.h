@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -53,7 +54,13 @@ inline void runPairCases(const std::vector<PairCase>& cases, const PairGroup& gr
   for (const PairCase& c : cases) {
     setClause(c.clause);
     comb::CombRun r = sharedRun();
-    const comb::PairOutcome o = group(r, c.i);
+    comb::PairOutcome o = comb::PairOutcome::Next;
+    try {
+      o = group(r, c.i);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << c.name << ": " << e.what();
+      continue;
+    }
     if (o == comb::PairOutcome::Restart || o == comb::PairOutcome::LeavePasses) comb::compact(r);
     EXPECT_STREQ(outcomeName(o), outcomeName(c.outcome)) << c.name;
     expectClause(c.name, c.words, c.codes, c.english);
