@@ -8,6 +8,7 @@
 #include "common/PascalString.h"
 #include "tables/UnAzEnData.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace azen::comb {
@@ -96,24 +97,20 @@ void join3(CombRun& r, int a, int b, int c, std::u16string_view J) {
   emptySlot(r, b);
 }
 
+namespace {
+template <class Slots>
+void swapSlots(Slots& arr, int k) {
+  auto t = arr[k];
+  arr.set(k, arr[k + 1]);
+  arr.set(k + 1, std::move(t));
+}
+}  // namespace
+
 void swapWithNext(CombRun& r, int k) {
-  auto swap = [k](auto& arr) {
-    auto t = arr[k];
-    arr.set(k, arr[k + 1]);
-    arr.set(k + 1, std::move(t));
-  };
-  swap(r.a.words);
-  swap(r.a.stems);
-  swap(r.a.codes);
-  swap(r.a.stemCodes);
-  swap(r.a.en);
-  swap(r.a.presForms);
-  swap(r.a.pastForms);
-  swap(r.a.partForms);
-  swap(r.a.ingForms);
-  swap(r.a.field11);
-  swap(r.a.flags);
-  swap(r.a.suffixCodes);
+  for (mywidearray* arr : {&r.a.words, &r.a.stems, &r.a.en}) swapSlots(*arr, k);
+  for (myarray* arr : {&r.a.codes, &r.a.stemCodes, &r.a.presForms, &r.a.pastForms, &r.a.partForms,
+                       &r.a.ingForms, &r.a.field11, &r.a.flags, &r.a.suffixCodes})
+    swapSlots(*arr, k);
 }
 
 void tsbsonRecode(CombRun& r, int k, bool codesOnly) {

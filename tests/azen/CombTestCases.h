@@ -18,6 +18,13 @@ namespace azen::testing {
 
 inline comb::CombRun sharedRun() { return comb::CombRun{sharedClauseArrays(), true}; }
 
+// Words without flags get ten "0"s, as the analysis gives every word.
+inline void setClauseWithFlags(std::vector<ClauseWord> clause) {
+  for (ClauseWord& w : clause)
+    if (w.flags.empty()) w.flags = "0000000000";
+  setClause(clause);
+}
+
 inline const char* outcomeName(comb::PairOutcome o) {
   switch (o) {
     case comb::PairOutcome::Next: return "Next";

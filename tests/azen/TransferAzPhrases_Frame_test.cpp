@@ -1,5 +1,6 @@
 #include "CombTestCases.h"
 
+#include "azen/AzEnCodes.h"
 #include "azen/TransferAzPhrases.h"
 #include "azen/UnAzEnTransfer.h"
 
@@ -97,6 +98,18 @@ TEST_F(CombinationFrameTest, SwapExchangesTwelveArraysAndLeavesTheRest) {
   EXPECT_EQ(ClauseFlags2[1], "g1");
   EXPECT_EQ(ClauseDictIndex[1], 4);
   EXPECT_EQ(ClausePositions[1], "1");
+}
+
+TEST(CombinationCodes, PronounCodeListIsTheQuotedListOf52Entries) {
+  // The list is searched with and without blanks around the code, so a lost blank or
+  // digit changes which codes count as pronouns.
+  const std::string_view list = codes::kPronounCodeList;
+  EXPECT_EQ(list.size(), 468u);
+  int entries = 0;
+  for (std::size_t p = 0; p < list.size(); ++p)
+    if (list[p] != ' ' && (p == 0 || list[p - 1] == ' ')) ++entries;
+  EXPECT_EQ(entries, 52);
+  EXPECT_NE(list.find("001026  001061"), std::string_view::npos);
 }
 
 struct CoordCase {

@@ -13,13 +13,6 @@ struct StepCase {
   std::vector<std::string> words, codes, english;
 };
 
-// Words without flags get ten "0"s, as the analysis gives every word.
-void setClauseWithFlags(std::vector<ClauseWord> clause) {
-  for (ClauseWord& w : clause)
-    if (w.flags.empty()) w.flags = "0000000000";
-  setClause(clause);
-}
-
 void runStepCases(const std::vector<StepCase>& cases, void (*step)(comb::CombRun&)) {
   for (const StepCase& c : cases) {
     setClauseWithFlags(c.clause);

@@ -11,12 +11,6 @@ class PredicatePatternTest : public AzEnEngineTest {};
 
 const std::string kPlain = "0000000000";
 
-void setClauseWithFlags(std::vector<ClauseWord> clause) {
-  for (ClauseWord& w : clause)
-    if (w.flags.empty()) w.flags = kPlain;
-  setClause(clause);
-}
-
 TEST_F(PredicatePatternTest, TokensAndTheirSlots) {
   AzEnTables tables;
   tables.rows(vrn::tblAzEnXeber, 2, {{"001008", ""}, {"001009", "emr"}}).install();
