@@ -262,6 +262,9 @@ void nestedRerun(CombRun& r, const PredicatePattern& pattern) {
     int x = 0;
     const int a = countPlaces(r, itemsOf(left), pattern.places, x);
     const int b = countPlaces(r, itemsOf(S), pattern.places, x);
+    // A piece of blanks alone names no slot; taken as it stands it would write the
+    // piece's English over the word before it.
+    if (b == 0) throw vrn::RangeError("a piece without tokens");
     const int first = placeAt(pattern.places, a);
     const int last = placeAt(pattern.places, a + b - 1);
     LocalClause local(r.a, first, last);

@@ -151,6 +151,17 @@ TEST_F(NestedRerunTest, PieceRunsThroughTheStageOnItsOwnArrays) {
   EXPECT_FALSE(State.CombOnceFlag);
 }
 
+TEST_F(NestedRerunTest, PieceOfBlanksEndsTheRunAndLeavesTheWordsAlone) {
+  AzEnTables tables;
+  tables.rows(vrn::tblAzEnTFTMain, 2, {{nounPattern(3), "G"}})
+      .rows(vrn::tblAzEnTFTFraq, 3, {{"G", " ", "h1"}})
+      .install();
+  nouns(3);
+  EXPECT_THROW(runRerun(), vrn::RangeError);
+  EXPECT_EQ(clauseWords(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
 TEST_F(NestedRerunTest, SkippedWhileItRunsAndAMissingPieceEndsTheRun) {
   AzEnTables tables;
   tables.rows(vrn::tblAzEnTFTMain, 2, {{nounPattern(2), "G"}})
