@@ -27,7 +27,13 @@ bool has(std::string_view s, std::string_view needle) { return vrn::Pos(needle, 
 bool has(std::u16string_view s, std::u16string_view needle) { return vrn::Pos(needle, s) > 0; }
 
 bool inList(std::string_view item, std::string_view list) {
-  return has(list, " " + std::string(item) + " ");
+  // The same as searching " " + item + " ", without building it: the rules test
+  // every word against several lists in every pass.
+  if (item.empty()) return has(list, "  ");
+  for (std::size_t p = list.find(item); p != std::string_view::npos; p = list.find(item, p + 1))
+    if (p > 0 && list[p - 1] == ' ' && p + item.size() < list.size() && list[p + item.size()] == ' ')
+      return true;
+  return false;
 }
 
 void replaceIn(std::string& s, std::string_view from, std::string_view to) {

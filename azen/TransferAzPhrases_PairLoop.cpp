@@ -74,6 +74,12 @@ PairOutcome threeWordGenitive(CombRun& r, int i) {
   return PairOutcome::Next;
 }
 
+// A finite verb form: every entry of the list begins with the verb class, so the
+// class is tested first (the subject search tests every later word of the clause).
+bool finiteVerb(std::string_view c) {
+  return firstCode(c) == codes::kVerbClass && inList(c, codes::kFiniteVerbCodes);
+}
+
 std::string chainKey(const CombRun& r, int i) {
   return firstLastCode(r.a.codes[i]) + " " + firstLastCode(r.a.codes[i + 1]) + " " +
          firstLastCode(r.a.codes[i + 2]);
@@ -109,7 +115,7 @@ void subjectSlotFill(CombRun& r, int i) {
   if (!subjectGuard(r, i) || r.a.punct[i] == ",") return;
   const int last = r.count();
   for (int j = i + 1; j <= last; ++j) {
-    if (!inList(r.a.codes[j], codes::kFiniteVerbCodes) || !has(r.a.en[j], kSubjectSlot)) continue;
+    if (!finiteVerb(r.a.codes[j]) || !has(r.a.en[j], kSubjectSlot)) continue;
     r.a.words.set(j, r.a.words[i] + u" " + r.a.words[j]);
     azinPrefix(r, i);
     std::u16string verb = r.a.en[j];
@@ -123,7 +129,7 @@ void subjectSlotFill(CombRun& r, int i) {
 }
 
 void weatherVerbSubject(CombRun& r, int i) {
-  if (!inList(r.a.codes[i], codes::kFiniteVerbCodes)) return;
+  if (!finiteVerb(r.a.codes[i])) return;
   for (const std::u16string_view w : kWeatherWords) {
     if (!has(r.a.en[i], w)) continue;
     std::u16string verb = r.a.en[i];

@@ -112,6 +112,22 @@ TEST(CombinationCodes, PronounCodeListIsTheQuotedListOf52Entries) {
   EXPECT_NE(list.find("001026  001061"), std::string_view::npos);
 }
 
+TEST(CombinationCodes, ListTestFindsTheItemBetweenBlanks) {
+  struct Case {
+    std::string item, list;
+    bool in;
+  };
+  const Case cases[] = {
+      {"002", " 001 002 ", true},       {"00", " 001 002 ", false},
+      {"001 002", " 001 002 ", true},   // a run of adjacent entries
+      {"002", " 002", false},           {"002", "002 ", false},
+      {"", " 001  002 ", true},         // the double blank holds an empty entry
+      {"", " 001 002 ", false},         {"02", " 002 02 ", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(comb::inList(c.item, c.list), c.in) << "'" << c.item << "' in '" << c.list << "'";
+}
+
 struct CoordCase {
   std::string name;
   std::vector<ClauseWord> clause;
