@@ -48,6 +48,21 @@ TEST_F(CombinationFrameTest, RestartBeginsANewPassOnTheCompactedClause) {
   EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"after for #house"}));
 }
 
+TEST_F(CombinationFrameTest, WholeRunGathersSubjectPostpositionAndPossessor) {
+  // Pass 1: the subject fills the verb's slot and compacts without a restart, so the
+  // later turns see the shifted slots; the possessor then joins the possessed noun
+  // (restart). Pass 2: the postposition joins that noun (restart). Pass 3 finds nothing.
+  setClause({{"ev", "002", "the house", "", "0000000000"},
+             {"gəl", "001011", "mub comes", "", "0000000000"},
+             {"bağ", "002080", "garden", "", "0000000000"},
+             {"qapı", "002053", "door", "", "0000000000"},
+             {"üçün", "011", "for", "", "0000000000"}});
+  runStage();
+  EXPECT_EQ(clauseWords(), (std::vector<std::string>{"ev gəl", "qapı üçün"}));
+  EXPECT_EQ(clauseCodes(), (std::vector<std::string>{"001011", "002065"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"the house comes", "for #door garden"}));
+}
+
 TEST_F(CombinationFrameTest, PassLoopStopsAtItsBound) {
   struct Case {
     int changedPasses;  // passes after which the pass still reports a change
