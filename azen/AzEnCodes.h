@@ -141,6 +141,19 @@ inline constexpr std::string_view kNoFirstCodeTokenList = " 001 105 205 305 005 
 // Last codes of the predicate pattern's case-form token.
 inline constexpr std::string_view kCaseFormLastCodes =
     " 074 080 003 079 005 053 058 044 086 098 064 065 ";
+// Keys of the pair rules over three or four words: the three-word genitive (the middle
+// word's code, blank-padded, and the first word's codes with the start of the third's),
+// the genitive chain before an "011" word, and the swaps that mark a word for merging.
+inline constexpr std::string_view kMiddle061 = " 001061 ";
+inline constexpr std::string_view kMiddle022 = " 001022 ";
+inline constexpr std::string_view kGenitiveOf053[] = {"002080 002053", "002004080 002053"};
+inline constexpr std::string_view kGenitiveOf004053[] = {"002080 002004053", "002004080 002004053"};
+inline constexpr std::string_view kPronounOf044 = "003080 002044";
+inline constexpr std::string_view kPronounOf004044 = "003080 002004044";
+inline constexpr std::string_view kGenitiveChainKeys[] = {"003080 002079 002053 011",
+                                                          "002080 002079 002053 011"};
+inline constexpr std::string_view kMarkedSwapKeys[] = {"003080 002079 002053",
+                                                       "003080 001079 002053"};
 // ---- end of the word-combination block ----
 
 }  // namespace azen::codes

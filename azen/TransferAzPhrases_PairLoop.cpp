@@ -47,10 +47,10 @@ struct GenitiveVariant {
 };
 
 constexpr GenitiveVariant kGenitiveVariants[] = {
-    {" 001061 ", 6, {"002080 002053", "002004080 002053"}, 6, true},
-    {" 001061 ", 9, {"002080 002004053", "002004080 002004053"}, 9, true},
-    {" 001022 ", 6, {"003080 002044", ""}, 9, false},
-    {" 001022 ", 9, {"003080 002004044", ""}, 9, false},
+    {codes::kMiddle061, 6, {codes::kGenitiveOf053[0], codes::kGenitiveOf053[1]}, 6, true},
+    {codes::kMiddle061, 9, {codes::kGenitiveOf004053[0], codes::kGenitiveOf004053[1]}, 9, true},
+    {codes::kMiddle022, 6, {codes::kPronounOf044, ""}, 9, false},
+    {codes::kMiddle022, 9, {codes::kPronounOf004044, ""}, 9, false},
 };
 
 PairOutcome threeWordGenitive(CombRun& r, int i) {
@@ -89,13 +89,13 @@ std::string chainKey(const CombRun& r, int i) {
 void genitiveChainSwaps(CombRun& r, int i) {
   if (r.count() >= 4) {
     const std::string key = chainKey(r, i) + " " + r.a.codes[i + 3];
-    if (key == "003080 002079 002053 011" || key == "002080 002079 002053 011") {
+    if (key == codes::kGenitiveChainKeys[0] || key == codes::kGenitiveChainKeys[1]) {
       swapWithNext(r, i);
       r.changed = true;
     }
   }
   if (r.count() < 3) return;
-  for (const std::string_view key : {"003080 002079 002053", "003080 001079 002053"}) {
+  for (const std::string_view key : codes::kMarkedSwapKeys) {
     if (chainKey(r, i) != key) continue;
     swapWithNext(r, i);
     r.a.words.set(i, r.a.words[i] + std::u16string(kMergeMark));

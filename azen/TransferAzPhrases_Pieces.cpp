@@ -26,6 +26,8 @@ constexpr std::size_t kMaxPredicatePattern = 100;
 // only reorders the piece.
 constexpr std::string_view kPieceCarriesCase = "h";
 constexpr std::string_view kPieceReorderOnly = "h1";
+// The predicate table's field 1 of a command form.
+constexpr std::string_view kCommandForm = "emr";
 // The word form of a slot that holds a whole piece.
 constexpr std::u16string_view kPieceWord = u"@@@";
 
@@ -104,7 +106,7 @@ std::string pronounToken(CombRun& r, int j, std::string token, int& featureStart
   }
   if (!kFound) return token;
   token = "FX[" + tail(c, codes::kPlural) + "][" + d() + "]";
-  if (vrn::tblAzEnXeber.FieldValue(1) == "emr") token = "FX![" + d() + "]";
+  if (vrn::tblAzEnXeber.FieldValue(1) == kCommandForm) token = "FX![" + d() + "]";
   if (has(c, codes::kCode057)) token = "FX[057][" + d() + "]";
   return token;
 }

@@ -41,6 +41,8 @@ TEST_F(PredicatePatternTest, TokensAndTheirSlots) {
       {"free pronoun and a verb form of the 011 family",
        {{"o", "001096", "he"}, {"get", "001008011", "go"}}, " FS[096][0000] FB[0000]", {1, 2}},
       {"numbers have no token", {{"5", "006", "5"}, {"ev", "002", "house"}}, " 002", {2}},
+      {"a number's pending comma goes to the next token, with the slot after it",
+       {{"5", "006", "5"}, {"və", "013", "and"}, {"ev", "002053", "house"}}, " 053,", {3, 4}},
   };
   for (const Case& c : cases) {
     setClauseWithFlags(c.clause);
