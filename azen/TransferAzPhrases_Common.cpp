@@ -132,6 +132,15 @@ bool azinPrefix(CombRun& r, int k, std::u16string_view glue) {
   return true;
 }
 
+void removeCode(CombRun& r, int k, std::string_view code) {
+  std::string c = r.a.codes[k];
+  std::string s = r.a.suffixCodes[k];
+  replaceIn(c, code, "");
+  replaceIn(s, code, "");
+  r.a.codes.set(k, c);
+  r.a.suffixCodes.set(k, s);
+}
+
 void possessiveMarks(CombRun& r, int k) {
   const std::pair<std::string_view, std::u16string_view> marks[] = {
       {codes::kIgnored044, u"our "}, {codes::kIgnored098, u"your "}, {codes::kIgnored086, u"my "}};

@@ -84,6 +84,8 @@ void tsbsonRecode(CombRun& r, int k, bool codesOnly = false);
 // The function-word table's field 1 (plus `glue`) before slot k's English when its
 // whole code string is found; true when found.
 bool azinPrefix(CombRun& r, int k, std::u16string_view glue = u" ");
+// Every `code` removed from slot k's code string and suffix codes.
+void removeCode(CombRun& r, int k, std::string_view code);
 // "our ", "your ", "my " before the English for the codes 044, 098, 086.
 void possessiveMarks(CombRun& r, int k);
 // The seven coordination steps at slot i; true when one fired (the caller restarts).

@@ -17,15 +17,6 @@ bool beginsNoun(std::string_view c) {
   return firstCode(c) == codes::kNounClass || firstTwoCodes(c) == codes::kVerbNoun036;
 }
 
-void remove053(CombRun& r, int i) {
-  std::string c = r.a.codes[i];
-  std::string s = r.a.suffixCodes[i];
-  replaceIn(c, codes::kCode053, "");
-  replaceIn(s, codes::kCode053, "");
-  r.a.codes.set(i, c);
-  r.a.suffixCodes.set(i, s);
-}
-
 // ClauseEn[i] := ClauseEn[i] + J + ClauseEn[i-1]; slot i-1 emptied.
 void joinBehind(CombRun& r, int i, std::u16string_view J) {
   r.a.en.set(i, r.a.en[i] + std::u16string(J) + r.a.en[i - 1]);
@@ -79,7 +70,7 @@ PairOutcome markedNounBefore053(CombRun& r, int i) {
   homonymEnglish(r, i - 1);
   if (coordinationSteps(r, i)) return PairOutcome::Restart;
   joinEnglish(r, i - 1, i, u" ");
-  remove053(r, i);
+  removeCode(r, i, codes::kCode053);
   return PairOutcome::Restart;
 }
 
@@ -104,7 +95,7 @@ PairOutcome noun058BeforeNoun(CombRun& r, int i) {
     return PairOutcome::Next;
   if (coordinationSteps(r, i)) return PairOutcome::Restart;
   joinBehind(r, i, u" of ");
-  remove053(r, i);
+  removeCode(r, i, codes::kCode053);
   return PairOutcome::Restart;
 }
 

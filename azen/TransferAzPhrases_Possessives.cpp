@@ -33,14 +33,7 @@ struct Pair {
     for (const auto& [from, to] : steps) replaceIn(y, from, to);
     setY(y);
   }
-  void removeCode(std::string_view code) const {
-    std::string c = r.a.codes[i];
-    std::string s = r.a.suffixCodes[i];
-    replaceIn(c, code, "");
-    replaceIn(s, code, "");
-    r.a.codes.set(i, c);
-    r.a.suffixCodes.set(i, s);
-  }
+  void removeCode(std::string_view code) const { comb::removeCode(r, i, code); }
   // Slot i-1 goes; the rule restarts.
   PairOutcome ends() const {
     emptySlot(r, i - 1);
