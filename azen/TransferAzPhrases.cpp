@@ -2,9 +2,7 @@
 
 #include "azen/TransferAzPhrases_Steps.h"
 
-namespace azen::comb {
-
-int runPasses(CombRun& r, const std::function<void(CombRun&)>& pass, int maxPasses) {
+int azen::comb::runPasses(CombRun& r, const std::function<void(CombRun&)>& pass, int maxPasses) {
   int passes = 0;
   while (r.changed && passes < maxPasses) {
     ++passes;
@@ -13,6 +11,7 @@ int runPasses(CombRun& r, const std::function<void(CombRun&)>& pass, int maxPass
   return passes;
 }
 
+namespace azen::comb {
 namespace {
 
 // One pass: steps 1 to 7. Only the per-word loop decides whether another follows.
@@ -27,12 +26,11 @@ void onePass(CombRun& r) {
 }
 
 }  // namespace
-
-void coordinationPasses(CombRun&) {}
-void genitiveAndPatternPasses(CombRun&) {}
-void closingPasses(CombRun&) {}
-
 }  // namespace azen::comb
+
+void azen::comb::coordinationPasses(CombRun&) {}
+void azen::comb::genitiveAndPatternPasses(CombRun&) {}
+void azen::comb::closingPasses(CombRun&) {}
 
 void azen::TransferAzPhrases(mywidearray& Words, mywidearray& Stems, mywidearray& En,
                              myarray& Codes, myarray& SuffixCodes, myarray& Marks,

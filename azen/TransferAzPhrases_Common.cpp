@@ -11,22 +11,20 @@
 #include <initializer_list>
 #include <utility>
 
-namespace azen::comb {
-
-std::string_view firstCode(std::string_view c) { return c.substr(0, 3); }
-std::string_view firstTwoCodes(std::string_view c) { return c.substr(0, 6); }
-std::string_view lastCode(std::string_view c) { return c.size() <= 3 ? c : c.substr(c.size() - 3); }
-std::string_view lastTwoCodes(std::string_view c) {
+std::string_view azen::comb::firstCode(std::string_view c) { return c.substr(0, 3); }
+std::string_view azen::comb::firstTwoCodes(std::string_view c) { return c.substr(0, 6); }
+std::string_view azen::comb::lastCode(std::string_view c) { return c.size() <= 3 ? c : c.substr(c.size() - 3); }
+std::string_view azen::comb::lastTwoCodes(std::string_view c) {
   return c.size() <= 6 ? c : c.substr(c.size() - 6);
 }
-std::string firstLastCode(std::string_view c) {
+std::string azen::comb::firstLastCode(std::string_view c) {
   return std::string(firstCode(c)) + std::string(lastCode(c));
 }
 
-bool has(std::string_view s, std::string_view needle) { return vrn::Pos(needle, s) > 0; }
-bool has(std::u16string_view s, std::u16string_view needle) { return vrn::Pos(needle, s) > 0; }
+bool azen::comb::has(std::string_view s, std::string_view needle) { return vrn::Pos(needle, s) > 0; }
+bool azen::comb::has(std::u16string_view s, std::u16string_view needle) { return vrn::Pos(needle, s) > 0; }
 
-bool inList(std::string_view item, std::string_view list) {
+bool azen::comb::inList(std::string_view item, std::string_view list) {
   // The same as searching " " + item + " ", without building it: the rules test
   // every word against several lists in every pass.
   if (item.empty()) return has(list, "  ");
@@ -36,46 +34,47 @@ bool inList(std::string_view item, std::string_view list) {
   return false;
 }
 
-void replaceIn(std::string& s, std::string_view from, std::string_view to) {
+void azen::comb::replaceIn(std::string& s, std::string_view from, std::string_view to) {
   s = vrn::ReplaceAll(s, from, to);
 }
-void replaceIn(std::u16string& s, std::u16string_view from, std::u16string_view to) {
+void azen::comb::replaceIn(std::u16string& s, std::u16string_view from, std::u16string_view to) {
   s = vrn::ReplaceAll(s, from, to);
 }
 
-std::string withLastCode(std::string_view c, std::string_view code) {
+std::string azen::comb::withLastCode(std::string_view c, std::string_view code) {
   return std::string(c.substr(0, c.size() < 3 ? 0 : c.size() - 3)) + std::string(code);
 }
 
-std::string without037057(std::string_view c) {
+std::string azen::comb::without037057(std::string_view c) {
   return vrn::ReplaceAll(vrn::ReplaceAll(c, codes::kCode037, ""), codes::kCode057, "");
 }
 
-std::string tail(std::string_view c, std::string_view code) {
+std::string azen::comb::tail(std::string_view c, std::string_view code) {
   std::string hit;
   CodeInTail(c, code, hit);
   return hit;
 }
 
-char flagDigit(const std::string& flags, int n) { return vrn::checkedChar(flags, n); }
-void setFlagDigit(myarray& flags, int slot, int n, char digit) {
+char azen::comb::flagDigit(const std::string& flags, int n) { return vrn::checkedChar(flags, n); }
+void azen::comb::setFlagDigit(myarray& flags, int slot, int n, char digit) {
   vrn::checkedChar(flags.at(slot), n) = digit;
 }
 
-std::string word8(const CombRun& r, int k) { return NarrowView(r.a.words[k]); }
-std::string lower8(const CombRun& r, int k) { return Cp1251LowerCase(word8(r, k)); }
-bool wordInList(const CombRun& r, int k, std::string_view list) {
+std::string azen::comb::word8(const CombRun& r, int k) { return NarrowView(r.a.words[k]); }
+std::string azen::comb::lower8(const CombRun& r, int k) { return Cp1251LowerCase(word8(r, k)); }
+bool azen::comb::wordInList(const CombRun& r, int k, std::string_view list) {
   return inList(word8(r, k), list);
 }
-bool startsWithOneOf(const CombRun& r, int k, std::string_view letters) {
+bool azen::comb::startsWithOneOf(const CombRun& r, int k, std::string_view letters) {
   const std::string w = word8(r, k);
   return !w.empty() && letters.find(w[0]) != std::string_view::npos;
 }
-std::u16string en(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string azen::comb::en(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
-void emptySlot(CombRun& r, int k) { r.a.words.set(k, u""); }
-void compact(CombRun& r) { compactWordArrays(r.a); }
+void azen::comb::emptySlot(CombRun& r, int k) { r.a.words.set(k, u""); }
+void azen::comb::compact(CombRun& r) { compactWordArrays(r.a); }
 
+namespace azen::comb {
 namespace {
 // a J b in clause order of the slots.
 std::u16string ordered(const mywidearray& arr, int a, int b, std::u16string_view J) {
@@ -84,18 +83,19 @@ std::u16string ordered(const mywidearray& arr, int a, int b, std::u16string_view
   return arr[first] + std::u16string(J) + arr[second];
 }
 }  // namespace
+}  // namespace azen::comb
 
-void join(CombRun& r, int a, int b, std::u16string_view J) {
+void azen::comb::join(CombRun& r, int a, int b, std::u16string_view J) {
   r.a.words.set(b, ordered(r.a.words, a, b, J));
   joinEnglish(r, a, b, J);
 }
 
-void joinEnglish(CombRun& r, int a, int b, std::u16string_view J) {
+void azen::comb::joinEnglish(CombRun& r, int a, int b, std::u16string_view J) {
   r.a.en.set(b, ordered(r.a.en, a, b, J));
   emptySlot(r, a);
 }
 
-void join3(CombRun& r, int a, int b, int c, std::u16string_view J) {
+void azen::comb::join3(CombRun& r, int a, int b, int c, std::u16string_view J) {
   const std::u16string j(J);
   r.a.words.set(c, r.a.words[a] + j + r.a.words[b] + j + r.a.words[c]);
   r.a.en.set(c, r.a.en[a] + j + r.a.en[b] + j + r.a.en[c]);
@@ -103,6 +103,7 @@ void join3(CombRun& r, int a, int b, int c, std::u16string_view J) {
   emptySlot(r, b);
 }
 
+namespace azen::comb {
 namespace {
 template <class Slots>
 void swapSlots(Slots& arr, int k) {
@@ -111,28 +112,29 @@ void swapSlots(Slots& arr, int k) {
   arr.set(k + 1, std::move(t));
 }
 }  // namespace
+}  // namespace azen::comb
 
-void swapWithNext(CombRun& r, int k) {
+void azen::comb::swapWithNext(CombRun& r, int k) {
   for (mywidearray* arr : {&r.a.words, &r.a.stems, &r.a.en}) swapSlots(*arr, k);
   for (myarray* arr : {&r.a.codes, &r.a.stemCodes, &r.a.presForms, &r.a.pastForms, &r.a.partForms,
                        &r.a.ingForms, &r.a.field11, &r.a.flags, &r.a.suffixCodes})
     swapSlots(*arr, k);
 }
 
-void tsbsonRecode(CombRun& r, int k, bool codesOnly) {
+void azen::comb::tsbsonRecode(CombRun& r, int k, bool codesOnly) {
   const std::string f3 = vrn::tblAzEnTsbSon.FieldValue(3);
   r.a.codes.set(k, vrn::tblAzEnTsbSon.FieldValue(2) + f3);
   if (!codesOnly) r.a.suffixCodes.set(k, f3);
 }
 
-bool azinPrefix(CombRun& r, int k, std::u16string_view glue) {
+bool azen::comb::azinPrefix(CombRun& r, int k, std::u16string_view glue) {
   if (!vrn::tblAzEnAzin.Locate(r.a.codes[k])) return false;
   r.a.en.set(k, AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)) + std::u16string(glue) +
                     r.a.en[k]);
   return true;
 }
 
-void removeCode(CombRun& r, int k, std::string_view code) {
+void azen::comb::removeCode(CombRun& r, int k, std::string_view code) {
   std::string c = r.a.codes[k];
   std::string s = r.a.suffixCodes[k];
   replaceIn(c, code, "");
@@ -141,13 +143,14 @@ void removeCode(CombRun& r, int k, std::string_view code) {
   r.a.suffixCodes.set(k, s);
 }
 
-void possessiveMarks(CombRun& r, int k) {
+void azen::comb::possessiveMarks(CombRun& r, int k) {
   const std::pair<std::string_view, std::u16string_view> marks[] = {
       {codes::kIgnored044, u"our "}, {codes::kIgnored098, u"your "}, {codes::kIgnored086, u"my "}};
   for (const auto& [code, mark] : marks)
     if (has(r.a.codes[k], code)) r.a.en.set(k, std::u16string(mark) + r.a.en[k]);
 }
 
+namespace azen::comb {
 namespace {
 
 bool sameStrippedLastCode(const CombRun& r, int x, int y) {
@@ -235,10 +238,10 @@ bool stepsAfter(CombRun& r, int i) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-bool coordinationSteps(CombRun& r, int i) {
+bool azen::comb::coordinationSteps(CombRun& r, int i) {
   if (i >= 2 && stepsBefore(r, i)) return true;
   return r.count() >= i + 1 && stepsAfter(r, i);
 }
 
-}  // namespace azen::comb

@@ -12,7 +12,6 @@
 #include <string>
 
 namespace azen::comb {
-
 namespace {
 
 // ---- group blocks ----
@@ -228,8 +227,9 @@ void between053To074(CombRun& r) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-void groupBlocks(CombRun& r) {
+void azen::comb::groupBlocks(CombRun& r) {
   codeAfterGenitivePronoun(r);
   ownGenitiveNoun(r);
   somebodysSlot(r);
@@ -237,7 +237,7 @@ void groupBlocks(CombRun& r) {
   fourNounRuns(r);
 }
 
-void smallRules(CombRun& r) {
+void azen::comb::smallRules(CombRun& r) {
   r.changed = false;
   notOnlyButAlso(r);
   caseAfterPersonalPronoun(r);
@@ -247,4 +247,3 @@ void smallRules(CombRun& r) {
   between053To074(r);
 }
 
-}  // namespace azen::comb

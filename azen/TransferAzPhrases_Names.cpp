@@ -14,7 +14,6 @@
 #include <vector>
 
 namespace azen::comb {
-
 namespace {
 
 bool capitalised(const CombRun& r, int k) {
@@ -222,15 +221,16 @@ int wholeNumber(std::string_view text) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-bool properNameRules(CombRun& r) {
+bool azen::comb::properNameRules(CombRun& r) {
   nameBeforeName(r);
   nameBeforePossessed(r);
   accordingTo(r);
   return patternSwitch(r);
 }
 
-void clausePatternStep(CombRun& r, bool on) {
+void azen::comb::clausePatternStep(CombRun& r, bool on) {
   std::string pattern;
   std::vector<int> adList;
   if (on && r.count() > 0) {
@@ -256,4 +256,3 @@ void clausePatternStep(CombRun& r, bool on) {
   }
 }
 
-}  // namespace azen::comb

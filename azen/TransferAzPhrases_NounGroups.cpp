@@ -10,7 +10,6 @@
 #include <utility>
 
 namespace azen::comb {
-
 namespace {
 
 bool beginsNoun(std::string_view c) {
@@ -111,8 +110,9 @@ PairOutcome word079058BeforeNoun(CombRun& r, int i) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-PairOutcome nounGroupRules(CombRun& r, int i) {
+azen::comb::PairOutcome azen::comb::nounGroupRules(CombRun& r, int i) {
   for (auto rule : {pronounBeforeNoun, markedNounBefore053, beforeKindWord, absorbedWhole,
                     noun058BeforeNoun, word079058BeforeNoun}) {
     const PairOutcome o = rule(r, i);
@@ -121,4 +121,3 @@ PairOutcome nounGroupRules(CombRun& r, int i) {
   return PairOutcome::Next;
 }
 
-}  // namespace azen::comb

@@ -8,7 +8,6 @@
 #include <string>
 
 namespace azen::comb {
-
 namespace {
 
 // Written into a swapped word form: the marked word's English is put behind the
@@ -140,8 +139,9 @@ void weatherVerbSubject(CombRun& r, int i) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-PairOutcome firstPairRules(CombRun& r, int i) {
+azen::comb::PairOutcome azen::comb::firstPairRules(CombRun& r, int i) {
   for (auto rule : {markedWordMerge, pronounLedNounPair}) {
     const PairOutcome o = rule(r, i);
     if (o != PairOutcome::Next) return o;
@@ -154,7 +154,7 @@ PairOutcome firstPairRules(CombRun& r, int i) {
   return PairOutcome::Next;
 }
 
-PairOutcome pairRulesOfWord(CombRun& r, int i) {
+azen::comb::PairOutcome azen::comb::pairRulesOfWord(CombRun& r, int i) {
   if (const PairOutcome o = firstPairRules(r, i); o != PairOutcome::Next) return o;
   // The first word's turn ends here: every later rule looks back at least one word.
   if (i == 1) return PairOutcome::EndTurn;
@@ -166,9 +166,9 @@ PairOutcome pairRulesOfWord(CombRun& r, int i) {
   return PairOutcome::Next;
 }
 
-PairOutcome laterPairRules(CombRun&, int) { return PairOutcome::Next; }
+azen::comb::PairOutcome azen::comb::laterPairRules(CombRun&, int) { return PairOutcome::Next; }
 
-void pairRuleLoop(CombRun& r) {
+void azen::comb::pairRuleLoop(CombRun& r) {
   r.changed = false;
   const int n = r.count();
   for (int i = 1; i <= n; ++i) {
@@ -188,4 +188,3 @@ void pairRuleLoop(CombRun& r) {
   }
 }
 
-}  // namespace azen::comb

@@ -17,7 +17,6 @@
 #include <vector>
 
 namespace azen::comb {
-
 namespace {
 
 // The longest predicate pattern the pattern table is searched with.
@@ -223,8 +222,9 @@ void maskOccurrence(std::string& P, std::size_t p, std::size_t length) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-PredicatePattern predicatePattern(CombRun& r) {
+azen::comb::PredicatePattern azen::comb::predicatePattern(CombRun& r) {
   PredicatePattern out;
   int featureStart = 1;
   std::string pendingComma;
@@ -245,7 +245,7 @@ PredicatePattern predicatePattern(CombRun& r) {
   return out;
 }
 
-void nestedRerun(CombRun& r, const PredicatePattern& pattern) {
+void azen::comb::nestedRerun(CombRun& r, const PredicatePattern& pattern) {
   if (State.CombOnceFlag) return;
   std::string P = vrn::Trim(pattern.text);
   if (P.size() > kMaxPredicatePattern || !vrn::tblAzEnTFTMain.Locate(P) ||
@@ -279,4 +279,3 @@ void nestedRerun(CombRun& r, const PredicatePattern& pattern) {
   State.CombOnceFlag = false;
 }
 
-}  // namespace azen::comb

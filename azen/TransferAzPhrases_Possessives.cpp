@@ -14,7 +14,6 @@
 #include <utility>
 
 namespace azen::comb {
-
 namespace {
 
 constexpr std::u16string_view kPossessorSlot = u"STRF";
@@ -234,8 +233,9 @@ PairOutcome possessiveSuffixed(const Pair& p) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-PairOutcome possessiveRules(CombRun& r, int i) {
+azen::comb::PairOutcome azen::comb::possessiveRules(CombRun& r, int i) {
   const Pair p{r, i};
   for (auto rule : {firstPersonAfterPronoun, pronounGenitiveGroup, pronounWith087, pronounWith044,
                     pronounWith098, genitiveBeforePerson, nounGenitiveGroup, genitive036Group,
@@ -246,4 +246,3 @@ PairOutcome possessiveRules(CombRun& r, int i) {
   return PairOutcome::Next;
 }
 
-}  // namespace azen::comb

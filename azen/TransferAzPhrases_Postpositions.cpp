@@ -9,7 +9,6 @@
 #include "tables/UnAzEnData.h"
 
 namespace azen::comb {
-
 namespace {
 
 // The mark that keeps a noun's English apart from a postposition put before it.
@@ -93,8 +92,9 @@ PairOutcome linkWordGroup(CombRun& r, int i) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-PairOutcome postpositionGroups(CombRun& r, int i) {
+azen::comb::PairOutcome azen::comb::postpositionGroups(CombRun& r, int i) {
   for (auto rule : {postpositionGroup, particleGroup, betweenRule, after965Group, linkWordGroup}) {
     const PairOutcome o = rule(r, i);
     if (o != PairOutcome::Next) return o;
@@ -102,4 +102,3 @@ PairOutcome postpositionGroups(CombRun& r, int i) {
   return PairOutcome::Next;
 }
 
-}  // namespace azen::comb
