@@ -208,8 +208,7 @@ PairOutcome timeNouns(const Pair& p) {
 
 PairOutcome possessiveSuffixed(const Pair& p) {
   const std::string& c = p.possessor();
-  const std::string& s = p.r.a.suffixCodes[p.i - 1];
-  const std::string lastSuffix = s.size() <= 3 ? s : s.substr(s.size() - 3);
+  const std::string_view lastSuffix = lastCode(p.r.a.suffixCodes[p.i - 1]);
   if (flagDigit(p.r.a.flags[p.i - 1], 2) == '1' ||
       !(c == codes::kNounClass || c == codes::kPluralAttributeMarked ||
         inList(lastSuffix, codes::kPossessorSuffixList)) ||

@@ -110,6 +110,22 @@ TEST_F(PossessiveRulesTest, StarredPossessedTakesOfOnceAndTimeNounIsMarked) {
   EXPECT_EQ(ClauseMarks[1], "m");
 }
 
+TEST_F(PossessiveRulesTest, PossessorByItsLastSuffixCode) {
+  struct Case {
+    std::string suffixCodes;
+    bool fires;
+  };
+  const Case cases[] = {{"086", true}, {"053086", true}, {"098", true}, {"053", false}, {"", false}};
+  for (const Case& c : cases) {
+    setClause({{"ev", "002079", "house", "", kFlags}, {"qapı", "002053", "door", "", kFlags}});
+    ClauseSuffixCodes.set(1, c.suffixCodes);
+    comb::CombRun r = sharedRun();
+    EXPECT_EQ(comb::possessiveRules(r, 2) == PairOutcome::Restart, c.fires) << c.suffixCodes;
+    comb::compact(r);
+    EXPECT_EQ(clauseEnglish().back(), c.fires ? "house door" : "door") << c.suffixCodes;
+  }
+}
+
 TEST_F(PossessiveRulesTest, FlagsTooShortForTheDigitTestedEndTheRun) {
   setClause({{"ev", "002", "house", "", "0"}, {"qapı", "002053", "door"}});
   comb::CombRun r = sharedRun();
