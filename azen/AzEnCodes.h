@@ -141,6 +141,10 @@ inline constexpr std::string_view kNoFirstCodeTokenList = " 001 105 205 305 005 
 // Last codes of the predicate pattern's case-form token.
 inline constexpr std::string_view kCaseFormLastCodes =
     " 074 080 003 079 005 053 058 044 086 098 064 065 ";
+// Subclass marks (ClauseMarks) the pair rules test or write: a noun whose homonym
+// English may stand in for its own, and a time noun already taken by a possessor.
+inline constexpr std::string_view kHomonymNounMark = "i";
+inline constexpr std::string_view kTakenTimeNounMark = "m";
 // Keys of the pair rules over three or four words: the three-word genitive (the middle
 // word's code, blank-padded, and the first word's codes with the start of the third's),
 // the genitive chain before an "011" word, and the swaps that mark a word for merging.

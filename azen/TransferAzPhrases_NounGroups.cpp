@@ -64,7 +64,7 @@ void homonymEnglish(CombRun& r, int k) {
 PairOutcome markedNounBefore053(CombRun& r, int i) {
   const ClauseArrayRefs& a = r.a;
   if (a.punct[i - 1] == "," || a.codes[i - 1] != codes::kNounClass ||
-      !has(a.codes[i], codes::kCode053) || a.marks[i - 1] != codes::kSuffixOfOthers)
+      !has(a.codes[i], codes::kCode053) || a.marks[i - 1] != codes::kHomonymNounMark)
     return PairOutcome::Next;
   homonymEnglish(r, i - 1);
   if (coordinationSteps(r, i)) return PairOutcome::Restart;

@@ -191,7 +191,7 @@ PairOutcome timeNouns(const Pair& p) {
   const std::string& c = p.possessor();
   // The word is tested first, so that a possessor without flags stops no other word.
   if (!(time || period) || flagDigit(p.r.a.flags[p.i - 1], 2) == '1' ||
-      p.r.a.marks[p.i] == "m" ||
+      p.r.a.marks[p.i] == codes::kTakenTimeNounMark ||
       (c != codes::kNounClass && c != codes::kPluralNoun && c != codes::kVerbNoun036))
     return PairOutcome::Next;
   const std::u16string n = period ? u"period" : u"time";
@@ -202,7 +202,7 @@ PairOutcome timeNouns(const Pair& p) {
     p.setY(x + u" " + n);
   p.removeCode(codes::kCode053);
   p.removeCode(codes::kCase074);
-  p.r.a.marks.set(p.i, "m");
+  p.r.a.marks.set(p.i, std::string(codes::kTakenTimeNounMark));
   return p.ends();
 }
 
