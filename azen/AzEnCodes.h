@@ -328,4 +328,70 @@ inline constexpr CodeRow kSecondPatternRewrites[] = {
     {"036012", "037012"}, {"036070", "037070"}, {"036061", "037061"},
 };
 
+// ---- word-combination rules ----
+// Codes and code lists that the word-combination rules test or write.
+inline constexpr std::string_view kCode058 = "058";
+inline constexpr std::string_view kCode083 = "083";
+inline constexpr std::string_view kCode089 = "089";
+inline constexpr std::string_view kCode095 = "095";
+inline constexpr std::string_view kCode097 = "097";
+inline constexpr std::string_view kCode136 = "136";
+inline constexpr std::string_view kCode196 = "196";
+inline constexpr std::string_view kCode965 = "965";        // a noun that took the "965" postposition
+inline constexpr std::string_view kPredicateClassVar = "var";  // a predicate stem written as a word
+inline constexpr std::string_view kCodeAAA = "AAA";        // a word the next noun absorbs whole
+// Whole code strings the rules test.
+inline constexpr std::string_view kGenitiveNoun = "002080";     // also written to a genitive name
+inline constexpr std::string_view kGenitivePronounPlural = "003004080";
+inline constexpr std::string_view kGenitiveNounPlural = "002004080";
+inline constexpr std::string_view kNoun086 = "002086";
+inline constexpr std::string_view kNoun058 = "002058";
+inline constexpr std::string_view kNounWith079 = "002079";      // written by the between rule
+inline constexpr std::string_view kPluralAttributeMarked = "004i";
+inline constexpr std::string_view kNoun053 = "002053";
+inline constexpr std::string_view kNoun044 = "002044";
+inline constexpr std::string_view kNounPair002054 = "002 002054";
+inline constexpr std::string_view kAdverb065 = "005065";
+// Code lists, blank-separated with a blank at each end.
+inline constexpr std::string_view kCase064065List = " 064 065 ";
+inline constexpr std::string_view kPossessorSuffixList = " 004 086 087 044 098 ";
+inline constexpr std::string_view kPersonCodes[] = {"095", "083", "096", "097", "089", "196"};
+inline constexpr std::string_view kVerbFormTailCodes[] = {"011", "012", "a11", "b11", "c11", "d11"};
+inline constexpr std::string_view kStrippedEqualPairs = " 002004 002 002004 ";
+inline constexpr std::string_view kSubjectPronounCodes =
+    " 001095 001083 001096 001097 001089 001021053 ";
+inline constexpr std::string_view kFiniteVerbCodes =
+    " 001011 001a11 001b11 001c11 001d11 001057011 001057a11 001057b11 001057c11 001057d11 ";
+// Code strings of the "001" class that stand for pronouns (some twice, one gap).
+inline constexpr std::string_view kPronounCodeList =
+    " 001021 001037021053 001037021 001022 001024 001025 001057022 001057024 001057025 "
+    "001057026 001026  001061 001083 001089 001095 001096 001097 001057061 001021053 001022 "
+    "001024 001025 001026 001026004053 001026044 001026053 001026083 001026086 001026098 "
+    "001037022 001037024 001037025 001037026 001037026053 001037027 001037061 001037083 "
+    "001037095 001037096 001037097 001057025 001057026 001057061 001061 001063025 001083 "
+    "001089 001095 001096 001097 001196 001057037061 ";
+// First codes that keep a word out of the predicate pattern's first-code tokens.
+inline constexpr std::string_view kNoFirstCodeTokenList = " 001 105 205 305 005 405 505 013 ";
+// Last codes of the predicate pattern's case-form token.
+inline constexpr std::string_view kCaseFormLastCodes =
+    " 074 080 003 079 005 053 058 044 086 098 064 065 ";
+// Subclass marks (ClauseMarks) the pair rules test or write: a noun whose homonym
+// English may stand in for its own, and a time noun already taken by a possessor.
+inline constexpr std::string_view kHomonymNounMark = "i";
+inline constexpr std::string_view kTakenTimeNounMark = "m";
+// Keys of the pair rules over three or four words: the three-word genitive (the middle
+// word's code, blank-padded, and the first word's codes with the start of the third's),
+// the genitive chain before an "011" word, and the swaps that mark a word for merging.
+inline constexpr std::string_view kMiddle061 = " 001061 ";
+inline constexpr std::string_view kMiddle022 = " 001022 ";
+inline constexpr std::string_view kGenitiveOf053[] = {"002080 002053", "002004080 002053"};
+inline constexpr std::string_view kGenitiveOf004053[] = {"002080 002004053", "002004080 002004053"};
+inline constexpr std::string_view kPronounOf044 = "003080 002044";
+inline constexpr std::string_view kPronounOf004044 = "003080 002004044";
+inline constexpr std::string_view kGenitiveChainKeys[] = {"003080 002079 002053 011",
+                                                          "002080 002079 002053 011"};
+inline constexpr std::string_view kMarkedSwapKeys[] = {"003080 002079 002053",
+                                                       "003080 001079 002053"};
+// ---- end of the word-combination block ----
+
 }  // namespace azen::codes

@@ -90,4 +90,69 @@ inline constexpr vrn::AzForm kNumberPhraseUnits(" il ay gün saat dəqiqə həft
 inline constexpr vrn::AzForm kSlot4HExceptions(" var yox ");
 inline constexpr vrn::AzForm kSlot5HPredicateForm("qorxur");
 
+// ---- word-combination rules ----
+// Lists are blank-separated with a blank at each end; a word is tested with a blank
+// added at each end, so a run of adjacent entries matches as well.
+//
+// Joining words of coordination: "and" alone and "or" as two words (with "_" in the
+// one list and a blank in the other, so the second list accepts either word alone).
+inline constexpr vrn::AzForm kCoordWords2(" və və_ya ");
+inline constexpr vrn::AzForm kCoordWords3(" və və ya ");
+// Capital letters a proper name may begin with: all 32, all but ğ, all but ğ and ı.
+inline constexpr vrn::AzForm kCapitalLetters32(" ABCÇDEƏFGĞHXIİJKQLMNOÖPRSŞTUÜVYZ ");
+inline constexpr vrn::AzForm kCapitalLetters31("ABCÇDEƏFGHXIİJKQLMNOÖPRSŞTUÜVYZ");
+inline constexpr vrn::AzForm kCapitalLetters30("ABCÇDEƏFGHXİJKQLMNOÖPRSŞTUÜVYZ");
+// Genitive endings of a name: after a consonant, after a vowel, and a doubled
+// ending that a name ending in the ending's own vowel shows.
+inline constexpr vrn::AzForm kGenitiveEndings2(" ın in un ün ");
+inline constexpr vrn::AzForm kGenitiveEndings3(" nın nin nun nün ");
+inline constexpr vrn::AzForm kGenitiveEndings4(" ının inin unun ünün ");
+// "according to (someone's) words": the phrase after a name in the genitive.
+inline constexpr vrn::AzForm kAccordingToPhrase("sözlərinə görə");
+// "is ... years old", searched inside a word form.
+inline constexpr vrn::AzForm kAgePhrase(" yaşı var");
+// Genitive personal pronouns: first and second person (clause pattern), all six in
+// person order (step-6 rules), and the possessors of the possessive rules.
+inline constexpr vrn::AzForm kGenitivePronouns4(" mənim sənin bizim sizin ");
+inline constexpr vrn::AzForm kGenitiveI("mənim");
+inline constexpr vrn::AzForm kGenitiveYou("sənin");
+inline constexpr vrn::AzForm kGenitiveHe("onun");
+inline constexpr vrn::AzForm kGenitiveWe("bizim");
+inline constexpr vrn::AzForm kGenitiveYouPlural("sizin");
+inline constexpr vrn::AzForm kGenitiveThey("onların");
+inline constexpr vrn::AzForm kGenitiveThirdPersons(" onun onların özünün ");
+// Personal pronouns (nominative).
+inline constexpr vrn::AzForm kPersonalPronouns(" mən sən o biz siz onlar ");
+// The noun that takes the pronoun genitive code after a noun ("oneself's").
+inline constexpr vrn::AzForm kOwnGenitiveNoun("özünün");
+// "not only ... but also": the restrictive words and the negation words.
+inline constexpr vrn::AzForm kRestrictiveWords(" təkcə yalnız ancaq ");
+inline constexpr vrn::AzForm kNegationWords(" deyil yox ");
+// Third-person possessive endings of two letters.
+inline constexpr vrn::AzForm kPossessiveEndings(" sı si su sü ");
+// Words of the existence and non-existence predicates.
+inline constexpr vrn::AzForm kExistencePredicates(" var yox idi imiş deyil vardır yoxdur ");
+// Postpositions (one of two words joined by "_"); the one after which the next word
+// takes the noun group; the clause particle; link words (one also a postposition).
+inline constexpr vrn::AzForm kPostpositionWords(
+    " üçün ilə kimi qədər sonra əvvəl görə haqqında barədə tərəfindən başqa savayı qarşı "
+    "doğru sarı ötrü üzrə ərzində içində üstündə altında yanında arxasında önündə "
+    "ilə_birlikdə ");
+inline constexpr vrn::AzForm kPostposition965("ərzində");
+inline constexpr vrn::AzForm kClauseParticleWord("isə");
+inline constexpr vrn::AzForm kLinkWords4(" kimi tək təki sayaq ");
+// "between": two names joined by "with" before it become "between A and B".
+inline constexpr vrn::AzForm kBetweenWord("arasında");
+inline constexpr vrn::AzForm kWithWord(" ilə");
+inline constexpr vrn::AzForm kWithEndings(" la lə ");
+// "kind, sort", whose English is the fixed text the noun-group rule tests.
+inline constexpr vrn::AzForm kKindWord("çeşid");
+// A stem that keeps the second-person possessive rule away.
+inline constexpr vrn::AzForm kBlockingStem("kitab");
+// Time nouns: two read "time", the third "period".
+inline constexpr vrn::AzForm kTimeNoun1("vaxtı");
+inline constexpr vrn::AzForm kTimeNoun2("zamanı");
+inline constexpr vrn::AzForm kTimeNoun3("dövrü");
+// ---- end of the word-combination block ----
+
 }  // namespace azen::words
