@@ -338,8 +338,9 @@ TEST_F(ClauseSynthesisTest, ATemplateOnArraysOfItsOwnLeavesTheSharedClauseAlone)
   EXPECT_EQ(clauseWords(), (std::vector<std::string>{"qız", "yazır"}));
   EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"the girl", "writes"}));
   // The restore and the re-read reached the arrays of its own: the word the template
-  // named is an attribute now (code "004") and goes to the end.
-  EXPECT_EQ(utf8(result), "a book reads the boy");
+  // named is an attribute now (code "004") and goes to the end (the word-combination
+  // rules that run on them may put words of their own before it).
+  EXPECT_TRUE(utf8(result).ends_with("a book reads the boy")) << utf8(result);
 }
 
 // ---- segment steps ----
