@@ -66,4 +66,61 @@ void comparativeAndSuperlative(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
 
+// ==== possessor pattern and the passes after it, up to the verb forms ====
+// Each frame step runs the passes of its topic in order; the single passes are
+// declared for the tests.
+
+// The coordination marks of the clause (slots 0..kClauseSlots-1), set by the
+// coordination pass and read by the pattern and noun-phrase passes. Reads outside
+// the slots give false.
+bool coordinationMark(int slot);
+void setCoordinationMark(int slot, bool on);
+void clearCoordinationMarks();
+
+// ---- possessor pattern ----
+void possessorPattern(ClauseView& c);
+
+// ---- rewrites after the possessor pattern ----
+// Slots a and b exchange word, stem, codes, English, forms, flags and suffix codes;
+// marks, punctuation, flags2, positions and dictionary sets stay in place.
+void exchangeSlots(ClauseView& c, int a, int b);
+void rewritesAfterPossessorPattern(ClauseView& c);
+void howManyQuestions(ClauseView& c);
+void bracketFragmentJoin(ClauseView& c);
+void droppedWordsBeforeVerb009(ClauseView& c);
+void ingEnglishRewrites(ClauseView& c);
+void someoneConstruction(ClauseView& c);
+
+// ---- code clean-up and context homonyms ----
+void codeCleanupAndContextHomonyms(ClauseView& c);
+void codeCleanup(ClauseView& c);
+void lone087(ClauseView& c);
+void attributeHomonymsBeforeBe(ClauseView& c);
+void attributeHomonymsBeforeVerb(ClauseView& c);
+// Returns the number of sweeps made (bounded by the clause length).
+int homonymsByPrecedingWord(ClauseView& c);
+void contextMarkB(ClauseView& c);
+
+// ---- number plurals, the ability verb, suffix clean-up ----
+void numberPluralsAndAbilityVerb(ClauseView& c);
+void numberPlurals(ClauseView& c);
+void abilityVerb(ClauseView& c);
+void code053087Cleanup(ClauseView& c);
+
+// ---- verb-form kinds ----
+// Applies the current record of the verb-form table to word w.
+void ApplyVerbFormKind(ClauseView& c, int w);
+void verbFormKinds(ClauseView& c);
+void verbPairs(ClauseView& c);
+void whatBeforeVerb(ClauseView& c);
+void questionParticle(ClauseView& c);
+void exclamationImperative(ClauseView& c);
+
+// ---- polysemy and translation choice ----
+void polysemyAndTranslationChoice(ClauseView& c);
+void polysemy(ClauseView& c);
+void modal101(ClauseView& c);
+void translationChoice(ClauseView& c);
+void forwardJoin(ClauseView& c);
+
 }  // namespace azen::passes

@@ -136,4 +136,70 @@ inline constexpr WordList PersonalPronounBeginnings{kPersonalPronounBeginningsTe
 inline constexpr WordList PersonalPronounWholeForms{kPersonalPronounWholeFormsText.view(),
                                                     Match::Whole};
 
+// ---- possessor pattern, rewrites after it, clean-up and context homonyms ----
+// The two self-pronouns in the genitive that open the possessor pattern: the first
+// gives "our", the second "your".
+inline constexpr vrn::AzForm kSelfToken080WordsText(" özümüzün özünüzün ");
+inline constexpr vrn::AzForm kSelfToken080FirstText(" özümüzün ");
+inline constexpr vrn::AzForm kSelfToken080SecondText(" özünüzün ");
+inline constexpr vrn::AzForm kPunctuatedNounWordText(" o ");
+inline constexpr vrn::AzForm kAnchorPatternWordText(" ki ");
+inline constexpr vrn::AzForm kHowManyPhraseText(" nə qədər ");
+inline constexpr vrn::AzForm kDespiteTriggerWordsText(" belə ");
+inline constexpr vrn::AzForm kNumberFrameKeyText(" hansı 006072 dəfə ");
+inline constexpr vrn::AzForm kCode037071FormPartsText(" maya məyə ");
+inline constexpr vrn::AzForm kCode001023005EndingsText(" dikdə dıqda ");
+inline constexpr vrn::AzForm kCode001037008TriggersText(" heç kim ");
+inline constexpr vrn::AzForm kCode001099001DroppedWordsText(" hətta lap ");
+inline constexpr vrn::AzForm kLeadingDroppedWordText(" bəlkə ");
+inline constexpr vrn::AzForm kParticle001009WordText(" kaş ");
+inline constexpr vrn::AzForm kNumberFollowerWordsText(" dənə ədəd ");
+inline constexpr vrn::AzForm kIndefinitePronounFormText(" kimsə ");
+inline constexpr vrn::AzForm kCapitalLettersText(" ABCÇDEƏFGĞHXIİJKQLMNOÖPRSŞTUÜVYZ ");
+
+inline constexpr WordList SelfToken080Words{kSelfToken080WordsText.view(), Match::Whole};
+inline constexpr WordList SelfToken080First{kSelfToken080FirstText.view(), Match::Equal};
+inline constexpr WordList SelfToken080Second{kSelfToken080SecondText.view(), Match::Equal};
+inline constexpr WordList PunctuatedNounWord{kPunctuatedNounWordText.view(), Match::Equal};
+inline constexpr WordList AnchorPatternWord{kAnchorPatternWordText.view(), Match::Equal};
+inline constexpr WordList HowManyPhrase{kHowManyPhraseText.view(), Match::Equal};
+inline constexpr WordList DespiteTriggerWords{kDespiteTriggerWordsText.view(), Match::Whole};
+inline constexpr WordList NumberFrameKey{kNumberFrameKeyText.view(), Match::Equal};
+inline constexpr WordList Code037071FormParts{kCode037071FormPartsText.view(), Match::Whole};
+inline constexpr WordList Code001023005Endings{kCode001023005EndingsText.view(), Match::EndsWith};
+inline constexpr WordList Code001037008Triggers{kCode001037008TriggersText.view(), Match::Whole};
+inline constexpr WordList Code001099001DroppedWords{kCode001099001DroppedWordsText.view(),
+                                                    Match::Whole};
+inline constexpr WordList LeadingDroppedWord{kLeadingDroppedWordText.view(), Match::Equal};
+inline constexpr WordList Particle001009Word{kParticle001009WordText.view(), Match::Equal};
+inline constexpr WordList NumberFollowerWords{kNumberFollowerWordsText.view(), Match::Whole};
+inline constexpr WordList IndefinitePronounForm{kIndefinitePronounFormText.view(), Match::Equal};
+// One text of single capitals: a word whose first letter occurs in it is a name.
+inline constexpr WordList CapitalLetters{kCapitalLettersText.view(), Match::Equal};
+
+// ---- number plurals, the ability verb, verb forms and translation choice ----
+inline constexpr vrn::AzForm kOneWordText(" bir ");
+inline constexpr vrn::AzForm kApproxWordText(" qədər ");
+inline constexpr vrn::AzForm kApproxMiddleWordText(" nəfərə ");
+inline constexpr vrn::AzForm kSumOfWordsText(" məbləğində həcmində dəyərində ");
+inline constexpr vrn::AzForm kAbilityStemText(" bil ");
+inline constexpr vrn::AzForm kNonThirdPersonPronounsText(" mən sən biz siz onlar ");
+inline constexpr vrn::AzForm kWhatWordText(" nə ");
+inline constexpr vrn::AzForm kWhatWordPrefixText("nə ");
+inline constexpr vrn::AzForm kQuestionParticleWordText(" mi ");
+inline constexpr vrn::AzForm kForwardJoinWordsText(" təxminən təqribən ");
+inline constexpr vrn::AzForm kForwardJoinLetterText(" ə ");
+
+inline constexpr WordList OneWord{kOneWordText.view(), Match::Equal};
+inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
+inline constexpr WordList ApproxMiddleWord{kApproxMiddleWordText.view(), Match::Equal};
+inline constexpr WordList SumOfWords{kSumOfWordsText.view(), Match::Whole};
+inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
+inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};
+inline constexpr WordList WhatWord{kWhatWordText.view(), Match::Equal};
+inline constexpr WordList QuestionParticleWord{kQuestionParticleWordText.view(), Match::Equal};
+// Matched as text: a word that occurs anywhere in the list text is joined forward.
+inline constexpr WordList ForwardJoinWords{kForwardJoinWordsText.view(), Match::Whole};
+inline constexpr WordList ForwardJoinLetter{kForwardJoinLetterText.view(), Match::Equal};
+
 }  // namespace azen::lists

@@ -118,4 +118,104 @@ inline constexpr std::string_view kNameTokenFlags = "1000000000";
 inline constexpr std::string_view kNameFlagged = "1";
 inline constexpr std::size_t kFlags2Length = 5;
 
+// ---- Codes of the possessor pattern, the code rewrites and clean-up after it, the
+// number plurals, verb forms, translation choice, noun phrases and case slots ----
+inline constexpr std::string_view kCode002004 = "002004";      // a plural noun
+inline constexpr std::string_view kCode003004 = "003004";
+inline constexpr std::string_view kCode004032 = "004032";
+inline constexpr std::string_view kCode006032 = "006032";
+inline constexpr std::string_view kCode004032004 = "004032004";
+inline constexpr std::string_view kCode001080 = "001080";
+inline constexpr std::string_view kCode032004 = "032004";
+inline constexpr std::string_view kCode101 = "101";           // a modal word
+inline constexpr std::string_view kCode953 = "953";
+inline constexpr std::string_view kCode970 = "970";
+inline constexpr std::string_view kCode073 = "073";           // question particle
+inline constexpr std::string_view kCode008 = "008";
+inline constexpr std::string_view kCode022 = "022";
+inline constexpr std::string_view kCode024 = "024";
+inline constexpr std::string_view kCode026 = "026";
+inline constexpr std::string_view kCode605 = "605";
+inline constexpr std::string_view kAdverbClasses = " 005 105 205 305 405 505 ";
+// The start of a code string the possessor pattern reads as a finite form of "be".
+inline constexpr std::string_view kVarCodeStart = "var";
+// Possessor codes the possessor pattern writes, and what it inserts them after.
+inline constexpr std::string_view kNoun002004044 = "002004044";
+inline constexpr std::string_view kNoun002044 = "002044";
+inline constexpr std::string_view kVerbNoun036044 = "001036044";
+inline constexpr std::string_view kNoun002004098 = "002004098";
+inline constexpr std::string_view kNoun002098 = "002098";
+inline constexpr std::string_view kVerbNoun036098 = "001036098";
+// Last codes that count as a case in the possessor pattern (a blank-bounded list with
+// a doubled blank at its start).
+inline constexpr std::string_view kPossessorCaseCodes = "  074 003 005 079 ";
+
+// A row of code rewrites: `from` becomes `to` (the whole string, a start or a part,
+// as the pass says).
+struct CodeRow {
+  std::string_view from, to;
+};
+
+// Rewrites after the possessor pattern.
+inline constexpr std::string_view kReduplicated001003 = "001003-001003";
+inline constexpr std::string_view kReduplicatedVerb = "001812";
+inline constexpr CodeRow kNoun095Start = {"002095", "001095"};
+inline constexpr CodeRow kWholeNounRewrites[] = {{"002073", "002086074"}, {"002086053", "002086074"}};
+inline constexpr std::string_view kVerb036080 = "001036080";
+inline constexpr std::string_view kVerb037008 = "001037008";
+inline constexpr CodeRow kLastVerbRewrites[] = {
+    {"001036003092", "001037099092"}, {"001036075", "001037075"}, {"001036003", "001037003"},
+    {"001036003094", "001037094"},    {"001036003004", "001037003004"}};
+inline constexpr CodeRow kDoublePossessive = {"053053", "053074"};
+inline constexpr std::string_view kHowManyVerbStart = "001070";
+inline constexpr std::string_view kHowManyPersonCodes = "001 004 070 086 092 098";
+inline constexpr CodeRow kVerbStartRewrites[] = {
+    {"001075", "001099086"}, {"001003092", "001099092"}, {"001003", "001099"},
+    {"001007", "001099001"}, {"001094", "001099094"},   {"001003004", "001099004"},
+    {"001099086053", "001099073"}};
+inline constexpr CodeRow kCode036071 = {"036071", "037071"};
+inline constexpr std::string_view kVerb036071Start = "001036071";
+inline constexpr std::string_view kVerb057036071Start = "001057036071";
+inline constexpr CodeRow kVerb022005 = {"001022005", "001023005"};
+inline constexpr CodeRow kVerb036075 = {"001036075", "001037027001"};
+inline constexpr CodeRow kCode036Rewrites[] = {
+    {"036001079", "036079"}, {"036137", "037027"}, {"036021080", "037083004"},
+    {"036012", "037012"},    {"036022", "037022"}, {"036024", "037024"},
+    {"036036", "037036"},    {"036136", "037136"}};
+inline constexpr std::string_view kVerb099001 = "001099001";
+inline constexpr std::string_view kVerb009Codes = " 001009 001099001 001009004 ";
+inline constexpr CodeRow kVerb092 = {"001092", "001070087"};
+inline constexpr CodeRow kNoun037 = {"002037", "002086003"};
+inline constexpr CodeRow kVerb015 = {"001015", "001036053"};
+inline constexpr CodeRow kNoun061 = {"002061", "001037061"};
+inline constexpr std::string_view kSomeoneVerbCodes = " 001022 001037022 ";
+
+// Code clean-up before the context homonyms.
+inline constexpr CodeRow kCleanupWhole1[] = {{"002008053", "002053074"}};
+inline constexpr CodeRow kCleanupWhole2[] = {
+    {"001080", "001008"}, {"002087080", "002080"}, {"002004087080", "002004080"}};
+inline constexpr CodeRow kCleanupStarts[] = {{"001036061", "001037061"}, {"001036021", "001037021"}};
+inline constexpr CodeRow kCleanupBeforeNoun[] = {
+    {"001026", "001024"}, {"001057026", "001057024"}, {"001025", "001024"}, {"001057025", "001057024"}};
+inline constexpr CodeRow kCleanupWhole3[] = {{"001022053", "001022074"}, {"001022004053", "001022004074"}};
+inline constexpr std::string_view kLone087 = "087080";
+inline constexpr std::string_view kBeEnglishList = " be be* ";
+inline constexpr std::string_view kAnyCodes = "***";         // key part for any previous codes
+inline constexpr std::string_view kLookBackLCodes =
+    " 001021 001022 001024 001025 001057025 001026 001061 001083 001089 001095 001096 001097 "
+    "001057061 004 011 002079 ";
+
+// Number plurals and the ability verb.
+inline constexpr std::string_view kCode002003 = "002003";
+inline constexpr std::string_view kAbilityConverbs = " 001003 001057003 ";
+inline constexpr CodeRow k053087Rewrites[] = {
+    {"053087005", "053005"}, {"053087079", "053079"}, {"053087003", "053003"}};
+inline constexpr CodeRow k053087Left = {"053087", "080"};
+
+// Verb-form kinds.
+inline constexpr std::string_view kVerbPairFirst = "001912";
+inline constexpr std::string_view kVerbPairSecond = "001037961";
+inline constexpr std::string_view kThirdPersonBaseCode = "001011";
+inline constexpr std::string_view kPlaceholderWord = "&&&&&&";
+
 }  // namespace azen::codes
