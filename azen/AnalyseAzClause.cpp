@@ -75,9 +75,9 @@ constexpr Step kLaterPhases[] = {
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
-    {"noun-phrase assembly", nullptr},
-    {"coordinated verbs and the verb-form pass", nullptr},
-    {"case slots, adverbs and closing fix-ups", nullptr},
+    {"noun-phrase assembly", passes::nounPhraseAssembly},
+    {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
+    {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

@@ -5,6 +5,7 @@
 
 #include "azen/AzClauseKit.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,8 @@ int homonymsByPrecedingWord(ClauseView& c);
 void contextMarkB(ClauseView& c);
 
 // ---- number plurals, the ability verb, suffix clean-up ----
+// Flag digit `digit` (1-based) of slot i set; a shorter flag string is filled with "0".
+void setFlagDigit(ClauseView& c, int i, int digit, char value);
 void numberPluralsAndAbilityVerb(ClauseView& c);
 void numberPlurals(ClauseView& c);
 void abilityVerb(ClauseView& c);
@@ -122,5 +125,40 @@ void polysemy(ClauseView& c);
 void modal101(ClauseView& c);
 void translationChoice(ClauseView& c);
 void forwardJoin(ClauseView& c);
+
+// ---- noun-phrase assembly ----
+// Loop forms of the block. `last` is an offset from the count when the walk starts
+// (0: the last word, -1: the word before it). A sweep compacts after itself when its
+// body emptied a slot (the body returns true); a repeated sweep runs while a sweep
+// changed something; a first-hit walk acts at the first slot that meets `test`,
+// compacts (unless told not to) and starts again, until a walk finds nothing.
+bool sweep(ClauseView& c, int from, int last, const std::function<bool(int)>& body);
+void repeatedSweep(ClauseView& c, int from, int last, const std::function<bool(int)>& body);
+void firstHit(ClauseView& c, int from, int last, const std::function<bool(int)>& test,
+              const std::function<void(int)>& act, bool compactAfter = true);
+
+// A comma after slot i, in its punctuation or, for a number, kept at the end of its
+// word: a number is never joined across it.
+bool commaEnds(const ClauseView& c, int i);
+
+void nounPhraseAssembly(ClauseView& c);
+void nounPhraseNumbers(ClauseView& c);        // the number passes
+void nounPhraseAttributes(ClauseView& c);     // attributes, demonstratives, verb joins
+void nounPhraseGenitives(ClauseView& c);      // genitive chains and heads
+void nounPhrasePlurals(ClauseView& c);        // number plurals, infinitives, participles
+void nounPhraseRelatives(ClauseView& c);      // attribute joins and relative clauses
+// The lists between a genitive and its participle joined into one slot each, within
+// slots first..last of the clause.
+void GroupCommaLists(ClauseView& c, int first, int last);
+// The code string of the first ('f') or last ('l') word of a phrase (8-bit), as the
+// word analysis reads it; the record is also left in AzEnEdgeSoz.
+std::string edgeWordCodes(const std::string& phrase, char selector);
+
+// ---- coordinated verbs, verb-form pass, case slots and adverbs ----
+void coordinatedVerbsAndVerbFormPass(ClauseView& c);
+void verbFormPass(ClauseView& c);
+void caseSlotsAdverbsAndClosing(ClauseView& c);
+void caseSlots(ClauseView& c);
+void adverbAttachment(ClauseView& c);
 
 }  // namespace azen::passes

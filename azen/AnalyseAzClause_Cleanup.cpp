@@ -63,12 +63,6 @@ void resetCountedSlot(ClauseView& c, int i) {
   c.setFlags(i, kResetFlags);
   c.clearMark(i);
 }
-void setFlagDigit(ClauseView& c, int i, int digit, char value) {
-  std::string f = c.flags(i);
-  if (f.size() < static_cast<std::size_t>(digit)) f.resize(static_cast<std::size_t>(digit), '0');
-  f[static_cast<std::size_t>(digit - 1)] = value;
-  c.setFlags(i, f);
-}
 
 // One plural pass: a hit acts and compacts at once; the walk keeps its bound.
 void pluralPass(ClauseView& c, int last, const std::function<bool(int)>& hit) {
@@ -80,6 +74,13 @@ void pluralPass(ClauseView& c, int last, const std::function<bool(int)>& hit) {
 }
 
 }  // namespace
+
+void setFlagDigit(ClauseView& c, int i, int digit, char value) {
+  std::string f = c.flags(i);
+  if (f.size() < static_cast<std::size_t>(digit)) f.resize(static_cast<std::size_t>(digit), '0');
+  f[static_cast<std::size_t>(digit - 1)] = value;
+  c.setFlags(i, f);
+}
 
 void codeCleanup(ClauseView& c) {
   wholeRows(c, k::kCleanupWhole1);

@@ -202,4 +202,54 @@ inline constexpr WordList QuestionParticleWord{kQuestionParticleWordText.view(),
 inline constexpr WordList ForwardJoinWords{kForwardJoinWordsText.view(), Match::Whole};
 inline constexpr WordList ForwardJoinLetter{kForwardJoinLetterText.view(), Match::Equal};
 
+// ---- noun-phrase assembly ----
+inline constexpr vrn::AzForm kApproximationWordText(" yaxın ");
+inline constexpr vrn::AzForm kOrdinalHeadWordsText(" dəfə yer sinif ");
+inline constexpr vrn::AzForm kNumberedWordsText(" nömrəli saylı ");
+inline constexpr vrn::AzForm kNearDemonstrativeText(" Bu bu ");
+inline constexpr vrn::AzForm kFarDemonstrativeText(" O o ");
+inline constexpr vrn::AzForm kNearDemonstrativeSmallText(" bu ");
+inline constexpr vrn::AzForm kFarDemonstrativeSmallText(" o ");
+inline constexpr vrn::AzForm kParticipleTailWordText(" olan ");
+inline constexpr vrn::AzForm kPossessedStemEndLettersText("ıiuü");
+inline constexpr vrn::AzForm kPossessedExcludedTextText(" sız ");
+inline constexpr vrn::AzForm kToFormEndingsText(" ma mə ");
+inline constexpr vrn::AzForm kToFormBlockWordsText(" üçün məqsədi ");
+inline constexpr vrn::AzForm kToFormPrefixWordsText(" üçün lazımdı ");
+inline constexpr vrn::AzForm kListConjunctionsText(" - və ya ");
+
+inline constexpr WordList ApproximationWord{kApproximationWordText.view(), Match::Equal};
+inline constexpr WordList OrdinalHeadWords{kOrdinalHeadWordsText.view(), Match::Whole};
+inline constexpr WordList NumberedWords{kNumberedWordsText.view(), Match::Whole};
+// Either form of a demonstrative (capital and small) between blanks, and its small form.
+inline constexpr WordList NearDemonstrative{kNearDemonstrativeText.view(), Match::Whole};
+inline constexpr WordList FarDemonstrative{kFarDemonstrativeText.view(), Match::Whole};
+inline constexpr WordList NearDemonstrativeSmall{kNearDemonstrativeSmallText.view(), Match::Equal};
+inline constexpr WordList FarDemonstrativeSmall{kFarDemonstrativeSmallText.view(), Match::Equal};
+inline constexpr WordList ParticipleTailWord{kParticipleTailWordText.view(), Match::Equal};
+inline constexpr WordList PossessedExcludedText{kPossessedExcludedTextText.view(), Match::Equal};
+inline constexpr WordList ToFormEndings{kToFormEndingsText.view(), Match::EndsWith};
+inline constexpr WordList ToFormBlockWords{kToFormBlockWordsText.view(), Match::Whole};
+inline constexpr WordList ToFormPrefixWords{kToFormPrefixWordsText.view(), Match::BeginsWith};
+inline constexpr WordList ListConjunctions{kListConjunctionsText.view(), Match::Whole};
+
+// ---- coordinated verbs, the verb-form pass, adverbs ----
+inline constexpr vrn::AzForm kFirstCodeSpreadWordsText(" həm ya nə ");
+inline constexpr vrn::AzForm kAdverbHeadWordText(" kimi ");
+inline constexpr vrn::AzForm kImperativeBlockWordsText(" bəlkə ki ");
+inline constexpr vrn::AzForm kFinalVerbPartnersText(" lazım gərək vacib mümkün olar istər bilər ");
+inline constexpr vrn::AzForm kFirstWordTriggers209Text(" gərək kaş ");
+inline constexpr vrn::AzForm kEndings112Text(" ar ər ır ir ");
+inline constexpr vrn::AzForm kStayingAdverbsText(" hətta artıq ");
+inline constexpr vrn::AzForm kCoordinatingWordsText(" və yaxud ");
+
+inline constexpr WordList FirstCodeSpreadWords{kFirstCodeSpreadWordsText.view(), Match::Whole};
+inline constexpr WordList AdverbHeadWord{kAdverbHeadWordText.view(), Match::Equal};
+inline constexpr WordList ImperativeBlockWords{kImperativeBlockWordsText.view(), Match::Whole};
+inline constexpr WordList FinalVerbPartners{kFinalVerbPartnersText.view(), Match::Whole};
+inline constexpr WordList FirstWordTriggers209{kFirstWordTriggers209Text.view(), Match::Whole};
+inline constexpr WordList Endings112{kEndings112Text.view(), Match::Whole};
+inline constexpr WordList StayingAdverbs{kStayingAdverbsText.view(), Match::Whole};
+inline constexpr WordList CoordinatingWords{kCoordinatingWordsText.view(), Match::Whole};
+
 }  // namespace azen::lists

@@ -218,4 +218,41 @@ inline constexpr std::string_view kVerbPairSecond = "001037961";
 inline constexpr std::string_view kThirdPersonBaseCode = "001011";
 inline constexpr std::string_view kPlaceholderWord = "&&&&&&";
 
+// Noun-phrase assembly.
+inline constexpr std::string_view kCode006005 = "006005";
+inline constexpr std::string_view kCode006003 = "006003";
+inline constexpr std::string_view kVerb022 = "001022";
+inline constexpr std::string_view kCode103 = "103";
+inline constexpr CodeRow kCode025026 = {"025026", "026"};
+inline constexpr std::string_view kAttributeBeforePossessedPatterns[] = {
+    "002080 002 002004053005 006053", "002004080 002 002004053005 006053"};
+inline constexpr std::string_view kPossessedStart = "002053";
+inline constexpr std::string_view kGenitiveAttribute = "004i";   // a genitive attribute in a chain
+inline constexpr std::string_view kNoun002080 = "002080";
+inline constexpr std::string_view kGenitiveChainPatterns[] = {
+    "002080 002 002053080 001096", "002080 002004 002053080 001096"};
+inline constexpr std::string_view kPossessedBeginnings[] = {
+    "002086", "002004086", "002044", "002004044", "002053", "002004053", "002098", "002004098"};
+inline constexpr std::string_view kParticiples136[] = {"001136053", "001057136053"};
+inline constexpr CodeRow kCode053086 = {"053086", "086"};
+inline constexpr std::string_view kGenitiveCountPatterns[] = {"002080 002 002", "002080 002004 002"};
+inline constexpr std::string_view kPresentParticiples = " 001022 001037022 001057022 001057037022 ";
+inline constexpr std::string_view kPastParticiples = " 001061 001037061 001057061 001057037061 ";
+inline constexpr std::string_view kCode002053004 = "002004053";
+
+// Coordinated verbs, the verb-form pass and the case slots.
+inline constexpr std::string_view kNounBeforePresent[] = {"002080 002 011", "002004080 002 011"};
+inline constexpr std::string_view kExclaimedVerbs = " 001036087 001036 ";
+inline constexpr std::string_view kClosingVerbCodes = " 001009 001009004 001099001 001086  ";
+inline constexpr std::string_view kVerb057009 = "001057009";
+inline constexpr std::string_view kVerb057209 = "001057209";
+inline constexpr std::string_view kAuxiliaryTailDropped[] = {"075", "086", "087", "098", "092",
+                                                            "001", "004", "037", "057"};
+inline constexpr std::string_view kCode112 = "112";
+inline constexpr std::string_view kLastStarVerbNoun = "001036";
+inline constexpr std::string_view kVerb037Imperative = "001037";
+inline constexpr std::string_view kAttachedAdverbs = " 005 205 405 505 ";
+inline constexpr std::string_view kAdverb105 = "105";
+inline constexpr std::string_view kCode057024 = "057024";
+
 }  // namespace azen::codes

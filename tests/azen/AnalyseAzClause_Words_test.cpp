@@ -82,8 +82,7 @@ TEST_F(ClauseWords_, DictionaryWordsCommasAndStemRepair) {
                             {{"lar", "004"}, {"yur", "011"}});
   analyseClause("Kitablar, oxuyur kitabxq");
   EXPECT_EQ(clauseCodes(), (std::vector<std::string>{"002004", "001011", "002"}));
-  // The verb's one-word English carries the star of the verb to inflect.
-  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"book", "read*", "kitabxq"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"book", "read", "kitabxq"}));
   EXPECT_EQ(ClausePunct[1], ",");
   EXPECT_EQ(ClausePunct[2], "");
   EXPECT_EQ(viewUtf8(ClauseWords[1]), "Kitablar");
@@ -101,9 +100,9 @@ TEST_F(ClauseWords_, HyphenatedQuotedAndNameTokens) {
   struct Case { const char* clause; int slot; const char* codes; const char* english; };
   const Case cases[] = {
       // A reduplication of an unknown half, and of a verb ending in "ə" (read as the
-      // repeated-action verb, its English starred for inflection).
-      {"zorba-zorba", 1, "001812", "zorba*"},
-      {"gələ-gələ", 1, "001812", "come*"},
+      // repeated-action verb by the code rewrites).
+      {"zorba-zorba", 1, "001812", "zorba"},
+      {"gələ-gələ", 1, "001812", "come"},
       // A suffix after the hyphen.
       {"Bakı-da", 1, "002005", "Bakı"},
       // A quoted word: an unknown text is transliterated, a known one quoted.
@@ -153,7 +152,7 @@ TEST_F(ClauseWords_, TheFrameRunsOnASentence) {
   EXPECT_FALSE(State.CombOnceFlag);
   EXPECT_EQ(clauseWords(), (std::vector<std::string>{"Oğlan", "kitab", "oxuyur"}));
   EXPECT_EQ(clauseCodes(), (std::vector<std::string>{"002", "002", "001011"}));
-  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"boy", "book", "read*"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"boy", "book", "read"}));
   EXPECT_EQ(ClausePositions[3], "3");
   EXPECT_TRUE(UnknownWords.empty());
 }
