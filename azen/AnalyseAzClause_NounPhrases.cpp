@@ -89,7 +89,9 @@ void numberWords(ClauseView& c) {
   });
   firstHit(
       c, 2, 0,
-      [&](int i) { return c.codes(i - 1) == k::kOrdinal && lists::OrdinalHeadWords.has(c.word(i)); },
+      [&](int i) {
+        return c.codes(i - 1) == k::kNumberOrdinal && lists::OrdinalHeadWords.has(c.word(i));
+      },
       [&](int i) {
         c.setCodes(i, k::kAttributeClass);
         c.setEn(i, u"the " + c.en(i - 1) + u" " + c.en(i));
@@ -106,7 +108,7 @@ void numberWords(ClauseView& c) {
     return true;
   });
   sweep(c, 1, 0, [&](int i) {
-    if (c.codes(i) == k::kOrdinal) c.setCodes(i, k::kAttributeClass);
+    if (c.codes(i) == k::kNumberOrdinal) c.setCodes(i, k::kAttributeClass);
     return false;
   });
 }

@@ -220,6 +220,7 @@ inline constexpr std::string_view kPlaceholderWord = "&&&&&&";
 
 // Noun-phrase assembly.
 inline constexpr std::string_view kCode006005 = "006005";
+inline constexpr std::string_view kNumberOrdinal = "006072";
 inline constexpr std::string_view kCode006003 = "006003";
 inline constexpr std::string_view kVerb022 = "001022";
 inline constexpr std::string_view kCode103 = "103";
