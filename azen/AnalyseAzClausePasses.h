@@ -127,6 +127,15 @@ void translationChoice(ClauseView& c);
 void forwardJoin(ClauseView& c);
 
 // ---- noun-phrase assembly ----
+// Does the English of slot i hold `part`?
+inline bool enHolds(const ClauseView& c, int i, std::u16string_view part) {
+  return c.en(i).find(part) != std::u16string::npos;
+}
+// The last code of a code string; empty for one shorter than a code.
+inline std::string lastCodeOrEmpty(std::string_view codes) {
+  return codes.size() >= 3 ? std::string(codes.substr(codes.size() - 3)) : std::string();
+}
+
 // Loop forms of the block. `last` is an offset from the count when the walk starts
 // (0: the last word, -1: the word before it). A sweep compacts after itself when its
 // body emptied a slot (the body returns true); a repeated sweep runs while a sweep

@@ -22,14 +22,10 @@ using kit::lastCode;
 namespace k = codes;
 
 std::string lower(const std::string& s) { return AzEnLowerCase(s); }
-std::string lastOf(std::string_view codes) { return codes.size() >= 3 ? std::string(lastCode(codes)) : ""; }
 std::string withoutLast(std::string_view codes) {
   return std::string(codes.substr(0, codes.size() >= 3 ? codes.size() - 3 : 0));
 }
 bool isVerb(const ClauseView& c, int i) { return classOf(c.codes(i)) == k::kVerbClass; }
-bool enHolds(const ClauseView& c, int i, std::u16string_view part) {
-  return c.en(i).find(part) != std::u16string::npos;
-}
 std::string asciiLower(std::string s) {
   for (char& ch : s)
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
@@ -45,7 +41,7 @@ void possessedBeforePresent(ClauseView& c) {
 }
 
 void firstWordCode(ClauseView& c) {
-  if (lastOf(c.codes(1)) == k::kCode053) c.rewriteCodes(1, k::kCode053, k::kCase074);
+  if (lastCodeOrEmpty(c.codes(1)) == k::kCode053) c.rewriteCodes(1, k::kCode053, k::kCase074);
   if (!lists::FirstCodeSpreadWords.has(lower(c.word(2)))) return;
   const std::string head = withoutLast(c.codes(1));
   for (int i = 3; i <= c.n(); ++i) {
@@ -57,7 +53,7 @@ void firstWordCode(ClauseView& c) {
 
 void adverbTakenByNextWord(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
-    if (lastOf(c.codes(i)) != k::kCase005 || !lists::AdverbHeadWord.has(lower(c.word(i + 1))))
+    if (lastCodeOrEmpty(c.codes(i)) != k::kCase005 || !lists::AdverbHeadWord.has(lower(c.word(i + 1))))
       return false;
     c.setEn(i + 1, c.en(i + 1) + u" " + c.en(i));
     c.setCodes(i + 1, k::kAdverb105);
@@ -244,7 +240,7 @@ bool attachOneAdverb(ClauseView& c, bool folded105) {
     const bool fits = folded105 ? codes == k::kAdverb105 : kit::inList(k::kAttachedAdverbs, codes);
     if (!fits || c.flag(i, 10) == '1' || lists::StayingAdverbs.has(lower(c.word(i)))) continue;
     for (int j = i + 1; j <= c.n() - 1; ++j) {
-      if (folded105 && lastOf(c.codes(j)) == k::kPredicateForm) {
+      if (folded105 && lastCodeOrEmpty(c.codes(j)) == k::kPredicateForm) {
         c.setEn(j, c.en(j) + u" " + c.en(i));
         c.clear(i);
         c.compact();
@@ -276,7 +272,7 @@ void verbFormPass(ClauseView& c) {
     if (done) continue;
     std::string key = c.codes(i);
     const std::string w = c.word(i);
-    if (lastOf(key) == k::kClauseClosing && w.size() >= 2 &&
+    if (lastCodeOrEmpty(key) == k::kClauseClosing && w.size() >= 2 &&
         holds(lists::Endings112.text, w.substr(w.size() - 2)))
       key = withoutLast(key) + std::string(k::kCode112);
     if (azin.Locate(key)) ApplyVerbFormKind(c, i);

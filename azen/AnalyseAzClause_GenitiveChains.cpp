@@ -20,9 +20,6 @@ using kit::holds;
 using kit::lastCode;
 namespace k = codes;
 
-bool enHolds(const ClauseView& c, int i, std::u16string_view part) {
-  return c.en(i).find(part) != std::u16string::npos;
-}
 std::u16string replaceAll(const std::u16string& s, std::u16string_view from, std::u16string_view to) {
   return vrn::ReplaceAll(s, from, to);
 }
@@ -32,7 +29,6 @@ std::string classAndLast(std::string_view codes) {
 bool endsGenitive(std::string_view codes) {
   return codes.size() > 3 && lastCode(codes) == k::kGenitive;
 }
-std::string lastOf(std::string_view codes) { return codes.size() >= 3 ? std::string(lastCode(codes)) : ""; }
 
 // ---- genitive chains ----
 
@@ -49,7 +45,7 @@ void completePossessedPhrases(ClauseView& c) {
       return false;
     const std::string edge = edgeWordCodes(w, 'l');
     if (!holds(edge, k::kCode053) && !holds(edge, k::kCode953)) return false;
-    const std::string last = lastOf(next);
+    const std::string last = lastCodeOrEmpty(next);
     if (last != k::kCode064 && last != k::kCode065) {
       if (kit::firstN(next, 6) != k::kCode002004)
         c.setCodes(i + 1, std::string(classOf(next)) + std::string(k::kCode053) +
@@ -86,7 +82,7 @@ void genitiveAttributes(ClauseView& c) {
         if (endsGenitive(codes)) break;
         continue;
       }
-      if (classOf(c.codes(j + 1)) == k::kNounClass && lastOf(c.codes(j + 1)) == k::kCode053) {
+      if (classOf(c.codes(j + 1)) == k::kNounClass && lastCodeOrEmpty(c.codes(j + 1)) == k::kCode053) {
         GroupCommaLists(c, i + 1, j - 1);
         break;
       }
@@ -314,7 +310,7 @@ constexpr RelativeForm kRelativeForms[] = {
 void relativeClauses(ClauseView& c) {
   const ClauseArrayRefs& a = c.arrays();
   kit::walk(1, c.n() - 2, [&](int i) {
-    const bool genitiveBefore = i > 1 && lastOf(c.codes(i - 1)) == k::kGenitive;
+    const bool genitiveBefore = i > 1 && lastCodeOrEmpty(c.codes(i - 1)) == k::kGenitive;
     if (c.codes(i - 1) == k::kNounClass || genitiveBefore) return false;
     if (c.codes(i) != k::kPossessedStart && c.codes(i) != k::kCode002053004) return false;
     std::u16string negation;
@@ -324,7 +320,7 @@ void relativeClauses(ClauseView& c) {
         negation = holds(c.codes(i + 1), k::kCode037) ? u" not " : (form.blankNegation ? u" " : u"");
       const std::string& verb = c.codes(i + 1);
       if (classOf(verb) != k::kVerbClass || c.flag(i + 1, 4) != '0' ||
-          classOf(c.codes(i + 2)) != k::kNounClass || lastOf(verb) != form.last)
+          classOf(c.codes(i + 2)) != k::kNounClass || lastCodeOrEmpty(verb) != form.last)
         continue;
       std::string participle;
       InflectEnVerbPhrase(NarrowView(c.en(i + 1)), a.partForms[i + 1], "2?", participle);
@@ -402,9 +398,6 @@ using kit::classOf;
 using kit::lastCode;
 namespace k = codes;
 
-std::string lastCodeOf(std::string_view codes) {
-  return codes.size() >= 3 ? std::string(lastCode(codes)) : std::string();
-}
 
 void joinThree(ClauseView& c, int i, bool reversed) {
   const std::string wl = c.word(i - 1), wm = c.word(i), wr = c.word(i + 1);
@@ -419,7 +412,7 @@ void joinThree(ClauseView& c, int i, bool reversed) {
 bool phraseStartsLike(ClauseView& c, int j, std::string_view codes, bool& endsInVerb) {
   const std::string w = c.word(j);
   if (w.find(' ') == std::string::npos) return false;
-  if (lastCodeOf(codes) != lastCodeOf(edgeWordCodes(w, 'f'))) return false;
+  if (lastCodeOrEmpty(codes) != lastCodeOrEmpty(edgeWordCodes(w, 'f'))) return false;
   endsInVerb = classOf(edgeWordCodes(w, 'l')) == k::kVerbClass;
   return true;
 }
@@ -431,7 +424,7 @@ bool commaJoin(ClauseView& c, int i, int last, bool loopOne) {
     if (WordClass(a) != 1 || WordClass(b) != 1 || c.codes(last) == k::kVerbClass) return false;
   } else {
     const bool pair = (a == k::kCode002004 && b == k::kNounClass) || (a == k::kNounClass && b == k::kCode002004);
-    if (lastCodeOf(a) != lastCodeOf(b) && !pair) {
+    if (lastCodeOrEmpty(a) != lastCodeOrEmpty(b) && !pair) {
       bool verb = false;
       if (!phraseStartsLike(c, i + 1, a, verb)) return false;
       const std::string p = c.punct(i);
@@ -455,7 +448,7 @@ bool commaJoin(ClauseView& c, int i, int last, bool loopOne) {
 
 bool conjunctionJoin(ClauseView& c, int i) {
   if (c.codes(i) != k::kInsertedAnd) return false;
-  if (lastCodeOf(c.codes(i - 1)) == lastCodeOf(c.codes(i + 1))) {
+  if (lastCodeOrEmpty(c.codes(i - 1)) == lastCodeOrEmpty(c.codes(i + 1))) {
     joinThree(c, i, false);
     return true;
   }
@@ -483,7 +476,7 @@ bool listConjunctionJoin(ClauseView& c, int i) {
   if (!classes && !attributes) return false;
   const std::string w = c.word(i - 1) + " " + c.word(i) + " " + c.word(i + 1);
   vrn::TCommonTable& azin = vrn::tblAzEnAzin;
-  if (lastCodeOf(b) != k::kPredicateForm) {
+  if (lastCodeOrEmpty(b) != k::kPredicateForm) {
     if (azin.Locate(b)) c.setEn(i + 1, WidenView(azin.FieldValue(1)) + u" " + c.en(i + 1));
     if (azin.Locate(a)) c.setEn(i - 1, WidenView(azin.FieldValue(1)) + u" " + c.en(i - 1));
   }

@@ -20,9 +20,6 @@ using kit::lastCode;
 namespace k = codes;
 
 std::string lower(const std::string& s) { return AzEnLowerCase(s); }
-bool enHolds(const ClauseView& c, int i, std::u16string_view part) {
-  return c.en(i).find(part) != std::u16string::npos;
-}
 std::u16string replaceAll(const std::u16string& s, std::u16string_view from, std::u16string_view to) {
   return vrn::ReplaceAll(s, from, to);
 }
