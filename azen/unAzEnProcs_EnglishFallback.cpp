@@ -142,17 +142,24 @@ std::string byTemplate(int p) {
 
 [[gnu::weak]] void InflectEnVerbWithSubject(std::string_view phrase, std::string irregular,
                                             std::string_view selector, std::string& result) {
-  std::string p(phrase), extra;
+  std::string p(phrase), extra, tail;
   const std::size_t bracket = p.find("^{");
   if (bracket != std::string::npos) {
     extra = trimmed(p.substr(bracket));
     p = trimmed(p.substr(0, bracket));
+  }
+  // Character 2 marks where the verb ends; the post-editor deletes it.
+  const std::size_t star = p.find('*');
+  if (star != std::string::npos) {
+    tail = "\x02" + (star + 2 <= p.size() ? p.substr(star + 2) : std::string());
+    p = p.substr(0, star + 1);
   }
   const int pos = p.find(" and ") != std::string::npos ? 1 : StarredWordPos(p);
   const std::string t = byTemplate(pos);
   if (pos <= 1) p = t + p;
   else p.insert(static_cast<std::size_t>(pos - 1), t);
   InflectEnVerbPhrase(p, std::move(irregular), selector, result);
+  if (!tail.empty()) result += tail;
   result += " " + extra;
 }
 

@@ -25,8 +25,9 @@ struct PassCase {
 // Every row on its own clause; the words come from dictionary set 0.
 void runPassCases(const std::vector<PassCase>& cases);
 
-// The English of slot i with its blanks trimmed and runs of blanks made single: the
-// inflection routines leave blanks that the post-editor removes.
+// The English of slot i with its blanks trimmed, runs of blanks made single and
+// control characters dropped: the inflection routines leave blanks and a mark where
+// the verb ends, which the post-editor removes.
 std::string tidyEnglish(int i);
 
 }  // namespace azen::testing

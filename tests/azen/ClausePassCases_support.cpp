@@ -27,6 +27,8 @@ void runPassCases(const std::vector<PassCase>& cases) {
 std::string tidyEnglish(int i) {
   std::string out;
   for (const char ch : utf8(ClauseEn[i])) {
+    // Control characters are marks of the inflection that the post-editor removes.
+    if (ch >= 0 && ch < ' ') continue;
     if (ch == ' ' && (out.empty() || out.back() == ' ')) continue;
     out += ch;
   }
