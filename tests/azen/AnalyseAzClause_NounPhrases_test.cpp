@@ -110,6 +110,11 @@ TEST_F(ClauseNounPhrases, AttributesAndDemonstratives) {
       {"far with a comma loses the comma only", pass,
        {{"o", "003", "he", ","}, {"gəldi", "001061", "came"}}, {"o", "gəldi"}, {"003", "001061"},
        {"he", "came"}, {}, [] { EXPECT_EQ(ClausePunct[1], ""); }},
+      {"an attribute flagged 2 into a possessed noun two places on", pass,
+       {{"yaxşı", "004", "good", "", "0100000000"}, {"ev", "002", "house"},
+        {"sahibi", "002053", "the # owner", "", "0200000000"}},
+       {"ev", "sahibi"}, {"002", "002053"}, {"house", "the good owner"},
+       {}, [] { EXPECT_EQ(ClauseFlags[2], "0*00000000"); }},
       {"an attribute before an adverb", pass,
        {{"çox", "004", "very"}, {"tez", "005", "quickly"}}, {"çox tez"}, {"005"}, {"very quickly"}},
       {"a participle tail word", pass,
@@ -149,6 +154,24 @@ TEST_F(ClauseNounPhrases, GenitiveChainsAndHeads) {
        {{"evin", "002080", "of the house"}, {"qırmızı qapısı", "002086", "red door"}},
        {"evin", "qırmızı qapısı"}, {"002080", "002086"}, {"of the house", "red door"}},
   });
+}
+
+TEST_F(ClauseNounPhrases, GenitiveAttributeTakesItsHomonymEnglish) {
+  AzEnTables tables;
+  tables.homonym({.stem = "böyük", .stemClass = "004", .english = "great"});
+  tables.install();
+  runPassCases({{"a genitive attribute marked j", passes::nounPhraseGenitives,
+                 {{"evin", "002080", "x"}, {"böyük", "004i", "big", "", "", "j"}, {"ev", "002", "house"}},
+                 {"evin", "böyük ev"}, {"002080", "002"}, {"x", "great house"}}});
+}
+
+TEST_F(ClauseNounPhrases, CommaBeforeAPhraseThatEndsInAVerb) {
+  FakeDictionary dictionary({{"qapı", "002", "door"}, {"aç", "001", "open"}}, {{"dı", "061"}});
+  setClause({{"alma", "002", "apple", ","}, {"qapı açdı", "001061", "opened the door"}});
+  kit::ClauseView c = sharedView();
+  passes::GroupCommaLists(c, 1, 2);
+  EXPECT_EQ(clauseWords(), (std::vector<std::string>{"qapı açdı , alma"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"opened the door , apple"}));
 }
 
 TEST_F(ClauseNounPhrases, CommaAndConjunctionGroups) {
