@@ -28,10 +28,6 @@ void onePass(CombRun& r) {
 
 }  // namespace
 
-void coordinationPasses(CombRun&) {}
-void genitiveAndPatternPasses(CombRun&) {}
-void closingPasses(CombRun&) {}
-
 }  // namespace azen::comb
 
 void azen::TransferAzPhrases(mywidearray& Words, mywidearray& Stems, mywidearray& En,

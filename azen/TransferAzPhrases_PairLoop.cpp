@@ -160,8 +160,6 @@ PairOutcome pairRulesOfWord(CombRun& r, int i) {
   return PairOutcome::Next;
 }
 
-PairOutcome laterPairRules(CombRun&, int) { return PairOutcome::Next; }
-
 void pairRuleLoop(CombRun& r) {
   r.changed = false;
   const int n = r.count();
