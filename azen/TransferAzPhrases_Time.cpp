@@ -109,8 +109,9 @@ PairOutcome timeRules(CombRun& r, int i) {
     if (coordinationSteps(r, i)) return PairOutcome::Restart;
     if (unitBeforeRelation(r, i)) return PairOutcome::Restart;
   }
+  // The end of the turn: no rule applied, the loop goes on with the next word.
   singleBlanks(r);
-  return PairOutcome::EndTurn;
+  return PairOutcome::Next;
 }
 
 }  // namespace azen::comb
