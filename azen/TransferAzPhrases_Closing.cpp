@@ -47,9 +47,7 @@ bool orTriple(CombRun& r, int j) {
     emptySlot(r, j + 1);
     return true;
   }
-  a.en.set(j + 1, a.en[j - 1] + u" " + a.en[j] + u" " + a.en[j + 1]);
-  emptySlot(r, j - 1);
-  emptySlot(r, j);
+  englishOfThreeInto(r, j);
   return true;
 }
 

@@ -143,9 +143,7 @@ bool hyphenPair(CombRun& r, int j) {
   }
   if (inList(lastCode(a.codes[j + 1]), codes::kPossessiveLast4c))
     a.codes.set(j + 1, withLastCode(a.codes[j + 1], ""));
-  a.en.set(j + 1, a.en[j - 1] + u" " + a.en[j] + u" " + a.en[j + 1]);
-  emptySlot(r, j - 1);
-  emptySlot(r, j);
+  englishOfThreeInto(r, j);
   return true;
 }
 

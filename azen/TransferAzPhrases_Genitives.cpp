@@ -31,15 +31,6 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kToObject[] = {
     {u"I", u"me"}, {u"you", u"you"}, {u"he/she/it", u"him/her/its"}, {u"we", u"us"},
     {u"from them (of them)", u"them"}, {u"they", u"them"}};
 
-void removeCode(CombRun& r, int k, std::string_view code) {
-  std::string c = r.a.codes[k];
-  std::string sc = r.a.suffixCodes[k];
-  replaceIn(c, code, "");
-  replaceIn(sc, code, "");
-  r.a.codes.set(k, c);
-  r.a.suffixCodes.set(k, sc);
-}
-
 // The first slot after j whose code string holds one of `wanted` (tried in order);
 // 0 and an empty code when there is none.
 std::pair<int, std::string_view> laterHolder(const CombRun& r, int j,
@@ -59,7 +50,7 @@ bool genitive053(CombRun& r, int j) {
     a.en.set(k, a.en[j] + u" " + a.en[k]);
   else
     a.en.set(k, a.en[k] + u" of (the) " + a.en[j]);
-  removeCode(r, k, code);
+  removeCodeOf(r, k, code);
   emptySlot(r, j);
   return true;
 }
@@ -70,7 +61,7 @@ bool genitivePossessive(CombRun& r, int j) {
       laterHolder(r, j, {codes::kIgnored044, codes::kIgnored098, codes::kIgnored086});
   if (k == 0) return false;
   r.a.en.set(k, r.a.en[j] + u" " + r.a.en[k]);
-  removeCode(r, k, code);
+  removeCodeOf(r, k, code);
   emptySlot(r, j);
   return true;
 }

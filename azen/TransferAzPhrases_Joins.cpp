@@ -21,12 +21,7 @@ bool lastIs064or065(std::string_view c) { return inList(lastCode(c), codes::kCas
 void numberLedHead(CombRun& r, int i, std::u16string_view joiner) {
   const ClauseArrayRefs& a = r.a;
   a.en.set(i, a.en[i] + std::u16string(joiner) + a.en[i - 1]);
-  std::string c = a.codes[i];
-  std::string sc = a.suffixCodes[i];
-  replaceIn(c, codes::kCode053, "");
-  replaceIn(sc, codes::kCode053, "");
-  a.suffixCodes.set(i, sc);
-  a.codes.set(i, c);
+  removeCodeOf(r, i, codes::kCode053);
   vrn::checkedChar(a.codes.at(i), 3) = '2';
   emptySlot(r, i - 1);
 }
