@@ -188,6 +188,16 @@ inline constexpr std::string_view kComparativeCodes =
     " 004032 004032004 004075 004092 004001 ";
 inline constexpr std::string_view kFunctionWordRetryClasses =
     " 006 004 005 105 205 305 405 505 002 ";
+// Pronoun forms whose English carries a template for the word before them, and
+// the code strings allowed before them.
+inline constexpr std::string_view kTemplateAfterPronoun = " 003 ";
+inline constexpr std::string_view kTemplateAfterNominal = " 003 002 002004 ";
+inline constexpr std::string_view kPronounForm095 = " 001095005 ";
+inline constexpr std::string_view kPronounForm083 = " 001083005 ";
+inline constexpr std::string_view kPronounForms096083 = " 001096005 001083005 ";
+inline constexpr std::string_view kPronounForm097 = " 001097005 ";
+inline constexpr std::string_view kPronounForm089 = " 001089005 ";
+inline constexpr std::string_view kPronounForm196 = " 001196005 ";
 // ---- end of the later-rules block ----
 
 }  // namespace azen::codes

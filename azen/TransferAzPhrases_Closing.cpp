@@ -52,8 +52,9 @@ bool orTriple(CombRun& r, int j) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-void functionWords(CombRun& r) {
+void azen::comb::functionWords(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   for (int j = 1; j <= r.count(); ++j) {
     if (firstCode(a.codes[j]) == codes::kVerbClass || a.words[j] == kSegmentPlaceholder) continue;
@@ -66,18 +67,18 @@ void functionWords(CombRun& r) {
   }
 }
 
-void joiningWordIntoComma(CombRun& r) {
+void azen::comb::joiningWordIntoComma(CombRun& r) {
   bool applied = false;
   for (int j = 2; j <= r.count(); ++j) applied = joiningIntoComma(r, j) || applied;
   if (applied) compact(r);
 }
 
-void orTriples(CombRun& r) {
+void azen::comb::orTriples(CombRun& r) {
   if (r.count() < 3) return;
   repeatingPass(r, orTriple, 2, 1);
 }
 
-void adverbsToVerbs(CombRun& r) {
+void azen::comb::adverbsToVerbs(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   for (int j = 1; j <= r.count(); ++j) {
     if (a.codes[j] != codes::kAdverbClass || flagDigit(a.flags[j], kAdverbFlagDigit) != '1' ||
@@ -98,13 +99,13 @@ void adverbsToVerbs(CombRun& r) {
   }
 }
 
-void exchange101(CombRun& r) {
+void azen::comb::exchange101(CombRun& r) {
   for (int j = 2; j <= r.count(); ++j)
     if (firstCode(r.a.codes[j]) == codes::kClass101 && r.a.codes[j - 1] == codes::kVerb003)
       swapWithNext(r, j - 1);
 }
 
-void exceptAfterAblative(CombRun& r) {
+void azen::comb::exceptAfterAblative(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   bool applied = false;
   for (int j = 2; j <= r.count(); ++j) {
@@ -120,7 +121,7 @@ void exceptAfterAblative(CombRun& r) {
   if (applied) compact(r);
 }
 
-void remainingJoiningWords(CombRun& r) {
+void azen::comb::remainingJoiningWords(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   for (int j = 2; j <= r.count(); ++j) {
     if (a.codes[j] != codes::kInsertedAnd) continue;
@@ -128,5 +129,3 @@ void remainingJoiningWords(CombRun& r) {
     emptySlot(r, j);
   }
 }
-
-}  // namespace azen::comb

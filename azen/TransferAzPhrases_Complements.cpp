@@ -204,7 +204,8 @@ PairOutcome personVerbAs(CombRun& r, int i) {
     a.en.set(i + 1, u"as " + a.en[i - 1] + u" " + a.en[i]);
   } else {
     std::u16string verb = a.en[i];
-    for (const std::u16string_view s : {u"I mub", u"you mub", u"he/she/it mub", u"we mub", u"they mub"})
+    for (const std::u16string_view s :
+         {u"I mub", u"you mub", u"he/she/it mub", u"we mub", u"they mub"})
       replaceIn(verb, s, a.en[i - 1]);
     a.en.set(i + 1, u"as " + verb);
   }
@@ -243,8 +244,9 @@ void dropBeforeTimeRelation(CombRun& r, int i) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-PairOutcome complementRules(CombRun& r, int i) {
+azen::comb::PairOutcome azen::comb::complementRules(CombRun& r, int i) {
   for (auto rule : {complementGovernment, beClauseRule}) {
     const PairOutcome o = rule(r, i);
     if (o != PairOutcome::Next) return o;
@@ -259,11 +261,9 @@ PairOutcome complementRules(CombRun& r, int i) {
   return PairOutcome::Next;
 }
 
-PairOutcome caseSlotFilling(CombRun& r, int i, int position) {
+azen::comb::PairOutcome azen::comb::caseSlotFilling(CombRun& r, int i, int position) {
   if (coordinationSteps(r, i)) return PairOutcome::Restart;
   const char digit = fillCaseSlot(r, i, position, true);
   if (digit != '\0') setFlagDigit(r.a.flags, i, digitNumber(digit), '0');
   return PairOutcome::Restart;
 }
-
-}  // namespace azen::comb

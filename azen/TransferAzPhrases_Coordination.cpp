@@ -148,20 +148,19 @@ bool hyphenPair(CombRun& r, int j) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-void commaListPass(CombRun& r) {
+void azen::comb::commaListPass(CombRun& r) {
   // A clause that ends in a bare verb keeps its comma lists apart.
   if (r.a.codes[r.count()] == codes::kVerbClass) return;
   repeatingPass(r, commaList, 1, 1);
 }
 
-void commaJoinPass(CombRun& r) { repeatingPass(r, commaJoin, 1, 1); }
-void joiningWordPass(CombRun& r) { repeatingPass(r, joiningWord, 1, 1); }
-void joiningWordTablePass(CombRun& r) { repeatingPass(r, joiningWordByTable, 1, 1); }
+void azen::comb::commaJoinPass(CombRun& r) { repeatingPass(r, commaJoin, 1, 1); }
+void azen::comb::joiningWordPass(CombRun& r) { repeatingPass(r, joiningWord, 1, 1); }
+void azen::comb::joiningWordTablePass(CombRun& r) { repeatingPass(r, joiningWordByTable, 1, 1); }
 
-void hyphenPass(CombRun& r) {
+void azen::comb::hyphenPass(CombRun& r) {
   if (r.count() < 3) return;
   repeatingPass(r, hyphenPair, 2, 1);
 }
-
-}  // namespace azen::comb

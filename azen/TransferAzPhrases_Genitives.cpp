@@ -76,11 +76,12 @@ void removeSubjectSlots(std::u16string& e, bool ignoreCase) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-void genitive053Pass(CombRun& r) { repeatingPass(r, genitive053, 1, 0); }
-void genitivePossessivePass(CombRun& r) { repeatingPass(r, genitivePossessive, 1, 0); }
+void azen::comb::genitive053Pass(CombRun& r) { repeatingPass(r, genitive053, 1, 0); }
+void azen::comb::genitivePossessivePass(CombRun& r) { repeatingPass(r, genitivePossessive, 1, 0); }
 
-void clauseTemplateStep(CombRun& r) {
+void azen::comb::clauseTemplateStep(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   const int n = r.count();
   std::string pattern;
@@ -97,13 +98,15 @@ void clauseTemplateStep(CombRun& r) {
     std::u16string e = a.en[j];
     if ((c == codes::kPronounClass || c == codes::kPluralPronoun) && has(kPossessivePronouns, e))
       replacePairs(e, kToSubject);
-    if ((c == codes::kObjectPronoun || c == codes::kObjectPronounPlural) && has(kSubjectPronouns, e)) replacePairs(e, kToObject);
+    if ((c == codes::kObjectPronoun || c == codes::kObjectPronounPlural) &&
+        has(kSubjectPronouns, e))
+      replacePairs(e, kToObject);
     if (firstTwoCodes(c) == codes::kVerbNoun036) replaceIn(e, u"of/than ", u"");
     a.en.set(j, e);
   }
 }
 
-void distanceScan(CombRun& r) {
+void azen::comb::distanceScan(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   bool applied = false;
   for (int j = 1; j <= r.count() - 2; ++j) {
@@ -125,11 +128,12 @@ void distanceScan(CombRun& r) {
   if (applied) compact(r);
 }
 
-void ofThanScan(CombRun& r) {
+void azen::comb::ofThanScan(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   bool applied = false;
   for (int j = 1; j <= r.count() - 1; ++j) {
-    if (firstLastCode(a.codes[j]) + " " + a.codes[j + 1] != codes::kAblativeVerbBeforeTime) continue;
+    if (firstLastCode(a.codes[j]) + " " + a.codes[j + 1] != codes::kAblativeVerbBeforeTime)
+      continue;
     a.en.set(j + 1, a.en[j + 1] + u" -of/than " + a.en[j]);
     emptySlot(r, j);
     applied = true;
@@ -137,7 +141,7 @@ void ofThanScan(CombRun& r) {
   if (applied) compact(r);
 }
 
-void markedVerbNouns(CombRun& r) {
+void azen::comb::markedVerbNouns(CombRun& r) {
   for (int j = 1; j <= r.count(); ++j) {
     if (r.a.marks[j] != codes::kMarkF) continue;
     std::string c = r.a.codes[j];
@@ -146,7 +150,7 @@ void markedVerbNouns(CombRun& r) {
   }
 }
 
-void andFormScan(CombRun& r) {
+void azen::comb::andFormScan(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   bool applied = false;
   for (int j = 1; j <= r.count() - 1; ++j) {
@@ -170,7 +174,7 @@ void andFormScan(CombRun& r) {
   if (applied) compact(r);
 }
 
-void verbCommaListScan(CombRun& r) {
+void azen::comb::verbCommaListScan(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   bool applied = false;
   for (int j = 1; j <= r.count() - 1; ++j) {
@@ -190,7 +194,7 @@ void verbCommaListScan(CombRun& r) {
   if (applied) compact(r);
 }
 
-void joiningWordAs011(CombRun& r) {
+void azen::comb::joiningWordAs011(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   const int n = r.count();
   if (n < 3) return;
@@ -210,7 +214,7 @@ void joiningWordAs011(CombRun& r) {
   }
 }
 
-void comparativeStep(CombRun& r) {
+void azen::comb::comparativeStep(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   const int n = r.count();
   if (n < 2) return;
@@ -225,5 +229,3 @@ void comparativeStep(CombRun& r) {
   else
     a.en.set(n, u"more " + a.en[n] + u" than -from");
 }
-
-}  // namespace azen::comb

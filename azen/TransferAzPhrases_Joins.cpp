@@ -85,19 +85,25 @@ constexpr GuardedJoin kGuardedJoins[] = {
 // A pronoun template rule: the codes before and of the pronoun form, the templates
 // whose place takes the English before, and the code the slot gets (empty: kept).
 struct TemplateRule {
-  std::string_view before;  // blank-padded list of whole code strings
-  std::string_view pronoun; // blank-padded list of whole code strings
+  std::string_view before;   // blank-padded list of whole code strings
+  std::string_view pronoun;  // blank-padded list of whole code strings
   std::u16string_view templates[2];
   std::string_view newCodes;
 };
 
 constexpr TemplateRule kTemplateRules[] = {
-    {" 003 ", " 001095005 ", {u" I STRF ", u""}, codes::kBeClauseSlot},
-    {" 003 ", " 001083005 ", {u" you STRF ", u""}, codes::kBeClauseSlot},
-    {" 003 002 002004 ", " 001096005 001083005 ", {u" he/she/it STRF ", kPossessorPlace}, ""},
-    {" 003 ", " 001097005 ", {u" we STRF ", u""}, codes::kBeClauseSlot},
-    {" 003 ", " 001089005 ", {u" you STRF ", u""}, codes::kBeClauseSlot},
-    {" 003 002 002004 ", " 001196005 ", {u" they STRF ", u""}, codes::kBeClauseSlot},
+    {codes::kTemplateAfterPronoun, codes::kPronounForm095, {u" I STRF ", u""},
+     codes::kBeClauseSlot},
+    {codes::kTemplateAfterPronoun, codes::kPronounForm083, {u" you STRF ", u""},
+     codes::kBeClauseSlot},
+    {codes::kTemplateAfterNominal, codes::kPronounForms096083,
+     {u" he/she/it STRF ", kPossessorPlace}, ""},
+    {codes::kTemplateAfterPronoun, codes::kPronounForm097, {u" we STRF ", u""},
+     codes::kBeClauseSlot},
+    {codes::kTemplateAfterPronoun, codes::kPronounForm089, {u" you STRF ", u""},
+     codes::kBeClauseSlot},
+    {codes::kTemplateAfterNominal, codes::kPronounForm196, {u" they STRF ", u""},
+     codes::kBeClauseSlot},
 };
 
 PairOutcome pronounTemplate(CombRun& r, int i) {
@@ -124,8 +130,9 @@ PairOutcome pronounTemplate(CombRun& r, int i) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-PairOutcome joinRules(CombRun& r, int i) {
+azen::comb::PairOutcome azen::comb::joinRules(CombRun& r, int i) {
   const ClauseArrayRefs& a = r.a;
   for (const GuardedJoin& g : kGuardedJoins) {
     if (!g.guard(r, i)) continue;
@@ -140,5 +147,3 @@ PairOutcome joinRules(CombRun& r, int i) {
   }
   return pronounTemplate(r, i);
 }
-
-}  // namespace azen::comb

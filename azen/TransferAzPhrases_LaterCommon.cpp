@@ -9,27 +9,26 @@
 #include "common/Checked.h"
 #include "common/PascalString.h"
 
-namespace azen::comb {
-
-WordServices& wordServices() {
+azen::comb::WordServices& azen::comb::wordServices() {
   static WordServices services;
   return services;
 }
 
-std::string edgeWordCodes(const CombRun& r, int k, char selector) {
+std::string azen::comb::edgeWordCodes(const CombRun& r, int k, char selector) {
   AzEnEdgeSoz = TSoz{};
   const std::string phrase = word8(r, k);
-  if (!phrase.empty() && wordServices().edgeWord) wordServices().edgeWord(phrase, selector, AzEnEdgeSoz);
+  if (!phrase.empty() && wordServices().edgeWord)
+    wordServices().edgeWord(phrase, selector, AzEnEdgeSoz);
   return AzEnEdgeSoz.codes;
 }
 
-std::string lastWord8(const CombRun& r, int k) {
+std::string azen::comb::lastWord8(const CombRun& r, int k) {
   const std::string w = vrn::Trim(word8(r, k));
   const std::size_t blank = w.rfind(' ');
   return blank == std::string::npos ? w : w.substr(blank + 1);
 }
 
-std::u16string englishPlural(std::u16string_view english, std::string_view codes) {
+std::u16string azen::comb::englishPlural(std::u16string_view english, std::string_view codes) {
   const std::string word = NarrowView(english);
   if (!wordServices().plural) return std::u16string(english);
   std::string plural;
@@ -37,7 +36,7 @@ std::u16string englishPlural(std::u16string_view english, std::string_view codes
   return AzEnInternalToWide(plural);
 }
 
-void removeCodeOf(CombRun& r, int k, std::string_view code) {
+void azen::comb::removeCodeOf(CombRun& r, int k, std::string_view code) {
   std::string c = r.a.codes[k];
   std::string sc = r.a.suffixCodes[k];
   replaceIn(c, code, "");
@@ -46,24 +45,26 @@ void removeCodeOf(CombRun& r, int k, std::string_view code) {
   r.a.suffixCodes.set(k, sc);
 }
 
-void englishOfThreeInto(CombRun& r, int j) {
+void azen::comb::englishOfThreeInto(CombRun& r, int j) {
   r.a.en.set(j + 1, r.a.en[j - 1] + u" " + r.a.en[j] + u" " + r.a.en[j + 1]);
   emptySlot(r, j - 1);
   emptySlot(r, j);
 }
 
-int casePosition(std::string_view code) {
+int azen::comb::casePosition(std::string_view code) {
   return static_cast<int>(vrn::Pos(code, State.SuffixCodeNumbers));
 }
 
-char caseDigit(int position) { return vrn::checkedChar(State.SuffixCodeNumbers, position + 4); }
+char azen::comb::caseDigit(int position) {
+  return vrn::checkedChar(State.SuffixCodeNumbers, position + 4);
+}
 
-std::u16string caseSlot(char digit) {
+std::u16string azen::comb::caseSlot(char digit) {
   if (digit < '3' || digit > '6') return {};
   return std::u16string(u"[") + static_cast<char16_t>(digit) + u"H]";
 }
 
-char fillCaseSlot(CombRun& r, int i, int position, bool defaultFourth) {
+char azen::comb::fillCaseSlot(CombRun& r, int i, int position, bool defaultFourth) {
   const ClauseArrayRefs& a = r.a;
   // The object mark: an accusative complement right after a bare noun.
   if (i >= 3 && lastCode(a.codes[i - 1]) == codes::kCase074 && a.codes[i - 2] == codes::kNounClass)
@@ -90,7 +91,7 @@ char fillCaseSlot(CombRun& r, int i, int position, bool defaultFourth) {
   return digit;
 }
 
-void repeatingPass(CombRun& r, const std::function<bool(CombRun&, int)>& rule, int from,
+void azen::comb::repeatingPass(CombRun& r, const std::function<bool(CombRun&, int)>& rule, int from,
                    int toBeforeEnd) {
   bool applied = true;
   while (applied) {
@@ -105,7 +106,7 @@ void repeatingPass(CombRun& r, const std::function<bool(CombRun&, int)>& rule, i
   }
 }
 
-void singleBlanks(CombRun& r) {
+void azen::comb::singleBlanks(CombRun& r) {
   for (int j = 1; j <= r.count(); ++j) {
     std::u16string e = r.a.en[j];
     if (!has(e, u"  ")) continue;
@@ -114,7 +115,7 @@ void singleBlanks(CombRun& r) {
   }
 }
 
-PairOutcome laterPairRules(CombRun& r, int i) {
+azen::comb::PairOutcome azen::comb::laterPairRules(CombRun& r, int i) {
   for (auto group : {joinRules, numberRules, complementRules, timeRules}) {
     const PairOutcome o = group(r, i);
     if (o != PairOutcome::Next) return o;
@@ -122,19 +123,20 @@ PairOutcome laterPairRules(CombRun& r, int i) {
   return PairOutcome::Next;
 }
 
-void coordinationPasses(CombRun& r) {
-  for (auto pass : {commaListPass, commaJoinPass, joiningWordPass, joiningWordTablePass, hyphenPass})
+void azen::comb::coordinationPasses(CombRun& r) {
+  for (auto pass :
+       {commaListPass, commaJoinPass, joiningWordPass, joiningWordTablePass, hyphenPass})
     pass(r);
 }
 
-void genitiveAndPatternPasses(CombRun& r) {
+void azen::comb::genitiveAndPatternPasses(CombRun& r) {
   for (auto step : {genitive053Pass, genitivePossessivePass, clauseTemplateStep, distanceScan,
                     ofThanScan, markedVerbNouns, andFormScan, verbCommaListScan, joiningWordAs011,
                     comparativeStep})
     step(r);
 }
 
-void closingPasses(CombRun& r) {
+void azen::comb::closingPasses(CombRun& r) {
   functionWords(r);
   joiningWordIntoComma(r);
   orTriples(r);
@@ -145,5 +147,3 @@ void closingPasses(CombRun& r) {
   remainingJoiningWords(r);
   compact(r);
 }
-
-}  // namespace azen::comb

@@ -140,8 +140,9 @@ PairOutcome caseSlotJoin(CombRun& r, int i) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-PairOutcome numberRules(CombRun& r, int i) {
+azen::comb::PairOutcome azen::comb::numberRules(CombRun& r, int i) {
   for (auto rule : {numberBeforeNoun, attributeBeforeNoun, attachedWord}) {
     const PairOutcome o = rule(r, i);
     if (o != PairOutcome::Next) return o;
@@ -153,5 +154,3 @@ PairOutcome numberRules(CombRun& r, int i) {
   }
   return PairOutcome::Next;
 }
-
-}  // namespace azen::comb

@@ -99,8 +99,9 @@ bool unitBeforeRelation(CombRun& r, int i) {
 }
 
 }  // namespace
+}  // namespace azen::comb
 
-PairOutcome timeRules(CombRun& r, int i) {
+azen::comb::PairOutcome azen::comb::timeRules(CombRun& r, int i) {
   for (auto rule : {countedSpan, unitBeforeForm, formBeforeRelation}) {
     const PairOutcome o = rule(r, i);
     if (o != PairOutcome::Next) return o;
@@ -113,5 +114,3 @@ PairOutcome timeRules(CombRun& r, int i) {
   singleBlanks(r);
   return PairOutcome::Next;
 }
-
-}  // namespace azen::comb
