@@ -51,6 +51,9 @@ NO_SUFFIX_DIGIT = 7    # flag digit (1-based): the word takes no suffixes
 HOMONYM_MARK = "*"
 POLYSEMY_MARK = "r"
 
+# What the Azerbaijani of the list may hold: the small letters, a blank between the
+# words of a phrase, a hyphen and an apostrophe.
+LETTERS = set("abcçdeəfgğhxıijkqlmnoöprsştuüvyz -'")
 BACK = set("aıou")
 FRONT = set("əeiöü")
 VOWELS = BACK | FRONT
@@ -217,8 +220,11 @@ def load_words():
             raise Fault(f"words.txt: class, Azerbaijani and English wanted: {line!r}")
         marks = cells[3].split() if len(cells) > 3 else []
         for m in marks:
-            if not (m.startswith(("alt=", "pl=", "stem=")) or m == "fixed"):
+            if not (m.startswith(("alt=", "pl=", "stem=")) or m in ("fixed", "hard")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
+        stray = set(cells[1]) - LETTERS
+        if stray:
+            raise Fault(f"words.txt: not a letter of the Azerbaijani alphabet: {''.join(sorted(stray))!r} in {line!r}")
         if cells[1] != cells[1].lower():
             raise Fault(f"words.txt: the Azerbaijani is written in small letters: {line!r}")
         entries.append(Entry(cells[0], cells[1], cells[2], marks, n))
@@ -231,7 +237,7 @@ def alternate_stems(entry):
     gives with alt=."""
     az = entry.az
     alts = [m[4:] for m in entry.marks if m.startswith("alt=")]
-    if " " in az:
+    if " " in az or "hard" in entry.marks:
         return alts
     if entry.cls in ("v", "vt"):
         if az in ("et", "get") or az.endswith((" et", " get")):
@@ -476,6 +482,7 @@ def verb_chains():
                 chains.append(([b, "dI"] + ([form] if form else []), c + PAST + PERSON[person]))
     # Conditional with its own persons, necessity.
     for b, c in (("sA", CONDITIONAL), ("mAsA", NEGATION + CONDITIONAL)):
+        chains.append(([b], c))
         for form, person in persons_short:
             if form:
                 chains.append(([b, form], c + PERSON[person]))

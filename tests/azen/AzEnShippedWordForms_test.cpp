@@ -1,0 +1,152 @@
+// The word-form analysis over the tables packed from data/AzEn: inflected words find
+// their stem, English and the codes of their suffix chain, and the irregular English
+// forms travel with the verb.
+#include "AzEnBuilders.h"
+
+#include "azen/unAzEnCumleniBol.h"
+#include "azen/unAzEnProseduralar.h"
+#include "tables/UnAzEnData.h"
+
+#include "common/Hooks.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+class ShippedWordForms : public AzEnEngineTest {
+protected:
+  void SetUp() override {
+    AzEnEngineTest::SetUp();
+    vrn::setProgramFolder(VARONEL_BINARY_DIR);
+    vrn::LoadAzEnDatabase();
+    vrn::BuildAzEnDictionarySets();
+  }
+  void TearDown() override {
+    vrn::UnloadAzEnDatabase();
+    vrn::setProgramFolder({});
+    AzEnEngineTest::TearDown();
+  }
+};
+
+struct FormCase {
+  const char* word;
+  const char* stem;
+  const char* english;
+  const char* codes;
+};
+
+TEST_F(ShippedWordForms, InflectedWordsFindStemEnglishAndCodes) {
+  const FormCase cases[] = {
+      // Nouns: plural, the five cases, possessives of every person, chains of them.
+      {"kitablarımızda", "kitab", "book", "002004044079"},
+      {"evdən", "ev", "house", "002005"},
+      {"evin", "ev", "house", "002080"},
+      {"kitabı", "kitab", "book", "002074"},
+      {"məktəbə", "məktəb", "school", "002003"},
+      {"otaqda", "otaq", "room", "002079"},
+      {"atanın", "ata", "father", "002080"},
+      {"atamın", "ata", "father", "002086080"},
+      {"evinə", "ev", "house", "002053003"},
+      {"kitabını", "kitab", "book", "002053074"},
+      {"evimizdə", "ev", "house", "002044079"},
+      {"kitabınızı", "kitab", "book", "002098074"},
+      {"uşaqlar", "uşaq", "child", "002004"},
+      {"uşaqları", "uşaq", "child", "002004074"},
+      {"kitabdır", "kitab", "book", "002032"},
+      {"müəlliməm", "müəllim", "teacher", "002032041"},
+      {"evdədir", "ev", "house", "002079032"},
+      // A stem whose last consonant softens before a vowel, and a dropped vowel.
+      {"çörəyi", "çörəy", "bread", "002074"},
+      {"oğlum", "oğl", "son", "002086"},
+      // Verbs: tenses, persons, negation, question, moods.
+      {"oxuyur", "oxu", "read*", "001011"},
+      {"oxuyuram", "oxu", "read*", "001011041"},
+      {"oxumur", "oxu", "read*", "001037011"},
+      {"işləyirlər", "işlə", "work*", "001011004"},
+      {"gəlmədi", "gəl", "come*", "001037016"},
+      {"gəldik", "gəl", "come*", "001016043"},
+      {"gəldimi", "gəl", "come*", "001016073"},
+      {"gedir", "ged", "go*", "001011"},
+      {"gələcəyik", "gəl", "come*", "001018043"},
+      {"oxuyacağam", "oxu", "read*", "001018041"},
+      {"yazmışam", "yaz", "write*", "001017041"},
+      {"gələr", "gəl", "come*", "001019"},
+      {"gəlməz", "gəl", "come*", "001037019"},
+      {"gəlsə", "gəl", "come*", "001009"},
+      {"getməliyəm", "get", "go*", "001025041"},
+      {"oxuyurdum", "oxu", "read*", "001011016041"},
+      {"oxuyun", "oxu", "read*", "001008"},
+      {"gedək", "ged", "go*", "001030"},
+      // Verbal nouns, participles, converbs.
+      {"oxumaq", "oxu", "read*", "001036"},
+      {"oxumağa", "oxu", "read*", "001036003"},
+      {"oxuyan", "oxu", "read*", "001061"},
+      {"yazdığım", "yaz", "write*", "001070086"},
+      {"gəldiyi", "gəl", "come*", "001070053"},
+      {"gələndə", "gəl", "come*", "001061079"},
+      {"gəlib", "gəl", "come*", "001012"},
+      {"gəlmədən", "gəl", "come*", "001048"},
+  };
+  for (const FormCase& c : cases) {
+    TSoz w;
+    AnalyseWord(form(c.word), w);
+    EXPECT_EQ(viewUtf8(w.stem), c.stem) << c.word;
+    EXPECT_EQ(utf8(w.english), c.english) << c.word;
+    EXPECT_EQ(w.codes, c.codes) << c.word;
+  }
+}
+
+struct VerbFormsCase {
+  const char* word;
+  const char* present;
+  const char* past;
+  const char* participle;
+  const char* ing;
+};
+
+// Only the forms the engine's own rules would get wrong are in the dictionary.
+TEST_F(ShippedWordForms, VerbsCarryTheirIrregularEnglishForms) {
+  const VerbFormsCase cases[] = {
+      {"gedir", "", "went", "gone", ""},
+      {"yazdı", "", "wrote", "written", ""},
+      {"dayandı", "", "stopped", "stopped", "stopping"},
+      {"qaçır", "", "ran", "run", "running"},
+      {"işləyir", "", "", "", ""},
+      {"oxuyur", "", "read", "read", ""},
+  };
+  for (const VerbFormsCase& c : cases) {
+    TSoz w;
+    AnalyseWord(form(c.word), w);
+    EXPECT_EQ(w.present, c.present) << c.word;
+    EXPECT_EQ(w.past, c.past) << c.word;
+    EXPECT_EQ(w.participle, c.participle) << c.word;
+    EXPECT_EQ(w.ingForm, c.ing) << c.word;
+  }
+}
+
+TEST_F(ShippedWordForms, HomonymsAndVerbPhrasesTakeTheirOtherReading) {
+  // "yaz" is the verb write and the noun spring: a nominal suffix switches to the noun.
+  TSoz spring;
+  AnalyseWord(form("yazda"), spring);
+  EXPECT_EQ(utf8(spring.english), "spring");
+  EXPECT_EQ(spring.codes, "002079");
+  // The first word of "kömək et" is marked for the verb-phrase table, which knows the
+  // phrase under both stems of the verb.
+  TSoz help;
+  AnalyseWord(form("kömək"), help);
+  EXPECT_EQ(help.mark, "r");
+  for (const char* key : {"kömək et", "kömək ed", "baş düş"}) {
+    EXPECT_TRUE(vrn::tblAzEnPolysemy.Locate(form(key))) << key;
+  }
+}
+
+TEST_F(ShippedWordForms, AWordOutsideTheListStaysUnknown) {
+  TSoz w;
+  AnalyseWord(form("qzxqlar"), w);
+  EXPECT_EQ(w.flags, "1000000000");
+  EXPECT_EQ(w.codes, "002");
+}
+
+}  // namespace
+}  // namespace azen::testing
