@@ -597,6 +597,8 @@ def measure(main, polysemy, verbose):
             continue
         meaning = re.split(r"(?<!\\),", first.split(" ", 1)[1])[0]
         meaning = re.split(r"[<^>=?]", meaning)[0].replace("\\,", ",").strip(" ,")
+        # Names are listed in small letters (the look-up lower-cases every word).
+        meaning = meaning.replace("I", "ı").replace("İ", "i").lower()
         if not meaning:
             continue
         total += 1
