@@ -3,6 +3,7 @@
 // forms travel with the verb.
 #include "AzEnBuilders.h"
 
+#include "azen/AzEnWords.h"
 #include "azen/unAzEnCumleniBol.h"
 #include "azen/unAzEnProseduralar.h"
 #include "tables/UnAzEnData.h"
@@ -70,7 +71,7 @@ TEST_F(ShippedWordForms, InflectedWordsFindStemEnglishAndCodes) {
       {"gedir", "ged", "go*", "001011"},
       {"gələcəyik", "gəl", "come*", "001018043"},
       {"oxuyacağam", "oxu", "read*", "001018041"},
-      {"yazmışam", "yaz", "write*", "001017041"},
+      {"yazmışam", "yaz", "write*", "001061041"},
       {"gələr", "gəl", "come*", "001019"},
       {"gəlməz", "gəl", "come*", "001037019"},
       {"gəlsə", "gəl", "come*", "001009"},
@@ -81,10 +82,10 @@ TEST_F(ShippedWordForms, InflectedWordsFindStemEnglishAndCodes) {
       // Verbal nouns, participles, converbs.
       {"oxumaq", "oxu", "read*", "001036"},
       {"oxumağa", "oxu", "read*", "001036003"},
-      {"oxuyan", "oxu", "read*", "001061"},
+      {"oxuyan", "oxu", "read*", "001022"},
       {"yazdığım", "yaz", "write*", "001070086"},
       {"gəldiyi", "gəl", "come*", "001070053"},
-      {"gələndə", "gəl", "come*", "001061079"},
+      {"gələndə", "gəl", "come*", "001022079"},
       {"gəlib", "gəl", "come*", "001012"},
       {"gəlmədən", "gəl", "come*", "001048"},
   };
@@ -138,6 +139,27 @@ TEST_F(ShippedWordForms, HomonymsAndVerbPhrasesTakeTheirOtherReading) {
   EXPECT_EQ(help.mark, "r");
   for (const char* key : {"kömək et", "kömək ed", "baş düş"}) {
     EXPECT_TRUE(vrn::tblAzEnPolysemy.Locate(form(key))) << key;
+  }
+}
+
+// Every word of the sample sentences of the direction is in the dictionary, in the form
+// the sentence gives it.
+TEST_F(ShippedWordForms, EveryWordOfTheSampleSentencesIsKnown) {
+  const char* words[] = {
+      "Bacım", "xəstəxanada", "işləyir", "Uşaqlar", "bağda", "oynayırlar", "Yeni", "məktəb",
+      "haradadır", "Tələbələr", "məktublarını", "yazdılar", "O", "üzə", "bilir", "Biz",
+      "kiçik", "bir", "kənddə", "yaşayırıq", "Onların", "iki", "uşağı", "var", "Həkim",
+      "dedi", "ki", "uşaq", "xəstədir", "Mən", "heç", "vaxt", "dənizi", "görməmişəm",
+      "Qardaşım", "otağında", "qəzet", "oxuyur", "filmi", "görmədik", "Qızlar", "və",
+      "oğlanlar", "mahnı", "oxudular", "Qoca", "qadın", "tək", "yaşayır", "Pişik", "stulun",
+      "altında", "yatır", "Mənə", "verdiyin", "kitab", "maraqlıdır", "Mağaza", "saat",
+      "doqquzda", "açılır", "Çay", "uzun", "enlidir", "Zəhmət", "olmasa", "stəkan", "su",
+      "verin", "Müəllimimiz", "yavaş", "danışır",
+  };
+  for (const char* word : words) {
+    TSoz w;
+    AnalyseWord(form(word), w);
+    EXPECT_NE(w.gloss, words::kUnknownWordGloss.view()) << word;
   }
 }
 

@@ -220,7 +220,7 @@ def load_words():
             raise Fault(f"words.txt: class, Azerbaijani and English wanted: {line!r}")
         marks = cells[3].split() if len(cells) > 3 else []
         for m in marks:
-            if not (m.startswith(("alt=", "pl=", "stem=")) or m in ("fixed", "hard")):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -231,13 +231,18 @@ def load_words():
     return entries
 
 
+def given_code(entry):
+    """The code string a listed form carries whole (mənim: 003080), or empty."""
+    return next((m[5:] for m in entry.marks if m.startswith("code=")), "")
+
+
 def alternate_stems(entry):
     """Stems a suffix can leave of the word: k -> y and q -> ğ before a vowel in words
     of more than one syllable, t -> d in the verbs et and get, and the stems the list
     gives with alt=."""
     az = entry.az
     alts = [m[4:] for m in entry.marks if m.startswith("alt=")]
-    if " " in az or "hard" in entry.marks:
+    if " " in az or "hard" in entry.marks or given_code(entry):
         return alts
     if entry.cls in ("v", "vt"):
         if az in ("et", "get") or az.endswith((" et", " get")):
@@ -257,9 +262,14 @@ def reading(entry, irregular, plurals):
     flags = NO_FLAGS
     if entry.cls == "vt":
         flags = set_digit(flags, OBJECT_DIGIT)
-    if entry.cls in ("c", "x") or "fixed" in entry.marks:
+    if entry.cls == "c" or "fixed" in entry.marks:
         flags = set_digit(flags, NO_SUFFIX_DIGIT)
-    if cls == VERB:
+    code = given_code(entry)
+    if code:
+        if not re.fullmatch(r"(\d{3})+", code) or code[:3] != cls:
+            raise Fault(f"words.txt line {entry.line_no}: a code string of the word's class wanted: {code!r}")
+        cls = code
+    if cls[:3] == VERB:
         english, present, past, participle, ing = verb_forms(entry.english, irregular)
         return [cls, flags, NO_FLAGS2, english, present, past, participle, ing, ""]
     plural = ""
@@ -274,7 +284,9 @@ def reading(entry, irregular, plurals):
 
 
 def gloss(entry):
-    return infinitive(entry.az) if CLASSES[entry.cls] == VERB else entry.az
+    if CLASSES[entry.cls] == VERB and not given_code(entry):
+        return infinitive(entry.az)
+    return entry.az
 
 
 def dictionary(entries, irregular, plurals):
@@ -303,7 +315,7 @@ def dictionary(entries, irregular, plurals):
         for key in [e.az] + alternate_stems(e):
             row = [key, gloss(e), ""] + row_tail
             if key in main:
-                if main[key][3] == row[3]:
+                if main[key][3][:3] == row[3][:3]:
                     continue  # the same class twice: the first reading stands
                 main[key][2] = HOMONYM_MARK
                 homonyms.append([key, key, gloss(e), ""] + row_tail)
@@ -342,11 +354,11 @@ POSS = {"1s": "086", "2s": "087", "3": "053", "1p": "044", "2p": "098"}
 COPULA = "032"
 QUESTION = "073"
 INSTRUMENTAL = "050"
-PRESENT, PAST, PERFECT, FUTURE, AORIST = "011", "016", "017", "018", "019"
+PRESENT, PAST, PERFECT, FUTURE, AORIST = "011", "016", "061", "018", "019"
 CONDITIONAL, NECESSITY = "009", "025"
 NEGATION, VERBAL_NOUN = "037", "036"
 IMP_PLURAL, IMP_THIRD, IMP_FIRST = "008", "031", "030"
-PART_SUBJECT, PART_OBJECT, PART_FUTURE = "061", "070", "071"
+PART_SUBJECT, PART_OBJECT, PART_FUTURE = "022", "070", "071"
 CONVERB_IB, CONVERB_ARAQ, CONVERB_MADAN, CONVERB_ARKEN = "012", "047", "048", "049"
 PERSON = {"1s": "041", "2s": "042", "3s": "", "1p": "043", "2p": "045", "3p": PLURAL}
 
