@@ -57,6 +57,12 @@ TEST_F(ShippedWordForms, InflectedWordsFindStemEnglishAndCodes) {
       {"kitabdır", "kitab", "book", "002032"},
       {"müəlliməm", "müəllim", "teacher", "002032041"},
       {"evdədir", "ev", "house", "002079032"},
+      {"müəllimsən", "müəllim", "teacher", "002032042"},
+      // Pronouns: forms listed whole, and the plural ones with their cases.
+      {"mənim", "mənim", "I", "003080"},
+      {"mənə", "mən", "I", "003003"},
+      {"ona", "ona", "he", "003003"},
+      {"onları", "onlar", "they", "003004074"},
       // A stem whose last consonant softens before a vowel, and a dropped vowel.
       {"çörəyi", "çörəy", "bread", "002074"},
       {"oğlum", "oğl", "son", "002086"},

@@ -12,7 +12,9 @@ Writes  data/AzEn/alsb.tsv, omonimler.tsv, polysemy.tsv, shakilchi.tsv
 With --check nothing is written: the run fails when a written table would differ from
 the file in the tree (the tables are committed; this keeps them in step with the lists).
 With --measure it counts how many first meanings of the English to Azerbaijani word list
-(the 3,000 most frequent lemmas) the dictionary knows; -v lists the ones it does not.
+(the 3,000 most frequent lemmas) the dictionary knows, and how many of the forms the
+suffix chains build on the listed words the look-up reads back to their stem and codes;
+-v lists the misses.
 
 The code system is described in data/AzEn/README.md.
 """
@@ -552,11 +554,14 @@ SEEDS = ["kab", "kob", "kəb", "köb", "ka", "ko", "kə", "kö"]
 def suffix_rows():
     """One row per chain form; where a nominal and a verbal chain share a form, the
     cases and possessives win over the verb forms, and those over the nominal
-    predicate ("dı" is a past verb, "ın" a genitive)."""
+    predicate ("dı" is a past verb, "ın" a genitive), except for "-san"."""
     rows = {}
     nominal = noun_chains()
     predicate = {COPULA, QUESTION}
     cases = [c for c in nominal if not any(c[1][k:k + 3] in predicate for k in range(0, len(c[1]), 3))]
+    # "-san" after a noun (müəllimsən, haradasan) is commoner than the bare conditional
+    # of "you" (gəlsən), which is written alike.
+    cases += [c for c in nominal if c[1] == COPULA + PERSON["2s"]]
     rest = [c for c in nominal if c not in cases]
     for chains, mark in ((cases, SUFFIX_OF_OTHERS), (verb_chains(), SUFFIX_OF_VERBS),
                          (rest, SUFFIX_OF_OTHERS)):
@@ -624,6 +629,103 @@ def measure(main, polysemy, verbose):
         print("missing:", " ".join(missing))
 
 
+class LookUp:
+    """The engine's word-form analysis over the written rows, to try the tables on the
+    forms they are meant to read: the longest stem first, the longest suffix row first
+    with no going back, a homonym taken when the first suffix belongs to the other
+    class, a verb stem only with a verb chain."""
+
+    def __init__(self, main, homonyms, suffixes):
+        self.main = {r[0]: r for r in main}
+        self.homonyms = {}
+        for r in homonyms:
+            self.homonyms.setdefault(r[0], r)
+        self.suffixes = {r[0]: r for r in suffixes}
+        self.longest = max(len(k) for k in self.suffixes)
+
+    def parse(self, rest):
+        codes, first, start = "", None, 0
+        while start < len(rest):
+            for n in range(min(len(rest) - start, self.longest), 0, -1):
+                row = self.suffixes.get(rest[start:start + n])
+                if row:
+                    break
+            else:
+                return None, None
+            codes += row[1]
+            first = first or row[2]
+            start += n
+        return codes, first
+
+    def analyse(self, word):
+        """(stem, code string) or None for an unknown word."""
+        for n in range(min(len(word), 25), 1, -1):
+            stem, rest = word[:n], word[n:]
+            row = self.main.get(stem)
+            if not row or (rest and row[4][NO_SUFFIX_DIGIT - 1] == "1"):
+                continue
+            if not rest:
+                return stem, row[3]
+            codes, first = self.parse(rest)
+            if codes is None:
+                continue
+            cls = row[3]
+            verb = cls.startswith(VERB)
+            other = self.homonyms.get(stem)
+            if row[2] and other and (verb != (first == SUFFIX_OF_VERBS)) and \
+                    other[4].startswith(VERB) == (first == SUFFIX_OF_VERBS):
+                return stem, other[4] + codes
+            if len(cls) == 3 and (verb != (first == SUFFIX_OF_VERBS)):
+                continue
+            return stem, cls + codes
+        return None
+
+
+def surface(stem, pieces, entry):
+    """The word written with a chain: harmony from the stem, and the stem's own k, q
+    or t softening before a vowel as the dictionary's alternate stems expect."""
+    soft = bool(alternate_stems(entry)) and not any(m.startswith("alt=") for m in entry.marks)
+    soften.stem_end = len(stem) - 1 if soft else len(stem)
+    text = stem
+    for p in pieces:
+        text = attach(text, p)
+    if soft and entry.az in ("et", "get") and len(text) > len(stem) and text[len(stem)] in VOWELS:
+        text = stem[:-1] + "d" + text[len(stem):]
+    return text
+
+
+def verify(entries, lookup, verbose):
+    """Builds every chain on every single-word noun, adjective and verb of the list and
+    counts the forms the look-up does not read back: unread or read to another stem, or
+    read to other codes than any chain that is written alike gives (two chains written
+    alike, "evi" of "house (accusative)" and "his house", are one row: not a miss)."""
+    tried, wrong, examples = 0, 0, []
+    nominal, verbal = noun_chains(), verb_chains()
+    for e in entries:
+        if " " in e.az or given_code(e) or any(m.startswith("alt=") for m in e.marks):
+            continue
+        cls = CLASSES[e.cls]
+        if cls not in (VERB, "002", "004"):
+            continue
+        alike = {}
+        chains = verbal if cls == VERB else nominal
+        for pieces, codes in chains:
+            alike.setdefault(surface(e.az, pieces, e), set()).add(cls + codes)
+        for word, readings in alike.items():
+            if word == e.az:
+                continue
+            tried += 1
+            got = lookup.analyse(word)
+            stem_ok = got and (got[0] == e.az or got[0] in alternate_stems(e))
+            if not stem_ok or got[1] not in readings:
+                wrong += 1
+                if len(examples) < 60:
+                    examples.append(f"{word}={got[0] + ':' + got[1] if got else '?'}")
+    print(f"suffix chains on the listed words: {tried - wrong} of {tried} forms read back")
+    if verbose and examples:
+        print("not read back:", " ".join(examples))
+
+
 def main():
     check = "--check" in sys.argv[1:]
     irregular = load_irregular()
@@ -644,6 +746,8 @@ def main():
           f"{len(polysemy_rows)}, suffix chains {len(outputs['shakilchi.tsv'])}")
     if "--measure" in sys.argv[1:]:
         measure(main_rows, polysemy_rows, "-v" in sys.argv[1:])
+        lookup = LookUp(main_rows, homonym_rows, outputs["shakilchi.tsv"])
+        verify(load_words(), lookup, "-v" in sys.argv[1:])
     if stale:
         print("out of step with the word lists:", " ".join(stale))
         return 1
