@@ -119,6 +119,8 @@ TEST_F(ShippedWordForms, VerbsCarryTheirIrregularEnglishForms) {
       {"yazdı", "", "wrote", "written", ""},
       {"dayandı", "", "stopped", "stopped", "stopping"},
       {"qaçır", "", "ran", "run", "running"},
+      {"gördü", "", "saw", "seen", "seeing"},
+      {"razılaşdı", "", "", "", "agreeing"},
       {"işləyir", "", "", "", ""},
       {"oxuyur", "", "read", "read", ""},
   };

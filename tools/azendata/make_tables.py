@@ -82,8 +82,9 @@ def set_digit(flags, digit):
 
 # ---------------------------------------------------------------- English forms
 
+# The forms the engine builds itself when the dictionary gives none (its English
+# inflection, rule for rule); a form of the list is written only where these differ.
 def regular_past(verb):
-    """The past the engine builds itself when the dictionary gives none."""
     if verb.endswith("e"):
         return verb + "d"
     if len(verb) >= 2 and verb[-1] == "y" and verb[-2] not in "aouei":
@@ -94,7 +95,7 @@ def regular_past(verb):
 def regular_ing(verb):
     if verb.endswith("ie"):
         return verb[:-2] + "ying"
-    if verb.endswith("e") and verb not in ("be", "see", "agree", "free", "flee"):
+    if verb.endswith("e"):
         return verb[:-1] + "ing"
     return verb + "ing"
 
