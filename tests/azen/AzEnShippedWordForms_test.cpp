@@ -8,27 +8,13 @@
 #include "azen/unAzEnProseduralar.h"
 #include "tables/UnAzEnData.h"
 
-#include "common/Hooks.h"
 
 #include <gtest/gtest.h>
 
 namespace azen::testing {
 namespace {
 
-class ShippedWordForms : public AzEnEngineTest {
-protected:
-  void SetUp() override {
-    AzEnEngineTest::SetUp();
-    vrn::setProgramFolder(VARONEL_BINARY_DIR);
-    vrn::LoadAzEnDatabase();
-    vrn::BuildAzEnDictionarySets();
-  }
-  void TearDown() override {
-    vrn::UnloadAzEnDatabase();
-    vrn::setProgramFolder({});
-    AzEnEngineTest::TearDown();
-  }
-};
+using ShippedWordForms = ShippedAzEnTest;
 
 struct FormCase {
   const char* word;

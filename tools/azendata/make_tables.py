@@ -23,13 +23,12 @@ import pathlib
 import re
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from datatables import Fault, finish, run, write_or_check  # noqa: E402
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATA = ROOT / "data" / "AzEn"
 LEX = DATA / "lexicon"
-
-
-class Fault(Exception):
-    pass
 
 
 # Class letters of the word list: the stem class code of the dictionary.
@@ -580,15 +579,6 @@ def suffix_rows():
 
 # ---------------------------------------------------------------- output
 
-def tsv(rows):
-    out = []
-    for r in rows:
-        for cell in r:
-            if "\t" in cell or "\n" in cell or "\\" in cell:
-                raise Fault(f"a cell with a tab, line end or backslash: {cell!r}")
-        out.append("\t".join(r))
-    return "\n".join(out) + ("\n" if out else "")
-
 
 def known_keys(main, polysemy):
     keys = {r[0] for r in main}
@@ -734,30 +724,15 @@ def main():
     main_rows, homonym_rows, polysemy_rows = dictionary(load_words(), irregular, plurals)
     outputs = {"alsb.tsv": main_rows, "omonimler.tsv": homonym_rows,
                "polysemy.tsv": polysemy_rows, "shakilchi.tsv": suffix_rows()}
-    stale = []
-    for name, rows in outputs.items():
-        text = tsv(rows)
-        path = DATA / name
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(name)
-        else:
-            path.write_text(text, encoding="utf-8")
+    stale = write_or_check(DATA, outputs, check)
     print(f"words {len(main_rows)}, homonyms {len(homonym_rows)}, verb phrases "
           f"{len(polysemy_rows)}, suffix chains {len(outputs['shakilchi.tsv'])}")
     if "--measure" in sys.argv[1:]:
         measure(main_rows, polysemy_rows, "-v" in sys.argv[1:])
         lookup = LookUp(main_rows, homonym_rows, outputs["shakilchi.tsv"])
         verify(load_words(), lookup, "-v" in sys.argv[1:])
-    if stale:
-        print("out of step with the word lists:", " ".join(stale))
-        return 1
-    return 0
+    return finish(stale)
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Fault as fault:
-        print(f"make_tables: {fault}", file=sys.stderr)
-        sys.exit(1)
+    run(main, "make_tables")
