@@ -131,7 +131,16 @@ TEST_F(ShippedWordForms, HomonymsAndVerbPhrasesTakeTheirOtherReading) {
   TSoz help;
   AnalyseWord(form("kömək"), help);
   EXPECT_EQ(help.mark, "r");
-  for (const char* key : {"kömək et", "kömək ed", "baş düş"}) {
+  // "üz" is the noun face and the verb swim, and starts "üzə çıx" (appear): marked for
+  // the phrase, it still switches to the verb before a verb suffix.
+  TSoz face;
+  AnalyseWord(form("üz"), face);
+  EXPECT_EQ(face.mark, "r");
+  TSoz swims;
+  AnalyseWord(form("üzür"), swims);
+  EXPECT_EQ(utf8(swims.english), "swim*");
+  EXPECT_EQ(swims.codes, "001011");
+  for (const char* key : {"kömək et", "kömək ed", "baş düş", "üz çıx"}) {
     EXPECT_TRUE(vrn::tblAzEnPolysemy.Locate(form(key))) << key;
   }
 }

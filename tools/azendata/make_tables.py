@@ -45,6 +45,7 @@ CLASSES = {
     "x": "009",    # particle, interjection
 }
 VERB = "001"
+NUMERAL = "006"
 NO_FLAGS = "0" * 10
 NO_FLAGS2 = "00000"
 OBJECT_DIGIT = 4       # flag digit (1-based): the verb takes an object
@@ -317,7 +318,8 @@ def dictionary(entries, irregular, plurals):
         for key in [e.az] + alternate_stems(e):
             row = [key, gloss(e), ""] + row_tail
             if key in main:
-                if main[key][3][:3] == row[3][:3]:
+                taken = [main[key][3][:3]] + [h[4][:3] for h in homonyms if h[0] == key]
+                if row[3][:3] in taken:
                     continue  # the same class twice: the first reading stands
                 main[key][2] = HOMONYM_MARK
                 homonyms.append([key, key, gloss(e), ""] + row_tail)
@@ -329,7 +331,9 @@ def dictionary(entries, irregular, plurals):
         if first not in main:
             noun = Entry("n", first, e.english, [], e.line_no)
             main[first] = [first, first, ""] + reading(noun, irregular, plurals)
-        if main[first][2] == "":
+        # Any mark lets the look-up take the homonym reading, so "r" serves a word that
+        # has both (baş "head" with "baş ver"); only a numeral's homonym needs the "*".
+        if main[first][3] != NUMERAL:
             main[first][2] = POLYSEMY_MARK
     return (sorted(main.values(), key=lambda r: r[0]), sorted(homonyms, key=lambda r: r[0]),
             sorted(polysemy.values(), key=lambda r: r[0]))
