@@ -5,7 +5,7 @@ hand-written word lists in data/AzEn/lexicon/.
     tools/azendata/make_tables.py [--check] [--measure [-v]]
 
 Reads   data/AzEn/lexicon/words.txt      Azerbaijani words with their class and English
-        data/AzEn/lexicon/irregular.txt  irregular English verbs: lemma, past, participle
+        data/EnAz/lexicon/irregular.txt  irregular English verbs: lemma, past, participle
         data/AzEn/lexicon/plurals.txt    irregular English plurals
 Writes  data/AzEn/alsb.tsv, omonimler.tsv, polysemy.tsv, shakilchi.tsv
 
@@ -29,6 +29,8 @@ from datatables import Fault, finish, run, write_or_check  # noqa: E402
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATA = ROOT / "data" / "AzEn"
 LEX = DATA / "lexicon"
+# The irregular English verbs are the other direction's list: one list of English.
+ENGLISH_VERBS = ROOT / "data" / "EnAz" / "lexicon" / "irregular.txt"
 
 
 # Class letters of the word list: the stem class code of the dictionary.
@@ -160,7 +162,7 @@ def true_third(verb):
 
 def load_irregular():
     forms = {}
-    for line in read_lines(LEX / "irregular.txt"):
+    for line in read_lines(ENGLISH_VERBS):
         parts = line.split()
         if len(parts) != 3:
             raise Fault(f"irregular.txt: three forms wanted: {line!r}")
