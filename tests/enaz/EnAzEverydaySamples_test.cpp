@@ -25,9 +25,6 @@ std::vector<Sample> readSamples() { return testsupport::readSamples("enaz/en-az-
 
 const WaitingSamples& waitingSentences() {
   static const WaitingSamples waiting = {
-      {"I was reading when you called.",
-       {"Sən zəng edəndə, mən oxuyuram idim.",
-        "the past continuous (-ırdı), and no comma after a clause of when that ends in its converb"}},
       {"This is the best day of my life.",
        {"Bu həyatım ən yaxşı gündür.",
         "this as the subject with a comma, and of + noun as the genitive of a possessive construction"}},
