@@ -95,8 +95,9 @@ TEST_F(ShippedEverydayForms, ComparativesAndSuperlatives) {
 }
 
 // A noun before "of" takes the possessive of the third person, the noun after "of" the
-// genitive, and the two stand in the Azerbaijani order; "this" as the subject of be takes
-// a comma, "this" before its noun none.
+// genitive, and the two stand in the Azerbaijani order; after a quantity (some, each,
+// all, a numeral) "of" is the ablative of the whole. "this" as the subject of be takes a
+// comma, "this" before its noun none.
 TEST_F(ShippedEverydayForms, OfAsTheGenitiveOfAPossessive) {
   const EnglishAzerbaijani cases[] = {
       {"This is the best day of my life.", "Bu, həyatımın ən yaxşı günüdür."},
@@ -105,17 +106,23 @@ TEST_F(ShippedEverydayForms, OfAsTheGenitiveOfAPossessive) {
       {"She is the daughter of my teacher.", "O, müəllimimin qızıdır."},
       {"The end of the film was good.", "Filmin sonu yaxşı idi."},
       {"This is my house.", "Bu, evimdir."},
+      {"Some of the children played.", "Uşaqlardan bəzisi oynadı."},
+      {"Each of them came.", "Onlardan hər biri gəldi."},
+      {"All of the students came.", "Tələbələrdən hamısı gəldi."},
+      {"Each student came.", "Hər tələbə gəldi."},
   };
   expectTranslations(cases);
 }
 
-// "be afraid of" is the verb qorxmaq, its object in the ablative, in the tense of be.
+// "be afraid of" is the verb qorxmaq, its object in the ablative, in the tense of be;
+// "be proud of" fəxr etmək with "ilə".
 TEST_F(ShippedEverydayForms, BeAfraidOf) {
   const EnglishAzerbaijani cases[] = {
       {"Mary is afraid of dogs.", "Meri itlərdən qorxur."},
       {"I am afraid of the dark.", "Mən qaranlıqdan qorxuram."},
       {"The children were afraid of the dog.", "Uşaqlar itdən qorxurdular."},
       {"Are you afraid of cats?", "Sən pişiklərdən qorxursan?"},
+      {"He is proud of his son.", "O, oğlu ilə fəxr edir."},
   };
   expectTranslations(cases);
 }
