@@ -93,6 +93,9 @@ TYPES_BY_CODES = {
 PLURAL = "010016"
 ACCUSATIVE = "010007"
 GENITIVE = "010003"
+MORE = "daha"        # before a comparative
+MOST = "ən"          # before a superlative
+THAN_FOLLOWS = "4330"  # feature: "than" follows in the clause
 # A verb in a relative clause is a participle placed before its noun. With a subject of
 # its own ("the book which you gave me") it takes -dıq and the subject's person as a
 # possessive ending ("verdiyin"), and a noun subject takes the genitive ("oğlanın
@@ -254,6 +257,16 @@ class Dictionary:
                     # A noun with the English plural ending "-s" takes the plural suffix.
                     rows = [(before, az, PLURAL, after, mtags, "[-s]")
                             for before, az, own, after, mtags, condition in s["meanings"]] + rows
+                if s["code"] in ("004000", "005000"):
+                    # The English comparative and superlative endings: "daha" and "ən"
+                    # before the word (bigger: daha böyük, biggest: ən böyük).
+                    # With "than" after it the compared word's ablative says it: no "daha"
+                    # (bigger than mine: mənimkindən böyük).
+                    rows = [(before, " ".join(filter(None, (degree, az))), own, after, mtags, ending)
+                            for degree, ending in (("", "[-er]&" + THAN_FOLLOWS), (MORE, "[-er]"),
+                                                   (MOST, "[-est]"))
+                            for before, az, own, after, mtags, condition in s["meanings"]
+                            if not condition] + rows
                 for order, (before, az, own, after, mtags, condition) in enumerate(rows, 1):
                     meanings.append([str(mid), str(row), condition, az, str(order), before, own,
                                      after, mtags, "", ""])
