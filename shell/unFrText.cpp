@@ -8,6 +8,7 @@
 #include "shell/UnVrnMessages.h"
 #include "shell/WinColor.h"
 
+#include "common/Hooks.h"
 #include "common/Text.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -486,8 +487,9 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
     typing.clearProperty(QTextFormat::TextUnderlineColor);
   }
   typing.clearBackground();
+  // The editor's own caret follows only when the screen catches up: placing it is
+  // asking the editor to lay out and scroll to it.
   target.insertText(text, typing);
-  reTranslation->setTextCursor(target);
 
   for (const QString& w : words) {
     if (w.size() < 2 || markedSet_.contains(w)) continue;
@@ -501,11 +503,8 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   // to deliver than to translate, and a long paragraph would show nothing.
   if (!repaintClock_.isValid() || repaintClock_.hasExpired(kRepaintEveryMs)) {
     repaintClock_.start();
-    reTranslation->ensureCursorVisible();
-    setUpdateLock(false);
-    reOriginal->viewport()->repaint();
-    reTranslation->viewport()->repaint();
-    setUpdateLock(true);
+    reTranslation->setTextCursor(target);
+    repaintUnderLock();
   }
 }
 
@@ -541,24 +540,40 @@ void TfrText::PrepareForTranslation() {
   TextChanged = false;
   StopSync();
   reTranslation->clear();
+  // The translation is rebuilt whole by every run; a history of each delivered
+  // sentence would only cost time and memory.
+  reTranslation->document()->setUndoRedoEnabled(false);
   MarkedWords.clear();
   markedSet_.clear();
   repaintClock_.invalidate();
-  applyZoom();
+  keepZoom();
 }
 
-void TfrText::FinishTranslation() {
-  StartSync();
-  if (mapLength(*reTranslation->document()) > kMaxMappedTranslation) StopSync();
+void TfrText::FinishTranslation() { FinishTranslation({}); }
+
+// The sides already stand as the editors will save and show them (the delivery
+// built the translation with the formats of its source, and the source is as the
+// user left it), so nothing is rebuilt: the map is settled first, then the marks go
+// on in steps with the message loop running between them, so that the window
+// repaints and a stop is heard. A stop ends the marking where it is; both texts and
+// the map are whole already, and the rest of the ending (carets, modified marks) is
+// done as after a full run.
+void TfrText::FinishTranslation(const std::function<bool()>& stopRequested) {
+  // A translation too long to keep a map never takes one, and its text is not copied
+  // for the map's bookkeeping.
+  if (mapLength(*reTranslation->document()) <= kMaxMappedTranslation) {
+    StartSync();
+  } else {
+    ClearSentenceBounds(Bounds);
+    HighlightedPair = -1;
+    ClearHighlight();
+  }
   ++internalEdits_;
   try {
-    // Each side is written out and read back in, as it will be saved, then marked.
-    for (VrnRichEdit* e : {reOriginal, reTranslation})
-      platform::setRtfModel(*e->document(), platform::toRtfModel(*e->document()));
-    markWords();
+    markWords(stopRequested);
   } catch (...) {
     --internalEdits_;
-    setUpdateLock(false);
+    endTranslationEdits();
     throw;
   }
   --internalEdits_;
@@ -566,37 +581,75 @@ void TfrText::FinishTranslation() {
     side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
-  applyZoom();
+  keepZoom();
   TextChanged = false;
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextCursor c(e->document());
     e->setTextCursor(c);
   }
   SetModified(true);
+  endTranslationEdits();
+}
+
+// The undo history starts afresh with the translated document, and the screen is
+// let go.
+void TfrText::endTranslationEdits() {
+  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
+    e->document()->setUndoRedoEnabled(false);
+    e->document()->setUndoRedoEnabled(true);
+  }
   setUpdateLock(false);
 }
 
 // Every listed word, as a whole word in any letter case, gets the mark in both
 // editors; after a hit the search goes on one character past its end.
-// The marks of one editor are one edit, so that the document is laid out once for
-// all of them rather than once per mark.
-void TfrText::markWords() {
+// The marks go on in edits of a bounded number each, so that the layout redone after
+// each edit stays local, and the message loop runs every little while between them.
+// Returns false when a stop ended the marking.
+bool TfrText::markWords(const std::function<bool()>& stopRequested) {
   const QTextCharFormat mark = wordMark();
+  QElapsedTimer clock;
+  clock.start();
+  bool whole = true;
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
     const QString text = doc->toRawText();
+    const int characters = doc->characterCount();
+    const std::vector<WordHit> hits = whole ? findWholeWords(text, MarkedWords) : std::vector<WordHit>();
+    // The editor's own history would keep a copy of every mark.
+    doc->setUndoRedoEnabled(false);
     QTextCursor marker(doc);
-    marker.beginEditBlock();
-    for (const WordHit& hit : findWholeWords(text, MarkedWords)) {
-      marker.setPosition(hit.position);
-      marker.setPosition(hit.position + hit.length, QTextCursor::KeepAnchor);
-      marker.mergeCharFormat(mark);
+    for (std::size_t from = 0; whole && from < hits.size(); from += kMarksPerEdit) {
+      const std::size_t to = std::min(hits.size(), from + kMarksPerEdit);
+      marker.beginEditBlock();
+      for (std::size_t k = from; k < to; ++k) {
+        marker.setPosition(hits[k].position);
+        marker.setPosition(hits[k].position + hits[k].length, QTextCursor::KeepAnchor);
+        marker.mergeCharFormat(mark);
+      }
+      marker.endEditBlock();
+      if (clock.hasExpired(kRepaintEveryMs)) {
+        clock.start();
+        repaintUnderLock();
+      }
+      vrn::ProcessMessages();
+      // Nothing of the user's reaches the editors while a translation runs; should
+      // the text change all the same, the hits found before no longer hold.
+      whole = !(stopRequested && stopRequested()) && doc->characterCount() == characters;
     }
-    marker.endEditBlock();
     QTextCursor c = e->textCursor();
     c.clearSelection();
     e->setTextCursor(c);
   }
+  return whole;
+}
+
+// The editors are painted once as they stand, and the update lock taken again.
+void TfrText::repaintUnderLock() {
+  setUpdateLock(false);
+  reOriginal->viewport()->repaint();
+  reTranslation->viewport()->repaint();
+  setUpdateLock(true);
 }
 
 void TfrText::setUpdateLock(bool locked) {
@@ -706,6 +759,15 @@ void TfrText::SetZoom(const QString& zoomText) {
   ZoomText = zoomText;
   zoom_ = percent / 100.0;
   applyZoom();
+}
+
+// The zoom of both editors as it stands, set again only where an editor has lost it.
+void TfrText::keepZoom() {
+  for (VrnRichEdit* e : {reOriginal, reTranslation})
+    if (e->document()->documentLayout()->paintDevice() != zoomDevice_.get()) {
+      applyZoom();
+      return;
+    }
 }
 
 void TfrText::applyZoom() {

@@ -74,8 +74,11 @@ struct WordHit {
 };
 std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words);
 
-// While a translation is delivered, the editors are repainted this often.
+// While a translation is delivered or its words marked, the editors are repainted
+// this often.
 constexpr int kRepaintEveryMs = 100;
+// The word marks go on this many at a time, with the message loop run after each.
+constexpr std::size_t kMarksPerEdit = 200;
 
 // A copy of the document with the marks of unknown words taken off (the user's own
 // underlines stay).
@@ -100,6 +103,10 @@ public:
                    int transEnd, const QStringList& words);
   void PrepareForTranslation();
   void FinishTranslation();
+  // As FinishTranslation; the message loop runs between steps of the word marks, and
+  // when stopRequested answers true there, the marking ends where it is (the texts
+  // and the map are whole by then).
+  void FinishTranslation(const std::function<bool()>& stopRequested);
 
   // --- the sentence map
   bool HighlightSentenceAt(QTextEdit* editor, int side);
@@ -179,8 +186,11 @@ private:
   void refreshShadow(int which);
   void carryList(const QTextCursor& source, QTextCursor& target);
   void applyZoom();
+  void keepZoom();
   void setUpdateLock(bool locked);
-  void markWords();
+  void repaintUnderLock();
+  void endTranslationEdits();
+  bool markWords(const std::function<bool()>& stopRequested);
   void colourPair(int index);
   void saveSide(VrnRichEdit* editor, const QString& fileName);
   int printSide(VrnRichEdit* editor, const QString& title);
