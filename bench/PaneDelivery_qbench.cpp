@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -104,6 +105,9 @@ void BM_EnglishIntoThePane(benchmark::State& state) {
     view.resize(1000, 600);
     view.show();
     view.reOriginal->setPlainText(QString::fromStdU16String(text));
+    // A text opened in the program has long been laid out when it is translated.
+    view.reOriginal->document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
     shell::installInterfaceTools();
     QElapsedTimer clock;
     clock.start();

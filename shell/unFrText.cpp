@@ -488,8 +488,11 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   }
   typing.clearBackground();
   // The editor's own caret follows only when the screen catches up: placing it is
-  // asking the editor to lay out and scroll to it.
+  // asking the editor to lay out and scroll to it. Inside an edit the cursor does
+  // not work out its place on the screen either.
+  target.beginEditBlock();
   target.insertText(text, typing);
+  target.endEditBlock();
 
   for (const QString& w : words) {
     if (w.size() < 2 || markedSet_.contains(w)) continue;
@@ -615,12 +618,17 @@ bool TfrText::markWords(const std::function<bool()>& stopRequested) {
     QTextDocument* doc = e->document();
     const QString text = doc->toRawText();
     const int characters = doc->characterCount();
-    const std::vector<WordHit> hits = whole ? findWholeWords(text, MarkedWords) : std::vector<WordHit>();
+    const std::vector<WordHit> hits =
+        whole ? findWholeWords(text, MarkedWords) : std::vector<WordHit>();
     // The editor's own history would keep a copy of every mark.
     doc->setUndoRedoEnabled(false);
     QTextCursor marker(doc);
-    for (std::size_t from = 0; whole && from < hits.size(); from += kMarksPerEdit) {
-      const std::size_t to = std::min(hits.size(), from + kMarksPerEdit);
+    // Each edit also costs a pass over the paragraphs after it, so the edits grow
+    // from a first small one (the loop runs soon) up to a bounded size.
+    std::size_t step = kMarksPerEdit;
+    for (std::size_t from = 0, to = 0; whole && from < hits.size(); from = to) {
+      to = std::min(hits.size(), from + step);
+      step = std::min(2 * step, kMostMarksPerEdit);
       marker.beginEditBlock();
       for (std::size_t k = from; k < to; ++k) {
         marker.setPosition(hits[k].position);

@@ -77,8 +77,10 @@ std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words);
 // While a translation is delivered or its words marked, the editors are repainted
 // this often.
 constexpr int kRepaintEveryMs = 100;
-// The word marks go on this many at a time, with the message loop run after each.
+// The word marks go on in edits of this many, then twice as many each time up to
+// the most, with the message loop run after each.
 constexpr std::size_t kMarksPerEdit = 200;
+constexpr std::size_t kMostMarksPerEdit = 3200;
 
 // A copy of the document with the marks of unknown words taken off (the user's own
 // underlines stay).

@@ -203,10 +203,16 @@ private slots:
       pane.FinishTranslation([&] { return stop; });
       vrn::setProcessMessagesHook({});
 
-      // One step for every kMarksPerEdit marks of each side, until the stop.
+      // The marks of each side go on in edits of 200, 400, ... up to kMostMarksPerEdit,
+      // the loop running after each, until the stop.
       const int hits = c.sentences;
-      const int stepsPerSide = (hits + int(kMarksPerEdit) - 1) / int(kMarksPerEdit);
-      QVERIFY2(pumps == (c.stopAtPump ? c.stopAtPump : 2 * stepsPerSide),
+      std::vector<int> edits;
+      for (int done = 0, size = int(kMarksPerEdit); done < hits; done += edits.back()) {
+        edits.push_back(std::min(size, hits - done));
+        size = std::min(2 * size, int(kMostMarksPerEdit));
+      }
+      const int editsPerSide = int(edits.size());
+      QVERIFY2(pumps == (c.stopAtPump ? c.stopAtPump : 2 * editsPerSide),
                qPrintable(QStringLiteral("%1: %2 pumps").arg(c.name).arg(pumps)));
       QVERIFY2(lockedAtPumps, c.name);
       QVERIFY2(pane.GetOriginalText() == source, c.name);
@@ -219,7 +225,11 @@ private slots:
         QVERIFY2(last.OrigEnd == source.size() && last.TransEnd == source.size(), c.name);
       }
       // The marks stand up to the stop, the source's first.
-      const int marked = c.stopAtPump ? std::min(2 * hits, c.stopAtPump * int(kMarksPerEdit)) : 2 * hits;
+      int marked = 2 * hits;
+      if (c.stopAtPump) {
+        marked = 0;
+        for (int k = 0; k < c.stopAtPump; ++k) marked += edits[std::size_t(k % editsPerSide)];
+      }
       int sourceMarks = 0, translationMarks = 0;
       for (int k = 0; k < c.sentences; ++k) {
         sourceMarks += markedAt(pane.reOriginal, k * 17);
