@@ -158,6 +158,22 @@ std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words) 
 
 namespace {
 
+// The character format a cursor at `position` of the paragraph would report: that
+// of the character before it, or of the first one at the start of a paragraph that
+// has text.
+QTextCharFormat charFormatBefore(const QTextBlock& paragraph, int position) {
+  const int at = position == paragraph.position() && paragraph.length() > 1 ? position : position - 1;
+  for (auto it = paragraph.begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    if (f.contains(at)) {
+      QTextCharFormat format = f.charFormat();
+      format.clearProperty(QTextFormat::ObjectIndex);
+      return format;
+    }
+  }
+  return paragraph.charFormat();
+}
+
 bool isMarkFormat(const QTextCharFormat& f) {
   return f.underlineStyle() == QTextCharFormat::WaveUnderline &&
          f.underlineColor() == kWordMarkColor;
@@ -453,16 +469,22 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
                           int transEnd, const QStringList& words) {
   AddSentenceBound(Bounds, origStart, origEnd, transStart, transEnd);
 
+  // The source is read where its sentence lies, without a cursor: placing one works
+  // out its place on the screen, which shapes the line's text again.
   const int middle = static_cast<int>((static_cast<long long>(origStart) + origEnd) / 2);
-  QTextCursor source(reOriginal->document());
-  source.setPosition(mapToEditorPosition(*reOriginal->document(), middle <= 0 ? origStart : middle));
+  const int sourceAt =
+      mapToEditorPosition(*reOriginal->document(), middle <= 0 ? origStart : middle);
+  const QTextBlock sourceParagraph = reOriginal->document()->findBlock(sourceAt);
+  // The translation's end is reached inside the edit that appends to it, where a
+  // cursor does not work out its place either; one edit is laid out once.
   QTextCursor target(reTranslation->document());
+  target.beginEditBlock();
   target.movePosition(QTextCursor::End);
 
   // The translation takes the paragraph and character format of its source. A
   // list is no part of Qt's paragraph format (only a link to the list object of the
   // paragraph's own document), so numbering and bullets are carried on their own.
-  QTextBlockFormat sourceBlock = source.blockFormat();
+  QTextBlockFormat sourceBlock = sourceParagraph.blockFormat();
   sourceBlock.clearProperty(QTextFormat::ObjectIndex);
   QTextBlockFormat targetBlock = target.blockFormat();
   targetBlock.clearProperty(QTextFormat::ObjectIndex);
@@ -471,9 +493,9 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
     target.setBlockFormat(sourceBlock);
     if (list) list->add(target.block());
   }
-  carryList(source, target);
+  carryList(sourceParagraph.textList(), target);
   QTextCharFormat typing = target.charFormat();
-  const QTextCharFormat sourceChar = source.charFormat();
+  const QTextCharFormat sourceChar = charFormatBefore(sourceParagraph, sourceAt);
   if (sourceChar.foreground() != typing.foreground() ||
       sourceChar.fontFamilies() != typing.fontFamilies() ||
       sourceChar.fontPointSize() != typing.fontPointSize() ||
@@ -488,9 +510,7 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   }
   typing.clearBackground();
   // The editor's own caret follows only when the screen catches up: placing it is
-  // asking the editor to lay out and scroll to it. Inside an edit the cursor does
-  // not work out its place on the screen either.
-  target.beginEditBlock();
+  // asking the editor to lay out and scroll to it.
   target.insertText(text, typing);
   target.endEditBlock();
 
@@ -514,8 +534,7 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
 // The translation's paragraph at the end joins a list of the source paragraph's
 // style: the list of the paragraph before it when that has the style, else a new
 // one; it leaves any list when the source paragraph has none.
-void TfrText::carryList(const QTextCursor& source, QTextCursor& target) {
-  const QTextList* sourceList = source.currentList();
+void TfrText::carryList(const QTextList* sourceList, QTextCursor& target) {
   QTextList* targetList = target.currentList();
   const QTextBlock block = target.block();
   if (!sourceList) {

@@ -27,6 +27,7 @@
 class QMimeData;
 class QSplitter;
 class QTextCursor;
+class QTextList;
 class QTextDocument;
 
 namespace shell {
@@ -186,7 +187,7 @@ private:
   void editorChanged(int which, int position, int removed, int added);
   void selectionChanged(int which);
   void refreshShadow(int which);
-  void carryList(const QTextCursor& source, QTextCursor& target);
+  void carryList(const QTextList* sourceList, QTextCursor& target);
   void applyZoom();
   void keepZoom();
   void setUpdateLock(bool locked);
