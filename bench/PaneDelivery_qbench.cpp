@@ -98,7 +98,8 @@ void BM_EnglishIntoThePane(benchmark::State& state) {
   const std::u16string text = englishText(bytes);
   const Seconds engineRun = engineSeconds(text);
   const double engine = engineRun.wall;
-  double pane = 0, closing = 0, longestGap = 0, paneCpu = 0, closingCpu = 0;
+  double longestGapAt = 0;
+  double pane = 0, closing = 0, longestGap = 0, longestClosingGap = 0, paneCpu = 0, closingCpu = 0;
   long long pumps = 0;
   for (auto _ : state) {
     shell::TfrText view;
@@ -115,8 +116,12 @@ void BM_EnglishIntoThePane(benchmark::State& state) {
     // Counts the message-loop runs, and the longest time without one: how long a
     // press of the stop button or a repaint may wait.
     qint64 lastPump = 0;
+    bool closingPhase = false;
     const auto notePump = [&] {
-      longestGap = std::max(longestGap, static_cast<double>(clock.nsecsElapsed() - lastPump) / 1e6);
+      const double gap = static_cast<double>(clock.nsecsElapsed() - lastPump) / 1e6;
+      if (gap > longestGap) longestGapAt = static_cast<double>(pumps) / 1000.0;
+      longestGap = std::max(longestGap, gap);
+      if (closingPhase) longestClosingGap = std::max(longestClosingGap, gap);
       lastPump = clock.nsecsElapsed();
     };
     vrn::setProcessMessagesHook([&] {
@@ -130,6 +135,8 @@ void BM_EnglishIntoThePane(benchmark::State& state) {
       view.PrepareForTranslation();
       std::u16string result;
       enaz::Tercume(text, result);
+      notePump();  // what the engine does after its last sentence
+      closingPhase = true;
       const qint64 beforeClosing = clock.nsecsElapsed();
       const double cpuBeforeClosing = cpuSeconds();
       view.FinishTranslation();
@@ -152,6 +159,8 @@ void BM_EnglishIntoThePane(benchmark::State& state) {
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
   state.counters["longest_gap_ms"] = longestGap;
+  state.counters["closing_gap_ms"] = longestClosingGap;
+  state.counters["longest_gap_at_kpump"] = longestGapAt;
   state.counters["pumps"] = static_cast<double>(pumps) / runs;
 }
 BENCHMARK(BM_EnglishIntoThePane)

@@ -90,14 +90,8 @@ void shell::TfmMDIChild::Translate() {
   };
   const bool completed = runTranslateRequest(*this, source, Direction, variants,
                                              {[this] { frText->PrepareForTranslation(); }, finish});
-  if (!completed) {
-    // The pane froze its editors and their history for the run; a failed run never
-    // thawed them.
-    for (VrnRichEdit* e : {frText->reOriginal, frText->reTranslation}) {
-      e->setUpdatesEnabled(true);
-      e->document()->setUndoRedoEnabled(true);
-    }
-  }
+  // The pane froze its editors for the run; a failed run never thawed them.
+  if (!completed) frText->EndDelivery();
   Busy = false;
   // The progress window marked the stop; the document says so while it is active.
   showStopped(VrnVar && VrnVar->StopRequested);

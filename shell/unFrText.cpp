@@ -526,9 +526,32 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   // to deliver than to translate, and a long paragraph would show nothing.
   if (!repaintClock_.isValid() || repaintClock_.hasExpired(kRepaintEveryMs)) {
     repaintClock_.start();
+    const bool held = delivery_ != nullptr;
+    releaseDelivery();
     reTranslation->setTextCursor(target);
     repaintUnderLock();
+    if (held) holdDelivery();
   }
+}
+
+// While a translation is delivered, its sentences go in under one edit that is let
+// go only when the screen catches up: the editor then lays out what came at once,
+// each paragraph once, rather than its last paragraph again at every sentence.
+void TfrText::holdDelivery() {
+  if (delivery_) return;
+  delivery_ = std::make_unique<QTextCursor>(reTranslation->document());
+  delivery_->beginEditBlock();
+}
+
+void TfrText::releaseDelivery() {
+  if (!delivery_) return;
+  const std::unique_ptr<QTextCursor> held = std::move(delivery_);
+  held->endEditBlock();
+}
+
+void TfrText::EndDelivery() {
+  releaseDelivery();
+  endTranslationEdits();
 }
 
 // The translation's paragraph at the end joins a list of the source paragraph's
@@ -569,6 +592,7 @@ void TfrText::PrepareForTranslation() {
   markedSet_.clear();
   repaintClock_.invalidate();
   keepZoom();
+  holdDelivery();
 }
 
 void TfrText::FinishTranslation() { FinishTranslation({}); }
@@ -581,6 +605,7 @@ void TfrText::FinishTranslation() { FinishTranslation({}); }
 // the map are whole already, and the rest of the ending (carets, modified marks) is
 // done as after a full run.
 void TfrText::FinishTranslation(const std::function<bool()>& stopRequested) {
+  releaseDelivery();
   // A translation too long to keep a map never takes one, and its text is not copied
   // for the map's bookkeeping.
   if (mapLength(*reTranslation->document()) <= kMaxMappedTranslation) {
@@ -643,10 +668,14 @@ bool TfrText::markWords(const std::function<bool()>& stopRequested) {
     doc->setUndoRedoEnabled(false);
     QTextCursor marker(doc);
     // Each edit also costs a pass over the paragraphs after it, so the edits grow
-    // from a first small one (the loop runs soon) up to a bounded size.
+    // from a first small one (the loop runs soon) up to a bounded size; the editor
+    // lays out again every paragraph an edit reaches, so an edit also spans a
+    // bounded stretch of the text.
     std::size_t step = kMarksPerEdit;
     for (std::size_t from = 0, to = 0; whole && from < hits.size(); from = to) {
-      to = std::min(hits.size(), from + step);
+      to = from + 1;
+      const std::size_t most = std::min(hits.size(), from + step);
+      while (to < most && hits[to].position - hits[from].position < kMostMarkedSpan) ++to;
       step = std::min(2 * step, kMostMarksPerEdit);
       marker.beginEditBlock();
       for (std::size_t k = from; k < to; ++k) {

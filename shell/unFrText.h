@@ -82,6 +82,8 @@ constexpr int kRepaintEveryMs = 100;
 // the most, with the message loop run after each.
 constexpr std::size_t kMarksPerEdit = 200;
 constexpr std::size_t kMostMarksPerEdit = 3200;
+// An edit of marks spans at most this many characters of the text.
+constexpr int kMostMarkedSpan = 32768;
 
 // A copy of the document with the marks of unknown words taken off (the user's own
 // underlines stay).
@@ -110,6 +112,9 @@ public:
   // when stopRequested answers true there, the marking ends where it is (the texts
   // and the map are whole by then).
   void FinishTranslation(const std::function<bool()>& stopRequested);
+  // Ends a translation that failed on the way: the translation as delivered so far
+  // is shown and edited as usual again.
+  void EndDelivery();
 
   // --- the sentence map
   bool HighlightSentenceAt(QTextEdit* editor, int side);
@@ -193,6 +198,8 @@ private:
   void setUpdateLock(bool locked);
   void repaintUnderLock();
   void endTranslationEdits();
+  void holdDelivery();
+  void releaseDelivery();
   bool markWords(const std::function<bool()>& stopRequested);
   void colourPair(int index);
   void saveSide(VrnRichEdit* editor, const QString& fileName);
@@ -216,6 +223,7 @@ private:
   std::unique_ptr<ZoomDevice> zoomDevice_;
   double zoom_ = 1.0;
   int internalEdits_ = 0;  // edits of our own that the map must not see
+  std::unique_ptr<QTextCursor> delivery_;  // holds the edit of the sentences being delivered
 };
 
 }  // namespace shell
