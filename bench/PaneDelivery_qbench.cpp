@@ -1,12 +1,15 @@
 // A long English text translated into the real document pane, on the offscreen
 // platform: the engine delivers every sentence through the program's own callbacks
 // into the pane (the editor, the unknown-word list, the sentence map, the repaints),
-// then the pane's closing preparation runs (the read-back of both sides and the
-// word marks). The engine alone, with callbacks that only count, is timed on the
-// same text. pane_over_engine is the ratio of the two; time_per_kb staying flat
-// from 100 KB to 1 MB shows linear growth. The machine may be shared: the same
-// ratio in processor time (cpu_ratio, closing_cpu_s) holds when the wall clock
-// does not.
+// then the pane's closing preparation runs (the map and the word marks). The engine
+// alone, with callbacks that only count, is timed on the same text.
+// pane_over_engine is the ratio of the two; time_per_kb staying flat from 100 KB to
+// 1 MB shows linear growth. The machine may be shared: the same ratio in processor
+// time (cpu_ratio, closing_cpu_s) holds when the wall clock does not.
+// longest_gap_ms is the longest time without a message-loop run (how long a repaint
+// or a press of the stop button may wait), longest_gap_at_kpump the run after which
+// it fell (in thousands; the first is the engine's own start on the whole text),
+// closing_gap_ms the longest one in the closing preparation.
 //   cmake --build build-bench --target PaneDelivery_qbench varonel_data
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/PaneDelivery_qbench
 #include "enaz/analysis/unEnAzTercume.h"

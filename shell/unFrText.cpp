@@ -114,6 +114,7 @@ int findWholeWord(QStringView text, QStringView word, int from) {
 // be that whole run; a word that begins with another character, only where that
 // character stands. Each place is compared in full with the few words it can be.
 std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words) {
+  if (words.isEmpty()) return {};
   QHash<QString, QList<int>> byRun;
   QHash<QChar, QList<int>> byMark;
   for (int k = 0; k < words.size(); ++k) {
@@ -660,10 +661,10 @@ bool TfrText::markWords(const std::function<bool()>& stopRequested) {
   bool whole = true;
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
-    const QString text = doc->toRawText();
     const int characters = doc->characterCount();
-    const std::vector<WordHit> hits =
-        whole ? findWholeWords(text, MarkedWords) : std::vector<WordHit>();
+    const std::vector<WordHit> hits = whole && !MarkedWords.isEmpty()
+                                          ? findWholeWords(doc->toRawText(), MarkedWords)
+                                          : std::vector<WordHit>();
     // The editor's own history would keep a copy of every mark.
     doc->setUndoRedoEnabled(false);
     QTextCursor marker(doc);
