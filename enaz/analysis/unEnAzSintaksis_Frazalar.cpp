@@ -91,8 +91,9 @@ bool twoPrepositionsRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int
   return true;
 }
 
-// (c) A noun (or a numeral, its "of" phrase) takes the prepositional phrase after it, except one headed by "into",
-// and a "to" phrase after a "from" phrase ("from London to Paris" stays two).
+// (c) A noun (or a numeral, its "of" phrase) takes the prepositional phrase after it,
+// except one headed by "into", and a "to" phrase after a "from" phrase ("from London to
+// Paris" stays two).
 bool nounRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   const TFraza& next = ph[l + 1];
   // A numeral or quantity takes an "of" phrase as its whole: "two of my friends" is
