@@ -388,6 +388,17 @@ std::string numberBeforeEndings(std::string number, std::string_view chain) {
   return number;
 }
 
+// A language name in -ca/-ce ("İngilizce" -> "ingilis dili"): Turkish writes it with a
+// capital, and inside a sentence it takes endings like a common word ("İngilizceyi").
+bool isLanguageName(std::string_view stem, std::string_view translation) {
+  static constexpr vrn::AzForm kLanguageEndings("cçae");
+  static constexpr vrn::AzForm kLanguageWord(" dili");
+  const std::string_view consonants = kLanguageEndings.view().substr(0, 2);
+  const std::string_view vowels = kLanguageEndings.view().substr(2, 2);
+  return stem.size() > 3 && consonants.find(stem[stem.size() - 2]) != std::string_view::npos &&
+         vowels.find(stem.back()) != std::string_view::npos && translation.ends_with(kLanguageWord.view());
+}
+
 bool isCapitalised(std::string_view form) {
   const LetterCase c = TrAzCaseClass(form);
   return c == LetterCase::Capitalised || c == LetterCase::Upper;
@@ -409,7 +420,8 @@ bool TrAzTryStemRow(StemTry& s) {
     // of a longer word.
     if (isNameTranslation(stemTr)) return false;
     if (stemCover == StemCover::Whole) return false;
-    if (stemCover == StemCover::WholeOrAdjective && code != kAdjectiveCode) return false;
+    if (stemCover == StemCover::WholeOrAdjective && code != kAdjectiveCode && !isLanguageName(s.stem, stemTr))
+      return false;
   }
   const std::string chain = TrAzSuffixChain(s.rest, stemTr, s.stem, code);
   if (chain == kNoAnalysis) return false;
