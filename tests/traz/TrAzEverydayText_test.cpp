@@ -235,3 +235,39 @@ TEST_F(EverydayText, ThePassiveFollowsTheAzerbaijaniStem) {
                    {"Bulundu.", "Tapıldı."},
                    {"Ekmek alındı.", "Çörək alındı."}});
 }
+
+// Forms of everyday speech: the verbal noun declines as the infinitive, "-dığında" is
+// the converb "-əndə", a noun reading before the capability verb gives way to a verb
+// with the converb vowel, and a loan word keeps its final k.
+TEST_F(EverydayText, EverydayVerbForms) {
+  expectSentences({{"Kitap okumayı seviyorum.", "Kitab oxumağı sevirəm."},
+                   {"Yüzmeyi bilmiyorum.", "Üzməyi bilmirəm."},
+                   {"Okumaya başladı.", "Oxumağa başladı."},
+                   {"Geldiğinde beni ara.", "Gələndə mənə zəng et."},
+                   {"Okuduğunda anlarsın.", "Oxuyanda anlayarsan."},
+                   {"Gittiğinde yaz.", "Gedəndə yaz."},
+                   {"Bu gömleği deneyebilir miyim?", "Bu köynəyi sınaya bilərəmmi?"},
+                   {"Fişi alabilir miyim?", "Çeki ala bilərəmmi?"},
+                   {"Hafta sonu pikniğe gidelim.", "Həftə sonu piknikə gedək."},
+                   {"Otobüs geç geldi.", "Avtobus gec gəldi."},
+                   {"Sınavı geçtim.", "İmtahanı keçdim."}});
+}
+
+// Words and compounds of shopping, travel, weather, home and health.
+TEST_F(EverydayText, WordsOfShoppingTravelAndHome) {
+  expectSentences({{"Poşet istemiyorum.", "Paket istəmirəm."},
+                   {"Pasaportumu kaybettim.", "Pasportumu itirdim."},
+                   {"Uçağımız rötar yaptı.", "Təyyarəmiz gecikdi."},
+                   {"Havalimanında iki saat bekledik.", "Hava limanında iki saat gözlədik."},
+                   {"Valizimi taşıyabilir misin?", "Çamadanımı daşıya bilərsənmi?"},
+                   {"Şemsiyeni al.", "Çətirini al."},
+                   {"Hava bulutlu.", "Hava buludlu."},
+                   {"Bugün hava serin.", "Bu gün hava sərin."},
+                   {"Kapıyı kilitledim.", "Qapını kilidlədim."},
+                   {"Meslektaşlarım çok iyi.", "Həmkarlarım çox yaxşı."},
+                   {"Annem yemek yapıyor.", "Anam yemək bişirir."},
+                   {"Resim yapıyorum.", "Şəkil çəkirəm."},
+                   {"Acele et!", "Tələs!"},
+                   {"Ev kirası çok yüksek.", "Ev kirayəsi çox yüksək."},
+                   {"Öksürüyorum.", "Öskürürəm."}});
+}
