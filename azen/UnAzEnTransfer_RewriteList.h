@@ -90,7 +90,7 @@ inline constexpr Pair kTwoWordJoins[] = {
     {" axır ki ", " nəhayət "},    {" bir daha ", " yenə "},
     {" yenə də ", " yenə "},       {" bəlkə də ", " bəlkə "},
     {" həm də ", " həmçinin "},    {" hətta ki ", " hətta "},
-    {" ancaq ki ", " ancaq "},     {" ya da ", " yaxud "},
+    {" xülasə olaraq ", " xülasə, "}, {" əksinə olaraq ", " əksinə, "},
     {" yəni ki ", " yəni, "},      {" nəticə etibarilə ", " nəticədə, "},
     {" lakin ki ", " lakin "},     {" amma ki ", " amma "},
     {" daha da ", " daha "},       {" indi də ", " indi "},
@@ -193,16 +193,17 @@ inline constexpr ExpansionRow kExpansions[] = {
 };
 
 // The possessor forms: a form and the possessor it gives, group by group (group 1
-// also decides whether the expression is collected).
+// also decides whether the expression is collected). The last form found wins, so a
+// form that holds another comes after it.
 struct PossessorForm {
   std::string_view form;
   std::string_view possessor;
 };
 inline constexpr PossessorForm kExpressionForms[] = {
     {"xoşuma", "my"},           {"xoşumuza", "our"},        {"xoşlarına", "their"},
-    {"xoşuna", "his"},          {"onun xoşuna", "his"},     {"ona xoş", "his"},
+    {"xoşuna", "his"},          {"onun xoşuna", "his"},     {"onun da xoşuna", "his"},
     {"xoşunuza", "your"},       {"sizin xoşunuza", "your"}, {"onların xoşuna", "their"},
-    {"xoşlarına gəl", "their"}, {"sənin xoşuna", "your1"},
+    {"onların da xoşuna", "their"}, {"sənin xoşuna", "your1"},
 };
 inline constexpr PossessorForm kOwnerPronouns[] = {
     {" mənim ", "my"},      {" onun ", "his"},    {" bizim ", "our"},
