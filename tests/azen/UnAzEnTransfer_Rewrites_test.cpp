@@ -80,6 +80,12 @@ const RewriteCase kRewriteCases[] = {
     {"ona görə də gəldi", "onagörə gəldi", "", "a three-word text into one word"},
     {"ona görə ki yorğunam", "çünki yorğunam", "", "the guarded word inside it is back in time"},
     {"", "", "", "an empty sentence"},
+    // The guard marks are ordinary characters: a sentence that holds them keeps them.
+    {"a ### b", "a ### b", "", "a mark without its word"},
+    {"olan ### ola bilər", "olan ### olabilər", "", "a mark beside the guarded word"},
+    {"ki **** olan", "ki **** olan", "", "the second mark"},
+    {"ilə ### iləri", "ilə ### ilri", "", "the mark of the word start"},
+    {"ki #### olan ###", "ki #### olan ###", "", "the longer mark too"},
 };
 
 TEST_F(SentenceRewrites, ApplySentenceRewrites) {
@@ -89,22 +95,6 @@ TEST_F(SentenceRewrites, ApplySentenceRewrites) {
     ApplySentenceRewrites();
     EXPECT_EQ(viewUtf8(vrn::Trim(State.NormalisedSentence)), c.out) << c.why;
     EXPECT_EQ(State.PossessorWord, c.possessor) << c.why;
-  }
-}
-
-// The guard marks are ordinary characters: a sentence that holds them keeps them.
-TEST_F(SentenceRewrites, TheUsersOwnMarksAreKept) {
-  const RewriteCase cases[] = {
-      {"a ### b", "a ### b", "", "a mark without its word"},
-      {"olan ### ola bilər", "olan ### olabilər", "", "a mark beside the guarded word"},
-      {"ki **** olan", "ki **** olan", "", "the second mark"},
-      {"ilə ### iləri", "ilə ### ilri", "", "the mark of the word start"},
-      {"ki #### olan ###", "ki #### olan ###", "", "the longer mark too"},
-  };
-  for (const RewriteCase& c : cases) {
-    State.NormalisedSentence = view(c.in);
-    ApplySentenceRewrites();
-    EXPECT_EQ(viewUtf8(vrn::Trim(State.NormalisedSentence)), c.out) << c.why;
   }
 }
 
