@@ -198,6 +198,24 @@ TEST(SentenceRewriteList, NumberedOperationsInTheirGroups) {
   EXPECT_EQ(formLength(std::string(kWordStart.replace)), 3u);
 }
 
+// A row that earlier rows always take its text away from would be dead data: each
+// plain replacement must change a sentence made of its own text.
+TEST_F(SentenceRewrites, EveryReplacementReachesItsText) {
+  const std::vector<NumberedOp> op = numberedOps();
+  for (int n = 3; n <= 211; ++n) {
+    // The blanks before a comma are left only by the collapse of five blanks (a row
+    // of the sentence table shows it).
+    if (n == 141) continue;
+    if (op[n].kind != rewrites::StepKind::Replace && op[n].kind != rewrites::StepKind::WhileAbsent &&
+        op[n].kind != rewrites::StepKind::Expansions)
+      continue;
+    const std::u16string in = view(op[n].find);
+    State.NormalisedSentence = in;
+    ApplySentenceRewrites();
+    EXPECT_NE(vrn::Trim(State.NormalisedSentence), vrn::Trim(in)) << "operation " << n << ": " << op[n].find;
+  }
+}
+
 TEST(SentenceRewriteList, PossessorGroupsAndTheCollectedExpression) {
   using namespace rewrites;
   const char* const firstGroup[] = {"my", "our", "their", "his", "his", "his",
