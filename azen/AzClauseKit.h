@@ -9,6 +9,7 @@
 // vrn::RangeError; the stage wrapper drops it.
 #pragma once
 
+#include "azen/AzEnCodes.h"
 #include "azen/unAzEnProseduralar.h"
 
 #include <functional>
@@ -97,15 +98,8 @@ std::string removeAll(std::string_view text, std::string_view part);
 // Has the string codes after its stem class (suffixes)?
 inline bool hasSuffixCodes(std::string_view codes) { return codes.size() > 3; }
 
-// The verb code strings many rules test, blank-bounded (the double blank after
-// "001026" is part of the list: a search for " " + "" + " " finds it).
-inline constexpr std::string_view kVerbList =
-    " 001021 001037021053 001037021 001022 001024 001025 001057022 001057024 001057025 "
-    "001057026 001026  001061 001083 001089 001095 001096 001097 001057061 001021053 001022 "
-    "001024 001025 001026 001026004053 001026044 001026053 001026083 001026086 001026098 "
-    "001037022 001037024 001037025 001037026 001037026053 001037027 001037061 001037083 "
-    "001037095 001037096 001037097 001057025 001057026 001057061 001061 001063025 001083 "
-    "001089 001095 001096 001097 001196 001057037061 ";
+// The verb code strings many rules test, blank-bounded.
+inline constexpr std::string_view kVerbList = codes::kVerbCodeList;
 inline bool inVerbList(std::string_view part) { return inList(kVerbList, part); }
 inline bool verbListHolds(std::string_view part) { return holds(kVerbList, part); }
 

@@ -176,13 +176,17 @@ inline constexpr std::string_view kKeyDropped = "bil";
 inline constexpr std::string_view kCode171 = "171";
 inline constexpr std::string_view kKeyKeeps004After = "061004";
 // The verbs whose first six characters give an "FS[" token (blank-enclosed list).
-inline constexpr std::string_view kFsVerbStarts =
+// The code strings of the "001" class that many rules test, blank-bounded: verbs and
+// the pronouns written as "001" (some twice, one gap; the double blank after "001026"
+// is part of the list, so a search for " " + "" + " " finds it).
+inline constexpr std::string_view kVerbCodeList =
     " 001021 001037021053 001037021 001022 001024 001025 001057022 001057024 001057025 "
     "001057026 001026  001061 001083 001089 001095 001096 001097 001057061 001021053 001022 "
     "001024 001025 001026 001026004053 001026044 001026053 001026083 001026086 001026098 "
     "001037022 001037024 001037025 001037026 001037026053 001037027 001037061 001037083 "
     "001037095 001037096 001037097 001057025 001057026 001057061 001061 001063025 001083 "
     "001089 001095 001096 001097 001196 001057037061 ";
+inline constexpr std::string_view kFsVerbStarts = kVerbCodeList;
 // Codes that put an "FS[" verb token in its "053" form.
 inline constexpr std::string_view kFs053Codes[] = {"053", "096", "095", "083", "097", "089", "196"};
 inline constexpr std::string_view kCode086 = "086";
@@ -363,13 +367,7 @@ inline constexpr std::string_view kSubjectPronounCodes =
 inline constexpr std::string_view kFiniteVerbCodes =
     " 001011 001a11 001b11 001c11 001d11 001057011 001057a11 001057b11 001057c11 001057d11 ";
 // Code strings of the "001" class that stand for pronouns (some twice, one gap).
-inline constexpr std::string_view kPronounCodeList =
-    " 001021 001037021053 001037021 001022 001024 001025 001057022 001057024 001057025 "
-    "001057026 001026  001061 001083 001089 001095 001096 001097 001057061 001021053 001022 "
-    "001024 001025 001026 001026004053 001026044 001026053 001026083 001026086 001026098 "
-    "001037022 001037024 001037025 001037026 001037026053 001037027 001037061 001037083 "
-    "001037095 001037096 001037097 001057025 001057026 001057061 001061 001063025 001083 "
-    "001089 001095 001096 001097 001196 001057037061 ";
+inline constexpr std::string_view kPronounCodeList = kVerbCodeList;
 // First codes that keep a word out of the predicate pattern's first-code tokens.
 inline constexpr std::string_view kNoFirstCodeTokenList = " 001 105 205 305 005 405 505 013 ";
 // Last codes of the predicate pattern's case-form token.

@@ -50,7 +50,7 @@ bool genitive053(CombRun& r, int j) {
     a.en.set(k, a.en[j] + u" " + a.en[k]);
   else
     a.en.set(k, a.en[k] + u" of (the) " + a.en[j]);
-  removeCodeOf(r, k, code);
+  removeCode(r, k, code);
   emptySlot(r, j);
   return true;
 }
@@ -61,7 +61,7 @@ bool genitivePossessive(CombRun& r, int j) {
       laterHolder(r, j, {codes::kIgnored044, codes::kIgnored098, codes::kIgnored086});
   if (k == 0) return false;
   r.a.en.set(k, r.a.en[j] + u" " + r.a.en[k]);
-  removeCodeOf(r, k, code);
+  removeCode(r, k, code);
   emptySlot(r, j);
   return true;
 }

@@ -21,7 +21,7 @@ bool lastIs064or065(std::string_view c) { return inList(lastCode(c), codes::kCas
 void numberLedHead(CombRun& r, int i, std::u16string_view joiner) {
   const ClauseArrayRefs& a = r.a;
   a.en.set(i, a.en[i] + std::u16string(joiner) + a.en[i - 1]);
-  removeCodeOf(r, i, codes::kCode053);
+  removeCode(r, i, codes::kCode053);
   vrn::checkedChar(a.codes.at(i), 3) = '2';
   emptySlot(r, i - 1);
 }

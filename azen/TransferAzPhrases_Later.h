@@ -30,8 +30,6 @@ std::string lastWord8(const CombRun& r, int k);
 // The English plural of an English text for a code string.
 std::u16string englishPlural(std::u16string_view english, std::string_view codes);
 
-// Every occurrence of `code` removed from slot k's code string and suffix codes.
-void removeCodeOf(CombRun& r, int k, std::string_view code);
 // Slot j+1 takes the English of slots j-1, j and j+1 in clause order; j-1 and j are
 // emptied (the word form of j+1 stays as it is).
 void englishOfThreeInto(CombRun& r, int j);

@@ -39,15 +39,6 @@ std::u16string azen::comb::englishPlural(std::u16string_view english, std::strin
   return AzEnInternalToWide(plural);
 }
 
-void azen::comb::removeCodeOf(CombRun& r, int k, std::string_view code) {
-  std::string c = r.a.codes[k];
-  std::string sc = r.a.suffixCodes[k];
-  replaceIn(c, code, "");
-  replaceIn(sc, code, "");
-  r.a.codes.set(k, c);
-  r.a.suffixCodes.set(k, sc);
-}
-
 void azen::comb::englishOfThreeInto(CombRun& r, int j) {
   r.a.en.set(j + 1, r.a.en[j - 1] + u" " + r.a.en[j] + u" " + r.a.en[j + 1]);
   emptySlot(r, j - 1);
