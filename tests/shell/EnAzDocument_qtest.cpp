@@ -20,6 +20,9 @@
 #include <cstdlib>
 
 using namespace shell;
+using testing_shell::clickAt;
+using testing_shell::Highlight;
+using testing_shell::highlightOf;
 using testing_shell::saveCloseAndReopen;
 using testing_shell::translationOf;
 using testing_shell::Workbench;
@@ -41,31 +44,6 @@ const QString kWithVariants = QStringLiteral(
 const QString kWithoutVariants = QStringLiteral(
     "Oğlan kitab oxuyur. Qoca qadın tək yaşayır. Pişik stulun altında yatır. "
     "Oğlan zorblat oxuyur.\n");
-
-// A left click on the character at `position`, as the user makes it.
-void clickAt(QTextEdit* e, int position) {
-  QTextCursor c(e->document());
-  c.setPosition(position);
-  QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->cursorRect(c).center());
-}
-
-struct Highlight {
-  int start = -1, end = -1;
-};
-
-// The coloured span of an editor; none when it holds no single coloured span.
-Highlight highlightOf(QTextEdit* e) {
-  const auto selections = e->extraSelections();
-  if (selections.size() != 1 || selections[0].format.background().color() != kHighlightColor)
-    return {};
-  return {selections[0].cursor.selectionStart(), selections[0].cursor.selectionEnd()};
-}
-
-bool operator==(Highlight a, Highlight b) { return a.start == b.start && a.end == b.end; }
-
-char* toString(const Highlight& h) {
-  return QTest::toString(QStringLiteral("[%1, %2)").arg(h.start).arg(h.end));
-}
 
 // The program's own English to Azerbaijani engine with the tables built beside the
 // program (the other directions keep their fakes, as their tables are not built

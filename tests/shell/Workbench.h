@@ -12,6 +12,7 @@
 #include "shell/unFrText.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -128,6 +129,31 @@ inline shell::TfmMDIChild* saveCloseAndReopen(Workbench& w, shell::TfmMDIChild* 
   for (shell::TfmMDIChild* d : w.main.documents())
     if (d->GetFilePath() == path) return d;
   return nullptr;
+}
+
+// A left click on the character at `position`, as the user makes it.
+inline void clickAt(QTextEdit* e, int position) {
+  QTextCursor c(e->document());
+  c.setPosition(position);
+  QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->cursorRect(c).center());
+}
+
+struct Highlight {
+  int start = -1, end = -1;
+};
+
+// The coloured span of an editor; none when it holds no single coloured span.
+inline Highlight highlightOf(QTextEdit* e) {
+  const auto selections = e->extraSelections();
+  if (selections.size() != 1 || selections[0].format.background().color() != shell::kHighlightColor)
+    return {};
+  return {selections[0].cursor.selectionStart(), selections[0].cursor.selectionEnd()};
+}
+
+inline bool operator==(Highlight a, Highlight b) { return a.start == b.start && a.end == b.end; }
+
+inline char* toString(const Highlight& h) {
+  return QTest::toString(QStringLiteral("[%1, %2)").arg(h.start).arg(h.end));
 }
 
 }  // namespace testing_shell
