@@ -59,7 +59,7 @@ constexpr Step kLexicalPasses[] = {
 };
 
 // The clause patterns, merges, code rewrites, dates and times, and the assembly of
-// noun phrases and verbs: stages still to be built, named in their order.
+// noun phrases and verbs, named in their order.
 constexpr Step kLaterPhases[] = {
     {"possessive-determiner pattern", passes::possessiveDeterminers},
     {"suffix-code patterns", passes::suffixCodePatterns},
@@ -69,15 +69,15 @@ constexpr Step kLaterPhases[] = {
     {"closing code rewrites", passes::closingCodeRewrites},
     {"dates", passes::dates},
     {"times of day", passes::timesOfDay},
-    {"possessor pattern", nullptr},
-    {"rewrites after the possessor pattern", nullptr},
-    {"code clean-up and context homonyms", nullptr},
-    {"number plurals and the ability verb", nullptr},
-    {"verb-form kinds", nullptr},
-    {"polysemy and translation choice", nullptr},
-    {"noun-phrase assembly", nullptr},
-    {"coordinated verbs and the verb-form pass", nullptr},
-    {"case slots, adverbs and closing fix-ups", nullptr},
+    {"possessor pattern", passes::possessorPattern},
+    {"rewrites after the possessor pattern", passes::rewritesAfterPossessorPattern},
+    {"code clean-up and context homonyms", passes::codeCleanupAndContextHomonyms},
+    {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
+    {"verb-form kinds", passes::verbFormKinds},
+    {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
+    {"noun-phrase assembly", passes::nounPhraseAssembly},
+    {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
+    {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

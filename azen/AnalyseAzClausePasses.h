@@ -5,6 +5,7 @@
 
 #include "azen/AzClauseKit.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,5 +111,108 @@ void dates(ClauseView& c);
 
 // ---- times of day ----
 void timesOfDay(ClauseView& c);
+
+// ==== possessor pattern and the passes after it, up to the verb forms ====
+// Each frame step runs the passes of its topic in order; the single passes are
+// declared for the tests.
+
+// The coordination marks of the clause (slots 0..kClauseSlots-1), set by the
+// coordination pass and read by the pattern and noun-phrase passes. Reads outside
+// the slots give false.
+bool coordinationMark(int slot);
+void setCoordinationMark(int slot, bool on);
+void clearCoordinationMarks();
+
+// ---- possessor pattern ----
+void possessorPattern(ClauseView& c);
+
+// ---- rewrites after the possessor pattern ----
+// Slots a and b exchange word, stem, codes, English, forms, flags and suffix codes;
+// marks, punctuation, flags2, positions and dictionary sets stay in place.
+void exchangeSlots(ClauseView& c, int a, int b);
+void rewritesAfterPossessorPattern(ClauseView& c);
+void howManyQuestions(ClauseView& c);
+void bracketFragmentJoin(ClauseView& c);
+void droppedWordsBeforeVerb009(ClauseView& c);
+void ingEnglishRewrites(ClauseView& c);
+void someoneConstruction(ClauseView& c);
+
+// ---- code clean-up and context homonyms ----
+void codeCleanupAndContextHomonyms(ClauseView& c);
+void codeCleanup(ClauseView& c);
+void lone087(ClauseView& c);
+void attributeHomonymsBeforeBe(ClauseView& c);
+void attributeHomonymsBeforeVerb(ClauseView& c);
+// Returns the number of sweeps made (bounded by the clause length).
+int homonymsByPrecedingWord(ClauseView& c);
+void contextMarkB(ClauseView& c);
+
+// ---- number plurals, the ability verb, suffix clean-up ----
+// Flag digit `digit` (1-based) of slot i set; a shorter flag string is filled with "0".
+void setFlagDigit(ClauseView& c, int i, int digit, char value);
+void numberPluralsAndAbilityVerb(ClauseView& c);
+void numberPlurals(ClauseView& c);
+void abilityVerb(ClauseView& c);
+void code053087Cleanup(ClauseView& c);
+
+// ---- verb-form kinds ----
+// Applies the current record of the verb-form table to word w.
+void ApplyVerbFormKind(ClauseView& c, int w);
+void verbFormKinds(ClauseView& c);
+void verbPairs(ClauseView& c);
+void whatBeforeVerb(ClauseView& c);
+void questionParticle(ClauseView& c);
+void exclamationImperative(ClauseView& c);
+
+// ---- polysemy and translation choice ----
+void polysemyAndTranslationChoice(ClauseView& c);
+void polysemy(ClauseView& c);
+void modal101(ClauseView& c);
+void translationChoice(ClauseView& c);
+void forwardJoin(ClauseView& c);
+
+// ---- noun-phrase assembly ----
+// Does the English of slot i hold `part`?
+inline bool enHolds(const ClauseView& c, int i, std::u16string_view part) {
+  return c.en(i).find(part) != std::u16string::npos;
+}
+// The last code of a code string; empty for one shorter than a code.
+inline std::string lastCodeOrEmpty(std::string_view codes) {
+  return codes.size() >= 3 ? std::string(codes.substr(codes.size() - 3)) : std::string();
+}
+
+// Loop forms of the block. `last` is an offset from the count when the walk starts
+// (0: the last word, -1: the word before it). A sweep compacts after itself when its
+// body emptied a slot (the body returns true); a repeated sweep runs while a sweep
+// changed something; a first-hit walk acts at the first slot that meets `test`,
+// compacts (unless told not to) and starts again, until a walk finds nothing.
+bool sweep(ClauseView& c, int from, int last, const std::function<bool(int)>& body);
+void repeatedSweep(ClauseView& c, int from, int last, const std::function<bool(int)>& body);
+void firstHit(ClauseView& c, int from, int last, const std::function<bool(int)>& test,
+              const std::function<void(int)>& act, bool compactAfter = true);
+
+// A comma after slot i, in its punctuation or, for a number, kept at the end of its
+// word: a number is never joined across it.
+bool commaEnds(const ClauseView& c, int i);
+
+void nounPhraseAssembly(ClauseView& c);
+void nounPhraseNumbers(ClauseView& c);        // the number passes
+void nounPhraseAttributes(ClauseView& c);     // attributes, demonstratives, verb joins
+void nounPhraseGenitives(ClauseView& c);      // genitive chains and heads
+void nounPhrasePlurals(ClauseView& c);        // number plurals, infinitives, participles
+void nounPhraseRelatives(ClauseView& c);      // attribute joins and relative clauses
+// The lists between a genitive and its participle joined into one slot each, within
+// slots first..last of the clause.
+void GroupCommaLists(ClauseView& c, int first, int last);
+// The code string of the first ('f') or last ('l') word of a phrase (8-bit), as the
+// word analysis reads it; the record is also left in AzEnEdgeSoz.
+std::string edgeWordCodes(const std::string& phrase, char selector);
+
+// ---- coordinated verbs, verb-form pass, case slots and adverbs ----
+void coordinatedVerbsAndVerbFormPass(ClauseView& c);
+void verbFormPass(ClauseView& c);
+void caseSlotsAdverbsAndClosing(ClauseView& c);
+void caseSlots(ClauseView& c);
+void adverbAttachment(ClauseView& c);
 
 }  // namespace azen::passes

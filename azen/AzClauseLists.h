@@ -325,4 +325,121 @@ inline constexpr WordList EveningHourPhrases{kEveningHourPhrasesText.view(), Mat
 inline constexpr WordList MorningHourPhrases{kMorningHourPhrasesText.view(), Match::Whole};
 inline constexpr WordList ApproximateWords{kApproximateWordsText.view(), Match::Whole};
 
+// ---- possessor pattern, rewrites after it, clean-up and context homonyms ----
+// The two self-pronouns in the genitive that open the possessor pattern: the first
+// gives "our", the second "your".
+inline constexpr vrn::AzForm kSelfToken080FirstText(" özümüzün ");
+inline constexpr vrn::AzForm kSelfToken080SecondText(" özünüzün ");
+inline constexpr vrn::AzForm kHowManyPhraseText(" nə qədər ");
+inline constexpr vrn::AzForm kNumberFrameKeyText(" hansı 006072 dəfə ");
+inline constexpr vrn::AzForm kCode037071FormPartsText(" maya məyə ");
+inline constexpr vrn::AzForm kCode001023005EndingsText(" dikdə dıqda ");
+inline constexpr vrn::AzForm kCode001037008TriggersText(" heç kim ");
+inline constexpr vrn::AzForm kCode001099001DroppedWordsText(" hətta lap ");
+inline constexpr vrn::AzForm kLeadingDroppedWordText(" bəlkə ");
+inline constexpr vrn::AzForm kNumberFollowerWordsText(" dənə ədəd ");
+inline constexpr vrn::AzForm kIndefinitePronounFormText(" kimsə ");
+inline constexpr vrn::AzForm kCapitalLettersText(" ABCÇDEƏFGĞHXIİJKQLMNOÖPRSŞTUÜVYZ ");
+
+inline constexpr WordList SelfToken080First{kSelfToken080FirstText.view(), Match::Equal};
+inline constexpr WordList SelfToken080Second{kSelfToken080SecondText.view(), Match::Equal};
+inline constexpr WordList HowManyPhrase{kHowManyPhraseText.view(), Match::Equal};
+inline constexpr WordList NumberFrameKey{kNumberFrameKeyText.view(), Match::Equal};
+inline constexpr WordList Code037071FormParts{kCode037071FormPartsText.view(), Match::Whole};
+inline constexpr WordList Code001023005Endings{kCode001023005EndingsText.view(), Match::EndsWith};
+inline constexpr WordList Code001037008Triggers{kCode001037008TriggersText.view(), Match::Whole};
+inline constexpr WordList Code001099001DroppedWords{kCode001099001DroppedWordsText.view(),
+                                                    Match::Whole};
+inline constexpr WordList LeadingDroppedWord{kLeadingDroppedWordText.view(), Match::Equal};
+inline constexpr WordList NumberFollowerWords{kNumberFollowerWordsText.view(), Match::Whole};
+inline constexpr WordList IndefinitePronounForm{kIndefinitePronounFormText.view(), Match::Equal};
+// One text of single capitals: a word whose first letter occurs in it is a name.
+inline constexpr WordList CapitalLetters{kCapitalLettersText.view(), Match::Equal};
+
+// ---- number plurals, the ability verb, verb forms and translation choice ----
+inline constexpr vrn::AzForm kApproxWordText(" qədər ");
+inline constexpr vrn::AzForm kApproxMiddleWordText(" nəfərə ");
+inline constexpr vrn::AzForm kSumOfWordsText(" məbləğində həcmində dəyərində ");
+inline constexpr vrn::AzForm kAbilityStemText(" bil ");
+inline constexpr vrn::AzForm kNonThirdPersonPronounsText(" mən sən biz siz onlar ");
+inline constexpr vrn::AzForm kWhatWordText(" nə ");
+inline constexpr vrn::AzForm kWhatWordPrefixText("nə ");
+inline constexpr vrn::AzForm kQuestionParticleWordText(" mi ");
+inline constexpr vrn::AzForm kForwardJoinWordsText(" təxminən təqribən ");
+inline constexpr vrn::AzForm kForwardJoinLetterText(" ə ");
+
+inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
+inline constexpr WordList ApproxMiddleWord{kApproxMiddleWordText.view(), Match::Equal};
+inline constexpr WordList SumOfWords{kSumOfWordsText.view(), Match::Whole};
+inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
+inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};
+inline constexpr WordList WhatWord{kWhatWordText.view(), Match::Equal};
+inline constexpr WordList QuestionParticleWord{kQuestionParticleWordText.view(), Match::Equal};
+// Matched as text: a word that occurs anywhere in the list text is joined forward.
+inline constexpr WordList ForwardJoinWords{kForwardJoinWordsText.view(), Match::Whole};
+inline constexpr WordList ForwardJoinLetter{kForwardJoinLetterText.view(), Match::Equal};
+
+// ---- noun-phrase assembly ----
+inline constexpr vrn::AzForm kApproximationWordText(" yaxın ");
+inline constexpr vrn::AzForm kOrdinalHeadWordsText(" dəfə yer sinif ");
+inline constexpr vrn::AzForm kNumberedWordsText(" nömrəli saylı ");
+inline constexpr vrn::AzForm kNearDemonstrativeText(" Bu bu ");
+inline constexpr vrn::AzForm kFarDemonstrativeText(" O o ");
+inline constexpr vrn::AzForm kNearDemonstrativeSmallText(" bu ");
+inline constexpr vrn::AzForm kFarDemonstrativeSmallText(" o ");
+inline constexpr vrn::AzForm kParticipleTailWordText(" olan ");
+inline constexpr vrn::AzForm kPossessedStemEndLettersText("ıiuü");
+inline constexpr vrn::AzForm kPossessedExcludedTextText(" sız ");
+inline constexpr vrn::AzForm kToFormEndingsText(" ma mə ");
+inline constexpr vrn::AzForm kToFormBlockWordsText(" üçün məqsədi ");
+inline constexpr vrn::AzForm kToFormPrefixWordsText(" üçün lazımdı ");
+inline constexpr vrn::AzForm kListConjunctionsText(" - və ya ");
+
+inline constexpr WordList ApproximationWord{kApproximationWordText.view(), Match::Equal};
+inline constexpr WordList OrdinalHeadWords{kOrdinalHeadWordsText.view(), Match::Whole};
+inline constexpr WordList NumberedWords{kNumberedWordsText.view(), Match::Whole};
+// Either form of a demonstrative (capital and small) between blanks, and its small form.
+inline constexpr WordList NearDemonstrative{kNearDemonstrativeText.view(), Match::Whole};
+inline constexpr WordList FarDemonstrative{kFarDemonstrativeText.view(), Match::Whole};
+inline constexpr WordList NearDemonstrativeSmall{kNearDemonstrativeSmallText.view(), Match::Equal};
+inline constexpr WordList FarDemonstrativeSmall{kFarDemonstrativeSmallText.view(), Match::Equal};
+inline constexpr WordList ParticipleTailWord{kParticipleTailWordText.view(), Match::Equal};
+inline constexpr WordList PossessedExcludedText{kPossessedExcludedTextText.view(), Match::Equal};
+inline constexpr WordList ToFormEndings{kToFormEndingsText.view(), Match::EndsWith};
+inline constexpr WordList ToFormBlockWords{kToFormBlockWordsText.view(), Match::Whole};
+inline constexpr WordList ToFormPrefixWords{kToFormPrefixWordsText.view(), Match::BeginsWith};
+inline constexpr WordList ListConjunctions{kListConjunctionsText.view(), Match::Whole};
+
+// ---- coordinated verbs, the verb-form pass, adverbs ----
+inline constexpr vrn::AzForm kFirstCodeSpreadWordsText(" həm ya nə ");
+inline constexpr vrn::AzForm kAdverbHeadWordText(" kimi ");
+inline constexpr vrn::AzForm kImperativeBlockWordsText(" bəlkə ki ");
+inline constexpr vrn::AzForm kFinalVerbPartnersText(" lazım gərək vacib mümkün olar istər bilər ");
+inline constexpr vrn::AzForm kFirstWordTriggers209Text(" gərək kaş ");
+inline constexpr vrn::AzForm kEndings112Text(" ar ər ır ir ");
+inline constexpr vrn::AzForm kStayingAdverbsText(" hətta artıq ");
+inline constexpr vrn::AzForm kCoordinatingWordsText(" və yaxud ");
+
+inline constexpr WordList FirstCodeSpreadWords{kFirstCodeSpreadWordsText.view(), Match::Whole};
+inline constexpr WordList AdverbHeadWord{kAdverbHeadWordText.view(), Match::Equal};
+inline constexpr WordList ImperativeBlockWords{kImperativeBlockWordsText.view(), Match::Whole};
+inline constexpr WordList FinalVerbPartners{kFinalVerbPartnersText.view(), Match::Whole};
+inline constexpr WordList FirstWordTriggers209{kFirstWordTriggers209Text.view(), Match::Whole};
+inline constexpr WordList Endings112{kEndings112Text.view(), Match::Whole};
+inline constexpr WordList StayingAdverbs{kStayingAdverbsText.view(), Match::Whole};
+inline constexpr WordList CoordinatingWords{kCoordinatingWordsText.view(), Match::Whole};
+
+
+// ---- words the possessor pattern and the rewrites after it test in their own roles ----
+inline constexpr vrn::AzForm kPossessorSelfWordsText(" özümüzün özünüzün ");
+inline constexpr WordList PossessorSelfWords{kPossessorSelfWordsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kPossessorPunctuatedWordText(" o ");
+inline constexpr WordList PossessorPunctuatedWord{kPossessorPunctuatedWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kAfterPossessorAnchorWordText(" ki ");
+inline constexpr WordList AfterPossessorAnchorWord{kAfterPossessorAnchorWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kAfterPossessorDespiteWordsText(" belə ");
+inline constexpr WordList AfterPossessorDespiteWords{kAfterPossessorDespiteWordsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kAfterPossessorParticleWordText(" kaş ");
+inline constexpr WordList AfterPossessorParticleWord{kAfterPossessorParticleWordText.view(), Match::Equal};
+
 }  // namespace azen::lists

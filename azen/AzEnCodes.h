@@ -394,4 +394,132 @@ inline constexpr std::string_view kMarkedSwapKeys[] = {"003080 002079 002053",
                                                        "003080 001079 002053"};
 // ---- end of the word-combination block ----
 
+// ---- Codes of the possessor pattern, the code rewrites and clean-up after it, the
+// number plurals, verb forms, translation choice, noun phrases and case slots ----
+inline constexpr std::string_view kCode002004 = "002004";      // a plural noun
+inline constexpr std::string_view kCode003004 = "003004";
+inline constexpr std::string_view kCode004032 = "004032";
+inline constexpr std::string_view kCode006032 = "006032";
+inline constexpr std::string_view kCode004032004 = "004032004";
+inline constexpr std::string_view kCode001080 = "001080";
+inline constexpr std::string_view kCode032004 = "032004";
+inline constexpr std::string_view kCode101 = "101";           // a modal word
+inline constexpr std::string_view kCode970 = "970";
+inline constexpr std::string_view kCode073 = "073";           // question particle
+inline constexpr std::string_view kCode008 = "008";
+inline constexpr std::string_view kCode024 = "024";
+inline constexpr std::string_view kCode026 = "026";
+inline constexpr std::string_view kCode605 = "605";
+// The start of a code string the possessor pattern reads as a finite form of "be".
+inline constexpr std::string_view kVarCodeStart = "var";
+// Possessor codes the possessor pattern writes, and what it inserts them after.
+inline constexpr std::string_view kNoun002004044 = "002004044";
+inline constexpr std::string_view kNoun002044 = "002044";
+inline constexpr std::string_view kVerbNoun036044 = "001036044";
+inline constexpr std::string_view kNoun002004098 = "002004098";
+inline constexpr std::string_view kNoun002098 = "002098";
+inline constexpr std::string_view kVerbNoun036098 = "001036098";
+// Last codes that count as a case in the possessor pattern (a blank-bounded list with
+// a doubled blank at its start).
+inline constexpr std::string_view kPossessorCaseCodes = "  074 003 005 079 ";
+
+// Rows of code rewrites below: `from` becomes `to` (the whole string, a start or a part,
+// as the pass says).
+
+// Rewrites after the possessor pattern.
+inline constexpr std::string_view kReduplicated001003 = "001003-001003";
+inline constexpr std::string_view kReduplicatedVerb = "001812";
+inline constexpr CodeRewrite kNoun095Start = {"002095", "001095"};
+inline constexpr CodeRewrite kWholeNounRewrites[] = {{"002073", "002086074"}, {"002086053", "002086074"}};
+inline constexpr std::string_view kVerb037008 = "001037008";
+inline constexpr CodeRewrite kLastVerbRewrites[] = {
+    {"001036003092", "001037099092"}, {"001036075", "001037075"}, {"001036003", "001037003"},
+    {"001036003094", "001037094"},    {"001036003004", "001037003004"}};
+inline constexpr CodeRewrite kDoublePossessive = {"053053", "053074"};
+inline constexpr std::string_view kHowManyVerbStart = "001070";
+inline constexpr std::string_view kHowManyPersonCodes = "001 004 070 086 092 098";
+inline constexpr CodeRewrite kVerbStartRewrites[] = {
+    {"001075", "001099086"}, {"001003092", "001099092"}, {"001003", "001099"},
+    {"001007", "001099001"}, {"001094", "001099094"},   {"001003004", "001099004"},
+    {"001099086053", "001099073"}};
+inline constexpr CodeRewrite kCode036071 = {"036071", "037071"};
+inline constexpr std::string_view kVerb036071Start = "001036071";
+inline constexpr std::string_view kVerb057036071Start = "001057036071";
+inline constexpr CodeRewrite kVerb022005 = {"001022005", "001023005"};
+inline constexpr CodeRewrite kVerb036075 = {"001036075", "001037027001"};
+inline constexpr CodeRewrite kCode036Rewrites[] = {
+    {"036001079", "036079"}, {"036137", "037027"}, {"036021080", "037083004"},
+    {"036012", "037012"},    {"036022", "037022"}, {"036024", "037024"},
+    {"036036", "037036"},    {"036136", "037136"}};
+inline constexpr std::string_view kVerb099001 = "001099001";
+inline constexpr std::string_view kVerb009Codes = " 001009 001099001 001009004 ";
+inline constexpr CodeRewrite kVerb092 = {"001092", "001070087"};
+inline constexpr CodeRewrite kNoun037 = {"002037", "002086003"};
+inline constexpr CodeRewrite kVerb015 = {"001015", "001036053"};
+inline constexpr CodeRewrite kNoun061 = {"002061", "001037061"};
+inline constexpr std::string_view kSomeoneVerbCodes = " 001022 001037022 ";
+
+// Code clean-up before the context homonyms.
+inline constexpr CodeRewrite kCleanupWhole1[] = {{"002008053", "002053074"}};
+inline constexpr CodeRewrite kCleanupWhole2[] = {
+    {"001080", "001008"}, {"002087080", "002080"}, {"002004087080", "002004080"}};
+inline constexpr CodeRewrite kCleanupStarts[] = {{"001036061", "001037061"}, {"001036021", "001037021"}};
+inline constexpr CodeRewrite kCleanupBeforeNoun[] = {
+    {"001026", "001024"}, {"001057026", "001057024"}, {"001025", "001024"}, {"001057025", "001057024"}};
+inline constexpr CodeRewrite kCleanupWhole3[] = {{"001022053", "001022074"}, {"001022004053", "001022004074"}};
+inline constexpr std::string_view kLone087 = "087080";
+inline constexpr std::string_view kBeEnglishList = " be be* ";
+inline constexpr std::string_view kAnyCodes = "***";         // key part for any previous codes
+inline constexpr std::string_view kLookBackLCodes =
+    " 001021 001022 001024 001025 001057025 001026 001061 001083 001089 001095 001096 001097 "
+    "001057061 004 011 002079 ";
+
+// Number plurals and the ability verb.
+inline constexpr std::string_view kCode002003 = "002003";
+inline constexpr std::string_view kAbilityConverbs = " 001003 001057003 ";
+inline constexpr CodeRewrite k053087Rewrites[] = {
+    {"053087005", "053005"}, {"053087079", "053079"}, {"053087003", "053003"}};
+inline constexpr CodeRewrite k053087Left = {"053087", "080"};
+
+// Verb-form kinds.
+inline constexpr std::string_view kVerbPairFirst = "001912";
+inline constexpr std::string_view kVerbPairSecond = "001037961";
+inline constexpr std::string_view kThirdPersonBaseCode = "001011";
+inline constexpr std::string_view kPlaceholderWord = "&&&&&&";
+
+// Noun-phrase assembly.
+inline constexpr std::string_view kCode006005 = "006005";
+inline constexpr std::string_view kNumberOrdinal = "006072";
+inline constexpr std::string_view kCode006003 = "006003";
+inline constexpr CodeRewrite kCode025026 = {"025026", "026"};
+inline constexpr std::string_view kAttributeBeforePossessedPatterns[] = {
+    "002080 002 002004053005 006053", "002004080 002 002004053005 006053"};
+inline constexpr std::string_view kPossessedStart = "002053";
+inline constexpr std::string_view kGenitiveAttribute = "004i";   // a genitive attribute in a chain
+inline constexpr std::string_view kNoun002080 = "002080";
+inline constexpr std::string_view kGenitiveChainPatterns[] = {
+    "002080 002 002053080 001096", "002080 002004 002053080 001096"};
+inline constexpr std::string_view kPossessedBeginnings[] = {
+    "002086", "002004086", "002044", "002004044", "002053", "002004053", "002098", "002004098"};
+inline constexpr std::string_view kParticiples136[] = {"001136053", "001057136053"};
+inline constexpr CodeRewrite kCode053086 = {"053086", "086"};
+inline constexpr std::string_view kGenitiveCountPatterns[] = {"002080 002 002", "002080 002004 002"};
+inline constexpr std::string_view kPresentParticiples = " 001022 001037022 001057022 001057037022 ";
+inline constexpr std::string_view kPastParticiples = " 001061 001037061 001057061 001057037061 ";
+inline constexpr std::string_view kCode002053004 = "002004053";
+
+// Coordinated verbs, the verb-form pass and the case slots.
+inline constexpr std::string_view kNounBeforePresent[] = {"002080 002 011", "002004080 002 011"};
+inline constexpr std::string_view kExclaimedVerbs = " 001036087 001036 ";
+inline constexpr std::string_view kClosingVerbCodes = " 001009 001009004 001099001 001086  ";
+inline constexpr std::string_view kVerb057009 = "001057009";
+inline constexpr std::string_view kVerb057209 = "001057209";
+inline constexpr std::string_view kAuxiliaryTailDropped[] = {"075", "086", "087", "098", "092",
+                                                            "001", "004", "037", "057"};
+inline constexpr std::string_view kCode112 = "112";
+inline constexpr std::string_view kLastStarVerbNoun = "001036";
+inline constexpr std::string_view kVerb037Imperative = "001037";
+inline constexpr std::string_view kAttachedAdverbs = " 005 205 405 505 ";
+inline constexpr std::string_view kCode057024 = "057024";
+
 }  // namespace azen::codes

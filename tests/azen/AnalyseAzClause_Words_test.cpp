@@ -102,9 +102,10 @@ TEST_F(ClauseWords_, HyphenatedQuotedAndNameTokens) {
                             {{"ə", "099"}, {"da", "005"}});
   struct Case { const char* clause; int slot; const char* codes; const char* english; };
   const Case cases[] = {
-      // A reduplication of an unknown half, and of a verb ending in "ə".
-      {"zorba-zorba", 1, "001003-001003", "zorba"},
-      {"gələ-gələ", 1, "001003-001003", "come"},
+      // A reduplication of an unknown half, and of a verb ending in "ə" (read as the
+      // repeated-action verb by the code rewrites).
+      {"zorba-zorba", 1, "001812", "zorba"},
+      {"gələ-gələ", 1, "001812", "come"},
       // A suffix after the hyphen.
       {"Bakı-da", 1, "002005", "Bakı"},
       // A quoted word: an unknown text is transliterated, a known one quoted.
