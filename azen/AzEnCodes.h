@@ -522,4 +522,57 @@ inline constexpr std::string_view kVerb037Imperative = "001037";
 inline constexpr std::string_view kAttachedAdverbs = " 005 205 405 505 ";
 inline constexpr std::string_view kCode057024 = "057024";
 
+
+// ---- later pair rules, case slots and the passes after the pass loop ----
+// Whole code strings the rules write: a be-clause slot (a time slot is
+// kFoldedDateOrTime).
+inline constexpr std::string_view kBeClauseSlot = "305";
+// Codes and whole code strings they test.
+inline constexpr std::string_view kCodeB11 = "b11";
+inline constexpr std::string_view kNumberWith053 = "006053";
+inline constexpr std::string_view kPlural005 = "004005";
+inline constexpr std::string_view kPlural053 = "004053";
+inline constexpr std::string_view kVerb912 = "001912";
+inline constexpr std::string_view kVerb961 = "001961";
+inline constexpr std::string_view kVerb012 = "001012";
+inline constexpr std::string_view kVerbNoun036003 = "001036003";
+inline constexpr std::string_view kClass101 = "101";
+inline constexpr std::string_view kNoun079 = "002079";
+inline constexpr std::string_view kNoun005 = "002005";
+inline constexpr std::string_view kNoun003 = "002003";
+inline constexpr std::string_view kAblativeVerbBeforeTime = "001005 105";  // verb ablative + time
+inline constexpr std::string_view kObjectPronoun = "003074";
+inline constexpr std::string_view kObjectPronounPlural = "003004074";
+// The stem-code mark the analysis leaves on a word whose complement is the word before.
+inline constexpr std::string_view kStemMarkAH = "AH";
+// A word's ClauseMarks entry that makes it a verb noun.
+inline constexpr std::string_view kMarkF = "f";
+// Code lists, blank-separated with a blank at each end.
+inline constexpr std::string_view kPossessiveLast4 = " 053 086 044 098 ";
+inline constexpr std::string_view kPossessiveLast4b = " 086 044 098 087 ";
+inline constexpr std::string_view kPossessiveLast4c = " 086 087 044 098 ";
+inline constexpr std::string_view kLaterVerbLastCodes = " 075 092 001 094 004 086 087 ";
+inline constexpr std::string_view kCode065Strings = " 002065 004065 003065 ";
+inline constexpr std::string_view kCodes004005 = " 004 005 ";
+inline constexpr std::string_view kBeSubjectCodes = " 002 003 ";
+inline constexpr std::string_view kBeComplementCodes = " 002 004 002079 002005 002003 ";
+inline constexpr std::string_view kOpeningBeCodes = " 002080 003080 ";
+inline constexpr std::string_view kPersonVerbSubjects = " 002 002004 003 003004 ";
+inline constexpr std::string_view kPersonVerbTails = " 095003 096003 097003 089003 196003 ";
+inline constexpr std::string_view kComparativeCodes =
+    " 004032 004032004 004075 004092 004001 ";
+inline constexpr std::string_view kFunctionWordRetryClasses =
+    " 006 004 005 105 205 305 405 505 002 ";
+// Pronoun forms whose English carries a template for the word before them, and
+// the code strings allowed before them.
+inline constexpr std::string_view kTemplateAfterPronoun = " 003 ";
+inline constexpr std::string_view kTemplateAfterNominal = " 003 002 002004 ";
+inline constexpr std::string_view kPronounForm095 = " 001095005 ";
+inline constexpr std::string_view kPronounForm083 = " 001083005 ";
+inline constexpr std::string_view kPronounForms096083 = " 001096005 001083005 ";
+inline constexpr std::string_view kPronounForm097 = " 001097005 ";
+inline constexpr std::string_view kPronounForm089 = " 001089005 ";
+inline constexpr std::string_view kPronounForm196 = " 001196005 ";
+// ---- end of the later-rules block ----
+
 }  // namespace azen::codes

@@ -155,4 +155,58 @@ inline constexpr vrn::AzForm kTimeNoun2("zamanı");
 inline constexpr vrn::AzForm kTimeNoun3("dövrü");
 // ---- end of the word-combination block ----
 
+
+// ---- later pair rules and the passes after the pass loop ----
+// Last words of a postposition group whose English goes behind the next noun (one
+// token is two words joined by "_").
+inline constexpr vrn::AzForm kLastWordList11(
+    " qədər sonra əvvəl görə üçün kimi ilə qarşı doğru başqa ilə_birlikdə ");
+// "as": the postposition found after another word of a slot; "not" (five letters).
+inline constexpr vrn::AzForm kAsWord(" kimi");
+inline constexpr vrn::AzForm kNotWord("deyil");
+// Be-clauses: "... olduğu kimi" (as X is Y) and "... olmadığı kimi" (as X is not Y),
+// with the first-person forms, the closing words, and the endings of the merged form.
+inline constexpr vrn::AzForm kBePositivePrefix("olduğu");
+inline constexpr vrn::AzForm kBePositiveFirstPerson("olduğum");
+inline constexpr vrn::AzForm kBeNegativePrefix("olmadığı");
+inline constexpr vrn::AzForm kBeNegativeFirstPerson("olmadığım");
+inline constexpr vrn::AzForm kBeClosingA("təki");
+inline constexpr vrn::AzForm kBeClosingB("kimi");
+inline constexpr vrn::AzForm kBePositiveMergeEnding(" olduğundan ");
+inline constexpr vrn::AzForm kBeNegativeMergeEnding(" olmadığından ");
+// The one-word be-clause form "olduğundan" / "olmadığından" the scan looks for.
+inline constexpr vrn::AzForm kBeScanStem("oldu");
+inline constexpr vrn::AzForm kBeScanEnding("dan");
+inline constexpr vrn::AzForm kBeScanFirstPerson("olduğumdan");
+inline constexpr vrn::AzForm kBeNegativeScanStem("olmadı");
+inline constexpr vrn::AzForm kBeNegativeScanFirstPerson("olmadığımdan");
+// A particle a noun absorbs ("even"); the word dropped before a time-relation word
+// ("from this" in "from this on").
+inline constexpr vrn::AzForm kAbsorbedParticle("dahi");
+inline constexpr vrn::AzForm kDroppedBeforeTime("bundan");
+// Time expressions: the relation words (the first three "before", the others
+// "after"), the units, two endings of "when" forms, and single words.
+inline constexpr vrn::AzForm kTimeRelationWords(" əvvəl qabaq öncə sonra sonradan ");
+inline constexpr vrn::AzForm kTimeBeforeWords(" əvvəl qabaq öncə ");
+inline constexpr vrn::AzForm kTimeUnitWords(
+    " saniyə dəqiqə saat gün həftə ay il əsr dəfə gecə ");
+inline constexpr vrn::AzForm kTimeEndings(" dıqda dikdə ");
+inline constexpr vrn::AzForm kTimeBeforeWord("öncə");
+inline constexpr vrn::AzForm kTimeAfterWord("sonra");
+inline constexpr vrn::AzForm kSingularCountWord("bir");
+// Genitives whose English goes first (the pronoun forms).
+inline constexpr vrn::AzForm kLeadingGenitives(" onun bunun şunun ");
+// Distances: the words "at a distance" and the count word.
+inline constexpr vrn::AzForm kDistanceWords(" məsafədə aralıda uzaqlıqda məsafəsində ");
+inline constexpr vrn::AzForm kDistanceCountWord("bir");
+// "both ... and": a verb form holding it is no clause of its own.
+inline constexpr vrn::AzForm kBothAndPhrase("həm də");
+// "with" read as "and" between unlike words; "or" of the triples; "except".
+inline constexpr vrn::AzForm kJoiningWith("ilə");
+inline constexpr vrn::AzForm kJoiningOr("ya");
+inline constexpr vrn::AzForm kExceptStem("savayı");
+// The hyphen and the joining words of coordination.
+inline constexpr vrn::AzForm kHyphenList(" - və və_ya ");
+// ---- end of the later-rules block ----
+
 }  // namespace azen::words

@@ -28,10 +28,6 @@ void onePass(CombRun& r) {
 }  // namespace
 }  // namespace azen::comb
 
-void azen::comb::coordinationPasses(CombRun&) {}
-void azen::comb::genitiveAndPatternPasses(CombRun&) {}
-void azen::comb::closingPasses(CombRun&) {}
-
 void azen::TransferAzPhrases(mywidearray& Words, mywidearray& Stems, mywidearray& En,
                              myarray& Codes, myarray& SuffixCodes, myarray& Marks,
                              myarray& StemCodes, myarray& Punct, myarray& Flags,

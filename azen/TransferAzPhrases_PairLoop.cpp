@@ -166,8 +166,6 @@ azen::comb::PairOutcome azen::comb::pairRulesOfWord(CombRun& r, int i) {
   return PairOutcome::Next;
 }
 
-azen::comb::PairOutcome azen::comb::laterPairRules(CombRun&, int) { return PairOutcome::Next; }
-
 void azen::comb::pairRuleLoop(CombRun& r) {
   r.changed = false;
   const int n = r.count();

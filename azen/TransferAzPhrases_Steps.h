@@ -41,11 +41,11 @@ PairOutcome postpositionGroups(CombRun& r, int i);
 PairOutcome nounGroupRules(CombRun& r, int i);
 PairOutcome possessiveRules(CombRun& r, int i);
 // The later pair rules: joins into the next slot, numbers and case slots, verb
-// complements, time expressions. Not built yet: they never apply.
+// complements, time expressions, and the end of the turn (TransferAzPhrases_Later.h).
 PairOutcome laterPairRules(CombRun& r, int i);
 
-// After the pass loop: coordination, genitive and pattern, closing passes. Not built
-// yet: they change nothing.
+// After the pass loop: coordination, genitive and pattern, closing passes
+// (TransferAzPhrases_Later.h).
 void coordinationPasses(CombRun& r);
 void genitiveAndPatternPasses(CombRun& r);
 void closingPasses(CombRun& r);

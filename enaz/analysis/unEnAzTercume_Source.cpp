@@ -340,6 +340,18 @@ constexpr std::u16string_view kQuestionAuxiliaries[] = {u"am",    u"is",     u"a
 // The subject pronouns, and "there" of "is there", "are there".
 constexpr std::u16string_view kSubjectPronouns[] = {u"i",  u"you", u"he",   u"she",
                                                     u"it", u"we",  u"they", u"there"};
+// Words that open a noun phrase of two words as the subject ("the film", "your brother").
+constexpr std::u16string_view kDeterminers[] = {u"the", u"a",    u"an",    u"my",    u"your",
+                                                u"his", u"her",  u"its",   u"our",   u"their",
+                                                u"this", u"that", u"these", u"those"};
+// Words that may follow the noun of such a subject; any other word there may be the noun
+// itself after an adjective ("Is the big film good"), and the question stays as it is.
+constexpr std::u16string_view kAfterSubject[] = {u"in",  u"at",   u"on",    u"from",  u"with",  u"for",
+                                                 u"here", u"there", u"now", u"today", u"not",   u"very",
+                                                 u"really", u"still", u"always", u"ever", u"never", u"too"};
+// Of those, the ones that are a subject on their own before another determiner
+// ("Is this your book": "this").
+constexpr std::u16string_view kDemonstratives[] = {u"this", u"that", u"these", u"those"};
 
 template <std::size_t N>
 bool isOneOf(std::u16string_view word, const std::u16string_view (&list)[N]) {
@@ -347,24 +359,77 @@ bool isOneOf(std::u16string_view word, const std::u16string_view (&list)[N]) {
   return std::find(std::begin(list), std::end(list), lowered) != std::end(list);
 }
 
+bool isLetterWord(std::u16string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  });
+}
+
+bool endsInIng(std::u16string_view word) { return word.size() > 5 && asciiLowered(word).ends_with(u"ing"); }
+
+// The blank-separated words of the question's first `count` words and where the rest
+// begins (at its blank); fewer when the text has fewer words.
+std::vector<std::u16string> leadingWords(const std::u16string& text, std::size_t count, std::size_t& restAt) {
+  std::vector<std::u16string> words;
+  std::size_t at = 0;
+  restAt = 0;
+  while (words.size() < count) {
+    const std::size_t end = text.find(u' ', at);
+    if (end == std::u16string::npos) break;
+    words.push_back(text.substr(at, end - at));
+    restAt = end;
+    at = end + 1;
+  }
+  return words;
+}
+
+// How many words after the auxiliary make the subject: a subject pronoun, a name, or a
+// determiner with its noun; 0 when the question opens otherwise. A third word must
+// follow the subject ("Are you?" alone stays as it is).
+std::size_t subjectLength(const std::vector<std::u16string>& words, bool capitalised, bool lastIsWhole) {
+  if (words.size() < 3) return 0;
+  const std::u16string& first = words[1];
+  if (isOneOf(first, kSubjectPronouns)) return 1;
+  if (isOneOf(first, kDeterminers)) {
+    if (isOneOf(first, kDemonstratives) && isOneOf(words[2], kDeterminers)) return 1;
+    if (words.size() < 4 || isOneOf(words[2], kDeterminers) || !isLetterWord(words[2])) return 0;
+    const std::u16string& after = words[3];
+    const bool last = after.find(u' ') == std::u16string::npos && words.size() == 4 && lastIsWhole;
+    if (last || isOneOf(after, kDeterminers) || isOneOf(after, kAfterSubject) || endsInIng(after)) return 2;
+    return 0;
+  }
+  // A name: a capital inside a sentence that is not written in capitals throughout.
+  const bool upperNext = first.size() > 1 && isAsciiUpper(first[1]);
+  if (capitalised && isLetterWord(first) && isAsciiUpper(first[0]) && !upperNext) return 1;
+  return 0;
+}
+
 }  // namespace
 
 void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
-  const std::size_t firstEnd = text.find(u' ');
-  if (firstEnd == std::u16string::npos) return;
-  const std::size_t secondEnd = text.find(u' ', firstEnd + 1);
-  // A third word must follow: "Are you?" alone stays as it is.
-  if (secondEnd == std::u16string::npos || secondEnd + 1 >= text.size()) return;
-  std::u16string auxiliary = text.substr(0, firstEnd);
-  std::u16string subject = text.substr(firstEnd + 1, secondEnd - firstEnd - 1);
-  if (!isOneOf(auxiliary, kQuestionAuxiliaries) || !isOneOf(subject, kSubjectPronouns)) return;
+  std::size_t restAt = 0;
+  std::vector<std::u16string> words = leadingWords(text, 4, restAt);
+  // Whether the words hold the whole text (the last of them runs to its end).
+  bool lastIsWhole = false;
+  if (words.size() < 4) {
+    const std::size_t start = words.empty() ? 0 : restAt + 1;
+    if (start < text.size()) words.push_back(text.substr(start));
+    lastIsWhole = true;
+  }
+  if (words.size() < 3 || !isOneOf(words[0], kQuestionAuxiliaries)) return;
+  std::u16string auxiliary = words[0];
   const bool capital = isAsciiUpper(auxiliary[0]);
   const bool allUpper = auxiliary.size() > 1 && isAsciiUpper(auxiliary[1]);
+  const std::size_t length = subjectLength(words, capital && !allUpper, lastIsWhole);
+  if (length == 0) return;
+  std::u16string subject = words[1];
+  for (std::size_t n = 2; n <= length; ++n) subject += u" " + words[n];
+  const std::size_t subjectEnd = auxiliary.size() + 1 + subject.size();
   if (capital && !allUpper) {
     auxiliary[0] = vrn::asciiLower(auxiliary[0]);
-    if (subject != u"I") subject[0] = static_cast<char16_t>(vrn::asciiLower(subject[0]) - u'a' + u'A');
+    subject[0] = static_cast<char16_t>(vrn::asciiLower(subject[0]) - u'a' + u'A');
   }
-  text = subject + u" " + auxiliary + text.substr(secondEnd);
+  text = subject + u" " + auxiliary + text.substr(subjectEnd);
 }
 
 void enaz::RestoreSymbols(std::u16string& text) {

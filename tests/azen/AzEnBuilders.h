@@ -108,6 +108,14 @@ protected:
   void TearDown() override;
 };
 
+// The same over the tables packed from data/AzEn into the build tree, loaded as the
+// program loads them.
+class ShippedAzEnTest : public AzEnEngineTest {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
 // Stand-ins for the three fragment stages while it lives: the analysis writes the
 // words of the clause as slots (codes "002"), nothing is combined, and the synthesis
 // gives `english(clause words)` for the clause.

@@ -6,6 +6,7 @@
 #include "tools/vrnpack/Pack.h"
 
 #include "common/AzLetters.h"
+#include "common/Hooks.h"
 #include "common/PascalString.h"
 #include "common/Text.h"
 
@@ -113,6 +114,19 @@ void AzEnEngineTest::SetUp() { ResetAzEnState(); }
 void AzEnEngineTest::TearDown() {
   replaceFragmentStages({});
   ResetAzEnState();
+}
+
+void ShippedAzEnTest::SetUp() {
+  AzEnEngineTest::SetUp();
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  vrn::LoadAzEnDatabase();
+  vrn::BuildAzEnDictionarySets();
+}
+
+void ShippedAzEnTest::TearDown() {
+  vrn::UnloadAzEnDatabase();
+  vrn::setProgramFolder({});
+  AzEnEngineTest::TearDown();
 }
 
 FakeFragmentStages::FakeFragmentStages() {

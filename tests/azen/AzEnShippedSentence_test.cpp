@@ -8,26 +8,13 @@
 #include "azen/unAzEnCumleniBol.h"
 #include "tables/UnAzEnData.h"
 
-#include "common/Hooks.h"
 
 #include <gtest/gtest.h>
 
 namespace azen::testing {
 namespace {
 
-class ShippedAzEn : public AzEnEngineTest {
-protected:
-  void SetUp() override {
-    AzEnEngineTest::SetUp();
-    vrn::setProgramFolder(VARONEL_BINARY_DIR);
-    vrn::LoadAzEnDatabase();
-  }
-  void TearDown() override {
-    vrn::UnloadAzEnDatabase();
-    vrn::setProgramFolder({});
-    AzEnEngineTest::TearDown();
-  }
-};
+using ShippedAzEn = ShippedAzEnTest;
 
 TEST_F(ShippedAzEn, OglanKitabOxuyurIsOneClauseOfKnownWords) {
   std::vector<std::string> clauses;

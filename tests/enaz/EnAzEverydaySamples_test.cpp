@@ -1,8 +1,9 @@
 // The shipped English to Azerbaijani data against everyday sentences of spoken
 // English (questions, contractions, names, the object's case, be and have, verb forms,
 // subordinate clauses) and their expected translations, one test per sentence through
-// `Tercume`. A sentence the data do not yet give exactly keeps its current output
-// pinned, so that any change to it shows, and is then skipped with what it waits for.
+// `Tercume`. A sentence the data do not yet give exactly would keep its current output
+// pinned here, so that any change to it shows, and be skipped with what it waits for;
+// every sentence comes out exactly now.
 #include "enaz/analysis/unEnAzTercume.h"
 
 #include "PinnedSamples.h"
@@ -24,20 +25,7 @@ using testsupport::Sample;
 std::vector<Sample> readSamples() { return testsupport::readSamples("enaz/en-az-everyday.tsv"); }
 
 const WaitingSamples& waitingSentences() {
-  static const WaitingSamples waiting = {
-      {"I was reading when you called.",
-       {"Sən zəng edəndə, mən oxuyuram idim.",
-        "the past continuous (-ırdı), and no comma after a clause of when that ends in its converb"}},
-      {"This is the best day of my life.",
-       {"Bu həyatım ən yaxşı gündür.",
-        "this as the subject with a comma, and of + noun as the genitive of a possessive construction"}},
-      {"Your house is bigger than mine.",
-       {"Evin böyükdür mənim.",
-        "comparatives with than (the ablative of the compared word) and mine as mənimki"}},
-      {"Mary is afraid of dogs.",
-       {"Meri itlər qorxandır.",
-        "be afraid of as the verb qorxmaq with the ablative"}},
-  };
+  static const WaitingSamples waiting = {};
   return waiting;
 }
 

@@ -225,21 +225,22 @@ TEST_F(ShippedEmbedding, ClausesBetweenCommasGoIntoTheirAntecedent) {
 // A clause of "after", "before", "until", "when" or "while" stands before its main clause,
 // and its predicate becomes a converb: the punctuation row's suffix code clears the tense
 // and person the verb had (the person "m" of "gəldim" would otherwise stay) and brings
-// the postposition ("sonra", "əvvəl", "qədər") as a separate word after it.
+// the postposition ("sonra", "əvvəl", "qədər") as a separate word after it. A converb
+// closes its clause itself, so no comma follows it (a clause of "if" keeps its comma).
 TEST_F(ShippedEmbedding, ClausesOfTimeEndInAConverb) {
   const EnglishAzerbaijani cases[] = {
-      {"We ate after he came.", "O gəldikdən sonra, biz yedik."},
-      {"After I came, we ate.", "Mən gəldikdən sonra, biz yedik."},
-      {"After we read the book, we wrote a letter.", "Biz kitabı oxuduqdan sonra, biz məktub yazdıq."},
-      {"They left before we arrived.", "Biz gəlmədən əvvəl, onlar getdilər."},
-      {"We ate before my brother came.", "Qardaşım gəlmədən əvvəl, biz yedik."},
-      {"I waited until the bus came.", "Avtobus gələnə qədər, mən gözlədim."},
-      {"When he came, we ate.", "O gələndə, biz yedik."},
-      {"We ate when he came.", "O gələndə, biz yedik."},
-      {"When the bus came, we left.", "Avtobus gələndə, biz getdik."},
-      {"When my brother came, we ate.", "Qardaşım gələndə, biz yedik."},
-      {"She sings while he reads.", "O oxuyarkən, o oxuyur."},
-      {"While the children played, we talked.", "Uşaqlar oynayarkən, biz danışdıq."},
+      {"We ate after he came.", "O gəldikdən sonra biz yedik."},
+      {"After I came, we ate.", "Mən gəldikdən sonra biz yedik."},
+      {"After we read the book, we wrote a letter.", "Biz kitabı oxuduqdan sonra biz məktub yazdıq."},
+      {"They left before we arrived.", "Biz gəlmədən əvvəl onlar getdilər."},
+      {"We ate before my brother came.", "Qardaşım gəlmədən əvvəl biz yedik."},
+      {"I waited until the bus came.", "Avtobus gələnə qədər mən gözlədim."},
+      {"When he came, we ate.", "O gələndə biz yedik."},
+      {"We ate when he came.", "O gələndə biz yedik."},
+      {"When the bus came, we left.", "Avtobus gələndə biz getdik."},
+      {"When my brother came, we ate.", "Qardaşım gələndə biz yedik."},
+      {"She sings while he reads.", "O oxuyarkən o oxuyur."},
+      {"While the children played, we talked.", "Uşaqlar oynayarkən biz danışdıq."},
       // "when" asking a question stays the question word.
       {"When is the lesson?", "Dərs nə vaxtdır?"},
       // A preposition before a noun phrase without a verb stays the preposition.

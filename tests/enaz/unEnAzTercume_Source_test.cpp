@@ -183,8 +183,8 @@ TEST_F(Source, KeptWordsComeBackEachInItsPlace) {
   EXPECT_EQ(u8(restored), sentence);
 }
 
-// A yes/no question that opens with an auxiliary and a subject pronoun takes the
-// order of its statement; anything else stays.
+// A yes/no question that opens with an auxiliary and a subject (a pronoun, a name, or a
+// determiner with its noun) takes the order of its statement; anything else stays.
 TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
   const std::pair<const char*, const char*> cases[] = {
       {"Are you busy", "You are busy"},
@@ -193,7 +193,19 @@ TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
       {"do they live here", "they do live here"},
       {"ARE YOU BUSY", "YOU ARE BUSY"},
       {"Is there a bank near here", "There is a bank near here"},
-      {"Is the film good", "Is the film good"},
+      {"Is the film good", "The film is good"},
+      {"Is your brother a doctor", "Your brother is a doctor"},
+      {"Does Tom work here", "Tom does work here"},
+      {"Is this your book", "This is your book"},
+      {"Are these apples fresh", "These apples are fresh"},
+      {"IS TOM HERE", "IS TOM HERE"},
+      {"Is the film", "Is the film"},
+      {"Is the big film good", "Is the big film good"},
+      {"Is the film good today", "Is the film good today"},
+      {"Is your brother at home", "Your brother is at home"},
+      {"Are the children playing", "The children are playing"},
+      {"Is that true", "Is that true"},
+      {"Is the, film good", "Is the, film good"},
       {"Where are you", "Where are you"},
       {"Are you", "Are you"},
       {"You are busy", "You are busy"},

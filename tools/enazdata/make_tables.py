@@ -21,6 +21,9 @@ import pathlib
 import re
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from datatables import Fault, finish, run, write_or_check  # noqa: E402
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATA = ROOT / "data" / "EnAz"
 LEX = DATA / "lexicon"
@@ -90,6 +93,9 @@ TYPES_BY_CODES = {
 PLURAL = "010016"
 ACCUSATIVE = "010007"
 GENITIVE = "010003"
+MORE = "daha"        # before a comparative
+MOST = "ən"          # before a superlative
+THAN_FOLLOWS = "4330"  # feature: "than" follows in the clause
 # A verb in a relative clause is a participle placed before its noun. With a subject of
 # its own ("the book which you gave me") it takes -dıq and the subject's person as a
 # possessive ending ("verdiyin"), and a noun subject takes the genitive ("oğlanın
@@ -118,10 +124,6 @@ def class_bits(codes):
 
 def bits_of(prefix):
     return (prefix + "0" * 25)[:25]
-
-
-class Fault(Exception):
-    pass
 
 
 def read_lines(path):
@@ -255,6 +257,16 @@ class Dictionary:
                     # A noun with the English plural ending "-s" takes the plural suffix.
                     rows = [(before, az, PLURAL, after, mtags, "[-s]")
                             for before, az, own, after, mtags, condition in s["meanings"]] + rows
+                if s["code"] in ("004000", "005000"):
+                    # The English comparative and superlative endings: "daha" and "ən"
+                    # before the word (bigger: daha böyük, biggest: ən böyük).
+                    # With "than" after it the compared word's ablative says it: no "daha"
+                    # (bigger than mine: mənimkindən böyük).
+                    rows = [(before, " ".join(filter(None, (degree, az))), own, after, mtags, ending)
+                            for degree, ending in (("", "[-er]&" + THAN_FOLLOWS), (MORE, "[-er]"),
+                                                   (MOST, "[-est]"))
+                            for before, az, own, after, mtags, condition in s["meanings"]
+                            if not condition] + rows
                 for order, (before, az, own, after, mtags, condition) in enumerate(rows, 1):
                     meanings.append([str(mid), str(row), condition, az, str(order), before, own,
                                      after, mtags, "", ""])
@@ -388,16 +400,6 @@ def coverage(dictionary, top):
     return len(lemmas) - len(missing), len(lemmas), missing
 
 
-def tsv(rows):
-    out = []
-    for r in rows:
-        for cell in r:
-            if "\t" in cell or "\n" in cell or "\\" in cell:
-                raise Fault(f"a cell with a tab, line end or backslash: {cell!r}")
-        out.append("\t".join(r))
-    return "\n".join(out) + ("\n" if out else "")
-
-
 def main():
     check = "--check" in sys.argv[1:]
     words = Dictionary(100000, 100000, 100000)
@@ -415,30 +417,15 @@ def main():
         "sozbir.tsv": c_main, "sozbirkod.tsv": c_codes, "sozbiraz.tsv": c_az,
         "omtipler.tsv": types.rows(),
     }
-    stale = []
-    for name, rows in outputs.items():
-        text = tsv(rows)
-        path = DATA / name
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(name)
-        else:
-            path.write_text(text, encoding="utf-8")
+    stale = write_or_check(DATA, outputs, check)
     covered, top, missing = coverage(words, 3000)
     print(f"headwords {len(main_rows)}, code rows {len(code_rows)}, meanings {len(az_rows)}, "
           f"combinations {len(c_main)}, homonym types {len(types.rows())}")
     print(f"the {top} most frequent lemmas: {covered} are headwords")
     if missing and "-v" in sys.argv[1:]:
         print("missing:", " ".join(missing))
-    if stale:
-        print("out of step with the word lists:", " ".join(stale))
-        return 1
-    return 0
+    return finish(stale)
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Fault as fault:
-        print(f"make_tables: {fault}", file=sys.stderr)
-        sys.exit(1)
+    run(main, "make_tables")

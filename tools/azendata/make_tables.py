@@ -1,0 +1,744 @@
+#!/usr/bin/env python3
+"""Writes the dictionary and suffix tables of the Azerbaijani to English data from the
+hand-written word lists in data/AzEn/lexicon/.
+
+    tools/azendata/make_tables.py [--check] [--measure [-v]]
+
+Reads   data/AzEn/lexicon/words.txt      Azerbaijani words with their class and English
+        data/EnAz/lexicon/irregular.txt  irregular English verbs: lemma, past, participle
+        data/AzEn/lexicon/plurals.txt    irregular English plurals
+Writes  data/AzEn/alsb.tsv, omonimler.tsv, polysemy.tsv, shakilchi.tsv
+
+With --check nothing is written: the run fails when a written table would differ from
+the file in the tree (the tables are committed; this keeps them in step with the lists).
+With --measure it counts how many first meanings of the English to Azerbaijani word list
+(the 3,000 most frequent lemmas) the dictionary knows, and how many of the forms the
+suffix chains build on the listed words the look-up reads back to their stem and codes;
+-v lists the misses.
+
+The code system is described in data/AzEn/README.md.
+"""
+
+import pathlib
+import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from datatables import Fault, finish, run, write_or_check  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+DATA = ROOT / "data" / "AzEn"
+LEX = DATA / "lexicon"
+# The irregular English verbs are the other direction's list: one list of English.
+ENGLISH_VERBS = ROOT / "data" / "EnAz" / "lexicon" / "irregular.txt"
+
+
+# Class letters of the word list: the stem class code of the dictionary.
+CLASSES = {
+    "v": "001",    # verb (given by its stem)
+    "vt": "001",   # verb that takes an object (flag digit 4)
+    "n": "002",    # noun
+    "pn": "003",   # pronoun
+    "a": "004",    # adjective, determiner
+    "d": "005",    # adverb
+    "num": "006",  # numeral
+    "r": "007",    # postposition
+    "c": "008",    # conjunction
+    "x": "009",    # particle, interjection
+}
+VERB = "001"
+NUMERAL = "006"
+NO_FLAGS = "0" * 10
+NO_FLAGS2 = "00000"
+OBJECT_DIGIT = 4       # flag digit (1-based): the verb takes an object
+NO_SUFFIX_DIGIT = 7    # flag digit (1-based): the word takes no suffixes
+HOMONYM_MARK = "*"
+POLYSEMY_MARK = "r"
+
+# What the Azerbaijani of the list may hold: the small letters, a blank between the
+# words of a phrase, a hyphen and an apostrophe.
+LETTERS = set("abcçdeəfgğhxıijkqlmnoöprsştuüvyz -'")
+BACK = set("aıou")
+FRONT = set("əeiöü")
+VOWELS = BACK | FRONT
+
+
+def last_vowel(word):
+    for ch in reversed(word):
+        if ch in VOWELS:
+            return ch
+    return "ə"
+
+
+def syllables(word):
+    return sum(1 for ch in word if ch in VOWELS)
+
+
+def infinitive(stem):
+    return stem + ("maq" if last_vowel(stem) in BACK else "mək")
+
+
+def set_digit(flags, digit):
+    return flags[:digit - 1] + "1" + flags[digit:]
+
+
+# ---------------------------------------------------------------- English forms
+
+# The forms the engine builds itself when the dictionary gives none (its English
+# inflection, rule for rule); a form of the list is written only where these differ.
+def regular_past(verb):
+    if verb.endswith("e"):
+        return verb + "d"
+    if len(verb) >= 2 and verb[-1] == "y" and verb[-2] not in "aouei":
+        return verb[:-1] + "ied"
+    return verb + "ed"
+
+
+def regular_ing(verb):
+    if verb.endswith("ie"):
+        return verb[:-2] + "ying"
+    if verb.endswith("e"):
+        return verb[:-1] + "ing"
+    return verb + "ing"
+
+
+def regular_third(verb):
+    if verb.endswith(("sh", "ch", "s", "x", "o")):
+        return verb + "es"
+    if len(verb) >= 2 and verb[-1] == "y" and verb[-2] not in "aouei":
+        return verb[:-1] + "ies"
+    return verb + "s"
+
+
+def regular_plural(noun):
+    if noun.endswith(("sh", "ch", "s", "x", "o")):
+        return noun + "es"
+    if len(noun) >= 2 and noun[-1] == "y" and noun[-2] not in "aouei":
+        return noun[:-1] + "ies"
+    if noun.endswith("fe"):
+        return noun[:-2] + "ves"
+    if noun.endswith("f"):
+        return noun[:-1] + "ves"
+    return noun + "s"
+
+
+# Verbs of more than one syllable that double their last consonant (stress on the end).
+DOUBLING = {"admit", "begin", "commit", "control", "forget", "occur", "permit", "prefer",
+            "refer", "regret", "submit", "transfer", "upset", "equip", "patrol"}
+
+
+def doubles(verb):
+    if len(verb) < 3 or verb[-1] in "wxy" or verb[-1] in "aeiou":
+        return False
+    if verb[-2] not in "aeiou" or verb[-3] in "aeiou":
+        return False
+    vowels = len(re.findall(r"[aeiou]+", verb))
+    return vowels == 1 or verb in DOUBLING
+
+
+def true_past(verb):
+    if doubles(verb):
+        return verb + verb[-1] + "ed"
+    if verb.endswith("c"):
+        return verb + "ked"
+    return regular_past(verb)
+
+
+def true_ing(verb):
+    if doubles(verb):
+        return verb + verb[-1] + "ing"
+    if verb.endswith("ie"):
+        return verb[:-2] + "ying"
+    if verb.endswith("e") and not verb.endswith(("ee", "ye", "oe")):
+        return verb[:-1] + "ing"
+    return verb + "ing"
+
+
+def true_third(verb):
+    if verb == "have":
+        return "has"
+    return regular_third(verb)
+
+
+def load_irregular():
+    forms = {}
+    for line in read_lines(ENGLISH_VERBS):
+        parts = line.split()
+        if len(parts) != 3:
+            raise Fault(f"irregular.txt: three forms wanted: {line!r}")
+        forms[parts[0]] = (parts[1].split("/")[0], parts[2].split("/")[0])
+    return forms
+
+
+def load_plurals():
+    plurals = {}
+    for line in read_lines(LEX / "plurals.txt"):
+        parts = line.split()
+        if len(parts) != 2:
+            raise Fault(f"plurals.txt: a noun and its plural wanted: {line!r}")
+        plurals[parts[0]] = parts[1]
+    return plurals
+
+
+def verb_forms(english, irregular):
+    """English with the star after its head verb, and the forms the rules get wrong:
+    present (third person), past, participle, -ing form."""
+    words = english.split(" ")
+    head = words[0]
+    starred = " ".join([head + "*"] + words[1:])
+    present = true_third(head)
+    present = present if present != regular_third(head) else ""
+    if head in irregular:
+        past, participle = irregular[head]
+    else:
+        past = participle = true_past(head)
+        if past == regular_past(head):
+            past = participle = ""
+    ing = true_ing(head)
+    ing = ing if ing != regular_ing(head) else ""
+    if head == "be":
+        present, past, participle, ing = "", "", "", ""
+    return starred, present, past, participle, ing
+
+
+# ---------------------------------------------------------------- the word list
+
+def read_lines(path):
+    out = []
+    for raw in path.read_text(encoding="utf-8").splitlines():
+        line = raw.strip()
+        if line and not line.startswith("#"):
+            out.append(raw.rstrip())
+    return out
+
+
+class Entry:
+    def __init__(self, cls, az, english, marks, line_no):
+        self.cls, self.az, self.english, self.marks, self.line_no = cls, az, english, marks, line_no
+
+
+def load_words():
+    entries = []
+    for n, line in enumerate(read_lines(LEX / "words.txt"), 1):
+        cells = line.split("\t")
+        if len(cells) < 3 or cells[0] not in CLASSES or not cells[1] or not cells[2]:
+            raise Fault(f"words.txt: class, Azerbaijani and English wanted: {line!r}")
+        marks = cells[3].split() if len(cells) > 3 else []
+        for m in marks:
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard")):
+                raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
+        stray = set(cells[1]) - LETTERS
+        if stray:
+            raise Fault(f"words.txt: not a letter of the Azerbaijani alphabet: {''.join(sorted(stray))!r} in {line!r}")
+        if cells[1] != cells[1].lower():
+            raise Fault(f"words.txt: the Azerbaijani is written in small letters: {line!r}")
+        entries.append(Entry(cells[0], cells[1], cells[2], marks, n))
+    return entries
+
+
+def given_code(entry):
+    """The code string a listed form carries whole (mənim: 003080), or empty."""
+    return next((m[5:] for m in entry.marks if m.startswith("code=")), "")
+
+
+def alternate_stems(entry):
+    """Stems a suffix can leave of the word: k -> y and q -> ğ before a vowel in words
+    of more than one syllable, t -> d in the verbs et and get, and the stems the list
+    gives with alt=."""
+    az = entry.az
+    alts = [m[4:] for m in entry.marks if m.startswith("alt=")]
+    if " " in az or "hard" in entry.marks or given_code(entry):
+        return alts
+    if entry.cls in ("v", "vt"):
+        if az in ("et", "get") or az.endswith((" et", " get")):
+            alts.append(az[:-1] + "d")
+        return alts
+    if syllables(az) > 1 and az.endswith("k"):
+        alts.append(az[:-1] + "y")
+    if syllables(az) > 1 and az.endswith("q"):
+        alts.append(az[:-1] + "ğ")
+    return alts
+
+
+def reading(entry, irregular, plurals):
+    """Fields 3..11 of a dictionary row: class, flags, flags2, English, present or
+    plural, past, participle, -ing form, last field."""
+    cls = CLASSES[entry.cls]
+    flags = NO_FLAGS
+    if entry.cls == "vt":
+        flags = set_digit(flags, OBJECT_DIGIT)
+    if entry.cls == "c" or "fixed" in entry.marks:
+        flags = set_digit(flags, NO_SUFFIX_DIGIT)
+    code = given_code(entry)
+    if code:
+        if not re.fullmatch(r"(\d{3})+", code) or code[:3] != cls:
+            raise Fault(f"words.txt line {entry.line_no}: a code string of the word's class wanted: {code!r}")
+        cls = code
+    if cls[:3] == VERB:
+        english, present, past, participle, ing = verb_forms(entry.english, irregular)
+        return [cls, flags, NO_FLAGS2, english, present, past, participle, ing, ""]
+    plural = ""
+    if entry.cls == "n":
+        head = entry.english.split(" ")[-1]
+        given = [m[3:] for m in entry.marks if m.startswith("pl=")]
+        if given:
+            plural = given[0]
+        elif head in plurals:
+            plural = entry.english[: len(entry.english) - len(head)] + plurals[head]
+    return [cls, flags, NO_FLAGS2, entry.english, plural, "", "", "", ""]
+
+
+def gloss(entry):
+    if CLASSES[entry.cls] == VERB and not given_code(entry):
+        return infinitive(entry.az)
+    return entry.az
+
+
+def dictionary(entries, irregular, plurals):
+    """alsb, omonimler and polysemy rows. A verb phrase "noun verb" goes to polysemy
+    under the stem of each word (and each alternate stem of the verb); its first word
+    is marked "r" in the main dictionary. A second word under a key already taken
+    becomes a homonym record and marks the first one "*"."""
+    main = {}      # key -> row
+    homonyms = []
+    polysemy = {}
+    wants_r = {}
+    for e in entries:
+        row_tail = reading(e, irregular, plurals)
+        words = e.az.split(" ")
+        if CLASSES[e.cls] == VERB and len(words) == 2:
+            first, verb = words
+            first = next((m[5:] for m in e.marks if m.startswith("stem=")), first)
+            for vstem in [verb] + alternate_stems(Entry(e.cls, verb, "", [], 0)):
+                key = f"{first} {vstem}"
+                if key not in polysemy:
+                    polysemy[key] = [key, e.az, "", ""] + row_tail[:2] + row_tail[3:]
+            wants_r.setdefault(first, e)
+            continue
+        if CLASSES[e.cls] == VERB and len(words) > 2:
+            raise Fault(f"words.txt line {e.line_no}: a verb phrase has two words: {e.az!r}")
+        for key in [e.az] + alternate_stems(e):
+            row = [key, gloss(e), ""] + row_tail
+            if key in main:
+                taken = [main[key][3][:3]] + [h[4][:3] for h in homonyms if h[0] == key]
+                if row[3][:3] in taken:
+                    continue  # the same class twice: the first reading stands
+                main[key][2] = HOMONYM_MARK
+                homonyms.append([key, key, gloss(e), ""] + row_tail)
+            else:
+                main[key] = row
+    # The first word of a verb phrase that the list does not give itself is a noun of the
+    # phrase's meaning ("kömək" of "kömək et": help).
+    for first, e in wants_r.items():
+        if first not in main:
+            noun = Entry("n", first, e.english, [], e.line_no)
+            main[first] = [first, first, ""] + reading(noun, irregular, plurals)
+        # Any mark lets the look-up take the homonym reading, so "r" serves a word that
+        # has both (baş "head" with "baş ver"); only a numeral's homonym needs the "*".
+        if main[first][3] != NUMERAL:
+            main[first][2] = POLYSEMY_MARK
+    return (sorted(main.values(), key=lambda r: r[0]), sorted(homonyms, key=lambda r: r[0]),
+            sorted(polysemy.values(), key=lambda r: r[0]))
+
+
+# ---------------------------------------------------------------- the suffix table
+#
+# A suffix is written with placeholders that the harmony of the word fills in:
+#   A  a or ə            I  ı, i, u or ü          K  q or k (after a back or front vowel)
+#   (y) (n) (s)  a buffer letter, written after a vowel only
+#   (I)          the vowel I, written after a consonant only
+# A final q or k softens to ğ or y before a suffix that begins with a vowel.
+# Every chain a word can end in is one row: the word-form analysis takes the longest
+# suffix row that begins the rest of the word, so a chain cut into short rows would be
+# misread ("larımızda" would start with "ları").
+
+SUFFIX_OF_VERBS = "f"
+SUFFIX_OF_OTHERS = "i"
+
+# Suffix codes (see data/AzEn/README.md).
+PLURAL = "004"
+GEN, ACC, DAT, LOC, ABL = "080", "074", "003", "079", "005"
+POSS = {"1s": "086", "2s": "087", "3": "053", "1p": "044", "2p": "098"}
+COPULA = "032"
+QUESTION = "073"
+INSTRUMENTAL = "050"
+PRESENT, PAST, PERFECT, FUTURE, AORIST = "011", "016", "061", "018", "019"
+CONDITIONAL, NECESSITY = "009", "025"
+NEGATION, VERBAL_NOUN = "037", "036"
+IMP_PLURAL, IMP_THIRD, IMP_FIRST = "008", "031", "030"
+PART_SUBJECT, PART_OBJECT, PART_FUTURE = "022", "070", "071"
+CONVERB_IB, CONVERB_ARAQ, CONVERB_MADAN, CONVERB_ARKEN = "012", "047", "048", "049"
+PERSON = {"1s": "041", "2s": "042", "3s": "", "1p": "043", "2p": "045", "3p": PLURAL}
+
+HARMONY = {"a": ("a", "ı"), "ı": ("a", "ı"), "o": ("a", "u"), "u": ("a", "u"),
+           "ə": ("ə", "i"), "e": ("ə", "i"), "i": ("ə", "i"), "ö": ("ə", "ü"), "ü": ("ə", "ü")}
+
+
+def attach(text, piece):
+    """`text` (the word so far, at least its last vowel) with `piece` added."""
+    out = text
+    i = 0
+    while i < len(piece):
+        ch = piece[i]
+        if piece.startswith("(y)", i) or piece.startswith("(n)", i) or piece.startswith("(s)", i):
+            if out[-1] in VOWELS:
+                out += piece[i + 1]
+            i += 3
+            continue
+        if piece.startswith("(I)", i):
+            if out[-1] not in VOWELS:
+                out = soften(out) + HARMONY[last_vowel(out)][1]
+            i += 3
+            continue
+        a, ii = HARMONY[last_vowel(out)]
+        letter = {"A": a, "I": ii}.get(ch)
+        if ch == "K":
+            letter = "q" if a == "a" else "k"
+        letter = letter or ch
+        if letter in VOWELS:
+            out = soften(out)
+        out += letter
+        i += 1
+    return out
+
+
+SOFTENABLE = {"q": "ğ", "k": "y"}
+
+
+def soften(text):
+    """A q or k that a suffix put at the end softens before a vowel."""
+    if getattr(soften, "stem_end", 0) < len(text) and text[-1] in SOFTENABLE:
+        return text[:-1] + SOFTENABLE[text[-1]]
+    return text
+
+
+def chain_form(seed, pieces):
+    soften.stem_end = len(seed)
+    text = seed
+    for p in pieces:
+        text = attach(text, p)
+    return text[len(seed):]
+
+
+def noun_chains():
+    """(pieces, codes) of the nominal chains, most likely reading first."""
+    cases_plain = [("(n)In", GEN), ("(n)I", ACC), ("(y)A", DAT), ("dA", LOC), ("dAn", ABL)]
+    cases_after_3 = [("nIn", GEN), ("nI", ACC), ("nA", DAT), ("ndA", LOC), ("ndAn", ABL)]
+    cases_after_person = [("In", GEN), ("I", ACC), ("A", DAT), ("dA", LOC), ("dAn", ABL)]
+    poss = [("(s)I", POSS["3"]), ("(I)m", POSS["1s"]), ("(I)n", POSS["2s"]),
+            ("(I)mIz", POSS["1p"]), ("(I)nIz", POSS["2p"])]
+    predicate = [("dIr", COPULA), ("(y)Am", COPULA + PERSON["1s"]), ("sAn", COPULA + PERSON["2s"]),
+                 ("(y)IK", COPULA + PERSON["1p"]), ("sInIz", COPULA + PERSON["2p"]),
+                 ("dIrlAr", COPULA + PLURAL),
+                 ("(y)dI", COPULA + PAST), ("(y)dIm", COPULA + PAST + PERSON["1s"]),
+                 ("(y)dIn", COPULA + PAST + PERSON["2s"]), ("(y)dIK", COPULA + PAST + PERSON["1p"]),
+                 ("(y)dInIz", COPULA + PAST + PERSON["2p"]), ("(y)dIlAr", COPULA + PAST + PLURAL)]
+    chains = []
+
+    def with_tails(pieces, codes, cases):
+        chains.append((pieces, codes))
+        for form, code in cases:
+            chains.append((pieces + [form], codes + code))
+        for form, code in predicate:
+            chains.append((pieces + [form], codes + code))
+        for form, code in cases:
+            if code in (LOC, ABL):
+                for pform, pcode in predicate[:1]:
+                    chains.append((pieces + [form, pform], codes + code + pcode))
+        chains.append((pieces + ["mI"], codes + QUESTION))
+        chains.append((pieces + ["(y)lA"], codes + INSTRUMENTAL))
+        for form, code in cases:
+            if code == LOC:
+                chains.append((pieces + [form, "mI"], codes + code + QUESTION))
+
+    # Plain, plural (the accusative reading of "ları" before the possessive one).
+    with_tails([], "", cases_plain)
+    with_tails(["lAr"], PLURAL, cases_plain)
+    for plural in ([], ["lAr"]):
+        pcode = PLURAL if plural else ""
+        for form, code in poss:
+            after = cases_after_3 if code == POSS["3"] else cases_after_person
+            with_tails(plural + [form], pcode + code, after)
+    # Their: plural possessive of the third person.
+    with_tails(["lArI"], PLURAL + POSS["3"], cases_after_3)
+    # The locative attribute "-dakı" (evdəki).
+    chains.append((["dAkI"], LOC + "010"))
+    return chains
+
+
+def verb_chains():
+    """(pieces, codes) of the verbal chains."""
+    chains = []
+    persons_long = [("Am", "1s"), ("sAn", "2s"), ("", "3s"), ("IK", "1p"), ("sInIz", "2p"), ("lAr", "3p")]
+    persons_short = [("m", "1s"), ("n", "2s"), ("", "3s"), ("K", "1p"), ("nIz", "2p"), ("lAr", "3p")]
+
+    def tense(stem_piece, neg_piece, code, persons, first_person_y=False):
+        for neg in (False, True):
+            base = neg_piece if neg else stem_piece
+            bcode = (NEGATION if neg else "") + code
+            for form, person in persons:
+                pieces = [base] + ([form] if form else [])
+                if first_person_y and form and form[0] in "AI":
+                    pieces = [base, "(y)" + form]
+                pcode = bcode + PERSON[person]
+                chains.append((pieces, pcode))
+                chains.append((pieces + ["mI"], pcode + QUESTION))
+            chains.append(([base, "sA"], bcode + CONDITIONAL))
+            chains.append(([base, "dIr"], bcode + COPULA))
+
+    tense("(y)Ir", "mIr", PRESENT, persons_long)
+    tense("dI", "mAdI", PAST, persons_short)
+    tense("mIş", "mAmIş", PERFECT, persons_long)
+    tense("(y)AcAK", "mAyAcAK", FUTURE, persons_long)
+    tense("(y)Ar", "mAz", AORIST, persons_long)
+    # The negative aorist of the first persons: -maram, -marıq.
+    chains.append((["mAr", "Am"], NEGATION + AORIST + PERSON["1s"]))
+    chains.append((["mAr", "IK"], NEGATION + AORIST + PERSON["1p"]))
+    # Tenses in the past: -ırdı, -mışdı, -acaqdı.
+    for base, neg, code in (("(y)Ir", "mIr", PRESENT), ("mIş", "mAmIş", PERFECT),
+                            ("(y)AcAK", "mAyAcAK", FUTURE)):
+        for b, c in ((base, code), (neg, NEGATION + code)):
+            for form, person in persons_short:
+                chains.append(([b, "dI"] + ([form] if form else []), c + PAST + PERSON[person]))
+    # Conditional with its own persons, necessity.
+    for b, c in (("sA", CONDITIONAL), ("mAsA", NEGATION + CONDITIONAL)):
+        chains.append(([b], c))
+        for form, person in persons_short:
+            if form:
+                chains.append(([b, form], c + PERSON[person]))
+    tense("mAlI", "mAmAlI", NECESSITY,
+          [("(y)Am", "1s"), ("sAn", "2s"), ("", "3s"), ("(y)IK", "1p"), ("sInIz", "2p"), ("lAr", "3p")])
+    # Imperative, optative.
+    for b, c in (("", ""), ("mA", NEGATION)):
+        pre = [b] if b else []
+        chains.append((pre + ["(y)In"], c + IMP_PLURAL))
+        chains.append((pre + ["(y)InIz"], c + IMP_PLURAL))
+        chains.append((pre + ["sIn"], c + IMP_THIRD))
+        chains.append((pre + ["sInlAr"], c + IMP_THIRD + PLURAL))
+        chains.append((pre + ["(y)AK"], c + IMP_FIRST))
+        chains.append((pre + ["(y)Im"], c + IMP_FIRST + PERSON["1s"]))
+    # Infinitive and verbal noun with their cases.
+    chains.append((["mAK"], VERBAL_NOUN))
+    for form, code in (("A", DAT), ("I", ACC), ("dA", LOC), ("dAn", ABL), ("In", GEN)):
+        chains.append((["mAK", form], VERBAL_NOUN + code))
+    chains.append((["mA"], VERBAL_NOUN))
+    chains.append((["mA", "(s)I"], VERBAL_NOUN + POSS["3"]))
+    # Participles: -an, -dıq and -acaq with the possessor's person, and their cases.
+    for b, c in (("(y)An", PART_SUBJECT), ("mAyAn", NEGATION + PART_SUBJECT)):
+        chains.append(([b], c))
+        for form, code in (("lAr", PLURAL), ("dA", LOC), ("A", DAT), ("dAn", ABL), ("I", ACC),
+                           ("In", GEN), ("lArI", PLURAL + ACC)):
+            chains.append(([b, form], c + code))
+    for b, c in (("dIK", PART_OBJECT), ("mAdIK", NEGATION + PART_OBJECT),
+                 ("(y)AcAK", PART_FUTURE), ("mAyAcAK", NEGATION + PART_FUTURE)):
+        if c.endswith(PART_OBJECT):
+            chains.append(([b], c))
+            chains.append(([b, "dA"], c + LOC))
+            chains.append(([b, "dAn"], c + ABL))
+            chains.append(([b, "lArI"], c + PLURAL + POSS["3"]))
+        for form, code in (("(I)m", POSS["1s"]), ("(I)n", POSS["2s"]), ("(s)I", POSS["3"]),
+                           ("(I)mIz", POSS["1p"]), ("(I)nIz", POSS["2p"])):
+            chains.append(([b, form], c + code))
+            after = ("nI", "nA", "ndA") if code == POSS["3"] else ("I", "A", "dA")
+            for cform, ccode in zip(after, (ACC, DAT, LOC)):
+                chains.append(([b, form, cform], c + code + ccode))
+    # Converbs.
+    for b, c in (("(y)Ib", CONVERB_IB), ("mAyIb", NEGATION + CONVERB_IB)):
+        chains.append(([b], c))
+        chains.append(([b, "dIr"], c + COPULA))
+        chains.append(([b, "sAn"], c + PERSON["2s"]))
+        chains.append(([b, "sInIz"], c + PERSON["2p"]))
+    chains.append((["(y)ArAK"], CONVERB_ARAQ))
+    chains.append((["mAdAn"], CONVERB_MADAN))
+    chains.append((["(y)Arkən"], CONVERB_ARKEN))
+    return chains
+
+
+SEEDS = ["kab", "kob", "kəb", "köb", "ka", "ko", "kə", "kö"]
+
+
+def suffix_rows():
+    """One row per chain form; where a nominal and a verbal chain share a form, the
+    cases and possessives win over the verb forms, and those over the nominal
+    predicate ("dı" is a past verb, "ın" a genitive), except for "-san"."""
+    rows = {}
+    nominal = noun_chains()
+    predicate = {COPULA, QUESTION}
+    cases = [c for c in nominal if not any(c[1][k:k + 3] in predicate for k in range(0, len(c[1]), 3))]
+    # "-san" after a noun (müəllimsən, haradasan) is commoner than the bare conditional
+    # of "you" (gəlsən), which is written alike.
+    cases += [c for c in nominal if c[1] == COPULA + PERSON["2s"]]
+    rest = [c for c in nominal if c not in cases]
+    for chains, mark in ((cases, SUFFIX_OF_OTHERS), (verb_chains(), SUFFIX_OF_VERBS),
+                         (rest, SUFFIX_OF_OTHERS)):
+        for pieces, codes in chains:
+            for seed in SEEDS:
+                form = chain_form(seed, pieces)
+                if form and form not in rows:
+                    rows[form] = [form, codes, mark]
+    # "ma" alone is the negative imperative or the verbal noun (getmə, oxuma) rather than
+    # the dative of "my" after a vowel (atama): the verb is the commoner word.
+    for form in ("ma", "mə"):
+        rows[form] = [form, VERBAL_NOUN, SUFFIX_OF_VERBS]
+    return sorted(rows.values(), key=lambda r: r[0])
+
+
+# ---------------------------------------------------------------- output
+
+
+def known_keys(main, polysemy):
+    keys = {r[0] for r in main}
+    return keys, {r[1] for r in polysemy}
+
+
+def measure(main, polysemy, verbose):
+    """How many first meanings of the other direction's frequent lemmas are known."""
+    enaz = ROOT / "data" / "EnAz" / "lexicon"
+    lemmas = [l for l in read_lines(enaz / "frequency-lemmas.txt")][:3000]
+    senses = {}
+    for line in read_lines(enaz / "words.txt"):
+        if "\t" in line:
+            head, rest = line.split("\t", 1)
+            senses.setdefault(head.lower(), rest)
+    keys, phrases = known_keys(main, polysemy)
+    found, total, missing = 0, 0, []
+    for lemma in lemmas:
+        rest = senses.get(lemma.strip())
+        if not rest:
+            continue
+        first = re.split(r"(?<!\\);", rest)[0].strip()
+        if " " not in first:
+            continue
+        meaning = re.split(r"(?<!\\),", first.split(" ", 1)[1])[0]
+        meaning = re.split(r"[<^>=?]", meaning)[0].replace("\\,", ",").strip(" ,")
+        # Names are listed in small letters (the look-up lower-cases every word).
+        meaning = meaning.replace("I", "ı").replace("İ", "i").lower()
+        if not meaning:
+            continue
+        total += 1
+        if meaning in keys or meaning in phrases:
+            found += 1
+        else:
+            missing.append(f"{lemma.strip()}={meaning}")
+    print(f"first meanings of the {len(lemmas)} most frequent English lemmas: "
+          f"{found} of {total} known")
+    if verbose and missing:
+        print("missing:", " ".join(missing))
+
+
+class LookUp:
+    """The engine's word-form analysis over the written rows, to try the tables on the
+    forms they are meant to read: the longest stem first, the longest suffix row first
+    with no going back, a homonym taken when the first suffix belongs to the other
+    class, a verb stem only with a verb chain."""
+
+    def __init__(self, main, homonyms, suffixes):
+        self.main = {r[0]: r for r in main}
+        self.homonyms = {}
+        for r in homonyms:
+            self.homonyms.setdefault(r[0], r)
+        self.suffixes = {r[0]: r for r in suffixes}
+        self.longest = max(len(k) for k in self.suffixes)
+
+    def parse(self, rest):
+        codes, first, start = "", None, 0
+        while start < len(rest):
+            for n in range(min(len(rest) - start, self.longest), 0, -1):
+                row = self.suffixes.get(rest[start:start + n])
+                if row:
+                    break
+            else:
+                return None, None
+            codes += row[1]
+            first = first or row[2]
+            start += n
+        return codes, first
+
+    def analyse(self, word):
+        """(stem, code string) or None for an unknown word."""
+        for n in range(min(len(word), 25), 1, -1):
+            stem, rest = word[:n], word[n:]
+            row = self.main.get(stem)
+            if not row or (rest and row[4][NO_SUFFIX_DIGIT - 1] == "1"):
+                continue
+            if not rest:
+                return stem, row[3]
+            codes, first = self.parse(rest)
+            if codes is None:
+                continue
+            cls = row[3]
+            verb = cls.startswith(VERB)
+            other = self.homonyms.get(stem)
+            if row[2] and other and (verb != (first == SUFFIX_OF_VERBS)) and \
+                    other[4].startswith(VERB) == (first == SUFFIX_OF_VERBS):
+                return stem, other[4] + codes
+            if len(cls) == 3 and (verb != (first == SUFFIX_OF_VERBS)):
+                continue
+            return stem, cls + codes
+        return None
+
+
+def surface(stem, pieces, entry):
+    """The word written with a chain: harmony from the stem, and the stem's own k, q
+    or t softening before a vowel as the dictionary's alternate stems expect."""
+    soft = bool(alternate_stems(entry)) and not any(m.startswith("alt=") for m in entry.marks)
+    soften.stem_end = len(stem) - 1 if soft else len(stem)
+    text = stem
+    for p in pieces:
+        text = attach(text, p)
+    if soft and entry.az in ("et", "get") and len(text) > len(stem) and text[len(stem)] in VOWELS:
+        text = stem[:-1] + "d" + text[len(stem):]
+    return text
+
+
+def verify(entries, lookup, verbose):
+    """Builds every chain on every single-word noun, adjective and verb of the list and
+    counts the forms the look-up does not read back: unread or read to another stem, or
+    read to other codes than any chain that is written alike gives (two chains written
+    alike, "evi" of "house (accusative)" and "his house", are one row: not a miss)."""
+    tried, wrong, examples = 0, 0, []
+    nominal, verbal = noun_chains(), verb_chains()
+    for e in entries:
+        if " " in e.az or given_code(e) or any(m.startswith("alt=") for m in e.marks):
+            continue
+        cls = CLASSES[e.cls]
+        if cls not in (VERB, "002", "004"):
+            continue
+        alike = {}
+        chains = verbal if cls == VERB else nominal
+        for pieces, codes in chains:
+            alike.setdefault(surface(e.az, pieces, e), set()).add(cls + codes)
+        for word, readings in alike.items():
+            if word == e.az:
+                continue
+            tried += 1
+            got = lookup.analyse(word)
+            stem_ok = got and (got[0] == e.az or got[0] in alternate_stems(e))
+            if not stem_ok or got[1] not in readings:
+                wrong += 1
+                if len(examples) < 60:
+                    examples.append(f"{word}={got[0] + ':' + got[1] if got else '?'}")
+    print(f"suffix chains on the listed words: {tried - wrong} of {tried} forms read back")
+    if verbose and examples:
+        print("not read back:", " ".join(examples))
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    irregular = load_irregular()
+    plurals = load_plurals()
+    main_rows, homonym_rows, polysemy_rows = dictionary(load_words(), irregular, plurals)
+    outputs = {"alsb.tsv": main_rows, "omonimler.tsv": homonym_rows,
+               "polysemy.tsv": polysemy_rows, "shakilchi.tsv": suffix_rows()}
+    stale = write_or_check(DATA, outputs, check)
+    print(f"words {len(main_rows)}, homonyms {len(homonym_rows)}, verb phrases "
+          f"{len(polysemy_rows)}, suffix chains {len(outputs['shakilchi.tsv'])}")
+    if "--measure" in sys.argv[1:]:
+        measure(main_rows, polysemy_rows, "-v" in sys.argv[1:])
+        lookup = LookUp(main_rows, homonym_rows, outputs["shakilchi.tsv"])
+        verify(load_words(), lookup, "-v" in sys.argv[1:])
+    return finish(stale)
+
+
+if __name__ == "__main__":
+    run(main, "make_tables")
