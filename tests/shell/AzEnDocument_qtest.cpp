@@ -35,9 +35,10 @@ namespace {
 const QString kSource = QStringLiteral(
     "Oğlan kitab oxuyur. Qoca qadın tək yaşayır. Oğlan zorblat oxuyur.");
 
-// The engine translates the text with a line break appended, and the last sentence
-// carries it, so the translation ends in an empty paragraph.
-const QString kTranslation = QStringLiteral("?");
+// Each sentence is delivered with the blank after it. The clause stages write no
+// English articles.
+const QString kTranslation =
+    QStringLiteral("Boy reads book. Old woman lives alone. Boy reads zorblat. ");
 
 // The program's own Azerbaijani to English engine with the tables built beside the
 // program (the other directions keep their fakes), the main window shown at the size
@@ -118,7 +119,7 @@ void AzEnDocumentTest::anAzerbaijaniDocumentTranslatesWithF9SentenceBySentence()
   const auto bounds = doc->frText->bounds().Bounds;
   QCOMPARE(bounds.size(), std::size_t{3});
   const int origStarts[] = {0, 20, 44};
-  const int transStarts[] = {0, int(kTranslation.indexOf(u"?")), int(kTranslation.indexOf(u"?"))};
+  const int transStarts[] = {0, int(kTranslation.indexOf(u"Old")), int(kTranslation.lastIndexOf(u"Boy"))};
   for (std::size_t i = 0; i < bounds.size(); ++i) {
     QCOMPARE(bounds[i].OrigStart, origStarts[i]);
     QCOMPARE(bounds[i].TransStart, transStarts[i]);
