@@ -25,6 +25,7 @@ using namespace shell;
 using testing_shell::clickAt;
 using testing_shell::Highlight;
 using testing_shell::highlightOf;
+using testing_shell::showWithShippedEngine;
 using testing_shell::translationOf;
 using testing_shell::Workbench;
 using testing_shell::wordMarkedAt;
@@ -39,19 +40,6 @@ const QString kSource = QStringLiteral(
 // English articles.
 const QString kTranslation =
     QStringLiteral("Boy reads book. Old woman lives alone. Boy reads zorblat. ");
-
-// The program's own Azerbaijani to English engine with the tables built beside the
-// program (the other directions keep their fakes), the main window shown at the size
-// of the picture.
-void showWithShippedAzerbaijaniEngine(Workbench& w) {
-  registerEngines();
-  for (const int d : {kDirectionEnAz, kDirectionTrAz})
-    setDirectionEntries(d, w.services.engines[d].Entries());
-  vrn::setProgramFolder(VARONEL_BINARY_DIR);
-  setEngineDataPaths();
-  w.main.resize(1000, 600);
-  w.main.show();
-}
 
 }  // namespace
 
@@ -102,7 +90,7 @@ void AzEnDocumentTest::f9InAnAzerbaijaniDocumentReachesTheEngine() {
 
 void AzEnDocumentTest::anAzerbaijaniDocumentTranslatesWithF9SentenceBySentence() {
   Workbench w;
-  showWithShippedAzerbaijaniEngine(w);
+  showWithShippedEngine(w, kDirectionAzEn);
   TfmMDIChild* doc = w.newDocument(kDirectionAzEn, kSource);
   QVERIFY(doc);
   QVERIFY(doc->windowTitle().endsWith(QStringLiteral(" (Azərbaycan-İngilis)")));

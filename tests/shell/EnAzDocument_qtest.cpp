@@ -24,6 +24,7 @@ using testing_shell::clickAt;
 using testing_shell::Highlight;
 using testing_shell::highlightOf;
 using testing_shell::saveCloseAndReopen;
+using testing_shell::showWithShippedEngine;
 using testing_shell::translationOf;
 using testing_shell::Workbench;
 using testing_shell::wordMarkedAt;
@@ -45,19 +46,6 @@ const QString kWithoutVariants = QStringLiteral(
     "Oğlan kitab oxuyur. Qoca qadın tək yaşayır. Pişik stulun altında yatır. "
     "Oğlan zorblat oxuyur.\n");
 
-// The program's own English to Azerbaijani engine with the tables built beside the
-// program (the other directions keep their fakes, as their tables are not built
-// here), and the main window shown at the size of the picture.
-void showWithShippedEnglishEngine(Workbench& w) {
-  registerEngines();
-  for (const int d : {kDirectionAzEn, kDirectionTrAz})
-    setDirectionEntries(d, w.services.engines[d].Entries());
-  vrn::setProgramFolder(VARONEL_BINARY_DIR);
-  setEngineDataPaths();
-  w.main.resize(1000, 600);
-  w.main.show();
-}
-
 }  // namespace
 
 class EnAzDocumentTest : public QObject {
@@ -71,7 +59,7 @@ private slots:
 
 void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile() {
   Workbench w;
-  showWithShippedEnglishEngine(w);
+  showWithShippedEngine(w, kDirectionEnAz);
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
   QVERIFY(doc);
   QVERIFY(doc->windowTitle().endsWith(QStringLiteral(" (İngilis-Azərbaycan)")));
@@ -139,7 +127,7 @@ void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile(
 
 void EnAzDocumentTest::theVariantsSwitchDecidesOnTheParentheses() {
   Workbench w;
-  showWithShippedEnglishEngine(w);
+  showWithShippedEngine(w, kDirectionEnAz);
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
   QVERIFY(doc);
   QVERIFY(QTest::qWaitForWindowActive(&w.main));
@@ -180,7 +168,7 @@ void EnAzDocumentTest::paragraphsKeepTheirSentencePairs() {
   // The engine counts a paragraph break as CR LF, the editors as one character: the
   // pairs and the colours must still fall on the same sentences.
   Workbench w;
-  showWithShippedEnglishEngine(w);
+  showWithShippedEngine(w, kDirectionEnAz);
   const QString source = QStringLiteral(
       "The boy reads a book.\nThe cat is sleeping under the chair. The old woman lives alone.");
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, source);
@@ -213,7 +201,7 @@ void EnAzDocumentTest::paragraphsKeepTheirSentencePairs() {
 
 void EnAzDocumentTest::theStopButtonEndsTheTranslationAfterTheSentenceInHand() {
   Workbench w;
-  showWithShippedEnglishEngine(w);
+  showWithShippedEngine(w, kDirectionEnAz);
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
   QVERIFY(doc);
   // The stop button is pressed while the first sentence is on the screen.

@@ -4,11 +4,15 @@
 #pragma once
 
 #include "ShellServices.h"
+#include "common/Hooks.h"
 #include "shell/CHILDWIN.h"
+#include "shell/Directions.h"
+#include "shell/EngineRegistry.h"
 #include "shell/KeyboardState.h"
 #include "shell/MAIN.h"
 #include "shell/MainDialogs.h"
 #include "shell/UnFmProgress.h"
+#include "shell/UnVrnDispatcher.h"
 #include "shell/unFrText.h"
 
 #include <QStringList>
@@ -129,6 +133,19 @@ inline shell::TfmMDIChild* saveCloseAndReopen(Workbench& w, shell::TfmMDIChild* 
   for (shell::TfmMDIChild* d : w.main.documents())
     if (d->GetFilePath() == path) return d;
   return nullptr;
+}
+
+// The program's own engine of `direction` with the tables built beside the program
+// (the other directions keep their fakes), and the main window shown at the size of
+// the document pictures.
+inline void showWithShippedEngine(Workbench& w, int direction) {
+  shell::registerEngines();
+  for (int d = 0; d < shell::kDirectionCount; ++d)
+    if (d != direction) shell::setDirectionEntries(d, w.services.engines[d].Entries());
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  shell::setEngineDataPaths();
+  w.main.resize(1000, 600);
+  w.main.show();
 }
 
 // A left click on the character at `position`, as the user makes it.
