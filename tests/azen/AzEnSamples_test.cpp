@@ -6,9 +6,6 @@
 #include "AzEnBuilders.h"
 
 #include "azen/UnAzEnTransfer.h"
-#include "common/Hooks.h"
-#include "common/Text.h"
-#include "tables/UnAzEnData.h"
 
 #include "tests/support/PinnedSamples.h"
 
@@ -91,18 +88,8 @@ const WaitingSamples& waitingSamples() {
   return waiting;
 }
 
-class AzEnSample : public AzEnEngineTest, public ::testing::WithParamInterface<Sample> {
+class AzEnSample : public ShippedAzEnTest, public ::testing::WithParamInterface<Sample> {
 protected:
-  void SetUp() override {
-    AzEnEngineTest::SetUp();
-    vrn::setProgramFolder(VARONEL_BINARY_DIR);
-    vrn::LoadAzEnDatabase();
-  }
-  void TearDown() override {
-    vrn::UnloadAzEnDatabase();
-    vrn::setProgramFolder({});
-    AzEnEngineTest::TearDown();
-  }
   // The English the direction delivers for `source`, without the blank after it.
   static std::string translated(const std::string& source) {
     CallbackCapture capture;
