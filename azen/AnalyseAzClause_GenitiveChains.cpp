@@ -160,10 +160,17 @@ std::u16string pluralEnglish(const ClauseView& c, int i) {
   return AzEnInternalToWide(plural);
 }
 
+// A number takes the word after it into its slot with a plural English. A verb is
+// left alone: the clause's own verb would vanish into a noun phrase ("5 thousand
+// came" read as one phrase) and its English be pluralised like a noun's ("comes"),
+// which the participle step then gives an -ing ("comesing").
 void numbersBeforeWords(ClauseView& c) {
   firstHit(
       c, 1, -1,
-      [&](int i) { return c.codes(i) == k::kNumberClass && c.punct(i).empty() && !commaEnds(c, i); },
+      [&](int i) {
+        return c.codes(i) == k::kNumberClass && c.punct(i).empty() && !commaEnds(c, i) &&
+               classOf(c.codes(i + 1)) != k::kVerbClass;
+      },
       [&](int i) {
         c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
         const std::u16string plural = pluralEnglish(c, i + 1);

@@ -1,10 +1,15 @@
 // A long English text translated into the real document pane, on the offscreen
 // platform: the engine delivers every sentence through the program's own callbacks
 // into the pane (the editor, the unknown-word list, the sentence map, the repaints),
-// then the pane's closing preparation runs (the read-back of both sides and the
-// word marks). The engine alone, with callbacks that only count, is timed on the
-// same text. pane_over_engine is the ratio of the two; time_per_kb staying flat
-// from 100 KB to 1 MB shows linear growth.
+// then the pane's closing preparation runs (the map and the word marks). The engine
+// alone, with callbacks that only count, is timed on the same text.
+// pane_over_engine is the ratio of the two; time_per_kb staying flat from 100 KB to
+// 1 MB shows linear growth. The machine may be shared: the same ratio in processor
+// time (cpu_ratio, closing_cpu_s) holds when the wall clock does not.
+// longest_gap_ms is the longest time without a message-loop run (how long a repaint
+// or a press of the stop button may wait), longest_gap_at_kpump the run after which
+// it fell (in thousands; the first is the engine's own start on the whole text),
+// closing_gap_ms the longest one in the closing preparation.
 //   cmake --build build-bench --target PaneDelivery_qbench varonel_data
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/PaneDelivery_qbench
 #include "enaz/analysis/unEnAzTercume.h"
@@ -21,11 +26,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -42,6 +49,13 @@ std::u16string englishText(long long bytes) {
   for (std::size_t k = 0; static_cast<long long>(text.size()) < bytes; ++k)
     text += lines[k % lines.size()] + " Zorblat" + std::to_string(k % 5000) + " waits.\r\n";
   return vrn::utf8ToWide(text);
+}
+
+// Processor time of the process so far, in seconds.
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 void loadEnAz() {
@@ -66,35 +80,51 @@ private:
   shell::TfrText& pane_;
 };
 
-double engineSeconds(const std::u16string& text) {
+struct Seconds {
+  double wall = 0, cpu = 0;
+};
+
+Seconds engineSeconds(const std::u16string& text) {
   bench::DeliveryCounts counts;
   bench::CountingHost host(counts);
   std::u16string result;
+  const double cpuStart = cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   enaz::Tercume(text, result);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          cpuSeconds() - cpuStart};
 }
 
 void BM_EnglishIntoThePane(benchmark::State& state) {
   loadEnAz();
   const long long bytes = state.range(0);
   const std::u16string text = englishText(bytes);
-  const double engine = engineSeconds(text);
-  double pane = 0, closing = 0, longestGap = 0;
+  const Seconds engineRun = engineSeconds(text);
+  const double engine = engineRun.wall;
+  double longestGapAt = 0;
+  double pane = 0, closing = 0, longestGap = 0, longestClosingGap = 0, paneCpu = 0, closingCpu = 0;
   long long pumps = 0;
   for (auto _ : state) {
     shell::TfrText view;
     view.resize(1000, 600);
     view.show();
     view.reOriginal->setPlainText(QString::fromStdU16String(text));
+    // A text opened in the program has long been laid out when it is translated.
+    view.reOriginal->document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
     shell::installInterfaceTools();
     QElapsedTimer clock;
     clock.start();
+    const double cpuStart = cpuSeconds();
     // Counts the message-loop runs, and the longest time without one: how long a
     // press of the stop button or a repaint may wait.
     qint64 lastPump = 0;
+    bool closingPhase = false;
     const auto notePump = [&] {
-      longestGap = std::max(longestGap, static_cast<double>(clock.nsecsElapsed() - lastPump) / 1e6);
+      const double gap = static_cast<double>(clock.nsecsElapsed() - lastPump) / 1e6;
+      if (gap > longestGap) longestGapAt = static_cast<double>(pumps) / 1000.0;
+      longestGap = std::max(longestGap, gap);
+      if (closingPhase) longestClosingGap = std::max(longestClosingGap, gap);
       lastPump = clock.nsecsElapsed();
     };
     vrn::setProcessMessagesHook([&] {
@@ -108,12 +138,17 @@ void BM_EnglishIntoThePane(benchmark::State& state) {
       view.PrepareForTranslation();
       std::u16string result;
       enaz::Tercume(text, result);
+      notePump();  // what the engine does after its last sentence
+      closingPhase = true;
       const qint64 beforeClosing = clock.nsecsElapsed();
+      const double cpuBeforeClosing = cpuSeconds();
       view.FinishTranslation();
       notePump();
       closing += static_cast<double>(clock.nsecsElapsed() - beforeClosing) / 1e9;
+      closingCpu += cpuSeconds() - cpuBeforeClosing;
     }
     pane += static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    paneCpu += cpuSeconds() - cpuStart;
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["kb"] = static_cast<double>(bytes) / 1024.0;
@@ -121,10 +156,14 @@ void BM_EnglishIntoThePane(benchmark::State& state) {
   state.counters["pane_s"] = pane / runs;
   state.counters["closing_s"] = closing / runs;
   state.counters["pane_over_engine"] = pane / runs / engine;
+  state.counters["closing_cpu_s"] = closingCpu / runs;
+  state.counters["cpu_ratio"] = paneCpu / runs / engineRun.cpu;
   state.counters["time_per_kb"] = benchmark::Counter(static_cast<double>(bytes) / 1024.0,
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
   state.counters["longest_gap_ms"] = longestGap;
+  state.counters["closing_gap_ms"] = longestClosingGap;
+  state.counters["longest_gap_at_kpump"] = longestGapAt;
   state.counters["pumps"] = static_cast<double>(pumps) / runs;
 }
 BENCHMARK(BM_EnglishIntoThePane)

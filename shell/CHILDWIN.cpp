@@ -81,14 +81,17 @@ void shell::TfmMDIChild::Translate() {
   Busy = true;
   showStopped(false);
   const bool variants = fmVaronelMain ? fmVaronelMain->VariantsOn() : true;
-  const bool completed = runTranslateRequest(
-      *this, source, Direction, variants,
-      {[this] { frText->PrepareForTranslation(); }, [this] { frText->FinishTranslation(); }});
-  if (!completed) {
-    // The pane froze its editors for the run; a failed run never thawed them.
-    frText->reOriginal->setUpdatesEnabled(true);
-    frText->reTranslation->setUpdatesEnabled(true);
-  }
+  // A stop heard while the document is prepared ends the preparation; one heard
+  // before has stopped the engine, and the preparation of what came runs whole.
+  const auto finish = [this] {
+    const bool stoppedBefore = VrnVar && VrnVar->StopRequested;
+    frText->FinishTranslation(
+        [stoppedBefore] { return !stoppedBefore && VrnVar && VrnVar->StopRequested; });
+  };
+  const bool completed = runTranslateRequest(*this, source, Direction, variants,
+                                             {[this] { frText->PrepareForTranslation(); }, finish});
+  // The pane froze its editors for the run; a failed run never thawed them.
+  if (!completed) frText->EndDelivery();
   Busy = false;
   // The progress window marked the stop; the document says so while it is active.
   showStopped(VrnVar && VrnVar->StopRequested);

@@ -50,14 +50,17 @@ bool shell::runTranslateRequest(TranslationTarget& requester, const QString& sou
       if (steps.prepare) steps.prepare();
       QString result;  // what the engine returns is not used: the sentences were delivered
       if (VrnAction) VrnAction->TranslateText(sourceText, direction, variants, result);
-      if (fmProgress) fmProgress->ShowPreparing();
+      // The stop button stays while the document is prepared (unless it was pressed).
+      if (fmProgress) fmProgress->ShowClosing();
       if (steps.finish) steps.finish();
       completed = true;
     } catch (...) {
       // Any failure ends the request quietly; the document keeps what it received.
     }
     // Keys pressed while the document was prepared (Esc among them) are taken by the
-    // progress window now, before the windows take input again.
+    // progress window now, before the windows take input again; nothing is left to
+    // stop by then.
+    if (fmProgress) fmProgress->ShowPreparing();
     QCoreApplication::processEvents();
     if (VrnAction) VrnAction->EnableForms();
     if (fmProgress) fmProgress->hide();

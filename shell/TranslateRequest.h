@@ -2,7 +2,8 @@
 // decided that it goes ahead: every window but the progress window is disabled, the
 // progress window runs, the document prepares, the engine translates the source
 // text (delivering its sentences to the requesting document), the progress window
-// shows that the document is being prepared, and the document finishes. An error in
+// shows that the document is being prepared (its stop button still at hand, unless
+// it was pressed), and the document finishes. An error in
 // any step skips the steps after it and is swallowed. Afterwards, in every case, the
 // windows are enabled again, the progress window is hidden (not closed: closing it
 // counts as its stop button), and the direction counts as unchanged.

@@ -60,12 +60,16 @@ shell::TfmProgress::TfmProgress(QWidget* parent)
   refreshPercent();
 }
 
-bool shell::TfmProgress::isRunningState() const { return !btStop->isHidden(); }
+bool shell::TfmProgress::isRunningState() const { return !pBar->isHidden(); }
 
-void shell::TfmProgress::setRunningState(bool running) {
+bool shell::TfmProgress::canStop() const { return !btStop->isHidden(); }
+
+void shell::TfmProgress::setRunningState(bool running) { showState(running, running); }
+
+void shell::TfmProgress::showState(bool running, bool stoppable) {
   pBar->setVisible(running);
   lbProgress->setVisible(running);
-  btStop->setVisible(running);
+  btStop->setVisible(stoppable);
   lbDocPreparing->setVisible(!running);
 }
 
@@ -106,8 +110,13 @@ void shell::TfmProgress::ShowPreparing() {
   repaint();
 }
 
+void shell::TfmProgress::ShowClosing() {
+  showState(false, canStop());
+  repaint();
+}
+
 void shell::TfmProgress::btStopClick() {
-  if (!isRunningState()) return;
+  if (!canStop()) return;
   if (TranslationTarget* target = currentTranslationTarget()) target->StopTranslation();
   if (VrnVar) VrnVar->StopRequested = true;
   ShowPreparing();

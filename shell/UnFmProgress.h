@@ -1,6 +1,8 @@
 // The translation progress window: a bar, the percentage and a stop button (Esc
 // presses it); after a stop, and while the document is rebuilt, the label
-// "Sənəd hazırlanır..." stands in their place.
+// "Sənəd hazırlanır..." stands in the place of the bar and the percentage. While a
+// translation that was not stopped is rebuilt, the stop button stays, so that a long
+// document's preparation can be cut short too.
 #pragma once
 
 #include <QDialog>
@@ -22,6 +24,9 @@ public:
   void StepBy(int n);
   // The preparing state, painted at once.
   void ShowPreparing();
+  // The preparing label with the stop button still at hand (the preparing state when
+  // the translation was stopped already), painted at once.
+  void ShowClosing();
   // The stop button and Esc; only while the stop button is shown.
   void btStopClick();
 
@@ -29,6 +34,8 @@ public:
   int position() const { return position_; }
   QString percentText() const;
   bool isRunningState() const;
+  // Whether the stop button (and Esc) can still stop something.
+  bool canStop() const;
 
   QProgressBar* pBar;
   QLabel* lbProgress;
@@ -45,6 +52,7 @@ protected:
 private:
   void refreshPercent();
   void setRunningState(bool running);
+  void showState(bool running, bool stoppable);
 
   // Kept here rather than read from the bar, which refuses values out of its range.
   int max_ = 100;

@@ -8,6 +8,7 @@
 #include "shell/UnVrnMessages.h"
 #include "shell/WinColor.h"
 
+#include "common/Hooks.h"
 #include "common/Text.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -113,6 +114,7 @@ int findWholeWord(QStringView text, QStringView word, int from) {
 // be that whole run; a word that begins with another character, only where that
 // character stands. Each place is compared in full with the few words it can be.
 std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words) {
+  if (words.isEmpty()) return {};
   QHash<QString, QList<int>> byRun;
   QHash<QChar, QList<int>> byMark;
   for (int k = 0; k < words.size(); ++k) {
@@ -156,6 +158,22 @@ std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words) 
 }
 
 namespace {
+
+// The character format a cursor at `position` of the paragraph would report: that
+// of the character before it, or of the first one at the start of a paragraph that
+// has text.
+QTextCharFormat charFormatBefore(const QTextBlock& paragraph, int position) {
+  const int at = position == paragraph.position() && paragraph.length() > 1 ? position : position - 1;
+  for (auto it = paragraph.begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    if (f.contains(at)) {
+      QTextCharFormat format = f.charFormat();
+      format.clearProperty(QTextFormat::ObjectIndex);
+      return format;
+    }
+  }
+  return paragraph.charFormat();
+}
 
 bool isMarkFormat(const QTextCharFormat& f) {
   return f.underlineStyle() == QTextCharFormat::WaveUnderline &&
@@ -452,16 +470,22 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
                           int transEnd, const QStringList& words) {
   AddSentenceBound(Bounds, origStart, origEnd, transStart, transEnd);
 
+  // The source is read where its sentence lies, without a cursor: placing one works
+  // out its place on the screen, which shapes the line's text again.
   const int middle = static_cast<int>((static_cast<long long>(origStart) + origEnd) / 2);
-  QTextCursor source(reOriginal->document());
-  source.setPosition(mapToEditorPosition(*reOriginal->document(), middle <= 0 ? origStart : middle));
+  const int sourceAt =
+      mapToEditorPosition(*reOriginal->document(), middle <= 0 ? origStart : middle);
+  const QTextBlock sourceParagraph = reOriginal->document()->findBlock(sourceAt);
+  // The translation's end is reached inside the edit that appends to it, where a
+  // cursor does not work out its place either; one edit is laid out once.
   QTextCursor target(reTranslation->document());
+  target.beginEditBlock();
   target.movePosition(QTextCursor::End);
 
   // The translation takes the paragraph and character format of its source. A
   // list is no part of Qt's paragraph format (only a link to the list object of the
   // paragraph's own document), so numbering and bullets are carried on their own.
-  QTextBlockFormat sourceBlock = source.blockFormat();
+  QTextBlockFormat sourceBlock = sourceParagraph.blockFormat();
   sourceBlock.clearProperty(QTextFormat::ObjectIndex);
   QTextBlockFormat targetBlock = target.blockFormat();
   targetBlock.clearProperty(QTextFormat::ObjectIndex);
@@ -470,9 +494,9 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
     target.setBlockFormat(sourceBlock);
     if (list) list->add(target.block());
   }
-  carryList(source, target);
+  carryList(sourceParagraph.textList(), target);
   QTextCharFormat typing = target.charFormat();
-  const QTextCharFormat sourceChar = source.charFormat();
+  const QTextCharFormat sourceChar = charFormatBefore(sourceParagraph, sourceAt);
   if (sourceChar.foreground() != typing.foreground() ||
       sourceChar.fontFamilies() != typing.fontFamilies() ||
       sourceChar.fontPointSize() != typing.fontPointSize() ||
@@ -486,8 +510,10 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
     typing.clearProperty(QTextFormat::TextUnderlineColor);
   }
   typing.clearBackground();
+  // The editor's own caret follows only when the screen catches up: placing it is
+  // asking the editor to lay out and scroll to it.
   target.insertText(text, typing);
-  reTranslation->setTextCursor(target);
+  target.endEditBlock();
 
   for (const QString& w : words) {
     if (w.size() < 2 || markedSet_.contains(w)) continue;
@@ -501,19 +527,38 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   // to deliver than to translate, and a long paragraph would show nothing.
   if (!repaintClock_.isValid() || repaintClock_.hasExpired(kRepaintEveryMs)) {
     repaintClock_.start();
-    reTranslation->ensureCursorVisible();
-    setUpdateLock(false);
-    reOriginal->viewport()->repaint();
-    reTranslation->viewport()->repaint();
-    setUpdateLock(true);
+    const bool held = delivery_ != nullptr;
+    releaseDelivery();
+    reTranslation->setTextCursor(target);
+    repaintUnderLock();
+    if (held) holdDelivery();
   }
+}
+
+// While a translation is delivered, its sentences go in under one edit that is let
+// go only when the screen catches up: the editor then lays out what came at once,
+// each paragraph once, rather than its last paragraph again at every sentence.
+void TfrText::holdDelivery() {
+  if (delivery_) return;
+  delivery_ = std::make_unique<QTextCursor>(reTranslation->document());
+  delivery_->beginEditBlock();
+}
+
+void TfrText::releaseDelivery() {
+  if (!delivery_) return;
+  const std::unique_ptr<QTextCursor> held = std::move(delivery_);
+  held->endEditBlock();
+}
+
+void TfrText::EndDelivery() {
+  releaseDelivery();
+  endTranslationEdits();
 }
 
 // The translation's paragraph at the end joins a list of the source paragraph's
 // style: the list of the paragraph before it when that has the style, else a new
 // one; it leaves any list when the source paragraph has none.
-void TfrText::carryList(const QTextCursor& source, QTextCursor& target) {
-  const QTextList* sourceList = source.currentList();
+void TfrText::carryList(const QTextList* sourceList, QTextCursor& target) {
   QTextList* targetList = target.currentList();
   const QTextBlock block = target.block();
   if (!sourceList) {
@@ -541,24 +586,42 @@ void TfrText::PrepareForTranslation() {
   TextChanged = false;
   StopSync();
   reTranslation->clear();
+  // The translation is rebuilt whole by every run; a history of each delivered
+  // sentence would only cost time and memory.
+  reTranslation->document()->setUndoRedoEnabled(false);
   MarkedWords.clear();
   markedSet_.clear();
   repaintClock_.invalidate();
-  applyZoom();
+  keepZoom();
+  holdDelivery();
 }
 
-void TfrText::FinishTranslation() {
-  StartSync();
-  if (mapLength(*reTranslation->document()) > kMaxMappedTranslation) StopSync();
+void TfrText::FinishTranslation() { FinishTranslation({}); }
+
+// The sides already stand as the editors will save and show them (the delivery
+// built the translation with the formats of its source, and the source is as the
+// user left it), so nothing is rebuilt: the map is settled first, then the marks go
+// on in steps with the message loop running between them, so that the window
+// repaints and a stop is heard. A stop ends the marking where it is; both texts and
+// the map are whole already, and the rest of the ending (carets, modified marks) is
+// done as after a full run.
+void TfrText::FinishTranslation(const std::function<bool()>& stopRequested) {
+  releaseDelivery();
+  // A translation too long to keep a map never takes one, and its text is not copied
+  // for the map's bookkeeping.
+  if (mapLength(*reTranslation->document()) <= kMaxMappedTranslation) {
+    StartSync();
+  } else {
+    ClearSentenceBounds(Bounds);
+    HighlightedPair = -1;
+    ClearHighlight();
+  }
   ++internalEdits_;
   try {
-    // Each side is written out and read back in, as it will be saved, then marked.
-    for (VrnRichEdit* e : {reOriginal, reTranslation})
-      platform::setRtfModel(*e->document(), platform::toRtfModel(*e->document()));
-    markWords();
+    markWords(stopRequested);
   } catch (...) {
     --internalEdits_;
-    setUpdateLock(false);
+    endTranslationEdits();
     throw;
   }
   --internalEdits_;
@@ -566,37 +629,84 @@ void TfrText::FinishTranslation() {
     side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
-  applyZoom();
+  keepZoom();
   TextChanged = false;
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextCursor c(e->document());
     e->setTextCursor(c);
   }
   SetModified(true);
+  endTranslationEdits();
+}
+
+// The undo history starts afresh with the translated document, and the screen is
+// let go.
+void TfrText::endTranslationEdits() {
+  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
+    e->document()->setUndoRedoEnabled(false);
+    e->document()->setUndoRedoEnabled(true);
+  }
   setUpdateLock(false);
 }
 
 // Every listed word, as a whole word in any letter case, gets the mark in both
 // editors; after a hit the search goes on one character past its end.
-// The marks of one editor are one edit, so that the document is laid out once for
-// all of them rather than once per mark.
-void TfrText::markWords() {
+// The marks go on in edits of a bounded number each, so that the layout redone after
+// each edit stays local, and the message loop runs every little while between them.
+// Returns false when a stop ended the marking.
+bool TfrText::markWords(const std::function<bool()>& stopRequested) {
   const QTextCharFormat mark = wordMark();
+  QElapsedTimer clock;
+  clock.start();
+  bool whole = true;
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
-    const QString text = doc->toRawText();
+    const int characters = doc->characterCount();
+    const std::vector<WordHit> hits = whole && !MarkedWords.isEmpty()
+                                          ? findWholeWords(doc->toRawText(), MarkedWords)
+                                          : std::vector<WordHit>();
+    // The editor's own history would keep a copy of every mark.
+    doc->setUndoRedoEnabled(false);
     QTextCursor marker(doc);
-    marker.beginEditBlock();
-    for (const WordHit& hit : findWholeWords(text, MarkedWords)) {
-      marker.setPosition(hit.position);
-      marker.setPosition(hit.position + hit.length, QTextCursor::KeepAnchor);
-      marker.mergeCharFormat(mark);
+    // Each edit also costs a pass over the paragraphs after it, so the edits grow
+    // from a first small one (the loop runs soon) up to a bounded size; the editor
+    // lays out again every paragraph an edit reaches, so an edit also spans a
+    // bounded stretch of the text.
+    std::size_t step = kMarksPerEdit;
+    for (std::size_t from = 0, to = 0; whole && from < hits.size(); from = to) {
+      to = from + 1;
+      const std::size_t most = std::min(hits.size(), from + step);
+      while (to < most && hits[to].position - hits[from].position < kMostMarkedSpan) ++to;
+      step = std::min(2 * step, kMostMarksPerEdit);
+      marker.beginEditBlock();
+      for (std::size_t k = from; k < to; ++k) {
+        marker.setPosition(hits[k].position);
+        marker.setPosition(hits[k].position + hits[k].length, QTextCursor::KeepAnchor);
+        marker.mergeCharFormat(mark);
+      }
+      marker.endEditBlock();
+      if (clock.hasExpired(kRepaintEveryMs)) {
+        clock.start();
+        repaintUnderLock();
+      }
+      vrn::ProcessMessages();
+      // Nothing of the user's reaches the editors while a translation runs; should
+      // the text change all the same, the hits found before no longer hold.
+      whole = !(stopRequested && stopRequested()) && doc->characterCount() == characters;
     }
-    marker.endEditBlock();
     QTextCursor c = e->textCursor();
     c.clearSelection();
     e->setTextCursor(c);
   }
+  return whole;
+}
+
+// The editors are painted once as they stand, and the update lock taken again.
+void TfrText::repaintUnderLock() {
+  setUpdateLock(false);
+  reOriginal->viewport()->repaint();
+  reTranslation->viewport()->repaint();
+  setUpdateLock(true);
 }
 
 void TfrText::setUpdateLock(bool locked) {
@@ -706,6 +816,15 @@ void TfrText::SetZoom(const QString& zoomText) {
   ZoomText = zoomText;
   zoom_ = percent / 100.0;
   applyZoom();
+}
+
+// The zoom of both editors as it stands, set again only where an editor has lost it.
+void TfrText::keepZoom() {
+  for (VrnRichEdit* e : {reOriginal, reTranslation})
+    if (e->document()->documentLayout()->paintDevice() != zoomDevice_.get()) {
+      applyZoom();
+      return;
+    }
 }
 
 void TfrText::applyZoom() {

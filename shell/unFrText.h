@@ -27,6 +27,7 @@
 class QMimeData;
 class QSplitter;
 class QTextCursor;
+class QTextList;
 class QTextDocument;
 
 namespace shell {
@@ -74,8 +75,15 @@ struct WordHit {
 };
 std::vector<WordHit> findWholeWords(QStringView text, const QStringList& words);
 
-// While a translation is delivered, the editors are repainted this often.
+// While a translation is delivered or its words marked, the editors are repainted
+// this often.
 constexpr int kRepaintEveryMs = 100;
+// The word marks go on in edits of this many, then twice as many each time up to
+// the most, with the message loop run after each.
+constexpr std::size_t kMarksPerEdit = 200;
+constexpr std::size_t kMostMarksPerEdit = 3200;
+// An edit of marks spans at most this many characters of the text.
+constexpr int kMostMarkedSpan = 32768;
 
 // A copy of the document with the marks of unknown words taken off (the user's own
 // underlines stay).
@@ -100,6 +108,13 @@ public:
                    int transEnd, const QStringList& words);
   void PrepareForTranslation();
   void FinishTranslation();
+  // As FinishTranslation; the message loop runs between steps of the word marks, and
+  // when stopRequested answers true there, the marking ends where it is (the texts
+  // and the map are whole by then).
+  void FinishTranslation(const std::function<bool()>& stopRequested);
+  // Ends a translation that failed on the way: the translation as delivered so far
+  // is shown and edited as usual again.
+  void EndDelivery();
 
   // --- the sentence map
   bool HighlightSentenceAt(QTextEdit* editor, int side);
@@ -177,10 +192,15 @@ private:
   void editorChanged(int which, int position, int removed, int added);
   void selectionChanged(int which);
   void refreshShadow(int which);
-  void carryList(const QTextCursor& source, QTextCursor& target);
+  void carryList(const QTextList* sourceList, QTextCursor& target);
   void applyZoom();
+  void keepZoom();
   void setUpdateLock(bool locked);
-  void markWords();
+  void repaintUnderLock();
+  void endTranslationEdits();
+  void holdDelivery();
+  void releaseDelivery();
+  bool markWords(const std::function<bool()>& stopRequested);
   void colourPair(int index);
   void saveSide(VrnRichEdit* editor, const QString& fileName);
   int printSide(VrnRichEdit* editor, const QString& title);
@@ -203,6 +223,7 @@ private:
   std::unique_ptr<ZoomDevice> zoomDevice_;
   double zoom_ = 1.0;
   int internalEdits_ = 0;  // edits of our own that the map must not see
+  std::unique_ptr<QTextCursor> delivery_;  // holds the edit of the sentences being delivered
 };
 
 }  // namespace shell

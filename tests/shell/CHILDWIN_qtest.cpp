@@ -42,6 +42,7 @@ private slots:
   void blankSourceEmptiesTheTranslationSilently();
   void stopEndsAfterTheSentenceInHandAndKeepsWindowsDisabledUntilTheEngineReturns();
   void engineErrorIsSwallowedAndCleanUpRuns();
+  void escWhileTheDocumentIsPreparedEndsItWithBothTextsWhole();
   void captionFollowsTitleAndDirection();
   void documentIsSavedClosedAndReopenedWithBothSidesAndTheMap();
   void failedReadOrWriteChangesNothing();
@@ -220,6 +221,55 @@ void DocumentWindowTest::
   QVERIFY(w.main.isEnabled());
   QVERIFY(!w.progress.isVisible());
   QVERIFY(!doc->isBusy());
+}
+
+void DocumentWindowTest::escWhileTheDocumentIsPreparedEndsItWithBothTextsWhole() {
+  struct Case {
+    const char* name;
+    bool escWhilePreparing;   // else the stop button while the engine runs
+    bool allSourceMarks;      // every unknown word of the source carries its mark
+  };
+  const Case cases[] = {
+      {"Esc at the main window while the document is prepared", true, false},
+      {"stopped while translating: what came is prepared whole", false, true},
+  };
+  const int sentences = 600;
+  QString source;
+  for (int k = 0; k < sentences; ++k) source += QStringLiteral("zorb waits here. ");
+  for (const Case& c : cases) {
+    Workbench w;
+    w.main.show();
+    TfmMDIChild* doc = w.newDocument(0, source);
+    w.services.engines[0].unknownWords = {u"zorb"};
+    int pumps = 0, preparingPumps = 0;
+    vrn::setProcessMessagesHook([&] {
+      ++pumps;
+      if (w.progress.isRunningState()) {
+        if (!c.escWhilePreparing && pumps == 3) w.progress.btStop->click();
+        return;
+      }
+      if (++preparingPumps == 1 && c.escWhilePreparing) QTest::keyPress(&w.main, Qt::Key_Escape);
+    });
+    w.main.actTranslate->trigger();
+    vrn::setProcessMessagesHook({});
+
+    QVERIFY2(preparingPumps > 0, c.name);
+    QVERIFY2(w.services.variables.StopRequested && doc->wasStopped(), c.name);
+    QVERIFY2(doc->OriginalEditor()->toPlainText() == source, c.name);
+    const QString expected = c.escWhilePreparing ? source.toUpper() : source.left(3 * 17).toUpper();
+    QVERIFY2(translationOf(doc) == expected, c.name);
+    QVERIFY2(doc->frText->isSyncOn(), c.name);
+    QVERIFY2(doc->frText->bounds().Bounds.size() == std::size_t(expected.size() / 17), c.name);
+    int sourceMarks = 0;
+    for (int k = 0; k < sentences; ++k) {
+      QTextCursor at(doc->OriginalEditor()->document());
+      at.setPosition(k * 17 + 1);
+      sourceMarks += at.charFormat().underlineStyle() == QTextCharFormat::WaveUnderline;
+    }
+    QVERIFY2((sourceMarks == sentences) == c.allSourceMarks && sourceMarks > 0,
+             qPrintable(QStringLiteral("%1: %2 marked").arg(c.name).arg(sourceMarks)));
+    QVERIFY2(w.main.isEnabled() && !w.progress.isVisible() && !doc->isBusy(), c.name);
+  }
 }
 
 void DocumentWindowTest::engineErrorIsSwallowedAndCleanUpRuns() {

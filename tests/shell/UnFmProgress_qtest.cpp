@@ -64,6 +64,7 @@ private slots:
   void fullTranslationFillsTheBarAndTheRequestingDocument();
   void escStopsOnceAfterTheSentenceInHand();
   void escWhileTheDocumentIsPreparedNeverReachesIt();
+  void stopIsHeardWhileTheDocumentIsPrepared();
   void sentencesGoToTheDocumentThatAskedWhateverIsActive();
   void withoutARequesterSentencesGoToTheActiveDocument();
   void handOverDuringTranslationWaitsUntilItHasEnded();
@@ -234,6 +235,50 @@ void UnFmProgressTest::escStopsOnceAfterTheSentenceInHand() {
   runTranslation(*doc, QStringLiteral("One. Two."));
   QVERIFY(!w.services.variables.StopRequested);
   QCOMPARE(doc->Joined(), QStringLiteral("ONE. TWO."));
+}
+
+void UnFmProgressTest::stopIsHeardWhileTheDocumentIsPrepared() {
+  struct Case {
+    const char* name;
+    bool stopWhileTranslating;  // the button, at the engine's first message-loop run
+    bool escWhilePreparing;     // Esc at the document, where the keyboard stays
+    bool stoppable;             // the stop button shows while the document is prepared
+    int stopRequests;
+  };
+  const Case cases[] = {
+      {"Esc at the document stops the preparation", false, true, true, 1},
+      {"unpressed, the button stays for the preparation", false, false, true, 0},
+      {"stopped already: nothing more to stop", true, true, false, 1},
+  };
+  for (const Case& c : cases) {
+    Windows w;
+    auto* doc = new TestDocument(1);
+    w.add(doc);
+    int pumps = 0;
+    vrn::setProcessMessagesHook([&] {
+      if (++pumps == 1 && c.stopWhileTranslating) w.progress.btStop->click();
+    });
+    bool stoppable = false, preparing = false, heard = false;
+    const TranslateSteps steps{{}, [&] {
+                                 stoppable = w.progress.btStop->isVisible() && w.progress.canStop();
+                                 preparing = w.progress.lbDocPreparing->isVisible() &&
+                                             !w.progress.pBar->isVisible() && !w.progress.isRunningState();
+                                 const bool before = w.services.variables.StopRequested;
+                                 if (c.escWhilePreparing) QTest::keyClick(doc, Qt::Key_Escape);
+                                 heard = !before && w.services.variables.StopRequested;
+                               }};
+    const bool completed = runTranslateRequest(*doc, QStringLiteral("One. Two. Three."), 1, true, steps);
+    vrn::setProcessMessagesHook({});
+    QVERIFY2(completed && preparing, c.name);
+    QVERIFY2(stoppable == c.stoppable, c.name);
+    QVERIFY2(heard == (c.stoppable && c.escWhilePreparing), c.name);
+    QVERIFY2(doc->stopRequests == c.stopRequests, c.name);
+    QVERIFY2(w.services.variables.StopRequested == (c.stopRequests > 0), c.name);
+    // The engine's part was whole unless it was stopped there.
+    QVERIFY2(doc->Joined() == (c.stopWhileTranslating ? QStringLiteral("ONE. ") : QStringLiteral("ONE. TWO. THREE.")),
+             c.name);
+    QVERIFY2(!w.progress.isVisible() && w.main.isEnabled(), c.name);
+  }
 }
 
 void UnFmProgressTest::sentencesGoToTheDocumentThatAskedWhateverIsActive() {

@@ -166,6 +166,87 @@ private slots:
     }
   }
 
+  // The closing preparation runs the message loop between steps of the word marks;
+  // a stop heard there ends the marking where it is, and leaves both texts whole, the
+  // map as delivered (or none, for a long translation), the carets at the start, the
+  // document modified, the screen let go and no history of the run to undo.
+  void closingRunsTheLoopAndAStopEndsItCleanly() {
+    struct Case {
+      const char* name;
+      int sentences;   // each with one unknown word
+      int stopAtPump;  // 0: never
+    };
+    const Case cases[] = {
+        {"whole run, map kept", 300, 0},
+        {"stopped at the first pump, map kept", 300, 1},
+        {"stopped at the third pump, too long for a map", 2000, 3},
+        {"whole run, too long for a map", 2000, 0},
+    };
+    for (const Case& c : cases) {
+      TfrText pane;
+      QString source;
+      for (int k = 0; k < c.sentences; ++k) source += QStringLiteral("zorb waits here. ");
+      pane.reOriginal->setPlainText(source);
+      Translator t(pane);
+      t.engine.unknownWords = {u"zorb"};
+      std::u16string result;
+      pane.PrepareForTranslation();
+      t.engine.Translate(source.toStdU16String(), result);
+      int pumps = 0;
+      bool stop = false;
+      bool lockedAtPumps = true;
+      vrn::setProcessMessagesHook([&] {
+        ++pumps;
+        lockedAtPumps = lockedAtPumps && !pane.reOriginal->updatesEnabled();
+        if (pumps == c.stopAtPump) stop = true;
+      });
+      pane.FinishTranslation([&] { return stop; });
+      vrn::setProcessMessagesHook({});
+
+      // The marks of each side go on in edits of 200, 400, ... up to kMostMarksPerEdit,
+      // the loop running after each, until the stop.
+      const int hits = c.sentences;
+      std::vector<int> edits;
+      for (int done = 0, size = int(kMarksPerEdit); done < hits; done += edits.back()) {
+        edits.push_back(std::min(size, hits - done));
+        size = std::min(2 * size, int(kMostMarksPerEdit));
+      }
+      const int editsPerSide = int(edits.size());
+      QVERIFY2(pumps == (c.stopAtPump ? c.stopAtPump : 2 * editsPerSide),
+               qPrintable(QStringLiteral("%1: %2 pumps").arg(c.name).arg(pumps)));
+      QVERIFY2(lockedAtPumps, c.name);
+      QVERIFY2(pane.GetOriginalText() == source, c.name);
+      QVERIFY2(editorMapText(pane.reTranslation) == source.toUpper(), c.name);
+      const bool mapped = source.size() <= kMaxMappedTranslation;
+      QVERIFY2(pane.isSyncOn() == mapped, c.name);
+      QVERIFY2(pane.bounds().Bounds.size() == std::size_t(mapped ? c.sentences : 0), c.name);
+      if (mapped) {
+        const TSentenceBound& last = pane.bounds().Bounds.back();
+        QVERIFY2(last.OrigEnd == source.size() && last.TransEnd == source.size(), c.name);
+      }
+      // The marks stand up to the stop, the source's first.
+      int marked = 2 * hits;
+      if (c.stopAtPump) {
+        marked = 0;
+        for (int k = 0; k < c.stopAtPump; ++k) marked += edits[std::size_t(k % editsPerSide)];
+      }
+      int sourceMarks = 0, translationMarks = 0;
+      for (int k = 0; k < c.sentences; ++k) {
+        sourceMarks += markedAt(pane.reOriginal, k * 17);
+        translationMarks += markedAt(pane.reTranslation, k * 17);
+      }
+      QVERIFY2(sourceMarks == std::min(marked, hits) && translationMarks == std::max(0, marked - hits),
+               qPrintable(QStringLiteral("%1: %2 and %3 marked").arg(c.name).arg(sourceMarks).arg(translationMarks)));
+      for (QTextEdit* e : {static_cast<QTextEdit*>(pane.reOriginal), static_cast<QTextEdit*>(pane.reTranslation)}) {
+        QVERIFY2(e->textCursor().position() == 0 && !e->textCursor().hasSelection(), c.name);
+        QVERIFY2(e->updatesEnabled(), c.name);
+        QVERIFY2(!e->document()->isUndoAvailable() && e->document()->isUndoRedoEnabled(), c.name);
+      }
+      QVERIFY2(pane.IsModified() && !pane.GetTextChanged(), c.name);
+      QVERIFY2(pane.markedWords() == QStringList({"zorb"}), c.name);
+    }
+  }
+
   void clickColoursThePairAndMovesTheOtherSide() {
     TfrText pane;
     pane.reOriginal->setPlainText(QStringLiteral("One cat. Two dogs."));
