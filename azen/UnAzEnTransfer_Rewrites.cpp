@@ -218,6 +218,11 @@ const std::vector<FormRow>& formRows() {
   return rows;
 }
 
+// Most rows find nothing in a sentence: it is rebuilt only when the row's text is there.
+void replaceIn(std::string& s, const std::string& find, const std::string& replace) {
+  if (!find.empty() && s.find(find) != std::string::npos) s = vrn::ReplaceAll(s, find, replace);
+}
+
 }  // namespace
 
 void azen::ApplySentenceRewrites() {
@@ -231,20 +236,20 @@ void azen::ApplySentenceRewrites() {
     const std::string& find = texts[k].find;
     const std::string& replace = texts[k].replace;
     switch (row.op) {
-      case Op::Replace: s = vrn::ReplaceAll(s, find, replace); break;
+      case Op::Replace: replaceIn(s, find, replace); break;
       case Op::TestAbsent: absent = !has(s, find); break;
       case Op::ReplaceIfAbsent:
-        if (absent) s = vrn::ReplaceAll(s, find, replace);
+        if (absent) replaceIn(s, find, replace);
         break;
       case Op::ReplaceUnguarded: {
         bool guarded = false;
         for (const std::string_view g : kGuards[row.group]) guarded = guarded || (!g.empty() && has(s, az(g)));
-        if (!guarded) s = vrn::ReplaceAll(s, find, replace);
+        if (!guarded) replaceIn(s, find, replace);
         break;
       }
       case Op::TestPresent: present = has(s, find); break;
       case Op::ReplaceIfPresent:
-        if (present) s = vrn::ReplaceAll(s, find, replace);
+        if (present) replaceIn(s, find, replace);
         break;
       case Op::PossessorGroup: searchPossessors(s, possessorGroup(row.group)); break;
       case Op::CollectedExpression: collectExpression(s); break;
