@@ -5,7 +5,6 @@
 // what it waits for.
 #include "AzEnBuilders.h"
 
-#include "azen/UnAzEnTransfer.h"
 
 #include "tests/support/PinnedSamples.h"
 
@@ -88,18 +87,7 @@ const WaitingSamples& waitingSamples() {
   return waiting;
 }
 
-class AzEnSample : public ShippedAzEnTest, public ::testing::WithParamInterface<Sample> {
-protected:
-  // The English the direction delivers for `source`, without the blank after it.
-  static std::string translated(const std::string& source) {
-    CallbackCapture capture;
-    std::u16string result;
-    TranslateAzEn(u16(source), result);
-    std::string english = utf8(result);
-    while (!english.empty() && english.back() == ' ') english.pop_back();
-    return english;
-  }
-};
+class AzEnSample : public ShippedAzEnTest, public ::testing::WithParamInterface<Sample> {};
 
 std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
   return "sample" + std::to_string(info.index + 1);
@@ -114,7 +102,7 @@ TEST(AzEnSampleList, HoldsTheTwentySentences) {
 }
 
 TEST_P(AzEnSample, Translates) {
-  testsupport::expectSampleOutput(GetParam(), translated(GetParam().source), waitingSamples());
+  testsupport::expectSampleOutput(GetParam(), translatedText(GetParam().source), waitingSamples());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, AzEnSample, ::testing::ValuesIn(readSamples()), sampleName);

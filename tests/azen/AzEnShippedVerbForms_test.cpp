@@ -5,7 +5,6 @@
 // the listed subjects of the other forms' predicate class.
 #include "AzEnBuilders.h"
 
-#include "azen/UnAzEnTransfer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +13,7 @@
 namespace azen::testing {
 namespace {
 
-class ShippedVerbForms : public ShippedAzEnTest {
-protected:
-  static std::string translated(const std::string& source) {
-    CallbackCapture capture;
-    std::u16string result;
-    TranslateAzEn(u16(source), result);
-    std::string english = utf8(result);
-    while (!english.empty() && english.back() == ' ') english.pop_back();
-    return english;
-  }
-};
+class ShippedVerbForms : public ShippedAzEnTest {};
 
 TEST_F(ShippedVerbForms, TensesPersonsAndNegation) {
   struct Case {
@@ -51,7 +40,7 @@ TEST_F(ShippedVerbForms, TensesPersonsAndNegation) {
       {"Qız gəlmişdir.", "Girl has come."},
       {"Uşaq oynayır.", "Child plays."},
   };
-  for (const Case& c : cases) EXPECT_EQ(translated(c.az), c.en) << c.az;
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
 
 }  // namespace
