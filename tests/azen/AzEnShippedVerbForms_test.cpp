@@ -39,6 +39,8 @@ TEST_F(ShippedVerbForms, TensesPersonsAndNegation) {
       {"Qız gəlmədi.", "Girl did not come."},
       {"Qız gəlmişdir.", "Girl has come."},
       {"Uşaq oynayır.", "Child plays."},
+      {"Qızlar gəldilər.", "Girls came."},
+      {"Uşaqlar gəlmədilər.", "Children did not come."},
   };
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
