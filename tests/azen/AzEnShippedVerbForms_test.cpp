@@ -40,6 +40,7 @@ TEST_F(ShippedVerbForms, TensesPersonsAndNegation) {
       {"Qız gəlmişdir.", "Girl has come."},
       {"Uşaq oynayır.", "Child plays."},
       {"Qızlar gəldilər.", "Girls came."},
+      {"Uşaqlar oynayırlar.", "Children play."},
       {"Uşaqlar gəlmədilər.", "Children did not come."},
   };
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
