@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 namespace traz {
 
@@ -108,6 +110,68 @@ void takeEnd(TSoz& word, TSoz& next) {
   next.Absorbed = true;
 }
 
+// "gitmem lazım" -> "getməliyəm": a verbal noun in -ma/-me with a possessive, followed
+// by the word of need, is the Azerbaijani mood of necessity "-malı/-məli" with the
+// person of that possessive. The keys are the source endings after the verb stem.
+// Each person as four words: the back and the front source ending, the Azerbaijani
+// person ending after "-malı", and the possessive after the verbal noun "-ma".
+constexpr vrn::AzForm kNecessityPersons(
+    "mam mem yam yım man men san n ması mesi dır sı mamız memiz yıq yımız manız meniz sınız nız "
+    "maları meleri dırlar ları");
+// The words of need, in the present.
+constexpr vrn::AzForm kNeedWords("lazım gerek lazımdır gerekir gerekiyor");
+constexpr vrn::AzForm kNecessityMood("malı");
+constexpr vrn::AzForm kVerbalNoun("ma");
+// The genitive pronouns that end otherwise than in a vowel and n.
+constexpr vrn::AzForm kGenitivePronouns("benim bizim");
+
+std::vector<std::string_view> wordsOf(std::string_view list) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at < list.size();) {
+    const std::size_t end = std::min(list.size(), list.find(' ', at));
+    words.push_back(list.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+bool isNeedWord(std::string_view lowerForm) {
+  static const std::vector<std::string_view> needs = wordsOf(kNeedWords.view());
+  return std::find(needs.begin(), needs.end(), lowerForm) != needs.end();
+}
+
+// A genitive before the verbal noun ("benim", "onun", "Ali'nin") wants the possessed
+// verbal noun that "lazım" follows ("Mənim getməyim lazım"), not a finite verb.
+bool looksGenitive(std::string_view lowerForm) {
+  static const std::vector<std::string_view> pronouns = wordsOf(kGenitivePronouns.view());
+  if (std::find(pronouns.begin(), pronouns.end(), lowerForm) != pronouns.end()) return true;
+  return lowerForm.size() >= 2 && lowerForm.back() == TrAzDefaultBuffer &&
+         isTrAzVowel4(lowerForm[lowerForm.size() - 2]);
+}
+
+// The verb's translation before the word of need: the mood of necessity, or after a
+// genitive the verbal noun with its possessive. Empty when the word is no verbal noun
+// with a possessive.
+std::string necessityForm(const TSoz& word, bool afterGenitive) {
+  if (!isVerbCode(word.Code) || word.StemTranslation.empty()) return {};
+  static const std::vector<std::string_view> persons = wordsOf(kNecessityPersons.view());
+  const std::string suffix = vrn::LowerCaseAz(word.Suffix);
+  for (std::size_t p = 0; p + 4 <= persons.size(); p += 4) {
+    if (suffix != persons[p] && suffix != persons[p + 1]) continue;
+    char c4 = 0, c2 = 0;
+    if (!classesOf(word.StemTranslation, c4, c2)) return {};
+    std::string mood(afterGenitive ? kVerbalNoun.view() : kNecessityMood.view());
+    std::string ending(persons[p + (afterGenitive ? 3 : 2)]);
+    if (c2 == '2') {
+      mood = reharmonise(mood, '2', '2');
+      ending = reharmonise(ending, '2', '2');
+      std::replace(ending.begin(), ending.end(), kBackQ.view()[0], kFrontK.view()[0]);
+    }
+    return alternateFinalConsonant(word.StemTranslation, mood, word.Code) + mood + ending;
+  }
+  return {};
+}
+
 bool takesExistentialEnding(const TSoz& word) {
   if (word.Code == kAdjectiveCode) return true;
   const std::string_view letters = kExistentialSuffixLetters.view();
@@ -134,6 +198,19 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       word.Translation = alternateFinalConsonant(word.Translation, ending, word.Code) + ending;
       takeEnd(word, next);
       return k;
+    }
+    if (word.Separator == kBlank && word.After.empty() && isNeedWord(vrn::LowerCaseAz(next.Form))) {
+      const TSoz* before = nullptr;
+      for (int b = k - 1; b >= 0 && !before; --b)
+        if (!vrn::checkedAt(Words, b).Absorbed) before = &vrn::checkedAt(Words, b);
+      const bool afterGenitive = before && before->After.empty() && looksGenitive(vrn::LowerCaseAz(before->Form));
+      if (std::string form = necessityForm(word, afterGenitive); !form.empty() && form != word.Translation) {
+        word.Translation = std::move(form);
+        if (afterGenitive) continue;
+        word.Form += " " + next.Form;
+        takeEnd(word, next);
+        return k;
+      }
     }
     // The existential form keeps a punctuation mark between the two words: both
     // then stay as they are.

@@ -388,6 +388,17 @@ std::string numberBeforeEndings(std::string number, std::string_view chain) {
   return number;
 }
 
+// A language name in -ca/-ce ("İngilizce" -> "ingilis dili"): Turkish writes it with a
+// capital, and inside a sentence it takes endings like a common word ("İngilizceyi").
+bool isLanguageName(std::string_view stem, std::string_view translation) {
+  static constexpr vrn::AzForm kLanguageEndings("cçae");
+  static constexpr vrn::AzForm kLanguageWord(" dili");
+  const std::string_view consonants = kLanguageEndings.view().substr(0, 2);
+  const std::string_view vowels = kLanguageEndings.view().substr(2, 2);
+  return stem.size() > 3 && consonants.find(stem[stem.size() - 2]) != std::string_view::npos &&
+         vowels.find(stem.back()) != std::string_view::npos && translation.ends_with(kLanguageWord.view());
+}
+
 bool isCapitalised(std::string_view form) {
   const LetterCase c = TrAzCaseClass(form);
   return c == LetterCase::Capitalised || c == LetterCase::Upper;
@@ -409,7 +420,8 @@ bool TrAzTryStemRow(StemTry& s) {
     // of a longer word.
     if (isNameTranslation(stemTr)) return false;
     if (stemCover == StemCover::Whole) return false;
-    if (stemCover == StemCover::WholeOrAdjective && code != kAdjectiveCode) return false;
+    if (stemCover == StemCover::WholeOrAdjective && code != kAdjectiveCode && !isLanguageName(s.stem, stemTr))
+      return false;
   }
   const std::string chain = TrAzSuffixChain(s.rest, stemTr, s.stem, code);
   if (chain == kNoAnalysis) return false;
@@ -577,13 +589,46 @@ std::string TrAzAnalyseWord(const std::string& Word, TSoz& Rec, bool UseCombinat
 
 namespace {
 
+// The verb `stem`'s translation with the harmony vowel of the converb before the
+// capability verb ("gəl" -> "gələ", "oxu" -> "oxuya"); empty when the stem is no verb
+// or its row has no translation (no last letter to join to).
+std::string converbBeforeCapability(const std::string& stem, bool useCombinations) {
+  if (!TrAzLocateWithCode(stem, kVerbCode, useCombinations)) return {};
+  std::string s = trAzDictionary(useCombinations).FieldValue(1);
+  if (s.empty()) return {};
+  char c4 = 0, c2 = 0;
+  TrAzLastVowelClass(s, c4, c2);
+  if (isTrAzVowel(vrn::LowerCaseAz(s.substr(s.size() - 1))[0])) s += TrAzJointBuffer;
+  if (TrAzMFClass(s) != 2 && vrn::LowerCaseAz(s.substr(s.size() - 1))[0] == TrAzAlternatingT)
+    s.back() = TrAzAlternatedT;
+  s += c2 == '1' ? TrAzVowels2[0] : TrAzVowels2[1];
+  return s;
+}
+
+// A part before the capability verb read as a noun with a case ending ("deney-e")
+// is a verb stem and the converb vowel ("dene-ye") when such a verb exists.
+std::string converbOfWrittenPart(const std::string& part, bool useCombinations) {
+  std::string stem = vrn::LowerCaseAz(part);
+  // Turkish writes the converb with "a" or "e".
+  if (stem.size() < 3 || (stem.back() != TrAzVowels2[0] && stem.back() != TrAzExtraFrontVowel[0])) return {};
+  stem.pop_back();
+  if (!stem.empty() && stem.back() == TrAzJointBuffer) {
+    std::string shorter = stem.substr(0, stem.size() - 1);
+    if (std::string s = converbBeforeCapability(shorter, useCombinations); !s.empty()) return s;
+  }
+  return converbBeforeCapability(stem, useCombinations);
+}
+
 // "yapabilir": the part before the capability verb and the verb translate as two words.
 bool trySplitElement(TSoz& rec, const std::string& W, const std::string& w, bool useCombinations) {
   const auto p = w.find(TrAzSplitElement, 3);
   if (p == std::string::npos) return false;
   TSoz copy = rec;
-  const std::string first = TrAzAnalyseWord(W.substr(0, p), copy, useCombinations);
+  std::string first = TrAzAnalyseWord(W.substr(0, p), copy, useCombinations);
   if (first == kNoAnalysis) return false;
+  if (!isVerbCode(copy.Code))
+    if (std::string converb = converbOfWrittenPart(W.substr(0, p), useCombinations); !converb.empty())
+      first = std::move(converb);
   const std::string second = TrAzAnalyseWord(W.substr(p), copy, useCombinations);
   if (second == kNoAnalysis) return false;
   rec = std::move(copy);
@@ -622,16 +667,8 @@ bool tryJointElement(TSoz& rec, const std::string& W, const std::string& w, bool
   const std::string restTranslation = TrAzAnalyseWord(rest, copy, useCombinations);
   if (restTranslation == kNoAnalysis) return false;
 
-  TrAzLocateWithCode(stem, kVerbCode, useCombinations);
-  std::string s = trAzDictionary(useCombinations).FieldValue(1);
-  // A row without a translation has no last letter to join to.
+  const std::string s = converbBeforeCapability(stem, useCombinations);
   if (s.empty()) return false;
-  char c4 = 0, c2 = 0;
-  TrAzLastVowelClass(s, c4, c2);
-  if (isTrAzVowel(vrn::LowerCaseAz(s.substr(s.size() - 1))[0])) s += TrAzJointBuffer;
-  if (TrAzMFClass(s) != 2 && vrn::LowerCaseAz(s.substr(s.size() - 1))[0] == TrAzAlternatingT)
-    s.back() = TrAzAlternatedT;
-  s += c2 == '1' ? TrAzVowels2[0] : TrAzVowels2[1];
   rec = std::move(copy);
   rec.Translation = s + " " + restTranslation;
   return true;

@@ -116,9 +116,44 @@ struct ChainStep {
   const std::string& built;
   char c4, c2;
   int depth;
+  // The stem's translation is a phrase whose last noun carries the possessive ending
+  // ("türk dili", "səhər yeməyi"): a case ending after it takes the pronominal n.
+  bool possessedPhrase = false;
 };
 
 std::string analyseChain(const ChainStep& step, int& lastRow);
+
+// A nominal translation of more than one word whose last word ends in a four-way
+// vowel is an attribute and a possessed noun ("türk dili", "ad günü"): Azerbaijani puts
+// the pronominal n between that possessive and a case ending ("dilində", "dilinə").
+bool isPossessedPhrase(std::string_view translation, std::string_view code) {
+  if (!isNominalCode(code)) return false;
+  const auto blank = translation.find_last_of(' ');
+  if (blank == std::string_view::npos || blank + 3 > translation.size()) return false;
+  return isTrAzVowel4(lowerLetter(translation.back()));
+}
+
+// The dative ("a"/"ə"), the locative ("da"/"də") and the ablative ("dan"/"dən") after a
+// possessed phrase, with the pronominal n in front; empty for any other form. The
+// accusative and the genitive take that n as their own buffer already.
+std::string withPronominalN(const std::string& form) {
+  const auto isTwoWay = [](char c) { return TrAzVowels2.find(c) != std::string_view::npos; };
+  const std::string n(1, TrAzDefaultBuffer);
+  if (form.size() == 1 && isTwoWay(form[0])) return n + TrAzJointMark + form;
+  const bool locative = form.size() >= 2 && form[0] == TrAzLocativeConsonant && isTwoWay(form[1]) &&
+                        (form.size() == 2 || (form.size() == 3 && form[2] == TrAzDefaultBuffer));
+  return locative ? n + form : std::string();
+}
+
+// The passive after a stem: the Azerbaijani stem decides its form, "n" after a vowel
+// ("oxu-n-du"), "-ın" after l ("al-ın-dı"), "-ıl" after any other consonant
+// ("axtar-ıl-dı"), whatever the Turkish stem ended in.
+std::string passiveForm(const std::string& form, std::string_view built) {
+  if (form.empty() || built.empty()) return form;
+  const char last = lowerLetter(built.back());
+  if (isTrAzVowel(last)) return std::string(1, TrAzPassiveN);
+  return std::string(1, form[0]) + (last == TrAzPassiveL ? TrAzPassiveN : TrAzPassiveL);
+}
 
 // Tries the suffix row `row` for the first `pieceLength` letters of the step's text.
 // On success returns the chain from this suffix on and sets `lastRow` to the row of
@@ -152,8 +187,15 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
       field(0).front() == TrAzDefaultBuffer && form.front() == TrAzDefaultBuffer)
     return noAnalysis;
   const std::string_view ownBuffer = field(kBuffer);
-  if (!form.empty() && (startsWithVowel(form) || !ownBuffer.empty()) && endsWithVowel(step.built))
+  std::string pronominal;
+  if (step.first && step.possessedPhrase && endsWithVowel(step.built)) pronominal = withPronominalN(form);
+  if (ownBuffer == TrAzPassiveMarker) {
+    form = passiveForm(form, step.built);
+  } else if (!pronominal.empty()) {
+    form = std::move(pronominal);
+  } else if (!form.empty() && (startsWithVowel(form) || !ownBuffer.empty()) && endsWithVowel(step.built)) {
     form = joinAfterVowel(form, bufferOrDefault(ownBuffer));
+  }
 
   char c4 = step.c4, c2 = step.c2;
   const std::string built = step.built + form;
@@ -251,7 +293,7 @@ std::string TrAzSuffixChain(const std::string& Suffix, const std::string& StemTr
   char c4 = '1', c2 = '1';
   TrAzLastVowelClass(StemTranslation, c4, c2);
   const ChainStep step{Code, true, Suffix, SourceBefore.empty() ? '\0' : SourceBefore.back(),
-                       StemTranslation, c4, c2, 0};
+                       StemTranslation, c4, c2, 0, isPossessedPhrase(StemTranslation, Code)};
   int lastRow = -1;
   return analyseChain(step, lastRow);
 }

@@ -107,6 +107,8 @@ inline constexpr vrn::AzForm kBufferConsonant("s");
 inline constexpr vrn::AzForm kMFEnding("tik");
 inline constexpr vrn::AzForm kSpokenAbbreviation("abş");
 inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
+inline constexpr vrn::AzForm kPassiveLetters("nl");
+inline constexpr vrn::AzForm kLocativeConsonant("d");
 }  // namespace detail
 
 // --- letter tables of the letter form (lower case only) ---
@@ -167,6 +169,14 @@ inline constexpr char TrAzAlternatedQ = detail::kAlternations.view()[5];
 inline constexpr char TrAzJointMark = '`';
 // Field 7 of a suffix row: the form loses its first letter instead of taking a buffer.
 inline constexpr std::string_view TrAzDropFirstLetter = "1";
+// Field 7 of a suffix row: the passive, whose form the Azerbaijani stem chooses: its
+// n alone after a vowel, the vowel and n after l, the vowel and l after any other
+// consonant ("oxun-", "alın-", "axtarıl-").
+inline constexpr std::string_view TrAzPassiveMarker = "2";
+inline constexpr char TrAzPassiveN = detail::kPassiveLetters.view()[0];
+inline constexpr char TrAzPassiveL = detail::kPassiveLetters.view()[1];
+// The consonant the locative and ablative forms begin with ("-da", "-dan").
+inline constexpr char TrAzLocativeConsonant = detail::kLocativeConsonant.view()[0];
 // The consonant of the possessive "-sı" after a vowel ("kapısı" -> "qapısı"): a form
 // written with it and an optional default buffer ("s(n)ı") takes it for sure, and a
 // chain ending in the default buffer and a vowel takes it when the source word shows

@@ -17,6 +17,7 @@ inline constexpr std::string_view kNounClass = "002";
 inline constexpr std::string_view kPronounClass = "003";
 inline constexpr std::string_view kAdjectiveClass = "004";
 inline constexpr std::string_view kAdverbClass = "005";
+inline constexpr std::string_view kNumeralClass = "006";
 inline constexpr std::string_view kPrepositionClass = "007";
 inline constexpr std::string_view kConjunctionClass = "008";
 inline constexpr std::string_view kParticleClass = "009";

@@ -91,11 +91,17 @@ bool twoPrepositionsRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int
   return true;
 }
 
-// (c) A noun takes the prepositional phrase after it, except one headed by "into",
-// and a "to" phrase after a "from" phrase ("from London to Paris" stays two).
+// (c) A noun (or a numeral, its "of" phrase) takes the prepositional phrase after it,
+// except one headed by "into", and a "to" phrase after a "from" phrase ("from London to
+// Paris" stays two).
 bool nounRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
-  if (!(startsWith(ph[l], codes::kNounClass) || ph[l].Kod == codes::kPlainPronoun)) return false;
   const TFraza& next = ph[l + 1];
+  // A numeral or quantity takes an "of" phrase as its whole: "two of my friends" is
+  // "dostlarımdan ikisi", the whole before it.
+  const bool quantityOf = startsWith(ph[l], codes::kNumeralClass) && next.Nov == 60 &&
+                          headText(rows, next, words) == "of";
+  if (!(startsWith(ph[l], codes::kNounClass) || ph[l].Kod == codes::kPlainPronoun || quantityOf))
+    return false;
   if (next.Nov == 60) {
     const std::string text = headText(rows, next, words);
     if (text == "into") return false;
@@ -172,6 +178,8 @@ bool FrazalariBirleshdir(TFrazalar& phrases, TBirleshmeler2& rows, TCumle& words
 bool MubtedaOlaBiler(const TFraza& phrase, const TBirleshmeler& combinations,
                      const TCumle& words) {
   if (startsWith(phrase, codes::kNounClass) || startsWith(phrase, codes::kPronounClass) || phrase.Nov == 50) return true;
+  // A numeral with the whole it is part of is a subject too: "Two of them came".
+  if (startsWith(phrase, codes::kNumeralClass) && phrase.Nov == 50) return true;
   if (!startsWith(phrase, codes::kConjunctionClass)) return false;
   const int w = headWord(combinations.Birleshmeler2, phrase, words);
   if (w < 0) return false;

@@ -21,7 +21,6 @@ inline constexpr std::string_view kPossessiveMarker = "002000084";  // the "'s" 
 inline constexpr std::string_view kPronounIt = kPronounStop;
 // A personal pronoun in the subject form (I, you, he, she, it, we, they).
 inline constexpr std::string_view kSubjectPronoun = kPronounStop;
-inline constexpr std::string_view kNumeralClass = "006";
 inline constexpr std::string_view kNoGenitiveLeft = "011120";  // left member that takes no genitive
 
 // Suffix codes.

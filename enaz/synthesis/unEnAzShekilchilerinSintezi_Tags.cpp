@@ -83,29 +83,39 @@ void applyCombinationRow(TCumle& words, const TBirleshmeler1& rows, int k) {
   }
 }
 
-// The codes of the first row of `tag` that applies at reading r of word k; false
-// when no row applies.
+// Adds the before, own and after codes of row `rec` to every meaning of `reading`.
+void applyTagCodes(TSoz_SB& reading, const vrn::TCommonTable& t, int rec, const std::string& tag) {
+  const std::string before(t.cellView(kBeforeCodeField, rec));
+  const std::string own(t.cellView(kOwnCodeField, rec));
+  const std::string after(t.cellView(kAfterCodeField, rec));
+  for (TMenaSozAz& m : reading.Menalar) {
+    AddToEvvelShek(m, before, tag);
+    AddToOzShek(m, own, tag);
+    AddToSonraShek(m, after, tag);
+  }
+  if (!reading.Menalar.empty()) {
+    const std::u16string en = wideOf(reading.EnMetn), mark = wideOf(tag);
+    WriteLog(formatLog(u"      ƏvvəlŞək \"%s\" %s {%s}", {en, wideOf(before), mark}));
+    WriteLog(formatLog(u"      ÖzŞək \"%s\" %s {%s}", {en, wideOf(own), mark}));
+    WriteLog(formatLog(u"      SonraŞək \"%s\" %s {%s}", {en, wideOf(after), mark}));
+  }
+}
+
+// The codes of the first row of `tag` that applies at reading r of word k, and of
+// the rows right after it with the same tag and feature (a form built of two codes:
+// the necessity and the past of "had to", getməli idim); false when no row applies.
 bool applyTagRow(TCumle& words, int k, int r, const std::string& tag) {
   TSoz_SB& reading = words[static_cast<std::size_t>(k)].Oxunushlar[static_cast<std::size_t>(r)];
   const vrn::TCommonTable& t = tblQrmInfElametleri;
-  for (int rec = t.Current; rec >= 0 && rec < t.RecordCount && t.cellView(kTagField, rec) == tag;
-       ++rec) {
+  const auto inTag = [&](int rec) {
+    return rec >= 0 && rec < t.RecordCount && t.cellView(kTagField, rec) == tag;
+  };
+  for (int rec = t.Current; inTag(rec); ++rec) {
     const int feature = vrn::wholeNumberOf(t.cellView(kFeatureField, rec));
     if (feature != 0 && !suffixFeatureHoldsAtReading(feature, words, k, r)) continue;
-    const std::string before(t.cellView(kBeforeCodeField, rec));
-    const std::string own(t.cellView(kOwnCodeField, rec));
-    const std::string after(t.cellView(kAfterCodeField, rec));
-    for (TMenaSozAz& m : reading.Menalar) {
-      AddToEvvelShek(m, before, tag);
-      AddToOzShek(m, own, tag);
-      AddToSonraShek(m, after, tag);
-    }
-    if (!reading.Menalar.empty()) {
-      const std::u16string en = wideOf(reading.EnMetn), mark = wideOf(tag);
-      WriteLog(formatLog(u"      ƏvvəlŞək \"%s\" %s {%s}", {en, wideOf(before), mark}));
-      WriteLog(formatLog(u"      ÖzŞək \"%s\" %s {%s}", {en, wideOf(own), mark}));
-      WriteLog(formatLog(u"      SonraŞək \"%s\" %s {%s}", {en, wideOf(after), mark}));
-    }
+    for (int row = rec; inTag(row) && vrn::wholeNumberOf(t.cellView(kFeatureField, row)) == feature;
+         ++row)
+      applyTagCodes(reading, t, row, tag);
     return true;
   }
   return false;

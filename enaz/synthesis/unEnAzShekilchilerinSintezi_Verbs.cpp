@@ -192,7 +192,9 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
           // A bare food or drink word in the singular is a generic object ("Mən hər
           // səhər çörək yeyirəm"); after a verb of liking it stays definite ("Çayı
           // sevirsən?").
-          const bool generic = first.Artikl == 0 && hasTag(first.Kateqoriyalar, codes::kCatFood) &&
+          const bool generic = first.Artikl == 0 &&
+                               std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
+                                            [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); }) &&
                                !hasTag(first.Teqler, codes::kTagPlural) &&
                                !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
                                !hasTag(reading.Teqler, codes::kTagObjectDative);

@@ -251,6 +251,19 @@ std::string wrappedForm(const enaz::TSoz_SB& reading) {
   return form;
 }
 
+// English writes some common words with a capital that Azerbaijani writes small
+// ("English" → "ingilis dili", "Monday" → "bazar ertəsi", "January" → "yanvar"):
+// a capitalised word that the dictionary knows, and that names no person or place,
+// keeps the case of its meaning. Capitals of a whole word still carry over.
+bool meaningKeepsItsCase(const enaz::TSoz_SB& reading) {
+  using namespace enaz;
+  if (reading.QrfInf.Reg != rBkicik || reading.KodInf.Kod == codes::kNotFound) return false;
+  static constexpr std::string_view kNamed[] = {codes::kCatName, codes::kCatAdc, codes::kCatAdk,
+                                                codes::kCatAbbreviation, codes::kCatTitle};
+  return std::none_of(std::begin(kNamed), std::end(kNamed),
+                      [&](std::string_view cat) { return Tapilir(reading.Kateqoriyalar, cat); });
+}
+
 }  // namespace
 
 void enaz::SozunSBniSintezEt(TSoz& word, int index) {
@@ -260,7 +273,8 @@ void enaz::SozunSBniSintezEt(TSoz& word, int index) {
     for (TSoz_SB& reading : word.Oxunushlar) {
       if (reading.Menalar.empty()) continue;
       const std::string separator = word.NeticeMetni.empty() ? "" : " ";
-      for (TMenaSozAz& meaning : reading.Menalar) ReqiTetbiqEt(meaning.AzSoz, reading.QrfInf.Reg);
+      const TReg reg = meaningKeepsItsCase(reading) ? rSerbest : reading.QrfInf.Reg;
+      for (TMenaSozAz& meaning : reading.Menalar) ReqiTetbiqEt(meaning.AzSoz, reg);
       word.NeticeMetni += separator + wrappedForm(reading);
     }
     word.NeticeMetni = vrn::Trim(word.NeticeMetni);

@@ -163,7 +163,7 @@ TEST_F(ShippedEveryday, FinalReplacementsGiveThePlaceOfMotionItsDirection) {
       {"We go home.", "Biz evə gedirik."},
       {"They came here.", "Onlar bura gəldilər."},
       {"We came back home late.", "Biz gec evə qayıtdıq."},
-      {"She is at home.", "O evdə."},
+      {"She is at home.", "O evdədir."},
   };
   expectTranslations(cases);
   struct Corrected {

@@ -76,7 +76,8 @@ TEST_F(ShippedInfinitiveObject, ToWithoutAVerbOnBothSidesStaysThePreposition) {
             (std::vector<std::string>{"003361", "001000", "007000", "002000"}));
 }
 
-// "be" is the full verb only after "to": elsewhere it stays the auxiliary.
+// "be" is the full verb after "to", and after "will", "must" or "should", whose form it
+// takes (olacaq); elsewhere it stays the auxiliary.
 TEST_F(ShippedInfinitiveObject, BeIsTheInfinitiveOnlyAfterTo) {
   expectTranslations({
       {"The weather can be cold.", "Hava soyuq ola bilir."},
@@ -85,6 +86,8 @@ TEST_F(ShippedInfinitiveObject, BeIsTheInfinitiveOnlyAfterTo) {
   EXPECT_EQ(codesAfterHomonymRules("I want to be happy"),
             (std::vector<std::string>{"003361", "001000", "003201", "001000", "004000"}));
   EXPECT_EQ(codesAfterHomonymRules("It will be cold"),
+            (std::vector<std::string>{"003361", "001500", "001000", "004000"}));
+  EXPECT_EQ(codesAfterHomonymRules("It can be cold"),
             (std::vector<std::string>{"003361", "001500", "001500", "004000"}));
 }
 

@@ -183,3 +183,91 @@ TEST_F(EverydayText, FormsOfKnownStems) {
                    {"Saat 9'da geldi.", "Saat 9-da gəldi."},
                    {"2010'da doğdum.", "2010-da doğdum."}});
 }
+
+// A phrase of attribute and possessed noun ("türk dili", "səhər yeməyi") puts the
+// pronominal n before a case ending; the accusative and genitive already have it.
+TEST_F(EverydayText, ACaseEndingAfterAPossessedPhraseTakesThePronominalN) {
+  expectSentences({{"Türkçede çok kelime var.", "Türk dilində çox söz var."},
+                   {"Kahvaltıda yumurta yedim.", "Səhər yeməyində yumurta yedim."},
+                   {"Kahvaltıya geldi.", "Səhər yeməyinə gəldi."},
+                   {"Almancadan çeviriyorum.", "Alman dilindən çevirirəm."},
+                   {"Türkçeyi seviyorum.", "Türk dilini sevirəm."},
+                   {"Ad gününde geldi.", "Ad günündə gəldi."},
+                   // A one-word stem and a copula are left as they were.
+                   {"Evde oturdum.", "Evdə oturdum."},
+                   {"Odada kaldım.", "Otaqda qaldım."},
+                   {"Bu Türkçedir.", "Bu türk dilidir."}});
+}
+
+// Inside a sentence a language name with endings is still the language.
+TEST_F(EverydayText, ALanguageNameTakesEndingsInsideASentence) {
+  expectSentences({{"Ben İngilizceyi iyi biliyorum.", "Mən ingilis dilini yaxşı bilirəm."},
+                   {"Arkadaşım Almancayı öğreniyor.", "Dostum alman dilini öyrənir."},
+                   {"Kitabı Türkçeden çevirdim.", "Kitabı türk dilindən çevirdim."},
+                   {"Türkçe ve İngilizce biliyorum.", "Türk dili və ingilis dili bilirəm."}});
+}
+
+// A verbal noun with a possessive before "lazım" or "gerek" is the mood of necessity;
+// after a genitive it stays a possessed verbal noun that "lazım" follows.
+TEST_F(EverydayText, TheVerbalNounBeforeTheWordOfNeedIsTheMoodOfNecessity) {
+  expectSentences({{"Gitmem lazım.", "Getməliyəm."},
+                   {"Ona söylemen lazım.", "Ona söyləməlisən."},
+                   {"Çalışmamız gerek.", "İşləməliyik."},
+                   {"Okumanız lazım.", "Oxumalısınız."},
+                   {"Eve gitmemiz gerekiyor.", "Evə getməliyik."},
+                   {"Bunu yapmam gerek.", "Bunu etməliyəm."},
+                   {"Ben gitmem lazım.", "Mən getməliyəm."},
+                   {"Benim gitmem lazım.", "Mənim getməyim lazım."},
+                   {"Ali'nin gelmesi gerek.", "Əlinin gəlməsi lazım."},
+                   // The negative aorist alone keeps its sense.
+                   {"Ben gitmem.", "Mən getmərəm."},
+                   {"Gitmem, lazım değil.", "Getmərəm, lazım deyil."}});
+}
+
+// The passive takes its form from the Azerbaijani stem, not from the Turkish one.
+TEST_F(EverydayText, ThePassiveFollowsTheAzerbaijaniStem) {
+  expectSentences({{"Kitap okundu.", "Kitab oxundu."},
+                   {"Ev temizlendi.", "Ev təmizləndi."},
+                   {"Para ödendi.", "Pul ödəndi."},
+                   {"Her yerde arandı.", "Hər yerdə axtarıldı."},
+                   {"Mektup yazıldı.", "Məktub yazıldı."},
+                   {"Kapı açıldı.", "Qapı açıldı."},
+                   {"Bulundu.", "Tapıldı."},
+                   {"Ekmek alındı.", "Çörək alındı."}});
+}
+
+// Forms of everyday speech: the verbal noun declines as the infinitive, "-dığında" is
+// the converb "-əndə", a noun reading before the capability verb gives way to a verb
+// with the converb vowel, and a loan word keeps its final k.
+TEST_F(EverydayText, EverydayVerbForms) {
+  expectSentences({{"Kitap okumayı seviyorum.", "Kitab oxumağı sevirəm."},
+                   {"Yüzmeyi bilmiyorum.", "Üzməyi bilmirəm."},
+                   {"Okumaya başladı.", "Oxumağa başladı."},
+                   {"Geldiğinde beni ara.", "Gələndə mənə zəng et."},
+                   {"Okuduğunda anlarsın.", "Oxuyanda anlayarsan."},
+                   {"Gittiğinde yaz.", "Gedəndə yaz."},
+                   {"Bu gömleği deneyebilir miyim?", "Bu köynəyi sınaya bilərəmmi?"},
+                   {"Fişi alabilir miyim?", "Çeki ala bilərəmmi?"},
+                   {"Hafta sonu pikniğe gidelim.", "Həftə sonu piknikə gedək."},
+                   {"Otobüs geç geldi.", "Avtobus gec gəldi."},
+                   {"Sınavı geçtim.", "İmtahanı keçdim."}});
+}
+
+// Words and compounds of shopping, travel, weather, home and health.
+TEST_F(EverydayText, WordsOfShoppingTravelAndHome) {
+  expectSentences({{"Poşet istemiyorum.", "Paket istəmirəm."},
+                   {"Pasaportumu kaybettim.", "Pasportumu itirdim."},
+                   {"Uçağımız rötar yaptı.", "Təyyarəmiz gecikdi."},
+                   {"Havalimanında iki saat bekledik.", "Hava limanında iki saat gözlədik."},
+                   {"Valizimi taşıyabilir misin?", "Çamadanımı daşıya bilərsənmi?"},
+                   {"Şemsiyeni al.", "Çətirini al."},
+                   {"Hava bulutlu.", "Hava buludlu."},
+                   {"Bugün hava serin.", "Bu gün hava sərin."},
+                   {"Kapıyı kilitledim.", "Qapını kilidlədim."},
+                   {"Meslektaşlarım çok iyi.", "Həmkarlarım çox yaxşı."},
+                   {"Annem yemek yapıyor.", "Anam yemək bişirir."},
+                   {"Resim yapıyorum.", "Şəkil çəkirəm."},
+                   {"Acele et!", "Tələs!"},
+                   {"Ev kirası çok yüksek.", "Ev kirayəsi çox yüksək."},
+                   {"Öksürüyorum.", "Öskürürəm."}});
+}
