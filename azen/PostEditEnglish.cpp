@@ -11,7 +11,10 @@ namespace {
 
 using azen::PhraseRepair;
 
+// Hundreds of repairs run over every sentence and most find nothing: the text is
+// rebuilt only when its phrase is there.
 void replaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
+  if (from.empty() || text.find(from) == std::u16string::npos) return;
   text = vrn::ReplaceAll(text, from, to);
 }
 
@@ -79,10 +82,12 @@ void statives(std::u16string& text) {
     search.replace(1, 3, u"were");
     replaceAll(text, search, r.replacement);
   }
-  for (const std::u16string_view aux : {u"am", u"is", u"are"})
+  for (const std::u16string_view aux : {u"am", u"is", u"are"}) {
+    if (text.find(u" " + std::u16string(aux) + u" ") == std::u16string::npos) continue;
     for (const PhraseRepair& r : kPresentStatives)
       replaceAll(text, u" " + std::u16string(aux) + u" " + std::u16string(r.search) + u" ",
                  u" " + std::u16string(r.replacement) + u" ");
+  }
 }
 
 // A statement whose English begins with a bare verb gets "it" as its subject.

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -21,8 +22,13 @@ using azen::State;
 using namespace azen::rewrites;
 
 // Every text of the list in the 8-bit form, converted once and kept by its UTF-8 text.
+// Hashed: every row of the list asks for its texts at every sentence.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 const std::string& az(std::string_view utf8) {
-  static std::map<std::string, std::string, std::less<>> forms;
+  static std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> forms;
   auto it = forms.find(utf8);
   if (it == forms.end()) it = forms.emplace(std::string(utf8), vrn::azFromUtf8(utf8)).first;
   return it->second;
@@ -30,9 +36,12 @@ const std::string& az(std::string_view utf8) {
 
 bool has(const std::string& s, std::string_view utf8) { return s.find(az(utf8)) != std::string::npos; }
 
+// Most rows find nothing in a sentence: it is rebuilt only when the row's text is there.
 void replaceAll(std::string& s, const Pair& pair, bool padded) {
   if (padded) s = " " + s + " ";
-  s = vrn::ReplaceAll(s, az(pair.find), az(pair.replace));
+  const std::string& find = az(pair.find);
+  if (find.empty() || s.find(find) == std::string::npos) return;
+  s = vrn::ReplaceAll(s, find, az(pair.replace));
 }
 
 void replaceEach(std::string& s, std::span<const Pair> pairs, bool padded) {

@@ -3,19 +3,27 @@
 // delivered (the clause stages of the engine as they are in this build), at 2,000,
 // 20,000 and 200,000 words; and texts of odd shapes that must stay linear: one
 // sentence without any end, many bracketed stretches, many segments between bars; and
-// the removal of repetitions from long English sentences.
-//   cmake --build build-bench --target AzEnText_bench && build-bench/bench/AzEnText_bench
+// the removal of repetitions from long English sentences. Then the shipped tables
+// (Database/AzEn of the build): the everyday text of bench/data/everyday-az.txt,
+// repeated, at 2,000, 20,000 and 200,000 words, and the tables' load against a read
+// of their bytes (the counter load_per_read).
+//   cmake --build build-bench --target AzEnText_bench varonel_data && build-bench/bench/AzEnText_bench
 #include "azen/UnAzEnTransfer.h"
 #include "azen/unAzEnTekrarlarinSilinmesi.h"
 
 #include "CountingHost.h"
 #include "common/AzLetters.h"
 #include "common/Text.h"
+#include "common/Hooks.h"
 #include "tables/UnAzEnData.h"
 #include "tools/vrnpack/Pack.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,6 +107,77 @@ void BM_RemoveRepetitions(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RemoveRepetitions)->Arg(600)->Arg(6000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// ---- the shipped tables ----
+
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The everyday text repeated until it holds at least `words` words (blank-separated);
+// the number of words it holds.
+int everydayText(int words, std::u16string& text) {
+  const std::string once = fileText(fs::path(VARONEL_SOURCE_DIR) / "bench" / "data" / "everyday-az.txt");
+  std::istringstream split(once);
+  int perCopy = 0;
+  for (std::string w; split >> w;) ++perCopy;
+  if (perCopy == 0) return 0;
+  std::string whole;
+  int held = 0;
+  for (; held < words; held += perCopy) whole += once;
+  text = vrn::utf8ToWide(whole);
+  return held;
+}
+
+void BM_TranslateEverydayAz(benchmark::State& state) {
+  std::u16string text;
+  const int words = everydayText(static_cast<int>(state.range(0)), text);
+  vrn::setProgramFolder(fs::path(VARONEL_BINARY_DIR));
+  vrn::LoadAzEnDatabase();
+  bench::DeliveryCounts counts;
+  {
+    bench::CountingHost host(counts);
+    std::u16string result;
+    for (auto _ : state) azen::TranslateAzEn(text, result);
+  }
+  vrn::UnloadAzEnDatabase();
+  state.counters["words"] = words;
+  state.counters["words_per_second"] =
+      benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["sentences"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TranslateEverydayAz)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+double secondsOf(void (*work)()) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::size_t readShippedBytes() {
+  std::size_t total = 0;
+  for (const auto& item : fs::directory_iterator(fs::path(VARONEL_BINARY_DIR) / "Database" / "AzEn"))
+    total += fileText(item.path()).size();
+  return total;
+}
+
+void BM_AzEnDataLoad(benchmark::State& state) {
+  vrn::setProgramFolder(fs::path(VARONEL_BINARY_DIR));
+  double load = 0, read = 0;
+  for (auto _ : state) {
+    read += secondsOf([] { benchmark::DoNotOptimize(readShippedBytes()); });
+    load += secondsOf([] { vrn::LoadAzEnDatabase(); });
+    vrn::UnloadAzEnDatabase();
+  }
+  state.counters["bytes"] = static_cast<double>(readShippedBytes());
+  state.counters["load_per_read"] = read > 0 ? load / read : 0;
+}
+BENCHMARK(BM_AzEnDataLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

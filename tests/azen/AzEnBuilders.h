@@ -116,6 +116,10 @@ protected:
   void TearDown() override;
 };
 
+// The English `TranslateAzEn` delivers for `source` (UTF-8), without the blank after
+// its last sentence.
+std::string translatedText(const std::string& source);
+
 // Stand-ins for the three fragment stages while it lives: the analysis writes the
 // words of the clause as slots (codes "002"), nothing is combined, and the synthesis
 // gives `english(clause words)` for the clause.

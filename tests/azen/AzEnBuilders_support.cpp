@@ -129,6 +129,15 @@ void ShippedAzEnTest::TearDown() {
   AzEnEngineTest::TearDown();
 }
 
+std::string translatedText(const std::string& source) {
+  CallbackCapture capture;
+  std::u16string result;
+  TranslateAzEn(u16(source), result);
+  std::string english = utf8(result);
+  while (!english.empty() && english.back() == ' ') english.pop_back();
+  return english;
+}
+
 FakeFragmentStages::FakeFragmentStages() {
   english = [](const std::string& clause) { return clause; };
   FragmentStages fake;

@@ -1,8 +1,10 @@
 // An Azerbaijani document translated in the program: a new document of the direction
-// "Azərbaycan-İngilis" in the main window and F9 reach the engine through the
-// dispatcher as the program registers it; the sentence it delivers fills the
-// translation side with its bounds. The clause stages are stand-ins here, so that the
-// path from the key to the window is what is tested.
+// "Azərbaycan-İngilis" in the main window, F9, the shipped tables of the direction
+// loaded as the program loads them, both editors with their sentence pairs, linked
+// highlighting by mouse clicks on either side, and the unknown word marked. With
+// VARONEL_SCREENSHOT set to a file name, the main window is saved there as a picture
+// after the translation. First, with stand-ins for the clause stages, the path from
+// the key to the engine and back to the window alone.
 #include "Workbench.h"
 
 #include "azen/UnAzEnTransfer.h"
@@ -11,20 +13,41 @@
 #include "common/Text.h"
 #include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
+#include "shell/UnVrnSentenceBounds.h"
 
 #include <QTest>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 using namespace shell;
+using testing_shell::clickAt;
+using testing_shell::Highlight;
+using testing_shell::highlightOf;
+using testing_shell::showWithShippedEngine;
 using testing_shell::translationOf;
 using testing_shell::Workbench;
+using testing_shell::wordMarkedAt;
+
+namespace {
+
+// Three sentences; the last has a word no dictionary knows.
+const QString kSource = QStringLiteral(
+    "Oğlan kitab oxuyur. Qoca qadın tək yaşayır. Oğlan zorblat oxuyur.");
+
+// Each sentence is delivered with the blank after it. The clause stages write no
+// English articles.
+const QString kTranslation =
+    QStringLiteral("Boy reads book. Old woman lives alone. Boy reads zorblat. ");
+
+}  // namespace
 
 class AzEnDocumentTest : public QObject {
   Q_OBJECT
 private slots:
   void f9InAnAzerbaijaniDocumentReachesTheEngine();
+  void anAzerbaijaniDocumentTranslatesWithF9SentenceBySentence();
 };
 
 void AzEnDocumentTest::f9InAnAzerbaijaniDocumentReachesTheEngine() {
@@ -63,6 +86,54 @@ void AzEnDocumentTest::f9InAnAzerbaijaniDocumentReachesTheEngine() {
   QCOMPARE(bounds.size(), std::size_t{1});
   QCOMPARE(bounds[0].OrigStart, 0);
   QCOMPARE(bounds[0].TransStart, 0);
+}
+
+void AzEnDocumentTest::anAzerbaijaniDocumentTranslatesWithF9SentenceBySentence() {
+  Workbench w;
+  showWithShippedEngine(w, kDirectionAzEn);
+  TfmMDIChild* doc = w.newDocument(kDirectionAzEn, kSource);
+  QVERIFY(doc);
+  QVERIFY(doc->windowTitle().endsWith(QStringLiteral(" (Azərbaycan-İngilis)")));
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  doc->OriginalEditor()->setFocus();
+  QTest::keyClick(doc->OriginalEditor(), Qt::Key_F9);
+
+  QCOMPARE(w.boxTexts(), QStringList{});
+  QCOMPARE(translationOf(doc), kTranslation);
+  QVERIFY(w.main.isEnabled());
+  QVERIFY(!doc->isBusy());
+
+  // Sentence by sentence: each pair runs from its sentence's start to the next one's.
+  const auto bounds = doc->frText->bounds().Bounds;
+  QCOMPARE(bounds.size(), std::size_t{3});
+  const int origStarts[] = {0, 20, 44};
+  const int transStarts[] = {0, int(kTranslation.indexOf(u"Old")), int(kTranslation.lastIndexOf(u"Boy"))};
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    QCOMPARE(bounds[i].OrigStart, origStarts[i]);
+    QCOMPARE(bounds[i].TransStart, transStarts[i]);
+  }
+
+  // The unknown word carries the wave mark, and a known one does not.
+  QCOMPARE(doc->frText->markedWords(), QStringList{QStringLiteral("zorblat")});
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), kSource.indexOf(u"zorblat")));
+  QVERIFY(wordMarkedAt(doc->TranslationEditor(), kTranslation.indexOf(u"zorblat")));
+  QVERIFY(!wordMarkedAt(doc->OriginalEditor(), kSource.indexOf(u"kitab")));
+
+  // A click in the second source sentence colours both sentences of the pair.
+  clickAt(doc->OriginalEditor(), kSource.indexOf(u"qadın"));
+  QCOMPARE(doc->frText->highlightedPair(), 1);
+  QCOMPARE(highlightOf(doc->OriginalEditor()), (Highlight{20, 44}));
+  QCOMPARE(highlightOf(doc->TranslationEditor()), (Highlight{transStarts[1], transStarts[2]}));
+
+  // A click in the third translated sentence colours its source, and the source caret
+  // moves to that sentence's start.
+  clickAt(doc->TranslationEditor(), kTranslation.indexOf(u"zorblat"));
+  QCOMPARE(doc->frText->highlightedPair(), 2);
+  QCOMPARE(highlightOf(doc->OriginalEditor()).start, 44);
+  QCOMPARE(doc->OriginalEditor()->textCursor().position(), 44);
+
+  if (const char* picture = std::getenv("VARONEL_SCREENSHOT")) QVERIFY(w.main.grab().save(picture));
+  QVERIFY(w.services.action.UnloadDirection(kDirectionAzEn));
 }
 
 QTEST_MAIN(AzEnDocumentTest)

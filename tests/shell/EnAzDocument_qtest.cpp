@@ -20,7 +20,11 @@
 #include <cstdlib>
 
 using namespace shell;
+using testing_shell::clickAt;
+using testing_shell::Highlight;
+using testing_shell::highlightOf;
 using testing_shell::saveCloseAndReopen;
+using testing_shell::showWithShippedEngine;
 using testing_shell::translationOf;
 using testing_shell::Workbench;
 using testing_shell::wordMarkedAt;
@@ -42,44 +46,6 @@ const QString kWithoutVariants = QStringLiteral(
     "Oğlan kitab oxuyur. Qoca qadın tək yaşayır. Pişik stulun altında yatır. "
     "Oğlan zorblat oxuyur.\n");
 
-// A left click on the character at `position`, as the user makes it.
-void clickAt(QTextEdit* e, int position) {
-  QTextCursor c(e->document());
-  c.setPosition(position);
-  QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->cursorRect(c).center());
-}
-
-struct Highlight {
-  int start = -1, end = -1;
-};
-
-// The coloured span of an editor; none when it holds no single coloured span.
-Highlight highlightOf(QTextEdit* e) {
-  const auto selections = e->extraSelections();
-  if (selections.size() != 1 || selections[0].format.background().color() != kHighlightColor)
-    return {};
-  return {selections[0].cursor.selectionStart(), selections[0].cursor.selectionEnd()};
-}
-
-bool operator==(Highlight a, Highlight b) { return a.start == b.start && a.end == b.end; }
-
-char* toString(const Highlight& h) {
-  return QTest::toString(QStringLiteral("[%1, %2)").arg(h.start).arg(h.end));
-}
-
-// The program's own English to Azerbaijani engine with the tables built beside the
-// program (the other directions keep their fakes, as their tables are not built
-// here), and the main window shown at the size of the picture.
-void showWithShippedEnglishEngine(Workbench& w) {
-  registerEngines();
-  for (const int d : {kDirectionAzEn, kDirectionTrAz})
-    setDirectionEntries(d, w.services.engines[d].Entries());
-  vrn::setProgramFolder(VARONEL_BINARY_DIR);
-  setEngineDataPaths();
-  w.main.resize(1000, 600);
-  w.main.show();
-}
-
 }  // namespace
 
 class EnAzDocumentTest : public QObject {
@@ -93,7 +59,7 @@ private slots:
 
 void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile() {
   Workbench w;
-  showWithShippedEnglishEngine(w);
+  showWithShippedEngine(w, kDirectionEnAz);
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
   QVERIFY(doc);
   QVERIFY(doc->windowTitle().endsWith(QStringLiteral(" (İngilis-Azərbaycan)")));
@@ -161,7 +127,7 @@ void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile(
 
 void EnAzDocumentTest::theVariantsSwitchDecidesOnTheParentheses() {
   Workbench w;
-  showWithShippedEnglishEngine(w);
+  showWithShippedEngine(w, kDirectionEnAz);
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
   QVERIFY(doc);
   QVERIFY(QTest::qWaitForWindowActive(&w.main));
@@ -202,7 +168,7 @@ void EnAzDocumentTest::paragraphsKeepTheirSentencePairs() {
   // The engine counts a paragraph break as CR LF, the editors as one character: the
   // pairs and the colours must still fall on the same sentences.
   Workbench w;
-  showWithShippedEnglishEngine(w);
+  showWithShippedEngine(w, kDirectionEnAz);
   const QString source = QStringLiteral(
       "The boy reads a book.\nThe cat is sleeping under the chair. The old woman lives alone.");
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, source);
@@ -235,7 +201,7 @@ void EnAzDocumentTest::paragraphsKeepTheirSentencePairs() {
 
 void EnAzDocumentTest::theStopButtonEndsTheTranslationAfterTheSentenceInHand() {
   Workbench w;
-  showWithShippedEnglishEngine(w);
+  showWithShippedEngine(w, kDirectionEnAz);
   TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
   QVERIFY(doc);
   // The stop button is pressed while the first sentence is on the screen.

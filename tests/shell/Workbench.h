@@ -4,14 +4,19 @@
 #pragma once
 
 #include "ShellServices.h"
+#include "common/Hooks.h"
 #include "shell/CHILDWIN.h"
+#include "shell/Directions.h"
+#include "shell/EngineRegistry.h"
 #include "shell/KeyboardState.h"
 #include "shell/MAIN.h"
 #include "shell/MainDialogs.h"
 #include "shell/UnFmProgress.h"
+#include "shell/UnVrnDispatcher.h"
 #include "shell/unFrText.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -128,6 +133,44 @@ inline shell::TfmMDIChild* saveCloseAndReopen(Workbench& w, shell::TfmMDIChild* 
   for (shell::TfmMDIChild* d : w.main.documents())
     if (d->GetFilePath() == path) return d;
   return nullptr;
+}
+
+// The program's own engine of `direction` with the tables built beside the program
+// (the other directions keep their fakes), and the main window shown at the size of
+// the document pictures.
+inline void showWithShippedEngine(Workbench& w, int direction) {
+  shell::registerEngines();
+  for (int d = 0; d < shell::kDirectionCount; ++d)
+    if (d != direction) shell::setDirectionEntries(d, w.services.engines[d].Entries());
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  shell::setEngineDataPaths();
+  w.main.resize(1000, 600);
+  w.main.show();
+}
+
+// A left click on the character at `position`, as the user makes it.
+inline void clickAt(QTextEdit* e, int position) {
+  QTextCursor c(e->document());
+  c.setPosition(position);
+  QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->cursorRect(c).center());
+}
+
+struct Highlight {
+  int start = -1, end = -1;
+};
+
+// The coloured span of an editor; none when it holds no single coloured span.
+inline Highlight highlightOf(QTextEdit* e) {
+  const auto selections = e->extraSelections();
+  if (selections.size() != 1 || selections[0].format.background().color() != shell::kHighlightColor)
+    return {};
+  return {selections[0].cursor.selectionStart(), selections[0].cursor.selectionEnd()};
+}
+
+inline bool operator==(Highlight a, Highlight b) { return a.start == b.start && a.end == b.end; }
+
+inline char* toString(const Highlight& h) {
+  return QTest::toString(QStringLiteral("[%1, %2)").arg(h.start).arg(h.end));
 }
 
 }  // namespace testing_shell
