@@ -56,8 +56,9 @@ HOMONYM_MARK = "*"
 POLYSEMY_MARK = "r"
 
 # What the Azerbaijani of the list may hold: the small letters, a blank between the
-# words of a phrase, a hyphen and an apostrophe.
-LETTERS = set("abcçdeəfgğhxıijkqlmnoöprsştuüvyz -'")
+# words of a phrase, a hyphen, an apostrophe and the "_" of a token the sentence
+# replacements join from a phrase (qısa_desək).
+LETTERS = set("abcçdeəfgğhxıijkqlmnoöprsştuüvyz -'_")
 BACK = set("aıou")
 FRONT = set("əeiöü")
 VOWELS = BACK | FRONT
