@@ -277,7 +277,10 @@ TEST_F(EverydayText, NoTwoCaseEndingsInARow) {
                    {"Uyumadan çıktı.", "Yatmadan çıxdı."},
                    // One case ending after a possessive or a plural still stands.
                    {"Evimizden geldi.", "Evimizdən gəldi."},
-                   {"Arabalarda kaldı.", "Maşınlarda qaldı."}});
+                   {"Arabalarda kaldı.", "Maşınlarda qaldı."},
+                   // Words that such a cut hid ("bin-a-da", "ad-a-da").
+                   {"Binadan çıktı.", "Binadan çıxdı."},
+                   {"Adada kaldık.", "Adada qaldıq."}});
 }
 
 // Senses of words that an everyday sentence decides: "ara-" with a person is "zəng et-"
