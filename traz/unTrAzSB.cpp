@@ -26,6 +26,11 @@ constexpr vrn::AzForm kExistentialEnding("dır");
 constexpr vrn::AzForm kExistentialSuffixLetters("mş");
 // "dolayısıyla": "buna görə" at the start of a clause, "səbəbindən" after a word.
 constexpr vrn::AzForm kTwoWayAdverb("dolayısıyla");
+// "işte" is the particle "bax" ("İşte babam"), but after a noun at the end of a sentence
+// it is the locative of "iş": "Babam işte." -> "Atam işdə."
+constexpr vrn::AzForm kWorkParticle("işte");
+constexpr vrn::AzForm kAtWork("işdə");
+constexpr std::string_view kSentenceMarks = ".!?";
 // "1990 yılının" -> "1990-cı ilin".
 constexpr vrn::AzForm kYearGenitive("yılın");
 constexpr vrn::AzForm kYearEnding("-cı");
@@ -270,6 +275,17 @@ bool TrAzIsYear(std::string_view Text) {
          std::all_of(Text.begin() + 1, Text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+namespace {
+
+// The word at `i` is the last of its sentence: a sentence mark follows it, or no word does.
+bool endsSentence(const TSozler& Words, int i, int count) {
+  const TSoz& word = Words[static_cast<std::size_t>(i)];
+  if (!word.After.empty()) return kSentenceMarks.find(word.After.front()) != std::string_view::npos;
+  return i + 1 == count;
+}
+
+}  // namespace
+
 void JoinCompounds(TSozler& Words, int First, int Last) { repeatPass(JoinCompoundsPass, Words, First, Last); }
 
 void TrAzAttachToPrevious(TSozler& Words, int First, int Last) { repeatPass(TrAzAttachPass, Words, First, Last); }
@@ -294,6 +310,13 @@ void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
                                Words[static_cast<std::size_t>(i) - 1].After.empty();
         word.Translation = afterWord ? parts[1] : parts[0];
       }
+    }
+
+    if (w == kWorkParticle.view() && i > 0 && endsSentence(Words, i, count)) {
+      const TSoz& before = Words[static_cast<std::size_t>(i) - 1];
+      if (!before.Absorbed && before.Separator == kBlank && before.After.empty() &&
+          (before.Code == kNounCode || before.Code == kPronounCode))
+        word.Translation = kAtWork.view();
     }
 
     if (i > 0 && w.size() > kYearGenitive.view().size() && w.starts_with(kYearGenitive.view())) {

@@ -96,12 +96,13 @@ FailedSplits& failedSplits() {
 // property of the split and is not remembered.
 unsigned limitsHit = 0;
 
-std::string splitKey(std::string_view code, bool first, char sourceLast, std::string_view text) {
+std::string splitKey(std::string_view code, bool first, bool afterCase, char sourceLast, std::string_view text) {
   std::string key;
-  key.reserve(text.size() + code.size() + 3);
+  key.reserve(text.size() + code.size() + 4);
   key += code;
   key += '\x01';
   key += first ? '1' : '0';
+  key += afterCase ? '1' : '0';
   key += sourceLast;
   key += text;
   return key;
@@ -119,7 +120,22 @@ struct ChainStep {
   // The stem's translation is a phrase whose last noun carries the possessive ending
   // ("türk dili", "səhər yeməyi"): a case ending after it takes the pronominal n.
   bool possessedPhrase = false;
+  // The suffix before this one was a case ending.
+  bool afterCase = false;
 };
+
+// The dative, locative and ablative forms. A noun takes one case ending, so a chain in
+// which one follows another is a wrong cut: "uyu-madan" is the converb, not "uyum-a-dan".
+constexpr vrn::AzForm kCaseForms(" a na da nda dan ndan ");
+
+// A suffix row that is one of those case endings: it declines nouns, and gives no new
+// code (a converb row that shares the form does).
+bool isCaseEnding(std::string_view backForm, std::string_view requirement, std::string_view newCode) {
+  if (!newCode.empty() || backForm.empty() || requirement.empty()) return false;
+  if (!TrAzCodeFits(kNounCode, requirement)) return false;
+  const std::string blanked = " " + std::string(backForm) + " ";
+  return kCaseForms.view().find(blanked) != std::string_view::npos;
+}
 
 std::string analyseChain(const ChainStep& step, int& lastRow);
 
@@ -166,6 +182,8 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   const bool fits = step.code.empty() || TrAzCodeFits(step.code, field(kRequirement));
   if (!fits) return noAnalysis;
   if (field(kFirstPosition) == TrAzFirstPositionMarker && !step.first) return noAnalysis;
+  const bool caseEnding = isCaseEnding(field(kFormFirst), vrn::Trim(field(kRequirement)), vrn::Trim(field(kNewCode)));
+  if (caseEnding && step.afterCase) return noAnalysis;
 
   const std::string condition = vrn::Trim(field(kLetterCondition));
   if (!condition.empty() && step.sourceLast != 0) {
@@ -201,7 +219,7 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   const std::string built = step.built + form;
   TrAzLastVowelClass(built, c4, c2);
   const ChainStep next{newCode, false, step.text.substr(pieceLength), step.text[pieceLength - 1], built,
-                       c4, c2, step.depth + 1};
+                       c4, c2, step.depth + 1, false, caseEnding};
   int tailRow = -1;
   std::string tail = analyseChain(next, tailRow);
   if (tail == kNoAnalysis) return noAnalysis;
@@ -263,7 +281,7 @@ std::string analyseChainUncached(const ChainStep& step, int& lastRow) {
 std::string analyseChain(const ChainStep& step, int& lastRow) {
   if (step.text.empty()) return {};
   if (step.depth >= kMaxSuffixes) return std::string(kNoAnalysis);
-  std::string key = splitKey(step.code, step.first, step.sourceLast, step.text);
+  std::string key = splitKey(step.code, step.first, step.afterCase, step.sourceLast, step.text);
   if (failedSplits().failsAt(key, step.depth)) return std::string(kNoAnalysis);
   const unsigned limitsBefore = limitsHit;
   std::string chain = analyseChainUncached(step, lastRow);

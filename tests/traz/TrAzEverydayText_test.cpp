@@ -271,3 +271,36 @@ TEST_F(EverydayText, WordsOfShoppingTravelAndHome) {
                    {"Ev kirası çok yüksek.", "Ev kirayəsi çox yüksək."},
                    {"Öksürüyorum.", "Öskürürəm."}});
 }
+// A noun takes one case ending: a cut that puts two in a row gives way to a verb form.
+TEST_F(EverydayText, NoTwoCaseEndingsInARow) {
+  expectSentences({{"Uyumadan önce kitap okurum.", "Yatmadan əvvəl kitab oxuyaram."},
+                   {"Uyumadan çıktı.", "Yatmadan çıxdı."},
+                   // One case ending after a possessive or a plural still stands.
+                   {"Evimizden geldi.", "Evimizdən gəldi."},
+                   {"Arabalarda kaldı.", "Maşınlarda qaldı."},
+                   // Words that such a cut hid ("bin-a-da", "ad-a-da").
+                   {"Binadan çıktı.", "Binadan çıxdı."},
+                   {"Adada kaldık.", "Adada qaldıq."}});
+}
+
+// Senses of words that an everyday sentence decides: "ara-" with a person is "zəng et-"
+// with the dative, "özle-" is "darıx-" with "üçün", "ateş" of a person is the fever,
+// "işte" after a noun at the end of a sentence is "işdə".
+TEST_F(EverydayText, SensesChosenByTheSentence) {
+  expectSentences({{"Annemi aradım.", "Anama zəng etdim."},
+                   {"Babamı arayacağım.", "Atama zəng edəcəyəm."},
+                   {"Doktoru ara!", "Həkimə zəng et!"},
+                   {"Ateşim var.", "Qızdırmam var."},
+                   {"Çocuğun ateşi var.", "Uşağın qızdırması var."},
+                   {"Seni özledim.", "Sənin üçün darıxdım."},
+                   {"Ailemi özledim.", "Ailəm üçün darıxdım."},
+                   {"Babam işte.", "Atam işdə."},
+                   {"O işte.", "O işdə."},
+                   // At the start, or after a verb, it stays the particle.
+                   {"İşte babam.", "Bax atam."},
+                   {"Çok açım.", "Çox acam."},
+                   {"Açız.", "Acıq."},
+                   {"Denizde yüzdük.", "Dənizdə üzdük."},
+                   {"Dün yüzdüm.", "Dünən üzdüm."},
+                   {"Yüz lira.", "Yüz lirə."}});
+}

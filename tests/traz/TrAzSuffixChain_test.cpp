@@ -135,6 +135,29 @@ TEST(TrAzCodeFits, Table) {
     EXPECT_EQ(TrAzCodeFits(c.code, az(c.requirement)), c.fits) << c.code << " / " << c.requirement;
 }
 
+// A dative, locative or ablative row that declines nouns is refused right after another;
+// the same forms with a new code (a converb) or without a requirement are no case.
+TEST_F(SuffixChain, NoCaseEndingFollowsAnother) {
+  fill({row("a", {"a", "ə"}, "i"), row("da", {"da", "də"}, "i"), row("dan", {"dan", "dən"}, "i"),
+        row("nda", {"nda", "ndə"}, "2"), row("ki", {"kı", "ki"}, "i"), row("ler", {"lar", "lər"}, "i"),
+        row("e", {"a", "ə"}, "f", "", "005"), row("o", {"a", "ə"})});
+  expectChains({
+      {"adan", "ev", "ev", "002", "#"},
+      {"dada", "ev", "ev", "002", "#"},
+      {"andan", "ev", "ev", "002", "#"},
+      {"ndaa", "iş", "iş", "002", "#"},
+      // One case ending after another suffix, or a suffix after it, still stands.
+      {"lerdan", "ev", "ev", "002", "lər-dən"},
+      {"dadan", "ev", "ev", "002", "#"},
+      {"daki", "ev", "ev", "002", "də-ki"},
+      {"dakida", "ev", "ev", "002", "də-ki-də"},
+      // Rows that share the forms but are no case ending.
+      {"eda", "gəl", "gel", "001", "#"},
+      {"oda", "ev", "ev", "002", "ə-də"},
+      {"dao", "ev", "ev", "002", "də-n`ə"},
+  });
+}
+
 TEST_F(SuffixChain, LetterConditionsAndTheFirstPosition) {
   fill({row("ı", {"ı", "i", "u", "ü"}, "", "s", "", "s"), row("ı#2", {"ı", "i", "u", "ü"}, "", "n", "", "v"),
         row("ce", {"cə", "cə"}, "", "", "", "", "b"), row("ler", {"lar", "lər"})});
