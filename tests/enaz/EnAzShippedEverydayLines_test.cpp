@@ -224,5 +224,17 @@ TEST_F(ShippedEverydayLines, MonthsAgesWeatherAndLanguages) {
   expectTranslations(cases);
 }
 
+// "How much is ...?" asks a price: the thing priced takes "neçəyədir".
+TEST_F(ShippedEverydayLines, AskingAPrice) {
+  const EnglishAzerbaijani cases[] = {
+      {"How much is this book?", "Bu kitab neçəyədir?"},
+      {"How much is the bread?", "Çörək neçəyədir?"},
+      {"How much is the car?", "Maşın neçəyədir?"},
+      {"How much is it?", "Neçəyədir?"},
+      {"How much is this?", "Bu neçəyədir?"},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
 }  // namespace enaz::testing
