@@ -205,5 +205,36 @@ TEST_F(ShippedEverydayLines, EverydaySentences) {
   expectTranslations(cases);
 }
 
+// A month after "in" is a time in the locative (yanvarda, mayda), not "in" as a place
+// word nor "May" as the verb; an age is "yaşında"; snow falls like rain (qar yağır);
+// a language spoken is its adverb (ingiliscə danışır).
+TEST_F(ShippedEverydayLines, MonthsAgesWeatherAndLanguages) {
+  const EnglishAzerbaijani cases[] = {
+      {"My birthday is in January.", "Ad günüm yanvardadır."},
+      {"We will go to Baku in May.", "Biz mayda Bakıya gedəcəyik."},
+      {"It is cold in January.", "Yanvarda soyuqdur."},
+      {"I am ten years old.", "Mən on yaşındayam."},
+      {"My son is ten years old.", "Oğlum on yaşındadır."},
+      {"It will snow.", "Qar yağacaq."},
+      {"It is snowing.", "Qar yağır."},
+      {"It will rain.", "Yağış yağacaq."},
+      {"I speak English.", "Mən ingiliscə danışıram."},
+      {"Do you speak English?", "Sən ingiliscə danışırsan?"},
+  };
+  expectTranslations(cases);
+}
+
+// "How much is ...?" asks a price: the thing priced takes "neçəyədir".
+TEST_F(ShippedEverydayLines, AskingAPrice) {
+  const EnglishAzerbaijani cases[] = {
+      {"How much is this book?", "Bu kitab neçəyədir?"},
+      {"How much is the bread?", "Çörək neçəyədir?"},
+      {"How much is the car?", "Maşın neçəyədir?"},
+      {"How much is it?", "Neçəyədir?"},
+      {"How much is this?", "Bu neçəyədir?"},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
 }  // namespace enaz::testing
