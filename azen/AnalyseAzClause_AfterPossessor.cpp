@@ -25,7 +25,6 @@ using kit::holds;
 using kit::lastCode;
 namespace k = codes;
 
-std::string lower(const std::string& s) { return AzEnLowerCase(s); }
 
 void setWhere(ClauseView& c, int i, bool when, std::string_view to) {
   if (when) c.setCodes(i, to);
@@ -62,7 +61,7 @@ void rewriteWhole(ClauseView& c, std::span<const k::CodeRewrite> rows) {
 
 bool anyWordBefore(const ClauseView& c, int last, const lists::WordList& list) {
   for (int i = 1; i < last; ++i)
-    if (list.has(lower(c.word(i)))) return true;
+    if (list.has(AzEnLowerCase(c.word(i)))) return true;
   return false;
 }
 
@@ -87,7 +86,7 @@ void starOneWordVerbs(ClauseView& c) {
 
 void numberFrame(ClauseView& c) {
   const bool cleared = kit::walk(1, c.n() - 2, [&](int i) {
-    const std::string key = lower(c.word(i) + " " + c.codes(i + 1) + " " + c.word(i + 2));
+    const std::string key = AzEnLowerCase(c.word(i) + " " + c.codes(i + 1) + " " + c.word(i + 2));
     if (!lists::NumberFrameKey.has(key)) return false;
     c.clear(i);
     c.clear(i + 2);
@@ -193,7 +192,7 @@ void ingRewrite(ClauseView& c, const k::CodeRewrite& row) {
 
 void numberFollowers(ClauseView& c) {
   kit::walk(2, c.n() - 1, [&](int i) {
-    if (!lists::NumberFollowerWords.has(lower(c.word(i))) || c.codes(i - 1) != k::kNumberClass)
+    if (!lists::NumberFollowerWords.has(AzEnLowerCase(c.word(i))) || c.codes(i - 1) != k::kNumberClass)
       return false;
     c.clear(i);
     return true;
@@ -230,7 +229,7 @@ void howManyQuestions(ClauseView& c) {
                                         {"092", u"how many you "},     {"098", u"how many you "}};
   const bool cleared = kit::walk(1, c.n() - 2, [&](int i) {
     const std::string& verb = c.codes(i + 1);
-    if (!lists::HowManyPhrase.has(lower(c.word(i))) || firstN(verb, 6) != k::kHowManyVerbStart ||
+    if (!lists::HowManyPhrase.has(AzEnLowerCase(c.word(i))) || firstN(verb, 6) != k::kHowManyVerbStart ||
         !holds(k::kHowManyPersonCodes, lastCode(verb)) ||
         !lists::AfterPossessorDespiteWords.has(c.word(i + 2)))
       return false;
@@ -261,12 +260,12 @@ void bracketFragmentJoin(ClauseView& c) {
 void droppedWordsBeforeVerb009(ClauseView& c) {
   const int bound = c.n();
   for (int i = 1; i <= bound; ++i) {
-    if (lists::Code001099001DroppedWords.has(lower(c.word(i))) &&
+    if (lists::Code001099001DroppedWords.has(AzEnLowerCase(c.word(i))) &&
         laterCodeIn(c, i, [](const std::string& s) { return s == k::kVerb099001; })) {
       c.clear(i);
       c.compact();
     }
-    const std::string first = lower(c.word(1));
+    const std::string first = AzEnLowerCase(c.word(1));
     if ((lists::LeadingDroppedWord.has(first) || lists::AfterPossessorParticleWord.has(first)) &&
         laterCodeIn(c, i, [](const std::string& s) { return kit::inList(k::kVerb009Codes, s); })) {
       c.clear(i);

@@ -21,7 +21,6 @@ using kit::holds;
 using kit::lastCode;
 namespace k = codes;
 
-std::string lower(const std::string& s) { return AzEnLowerCase(s); }
 std::string withoutLast(std::string_view codes) {
   return std::string(codes.substr(0, codes.size() >= 3 ? codes.size() - 3 : 0));
 }
@@ -42,7 +41,7 @@ void possessedBeforePresent(ClauseView& c) {
 
 void firstWordCode(ClauseView& c) {
   if (lastCodeOrEmpty(c.codes(1)) == k::kCode053) c.rewriteCodes(1, k::kCode053, k::kCase074);
-  if (!lists::FirstCodeSpreadWords.has(lower(c.word(2)))) return;
+  if (!lists::FirstCodeSpreadWords.has(AzEnLowerCase(c.word(2)))) return;
   const std::string head = withoutLast(c.codes(1));
   for (int i = 3; i <= c.n(); ++i) {
     if (withoutLast(c.codes(i)) != head) continue;
@@ -53,7 +52,7 @@ void firstWordCode(ClauseView& c) {
 
 void adverbTakenByNextWord(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
-    if (lastCodeOrEmpty(c.codes(i)) != k::kCase005 || !lists::AdverbHeadWord.has(lower(c.word(i + 1))))
+    if (lastCodeOrEmpty(c.codes(i)) != k::kCase005 || !lists::AdverbHeadWord.has(AzEnLowerCase(c.word(i + 1))))
       return false;
     c.setEn(i + 1, c.en(i + 1) + u" " + c.en(i));
     c.setCodes(i + 1, k::kAdverb105);
@@ -107,8 +106,8 @@ void exclamationsAndClosingVerb(ClauseView& c) {
   if (c.codes(n) == k::kLastStarVerbNoun && State.SentenceEnd == "!")
     c.setCodes(n, k::kVerb037Imperative);
   if (State.SentenceEnd != "?" && n > 1 && kit::inList(k::kClosingVerbCodes, c.codes(n)) &&
-      lists::FinalVerbPartners.has(lower(c.word(n - 1)))) {
-    const std::string key = lower(c.word(n - 1) + " " + c.codes(n));
+      lists::FinalVerbPartners.has(AzEnLowerCase(c.word(n - 1)))) {
+    const std::string key = AzEnLowerCase(c.word(n - 1) + " " + c.codes(n));
     vrn::TCommonTable* t = kit::homonymTable(c.dictIndex(n - 1));
     if (t != nullptr && t->Locate(key)) c.setEn(n - 1, WidenView(t->FieldValue(7)));
     c.setCodes(n - 1, k::kCode605);
@@ -117,7 +116,7 @@ void exclamationsAndClosingVerb(ClauseView& c) {
 }
 
 void firstWordTrigger209(ClauseView& c) {
-  if (!lists::FirstWordTriggers209.has(lower(c.word(1)))) return;
+  if (!lists::FirstWordTriggers209.has(AzEnLowerCase(c.word(1)))) return;
   const int n = c.n();
   bool firstCleared = false;
   for (int j = 2; j <= n; ++j) {
@@ -238,7 +237,7 @@ bool attachOneAdverb(ClauseView& c, bool folded105) {
   for (int i = 1; i <= c.n(); ++i) {
     const std::string& codes = c.codes(i);
     const bool fits = folded105 ? codes == k::kAdverb105 : kit::inList(k::kAttachedAdverbs, codes);
-    if (!fits || c.flag(i, 10) == '1' || lists::StayingAdverbs.has(lower(c.word(i)))) continue;
+    if (!fits || c.flag(i, 10) == '1' || lists::StayingAdverbs.has(AzEnLowerCase(c.word(i)))) continue;
     for (int j = i + 1; j <= c.n() - 1; ++j) {
       if (folded105 && lastCodeOrEmpty(c.codes(j)) == k::kPredicateForm) {
         c.setEn(j, c.en(j) + u" " + c.en(i));

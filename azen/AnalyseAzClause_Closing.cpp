@@ -20,25 +20,25 @@ namespace {
 using kit::classOf;
 using kit::lastCode;
 
-std::vector<kit::CodeRule> rulesOf(std::span<const codes::CodeRow> rows, kit::CodeTest test,
+std::vector<kit::CodeRule> rulesOf(std::span<const codes::CodeRewrite> rows, kit::CodeTest test,
                                    kit::CodeAction action) {
   std::vector<kit::CodeRule> rules;
-  for (const codes::CodeRow& r : rows) rules.push_back({test, r.when, r.when, r.to, action});
+  for (const codes::CodeRewrite& r : rows) rules.push_back({test, r.from, r.from, r.to, action});
   return rules;
 }
-void rewriteWhereHeld(ClauseView& c, std::span<const codes::CodeRow> rows) {
+void rewriteWhereHeld(ClauseView& c, std::span<const codes::CodeRewrite> rows) {
   kit::runCodeRules(c, rulesOf(rows, kit::CodeTest::Holds, kit::CodeAction::Rewrite));
 }
-void setWhole(ClauseView& c, std::span<const codes::CodeRow> rows) {
+void setWhole(ClauseView& c, std::span<const codes::CodeRewrite> rows) {
   kit::runCodeRules(c, rulesOf(rows, kit::CodeTest::Is, kit::CodeAction::Set));
 }
 // The first characters of each code string replaced when they are a row's text; the
 // rows are tried in order on the current value of one slot.
-void replaceStarts(ClauseView& c, std::span<const codes::CodeRow> rows) {
+void replaceStarts(ClauseView& c, std::span<const codes::CodeRewrite> rows) {
   kit::walk(1, c.n(), [&](int i) {
-    for (const codes::CodeRow& r : rows)
-      if (c.codes(i).starts_with(r.when))
-        c.setCodes(i, std::string(r.to) + std::string(kit::tailAfter(c.codes(i), r.when.size())));
+    for (const codes::CodeRewrite& r : rows)
+      if (c.codes(i).starts_with(r.from))
+        c.setCodes(i, std::string(r.to) + std::string(kit::tailAfter(c.codes(i), r.from.size())));
     return false;
   });
 }
@@ -57,8 +57,8 @@ void setFlagDigit(ClauseView& c, int i, int k, char digit) {
 
 void lastWordClosingForm(ClauseView& c) {
   const int n = c.n();
-  for (const codes::CodeRow& r : codes::kLastWordClosingForms)
-    if (c.codes(n) == r.when) c.setCodes(n, r.to);
+  for (const codes::CodeRewrite& r : codes::kLastWordClosingForms)
+    if (c.codes(n) == r.from) c.setCodes(n, r.to);
 }
 
 // A verb coded "001037005" reads "036" when one of the restoring words follows it;

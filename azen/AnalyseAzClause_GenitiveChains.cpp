@@ -20,9 +20,6 @@ using kit::holds;
 using kit::lastCode;
 namespace k = codes;
 
-std::u16string replaceAll(const std::u16string& s, std::u16string_view from, std::u16string_view to) {
-  return vrn::ReplaceAll(s, from, to);
-}
 std::string classAndLast(std::string_view codes) {
   return std::string(classOf(codes)) + std::string(codes.size() > 3 ? lastCode(codes) : "");
 }
@@ -104,7 +101,7 @@ void genitiveAttributes(ClauseView& c) {
       c.setEn(i, english);
     } else {
       edgeWordCodes(c.word(i), 'l');
-      if (!AzEnEdgeSoz.english.empty()) c.setEn(i, replaceAll(c.en(i), AzEnEdgeSoz.english, english));
+      if (!AzEnEdgeSoz.english.empty()) c.setEn(i, vrn::ReplaceAll(c.en(i), AzEnEdgeSoz.english, english));
     }
     return false;
   });
@@ -140,10 +137,10 @@ void headMerge(ClauseView& c) {
     if (c.markIs(i, "i") && t != nullptr && t->Locate(AzEnLowerCase(c.word(i))))
       rereadFromHomonym(c, i, *t);
     if (!enHolds(c, i + 1, u"#")) {
-      if (enHolds(c, i + 1, u"STRF")) c.setEn(i + 1, replaceAll(c.en(i + 1), u"STRF", c.en(i)));
+      if (enHolds(c, i + 1, u"STRF")) c.setEn(i + 1, vrn::ReplaceAll(c.en(i + 1), u"STRF", c.en(i)));
       else c.setEn(i + 1, c.en(i) + u" " + c.en(i + 1));
     } else {
-      c.setEn(i + 1, replaceAll(c.en(i + 1), u" # ", u" " + c.en(i) + u" "));
+      c.setEn(i + 1, vrn::ReplaceAll(c.en(i + 1), u" # ", u" " + c.en(i) + u" "));
     }
     c.clear(i);
     return true;
@@ -206,7 +203,7 @@ void toFormEnglish(ClauseView& c, int i) {
   const std::size_t start = from > 0 ? static_cast<std::size_t>(from - 1) : 0;
   const std::u16string verb = start < star ? e.substr(start, star - start) : std::u16string();
   const std::u16string g = ing.empty() ? EnIngForm(verb) : AzEnInternalToWide(ing);
-  c.setEn(i, u"-to -to (the) " + replaceAll(e, verb + u"*", g));
+  c.setEn(i, u"-to -to (the) " + vrn::ReplaceAll(e, verb + u"*", g));
 }
 
 void infinitiveAttributes(ClauseView& c) {
@@ -218,7 +215,7 @@ void infinitiveAttributes(ClauseView& c) {
       },
       [&](int i) {
         c.setCodes(i, k::kAttributeClass);
-        c.setEn(i, replaceAll(c.en(i), u" | ", u" "));
+        c.setEn(i, vrn::ReplaceAll(c.en(i), u" | ", u" "));
       },
       false);
   sweep(c, 1, -1, [&](int i) {
@@ -292,7 +289,7 @@ bool attributeJoins(ClauseView& c) {
     const char side = c.flag(i, 10);
     if (side == '0') {
       if (!enHolds(c, i + 1, u"#")) c.setEn(i + 1, c.en(i) + u" " + c.en(i + 1));
-      else c.setEn(i + 1, replaceAll(c.en(i + 1), u" # ", u" " + c.en(i) + u" "));
+      else c.setEn(i + 1, vrn::ReplaceAll(c.en(i + 1), u" # ", u" " + c.en(i) + u" "));
     } else if (side == '1') {
       c.setEn(i + 1, c.en(i + 1) + u" " + c.en(i));
     }

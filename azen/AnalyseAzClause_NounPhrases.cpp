@@ -19,10 +19,6 @@ using kit::holds;
 using kit::lastCode;
 namespace k = codes;
 
-std::string lower(const std::string& s) { return AzEnLowerCase(s); }
-std::u16string replaceAll(const std::u16string& s, std::u16string_view from, std::u16string_view to) {
-  return vrn::ReplaceAll(s, from, to);
-}
 void joinWords(ClauseView& c, int from, int into) {
   c.setWord(into, c.word(from) + " " + c.word(into));
 }
@@ -95,7 +91,7 @@ void numberWords(ClauseView& c) {
         c.clear(i - 1);
       });
   sweep(c, 1, -1, [&](int i) {
-    if (c.codes(i) != k::kNumberClass || !lists::NumberedWords.has(lower(c.word(i + 1)))) return false;
+    if (c.codes(i) != k::kNumberClass || !lists::NumberedWords.has(AzEnLowerCase(c.word(i + 1)))) return false;
     // The ending by the whole number: 11, 12 and 13 take "th".
     const std::string number = c.word(i);
     c.setEn(i, u"the " + c.en(i) + kit::ascii16(kit::englishOrdinalSuffix(number)));
@@ -141,7 +137,7 @@ void numbersIntoSlots(ClauseView& c) {
         six != k::kVerb022 && six != k::kVerbWith061)
       return false;
     joinWords(c, i, i + 1);
-    if (enHolds(c, i + 1, u"# ")) c.setEn(i + 1, replaceAll(c.en(i + 1), u"# ", c.en(i) + u" "));
+    if (enHolds(c, i + 1, u"# ")) c.setEn(i + 1, vrn::ReplaceAll(c.en(i + 1), u"# ", c.en(i) + u" "));
     else c.setEn(i + 1, c.en(i) + u" " + c.en(i + 1));
     if (c.flag(i + 1, 1) == '0' && c.codes(i + 1) == k::kAttributeClass)
       c.setCodes(i + 1, k::kNumberClass);
@@ -157,7 +153,7 @@ void numbersIntoSlots(ClauseView& c) {
       [&](int i) {
         const std::u16string t = c.en(i) + u" -the " + c.en(i + 1) + u" ";
         c.setWord(i + 2, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2));
-        c.setEn(i + 2, replaceAll(replaceAll(c.en(i + 2), u"# ", t), u" #", t));
+        c.setEn(i + 2, vrn::ReplaceAll(vrn::ReplaceAll(c.en(i + 2), u"# ", t), u" #", t));
         c.clear(i);
         c.clear(i + 1);
       });
@@ -170,7 +166,7 @@ void numbersIntoSlots(ClauseView& c) {
       [&](int i) {
         joinWords(c, i, i + 1);
         const std::u16string j = c.codes(i) == k::kNumberClass ? u" -the " : u"";
-        c.setEn(i + 1, replaceAll(replaceAll(c.en(i + 1), u"# ", j + c.en(i) + u" "), u" #",
+        c.setEn(i + 1, vrn::ReplaceAll(vrn::ReplaceAll(c.en(i + 1), u"# ", j + c.en(i) + u" "), u" #",
                                   u" " + j + c.en(i) + u" "));
         c.clear(i);
       });
@@ -179,7 +175,7 @@ void numbersIntoSlots(ClauseView& c) {
 void numbersWithNouns(ClauseView& c) {
   sweep(c, 1, 0, [&](int i) {
     const std::string w = c.word(i);
-    if (!lists::OneWord.has(lower(w)) && w != "1") return false;
+    if (!lists::OneWord.has(AzEnLowerCase(w)) && w != "1") return false;
     c.clear(i);
     return true;
   });
@@ -224,7 +220,7 @@ void attributesBeforeVerbs(ClauseView& c) {
     if (classOf(c.codes(i + 1)) != k::kVerbClass || c.commaAfter(i) || !enHolds(c, i + 1, u"#"))
       return false;
     joinWords(c, i, i + 1);
-    c.setEn(i + 1, replaceAll(c.en(i + 1), u"#", c.en(i)));
+    c.setEn(i + 1, vrn::ReplaceAll(c.en(i + 1), u"#", c.en(i)));
     c.clear(i);
     return true;
   });
@@ -268,7 +264,7 @@ void attributesBeforePossessed(ClauseView& c) {
         c.flag(i + 2, 2) != '2')
       return false;
     if (!enHolds(c, i + 2, u"#")) c.setEn(i + 2, c.en(i) + u" " + c.en(i + 2));
-    else c.setEn(i + 2, replaceAll(c.en(i + 2), u" # ", u" " + c.en(i) + u" "));
+    else c.setEn(i + 2, vrn::ReplaceAll(c.en(i + 2), u" # ", u" " + c.en(i) + u" "));
     setFlagDigit(c, i + 2, 2, '*');
     c.clear(i);
     c.compact();

@@ -75,8 +75,8 @@ std::string asciiLowerWord(const ClauseView& c, int i) {
   return w;
 }
 
-void rewriteRows(ClauseView& c, int i, std::span<const codes::CodeRow> rows) {
-  for (const codes::CodeRow& r : rows) c.rewriteCodes(i, r.when, r.to);
+void rewriteRows(ClauseView& c, int i, std::span<const codes::CodeRewrite> rows) {
+  for (const codes::CodeRewrite& r : rows) c.rewriteCodes(i, r.from, r.to);
 }
 
 // A clause pattern as the pattern tables key it: tokens with their punctuation and

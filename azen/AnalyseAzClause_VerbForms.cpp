@@ -24,9 +24,7 @@ namespace k = codes;
 // The marker that keeps the verb before a modal word out of inflection.
 constexpr std::string_view kModalMarker = " mdl ";
 
-struct Rewrite {
-  std::string_view from, to;
-};
+using Rewrite = codes::CodeRewrite;
 // Modal phrases after inflection; "zrf" is the slot of an adverb in a verb's English.
 constexpr Rewrite kModalRewrites[] = {
     {" can* ", " can "},

@@ -225,50 +225,47 @@ inline constexpr std::string_view kNounWith005 = "002005";
 inline constexpr std::string_view kFoldedTimePredicate = "105032";
 inline constexpr std::string_view kCode103 = "103";                  // a day word before a time of day
 
-// Closing code rewrites: rows of a code text and what it becomes, run in order.
-struct CodeRow {
-  std::string_view when, to;
-};
+// Closing code rewrites: rows of a code text and what it becomes (`CodeRewrite`), run in order.
 // The clause-closing verb forms of the last word.
-inline constexpr CodeRow kLastWordClosingForms[] = {
+inline constexpr CodeRewrite kLastWordClosingForms[] = {
     {"001012", "001912"},       {"001057012", "001057912"},       {"001036012", "001037912"},
     {"001057036012", "001057037912"}, {"001037012", "001037912"}, {"001057037012", "001057037912"},
 };
 // Code texts rewritten wherever a code string holds them, before the whole-string rows.
-inline constexpr CodeRow kClosingRewritesFirst[] = {
+inline constexpr CodeRewrite kClosingRewritesFirst[] = {
     {"036003094", "037003094"},       {"057036003086", "057037003086"},
     {"057036003092", "057037003092"}, {"057036003004", "057037003004"},
     {"057036007", "057037007"},
 };
 // Whole code strings replaced.
-inline constexpr CodeRow kClosingWholeStrings[] = {
+inline constexpr CodeRewrite kClosingWholeStrings[] = {
     {"001022079", "001011"}, {"001035003086", "001035075"},
     {"001037035003086", "001037035075"}, {"003053", "003074"},
 };
-inline constexpr CodeRow kClosingRewrites036Second[] = {
+inline constexpr CodeRewrite kClosingRewrites036Second[] = {
     {"036070", "037070"}, {"036196", "037196"}, {"036195", "037195"},
     {"036197", "037197"}, {"036189", "037189"},
 };
-inline constexpr CodeRow kClosingWholeStrings2[] = {{"002053086", "002086"}};
-inline constexpr CodeRow kClosingRewrites036Third[] = {
+inline constexpr CodeRewrite kClosingWholeStrings2[] = {{"002053086", "002086"}};
+inline constexpr CodeRewrite kClosingRewrites036Third[] = {
     {"036061", "037061"}, {"036071", "037071"}, {"036026", "037026"}, {"036012", "037012"},
     {"036054003", "024"}, {"036054", "024"},    {"057092", "057070087"},
 };
-inline constexpr CodeRow kClosingRewrites036Fourth[] = {
+inline constexpr CodeRewrite kClosingRewrites036Fourth[] = {
     {"036009", "037009"}, {"001036027", "001037027"}, {"080079", "053079"},
     // the possessive before a case: the "087" between them dropped
     {"053087005", "053005"}, {"053087079", "053079"}, {"053087003", "053003"},
     {"953087005", "953005"}, {"953087079", "953079"}, {"953087003", "953003"},
     {"053087", "080"},
 };
-inline constexpr CodeRow kClosingRewrites036Fifth[] = {
+inline constexpr CodeRewrite kClosingRewrites036Fifth[] = {
     {"036053", "136053"}, {"036070", "037070"}, {"036092", "037092"},
 };
 // The first nine characters replaced, each row tested on the current value.
-inline constexpr CodeRow kClosingVerbStarts[] = {
+inline constexpr CodeRewrite kClosingVerbStarts[] = {
     {"001036022", "001037022"},
 };
-inline constexpr CodeRow kClosingVerbStartsLast[] = {
+inline constexpr CodeRewrite kClosingVerbStartsLast[] = {
     {"001036095", "001037095"}, {"001036083", "001037083"}, {"001036096", "001037096"},
     {"001036097", "001037097"}, {"001036089", "001037089"},
 };
@@ -324,11 +321,11 @@ inline constexpr std::string_view kAttributePredicate = "004032";
 inline constexpr std::string_view kGenitiveLocative = "080079";
 inline constexpr std::string_view kPossessedLocative = "053079";
 // Rewrites made before a word's pattern token is built.
-inline constexpr CodeRow kPatternRewrites[] = {
+inline constexpr CodeRewrite kPatternRewrites[] = {
     {"036012", "037012"},       {"002004080064", "002004053064"}, {"002080064", "002053064"},
     {"036070", "037070"},       {"036061", "037061"},             {"001036054092", "001024092"},
 };
-inline constexpr CodeRow kSecondPatternRewrites[] = {
+inline constexpr CodeRewrite kSecondPatternRewrites[] = {
     {"036012", "037012"}, {"036070", "037070"}, {"036061", "037061"},
 };
 

@@ -10,7 +10,7 @@ class ClauseClosingRewrites : public AzEnEngineTest {};
 
 void closing(kit::ClauseView& c) { passes::closingCodeRewrites(c); }
 
-TEST_F(ClauseClosingRewrites, CodeRows) {
+TEST_F(ClauseClosingRewrites, CodeRewrites) {
   runFoldCases(closing, {
       {"clause-closing form: marked in the last slot, 037 elsewhere",
        {{"gəlib", "001036012", "come"}, {"getdi", "001036012", "went"}},
