@@ -201,6 +201,13 @@ void nounPhraseAttributes(ClauseView& c);     // attributes, demonstratives, ver
 void nounPhraseGenitives(ClauseView& c);      // genitive chains and heads
 void nounPhrasePlurals(ClauseView& c);        // number plurals, infinitives, participles
 void nounPhraseRelatives(ClauseView& c);      // attribute joins and relative clauses
+// Articles: "bir" marks the noun it stands before (run before the numbers drop it);
+// after the phrases are assembled a bare noun takes "the" as the subject and "a"/"an"
+// as the object right before its verb (nothing when plural or a mass noun).
+void indefiniteOneMarks(ClauseView& c);
+void nounPhraseArticles(ClauseView& c);
+// "a" or "an" by the sound the English phrase begins with.
+std::u16string IndefiniteArticle(std::u16string_view english);
 // The lists between a genitive and its participle joined into one slot each, within
 // slots first..last of the clause.
 void GroupCommaLists(ClauseView& c, int first, int last);

@@ -382,12 +382,16 @@ void nounPhraseRelatives(ClauseView& c) {
 }
 
 void nounPhraseAssembly(ClauseView& c) {
+  // "bir" is dropped with the numbers; the noun it stood before keeps it as a mark.
+  indefiniteOneMarks(c);
   nounPhraseNumbers(c);
   nounPhraseAttributes(c);
   nounPhraseGenitives(c);
   nounPhrasePlurals(c);
   nounPhraseRelatives(c);
   c.compact();
+  // Each noun phrase is whole here and the clause's verb is known: its article.
+  nounPhraseArticles(c);
 }
 
 }  // namespace azen::passes

@@ -442,4 +442,15 @@ inline constexpr WordList AfterPossessorDespiteWords{kAfterPossessorDespiteWords
 inline constexpr vrn::AzForm kAfterPossessorParticleWordText(" kaş ");
 inline constexpr WordList AfterPossessorParticleWord{kAfterPossessorParticleWordText.view(), Match::Equal};
 
+// ---- words the article step tests ----
+// "bir" before a noun is its indefinite article; the predicates of existence make
+// their bare noun indefinite ("there is a ..."), those of absence leave it bare
+// ("there is no ...").
+inline constexpr vrn::AzForm kIndefiniteArticleWordText(" bir ");
+inline constexpr WordList IndefiniteArticleWord{kIndefiniteArticleWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kExistencePredicatesText(" var vardır ");
+inline constexpr WordList ExistencePredicates{kExistencePredicatesText.view(), Match::Whole};
+inline constexpr vrn::AzForm kAbsencePredicatesText(" yox yoxdur ");
+inline constexpr WordList AbsencePredicates{kAbsencePredicatesText.view(), Match::Whole};
+
 }  // namespace azen::lists

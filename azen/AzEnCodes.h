@@ -570,4 +570,23 @@ inline constexpr std::string_view kPronounForm089 = " 001089005 ";
 inline constexpr std::string_view kPronounForm196 = " 001196005 ";
 // ---- end of the later-rules block ----
 
+// ---- English articles before nouns ----
+// Dictionary flag digit (1-based) of a noun's article: "0" a countable noun, "1" a
+// mass noun (no "a" before it); the analysis writes "2" on a noun whose English
+// already opens with its own indefinite article (it stood after "bir").
+inline constexpr int kArticleFlagDigit = 8;
+inline constexpr char kMassNounDigit = '1';
+inline constexpr char kOwnArticleDigit = '2';
+// Flag digit (1-based) of an unknown word (a name the dictionary lacks).
+inline constexpr int kUnknownWordFlagDigit = 1;
+// Flag digit (1-based) of a time noun ("axşam"): an adverbial, never a subject.
+inline constexpr int kTimeNounFlagDigit = 9;
+// The tail codes a nominative noun or pronoun may carry: plural and possessives.
+inline constexpr std::string_view kNominativeTailCodes = " 004 053 086 087 044 098 ";
+// The person endings of a finite verb and the imperatives of "we" and "you": the
+// subject is in the verb.
+inline constexpr std::string_view kVerbPersonCodes = " 041 042 043 045 030 008 ";
+// A possessive on a noun: its article is the possessor.
+inline constexpr std::string_view kNounPossessiveCodes = " 053 086 087 044 098 ";
+
 }  // namespace azen::codes

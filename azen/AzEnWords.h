@@ -209,4 +209,17 @@ inline constexpr vrn::AzForm kExceptStem("savayı");
 inline constexpr vrn::AzForm kHyphenList(" - və və_ya ");
 // ---- end of the later-rules block ----
 
+// ---- English words the article step tests (plain English, lower case) ----
+// First words of a noun phrase that leave no room for an article.
+inline constexpr std::u16string_view kEnglishDeterminers =
+    u" the a an this that these those my your his her its our their every each some any"
+    u" no all both many much few several another such which what whose one two three"
+    u" four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen"
+    u" seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety"
+    u" hundred thousand million ";
+// Words spelt with a vowel that sound a consonant first ("a university"), and words
+// spelt with h that sound a vowel first ("an hour").
+inline constexpr std::u16string_view kConsonantSoundStarts = u" uni use usu uti eu one once ";
+inline constexpr std::u16string_view kVowelSoundStarts = u" hour honest honour heir ";
+
 }  // namespace azen::words

@@ -129,9 +129,19 @@ void azen::comb::tsbsonRecode(CombRun& r, int k, bool codesOnly) {
 
 bool azen::comb::azinPrefix(CombRun& r, int k, std::u16string_view glue) {
   if (!vrn::tblAzEnAzin.Locate(r.a.codes[k])) return false;
-  r.a.en.set(k, AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)) + std::u16string(glue) +
-                    r.a.en[k]);
+  const std::u16string words = caseWordsBefore(r, k, AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)));
+  if (!words.empty()) r.a.en.set(k, words + std::u16string(glue) + r.a.en[k]);
   return true;
+}
+
+std::u16string azen::comb::caseWordsBefore(const CombRun& r, int k, std::u16string words) {
+  constexpr std::u16string_view kThe = u"the";
+  if (flagDigit(r.a.flags[k], codes::kArticleFlagDigit) != codes::kOwnArticleDigit ||
+      !words.ends_with(kThe) || (words.size() > kThe.size() && words[words.size() - kThe.size() - 1] != u' '))
+    return words;
+  words.resize(words.size() - kThe.size());
+  while (!words.empty() && words.back() == u' ') words.pop_back();
+  return words;
 }
 
 void azen::comb::removeCode(CombRun& r, int k, std::string_view code) {

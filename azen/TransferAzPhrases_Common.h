@@ -84,6 +84,9 @@ void tsbsonRecode(CombRun& r, int k, bool codesOnly = false);
 // The function-word table's field 1 (plus `glue`) before slot k's English when its
 // whole code string is found; true when found.
 bool azinPrefix(CombRun& r, int k, std::u16string_view glue = u" ");
+// The English a case puts before the noun in slot k (the verb-form table's field 1),
+// without its closing "the" when the noun's English opens with its own article.
+std::u16string caseWordsBefore(const CombRun& r, int k, std::u16string words);
 // Every `code` removed from slot k's code string and suffix codes.
 void removeCode(CombRun& r, int k, std::string_view code);
 // "our ", "your ", "my " before the English for the codes 044, 098, 086.

@@ -1,8 +1,9 @@
 // The finite verb forms of the shipped tables through `TranslateAzEn`: each tense in
 // each person, and its negation, gives its English form with the subject before it
-// (the stages write no articles). The subject of a third-person verb is found either
-// by the combination rule that fills the present's slot or by the synthesis through
-// the listed subjects of the other forms' predicate class.
+// (a bare noun subject with "the", a bare object with "a"). The subject of a
+// third-person verb is found either by the combination rule that fills the present's
+// slot or by the synthesis through the listed subjects of the other forms' predicate
+// class.
 #include "AzEnBuilders.h"
 
 
@@ -21,27 +22,27 @@ TEST_F(ShippedVerbForms, TensesPersonsAndNegation) {
     const char* en;
   };
   const Case cases[] = {
-      {"Mən kitab oxuyuram.", "I read book."},
-      {"Sən kitab oxuyursan.", "You read book."},
-      {"Biz kitab oxuyuruq.", "We read book."},
-      {"Onlar kitab oxuyurlar.", "They read book."},
-      {"Mən kitab oxumuram.", "I do not read book."},
-      {"Oğlan kitab oxudu.", "Boy read book."},
-      {"Mən kitab oxudum.", "I read book."},
-      {"Biz kitab oxumadıq.", "We did not read book."},
-      {"Oğlan kitab oxuyacaq.", "Boy will read book."},
-      {"Mən kitab oxuyacağam.", "I will read book."},
-      {"Oğlan kitab oxumayacaq.", "Boy will not read book."},
-      {"Oğlan kitab oxumuşdur.", "Boy has read book."},
-      {"Mən kitab oxumuşam.", "I have read book."},
-      {"Biz kitab oxumamışıq.", "We have not read book."},
-      {"Qız gəldi.", "Girl came."},
-      {"Qız gəlmədi.", "Girl did not come."},
-      {"Qız gəlmişdir.", "Girl has come."},
-      {"Uşaq oynayır.", "Child plays."},
-      {"Qızlar gəldilər.", "Girls came."},
-      {"Uşaqlar oynayırlar.", "Children play."},
-      {"Uşaqlar gəlmədilər.", "Children did not come."},
+      {"Mən kitab oxuyuram.", "I read a book."},
+      {"Sən kitab oxuyursan.", "You read a book."},
+      {"Biz kitab oxuyuruq.", "We read a book."},
+      {"Onlar kitab oxuyurlar.", "They read a book."},
+      {"Mən kitab oxumuram.", "I do not read a book."},
+      {"Oğlan kitab oxudu.", "The boy read a book."},
+      {"Mən kitab oxudum.", "I read a book."},
+      {"Biz kitab oxumadıq.", "We did not read a book."},
+      {"Oğlan kitab oxuyacaq.", "The boy will read a book."},
+      {"Mən kitab oxuyacağam.", "I will read a book."},
+      {"Oğlan kitab oxumayacaq.", "The boy will not read a book."},
+      {"Oğlan kitab oxumuşdur.", "The boy has read a book."},
+      {"Mən kitab oxumuşam.", "I have read a book."},
+      {"Biz kitab oxumamışıq.", "We have not read a book."},
+      {"Qız gəldi.", "The girl came."},
+      {"Qız gəlmədi.", "The girl did not come."},
+      {"Qız gəlmişdir.", "The girl has come."},
+      {"Uşaq oynayır.", "The child plays."},
+      {"Qızlar gəldilər.", "The girls came."},
+      {"Uşaqlar oynayırlar.", "The children play."},
+      {"Uşaqlar gəlmədilər.", "The children did not come."},
   };
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }

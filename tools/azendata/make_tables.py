@@ -52,6 +52,7 @@ NO_FLAGS = "0" * 10
 NO_FLAGS2 = "00000"
 OBJECT_DIGIT = 4       # flag digit (1-based): the verb takes an object
 NO_SUFFIX_DIGIT = 7    # flag digit (1-based): the word takes no suffixes
+MASS_DIGIT = 8         # flag digit (1-based): a mass noun, no "a" before it
 HOMONYM_MARK = "*"
 POLYSEMY_MARK = "r"
 
@@ -226,7 +227,7 @@ def load_words():
             raise Fault(f"words.txt: class, Azerbaijani and English wanted: {line!r}")
         marks = cells[3].split() if len(cells) > 3 else []
         for m in marks:
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard")):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard", "mass")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -270,6 +271,10 @@ def reading(entry, irregular, plurals):
         flags = set_digit(flags, OBJECT_DIGIT)
     if entry.cls == "c" or "fixed" in entry.marks:
         flags = set_digit(flags, NO_SUFFIX_DIGIT)
+    if "mass" in entry.marks:
+        if entry.cls != "n":
+            raise Fault(f"words.txt line {entry.line_no}: only a noun can be a mass noun")
+        flags = set_digit(flags, MASS_DIGIT)
     code = given_code(entry)
     if code:
         if not re.fullmatch(r"(\d{3})+", code) or code[:3] != cls:

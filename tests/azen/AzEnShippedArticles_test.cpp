@@ -1,0 +1,112 @@
+// English articles over the shipped tables: a bare noun takes "the" as the subject and
+// "a"/"an" as the object right before its verb (nothing for a plural or a mass noun),
+// "bir" is the indefinite article wherever the noun stands, and a noun that a name,
+// possessive, demonstrative, number or genitive already determines takes none.
+#include "AzEnBuilders.h"
+
+#include "azen/AnalyseAzClausePasses.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace azen::testing {
+namespace {
+
+class ShippedArticles : public ShippedAzEnTest {};
+
+struct Case {
+  const char* az;
+  const char* en;
+};
+
+void expectAll(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
+TEST_F(ShippedArticles, SubjectTakesTheAndBareObjectTakesA) {
+  expectAll({
+      {"Oğlan kitab oxuyur.", "The boy reads a book."},
+      {"Qız məktub oxudu.", "The girl read a letter."},
+      {"Qoca qadın tək yaşayır.", "The old woman lives alone."},
+      {"Pişik stulun altında yatır.", "The cat sleeps under the chair."},
+      {"Uşaqlar bağda oynayırlar.", "The children play in the garden."},
+      {"Qatar saat səkkizdə gəlir.", "The train comes at eight."},
+      // The object before the verb, an adjective joined to it; "an" before a vowel.
+      {"Atam qırmızı maşın sürür.", "My father drives a red car."},
+      {"Dostum maraqlı kitab oxuyur.", "My friend reads an interesting book."},
+      // The verb's person ending is the subject: the bare noun is its object.
+      {"Mən kitab oxuyuram.", "I read a book."},
+      {"Qardaşım alma yeyir.", "My brother eats an apple."},
+  });
+}
+
+TEST_F(ShippedArticles, PluralAndMassObjectsStayBare) {
+  expectAll({
+      {"Mən kitablar oxuyuram.", "I read books."},
+      {"Anam çörək bişirir.", "My mother cooks bread."},
+      {"Biz su içirik.", "We drink water."},
+      {"Uşaq süd içir.", "The child drinks milk."},
+      // The imperative's subject is its addressee.
+      {"Kitab oxu.", "Read a book."},
+  });
+}
+
+TEST_F(ShippedArticles, CoordinatedSubjectsEachTakeThe) {
+  expectAll({
+      {"Qızlar və oğlanlar gəldilər.", "The girls and the boys came."},
+      {"Qızlar və oğlanlar mahnı oxudular.", "The girls and the boys read a song."},
+  });
+}
+
+TEST_F(ShippedArticles, BirIsTheIndefiniteArticle) {
+  expectAll({
+      {"Biz kiçik bir kənddə yaşayırıq.", "We live in a small village."},
+      {"Anam böyük bir xəstəxanada işləyir.", "My mother works in a big hospital."},
+      {"Onlar yeni bir ev tikirlər.", "They build a new house."},
+      {"Bir oğlan gəldi.", "A boy came."},
+      {"Mən bir saat gözlədim.", "I waited an hour."},
+  });
+}
+
+TEST_F(ShippedArticles, DeterminedNounsTakeNoArticle) {
+  expectAll({
+      // Possessive, demonstrative, number.
+      {"Qardaşım gəldi.", "My brother came."},
+      {"Mən bu kitabı oxudum.", "I read this book."},
+      {"Müəllimimiz yavaş danışır.", "Our teacher speaks slowly."},
+  });
+}
+
+// Clauses whose word order waits for other rules: only the noun phrase is checked.
+TEST_F(ShippedArticles, ExistenceAndAbsence) {
+  const Case cases[] = {
+      // Existence makes its noun indefinite, absence leaves it bare; a number
+      // determines its noun.
+      {"Masanın üstündə bir kitab var.", " a book "},
+      {"Stolun yanında bir çanta var.", " a bag "},
+      {"Bu gün məktəbdə dərs yoxdur.", "Lesson no "},
+      {"Sinifdə otuz şagird var.", "Thirty pupils "},
+  };
+  for (const Case& c : cases) {
+    const std::string english = " " + translatedText(c.az) + " ";
+    EXPECT_NE(english.find(c.en), std::string::npos) << c.az << " gives " << english;
+  }
+}
+
+// The article word by the sound its noun begins with.
+TEST(IndefiniteArticle, ByTheFirstSound) {
+  const struct {
+    const char16_t* english;
+    const char16_t* article;
+  } cases[] = {
+      {u"book", u"a"},         {u"apple", u"an"},       {u"old woman", u"an"},
+      {u"university", u"a"},   {u"hour", u"an"},        {u"  egg", u"an"},
+      {u"European city", u"a"}, {u"Interesting book", u"an"}, {u"", u"a"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(passes::IndefiniteArticle(c.english), c.article) << std::u16string(c.english).size();
+}
+
+}  // namespace
+}  // namespace azen::testing
