@@ -210,9 +210,11 @@ inline constexpr vrn::AzForm kHyphenList(" - və və_ya ");
 // ---- end of the later-rules block ----
 
 // ---- English words the article step tests (plain English, lower case) ----
-// First words of a noun phrase that leave no room for an article.
+// First words of a noun phrase that leave no room for an article ("last"/"next" of
+// the time expressions: "last year").
 inline constexpr std::u16string_view kEnglishDeterminers =
     u" the a an this that these those my your his her its our their every each some any"
+    u" last next"
     u" no all both many much few several another such which what whose one two three"
     u" four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen"
     u" seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety"

@@ -61,8 +61,10 @@ void azen::comb::functionWords(CombRun& r) {
     if (!locateFunctionWord(a.codes[j])) continue;
     const std::string replacement = vrn::tblAzEnAzin.FieldValue(3);
     if (!replacement.empty()) a.en.set(j, AzEnInternalToWide(replacement));
-    const std::u16string word = caseWordsBefore(r, j, AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)));
-    if (word.empty()) continue;
+    const std::u16string field = AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1));
+    const std::u16string word = caseWordsBefore(r, j, field);
+    // A lone "the" left out before the noun's own article leaves no mark either.
+    if (word.empty() && !field.empty()) continue;
     const std::u16string& e = a.en[j];
     a.en.set(j, has(e, kApartMark) ? word + u" " + e : word + std::u16string(kApartMark) + e);
   }

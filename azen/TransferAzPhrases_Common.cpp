@@ -136,7 +136,10 @@ bool azen::comb::azinPrefix(CombRun& r, int k, std::u16string_view glue) {
 
 std::u16string azen::comb::caseWordsBefore(const CombRun& r, int k, std::u16string words) {
   constexpr std::u16string_view kThe = u"the";
-  if (flagDigit(r.a.flags[k], codes::kArticleFlagDigit) != codes::kOwnArticleDigit ||
+  // A flag string too short for the digit (a slot no dictionary filled) has no mark.
+  const std::string& flags = r.a.flags[k];
+  const auto digit = static_cast<std::size_t>(codes::kArticleFlagDigit);
+  if (flags.size() < digit || flags[digit - 1] != codes::kOwnArticleDigit ||
       !words.ends_with(kThe) || (words.size() > kThe.size() && words[words.size() - kThe.size() - 1] != u' '))
     return words;
   words.resize(words.size() - kThe.size());

@@ -58,21 +58,21 @@ TEST_F(WholeClauses, ClausesFromWordsToVerbForms) {
   };
   const Case cases[] = {
       {"Oğlan kitab oxuyur", {"Oğlan", "kitab", "oxuyur"}, {"002", "002", "001011"},
-       {"boy", "book", "he/she/it mub reads"}},
+       {"the boy", "book", "he/she/it mub reads"}},
       {"Bu kitablar böyükdür", {"kitablar", "böyükdür"}, {"002004", "004032"}, {"these books", "big"}},
       {"Evin qapısı qırmızıdır", {"Evin", "qapısı", "qırmızıdır"}, {"002080", "002053", "004032"},
        {"house", "door", "red"}},
       {"Oğlan 3 alma gözlədi", {"Oğlan", "3 alma", "gözlədi"}, {"002", "002", "001061"},
-       {"boy", "3 apples", "he/she/it mub waited"}},
+       {"the boy", "3 apples", "he/she/it mub waited"}},
       {"Oğlan tez işlədi", {"Oğlan", "tez", "işlədi"}, {"002", "005", "001061"},
-       {"boy", "quickly", "he/she/it mub worked"}},
+       {"the boy", "quickly", "he/she/it mub worked"}},
       {"O evə getdi", {"evə", "getdi"}, {"002003", "002"}, {"that house", "getdi"}},
       {"Qırmızı alma və böyük armud", {"alma", "və", "armud"}, {"002", "013", "002"},
-       {"red apple", "and", "big pear"}},
+       {"the red apple", "and", "big pear"}},
       {"Oğlanlar kitabları oxudular", {"Oğlanlar", "kitabları", "oxudular"}, {"002004", "002004074", "001061004"},
-       {"boys", "books", "they mub readed"}},
+       {"the boys", "books", "they mub readed"}},
       {"Bu kitab", {"kitab"}, {"002"}, {"this book"}},
-      {"Oğlanlar oynayır", {"Oğlanlar", "oynayır"}, {"002004", "001011"}, {"boys", "he/she/it mub plays"}},
+      {"Oğlanlar oynayır", {"Oğlanlar", "oynayır"}, {"002004", "001011"}, {"the boys", "he/she/it mub plays"}},
   };
   for (const Case& k : cases) {
     analyseClause(k.clause);

@@ -85,7 +85,7 @@ TEST_F(ClauseWords_, DictionaryWordsCommasAndStemRepair) {
                             {{"lar", "004"}, {"yur", "011"}});
   analyseClause("Kitablar, oxuyur kitabxq");
   EXPECT_EQ(clauseCodes(), (std::vector<std::string>{"002004", "001011", "002"}));
-  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"book", "read", "kitabxq"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"the book", "read", "kitabxq"}));
   EXPECT_EQ(ClausePunct[1], ",");
   EXPECT_EQ(ClausePunct[2], "");
   EXPECT_EQ(viewUtf8(ClauseWords[1]), "Kitablar");
@@ -155,7 +155,7 @@ TEST_F(ClauseWords_, TheFrameRunsOnASentence) {
   EXPECT_FALSE(State.CombOnceFlag);
   EXPECT_EQ(clauseWords(), (std::vector<std::string>{"Oğlan", "kitab", "oxuyur"}));
   EXPECT_EQ(clauseCodes(), (std::vector<std::string>{"002", "002", "001011"}));
-  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"boy", "book", "read"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"the boy", "book", "read"}));
   EXPECT_EQ(ClausePositions[3], "3");
   EXPECT_TRUE(UnknownWords.empty());
 }
@@ -180,7 +180,7 @@ TEST_F(ClauseWords_, AnErrorCostsOnlyTheRestOfItsClause) {
   EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"house", "", ""}));
   // The next clause starts afresh.
   RunAnalyseAzClause(form("ev ev"));
-  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"house", "house"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"the house", "house"}));
 }
 
 TEST_F(ClauseWords_, TheFramePassesWorkTogether) {
