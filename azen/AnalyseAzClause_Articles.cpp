@@ -110,9 +110,15 @@ bool qualifiesPossessed(const ClauseView& c, int i) {
          tailHoldsAny(c.codes(j), k::kNounPossessiveCodes);
 }
 
+// A bare noun of time used as an adverb ("axşam" in the evening): neither subject
+// nor object.
+bool adverbialNoun(const ClauseView& c, int i) {
+  return c.flag(i, k::kTimeNounFlagDigit) == '1' || lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(i)));
+}
+
 // A bare noun whose article the role decides.
 bool articleCandidate(const ClauseView& c, int i) {
-  return bareNoun(c, i) && !isName(c, i) && c.flag(i, k::kTimeNounFlagDigit) != '1' &&
+  return bareNoun(c, i) && !isName(c, i) && !adverbialNoun(c, i) &&
          c.flag(i, k::kArticleFlagDigit) != k::kOwnArticleDigit && !opensWithDeterminer(c.en(i)) &&
          !determinedByPrevious(c, i) && !qualifiesPossessed(c, i);
 }
@@ -120,7 +126,8 @@ bool articleCandidate(const ClauseView& c, int i) {
 // A noun or pronoun without a case: a subject.
 bool nominative(const ClauseView& c, int i) {
   const std::string_view cls = classOf(c.codes(i));
-  return (cls == k::kNounClass || cls == k::kPronounClass) && tailCodesIn(c.codes(i), k::kNominativeTailCodes);
+  return (cls == k::kNounClass || cls == k::kPronounClass) && tailCodesIn(c.codes(i), k::kNominativeTailCodes) &&
+         !adverbialNoun(c, i);
 }
 
 // Slot i stands right before a verb form that takes an object.

@@ -452,5 +452,8 @@ inline constexpr vrn::AzForm kExistencePredicatesText(" var vardır ");
 inline constexpr WordList ExistencePredicates{kExistencePredicatesText.view(), Match::Whole};
 inline constexpr vrn::AzForm kAbsencePredicatesText(" yox yoxdur ");
 inline constexpr WordList AbsencePredicates{kAbsencePredicatesText.view(), Match::Whole};
+// Times of day that a bare noun names as an adverb ("səhər" in the morning): no article.
+inline constexpr vrn::AzForm kTimeOfDayNounsText(" səhər axşam gecə gündüz səhərlər axşamlar gecələr ");
+inline constexpr WordList TimeOfDayNouns{kTimeOfDayNounsText.view(), Match::Whole};
 
 }  // namespace azen::lists

@@ -75,6 +75,9 @@ TEST_F(ShippedArticles, DeterminedNounsTakeNoArticle) {
       {"Qardaşım gəldi.", "My brother came."},
       {"Mən bu kitabı oxudum.", "I read this book."},
       {"Müəllimimiz yavaş danışır.", "Our teacher speaks slowly."},
+      // A time of day named by a bare noun is an adverb.
+      {"Qız axşam gəldi.", "The girl came in the evening."},
+      {"Səhər qatar gəldi.", "The train came in the morning."},
   });
 }
 
