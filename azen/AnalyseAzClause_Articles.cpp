@@ -93,12 +93,15 @@ bool bareNoun(const ClauseView& c, int i) {
 bool isAnd(const ClauseView& c, int i) { return lists::CoordinatingWord.has(AzEnLowerCase(c.word(i))); }
 
 // The word before slot i determines it: a number ("iki uşaq"), a genitive possessor,
-// or a determiner the phrase assembly left in a slot of its own ("hər").
+// a measure after "bir" ("bir stəkan su"), or a determiner the phrase assembly left
+// in a slot of its own ("hər").
 bool determinedByPrevious(const ClauseView& c, int i) {
   if (i < 2 || commaEnds(c, i - 1)) return false;
   const std::string& before = c.codes(i - 1);
   return classOf(before) == k::kNumberClass || lastCodeOrEmpty(before) == k::kGenitive ||
-         (classOf(before) != k::kNounClass && inEnglishList(words::kEnglishDeterminers, firstWord(c.en(i - 1))));
+         c.flag(i - 1, k::kArticleFlagDigit) == k::kOwnArticleDigit ||
+         (classOf(before) != k::kNounClass &&
+          inEnglishList(words::kEnglishDeterminers, firstWord(c.en(i - 1))));
 }
 
 // A bare noun before a possessed one qualifies it ("alma ağacı" apple tree, also
@@ -126,14 +129,15 @@ bool articleCandidate(const ClauseView& c, int i) {
 // A noun or pronoun without a case: a subject.
 bool nominative(const ClauseView& c, int i) {
   const std::string_view cls = classOf(c.codes(i));
-  return (cls == k::kNounClass || cls == k::kPronounClass) && tailCodesIn(c.codes(i), k::kNominativeTailCodes) &&
-         !adverbialNoun(c, i);
+  return (cls == k::kNounClass || cls == k::kPronounClass) &&
+         tailCodesIn(c.codes(i), k::kNominativeTailCodes) && !adverbialNoun(c, i);
 }
 
-// Slot i stands right before a verb form that takes an object.
-bool beforeObjectVerb(const ClauseView& c, int i) {
-  return i < c.n() && classOf(c.codes(i + 1)) == k::kVerbClass && c.flag(i + 1, 4) == '1' &&
-         !commaEnds(c, i);
+// Slot i stands right before a verb form. A bare noun there that is not the subject
+// is the verb's indefinite object (or its complement: "müəllim oldu" became a
+// teacher), whether or not the word list marks the verb as taking an object.
+bool beforeVerb(const ClauseView& c, int i) {
+  return i < c.n() && classOf(c.codes(i + 1)) == k::kVerbClass && !commaEnds(c, i);
 }
 
 void prefix(ClauseView& c, int i, std::u16string_view article) {
@@ -177,11 +181,12 @@ void nounPhraseArticles(ClauseView& c) {
     if (c.flag(i, k::kArticleFlagDigit) == k::kOwnArticleDigit && !opensWithDeterminer(c.en(i)))
       prefix(c, i, IndefiniteArticle(c.en(i)));
   // The predicate closes the clause; its subject is the first caseless noun or
-  // pronoun before it, unless the verb's person ending is the subject.
-  // A bare verb stem closing the clause is the imperative of "you".
+  // pronoun before it, unless the verb's person ending is the subject (a bare verb
+  // stem closing the clause is the imperative of "you").
   const std::string& predicate = c.codes(n);
-  const bool personInVerb = predicate == k::kVerbClass ||
-                            (classOf(predicate) == k::kVerbClass && tailHoldsAny(predicate, k::kVerbPersonCodes));
+  const bool personInVerb =
+      predicate == k::kVerbClass ||
+      (classOf(predicate) == k::kVerbClass && tailHoldsAny(predicate, k::kVerbPersonCodes));
   const std::string last = AzEnLowerCase(c.word(n));
   const bool existence = lists::ExistencePredicates.has(last);
   const bool absence = lists::AbsencePredicates.has(last);
@@ -200,7 +205,7 @@ void nounPhraseArticles(ClauseView& c) {
       // Nouns joined to the subject by "and" are subjects too, each with its article.
       for (int j = i + 2; j < n && isAnd(c, j - 1); j += 2)
         if (articleCandidate(c, j)) definite(c, j);
-    } else if (beforeObjectVerb(c, i) && !(i > 2 && isAnd(c, i - 1))) {
+    } else if (beforeVerb(c, i) && !(i > 2 && isAnd(c, i - 1))) {
       indefinite(c, i);
     }
   }

@@ -129,7 +129,8 @@ void azen::comb::tsbsonRecode(CombRun& r, int k, bool codesOnly) {
 
 bool azen::comb::azinPrefix(CombRun& r, int k, std::u16string_view glue) {
   if (!vrn::tblAzEnAzin.Locate(r.a.codes[k])) return false;
-  const std::u16string words = caseWordsBefore(r, k, AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)));
+  const std::u16string words =
+      caseWordsBefore(r, k, AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)));
   if (!words.empty()) r.a.en.set(k, words + std::u16string(glue) + r.a.en[k]);
   return true;
 }
@@ -139,9 +140,9 @@ std::u16string azen::comb::caseWordsBefore(const CombRun& r, int k, std::u16stri
   // A flag string too short for the digit (a slot no dictionary filled) has no mark.
   const std::string& flags = r.a.flags[k];
   const auto digit = static_cast<std::size_t>(codes::kArticleFlagDigit);
-  if (flags.size() < digit || flags[digit - 1] != codes::kOwnArticleDigit ||
-      !words.ends_with(kThe) || (words.size() > kThe.size() && words[words.size() - kThe.size() - 1] != u' '))
-    return words;
+  const bool endsInThe = words.ends_with(kThe) && (words.size() == kThe.size() ||
+                                                   words[words.size() - kThe.size() - 1] == u' ');
+  if (flags.size() < digit || flags[digit - 1] != codes::kOwnArticleDigit || !endsInThe) return words;
   words.resize(words.size() - kThe.size());
   while (!words.empty() && words.back() == u' ') words.pop_back();
   return words;

@@ -58,7 +58,7 @@ TEST_F(WholeClauses, ClausesFromWordsToVerbForms) {
   };
   const Case cases[] = {
       {"Oğlan kitab oxuyur", {"Oğlan", "kitab", "oxuyur"}, {"002", "002", "001011"},
-       {"the boy", "book", "he/she/it mub reads"}},
+       {"the boy", "a book", "he/she/it mub reads"}},
       {"Bu kitablar böyükdür", {"kitablar", "böyükdür"}, {"002004", "004032"}, {"these books", "big"}},
       {"Evin qapısı qırmızıdır", {"Evin", "qapısı", "qırmızıdır"}, {"002080", "002053", "004032"},
        {"house", "door", "red"}},

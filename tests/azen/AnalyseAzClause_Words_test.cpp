@@ -155,7 +155,7 @@ TEST_F(ClauseWords_, TheFrameRunsOnASentence) {
   EXPECT_FALSE(State.CombOnceFlag);
   EXPECT_EQ(clauseWords(), (std::vector<std::string>{"Oğlan", "kitab", "oxuyur"}));
   EXPECT_EQ(clauseCodes(), (std::vector<std::string>{"002", "002", "001011"}));
-  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"the boy", "book", "read"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"the boy", "a book", "read"}));
   EXPECT_EQ(ClausePositions[3], "3");
   EXPECT_TRUE(UnknownWords.empty());
 }

@@ -35,8 +35,10 @@ TEST_F(ShippedArticles, SubjectTakesTheAndBareObjectTakesA) {
       // The object before the verb, an adjective joined to it; "an" before a vowel.
       {"Atam qırmızı maşın sürür.", "My father drives a red car."},
       {"Dostum maraqlı kitab oxuyur.", "My friend reads an interesting book."},
-      // The verb's person ending is the subject: the bare noun is its object.
+      // The verb's person ending is the subject: the bare noun is its object, also
+      // of a verb the word list does not mark as taking one.
       {"Mən kitab oxuyuram.", "I read a book."},
+      {"Biz yeni ev aldıq.", "We took a new house."},
       {"Qardaşım alma yeyir.", "My brother eats an apple."},
   });
 }
@@ -66,6 +68,8 @@ TEST_F(ShippedArticles, BirIsTheIndefiniteArticle) {
       {"Onlar yeni bir ev tikirlər.", "They build a new house."},
       {"Bir oğlan gəldi.", "A boy came."},
       {"Mən bir saat gözlədim.", "I waited an hour."},
+      // "bir" goes with the measure; what is measured takes none.
+      {"Bir kilo kartof aldım.", "I took a kilo potato."},
   });
 }
 
@@ -88,8 +92,8 @@ TEST_F(ShippedArticles, ExistenceAndAbsence) {
       // determines its noun.
       {"Masanın üstündə bir kitab var.", " a book "},
       {"Stolun yanında bir çanta var.", " a bag "},
-      {"Bu gün məktəbdə dərs yoxdur.", "Lesson no "},
-      {"Sinifdə otuz şagird var.", "Thirty pupils "},
+      {"Bu gün məktəbdə dərs yoxdur.", " Lesson no "},
+      {"Sinifdə otuz şagird var.", " Thirty pupils "},
   };
   for (const Case& c : cases) {
     const std::string english = " " + translatedText(c.az) + " ";

@@ -36,10 +36,10 @@ namespace {
 const QString kSource = QStringLiteral(
     "Oğlan kitab oxuyur. Qoca qadın tək yaşayır. Oğlan zorblat oxuyur.");
 
-// Each sentence is delivered with the blank after it. The clause stages write no
-// English articles.
+// Each sentence is delivered with the blank after it. The unknown word, read as a
+// name, takes no article.
 const QString kTranslation =
-    QStringLiteral("Boy reads book. Old woman lives alone. Boy reads zorblat. ");
+    QStringLiteral("The boy reads a book. The old woman lives alone. The boy reads zorblat. ");
 
 }  // namespace
 
@@ -107,7 +107,8 @@ void AzEnDocumentTest::anAzerbaijaniDocumentTranslatesWithF9SentenceBySentence()
   const auto bounds = doc->frText->bounds().Bounds;
   QCOMPARE(bounds.size(), std::size_t{3});
   const int origStarts[] = {0, 20, 44};
-  const int transStarts[] = {0, int(kTranslation.indexOf(u"Old")), int(kTranslation.lastIndexOf(u"Boy"))};
+  const int transStarts[] = {0, int(kTranslation.indexOf(u"The old")),
+                             int(kTranslation.lastIndexOf(u"The boy"))};
   for (std::size_t i = 0; i < bounds.size(); ++i) {
     QCOMPARE(bounds[i].OrigStart, origStarts[i]);
     QCOMPARE(bounds[i].TransStart, transStarts[i]);
