@@ -153,6 +153,12 @@ void setFlagDigit(ClauseView& c, int i, int digit, char value);
 void numberPluralsAndAbilityVerb(ClauseView& c);
 void numberPlurals(ClauseView& c);
 void abilityVerb(ClauseView& c);
+// The converb in -(y)a before "bil", read as a verb (AnalyseAzClause_Verbs.cpp).
+void abilityConverbs(ClauseView& c);
+// "heç vaxt", "heç kim", "heç nə" with a negated verb: one negation in English.
+void negativeWordsWithNegatedVerb(ClauseView& c);
+void negativeWordsIntoVerbGroups(ClauseView& c);
+void farDemonstrativeBeforeVerb(ClauseView& c);
 void code053087Cleanup(ClauseView& c);
 
 // ---- verb-form kinds ----

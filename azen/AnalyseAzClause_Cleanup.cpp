@@ -298,7 +298,11 @@ void code053087Cleanup(ClauseView& c) {
 
 void numberPluralsAndAbilityVerb(ClauseView& c) {
   numberPlurals(c);
+  // The look-up reads the converb before "bil" as a dative noun or not at all.
+  abilityConverbs(c);
   abilityVerb(c);
+  // Before the verb forms are chosen: the negation a negative word takes over.
+  negativeWordsWithNegatedVerb(c);
   code053087Cleanup(c);
 }
 

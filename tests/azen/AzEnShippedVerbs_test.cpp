@@ -1,0 +1,80 @@
+// Verb constructions of the shipped tables through `TranslateAzEn`: the converb in
+// -(y)a before "bil" (can, could, cannot), the negative words that English says with
+// the verb ("never", "nobody") and "o" before a verb as the pronoun. The sentences keep
+// to pronoun subjects and definite objects, so English articles do not enter.
+#include "AzEnBuilders.h"
+
+#include "azen/unAzEnProseduralar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace azen::testing {
+namespace {
+
+class ShippedVerbs : public ShippedAzEnTest {};
+
+struct Case {
+  const char* az;
+  const char* en;
+};
+
+TEST_F(ShippedVerbs, ConverbBeforeBilIsTheAbilityVerb) {
+  const Case cases[] = {
+      // A noun reading ("üz" face, "yaz" spring) loses to the verb before "bil".
+      {"O, üzə bilir.", "He can swim."},
+      {"Mən yaza bilərəm.", "I can write."},
+      // Stems the look-up alone does not read at all: after a consonant, after a
+      // vowel with the buffer "y", the altered stem of "get".
+      {"O, gələ bilmir.", "He cannot come."},
+      {"Biz oxuya bildik.", "We could read."},
+      {"Siz gedə bilərsiniz.", "You can go."},
+      {"Sən danışa bilirsən.", "You can speak."},
+      {"Onlar gələ bilmədilər.", "They could not come."},
+      {"Mən kitabı oxuya bilirəm.", "I can read the book."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
+TEST_F(ShippedVerbs, ConverbReadAgainIsNoLongerAnUnknownWord) {
+  // "gələ" is unknown to the look-up; read as the converb it is a known word, and
+  // the trial stems tried on the way are not reported either.
+  translatedText("O, gələ bilmir.");
+  EXPECT_TRUE(UnknownWords.empty());
+  translatedText("Biz oxuya bildik.");
+  EXPECT_TRUE(UnknownWords.empty());
+}
+
+TEST_F(ShippedVerbs, DativeBeforeOtherVerbsStaysANoun) {
+  // Only "bil" makes the -a form a verb: before "bax" (look) "üzə" is the face.
+  const std::string english = translatedText("O, üzə baxır.");
+  EXPECT_NE(english.find("face"), std::string::npos) << english;
+  EXPECT_EQ(english.find("swim"), std::string::npos) << english;
+}
+
+TEST_F(ShippedVerbs, NegativeWordTakesTheVerbsNegation) {
+  const Case cases[] = {
+      {"Mən heç vaxt dənizi görməmişəm.", "I have never seen the sea."},
+      {"O heç vaxt gəlmir.", "He never comes."},
+      {"Biz heç vaxt getmədik.", "We never went."},
+      {"O, heç vaxt gəlməyəcək.", "He will never come."},
+      {"Heç kim gəlmədi.", "Nobody came."},
+      {"Heç kim kitabı oxumur.", "Nobody reads the book."},
+      // Not the subject: the verb keeps its negation and the word is "anybody".
+      {"Mən heç kimi görmədim.", "I did not see anybody."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
+TEST_F(ShippedVerbs, FarDemonstrativeBeforeAVerbIsThePronoun) {
+  const Case cases[] = {
+      {"O gəlir.", "He comes."},
+      {"O gəldi.", "He came."},
+      {"O tez gəlir.", "He comes quickly."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
+}  // namespace
+}  // namespace azen::testing
