@@ -159,6 +159,8 @@ void abilityConverbs(ClauseView& c);
 void negativeWordsWithNegatedVerb(ClauseView& c);
 void negativeWordsIntoVerbGroups(ClauseView& c);
 void farDemonstrativeBeforeVerb(ClauseView& c);
+// Verb phrases of two words made one verb (AnalyseAzClause_Verbs.cpp).
+void verbPhrases(ClauseView& c);
 void code053087Cleanup(ClauseView& c);
 
 // ---- verb-form kinds ----

@@ -300,6 +300,8 @@ void numberPluralsAndAbilityVerb(ClauseView& c) {
   numberPlurals(c);
   // The look-up reads the converb before "bil" as a dative noun or not at all.
   abilityConverbs(c);
+  // A verb phrase ("kömək edə") is one verb before "bil" as anywhere.
+  verbPhrases(c);
   abilityVerb(c);
   // Before the verb forms are chosen: the negation a negative word takes over.
   negativeWordsWithNegatedVerb(c);

@@ -21,6 +21,10 @@ namespace k = codes;
 using kit::classOf;
 
 constexpr vrn::AzForm kVowels("aıoueəiöü");
+// The dictionary mark of a word that starts a verb phrase, and the phrase's mark that
+// its first word stays the object.
+constexpr std::string_view kMarkPolysemy = "r";
+constexpr std::string_view kObjectKept = "o";
 constexpr vrn::AzForm kConverbVowels("aə");
 constexpr vrn::AzForm kBufferY("y");
 
@@ -196,6 +200,36 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
     const std::string_view next = classOf(c.codes(i + 1));
     if (next == k::kVerbClass || next == k::kAdverbClass) c.setPunct(i, ",");
   }
+}
+
+// A verb phrase of two words ("kömək et" help, "başa düş" understand) is one verb in
+// English: the verb takes the phrase's English and forms, keeps its own suffix codes,
+// and the first word goes into it. A phrase marked to keep its object ("mahnı oxu"
+// sing) only chooses the verb's English; the first word stays the object. Before the
+// verb forms are chosen, so the tense and person apply to the phrase's English.
+void verbPhrases(ClauseView& c) {
+  vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
+  const ClauseArrayRefs& a = c.arrays();
+  const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
+    const int v = i + 1;
+    if (!c.markIs(i, kMarkPolysemy) || classOf(c.codes(v)) != k::kVerbClass ||
+        !table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v))))
+      return false;
+    c.setEn(v, WidenView(table.FieldValue(6)));
+    c.setFlags(v, table.FieldValue(5));
+    a.presForms.set(v, table.FieldValue(7));
+    a.pastForms.set(v, table.FieldValue(8));
+    a.partForms.set(v, table.FieldValue(9));
+    a.ingForms.set(v, table.FieldValue(10));
+    a.field11.set(v, table.FieldValue(11));
+    c.clearMark(i);
+    if (table.FieldValue(2) == kObjectKept) return false;
+    c.setWord(v, c.word(i) + " " + c.word(v));
+    c.setStem(v, table.FieldValue(1));
+    c.clear(i);
+    return true;
+  });
+  if (changed) c.compact();
 }
 
 }  // namespace azen::passes

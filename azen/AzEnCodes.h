@@ -362,7 +362,8 @@ inline constexpr std::string_view kStrippedEqualPairs = " 002004 002 002004 ";
 inline constexpr std::string_view kSubjectPronounCodes =
     " 001095 001083 001096 001097 001089 001021053 ";
 inline constexpr std::string_view kFiniteVerbCodes =
-    " 001011 001a11 001b11 001c11 001d11 001057011 001057a11 001057b11 001057c11 001057d11 ";
+    " 001011 001a11 001b11 001c11 001d11 001057011 001057a11 001057b11 001057c11 001057d11 "
+    "001037011 ";
 // Code strings of the "001" class that stand for pronouns (some twice, one gap).
 inline constexpr std::string_view kPronounCodeList = kVerbCodeList;
 // First codes that keep a word out of the predicate pattern's first-code tokens.

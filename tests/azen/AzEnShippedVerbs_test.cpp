@@ -1,7 +1,9 @@
 // Verb constructions of the shipped tables through `TranslateAzEn`: the converb in
 // -(y)a before "bil" (can, could, cannot), the negative words that English says with
-// the verb ("never", "nobody") and "o" before a verb as the pronoun. The sentences keep
-// to pronoun subjects and definite objects, so English articles do not enter.
+// the verb ("never", "nobody"), "o" before a verb as the pronoun, verb phrases of two
+// words, the negated present after a bare noun and the subject of a verb that has
+// none in Azerbaijani. The sentences keep to pronoun subjects and definite objects
+// where they can, so English articles do not enter.
 #include "AzEnBuilders.h"
 
 #include "azen/unAzEnProseduralar.h"
@@ -72,6 +74,52 @@ TEST_F(ShippedVerbs, FarDemonstrativeBeforeAVerbIsThePronoun) {
       {"O gəlir.", "He comes."},
       {"O gəldi.", "He came."},
       {"O tez gəlir.", "He comes quickly."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
+TEST_F(ShippedVerbs, VerbPhraseIsOneVerb) {
+  const Case cases[] = {
+      // The first word goes into the verb, which keeps its tense, person and negation.
+      {"O, kömək etdi.", "He helped."},
+      {"Onlar kömək etmədilər.", "They did not help."},
+      {"Mən sualı başa düşdüm.", "I understood the question."},
+      // The phrase before "bil".
+      {"Biz kömək edə bilərik.", "We can help."},
+      // A phrase that keeps its object: the verb's English only, the object keeps its
+      // case ("the song") and the irregular past of the phrase's verb.
+      {"Qız mahnını oxudu.", "Girl sang the song."},
+      {"Onlar mahnını oxumadılar.", "They did not sing the song."},
+      // "oxu" without the object is still "read".
+      {"O, kitabı oxudu.", "He read the book."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
+TEST_F(ShippedVerbs, NegatedPresentTakesTheNounBeforeItAsSubject) {
+  const Case cases[] = {
+      {"Qız gəlmir.", "Girl does not come."},
+      {"Qız başa düşmür.", "Girl does not understand."},
+      {"Müəllimimiz yavaş danışmır.", "Our teacher does not speak slowly."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
+TEST_F(ShippedVerbs, VerbWithoutSubjectTakesThePronounOfItsPerson) {
+  const Case cases[] = {
+      {"Oxuyur.", "He reads."},
+      {"Gəldi.", "He came."},
+      {"Gəlmədi.", "He did not come."},
+      {"Oxuyacaq.", "He will read."},
+      {"Oxuyurlar.", "They read."},
+      {"Gəldilər.", "They came."},
+      {"Kitabı oxudu.", "He read the book."},
+      {"Mən bilirəm ki, gəldi.", "I know that he came."},
+      // After "və" the verb shares the subject before it.
+      {"O, kitabı oxudu və getdi.", "He read the book and went."},
+      // A subject of its own keeps the pronoun out: a pronoun, a possessed noun.
+      {"Biz gəldik.", "We came."},
+      {"Qız gəldi.", "Girl came."},
   };
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
