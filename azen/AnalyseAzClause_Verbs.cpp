@@ -128,6 +128,13 @@ Negative negativeWord(ClauseView& c, int i) {
   return Negative::None;
 }
 
+// The English of a negative word where the verb keeps the negation.
+void anyForm(ClauseView& c, int i, Negative kind) {
+  const std::u16string e = c.en(i);
+  if (kind == Negative::Never) c.setEn(i, vrn::ReplaceAll(e, std::u16string_view(u"never"), std::u16string_view(u"ever")));
+  if (kind == Negative::Nobody) c.setEn(i, vrn::ReplaceAll(e, std::u16string_view(u"nobody"), std::u16string_view(u"anybody")));
+}
+
 }  // namespace
 
 // Azerbaijani negates both the verb and the word ("heç vaxt gəlmir", "heç kim gəlmədi");
@@ -141,6 +148,12 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
   Negative kind = Negative::None;
   for (int i = 1; i <= c.n(); ++i) {
     const Negative here = negativeWord(c, i);
+    if (here != Negative::None && pending != 0) {
+      // English negates once: the first negative word does, the later ones take
+      // their "any" form (nobody said anything, nobody ever came).
+      anyForm(c, i, here);
+      continue;
+    }
     if (here != Negative::None) {
       pending = i;
       kind = here;
@@ -153,9 +166,12 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
       dropNegation(c, i);
       c.setCodes(pending, k::kNeverInVerbGroup);
     } else if (bare && !hasSpeakerPerson(c.codes(i))) {
+      // The subject (or, for "heç nə", the bare object) carries the negation.
       dropNegation(c, i);
-    } else if (kind == Negative::Nobody) {
-      c.setEn(pending, vrn::ReplaceAll(c.en(pending), std::u16string_view(u"nobody"), std::u16string_view(u"anybody")));
+      if (kind == Negative::Nothing)
+        c.setEn(pending, vrn::ReplaceAll(c.en(pending), std::u16string_view(u"anything"), std::u16string_view(u"nothing")));
+    } else {
+      anyForm(c, pending, kind);
     }
     pending = 0;
     kind = Negative::None;
@@ -192,13 +208,14 @@ void abilityConverbs(ClauseView& c) {
   });
 }
 
-// "O" straight before a verb or an adverb has no noun to point at: it is the
+// "O" straight before a verb, an adverb or a negative word has no noun to point at: it is the
 // pronoun "he", as if written with the comma that marks it so ("O, tez gəlir.").
 void farDemonstrativeBeforeVerb(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     if (!lists::FarDemonstrative.has(c.word(i)) || !c.punct(i).empty()) continue;
     const std::string_view next = classOf(c.codes(i + 1));
-    if (next == k::kVerbClass || next == k::kAdverbClass) c.setPunct(i, ",");
+    if (next == k::kVerbClass || next == k::kAdverbClass || negativeWord(c, i + 1) != Negative::None)
+      c.setPunct(i, ",");
   }
 }
 

@@ -35,6 +35,9 @@ TEST_F(ShippedVerbs, ConverbBeforeBilIsTheAbilityVerb) {
       {"Sən danışa bilirsən.", "You can speak."},
       {"Onlar gələ bilmədilər.", "They could not come."},
       {"Mən kitabı oxuya bilirəm.", "I can read the book."},
+      // The negative aorist: "cannot" as the habitual negation of "bil".
+      {"Mən üzə bilmərəm.", "I cannot swim."},
+      {"Biz gedə bilmərik.", "We cannot go."},
   };
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
@@ -63,8 +66,16 @@ TEST_F(ShippedVerbs, NegativeWordTakesTheVerbsNegation) {
       {"O, heç vaxt gəlməyəcək.", "He will never come."},
       {"Heç kim gəlmədi.", "Nobody came."},
       {"Heç kim kitabı oxumur.", "Nobody reads the book."},
+      {"Heç nə dəyişmədi.", "Nothing changed."},
+      {"O heç nə demədi.", "He said nothing."},
       // Not the subject: the verb keeps its negation and the word is "anybody".
       {"Mən heç kimi görmədim.", "I did not see anybody."},
+      {"O heç kimi görmədi.", "He did not see anybody."},
+      // The verb of "I" has its subject: "heç nə" is the object and the verb keeps
+      // its negation.
+      {"Mən heç nə görmədim.", "I did not see anything."},
+      // Two negative words: the first negates, the second takes its "any" form.
+      {"Heç kim heç nə demədi.", "Nobody said anything."},
   };
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
