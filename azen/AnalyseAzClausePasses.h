@@ -173,6 +173,8 @@ void questionParticle(ClauseView& c);
 void exclamationImperative(ClauseView& c);
 
 // ---- polysemy and translation choice ----
+// The English, flags and forms of the polysemy record just located, into slot i.
+void putPolysemyEnglish(ClauseView& c, int i, const vrn::TCommonTable& t);
 void polysemyAndTranslationChoice(ClauseView& c);
 void polysemy(ClauseView& c);
 void modal101(ClauseView& c);

@@ -1,5 +1,6 @@
 // Verb constructions the word-form look-up cannot see on its own: the converb in -(y)a
-// before the ability verb, and the verb phrases of two words.
+// before the ability verb, the verb phrases of two words, the negative words that
+// English says with the verb, and "o" before a verb as the pronoun.
 #include "azen/AnalyseAzClausePasses.h"
 
 #include "azen/AzClauseLists.h"
@@ -226,19 +227,12 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
 // verb forms are chosen, so the tense and person apply to the phrase's English.
 void verbPhrases(ClauseView& c) {
   vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
-  const ClauseArrayRefs& a = c.arrays();
   const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
     const int v = i + 1;
     if (!c.markIs(i, kMarkPolysemy) || classOf(c.codes(v)) != k::kVerbClass ||
         !table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v))))
       return false;
-    c.setEn(v, WidenView(table.FieldValue(6)));
-    c.setFlags(v, table.FieldValue(5));
-    a.presForms.set(v, table.FieldValue(7));
-    a.pastForms.set(v, table.FieldValue(8));
-    a.partForms.set(v, table.FieldValue(9));
-    a.ingForms.set(v, table.FieldValue(10));
-    a.field11.set(v, table.FieldValue(11));
+    putPolysemyEnglish(c, v, table);
     c.clearMark(i);
     if (table.FieldValue(2) == kObjectKept) return false;
     c.setWord(v, c.word(i) + " " + c.word(v));

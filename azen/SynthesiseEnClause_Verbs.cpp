@@ -19,6 +19,9 @@ constexpr std::u16string_view kPluralSubject = u"they";
 constexpr vrn::AzForm kPluralEndingsText(" lar lər ");
 constexpr lists::WordList PluralEndings{kPluralEndingsText.view(), lists::Match::EndsWith};
 
+// A plural noun or a pronoun in the nominative is a subject the synthesis did not
+// place ("Tələbələr ... yazdılar"); a bare singular noun is as often the object.
+constexpr std::string_view kNominativeSubjects = " 002004 003 003004 ";
 constexpr vrn::AzForm kPossessiveAfterVowelText(" sı si su sü ");
 constexpr lists::WordList PossessiveAfterVowel{kPossessiveAfterVowelText.view(), lists::Match::EndsWith};
 
@@ -46,7 +49,7 @@ void ClauseSynthesis::noteLoneVerbSubject() {
   std::u16string_view pronoun;
   for (int w = 1; w <= wordCount; ++w) {
     const std::string form = AzEnLowerCase(NarrowView(words[w]));
-    if (possessedNominative(codes[w], form)) return;
+    if (possessedNominative(codes[w], form) || inList(codes[w], kNominativeSubjects)) return;
     if (!pronoun.empty() || !startsWith(codes[w], codes::kVerbClass) || !contains(en[w], kSubjectSlot))
       continue;
     pronoun = PluralEndings.has(form) ? kPluralSubject : kSingularSubject;

@@ -107,6 +107,17 @@ TEST_F(ShippedVerbs, VerbPhraseIsOneVerb) {
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
 
+TEST_F(ShippedVerbs, VerbWithAHomonymStaysAVerbAtTheEndOfTheClause) {
+  // "yaz" is write and, as a noun, spring: the verb suffixes chose the verb, and the
+  // last word of a clause has no next word to choose by.
+  const Case cases[] = {
+      {"Mən məktubu yazdım.", "I wrote the letter."},
+      {"Sən yazmırsan.", "You do not write."},
+      {"O, məktubu yazacaq.", "He will write the letter."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
 TEST_F(ShippedVerbs, NegatedPresentTakesTheNounBeforeItAsSubject) {
   const Case cases[] = {
       {"Qız gəlmir.", "Girl does not come."},
