@@ -153,6 +153,14 @@ void setFlagDigit(ClauseView& c, int i, int digit, char value);
 void numberPluralsAndAbilityVerb(ClauseView& c);
 void numberPlurals(ClauseView& c);
 void abilityVerb(ClauseView& c);
+// The converb in -(y)a before "bil", read as a verb (AnalyseAzClause_Verbs.cpp).
+void abilityConverbs(ClauseView& c);
+// "heç vaxt", "heç kim", "heç nə" with a negated verb: one negation in English.
+void negativeWordsWithNegatedVerb(ClauseView& c);
+void negativeWordsIntoVerbGroups(ClauseView& c);
+void farDemonstrativeBeforeVerb(ClauseView& c);
+// Verb phrases of two words made one verb (AnalyseAzClause_Verbs.cpp).
+void verbPhrases(ClauseView& c);
 void code053087Cleanup(ClauseView& c);
 
 // ---- verb-form kinds ----
@@ -165,6 +173,8 @@ void questionParticle(ClauseView& c);
 void exclamationImperative(ClauseView& c);
 
 // ---- polysemy and translation choice ----
+// The English, flags and forms of the polysemy record just located, into slot i.
+void putPolysemyEnglish(ClauseView& c, int i, const vrn::TCommonTable& t);
 void polysemyAndTranslationChoice(ClauseView& c);
 void polysemy(ClauseView& c);
 void modal101(ClauseView& c);

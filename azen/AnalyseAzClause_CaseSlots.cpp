@@ -287,6 +287,8 @@ void coordinatedVerbsAndVerbFormPass(ClauseView& c) {
   exclamationsAndClosingVerb(c);
   firstWordTrigger209(c);
   verbFormPass(c);
+  // "never" goes after the verb's auxiliary, which only its form gives.
+  negativeWordsIntoVerbGroups(c);
 }
 
 void caseSlots(ClauseView& c) {

@@ -177,7 +177,10 @@ int homonymsByPrecedingWord(ClauseView& c) {
                              c.punct(i - 1) + " " + stem);
       if (kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
         changed = true;
-      } else {
+      } else if (i < c.n() || classOf(c.codes(i)) != k::kVerbClass) {
+        // The last word has no next class: its key is the bare stem, the key of every
+        // homonym. A verb form there was read as a verb by its verb suffixes; the bare
+        // stem must not make it the other reading ("yazdılar" is no season).
         std::string keyB = stem + " " + std::string(classOf(c.codes(i + 1)));
         while (!keyB.empty() && keyB.back() == ' ') keyB.pop_back();
         if (kit::readHomonym(c, i, platformLower(keyB), MarkAfterReading::FromRecord, true))
@@ -298,7 +301,13 @@ void code053087Cleanup(ClauseView& c) {
 
 void numberPluralsAndAbilityVerb(ClauseView& c) {
   numberPlurals(c);
+  // The look-up reads the converb before "bil" as a dative noun or not at all.
+  abilityConverbs(c);
+  // A verb phrase ("kömək edə") is one verb before "bil" as anywhere.
+  verbPhrases(c);
   abilityVerb(c);
+  // Before the verb forms are chosen: the negation a negative word takes over.
+  negativeWordsWithNegatedVerb(c);
   code053087Cleanup(c);
 }
 

@@ -407,6 +407,8 @@ void nounPhraseNumbers(ClauseView& c) {
 void nounPhraseAttributes(ClauseView& c) {
   attributesBeforeVerbs(c);
   attributesBeforePossessed(c);
+  // Before a verb "o" is the pronoun, not "that".
+  farDemonstrativeBeforeVerb(c);
   demonstratives(c);
   attributesBeforeAdverbsAndTails(c);
 }

@@ -12,6 +12,17 @@
 
 namespace azen::passes {
 
+void putPolysemyEnglish(ClauseView& c, int i, const vrn::TCommonTable& t) {
+  const ClauseArrayRefs& a = c.arrays();
+  c.setEn(i, WidenView(t.FieldValue(6)));
+  c.setFlags(i, t.FieldValue(5));
+  a.presForms.set(i, t.FieldValue(7));
+  a.pastForms.set(i, t.FieldValue(8));
+  a.partForms.set(i, t.FieldValue(9));
+  a.ingForms.set(i, t.FieldValue(10));
+  a.field11.set(i, t.FieldValue(11));
+}
+
 namespace {
 
 using kit::classOf;
@@ -26,18 +37,11 @@ constexpr std::u16string_view kPossessiveStarts[] = {u"his/her/its #", u"their #
 // The sense of slot i from the polysemy record just located; the suffixes of the
 // word form are put back.
 void takePolysemyReading(ClauseView& c, int i, const vrn::TCommonTable& t) {
-  const ClauseArrayRefs& a = c.arrays();
   c.clearMark(i);
   c.setStem(i, t.FieldValue(1));
   c.setCodes(i, t.FieldValue(4));
   c.setStemCodes(i, t.FieldValue(4));
-  c.setEn(i, WidenView(t.FieldValue(6)));
-  c.setFlags(i, t.FieldValue(5));
-  a.presForms.set(i, t.FieldValue(7));
-  a.pastForms.set(i, t.FieldValue(8));
-  a.partForms.set(i, t.FieldValue(9));
-  a.ingForms.set(i, t.FieldValue(10));
-  a.field11.set(i, t.FieldValue(11));
+  putPolysemyEnglish(c, i, t);
   const std::string w = c.word(i);
   const std::size_t stemLength = c.stem(i).size();
   if (w.size() > stemLength) c.appendCode(i, kit::parseSuffixes(kit::tailAfter(w, stemLength)));

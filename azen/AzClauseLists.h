@@ -372,6 +372,13 @@ inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
 inline constexpr WordList ApproxMiddleWord{kApproxMiddleWordText.view(), Match::Equal};
 inline constexpr WordList SumOfWords{kSumOfWordsText.view(), Match::Whole};
 inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
+// The negative words that stand with a negated verb: "never", "nobody", "nothing".
+inline constexpr vrn::AzForm kNeverWordText(" heç vaxt ");
+inline constexpr vrn::AzForm kNobodyWordText(" heç kim ");
+inline constexpr vrn::AzForm kNothingWordText(" heç nə ");
+inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Equal};
+inline constexpr WordList NobodyWord{kNobodyWordText.view(), Match::Equal};
+inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
 inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};
 inline constexpr WordList WhatWord{kWhatWordText.view(), Match::Equal};
 inline constexpr WordList QuestionParticleWord{kQuestionParticleWordText.view(), Match::Equal};

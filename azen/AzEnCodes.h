@@ -362,7 +362,8 @@ inline constexpr std::string_view kStrippedEqualPairs = " 002004 002 002004 ";
 inline constexpr std::string_view kSubjectPronounCodes =
     " 001095 001083 001096 001097 001089 001021053 ";
 inline constexpr std::string_view kFiniteVerbCodes =
-    " 001011 001a11 001b11 001c11 001d11 001057011 001057a11 001057b11 001057c11 001057d11 ";
+    " 001011 001a11 001b11 001c11 001d11 001057011 001057a11 001057b11 001057c11 001057d11 "
+    "001037011 ";
 // Code strings of the "001" class that stand for pronouns (some twice, one gap).
 inline constexpr std::string_view kPronounCodeList = kVerbCodeList;
 // First codes that keep a word out of the predicate pattern's first-code tokens.
@@ -472,6 +473,14 @@ inline constexpr std::string_view kLookBackLCodes =
 // Number plurals and the ability verb.
 inline constexpr std::string_view kCode002003 = "002003";
 inline constexpr std::string_view kAbilityConverbs = " 001003 001057003 ";
+// A negative word ("never", "nobody") with a negated finite verb: the verb's own
+// negation goes, the English negative word carries it. The tenses it applies to,
+// and the person endings that show the verb has a subject of its own.
+inline constexpr std::string_view kNegatedVerbStart = "001037";
+inline constexpr std::string_view kNegatableTenses = " 011 016 018 019 061 ";
+inline constexpr std::string_view kSpeakerPersons = " 041 042 043 045 ";
+// "never" waiting for its verb's English: an adverb that carries the negation.
+inline constexpr std::string_view kNeverInVerbGroup = "005037";
 inline constexpr CodeRewrite k053087Rewrites[] = {
     {"053087005", "053005"}, {"053087079", "053079"}, {"053087003", "053003"}};
 inline constexpr CodeRewrite k053087Left = {"053087", "080"};

@@ -68,9 +68,16 @@ struct TAzEnState {
   std::u16string ClauseParticleEn;
   // The class mark of the first suffix matched by the last suffix parse.
   std::string FirstSuffixMark;
+  // The clause being translated follows "və" (and): a verb without a subject of its
+  // own shares the one before ("opens at nine and closes at six"). Set by the driver
+  // for each clause.
+  bool ClauseAfterAnd = false;
 };
 
 extern TAzEnState State;
+
+// The English joiner the clause split writes after a clause that "və" follows.
+inline constexpr std::string_view kAndClauseSeparator = " and";
 
 // The sentence is a question: its terminator starts with "?" (alone, or with the
 // blank or line end that follows it in running text).

@@ -565,7 +565,7 @@ inline constexpr PhraseRepair kRepairListC[] = {
     {u" (a) for ", u" for "},
     {u" (a) -(a) ", u" "},
     {u" he/she/it -he/she/it ", u" "},
-    {u" does not can ", u" can not "},
+    {u" does not can ", u" cannot "},
     {u" (of) from/than ", u" of "},
     {u" (of) with ", u" with "},
     {u" never do not ", u" never "},

@@ -316,6 +316,7 @@ void ClauseSynthesis::assembleSegment() {
 // ---- the clause's English ----
 
 void ClauseSynthesis::clauseResult() {
+  subjectOfLoneVerb();
   englishClauseText = replaced(englishClauseText, u" mub ", u" ");
   PostEditEnglish(englishClauseText);
   // A negated copula at the end reads as "there is not ..."; a text that is only the
@@ -338,6 +339,8 @@ void ClauseSynthesis::clauseResult() {
 }
 
 std::u16string ClauseSynthesis::run() {
+  // While the words still stand where the analysis left them.
+  noteLoneVerbSubject();
   segmentCodes();
   buildClausePattern();
   applyClauseTemplate();

@@ -179,6 +179,12 @@ public:
   void segmentText();
   // the clause's English, post-edited
   void clauseResult();
+  // A verb that opens the clause's English with its subject slot unfilled gets the
+  // pronoun of its person (SynthesiseEnClause_Verbs.cpp); the pronoun is chosen
+  // before the steps move the words.
+  void noteLoneVerbSubject();
+  void subjectOfLoneVerb();
+  std::u16string_view loneVerbSubject;
 };
 
 // True while a clause template's combination re-run is in progress: a synthesis

@@ -223,7 +223,10 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     first = false;
     azen::CommaPieces(clause, leadIn);
     State.AzEnSentence = clause;
+    State.ClauseAfterAnd = i > 0 && i - 1 < State.ClauseSeparators.size() &&
+                           State.ClauseSeparators[i - 1] == azen::kAndClauseSeparator;
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    State.ClauseAfterAnd = false;
     const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
     english += u" " + leadIn + translation + azen::WidenView(separator);
   }

@@ -427,7 +427,7 @@ void buildClauses(const CloseMarks& marks) {
     std::string separator;
     if (k <= SentenceWordCount - 2) {
       const std::string next = AzEnLowerCase(SentenceWords[k + 1]);
-      if (next == words::kConjunctionAnd.view()) separator = " and";
+      if (next == words::kConjunctionAnd.view()) separator = kAndClauseSeparator;
       if (next == words::kConjunctionOr.view()) separator = " or";
       if (next == words::kConjunctionThat.view()) separator = " that";
       if (next == "-") separator = " -";

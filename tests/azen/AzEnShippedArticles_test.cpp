@@ -57,7 +57,7 @@ TEST_F(ShippedArticles, PluralAndMassObjectsStayBare) {
 TEST_F(ShippedArticles, CoordinatedSubjectsEachTakeThe) {
   expectAll({
       {"Qızlar və oğlanlar gəldilər.", "The girls and the boys came."},
-      {"Qızlar və oğlanlar mahnı oxudular.", "The girls and the boys read a song."},
+      {"Qızlar və oğlanlar mahnı oxudular.", "The girls and the boys sang a song."},
   });
 }
 

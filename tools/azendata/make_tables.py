@@ -55,6 +55,9 @@ NO_SUFFIX_DIGIT = 7    # flag digit (1-based): the word takes no suffixes
 MASS_DIGIT = 8         # flag digit (1-based): a mass noun, no "a" before it
 HOMONYM_MARK = "*"
 POLYSEMY_MARK = "r"
+# Field 2 of a verb phrase whose first word stays the verb's object ("mahnı oxu": the
+# song is sung, "mahnı" keeps its own English and cases).
+OBJECT_KEPT = "o"
 
 # What the Azerbaijani of the list may hold: the small letters, a blank between the
 # words of a phrase, a hyphen, an apostrophe and the "_" of a token the sentence
@@ -227,7 +230,7 @@ def load_words():
             raise Fault(f"words.txt: class, Azerbaijani and English wanted: {line!r}")
         marks = cells[3].split() if len(cells) > 3 else []
         for m in marks:
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard", "mass")):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard", "mass", "object")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -318,7 +321,8 @@ def dictionary(entries, irregular, plurals):
             for vstem in [verb] + alternate_stems(Entry(e.cls, verb, "", [], 0)):
                 key = f"{first} {vstem}"
                 if key not in polysemy:
-                    polysemy[key] = [key, e.az, "", ""] + row_tail[:2] + row_tail[3:]
+                    kept = OBJECT_KEPT if "object" in e.marks else ""
+                    polysemy[key] = [key, e.az, kept, ""] + row_tail[:2] + row_tail[3:]
             wants_r.setdefault(first, e)
             continue
         if CLASSES[e.cls] == VERB and len(words) > 2:
