@@ -139,24 +139,28 @@ private:
 
 // ---- the list in the 8-bit form, built once ----
 
+template <class Out, class Row, class Convert>
+std::vector<Out> converted(std::span<const Row> rows, Convert convert) {
+  std::vector<Out> out;
+  out.reserve(rows.size());
+  for (const Row& row : rows) out.push_back(convert(row));
+  return out;
+}
+
 struct FormPair {
   Form find;
   std::string replace;
 };
-std::vector<FormPair> formPairs(std::span<const Pair> pairs) {
-  std::vector<FormPair> out;
-  for (const Pair& p : pairs) out.push_back({azForm(p.find), vrn::azFromUtf8(p.replace)});
-  return out;
-}
+FormPair formPair(const Pair& p) { return {azForm(p.find), vrn::azFromUtf8(p.replace)}; }
+std::vector<FormPair> formPairs(std::span<const Pair> pairs) { return converted<FormPair>(pairs, formPair); }
 
 struct FormPossessor {
   Form form;
   std::string_view possessor;
 };
+FormPossessor formPossessor(const PossessorForm& f) { return {azForm(f.form), f.possessor}; }
 std::vector<FormPossessor> formPossessors(std::span<const PossessorForm> forms) {
-  std::vector<FormPossessor> out;
-  for (const PossessorForm& f : forms) out.push_back({azForm(f.form), f.possessor});
-  return out;
+  return converted<FormPossessor>(forms, formPossessor);
 }
 
 struct FormExpansion {
@@ -212,7 +216,7 @@ FormList buildFormList() {
     list.steps.push_back(std::move(fs));
   }
   for (const ExpansionRow& row : kExpansions) {
-    FormExpansion e{{azForm(row.pair.find), vrn::azFromUtf8(row.pair.replace)}, {}};
+    FormExpansion e{formPair(row.pair), {}};
     for (const std::string_view g : row.guards) e.guards.push_back(azForm(g));
     list.expansions.push_back(std::move(e));
   }
@@ -220,7 +224,7 @@ FormList buildFormList() {
   list.expressionVerbForms = formPossessors(kExpressionVerbForms);
   for (std::size_t i = 0; i < 2; ++i) list.expressionStems[i] = vrn::azFromUtf8(kExpressionStems[i]);
   list.startGuardWord = azForm(kStartGuardWord);
-  list.wordStart = {azForm(kWordStart.find), vrn::azFromUtf8(kWordStart.replace)};
+  list.wordStart = formPair(kWordStart);
   return list;
 }
 
