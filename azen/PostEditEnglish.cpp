@@ -1,32 +1,57 @@
 #include "azen/PostEditEnglish.h"
 
+#include "azen/AzEnPhraseSieve.h"
 #include "azen/AzEnState.h"
 #include "azen/PostEditEnglish_Lists.h"
 
 #include "common/PascalString.h"
 
 #include <span>
+#include <utility>
 
 namespace {
 
 using azen::PhraseRepair;
 
-// Hundreds of repairs run over every sentence and most find nothing: the text is
-// rebuilt only when its phrase is there.
-void replaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
-  if (from.empty() || text.find(from) == std::u16string::npos) return;
-  text = vrn::ReplaceAll(text, from, to);
+// The English under repair. Hundreds of repairs run over every sentence and most find
+// nothing: a sieve of the text's character pairs turns most of them away without a
+// search, and the text is rebuilt only when a phrase is there.
+class RepairText {
+public:
+  explicit RepairText(std::u16string& text) : text_(text) { sieve_.fill(text_); }
+
+  const std::u16string& str() const { return text_; }
+  bool mayHold(std::u16string_view phrase) const { return sieve_.mayHoldText(phrase); }
+  bool holds(std::u16string_view phrase) const {
+    return mayHold(phrase) && text_.find(phrase) != std::u16string::npos;
+  }
+  void replaceAll(std::u16string_view from, std::u16string_view to) {
+    if (from.empty() || !holds(from)) return;
+    set(vrn::ReplaceAll(text_, from, to));
+  }
+  void set(std::u16string text) {
+    text_ = std::move(text);
+    sieve_.fill(text_);
+  }
+
+private:
+  std::u16string& text_;
+  azen::PhraseSieve<char16_t> sieve_;
+};
+
+void replaceAll(RepairText& text, std::u16string_view from, std::u16string_view to) {
+  text.replaceAll(from, to);
 }
 
-void apply(std::u16string& text, std::span<const PhraseRepair> list) {
+void apply(RepairText& text, std::span<const PhraseRepair> list) {
   for (const PhraseRepair& r : list) replaceAll(text, r.search, r.replacement);
 }
 
-void pad(std::u16string& text) { text = u" " + text + u" "; }
+void pad(RepairText& text) { text.set(u" " + text.str() + u" "); }
 
 // Each pass halves a run of blanks, so the loop ends.
-void collapseBlanks(std::u16string& text) {
-  while (text.find(u"  ") != std::u16string::npos) replaceAll(text, u"  ", u" ");
+void collapseBlanks(RepairText& text) {
+  while (text.holds(u"  ")) replaceAll(text, u"  ", u" ");
 }
 
 // Only blanks: a protected hyphen (character 3) at an end must survive the trim.
@@ -74,36 +99,42 @@ constexpr PhraseRepair kLastRepairs[] = {
     {u"in/on/at", u"in"},    {u"In/on/at", u"In"},      {u"from/than", u"from"},
     {u"you|", u"you"},       {u"our|", u"our"}};
 
-void statives(std::u16string& text) {
+void statives(RepairText& text) {
   apply(text, kPastStatives);
   replaceAll(text, u" we is ", u" we are ");
   for (const PhraseRepair& r : kPastStatives) {
+    // The "were" row holds what follows "was" in its own: without that, it is not there.
+    if (!text.mayHold(r.search.substr(4))) continue;
     std::u16string search(r.search);
     search.replace(1, 3, u"were");
     replaceAll(text, search, r.replacement);
   }
   for (const std::u16string_view aux : {u"am", u"is", u"are"}) {
-    if (text.find(u" " + std::u16string(aux) + u" ") == std::u16string::npos) continue;
-    for (const PhraseRepair& r : kPresentStatives)
+    if (!text.holds(u" " + std::u16string(aux) + u" ")) continue;
+    for (const PhraseRepair& r : kPresentStatives) {
+      if (!text.mayHold(r.search)) continue;
       replaceAll(text, u" " + std::u16string(aux) + u" " + std::u16string(r.search) + u" ",
                  u" " + std::u16string(r.replacement) + u" ");
+    }
   }
 }
 
 // A statement whose English begins with a bare verb gets "it" as its subject.
-void subjectlessStart(std::u16string& text) {
+void subjectlessStart(RepairText& text) {
   if (azen::IsQuestionEnd(azen::State.SentenceEnd)) return;
   for (const std::u16string_view start : {u"is ", u"was/were ", u"will ", u"was "})
-    if (trimBlanks(text).starts_with(start)) text = u"it " + text;
-  if (trimBlanks(text).starts_with(u"is/are")) {
-    text = u" it " + text.substr(std::min(text.find_first_not_of(u' '), text.size()));
+    if (trimBlanks(text.str()).starts_with(start)) text.set(u"it " + text.str());
+  if (trimBlanks(text.str()).starts_with(u"is/are")) {
+    const std::u16string& s = text.str();
+    text.set(u" it " + s.substr(std::min(s.find_first_not_of(u' '), s.size())));
     replaceAll(text, u" it is/are ", u" it is ");
   }
 }
 
 }  // namespace
 
-void azen::PostEditEnglish(std::u16string& text) {
+void azen::PostEditEnglish(std::u16string& english) {
+  RepairText text(english);
   replaceAll(text, u" # ", u" ");
   replaceAll(text, u" #", u" ");
   replaceAll(text, u"^{", u"(");
@@ -136,8 +167,8 @@ void azen::PostEditEnglish(std::u16string& text) {
   replaceAll(text, u"it was/were ", u"it was ");
   collapseBlanks(text);
   apply(text, kLastRepairs);
-  text = trimBlanks(text);
-  for (char16_t& ch : text)
+  english = trimBlanks(english);
+  for (char16_t& ch : english)
     if (ch == u'\x03') ch = u'-';
-  NormaliseQuotes(text);
+  NormaliseQuotes(english);
 }

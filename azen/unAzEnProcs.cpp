@@ -97,12 +97,22 @@ std::string azen::Transliterate(std::string_view word) {
 std::u16string azen::WidenView(std::string_view bytes) { return vrn::cp1251ToWide(bytes); }
 
 std::string azen::NarrowView(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char16_t c : text) {
+  std::string out(text.size(), '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    // Views hold ASCII and the letters at 192..255 (Cyrillic in Windows-1251) nearly
+    // always: those two are converted here, the rest through the code page's table.
+    if (c < 0x80) {
+      out[i] = static_cast<char>(c);
+      continue;
+    }
+    if (c >= 0x0410 && c <= 0x044F) {
+      out[i] = static_cast<char>(0xC0 + (c - 0x0410));
+      continue;
+    }
     int b = vrn::wideCharToCp1251(c);
     if (b < 0) b = vrn::azByteOfLetter(c);
-    out.push_back(static_cast<char>(b >= 0 ? b : kForeignCharByte));
+    out[i] = static_cast<char>(b >= 0 ? b : kForeignCharByte);
   }
   return out;
 }

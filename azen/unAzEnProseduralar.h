@@ -47,7 +47,14 @@ public:
   void set(int i, T value) { at(i) = std::move(value); }
 
   // `slots` empty slots.
-  void reset(int slots) { slots_.assign(static_cast<std::size_t>(slots < 0 ? 0 : slots), T{}); }
+  void reset(int slots) {
+    const std::size_t n = static_cast<std::size_t>(slots < 0 ? 0 : slots);
+    // Clauses reset the same number of slots again and again: empty the ones there
+    // in place (most are empty already) instead of assigning every one anew.
+    if (slots_.size() != n) slots_.resize(n);
+    for (T& v : slots_)
+      if (v != T{}) v = T{};
+  }
   // Keeps the slots below `slots`; new slots are empty.
   void resize(int slots) { slots_.resize(static_cast<std::size_t>(slots < 0 ? 0 : slots)); }
 

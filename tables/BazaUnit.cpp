@@ -157,7 +157,17 @@ bool vrn::TCommonTable::Locate(std::string_view key) {
   Current = -1;
   // A file may announce records without any field: there is nothing to search.
   if (FieldCount <= 0) return false;
-  const int found = firstEqual(0, key, RecordCount, [](int position) { return position; });
+  if (recordsFor_ != generation_) {
+    locatedRecords_.clear();
+    recordsFor_ = generation_;
+  }
+  auto known = locatedRecords_.find(key);
+  if (known == locatedRecords_.end()) {
+    if (locatedRecords_.size() >= kMaxLocatedKeys) locatedRecords_.clear();
+    const int record = firstEqual(0, key, RecordCount, [](int position) { return position; });
+    known = locatedRecords_.emplace(std::string(key), Located{record, -1}).first;
+  }
+  const int found = known->second.record;
   if (found < 0) return false;
   Current = found;
   return true;

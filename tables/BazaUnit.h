@@ -150,6 +150,10 @@ private:
   LocatedKeys& locatedIn(int field);
   // LocateIn without its answers: the search itself.
   Located search(int field, std::string_view key) const;
+  // The answers of Locate in the same way: a word's analysis asks for every
+  // beginning of the word in every dictionary, most of them in every sentence.
+  LocatedKeys locatedRecords_;
+  std::uint64_t recordsFor_ = 0;
 };
 
 // Fixed-expression and abbreviation tables: compares the number of spaces only.

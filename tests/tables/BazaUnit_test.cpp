@@ -686,3 +686,32 @@ TEST(BazaUnit, LocateInOfNumericTablesAnswersEqualNumbersAlike) {
   EXPECT_EQ(table.Current, 1);
   EXPECT_FALSE(table.LocateIn(1, "8"));
 }
+
+// Locate remembers its answers too: asked again it gives the first search's record,
+// and a change of the contents (same shape, a reload, a clear) drops what it knew.
+TEST(BazaUnit, LocateAskedAgainFollowsTheContents) {
+  TempDir dir("locate-again");
+  TCommonTable table;
+  fillOneField(table, {"a", "m", "m", "z"});
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(table.Locate("m"));
+    EXPECT_EQ(table.Current, 1);
+    EXPECT_FALSE(table.Locate("q"));
+    EXPECT_EQ(table.Current, -1);
+  }
+
+  fillOneField(table, {"b", "q", "r", "s"});
+  EXPECT_FALSE(table.Locate("m"));
+  ASSERT_TRUE(table.Locate("q"));
+  EXPECT_EQ(table.Current, 1);
+
+  openTable(table, writeTable(dir, "t.vrn", 1, {{"c", "m"}}));
+  EXPECT_FALSE(table.Locate("q"));
+  ASSERT_TRUE(table.Locate("m"));
+  EXPECT_EQ(table.Current, 1);
+
+  table.Clear();
+  EXPECT_FALSE(table.Locate("m"));
+  EXPECT_EQ(table.Current, -1);
+}
