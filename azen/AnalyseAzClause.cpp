@@ -61,6 +61,10 @@ constexpr Step kLexicalPasses[] = {
 // The clause patterns, merges, code rewrites, dates and times, and the assembly of
 // noun phrases and verbs, named in their order.
 constexpr Step kLaterPhases[] = {
+    // Before the patterns read the participle as a verb of the clause.
+    {"relative clauses", passes::participleRelativeClauses},
+    // Before the number passes take the number away from the measure noun.
+    {"imperatives and measure phrases", passes::imperativesAndMeasures},
     {"possessive-determiner pattern", passes::possessiveDeterminers},
     {"suffix-code patterns", passes::suffixCodePatterns},
     {"additive particle and have-constructions", passes::additiveParticleAndHave},

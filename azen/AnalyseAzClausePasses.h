@@ -68,6 +68,14 @@ void comparativeAndSuperlative(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
 
+// ---- relative clauses ----
+// A participle before a noun, with the words it governs, into that noun's slot as an
+// English relative clause ("the book which you gave me").
+void participleRelativeClauses(ClauseView& c);
+// Measure phrases into one noun ("a glass of water"); at the end of the clause an
+// order: its negation, its pronoun objects after it, no comma after "please".
+void imperativesAndMeasures(ClauseView& c);
+
 // ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
 
 // ---- clause patterns ----

@@ -63,17 +63,14 @@ const WaitingSamples& waitingSamples() {
        {"Cat sleeps under the chair.",
         "articles: no rule writes \"the\" before the bare subject"}},
       {"Mənə verdiyin kitab maraqlıdır.",
-       {"Give book interesting I.",
-        "the relative participle -dığın with its object before it needs TFT templates the data do not have yet; articles"}},
+       {"The book which you gave me interesting.",
+        "the copula -dır after an adjective gives no \"is\""}},
       {"Mağaza saat doqquzda açılır.",
        {"Store opens at nine.",
         "articles; \"mağaza\" is listed as \"store\"; \"saat doqquzda\" gives \"at nine\""}},
       {"Çay uzun və enlidir.",
        {"River and wide long.",
         "articles; the copula -dır on the last of two coordinated adjectives needs a predicate pattern the data do not have yet"}},
-      {"Zəhmət olmasa, mənə bir stəkan su verin.",
-       {"Please, glass water give I.",
-        "the polite imperative -in after \"zəhmət olmasa\" and the measure phrase \"bir stəkan su\" need patterns the data do not have yet"}},
   };
   return waiting;
 }

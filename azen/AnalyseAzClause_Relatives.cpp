@@ -1,0 +1,278 @@
+// Relative clauses: a participle right before a noun qualifies it the way an English
+// relative clause does. "Mənə verdiyin kitab" is "the book which you gave me", "Burada
+// yaşayan qadın" "the woman who lives here". The participle, the words it governs and
+// the noun become one slot, the noun's, with the whole English; the noun keeps its
+// codes, so the rest of the clause treats the phrase as that noun.
+#include "azen/AnalyseAzClausePasses.h"
+
+#include "azen/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
+#include "azen/unAzEnProcs.h"
+
+#include "common/PascalString.h"
+#include "tables/BazaUnit.h"
+#include "tables/UnAzEnData.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::tailAfter;
+namespace k = codes;
+
+// The verb-form table's kind of a plural noun's row, and the mark of the place its
+// plural is made (the translation choice reads both).
+constexpr std::string_view kPluralRowKind = "s";
+constexpr std::u16string_view kPluralPlace = u"{s}";
+
+// Which participle slot i is, if any, and its person for the -dığ- kind.
+enum class Participle { None, Done, Doing };
+struct ParticipleForm {
+  Participle kind = Participle::None;
+  bool negated = false;
+  std::string_view person;  // the possessive code after 070
+};
+
+ParticipleForm participleAt(const ClauseView& c, int i) {
+  const std::string& codes = c.codes(i);
+  if (classOf(codes) != k::kVerbClass) return {};
+  std::string_view tail = tailAfter(codes, 3);
+  ParticipleForm form;
+  if (tail.starts_with(k::kCode037)) {
+    form.negated = true;
+    tail.remove_prefix(k::kCode037.size());
+  }
+  if (tail == k::kCode022) {
+    form.kind = Participle::Doing;
+    return form;
+  }
+  // -dığ- with its person and nothing after it: with a case ending after the
+  // person the form is a noun clause ("verdiyini"), not an attribute.
+  if (tail.size() == 6 && tail.starts_with(k::kCode070)) {
+    form.kind = Participle::Done;
+    form.person = tail.substr(3);
+    return form;
+  }
+  return {};
+}
+
+// The English subject of a -dığ- participle by its person ending.
+std::u16string_view subjectOfPerson(std::string_view person) {
+  if (person == k::kCode086) return u"I";
+  if (person == k::kCode087 || person == k::kCode098) return u"you";
+  if (person == k::kCode044) return u"we";
+  return u"he";
+}
+
+// A pronoun's English (its subject form) as the object of a verb.
+std::u16string objectPronoun(const std::u16string& subject) {
+  static const std::pair<std::u16string_view, std::u16string_view> kForms[] = {
+      {u"I", u"me"}, {u"he", u"him"}, {u"she", u"her"}, {u"we", u"us"}, {u"they", u"them"}};
+  for (const auto& [from, to] : kForms)
+    if (subject == from) return std::u16string(to);
+  return subject;
+}
+
+std::u16string nounEnglish(const ClauseView& c, int j) {
+  const std::string& codes = c.codes(j);
+  if (!kit::holds(tailAfter(codes, 3), k::kPlural)) return c.en(j);
+  const std::string& irregular = c.arrays().presForms[j];
+  if (!irregular.empty()) return AzEnInternalToWide(irregular);
+  std::string plural;
+  EnPlural(NarrowView(c.en(j)), codes, plural);
+  return AzEnInternalToWide(plural);
+}
+
+bool isPersonNoun(const ClauseView& c, int j) {
+  return lists::PersonNounStems.has(AzEnLowerCase(c.stem(j)));
+}
+
+// The English determiner of a possessive code of the first and second persons, or empty.
+std::u16string_view possessiveWord(std::string_view code) {
+  if (code == k::kCode086) return u"my ";
+  if (code == k::kCode087 || code == k::kCode098) return u"your ";
+  if (code == k::kCode044) return u"our ";
+  return {};
+}
+
+// A noun's genitive may follow a possessive of the first or second person ("atamın
+// verdiyi" "which my father gave").
+std::u16string genitiveSubject(const ClauseView& c, int j) {
+  const std::string& codes = c.codes(j);
+  if (codes == k::kGenitivePronoun || codes == k::kGenitivePronounPlural) return c.en(j);
+  if (classOf(codes) != k::kNounClass || kit::lastCode(codes) != k::kGenitive) return {};
+  std::string_view between = tailAfter(codes, 3);
+  between.remove_suffix(k::kGenitive.size());
+  if (between.starts_with(k::kPlural)) between.remove_prefix(k::kPlural.size());
+  const std::u16string_view owner = between.empty() ? u"the " : possessiveWord(between);
+  return owner.empty() ? std::u16string() : std::u16string(owner) + nounEnglish(c, j);
+}
+
+// A bare noun right before a participle of a verb that takes an object is that
+// object ("kitab oxuyan tələbə" "the student who reads a book"); a noun for a person
+// there is rather the subject of the sentence, and stays out.
+bool bareObjectAt(const ClauseView& c, int j, int participle) {
+  return j == participle - 1 && c.flag(participle, 4) == '1' && c.codes(j) == k::kNounClass &&
+         !isPersonNoun(c, j);
+}
+std::u16string indefinite(const std::u16string& noun) {
+  const bool vowel = !noun.empty() && std::u16string_view(u"aeiouAEIOU").find(noun[0]) != std::u16string_view::npos;
+  return (vowel ? u"an " : u"a ") + noun;
+}
+
+// The English of a word the participle governs, or empty when the word is none.
+// Pronouns come right after the verb ("gave me"), nouns and adverbs after them.
+struct Dependent {
+  std::u16string english;
+  bool pronoun = false;
+};
+Dependent dependentAt(const ClauseView& c, int j) {
+  const std::string& codes = c.codes(j);
+  const std::string_view cls = classOf(codes);
+  const std::string_view tail = tailAfter(codes, 3);
+  if (cls == k::kAdverbClass && tail.empty() && !lists::RelativeClauseStops.has(AzEnLowerCase(c.word(j))))
+    return {c.en(j), false};
+  std::string_view caseCode = tail;
+  if (caseCode.starts_with(k::kPlural)) caseCode.remove_prefix(k::kPlural.size());
+  // A possessive of a first or second person before the case: "dostundan" "from your
+  // friend". The third person's "his/her/its" is left to the possessive rules.
+  std::u16string_view owner = u"the ";
+  if (caseCode.size() == 6 && cls == k::kNounClass) {
+    owner = possessiveWord(caseCode.substr(0, 3));
+    caseCode.remove_prefix(3);
+  }
+  if (caseCode.size() != 3 || owner.empty()) return {};
+  if (cls == k::kPronounClass) {
+    if (caseCode == k::kCase003 || caseCode == k::kCase074) return {objectPronoun(c.en(j)), true};
+    return {};
+  }
+  if (cls != k::kNounClass) return {};
+  const std::u16string noun = std::u16string(owner) + nounEnglish(c, j);
+  if (caseCode == k::kCase003) return {u"to " + noun, false};
+  if (caseCode == k::kCase074) return {noun, false};
+  if (caseCode == k::kCase079) return {u"in " + noun, false};
+  if (caseCode == k::kCase005) return {u"from " + noun, false};
+  return {};
+}
+
+// The subject a genitive word before a -dığ- participle names, or empty.
+std::u16string withoutStars(std::u16string text) { return vrn::ReplaceAll(text, u"*", u""); }
+
+// The verb's English split around its inflecting word: the starred word, else the first.
+struct VerbParts {
+  std::u16string before, verb, after;
+};
+VerbParts verbParts(const std::u16string& english) {
+  std::size_t end = english.find(u'*');
+  if (end == std::u16string::npos) end = std::min(english.find(u' '), english.size());
+  const std::size_t blank = end == 0 ? std::u16string::npos : english.rfind(u' ', end - 1);
+  const std::size_t from = blank == std::u16string::npos ? 0 : blank + 1;
+  return {english.substr(0, from), english.substr(from, end - from),
+          withoutStars(english.substr(end))};
+}
+
+// The English with its inflecting word in the form `inflect` gives it (or the verb's
+// listed irregular form when there is one).
+template <typename Inflect>
+std::u16string inflected(const std::u16string& english, const std::string& irregular, Inflect inflect) {
+  const VerbParts p = verbParts(english);
+  return p.before + (irregular.empty() ? inflect(p.verb) : AzEnInternalToWide(irregular)) + p.after;
+}
+
+// The relative clause's verb: the -dığ- participle tells of a past deed; the -an
+// participle of a state in the present, except the verbs of coming and going, whose
+// participle names the one who came ("gələn adam" "the man who came").
+std::u16string relativeVerb(const ClauseView& c, int i, const ParticipleForm& form, bool thirdPerson) {
+  const std::u16string& english = c.en(i);
+  const bool past = form.kind == Participle::Done || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i)));
+  if (past) {
+    if (form.negated) return u"did not " + withoutStars(english);
+    const std::string& irregular = c.pastForm(i);
+    return inflected(english, irregular, [](const std::u16string& v) { return EnPast(v); });
+  }
+  if (form.negated) return (thirdPerson ? u"does not " : u"do not ") + withoutStars(english);
+  if (!thirdPerson) return withoutStars(english);
+  const std::string& irregular = c.arrays().presForms[i];
+  return inflected(english, irregular, [](const std::u16string& v) { return EnThirdPerson(v); });
+}
+
+// The head noun's English. A plural noun the plural-noun rows will put into the
+// plural later gets the mark of the place they inflect ("child{s} who ..."), so they
+// inflect the noun and not the end of the clause; another plural is inflected here.
+std::u16string headEnglish(const ClauseView& c, int head) {
+  const std::string& codes = c.codes(head);
+  if (!kit::holds(tailAfter(codes, 3), k::kPlural)) return c.en(head);
+  vrn::TCommonTable& azin = vrn::tblAzEnAzin;
+  if (azin.Locate(codes) && azin.FieldValue(2) == kPluralRowKind) return c.en(head) + std::u16string(kPluralPlace);
+  return nounEnglish(c, head);
+}
+
+// Builds the relative clause of the participle at i before the noun at i + 1; returns
+// the first slot it takes in (i when the participle governs nothing).
+int relativeClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
+  const int head = i + 1;
+  std::u16string subject;
+  std::vector<std::u16string> pronouns;
+  std::vector<std::u16string> others;
+  int first = i;
+  for (int j = i - 1; j >= 1 && !c.commaAfter(j); --j) {
+    if (form.kind == Participle::Done) {
+      subject = genitiveSubject(c, j);
+      if (!subject.empty()) {
+        first = j;
+        break;
+      }
+    }
+    Dependent d = bareObjectAt(c, j, i) ? Dependent{indefinite(c.en(j)), false} : dependentAt(c, j);
+    if (d.english.empty()) break;
+    (d.pronoun ? pronouns : others).insert((d.pronoun ? pronouns : others).begin(), d.english);
+    first = j;
+  }
+  const bool person = isPersonNoun(c, head);
+  std::u16string clause;
+  if (form.kind == Participle::Done) {
+    if (subject.empty()) subject = std::u16string(subjectOfPerson(form.person));
+    clause = (person ? u"who " : u"which ") + subject + u" " + relativeVerb(c, i, form, false);
+  } else {
+    const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
+    clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead);
+  }
+  for (const auto& part : pronouns) clause += u" " + part;
+  for (const auto& part : others) clause += u" " + part;
+
+  // The case rows put their own article ("the", "in the") before a noun with a case
+  // ending; a bare noun named by a relative clause is definite.
+  const std::string_view headTail = tailAfter(c.codes(head), 3);
+  const bool bare = headTail.empty() || headTail == k::kPlural;
+  std::string words;
+  for (int j = first; j <= head; ++j) words += (j == first ? "" : " ") + c.word(j);
+  c.setEn(head, (bare ? u"the " : u"") + headEnglish(c, head) + u" " + clause);
+  c.setWord(head, words);
+  for (int j = first; j < head; ++j) c.clear(j);
+  return first;
+}
+
+}  // namespace
+
+void participleRelativeClauses(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const ParticipleForm form = participleAt(c, i);
+    // The noun must be one the dictionary knows: a name or an unknown word stays as it is.
+    if (form.kind == Participle::None || c.commaAfter(i) || classOf(c.codes(i + 1)) != k::kNounClass ||
+        c.flags(i + 1) == k::kUnknownWordFlags)
+      continue;
+    relativeClauseAt(c, i, form);
+    cleared = true;
+    ++i;
+  }
+  if (cleared) c.compact();
+}
+
+}  // namespace azen::passes
