@@ -72,9 +72,14 @@ void closingLexicalRewrites(ClauseView& c);
 // A participle before a noun, with the words it governs, into that noun's slot as an
 // English relative clause ("the book which you gave me").
 void participleRelativeClauses(ClauseView& c);
-// Measure phrases into one noun ("a glass of water"); at the end of the clause an
-// order: its negation, its pronoun objects after it, no comma after "please".
-void imperativesAndMeasures(ClauseView& c);
+// A pronoun's English (its subject form: "I", "he") as the object of a verb ("me", "him").
+std::u16string objectPronoun(const std::u16string& subject);
+// Measure phrases into one noun ("a glass of water"); the order at the end of a
+// clause read as the verb, with its negation; pronouns in the dative and the
+// accusative in their object form ("him").
+void ordersAndMeasures(ClauseView& c);
+// The order's pronoun objects after it, "please" before it without its comma.
+void orderObjects(ClauseView& c);
 
 // ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
 

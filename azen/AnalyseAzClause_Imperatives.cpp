@@ -62,15 +62,6 @@ bool imperativeAtEnd(ClauseView& c, int n) {
   return true;
 }
 
-// The object form of a pronoun's English.
-std::u16string objectForm(const std::u16string& subject) {
-  static const std::pair<std::u16string_view, std::u16string_view> kForms[] = {
-      {u"I", u"me"}, {u"he", u"him"}, {u"she", u"her"}, {u"we", u"us"}, {u"they", u"them"}};
-  for (const auto& [from, to] : kForms)
-    if (subject == from) return std::u16string(to);
-  return subject;
-}
-
 // The case of a pronoun in the dative or the accusative (also plural: "bizə"
 // 003004003), else empty.
 std::string_view objectPronounCase(const ClauseView& c, int j) {
@@ -93,38 +84,6 @@ std::u16string_view dativeLink(ClauseView& c, int n) {
   }
   if (lists::LookAtVerbStems.has(stem)) return u"at ";
   return c.flag(n, 4) == '1' ? u"" : u"to ";
-}
-
-void imperativeObjects(ClauseView& c) {
-  const int n = c.n();
-  if (n < 1 || IsQuestionEnd(State.SentenceEnd) || !imperativeAtEnd(c, n)) return;
-  // An order keeps its verb reading: the homonym of a listed imperative ("gəlin"
-  // bride) is read only after a word that qualifies a noun.
-  const std::string_view before = classOf(c.codes(n - 1));
-  if (n == 1 || (before != k::kAttributeClass && kit::lastCode(c.codes(n - 1)) != k::kGenitive))
-    c.clearMark(n);
-  // The pronouns go right after the verb, in their order; the verb keeps its star.
-  std::u16string objects;
-  bool cleared = false;
-  for (int j = n - 1; j >= 1 && !c.commaAfter(j); --j) {
-    const std::string_view caseCode = objectPronounCase(c, j);
-    if (caseCode.empty()) continue;
-    const std::u16string_view link = caseCode == k::kCase003 ? dativeLink(c, n) : std::u16string_view{};
-    objects = u" " + std::u16string(link) + objectForm(c.en(j)) + objects;
-    c.clear(j);
-    cleared = true;
-  }
-  if (!objects.empty()) c.setEn(n, c.en(n) + objects);
-  // A plural order takes its objects after it like the singular one.
-  if (c.codes(n) == k::kVerbWith008) c.setCodes(n, k::kVerbClass);
-  // "Please" opens the order in English, with no comma after it.
-  if (n > 1 && lists::PleaseWords.has(AzEnLowerCase(c.word(1))) && !commaBetween(c, 2, n)) {
-    c.setEn(n, u"please " + c.en(n));
-    c.setWord(n, c.word(1) + c.punct(1) + " " + c.word(n));
-    c.clear(1);
-    cleared = true;
-  }
-  if (cleared) c.compact();
 }
 
 // A number (or "bir", which the English writes as "a") before a measure noun before
@@ -164,11 +123,61 @@ void measurePhrases(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+// The order's reading, before the homonym and number passes: its verb, its negation.
+void orderReading(ClauseView& c) {
+  const int n = c.n();
+  if (n < 1 || IsQuestionEnd(State.SentenceEnd) || !imperativeAtEnd(c, n)) return;
+  // An order keeps its verb reading: the homonym of a listed imperative ("gəlin"
+  // bride) is read only after a word that qualifies a noun.
+  const std::string_view before = classOf(c.codes(n - 1));
+  if (n == 1 || (before != k::kAttributeClass && kit::lastCode(c.codes(n - 1)) != k::kGenitive))
+    c.clearMark(n);
+}
+
 }  // namespace
 
-void imperativesAndMeasures(ClauseView& c) {
+void ordersAndMeasures(ClauseView& c) {
   measurePhrases(c);
-  imperativeObjects(c);
+  orderReading(c);
+  // A pronoun in the dative or the accusative is an object in English wherever it
+  // stands ("onu gördüm" "I saw him").
+  for (int j = 1; j <= c.n(); ++j)
+    if (!objectPronounCase(c, j).empty()) c.setEn(j, objectPronoun(c.en(j)));
 }
+
+// After the verb phrases are one word ("kömək et" "help"), so that the pronoun
+// follows the whole verb.
+void orderObjects(ClauseView& c) {
+  const int n = c.n();
+  if (n < 1 || IsQuestionEnd(State.SentenceEnd) ||
+      (c.codes(n) != k::kVerbClass && c.codes(n) != k::kVerbWith008))
+    return;
+  // The pronouns go right after the verb, the dative first ("give me this"); the
+  // verb keeps its star.
+  std::u16string datives, accusatives;
+  bool cleared = false;
+  for (int j = n - 1; j >= 1 && !c.commaAfter(j); --j) {
+    const std::string_view caseCode = objectPronounCase(c, j);
+    if (caseCode.empty()) continue;
+    if (caseCode == k::kCase003)
+      datives = u" " + std::u16string(dativeLink(c, n)) + objectPronoun(c.en(j)) + datives;
+    else
+      accusatives = u" " + objectPronoun(c.en(j)) + accusatives;
+    c.clear(j);
+    cleared = true;
+  }
+  c.setEn(n, c.en(n) + datives + accusatives);
+  // A plural order takes its objects after it like the singular one.
+  if (c.codes(n) == k::kVerbWith008) c.setCodes(n, k::kVerbClass);
+  // "Please" opens the order in English, with no comma after it.
+  if (n > 1 && lists::PleaseWords.has(AzEnLowerCase(c.word(1))) && !commaBetween(c, 2, n)) {
+    c.setEn(n, u"please " + c.en(n));
+    c.setWord(n, c.word(1) + c.punct(1) + " " + c.word(n));
+    c.clear(1);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
 
 }  // namespace azen::passes

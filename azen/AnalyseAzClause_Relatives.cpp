@@ -70,15 +70,6 @@ std::u16string_view subjectOfPerson(std::string_view person) {
   return u"he";
 }
 
-// A pronoun's English (its subject form) as the object of a verb.
-std::u16string objectPronoun(const std::u16string& subject) {
-  static const std::pair<std::u16string_view, std::u16string_view> kForms[] = {
-      {u"I", u"me"}, {u"he", u"him"}, {u"she", u"her"}, {u"we", u"us"}, {u"they", u"them"}};
-  for (const auto& [from, to] : kForms)
-    if (subject == from) return std::u16string(to);
-  return subject;
-}
-
 std::u16string nounEnglish(const ClauseView& c, int j) {
   const std::string& codes = c.codes(j);
   if (!kit::holds(tailAfter(codes, 3), k::kPlural)) return c.en(j);
@@ -259,6 +250,15 @@ int relativeClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
 }
 
 }  // namespace
+
+// A pronoun's English (its subject form) as the object of a verb.
+std::u16string objectPronoun(const std::u16string& subject) {
+  static const std::pair<std::u16string_view, std::u16string_view> kForms[] = {
+      {u"I", u"me"}, {u"he", u"him"}, {u"she", u"her"}, {u"we", u"us"}, {u"they", u"them"}};
+  for (const auto& [from, to] : kForms)
+    if (subject == from) return std::u16string(to);
+  return subject;
+}
 
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;

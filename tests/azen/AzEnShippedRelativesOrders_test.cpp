@@ -78,9 +78,22 @@ TEST_F(ShippedRelativesOrders, OrdersTakeTheirObjectsAfterTheVerb) {
       {"Çörəyi mənə ver.", "Give me the bread."},
       {"Kitabı ona verin.", "Give him the book."},
       {"Mənə bax!", "Look at me!"},
+      // The dative pronoun before the accusative one.
+      {"Bunu mənə ver.", "Give me this."},
+      {"Buraya gəl.", "Come here."},
       {"Bizə gəlin.", "Come to us."},
       // "Please" after the order keeps its place and its comma.
       {"Qapını bağla, zəhmət olmasa.", "Close the door, please."},
+  });
+}
+
+TEST_F(ShippedRelativesOrders, PronounsInTheDativeOrAccusativeAreObjects) {
+  expectAll({
+      {"Onu gördüm.", "I saw him."},
+      {"Biz onları gördük.", "We saw them."},
+      {"Mən səni sevirəm.", "I love you."},
+      // The subject keeps its form.
+      {"Mən onu tanımadım.", "I did not recognize him."},
   });
 }
 
