@@ -68,6 +68,11 @@ void comparativeAndSuperlative(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
 
+// The verb-form table's kind of a plural noun's row, and the mark in a noun's English
+// of the place where the translation choice puts the plural ("child{s} who ...").
+inline constexpr std::string_view kPluralRowKind = "s";
+inline constexpr std::u16string_view kPluralPlace = u"{s}";
+
 // ---- relative clauses ----
 // A participle before a noun, with the words it governs, into that noun's slot as an
 // English relative clause ("the book which you gave me").

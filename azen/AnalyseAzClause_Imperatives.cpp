@@ -2,9 +2,10 @@
 // The plural imperative of a consonant stem that the look-up read as a genitive or
 // did not know ("danışın") is read as the verb; the negated imperative ("getmə",
 // "getməyin") gets its "do not"; a pronoun in the dative or the accusative becomes the
-// verb's object right after it ("mənə ver" "give me"); a "please" before a comma at
-// the start loses the comma. Also measure phrases, wherever they stand: a number, a
-// measure noun and a noun are one noun ("bir stəkan su" "a glass of water").
+// verb's object right after it ("mənə ver" "give me"); a "please" at the start goes
+// before the verb without its comma. Also, wherever they stand: a number, a measure
+// noun and a noun are one noun ("bir stəkan su" "a glass of water"), and a pronoun in
+// the dative or the accusative takes its object form ("onu" "him").
 #include "azen/AnalyseAzClausePasses.h"
 
 #include "azen/AzClauseLists.h"
@@ -108,9 +109,12 @@ void measurePhrases(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i + 2 <= c.n(); ++i) {
     if (!measurePhraseAt(c, i)) continue;
-    const bool one = lists::OneWord.has(AzEnLowerCase(c.word(i))) || c.word(i) == "1";
-    const std::u16string measure = one ? u"a " + c.en(i + 1) : c.en(i) + u" " + plural(c, i + 1);
     const int noun = i + 2;
+    // With a case ending the case's row brings the article ("the glass of water").
+    const bool cased = !tailAfter(c.codes(noun), 3).empty();
+    const bool one = lists::OneWord.has(AzEnLowerCase(c.word(i))) || c.word(i) == "1";
+    const std::u16string measure =
+        one ? (cased ? u"" : u"a ") + c.en(i + 1) : c.en(i) + u" " + plural(c, i + 1);
     const std::u16string substance =
         lists::TeaWord.has(AzEnLowerCase(c.stem(noun))) ? std::u16string(u"tea") : c.en(noun);
     c.setEn(noun, measure + u" of " + substance);

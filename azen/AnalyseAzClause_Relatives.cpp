@@ -7,7 +7,6 @@
 
 #include "azen/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
-#include "azen/AzEnWords.h"
 #include "azen/unAzEnProcs.h"
 
 #include "common/PascalString.h"
@@ -26,17 +25,13 @@ using kit::classOf;
 using kit::tailAfter;
 namespace k = codes;
 
-// The verb-form table's kind of a plural noun's row, and the mark of the place its
-// plural is made (the translation choice reads both).
-constexpr std::string_view kPluralRowKind = "s";
-constexpr std::u16string_view kPluralPlace = u"{s}";
 
-// Which participle slot i is, if any, and its person for the -dığ- kind.
-enum class Participle { None, Done, Doing };
+// Which participle slot i is, if any, and its person for the -dığ- and -acağ- kinds.
+enum class Participle { None, Done, ToBeDone, Doing };
 struct ParticipleForm {
   Participle kind = Participle::None;
   bool negated = false;
-  std::string_view person;  // the possessive code after 070
+  std::string_view person;  // the possessive code after 070 or 071
 };
 
 ParticipleForm participleAt(const ClauseView& c, int i) {
@@ -52,17 +47,18 @@ ParticipleForm participleAt(const ClauseView& c, int i) {
     form.kind = Participle::Doing;
     return form;
   }
-  // -dığ- with its person and nothing after it: with a case ending after the
-  // person the form is a noun clause ("verdiyini"), not an attribute.
-  if (tail.size() == 6 && tail.starts_with(k::kCode070)) {
-    form.kind = Participle::Done;
+  // -dığ- (or -acağ-) with its person and nothing after it: with a case ending
+  // after the person the form is a noun clause ("verdiyini"), not an attribute.
+  const bool done = tail.starts_with(k::kCode070);
+  if (tail.size() == 6 && (done || tail.starts_with(k::kCode071))) {
+    form.kind = done ? Participle::Done : Participle::ToBeDone;
     form.person = tail.substr(3);
     return form;
   }
   return {};
 }
 
-// The English subject of a -dığ- participle by its person ending.
+// The English subject of a -dığ- or -acağ- participle by its person ending.
 std::u16string_view subjectOfPerson(std::string_view person) {
   if (person == k::kCode086) return u"I";
   if (person == k::kCode087 || person == k::kCode098) return u"you";
@@ -75,8 +71,9 @@ std::u16string nounEnglish(const ClauseView& c, int j) {
   if (!kit::holds(tailAfter(codes, 3), k::kPlural)) return c.en(j);
   const std::string& irregular = c.arrays().presForms[j];
   if (!irregular.empty()) return AzEnInternalToWide(irregular);
+  // Given its codes the rule would take the word for a plural already.
   std::string plural;
-  EnPlural(NarrowView(c.en(j)), codes, plural);
+  EnPlural(NarrowView(c.en(j)), k::kNounClass, plural);
   return AzEnInternalToWide(plural);
 }
 
@@ -92,7 +89,8 @@ std::u16string_view possessiveWord(std::string_view code) {
   return {};
 }
 
-// A noun's genitive may follow a possessive of the first or second person ("atamın
+// The subject a genitive word before a -dığ- or -acağ- participle names, or empty. A
+// noun's genitive may follow a possessive of the first or second person ("atamın
 // verdiyi" "which my father gave").
 std::u16string genitiveSubject(const ClauseView& c, int j) {
   const std::string& codes = c.codes(j);
@@ -110,7 +108,7 @@ std::u16string genitiveSubject(const ClauseView& c, int j) {
 // there is rather the subject of the sentence, and stays out.
 bool bareObjectAt(const ClauseView& c, int j, int participle) {
   return j == participle - 1 && c.flag(participle, 4) == '1' && c.codes(j) == k::kNounClass &&
-         !isPersonNoun(c, j);
+         c.flags(j) != k::kUnknownWordFlags && !isPersonNoun(c, j);
 }
 std::u16string indefinite(const std::u16string& noun) {
   const bool vowel = !noun.empty() && std::u16string_view(u"aeiouAEIOU").find(noun[0]) != std::u16string_view::npos;
@@ -152,7 +150,6 @@ Dependent dependentAt(const ClauseView& c, int j) {
   return {};
 }
 
-// The subject a genitive word before a -dığ- participle names, or empty.
 std::u16string withoutStars(std::u16string text) { return vrn::ReplaceAll(text, u"*", u""); }
 
 // The verb's English split around its inflecting word: the starred word, else the first.
@@ -176,12 +173,20 @@ std::u16string inflected(const std::u16string& english, const std::string& irreg
   return p.before + (irregular.empty() ? inflect(p.verb) : AzEnInternalToWide(irregular)) + p.after;
 }
 
-// The relative clause's verb: the -dığ- participle tells of a past deed; the -an
-// participle of a state in the present, except the verbs of coming and going, whose
-// participle names the one who came ("gələn adam" "the man who came").
+// The relative clause's verb: the -dığ- participle tells of a past deed, -acağ- of
+// one to come ("which I will read"); the -an participle of a state in the present,
+// except the verbs of coming and going, whose participle names the one who came
+// ("gələn adam" "the man who came").
 std::u16string relativeVerb(const ClauseView& c, int i, const ParticipleForm& form, bool thirdPerson) {
   const std::u16string& english = c.en(i);
+  if (form.kind == Participle::ToBeDone) return (form.negated ? u"will not " : u"will ") + withoutStars(english);
   const bool past = form.kind == Participle::Done || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i)));
+  const VerbParts parts = verbParts(english);
+  if (parts.verb == u"be") {
+    // "olan": "which is", "who are", "which is not".
+    const std::u16string_view be = past ? (thirdPerson ? u"was" : u"were") : (thirdPerson ? u"is" : u"are");
+    return parts.before + std::u16string(be) + (form.negated ? u" not" : u"") + parts.after;
+  }
   if (past) {
     if (form.negated) return u"did not " + withoutStars(english);
     const std::string& irregular = c.pastForm(i);
@@ -204,18 +209,31 @@ std::u16string headEnglish(const ClauseView& c, int head) {
   return nounEnglish(c, head);
 }
 
-// Builds the relative clause of the participle at i before the noun at i + 1; returns
-// the first slot it takes in (i when the participle governs nothing).
-int relativeClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
-  const int head = i + 1;
+// The noun the participle at i qualifies: the next word, or the one after an
+// attribute ("oxuduğum maraqlı kitab"); 0 for none. The noun must be one the
+// dictionary knows: a name or an unknown word stays as it is.
+int headAfter(const ClauseView& c, int i) {
+  const auto knownNoun = [&](int j) {
+    return classOf(c.codes(j)) == k::kNounClass && c.flags(j) != k::kUnknownWordFlags;
+  };
+  if (knownNoun(i + 1)) return i + 1;
+  if (c.codes(i + 1) == k::kAttributeClass && !c.commaAfter(i + 1) && knownNoun(i + 2)) return i + 2;
+  return 0;
+}
+
+// Builds the relative clause of the participle at i before the noun at `head`. The
+// walk back stops at a slot an earlier relative clause emptied.
+void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
   std::u16string subject;
+  bool pluralSubject = false;
   std::vector<std::u16string> pronouns;
   std::vector<std::u16string> others;
   int first = i;
-  for (int j = i - 1; j >= 1 && !c.commaAfter(j); --j) {
-    if (form.kind == Participle::Done) {
+  for (int j = i - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
+    if (form.kind != Participle::Doing) {
       subject = genitiveSubject(c, j);
       if (!subject.empty()) {
+        pluralSubject = kit::holds(tailAfter(c.codes(j), 3), k::kPlural);
         first = j;
         break;
       }
@@ -227,9 +245,11 @@ int relativeClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
   }
   const bool person = isPersonNoun(c, head);
   std::u16string clause;
-  if (form.kind == Participle::Done) {
+  if (form.kind != Participle::Doing) {
     if (subject.empty()) subject = std::u16string(subjectOfPerson(form.person));
-    clause = (person ? u"who " : u"which ") + subject + u" " + relativeVerb(c, i, form, false);
+    // Only "be" tells the persons apart here: "which I was", "which we were".
+    const bool singular = !pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
+    clause = (person ? u"who " : u"which ") + subject + u" " + relativeVerb(c, i, form, singular);
   } else {
     const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
     clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead);
@@ -243,10 +263,11 @@ int relativeClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
   const bool bare = headTail.empty() || headTail == k::kPlural;
   std::string words;
   for (int j = first; j <= head; ++j) words += (j == first ? "" : " ") + c.word(j);
-  c.setEn(head, (bare ? u"the " : u"") + headEnglish(c, head) + u" " + clause);
+  // An attribute between the participle and the noun stays before the noun.
+  const std::u16string attribute = head > i + 1 ? c.en(i + 1) + u" " : u"";
+  c.setEn(head, (bare ? u"the " : u"") + attribute + headEnglish(c, head) + u" " + clause);
   c.setWord(head, words);
   for (int j = first; j < head; ++j) c.clear(j);
-  return first;
 }
 
 }  // namespace
@@ -264,13 +285,12 @@ void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
     const ParticipleForm form = participleAt(c, i);
-    // The noun must be one the dictionary knows: a name or an unknown word stays as it is.
-    if (form.kind == Participle::None || c.commaAfter(i) || classOf(c.codes(i + 1)) != k::kNounClass ||
-        c.flags(i + 1) == k::kUnknownWordFlags)
-      continue;
-    relativeClauseAt(c, i, form);
+    if (form.kind == Participle::None || c.commaAfter(i)) continue;
+    const int head = headAfter(c, i);
+    if (head == 0) continue;
+    relativeClauseAt(c, i, head, form);
     cleared = true;
-    ++i;
+    i = head;
   }
   if (cleared) c.compact();
 }

@@ -30,6 +30,9 @@ TEST_F(ShippedRelativesOrders, ParticipleBeforeANounIsARelativeClause) {
       {"Oxuduğum kitabı gördün.", "You saw the book which I read."},
       {"Bizim gördüyümüz filmi sevirəm.", "I love the film which we saw."},
       {"Oxumadığım kitabı gördün.", "You saw the book which I did not read."},
+      // -acağ- tells of what is to come; an attribute stays before the noun.
+      {"Oxuyacağım kitabı gördün.", "You saw the book which I will read."},
+      {"Oxuduğum maraqlı kitabı gördün.", "You saw the interesting book which I read."},
       // The dative pronoun it governs comes after its verb.
       {"Mənə verdiyin kitabı oxudum.", "I read the book which you gave me."},
       // A genitive names the subject, also with a possessive of its own.
@@ -43,11 +46,18 @@ TEST_F(ShippedRelativesOrders, ParticipleBeforeANounIsARelativeClause) {
       {"Gələn adamı gördüm.", "I saw the man who came."},
       {"Burada yaşayan qadın gəldi.", "The woman who lives here came."},
       {"Gəlməyən tələbə gəldi.", "The student who did not come came."},
+      // "olan" is "which is", agreeing with its noun.
+      {"Evdə olmayan adam gəldi.", "The man who is not in the house came."},
+      {"Burada olan uşaqlar gəldilər.", "The children who are here came."},
+      // A plural genitive subject.
+      {"Onların oxuduğu kitablar", "The books which they read"},
       // A bare noun before a verb that takes an object is its object.
       {"Kitab oxuyan tələbə gəldi.", "The student who reads a book came."},
       // A plural noun is inflected, not the end of the clause.
       {"Bağda oynayan uşaqlar güləşirlər.", "The children who play in the garden wrestle."},
       {"Yazdığım məktubları oxudun.", "You read the letters which I wrote."},
+      // A relative clause inside another one.
+      {"Mənə verdiyin kitabı oxuyan qız gəldi.", "The girl who reads the book which you gave me came."},
   });
 }
 
@@ -108,6 +118,8 @@ TEST_F(ShippedRelativesOrders, MeasurePhrasesAreOneNoun) {
       {"Mənə bir parça çörək və bir stəkan su verin.", "Give me a piece of bread and a glass of water."},
       // The dictionary's own plural of the measure noun.
       {"İki kilo şəkər aldım.", "I took two kilos of sugar."},
+      // A case on the noun brings its own article.
+      {"Bir stəkan suyu iç.", "Drink the glass of water."},
   });
   // An unknown word after the measure noun may be a verb: no "of" before it.
   const std::string broke = translatedText("Bir stəkan sındı.");
