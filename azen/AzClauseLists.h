@@ -462,7 +462,7 @@ inline constexpr WordList RelativeClauseStops{kRelativeClauseStopsText.view(), M
 
 // ---- orders and measure phrases ----
 // Words for "please" at the start of an order; the comma after them has no English.
-inline constexpr vrn::AzForm kPleaseWordsText(" zəhmət olmasa xahiş edirəm lütfən ");
+inline constexpr vrn::AzForm kPleaseWordsText(" zəhmət olmasa lütfən ");
 inline constexpr WordList PleaseWords{kPleaseWordsText.view(), Match::Whole};
 // The plural imperative's ending after a consonant ("danışın"), and the negated
 // singular imperative's -ma (never -maq: that is the infinitive).

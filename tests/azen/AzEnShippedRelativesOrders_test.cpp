@@ -85,6 +85,7 @@ TEST_F(ShippedRelativesOrders, OrdersTakeTheirObjectsAfterTheVerb) {
       {"Gəlin!", "Come!"},
       {"Zəhmət olmasa, gəlin.", "Please come."},
       {"Zəhmət olmasa, oturun.", "Please sit."},
+      {"Lütfən, oturun.", "Please sit."},
       {"Çörəyi mənə ver.", "Give me the bread."},
       {"Kitabı ona verin.", "Give him the book."},
       {"Mənə bax!", "Look at me!"},
