@@ -119,6 +119,8 @@ void measurePhrases(ClauseView& c) {
         lists::TeaWord.has(AzEnLowerCase(c.stem(noun))) ? std::u16string(u"tea") : c.en(noun);
     c.setEn(noun, measure + u" of " + substance);
     c.setWord(noun, c.word(i) + " " + c.word(i + 1) + " " + c.word(noun));
+    // The phrase is a noun: no homonym reading replaces its English later.
+    c.clearMark(noun);
     c.clear(i);
     c.clear(i + 1);
     cleared = true;

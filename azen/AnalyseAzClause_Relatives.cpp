@@ -221,6 +221,15 @@ int headAfter(const ClauseView& c, int i) {
   return 0;
 }
 
+// The relative word of a -dığ- or -acağ- clause. The noun of a verb that takes no
+// object is not that verb's object but its place or time: "yaşadığım ev" "the house
+// where I live", "gəldiyim gün" "the day when I came".
+std::u16string_view relativeWord(const ClauseView& c, int i, int head, bool person) {
+  if (person) return u"who ";
+  if (c.flag(i, 4) == '1') return u"which ";
+  return lists::TimeNounStems.has(AzEnLowerCase(c.stem(head))) ? u"when " : u"where ";
+}
+
 // Builds the relative clause of the participle at i before the noun at `head`. The
 // walk back stops at a slot an earlier relative clause emptied.
 void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
@@ -249,7 +258,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     if (subject.empty()) subject = std::u16string(subjectOfPerson(form.person));
     // Only "be" tells the persons apart here: "which I was", "which we were".
     const bool singular = !pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
-    clause = (person ? u"who " : u"which ") + subject + u" " + relativeVerb(c, i, form, singular);
+    clause = std::u16string(relativeWord(c, i, head, person)) + subject + u" " + relativeVerb(c, i, form, singular);
   } else {
     const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
     clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead);
@@ -267,6 +276,9 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   const std::u16string attribute = head > i + 1 ? c.en(i + 1) + u" " : u"";
   c.setEn(head, (bare ? u"the " : u"") + attribute + headEnglish(c, head) + u" " + clause);
   c.setWord(head, words);
+  // The clause makes the word a noun: no homonym or verb-phrase reading replaces it
+  // later ("şəhər" keeps "city").
+  c.clearMark(head);
   for (int j = first; j < head; ++j) c.clear(j);
 }
 

@@ -455,6 +455,11 @@ inline constexpr WordList PersonNounStems{kPersonNounStemsText.view(), Match::Wh
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");
 inline constexpr WordList ArrivalVerbStems{kArrivalVerbStemsText.view(), Match::Whole};
+// Stems of nouns for times: a relative clause of a verb without an object on them
+// opens with "when" ("gəldiyim gün" "the day when I came"), on other things "where".
+inline constexpr vrn::AzForm kTimeNounStemsText(
+    " gün il ay həftə saat dəqiqə vaxt zaman səhər axşam gecə an dövr əsr ");
+inline constexpr WordList TimeNounStems{kTimeNounStemsText.view(), Match::Whole};
 // Sentence adverbs that never belong to a relative clause after them.
 inline constexpr vrn::AzForm kRelativeClauseStopsText(
     " bəlkə yəqin əlbəttə həqiqətən deməli yəni amma lakin sonra əvvəlcə nəhayət ");

@@ -49,6 +49,10 @@ TEST_F(ShippedRelativesOrders, ParticipleBeforeANounIsARelativeClause) {
       // "olan" is "which is", agreeing with its noun.
       {"Evdə olmayan adam gəldi.", "The man who is not in the house came."},
       {"Burada olan uşaqlar gəldilər.", "The children who are here came."},
+      // The noun of a verb without an object is its place or time; a noun with a
+      // homonym keeps its reading.
+      {"Gəldiyim gün", "The day when I came"},
+      {"İşlədiyim şəhər", "The city where I worked"},
       // A plural genitive subject.
       {"Onların oxuduğu kitablar", "The books which they read"},
       // A bare noun before a verb that takes an object is its object.
