@@ -79,6 +79,8 @@ inline constexpr std::u16string_view kPluralPlace = u"{s}";
 void participleRelativeClauses(ClauseView& c);
 // A pronoun's English (its subject form: "I", "he") as the object of a verb ("me", "him").
 std::u16string objectPronoun(const std::u16string& subject);
+// The English noun with "a" or "an" before it, by its first letter.
+std::u16string indefinite(const std::u16string& noun);
 // Measure phrases into one noun ("a glass of water"); the order at the end of a
 // clause read as the verb, with its negation; pronouns in the dative and the
 // accusative in their object form ("him").

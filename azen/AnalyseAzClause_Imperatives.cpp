@@ -114,7 +114,7 @@ void measurePhrases(ClauseView& c) {
     const bool cased = !tailAfter(c.codes(noun), 3).empty();
     const bool one = lists::OneWord.has(AzEnLowerCase(c.word(i))) || c.word(i) == "1";
     const std::u16string measure =
-        one ? (cased ? u"" : u"a ") + c.en(i + 1) : c.en(i) + u" " + plural(c, i + 1);
+        one ? (cased ? c.en(i + 1) : indefinite(c.en(i + 1))) : c.en(i) + u" " + plural(c, i + 1);
     const std::u16string substance =
         lists::TeaWord.has(AzEnLowerCase(c.stem(noun))) ? std::u16string(u"tea") : c.en(noun);
     c.setEn(noun, measure + u" of " + substance);

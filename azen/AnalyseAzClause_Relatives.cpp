@@ -110,10 +110,6 @@ bool bareObjectAt(const ClauseView& c, int j, int participle) {
   return j == participle - 1 && c.flag(participle, 4) == '1' && c.codes(j) == k::kNounClass &&
          c.flags(j) != k::kUnknownWordFlags && !isPersonNoun(c, j);
 }
-std::u16string indefinite(const std::u16string& noun) {
-  const bool vowel = !noun.empty() && std::u16string_view(u"aeiouAEIOU").find(noun[0]) != std::u16string_view::npos;
-  return (vowel ? u"an " : u"a ") + noun;
-}
 
 // The English of a word the participle governs, or empty when the word is none.
 // Pronouns come right after the verb ("gave me"), nouns and adverbs after them.
@@ -283,6 +279,11 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
 }
 
 }  // namespace
+
+std::u16string indefinite(const std::u16string& noun) {
+  const bool vowel = !noun.empty() && std::u16string_view(u"aeiouAEIOU").find(noun[0]) != std::u16string_view::npos;
+  return (vowel ? u"an " : u"a ") + noun;
+}
 
 // A pronoun's English (its subject form) as the object of a verb.
 std::u16string objectPronoun(const std::u16string& subject) {
