@@ -61,6 +61,10 @@ constexpr Step kLexicalPasses[] = {
 // The clause patterns, merges, code rewrites, dates and times, and the assembly of
 // noun phrases and verbs, named in their order.
 constexpr Step kLaterPhases[] = {
+    // Before the patterns read the participle as a verb of the clause.
+    {"relative clauses", passes::participleRelativeClauses},
+    // Before the number passes take the number away from the measure noun.
+    {"orders and measure phrases", passes::ordersAndMeasures},
     {"possessive-determiner pattern", passes::possessiveDeterminers},
     {"suffix-code patterns", passes::suffixCodePatterns},
     {"additive particle and have-constructions", passes::additiveParticleAndHave},
@@ -75,6 +79,8 @@ constexpr Step kLaterPhases[] = {
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
+    // After the verb phrases are joined, so the pronoun follows the whole verb.
+    {"objects of an order", passes::orderObjects},
     {"noun-phrase assembly", passes::nounPhraseAssembly},
     {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},

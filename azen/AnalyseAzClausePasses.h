@@ -68,6 +68,26 @@ void comparativeAndSuperlative(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
 
+// The verb-form table's kind of a plural noun's row, and the mark in a noun's English
+// of the place where the translation choice puts the plural ("child{s} who ...").
+inline constexpr std::string_view kPluralRowKind = "s";
+inline constexpr std::u16string_view kPluralPlace = u"{s}";
+
+// ---- relative clauses ----
+// A participle before a noun, with the words it governs, into that noun's slot as an
+// English relative clause ("the book which you gave me").
+void participleRelativeClauses(ClauseView& c);
+// A pronoun's English (its subject form: "I", "he") as the object of a verb ("me", "him").
+std::u16string objectPronoun(const std::u16string& subject);
+// The English noun with "a" or "an" before it, by its first letter.
+std::u16string indefinite(const std::u16string& noun);
+// Measure phrases into one noun ("a glass of water"); the order at the end of a
+// clause read as the verb, with its negation; pronouns in the dative and the
+// accusative in their object form ("him").
+void ordersAndMeasures(ClauseView& c);
+// The order's pronoun objects after it, "please" before it without its comma.
+void orderObjects(ClauseView& c);
+
 // ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
 
 // ---- clause patterns ----

@@ -29,7 +29,6 @@ using kit::classOf;
 namespace k = codes;
 
 constexpr std::string_view kMarkPolysemy = "r";
-constexpr std::u16string_view kPluralPlace = u"{s}";
 constexpr std::u16string_view kBracketStart = u" ^{";
 // Possessive starts of an English noun that keep their place before an irregular plural.
 constexpr std::u16string_view kPossessiveStarts[] = {u"his/her/its #", u"their #", u"your #"};
@@ -121,7 +120,7 @@ void translationChoice(ClauseView& c) {
     const std::string replacement = azin.FieldValue(3);
     const std::string kind = azin.FieldValue(2);
     if (!replacement.empty()) c.setEn(i, WidenView(replacement));
-    if (classOf(codes) == k::kNounClass && kind == "s")
+    if (classOf(codes) == k::kNounClass && kind == kPluralRowKind)
       c.setEn(i, pluralAtPlace(c.en(i), c.arrays().presForms[i]));
     if (kind == "(s)") c.setEn(i, c.en(i) + u"(s)");
     if (kind == "'s") c.setEn(i, c.en(i) + u"'s");

@@ -462,5 +462,52 @@ inline constexpr WordList AbsencePredicates{kAbsencePredicatesText.view(), Match
 // Times of day that a bare noun names as an adverb ("səhər" in the morning): no article.
 inline constexpr vrn::AzForm kTimeOfDayNounsText(" səhər axşam gecə gündüz səhərlər axşamlar gecələr ");
 inline constexpr WordList TimeOfDayNouns{kTimeOfDayNounsText.view(), Match::Whole};
+// ---- relative clauses ----
+// Stems of nouns for persons: a relative clause on them opens with "who", on other
+// nouns with "which". The stems a suffix leaves (uşağ, oğl) are listed too.
+inline constexpr vrn::AzForm kPersonNounStemsText(
+    " adam kişi qadın oğlan oğl oğul qız uşaq uşağ müəllim həkim doktor tələbə şagird ata ana "
+    "qardaş bacı dost insan sürücü işçi qonşu qonaq qonağ baba nənə əmi xala dayı bibi ər arvad "
+    "yoldaş satıcı polis alim yazıçı rəssam müğənni aşpaz mühəndis direktor müdir körpə gənc qoca "
+    "nəfər kəs qəhrəman oyunçu müştəri ");
+inline constexpr WordList PersonNounStems{kPersonNounStemsText.view(), Match::Whole};
+// Verb stems of coming and going: their -an participle names one who came or went
+// ("gələn adam" "the man who came"); other verbs' -an participle is a present.
+inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");
+inline constexpr WordList ArrivalVerbStems{kArrivalVerbStemsText.view(), Match::Whole};
+// Stems of nouns for times: a relative clause of a verb without an object on them
+// opens with "when" ("gəldiyim gün" "the day when I came"), on other things "where".
+inline constexpr vrn::AzForm kTimeNounStemsText(
+    " gün il ay həftə saat dəqiqə vaxt zaman səhər axşam gecə an dövr əsr ");
+inline constexpr WordList TimeNounStems{kTimeNounStemsText.view(), Match::Whole};
+// Sentence adverbs that never belong to a relative clause after them.
+inline constexpr vrn::AzForm kRelativeClauseStopsText(
+    " bəlkə yəqin əlbəttə həqiqətən deməli yəni amma lakin sonra əvvəlcə nəhayət ");
+inline constexpr WordList RelativeClauseStops{kRelativeClauseStopsText.view(), Match::Whole};
+
+// ---- orders and measure phrases ----
+// Words for "please" at the start of an order; the comma after them has no English.
+inline constexpr vrn::AzForm kPleaseWordsText(" zəhmət olmasa lütfən ");
+inline constexpr WordList PleaseWords{kPleaseWordsText.view(), Match::Whole};
+// The plural imperative's ending after a consonant ("danışın"), and the negated
+// singular imperative's -ma (never -maq: that is the infinitive).
+inline constexpr vrn::AzForm kPluralImperativeEndingsText(" ın in un ün ");
+inline constexpr WordList PluralImperativeEndings{kPluralImperativeEndingsText.view(), Match::EndsWith};
+inline constexpr vrn::AzForm kNegatedImperativeEndingsText(" ma mə ");
+inline constexpr WordList NegatedImperativeEndings{kNegatedImperativeEndingsText.view(), Match::EndsWith};
+// Verbs of saying (and the listed plural order "deyin"): with a person in the dative they are "tell" ("bizə danışın" "tell
+// us"); verbs whose dative is "at" ("mənə bax" "look at me").
+inline constexpr vrn::AzForm kTellVerbStemsText(" de deyin danış söylə ");
+inline constexpr WordList TellVerbStems{kTellVerbStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kLookAtVerbStemsText(" bax gül ");
+inline constexpr WordList LookAtVerbStems{kLookAtVerbStemsText.view(), Match::Whole};
+// Nouns that measure another noun after a number: "bir stəkan su" "a glass of water".
+inline constexpr vrn::AzForm kMeasureNounsText(
+    " stəkan fincan parça tikə şüşə qutu boşqab kasa qab kilo kiloqram litr paket qaşıq qaşığ "
+    "banka damcı vedrə torba ");
+inline constexpr WordList MeasureNouns{kMeasureNounsText.view(), Match::Whole};
+// "çay" after a measure noun is the drink, not the river of its first reading.
+inline constexpr vrn::AzForm kTeaWordText(" çay ");
+inline constexpr WordList TeaWord{kTeaWordText.view(), Match::Equal};
 
 }  // namespace azen::lists

@@ -39,14 +39,11 @@ const WaitingSamples& waitingSamples() {
        {"My brother reads a newspaper room.",
         "the possessive -ı with the locative (otağında) gives neither \"in\" nor \"his\""}},
       {"Mənə verdiyin kitab maraqlıdır.",
-       {"Give the book interesting I.",
+       {"The book which you gave me interesting.",
         "the relative participle -dığın with its object before it needs TFT templates the data do not have yet"}},
       {"Çay uzun və enlidir.",
        {"The river and wide long.",
         "the copula -dır on the last of two coordinated adjectives needs a predicate pattern the data do not have yet"}},
-      {"Zəhmət olmasa, mənə bir stəkan su verin.",
-       {"Please, a glass water give I.",
-        "the polite imperative -in after \"zəhmət olmasa\" and the measure phrase \"bir stəkan su\" need patterns the data do not have yet"}},
   };
   return waiting;
 }

@@ -69,7 +69,7 @@ TEST_F(ShippedArticles, BirIsTheIndefiniteArticle) {
       {"Bir oğlan gəldi.", "A boy came."},
       {"Mən bir saat gözlədim.", "I waited an hour."},
       // "bir" goes with the measure; what is measured takes none.
-      {"Bir kilo kartof aldım.", "I took a kilo potato."},
+      {"Bir stəkan süd içdim.", "I drank a glass of milk."},
   });
 }
 
