@@ -52,6 +52,7 @@ NO_FLAGS = "0" * 10
 NO_FLAGS2 = "00000"
 OBJECT_DIGIT = 4       # flag digit (1-based): the verb takes an object
 NO_SUFFIX_DIGIT = 7    # flag digit (1-based): the word takes no suffixes
+PERSON_DIGIT = 2       # second-flag digit (1-based): 1 a person, 2 a female person
 HOMONYM_MARK = "*"
 POLYSEMY_MARK = "r"
 
@@ -226,7 +227,7 @@ def load_words():
             raise Fault(f"words.txt: class, Azerbaijani and English wanted: {line!r}")
         marks = cells[3].split() if len(cells) > 3 else []
         for m in marks:
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard")):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard", "person", "female")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -261,6 +262,16 @@ def alternate_stems(entry):
     return alts
 
 
+def person_flags(entry):
+    """The second flags of a noun: whether it names a person, and a female one (the
+    third person possessive reads "his" or "her" by them, "its" without)."""
+    if "female" in entry.marks:
+        return NO_FLAGS2[: PERSON_DIGIT - 1] + "2" + NO_FLAGS2[PERSON_DIGIT:]
+    if "person" in entry.marks:
+        return NO_FLAGS2[: PERSON_DIGIT - 1] + "1" + NO_FLAGS2[PERSON_DIGIT:]
+    return NO_FLAGS2
+
+
 def reading(entry, irregular, plurals):
     """Fields 3..11 of a dictionary row: class, flags, flags2, English, present or
     plural, past, participle, -ing form, last field."""
@@ -286,7 +297,7 @@ def reading(entry, irregular, plurals):
             plural = given[0]
         elif head in plurals:
             plural = entry.english[: len(entry.english) - len(head)] + plurals[head]
-    return [cls, flags, NO_FLAGS2, entry.english, plural, "", "", "", ""]
+    return [cls, flags, person_flags(entry), entry.english, plural, "", "", "", ""]
 
 
 def gloss(entry):

@@ -1,0 +1,80 @@
+// Possession over the shipped tables through `TranslateAzEn`: the third person
+// possessive -(s)ı takes its owner from the subject ("his", "her" by the person marks
+// of the word list, "its", "their") or from the verb, a genitive pronoun before the
+// noun says the owner itself, the noun before "var"/"yox" with its genitive becomes a
+// have-construction, and the verb "yaz" keeps its reading before verb suffixes while
+// "yazda" stays the season. Sentences with definite or possessed nouns only, so no
+// English article is at stake.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace azen::testing {
+namespace {
+
+struct Case {
+  const char* az;
+  const char* en;
+};
+
+class ShippedPossession : public ShippedAzEnTest {
+protected:
+  void expectAll(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  }
+};
+
+TEST_F(ShippedPossession, ThirdPersonPossessiveTakesTheSubjectAsOwner) {
+  expectAll({
+      // A plural subject, a plural pronoun: "their".
+      {"Tələbələr məktublarını yazdılar.", "Students wrote their letters."},
+      {"Onlar evlərinə getdilər.", "They went to their houses."},
+      {"Uşaqlar otaqlarında oynayırlar.", "Children play in their rooms."},
+      // A person noun: "his"; one marked female: "her"; "o": "his".
+      {"Atam maşınını satdı.", "My father sold his car."},
+      {"Bacım kitabını oxuyur.", "My sister reads her book."},
+      {"Ana uşağını sevir.", "Mother loves her child."},
+      {"O, kitabını oxuyur.", "He reads his book."},
+      {"Bacılarım otaqlarında oxuyurlar.", "My sisters read in their rooms."},
+      // The cases keep their words before the determiner.
+      {"Qız anasına zəng edir.", "Girl makes call to her mother."},
+      // No subject word: the verb's person; "I" owns no -(s)ı.
+      {"Kitabını oxuyur.", "Reads his book."},
+      {"Məktublarını yazdılar.", "Wrote their letters."},
+      // A genitive pronoun names the owner itself.
+      {"Mən onun kitabını oxudum.", "I read his book."},
+      {"Onların evinə getdik.", "We went to their house."},
+  });
+}
+
+TEST_F(ShippedPossession, ThePossessedNounBeforeVarOrYoxIsAHaveConstruction) {
+  expectAll({
+      {"Onların iki uşağı var.", "They have two children."},
+      {"Mənim bir bacım var.", "I have a sister."},
+      {"Onun maşını yoxdur.", "He does not have a car."},
+      {"Bizim evimiz var.", "We have a house."},
+      {"Sənin kitabın var.", "You have a book."},
+      {"Mənim üç qardaşım var.", "I have three brothers."},
+      {"Bizim maşınımız yoxdur.", "We do not have a car."},
+      {"Onların evi var.", "They have a house."},
+      {"Atamın maşını var.", "My father has a car."},
+      {"Qardaşımın iki oğlu var.", "My brother has two sons."},
+      {"Mənim böyük evim var.", "I have a big house."},
+      {"Onun almaları yoxdur.", "He does not have apples."},
+  });
+}
+
+TEST_F(ShippedPossession, VerbSuffixesKeepTheVerbReadingOfAHomonym) {
+  expectAll({
+      {"Mən yazdım.", "I wrote."},
+      {"Onlar yazırlar.", "They write."},
+      {"Sən məktubu yazacaqsan.", "You will write the letter."},
+      {"O, məktubu yazır.", "He writes the letter."},
+      {"Biz yazda gəldik.", "We came in the spring."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
