@@ -42,13 +42,26 @@ constexpr Determiner kDeterminers[] = {
 };
 
 // The genitive pronoun before the possessed noun i, over the numbers and attributes
-// between them ("onların iki uşağı"); 0 when there is none.
+// between them ("onların iki uşağı"); 0 when there is none. (Coordinated possessed
+// nouns, "iki qardaşım və bir bacım var", are not taken: the construction changes the
+// last of them only.)
 int genitivePronounBefore(const ClauseView& c, int i) {
   int j = i - 1;
   while (j >= 1 && (c.codes(j) == codes::kNumberClass || c.codes(j) == codes::kAttributeClass)) --j;
   if (j < 1 || classOf(c.codes(j)) != codes::kPronounClass || lastCode(c.codes(j)) != codes::kGenitive)
     return 0;
   return j;
+}
+
+// The three-digit codes after the class, one by one.
+std::vector<std::string_view> suffixCodesOf(std::string_view codes) {
+  std::vector<std::string_view> out;
+  for (std::size_t k = 3; k + 3 <= codes.size(); k += 3) out.push_back(codes.substr(k, 3));
+  return out;
+}
+
+bool isOneOf(std::string_view code, std::initializer_list<std::string_view> set) {
+  return std::ranges::find(set, code) != set.end();
 }
 
 // The English a have-construction gave its predicate.
@@ -95,12 +108,40 @@ void possessionBeforeHave(ClauseView& c) {
   }
 }
 
+// An existence "var" that no have-construction took: "there are" before a plural or
+// a counted noun ("Bağda ağaclar var", "Sinifdə otuz şagird var").
+void existenceNumber(ClauseView& c, int p) {
+  const int i = p - 1;
+  if (c.codes(p) != codes::kVarClass || c.en(p) != u"there is" || i < 1) return;
+  const std::vector<std::string_view> s = suffixCodesOf(c.codes(i));
+  const bool plural = classOf(c.codes(i)) == codes::kNounClass && std::ranges::find(s, codes::kPlural) != s.end();
+  const bool counted = classOf(c.codes(i)) == codes::kNounClass && c.codes(i - 1) == codes::kNumberClass &&
+                       !lists::OneWord.has(AzEnLowerCase(c.word(i - 1)));
+  if (plural || counted) c.setEn(p, u"there are");
+}
+
+// "yoxdur" after a noun that no have-construction took says that there is none:
+// "Evdə pişik yoxdur" "there is no cat in the house".
+void negativeExistence(ClauseView& c, int p) {
+  const int i = p - 1;
+  const std::string w = AzEnLowerCase(c.word(p));
+  if (i < 1 || p != c.n() || c.en(p).starts_with(kNotHave)) return;
+  if (!lists::NegativeExistenceWord.has(w) && !lists::NegativeHaveWord.has(w)) return;
+  const std::string& s = c.codes(i);
+  if (s != codes::kNounClass && s != std::string(codes::kNounClass) + std::string(codes::kPlural)) return;
+  c.setCodes(p, codes::kVarClass);
+  c.setEn(p, u"there is");
+  c.setEn(i, u"no " + c.en(i));
+}
+
 void possessionAfterHave(ClauseView& c) {
   // "onun" that no construction took keeps its own English.
   for (int j = 1; j <= c.n(); ++j)
     if (c.en(j) == u"his/her/its" && lists::ThirdPersonGenitiveWord.has(AzEnLowerCase(c.word(j))))
       c.setEn(j, u"his");
   for (int p = 2; p <= c.n(); ++p) {
+    negativeExistence(c, p);
+    existenceNumber(c, p);
     if (!c.en(p).starts_with(kHave) && !c.en(p).starts_with(kNotHave)) continue;
     haveArticle(c, p);
     int j = p - 2;
@@ -108,24 +149,14 @@ void possessionAfterHave(ClauseView& c) {
     if (j < 1 || c.word(j).empty()) continue;
     // "o" is read as "he" where nothing tells its sex.
     if (c.en(j) == u"he/she/it") c.setEn(j, u"he");
+    const std::vector<std::string_view> s = suffixCodesOf(c.codes(j));
     const bool single = c.en(j) == u"he" || (classOf(c.codes(j)) == codes::kNounClass &&
-                                             !kit::holds(c.codes(j), codes::kPlural));
+                                             std::ranges::find(s, codes::kPlural) == s.end());
     if (single) thirdPersonHave(c, p);
   }
 }
 
 namespace {
-
-// The three-digit codes after the class, one by one.
-std::vector<std::string_view> suffixCodesOf(std::string_view codes) {
-  std::vector<std::string_view> out;
-  for (std::size_t k = 3; k + 3 <= codes.size(); k += 3) out.push_back(codes.substr(k, 3));
-  return out;
-}
-
-bool isOneOf(std::string_view code, std::initializer_list<std::string_view> set) {
-  return std::ranges::find(set, code) != set.end();
-}
 
 // A noun or pronoun without a case: the plural and a possessive of "my", "your",
 // "our" may stand on it ("qardaşım", "tələbələr").
@@ -152,8 +183,8 @@ int possessiveBeforeCase(const ClauseView& c, int i) {
 // The possessor's code from the subject: a plural gives "their", a person noun "his"
 // or "her" by its mark, another noun "its"; "I", "you", "we" own no -(s)ı.
 std::string_view possessorOfSubject(const ClauseView& c, int s) {
-  if (kit::holds(c.codes(s), codes::kPlural) && c.codes(s).find(codes::kPlural) % 3 == 0)
-    return codes::kPossessorTheir;
+  const std::vector<std::string_view> suffixes = suffixCodesOf(c.codes(s));
+  if (std::ranges::find(suffixes, codes::kPlural) != suffixes.end()) return codes::kPossessorTheir;
   if (classOf(c.codes(s)) == codes::kPronounClass) {
     if (c.en(s) == u"he" || c.en(s) == u"he/she/it") return codes::kPossessorHis;
     if (c.en(s) == u"they") return codes::kPossessorTheir;
@@ -214,6 +245,14 @@ void genitivePronounOwners(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+// A bare thing noun right before the possessed noun is the first half of a compound
+// ("maşın qapısını" "the car door", "kənd evlərini"), not its owner; a person noun
+// there is the owner ("ana uşağını" "her child").
+bool isCompoundHead(const ClauseView& c, int s, int i) {
+  return s == i - 1 && c.codes(s) == codes::kNounClass && c.flag2(s, kPersonFlagDigit) != '1' &&
+         c.flag2(s, kPersonFlagDigit) != '2';
+}
+
 }  // namespace
 
 void thirdPersonPossessors(ClauseView& c) {
@@ -227,7 +266,9 @@ void thirdPersonPossessors(ClauseView& c) {
     // A genitive before the word names the owner itself ("atamın otağında").
     if (at >= 0 && !genitiveBefore) {
       std::string_view owner;
-      if (subject > 0) {
+      if (subject > 0 && isCompoundHead(c, subject, i)) {
+        owner = {};
+      } else if (subject > 0) {
         owner = possessorOfSubject(c, subject);
       } else {
         if (!verbRead) byVerb = possessorOfVerb(c);

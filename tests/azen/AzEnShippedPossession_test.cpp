@@ -2,9 +2,9 @@
 // possessive -(s)ı takes its owner from the subject ("his", "her" by the person marks
 // of the word list, "its", "their") or from the verb, a genitive pronoun before the
 // noun says the owner itself, the noun before "var"/"yox" with its genitive becomes a
-// have-construction, and the verb "yaz" keeps its reading before verb suffixes while
-// "yazda" stays the season. Sentences with definite or possessed nouns only, so no
-// English article is at stake.
+// have-construction, "var" without an owner says "there is", and the verb "yaz" keeps
+// its reading before verb suffixes while "yazda" stays the season. The sentences are
+// chosen with few bare nouns: the English article is not this rule's business.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +38,9 @@ TEST_F(ShippedPossession, ThirdPersonPossessiveTakesTheSubjectAsOwner) {
       {"Ana uşağını sevir.", "Mother loves her child."},
       {"O, kitabını oxuyur.", "He reads his book."},
       {"Bacılarım otaqlarında oxuyurlar.", "My sisters read in their rooms."},
+      // A thing: "its"; right before the possessed noun it is a compound's first half.
+      {"Şirkət öz işçilərinə pul verdi.", "Company gave money to its own workers."},
+      {"Maşın qapısını açdı.", "Opened the car door."},
       // The cases keep their words before the determiner.
       {"Qız anasına zəng edir.", "Girl makes call to her mother."},
       // No subject word: the verb's person; "I" owns no -(s)ı.
@@ -63,6 +66,18 @@ TEST_F(ShippedPossession, ThePossessedNounBeforeVarOrYoxIsAHaveConstruction) {
       {"Qardaşımın iki oğlu var.", "My brother has two sons."},
       {"Mənim böyük evim var.", "I have a big house."},
       {"Onun almaları yoxdur.", "He does not have apples."},
+  });
+}
+
+TEST_F(ShippedPossession, VarWithoutAnOwnerSaysThereIs) {
+  expectAll({
+      {"Evdə pişik var.", "There is cat in the house."},
+      {"Bağda ağaclar var.", "There are trees in the garden."},
+      {"Sinifdə otuz şagird var.", "There are thirty pupils in the class."},
+      {"Evdə pişik yoxdur.", "There is no cat in the house."},
+      {"Otaqda stullar yoxdur.", "There are no chairs in the room."},
+      // "yox" as an answer stays itself.
+      {"Yox, mən gəlmədim.", "No, I did not come."},
   });
 }
 

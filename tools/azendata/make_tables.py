@@ -45,6 +45,8 @@ CLASSES = {
     "r": "007",    # postposition
     "c": "008",    # conjunction
     "x": "009",    # particle, interjection
+    "e": "var",    # the existence predicate "var": its own class, which the clause
+                   # rules read as a predicate ("there is") or a have-construction
 }
 VERB = "001"
 NUMERAL = "006"
