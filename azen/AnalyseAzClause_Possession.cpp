@@ -6,6 +6,7 @@
 
 #include "azen/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
 #include "azen/unAzEnProcs.h"
 
 #include "common/PascalString.h"
@@ -67,6 +68,17 @@ bool isOneOf(std::string_view code, std::initializer_list<std::string_view> set)
 // The English a have-construction gave its predicate.
 constexpr std::u16string_view kHave = u"have* ", kNotHave = u"do* not have ";
 
+// English nouns that take no "a" ("I do not have time"): the everyday mass nouns.
+constexpr std::u16string_view kMassNouns[] = {
+    u"time",  u"money", u"water", u"work",  u"bread", u"milk",  u"tea",    u"coffee",
+    u"food",  u"help",  u"news",  u"luck",  u"sugar", u"salt",  u"meat",   u"rice",
+    u"information", u"homework", u"advice", u"furniture", u"patience", u"fun", u"music",
+};
+
+bool isMassNoun(std::u16string_view english) {
+  return std::ranges::find(kMassNouns, english) != std::end(kMassNouns);
+}
+
 bool isVowelStart(std::u16string_view english) {
   return !english.empty() && std::u16string_view(u"aeiouAEIOU").find(english.front()) != std::u16string_view::npos;
 }
@@ -82,7 +94,8 @@ void haveArticle(ClauseView& c, int p) {
   const bool counted = !plain || (c.codes(i - 1) == codes::kNumberClass &&
                                   !lists::OneWord.has(AzEnLowerCase(c.word(i - 1))));
   const int first = c.codes(i - 1) == codes::kAttributeClass ? i - 1 : i;
-  const std::u16string article = counted ? u"" : isVowelStart(c.en(first)) ? u"an " : u"a ";
+  const bool none = counted || (first == i && isMassNoun(c.en(i)));
+  const std::u16string article = none ? u"" : isVowelStart(c.en(first)) ? u"an " : u"a ";
   c.setEn(p, vrn::ReplaceAll(c.en(p), u"(a) ", article));
 }
 
@@ -93,18 +106,67 @@ void thirdPersonHave(ClauseView& c, int p) {
   else if (e.starts_with(kNotHave)) c.setEn(p, u"does not have " + e.substr(kNotHave.size()));
 }
 
+// The genitive pronoun a possessive of the first or second person stands for.
+struct ImpliedOwner {
+  std::string_view possessive;
+  std::string_view word;  // 8-bit
+  std::string_view codes;
+  std::u16string_view english;
+};
+constexpr std::string_view kGenitiveSingular = "003080", kGenitivePlural = "003004080";
+constexpr ImpliedOwner kImpliedOwners[] = {
+    {codes::kCode086, words::kGenitiveI.view(), kGenitiveSingular, u"my"},
+    {codes::kCode087, words::kGenitiveYou.view(), kGenitiveSingular, u"your"},
+    {codes::kCode044, words::kGenitiveWe.view(), kGenitivePlural, u"our"},
+    {codes::kCode098, words::kGenitiveYouPlural.view(), kGenitivePlural, u"your"},
+    // "kitabın" before "var" is "your book": nothing follows that the genitive could own.
+    {codes::kGenitive, words::kGenitiveYou.view(), kGenitiveSingular, u"your"},
+};
+
+// "Bacım var": the possessive says the owner without a genitive before it. The
+// pronoun it stands for is put in front of the noun phrase, so the have-construction
+// reads "I have a sister" as it reads "Mənim bacım var". Returns the slots added.
+int impliedOwner(ClauseView& c, int i) {
+  int first = i;
+  while (first > 1 && (c.codes(first - 1) == codes::kNumberClass || c.codes(first - 1) == codes::kAttributeClass))
+    --first;
+  const std::string_view before = lastCode(c.codes(first - 1));
+  if (first > 1 && (before == codes::kGenitive || before == codes::kCase079)) return 0;
+  for (const ImpliedOwner& o : kImpliedOwners) {
+    if (lastCode(c.codes(i)) != o.possessive || !kit::hasSuffixCodes(c.codes(i))) continue;
+    if (!insertWordSlot(c.arrays(), first)) return 0;
+    c.setWord(first, o.word);
+    c.setStem(first, o.word);
+    c.setCodes(first, o.codes);
+    c.setEn(first, o.english);
+    c.setFlags(first, c.flags(first + 1));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
+// The possessed noun before a have word and its owner, read for the construction.
+void possessedBeforeHave(ClauseView& c, int& i, bool genitiveBefore) {
+  // "var" and "yox" take no object: the -ı before them is the possessive.
+  if (lastCode(c.codes(i)) == codes::kCase074 && kit::hasSuffixCodes(c.codes(i)))
+    c.setCodes(i, withLastCode(c.codes(i), codes::kCode053));
+  const int j = genitivePronounBefore(c, i);
+  if (j == 0) {
+    if (!genitiveBefore) i += impliedOwner(c, i);
+    return;
+  }
+  for (const Determiner& d : kDeterminers)
+    if (c.en(j) == d.pronoun) c.setEn(j, d.determiner);
+}
+
 void possessionBeforeHave(ClauseView& c) {
+  bool genitiveBefore = false;  // a genitive among the words before i
   for (int i = 1; i < c.n(); ++i) {
-    if (classOf(c.codes(i)) != codes::kNounClass || !isHaveWord(c, i + 1)) continue;
-    // "var" and "yox" take no object: the -ı before them is the possessive.
-    if (lastCode(c.codes(i)) == codes::kCase074 && kit::hasSuffixCodes(c.codes(i)))
-      c.setCodes(i, withLastCode(c.codes(i), codes::kCode053));
-    const int j = genitivePronounBefore(c, i);
-    if (j == 0) continue;
-    for (const Determiner& d : kDeterminers)
-      if (c.en(j) == d.pronoun) c.setEn(j, d.determiner);
+    if (classOf(c.codes(i)) == codes::kNounClass && isHaveWord(c, i + 1))
+      possessedBeforeHave(c, i, genitiveBefore);
+    genitiveBefore = genitiveBefore || lastCode(c.codes(i)) == codes::kGenitive;
   }
 }
 

@@ -66,6 +66,14 @@ TEST_F(ShippedPossession, ThePossessedNounBeforeVarOrYoxIsAHaveConstruction) {
       {"Qardaşımın iki oğlu var.", "My brother has two sons."},
       {"Mənim böyük evim var.", "I have a big house."},
       {"Onun almaları yoxdur.", "He does not have apples."},
+      // The possessive alone names the owner.
+      {"Bacım var.", "I have a sister."},
+      {"İki qardaşım var.", "I have two brothers."},
+      {"Maşınımız yoxdur.", "We do not have a car."},
+      {"Kitabın var?", "You have a book?"},
+      // A mass noun takes no "a".
+      {"Vaxtım yoxdur.", "I do not have time."},
+      {"Mənim pulum yoxdur.", "I do not have money."},
   });
 }
 
