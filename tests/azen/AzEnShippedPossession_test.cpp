@@ -43,12 +43,19 @@ TEST_F(ShippedPossession, ThirdPersonPossessiveTakesTheSubjectAsOwner) {
       {"Maşın qapısını açdı.", "Opened the car door."},
       // The cases keep their words before the determiner.
       {"Qız anasına zəng edir.", "Girl makes call to her mother."},
-      // No subject word: the verb's person; "I" owns no -(s)ı.
+      // No subject word: the verb's person. "I" owns no -(s)ı: someone else, "his".
       {"Kitabını oxuyur.", "Reads his book."},
       {"Məktublarını yazdılar.", "Wrote their letters."},
+      {"Kitabını oxudum.", "I read his book."},
+      {"Mən evinə getdim.", "I went to his house."},
+      {"Mən atası ilə danışdım.", "I spoke with his father."},
       // A genitive pronoun names the owner itself.
       {"Mən onun kitabını oxudum.", "I read his book."},
       {"Onların evinə getdik.", "We went to their house."},
+      // After "sənin" the ending is "your", written like "his" + the accusative.
+      {"Sənin kitabını oxudum.", "I read your book."},
+      {"Sənin evinə gəldim.", "I came to your house."},
+      {"Sizin kitabınızı oxudum.", "I read your book."},
   });
 }
 
@@ -66,8 +73,12 @@ TEST_F(ShippedPossession, ThePossessedNounBeforeVarOrYoxIsAHaveConstruction) {
       {"Qardaşımın iki oğlu var.", "My brother has two sons."},
       {"Mənim böyük evim var.", "I have a big house."},
       {"Onun almaları yoxdur.", "He does not have apples."},
-      // The possessive alone names the owner.
+      // The possessive alone names the owner; the third person's is "he".
       {"Bacım var.", "I have a sister."},
+      {"Bacısı var.", "He has a sister."},
+      {"Bilirəm ki, onun bacısı var.", "I know that he has a sister."},
+      // A bare noun before the possessed one makes a compound, which has no owner.
+      {"Bağda alma ağacları var.", "There are apple trees in the garden."},
       {"İki qardaşım var.", "I have two brothers."},
       {"Maşınımız yoxdur.", "We do not have a car."},
       {"Kitabın var?", "You have a book?"},
@@ -75,6 +86,14 @@ TEST_F(ShippedPossession, ThePossessedNounBeforeVarOrYoxIsAHaveConstruction) {
       {"Vaxtım yoxdur.", "I do not have time."},
       {"Mənim pulum yoxdur.", "I do not have money."},
   });
+}
+
+TEST_F(ShippedPossession, QuantityWordsInsideTheClauseAreNoHavePredicate) {
+  // "çox" before the verb is "much" (its English is not settled here): the possessed
+  // object before it keeps its owner and no "have" comes in.
+  const std::string got = translatedText("Qız anasını çox sevir.");
+  EXPECT_NE(got.find("loves her mother"), std::string::npos) << got;
+  EXPECT_EQ(got.find("have"), std::string::npos) << got;
 }
 
 TEST_F(ShippedPossession, VarWithoutAnOwnerSaysThereIs) {

@@ -109,11 +109,16 @@ TEST_F(CompactWordArraysTest, AFullClauseCompactsWithoutRunningPastTheArrays) {
   EXPECT_EQ(ClauseWords[199], u"");
 }
 
-TEST_F(CompactWordArraysTest, AnInsertedSlotMovesTheWordsBehindItInAllArrays) {
+// A clause of `count` tagged words "w1" ... over emptied arrays.
+void tagClause(int count) {
   ResetClauseArrays();
   ClausePositions.reset(kClauseSlots);
-  for (int i = 1; i <= 4; ++i) tagSlot(i, "w" + std::to_string(i));
-  ClauseWordCount = 4;
+  for (int i = 1; i <= count; ++i) tagSlot(i, "w" + std::to_string(i));
+  ClauseWordCount = count;
+}
+
+TEST_F(CompactWordArraysTest, AnInsertedSlotMovesTheWordsBehindItInAllArrays) {
+  tagClause(4);
   ASSERT_TRUE(insertWordSlot(sharedClauseArrays(), 2));
   EXPECT_EQ(ClauseWordCount, 5);
   EXPECT_EQ(tagsOf(1), expectedTags("w1", 101));
@@ -134,10 +139,7 @@ TEST_F(CompactWordArraysTest, AnInsertedSlotMovesTheWordsBehindItInAllArrays) {
 }
 
 TEST_F(CompactWordArraysTest, NoSlotIsInsertedIntoFullArraysOrOutsideTheWords) {
-  ResetClauseArrays();
-  ClausePositions.reset(kClauseSlots);
-  for (int i = 1; i <= 199; ++i) tagSlot(i, "w" + std::to_string(i));
-  ClauseWordCount = 199;
+  tagClause(199);
   EXPECT_FALSE(insertWordSlot(sharedClauseArrays(), 1));
   EXPECT_EQ(ClauseWordCount, 199);
   EXPECT_EQ(tagsOf(1), expectedTags("w1", 101));
