@@ -55,6 +55,9 @@ bool isBareAccusative(std::string_view codeString) {
 
 bool isNoun(const ClauseView& c, int i) { return classOf(c.codes(i)) == codes::kNounClass; }
 
+// A word the dictionary does not hold: a noun by its class, most often a name.
+bool isUnknownWord(const ClauseView& c, int i) { return c.flags(i) == codes::kUnknownWordFlags; }
+
 // A number or an attribute: the words between an owner and its noun.
 bool isNumberOrAttribute(const ClauseView& c, int i) {
   return c.codes(i) == codes::kNumberClass || c.codes(i) == codes::kAttributeClass;
@@ -259,7 +262,7 @@ int possessivePlace(const ClauseView& c, int i) {
 }
 
 // The owner's code from the subject: a plural gives "their", a person noun "his" or
-// "her" by its mark, another noun "its". "I", "you", "we" own no -(s)ı: its owner is
+// "her" by its mark, a word the dictionary lacks (a name) "his", another noun "its". "I", "you", "we" own no -(s)ı: its owner is
 // someone the clause does not name, "his" as for "o" ("Mən evinə getdim." "I went to
 // his house.").
 std::string_view possessorOfSubject(const ClauseView& c, int s) {
@@ -269,6 +272,7 @@ std::string_view possessorOfSubject(const ClauseView& c, int s) {
     return codes::kPossessorHis;
   }
   if (hasSuffixCode(c.codes(s), codes::kPlural)) return codes::kPossessorTheir;
+  if (isUnknownWord(c, s)) return codes::kPossessorHis;
   const char person = c.flag2(s, kPersonFlagDigit);
   return person == '2' ? codes::kPossessorHer : person == '1' ? codes::kPossessorHis : codes::kPossessorIts;
 }
@@ -296,9 +300,32 @@ std::string_view possessorOfPronoun(const ClauseView& c, int j) {
   return {};
 }
 
+// The possessive a genitive pronoun gives a noun that lacks one, as speech leaves it
+// out ("bizim evdə" "in our house"); empty for another pronoun.
+std::string_view possessiveOfPronoun(const ClauseView& c, int j) {
+  struct Row {
+    std::u16string_view english;
+    std::string_view genitive, possessive;
+  };
+  static constexpr Row kRows[] = {
+      {u"I", kGenitiveSingular, codes::kCode086},     {u"you", kGenitiveSingular, codes::kCode087},
+      {u"his", kGenitiveSingular, codes::kPossessorHis}, {u"we", kGenitivePlural, codes::kCode044},
+      {u"you", kGenitivePlural, codes::kCode098},     {u"they", kGenitivePlural, codes::kPossessorTheir},
+  };
+  for (const Row& r : kRows)
+    if (c.en(j) == r.english && c.codes(j) == r.genitive) return r.possessive;
+  return {};
+}
+
+// The noun's code string with `possessive` after its class and plural.
+std::string withPossessive(std::string_view codeString, std::string_view possessive) {
+  const std::size_t at = codeString.substr(3, 3) == codes::kPlural ? 6 : 3;
+  return std::string(codeString.substr(0, at)) + std::string(possessive) + std::string(codeString.substr(at));
+}
+
 // A genitive personal pronoun before its possessed noun ("onun kitabını", "mənim
-// adım") is said by the noun's determiner alone: the pronoun goes, and a -(s)ı takes
-// the pronoun's owner.
+// adım", "bizim evdə") is said by the noun's determiner alone: the pronoun goes, a
+// -(s)ı takes the pronoun's owner, and a noun without a possessive gets the pronoun's.
 void genitivePronounOwners(ClauseView& c) {
   bool cleared = false;
   for (int j = 1; j < c.n(); ++j) {
@@ -320,8 +347,11 @@ void genitivePronounOwners(ClauseView& c) {
     const auto own = std::ranges::find_if(s, [](std::string_view x) {
       return isOneOf(x, {codes::kCode053, codes::kCode086, codes::kCode087, codes::kCode044, codes::kCode098});
     });
-    if (own == s.end()) continue;
-    if (*own == codes::kCode053) {
+    if (own == s.end()) {
+      const std::string_view possessive = possessiveOfPronoun(c, j);
+      if (possessive.empty() || isUnknownWord(c, i) || hasSuffixCode(c.codes(i), codes::kGenitive)) continue;
+      c.setCodes(i, withPossessive(c.codes(i), possessive));
+    } else if (*own == codes::kCode053) {
       const std::string_view owner = possessorOfPronoun(c, j);
       if (owner.empty()) continue;
       std::string owned = c.codes(i);
@@ -335,11 +365,12 @@ void genitivePronounOwners(ClauseView& c) {
 }
 
 // A bare thing noun right before the possessed noun is the first half of a compound
-// ("maşın qapısını" "the car door", "kənd evlərini"), not its owner; a person noun
-// there is the owner ("ana uşağını" "her child").
+// ("maşın qapısını" "the car door", "kənd evlərini"), not its owner; a person noun or
+// a name there is the owner ("ana uşağını" "her child", "Rəşid kitabını").
 bool isCompoundHead(const ClauseView& c, int s, int i) {
   const char person = c.flag2(s, kPersonFlagDigit);
-  return s == i - 1 && c.codes(s) == codes::kNounClass && person != '1' && person != '2';
+  return s == i - 1 && c.codes(s) == codes::kNounClass && person != '1' && person != '2' &&
+         !isUnknownWord(c, s);
 }
 
 }  // namespace

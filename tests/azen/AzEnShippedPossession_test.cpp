@@ -38,6 +38,8 @@ TEST_F(ShippedPossession, ThirdPersonPossessiveTakesTheSubjectAsOwner) {
       {"Ana uşağını sevir.", "Mother loves her child."},
       {"O, kitabını oxuyur.", "He reads his book."},
       {"Bacılarım otaqlarında oxuyurlar.", "My sisters read in their rooms."},
+      // A word the dictionary lacks is most often a name: "his".
+      {"Rəşid kitabını oxudu.", "Rəşid read his book."},
       // A thing: "its"; right before the possessed noun it is a compound's first half.
       {"Şirkət öz işçilərinə pul verdi.", "Company gave money to its own workers."},
       {"Maşın qapısını açdı.", "Opened the car door."},
@@ -56,6 +58,9 @@ TEST_F(ShippedPossession, ThirdPersonPossessiveTakesTheSubjectAsOwner) {
       {"Sənin kitabını oxudum.", "I read your book."},
       {"Sənin evinə gəldim.", "I came to your house."},
       {"Sizin kitabınızı oxudum.", "I read your book."},
+      // Speech leaves the possessive out after a genitive pronoun: the pronoun's.
+      {"Onların kəndinə getdik.", "We went to their village."},
+      {"Bizim evdə üç otaq var.", "There are three rooms in our house."},
   });
 }
 
