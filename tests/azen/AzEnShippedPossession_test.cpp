@@ -101,6 +101,21 @@ TEST_F(ShippedPossession, QuantityWordsInsideTheClauseAreNoHavePredicate) {
   EXPECT_EQ(got.find("have"), std::string::npos) << got;
 }
 
+TEST_F(ShippedPossession, TheImpliedOwnerNeedsAFreeSlot) {
+  // 198 words leave the clause arrays room for the owner's slot; 199 fill them, and
+  // the possessive keeps its own English instead.
+  const auto clause = [](int adverbs) {
+    std::string text;
+    for (int k = 0; k < adverbs; ++k) text += "yaxşı ";
+    return text + "bacım var.";
+  };
+  const std::string roomy = translatedText(clause(196));
+  EXPECT_NE(roomy.find("I have a sister"), std::string::npos) << roomy;
+  const std::string full = translatedText(clause(197));
+  EXPECT_NE(full.find("my sister"), std::string::npos) << full;
+  EXPECT_EQ(full.find("have"), std::string::npos) << full;
+}
+
 TEST_F(ShippedPossession, VarWithoutAnOwnerSaysThereIs) {
   expectAll({
       {"Evdə pişik var.", "There is cat in the house."},
