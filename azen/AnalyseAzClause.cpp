@@ -67,7 +67,13 @@ constexpr Step kLaterPhases[] = {
     {"orders and measure phrases", passes::ordersAndMeasures},
     {"possessive-determiner pattern", passes::possessiveDeterminers},
     {"suffix-code patterns", passes::suffixCodePatterns},
+    // The possessed noun before "var"/"yox" and its genitive pronoun read for the
+    // have-construction; its English finished after it.
+    {"possession before have-constructions", passes::possessionBeforeHave},
     {"additive particle and have-constructions", passes::additiveParticleAndHave},
+    {"possession after have-constructions", passes::possessionAfterHave},
+    // After the have-constructions, which take the -(s)ı before "var" with its genitive.
+    {"third-person possessors", passes::thirdPersonPossessors},
     {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
     {"comparison, superlative and modal merges", passes::comparisonAndModals},
     {"closing code rewrites", passes::closingCodeRewrites},

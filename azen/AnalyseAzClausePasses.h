@@ -112,6 +112,11 @@ void additiveParticle(ClauseView& c);
 void haveConstructions(ClauseView& c, const CoordinationMarks& marks);
 void additiveParticleAndHave(ClauseView& c);
 
+// ---- possession ----
+void possessionBeforeHave(ClauseView& c);
+void possessionAfterHave(ClauseView& c);
+void thirdPersonPossessors(ClauseView& c);
+
 // ---- numbers in words and frequencies ----
 void numbersInWords(ClauseView& c);
 void frequencies(ClauseView& c);

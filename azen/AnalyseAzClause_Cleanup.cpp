@@ -151,6 +151,14 @@ void attributeHomonymsBeforeVerb(ClauseView& c) {
   }
 }
 
+// A verb with verb suffixes: the look-up chose this reading by the class of the first
+// suffix ("yazdılar" the verb, "yazda" the noun). Without a next word the key of the
+// following-word reading is the bare stem, which would always turn such a last word
+// (the verb of a clause) into its noun.
+bool verbBySuffix(const ClauseView& c, int i) {
+  return i == c.n() && classOf(c.codes(i)) == k::kVerbClass && kit::hasSuffixCodes(c.codes(i));
+}
+
 int homonymsByPrecedingWord(ClauseView& c) {
   // A reading that the data marks "*" again would sweep for ever: a clause of n
   // words settles within n + 1 sweeps.
@@ -177,10 +185,7 @@ int homonymsByPrecedingWord(ClauseView& c) {
                              c.punct(i - 1) + " " + stem);
       if (kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
         changed = true;
-      } else if (i < c.n() || classOf(c.codes(i)) != k::kVerbClass) {
-        // The last word has no next class: its key is the bare stem, the key of every
-        // homonym. A verb form there was read as a verb by its verb suffixes; the bare
-        // stem must not make it the other reading ("yazdılar" is no season).
+      } else if (!verbBySuffix(c, i)) {
         std::string keyB = stem + " " + std::string(classOf(c.codes(i + 1)));
         while (!keyB.empty() && keyB.back() == ' ') keyB.pop_back();
         if (kit::readHomonym(c, i, platformLower(keyB), MarkAfterReading::FromRecord, true))

@@ -298,6 +298,14 @@ inline constexpr std::string_view kVarClass = "var";            // the first let
 inline constexpr std::string_view kHaveEntryCodes = " 086 080 053 953 044 098 087 ";
 inline constexpr std::string_view kGenitiveNounClasses = " 002 006 {003} ";
 inline constexpr std::string_view kHaveMine = "001035075";
+// The third person possessive once its possessor is known (the data give each its
+// English: "his", "her", "its", "their"); in place of "053" in the code string.
+inline constexpr std::string_view kPossessorHis = "066";
+inline constexpr std::string_view kPossessorHer = "067";
+inline constexpr std::string_view kPossessorIts = "068";
+inline constexpr std::string_view kPossessorTheir = "069";
+// Person endings of a finite verb: a clause of "I", "you", "we", "you" (plural).
+inline constexpr std::string_view kNonThirdPersonEndings[] = {"041", "042", "043", "045"};
 inline constexpr std::string_view kHaveYours = "001035092";
 inline constexpr std::string_view kHaveOurs = "001035001";
 inline constexpr std::string_view kHaveTheirs = "001035004";

@@ -102,6 +102,21 @@ int azen::compactWordArrays(const ClauseArrayRefs& a) {
   return a.wordCount;
 }
 
+bool azen::insertWordSlot(const ClauseArrayRefs& a, int at) {
+  if (at < 1 || at > a.wordCount + 1 || a.wordCount + 1 >= a.words.size()) return false;
+  for (int j = a.wordCount; j >= at; --j)
+    moveSlotIn(j + 1, j, a.words, a.stems, a.en, a.codes, a.suffixCodes, a.marks, a.stemCodes,
+               a.punct, a.flags, a.flags2, a.presForms, a.pastForms, a.partForms, a.ingForms,
+               a.field11, a.positions, a.dictIndex);
+  // The new slot keeps the position and dictionary set of the word it stands before.
+  for (mywidearray* w : {&a.words, &a.stems, &a.en}) w->set(at, {});
+  for (myarray* s : {&a.codes, &a.suffixCodes, &a.marks, &a.stemCodes, &a.punct, &a.flags,
+                     &a.flags2, &a.presForms, &a.pastForms, &a.partForms, &a.ingForms, &a.field11})
+    s->set(at, {});
+  ++a.wordCount;
+  return true;
+}
+
 int azen::CompactWordArrays(mywidearray& Words, mywidearray& Stems, mywidearray& En,
                             myarray& Codes, myarray& SuffixCodes, myarray& Marks,
                             myarray& StemCodes, myarray& Punct, myarray& Flags, myarray& Flags2,

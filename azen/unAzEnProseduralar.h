@@ -179,6 +179,10 @@ int CompactWordArrays(mywidearray& Words, mywidearray& Stems, mywidearray& En, m
                       myarray& PartForms, myarray& IngForms, myarray& Field11,
                       myarray& Positions, DictIndexArray& DictIndex, int& WordCount);
 int compactWordArrays(const ClauseArrayRefs& a);
+// Opens an empty slot at `at` (1..WordCount + 1): the slots from `at` on move up by one
+// in every array and WordCount grows by one. False, and nothing moved, when the
+// arrays hold no more slot.
+bool insertWordSlot(const ClauseArrayRefs& a, int at);
 
 // The synthesis' compaction over slots first..last: an empty word slot is removed
 // by moving the slots behind it (up to `last`) down in the fifteen word arrays and

@@ -85,20 +85,15 @@ TEST_F(ShippedArticles, DeterminedNounsTakeNoArticle) {
   });
 }
 
-// Clauses whose word order waits for other rules: only the noun phrase is checked.
 TEST_F(ShippedArticles, ExistenceAndAbsence) {
-  const Case cases[] = {
-      // Existence makes its noun indefinite, absence leaves it bare; a number
-      // determines its noun.
-      {"Masanın üstündə bir kitab var.", " a book "},
-      {"Stolun yanında bir çanta var.", " a bag "},
-      {"Bu gün məktəbdə dərs yoxdur.", " Lesson no "},
-      {"Sinifdə otuz şagird var.", " Thirty pupils "},
-  };
-  for (const Case& c : cases) {
-    const std::string english = " " + translatedText(c.az) + " ";
-    EXPECT_NE(english.find(c.en), std::string::npos) << c.az << " gives " << english;
-  }
+  // Existence makes its noun indefinite, absence leaves it bare; a number
+  // determines its noun.
+  expectAll({
+      {"Masanın üstündə bir kitab var.", "There is a book on the table."},
+      {"Stolun yanında bir çanta var.", "There is a bag beside the table."},
+      {"Bu gün məktəbdə dərs yoxdur.", "There is no lesson in the school today."},
+      {"Sinifdə otuz şagird var.", "There are thirty pupils in the class."},
+  });
 }
 
 // The article word by the sound its noun begins with.

@@ -109,6 +109,48 @@ TEST_F(CompactWordArraysTest, AFullClauseCompactsWithoutRunningPastTheArrays) {
   EXPECT_EQ(ClauseWords[199], u"");
 }
 
+// A clause of `count` tagged words "w1" ... over emptied arrays.
+void tagClause(int count) {
+  ResetClauseArrays();
+  ClausePositions.reset(kClauseSlots);
+  for (int i = 1; i <= count; ++i) tagSlot(i, "w" + std::to_string(i));
+  ClauseWordCount = count;
+}
+
+TEST_F(CompactWordArraysTest, AnInsertedSlotMovesTheWordsBehindItInAllArrays) {
+  tagClause(4);
+  ASSERT_TRUE(insertWordSlot(sharedClauseArrays(), 2));
+  EXPECT_EQ(ClauseWordCount, 5);
+  EXPECT_EQ(tagsOf(1), expectedTags("w1", 101));
+  for (int i = 3; i <= 5; ++i) {
+    const std::string w = "w" + std::to_string(i - 1);
+    EXPECT_EQ(tagsOf(i), expectedTags(w, 100 + i - 1)) << "slot " << i;
+  }
+  // The new slot is empty but for the position and dictionary set of its neighbour.
+  EXPECT_EQ(ClauseWords[2], u"");
+  EXPECT_EQ(ClauseCodes[2], "");
+  EXPECT_EQ(ClauseFlags2[2], "");
+  EXPECT_EQ(ClausePositions[2], "nw2");
+  EXPECT_EQ(ClauseDictIndex[2], 102);
+  // After the last word, too.
+  ASSERT_TRUE(insertWordSlot(sharedClauseArrays(), 6));
+  EXPECT_EQ(ClauseWordCount, 6);
+  EXPECT_EQ(tagsOf(5), expectedTags("w4", 104));
+}
+
+TEST_F(CompactWordArraysTest, NoSlotIsInsertedIntoFullArraysOrOutsideTheWords) {
+  tagClause(199);
+  EXPECT_FALSE(insertWordSlot(sharedClauseArrays(), 1));
+  EXPECT_EQ(ClauseWordCount, 199);
+  EXPECT_EQ(tagsOf(1), expectedTags("w1", 101));
+  EXPECT_EQ(tagsOf(199), expectedTags("w199", 299));
+  ClauseWordCount = 3;
+  EXPECT_FALSE(insertWordSlot(sharedClauseArrays(), 0));
+  EXPECT_FALSE(insertWordSlot(sharedClauseArrays(), 5));
+  EXPECT_EQ(ClauseWordCount, 3);
+  EXPECT_EQ(tagsOf(4), expectedTags("w4", 104));
+}
+
 TEST_F(CompactWordArraysTest, CompactSynthesisArraysMovesOnlyWithinItsSlots) {
   ResetClauseArrays();
   ClausePositions.reset(kClauseSlots);

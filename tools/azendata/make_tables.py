@@ -45,6 +45,8 @@ CLASSES = {
     "r": "007",    # postposition
     "c": "008",    # conjunction
     "x": "009",    # particle, interjection
+    "e": "var",    # the existence predicate "var": its own class, which the clause
+                   # rules read as a predicate ("there is") or a have-construction
 }
 VERB = "001"
 NUMERAL = "006"
@@ -53,6 +55,7 @@ NO_FLAGS2 = "00000"
 OBJECT_DIGIT = 4       # flag digit (1-based): the verb takes an object
 NO_SUFFIX_DIGIT = 7    # flag digit (1-based): the word takes no suffixes
 MASS_DIGIT = 8         # flag digit (1-based): a mass noun, no "a" before it
+PERSON_DIGIT = 2       # second-flag digit (1-based): 1 a person, 2 a female person
 HOMONYM_MARK = "*"
 POLYSEMY_MARK = "r"
 # Field 2 of a verb phrase whose first word stays the verb's object ("mahnı oxu": the
@@ -230,7 +233,7 @@ def load_words():
             raise Fault(f"words.txt: class, Azerbaijani and English wanted: {line!r}")
         marks = cells[3].split() if len(cells) > 3 else []
         for m in marks:
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard", "mass", "object")):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard", "mass", "object", "person", "female")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -265,6 +268,16 @@ def alternate_stems(entry):
     return alts
 
 
+def person_flags(entry):
+    """The second flags of a noun: whether it names a person, and a female one (the
+    third person possessive reads "his" or "her" by them, "its" without)."""
+    if "female" in entry.marks:
+        return NO_FLAGS2[: PERSON_DIGIT - 1] + "2" + NO_FLAGS2[PERSON_DIGIT:]
+    if "person" in entry.marks:
+        return NO_FLAGS2[: PERSON_DIGIT - 1] + "1" + NO_FLAGS2[PERSON_DIGIT:]
+    return NO_FLAGS2
+
+
 def reading(entry, irregular, plurals):
     """Fields 3..11 of a dictionary row: class, flags, flags2, English, present or
     plural, past, participle, -ing form, last field."""
@@ -294,7 +307,7 @@ def reading(entry, irregular, plurals):
             plural = given[0]
         elif head in plurals:
             plural = entry.english[: len(entry.english) - len(head)] + plurals[head]
-    return [cls, flags, NO_FLAGS2, entry.english, plural, "", "", "", ""]
+    return [cls, flags, person_flags(entry), entry.english, plural, "", "", "", ""]
 
 
 def gloss(entry):
