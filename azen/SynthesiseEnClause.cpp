@@ -310,6 +310,7 @@ void ClauseSynthesis::assembleSegment() {
   groupAdverbials();
   thereIs();
   leftovers();
+  nominalPredicateOrder();
   segmentText();
 }
 

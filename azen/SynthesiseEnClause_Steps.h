@@ -176,6 +176,9 @@ public:
   void groupAdverbials();
   void thereIs();
   void leftovers();
+  // a nominal predicate: "it" where it has no subject; in a question the copula (and
+  // a question word) first
+  void nominalPredicateOrder();
   void segmentText();
   // the clause's English, post-edited
   void clauseResult();
