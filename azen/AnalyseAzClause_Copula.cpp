@@ -206,11 +206,27 @@ void demonstrativeSubjects(ClauseView& c) {
   if (r.found()) c.setEn(d, r.english);
 }
 
+// "Onlar evdədirlər": the bare locative of "ev" as the predicate is "at home", not "in
+// the house"; with an attribute before it ("kiçik evdədir") it stays a house.
+void homeAsPredicate(ClauseView& c) {
+  const int p = c.n();
+  const std::string locative = std::string(k::kNounClass) + std::string(k::kCase079) +
+                               std::string(k::kPredicateForm);
+  if (p < 1 || !c.codes(p).starts_with(locative) || lowered(c.stem(p)) != wd::kHomeStem.view() ||
+      (p > 1 && classOf(c.codes(p - 1)) == k::kAttributeClass))
+    return;
+  // An adverb of place now: the plural person ending ("evdədirlər") makes no plural
+  // of it.
+  c.setCodes(p, std::string(k::kAdverbClass) + std::string(kit::tailAfter(c.codes(p), locative.size() - 3)));
+  c.setEn(p, u"at home");
+}
+
 void copulaWords(ClauseView& c) {
   copulaWordsApart(c);
   bareFinalPredicate(c);
   copulaBeforeVerb(c);
   coordinatedPredicates(c);
+  homeAsPredicate(c);
 }
 
 }  // namespace azen::passes

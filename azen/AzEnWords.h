@@ -78,6 +78,8 @@ inline constexpr vrn::AzForm kQuestionPredicateStems(" harada hara nə kim necə
 inline constexpr vrn::AzForm kDemonstrativeSubjects(" o bu ");
 inline constexpr vrn::AzForm kFarDemonstrative("o");
 inline constexpr vrn::AzForm kWhatStem("nə");
+// The noun whose bare locative as a predicate is "at home" ("Onlar evdədirlər").
+inline constexpr vrn::AzForm kHomeStem("ev");
 
 // ---- words the English clause synthesis tests ----
 

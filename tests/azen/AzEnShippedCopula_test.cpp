@@ -71,6 +71,8 @@ TEST_F(ShippedCopula, StatementsInEveryPersonTenseAndNegation) {
       {"Sən xəstə deyilsən.", "You are not ill."},
       {"Otaq soyuq deyildi.", "The room was not cold."},
       {"Ev böyük.", "The house is big."},
+      {"Onlar evdədirlər.", "They are at home."},
+      {"Anam evdə deyil.", "My mother is not at home."},
   });
 }
 
@@ -113,9 +115,9 @@ TEST_F(ShippedCopula, TheCopulaWrittenApartJoinsItsWord) {
   const CodeCase cases[] = {
       {"Ev böyük deyil", {"002", "004032037"}},
       {"Mən yorğun deyildim", {"003", "004032037016041"}},
-      {"Biz evdə idik", {"003004", "002079032016043"}},
+      {"Biz bağda idik", {"003004", "002079032016043"}},
       {"Onlar müəllim deyillər", {"003004", "002032037004"}},
-      {"Onlar evdə deyildirlər", {"003004", "002079032037004"}},
+      {"Onlar məktəbdə deyildirlər", {"003004", "002079032037004"}},
       // Existence words keep their own "idi": "there was".
       {"Evdə kitab var idi", {"002079", "002", "004", "009"}},
       // A verb before it takes none.
@@ -142,6 +144,13 @@ TEST_F(ShippedCopula, ThePredicateKeepsItsReadingAtTheClauseEnd) {
       {"Bu nədir?", "What is this?"},
       {"Uşaq xəstədir.", "The child is ill."},
       {"Hava soyuqdur.", "The weather is cold."},
+  });
+}
+
+TEST_F(ShippedCopula, ChayIsTeaWhenItIsDrunkAndARiverOtherwise) {
+  expectTranslations({
+      {"Biz çay içirik.", "We drink tea."},
+      {"Çay uzun və enlidir.", "The river is long and wide."},
   });
 }
 
