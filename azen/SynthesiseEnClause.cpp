@@ -297,6 +297,7 @@ void ClauseSynthesis::assembleSegment() {
   nominalComplements();
   pluralVerbForm();
   modalWord();
+  nominalLeadConjunction();
   objects();
   forcedSubjects();
   fixedForms();

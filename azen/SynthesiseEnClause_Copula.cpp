@@ -56,6 +56,17 @@ std::u16string joined(std::initializer_list<std::u16string_view> parts) {
 
 }  // namespace
 
+void ClauseSynthesis::nominalLeadConjunction() {
+  if (verbalPredicate() || !contains(predicateCodes, c::kPredicateForm) || first > last ||
+      !startsWith(codes[first], c::kConjunctionClass))
+    return;
+  // "çünki acdır": the conjunction that opens the clause leads its English ("because it
+  // is hungry") instead of trailing the predicate as a leftover word.
+  State.LeadText = en[first] + u" " + State.LeadText;
+  removeWord(first);
+  compact();
+}
+
 void ClauseSynthesis::nominalPredicateOrder() {
   if (verbalPredicate() || !contains(predicateCodes, c::kPredicateForm)) return;
   // The predicate reads [the subject its template took in] copula [not] rest.

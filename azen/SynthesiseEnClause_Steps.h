@@ -176,8 +176,10 @@ public:
   void groupAdverbials();
   void thereIs();
   void leftovers();
-  // a nominal predicate: "it" where it has no subject; in a question the copula (and
+  // a nominal predicate: a conjunction that opens its clause leads it; "it" where it
+  // has no subject; in a question the copula (and
   // a question word) first
+  void nominalLeadConjunction();
   void nominalPredicateOrder();
   void segmentText();
   // the clause's English, post-edited

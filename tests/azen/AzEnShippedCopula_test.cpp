@@ -73,6 +73,7 @@ TEST_F(ShippedCopula, StatementsInEveryPersonTenseAndNegation) {
       {"Ev böyük.", "The house is big."},
       {"Onlar evdədirlər.", "They are at home."},
       {"Anam evdə deyil.", "My mother is not at home."},
+      {"Uşaq ağlayır, çünki acdır.", "The child cries, because it is hungry."},
   });
 }
 
