@@ -124,7 +124,6 @@ void coordinatedPredicates(ClauseView& c) {
   int first = conj - 1;
   if (c.codes(first) != cls || !c.punct(first).empty()) return;
   while (first > 1 && c.codes(first - 1) == cls && c.commaAfter(first - 1)) --first;
-  if (first == 1) return;  // the first word is the subject, not a coordinated predicate
   std::u16string english;
   for (int j = first; j < conj; ++j) english += (j > first ? u", " : u"") + c.en(j);
   english += u" " + c.en(conj) + u" " + c.en(p);

@@ -56,6 +56,10 @@ std::u16string joined(std::initializer_list<std::u16string_view> parts) {
 
 }  // namespace
 
+bool ClauseSynthesis::nominalPredicateWord(int w) const {
+  return !startsWith(codes[w], c::kVerbClass) && contains(codes[w], c::kPredicateForm);
+}
+
 void ClauseSynthesis::nominalLeadConjunction() {
   if (verbalPredicate() || !contains(predicateCodes, c::kPredicateForm) || first > last ||
       !startsWith(codes[first], c::kConjunctionClass))

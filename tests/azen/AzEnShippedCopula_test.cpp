@@ -74,6 +74,8 @@ TEST_F(ShippedCopula, StatementsInEveryPersonTenseAndNegation) {
       {"Onlar evdədirlər.", "They are at home."},
       {"Anam evdə deyil.", "My mother is not at home."},
       {"Uşaq ağlayır, çünki acdır.", "The child cries, because it is hungry."},
+      {"Uşaqlar xoşbəxtdirlər.", "The children are happy."},
+      {"Atam həkimdir.", "My father is a doctor."},
   });
 }
 
@@ -97,6 +99,16 @@ TEST_F(ShippedCopula, QuestionsPutTheCopulaFirst) {
       {"Sən yorğunsan?", "Are you tired?"},
       {"Ev böyükdür?", "Is the house big?"},
       {"Kim müəllimdir?", "Who is the teacher?"},
+  });
+}
+
+TEST_F(ShippedCopula, APredicateAloneTakesTheSubjectOfItsEnding) {
+  expectTranslations({
+      {"Necəsən?", "How are you?"},
+      {"Haradasan?", "Where are you?"},
+      {"Yorğunsan?", "Are you tired?"},
+      {"Hazıram.", "I am ready."},
+      {"Xəstədir.", "It is ill."},
   });
 }
 
