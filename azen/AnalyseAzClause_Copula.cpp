@@ -92,21 +92,25 @@ std::string copulaCodes(const std::string& form) {
 // was"), and a word that already is a predicate, a verb or one before a comma takes
 // none.
 void copulaWordsApart(ClauseView& c) {
+  // One walk and one compaction: a cleared copula is no carrier for the word after it
+  // (its class is the particle's).
+  bool cleared = false;
   for (int i = 2; i <= c.n(); ++i) {
     const std::string added = copulaCodes(lowered(c.word(i)));
     if (added.empty()) continue;
     const int w = i - 1;
-    if (!inList(k::kCopulaCarrierClasses, classOf(c.codes(w))) || isPredicateWord(c, w) ||
-        !c.punct(w).empty() || inList(wd::kExistenceWords.view(), lowered(c.word(w))))
+    if (c.word(w).empty() || !inList(k::kCopulaCarrierClasses, classOf(c.codes(w))) ||
+        isPredicateWord(c, w) || !c.punct(w).empty() ||
+        inList(wd::kExistenceWords.view(), lowered(c.word(w))))
       continue;
     // The word keeps its own form, so that the phrases of the dictionary ("bazar
     // günü") still find it.
     c.setCodes(w, c.codes(w) + added);
     c.setPunct(w, c.punct(i));
     c.clear(i);
-    c.compact();
-    --i;
+    cleared = true;
   }
+  if (cleared) c.compact();
 }
 
 // "Çay uzun və enlidir": bare words of the predicate's own class before it, joined by
@@ -149,13 +153,13 @@ void bareFinalPredicate(ClauseView& c) {
 // "on ildir yaşayırıq": a -dır word that a verb follows in its clause is no predicate
 // (the verb is); it keeps its case and loses the copula.
 void copulaBeforeVerb(ClauseView& c) {
-  for (int i = 1; i < c.n(); ++i) {
-    if (!isPredicateWord(c, i) || classOf(c.codes(i)) == k::kVerbClass) continue;
-    for (int j = i + 1; j <= c.n(); ++j)
-      if (classOf(c.codes(j)) == k::kVerbClass) {
-        c.rewriteCodes(i, k::kPredicateForm, "");
-        break;
-      }
+  bool verbAfter = false;
+  for (int i = c.n(); i >= 1; --i) {
+    if (classOf(c.codes(i)) == k::kVerbClass) {
+      verbAfter = true;
+      continue;
+    }
+    if (verbAfter && isPredicateWord(c, i)) c.rewriteCodes(i, k::kPredicateForm, "");
   }
 }
 
