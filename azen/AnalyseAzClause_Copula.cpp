@@ -27,6 +27,12 @@ std::string lowered(std::string_view word8) { return AzEnLowerCase(word8); }
 
 bool isPredicateWord(const ClauseView& c, int i) { return holds(c.codes(i), k::kPredicateForm); }
 
+bool possessed(std::string_view codes) {
+  for (std::size_t at = 3; at + 3 <= codes.size(); at += 3)
+    if (inList(k::kPossessiveCodes, codes.substr(at, 3))) return true;
+  return false;
+}
+
 bool hasVerb(const ClauseView& c) {
   for (int i = 1; i <= c.n(); ++i)
     if (classOf(c.codes(i)) == k::kVerbClass) return true;
@@ -100,6 +106,7 @@ void copulaWordsApart(ClauseView& c) {
     if (added.empty()) continue;
     const int w = i - 1;
     if (c.word(w).empty() || !inList(k::kCopulaCarrierClasses, classOf(c.codes(w))) ||
+        (kit::hasSuffixCodes(c.codes(w)) && inList(k::kCopulaBlockingCases, kit::lastCode(c.codes(w)))) ||
         isPredicateWord(c, w) || !c.punct(w).empty() ||
         inList(wd::kExistenceWords.view(), lowered(c.word(w))))
       continue;
@@ -165,12 +172,17 @@ void copulaBeforeVerb(ClauseView& c) {
 
 // The predicate that ends its clause keeps a noun, pronoun, adjective or number
 // reading: its homonym mark goes, so the reading by context does not trade "xəstə"
-// (ill) for "patient" or "nə" (what) for "neither".
+// (ill) for "patient" or "nə" (what) for "neither". An adjective with a possessive
+// ending keeps its mark.
 void predicateReadings(ClauseView& c) {
   const int p = c.n();
-  if (p >= 1 && isPredicateWord(c, p) && !c.mark(p).empty() &&
-      inList(k::kPredicateReadingClasses, classOf(c.codes(p))))
-    c.clearMark(p);
+  if (p < 1 || !isPredicateWord(c, p) || c.mark(p).empty() ||
+      !inList(k::kPredicateReadingClasses, classOf(c.codes(p))))
+    return;
+  // A possessed word is a noun: "qonşumuzdur" is "our neighbour", so an adjective
+  // reading gives way to it.
+  if (classOf(c.codes(p)) == k::kAttributeClass && possessed(c.codes(p))) return;
+  c.clearMark(p);
 }
 
 // "O kimdir?", "Bu nədir?": a demonstrative right before the predicate that ends its

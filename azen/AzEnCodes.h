@@ -60,6 +60,11 @@ inline constexpr std::string_view kPersonI = "041";
 inline constexpr std::string_view kPersonYou = "042";
 inline constexpr std::string_view kPersonWe = "043";
 inline constexpr std::string_view kPersonYouPlural = "045";
+// Cases after which the copula written apart finds no predicate row: the genitive,
+// accusative, dative and ablative ("onların deyil" keeps its "deyil"; blank-bounded).
+inline constexpr std::string_view kCopulaBlockingCases = " 080 074 003 005 ";
+// Possessive codes: a word that holds one is a noun, whatever its reading says.
+inline constexpr std::string_view kPossessiveCodes = " 053 086 087 044 098 ";
 // Classes of the words that carry the copula when it is written apart (blank-bounded).
 inline constexpr std::string_view kCopulaCarrierClasses = " 002 003 004 005 006 007 ";
 // The readings a predicate keeps at the end of its clause: a noun, pronoun, adjective

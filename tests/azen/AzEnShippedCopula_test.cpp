@@ -135,6 +135,8 @@ TEST_F(ShippedCopula, TheCopulaWrittenApartJoinsItsWord) {
       {"Evdə kitab var idi", {"002079", "002", "004", "009"}},
       // A verb before it takes none.
       {"Qız gəlmiş idi", {"002", "001061", "009"}},
+      // Nor does a genitive, for which no predicate row exists: "deyil" keeps its slot.
+      {"Bu ev onların deyil", {"002", "003004080", "009"}},
   };
   for (const CodeCase& c : cases) EXPECT_EQ(analysedCodes(c.clause), c.codes) << c.clause;
 }
@@ -157,7 +159,10 @@ TEST_F(ShippedCopula, ThePredicateKeepsItsReadingAtTheClauseEnd) {
       {"Bu nədir?", "What is this?"},
       {"Uşaq xəstədir.", "The child is ill."},
       {"Hava soyuqdur.", "The weather is cold."},
-  });
+  });  // A possessed word is a noun: the adjective reading of "qonşu" (adjacent) gives way
+  // to the noun (neighbour).
+  analysedCodes("Qız bizim qonşumuzdur");
+  EXPECT_EQ(clauseEnglish().back(), "neighbor");
 }
 
 TEST_F(ShippedCopula, ChayIsTeaWhenItIsDrunkAndARiverOtherwise) {
