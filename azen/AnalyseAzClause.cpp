@@ -35,6 +35,9 @@ constexpr Step kLexicalPasses[] = {
     {"backslash names", passes::backslashNames},
     {"homonymous numbers", passes::homonymousNumbers},
     {"multi-word entries", passes::multiWordEntries},
+    // After the dictionary's phrases (which read the words as written) and before the
+    // marks and patterns, which should see the predicate whole.
+    {"nominal predicates", passes::copulaWords},
     {"mark l before a flagged word", passes::markLBeforeFlaggedWord},
     {"mark l with the words before", passes::markLWithWordsBefore},
     {"particle after 070", passes::particleAfter070},
@@ -81,13 +84,16 @@ constexpr Step kLaterPhases[] = {
     {"times of day", passes::timesOfDay},
     {"possessor pattern", passes::possessorPattern},
     {"rewrites after the possessor pattern", passes::rewritesAfterPossessorPattern},
+    {"predicate readings", passes::predicateReadings},
     {"code clean-up and context homonyms", passes::codeCleanupAndContextHomonyms},
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
     // After the verb phrases are joined, so the pronoun follows the whole verb.
     {"objects of an order", passes::orderObjects},
+    {"demonstrative before the predicate", passes::demonstrativeSubjectComma},
     {"noun-phrase assembly", passes::nounPhraseAssembly},
+    {"demonstrative subjects", passes::demonstrativeSubjects},
     {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
 };

@@ -35,6 +35,23 @@ void datesAndClockTimes(ClauseView& c);
 bool IsDateText(std::string_view text);
 bool IsClockTime(std::string_view text);
 
+// ---- nominal predicates (the copula) ----
+// The copula written apart joins its word, bare clause-final adjectives and question
+// words become predicates, a -dır word before a verb is none, coordinated predicates
+// share one slot, the locative of "ev" is "at home"; in this order.
+void copulaWords(ClauseView& c);
+void copulaWordsApart(ClauseView& c);
+void bareFinalPredicate(ClauseView& c);
+void copulaBeforeVerb(ClauseView& c);
+void coordinatedPredicates(ClauseView& c);
+void homeAsPredicate(ClauseView& c);
+// Before the homonyms by context: the clause-final predicate keeps its nominal reading.
+void predicateReadings(ClauseView& c);
+// Around the noun-phrase assembly: a demonstrative before the predicate is its subject
+// (a comma before, its pronoun English after).
+void demonstrativeSubjectComma(ClauseView& c);
+void demonstrativeSubjects(ClauseView& c);
+
 // ---- lexical passes ----
 void possessorCodes(ClauseView& c);
 void obligationConstruction(ClauseView& c);

@@ -50,6 +50,32 @@ inline constexpr std::string_view kIgnored044 = "044";        // codes the pair 
 inline constexpr std::string_view kIgnored098 = "098";
 inline constexpr std::string_view kIgnored086 = "086";
 
+// Nominal predicates (the copula): a noun, adjective, pronoun, adverb, number or
+// postposition with -dır or a person ending. The codes follow the stem and its case in
+// this order: the predicate, its negation, its past, its person (or the plural).
+inline constexpr std::string_view kPostpositionClass = "007";
+inline constexpr std::string_view kConjunctionClass = "008";
+inline constexpr std::string_view kCopulaPast = "016";
+inline constexpr std::string_view kPersonI = "041";
+inline constexpr std::string_view kPersonYou = "042";
+inline constexpr std::string_view kPersonWe = "043";
+inline constexpr std::string_view kPersonYouPlural = "045";
+// Cases after which the copula written apart finds no predicate row: the genitive,
+// accusative, dative and ablative ("onların deyil" keeps its "deyil"; blank-bounded).
+inline constexpr std::string_view kCopulaBlockingCases = " 080 074 003 005 ";
+// Possessive codes: a word that holds one is a noun, whatever its reading says.
+inline constexpr std::string_view kPossessiveCodes = " 053 086 087 044 098 ";
+// Classes of the words that carry the copula when it is written apart (blank-bounded).
+inline constexpr std::string_view kCopulaCarrierClasses = " 002 003 004 005 006 007 ";
+// The readings a predicate keeps at the end of its clause: a noun, pronoun, adjective
+// or number is not traded for its homonym (an adverb reading would make the
+// predicate an adverb; blank-bounded).
+inline constexpr std::string_view kPredicateReadingClasses = " 002 003 004 006 ";
+// Subjects a bare clause-final adjective or question word can be the predicate of:
+// a noun or pronoun without a case (blank-bounded whole code strings).
+inline constexpr std::string_view kBareSubjectCodes =
+    " 002 002004 003 003004 002053 002004053 002086 002087 002044 002098 ";
+
 // Whole code strings.
 inline constexpr std::string_view kPlainPresentVerb = "001011";   // the plain finite verb
 inline constexpr std::string_view kNounPredicate = "002032";

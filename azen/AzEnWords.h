@@ -54,6 +54,33 @@ inline constexpr vrn::AzForm kSingleLetterWord("o");
 inline constexpr vrn::AzForm kAlphabetLetters(
     "aAbBcCçÇdDeEəƏfFgGğĞhHxXıIiİjJkKqQlLmMnNoOöÖpPrRsSşŞtTuUüÜvVyYzZ");
 
+// ---- the copula written apart (the clause analysis) ----
+// The past "idi" and the negative "deyil" follow the nominal word they belong to;
+// "deyil" takes "dir" for the third person and "di" for the past. The person endings
+// after them, each blank-enclosed list holding the ending after "idi" and after "deyil"
+// (or "deyildi"): I, you, we, you (plural), they.
+inline constexpr vrn::AzForm kPastCopula("idi");
+inline constexpr vrn::AzForm kNegativeCopula("deyil");
+inline constexpr vrn::AzForm kNegativeCopulaThird("dir");
+inline constexpr vrn::AzForm kNegativeCopulaPast("di");
+inline constexpr vrn::AzForm kCopulaEndingI(" m əm ");
+inline constexpr vrn::AzForm kCopulaEndingYou(" n sən ");
+inline constexpr vrn::AzForm kCopulaEndingWe(" k ik ");
+inline constexpr vrn::AzForm kCopulaEndingYouPlural(" niz siniz ");
+inline constexpr vrn::AzForm kCopulaEndingThey(" lər ");
+// Existence words: with "idi" they say "there was", which is not a nominal predicate.
+inline constexpr vrn::AzForm kExistenceWords(" var yox ");
+// Question words that are the predicate when they end a verbless clause bare ("Kitab
+// harada?"), by stem.
+inline constexpr vrn::AzForm kQuestionPredicateStems(" harada hara nə kim necə hansı neçə ");
+// Demonstratives that are the subject when they stand right before the predicate
+// ("Bu nədir?", "O kimdir?"), and the question word before which "o" stays "that".
+inline constexpr vrn::AzForm kDemonstrativeSubjects(" o bu ");
+inline constexpr vrn::AzForm kFarDemonstrative("o");
+inline constexpr vrn::AzForm kWhatStem("nə");
+// The noun whose bare locative as a predicate is "at home" ("Onlar evdədirlər").
+inline constexpr vrn::AzForm kHomeStem("ev");
+
 // ---- words the English clause synthesis tests ----
 
 // A word whose English goes to the front of the next segment (blank-enclosed list).

@@ -297,6 +297,7 @@ void ClauseSynthesis::assembleSegment() {
   nominalComplements();
   pluralVerbForm();
   modalWord();
+  nominalLeadConjunction();
   objects();
   forcedSubjects();
   fixedForms();
@@ -310,6 +311,7 @@ void ClauseSynthesis::assembleSegment() {
   groupAdverbials();
   thereIs();
   leftovers();
+  nominalPredicateOrder();
   segmentText();
 }
 
@@ -352,7 +354,9 @@ std::u16string ClauseSynthesis::run() {
     const int from = segmentBounds[static_cast<std::size_t>(k)];
     const int to = segmentBounds[static_cast<std::size_t>(k + 1)];
     const std::string& after = segmentPunct[static_cast<std::size_t>(k + 1)];
-    if (to - from <= 1 && !contains(codes[1], c::kCode057)) {
+    // A one-word segment keeps its English, unless it is a nominal predicate, whose
+    // copula takes the subject its person ending names ("Necəsən?" "How are you?").
+    if (to - from <= 1 && !contains(codes[1], c::kCode057) && !(to > 0 && nominalPredicateWord(to))) {
       englishClauseText += u" " + (to == 0 ? std::u16string() : en[to]) + WidenView(after);
       continue;
     }

@@ -176,6 +176,13 @@ public:
   void groupAdverbials();
   void thereIs();
   void leftovers();
+  // a nominal predicate: a conjunction that opens its clause leads it; "it" where it
+  // has no subject; in a question the copula (and
+  // a question word) first
+  // Word w is a nominal predicate form (not a verb, holds the copula).
+  bool nominalPredicateWord(int w) const;
+  void nominalLeadConjunction();
+  void nominalPredicateOrder();
   void segmentText();
   // the clause's English, post-edited
   void clauseResult();

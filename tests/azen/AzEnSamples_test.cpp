@@ -1,12 +1,9 @@
 // The shipped Azerbaijani to English data against the sample sentences and their
 // expected translations, one test per sentence through `TranslateAzEn` over the tables
-// the build packs from data/AzEn. A sentence the data do not yet give exactly keeps
-// its current output pinned, so that any change to it shows, and is skipped with
-// what it waits for.
+// the build packs from data/AzEn.
 #include "AzEnBuilders.h"
 
-
-#include "tests/support/PinnedSamples.h"
+#include "tests/support/SampleFile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +14,8 @@ namespace azen::testing {
 namespace {
 
 using testsupport::Sample;
-using testsupport::WaitingSamples;
 
 std::vector<Sample> readSamples() { return testsupport::readSamples("azen/az-en.tsv"); }
-
-const WaitingSamples& waitingSamples() {
-  static const WaitingSamples waiting = {
-      {"Yeni məktəb haradadır?",
-       {"The new school where?",
-        "a question word with the copula -dır needs a pattern of TFTMain that the data do not have yet"}},
-      {"Həkim dedi ki, uşaq xəstədir.",
-       {"The doctor said that the child patient.",
-        "the copula -dır after an adjective gives no \"is\"; \"xəstə\" is listed as the noun (patient)"}},
-      {"Mənə verdiyin kitab maraqlıdır.",
-       {"The book which you gave me interesting.",
-        "the relative participle -dığın with its object before it needs TFT templates the data do not have yet"}},
-      {"Çay uzun və enlidir.",
-       {"The river and wide long.",
-        "the copula -dır on the last of two coordinated adjectives needs a predicate pattern the data do not have yet"}},
-  };
-  return waiting;
-}
 
 class AzEnSample : public ShippedAzEnTest, public ::testing::WithParamInterface<Sample> {};
 
@@ -47,14 +25,10 @@ std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
 
 }  // namespace
 
-TEST(AzEnSampleList, HoldsTheTwentySentences) {
-  const auto samples = readSamples();
-  ASSERT_EQ(samples.size(), 20u);
-  testsupport::expectWaitingListed(samples, waitingSamples());
-}
+TEST(AzEnSampleList, HoldsTheTwentySentences) { EXPECT_EQ(readSamples().size(), 20u); }
 
 TEST_P(AzEnSample, Translates) {
-  testsupport::expectSampleOutput(GetParam(), translatedText(GetParam().source), waitingSamples());
+  EXPECT_EQ(translatedText(GetParam().source), GetParam().expected) << GetParam().source;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, AzEnSample, ::testing::ValuesIn(readSamples()), sampleName);
