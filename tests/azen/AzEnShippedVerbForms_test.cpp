@@ -6,7 +6,6 @@
 // class.
 #include "AzEnBuilders.h"
 
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,11 +15,12 @@ namespace {
 
 class ShippedVerbForms : public ShippedAzEnTest {};
 
+struct Case {
+  const char* az;
+  const char* en;
+};
+
 TEST_F(ShippedVerbForms, TensesPersonsAndNegation) {
-  struct Case {
-    const char* az;
-    const char* en;
-  };
   const Case cases[] = {
       {"Mən kitab oxuyuram.", "I read a book."},
       {"Sən kitab oxuyursan.", "You read a book."},
@@ -43,6 +43,19 @@ TEST_F(ShippedVerbForms, TensesPersonsAndNegation) {
       {"Qızlar gəldilər.", "The girls came."},
       {"Uşaqlar oynayırlar.", "The children play."},
       {"Uşaqlar gəlmədilər.", "The children did not come."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
+// The person ending is the subject of "I", "you" and "we": a bare noun before such a
+// verb, with no pronoun in the clause, is its object and must not take the ending's place.
+TEST_F(ShippedVerbForms, PersonEndingIsTheSubjectBeforeANoun) {
+  const Case cases[] = {
+      {"Kitab oxuyuruq.", "We read a book."},
+      {"Kitab oxuyuram.", "I read a book."},
+      {"Məktub yazacağıq.", "We will write a letter."},
+      {"Üç alma yedik.", "We ate three apples."},
+      {"İki fincan çay içdik.", "We drank two cups of tea."},
   };
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
