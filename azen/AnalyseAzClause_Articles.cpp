@@ -187,7 +187,7 @@ void nounPhraseArticles(ClauseView& c) {
   const bool personInVerb =
       predicate == k::kVerbClass ||
       (classOf(predicate) == k::kVerbClass && tailHoldsAny(predicate, k::kVerbPersonCodes));
-  const std::string last = AzEnLowerCase(c.word(n));
+  const std::string last = kit::withoutExistencePast(AzEnLowerCase(c.word(n)));
   const bool existence = lists::ExistencePredicates.has(last);
   const bool absence = lists::AbsencePredicates.has(last);
   int subject = 0;

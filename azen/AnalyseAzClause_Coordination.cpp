@@ -245,7 +245,10 @@ void haveEnglish(ClauseView& c, int i) {
     c.setEn(p, firstSuffixIsPlural(c, i) ? u"do* not have -to " : u"do* not have (a) -to -(the)");
     setForms(c, p, "does", "did");
   }
-  if (!lists::PositiveHaveWords.has(w) && !lists::PositiveHaveList.has(w)) return;
+  // "var idi" (joined by the copula pass) has the English of "var"; its past is the
+  // possession pass's.
+  const std::string present = kit::withoutExistencePast(w);
+  if (!lists::PositiveHaveWords.has(present) && !lists::PositiveHaveList.has(w)) return;
   if (lists::ManyQuantityWord.has(w)) {
     insertPlural(c, i);
     c.setEn(p, u"have* many (much) -to -(the)");

@@ -93,6 +93,19 @@ std::string copulaCodes(const std::string& form) {
 
 }  // namespace
 
+// "var idi", "yox idi": the past of an existence word stays one word of the
+// have-construction and of "there is" ("var idi" is "there was", "had"); its code
+// stays the existence word's.
+bool existencePast(ClauseView& c, int w, int i) {
+  if (lowered(c.word(i)) != wd::kPastCopula.view() || !c.punct(w).empty() ||
+      !inList(wd::kExistenceWords.view(), lowered(c.word(w))))
+    return false;
+  c.setWord(w, c.word(w) + " " + c.word(i));
+  c.setPunct(w, c.punct(i));
+  c.clear(i);
+  return true;
+}
+
 // "Hava soyuq idi", "Ev böyük deyil": the copula written apart joins the word before
 // it, which becomes the predicate. Existence words keep theirs ("var idi" is "there
 // was"), and a word that already is a predicate, a verb or one before a comma takes
@@ -105,6 +118,10 @@ void copulaWordsApart(ClauseView& c) {
     const std::string added = copulaCodes(lowered(c.word(i)));
     if (added.empty()) continue;
     const int w = i - 1;
+    if (existencePast(c, w, i)) {
+      cleared = true;
+      continue;
+    }
     if (c.word(w).empty() || !inList(k::kCopulaCarrierClasses, classOf(c.codes(w))) ||
         (kit::hasSuffixCodes(c.codes(w)) && inList(k::kCopulaBlockingCases, kit::lastCode(c.codes(w)))) ||
         isPredicateWord(c, w) || !c.punct(w).empty() ||

@@ -184,7 +184,7 @@ bool isVowelStart(std::u16string_view english) {
 // by the first word it stands before. (A plural has none already.)
 void haveArticle(ClauseView& c, int p) {
   const int i = p - 1;
-  const std::string w = AzEnLowerCase(c.word(p));
+  const std::string w = kit::withoutExistencePast(AzEnLowerCase(c.word(p)));
   const bool plain = lists::PositiveHaveWords.has(w) || lists::NegativeExistenceWord.has(w) ||
                      lists::NegativeHaveWord.has(w);
   const int first = c.codes(i - 1) == codes::kAttributeClass ? i - 1 : i;
@@ -219,7 +219,9 @@ void negativeExistence(ClauseView& c, int p) {
   const int i = p - 1;
   const std::string w = AzEnLowerCase(c.word(p));
   if (i < 1 || p != c.n() || isHaveEnglish(c.en(p))) return;
-  if (!lists::NegativeExistenceWord.has(w) && !lists::NegativeHaveWord.has(w)) return;
+  if (!lists::NegativeExistenceWord.has(w) && !lists::NegativeHaveWord.has(w) &&
+      !lists::NegativeHavePhraseA.has(w))
+    return;
   const std::string& s = c.codes(i);
   if (s != codes::kNounClass && s != std::string(codes::kNounClass) + std::string(codes::kPlural)) return;
   c.setCodes(p, codes::kVarClass);
@@ -233,6 +235,20 @@ void existenceNumber(ClauseView& c, int p) {
   const int i = p - 1;
   if (c.codes(p) != codes::kVarClass || c.en(p) != u"there is" || !isNoun(c, i)) return;
   if (hasSuffixCode(c.codes(i), codes::kPlural) || countedBefore(c, i)) c.setEn(p, u"there are");
+}
+
+// "var idi", "yox idi": the construction's English in the past ("had", "did not have",
+// "there was", "there were").
+void existencePast(ClauseView& c, int p) {
+  if (!AzEnLowerCase(c.word(p)).ends_with(words::kExistencePastTail.view())) return;
+  static constexpr std::u16string_view kPast[][2] = {
+      {u"have* ", u"had "},       {u"has ", u"had "},          {u"do* not have ", u"did not have "},
+      {u"does not have ", u"did not have "}, {u"there is", u"there was"}, {u"there are", u"there were"}};
+  for (const auto& [present, past] : kPast)
+    if (c.en(p).starts_with(present)) {
+      c.setEn(p, std::u16string(past) + c.en(p).substr(present.size()));
+      return;
+    }
 }
 
 // ---- the owner of the third person possessive ----
@@ -394,9 +410,11 @@ void possessionAfterHave(ClauseView& c) {
   for (int p = 2; p <= c.n(); ++p) {
     negativeExistence(c, p);
     existenceNumber(c, p);
-    if (!isHaveEnglish(c.en(p))) continue;
-    haveArticle(c, p);
-    thirdPersonHave(c, p);
+    if (isHaveEnglish(c.en(p))) {
+      haveArticle(c, p);
+      thirdPersonHave(c, p);
+    }
+    existencePast(c, p);
   }
 }
 

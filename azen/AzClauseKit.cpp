@@ -2,6 +2,7 @@
 
 #include "azen/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
 #include "azen/unAzEnProcs.h"
 #include "tables/UnAzEnData.h"
 
@@ -323,3 +324,8 @@ bool azen::lists::WordList::has(std::string_view word) const {
 }
 
 std::string_view azen::lists::WordList::entry() const { return trimBlanks(text); }
+
+std::string azen::kit::withoutExistencePast(const std::string& word8) {
+  const std::string_view tail = words::kExistencePastTail.view();
+  return word8.ends_with(tail) ? word8.substr(0, word8.size() - tail.size()) : word8;
+}

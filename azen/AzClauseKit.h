@@ -111,6 +111,9 @@ bool isFormSmall(char byte);
 // The ordinal ending of a whole number in English: "st", "nd", "rd" by the last
 // digit, "th" for 11, 12, 13 (by the last two digits) and every other number.
 std::string_view englishOrdinalSuffix(std::string_view number);
+// An existence word without the past joined to it ("var idi" is read as "var"); other
+// words as they are (8-bit form).
+std::string withoutExistencePast(const std::string& word8);
 // ASCII text as UTF-16 and back (English literals of the rules).
 std::u16string ascii16(std::string_view ascii);
 // The first `n` bytes (all when shorter) and the rest.

@@ -60,6 +60,8 @@ inline constexpr vrn::AzForm kAlphabetLetters(
 // after them, each blank-enclosed list holding the ending after "idi" and after "deyil"
 // (or "deyildi"): I, you, we, you (plural), they.
 inline constexpr vrn::AzForm kPastCopula("idi");
+// An existence word with its past joined to it ("var idi", "yox idi").
+inline constexpr vrn::AzForm kExistencePastTail(" idi");
 inline constexpr vrn::AzForm kNegativeCopula("deyil");
 inline constexpr vrn::AzForm kNegativeCopulaThird("dir");
 inline constexpr vrn::AzForm kNegativeCopulaPast("di");

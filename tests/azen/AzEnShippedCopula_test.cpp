@@ -131,8 +131,8 @@ TEST_F(ShippedCopula, TheCopulaWrittenApartJoinsItsWord) {
       {"Biz bağda idik", {"003004", "002079032016043"}},
       {"Onlar müəllim deyillər", {"003004", "002032037004"}},
       {"Onlar məktəbdə deyildirlər", {"003004", "002079032037004"}},
-      // Existence words keep their own "idi": "there was".
-      {"Evdə kitab var idi", {"002079", "002", "var", "009"}},
+      // An existence word keeps its code and takes "idi" into its word: "there was".
+      {"Evdə kitab var idi", {"002079", "002", "var"}},
       // A verb before it takes none.
       {"Qız gəlmiş idi", {"002", "001061", "009"}},
       // Nor does a genitive, for which no predicate row exists: "deyil" keeps its slot.

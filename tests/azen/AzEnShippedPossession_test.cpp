@@ -128,6 +128,19 @@ TEST_F(ShippedPossession, VarWithoutAnOwnerSaysThereIs) {
   });
 }
 
+// "idi" after "var" or "yox" puts the construction in the past.
+TEST_F(ShippedPossession, VarIdiIsThePast) {
+  expectAll({
+      {"Mənim maşınım var idi.", "I had a car."},
+      {"Mənim maşınım yox idi.", "I did not have a car."},
+      {"Onun bacısı var idi.", "He had a sister."},
+      {"Onların iki uşağı var idi.", "They had two children."},
+      {"Evdə kitab var idi.", "There was a book in the house."},
+      {"Sinifdə otuz şagird var idi.", "There were thirty pupils in the class."},
+      {"Evdə pişik yox idi.", "There was no cat in the house."},
+  });
+}
+
 TEST_F(ShippedPossession, VerbSuffixesKeepTheVerbReadingOfAHomonym) {
   expectAll({
       {"Mən yazdım.", "I wrote."},
