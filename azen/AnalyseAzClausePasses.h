@@ -170,6 +170,11 @@ void polysemy(ClauseView& c);
 void modal101(ClauseView& c);
 void translationChoice(ClauseView& c);
 void forwardJoin(ClauseView& c);
+// The slots marked for a verb phrase, before the polysemy pass reads them.
+std::vector<int> verbPhraseStarts(const ClauseView& c);
+// A phrase the polysemy pass found (a start it unmarked) and the verb after it become
+// one verb in the verb's slot, with the phrase's English.
+void joinVerbPhrases(ClauseView& c, const std::vector<int>& starts);
 
 // ---- noun-phrase assembly ----
 // Does the English of slot i hold `part`?

@@ -140,7 +140,10 @@ void forwardJoin(ClauseView& c) {
 }
 
 void polysemyAndTranslationChoice(ClauseView& c) {
+  const std::vector<int> phraseStarts = verbPhraseStarts(c);
   polysemy(c);
+  // The phrase is one verb: its first word and the verb merge into the verb's slot.
+  joinVerbPhrases(c, phraseStarts);
   modal101(c);
   translationChoice(c);
   forwardJoin(c);
