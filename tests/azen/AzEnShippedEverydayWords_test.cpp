@@ -5,9 +5,6 @@
 // keeps the reading its suffixes chose over its homonym.
 #include "AzEnBuilders.h"
 
-#include "azen/unAzEnCumleniBol.h"
-#include "azen/unAzEnProseduralar.h"
-
 #include <gtest/gtest.h>
 
 namespace azen::testing {
@@ -15,15 +12,8 @@ namespace {
 
 using ShippedEverydayWords = ShippedAzEnTest;
 
-struct FormCase {
-  const char* word;
-  const char* stem;
-  const char* english;
-  const char* codes;
-};
-
 TEST_F(ShippedEverydayWords, EverydayWordFormsFindStemEnglishAndCodes) {
-  const FormCase cases[] = {
+  expectWordForms({
       // Verbs of going, weather, animals and the day.
       {"çıxdı", "çıx", "go* out", "001016"},
       {"çıxacağıq", "çıx", "go* out", "001018043"},
@@ -40,9 +30,14 @@ TEST_F(ShippedEverydayWords, EverydayWordFormsFindStemEnglishAndCodes) {
       // A noun main reading with a verb homonym: a verb suffix takes the verb.
       {"yağır", "yağ", "rain*", "001011"},
       {"yağacaq", "yağ", "rain*", "001018"},
-      // A verb main reading with a noun homonym: a nominal suffix takes the noun.
+      // A verb main reading with a noun homonym: a nominal suffix takes the noun; and
+      // the noun "at" (horse) before the verb "at" (throw).
       {"güllər", "gül", "flower", "002004"},
       {"atlar", "at", "horse", "002004"},
+      {"atdı", "at", "throw*", "001016"},
+      // "əri" is her husband, and the verb melt before a verb suffix.
+      {"əri", "əri", "husband", "002053"},
+      {"əriyir", "əri", "melt*", "001011"},
       // Seasons, their locatives and the noun "summer" before the verb "spread".
       {"qışda", "qış", "winter", "002079"},
       {"yayda", "yay", "summer", "002079"},
@@ -73,14 +68,7 @@ TEST_F(ShippedEverydayWords, EverydayWordFormsFindStemEnglishAndCodes) {
       {"şunun", "şu", "that", "003080"},
       // "my" with the dative after a vowel, which the chain "mə" would read as a verbal noun.
       {"nənəmə", "nənəmə", "grandma", "002086003"},
-  };
-  for (const FormCase& c : cases) {
-    TSoz w;
-    AnalyseWord(form(c.word), w);
-    EXPECT_EQ(viewUtf8(w.stem), c.stem) << c.word;
-    EXPECT_EQ(utf8(w.english), c.english) << c.word;
-    EXPECT_EQ(w.codes, c.codes) << c.word;
-  }
+  });
 }
 
 struct Case {
@@ -106,6 +94,8 @@ TEST_F(ShippedEverydayWords, EverydaySentencesReadTheirWords) {
       {"Buraya gəl.", "Come here."},
       {"Oradan gəldim.", "I came from there."},
       {"Biz piyada getdik.", "We went on foot."},
+      {"Mən burda yaşayıram.", "I live here."},
+      {"Mən bunu çox dəfə gördüm.", "I saw this many times."},
       {"Suyu iç.", "Drink the water."},
       {"O, soyuq suyu sevmir.", "He does not love the cold water."},
       {"Xeyr, bilmirəm.", "No, I do not know."},
@@ -115,7 +105,15 @@ TEST_F(ShippedEverydayWords, EverydaySentencesReadTheirWords) {
       {"Nənəm mürəbbə bişirdi.", "My grandma cooked jam."},
       // "çoxlu" counts its noun: the noun is plural in English.
       {"O, çoxlu kitab oxuyur.", "He reads many books."},
+      {"Qələmim itdi.", "My pen got lost."},
+      {"Taksi çağırdım.", "I called a taxi."},
+      {"Yazda qar əriyir.", "The snow melts in the spring."},
+      {"Atam bağda ot biçir.", "My father mows grass in the garden."},
+      {"Mən portağal suyu içirəm.", "I drink orange juice."},
+      {"Mən yuxudan oyandım.", "I woke up."},
       {"Mən səhər tezdən oyandım.", "I woke up early in the morning."},
+      // "tezdən dur" is getting up early, not standing quickly.
+      {"Mən səhər tezdən dururam.", "I get up early in the morning."},
       {"Hamı gözəl geyinəcək.", "Everyone will dress beautifully."},
       {"Anam bilir ki, mən gecikəcəyəm.", "My mother knows that I will be late."},
   });
@@ -132,6 +130,11 @@ TEST_F(ShippedEverydayWords, VerbPhraseIsOneVerb) {
       {"Uşaqlar səs salmır.", "The children do not make noise."},
       {"Telefon zəng çalır.", "The phone rings."},
       {"Nənəmə baş çəkdim.", "I visited grandma."},
+      // The first word of the sentence, with its capital; the object form of "işıq"
+      // keeps the phrase under its stem "işığ".
+      {"Başa düşdüm.", "I understood."},
+      {"İşığı yandır.", "Turn on the light."},
+      {"Ağaclar çiçək açdı.", "The trees bloomed."},
       // "baş" starts phrases, but "baş ağrı" is none: both words keep their readings.
       {"Başım ağrıyır.", "My head hurts."},
   });
@@ -144,6 +147,9 @@ TEST_F(ShippedEverydayWords, LastVerbKeepsTheReadingItsSuffixesChose) {
       {"Mən məktub yazıram.", "I write a letter."},
       {"Uşaq gülür.", "The child laughs."},
       {"O, topu atdı.", "He threw the ball."},
+      // A bare last word has no suffix to choose by: the verb homonym of "at" (horse).
+      {"Topu at.", "Throw the ball."},
+      {"At çəmənlikdə otlayır.", "The horse grazes in the meadow."},
   });
 }
 
