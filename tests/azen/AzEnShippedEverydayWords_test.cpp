@@ -106,6 +106,8 @@ TEST_F(ShippedEverydayWords, EverydaySentencesReadTheirWords) {
       // "çoxlu" counts its noun: the noun is plural in English.
       {"O, çoxlu kitab oxuyur.", "He reads many books."},
       {"Qələmim itdi.", "My pen got lost."},
+      {"Dərs bitdi.", "The lesson ended."},
+      {"Pərdələri bağla.", "Close the curtains."},
       {"Taksi çağırdım.", "I called a taxi."},
       {"Yazda qar əriyir.", "The snow melts in the spring."},
       {"Atam bağda ot biçir.", "My father mows grass in the garden."},
@@ -135,6 +137,9 @@ TEST_F(ShippedEverydayWords, VerbPhraseIsOneVerb) {
       {"Başa düşdüm.", "I understood."},
       {"İşığı yandır.", "Turn on the light."},
       {"Ağaclar çiçək açdı.", "The trees bloomed."},
+      {"Babam balıq tutur.", "My grandfather fishes."},
+      // The object form is no part of the phrase "balıq tut": the fish is caught.
+      {"Pişik balığı tutdu.", "The cat held the fish."},
       // "baş" starts phrases, but "baş ağrı" is none: both words keep their readings.
       {"Başım ağrıyır.", "My head hurts."},
   });

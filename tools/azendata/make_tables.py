@@ -315,15 +315,11 @@ def dictionary(entries, irregular, plurals):
         if CLASSES[e.cls] == VERB and len(words) == 2:
             first, verb = words
             first = next((m[5:] for m in e.marks if m.startswith("stem=")), first)
-            # The first word under each of its stems too: its object form "işığı" has
-            # the stem "işığ" ("işıq yandır").
-            for fstem in [first] + alternate_stems(Entry("n", first, "", [], 0)):
-                for vstem in [verb] + alternate_stems(Entry(e.cls, verb, "", [], 0)):
-                    key = f"{fstem} {vstem}"
-                    if key not in polysemy:
-                        polysemy[key] = [key, e.az, "", ""] + row_tail[:2] + row_tail[3:]
-            for fstem in [first] + alternate_stems(Entry("n", first, "", [], 0)):
-                wants_r.setdefault(fstem, (e, first))
+            for vstem in [verb] + alternate_stems(Entry(e.cls, verb, "", [], 0)):
+                key = f"{first} {vstem}"
+                if key not in polysemy:
+                    polysemy[key] = [key, e.az, "", ""] + row_tail[:2] + row_tail[3:]
+            wants_r.setdefault(first, e)
             continue
         if CLASSES[e.cls] == VERB and len(words) > 2:
             raise Fault(f"words.txt line {e.line_no}: a verb phrase has two words: {e.az!r}")
@@ -339,10 +335,10 @@ def dictionary(entries, irregular, plurals):
                 main[key] = row
     # The first word of a verb phrase that the list does not give itself is a noun of the
     # phrase's meaning ("kömək" of "kömək et": help).
-    for first, (e, word) in wants_r.items():
+    for first, e in wants_r.items():
         if first not in main:
             noun = Entry("n", first, e.english, [], e.line_no)
-            main[first] = [first, word, ""] + reading(noun, irregular, plurals)
+            main[first] = [first, first, ""] + reading(noun, irregular, plurals)
         # Any mark lets the look-up take the homonym reading, so "r" serves a word that
         # has both (baş "head" with "baş ver"); only a numeral's homonym needs the "*".
         if main[first][3] != NUMERAL:
