@@ -24,6 +24,11 @@ TEST_F(ShippedEverydayWords, EverydayWordFormsFindStemEnglishAndCodes) {
       {"banlayır", "banla", "crow*", "001011"},
       {"ağrıyır", "ağrı", "hurt*", "001011"},
       {"gecikdi", "gecik", "be* late", "001016"},
+      // The perfect's second persons, written without the ş.
+      {"gəlmisən", "gəl", "come*", "001061042"},
+      {"görmüsünüz", "gör", "see*", "001061045"},
+      {"gəlməmisiniz", "gəl", "come*", "001037061045"},
+      {"qaytarmalıyam", "qaytar", "give* back", "001025041"},
       // A t that turns d before a vowel.
       {"qayıdır", "qayıd", "return*", "001011"},
       {"qayıtdı", "qayıt", "return*", "001016"},
@@ -113,6 +118,7 @@ TEST_F(ShippedEverydayWords, EverydaySentencesReadTheirWords) {
       {"Atam bağda ot biçir.", "My father mows grass in the garden."},
       {"Mən portağal suyu içirəm.", "I drink orange juice."},
       {"Mən yuxudan oyandım.", "I woke up."},
+      {"Siz gəlmisiniz.", "You have come."},
       {"Mən səhər tezdən oyandım.", "I woke up early in the morning."},
       // "tezdən dur" is getting up early, not standing quickly.
       {"Mən səhər tezdən dururam.", "I get up early in the morning."},
