@@ -119,6 +119,7 @@ TEST_F(ShippedEverydayWords, EverydaySentencesReadTheirWords) {
       {"Mən portağal suyu içirəm.", "I drink orange juice."},
       {"Mən yuxudan oyandım.", "I woke up."},
       {"Siz gəlmisiniz.", "You have come."},
+      {"Uşaqlar qar adamı düzəltdilər.", "The children made a snowman."},
       {"Mən səhər tezdən oyandım.", "I woke up early in the morning."},
       // "tezdən dur" is getting up early, not standing quickly.
       {"Mən səhər tezdən dururam.", "I get up early in the morning."},
@@ -137,7 +138,7 @@ TEST_F(ShippedEverydayWords, VerbPhraseIsOneVerb) {
       {"Uşaqlar səs salırlar.", "The children make noise."},
       {"Uşaqlar səs salmır.", "The children do not make noise."},
       {"Telefon zəng çalır.", "The phone rings."},
-      {"Nənəmə baş çəkdim.", "I visited grandma."},
+      {"Biz hər həftə baş çəkirik.", "We visit every week."},
       // The first word of the sentence, with its capital; the object form of "işıq"
       // keeps the phrase under its stem "işığ".
       {"Başa düşdüm.", "I understood."},
