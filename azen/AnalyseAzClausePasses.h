@@ -203,6 +203,8 @@ void negativeWordsIntoVerbGroups(ClauseView& c);
 void farDemonstrativeBeforeVerb(ClauseView& c);
 // Verb phrases of two words made one verb (AnalyseAzClause_Verbs.cpp).
 void verbPhrases(ClauseView& c);
+// The clause's closing verb agrees with a plural subject (AnalyseAzClause_Verbs.cpp).
+void pluralSubjectAgreement(ClauseView& c);
 void code053087Cleanup(ClauseView& c);
 
 // ---- verb-form kinds ----

@@ -151,13 +151,20 @@ void attributeHomonymsBeforeVerb(ClauseView& c) {
   }
 }
 
-// A verb with verb suffixes: the look-up chose this reading by the class of the first
-// suffix ("yazdılar" the verb, "yazda" the noun). Without a next word the key of the
-// following-word reading is the bare stem, which would always turn such a last word
-// (the verb of a clause) into its noun.
-bool verbBySuffix(const ClauseView& c, int i) {
-  return i == c.n() && classOf(c.codes(i)) == k::kVerbClass && kit::hasSuffixCodes(c.codes(i));
+namespace {
+
+// Is the word the stem and the predicate form alone (no case, no possessive)?
+bool barePredicateForm(std::string_view codes) {
+  return kit::tailAfter(codes, 3).starts_with(k::kPredicateForm);
 }
+
+// Is the plain homonym record of `stem` an adjective?
+bool homonymIsAttribute(int set, const std::string& stem) {
+  return kit::homonymHas(set, stem) &&
+         classOf(kit::homonymTable(set)->FieldValue(4)) == k::kAttributeClass;
+}
+
+}  // namespace
 
 int homonymsByPrecedingWord(ClauseView& c) {
   // A reading that the data marks "*" again would sweep for ever: a clause of n
@@ -185,7 +192,13 @@ int homonymsByPrecedingWord(ClauseView& c) {
                              c.punct(i - 1) + " " + stem);
       if (kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
         changed = true;
-      } else if (!verbBySuffix(c, i)) {
+      } else if (i < c.n() || !kit::hasSuffixCodes(codes) ||
+                 (barePredicateForm(codes) && homonymIsAttribute(set, stem))) {
+        // The last word has no next class, so its key would be the bare stem, the key
+        // of the plain homonym record. An inflected word was already read by its
+        // suffixes ("yazdım" is "I wrote", not a form of the noun "spring"); only a
+        // bare predicate's adjective reading is taken ("yaxşıdır" "is good", but
+        // "qonşumuzdur" stays "our neighbour").
         std::string keyB = stem + " " + std::string(classOf(c.codes(i + 1)));
         while (!keyB.empty() && keyB.back() == ' ') keyB.pop_back();
         if (kit::readHomonym(c, i, platformLower(keyB), MarkAfterReading::FromRecord, true))
@@ -311,6 +324,7 @@ void numberPluralsAndAbilityVerb(ClauseView& c) {
   // A verb phrase ("kömək edə") is one verb before "bil" as anywhere.
   verbPhrases(c);
   abilityVerb(c);
+  pluralSubjectAgreement(c);
   // Before the verb forms are chosen: the negation a negative word takes over.
   negativeWordsWithNegatedVerb(c);
   code053087Cleanup(c);

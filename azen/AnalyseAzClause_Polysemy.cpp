@@ -86,7 +86,10 @@ std::u16string pluralAtPlace(const std::u16string& e, const std::string& irregul
 void polysemy(ClauseView& c) {
   vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
   kit::walk(1, c.n() - 1, [&](int i) {
-    if (!c.markIs(i, kMarkPolysemy) || !table.Locate(c.stem(i) + " " + c.stem(i + 1))) return false;
+    // The keys are small letters; the first word of a sentence is not.
+    if (!c.markIs(i, kMarkPolysemy) ||
+        !table.Locate(AzEnLowerCase(c.stem(i) + " " + c.stem(i + 1))))
+      return false;
     takePolysemyReading(c, i, table);
     return true;
   });

@@ -5,6 +5,7 @@
 
 #include "azen/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
 #include "azen/unAzEnProcs.h"
 #include "common/PascalString.h"
 #include "tables/BazaUnit.h"
@@ -241,6 +242,42 @@ void verbPhrases(ClauseView& c) {
     return true;
   });
   if (changed) c.compact();
+}
+
+}  // namespace azen::passes
+
+namespace azen::passes {
+
+namespace {
+
+// The present and perfect of the third person singular, which English says apart for
+// a plural subject ("comes", "does not", "has").
+constexpr std::string_view kSingularThirdPersonForms[] = {k::kPlainPresentVerb, k::kNegatedPresentVerb, k::kVerbWith061,
+                                                          k::kVerb037061};
+
+bool isNominativeNoun(const ClauseView& c, int i) {
+  return c.codes(i) == k::kNounClass || c.codes(i) == k::kPluralNoun;
+}
+
+}  // namespace
+
+// Azerbaijani may leave the plural off the verb of a plural subject ("Uşaqlar gəlir");
+// English agrees: the verb that closes the clause takes the plural when its subject,
+// the first caseless noun, is plural or is joined to another by "və".
+void pluralSubjectAgreement(ClauseView& c) {
+  const int v = c.n();
+  const std::string verb = c.codes(v);
+  if (std::find(std::begin(kSingularThirdPersonForms), std::end(kSingularThirdPersonForms), verb) ==
+      std::end(kSingularThirdPersonForms))
+    return;
+  for (int i = 1; i < v; ++i) {
+    if (classOf(c.codes(i)) == k::kPronounClass) return;
+    if (!isNominativeNoun(c, i)) continue;
+    const bool coordinated = i + 2 < v && AzEnLowerCase(c.word(i + 1)) == words::kConjunctionAnd.view() &&
+                             isNominativeNoun(c, i + 2);
+    if (c.codes(i) == k::kPluralNoun || coordinated) c.setCodes(v, verb + std::string(k::kPlural));
+    return;
+  }
 }
 
 }  // namespace azen::passes

@@ -80,6 +80,7 @@ inline constexpr std::string_view kBareSubjectCodes =
 inline constexpr std::string_view kPlainPresentVerb = "001011";   // the plain finite verb
 inline constexpr std::string_view kNounPredicate = "002032";
 inline constexpr std::string_view kVerbWith061 = "001061";
+inline constexpr std::string_view kNegatedPresentVerb = "001037011";  // "does not ..."
 inline constexpr std::string_view kVerbWith008 = "001008";
 inline constexpr std::string_view kVerb036079032 = "001036079032";
 // Starts of code strings that WordClass treats as nominal.

@@ -72,7 +72,8 @@ TEST_F(WholeClauses, ClausesFromWordsToVerbForms) {
       {"Oğlanlar kitabları oxudular", {"Oğlanlar", "kitabları", "oxudular"}, {"002004", "002004074", "001061004"},
        {"the boys", "books", "they mub readed"}},
       {"Bu kitab", {"kitab"}, {"002"}, {"this book"}},
-      {"Oğlanlar oynayır", {"Oğlanlar", "oynayır"}, {"002004", "001011"}, {"the boys", "he/she/it mub plays"}},
+      // The verb without -lar agrees with its plural subject.
+      {"Oğlanlar oynayır", {"Oğlanlar", "oynayır"}, {"002004", "001011004"}, {"the boys", "they mub play*"}},
   };
   for (const Case& k : cases) {
     analyseClause(k.clause);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +120,17 @@ protected:
 // The English `TranslateAzEn` delivers for `source` (UTF-8), without the blank after
 // its last sentence.
 std::string translatedText(const std::string& source);
+
+// A word form (UTF-8) and what the word analysis must find for it: its stem, English
+// and code string.
+struct WordFormCase {
+  const char* word;
+  const char* stem;
+  const char* english;
+  const char* codes;
+};
+// Analyses each form over the installed tables; a row that fails names its word.
+void expectWordForms(std::initializer_list<WordFormCase> cases);
 
 // Stand-ins for the three fragment stages while it lives: the analysis writes the
 // words of the clause as slots (codes "002"), nothing is combined, and the synthesis

@@ -1,6 +1,7 @@
 #include "AzEnBuilders.h"
 
 #include "azen/AzEnState.h"
+#include "azen/unAzEnCumleniBol.h"
 #include "azen/unAzEnProcs.h"
 #include "tables/UnAzEnData.h"
 #include "tools/vrnpack/Pack.h"
@@ -136,6 +137,16 @@ std::string translatedText(const std::string& source) {
   std::string english = utf8(result);
   while (!english.empty() && english.back() == ' ') english.pop_back();
   return english;
+}
+
+void expectWordForms(std::initializer_list<WordFormCase> cases) {
+  for (const WordFormCase& c : cases) {
+    TSoz w;
+    AnalyseWord(form(c.word), w);
+    EXPECT_EQ(viewUtf8(w.stem), c.stem) << c.word;
+    EXPECT_EQ(utf8(w.english), c.english) << c.word;
+    EXPECT_EQ(w.codes, c.codes) << c.word;
+  }
 }
 
 FakeFragmentStages::FakeFragmentStages() {

@@ -47,6 +47,19 @@ TEST_F(ShippedVerbForms, TensesPersonsAndNegation) {
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
 
+// A plural subject takes the plural English verb also where the Azerbaijani verb
+// leaves its -lar off.
+TEST_F(ShippedVerbForms, PluralSubjectWithoutPluralVerb) {
+  const Case cases[] = {
+      {"Uşaqlar oynayır.", "The children play."},
+      {"Uşaqlar gəlmir.", "The children do not come."},
+      {"Qızlar kitab oxuyur.", "The girls read a book."},
+      {"Qızlar və oğlanlar gəlmir.", "The girls and the boys do not come."},
+      {"Oğlan gəlir.", "The boy comes."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
 // The person ending is the subject of "I", "you" and "we": a bare noun before such a
 // verb, with no pronoun in the clause, is its object and must not take the ending's place.
 TEST_F(ShippedVerbForms, PersonEndingIsTheSubjectBeforeANoun) {

@@ -16,15 +16,8 @@ namespace {
 
 using ShippedWordForms = ShippedAzEnTest;
 
-struct FormCase {
-  const char* word;
-  const char* stem;
-  const char* english;
-  const char* codes;
-};
-
 TEST_F(ShippedWordForms, InflectedWordsFindStemEnglishAndCodes) {
-  const FormCase cases[] = {
+  expectWordForms({
       // Nouns: plural, the five cases, possessives of every person, chains of them.
       {"kitablarımızda", "kitab", "book", "002004044079"},
       {"evdən", "ev", "house", "002005"},
@@ -80,14 +73,7 @@ TEST_F(ShippedWordForms, InflectedWordsFindStemEnglishAndCodes) {
       {"gələndə", "gəl", "come*", "001022079"},
       {"gəlib", "gəl", "come*", "001012"},
       {"gəlmədən", "gəl", "come*", "001048"},
-  };
-  for (const FormCase& c : cases) {
-    TSoz w;
-    AnalyseWord(form(c.word), w);
-    EXPECT_EQ(viewUtf8(w.stem), c.stem) << c.word;
-    EXPECT_EQ(utf8(w.english), c.english) << c.word;
-    EXPECT_EQ(w.codes, c.codes) << c.word;
-  }
+  });
 }
 
 struct VerbFormsCase {

@@ -512,6 +512,12 @@ def verb_chains():
     tense("(y)Ir", "mIr", PRESENT, persons_long)
     tense("dI", "mAdI", PAST, persons_short)
     tense("mIş", "mAmIş", PERFECT, persons_long)
+    # The perfect's second persons drop the ş before s as they are written: gəlmisən,
+    # görmüsünüz.
+    for b, c in (("mI", PERFECT), ("mAmI", NEGATION + PERFECT)):
+        for form, person in (("sAn", "2s"), ("sInIz", "2p")):
+            chains.append(([b, form], c + PERSON[person]))
+            chains.append(([b, form, "mI"], c + PERSON[person] + QUESTION))
     tense("(y)AcAK", "mAyAcAK", FUTURE, persons_long)
     tense("(y)Ar", "mAz", AORIST, persons_long)
     # The negative aorist of the first persons: -maram, -marıq.
