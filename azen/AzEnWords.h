@@ -90,6 +90,18 @@ inline constexpr vrn::AzForm kNumberPhraseUnits(" il ay gün saat dəqiqə həft
 inline constexpr vrn::AzForm kSlot4HExceptions(" var yox ");
 inline constexpr vrn::AzForm kSlot5HPredicateForm("qorxur");
 
+// Verbs of motion whose dative is the goal ("to the market"), by their stems and
+// alternate stems (blank-enclosed list).
+inline constexpr vrn::AzForm kMotionVerbStems(
+    " get ged gəl qayıt qayıd qaç köç uç ");
+// The goal "ev" is "home" after a verb of motion, without "to".
+inline constexpr vrn::AzForm kGoalHomeWord("ev");
+// Goals that take "to" without an article ("to school", "to work"; blank-enclosed).
+inline constexpr vrn::AzForm kGoalBareWords(" məktəb iş dərs yataq ");
+// Place nouns whose dative is a postposition after a genitive ("anasının yanına"):
+// no goal of their own (blank-enclosed list).
+inline constexpr vrn::AzForm kPostpositionPlaceNouns(" yan üst alt arxa ön qarşı iç ara ");
+
 // ---- word-combination rules ----
 // Lists are blank-separated with a blank at each end; a word is tested with a blank
 // added at each end, so a run of adjacent entries matches as well.

@@ -137,6 +137,8 @@ public:
   void placeWords();
   void flag9Nouns();
   void datives();
+  // The dative of a verb of motion is its goal: "to the market", "home", "to school".
+  void goalDatives();
   // the segment template, articles, marked words, complements
   void buildSegmentPattern();
   void applySegmentTemplate();
@@ -179,6 +181,12 @@ public:
   void segmentText();
   // the clause's English, post-edited
   void clauseResult();
+  // The past of "be" by the verb's person: "was" for "I" and the third singular.
+  void pastOfBe();
+  // A frequency adverbial ("every evening") after the verb goes to the end of the clause.
+  void frequencyToEnd();
+  // A question with a finite verb in English order: question word, auxiliary, subject.
+  void questionOrder();
 };
 
 // True while a clause template's combination re-run is in progress: a synthesis

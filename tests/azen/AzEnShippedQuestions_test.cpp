@@ -1,0 +1,96 @@
+// Word order over the shipped tables where English and Azerbaijani differ: a question
+// with a finite verb puts its question word first and its auxiliary ("do", "does",
+// "did", "will", "were") before the subject; a frequency adverbial ("every evening")
+// goes after the object; the dative of a verb of motion is its goal ("to the market",
+// "home", "to school").
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace azen::testing {
+namespace {
+
+class ShippedQuestions : public ShippedAzEnTest {};
+
+struct Case {
+  const char* az;
+  const char* en;
+};
+
+void expectAll(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
+TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
+  expectAll({
+      {"Sən harada yaşayırsan?", "Where do you live?"},
+      {"Onlar harada yaşayırlar?", "Where do they live?"},
+      {"Sən nə vaxt gəlirsən?", "When do you come?"},
+      {"Siz nə vaxt gəldiniz?", "When did you come?"},
+      {"Siz hara gedirsiniz?", "Where do you go?"},
+      // The third person singular of the present takes "does", a past "did".
+      {"Qatar nə vaxt gəlir?", "When does the train come?"},
+      {"Anan nə bişirir?", "What does your mother cook?"},
+      {"Onlar nə aldılar?", "What did they take?"},
+      // "nə üçün" is "why"; the past of "be late" inverts its own "were".
+      {"Nə üçün gecikdin?", "Why were you late?"},
+  });
+}
+
+TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
+  expectAll({
+      {"Bu yol şəhərə gedir?", "Does this road go to the city?"},
+      {"Sən kitab oxuyursan?", "Do you read a book?"},
+      {"Sən dünən məktəbə getdin?", "Did you go to school yesterday?"},
+      {"Sən sabah oxuyacaqsan?", "Will you read tomorrow?"},
+      {"Qatar gecikdi?", "Was the train late?"},
+      // A negated verb keeps its "not" after the subject.
+      {"Sən kitab oxumursan?", "Do you not read a book?"},
+  });
+}
+
+TEST_F(ShippedQuestions, StatementsAndSubjectQuestionsKeepTheirOrder) {
+  expectAll({
+      // The question word is the subject: nothing to invert.
+      {"Bu çantanı kim aldı?", "Who took this bag?"},
+      {"Sən gəlirsən.", "You come."},
+      {"Təyyarə gecikdi.", "The aircraft was late."},
+      {"Onlar gecikdilər.", "They were late."},
+  });
+}
+
+TEST_F(ShippedQuestions, FrequencyAdverbialGoesAfterTheObject) {
+  expectAll({
+      {"Oğlan hər axşam kitab oxuyur.", "The boy reads a book every evening."},
+      {"Mən hər gün on saat işləyirəm.", "I work ten hours every day."},
+      {"Qız hər səhər süd içir.", "The girl drinks milk every morning."},
+      // Nothing after it: it stays where it is.
+      {"Mən hər gün işləyirəm.", "I work every day."},
+  });
+}
+
+TEST_F(ShippedQuestions, DativeOfMotionIsTheGoal) {
+  expectAll({
+      {"Onlar dünən bazara getdilər.", "They went to the market yesterday."},
+      {"Mən dünən kinoya getdim.", "I went to the cinema yesterday."},
+      {"Biz parka gəldik.", "We came to the park."},
+      // "ev" is "home"; school and work take no article.
+      {"Mən evə gedirəm.", "I go home."},
+      {"Atam bu gün işə getmədi.", "My father did not go to work today."},
+      {"Uşaqlar məktəbə gedirlər.", "The children go to school."},
+      // A name or a possessor already determines the goal.
+      {"O, iki dəfə Londona getmişdir.", "He has gone to London twice."},
+      {"Biz nənəmizə gedirik.", "We go to our grandma."},
+  });
+}
+
+TEST_F(ShippedQuestions, DativeOfOtherVerbsTakesNoTo) {
+  // Only a verb of motion has a goal: the dative of "give" is its receiver.
+  const std::string en = translatedText("Həkim xəstəyə dərman verdi.");
+  EXPECT_EQ(en.find("to the"), std::string::npos) << en;
+}
+
+}  // namespace
+}  // namespace azen::testing
