@@ -598,6 +598,8 @@ inline constexpr std::string_view kFuture018 = "018";
 // present has no -s ("do", not "does").
 inline constexpr std::string_view kNotThirdSingularCodes[] = {"041", "042", "043", "045", "004"};
 inline constexpr std::string_view kFirstPersonSingular = "041";
+// The noun suffix -la "with" (by a vehicle after a verb of motion).
+inline constexpr std::string_view kWith050 = "050";
 // The possessives of a noun with their English determiner (no table row gives it to a
 // noun that also has a case).
 struct PossessiveDeterminer {

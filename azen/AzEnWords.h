@@ -98,6 +98,16 @@ inline constexpr vrn::AzForm kMotionVerbStems(
 inline constexpr vrn::AzForm kGoalHomeWord("ev");
 // Goals that take "to" without an article ("to school", "to work"; blank-enclosed).
 inline constexpr vrn::AzForm kGoalBareWords(" məktəb iş dərs yataq ");
+// Vehicles: with -la after a verb of motion "by bus" (blank-enclosed list).
+inline constexpr vrn::AzForm kVehicleNouns(
+    " avtobus maşın qatar təyyarə gəmi velosiped taksi metro tramvay ");
+// The verb whose dative takes "at" ("filmə baxır" "looks at the film").
+inline constexpr vrn::AzForm kLookVerbStem("bax");
+// Verbs whose dative person is the one addressed ("kimə yazırsan" "who do you write
+// to"); the question word keeps the "to" at the end (blank-enclosed list).
+inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng ");
+// The question pronouns whose dative strands its preposition (blank-enclosed list).
+inline constexpr vrn::AzForm kQuestionPronounStems(" kim nə ");
 // Place nouns whose dative is a postposition after a genitive ("anasının yanına"):
 // no goal of their own (blank-enclosed list).
 inline constexpr vrn::AzForm kPostpositionPlaceNouns(" yan üst alt arxa ön qarşı iç ara ");

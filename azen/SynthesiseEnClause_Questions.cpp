@@ -116,34 +116,64 @@ VerbForms verbForms(const std::u16string& azForm) {
 
 void ClauseSynthesis::goalDatives() {
   if (!verbalPredicate() || predicateForm.empty()) return;
-  if (!inList(lastWordStem(predicateForm), wd::kMotionVerbStems.view())) return;
+  const std::string verb = lastWordStem(predicateForm);
+  const bool motion = inList(verb, wd::kMotionVerbStems.view());
+  const std::u16string_view preposition =
+      motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : u"";
+  const bool addressed = inList(verb, wd::kAddressVerbStems.view());
+  bool removed = false;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
-    if (!startsWith(cs, c::kNounClass) || cs.size() <= 3 || lastCode(cs) != c::kCase003) continue;
-    if (startsWith(en[w], u"-to") || en[w].empty()) continue;
+    if (cs.size() <= 3 || en[w].empty()) continue;
     const std::string stem = lastWordStem(words[w]);
-    if (inList(stem, wd::kPostpositionPlaceNouns.view())) continue;
     const bool bare = cs.size() == 6;
+    if (motion && bare && startsWith(cs, c::kNounClass) && lastCode(cs) == c::kWith050 &&
+        inList(stem, wd::kVehicleNouns.view())) {
+      end205 += u" by " + en[w];
+      removeWord(w);
+      removed = true;
+      continue;
+    }
+    if (lastCode(cs) != c::kCase003 || startsWith(en[w], u"-to")) continue;
+    // "kimə", "nəyə": the question word goes first, its preposition stays at the end.
+    if (startsWith(cs, c::kPronounClass) && bare && inList(stem, wd::kQuestionPronounStems.view()) &&
+        (!preposition.empty() || addressed)) {
+      strandedPreposition = preposition.empty() ? u"to" : std::u16string(preposition);
+      continue;
+    }
+    if (preposition.empty() || !startsWith(cs, c::kNounClass)) continue;
+    if (inList(stem, wd::kPostpositionPlaceNouns.view())) continue;
     for (const c::PossessiveDeterminer& p : c::kPossessiveDeterminers)
       if (cs.size() == 9 && cs.substr(3, 3) == p.code && !determined(en[w]))
         en.set(w, std::u16string(p.english) + u" " + en[w]);
-    if (bare && stem == wd::kGoalHomeWord.view()) en.set(w, u"home");
-    else if ((bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
-      en.set(w, u"to " + en[w]);
-    else en.set(w, u"to the " + en[w]);
+    const std::u16string to(preposition);
+    if (motion && bare && stem == wd::kGoalHomeWord.view()) en.set(w, u"home");
+    else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
+      en.set(w, to + u" " + en[w]);
+    else en.set(w, to + u" the " + en[w]);
   }
+  if (removed) compact();
 }
 
 void ClauseSynthesis::pastOfBe() {
   if (!verbalPredicate() || !contains(predicateCodes, c::kPast016)) return;
   if (!contains(englishClauseText, u"was/were")) return;
-  bool plural = false;
+  bool plural = subjectCodes.size() > 3 && contains(subjectCodes.substr(3), c::kPlural);
   for (const std::string_view code : c::kNotThirdSingularCodes)
     if (code != c::kFirstPersonSingular && contains(predicateCodes.substr(3), code)) plural = true;
   englishClauseText = replaced(englishClauseText, u"was/were", plural ? u"were" : u"was");
 }
 
 void ClauseSynthesis::frequencyToEnd() {
+  // A day and its part make one adverbial: "yesterday evening".
+  static constexpr std::u16string_view kDayParts[][2] = {
+      {u" yesterday in the evening", u" yesterday evening"},
+      {u" yesterday in the morning", u" yesterday morning"},
+      {u" tomorrow in the evening", u" tomorrow evening"},
+      {u" tomorrow in the morning", u" tomorrow morning"}};
+  englishClauseText = u" " + englishClauseText;
+  for (const auto& p : kDayParts) englishClauseText = replaced(englishClauseText, p[0], p[1]);
+  englishClauseText = trimmed(englishClauseText);
   Tokens t = splitBlanks(englishClauseText);
   if (hasComma(t)) return;
   for (std::size_t i = 1; i + 2 < t.size(); ++i) {
@@ -223,6 +253,8 @@ void ClauseSynthesis::questionOrder() {
   out.insert(out.end(), subject.begin(), subject.end());
   if (!base.empty()) out.push_back(base);
   out.insert(out.end(), rest.begin(), rest.end());
+  if (!strandedPreposition.empty() && !wh.empty() && oneOf(wh[0], {u"who", u"what"}))
+    out.push_back(strandedPreposition);
   englishClauseText = joinBlanks(out);
 }
 

@@ -139,6 +139,8 @@ public:
   void datives();
   // The dative of a verb of motion is its goal: "to the market", "home", "to school".
   void goalDatives();
+  // The preposition a dative question word leaves at the end ("Who do you write to?").
+  std::u16string strandedPreposition;
   // the segment template, articles, marked words, complements
   void buildSegmentPattern();
   void applySegmentTemplate();

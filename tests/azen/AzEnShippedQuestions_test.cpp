@@ -39,6 +39,14 @@ TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
   });
 }
 
+TEST_F(ShippedQuestions, DativeQuestionWordLeavesItsPrepositionAtTheEnd) {
+  expectAll({
+      {"Sən nəyə baxırsan?", "What do you look at?"},
+      {"Kimə gedirsən?", "Who do you go to?"},
+      {"Sən kimə kitab verdin?", "Who did you give a book to?"},
+  });
+}
+
 TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
   expectAll({
       {"Bu yol şəhərə gedir?", "Does this road go to the city?"},
@@ -46,6 +54,8 @@ TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
       {"Sən dünən məktəbə getdin?", "Did you go to school yesterday?"},
       {"Sən sabah oxuyacaqsan?", "Will you read tomorrow?"},
       {"Qatar gecikdi?", "Was the train late?"},
+      // "yesterday" and "evening" make one adverbial; "baxmaq" looks "at".
+      {"Dünən axşam filmə baxdın?", "Did you look at the film yesterday evening?"},
       // A negated verb keeps its "not" after the subject.
       {"Sən kitab oxumursan?", "Do you not read a book?"},
   });
@@ -58,6 +68,8 @@ TEST_F(ShippedQuestions, StatementsAndSubjectQuestionsKeepTheirOrder) {
       {"Sən gəlirsən.", "You come."},
       {"Təyyarə gecikdi.", "The aircraft was late."},
       {"Onlar gecikdilər.", "They were late."},
+      // A plural subject takes "were" without the verb's plural ending.
+      {"Uşaqlar gecikdi.", "The children were late."},
   });
 }
 
@@ -83,13 +95,20 @@ TEST_F(ShippedQuestions, DativeOfMotionIsTheGoal) {
       // A name or a possessor already determines the goal.
       {"O, iki dəfə Londona getmişdir.", "He has gone to London twice."},
       {"Biz nənəmizə gedirik.", "We go to our grandma."},
+      // A vehicle with -la is "by ...", after the goal.
+      {"Biz avtobusla işə gedirik.", "We go to work by bus."},
+      {"Mən qatarla Bakıya getdim.", "I went to Baku by train."},
   });
 }
 
-TEST_F(ShippedQuestions, DativeOfOtherVerbsTakesNoTo) {
-  // Only a verb of motion has a goal: the dative of "give" is its receiver.
-  const std::string en = translatedText("Həkim xəstəyə dərman verdi.");
-  EXPECT_EQ(en.find("to the"), std::string::npos) << en;
+TEST_F(ShippedQuestions, DativeOfOtherVerbsTakesNoGoal) {
+  // Only a verb of motion has a goal: the dative of "give" is its receiver, and a
+  // vehicle with another verb is no means of travel.
+  for (const char* az : {"Həkim xəstəyə dərman verdi.", "Mən maşınla oynayıram."}) {
+    const std::string en = translatedText(az);
+    EXPECT_EQ(en.find("to the"), std::string::npos) << az << " -> " << en;
+    EXPECT_EQ(en.find("by "), std::string::npos) << az << " -> " << en;
+  }
 }
 
 }  // namespace
