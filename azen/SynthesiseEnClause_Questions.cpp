@@ -202,8 +202,15 @@ void ClauseSynthesis::questionOrder() {
 
   // The finite word: an auxiliary, else the verb's own form.
   std::size_t v = t.size();
-  for (std::size_t i = 0; i < t.size() && v == t.size(); ++i)
-    if (auxiliary(asciiLowered(t[i]))) v = i;
+  // A plain present or past has no "do", "have" or "will" of its own: such a word is
+  // the verb itself ("What do you do?").
+  const bool compound = contains(tail, c::kCode037) || contains(tail, c::kFuture018) ||
+                        contains(tail, c::kCode061);
+  for (std::size_t i = 0; i < t.size() && v == t.size(); ++i) {
+    const std::u16string w = asciiLowered(t[i]);
+    if (auxiliary(w) && (compound || !oneOf(w, {u"do", u"does", u"did", u"have", u"has", u"will"})))
+      v = i;
+  }
   std::u16string base;
   if (v == t.size()) {
     const VerbForms f = verbForms(predicateForm);

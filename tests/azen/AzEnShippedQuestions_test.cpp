@@ -30,6 +30,9 @@ TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
       {"Sən nə vaxt gəlirsən?", "When do you come?"},
       {"Siz nə vaxt gəldiniz?", "When did you come?"},
       {"Siz hara gedirsiniz?", "Where do you go?"},
+      // "do" as the verb itself still takes the auxiliary "do".
+      {"Sən nə edirsən?", "What do you do?"},
+      {"Sən nə etdin?", "What did you do?"},
       // The third person singular of the present takes "does", a past "did".
       {"Qatar nə vaxt gəlir?", "When does the train come?"},
       {"Anan nə bişirir?", "What does your mother cook?"},
@@ -78,6 +81,7 @@ TEST_F(ShippedQuestions, FrequencyAdverbialGoesAfterTheObject) {
       {"Oğlan hər axşam kitab oxuyur.", "The boy reads a book every evening."},
       {"Mən hər gün on saat işləyirəm.", "I work ten hours every day."},
       {"Qız hər səhər süd içir.", "The girl drinks milk every morning."},
+      {"Mən hər səhər idman edirəm.", "I do sport every morning."},
       // Nothing after it: it stays where it is.
       {"Mən hər gün işləyirəm.", "I work every day."},
   });
