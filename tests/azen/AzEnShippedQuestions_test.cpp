@@ -56,6 +56,9 @@ TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
       {"Sən kitab oxuyursan?", "Do you read a book?"},
       {"Sən dünən məktəbə getdin?", "Did you go to school yesterday?"},
       {"Sən sabah oxuyacaqsan?", "Will you read tomorrow?"},
+      // The perfect of the second persons drops its ş: görmüsünüz, oxumusan.
+      {"Siz bu filmi görmüsünüz?", "Have you seen this film?"},
+      {"Sən bu kitabı oxumusan?", "Have you read this book?"},
       {"Qatar gecikdi?", "Was the train late?"},
       // "yesterday" and "evening" make one adverbial; "baxmaq" looks "at".
       {"Dünən axşam filmə baxdın?", "Did you look at the film yesterday evening?"},

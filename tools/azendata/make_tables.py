@@ -495,6 +495,12 @@ def verb_chains():
     tense("(y)Ir", "mIr", PRESENT, persons_long)
     tense("dI", "mAdI", PAST, persons_short)
     tense("mIş", "mAmIş", PERFECT, persons_long)
+    # The perfect's ş drops before the s of the second persons: görmüsən, görmüsünüz.
+    for neg in (False, True):
+        base, bcode = ("mAmI", NEGATION + PERFECT) if neg else ("mI", PERFECT)
+        for form, person in (("sAn", "2s"), ("sInIz", "2p")):
+            chains.append(([base, form], bcode + PERSON[person]))
+            chains.append(([base, form, "mI"], bcode + PERSON[person] + QUESTION))
     tense("(y)AcAK", "mAyAcAK", FUTURE, persons_long)
     tense("(y)Ar", "mAz", AORIST, persons_long)
     # The negative aorist of the first persons: -maram, -marıq.
