@@ -177,7 +177,9 @@ int homonymsByPrecedingWord(ClauseView& c) {
                              c.punct(i - 1) + " " + stem);
       if (kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
         changed = true;
-      } else {
+      } else if (!c.codes(i + 1).empty() || classOf(codes) != k::kVerbClass) {
+        // By the class of the next word. A verb that ends the clause has none: its
+        // bare stem would find the other reading ("yazırsan" read with the noun "yaz").
         std::string keyB = stem + " " + std::string(classOf(c.codes(i + 1)));
         while (!keyB.empty() && keyB.back() == ' ') keyB.pop_back();
         if (kit::readHomonym(c, i, platformLower(keyB), MarkAfterReading::FromRecord, true))

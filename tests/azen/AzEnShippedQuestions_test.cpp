@@ -44,6 +44,9 @@ TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
 
 TEST_F(ShippedQuestions, DativeQuestionWordLeavesItsPrepositionAtTheEnd) {
   expectAll({
+      // A verb that ends the clause keeps its reading: "yaz" is "write", not the
+      // noun "spring".
+      {"Kimə yazırsan?", "Who do you write to?"},
       {"Sən nəyə baxırsan?", "What do you look at?"},
       {"Kimə gedirsən?", "Who do you go to?"},
       {"Sən kimə kitab verdin?", "Who did you give a book to?"},
@@ -85,6 +88,7 @@ TEST_F(ShippedQuestions, FrequencyAdverbialGoesAfterTheObject) {
       {"Mən hər gün on saat işləyirəm.", "I work ten hours every day."},
       {"Qız hər səhər süd içir.", "The girl drinks milk every morning."},
       {"Mən hər səhər idman edirəm.", "I do sport every morning."},
+      {"Biz hər gün məktub yazırıq.", "We write a letter every day."},
       // Nothing after it: it stays where it is.
       {"Mən hər gün işləyirəm.", "I work every day."},
   });
