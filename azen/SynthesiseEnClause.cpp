@@ -276,6 +276,7 @@ void ClauseSynthesis::assembleSegment() {
   flag9Nouns();
   datives();
   goalDatives();
+  clockHours();
   buildSegmentPattern();
   applySegmentTemplate();
   strayArticles();

@@ -89,6 +89,9 @@ TEST_F(ShippedQuestions, FrequencyAdverbialGoesAfterTheObject) {
       {"Qız hər səhər süd içir.", "The girl drinks milk every morning."},
       {"Mən hər səhər idman edirəm.", "I do sport every morning."},
       {"Biz hər gün məktub yazırıq.", "We write a letter every day."},
+      // An hour in the locative alone is a clock time, before the part of the day.
+      {"Atam axşam yeddidə evə qayıdır.", "My father returns home at seven in the evening."},
+      {"Mağaza saat doqquzda açılır və altıda bağlanır.", "The shop opens at nine and closes at six."},
       // Nothing after it: it stays where it is.
       {"Mən hər gün işləyirəm.", "I work every day."},
   });
