@@ -127,6 +127,7 @@ void ClauseSynthesis::goalDatives() {
   const std::u16string_view preposition =
       motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : u"";
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
+  if (preposition.empty() && !addressed) return;
   bool removed = false;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
