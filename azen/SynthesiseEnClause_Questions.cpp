@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace azen::synthesis {
 
@@ -88,7 +89,7 @@ bool hasComma(const Tokens& tokens) {
 
 // Words that stand first in an English question.
 bool questionWord(std::u16string_view w) {
-  return oneOf(w, {u"where", u"when", u"what", u"who", u"whom", u"why", u"how"});
+  return oneOf(w, {u"where", u"when", u"what", u"who", u"whom", u"why", u"how", u"which"});
 }
 
 // Finite auxiliaries a question puts before its subject.
@@ -242,6 +243,8 @@ void ClauseSynthesis::questionOrder() {
 
   // The question word, wherever the clause has it ("what for" is "why").
   Tokens wh;
+  std::u16string whPreposition;
+  std::vector<bool> taken(t.size(), false);  // words the question word took along
   std::size_t q = t.size();
   for (std::size_t i = 0; i < t.size() && q == t.size(); ++i)
     if (i != v && questionWord(asciiLowered(t[i]))) q = i;
@@ -257,6 +260,26 @@ void ClauseSynthesis::questionOrder() {
       wh.push_back(t[whEnd]);
       wh.push_back(t[whEnd + 1]);
       whEnd += 2;
+    } else if (wh[0] == u"which") {
+      // "which" takes its noun along, without the article the object case gave it; a
+      // noun the clause put after the verb comes from there.
+      std::size_t n = whEnd == v ? v + 1 : whEnd;
+      if (n >= t.size() && q > v + 1) {
+        // It came last, after its noun.
+        n = q - 1;
+        if (n > v + 1 && oneOf(t[n - 1], {u"the", u"a", u"an"})) taken[n - 1] = true;
+      } else {
+        // "which in the city": the preposition goes to the end ("Which city ... in?").
+        if (n + 1 < t.size() && oneOf(t[n], {u"in", u"on", u"at", u"to", u"from", u"with"})) {
+          whPreposition = t[n];
+          taken[n++] = true;
+        }
+        if (n < t.size() && oneOf(t[n], {u"the", u"a", u"an"})) taken[n++] = true;
+      }
+      if (n < t.size() && n != v) {
+        wh.push_back(t[n]);
+        taken[n] = true;
+      }
     }
     // The question word is the subject itself ("Who took this bag?"): the order stays.
     if (q == 0 && whEnd == v) return;
@@ -264,7 +287,7 @@ void ClauseSynthesis::questionOrder() {
   }
   Tokens subject, rest;
   for (std::size_t i = 0; i < t.size(); ++i) {
-    if (i >= q && i < whEnd) continue;
+    if ((i >= q && i < whEnd) || taken[i]) continue;
     if (i < v) subject.push_back(t[i]);
     else if (i > v) rest.push_back(t[i]);
   }
@@ -280,6 +303,7 @@ void ClauseSynthesis::questionOrder() {
   out.insert(out.end(), rest.begin(), rest.end());
   if (!strandedPreposition.empty() && !wh.empty() && oneOf(wh[0], {u"who", u"what"}))
     out.push_back(strandedPreposition);
+  if (!whPreposition.empty()) out.push_back(whPreposition);
   englishClauseText = joinBlanks(out);
 }
 

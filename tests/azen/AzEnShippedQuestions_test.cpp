@@ -53,6 +53,18 @@ TEST_F(ShippedQuestions, DativeQuestionWordLeavesItsPrepositionAtTheEnd) {
   });
 }
 
+TEST_F(ShippedQuestions, WhichTakesItsNounAlong) {
+  expectAll({
+      {"Hansı kitabı oxudun?", "Which book did you read?"},
+      // The noun the clause put after the verb, and the preposition of its case.
+      {"Sən hansı kitabı oxuyursan?", "Which book do you read?"},
+      {"Sən hansı şəhərdə yaşayırsan?", "Which city do you live in?"},
+      {"Sən hansı məktəbə gedirsən?", "Which school do you go to?"},
+      // "haradan" is "where ... from".
+      {"Sən haradan gəlirsən?", "Where do you come from?"},
+  });
+}
+
 TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
   expectAll({
       {"Bu yol şəhərə gedir?", "Does this road go to the city?"},
