@@ -633,4 +633,24 @@ inline constexpr std::string_view kVerbPersonCodes = " 041 042 043 045 030 008 "
 // A possessive on a noun: its article is the possessor.
 inline constexpr std::string_view kNounPossessiveCodes = " 053 086 087 044 098 ";
 
+// ---- questions, goals of motion ----
+// The finite verb forms whose English a question inverts: the past, the future and
+// the perfect (the present is kPresent, the negation kCode037).
+inline constexpr std::string_view kPast016 = "016";
+inline constexpr std::string_view kFuture018 = "018";
+// The person endings and the plural after a verb form: with any of them the English
+// present has no -s ("do", not "does").
+inline constexpr std::string_view kNotThirdSingularCodes[] = {"041", "042", "043", "045", "004"};
+inline constexpr std::string_view kFirstPersonSingular = "041";
+// The noun suffix -la "with" (by a vehicle after a verb of motion).
+inline constexpr std::string_view kWith050 = "050";
+// The possessives of a noun with their English determiner (no table row gives it to a
+// noun that also has a case).
+struct PossessiveDeterminer {
+  std::string_view code;
+  std::u16string_view english;
+};
+inline constexpr PossessiveDeterminer kPossessiveDeterminers[] = {
+    {"086", u"my"}, {"087", u"your"}, {"044", u"our"}, {"098", u"your"}};
+
 }  // namespace azen::codes

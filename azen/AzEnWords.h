@@ -119,6 +119,29 @@ inline constexpr vrn::AzForm kNumberPhraseUnits(" il ay gün saat dəqiqə həft
 inline constexpr vrn::AzForm kSlot4HExceptions(" var yox ");
 inline constexpr vrn::AzForm kSlot5HPredicateForm("qorxur");
 
+// Verbs of motion whose dative is the goal ("to the market"), by their stems and
+// alternate stems (blank-enclosed list).
+inline constexpr vrn::AzForm kMotionVerbStems(
+    " get ged gəl qayıt qayıd qaç köç uç ");
+// The goal "ev" is "home" after a verb of motion, without "to".
+inline constexpr vrn::AzForm kGoalHomeWord("ev");
+// Goals that take "to" without an article ("to school", "to work"; blank-enclosed).
+inline constexpr vrn::AzForm kGoalBareWords(" məktəb iş dərs yataq ");
+// Vehicles: with -la after a verb of motion "by bus" (blank-enclosed list).
+inline constexpr vrn::AzForm kVehicleNouns(
+    " avtobus maşın qatar təyyarə gəmi velosiped taksi metro tramvay ");
+// The verb whose dative takes "at" ("filmə baxır" "looks at the film").
+inline constexpr vrn::AzForm kLookVerbStem("bax");
+// Verbs whose dative person is the one addressed ("kimə yazırsan" "who do you write
+// to"); the question word keeps the "to" at the end (blank-enclosed list).
+inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng ");
+// The question pronouns whose dative strands its preposition, with the stem "nə" takes
+// before a vowel (blank-enclosed list).
+inline constexpr vrn::AzForm kQuestionPronounStems(" kim nə nəy ");
+// Place nouns whose dative is a postposition after a genitive ("anasının yanına"):
+// no goal of their own (blank-enclosed list).
+inline constexpr vrn::AzForm kPostpositionPlaceNouns(" yan üst alt arxa ön qarşı iç ara ");
+
 // ---- word-combination rules ----
 // Lists are blank-separated with a blank at each end; a word is tested with a blank
 // added at each end, so a run of adjacent entries matches as well.

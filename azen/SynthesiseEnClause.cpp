@@ -275,6 +275,8 @@ void ClauseSynthesis::assembleSegment() {
   placeWords();
   flag9Nouns();
   datives();
+  goalDatives();
+  clockHours();
   buildSegmentPattern();
   applySegmentTemplate();
   strayArticles();
@@ -338,6 +340,10 @@ void ClauseSynthesis::clauseResult() {
     englishClauseText =
         trimmed(std::u16string(e.lead) + t.substr(0, t.size() > e.cut ? t.size() - e.cut : 0));
   }
+  // English places frequency and question words where Azerbaijani order does not.
+  pastOfBe();
+  frequencyToEnd();
+  questionOrder();
 }
 
 std::u16string ClauseSynthesis::run() {

@@ -137,6 +137,12 @@ public:
   void placeWords();
   void flag9Nouns();
   void datives();
+  // The dative of a verb of motion is its goal: "to the market", "home", "to school".
+  void goalDatives();
+  // A numeral of the hours in the locative alone is a clock time: "yeddidə" "at seven".
+  void clockHours();
+  // The preposition a dative question word leaves at the end ("Who do you write to?").
+  std::u16string strandedPreposition;
   // the segment template, articles, marked words, complements
   void buildSegmentPattern();
   void applySegmentTemplate();
@@ -192,6 +198,12 @@ public:
   void noteLoneVerbSubject();
   void subjectOfLoneVerb();
   std::u16string_view loneVerbSubject;
+  // The past of "be" by the verb's person: "was" for "I" and the third singular.
+  void pastOfBe();
+  // A frequency adverbial ("every evening") after the verb goes to the end of the clause.
+  void frequencyToEnd();
+  // A question with a finite verb in English order: question word, auxiliary, subject.
+  void questionOrder();
 };
 
 // True while a clause template's combination re-run is in progress: a synthesis

@@ -1,0 +1,141 @@
+// Word order over the shipped tables where English and Azerbaijani differ: a question
+// with a finite verb puts its question word first and its auxiliary ("do", "does",
+// "did", "will", "were") before the subject; a frequency adverbial ("every evening")
+// goes after the object; the dative of a verb of motion is its goal ("to the market",
+// "home", "to school").
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace azen::testing {
+namespace {
+
+class ShippedQuestions : public ShippedAzEnTest {};
+
+struct Case {
+  const char* az;
+  const char* en;
+};
+
+void expectAll(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
+TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
+  expectAll({
+      {"Sən harada yaşayırsan?", "Where do you live?"},
+      {"Onlar harada yaşayırlar?", "Where do they live?"},
+      {"Sən nə vaxt gəlirsən?", "When do you come?"},
+      {"Siz nə vaxt gəldiniz?", "When did you come?"},
+      {"Siz hara gedirsiniz?", "Where do you go?"},
+      // "do" as the verb itself still takes the auxiliary "do".
+      {"Sən nə edirsən?", "What do you do?"},
+      {"Sən nə etdin?", "What did you do?"},
+      // The third person singular of the present takes "does", a past "did".
+      {"Qatar nə vaxt gəlir?", "When does the train come?"},
+      {"Anan nə bişirir?", "What does your mother cook?"},
+      {"Onlar nə aldılar?", "What did they take?"},
+      // "nə üçün" is "why"; the past of "be late" inverts its own "were".
+      {"Nə üçün gecikdin?", "Why were you late?"},
+  });
+}
+
+TEST_F(ShippedQuestions, DativeQuestionWordLeavesItsPrepositionAtTheEnd) {
+  expectAll({
+      // A verb that ends the clause keeps its reading: "yaz" is "write", not the
+      // noun "spring".
+      {"Kimə yazırsan?", "Who do you write to?"},
+      {"Sən nəyə baxırsan?", "What do you look at?"},
+      {"Kimə gedirsən?", "Who do you go to?"},
+      {"Sən kimə kitab verdin?", "Who did you give a book to?"},
+  });
+}
+
+TEST_F(ShippedQuestions, WhichTakesItsNounAlong) {
+  expectAll({
+      {"Hansı kitabı oxudun?", "Which book did you read?"},
+      // The noun the clause put after the verb, and the preposition of its case.
+      {"Sən hansı kitabı oxuyursan?", "Which book do you read?"},
+      {"Sən hansı şəhərdə yaşayırsan?", "Which city do you live in?"},
+      {"Sən hansı məktəbə gedirsən?", "Which school do you go to?"},
+      // "haradan" is "where ... from".
+      {"Sən haradan gəlirsən?", "Where do you come from?"},
+  });
+}
+
+TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
+  expectAll({
+      {"Bu yol şəhərə gedir?", "Does this road go to the city?"},
+      {"Sən kitab oxuyursan?", "Do you read a book?"},
+      {"Sən dünən məktəbə getdin?", "Did you go to school yesterday?"},
+      {"Sən sabah oxuyacaqsan?", "Will you read tomorrow?"},
+      // The perfect of the second persons drops its ş: görmüsünüz, oxumusan.
+      {"Siz bu filmi görmüsünüz?", "Have you seen this film?"},
+      {"Sən bu kitabı oxumusan?", "Have you read this book?"},
+      {"Qatar gecikdi?", "Was the train late?"},
+      // "yesterday" and "evening" make one adverbial; "baxmaq" looks "at".
+      {"Dünən axşam filmə baxdın?", "Did you look at the film yesterday evening?"},
+      // A negated verb keeps its "not" after the subject.
+      {"Sən kitab oxumursan?", "Do you not read a book?"},
+  });
+}
+
+TEST_F(ShippedQuestions, StatementsAndSubjectQuestionsKeepTheirOrder) {
+  expectAll({
+      // The question word is the subject: nothing to invert.
+      {"Bu çantanı kim aldı?", "Who took this bag?"},
+      {"Sən gəlirsən.", "You come."},
+      {"Təyyarə gecikdi.", "The aircraft was late."},
+      {"Onlar gecikdilər.", "They were late."},
+      // A plural subject takes "were" without the verb's plural ending.
+      {"Uşaqlar gecikdi.", "The children were late."},
+  });
+}
+
+TEST_F(ShippedQuestions, FrequencyAdverbialGoesAfterTheObject) {
+  expectAll({
+      {"Oğlan hər axşam kitab oxuyur.", "The boy reads a book every evening."},
+      {"Mən hər gün on saat işləyirəm.", "I work ten hours every day."},
+      {"Qız hər səhər süd içir.", "The girl drinks milk every morning."},
+      {"Mən hər səhər idman edirəm.", "I do sport every morning."},
+      {"Biz hər gün məktub yazırıq.", "We write a letter every day."},
+      // An hour in the locative alone is a clock time, before the part of the day.
+      {"Atam axşam yeddidə evə qayıdır.", "My father returns home at seven in the evening."},
+      {"Mağaza saat doqquzda açılır və altıda bağlanır.", "The shop opens at nine and closes at six."},
+      // Nothing after it: it stays where it is.
+      {"Mən hər gün işləyirəm.", "I work every day."},
+  });
+}
+
+TEST_F(ShippedQuestions, DativeOfMotionIsTheGoal) {
+  expectAll({
+      {"Onlar dünən bazara getdilər.", "They went to the market yesterday."},
+      {"Mən dünən kinoya getdim.", "I went to the cinema yesterday."},
+      {"Biz parka gəldik.", "We came to the park."},
+      // "ev" is "home"; school and work take no article.
+      {"Mən evə gedirəm.", "I go home."},
+      {"Atam bu gün işə getmədi.", "My father did not go to work today."},
+      {"Uşaqlar məktəbə gedirlər.", "The children go to school."},
+      // A name or a possessor already determines the goal.
+      {"O, iki dəfə Londona getmişdir.", "He has gone to London twice."},
+      {"Biz nənəmizə gedirik.", "We go to our grandma."},
+      // A vehicle with -la is "by ...", after the goal.
+      {"Biz avtobusla işə gedirik.", "We go to work by bus."},
+      {"Mən qatarla Bakıya getdim.", "I went to Baku by train."},
+  });
+}
+
+TEST_F(ShippedQuestions, DativeOfOtherVerbsTakesNoGoal) {
+  // Only a verb of motion has a goal: the dative of "give" is its receiver, and a
+  // vehicle with another verb is no means of travel.
+  for (const char* az : {"Həkim xəstəyə dərman verdi.", "Mən maşınla oynayıram."}) {
+    const std::string en = translatedText(az);
+    EXPECT_EQ(en.find("to the"), std::string::npos) << az << " -> " << en;
+    EXPECT_EQ(en.find("by "), std::string::npos) << az << " -> " << en;
+  }
+}
+
+}  // namespace
+}  // namespace azen::testing
