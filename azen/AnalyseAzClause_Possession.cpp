@@ -366,6 +366,20 @@ void genitivePronounOwners(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+// A noun in the genitive before its possessed noun ("atamın maşını", "evin qapısı",
+// "bacımın sevimli rəngi"): the look-up reads the bare -ı of a consonant stem as the
+// accusative, which after a genitive it cannot be (the accusative there is -ını).
+void possessedAfterGenitiveNouns(ClauseView& c) {
+  for (int j = 1; j < c.n(); ++j) {
+    if (!isNoun(c, j) || lastCode(c.codes(j)) != codes::kGenitive || c.commaAfter(j)) continue;
+    int i = j + 1;
+    while (i < c.n() && isNumberOrAttribute(c, i)) ++i;
+    if (!isNoun(c, i) || !isBareAccusative(c.codes(i))) continue;
+    const std::string& a = c.codes(i);
+    c.setCodes(i, a.substr(0, a.size() - 3) + std::string(codes::kCode053));
+  }
+}
+
 // A bare thing noun right before the possessed noun is the first half of a compound
 // ("maşın qapısını" "the car door", "kənd evlərini"), not its owner; a person noun or
 // a name there is the owner ("ana uşağını" "her child", "Rəşid kitabını").
@@ -402,6 +416,7 @@ void possessionAfterHave(ClauseView& c) {
 
 void thirdPersonPossessors(ClauseView& c) {
   genitivePronounOwners(c);
+  possessedAfterGenitiveNouns(c);
   int subject = 0;
   bool genitiveBefore = false;
   std::string_view byVerb;

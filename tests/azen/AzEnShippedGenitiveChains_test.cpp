@@ -1,0 +1,62 @@
+// Genitive chains over the shipped tables through `TranslateAzEn`: a noun in the
+// genitive and the noun it owns. A person owns with "'s" and keeps its own determiner
+// ("atamın maşınını" "my father's car"), a thing with "of" ("evin qapısını" "the door
+// of the house"); the bare -ı after a genitive is the possessive, not the accusative;
+// a bare noun before a possessed one stays a compound. Sentences end in a verb: the
+// copula is not this rule's business.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+struct Case {
+  const char* az;
+  const char* en;
+};
+
+class ShippedGenitiveChains : public ShippedAzEnTest {
+protected:
+  void expectAll(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  }
+};
+
+TEST_F(ShippedGenitiveChains, APersonOwnsWithApostropheS) {
+  expectAll({
+      // The possessor's own possessive stays before it.
+      {"Mən atamın maşınını gördüm.", "I saw my father's car."},
+      {"Anamın bacısı gəldi.", "My mother's sister came."},
+      // A consonant stem's bare -ı after the genitive: the possessive.
+      {"Qardaşımın dostu gəldi.", "My brother's friend came."},
+      // A person without a determiner takes "the"; a plural takes the apostrophe alone.
+      {"Mən müəllimin kitabını oxudum.", "I read the teacher's book."},
+      {"Qızın anası gəldi.", "The girl's mother came."},
+      {"Mən uşaqların oyuncaqlarını gördüm.", "I saw the children's toys."},
+  });
+}
+
+TEST_F(ShippedGenitiveChains, AThingOwnsWithOf) {
+  expectAll({
+      {"Biz evin qapısını açdıq.", "We opened the door of the house."},
+      {"Evin qapısı açıldı.", "The door of the house opened."},
+      {"Mən kitabın adını bilmirəm.", "I do not know the name of the book."},
+      {"Məktəbin müəllimləri gəldi.", "The teachers of the school came."},
+      {"Mən şəhərin küçələrini sevirəm.", "I love the streets of the city."},
+  });
+}
+
+TEST_F(ShippedGenitiveChains, CompoundsAndPostpositionsKeepTheirOwnReading) {
+  expectAll({
+      // No genitive: a compound, not an owner.
+      {"Maşın qapısını açdı.", "He opened the car door."},
+      // A postposition after the genitive.
+      {"Pişik stulun altında yatır.", "The cat sleeps under the chair."},
+      // A genitive pronoun is said by the noun's determiner alone.
+      {"Onun kitabını oxudum.", "I read his book."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
