@@ -258,7 +258,8 @@ int possessivePlace(const ClauseView& c, int i) {
   if (!s.empty() && s.back() == codes::kCode053)
     return c.codes(i - 1) == codes::kNounClass ? -1 : 3 + 3 * static_cast<int>(s.size() - 1);
   if (s.size() < 2 || s[s.size() - 2] != codes::kCode053) return -1;
-  if (!isOneOf(s.back(), {codes::kCase074, codes::kCase003, codes::kCase079, codes::kCase005})) return -1;
+  if (!isOneOf(s.back(), {codes::kCase074, codes::kCase003, codes::kCase079, codes::kCase005, codes::kGenitive}))
+    return -1;
   return 3 + 3 * static_cast<int>(s.size() - 2);
 }
 

@@ -34,6 +34,11 @@ TEST_F(ShippedGenitiveChains, APersonOwnsWithApostropheS) {
       {"Mən müəllimin kitabını oxudum.", "I read the teacher's book."},
       {"Qızın anası gəldi.", "The girl's mother came."},
       {"Mən uşaqların oyuncaqlarını gördüm.", "I saw the children's toys."},
+      // A possessed possessor takes its owner from the subject ("her mother's").
+      {"Qız anasının kitabını oxudu.", "The girl read her mother's book."},
+      // A case on the possessed noun goes before the whole phrase.
+      {"Biz bacımın evinə getdik.", "We went to my sister's house."},
+      {"Mən bacımın evində yaşayıram.", "I live in my sister's house."},
   });
 }
 
@@ -51,8 +56,12 @@ TEST_F(ShippedGenitiveChains, CompoundsAndPostpositionsKeepTheirOwnReading) {
   expectAll({
       // No genitive: a compound, not an owner.
       {"Maşın qapısını açdı.", "He opened the car door."},
-      // A postposition after the genitive.
+      // A postposition after the genitive governs it, with the genitive's own owner.
       {"Pişik stulun altında yatır.", "The cat sleeps under the chair."},
+      {"Uşaq evin qarşısında oynayır.", "The child plays in front of the house."},
+      {"Mən bankın yanında gözlədim.", "I waited beside the bank."},
+      {"O, anasının yanına qaçdı.", "He ran to his mother."},
+      {"Mən atamın yanında oturdum.", "I sat beside my father."},
       // A genitive pronoun is said by the noun's determiner alone.
       {"Onun kitabını oxudum.", "I read his book."},
   });
