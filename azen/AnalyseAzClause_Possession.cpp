@@ -367,6 +367,18 @@ void genitivePronounOwners(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+// An adjective in -i that ends the noun phrase after a genitive is the possessed form
+// of the noun it comes from ("şəhərin mərkəzində" "in the centre of the city", not
+// "central"); before a noun it stays the adjective ("şəhərin mərkəzi meydanı").
+bool isAdjectiveOfPossessedNoun(const ClauseView& c, int i) {
+  const std::string stem = c.stem(i);
+  if (classOf(c.codes(i)) != codes::kAttributeClass || stem.size() < 2 || isNoun(c, i + 1) ||
+      lists::kPossessedStemEndLettersText.view().find(stem.back()) == std::string_view::npos)
+    return false;
+  const kit::WordReading r = kit::analyseWord(stem.substr(0, stem.size() - 1), c.dictIndex(i));
+  return r.found() && r.stemClass == codes::kNounClass && r.stem.size() + 1 == stem.size();
+}
+
 // A noun in the genitive before its possessed noun ("atamın maşını", "evin qapısı",
 // "bacımın sevimli rəngi"): the look-up reads the bare -ı of a consonant stem as the
 // accusative, which after a genitive it cannot be (the accusative there is -ını).
@@ -375,6 +387,9 @@ void possessedAfterGenitiveNouns(ClauseView& c) {
     if (!isNoun(c, j) || lastCode(c.codes(j)) != codes::kGenitive || c.commaAfter(j)) continue;
     int i = j + 1;
     while (i < c.n() && isNumberOrAttribute(c, i)) ++i;
+    if (i > j + 1 && isAdjectiveOfPossessedNoun(c, i - 1)) i = i - 1;
+    if (classOf(c.codes(i)) == codes::kAttributeClass && isAdjectiveOfPossessedNoun(c, i))
+      kit::reanalyseShorterStem(c, i);
     if (!isNoun(c, i) || !isBareAccusative(c.codes(i))) continue;
     const std::string& a = c.codes(i);
     c.setCodes(i, a.substr(0, a.size() - 3) + std::string(codes::kCode053));

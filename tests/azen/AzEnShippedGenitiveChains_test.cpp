@@ -49,6 +49,10 @@ TEST_F(ShippedGenitiveChains, AThingOwnsWithOf) {
       {"Mən kitabın adını bilmirəm.", "I do not know the name of the book."},
       {"Məktəbin müəllimləri gəldi.", "The teachers of the school came."},
       {"Mən şəhərin küçələrini sevirəm.", "I love the streets of the city."},
+      // An adjective in -i ending the phrase is the possessed noun it comes from;
+      // before a noun it stays the adjective.
+      {"Biz şəhərin mərkəzində yaşayırıq.", "We live in the center of the city."},
+      {"Mən şəhərin mərkəzinə getdim.", "I went to the center of the city."},
   });
 }
 
