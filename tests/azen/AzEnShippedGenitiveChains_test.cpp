@@ -56,6 +56,18 @@ TEST_F(ShippedGenitiveChains, AThingOwnsWithOf) {
   });
 }
 
+TEST_F(ShippedGenitiveChains, KinshipCompoundsAreOneWord) {
+  expectAll({
+      // The possessive on the second half or on the first: "my cousin" both.
+      {"Xala qızım gəldi.", "My cousin came."},
+      {"Mən dayım oğlunu gördüm.", "I saw my cousin."},
+      {"Mənim əmim oğlu var.", "I have a cousin."},
+      {"Xala qızı gəldi.", "The cousin came."},
+      // A genitive keeps its own reading: the aunt's daughter.
+      {"Mən xalamın qızını gördüm.", "I saw my aunt's girl."},
+  });
+}
+
 TEST_F(ShippedGenitiveChains, CompoundsAndPostpositionsKeepTheirOwnReading) {
   expectAll({
       // No genitive: a compound, not an owner.
