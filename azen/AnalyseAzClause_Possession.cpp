@@ -384,6 +384,12 @@ bool isAdjectiveOfPossessedNoun(const ClauseView& c, int i) {
 // accusative, which after a genitive it cannot be (the accusative there is -ını).
 void possessedAfterGenitiveNouns(ClauseView& c) {
   for (int j = 1; j < c.n(); ++j) {
+    // An adjective in the genitive stands for a noun: its noun reading where it has one
+    // ("qonşunun" the neighbour's, not "adjacent").
+    const std::string key = AzEnLowerCase(c.stem(j));
+    if (classOf(c.codes(j)) == codes::kAttributeClass && lastCode(c.codes(j)) == codes::kGenitive &&
+        kit::homonymHas(c.dictIndex(j), key))
+      kit::readHomonym(c, j, key, kit::MarkAfterReading::FromRecord, true);
     if (!isNoun(c, j) || lastCode(c.codes(j)) != codes::kGenitive || c.commaAfter(j)) continue;
     int i = j + 1;
     while (i < c.n() && isNumberOrAttribute(c, i)) ++i;

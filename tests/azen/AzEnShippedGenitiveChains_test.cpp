@@ -33,6 +33,9 @@ TEST_F(ShippedGenitiveChains, APersonOwnsWithApostropheS) {
       // A person without a determiner takes "the"; a plural takes the apostrophe alone.
       {"Mən müəllimin kitabını oxudum.", "I read the teacher's book."},
       {"Qızın anası gəldi.", "The girl's mother came."},
+      // An adjective in the genitive takes its noun reading: the neighbour, not "adjacent".
+      {"Qonşunun iti hürür.", "The neighbor's dog barks."},
+      {"Qonşunun uşağı gəldi.", "The neighbor's child came."},
       {"Mən uşaqların oyuncaqlarını gördüm.", "I saw the children's toys."},
       // A possessed possessor takes its owner from the subject ("her mother's").
       {"Qız anasının kitabını oxudu.", "The girl read her mother's book."},
