@@ -372,11 +372,48 @@ void genitivePronounOwners(ClauseView& c) {
 // "central"); before a noun it stays the adjective ("şəhərin mərkəzi meydanı").
 bool isAdjectiveOfPossessedNoun(const ClauseView& c, int i) {
   const std::string stem = c.stem(i);
-  if (classOf(c.codes(i)) != codes::kAttributeClass || stem.size() < 2 || isNoun(c, i + 1) ||
+  const std::string_view cls = classOf(c.codes(i));
+  // A noun the look-up took whole ("ayı" bear) is read so only without a possessive of
+  // its own: "ilin ayı" is the month of the year.
+  const bool bareNoun = cls == codes::kNounClass && !hasSuffixCode(c.codes(i), codes::kCode053) &&
+                        !hasSuffixCode(c.codes(i), codes::kCode086) &&
+                        !hasSuffixCode(c.codes(i), codes::kCode087) &&
+                        !hasSuffixCode(c.codes(i), codes::kCode044) &&
+                        !hasSuffixCode(c.codes(i), codes::kCode098) && !isUnknownWord(c, i);
+  if ((cls != codes::kAttributeClass && !bareNoun) || stem.size() < 2 || isNoun(c, i + 1) ||
       lists::kPossessedStemEndLettersText.view().find(stem.back()) == std::string_view::npos)
     return false;
   const kit::WordReading r = kit::analyseWord(stem.substr(0, stem.size() - 1), c.dictIndex(i));
   return r.found() && r.stemClass == codes::kNounClass && r.stem.size() + 1 == stem.size();
+}
+
+// The length of the genitive ending of a capitalised word the dictionary lacks, 0
+// when it has none: the name keeps its suffix on the unread form.
+std::size_t nameGenitiveEnding(const ClauseView& c, int j) {
+  const std::string w = c.word(j);
+  if (!isUnknownWord(c, j) || w.size() < 4 || AzEnLowerCase(w.substr(0, 1)) == w.substr(0, 1)) return 0;
+  const std::string_view vowels = lists::kVowelLettersText.view();
+  const auto vowelBefore = [&](std::size_t ending) {
+    return vowels.find(AzEnLowerCase(w.substr(w.size() - ending - 1, 1))[0]) != std::string_view::npos;
+  };
+  if (lists::GenitiveAfterVowel.has(w) && vowelBefore(3)) return 3;
+  if (lists::GenitiveAfterConsonant.has(w) && !vowelBefore(2)) return 2;
+  return 0;
+}
+
+// A name in the genitive before a possessed noun ("Rəşidin kitabını") is read as one:
+// its form without the ending is its English, and the ending its genitive.
+void nameGenitive(ClauseView& c, int j) {
+  const int i = j + 1;
+  if (!isNoun(c, i) || (!hasSuffixCode(c.codes(i), codes::kCode053) && !isBareAccusative(c.codes(i))))
+    return;
+  const std::size_t ending = nameGenitiveEnding(c, j);
+  if (ending == 0) return;
+  const std::string name = c.word(j).substr(0, c.word(j).size() - ending);
+  c.setStem(j, name);
+  c.setEn(j, AzEnInternalToWide(name));
+  c.setCodes(j, std::string(codes::kNounClass) + std::string(codes::kGenitive));
+  c.setSuffixCodes(j, std::string(codes::kGenitive));
 }
 
 // A noun in the genitive before its possessed noun ("atamın maşını", "evin qapısı",
@@ -384,6 +421,7 @@ bool isAdjectiveOfPossessedNoun(const ClauseView& c, int i) {
 // accusative, which after a genitive it cannot be (the accusative there is -ını).
 void possessedAfterGenitiveNouns(ClauseView& c) {
   for (int j = 1; j < c.n(); ++j) {
+    nameGenitive(c, j);
     // An adjective in the genitive stands for a noun: its noun reading where it has one
     // ("qonşunun" the neighbour's, not "adjacent").
     const std::string key = AzEnLowerCase(c.stem(j));
@@ -394,8 +432,7 @@ void possessedAfterGenitiveNouns(ClauseView& c) {
     int i = j + 1;
     while (i < c.n() && isNumberOrAttribute(c, i)) ++i;
     if (i > j + 1 && isAdjectiveOfPossessedNoun(c, i - 1)) i = i - 1;
-    if (classOf(c.codes(i)) == codes::kAttributeClass && isAdjectiveOfPossessedNoun(c, i))
-      kit::reanalyseShorterStem(c, i);
+    if (isAdjectiveOfPossessedNoun(c, i)) kit::reanalyseShorterStem(c, i);
     if (!isNoun(c, i) || !isBareAccusative(c.codes(i))) continue;
     const std::string& a = c.codes(i);
     c.setCodes(i, a.substr(0, a.size() - 3) + std::string(codes::kCode053));

@@ -471,6 +471,13 @@ inline constexpr vrn::AzForm kPersonNounStemsText(
     "yoldaş satıcı polis alim yazıçı rəssam müğənni aşpaz mühəndis direktor müdir körpə gənc qoca "
     "nəfər kəs qəhrəman oyunçu müştəri ");
 inline constexpr WordList PersonNounStems{kPersonNounStemsText.view(), Match::Whole};
+// The genitive endings a name the dictionary lacks keeps on its form ("Rəşidin",
+// "Nərminənin"): -nın ... after a vowel, -ın ... after a consonant.
+inline constexpr vrn::AzForm kGenitiveAfterVowelText(" nın nin nun nün ");
+inline constexpr WordList GenitiveAfterVowel{kGenitiveAfterVowelText.view(), Match::EndsWith};
+inline constexpr vrn::AzForm kGenitiveAfterConsonantText(" ın in un ün ");
+inline constexpr WordList GenitiveAfterConsonant{kGenitiveAfterConsonantText.view(), Match::EndsWith};
+inline constexpr vrn::AzForm kVowelLettersText("aıoueəiöü");
 // The stems of "son" and "daughter" that close a kinship compound ("əmi oğlu",
 // "xala qızı" "cousin"), and the possessed forms those compounds are listed under.
 inline constexpr vrn::AzForm kSonStemsText(" oğl oğul ");

@@ -184,8 +184,10 @@ void genitiveChain(const Pair& p) {
   const bool marked = flags.size() >= 2 && flags[1] == '1';
   // An English that carries its own article mark ("-the #...") keeps it.
   const std::u16string bareX = vrn::Trim(p.X());
+  // A name the dictionary gives in capitals ("Baku") takes no article either.
+  const bool capital = !bareX.empty() && bareX[0] >= u'A' && bareX[0] <= u'Z';
   const std::u16string x =
-      (bareX.starts_with(u"-the") ? std::u16string() : possessorWords(p, name || marked)) + bareX;
+      (bareX.starts_with(u"-the") ? std::u16string() : possessorWords(p, name || marked || capital)) + bareX;
   // The possessed noun's own case row may have put its "#" glue before it already.
   std::u16string y = vrn::Trim(p.Y());
   while (!y.empty() && (y.front() == u'#' || y.front() == u' ')) y.erase(0, 1);

@@ -33,6 +33,10 @@ TEST_F(ShippedGenitiveChains, APersonOwnsWithApostropheS) {
       // A person without a determiner takes "the"; a plural takes the apostrophe alone.
       {"Mən müəllimin kitabını oxudum.", "I read the teacher's book."},
       {"Qızın anası gəldi.", "The girl's mother came."},
+      // A name the dictionary lacks keeps its genitive ending on its form: it is cut off.
+      {"Rəşidin kitabını oxudum.", "I read Rəşid's book."},
+      {"Mən Nərminənin evinə getdim.", "I went to Nərminə's house."},
+      {"Rəşid kitabını oxudu.", "Rəşid read his book."},
       // An adjective in the genitive takes its noun reading: the neighbour, not "adjacent".
       {"Qonşunun iti hürür.", "The neighbor's dog barks."},
       {"Qonşunun uşağı gəldi.", "The neighbor's child came."},
@@ -56,6 +60,10 @@ TEST_F(ShippedGenitiveChains, AThingOwnsWithOf) {
       // before a noun it stays the adjective.
       {"Biz şəhərin mərkəzində yaşayırıq.", "We live in the center of the city."},
       {"Mən şəhərin mərkəzinə getdim.", "I went to the center of the city."},
+      // A place name from the dictionary takes no article.
+      {"Mən Bakının mərkəzində yaşayıram.", "I live in the center of Baku."},
+      // A noun the look-up took whole ("ayı" bear) is the possessed one after a genitive.
+      {"Mən ilin son ayını sevirəm.", "I love the last month of the year."},
   });
 }
 
@@ -75,6 +83,7 @@ TEST_F(ShippedGenitiveChains, CompoundsAndPostpositionsKeepTheirOwnReading) {
   expectAll({
       // No genitive: a compound, not an owner.
       {"Maşın qapısını açdı.", "He opened the car door."},
+      {"Mən avtobus dayanacağında gözlədim.", "I waited in the bus stop."},
       // A postposition after the genitive governs it, with the genitive's own owner.
       {"Pişik stulun altında yatır.", "The cat sleeps under the chair."},
       {"Uşaq evin qarşısında oynayır.", "The child plays in front of the house."},
