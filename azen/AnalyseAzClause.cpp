@@ -70,6 +70,8 @@ constexpr Step kLaterPhases[] = {
     {"orders and measure phrases", passes::ordersAndMeasures},
     {"possessive-determiner pattern", passes::possessiveDeterminers},
     {"suffix-code patterns", passes::suffixCodePatterns},
+    // A kinship compound is one noun before its possessive finds its owner.
+    {"kinship compounds", passes::kinshipCompounds},
     // The possessed noun before "var"/"yox" and its genitive pronoun read for the
     // have-construction; its English finished after it.
     {"possession before have-constructions", passes::possessionBeforeHave},

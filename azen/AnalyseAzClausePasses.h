@@ -130,6 +130,7 @@ void haveConstructions(ClauseView& c, const CoordinationMarks& marks);
 void additiveParticleAndHave(ClauseView& c);
 
 // ---- possession ----
+void kinshipCompounds(ClauseView& c);  // "əmi oğlu", "xala qızım": "cousin"
 void possessionBeforeHave(ClauseView& c);
 void possessionAfterHave(ClauseView& c);
 void thirdPersonPossessors(ClauseView& c);

@@ -274,7 +274,8 @@ int possessivePlace(const ClauseView& c, int i) {
   if (!s.empty() && s.back() == codes::kCode053)
     return c.codes(i - 1) == codes::kNounClass ? -1 : 3 + 3 * static_cast<int>(s.size() - 1);
   if (s.size() < 2 || s[s.size() - 2] != codes::kCode053) return -1;
-  if (!isOneOf(s.back(), {codes::kCase074, codes::kCase003, codes::kCase079, codes::kCase005})) return -1;
+  if (!isOneOf(s.back(), {codes::kCase074, codes::kCase003, codes::kCase079, codes::kCase005, codes::kGenitive}))
+    return -1;
   return 3 + 3 * static_cast<int>(s.size() - 2);
 }
 
@@ -382,6 +383,78 @@ void genitivePronounOwners(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+// An adjective in -i that ends the noun phrase after a genitive is the possessed form
+// of the noun it comes from ("şəhərin mərkəzində" "in the centre of the city", not
+// "central"); before a noun it stays the adjective ("şəhərin mərkəzi meydanı").
+bool isAdjectiveOfPossessedNoun(const ClauseView& c, int i) {
+  const std::string stem = c.stem(i);
+  const std::string_view cls = classOf(c.codes(i));
+  // A noun the look-up took whole ("ayı" bear) is read so only without a possessive of
+  // its own: "ilin ayı" is the month of the year.
+  const bool bareNoun = cls == codes::kNounClass && !hasSuffixCode(c.codes(i), codes::kCode053) &&
+                        !hasSuffixCode(c.codes(i), codes::kCode086) &&
+                        !hasSuffixCode(c.codes(i), codes::kCode087) &&
+                        !hasSuffixCode(c.codes(i), codes::kCode044) &&
+                        !hasSuffixCode(c.codes(i), codes::kCode098) && !isUnknownWord(c, i);
+  if ((cls != codes::kAttributeClass && !bareNoun) || stem.size() < 2 || isNoun(c, i + 1) ||
+      lists::kPossessedStemEndLettersText.view().find(stem.back()) == std::string_view::npos)
+    return false;
+  const kit::WordReading r = kit::analyseWord(stem.substr(0, stem.size() - 1), c.dictIndex(i));
+  return r.found() && r.stemClass == codes::kNounClass && r.stem.size() + 1 == stem.size();
+}
+
+// The length of the genitive ending of a capitalised word the dictionary lacks, 0
+// when it has none: the name keeps its suffix on the unread form.
+std::size_t nameGenitiveEnding(const ClauseView& c, int j) {
+  const std::string w = c.word(j);
+  if (!isUnknownWord(c, j) || w.size() < 4 || AzEnLowerCase(w.substr(0, 1)) == w.substr(0, 1)) return 0;
+  const std::string_view vowels = lists::kVowelLettersText.view();
+  const auto vowelBefore = [&](std::size_t ending) {
+    return vowels.find(AzEnLowerCase(w.substr(w.size() - ending - 1, 1))[0]) != std::string_view::npos;
+  };
+  if (lists::GenitiveAfterVowel.has(w) && vowelBefore(3)) return 3;
+  if (lists::GenitiveAfterConsonant.has(w) && !vowelBefore(2)) return 2;
+  return 0;
+}
+
+// A name in the genitive before a possessed noun ("Rəşidin kitabını") is read as one:
+// its form without the ending is its English, and the ending its genitive.
+void nameGenitive(ClauseView& c, int j) {
+  const int i = j + 1;
+  if (!isNoun(c, i) || (!hasSuffixCode(c.codes(i), codes::kCode053) && !isBareAccusative(c.codes(i))))
+    return;
+  const std::size_t ending = nameGenitiveEnding(c, j);
+  if (ending == 0) return;
+  const std::string name = c.word(j).substr(0, c.word(j).size() - ending);
+  c.setStem(j, name);
+  c.setEn(j, AzEnInternalToWide(name));
+  c.setCodes(j, std::string(codes::kNounClass) + std::string(codes::kGenitive));
+  c.setSuffixCodes(j, std::string(codes::kGenitive));
+}
+
+// A noun in the genitive before its possessed noun ("atamın maşını", "evin qapısı",
+// "bacımın sevimli rəngi"): the look-up reads the bare -ı of a consonant stem as the
+// accusative, which after a genitive it cannot be (the accusative there is -ını).
+void possessedAfterGenitiveNouns(ClauseView& c) {
+  for (int j = 1; j < c.n(); ++j) {
+    nameGenitive(c, j);
+    // An adjective in the genitive stands for a noun: its noun reading where it has one
+    // ("qonşunun" the neighbour's, not "adjacent").
+    const std::string key = AzEnLowerCase(c.stem(j));
+    if (classOf(c.codes(j)) == codes::kAttributeClass && lastCode(c.codes(j)) == codes::kGenitive &&
+        kit::homonymHas(c.dictIndex(j), key))
+      kit::readHomonym(c, j, key, kit::MarkAfterReading::FromRecord, true);
+    if (!isNoun(c, j) || lastCode(c.codes(j)) != codes::kGenitive || c.commaAfter(j)) continue;
+    int i = j + 1;
+    while (i < c.n() && isNumberOrAttribute(c, i)) ++i;
+    if (i > j + 1 && isAdjectiveOfPossessedNoun(c, i - 1)) i = i - 1;
+    if (isAdjectiveOfPossessedNoun(c, i)) kit::reanalyseShorterStem(c, i);
+    if (!isNoun(c, i) || !isBareAccusative(c.codes(i))) continue;
+    const std::string& a = c.codes(i);
+    c.setCodes(i, a.substr(0, a.size() - 3) + std::string(codes::kCode053));
+  }
+}
+
 // A bare thing noun right before the possessed noun is the first half of a compound
 // ("maşın qapısını" "the car door", "kənd evlərini"), not its owner; a person noun or
 // a name there is the owner ("ana uşağını" "her child", "Rəşid kitabını").
@@ -420,6 +493,7 @@ void possessionAfterHave(ClauseView& c) {
 
 void thirdPersonPossessors(ClauseView& c) {
   genitivePronounOwners(c);
+  possessedAfterGenitiveNouns(c);
   int subject = 0;
   bool genitiveBefore = false;
   std::string_view byVerb;

@@ -471,6 +471,21 @@ inline constexpr vrn::AzForm kPersonNounStemsText(
     "yoldaş satıcı polis alim yazıçı rəssam müğənni aşpaz mühəndis direktor müdir körpə gənc qoca "
     "nəfər kəs qəhrəman oyunçu müştəri ");
 inline constexpr WordList PersonNounStems{kPersonNounStemsText.view(), Match::Whole};
+// The genitive endings a name the dictionary lacks keeps on its form ("Rəşidin",
+// "Nərminənin"): -nın ... after a vowel, -ın ... after a consonant.
+inline constexpr vrn::AzForm kGenitiveAfterVowelText(" nın nin nun nün ");
+inline constexpr WordList GenitiveAfterVowel{kGenitiveAfterVowelText.view(), Match::EndsWith};
+inline constexpr vrn::AzForm kGenitiveAfterConsonantText(" ın in un ün ");
+inline constexpr WordList GenitiveAfterConsonant{kGenitiveAfterConsonantText.view(), Match::EndsWith};
+inline constexpr vrn::AzForm kVowelLettersText("aıoueəiöü");
+// The stems of "son" and "daughter" that close a kinship compound ("əmi oğlu",
+// "xala qızı" "cousin"), and the possessed forms those compounds are listed under.
+inline constexpr vrn::AzForm kSonStemsText(" oğl oğul ");
+inline constexpr WordList SonStems{kSonStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kDaughterStemsText(" qız ");
+inline constexpr WordList DaughterStems{kDaughterStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kSonPossessedForm("oğlu");
+inline constexpr vrn::AzForm kDaughterPossessedForm("qızı");
 // Verb stems of coming and going: their -an participle names one who came or went
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");

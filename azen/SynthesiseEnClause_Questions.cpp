@@ -155,7 +155,9 @@ void ClauseSynthesis::goalDatives() {
       if (cs.size() == 9 && cs.substr(3, 3) == p.code && !determined(en[w]))
         en.set(w, std::u16string(p.english) + u" " + en[w]);
     const std::u16string to(preposition);
-    if (motion && bare && stem == wd::kGoalHomeWord.view()) en.set(w, u"home");
+    // "evə" alone is "home"; an owner before it keeps the house ("to my sister's house").
+    if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
+      en.set(w, u"home");
     else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
       en.set(w, to + u" " + en[w]);
     else en.set(w, to + u" the " + en[w]);

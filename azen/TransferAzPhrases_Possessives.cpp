@@ -156,6 +156,53 @@ bool namePossessor(const Pair& p, const std::u16string& x) {
          !has(markTail(x), u" ");
 }
 
+// The English words the possessor's own suffixes put before it ("atamın" "my father"):
+// its row without the genitive; "the" for a noun without a determiner, nothing for a
+// name.
+std::u16string possessorWords(const Pair& p, bool name) {
+  const std::string& c = p.possessor();
+  const std::string bare = c.substr(0, c.size() - codes::kGenitive.size());
+  if (bare.size() > 3 && vrn::tblAzEnAzin.Locate(bare)) {
+    const std::u16string words = vrn::Trim(AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)));
+    if (!words.empty() && !has(words, u"/")) return words + u" ";
+  }
+  return name ? std::u16string() : std::u16string(u"the ");
+}
+
+// A noun genitive and its possessed noun: a person or a name owns in English with
+// "'s" ("my father's car", "the neighbour's dog"), a thing with "of" ("the door of
+// the house"). The phrase holds its own article, so a case row before it drops its
+// "the" ("in the centre of the city").
+void genitiveChain(const Pair& p) {
+  const int owner = p.i - 1;
+  const std::string& flags2 = p.r.a.flags2[owner];
+  const char person = flags2.size() >= 2 ? flags2[1] : '0';
+  const std::string& flags = p.r.a.flags[owner];
+  // A word the dictionary lacks is most often a person's name; a name the look-up
+  // marked (flag digit 2) that is no apostrophe form here takes no article either.
+  const bool name = flags == codes::kUnknownWordFlags;
+  const bool marked = flags.size() >= 2 && flags[1] == '1';
+  // An English that carries its own article mark ("-the #...") keeps it.
+  const std::u16string bareX = vrn::Trim(p.X());
+  // A name the dictionary gives in capitals ("Baku") takes no article either.
+  const bool capital = !bareX.empty() && bareX[0] >= u'A' && bareX[0] <= u'Z';
+  const std::u16string x =
+      (bareX.starts_with(u"-the") ? std::u16string() : possessorWords(p, name || marked || capital)) + bareX;
+  // The possessed noun's own case row may have put its "#" glue before it already.
+  std::u16string y = vrn::Trim(p.Y());
+  while (!y.empty() && (y.front() == u'#' || y.front() == u' ')) y.erase(0, 1);
+  std::u16string phrase = person == '1' || person == '2' || name
+                              ? x + (x.ends_with(u's') ? u"' " : u"'s ") + y
+                              : u"the " + y + u" of " + x;
+  // The dative and the ablative have no case row of their own words before a noun.
+  const std::string_view caseCode = lastCode(p.possessed());
+  if (caseCode == codes::kCase003) phrase = u"to " + phrase;
+  if (caseCode == codes::kCase005) phrase = u"from " + phrase;
+  p.setY(phrase);
+  if (p.r.a.flags[p.i].size() >= static_cast<std::size_t>(codes::kArticleFlagDigit))
+    setFlagDigit(p.r.a.flags, p.i, codes::kArticleFlagDigit, codes::kOwnArticleDigit);
+}
+
 PairOutcome nounGenitiveGroup(const Pair& p) {
   if (lastCode(p.possessor()) != codes::kGenitive || !has(p.possessed(), codes::kCode053) ||
       firstOrWePossessor(p))
@@ -166,7 +213,10 @@ PairOutcome nounGenitiveGroup(const Pair& p) {
     p.fill({{u" he/she/it STRF ", u" " + x + u" "}, {u" STRFof", u" of " + x}, {u" STRF", u" " + x}});
   else if (namePossessor(p, x))
     p.setY(x + u"'s -the " + p.Y());
+  else if (firstCode(p.possessed()) == codes::kNounClass)
+    genitiveChain(p);
   else {
+    // A postposition or a number after the genitive keeps its own order.
     azinPrefix(p.r, p.i - 1, u" #");
     p.setY(p.Y() + u" " + p.X());
   }

@@ -60,7 +60,7 @@ TEST_F(CombinationFrameTest, WholeRunGathersSubjectPostpositionAndPossessor) {
   runStage();
   EXPECT_EQ(clauseWords(), (std::vector<std::string>{"ev gəl", "qapı üçün"}));
   EXPECT_EQ(clauseCodes(), (std::vector<std::string>{"001011", "002065"}));
-  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"the house comes", "for #door garden"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"the house comes", "for #the door of the garden"}));
 }
 
 TEST_F(CombinationFrameTest, PassLoopStopsAtItsBound) {

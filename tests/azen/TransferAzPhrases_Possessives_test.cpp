@@ -14,7 +14,7 @@ class PossessiveRulesTest : public AzEnEngineTest {};
 
 TEST_F(PossessiveRulesTest, PossessorAndPossessedBecomeOneSlot) {
   AzEnTables tables;
-  tables.rows(vrn::tblAzEnAzin, 4, {{"002079080", "the", "", ""}, {"004i", "many", "", ""}})
+  tables.rows(vrn::tblAzEnAzin, 4, {{"002079080", "the", "", ""}, {"004i", "many", "", ""}, {"002086", "my", "", ""}})
       .install();
   const std::vector<PairCase> cases = {
       {"first person after a genitive pronoun",
@@ -53,12 +53,21 @@ TEST_F(PossessiveRulesTest, PossessorAndPossessedBecomeOneSlot) {
       {"genitive before a person code fills its slot",
        {{"ev", "002080", "house"}, {"gəl", "001036096", "the he/she/it STRF coming"}}, 2,
        PairOutcome::Restart, {"gəl"}, {"001036096"}, {"the house coming"}},
-      {"noun genitive: possessed first",
+      {"noun genitive: a thing owns with of",
        {{"ev", "002080", "house", "", kFlags}, {"qapı", "002053", "door"}}, 2,
-       PairOutcome::Restart, {"qapı"}, {"002"}, {"door house"}},
+       PairOutcome::Restart, {"qapı"}, {"002"}, {"the door of the house"}},
+      {"noun genitive: the possessor keeps its own possessive",
+       {{"ev", "002086080", "house", "", kFlags}, {"qapı", "002053", "door"}}, 2,
+       PairOutcome::Restart, {"qapı"}, {"002"}, {"the door of my house"}},
+      {"noun genitive: a possessed noun in the dative says to",
+       {{"ev", "002080", "house", "", kFlags}, {"qapı", "002053003", "door"}}, 2,
+       PairOutcome::Restart, {"qapı"}, {"002003"}, {"to the door of the house"}},
+      {"noun genitive: a word the dictionary lacks owns with 's",
+       {{"Rəşid", "002080", "Rəşid", "", "1000000000"}, {"kitab", "002053", "book"}}, 2,
+       PairOutcome::Restart, {"kitab"}, {"002"}, {"Rəşid's book"}},
       {"noun genitive with its function word and apart mark",
        {{"ev", "002079080", "house", "", kFlags}, {"qapı", "002053", "door"}}, 2,
-       PairOutcome::Restart, {"qapı"}, {"002"}, {"door the #house"}},
+       PairOutcome::Restart, {"qapı"}, {"002"}, {"the door of the house"}},
       {"noun genitive into an of-slot",
        {{"ev", "002080", "house", "", kFlags}, {"qapı", "002053", "the door STRFof"}}, 2,
        PairOutcome::Restart, {"qapı"}, {"002"}, {"the door of house"}},
@@ -67,10 +76,10 @@ TEST_F(PossessiveRulesTest, PossessorAndPossessedBecomeOneSlot) {
        PairOutcome::Restart, {"şəhər"}, {"002"}, {"Baku's -the city"}},
       {"name whose stem is all capitals: no apostrophe form",
        {{"BAKI", "002080", "Baku", "", kGenitiveFlags}, {"şəhər", "002053", "city"}}, 2,
-       PairOutcome::Restart, {"şəhər"}, {"002"}, {"city Baku"}},
+       PairOutcome::Restart, {"şəhər"}, {"002"}, {"the city of Baku"}},
       {"name whose marked English goes on with more words: no apostrophe form",
        {{"Bakı", "002080", "-the #Baku city", "", kGenitiveFlags}, {"şəhər", "002053", "port"}},
-       2, PairOutcome::Restart, {"şəhər"}, {"002"}, {"port -the #Baku city"}},
+       2, PairOutcome::Restart, {"şəhər"}, {"002"}, {"the port of -the #Baku city"}},
       {"036 possessor: of (the)",
        {{"gəl", "001036", "coming"}, {"vaxt", "002053", "hour"}}, 2, PairOutcome::Restart,
        {"vaxt"}, {"002"}, {"hour of (the) coming"}},
