@@ -233,6 +233,21 @@ bool hourOfDayPart(ClauseView& c, const lists::WordList& phrases, const DayPartS
   });
 }
 
+// The evening or morning word right before an hour in the locative, without the
+// hour word ("Atam axşam yeddidə evə qayıdır."): speech leaves "saat" out, the time
+// is the same, "at seven in the evening".
+bool hourOfDayPartWithoutHourWord(ClauseView& c, const lists::WordList& parts,
+                                  const DayPartSuffix& suffix) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kNounClass || !parts.has(Cp1251LowerCase(c.word(i)))) return false;
+    if (!isNumber(c, i + 1) || lastCode(c.codes(i + 1)) != codes::kCase079) return false;
+    c.setEn(i + 1, u"at " + c.en(i + 1) + std::u16string(suffixFor(c, i, i + 1, suffix)));
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i);
+    return true;
+  });
+}
+
 // 11: the hour word and an hour "up to": "till 5 o'clock".
 bool tillHour(ClauseView& c) {
   return kit::walk(1, c.n() - 1, [&](int i) {
@@ -284,6 +299,8 @@ bool foldTimeRules(ClauseView& c) {
          hourOfDayPart(c, lists::EveningHourPhrases, kEveningSuffix, false) ||
          hourOfDayPart(c, lists::MorningHourPhrases, kMorningSuffix, true) ||
          // After the parts of the day, which say "is 7 a.m." of their own hour.
+         hourOfDayPartWithoutHourWord(c, lists::EveningWords, kEveningSuffix) ||
+         hourOfDayPartWithoutHourWord(c, lists::MorningWords, kMorningSuffix) ||
          hourWithCopula(c) || tillHour(c) ||
          aboutHour(c) || atOrAfterHour(c);
 }

@@ -327,6 +327,11 @@ inline constexpr WordList EveningHourPhrases{kEveningHourPhrasesText.view(), Mat
 inline constexpr WordList MorningHourPhrases{kMorningHourPhrasesText.view(), Match::Whole};
 inline constexpr WordList ApproximateWords{kApproximateWordsText.view(), Match::Whole};
 inline constexpr WordList NightWord{kNightWordText.view(), Match::Equal};
+// The parts of the day that name an hour without the hour word ("axşam yeddidə").
+inline constexpr vrn::AzForm kEveningWordsText(" axşam gecə ");
+inline constexpr vrn::AzForm kMorningWordsText(" səhər ");
+inline constexpr WordList EveningWords{kEveningWordsText.view(), Match::Whole};
+inline constexpr WordList MorningWords{kMorningWordsText.view(), Match::Whole};
 
 // ---- everyday hours, weekdays and years ----
 inline constexpr vrn::AzForm kTenWithCaseText(" onda ondan ona onadək ");

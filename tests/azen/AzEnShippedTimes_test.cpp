@@ -42,6 +42,20 @@ TEST_F(ShippedTimes, AnHourInAnySpelledFormIsTheTimeOfTheVerb) {
       {"Gecə saat on birdə yatdı.", "He slept at eleven at night."},
       {"Mən səhər saat yeddidə oyanıram.", "I wake at seven in the morning."},
       {"Yeddi yarımda səhər yeməyi yeyirəm.", "I eat breakfast at half past seven."},
+      {"Səkkiz yarımda gəldi.", "He came at half past eight."},
+      {"Axşam saat yeddidə gəldi.", "He came at seven in the evening."},
+      {"Saat 7-də gəldi.", "He came at 7."},
+  });
+}
+
+// Speech leaves the hour word out after the part of the day.
+TEST_F(ShippedTimes, APartOfTheDayBeforeAnHourWithoutTheHourWord) {
+  expectTranslations({
+      {"Səhər yeddidə oyandım.", "I woke at seven in the morning."},
+      {"Gecə ikidə yatdı.", "He slept at two at night."},
+      // Without an hour after it the evening word stays the time of its own.
+      {"Axşam gəldi.", "He came in the evening."},
+      {"Səhər gəldi.", "He came in the morning."},
   });
 }
 
@@ -50,13 +64,16 @@ TEST_F(ShippedTimes, AWeekdayBeforeTheVerbIsWhenItHappens) {
       {"Cümə günü gəlirəm.", "I come on Friday."},
       {"Mən cümə günü gəlirəm.", "I come on Friday."},
       {"Şənbə günü gəldi.", "He came on Saturday."},
+      {"Bazar ertəsi gəldi.", "He came on Monday."},
   });
 }
 
 TEST_F(ShippedTimes, ADayOfAMonthAndAYearInDigits) {
   expectTranslations({
       {"Mayın beşində gəldi.", "He came on the fifth of May."},
+      {"Yanvarın ikisində gəldi.", "He came on the second of January."},
       {"2024-cü ildə gəldi.", "He came in 2024."},
+      {"1999-cu ildə gəldi.", "He came in 1999."},
   });
 }
 
