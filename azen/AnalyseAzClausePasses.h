@@ -159,6 +159,7 @@ void tenAfterHourWord(ClauseView& c);
 void hourAndAHalf(ClauseView& c);
 void weekdayAsTime(ClauseView& c);
 void yearInDigits(ClauseView& c);
+void tenthOfAMonth(ClauseView& c);
 
 // ==== possessor pattern and the passes after it, up to the verb forms ====
 // Each frame step runs the passes of its topic in order; the single passes are

@@ -297,6 +297,7 @@ int foldDates(ClauseView& c) {
 void dates(ClauseView& c) {
   // "2024-cü" as the year ordinal the year rules read.
   yearInDigits(c);
+  tenthOfAMonth(c);
   foldDates(c);
 }
 

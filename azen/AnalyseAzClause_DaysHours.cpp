@@ -100,6 +100,20 @@ void weekdayAsTime(ClauseView& c) {
   if (folded) c.compact();
 }
 
+// "onunda" after a month in the genitive: the tenth day of it ("martın onunda" on
+// the tenth of March), not the pronoun's genitive "onun" with the locative.
+void tenthOfAMonth(ClauseView& c) {
+  kit::walk(2, c.n(), [&](int i) {
+    if (!c.markIs(i - 1, lists::kMonthMark) || lastCode(c.codes(i - 1)) != codes::kGenitive) return false;
+    const std::string w = Cp1251LowerCase(c.word(i));
+    if (!lists::TenthDayForms.has(w)) return false;
+    c.setCodes(i, codes::kDayNumberLocative);
+    c.setStem(i, std::string(lists::TenStem.entry()));
+    c.setEn(i, u"ten");
+    return false;
+  });
+}
+
 // A year in digits with its ordinal ending after a hyphen ("2024-cü"): the ordinal
 // number the year rules read, with the English they expect of one.
 void yearInDigits(ClauseView& c) {

@@ -340,6 +340,7 @@ inline constexpr vrn::AzForm kHalfHourFormsText(" yarımda yarımdan ");
 inline constexpr vrn::AzForm kDayWordOfWeekdayText(" günü ");
 inline constexpr vrn::AzForm kOrdinalEndingsText(" cı ci cu cü ");
 inline constexpr vrn::AzForm kBeVerbStemText(" ol ");
+inline constexpr vrn::AzForm kTenthDayFormsText(" onunda ");
 
 inline constexpr WordList TenWithCase{kTenWithCaseText.view(), Match::Whole};
 inline constexpr WordList TenStem{kTenStemText.view(), Match::Equal};
@@ -347,6 +348,7 @@ inline constexpr WordList HalfHourForms{kHalfHourFormsText.view(), Match::Whole}
 inline constexpr WordList DayWordOfWeekday{kDayWordOfWeekdayText.view(), Match::Equal};
 inline constexpr WordList OrdinalEndings{kOrdinalEndingsText.view(), Match::Whole};
 inline constexpr WordList BeVerbStem{kBeVerbStemText.view(), Match::Equal};
+inline constexpr WordList TenthDayForms{kTenthDayFormsText.view(), Match::Whole};
 
 // ---- possessor pattern, rewrites after it, clean-up and context homonyms ----
 // The two self-pronouns in the genitive that open the possessor pattern: the first

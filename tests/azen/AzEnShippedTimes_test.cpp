@@ -72,6 +72,7 @@ TEST_F(ShippedTimes, ADayOfAMonthAndAYearInDigits) {
   expectTranslations({
       {"Mayın beşində gəldi.", "He came on the fifth of May."},
       {"Yanvarın ikisində gəldi.", "He came on the second of January."},
+      {"Martın onunda gəldi.", "He came on the tenth of March."},
       {"2024-cü ildə gəldi.", "He came in 2024."},
       {"1999-cu ildə gəldi.", "He came in 1999."},
   });
