@@ -155,6 +155,13 @@ void dates(ClauseView& c);
 // ---- times of day ----
 void timesOfDay(ClauseView& c);
 
+// ---- everyday hours, weekdays and years (run by the date and time passes) ----
+void tenAfterHourWord(ClauseView& c);
+void hourAndAHalf(ClauseView& c);
+void weekdayAsTime(ClauseView& c);
+void yearInDigits(ClauseView& c);
+void tenthOfAMonth(ClauseView& c);
+
 // ==== possessor pattern and the passes after it, up to the verb forms ====
 // Each frame step runs the passes of its topic in order; the single passes are
 // declared for the tests.

@@ -63,6 +63,38 @@ std::u16string dayOrdinal(const ClauseView& c, int day) {
   return ascii16(kit::englishOrdinalSuffix(c.stem(day)));
 }
 
+// A day number spelled in English words as its ordinal: the last word changes
+// ("five" "fifth", "twenty-one" "twenty-first", "thirty" "thirtieth"); any other
+// English is left as it is.
+std::u16string spelledOrdinal(const std::u16string& en) {
+  struct Pair {
+    std::u16string_view cardinal, ordinal;
+  };
+  static constexpr Pair kOrdinals[] = {
+      {u"one", u"first"},       {u"two", u"second"},      {u"three", u"third"},
+      {u"four", u"fourth"},     {u"five", u"fifth"},      {u"six", u"sixth"},
+      {u"seven", u"seventh"},   {u"eight", u"eighth"},    {u"nine", u"ninth"},
+      {u"ten", u"tenth"},       {u"eleven", u"eleventh"}, {u"twelve", u"twelfth"},
+      {u"thirteen", u"thirteenth"}, {u"fourteen", u"fourteenth"}, {u"fifteen", u"fifteenth"},
+      {u"sixteen", u"sixteenth"},   {u"seventeen", u"seventeenth"},
+      {u"eighteen", u"eighteenth"}, {u"nineteen", u"nineteenth"},
+      {u"twenty", u"twentieth"},    {u"thirty", u"thirtieth"},
+  };
+  const std::size_t cut = en.find_last_of(u" -");
+  const std::size_t start = cut == std::u16string::npos ? 0 : cut + 1;
+  const std::u16string_view last = std::u16string_view(en).substr(start);
+  for (const Pair& p : kOrdinals)
+    if (last == p.cardinal) return en.substr(0, start) + std::u16string(p.ordinal);
+  return en;
+}
+
+// The day of a date in English: digits with their ordinal ending, a spelled number
+// as its ordinal word.
+std::u16string dayInEnglish(const ClauseView& c, int day) {
+  if (hasDigitStart(c.word(day))) return c.en(day) + dayOrdinal(c, day);
+  return spelledOrdinal(c.en(day));
+}
+
 // 1: day, month, year, the fixed words of a document reference and its number.
 bool documentDate(ClauseView& c) {
   return kit::walk(2, c.n() - 6, [&](int i) {
@@ -216,8 +248,7 @@ bool monthBeforeLocativeDay(ClauseView& c) {
   return kit::walk(1, c.n() - 1, [&](int i) {
     if (!isMonth(c, i) || c.codes(i + 1) != codes::kDayNumberLocative) return false;
     c.clearMark(i);
-    if (hasDigitStart(c.word(i + 1))) c.setEn(i + 1, c.en(i + 1) + dayOrdinal(c, i + 1));
-    c.setEn(i + 1, u"on the " + c.en(i + 1) + u" of " + c.en(i));
+    c.setEn(i + 1, u"on the " + dayInEnglish(c, i + 1) + u" of " + c.en(i));
     c.clear(i);
     c.setCodes(i + 1, codes::kFoldedDateOrTime);
     return true;
@@ -229,7 +260,7 @@ bool monthBeforePredicateDay(ClauseView& c) {
   return kit::walk(1, c.n() - 1, [&](int i) {
     if (!isMonth(c, i) || c.codes(i + 1) != codes::kDayNumberPredicate) return false;
     c.clearMark(i);
-    c.setEn(i + 1, u"the " + c.en(i + 1) + dayOrdinal(c, i + 1) + u" of " + c.en(i));
+    c.setEn(i + 1, u"the " + dayInEnglish(c, i + 1) + u" of " + c.en(i));
     c.rewriteCodes(i + 1, codes::kCode053, "");
     c.clear(i);
     return true;
@@ -263,6 +294,11 @@ int foldDates(ClauseView& c) {
   });
 }
 
-void dates(ClauseView& c) { foldDates(c); }
+void dates(ClauseView& c) {
+  // "2024-cü" as the year ordinal the year rules read.
+  yearInDigits(c);
+  tenthOfAMonth(c);
+  foldDates(c);
+}
 
 }  // namespace azen::passes

@@ -71,6 +71,22 @@ bool hourAsPredicate(ClauseView& c) {
   });
 }
 
+// The hour word and an hour with the copula ending that closes the clause ("Saat
+// üçdür."): the clause says what time it is, "it is three o'clock". A whole hour,
+// in digits or in words, takes "o'clock".
+bool hourWithCopula(ClauseView& c) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (i + 1 != c.n() || !isClockWord(c, i) || !isNumber(c, i + 1)) return false;
+    if (lastCode(c.codes(i + 1)) != codes::kPredicateForm) return false;
+    const std::string stem = Cp1251LowerCase(c.stem(i + 1));
+    const bool whole = isWholeNumber(stem) || hourWordNumber(stem) > 0;
+    c.setEn(i + 1, u"it is " + c.en(i + 1) + (whole ? u" o'clock" : u""));
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i);
+    return true;
+  });
+}
+
 std::string_view minutesToCodes(const ClauseView& c, int i) {
   return lists::MinutesToForms.has(c.word(i)) ? codes::kFoldedTimePredicate : codes::kFoldedDateOrTime;
 }
@@ -178,14 +194,29 @@ bool dayPartHour(ClauseView& c, const DayPart& part) {
   });
 }
 
+// What follows the hour of a part of the day: "p.m." after digits; after an hour in
+// words the words of speech ("at seven in the morning", "at eleven at night"), which
+// also keep the abbreviation's stop from doubling the sentence's own.
+struct DayPartSuffix {
+  std::u16string_view digits, words, night;
+};
+const DayPartSuffix kEveningSuffix{u" p.m.", u" in the evening", u" at night"};
+const DayPartSuffix kMorningSuffix{u" a.m.", u" in the morning", u" in the morning"};
+
+std::u16string_view suffixFor(const ClauseView& c, int dayPart, int hour, const DayPartSuffix& s) {
+  const std::string word = c.word(hour);
+  if (!word.empty() && word.front() >= '0' && word.front() <= '9') return s.digits;
+  return lists::NightWord.has(Cp1251LowerCase(c.word(dayPart))) ? s.night : s.words;
+}
+
 // 9, 10: the evening or morning word, the hour word and the hour: "p.m.", "a.m.".
-bool hourOfDayPart(ClauseView& c, const lists::WordList& phrases, std::u16string_view suffix,
+bool hourOfDayPart(ClauseView& c, const lists::WordList& phrases, const DayPartSuffix& suffix,
                    bool predicate) {
   return kit::walk(2, c.n() - 1, [&](int i) {
     if (!isClockWordAsWritten(c, i) || !inPhrases(phrases, Cp1251LowerCase(c.word(i - 1))))
       return false;
     if (!isNumber(c, i + 1)) return false;
-    c.setEn(i + 1, c.en(i + 1) + std::u16string(suffix));
+    c.setEn(i + 1, c.en(i + 1) + std::u16string(suffixFor(c, i - 1, i + 1, suffix)));
     const std::string_view last = lastCode(c.codes(i + 1));
     if (last == codes::kCase079) {
       c.setEn(i + 1, u"at " + c.en(i + 1));
@@ -197,6 +228,21 @@ bool hourOfDayPart(ClauseView& c, const lists::WordList& phrases, std::u16string
     }
     c.setCodes(i + 1, codes::kFoldedDateOrTime);
     c.clear(i - 1);
+    c.clear(i);
+    return true;
+  });
+}
+
+// The evening or morning word right before an hour in the locative, without the
+// hour word ("Atam axşam yeddidə evə qayıdır."): speech leaves "saat" out, the time
+// is the same, "at seven in the evening".
+bool hourOfDayPartWithoutHourWord(ClauseView& c, const lists::WordList& parts,
+                                  const DayPartSuffix& suffix) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kNounClass || !parts.has(Cp1251LowerCase(c.word(i)))) return false;
+    if (!isNumber(c, i + 1) || lastCode(c.codes(i + 1)) != codes::kCase079) return false;
+    c.setEn(i + 1, u"at " + c.en(i + 1) + std::u16string(suffixFor(c, i, i + 1, suffix)));
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
     c.clear(i);
     return true;
   });
@@ -250,14 +296,22 @@ bool foldTimeRules(ClauseView& c) {
   const bool to = minutesPastOrTo(c, lists::MinutesToStem, false);
   if (past || to) return true;
   return halfPast(c) || dayPartHour(c, kEvening) || dayPartHour(c, kMorning) ||
-         hourOfDayPart(c, lists::EveningHourPhrases, u" p.m.", false) ||
-         hourOfDayPart(c, lists::MorningHourPhrases, u" a.m.", true) || tillHour(c) ||
+         hourOfDayPart(c, lists::EveningHourPhrases, kEveningSuffix, false) ||
+         hourOfDayPart(c, lists::MorningHourPhrases, kMorningSuffix, true) ||
+         // After the parts of the day, which say "is 7 a.m." of their own hour.
+         hourOfDayPartWithoutHourWord(c, lists::EveningWords, kEveningSuffix) ||
+         hourOfDayPartWithoutHourWord(c, lists::MorningWords, kMorningSuffix) ||
+         hourWithCopula(c) || tillHour(c) ||
          aboutHour(c) || atOrAfterHour(c);
 }
 
 }  // namespace
 
 void timesOfDay(ClauseView& c) {
+  // The everyday forms first, so the clock rules find a number after the hour word.
+  tenAfterHourWord(c);
+  hourAndAHalf(c);
+  weekdayAsTime(c);
   if (foldTimeRules(c)) c.compact();
 }
 

@@ -308,6 +308,8 @@ inline constexpr vrn::AzForm kEveningHourPhrasesText(
     " bu axşam saat dünən axşam saat sabah axşam saat srağagün axşam saat gecə saat");
 inline constexpr vrn::AzForm kMorningHourPhrasesText(" səhər saat sübh saat səhərçağı saat ");
 inline constexpr vrn::AzForm kApproximateWordsText(" radələrində radəsində ");
+// The part of the day whose hours are "at night" rather than "in the evening".
+inline constexpr vrn::AzForm kNightWordText(" gecə ");
 
 inline constexpr WordList HourPredicateWord{kHourPredicateWordText.view(), Match::Equal};
 inline constexpr WordList MinutesToStem{kMinutesToStemText.view(), Match::Equal};
@@ -324,6 +326,29 @@ inline constexpr WordList HalfAfterPhrase{kHalfAfterPhraseText.view(), Match::Eq
 inline constexpr WordList EveningHourPhrases{kEveningHourPhrasesText.view(), Match::Whole};
 inline constexpr WordList MorningHourPhrases{kMorningHourPhrasesText.view(), Match::Whole};
 inline constexpr WordList ApproximateWords{kApproximateWordsText.view(), Match::Whole};
+inline constexpr WordList NightWord{kNightWordText.view(), Match::Equal};
+// The parts of the day that name an hour without the hour word ("axşam yeddidə").
+inline constexpr vrn::AzForm kEveningWordsText(" axşam gecə ");
+inline constexpr vrn::AzForm kMorningWordsText(" səhər ");
+inline constexpr WordList EveningWords{kEveningWordsText.view(), Match::Whole};
+inline constexpr WordList MorningWords{kMorningWordsText.view(), Match::Whole};
+
+// ---- everyday hours, weekdays and years ----
+inline constexpr vrn::AzForm kTenWithCaseText(" onda ondan ona onadək ");
+inline constexpr vrn::AzForm kTenStemText(" on ");
+inline constexpr vrn::AzForm kHalfHourFormsText(" yarımda yarımdan ");
+inline constexpr vrn::AzForm kDayWordOfWeekdayText(" günü ");
+inline constexpr vrn::AzForm kOrdinalEndingsText(" cı ci cu cü ");
+inline constexpr vrn::AzForm kBeVerbStemText(" ol ");
+inline constexpr vrn::AzForm kTenthDayFormsText(" onunda ");
+
+inline constexpr WordList TenWithCase{kTenWithCaseText.view(), Match::Whole};
+inline constexpr WordList TenStem{kTenStemText.view(), Match::Equal};
+inline constexpr WordList HalfHourForms{kHalfHourFormsText.view(), Match::Whole};
+inline constexpr WordList DayWordOfWeekday{kDayWordOfWeekdayText.view(), Match::Equal};
+inline constexpr WordList OrdinalEndings{kOrdinalEndingsText.view(), Match::Whole};
+inline constexpr WordList BeVerbStem{kBeVerbStemText.view(), Match::Equal};
+inline constexpr WordList TenthDayForms{kTenthDayFormsText.view(), Match::Whole};
 
 // ---- possessor pattern, rewrites after it, clean-up and context homonyms ----
 // The two self-pronouns in the genitive that open the possessor pattern: the first

@@ -58,6 +58,8 @@ MASS_DIGIT = 8         # flag digit (1-based): a mass noun, no "a" before it
 PERSON_DIGIT = 2       # second-flag digit (1-based): 1 a person, 2 a female person
 HOMONYM_MARK = "*"
 POLYSEMY_MARK = "r"
+# Field 2 of a month name: the date rules find the month by it ("mayın beşində").
+MONTH_MARK = "m"
 # Field 2 of a verb phrase whose first word stays the verb's object ("mahnı oxu": the
 # song is sung, "mahnı" keeps its own English and cases).
 OBJECT_KEPT = "o"
@@ -233,7 +235,7 @@ def load_words():
             raise Fault(f"words.txt: class, Azerbaijani and English wanted: {line!r}")
         marks = cells[3].split() if len(cells) > 3 else []
         for m in marks:
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard", "mass", "object", "person", "female")):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -341,7 +343,7 @@ def dictionary(entries, irregular, plurals):
         if CLASSES[e.cls] == VERB and len(words) > 2:
             raise Fault(f"words.txt line {e.line_no}: a verb phrase has two words: {e.az!r}")
         for key in [e.az] + alternate_stems(e):
-            row = [key, gloss(e), ""] + row_tail
+            row = [key, gloss(e), MONTH_MARK if "month" in e.marks else ""] + row_tail
             if key in main:
                 taken = [main[key][3][:3]] + [h[4][:3] for h in homonyms if h[0] == key]
                 if row[3][:3] in taken:
