@@ -511,3 +511,15 @@ inline constexpr vrn::AzForm kTeaWordText(" çay ");
 inline constexpr WordList TeaWord{kTeaWordText.view(), Match::Equal};
 
 }  // namespace azen::lists
+
+namespace azen::lists {
+// Verb stems that take an infinitive as their complement with English "to":
+// "getmək istəyirəm" "I want to go", "yazmağa başladı" "he started to write".
+inline constexpr vrn::AzForm kToInfinitiveVerbStemsText(
+    " istə başla çalış öyrən unut bacar qərar_ver razılaş davam_et ");
+inline constexpr WordList ToInfinitiveVerbStems{kToInfinitiveVerbStemsText.view(), Match::Whole};
+// Verb stems of liking: their infinitive object is an English -ing form
+// ("oynamağı sevir" "likes playing").
+inline constexpr vrn::AzForm kIngInfinitiveVerbStemsText(" sev xoşla bəyən ");
+inline constexpr WordList IngInfinitiveVerbStems{kIngInfinitiveVerbStemsText.view(), Match::Whole};
+}  // namespace azen::lists

@@ -1,0 +1,72 @@
+// Infinitives as the complements of verbs, and the -(y)ıb form that ends a sentence.
+//
+// "almaq istəyirəm" is "I want to buy": the infinitive keeps its object after it in the
+// English order the later steps give it, and only needs its "to" (or its -ing after the
+// verbs of liking: "oynamağı sevir" "likes playing").
+//
+// -(y)ıb links two verbs inside a sentence ("gəlib getdi" "came and went"), but as the
+// last verb of the sentence it is the finite perfect of speech ("Şəhər dəyişib." "The city
+// has changed."): it reads then as the perfect -mış, whose predicate rows give "has".
+#include "azen/AnalyseAzClausePasses.h"
+
+#include "azen/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/unAzEnProcs.h"
+
+#include <algorithm>
+#include <string>
+
+namespace azen::passes {
+
+namespace {
+
+bool isInfinitive(const std::string& code) {
+  return std::ranges::any_of(codes::kInfinitiveForms, [&](std::string_view f) { return code == f; });
+}
+
+// The stem of a verb form, joined verb phrases written with "_" as the lists hold them.
+std::string verbStemKey(const ClauseView& c, int i) {
+  std::string s = c.stem(i);
+  std::replace(s.begin(), s.end(), ' ', '_');
+  return s;
+}
+
+}  // namespace
+
+void sentenceFinalPerfect(ClauseView& c) {
+  if (State.ClauseBeforeAnother) return;
+  const int n = c.n();
+  const std::string& code = c.codes(n);
+  if (code.size() < 6 || !code.starts_with(codes::kVerbClass)) return;
+  // The tense group is the first after the class, or the second after the negation.
+  std::size_t at = 3;
+  if (code.compare(at, 3, codes::kNegation) == 0) at += 3;
+  if (code.size() < at + 3 || code.compare(at, 3, codes::kClauseClosing) != 0) return;
+  std::string perfect = code;
+  perfect.replace(at, 3, codes::kPerfect);
+  c.setCodes(n, perfect);
+}
+
+void infinitiveComplements(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    if (!isInfinitive(c.codes(i)) || c.commaAfter(i) || c.en(i).empty()) continue;
+    if (!c.codes(i + 1).starts_with(codes::kVerbClass)) continue;
+    const std::string head = verbStemKey(c, i + 1);
+    const std::u16string& e = c.en(i);
+    if (lists::IngInfinitiveVerbStems.has(head)) {
+      std::u16string verb = e;
+      verb.erase(std::remove(verb.begin(), verb.end(), u'*'), verb.end());
+      const std::size_t blank = verb.find(u' ');
+      const std::u16string first = verb.substr(0, blank);
+      const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
+      c.setEn(i, EnIngForm(first) + rest);
+    } else if (lists::ToInfinitiveVerbStems.has(head) && !e.starts_with(u"to ")) {
+      std::u16string verb = e;
+      verb.erase(std::remove(verb.begin(), verb.end(), u'*'), verb.end());
+      c.setEn(i, u"to " + verb);
+    }
+  }
+}
+
+}  // namespace azen::passes
