@@ -12,9 +12,11 @@
 #include "azen/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
 #include "azen/unAzEnProcs.h"
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 
 namespace azen::passes {
@@ -39,12 +41,24 @@ void sentenceFinalPerfect(ClauseView& c) {
   const int n = c.n();
   const std::string& code = c.codes(n);
   if (code.size() < 6 || !code.starts_with(codes::kVerbClass)) return;
-  // The tense group is the first after the class, or the second after the negation.
+  // The tense group follows the class, the passive and the negation, each if there.
   std::size_t at = 3;
+  if (code.compare(at, 3, codes::kPassive) == 0) at += 3;
   if (code.compare(at, 3, codes::kNegation) == 0) at += 3;
   if (code.size() < at + 3 || code.compare(at, 3, codes::kClauseClosing) != 0) return;
   std::string perfect = code;
   perfect.replace(at, 3, codes::kPerfect);
+  // The bare third person takes the predicate -dır (the rows of the bare -mış read it as
+  // a participle after a possessed subject), or the plural after a plural subject, as
+  // speech leaves the -lar out: "Qonaqlar gəlib." "The guests have come."
+  if (perfect.size() == at + 3) {
+    const bool pluralSubject = std::ranges::any_of(std::views::iota(1, n), [&](int j) {
+      return c.codes(j) == codes::kPluralNoun ||
+             (c.codes(j) == codes::kPluralPronoun &&
+              AzEnLowerCase(c.word(j)) == words::kPronounThey.view());
+    });
+    perfect += pluralSubject ? codes::kPlural : codes::kPredicateForm;
+  }
   c.setCodes(n, perfect);
 }
 
@@ -60,7 +74,9 @@ void infinitiveComplements(ClauseView& c) {
       const std::size_t blank = verb.find(u' ');
       const std::u16string first = verb.substr(0, blank);
       const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
-      c.setEn(i, EnIngForm(first) + rest);
+      // The dictionary's own -ing form where the rule would build it wrongly ("swimming").
+      const std::string& listed = c.arrays().ingForms[i];
+      c.setEn(i, (listed.empty() ? EnIngForm(first) : AzEnInternalToWide(listed)) + rest);
     } else if (lists::ToInfinitiveVerbStems.has(head) && !e.starts_with(u"to ")) {
       std::u16string verb = e;
       verb.erase(std::remove(verb.begin(), verb.end(), u'*'), verb.end());

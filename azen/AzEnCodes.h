@@ -45,6 +45,7 @@ inline constexpr std::string_view kCode057 = "057";
 inline constexpr std::string_view kCode061 = "061";
 inline constexpr std::string_view kPerfect = "061";            // perfect -mış
 inline constexpr std::string_view kNegation = "037";
+inline constexpr std::string_view kPassive = "014";            // passive -ıl, -n before a tense
 // The infinitive bare, in the dative and in the accusative: the complement of a verb.
 inline constexpr std::string_view kInfinitiveForms[] = {"001036", "001036003", "001036074"};
 inline constexpr std::string_view kCode064 = "064";

@@ -120,6 +120,7 @@ inline constexpr vrn::AzForm kGenitiveHe("onun");
 inline constexpr vrn::AzForm kGenitiveWe("bizim");
 inline constexpr vrn::AzForm kGenitiveYouPlural("sizin");
 inline constexpr vrn::AzForm kGenitiveThey("onların");
+inline constexpr vrn::AzForm kPronounThey("onlar");
 inline constexpr vrn::AzForm kGenitiveThirdPersons(" onun onların özünün ");
 // Personal pronouns (nominative).
 inline constexpr vrn::AzForm kPersonalPronouns(" mən sən o biz siz onlar ");
