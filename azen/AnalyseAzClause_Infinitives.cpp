@@ -62,7 +62,30 @@ void sentenceFinalPerfect(ClauseView& c) {
   c.setCodes(n, perfect);
 }
 
+void homeAfterVerbsOfGoing(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.codes(i) != codes::kNoun003 || c.commaAfter(i) ||
+        !lists::HomeNounStem.has(AzEnLowerCase(c.stem(i))))
+      continue;
+    if (c.codes(i + 1).starts_with(codes::kVerbClass) &&
+        lists::HomewardVerbStems.has(c.stem(i + 1)))
+      c.setEn(i, u"home");
+  }
+}
+
 void infinitiveComplements(ClauseView& c) {
+  homeAfterVerbsOfGoing(c);
+  // The clause "<infinitive> vaxtıdır" says "it is time to ...": the infinitive takes the
+  // whole predicate and the time word goes, so its words keep their English order.
+  const int n = c.n();
+  if (n >= 2 && isInfinitive(c.codes(n - 1)) && c.codes(n) == codes::kPossessedPredicate &&
+      lists::TimeForInfinitiveStem.has(c.stem(n)) && !c.en(n - 1).empty()) {
+    std::u16string verb = c.en(n - 1);
+    verb.erase(std::remove(verb.begin(), verb.end(), u'*'), verb.end());
+    c.setEn(n - 1, u"it is time to " + verb);
+    c.clear(n);
+    c.compact();
+  }
   for (int i = 1; i < c.n(); ++i) {
     if (!isInfinitive(c.codes(i)) || c.commaAfter(i) || c.en(i).empty()) continue;
     if (!c.codes(i + 1).starts_with(codes::kVerbClass)) continue;

@@ -39,6 +39,22 @@ TEST_F(ShippedInfinitives, InfinitiveComplementTakesToOrIng) {
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
 
+TEST_F(ShippedInfinitives, TimeToAndGoingHome) {
+  const Case cases[] = {
+      // The infinitive owned by "vaxt" takes the whole predicate.
+      {"Yatmaq vaxtıdır.", "It is time to sleep."},
+      {"İşləmək vaxtıdır.", "It is time to work."},
+      {"Evə getmək vaxtıdır.", "It is time to go home."},
+      // "evə" before a verb of going is "home", before other verbs the house.
+      {"Biz evə getmək istəyirik.", "We want to go home."},
+      {"Atam evə gəldi.", "My father came home."},
+      {"Onlar evə qayıtdılar.", "They returned home."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  const std::string looking = translatedText("Mən evə baxıram.");
+  EXPECT_EQ(looking.find("home"), std::string::npos) << looking;
+}
+
 TEST_F(ShippedInfinitives, NecessityIsMustInEveryPerson) {
   const Case cases[] = {
       {"Mən işləməliyəm.", "I must work."},
