@@ -34,6 +34,57 @@ std::string verbStemKey(const ClauseView& c, int i) {
   return s;
 }
 
+struct Needer {
+  std::string_view dative;
+  std::u16string_view english;  // the subject and its form of "need"
+};
+
+constexpr Needer kNeeders[] = {
+    {words::kDativeMe.view(), u"I need"},         {words::kDativeYou.view(), u"you need"},
+    {words::kDativeHim.view(), u"he needs"},      {words::kDativeUs.view(), u"we need"},
+    {words::kDativeYouPlural.view(), u"you need"}, {words::kDativeThem.view(), u"they need"},
+};
+
+std::u16string_view neederOf(const ClauseView& c, int i) {
+  if (i < 1) return {};
+  const std::string w = AzEnLowerCase(c.word(i));
+  for (const Needer& n : kNeeders)
+    if (w == n.dative) return n.english;
+  return {};
+}
+
+std::u16string withoutStars(std::u16string e) {
+  e.erase(std::remove(e.begin(), e.end(), u'*'), e.end());
+  return e;
+}
+
+// "lazımdır" closing the clause: "Getmək lazımdır." "It is necessary to go.", "Mənə
+// getmək lazımdır." "I need to go.", "Mənə kömək lazımdır." "I need help." The
+// infinitive or the noun takes the whole English; the dative pronoun and "lazımdır" go.
+void necessaryPredicate(ClauseView& c) {
+  // The clause text rewrites have made the copula of "lazımdır" a word "olur" of its own.
+  int n = c.n();
+  if (n < 3 || AzEnLowerCase(c.word(n)) != words::kNounComplementPredicate2.view()) return;
+  --n;
+  if (AzEnLowerCase(c.stem(n)) != words::kNecessaryWord.view() || c.en(n - 1).empty() ||
+      c.commaAfter(n - 1))
+    return;
+  const std::u16string_view needer = neederOf(c, n - 2);
+  const std::u16string what = withoutStars(c.en(n - 1));
+  if (isInfinitive(c.codes(n - 1))) {
+    c.setEn(n - 1, needer.empty() ? u"it is necessary to " + what
+                                  : std::u16string(needer) + u" to " + what);
+  } else if (!needer.empty() && c.codes(n - 1) == codes::kNounClass) {
+    c.setEn(n - 1, std::u16string(needer) + u" " + what);
+  } else {
+    return;
+  }
+  c.clear(n);
+  c.clear(n + 1);
+  if (!needer.empty()) c.clear(n - 2);
+  c.compact();
+}
+
 }  // namespace
 
 void sentenceFinalPerfect(ClauseView& c) {
@@ -75,6 +126,7 @@ void homeAfterVerbsOfGoing(ClauseView& c) {
 
 void infinitiveComplements(ClauseView& c) {
   homeAfterVerbsOfGoing(c);
+  necessaryPredicate(c);
   // The clause "<infinitive> vaxtıdır" says "it is time to ...": the infinitive takes the
   // whole predicate and the time word goes, so its words keep their English order.
   const int n = c.n();

@@ -1,8 +1,8 @@
 // Infinitives, necessity and the -(y)ıb perfect over the shipped tables through
 // `TranslateAzEn`: the infinitive a verb governs takes "to" (or -ing after the verbs of
-// liking), -malı is "must" in every person and with the negation, and -(y)ıb that ends
-// the sentence is the perfect while inside it links two verbs; the passive of a verb the
-// dictionary gives only in the active.
+// liking), "lazımdır" is "it is necessary" or "need", -malı is "must" in every person
+// and with the negation, -(y)ıb that ends the sentence is the perfect while inside it
+// links two verbs, and the passive of a verb the dictionary gives only in the active.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +53,17 @@ TEST_F(ShippedInfinitives, TimeToAndGoingHome) {
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
   const std::string looking = translatedText("Mən evə baxıram.");
   EXPECT_EQ(looking.find("home"), std::string::npos) << looking;
+}
+
+TEST_F(ShippedInfinitives, LazimdirIsNecessaryOrNeed) {
+  const Case cases[] = {
+      {"Getmək lazımdır.", "It is necessary to go."},
+      {"Mənə getmək lazımdır.", "I need to go."},
+      {"Mənə kömək lazımdır.", "I need help."},
+      {"Ona su lazımdır.", "He needs water."},
+      {"Bizə vaxt lazımdır.", "We need time."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
 
 TEST_F(ShippedInfinitives, NecessityIsMustInEveryPerson) {
