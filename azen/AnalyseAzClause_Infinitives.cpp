@@ -1,4 +1,5 @@
-// Infinitives as the complements of verbs, and the -(y)ıb form that ends a sentence.
+// Infinitives as the complements of verbs and predicates ("istə", "vaxtıdır",
+// "lazımdır"), and the -(y)ıb form that ends a sentence.
 //
 // "almaq istəyirəm" is "I want to buy": the infinitive keeps its object after it in the
 // English order the later steps give it, and only needs its "to" (or its -ing after the
@@ -85,6 +86,29 @@ void necessaryPredicate(ClauseView& c) {
   c.compact();
 }
 
+void homeAfterVerbsOfGoing(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.codes(i) != codes::kNoun003 || c.commaAfter(i) ||
+        !lists::HomeNounStem.has(AzEnLowerCase(c.stem(i))))
+      continue;
+    if (c.codes(i + 1).starts_with(codes::kVerbClass) &&
+        lists::HomewardVerbStems.has(c.stem(i + 1)))
+      c.setEn(i, u"home");
+  }
+}
+
+// The clause "<infinitive> vaxtıdır" says "it is time to ...": the infinitive takes the
+// whole predicate and the time word goes, so its words keep their English order.
+void timeToInfinitive(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || !isInfinitive(c.codes(n - 1)) || c.codes(n) != codes::kPossessedPredicate ||
+      !lists::TimeForInfinitiveStem.has(c.stem(n)) || c.en(n - 1).empty())
+    return;
+  c.setEn(n - 1, u"it is time to " + withoutStars(c.en(n - 1)));
+  c.clear(n);
+  c.compact();
+}
+
 }  // namespace
 
 void sentenceFinalPerfect(ClauseView& c) {
@@ -113,48 +137,23 @@ void sentenceFinalPerfect(ClauseView& c) {
   c.setCodes(n, perfect);
 }
 
-void homeAfterVerbsOfGoing(ClauseView& c) {
-  for (int i = 1; i < c.n(); ++i) {
-    if (c.codes(i) != codes::kNoun003 || c.commaAfter(i) ||
-        !lists::HomeNounStem.has(AzEnLowerCase(c.stem(i))))
-      continue;
-    if (c.codes(i + 1).starts_with(codes::kVerbClass) &&
-        lists::HomewardVerbStems.has(c.stem(i + 1)))
-      c.setEn(i, u"home");
-  }
-}
-
 void infinitiveComplements(ClauseView& c) {
   homeAfterVerbsOfGoing(c);
   necessaryPredicate(c);
-  // The clause "<infinitive> vaxtıdır" says "it is time to ...": the infinitive takes the
-  // whole predicate and the time word goes, so its words keep their English order.
-  const int n = c.n();
-  if (n >= 2 && isInfinitive(c.codes(n - 1)) && c.codes(n) == codes::kPossessedPredicate &&
-      lists::TimeForInfinitiveStem.has(c.stem(n)) && !c.en(n - 1).empty()) {
-    std::u16string verb = c.en(n - 1);
-    verb.erase(std::remove(verb.begin(), verb.end(), u'*'), verb.end());
-    c.setEn(n - 1, u"it is time to " + verb);
-    c.clear(n);
-    c.compact();
-  }
+  timeToInfinitive(c);
   for (int i = 1; i < c.n(); ++i) {
     if (!isInfinitive(c.codes(i)) || c.commaAfter(i) || c.en(i).empty()) continue;
     if (!c.codes(i + 1).starts_with(codes::kVerbClass)) continue;
     const std::string head = verbStemKey(c, i + 1);
-    const std::u16string& e = c.en(i);
+    const std::u16string verb = withoutStars(c.en(i));
     if (lists::IngInfinitiveVerbStems.has(head)) {
-      std::u16string verb = e;
-      verb.erase(std::remove(verb.begin(), verb.end(), u'*'), verb.end());
       const std::size_t blank = verb.find(u' ');
       const std::u16string first = verb.substr(0, blank);
       const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
       // The dictionary's own -ing form where the rule would build it wrongly ("swimming").
       const std::string& listed = c.arrays().ingForms[i];
       c.setEn(i, (listed.empty() ? EnIngForm(first) : AzEnInternalToWide(listed)) + rest);
-    } else if (lists::ToInfinitiveVerbStems.has(head) && !e.starts_with(u"to ")) {
-      std::u16string verb = e;
-      verb.erase(std::remove(verb.begin(), verb.end(), u'*'), verb.end());
+    } else if (lists::ToInfinitiveVerbStems.has(head) && !verb.starts_with(u"to ")) {
       c.setEn(i, u"to " + verb);
     }
   }
