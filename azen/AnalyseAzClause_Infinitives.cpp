@@ -121,6 +121,17 @@ void sentenceFinalPerfect(ClauseView& c) {
   if (code.compare(at, 3, codes::kPassive) == 0) at += 3;
   if (code.compare(at, 3, codes::kNegation) == 0) at += 3;
   if (code.size() < at + 3 || code.compare(at, 3, codes::kClauseClosing) != 0) return;
+  // "Bu məktubu kim yazıb?" asks who did it: English "Who wrote this letter?".
+  const bool askedWho =
+      IsQuestionEnd(State.SentenceEnd) && std::ranges::any_of(std::views::iota(1, n), [&](int j) {
+        return AzEnLowerCase(c.word(j)) == words::kQuestionWho.view();
+      });
+  if (askedWho && at + 3 == code.size()) {
+    std::string past = code;
+    past.replace(at, 3, codes::kSimplePast);
+    c.setCodes(n, past);
+    return;
+  }
   std::string perfect = code;
   perfect.replace(at, 3, codes::kPerfect);
   // The bare third person takes the predicate -dır (the rows of the bare -mış read it as

@@ -121,6 +121,8 @@ inline constexpr vrn::AzForm kGenitiveWe("bizim");
 inline constexpr vrn::AzForm kGenitiveYouPlural("sizin");
 inline constexpr vrn::AzForm kGenitiveThey("onların");
 inline constexpr vrn::AzForm kPronounThey("onlar");
+// The question word "who" as a subject.
+inline constexpr vrn::AzForm kQuestionWho("kim");
 // Pronouns in the dative: the one who needs something with "lazımdır".
 inline constexpr vrn::AzForm kDativeMe("mənə");
 inline constexpr vrn::AzForm kDativeYou("sənə");

@@ -91,6 +91,9 @@ TEST_F(ShippedInfinitives, IbEndingTheSentenceIsThePerfect) {
       {"Onlar gedib.", "They have gone."},
       {"Qonaqlar gəlib.", "The guests have come."},
       {"Uşaqlar gəliblər.", "The children have come."},
+      // Asking who did it is the simple past in English.
+      {"Bu məktubu kim yazıb?", "Who wrote this letter?"},
+      {"Kim gəlməyib?", "Who did not come?"},
   };
   for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
 }
