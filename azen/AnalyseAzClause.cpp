@@ -31,6 +31,8 @@ constexpr Step kWordAnalysisClose[] = {
 constexpr Step kLexicalPasses[] = {
     {"possessor codes", passes::possessorCodes},
     {"obligation construction", passes::obligationConstruction},
+    // Before any pass reads the last verb as a converb that links clauses.
+    {"sentence-final perfect", passes::sentenceFinalPerfect},
     {"segment placeholders", passes::segmentPlaceholders},
     {"backslash names", passes::backslashNames},
     {"homonymous numbers", passes::homonymousNumbers},
@@ -91,6 +93,8 @@ constexpr Step kLaterPhases[] = {
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
+    // After the verb phrases are joined, so "qərar ver" is one head verb.
+    {"infinitive complements", passes::infinitiveComplements},
     // After the verb phrases are joined, so the pronoun follows the whole verb.
     {"objects of an order", passes::orderObjects},
     {"demonstrative before the predicate", passes::demonstrativeSubjectComma},

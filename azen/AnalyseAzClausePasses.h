@@ -94,6 +94,8 @@ inline constexpr std::u16string_view kPluralPlace = u"{s}";
 // A participle before a noun, with the words it governs, into that noun's slot as an
 // English relative clause ("the book which you gave me").
 void participleRelativeClauses(ClauseView& c);
+void sentenceFinalPerfect(ClauseView& c);    // -(y)ıb closing the sentence: the perfect
+void infinitiveComplements(ClauseView& c);   // "to"/-ing on the infinitive a verb governs
 // A pronoun's English (its subject form: "I", "he") as the object of a verb ("me", "him").
 std::u16string objectPronoun(const std::u16string& subject);
 // The English noun with "a" or "an" before it, by its first letter.

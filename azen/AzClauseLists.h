@@ -551,3 +551,23 @@ inline constexpr vrn::AzForm kTeaWordText(" çay ");
 inline constexpr WordList TeaWord{kTeaWordText.view(), Match::Equal};
 
 }  // namespace azen::lists
+
+namespace azen::lists {
+// Verb stems that take an infinitive as their complement with English "to":
+// "getmək istəyirəm" "I want to go", "yazmağa başladı" "he started to write".
+inline constexpr vrn::AzForm kToInfinitiveVerbStemsText(
+    " istə başla çalış öyrən unut bacar qərar_ver razılaş davam_et ");
+inline constexpr WordList ToInfinitiveVerbStems{kToInfinitiveVerbStemsText.view(), Match::Whole};
+// Verb stems of liking: their infinitive object is an English -ing form
+// ("oynamağı sevir" "likes playing").
+inline constexpr vrn::AzForm kIngInfinitiveVerbStemsText(" sev xoşla bəyən ");
+inline constexpr WordList IngInfinitiveVerbStems{kIngInfinitiveVerbStemsText.view(), Match::Whole};
+// "vaxt" (time) owning an infinitive: "getmək vaxtıdır" "it is time to go".
+inline constexpr vrn::AzForm kTimeForInfinitiveStemText(" vaxt ");
+inline constexpr WordList TimeForInfinitiveStem{kTimeForInfinitiveStemText.view(), Match::Equal};
+// "ev" in the dative before a verb of going is "home" ("evə gedir" "goes home").
+inline constexpr vrn::AzForm kHomeNounStemText(" ev ");
+inline constexpr WordList HomeNounStem{kHomeNounStemText.view(), Match::Equal};
+inline constexpr vrn::AzForm kHomewardVerbStemsText(" get ged gəl qayıt çat ");
+inline constexpr WordList HomewardVerbStems{kHomewardVerbStemsText.view(), Match::Whole};
+}  // namespace azen::lists

@@ -43,6 +43,14 @@ inline constexpr std::string_view kCode037 = "037";
 inline constexpr std::string_view kCode053 = "053";           // possessed noun
 inline constexpr std::string_view kCode057 = "057";
 inline constexpr std::string_view kCode061 = "061";
+inline constexpr std::string_view kPerfect = "061";            // perfect -mış
+inline constexpr std::string_view kNegation = "037";
+inline constexpr std::string_view kPassive = "014";            // passive -ıl, -n before a tense
+inline constexpr std::string_view kSimplePast = "016";         // past -dı
+// The possessed noun as the predicate: "vaxtıdır" (its time is).
+inline constexpr std::string_view kPossessedPredicate = "002053032";
+// The infinitive bare, in the dative and in the accusative: the complement of a verb.
+inline constexpr std::string_view kInfinitiveForms[] = {"001036", "001036003", "001036074"};
 inline constexpr std::string_view kCode064 = "064";
 inline constexpr std::string_view kCode065 = "065";
 inline constexpr std::string_view kCode070 = "070";

@@ -72,6 +72,10 @@ struct TAzEnState {
   // own shares the one before ("opens at nine and closes at six"). Set by the driver
   // for each clause.
   bool ClauseAfterAnd = false;
+  // Another clause of the same sentence follows the one being translated: a verb form
+  // that closes this clause then links it to the next instead of ending the sentence.
+  // Set by the driver for each clause.
+  bool ClauseBeforeAnother = false;
 };
 
 extern TAzEnState State;

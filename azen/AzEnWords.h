@@ -172,6 +172,18 @@ inline constexpr vrn::AzForm kGenitiveHe("onun");
 inline constexpr vrn::AzForm kGenitiveWe("bizim");
 inline constexpr vrn::AzForm kGenitiveYouPlural("sizin");
 inline constexpr vrn::AzForm kGenitiveThey("onların");
+inline constexpr vrn::AzForm kPronounThey("onlar");
+// The question word "who" as a subject.
+inline constexpr vrn::AzForm kQuestionWho("kim");
+// Pronouns in the dative: the one who needs something with "lazımdır".
+inline constexpr vrn::AzForm kDativeMe("mənə");
+inline constexpr vrn::AzForm kDativeYou("sənə");
+inline constexpr vrn::AzForm kDativeHim("ona");
+inline constexpr vrn::AzForm kDativeUs("bizə");
+inline constexpr vrn::AzForm kDativeYouPlural("sizə");
+inline constexpr vrn::AzForm kDativeThem("onlara");
+// The adjective "necessary" as a predicate.
+inline constexpr vrn::AzForm kNecessaryWord("lazım");
 inline constexpr vrn::AzForm kGenitiveThirdPersons(" onun onların özünün ");
 // Personal pronouns (nominative).
 inline constexpr vrn::AzForm kPersonalPronouns(" mən sən o biz siz onlar ");

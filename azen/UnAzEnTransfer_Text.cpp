@@ -225,8 +225,10 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     State.AzEnSentence = clause;
     State.ClauseAfterAnd = i > 0 && i - 1 < State.ClauseSeparators.size() &&
                            State.ClauseSeparators[i - 1] == azen::kAndClauseSeparator;
+    State.ClauseBeforeAnother = i != last;
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     State.ClauseAfterAnd = false;
+    State.ClauseBeforeAnother = false;
     const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
     english += u" " + leadIn + translation + azen::WidenView(separator);
   }

@@ -393,6 +393,7 @@ NEGATION, VERBAL_NOUN = "037", "036"
 IMP_PLURAL, IMP_THIRD, IMP_FIRST = "008", "031", "030"
 PART_SUBJECT, PART_OBJECT, PART_FUTURE = "022", "070", "071"
 CONVERB_IB, CONVERB_ARAQ, CONVERB_MADAN, CONVERB_ARKEN = "012", "047", "048", "049"
+PASSIVE = "014"
 PERSON = {"1s": "041", "2s": "042", "3s": "", "1p": "043", "2p": "045", "3p": PLURAL}
 
 HARMONY = {"a": ("a", "ı"), "ı": ("a", "ı"), "o": ("a", "u"), "u": ("a", "u"),
@@ -408,6 +409,12 @@ def attach(text, piece):
         if piece.startswith("(y)", i) or piece.startswith("(n)", i) or piece.startswith("(s)", i):
             if out[-1] in VOWELS:
                 out += piece[i + 1]
+            i += 3
+            continue
+        if piece.startswith("(P)", i):
+            # The passive: -n after a vowel (oxun), -Il after a consonant (tikil). The -In
+            # of stems in l (alın) is left out: no seed ends in l.
+            out += "n" if out[-1] in VOWELS else HARMONY[last_vowel(out)][1] + "l"
             i += 3
             continue
         if piece.startswith("(I)", i):
@@ -539,6 +546,9 @@ def verb_chains():
                 chains.append(([b, form], c + PERSON[person]))
     tense("mAlI", "mAmAlI", NECESSITY,
           [("(y)Am", "1s"), ("sAn", "2s"), ("", "3s"), ("(y)IK", "1p"), ("sInIz", "2p"), ("lAr", "3p")])
+    # The necessity of the third person plural with the predicate: -malıdırlar.
+    for b, c in (("mAlI", NECESSITY), ("mAmAlI", NEGATION + NECESSITY)):
+        chains.append(([b, "dIrlAr"], c + COPULA + PLURAL))
     # Imperative, optative.
     for b, c in (("", ""), ("mA", NEGATION)):
         pre = [b] if b else []
@@ -579,10 +589,24 @@ def verb_chains():
         chains.append(([b, "dIr"], c + COPULA))
         chains.append(([b, "sAn"], c + PERSON["2s"]))
         chains.append(([b, "sInIz"], c + PERSON["2p"]))
+        # The third person plural of the -(y)ıb perfect: gəliblər.
+        chains.append(([b, "lAr"], c + PLURAL))
     chains.append((["(y)ArAK"], CONVERB_ARAQ))
     chains.append((["mAdAn"], CONVERB_MADAN))
     chains.append((["(y)Arkən"], CONVERB_ARKEN))
     return chains
+
+
+def passive_chains():
+    """The passive before the finite tenses, -(y)ıb, -malı and the infinitive (tikilib,
+    oxunur, yazılmalıdır). Their rows come after every other chain, so that no form
+    written alike ("atandı" your father + was) loses its reading. The bare -ılmış is left
+    out: it stands mostly before a noun ("yazılmış məktub"), as an attribute the clause
+    rules do not build for the passive."""
+    finite = (PRESENT, PAST, PERFECT, FUTURE, CONVERB_IB, NECESSITY, VERBAL_NOUN)
+    return [(["(P)"] + pieces, PASSIVE + codes) for pieces, codes in verb_chains()
+            if (codes[:3] in finite or (codes[:3] == NEGATION and codes[3:6] in finite))
+            and codes not in (PERFECT, NEGATION + PERFECT)]
 
 
 SEEDS = ["kab", "kob", "kəb", "köb", "ka", "ko", "kə", "kö"]
@@ -601,7 +625,7 @@ def suffix_rows():
     cases += [c for c in nominal if c[1] == COPULA + PERSON["2s"]]
     rest = [c for c in nominal if c not in cases]
     for chains, mark in ((cases, SUFFIX_OF_OTHERS), (verb_chains(), SUFFIX_OF_VERBS),
-                         (rest, SUFFIX_OF_OTHERS)):
+                         (rest, SUFFIX_OF_OTHERS), (passive_chains(), SUFFIX_OF_VERBS)):
         for pieces, codes in chains:
             for seed in SEEDS:
                 form = chain_form(seed, pieces)
@@ -728,7 +752,7 @@ def verify(entries, lookup, verbose):
     read to other codes than any chain that is written alike gives (two chains written
     alike, "evi" of "house (accusative)" and "his house", are one row: not a miss)."""
     tried, wrong, examples = 0, 0, []
-    nominal, verbal = noun_chains(), verb_chains()
+    nominal, verbal = noun_chains(), verb_chains() + passive_chains()
     for e in entries:
         if " " in e.az or given_code(e) or any(m.startswith("alt=") for m in e.marks):
             continue
