@@ -37,6 +37,7 @@ inline constexpr std::string_view kCase079058 = "079058";   // counts as a noun 
 inline constexpr std::string_view kPresent = "011";
 inline constexpr std::string_view kClauseClosing = "012";     // a verb form that closes a clause
 inline constexpr std::string_view kClauseClosingMarked = "912";
+inline constexpr std::string_view kConditional = "009";       // -sa: the verb of an "if" clause
 inline constexpr std::string_view kPredicateForm = "032";
 inline constexpr std::string_view kCode036 = "036";
 inline constexpr std::string_view kCode037 = "037";

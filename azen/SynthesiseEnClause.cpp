@@ -342,6 +342,7 @@ void ClauseSynthesis::clauseResult() {
 
 std::u16string ClauseSynthesis::run() {
   // While the words still stand where the analysis left them.
+  const bool conditional = conditionalClause();
   noteLoneVerbSubject();
   segmentCodes();
   buildClausePattern();
@@ -365,6 +366,8 @@ std::u16string ClauseSynthesis::run() {
     assembleSegment();
   }
   clauseResult();
+  // English opens the clause with "if", wherever the word order left it.
+  if (conditional) conditionalFirst();
   return englishClauseText;
 }
 

@@ -115,6 +115,9 @@ public:
   std::string verbToken(int w) const;
 
   // ---- the steps ----
+  // an "if" clause: its verb is a conditional; "if" goes first
+  bool conditionalClause() const;
+  void conditionalFirst();
   // the clause: the codes handed to the driver, the pattern and its template
   void segmentCodes();
   void buildClausePattern();

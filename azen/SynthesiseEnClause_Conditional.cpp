@@ -1,0 +1,92 @@
+// The "if" clause. Azerbaijani marks it on the verb (-sa, "gəlsə", "olmasaq") and may
+// put "əgər" before it, anywhere before the verb; English opens the clause with "if" and
+// gives the verb the present ("If it rains, ..."). The verb's English comes from the
+// predicate tables like any finite verb; here the "if" that "əgər" left where the word
+// order put it goes, and one "if" opens the clause, also when "əgər" was not written.
+#include "azen/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/SynthesiseEnClause_Steps.h"
+#include "azen/unAzEnProcs.h"
+
+#include <string>
+#include <string_view>
+
+namespace azen::synthesis {
+
+namespace c = azen::codes;
+
+namespace {
+
+constexpr std::u16string_view kIf = u"if";
+// English words that lose their capital when "if" goes before them; a name or "I"
+// keeps its own.
+constexpr std::u16string_view kLowered[] = {u"He",   u"She",  u"It",  u"They", u"We",  u"You",
+                                            u"My",   u"His",  u"Her", u"Its",  u"Our", u"Your",
+                                            u"Their", u"The", u"A",   u"An",   u"This", u"That"};
+
+// The suffix codes after the conditional: nothing, a person ending or the plural.
+bool personTail(std::string_view tail) {
+  if (tail.empty() || tail == c::kPlural) return true;
+  for (const std::string_view p : c::kNonThirdPersonEndings)
+    if (tail == p) return true;
+  return false;
+}
+
+bool isIf(std::u16string_view word) {
+  return word.size() == 2 && (word[0] == u'i' || word[0] == u'I') && word[1] == u'f';
+}
+
+}  // namespace
+
+bool ClauseSynthesis::conditionalClause() const {
+  for (int w = 1; w <= wordCount; ++w) {
+    const std::string& code = codes[w];
+    if (!startsWith(code, c::kVerbClass)) continue;
+    std::string_view rest = std::string_view(code).substr(c::kVerbClass.size());
+    if (rest.starts_with(c::kCode037)) rest.remove_prefix(c::kCode037.size());
+    if (!rest.starts_with(c::kConditional) || !personTail(rest.substr(c::kConditional.size())))
+      continue;
+    // "zəhmət olmasa" is "please", not a condition.
+    const std::string pair = NarrowView(words[w - 1]) + " " + NarrowView(words[w]);
+    if (w > 1 && lists::PleaseWords.has(AzEnLowerCase(pair))) continue;
+    if (lists::PleaseWords.has(AzEnLowerCase(NarrowView(words[w])))) continue;
+    return true;
+  }
+  return false;
+}
+
+void ClauseSynthesis::conditionalFirst() {
+  // The clause's words without the "if" of "əgər"; its punctuation stays with the word
+  // before it ("He comes if," -> "He comes,").
+  std::u16string out;
+  std::size_t i = 0;
+  const std::u16string& t = englishClauseText;
+  while (i < t.size()) {
+    if (t[i] == u' ') {
+      out += t[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < t.size() && t[end] != u' ') ++end;
+    std::u16string_view word(t.data() + i, end - i);
+    std::size_t core = word.size();
+    while (core > 0 && (word[core - 1] == u',' || word[core - 1] == u'.')) --core;
+    if (isIf(word.substr(0, core))) {
+      while (!out.empty() && out.back() == u' ') out.pop_back();
+      out += word.substr(core);
+    } else {
+      out += word;
+    }
+    i = end;
+  }
+  out = trimmed(out);
+  for (const std::u16string_view w : kLowered) {
+    if (out.starts_with(w) && (out.size() == w.size() || out[w.size()] == u' ')) {
+      out[0] = static_cast<char16_t>(out[0] - u'A' + u'a');
+      break;
+    }
+  }
+  englishClauseText = std::u16string(kIf) + u" " + out;
+}
+
+}  // namespace azen::synthesis

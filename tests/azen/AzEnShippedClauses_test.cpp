@@ -1,0 +1,58 @@
+// Subordinate clauses and verb forms of the clause over the shipped tables: the
+// conditional -sa gives an "if" clause with the present in every person (with or
+// without "əgər", negated too), "zəhmət olmasa" stays "please", and the past of the
+// present -ırdı gives "was/were ...ing".
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace azen::testing {
+namespace {
+
+struct Case {
+  const char* az;
+  const char* en;
+};
+
+class ShippedClauses : public ShippedAzEnTest {
+protected:
+  static void expectTranslations(const std::vector<Case>& cases) {
+    for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  }
+};
+
+TEST_F(ShippedClauses, ConditionalOpensAnIfClauseInEveryPerson) {
+  expectTranslations({
+      {"Əgər o gəlsə, biz gedəcəyik.", "If he comes, we will go."},
+      {"Əgər mən gəlsəm, sən gedəcəksən.", "If I come, you will go."},
+      {"Əgər biz getsək, o ağlayacaq.", "If we go, he will cry."},
+      {"Atam gəlsə, gedəcəyik.", "If my father comes, we will go."},
+      {"Əgər atam gəlsə, biz gedəcəyik.", "If my father comes, we will go."},
+      {"Əgər o gəlməsə, biz gedəcəyik.", "If he does not come, we will go."},
+  });
+}
+
+TEST_F(ShippedClauses, PleaseIsNoCondition) {
+  expectTranslations({
+      {"Zəhmət olmasa, oturun.", "Please sit."},
+      {"Zəhmət olmasa, mənə bir stəkan su verin.", "Please give me a glass of water."},
+  });
+}
+
+TEST_F(ShippedClauses, PastOfThePresentIsContinuous) {
+  expectTranslations({
+      {"Mən oxuyurdum.", "I was reading."},
+      {"Sən yazırdın.", "You were writing."},
+      {"O yatırdı.", "He was sleeping."},
+      {"Biz gəlmirdik.", "We were not coming."},
+      {"Onlar oynayırdılar.", "They were playing."},
+      {"Uşaqlar oynamırdılar.", "The children were not playing."},
+      {"Atam qəzet oxuyurdu.", "My father was reading a newspaper."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
