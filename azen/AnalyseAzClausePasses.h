@@ -144,6 +144,8 @@ void comparisonAndModals(ClauseView& c);
 
 // ---- closing code rewrites ----
 void closingCodeRewrites(ClauseView& c);
+// The -anda verb of a "when" clause takes the past when the sentence goes on in the past.
+void whenClauseTense(ClauseView& c);
 
 // ---- dates ----
 // Folds every date around a month word into one slot; returns the cycles it made

@@ -214,6 +214,8 @@ void dropParticleBefore001009(ClauseView& c) {
 
 void closingCodeRewrites(ClauseView& c) {
   lastWordClosingForm(c);
+  // Before the whole-string rows make every -anda form a present.
+  whenClauseTense(c);
   restore036(c);
   despite(c);
   case079087(c);

@@ -342,7 +342,7 @@ void ClauseSynthesis::clauseResult() {
 
 std::u16string ClauseSynthesis::run() {
   // While the words still stand where the analysis left them.
-  const bool conditional = conditionalClause();
+  const std::u16string_view conjunction = subordinateConjunction();
   noteLoneVerbSubject();
   segmentCodes();
   buildClausePattern();
@@ -366,8 +366,8 @@ std::u16string ClauseSynthesis::run() {
     assembleSegment();
   }
   clauseResult();
-  // English opens the clause with "if", wherever the word order left it.
-  if (conditional) conditionalFirst();
+  // English opens an "if" or "when" clause with its conjunction.
+  if (!conjunction.empty()) conjunctionFirst(conjunction);
   return englishClauseText;
 }
 

@@ -115,9 +115,11 @@ public:
   std::string verbToken(int w) const;
 
   // ---- the steps ----
-  // an "if" clause: its verb is a conditional; "if" goes first
+  // clauses that English opens with a conjunction: "if" for a conditional verb, "when"
+  // for an -anda verb; empty for others
   bool conditionalClause() const;
-  void conditionalFirst();
+  std::u16string_view subordinateConjunction() const;
+  void conjunctionFirst(std::u16string_view conjunction);
   // the clause: the codes handed to the driver, the pattern and its template
   void segmentCodes();
   void buildClausePattern();

@@ -1,7 +1,8 @@
 // Subordinate clauses and verb forms of the clause over the shipped tables: the
 // conditional -sa gives an "if" clause with the present in every person (with or
-// without "əgər", negated too), "zəhmət olmasa" stays "please", and the past of the
-// present -ırdı gives "was/were ...ing".
+// without "əgər", negated too), "zəhmət olmasa" stays "please", the -anda form opens a
+// "when" clause of its own in the tense of the rest of the sentence, and the past of
+// the present -ırdı gives "was/were ...ing".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,15 @@ TEST_F(ShippedClauses, PleaseIsNoCondition) {
   expectTranslations({
       {"Zəhmət olmasa, oturun.", "Please sit."},
       {"Zəhmət olmasa, mənə bir stəkan su verin.", "Please give me a glass of water."},
+  });
+}
+
+TEST_F(ShippedClauses, AndaFormOpensAWhenClauseInTheSentencesTense) {
+  expectTranslations({
+      {"O gələndə biz yeyirdik.", "When he came, we were eating."},
+      {"Mən gələndə atam yatırdı.", "When I came, my father was sleeping."},
+      {"O gələndə biz yeyəcəyik.", "When he comes, we will eat."},
+      {"O gələndə mən oxuyuram.", "When he comes, I read."},
   });
 }
 

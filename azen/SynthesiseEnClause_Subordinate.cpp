@@ -1,8 +1,13 @@
+// Clauses that English opens with a conjunction the Azerbaijani verb carries.
+//
 // The "if" clause. Azerbaijani marks it on the verb (-sa, "gəlsə", "olmasaq") and may
 // put "əgər" before it, anywhere before the verb; English opens the clause with "if" and
 // gives the verb the present ("If it rains, ..."). The verb's English comes from the
 // predicate tables like any finite verb; here the "if" that "əgər" left where the word
 // order put it goes, and one "if" opens the clause, also when "əgər" was not written.
+//
+// The "when" clause: its verb ends in -anda ("gələndə"), which the clause analysis gives
+// the tense of the sentence; "when" opens it.
 #include "azen/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/SynthesiseEnClause_Steps.h"
@@ -18,6 +23,7 @@ namespace c = azen::codes;
 namespace {
 
 constexpr std::u16string_view kIf = u"if";
+constexpr std::u16string_view kWhen = u"when";
 // English words that lose their capital when "if" goes before them; a name or "I"
 // keeps its own.
 constexpr std::u16string_view kLowered[] = {u"He",   u"She",  u"It",  u"They", u"We",  u"You",
@@ -32,8 +38,11 @@ bool personTail(std::string_view tail) {
   return false;
 }
 
-bool isIf(std::u16string_view word) {
-  return word.size() == 2 && (word[0] == u'i' || word[0] == u'I') && word[1] == u'f';
+// The word is `conjunction`, its first letter a capital or not.
+bool isWord(std::u16string_view word, std::u16string_view conjunction) {
+  if (word.size() != conjunction.size() || word.empty()) return false;
+  return (word[0] == conjunction[0] || word[0] == conjunction[0] - u'a' + u'A') &&
+         word.substr(1) == conjunction.substr(1);
 }
 
 }  // namespace
@@ -55,9 +64,17 @@ bool ClauseSynthesis::conditionalClause() const {
   return false;
 }
 
-void ClauseSynthesis::conditionalFirst() {
-  // The clause's words without the "if" of "əgər"; its punctuation stays with the word
-  // before it ("He comes if," -> "He comes,").
+std::u16string_view ClauseSynthesis::subordinateConjunction() const {
+  if (conditionalClause()) return kIf;
+  for (int w = 1; w <= wordCount; ++w)
+    if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm)) return kWhen;
+  return {};
+}
+
+void ClauseSynthesis::conjunctionFirst(std::u16string_view conjunction) {
+  // The clause's words without the conjunction where the word order left it ("əgər"
+  // gives an "if"); its punctuation stays with the word before it ("He comes if," ->
+  // "He comes,").
   std::u16string out;
   std::size_t i = 0;
   const std::u16string& t = englishClauseText;
@@ -71,7 +88,7 @@ void ClauseSynthesis::conditionalFirst() {
     std::u16string_view word(t.data() + i, end - i);
     std::size_t core = word.size();
     while (core > 0 && (word[core - 1] == u',' || word[core - 1] == u'.')) --core;
-    if (isIf(word.substr(0, core))) {
+    if (isWord(word.substr(0, core), conjunction)) {
       while (!out.empty() && out.back() == u' ') out.pop_back();
       out += word.substr(core);
     } else {
@@ -86,7 +103,7 @@ void ClauseSynthesis::conditionalFirst() {
       break;
     }
   }
-  englishClauseText = std::u16string(kIf) + u" " + out;
+  englishClauseText = std::u16string(conjunction) + u" " + out;
 }
 
 }  // namespace azen::synthesis
