@@ -216,6 +216,7 @@ void closingCodeRewrites(ClauseView& c) {
   lastWordClosingForm(c);
   // Before the whole-string rows make every -anda form a present.
   whenClauseTense(c);
+  converbsBeforeTimeWords(c);
   restore036(c);
   despite(c);
   case079087(c);

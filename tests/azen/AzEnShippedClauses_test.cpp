@@ -2,7 +2,9 @@
 // conditional -sa gives an "if" clause with the present in every person (with or
 // without "əgər", negated too), "zəhmət olmasa" stays "please", the -anda form opens a
 // "when" clause of its own in the tense of the rest of the sentence, and the past of
-// the present -ırdı gives "was/were ...ing".
+// the present -ırdı gives "was/were ...ing". The converbs: -araq "...ing", -madan
+// "without ...ing", and before "əvvəl"/"sonra" the -madan and -dıqdan forms
+// "before/after ...ing".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,16 @@ TEST_F(ShippedClauses, PastOfThePresentIsContinuous) {
       {"Onlar oynayırdılar.", "They were playing."},
       {"Uşaqlar oynamırdılar.", "The children were not playing."},
       {"Atam qəzet oxuyurdu.", "My father was reading a newspaper."},
+  });
+}
+
+TEST_F(ShippedClauses, ConverbsGiveTheIngForm) {
+  expectTranslations({
+      {"Gülərək danışdı.", "He spoke laughing."},
+      {"Uşaq ağlayaraq gəldi.", "The child came crying."},
+      {"O danışmadan getdi.", "He went without speaking."},
+      {"Yatmadan əvvəl kitab oxuyuram.", "I read a book before sleeping."},
+      {"Dərsi bitirdikdən sonra oynadıq.", "We played after finishing the lesson."},
   });
 }
 

@@ -1,10 +1,19 @@
+// Verb forms that head a subordinate clause.
+//
 // The tense of a "when" clause. The -anda form has no tense of its own: it happens at
 // the time of the rest of the sentence, so English gives it the past when the
 // sentence goes on in the past ("O gələndə biz yeyirdik." "When he came, we were
 // eating.") and the present otherwise ("Gələndə zəng edərəm." "When I come, I call.").
+//
+// Before "əvvəl" (before) and "sonra" (after) the verb stands in the ablative: the
+// negative converb -madan ("yatmadan əvvəl") or the participle -dıqdan ("bitirdikdən
+// sonra"). English says "before sleeping", "after finishing": the -ing form, which is
+// the English of the -araq converb, not "without sleeping" as -madan alone.
 #include "azen/AnalyseAzClausePasses.h"
 
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
+#include "azen/unAzEnProcs.h"
 #include "azen/unAzEnCumleniBol.h"
 
 #include <string>
@@ -39,6 +48,15 @@ void whenClauseTense(ClauseView& c) {
   for (int i = 1; i <= c.n(); ++i) {
     if (c.codes(i) != codes::kVerbWhenForm) continue;
     if (sentenceGoesOnInPast(c.word(i))) c.setCodes(i, std::string(codes::kVerbPast));
+  }
+}
+
+void converbsBeforeTimeWords(ClauseView& c) {
+  const std::string relationWords(words::kTimeRelationWords.view());
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.codes(i) != codes::kVerbWithoutConverb && c.codes(i) != codes::kVerbParticipleAblative) continue;
+    if (relationWords.find(" " + AzEnLowerCase(c.word(i + 1)) + " ") == std::string::npos) continue;
+    c.setCodes(i, std::string(codes::kVerbIngConverb));
   }
 }
 
