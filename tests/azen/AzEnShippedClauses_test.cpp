@@ -4,7 +4,8 @@
 // "when" clause of its own in the tense of the rest of the sentence, and the past of
 // the present -ırdı gives "was/were ...ing". The converbs: -araq "...ing", -madan
 // "without ...ing", and before "əvvəl"/"sonra" the -madan and -dıqdan forms
-// "before/after ...ing".
+// "before/after ...ing"; -(y)ıb takes the tense of the verb after it ("took ... and
+// went"), and before "bitir" it is what was finished ("finished reading").
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,16 @@ TEST_F(ShippedClauses, AndaFormOpensAWhenClauseInTheSentencesTense) {
       {"Mən gələndə atam yatırdı.", "When I came, my father was sleeping."},
       {"O gələndə biz yeyəcəyik.", "When he comes, we will eat."},
       {"O gələndə mən oxuyuram.", "When he comes, I read."},
+  });
+}
+
+TEST_F(ShippedClauses, IbConverbTakesTheTenseOfTheNextVerb) {
+  expectTranslations({
+      {"Kitabı götürüb getdi.", "He took the book and went."},
+      {"O durub getdi.", "He stood and went."},
+      {"O gəlib getmədi.", "He came and did not go."},
+      {"Atam qəzeti oxuyub bitirdi.", "My father finished reading the newspaper."},
+      {"Mən kitabı oxuyub bitirdim.", "I finished reading the book."},
   });
 }
 
