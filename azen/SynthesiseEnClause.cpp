@@ -342,7 +342,7 @@ void ClauseSynthesis::clauseResult() {
 
 std::u16string ClauseSynthesis::run() {
   // While the words still stand where the analysis left them.
-  const std::u16string_view conjunction = subordinateConjunction();
+  const std::u16string conjunction = subordinateConjunction();
   noteLoneVerbSubject();
   segmentCodes();
   buildClausePattern();

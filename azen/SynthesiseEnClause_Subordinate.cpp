@@ -6,6 +6,8 @@
 // predicate tables like any finite verb; here the "if" that "əgər" left where the word
 // order put it goes, and one "if" opens the clause, also when "əgər" was not written.
 //
+// A conjunction at the start of the clause stays there.
+//
 // The "when" clause: its verb ends in -anda ("gələndə"), which the clause analysis gives
 // the tense of the sentence; "when" opens it.
 #include "azen/AzClauseLists.h"
@@ -64,10 +66,17 @@ bool ClauseSynthesis::conditionalClause() const {
   return false;
 }
 
-std::u16string_view ClauseSynthesis::subordinateConjunction() const {
-  if (conditionalClause()) return kIf;
+std::u16string ClauseSynthesis::subordinateConjunction() const {
+  if (conditionalClause()) return std::u16string(kIf);
   for (int w = 1; w <= wordCount; ++w)
-    if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm)) return kWhen;
+    if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm))
+      return std::u16string(kWhen);
+  // A conjunction that opens the sentence ("Amma o gəlmədi.") stays first in English,
+  // where the word order would put it after the verb.
+  if (wordCount > 1 && codes[1] == c::kConjunctionClass) {
+    const std::u16string word = trimmed(en[1]);
+    if (!word.empty() && word.find(u' ') == std::u16string::npos) return word;
+  }
   return {};
 }
 

@@ -5,7 +5,8 @@
 // the present -ırdı gives "was/were ...ing". The converbs: -araq "...ing", -madan
 // "without ...ing", and before "əvvəl"/"sonra" the -madan and -dıqdan forms
 // "before/after ...ing"; -(y)ıb takes the tense of the verb after it ("took ... and
-// went"), and before "bitir" it is what was finished ("finished reading").
+// went"), and before "bitir" it is what was finished ("finished reading"). A
+// conjunction that opens the sentence opens the English too.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,15 @@ TEST_F(ShippedClauses, IbConverbTakesTheTenseOfTheNextVerb) {
       {"O gəlib getmədi.", "He came and did not go."},
       {"Atam qəzeti oxuyub bitirdi.", "My father finished reading the newspaper."},
       {"Mən kitabı oxuyub bitirdim.", "I finished reading the book."},
+  });
+}
+
+TEST_F(ShippedClauses, ConjunctionOpeningTheSentenceStaysFirst) {
+  expectTranslations({
+      {"Amma o gəlmədi.", "But he did not come."},
+      {"Lakin o gəlmədi.", "But he did not come."},
+      {"Çünki o xəstədir.", "Because he is ill."},
+      {"Onu gördüm, lakin danışmadım.", "I saw him, but I did not speak."},
   });
 }
 
