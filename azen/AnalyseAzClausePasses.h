@@ -147,6 +147,12 @@ void comparisonAndModals(ClauseView& c);
 
 // ---- closing code rewrites ----
 void closingCodeRewrites(ClauseView& c);
+// The -anda verb of a "when" clause takes the past when the sentence goes on in the past.
+void whenClauseTense(ClauseView& c);
+// The -(y)ıb converb takes the form of the predicate the sentence gave it.
+void converbTakesPredicateForm(ClauseView& c);
+// -madan and -dıqdan before "əvvəl"/"sonra" are the -ing form after "before"/"after".
+void converbsBeforeTimeWords(ClauseView& c);
 
 // ---- dates ----
 // Folds every date around a month word into one slot; returns the cycles it made

@@ -213,7 +213,12 @@ void dropParticleBefore001009(ClauseView& c) {
 }  // namespace
 
 void closingCodeRewrites(ClauseView& c) {
+  // Before the closing mark: a converb in the form of its predicate closes nothing.
+  converbTakesPredicateForm(c);
   lastWordClosingForm(c);
+  // Before the whole-string rows make every -anda form a present.
+  whenClauseTense(c);
+  converbsBeforeTimeWords(c);
   restore036(c);
   despite(c);
   case079087(c);

@@ -257,6 +257,9 @@ inline constexpr vrn::AzForm kTimeUnitWords(
 inline constexpr vrn::AzForm kTimeEndings(" dıqda dikdə ");
 inline constexpr vrn::AzForm kTimeBeforeWord("öncə");
 inline constexpr vrn::AzForm kTimeAfterWord("sonra");
+// The verb that makes the -(y)ıb converb before it its object: "oxuyub bitirdi" "finished
+// reading".
+inline constexpr vrn::AzForm kFinishVerbStem("bitir");
 inline constexpr vrn::AzForm kSingularCountWord("bir");
 // Genitives whose English goes first (the pronoun forms).
 inline constexpr vrn::AzForm kLeadingGenitives(" onun bunun şunun ");

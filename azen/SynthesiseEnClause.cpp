@@ -348,6 +348,7 @@ void ClauseSynthesis::clauseResult() {
 
 std::u16string ClauseSynthesis::run() {
   // While the words still stand where the analysis left them.
+  const std::u16string conjunction = subordinateConjunction();
   noteLoneVerbSubject();
   segmentCodes();
   buildClausePattern();
@@ -371,6 +372,8 @@ std::u16string ClauseSynthesis::run() {
     assembleSegment();
   }
   clauseResult();
+  // English opens an "if" or "when" clause with its conjunction.
+  if (!conjunction.empty()) conjunctionFirst(conjunction);
   return englishClauseText;
 }
 

@@ -115,6 +115,12 @@ public:
   std::string verbToken(int w) const;
 
   // ---- the steps ----
+  // clauses that English opens with a conjunction: "if" for a conditional verb, "when"
+  // for an -anda verb, the English of a conjunction that opens the clause; empty for
+  // others
+  bool conditionalClause() const;
+  std::u16string subordinateConjunction() const;
+  void conjunctionFirst(std::u16string_view conjunction);
   // the clause: the codes handed to the driver, the pattern and its template
   void segmentCodes();
   void buildClausePattern();

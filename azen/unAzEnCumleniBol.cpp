@@ -432,6 +432,9 @@ void buildClauses(const CloseMarks& marks) {
       if (next == words::kConjunctionThat.view()) separator = " that";
       if (next == "-") separator = " -";
     }
+    // A "when" clause ends at its -anda verb, and English writes a comma there.
+    if (separator.empty() && endsWith(SentenceCodes[k], codes::kWhenForm) && k < SentenceWordCount)
+      separator = ",";
     addClause(start, k, separator);
     start = k + 1;
   }
@@ -478,6 +481,10 @@ void azen::SplitIntoClauses() {
   for (int i = 2; i <= count - 1; ++i)
     if (marks[i] && endsWith(SentenceCodes[i], codes::kClauseClosing) && isInsidePhrase(i))
       marks.set(i, false);
+  // The -anda verb closes a "when" clause of its own ("O gələndə biz yeyirdik.").
+  for (int i = 1; i <= count - 1; ++i)
+    if (startsWith(SentenceCodes[i], codes::kVerbClass) && endsWith(SentenceCodes[i], codes::kWhenForm))
+      marks.set(i, true);
   // The lead text before a "ki," is collected over the whole sentence.
   std::string lead(words::kConjunctionThat.view());
   for (int i = 1; i <= count - 1; ++i) {
