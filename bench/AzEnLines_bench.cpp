@@ -9,6 +9,8 @@
 //   cmake --build build-bench --target AzEnLines_bench varonel_data
 #include "azen/UnAzEnTransfer.h"
 
+#include "SampleLines.h"
+
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
@@ -52,32 +54,21 @@ int main(int argc, char** argv) {
                            [](int) {}});
   vrn::setProcessMessagesHook([] {});
 
-  std::size_t lines = 0;
   std::size_t hits = 0;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    ++lines;
-    const std::size_t tab = line.find('\t');
-    const std::string source = line.substr(0, tab);
+  const std::size_t lines = bench::forEachSourceLine([&](const std::string& line, const std::string& source) {
     const std::string got = translateLine(source);
     if (unknownMode) {
       if (unknownWords.empty()) {
         ++hits;
-        continue;
+        return;
       }
       std::cout << source << '\t' << got << "\t{";
       for (const auto& w : unknownWords) std::cout << ' ' << w;
       std::cout << " }\n";
-      continue;
+      return;
     }
-    const bool sample = tab != std::string::npos;
-    const bool exact = sample && got == line.substr(tab + 1);
-    if (exact) ++hits;
-    std::cout << (sample ? (exact ? "ok " : "-- ") : "") << source << '\t' << got;
-    if (sample && !exact) std::cout << "\t[" << line.substr(tab + 1) << "]";
-    std::cout << '\n';
-  }
+    if (bench::printSampleLine(line, source, got)) ++hits;
+  });
   std::cout << (unknownMode ? "known: " : "exact: ") << hits << " of " << lines << '\n';
   vrn::UnloadAzEnDatabase();
   return 0;

@@ -11,6 +11,7 @@
 //   cmake --build build-bench --target EnAzLines_bench varonel_data
 #include "enaz/analysis/unEnAzTercume.h"
 
+#include "SampleLines.h"
 #include "ShippedEnglish.h"
 
 #include "common/EngineCallbacks.h"
@@ -59,14 +60,8 @@ int main(int argc, char** argv) {
                            [](int) {}});
   vrn::setProcessMessagesHook([] {});
 
-  std::size_t lines = 0;
   std::size_t hits = 0;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    ++lines;
-    const std::size_t tab = line.find('\t');
-    const std::string source = line.substr(0, tab);
+  const std::size_t lines = bench::forEachSourceLine([&](const std::string& line, const std::string& source) {
     if (logMode) enaz::DebugLog->Clear();
     const std::string got = translateLine(source);
     if (logMode)
@@ -77,15 +72,10 @@ int main(int argc, char** argv) {
         ++hits;
       else
         std::cout << source << '\t' << got << '\n';
-      continue;
+      return;
     }
-    const bool sample = tab != std::string::npos;
-    const bool exact = sample && got == line.substr(tab + 1);
-    if (exact) ++hits;
-    std::cout << (sample ? (exact ? "ok " : "-- ") : "") << source << '\t' << got;
-    if (sample && !exact) std::cout << "\t[" << line.substr(tab + 1) << "]";
-    std::cout << '\n';
-  }
+    if (bench::printSampleLine(line, source, got)) ++hits;
+  });
   std::cout << (unknownMode ? "known: " : "exact: ") << hits << " of " << lines << '\n';
   enaz::UnloadEnAzDatabase();
   return 0;
