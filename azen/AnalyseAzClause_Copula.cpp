@@ -70,7 +70,7 @@ std::string copulaCodes(const std::string& form) {
   std::string person;
   if (f.starts_with(past)) {
     if (!personOfEnding(f.substr(past.size()), person)) return {};
-    return std::string(k::kPredicateForm) + std::string(k::kCopulaPast) + person;
+    return std::string(k::kPredicateForm) + std::string(k::kSimplePast) + person;
   }
   if (!f.starts_with(negative)) return {};
   std::string_view rest = f.substr(negative.size());
@@ -84,7 +84,7 @@ std::string copulaCodes(const std::string& form) {
   } else {
     if (rest.starts_with(pastMark)) {
       rest.remove_prefix(pastMark.size());
-      tense = std::string(k::kCopulaPast);
+      tense = std::string(k::kSimplePast);
     }
     if (!personOfEnding(rest, person)) return {};
   }

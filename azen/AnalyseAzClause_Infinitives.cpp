@@ -119,7 +119,7 @@ void sentenceFinalPerfect(ClauseView& c) {
   // The tense group follows the class, the passive and the negation, each if there.
   std::size_t at = 3;
   if (code.compare(at, 3, codes::kPassive) == 0) at += 3;
-  if (code.compare(at, 3, codes::kNegation) == 0) at += 3;
+  if (code.compare(at, 3, codes::kCode037) == 0) at += 3;
   if (code.size() < at + 3 || code.compare(at, 3, codes::kClauseClosing) != 0) return;
   // "Bu məktubu kim yazıb?" asks who did it: English "Who wrote this letter?".
   const bool askedWho =

@@ -113,7 +113,8 @@ struct ImpliedOwner {
   std::string_view codes;
   std::u16string_view english;
 };
-constexpr std::string_view kGenitiveSingular = "003080", kGenitivePlural = "003004080";
+constexpr std::string_view kGenitiveSingular = codes::kGenitivePronoun;
+constexpr std::string_view kGenitivePlural = codes::kGenitivePronounPlural;
 constexpr ImpliedOwner kImpliedOwners[] = {
     {codes::kCode086, words::kGenitiveI.view(), kGenitiveSingular, u"my"},
     {codes::kCode087, words::kGenitiveYou.view(), kGenitiveSingular, u"your"},

@@ -41,8 +41,8 @@ bool sentenceGoesOnInPast(const std::string& word) {
     }
     if (code.ends_with(codes::kWhenForm)) continue;
     const std::string_view tail = std::string_view(code).substr(codes::kVerbClass.size());
-    return tail.find(codes::kCopulaPast) != std::string_view::npos ||
-           tail.find(codes::kCode061) != std::string_view::npos;
+    return tail.find(codes::kSimplePast) != std::string_view::npos ||
+           tail.find(codes::kPerfect) != std::string_view::npos;
   }
   return false;
 }

@@ -49,9 +49,7 @@ inline constexpr std::string_view kCode036 = "036";
 inline constexpr std::string_view kCode037 = "037";
 inline constexpr std::string_view kCode053 = "053";           // possessed noun
 inline constexpr std::string_view kCode057 = "057";
-inline constexpr std::string_view kCode061 = "061";
 inline constexpr std::string_view kPerfect = "061";            // perfect -mış
-inline constexpr std::string_view kNegation = "037";
 inline constexpr std::string_view kPassive = "014";            // passive -ıl, -n before a tense
 inline constexpr std::string_view kSimplePast = "016";         // past -dı
 // The possessed noun as the predicate: "vaxtıdır" (its time is).
@@ -70,7 +68,6 @@ inline constexpr std::string_view kIgnored086 = "086";
 // this order: the predicate, its negation, its past, its person (or the plural).
 inline constexpr std::string_view kPostpositionClass = "007";
 inline constexpr std::string_view kConjunctionClass = "008";
-inline constexpr std::string_view kCopulaPast = "016";
 inline constexpr std::string_view kPersonI = "041";
 inline constexpr std::string_view kPersonYou = "042";
 inline constexpr std::string_view kPersonWe = "043";
@@ -649,14 +646,12 @@ inline constexpr std::string_view kVerbPersonCodes = " 041 042 043 045 030 008 "
 inline constexpr std::string_view kNounPossessiveCodes = " 053 086 087 044 098 ";
 
 // ---- questions, goals of motion ----
-// The finite verb forms whose English a question inverts: the past, the future and
+// The finite verb forms whose English a question inverts: the past (kSimplePast), the future and
 // the perfect (the present is kPresent, the negation kCode037).
-inline constexpr std::string_view kPast016 = "016";
 inline constexpr std::string_view kFuture018 = "018";
 // The person endings and the plural after a verb form: with any of them the English
 // present has no -s ("do", not "does").
 inline constexpr std::string_view kNotThirdSingularCodes[] = {"041", "042", "043", "045", "004"};
-inline constexpr std::string_view kFirstPersonSingular = "041";
 // The noun suffix -la "with" (by a vehicle after a verb of motion).
 inline constexpr std::string_view kWith050 = "050";
 // The possessives of a noun with their English determiner (no table row gives it to a

@@ -177,11 +177,11 @@ void ClauseSynthesis::clockHours() {
 }
 
 void ClauseSynthesis::pastOfBe() {
-  if (!verbalPredicate() || !contains(predicateCodes, c::kPast016)) return;
+  if (!verbalPredicate() || !contains(predicateCodes, c::kSimplePast)) return;
   if (!contains(englishClauseText, u"was/were")) return;
   bool plural = subjectCodes.size() > 3 && contains(subjectCodes.substr(3), c::kPlural);
   for (const std::string_view code : c::kNotThirdSingularCodes)
-    if (code != c::kFirstPersonSingular && contains(predicateCodes.substr(3), code)) plural = true;
+    if (code != c::kPersonI && contains(predicateCodes.substr(3), code)) plural = true;
   englishClauseText = replaced(englishClauseText, u"was/were", plural ? u"were" : u"was");
 }
 
@@ -210,9 +210,9 @@ void ClauseSynthesis::frequencyToEnd() {
 void ClauseSynthesis::questionOrder() {
   if (!IsQuestionEnd(State.SentenceEnd) || !verbalPredicate()) return;
   const std::string tail = predicateCodes.substr(3);
-  const bool past = contains(tail, c::kPast016);
+  const bool past = contains(tail, c::kSimplePast);
   const bool present = contains(tail, c::kPresent);
-  if (past == present && !contains(tail, c::kFuture018) && !contains(tail, c::kCode061)) return;
+  if (past == present && !contains(tail, c::kFuture018) && !contains(tail, c::kPerfect)) return;
   bool thirdSingular = present;
   for (const std::string_view code : c::kNotThirdSingularCodes)
     if (contains(tail, code)) thirdSingular = false;
@@ -226,7 +226,7 @@ void ClauseSynthesis::questionOrder() {
   // A plain present or past has no "do", "have" or "will" of its own: such a word is
   // the verb itself ("What do you do?").
   const bool compound = contains(tail, c::kCode037) || contains(tail, c::kFuture018) ||
-                        contains(tail, c::kCode061);
+                        contains(tail, c::kPerfect);
   for (std::size_t i = 0; i < t.size() && v == t.size(); ++i) {
     const std::u16string w = asciiLowered(t[i]);
     if (auxiliary(w) && (compound || !oneOf(w, {u"do", u"does", u"did", u"have", u"has", u"will"})))

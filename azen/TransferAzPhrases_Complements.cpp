@@ -91,7 +91,7 @@ std::u16string beClause(std::u16string_view lead, const std::u16string& subject,
 bool pastClause(const CombRun& r, bool with061) {
   const std::string& c = r.a.codes[r.count()];
   return firstCode(c) == codes::kVerbClass &&
-         (has(c, codes::kCode071) || (with061 && has(c, codes::kCode061)));
+         (has(c, codes::kCode071) || (with061 && has(c, codes::kPerfect)));
 }
 
 bool beGuard(const CombRun& r, int subject) {
