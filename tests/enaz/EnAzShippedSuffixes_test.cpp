@@ -46,7 +46,7 @@ inline constexpr const char* kAorist = "020005";
 inline constexpr const char* kPastWithoutPerson = "020006";  // "vardı"
 inline constexpr const char* kConditional = "021001";
 inline constexpr const char* kNecessity = "021002";
-inline constexpr const char* kCode037 = codes::kCode037.data();
+inline constexpr const char* kNegation = codes::kNegation.data();
 inline constexpr const char* kNotWord = "023003";  // "deyil" after the word
 inline constexpr const char* kImperative = codes::kImperative.data();
 inline constexpr const char* kQuestion = "024001";
@@ -79,7 +79,7 @@ inline constexpr const char* kPoss4 = "041004";
 inline constexpr const char* kPoss5 = "041005";
 inline constexpr const char* kPoss6 = "041006";  // -ları: plural and possessive in one
 inline constexpr const char* kCopulaPresent = codes::kPersonFromPresent.data();
-inline constexpr const char* kSimplePast = "050002";
+inline constexpr const char* kCopulaPast = "050002";
 inline constexpr const char* kPostpositionLocative = "060001";
 inline constexpr const char* kPostpositionAblative = "060002";
 inline constexpr const char* kPostpositionDative = "060003";
@@ -229,22 +229,22 @@ TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
       {"gəl", kVerb, {kNecessity}, "gəlməli"},
       {"gəl", kVerb, {kNecessity, kPerson1}, "gəlməliyəm"},
       // Negation.
-      {"gəl", kVerb, {kCode037, kPresent}, "gəlmir"},
-      {"oxu", kVerb, {kCode037, kPresent}, "oxumur"},
-      {"gəl", kVerb, {kCode037, kPresent, kPerson1}, "gəlmirəm"},
-      {"gəl", kVerb, {kCode037, kPast}, "gəlmədi"},
-      {"oxu", kVerb, {kCode037, kPast, kPastPerson1}, "oxumadım"},
-      {"gəl", kVerb, {kCode037, kFuture}, "gəlməyəcək"},
-      {"gəl", kVerb, {kCode037, kImperative}, "gəlmə"},
+      {"gəl", kVerb, {kNegation, kPresent}, "gəlmir"},
+      {"oxu", kVerb, {kNegation, kPresent}, "oxumur"},
+      {"gəl", kVerb, {kNegation, kPresent, kPerson1}, "gəlmirəm"},
+      {"gəl", kVerb, {kNegation, kPast}, "gəlmədi"},
+      {"oxu", kVerb, {kNegation, kPast, kPastPerson1}, "oxumadım"},
+      {"gəl", kVerb, {kNegation, kFuture}, "gəlməyəcək"},
+      {"gəl", kVerb, {kNegation, kImperative}, "gəlmə"},
       {"gəl", kVerb, {kImperative}, "gəl"},
       // Passive, participles, infinitive, converbs.
       {"yaz", kVerb, {kPassive, kPresent}, "yazılır"},
       {"yaz", kVerb, {kPassive, kPast}, "yazıldı"},
       {"al", kVerb, {kPassive, kPresent}, "alınır"},
-      {"yaz", kVerb, {kPassive, kCode037, kPresent}, "yazılmır"},
+      {"yaz", kVerb, {kPassive, kNegation, kPresent}, "yazılmır"},
       {"gəl", kVerb, {kParticipleAn}, "gələn"},
       {"oxu", kVerb, {kParticipleAn}, "oxuyan"},
-      {"gəl", kVerb, {kCode037, kParticipleAn}, "gəlməyən"},
+      {"gəl", kVerb, {kNegation, kParticipleAn}, "gəlməyən"},
       {"yaz", kVerb, {kPassive, kParticipleMish}, "yazılmış"},
       {"oxu", kVerb, {kParticipleDiq}, "oxuduq"},
       {"oxu", kVerb, {kInfinitive}, "oxumaq"},
@@ -252,7 +252,7 @@ TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
       {"get", kVerb, {kInfinitive}, "getmək"},
       {"gəl", kVerb, {kConverbIb}, "gəlib"},
       {"oxu", kVerb, {kConverbIb}, "oxuyub"},
-      {"gəl", kVerb, {kCode037, kConverbIb}, "gəlməyib"},
+      {"gəl", kVerb, {kNegation, kConverbIb}, "gəlməyib"},
       {"gəl", kVerb, {kConverbAraq}, "gələrək"},
       {"oxu", kVerb, {kConverbAraq}, "oxuyaraq"},
       // A verb form before noun suffixes; spellings the restoration rows settle.
@@ -262,8 +262,8 @@ TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
       {"oxu", kVerb, {kPassive, kPresent}, "oxunur"},
       {"oxu", kVerb, {kPassive, kPast}, "oxundu"},
       {"izlə", kVerb, {kPassive, kFuture}, "izlənəcək"},
-      {"gəl", kVerb, {kCode037, kAorist}, "gəlməz"},
-      {"oxu", kVerb, {kCode037, kAorist}, "oxumaz"},
+      {"gəl", kVerb, {kNegation, kAorist}, "gəlməz"},
+      {"oxu", kVerb, {kNegation, kAorist}, "oxumaz"},
       // Questions and the predicate of a noun.
       {"gəl", kVerb, {kPresent, kPerson2, kQuestion}, "gəlirsənmi"},
       {"oxu", kVerb, {kPresent, kQuestion}, "oxuyurmu"},
@@ -272,11 +272,11 @@ TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
       {"müəllim", kNoun, {kCopulaPresent, kCopula3}, "müəllimdir"},
       {"müəllim", kNoun, {kCopulaPresent, kCopula4}, "müəllimik"},
       {"müəllim", kNoun, {kCopulaPresent, kCopula6}, "müəllimdirlər"},
-      {"müəllim", kNoun, {kSimplePast}, "müəllimdi"},
-      {"müəllim", kNoun, {kSimplePast, kPastPerson1}, "müəllimdim"},
-      {"oxu", kVerb, {kPresent, kSimplePast}, "oxuyurdu"},
-      {"oxu", kVerb, {kPresent, kSimplePast, kPastPerson1}, "oxuyurdum"},
-      {"oxu", kVerb, {kPresent, kSimplePast, kPastPerson6}, "oxuyurdular"},
+      {"müəllim", kNoun, {kCopulaPast}, "müəllimdi"},
+      {"müəllim", kNoun, {kCopulaPast, kPastPerson1}, "müəllimdim"},
+      {"oxu", kVerb, {kPresent, kCopulaPast}, "oxuyurdu"},
+      {"oxu", kVerb, {kPresent, kCopulaPast, kPastPerson1}, "oxuyurdum"},
+      {"oxu", kVerb, {kPresent, kCopulaPast, kPastPerson6}, "oxuyurdular"},
       {"müəllim", kNoun, {kPlural, kCopulaPresent, kCopula3}, "müəllimlərdir"},
       // Postpositions take the third person's possession and a case in one code.
       {"qarşı", kNoun, {kPostpositionLocative}, "qarşısında"},
@@ -334,7 +334,7 @@ TEST_F(ShippedSuffixes, PersonSuffixesFollowTheTenseAndThePossession) {
       {kPerfect, "x", "3", kCopula3},
       {kPast, "x", "1", kPastPerson1},         {kConditional, "x", "5", kPastPerson5},
       {kCopulaPresent, "x", "3", kCopula3},    {kCopulaPresent, "x", "1", kCopula1},
-      {kSimplePast, "x", "1", kPastPerson1},   {kPossessive, "m", "1", kPoss1},
+      {kCopulaPast, "x", "1", kPastPerson1},   {kPossessive, "m", "1", kPoss1},
       {kPossessive, "m", "3", kPoss3},         {kPossessive, "m", "6", kPoss6},
       {kPossessive, "m", "5", kPoss5},         {kOwnerGenitive, "y", "1", kGenitiveFirstPerson},
       {kOwnerGenitive, "y", "4", kGenitiveFirstPerson}, {kOwnerGenitive, "y", "2", kGenitive},

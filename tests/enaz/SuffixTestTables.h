@@ -30,7 +30,7 @@ inline constexpr const char* kPoss3 = "041003";
 inline constexpr const char* kPresent = "020001";
 inline constexpr const char* kFuture = "021001";
 inline constexpr const char* kPast = "022001";
-inline constexpr const char* kCode037 = "023002";
+inline constexpr const char* kNegation = "023002";
 inline constexpr const char* kImperative = "023006";
 inline constexpr const char* kPassive = "030001";
 inline constexpr const char* kPerson1 = "040001";
@@ -95,7 +95,7 @@ inline void installSuffixTables() {
       row(sc::kPresent, "indiki zaman", "60", "9", "x"),
       row(sc::kFuture, "gelecek zaman", "60", "10", "x"),
       row(sc::kPast, "kecmis zaman", "60", "17", "x"),
-      row(sc::kCode037, "inkar", "65", "11"),
+      row(sc::kNegation, "inkar", "65", "11"),
       row(sc::kImperative, "emr", "60", ""),
       row(sc::kPassive, "mechul", "95", "19"),
       row(sc::kPerson1, "xeber shexs 1", "50", "12"),

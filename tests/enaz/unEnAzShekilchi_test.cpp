@@ -91,7 +91,7 @@ TEST_F(unEnAzShekilchi, ClearFlagKeepsOnlyTheNegation) {
       {"0", "090001", "temiz", "", "55", "1", "", "", "", "9", "", "", "x"},
       {"0", "090002", "temiz2", "", "56", "TRUE", "", "", "", "", "", "", ""},
       {"0", "062015", "fmc", "", "96", "0", "", "", "", "19", "", "", ""},
-      {"0", sc::kCode037, "inkar", "", "65", "0", "", "", "", "11", "", "", ""},
+      {"0", sc::kNegation, "inkar", "", "65", "0", "", "", "", "11", "", "", ""},
       {"0", sc::kPlural, "cem", "", "90", "0", "", "", "", "1", "", "", ""},
       {"0", sc::kLocative, "yer", "", "70", "0", "", "", "", "7", "", "", ""},
       {"0", "090003", "code as suffix", "", "57", "0", "x", "", "", "", "", "", "c"}};
@@ -99,7 +99,7 @@ TEST_F(unEnAzShekilchi, ClearFlagKeepsOnlyTheNegation) {
   const TBirleshmeler none;
   TSoz w = wordOf("001000", az("gəl"));
   auto& r = w.Oxunushlar;
-  for (const char* c : {sc::kCode037, sc::kPlural, sc::kLocative})
+  for (const char* c : {sc::kNegation, sc::kPlural, sc::kLocative})
     ASSERT_TRUE(ShekilciElaveEt(r, 0, 0, c, none, true));
   ASSERT_TRUE(ShekilciElaveEt(r, 0, 0, "090001", none, true));
   EXPECT_EQ(suffixCodesOf(r[0].Menalar[0].Shekilchiler),
@@ -225,10 +225,10 @@ TEST_F(unEnAzShekilchi, WordFormsFollowHarmonyAndTheJointRules) {
       {"at", "001000", {sc::kPresent}, "atır"},
       {"gəl", "001000", {sc::kPast}, "gəldi"},
       {"oxu", "001000", {sc::kPast}, "oxudu"},
-      {"gəl", "001000", {sc::kCode037, sc::kPresent}, "gəlmir"},
-      {"oxu", "001000", {sc::kCode037, sc::kPresent}, "oxumur"},
-      {"gəl", "001000", {sc::kCode037, sc::kFuture}, "gəlməyəcək"},
-      {"gəl", "001000", {sc::kCode037, sc::kPast}, "gəlmədi"},
+      {"gəl", "001000", {sc::kNegation, sc::kPresent}, "gəlmir"},
+      {"oxu", "001000", {sc::kNegation, sc::kPresent}, "oxumur"},
+      {"gəl", "001000", {sc::kNegation, sc::kFuture}, "gəlməyəcək"},
+      {"gəl", "001000", {sc::kNegation, sc::kPast}, "gəlmədi"},
       {"gəl", "001000", {sc::kPresent, sc::kPerson1}, "gəlirəm"},
       {"oxu", "001000", {sc::kFuture, sc::kPerson1}, "oxuyacağam"},
       {"gəl", "001000", {sc::kFuture, sc::kPerson1}, "gələcəyəm"},

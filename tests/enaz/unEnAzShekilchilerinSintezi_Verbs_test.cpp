@@ -20,7 +20,7 @@ TSintezShek code(const char* kod, const char* mark) { return TSintezShek{kod, ma
 
 TEST_F(SuffixVerbSteps, AuxiliariesAndVerbsWithOwnCodesLoseFizAndFkz) {
   TSoz aux = wordOf("001500", az("et"), 1, " fiz xeb fkz");
-  aux.Oxunushlar[0].Menalar[0].Shekler.Sonra = {code(sc::kCode037, "sonra")};
+  aux.Oxunushlar[0].Menalar[0].Shekler.Sonra = {code(sc::kNegation, "sonra")};
   TSoz verb = wordOf("001000", az("gəl"), 2, " fiz fiz fkz fkz");
   verb.Oxunushlar[0].Menalar[0].Shekler.Oz = {code(sc::kPresent, "oz")};
   TSoz plain = wordOf("001000", az("get"), 3, " fiz");
@@ -201,7 +201,7 @@ TEST_F(SuffixVerbSteps, InfinitivesTakeTheirRowsCodes) {
                       {"0", "001901", "", "x5 -", ""},
                       {"0", "001910", "", "f", ""}});
   TSoz infinitive = wordOf("001901", az("oxu"), 1);
-  infinitive.Oxunushlar[0].Menalar[0].Shekler.Oz = {code(sc::kCode037, "ink"), code("123", "oz")};
+  infinitive.Oxunushlar[0].Menalar[0].Shekler.Oz = {code(sc::kNegation, "ink"), code("123", "oz")};
   TCumle_2 s = sentenceOf({{infinitive}});
   MesCerFSteShekArtir(s);
   // One clause: the "2398" row never holds; the second row applies.

@@ -138,7 +138,7 @@ TEST_F(unEnAzShekilchilerinSintezi, DoNotMovesTheNegationToTheAuxiliary) {
     TSoz aux = wordOf("001500", az("et"), 1);
     TSoz adverb = wordOf("005000", az("heç"), 2);
     TSoz verb = wordOf("001000", az("gəl"), 3, " ink");
-    verb.Oxunushlar[0].Menalar[0].ShekKodlar = {{sc::kCode037, "ink", 65}};
+    verb.Oxunushlar[0].Menalar[0].ShekKodlar = {{sc::kNegation, "ink", 65}};
     while (static_cast<int>(verb.Oxunushlar.size()) < verbReadings)
       verb.Oxunushlar.push_back(verb.Oxunushlar[0]);
     return TCumle{aux, adverb, verb};
