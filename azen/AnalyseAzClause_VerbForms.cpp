@@ -70,7 +70,9 @@ void inflectByKind(ClauseView& c, int w, std::string& e) {
   } else if (kind == "P2") {
     e = inflect(e, a.partForms[w], "2?");
   } else if (kind == "P3") {
-    if (a.ingForms[w].empty()) e = inflect(e, a.ingForms[w], "3");
+    // The -ing form, the dictionary's own where it gives one ("lying", "running"): left
+    // uninflected, such a verb read "was lie".
+    e = inflect(e, a.ingForms[w], "3");
   } else if (kind == "P4") {
     std::string out;
     EnIngPastPair(e, a.ingForms[w], a.partForms[w], out);

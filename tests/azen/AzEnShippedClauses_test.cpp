@@ -84,6 +84,8 @@ TEST_F(ShippedClauses, PastOfThePresentIsContinuous) {
       {"Onlar oynayırdılar.", "They were playing."},
       {"Uşaqlar oynamırdılar.", "The children were not playing."},
       {"Atam qəzet oxuyurdu.", "My father was reading a newspaper."},
+      // A verb whose -ing form the dictionary spells itself.
+      {"O qaçırdı.", "He was running."},
   });
 }
 
