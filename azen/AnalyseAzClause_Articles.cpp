@@ -153,6 +153,19 @@ void indefinite(ClauseView& c, int i) {
 
 void definite(ClauseView& c, int i) { prefix(c, i, u"the"); }
 
+// A singular noun predicate says what its subject is: "is a teacher"; after the
+// question word "kim" it is the one asked about: "Who is the teacher?".
+void predicateNounArticle(ClauseView& c) {
+  const int n = c.n();
+  const std::string& codes = c.codes(n);
+  if (classOf(codes) != k::kNounClass || !kit::tailAfter(codes, 3).starts_with(k::kPredicateForm) ||
+      !tailCodesIn(codes, k::kSingularPredicateTailCodes) || isName(c, n) ||
+      opensWithDeterminer(c.en(n)) || c.flag(n, k::kArticleFlagDigit) == k::kMassNounDigit)
+    return;
+  const bool asked = n == 2 && AzEnLowerCase(c.word(1)) == words::kQuestionWho.view();
+  prefix(c, n, asked ? std::u16string(u"the") : IndefiniteArticle(c.en(n)));
+}
+
 }  // namespace
 
 std::u16string IndefiniteArticle(std::u16string_view english) {
@@ -209,6 +222,7 @@ void nounPhraseArticles(ClauseView& c) {
       indefinite(c, i);
     }
   }
+  predicateNounArticle(c);
 }
 
 }  // namespace azen::passes

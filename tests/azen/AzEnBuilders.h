@@ -121,6 +121,14 @@ protected:
 // its last sentence.
 std::string translatedText(const std::string& source);
 
+// A sentence (UTF-8) and the English that the shipped tables must give it.
+struct TranslationCase {
+  const char* az;
+  const char* en;
+};
+// Every sentence of the table translates exactly; a miss names its sentence.
+void expectTranslations(std::initializer_list<TranslationCase> cases);
+
 // A word form (UTF-8) and what the word analysis must find for it: its stem, English
 // and code string.
 struct WordFormCase {

@@ -139,6 +139,10 @@ std::string translatedText(const std::string& source) {
   return english;
 }
 
+void expectTranslations(std::initializer_list<TranslationCase> cases) {
+  for (const TranslationCase& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+}
+
 void expectWordForms(std::initializer_list<WordFormCase> cases) {
   for (const WordFormCase& c : cases) {
     TSoz w;

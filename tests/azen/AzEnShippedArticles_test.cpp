@@ -15,17 +15,8 @@ namespace {
 
 class ShippedArticles : public ShippedAzEnTest {};
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
-void expectAll(std::initializer_list<Case> cases) {
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
-}
-
 TEST_F(ShippedArticles, SubjectTakesTheAndBareObjectTakesA) {
-  expectAll({
+  expectTranslations({
       {"Oğlan kitab oxuyur.", "The boy reads a book."},
       {"Qız məktub oxudu.", "The girl read a letter."},
       {"Qoca qadın tək yaşayır.", "The old woman lives alone."},
@@ -44,7 +35,7 @@ TEST_F(ShippedArticles, SubjectTakesTheAndBareObjectTakesA) {
 }
 
 TEST_F(ShippedArticles, PluralAndMassObjectsStayBare) {
-  expectAll({
+  expectTranslations({
       {"Mən kitablar oxuyuram.", "I read books."},
       {"Anam çörək bişirir.", "My mother cooks bread."},
       {"Biz su içirik.", "We drink water."},
@@ -55,14 +46,14 @@ TEST_F(ShippedArticles, PluralAndMassObjectsStayBare) {
 }
 
 TEST_F(ShippedArticles, CoordinatedSubjectsEachTakeThe) {
-  expectAll({
+  expectTranslations({
       {"Qızlar və oğlanlar gəldilər.", "The girls and the boys came."},
       {"Qızlar və oğlanlar mahnı oxudular.", "The girls and the boys sang a song."},
   });
 }
 
 TEST_F(ShippedArticles, BirIsTheIndefiniteArticle) {
-  expectAll({
+  expectTranslations({
       {"Biz kiçik bir kənddə yaşayırıq.", "We live in a small village."},
       {"Anam böyük bir xəstəxanada işləyir.", "My mother works in a big hospital."},
       {"Onlar yeni bir ev tikirlər.", "They build a new house."},
@@ -74,7 +65,7 @@ TEST_F(ShippedArticles, BirIsTheIndefiniteArticle) {
 }
 
 TEST_F(ShippedArticles, DeterminedNounsTakeNoArticle) {
-  expectAll({
+  expectTranslations({
       // Possessive, demonstrative, number.
       {"Qardaşım gəldi.", "My brother came."},
       {"Mən bu kitabı oxudum.", "I read this book."},
@@ -88,7 +79,7 @@ TEST_F(ShippedArticles, DeterminedNounsTakeNoArticle) {
 TEST_F(ShippedArticles, ExistenceAndAbsence) {
   // Existence makes its noun indefinite, absence leaves it bare; a number
   // determines its noun.
-  expectAll({
+  expectTranslations({
       {"Masanın üstündə bir kitab var.", "There is a book on the table."},
       {"Stolun yanında bir çanta var.", "There is a bag beside the table."},
       {"Bu gün məktəbdə dərs yoxdur.", "There is no lesson in the school today."},

@@ -17,17 +17,7 @@
 namespace azen::testing {
 namespace {
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
-class ShippedClauses : public ShippedAzEnTest {
-protected:
-  static void expectTranslations(const std::vector<Case>& cases) {
-    for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
-  }
-};
+class ShippedClauses : public ShippedAzEnTest {};
 
 TEST_F(ShippedClauses, ConditionalOpensAnIfClauseInEveryPerson) {
   expectTranslations({

@@ -20,30 +20,6 @@
 namespace azen::testing {
 namespace {
 
-// The sentence without its articles, its first letter a capital.
-std::string withoutArticles(const std::string& english) {
-  std::istringstream words(english);
-  std::string word, out;
-  while (words >> word) {
-    std::string small;
-    for (char ch : word) small += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (small == "the" || small == "a" || small == "an") continue;
-    out += (out.empty() ? "" : " ") + word;
-  }
-  if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
-  return out;
-}
-
-struct Case {
-  const char* az;
-  const char* en;
-};
-
-void expectTranslations(const std::vector<Case>& cases) {
-  for (const Case& c : cases)
-    EXPECT_EQ(withoutArticles(translatedText(c.az)), withoutArticles(c.en)) << c.az;
-}
-
 // The code strings the clause analysis leaves for one clause (UTF-8 in).
 std::vector<std::string> analysedCodes(const std::string& clause) {
   vrn::BuildAzEnDictionarySets();

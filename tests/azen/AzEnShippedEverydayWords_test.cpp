@@ -76,17 +76,8 @@ TEST_F(ShippedEverydayWords, EverydayWordFormsFindStemEnglishAndCodes) {
   });
 }
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
-void expectAll(std::initializer_list<Case> cases) {
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
-}
-
 TEST_F(ShippedEverydayWords, EverydaySentencesReadTheirWords) {
-  expectAll({
+  expectTranslations({
       {"Yağış yağır.", "It rains."},
       {"Sabah yağış yağacaq.", "It will rain tomorrow."},
       {"Dünən yağış yağdı.", "It rained yesterday."},
@@ -129,7 +120,7 @@ TEST_F(ShippedEverydayWords, EverydaySentencesReadTheirWords) {
 }
 
 TEST_F(ShippedEverydayWords, VerbPhraseIsOneVerb) {
-  expectAll({
+  expectTranslations({
       {"Mən sənə kömək edirəm.", "I help you."},
       {"Mən sualı başa düşdüm.", "I understood the question."},
       {"Mən bu sualı başa düşmürəm.", "I do not understand this question."},
@@ -153,7 +144,7 @@ TEST_F(ShippedEverydayWords, VerbPhraseIsOneVerb) {
 }
 
 TEST_F(ShippedEverydayWords, LastVerbKeepsTheReadingItsSuffixesChose) {
-  expectAll({
+  expectTranslations({
       // Verbs with a noun homonym (yaz spring, gül flower, at horse) at the clause end.
       {"Mən yazdım.", "I wrote."},
       {"Mən məktub yazıram.", "I write a letter."},

@@ -11,20 +11,10 @@
 namespace azen::testing {
 namespace {
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
-class ShippedGenitiveChains : public ShippedAzEnTest {
-protected:
-  void expectAll(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
-  }
-};
+class ShippedGenitiveChains : public ShippedAzEnTest {};
 
 TEST_F(ShippedGenitiveChains, APersonOwnsWithApostropheS) {
-  expectAll({
+  expectTranslations({
       // The possessor's own possessive stays before it.
       {"Mən atamın maşınını gördüm.", "I saw my father's car."},
       {"Anamın bacısı gəldi.", "My mother's sister came."},
@@ -50,7 +40,7 @@ TEST_F(ShippedGenitiveChains, APersonOwnsWithApostropheS) {
 }
 
 TEST_F(ShippedGenitiveChains, AThingOwnsWithOf) {
-  expectAll({
+  expectTranslations({
       {"Biz evin qapısını açdıq.", "We opened the door of the house."},
       {"Evin qapısı açıldı.", "The door of the house opened."},
       {"Mən kitabın adını bilmirəm.", "I do not know the name of the book."},
@@ -68,7 +58,7 @@ TEST_F(ShippedGenitiveChains, AThingOwnsWithOf) {
 }
 
 TEST_F(ShippedGenitiveChains, KinshipCompoundsAreOneWord) {
-  expectAll({
+  expectTranslations({
       // The possessive on the second half or on the first: "my cousin" both.
       {"Xala qızım gəldi.", "My cousin came."},
       {"Mən dayım oğlunu gördüm.", "I saw my cousin."},
@@ -80,7 +70,7 @@ TEST_F(ShippedGenitiveChains, KinshipCompoundsAreOneWord) {
 }
 
 TEST_F(ShippedGenitiveChains, CompoundsAndPostpositionsKeepTheirOwnReading) {
-  expectAll({
+  expectTranslations({
       // No genitive: a compound, not an owner.
       {"Maşın qapısını açdı.", "He opened the car door."},
       {"Mən avtobus dayanacağında gözlədim.", "I waited in the bus stop."},

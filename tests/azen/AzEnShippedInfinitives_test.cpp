@@ -14,13 +14,8 @@ namespace {
 
 class ShippedInfinitives : public ShippedAzEnTest {};
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
 TEST_F(ShippedInfinitives, InfinitiveComplementTakesToOrIng) {
-  const Case cases[] = {
+  expectTranslations({
       // Bare -maq before "istə", with its object after it in English.
       {"Mən kitab oxumaq istəyirəm.", "I want to read a book."},
       {"O, məktub yazmaq istəyir.", "He wants to write a letter."},
@@ -35,12 +30,11 @@ TEST_F(ShippedInfinitives, InfinitiveComplementTakesToOrIng) {
       {"Qardaşım futbol oynamağı sevir.", "My brother loves playing football."},
       {"Mən üzməyi sevirəm.", "I love swimming."},
       {"O, qaçmağı sevir.", "He loves running."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedInfinitives, TimeToAndGoingHome) {
-  const Case cases[] = {
+  expectTranslations({
       // The infinitive owned by "vaxt" takes the whole predicate.
       {"Yatmaq vaxtıdır.", "It is time to sleep."},
       {"İşləmək vaxtıdır.", "It is time to work."},
@@ -49,25 +43,23 @@ TEST_F(ShippedInfinitives, TimeToAndGoingHome) {
       {"Biz evə getmək istəyirik.", "We want to go home."},
       {"Atam evə gəldi.", "My father came home."},
       {"Onlar evə qayıtdılar.", "They returned home."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
   const std::string looking = translatedText("Mən evə baxıram.");
   EXPECT_EQ(looking.find("home"), std::string::npos) << looking;
 }
 
 TEST_F(ShippedInfinitives, LazimdirIsNecessaryOrNeed) {
-  const Case cases[] = {
+  expectTranslations({
       {"Getmək lazımdır.", "It is necessary to go."},
       {"Mənə getmək lazımdır.", "I need to go."},
       {"Mənə kömək lazımdır.", "I need help."},
       {"Ona su lazımdır.", "He needs water."},
       {"Bizə vaxt lazımdır.", "We need time."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedInfinitives, NecessityIsMustInEveryPerson) {
-  const Case cases[] = {
+  expectTranslations({
       {"Mən işləməliyəm.", "I must work."},
       {"Sən getməlisən.", "You must go."},
       {"O, sabah gəlməlidir.", "He must come tomorrow."},
@@ -76,12 +68,11 @@ TEST_F(ShippedInfinitives, NecessityIsMustInEveryPerson) {
       {"Onlar işləməlidirlər.", "They must work."},
       {"Mən getməməliyəm.", "I must not go."},
       {"Onlar getməməlidirlər.", "They must not go."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedInfinitives, IbEndingTheSentenceIsThePerfect) {
-  const Case cases[] = {
+  expectTranslations({
       {"Hava dəyişib.", "The weather has changed."},
       {"Uşaq böyüyüb.", "The child has grown."},
       // A possessed subject: the bare perfect would be read as its participle.
@@ -94,21 +85,19 @@ TEST_F(ShippedInfinitives, IbEndingTheSentenceIsThePerfect) {
       // Asking who did it is the simple past in English.
       {"Bu məktubu kim yazıb?", "Who wrote this letter?"},
       {"Kim gəlməyib?", "Who did not come?"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedInfinitives, PassiveOfAListedVerbIsBePlusParticiple) {
   // The dictionary lists "tik", "yaz", "oxu" only: the passive -ıl, -n is read from the
   // chain, and each tense gives its own form of "be".
-  const Case cases[] = {
+  expectTranslations({
       {"Məktub yazılıb.", "The letter has been written."},
       {"Kitab oxunur.", "The book is read."},
       {"Ev tikildi.", "The house was built."},
       {"Ev tikiləcək.", "The house will be built."},
       {"Məktub yazılmalıdır.", "The letter must be written."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedInfinitives, IbInsideTheSentenceStaysALink) {

@@ -14,20 +14,10 @@
 namespace azen::testing {
 namespace {
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
-class ShippedPossession : public ShippedAzEnTest {
-protected:
-  void expectAll(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
-  }
-};
+class ShippedPossession : public ShippedAzEnTest {};
 
 TEST_F(ShippedPossession, ThirdPersonPossessiveTakesTheSubjectAsOwner) {
-  expectAll({
+  expectTranslations({
       // A plural subject, a plural pronoun: "their".
       {"Tələbələr məktublarını yazdılar.", "The students wrote their letters."},
       {"Onlar evlərinə getdilər.", "They went to their houses."},
@@ -65,7 +55,7 @@ TEST_F(ShippedPossession, ThirdPersonPossessiveTakesTheSubjectAsOwner) {
 }
 
 TEST_F(ShippedPossession, ThePossessedNounBeforeVarOrYoxIsAHaveConstruction) {
-  expectAll({
+  expectTranslations({
       {"Onların iki uşağı var.", "They have two children."},
       {"Mənim bir bacım var.", "I have a sister."},
       {"Onun maşını yoxdur.", "He does not have a car."},
@@ -117,7 +107,7 @@ TEST_F(ShippedPossession, TheImpliedOwnerNeedsAFreeSlot) {
 }
 
 TEST_F(ShippedPossession, VarWithoutAnOwnerSaysThereIs) {
-  expectAll({
+  expectTranslations({
       {"Evdə pişik var.", "There is a cat in the house."},
       {"Bağda ağaclar var.", "There are trees in the garden."},
       {"Sinifdə otuz şagird var.", "There are thirty pupils in the class."},
@@ -130,7 +120,7 @@ TEST_F(ShippedPossession, VarWithoutAnOwnerSaysThereIs) {
 
 // "idi" after "var" or "yox" puts the construction in the past.
 TEST_F(ShippedPossession, VarIdiIsThePast) {
-  expectAll({
+  expectTranslations({
       {"Mənim maşınım var idi.", "I had a car."},
       {"Mənim maşınım yox idi.", "I did not have a car."},
       {"Onun bacısı var idi.", "He had a sister."},
@@ -142,7 +132,7 @@ TEST_F(ShippedPossession, VarIdiIsThePast) {
 }
 
 TEST_F(ShippedPossession, VerbSuffixesKeepTheVerbReadingOfAHomonym) {
-  expectAll({
+  expectTranslations({
       {"Mən yazdım.", "I wrote."},
       {"Onlar yazırlar.", "They write."},
       {"Sən məktubu yazacaqsan.", "You will write the letter."},

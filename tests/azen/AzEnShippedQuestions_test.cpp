@@ -14,17 +14,8 @@ namespace {
 
 class ShippedQuestions : public ShippedAzEnTest {};
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
-void expectAll(std::initializer_list<Case> cases) {
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
-}
-
 TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
-  expectAll({
+  expectTranslations({
       {"Sən harada yaşayırsan?", "Where do you live?"},
       {"Onlar harada yaşayırlar?", "Where do they live?"},
       {"Sən nə vaxt gəlirsən?", "When do you come?"},
@@ -43,7 +34,7 @@ TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
 }
 
 TEST_F(ShippedQuestions, DativeQuestionWordLeavesItsPrepositionAtTheEnd) {
-  expectAll({
+  expectTranslations({
       // A verb that ends the clause keeps its reading: "yaz" is "write", not the
       // noun "spring".
       {"Kimə yazırsan?", "Who do you write to?"},
@@ -54,7 +45,7 @@ TEST_F(ShippedQuestions, DativeQuestionWordLeavesItsPrepositionAtTheEnd) {
 }
 
 TEST_F(ShippedQuestions, WhichTakesItsNounAlong) {
-  expectAll({
+  expectTranslations({
       {"Hansı kitabı oxudun?", "Which book did you read?"},
       // The noun the clause put after the verb, and the preposition of its case.
       {"Sən hansı kitabı oxuyursan?", "Which book do you read?"},
@@ -66,7 +57,7 @@ TEST_F(ShippedQuestions, WhichTakesItsNounAlong) {
 }
 
 TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
-  expectAll({
+  expectTranslations({
       {"Bu yol şəhərə gedir?", "Does this road go to the city?"},
       {"Sən kitab oxuyursan?", "Do you read a book?"},
       {"Sən dünən məktəbə getdin?", "Did you go to school yesterday?"},
@@ -83,7 +74,7 @@ TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
 }
 
 TEST_F(ShippedQuestions, StatementsAndSubjectQuestionsKeepTheirOrder) {
-  expectAll({
+  expectTranslations({
       // The question word is the subject: nothing to invert.
       {"Bu çantanı kim aldı?", "Who took this bag?"},
       {"Sən gəlirsən.", "You come."},
@@ -95,7 +86,7 @@ TEST_F(ShippedQuestions, StatementsAndSubjectQuestionsKeepTheirOrder) {
 }
 
 TEST_F(ShippedQuestions, FrequencyAdverbialGoesAfterTheObject) {
-  expectAll({
+  expectTranslations({
       {"Oğlan hər axşam kitab oxuyur.", "The boy reads a book every evening."},
       {"Mən hər gün on saat işləyirəm.", "I work ten hours every day."},
       {"Qız hər səhər süd içir.", "The girl drinks milk every morning."},
@@ -110,7 +101,7 @@ TEST_F(ShippedQuestions, FrequencyAdverbialGoesAfterTheObject) {
 }
 
 TEST_F(ShippedQuestions, DativeOfMotionIsTheGoal) {
-  expectAll({
+  expectTranslations({
       {"Onlar dünən bazara getdilər.", "They went to the market yesterday."},
       {"Mən dünən kinoya getdim.", "I went to the cinema yesterday."},
       {"Biz parka gəldik.", "We came to the park."},

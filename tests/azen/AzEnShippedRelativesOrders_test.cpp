@@ -15,17 +15,8 @@ namespace {
 
 class ShippedRelativesOrders : public ShippedAzEnTest {};
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
-void expectAll(std::initializer_list<Case> cases) {
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
-}
-
 TEST_F(ShippedRelativesOrders, ParticipleBeforeANounIsARelativeClause) {
-  expectAll({
+  expectTranslations({
       // -dığ- with its person: "which" + that person + the past.
       {"Oxuduğum kitabı gördün.", "You saw the book which I read."},
       {"Bizim gördüyümüz filmi sevirəm.", "I love the film which we saw."},
@@ -77,7 +68,7 @@ TEST_F(ShippedRelativesOrders, WordsThatStayOutOfTheRelativeClause) {
 }
 
 TEST_F(ShippedRelativesOrders, OrdersTakeTheirObjectsAfterTheVerb) {
-  expectAll({
+  expectTranslations({
       {"Getmə!", "Do not go!"},
       {"Qapını açma!", "Do not open the door!"},
       {"Pəncərəni açmayın.", "Do not open the window."},
@@ -103,7 +94,7 @@ TEST_F(ShippedRelativesOrders, OrdersTakeTheirObjectsAfterTheVerb) {
 }
 
 TEST_F(ShippedRelativesOrders, PronounsInTheDativeOrAccusativeAreObjects) {
-  expectAll({
+  expectTranslations({
       {"Onu gördüm.", "I saw him."},
       {"Biz onları gördük.", "We saw them."},
       {"Mən səni sevirəm.", "I love you."},
@@ -113,7 +104,7 @@ TEST_F(ShippedRelativesOrders, PronounsInTheDativeOrAccusativeAreObjects) {
 }
 
 TEST_F(ShippedRelativesOrders, MeasurePhrasesAreOneNoun) {
-  expectAll({
+  expectTranslations({
       {"Zəhmət olmasa, mənə bir stəkan su verin.", "Please give me a glass of water."},
       {"Mənə iki fincan çay verin.", "Give me two cups of tea."},
       {"Mənə bir parça çörək ver.", "Give me a piece of bread."},

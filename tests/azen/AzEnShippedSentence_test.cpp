@@ -8,7 +8,6 @@
 #include "azen/unAzEnCumleniBol.h"
 #include "tables/UnAzEnData.h"
 
-
 #include <gtest/gtest.h>
 
 namespace azen::testing {

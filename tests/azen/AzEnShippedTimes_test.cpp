@@ -14,15 +14,6 @@
 namespace azen::testing {
 namespace {
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
-void expectTranslations(const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
-}
-
 class ShippedTimes : public ShippedAzEnTest {};
 
 TEST_F(ShippedTimes, TheHourWithTheCopulaSaysWhatTimeItIs) {

@@ -15,13 +15,8 @@ namespace {
 
 class ShippedVerbForms : public ShippedAzEnTest {};
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
 TEST_F(ShippedVerbForms, TensesPersonsAndNegation) {
-  const Case cases[] = {
+  expectTranslations({
       {"Mən kitab oxuyuram.", "I read a book."},
       {"Sən kitab oxuyursan.", "You read a book."},
       {"Biz kitab oxuyuruq.", "We read a book."},
@@ -43,34 +38,31 @@ TEST_F(ShippedVerbForms, TensesPersonsAndNegation) {
       {"Qızlar gəldilər.", "The girls came."},
       {"Uşaqlar oynayırlar.", "The children play."},
       {"Uşaqlar gəlmədilər.", "The children did not come."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 // A plural subject takes the plural English verb also where the Azerbaijani verb
 // leaves its -lar off.
 TEST_F(ShippedVerbForms, PluralSubjectWithoutPluralVerb) {
-  const Case cases[] = {
+  expectTranslations({
       {"Uşaqlar oynayır.", "The children play."},
       {"Uşaqlar gəlmir.", "The children do not come."},
       {"Qızlar kitab oxuyur.", "The girls read a book."},
       {"Qızlar və oğlanlar gəlmir.", "The girls and the boys do not come."},
       {"Oğlan gəlir.", "The boy comes."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 // The person ending is the subject of "I", "you" and "we": a bare noun before such a
 // verb, with no pronoun in the clause, is its object and must not take the ending's place.
 TEST_F(ShippedVerbForms, PersonEndingIsTheSubjectBeforeANoun) {
-  const Case cases[] = {
+  expectTranslations({
       {"Kitab oxuyuruq.", "We read a book."},
       {"Kitab oxuyuram.", "I read a book."},
       {"Məktub yazacağıq.", "We will write a letter."},
       {"Üç alma yedik.", "We ate three apples."},
       {"İki fincan çay içdik.", "We drank two cups of tea."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 }  // namespace

@@ -17,13 +17,8 @@ namespace {
 
 class ShippedVerbs : public ShippedAzEnTest {};
 
-struct Case {
-  const char* az;
-  const char* en;
-};
-
 TEST_F(ShippedVerbs, ConverbBeforeBilIsTheAbilityVerb) {
-  const Case cases[] = {
+  expectTranslations({
       // A noun reading ("üz" face, "yaz" spring) loses to the verb before "bil".
       {"O, üzə bilir.", "He can swim."},
       {"Mən yaza bilərəm.", "I can write."},
@@ -38,8 +33,7 @@ TEST_F(ShippedVerbs, ConverbBeforeBilIsTheAbilityVerb) {
       // The negative aorist: "cannot" as the habitual negation of "bil".
       {"Mən üzə bilmərəm.", "I cannot swim."},
       {"Biz gedə bilmərik.", "We cannot go."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedVerbs, ConverbReadAgainIsNoLongerAnUnknownWord) {
@@ -59,7 +53,7 @@ TEST_F(ShippedVerbs, DativeBeforeOtherVerbsStaysANoun) {
 }
 
 TEST_F(ShippedVerbs, NegativeWordTakesTheVerbsNegation) {
-  const Case cases[] = {
+  expectTranslations({
       {"Mən heç vaxt dənizi görməmişəm.", "I have never seen the sea."},
       {"O heç vaxt gəlmir.", "He never comes."},
       {"Biz heç vaxt getmədik.", "We never went."},
@@ -76,21 +70,19 @@ TEST_F(ShippedVerbs, NegativeWordTakesTheVerbsNegation) {
       {"Mən heç nə görmədim.", "I did not see anything."},
       // Two negative words: the first negates, the second takes its "any" form.
       {"Heç kim heç nə demədi.", "Nobody said anything."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedVerbs, FarDemonstrativeBeforeAVerbIsThePronoun) {
-  const Case cases[] = {
+  expectTranslations({
       {"O gəlir.", "He comes."},
       {"O gəldi.", "He came."},
       {"O tez gəlir.", "He comes quickly."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedVerbs, VerbPhraseIsOneVerb) {
-  const Case cases[] = {
+  expectTranslations({
       // The first word goes into the verb, which keeps its tense, person and negation.
       {"O, kömək etdi.", "He helped."},
       {"Onlar kömək etmədilər.", "They did not help."},
@@ -103,32 +95,29 @@ TEST_F(ShippedVerbs, VerbPhraseIsOneVerb) {
       {"Onlar mahnını oxumadılar.", "They did not sing the song."},
       // "oxu" without the object is still "read".
       {"O, kitabı oxudu.", "He read the book."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedVerbs, VerbWithAHomonymStaysAVerbAtTheEndOfTheClause) {
   // "yaz" is write and, as a noun, spring: the verb suffixes chose the verb, and the
   // last word of a clause has no next word to choose by.
-  const Case cases[] = {
+  expectTranslations({
       {"Mən məktubu yazdım.", "I wrote the letter."},
       {"Sən yazmırsan.", "You do not write."},
       {"O, məktubu yazacaq.", "He will write the letter."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedVerbs, NegatedPresentTakesTheNounBeforeItAsSubject) {
-  const Case cases[] = {
+  expectTranslations({
       {"Qız gəlmir.", "The girl does not come."},
       {"Qız başa düşmür.", "The girl does not understand."},
       {"Müəllimimiz yavaş danışmır.", "Our teacher does not speak slowly."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 TEST_F(ShippedVerbs, VerbWithoutSubjectTakesThePronounOfItsPerson) {
-  const Case cases[] = {
+  expectTranslations({
       {"Oxuyur.", "He reads."},
       {"Gəldi.", "He came."},
       {"Gəlmədi.", "He did not come."},
@@ -142,8 +131,7 @@ TEST_F(ShippedVerbs, VerbWithoutSubjectTakesThePronounOfItsPerson) {
       // A subject of its own keeps the pronoun out: a pronoun, a possessed noun.
       {"Biz gəldik.", "We came."},
       {"Qız gəldi.", "The girl came."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  });
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "azen/unAzEnProseduralar.h"
 #include "tables/UnAzEnData.h"
 
-
 #include <gtest/gtest.h>
 
 namespace azen::testing {
