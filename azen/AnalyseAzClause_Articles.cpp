@@ -20,26 +20,6 @@ namespace {
 using kit::classOf;
 namespace k = codes;
 
-bool inBlankList(std::string_view list, std::string_view entry) {
-  return !entry.empty() && list.find(" " + std::string(entry) + " ") != std::string_view::npos;
-}
-
-// Every code of the tail after the class is one of `allowed` (blank-enclosed).
-bool tailCodesIn(std::string_view codes, std::string_view allowed) {
-  const std::string_view tail = kit::tailAfter(codes, 3);
-  if (tail.size() % 3 != 0) return false;
-  for (std::size_t at = 0; at < tail.size(); at += 3)
-    if (!inBlankList(allowed, tail.substr(at, 3))) return false;
-  return true;
-}
-
-bool tailHoldsAny(std::string_view codes, std::string_view listed) {
-  const std::string_view tail = kit::tailAfter(codes, 3);
-  for (std::size_t at = 0; at + 3 <= tail.size(); at += 3)
-    if (inBlankList(listed, tail.substr(at, 3))) return true;
-  return false;
-}
-
 // The first word of an English phrase in small ASCII letters (other characters kept).
 std::u16string firstWord(std::u16string_view en) {
   const std::size_t from = en.find_first_not_of(u' ');
@@ -110,7 +90,7 @@ bool qualifiesPossessed(const ClauseView& c, int i) {
   int j = i + 1;
   while (j + 1 <= c.n() && isAnd(c, j) && bareNoun(c, j + 1)) j += 2;
   return j <= c.n() && j > i && !commaEnds(c, j - 1) && classOf(c.codes(j)) == k::kNounClass &&
-         tailHoldsAny(c.codes(j), k::kNounPossessiveCodes);
+         kit::suffixCodesHoldAny(c.codes(j), k::kNounPossessiveCodes);
 }
 
 // A bare noun of time used as an adverb ("axşam" in the evening): neither subject
@@ -130,7 +110,7 @@ bool articleCandidate(const ClauseView& c, int i) {
 bool nominative(const ClauseView& c, int i) {
   const std::string_view cls = classOf(c.codes(i));
   return (cls == k::kNounClass || cls == k::kPronounClass) &&
-         tailCodesIn(c.codes(i), k::kNominativeTailCodes) && !adverbialNoun(c, i);
+         kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes) && !adverbialNoun(c, i);
 }
 
 // Slot i stands right before a verb form. A bare noun there that is not the subject
@@ -159,7 +139,7 @@ void predicateNounArticle(ClauseView& c) {
   const int n = c.n();
   const std::string& codes = c.codes(n);
   if (classOf(codes) != k::kNounClass || !kit::tailAfter(codes, 3).starts_with(k::kPredicateForm) ||
-      !tailCodesIn(codes, k::kSingularPredicateTailCodes) || isName(c, n) ||
+      !kit::suffixCodesAllIn(codes, k::kSingularPredicateTailCodes) || isName(c, n) ||
       opensWithDeterminer(c.en(n)) || c.flag(n, k::kArticleFlagDigit) == k::kMassNounDigit)
     return;
   const bool asked = n == 2 && AzEnLowerCase(c.word(1)) == words::kQuestionWho.view();
@@ -183,7 +163,7 @@ void indefiniteOneMarks(ClauseView& c) {
     int j = i + 1;
     while (j < c.n() && c.codes(j) == k::kAttributeClass && !commaEnds(c, j)) ++j;
     if (classOf(c.codes(j)) == k::kNounClass && !isName(c, j) &&
-        !tailHoldsAny(c.codes(j), k::kNounPossessiveCodes))
+        !kit::suffixCodesHoldAny(c.codes(j), k::kNounPossessiveCodes))
       setFlagDigit(c, j, k::kArticleFlagDigit, k::kOwnArticleDigit);
   }
 }
@@ -199,7 +179,7 @@ void nounPhraseArticles(ClauseView& c) {
   const std::string& predicate = c.codes(n);
   const bool personInVerb =
       predicate == k::kVerbClass ||
-      (classOf(predicate) == k::kVerbClass && tailHoldsAny(predicate, k::kVerbPersonCodes));
+      (classOf(predicate) == k::kVerbClass && kit::suffixCodesHoldAny(predicate, k::kVerbPersonCodes));
   const std::string last = kit::withoutExistencePast(AzEnLowerCase(c.word(n)));
   const bool existence = lists::ExistencePredicates.has(last);
   const bool absence = lists::AbsencePredicates.has(last);

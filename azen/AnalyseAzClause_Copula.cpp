@@ -27,12 +27,6 @@ std::string lowered(std::string_view word8) { return AzEnLowerCase(word8); }
 
 bool isPredicateWord(const ClauseView& c, int i) { return holds(c.codes(i), k::kPredicateForm); }
 
-bool possessed(std::string_view codes) {
-  for (std::size_t at = 3; at + 3 <= codes.size(); at += 3)
-    if (inList(k::kPossessiveCodes, codes.substr(at, 3))) return true;
-  return false;
-}
-
 bool hasVerb(const ClauseView& c) {
   for (int i = 1; i <= c.n(); ++i)
     if (classOf(c.codes(i)) == k::kVerbClass) return true;
@@ -198,7 +192,7 @@ void predicateReadings(ClauseView& c) {
     return;
   // A possessed word is a noun: "qonşumuzdur" is "our neighbour", so an adjective
   // reading gives way to it.
-  if (classOf(c.codes(p)) == k::kAttributeClass && possessed(c.codes(p))) return;
+  if (classOf(c.codes(p)) == k::kAttributeClass && kit::suffixCodesHoldAny(c.codes(p), k::kPossessiveCodes)) return;
   c.clearMark(p);
 }
 

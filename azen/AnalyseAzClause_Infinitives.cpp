@@ -54,11 +54,6 @@ std::u16string_view neederOf(const ClauseView& c, int i) {
   return {};
 }
 
-std::u16string withoutStars(std::u16string e) {
-  e.erase(std::remove(e.begin(), e.end(), u'*'), e.end());
-  return e;
-}
-
 // "lazımdır" closing the clause: "Getmək lazımdır." "It is necessary to go.", "Mənə
 // getmək lazımdır." "I need to go.", "Mənə kömək lazımdır." "I need help." The
 // infinitive or the noun takes the whole English; the dative pronoun and "lazımdır" go.
@@ -71,7 +66,7 @@ void necessaryPredicate(ClauseView& c) {
       c.commaAfter(n - 1))
     return;
   const std::u16string_view needer = neederOf(c, n - 2);
-  const std::u16string what = withoutStars(c.en(n - 1));
+  const std::u16string what = kit::withoutStars(c.en(n - 1));
   if (isInfinitive(c.codes(n - 1))) {
     c.setEn(n - 1, needer.empty() ? u"it is necessary to " + what
                                   : std::u16string(needer) + u" to " + what);
@@ -104,7 +99,7 @@ void timeToInfinitive(ClauseView& c) {
   if (n < 2 || !isInfinitive(c.codes(n - 1)) || c.codes(n) != codes::kPossessedPredicate ||
       !lists::TimeForInfinitiveStem.has(c.stem(n)) || c.en(n - 1).empty())
     return;
-  c.setEn(n - 1, u"it is time to " + withoutStars(c.en(n - 1)));
+  c.setEn(n - 1, u"it is time to " + kit::withoutStars(c.en(n - 1)));
   c.clear(n);
   c.compact();
 }
@@ -156,7 +151,7 @@ void infinitiveComplements(ClauseView& c) {
     if (!isInfinitive(c.codes(i)) || c.commaAfter(i) || c.en(i).empty()) continue;
     if (!c.codes(i + 1).starts_with(codes::kVerbClass)) continue;
     const std::string head = verbStemKey(c, i + 1);
-    const std::u16string verb = withoutStars(c.en(i));
+    const std::u16string verb = kit::withoutStars(c.en(i));
     if (lists::IngInfinitiveVerbStems.has(head)) {
       const std::size_t blank = verb.find(u' ');
       const std::u16string first = verb.substr(0, blank);

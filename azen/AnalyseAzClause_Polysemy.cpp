@@ -28,7 +28,6 @@ namespace {
 using kit::classOf;
 namespace k = codes;
 
-constexpr std::string_view kMarkPolysemy = "r";
 constexpr std::u16string_view kBracketStart = u" ^{";
 // Possessive starts of an English noun that keep their place before an irregular plural.
 constexpr std::u16string_view kPossessiveStarts[] = {u"his/her/its #", u"their #", u"your #"};
@@ -87,7 +86,7 @@ void polysemy(ClauseView& c) {
   vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
   kit::walk(1, c.n() - 1, [&](int i) {
     // The keys are small letters; the first word of a sentence is not.
-    if (!c.markIs(i, kMarkPolysemy) ||
+    if (!c.markIs(i, k::kPolysemyMark) ||
         !table.Locate(AzEnLowerCase(c.stem(i) + " " + c.stem(i + 1))))
       return false;
     takePolysemyReading(c, i, table);

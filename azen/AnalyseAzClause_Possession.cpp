@@ -39,12 +39,6 @@ bool isOneOf(std::string_view code, std::initializer_list<std::string_view> set)
   return std::ranges::find(set, code) != set.end();
 }
 
-// Whether `code` is one of the suffix codes (never a match across two codes).
-bool hasSuffixCode(std::string_view codeString, std::string_view code) {
-  const std::vector<std::string_view> s = suffixCodesOf(codeString);
-  return std::ranges::find(s, code) != s.end();
-}
-
 // A noun's -ı with nothing before it but the plural: the look-up's reading of a
 // spelling the third person possessive shares ("kitabı", "kitabları").
 bool isBareAccusative(std::string_view codeString) {
@@ -165,21 +159,6 @@ int possessedBeforeHave(ClauseView& c, int i, bool genitiveBefore) {
   return 0;
 }
 
-// English nouns that take no "a" ("I do not have time"): the everyday mass nouns.
-constexpr std::u16string_view kMassNouns[] = {
-    u"time",  u"money", u"water", u"work",  u"bread",       u"milk",     u"tea",    u"coffee",
-    u"food",  u"help",  u"news",  u"luck",  u"sugar",       u"salt",     u"meat",   u"rice",
-    u"fun",   u"music", u"advice", u"homework", u"information", u"furniture", u"patience",
-};
-
-bool isMassNoun(std::u16string_view english) {
-  return std::ranges::find(kMassNouns, english) != std::end(kMassNouns);
-}
-
-bool isVowelStart(std::u16string_view english) {
-  return !english.empty() && std::u16string_view(u"aeiouAEIOU").find(english.front()) != std::u16string_view::npos;
-}
-
 // The construction's article: none with a quantity predicate ("vaxtımız azdır"),
 // after a number other than "bir" (its "a") or before a mass noun, else "a" or "an"
 // by the first word it stands before. (A plural has none already.)
@@ -189,8 +168,9 @@ void haveArticle(ClauseView& c, int p) {
   const bool plain = lists::PositiveHaveWords.has(w) || lists::NegativeExistenceWord.has(w) ||
                      lists::NegativeHaveWord.has(w);
   const int first = c.codes(i - 1) == codes::kAttributeClass ? i - 1 : i;
-  const bool none = !plain || countedBefore(c, i) || (first == i && isMassNoun(c.en(i)));
-  const std::u16string article = none ? u"" : isVowelStart(c.en(first)) ? u"an " : u"a ";
+  const bool mass = first == i && c.flag(i, codes::kArticleFlagDigit) == codes::kMassNounDigit;
+  const bool none = !plain || countedBefore(c, i) || mass;
+  const std::u16string article = none ? u"" : IndefiniteArticle(c.en(first)) + u" ";
   c.setEn(p, vrn::ReplaceAll(c.en(p), u"(a) ", article));
 }
 
@@ -205,7 +185,7 @@ void thirdPersonHave(ClauseView& c, int p) {
   if (c.en(j) == u"he/she/it") c.setEn(j, u"he");
   if (c.en(j) == u"he" && lists::ThirdPersonReplacementWord.has(AzEnLowerCase(c.word(j))))
     c.setWord(j, words::kGenitiveHe.view());
-  const bool single = c.en(j) == u"he" || (isNoun(c, j) && !hasSuffixCode(c.codes(j), codes::kPlural));
+  const bool single = c.en(j) == u"he" || (isNoun(c, j) && !kit::hasSuffixCode(c.codes(j), codes::kPlural));
   if (!single) return;
   const std::u16string& e = c.en(p);
   if (e.starts_with(kHave)) c.setEn(p, u"has " + e.substr(kHave.size()));
@@ -235,7 +215,7 @@ void negativeExistence(ClauseView& c, int p) {
 void existenceNumber(ClauseView& c, int p) {
   const int i = p - 1;
   if (c.codes(p) != codes::kVarClass || c.en(p) != u"there is" || !isNoun(c, i)) return;
-  if (hasSuffixCode(c.codes(i), codes::kPlural) || countedBefore(c, i)) c.setEn(p, u"there are");
+  if (kit::hasSuffixCode(c.codes(i), codes::kPlural) || countedBefore(c, i)) c.setEn(p, u"there are");
 }
 
 // "var idi", "yox idi": the construction's English in the past ("had", "did not have",
@@ -290,7 +270,7 @@ std::string_view possessorOfSubject(const ClauseView& c, int s) {
     if (c.en(s) == u"this" || c.en(s) == u"that" || c.en(s) == u"it") return codes::kPossessorIts;
     return codes::kPossessorHis;
   }
-  if (hasSuffixCode(c.codes(s), codes::kPlural)) return codes::kPossessorTheir;
+  if (kit::hasSuffixCode(c.codes(s), codes::kPlural)) return codes::kPossessorTheir;
   if (isUnknownWord(c, s)) return codes::kPossessorHis;
   const char person = c.flag2(s, kPersonFlagDigit);
   return person == '2' ? codes::kPossessorHer : person == '1' ? codes::kPossessorHis : codes::kPossessorIts;
@@ -302,8 +282,8 @@ std::string_view possessorOfVerb(const ClauseView& c) {
   for (int v = c.n(); v >= 1; --v) {
     if (classOf(c.codes(v)) != codes::kVerbClass) continue;
     for (const std::string_view person : codes::kNonThirdPersonEndings)
-      if (hasSuffixCode(c.codes(v), person)) return codes::kPossessorHis;
-    return hasSuffixCode(c.codes(v), codes::kPlural) ? codes::kPossessorTheir : codes::kPossessorHis;
+      if (kit::hasSuffixCode(c.codes(v), person)) return codes::kPossessorHis;
+    return kit::hasSuffixCode(c.codes(v), codes::kPlural) ? codes::kPossessorTheir : codes::kPossessorHis;
   }
   return {};
 }
@@ -369,7 +349,7 @@ void genitivePronounOwners(ClauseView& c) {
     });
     if (own == s.end()) {
       const std::string_view possessive = possessiveOfPronoun(c, j);
-      if (possessive.empty() || isUnknownWord(c, i) || hasSuffixCode(c.codes(i), codes::kGenitive)) continue;
+      if (possessive.empty() || isUnknownWord(c, i) || kit::hasSuffixCode(c.codes(i), codes::kGenitive)) continue;
       c.setCodes(i, withPossessive(c.codes(i), possessive));
     } else if (*own == codes::kCode053) {
       const std::string_view owner = possessorOfPronoun(c, j);
@@ -392,11 +372,11 @@ bool isAdjectiveOfPossessedNoun(const ClauseView& c, int i) {
   const std::string_view cls = classOf(c.codes(i));
   // A noun the look-up took whole ("ayı" bear) is read so only without a possessive of
   // its own: "ilin ayı" is the month of the year.
-  const bool bareNoun = cls == codes::kNounClass && !hasSuffixCode(c.codes(i), codes::kCode053) &&
-                        !hasSuffixCode(c.codes(i), codes::kCode086) &&
-                        !hasSuffixCode(c.codes(i), codes::kCode087) &&
-                        !hasSuffixCode(c.codes(i), codes::kCode044) &&
-                        !hasSuffixCode(c.codes(i), codes::kCode098) && !isUnknownWord(c, i);
+  const bool bareNoun = cls == codes::kNounClass && !kit::hasSuffixCode(c.codes(i), codes::kCode053) &&
+                        !kit::hasSuffixCode(c.codes(i), codes::kCode086) &&
+                        !kit::hasSuffixCode(c.codes(i), codes::kCode087) &&
+                        !kit::hasSuffixCode(c.codes(i), codes::kCode044) &&
+                        !kit::hasSuffixCode(c.codes(i), codes::kCode098) && !isUnknownWord(c, i);
   if ((cls != codes::kAttributeClass && !bareNoun) || stem.size() < 2 || isNoun(c, i + 1) ||
       lists::kPossessedStemEndLettersText.view().find(stem.back()) == std::string_view::npos)
     return false;
@@ -422,7 +402,7 @@ std::size_t nameGenitiveEnding(const ClauseView& c, int j) {
 // its form without the ending is its English, and the ending its genitive.
 void nameGenitive(ClauseView& c, int j) {
   const int i = j + 1;
-  if (!isNoun(c, i) || (!hasSuffixCode(c.codes(i), codes::kCode053) && !isBareAccusative(c.codes(i))))
+  if (!isNoun(c, i) || (!kit::hasSuffixCode(c.codes(i), codes::kCode053) && !isBareAccusative(c.codes(i))))
     return;
   const std::size_t ending = nameGenitiveEnding(c, j);
   if (ending == 0) return;

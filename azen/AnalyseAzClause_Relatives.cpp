@@ -146,8 +146,6 @@ Dependent dependentAt(const ClauseView& c, int j) {
   return {};
 }
 
-std::u16string withoutStars(std::u16string text) { return vrn::ReplaceAll(text, u"*", u""); }
-
 // The verb's English split around its inflecting word: the starred word, else the first.
 struct VerbParts {
   std::u16string before, verb, after;
@@ -158,7 +156,7 @@ VerbParts verbParts(const std::u16string& english) {
   const std::size_t blank = end == 0 ? std::u16string::npos : english.rfind(u' ', end - 1);
   const std::size_t from = blank == std::u16string::npos ? 0 : blank + 1;
   return {english.substr(0, from), english.substr(from, end - from),
-          withoutStars(english.substr(end))};
+          kit::withoutStars(english.substr(end))};
 }
 
 // The English with its inflecting word in the form `inflect` gives it (or the verb's
@@ -175,7 +173,7 @@ std::u16string inflected(const std::u16string& english, const std::string& irreg
 // ("gələn adam" "the man who came").
 std::u16string relativeVerb(const ClauseView& c, int i, const ParticipleForm& form, bool thirdPerson) {
   const std::u16string& english = c.en(i);
-  if (form.kind == Participle::ToBeDone) return (form.negated ? u"will not " : u"will ") + withoutStars(english);
+  if (form.kind == Participle::ToBeDone) return (form.negated ? u"will not " : u"will ") + kit::withoutStars(english);
   const bool past = form.kind == Participle::Done || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i)));
   const VerbParts parts = verbParts(english);
   if (parts.verb == u"be") {
@@ -184,12 +182,12 @@ std::u16string relativeVerb(const ClauseView& c, int i, const ParticipleForm& fo
     return parts.before + std::u16string(be) + (form.negated ? u" not" : u"") + parts.after;
   }
   if (past) {
-    if (form.negated) return u"did not " + withoutStars(english);
+    if (form.negated) return u"did not " + kit::withoutStars(english);
     const std::string& irregular = c.pastForm(i);
     return inflected(english, irregular, [](const std::u16string& v) { return EnPast(v); });
   }
-  if (form.negated) return (thirdPerson ? u"does not " : u"do not ") + withoutStars(english);
-  if (!thirdPerson) return withoutStars(english);
+  if (form.negated) return (thirdPerson ? u"does not " : u"do not ") + kit::withoutStars(english);
+  if (!thirdPerson) return kit::withoutStars(english);
   const std::string& irregular = c.arrays().presForms[i];
   return inflected(english, irregular, [](const std::u16string& v) { return EnThirdPerson(v); });
 }

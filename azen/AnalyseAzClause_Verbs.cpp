@@ -23,9 +23,7 @@ namespace k = codes;
 using kit::classOf;
 
 constexpr vrn::AzForm kVowels("aıoueəiöü");
-// The dictionary mark of a word that starts a verb phrase, and the phrase's mark that
-// its first word stays the object.
-constexpr std::string_view kMarkPolysemy = "r";
+// The phrase's mark that its first word stays the object.
 constexpr std::string_view kObjectKept = "o";
 constexpr vrn::AzForm kConverbVowels("aə");
 constexpr vrn::AzForm kBufferY("y");
@@ -230,7 +228,7 @@ void verbPhrases(ClauseView& c) {
   vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
   const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
     const int v = i + 1;
-    if (!c.markIs(i, kMarkPolysemy) || classOf(c.codes(v)) != k::kVerbClass ||
+    if (!c.markIs(i, k::kPolysemyMark) || classOf(c.codes(v)) != k::kVerbClass ||
         !table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v))))
       return false;
     putPolysemyEnglish(c, v, table);

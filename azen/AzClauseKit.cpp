@@ -329,3 +329,27 @@ std::string azen::kit::withoutExistencePast(const std::string& word8) {
   const std::string_view tail = words::kExistencePastTail.view();
   return word8.ends_with(tail) ? word8.substr(0, word8.size() - tail.size()) : word8;
 }
+
+bool azen::kit::hasSuffixCode(std::string_view codes, std::string_view code) {
+  for (std::size_t at = 3; at + 3 <= codes.size(); at += 3)
+    if (codes.substr(at, 3) == code) return true;
+  return false;
+}
+
+bool azen::kit::suffixCodesHoldAny(std::string_view codes, std::string_view list) {
+  for (std::size_t at = 3; at + 3 <= codes.size(); at += 3)
+    if (inList(list, codes.substr(at, 3))) return true;
+  return false;
+}
+
+bool azen::kit::suffixCodesAllIn(std::string_view codes, std::string_view list) {
+  if (codes.size() < 3 || (codes.size() - 3) % 3 != 0) return false;
+  for (std::size_t at = 3; at < codes.size(); at += 3)
+    if (!inList(list, codes.substr(at, 3))) return false;
+  return true;
+}
+
+std::u16string azen::kit::withoutStars(std::u16string english) {
+  std::erase(english, u'*');
+  return english;
+}

@@ -97,6 +97,12 @@ bool inList(std::string_view list, std::string_view part);
 std::string removeAll(std::string_view text, std::string_view part);
 // Has the string codes after its stem class (suffixes)?
 inline bool hasSuffixCodes(std::string_view codes) { return codes.size() > 3; }
+// The codes after the class, three digits each, tested one by one (never a match
+// across two codes): one of them is `code`; one of them is in the blank-bounded
+// `list`; every one of them is in it (false for a tail that is no whole codes).
+bool hasSuffixCode(std::string_view codes, std::string_view code);
+bool suffixCodesHoldAny(std::string_view codes, std::string_view list);
+bool suffixCodesAllIn(std::string_view codes, std::string_view list);
 
 // The verb code strings many rules test, blank-bounded.
 inline constexpr std::string_view kVerbList = codes::kVerbCodeList;
@@ -114,6 +120,8 @@ std::string_view englishOrdinalSuffix(std::string_view number);
 // An existence word without the past joined to it ("var idi" is read as "var"); other
 // words as they are (8-bit form).
 std::string withoutExistencePast(const std::string& word8);
+// The English without the stars that mark its inflecting word.
+std::u16string withoutStars(std::u16string english);
 // ASCII text as UTF-16 and back (English literals of the rules).
 std::u16string ascii16(std::string_view ascii);
 // The first `n` bytes (all when shorter) and the rest.

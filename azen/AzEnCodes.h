@@ -421,6 +421,8 @@ inline constexpr std::string_view kCaseFormLastCodes =
 // Subclass marks (ClauseMarks) the pair rules test or write: a noun whose homonym
 // English may stand in for its own, and a time noun already taken by a possessor.
 inline constexpr std::string_view kHomonymNounMark = "i";
+// The dictionary mark of a word that may start a verb phrase of the polysemy table.
+inline constexpr std::string_view kPolysemyMark = "r";
 inline constexpr std::string_view kTakenTimeNounMark = "m";
 // Keys of the pair rules over three or four words: the three-word genitive (the middle
 // word's code, blank-padded, and the first word's codes with the start of the third's),

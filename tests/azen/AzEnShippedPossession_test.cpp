@@ -80,6 +80,10 @@ TEST_F(ShippedPossession, ThePossessedNounBeforeVarOrYoxIsAHaveConstruction) {
       // A mass noun takes no "a".
       {"Vaxtım yoxdur.", "I do not have time."},
       {"Mənim pulum yoxdur.", "I do not have money."},
+      {"Mənim ev tapşırığım var.", "I have homework."},
+      // "an" by the sound of the word.
+      {"Mənim bir almam var.", "I have an apple."},
+      {"Mənim universitetim var.", "I have a university."},
   });
 }
 
