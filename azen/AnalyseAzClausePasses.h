@@ -167,6 +167,7 @@ void timesOfDay(ClauseView& c);
 void tenAfterHourWord(ClauseView& c);
 void hourAndAHalf(ClauseView& c);
 void weekdayAsTime(ClauseView& c);
+void bareHourInTheLocative(ClauseView& c);
 void yearInDigits(ClauseView& c);
 void tenthOfAMonth(ClauseView& c);
 

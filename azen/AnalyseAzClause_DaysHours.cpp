@@ -7,6 +7,7 @@
 #include "azen/AzEnCodes.h"
 #include "azen/unAzEnProcs.h"
 
+#include <algorithm>
 #include <string>
 
 namespace azen::passes {
@@ -74,6 +75,20 @@ void hourAndAHalf(ClauseView& c) {
     return true;
   });
   if (folded) c.compact();
+}
+
+// An hour alone in the locative ("altıda", "yeddidə"), which no clock rule took: the
+// time something happens, "at six".
+void bareHourInTheLocative(ClauseView& c) {
+  static constexpr std::u16string_view kHours[] = {u"one", u"two",   u"three", u"four",
+                                                   u"five", u"six",  u"seven", u"eight",
+                                                   u"nine", u"ten",  u"eleven", u"twelve"};
+  const std::string locative = std::string(codes::kNumberClass) + std::string(codes::kCase079);
+  for (int i = 1; i <= c.n(); ++i) {
+    if (c.codes(i) != locative || std::ranges::find(kHours, c.en(i)) == std::end(kHours)) continue;
+    c.setEn(i, u"at " + c.en(i));
+    c.setCodes(i, codes::kFoldedDateOrTime);
+  }
 }
 
 // A weekday with the day word ("cümə günü") or the weekday that holds it ("bazar

@@ -313,6 +313,7 @@ void timesOfDay(ClauseView& c) {
   hourAndAHalf(c);
   weekdayAsTime(c);
   if (foldTimeRules(c)) c.compact();
+  bareHourInTheLocative(c);
 }
 
 }  // namespace azen::passes

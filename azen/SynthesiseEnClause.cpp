@@ -276,7 +276,6 @@ void ClauseSynthesis::assembleSegment() {
   flag9Nouns();
   datives();
   goalDatives();
-  clockHours();
   buildSegmentPattern();
   applySegmentTemplate();
   strayArticles();

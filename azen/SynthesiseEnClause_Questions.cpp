@@ -76,12 +76,6 @@ bool timeNoun(std::u16string_view word) {
                       u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday"});
 }
 
-// The hours of a clock face in words: "yeddidə" alone is "at seven".
-bool hourWord(std::u16string_view word) {
-  return oneOf(word, {u"one", u"two", u"three", u"four", u"five", u"six", u"seven", u"eight",
-                      u"nine", u"ten", u"eleven", u"twelve"});
-}
-
 bool hasComma(const Tokens& tokens) {
   return std::any_of(tokens.begin(), tokens.end(),
                      [](const std::u16string& t) { return t.find(u',') != std::u16string::npos; });
@@ -163,17 +157,6 @@ void ClauseSynthesis::goalDatives() {
     else en.set(w, to + u" the " + en[w]);
   }
   if (removed) compact();
-}
-
-void ClauseSynthesis::clockHours() {
-  const std::string key = std::string(c::kNumberClass) + std::string(c::kCase079);
-  for (int w = first; w <= last; ++w) {
-    if (codes[w] != key) continue;
-    const std::u16string& e = en[w];
-    const auto hash = e.rfind(u'#');
-    const std::u16string hour = trimmed(hash == std::u16string::npos ? e : e.substr(hash + 1));
-    if (hourWord(hour)) en.set(w, u"at " + hour);
-  }
 }
 
 void ClauseSynthesis::pastOfBe() {

@@ -145,8 +145,6 @@ public:
   void datives();
   // The dative of a verb of motion is its goal: "to the market", "home", "to school".
   void goalDatives();
-  // A numeral of the hours in the locative alone is a clock time: "yeddidə" "at seven".
-  void clockHours();
   // The preposition a dative question word leaves at the end ("Who do you write to?").
   std::u16string strandedPreposition;
   // the segment template, articles, marked words, complements
