@@ -81,13 +81,15 @@ void necessaryPredicate(ClauseView& c) {
   c.compact();
 }
 
+// "evə" right before a verb of motion, also its infinitive ("evə getmək vaxtıdır"),
+// is "home"; the synthesis makes the other goals of motion "to (the) ...".
 void homeAfterVerbsOfGoing(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     if (c.codes(i) != codes::kNoun003 || c.commaAfter(i) ||
-        !lists::HomeNounStem.has(AzEnLowerCase(c.stem(i))))
+        AzEnLowerCase(c.stem(i)) != words::kGoalHomeWord.view())
       continue;
     if (c.codes(i + 1).starts_with(codes::kVerbClass) &&
-        lists::HomewardVerbStems.has(c.stem(i + 1)))
+        kit::inList(words::kMotionVerbStems.view(), c.stem(i + 1)))
       c.setEn(i, u"home");
   }
 }

@@ -565,9 +565,4 @@ inline constexpr WordList IngInfinitiveVerbStems{kIngInfinitiveVerbStemsText.vie
 // "vaxt" (time) owning an infinitive: "getmək vaxtıdır" "it is time to go".
 inline constexpr vrn::AzForm kTimeForInfinitiveStemText(" vaxt ");
 inline constexpr WordList TimeForInfinitiveStem{kTimeForInfinitiveStemText.view(), Match::Equal};
-// "ev" in the dative before a verb of going is "home" ("evə gedir" "goes home").
-inline constexpr vrn::AzForm kHomeNounStemText(" ev ");
-inline constexpr WordList HomeNounStem{kHomeNounStemText.view(), Match::Equal};
-inline constexpr vrn::AzForm kHomewardVerbStemsText(" get ged gəl qayıt çat ");
-inline constexpr WordList HomewardVerbStems{kHomewardVerbStemsText.view(), Match::Whole};
 }  // namespace azen::lists

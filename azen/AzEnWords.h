@@ -123,7 +123,8 @@ inline constexpr vrn::AzForm kSlot5HPredicateForm("qorxur");
 // alternate stems (blank-enclosed list).
 inline constexpr vrn::AzForm kMotionVerbStems(
     " get ged gəl qayıt qayıd qaç köç uç ");
-// The goal "ev" is "home" after a verb of motion, without "to".
+// The goal "ev" is "home" after a verb of motion, without "to" ("evə gedir" "goes
+// home", "evə getmək" "to go home").
 inline constexpr vrn::AzForm kGoalHomeWord("ev");
 // Goals that take "to" without an article ("to school", "to work"; blank-enclosed).
 inline constexpr vrn::AzForm kGoalBareWords(" məktəb iş dərs yataq ");
