@@ -23,9 +23,6 @@ namespace {
 using kit::classOf;
 using kit::lastCode;
 
-// The digit of the second flags that marks a person noun: "1" a person, "2" a female one.
-constexpr int kPersonFlagDigit = 2;
-
 // ---- code strings ----
 
 // The three-digit codes after the class, one by one.
@@ -272,8 +269,10 @@ std::string_view possessorOfSubject(const ClauseView& c, int s) {
   }
   if (kit::hasSuffixCode(c.codes(s), codes::kPlural)) return codes::kPossessorTheir;
   if (isUnknownWord(c, s)) return codes::kPossessorHis;
-  const char person = c.flag2(s, kPersonFlagDigit);
-  return person == '2' ? codes::kPossessorHer : person == '1' ? codes::kPossessorHis : codes::kPossessorIts;
+  const char person = c.flag2(s, codes::kPersonFlag2Digit);
+  return person == codes::kFemaleNounMark   ? codes::kPossessorHer
+         : person == codes::kPersonNounMark ? codes::kPossessorHis
+                                            : codes::kPossessorIts;
 }
 
 // Without a subject word the finite verb tells: its third person plural "their",
@@ -440,8 +439,9 @@ void possessedAfterGenitiveNouns(ClauseView& c) {
 // ("maşın qapısını" "the car door", "kənd evlərini"), not its owner; a person noun or
 // a name there is the owner ("ana uşağını" "her child", "Rəşid kitabını").
 bool isCompoundHead(const ClauseView& c, int s, int i) {
-  const char person = c.flag2(s, kPersonFlagDigit);
-  return s == i - 1 && c.codes(s) == codes::kNounClass && person != '1' && person != '2' &&
+  const char person = c.flag2(s, codes::kPersonFlag2Digit);
+  return s == i - 1 && c.codes(s) == codes::kNounClass && person != codes::kPersonNounMark &&
+         person != codes::kFemaleNounMark &&
          !isUnknownWord(c, s);
 }
 

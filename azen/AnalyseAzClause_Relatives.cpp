@@ -78,7 +78,8 @@ std::u16string nounEnglish(const ClauseView& c, int j) {
 }
 
 bool isPersonNoun(const ClauseView& c, int j) {
-  return lists::PersonNounStems.has(AzEnLowerCase(c.stem(j)));
+  const char person = c.flag2(j, k::kPersonFlag2Digit);
+  return person == k::kPersonNounMark || person == k::kFemaleNounMark;
 }
 
 // The English determiner of a possessive code of the first and second persons, or empty.

@@ -488,14 +488,6 @@ inline constexpr WordList AbsencePredicates{kAbsencePredicatesText.view(), Match
 inline constexpr vrn::AzForm kTimeOfDayNounsText(" səhər axşam gecə gündüz səhərlər axşamlar gecələr ");
 inline constexpr WordList TimeOfDayNouns{kTimeOfDayNounsText.view(), Match::Whole};
 // ---- relative clauses ----
-// Stems of nouns for persons: a relative clause on them opens with "who", on other
-// nouns with "which". The stems a suffix leaves (uşağ, oğl) are listed too.
-inline constexpr vrn::AzForm kPersonNounStemsText(
-    " adam kişi qadın oğlan oğl oğul qız uşaq uşağ müəllim həkim doktor tələbə şagird ata ana "
-    "qardaş bacı dost insan sürücü işçi qonşu qonaq qonağ baba nənə əmi xala dayı bibi ər arvad "
-    "yoldaş satıcı polis alim yazıçı rəssam müğənni aşpaz mühəndis direktor müdir körpə gənc qoca "
-    "nəfər kəs qəhrəman oyunçu müştəri ");
-inline constexpr WordList PersonNounStems{kPersonNounStemsText.view(), Match::Whole};
 // The genitive endings a name the dictionary lacks keeps on its form ("Rəşidin",
 // "Nərminənin"): -nın ... after a vowel, -ın ... after a consonant.
 inline constexpr vrn::AzForm kGenitiveAfterVowelText(" nın nin nun nün ");

@@ -421,6 +421,11 @@ inline constexpr std::string_view kCaseFormLastCodes =
 // Subclass marks (ClauseMarks) the pair rules test or write: a noun whose homonym
 // English may stand in for its own, and a time noun already taken by a possessor.
 inline constexpr std::string_view kHomonymNounMark = "i";
+// The digit of the second flags that marks a person noun (the word list's `person`,
+// `female`): "his"/"her" own with it, "who" opens a relative clause on it.
+inline constexpr int kPersonFlag2Digit = 2;
+inline constexpr char kPersonNounMark = '1';
+inline constexpr char kFemaleNounMark = '2';
 // The dictionary mark of a word that may start a verb phrase of the polysemy table.
 inline constexpr std::string_view kPolysemyMark = "r";
 inline constexpr std::string_view kTakenTimeNounMark = "m";

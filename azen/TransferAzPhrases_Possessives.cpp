@@ -176,7 +176,8 @@ std::u16string possessorWords(const Pair& p, bool name) {
 void genitiveChain(const Pair& p) {
   const int owner = p.i - 1;
   const std::string& flags2 = p.r.a.flags2[owner];
-  const char person = flags2.size() >= 2 ? flags2[1] : '0';
+  const std::size_t digit = codes::kPersonFlag2Digit;
+  const char person = flags2.size() >= digit ? flags2[digit - 1] : '0';
   const std::string& flags = p.r.a.flags[owner];
   // A word the dictionary lacks is most often a person's name; a name the look-up
   // marked (flag digit 2) that is no apostrophe form here takes no article either.
@@ -191,7 +192,7 @@ void genitiveChain(const Pair& p) {
   // The possessed noun's own case row may have put its "#" glue before it already.
   std::u16string y = vrn::Trim(p.Y());
   while (!y.empty() && (y.front() == u'#' || y.front() == u' ')) y.erase(0, 1);
-  std::u16string phrase = person == '1' || person == '2' || name
+  std::u16string phrase = person == codes::kPersonNounMark || person == codes::kFemaleNounMark || name
                               ? x + (x.ends_with(u's') ? u"' " : u"'s ") + y
                               : u"the " + y + u" of " + x;
   // The dative and the ablative have no case row of their own words before a noun.
