@@ -1,6 +1,6 @@
 #include "azen/AzEnState.h"
 
-#include "azen/unAzEnProseduralar.h"
+#include "azen/driver/unAzEnProseduralar.h"
 
 namespace azen {
 

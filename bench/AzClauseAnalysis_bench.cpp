@@ -7,9 +7,9 @@
 // Counter: time_per_word (seconds). A flat figure across the sizes shows the analysis
 // grows with the clause, not faster (a clause holds at most 199 slots; the 400-word
 // clause keeps its rest in the last one).
-#include "azen/AnalyseAzClause.h"
-#include "azen/unAzEnProcs.h"
-#include "azen/unAzEnProseduralar.h"
+#include "azen/analysis/AnalyseAzClause.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
 #include "tables/UnAzEnData.h"
 #include "tools/vrnpack/Pack.h"
 

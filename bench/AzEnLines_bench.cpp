@@ -7,7 +7,7 @@
 //                                        unknown word, and the words.
 // Lines that start with "#" are skipped.
 //   cmake --build build-bench --target AzEnLines_bench varonel_data
-#include "azen/UnAzEnTransfer.h"
+#include "azen/driver/UnAzEnTransfer.h"
 
 #include "SampleLines.h"
 

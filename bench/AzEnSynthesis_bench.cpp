@@ -4,10 +4,10 @@
 // holds at most 199), the arrays filled as the analysis fills them.
 //   cmake --build build-bench --target AzEnSynthesis_bench && build-bench/bench/AzEnSynthesis_bench
 #include "azen/AzEnState.h"
-#include "azen/PostEditEnglish.h"
-#include "azen/SynthesiseEnClause.h"
-#include "azen/unAzEnProcs.h"
-#include "azen/unAzEnProseduralar.h"
+#include "azen/synthesis/PostEditEnglish.h"
+#include "azen/synthesis/SynthesiseEnClause.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
 #include "tables/UnAzEnData.h"
 #include "tools/vrnpack/Pack.h"
 

@@ -8,8 +8,8 @@
 // repeated, at 2,000, 20,000 and 200,000 words, and the tables' load against a read
 // of their bytes (the counter load_per_read).
 //   cmake --build build-bench --target AzEnText_bench varonel_data && build-bench/bench/AzEnText_bench
-#include "azen/UnAzEnTransfer.h"
-#include "azen/unAzEnTekrarlarinSilinmesi.h"
+#include "azen/driver/UnAzEnTransfer.h"
+#include "azen/driver/unAzEnTekrarlarinSilinmesi.h"
 
 #include "CountingHost.h"
 #include "common/AzLetters.h"

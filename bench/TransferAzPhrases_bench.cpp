@@ -9,9 +9,9 @@
 //
 // Counter: time_per_word (seconds).
 #include "azen/AzEnState.h"
-#include "azen/TransferAzPhrases.h"
-#include "azen/unAzEnProcs.h"
-#include "azen/unAzEnProseduralar.h"
+#include "azen/combination/TransferAzPhrases.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
 
 #include "common/AzLetters.h"
 

@@ -75,12 +75,16 @@ function(varonel_use_test_pch target carrier)
   endif()
 endfunction()
 
-# One GoogleTest program of every *_test.cpp of the calling folder: tests_<folder>.
-# Every test program links tests/support (test_support).
+# One GoogleTest program of every *_test.cpp of the calling folder (and the folders named
+# in SUBDIRS): tests_<folder>. Every test program links tests/support (test_support).
 function(varonel_add_gtests folder)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp
-                                      ${CMAKE_CURRENT_SOURCE_DIR}/*_support.cpp)
+  cmake_parse_arguments(ARG "" "" "SUBDIRS;LINK" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*_support.cpp)
+  foreach(sub ${ARG_SUBDIRS})
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*_test.cpp
+                      ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*_support.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
   if(NOT sources)
     return()
   endif()

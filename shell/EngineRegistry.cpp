@@ -1,6 +1,6 @@
 #include "shell/EngineRegistry.h"
 
-#include "azen/UnAzEnTransfer.h"
+#include "azen/driver/UnAzEnTransfer.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzOmonim.h"

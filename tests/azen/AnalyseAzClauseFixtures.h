@@ -4,8 +4,8 @@
 
 #include "AzEnBuilders.h"
 
-#include "azen/AnalyseAzClausePasses.h"
-#include "azen/AzClauseKit.h"
+#include "azen/analysis/AnalyseAzClausePasses.h"
+#include "azen/analysis/AzClauseKit.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "AnalyseAzClauseFixtures.h"
 
-#include "azen/AnalyseAzClause.h"
+#include "azen/analysis/AnalyseAzClause.h"
 #include "azen/AzEnCodes.h"
-#include "azen/unAzEnProcs.h"
+#include "azen/driver/unAzEnProcs.h"
 #include "tables/UnAzEnData.h"
 
 namespace azen::testing {

@@ -4,8 +4,8 @@
 // own writer, and a fixture that puts the engine back to its state at program start.
 #pragma once
 
-#include "azen/UnAzEnTransfer.h"
-#include "azen/unAzEnProseduralar.h"
+#include "azen/driver/UnAzEnTransfer.h"
+#include "azen/driver/unAzEnProseduralar.h"
 #include "tables/BazaUnit.h"
 
 #include "tests/support/EngineCapture.h"

@@ -1,8 +1,8 @@
 #include "AzEnBuilders.h"
 
 #include "azen/AzEnState.h"
-#include "azen/unAzEnCumleniBol.h"
-#include "azen/unAzEnProcs.h"
+#include "azen/driver/unAzEnCumleniBol.h"
+#include "azen/driver/unAzEnProcs.h"
 #include "tables/UnAzEnData.h"
 #include "tools/vrnpack/Pack.h"
 

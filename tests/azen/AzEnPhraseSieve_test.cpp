@@ -2,8 +2,8 @@
 
 #include "azen/AzEnPhraseSieve.h"
 #include "azen/AzEnState.h"
-#include "azen/PostEditEnglish.h"
-#include "azen/UnAzEnTransfer.h"
+#include "azen/synthesis/PostEditEnglish.h"
+#include "azen/driver/UnAzEnTransfer.h"
 
 #include "common/AzLetters.h"
 #include "common/PascalString.h"

@@ -4,7 +4,7 @@
 
 #include "AzEnBuilders.h"
 
-#include "azen/TransferAzPhrases_Steps.h"
+#include "azen/combination/TransferAzPhrases_Steps.h"
 
 #include <gtest/gtest.h>
 

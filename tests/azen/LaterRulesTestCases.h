@@ -7,7 +7,7 @@
 
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
-#include "azen/TransferAzPhrases_Later.h"
+#include "azen/combination/TransferAzPhrases_Later.h"
 
 #include <map>
 #include <string>

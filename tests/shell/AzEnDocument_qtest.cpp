@@ -7,7 +7,7 @@
 // the key to the engine and back to the window alone.
 #include "Workbench.h"
 
-#include "azen/UnAzEnTransfer.h"
+#include "azen/driver/UnAzEnTransfer.h"
 #include "common/AzLetters.h"
 #include "common/Hooks.h"
 #include "common/Text.h"

@@ -1,0 +1,158 @@
+#include "azen/analysis/AnalyseAzClause.h"
+
+#include "azen/analysis/AnalyseAzClausePasses.h"
+#include "azen/AzEnState.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+using namespace azen;
+
+namespace {
+
+using passes::ClauseView;
+
+// One named step of the analysis; a step without a rule is a stage still to come.
+struct Step {
+  std::string_view name;
+  void (*run)(ClauseView&);
+};
+
+// Closing the word analysis: numbers, dates and clock times.
+constexpr Step kWordAnalysisClose[] = {
+    {"decimal points", passes::decimalPoints},
+    {"number ranges", passes::numberRanges},
+    {"dates and clock times", passes::datesAndClockTimes},
+};
+
+// The lexical passes, in the order they must run.
+constexpr Step kLexicalPasses[] = {
+    {"possessor codes", passes::possessorCodes},
+    {"obligation construction", passes::obligationConstruction},
+    // Before any pass reads the last verb as a converb that links clauses.
+    {"sentence-final perfect", passes::sentenceFinalPerfect},
+    {"segment placeholders", passes::segmentPlaceholders},
+    {"backslash names", passes::backslashNames},
+    {"homonymous numbers", passes::homonymousNumbers},
+    {"multi-word entries", passes::multiWordEntries},
+    // After the dictionary's phrases (which read the words as written) and before the
+    // marks and patterns, which should see the predicate whole.
+    {"nominal predicates", passes::copulaWords},
+    {"mark l before a flagged word", passes::markLBeforeFlaggedWord},
+    {"mark l with the words before", passes::markLWithWordsBefore},
+    {"particle after 070", passes::particleAfter070},
+    {"time qualifiers", passes::timeQualifiers},
+    {"ages", passes::ages},
+    {"named after", passes::namedAfter},
+    {"locative pronoun", passes::locativePronoun},
+    {"code 002054", passes::noun054AsAttribute},
+    {"mark 1", passes::markOneOnSuffixedWord},
+    {"mark h before classes", passes::markHBeforeClasses},
+    {"mark a", passes::markA},
+    {"mark b", passes::markB},
+    {"mark c", passes::markC},
+    {"mark comma", passes::markComma},
+    {"mark h on the last word", passes::markHOnLastWord},
+    {"mark h on the other words", passes::markHOnOtherWords},
+    {"mark f", passes::markF},
+    {"mark d", passes::markDBeforeVerb},
+    {"comparative and superlative", passes::comparativeAndSuperlative},
+    {"attribute before a pronoun", passes::attributeBeforePronoun},
+    {"closing lexical rewrites", passes::closingLexicalRewrites},
+};
+
+// The clause patterns, merges, code rewrites, dates and times, and the assembly of
+// noun phrases and verbs, named in their order.
+constexpr Step kLaterPhases[] = {
+    // Before the patterns read the participle as a verb of the clause.
+    {"relative clauses", passes::participleRelativeClauses},
+    // Before the number passes take the number away from the measure noun.
+    {"orders and measure phrases", passes::ordersAndMeasures},
+    {"possessive-determiner pattern", passes::possessiveDeterminers},
+    {"suffix-code patterns", passes::suffixCodePatterns},
+    // A kinship compound is one noun before its possessive finds its owner.
+    {"kinship compounds", passes::kinshipCompounds},
+    // The possessed noun before "var"/"yox" and its genitive pronoun read for the
+    // have-construction; its English finished after it.
+    {"possession before have-constructions", passes::possessionBeforeHave},
+    {"additive particle and have-constructions", passes::additiveParticleAndHave},
+    {"possession after have-constructions", passes::possessionAfterHave},
+    // After the have-constructions, which take the -(s)ı before "var" with its genitive.
+    {"third-person possessors", passes::thirdPersonPossessors},
+    {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
+    {"comparison, superlative and modal merges", passes::comparisonAndModals},
+    {"closing code rewrites", passes::closingCodeRewrites},
+    {"dates", passes::dates},
+    {"times of day", passes::timesOfDay},
+    {"possessor pattern", passes::possessorPattern},
+    {"rewrites after the possessor pattern", passes::rewritesAfterPossessorPattern},
+    {"predicate readings", passes::predicateReadings},
+    {"code clean-up and context homonyms", passes::codeCleanupAndContextHomonyms},
+    {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
+    {"verb-form kinds", passes::verbFormKinds},
+    {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
+    // After the verb phrases are joined, so "qərar ver" is one head verb.
+    {"infinitive complements", passes::infinitiveComplements},
+    // After the verb phrases are joined, so the pronoun follows the whole verb.
+    {"objects of an order", passes::orderObjects},
+    {"demonstrative before the predicate", passes::demonstrativeSubjectComma},
+    {"noun-phrase assembly", passes::nounPhraseAssembly},
+    {"demonstrative subjects", passes::demonstrativeSubjects},
+    {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
+    {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
+};
+
+// Slots a pass cleared without compacting leave with the analysis, never reach the
+// later stages as empty words.
+void compactClearedSlots(ClauseView& c) { c.compact(); }
+constexpr Step kClosing[] = {{"cleared slots removed", compactClearedSlots}};
+
+void runSteps(ClauseView& c, std::span<const Step> steps) {
+  for (const Step& step : steps)
+    if (step.run != nullptr && c.n() > 0) step.run(c);
+}
+
+// The arrays a clause starts from: every word array with its empty slots (the
+// positions and dictionary sets keep theirs), no unknown words.
+void resetClauseSlots(const ClauseArrayRefs& a) {
+  for (mywidearray* w : {&a.words, &a.stems, &a.en}) w->reset(kClauseSlots);
+  for (myarray* s : {&a.codes, &a.suffixCodes, &a.marks, &a.stemCodes, &a.punct, &a.flags,
+                     &a.flags2, &a.presForms, &a.pastForms, &a.partForms, &a.ingForms,
+                     &a.field11, &ClauseRoles})
+    s->reset(kClauseSlots);
+  if (a.dictIndex.size() < kDictIndexSlots) a.dictIndex.resize(kDictIndexSlots);
+  UnknownWords.clear();
+}
+
+}  // namespace
+
+// The frame. An error inside a pass (a write past the arrays) leaves the routine;
+// the stage wrapper drops it, the arrays keep what the passes wrote and the later
+// stages still run on them.
+void azen::AnalyseAzClause(const std::u16string& clause, mywidearray& Words, mywidearray& Stems,
+                     mywidearray& En, myarray& Codes, myarray& SuffixCodes, myarray& Marks,
+                     myarray& StemCodes, myarray& Punct, myarray& Flags, myarray& PresForms,
+                     myarray& PastForms, myarray& PartForms, myarray& IngForms,
+                     myarray& Field11, myarray& Positions, DictIndexArray& DictIndex,
+                     int& WordCount) {
+  const ClauseArrayRefs a{Words,     Stems,     En,       Codes,     SuffixCodes,
+                          Marks,     StemCodes, Punct,    Flags,     ClauseFlags2,
+                          PresForms, PastForms, PartForms, IngForms, Field11,
+                          Positions, DictIndex, WordCount};
+  ClauseView c(a);
+  State.CombOnceFlag = false;
+  const std::string text = passes::rewriteClauseText(NarrowView(clause));
+  const int words = passes::countClauseWords(text);
+  resetClauseSlots(a);
+  WordCount = words;
+  passes::analyseClauseWords(c, text);
+  WordCount = std::min(words, passes::kMaxClauseWords);
+  runSteps(c, kWordAnalysisClose);
+  NumberClausePositions(a);
+  runSteps(c, kLexicalPasses);
+  runSteps(c, kLaterPhases);
+  runSteps(c, kClosing);
+}
+

@@ -1,0 +1,296 @@
+// The passes of the clause analysis, one function each, in the order the frame runs
+// them (AnalyseAzClause.cpp). Declared here so that a test can run one pass on a
+// clause it built.
+#pragma once
+
+#include "azen/analysis/AzClauseKit.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace azen::passes {
+
+using kit::ClauseView;
+
+// Most words a clause holds (slots 1..199). Words beyond it stay in the last slot.
+inline constexpr int kMaxClauseWords = kClauseSlots - 1;
+
+// ---- the clause text, before it is split ----
+// Enclitic particles dropped, paired conjunctions normalised; the text comes back
+// trimmed with one blank at its end. 8-bit text in and out.
+std::string rewriteClauseText(std::string text);
+// The number of words of the rewritten text (its blanks; 0 for an empty text).
+int countClauseWords(std::string_view text);
+
+// ---- word analysis ----
+// Cuts the words off `text` into slots 1..n of the clause and analyses each.
+void analyseClauseWords(ClauseView& c, std::string text);
+
+// ---- numbers, dates and clock times ----
+void decimalPoints(ClauseView& c);
+void numberRanges(ClauseView& c);
+void datesAndClockTimes(ClauseView& c);
+bool IsDateText(std::string_view text);
+bool IsClockTime(std::string_view text);
+
+// ---- nominal predicates (the copula) ----
+// The copula written apart joins its word, bare clause-final adjectives and question
+// words become predicates, a -dır word before a verb is none, coordinated predicates
+// share one slot, the locative of "ev" is "at home"; in this order.
+void copulaWords(ClauseView& c);
+void copulaWordsApart(ClauseView& c);
+void bareFinalPredicate(ClauseView& c);
+void copulaBeforeVerb(ClauseView& c);
+void coordinatedPredicates(ClauseView& c);
+void homeAsPredicate(ClauseView& c);
+// Before the homonyms by context: the clause-final predicate keeps its nominal reading.
+void predicateReadings(ClauseView& c);
+// Around the noun-phrase assembly: a demonstrative before the predicate is its subject
+// (a comma before, its pronoun English after).
+void demonstrativeSubjectComma(ClauseView& c);
+void demonstrativeSubjects(ClauseView& c);
+
+// ---- lexical passes ----
+void possessorCodes(ClauseView& c);
+void obligationConstruction(ClauseView& c);
+void segmentPlaceholders(ClauseView& c);
+void backslashNames(ClauseView& c);
+void homonymousNumbers(ClauseView& c);
+void multiWordEntries(ClauseView& c);
+
+// ---- homonym readings chosen by marks ----
+void markLBeforeFlaggedWord(ClauseView& c);
+void markLWithWordsBefore(ClauseView& c);
+void noun054AsAttribute(ClauseView& c);
+void markOneOnSuffixedWord(ClauseView& c);
+void markHBeforeClasses(ClauseView& c);
+void markA(ClauseView& c);
+void markB(ClauseView& c);
+void markC(ClauseView& c);
+void markComma(ClauseView& c);
+void markHOnLastWord(ClauseView& c);
+void markHOnOtherWords(ClauseView& c);
+void markF(ClauseView& c);
+void markDBeforeVerb(ClauseView& c);
+
+// ---- lexical rules ----
+void particleAfter070(ClauseView& c);
+void timeQualifiers(ClauseView& c);
+void ages(ClauseView& c);
+void namedAfter(ClauseView& c);
+void locativePronoun(ClauseView& c);
+void comparativeAndSuperlative(ClauseView& c);
+void attributeBeforePronoun(ClauseView& c);
+void closingLexicalRewrites(ClauseView& c);
+
+// The verb-form table's kind of a plural noun's row, and the mark in a noun's English
+// of the place where the translation choice puts the plural ("child{s} who ...").
+inline constexpr std::string_view kPluralRowKind = "s";
+inline constexpr std::u16string_view kPluralPlace = u"{s}";
+
+// ---- relative clauses ----
+// A participle before a noun, with the words it governs, into that noun's slot as an
+// English relative clause ("the book which you gave me").
+void participleRelativeClauses(ClauseView& c);
+void sentenceFinalPerfect(ClauseView& c);    // -(y)ıb closing the sentence: the perfect
+void infinitiveComplements(ClauseView& c);   // "to"/-ing on the infinitive a verb governs
+// A pronoun's English (its subject form: "I", "he") as the object of a verb ("me", "him").
+std::u16string objectPronoun(const std::u16string& subject);
+// The English noun with "a" or "an" before it, by its first letter.
+std::u16string indefinite(const std::u16string& noun);
+// Measure phrases into one noun ("a glass of water"); the order at the end of a
+// clause read as the verb, with its negation; pronouns in the dative and the
+// accusative in their object form ("him").
+void ordersAndMeasures(ClauseView& c);
+// The order's pronoun objects after it, "please" before it without its comma.
+void orderObjects(ClauseView& c);
+
+// ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
+
+// ---- clause patterns ----
+// Possessive determiners from the clause pattern; the particle that patterns skip
+// dropped.
+void possessiveDeterminers(ClauseView& c);
+// Possessed codes read as object codes, genitives after the anchor word as possessed,
+// a clause-final attribute as a noun.
+void suffixCodePatterns(ClauseView& c);
+
+// ---- coordination marks, the additive particle and have-constructions ----
+// Marks of coordinated words, by slot (0..200): words with a comma or an inserted
+// "and" between them, or a bridge word ("004", "006", "001061", "001022") before the
+// second.
+using CoordinationMarks = std::vector<bool>;
+enum class Coordinated {
+  SamePossessedCodes,  // equal code strings that hold "053"
+  SameClass,           // equal code strings or the same class
+};
+CoordinationMarks coordinationMarks(const ClauseView& c, Coordinated alikeBy);
+void additiveParticle(ClauseView& c);
+void haveConstructions(ClauseView& c, const CoordinationMarks& marks);
+void additiveParticleAndHave(ClauseView& c);
+
+// ---- possession ----
+void kinshipCompounds(ClauseView& c);  // "əmi oğlu", "xala qızım": "cousin"
+void possessionBeforeHave(ClauseView& c);
+void possessionAfterHave(ClauseView& c);
+void thirdPersonPossessors(ClauseView& c);
+
+// ---- numbers in words and frequencies ----
+void numbersInWords(ClauseView& c);
+void frequencies(ClauseView& c);
+void numbersAndFrequencies(ClauseView& c);  // the two above, in this order
+
+// ---- comparison, superlative and modal merges ----
+void comparisonAndModals(ClauseView& c);
+
+// ---- closing code rewrites ----
+void closingCodeRewrites(ClauseView& c);
+// The -anda verb of a "when" clause takes the past when the sentence goes on in the past.
+void whenClauseTense(ClauseView& c);
+// The -(y)ıb converb takes the form of the predicate the sentence gave it.
+void converbTakesPredicateForm(ClauseView& c);
+// -madan and -dıqdan before "əvvəl"/"sonra" are the -ing form after "before"/"after".
+void converbsBeforeTimeWords(ClauseView& c);
+
+// ---- dates ----
+// Folds every date around a month word into one slot; returns the cycles it made
+// (bounded by the number of words plus one).
+int foldDates(ClauseView& c);
+void dates(ClauseView& c);
+
+// ---- times of day ----
+void timesOfDay(ClauseView& c);
+
+// ---- everyday hours, weekdays and years (run by the date and time passes) ----
+void tenAfterHourWord(ClauseView& c);
+void hourAndAHalf(ClauseView& c);
+void weekdayAsTime(ClauseView& c);
+void bareHourInTheLocative(ClauseView& c);
+void yearInDigits(ClauseView& c);
+void tenthOfAMonth(ClauseView& c);
+
+// ==== possessor pattern and the passes after it, up to the verb forms ====
+// Each frame step runs the passes of its topic in order; the single passes are
+// declared for the tests.
+
+// The coordination marks of the clause (slots 0..kClauseSlots-1), set by the
+// coordination pass and read by the pattern and noun-phrase passes. Reads outside
+// the slots give false.
+bool coordinationMark(int slot);
+void setCoordinationMark(int slot, bool on);
+void clearCoordinationMarks();
+
+// ---- possessor pattern ----
+void possessorPattern(ClauseView& c);
+
+// ---- rewrites after the possessor pattern ----
+// Slots a and b exchange word, stem, codes, English, forms, flags and suffix codes;
+// marks, punctuation, flags2, positions and dictionary sets stay in place.
+void exchangeSlots(ClauseView& c, int a, int b);
+void rewritesAfterPossessorPattern(ClauseView& c);
+void howManyQuestions(ClauseView& c);
+void bracketFragmentJoin(ClauseView& c);
+void droppedWordsBeforeVerb009(ClauseView& c);
+void ingEnglishRewrites(ClauseView& c);
+void someoneConstruction(ClauseView& c);
+
+// ---- code clean-up and context homonyms ----
+void codeCleanupAndContextHomonyms(ClauseView& c);
+void codeCleanup(ClauseView& c);
+void lone087(ClauseView& c);
+void attributeHomonymsBeforeBe(ClauseView& c);
+void attributeHomonymsBeforeVerb(ClauseView& c);
+// Returns the number of sweeps made (bounded by the clause length).
+int homonymsByPrecedingWord(ClauseView& c);
+void contextMarkB(ClauseView& c);
+
+// ---- number plurals, the ability verb, suffix clean-up ----
+// Flag digit `digit` (1-based) of slot i set; a shorter flag string is filled with "0".
+void setFlagDigit(ClauseView& c, int i, int digit, char value);
+void numberPluralsAndAbilityVerb(ClauseView& c);
+void numberPlurals(ClauseView& c);
+void abilityVerb(ClauseView& c);
+// The converb in -(y)a before "bil", read as a verb (AnalyseAzClause_Verbs.cpp).
+void abilityConverbs(ClauseView& c);
+// "heç vaxt", "heç kim", "heç nə" with a negated verb: one negation in English.
+void negativeWordsWithNegatedVerb(ClauseView& c);
+void negativeWordsIntoVerbGroups(ClauseView& c);
+void farDemonstrativeBeforeVerb(ClauseView& c);
+// Verb phrases of two words made one verb (AnalyseAzClause_Verbs.cpp).
+void verbPhrases(ClauseView& c);
+// The clause's closing verb agrees with a plural subject (AnalyseAzClause_Verbs.cpp).
+void pluralSubjectAgreement(ClauseView& c);
+void code053087Cleanup(ClauseView& c);
+
+// ---- verb-form kinds ----
+// Applies the current record of the verb-form table to word w.
+void ApplyVerbFormKind(ClauseView& c, int w);
+void verbFormKinds(ClauseView& c);
+void verbPairs(ClauseView& c);
+void whatBeforeVerb(ClauseView& c);
+void questionParticle(ClauseView& c);
+void exclamationImperative(ClauseView& c);
+
+// ---- polysemy and translation choice ----
+// The English, flags and forms of the polysemy record just located, into slot i.
+void putPolysemyEnglish(ClauseView& c, int i, const vrn::TCommonTable& t);
+void polysemyAndTranslationChoice(ClauseView& c);
+void polysemy(ClauseView& c);
+void modal101(ClauseView& c);
+void translationChoice(ClauseView& c);
+void forwardJoin(ClauseView& c);
+
+// ---- noun-phrase assembly ----
+// Does the English of slot i hold `part`?
+inline bool enHolds(const ClauseView& c, int i, std::u16string_view part) {
+  return c.en(i).find(part) != std::u16string::npos;
+}
+// The last code of a code string; empty for one shorter than a code.
+inline std::string lastCodeOrEmpty(std::string_view codes) {
+  return codes.size() >= 3 ? std::string(codes.substr(codes.size() - 3)) : std::string();
+}
+
+// Loop forms of the block. `last` is an offset from the count when the walk starts
+// (0: the last word, -1: the word before it). A sweep compacts after itself when its
+// body emptied a slot (the body returns true); a repeated sweep runs while a sweep
+// changed something; a first-hit walk acts at the first slot that meets `test`,
+// compacts (unless told not to) and starts again, until a walk finds nothing.
+bool sweep(ClauseView& c, int from, int last, const std::function<bool(int)>& body);
+void repeatedSweep(ClauseView& c, int from, int last, const std::function<bool(int)>& body);
+void firstHit(ClauseView& c, int from, int last, const std::function<bool(int)>& test,
+              const std::function<void(int)>& act, bool compactAfter = true);
+
+// A comma after slot i, in its punctuation or, for a number, kept at the end of its
+// word: a number is never joined across it.
+bool commaEnds(const ClauseView& c, int i);
+
+void nounPhraseAssembly(ClauseView& c);
+void nounPhraseNumbers(ClauseView& c);        // the number passes
+void nounPhraseAttributes(ClauseView& c);     // attributes, demonstratives, verb joins
+void nounPhraseGenitives(ClauseView& c);      // genitive chains and heads
+void nounPhrasePlurals(ClauseView& c);        // number plurals, infinitives, participles
+void nounPhraseRelatives(ClauseView& c);      // attribute joins and relative clauses
+// Articles: "bir" marks the noun it stands before (run before the numbers drop it);
+// after the phrases are assembled a bare noun takes "the" as the subject and "a"/"an"
+// as the object right before its verb (nothing when plural or a mass noun).
+void indefiniteOneMarks(ClauseView& c);
+void nounPhraseArticles(ClauseView& c);
+// "a" or "an" by the sound the English phrase begins with.
+std::u16string IndefiniteArticle(std::u16string_view english);
+// The lists between a genitive and its participle joined into one slot each, within
+// slots first..last of the clause.
+void GroupCommaLists(ClauseView& c, int first, int last);
+// The code string of the first ('f') or last ('l') word of a phrase (8-bit), as the
+// word analysis reads it; the record is also left in AzEnEdgeSoz.
+std::string edgeWordCodes(const std::string& phrase, char selector);
+
+// ---- coordinated verbs, verb-form pass, case slots and adverbs ----
+void coordinatedVerbsAndVerbFormPass(ClauseView& c);
+void verbFormPass(ClauseView& c);
+void caseSlotsAdverbsAndClosing(ClauseView& c);
+void caseSlots(ClauseView& c);
+void adverbAttachment(ClauseView& c);
+
+}  // namespace azen::passes

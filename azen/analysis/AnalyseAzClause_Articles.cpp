@@ -1,0 +1,208 @@
+// English articles before nouns. Azerbaijani has no definite article: "bir" before a
+// noun is the indefinite one, and a bare noun takes its article from its role in the
+// clause. The case forms bring their own ("the" of the accusative and genitive, "in
+// the" of the locative) through the verb-form table when the words are combined.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+namespace k = codes;
+
+// The first word of an English phrase in small ASCII letters (other characters kept).
+std::u16string firstWord(std::u16string_view en) {
+  const std::size_t from = en.find_first_not_of(u' ');
+  if (from == std::u16string_view::npos) return {};
+  const std::size_t to = en.find(u' ', from);
+  std::u16string w(en.substr(from, to == std::u16string_view::npos ? std::u16string_view::npos : to - from));
+  for (char16_t& ch : w)
+    if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch - u'A' + u'a');
+  return w;
+}
+
+bool inEnglishList(std::u16string_view list, std::u16string_view word) {
+  return !word.empty() && list.find(u" " + std::u16string(word) + u" ") != std::u16string_view::npos;
+}
+
+// Does `word` begin with one of the blank-separated entries of `list`?
+bool startsWithListed(std::u16string_view list, std::u16string_view word) {
+  std::size_t at = 0;
+  while (at < list.size()) {
+    const std::size_t from = list.find_first_not_of(u' ', at);
+    if (from == std::u16string_view::npos) break;
+    const std::size_t to = std::min(list.find(u' ', from), list.size());
+    if (word.starts_with(list.substr(from, to - from))) return true;
+    at = to;
+  }
+  return false;
+}
+
+// The English already opens with a word that takes the article's place: a
+// determiner, a number, a name (capital), or a mark the later stages read.
+bool opensWithDeterminer(std::u16string_view en) {
+  const std::size_t from = en.find_first_not_of(u' ');
+  if (from == std::u16string_view::npos) return true;
+  const char16_t first = en[from];
+  if (first == u'-' || first == u'(' || first == u'[' || (first >= u'0' && first <= u'9') ||
+      (first >= u'A' && first <= u'Z'))
+    return true;
+  return inEnglishList(words::kEnglishDeterminers, firstWord(en));
+}
+
+// A name: a word the dictionary lacks, or one written with a capital inside the clause.
+bool isName(const ClauseView& c, int i) {
+  const std::string w = c.word(i);
+  return c.flag(i, k::kUnknownWordFlagDigit) == '1' || (i > 1 && !w.empty() && kit::isFormCapital(w[0]));
+}
+
+bool bareNoun(const ClauseView& c, int i) {
+  return c.codes(i) == k::kNounClass || c.codes(i) == k::kPluralNoun;
+}
+
+bool isAnd(const ClauseView& c, int i) { return lists::CoordinatingWord.has(AzEnLowerCase(c.word(i))); }
+
+// The word before slot i determines it: a number ("iki uşaq"), a genitive possessor,
+// a measure after "bir" ("bir stəkan su"), or a determiner the phrase assembly left
+// in a slot of its own ("hər").
+bool determinedByPrevious(const ClauseView& c, int i) {
+  if (i < 2 || commaEnds(c, i - 1)) return false;
+  const std::string& before = c.codes(i - 1);
+  return classOf(before) == k::kNumberClass || lastCodeOrEmpty(before) == k::kGenitive ||
+         c.flag(i - 1, k::kArticleFlagDigit) == k::kOwnArticleDigit ||
+         (classOf(before) != k::kNounClass &&
+          inEnglishList(words::kEnglishDeterminers, firstWord(c.en(i - 1))));
+}
+
+// A bare noun before a possessed one qualifies it ("alma ağacı" apple tree, also
+// "alma və armud ağacları"): it is part of a name, and takes no article.
+bool qualifiesPossessed(const ClauseView& c, int i) {
+  int j = i + 1;
+  while (j + 1 <= c.n() && isAnd(c, j) && bareNoun(c, j + 1)) j += 2;
+  return j <= c.n() && j > i && !commaEnds(c, j - 1) && classOf(c.codes(j)) == k::kNounClass &&
+         kit::suffixCodesHoldAny(c.codes(j), k::kNounPossessiveCodes);
+}
+
+// A bare noun of time used as an adverb ("axşam" in the evening): neither subject
+// nor object.
+bool adverbialNoun(const ClauseView& c, int i) {
+  return c.flag(i, k::kTimeNounFlagDigit) == '1' || lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(i)));
+}
+
+// A bare noun whose article the role decides.
+bool articleCandidate(const ClauseView& c, int i) {
+  return bareNoun(c, i) && !isName(c, i) && !adverbialNoun(c, i) &&
+         c.flag(i, k::kArticleFlagDigit) != k::kOwnArticleDigit && !opensWithDeterminer(c.en(i)) &&
+         !determinedByPrevious(c, i) && !qualifiesPossessed(c, i);
+}
+
+// A noun or pronoun without a case: a subject.
+bool nominative(const ClauseView& c, int i) {
+  const std::string_view cls = classOf(c.codes(i));
+  return (cls == k::kNounClass || cls == k::kPronounClass) &&
+         kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes) && !adverbialNoun(c, i);
+}
+
+// Slot i stands right before a verb form. A bare noun there that is not the subject
+// is the verb's indefinite object (or its complement: "müəllim oldu" became a
+// teacher), whether or not the word list marks the verb as taking an object.
+bool beforeVerb(const ClauseView& c, int i) {
+  return i < c.n() && classOf(c.codes(i + 1)) == k::kVerbClass && !commaEnds(c, i);
+}
+
+void prefix(ClauseView& c, int i, std::u16string_view article) {
+  c.setEn(i, std::u16string(article) + u" " + c.en(i));
+}
+
+// The indefinite form: "a"/"an" for one countable thing, nothing for a plural or a
+// mass noun.
+void indefinite(ClauseView& c, int i) {
+  if (c.codes(i) == k::kNounClass && c.flag(i, k::kArticleFlagDigit) != k::kMassNounDigit)
+    prefix(c, i, IndefiniteArticle(c.en(i)));
+}
+
+void definite(ClauseView& c, int i) { prefix(c, i, u"the"); }
+
+// A singular noun predicate says what its subject is: "is a teacher"; after the
+// question word "kim" it is the one asked about: "Who is the teacher?".
+void predicateNounArticle(ClauseView& c) {
+  const int n = c.n();
+  const std::string& codes = c.codes(n);
+  if (classOf(codes) != k::kNounClass || !kit::tailAfter(codes, 3).starts_with(k::kPredicateForm) ||
+      !kit::suffixCodesAllIn(codes, k::kSingularPredicateTailCodes) || isName(c, n) ||
+      opensWithDeterminer(c.en(n)) || c.flag(n, k::kArticleFlagDigit) == k::kMassNounDigit)
+    return;
+  const bool asked = n == 2 && AzEnLowerCase(c.word(1)) == words::kQuestionWho.view();
+  prefix(c, n, asked ? std::u16string(u"the") : IndefiniteArticle(c.en(n)));
+}
+
+}  // namespace
+
+std::u16string IndefiniteArticle(std::u16string_view english) {
+  const std::u16string w = firstWord(english);
+  if (startsWithListed(words::kConsonantSoundStarts, w)) return u"a";
+  if (startsWithListed(words::kVowelSoundStarts, w)) return u"an";
+  return !w.empty() && std::u16string_view(u"aeiou").find(w[0]) != std::u16string_view::npos ? u"an" : u"a";
+}
+
+void indefiniteOneMarks(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.codes(i) != k::kNumberClass || !lists::IndefiniteArticleWord.has(AzEnLowerCase(c.word(i))) ||
+        commaEnds(c, i))
+      continue;
+    int j = i + 1;
+    while (j < c.n() && c.codes(j) == k::kAttributeClass && !commaEnds(c, j)) ++j;
+    if (classOf(c.codes(j)) == k::kNounClass && !isName(c, j) &&
+        !kit::suffixCodesHoldAny(c.codes(j), k::kNounPossessiveCodes))
+      setFlagDigit(c, j, k::kArticleFlagDigit, k::kOwnArticleDigit);
+  }
+}
+
+void nounPhraseArticles(ClauseView& c) {
+  const int n = c.n();
+  for (int i = 1; i <= n; ++i)
+    if (c.flag(i, k::kArticleFlagDigit) == k::kOwnArticleDigit && !opensWithDeterminer(c.en(i)))
+      prefix(c, i, IndefiniteArticle(c.en(i)));
+  // The predicate closes the clause; its subject is the first caseless noun or
+  // pronoun before it, unless the verb's person ending is the subject (a bare verb
+  // stem closing the clause is the imperative of "you").
+  const std::string& predicate = c.codes(n);
+  const bool personInVerb =
+      predicate == k::kVerbClass ||
+      (classOf(predicate) == k::kVerbClass && kit::suffixCodesHoldAny(predicate, k::kVerbPersonCodes));
+  const std::string last = kit::withoutExistencePast(AzEnLowerCase(c.word(n)));
+  const bool existence = lists::ExistencePredicates.has(last);
+  const bool absence = lists::AbsencePredicates.has(last);
+  int subject = 0;
+  for (int i = 1; i < n && subject == 0; ++i)
+    if (nominative(c, i)) subject = i;
+  for (int i = 1; i < n; ++i) {
+    if (!articleCandidate(c, i)) continue;
+    if (i == subject && !personInVerb) {
+      // "There is a ...", "there is no ...".
+      if (existence || absence) {
+        if (existence) indefinite(c, i);
+        continue;
+      }
+      definite(c, i);
+      // Nouns joined to the subject by "and" are subjects too, each with its article.
+      for (int j = i + 2; j < n && isAnd(c, j - 1); j += 2)
+        if (articleCandidate(c, j)) definite(c, j);
+    } else if (beforeVerb(c, i) && !(i > 2 && isAnd(c, i - 1))) {
+      indefinite(c, i);
+    }
+  }
+  predicateNounArticle(c);
+}
+
+}  // namespace azen::passes

@@ -1,0 +1,333 @@
+// Code clean-up, homonyms resolved by their neighbours, number plurals, the verb of
+// ability and the clean-up of possessive codes.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "tables/BazaUnit.h"
+#include "tables/UnAzEnData.h"
+
+#include <span>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::holds;
+using kit::lastCode;
+using kit::MarkAfterReading;
+namespace k = codes;
+
+constexpr std::string_view kMarkHomonym = "*", kMarkB = "b";
+constexpr std::u16string_view kAdverbEnding = u"ly";
+constexpr std::string_view kResetFlags = k::kNumberFlags;
+
+std::string platformLower(const std::string& s) { return Cp1251LowerCase(s); }
+
+void wholeRows(ClauseView& c, std::span<const k::CodeRewrite> rows) {
+  for (const k::CodeRewrite& row : rows)
+    for (int i = 1; i <= c.n(); ++i)
+      if (c.codes(i) == row.from) c.setCodes(i, row.to);
+}
+
+// An attribute read as an adverb of manner: "005" and English + "ly".
+void turnIntoAdverb(ClauseView& c, int i) {
+  c.setCodes(i, k::kAdverbClass);
+  c.setEn(i, c.en(i) + std::u16string(kAdverbEnding));
+}
+
+bool isBeEnglish(const std::u16string& e) {
+  return e == u"be*" || e == u"be" || (e.size() >= 3 && e.ends_with(u" be"));
+}
+
+std::string english8(const ClauseView& c, int i) { return NarrowView(c.en(i)); }
+void setEnglish8(ClauseView& c, int i, std::string_view e) { c.setEn(i, AzEnInternalToWide(e)); }
+
+// A number written with digits or as a word; "one" is neither "1" nor the word.
+bool isNumberWord(const ClauseView& c, int i) {
+  return c.codes(i) == k::kNumberClass && c.flag(i, 1) == '0';
+}
+bool isOne(const ClauseView& c, int i) {
+  const std::string w = c.word(i);
+  return w == "1" || lists::OneWord.has(w);
+}
+void pluralUnlessOne(ClauseView& c, int number, int noun) {
+  if (isOne(c, number)) return;
+  std::string plural;
+  EnPlural(english8(c, noun), c.codes(noun), plural);
+  setEnglish8(c, noun, plural);
+}
+void resetCountedSlot(ClauseView& c, int i) {
+  c.setFlags(i, kResetFlags);
+  c.clearMark(i);
+}
+
+// One plural pass: a hit acts and compacts at once; the walk keeps its bound.
+void pluralPass(ClauseView& c, int last, const std::function<bool(int)>& hit) {
+  kit::walk(1, last, [&](int i) {
+    if (!isNumberWord(c, i) || !hit(i)) return false;
+    c.compact();
+    return true;
+  });
+}
+
+}  // namespace
+
+void setFlagDigit(ClauseView& c, int i, int digit, char value) {
+  std::string f = c.flags(i);
+  if (f.size() < static_cast<std::size_t>(digit)) f.resize(static_cast<std::size_t>(digit), '0');
+  f[static_cast<std::size_t>(digit - 1)] = value;
+  c.setFlags(i, f);
+}
+
+void codeCleanup(ClauseView& c) {
+  wholeRows(c, k::kCleanupWhole1);
+  for (int i = 1; i <= c.n(); ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && kit::hasSuffixCodes(c.codes(i)) &&
+        lastCode(c.codes(i)) == k::kCode008)
+      c.rewriteCodes(i, k::kCode008, k::kGenitive);
+  wholeRows(c, k::kCleanupWhole2);
+  for (const k::CodeRewrite& row : k::kCleanupStarts)
+    for (int i = 1; i <= c.n(); ++i)
+      if (c.codes(i).starts_with(row.from))
+        c.setCodes(i, std::string(row.to) + std::string(kit::tailAfter(c.codes(i), row.from.size())));
+  for (const k::CodeRewrite& row : k::kCleanupBeforeNoun)
+    for (int i = 1; i <= c.n() - 1; ++i)
+      if (c.codes(i) == row.from && !c.commaAfter(i) && classOf(c.codes(i + 1)) == k::kNounClass)
+        c.setCodes(i, row.to);
+  wholeRows(c, k::kCleanupWhole3);
+}
+
+void lone087(ClauseView& c) {
+  int from = 1;
+  for (int i = 1; i <= c.n(); ++i) {
+    if (!holds(c.codes(i), k::kLone087)) continue;
+    bool genitiveBefore = false;
+    for (int j = from; j <= i - 1 && !genitiveBefore; ++j)
+      genitiveBefore = kit::hasSuffixCodes(c.codes(j)) && lastCode(c.codes(j)) == k::kGenitive;
+    if (!genitiveBefore) c.setCodes(i, kit::removeAll(c.codes(i), k::kCode087));
+    from = i;
+  }
+}
+
+void attributeHomonymsBeforeBe(ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i) {
+    if (c.codes(i) != k::kAttributeClass || !c.markIs(i, kMarkHomonym)) continue;
+    for (int j = i + 1; j <= c.n(); ++j) {
+      if (c.codes(j) == k::kAttributeClass) continue;
+      if (kit::inList(k::kBeEnglishList, NarrowView(c.en(j)))) {
+        c.clearMark(i);
+        break;
+      }
+    }
+  }
+}
+
+void attributeHomonymsBeforeVerb(ClauseView& c) {
+  for (int i = 1; i <= c.n() - 1; ++i) {
+    if (!c.markIs(i, kMarkHomonym) || c.codes(i) != k::kAttributeClass) continue;
+    for (int j = i + 1; j <= c.n(); ++j) {
+      if (isBeEnglish(c.en(j))) {
+        c.setCodes(i, k::kAdverbClass);
+        c.clearMark(i);
+        continue;
+      }
+      if (c.codes(j) == k::kInsertedAnd) continue;
+      if ((!c.punct(j - 1).empty() || c.codes(j - 1) == k::kInsertedAnd) &&
+          c.codes(j) == c.codes(i))
+        continue;
+      if (classOf(c.codes(j)) != k::kVerbClass || holds(NarrowView(c.en(j)), "#")) break;
+      // Once the word is no attribute any more, later verbs leave it: its English
+      // takes the adverb ending once.
+      if (c.codes(i) == k::kAttributeClass) {
+        const std::string key = platformLower(platformLower(c.stem(i)) + " " +
+                                              std::string(classOf(c.codes(j))));
+        if (!kit::readHomonym(c, i, key, MarkAfterReading::FromRecord, true)) turnIntoAdverb(c, i);
+      }
+      c.clearMark(i);
+    }
+  }
+}
+
+namespace {
+
+// Is the word the stem and the predicate form alone (no case, no possessive)?
+bool barePredicateForm(std::string_view codes) {
+  return kit::tailAfter(codes, 3).starts_with(k::kPredicateForm);
+}
+
+// Is the plain homonym record of `stem` an adjective?
+bool homonymIsAttribute(int set, const std::string& stem) {
+  return kit::homonymHas(set, stem) &&
+         classOf(kit::homonymTable(set)->FieldValue(4)) == k::kAttributeClass;
+}
+
+}  // namespace
+
+int homonymsByPrecedingWord(ClauseView& c) {
+  // A reading that the data marks "*" again would sweep for ever: a clause of n
+  // words settles within n + 1 sweeps.
+  return kit::untilStable(c.n() + 1, [&] {
+    bool changed = false;
+    for (int i = c.n(); i >= 1; --i) {
+      if (!c.markIs(i, kMarkHomonym)) continue;
+      const std::string& codes = c.codes(i);
+      if ((codes == k::kNumberClass || codes == k::kAttributeClass) &&
+          holds(NarrowView(c.en(i + 1)), "#")) {
+        c.clearMark(i);
+        continue;
+      }
+      const std::string stem = platformLower(c.stem(i));
+      const std::string& before = c.codes(i - 1);
+      std::string keyA = before.size() < 7 ? before + " " + stem
+                                           : std::string(classOf(before)) +
+                                                 std::string(lastCode(before)) + c.punct(i - 1) +
+                                                 " " + stem;
+      keyA = platformLower(keyA);
+      const int set = c.dictIndex(i);
+      if (!kit::homonymHas(set, keyA))
+        keyA = platformLower(std::string(k::kAnyCodes) + std::string(lastCode(before)) +
+                             c.punct(i - 1) + " " + stem);
+      if (kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
+        changed = true;
+      } else if (i < c.n() || !kit::hasSuffixCodes(codes) ||
+                 (barePredicateForm(codes) && homonymIsAttribute(set, stem))) {
+        // The last word has no next class, so its key would be the bare stem, the key
+        // of the plain homonym record. An inflected word was already read by its
+        // suffixes ("yazdım" is "I wrote", not a form of the noun "spring"); only a
+        // bare predicate's adjective reading is taken ("yaxşıdır" "is good", but
+        // "qonşumuzdur" stays "our neighbour").
+        std::string keyB = stem + " " + std::string(classOf(c.codes(i + 1)));
+        while (!keyB.empty() && keyB.back() == ' ') keyB.pop_back();
+        if (kit::readHomonym(c, i, platformLower(keyB), MarkAfterReading::FromRecord, true))
+          changed = true;
+      }
+      if (c.markIs(i, kMarkHomonym) && c.codes(i) == k::kAttributeClass &&
+          classOf(c.codes(i + 1)) == k::kVerbClass) {
+        c.clearMark(i);
+        if (!holds(NarrowView(c.en(i + 1)), "#")) turnIntoAdverb(c, i);
+      }
+    }
+    return changed;
+  });
+}
+
+void contextMarkB(ClauseView& c) {
+  for (int i = 2; i <= c.n(); ++i) {
+    if (!c.markIs(i, kMarkB)) continue;
+    const std::string w = c.word(i);
+    if (w.empty() || holds(lists::CapitalLetters.text, w.substr(0, 1))) continue;
+    kit::readHomonym(c, i, AzEnLowerCase(w), MarkAfterReading::FromRecord, false);
+  }
+}
+
+void codeCleanupAndContextHomonyms(ClauseView& c) {
+  codeCleanup(c);
+  lone087(c);
+  attributeHomonymsBeforeBe(c);
+  attributeHomonymsBeforeVerb(c);
+  vrn::BuildAzEnDictionarySets();
+  homonymsByPrecedingWord(c);
+  contextMarkB(c);
+  markLWithWordsBefore(c);
+}
+
+void numberPlurals(ClauseView& c) {
+  const int n = c.n();
+  pluralPass(c, n - 1, [&](int i) {
+    if (c.codes(i + 1) != k::kNounClass || c.flag(i + 1, 10) != '2' ||
+        classOf(c.codes(i + 2)) != k::kNounClass)
+      return false;
+    pluralUnlessOne(c, i, i + 1);
+    c.setEn(i + 1, c.en(i) + u" " + c.en(i + 1));
+    c.setCodes(i + 1, k::kAttributeClass);
+    resetCountedSlot(c, i + 1);
+    c.clear(i);
+    return true;
+  });
+  pluralPass(c, c.n() - 2, [&](int i) {
+    if (c.codes(i + 1) != k::kCode002003 || c.flag(i + 1, 10) != '2' ||
+        !lists::ApproxWord.has(c.word(i + 2)))
+      return false;
+    pluralUnlessOne(c, i, i + 1);
+    c.setEn(i + 2, u"about " + c.en(i) + u" " + c.en(i + 1));
+    c.setCodes(i + 2, k::kAttributeClass);
+    resetCountedSlot(c, i + 2);
+    c.clear(i);
+    c.clear(i + 1);
+    return true;
+  });
+  pluralPass(c, c.n() - 2, [&](int i) {
+    if (!lists::ApproxMiddleWord.has(c.word(i + 1)) || c.codes(i + 1) != k::kCode002003 ||
+        !lists::ApproxWord.has(c.word(i + 2)))
+      return false;
+    c.setEn(i + 2, u"about " + c.en(i));
+    c.setCodes(i + 2, k::kNumberClass);
+    resetCountedSlot(c, i + 2);
+    c.clear(i);
+    c.clear(i + 1);
+    return true;
+  });
+  pluralPass(c, c.n() - 2, [&](int i) {
+    if (c.codes(i + 1) != k::kNounClass || c.flag(i + 1, 10) != '3') return false;
+    pluralUnlessOne(c, i, i + 1);
+    c.setEn(i + 1, c.en(i) + u" " + c.en(i + 1));
+    resetCountedSlot(c, i + 1);
+    c.clear(i);
+    if (lists::SumOfWords.has(c.word(i + 2))) {
+      c.setEn(i + 2, u"in the sum of " + c.en(i + 1));
+      c.setCodes(i + 2, k::kAttributeClass);
+      setFlagDigit(c, i + 2, 10, '1');
+      c.clear(i + 1);
+    }
+    return true;
+  });
+}
+
+void abilityVerb(ClauseView& c) {
+  const ClauseArrayRefs& a = c.arrays();
+  const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
+    if (!kit::inList(k::kAbilityConverbs, c.codes(i)) ||
+        !lists::AbilityStem.has(AzEnLowerCase(kit::headOf(c.word(i + 1), 3))))
+      return false;
+    c.setCodes(i, c.codes(i + 1));
+    c.setWord(i, c.word(i) + " " + c.word(i + 1));
+    std::u16string e = c.en(i);
+    std::erase(e, u'*');
+    c.setEn(i, u"can* " + e);
+    a.presForms.set(i, "can");
+    a.pastForms.set(i, "could");
+    a.partForms.set(i, "could");
+    a.ingForms.set(i, "can");
+    c.clear(i + 1);
+    return true;
+  });
+  if (changed) c.compact();
+}
+
+void code053087Cleanup(ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i) {
+    if (!holds(c.codes(i), k::kPossessive087)) continue;
+    for (const k::CodeRewrite& row : k::k053087Rewrites) c.rewriteCodes(i, row.from, row.to);
+  }
+  for (int i = 1; i <= c.n(); ++i)
+    if (holds(c.codes(i), k::k053087Left.from))
+      c.rewriteCodes(i, k::k053087Left.from, k::k053087Left.to);
+}
+
+void numberPluralsAndAbilityVerb(ClauseView& c) {
+  numberPlurals(c);
+  // The look-up reads the converb before "bil" as a dative noun or not at all.
+  abilityConverbs(c);
+  // A verb phrase ("kömək edə") is one verb before "bil" as anywhere.
+  verbPhrases(c);
+  abilityVerb(c);
+  pluralSubjectAgreement(c);
+  // Before the verb forms are chosen: the negation a negative word takes over.
+  negativeWordsWithNegatedVerb(c);
+  code053087Cleanup(c);
+}
+
+}  // namespace azen::passes

@@ -1,0 +1,225 @@
+// Comparison and degree words joined to what they modify, the compared noun's
+// "than", superlatives, the modal forms "can" and "can not", and a few words folded
+// into or dropped before their neighbours.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include "common/PascalString.h"
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::lastCode;
+
+const std::u16string kThan = u"-from/than -from/than than ";
+
+bool isAttributeIn(const ClauseView& c, int i, const lists::WordList& list) {
+  return c.codes(i) == codes::kAttributeClass && list.has(c.word(i));
+}
+bool hasCaseSuffix005(const ClauseView& c, int i) {
+  return kit::hasSuffixCodes(c.codes(i)) && lastCode(c.codes(i)) == codes::kCase005;
+}
+bool isNominal(const ClauseView& c, int i) {
+  const std::string_view cls = classOf(c.codes(i));
+  return cls == codes::kNounClass || cls == codes::kAttributeClass || cls == codes::kNumberClass;
+}
+bool isNominalPredicate(const ClauseView& c, int i) {
+  return isNominal(c, i) && lastCode(c.codes(i)) == codes::kPredicateForm;
+}
+
+// Word i into slot j, English after: "more expensive" from "expensive" and "more".
+void mergeEnglishAfter(ClauseView& c, int i, int j) {
+  c.setWord(j, c.word(i) + " " + c.word(j));
+  c.setEn(j, c.en(j) + u" " + c.en(i));
+  c.clear(i);
+  c.compact();
+}
+
+// Scans j from i + 1 with the bound fixed, on the arrays as the merges leave them.
+template <class Test, class Action>
+void scanAfter(ClauseView& c, int i, Test test, Action action) {
+  kit::walk(i + 1, c.n(), [&](int j) {
+    if (!test(j)) return false;
+    action(j);
+    return true;
+  });
+}
+
+// The comparison word joins the predicate; the compared noun (slot `than`) takes "than".
+void compareWithThan(ClauseView& c, int i, int than) {
+  scanAfter(c, i, [&](int j) { return isNominalPredicate(c, j); }, [&](int j) {
+    c.setEn(than, kThan + c.en(than));
+    c.setWord(j, c.word(i) + " " + c.word(j));
+    const std::string_view cls = classOf(c.codes(j));
+    if (cls == codes::kAttributeClass) c.setEn(j, c.en(j) + u"er " + c.en(i));
+    if (cls == codes::kNumberClass) c.setEn(j, c.en(j) + u" " + c.en(i));
+    c.clear(i);
+    c.compact();
+  });
+}
+
+void comparisons(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (!isAttributeIn(c, i, lists::ComparisonWords) || !hasCaseSuffix005(c, i + 1)) return false;
+    compareWithThan(c, i, i + 1);
+    return true;
+  });
+  kit::walk(2, c.n(), [&](int i) {
+    if (!isAttributeIn(c, i, lists::ComparisonWords) || !hasCaseSuffix005(c, i - 1)) return false;
+    compareWithThan(c, i, i - 1);
+    return true;
+  });
+}
+
+// A word of `list` coded "004" joins each later word that `takes` accepts.
+template <class Takes>
+void degreeMerges(ClauseView& c, const lists::WordList& list, Takes takes) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (!isAttributeIn(c, i, list)) return false;
+    scanAfter(c, i, takes, [&](int j) { mergeEnglishAfter(c, i, j); });
+    return true;
+  });
+}
+
+bool endsLikeDegreeNoun(const ClauseView& c, int j) {
+  const std::string w = c.word(j);
+  return c.codes(j) == codes::kNounClass && w.size() >= 3 &&
+         kit::holds(lists::kDegreeNounEndingsText.view(), std::string_view(w).substr(w.size() - 3));
+}
+
+void degrees(ClauseView& c) {
+  degreeMerges(c, lists::ComparisonWords,
+               [&](int j) { return classOf(c.codes(j)) == codes::kAttributeClass; });
+  degreeMerges(c, lists::ComparisonWords, [&](int j) { return isNominalPredicate(c, j); });
+  degreeMerges(c, lists::DegreeWordsA,
+               [&](int j) { return classOf(c.codes(j)) == codes::kNumberClass; });
+  degreeMerges(c, lists::DegreeWordsB, [&](int j) { return endsLikeDegreeNoun(c, j); });
+}
+
+// A word before a later (not the next) verb with flag digit 4 is marked in its stem codes.
+void markBeforeFlaggedVerb(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (!LacksNounMarks(c.codes(i))) return false;
+    for (int j = i + 2; j <= c.n(); ++j) {
+      if (classOf(c.codes(j)) != codes::kVerbClass || c.flag(j, 4) != '1') continue;
+      c.setStemCodes(i, codes::kBeforeFlaggedVerb);
+      return true;
+    }
+    return false;
+  });
+}
+
+// A verb before a comma takes the further suffix codes of a later verb that begins
+// with its own codes.
+void sharedSuffixCodes(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    const std::string mine = c.codes(i);
+    if (!kit::inVerbList(mine) || !c.commaAfter(i)) return false;
+    for (int j = i + 1; j <= c.n(); ++j) {
+      const std::string& other = c.codes(j);
+      if (other == mine && classOf(c.codes(j + 1)) == codes::kNounClass) return false;
+      if (other.size() <= mine.size() || !other.starts_with(mine)) continue;
+      c.appendCode(i, kit::tailAfter(other, mine.size()));
+      return true;
+    }
+    return false;
+  });
+}
+
+// A one-word clause keeps its word: there is no word before it to take its codes.
+void foldedFinalWord(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2) return;
+  const std::string last = AzEnLowerCase(c.word(n));
+  if (!lists::FoldedFinalWordPrefix.has(std::string(kit::headOf(last, 5)))) return;
+  if (c.commaAfter(n - 1) || lists::FoldedFinalWordExclusion.has(std::string(kit::headOf(last, 10))))
+    return;
+  const std::string_view rest = kit::tailAfter(c.codes(n), 6);
+  c.appendCode(n - 1, rest);
+  c.setSuffixCodes(n - 1, c.suffixCodes(n - 1) + std::string(rest));
+  c.clear(n);
+  c.compact();
+}
+
+// The passes below clear in place and compact once at their end, so their later
+// iterations still see the codes of the cleared slots.
+void superlatives(ClauseView& c) {
+  const bool cleared = kit::walk(1, c.n() - 1, [&](int i) {
+    if (!lists::SuperlativeWord.has(AzEnLowerCase(c.word(i)))) return false;
+    const std::string_view next = classOf(c.codes(i + 1));
+    if (next != codes::kAttributeClass && next != codes::kAdverbClass) return false;
+    c.setEn(i + 1, u"the most " + c.en(i + 1));
+    c.clear(i);
+    return true;
+  });
+  if (cleared) c.compact();
+}
+
+bool isVerbBeforeCan(const ClauseView& c, int i) {
+  return c.codes(i) == codes::kVerb003 || c.codes(i) == codes::kVerb057003;
+}
+
+// The verb takes the modal's codes and word; its English gets the modal before it.
+void joinModal(ClauseView& c, int i, std::u16string_view modal) {
+  c.setCodes(i, c.codes(i + 1));
+  c.setWord(i, c.word(i) + " " + c.word(i + 1));
+  c.setEn(i, std::u16string(modal) + vrn::ReplaceAll(c.en(i), u"*", u""));
+  c.clear(i + 1);
+}
+
+void cannot(ClauseView& c) {
+  const bool cleared = kit::walk(1, c.n() - 1, [&](int i) {
+    if (!isVerbBeforeCan(c, i)) return false;
+    if (!lists::CannotPrefix.has(std::string(kit::headOf(AzEnLowerCase(c.word(i + 1)), 6)))) return false;
+    joinModal(c, i, u"can* not ");
+    return true;
+  });
+  if (cleared) c.compact();
+}
+
+void can(ClauseView& c) {
+  const bool cleared = kit::walk(1, c.n() - 1, [&](int i) {
+    if (!isVerbBeforeCan(c, i)) return false;
+    if (!lists::CanPrefix.has(std::string(kit::headOf(AzEnLowerCase(c.word(i + 1)), 3)))) return false;
+    joinModal(c, i, u"can* ");
+    const ClauseArrayRefs& a = c.arrays();
+    a.presForms.set(i, "can");
+    a.pastForms.set(i, "could");
+    a.partForms.set(i, "could");
+    a.ingForms.set(i, "can");
+    return true;
+  });
+  if (cleared) c.compact();
+}
+
+void wordsBeforeOrdinals(ClauseView& c) {
+  const bool cleared = kit::walk(1, c.n() - 1, [&](int i) {
+    if (!lists::OrdinalDropWords.has(c.word(i)) || c.codes(i + 1) != codes::kOrdinalNumber) return false;
+    c.clear(i);
+    return true;
+  });
+  if (cleared) c.compact();
+}
+
+}  // namespace
+
+void comparisonAndModals(ClauseView& c) {
+  comparisons(c);
+  degrees(c);
+  markBeforeFlaggedVerb(c);
+  sharedSuffixCodes(c);
+  foldedFinalWord(c);
+  superlatives(c);
+  cannot(c);
+  wordsBeforeOrdinals(c);
+  markLBeforeFlaggedWord(c);
+  markLWithWordsBefore(c);
+  can(c);
+}
+
+}  // namespace azen::passes

@@ -1,0 +1,286 @@
+// The additive particle read as the clause-final "too", the marks of coordinated
+// words, and the possessive existence construction rewritten as an English
+// have-construction ("my book is there" read as "I have a book").
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include "common/PascalString.h"
+
+#include <algorithm>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::lastCode;
+
+bool isBridge(std::string_view codes) {
+  return std::ranges::find(codes::kCoordinationBridges, codes) != std::end(codes::kCoordinationBridges);
+}
+
+// Marks a and b, and every b after a bridge word that `alike` pairs with a.
+void markPairs(const ClauseView& c, CoordinationMarks& marks, int a, int from,
+               const std::function<bool(int, int)>& alike) {
+  for (int j = from; j <= c.n(); ++j) {
+    if (!isBridge(c.codes(j)) || !alike(a, j + 1)) continue;
+    marks[static_cast<std::size_t>(a)] = true;
+    marks[static_cast<std::size_t>(j + 1)] = true;
+  }
+}
+
+std::string lower(const ClauseView& c, int i) { return AzEnLowerCase(c.word(i)); }
+
+}  // namespace
+
+CoordinationMarks coordinationMarks(const ClauseView& c, Coordinated alikeBy) {
+  CoordinationMarks marks(kDictIndexSlots + 1, false);
+  const auto alike = [&](int a, int b) {
+    const std::string& x = c.codes(a);
+    const std::string& y = c.codes(b);
+    if (alikeBy == Coordinated::SamePossessedCodes) return x == y && kit::holds(x, codes::kCode053);
+    return x == y || classOf(x) == classOf(y);
+  };
+  const auto mark = [&](int a, int b) {
+    marks[static_cast<std::size_t>(a)] = true;
+    marks[static_cast<std::size_t>(b)] = true;
+  };
+  for (int i = 1; i <= c.n() - 1; ++i) {
+    if (c.punct(i).empty()) continue;
+    if (alike(i, i + 1)) mark(i, i + 1);
+    else markPairs(c, marks, i, i + 1, alike);
+  }
+  for (int i = 2; i <= c.n() - 1; ++i) {
+    if (c.codes(i) != codes::kInsertedAnd) continue;
+    if (alike(i - 1, i + 1)) mark(i - 1, i + 1);
+    markPairs(c, marks, i - 1, i + 1, alike);
+  }
+  return marks;
+}
+
+void additiveParticle(ClauseView& c) {
+  int count = 0;
+  for (int i = 1; i <= c.n(); ++i)
+    if (lists::TooParticleWords.has(lower(c, i))) ++count;
+  if (count != 1) return;
+  std::u16string& trailing = State.TrailingWord;
+  kit::walk(2, c.n(), [&](int i) {
+    if (!lists::TooParticleWords.has(lower(c, i))) return false;
+    const bool blocked = lists::TooBlockingWord.has(lower(c, i - 1));
+    if (classOf(c.codes(i - 1)) != codes::kNumberClass &&
+        !kit::holds(c.codes(i - 1), codes::kCode070) && !blocked) {
+      trailing = u"too";
+      c.clear(i);
+      c.compact();
+    }
+    if (lists::TooBlockingWord.has(lower(c, i - 1))) {
+      trailing.clear();
+      c.clear(i);
+      c.compact();
+    }
+    return true;
+  });
+  for (int i = 1; i <= c.n(); ++i)
+    if (lists::TooCancellingWords.has(lower(c, i))) trailing.clear();
+}
+
+namespace {
+
+// ---- have-constructions ----
+
+bool isPossessedNoun(const ClauseView& c, int i) {
+  if (kit::inList(codes::kHaveEntryCodes, lastCode(c.codes(i)))) return true;
+  const std::string w = c.word(i);
+  return c.codes(i) == codes::kNounClass && kit::holds(w, " ") &&
+         lists::PossessedEndingLetters.has(std::string(1, w.back()));
+}
+
+bool isHavePredicate(const ClauseView& c, int i) {
+  if (classOf(c.codes(i)) == codes::kVarClass) return true;
+  return lists::HavePredicateWords.has(vrn::ReplaceAll(c.word(i), " ", "_"));
+}
+
+bool isGenitiveCandidate(const ClauseView& c, int j) {
+  const std::string_view cls = classOf(c.codes(j));
+  if (cls != codes::kNounClass && cls != codes::kPronounClass && cls != codes::kNumberClass) return false;
+  return lastCode(c.codes(j)) == codes::kGenitive && lastCode(c.codes(j - 1)) != codes::kCase079 &&
+         !lists::GenitiveStopWord.has(c.word(j + 1));
+}
+
+// The possessed noun (and the marked words before it) change the same way.
+void changePossessed(int i, const CoordinationMarks& marks, const std::function<void(int)>& change) {
+  change(i);
+  if (!marks[static_cast<std::size_t>(i)]) return;
+  for (int m = i; m >= 1; --m)
+    if (marks[static_cast<std::size_t>(m)]) change(m);
+}
+
+void recode053(ClauseView& c, int i, const CoordinationMarks& marks) {
+  if (c.codes(i - 1) != codes::kNounClass) {
+    c.rewriteCodes(i, codes::kCode053, codes::kCase003);
+    c.rewriteCodes(i, codes::kCode953, codes::kCase003);
+  } else {
+    c.appendCode(i, codes::kCase003);
+  }
+  if (!marks[static_cast<std::size_t>(i)]) return;
+  for (int m = i; m >= 1; --m) {
+    if (!marks[static_cast<std::size_t>(m)]) continue;
+    if (c.codes(m - 1) != codes::kNounClass) {
+      c.rewriteCodes(m, codes::kCode053, codes::kCase003);
+      c.rewriteCodes(m, codes::kCode953, codes::kCase003);
+    }
+    if (c.codes(m) == codes::kNounClass) c.appendCode(m, codes::kCase003);
+  }
+}
+
+bool possessedBy053(const ClauseView& c, int i) {
+  const std::string_view last = lastCode(c.codes(i));
+  return last == codes::kCode053 || last == codes::kCode953 || c.codes(i) == codes::kNounWith003;
+}
+
+// The predicate moves to class 001; an existence predicate gets the person's code.
+void predicateOfPerson(ClauseView& c, int p, std::string_view personCode) {
+  c.setCodes(p, std::string(codes::kVerbClass) + std::string(kit::tailAfter(c.codes(p), 3)));
+  if (personCode.empty()) return;
+  if (c.codes(p) == codes::kAgePredicate || lists::ExistenceWordPrefix.has(c.word(p)))
+    c.setCodes(p, personCode);
+}
+
+struct PronounRow {
+  std::u16string_view genitive, subject;
+  std::string_view personCode;
+};
+constexpr PronounRow kPronounRows[] = {
+    {u"my", u"I", codes::kHaveMine},         {u"your", u"you", codes::kHaveYours},
+    {u"our", u"we", codes::kHaveOurs},       {u"their", u"they", codes::kHaveTheirs},
+    {u"his/her/its", u"he/she/it", {}},
+};
+
+bool pronounRowApplies(const ClauseView& c, int i, std::u16string_view genitive) {
+  const std::string_view last = lastCode(c.codes(i));
+  if (genitive == u"my") return last == codes::kCode086;
+  if (genitive == u"your")
+    return last == codes::kGenitive || last == codes::kCode053 || last == codes::kCode098;
+  if (genitive == u"our") return last == codes::kCode044;
+  return possessedBy053(c, i);
+}
+
+void recodePossessed(ClauseView& c, int i, const CoordinationMarks& marks, std::u16string_view genitive) {
+  if (genitive == u"my") {
+    changePossessed(i, marks, [&](int m) { c.rewriteCodes(m, codes::kCode086, codes::kCase003); });
+  } else if (genitive == u"your") {
+    changePossessed(i, marks, [&](int m) {
+      c.rewriteCodes(m, codes::kCode098, codes::kCase003);
+      c.rewriteCodes(m, codes::kGenitive, codes::kCase003);
+    });
+  } else if (genitive == u"our") {
+    changePossessed(i, marks, [&](int m) { c.rewriteCodes(m, codes::kCode044, codes::kCase003); });
+  } else {
+    recode053(c, i, marks);
+  }
+}
+
+// One genitive word j for the possessed noun i; true when it is the construction's.
+bool takeGenitive(ClauseView& c, int i, int j, const CoordinationMarks& marks) {
+  const int p = i + 1;
+  if (c.en(j) == u"his/her/its" && lists::ThirdPersonGenitiveWord.has(c.word(j))) {
+    if (lastCode(c.codes(j - 1)) == codes::kGenitive) {
+      c.setWord(j, "");
+      c.setEn(j, u"");
+    } else {
+      c.setWord(j, lists::ThirdPersonReplacementWord.entry());
+    }
+  }
+  if (c.codes(i) == codes::kNounClass) c.setCodes(i, codes::kNounWith003);
+  for (const PronounRow& row : kPronounRows) {
+    if (c.en(j) != row.genitive || !pronounRowApplies(c, i, row.genitive)) continue;
+    recodePossessed(c, i, marks, row.genitive);
+    c.setEn(j, vrn::ReplaceAll(c.en(j), row.genitive, row.subject));
+    predicateOfPerson(c, p, row.personCode);
+    if (row.personCode.empty() && lists::NegativeExistenceWord.has(c.word(p)))
+      c.setCodes(p, codes::kAgePredicate);
+    return true;
+  }
+  if (!kit::inList(codes::kGenitiveNounClasses, classOf(c.codes(j)))) return false;
+  if (lists::GenitiveExcludedPrefix.has(c.word(j)) || !possessedBy053(c, i)) return false;
+  recode053(c, i, marks);
+  predicateOfPerson(c, p, {});
+  if (lists::NegativeExistenceWord.has(c.word(p))) c.setCodes(p, codes::kAgePredicate);
+  if (c.codes(j).starts_with(codes::kNounPlural) && c.codes(p) == codes::kAgePredicate)
+    c.setCodes(p, codes::kHaveTheirs);
+  return true;
+}
+
+bool firstSuffixIsPlural(const ClauseView& c, int i) {
+  return c.codes(i).find(codes::kPlural) == 3;
+}
+
+void setForms(ClauseView& c, int p, const char* present, const char* past) {
+  const ClauseArrayRefs& a = c.arrays();
+  a.presForms.set(p, present);
+  a.pastForms.set(p, past);
+  a.partForms.set(p, past);
+}
+
+void insertPlural(ClauseView& c, int i) {
+  std::string hit;
+  CodeInTail(c.codes(i), codes::kPlural, hit);
+  if (!hit.empty()) return;
+  const std::string& s = c.codes(i);
+  c.setCodes(i, std::string(kit::headOf(s, 3)) + std::string(codes::kPlural) +
+                    std::string(kit::tailAfter(s, 3)));
+}
+
+// The predicate's English: "do not have" or "have", with a quantity where it says one.
+void haveEnglish(ClauseView& c, int i) {
+  const int p = i + 1;
+  const std::string w = c.word(p);
+  const bool negativePhrase = lists::NegativeHavePhraseA.has(w) || lists::NegativeHavePhraseB.has(w);
+  if (negativePhrase || lists::NegativeExistenceWord.has(w) || lists::NegativeHaveWord.has(w)) {
+    if (negativePhrase) c.setCodes(p, codes::kNegativeHavePhrase);
+    c.setEn(p, firstSuffixIsPlural(c, i) ? u"do* not have -to " : u"do* not have (a) -to -(the)");
+    setForms(c, p, "does", "did");
+  }
+  // "var idi" (joined by the copula pass) has the English of "var"; its past is the
+  // possession pass's.
+  const std::string present = kit::withoutExistencePast(w);
+  if (!lists::PositiveHaveWords.has(present) && !lists::PositiveHaveList.has(w)) return;
+  if (lists::ManyQuantityWord.has(w)) {
+    insertPlural(c, i);
+    c.setEn(p, u"have* many (much) -to -(the)");
+  } else if (lists::FewQuantityPhrase.has(w)) {
+    insertPlural(c, i);
+    c.setEn(p, u"have* a few -to -(the)");
+  } else {
+    c.setEn(p, firstSuffixIsPlural(c, i) ? u"have* -to " : u"have* (a) -to -(the)");
+  }
+  setForms(c, p, "has", "had");
+}
+
+}  // namespace
+
+void haveConstructions(ClauseView& c, const CoordinationMarks& marks) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (!isPossessedNoun(c, i) || !isHavePredicate(c, i + 1)) return false;
+    for (int j = i - 1; j >= 1; --j) {
+      if (!isGenitiveCandidate(c, j) || !takeGenitive(c, i, j, marks)) continue;
+      c.rewriteCodes(j, codes::kCode087080, "");
+      c.rewriteCodes(j, codes::kGenitive, "");
+      haveEnglish(c, i);
+      return true;
+    }
+    return false;
+  });
+}
+
+void additiveParticleAndHave(ClauseView& c) {
+  additiveParticle(c);
+  const CoordinationMarks marks = coordinationMarks(c, Coordinated::SameClass);
+  haveConstructions(c, marks);
+}
+
+}  // namespace azen::passes

@@ -1,0 +1,258 @@
+// Nominal predicates: a noun, adjective, pronoun, adverb or postposition that ends a
+// verbless clause with the copula -dır, a person ending, the copula written apart
+// ("idi", "deyil") or no ending at all. The passes here give such a word one code
+// string (stem class, case, "032", then "037" for the negation, "016" for the past and
+// the person code or the plural), which the predicate and verb-form tables read; the
+// English "is/are", "was/were", "am not" ... comes from those tables.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <string>
+#include <string_view>
+
+namespace azen::passes {
+
+namespace {
+
+namespace k = codes;
+namespace wd = words;
+using kit::classOf;
+using kit::holds;
+using kit::inList;
+
+std::string lowered(std::string_view word8) { return AzEnLowerCase(word8); }
+
+bool isPredicateWord(const ClauseView& c, int i) { return holds(c.codes(i), k::kPredicateForm); }
+
+bool hasVerb(const ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i)
+    if (classOf(c.codes(i)) == k::kVerbClass) return true;
+  return false;
+}
+
+// The person code an ending of "idi" or "deyil" stands for: "" for none (the third
+// person singular); false when the text is no person ending.
+bool personOfEnding(std::string_view ending, std::string& person) {
+  person.clear();
+  if (ending.empty()) return true;
+  struct Row {
+    std::string_view endings;
+    std::string_view code;
+  };
+  const Row rows[] = {{wd::kCopulaEndingI.view(), k::kPersonI},
+                      {wd::kCopulaEndingYou.view(), k::kPersonYou},
+                      {wd::kCopulaEndingWe.view(), k::kPersonWe},
+                      {wd::kCopulaEndingYouPlural.view(), k::kPersonYouPlural},
+                      {wd::kCopulaEndingThey.view(), k::kPlural}};
+  for (const Row& r : rows)
+    if (inList(r.endings, ending)) {
+      person = std::string(r.code);
+      return true;
+    }
+  return false;
+}
+
+// The codes a copula word form adds to the word before it ("032", negation, past,
+// person); empty when the form is not the copula.
+std::string copulaCodes(const std::string& form) {
+  const std::string_view f = form;
+  const std::string_view past = wd::kPastCopula.view();
+  const std::string_view negative = wd::kNegativeCopula.view();
+  std::string person;
+  if (f.starts_with(past)) {
+    if (!personOfEnding(f.substr(past.size()), person)) return {};
+    return std::string(k::kPredicateForm) + std::string(k::kSimplePast) + person;
+  }
+  if (!f.starts_with(negative)) return {};
+  std::string_view rest = f.substr(negative.size());
+  std::string tense;
+  const std::string_view third = wd::kNegativeCopulaThird.view();
+  const std::string_view pastMark = wd::kNegativeCopulaPast.view();
+  if (rest.starts_with(third)) {
+    // "deyildir", "deyildirlər": the third person only.
+    rest.remove_prefix(third.size());
+    if (!rest.empty() && !(personOfEnding(rest, person) && person == k::kPlural)) return {};
+  } else {
+    if (rest.starts_with(pastMark)) {
+      rest.remove_prefix(pastMark.size());
+      tense = std::string(k::kSimplePast);
+    }
+    if (!personOfEnding(rest, person)) return {};
+  }
+  return std::string(k::kPredicateForm) + std::string(k::kCode037) + tense + person;
+}
+
+}  // namespace
+
+// "var idi", "yox idi": the past of an existence word stays one word of the
+// have-construction and of "there is" ("var idi" is "there was", "had"); its code
+// stays the existence word's.
+bool existencePast(ClauseView& c, int w, int i) {
+  if (lowered(c.word(i)) != wd::kPastCopula.view() || !c.punct(w).empty() ||
+      !inList(wd::kExistenceWords.view(), lowered(c.word(w))))
+    return false;
+  c.setWord(w, c.word(w) + " " + c.word(i));
+  c.setPunct(w, c.punct(i));
+  c.clear(i);
+  return true;
+}
+
+// "Hava soyuq idi", "Ev böyük deyil": the copula written apart joins the word before
+// it, which becomes the predicate. Existence words keep theirs ("var idi" is "there
+// was"), and a word that already is a predicate, a verb or one before a comma takes
+// none.
+void copulaWordsApart(ClauseView& c) {
+  // One walk and one compaction: a cleared copula is no carrier for the word after it
+  // (its class is the particle's).
+  bool cleared = false;
+  for (int i = 2; i <= c.n(); ++i) {
+    const std::string added = copulaCodes(lowered(c.word(i)));
+    if (added.empty()) continue;
+    const int w = i - 1;
+    if (existencePast(c, w, i)) {
+      cleared = true;
+      continue;
+    }
+    if (c.word(w).empty() || !inList(k::kCopulaCarrierClasses, classOf(c.codes(w))) ||
+        (kit::hasSuffixCodes(c.codes(w)) && inList(k::kCopulaBlockingCases, kit::lastCode(c.codes(w)))) ||
+        isPredicateWord(c, w) || !c.punct(w).empty() ||
+        inList(wd::kExistenceWords.view(), lowered(c.word(w))))
+      continue;
+    // The word keeps its own form, so that the phrases of the dictionary ("bazar
+    // günü") still find it.
+    c.setCodes(w, c.codes(w) + added);
+    c.setPunct(w, c.punct(i));
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
+// "Çay uzun və enlidir": bare words of the predicate's own class before it, joined by
+// "və" or commas, are predicates with it; the slot reads "long and wide". (Left apart,
+// the attribute would be read as the predicate's attribute.)
+void coordinatedPredicates(ClauseView& c) {
+  const int p = c.n();
+  if (p < 3 || !isPredicateWord(c, p)) return;
+  const std::string_view cls = classOf(c.codes(p));
+  if (cls != k::kNounClass && cls != k::kAttributeClass) return;
+  const int conj = p - 1;
+  if (classOf(c.codes(conj)) != k::kConjunctionClass ||
+      lowered(c.word(conj)) != wd::kConjunctionAnd.view())
+    return;
+  int first = conj - 1;
+  if (c.codes(first) != cls || !c.punct(first).empty()) return;
+  while (first > 1 && c.codes(first - 1) == cls && c.commaAfter(first - 1)) --first;
+  std::u16string english;
+  for (int j = first; j < conj; ++j) english += (j > first ? u", " : u"") + c.en(j);
+  english += u" " + c.en(conj) + u" " + c.en(p);
+  for (int j = first; j < p - 1; ++j) c.clear(j);
+  c.compact();
+  c.mergeInto(c.n() - 1, c.n(), english);
+}
+
+// "Ev böyük.", "Kitab harada?": a verbless clause that ends in a bare adjective or
+// question word after a noun or pronoun without a case has that word as its predicate.
+void bareFinalPredicate(ClauseView& c) {
+  const int p = c.n();
+  if (p < 2 || hasVerb(c) || !inList(k::kBareSubjectCodes, c.codes(p - 1)) ||
+      !c.punct(p - 1).empty())
+    return;
+  const bool attribute = c.codes(p) == k::kAttributeClass &&
+                         !inList(wd::kExistenceWords.view(), lowered(c.word(p)));
+  const bool question = !kit::hasSuffixCodes(c.codes(p)) &&
+                        inList(wd::kQuestionPredicateStems.view(), lowered(c.stem(p)));
+  if (attribute || question) c.appendCode(p, k::kPredicateForm);
+}
+
+// "on ildir yaşayırıq": a -dır word that a verb follows in its clause is no predicate
+// (the verb is); it keeps its case and loses the copula.
+void copulaBeforeVerb(ClauseView& c) {
+  bool verbAfter = false;
+  for (int i = c.n(); i >= 1; --i) {
+    if (classOf(c.codes(i)) == k::kVerbClass) {
+      verbAfter = true;
+      continue;
+    }
+    if (verbAfter && isPredicateWord(c, i)) c.rewriteCodes(i, k::kPredicateForm, "");
+  }
+}
+
+// The predicate that ends its clause keeps a noun, pronoun, adjective or number
+// reading: its homonym mark goes, so the reading by context does not trade "xəstə"
+// (ill) for "patient" or "nə" (what) for "neither". An adjective with a possessive
+// ending keeps its mark.
+void predicateReadings(ClauseView& c) {
+  const int p = c.n();
+  if (p < 1 || !isPredicateWord(c, p) || c.mark(p).empty() ||
+      !inList(k::kPredicateReadingClasses, classOf(c.codes(p))))
+    return;
+  // A possessed word is a noun: "qonşumuzdur" is "our neighbour", so an adjective
+  // reading gives way to it.
+  if (classOf(c.codes(p)) == k::kAttributeClass && kit::suffixCodesHoldAny(c.codes(p), k::kPossessiveCodes)) return;
+  c.clearMark(p);
+}
+
+// "O kimdir?", "Bu nədir?": a demonstrative right before the predicate that ends its
+// clause is the subject, as if the writer had put the comma that marks the pronoun
+// ("Bu, kitabdır"): the noun-phrase assembly then leaves it out of the predicate.
+int demonstrativeBeforePredicate(const ClauseView& c) {
+  const int p = c.n();
+  const int d = p - 1;
+  if (d < 1 || !isPredicateWord(c, p) || classOf(c.codes(p)) == k::kVerbClass ||
+      !c.punct(d).empty() || !inList(wd::kDemonstrativeSubjects.view(), lowered(c.word(d))))
+    return 0;
+  return d;
+}
+
+void demonstrativeSubjectComma(ClauseView& c) {
+  if (const int d = demonstrativeBeforePredicate(c)) c.setPunct(d, ",");
+}
+
+// After the assembly the demonstrative is a pronoun: the near one "this" (or "these"
+// before a plural), the far one the personal pronoun of the dictionary, but "that"
+// before "nə" ("What is that?").
+void demonstrativeSubjects(ClauseView& c) {
+  const int d = demonstrativeBeforePredicate(c);
+  if (d == 0 || classOf(c.codes(d)) != k::kPronounClass) return;
+  const int p = d + 1;
+  const bool near = lowered(c.word(d)) != wd::kFarDemonstrative.view();
+  if (near) {
+    if (c.codes(d) == k::kPronounClass) c.setEn(d, u"this");
+    return;
+  }
+  if (lowered(c.stem(p)) == wd::kWhatStem.view()) {
+    c.setEn(d, u"that");
+    return;
+  }
+  const kit::WordReading r = kit::analyseWord(c.word(d), c.dictIndex(d));
+  if (r.found()) c.setEn(d, r.english);
+}
+
+// "Onlar evdədirlər": the bare locative of "ev" as the predicate is "at home", not "in
+// the house"; with an attribute before it ("kiçik evdədir") it stays a house.
+void homeAsPredicate(ClauseView& c) {
+  const int p = c.n();
+  const std::string locative = std::string(k::kNounClass) + std::string(k::kCase079) +
+                               std::string(k::kPredicateForm);
+  if (p < 1 || !c.codes(p).starts_with(locative) || lowered(c.stem(p)) != wd::kHomeStem.view() ||
+      (p > 1 && classOf(c.codes(p - 1)) == k::kAttributeClass))
+    return;
+  // An adverb of place now: the plural person ending ("evdədirlər") makes no plural
+  // of it.
+  c.setCodes(p, std::string(k::kAdverbClass) + std::string(kit::tailAfter(c.codes(p), locative.size() - 3)));
+  c.setEn(p, u"at home");
+}
+
+void copulaWords(ClauseView& c) {
+  copulaWordsApart(c);
+  bareFinalPredicate(c);
+  copulaBeforeVerb(c);
+  coordinatedPredicates(c);
+  homeAsPredicate(c);
+}
+
+}  // namespace azen::passes

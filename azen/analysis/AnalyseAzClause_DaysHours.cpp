@@ -1,0 +1,148 @@
+// Everyday clock times and days: the hour "on" that reads as the pronoun "o", "seven
+// and a half" as a time, a weekday as the day something happens ("cümə günü" "on
+// Friday") and a year written "2024-cü".
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <algorithm>
+#include <string>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::lastCode;
+
+bool endsWith(std::u16string_view text, std::u16string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool isWeekday(std::u16string_view en) {
+  for (std::u16string_view day :
+       {u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday"})
+    if (en == day) return true;
+  return false;
+}
+
+bool isDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char ch : text)
+    if (ch < '0' || ch > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+// "onda", "ondan", "ona" after the hour word: the ten, not the pronoun "o" with a
+// case ("Dərs saat onda başlayır."). The case stays; the clock rules fold the hour.
+void tenAfterHourWord(ClauseView& c) {
+  kit::walk(2, c.n(), [&](int i) {
+    if (!lists::ClockWord.has(Cp1251LowerCase(c.word(i - 1)))) return false;
+    if (classOf(c.codes(i)) != codes::kPronounClass) return false;
+    if (!lists::TenWithCase.has(Cp1251LowerCase(c.word(i)))) return false;
+    c.setCodes(i, std::string(codes::kNumberClass) + std::string(kit::tailAfter(c.codes(i), 3)));
+    c.setStem(i, std::string(lists::TenStem.entry()));
+    c.setEn(i, u"ten");
+    return false;
+  });
+}
+
+// An hour and "yarım" with the locative or the ablative ("yeddi yarımda"): half an
+// hour past it, "at half past seven", "after half past seven". The number passes
+// have joined the hour to the half word, whose English ends in "half".
+void hourAndAHalf(ClauseView& c) {
+  const bool folded = kit::walk(1, c.n(), [&](int i) {
+    if (!lists::HalfHourForms.has(Cp1251LowerCase(c.word(i)))) return false;
+    const bool after = lastCode(c.codes(i)) == codes::kCase005;
+    if (!after && lastCode(c.codes(i)) != codes::kCase079) return false;
+    const std::u16string& en = c.en(i);
+    constexpr std::u16string_view kHalf = u" half";
+    std::u16string hour;
+    if (i > 1 && classOf(c.codes(i - 1)) == codes::kNumberClass) {
+      hour = c.en(i - 1);
+      c.clear(i - 1);
+    } else if (endsWith(en, kHalf) && en.size() > kHalf.size()) {
+      hour = en.substr(0, en.size() - kHalf.size());
+    } else {
+      return false;
+    }
+    c.setEn(i, (after ? u"after half past " : u"at half past ") + hour);
+    c.setCodes(i, codes::kFoldedDateOrTime);
+    return true;
+  });
+  if (folded) c.compact();
+}
+
+// An hour alone in the locative ("altıda", "yeddidə"), which no clock rule took: the
+// time something happens, "at six".
+void bareHourInTheLocative(ClauseView& c) {
+  static constexpr std::u16string_view kHours[] = {u"one", u"two",   u"three", u"four",
+                                                   u"five", u"six",  u"seven", u"eight",
+                                                   u"nine", u"ten",  u"eleven", u"twelve"};
+  const std::string locative = std::string(codes::kNumberClass) + std::string(codes::kCase079);
+  for (int i = 1; i <= c.n(); ++i) {
+    if (c.codes(i) != locative || std::ranges::find(kHours, c.en(i)) == std::end(kHours)) continue;
+    c.setEn(i, u"at " + c.en(i));
+    c.setCodes(i, codes::kFoldedDateOrTime);
+  }
+}
+
+// A weekday with the day word ("cümə günü") or the weekday that holds it ("bazar
+// günü"), before a verb, is when the verb happens: "on Friday". After "hər" it is
+// "every Sunday" and stays; a weekday as the predicate ("bazar günü idi") has its
+// copula codes and stays too.
+void weekdayAsTime(ClauseView& c) {
+  const bool folded = kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kNounClass || !isWeekday(c.en(i))) return false;
+    if (i > 1 && (lists::EveryQualifier.has(AzEnLowerCase(c.word(i - 1))) ||
+                  c.en(i - 1).starts_with(u"every")))
+      return false;
+    int last = i;
+    if (lists::DayWordOfWeekday.has(Cp1251LowerCase(c.word(i + 1)))) last = i + 1;
+    if (last + 1 > c.n() || classOf(c.codes(last + 1)) != codes::kVerbClass) return false;
+    // "Toy şənbə günü olacaq.": the day is what "be" says of the subject; the
+    // synthesis of that verb wants the weekday as its noun.
+    if (lists::BeVerbStem.has(Cp1251LowerCase(c.stem(last + 1)))) return false;
+    c.setEn(i, u"on " + c.en(i));
+    c.setCodes(i, codes::kFoldedDateOrTime);
+    if (last != i) c.clear(last);
+    return true;
+  });
+  if (folded) c.compact();
+}
+
+// "onunda" after a month in the genitive: the tenth day of it ("martın onunda" on
+// the tenth of March), not the pronoun's genitive "onun" with the locative.
+void tenthOfAMonth(ClauseView& c) {
+  kit::walk(2, c.n(), [&](int i) {
+    if (!c.markIs(i - 1, lists::kMonthMark) || lastCode(c.codes(i - 1)) != codes::kGenitive) return false;
+    const std::string w = Cp1251LowerCase(c.word(i));
+    if (!lists::TenthDayForms.has(w)) return false;
+    c.setCodes(i, codes::kDayNumberLocative);
+    c.setStem(i, std::string(lists::TenStem.entry()));
+    c.setEn(i, u"ten");
+    return false;
+  });
+}
+
+// A year in digits with its ordinal ending after a hyphen ("2024-cü"): the ordinal
+// number the year rules read, with the English they expect of one.
+void yearInDigits(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (classOf(c.codes(i)) != codes::kNumberClass || c.codes(i) == codes::kOrdinalNumber) return false;
+    const std::string w = c.word(i);
+    const std::size_t hyphen = w.find('-');
+    if (hyphen == std::string::npos || !isDigits(w.substr(0, hyphen))) return false;
+    if (!lists::OrdinalEndings.has(w.substr(hyphen + 1))) return false;
+    const std::string digits = w.substr(0, hyphen);
+    c.setCodes(i, codes::kOrdinalNumber);
+    c.setEn(i, u"the " + kit::ascii16(digits) + kit::ascii16(kit::englishOrdinalSuffix(digits)));
+    return false;
+  });
+}
+
+}  // namespace azen::passes

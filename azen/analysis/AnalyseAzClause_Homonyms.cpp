@@ -1,0 +1,204 @@
+// Homonym readings chosen by the dictionary marks of the words and their neighbours.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "tables/BazaUnit.h"
+
+#include "common/PascalString.h"
+
+using namespace azen;
+using azen::passes::ClauseView;
+
+namespace {
+
+using kit::classOf;
+using kit::lastCode;
+using kit::MarkAfterReading;
+
+// Mark letters of the dictionary.
+constexpr std::string_view kMarkL = "l", kMarkOne = "1", kMarkH = "h", kMarkA = "a",
+                           kMarkB = "b", kMarkC = "c", kMarkComma = ",", kMarkF = "f",
+                           kMarkD = "d";
+
+// Codes of word i-1 after which a word marked "l" is also read with word i-2.
+constexpr std::string_view kLookBackCodes =
+    " 001021 001022 001024 001025 001057025 001026 001061 001083 001089 001095 001096 001097 "
+    "001057061 004 011 002079 ";
+constexpr std::string_view kFoldedClasses = " 005 105 205 305 405 505 ";
+// Classes of the next word before which a word marked "h" takes a shorter stem.
+constexpr std::string_view kShortStemClasses = " 001 004 006 003 105 205 305 405 505 011 015 ";
+
+std::string lowerForm(std::string_view s) { return Cp1251LowerCase(s); }
+
+// The reading of slot i from the record just located, suffixes put back, mark cleared.
+bool takeLocated(ClauseView& c, int i) {
+  kit::takeHomonymReading(c, i, MarkAfterReading::Clear, true);
+  return true;
+}
+bool readWithSuffixes(ClauseView& c, int i, std::string_view key) {
+  return kit::readHomonym(c, i, key, MarkAfterReading::Clear, true);
+}
+
+// A walk over the words marked `mark`: `rule` decides, the mark is cleared after it
+// in every case.
+void clearingMarkWalk(ClauseView& c, int from, int to, std::string_view mark,
+                      const std::function<void(int)>& rule) {
+  kit::walk(from, to, [&](int i) {
+    if (!c.markIs(i, mark)) return false;
+    rule(i);
+    c.clearMark(i);
+    return true;
+  });
+}
+
+// The previous word's codes with "057" and then "037" removed: is it an attribute
+// or a verb of the verb list?
+bool previousIsAttributeOrVerb(std::string_view previousCodes) {
+  const std::string p =
+      kit::removeAll(kit::removeAll(previousCodes, codes::kCode057), codes::kCode037);
+  return !p.empty() && (p == codes::kCode004 || kit::verbListHolds(p));
+}
+
+std::string lastBlankWord(const std::string& s) {
+  const std::size_t blank = s.rfind(' ');
+  return blank == std::string::npos ? s : s.substr(blank + 1);
+}
+
+// The keys under which a word marked "l" is read with word j before it.
+std::vector<std::string> keysWithWordBefore(const ClauseView& c, int j, int i) {
+  const std::string stemI = c.stem(i);
+  const bool joined = c.word(j).find(' ') != std::string::npos;
+  const std::string left = lowerForm(joined ? lastBlankWord(c.stem(j)) : c.stem(j));
+  const std::string last(lastCode(c.codes(j)));
+  std::vector<std::string> keys = {lowerForm(c.stem(j)) + " " + stemI,
+                                   left + last + " " + stemI, left + " " + stemI};
+  if (joined) keys.push_back(lowerForm(left + last));
+  return keys;
+}
+
+}  // namespace
+
+void azen::passes::markLBeforeFlaggedWord(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (!c.markIs(i, kMarkL) || c.flag2(i + 1, 1) != '1') return false;
+    if (!kit::inVerbList(kit::removeAll(kit::firstN(c.codes(i), 6), codes::kCode037))) return false;
+    return readWithSuffixes(c, i, lowerForm(c.stem(i)));
+  });
+}
+
+void azen::passes::markLWithWordsBefore(ClauseView& c) {
+  kit::walk(2, c.n(), [&](int i) {
+    if (!c.markIs(i, kMarkL)) return false;
+    const std::string& before = c.codes(i - 1);
+    const std::string p = kit::hasSuffixCodes(before)
+                              ? std::string(classOf(before)) + std::string(lastCode(before))
+                              : before;
+    const bool lookFurther = kit::inList(kFoldedClasses, before) ||
+                             lists::LookBackWord.has(c.word(i - 1)) ||
+                             kit::inList(kLookBackCodes, p);
+    const int lowest = std::max(1, lookFurther ? i - 2 : i - 1);
+    for (int j = i - 1; j >= lowest; --j)
+      for (const std::string& key : keysWithWordBefore(c, j, i))
+        if (readWithSuffixes(c, i, key)) return true;
+    return false;
+  });
+}
+
+void azen::passes::noun054AsAttribute(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (c.codes(i) != codes::kNoun054) return false;
+    c.setCodes(i, codes::kCode004);
+    c.clearMark(i);
+    return true;
+  });
+}
+
+void azen::passes::markOneOnSuffixedWord(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (!c.markIs(i, kMarkOne) || !kit::hasSuffixCodes(c.codes(i))) return false;
+    c.clearMark(i);
+    return true;
+  });
+}
+
+void azen::passes::markHBeforeClasses(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (!c.markIs(i, kMarkH) || !kit::inList(kShortStemClasses, classOf(c.codes(i + 1))))
+      return false;
+    // A verbal noun after the word leaves it alone.
+    if (c.codes(i + 1) == codes::kVerbNoun036 && lists::ShortStemExceptions.has(c.word(i + 1)))
+      return false;
+    kit::reanalyseShorterStem(c, i);
+    c.clearMark(i);
+    return true;
+  });
+}
+
+void azen::passes::markA(ClauseView& c) {
+  clearingMarkWalk(c, 1, c.n(), kMarkA, [&](int i) {
+    const std::string key = lowerForm(c.word(i));
+    const int set = c.dictIndex(i);
+    bool found = false;
+    if (i < c.n()) {
+      found = kit::homonymHas(set, key) || kit::homonymHas(set, key + c.codes(i + 1));
+    } else if (i > 1 && previousIsAttributeOrVerb(c.codes(i - 1))) {
+      // Only the last word has a previous-word key; a stale one is never used.
+      found = kit::homonymHas(set, key);
+    }
+    if (!found) return;
+    const std::string recordCodes = kit::homonymTable(set)->FieldValue(4);
+    const std::string_view recordClass = classOf(recordCodes);
+    if (recordClass != codes::kNounClass && recordClass != codes::kNumberClass) return;
+    takeLocated(c, i);
+  });
+}
+
+void azen::passes::markB(ClauseView& c) {
+  clearingMarkWalk(c, 1, c.n(), kMarkB, [&](int i) {
+    const std::string w = c.word(i);
+    if (!w.empty() && kit::isFormSmall(w[0])) readWithSuffixes(c, i, lowerForm(w));
+  });
+}
+
+void azen::passes::markC(ClauseView& c) {
+  clearingMarkWalk(c, 1, c.n(), kMarkC, [&](int i) {
+    if (kit::hasSuffixCodes(c.codes(i))) readWithSuffixes(c, i, lowerForm(c.stem(i)));
+  });
+}
+
+void azen::passes::markComma(ClauseView& c) {
+  clearingMarkWalk(c, 1, c.n(), kMarkComma, [&](int i) {
+    if (!c.commaAfter(i)) readWithSuffixes(c, i, lowerForm(c.word(i)));
+  });
+}
+
+void azen::passes::markHOnLastWord(ClauseView& c) {
+  const int last = c.n();
+  clearingMarkWalk(c, last, last, kMarkH, [&](int i) {
+    if (classOf(c.codes(i)) == codes::kAttributeClass) kit::reanalyseShorterStem(c, i);
+  });
+}
+
+void azen::passes::markHOnOtherWords(ClauseView& c) {
+  clearingMarkWalk(c, 1, c.n() - 1, kMarkH, [&](int i) {
+    if (classOf(c.codes(i)) == codes::kAttributeClass && kit::hasSuffixCodes(c.codes(i)))
+      kit::reanalyseShorterStem(c, i);
+  });
+}
+
+void azen::passes::markF(ClauseView& c) {
+  clearingMarkWalk(c, 2, c.n(), kMarkF, [&](int i) {
+    if (previousIsAttributeOrVerb(c.codes(i - 1))) readWithSuffixes(c, i, lowerForm(c.word(i)));
+  });
+}
+
+void azen::passes::markDBeforeVerb(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (!c.markIs(i, kMarkD) || classOf(c.codes(i + 1)) != codes::kVerbClass) return false;
+    c.setCodes(i, codes::kManner205);
+    c.clearMark(i);
+    return true;
+  });
+}

@@ -1,0 +1,189 @@
+// Requests and orders: the imperative at the end of a clause and what goes with it.
+// The plural imperative of a consonant stem that the look-up read as a genitive or
+// did not know ("danışın") is read as the verb; the negated imperative ("getmə",
+// "getməyin") gets its "do not"; a pronoun in the dative or the accusative becomes the
+// verb's object right after it ("mənə ver" "give me"); a "please" at the start goes
+// before the verb without its comma. Also, wherever they stand: a number, a measure
+// noun and a noun are one noun ("bir stəkan su" "a glass of water"), and a pronoun in
+// the dative or the accusative takes its object form ("onu" "him").
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <string>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::tailAfter;
+namespace k = codes;
+
+constexpr std::u16string_view kDoNot = u"do not ";
+
+// A comma after one of the slots from..to-1.
+bool commaBetween(const ClauseView& c, int from, int to) {
+  for (int j = from; j < to; ++j)
+    if (c.commaAfter(j)) return true;
+  return false;
+}
+
+// The word at i read as the plural imperative of a verb whose stem ends in a
+// consonant, when the look-up found no verb in it.
+bool readAsPluralImperative(ClauseView& c, int i) {
+  if (classOf(c.codes(i)) == k::kVerbClass) return false;
+  const std::string word = AzEnLowerCase(c.word(i));
+  if (word.size() <= 2 || !lists::PluralImperativeEndings.has(word)) return false;
+  const std::string stem = word.substr(0, word.size() - 2);
+  const kit::WordReading r = kit::analyseWord(stem);
+  if (!r.found() || r.stemClass != k::kVerbClass || AzEnLowerCase(r.stem) != stem) return false;
+  kit::putReading(c, i, r);
+  c.setCodes(i, k::kVerbWith008);
+  c.setSuffixCodes(i, k::kCode008);
+  return true;
+}
+
+// Is the last word of the clause an order? Its negation is made plain (codes of the
+// bare stem) with "do not" written into its English.
+bool imperativeAtEnd(ClauseView& c, int n) {
+  const std::string& codes = c.codes(n);
+  if (codes == k::kVerbClass || codes == k::kVerbWith008) return true;
+  if (readAsPluralImperative(c, n)) return true;
+  const bool negatedPlural = codes == k::kVerb037008;
+  const bool negatedSingle = codes == k::kLastStarVerbNoun &&
+                             lists::NegatedImperativeEndings.has(AzEnLowerCase(c.word(n)));
+  if (!negatedPlural && !negatedSingle) return false;
+  c.setEn(n, std::u16string(kDoNot) + c.en(n));
+  c.setCodes(n, negatedPlural ? k::kVerbWith008 : k::kVerbClass);
+  c.setSuffixCodes(n, negatedPlural ? k::kCode008 : "");
+  return true;
+}
+
+// The case of a pronoun in the dative or the accusative (also plural: "bizə"
+// 003004003), else empty.
+std::string_view objectPronounCase(const ClauseView& c, int j) {
+  const std::string& codes = c.codes(j);
+  if (classOf(codes) != k::kPronounClass) return {};
+  std::string_view tail = tailAfter(codes, 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  return tail == k::kCase003 || tail == k::kCase074 ? tail : std::string_view{};
+}
+
+// The English before a dative pronoun of the verb at n: none after a verb that takes
+// an object ("give me"), "at" after the verbs of looking and laughing, "to" after the
+// others ("come to me"). The verbs of saying become "tell" ("bizə danışın" "tell us").
+std::u16string_view dativeLink(ClauseView& c, int n) {
+  const std::string stem = AzEnLowerCase(c.stem(n));
+  if (lists::TellVerbStems.has(stem)) {
+    const bool negated = c.en(n).starts_with(kDoNot);
+    c.setEn(n, (negated ? std::u16string(kDoNot) : std::u16string()) + u"tell*");
+    return {};
+  }
+  if (lists::LookAtVerbStems.has(stem)) return u"at ";
+  return c.flag(n, 4) == '1' ? u"" : u"to ";
+}
+
+// A number (or "bir", which the English writes as "a") before a measure noun before
+// another noun the dictionary knows (an unknown word may be a verb: "bir stəkan sındı").
+bool measurePhraseAt(const ClauseView& c, int i) {
+  return c.codes(i) == k::kNumberClass && !c.commaAfter(i) && !c.commaAfter(i + 1) &&
+         c.codes(i + 1) == k::kNounClass && lists::MeasureNouns.has(AzEnLowerCase(c.stem(i + 1))) &&
+         classOf(c.codes(i + 2)) == k::kNounClass && c.flags(i + 2) != k::kUnknownWordFlags &&
+         !lists::MeasureNouns.has(AzEnLowerCase(c.stem(i + 2)));
+}
+
+// The plural of the noun at i: the dictionary's where it lists one ("kilos").
+std::u16string plural(const ClauseView& c, int i) {
+  const std::string& listed = c.arrays().presForms[i];
+  if (!listed.empty()) return AzEnInternalToWide(listed);
+  std::string out;
+  EnPlural(NarrowView(c.en(i)), k::kNounClass, out);
+  return AzEnInternalToWide(out);
+}
+
+void measurePhrases(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i + 2 <= c.n(); ++i) {
+    if (!measurePhraseAt(c, i)) continue;
+    const int noun = i + 2;
+    // With a case ending the case's row brings the article ("the glass of water").
+    const bool cased = !tailAfter(c.codes(noun), 3).empty();
+    const bool one = lists::OneWord.has(AzEnLowerCase(c.word(i))) || c.word(i) == "1";
+    const std::u16string measure =
+        one ? (cased ? c.en(i + 1) : indefinite(c.en(i + 1))) : c.en(i) + u" " + plural(c, i + 1);
+    const std::u16string substance =
+        lists::TeaWord.has(AzEnLowerCase(c.stem(noun))) ? std::u16string(u"tea") : c.en(noun);
+    c.setEn(noun, measure + u" of " + substance);
+    c.setWord(noun, c.word(i) + " " + c.word(i + 1) + " " + c.word(noun));
+    // The phrase is a noun: no homonym reading replaces its English later.
+    c.clearMark(noun);
+    c.clear(i);
+    c.clear(i + 1);
+    cleared = true;
+    i = noun;
+  }
+  if (cleared) c.compact();
+}
+
+// The order's reading, before the homonym and number passes: its verb, its negation.
+void orderReading(ClauseView& c) {
+  const int n = c.n();
+  if (n < 1 || IsQuestionEnd(State.SentenceEnd) || !imperativeAtEnd(c, n)) return;
+  // An order keeps its verb reading: the homonym of a listed imperative ("gəlin"
+  // bride) is read only after a word that qualifies a noun.
+  const std::string_view before = classOf(c.codes(n - 1));
+  if (n == 1 || (before != k::kAttributeClass && kit::lastCode(c.codes(n - 1)) != k::kGenitive))
+    c.clearMark(n);
+}
+
+}  // namespace
+
+void ordersAndMeasures(ClauseView& c) {
+  measurePhrases(c);
+  orderReading(c);
+  // A pronoun in the dative or the accusative is an object in English wherever it
+  // stands ("onu gördüm" "I saw him").
+  for (int j = 1; j <= c.n(); ++j)
+    if (!objectPronounCase(c, j).empty()) c.setEn(j, objectPronoun(c.en(j)));
+}
+
+// After the verb phrases are one word ("kömək et" "help"), so that the pronoun
+// follows the whole verb.
+void orderObjects(ClauseView& c) {
+  const int n = c.n();
+  if (n < 1 || IsQuestionEnd(State.SentenceEnd) ||
+      (c.codes(n) != k::kVerbClass && c.codes(n) != k::kVerbWith008))
+    return;
+  // The pronouns go right after the verb, the dative first ("give me this"); the
+  // verb keeps its star.
+  std::u16string datives, accusatives;
+  bool cleared = false;
+  for (int j = n - 1; j >= 1 && !c.commaAfter(j); --j) {
+    const std::string_view caseCode = objectPronounCase(c, j);
+    if (caseCode.empty()) continue;
+    if (caseCode == k::kCase003)
+      datives = u" " + std::u16string(dativeLink(c, n)) + objectPronoun(c.en(j)) + datives;
+    else
+      accusatives = u" " + objectPronoun(c.en(j)) + accusatives;
+    c.clear(j);
+    cleared = true;
+  }
+  c.setEn(n, c.en(n) + datives + accusatives);
+  // A plural order takes its objects after it like the singular one.
+  if (c.codes(n) == k::kVerbWith008) c.setCodes(n, k::kVerbClass);
+  // "Please" opens the order in English, with no comma after it.
+  if (n > 1 && lists::PleaseWords.has(AzEnLowerCase(c.word(1))) && !commaBetween(c, 2, n)) {
+    c.setEn(n, u"please " + c.en(n));
+    c.setWord(n, c.word(1) + c.punct(1) + " " + c.word(n));
+    c.clear(1);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
+
+}  // namespace azen::passes

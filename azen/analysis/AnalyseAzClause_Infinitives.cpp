@@ -1,0 +1,170 @@
+// Infinitives as the complements of verbs and predicates ("istə", "vaxtıdır",
+// "lazımdır"), and the -(y)ıb form that ends a sentence.
+//
+// "almaq istəyirəm" is "I want to buy": the infinitive keeps its object after it in the
+// English order the later steps give it, and only needs its "to" (or its -ing after the
+// verbs of liking: "oynamağı sevir" "likes playing").
+//
+// -(y)ıb links two verbs inside a sentence ("gəlib getdi" "came and went"), but as the
+// last verb of the sentence it is the finite perfect of speech ("Şəhər dəyişib." "The city
+// has changed."): it reads then as the perfect -mış, whose predicate rows give "has".
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <algorithm>
+#include <ranges>
+#include <string>
+
+namespace azen::passes {
+
+namespace {
+
+bool isInfinitive(const std::string& code) {
+  return std::ranges::any_of(codes::kInfinitiveForms, [&](std::string_view f) { return code == f; });
+}
+
+// The stem of a verb form, joined verb phrases written with "_" as the lists hold them.
+std::string verbStemKey(const ClauseView& c, int i) {
+  std::string s = c.stem(i);
+  std::replace(s.begin(), s.end(), ' ', '_');
+  return s;
+}
+
+struct Needer {
+  std::string_view dative;
+  std::u16string_view english;  // the subject and its form of "need"
+};
+
+constexpr Needer kNeeders[] = {
+    {words::kDativeMe.view(), u"I need"},         {words::kDativeYou.view(), u"you need"},
+    {words::kDativeHim.view(), u"he needs"},      {words::kDativeUs.view(), u"we need"},
+    {words::kDativeYouPlural.view(), u"you need"}, {words::kDativeThem.view(), u"they need"},
+};
+
+std::u16string_view neederOf(const ClauseView& c, int i) {
+  if (i < 1) return {};
+  const std::string w = AzEnLowerCase(c.word(i));
+  for (const Needer& n : kNeeders)
+    if (w == n.dative) return n.english;
+  return {};
+}
+
+// "lazımdır" closing the clause: "Getmək lazımdır." "It is necessary to go.", "Mənə
+// getmək lazımdır." "I need to go.", "Mənə kömək lazımdır." "I need help." The
+// infinitive or the noun takes the whole English; the dative pronoun and "lazımdır" go.
+void necessaryPredicate(ClauseView& c) {
+  // The clause text rewrites have made the copula of "lazımdır" a word "olur" of its own.
+  int n = c.n();
+  if (n < 3 || AzEnLowerCase(c.word(n)) != words::kNounComplementPredicate2.view()) return;
+  --n;
+  if (AzEnLowerCase(c.stem(n)) != words::kNecessaryWord.view() || c.en(n - 1).empty() ||
+      c.commaAfter(n - 1))
+    return;
+  const std::u16string_view needer = neederOf(c, n - 2);
+  const std::u16string what = kit::withoutStars(c.en(n - 1));
+  if (isInfinitive(c.codes(n - 1))) {
+    c.setEn(n - 1, needer.empty() ? u"it is necessary to " + what
+                                  : std::u16string(needer) + u" to " + what);
+  } else if (!needer.empty() && c.codes(n - 1) == codes::kNounClass) {
+    c.setEn(n - 1, std::u16string(needer) + u" " + what);
+  } else {
+    return;
+  }
+  c.clear(n);
+  c.clear(n + 1);
+  if (!needer.empty()) c.clear(n - 2);
+  c.compact();
+}
+
+// "evə" right before a verb of motion, also its infinitive ("evə getmək vaxtıdır"),
+// is "home"; the synthesis makes the other goals of motion "to (the) ...".
+void homeAfterVerbsOfGoing(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.codes(i) != codes::kNoun003 || c.commaAfter(i) ||
+        AzEnLowerCase(c.stem(i)) != words::kGoalHomeWord.view())
+      continue;
+    if (c.codes(i + 1).starts_with(codes::kVerbClass) &&
+        kit::inList(words::kMotionVerbStems.view(), c.stem(i + 1)))
+      c.setEn(i, u"home");
+  }
+}
+
+// The clause "<infinitive> vaxtıdır" says "it is time to ...": the infinitive takes the
+// whole predicate and the time word goes, so its words keep their English order.
+void timeToInfinitive(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || !isInfinitive(c.codes(n - 1)) || c.codes(n) != codes::kPossessedPredicate ||
+      !lists::TimeForInfinitiveStem.has(c.stem(n)) || c.en(n - 1).empty())
+    return;
+  c.setEn(n - 1, u"it is time to " + kit::withoutStars(c.en(n - 1)));
+  c.clear(n);
+  c.compact();
+}
+
+}  // namespace
+
+void sentenceFinalPerfect(ClauseView& c) {
+  if (State.ClauseBeforeAnother) return;
+  const int n = c.n();
+  const std::string& code = c.codes(n);
+  if (code.size() < 6 || !code.starts_with(codes::kVerbClass)) return;
+  // The tense group follows the class, the passive and the negation, each if there.
+  std::size_t at = 3;
+  if (code.compare(at, 3, codes::kPassive) == 0) at += 3;
+  if (code.compare(at, 3, codes::kCode037) == 0) at += 3;
+  if (code.size() < at + 3 || code.compare(at, 3, codes::kClauseClosing) != 0) return;
+  // "Bu məktubu kim yazıb?" asks who did it: English "Who wrote this letter?".
+  const bool askedWho =
+      IsQuestionEnd(State.SentenceEnd) && std::ranges::any_of(std::views::iota(1, n), [&](int j) {
+        return AzEnLowerCase(c.word(j)) == words::kQuestionWho.view();
+      });
+  if (askedWho && at + 3 == code.size()) {
+    std::string past = code;
+    past.replace(at, 3, codes::kSimplePast);
+    c.setCodes(n, past);
+    return;
+  }
+  std::string perfect = code;
+  perfect.replace(at, 3, codes::kPerfect);
+  // The bare third person takes the predicate -dır (the rows of the bare -mış read it as
+  // a participle after a possessed subject), or the plural after a plural subject, as
+  // speech leaves the -lar out: "Qonaqlar gəlib." "The guests have come."
+  if (perfect.size() == at + 3) {
+    const bool pluralSubject = std::ranges::any_of(std::views::iota(1, n), [&](int j) {
+      return c.codes(j) == codes::kPluralNoun ||
+             (c.codes(j) == codes::kPluralPronoun &&
+              AzEnLowerCase(c.word(j)) == words::kPronounThey.view());
+    });
+    perfect += pluralSubject ? codes::kPlural : codes::kPredicateForm;
+  }
+  c.setCodes(n, perfect);
+}
+
+void infinitiveComplements(ClauseView& c) {
+  homeAfterVerbsOfGoing(c);
+  necessaryPredicate(c);
+  timeToInfinitive(c);
+  for (int i = 1; i < c.n(); ++i) {
+    if (!isInfinitive(c.codes(i)) || c.commaAfter(i) || c.en(i).empty()) continue;
+    if (!c.codes(i + 1).starts_with(codes::kVerbClass)) continue;
+    const std::string head = verbStemKey(c, i + 1);
+    const std::u16string verb = kit::withoutStars(c.en(i));
+    if (lists::IngInfinitiveVerbStems.has(head)) {
+      const std::size_t blank = verb.find(u' ');
+      const std::u16string first = verb.substr(0, blank);
+      const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
+      // The dictionary's own -ing form where the rule would build it wrongly ("swimming").
+      const std::string& listed = c.arrays().ingForms[i];
+      c.setEn(i, (listed.empty() ? EnIngForm(first) : AzEnInternalToWide(listed)) + rest);
+    } else if (lists::ToInfinitiveVerbStems.has(head) && !verb.starts_with(u"to ")) {
+      c.setEn(i, u"to " + verb);
+    }
+  }
+}
+
+}  // namespace azen::passes

@@ -1,0 +1,223 @@
+// The first lexical passes: possessor codes, the obligation construction, segment
+// placeholders, backslash names, homonymous numbers and multi-word entries.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "tables/UnAzEnData.h"
+
+#include "common/Text.h"
+
+#include <algorithm>
+
+using namespace azen;
+using azen::passes::ClauseView;
+
+namespace {
+
+using kit::classOf;
+using kit::lastCode;
+
+// Codes a possessor appends to the possessive verb: after "035", after "071", after "070".
+struct PossessorCodes {
+  std::string_view possessor;
+  std::string_view after035, after071, after070;
+};
+constexpr PossessorCodes kPossessorCodes[] = {
+    {"my", codes::kCode075, codes::kIgnored086, codes::kIgnored086},
+    {"our", codes::kCode001, codes::kCode001, codes::kCode001},
+    {"their", codes::kCode004, codes::kCode004, codes::kCode004},
+    {"your", codes::kCode092, codes::kCode087, codes::kCode087},
+    {"your1", codes::kCode092, codes::kCode087, codes::kCode087},
+};
+
+void appendAfter(ClauseView& c, int i, std::string_view last, std::string_view code) {
+  if (c.codes(i).size() >= 3 && lastCode(c.codes(i)) == last) c.appendCode(i, code);
+}
+
+}  // namespace
+
+void azen::passes::possessorCodes(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (State.PossessorWord.empty()) return false;
+    if (classOf(c.codes(i)) != codes::kVerbClass) return false;
+    if (!kit::holds(c.word(i), lists::PossessorVerbStem.entry())) return false;
+    for (const PossessorCodes& row : kPossessorCodes) {
+      if (row.possessor != State.PossessorWord) continue;
+      appendAfter(c, i, codes::kCode035, row.after035);
+      appendAfter(c, i, codes::kCode071, row.after071);
+      appendAfter(c, i, codes::kCode070, row.after070);
+    }
+    // Only the first such word after the driver set the possessor gets codes.
+    State.PossessorWord.clear();
+    return true;
+  });
+}
+
+void azen::passes::obligationConstruction(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (classOf(c.codes(i)) != codes::kVerbClass) return false;
+    const std::string plain =
+        kit::removeAll(kit::removeAll(c.codes(i), codes::kCode037), codes::kCode057);
+    if (plain != codes::kObligationVerb) return false;
+    if (!lists::BeVerbStart.has(c.word(i + 1))) return false;
+    c.rewriteCodes(i, codes::kCode025, codes::kCompelled036003);
+    c.setWord(i + 1, lists::CompelledPhrase.entry());
+    c.setEn(i + 1, u"be* # compelled");
+    return true;
+  });
+}
+
+void azen::passes::segmentPlaceholders(ClauseView& c) {
+  static constexpr std::string_view kPlaceholder = "&&&&&&";
+  auto& codesQueue = State.SegmentCodesQueue;
+  auto& textsQueue = State.SegmentTextsQueue;
+  kit::walk(1, c.n(), [&](int i) {
+    if (c.word(i) != kPlaceholder) return false;
+    // A placeholder the queues have no segment for (the user may have typed one)
+    // keeps the reading the word analysis gave it.
+    if (codesQueue.empty()) return false;
+    c.setCodes(i, codesQueue.front());
+    codesQueue.erase(codesQueue.begin());
+    if (!textsQueue.empty()) {
+      c.setEn(i, textsQueue.front());
+      textsQueue.erase(textsQueue.begin());
+    }
+    // The placeholder stands for translated text: it is no unknown word of the user's.
+    const auto listed =
+        std::find(UnknownWords.begin(), UnknownWords.end(), WidenView(kPlaceholder));
+    if (listed != UnknownWords.end()) UnknownWords.erase(listed);
+    return true;
+  });
+}
+
+void azen::passes::backslashNames(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    const std::string w = c.word(i);
+    if (w.find('\\') == std::string::npos || !kit::isFormCapital(w[0])) return false;
+    const std::string& cs = c.codes(i);
+    if (cs.size() < 3 || lastCode(cs) != codes::kCode053) return false;
+    c.setCodes(i, cs.substr(0, cs.size() - 3) + std::string(codes::kCase074));
+    return true;
+  });
+  kit::walk(1, c.n(), [&](int i) {
+    const std::string w = c.word(i);
+    if (w.find('\\') == std::string::npos) return false;
+    c.setWord(i, kit::removeAll(w, "\\"));
+    return true;
+  });
+}
+
+void azen::passes::homonymousNumbers(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kNumberClass || !c.markIs(i, "*")) return false;
+    const std::string key = AzEnLowerCase(c.word(i) + " " + c.word(i + 1));
+    return kit::readHomonym(c, i, key, kit::MarkAfterReading::Clear, false);
+  });
+}
+
+// ---- multi-word entries ----
+
+namespace {
+
+constexpr int kLongestEntry = 8;
+
+struct Candidate {
+  std::string text;  // words with their punctuation, joined by blanks; empty = voided
+  int first;
+  int length;
+  int last() const { return first + length - 1; }
+};
+
+std::vector<Candidate> entryCandidates(const ClauseView& c) {
+  std::vector<Candidate> out;
+  const int n = c.n();
+  for (int length = kLongestEntry; length >= 2; --length) {
+    for (int s = 1; s + length - 1 <= n; ++s) {
+      std::string text;
+      for (int k = s; k < s + length; ++k) text += (k > s ? " " : "") + c.word(k) + c.punct(k);
+      out.push_back({std::move(text), s, length});
+    }
+  }
+  return out;
+}
+
+void takeEntryReading(ClauseView& c, const Candidate& cand, const std::string& text,
+                      std::string_view stem, int set) {
+  const vrn::TCommonTable& t = *vrn::AzEnDictionarySets[static_cast<std::size_t>(set)].Main;
+  const ClauseArrayRefs& a = c.arrays();
+  const int s = cand.first;
+  c.setWord(s, text);
+  c.setStem(s, stem);
+  c.setPunct(s, c.punct(cand.last()));
+  c.setCodes(s, t.FieldValue(3));
+  // The later passes read the stem codes as a stem class.
+  c.setStemCodes(s, kit::classOf(t.FieldValue(3)));
+  c.setEn(s, vrn::cp1251ToWide(t.FieldValue(6)));
+  c.setFlags(s, t.FieldValue(4));
+  c.setFlags2(s, t.FieldValue(5));
+  c.setMark(s, t.FieldValue(2));
+  a.presForms.set(s, t.FieldValue(7));
+  a.pastForms.set(s, t.FieldValue(8));
+  a.partForms.set(s, t.FieldValue(9));
+  a.ingForms.set(s, t.FieldValue(10));
+  a.field11.set(s, t.FieldValue(11));
+  a.dictIndex.set(s, set);
+}
+
+// The entry's stem when the candidate is an entry whose last word is inflected:
+// set, stem and suffix codes; false when none is.
+bool findInflectedEntry(const std::string& text, const std::string& key, int& set,
+                        std::string& stem, std::string& suffixCodes) {
+  stem = key;
+  // Each round drops one character, so the loop ends at the last blank at latest.
+  while (true) {
+    stem.pop_back();
+    if (stem.empty() || stem.back() == ' ') return false;
+    const std::string_view rest = kit::tailAfter(text, stem.size());
+    if (kit::wordServices().lookUp(stem, set, rest)) {
+      suffixCodes = kit::parseSuffixes(rest);
+      return suffixCodes != codes::kNoParse;
+    }
+  }
+}
+
+void voidOverlapping(std::vector<Candidate>& all, std::size_t after, const Candidate& taken) {
+  for (std::size_t k = after + 1; k < all.size(); ++k) {
+    Candidate& other = all[k];
+    const bool firstInside = other.first >= taken.first && other.first <= taken.last();
+    const bool lastInside = other.last() >= taken.first && other.last() <= taken.last();
+    if (firstInside || lastInside) other.text.clear();
+  }
+}
+
+}  // namespace
+
+void azen::passes::multiWordEntries(ClauseView& c) {
+  std::vector<Candidate> all = entryCandidates(c);
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (all[k].text.empty()) continue;
+    const Candidate cand = all[k];
+    std::string text = cand.text;
+    if (text.back() == ',') text.pop_back();
+    for (char& ch : text)
+      if (static_cast<unsigned char>(ch) == 171 || static_cast<unsigned char>(ch) == 187) ch = '"';
+    const std::string key = Cp1251LowerCase(text);
+    int set = 0;
+    std::string stem, suffixCodes;
+    if (kit::wordServices().lookUp(key, set, "")) {
+      takeEntryReading(c, cand, text, text, set);
+    } else if (findInflectedEntry(text, key, set, stem, suffixCodes)) {
+      takeEntryReading(c, cand, text, stem, set);
+      c.setSuffixCodes(cand.first, kit::removeAll(suffixCodes, codes::kCode087));
+      c.setCodes(cand.first, kit::removeAll(c.codes(cand.first) + suffixCodes, codes::kCode087));
+    } else {
+      continue;
+    }
+    for (int slot = cand.first + 1; slot <= cand.last(); ++slot) c.clear(slot);
+    voidOverlapping(all, k, cand);
+  }
+  c.compact();
+}

@@ -1,0 +1,229 @@
+// Lexical rules: emphasis particles, time qualifiers, ages, "named after", the
+// locative pronoun, degrees of comparison and a few code rewrites.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include "common/PascalString.h"
+
+#include <array>
+
+using namespace azen;
+using azen::passes::ClauseView;
+
+namespace {
+
+using kit::classOf;
+using kit::MarkAfterReading;
+
+const std::u16string kInOnAt = u"-in/on/at ";
+
+// English a qualifier gets whatever its dictionary says.
+struct FixedQualifier {
+  const lists::WordList* words;
+  std::u16string_view english;
+};
+const FixedQualifier kFixedQualifiers[] = {
+    {&lists::LastQualifier, u"last"},
+    {&lists::EveryQualifier, u"every"},
+    {&lists::NextQualifiers, u"next"},
+    {&lists::ThisQualifier, u"this"},
+};
+
+// The possessive of a personal pronoun's English; any other English stays.
+struct Possessive {
+  std::u16string_view pronoun, possessive;
+};
+constexpr Possessive kPossessives[] = {
+    {u"I", u"my"}, {u"you", u"your"}, {u"he/she/it", u"his/her/its"},
+    {u"we", u"our"}, {u"they", u"their"},
+};
+std::u16string possessiveOf(const std::u16string& english) {
+  for (const Possessive& p : kPossessives)
+    if (english == p.pronoun) return std::u16string(p.possessive);
+  return english;
+}
+
+bool wordIs(const ClauseView& c, int i, const lists::WordList& list) {
+  return list.has(c.word(i));
+}
+std::u16string withBlank(const std::u16string& a, const std::u16string& b) { return a + u" " + b; }
+
+}  // namespace
+
+void azen::passes::particleAfter070(ClauseView& c) {
+  const bool cleared = kit::walk(1, c.n() - 1, [&](int i) {
+    const std::string& cs = c.codes(i);
+    const std::string_view lastSix = std::string_view(cs).substr(cs.size() > 6 ? cs.size() - 6 : 0);
+    if (!kit::holds(lastSix, codes::kCode070) || !wordIs(c, i + 1, lists::EmphasisParticles))
+      return false;
+    c.appendCode(i, codes::kCode015);
+    c.setSuffixCodes(i, c.suffixCodes(i) + std::string(codes::kCode015));
+    c.clear(i + 1);
+    return true;
+  });
+  if (cleared) c.compact();
+}
+
+void azen::passes::timeQualifiers(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    const std::string qualifier = AzEnLowerCase(c.word(i));
+    if (!lists::TimeQualifierWords.has(qualifier)) return false;
+    if (!lists::TimeUnitWords.has(AzEnLowerCase(c.word(i + 1)))) return false;
+    for (const FixedQualifier& q : kFixedQualifiers)
+      if (q.words->has(qualifier)) c.setEn(i, q.english);
+    c.mergeInto(i, i + 1, withBlank(c.en(i), c.en(i + 1)));
+    return true;
+  });
+}
+
+namespace {
+
+// The rules of ages at slot i, in order; each sees what the ones before left.
+void agePronoun(ClauseView& c, int i) {
+  if (classOf(c.codes(i)) != codes::kPronounClass || !wordIs(c, i + 1, lists::AgeWordsAfterPronoun))
+    return;
+  std::u16string pronoun = c.en(i);
+  if (c.codes(i) == codes::kPronounClass) pronoun = possessiveOf(pronoun);
+  c.setEn(i + 1, kInOnAt + pronoun + u" age");
+  c.clear(i);
+  c.compact();
+}
+
+void ageGenitivePronoun(ClauseView& c, int i) {
+  if (kit::firstN(c.codes(i), 6) != codes::kGenitivePronoun || !wordIs(c, i + 1, lists::AgeWords))
+    return;
+  c.setEn(i + 1, kInOnAt + c.en(i) + u" age");
+  c.clear(i);
+  c.compact();
+}
+
+void ageWithBeVerb(ClauseView& c, int i) {
+  if (c.codes(i) != codes::kNumberClass || !wordIs(c, i + 1, lists::AgeWords) ||
+      !wordIs(c, i + 2, lists::BeVerbStart))
+    return;
+  const bool attributive = wordIs(c, i + 2, lists::AttributiveBeForm);
+  c.mergeInto(i + 1, i + 2, attributive ? u"years old" : u"be* # years old");
+}
+
+void ageBound(ClauseView& c, int i) {
+  if (c.codes(i) != codes::kNumberClass || !wordIs(c, i + 1, lists::AgeFromWords) ||
+      !wordIs(c, i + 2, lists::AgeBoundWords) || !wordIs(c, i + 3, lists::BeVerbStart))
+    return;
+  const std::u16string english = c.en(i + 3) + u" " + c.en(i + 2) + u" the age of " + c.en(i);
+  c.setWord(i + 3, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2) + " " + c.word(i + 3));
+  c.setEn(i + 3, english);
+  for (int k = i; k <= i + 2; ++k) c.clear(k);
+  c.compact();
+}
+
+void agePredicate(ClauseView& c, int i) {
+  if (c.codes(i) != codes::kNumberClass || !wordIs(c, i + 1, lists::AgePredicateWords)) return;
+  c.setEn(i + 1, u"be* # years old");
+  c.setCodes(i + 1, codes::kAgePredicate);
+}
+
+void earlyAge(ClauseView& c, int i) {
+  if (!wordIs(c, i, lists::EarlyAgeWords)) return;
+  const std::string next = c.word(i + 1);
+  if (!lists::AgeStem.has(next) || !next.ends_with(lists::EncliticParticleA.entry())) return;
+  c.mergeInto(i, i + 1, kInOnAt + u"at an early age");
+}
+
+void agedNumber(ClauseView& c, int i) {
+  if (c.codes(i) != codes::kNumberClass || !wordIs(c, i + 1, lists::AgedWord)) return;
+  c.mergeInto(i, i + 1, u"-(the) " + c.en(i) + u"-years-old");
+}
+
+}  // namespace
+
+void azen::passes::ages(ClauseView& c) {
+  constexpr std::array<void (*)(ClauseView&, int), 7> kRules = {
+      agePronoun, ageGenitivePronoun, ageWithBeVerb, ageBound, agePredicate, earlyAge, agedNumber};
+  kit::walk(1, c.n(), [&](int i) {
+    for (const auto rule : kRules) rule(c, i);
+    return false;
+  });
+}
+
+void azen::passes::namedAfter(ClauseView& c) {
+  // Every hit removes two slots, so a clause of n words needs at most n walks.
+  kit::untilStable(c.n() + 1, [&] {
+    for (int i = 2; i <= c.n() - 1; ++i) {
+      if (AzEnLowerCase(c.word(i)) != lists::NamedWord.entry()) continue;
+      const std::string before = c.word(i - 1);
+      const bool name = (!before.empty() && kit::isFormCapital(before[0])) ||
+                        (c.flag(i - 1, 2) == '1' && classOf(c.codes(i + 1)) == codes::kNounClass);
+      if (!name) continue;
+      c.setEn(i + 1, c.en(i + 1) + u" named after " + c.en(i - 1));
+      c.clear(i - 1);
+      c.clear(i);
+      c.compact();
+      return true;
+    }
+    return false;
+  });
+}
+
+void azen::passes::locativePronoun(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.flag(i, 2) != '1' || c.codes(i) != codes::kNounClass ||
+        c.codes(i + 1) != codes::kLocativePronoun)
+      return false;
+    c.setCodes(i + 1, codes::kNounPredicate);
+    if (wordIs(c, i + 1, lists::AtUsBeginning)) c.setEn(i + 1, u"he/she/it mub is/are at us");
+    return true;
+  });
+}
+
+void azen::passes::comparativeAndSuperlative(ClauseView& c) {
+  // The degree words cleared here are removed by a later compaction.
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (!c.markIs(i, "#")) return false;
+    const std::string_view next = classOf(c.codes(i + 1));
+    const bool degreeWord = lists::DegreeWords.has(Cp1251LowerCase(c.word(i)));
+    if (next == codes::kAttributeClass) {
+      const std::string& comparative = c.pastForm(i + 1);
+      const std::string& superlative = c.partForm(i + 1);
+      if (c.flag(i, 9) == '1')
+        c.setEn(i + 1, comparative.empty() ? u"more " + c.en(i + 1) : WidenView(comparative));
+      else if (c.flag(i, 9) == '2')
+        c.setEn(i + 1, superlative.empty() ? u"the most " + c.en(i + 1)
+                                           : u"-(a) the " + WidenView(superlative));
+      if (degreeWord) c.clear(i);
+      c.clearMark(i + 1);
+    } else if (next == codes::kNounClass) {
+      kit::readHomonym(c, i, Cp1251LowerCase(c.word(i)), MarkAfterReading::Clear, true);
+      if (degreeWord) c.clear(i);
+    } else {
+      c.setMark(i, "*");
+      return false;
+    }
+    c.clearMark(i);
+    return true;
+  });
+}
+
+void azen::passes::attributeBeforePronoun(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kAttributeClass || classOf(c.codes(i + 1)) != codes::kPronounClass)
+      return false;
+    if (!wordIs(c, i + 1, lists::PersonalPronounBeginnings) &&
+        !wordIs(c, i + 1, lists::PersonalPronounWholeForms))
+      return false;
+    c.setCodes(i, codes::kNounClass);
+    return true;
+  });
+}
+
+void azen::passes::closingLexicalRewrites(ClauseView& c) {
+  static constexpr kit::CodeRule kRules[] = {
+      {kit::CodeTest::Holds, codes::kPossessive087, codes::kPossessive087Then005,
+       codes::kPossessive005, kit::CodeAction::Rewrite},
+      {kit::CodeTest::Holds, codes::kGenitiveThen003, codes::kGenitiveThen003,
+       codes::kPossessiveThen003, kit::CodeAction::Rewrite},
+  };
+  kit::runCodeRules(c, kRules);
+}

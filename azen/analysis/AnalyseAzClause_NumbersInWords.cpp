@@ -1,0 +1,172 @@
+// Numbers written as several words joined into one slot ("2 milyon 300 min"), and
+// counts of repetitions, alone or per period, turned into English frequencies.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <string>
+
+namespace azen::passes {
+
+namespace {
+
+bool isNumber(const ClauseView& c, int i) { return c.codes(i) == codes::kNumberClass; }
+bool wordIn(const ClauseView& c, int i, const lists::WordList& list) { return list.has(c.word(i)); }
+
+std::string thousandWord() { return std::string(lists::ThousandWord.entry()); }
+std::string hundredWord() { return std::string(lists::HundredWord.entry()); }
+
+// The word forms of slots first..last joined by blanks (8-bit); the same of English.
+std::string wordsOf(const ClauseView& c, int first, int last) {
+  std::string out;
+  for (int k = first; k <= last; ++k) out += (k > first ? " " : "") + c.word(k);
+  return out;
+}
+std::u16string englishOf(const ClauseView& c, int first, int last) {
+  std::u16string out;
+  for (int k = first; k <= last; ++k) out += (k > first ? u" " : u"") + c.en(k);
+  return out;
+}
+
+// Slots first..last become the one slot `into` (one of them) with the given word
+// form and English, coded as a number; the others are cleared and removed at once.
+void joinNumber(ClauseView& c, int first, int last, int into, const std::string& words,
+                const std::u16string& english) {
+  c.setWord(into, words);
+  c.setEn(into, english);
+  c.setCodes(into, codes::kNumberClass);
+  for (int k = first; k <= last; ++k)
+    if (k != into) c.clear(k);
+  c.compact();
+}
+void joinTwo(ClauseView& c, int i) {
+  joinNumber(c, i, i + 1, i, wordsOf(c, i, i + 1), englishOf(c, i, i + 1));
+}
+
+// A group word between two numbers ("2 milyard 300 milyon [5 min]"). A group word
+// with no number after it joins the number before it alone; once the group is
+// joined, the words after it are left to the next steps.
+void groupWords(ClauseView& c, int i) {
+  if (!wordIn(c, i + 1, lists::NumberGroupWordsA)) return;
+  if (isNumber(c, i + 2) && wordIn(c, i + 3, lists::NumberGroupWordsB)) {
+    if (isNumber(c, i + 4) && wordIn(c, i + 5, lists::ThousandWord))
+      joinNumber(c, i, i + 5, i + 5, wordsOf(c, i, i + 4) + " " + thousandWord(),
+                 englishOf(c, i, i + 4) + u" thousand ");
+    else
+      joinNumber(c, i, i + 3, i + 3, wordsOf(c, i, i + 3), englishOf(c, i, i + 3));
+    return;
+  }
+  if (!isNumber(c, i + 2)) joinTwo(c, i);
+}
+
+// A lead word before a number of hundreds or thousands ("2 milyon 300 min 5 yüz").
+void leadWords(ClauseView& c, int i) {
+  if (!wordIn(c, i + 1, lists::HundredLeadWords)) return;
+  bool joined = false;
+  if (isNumber(c, i + 2) && wordIn(c, i + 3, lists::HundredWord)) {
+    joinNumber(c, i, i + 3, i + 3, wordsOf(c, i, i + 2) + " " + hundredWord() + " ",
+               englishOf(c, i, i + 2) + u" hundred");
+    joined = true;
+  }
+  if (isNumber(c, i + 2) && wordIn(c, i + 3, lists::ThousandWord)) {
+    if (isNumber(c, i + 4) && wordIn(c, i + 5, lists::HundredWord)) {
+      joinNumber(c, i, i + 5, i + 5,
+                 wordsOf(c, i, i + 2) + " " + thousandWord() + " " + c.word(i + 4) + " " +
+                     hundredWord() + " ",
+                 englishOf(c, i, i + 2) + u" thousand " + c.en(i + 4) + u" hundred ");
+      c.setFlags(i, codes::kNumberFlags);
+    } else {
+      joinNumber(c, i, i + 3, i + 3, wordsOf(c, i, i + 2) + " " + thousandWord(),
+                 englishOf(c, i, i + 2) + u" thousand");
+    }
+    return;
+  }
+  // A lead word alone joins the number before it; once a hundred is joined, the word
+  // after the group is no part of it.
+  if (joined || (isNumber(c, i + 2) && c.punct(i + 1).empty())) return;
+  joinTwo(c, i);
+}
+
+// A number before the thousand word, with or without hundreds after it.
+void thousands(ClauseView& c, int i) {
+  if (!wordIn(c, i + 1, lists::ThousandWord)) return;
+  if (isNumber(c, i + 2) && wordIn(c, i + 3, lists::HundredWord)) {
+    joinNumber(c, i, i + 3, i + 3,
+               c.word(i) + " " + thousandWord() + " " + c.word(i + 2) + " " + hundredWord(),
+               c.en(i) + u" thousand " + c.en(i + 2) + u" hundred");
+    return;
+  }
+  joinNumber(c, i, i + 1, i + 1, c.word(i) + " " + thousandWord(), c.en(i) + u" thousand");
+}
+
+// A number before the hundred word: the hundred word's slot takes the number's English.
+void hundreds(ClauseView& c, int i) {
+  if (!wordIn(c, i + 1, lists::HundredWord)) return;
+  c.setEn(i + 1, c.en(i) + u" hundred");
+  c.setCodes(i + 1, codes::kNumberClass);
+  c.clear(i);
+  c.compact();
+}
+
+bool isOne(const ClauseView& c, int i) {
+  const std::string w = c.word(i);
+  return w == "1" || lists::OneWord.has(w);
+}
+
+std::u16string pluralOf(const ClauseView& c, int i) {
+  std::string plural;
+  EnPlural(NarrowView(c.en(i)), c.codes(i), plural);
+  return WidenView(plural);
+}
+
+void fold(ClauseView& c, int into, std::u16string english, std::string_view code,
+          std::initializer_list<int> cleared) {
+  c.setEn(into, std::move(english));
+  c.setCodes(into, code);
+  for (int k : cleared) c.clear(k);
+  c.compact();
+}
+
+}  // namespace
+
+void numbersInWords(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (!isNumber(c, i) || !wordIn(c, i + 1, lists::NumberLinkWords)) return false;
+    groupWords(c, i);
+    leadWords(c, i);
+    thousands(c, i);
+    hundreds(c, i);
+    return true;
+  });
+}
+
+void frequencies(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (isNumber(c, i)) {
+      if (isOne(c, i) && wordIn(c, i + 1, lists::PeriodWords)) c.setEn(i, u"a");
+      if (isNumber(c, i + 2) && wordIn(c, i + 3, lists::TimesWord)) {
+        if (!isOne(c, i)) c.setEn(i + 1, pluralOf(c, i + 1));
+        const std::u16string times = isOne(c, i + 2) ? u" time in " : u" times in ";
+        fold(c, i + 3, c.en(i + 2) + times + c.en(i) + u" " + c.en(i + 1), codes::kFoldedDateOrTime,
+             {i + 2, i + 1, i});
+      }
+    }
+    // A period before its count: "in a day 3 times". A count of one reads "1 time".
+    if (wordIn(c, i, lists::PeriodWords) && isNumber(c, i + 1) && wordIn(c, i + 2, lists::TimesWord)) {
+      const std::u16string times = isOne(c, i + 1) ? u" time in a " : u" times in a ";
+      fold(c, i + 2, c.en(i + 1) + times + c.en(i), codes::kFoldedDateOrTime, {i + 1, i});
+    }
+    if (isNumber(c, i) && wordIn(c, i + 1, lists::TimesWord))
+      fold(c, i + 1, c.en(i) + (isOne(c, i) ? u" time" : u" times"), codes::kFolded505, {i});
+    return false;
+  });
+}
+
+void numbersAndFrequencies(ClauseView& c) {
+  numbersInWords(c);
+  frequencies(c);
+}
+
+}  // namespace azen::passes

@@ -1,0 +1,154 @@
+// Polysemy and translation choice: a word marked "r" reads its sense from the
+// polysemy table with the stem of the next word; a modal word marks the verb before
+// it; a non-verb whose code string is a key of the verb-form table takes the English
+// the table gives for it (a replacement, a plural, "(s)" or "'s").
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "tables/BazaUnit.h"
+#include "tables/UnAzEnData.h"
+
+namespace azen::passes {
+
+void putPolysemyEnglish(ClauseView& c, int i, const vrn::TCommonTable& t) {
+  const ClauseArrayRefs& a = c.arrays();
+  c.setEn(i, WidenView(t.FieldValue(6)));
+  c.setFlags(i, t.FieldValue(5));
+  a.presForms.set(i, t.FieldValue(7));
+  a.pastForms.set(i, t.FieldValue(8));
+  a.partForms.set(i, t.FieldValue(9));
+  a.ingForms.set(i, t.FieldValue(10));
+  a.field11.set(i, t.FieldValue(11));
+}
+
+namespace {
+
+using kit::classOf;
+namespace k = codes;
+
+constexpr std::u16string_view kBracketStart = u" ^{";
+// Possessive starts of an English noun that keep their place before an irregular plural.
+constexpr std::u16string_view kPossessiveStarts[] = {u"his/her/its #", u"their #", u"your #"};
+
+// The sense of slot i from the polysemy record just located; the suffixes of the
+// word form are put back.
+void takePolysemyReading(ClauseView& c, int i, const vrn::TCommonTable& t) {
+  c.clearMark(i);
+  c.setStem(i, t.FieldValue(1));
+  c.setCodes(i, t.FieldValue(4));
+  c.setStemCodes(i, t.FieldValue(4));
+  putPolysemyEnglish(c, i, t);
+  const std::string w = c.word(i);
+  const std::size_t stemLength = c.stem(i).size();
+  if (w.size() > stemLength) c.appendCode(i, kit::parseSuffixes(kit::tailAfter(w, stemLength)));
+}
+
+// The noun `noun` in the plural: the irregular plural (after a possessive start
+// that is followed by the noun itself), or the English plural.
+std::u16string pluralNoun(const std::u16string& noun, const std::string& irregular) {
+  if (irregular.empty()) {
+    std::string plural;
+    EnPlural(NarrowView(noun), {}, plural);
+    return AzEnInternalToWide(plural);
+  }
+  const std::u16string wide = AzEnInternalToWide(irregular);
+  // A start is kept only when something other than a blank follows it; a noun that
+  // is nothing but the start has no noun to keep it for.
+  for (std::u16string_view start : kPossessiveStarts)
+    if (noun.size() > start.size() && noun.starts_with(start) && noun[start.size()] != u' ')
+      return std::u16string(start) + wide;
+  return wide;
+}
+
+// The English with its noun in the plural: the word before "{s}", or the whole.
+std::u16string pluralAtPlace(const std::u16string& e, const std::string& irregular) {
+  const std::size_t place = e.find(kPluralPlace);
+  std::size_t start = 0, end = e.size();
+  if (place != std::u16string::npos) {
+    end = place;
+    const std::size_t blank = place == 0 ? std::u16string::npos : e.rfind(u' ', place - 1);
+    start = blank == std::u16string::npos ? 0 : blank + 1;
+  }
+  const std::u16string noun = e.substr(start, end - start);
+  const std::size_t bracket = e.find(kBracketStart);
+  const std::u16string tail = bracket == std::u16string::npos ? std::u16string() : e.substr(bracket);
+  std::u16string out = e.substr(0, start) + pluralNoun(noun, irregular);
+  if (place != std::u16string::npos) out += e.substr(place + kPluralPlace.size());
+  if (!tail.empty() && out.find(u"^{") == std::u16string::npos) out += tail;
+  return out;
+}
+
+}  // namespace
+
+void polysemy(ClauseView& c) {
+  vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
+  kit::walk(1, c.n() - 1, [&](int i) {
+    // The keys are small letters; the first word of a sentence is not.
+    if (!c.markIs(i, k::kPolysemyMark) ||
+        !table.Locate(AzEnLowerCase(c.stem(i) + " " + c.stem(i + 1))))
+      return false;
+    takePolysemyReading(c, i, table);
+    return true;
+  });
+}
+
+void modal101(ClauseView& c) {
+  vrn::TCommonTable& azin = vrn::tblAzEnAzin;
+  kit::walk(1, c.n(), [&](int i) {
+    const std::string codes = c.codes(i);
+    if (classOf(codes) != k::kCode101 || !azin.Locate("0" + codes.substr(1))) return false;
+    const std::string past = c.pastForm(i);
+    if (azin.FieldValue(2) == "P1" && !past.empty()) {
+      c.setWord(i, past);
+      c.setCodes(i, k::kCode101);
+    }
+    // The first word has no verb before it to mark.
+    if (i > 1) c.setEn(i - 1, u" mdl " + c.en(i - 1));
+    return true;
+  });
+}
+
+void translationChoice(ClauseView& c) {
+  vrn::TCommonTable& azin = vrn::tblAzEnAzin;
+  for (int i = 1; i <= c.n(); ++i)
+    if (kit::holds(c.codes(i), k::kCode953)) c.rewriteCodes(i, k::kCode953, k::kCode053);
+  kit::walk(1, c.n(), [&](int i) {
+    const std::string& codes = c.codes(i);
+    if (codes.empty() || classOf(codes) == k::kVerbClass || c.word(i) == k::kPlaceholderWord ||
+        !azin.Locate(codes))
+      return false;
+    const std::string replacement = azin.FieldValue(3);
+    const std::string kind = azin.FieldValue(2);
+    if (!replacement.empty()) c.setEn(i, WidenView(replacement));
+    if (classOf(codes) == k::kNounClass && kind == kPluralRowKind)
+      c.setEn(i, pluralAtPlace(c.en(i), c.arrays().presForms[i]));
+    if (kind == "(s)") c.setEn(i, c.en(i) + u"(s)");
+    if (kind == "'s") c.setEn(i, c.en(i) + u"'s");
+    return true;
+  });
+}
+
+void forwardJoin(ClauseView& c) {
+  const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
+    const std::string w = c.word(i);
+    // Whole words only: a word that is merely a part of an entry ("x", "mi") stays.
+    if (lists::ForwardJoinLetter.has(w) || !lists::ForwardJoinWords.has(AzEnLowerCase(w)))
+      return false;
+    c.setWord(i + 1, w + " " + c.word(i + 1));
+    c.setEn(i + 1, c.en(i) + u" " + c.en(i + 1));
+    c.clear(i);
+    return true;
+  });
+  if (changed) c.compact();
+}
+
+void polysemyAndTranslationChoice(ClauseView& c) {
+  polysemy(c);
+  modal101(c);
+  translationChoice(c);
+  forwardJoin(c);
+}
+
+}  // namespace azen::passes

@@ -1,0 +1,509 @@
+// Possession: the noun before "var"/"yox" read as possessed rather than as an object
+// and its owner found for the have-construction; the construction's English finished
+// ("has", its article) and "var" without an owner read as "there is"; the third person
+// possessive -(s)ı given its owner ("his", "her", "its", "their") from the clause's
+// subject when no genitive names one.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include "common/PascalString.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::lastCode;
+
+// ---- code strings ----
+
+// The three-digit codes after the class, one by one.
+std::vector<std::string_view> suffixCodesOf(std::string_view codeString) {
+  std::vector<std::string_view> out;
+  for (std::size_t k = 3; k + 3 <= codeString.size(); k += 3) out.push_back(codeString.substr(k, 3));
+  return out;
+}
+
+bool isOneOf(std::string_view code, std::initializer_list<std::string_view> set) {
+  return std::ranges::find(set, code) != set.end();
+}
+
+// A noun's -ı with nothing before it but the plural: the look-up's reading of a
+// spelling the third person possessive shares ("kitabı", "kitabları").
+bool isBareAccusative(std::string_view codeString) {
+  const std::vector<std::string_view> s = suffixCodesOf(codeString);
+  return classOf(codeString) == codes::kNounClass && !s.empty() && s.back() == codes::kCase074 &&
+         (s.size() == 1 || (s.size() == 2 && s[0] == codes::kPlural));
+}
+
+bool isNoun(const ClauseView& c, int i) { return classOf(c.codes(i)) == codes::kNounClass; }
+
+// A word the dictionary does not hold: a noun by its class, most often a name.
+bool isUnknownWord(const ClauseView& c, int i) { return c.flags(i) == codes::kUnknownWordFlags; }
+
+// A number or an attribute: the words between an owner and its noun.
+bool isNumberOrAttribute(const ClauseView& c, int i) {
+  return c.codes(i) == codes::kNumberClass || c.codes(i) == codes::kAttributeClass;
+}
+
+// A number before word i that counts more than one ("iki", not "bir").
+bool countedBefore(const ClauseView& c, int i) {
+  return c.codes(i - 1) == codes::kNumberClass && !lists::OneWord.has(AzEnLowerCase(c.word(i - 1)));
+}
+
+bool isGenitivePronoun(const ClauseView& c, int j) {
+  return classOf(c.codes(j)) == codes::kPronounClass && lastCode(c.codes(j)) == codes::kGenitive;
+}
+
+// ---- the have-construction ----
+
+bool isHaveWord(const ClauseView& c, int i) {
+  return lists::HavePredicateWords.has(vrn::ReplaceAll(AzEnLowerCase(c.word(i)), " ", "_"));
+}
+
+// The English a have-construction gave its predicate.
+constexpr std::u16string_view kHave = u"have* ", kNotHave = u"do* not have ";
+
+bool isHaveEnglish(std::u16string_view english) {
+  return english.starts_with(kHave) || english.starts_with(kNotHave);
+}
+
+// The determiner a genitive pronoun says before the possessed noun of the
+// construction, as the construction reads it.
+struct Determiner {
+  std::u16string_view pronoun, determiner;
+};
+constexpr Determiner kDeterminers[] = {
+    {u"I", u"my"}, {u"you", u"your"}, {u"his", u"his/her/its"}, {u"he", u"his/her/its"},
+    {u"he/she/it", u"his/her/its"},
+    {u"we", u"our"}, {u"they", u"their"},
+};
+
+// The genitive pronoun before the possessed noun i, over the numbers and attributes
+// between them ("onların iki uşağı"); 0 when there is none. (Coordinated possessed
+// nouns, "iki qardaşım və bir bacım var", are not taken: the construction changes the
+// last of them only.)
+int genitivePronounBefore(const ClauseView& c, int i) {
+  int j = i - 1;
+  while (j >= 1 && isNumberOrAttribute(c, j)) --j;
+  return j >= 1 && isGenitivePronoun(c, j) ? j : 0;
+}
+
+// The genitive pronoun a possessive of the first or second person stands for.
+struct ImpliedOwner {
+  std::string_view possessive;
+  std::string_view word;  // 8-bit
+  std::string_view codes;
+  std::u16string_view english;
+};
+constexpr std::string_view kGenitiveSingular = codes::kGenitivePronoun;
+constexpr std::string_view kGenitivePlural = codes::kGenitivePronounPlural;
+constexpr ImpliedOwner kImpliedOwners[] = {
+    {codes::kCode086, words::kGenitiveI.view(), kGenitiveSingular, u"my"},
+    {codes::kCode087, words::kGenitiveYou.view(), kGenitiveSingular, u"your"},
+    {codes::kCode044, words::kGenitiveWe.view(), kGenitivePlural, u"our"},
+    {codes::kCode098, words::kGenitiveYouPlural.view(), kGenitivePlural, u"your"},
+    // "kitabın" before "var" is "your book": nothing follows that the genitive could own.
+    {codes::kGenitive, words::kGenitiveYou.view(), kGenitiveSingular, u"your"},
+    // "Bacısı var": "he" (nothing tells the sex), as for "onun".
+    {codes::kCode053, words::kGenitiveHe.view(), kGenitiveSingular, u"his/her/its"},
+};
+
+// "Bacım var": the possessive says the owner without a genitive before it. The
+// pronoun it stands for is put in front of the noun phrase, so the have-construction
+// reads "I have a sister" as it reads "Mənim bacım var". Returns the slots added.
+int impliedOwner(ClauseView& c, int i) {
+  int first = i;
+  while (first > 1 && isNumberOrAttribute(c, first - 1)) --first;
+  const std::string_view before = lastCode(c.codes(first - 1));
+  if (first > 1 && (before == codes::kGenitive || before == codes::kCase079)) return 0;
+  // A bare noun before it makes a compound ("alma ağacları var" "there are apple trees").
+  if (first == i && c.codes(i - 1) == codes::kNounClass) return 0;
+  if (!kit::hasSuffixCodes(c.codes(i))) return 0;
+  for (const ImpliedOwner& o : kImpliedOwners) {
+    if (lastCode(c.codes(i)) != o.possessive) continue;
+    if (!insertWordSlot(c.arrays(), first)) return 0;
+    c.setWord(first, o.word);
+    c.setStem(first, o.word);
+    c.setCodes(first, o.codes);
+    c.setEn(first, o.english);
+    c.setFlags(first, c.flags(first + 1));
+    return 1;
+  }
+  return 0;
+}
+
+// The possessed noun i before a have word and its owner, read for the construction.
+// Returns the slots added before i.
+int possessedBeforeHave(ClauseView& c, int i, bool genitiveBefore) {
+  // "var" and "yox" take no object: the -ı before them is the possessive.
+  if (isBareAccusative(c.codes(i))) {
+    const std::string& s = c.codes(i);
+    c.setCodes(i, s.substr(0, s.size() - 3) + std::string(codes::kCode053));
+  }
+  const int j = genitivePronounBefore(c, i);
+  if (j == 0) return genitiveBefore ? 0 : impliedOwner(c, i);
+  for (const Determiner& d : kDeterminers)
+    if (c.en(j) == d.pronoun) c.setEn(j, d.determiner);
+  return 0;
+}
+
+// The construction's article: none with a quantity predicate ("vaxtımız azdır"),
+// after a number other than "bir" (its "a") or before a mass noun, else "a" or "an"
+// by the first word it stands before. (A plural has none already.)
+void haveArticle(ClauseView& c, int p) {
+  const int i = p - 1;
+  const std::string w = kit::withoutExistencePast(AzEnLowerCase(c.word(p)));
+  const bool plain = lists::PositiveHaveWords.has(w) || lists::NegativeExistenceWord.has(w) ||
+                     lists::NegativeHaveWord.has(w);
+  const int first = c.codes(i - 1) == codes::kAttributeClass ? i - 1 : i;
+  const bool mass = first == i && c.flag(i, codes::kArticleFlagDigit) == codes::kMassNounDigit;
+  const bool none = !plain || countedBefore(c, i) || mass;
+  const std::u16string article = none ? u"" : IndefiniteArticle(c.en(first)) + u" ";
+  c.setEn(p, vrn::ReplaceAll(c.en(p), u"(a) ", article));
+}
+
+// An owner of the third person singular: "has", "does not have".
+void thirdPersonHave(ClauseView& c, int p) {
+  int j = p - 2;
+  while (j >= 1 && isNumberOrAttribute(c, j)) --j;
+  if (j < 1 || c.word(j).empty()) return;
+  // "o" is read as "he" where nothing tells its sex. The construction wrote the owner
+  // "onun" as "o", which the demonstratives would read as "that" before the noun: the
+  // owner keeps its own form.
+  if (c.en(j) == u"he/she/it") c.setEn(j, u"he");
+  if (c.en(j) == u"he" && lists::ThirdPersonReplacementWord.has(AzEnLowerCase(c.word(j))))
+    c.setWord(j, words::kGenitiveHe.view());
+  const bool single = c.en(j) == u"he" || (isNoun(c, j) && !kit::hasSuffixCode(c.codes(j), codes::kPlural));
+  if (!single) return;
+  const std::u16string& e = c.en(p);
+  if (e.starts_with(kHave)) c.setEn(p, u"has " + e.substr(kHave.size()));
+  else c.setEn(p, u"does not have " + e.substr(kNotHave.size()));
+}
+
+// ---- "there is" ----
+
+// "yoxdur" after a noun that no have-construction took says that there is none:
+// "Evdə pişik yoxdur" "there is no cat in the house".
+void negativeExistence(ClauseView& c, int p) {
+  const int i = p - 1;
+  const std::string w = AzEnLowerCase(c.word(p));
+  if (i < 1 || p != c.n() || isHaveEnglish(c.en(p))) return;
+  if (!lists::NegativeExistenceWord.has(w) && !lists::NegativeHaveWord.has(w) &&
+      !lists::NegativeHavePhraseA.has(w))
+    return;
+  const std::string& s = c.codes(i);
+  if (s != codes::kNounClass && s != std::string(codes::kNounClass) + std::string(codes::kPlural)) return;
+  c.setCodes(p, codes::kVarClass);
+  c.setEn(p, u"there is");
+  c.setEn(i, u"no " + c.en(i));
+}
+
+// An existence "var" that no have-construction took: "there are" before a plural or
+// a counted noun ("Bağda ağaclar var", "Sinifdə otuz şagird var").
+void existenceNumber(ClauseView& c, int p) {
+  const int i = p - 1;
+  if (c.codes(p) != codes::kVarClass || c.en(p) != u"there is" || !isNoun(c, i)) return;
+  if (kit::hasSuffixCode(c.codes(i), codes::kPlural) || countedBefore(c, i)) c.setEn(p, u"there are");
+}
+
+// "var idi", "yox idi": the construction's English in the past ("had", "did not have",
+// "there was", "there were").
+void existencePast(ClauseView& c, int p) {
+  if (!AzEnLowerCase(c.word(p)).ends_with(words::kExistencePastTail.view())) return;
+  static constexpr std::u16string_view kPast[][2] = {
+      {u"have* ", u"had "},       {u"has ", u"had "},          {u"do* not have ", u"did not have "},
+      {u"does not have ", u"did not have "}, {u"there is", u"there was"}, {u"there are", u"there were"}};
+  for (const auto& [present, past] : kPast)
+    if (c.en(p).starts_with(present)) {
+      c.setEn(p, std::u16string(past) + c.en(p).substr(present.size()));
+      return;
+    }
+}
+
+// ---- the owner of the third person possessive ----
+
+// A noun or pronoun without a case: the plural and a possessive of "my", "your",
+// "our" may stand on it ("qardaşım", "tələbələr").
+bool isNominative(const ClauseView& c, int i) {
+  const std::string_view cls = classOf(c.codes(i));
+  if ((cls != codes::kNounClass && cls != codes::kPronounClass) || c.word(i).empty()) return false;
+  for (const std::string_view s : suffixCodesOf(c.codes(i)))
+    if (!isOneOf(s, {codes::kPlural, codes::kCode086, codes::kCode087, codes::kCode044, codes::kCode098}))
+      return false;
+  return true;
+}
+
+// The place of the third person possessive, last or before a case ("bacısı",
+// "otağında", "məktublarını", "evlərinə"); -1 otherwise. The look-up reads a bare -ı
+// as the accusative, so a bare "053" is the -sı of a vowel stem; after a bare noun it
+// makes a compound ("ana dili"), which has no owner.
+int possessivePlace(const ClauseView& c, int i) {
+  if (!isNoun(c, i)) return -1;
+  const std::vector<std::string_view> s = suffixCodesOf(c.codes(i));
+  if (!s.empty() && s.back() == codes::kCode053)
+    return c.codes(i - 1) == codes::kNounClass ? -1 : 3 + 3 * static_cast<int>(s.size() - 1);
+  if (s.size() < 2 || s[s.size() - 2] != codes::kCode053) return -1;
+  if (!isOneOf(s.back(), {codes::kCase074, codes::kCase003, codes::kCase079, codes::kCase005, codes::kGenitive}))
+    return -1;
+  return 3 + 3 * static_cast<int>(s.size() - 2);
+}
+
+// The owner's code from the subject: a plural gives "their", a person noun "his" or
+// "her" by its mark, a word the dictionary lacks (a name) "his", another noun "its". "I", "you", "we" own no -(s)ı: its owner is
+// someone the clause does not name, "his" as for "o" ("Mən evinə getdim." "I went to
+// his house.").
+std::string_view possessorOfSubject(const ClauseView& c, int s) {
+  if (classOf(c.codes(s)) == codes::kPronounClass) {
+    if (c.en(s) == u"they") return codes::kPossessorTheir;
+    if (c.en(s) == u"this" || c.en(s) == u"that" || c.en(s) == u"it") return codes::kPossessorIts;
+    return codes::kPossessorHis;
+  }
+  if (kit::hasSuffixCode(c.codes(s), codes::kPlural)) return codes::kPossessorTheir;
+  if (isUnknownWord(c, s)) return codes::kPossessorHis;
+  const char person = c.flag2(s, codes::kPersonFlag2Digit);
+  return person == codes::kFemaleNounMark   ? codes::kPossessorHer
+         : person == codes::kPersonNounMark ? codes::kPossessorHis
+                                            : codes::kPossessorIts;
+}
+
+// Without a subject word the finite verb tells: its third person plural "their",
+// every other person "his" (nothing tells the sex; "I", "you", "we" own no -(s)ı).
+std::string_view possessorOfVerb(const ClauseView& c) {
+  for (int v = c.n(); v >= 1; --v) {
+    if (classOf(c.codes(v)) != codes::kVerbClass) continue;
+    for (const std::string_view person : codes::kNonThirdPersonEndings)
+      if (kit::hasSuffixCode(c.codes(v), person)) return codes::kPossessorHis;
+    return kit::hasSuffixCode(c.codes(v), codes::kPlural) ? codes::kPossessorTheir : codes::kPossessorHis;
+  }
+  return {};
+}
+
+// The owner's code a genitive pronoun gives a -(s)ı: "onun" "his" (nothing tells the
+// sex), "onların" "their", "bunun" "its"; after "sənin" the ending is "your" + the
+// accusative, written alike ("sənin kitabını").
+std::string_view possessorOfPronoun(const ClauseView& c, int j) {
+  if (c.en(j) == u"you") return codes::kCode087;
+  if (c.en(j) == u"his" || c.en(j) == u"he") return codes::kPossessorHis;
+  if (c.en(j) == u"they") return codes::kPossessorTheir;
+  if (c.en(j) == u"this" || c.en(j) == u"that") return codes::kPossessorIts;
+  return {};
+}
+
+// The possessive a genitive pronoun gives a noun that lacks one, as speech leaves it
+// out ("bizim evdə" "in our house"); empty for another pronoun.
+std::string_view possessiveOfPronoun(const ClauseView& c, int j) {
+  struct Row {
+    std::u16string_view english;
+    std::string_view genitive, possessive;
+  };
+  static constexpr Row kRows[] = {
+      {u"I", kGenitiveSingular, codes::kCode086},     {u"you", kGenitiveSingular, codes::kCode087},
+      {u"his", kGenitiveSingular, codes::kPossessorHis}, {u"he", kGenitiveSingular, codes::kPossessorHis},
+      {u"we", kGenitivePlural, codes::kCode044},
+      {u"you", kGenitivePlural, codes::kCode098},     {u"they", kGenitivePlural, codes::kPossessorTheir},
+  };
+  for (const Row& r : kRows)
+    if (c.en(j) == r.english && c.codes(j) == r.genitive) return r.possessive;
+  return {};
+}
+
+// The noun's code string with `possessive` after its class and plural.
+std::string withPossessive(std::string_view codeString, std::string_view possessive) {
+  const std::size_t at = codeString.substr(3, 3) == codes::kPlural ? 6 : 3;
+  return std::string(codeString.substr(0, at)) + std::string(possessive) + std::string(codeString.substr(at));
+}
+
+// A genitive personal pronoun before its possessed noun ("onun kitabını", "mənim
+// adım", "bizim evdə") is said by the noun's determiner alone: the pronoun goes, a
+// -(s)ı takes the pronoun's owner, and a noun without a possessive gets the pronoun's.
+void genitivePronounOwners(ClauseView& c) {
+  bool cleared = false;
+  for (int j = 1; j < c.n(); ++j) {
+    if (!isGenitivePronoun(c, j)) continue;
+    int i = j + 1;
+    while (i < c.n() && isNumberOrAttribute(c, i)) ++i;
+    if (!isNoun(c, i)) continue;
+    // "onun kitabı": after a genitive the -ı alone is the possessive, not the accusative.
+    if (isBareAccusative(c.codes(i))) {
+      const std::string& a = c.codes(i);
+      c.setCodes(i, a.substr(0, a.size() - 3) + std::string(codes::kCode053));
+    }
+    // "sənin kitabın": the look-up reads the -ın of "your" as the genitive.
+    if (c.en(j) == u"you" && c.codes(j) == kGenitiveSingular && lastCode(c.codes(i)) == codes::kGenitive) {
+      const std::string& g = c.codes(i);
+      c.setCodes(i, g.substr(0, g.size() - 3) + std::string(codes::kCode087));
+    }
+    const std::vector<std::string_view> s = suffixCodesOf(c.codes(i));
+    const auto own = std::ranges::find_if(s, [](std::string_view x) {
+      return isOneOf(x, {codes::kCode053, codes::kCode086, codes::kCode087, codes::kCode044, codes::kCode098});
+    });
+    if (own == s.end()) {
+      const std::string_view possessive = possessiveOfPronoun(c, j);
+      if (possessive.empty() || isUnknownWord(c, i) || kit::hasSuffixCode(c.codes(i), codes::kGenitive)) continue;
+      c.setCodes(i, withPossessive(c.codes(i), possessive));
+    } else if (*own == codes::kCode053) {
+      const std::string_view owner = possessorOfPronoun(c, j);
+      if (owner.empty()) continue;
+      std::string owned = c.codes(i);
+      owned.replace(3 + 3 * static_cast<std::size_t>(own - s.begin()), 3, owner);
+      c.setCodes(i, owned);
+    }
+    c.clear(j);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
+// An adjective in -i that ends the noun phrase after a genitive is the possessed form
+// of the noun it comes from ("şəhərin mərkəzində" "in the centre of the city", not
+// "central"); before a noun it stays the adjective ("şəhərin mərkəzi meydanı").
+bool isAdjectiveOfPossessedNoun(const ClauseView& c, int i) {
+  const std::string stem = c.stem(i);
+  const std::string_view cls = classOf(c.codes(i));
+  // A noun the look-up took whole ("ayı" bear) is read so only without a possessive of
+  // its own: "ilin ayı" is the month of the year.
+  const bool bareNoun = cls == codes::kNounClass && !kit::hasSuffixCode(c.codes(i), codes::kCode053) &&
+                        !kit::hasSuffixCode(c.codes(i), codes::kCode086) &&
+                        !kit::hasSuffixCode(c.codes(i), codes::kCode087) &&
+                        !kit::hasSuffixCode(c.codes(i), codes::kCode044) &&
+                        !kit::hasSuffixCode(c.codes(i), codes::kCode098) && !isUnknownWord(c, i);
+  if ((cls != codes::kAttributeClass && !bareNoun) || stem.size() < 2 || isNoun(c, i + 1) ||
+      lists::kPossessedStemEndLettersText.view().find(stem.back()) == std::string_view::npos)
+    return false;
+  const kit::WordReading r = kit::analyseWord(stem.substr(0, stem.size() - 1), c.dictIndex(i));
+  return r.found() && r.stemClass == codes::kNounClass && r.stem.size() + 1 == stem.size();
+}
+
+// The length of the genitive ending of a capitalised word the dictionary lacks, 0
+// when it has none: the name keeps its suffix on the unread form.
+std::size_t nameGenitiveEnding(const ClauseView& c, int j) {
+  const std::string w = c.word(j);
+  if (!isUnknownWord(c, j) || w.size() < 4 || AzEnLowerCase(w.substr(0, 1)) == w.substr(0, 1)) return 0;
+  const std::string_view vowels = lists::kVowelLettersText.view();
+  const auto vowelBefore = [&](std::size_t ending) {
+    return vowels.find(AzEnLowerCase(w.substr(w.size() - ending - 1, 1))[0]) != std::string_view::npos;
+  };
+  if (lists::GenitiveAfterVowel.has(w) && vowelBefore(3)) return 3;
+  if (lists::GenitiveAfterConsonant.has(w) && !vowelBefore(2)) return 2;
+  return 0;
+}
+
+// A name in the genitive before a possessed noun ("Rəşidin kitabını") is read as one:
+// its form without the ending is its English, and the ending its genitive.
+void nameGenitive(ClauseView& c, int j) {
+  const int i = j + 1;
+  if (!isNoun(c, i) || (!kit::hasSuffixCode(c.codes(i), codes::kCode053) && !isBareAccusative(c.codes(i))))
+    return;
+  const std::size_t ending = nameGenitiveEnding(c, j);
+  if (ending == 0) return;
+  const std::string name = c.word(j).substr(0, c.word(j).size() - ending);
+  c.setStem(j, name);
+  c.setEn(j, AzEnInternalToWide(name));
+  c.setCodes(j, std::string(codes::kNounClass) + std::string(codes::kGenitive));
+  c.setSuffixCodes(j, std::string(codes::kGenitive));
+}
+
+// A noun in the genitive before its possessed noun ("atamın maşını", "evin qapısı",
+// "bacımın sevimli rəngi"): the look-up reads the bare -ı of a consonant stem as the
+// accusative, which after a genitive it cannot be (the accusative there is -ını).
+void possessedAfterGenitiveNouns(ClauseView& c) {
+  for (int j = 1; j < c.n(); ++j) {
+    nameGenitive(c, j);
+    // An adjective in the genitive stands for a noun: its noun reading where it has one
+    // ("qonşunun" the neighbour's, not "adjacent").
+    const std::string key = AzEnLowerCase(c.stem(j));
+    if (classOf(c.codes(j)) == codes::kAttributeClass && lastCode(c.codes(j)) == codes::kGenitive &&
+        kit::homonymHas(c.dictIndex(j), key))
+      kit::readHomonym(c, j, key, kit::MarkAfterReading::FromRecord, true);
+    if (!isNoun(c, j) || lastCode(c.codes(j)) != codes::kGenitive || c.commaAfter(j)) continue;
+    int i = j + 1;
+    while (i < c.n() && isNumberOrAttribute(c, i)) ++i;
+    if (i > j + 1 && isAdjectiveOfPossessedNoun(c, i - 1)) i = i - 1;
+    if (isAdjectiveOfPossessedNoun(c, i)) kit::reanalyseShorterStem(c, i);
+    if (!isNoun(c, i) || !isBareAccusative(c.codes(i))) continue;
+    const std::string& a = c.codes(i);
+    c.setCodes(i, a.substr(0, a.size() - 3) + std::string(codes::kCode053));
+  }
+}
+
+// A bare thing noun right before the possessed noun is the first half of a compound
+// ("maşın qapısını" "the car door", "kənd evlərini"), not its owner; a person noun or
+// a name there is the owner ("ana uşağını" "her child", "Rəşid kitabını").
+bool isCompoundHead(const ClauseView& c, int s, int i) {
+  const char person = c.flag2(s, codes::kPersonFlag2Digit);
+  return s == i - 1 && c.codes(s) == codes::kNounClass && person != codes::kPersonNounMark &&
+         person != codes::kFemaleNounMark &&
+         !isUnknownWord(c, s);
+}
+
+}  // namespace
+
+void possessionBeforeHave(ClauseView& c) {
+  bool genitiveBefore = false;  // a genitive among the words before i
+  for (int i = 1; i < c.n(); ++i) {
+    // The have word closes the clause: "çox" and "az" inside it are adverbs.
+    if (isNoun(c, i) && i + 1 == c.n() && isHaveWord(c, i + 1)) i += possessedBeforeHave(c, i, genitiveBefore);
+    genitiveBefore = genitiveBefore || lastCode(c.codes(i)) == codes::kGenitive;
+  }
+}
+
+void possessionAfterHave(ClauseView& c) {
+  // "onun" that no construction took keeps its own English.
+  for (int j = 1; j <= c.n(); ++j)
+    if (c.en(j) == u"his/her/its" && lists::ThirdPersonGenitiveWord.has(AzEnLowerCase(c.word(j))))
+      c.setEn(j, u"his");
+  for (int p = 2; p <= c.n(); ++p) {
+    negativeExistence(c, p);
+    existenceNumber(c, p);
+    if (isHaveEnglish(c.en(p))) {
+      haveArticle(c, p);
+      thirdPersonHave(c, p);
+    }
+    existencePast(c, p);
+  }
+}
+
+void thirdPersonPossessors(ClauseView& c) {
+  genitivePronounOwners(c);
+  possessedAfterGenitiveNouns(c);
+  int subject = 0;
+  bool genitiveBefore = false;
+  std::string_view byVerb;
+  bool verbRead = false;
+  for (int i = 1; i <= c.n(); ++i) {
+    const int at = possessivePlace(c, i);
+    // A genitive before the word names the owner itself ("atamın otağında").
+    if (at >= 0 && !genitiveBefore) {
+      std::string_view owner;
+      if (subject > 0 && !isCompoundHead(c, subject, i)) {
+        owner = possessorOfSubject(c, subject);
+      } else if (subject == 0 && static_cast<std::size_t>(at) + 3 == c.codes(i).size()) {
+        // Without a case the word is the subject itself ("Bacısı müəllimdir."): its
+        // owner is someone the clause does not name.
+        owner = codes::kPossessorHis;
+      } else if (subject == 0) {
+        if (!verbRead) byVerb = possessorOfVerb(c);
+        verbRead = true;
+        owner = byVerb;
+      }
+      if (!owner.empty()) {
+        std::string owned = c.codes(i);
+        owned.replace(static_cast<std::size_t>(at), 3, owner);
+        c.setCodes(i, owned);
+      }
+    }
+    genitiveBefore = genitiveBefore || lastCode(c.codes(i)) == codes::kGenitive;
+    if (subject == 0 && isNominative(c, i)) subject = i;
+  }
+}
+
+}  // namespace azen::passes

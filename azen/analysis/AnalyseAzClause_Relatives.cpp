@@ -1,0 +1,310 @@
+// Relative clauses: a participle right before a noun qualifies it the way an English
+// relative clause does. "Mənə verdiyin kitab" is "the book which you gave me", "Burada
+// yaşayan qadın" "the woman who lives here". The participle, the words it governs and
+// the noun become one slot, the noun's, with the whole English; the noun keeps its
+// codes, so the rest of the clause treats the phrase as that noun.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include "common/PascalString.h"
+#include "tables/BazaUnit.h"
+#include "tables/UnAzEnData.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::tailAfter;
+namespace k = codes;
+
+
+// Which participle slot i is, if any, and its person for the -dığ- and -acağ- kinds.
+enum class Participle { None, Done, ToBeDone, Doing };
+struct ParticipleForm {
+  Participle kind = Participle::None;
+  bool negated = false;
+  std::string_view person;  // the possessive code after 070 or 071
+};
+
+ParticipleForm participleAt(const ClauseView& c, int i) {
+  const std::string& codes = c.codes(i);
+  if (classOf(codes) != k::kVerbClass) return {};
+  std::string_view tail = tailAfter(codes, 3);
+  ParticipleForm form;
+  if (tail.starts_with(k::kCode037)) {
+    form.negated = true;
+    tail.remove_prefix(k::kCode037.size());
+  }
+  if (tail == k::kCode022) {
+    form.kind = Participle::Doing;
+    return form;
+  }
+  // -dığ- (or -acağ-) with its person and nothing after it: with a case ending
+  // after the person the form is a noun clause ("verdiyini"), not an attribute.
+  const bool done = tail.starts_with(k::kCode070);
+  if (tail.size() == 6 && (done || tail.starts_with(k::kCode071))) {
+    form.kind = done ? Participle::Done : Participle::ToBeDone;
+    form.person = tail.substr(3);
+    return form;
+  }
+  return {};
+}
+
+// The English subject of a -dığ- or -acağ- participle by its person ending.
+std::u16string_view subjectOfPerson(std::string_view person) {
+  if (person == k::kCode086) return u"I";
+  if (person == k::kCode087 || person == k::kCode098) return u"you";
+  if (person == k::kCode044) return u"we";
+  return u"he";
+}
+
+std::u16string nounEnglish(const ClauseView& c, int j) {
+  const std::string& codes = c.codes(j);
+  if (!kit::holds(tailAfter(codes, 3), k::kPlural)) return c.en(j);
+  const std::string& irregular = c.arrays().presForms[j];
+  if (!irregular.empty()) return AzEnInternalToWide(irregular);
+  // Given its codes the rule would take the word for a plural already.
+  std::string plural;
+  EnPlural(NarrowView(c.en(j)), k::kNounClass, plural);
+  return AzEnInternalToWide(plural);
+}
+
+bool isPersonNoun(const ClauseView& c, int j) {
+  const char person = c.flag2(j, k::kPersonFlag2Digit);
+  return person == k::kPersonNounMark || person == k::kFemaleNounMark;
+}
+
+// The English determiner of a possessive code of the first and second persons, or empty.
+std::u16string_view possessiveWord(std::string_view code) {
+  if (code == k::kCode086) return u"my ";
+  if (code == k::kCode087 || code == k::kCode098) return u"your ";
+  if (code == k::kCode044) return u"our ";
+  return {};
+}
+
+// The subject a genitive word before a -dığ- or -acağ- participle names, or empty. A
+// noun's genitive may follow a possessive of the first or second person ("atamın
+// verdiyi" "which my father gave").
+std::u16string genitiveSubject(const ClauseView& c, int j) {
+  const std::string& codes = c.codes(j);
+  if (codes == k::kGenitivePronoun || codes == k::kGenitivePronounPlural) return c.en(j);
+  if (classOf(codes) != k::kNounClass || kit::lastCode(codes) != k::kGenitive) return {};
+  std::string_view between = tailAfter(codes, 3);
+  between.remove_suffix(k::kGenitive.size());
+  if (between.starts_with(k::kPlural)) between.remove_prefix(k::kPlural.size());
+  const std::u16string_view owner = between.empty() ? u"the " : possessiveWord(between);
+  return owner.empty() ? std::u16string() : std::u16string(owner) + nounEnglish(c, j);
+}
+
+// A bare noun right before a participle of a verb that takes an object is that
+// object ("kitab oxuyan tələbə" "the student who reads a book"); a noun for a person
+// there is rather the subject of the sentence, and stays out.
+bool bareObjectAt(const ClauseView& c, int j, int participle) {
+  return j == participle - 1 && c.flag(participle, 4) == '1' && c.codes(j) == k::kNounClass &&
+         c.flags(j) != k::kUnknownWordFlags && !isPersonNoun(c, j);
+}
+
+// The English of a word the participle governs, or empty when the word is none.
+// Pronouns come right after the verb ("gave me"), nouns and adverbs after them.
+struct Dependent {
+  std::u16string english;
+  bool pronoun = false;
+};
+Dependent dependentAt(const ClauseView& c, int j) {
+  const std::string& codes = c.codes(j);
+  const std::string_view cls = classOf(codes);
+  const std::string_view tail = tailAfter(codes, 3);
+  if (cls == k::kAdverbClass && tail.empty() && !lists::RelativeClauseStops.has(AzEnLowerCase(c.word(j))))
+    return {c.en(j), false};
+  std::string_view caseCode = tail;
+  if (caseCode.starts_with(k::kPlural)) caseCode.remove_prefix(k::kPlural.size());
+  // A possessive of a first or second person before the case: "dostundan" "from your
+  // friend". The third person's "his/her/its" is left to the possessive rules.
+  std::u16string_view owner = u"the ";
+  if (caseCode.size() == 6 && cls == k::kNounClass) {
+    owner = possessiveWord(caseCode.substr(0, 3));
+    caseCode.remove_prefix(3);
+  }
+  if (caseCode.size() != 3 || owner.empty()) return {};
+  if (cls == k::kPronounClass) {
+    if (caseCode == k::kCase003 || caseCode == k::kCase074) return {objectPronoun(c.en(j)), true};
+    return {};
+  }
+  if (cls != k::kNounClass) return {};
+  const std::u16string noun = std::u16string(owner) + nounEnglish(c, j);
+  if (caseCode == k::kCase003) return {u"to " + noun, false};
+  if (caseCode == k::kCase074) return {noun, false};
+  if (caseCode == k::kCase079) return {u"in " + noun, false};
+  if (caseCode == k::kCase005) return {u"from " + noun, false};
+  return {};
+}
+
+// The verb's English split around its inflecting word: the starred word, else the first.
+struct VerbParts {
+  std::u16string before, verb, after;
+};
+VerbParts verbParts(const std::u16string& english) {
+  std::size_t end = english.find(u'*');
+  if (end == std::u16string::npos) end = std::min(english.find(u' '), english.size());
+  const std::size_t blank = end == 0 ? std::u16string::npos : english.rfind(u' ', end - 1);
+  const std::size_t from = blank == std::u16string::npos ? 0 : blank + 1;
+  return {english.substr(0, from), english.substr(from, end - from),
+          kit::withoutStars(english.substr(end))};
+}
+
+// The English with its inflecting word in the form `inflect` gives it (or the verb's
+// listed irregular form when there is one).
+template <typename Inflect>
+std::u16string inflected(const std::u16string& english, const std::string& irregular, Inflect inflect) {
+  const VerbParts p = verbParts(english);
+  return p.before + (irregular.empty() ? inflect(p.verb) : AzEnInternalToWide(irregular)) + p.after;
+}
+
+// The relative clause's verb: the -dığ- participle tells of a past deed, -acağ- of
+// one to come ("which I will read"); the -an participle of a state in the present,
+// except the verbs of coming and going, whose participle names the one who came
+// ("gələn adam" "the man who came").
+std::u16string relativeVerb(const ClauseView& c, int i, const ParticipleForm& form, bool thirdPerson) {
+  const std::u16string& english = c.en(i);
+  if (form.kind == Participle::ToBeDone) return (form.negated ? u"will not " : u"will ") + kit::withoutStars(english);
+  const bool past = form.kind == Participle::Done || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i)));
+  const VerbParts parts = verbParts(english);
+  if (parts.verb == u"be") {
+    // "olan": "which is", "who are", "which is not".
+    const std::u16string_view be = past ? (thirdPerson ? u"was" : u"were") : (thirdPerson ? u"is" : u"are");
+    return parts.before + std::u16string(be) + (form.negated ? u" not" : u"") + parts.after;
+  }
+  if (past) {
+    if (form.negated) return u"did not " + kit::withoutStars(english);
+    const std::string& irregular = c.pastForm(i);
+    return inflected(english, irregular, [](const std::u16string& v) { return EnPast(v); });
+  }
+  if (form.negated) return (thirdPerson ? u"does not " : u"do not ") + kit::withoutStars(english);
+  if (!thirdPerson) return kit::withoutStars(english);
+  const std::string& irregular = c.arrays().presForms[i];
+  return inflected(english, irregular, [](const std::u16string& v) { return EnThirdPerson(v); });
+}
+
+// The head noun's English. A plural noun the plural-noun rows will put into the
+// plural later gets the mark of the place they inflect ("child{s} who ..."), so they
+// inflect the noun and not the end of the clause; another plural is inflected here.
+std::u16string headEnglish(const ClauseView& c, int head) {
+  const std::string& codes = c.codes(head);
+  if (!kit::holds(tailAfter(codes, 3), k::kPlural)) return c.en(head);
+  vrn::TCommonTable& azin = vrn::tblAzEnAzin;
+  if (azin.Locate(codes) && azin.FieldValue(2) == kPluralRowKind) return c.en(head) + std::u16string(kPluralPlace);
+  return nounEnglish(c, head);
+}
+
+// The noun the participle at i qualifies: the next word, or the one after an
+// attribute ("oxuduğum maraqlı kitab"); 0 for none. The noun must be one the
+// dictionary knows: a name or an unknown word stays as it is.
+int headAfter(const ClauseView& c, int i) {
+  const auto knownNoun = [&](int j) {
+    return classOf(c.codes(j)) == k::kNounClass && c.flags(j) != k::kUnknownWordFlags;
+  };
+  if (knownNoun(i + 1)) return i + 1;
+  if (c.codes(i + 1) == k::kAttributeClass && !c.commaAfter(i + 1) && knownNoun(i + 2)) return i + 2;
+  return 0;
+}
+
+// The relative word of a -dığ- or -acağ- clause. The noun of a verb that takes no
+// object is not that verb's object but its place or time: "yaşadığım ev" "the house
+// where I live", "gəldiyim gün" "the day when I came".
+std::u16string_view relativeWord(const ClauseView& c, int i, int head, bool person) {
+  if (person) return u"who ";
+  if (c.flag(i, 4) == '1') return u"which ";
+  return lists::TimeNounStems.has(AzEnLowerCase(c.stem(head))) ? u"when " : u"where ";
+}
+
+// Builds the relative clause of the participle at i before the noun at `head`. The
+// walk back stops at a slot an earlier relative clause emptied.
+void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
+  std::u16string subject;
+  bool pluralSubject = false;
+  std::vector<std::u16string> pronouns;
+  std::vector<std::u16string> others;
+  int first = i;
+  for (int j = i - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
+    if (form.kind != Participle::Doing) {
+      subject = genitiveSubject(c, j);
+      if (!subject.empty()) {
+        pluralSubject = kit::holds(tailAfter(c.codes(j), 3), k::kPlural);
+        first = j;
+        break;
+      }
+    }
+    Dependent d = bareObjectAt(c, j, i) ? Dependent{indefinite(c.en(j)), false} : dependentAt(c, j);
+    if (d.english.empty()) break;
+    (d.pronoun ? pronouns : others).insert((d.pronoun ? pronouns : others).begin(), d.english);
+    first = j;
+  }
+  const bool person = isPersonNoun(c, head);
+  std::u16string clause;
+  if (form.kind != Participle::Doing) {
+    if (subject.empty()) subject = std::u16string(subjectOfPerson(form.person));
+    // Only "be" tells the persons apart here: "which I was", "which we were".
+    const bool singular = !pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
+    clause = std::u16string(relativeWord(c, i, head, person)) + subject + u" " + relativeVerb(c, i, form, singular);
+  } else {
+    const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
+    clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead);
+  }
+  for (const auto& part : pronouns) clause += u" " + part;
+  for (const auto& part : others) clause += u" " + part;
+
+  // The case rows put their own article ("the", "in the") before a noun with a case
+  // ending; a bare noun named by a relative clause is definite.
+  const std::string_view headTail = tailAfter(c.codes(head), 3);
+  const bool bare = headTail.empty() || headTail == k::kPlural;
+  std::string words;
+  for (int j = first; j <= head; ++j) words += (j == first ? "" : " ") + c.word(j);
+  // An attribute between the participle and the noun stays before the noun.
+  const std::u16string attribute = head > i + 1 ? c.en(i + 1) + u" " : u"";
+  c.setEn(head, (bare ? u"the " : u"") + attribute + headEnglish(c, head) + u" " + clause);
+  c.setWord(head, words);
+  // The clause makes the word a noun: no homonym or verb-phrase reading replaces it
+  // later ("şəhər" keeps "city").
+  c.clearMark(head);
+  for (int j = first; j < head; ++j) c.clear(j);
+}
+
+}  // namespace
+
+std::u16string indefinite(const std::u16string& noun) {
+  const bool vowel = !noun.empty() && std::u16string_view(u"aeiouAEIOU").find(noun[0]) != std::u16string_view::npos;
+  return (vowel ? u"an " : u"a ") + noun;
+}
+
+// A pronoun's English (its subject form) as the object of a verb.
+std::u16string objectPronoun(const std::u16string& subject) {
+  static const std::pair<std::u16string_view, std::u16string_view> kForms[] = {
+      {u"I", u"me"}, {u"he", u"him"}, {u"she", u"her"}, {u"we", u"us"}, {u"they", u"them"}};
+  for (const auto& [from, to] : kForms)
+    if (subject == from) return std::u16string(to);
+  return subject;
+}
+
+void participleRelativeClauses(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const ParticipleForm form = participleAt(c, i);
+    if (form.kind == Participle::None || c.commaAfter(i)) continue;
+    const int head = headAfter(c, i);
+    if (head == 0) continue;
+    relativeClauseAt(c, i, head, form);
+    cleared = true;
+    i = head;
+  }
+  if (cleared) c.compact();
+}
+
+}  // namespace azen::passes

@@ -1,0 +1,319 @@
+// Clock times spoken with the hour word, folded into one slot with an English time
+// phrase: minutes to and past the hour, half past, evening and morning hours, "till",
+// "about", "at" and "after".
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <string>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::lastCode;
+
+bool isClockWord(const ClauseView& c, int i) {
+  return lists::ClockWord.has(Cp1251LowerCase(c.word(i)));
+}
+bool isClockWordAsWritten(const ClauseView& c, int i) { return lists::ClockWord.has(c.word(i)); }
+bool isNumber(const ClauseView& c, int i) { return classOf(c.codes(i)) == codes::kNumberClass; }
+std::string clockWord() { return std::string(lists::ClockWord.entry()); }
+
+// The number an hour word stands for (its place in the list), -1 for any other word.
+int hourWordNumber(std::string_view word) {
+  std::string_view list = lists::HourNumberWords.text;
+  int k = 0;
+  while (!list.empty()) {
+    while (!list.empty() && list.front() == ' ') list.remove_prefix(1);
+    const std::size_t end = std::min(list.find(' '), list.size());
+    if (end == 0) break;
+    ++k;
+    if (list.substr(0, end) == word) return k;
+    list.remove_prefix(end);
+  }
+  return -1;
+}
+
+// Slot h holds the hour to come; its English becomes the hour before it on a
+// twelve-hour face (1 gives 12, 0 gives 11). A stem that names no hour leaves the
+// slot as it is and gives false, so the rule does not apply.
+bool setHourBefore(ClauseView& c, int h) {
+  std::string stem = Cp1251LowerCase(c.stem(h));
+  if (const int word = hourWordNumber(stem); word > 0) stem = std::to_string(word);
+  const int n = kit::decimalOrMinusOne(stem);
+  if (n < 0) return false;
+  c.setStem(h, stem);
+  const int before = n == 1 ? 12 : n == 0 ? 11 : n - 1;
+  c.setEn(h, kit::ascii16(std::to_string(before)));
+  return true;
+}
+
+bool isWholeNumber(std::string_view text) { return kit::decimalOrMinusOne(text) >= 0; }
+
+// " o'clock" after a whole hour; any other hour keeps its English.
+void oClock(ClauseView& c, int h) {
+  if (isWholeNumber(c.stem(h))) c.setEn(h, c.en(h) + u" o'clock");
+}
+
+// 1: the hour word, the hour and the predicate word: "it is 5".
+bool hourAsPredicate(ClauseView& c) {
+  return kit::walk(1, c.n() - 2, [&](int i) {
+    if (!isClockWord(c, i) || !isNumber(c, i + 1) || !lists::HourPredicateWord.has(c.word(i + 2)))
+      return false;
+    c.setEn(i + 2, u"it be* zrf " + c.en(i + 1));
+    c.clear(i);
+    c.clear(i + 1);
+    return true;
+  });
+}
+
+// The hour word and an hour with the copula ending that closes the clause ("Saat
+// üçdür."): the clause says what time it is, "it is three o'clock". A whole hour,
+// in digits or in words, takes "o'clock".
+bool hourWithCopula(ClauseView& c) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (i + 1 != c.n() || !isClockWord(c, i) || !isNumber(c, i + 1)) return false;
+    if (lastCode(c.codes(i + 1)) != codes::kPredicateForm) return false;
+    const std::string stem = Cp1251LowerCase(c.stem(i + 1));
+    const bool whole = isWholeNumber(stem) || hourWordNumber(stem) > 0;
+    c.setEn(i + 1, u"it is " + c.en(i + 1) + (whole ? u" o'clock" : u""));
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i);
+    return true;
+  });
+}
+
+std::string_view minutesToCodes(const ClauseView& c, int i) {
+  return lists::MinutesToForms.has(c.word(i)) ? codes::kFoldedTimePredicate : codes::kFoldedDateOrTime;
+}
+
+// 2: the hour word, the hour in the dative, the minutes and the "to" word.
+bool minutesToShort(ClauseView& c) {
+  return kit::walk(4, c.n(), [&](int i) {
+    if (!lists::MinutesToStem.has(c.stem(i)) || c.codes(i - 1) != codes::kNumberClass) return false;
+    if (c.codes(i - 2) != codes::kNumberDative || !isClockWord(c, i - 3)) return false;
+    c.setCodes(i, minutesToCodes(c, i));
+    c.setEn(i, c.en(i - 1) + u" minutes to " + c.en(i - 2));
+    for (int k : {i - 3, i - 2, i - 1}) c.clear(k);
+    return true;
+  });
+}
+
+// 3: a spelled-out ten as the hour is read as the number 10 (no change flagged).
+void spelledTenAsHour(ClauseView& c) {
+  kit::walk(5, c.n(), [&](int i) {
+    if (!lists::MinutesToStem.has(c.stem(i)) && !lists::MinutesPastStem.has(c.stem(i))) return false;
+    if (!lists::MinuteWord.has(c.word(i - 1)) || c.codes(i - 2) != codes::kNumberClass) return false;
+    if (!lists::TenWord.has(c.word(i - 3)) || !isClockWord(c, i - 4)) return false;
+    c.setCodes(i - 3, std::string(codes::kNumberClass) + std::string(kit::tailAfter(c.codes(i - 3), 3)));
+    c.setEn(i - 3, u"ten");
+    c.setStem(i - 3, "10");
+    return false;
+  });
+}
+
+// 4, 5: the hour word, the hour, the minutes, the minute word and "past" or "to".
+bool minutesPastOrTo(ClauseView& c, const lists::WordList& stemWord, bool past) {
+  return kit::walk(5, c.n(), [&](int i) {
+    if (!stemWord.has(c.stem(i)) || !lists::MinuteWord.has(c.word(i - 1))) return false;
+    if (c.codes(i - 2) != codes::kNumberClass || c.codes(i - 3) != codes::kNumberDative) return false;
+    if (!isClockWord(c, i - 4)) return false;
+    if (past && !setHourBefore(c, i - 3)) return false;
+    if (past)
+      c.setCodes(i, lists::MinutesPastForms.has(c.word(i)) ? codes::kFoldedTimePredicate
+                                                           : codes::kFoldedDateOrTime);
+    else
+      c.setCodes(i, minutesToCodes(c, i));
+    c.setEn(i, c.en(i - 2) + (past ? u" minutes past " : u" minutes to ") + c.en(i - 3));
+    for (int k : {i - 4, i - 3, i - 2, i - 1}) c.clear(k);
+    return true;
+  });
+}
+
+// 6: the hour word, the coming hour in the genitive and the half word: "half past".
+bool halfPast(ClauseView& c) {
+  return kit::walk(1, c.n() - 2, [&](int i) {
+    if (!isClockWord(c, i) || !isNumber(c, i + 1) || lastCode(c.codes(i + 1)) != codes::kGenitive)
+      return false;
+    if (!lists::HalfStem.has(c.stem(i + 2)) || !setHourBefore(c, i + 1)) return false;
+    c.setEn(i + 1, u"half past " + c.en(i + 1));
+    const std::string half = c.word(i + 2);
+    if (lists::HalfLocativeForm.has(half)) {
+      c.setEn(i + 2, u"at " + c.en(i + 1));
+      c.setCodes(i + 2, codes::kFoldedDateOrTime);
+    } else if (lists::HalfAfterPhrase.has(half + " " + c.word(i + 3))) {
+      c.setEn(i + 2, u"after " + c.en(i + 1));
+      c.setCodes(i + 2, codes::kFoldedDateOrTime);
+      c.clear(i + 3);
+    } else {
+      c.setEn(i + 2, c.en(i + 1));
+    }
+    c.clear(i);
+    c.clear(i + 1);
+    return true;
+  });
+}
+
+bool inPhrases(const lists::WordList& phrases, const std::string& word) {
+  return kit::holds(phrases.text, word + " " + clockWord());
+}
+
+struct DayPart {
+  const lists::WordList* phrases;
+  std::u16string_view at, after;
+};
+const DayPart kEvening{&lists::EveningHourPhrases, u" evening at ", u" evening after "};
+const DayPart kMorning{&lists::MorningHourPhrases, u" morning at ", u" morning after "};
+
+// 7, 8: a day word coded as a date or time, the evening or morning word, the hour
+// word and the hour. The day word joins the phrase when the hour has a case.
+bool dayPartHour(ClauseView& c, const DayPart& part) {
+  return kit::walk(3, c.n() - 1, [&](int i) {
+    if (!isClockWordAsWritten(c, i) || !inPhrases(*part.phrases, c.word(i - 1))) return false;
+    const std::string& day = c.codes(i - 2);
+    if ((day != codes::kFoldedDateOrTime && day != codes::kCode103) || !isNumber(c, i + 1))
+      return false;
+    oClock(c, i + 1);
+    const std::string_view last = lastCode(c.codes(i + 1));
+    if (last == codes::kCase079) {
+      c.setEn(i + 1, c.en(i - 2) + std::u16string(part.at) + c.en(i + 1));
+      c.clear(i - 2);
+    } else if (last == codes::kCase005 && lists::AfterWord.has(c.word(i + 2))) {
+      c.setEn(i + 1, c.en(i - 2) + std::u16string(part.after) + c.en(i + 1));
+      c.clear(i - 2);
+      c.clear(i + 2);
+    }
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i - 1);
+    c.clear(i);
+    return true;
+  });
+}
+
+// What follows the hour of a part of the day: "p.m." after digits; after an hour in
+// words the words of speech ("at seven in the morning", "at eleven at night"), which
+// also keep the abbreviation's stop from doubling the sentence's own.
+struct DayPartSuffix {
+  std::u16string_view digits, words, night;
+};
+const DayPartSuffix kEveningSuffix{u" p.m.", u" in the evening", u" at night"};
+const DayPartSuffix kMorningSuffix{u" a.m.", u" in the morning", u" in the morning"};
+
+std::u16string_view suffixFor(const ClauseView& c, int dayPart, int hour, const DayPartSuffix& s) {
+  const std::string word = c.word(hour);
+  if (!word.empty() && word.front() >= '0' && word.front() <= '9') return s.digits;
+  return lists::NightWord.has(Cp1251LowerCase(c.word(dayPart))) ? s.night : s.words;
+}
+
+// 9, 10: the evening or morning word, the hour word and the hour: "p.m.", "a.m.".
+bool hourOfDayPart(ClauseView& c, const lists::WordList& phrases, const DayPartSuffix& suffix,
+                   bool predicate) {
+  return kit::walk(2, c.n() - 1, [&](int i) {
+    if (!isClockWordAsWritten(c, i) || !inPhrases(phrases, Cp1251LowerCase(c.word(i - 1))))
+      return false;
+    if (!isNumber(c, i + 1)) return false;
+    c.setEn(i + 1, c.en(i + 1) + std::u16string(suffixFor(c, i - 1, i + 1, suffix)));
+    const std::string_view last = lastCode(c.codes(i + 1));
+    if (last == codes::kCase079) {
+      c.setEn(i + 1, u"at " + c.en(i + 1));
+    } else if (last == codes::kCase005 && lists::AfterWord.has(c.word(i + 2))) {
+      c.setEn(i + 1, u"after " + c.en(i + 1));
+      c.clear(i + 2);
+    } else if (predicate && last == codes::kPredicateForm) {
+      c.setEn(i + 1, u"is " + c.en(i + 1));
+    }
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i - 1);
+    c.clear(i);
+    return true;
+  });
+}
+
+// The evening or morning word right before an hour in the locative, without the
+// hour word ("Atam axşam yeddidə evə qayıdır."): speech leaves "saat" out, the time
+// is the same, "at seven in the evening".
+bool hourOfDayPartWithoutHourWord(ClauseView& c, const lists::WordList& parts,
+                                  const DayPartSuffix& suffix) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kNounClass || !parts.has(Cp1251LowerCase(c.word(i)))) return false;
+    if (!isNumber(c, i + 1) || lastCode(c.codes(i + 1)) != codes::kCase079) return false;
+    c.setEn(i + 1, u"at " + c.en(i + 1) + std::u16string(suffixFor(c, i, i + 1, suffix)));
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i);
+    return true;
+  });
+}
+
+// 11: the hour word and an hour "up to": "till 5 o'clock".
+bool tillHour(ClauseView& c) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (!isClockWord(c, i) || c.codes(i + 1) != codes::kNumberTill) return false;
+    c.setEn(i + 1, u"till " + c.en(i + 1));
+    oClock(c, i + 1);
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i);
+    return true;
+  });
+}
+
+// 12: the hour word, the hour and a word of approximation: "about 5".
+bool aboutHour(ClauseView& c) {
+  return kit::walk(1, c.n() - 2, [&](int i) {
+    if (!isClockWord(c, i) || !isNumber(c, i + 1) || !lists::ApproximateWords.has(c.word(i + 2)))
+      return false;
+    c.setEn(i + 1, u"about " + c.en(i + 1));
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i);
+    c.clear(i + 2);
+    return true;
+  });
+}
+
+// 13: the hour word and the hour: "at 5", "after 5".
+bool atOrAfterHour(ClauseView& c) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (!isClockWord(c, i) || !isNumber(c, i + 1)) return false;
+    if (lastCode(c.codes(i + 1)) == codes::kCase079) {
+      c.setEn(i + 1, u"at " + c.en(i + 1));
+    } else if (lists::AfterWord.has(c.word(i + 2))) {
+      c.setEn(i + 1, u"after " + c.en(i + 1));
+      c.clear(i + 2);
+    }
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i);
+    return true;
+  });
+}
+
+bool foldTimeRules(ClauseView& c) {
+  if (hourAsPredicate(c) || minutesToShort(c)) return true;
+  spelledTenAsHour(c);
+  const bool past = minutesPastOrTo(c, lists::MinutesPastStem, true);
+  const bool to = minutesPastOrTo(c, lists::MinutesToStem, false);
+  if (past || to) return true;
+  return halfPast(c) || dayPartHour(c, kEvening) || dayPartHour(c, kMorning) ||
+         hourOfDayPart(c, lists::EveningHourPhrases, kEveningSuffix, false) ||
+         hourOfDayPart(c, lists::MorningHourPhrases, kMorningSuffix, true) ||
+         // After the parts of the day, which say "is 7 a.m." of their own hour.
+         hourOfDayPartWithoutHourWord(c, lists::EveningWords, kEveningSuffix) ||
+         hourOfDayPartWithoutHourWord(c, lists::MorningWords, kMorningSuffix) ||
+         hourWithCopula(c) || tillHour(c) ||
+         aboutHour(c) || atOrAfterHour(c);
+}
+
+}  // namespace
+
+void timesOfDay(ClauseView& c) {
+  // The everyday forms first, so the clock rules find a number after the hour word.
+  tenAfterHourWord(c);
+  hourAndAHalf(c);
+  weekdayAsTime(c);
+  if (foldTimeRules(c)) c.compact();
+  bareHourInTheLocative(c);
+}
+
+}  // namespace azen::passes

@@ -1,0 +1,186 @@
+// Verb-form kinds: the verb-form table says for the code string of a verb which
+// English form it takes and which subject template goes with it. Here: the step
+// that applies a located record to one verb, coordinated verb pairs, "what" before
+// a verb, the question particle and the imperative of exclamations.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "tables/BazaUnit.h"
+#include "tables/UnAzEnData.h"
+
+#include "common/PascalString.h"
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::lastCode;
+namespace k = codes;
+
+// The marker that keeps the verb before a modal word out of inflection.
+constexpr std::string_view kModalMarker = " mdl ";
+
+using Rewrite = codes::CodeRewrite;
+// Modal phrases after inflection; "zrf" is the slot of an adverb in a verb's English.
+constexpr Rewrite kModalRewrites[] = {
+    {" can* ", " can "},
+    {" was not zrf can ", " could not zrf "},
+    {" were not zrf can ", " could not zrf "},
+    {" do not zrf can ", " cannot zrf "},
+    {" does not zrf can ", " cannot zrf "},
+    {" did not zrf can not ", " could not zrf "},
+    {" did not zrf can ", " could not zrf "},
+    {" will not zrf can ", " will not zrf be able to "},
+    {" shall not zrf can ", " shall not zrf be able to "},
+    {" would not zrf can ", " would not zrf be able to "},
+    {" should not zrf can ", " should not zrf be able to "},
+    {" was zrf can ", " could zrf "},
+    {" will zrf can ", " will zrf be able to "},
+    {" shall zrf can ", " shall zrf be able to "},
+    {" would zrf can ", " would zrf be able to "},
+    {" have zrf could ", " have could zrf "},
+    {" zrf can ", " can zrf "},
+    {" zrf could ", " should zrf "},
+};
+// The two rewrites of "be" after a negated auxiliary, each on the English with one
+// more blank at its end.
+constexpr Rewrite kBeRewrites[] = {
+    {" do not zrf be ", " do not be zrf "},
+    {" does not zrf be ", " does not be zrf "},
+};
+
+std::string inflect(std::string_view phrase, const std::string& irregular, std::string_view selector) {
+  std::string out;
+  InflectEnVerbWithSubject(phrase, irregular, selector, out);
+  return out;
+}
+
+// The English of the verb by the kind of the current record; false: the step goes
+// straight to the modal rewrites with `e` as it is.
+void inflectByKind(ClauseView& c, int w, std::string& e) {
+  const ClauseArrayRefs& a = c.arrays();
+  const vrn::TCommonTable& azin = vrn::tblAzEnAzin;
+  const std::string kind = azin.FieldValue(2);
+  if (kind == "P1") {
+    e = inflect(e, a.pastForms[w], "1?");
+  } else if (kind == "P2") {
+    e = inflect(e, a.partForms[w], "2?");
+  } else if (kind == "P3") {
+    // The -ing form, the dictionary's own where it gives one ("lying", "running"): left
+    // uninflected, such a verb read "was lie".
+    e = inflect(e, a.ingForms[w], "3");
+  } else if (kind == "P4") {
+    std::string out;
+    EnIngPastPair(e, a.ingForms[w], a.partForms[w], out);
+    e = out;
+  } else if (kind == "6") {
+    e = inflect(e, {}, "6");
+  } else if (kind.empty()) {
+    const std::string t = azin.FieldValue(1) + " ";
+    const std::size_t star = e.find('*');
+    const int p = star == std::string::npos ? 0 : StarredWordPos(e);
+    if (star == std::string::npos || p < 2) e = t + e;
+    else e.insert(std::min(e.size(), static_cast<std::size_t>(p - 1)), t);
+  } else if (kind == "s") {
+    if (c.codes(w) == k::kThirdPersonBaseCode && w > 1 &&
+        lists::NonThirdPersonPronouns.has(Cp1251LowerCase(c.word(w - 1)))) {
+      e = inflect(e, a.presForms[w], "5");
+      c.setStemCodes(w, inflect(c.stemCodes(w), {}, "5"));
+    } else {
+      e = inflect(e, a.presForms[w], "4");
+    }
+  }
+}
+
+void locateOrNone(vrn::TCommonTable& table, std::string_view key) {
+  if (!table.Locate(key)) table.Current = -1;
+}
+
+void formOrKind(ClauseView& c, int w) {
+  std::string participle = c.arrays().partForms[w];
+  while (!participle.empty() && participle.back() == ' ') participle.pop_back();
+  while (!participle.empty() && participle.front() == ' ') participle.erase(0, 1);
+  if (!participle.empty()) c.setEn(w, AzEnInternalToWide(c.arrays().partForms[w]));
+  else ApplyVerbFormKind(c, w);
+}
+
+}  // namespace
+
+void ApplyVerbFormKind(ClauseView& c, int w) {
+  std::string e = NarrowView(c.en(w));
+  c.setStemCodes(w, e);
+  const bool keep = e.starts_with('*') || (c.flag(w, 7) == '1' && !c.suffixCodes(w).empty());
+  if (!keep) {
+    if (kit::holds(e, kModalMarker)) e = kit::removeAll(e, kModalMarker);
+    else inflectByKind(c, w, e);
+  }
+  for (const Rewrite& r : kModalRewrites) e = vrn::ReplaceAll(e, r.from, r.to);
+  for (const Rewrite& r : kBeRewrites) {
+    e += ' ';
+    e = vrn::ReplaceAll(e, r.from, r.to);
+  }
+  c.setEn(w, AzEnInternalToWide(e));
+}
+
+void verbPairs(ClauseView& c) {
+  kit::untilStable(c.n() + 1, [&] {
+    for (int i = 1; i <= c.n() - 1; ++i) {
+      if (c.codes(i) != k::kVerbPairFirst || c.codes(i + 1) != k::kVerbPairSecond) continue;
+      locateOrNone(vrn::tblAzEnAzin, c.codes(i));
+      formOrKind(c, i);
+      formOrKind(c, i + 1);
+      c.setEn(i + 1, c.en(i) + u" and " + c.en(i + 1));
+      c.setPunct(i + 1, ",");
+      c.clear(i);
+      c.compact();
+      return true;
+    }
+    return false;
+  });
+}
+
+void whatBeforeVerb(ClauseView& c) {
+  const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
+    if (!lists::WhatWord.has(c.word(i)) || classOf(c.codes(i + 1)) != k::kVerbClass ||
+        c.flag(i + 1, 4) != '1')
+      return false;
+    c.setWord(i + 1, std::string(lists::kWhatWordPrefixText.view()) + c.word(i + 1));
+    c.setEn(i + 1, u"what " + c.en(i + 1));
+    c.clear(i);
+    return true;
+  });
+  if (changed) c.compact();
+}
+
+void questionParticle(ClauseView& c) {
+  const int w = c.n();
+  if (w < 1 || State.SentenceEnd != "?") return;
+  const std::string& codes = c.codes(w);
+  const std::string_view last = codes.size() >= 3 ? lastCode(codes) : std::string_view{};
+  if (last == k::kCode073) return;
+  if (classOf(codes) != k::kVerbClass && last != k::kPredicateForm) return;
+  c.setWord(w, c.word(w) + std::string(lists::QuestionParticleWord.entry()));
+  c.appendCode(w, k::kCode073);
+  c.setSuffixCodes(w, c.suffixCodes(w) + std::string(k::kCode073));
+}
+
+void exclamationImperative(ClauseView& c) {
+  const int w = c.n();
+  if (w < 1 || State.SentenceEnd != "!") return;
+  const std::string codes = c.codes(w);
+  if (codes.size() < 3 || lastCode(codes) != k::kCode036) return;
+  c.setCodes(w, codes.substr(0, codes.size() - 3) + std::string(k::kCode037));
+}
+
+void verbFormKinds(ClauseView& c) {
+  verbPairs(c);
+  whatBeforeVerb(c);
+  questionParticle(c);
+  exclamationImperative(c);
+}
+
+}  // namespace azen::passes

@@ -1,0 +1,368 @@
+// The clause text before it is split, and the analysis of its words into the slots.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include "common/PascalString.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace azen;
+using azen::passes::ClauseView;
+
+namespace {
+
+using kit::headOf;
+using kit::parseSuffixes;
+using kit::tailAfter;
+using lists::WordList;
+
+std::string spaced(const WordList& w) { return " " + std::string(w.entry()) + " "; }
+
+bool replaceFirst(std::string& text, std::string_view from, std::string_view to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) return false;
+  text.replace(at, from.size(), to);
+  return true;
+}
+
+// Second members of the paired conjunctions: the particles written after them go.
+struct SecondMember {
+  std::array<const WordList*, 3> pattern;  // after ", "; unused items null
+  const WordList* replacement;             // after ", "
+  const WordList* conjunction;             // must remain in the text as a word
+};
+const SecondMember kSecondMembers[] = {
+    {{&lists::PairedConjunctionA, &lists::EncliticParticleB, &lists::ReinforcingParticle},
+     &lists::PairedConjunctionA, &lists::PairedConjunctionA},
+    {{&lists::PairedConjunctionA, &lists::EncliticParticleB, nullptr},
+     &lists::PairedConjunctionA, &lists::PairedConjunctionA},
+    {{&lists::PairedConjunctionB, &lists::EncliticParticleA, &lists::ReinforcingParticle},
+     &lists::PairedConjunctionB, &lists::PairedConjunctionB},
+    {{&lists::PairedConjunctionB, &lists::EncliticParticleA, nullptr},
+     &lists::PairedConjunctionB, &lists::PairedConjunctionB},
+    {{&lists::PairedConjunctionCVariant, &lists::EncliticParticleB, nullptr},
+     &lists::PairedConjunctionC, &lists::PairedConjunctionC},
+    {{&lists::PairedConjunctionC, &lists::EncliticParticleB, nullptr},
+     &lists::PairedConjunctionC, &lists::PairedConjunctionC},
+    {{&lists::PairedConjunctionCVariant, nullptr, nullptr},
+     &lists::PairedConjunctionC, &lists::PairedConjunctionC},
+};
+
+void normaliseSecondMembers(std::string& text) {
+  for (const SecondMember& row : kSecondMembers) {
+    std::string pattern = ", ";
+    for (const WordList* item : row.pattern)
+      if (item != nullptr) pattern += std::string(item->entry()) + " ";
+    const std::string replacement = ", " + std::string(row.replacement->entry()) + " ";
+    std::string copy = text;
+    if (!replaceFirst(copy, pattern, "")) continue;
+    if (kit::holds(copy, spaced(*row.conjunction))) replaceFirst(text, pattern, replacement);
+  }
+}
+
+// The numbering mark of a repeated conjunction. A control byte, so that no text
+// the user wrote can be taken for one.
+std::string numberMark(int n) { return "\x01" + std::to_string(n) + " "; }
+
+// A repeated conjunction: every occurrence numbered; the first ones dropped and the
+// later ones (after a comma) replaced by a coordinating word. An occurrence that
+// stands after no comma gets its conjunction back.
+void numberRepeatedConjunction(std::string& text, const WordList& conjunction, bool keepLast) {
+  const std::string word = spaced(conjunction);
+  std::string copy = text;
+  int k = 0;
+  // Each replacement removes one occurrence, so the loop ends.
+  while (replaceFirst(copy, word, " " + numberMark(k + 1))) ++k;
+  if (k < 2) return;
+  text = copy;
+  if (keepLast) {
+    for (int n = 1; n < k; ++n) replaceFirst(text, numberMark(n), "");
+    replaceFirst(text, ", " + numberMark(k), spaced(lists::CoordinatingWord));
+  } else {
+    replaceFirst(text, numberMark(1), "");
+    for (int n = 2; n <= k; ++n)
+      replaceFirst(text, ", " + numberMark(n), spaced(lists::JoinedCoordinatingWord));
+  }
+  for (int n = 1; n <= k; ++n) text = vrn::ReplaceAll(text, numberMark(n), word.substr(1));
+}
+
+}  // namespace
+
+std::string azen::passes::rewriteClauseText(std::string text) {
+  text = " " + text + " ";
+  text = vrn::ReplaceAll(text, spaced(lists::EncliticParticleA), " ");
+  const bool idiom = kit::holds(text, spaced(lists::ParticleBIdiomSmall)) ||
+                     kit::holds(text, spaced(lists::ParticleBIdiomCapital));
+  if (!idiom) text = vrn::ReplaceAll(" " + text + " ", spaced(lists::EncliticParticleB), " ");
+  text = " " + text;
+  normaliseSecondMembers(text);
+  numberRepeatedConjunction(text, lists::PairedConjunctionA, true);
+  numberRepeatedConjunction(text, lists::PairedConjunctionB, false);
+  numberRepeatedConjunction(text, lists::PairedConjunctionC, false);
+  return vrn::Trim(text) + " ";
+}
+
+int azen::passes::countClauseWords(std::string_view text) {
+  if (vrn::Trim(text).empty()) return 0;
+  return static_cast<int>(std::count(text.begin(), text.end(), ' '));
+}
+
+// ---- word analysis ----
+
+namespace {
+
+struct Hyphens {
+  std::vector<std::size_t> at;  // 0-based positions from the second to the next-to-last character
+};
+Hyphens innerHyphens(std::string_view w) {
+  Hyphens h;
+  for (std::size_t k = 1; k + 1 < w.size(); ++k)
+    if (w[k] == '-') h.at.push_back(k);
+  return h;
+}
+
+void numberReading(ClauseView& c, int i, std::string_view number, std::string_view suffixPart) {
+  c.clearMark(i);
+  c.setStem(i, number);
+  c.setStemCodes(i, codes::kNumberClass);
+  c.setSuffixCodes(i, suffixPart.empty() ? std::string() : parseSuffixes(suffixPart));
+  c.setFlags(i, codes::kNumberFlags);
+  c.setEn(i, kit::ascii16(number));
+  if (!suffixPart.empty() && kit::lastCode(c.codes(i - 1)) == codes::kGenitive &&
+      c.suffixCodes(i) != codes::kOrdinal)
+    c.setSuffixCodes(i, std::string(codes::kCode053) + c.suffixCodes(i));
+  if (kit::holds(c.suffixCodes(i), codes::kOrdinal))
+    c.setEn(i, kit::ascii16("the " + std::string(number) +
+                            std::string(kit::englishOrdinalSuffix(number))));
+}
+
+// The number readings; false when the word is no number.
+bool readNumber(ClauseView& c, int i, const std::string& w) {
+  const Hyphens h = innerHyphens(w);
+  if (h.at.empty()) {
+    if (!AzEnIsNumber(w)) return false;
+    numberReading(c, i, w, {});
+    return true;
+  }
+  const std::string_view v(w);
+  const std::string_view left = v.substr(0, h.at[0]);
+  if (h.at.size() == 1) {
+    const std::string_view right = v.substr(h.at[0] + 1);
+    if (!AzEnIsNumber(left)) return false;
+    if (AzEnIsNumber(right)) numberReading(c, i, w, {});
+    else numberReading(c, i, left, right);
+    return true;
+  }
+  if (h.at.size() != 2) return false;
+  const std::string_view middle = v.substr(h.at[0] + 1, h.at[1] - h.at[0] - 1);
+  const std::string_view right = v.substr(h.at[1] + 1);
+  if (!AzEnIsNumber(left) || !AzEnIsNumber(middle) || AzEnIsNumber(right)) return false;
+  numberReading(c, i, v.substr(0, h.at[1]), right);
+  return true;
+}
+
+// Suffix codes of what follows the reading's stem in `w` (empty when nothing does).
+std::string chainAfterStem(const std::string& w, const kit::WordReading& r) {
+  const std::string_view rest = tailAfter(w, r.stem.size());
+  return rest.empty() ? std::string() : parseSuffixes(rest);
+}
+
+bool isReduplication(ClauseView& c, int i, const std::string& w, std::string_view half) {
+  const kit::WordReading whole = kit::analyseWord(w);
+  if (whole.found() && whole.stemClass == codes::kAdverbClass) return false;
+  const kit::WordReading r = kit::analyseWord(std::string(half));
+  kit::putReading(c, i, r);
+  if (!r.found()) return true;
+  const auto last = static_cast<unsigned char>(half.back());
+  return r.stemClass == codes::kVerbClass && (last == 224 || last == 255);
+}
+
+void readHyphenated(ClauseView& c, int i, const std::string& w) {
+  const std::size_t hyphen = w.find('-');
+  const std::string left = w.substr(0, hyphen);
+  const std::string right = w.substr(hyphen + 1);
+  if (!left.empty() && left == right && isReduplication(c, i, w, left)) {
+    c.setSuffixCodes(i, codes::kReduplicationSuffixes);
+    c.setStemCodes(i, codes::kVerbClass);
+    return;
+  }
+  kit::WordReading r = kit::analyseWord(w);
+  kit::putReading(c, i, r);
+  if (r.found()) {
+    c.setSuffixCodes(i, chainAfterStem(w, r));
+    return;
+  }
+  const std::string rightChain = parseSuffixes(right);
+  if (rightChain != codes::kNoParse) {
+    c.setSuffixCodes(i, rightChain);
+    kit::putReading(c, i, kit::analyseWord(left));
+    return;
+  }
+  r = kit::analyseWord(w);
+  kit::putReading(c, i, r);
+  c.setSuffixCodes(i, chainAfterStem(w, r));
+}
+
+bool isNameCapital(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  return kit::isFormCapital(byte) && b != 218 && b != 220;
+}
+
+void readNameToken(ClauseView& c, int i, const std::string& w) {
+  const std::string stem = w.substr(0, w.find('\\'));
+  std::string flags(codes::kNameTokenFlags);
+  if (!w.empty() && isNameCapital(w[0])) flags[1] = codes::kNameFlagged[0];
+  c.clearMark(i);
+  c.setStem(i, stem);
+  c.setStemCodes(i, codes::kNounClass);
+  c.setSuffixCodes(i, {});
+  c.setFlags(i, flags);
+  c.setFlags2(i, codes::kUnknownWordFlags2);
+  const std::u16string name = AzEnInternalToWide(stem);
+  c.setEn(i, (c.commaAfter(i - 1) ? u"-the " : u"-the #") + name);
+  UnknownWords.push_back(AzEnInternalToWide(w));
+}
+
+bool beginsWithQuote(std::u16string_view english) {
+  return !english.empty() &&
+         (english[0] == u'"' || english[0] == u'\u201C' || english[0] == u'\u00AB');
+}
+
+void readQuotedToken(ClauseView& c, int i, const std::string& w) {
+  std::size_t q = w.rfind('"');
+  if (q == 0 || q == std::string::npos) q = w.size();
+  else q += 1;
+  const std::string quoted = w.substr(0, q);
+  const std::string inner = quoted.size() >= 2 ? quoted.substr(1, quoted.size() - 2) : "";
+  const std::string rest = w.substr(q);
+  kit::WordReading r = kit::analyseWord(quoted);
+  if (r.english == AzEnInternalToWide(quoted)) r = kit::analyseWord(inner);
+  kit::putReading(c, i, r);
+  if (r.english != AzEnInternalToWide(inner))
+    c.setEn(i, beginsWithQuote(r.english) ? r.english : u"\"" + r.english + u"\"");
+  else
+    c.setEn(i, WidenView(Transliterate(inner)));
+  c.clearMark(i);
+  c.setStem(i, quoted);
+  c.setStemCodes(i, codes::kNounClass);
+  c.setSuffixCodes(i, rest.empty() ? std::string() : parseSuffixes(rest));
+  c.setFlags(i, codes::kNumberFlags);
+  c.setFlags2(i, codes::kUnknownWordFlags2);
+}
+
+// The word no shortened stem explains: an unknown noun that stands for itself.
+void unknownNounReading(ClauseView& c, int i, const std::string& w) {
+  c.clearMark(i);
+  c.setStem(i, w);
+  c.setStemCodes(i, codes::kNounClass);
+  c.setSuffixCodes(i, {});
+  c.setFlags(i, codes::kUnknownWordFlags);
+  c.setFlags2(i, codes::kUnknownWordFlags2);
+  c.setEn(i, AzEnInternalToWide(w));
+  const ClauseArrayRefs& a = c.arrays();
+  for (myarray* forms : {&a.presForms, &a.pastForms, &a.partForms, &a.ingForms, &a.field11})
+    forms->set(i, {});
+}
+
+// Suffixes after the stem; while they have no parse, the stem is shortened.
+void parseSuffixesRepairingStem(ClauseView& c, int i, const std::string& w) {
+  if (c.stemCodes(i) == codes::kUnknownClass) return;
+  std::size_t stemLength = c.stem(i).size();
+  const std::string rest = kit::removeAll(tailAfter(w, stemLength), "\\");
+  if (!rest.empty()) c.setSuffixCodes(i, parseSuffixes(rest));
+  // Each round shortens the stem by one, so the loop ends.
+  while (c.suffixCodes(i) == codes::kNoParse) {
+    if (stemLength <= 1) return unknownNounReading(c, i, w);
+    --stemLength;
+    const kit::WordReading r = kit::analyseWord(c.stem(i).substr(0, stemLength));
+    kit::putReading(c, i, r);
+    if (!r.found()) return;
+    if (stemLength <= 2) return unknownNounReading(c, i, w);
+    c.setSuffixCodes(i, parseSuffixes(tailAfter(w, r.stem.size())));
+  }
+}
+
+void readDictionaryWord(ClauseView& c, int i, const std::string& w) {
+  const kit::WordReading r = kit::analyseWord(w);
+  kit::putReading(c, i, r);
+  const std::string stemClass = c.stemCodes(i);
+  if (stemClass.size() < 4) return parseSuffixesRepairingStem(c, i, w);
+  const std::string own = stemClass.substr(3);
+  const std::string rest(tailAfter(w, r.stem.size()));
+  c.setSuffixCodes(i, own + (rest.empty() ? std::string() : parseSuffixes(rest)));
+  c.setStemCodes(i, headOf(stemClass, 3));
+}
+
+std::string unquoteToken(std::string w) {
+  for (char& ch : w) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b == 171 || b == 187) ch = '"';
+    else if (ch == '~') ch = ' ';
+  }
+  if (w.find('\x1C') == std::string::npos) return w;
+  std::replace(w.begin(), w.end(), '\x1C', '(');
+  std::replace(w.begin(), w.end(), '\x1D', ')');
+  return w;
+}
+
+void analyseOneWord(ClauseView& c, int i, std::string w) {
+  c.setSuffixCodes(i, {});
+  c.setCodes(i, {});
+  if (w.empty()) return;
+  if (w.back() == ',') {
+    if (AzEnIsNumber(w)) {
+      c.setPunct(i, {});
+    } else {
+      c.setPunct(i, ",");
+      w.pop_back();
+    }
+  }
+  c.setWord(i, w);
+  if (w.empty()) return;
+  if (readNumber(c, i, w)) {
+  } else if (w.find('-') != std::string::npos && w != "-") {
+    readHyphenated(c, i, w);
+  } else if (w.find('\\') != std::string::npos) {
+    readNameToken(c, i, w);
+    parseSuffixesRepairingStem(c, i, w);
+  } else {
+    w = unquoteToken(std::move(w));
+    if (!w.empty() && w[0] == '"') {
+      readQuotedToken(c, i, w);
+      parseSuffixesRepairingStem(c, i, w);
+    } else {
+      readDictionaryWord(c, i, w);
+    }
+  }
+  c.setFlags(i, headOf(c.flags(i), codes::kFlagsLength));
+  c.setFlags2(i, headOf(c.flags2(i), codes::kFlags2Length));
+  c.setCodes(i, c.stemCodes(i) + c.suffixCodes(i));
+}
+
+}  // namespace
+
+void azen::passes::analyseClauseWords(ClauseView& c, std::string text) {
+  const int count = c.n();
+  std::size_t from = 0;
+  for (int i = 1; i <= count && i <= kMaxClauseWords; ++i) {
+    std::size_t blank = text.find(' ', from);
+    if (blank == std::string::npos) blank = text.size();
+    if (i == kMaxClauseWords && count > kMaxClauseWords) {
+      // The slots are full: the rest of the clause stays together in the last one,
+      // so that none of it is lost.
+      const std::string rest = vrn::Trim(std::string_view(text).substr(from));
+      c.setSuffixCodes(i, {});
+      c.setWord(i, rest);
+      unknownNounReading(c, i, rest);
+      UnknownWords.push_back(AzEnInternalToWide(rest));
+      c.setCodes(i, c.stemCodes(i));
+      break;
+    }
+    analyseOneWord(c, i, text.substr(from, blank - from));
+    from = blank + 1;
+  }
+}

@@ -1,0 +1,166 @@
+// The coordination passes after the pass loop: comma lists, comma joins, members
+// around a joining word (by like codes and by the code-pair table), and ranges or
+// pairs written with a hyphen or a joining word.
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
+#include "azen/combination/TransferAzPhrases_Later.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include "tables/UnAzEnData.h"
+
+#include <vector>
+
+namespace azen::comb {
+
+namespace {
+
+constexpr std::u16string_view kCaseSlotTokens[] = {u"[3H] ", u"[4H] ", u"[5H] ", u"[6H] "};
+
+bool sameLast(const CombRun& r, int x, int y) {
+  return lastCode(r.a.codes[x]) == lastCode(r.a.codes[y]);
+}
+
+bool groupSlot(const CombRun& r, int k) { return has(r.a.words[k], u" "); }
+
+// The tokens of an English text from its start: each word with the blank after it;
+// a last word without a blank is no token.
+std::vector<std::u16string> leadingTokens(std::u16string_view e) {
+  std::vector<std::u16string> tokens;
+  std::size_t start = 0;
+  for (std::size_t blank = e.find(u' '); blank != std::u16string_view::npos;
+       blank = e.find(u' ', start)) {
+    tokens.emplace_back(e.substr(start, blank + 1 - start));
+    start = blank + 1;
+  }
+  return tokens;
+}
+
+// Removes from slot b's English the words it shares with slot a's (the repeated
+// verb of "to read, to write"); case slots and lone blanks stay.
+void removeSharedWords(CombRun& r, int a, int b) {
+  std::u16string later = r.a.en[b];
+  for (const std::u16string& token : leadingTokens(r.a.en[a])) {
+    bool keep = token == u" ";
+    for (const std::u16string_view slot : kCaseSlotTokens) keep = keep || token == slot;
+    if (!keep) replaceIn(later, token, u"");
+  }
+  r.a.en.set(b, later);
+}
+
+// Cuts from the start of slot b's English the words it opens with like slot a's.
+void removeCommonLead(CombRun& r, int a, int b) {
+  std::u16string later = r.a.en[b];
+  for (const std::u16string& token : leadingTokens(r.a.en[a])) {
+    if (later.compare(0, token.size(), token) != 0) break;
+    later.erase(0, token.size());
+  }
+  r.a.en.set(b, later);
+}
+
+// Slot j joined to the group in slot j+1 with `sep` between; after the group when
+// the group ends in a verb.
+void joinToGroup(CombRun& r, int j, std::u16string_view sep) {
+  const ClauseArrayRefs& a = r.a;
+  const std::u16string s(sep);
+  if (firstCode(edgeWordCodes(r, j + 1, 'l')) != codes::kVerbClass) {
+    a.words.set(j + 1, a.words[j] + s + a.words[j + 1]);
+    a.en.set(j + 1, a.en[j] + s + a.en[j + 1]);
+  } else {
+    a.words.set(j + 1, a.words[j + 1] + s + a.words[j]);
+    a.en.set(j + 1, a.en[j + 1] + s + a.en[j]);
+  }
+}
+
+bool commaList(CombRun& r, int j) {
+  const ClauseArrayRefs& a = r.a;
+  if (a.punct[j] != "," || WordClass(a.codes[j]) != 1 || WordClass(a.codes[j + 1]) != 1)
+    return false;
+  join(r, j, j + 1, u", ");
+  return true;
+}
+
+bool commaJoin(CombRun& r, int j) {
+  const ClauseArrayRefs& a = r.a;
+  if (a.punct[j] != ",") return false;
+  if (sameLast(r, j, j + 1) ||
+      has(codes::kStrippedEqualPairs, " " + a.codes[j] + " " + a.codes[j + 1] + " ")) {
+    if (firstCode(a.codes[j]) == codes::kVerbClass) removeSharedWords(r, j, j + 1);
+    join(r, j, j + 1, u", ");
+    return true;
+  }
+  if (!groupSlot(r, j + 1) || lastCode(edgeWordCodes(r, j + 1, 'f')) != lastCode(a.codes[j]))
+    return false;
+  const std::u16string sep = u" " + WidenView(a.punct[j]) + u" ";
+  joinToGroup(r, j, sep);
+  emptySlot(r, j);
+  return true;
+}
+
+bool joiningWord(CombRun& r, int j) {
+  const ClauseArrayRefs& a = r.a;
+  if (a.codes[j] != codes::kInsertedAnd) return false;
+  if (!sameLast(r, j - 1, j + 1)) {
+    if (!groupSlot(r, j + 1) ||
+        lastCode(edgeWordCodes(r, j + 1, 'f')) != lastCode(a.codes[j - 1]))
+      return false;
+    if (firstCode(edgeWordCodes(r, j + 1, 'l')) != codes::kVerbClass) {
+      join3(r, j - 1, j, j + 1, u" ");
+    } else {
+      a.words.set(j + 1, a.words[j + 1] + u" " + a.words[j] + u" " + a.words[j - 1]);
+      a.en.set(j + 1, a.en[j + 1] + u" " + a.en[j] + u" " + a.en[j - 1]);
+      emptySlot(r, j - 1);
+      emptySlot(r, j);
+    }
+    return true;
+  }
+  if (firstCode(a.codes[j - 1]) == codes::kVerbClass) removeCommonLead(r, j - 1, j + 1);
+  join3(r, j - 1, j, j + 1, u" ");
+  return true;
+}
+
+bool joiningWordByTable(CombRun& r, int j) {
+  const ClauseArrayRefs& a = r.a;
+  if (a.codes[j] != codes::kInsertedAnd ||
+      !vrn::tblAzEnTsbSon.Locate(a.codes[j - 1] + " " + a.codes[j + 1]))
+    return false;
+  join3(r, j - 1, j, j + 1, u" ");
+  tsbsonRecode(r, j + 1, true);
+  return true;
+}
+
+bool hyphenPair(CombRun& r, int j) {
+  const ClauseArrayRefs& a = r.a;
+  if (!wordInList(r, j, words::kHyphenList.view())) return false;
+  const bool nominals = WordClass(a.codes[j - 1]) == 1 && WordClass(a.codes[j + 1]) == 1;
+  const bool attributes = a.codes[j - 1] == codes::kAttributeClass &&
+                          (a.codes[j + 1] == codes::kAttributeClass ||
+                           a.codes[j + 1] == codes::kAttributePredicate);
+  if (!nominals && !attributes) return false;
+  a.words.set(j + 1, a.words[j - 1] + u" " + a.words[j] + u" " + a.words[j + 1]);
+  if (lastCode(a.codes[j + 1]) != codes::kPredicateForm) {
+    azinPrefix(r, j + 1);
+    azinPrefix(r, j - 1);
+  }
+  if (inList(lastCode(a.codes[j + 1]), codes::kPossessiveLast4c))
+    a.codes.set(j + 1, withLastCode(a.codes[j + 1], ""));
+  englishOfThreeInto(r, j);
+  return true;
+}
+
+}  // namespace
+}  // namespace azen::comb
+
+void azen::comb::commaListPass(CombRun& r) {
+  // A clause that ends in a bare verb keeps its comma lists apart.
+  if (r.a.codes[r.count()] == codes::kVerbClass) return;
+  repeatingPass(r, commaList, 1, 1);
+}
+
+void azen::comb::commaJoinPass(CombRun& r) { repeatingPass(r, commaJoin, 1, 1); }
+void azen::comb::joiningWordPass(CombRun& r) { repeatingPass(r, joiningWord, 1, 1); }
+void azen::comb::joiningWordTablePass(CombRun& r) { repeatingPass(r, joiningWordByTable, 1, 1); }
+
+void azen::comb::hyphenPass(CombRun& r) {
+  if (r.count() < 3) return;
+  repeatingPass(r, hyphenPair, 2, 1);
+}

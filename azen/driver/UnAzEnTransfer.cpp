@@ -1,0 +1,88 @@
+#include "azen/driver/UnAzEnTransfer.h"
+
+#include "azen/analysis/AnalyseAzClause.h"
+#include "azen/AzEnStage.h"
+#include "azen/AzEnState.h"
+#include "azen/synthesis/SynthesiseEnClause.h"
+#include "azen/combination/TransferAzPhrases.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
+
+#include "common/PascalString.h"
+#include "tables/UnAzEnData.h"
+
+#include <utility>
+
+namespace {
+
+// The fragment stages, replaceable by tests.
+azen::FragmentStages& installedStages() {
+  static azen::FragmentStages stages;
+  return stages;
+}
+
+}  // namespace
+
+azen::FragmentStages azen::replaceFragmentStages(FragmentStages stages) {
+  return std::exchange(installedStages(), std::move(stages));
+}
+
+void azen::RunAnalyseAzClause(std::string_view clause) {
+  const std::u16string text = WidenView(clause);
+  droppingErrors([&] {
+    if (installedStages().analyse) return installedStages().analyse(text);
+    AnalyseAzClause(text, ClauseWords, ClauseStems, ClauseEn, ClauseCodes, ClauseSuffixCodes,
+                    ClauseMarks, ClauseStemCodes, ClausePunct, ClauseFlags, ClausePresForms,
+                    ClausePastForms, ClausePartForms, ClauseIngForms, ClauseField11,
+                    ClausePositions, ClauseDictIndex, ClauseWordCount);
+  });
+}
+
+void azen::RunTransferAzPhrases() {
+  droppingErrors([] {
+    if (installedStages().transfer) return installedStages().transfer();
+    TransferAzPhrases(ClauseWords, ClauseStems, ClauseEn, ClauseCodes, ClauseSuffixCodes,
+                      ClauseMarks, ClauseStemCodes, ClausePunct, ClauseFlags, ClauseFlags2,
+                      ClausePresForms, ClausePastForms, ClausePartForms, ClauseIngForms,
+                      ClauseField11, ClausePositions, ClauseDictIndex, ClauseWordCount);
+  });
+}
+
+void azen::RunSynthesiseEnClause(std::u16string& result) {
+  droppingErrors([&] {
+    if (installedStages().synthesise) return installedStages().synthesise(result);
+    SynthesiseEnClause(ClauseWords, ClauseStems, ClauseEn, ClauseCodes, ClauseSuffixCodes,
+                       ClauseMarks, ClauseStemCodes, ClausePunct, ClauseFlags, ClauseFlags2,
+                       ClausePresForms, ClausePastForms, ClausePartForms, ClauseIngForms,
+                       ClauseField11, ClausePositions, ClauseWordCount, result);
+  });
+}
+
+void azen::TranslateAzEnFragment(const std::u16string& text, std::u16string& result) {
+  if (vrn::Trim(text).empty()) {
+    result = text;
+    return;
+  }
+  // The synthesis writes the result only when it finishes: a fragment whose stages
+  // fail yields nothing rather than an earlier fragment's English.
+  result.clear();
+  droppingErrors([&] {
+    vrn::BuildAzEnDictionarySets();
+    RunAnalyseAzClause(NarrowView(text));
+    RunTransferAzPhrases();
+    RunSynthesiseEnClause(result);
+  });
+}
+
+void azen::StopAzEn() { State.AzEnRunning = false; }
+
+void azen::TranslateAzEn(const std::u16string& text, std::u16string& result) {
+  // Nothing may leave the entry: the dispatcher would put the source text in place of
+  // the sentences already delivered.
+  try {
+    vrn::BuildAzEnDictionarySets();
+    TranslateAzEnText(text, result);
+  } catch (...) {
+    AzEnErrorHook();
+  }
+}

@@ -1,0 +1,340 @@
+// The normalising replacements of a sentence: the ordered groups of
+// UnAzEnTransfer_RewriteList.h run over the 8-bit form, with the guards, the
+// conditions and the possessive verb expression in their places.
+//
+// Every sentence goes through some two hundred texts and nearly all of them are not
+// there, so the cost is in the asking: the list is put into the 8-bit form once, a
+// sieve of the sentence's character pairs answers most questions without a search,
+// and the blanks the padded groups add at the edges are written only when a search
+// or a replacement needs them.
+#include "azen/driver/UnAzEnTransfer.h"
+
+#include "azen/AzEnPhraseSieve.h"
+#include "azen/AzEnState.h"
+#include "azen/driver/UnAzEnTransfer_RewriteList.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include "common/AzLetters.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using azen::State;
+using namespace azen::rewrites;
+using Sieve = azen::PhraseSieve<char>;
+
+// A text of the list in the 8-bit form, with its sieve keys and the blanks at its ends.
+struct Form {
+  std::string text;
+  Sieve::Keys keys;
+  std::size_t leadBlanks = 0;
+  std::size_t trailBlanks = 0;
+  bool hasNonBlank = false;
+};
+
+Form formOf(std::string_view text8) {
+  Form f{std::string(text8), Sieve::keysOf(text8)};
+  const std::size_t first = f.text.find_first_not_of(' ');
+  f.hasNonBlank = first != std::string::npos;
+  if (f.hasNonBlank) {
+    f.leadBlanks = first;
+    f.trailBlanks = f.text.size() - 1 - f.text.find_last_not_of(' ');
+  }
+  return f;
+}
+Form azForm(std::string_view utf8) { return formOf(vrn::azFromUtf8(utf8)); }
+
+// The sentence while the list runs. The blanks owed at its edges (one pair per row of
+// a padded group) are written out only before a search that the sieve lets through.
+class Sentence {
+public:
+  explicit Sentence(std::string s) : s_(std::move(s)) { resift(); }
+
+  void pad() { ++owed_; }
+
+  bool holds(const Form& f) { return find(f, 0) != std::string::npos; }
+
+  // Every occurrence, left to right and without overlap, becomes `to`.
+  void replaceAll(const Form& f, std::string_view to) {
+    if (f.text.empty()) return;
+    std::size_t at = find(f, 0);
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(s_.size() + to.size());
+    std::size_t done = 0;
+    for (; at != std::string::npos; at = find(f, done)) {
+      out.append(s_, done, at - done);
+      out.append(to);
+      done = at + f.text.size();
+    }
+    out.append(s_, done);
+    s_ = std::move(out);
+    resift();
+  }
+
+  // The text as it stands, blanks at the edges included.
+  const std::string& text() {
+    settle();
+    return s_;
+  }
+  std::string take() && {
+    settle();
+    return std::move(s_);
+  }
+
+private:
+  // The first occurrence at or after `from`. A text with something besides blanks
+  // cannot start inside the sentence's leading blanks further than its own leading
+  // blanks reach, nor end in its trailing ones: the search skips both edges.
+  std::size_t find(const Form& f, std::size_t from) {
+    if (!sieve_.mayHold(f.keys)) return std::string::npos;
+    settle();
+    if (!f.hasNonBlank) return s_.find(f.text, from);
+    const std::size_t start = std::max(from, lead_ > f.leadBlanks ? lead_ - f.leadBlanks : 0);
+    const std::size_t end = std::min(s_.size(), s_.size() - trail_ + f.trailBlanks);
+    if (start >= end) return std::string::npos;
+    return std::string_view(s_).substr(0, end).find(f.text, start);
+  }
+
+  void settle() {
+    if (owed_ == 0) return;
+    s_.insert(0, owed_, ' ');
+    s_.append(owed_, ' ');
+    owed_ = 0;
+    measureEdges();
+  }
+
+  // The sieve covers the sentence with any number of blanks at its edges.
+  void resift() {
+    sieve_.fill(s_);
+    sieve_.add(' ', ' ');
+    if (!s_.empty()) {
+      sieve_.add(' ', s_.front());
+      sieve_.add(s_.back(), ' ');
+    }
+    measureEdges();
+  }
+
+  void measureEdges() {
+    const std::size_t first = s_.find_first_not_of(' ');
+    if (first == std::string::npos) {
+      lead_ = trail_ = s_.size();
+      return;
+    }
+    lead_ = first;
+    trail_ = s_.size() - 1 - s_.find_last_not_of(' ');
+  }
+
+  std::string s_;
+  std::size_t owed_ = 0;
+  std::size_t lead_ = 0;
+  std::size_t trail_ = 0;
+  Sieve sieve_;
+};
+
+// ---- the list in the 8-bit form, built once ----
+
+template <class Out, class Row, class Convert>
+std::vector<Out> converted(std::span<const Row> rows, Convert convert) {
+  std::vector<Out> out;
+  out.reserve(rows.size());
+  for (const Row& row : rows) out.push_back(convert(row));
+  return out;
+}
+
+struct FormPair {
+  Form find;
+  std::string replace;
+};
+FormPair formPair(const Pair& p) { return {azForm(p.find), vrn::azFromUtf8(p.replace)}; }
+std::vector<FormPair> formPairs(std::span<const Pair> pairs) { return converted<FormPair>(pairs, formPair); }
+
+struct FormPossessor {
+  Form form;
+  std::string_view possessor;
+};
+FormPossessor formPossessor(const PossessorForm& f) { return {azForm(f.form), f.possessor}; }
+std::vector<FormPossessor> formPossessors(std::span<const PossessorForm> forms) {
+  return converted<FormPossessor>(forms, formPossessor);
+}
+
+struct FormExpansion {
+  FormPair pair;
+  std::vector<Form> guards;
+};
+
+struct FormGuard {
+  const Guard* guard;
+  Form word;
+  Form mark;
+};
+
+constexpr Guard kStartGuard{kStartGuardWord, kGuardMark};
+
+struct FormStep {
+  const Step* step;
+  std::vector<FormPair> pairs;       // Replace; WhileAbsent: the ones always applied
+  std::vector<FormPair> whileAbsent; // WhileAbsent
+  Form common;                       // WhileAbsent
+  std::vector<FormPossessor> possessors;
+  const FormGuard* guard = nullptr;
+};
+
+struct FormList {
+  std::vector<FormGuard> guards;  // every guard of the list, the word start's first
+  std::vector<FormStep> steps;
+  std::vector<FormExpansion> expansions;
+  std::vector<FormPossessor> expressionForms;
+  std::vector<FormPossessor> expressionVerbForms;
+  std::string expressionStems[2];
+  Form startGuardWord;
+  FormPair wordStart;
+};
+
+FormList buildFormList() {
+  FormList list;
+  list.guards.push_back({&kStartGuard, azForm(kStartGuard.word), azForm(kStartGuard.mark)});
+  for (const Step& step : kSteps)
+    if (step.guard) list.guards.push_back({step.guard, azForm(step.guard->word), azForm(step.guard->mark)});
+  auto guardOf = [&list](const Guard* g) -> const FormGuard* {
+    for (const FormGuard& fg : list.guards)
+      if (fg.guard == g) return &fg;
+    return nullptr;
+  };
+  for (const Step& step : kSteps) {
+    FormStep fs{&step, formPairs(step.pairs), {}, {}, formPossessors(step.possessors), guardOf(step.guard)};
+    if (step.conditional) {
+      fs.pairs = formPairs(step.conditional->always);
+      fs.whileAbsent = formPairs(step.conditional->whileAbsent);
+      fs.common = azForm(step.conditional->common);
+    }
+    list.steps.push_back(std::move(fs));
+  }
+  for (const ExpansionRow& row : kExpansions) {
+    FormExpansion e{formPair(row.pair), {}};
+    for (const std::string_view g : row.guards) e.guards.push_back(azForm(g));
+    list.expansions.push_back(std::move(e));
+  }
+  list.expressionForms = formPossessors(kExpressionForms);
+  list.expressionVerbForms = formPossessors(kExpressionVerbForms);
+  for (std::size_t i = 0; i < 2; ++i) list.expressionStems[i] = vrn::azFromUtf8(kExpressionStems[i]);
+  list.startGuardWord = azForm(kStartGuardWord);
+  list.wordStart = formPair(kWordStart);
+  return list;
+}
+
+const FormList& formList() {
+  static const FormList list = buildFormList();
+  return list;
+}
+
+// ---- the steps ----
+
+void replaceEach(Sentence& s, const std::vector<FormPair>& pairs, bool padded) {
+  for (const FormPair& pair : pairs) {
+    if (padded) s.pad();
+    s.replaceAll(pair.find, pair.replace);
+  }
+}
+
+void searchPossessors(Sentence& s, const std::vector<FormPossessor>& forms) {
+  for (const FormPossessor& f : forms)
+    if (s.holds(f.form)) State.PossessorWord = std::string(f.possessor);
+}
+
+// From the first occurrence of `stem` up to the next blank (or the end); empty when
+// the stem does not occur.
+std::string wordFrom(const std::string& s, const std::string& stem) {
+  const std::size_t at = s.find(stem);
+  if (at == std::string::npos) return {};
+  const std::size_t end = s.find(' ', at);
+  return s.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+void collectExpression(Sentence& s) {
+  const FormList& list = formList();
+  State.PossessorWord.clear();
+  searchPossessors(s, list.expressionForms);
+  if (State.PossessorWord.empty()) return;
+  const std::string first = wordFrom(s.text(), list.expressionStems[0]);
+  // A form without the first stem gives the expression no start: it is left alone.
+  if (first.empty()) return;
+  const Form collected = formOf(first + " " + wordFrom(s.text(), list.expressionStems[1]));
+  for (const FormPossessor& v : list.expressionVerbForms)
+    if (collected.text.find(v.form.text) != std::string::npos) s.replaceAll(collected, vrn::azFromUtf8(v.possessor));
+}
+
+void expand(Sentence& s) {
+  for (const FormExpansion& row : formList().expansions) {
+    bool guarded = false;
+    for (const Form& g : row.guards) guarded = guarded || s.holds(g);
+    if (!guarded) s.replaceAll(row.pair.find, row.pair.replace);
+  }
+}
+
+// The marks in use for the sentence: a guard's mark is chosen when the guard starts.
+struct Marks {
+  std::vector<std::pair<const FormGuard*, Form>> chosen;
+
+  void on(Sentence& s, const FormGuard& g) {
+    Form mark = g.mark;
+    const char extra = mark.text[1];
+    while (s.holds(mark)) {
+      std::string longer = mark.text;
+      longer.insert(longer.size() - 1, 1, extra);
+      mark = formOf(longer);
+    }
+    s.replaceAll(g.word, mark.text);
+    for (auto& [guard, m] : chosen)
+      if (guard == &g) {
+        m = std::move(mark);
+        return;
+      }
+    chosen.emplace_back(&g, std::move(mark));
+  }
+  void off(Sentence& s, const FormGuard& g) {
+    for (const auto& [guard, m] : chosen)
+      if (guard == &g) s.replaceAll(m, g.word.text);
+  }
+};
+
+void rewriteWordStart(Sentence& s, Marks& marks) {
+  const FormList& list = formList();
+  if (!s.holds(list.startGuardWord)) return;
+  const FormGuard& start = list.guards.front();
+  marks.on(s, start);
+  s.replaceAll(list.wordStart.find, list.wordStart.replace);
+  marks.off(s, start);
+}
+
+void runStep(Sentence& s, const FormStep& fs, Marks& marks) {
+  const Step& step = *fs.step;
+  switch (step.kind) {
+    case StepKind::Replace: replaceEach(s, fs.pairs, step.padded); break;
+    case StepKind::WhileAbsent: {
+      replaceEach(s, fs.pairs, step.padded);
+      if (!s.holds(fs.common)) replaceEach(s, fs.whileAbsent, step.padded);
+      break;
+    }
+    case StepKind::Expansions: expand(s); break;
+    case StepKind::CollectedExpression: collectExpression(s); break;
+    case StepKind::PossessorGroup: searchPossessors(s, fs.possessors); break;
+    case StepKind::WordStart: rewriteWordStart(s, marks); break;
+    case StepKind::GuardOn: marks.on(s, *fs.guard); break;
+    case StepKind::GuardOff: marks.off(s, *fs.guard); break;
+  }
+}
+
+}  // namespace
+
+void azen::ApplySentenceRewrites() {
+  Sentence s(NarrowView(State.NormalisedSentence));
+  Marks marks;
+  for (const FormStep& step : formList().steps) runStep(s, step, marks);
+  State.NormalisedSentence = WidenView(std::move(s).take());
+}

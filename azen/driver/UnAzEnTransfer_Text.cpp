@@ -1,0 +1,423 @@
+// The per-text driver: sentences, their bounds in the source, the clause loop, the
+// finishing of the English sentence and its delivery.
+#include "azen/driver/UnAzEnTransfer.h"
+
+#include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
+#include "azen/synthesis/PostEditEnglish.h"
+#include "azen/driver/unAzEnCumleniBol.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
+#include "azen/driver/unAzEnTekrarlarinSilinmesi.h"
+
+#include "common/AzLetters.h"
+#include "common/EngineCallbacks.h"
+#include "common/Hooks.h"
+#include "common/PascalString.h"
+#include "common/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using azen::State;
+
+// The sentence terminators in matching order.
+constexpr std::array<std::u16string_view, 26> kTerminators = {
+    u"...\r\n", u"... ", u"...", u"..\r\n", u".. ", u".\r\n", u". ", u".\r", u".\t",
+    u"!?",      u"?\r\n", u"? ", u"?",     u"!\r\n", u"! ",  u"!",   u";\r\n", u"; ",
+    u";",       u":\r\n", u": ", u":",     u"\r\n",  u"\t",  u"\r",  u"\n",
+};
+
+bool isTerminatorStart(char16_t c) {
+  return std::any_of(kTerminators.begin(), kTerminators.end(),
+                     [c](std::u16string_view t) { return t.front() == c; });
+}
+bool isCloser(char16_t c) { return c == u')' || c == u']' || c == u'}'; }
+
+// The characters that may begin a list marker besides blanks and control characters:
+// "*", "<", ">", the bullet and the single right angle quotation mark (Windows-1251).
+bool isListMarkChar(unsigned char b) {
+  return b <= 32 || b == '*' || b == '<' || b == '>' || b == 149 || b == 155;
+}
+bool isListMarkChar(char16_t c) {
+  const int b = vrn::wideCharToCp1251(c);
+  return b >= 0 && isListMarkChar(static_cast<unsigned char>(b));
+}
+
+// A view of a word list entry.
+template <class Form>
+std::u16string viewOf(const Form& form) {
+  return azen::WidenView(form.view());
+}
+
+// The text still to be cut into sentences: the converted source from a cursor on, then
+// the blanks the driver appends, one per sentence. Held this way so that taking a
+// sentence off the front costs only that sentence.
+class RemainingText {
+public:
+  explicit RemainingText(std::u16string base) : base_(std::move(base)) { markGuardedStops(); }
+
+  std::size_t size() const { return base_.size() - cursor_ + blanks_; }
+  char16_t at(std::size_t k) const {
+    const std::size_t i = cursor_ + k;
+    return i < base_.size() ? base_[i] : u' ';
+  }
+  // Whether the full stop at `k` belongs to the protected abbreviation.
+  bool isGuardedStop(std::size_t k) const {
+    const std::size_t i = cursor_ + k;
+    return i < guarded_.size() && guarded_[i];
+  }
+  std::u16string copy(std::size_t from, std::size_t count) const {
+    std::u16string out;
+    out.reserve(count);
+    for (std::size_t k = from; k < from + count && k < size(); ++k) out.push_back(at(k));
+    return out;
+  }
+  void appendBlank() { ++blanks_; }
+  void drop(std::size_t n) {
+    const std::size_t fromBase = std::min(n, base_.size() - cursor_);
+    cursor_ += fromBase;
+    blanks_ -= std::min(blanks_, n - fromBase);
+  }
+  void setChar(std::size_t k, char16_t c) {
+    if (cursor_ + k < base_.size()) base_[cursor_ + k] = c;
+  }
+  // Nothing but blanks and control characters is left. The next sentence's list
+  // marker takes the blanks this walks over, so the walks add up to the text's length.
+  bool isBlank() const {
+    for (std::size_t i = cursor_; i < base_.size(); ++i)
+      if (!vrn::isBlankOrControl(base_[i])) return false;
+    return true;
+  }
+
+private:
+  void markGuardedStops() {
+    const std::u16string abbreviation = viewOf(azen::words::kProtectedAbbreviation);
+    guarded_.assign(base_.size(), false);
+    for (std::size_t p = base_.find(abbreviation); p != std::u16string::npos;
+         p = base_.find(abbreviation, p + abbreviation.size()))
+      guarded_[p + abbreviation.size() - 1] = true;
+  }
+
+  std::u16string base_;
+  std::vector<bool> guarded_;
+  std::size_t cursor_ = 0;
+  std::size_t blanks_ = 0;
+};
+
+// Where the question particles were taken out, as positions of the question mark in
+// the shortened text, so that bounds can be given in the user's text.
+class ParticleMap {
+public:
+  // Replaces every particle directly followed by "?" by "?" alone.
+  void dropParticles(std::u16string& text) {
+    const std::u16string particle = viewOf(azen::words::kQuestionParticle) + u"?";
+    std::u16string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    for (std::size_t p = text.find(particle); p != std::u16string::npos;
+         p = text.find(particle, i)) {
+      out.append(text, i, p - i);
+      marks_.push_back(static_cast<int>(out.size()));
+      out.push_back(u'?');
+      i = p + particle.size();
+    }
+    out.append(text, i, std::u16string::npos);
+    text = std::move(out);
+    removedPerMark_ = static_cast<int>(particle.size()) - 1;
+  }
+  // The position in the user's text of position `p` of the shortened text.
+  int toSource(int p) const {
+    const auto before = std::lower_bound(marks_.begin(), marks_.end(), p) - marks_.begin();
+    return p + static_cast<int>(before) * removedPerMark_;
+  }
+
+private:
+  std::vector<int> marks_;
+  int removedPerMark_ = 0;
+};
+
+// Every blank directly before a comma removed, then every run of blanks made one.
+std::u16string tidyBlanks(const std::u16string& body) {
+  std::u16string out;
+  out.reserve(body.size());
+  for (const char16_t c : body) {
+    if (c == u',')
+      while (!out.empty() && out.back() == u' ') out.pop_back();
+    out.push_back(c);
+  }
+  std::u16string collapsed;
+  collapsed.reserve(out.size());
+  for (const char16_t c : out)
+    if (!(c == u' ' && !collapsed.empty() && collapsed.back() == u' ')) collapsed.push_back(c);
+  return collapsed;
+}
+
+bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// The capital of an English letter or of an Azerbaijani letter (an unknown word's
+// Unicode form); any other character as it is.
+char16_t upperOf(char16_t c) {
+  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
+  const int b = vrn::azByteOfLetter(c);
+  if (b >= vrn::kAzFirstSmall) return vrn::azLetterOfByte(static_cast<unsigned char>(b - 32));
+  return c;
+}
+
+void upperAt(std::u16string& s, std::size_t i) {
+  if (i < s.size()) s[i] = upperOf(s[i]);
+}
+
+// Finishing the English of a sentence: capitals, repetitions, post-editing.
+std::u16string finishEnglish(std::u16string english) {
+  english = vrn::Trim(english);
+  if (State.PhraseMode == u"t" || english.starts_with(u"(the) \""))
+    english = vrn::ReplaceAll(english, u"(the)", u" ");
+  if (!english.empty()) upperAt(english, 0);
+  azen::RemoveRepetitions(english);
+  english.insert(english.begin(), u' ');
+  azen::PostEditEnglish(english);
+  azen::RemoveRepetitions(english);
+  english = vrn::Trim(english);
+  const auto opens = [](char16_t c) { return c == u'"' || c == u'('; };
+  if (!english.empty() && isAsciiLetter(english[0]))
+    upperAt(english, 0);
+  else if (english.size() > 1 && opens(english[0]))
+    upperAt(english, 1);
+  else if (english.size() > 2 && opens(english[1]))
+    upperAt(english, 2);
+  english = vrn::ReplaceAll(english, u"(The) \r\n", u"");
+  english = vrn::ReplaceAll(english, u"\r\n", u"");
+  if (english == u"it is/are (the)" || english == u"It is/are (the)") english.clear();
+  return english;
+}
+
+// Translates the clauses of the sentence (or the sentence as one clause) and
+// returns the English with the clause prefix split off into `clausePrefix`.
+std::u16string translateClauses(std::u16string& clausePrefix) {
+  std::u16string english;
+  std::u16string leadIn;
+  std::u16string translation;
+  if (State.SentenceClauses.empty()) {
+    azen::ClausePrefix(State.AzEnSentence, clausePrefix);
+    azen::CommaPieces(State.AzEnSentence, leadIn);
+    azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    return leadIn + translation;
+  }
+  const std::size_t last = State.SentenceClauses.size() - 1;
+  bool first = true;
+  for (std::size_t i = 0; i <= last; ++i) {
+    std::u16string clause = State.SentenceClauses[i];
+    if (clause.empty()) continue;
+    if (i != last && State.SentenceEnd == "?") {
+      State.SentenceEnd = ".";
+      State.QuestionPending = "?";
+    }
+    if (i == last && !State.QuestionPending.empty()) State.SentenceEnd = "?";
+    if (first) azen::ClausePrefix(clause, clausePrefix);
+    first = false;
+    azen::CommaPieces(clause, leadIn);
+    State.AzEnSentence = clause;
+    State.ClauseAfterAnd = i > 0 && i - 1 < State.ClauseSeparators.size() &&
+                           State.ClauseSeparators[i - 1] == azen::kAndClauseSeparator;
+    State.ClauseBeforeAnother = i != last;
+    azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    State.ClauseAfterAnd = false;
+    State.ClauseBeforeAnother = false;
+    const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
+    english += u" " + leadIn + translation + azen::WidenView(separator);
+  }
+  // A question whose last clause was empty still ends with its question mark.
+  if (!State.QuestionPending.empty()) State.SentenceEnd = "?";
+  return english;
+}
+
+struct TextRun {
+  const std::u16string& source;
+  std::u16string& result;
+  ParticleMap particles;
+  int sourceEnd = 0;       // in the text after the particles went
+  int translationEnd = 0;
+
+  int sourcePosition(int p) const {
+    return std::min(particles.toSource(p), static_cast<int>(source.size()));
+  }
+};
+
+// The sentence's clause stage: words and codes, the clause split (unless the whole
+// is a dictionary phrase) and the clauses translated.
+std::u16string translateStretch(std::u16string& clausePrefix) {
+  azen::AnalyseSentenceWords(azen::NarrowView(State.AzEnSentence));
+  azen::MarkPredicates();
+  State.PhraseMode = u"f";
+  if (azen::IsDictionaryPhrase(azen::NarrowView(State.AzEnSentence)))
+    State.PhraseMode = u"t";
+  else
+    azen::SplitIntoClauses();
+  State.QuestionPending.clear();
+  return translateClauses(clausePrefix);
+}
+
+// The sentence as it goes to the clause stage: whole, or, when it has more words than
+// the sentence's word arrays hold, in stretches of kStretchWords words, so that no
+// word is left out of the translation.
+constexpr int kStretchWords = 150;
+
+std::vector<std::u16string> cutIntoStretches(const std::u16string& sentence) {
+  std::vector<std::u16string> stretches;
+  std::u16string stretch;
+  int words = 0, total = 0;
+  std::size_t i = 0;
+  while (i < sentence.size()) {
+    if (sentence[i] == u' ') {
+      ++i;
+      continue;
+    }
+    std::size_t e = sentence.find(u' ', i);
+    if (e == std::u16string::npos) e = sentence.size();
+    stretch += sentence.substr(i, e - i) + u" ";
+    ++total;
+    if (++words == kStretchWords) {
+      stretches.push_back(std::move(stretch));
+      stretch.clear();
+      words = 0;
+    }
+    i = e;
+  }
+  if (total <= azen::kMaxSentenceWords) return {sentence};
+  if (!stretch.empty()) stretches.push_back(std::move(stretch));
+  return stretches;
+}
+
+// Finds the end of the next sentence: sets State.SentenceEnd and returns the position
+// of its terminator (0-based), or the length of the text when there is none.
+std::size_t findSentenceEnd(const RemainingText& rest) {
+  const std::size_t n = rest.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char16_t c = rest.at(i);
+    if (!isTerminatorStart(c) || rest.isGuardedStop(i)) continue;
+    if (i + 1 < n && isCloser(rest.at(i + 1))) continue;
+    for (const std::u16string_view t : kTerminators) {
+      if (i + t.size() > n) continue;
+      bool match = true;
+      for (std::size_t k = 0; match && k < t.size(); ++k)
+        match = rest.at(i + k) == t[k] && !(t[k] == u'.' && rest.isGuardedStop(i + k));
+      if (!match) continue;
+      State.SentenceEnd = azen::NarrowView(t);
+      return i;
+    }
+  }
+  return n;
+}
+
+// One sentence: cut, prepared, translated, delivered. False when the text ends.
+bool translateSentence(RemainingText& rest, TextRun& run) {
+  State.AzEnSentence.clear();
+  State.SentenceEnd.clear();
+  // A sentence whose clauses reach no analysis must not be delivered with the unknown
+  // words of the sentence before it.
+  azen::UnknownWords.clear();
+  rest.appendBlank();
+
+  // The list marker: only its leading run and a few characters after it decide.
+  std::size_t run0 = 0;
+  while (run0 < rest.size() && isListMarkChar(rest.at(run0))) ++run0;
+  const std::string listPrefix = azen::SplitListNumber(azen::NarrowView(rest.copy(0, run0 + 8)));
+  rest.drop(listPrefix.size());
+
+  const std::size_t end = findSentenceEnd(rest);
+  const std::size_t terminatorLength = State.SentenceEnd.size();
+  // Without a terminator the body is all that is left but its last character (the
+  // blank appended above, unless a list marker took it).
+  const std::size_t bodyLength =
+      terminatorLength > 0 ? end : (rest.size() > 0 ? rest.size() - 1 : 0);
+  const std::u16string body = rest.copy(0, bodyLength);
+  const int sourceStart = run.sourceEnd;
+  run.sourceEnd += static_cast<int>(listPrefix.size() + body.size() + terminatorLength);
+  rest.drop(bodyLength + terminatorLength);
+  const std::u16string start2 = rest.copy(0, 2);
+  if (start2 == viewOf(azen::words::kLetterCommaStart1) ||
+      start2 == viewOf(azen::words::kLetterCommaStart2))
+    rest.setChar(1, u' ');
+
+  std::u16string cleaned = body;
+  azen::ProtectNumberCommas(cleaned);
+  State.NormalisedSentence = vrn::ReplaceAll(tidyBlanks(cleaned), u"\u00AD", u"");
+  const int progress = static_cast<int>(terminatorLength + State.NormalisedSentence.size());
+  azen::ApplySentenceRewrites();
+  State.AzEnSentence = vrn::Trim(State.NormalisedSentence) + u" ";
+  azen::TranslateSegments();
+  azen::MarkQuotations();
+  azen::TranslateBrackets();
+
+  std::u16string clausePrefix;
+  std::u16string english;
+  const std::vector<std::u16string> stretches = cutIntoStretches(State.AzEnSentence);
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    State.AzEnSentence = stretches[i];
+    std::u16string prefix;
+    const std::u16string stretchEnglish = translateStretch(prefix);
+    // The first stretch's marker goes in front of the sentence; a later one's stays
+    // where it stood.
+    if (i == 0)
+      clausePrefix = prefix;
+    else
+      english += u" " + prefix;
+    english += u" " + stretchEnglish;
+  }
+  english = finishEnglish(english);
+  english = azen::AzEnInternalToWide(listPrefix) + clausePrefix + english;
+
+  const std::u16string terminator = azen::WidenView(State.SentenceEnd);
+  const int translationStart = run.translationEnd;
+  run.translationEnd += static_cast<int>(english.size() + terminator.size());
+  const std::u16string delivered = english + terminator;
+  run.result += delivered;
+  vrn::ProcessMessages();
+  vrn::ProgressStep(vrn::CallbackOwner, progress);
+  vrn::ShowTranslatedSentence(vrn::CallbackOwner, delivered, run.sourcePosition(sourceStart),
+                              run.sourcePosition(run.sourceEnd), translationStart,
+                              run.translationEnd, azen::UnknownWords);
+  return State.AzEnRunning && !rest.isBlank();
+}
+
+}  // namespace
+
+std::string azen::SplitListNumber(std::string_view text) {
+  std::size_t run = 0;
+  while (run < text.size() && isListMarkChar(static_cast<unsigned char>(text[run]))) ++run;
+  std::string prefix(text.substr(0, run));
+  const std::string_view copy = text.substr(run);
+  for (const std::string_view closer : {std::string_view(") "), std::string_view(". ")}) {
+    const long long p = vrn::Pos(closer, copy);
+    if (p < 1 || p > 4) continue;
+    const std::string_view number = copy.substr(0, static_cast<std::size_t>(p - 1));
+    const bool isNumber = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
+      return c >= '0' && c <= '9';
+    });
+    // ". " is tried only when ") " gave nothing.
+    if (isNumber) return prefix + std::string(copy.substr(0, static_cast<std::size_t>(p + 1)));
+  }
+  return prefix;
+}
+
+void azen::TranslateAzEnText(const std::u16string& text, std::u16string& result) {
+  vrn::ProgressSetMax(vrn::CallbackOwner, static_cast<int>(text.size()));
+  StartAzEnText();
+  result.clear();
+  TextRun run{text, result, {}, 0, 0};
+  std::u16string base = WidenView(AzEnWideToInternal(text));
+  run.particles.dropParticles(base);
+  RemainingText rest(std::move(base));
+  try {
+    while (translateSentence(rest, run)) {
+    }
+  } catch (...) {
+    // The text ends at the failing sentence; what was delivered stays.
+  }
+}

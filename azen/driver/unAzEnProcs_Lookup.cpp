@@ -1,0 +1,265 @@
+// Dictionary look-up, word-form analysis and the number tests.
+#include "azen/driver/unAzEnProcs.h"
+
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnProseduralar.h"
+#include "tables/UnAzEnData.h"
+
+#include "common/PascalString.h"
+#include "common/Text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using azen::State;
+
+constexpr char16_t kCommaMark = u'\u0002';
+constexpr char kProtectedHyphen = '\x03';
+// The mark a suffix parse starts from; no suffix row carries it.
+constexpr std::string_view kNoSuffixYet = "`";
+// Stems are looked up through at most this many characters.
+constexpr std::size_t kMaxStemLength = 25;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+std::string_view alphabet() { return azen::words::kAlphabetLetters.view(); }
+
+// The outputs of one reading, as the word-form analysis hands them out.
+struct Reading {
+  std::u16string& english;
+  std::string& gloss;
+  std::string& mark;
+  std::string& stemClass;
+  std::string& flags;
+  std::string& flags2;
+  std::string& present;
+  std::string& past;
+  std::string& participle;
+  std::string& ingForm;
+  std::string& lastField;
+  int& dictIndex;
+
+  // From the current record of a main dictionary (fields 1..11).
+  void fromMain(const vrn::TCommonTable& t, int index) {
+    gloss = "  [ " + t.FieldValue(1) + " ]";
+    mark = t.FieldValue(2);
+    stemClass = t.FieldValue(3);
+    fromFields(t, 4, index);
+  }
+  // From the current record of a homonym table (its reading one field further on).
+  void fromHomonym(const vrn::TCommonTable& t, int index) {
+    gloss = "  [ " + t.FieldValue(2) + " ]";
+    mark.clear();
+    stemClass = t.FieldValue(4);
+    fromFields(t, 5, index);
+  }
+  // Flags, second flags, English and the five forms from field `first` on.
+  void fromFields(const vrn::TCommonTable& t, int first, int index) {
+    flags = t.FieldValue(first) + "1";
+    flags2 = t.FieldValue(first + 1);
+    english = vrn::cp1251ToWide(t.FieldValue(first + 2));
+    present = t.FieldValue(first + 3);
+    past = t.FieldValue(first + 4);
+    participle = t.FieldValue(first + 5);
+    ingForm = t.FieldValue(first + 6);
+    lastField = t.FieldValue(first + 7);
+    dictIndex = index;
+  }
+  void unknown(std::string_view word, std::string& stem) {
+    gloss = std::string(azen::words::kUnknownWordGloss.view());
+    mark.clear();
+    stemClass = std::string(azen::codes::kNounClass);
+    flags = std::string(azen::codes::kUnknownWordFlags);
+    flags2 = std::string(azen::codes::kUnknownWordFlags2);
+    english = azen::AzEnInternalToWide(word);
+    stem = azen::NarrowView(english);
+    present.clear();
+    past.clear();
+    participle.clear();
+    ingForm.clear();
+    lastField.clear();
+    azen::UnknownWords.push_back(english);
+  }
+};
+
+// The homonym reading of `stem` in the set `index` whose class begins with `wanted`.
+bool takeHomonym(std::string_view stem, int index, std::string_view wanted, Reading& r) {
+  if (index < 0 || index >= static_cast<int>(vrn::AzEnDictionarySets.size())) return false;
+  vrn::TCommonTable* homonyms = vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Homonyms;
+  if (!homonyms || !homonyms->Locate(stem)) return false;
+  if (!startsWith(homonyms->FieldValue(4), wanted)) return false;
+  r.fromHomonym(*homonyms, index);
+  return true;
+}
+
+// Whether the class of the stem and the mark of its first suffix fit together.
+bool classesAgree(std::string_view stemClass) {
+  if (stemClass.size() != 3) return true;
+  const std::string& first = State.FirstSuffixMark;
+  if (first.empty()) return true;
+  const bool verb = stemClass == azen::codes::kVerbClass;
+  return (verb && first == azen::codes::kSuffixOfVerbs) ||
+         (!verb && first == azen::codes::kSuffixOfOthers);
+}
+
+// The longest suffix form of the suffix table; no longer text can be one.
+std::size_t longestSuffixForm() {
+  std::size_t longest = 0;
+  for (int r = 0; r < vrn::tblAzEnShakilchi.RecordCount; ++r)
+    longest = std::max(longest, vrn::tblAzEnShakilchi.Cell(0, r).size());
+  return longest;
+}
+
+}  // namespace
+
+bool azen::LookUpInDomains(std::string_view stem, int& index, std::string_view rest) {
+  for (std::size_t k = 0; k < vrn::AzEnDictionarySets.size(); ++k) {
+    vrn::TCommonTable* main = vrn::AzEnDictionarySets[k].Main;
+    if (!main || !main->Locate(stem)) continue;
+    index = static_cast<int>(k);
+    if (!rest.empty()) {
+      // A stem that takes no suffixes; a flag string too short to say counts as one
+      // that does.
+      const std::string flags = main->FieldValue(4);
+      if (flags.size() >= codes::kNoSuffixFlagDigit && flags[codes::kNoSuffixFlagDigit - 1] == '1')
+        continue;
+    }
+    return true;
+  }
+  return false;
+}
+
+std::string azen::ParseSuffixChain(std::string_view suffixPart) {
+  State.FirstSuffixMark = std::string(kNoSuffixYet);
+  std::string rest(suffixPart);
+  if (!rest.empty() && rest.front() == '-') rest.erase(0, 1);
+  std::string codes;
+  // Keys longer than the longest suffix form cannot hit; the cap keeps a long rest
+  // from costing the square of its length.
+  const std::size_t cap = rest.size() > kMaxStemLength ? longestSuffixForm() : rest.size();
+  std::size_t start = 0;
+  while (start < rest.size()) {
+    std::size_t n = std::min(rest.size() - start, cap);
+    for (; n > 0; --n)
+      if (vrn::tblAzEnShakilchi.Locate(AzEnLowerCase(std::string_view(rest).substr(start, n)))) break;
+    if (n == 0) {
+      codes = std::string(codes::kNoParse);
+      break;
+    }
+    codes += vrn::tblAzEnShakilchi.FieldValue(1);
+    if (State.FirstSuffixMark == kNoSuffixYet) State.FirstSuffixMark = vrn::tblAzEnShakilchi.FieldValue(2);
+    start += n;
+  }
+  if (codes != codes::kNoParse)
+    for (const codes::CodeRewrite& r : codes::kSuffixChainRewrites) codes = vrn::ReplaceAll(codes, r.from, r.to);
+  if (State.FirstSuffixMark == kNoSuffixYet) State.FirstSuffixMark.clear();
+  return codes;
+}
+
+std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& english,
+                                  std::string& gloss, std::string& mark, std::string& stemClass,
+                                  std::string& flags, std::string& flags2, std::string& present,
+                                  std::string& past, std::string& participle,
+                                  std::string& ingForm, std::string& lastField, int& dictIndex,
+                                  std::string& stem) {
+  if (word.empty()) return stem;
+  Reading r{english, gloss, mark, stemClass, flags, flags2, present, past, participle, ingForm,
+            lastField, dictIndex};
+  const std::string bytes = NarrowView(word);
+  int index = dictIndex;
+  // Digits, signs and placeholders are looked up whole, without a suffix parse. A
+  // word found so gets its gloss, mark and class and is its own stem, like any other.
+  if (alphabet().find(bytes[0]) == std::string_view::npos) {
+    std::string whole = AzEnLowerCase(bytes);
+    std::replace(whole.begin(), whole.end(), kProtectedHyphen, '-');
+    if (LookUpInDomains(whole, index, "")) {
+      r.fromMain(*vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main, index);
+      stem = bytes;
+    } else {
+      r.unknown(bytes, stem);
+    }
+    return stem;
+  }
+  // The longest stem first. A stem keeps at least two characters, and in a hyphenated
+  // word it reaches at least two characters past the hyphen; a one-character word is
+  // tried once.
+  const std::size_t hyphen = bytes.find('-');
+  const std::size_t floor = hyphen == std::string::npos ? 0 : hyphen + 1;
+  const auto accepts = [&](std::size_t n) {
+    const std::string candidate = bytes.substr(0, n);
+    const std::string rest = bytes.substr(n);
+    const std::string small = AzEnLowerCase(candidate);
+    if (!LookUpInDomains(small, index, rest)) return false;
+    r.fromMain(*vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main, index);
+    stem = candidate;
+    if (rest.empty()) return true;
+    if (ParseSuffixChain(rest) == codes::kNoParse) return false;
+    if (!mark.empty()) {
+      const std::string& first = State.FirstSuffixMark;
+      const bool verb = startsWith(stemClass, codes::kVerbClass);
+      if (!verb && first == codes::kSuffixOfVerbs && takeHomonym(small, index, codes::kVerbClass, r))
+        return true;
+      if (verb && first == codes::kSuffixOfOthers && takeHomonym(small, index, codes::kNounClass, r))
+        return true;
+    }
+    return classesAgree(stemClass);
+  };
+  for (std::size_t n = std::min(bytes.size(), kMaxStemLength);; --n) {
+    if (accepts(n)) return stem;
+    if (n - 1 <= floor + 1) break;
+  }
+  r.unknown(bytes, stem);
+  return stem;
+}
+
+bool azen::AzEnIsNumber(std::string_view text) {
+  if (text.empty()) return false;
+  std::string s(text);
+  if (s[0] == '+' || s[0] == '-') s.erase(0, 1);
+  // One separator is allowed: the first ".", else the first ",", else a "/" that
+  // stands between two characters.
+  const long long dot = vrn::Pos('.', s);
+  const long long comma = vrn::Pos(',', s);
+  const long long slash = vrn::Pos('/', s);
+  if (dot > 0) {
+    if (dot > 1) s[static_cast<std::size_t>(dot - 1)] = '0';
+  } else if (comma > 0) {
+    if (comma > 1) s[static_cast<std::size_t>(comma - 1)] = '0';
+  } else if (slash > 1 && slash < static_cast<long long>(s.size())) {
+    s[static_cast<std::size_t>(slash - 1)] = '0';
+  }
+  return std::all_of(s.begin(), s.end(), isDigit);
+}
+
+void azen::ProtectNumberCommas(std::u16string& text) {
+  // Commas followed by something other than a blank are marked.
+  for (std::size_t i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == u',' && text[i + 1] != u' ') text[i] = kCommaMark;
+  // A word (between blanks and commas) whose one marked comma makes it a number keeps
+  // that comma. A word with two marks or more is never a number: at most one
+  // separator is allowed.
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = start;
+    while (end < text.size() && text[end] != u' ' && text[end] != u',') ++end;
+    const auto marks = std::count(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                  text.begin() + static_cast<std::ptrdiff_t>(end), kCommaMark);
+    if (marks == 1) {
+      std::u16string word = text.substr(start, end - start);
+      std::replace(word.begin(), word.end(), kCommaMark, u',');
+      if (AzEnIsNumber(NarrowView(word)))
+        std::replace(text.begin() + static_cast<std::ptrdiff_t>(start),
+                     text.begin() + static_cast<std::ptrdiff_t>(end), kCommaMark, u',');
+    }
+    start = end + 1;
+  }
+  text = vrn::ReplaceAll(text, std::u16string_view(&kCommaMark, 1), u", ");
+}

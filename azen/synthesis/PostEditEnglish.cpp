@@ -1,0 +1,174 @@
+#include "azen/synthesis/PostEditEnglish.h"
+
+#include "azen/AzEnPhraseSieve.h"
+#include "azen/AzEnState.h"
+#include "azen/synthesis/PostEditEnglish_Lists.h"
+
+#include "common/PascalString.h"
+
+#include <span>
+#include <utility>
+
+namespace {
+
+using azen::PhraseRepair;
+
+// The English under repair. Hundreds of repairs run over every sentence and most find
+// nothing: a sieve of the text's character pairs turns most of them away without a
+// search, and the text is rebuilt only when a phrase is there.
+class RepairText {
+public:
+  explicit RepairText(std::u16string& text) : text_(text) { sieve_.fill(text_); }
+
+  const std::u16string& str() const { return text_; }
+  bool mayHold(std::u16string_view phrase) const { return sieve_.mayHoldText(phrase); }
+  bool holds(std::u16string_view phrase) const {
+    return mayHold(phrase) && text_.find(phrase) != std::u16string::npos;
+  }
+  void replaceAll(std::u16string_view from, std::u16string_view to) {
+    if (from.empty() || !holds(from)) return;
+    set(vrn::ReplaceAll(text_, from, to));
+  }
+  void set(std::u16string text) {
+    text_ = std::move(text);
+    sieve_.fill(text_);
+  }
+
+private:
+  std::u16string& text_;
+  azen::PhraseSieve<char16_t> sieve_;
+};
+
+void replaceAll(RepairText& text, std::u16string_view from, std::u16string_view to) {
+  text.replaceAll(from, to);
+}
+
+void apply(RepairText& text, std::span<const PhraseRepair> list) {
+  for (const PhraseRepair& r : list) replaceAll(text, r.search, r.replacement);
+}
+
+void pad(RepairText& text) { text.set(u" " + text.str() + u" "); }
+
+// Each pass halves a run of blanks, so the loop ends.
+void collapseBlanks(RepairText& text) {
+  while (text.holds(u"  ")) replaceAll(text, u"  ", u" ");
+}
+
+// Only blanks: a protected hyphen (character 3) at an end must survive the trim.
+std::u16string trimBlanks(std::u16string_view s) {
+  const auto b = s.find_first_not_of(u' ');
+  if (b == std::u16string_view::npos) return {};
+  return std::u16string(s.substr(b, s.find_last_not_of(u' ') - b + 1));
+}
+
+// Stative verbs in the past progressive: the progressive and its negation become the
+// simple past. The rows for "was"; the ones for "were" are built from them.
+constexpr PhraseRepair kPastStatives[] = {
+    {u" was liking ", u" liked "},          {u" was not liking ", u" did not like "},
+    {u" was loving ", u" loved "},          {u" was not loving ", u" did not love "},
+    {u" was wanting ", u" wanted "},        {u" was not wanting ", u" did not want "},
+    {u" was needing ", u" needed "},        {u" was not needing ", u" did not need "},
+    {u" was not feeling ", u" did not feel "},
+    {u" was prefering ", u" prefered "},    {u" was not prefering ", u" did not prefer "},
+    {u" was realising ", u" realised "},    {u" was not realising ", u" did not realise "},
+    {u" was knowing ", u" knew "},          {u" was feeling ", u" felt "}};
+
+// Stative verbs in the present progressive: -ing form and base form.
+constexpr PhraseRepair kPresentStatives[] = {
+    {u"liking", u"like"},           {u"loving", u"love"},
+    {u"hating", u"hate"},           {u"wanting", u"want"},
+    {u"needing", u"need"},          {u"prefering", u"prefer"},
+    {u"knowing", u"know"},          {u"realising", u"realise"},
+    {u"supposing", u"suppose"},     {u"meaning", u"mean"},
+    {u"understanding", u"understand"}, {u"believing", u"believe"},
+    {u"remembering", u"remember"},  {u"belonging", u"belong"},
+    {u"containing", u"contain"},    {u"consisting of from", u"consist of"},
+    {u"depending", u"depend"},      {u"seeming", u"seem"},
+    {u"feeling", u"feel"}};
+
+constexpr PhraseRepair kAnBeforeVowel[] = {
+    {u" (a) i", u" (an) i"}, {u" (a) a", u" (an) a"}, {u" (a) u", u" (an) u"},
+    {u" (a) ho", u" (an) ho"}, {u" (a) e", u" (an) e"}, {u" (a) o", u" (an) o"}};
+
+constexpr PhraseRepair kSlashedPronouns[] = {{u" he/she/it ", u" he (she, it) "},
+                                             {u" him/her/it ", u" him (her, it) "},
+                                             {u" his/her/its ", u" his (her, its) "}};
+
+constexpr PhraseRepair kLastRepairs[] = {
+    {u"iis ", u"is "},       {u"iis/are ", u"is/are "}, {u"I are ", u"I am "},
+    {u"in/on/at", u"in"},    {u"In/on/at", u"In"},      {u"from/than", u"from"},
+    {u"you|", u"you"},       {u"our|", u"our"}};
+
+void statives(RepairText& text) {
+  apply(text, kPastStatives);
+  replaceAll(text, u" we is ", u" we are ");
+  for (const PhraseRepair& r : kPastStatives) {
+    // The "were" row holds what follows "was" in its own: without that, it is not there.
+    if (!text.mayHold(r.search.substr(4))) continue;
+    std::u16string search(r.search);
+    search.replace(1, 3, u"were");
+    replaceAll(text, search, r.replacement);
+  }
+  for (const std::u16string_view aux : {u"am", u"is", u"are"}) {
+    if (!text.holds(u" " + std::u16string(aux) + u" ")) continue;
+    for (const PhraseRepair& r : kPresentStatives) {
+      if (!text.mayHold(r.search)) continue;
+      replaceAll(text, u" " + std::u16string(aux) + u" " + std::u16string(r.search) + u" ",
+                 u" " + std::u16string(r.replacement) + u" ");
+    }
+  }
+}
+
+// A statement whose English begins with a bare verb gets "it" as its subject.
+void subjectlessStart(RepairText& text) {
+  if (azen::IsQuestionEnd(azen::State.SentenceEnd)) return;
+  for (const std::u16string_view start : {u"is ", u"was/were ", u"will ", u"was "})
+    if (trimBlanks(text.str()).starts_with(start)) text.set(u"it " + text.str());
+  if (trimBlanks(text.str()).starts_with(u"is/are")) {
+    const std::u16string& s = text.str();
+    text.set(u" it " + s.substr(std::min(s.find_first_not_of(u' '), s.size())));
+    replaceAll(text, u" it is/are ", u" it is ");
+  }
+}
+
+}  // namespace
+
+void azen::PostEditEnglish(std::u16string& english) {
+  RepairText text(english);
+  replaceAll(text, u" # ", u" ");
+  replaceAll(text, u" #", u" ");
+  replaceAll(text, u"^{", u"(");
+  replaceAll(text, u"}^", u")");
+  pad(text);
+  replaceAll(text, u" (an) a ", u" a ");
+  pad(text);
+  replaceAll(text, u" [3H]", u"");
+  pad(text);
+  for (const std::u16string_view slot : {u" [4H]", u" [5H]", u" [6H]"}) replaceAll(text, slot, u"");
+  replaceAll(text, u" zrf ", u" ");
+  replaceAll(text, u" STRF ", u" ");
+  replaceAll(text, u" STRFof ", u" ");
+  replaceAll(text, u"(+)", u" ");
+  replaceAll(text, u" , ", u", ");
+  replaceAll(text, u",,", u"");
+  replaceAll(text, u", ,", u"");
+  replaceAll(text, u")ed", u")");
+  collapseBlanks(text);
+  statives(text);
+  apply(text, kRepairListA);
+  replaceAll(text, u"  ", u" ");
+  apply(text, kRepairListB);
+  apply(text, kAnBeforeVowel);
+  apply(text, kRepairListC);
+  apply(text, kSlashedPronouns);
+  apply(text, kRepairListD);
+  subjectlessStart(text);
+  replaceAll(text, u"good than ", u"better than ");
+  replaceAll(text, u"it was/were ", u"it was ");
+  collapseBlanks(text);
+  apply(text, kLastRepairs);
+  english = trimBlanks(english);
+  for (char16_t& ch : english)
+    if (ch == u'\x03') ch = u'-';
+  NormaliseQuotes(english);
+}

@@ -1,0 +1,224 @@
+// The subject slots of the predicate's English, the "possible" and "necessary"
+// predicates, "there is" predicates and the English word order of a segment.
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
+#include "azen/synthesis/SynthesiseEnClause_Steps.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include "common/PascalString.h"
+
+namespace azen::synthesis {
+
+namespace c = azen::codes;
+namespace wd = azen::words;
+
+namespace {
+
+bool startsWithAny(std::u16string_view text, std::initializer_list<std::u16string_view> list) {
+  for (const std::u16string_view p : list)
+    if (startsWith(text, p)) return true;
+  return false;
+}
+bool equalsAny(std::u16string_view text, std::initializer_list<std::u16string_view> list) {
+  for (const std::u16string_view p : list)
+    if (text == p) return true;
+  return false;
+}
+
+bool possibleForm(std::u16string_view t) {
+  return startsWithAny(t, {u"is possible mub", u"is #possible mub", u"is possible mubs",
+                           u"is possible mub(s)", u"is/are possible mub", u"is/are #possible mub"}) ||
+         equalsAny(t, {u"is/are possible", u"is/are #possible", u"is/are (the) #possible",
+                       u"is possible", u"is #possible"}) ||
+         contains(t, u"is/are (the) #possible to");
+}
+
+bool necessaryForm(std::u16string_view t) {
+  return startsWithAny(t, {u"is necessary mub", u"is #necessary mub", u"is necessary mubs",
+                           u"is necessary mub(s)"}) ||
+         equalsAny(t, {u"is necessary", u"is #necessary", u"is/are necessary",
+                       u"is/are #necessary"});
+}
+
+// Every " mub ", " mubs " and " mub(s) " of `text` + " " becomes " " + `by` + " ".
+std::u16string fillBareSlots(const std::u16string& text, const std::u16string& by) {
+  std::u16string t = text + u" ";
+  for (const std::u16string_view slot : {u" mub ", u" mubs ", u" mub(s) "})
+    t = replaced(t, slot, u" " + by + u" ");
+  return t;
+}
+
+std::u16string joinTrimmed(std::initializer_list<const std::u16string*> parts) {
+  std::u16string out;
+  for (const std::u16string* p : parts) {
+    const std::u16string t = trimmed(*p);
+    if (t.empty()) continue;
+    if (!out.empty()) out += u' ';
+    out += t;
+  }
+  return out;
+}
+
+// Removes every whole-word occurrence of `phrase` (a word run between blanks or the
+// ends of the text); a phrase inside a longer word stays.
+std::u16string removeWholeWords(const std::u16string& text, const std::u16string& phrase) {
+  if (phrase.empty()) return text;
+  const auto isEdge = [&](std::size_t at) { return at >= text.size() || text[at] == u' '; };
+  std::u16string out;
+  std::size_t from = 0;
+  while (true) {
+    const auto at = text.find(phrase, from);
+    if (at == std::u16string::npos) break;
+    const bool whole = (at == 0 || text[at - 1] == u' ') && isEdge(at + phrase.size());
+    out += text.substr(from, at - from);
+    if (!whole) out += phrase;
+    from = at + phrase.size();
+  }
+  return out + text.substr(from);
+}
+
+}  // namespace
+
+void ClauseSynthesis::cleanSubject() {
+  for (const std::u16string_view slot : {u"[3H]", u"[4H]", u"[5H]", u"[6H]"})
+    subjectText = replaced(subjectText, slot, u"");
+}
+
+void ClauseSynthesis::fillSubjectSlots() {
+  if (subjectText.empty() || possibleForm(predicateText)) return;
+  bool consumed = false;
+  for (const std::u16string_view slot : {u"I mub", u"you mub", u"he/she/it mub",
+                                         u"he/she/it (that) mub", u"we mub", u"they mub"})
+    consumed = consumed || contains(predicateText, slot);
+  const std::u16string& S = subjectText;
+  const bool small_i = S == u"i";
+  const bool notPronoun = S != u"he/she/it";
+  const bool plural = contains(subjectCodes, c::kPlural) || contains(S, u" and ");
+  struct Row {
+    std::u16string_view search;
+    std::u16string by;
+    bool when;
+  };
+  const Row rows[] = {
+      {u"I mub was/were ", S + u" was ", small_i},
+      {u"you mub was/were ", S + u" were ", true},
+      {u"he/she/it mub was/were ", S + u" was ", true},
+      {u"he/she/it (that) mub has was/were ", S + u" was ", notPronoun},
+      {u"he/she/it mub has was/were ", S + u" was ", true},
+      {u"we mub was/were ", S + u" were ", true},
+      {u"they mub was/were ", S + u" were ", true},
+      {u"they mub didn't bed ", S + u" were not ", true},
+      {u"I mub", S, small_i},
+      {u"you mub", S, true},
+      {u"he/she/it (that) mub", S, notPronoun},
+      {u" mub is ", u" mub are ", plural},
+      {u" mub are ", u" mub is ", !plural},
+      {u"he/she/it mub", S, true},
+      {u"we mub", S, true},
+      {u"they mub", S, true}};
+  for (const Row& r : rows)
+    if (r.when) predicateText = replaced(predicateText, r.search, r.by);
+  if (consumed) subjectText.clear();
+}
+
+void ClauseSynthesis::fillCaseSlots() {
+  if (contains(predicateText, u"[4H]") &&
+      !inList(NarrowView(predicateForm), wd::kSlot4HExceptions.view())) {
+    predicateText = replaced(predicateText, u"[4H]", complementText);
+    complementText.clear();
+  }
+  if (contains(predicateText, u"[5H]") && NarrowView(predicateForm) == wd::kSlot5HPredicateForm.view()) {
+    predicateText = replaced(predicateText, u"[5H]", end405);
+    end405.clear();
+  }
+  predicateText = trimmed(predicateText);
+}
+
+void ClauseSynthesis::possibleForms() {
+  if (subjectText.empty() || !possibleForm(predicateText)) return;
+  predicateText += u" " + subjectText;
+  subjectText.clear();
+  predicateText = fillBareSlots(predicateText, subjectText);
+}
+
+void ClauseSynthesis::necessaryForms() {
+  if (subjectText.empty() || verbalPredicate() || !necessaryForm(predicateText)) return;
+  const std::u16string padded = predicateText + u" ";
+  bool consumed = contains(padded, u" mub ") || contains(padded, u" mubs ") ||
+                  contains(padded, u" mub(s) ");
+  if (predicateText == u"is necessary" || predicateText == u"is/are necessary") {
+    predicateText += u" " + subjectText;
+    consumed = true;
+  }
+  predicateText = fillBareSlots(predicateText, subjectText);
+  if (consumed) subjectText.clear();
+}
+
+void ClauseSynthesis::words001022() {
+  for (int w = first; w <= last; ++w)
+    if (codes[w] == c::kVerb022) predicateText += u" " + en[w];
+}
+
+void ClauseSynthesis::groupAdverbials() {
+  frontAdverbials = joinTrimmed({&front105, &front305, &front405, &front205, &front005, &front505});
+  endAdverbials = joinTrimmed({&end505, &end305, &end405, &end205, &end005, &end105});
+  for (std::u16string* t : {&front105, &front305, &front405, &front205, &front005, &front505,
+                            &end505, &end305, &end405, &end205, &end005, &end105})
+    t->clear();
+}
+
+void ClauseSynthesis::thereIs() {
+  std::u16string t = u" " + trimmed(predicateText) + u" ";
+  for (const std::u16string_view w : {u" zrf ", u" nots ", u" not "}) t = replaced(t, w, u" ");
+  static constexpr std::u16string_view kThere =
+      u" there is there are there is/are there was there were many there was/were there are many ";
+  if (contains(kThere, t)) std::swap(subjectText, predicateText);
+}
+
+void ClauseSynthesis::leftovers() {
+  for (int w = first; w <= last; ++w) objectText += u" " + en[w];
+}
+
+void ClauseSynthesis::segmentText() {
+  const std::u16string L = trimmed(State.LeadText);
+  const std::u16string P = trimmed(predicateText);
+  const std::u16string C = trimmed(complementText);
+  const std::u16string O = trimmed(objectText);
+  const std::u16string E = trimmed(endAdverbials);
+  const std::u16string F = trimmed(frontAdverbials);
+  const std::u16string S = trimmed(subjectText);
+  const std::u16string M = trimmed(modalText);
+  std::u16string subjectUsed;
+  std::u16string text;
+  if (!IsQuestionEnd(State.SentenceEnd)) {
+    std::u16string sPrime = u" " + S + u" ";
+    if (imperativePredicate() && asciiLowered(sPrime) == u" you ") sPrime.clear();
+    subjectUsed = sPrime;
+    text = L + u" " + F + sPrime + M + u" " + P + u" " + C + u" " + O + u" " + E;
+  } else if (!M.empty()) {
+    subjectUsed = S;
+    text = M + u" " + L + u" " + F + u" " + S + u" " + P + u" " + C + u" " + O + u" " + E;
+  } else {
+    subjectUsed = S;
+    text = L + u" " + F + u" " + S + u" " + M + u" " + P + u" " + C + u" " + O + u" " + E;
+  }
+  if (segmentNumber == 1) englishClauseText = text;
+  else englishClauseText += u" " + text;
+  State.LeadText.clear();
+  englishClauseText += WidenView(segmentPunct[static_cast<std::size_t>(segmentNumber + 1)]);
+  if (contains(englishClauseText, u"as soon as mub")) {
+    // Only whole words of the subject go: as a plain substring "he" would be cut out
+    // of "the".
+    const std::u16string subject = trimmed(subjectUsed);
+    englishClauseText = removeWholeWords(englishClauseText, subject);
+    englishClauseText = replaced(englishClauseText, u"as soon as mub", u"as soon as " + subject);
+  }
+  if (!State.TrailingWord.empty()) {
+    if (contains(predicateCodes, c::kCode037)) State.TrailingWord = u"either";
+    englishClauseText += u", " + State.TrailingWord;
+    State.TrailingWord.clear();
+  }
+}
+
+}  // namespace azen::synthesis

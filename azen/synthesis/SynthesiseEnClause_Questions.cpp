@@ -1,0 +1,295 @@
+// The goal of a verb of motion ("to the market", "home"), frequency adverbials at the
+// end of the clause ("reads a book every evening"), and the English order of a
+// question with a finite verb: the question word first, then the auxiliary ("do",
+// "does", "did" for a simple verb form), the subject and the rest ("Where do you
+// live?"). Azerbaijani keeps the order of a statement in a question, so the clause
+// comes here in statement order.
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
+#include "azen/synthesis/SynthesiseEnClause_Steps.h"
+#include "azen/driver/unAzEnCumleniBol.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace azen::synthesis {
+
+namespace c = azen::codes;
+namespace wd = azen::words;
+
+namespace {
+
+using Tokens = std::vector<std::u16string>;
+
+Tokens splitBlanks(std::u16string_view text) {
+  Tokens out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == u' ') ++i;
+    const std::size_t b = i;
+    while (i < text.size() && text[i] != u' ') ++i;
+    if (i > b) out.emplace_back(text.substr(b, i - b));
+  }
+  return out;
+}
+
+std::u16string joinBlanks(const Tokens& tokens) {
+  std::u16string out;
+  for (const std::u16string& t : tokens) {
+    if (!out.empty()) out += u' ';
+    out += t;
+  }
+  return out;
+}
+
+bool oneOf(std::u16string_view word, std::initializer_list<std::u16string_view> list) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// The stem of the last word of a form, small letters, 8-bit.
+std::string lastWordStem(const std::u16string& form) {
+  TSoz e;
+  AnalyseEdgeWord(NarrowView(form), 'l', e);
+  return Cp1251LowerCase(NarrowView(e.stem));
+}
+
+// Words that already determine a noun: the goal takes "to" without "the".
+bool determined(const std::u16string& english) {
+  const Tokens t = splitBlanks(english);
+  if (t.empty()) return true;
+  const std::u16string& head = t.front();
+  if (head[0] >= u'A' && head[0] <= u'Z') return true;
+  if (head[0] >= u'0' && head[0] <= u'9') return true;
+  return oneOf(asciiLowered(head), {u"the", u"a", u"an", u"my", u"your", u"his", u"her", u"its",
+                                    u"our", u"their", u"this", u"that", u"these", u"those",
+                                    u"his/her/its", u"every", u"each", u"some", u"to"});
+}
+
+// Time nouns after "every" that make a frequency adverbial.
+bool timeNoun(std::u16string_view word) {
+  return oneOf(word, {u"day", u"morning", u"evening", u"night", u"afternoon", u"week",
+                      u"month", u"year", u"summer", u"winter", u"spring", u"autumn",
+                      u"weekend", u"hour", u"minute", u"time", u"Monday", u"Tuesday",
+                      u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday"});
+}
+
+bool hasComma(const Tokens& tokens) {
+  return std::any_of(tokens.begin(), tokens.end(),
+                     [](const std::u16string& t) { return t.find(u',') != std::u16string::npos; });
+}
+
+// Words that stand first in an English question.
+bool questionWord(std::u16string_view w) {
+  return oneOf(w, {u"where", u"when", u"what", u"who", u"whom", u"why", u"how", u"which"});
+}
+
+// Finite auxiliaries a question puts before its subject.
+bool auxiliary(std::u16string_view w) {
+  return oneOf(w, {u"do", u"does", u"did", u"will", u"have", u"has", u"can", u"could",
+                   u"must", u"should", u"may", u"am", u"is", u"are", u"was", u"were"});
+}
+
+// The verb's English forms from the dictionary: the base, the past and the present of
+// the third person.
+struct VerbForms {
+  std::u16string base, past, third;
+};
+
+VerbForms verbForms(const std::u16string& azForm) {
+  TSoz e;
+  AnalyseEdgeWord(NarrowView(azForm), 'l', e);
+  VerbForms f;
+  for (const std::u16string& w : splitBlanks(e.english)) {
+    if (w.find(u'*') == std::u16string::npos && !f.base.empty()) continue;
+    f.base = replaced(w, u"*", u"");
+    if (w.find(u'*') != std::u16string::npos) break;
+  }
+  if (f.base.empty()) return f;
+  f.past = e.past.empty() ? EnPast(f.base) : AzEnInternalToWide(e.past);
+  f.third = e.present.empty() ? EnThirdPerson(f.base) : AzEnInternalToWide(e.present);
+  return f;
+}
+
+}  // namespace
+
+void ClauseSynthesis::goalDatives() {
+  if (!verbalPredicate() || predicateForm.empty()) return;
+  const std::string verb = lastWordStem(predicateForm);
+  const bool motion = inList(verb, wd::kMotionVerbStems.view());
+  const std::u16string_view preposition =
+      motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : u"";
+  const bool addressed = inList(verb, wd::kAddressVerbStems.view());
+  if (preposition.empty() && !addressed) return;
+  bool removed = false;
+  for (int w = first; w <= last; ++w) {
+    const std::string& cs = codes[w];
+    if (cs.size() <= 3 || en[w].empty()) continue;
+    const std::string stem = lastWordStem(words[w]);
+    const bool bare = cs.size() == 6;
+    if (motion && bare && startsWith(cs, c::kNounClass) && lastCode(cs) == c::kWith050 &&
+        inList(stem, wd::kVehicleNouns.view())) {
+      end205 += u" by " + en[w];
+      removeWord(w);
+      removed = true;
+      continue;
+    }
+    if (lastCode(cs) != c::kCase003 || startsWith(en[w], u"-to")) continue;
+    // "kimə", "nəyə": the question word goes first, its preposition stays at the end.
+    if (startsWith(cs, c::kPronounClass) && bare && inList(stem, wd::kQuestionPronounStems.view()) &&
+        (!preposition.empty() || addressed)) {
+      strandedPreposition = preposition.empty() ? u"to" : std::u16string(preposition);
+      continue;
+    }
+    if (preposition.empty() || !startsWith(cs, c::kNounClass)) continue;
+    if (inList(stem, wd::kPostpositionPlaceNouns.view())) continue;
+    for (const c::PossessiveDeterminer& p : c::kPossessiveDeterminers)
+      if (cs.size() == 9 && cs.substr(3, 3) == p.code && !determined(en[w]))
+        en.set(w, std::u16string(p.english) + u" " + en[w]);
+    const std::u16string to(preposition);
+    // "evə" alone is "home"; an owner before it keeps the house ("to my sister's house").
+    if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
+      en.set(w, u"home");
+    else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
+      en.set(w, to + u" " + en[w]);
+    else en.set(w, to + u" the " + en[w]);
+  }
+  if (removed) compact();
+}
+
+void ClauseSynthesis::pastOfBe() {
+  if (!verbalPredicate() || !contains(predicateCodes, c::kSimplePast)) return;
+  if (!contains(englishClauseText, u"was/were")) return;
+  bool plural = subjectCodes.size() > 3 && contains(subjectCodes.substr(3), c::kPlural);
+  for (const std::string_view code : c::kNotThirdSingularCodes)
+    if (code != c::kPersonI && contains(predicateCodes.substr(3), code)) plural = true;
+  englishClauseText = replaced(englishClauseText, u"was/were", plural ? u"were" : u"was");
+}
+
+void ClauseSynthesis::frequencyToEnd() {
+  // A day and its part make one adverbial: "yesterday evening".
+  static constexpr std::u16string_view kDayParts[][2] = {
+      {u" yesterday in the evening", u" yesterday evening"},
+      {u" yesterday in the morning", u" yesterday morning"},
+      {u" tomorrow in the evening", u" tomorrow evening"},
+      {u" tomorrow in the morning", u" tomorrow morning"}};
+  englishClauseText = u" " + englishClauseText;
+  for (const auto& p : kDayParts) englishClauseText = replaced(englishClauseText, p[0], p[1]);
+  englishClauseText = trimmed(englishClauseText);
+  Tokens t = splitBlanks(englishClauseText);
+  if (hasComma(t)) return;
+  for (std::size_t i = 1; i + 2 < t.size(); ++i) {
+    if (t[i] != u"every" || !timeNoun(t[i + 1])) continue;
+    const Tokens phrase{t[i], t[i + 1]};
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    t.insert(t.end(), phrase.begin(), phrase.end());
+    englishClauseText = joinBlanks(t);
+    return;
+  }
+}
+
+void ClauseSynthesis::questionOrder() {
+  if (!IsQuestionEnd(State.SentenceEnd) || !verbalPredicate()) return;
+  const std::string tail = predicateCodes.substr(3);
+  const bool past = contains(tail, c::kSimplePast);
+  const bool present = contains(tail, c::kPresent);
+  if (past == present && !contains(tail, c::kFuture018) && !contains(tail, c::kPerfect)) return;
+  bool thirdSingular = present;
+  for (const std::string_view code : c::kNotThirdSingularCodes)
+    if (contains(tail, code)) thirdSingular = false;
+  Tokens t = splitBlanks(englishClauseText);
+  if (t.size() < 2 || hasComma(t)) return;
+  for (const std::u16string& w : t)
+    if (asciiLowered(w) == u"there") return;  // "there is" questions are the copula's
+
+  // The finite word: an auxiliary, else the verb's own form.
+  std::size_t v = t.size();
+  // A plain present or past has no "do", "have" or "will" of its own: such a word is
+  // the verb itself ("What do you do?").
+  const bool compound = contains(tail, c::kCode037) || contains(tail, c::kFuture018) ||
+                        contains(tail, c::kPerfect);
+  for (std::size_t i = 0; i < t.size() && v == t.size(); ++i) {
+    const std::u16string w = asciiLowered(t[i]);
+    if (auxiliary(w) && (compound || !oneOf(w, {u"do", u"does", u"did", u"have", u"has", u"will"})))
+      v = i;
+  }
+  std::u16string base;
+  if (v == t.size()) {
+    const VerbForms f = verbForms(predicateForm);
+    if (f.base.empty()) return;
+    const std::u16string& finite = past ? f.past : thirdSingular ? f.third : f.base;
+    for (std::size_t i = 0; i < t.size() && v == t.size(); ++i)
+      if (asciiLowered(t[i]) == finite) v = i;
+    if (v == t.size()) return;
+    base = f.base;
+  }
+
+  // The question word, wherever the clause has it ("what for" is "why").
+  Tokens wh;
+  std::u16string whPreposition;
+  std::vector<bool> taken(t.size(), false);  // words the question word took along
+  std::size_t q = t.size();
+  for (std::size_t i = 0; i < t.size() && q == t.size(); ++i)
+    if (i != v && questionWord(asciiLowered(t[i]))) q = i;
+  std::size_t whEnd = q;
+  if (q < t.size()) {
+    wh.push_back(asciiLowered(t[q]));
+    whEnd = q + 1;
+    if (wh[0] == u"what" && whEnd < t.size() && t[whEnd] == u"for" && whEnd != v) {
+      wh[0] = u"why";
+      ++whEnd;
+    } else if (wh[0] == u"how" && whEnd + 1 < t.size() && whEnd + 1 != v &&
+               oneOf(t[whEnd], {u"many", u"much"})) {
+      wh.push_back(t[whEnd]);
+      wh.push_back(t[whEnd + 1]);
+      whEnd += 2;
+    } else if (wh[0] == u"which") {
+      // "which" takes its noun along, without the article the object case gave it; a
+      // noun the clause put after the verb comes from there.
+      std::size_t n = whEnd == v ? v + 1 : whEnd;
+      if (n >= t.size() && q > v + 1) {
+        // It came last, after its noun.
+        n = q - 1;
+        if (n > v + 1 && oneOf(t[n - 1], {u"the", u"a", u"an"})) taken[n - 1] = true;
+      } else {
+        // "which in the city": the preposition goes to the end ("Which city ... in?").
+        if (n + 1 < t.size() && oneOf(t[n], {u"in", u"on", u"at", u"to", u"from", u"with"})) {
+          whPreposition = t[n];
+          taken[n++] = true;
+        }
+        if (n < t.size() && oneOf(t[n], {u"the", u"a", u"an"})) taken[n++] = true;
+      }
+      if (n < t.size() && n != v) {
+        wh.push_back(t[n]);
+        taken[n] = true;
+      }
+    }
+    // The question word is the subject itself ("Who took this bag?"): the order stays.
+    if (q == 0 && whEnd == v) return;
+    if (q < v && whEnd > v) return;
+  }
+  Tokens subject, rest;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if ((i >= q && i < whEnd) || taken[i]) continue;
+    if (i < v) subject.push_back(t[i]);
+    else if (i > v) rest.push_back(t[i]);
+  }
+  if (subject.empty()) return;
+  Tokens out = wh;
+  if (base.empty()) {
+    out.push_back(asciiLowered(t[v]));
+  } else {
+    out.push_back(past ? u"did" : thirdSingular ? u"does" : u"do");
+  }
+  out.insert(out.end(), subject.begin(), subject.end());
+  if (!base.empty()) out.push_back(base);
+  out.insert(out.end(), rest.begin(), rest.end());
+  if (!strandedPreposition.empty() && !wh.empty() && oneOf(wh[0], {u"who", u"what"}))
+    out.push_back(strandedPreposition);
+  if (!whPreposition.empty()) out.push_back(whPreposition);
+  englishClauseText = joinBlanks(out);
+}
+
+}  // namespace azen::synthesis

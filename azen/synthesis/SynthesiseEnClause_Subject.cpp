@@ -1,0 +1,242 @@
+// The subject of a comma segment and the agreement of the predicate with it; the
+// modal word, the objects and the number forms left in the predicate's English.
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
+#include "azen/synthesis/SynthesiseEnClause_Steps.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include "common/PascalString.h"
+#include "tables/UnAzEnData.h"
+
+namespace azen::synthesis {
+
+namespace c = azen::codes;
+namespace wd = azen::words;
+
+namespace {
+
+struct HeadRow {
+  std::u16string_view prefix;
+  std::u16string_view head;  // the new head; empty keeps the predicate as it is
+};
+
+// Agreement of a pronoun subject, singular and plural (the " be* " row follows them).
+constexpr HeadRow kPronounSingular[] = {
+    {u"are ", u"is "}, {u"is/are ", u"is "}, {u"were ", u"was "}, {u"was/were ", u"was "}};
+constexpr HeadRow kPronounPlural[] = {
+    {u"is ", u"are "}, {u"is/are ", u"are "}, {u"was ", u"were "}, {u"was*", u"were "},
+    {u"was/were ", u"were "}};
+// Agreement of a listed subject.
+constexpr HeadRow kListedSingular[] = {{u"are ", u""},         {u"is/are ", u"is "},
+                                       {u"were ", u""},        {u"was/were ", u"was "},
+                                       {u"have/has ", u"has "}};
+constexpr HeadRow kListedPlural[] = {{u"is ", u"are "},       {u"is/are ", u"are "},
+                                     {u"was ", u"were "},     {u"was*", u"were "},
+                                     {u"was/were ", u"were "}, {u"have/has ", u"have "},
+                                     {u"does ", u"do "}};
+
+template <std::size_t N>
+bool agree(ClauseSynthesis& s, const HeadRow (&rows)[N]) {
+  for (const HeadRow& r : rows) {
+    if (!startsWith(s.predicateText, r.prefix)) continue;
+    if (!r.head.empty()) s.replaceHead(r.prefix, r.head);
+    return true;
+  }
+  return false;
+}
+
+bool pluralTail(const std::string& codes) {
+  return codes.size() > 3 && contains(std::string_view(codes).substr(3), c::kPlural);
+}
+
+}  // namespace
+
+bool ClauseSynthesis::imperativePredicate() const {
+  const std::string k =
+      vrn::ReplaceAll(vrn::ReplaceAll(predicateCodes, c::kCode036, ""), c::kCode037, "");
+  return k == c::kVerbClass || k == c::kVerbWith008;
+}
+
+bool ClauseSynthesis::replaceHead(std::u16string_view prefix, std::u16string_view head) {
+  if (!startsWith(predicateText, prefix)) return false;
+  predicateText = std::u16string(head) + predicateText.substr(prefix.size());
+  return true;
+}
+
+void ClauseSynthesis::findSubject() {
+  if (first > last) return;
+  for (int s = first; s <= last; ++s) {
+    if (codes[s] != c::kPronounClass && codes[s] != c::kPluralPronoun) continue;
+    subjectText = en[s];
+    const bool plural = pluralTail(codes[s]);
+    if (!(plural ? agree(*this, kPronounPlural) : agree(*this, kPronounSingular)) &&
+        contains(predicateText, u" be* ") &&
+        asciiLowered(u" " + trimmed(subjectText) + u" ") == u" you ") {
+      const std::u16string_view be =
+          imperativePredicate() ? u" be " : (plural ? u" are " : u" is ");
+      predicateText = replaced(predicateText, u" be* ", be);
+    }
+    subjectCodes = codes[s];
+    removeWord(s, true);
+    compact();
+    return;
+  }
+  for (int t = first; t <= last; ++t) {
+    if (!vrn::tblAzEnMubteda.Locate(codes[t] + "+" + predicateClass)) continue;
+    subjectText = en[t];
+    pluralTail(codes[t]) ? agree(*this, kListedPlural) : agree(*this, kListedSingular);
+    const bool longPredicate = predicateCodes.size() > 3;
+    if (longPredicate && inList(lastCode(predicateCodes), c::kSubjectlessPredicateEnds) &&
+        !contains(subjectText, u"I") && !contains(subjectText, u"we")) {
+      subjectText.clear();
+      return;
+    }
+    if (longPredicate && (codes[t] == c::kNounClass || codes[t] == c::kPronounClass) &&
+        verbalPredicate() && endsWith(predicateCodes, c::kPlural) &&
+        !contains(subjectText, u"and") && !contains(subjectText, u",")) {
+      subjectText.clear();
+      return;
+    }
+    subjectCodes = codes[t];
+    removeWord(t, true);
+    compact();
+    return;
+  }
+}
+
+void ClauseSynthesis::pronominalPredicates() {
+  if (predicateCodes.empty() || !inList(predicateCodes, c::kPronominalPredicates) ||
+      subjectText.empty())
+    return;
+  predicateText += u" " + subjectText;
+  subjectText.clear();
+}
+
+void ClauseSynthesis::pluralDo() {
+  if (predicateText.empty() || !endsWith(subjectCodes, c::kPlural)) return;
+  predicateText = replaced(predicateText, u" doesn't ", u" don't ");
+  predicateText = replaced(predicateText, u" does not ", u" do not ");
+}
+
+void ClauseSynthesis::words004() {
+  for (int w = first; w <= last;) {
+    if (codes[w] != c::kAttributeClass) {
+      ++w;
+      continue;
+    }
+    end205 += u" " + en[w];
+    removeWord(w);
+    compact();
+  }
+}
+
+void ClauseSynthesis::nominalComplements() {
+  if (predicateCodes != c::kPronounClass && predicateCodes != c::kPluralPronoun) return;
+  bool moved = false;
+  for (int w = first; w <= last; ++w) {
+    if (codes[w] != c::kNounClass && codes[w] != c::kPluralNoun) continue;
+    complementText += u" " + en[w];
+    removeWord(w);
+    moved = true;
+  }
+  if (moved) compact();
+}
+
+void ClauseSynthesis::pluralVerbForm() {
+  if (!endsWith(subjectCodes, c::kPlural) || endsWith(predicateCodes, c::kPlural) ||
+      !vrn::tblAzEnAzin.Locate(predicateCodes) || vrn::tblAzEnAzin.FieldValue(2) != "s")
+    return;
+  predicateText = predicateBase;
+  predicateCodes += c::kPlural;
+}
+
+void ClauseSynthesis::modalWord() {
+  for (int b = first; b <= last; ++b) {
+    if (ClauseRoles[b] != "*" || !startsWith(codes[b], c::kModalClass)) continue;
+    ClauseRoles.set(b, std::string(wd::kModalRoleLabel.view()));
+    modalText = en[b];
+    // The modal word leaves the segment: kept, it would come out a second time among
+    // the leftover words.
+    removeWord(b, true);
+  }
+  compact();
+}
+
+void ClauseSynthesis::objects() {
+  State.SuffixCodeNumbers = std::string(c::kSynthesisSuffixCodeNumbers);
+  const auto prepend = [&](std::u16string& x, int u) { x = en[u] + u" " + x; };
+  const auto append = [&](std::u16string& x, int u) { x += u" " + en[u]; };
+  for (int u = first; u <= last; ++u) {
+    const std::string& cs = codes[u];
+    const std::string_view lc = lastCode(cs);
+    bool complementEnd = false;
+    for (const std::string_view e : c::kComplementEnds) complementEnd = complementEnd || lc == e;
+    if ((!cs.empty() && inList(cs, c::kFiniteAdverbialVerbs)) || cs == c::kFiniteAdverbialVerb961) {
+      const bool front = cs == c::kPlainPresentVerb &&
+                         (contains(subjectText, u"he/she/it") ||
+                          contains(subjectText, u"his/her/its") || subjectText.empty());
+      prepend(front ? front105 : end105, u);
+    } else if (cs.size() >= 3 && (lc == c::kCode091 || lc == c::kCase079)) {
+      prepend(end005, u);
+    } else if (!predicateFlags.empty() &&
+               (cs.size() == 3 || (complementEnd && predicateD4() == '1'))) {
+      append(complementText, u);
+    } else if (cs.size() >= 3 && (lc == c::kCode064 || lc == c::kCode065)) {
+      append(end305, u);
+    } else if (cs.size() >= 4 && lc != c::kCase074 && contains(State.SuffixCodeNumbers, lc)) {
+      if (startsWith(cs, c::kVerbClass)) prepend(objectText, u);
+      else append(objectText, u);
+    } else {
+      continue;
+    }
+    removeWord(u);
+  }
+  compact();
+}
+
+void ClauseSynthesis::forcedSubjects() {
+  for (const std::u16string_view pronoun : {std::u16string_view(u"I"), std::u16string_view(u"you")}) {
+    if (!contains(predicateText, std::u16string(pronoun) + u" mub")) continue;
+    if (subjectText != pronoun && subjectText != u"but " + std::u16string(pronoun)) {
+      complementText = subjectText + u" " + complementText;
+      subjectText = pronoun;
+    }
+    return;
+  }
+}
+
+void ClauseSynthesis::fixedForms() {
+  struct Row {
+    std::u16string_view search, plural, singular;  // an empty singular: not applied
+  };
+  static constexpr Row kRows[] = {
+      {u" he/she/it mub has ", u" he/she/it mub have ", u""},
+      {u" don't was/were not ", u" were not ", u" was not "},
+      {u" don't is/are not ", u" are not ", u" is not "},
+      {u" did he/she/it mub was/were* ", u" were mub ", u" was mub "},
+      {u" he/she/it mub has bed ", u" were ", u" was "}};
+  const bool plural = contains(subjectCodes, c::kPlural);
+  for (const Row& r : kRows) {
+    predicateText = u" " + predicateText + u" ";
+    if (plural) predicateText = replaced(predicateText, r.search, r.plural);
+    else if (!r.singular.empty()) predicateText = replaced(predicateText, r.search, r.singular);
+  }
+}
+
+void ClauseSynthesis::pluralMarks() {
+  if (!contains(subjectCodes, c::kPlural)) {
+    predicateText = replaced(u" " + predicateText + u" ", u"(s) ", u" ");
+    return;
+  }
+  const auto mark = predicateText.find(u"(s)");
+  if (mark == std::u16string::npos) return;
+  const auto blank = predicateText.rfind(u' ', mark == 0 ? 0 : mark - 1);
+  const std::size_t b = (blank == std::u16string::npos || mark == 0) ? 0 : blank + 1;
+  const std::u16string word = predicateText.substr(b, mark - b);
+  std::string plural;
+  EnPlural(NarrowView(word), predicateCodes, plural);
+  predicateText.replace(b, mark - b + 3, AzEnInternalToWide(plural));
+}
+
+}  // namespace azen::synthesis

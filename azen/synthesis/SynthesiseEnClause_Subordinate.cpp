@@ -1,0 +1,118 @@
+// Clauses that English opens with a conjunction the Azerbaijani verb carries.
+//
+// The "if" clause. Azerbaijani marks it on the verb (-sa, "gəlsə", "olmasaq") and may
+// put "əgər" before it, anywhere before the verb; English opens the clause with "if" and
+// gives the verb the present ("If it rains, ..."). The verb's English comes from the
+// predicate tables like any finite verb; here the "if" that "əgər" left where the word
+// order put it goes, and one "if" opens the clause, also when "əgər" was not written.
+//
+// A conjunction at the start of the clause stays there.
+//
+// The "when" clause: its verb ends in -anda ("gələndə"), which the clause analysis gives
+// the tense of the sentence; "when" opens it.
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/synthesis/SynthesiseEnClause_Steps.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <string>
+#include <string_view>
+
+namespace azen::synthesis {
+
+namespace c = azen::codes;
+
+namespace {
+
+constexpr std::u16string_view kIf = u"if";
+constexpr std::u16string_view kWhen = u"when";
+// English words that lose their capital when "if" goes before them; a name or "I"
+// keeps its own.
+constexpr std::u16string_view kLowered[] = {u"He",   u"She",  u"It",  u"They", u"We",  u"You",
+                                            u"My",   u"His",  u"Her", u"Its",  u"Our", u"Your",
+                                            u"Their", u"The", u"A",   u"An",   u"This", u"That"};
+
+// The suffix codes after the conditional: nothing, a person ending or the plural.
+bool personTail(std::string_view tail) {
+  if (tail.empty() || tail == c::kPlural) return true;
+  for (const std::string_view p : c::kNonThirdPersonEndings)
+    if (tail == p) return true;
+  return false;
+}
+
+// The word is `conjunction`, its first letter a capital or not.
+bool isWord(std::u16string_view word, std::u16string_view conjunction) {
+  if (word.size() != conjunction.size() || word.empty()) return false;
+  return (word[0] == conjunction[0] || word[0] == conjunction[0] - u'a' + u'A') &&
+         word.substr(1) == conjunction.substr(1);
+}
+
+}  // namespace
+
+bool ClauseSynthesis::conditionalClause() const {
+  for (int w = 1; w <= wordCount; ++w) {
+    const std::string& code = codes[w];
+    if (!startsWith(code, c::kVerbClass)) continue;
+    std::string_view rest = std::string_view(code).substr(c::kVerbClass.size());
+    if (rest.starts_with(c::kCode037)) rest.remove_prefix(c::kCode037.size());
+    if (!rest.starts_with(c::kConditional) || !personTail(rest.substr(c::kConditional.size())))
+      continue;
+    // "zəhmət olmasa" is "please", not a condition.
+    const std::string pair = NarrowView(words[w - 1]) + " " + NarrowView(words[w]);
+    if (w > 1 && lists::PleaseWords.has(AzEnLowerCase(pair))) continue;
+    if (lists::PleaseWords.has(AzEnLowerCase(NarrowView(words[w])))) continue;
+    return true;
+  }
+  return false;
+}
+
+std::u16string ClauseSynthesis::subordinateConjunction() const {
+  if (conditionalClause()) return std::u16string(kIf);
+  for (int w = 1; w <= wordCount; ++w)
+    if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm))
+      return std::u16string(kWhen);
+  // A conjunction that opens the sentence ("Amma o gəlmədi.") stays first in English,
+  // where the word order would put it after the verb.
+  if (wordCount > 1 && codes[1] == c::kConjunctionClass) {
+    const std::u16string word = trimmed(en[1]);
+    if (!word.empty() && word.find(u' ') == std::u16string::npos) return word;
+  }
+  return {};
+}
+
+void ClauseSynthesis::conjunctionFirst(std::u16string_view conjunction) {
+  // The clause's words without the conjunction where the word order left it ("əgər"
+  // gives an "if"); its punctuation stays with the word before it ("He comes if," ->
+  // "He comes,").
+  std::u16string out;
+  std::size_t i = 0;
+  const std::u16string& t = englishClauseText;
+  while (i < t.size()) {
+    if (t[i] == u' ') {
+      out += t[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < t.size() && t[end] != u' ') ++end;
+    std::u16string_view word(t.data() + i, end - i);
+    std::size_t core = word.size();
+    while (core > 0 && (word[core - 1] == u',' || word[core - 1] == u'.')) --core;
+    if (isWord(word.substr(0, core), conjunction)) {
+      while (!out.empty() && out.back() == u' ') out.pop_back();
+      out += word.substr(core);
+    } else {
+      out += word;
+    }
+    i = end;
+  }
+  out = trimmed(out);
+  for (const std::u16string_view w : kLowered) {
+    if (out.starts_with(w) && (out.size() == w.size() || out[w.size()] == u' ')) {
+      out[0] = static_cast<char16_t>(out[0] - u'A' + u'a');
+      break;
+    }
+  }
+  englishClauseText = std::u16string(conjunction) + u" " + out;
+}
+
+}  // namespace azen::synthesis

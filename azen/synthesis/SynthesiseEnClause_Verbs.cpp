@@ -1,0 +1,71 @@
+// The subject English needs where Azerbaijani has none: a verb of the third person
+// carries its subject in its ending ("Oxuyur." He reads.; "Gəldilər." They came.).
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/synthesis/SynthesiseEnClause_Steps.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
+
+namespace azen::synthesis {
+
+namespace {
+
+constexpr std::u16string_view kSubjectSlot = u"mub ";
+// The unmarked third person: "he" for one (the engine's choice where Azerbaijani "o"
+// says nothing of gender), "they" after the plural ending.
+constexpr std::u16string_view kSingularSubject = u"he";
+constexpr std::u16string_view kPluralSubject = u"they";
+constexpr vrn::AzForm kPluralEndingsText(" lar lər ");
+constexpr lists::WordList PluralEndings{kPluralEndingsText.view(), lists::Match::EndsWith};
+
+// A plural noun or a pronoun in the nominative is a subject the synthesis did not
+// place ("Tələbələr ... yazdılar"); a bare singular noun is as often the object.
+constexpr std::string_view kNominativeSubjects = " 002004 003 003004 ";
+constexpr vrn::AzForm kPossessiveAfterVowelText(" sı si su sü ");
+constexpr lists::WordList PossessiveAfterVowel{kPossessiveAfterVowelText.view(), lists::Match::EndsWith};
+
+// A nominal with the possessive -sı after a vowel and no case ("anası" his mother,
+// "hamısı" all of them) is a subject the synthesis did not place; the code rewrites
+// may have given it the accusative's code by then, but the accusative after a vowel
+// is -nı.
+bool possessedNominative(std::string_view codes, const std::string& form) {
+  if (codes.size() != 6 || !(startsWith(codes, codes::kNounClass) || startsWith(codes, codes::kPronounClass)))
+    return false;
+  if (!endsWith(codes, codes::kCode053) && !endsWith(codes, codes::kCode074)) return false;
+  return PossessiveAfterVowel.has(form);
+}
+
+}  // namespace
+
+// The pronoun a verb of the third person would take, or none: the first verb whose
+// English holds the subject slot says the number by its ending; a possessed nominative
+// in the clause is the subject itself.
+void ClauseSynthesis::noteLoneVerbSubject() {
+  loneVerbSubject = {};
+  // A synthesis the combination rules start for a piece of a clause (arrays of its
+  // own, or inside the template's re-run) gives part of a clause, never its subject.
+  if (&codes != &ClauseCodes || templateRerunActive()) return;
+  std::u16string_view pronoun;
+  for (int w = 1; w <= wordCount; ++w) {
+    const std::string form = AzEnLowerCase(NarrowView(words[w]));
+    if (possessedNominative(codes[w], form) || inList(codes[w], kNominativeSubjects)) return;
+    if (!pronoun.empty() || !startsWith(codes[w], codes::kVerbClass) || !contains(en[w], kSubjectSlot))
+      continue;
+    pronoun = PluralEndings.has(form) ? kPluralSubject : kSingularSubject;
+  }
+  loneVerbSubject = pronoun;
+}
+
+// Only a slot that opens the clause's English: with any word before it the subject
+// was the combination rules' or the template's to place, and a word left before the
+// slot is not one this step can judge.
+void ClauseSynthesis::subjectOfLoneVerb() {
+  if (State.ClauseAfterAnd || loneVerbSubject.empty()) return;
+  const std::size_t start = englishClauseText.find_first_not_of(u' ');
+  if (start == std::u16string::npos || englishClauseText.compare(start, kSubjectSlot.size(), kSubjectSlot) != 0)
+    return;
+  englishClauseText.replace(start, kSubjectSlot.size() - 1, loneVerbSubject);
+}
+
+}  // namespace azen::synthesis

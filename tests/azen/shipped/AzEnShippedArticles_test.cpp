@@ -1,0 +1,105 @@
+// English articles over the shipped tables: a bare noun takes "the" as the subject and
+// "a"/"an" as the object right before its verb (nothing for a plural or a mass noun),
+// "bir" is the indefinite article wherever the noun stands, and a noun that a name,
+// possessive, demonstrative, number or genitive already determines takes none.
+#include "AzEnBuilders.h"
+
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace azen::testing {
+namespace {
+
+class ShippedArticles : public ShippedAzEnTest {};
+
+TEST_F(ShippedArticles, SubjectTakesTheAndBareObjectTakesA) {
+  expectTranslations({
+      {"Oğlan kitab oxuyur.", "The boy reads a book."},
+      {"Qız məktub oxudu.", "The girl read a letter."},
+      {"Qoca qadın tək yaşayır.", "The old woman lives alone."},
+      {"Pişik stulun altında yatır.", "The cat sleeps under the chair."},
+      {"Uşaqlar bağda oynayırlar.", "The children play in the garden."},
+      {"Qatar saat səkkizdə gəlir.", "The train comes at eight."},
+      // The object before the verb, an adjective joined to it; "an" before a vowel.
+      {"Atam qırmızı maşın sürür.", "My father drives a red car."},
+      {"Dostum maraqlı kitab oxuyur.", "My friend reads an interesting book."},
+      // The verb's person ending is the subject: the bare noun is its object, also
+      // of a verb the word list does not mark as taking one.
+      {"Mən kitab oxuyuram.", "I read a book."},
+      {"Biz yeni ev aldıq.", "We took a new house."},
+      {"Qardaşım alma yeyir.", "My brother eats an apple."},
+  });
+}
+
+TEST_F(ShippedArticles, PluralAndMassObjectsStayBare) {
+  expectTranslations({
+      {"Mən kitablar oxuyuram.", "I read books."},
+      {"Anam çörək bişirir.", "My mother cooks bread."},
+      {"Biz su içirik.", "We drink water."},
+      {"Uşaq süd içir.", "The child drinks milk."},
+      // The imperative's subject is its addressee.
+      {"Kitab oxu.", "Read a book."},
+  });
+}
+
+TEST_F(ShippedArticles, CoordinatedSubjectsEachTakeThe) {
+  expectTranslations({
+      {"Qızlar və oğlanlar gəldilər.", "The girls and the boys came."},
+      {"Qızlar və oğlanlar mahnı oxudular.", "The girls and the boys sang a song."},
+  });
+}
+
+TEST_F(ShippedArticles, BirIsTheIndefiniteArticle) {
+  expectTranslations({
+      {"Biz kiçik bir kənddə yaşayırıq.", "We live in a small village."},
+      {"Anam böyük bir xəstəxanada işləyir.", "My mother works in a big hospital."},
+      {"Onlar yeni bir ev tikirlər.", "They build a new house."},
+      {"Bir oğlan gəldi.", "A boy came."},
+      {"Mən bir saat gözlədim.", "I waited an hour."},
+      // "bir" goes with the measure; what is measured takes none.
+      {"Bir stəkan süd içdim.", "I drank a glass of milk."},
+  });
+}
+
+TEST_F(ShippedArticles, DeterminedNounsTakeNoArticle) {
+  expectTranslations({
+      // Possessive, demonstrative, number.
+      {"Qardaşım gəldi.", "My brother came."},
+      {"Mən bu kitabı oxudum.", "I read this book."},
+      {"Müəllimimiz yavaş danışır.", "Our teacher speaks slowly."},
+      // A time of day named by a bare noun is an adverb.
+      {"Qız axşam gəldi.", "The girl came in the evening."},
+      {"Səhər qatar gəldi.", "The train came in the morning."},
+  });
+}
+
+TEST_F(ShippedArticles, ExistenceAndAbsence) {
+  // Existence makes its noun indefinite, absence leaves it bare; a number
+  // determines its noun.
+  expectTranslations({
+      {"Masanın üstündə bir kitab var.", "There is a book on the table."},
+      {"Stolun yanında bir çanta var.", "There is a bag beside the table."},
+      {"Bu gün məktəbdə dərs yoxdur.", "There is no lesson in the school today."},
+      {"Sinifdə otuz şagird var.", "There are thirty pupils in the class."},
+  });
+}
+
+// The article word by the sound its noun begins with.
+TEST(IndefiniteArticle, ByTheFirstSound) {
+  const struct {
+    const char16_t* english;
+    const char16_t* article;
+  } cases[] = {
+      {u"book", u"a"},         {u"apple", u"an"},       {u"old woman", u"an"},
+      {u"university", u"a"},   {u"hour", u"an"},        {u"  egg", u"an"},
+      {u"European city", u"a"}, {u"Interesting book", u"an"}, {u"", u"a"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(passes::IndefiniteArticle(c.english), c.article) << std::u16string(c.english).size();
+}
+
+}  // namespace
+}  // namespace azen::testing

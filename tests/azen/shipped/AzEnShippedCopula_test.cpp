@@ -1,0 +1,152 @@
+// Nominal predicates over the shipped tables: a noun, adjective, pronoun, locative or
+// question word with -dır, a person ending, the copula written apart ("idi", "deyil")
+// or no ending at the end of a verbless clause gives "is/are/am", "was/were" or "is
+// not" after the subject, and a question puts the copula (and its question word)
+// first. English articles are another rule's business: the sentences are compared
+// with "the", "a" and "an" taken out of both sides.
+#include "AzEnBuilders.h"
+
+#include "azen/driver/UnAzEnTransfer.h"
+#include "azen/driver/unAzEnProseduralar.h"
+#include "tables/UnAzEnData.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace azen::testing {
+namespace {
+
+// The code strings the clause analysis leaves for one clause (UTF-8 in).
+std::vector<std::string> analysedCodes(const std::string& clause) {
+  vrn::BuildAzEnDictionarySets();
+  RunAnalyseAzClause(form(clause + " "));
+  return clauseCodes();
+}
+
+class ShippedCopula : public ShippedAzEnTest {};
+
+TEST_F(ShippedCopula, StatementsInEveryPersonTenseAndNegation) {
+  expectTranslations({
+      {"Ev böyükdür.", "The house is big."},
+      {"Mən müəlliməm.", "I am a teacher."},
+      {"Sən yorğunsan.", "You are tired."},
+      {"Biz tələbəyik.", "We are students."},
+      {"Onlar müəllimdirlər.", "They are teachers."},
+      {"Uşaqlar bağdadırlar.", "The children are in the garden."},
+      {"Kitab stolun üstündədir.", "The book is on the table."},
+      {"Həkim dedi ki, uşaq xəstədir.", "The doctor said that the child is ill."},
+      {"Hava soyuq idi.", "The weather was cold."},
+      {"Mən yorğun idim.", "I was tired."},
+      {"Dünən çox isti idi.", "It was very hot yesterday."},
+      {"Ev böyük deyil.", "The house is not big."},
+      {"Mən müəllim deyiləm.", "I am not a teacher."},
+      {"Sən xəstə deyilsən.", "You are not ill."},
+      {"Otaq soyuq deyildi.", "The room was not cold."},
+      {"Ev böyük.", "The house is big."},
+      {"Onlar evdədirlər.", "They are at home."},
+      {"Anam evdə deyil.", "My mother is not at home."},
+      {"Uşaq ağlayır, çünki acdır.", "The child cries, because it is hungry."},
+      {"Uşaqlar xoşbəxtdirlər.", "The children are happy."},
+      {"Atam həkimdir.", "My father is a doctor."},
+  });
+}
+
+TEST_F(ShippedCopula, CoordinatedPredicatesStayInTheirOrder) {
+  expectTranslations({
+      {"Çay uzun və enlidir.", "The river is long and wide."},
+      {"Göl dərin və soyuqdur.", "The lake is deep and cold."},
+      {"Otaq böyük, işıqlı və təmizdir.", "The room is big, bright and clean."},
+  });
+}
+
+TEST_F(ShippedCopula, QuestionsPutTheCopulaFirst) {
+  expectTranslations({
+      {"Yeni məktəb haradadır?", "Where is the new school?"},
+      {"Sən necəsən?", "How are you?"},
+      {"Bu nədir?", "What is this?"},
+      {"O kimdir?", "Who is he?"},
+      {"Mən kiməm?", "Who am I?"},
+      {"Kitab harada?", "Where is the book?"},
+      {"Bu nə idi?", "What was this?"},
+      {"Sən yorğunsan?", "Are you tired?"},
+      {"Ev böyükdür?", "Is the house big?"},
+      {"Kim müəllimdir?", "Who is the teacher?"},
+  });
+}
+
+TEST_F(ShippedCopula, APredicateAloneTakesTheSubjectOfItsEnding) {
+  expectTranslations({
+      {"Necəsən?", "How are you?"},
+      {"Haradasan?", "Where are you?"},
+      {"Yorğunsan?", "Are you tired?"},
+      {"Hazıram.", "I am ready."},
+      {"Xəstədir.", "It is ill."},
+  });
+}
+
+TEST_F(ShippedCopula, ADemonstrativeBeforeThePredicateIsItsSubject) {
+  expectTranslations({
+      {"Bu kitabdır.", "This is a book."},
+      {"O müəllimdir.", "He is a teacher."},
+      {"Bu kitab maraqlıdır.", "This book is interesting."},
+  });
+}
+
+TEST_F(ShippedCopula, TheCopulaWrittenApartJoinsItsWord) {
+  struct CodeCase {
+    const char* clause;
+    std::vector<std::string> codes;
+  };
+  const CodeCase cases[] = {
+      {"Ev böyük deyil", {"002", "004032037"}},
+      {"Mən yorğun deyildim", {"003", "004032037016041"}},
+      {"Biz bağda idik", {"003004", "002079032016043"}},
+      {"Onlar müəllim deyillər", {"003004", "002032037004"}},
+      {"Onlar məktəbdə deyildirlər", {"003004", "002079032037004"}},
+      // An existence word keeps its code and takes "idi" into its word: "there was".
+      {"Evdə kitab var idi", {"002079", "002", "var"}},
+      // A verb before it takes none.
+      {"Qız gəlmiş idi", {"002", "001061", "009"}},
+      // Nor does a genitive, for which no predicate row exists: "deyil" keeps its slot.
+      {"Bu ev onların deyil", {"002", "003004080", "009"}},
+  };
+  for (const CodeCase& c : cases) EXPECT_EQ(analysedCodes(c.clause), c.codes) << c.clause;
+}
+
+TEST_F(ShippedCopula, OnlyTheClauseEndIsAPredicate) {
+  // "ildir" before the verb is no predicate: one predicate, one clause.
+  EXPECT_EQ(analysedCodes("Biz bu şəhərdə on ildir yaşayırıq").back(), "001011043");
+  const std::vector<std::string> duration = analysedCodes("Biz on ildir yaşayırıq");
+  for (const std::string& codes : duration) EXPECT_EQ(codes.find("032"), std::string::npos);
+  // A bare adjective or question word ends a verbless clause as its predicate; "var"
+  // does not, and neither does an attribute before its noun.
+  EXPECT_EQ(analysedCodes("Ev böyük"), (std::vector<std::string>{"002", "004032"}));
+  EXPECT_EQ(analysedCodes("Kitab harada"), (std::vector<std::string>{"002", "005032"}));
+  EXPECT_EQ(analysedCodes("Evdə kitab var").back(), "var");
+}
+
+TEST_F(ShippedCopula, ThePredicateKeepsItsReadingAtTheClauseEnd) {
+  // The homonyms by context would trade "what" for "neither" and "ill" for "patient".
+  expectTranslations({
+      {"Bu nədir?", "What is this?"},
+      {"Uşaq xəstədir.", "The child is ill."},
+      {"Hava soyuqdur.", "The weather is cold."},
+  });  // A possessed word is a noun: the adjective reading of "qonşu" (adjacent) gives way
+  // to the noun (neighbour).
+  analysedCodes("Qız bizim qonşumuzdur");
+  EXPECT_EQ(clauseEnglish().back(), "neighbor");
+}
+
+TEST_F(ShippedCopula, ChayIsTeaWhenItIsDrunkAndARiverOtherwise) {
+  expectTranslations({
+      {"Biz çay içirik.", "We drink tea."},
+      {"Çay uzun və enlidir.", "The river is long and wide."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing

@@ -1,0 +1,138 @@
+// Verb constructions of the shipped tables through `TranslateAzEn`: the converb in
+// -(y)a before "bil" (can, could, cannot), the negative words that English says with
+// the verb ("never", "nobody"), "o" before a verb as the pronoun, verb phrases of two
+// words, the negated present after a bare noun and the subject of a verb that has
+// none in Azerbaijani. The sentences keep to pronoun subjects and definite objects
+// where they can, so English articles do not enter.
+#include "AzEnBuilders.h"
+
+#include "azen/driver/unAzEnProseduralar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace azen::testing {
+namespace {
+
+class ShippedVerbs : public ShippedAzEnTest {};
+
+TEST_F(ShippedVerbs, ConverbBeforeBilIsTheAbilityVerb) {
+  expectTranslations({
+      // A noun reading ("üz" face, "yaz" spring) loses to the verb before "bil".
+      {"O, üzə bilir.", "He can swim."},
+      {"Mən yaza bilərəm.", "I can write."},
+      // Stems the look-up alone does not read at all: after a consonant, after a
+      // vowel with the buffer "y", the altered stem of "get".
+      {"O, gələ bilmir.", "He cannot come."},
+      {"Biz oxuya bildik.", "We could read."},
+      {"Siz gedə bilərsiniz.", "You can go."},
+      {"Sən danışa bilirsən.", "You can speak."},
+      {"Onlar gələ bilmədilər.", "They could not come."},
+      {"Mən kitabı oxuya bilirəm.", "I can read the book."},
+      // The negative aorist: "cannot" as the habitual negation of "bil".
+      {"Mən üzə bilmərəm.", "I cannot swim."},
+      {"Biz gedə bilmərik.", "We cannot go."},
+  });
+}
+
+TEST_F(ShippedVerbs, ConverbReadAgainIsNoLongerAnUnknownWord) {
+  // "gələ" is unknown to the look-up; read as the converb it is a known word, and
+  // the trial stems tried on the way are not reported either.
+  translatedText("O, gələ bilmir.");
+  EXPECT_TRUE(UnknownWords.empty());
+  translatedText("Biz oxuya bildik.");
+  EXPECT_TRUE(UnknownWords.empty());
+}
+
+TEST_F(ShippedVerbs, DativeBeforeOtherVerbsStaysANoun) {
+  // Only "bil" makes the -a form a verb: before "bax" (look) "üzə" is the face.
+  const std::string english = translatedText("O, üzə baxır.");
+  EXPECT_NE(english.find("face"), std::string::npos) << english;
+  EXPECT_EQ(english.find("swim"), std::string::npos) << english;
+}
+
+TEST_F(ShippedVerbs, NegativeWordTakesTheVerbsNegation) {
+  expectTranslations({
+      {"Mən heç vaxt dənizi görməmişəm.", "I have never seen the sea."},
+      {"O heç vaxt gəlmir.", "He never comes."},
+      {"Biz heç vaxt getmədik.", "We never went."},
+      {"O, heç vaxt gəlməyəcək.", "He will never come."},
+      {"Heç kim gəlmədi.", "Nobody came."},
+      {"Heç kim kitabı oxumur.", "Nobody reads the book."},
+      {"Heç nə dəyişmədi.", "Nothing changed."},
+      {"O heç nə demədi.", "He said nothing."},
+      // Not the subject: the verb keeps its negation and the word is "anybody".
+      {"Mən heç kimi görmədim.", "I did not see anybody."},
+      {"O heç kimi görmədi.", "He did not see anybody."},
+      // The verb of "I" has its subject: "heç nə" is the object and the verb keeps
+      // its negation.
+      {"Mən heç nə görmədim.", "I did not see anything."},
+      // Two negative words: the first negates, the second takes its "any" form.
+      {"Heç kim heç nə demədi.", "Nobody said anything."},
+  });
+}
+
+TEST_F(ShippedVerbs, FarDemonstrativeBeforeAVerbIsThePronoun) {
+  expectTranslations({
+      {"O gəlir.", "He comes."},
+      {"O gəldi.", "He came."},
+      {"O tez gəlir.", "He comes quickly."},
+  });
+}
+
+TEST_F(ShippedVerbs, VerbPhraseIsOneVerb) {
+  expectTranslations({
+      // The first word goes into the verb, which keeps its tense, person and negation.
+      {"O, kömək etdi.", "He helped."},
+      {"Onlar kömək etmədilər.", "They did not help."},
+      {"Mən sualı başa düşdüm.", "I understood the question."},
+      // The phrase before "bil".
+      {"Biz kömək edə bilərik.", "We can help."},
+      // A phrase that keeps its object: the verb's English only, the object keeps its
+      // case ("the song") and the irregular past of the phrase's verb.
+      {"Qız mahnını oxudu.", "The girl sang the song."},
+      {"Onlar mahnını oxumadılar.", "They did not sing the song."},
+      // "oxu" without the object is still "read".
+      {"O, kitabı oxudu.", "He read the book."},
+  });
+}
+
+TEST_F(ShippedVerbs, VerbWithAHomonymStaysAVerbAtTheEndOfTheClause) {
+  // "yaz" is write and, as a noun, spring: the verb suffixes chose the verb, and the
+  // last word of a clause has no next word to choose by.
+  expectTranslations({
+      {"Mən məktubu yazdım.", "I wrote the letter."},
+      {"Sən yazmırsan.", "You do not write."},
+      {"O, məktubu yazacaq.", "He will write the letter."},
+  });
+}
+
+TEST_F(ShippedVerbs, NegatedPresentTakesTheNounBeforeItAsSubject) {
+  expectTranslations({
+      {"Qız gəlmir.", "The girl does not come."},
+      {"Qız başa düşmür.", "The girl does not understand."},
+      {"Müəllimimiz yavaş danışmır.", "Our teacher does not speak slowly."},
+  });
+}
+
+TEST_F(ShippedVerbs, VerbWithoutSubjectTakesThePronounOfItsPerson) {
+  expectTranslations({
+      {"Oxuyur.", "He reads."},
+      {"Gəldi.", "He came."},
+      {"Gəlmədi.", "He did not come."},
+      {"Oxuyacaq.", "He will read."},
+      {"Oxuyurlar.", "They read."},
+      {"Gəldilər.", "They came."},
+      {"Kitabı oxudu.", "He read the book."},
+      {"Mən bilirəm ki, gəldi.", "I know that he came."},
+      // After "və" the verb shares the subject before it.
+      {"O, kitabı oxudu və getdi.", "He read the book and went."},
+      // A subject of its own keeps the pronoun out: a pronoun, a possessed noun.
+      {"Biz gəldik.", "We came."},
+      {"Qız gəldi.", "The girl came."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
