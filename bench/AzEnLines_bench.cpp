@@ -5,9 +5,14 @@
 //                                        marked "ok" or "--"; a count ends the output.
 //   AzEnLines_bench --unknown < lines    prints the lines that come back with an
 //                                        unknown word, and the words.
+//   AzEnLines_bench --words < lines      prints each word of each line with the stem,
+//                                        English and code string the word-form
+//                                        analysis gives it ("?" for an unknown word).
 // Lines that start with "#" are skipped.
 //   cmake --build build-bench --target AzEnLines_bench varonel_data
 #include "azen/driver/UnAzEnTransfer.h"
+#include "azen/driver/unAzEnCumleniBol.h"
+#include "azen/driver/unAzEnProcs.h"
 
 #include "SampleLines.h"
 
@@ -19,6 +24,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,13 +42,31 @@ std::string translateLine(const std::string& text) {
   return vrn::wideToUtf8(result);
 }
 
+// Each blank-separated word of the line with its analysis.
+void printWordAnalyses(const std::string& line) {
+  std::istringstream words(line);
+  for (std::string word; words >> word;) {
+    const std::string form = azen::AzEnWideToInternal(vrn::utf8ToWide(word));
+    azen::TSoz record;
+    unknownWords.clear();
+    azen::UnknownWords.clear();
+    azen::AnalyseWord(form, record);
+    const bool unknown = !azen::UnknownWords.empty();
+    std::cout << word << '\t' << vrn::wideToUtf8(azen::AzEnInternalToWide(azen::NarrowView(record.stem)))
+              << '\t' << vrn::wideToUtf8(record.english) << '\t' << record.codes << (unknown ? "\t?" : "")
+              << '\n';
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool unknownMode = argc > 1 && std::string_view(argv[1]) == "--unknown";
+  const bool wordsMode = argc > 1 && std::string_view(argv[1]) == "--words";
   try {
     vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
     vrn::LoadAzEnDatabase();
+    vrn::BuildAzEnDictionarySets();
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;
@@ -56,6 +80,10 @@ int main(int argc, char** argv) {
 
   std::size_t hits = 0;
   const std::size_t lines = bench::forEachSourceLine([&](const std::string& line, const std::string& source) {
+    if (wordsMode) {
+      printWordAnalyses(source);
+      return;
+    }
     const std::string got = translateLine(source);
     if (unknownMode) {
       if (unknownWords.empty()) {

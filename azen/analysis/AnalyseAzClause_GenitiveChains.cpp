@@ -351,7 +351,7 @@ std::string edgeWordCodes(const std::string& phrase, char selector) {
                                                        : p.substr(cut + 1));
   const kit::WordReading r = kit::analyseWord(AzEnLowerCase(word));
   const std::string rest(kit::tailAfter(word, r.stem.size()));
-  const std::string suffixes = rest.empty() ? std::string() : kit::parseSuffixes(rest);
+  const std::string suffixes = rest.empty() ? std::string() : kit::parseSuffixes(rest, r.stemClass);
   AzEnEdgeSoz = TSoz{};
   AzEnEdgeSoz.word = WidenView(word);
   AzEnEdgeSoz.stem = WidenView(r.stem);

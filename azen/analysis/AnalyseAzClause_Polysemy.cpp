@@ -42,7 +42,8 @@ void takePolysemyReading(ClauseView& c, int i, const vrn::TCommonTable& t) {
   putPolysemyEnglish(c, i, t);
   const std::string w = c.word(i);
   const std::size_t stemLength = c.stem(i).size();
-  if (w.size() > stemLength) c.appendCode(i, kit::parseSuffixes(kit::tailAfter(w, stemLength)));
+  if (w.size() > stemLength)
+    c.appendCode(i, kit::parseSuffixes(kit::tailAfter(w, stemLength), c.stemCodes(i)));
 }
 
 // The noun `noun` in the plural: the irregular plural (after a possessive start

@@ -25,6 +25,9 @@ using kit::classOf;
 constexpr vrn::AzForm kVowels("aıoueəiöü");
 // The phrase's mark that its first word stays the object.
 constexpr std::string_view kObjectKept = "o";
+// The English the modal merge puts before a verb joined to "bil".
+constexpr std::u16string_view kCanModal = u"can* ";
+constexpr std::u16string_view kCanNotModal = u"can* not ";
 constexpr vrn::AzForm kConverbVowels("aə");
 constexpr vrn::AzForm kBufferY("y");
 
@@ -231,7 +234,22 @@ void verbPhrases(ClauseView& c) {
     if (!c.markIs(i, k::kPolysemyMark) || classOf(c.codes(v)) != k::kVerbClass ||
         !table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v))))
       return false;
+    // A verb the modal merge already joined to "bil" keeps its "can" before the
+    // phrase's English ("kömək edə bilər" can help).
+    const std::u16string english = c.en(v);
+    const std::size_t modal = english.starts_with(kCanNotModal) ? kCanNotModal.size()
+                              : english.starts_with(kCanModal)  ? kCanModal.size()
+                                                                : 0;
+    const ClauseArrayRefs& a = c.arrays();
+    const std::string modalForms[] = {a.presForms[v], a.pastForms[v], a.partForms[v], a.ingForms[v]};
     putPolysemyEnglish(c, v, table);
+    if (modal != 0) {
+      c.setEn(v, english.substr(0, modal) + vrn::ReplaceAll(c.en(v), u"*", u""));
+      a.presForms.set(v, modalForms[0]);
+      a.pastForms.set(v, modalForms[1]);
+      a.partForms.set(v, modalForms[2]);
+      a.ingForms.set(v, modalForms[3]);
+    }
     c.clearMark(i);
     if (table.FieldValue(2) == kObjectKept) return false;
     c.setWord(v, c.word(i) + " " + c.word(v));

@@ -168,7 +168,7 @@ bool readNumber(ClauseView& c, int i, const std::string& w) {
 // Suffix codes of what follows the reading's stem in `w` (empty when nothing does).
 std::string chainAfterStem(const std::string& w, const kit::WordReading& r) {
   const std::string_view rest = tailAfter(w, r.stem.size());
-  return rest.empty() ? std::string() : parseSuffixes(rest);
+  return rest.empty() ? std::string() : parseSuffixes(rest, r.stemClass);
 }
 
 bool isReduplication(ClauseView& c, int i, const std::string& w, std::string_view half) {
@@ -273,7 +273,7 @@ void parseSuffixesRepairingStem(ClauseView& c, int i, const std::string& w) {
   if (c.stemCodes(i) == codes::kUnknownClass) return;
   std::size_t stemLength = c.stem(i).size();
   const std::string rest = kit::removeAll(tailAfter(w, stemLength), "\\");
-  if (!rest.empty()) c.setSuffixCodes(i, parseSuffixes(rest));
+  if (!rest.empty()) c.setSuffixCodes(i, parseSuffixes(rest, c.stemCodes(i)));
   // Each round shortens the stem by one, so the loop ends.
   while (c.suffixCodes(i) == codes::kNoParse) {
     if (stemLength <= 1) return unknownNounReading(c, i, w);
@@ -282,7 +282,7 @@ void parseSuffixesRepairingStem(ClauseView& c, int i, const std::string& w) {
     kit::putReading(c, i, r);
     if (!r.found()) return;
     if (stemLength <= 2) return unknownNounReading(c, i, w);
-    c.setSuffixCodes(i, parseSuffixes(tailAfter(w, r.stem.size())));
+    c.setSuffixCodes(i, parseSuffixes(tailAfter(w, r.stem.size()), r.stemClass));
   }
 }
 
@@ -293,7 +293,7 @@ void readDictionaryWord(ClauseView& c, int i, const std::string& w) {
   if (stemClass.size() < 4) return parseSuffixesRepairingStem(c, i, w);
   const std::string own = stemClass.substr(3);
   const std::string rest(tailAfter(w, r.stem.size()));
-  c.setSuffixCodes(i, own + (rest.empty() ? std::string() : parseSuffixes(rest)));
+  c.setSuffixCodes(i, own + (rest.empty() ? std::string() : parseSuffixes(rest, headOf(stemClass, 3))));
   c.setStemCodes(i, headOf(stemClass, 3));
 }
 

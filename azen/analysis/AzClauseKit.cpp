@@ -51,7 +51,9 @@ WordServices engineServices() {
                     r.dictIndex, r.stem);
     return r;
   };
-  s.parseSuffixes = [](std::string_view part) { return ParseSuffixChain(part); };
+  s.parseSuffixes = [](std::string_view part, std::string_view stemClass) {
+    return ParseSuffixChain(part, stemClass);
+  };
   s.lookUp = [](std::string_view key, int& index, std::string_view rest) {
     return LookUpInDomains(key, index, rest);
   };
@@ -161,8 +163,8 @@ azen::kit::ScopedWordServices::~ScopedWordServices() { installedServices() = std
 WordReading azen::kit::analyseWord(const std::string& word8, int dictIndex) {
   return wordServices().analyse(word8, dictIndex);
 }
-std::string azen::kit::parseSuffixes(std::string_view suffixPart) {
-  return wordServices().parseSuffixes(suffixPart);
+std::string azen::kit::parseSuffixes(std::string_view suffixPart, std::string_view stemClass) {
+  return wordServices().parseSuffixes(suffixPart, stemClass);
 }
 
 void azen::kit::putReading(ClauseView& c, int i, const WordReading& r) {
@@ -213,7 +215,7 @@ void azen::kit::takeHomonymReading(ClauseView& c, int i, MarkAfterReading mark, 
   if (!suffixesBack) return;
   const std::string w = c.word(i);
   const std::size_t stemLength = c.stem(i).size();
-  if (w.size() > stemLength) c.appendCode(i, parseSuffixes(tailAfter(w, stemLength)));
+  if (w.size() > stemLength) c.appendCode(i, parseSuffixes(tailAfter(w, stemLength), c.stemCodes(i)));
 }
 
 bool azen::kit::readHomonym(ClauseView& c, int i, std::string_view key, MarkAfterReading mark,
@@ -231,7 +233,7 @@ void azen::kit::reanalyseShorterStem(ClauseView& c, int i) {
   putReading(c, i, r);
   c.setMark(i, mark);  // the caller decides about the mark
   const std::string rest(tailAfter(c.word(i), r.stem.size()));
-  c.setSuffixCodes(i, rest.empty() ? std::string() : parseSuffixes(rest));
+  c.setSuffixCodes(i, rest.empty() ? std::string() : parseSuffixes(rest, c.stemCodes(i)));
   c.setCodes(i, c.stemCodes(i) + c.suffixCodes(i));
 }
 

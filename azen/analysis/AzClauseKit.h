@@ -147,7 +147,9 @@ struct WordReading {
 // install others for one clause with ScopedWordServices.
 struct WordServices {
   std::function<WordReading(const std::string& word8, int dictIndex)> analyse;
-  std::function<std::string(std::string_view suffixPart)> parseSuffixes;
+  // The suffix part's codes; `stemClass` (may be empty) picks the reading of a form
+  // two chains share.
+  std::function<std::string(std::string_view suffixPart, std::string_view stemClass)> parseSuffixes;
   std::function<bool(std::string_view key, int& index, std::string_view rest)> lookUp;
 };
 const WordServices& wordServices();
@@ -163,7 +165,7 @@ private:
 };
 
 WordReading analyseWord(const std::string& word8, int dictIndex = 0);
-std::string parseSuffixes(std::string_view suffixPart);
+std::string parseSuffixes(std::string_view suffixPart, std::string_view stemClass = {});
 
 // Writes a reading into slot i: stem, English, mark, stem class, flags and flags2
 // (cut to their kept lengths), forms, last field and dictionary set.

@@ -149,7 +149,7 @@ void azen::AnalyseWord(std::string_view word, TSoz& r) {
     // A dictionary entry whose class carries codes of its own.
     r.gloss = r.stemClass.substr(0, 3);
     r.suffixCodes = r.stemClass.substr(3);
-    if (!rest.empty()) r.suffixCodes += ParseSuffixChain(AzEnLowerCase(rest));
+    if (!rest.empty()) r.suffixCodes += ParseSuffixChain(AzEnLowerCase(rest), r.stemClass.substr(0, 3));
     r.stemClass = r.stemClass.substr(0, 3);
     r.codes = r.stemClass + r.suffixCodes;
     return;
@@ -167,7 +167,7 @@ void azen::AnalyseWord(std::string_view word, TSoz& r) {
   std::size_t candidate = stem.size();
   const std::string lower = AzEnLowerCase(word);
   while (!rest.empty()) {
-    r.suffixCodes = ParseSuffixChain(AzEnLowerCase(rest));
+    r.suffixCodes = ParseSuffixChain(AzEnLowerCase(rest), r.stemClass);
     if (r.suffixCodes != codes::kNoParse) break;
     if (candidate == 0) break;
     --candidate;

@@ -70,9 +70,11 @@ std::string AnalyseWordForm(const std::u16string& word, std::u16string& english,
                             std::string& past, std::string& participle, std::string& ingForm,
                             std::string& lastField, int& dictIndex, std::string& stem);
 
-// The code chain of a suffix part (greedy, longest suffix first), "***" when it has no
-// parse; sets State.FirstSuffixMark.
-std::string ParseSuffixChain(std::string_view suffixPart);
+// The code chain of a suffix part, "***" when the suffix table has no chain of that
+// form; sets State.FirstSuffixMark (empty for an empty part). A form that two chains
+// share has a second record for stems of the other class: with `stemClass` given, the
+// record whose class mark fits that class is read.
+std::string ParseSuffixChain(std::string_view suffixPart, std::string_view stemClass = {});
 
 // Whole numbers with one optional separator: see the routine.
 bool AzEnIsNumber(std::string_view text);

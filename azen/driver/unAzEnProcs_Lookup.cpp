@@ -19,8 +19,6 @@ using azen::State;
 
 constexpr char16_t kCommaMark = u'\u0002';
 constexpr char kProtectedHyphen = '\x03';
-// The mark a suffix parse starts from; no suffix row carries it.
-constexpr std::string_view kNoSuffixYet = "`";
 // Stems are looked up through at most this many characters.
 constexpr std::size_t kMaxStemLength = 25;
 
@@ -110,12 +108,25 @@ bool classesAgree(std::string_view stemClass) {
          (!verb && first == azen::codes::kSuffixOfOthers);
 }
 
-// The longest suffix form of the suffix table; no longer text can be one.
-std::size_t longestSuffixForm() {
-  std::size_t longest = 0;
-  for (int r = 0; r < vrn::tblAzEnShakilchi.RecordCount; ++r)
-    longest = std::max(longest, vrn::tblAzEnShakilchi.Cell(0, r).size());
-  return longest;
+// The class mark a suffix needs after a stem of `stemClass`.
+std::string_view suffixMarkOf(std::string_view stemClass) {
+  return startsWith(stemClass, azen::codes::kVerbClass) ? azen::codes::kSuffixOfVerbs
+                                                         : azen::codes::kSuffixOfOthers;
+}
+
+// Makes current the record that reads `form` after a stem of `stemClass`: the first
+// record of the form, or the record right after it when that one holds the same form
+// with the class mark the stem needs and the first does not. False when the suffix
+// table lacks the form.
+bool locateSuffixReading(const std::string& form, std::string_view stemClass) {
+  vrn::TCommonTable& table = vrn::tblAzEnShakilchi;
+  if (!table.Locate(form)) return false;
+  if (stemClass.empty()) return true;
+  const std::string_view wanted = suffixMarkOf(stemClass);
+  if (table.cellView(2, table.Current) == wanted) return true;
+  const int next = table.Current + 1;
+  if (table.cellView(0, next) == form && table.cellView(2, next) == wanted) table.Current = next;
+  return true;
 }
 
 }  // namespace
@@ -137,30 +148,17 @@ bool azen::LookUpInDomains(std::string_view stem, int& index, std::string_view r
   return false;
 }
 
-std::string azen::ParseSuffixChain(std::string_view suffixPart) {
-  State.FirstSuffixMark = std::string(kNoSuffixYet);
+std::string azen::ParseSuffixChain(std::string_view suffixPart, std::string_view stemClass) {
+  State.FirstSuffixMark.clear();
   std::string rest(suffixPart);
   if (!rest.empty() && rest.front() == '-') rest.erase(0, 1);
-  std::string codes;
-  // Keys longer than the longest suffix form cannot hit; the cap keeps a long rest
-  // from costing the square of its length.
-  const std::size_t cap = rest.size() > kMaxStemLength ? longestSuffixForm() : rest.size();
-  std::size_t start = 0;
-  while (start < rest.size()) {
-    std::size_t n = std::min(rest.size() - start, cap);
-    for (; n > 0; --n)
-      if (vrn::tblAzEnShakilchi.Locate(AzEnLowerCase(std::string_view(rest).substr(start, n)))) break;
-    if (n == 0) {
-      codes = std::string(codes::kNoParse);
-      break;
-    }
-    codes += vrn::tblAzEnShakilchi.FieldValue(1);
-    if (State.FirstSuffixMark == kNoSuffixYet) State.FirstSuffixMark = vrn::tblAzEnShakilchi.FieldValue(2);
-    start += n;
-  }
-  if (codes != codes::kNoParse)
-    for (const codes::CodeRewrite& r : codes::kSuffixChainRewrites) codes = vrn::ReplaceAll(codes, r.from, r.to);
-  if (State.FirstSuffixMark == kNoSuffixYet) State.FirstSuffixMark.clear();
+  if (rest.empty()) return {};
+  // The whole rest is one chain of the table or none: a chain cut into rows would
+  // read any string of suffixes ("alma" + "nı" + "ya" + "da" for "Almaniyada").
+  if (!locateSuffixReading(AzEnLowerCase(rest), stemClass)) return std::string(codes::kNoParse);
+  std::string codes = vrn::tblAzEnShakilchi.FieldValue(1);
+  State.FirstSuffixMark = vrn::tblAzEnShakilchi.FieldValue(2);
+  for (const codes::CodeRewrite& r : codes::kSuffixChainRewrites) codes = vrn::ReplaceAll(codes, r.from, r.to);
   return codes;
 }
 
@@ -193,14 +191,20 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
   // tried once.
   const std::size_t hyphen = bytes.find('-');
   const std::size_t floor = hyphen == std::string::npos ? 0 : hyphen + 1;
-  const auto accepts = [&](std::size_t n) {
+  // The first round reads each rest by the first reading of its suffix form; the
+  // second, only when no stem took the first, by the reading a form written alike has
+  // after a stem of the other class: "almadı" is al + -madı "did not take" before it
+  // is alma + -dı "was an apple", and "gözəldi" is gözəl + -di "was beautiful".
+  const auto accepts = [&](std::size_t n, bool secondReading) {
     const std::string candidate = bytes.substr(0, n);
     const std::string rest = bytes.substr(n);
+    if (secondReading && rest.empty()) return false;
     const std::string small = AzEnLowerCase(candidate);
     if (!LookUpInDomains(small, index, rest)) return false;
     r.fromMain(*vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main, index);
     stem = candidate;
     if (rest.empty()) return true;
+    if (secondReading) return ParseSuffixChain(rest, stemClass) != codes::kNoParse && classesAgree(stemClass);
     if (ParseSuffixChain(rest) == codes::kNoParse) return false;
     if (!mark.empty()) {
       const std::string& first = State.FirstSuffixMark;
@@ -212,9 +216,11 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
     }
     return classesAgree(stemClass);
   };
-  for (std::size_t n = std::min(bytes.size(), kMaxStemLength);; --n) {
-    if (accepts(n)) return stem;
-    if (n - 1 <= floor + 1) break;
+  for (const bool secondReading : {false, true}) {
+    for (std::size_t n = std::min(bytes.size(), kMaxStemLength);; --n) {
+      if (accepts(n, secondReading)) return stem;
+      if (n - 1 <= floor + 1) break;
+    }
   }
   r.unknown(bytes, stem);
   return stem;

@@ -15,7 +15,7 @@ FakeDictionary::FakeDictionary(std::vector<Stem> stems,
   for (auto& [suffixForm, codes] : suffixes) suffixes_[form(suffixForm)] = codes;
   kit::WordServices services;
   services.analyse = [this](const std::string& word8, int) { return analyse(word8); };
-  services.parseSuffixes = [this](std::string_view part) { return parse(part); };
+  services.parseSuffixes = [this](std::string_view part, std::string_view) { return parse(part); };
   services.lookUp = [](std::string_view key, int& index, std::string_view rest) {
     for (std::size_t k = 0; k < vrn::AzEnDictionarySets.size(); ++k) {
       vrn::TCommonTable* t = vrn::AzEnDictionarySets[k].Main;

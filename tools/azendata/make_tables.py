@@ -401,8 +401,11 @@ HARMONY = {"a": ("a", "ı"), "ı": ("a", "ı"), "o": ("a", "u"), "u": ("a", "u")
 
 
 def attach(text, piece):
-    """`text` (the word so far, at least its last vowel) with `piece` added."""
+    """`text` (the word so far, at least its last vowel) with `piece` added. Only a k or q
+    the piece finds at the end softens before its vowel; one the piece writes itself
+    keeps its letter (-dakı, -arkən)."""
     out = text
+    start = len(text)
     i = 0
     while i < len(piece):
         ch = piece[i]
@@ -427,7 +430,7 @@ def attach(text, piece):
         if ch == "K":
             letter = "q" if a == "a" else "k"
         letter = letter or ch
-        if letter in VOWELS:
+        if letter in VOWELS and len(out) == start:
             out = soften(out)
         out += letter
         i += 1
@@ -464,7 +467,9 @@ def noun_chains():
                  ("dIrlAr", COPULA + PLURAL),
                  ("(y)dI", COPULA + PAST), ("(y)dIm", COPULA + PAST + PERSON["1s"]),
                  ("(y)dIn", COPULA + PAST + PERSON["2s"]), ("(y)dIK", COPULA + PAST + PERSON["1p"]),
-                 ("(y)dInIz", COPULA + PAST + PERSON["2p"]), ("(y)dIlAr", COPULA + PAST + PLURAL)]
+                 ("(y)dInIz", COPULA + PAST + PERSON["2p"]), ("(y)dIlAr", COPULA + PAST + PLURAL),
+                 # "if it is" and "it seems to be": varsa, deyilsə, evdəymiş.
+                 ("(y)sA", COPULA + CONDITIONAL), ("(y)mIş", COPULA + PERFECT)]
     chains = []
 
     def with_tails(pieces, codes, cases):
@@ -474,9 +479,12 @@ def noun_chains():
         for form, code in predicate:
             chains.append((pieces + [form], codes + code))
         for form, code in cases:
+            # In a place, from a place, someone's: evdəyəm, Bakıdanam, Kamranındır.
             if code in (LOC, ABL):
-                for pform, pcode in predicate[:1]:
+                for pform, pcode in predicate:
                     chains.append((pieces + [form, pform], codes + code + pcode))
+            if code == GEN:
+                chains.append((pieces + [form, "dIr"], codes + code + COPULA))
         chains.append((pieces + ["mI"], codes + QUESTION))
         chains.append((pieces + ["(y)lA"], codes + INSTRUMENTAL))
         for form, code in cases:
@@ -493,8 +501,11 @@ def noun_chains():
             with_tails(plural + [form], pcode + code, after)
     # Their: plural possessive of the third person.
     with_tails(["lArI"], PLURAL + POSS["3"], cases_after_3)
-    # The locative attribute "-dakı" (evdəki).
-    chains.append((["dAkI"], LOC + "010"))
+    # The locative attribute "-dakı" (evdəki), also as a noun with its plural and cases
+    # (evdəkilər, buradakını).
+    for plural in ([], ["lAr"]):
+        pcode = PLURAL if plural else ""
+        with_tails(["dAkI"] + plural, LOC + "010" + pcode, cases_after_3 if not plural else cases_plain)
     return chains
 
 
@@ -538,6 +549,19 @@ def verb_chains():
         for b, c in ((base, code), (neg, NEGATION + code)):
             for form, person in persons_short:
                 chains.append(([b, "dI"] + ([form] if form else []), c + PAST + PERSON[person]))
+    # The aorist in the past ("would": gələrdim) and in a condition (gələrsə), the
+    # condition and the necessity in the past (gəlsəydi, gəlməliydi), the present as
+    # hearsay (gəlirmiş).
+    for b, c in (("(y)Ar", AORIST), ("mAz", NEGATION + AORIST), ("sA", CONDITIONAL),
+                 ("mAsA", NEGATION + CONDITIONAL), ("mAlI", NECESSITY), ("mAmAlI", NEGATION + NECESSITY)):
+        past = "dI" if c.endswith(AORIST) else "(y)dI"
+        for form, person in persons_short:
+            chains.append(([b, past] + ([form] if form else []), c + PAST + PERSON[person]))
+        if c.endswith(AORIST):
+            for form, person in persons_short:
+                chains.append(([b, "sA"] + ([form] if form else []), c + CONDITIONAL + PERSON[person]))
+    for b, c in (("(y)Ir", PRESENT), ("mIr", NEGATION + PRESENT)):
+        chains.append(([b, "mIş"], c + PERFECT))
     # Conditional with its own persons, necessity.
     for b, c in (("sA", CONDITIONAL), ("mAsA", NEGATION + CONDITIONAL)):
         chains.append(([b], c))
@@ -558,18 +582,40 @@ def verb_chains():
         chains.append((pre + ["sInlAr"], c + IMP_THIRD + PLURAL))
         chains.append((pre + ["(y)AK"], c + IMP_FIRST))
         chains.append((pre + ["(y)Im"], c + IMP_FIRST + PERSON["1s"]))
-    # Infinitive and verbal noun with their cases.
+    # The spoken order of "you": gəlsənə, baxsanıza.
+    chains.append((["sAnA"], IMP_PLURAL))
+    chains.append((["sAnIzA"], IMP_PLURAL))
+    # The converb before "bil" and the optative, spelt like a dative: gələ bilər.
+    chains.append((["(y)A"], DAT))
+    # Infinitive and verbal noun with their cases; the verbal noun with its owner
+    # (getməsini, gəlməyimizi, etdiklərini).
     chains.append((["mAK"], VERBAL_NOUN))
-    for form, code in (("A", DAT), ("I", ACC), ("dA", LOC), ("dAn", ABL), ("In", GEN)):
+    for form, code in (("A", DAT), ("I", ACC), ("dA", LOC), ("dAn", ABL), ("In", GEN),
+                       ("dIr", COPULA), ("lA", INSTRUMENTAL)):
         chains.append((["mAK", form], VERBAL_NOUN + code))
     chains.append((["mA"], VERBAL_NOUN))
-    chains.append((["mA", "(s)I"], VERBAL_NOUN + POSS["3"]))
+    owned_cases = {POSS["3"]: (("nI", ACC), ("nA", DAT), ("ndA", LOC), ("ndAn", ABL), ("nIn", GEN)),
+                   "": (("I", ACC), ("A", DAT), ("dA", LOC), ("dAn", ABL), ("In", GEN))}
+    owners = (("(s)I", POSS["3"]), ("(y)Im", POSS["1s"]), ("(y)In", POSS["2s"]),
+              ("(y)ImIz", POSS["1p"]), ("(y)InIz", POSS["2p"]))
+    for plural in ([], ["lAr"]):
+        pcode = PLURAL if plural else ""
+        for form, code in owners:
+            if plural:
+                form = {"(s)I": "I", "(y)Im": "Im", "(y)In": "In", "(y)ImIz": "ImIz", "(y)InIz": "InIz"}[form]
+            pieces = ["mA"] + plural + [form]
+            chains.append((pieces, VERBAL_NOUN + pcode + code))
+            for cform, ccode in owned_cases[code if code == POSS["3"] else ""]:
+                chains.append((pieces + [cform], VERBAL_NOUN + pcode + code + ccode))
     # Participles: -an, -dıq and -acaq with the possessor's person, and their cases.
     for b, c in (("(y)An", PART_SUBJECT), ("mAyAn", NEGATION + PART_SUBJECT)):
         chains.append(([b], c))
         for form, code in (("lAr", PLURAL), ("dA", LOC), ("A", DAT), ("dAn", ABL), ("I", ACC),
                            ("In", GEN), ("lArI", PLURAL + ACC)):
             chains.append(([b, form], c + code))
+        # Those who ...: gələnlərə, olanlardan.
+        for form, code in (("A", DAT), ("dA", LOC), ("dAn", ABL), ("In", GEN)):
+            chains.append(([b, "lAr", form], c + PLURAL + code))
     for b, c in (("dIK", PART_OBJECT), ("mAdIK", NEGATION + PART_OBJECT),
                  ("(y)AcAK", PART_FUTURE), ("mAyAcAK", NEGATION + PART_FUTURE)):
         if c.endswith(PART_OBJECT):
@@ -577,12 +623,16 @@ def verb_chains():
             chains.append(([b, "dA"], c + LOC))
             chains.append(([b, "dAn"], c + ABL))
             chains.append(([b, "lArI"], c + PLURAL + POSS["3"]))
-        for form, code in (("(I)m", POSS["1s"]), ("(I)n", POSS["2s"]), ("(s)I", POSS["3"]),
-                           ("(I)mIz", POSS["1p"]), ("(I)nIz", POSS["2p"])):
-            chains.append(([b, form], c + code))
-            after = ("nI", "nA", "ndA") if code == POSS["3"] else ("I", "A", "dA")
-            for cform, ccode in zip(after, (ACC, DAT, LOC)):
-                chains.append(([b, form, cform], c + code + ccode))
+        for plural in ([], ["lAr"]):
+            pcode = PLURAL if plural else ""
+            for form, code in (("(I)m", POSS["1s"]), ("(I)n", POSS["2s"]), ("(s)I", POSS["3"]),
+                               ("(I)mIz", POSS["1p"]), ("(I)nIz", POSS["2p"])):
+                if plural:
+                    form = form.replace("(I)", "I").replace("(s)", "")
+                chains.append(([b] + plural + [form], c + pcode + code))
+                after = ("nI", "nA", "ndA", "ndAn", "nIn") if code == POSS["3"] else ("I", "A", "dA", "dAn", "In")
+                for cform, ccode in zip(after, (ACC, DAT, LOC, ABL, GEN)):
+                    chains.append(([b] + plural + [form, cform], c + pcode + code + ccode))
     # Converbs.
     for b, c in (("(y)Ib", CONVERB_IB), ("mAyIb", NEGATION + CONVERB_IB)):
         chains.append(([b], c))
@@ -615,8 +665,11 @@ SEEDS = ["kab", "kob", "kəb", "köb", "ka", "ko", "kə", "kö"]
 def suffix_rows():
     """One row per chain form; where a nominal and a verbal chain share a form, the
     cases and possessives win over the verb forms, and those over the nominal
-    predicate ("dı" is a past verb, "ın" a genitive), except for "-san"."""
+    predicate ("dı" is a past verb, "ın" a genitive), except for "-san". Such a form
+    has a second row right after the first, with the reading after a stem of the other
+    class ("ın" the order after a verb: alın; "dı" the copula after a noun: gözəldi)."""
     rows = {}
+    others = {}
     nominal = noun_chains()
     predicate = {COPULA, QUESTION}
     cases = [c for c in nominal if not any(c[1][k:k + 3] in predicate for k in range(0, len(c[1]), 3))]
@@ -629,13 +682,24 @@ def suffix_rows():
         for pieces, codes in chains:
             for seed in SEEDS:
                 form = chain_form(seed, pieces)
-                if form and form not in rows:
+                if not form:
+                    continue
+                if form not in rows:
                     rows[form] = [form, codes, mark]
+                elif rows[form][2] != mark and form not in others:
+                    others[form] = [form, codes, mark]
     # "ma" alone is the negative imperative or the verbal noun (getmə, oxuma) rather than
     # the dative of "my" after a vowel (atama): the verb is the commoner word.
     for form in ("ma", "mə"):
+        if rows[form][2] != SUFFIX_OF_VERBS:
+            others[form] = rows[form]
         rows[form] = [form, VERBAL_NOUN, SUFFIX_OF_VERBS]
-    return sorted(rows.values(), key=lambda r: r[0])
+    out = []
+    for form in sorted(rows):
+        out.append(rows[form])
+        if form in others and others[form][2] != rows[form][2]:
+            out.append(others[form])
+    return out
 
 
 # ---------------------------------------------------------------- output
@@ -692,36 +756,48 @@ class LookUp:
         self.homonyms = {}
         for r in homonyms:
             self.homonyms.setdefault(r[0], r)
-        self.suffixes = {r[0]: r for r in suffixes}
-        self.longest = max(len(k) for k in self.suffixes)
+        self.suffixes = {}
+        for r in suffixes:
+            self.suffixes.setdefault(r[0], []).append(r)
 
-    def parse(self, rest):
-        codes, first, start = "", None, 0
-        while start < len(rest):
-            for n in range(min(len(rest) - start, self.longest), 0, -1):
-                row = self.suffixes.get(rest[start:start + n])
-                if row:
-                    break
-            else:
+    def parse(self, rest, cls, second):
+        """(codes, class mark) of the whole rest as one suffix row: the first row of its
+        form, or with `second` the row after it for the stem's class; (None, None)."""
+        rows = self.suffixes.get(rest)
+        if not rows:
+            return None, None
+        wanted = SUFFIX_OF_VERBS if cls.startswith(VERB) else SUFFIX_OF_OTHERS
+        row = rows[0]
+        if second:
+            if len(rows) < 2 or rows[1][2] != wanted or rows[0][2] == wanted:
                 return None, None
-            codes += row[1]
-            first = first or row[2]
-            start += n
-        return codes, first
+            row = rows[1]
+        return row[1], row[2]
 
     def analyse(self, word):
-        """(stem, code string) or None for an unknown word."""
+        """(stem, code string) or None for an unknown word: the longest stem whose
+        rest is the first reading of a suffix row, else the longest whose rest is the
+        second reading (gözəl + di: "was beautiful", after al + madı "did not take")."""
+        for second in (False, True):
+            got = self.analyse_pass(word, second)
+            if got:
+                return got
+        return None
+
+    def analyse_pass(self, word, second):
         for n in range(min(len(word), 25), 1, -1):
             stem, rest = word[:n], word[n:]
             row = self.main.get(stem)
             if not row or (rest and row[4][NO_SUFFIX_DIGIT - 1] == "1"):
                 continue
             if not rest:
+                if second:
+                    continue
                 return stem, row[3]
-            codes, first = self.parse(rest)
+            cls = row[3]
+            codes, first = self.parse(rest, cls, second)
             if codes is None:
                 continue
-            cls = row[3]
             verb = cls.startswith(VERB)
             other = self.homonyms.get(stem)
             if row[2] and other and (verb != (first == SUFFIX_OF_VERBS)) and \

@@ -171,7 +171,7 @@ TEST_F(ClauseWords_, AnErrorCostsOnlyTheRestOfItsClause) {
     r.flags = "00000000001";
     return r;
   };
-  failing.parseSuffixes = [](std::string_view) { return std::string(); };
+  failing.parseSuffixes = [](std::string_view, std::string_view) { return std::string(); };
   failing.lookUp = [](std::string_view, int&, std::string_view) { return false; };
   const kit::ScopedWordServices scope(failing);
   RunAnalyseAzClause(form("ev boom ev"));

@@ -46,7 +46,15 @@ protected:
         .word({.stem = "bura", .stemClass = "005079", .english = "here"})
         .word({.stem = "10", .stemClass = "006", .english = "ten", .gloss = "on"})
         .word({.stem = "su", .stemClass = "002", .english = "water", .flags = "01"})
+        .word({.stem = "al", .stemClass = "001", .english = "take*"})
+        .word({.stem = "alma", .stemClass = "002", .english = "apple"})
         .suffix("yur", "011", "f")
+        .suffix("madı", "037016", "f")
+        // One form, two chains: the verb's past first, the copula's past after a noun.
+        .suffix("dı", "016", "f")
+        .suffix("dı", "032016", "i")
+        .suffix("nı", "074", "i")
+        .suffix("ya", "003", "i")
         .suffix("ır", "011", "f")
         .suffix("lar", "004", "i")
         .suffix("da", "079", "i")
@@ -181,17 +189,47 @@ TEST_F(WordForms, ParseSuffixChain) {
       {"lar", "004", "i"},
       {"-lar", "004", "i"},
       {"LAR", "004", "i"},
-      {"ları", "044074", "i"},     // the longest suffix first, then the chain rewritten
-      {"larda", "004079", "i"},
+      {"ları", "044074", "i"},     // the chain rewritten
       {"ın", "036053", "i"},
-      {"yurlar", "011004", "f"},   // the first suffix decides the mark
-      {"larq", "***", "i"},
+      {"dı", "016", "f"},          // without a stem class the first reading
+      // Only a whole chain of the table: rows are never strung together.
+      {"larda", "***", ""},
+      {"yurlar", "***", ""},
+      {"larq", "***", ""},
       {"q", "***", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseSuffixChain(form(c.rest)), c.codes) << c.rest;
     EXPECT_EQ(State.FirstSuffixMark, c.firstMark) << c.rest;
   }
+  // A stem class picks the reading of its own class where the form has one.
+  EXPECT_EQ(ParseSuffixChain(form("dı"), "002"), "032016");
+  EXPECT_EQ(State.FirstSuffixMark, "i");
+  EXPECT_EQ(ParseSuffixChain(form("dı"), "001"), "016");
+  EXPECT_EQ(ParseSuffixChain(form("lar"), "001"), "004");
+  EXPECT_EQ(State.FirstSuffixMark, "i");
+}
+
+TEST_F(WordForms, AStemTakesTheSecondReadingOfASuffixOnlyWhenNoStemTakesTheFirst) {
+  struct Case {
+    const char* word;
+    const char* stem;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"almadı", "al", "take*"},   // al + -madı before alma + -dı
+      {"kitabdı", "kitab", "book"},  // no stem reads -dı as a verb past: the copula's
+      {"oxudı", "oxu", "read*"},
+  };
+  for (const Case& c : cases) {
+    const Analysis a = analyse(c.word);
+    EXPECT_EQ(a.stem, c.stem) << c.word;
+    EXPECT_EQ(a.english, c.english) << c.word;
+  }
+  // A string of suffix rows is no chain: the word stays unknown.
+  UnknownWords.clear();
+  EXPECT_EQ(analyse("almanıyada").stemClass, "002");
+  EXPECT_EQ(UnknownWords.size(), 1u);
 }
 
 struct NumberCase {
