@@ -5,6 +5,7 @@ hand-written word lists in data/AzEn/lexicon/.
     tools/azendata/make_tables.py [--check] [--measure [-v]]
 
 Reads   data/AzEn/lexicon/words.txt      Azerbaijani words with their class and English
+        data/AzEn/lexicon/places.txt     places, peoples and languages, in the same form
         data/EnAz/lexicon/irregular.txt  irregular English verbs: lemma, past, participle
         data/AzEn/lexicon/plurals.txt    irregular English plurals
 Writes  data/AzEn/alsb.tsv, omonimler.tsv, polysemy.tsv, shakilchi.tsv
@@ -227,12 +228,17 @@ class Entry:
         self.cls, self.az, self.english, self.marks, self.line_no = cls, az, english, marks, line_no
 
 
+# The word lists, read in this order: a word listed twice keeps its first line.
+WORD_LISTS = ("words.txt", "places.txt")
+
+
 def load_words():
     entries = []
-    for n, line in enumerate(read_lines(LEX / "words.txt"), 1):
+    lines = [line for name in WORD_LISTS for line in read_lines(LEX / name)]
+    for n, line in enumerate(lines, 1):
         cells = line.split("\t")
         if len(cells) < 3 or cells[0] not in CLASSES or not cells[1] or not cells[2]:
-            raise Fault(f"words.txt: class, Azerbaijani and English wanted: {line!r}")
+            raise Fault(f"word lists: class, Azerbaijani and English wanted: {line!r}")
         marks = cells[3].split() if len(cells) > 3 else []
         for m in marks:
             if not (m.startswith(("alt=", "pl=", "stem=", "code=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month")):
