@@ -45,6 +45,9 @@ inline constexpr std::string_view kVerbIngConverb = "001047";       // -araq: ".
 inline constexpr std::string_view kVerbWithoutConverb = "001048";   // -madan: "without ...ing"
 inline constexpr std::string_view kVerbParticipleAblative = "001070005";  // -dıqdan
 inline constexpr std::string_view kPredicateForm = "032";
+// The first code of an ending a name takes: the five cases, "with" and the copula
+// ("Kamranın", "Tomu", "Bostona", "Bakıdadır", "Leylayla").
+inline constexpr std::string_view kNameEndingStarts[] = {"080", "074", "003", "079", "005", "050", "032"};
 inline constexpr std::string_view kCode036 = "036";
 inline constexpr std::string_view kCode037 = "037";
 inline constexpr std::string_view kCode053 = "053";           // possessed noun

@@ -49,6 +49,16 @@ inline constexpr vrn::AzForm kCommaKeepWord1("o");
 inline constexpr vrn::AzForm kCommaKeepWord2("bu");
 inline constexpr vrn::AzForm kSingleLetterWord("o");
 
+// The vowels; the a/ə and the ı/i/u/ü of a suffix, and which of each follows each
+// vowel in turn (vowel harmony: "Tomu", "Leylanın", "Kamrana", "Bakıdan").
+inline constexpr vrn::AzForm kVowelLetters("aıoueəiöü");
+inline constexpr vrn::AzForm kWideVowels("aə");
+inline constexpr vrn::AzForm kWideVowelAfter("aaaaəəəəə");
+inline constexpr vrn::AzForm kNarrowVowels("ıiuü");
+inline constexpr vrn::AzForm kNarrowVowelAfter("ıııuiiiüü");
+// The buffer letters before a case ending after a vowel ("Leylanın", "Leylaya").
+inline constexpr vrn::AzForm kBufferLetters("ny");
+
 // Every letter of the alphabet, each small form followed by its capital. All 32
 // letters are listed, so that a word beginning with ı or ğ is inflected like any other.
 inline constexpr vrn::AzForm kAlphabetLetters(

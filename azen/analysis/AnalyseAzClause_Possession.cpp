@@ -388,6 +388,8 @@ bool isAdjectiveOfPossessedNoun(const ClauseView& c, int i) {
 std::size_t nameGenitiveEnding(const ClauseView& c, int j) {
   const std::string w = c.word(j);
   if (!isUnknownWord(c, j) || w.size() < 4 || AzEnLowerCase(w.substr(0, 1)) == w.substr(0, 1)) return 0;
+  // The word analysis already cut the name from its ending.
+  if (c.stem(j).size() < w.size()) return 0;
   const std::string_view vowels = lists::kVowelLettersText.view();
   const auto vowelBefore = [&](std::size_t ending) {
     return vowels.find(AzEnLowerCase(w.substr(w.size() - ending - 1, 1))[0]) != std::string_view::npos;

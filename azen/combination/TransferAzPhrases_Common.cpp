@@ -142,7 +142,12 @@ std::u16string azen::comb::caseWordsBefore(const CombRun& r, int k, std::u16stri
   const auto digit = static_cast<std::size_t>(codes::kArticleFlagDigit);
   const bool endsInThe = words.ends_with(kThe) && (words.size() == kThe.size() ||
                                                    words[words.size() - kThe.size() - 1] == u' ');
-  if (flags.size() < digit || flags[digit - 1] != codes::kOwnArticleDigit || !endsInThe) return words;
+  // A name takes no article from its case ("in Germany", "Tom" as the object): its
+  // English is a word with a capital ("I" or a lone letter is none).
+  const std::u16string& en = r.a.en[k];
+  const bool name = en.size() > 1 && en[0] >= u'A' && en[0] <= u'Z' && en[1] >= u'a' && en[1] <= u'z';
+  const bool ownArticle = flags.size() >= digit && flags[digit - 1] == codes::kOwnArticleDigit;
+  if (!(ownArticle || name) || !endsInThe) return words;
   words.resize(words.size() - kThe.size());
   while (!words.empty() && words.back() == u' ') words.pop_back();
   return words;

@@ -141,6 +141,15 @@ void azen::AnalyseWord(std::string_view word, TSoz& r) {
   r.suffixCodes.clear();
   r.word = WidenView(word);
   std::string stem = analyseForm(AzEnLowerCase(word), r);
+  // A capitalised word no stem explains is a name with its ending ("Tomu", "Kamranın").
+  if (r.gloss == words::kUnknownWordGloss.view()) {
+    const std::size_t name = NameStemLength(word);
+    if (name > 0) {
+      stem = AzEnLowerCase(word.substr(0, name));
+      r.stem = WidenView(stem);
+      r.english = AzEnInternalToWide(word.substr(0, name));
+    }
+  }
   if (r.mark == "*") r.gloss = std::string(words::kHomonymLabel.view());
   r.flags = r.flags.substr(0, codes::kFlagsLength);
   std::string rest = vrn::Copy(std::string(word), static_cast<long long>(stem.size()) + 1,

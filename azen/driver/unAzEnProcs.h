@@ -70,6 +70,12 @@ std::string AnalyseWordForm(const std::u16string& word, std::u16string& english,
                             std::string& past, std::string& participle, std::string& ingForm,
                             std::string& lastField, int& dictIndex, std::string& stem);
 
+// The length of the name in a capitalised word (8-bit) that ends in one of a name's
+// endings (a case, "-la" with, the copula) after it, the longest that fits the
+// ending's buffer letter and vowel harmony ("Tomu" 3, "Kamranın" 6, "Leylaya" 5); 0
+// for a word without a capital or without such an ending.
+std::size_t NameStemLength(std::string_view word);
+
 // The code chain of a suffix part, "***" when the suffix table has no chain of that
 // form; sets State.FirstSuffixMark (empty for an empty part). A form that two chains
 // share has a second record for stems of the other class: with `stemClass` given, the

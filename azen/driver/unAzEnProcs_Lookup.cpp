@@ -24,6 +24,12 @@ constexpr std::size_t kMaxStemLength = 25;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A capital letter of the 8-bit form (common/AzLetters.h).
+bool isFormCapital(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= vrn::kAzFirstCapital && b < vrn::kAzFirstCapital + vrn::kAzCapitals.size();
+}
+
 bool startsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
@@ -129,7 +135,55 @@ bool locateSuffixReading(const std::string& form, std::string_view stemClass) {
   return true;
 }
 
+bool isVowel(char c) { return azen::words::kVowelLetters.view().find(c) != std::string_view::npos; }
+
+// The first vowel of an ending after a stem whose last vowel is `last`: its a/ə
+// follows the front or back vowel, its ı/i/u/ü also the rounding.
+bool harmonises(char last, std::string_view ending) {
+  const std::size_t at = azen::words::kVowelLetters.view().find(last);
+  for (const char c : ending) {
+    if (azen::words::kWideVowels.view().find(c) != std::string_view::npos)
+      return c == azen::words::kWideVowelAfter.view()[at];
+    if (azen::words::kNarrowVowels.view().find(c) != std::string_view::npos)
+      return c == azen::words::kNarrowVowelAfter.view()[at];
+  }
+  return true;
+}
+
+// The ending `rest` (small letters) after the name `name` (at least two letters):
+// one of the name's endings (a case, "with", the copula), with the buffer letter
+// after a vowel and none after a consonant, in the name's vowel harmony.
+bool fitsName(std::string_view name, const std::string& rest) {
+  if (!locateSuffixReading(rest, azen::codes::kNounClass)) return false;
+  const vrn::TCommonTable& table = vrn::tblAzEnShakilchi;
+  if (table.cellView(2, table.Current) != azen::codes::kSuffixOfOthers) return false;
+  const std::string_view codes = table.cellView(1, table.Current);
+  if (std::none_of(std::begin(azen::codes::kNameEndingStarts), std::end(azen::codes::kNameEndingStarts),
+                   [&](std::string_view start) { return startsWith(codes, start); }))
+    return false;
+  const char end = azen::AzEnLowerCase(name.substr(name.size() - 1))[0];
+  const bool vowelEnd = isVowel(end);
+  // Cases and the copula begin with a vowel after a consonant ("Tomu"), and with the
+  // buffer n or y after a vowel ("Leylanın", "Leylaya"); the locative, ablative and
+  // "-dır" begin with their own consonant after either.
+  if (isVowel(rest[0]) && vowelEnd) return false;
+  const bool buffer = azen::words::kBufferLetters.view().find(rest[0]) != std::string_view::npos &&
+                      rest.size() > 1 && isVowel(rest[1]);
+  if (buffer && !vowelEnd) return false;
+  char last = 0;
+  for (const char c : azen::AzEnLowerCase(name))
+    if (isVowel(c)) last = c;
+  return last == 0 || harmonises(last, rest);
+}
+
 }  // namespace
+
+std::size_t azen::NameStemLength(std::string_view word) {
+  if (word.size() < 3 || !isFormCapital(word[0])) return 0;
+  for (std::size_t n = word.size() - 1; n >= 2; --n)
+    if (fitsName(word.substr(0, n), AzEnLowerCase(word.substr(n)))) return n;
+  return 0;
+}
 
 bool azen::LookUpInDomains(std::string_view stem, int& index, std::string_view rest) {
   for (std::size_t k = 0; k < vrn::AzEnDictionarySets.size(); ++k) {
@@ -222,7 +276,10 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
       if (n - 1 <= floor + 1) break;
     }
   }
-  r.unknown(bytes, stem);
+  // A capitalised word no stem explains is a name, with its ending where it has one
+  // ("Kamranın" Kamran + the genitive): the name is the unknown word.
+  const std::size_t name = NameStemLength(bytes);
+  r.unknown(name == 0 ? bytes : bytes.substr(0, name), stem);
   return stem;
 }
 

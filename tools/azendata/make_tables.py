@@ -6,6 +6,7 @@ hand-written word lists in data/AzEn/lexicon/.
 
 Reads   data/AzEn/lexicon/words.txt      Azerbaijani words with their class and English
         data/AzEn/lexicon/places.txt     places, peoples and languages, in the same form
+        data/AzEn/lexicon/names.txt      first names, in the same form
         data/EnAz/lexicon/irregular.txt  irregular English verbs: lemma, past, participle
         data/AzEn/lexicon/plurals.txt    irregular English plurals
 Writes  data/AzEn/alsb.tsv, omonimler.tsv, polysemy.tsv, shakilchi.tsv
@@ -229,7 +230,7 @@ class Entry:
 
 
 # The word lists, read in this order: a word listed twice keeps its first line.
-WORD_LISTS = ("words.txt", "places.txt")
+WORD_LISTS = ("words.txt", "places.txt", "names.txt")
 
 
 def load_words():

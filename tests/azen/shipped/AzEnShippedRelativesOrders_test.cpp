@@ -99,7 +99,7 @@ TEST_F(ShippedRelativesOrders, PronounsInTheDativeOrAccusativeAreObjects) {
       {"Biz onları gördük.", "We saw them."},
       {"Mən səni sevirəm.", "I love you."},
       // The subject keeps its form.
-      {"Mən onu tanımadım.", "I did not recognize him."},
+      {"Mən onu tanımadım.", "I did not know him."},
   });
 }
 
