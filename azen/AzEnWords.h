@@ -55,9 +55,10 @@ inline constexpr vrn::AzForm kVowelLetters("aıoueəiöü");
 inline constexpr vrn::AzForm kWideVowels("aə");
 inline constexpr vrn::AzForm kWideVowelAfter("aaaaəəəəə");
 inline constexpr vrn::AzForm kNarrowVowels("ıiuü");
-inline constexpr vrn::AzForm kNarrowVowelAfter("ıııuiiiüü");
+inline constexpr vrn::AzForm kNarrowVowelAfter("ııuuiiiüü");
 // The buffer letters before a case ending after a vowel ("Leylanın", "Leylaya").
 inline constexpr vrn::AzForm kBufferLetters("ny");
+inline constexpr vrn::AzForm kBufferY("y");
 
 // Every letter of the alphabet, each small form followed by its capital. All 32
 // letters are listed, so that a word beginning with ı or ğ is inflected like any other.

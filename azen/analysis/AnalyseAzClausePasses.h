@@ -106,6 +106,9 @@ std::u16string indefinite(const std::u16string& noun);
 void ordersAndMeasures(ClauseView& c);
 // The order's pronoun objects after it, "please" before it without its comma.
 void orderObjects(ClauseView& c);
+// A pronoun in the ablative in its object form after the English its verb gives the
+// case ("ondan qorxur" is afraid of him, "məndən soruşdu" asked me), "from" by default.
+void ablativePronouns(ClauseView& c);
 
 // ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
 

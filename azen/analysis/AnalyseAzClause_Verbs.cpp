@@ -22,14 +22,11 @@ namespace {
 namespace k = codes;
 using kit::classOf;
 
-constexpr vrn::AzForm kVowels("aıoueəiöü");
 // The phrase's mark that its first word stays the object.
 constexpr std::string_view kObjectKept = "o";
 // The English the modal merge puts before a verb joined to "bil".
 constexpr std::u16string_view kCanModal = u"can* ";
 constexpr std::u16string_view kCanNotModal = u"can* not ";
-constexpr vrn::AzForm kConverbVowels("aə");
-constexpr vrn::AzForm kBufferY("y");
 
 bool isOneOf(char byte, std::string_view letters) {
   return letters.find(byte) != std::string_view::npos;
@@ -40,8 +37,8 @@ bool isOneOf(char byte, std::string_view letters) {
 std::vector<std::string> converbStems(const std::string& word) {
   std::vector<std::string> stems;
   const std::size_t n = word.size();
-  if (n < 3 || !isOneOf(word[n - 1], kConverbVowels.view())) return stems;
-  if (n >= 4 && word[n - 2] == kBufferY.view()[0] && isOneOf(word[n - 3], kVowels.view()))
+  if (n < 3 || !isOneOf(word[n - 1], words::kWideVowels.view())) return stems;
+  if (n >= 4 && word[n - 2] == words::kBufferY.view()[0] && isOneOf(word[n - 3], words::kVowelLetters.view()))
     stems.push_back(word.substr(0, n - 2));
   stems.push_back(word.substr(0, n - 1));
   return stems;
@@ -293,6 +290,20 @@ void pluralSubjectAgreement(ClauseView& c) {
                              isNominativeNoun(c, i + 2);
     if (c.codes(i) == k::kPluralNoun || coordinated) c.setCodes(v, verb + std::string(k::kPlural));
     return;
+  }
+}
+
+void ablativePronouns(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string& codes = c.codes(i);
+    if (classOf(codes) != k::kPronounClass || kit::lastCode(codes) != k::kCase005) continue;
+    const std::u16string& en = c.en(i);
+    if (en.empty() || en[0] == u'-' || en.find(u"than") != std::u16string::npos) continue;
+    int v = i + 1;
+    while (v <= c.n() && classOf(c.codes(v)) != k::kVerbClass && !c.commaAfter(v - 1)) ++v;
+    const std::u16string link =
+        v <= c.n() && classOf(c.codes(v)) == k::kVerbClass ? AblativeEnglish(c.arrays().field11[v]) : u"from";
+    c.setEn(i, (link.empty() ? std::u16string() : link + u" ") + objectPronoun(en));
   }
 }
 

@@ -127,6 +127,26 @@ void azen::comb::tsbsonRecode(CombRun& r, int k, bool codesOnly) {
   if (!codesOnly) r.a.suffixCodes.set(k, f3);
 }
 
+namespace {
+
+// "from" of an ablative row before the verb that governs it takes that verb's own
+// English for the case ("afraid of the dogs", "ask the teacher").
+std::u16string ablativeWordsBefore(const azen::comb::CombRun& r, int k, std::u16string words) {
+  constexpr std::u16string_view kFrom = u"from";
+  if (!words.starts_with(kFrom) || (words.size() > kFrom.size() && words[kFrom.size()] != u' ')) return words;
+  for (int j = k + 1; j <= r.count(); ++j) {
+    if (r.a.punct[j - 1] == ",") break;
+    if (azen::comb::firstCode(r.a.codes[j]) != azen::codes::kVerbClass) continue;
+    std::u16string rest = words.substr(kFrom.size());
+    const std::u16string own = azen::AblativeEnglish(r.a.field11[j]);
+    if (own.empty()) return vrn::Trim(rest);
+    return own + rest;
+  }
+  return words;
+}
+
+}  // namespace
+
 bool azen::comb::azinPrefix(CombRun& r, int k, std::u16string_view glue) {
   if (!vrn::tblAzEnAzin.Locate(r.a.codes[k])) return false;
   const std::u16string words =
@@ -147,6 +167,7 @@ std::u16string azen::comb::caseWordsBefore(const CombRun& r, int k, std::u16stri
   const std::u16string& en = r.a.en[k];
   const bool name = en.size() > 1 && en[0] >= u'A' && en[0] <= u'Z' && en[1] >= u'a' && en[1] <= u'z';
   const bool ownArticle = flags.size() >= digit && flags[digit - 1] == codes::kOwnArticleDigit;
+  words = ablativeWordsBefore(r, k, std::move(words));
   if (!(ownArticle || name) || !endsInThe) return words;
   words.resize(words.size() - kThe.size());
   while (!words.empty() && words.back() == u' ') words.pop_back();

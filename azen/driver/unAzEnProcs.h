@@ -89,6 +89,11 @@ void ProtectNumberCommas(std::u16string& text);
 
 // ---- English inflection ----
 
+// The English of a complement in the ablative (-dan) before a verb whose last
+// dictionary field is `verbLastField`: the verb's own word ("abl=of": "of"), none for
+// "abl=-", else "from".
+std::u16string AblativeEnglish(std::string_view verbLastField);
+
 int StarredWordPos(std::string_view phrase);
 std::string StarredWord(std::string_view phrase);
 void EnPlural(std::string_view word, std::string_view codes, std::string& plural);

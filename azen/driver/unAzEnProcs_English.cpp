@@ -158,6 +158,13 @@ std::u16string azen::EnPast(std::u16string_view word) {
   return w + u"ed";
 }
 
+std::u16string azen::AblativeEnglish(std::string_view verbLastField) {
+  constexpr std::string_view kMark = "abl=";
+  if (!verbLastField.starts_with(kMark)) return u"from";
+  const std::string_view word = verbLastField.substr(kMark.size());
+  return word == "-" ? std::u16string() : vrn::cp1251ToWide(word);
+}
+
 std::u16string azen::EnIngForm(std::u16string_view word) {
   const std::u16string w = withoutStars(std::u16string(word));
   if (w == u"be") return u"being";

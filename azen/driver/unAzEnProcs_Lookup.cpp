@@ -180,9 +180,27 @@ bool fitsName(std::string_view name, const std::string& rest) {
 
 std::size_t azen::NameStemLength(std::string_view word) {
   if (word.size() < 3 || !isFormCapital(word[0])) return 0;
-  for (std::size_t n = word.size() - 1; n >= 2; --n)
-    if (fitsName(word.substr(0, n), AzEnLowerCase(word.substr(n)))) return n;
-  return 0;
+  // Of the cuts that fit, the one least against the shape of a name wins, the longer
+  // name on a tie ("Kamranın" Kamran + ın rather than Kamra + nın): a name seldom
+  // ends in two consonants ("Zahidlə" is Zahid + lə), a bare copula is a rarer ending
+  // than a case ("Zahidi" is Zahid + i, not Zahi + di), and a name seldom ends in -y
+  // before a vowel ("Vəfaya" is Vəfa + ya).
+  std::size_t best = 0;
+  int bestCost = 0;
+  for (std::size_t n = word.size() - 1; n >= 2; --n) {
+    const std::string rest = AzEnLowerCase(word.substr(n));
+    if (!fitsName(word.substr(0, n), rest)) continue;
+    const std::string name = AzEnLowerCase(word.substr(0, n));
+    int cost = 0;
+    if (!isVowel(name[n - 1]) && !isVowel(name[n - 2])) cost += 2;
+    if (startsWith(vrn::tblAzEnShakilchi.FieldValue(1), azen::codes::kPredicateForm)) cost += 1;
+    if (name[n - 1] == azen::words::kBufferY.view()[0] && isVowel(rest[0])) cost += 1;
+    if (best == 0 || cost < bestCost) {
+      best = n;
+      bestCost = cost;
+    }
+  }
+  return best;
 }
 
 bool azen::LookUpInDomains(std::string_view stem, int& index, std::string_view rest) {

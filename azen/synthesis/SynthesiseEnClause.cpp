@@ -340,7 +340,7 @@ void ClauseSynthesis::clauseResult() {
         trimmed(std::u16string(e.lead) + t.substr(0, t.size() > e.cut ? t.size() - e.cut : 0));
   }
   // English places frequency and question words where Azerbaijani order does not.
-  pastOfBe();
+  personOfBe();
   frequencyToEnd();
   questionOrder();
 }

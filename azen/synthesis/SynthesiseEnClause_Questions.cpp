@@ -159,13 +159,18 @@ void ClauseSynthesis::goalDatives() {
   if (removed) compact();
 }
 
-void ClauseSynthesis::pastOfBe() {
-  if (!verbalPredicate() || !contains(predicateCodes, c::kSimplePast)) return;
-  if (!contains(englishClauseText, u"was/were")) return;
+void ClauseSynthesis::personOfBe() {
+  if (!verbalPredicate()) return;
+  const bool past = contains(predicateCodes, c::kSimplePast);
+  const bool present = contains(predicateCodes, c::kPresent);
+  // "olmaq" in the past ("was/were"), and a verb whose English is "be ..." in the
+  // present ("qorxur" is afraid).
+  const std::u16string_view both = past ? u"was/were" : u"is/are";
+  if ((!past && !present) || !contains(englishClauseText, both)) return;
   bool plural = subjectCodes.size() > 3 && contains(subjectCodes.substr(3), c::kPlural);
   for (const std::string_view code : c::kNotThirdSingularCodes)
     if (code != c::kPersonI && contains(predicateCodes.substr(3), code)) plural = true;
-  englishClauseText = replaced(englishClauseText, u"was/were", plural ? u"were" : u"was");
+  englishClauseText = replaced(englishClauseText, both, past ? (plural ? u"were" : u"was") : (plural ? u"are" : u"is"));
 }
 
 void ClauseSynthesis::frequencyToEnd() {

@@ -203,7 +203,7 @@ public:
   void subjectOfLoneVerb();
   std::u16string_view loneVerbSubject;
   // The past of "be" by the verb's person: "was" for "I" and the third singular.
-  void pastOfBe();
+  void personOfBe();
   // A frequency adverbial ("every evening") after the verb goes to the end of the clause.
   void frequencyToEnd();
   // A question with a finite verb in English order: question word, auxiliary, subject.

@@ -1,0 +1,87 @@
+// Names and places over the shipped tables: a capitalised word the dictionary lacks is
+// a name with its case, "with" or copula ending, cut where the ending's buffer letter
+// and vowel harmony allow; a stem is taken only when the rest of the word is one
+// suffix chain ("Almaniyada" is no apple); places, peoples and languages have their
+// English, and a name takes no "the" from its case.
+#include "AzEnBuilders.h"
+
+#include "azen/driver/unAzEnProcs.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+using ShippedNamesPlaces = ShippedAzEnTest;
+
+TEST_F(ShippedNamesPlaces, AnUnknownCapitalisedWordIsANameWithItsEnding) {
+  expectWordForms({
+      {"Zahidin", "zahid", "Zahid", "002080"},
+      {"Zahidi", "zahid", "Zahid", "002074"},
+      {"Zahidə", "zahid", "Zahid", "002003"},
+      {"Zahiddən", "zahid", "Zahid", "002005"},
+      {"Zahidlə", "zahid", "Zahid", "002050"},
+      {"Zahiddir", "zahid", "Zahid", "002032"},
+      {"Zahiddədir", "zahid", "Zahid", "002079032"},
+      // The buffer letter after a vowel, none after a consonant; the harmony of the
+      // name's last vowel.
+      {"Aynurun", "aynur", "Aynur", "002080"},
+      {"Solmazı", "solmaz", "Solmaz", "002074"},
+      {"Vəfaya", "vəfa", "Vəfa", "002003"},
+      {"Tokionun", "tokio", "Tokyo", "002080"},
+      // A listed name whose ending is ambiguous, and foreign names in their English.
+      {"Leylanın", "leyla", "Leyla", "002080"},
+      {"Conu", "con", "John", "002074"},
+      {"Merinin", "meri", "Mary", "002080"},
+  });
+}
+
+TEST_F(ShippedNamesPlaces, NameStemLengthFollowsBufferAndHarmony) {
+  struct Case {
+    const char* word;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"Kamranın", 6},  // the longer name where both are possible: Kamran + ın
+      {"Tomu", 3},      {"Bostona", 6}, {"Leylaya", 5},  {"Tomla", 3},
+      {"Zahidun", 0},   // ı/i/u/ü against the harmony of i
+      {"Zahida", 0},    // a/ə likewise
+      {"Vəfaya", 4},    // the buffer y after a vowel before a name in -y
+      {"Zahidlə", 5},   // a name seldom ends in two consonants
+      {"Zahidi", 5},    // a case before a bare copula (Zahi + di)
+      {"Zahiddədir", 5},
+      {"zahidin", 0},   // no capital
+      {"Zahid", 0},     // no ending
+      {"Zahidimiz", 0}, // a possessive is no ending of a name
+  };
+  for (const Case& c : cases) EXPECT_EQ(NameStemLength(form(c.word)), c.length) << c.word;
+}
+
+TEST_F(ShippedNamesPlaces, AStemIsTakenOnlyBeforeAWholeSuffixChain) {
+  expectWordForms({
+      {"Almaniyada", "almaniya", "Germany", "002079"},
+      {"almadı", "al", "take*", "001037016"},
+      {"gözəldi", "gözəl", "beautiful", "004032016"},
+      {"Fransaya", "fransa", "France", "002003"},
+      {"ingiliscə", "ingiliscə", "English", "002"},
+      {"Bakıdan", "bakı", "Baku", "002005"},
+      {"Nyu-Yorkdadır", "nyu-york", "New York", "002079032"},
+  });
+}
+
+TEST_F(ShippedNamesPlaces, NamesAndPlacesInSentences) {
+  expectTranslations({
+      {"Zahidin bacısı müəllimdir.", "Zahid's sister is a teacher."},
+      {"Mən Zahidi tanıyıram.", "I know Zahid."},
+      {"Biz Bostona getdik.", "We went to Boston."},
+      {"O, Nyu-Yorkdadır.", "He is in New York."},
+      {"Onlar İtaliyada yaşayırlar.", "They live in Italy."},
+      {"Mən Parisdən gəldim.", "I came from Paris."},
+      {"Mən almanam.", "I am German."},
+      {"Avropa böyükdür.", "Europe is big."},
+      {"O, rusca danışır.", "He speaks Russian."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
