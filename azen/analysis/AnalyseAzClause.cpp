@@ -93,6 +93,8 @@ constexpr Step kLaterPhases[] = {
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
+    // After the verb phrases are joined, so "istifadə et" gives its own case English.
+    {"pronouns in the ablative", passes::ablativePronouns},
     // After the verb phrases are joined, so "qərar ver" is one head verb.
     {"infinitive complements", passes::infinitiveComplements},
     // After the verb phrases are joined, so the pronoun follows the whole verb.
