@@ -247,12 +247,33 @@ void homeAsPredicate(ClauseView& c) {
   c.setEn(p, u"at home");
 }
 
+// "Biz evdə qaldıq": the bare locative of "ev" before a verb is "at home" as well; a
+// house it stays after an attribute, a genitive or a number, and where something is
+// there ("Evdə pişik var": there is a cat in the house).
+void homeBeforeVerb(ClauseView& c) {
+  const std::string locative = std::string(k::kNounClass) + std::string(k::kCase079);
+  bool verb = false;
+  for (int i = 1; i <= c.n(); ++i)
+    if (classOf(c.codes(i)) == k::kVerbClass) verb = true;
+  if (!verb) return;
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.codes(i) != locative || lowered(c.stem(i)) != wd::kHomeStem.view()) continue;
+    if (i > 1 && !c.commaAfter(i - 1) &&
+        (classOf(c.codes(i - 1)) == k::kAttributeClass || classOf(c.codes(i - 1)) == k::kNumberClass ||
+         kit::lastCode(c.codes(i - 1)) == k::kGenitive))
+      continue;
+    c.setCodes(i, k::kAdverbClass);
+    c.setEn(i, u"at home");
+  }
+}
+
 void copulaWords(ClauseView& c) {
   copulaWordsApart(c);
   bareFinalPredicate(c);
   copulaBeforeVerb(c);
   coordinatedPredicates(c);
   homeAsPredicate(c);
+  homeBeforeVerb(c);
 }
 
 }  // namespace azen::passes

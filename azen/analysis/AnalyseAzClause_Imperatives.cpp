@@ -143,6 +143,8 @@ void orderReading(ClauseView& c) {
 }  // namespace
 
 void ordersAndMeasures(ClauseView& c) {
+  // "Məncə, sən haqlısan." I think you are right: no comma after the opinion.
+  if (c.n() > 1 && lists::OpinionWords.has(AzEnLowerCase(c.word(1)))) c.setPunct(1, {});
   measurePhrases(c);
   orderReading(c);
   // A pronoun in the dative or the accusative is an object in English wherever it

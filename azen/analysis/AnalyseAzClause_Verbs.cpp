@@ -135,6 +135,34 @@ void anyForm(ClauseView& c, int i, Negative kind) {
   if (kind == Negative::Nobody) c.setEn(i, vrn::ReplaceAll(e, std::u16string_view(u"nobody"), std::u16string_view(u"anybody")));
 }
 
+// The English adverbs that stand inside the verb group, after its auxiliary.
+constexpr std::u16string_view kVerbGroupAdverbs[] = {u"already", u"ever", u"just"};
+
+// A finite verb of a tense that English builds with an auxiliary or alone.
+bool isFiniteVerb(ClauseView& c, int i) {
+  const std::string& codes = c.codes(i);
+  if (classOf(codes) != k::kVerbClass) return false;
+  std::string_view tail = kit::tailAfter(codes, 3);
+  if (tail.starts_with(k::kCode037)) tail.remove_prefix(k::kCode037.size());
+  return kit::inList(k::kNegatableTenses, kit::headOf(tail, 3));
+}
+
+// "already", "ever" and "just" go into the verb group as "never" does ("Mən artıq
+// yemişəm." I have already eaten): the adverb before a finite verb of its clause,
+// with only nouns and pronouns between them.
+void verbGroupAdverbs(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    if (classOf(c.codes(i)) != k::kAdverbClass ||
+        std::find(std::begin(kVerbGroupAdverbs), std::end(kVerbGroupAdverbs), c.en(i)) == std::end(kVerbGroupAdverbs))
+      continue;
+    int v = i + 1;
+    while (v < c.n() && !c.commaAfter(v - 1) &&
+           (classOf(c.codes(v)) == k::kNounClass || classOf(c.codes(v)) == k::kPronounClass))
+      ++v;
+    if (!c.commaAfter(v - 1) && isFiniteVerb(c, v)) c.setCodes(i, k::kNeverInVerbGroup);
+  }
+}
+
 }  // namespace
 
 // Azerbaijani negates both the verb and the word ("heç vaxt gəlmir", "heç kim gəlmədi");
@@ -164,6 +192,7 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
     if (kind == Negative::Never) {
       // The word waits where it is until the verb has its English.
       dropNegation(c, i);
+      if (c.en(pending) == u"ever") c.setEn(pending, u"never");
       c.setCodes(pending, k::kNeverInVerbGroup);
     } else if (bare && !hasSpeakerPerson(c.codes(i))) {
       // The subject (or, for "heç nə", the bare object) carries the negation.
@@ -176,6 +205,7 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
     pending = 0;
     kind = Negative::None;
   }
+  verbGroupAdverbs(c);
 }
 
 // "never" into the English of the verb after it, once the verb has its form.

@@ -398,10 +398,11 @@ inline constexpr WordList ApproxMiddleWord{kApproxMiddleWordText.view(), Match::
 inline constexpr WordList SumOfWords{kSumOfWordsText.view(), Match::Whole};
 inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
 // The negative words that stand with a negated verb: "never", "nobody", "nothing".
-inline constexpr vrn::AzForm kNeverWordText(" heç vaxt ");
+// "heç" alone is "ever", and "never" before a negated verb ("heç eşitməmişəm").
+inline constexpr vrn::AzForm kNeverWordText(" heç vaxt heç ");
 inline constexpr vrn::AzForm kNobodyWordText(" heç kim ");
 inline constexpr vrn::AzForm kNothingWordText(" heç nə ");
-inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Equal};
+inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Whole};
 inline constexpr WordList NobodyWord{kNobodyWordText.view(), Match::Equal};
 inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
 inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};
@@ -521,6 +522,10 @@ inline constexpr WordList RelativeClauseStops{kRelativeClauseStopsText.view(), M
 // Words for "please" at the start of an order; the comma after them has no English.
 inline constexpr vrn::AzForm kPleaseWordsText(" zəhmət olmasa lütfən ");
 inline constexpr WordList PleaseWords{kPleaseWordsText.view(), Match::Whole};
+// Words of opinion that open a clause with a comma ("Məncə, ..." I think ...): in
+// English they lead the clause without it.
+inline constexpr vrn::AzForm kOpinionWordsText(" məncə fikrimcə zənnimcə bizcə ");
+inline constexpr WordList OpinionWords{kOpinionWordsText.view(), Match::Whole};
 // The plural imperative's ending after a consonant ("danışın"), and the negated
 // singular imperative's -ma (never -maq: that is the infinitive).
 inline constexpr vrn::AzForm kPluralImperativeEndingsText(" ın in un ün ");

@@ -94,6 +94,11 @@ constexpr PhraseRepair kSlashedPronouns[] = {{u" he/she/it ", u" he (she, it) "}
                                              {u" him/her/it ", u" him (her, it) "},
                                              {u" his/her/its ", u" his (her, its) "}};
 
+// Everyday English where the word-for-word rendering reads stiff: no comma before
+// "because", and "would like" for the polite wish ("istərdim").
+constexpr PhraseRepair kEverydayPhrasing[] = {
+    {u", because ", u" because "}, {u" would want ", u" would like "}, {u" would not want ", u" would not like "}};
+
 constexpr PhraseRepair kLastRepairs[] = {
     {u"iis ", u"is "},       {u"iis/are ", u"is/are "}, {u"I are ", u"I am "},
     {u"in/on/at", u"in"},    {u"In/on/at", u"In"},      {u"from/than", u"from"},
@@ -166,6 +171,7 @@ void azen::PostEditEnglish(std::u16string& english) {
   replaceAll(text, u"good than ", u"better than ");
   replaceAll(text, u"it was/were ", u"it was ");
   collapseBlanks(text);
+  apply(text, kEverydayPhrasing);
   apply(text, kLastRepairs);
   english = trimBlanks(english);
   for (char16_t& ch : english)

@@ -569,6 +569,10 @@ def verb_chains():
         if c.endswith(AORIST):
             for form, person in persons_short:
                 chains.append(([b, "sA"] + ([form] if form else []), c + CONDITIONAL + PERSON[person]))
+    # After a vowel the aorist in the past drops its vowel as often as not: istərdim
+    # (istə + rdim) beside istəyərdim.
+    for form, person in persons_short:
+        chains.append((["r", "dI"] + ([form] if form else []), AORIST + PAST + PERSON[person]))
     for b, c in (("(y)Ir", PRESENT), ("mIr", NEGATION + PRESENT)):
         chains.append(([b, "mIş"], c + PERFECT))
     # Conditional with its own persons, necessity.

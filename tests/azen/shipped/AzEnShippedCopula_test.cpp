@@ -49,7 +49,7 @@ TEST_F(ShippedCopula, StatementsInEveryPersonTenseAndNegation) {
       {"Ev böyük.", "The house is big."},
       {"Onlar evdədirlər.", "They are at home."},
       {"Anam evdə deyil.", "My mother is not at home."},
-      {"Uşaq ağlayır, çünki acdır.", "The child cries, because it is hungry."},
+      {"Uşaq ağlayır, çünki acdır.", "The child cries because it is hungry."},
       {"Uşaqlar xoşbəxtdirlər.", "The children are happy."},
       {"Atam həkimdir.", "My father is a doctor."},
   });

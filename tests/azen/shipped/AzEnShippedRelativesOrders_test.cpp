@@ -38,7 +38,7 @@ TEST_F(ShippedRelativesOrders, ParticipleBeforeANounIsARelativeClause) {
       {"Burada yaşayan qadın gəldi.", "The woman who lives here came."},
       {"Gəlməyən tələbə gəldi.", "The student who did not come came."},
       // "olan" is "which is", agreeing with its noun.
-      {"Evdə olmayan adam gəldi.", "The man who is not in the house came."},
+      {"Evdə olmayan adam gəldi.", "The man who is not at home came."},
       {"Burada olan uşaqlar gəldilər.", "The children who are here came."},
       // The noun of a verb without an object is its place or time; a noun with a
       // homonym keeps its reading.
