@@ -97,6 +97,12 @@ inline constexpr std::string_view kNounPredicate = "002032";
 inline constexpr std::string_view kVerbWith061 = "001061";
 inline constexpr std::string_view kNegatedPresentVerb = "001037011";  // "does not ..."
 inline constexpr std::string_view kVerbWith008 = "001008";
+// The first person's order -(y)aq ("gedək" let's go, with "I" "gedim" let me go) and
+// the third person's -sın ("gəlsin" let him come, "-sınlar" let them).
+inline constexpr std::string_view kFirstPersonOrder = "001030";
+inline constexpr std::string_view kFirstPersonSingularOrder = "001030041";
+inline constexpr std::string_view kThirdPersonOrder = "001031";
+inline constexpr std::string_view kThirdPersonPluralOrder = "001031004";
 inline constexpr std::string_view kVerb036079032 = "001036079032";
 // Starts of code strings that WordClass treats as nominal.
 inline constexpr std::string_view kVerbNoun036 = "001036";

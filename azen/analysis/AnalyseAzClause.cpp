@@ -101,6 +101,7 @@ constexpr Step kLaterPhases[] = {
     {"objects of an order", passes::orderObjects},
     {"demonstrative before the predicate", passes::demonstrativeSubjectComma},
     {"noun-phrase assembly", passes::nounPhraseAssembly},
+    {"orders with let", passes::letOrders},
     {"demonstrative subjects", passes::demonstrativeSubjects},
     {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},

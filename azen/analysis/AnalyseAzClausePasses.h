@@ -51,6 +51,10 @@ void predicateReadings(ClauseView& c);
 // (a comma before, its pronoun English after).
 void demonstrativeSubjectComma(ClauseView& c);
 void demonstrativeSubjects(ClauseView& c);
+// After the articles, before the verb forms: the orders of the first and third person
+// with "let" ("Gəlin gedək." Let's go., "Qoy uşaqlar oynasınlar." Let the children
+// play.).
+void letOrders(ClauseView& c);
 
 // ---- lexical passes ----
 void possessorCodes(ClauseView& c);

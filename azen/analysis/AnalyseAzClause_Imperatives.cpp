@@ -188,4 +188,46 @@ void orderObjects(ClauseView& c) {
 }
 
 
+void letOrders(ClauseView& c) {
+  const int n = c.n();
+  if (n < 1) return;
+  const std::string& codes = c.codes(n);
+  const bool first = codes == k::kFirstPersonOrder || codes == k::kFirstPersonSingularOrder;
+  const bool third = codes == k::kThirdPersonOrder || codes == k::kThirdPersonPluralOrder;
+  if (!first && !third) return;
+  bool cleared = false;
+  // The call or "qoy" before the order says nothing more than the "let".
+  if (n > 1 && (first ? lists::ComeOnWords : lists::LetWord).has(AzEnLowerCase(c.word(1)))) {
+    c.clear(1);
+    cleared = true;
+  }
+  if (first) {
+    // In a question the speaker asks for it: "Gedək?" Shall we go?
+    const bool asked = IsQuestionEnd(State.SentenceEnd);
+    const bool we = codes == k::kFirstPersonOrder;
+    c.setEn(n, (asked ? (we ? u"shall we " : u"shall I ") : (we ? u"let's " : u"let me ")) + c.en(n));
+  } else {
+    // The subject of the order is the one let: in its object form, after "let".
+    int subject = 0;
+    for (int i = n - 1; i >= 1 && subject == 0; --i) {
+      const std::string_view cls = classOf(c.codes(i));
+      if ((cls == k::kNounClass || cls == k::kPronounClass) &&
+          kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes))
+        subject = i;
+    }
+    if (subject == 0) {
+      c.setEn(n, (codes == k::kThirdPersonOrder ? u"let him " : u"let them ") + c.en(n));
+    } else {
+      // The subject goes into the verb's slot: "let the children play".
+      const bool pronoun = classOf(c.codes(subject)) == k::kPronounClass;
+      c.setEn(n, u"let " + (pronoun ? objectPronoun(c.en(subject)) : c.en(subject)) + u" " + c.en(n));
+      c.clear(subject);
+      cleared = true;
+    }
+  }
+  c.setCodes(n, k::kVerbClass);
+  c.setSuffixCodes(n, {});
+  if (cleared) c.compact();
+}
+
 }  // namespace azen::passes

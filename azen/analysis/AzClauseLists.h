@@ -522,6 +522,12 @@ inline constexpr WordList RelativeClauseStops{kRelativeClauseStopsText.view(), M
 // Words for "please" at the start of an order; the comma after them has no English.
 inline constexpr vrn::AzForm kPleaseWordsText(" zəhmət olmasa lütfən ");
 inline constexpr WordList PleaseWords{kPleaseWordsText.view(), Match::Whole};
+// "qoy" before an order of the third person ("Qoy gəlsin." Let him come.), and the
+// calls before an order of the first person ("Gəlin gedək." Let's go.).
+inline constexpr vrn::AzForm kLetWordText(" qoy ");
+inline constexpr WordList LetWord{kLetWordText.view(), Match::Whole};
+inline constexpr vrn::AzForm kComeOnWordsText(" gəl gəlin hadi haydi ");
+inline constexpr WordList ComeOnWords{kComeOnWordsText.view(), Match::Whole};
 // Words of opinion that open a clause with a comma ("Məncə, ..." I think ...): in
 // English they lead the clause without it.
 inline constexpr vrn::AzForm kOpinionWordsText(" məncə fikrimcə zənnimcə bizcə ");

@@ -116,8 +116,12 @@ VerbForms verbForms(const std::u16string& azForm) {
 }  // namespace
 
 void ClauseSynthesis::goalDatives() {
-  if (!verbalPredicate() || predicateForm.empty()) return;
-  const std::string verb = lastWordStem(predicateForm);
+  // An order has no predicate of the table: its verb closes the segment ("Kinoya
+  // gedək." Let's go to the cinema.).
+  const bool order = predicateForm.empty() && last >= first &&
+                     (codes[last] == c::kVerbClass || codes[last] == c::kVerbWith008);
+  if (!order && (!verbalPredicate() || predicateForm.empty())) return;
+  const std::string verb = lastWordStem(order ? words[last] : predicateForm);
   const bool motion = inList(verb, wd::kMotionVerbStems.view());
   const std::u16string_view preposition =
       motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : u"";
