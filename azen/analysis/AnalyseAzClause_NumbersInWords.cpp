@@ -142,24 +142,79 @@ void numbersInWords(ClauseView& c) {
   });
 }
 
+namespace {
+
+// A count of repetitions in English: "once", "twice", "three times".
+std::u16string repetitions(const ClauseView& c, int number) {
+  if (isOne(c, number)) return u"once";
+  if (c.en(number) == u"two" || c.word(number) == "2") return u"twice";
+  return c.en(number) + u" times";
+}
+
+// A count the dictionary joined into one adverb ("iki dəfə" twice).
+bool joinedCount(const ClauseView& c, int i) {
+  const std::string w = AzEnLowerCase(c.word(i));
+  const std::size_t blank = w.rfind(' ');
+  return kit::classOf(c.codes(i)) == codes::kAdverbClass && blank != std::string::npos &&
+         lists::TimesWord.has(w.substr(blank + 1));
+}
+
+// The English period after "hər" at slot i ("hər il", or "hər" and "il" apart): "year";
+// empty when none.
+std::u16string everyPeriod(const ClauseView& c, int i) {
+  const std::string w = AzEnLowerCase(c.word(i));
+  const std::size_t blank = w.find(' ');
+  const std::string first = w.substr(0, blank);
+  const std::string period = blank == std::string::npos ? AzEnLowerCase(c.word(i + 1)) : w.substr(blank + 1);
+  if (!lists::EveryWord.has(first) || !lists::PeriodNouns.has(period) || period.find(' ') != std::string::npos)
+    return {};
+  if (blank == std::string::npos) return c.en(i + 1);
+  const kit::WordReading r = kit::analyseWord(period);
+  return r.found() ? r.english : std::u16string();
+}
+
+}  // namespace
+
 void frequencies(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
-    if (isNumber(c, i)) {
-      if (isOne(c, i) && wordIn(c, i + 1, lists::PeriodWords)) c.setEn(i, u"a");
+    if (isNumber(c, i) && wordIn(c, i + 1, lists::PeriodWords)) {
+      if (isOne(c, i)) c.setEn(i, u"a");
+      // "bir gündə üç dəfə" three times a day; "iki gündə bir dəfə" once every two days.
       if (isNumber(c, i + 2) && wordIn(c, i + 3, lists::TimesWord)) {
-        if (!isOne(c, i)) c.setEn(i + 1, pluralOf(c, i + 1));
-        const std::u16string times = isOne(c, i + 2) ? u" time in " : u" times in ";
-        fold(c, i + 3, c.en(i + 2) + times + c.en(i) + u" " + c.en(i + 1), codes::kFoldedDateOrTime,
-             {i + 2, i + 1, i});
+        const std::u16string period = isOne(c, i) ? IndefiniteArticle(c.en(i + 1)) + u" " + c.en(i + 1)
+                                                  : u"every " + c.en(i) + u" " + pluralOf(c, i + 1);
+        fold(c, i + 3, repetitions(c, i + 2) + u" " + period, codes::kFoldedDateOrTime, {i + 2, i + 1, i});
+        return false;
       }
     }
-    // A period before its count: "in a day 3 times". A count of one reads "1 time".
+    // "hər il bir dəfə" (as the replacements write "ildə bir dəfə"), "hər gün iki dəfə":
+    // once a year, twice a day; the dictionary may have joined "hər il" or the count.
+    const std::u16string period = everyPeriod(c, i);
+    if (!period.empty()) {
+      const int at = AzEnLowerCase(c.word(i)).find(' ') == std::string::npos ? i + 1 : i;
+      const std::u16string a = IndefiniteArticle(period) + u" " + period;
+      if (isNumber(c, at + 1) && wordIn(c, at + 2, lists::TimesWord)) {
+        fold(c, at + 2, repetitions(c, at + 1) + u" " + a, codes::kFoldedDateOrTime, {at + 1, at, i});
+        return false;
+      }
+      if (joinedCount(c, at + 1)) {
+        fold(c, at + 1, c.en(at + 1) + u" " + a, codes::kFoldedDateOrTime, {at, i});
+        return false;
+      }
+    }
+    // A period before its count: "həftədə üç dəfə" three times a week.
     if (wordIn(c, i, lists::PeriodWords) && isNumber(c, i + 1) && wordIn(c, i + 2, lists::TimesWord)) {
-      const std::u16string times = isOne(c, i + 1) ? u" time in a " : u" times in a ";
-      fold(c, i + 2, c.en(i + 1) + times + c.en(i), codes::kFoldedDateOrTime, {i + 1, i});
+      fold(c, i + 2, repetitions(c, i + 1) + u" " + IndefiniteArticle(c.en(i)) + u" " + c.en(i),
+           codes::kFoldedDateOrTime, {i + 1, i});
+      return false;
+    }
+    if (wordIn(c, i, lists::PeriodWords) && joinedCount(c, i + 1)) {
+      fold(c, i + 1, c.en(i + 1) + u" " + IndefiniteArticle(c.en(i)) + u" " + c.en(i),
+           codes::kFoldedDateOrTime, {i});
+      return false;
     }
     if (isNumber(c, i) && wordIn(c, i + 1, lists::TimesWord))
-      fold(c, i + 1, c.en(i) + (isOne(c, i) ? u" time" : u" times"), codes::kFolded505, {i});
+      fold(c, i + 1, repetitions(c, i), codes::kFolded505, {i});
     return false;
   });
 }

@@ -218,6 +218,11 @@ inline constexpr WordList HundredWord{kHundredWordText.view(), Match::Equal};
 inline constexpr WordList OneWord{kOneWordText.view(), Match::Equal};
 inline constexpr WordList PeriodWords{kPeriodWordsText.view(), Match::Whole};
 inline constexpr WordList TimesWord{kTimesWordText.view(), Match::Equal};
+// "hər" and the periods after it in a frequency ("hər gün iki dəfə" twice a day).
+inline constexpr vrn::AzForm kEveryWordText(" hər ");
+inline constexpr WordList EveryWord{kEveryWordText.view(), Match::Whole};
+inline constexpr vrn::AzForm kPeriodNounsText(" gün həftə ay il saat ");
+inline constexpr WordList PeriodNouns{kPeriodNounsText.view(), Match::Whole};
 
 // ---- comparison, superlative and modal merges ----
 inline constexpr vrn::AzForm kComparisonWordsText(

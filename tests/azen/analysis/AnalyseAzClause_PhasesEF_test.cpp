@@ -20,7 +20,7 @@ TEST_F(ClauseAnalysisDatesAndNumbers, WholeClauses) {
                             {{"də", "079"}, {"da", "079"}, {"di", "061"}, {"ın", "080"}});
   const WholeCase cases[] = {
       {"saat 5-də gəldi", {"5-də", "gəldi"}, {"105", "001061"}, {"at 5", "come"}},
-      {"gündə 3 dəfə gəldi", {"dəfə", "gəldi"}, {"105", "001061"}, {"3 times in a day", "come"}},
+      {"gündə 3 dəfə gəldi", {"dəfə", "gəldi"}, {"105", "001061"}, {"3 times a day", "come"}},
       {"5 min gəldi", {"5 min", "gəldi"}, {"006", "001061"}, {"5 thousand", "come"}},
       {"mayın 5-də gəldi", {"5-də", "gəldi"}, {"105", "001061"}, {"on the 5th of May", "come"}},
       {"may 5-də gəldi", {"may", "5-də", "gəldi"}, {"002", "006079", "001061"}, {"May", "5", "come"}},
