@@ -1,0 +1,97 @@
+// Not a timing: a working tool over the shipped Turkish to Azerbaijani tables.
+//   TrAzLines_bench < lines.txt          translates every line on its own and prints
+//                                        "source<TAB>translation"; a line "a<TAB>b"
+//                                        is taken as a sample (source, expected) and
+//                                        marked "ok" or "--"; a count ends the output.
+//   TrAzLines_bench --unknown < lines    prints the lines that come back with an
+//                                        unknown word, and the words.
+//   TrAzLines_bench --words < lines      prints each line's translation and, word by
+//                                        word, the stem, the suffixes, the code and
+//                                        the Azerbaijani stem and suffix chain found.
+// Lines that start with "#" are skipped.
+//   cmake --build build-bench --target TrAzLines_bench varonel_data
+#include "traz/unTrAzTercume.h"
+
+#include "SampleLines.h"
+
+#include "common/AzLetters.h"
+#include "common/EngineCallbacks.h"
+#include "common/Hooks.h"
+#include "common/Text.h"
+#include "tables/unTrAzData.h"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> unknownWords;
+std::u16string delivered;
+
+std::string translateLine(const std::string& text) {
+  unknownWords.clear();
+  delivered.clear();
+  traz::TranslateTrAzText(vrn::utf8ToWide(text));
+  while (!delivered.empty() && (delivered.back() == u'\n' || delivered.back() == u'\r' || delivered.back() == u' '))
+    delivered.pop_back();
+  return vrn::wideToUtf8(delivered);
+}
+
+// The analysis of every word of `text`, translated as one piece.
+void printWords(const std::string& text) {
+  std::u16string translation;
+  traz::TranslateTrAzPiece(vrn::utf8ToWide(text), translation);
+  for (int i = 0; i < traz::TrAzWordCount; ++i) {
+    const traz::TSoz& word = traz::TrAzWords[static_cast<std::size_t>(i)];
+    std::cout << "  " << vrn::wideToUtf8(word.SourceWord) << "\t" << vrn::azToUtf8(word.Stem) << " + "
+              << vrn::azToUtf8(word.Suffix) << "\t" << word.Code << "\t" << vrn::azToUtf8(word.StemTranslation)
+              << " | " << vrn::azToUtf8(word.SuffixChain) << (word.NotFound ? "\tnot found" : "")
+              << (word.Absorbed ? "\tabsorbed" : "") << '\n';
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view mode = argc > 1 ? std::string_view(argv[1]) : std::string_view();
+  const bool unknownMode = mode == "--unknown";
+  const bool wordsMode = mode == "--words";
+  try {
+    vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
+    vrn::LoadTrAzDatabase();
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  vrn::setEngineCallbacks({[](int) {},
+                           [](const std::u16string& text, int, int, int, int, const std::vector<std::u16string>& words) {
+                             delivered += text;
+                             for (const auto& w : words) unknownWords.push_back(vrn::wideToUtf8(w));
+                           },
+                           [](int) {}});
+  vrn::setProcessMessagesHook([] {});
+
+  std::size_t hits = 0;
+  const std::size_t lines = bench::forEachSourceLine([&](const std::string& line, const std::string& source) {
+    const std::string got = translateLine(source);
+    if (unknownMode) {
+      if (unknownWords.empty()) {
+        ++hits;
+        return;
+      }
+      std::cout << source << '\t' << got << "\t{";
+      for (const auto& w : unknownWords) std::cout << ' ' << w;
+      std::cout << " }\n";
+      return;
+    }
+    if (bench::printSampleLine(line, source, got)) ++hits;
+    if (wordsMode) printWords(source);
+  });
+  std::cout << (unknownMode ? "known: " : "exact: ") << hits << " of " << lines << '\n';
+  vrn::UnloadTrAzDatabase();
+  return 0;
+}
