@@ -177,6 +177,90 @@ std::string necessityForm(const TSoz& word, bool afterGenitive) {
   return {};
 }
 
+// "gitmek zorundayım" -> "getməliyəm": an infinitive before "zorunda" is the mood of
+// necessity, and the person and tense that "zorunda" carries go on that mood
+// ("zorundaydık" -> "getməliydik", "zorunda mısın" -> "getməlisənmi"). "zorunda kal-"
+// is "-malı ol-" ("gitmek zorunda kaldım" -> "getməli oldum").
+constexpr vrn::AzForm kObligationWord("zorunda");
+// The source endings of the infinitive, plain and negative.
+constexpr vrn::AzForm kInfinitives("mak mek mamak memek");
+// The Azerbaijani infinitive ending, back and front: it gives way to the mood.
+constexpr vrn::AzForm kAzInfinitive("maq mək");
+constexpr vrn::AzForm kObligationMood("malı məli");
+// The third person of a statement: "getməlidir".
+constexpr vrn::AzForm kStatementEnding("dır");
+constexpr vrn::AzForm kPluralEndings("lar ler");
+// "kal-" after "zorunda" becomes "ol-".
+constexpr vrn::AzForm kRemainStem("kal");
+constexpr vrn::AzForm kBecomeStem("ol");
+
+bool isInfinitive(const TSoz& word) {
+  static const std::vector<std::string_view> endings = wordsOf(kInfinitives.view());
+  const std::string suffix = vrn::LowerCaseAz(word.Suffix);
+  return isVerbCode(word.Code) && std::find(endings.begin(), endings.end(), suffix) != endings.end();
+}
+
+// The infinitive's translation with the mood of necessity in place of its ending;
+// empty when the translation does not end in the infinitive.
+std::string obligationStem(const std::string& infinitive) {
+  static const std::vector<std::string_view> endings = wordsOf(kAzInfinitive.view());
+  static const std::vector<std::string_view> moods = wordsOf(kObligationMood.view());
+  const std::string lower = vrn::LowerCaseAz(infinitive);
+  for (std::size_t i = 0; i < endings.size(); ++i)
+    if (lower.size() > endings[i].size() && lower.ends_with(endings[i]))
+      return infinitive.substr(0, infinitive.size() - endings[i].size()) + std::string(moods[i]);
+  return {};
+}
+
+// The slot of the next word still output after `k`, or -1.
+int nextUnabsorbed(const TSozler& Words, int k, int Last) {
+  for (int n = k + 1; n <= Last; ++n)
+    if (!vrn::checkedAt(Words, n).Absorbed) return n;
+  return -1;
+}
+
+// The verb's infinitive takes "zorunda" and its endings; true when it did.
+bool joinObligation(TSozler& Words, int k, int n, int Last) {
+  TSoz& word = vrn::checkedAt(Words, k);
+  TSoz& next = vrn::checkedAt(Words, n);
+  if (!isInfinitive(word) || vrn::LowerCaseAz(next.Stem) != kObligationWord.view()) return false;
+  if (next.Form.find(' ') != std::string::npos) return false;
+  const std::string stem = obligationStem(word.Translation);
+  if (stem.empty()) return false;
+  std::string translation = stem;
+  const int after = next.After.empty() && next.Separator == kBlank ? nextUnabsorbed(Words, n, Last) : -1;
+  TSoz* remain = nullptr;
+  if (after >= 0) {
+    TSoz& candidate = vrn::checkedAt(Words, after);
+    if (isVerbClass(candidate.Code) && vrn::LowerCaseAz(candidate.Stem) == kRemainStem.view()) remain = &candidate;
+  }
+  if (!next.Suffix.empty()) {
+    // "zorundalar" says the plural as the statement does: "getməlidirlər".
+    const bool plural = vrn::LowerCaseAz(next.Suffix) == kPluralEndings.view().substr(0, 3) ||
+                        vrn::LowerCaseAz(next.Suffix) == kPluralEndings.view().substr(4, 3);
+    const std::string suffix = plural ? std::string(kStatementEnding.view()) + next.Suffix : next.Suffix;
+    const std::string chain = TrAzSuffixChain(suffix, stem, next.Stem, std::string(kAdjectiveCode));
+    if (chain == kNoAnalysis) return false;
+    translation += TrAzRemoveDashes(chain);
+  } else if (!next.After.empty() && kSentenceMarks.find(next.After.front()) != std::string_view::npos) {
+    char c4 = 0, c2 = 0;
+    if (classesOf(stem, c4, c2)) translation += reharmonise(std::string(kStatementEnding.view()), c4, c2);
+  }
+  if (remain) {
+    const std::string become(kBecomeStem.view());
+    const std::string chain = TrAzSuffixChain(remain->Suffix, become, remain->Stem, std::string(kVerbCode));
+    if (chain == kNoAnalysis) return false;
+    remain->StemTranslation = become;
+    remain->SuffixChain = chain;
+    remain->Translation = alternateFinalConsonant(become, chain, kVerbCode) + TrAzRemoveDashes(chain);
+  }
+  word.Form += " " + next.Form;
+  word.Translation = std::move(translation);
+  word.Code = kFiniteVerbCode;
+  takeEnd(word, next);
+  return true;
+}
+
 bool takesExistentialEnding(const TSoz& word) {
   if (word.Code == kAdjectiveCode) return true;
   const std::string_view letters = kExistentialSuffixLetters.view();
@@ -204,6 +288,7 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       takeEnd(word, next);
       return k;
     }
+    if (word.Separator == kBlank && word.After.empty() && joinObligation(Words, k, n, Last)) return k;
     if (word.Separator == kBlank && word.After.empty() && isNeedWord(vrn::LowerCaseAz(next.Form))) {
       const TSoz* before = nullptr;
       for (int b = k - 1; b >= 0 && !before; --b)
@@ -285,6 +370,57 @@ bool endsSentence(const TSozler& Words, int i, int count) {
 }
 
 }  // namespace
+
+namespace {
+
+// Accusative pronouns and their datives, each pair "accusative dative".
+constexpr vrn::AzForm kPronounDatives(
+    "beni bana seni sana onu ona bizi bize sizi size onları onlara bunu buna şunu şuna bunları bunlara "
+    "şunları şunlara kimi kime neyi neye");
+
+// The Turkish dative of an accusative object: the pronoun's own form, or the final
+// four-way vowel of the case ending made two-way ("annemi" -> "anneme", "kapıyı" ->
+// "kapıya", "kitabı" -> "kitaba"). Empty when the word shows no accusative: a
+// possessive "-sı" after a vowel ("annesi") is a subject.
+std::string turkishDative(const TSoz& object) {
+  static const std::vector<std::string_view> pronouns = wordsOf(kPronounDatives.view());
+  const std::string w = vrn::LowerCaseAz(object.Form);
+  for (std::size_t i = 0; i + 1 < pronouns.size(); i += 2)
+    if (w == pronouns[i]) return std::string(pronouns[i + 1]);
+  const std::string suffix = vrn::LowerCaseAz(object.Suffix);
+  if (suffix.empty() || !isTrAzVowel4(suffix.back()) || !w.ends_with(suffix)) return {};
+  const std::size_t v = w.size() - 1;
+  if (v >= 2 && w[v - 1] == TrAzBufferConsonant && isTrAzVowel(w[v - 2])) return {};
+  const std::size_t vowelClass = TrAzVowels4.find(w[v]);
+  // ı and u are back (a), i and ü front (e).
+  std::string dative = object.Form;
+  dative.back() = (vowelClass % 2 == 0) ? TrAzVowels2[0] : TrAzExtraFrontVowel[0];
+  return dative;
+}
+
+}  // namespace
+
+void TrAzObjectCases(TSozler& Words, int First, int Last) {
+  for (int k = First + 1; k <= Last; ++k) {
+    const TSoz& verb = vrn::checkedAt(Words, k);
+    if (verb.Absorbed || !isVerbClass(verb.Code) || !hasRowMark(verb.AttachMark, TrAzDativeObjectMark)) continue;
+    const int j = TrAzPrevUnabsorbedWord(Words, k);
+    if (j < First) continue;
+    TSoz& object = vrn::checkedAt(Words, j);
+    if (object.NotFound || object.Separator != kBlank || !object.After.empty()) continue;
+    const std::string dative = turkishDative(object);
+    if (dative.empty()) continue;
+    startWordBudget();
+    TSoz copy = object;
+    const bool compound = dative.find(' ') != std::string::npos;
+    if (TrAzAnalyseWord(dative, copy, compound) == kNoAnalysis) continue;
+    object.Stem = copy.Stem;
+    object.Suffix = copy.Suffix;
+    object.StemTranslation = copy.StemTranslation;
+    object.SuffixChain = copy.SuffixChain;
+    object.Translation = copy.Translation;
+  }
+}
 
 void JoinCompounds(TSozler& Words, int First, int Last) { repeatPass(JoinCompoundsPass, Words, First, Last); }
 

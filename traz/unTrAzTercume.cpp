@@ -174,6 +174,7 @@ std::u16string toWide(const std::string& ansi) { return vrn::cp1251ToWide(ansi);
 std::u16string processLine(int first, int last) {
   JoinCompounds(TrAzWords, first, last);
   TrAzAttachToPrevious(TrAzWords, first, last);
+  TrAzObjectCases(TrAzWords, first, last);
   TrAzAdverbAndYearRules(TrAzWords, first, last);
   for (int k = first; k <= last; ++k) TrAzBufferConsonantForms(TrAzWords, k);
   applyLineRewrites(TrAzWords, first, last);
@@ -404,6 +405,20 @@ bool isCapitalised(std::string_view form) {
   return c == LetterCase::Capitalised || c == LetterCase::Upper;
 }
 
+// After a stem marked as ending in a compound's possessive, the n before the dative,
+// locative and ablative ("buzdolabı-n-da") goes: the Azerbaijani word has no
+// possessive for it to follow.
+std::string withoutCompoundN(const std::string& rest) {
+  // "-na/-ne" becomes the dative after a vowel, "-ya/-ye"; "-nda", "-ndan" lose the n.
+  static constexpr vrn::AzForm kDatives("aey");
+  static constexpr vrn::AzForm kLocative("d");
+  if (rest.size() < 2 || rest[0] != TrAzDefaultBuffer) return rest;
+  const std::string_view datives = kDatives.view();
+  if (rest[1] == kLocative.view()[0]) return rest.substr(1);
+  if (datives.substr(0, 2).find(rest[1]) != std::string_view::npos) return datives[2] + rest.substr(1);
+  return rest;
+}
+
 // The current row of the table (or the number itself) as the word's stem.
 bool TrAzTryStemRow(StemTry& s) {
   std::string stemTr, mark, code;
@@ -423,7 +438,8 @@ bool TrAzTryStemRow(StemTry& s) {
     if (stemCover == StemCover::WholeOrAdjective && code != kAdjectiveCode && !isLanguageName(s.stem, stemTr))
       return false;
   }
-  const std::string chain = TrAzSuffixChain(s.rest, stemTr, s.stem, code);
+  const std::string rest = hasRowMark(mark, TrAzCompoundPossessiveMark) ? withoutCompoundN(s.rest) : s.rest;
+  const std::string chain = TrAzSuffixChain(rest, stemTr, s.stem, code);
   if (chain == kNoAnalysis) return false;
   if (!chain.empty() && takesNoSuffix(code)) return false;
   if (s.isNumber) stemTr = numberBeforeEndings(stemTr, chain);
