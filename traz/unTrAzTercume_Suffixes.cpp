@@ -137,6 +137,20 @@ bool isCaseEnding(std::string_view backForm, std::string_view requirement, std::
   return kCaseForms.view().find(blanked) != std::string_view::npos;
 }
 
+// The possessives, which a noun puts before its case ending: after a dative, locative
+// or ablative none of them follows ("hal-e-n" is no reading). The plural may: after a
+// case it is the person "they" ("evdeler").
+constexpr vrn::AzForm kBeforeCaseForms(" ları ı sı ın n ım m ımız mız ınız nız ");
+
+// A suffix row that declines nouns with one of the forms a case ending follows, or
+// with another case ending (the accusative "ı", the genitive "ın").
+bool comesBeforeCase(std::string_view backForm, std::string_view requirement, std::string_view newCode) {
+  if (!newCode.empty() || backForm.empty() || requirement.empty()) return false;
+  if (!TrAzCodeFits(kNounCode, requirement)) return false;
+  const std::string blanked = " " + std::string(backForm) + " ";
+  return kBeforeCaseForms.view().find(blanked) != std::string_view::npos;
+}
+
 std::string analyseChain(const ChainStep& step, int& lastRow);
 
 // A nominal translation of more than one word whose last word ends in a four-way
@@ -183,7 +197,9 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   if (!fits) return noAnalysis;
   if (field(kFirstPosition) == TrAzFirstPositionMarker && !step.first) return noAnalysis;
   const bool caseEnding = isCaseEnding(field(kFormFirst), vrn::Trim(field(kRequirement)), vrn::Trim(field(kNewCode)));
-  if (caseEnding && step.afterCase) return noAnalysis;
+  if (step.afterCase && (caseEnding || comesBeforeCase(field(kFormFirst), vrn::Trim(field(kRequirement)),
+                                                      vrn::Trim(field(kNewCode)))))
+    return noAnalysis;
 
   const std::string condition = vrn::Trim(field(kLetterCondition));
   if (!condition.empty() && step.sourceLast != 0) {
