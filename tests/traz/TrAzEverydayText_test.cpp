@@ -304,3 +304,78 @@ TEST_F(EverydayText, SensesChosenByTheSentence) {
                    {"Dün yüzdüm.", "Dünən üzdüm."},
                    {"Yüz lira.", "Yüz lirə."}});
 }
+
+// "-mak zorunda" with its person and tense is the mood of necessity; "zorunda kal-" is
+// "-malı ol-".
+TEST_F(EverydayText, TheInfinitiveBeforeZorundaIsTheMoodOfNecessity) {
+  expectSentences({{"Bunu yapmak zorundayım.", "Bunu etməliyəm."},
+                   {"Gitmek zorundasın.", "Getməlisən."},
+                   {"O gitmek zorunda.", "O getməlidir."},
+                   {"Çalışmak zorundayız.", "İşləməliyik."},
+                   {"Beklemek zorundasınız.", "Gözləməlisiniz."},
+                   {"Onlar gitmek zorundalar.", "Onlar getməlidirlər."},
+                   {"Dün çalışmak zorundaydım.", "Dünən işləməliydim."},
+                   {"Okumak zorundaydık.", "Oxumalıydıq."},
+                   {"Söylememek zorundayım.", "Söyləməməliyəm."},
+                   {"Gitmek zorunda mısın?", "Getməlisənmi?"},
+                   {"Gitmek zorunda değilim.", "Getməli deyiləm."},
+                   {"Gitmek zorunda kaldım.", "Getməli oldum."},
+                   {"Beklemek zorunda kalacaksın.", "Gözləməli olacaqsan."},
+                   // "zorunda" after a noun keeps its own sense.
+                   {"Evde kalmaya zorunda değilsin.", "Evdə qalmağa məcbur deyilsən."}});
+}
+
+// A verb whose Azerbaijani takes the dative ("umursa-" -> "əhəmiyyət ver-") turns the
+// accusative object before it into the dative; a possessive subject stays as it is.
+TEST_F(EverydayText, AnAccusativeObjectTakesTheDativeTheVerbWants) {
+  expectSentences({{"Beni umursamıyor.", "Mənə əhəmiyyət vermir."},
+                   {"Onları umursamadık.", "Onlara əhəmiyyət vermədik."},
+                   {"Annemi umursamıyor.", "Anama əhəmiyyət vermir."},
+                   {"Kimseyi umursamaz.", "Heç kimə əhəmiyyət verməz."},
+                   {"Kapıyı umursama.", "Qapıya əhəmiyyət vermə."},
+                   {"Sağlığını önemse.", "Sağlamlığına əhəmiyyət ver."},
+                   {"Annesi umursamıyor.", "Anası əhəmiyyət vermir."},
+                   // A comma between them: no object of the verb.
+                   {"Beni, umursamıyor.", "Məni, əhəmiyyət vermir."},
+                   // A verb without the mark keeps the accusative.
+                   {"Beni bekliyor.", "Məni gözləyir."}});
+}
+
+// A compound that ends in its possessive ("buzdolabı") and is one Azerbaijani word
+// ("soyuducu") drops the n Turkish puts before a case ending; other nouns that end in
+// a vowel keep it as the possessive "your".
+TEST_F(EverydayText, ACompoundEndingInItsPossessiveDropsItsNBeforeACase) {
+  expectSentences({{"Buzdolabında süt kalmadı.", "Soyuducuda süd qalmadı."},
+                   {"Buzdolabına koy.", "Soyuducuya qoy."},
+                   {"Buzdolabından al.", "Soyuducudan al."},
+                   {"Buzdolabını aç.", "Soyuducunu aç."},
+                   {"Buzdolabım bozuldu.", "Soyuducum xarab oldu."},
+                   {"Çamaşır makinesinde ne var?", "Paltaryuyan maşında nə var?"},
+                   {"Yılbaşında evdeydik.", "Yeni ildə evdəydik."},
+                   {"Trafik ışığında durduk.", "Svetoforda durduq."},
+                   {"Kapında bekliyorum.", "Qapında gözləyirəm."}});
+}
+
+// A word or an expression the dictionary holds as a whole decides over a reading
+// stem by stem, which would land on another Azerbaijani word ("ara" + "sıra" ->
+// "axtar sıra", "yazı" + "cı" -> "yazıçı"); with endings, capitalised, in any person.
+TEST_F(EverydayText, TheDictionaryDecidesOverAReadingStemByStem) {
+  expectSentences({{"Halen burada.", "Hələ də burada."},
+                   {"Yazıcı çalışmıyor.", "Printer işləmir."},
+                   {"Yazıcıyı kapat.", "Printeri bağla."},
+                   {"Yeni bir yazıcı aldım.", "Yeni bir printer aldım."},
+                   {"Ara sıra yüzerim.", "Arabir üzərəm."},
+                   {"Ara sıra.", "Arabir."},
+                   {"Her şey yolunda.", "Hər şey qaydasındadır."},
+                   {"Her şey yolunda mı?", "Hər şey qaydasındadırmı?"},
+                   {"Her şey yolundaydı.", "Hər şey qaydasındaydı."},
+                   {"Bu yaz tatile gideceğiz.", "Bu yay tətilə gedəcəyik."},
+                   {"Yazın denize gireriz.", "Yayda dənizə girərik."},
+                   {"Hiç umurumda değil.", "Heç vecimə deyil."},
+                   {"Umurunda değil.", "Vecinə deyil."},
+                   {"Umurumuzda değil.", "Vecimizə deyil."},
+                   {"Umurlarında değil.", "Veclərinə deyil."},
+                   {"Bilgisayarım bozuldu.", "Kompüterim xarab oldu."},
+                   {"Yaşam çok güzel.", "Həyat çox gözəl."},
+                   {"Bahçede yılan gördüm.", "Bağçada ilan gördüm."}});
+}
