@@ -8,6 +8,12 @@
 //   TrAzLines_bench --words < lines      prints each line's translation and, word by
 //                                        word, the stem, the suffixes, the code and
 //                                        the Azerbaijani stem and suffix chain found.
+//   TrAzLines_bench --collisions < words prints the words read as a stem and endings
+//                                        whose Azerbaijani is what the dictionary
+//                                        gives for another Turkish word ("yazıcı" ->
+//                                        "yazıçı", the translation of "yazar"): each
+//                                        wants a look, and a row of its own when the
+//                                        reading lands on a wrong word.
 // Lines that start with "#" are skipped.
 //   cmake --build build-bench --target TrAzLines_bench varonel_data
 #include "traz/unTrAzTercume.h"
@@ -18,11 +24,14 @@
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
+#include "tables/BazaUnit.h"
+#include "tables/unEnAzTools2.h"
 #include "tables/unTrAzData.h"
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,12 +63,44 @@ void printWords(const std::string& text) {
   }
 }
 
+// Every single-word translation of the dictionary, in lower case, with its keys.
+std::multimap<std::string, std::string> keysByTranslation() {
+  std::multimap<std::string, std::string> keys;
+  const vrn::TCommonTable& al = vrn::tblTrAzAl;
+  for (int r = 0; r < al.RecordCount; ++r) {
+    const std::string key = traz::TrAzKeyBeforeHash(al.Cell(0, r)).empty() ? al.Cell(0, r)
+                                                                            : traz::TrAzKeyBeforeHash(al.Cell(0, r));
+    keys.emplace(vrn::LowerCaseAz(al.Cell(1, r)), key);
+  }
+  return keys;
+}
+
+// The line's single word, when its reading took endings and gave another key's word.
+void printCollision(const std::string& text, const std::multimap<std::string, std::string>& keys) {
+  std::u16string translation;
+  traz::TranslateTrAzPiece(vrn::utf8ToWide(text), translation);
+  if (traz::TrAzWordCount != 1) return;
+  const traz::TSoz& word = traz::TrAzWords[0];
+  if (word.NotFound || word.Suffix.empty()) return;
+  const std::string lower = vrn::LowerCaseAz(word.Form);
+  const auto [from, to] = keys.equal_range(vrn::LowerCaseAz(word.Translation));
+  std::string others;
+  for (auto it = from; it != to; ++it) {
+    if (it->second == lower) return;
+    others += " " + vrn::azToUtf8(it->second);
+  }
+  if (others.empty()) return;
+  std::cout << text << '\t' << vrn::azToUtf8(word.Translation) << "\t" << vrn::azToUtf8(word.Stem) << " + "
+            << vrn::azToUtf8(word.Suffix) << "\t{" << others << " }\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? std::string_view(argv[1]) : std::string_view();
   const bool unknownMode = mode == "--unknown";
   const bool wordsMode = mode == "--words";
+  const bool collisionMode = mode == "--collisions";
   try {
     vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
     vrn::LoadTrAzDatabase();
@@ -75,6 +116,12 @@ int main(int argc, char** argv) {
                            [](int) {}});
   vrn::setProcessMessagesHook([] {});
 
+  if (collisionMode) {
+    const auto keys = keysByTranslation();
+    bench::forEachSourceLine([&](const std::string&, const std::string& source) { printCollision(source, keys); });
+    vrn::UnloadTrAzDatabase();
+    return 0;
+  }
   std::size_t hits = 0;
   const std::size_t lines = bench::forEachSourceLine([&](const std::string& line, const std::string& source) {
     const std::string got = translateLine(source);
