@@ -379,3 +379,31 @@ TEST_F(EverydayText, TheDictionaryDecidesOverAReadingStemByStem) {
                    {"Yaşam çok güzel.", "Həyat çox gözəl."},
                    {"Bahçede yılan gördüm.", "Bağçada ilan gördüm."}});
 }
+
+// Turkish writes the instrumental after a vowel with a y ("arabayla"): a "-la" right
+// after a vowel makes a verb ("karşıla-", "kovala-"), never a noun with "with".
+TEST_F(EverydayText, ALaAfterAVowelMakesAVerb) {
+  expectSentences({{"Onu havalimanında karşıladık.", "Onu hava limanında qarşıladıq."},
+                   {"Köpek kediyi kovaladı.", "İt pişiyi qovaladı."},
+                   {"Kağıdı parçaladı.", "Kağızı parçaladı."},
+                   {"Bundan faydalandım.", "Bundan faydalandım."},
+                   // The instrumental itself.
+                   {"Arabayla geldim.", "Maşınla gəldim."},
+                   {"Annemle konuştum.", "Anamla danışdım."},
+                   {"Kalemle yaz.", "Qələmlə yaz."}});
+}
+
+// Greetings and wishes that Azerbaijani says otherwise, and "hoşuna git-" in every
+// person, which Azerbaijani says with "gəl-".
+TEST_F(EverydayText, ExpressionsThatAreNotWordForWord) {
+  expectSentences({{"Kolay gelsin.", "İşinizə uğurlar."},
+                   {"İyi şanslar!", "Uğurlar!"},
+                   {"Ne haber?", "Nə var, nə yox?"},
+                   {"Ne yazık ki gelmedi.", "Təəssüf ki gəlmədi."},
+                   {"Bana göre doğru.", "Məncə doğru."},
+                   {"Ona göre gelmedi.", "Ona görə gəlmədi."},
+                   {"Hoşuma gitti.", "Xoşuma gəldi."},
+                   {"Bu film hoşuna gitti mi?", "Bu film xoşuna gəldimi?"},
+                   {"Film hoşumuza gitmedi.", "Film xoşumuza gəlmədi."},
+                   {"Anahtarım kayboldu.", "Açarım itdi."}});
+}
