@@ -373,29 +373,58 @@ bool endsSentence(const TSozler& Words, int i, int count) {
 
 namespace {
 
-// Accusative pronouns and their datives, each pair "accusative dative".
-constexpr vrn::AzForm kPronounDatives(
-    "beni bana seni sana onu ona bizi bize sizi size onları onlara bunu buna şunu şuna bunları bunlara "
-    "şunları şunlara kimi kime neyi neye");
+// Accusative pronouns with their dative and the form "üçün" follows (the genitive
+// of the singular pronouns and of "biz", "siz"; the bare plural: "onlar üçün"),
+// each three words.
+constexpr vrn::AzForm kPronounCases(
+    "beni bana benim seni sana senin onu ona onun bizi bize bizim sizi size sizin onları onlara onlar "
+    "bunu buna bunun şunu şuna şunun bunları bunlara bunlar şunları şunlara şunlar kimi kime kimin "
+    "neyi neye ne");
+constexpr vrn::AzForm kFor(" üçün");
 
-// The Turkish dative of an accusative object: the pronoun's own form, or the final
-// four-way vowel of the case ending made two-way ("annemi" -> "anneme", "kapıyı" ->
-// "kapıya", "kitabı" -> "kitaba"). Empty when the word shows no accusative: a
-// possessive "-sı" after a vowel ("annesi") is a subject.
-std::string turkishDative(const TSoz& object) {
-  static const std::vector<std::string_view> pronouns = wordsOf(kPronounDatives.view());
-  const std::string w = vrn::LowerCaseAz(object.Form);
-  for (std::size_t i = 0; i + 1 < pronouns.size(); i += 2)
-    if (w == pronouns[i]) return std::string(pronouns[i + 1]);
+enum class ObjectCase : std::uint8_t { Dative, For };
+
+// The accusative ending of an object that is no pronoun: its final four-way vowel,
+// with the buffer y or n Turkish puts before it after a vowel. Zero when the word
+// shows no accusative: a possessive "-sı" after a vowel ("annesi") is a subject.
+std::size_t accusativeLength(const TSoz& object, const std::string& w) {
   const std::string suffix = vrn::LowerCaseAz(object.Suffix);
-  if (suffix.empty() || !isTrAzVowel4(suffix.back()) || !w.ends_with(suffix)) return {};
+  if (suffix.empty() || !isTrAzVowel4(suffix.back()) || !w.ends_with(suffix)) return 0;
   const std::size_t v = w.size() - 1;
-  if (v >= 2 && w[v - 1] == TrAzBufferConsonant && isTrAzVowel(w[v - 2])) return {};
-  const std::size_t vowelClass = TrAzVowels4.find(w[v]);
+  if (v >= 2 && w[v - 1] == TrAzBufferConsonant && isTrAzVowel(w[v - 2])) return 0;
+  const bool buffered = v >= 2 && (w[v - 1] == TrAzJointBuffer || w[v - 1] == TrAzDefaultBuffer) &&
+                        isTrAzVowel(w[v - 2]) && suffix.size() >= 2;
+  return buffered ? 2 : 1;
+}
+
+// The Turkish form that says the object in the case the verb wants: the dative
+// ("annemi" -> "anneme", "kapıyı" -> "kapıya", "beni" -> "bana"), or for "üçün" the
+// genitive of a pronoun ("beni" -> "benim") and the bare noun otherwise ("ailemi" ->
+// "ailem", "kediyi" -> "kedi"). Empty when the word shows no accusative.
+std::string turkishObjectForm(const TSoz& object, ObjectCase wanted) {
+  static const std::vector<std::string_view> pronouns = wordsOf(kPronounCases.view());
+  const std::string w = vrn::LowerCaseAz(object.Form);
+  for (std::size_t i = 0; i + 2 < pronouns.size(); i += 3)
+    if (w == pronouns[i]) return std::string(pronouns[i + (wanted == ObjectCase::Dative ? 1 : 2)]);
+  const std::size_t ending = accusativeLength(object, w);
+  if (ending == 0) return {};
+  if (wanted == ObjectCase::For) return object.Form.substr(0, object.Form.size() - ending);
+  const std::size_t vowelClass = TrAzVowels4.find(w.back());
   // ı and u are back (a), i and ü front (e).
   std::string dative = object.Form;
   dative.back() = (vowelClass % 2 == 0) ? TrAzVowels2[0] : TrAzExtraFrontVowel[0];
   return dative;
+}
+
+// The object of the verb at `k`: the word before it, past adverbs ("seni çok
+// özledim"), with nothing but a blank after each. -1 when there is none.
+int objectBefore(const TSozler& Words, int k, int First) {
+  for (int j = TrAzPrevUnabsorbedWord(Words, k); j >= First; j = TrAzPrevUnabsorbedWord(Words, j)) {
+    const TSoz& word = vrn::checkedAt(Words, j);
+    if (word.NotFound || word.Separator != kBlank || !word.After.empty()) return -1;
+    if (word.Code != kAdverbCode) return j;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -403,22 +432,26 @@ std::string turkishDative(const TSoz& object) {
 void TrAzObjectCases(TSozler& Words, int First, int Last) {
   for (int k = First + 1; k <= Last; ++k) {
     const TSoz& verb = vrn::checkedAt(Words, k);
-    if (verb.Absorbed || !isVerbClass(verb.Code) || !hasRowMark(verb.AttachMark, TrAzDativeObjectMark)) continue;
-    const int j = TrAzPrevUnabsorbedWord(Words, k);
-    if (j < First) continue;
+    if (verb.Absorbed || !isVerbClass(verb.Code)) continue;
+    ObjectCase wanted;
+    if (hasRowMark(verb.AttachMark, TrAzDativeObjectMark)) wanted = ObjectCase::Dative;
+    else if (hasRowMark(verb.AttachMark, TrAzForObjectMark)) wanted = ObjectCase::For;
+    else continue;
+    const int j = objectBefore(Words, k, First);
+    if (j < 0) continue;
     TSoz& object = vrn::checkedAt(Words, j);
-    if (object.NotFound || object.Separator != kBlank || !object.After.empty()) continue;
-    const std::string dative = turkishDative(object);
-    if (dative.empty()) continue;
+    const std::string form = turkishObjectForm(object, wanted);
+    if (form.empty()) continue;
     startWordBudget();
     TSoz copy = object;
-    const bool compound = dative.find(' ') != std::string::npos;
-    if (TrAzAnalyseWord(dative, copy, compound) == kNoAnalysis) continue;
+    const bool compound = form.find(' ') != std::string::npos;
+    if (TrAzAnalyseWord(form, copy, compound) == kNoAnalysis) continue;
     object.Stem = copy.Stem;
     object.Suffix = copy.Suffix;
     object.StemTranslation = copy.StemTranslation;
     object.SuffixChain = copy.SuffixChain;
     object.Translation = copy.Translation;
+    if (wanted == ObjectCase::For) object.Translation += kFor.view();
   }
 }
 

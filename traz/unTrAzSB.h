@@ -14,8 +14,8 @@ void JoinCompounds(TSozler& Words, int First, int Last);
 // Attaches enclitics of the line First .. Last to the word before them.
 void TrAzAttachToPrevious(TSozler& Words, int First, int Last);
 
-// An accusative object before a verb whose Azerbaijani takes the dative (a row marked
-// so) takes the dative, in the line First .. Last.
+// An accusative object before a verb whose Azerbaijani takes the dative, or "üçün",
+// (a row marked so) takes that case, in the line First .. Last.
 void TrAzObjectCases(TSozler& Words, int First, int Last);
 
 // Adverbs with two translations and year expressions, for the line First .. Last

@@ -109,7 +109,7 @@ inline constexpr vrn::AzForm kSpokenAbbreviation("abş");
 inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
 inline constexpr vrn::AzForm kPassiveLetters("nl");
 inline constexpr vrn::AzForm kLocativeConsonant("d");
-inline constexpr vrn::AzForm kRowMarks("pd");
+inline constexpr vrn::AzForm kRowMarks("pdü");
 }  // namespace detail
 
 // --- letter tables of the letter form (lower case only) ---
@@ -199,6 +199,10 @@ inline constexpr char TrAzCompoundPossessiveMark = detail::kRowMarks.view()[0];
 // The verb's Azerbaijani takes the dative where the Turkish verb takes the
 // accusative ("beni umursamıyor" -> "mənə əhəmiyyət vermir").
 inline constexpr char TrAzDativeObjectMark = detail::kRowMarks.view()[1];
+// The verb's Azerbaijani says its object with "üçün" where the Turkish verb takes the
+// accusative ("seni özledim" -> "sənin üçün darıxdım", "ailemi özledim" -> "ailəm
+// üçün darıxdım").
+inline constexpr char TrAzForObjectMark = detail::kRowMarks.view()[2];
 
 inline bool hasRowMark(std::string_view marks, char mark) { return marks.find(mark) != std::string_view::npos; }
 

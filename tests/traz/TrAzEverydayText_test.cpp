@@ -341,6 +341,19 @@ TEST_F(EverydayText, AnAccusativeObjectTakesTheDativeTheVerbWants) {
                    {"Beni bekliyor.", "Məni gözləyir."}});
 }
 
+// "özle-" is "darıx-" with "üçün": a pronoun object takes its genitive ("sənin
+// üçün"), a plural pronoun and a noun stay bare ("onlar üçün", "ailəm üçün"); an
+// adverb between object and verb stays where it is.
+TEST_F(EverydayText, AnAccusativeObjectOfDarixTakesUcun) {
+  expectSentences({{"Seni çok özledim.", "Sənin üçün çox darıxdım."},
+                   {"Onları özledim.", "Onlar üçün darıxdım."},
+                   {"Bizi özlediniz mi?", "Bizim üçün darıxdınızmı?"},
+                   {"Kediyi özledim.", "Pişik üçün darıxdım."},
+                   {"Annesini çok özlüyor.", "Anası üçün çox darıxır."},
+                   {"Arkadaşlarımı özledim.", "Dostlarım üçün darıxdım."},
+                   {"Beni hiç umursamıyor.", "Mənə heç əhəmiyyət vermir."}});
+}
+
 // A compound that ends in its possessive ("buzdolabı") and is one Azerbaijani word
 // ("soyuducu") drops the n Turkish puts before a case ending; other nouns that end in
 // a vowel keep it as the possessive "your".
