@@ -261,6 +261,21 @@ bool joinObligation(TSozler& Words, int k, int n, int Last) {
   return true;
 }
 
+// "her şey yolunda" is "hər şey qaydasındadır" when it ends the sentence; before a
+// verb ("her şey yolunda gidiyor") the expression is an adverb and loses the copula:
+// "hər şey qaydasında gedir".
+constexpr vrn::AzForm kCopulaForms(" dır dir dur dür ");
+
+bool dropCopulaBeforeVerb(TSoz& word, const TSoz& next) {
+  if (word.Code != kFunctionWordCode || word.Form.find(' ') == std::string::npos || !word.After.empty() ||
+      word.Separator != kBlank || !isVerbClass(next.Code) || word.Translation.size() < 4)
+    return false;
+  const std::string ending = " " + vrn::LowerCaseAz(word.Translation.substr(word.Translation.size() - 3)) + " ";
+  if (kCopulaForms.view().find(ending) == std::string_view::npos) return false;
+  word.Translation.resize(word.Translation.size() - 3);
+  return true;
+}
+
 bool takesExistentialEnding(const TSoz& word) {
   if (word.Code == kAdjectiveCode) return true;
   const std::string_view letters = kExistentialSuffixLetters.view();
@@ -289,6 +304,7 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       return k;
     }
     if (word.Separator == kBlank && word.After.empty() && joinObligation(Words, k, n, Last)) return k;
+    if (dropCopulaBeforeVerb(word, next)) return k;
     if (word.Separator == kBlank && word.After.empty() && isNeedWord(vrn::LowerCaseAz(next.Form))) {
       const TSoz* before = nullptr;
       for (int b = k - 1; b >= 0 && !before; --b)

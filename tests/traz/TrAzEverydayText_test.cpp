@@ -382,6 +382,8 @@ TEST_F(EverydayText, TheDictionaryDecidesOverAReadingStemByStem) {
                    {"Her şey yolunda.", "Hər şey qaydasındadır."},
                    {"Her şey yolunda mı?", "Hər şey qaydasındadırmı?"},
                    {"Her şey yolundaydı.", "Hər şey qaydasındaydı."},
+                   // Before a verb the expression loses its copula.
+                   {"Her şey yolunda gidiyor.", "Hər şey qaydasında gedir."},
                    {"Bu yaz tatile gideceğiz.", "Bu yay tətilə gedəcəyik."},
                    {"Yazın denize gireriz.", "Yayda dənizə girərik."},
                    {"Hiç umurumda değil.", "Heç vecimə deyil."},
