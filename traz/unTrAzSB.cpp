@@ -157,14 +157,39 @@ bool looksGenitive(std::string_view lowerForm) {
 // The verb's translation before the word of need: the mood of necessity, or after a
 // genitive the verbal noun with its possessive. Empty when the word is no verbal noun
 // with a possessive.
+// Suffixes that make a verb of a verb: the causative, the passive, the reflexive and
+// the reciprocal ("kes-tir-mem lazım" -> "kəsdirməliyəm").
+constexpr vrn::AzForm kVerbFromVerb(
+    "t tır tir tur tür dır dir dur dür ıl il ul ül ın in un ün n ış iş uş üş ş");
+
+// True when `text` is a run of those suffixes.
+bool isVerbDerivation(std::string_view text) {
+  static const std::vector<std::string_view> pieces = wordsOf(kVerbFromVerb.view());
+  if (text.empty()) return true;
+  for (const std::string_view piece : pieces)
+    if (text.starts_with(piece) && isVerbDerivation(text.substr(piece.size()))) return true;
+  return false;
+}
+
 std::string necessityForm(const TSoz& word, bool afterGenitive) {
   if (!isVerbCode(word.Code) || word.StemTranslation.empty()) return {};
   static const std::vector<std::string_view> persons = wordsOf(kNecessityPersons.view());
   const std::string suffix = vrn::LowerCaseAz(word.Suffix);
   for (std::size_t p = 0; p + 4 <= persons.size(); p += 4) {
-    if (suffix != persons[p] && suffix != persons[p + 1]) continue;
+    std::string_view person;
+    if (suffix.ends_with(persons[p])) person = persons[p];
+    else if (suffix.ends_with(persons[p + 1])) person = persons[p + 1];
+    else continue;
+    const std::string derivation = suffix.substr(0, suffix.size() - person.size());
+    if (!isVerbDerivation(derivation)) continue;
+    std::string stem = word.StemTranslation;
+    if (!derivation.empty()) {
+      const std::string chain = TrAzSuffixChain(derivation, stem, word.Stem, word.Code);
+      if (chain == kNoAnalysis) return {};
+      stem = alternateFinalConsonant(stem, chain, word.Code) + TrAzRemoveDashes(chain);
+    }
     char c4 = 0, c2 = 0;
-    if (!classesOf(word.StemTranslation, c4, c2)) return {};
+    if (!classesOf(stem, c4, c2)) return {};
     std::string mood(afterGenitive ? kVerbalNoun.view() : kNecessityMood.view());
     std::string ending(persons[p + (afterGenitive ? 3 : 2)]);
     if (c2 == '2') {
@@ -172,7 +197,7 @@ std::string necessityForm(const TSoz& word, bool afterGenitive) {
       ending = reharmonise(ending, '2', '2');
       std::replace(ending.begin(), ending.end(), kBackQ.view()[0], kFrontK.view()[0]);
     }
-    return alternateFinalConsonant(word.StemTranslation, mood, word.Code) + mood + ending;
+    return alternateFinalConsonant(stem, mood, word.Code) + mood + ending;
   }
   return {};
 }

@@ -217,6 +217,10 @@ TEST_F(EverydayText, TheVerbalNounBeforeTheWordOfNeedIsTheMoodOfNecessity) {
                    {"Eve gitmemiz gerekiyor.", "Evə getməliyik."},
                    {"Bunu yapmam gerek.", "Bunu etməliyəm."},
                    {"Ben gitmem lazım.", "Mən getməliyəm."},
+                   // A causative or a passive before the verbal noun stays in the mood.
+                   {"Saçlarımı kestirmem lazım.", "Saçlarımı kəsdirməliyəm."},
+                   {"Bunu yaptırmamız gerek.", "Bunu etdirməliyik."},
+                   {"Yıkanmam lazım.", "Yuyunmalıyam."},
                    {"Benim gitmem lazım.", "Mənim getməyim lazım."},
                    {"Ali'nin gelmesi gerek.", "Əlinin gəlməsi lazım."},
                    // The negative aorist alone keeps its sense.
