@@ -38,14 +38,7 @@ const std::map<std::string, Waiting>& waitingSentences() {
   return waiting;
 }
 
-class TrAzEverydaySamples : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    vrn::setProgramFolder(VARONEL_BINARY_DIR);
-    vrn::LoadTrAzDatabase();
-  }
-  static void TearDownTestSuite() { vrn::UnloadTrAzDatabase(); }
-};
+class TrAzEverydaySamples : public traztest::ShippedTrAzTables {};
 
 class TrAzEverydaySample : public TrAzEverydaySamples, public ::testing::WithParamInterface<Sample> {};
 

@@ -19,14 +19,7 @@ using traztest::w;
 
 namespace {
 
-class EverydayText : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    vrn::setProgramFolder(VARONEL_BINARY_DIR);
-    vrn::LoadTrAzDatabase();
-  }
-  static void TearDownTestSuite() { vrn::UnloadTrAzDatabase(); }
-};
+class EverydayText : public traztest::ShippedTrAzTables {};
 
 struct Case {
   const char* source;
