@@ -414,47 +414,124 @@ bool endsSentence(const TSozler& Words, int i, int count) {
 
 namespace {
 
-// Accusative pronouns with their dative and the form "üçün" follows (the genitive
-// of the singular pronouns and of "biz", "siz"; the bare plural: "onlar üçün"),
-// each three words.
+// The cases of an object that a verb's row mark changes.
+enum class ObjectCase : std::uint8_t { Accusative, Dative, Ablative, For };
+
+// How a marked verb says its object in Azerbaijani: the Turkish case of the object and
+// the case Azerbaijani wants ("ona sordum" -> "ondan soruşdum").
+struct ObjectChange {
+  char mark;
+  ObjectCase from, to;
+};
+constexpr ObjectChange kObjectChanges[] = {
+    {TrAzDativeObjectMark, ObjectCase::Accusative, ObjectCase::Dative},
+    {TrAzForObjectMark, ObjectCase::Accusative, ObjectCase::For},
+    {TrAzAblativeObjectMark, ObjectCase::Dative, ObjectCase::Ablative},
+    {TrAzDativeFromAblativeMark, ObjectCase::Ablative, ObjectCase::Dative},
+};
+
+// Pronouns in the accusative, the dative, the ablative and the form "üçün" follows (the
+// genitive of the singular pronouns and of "biz", "siz"; the bare plural: "onlar
+// üçün"), four words each, in the order of ObjectCase.
 constexpr vrn::AzForm kPronounCases(
-    "beni bana benim seni sana senin onu ona onun bizi bize bizim sizi size sizin onları onlara onlar "
-    "bunu buna bunun şunu şuna şunun bunları bunlara bunlar şunları şunlara şunlar kimi kime kimin "
-    "neyi neye ne");
+    "beni bana benden benim seni sana senden senin onu ona ondan onun bizi bize bizden bizim "
+    "sizi size sizden sizin onları onlara onlardan onlar bunu buna bundan bunun şunu şuna şundan şunun "
+    "bunları bunlara bunlardan bunlar şunları şunlara şunlardan şunlar kimi kime kimden kimin");
 constexpr vrn::AzForm kFor(" üçün");
+// The ablative endings, back and front, after a voiced and a voiceless sound.
+constexpr vrn::AzForm kAblatives("dan den tan ten");
+// Consonants after which the ablative begins with t ("kitaptan").
+constexpr vrn::AzForm kVoiceless("pçtkfhsş");
+// Softened finals and their hard forms, in pairs ("kitab-a" -> "kitap-tan").
+constexpr vrn::AzForm kSoftened("bpcçğk");
 
-enum class ObjectCase : std::uint8_t { Dative, For };
+std::size_t slot(ObjectCase c) { return static_cast<std::size_t>(c); }
 
-// The accusative ending of an object that is no pronoun: its final four-way vowel,
-// with the buffer y or n Turkish puts before it after a vowel. Zero when the word
-// shows no accusative: a possessive "-sı" after a vowel ("annesi") is a subject.
-std::size_t accusativeLength(const TSoz& object, const std::string& w) {
-  const std::string suffix = vrn::LowerCaseAz(object.Suffix);
-  if (suffix.empty() || !isTrAzVowel4(suffix.back()) || !w.ends_with(suffix)) return 0;
-  const std::size_t v = w.size() - 1;
-  if (v >= 2 && w[v - 1] == TrAzBufferConsonant && isTrAzVowel(w[v - 2])) return 0;
-  const bool buffered = v >= 2 && (w[v - 1] == TrAzJointBuffer || w[v - 1] == TrAzDefaultBuffer) &&
-                        isTrAzVowel(w[v - 2]) && suffix.size() >= 2;
-  return buffered ? 2 : 1;
+// a, ı, o, u: the vowels of two-way class 1.
+bool isBackVowel(char c) {
+  const auto at = TrAzVowels.find(c);
+  return at != std::string_view::npos && TrAzClass2Digits[at] == '1';
 }
 
-// The Turkish form that says the object in the case the verb wants: the dative
-// ("annemi" -> "anneme", "kapıyı" -> "kapıya", "beni" -> "bana"), or for "üçün" the
-// genitive of a pronoun ("beni" -> "benim") and the bare noun otherwise ("ailemi" ->
-// "ailem", "kediyi" -> "kedi"). Empty when the word shows no accusative.
-std::string turkishObjectForm(const TSoz& object, ObjectCase wanted) {
+// The last vowel of `text` is a back one (a, ı, o, u).
+bool endsBack(std::string_view text) {
+  for (std::size_t i = text.size(); i-- > 0;)
+    if (isTrAzVowel(text[i])) return isBackVowel(text[i]);
+  return false;
+}
+
+// How many letters of `w` (lower case) the object's case ending takes, with the buffer
+// Turkish puts before it after a vowel; 0 when the word does not end in that case. A
+// possessive "-sı" after a vowel ("annesi") is no accusative: it is a subject.
+std::size_t caseEndingLength(const TSoz& object, const std::string& w, ObjectCase c) {
+  const std::string suffix = vrn::LowerCaseAz(object.Suffix);
+  if (suffix.empty() || !w.ends_with(suffix)) return 0;
+  const std::size_t v = w.size() - 1;
+  const auto buffered = [&](char buffer1, char buffer2) {
+    return v >= 2 && (w[v - 1] == buffer1 || w[v - 1] == buffer2) && isTrAzVowel(w[v - 2]) && suffix.size() >= 2;
+  };
+  switch (c) {
+    case ObjectCase::Accusative:
+      if (!isTrAzVowel4(w.back())) return 0;
+      if (v >= 2 && w[v - 1] == TrAzBufferConsonant && isTrAzVowel(w[v - 2])) return 0;
+      return buffered(TrAzJointBuffer, TrAzDefaultBuffer) ? 2 : 1;
+    case ObjectCase::Dative:
+      if (w.back() != TrAzVowels2[0] && w.back() != TrAzExtraFrontVowel[0]) return 0;
+      return buffered(TrAzJointBuffer, TrAzJointBuffer) ? 2 : 1;
+    case ObjectCase::Ablative:
+      for (const std::string_view ending : wordsOf(kAblatives.view()))
+        if (suffix.ends_with(ending)) return ending.size();
+      return 0;
+    case ObjectCase::For:
+      return 0;
+  }
+  return 0;
+}
+
+// `base` (the word without its case ending) in the case `c`: the dative "-(y)a/-(y)e",
+// the ablative "-dan/-den" (t after a voiceless sound, a softened final hard again),
+// or the bare word that "üçün" follows.
+std::string withCase(std::string base, ObjectCase c) {
+  if (base.empty()) return {};
+  const bool back = endsBack(base);
+  switch (c) {
+    case ObjectCase::Dative:
+      if (isTrAzVowel(base.back())) base += TrAzJointBuffer;
+      return base + (back ? TrAzVowels2[0] : TrAzExtraFrontVowel[0]);
+    case ObjectCase::Ablative: {
+      const std::string_view soft = kSoftened.view();
+      for (std::size_t i = 0; i + 1 < soft.size(); i += 2)
+        if (base.back() == soft[i]) base.back() = soft[i + 1];
+      const bool voiceless = kVoiceless.view().find(base.back()) != std::string_view::npos;
+      const std::vector<std::string_view> endings = wordsOf(kAblatives.view());
+      return base + std::string(endings[(voiceless ? 2 : 0) + (back ? 0 : 1)]);
+    }
+    case ObjectCase::For:
+    case ObjectCase::Accusative:
+      return base;
+  }
+  return base;
+}
+
+// The Turkish form that says the object as the verb's Azerbaijani wants it ("annemi"
+// -> "anneme", "beni" -> "benim" before "üçün", "annene" -> "annenden", "benden" ->
+// "bana"); empty when the word is not in the case the change starts from.
+std::string turkishObjectForm(const TSoz& object, const ObjectChange& change) {
   static const std::vector<std::string_view> pronouns = wordsOf(kPronounCases.view());
   const std::string w = vrn::LowerCaseAz(object.Form);
-  for (std::size_t i = 0; i + 2 < pronouns.size(); i += 3)
-    if (w == pronouns[i]) return std::string(pronouns[i + (wanted == ObjectCase::Dative ? 1 : 2)]);
-  const std::size_t ending = accusativeLength(object, w);
+  for (std::size_t i = 0; i + 3 < pronouns.size(); i += 4)
+    if (w == pronouns[i + slot(change.from)]) return std::string(pronouns[i + slot(change.to)]);
+  if (!isNominalCode(object.Code)) return {};
+  const std::size_t ending = caseEndingLength(object, w, change.from);
   if (ending == 0) return {};
-  if (wanted == ObjectCase::For) return object.Form.substr(0, object.Form.size() - ending);
-  const std::size_t vowelClass = TrAzVowels4.find(w.back());
-  // ı and u are back (a), i and ü front (e).
-  std::string dative = object.Form;
-  dative.back() = (vowelClass % 2 == 0) ? TrAzVowels2[0] : TrAzExtraFrontVowel[0];
-  return dative;
+  // The accusative becomes the dative in its own letters: its buffer stays
+  // ("kapıyı" -> "kapıya", "annesini" -> "annesine").
+  if (change.from == ObjectCase::Accusative && change.to == ObjectCase::Dative) {
+    std::string dative = w;
+    dative.back() = isBackVowel(w.back()) ? TrAzVowels2[0] : TrAzExtraFrontVowel[0];
+    return dative;
+  }
+  return withCase(w.substr(0, w.size() - ending), change.to);
 }
 
 // The object of the verb at `k`: the word before it, past adverbs ("seni çok
@@ -474,14 +551,14 @@ void TrAzObjectCases(TSozler& Words, int First, int Last) {
   for (int k = First + 1; k <= Last; ++k) {
     const TSoz& verb = vrn::checkedAt(Words, k);
     if (verb.Absorbed || !isVerbClass(verb.Code)) continue;
-    ObjectCase wanted;
-    if (hasRowMark(verb.AttachMark, TrAzDativeObjectMark)) wanted = ObjectCase::Dative;
-    else if (hasRowMark(verb.AttachMark, TrAzForObjectMark)) wanted = ObjectCase::For;
-    else continue;
+    const ObjectChange* change = nullptr;
+    for (const ObjectChange& c : kObjectChanges)
+      if (!change && hasRowMark(verb.AttachMark, c.mark)) change = &c;
+    if (!change) continue;
     const int j = objectBefore(Words, k, First);
     if (j < 0) continue;
     TSoz& object = vrn::checkedAt(Words, j);
-    const std::string form = turkishObjectForm(object, wanted);
+    const std::string form = turkishObjectForm(object, *change);
     if (form.empty()) continue;
     startWordBudget();
     TSoz copy = object;
@@ -492,7 +569,7 @@ void TrAzObjectCases(TSozler& Words, int First, int Last) {
     object.StemTranslation = copy.StemTranslation;
     object.SuffixChain = copy.SuffixChain;
     object.Translation = copy.Translation;
-    if (wanted == ObjectCase::For) object.Translation += kFor.view();
+    if (change->to == ObjectCase::For) object.Translation += kFor.view();
   }
 }
 

@@ -517,11 +517,14 @@ std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, boo
 }
 
 // A final consonant that Turkish softens before a vowel ("hastalığı", "kitabı",
-// "ağacı", "rengi") is looked up in its dictionary form ("hastalık").
+// "ağacı", "rengi") is looked up in its dictionary form ("hastalık"); so is the t of a
+// verb ("ed-iyor" -> "et", "acele ed-iyor" -> "acele et"), which the verb's row must
+// then be.
 bool trySoftenedStem(StemTry& s, const std::string& w, std::size_t n) {
-  static constexpr vrn::AzForm kSoft("ğbcg");
-  static constexpr vrn::AzForm kHard("kpçk");
+  static constexpr vrn::AzForm kSoft("ğbcgd");
+  static constexpr vrn::AzForm kHard("kpçkt");
   static constexpr vrn::AzForm kBeforeG("n");
+  constexpr std::size_t kVerbT = 4;
   const std::string_view rest = std::string_view(w).substr(n);
   if (rest.empty() || !isTrAzVowel(rest[0]) || s.stem.size() < 2) return false;
   const auto at = kSoft.view().find(s.stem.back());
@@ -530,7 +533,10 @@ bool trySoftenedStem(StemTry& s, const std::string& w, std::size_t n) {
   if (at == 3 && s.stem[s.stem.size() - 2] != kBeforeG.view()[0]) return false;
   std::string hard = s.stem;
   hard.back() = kHard.view()[at];
-  if (!spendLookup() || !s.table.Locate(hard)) return false;
+  if (!spendLookup()) return false;
+  const bool found = at == kVerbT ? TrAzLocateWithCode(hard, kVerbCode, &s.table == &trAzDictionary(true))
+                                  : s.table.Locate(hard);
+  if (!found) return false;
   const std::string written = s.stem;
   s.stem = s.key = hard;
   s.rest = std::string(rest);

@@ -109,7 +109,7 @@ inline constexpr vrn::AzForm kSpokenAbbreviation("abş");
 inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
 inline constexpr vrn::AzForm kPassiveLetters("nl");
 inline constexpr vrn::AzForm kLocativeConsonant("d");
-inline constexpr vrn::AzForm kRowMarks("pdü");
+inline constexpr vrn::AzForm kRowMarks("pdüan");
 }  // namespace detail
 
 // --- letter tables of the letter form (lower case only) ---
@@ -203,6 +203,12 @@ inline constexpr char TrAzDativeObjectMark = detail::kRowMarks.view()[1];
 // accusative ("seni özledim" -> "sənin üçün darıxdım", "ailemi özledim" -> "ailəm
 // üçün darıxdım").
 inline constexpr char TrAzForObjectMark = detail::kRowMarks.view()[2];
+// The verb's Azerbaijani takes the ablative where the Turkish verb takes the dative
+// ("ona sordum" -> "ondan soruşdum").
+inline constexpr char TrAzAblativeObjectMark = detail::kRowMarks.view()[3];
+// The verb's Azerbaijani takes the dative where the Turkish verb takes the ablative
+// ("ondan nefret ediyorum" -> "ona nifrət edirəm").
+inline constexpr char TrAzDativeFromAblativeMark = detail::kRowMarks.view()[4];
 
 inline bool hasRowMark(std::string_view marks, char mark) { return marks.find(mark) != std::string_view::npos; }
 

@@ -419,3 +419,19 @@ TEST_F(EverydayText, ExpressionsThatAreNotWordForWord) {
                    {"Film hoşumuza gitmedi.", "Film xoşumuza gəlmədi."},
                    {"Anahtarım kayboldu.", "Açarım itdi."}});
 }
+
+// "sor-" says its dative object in the ablative ("ona sordum" -> "ondan soruşdum"),
+// "nefret et-" its ablative object in the dative ("ondan nefret ediyorum" -> "ona nifrət
+// edirəm"); a softened t of "et-" still finds the combination ("acele ediyor").
+TEST_F(EverydayText, ObjectsOfAskingAndHating) {
+  expectSentences({{"Ona sordum.", "Ondan soruşdum."},
+                   {"Annene sor.", "Anandan soruş."},
+                   {"Öğretmene sordum.", "Müəllimdən soruşdum."},
+                   {"Kime sordun?", "Kimdən soruşdun?"},
+                   {"Yolu sordum.", "Yolu soruşdum."},
+                   {"Ondan nefret ediyorum.", "Ona nifrət edirəm."},
+                   {"Bu şehirden nefret ediyorum.", "Bu şəhərə nifrət edirəm."},
+                   {"Acele ediyor.", "Tələsir."},
+                   {"Onu takip ediyorum.", "Onu izləyirəm."},
+                   {"Dans edecek misin?", "Rəqs edəcəksənmi?"}});
+}
