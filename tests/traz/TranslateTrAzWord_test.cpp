@@ -225,8 +225,15 @@ protected:
                                      {"renk", "rəng", "002"},
                                      {"türk", "türk", "004"},
                                      {"tür", "növ", "002"},
-                                     {"türkiye", "Türkiyə", "002"}},
+                                     {"türkiye", "Türkiyə", "002"},
+                                     {"et", "et", "001"},
+                                     {"kat", "qat", "002"},
+                                     {"kapı", "qapı", "002"},
+                                     {"buzdolabı", "soyuducu", "002", "p"}},
                               .shek = {suffixRow("ı", {"ı", "i", "u", "ü"}),
+                                       suffixRow("iyor", {"ır", "ir", "ur", "ür"}),
+                                       suffixRow("nda", {"nda", "ndə"}),
+                                       suffixRow("da", {"da", "də"}),
                                        suffixRow("i", {"ı", "i", "u", "ü"}),
                                        suffixRow("de", {"da", "də"}),
                                        suffixRow("kiye", {"kiyə", "kiyə"}),
@@ -245,6 +252,27 @@ TEST_F(StemForms, ASoftenedFinalConsonantIsLookedUpHard) {
       // Only before a vowel, and "g" only after "n".
       {"hastalığde", {"hastalığde", "", "", "", true}},
       {"kitabde", {"kitabde", "", "", "", true}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+}
+
+// The t of a verb softens to d before a vowel ("ed-iyor"); a noun's t does not, so a
+// noun row is no reading for a d ("kad-ı" is not "kat").
+TEST_F(StemForms, AVerbsSoftenedTIsLookedUpOnAVerbRowOnly) {
+  const std::pair<const char*, Found> cases[] = {
+      {"ediyor", {"edir", "et", "iyor", "001", false}},
+      {"kadı", {"kadı", "", "", "", true}},
+      {"katı", {"qatı", "kat", "ı", "002", false}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+}
+
+// A row marked as a compound that ends in its possessive drops the n Turkish puts
+// before a case ending; an unmarked noun keeps it as the possessive "your".
+TEST_F(StemForms, ACompoundEndingInItsPossessiveDropsTheNBeforeACase) {
+  const std::pair<const char*, Found> cases[] = {
+      {"buzdolabında", {"soyuducuda", "buzdolabı", "nda", "002", false}},
+      {"kapında", {"qapında", "kapı", "nda", "002", false}},
   };
   for (const auto& [word, expected] : cases) expectFound(word, expected);
 }
