@@ -435,3 +435,14 @@ TEST_F(EverydayText, ObjectsOfAskingAndHating) {
                    {"Onu takip ediyorum.", "Onu izləyirəm."},
                    {"Dans edecek misin?", "Rəqs edəcəksənmi?"}});
 }
+
+// Azerbaijani verbs that keep their final t before a vowel ("artır", "batır"), beside
+// those that change it ("gedir", "unudur").
+TEST_F(EverydayText, VerbsThatKeepTheirFinalT) {
+  expectSentences({{"Fiyatlar her gün artıyor.", "Qiymətlər hər gün artır."},
+                   {"Güneş batıyor.", "Günəş batır."},
+                   {"Fiyatlar artacak.", "Qiymətlər artacaq."},
+                   {"Gidiyor.", "Gedir."},
+                   {"Unutuyor.", "Unudur."},
+                   {"Raporu yarına kadar bitirmem gerekiyor.", "Hesabatı sabaha qədər bitirməliyəm."}});
+}
