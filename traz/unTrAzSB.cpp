@@ -127,8 +127,8 @@ constexpr vrn::AzForm kNecessityPersons(
 constexpr vrn::AzForm kNeedWords("lazım gerek lazımdır gerekir gerekiyor");
 constexpr vrn::AzForm kNecessityMood("malı");
 constexpr vrn::AzForm kVerbalNoun("ma");
-// The genitive pronouns that end otherwise than in a vowel and n.
-constexpr vrn::AzForm kGenitivePronouns("benim bizim");
+// The genitive pronouns, whole rows of the dictionary without an ending to show it.
+constexpr vrn::AzForm kGenitivePronouns("benim bizim senin sizin onun onların bunun şunun bunların kimin");
 
 std::vector<std::string_view> wordsOf(std::string_view list) {
   std::vector<std::string_view> words;
@@ -146,12 +146,17 @@ bool isNeedWord(std::string_view lowerForm) {
 }
 
 // A genitive before the verbal noun ("benim", "onun", "Ali'nin") wants the possessed
-// verbal noun that "lazım" follows ("Mənim getməyim lazım"), not a finite verb.
-bool looksGenitive(std::string_view lowerForm) {
+// verbal noun that "lazım" follows ("Mənim getməyim lazım"), not a finite verb. A word
+// that merely ends in a vowel and n ("benzin") is no genitive: the n must be an ending.
+bool looksGenitive(const TSoz& word) {
   static const std::vector<std::string_view> pronouns = wordsOf(kGenitivePronouns.view());
+  const std::string lowerForm = vrn::LowerCaseAz(word.Form);
   if (std::find(pronouns.begin(), pronouns.end(), lowerForm) != pronouns.end()) return true;
-  return lowerForm.size() >= 2 && lowerForm.back() == TrAzDefaultBuffer &&
-         isTrAzVowel4(lowerForm[lowerForm.size() - 2]);
+  const auto genitiveEnding = [](std::string_view text) {
+    return text.size() >= 2 && text.back() == TrAzDefaultBuffer && isTrAzVowel4(text[text.size() - 2]);
+  };
+  return genitiveEnding(lowerForm) &&
+         (genitiveEnding(vrn::LowerCaseAz(word.Suffix)) || lowerForm.find('\'') != std::string::npos);
 }
 
 // The verb's translation before the word of need: the mood of necessity, or after a
@@ -334,7 +339,7 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       const TSoz* before = nullptr;
       for (int b = k - 1; b >= 0 && !before; --b)
         if (!vrn::checkedAt(Words, b).Absorbed) before = &vrn::checkedAt(Words, b);
-      const bool afterGenitive = before && before->After.empty() && looksGenitive(vrn::LowerCaseAz(before->Form));
+      const bool afterGenitive = before && before->After.empty() && looksGenitive(*before);
       if (std::string form = necessityForm(word, afterGenitive); !form.empty() && form != word.Translation) {
         word.Translation = std::move(form);
         if (afterGenitive) continue;

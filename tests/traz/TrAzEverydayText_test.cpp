@@ -215,6 +215,9 @@ TEST_F(EverydayText, TheVerbalNounBeforeTheWordOfNeedIsTheMoodOfNecessity) {
                    {"Bunu yaptırmamız gerek.", "Bunu etdirməliyik."},
                    {"Yıkanmam lazım.", "Yuyunmalıyam."},
                    {"Benim gitmem lazım.", "Mənim getməyim lazım."},
+                   // A noun that merely ends in a vowel and n is no genitive.
+                   {"Benzin almamız lazım.", "Benzin almalıyıq."},
+                   {"Onun gelmesi gerek.", "Onun gəlməsi lazım."},
                    {"Ali'nin gelmesi gerek.", "Əlinin gəlməsi lazım."},
                    // The negative aorist alone keeps its sense.
                    {"Ben gitmem.", "Mən getmərəm."},
