@@ -517,9 +517,10 @@ std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, boo
 }
 
 // A final consonant that Turkish softens before a vowel ("hastalığı", "kitabı",
-// "ağacı", "rengi") is looked up in its dictionary form ("hastalık"); so is the t of a
-// verb ("ed-iyor" -> "et", "acele ed-iyor" -> "acele et"), which the verb's row must
-// then be.
+// "ağacı", "rengi") is looked up in its dictionary form ("hastalık"); so is the t of
+// "et-" and the verbs made with it ("ed-iyor" -> "et", "acele ed-iyor" -> "acele et"),
+// whose row must then be a verb's. Other verbs keep their t ("anlat-ın"), so "anlad-ın"
+// is no "anlat".
 bool trySoftenedStem(StemTry& s, const std::string& w, std::size_t n) {
   static constexpr vrn::AzForm kSoft("ğbcgd");
   static constexpr vrn::AzForm kHard("kpçkt");
@@ -531,6 +532,8 @@ bool trySoftenedStem(StemTry& s, const std::string& w, std::size_t n) {
   if (at == std::string_view::npos) return false;
   // "g" hardens only after "n" ("reng-i" -> "renk").
   if (at == 3 && s.stem[s.stem.size() - 2] != kBeforeG.view()[0]) return false;
+  static constexpr vrn::AzForm kSoftenedEt("ed");
+  if (at == kVerbT && !s.stem.ends_with(kSoftenedEt.view())) return false;
   std::string hard = s.stem;
   hard.back() = kHard.view()[at];
   if (!spendLookup()) return false;

@@ -227,11 +227,14 @@ protected:
                                      {"tür", "növ", "002"},
                                      {"türkiye", "Türkiyə", "002"},
                                      {"et", "et", "001"},
+                                     {"anla", "anla", "001"},
+                                     {"anlat", "danış", "001"},
                                      {"kat", "qat", "002"},
                                      {"kapı", "qapı", "002"},
                                      {"buzdolabı", "soyuducu", "002", "p"}},
                               .shek = {suffixRow("ı", {"ı", "i", "u", "ü"}),
                                        suffixRow("iyor", {"ır", "ir", "ur", "ür"}),
+                                       suffixRow("dı", {"dı", "di", "du", "dü"}),
                                        suffixRow("nda", {"nda", "ndə"}),
                                        suffixRow("da", {"da", "də"}),
                                        suffixRow("i", {"ı", "i", "u", "ü"}),
@@ -256,11 +259,13 @@ TEST_F(StemForms, ASoftenedFinalConsonantIsLookedUpHard) {
   for (const auto& [word, expected] : cases) expectFound(word, expected);
 }
 
-// The t of a verb softens to d before a vowel ("ed-iyor"); a noun's t does not, so a
-// noun row is no reading for a d ("kad-ı" is not "kat").
-TEST_F(StemForms, AVerbsSoftenedTIsLookedUpOnAVerbRowOnly) {
+// The t of "et-" softens to d before a vowel ("ed-iyor"); a noun's t does not, so a
+// noun row is no reading for a d ("kad-ı" is not "kat"), and neither do other verbs
+// ("anlad-ı" is "anla-dı", not "anlat-ı").
+TEST_F(StemForms, TheSoftenedTOfEtIsLookedUpOnAVerbRowOnly) {
   const std::pair<const char*, Found> cases[] = {
       {"ediyor", {"edir", "et", "iyor", "001", false}},
+      {"anladı", {"anladı", "anla", "dı", "001", false}},
       {"kadı", {"kadı", "", "", "", true}},
       {"katı", {"qatı", "kat", "ı", "002", false}},
   };
