@@ -559,6 +559,19 @@ bool imperativeOfShorterVerb(const std::string& stem, std::string_view rest, boo
   return spendLookup() && TrAzLocateWithCode(stem.substr(0, stem.size() - 1), kVerbCode, useCombinations);
 }
 
+// "parçalar", "cevaplar", "belgeler": a verb made with "-la/-le" from a noun ("parçala-",
+// "cevapla-") and the aorist "r" reads the same as the noun's plural, which everyday
+// text means more often for the verbs whose row is marked so ("başlar" stays the verb);
+// the shorter noun stem then finds it.
+bool pluralOfShorterNoun(const std::string& stem, std::string_view rest, bool useCombinations) {
+  static constexpr vrn::AzForm kAorist("r");
+  if (rest != kAorist.view() || stem.size() < 4) return false;
+  vrn::TCommonTable& table = trAzDictionary(useCombinations);
+  if (!spendLookup() || !table.Locate(stem)) return false;
+  if (!isVerbCode(table.FieldValue(2)) || !hasRowMark(table.FieldValue(3), TrAzPluralFirstMark)) return false;
+  return spendLookup() && TrAzLocateWithCode(stem.substr(0, stem.size() - 2), kNounCode, useCombinations);
+}
+
 // The longest known stem of the word whose row, or a continuation row, takes the
 // rest of the word as suffixes.
 std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations) {
@@ -572,6 +585,7 @@ std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations)
     if (s.stem.back() == ' ') break;
     s.key = s.stem;
     if (imperativeOfShorterVerb(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
+    if (pluralOfShorterNoun(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
     bool found = table.Locate(s.stem);
     const bool isVerbRow = found && isVerbCode(table.FieldValue(2));
     // An abbreviation ("vb.") is no number.

@@ -109,7 +109,7 @@ inline constexpr vrn::AzForm kSpokenAbbreviation("abş");
 inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
 inline constexpr vrn::AzForm kPassiveLetters("nl");
 inline constexpr vrn::AzForm kLocativeConsonant("d");
-inline constexpr vrn::AzForm kRowMarks("pdüan");
+inline constexpr vrn::AzForm kRowMarks("pdüanr");
 }  // namespace detail
 
 // --- letter tables of the letter form (lower case only) ---
@@ -209,6 +209,9 @@ inline constexpr char TrAzAblativeObjectMark = detail::kRowMarks.view()[3];
 // The verb's Azerbaijani takes the dative where the Turkish verb takes the ablative
 // ("ondan nefret ediyorum" -> "ona nifrət edirəm").
 inline constexpr char TrAzDativeFromAblativeMark = detail::kRowMarks.view()[4];
+// A verb made with "-la/-le" from a noun whose aorist in "-r" reads first as the noun's
+// plural ("cevaplar", "belgeler", "işler": answers, documents, things).
+inline constexpr char TrAzPluralFirstMark = detail::kRowMarks.view()[5];
 
 inline bool hasRowMark(std::string_view marks, char mark) { return marks.find(mark) != std::string_view::npos; }
 

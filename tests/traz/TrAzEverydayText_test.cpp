@@ -402,6 +402,10 @@ TEST_F(EverydayText, ALaAfterAVowelMakesAVerb) {
                    {"Köpek kediyi kovaladı.", "İt pişiyi qovaladı."},
                    {"Kağıdı parçaladı.", "Kağızı parçaladı."},
                    {"Bundan faydalandım.", "Bundan faydalandım."},
+                   // A verb in -la with the aorist r reads as the plural of its noun.
+                   {"Cevaplar doğru.", "Cavablar doğru."},
+                   {"Belgeler masada.", "Sənədlər masada."},
+                   {"Soruları cevapladı.", "Suallara cavab verdi."},
                    // The instrumental itself.
                    {"Arabayla geldim.", "Maşınla gəldim."},
                    {"Annemle konuştum.", "Anamla danışdım."},
