@@ -406,6 +406,9 @@ TEST_F(EverydayText, ALaAfterAVowelMakesAVerb) {
                    {"Cevaplar doğru.", "Cavablar doğru."},
                    {"Belgeler masada.", "Sənədlər masada."},
                    {"Soruları cevapladı.", "Suallara cavab verdi."},
+                   {"İşler yolunda.", "İşlər qaydasındadır."},
+                   // A verb whose row does not say so stays the verb.
+                   {"Film sekizde başlar.", "Film səkkizdə başlayar."},
                    // The instrumental itself.
                    {"Arabayla geldim.", "Maşınla gəldim."},
                    {"Annemle konuştum.", "Anamla danışdım."},
