@@ -409,13 +409,17 @@ bool isCapitalised(std::string_view form) {
 // locative and ablative ("buzdolabı-n-da") goes: the Azerbaijani word has no
 // possessive for it to follow.
 std::string withoutCompoundN(const std::string& rest) {
-  // "-na/-ne" becomes the dative after a vowel, "-ya/-ye"; "-nda", "-ndan" lose the n.
-  static constexpr vrn::AzForm kDatives("aey");
+  // "-na/-ne" and the accusative "-nı" become the forms after a plain vowel, "-ya/-ye",
+  // "-yı"; "-nda", "-ndan" lose the n.
+  static constexpr vrn::AzForm kAfterVowel("aeıiuüy");
   static constexpr vrn::AzForm kLocative("d");
   if (rest.size() < 2 || rest[0] != TrAzDefaultBuffer) return rest;
-  const std::string_view datives = kDatives.view();
+  const std::string_view afterVowel = kAfterVowel.view();
   if (rest[1] == kLocative.view()[0]) return rest.substr(1);
-  if (datives.substr(0, 2).find(rest[1]) != std::string_view::npos) return datives[2] + rest.substr(1);
+  // The accusative only as the last ending ("-nı"); "-nın" is the genitive.
+  const bool dative = afterVowel.substr(0, 2).find(rest[1]) != std::string_view::npos;
+  const bool accusative = rest.size() == 2 && isTrAzVowel4(rest[1]);
+  if (dative || accusative) return afterVowel.back() + rest.substr(1);
   return rest;
 }
 

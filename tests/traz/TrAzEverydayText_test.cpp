@@ -364,6 +364,8 @@ TEST_F(EverydayText, ACompoundEndingInItsPossessiveDropsItsNBeforeACase) {
                    {"Buzdolabını aç.", "Soyuducunu aç."},
                    {"Buzdolabım bozuldu.", "Soyuducum xarab oldu."},
                    {"Çamaşır makinesinde ne var?", "Paltaryuyan maşında nə var?"},
+                   {"Bulaşık makinesini boşalttın mı?", "Qabyuyan maşını boşaltdınmı?"},
+                   {"Buzdolabının kapısı açık.", "Soyuducunun qapısı açıq."},
                    {"Yılbaşında evdeydik.", "Yeni ildə evdəydik."},
                    {"Trafik ışığında durduk.", "Svetoforda durduq."},
                    {"Kapında bekliyorum.", "Qapında gözləyirəm."}});
