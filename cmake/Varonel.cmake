@@ -31,6 +31,11 @@ set(VARONEL_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 function(varonel_unity target apart)
   if(VARONEL_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VARONEL_UNITY_BATCH})
+    # g++ takes a file of a batch for a header, and a test fixture in its anonymous
+    # namespace for a type that headers must not give out.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     foreach(file ${apart})
       if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
         message(WARNING "${target}: APART names ${file}, which is not in ${CMAKE_CURRENT_SOURCE_DIR}")
