@@ -26,7 +26,7 @@ namespace {
 
 using testsupport::Sample;
 
-std::vector<Sample> readSamples() { return testsupport::readSamples("traz/tr-az-everyday.tsv"); }
+std::vector<Sample> readEverydaySamples() { return testsupport::readSamples("traz/tr-az-everyday.tsv"); }
 
 struct Waiting {
   std::string output, reason;
@@ -42,14 +42,14 @@ class TrAzEverydaySamples : public traztest::ShippedTrAzTables {};
 
 class TrAzEverydaySample : public TrAzEverydaySamples, public ::testing::WithParamInterface<Sample> {};
 
-std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
+std::string everydayName(const ::testing::TestParamInfo<Sample>& info) {
   return "everyday" + std::to_string(info.index + 1);
 }
 
 }  // namespace
 
 TEST(TrAzEverydaySampleList, HoldsTheTwentyThreeSentences) {
-  const auto samples = readSamples();
+  const auto samples = readEverydaySamples();
   ASSERT_EQ(samples.size(), 23u);
   for (const auto& [source, waiting] : waitingSentences()) {
     bool listed = false;
@@ -72,4 +72,4 @@ TEST_P(TrAzEverydaySample, Translates) {
   for (const auto& d : host.deliveries) EXPECT_TRUE(d.words.empty()) << "every word of the sentence is known";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TrAzEverydaySample, ::testing::ValuesIn(readSamples()), sampleName);
+INSTANTIATE_TEST_SUITE_P(Shipped, TrAzEverydaySample, ::testing::ValuesIn(readEverydaySamples()), everydayName);
