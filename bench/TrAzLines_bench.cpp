@@ -1,28 +1,45 @@
 // Not a timing: a working tool over the shipped Turkish to Azerbaijani tables.
-//   TrAzLines_bench < lines.txt           translates every line on its own and prints
-//                                         "source<TAB>translation".
-//   TrAzLines_bench --forms < words.txt   prints the Azerbaijani word forms the engine
-//                                         gives, one a line, first time only, in the
-//                                         order of the input: the words of each
-//                                         translation in small letters, of three
-//                                         letters or more, from lines without an
-//                                         unknown word. Makes the word-form list the
-//                                         other direction's vocabulary is measured on
-//                                         (tests/fixtures/azen/frequent-forms.txt).
+//   TrAzLines_bench < lines.txt          translates every line on its own and prints
+//                                        "source<TAB>translation"; a line "a<TAB>b"
+//                                        is taken as a sample (source, expected) and
+//                                        marked "ok" or "--"; a count ends the output.
+//   TrAzLines_bench --unknown < lines    prints the lines that come back with an
+//                                        unknown word, and the words.
+//   TrAzLines_bench --words < lines      prints each line's translation and, word by
+//                                        word, the stem, the suffixes, the code and
+//                                        the Azerbaijani stem and suffix chain found.
+//   TrAzLines_bench --collisions < words prints the words read as a stem and endings
+//                                        whose Azerbaijani is what the dictionary
+//                                        gives for another Turkish word ("yazıcı" ->
+//                                        "yazıçı", the translation of "yazar"): each
+//                                        wants a look, and a row of its own when the
+//                                        reading lands on a wrong word.
+//   TrAzLines_bench --forms < words      prints the Azerbaijani word forms the engine
+//                                        gives, one a line, first time only, in the
+//                                        order of the input: the words of each
+//                                        translation in small letters, of three
+//                                        letters or more, from lines without an
+//                                        unknown word. Makes the word-form list the
+//                                        other direction's vocabulary is measured on
+//                                        (tests/fixtures/azen/frequent-forms.txt).
 // Lines that start with "#" are skipped.
 //   cmake --build build-bench --target TrAzLines_bench varonel_data
 #include "traz/unTrAzTercume.h"
 
 #include "SampleLines.h"
 
+#include "common/AzLetters.h"
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
+#include "tables/BazaUnit.h"
+#include "tables/unEnAzTools2.h"
 #include "tables/unTrAzData.h"
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,28 +47,63 @@
 
 namespace {
 
-struct Translation {
-  std::u16string text;
-  bool unknown = false;
-};
+std::vector<std::string> unknownWords;
+std::u16string delivered;
 
-Translation translateLine(const std::string& line) {
-  Translation out;
-  const vrn::EngineCallbacks previous = vrn::setEngineCallbacks(
-      {[](int) {},
-       [&out](const std::u16string& text, int, int, int, int, const std::vector<std::u16string>& words) {
-         out.text += text;
-         out.unknown = out.unknown || !words.empty();
-       },
-       [](int) {}});
-  traz::TranslateTrAzText(vrn::utf8ToWide(line));
-  vrn::setEngineCallbacks(previous);
-  while (!out.text.empty() && (out.text.back() == u'\n' || out.text.back() == u'\r' || out.text.back() == u' '))
-    out.text.pop_back();
-  return out;
+std::string translateLine(const std::string& text) {
+  unknownWords.clear();
+  delivered.clear();
+  traz::TranslateTrAzText(vrn::utf8ToWide(text));
+  while (!delivered.empty() && (delivered.back() == u'\n' || delivered.back() == u'\r' || delivered.back() == u' '))
+    delivered.pop_back();
+  return vrn::wideToUtf8(delivered);
 }
 
-// A letter of the Azerbaijani alphabet in small letters, or a capital one.
+// The analysis of every word of `text`, translated as one piece.
+void printWords(const std::string& text) {
+  std::u16string translation;
+  traz::TranslateTrAzPiece(vrn::utf8ToWide(text), translation);
+  for (int i = 0; i < traz::TrAzWordCount; ++i) {
+    const traz::TSoz& word = traz::TrAzWords[static_cast<std::size_t>(i)];
+    std::cout << "  " << vrn::wideToUtf8(word.SourceWord) << "\t" << vrn::azToUtf8(word.Stem) << " + "
+              << vrn::azToUtf8(word.Suffix) << "\t" << word.Code << "\t" << vrn::azToUtf8(word.StemTranslation)
+              << " | " << vrn::azToUtf8(word.SuffixChain) << (word.NotFound ? "\tnot found" : "")
+              << (word.Absorbed ? "\tabsorbed" : "") << '\n';
+  }
+}
+
+// Every single-word translation of the dictionary, in lower case, with its keys.
+std::multimap<std::string, std::string> keysByTranslation() {
+  std::multimap<std::string, std::string> keys;
+  const vrn::TCommonTable& al = vrn::tblTrAzAl;
+  for (int r = 0; r < al.RecordCount; ++r) {
+    const std::string key = traz::TrAzKeyBeforeHash(al.Cell(0, r)).empty() ? al.Cell(0, r)
+                                                                            : traz::TrAzKeyBeforeHash(al.Cell(0, r));
+    keys.emplace(vrn::LowerCaseAz(al.Cell(1, r)), key);
+  }
+  return keys;
+}
+
+// The line's single word, when its reading took endings and gave another key's word.
+void printCollision(const std::string& text, const std::multimap<std::string, std::string>& keys) {
+  std::u16string translation;
+  traz::TranslateTrAzPiece(vrn::utf8ToWide(text), translation);
+  if (traz::TrAzWordCount != 1) return;
+  const traz::TSoz& word = traz::TrAzWords[0];
+  if (word.NotFound || word.Suffix.empty()) return;
+  const std::string lower = vrn::LowerCaseAz(word.Form);
+  const auto [from, to] = keys.equal_range(vrn::LowerCaseAz(word.Translation));
+  std::string others;
+  for (auto it = from; it != to; ++it) {
+    if (it->second == lower) return;
+    others += " " + vrn::azToUtf8(it->second);
+  }
+  if (others.empty()) return;
+  std::cout << text << '\t' << vrn::azToUtf8(word.Translation) << "\t" << vrn::azToUtf8(word.Stem) << " + "
+            << vrn::azToUtf8(word.Suffix) << "\t{" << others << " }\n";
+}
+
+// A letter of the Azerbaijani alphabet in small letters.
 bool isSmallLetter(char16_t c) {
   static const std::u16string small = u"abcçdeəfgğhxıijkqlmnoöprsştuüvyz";
   return small.find(c) != std::u16string::npos;
@@ -82,7 +134,11 @@ std::vector<std::u16string> smallWords(const std::u16string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool formsMode = argc > 1 && std::string_view(argv[1]) == "--forms";
+  const std::string_view mode = argc > 1 ? std::string_view(argv[1]) : std::string_view();
+  const bool unknownMode = mode == "--unknown";
+  const bool wordsMode = mode == "--words";
+  const bool collisionMode = mode == "--collisions";
+  const bool formsMode = mode == "--forms";
   try {
     vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
     vrn::LoadTrAzDatabase();
@@ -90,18 +146,42 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << '\n';
     return 1;
   }
+  vrn::setEngineCallbacks({[](int) {},
+                           [](const std::u16string& text, int, int, int, int, const std::vector<std::u16string>& words) {
+                             delivered += text;
+                             for (const auto& w : words) unknownWords.push_back(vrn::wideToUtf8(w));
+                           },
+                           [](int) {}});
   vrn::setProcessMessagesHook([] {});
-  std::set<std::u16string> seen;
-  bench::forEachSourceLine([&](const std::string&, const std::string& source) {
-    const Translation got = translateLine(source);
-    if (!formsMode) {
-      std::cout << source << '\t' << vrn::wideToUtf8(got.text) << '\n';
+
+  if (collisionMode) {
+    const auto keys = keysByTranslation();
+    bench::forEachSourceLine([&](const std::string&, const std::string& source) { printCollision(source, keys); });
+    vrn::UnloadTrAzDatabase();
+    return 0;
+  }
+  if (formsMode) {
+    std::set<std::u16string> seen;
+    bench::forEachSourceLine([&](const std::string&, const std::string& source) {
+      translateLine(source);
+      if (!unknownWords.empty()) return;
+      for (const std::u16string& word : smallWords(delivered))
+        if (seen.insert(word).second) std::cout << vrn::wideToUtf8(word) << '\n';
+    });
+    vrn::UnloadTrAzDatabase();
+    return 0;
+  }
+  std::size_t hits = 0;
+  const std::size_t lines = bench::forEachSourceLine([&](const std::string& line, const std::string& source) {
+    const std::string got = translateLine(source);
+    if (unknownMode) {
+      if (bench::printUnknownLine(source, got, unknownWords)) ++hits;
       return;
     }
-    if (got.unknown) return;
-    for (const std::u16string& word : smallWords(got.text))
-      if (seen.insert(word).second) std::cout << vrn::wideToUtf8(word) << '\n';
+    if (bench::printSampleLine(line, source, got)) ++hits;
+    if (wordsMode) printWords(source);
   });
+  std::cout << (unknownMode ? "known: " : "exact: ") << hits << " of " << lines << '\n';
   vrn::UnloadTrAzDatabase();
   return 0;
 }
