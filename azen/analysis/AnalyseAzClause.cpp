@@ -93,7 +93,9 @@ constexpr Step kLaterPhases[] = {
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
-    // After the verb phrases are joined, so "istifadə et" gives its own case English.
+    // After the verb phrases are joined, so the verb gives its own case English
+    // ("istifadə et", "görüş").
+    {"postposition phrases", passes::postpositionPhrases},
     {"pronouns in the ablative", passes::ablativePronouns},
     // After the verb phrases are joined, so "qərar ver" is one head verb.
     {"infinitive complements", passes::infinitiveComplements},

@@ -110,8 +110,13 @@ std::u16string indefinite(const std::u16string& noun);
 void ordersAndMeasures(ClauseView& c);
 // The order's pronoun objects after it, "please" before it without its comma.
 void orderObjects(ClauseView& c);
-// A pronoun in the ablative in its object form after the English its verb gives the
-// case ("ondan qorxur" is afraid of him, "məndən soruşdu" asked me), "from" by default.
+// A noun (or a pronoun in the genitive) before a postposition that has no genitive of
+// its own: one adverbial slot with the English preposition before it ("kitab haqqında"
+// about the book, "onun üçün" for him).
+void postpositionPhrases(ClauseView& c);
+// A pronoun in the ablative or with -la in its object form after the English its verb
+// gives the case ("ondan qorxur" is afraid of him, "məndən soruşdu" asked me,
+// "onunla görüşdüm" met him), "from" and "with" by default.
 void ablativePronouns(ClauseView& c);
 
 // ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====

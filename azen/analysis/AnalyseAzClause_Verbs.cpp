@@ -324,16 +324,26 @@ void pluralSubjectAgreement(ClauseView& c) {
 }
 
 void ablativePronouns(ClauseView& c) {
+  struct CaseLink {
+    std::string_view code, mark;
+    std::u16string_view english;
+  };
+  static constexpr CaseLink kLinks[] = {{k::kCase005, kAblativeMark, u"from"}, {k::kWith050, kWithMark, u"with"}};
   for (int i = 1; i < c.n(); ++i) {
     const std::string& codes = c.codes(i);
-    if (classOf(codes) != k::kPronounClass || kit::lastCode(codes) != k::kCase005) continue;
+    if (classOf(codes) != k::kPronounClass) continue;
+    const CaseLink* link = nullptr;
+    for (const CaseLink& l : kLinks)
+      if (kit::lastCode(codes) == l.code) link = &l;
+    if (link == nullptr) continue;
     const std::u16string& en = c.en(i);
     if (en.empty() || en[0] == u'-' || en.find(u"than") != std::u16string::npos) continue;
     int v = i + 1;
     while (v <= c.n() && classOf(c.codes(v)) != k::kVerbClass && !c.commaAfter(v - 1)) ++v;
-    const std::u16string link =
-        v <= c.n() && classOf(c.codes(v)) == k::kVerbClass ? AblativeEnglish(c.arrays().field11[v]) : u"from";
-    c.setEn(i, (link.empty() ? std::u16string() : link + u" ") + objectPronoun(en));
+    const std::u16string word = v <= c.n() && classOf(c.codes(v)) == k::kVerbClass
+                                    ? CaseComplementEnglish(c.arrays().field11[v], link->mark, link->english)
+                                    : std::u16string(link->english);
+    c.setEn(i, (word.empty() ? std::u16string() : word + u" ") + objectPronoun(en));
   }
 }
 

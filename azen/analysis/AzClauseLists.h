@@ -527,6 +527,13 @@ inline constexpr WordList RelativeClauseStops{kRelativeClauseStopsText.view(), M
 // Words for "please" at the start of an order; the comma after them has no English.
 inline constexpr vrn::AzForm kPleaseWordsText(" zəhmət olmasa lütfən ");
 inline constexpr WordList PleaseWords{kPleaseWordsText.view(), Match::Whole};
+// The postposition "with", whose English the verb may choose ("Leyla ilə görüşdük" met
+// Leyla).
+inline constexpr vrn::AzForm kWithPostpositionText(" ilə ");
+inline constexpr WordList WithPostposition{kWithPostpositionText.view(), Match::Whole};
+// A conjunction that is also a postposition after a noun or pronoun ("mənim kimi" like me).
+inline constexpr vrn::AzForm kPostpositionLikeConjunctionsText(" kimi ");
+inline constexpr WordList PostpositionLikeConjunctions{kPostpositionLikeConjunctionsText.view(), Match::Whole};
 // "qoy" before an order of the third person ("Qoy gəlsin." Let him come.), and the
 // calls before an order of the first person ("Gəlin gedək." Let's go.).
 inline constexpr vrn::AzForm kLetWordText(" qoy ");

@@ -129,23 +129,39 @@ void azen::comb::tsbsonRecode(CombRun& r, int k, bool codesOnly) {
 
 namespace {
 
-// "from" of an ablative row before the verb that governs it takes that verb's own
-// English for the case ("afraid of the dogs", "ask the teacher").
-std::u16string ablativeWordsBefore(const azen::comb::CombRun& r, int k, std::u16string words) {
-  constexpr std::u16string_view kFrom = u"from";
-  if (!words.starts_with(kFrom) || (words.size() > kFrom.size() && words[kFrom.size()] != u' ')) return words;
-  for (int j = k + 1; j <= r.count(); ++j) {
-    if (r.a.punct[j - 1] == ",") break;
-    if (azen::comb::firstCode(r.a.codes[j]) != azen::codes::kVerbClass) continue;
-    std::u16string rest = words.substr(kFrom.size());
-    const std::u16string own = azen::AblativeEnglish(r.a.field11[j]);
-    if (own.empty()) return vrn::Trim(rest);
-    return own + rest;
+// "from" of an ablative row and "with" of a -la row before the verb that governs the
+// noun take that verb's own English for the case ("afraid of the dogs", "ask the
+// teacher", "met my friend"). A vehicle with -la keeps its bare English: the clause
+// synthesis makes it "by bus".
+std::u16string caseWordsOfVerb(const azen::comb::CombRun& r, int k, std::u16string words) {
+  struct CaseWord {
+    std::u16string_view english;
+    std::string_view mark;
+  };
+  static constexpr CaseWord kCaseWords[] = {{u"from", azen::kAblativeMark}, {u"with", azen::kWithMark}};
+  for (const CaseWord& cw : kCaseWords) {
+    const std::u16string_view e = cw.english;
+    if (!words.starts_with(e) || (words.size() > e.size() && words[e.size()] != u' ')) continue;
+    const std::string stem = " " + azen::AzEnLowerCase(azen::NarrowView(r.a.stems[k])) + " ";
+    if (cw.mark == azen::kWithMark && azen::words::kVehicleNouns.view().find(stem) != std::string_view::npos)
+      return {};
+    const std::u16string rest = words.substr(e.size());
+    const std::u16string own = azen::comb::verbCaseEnglish(r, k, cw.mark, e);
+    return own.empty() ? vrn::Trim(rest) : own + rest;
   }
   return words;
 }
 
 }  // namespace
+
+std::u16string azen::comb::verbCaseEnglish(const CombRun& r, int k, std::string_view mark,
+                                           std::u16string_view fallback) {
+  for (int j = k + 1; j <= r.count(); ++j) {
+    if (r.a.punct[j - 1] == ",") break;
+    if (firstCode(r.a.codes[j]) == codes::kVerbClass) return CaseComplementEnglish(r.a.field11[j], mark, fallback);
+  }
+  return std::u16string(fallback);
+}
 
 bool azen::comb::azinPrefix(CombRun& r, int k, std::u16string_view glue) {
   if (!vrn::tblAzEnAzin.Locate(r.a.codes[k])) return false;
@@ -167,7 +183,7 @@ std::u16string azen::comb::caseWordsBefore(const CombRun& r, int k, std::u16stri
   const std::u16string& en = r.a.en[k];
   const bool name = en.size() > 1 && en[0] >= u'A' && en[0] <= u'Z' && en[1] >= u'a' && en[1] <= u'z';
   const bool ownArticle = flags.size() >= digit && flags[digit - 1] == codes::kOwnArticleDigit;
-  words = ablativeWordsBefore(r, k, std::move(words));
+  words = caseWordsOfVerb(r, k, std::move(words));
   if (!(ownArticle || name) || !endsInThe) return words;
   words.resize(words.size() - kThe.size());
   while (!words.empty() && words.back() == u' ') words.pop_back();

@@ -87,6 +87,9 @@ bool azinPrefix(CombRun& r, int k, std::u16string_view glue = u" ");
 // The English a case puts before the noun in slot k (the verb-form table's field 1),
 // without its closing "the" when the noun's English opens with its own article.
 std::u16string caseWordsBefore(const CombRun& r, int k, std::u16string words);
+// The English the first verb after slot k in its clause part gives a complement in the
+// case `mark` names (CaseComplementEnglish), `fallback` when no verb follows.
+std::u16string verbCaseEnglish(const CombRun& r, int k, std::string_view mark, std::u16string_view fallback);
 // Every `code` removed from slot k's code string and suffix codes.
 void removeCode(CombRun& r, int k, std::string_view code);
 // "our ", "your ", "my " before the English for the codes 044, 098, 086.

@@ -22,9 +22,16 @@ PairOutcome postpositionGroup(CombRun& r, int i) {
       a.codes[i] != codes::kClass011)
     return PairOutcome::Next;
   if (coordinationSteps(r, i)) return PairOutcome::Restart;
-  const std::u16string post = a.en[i];
+  // "ilə" says what its verb gives the case ("dostum ilə görüşdüm" met my friend).
+  const std::u16string post = has(" " + word8(r, i), words::kWithWord.view())
+                                  ? verbCaseEnglish(r, i, kWithMark, a.en[i])
+                                  : a.en[i];
   const std::u16string noun = a.en[i - 1];
-  if (firstCode(a.codes[i - 1]) == codes::kVerbClass)
+  if (post.empty())
+    a.en.set(i - 1, vrn::tblAzEnAzin.Locate(a.codes[i - 1])
+                        ? vrn::Trim(AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)) + u" " + noun)
+                        : noun);
+  else if (firstCode(a.codes[i - 1]) == codes::kVerbClass)
     a.en.set(i - 1, post + u" " + noun);
   else if (vrn::tblAzEnAzin.Locate(a.codes[i - 1]))
     a.en.set(i - 1, post + u" " + AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)) + u" " + noun);

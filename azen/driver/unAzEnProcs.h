@@ -89,10 +89,14 @@ void ProtectNumberCommas(std::u16string& text);
 
 // ---- English inflection ----
 
-// The English of a complement in the ablative (-dan) before a verb whose last
-// dictionary field is `verbLastField`: the verb's own word ("abl=of": "of"), none for
-// "abl=-", else "from".
-std::u16string AblativeEnglish(std::string_view verbLastField);
+// The English of a complement before a verb whose last dictionary field is
+// `verbLastField`, in the case that `mark` names there ("abl=" the ablative -dan,
+// "with=" ilə and -la): the verb's own word ("abl=of" of), none for "-", else
+// `fallback` ("from", "with").
+inline constexpr std::string_view kAblativeMark = "abl=";
+inline constexpr std::string_view kWithMark = "with=";
+std::u16string CaseComplementEnglish(std::string_view verbLastField, std::string_view mark,
+                                     std::u16string_view fallback);
 
 int StarredWordPos(std::string_view phrase);
 std::string StarredWord(std::string_view phrase);

@@ -158,11 +158,20 @@ std::u16string azen::EnPast(std::u16string_view word) {
   return w + u"ed";
 }
 
-std::u16string azen::AblativeEnglish(std::string_view verbLastField) {
-  constexpr std::string_view kMark = "abl=";
-  if (!verbLastField.starts_with(kMark)) return u"from";
-  const std::string_view word = verbLastField.substr(kMark.size());
-  return word == "-" ? std::u16string() : vrn::cp1251ToWide(word);
+std::u16string azen::CaseComplementEnglish(std::string_view verbLastField, std::string_view mark,
+                                           std::u16string_view fallback) {
+  // Marks are separated by blanks ("abl=of with=-").
+  for (std::size_t at = 0; at < verbLastField.size();) {
+    std::size_t end = verbLastField.find(' ', at);
+    if (end == std::string_view::npos) end = verbLastField.size();
+    const std::string_view m = verbLastField.substr(at, end - at);
+    if (m.starts_with(mark)) {
+      const std::string_view word = m.substr(mark.size());
+      return word == "-" ? std::u16string() : vrn::cp1251ToWide(word);
+    }
+    at = end + 1;
+  }
+  return std::u16string(fallback);
 }
 
 std::u16string azen::EnIngForm(std::u16string_view word) {

@@ -242,7 +242,7 @@ def load_words():
             raise Fault(f"word lists: class, Azerbaijani and English wanted: {line!r}")
         marks = cells[3].split() if len(cells) > 3 else []
         for m in marks:
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "abl=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month")):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "abl=", "with=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -307,9 +307,10 @@ def reading(entry, irregular, plurals):
         cls = code
     if cls[:3] == VERB:
         english, present, past, participle, ing = verb_forms(entry.english, irregular)
-        # The English of the verb's ablative complement, in the open last field.
-        ablative = next((m for m in entry.marks if m.startswith("abl=")), "")
-        return [cls, flags, NO_FLAGS2, english, present, past, participle, ing, ablative]
+        # The English of the verb's ablative and "with" complements, in the open last
+        # field ("abl=of with=-").
+        cases = " ".join(m for m in entry.marks if m.startswith(("abl=", "with=")))
+        return [cls, flags, NO_FLAGS2, english, present, past, participle, ing, cases]
     plural = ""
     if entry.cls == "n":
         head = entry.english.split(" ")[-1]

@@ -134,5 +134,23 @@ TEST_F(ShippedVerbs, VerbWithoutSubjectTakesThePronounOfItsPerson) {
   });
 }
 
+// A postposition is an English preposition before its noun phrase; "ilə" gives way to
+// a verb that takes the person as its object, with or without a possessive.
+TEST_F(ShippedVerbs, PostpositionsComeBeforeTheirNounPhrase) {
+  expectTranslations({
+      {"O, kitab haqqında danışdı.", "He spoke about the book."},
+      {"Mən bu kitab haqqında eşitdim.", "I heard about this book."},
+      {"Mən onun üçün gəldim.", "I came for him."},
+      {"O, mənim kimi danışır.", "He speaks like me."},
+      {"Biz Anar ilə parka getdik.", "We went to the park with Anar."},
+      {"O, Səbinə ilə evləndi.", "He married Sabina."},
+      {"Mən onunla görüşdüm.", "I met him."},
+      {"Mən köhnə dostum ilə görüşdüm.", "I met my old friend."},
+      {"Mən dostum ilə danışdım.", "I spoke with my friend."},
+      // A question word keeps its place.
+      {"Nə üçün gəlmədin?", "Why did you not come?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

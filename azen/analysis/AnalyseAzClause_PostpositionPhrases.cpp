@@ -1,0 +1,139 @@
+// A postposition after a noun or pronoun that has no genitive (or a pronoun in the
+// genitive) is an English preposition before it: "kitab haqqında" about the book,
+// "Leyla ilə" with Leyla, "onun üçün" for him, "dünəndən bəri" since yesterday, "bu
+// barədə" about this. The genitive of a noun before a place ("stulun altında") is the
+// combination's; a possessed noun before a postposition ("dostum üçün") too.
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnProcs.h"
+
+#include <string>
+#include <string_view>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+namespace k = codes;
+
+// The case after which a postposition governs the word at i: none, the dative or the
+// ablative, and for a pronoun also the genitive ("onun üçün").
+bool governed(const ClauseView& c, int i) {
+  const std::string& codes = c.codes(i);
+  const std::string_view cls = classOf(codes);
+  const bool pronoun = cls == k::kPronounClass;
+  // A question word keeps its place for the question order ("Nə üçün?" Why?).
+  if (pronoun && words::kQuestionPronounStems.view().find(" " + AzEnLowerCase(c.stem(i)) + " ") != std::string_view::npos)
+    return false;
+  if (cls != k::kNounClass && !pronoun && cls != k::kAdverbClass) return false;
+  std::string_view tail = kit::tailAfter(codes, 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  if (cls == k::kAdverbClass) return tail == k::kCase003 || tail == k::kCase005;
+  return tail.empty() || tail == k::kCase003 || tail == k::kCase005 || (pronoun && tail == k::kGenitive);
+}
+
+// The English determiner of a possessed noun at i ("dostum" my friend), empty for none.
+std::u16string possessorOf(const ClauseView& c, int i) {
+  if (classOf(c.codes(i)) != k::kNounClass) return {};
+  std::string_view tail = kit::tailAfter(c.codes(i), 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  for (const k::PossessiveDeterminer& d : k::kPossessiveDeterminers)
+    if (tail == d.code) return std::u16string(d.english);
+  return tail == k::kCode053 ? u"his" : u"";
+}
+
+// Words before the noun that belong to its phrase: adjectives, numbers and "bu"/"o".
+int phraseStart(const ClauseView& c, int i) {
+  int s = i;
+  while (s > 1 && !c.commaAfter(s - 1)) {
+    const std::string_view cls = classOf(c.codes(s - 1));
+    const std::string w = AzEnLowerCase(c.word(s - 1));
+    const bool demonstrative = lists::NearDemonstrativeSmall.has(w) || lists::FarDemonstrative.has(w);
+    if (c.codes(s - 1) != k::kAttributeClass && c.codes(s - 1) != k::kNumberClass && !demonstrative) break;
+    if (cls == k::kPronounClass && !demonstrative) break;
+    --s;
+  }
+  return s;
+}
+
+// The English of the noun phrase from `start` to the noun at i, after `determiner`
+// when one is given (then without "the").
+std::u16string nounPhrase(const ClauseView& c, int start, int i, std::u16string_view determiner = {}) {
+  if (classOf(c.codes(i)) == k::kPronounClass && start == i) return objectPronoun(c.en(i));
+  std::u16string words;
+  bool determined = false;
+  bool counted = false;
+  for (int s = start; s < i; ++s) {
+    const std::string w = AzEnLowerCase(c.word(s));
+    std::u16string e = c.en(s);
+    if (lists::NearDemonstrativeSmall.has(w)) e = u"this";
+    else if (lists::FarDemonstrative.has(w)) e = u"that";
+    determined = determined || e == u"this" || e == u"that" || c.codes(s) == k::kNumberClass;
+    counted = counted || (c.codes(s) == k::kNumberClass && !lists::OneWord.has(w) && c.word(s) != "1");
+    words += e + u" ";
+  }
+  std::u16string noun = c.en(i);
+  if (counted && kit::tailAfter(c.codes(i), 3).find(k::kPlural) == std::string_view::npos) {
+    std::string plural;
+    EnPlural(NarrowView(noun), k::kNounClass, plural);
+    noun = WidenView(plural);
+  }
+  const bool name = !noun.empty() && noun[0] >= u'A' && noun[0] <= u'Z';
+  if (!determiner.empty()) return std::u16string(determiner) + u" " + words + noun;
+  const bool article = classOf(c.codes(i)) == k::kNounClass && !determined && !name;
+  return (article ? u"the " : u"") + words + noun;
+}
+
+// The English a verb after slot i gives its complement with `mark`, `fallback` without one.
+std::u16string complementOfVerb(const ClauseView& c, int i, std::string_view mark, std::u16string_view fallback) {
+  for (int v = i + 1; v <= c.n(); ++v) {
+    if (c.commaAfter(v - 1)) break;
+    if (classOf(c.codes(v)) == k::kVerbClass) return CaseComplementEnglish(c.arrays().field11[v], mark, fallback);
+  }
+  return std::u16string(fallback);
+}
+
+}  // namespace
+
+void postpositionPhrases(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const int p = i + 1;
+    const bool postposition = c.codes(p) == k::kPostpositionClass ||
+                              (c.codes(p) == k::kConjunctionClass && lists::PostpositionLikeConjunctions.has(AzEnLowerCase(c.word(p))));
+    if (!postposition || c.commaAfter(i)) continue;
+    const bool with = lists::WithPostposition.has(AzEnLowerCase(c.word(p)));
+    const std::u16string preposition = with ? complementOfVerb(c, p, kWithMark, c.en(p)) : c.en(p);
+    // A possessed noun keeps the combination's reading, unless the verb takes it as
+    // its object ("dostum ilə görüşdüm" met my friend).
+    const std::u16string possessor = preposition.empty() ? possessorOf(c, i) : std::u16string();
+    if (possessor.empty() && !governed(c, i)) continue;
+    const int start = phraseStart(c, i);
+    const std::u16string object = nounPhrase(c, start, i, possessor);
+    std::string words;
+    for (int s = start; s <= p; ++s) words += (s == start ? "" : " ") + c.word(s);
+    c.setWord(i, words);
+    c.setSuffixCodes(i, {});
+    if (preposition.empty()) {
+      // The verb takes it as its object ("Leyla ilə görüşdük" met Leyla): the accusative,
+      // whose "the" the phrase already holds.
+      c.setEn(i, object);
+      c.setCodes(i, std::string(classOf(c.codes(i))) + std::string(k::kCase074));
+      if (c.flags(i) != k::kUnknownWordFlags) setFlagDigit(c, i, k::kArticleFlagDigit, k::kOwnArticleDigit);
+    } else {
+      c.setEn(i, preposition + u" " + object);
+      c.setCodes(i, k::kAdverbClass);
+    }
+    for (int s = start; s < i; ++s) c.clear(s);
+    c.clear(p);
+    cleared = true;
+    i = p;
+  }
+  if (cleared) c.compact();
+}
+
+}  // namespace azen::passes
