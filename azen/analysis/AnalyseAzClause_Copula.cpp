@@ -181,12 +181,41 @@ void copulaBeforeVerb(ClauseView& c) {
   }
 }
 
+namespace {
+
+// "Bu kitab mənimdir": a pronoun in the genitive as the predicate is the possessive
+// pronoun (mine, yours, ours); it reads as an adjective predicate ("is mine").
+void possessivePronounPredicate(ClauseView& c, int p) {
+  struct Possessive {
+    std::u16string_view pronoun, english;
+  };
+  static constexpr Possessive kPossessives[] = {{u"I", u"mine"},   {u"you", u"yours"}, {u"he", u"his"},
+                                                {u"she", u"hers"}, {u"he/she/it", u"his"}, {u"we", u"ours"},
+                                                {u"they", u"theirs"}};
+  const std::string& codes = c.codes(p);
+  if (classOf(codes) != k::kPronounClass) return;
+  // "bizim" and "onların" carry the plural before the genitive.
+  std::string_view tail = kit::tailAfter(codes, 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  if (!tail.starts_with(k::kGenitive) || !tail.substr(k::kGenitive.size()).starts_with(k::kPredicateForm)) return;
+  for (const Possessive& pp : kPossessives)
+    if (c.en(p) == pp.pronoun) {
+      c.setEn(p, std::u16string(pp.english));
+      c.setCodes(p, std::string(k::kAttributeClass) + std::string(tail.substr(k::kGenitive.size())));
+      c.clearMark(p);
+      return;
+    }
+}
+
+}  // namespace
+
 // The predicate that ends its clause keeps a noun, pronoun, adjective or number
 // reading: its homonym mark goes, so the reading by context does not trade "xəstə"
 // (ill) for "patient" or "nə" (what) for "neither". An adjective with a possessive
 // ending keeps its mark.
 void predicateReadings(ClauseView& c) {
   const int p = c.n();
+  if (p >= 1) possessivePronounPredicate(c, p);
   if (p < 1 || !isPredicateWord(c, p) || c.mark(p).empty() ||
       !inList(k::kPredicateReadingClasses, classOf(c.codes(p))))
     return;

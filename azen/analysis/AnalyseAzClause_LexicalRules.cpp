@@ -137,11 +137,76 @@ void agedNumber(ClauseView& c, int i) {
   c.mergeInto(i, i + 1, u"-(the) " + c.en(i) + u"-years-old");
 }
 
+// The person ending a possessive of "yaş" gives the predicate ("yaşım" I am ...).
+std::string_view personOfPossessive(std::string_view possessive) {
+  struct Person {
+    std::string_view possessive, person;
+  };
+  static constexpr Person kPersons[] = {{codes::kCode086, codes::kPersonI}, {codes::kCode087, codes::kPersonYou},
+                                        {codes::kCode044, codes::kPersonWe}, {codes::kCode098, codes::kPersonYouPlural}};
+  for (const Person& p : kPersons)
+    if (p.possessive == possessive) return p.person;
+  return {};
+}
+
+// "Mənim otuz yaşım var" I am thirty years old, "Sənin neçə yaşın var?" and "Sən neçə
+// yaşındasan?" How old are you?: the owner of the age is the subject of "be", the
+// genitive before it the subject in the nominative.
+void ageOfOwner(ClauseView& c, int i) {
+  const bool howMany = lists::HowManyWord.has(AzEnLowerCase(c.word(i)));
+  if ((c.codes(i) != codes::kNumberClass && !howMany) || i + 1 > c.n() || !lists::AgeStem.has(c.word(i + 1)))
+    return;
+  const std::string& ageCodes = c.codes(i + 1);
+  std::string person;
+  int last = i + 1;
+  if (i + 2 == c.n() && lists::ExistencePredicates.has(AzEnLowerCase(c.word(i + 2))) &&
+      classOf(ageCodes) == codes::kNounClass) {
+    // Before "var" the -ın of "yaşın" is "your" and the -ı of "yaşı" "his", never the
+    // genitive or the object.
+    std::string_view possessive = kit::tailAfter(ageCodes, 3);
+    if (possessive == codes::kGenitive) possessive = codes::kCode087;
+    if (possessive == codes::kCase074) possessive = codes::kCode053;
+    if (possessive != codes::kCode053 && personOfPossessive(possessive).empty()) return;
+    person = personOfPossessive(possessive);
+    last = i + 2;
+  } else if (howMany && i + 1 == c.n() && lists::AgePredicateWords.has(c.word(i + 1))) {
+    const std::string_view tail = kit::lastCode(ageCodes);
+    if (kit::inList(codes::kVerbPersonCodes, tail) || tail == codes::kPlural) person = tail;
+  } else {
+    return;
+  }
+  // The owner in the genitive, before the words of the number ("qırx iki").
+  int g = i - 1;
+  while (g > 1 && c.codes(g) == codes::kNumberClass && !c.commaAfter(g)) --g;
+  bool pluralOwner = false;
+  if (g >= 1 && !c.commaAfter(g) && kit::lastCode(c.codes(g)) == codes::kGenitive) {
+    const std::string owner = c.codes(g);
+    c.setCodes(g, owner.substr(0, owner.size() - codes::kGenitive.size()));
+    pluralOwner = kit::tailAfter(c.codes(g), 3) == codes::kPlural;
+  }
+  if (howMany) {
+    c.setEn(i + 1, u"how old");
+    c.setCodes(i + 1, std::string(codes::kAdverbClass) + std::string(codes::kPredicateForm) + person);
+    c.clear(i);
+  } else {
+    // The person of "be" is the owner's: "am" of "yaşım", "is" of a singular third person.
+    const std::u16string be = person == codes::kPersonI                 ? u"am"
+                              : person.empty() && !pluralOwner ? u"is"
+                                                                : u"are";
+    c.setEn(i + 1, be + u" # years old");
+    c.setCodes(i + 1, codes::kAgePredicate);
+  }
+  c.clearMark(i + 1);
+  c.setWord(i + 1, c.word(i + 1) + (last > i + 1 ? " " + c.word(last) : ""));
+  if (last > i + 1) c.clear(last);
+  c.compact();
+}
+
 }  // namespace
 
 void azen::passes::ages(ClauseView& c) {
-  constexpr std::array<void (*)(ClauseView&, int), 7> kRules = {
-      agePronoun, ageGenitivePronoun, ageWithBeVerb, ageBound, agePredicate, earlyAge, agedNumber};
+  constexpr std::array<void (*)(ClauseView&, int), 8> kRules = {
+      ageOfOwner, agePronoun, ageGenitivePronoun, ageWithBeVerb, ageBound, agePredicate, earlyAge, agedNumber};
   kit::walk(1, c.n(), [&](int i) {
     for (const auto rule : kRules) rule(c, i);
     return false;

@@ -103,6 +103,8 @@ inline constexpr vrn::AzForm kAgePredicateWordsText(
 inline constexpr vrn::AzForm kEarlyAgeWordsText(" erkən kiçik ");
 inline constexpr vrn::AzForm kAgeStemText(" yaş ");
 inline constexpr vrn::AzForm kAgedWordText(" yaşlı ");
+// "neçə" before an age: the question "how old".
+inline constexpr vrn::AzForm kHowManyWordText(" neçə ");
 inline constexpr vrn::AzForm kAttributiveBeFormText(" olan ");
 inline constexpr vrn::AzForm kNamedWordText(" adına ");
 inline constexpr vrn::AzForm kAtUsBeginningText(" bizdə ");
@@ -125,6 +127,7 @@ inline constexpr WordList AgePredicateWords{kAgePredicateWordsText.view(), Match
 inline constexpr WordList EarlyAgeWords{kEarlyAgeWordsText.view(), Match::Whole};
 inline constexpr WordList AgeStem{kAgeStemText.view(), Match::BeginsWith};
 inline constexpr WordList AgedWord{kAgedWordText.view(), Match::Equal};
+inline constexpr WordList HowManyWord{kHowManyWordText.view(), Match::Whole};
 inline constexpr WordList AttributiveBeForm{kAttributiveBeFormText.view(), Match::Equal};
 inline constexpr WordList NamedWord{kNamedWordText.view(), Match::Equal};
 inline constexpr WordList AtUsBeginning{kAtUsBeginningText.view(), Match::BeginsWith};

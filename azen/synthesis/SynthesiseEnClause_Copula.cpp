@@ -44,6 +44,13 @@ bool isQuestionWord(std::u16string_view text) {
   return false;
 }
 
+// The adjectives that "how" asks the degree of ("how old are you").
+bool isHowDegree(std::u16string_view word) {
+  for (const std::u16string_view d : {u"old", u"long", u"far", u"tall", u"often"})
+    if (word == d) return true;
+  return false;
+}
+
 std::u16string joined(std::initializer_list<std::u16string_view> parts) {
   std::u16string out;
   for (const std::u16string_view p : parts) {
@@ -113,7 +120,15 @@ void ClauseSynthesis::nominalPredicateOrder() {
     // "where is the school", "what is this": the question word, the copula, the
     // subject, and whatever followed the question word.
     std::u16string_view after;
-    const std::u16string_view question = firstWord(tail, after);
+    std::u16string question(firstWord(tail, after));
+    // "how old", "how long": the adjective goes with the question word.
+    std::u16string_view rest;
+    const std::u16string_view degree = firstWord(after, rest);
+    if (question == u"how" && isHowDegree(degree)) {
+      question += u' ';
+      question += degree;
+      after = rest;
+    }
     predicateText = joined({question, be, negation, subject, trimmed(after)});
   } else {
     // A question word as the subject keeps the order ("who is the teacher").

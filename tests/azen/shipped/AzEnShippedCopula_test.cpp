@@ -148,5 +148,34 @@ TEST_F(ShippedCopula, ChayIsTeaWhenItIsDrunkAndARiverOtherwise) {
   });
 }
 
+// A pronoun in the genitive as the predicate is the possessive pronoun.
+TEST_F(ShippedCopula, AGenitivePronounPredicateIsMineOrYours) {
+  expectTranslations({
+      {"Bu kitab mənimdir.", "This book is mine."},
+      {"Bu ev onundur.", "This house is his."},
+      {"Bu maşın bizimdir.", "This car is ours."},
+      {"Bu ev onlarındır.", "This house is theirs."},
+      {"Bu kitablar sizindir.", "These books are yours."},
+  });
+}
+
+// The age a person has ("yaşım var") is the age the person is, in every person, with
+// the owner in the genitive or in the possessive alone; "neçə" asks "how old".
+TEST_F(ShippedCopula, AgesAreWhatTheOwnerIs) {
+  expectTranslations({
+      {"Mənim otuz yaşım var.", "I am thirty years old."},
+      {"Sizin qırx yaşınız var.", "You are forty years old."},
+      {"Anarın on yaşı var.", "Anar is ten years old."},
+      {"Uşaqların beş yaşı var.", "The children are five years old."},
+      {"Bizim uşağımızın beş yaşı var.", "Our child is five years old."},
+      {"Sənin neçə yaşın var?", "How old are you?"},
+      {"Neçə yaşın var?", "How old are you?"},
+      {"Anarın neçə yaşı var?", "How old is Anar?"},
+      {"Sən neçə yaşındasan?", "How old are you?"},
+      {"O neçə yaşındadır?", "How old is he?"},
+      {"Mən iyirmi yaşındayam.", "I am twenty years old."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
