@@ -97,6 +97,7 @@ constexpr Step kLaterPhases[] = {
     // ("istifadə et", "görüş").
     {"postposition phrases", passes::postpositionPhrases},
     {"pronouns in the ablative", passes::ablativePronouns},
+    {"degree before a verb", passes::degreeBeforeVerb},
     // After the verb phrases are joined, so "qərar ver" is one head verb.
     {"infinitive complements", passes::infinitiveComplements},
     // After the verb phrases are joined, so the pronoun follows the whole verb.

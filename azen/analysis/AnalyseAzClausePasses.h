@@ -118,6 +118,9 @@ void postpositionPhrases(ClauseView& c);
 // gives the case ("ondan qorxur" is afraid of him, "məndən soruşdu" asked me,
 // "onunla görüşdüm" met him), "from" and "with" by default.
 void ablativePronouns(ClauseView& c);
+// "çox" right before a verb is "a lot" ("çox işləyir" works a lot), "very much" after a
+// verb of liking; "azca", "bir az" "a little".
+void degreeBeforeVerb(ClauseView& c);
 
 // ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
 

@@ -207,6 +207,20 @@ void possessivePronounPredicate(ClauseView& c, int p) {
     }
 }
 
+// "Bu gün bazar ertəsidir" Today is Monday: a day word alone before a noun predicate is
+// its subject, not the time of "it is".
+void dayAsSubject(ClauseView& c, int p) {
+  if (p != 2 || classOf(c.codes(1)) != k::kAdverbClass || classOf(c.codes(p)) != k::kNounClass ||
+      !kit::tailAfter(c.codes(p), 3).starts_with(k::kPredicateForm))
+    return;
+  for (const std::u16string_view day : {u"today", u"tomorrow", u"yesterday"})
+    if (c.en(1) == day) {
+      // A pronoun's place: a subject without an article.
+      c.setCodes(1, k::kPronounClass);
+      return;
+    }
+}
+
 }  // namespace
 
 // The predicate that ends its clause keeps a noun, pronoun, adjective or number
@@ -216,6 +230,7 @@ void possessivePronounPredicate(ClauseView& c, int p) {
 void predicateReadings(ClauseView& c) {
   const int p = c.n();
   if (p >= 1) possessivePronounPredicate(c, p);
+  dayAsSubject(c, p);
   if (p < 1 || !isPredicateWord(c, p) || c.mark(p).empty() ||
       !inList(k::kPredicateReadingClasses, classOf(c.codes(p))))
     return;

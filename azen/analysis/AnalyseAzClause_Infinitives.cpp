@@ -72,6 +72,12 @@ void necessaryPredicate(ClauseView& c) {
                                   : std::u16string(needer) + u" to " + what);
   } else if (!needer.empty() && c.codes(n - 1) == codes::kNounClass) {
     c.setEn(n - 1, std::u16string(needer) + u" " + what);
+  } else if (!needer.empty() && lists::WhatWord.has(AzEnLowerCase(c.word(n - 1)))) {
+    // "Sənə nə lazımdır?" What do you need?
+    const std::size_t blank = needer.find(u' ');
+    const std::u16string_view subject = needer.substr(0, blank);
+    const bool third = needer.ends_with(u's');
+    c.setEn(n - 1, std::u16string(third ? u"what does " : u"what do ") + std::u16string(subject) + u" need");
   } else {
     return;
   }
@@ -151,8 +157,10 @@ void infinitiveComplements(ClauseView& c) {
   timeToInfinitive(c);
   for (int i = 1; i < c.n(); ++i) {
     if (!isInfinitive(c.codes(i)) || c.commaAfter(i) || c.en(i).empty()) continue;
-    if (!c.codes(i + 1).starts_with(codes::kVerbClass)) continue;
-    const std::string head = verbStemKey(c, i + 1);
+    // An adverb of degree may stand between ("oynamağı çox sevir").
+    const int v = i + 2 <= c.n() && c.codes(i + 1) == codes::kAdverbClass && !c.commaAfter(i + 1) ? i + 2 : i + 1;
+    if (!c.codes(v).starts_with(codes::kVerbClass)) continue;
+    const std::string head = verbStemKey(c, v);
     const std::u16string verb = kit::withoutStars(c.en(i));
     if (lists::IngInfinitiveVerbStems.has(head)) {
       const std::size_t blank = verb.find(u' ');

@@ -348,3 +348,53 @@ void ablativePronouns(ClauseView& c) {
 }
 
 }  // namespace azen::passes
+
+namespace azen::passes {
+
+void degreeBeforeVerb(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.commaAfter(i)) continue;
+    // The weather's "it" between them ("çox yağış yağdı" it rained a lot).
+    int v = i + 1;
+    if (v < c.n() && classOf(c.codes(v)) == k::kPronounClass && c.en(v) == u"it" && !c.commaAfter(v)) ++v;
+    // A verb of a state keeps "very" for its adjective ("çox yoruldu" got very tired).
+    if (classOf(c.codes(v)) != k::kVerbClass || c.en(v).starts_with(u"be* ") || c.en(v).starts_with(u"get* "))
+      continue;
+    const std::string w = AzEnLowerCase(c.word(i));
+    std::u16string english;
+    if (lists::ManyQuantityWord.has(w)) {
+      english = lists::FondnessVerbs.has(AzEnLowerCase(c.stem(v))) ? u"very much" : u"a lot";
+    } else if (lists::LittleWords.has(w)) {
+      english = u"a little";
+      // A bare noun before it is what there is a little of ("ingiliscə bir az danışır"
+      // speaks a little English).
+      if (i > 1 && c.codes(i - 1) == k::kNounClass && !c.commaAfter(i - 1)) {
+        c.setEn(i - 1, english + u" " + c.en(i - 1));
+        c.clear(i);
+        cleared = true;
+        continue;
+      }
+    } else {
+      continue;
+    }
+    // Without an object before it, the degree goes with the verb, before the adverbs
+    // of time the clause puts last ("It rained a lot yesterday").
+    const std::string_view before = i > 1 ? classOf(c.codes(i - 1)) : k::kAdverbClass;
+    const bool object = before == k::kNounClass || before == k::kVerbClass ||
+                        (before == k::kPronounClass && kit::hasSuffixCodes(c.codes(i - 1)) &&
+                         kit::tailAfter(c.codes(i - 1), 3) != k::kPlural);
+    if (!object && c.en(v).find(u'*') != std::u16string::npos) {
+      c.setEn(v, c.en(v) + u" " + english);
+      c.clear(i);
+      cleared = true;
+      continue;
+    }
+    c.setEn(i, english);
+    c.setCodes(i, k::kAdverbClass);
+    c.clearMark(i);
+  }
+  if (cleared) c.compact();
+}
+
+}  // namespace azen::passes

@@ -103,6 +103,10 @@ inline constexpr vrn::AzForm kAgePredicateWordsText(
 inline constexpr vrn::AzForm kEarlyAgeWordsText(" erkən kiçik ");
 inline constexpr vrn::AzForm kAgeStemText(" yaş ");
 inline constexpr vrn::AzForm kAgedWordText(" yaşlı ");
+// Verbs of liking, after which "çox" is "very much" ("çox sevir" loves very much);
+// "a little" before a verb.
+inline constexpr vrn::AzForm kFondnessVerbsText(" sev xoşla bəyən ");
+inline constexpr vrn::AzForm kLittleWordsText(" azca bir_az ");
 // "neçə" before an age: the question "how old".
 inline constexpr vrn::AzForm kHowManyWordText(" neçə ");
 inline constexpr vrn::AzForm kAttributiveBeFormText(" olan ");
@@ -128,6 +132,8 @@ inline constexpr WordList EarlyAgeWords{kEarlyAgeWordsText.view(), Match::Whole}
 inline constexpr WordList AgeStem{kAgeStemText.view(), Match::BeginsWith};
 inline constexpr WordList AgedWord{kAgedWordText.view(), Match::Equal};
 inline constexpr WordList HowManyWord{kHowManyWordText.view(), Match::Whole};
+inline constexpr WordList FondnessVerbs{kFondnessVerbsText.view(), Match::Whole};
+inline constexpr WordList LittleWords{kLittleWordsText.view(), Match::Whole};
 inline constexpr WordList AttributiveBeForm{kAttributiveBeFormText.view(), Match::Equal};
 inline constexpr WordList NamedWord{kNamedWordText.view(), Match::Equal};
 inline constexpr WordList AtUsBeginning{kAtUsBeginningText.view(), Match::BeginsWith};

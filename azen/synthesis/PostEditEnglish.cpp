@@ -95,9 +95,13 @@ constexpr PhraseRepair kSlashedPronouns[] = {{u" he/she/it ", u" he (she, it) "}
                                              {u" his/her/its ", u" his (her, its) "}};
 
 // Everyday English where the word-for-word rendering reads stiff: no comma before
-// "because", and "would like" for the polite wish ("istərdim").
+// "because", "would like" for the polite wish ("istərdim"), and "talk about" where
+// "danış" has a topic.
 constexpr PhraseRepair kEverydayPhrasing[] = {
-    {u", because ", u" because "}, {u" would want ", u" would like "}, {u" would not want ", u" would not like "}};
+    {u", because ", u" because "},         {u" would want ", u" would like "},
+    {u" would not want ", u" would not like "}, {u" speak about ", u" talk about "},
+    {u" speaks about ", u" talks about "}, {u" spoke about ", u" talked about "},
+    {u" speaking about ", u" talking about "}, {u" spoken about ", u" talked about "}};
 
 constexpr PhraseRepair kLastRepairs[] = {
     {u"iis ", u"is "},       {u"iis/are ", u"is/are "}, {u"I are ", u"I am "},

@@ -177,5 +177,16 @@ TEST_F(ShippedCopula, AgesAreWhatTheOwnerIs) {
   });
 }
 
+// A day word alone before a noun predicate is its subject; with another subject it
+// stays the time.
+TEST_F(ShippedCopula, ADayWordBeforeANounPredicateIsItsSubject) {
+  expectTranslations({
+      {"Sabah şənbədir.", "Tomorrow is Saturday."},
+      {"Dünən cümə idi.", "Yesterday was Friday."},
+      {"Bu gün bayramdır.", "Today is a holiday."},
+      {"Bu gün hava soyuqdur.", "The weather is cold today."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

@@ -138,7 +138,7 @@ TEST_F(ShippedVerbs, VerbWithoutSubjectTakesThePronounOfItsPerson) {
 // a verb that takes the person as its object, with or without a possessive.
 TEST_F(ShippedVerbs, PostpositionsComeBeforeTheirNounPhrase) {
   expectTranslations({
-      {"O, kitab haqqında danışdı.", "He spoke about the book."},
+      {"O, kitab haqqında danışdı.", "He talked about the book."},
       {"Mən bu kitab haqqında eşitdim.", "I heard about this book."},
       {"Mən onun üçün gəldim.", "I came for him."},
       {"O, mənim kimi danışır.", "He speaks like me."},
@@ -149,6 +149,41 @@ TEST_F(ShippedVerbs, PostpositionsComeBeforeTheirNounPhrase) {
       {"Mən dostum ilə danışdım.", "I spoke with my friend."},
       // A question word keeps its place.
       {"Nə üçün gəlmədin?", "Why did you not come?"},
+  });
+}
+
+// "çox" before a verb is "a lot", "very much" after a verb of liking, "bir az" "a
+// little" (of a bare noun before it); a verb of a state keeps "very"; the degree stays
+// before the time adverbs the clause puts last; an infinitive object is found across it.
+TEST_F(ShippedVerbs, DegreeWordsBeforeAVerb) {
+  expectTranslations({
+      {"O çox işləyir.", "He works a lot."},
+      {"Dünən o çox işlədi.", "He worked a lot yesterday."},
+      {"Biz dünən çox güldük.", "We laughed a lot yesterday."},
+      {"Dünən çox yağış yağdı.", "It rained a lot yesterday."},
+      {"Mən səni çox sevirəm.", "I love you very much."},
+      {"Mən üzməyi çox xoşlayıram.", "I like swimming very much."},
+      {"O bir az yatdı.", "He slept a little."},
+      {"O, rusca bir az bilir.", "He knows a little Russian."},
+      {"Sən çox danışırsan?", "Do you speak a lot?"},
+  });
+}
+
+// "talk about" where "danış" has a topic; "speak" for a language.
+TEST_F(ShippedVerbs, TalkAboutATopic) {
+  expectTranslations({
+      {"Biz bu barədə danışdıq.", "We talked about this."},
+      {"Onlar film haqqında danışırlar.", "They talk about the film."},
+      {"O, fransızca danışır.", "He speaks French."},
+  });
+}
+
+// "lazımdır" after a dative pronoun is "need"; with "nə" the question "what ... need".
+TEST_F(ShippedVerbs, NeedWithADativePronoun) {
+  expectTranslations({
+      {"Mənə su lazımdır.", "I need water."},
+      {"Sizə nə lazımdır?", "What do you need?"},
+      {"Ona nə lazımdır?", "What does he need?"},
   });
 }
 
