@@ -147,6 +147,10 @@ inline constexpr vrn::AzForm kLookVerbStem("bax");
 // Verbs whose dative person is the one addressed ("kimə yazırsan" "who do you write
 // to"); the question word keeps the "to" at the end (blank-enclosed list).
 inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng ");
+// Verbs whose dative is the English direct object ("evə girdi" entered the house,
+// "kluba qoşuldu" joined the club, "anama zəng etdim" called my mother; blank-enclosed
+// list).
+inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng ");
 // The question pronouns whose dative strands its preposition, with the stem "nə" takes
 // before a vowel (blank-enclosed list).
 inline constexpr vrn::AzForm kQuestionPronounStems(" kim nə nəy ");

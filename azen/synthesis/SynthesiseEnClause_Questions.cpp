@@ -126,7 +126,12 @@ void ClauseSynthesis::goalDatives() {
   const std::u16string_view preposition =
       motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : u"";
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
-  if (preposition.empty() && !addressed) return;
+  // A verb phrase is found by its first word ("zəng etdim").
+  const std::string form = NarrowView(order ? words[last] : predicateForm);
+  const std::string head = Cp1251LowerCase(form.substr(0, form.find(' ')));
+  const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) ||
+                            (head.size() < form.size() && inList(head, wd::kDativeObjectVerbStems.view()));
+  if (preposition.empty() && !addressed && !objectDative) return;
   bool removed = false;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
@@ -147,18 +152,21 @@ void ClauseSynthesis::goalDatives() {
       strandedPreposition = preposition.empty() ? u"to" : std::u16string(preposition);
       continue;
     }
-    if (preposition.empty() || !startsWith(cs, c::kNounClass)) continue;
+    // The person a thing is given or sent to ("müəllimə verdim" gave ... to the
+    // teacher); the direct object of "enter" and "join" takes no preposition.
+    if ((preposition.empty() && !objectDative && !addressed) || !startsWith(cs, c::kNounClass)) continue;
     if (inList(stem, wd::kPostpositionPlaceNouns.view())) continue;
     for (const c::PossessiveDeterminer& p : c::kPossessiveDeterminers)
       if (cs.size() == 9 && cs.substr(3, 3) == p.code && !determined(en[w]))
         en.set(w, std::u16string(p.english) + u" " + en[w]);
-    const std::u16string to(preposition);
+    const std::u16string to = objectDative ? u"" : preposition.empty() ? u"to " : std::u16string(preposition) + u" ";
+    if (objectDative && startsWith(en[w], u"to ")) en.set(w, en[w].substr(3));
     // "evə" alone is "home"; an owner before it keeps the house ("to my sister's house").
     if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
       en.set(w, u"home");
     else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
-      en.set(w, to + u" " + en[w]);
-    else en.set(w, to + u" the " + en[w]);
+      en.set(w, to + en[w]);
+    else en.set(w, to + u"the " + en[w]);
   }
   if (removed) compact();
 }

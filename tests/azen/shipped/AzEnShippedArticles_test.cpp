@@ -101,5 +101,20 @@ TEST(IndefiniteArticle, ByTheFirstSound) {
     EXPECT_EQ(passes::IndefiniteArticle(c.english), c.article) << std::u16string(c.english).size();
 }
 
+// The dative of "gir", "qoşul" and "zəng et" is the English direct object with its
+// article; of "ver", "yaz" and "göndər" the person it goes to.
+TEST_F(ShippedArticles, DativeObjectsAndRecipients) {
+  expectTranslations({
+      {"O, evə girdi.", "He entered the house."},
+      {"O, kluba qoşuldu.", "He joined the club."},
+      {"O, mənim otağıma girdi.", "He entered my room."},
+      {"Mən anama zəng etdim.", "I called my mother."},
+      {"Anar Leylaya zəng etdi.", "Anar called Leyla."},
+      {"Mən kitabı müəllimə verdim.", "I gave the book to the teacher."},
+      {"Mən məktubu dostuma yazdım.", "I wrote the letter to my friend."},
+      {"Anar evə getdi.", "Anar went home."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
