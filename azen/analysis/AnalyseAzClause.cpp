@@ -98,6 +98,7 @@ constexpr Step kLaterPhases[] = {
     {"postposition phrases", passes::postpositionPhrases},
     {"pronouns in the ablative", passes::ablativePronouns},
     {"degree before a verb", passes::degreeBeforeVerb},
+    {"how many and what time", passes::countedQuestionWords},
     // After the verb phrases are joined, so "qərar ver" is one head verb.
     {"infinitive complements", passes::infinitiveComplements},
     // After the verb phrases are joined, so the pronoun follows the whole verb.

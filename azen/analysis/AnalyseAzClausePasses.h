@@ -104,6 +104,9 @@ void infinitiveComplements(ClauseView& c);   // "to"/-ing on the infinitive a ve
 std::u16string objectPronoun(const std::u16string& subject);
 // The English noun with "a" or "an" before it, by its first letter.
 std::u16string indefinite(const std::u16string& noun);
+// The plural of the noun at i: the dictionary's where it lists one ("children"), else
+// the English rule's.
+std::u16string nounPlural(const ClauseView& c, int i);
 // Measure phrases into one noun ("a glass of water"); the order at the end of a
 // clause read as the verb, with its negation; pronouns in the dative and the
 // accusative in their object form ("him").
@@ -121,6 +124,9 @@ void ablativePronouns(ClauseView& c);
 // "çox" right before a verb is "a lot" ("çox işləyir" works a lot), "very much" after a
 // verb of liking; "azca", "bir az" "a little".
 void degreeBeforeVerb(ClauseView& c);
+// "neçə il" how many years (the counted noun an object in the plural), "saat neçədə"
+// what time: the question words of their clause.
+void countedQuestionWords(ClauseView& c);
 
 // ==== Clause patterns, phase-E merges and rewrites, dates and times of day ====
 

@@ -96,15 +96,6 @@ bool measurePhraseAt(const ClauseView& c, int i) {
          !lists::MeasureNouns.has(AzEnLowerCase(c.stem(i + 2)));
 }
 
-// The plural of the noun at i: the dictionary's where it lists one ("kilos").
-std::u16string plural(const ClauseView& c, int i) {
-  const std::string& listed = c.arrays().presForms[i];
-  if (!listed.empty()) return AzEnInternalToWide(listed);
-  std::string out;
-  EnPlural(NarrowView(c.en(i)), k::kNounClass, out);
-  return AzEnInternalToWide(out);
-}
-
 void measurePhrases(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i + 2 <= c.n(); ++i) {
@@ -114,7 +105,7 @@ void measurePhrases(ClauseView& c) {
     const bool cased = !tailAfter(c.codes(noun), 3).empty();
     const bool one = lists::OneWord.has(AzEnLowerCase(c.word(i))) || c.word(i) == "1";
     const std::u16string measure =
-        one ? (cased ? c.en(i + 1) : indefinite(c.en(i + 1))) : c.en(i) + u" " + plural(c, i + 1);
+        one ? (cased ? c.en(i + 1) : indefinite(c.en(i + 1))) : c.en(i) + u" " + nounPlural(c, i + 1);
     const std::u16string substance =
         lists::TeaWord.has(AzEnLowerCase(c.stem(noun))) ? std::u16string(u"tea") : c.en(noun);
     c.setEn(noun, measure + u" of " + substance);
@@ -228,6 +219,14 @@ void letOrders(ClauseView& c) {
   c.setCodes(n, k::kVerbClass);
   c.setSuffixCodes(n, {});
   if (cleared) c.compact();
+}
+
+std::u16string nounPlural(const ClauseView& c, int i) {
+  const std::string& listed = c.arrays().presForms[i];
+  if (!listed.empty()) return AzEnInternalToWide(listed);
+  std::string out;
+  EnPlural(NarrowView(c.en(i)), k::kNounClass, out);
+  return AzEnInternalToWide(out);
 }
 
 }  // namespace azen::passes

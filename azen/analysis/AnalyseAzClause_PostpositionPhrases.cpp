@@ -77,11 +77,7 @@ std::u16string nounPhrase(const ClauseView& c, int start, int i, std::u16string_
     words += e + u" ";
   }
   std::u16string noun = c.en(i);
-  if (counted && kit::tailAfter(c.codes(i), 3).find(k::kPlural) == std::string_view::npos) {
-    std::string plural;
-    EnPlural(NarrowView(noun), k::kNounClass, plural);
-    noun = WidenView(plural);
-  }
+  if (counted && kit::tailAfter(c.codes(i), 3).find(k::kPlural) == std::string_view::npos) noun = nounPlural(c, i);
   const bool name = !noun.empty() && noun[0] >= u'A' && noun[0] <= u'Z';
   if (!determiner.empty()) return std::u16string(determiner) + u" " + words + noun;
   const bool article = classOf(c.codes(i)) == k::kNounClass && !determined && !name;

@@ -398,3 +398,35 @@ void degreeBeforeVerb(ClauseView& c) {
 }
 
 }  // namespace azen::passes
+
+namespace azen::passes {
+
+void countedQuestionWords(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.commaAfter(i)) continue;
+    const std::string w = AzEnLowerCase(c.word(i));
+    const std::string next = AzEnLowerCase(c.word(i + 1));
+    if (lists::HourWord.has(w) && lists::HowManyLocative.has(next)) {
+      // "saat neçədə" at what time: the question word of the clause.
+      c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+      c.setEn(i + 1, u"what time");
+      c.setCodes(i + 1, k::kAdverbClass);
+      c.clearMark(i + 1);
+      c.clear(i);
+      cleared = true;
+      continue;
+    }
+    if (!lists::HowManyWord.has(w) || c.codes(i + 1) != k::kNounClass) continue;
+    // "neçə il" how many years: the question word with its counted noun, which takes
+    // no article.
+    c.setEn(i + 1, u"how many " + nounPlural(c, i + 1));
+    c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+    c.clearMark(i + 1);
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
+}  // namespace azen::passes

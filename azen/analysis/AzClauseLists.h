@@ -107,6 +107,9 @@ inline constexpr vrn::AzForm kAgedWordText(" yaşlı ");
 // "a little" before a verb.
 inline constexpr vrn::AzForm kFondnessVerbsText(" sev xoşla bəyən ");
 inline constexpr vrn::AzForm kLittleWordsText(" azca bir_az ");
+// "saat neçədə" at what time.
+inline constexpr vrn::AzForm kHourWordText(" saat ");
+inline constexpr vrn::AzForm kHowManyLocativeText(" neçədə ");
 // "neçə" before an age: the question "how old".
 inline constexpr vrn::AzForm kHowManyWordText(" neçə ");
 inline constexpr vrn::AzForm kAttributiveBeFormText(" olan ");
@@ -132,6 +135,8 @@ inline constexpr WordList EarlyAgeWords{kEarlyAgeWordsText.view(), Match::Whole}
 inline constexpr WordList AgeStem{kAgeStemText.view(), Match::BeginsWith};
 inline constexpr WordList AgedWord{kAgedWordText.view(), Match::Equal};
 inline constexpr WordList HowManyWord{kHowManyWordText.view(), Match::Whole};
+inline constexpr WordList HourWord{kHourWordText.view(), Match::Whole};
+inline constexpr WordList HowManyLocative{kHowManyLocativeText.view(), Match::Whole};
 inline constexpr WordList FondnessVerbs{kFondnessVerbsText.view(), Match::Whole};
 inline constexpr WordList LittleWords{kLittleWordsText.view(), Match::Whole};
 inline constexpr WordList AttributiveBeForm{kAttributiveBeFormText.view(), Match::Equal};

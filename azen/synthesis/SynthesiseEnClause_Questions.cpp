@@ -257,6 +257,9 @@ void ClauseSynthesis::questionOrder() {
     if (wh[0] == u"what" && whEnd < t.size() && t[whEnd] == u"for" && whEnd != v) {
       wh[0] = u"why";
       ++whEnd;
+    } else if (wh[0] == u"what" && whEnd < t.size() && t[whEnd] == u"time" && whEnd != v) {
+      wh.push_back(t[whEnd]);
+      ++whEnd;
     } else if (wh[0] == u"how" && whEnd + 1 < t.size() && whEnd + 1 != v &&
                oneOf(t[whEnd], {u"many", u"much"})) {
       wh.push_back(t[whEnd]);

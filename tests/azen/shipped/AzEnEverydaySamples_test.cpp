@@ -26,11 +26,6 @@ struct Waiting {
 // Source sentence -> what it gives today and what it waits for.
 const std::map<std::string, Waiting>& waitingSentences() {
   static const std::map<std::string, Waiting> waiting = {
-      {"Bu şəhərdə neçə il yaşamısan?",
-       {"How many a have you lived year in this city?",
-        "\"neçə\" with a counted noun before a verb is not yet one question phrase (how many years)"}},
-      {"Mağaza saat neçədə açılır?",
-       {"How does the shop open hour many?", "\"saat neçədə\" is not yet read as the question \"what time\""}},
       {"Mənim iki qardaşım və bir bacım var.",
        {"There is my two brothers and my sister.",
         "the have-construction does not yet take two possessed nouns joined by \"və\""}},

@@ -187,5 +187,18 @@ TEST_F(ShippedVerbs, NeedWithADativePronoun) {
   });
 }
 
+// "neçə" with a counted noun is "how many" and the plural, first in the question;
+// "saat neçədə" is "what time".
+TEST_F(ShippedVerbs, HowManyAndWhatTimeQuestions) {
+  expectTranslations({
+      {"Sən neçə kitab oxudun?", "How many books did you read?"},
+      {"O, neçə il işlədi?", "How many years did he work?"},
+      {"Neçə uşaq gəldi?", "How many children came?"},
+      {"Qatar saat neçədə gəlir?", "What time does the train come?"},
+      {"Saat neçədə gəlirsən?", "What time do you come?"},
+      {"Saat neçədir?", "What time is it?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
