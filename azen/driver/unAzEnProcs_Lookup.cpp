@@ -176,6 +176,34 @@ bool fitsName(std::string_view name, const std::string& rest) {
   return last == 0 || harmonises(last, rest);
 }
 
+// A noun or adjective with the person ending of "I", "you" or "we" ("gələcəksən" the
+// future + you are) that a shorter verb stem reads whole ("gəl" + -əcəksən you will
+// come): the finite verb is the reading; a predicate noun of the first or second
+// person is far rarer than the verb form.
+bool shorterVerbReads(const std::string& bytes, std::size_t n, std::size_t floor, std::string_view chain, int& index,
+                      std::string& stem, Reading& r) {
+  bool person = false;
+  for (const std::string_view p : azen::codes::kNonThirdPersonEndings) person = person || chain.ends_with(p);
+  if (!person) return false;
+  const std::string firstMark = azen::State.FirstSuffixMark;
+  for (std::size_t m = n - 1; m > floor + 1; --m) {
+    const std::string candidate = bytes.substr(0, m);
+    int verbIndex = index;
+    if (!azen::LookUpInDomains(azen::AzEnLowerCase(candidate), verbIndex, bytes.substr(m))) continue;
+    const vrn::TCommonTable& main = *vrn::AzEnDictionarySets[static_cast<std::size_t>(verbIndex)].Main;
+    const std::string verbClass = main.FieldValue(3);
+    if (!startsWith(verbClass, azen::codes::kVerbClass)) continue;
+    if (azen::ParseSuffixChain(bytes.substr(m), verbClass) == azen::codes::kNoParse || !classesAgree(verbClass))
+      continue;
+    r.fromMain(main, verbIndex);
+    index = verbIndex;
+    stem = candidate;
+    return true;
+  }
+  azen::State.FirstSuffixMark = firstMark;
+  return false;
+}
+
 }  // namespace
 
 std::size_t azen::NameStemLength(std::string_view word) {
@@ -277,7 +305,10 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
     stem = candidate;
     if (rest.empty()) return true;
     if (secondReading) return ParseSuffixChain(rest, stemClass) != codes::kNoParse && classesAgree(stemClass);
-    if (ParseSuffixChain(rest) == codes::kNoParse) return false;
+    const std::string chain = ParseSuffixChain(rest);
+    if (chain == codes::kNoParse) return false;
+    if (!startsWith(stemClass, codes::kVerbClass) && shorterVerbReads(bytes, n, floor, chain, index, stem, r))
+      return true;
     if (!mark.empty()) {
       const std::string& first = State.FirstSuffixMark;
       const bool verb = startsWith(stemClass, codes::kVerbClass);

@@ -83,5 +83,19 @@ TEST_F(ShippedNamesPlaces, NamesAndPlacesInSentences) {
   });
 }
 
+// A noun with the ending of "I", "you" or "we" that a shorter verb stem reads whole is
+// the verb ("gələcəksən" you will come, not "you are the future"); a noun no verb
+// explains stays the predicate.
+TEST_F(ShippedNamesPlaces, AFiniteVerbBeatsANounPredicateOfTheFirstOrSecondPerson) {
+  expectTranslations({
+      {"Nə vaxt gələcəksən?", "When will you come?"},
+      {"Mən gələcəyəm.", "I will come."},
+      {"Siz yazacaqsınız?", "Will you write?"},
+      {"Mən müəlliməm.", "I am a teacher."},
+      {"Sən qonaqsan.", "You are a guest."},
+      {"Biz gəncik.", "We are young."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
