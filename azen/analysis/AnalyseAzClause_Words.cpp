@@ -94,6 +94,14 @@ void numberRepeatedConjunction(std::string& text, const WordList& conjunction, b
 
 std::string azen::passes::rewriteClauseText(std::string text) {
   text = " " + text + " ";
+  // "da"/"də" right after a pronoun that opens the clause is "too": it becomes the
+  // additive particle the analysis reads ("Mən də gəlirəm" I come, too).
+  const std::size_t afterFirst = text.find(' ', 1);
+  if (afterFirst != std::string::npos && lists::TooSubjects.has(AzEnLowerCase(text.substr(1, afterFirst - 1))))
+    for (const lists::WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
+      const std::string p = spaced(*particle);
+      if (text.compare(afterFirst, p.size(), p) == 0) text.replace(afterFirst, p.size(), spaced(lists::TooParticleWord));
+    }
   text = vrn::ReplaceAll(text, spaced(lists::EncliticParticleA), " ");
   const bool idiom = kit::holds(text, spaced(lists::ParticleBIdiomSmall)) ||
                      kit::holds(text, spaced(lists::ParticleBIdiomCapital));

@@ -25,9 +25,12 @@ TEST(AnalyseAzClauseText, ParticlesAndPairedConjunctions) {
   struct Case { const char* text; const char* rewritten; };
   const Case cases[] = {
       // The particle A goes wherever it stands as a word; particle B too, unless the
-      // idiom is in the clause.
-      {"mən da gəldim", "mən gəldim "},
-      {"mən də gəldim", "mən gəldim "},
+      // idiom is in the clause. After the pronoun that opens the clause either is the
+      // additive particle ("too").
+      {"kitab da aldım", "kitab aldım "},
+      {"mən kitab də aldım", "mən kitab aldım "},
+      {"mən da gəldim", "mən həmçinin gəldim "},
+      {"mən də gəldim", "mən həmçinin gəldim "},
       {"yenə də gəldim də", "yenə də gəldim də "},
       {"dağda qaldı", "dağda qaldı "},
       // Paired conjunction A: the last repeated one becomes "and", the others go.

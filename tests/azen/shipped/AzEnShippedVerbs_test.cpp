@@ -200,5 +200,15 @@ TEST_F(ShippedVerbs, HowManyAndWhatTimeQuestions) {
   });
 }
 
+// "da"/"də" after the pronoun that opens the clause is "too" ("either" after a
+// negation).
+TEST_F(ShippedVerbs, TooAfterAPronounSubject) {
+  expectTranslations({
+      {"Biz də gəldik.", "We came, too."},
+      {"O da həkimdir.", "He is a doctor, too."},
+      {"O da gəlmədi.", "He did not come, either."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
