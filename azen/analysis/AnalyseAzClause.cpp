@@ -76,6 +76,7 @@ constexpr Step kLaterPhases[] = {
     {"kinship compounds", passes::kinshipCompounds},
     // The possessed noun before "var"/"yox" and its genitive pronoun read for the
     // have-construction; its English finished after it.
+    {"coordinated things had", passes::coordinatedHaves},
     {"possession before have-constructions", passes::possessionBeforeHave},
     {"additive particle and have-constructions", passes::additiveParticleAndHave},
     {"possession after have-constructions", passes::possessionAfterHave},

@@ -121,6 +121,10 @@ void postpositionPhrases(ClauseView& c);
 // gives the case ("ondan qorxur" is afraid of him, "məndən soruşdu" asked me,
 // "onunla görüşdüm" met him), "from" and "with" by default.
 void ablativePronouns(ClauseView& c);
+// "Mənim iki qardaşım və bir bacım var": possessed nouns of one owner joined by "və"
+// before "var" are one thing had ("two brothers and a sister"), in the slot of the
+// last, for the have-construction.
+void coordinatedHaves(ClauseView& c);
 // "çox" right before a verb is "a lot" ("çox işləyir" works a lot), "very much" after a
 // verb of liking; "azca", "bir az" "a little".
 void degreeBeforeVerb(ClauseView& c);

@@ -277,6 +277,49 @@ void haveConstructions(ClauseView& c, const CoordinationMarks& marks) {
   });
 }
 
+void coordinatedHaves(ClauseView& c) {
+  const int n = c.n();
+  if (n < 4 || !lists::ExistencePredicates.has(AzEnLowerCase(c.word(n))) || c.commaAfter(n - 1)) return;
+  // The possessive of a conjunct; the -ı of the third person may read as the object.
+  const auto possessiveOf = [&](int i) -> std::string_view {
+    if (classOf(c.codes(i)) != codes::kNounClass) return {};
+    std::string_view tail = kit::tailAfter(c.codes(i), 3);
+    if (tail.starts_with(codes::kPlural)) tail.remove_prefix(codes::kPlural.size());
+    if (tail == codes::kCase074) return codes::kCode053;
+    return kit::inList(codes::kNounPossessiveCodes, tail) ? tail : std::string_view();
+  };
+  const std::string_view owner = possessiveOf(n - 1);
+  if (owner.empty()) return;
+  // The conjuncts from the last back: a number, the possessed noun, then "və".
+  std::u16string phrase;
+  int i = n - 1;
+  int conjuncts = 0;
+  for (;;) {
+    if (possessiveOf(i) != owner) return;
+    const int noun = i;
+    std::u16string words;
+    if (i > 1 && c.codes(i - 1) == codes::kNumberClass && !c.commaAfter(i - 1)) {
+      --i;
+      words = lists::OneWord.has(AzEnLowerCase(c.word(i))) ? IndefiniteArticle(c.en(noun)) + u" " + c.en(noun)
+                                                          : c.en(i) + u" " + nounPlural(c, noun);
+    } else {
+      words = IndefiniteArticle(c.en(noun)) + u" " + c.en(noun);
+    }
+    phrase = conjuncts == 0 ? words : words + u" and " + phrase;
+    ++conjuncts;
+    if (i < 3 || !lists::CoordinatingWord.has(AzEnLowerCase(c.word(i - 1))) || c.commaAfter(i - 1)) break;
+    i -= 2;
+  }
+  if (conjuncts < 2) return;
+  for (int j = i; j < n - 1; ++j) c.clear(j);
+  // Several things: the plural, which takes no article of its own; the phrase is its
+  // own plural form.
+  c.setCodes(n - 1, std::string(codes::kNounClass) + std::string(codes::kPlural) + std::string(owner));
+  c.setEn(n - 1, phrase);
+  c.arrays().presForms.set(n - 1, NarrowView(phrase));
+  c.compact();
+}
+
 void additiveParticleAndHave(ClauseView& c) {
   additiveParticle(c);
   const CoordinationMarks marks = coordinationMarks(c, Coordinated::SameClass);

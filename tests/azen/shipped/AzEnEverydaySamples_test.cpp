@@ -26,9 +26,6 @@ struct Waiting {
 // Source sentence -> what it gives today and what it waits for.
 const std::map<std::string, Waiting>& waitingSentences() {
   static const std::map<std::string, Waiting> waiting = {
-      {"Mənim iki qardaşım və bir bacım var.",
-       {"There is my two brothers and my sister.",
-        "the have-construction does not yet take two possessed nouns joined by \"və\""}},
       {"Onun maşını evin qarşısındadır.",
        {"It is in front of the house his car.",
         "a place postposition with the copula after a possessed subject is read as \"it is\""}},

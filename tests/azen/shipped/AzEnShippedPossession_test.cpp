@@ -145,5 +145,17 @@ TEST_F(ShippedPossession, VerbSuffixesKeepTheVerbReadingOfAHomonym) {
   });
 }
 
+// Possessed nouns of one owner joined by "və" before "var" are the things the owner
+// has, each with its number or article, with or without the genitive.
+TEST_F(ShippedPossession, CoordinatedThingsHad) {
+  expectTranslations({
+      {"Mənim qardaşım və bacım var.", "I have a brother and a sister."},
+      {"Bizim üç oğlumuz və iki qızımız var.", "We have three sons and two girls."},
+      {"Onun maşını və evi var.", "He has a car and a house."},
+      {"Anarın iti və pişiyi var.", "Anar has a dog and a cat."},
+      {"Mənim bir qardaşım var.", "I have a brother."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
