@@ -26,9 +26,6 @@ struct Waiting {
 // Source sentence -> what it gives today and what it waits for.
 const std::map<std::string, Waiting>& waitingSentences() {
   static const std::map<std::string, Waiting> waiting = {
-      {"Onun maşını evin qarşısındadır.",
-       {"It is in front of the house his car.",
-        "a place postposition with the copula after a possessed subject is read as \"it is\""}},
   };
   return waiting;
 }

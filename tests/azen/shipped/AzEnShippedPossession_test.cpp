@@ -157,5 +157,14 @@ TEST_F(ShippedPossession, CoordinatedThingsHad) {
   });
 }
 
+// A noun whose third-person possessive found its owner is the subject of a predicate.
+TEST_F(ShippedPossession, ANounOfAKnownOwnerIsTheSubject) {
+  expectTranslations({
+      {"Onların evi böyükdür.", "Their house is big."},
+      {"Onun kitabı haradadır?", "Where is his book?"},
+      {"Onun maşını məktəbin yanındadır.", "His car is beside the school."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
