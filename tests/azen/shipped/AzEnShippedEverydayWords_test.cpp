@@ -78,6 +78,10 @@ TEST_F(ShippedEverydayWords, EverydayWordFormsFindStemEnglishAndCodes) {
 
 TEST_F(ShippedEverydayWords, EverydaySentencesReadTheirWords) {
   expectTranslations({
+      {"O, alma soyur.", "He peels an apple."},
+      {"Uşaq qusdu.", "The child vomited."},
+      {"Bu yubka çox qəşəngdir.", "This skirt is very pretty."},
+      {"O, gözlərini yumdu.", "He closed his eyes."},
       {"Yağış yağır.", "It rains."},
       {"Sabah yağış yağacaq.", "It will rain tomorrow."},
       {"Dünən yağış yağdı.", "It rained yesterday."},
