@@ -553,6 +553,13 @@ def verb_chains():
     # The negative aorist of the first persons: -maram, -marıq.
     chains.append((["mAr", "Am"], NEGATION + AORIST + PERSON["1s"]))
     chains.append((["mAr", "IK"], NEGATION + AORIST + PERSON["1p"]))
+    # The spoken forms: -acam for -acağam (gedəcəm), -sız for -sınız (yaşayırsız).
+    for b, c in (("(y)AcA", FUTURE), ("mAyAcA", NEGATION + FUTURE)):
+        chains.append(([b, "m"], c + PERSON["1s"]))
+    for b, c in (("(y)Ir", PRESENT), ("mIr", NEGATION + PRESENT), ("(y)AcAK", FUTURE),
+                 ("mAyAcAK", NEGATION + FUTURE), ("mIş", PERFECT), ("mAmIş", NEGATION + PERFECT)):
+        chains.append(([b, "sIz"], c + PERSON["2p"]))
+        chains.append(([b, "sIz", "mI"], c + PERSON["2p"] + QUESTION))
     # Tenses in the past: -ırdı, -mışdı, -acaqdı.
     for base, neg, code in (("(y)Ir", "mIr", PRESENT), ("mIş", "mAmIş", PERFECT),
                             ("(y)AcAK", "mAyAcAK", FUTURE)):

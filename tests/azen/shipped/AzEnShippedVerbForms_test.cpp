@@ -65,5 +65,15 @@ TEST_F(ShippedVerbForms, PersonEndingIsTheSubjectBeforeANoun) {
   });
 }
 
+// The spoken forms of the first person's future (-acam) and of "siz" (-sız).
+TEST_F(ShippedVerbForms, SpokenPersonEndings) {
+  expectTranslations({
+      {"Mən sabah gedəcəm.", "I will go tomorrow."},
+      {"Mən gəlməyəcəm.", "I will not come."},
+      {"Siz burada yaşayırsız?", "Do you live here?"},
+      {"Siz gələcəksiz?", "Will you come?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
