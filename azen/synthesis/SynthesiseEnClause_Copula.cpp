@@ -122,12 +122,12 @@ void ClauseSynthesis::nominalPredicateOrder() {
     std::u16string_view after;
     std::u16string question(firstWord(tail, after));
     // "how old", "how long": the adjective goes with the question word.
-    std::u16string_view rest;
-    const std::u16string_view degree = firstWord(after, rest);
+    std::u16string_view afterDegree;
+    const std::u16string_view degree = firstWord(after, afterDegree);
     if (question == u"how" && isHowDegree(degree)) {
       question += u' ';
       question += degree;
-      after = rest;
+      after = afterDegree;
     }
     predicateText = joined({question, be, negation, subject, trimmed(after)});
   } else {
