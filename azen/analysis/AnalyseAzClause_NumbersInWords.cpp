@@ -13,7 +13,8 @@ namespace azen::passes {
 namespace {
 
 bool isNumber(const ClauseView& c, int i) { return c.codes(i) == codes::kNumberClass; }
-bool wordIn(const ClauseView& c, int i, const lists::WordList& list) { return list.has(c.word(i)); }
+// Compared in small letters: the word may open the sentence ("Həftədə üç dəfə ...").
+bool wordIn(const ClauseView& c, int i, const lists::WordList& list) { return list.has(AzEnLowerCase(c.word(i))); }
 
 std::string thousandWord() { return std::string(lists::ThousandWord.entry()); }
 std::string hundredWord() { return std::string(lists::HundredWord.entry()); }

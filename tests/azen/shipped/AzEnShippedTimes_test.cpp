@@ -69,5 +69,14 @@ TEST_F(ShippedTimes, ADayOfAMonthAndAYearInDigits) {
   });
 }
 
+// A frequency that opens the sentence, with its period written with a capital.
+TEST_F(ShippedTimes, AFrequencyOpeningTheSentence) {
+  expectTranslations({
+      {"Ayda bir dəfə görüşürük.", "We meet once a month."},
+      {"Həftədə iki dəfə üzürəm.", "I swim twice a week."},
+      {"İldə bir dəfə gəlir.", "He comes once a year."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
