@@ -128,7 +128,7 @@ void ClauseSynthesis::goalDatives() {
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
   // A verb phrase is found by its first word ("zəng etdim").
   const std::string form = NarrowView(order ? words[last] : predicateForm);
-  const std::string head = Cp1251LowerCase(form.substr(0, form.find(' ')));
+  const std::string head = AzEnLowerCase(form.substr(0, form.find(' ')));
   const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) ||
                             (head.size() < form.size() && inList(head, wd::kDativeObjectVerbStems.view()));
   if (preposition.empty() && !addressed && !objectDative) return;

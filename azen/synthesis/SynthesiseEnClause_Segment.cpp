@@ -41,7 +41,7 @@ void ClauseSynthesis::joinCodeSeparators() {
 
 void ClauseSynthesis::takeLeadWords() {
   for (int w = first; w <= last; ++w) {
-    if (codes[w] != c::kInsertedAnd && !inList(NarrowView(words[w]), wd::kLeadWords.view()))
+    if (codes[w] != c::kInsertedAnd && !inList(AzEnLowerCase(NarrowView(words[w])), wd::kLeadWords.view()))
       continue;
     State.LeadText = en[w] + u" " + State.LeadText;
     removeWord(w);

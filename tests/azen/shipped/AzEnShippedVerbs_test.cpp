@@ -210,5 +210,14 @@ TEST_F(ShippedVerbs, TooAfterAPronounSubject) {
   });
 }
 
+// A word of opinion leads its clause, with a verb as with the copula.
+TEST_F(ShippedVerbs, AnOpinionLeadsItsClause) {
+  expectTranslations({
+      {"Məncə, o gəlməyəcək.", "I think he will not come."},
+      {"Fikrimcə, bu kitab maraqlıdır.", "I think this book is interesting."},
+      {"Amma o gəlmədi.", "But he did not come."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
