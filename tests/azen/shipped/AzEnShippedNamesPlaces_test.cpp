@@ -80,6 +80,11 @@ TEST_F(ShippedNamesPlaces, NamesAndPlacesInSentences) {
       {"Mən almanam.", "I am German."},
       {"Avropa böyükdür.", "Europe is big."},
       {"O, rusca danışır.", "He speaks Russian."},
+      // Where one comes from: the ablative with the copula.
+      {"Mən Türkiyədənəm.", "I am from Turkey."},
+      {"Biz Almaniyadanıq.", "We are from Germany."},
+      {"Sən Bakıdansan?", "Are you from Baku?"},
+      {"O, kənddən idi.", "He was from the village."},
   });
 }
 
