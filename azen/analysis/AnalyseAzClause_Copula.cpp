@@ -221,6 +221,15 @@ void dayAsSubject(ClauseView& c, int p) {
     }
 }
 
+// "Adın nədir?" What is your name?: a noun in -(n)ın alone before a question predicate
+// is no genitive (nothing follows to own) but "your".
+void yourBeforeQuestion(ClauseView& c, int p) {
+  if (p != 2 || c.codes(1) != std::string(k::kNounClass) + std::string(k::kGenitive) ||
+      !inList(wd::kQuestionPredicateStems.view(), lowered(c.stem(p))))
+    return;
+  c.setCodes(1, std::string(k::kNounClass) + std::string(k::kCode087));
+}
+
 }  // namespace
 
 // The predicate that ends its clause keeps a noun, pronoun, adjective or number
@@ -231,6 +240,7 @@ void predicateReadings(ClauseView& c) {
   const int p = c.n();
   if (p >= 1) possessivePronounPredicate(c, p);
   dayAsSubject(c, p);
+  yourBeforeQuestion(c, p);
   if (p < 1 || !isPredicateWord(c, p) || c.mark(p).empty() ||
       !inList(k::kPredicateReadingClasses, classOf(c.codes(p))))
     return;

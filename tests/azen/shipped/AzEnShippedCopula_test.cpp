@@ -188,5 +188,14 @@ TEST_F(ShippedCopula, ADayWordBeforeANounPredicateIsItsSubject) {
   });
 }
 
+// A noun in -(n)ın alone before a question predicate is "your", not a genitive.
+TEST_F(ShippedCopula, YourBeforeAQuestionPredicate) {
+  expectTranslations({
+      {"Adın nədir?", "What is your name?"},
+      {"Maşının haradadır?", "Where is your car?"},
+      {"Onun adı nədir?", "What is his name?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
