@@ -46,7 +46,7 @@ bool isQuestionWord(std::u16string_view text) {
 
 // The adjectives that "how" asks the degree of ("how old are you").
 bool isHowDegree(std::u16string_view word) {
-  for (const std::u16string_view d : {u"old", u"long", u"far", u"tall", u"often"})
+  for (const std::u16string_view d : {u"old", u"long", u"far", u"tall", u"often", u"much"})
     if (word == d) return true;
   return false;
 }

@@ -188,12 +188,15 @@ TEST_F(ShippedCopula, ADayWordBeforeANounPredicateIsItsSubject) {
   });
 }
 
-// A noun in -(n)ın alone before a question predicate is "your", not a genitive.
-TEST_F(ShippedCopula, YourBeforeAQuestionPredicate) {
+// A noun in -(n)ın alone before a question predicate is "your", not a genitive; the
+// question word with its degree leads ("how much").
+TEST_F(ShippedCopula, QuestionPredicatesAboutWhatOneHas) {
   expectTranslations({
       {"Adın nədir?", "What is your name?"},
       {"Maşının haradadır?", "Where is your car?"},
       {"Onun adı nədir?", "What is his name?"},
+      // "neçəyə" asks the price.
+      {"Bu kitab neçəyədir?", "How much is this book?"},
   });
 }
 
