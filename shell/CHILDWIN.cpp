@@ -305,11 +305,14 @@ bool shell::TfmMDIChild::keyPressed(QKeyEvent* event) {
   // Ctrl with the plus/equals or minus key zooms. Ctrl with the keypad's plus and
   // minus are the zoom commands' own keys; when the window system hands them to the
   // editor rather than to the menu, they zoom as well and never type "+" or "-".
+  // "+" is a shifted "=" on some layouts, so Shift may be held with it.
   const bool mainKeys = event->modifiers() == Qt::ControlModifier;
+  const bool shiftedKeys = event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
   const bool padKeys = event->modifiers() == (Qt::ControlModifier | Qt::KeypadModifier);
   const int key = event->key();
   int step = 0;
-  if ((mainKeys && key == Qt::Key_Equal) || ((mainKeys || padKeys) && key == Qt::Key_Plus))
+  if (((mainKeys || shiftedKeys) && key == Qt::Key_Equal) ||
+      ((mainKeys || shiftedKeys || padKeys) && key == Qt::Key_Plus))
     step = 1;
   if ((mainKeys || padKeys) && key == Qt::Key_Minus) step = -1;
   if (fmVaronelMain) {

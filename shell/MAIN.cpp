@@ -25,12 +25,15 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -228,6 +231,18 @@ QIcon standardIcon(QStyle::StandardPixmap pixmap) {
   return QApplication::style()->standardIcon(pixmap);
 }
 
+// The menu bar's own style: Alt pressed and let go alone takes the keyboard to the
+// bar, whose arrows then walk the menus. Qt's Fusion style, the one used where no
+// desktop sets another, leaves Alt alone.
+class MenuBarStyle : public QProxyStyle {
+public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
 }  // namespace
 }  // namespace shell
 
@@ -398,18 +413,24 @@ void shell::TfmVaronelMain::createViewActions() {
   actHorDiv = newAction(this, "actHorDiv", QStringLiteral("Üfüqi bölünmə"),
                         QStringLiteral("Üfüqi bölünmə|Orijinal və tərcüməni üfüqi xətlə ayırır"),
                         {}, [this] { actHorDivExecute(); });
-  // The zoom keys are those of the numeric pad; Ctrl with the =/+ and - keys of the
-  // main block reaches the editors' own gestures.
+  // The menu names the keys of the numeric pad. Ctrl++ of the main block (which the
+  // hints name) zooms as well, wherever the keyboard is: "+" is a shifted "=" on
+  // some layouts and a key of its own on others, so each form is a key of the command.
   actZoomIn = newAction(
       this, "actZoomIn", QStringLiteral("Miqyası böyüt"),
       QStringLiteral("Miqyası böyüt (Ctrl++)|Mətnin miqyasını böyüdür"),
       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
       [this] { actZoomInExecute(); });
+  actZoomIn->setShortcuts(
+      {actZoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)});
   actZoomOut = newAction(
       this, "actZoomOut", QStringLiteral("Miqyası kiçilt"),
       QStringLiteral("Miqyası kiçilt (Ctrl+-)|Mətnin miqyasını kiçildir"),
       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)),
       [this] { actZoomOutExecute(); });
+  actZoomOut->setShortcuts({actZoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus)});
   auto toggle = [this](const char* name, const QString& caption, const QString& hint, auto show) {
     auto* a = new QAction(caption, this);
     a->setObjectName(QLatin1String(name));
@@ -534,12 +555,31 @@ void shell::TfmVaronelMain::createMenus() {
   pmEditor->addSeparator();
   pmEditor->addAction(EditSelectAll1);
 
+  // Alt alone and F10 take the keyboard to the menu bar; the arrows walk it, Enter or
+  // Down opens a menu and Esc gives the keyboard back.
+  auto* barStyle = new MenuBarStyle;
+  barStyle->setParent(menuBar());
+  menuBar()->setStyle(barStyle);
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this, &TfmVaronelMain::enterMenuBar);
+
   pmTab = new QMenu(this);
   pmTab->addActions({actFileClose, actFileCloseAll});
   pmTab->addSeparator();
   pmTab->addAction(actFileSave);
   pmTab->addSeparator();
   pmTab->addAction(actTranslate);
+}
+
+void shell::TfmVaronelMain::enterMenuBar() {
+  // The bar goes into its keyboard mode as after a tap of Alt: the press reaches it
+  // through the window, where it watches for Alt, and the release switches the mode.
+  // The events carry the modifiers held before the key, as the window system sends
+  // them (a key event of Alt itself reads them with Alt switched).
+  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(this, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(this, &release);
 }
 
 void shell::TfmVaronelMain::fillWindowMenu() {

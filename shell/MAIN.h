@@ -144,6 +144,8 @@ public:
   void clPickerChange();
   void TabCtrlChange();
   void tmSpeechTimer();
+  // Takes the keyboard to the menu bar, as Alt alone does (F10).
+  void enterMenuBar();
 
   // A message handed over by a second start. While a translation runs it waits, and
   // it is handled once the translation has finished.

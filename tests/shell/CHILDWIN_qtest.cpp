@@ -431,7 +431,8 @@ void DocumentWindowTest::wheelAndKeyGesturesZoom() {
   QCOMPARE(doc->GetZoomText(), QStringLiteral("75%"));
   QCOMPARE(editor->toPlainText(), QStringLiteral("Zoom."));  // the keys were consumed
   // The keys the menu shows, Ctrl with the keypad's plus and minus, zoom as well and
-  // type nothing, also when the menu's shortcut does not catch them first.
+  // type nothing, also when the menu's shortcut does not catch them first; so does
+  // Ctrl++ where "+" is a shifted "=".
   struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -441,7 +442,10 @@ void DocumentWindowTest::wheelAndKeyGesturesZoom() {
       {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "100%"},
       {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "125%"},
       {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "100%"},
-      {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "100%"},  // not a zoom key
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "125%"},
+      {Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, "150%"},
+      {Qt::Key_Plus, Qt::ControlModifier, "200%"},
+      {Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, "200%"},  // not a zoom key
   };
   for (const Key& k : kKeys) {
     QTest::keyClick(editor, k.key, k.modifiers);

@@ -11,6 +11,7 @@
 #include "shell/UnVrnSeslendirme.h"
 #include "shell/unFmRecommendations.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -30,6 +31,8 @@
 #include <QTreeView>
 #include <QMessageBox>
 #include <QListView>
+
+#include <functional>
 
 using namespace shell;
 using testing_shell::ShellServices;
@@ -68,6 +71,8 @@ private slots:
   void caretPanelFollowsTheDocumentInFront();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
   void menusCarryTheirCaptionsAndKeys();
+  void altAndF10WalkTheMenusFromTheKeyboard();
+  void ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs();
   void newDocumentTakesTheChosenDirectionOrNothing();
   void closeAllStartsWithTheLeastRecentlyUsedAndCancelKeepsTheRest();
   void exitWithCancelKeepsTheProgramRunning();
@@ -353,6 +358,84 @@ void MainWindowTest::menusCarryTheirCaptionsAndKeys() {
   QCOMPARE(w.main.actReplace->toolTip(),
            QStringLiteral("Əvəz et (Ctrl+H)|Verilmiş mətni axtarır və onu əvəz edir "));
   QCOMPARE(w.main.btTranslate->toolTip(), QStringLiteral("Tərcümə (F9)|Sənədi tərcümə edir"));
+}
+
+void MainWindowTest::altAndF10WalkTheMenusFromTheKeyboard() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  QMenuBar* bar = w.main.menuBar();
+  const QList<QAction*> menus = bar->actions();
+  QTextEdit* editor = w.main.ActiveChild()->OriginalEditor();
+  // Alt pressed and let go alone, or F10.
+  const std::function<void()> kEntries[] = {
+      [editor] {
+        QTest::keyPress(editor, Qt::Key_Alt);
+        QTest::keyRelease(editor, Qt::Key_Alt);
+      },
+      [editor] { QTest::keyClick(editor, Qt::Key_F10); },
+  };
+  for (const auto& enter : kEntries) {
+    editor->setFocus();
+    QVERIFY(!bar->activeAction());
+    enter();
+    QCOMPARE(bar->activeAction(), menus.at(0));
+    QCOMPARE(QApplication::focusWidget(), bar);
+    // The arrows walk the bar, round its end too.
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), menus.at(1));
+    QTest::keyClick(bar, Qt::Key_Left);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(bar->activeAction(), menus.last());
+    QTest::keyClick(bar, Qt::Key_Right);
+    // Down opens "Fayl" and walks its entries; Esc closes it and leaves the bar.
+    QTest::keyClick(bar, Qt::Key_Down);
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(file);
+    QCOMPARE(file, menus.at(0)->menu());
+    QTest::keyClick(file, Qt::Key_Down);
+    QCOMPARE(file->activeAction(), w.main.actFileOpen);
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!bar->activeAction());
+  }
+  // The captions are the menus' own, without access letters.
+  for (QAction* menu : menus) QVERIFY2(!menu->text().contains(u'&'), qPrintable(menu->text()));
+}
+
+void MainWindowTest::ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  TfmMDIChild* doc = w.main.ActiveChild();
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* zoom;
+  };
+  const Key kKeys[] = {
+      {Qt::Key_Plus, Qt::ControlModifier, "125%"},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "150%"},  // "+" over "="
+      {Qt::Key_Equal, Qt::ControlModifier, "200%"},
+      {Qt::Key_Minus, Qt::ControlModifier, "150%"},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "200%"},
+      {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "150%"},
+  };
+  // From the editor and from a tool that has the keyboard.
+  for (QWidget* focus : {static_cast<QWidget*>(doc->OriginalEditor()),
+                         static_cast<QWidget*>(w.main.cbZoom)}) {
+    w.main.cbZoom->setCurrentText(QStringLiteral("100%"));
+    w.main.cbZoomChange();
+    for (const Key& k : kKeys) {
+      focus->setFocus();
+      QTest::keyClick(focus, k.key, k.modifiers);
+      QVERIFY2(doc->GetZoomText() == QLatin1String(k.zoom),
+               qPrintable(QKeySequence(k.key | k.modifiers).toString() + u' ' +
+                          doc->GetZoomText()));
+    }
+  }
+  QVERIFY(doc->OriginalEditor()->toPlainText().isEmpty());
 }
 
 void MainWindowTest::newDocumentTakesTheChosenDirectionOrNothing() {
