@@ -138,6 +138,7 @@ bool shell::TfmMDIChild::LoadDocument(const QString& path) {
   // A damaged direction byte would leave the document with no engine at all.
   Direction = isKnownDirection(header.direction()) ? header.direction() : kDefaultDirection;
   FilePath = path;
+  sourceFile_.clear();
   Title = documentTitleOf(path);
   UpdateCaption();
   frText->SetModified(false);

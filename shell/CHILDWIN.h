@@ -49,6 +49,13 @@ public:
   void SetTitle(const QString& title) { Title = title; }
   QString GetFilePath() const { return FilePath; }
   bool GetHasFile() const { return HasFile; }
+  // The text or RTF file the source side was opened from; empty when none. The
+  // file stays the user's: it never becomes the document's file.
+  QString sourceFile() const { return sourceFile_; }
+  void setSourceFile(const QString& path) { sourceFile_ = path; }
+  // The file the document lives in or came from, whose folder the file dialogs
+  // show: its document file, else its source file; empty for a new document.
+  QString folderFile() const { return HasFile ? FilePath : sourceFile_; }
   // Title + " (" + the direction's name + ")".
   void UpdateCaption();
 
@@ -109,6 +116,7 @@ private:
   QString Title;
   QString FilePath;
   bool HasFile = false;
+  QString sourceFile_;
   QTextEdit* focusedEditor_ = nullptr;
   bool stopped_ = false;
 };

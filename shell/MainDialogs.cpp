@@ -1,14 +1,17 @@
 #include "shell/MainDialogs.h"
 
 #include "shell/MainWindowServices.h"
+#include "shell/UnVrnAction.h"
 #include "shell/UnVrnMessages.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSettings>
 #include <QTranslator>
 #include <QUrl>
 
@@ -194,7 +197,8 @@ void giveLabelsTheirControls(QFileDialog& dialog) {
 }  // namespace shell
 
 std::unique_ptr<QFileDialog> shell::newFileDialog(QWidget* parent, bool forSave,
-                                                  const QString& filter, const QString& fileName) {
+                                                  const QString& filter, const QString& folder,
+                                                  const QString& fileName) {
   installDialogTexts();
   auto dialog = std::make_unique<QFileDialog>(
       parent, forSave ? QStringLiteral("Yadda Saxla") : QStringLiteral("Aç"));
@@ -231,8 +235,24 @@ std::unique_ptr<QFileDialog> shell::newFileDialog(QWidget* parent, bool forSave,
   dialog->setLabelText(QFileDialog::FileName, QStringLiteral("&Fayl adı:"));
   dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("&Qovluq:"));
   giveLabelsTheirControls(*dialog);
+  if (!folder.isEmpty()) dialog->setDirectory(folder);
   if (!fileName.isEmpty()) dialog->selectFile(fileName);
   return dialog;
+}
+
+QString shell::dialogFolder(const QString& documentPath) {
+  if (!documentPath.isEmpty()) {
+    const QFileInfo document(documentPath);
+    if (document.absoluteDir().exists()) return document.absolutePath();
+  }
+  const QString last = newSettings()->value(QStringLiteral("LastFolder")).toString();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  return QDir::homePath();
+}
+
+void shell::rememberDialogFolder(const QString& chosenPath) {
+  if (chosenPath.isEmpty()) return;
+  newSettings()->setValue(QStringLiteral("LastFolder"), QFileInfo(chosenPath).absolutePath());
 }
 
 bool shell::mayReplaceFile(const QString& path) {
@@ -256,19 +276,23 @@ QString runFileDialog(QFileDialog& dialog) {
 
 shell::MainDialogs::~MainDialogs() = default;
 
-QString shell::MainDialogs::openFileName(QWidget* parent) {
-  return runFileDialog(*newFileDialog(parent, false, openSaveFilter(), {}));
+QString shell::MainDialogs::openFileName(QWidget* parent, const QString& folder) {
+  return runFileDialog(*newFileDialog(parent, false, openSaveFilter(), folder, {}));
 }
 
-shell::SaveChoice shell::MainDialogs::saveFileName(QWidget* parent, const QString& filter,
+shell::SaveChoice shell::MainDialogs::saveFileName(QWidget* parent, const QString& title,
+                                                  const QString& filter, const QString& folder,
                                                   const QString& fileName) {
-  const auto dialog = newFileDialog(parent, true, filter, fileName);
+  const auto dialog = newFileDialog(parent, true, filter, folder, fileName);
+  dialog->setWindowTitle(title);
   const QString path = runFileDialog(*dialog);
   const qsizetype chosen = qtNameFilters(filter).indexOf(dialog->selectedNameFilter());
   const QStringList extensions = filterExtensions(filter);
   return {path, chosen >= 0 ? extensions[chosen] : extensions.value(0)};
 }
 
-int shell::MainDialogs::chooseDirection() { return showDirectionWindow(); }
+int shell::MainDialogs::chooseDirection(const QString& fileName, int preselected) {
+  return showDirectionWindow(fileName, preselected);
+}
 
 bool shell::MainDialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }

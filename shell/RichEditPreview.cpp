@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -105,8 +106,10 @@ QPixmap sheetsPicture(const std::vector<int>& numbers) {
 // The program's own save dialog, in Azerbaijani, with the program's one question
 // about an existing file.
 QString askForPdfFile(QWidget* parent, const QString& suggested) {
-  const auto dialog =
-      newFileDialog(parent, true, QStringLiteral("PDF faylları (*.pdf)|*.pdf"), suggested);
+  const QFileInfo proposed(suggested);
+  const auto dialog = newFileDialog(parent, true, QStringLiteral("PDF faylları (*.pdf)|*.pdf"),
+                                    proposed.isAbsolute() ? proposed.absolutePath() : QString(),
+                                    proposed.fileName());
   dialog->setWindowTitle(QStringLiteral("Çap"));
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
   const QString pdf = QStringLiteral("pdf");

@@ -918,19 +918,40 @@ bool isPlainText(QStringView text) {
   return true;
 }
 
-void TfrText::LoadOriginalFromFile(const QString& fileName) {
+SourceFile readSourceFile(const QString& fileName) {
   const QByteArray bytes = readWholeFile(fileName);
   const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  SourceFile file;
   if (platform::rtf::looksLikeRtf(view)) {
-    platform::setRtfModel(*reOriginal->document(), platform::rtf::readRtf(view));
-    return;
+    file.isRtf = true;
+    file.rtf = platform::rtf::readRtf(view);
+    return file;
   }
   // Whatever its name, a file that is neither RTF nor text (a picture, a program, a
   // packed file) is refused rather than shown as a screen of stray characters.
-  const QString text = decodePlainText(bytes);
-  if (!isPlainText(text))
+  file.text = decodePlainText(bytes);
+  if (!isPlainText(file.text))
     throw std::runtime_error(fileName.toStdString() + ": neither RTF nor text");
-  reOriginal->setPlainText(text);
+  return file;
+}
+
+QString SourceFile::plainText() const {
+  if (!isRtf) return text;
+  QString all;
+  for (const platform::rtf::Paragraph& p : rtf.paragraphs) {
+    if (!all.isEmpty()) all += u'\n';
+    all += QString::fromStdU16String(p.text());
+  }
+  return all;
+}
+
+void TfrText::LoadOriginalFromFile(const QString& fileName) { SetOriginal(readSourceFile(fileName)); }
+
+void TfrText::SetOriginal(const SourceFile& file) {
+  if (file.isRtf)
+    platform::setRtfModel(*reOriginal->document(), file.rtf);
+  else
+    reOriginal->setPlainText(file.text);
 }
 
 void TfrText::SaveOriginalToFile(const QString& fileName) { saveSide(reOriginal, fileName); }

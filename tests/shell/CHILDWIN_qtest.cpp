@@ -312,8 +312,8 @@ void DocumentWindowTest::documentIsSavedClosedAndReopenedWithBothSidesAndTheMap(
   w.dialogs->saveNames = {path};
   w.main.actFileSave->trigger();
   QCOMPARE(w.dialogs->saveDialogs.size(), std::size_t{1});
-  QCOMPARE(w.dialogs->saveDialogs[0].first, QStringLiteral("Varonel sənədləri (*.vrd)|*.vrd"));
-  QCOMPARE(w.dialogs->saveDialogs[0].second, QStringLiteral("Sənəd1.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs[0].filter, QStringLiteral("Varonel sənədləri (*.vrd)|*.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs[0].fileName, QStringLiteral("Sənəd1.vrd"));
   QVERIFY(doc->GetHasFile());
   QCOMPARE(doc->GetFilePath(), path);
   QCOMPARE(doc->windowTitle(), QStringLiteral("məktub.vrd (Türk-Azərbaycan)"));

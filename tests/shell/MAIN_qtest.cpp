@@ -79,6 +79,10 @@ private slots:
   void exitWithYesSavesTheDocumentNamedInTheQuestion();
   void openingComparesWholePaths();
   void openingATextFileFillsTheEmptyActiveDocument();
+  void theFileIsReadBeforeItsDirectionIsAsked();
+  void lettersTellTheDirection();
+  void fileDialogsOpenInTheDocumentsFolder();
+  void eachSideIsSavedUnderItsOwnNameAndTitle();
   void savingOntoAnotherOpenDocumentIsRefused();
   void fontSizeRules();
   void hintsSplitInTwoLines();
@@ -217,16 +221,22 @@ void MainWindowTest::firstShowOpensATextParameter() {
   QTemporaryDir dir;
   const QString text = dir.filePath(QStringLiteral("qeyd.txt"));
   QVERIFY(writeFile(text, "Merhaba dunya."));
+  const QString damaged = dir.filePath(QStringLiteral("korlanmış.vrd"));
+  QVERIFY(writeFile(damaged, QByteArray("varonel").leftJustified(1806, '\0') + "\xff\xff\xff\xff"));
   struct Case {
     QString parameter;
     int direction;  // chosen in the direction window
     const char* caption;  // of the one document; null: none is left
     bool advice;
+    int boxes;
   };
+  // Only an open that ends silently (no direction chosen) ends the first show; one
+  // that fails has said so, and the advice window and the version check follow.
   const Case kCases[] = {
-      {text, 2, "qeyd.txt (Türk-Azərbaycan)", true},
-      {text, -1, nullptr, false},                               // no direction chosen
-      {dir.filePath(QStringLiteral("yox.txt")), 0, nullptr, false},  // no such file
+      {text, 2, "qeyd.txt (Türk-Azərbaycan)", true, 0},
+      {text, -1, nullptr, false, 0},                                // no direction chosen
+      {dir.filePath(QStringLiteral("yox.txt")), 0, nullptr, true, 1},  // no such file
+      {damaged, 0, nullptr, true, 1},
   };
   for (const Case& c : kCases) {
     Workbench w;
@@ -237,6 +247,7 @@ void MainWindowTest::firstShowOpensATextParameter() {
     w.main.show();
     fmRecommendations = nullptr;
     QCOMPARE(advice.isVisible(), c.advice);
+    QCOMPARE(int(w.boxTexts().size()), c.boxes);
     if (!c.caption) {
       QVERIFY(w.main.documents().empty());
       QVERIFY(!w.main.pnlTabs->isVisible());
@@ -266,6 +277,29 @@ void MainWindowTest::aSecondStartHandsOverTextFilesToo() {
   QCOMPARE(doc->windowTitle(), QStringLiteral("məktub.rtf (Azərbaycan-İngilis)"));
   QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("Salam."));
   QCOMPARE(w.main.cbDirection->currentIndex(), 1);
+
+  // The window comes up unless the open ended silently: a file that failed has
+  // shown its message, which the user should see.
+  struct Case {
+    QString path;
+    int direction;
+    bool restored;
+  };
+  const Case kCases[] = {
+      {dir.filePath(QStringLiteral("yox.txt")), 0, true},
+      {dir.filePath(QStringLiteral("yox.vrd")), 0, true},
+      {dir.filePath(QStringLiteral("məktub.rtf")), 0, false},  // open already
+      {dir.filePath(QStringLiteral("qeyd.docx")), -1, false},  // no direction chosen
+  };
+  QVERIFY(writeFile(dir.filePath(QStringLiteral("qeyd.docx")), "Plain after all."));
+  w.main.show();
+  for (const Case& c : kCases) {
+    w.main.setWindowState(Qt::WindowMinimized);
+    QVERIFY(w.main.isMinimized());
+    w.dialogs->direction = c.direction;
+    w.main.copyDataReceived(kCopyDataPath, pathCopyData(c.path));
+    QVERIFY2(w.main.isMinimized() != c.restored, qPrintable(c.path));
+  }
 }
 
 void MainWindowTest::aFailedOpenLeavesNothingBehind() {
@@ -485,10 +519,11 @@ void MainWindowTest::closeAllStartsWithTheLeastRecentlyUsedAndCancelKeepsTheRest
   w.services.answer = vrn::DialogResult::No;
   w.main.actFileCloseAll->trigger();
   QVERIFY(w.main.documents().empty());
-  // The unmodified third asked nothing.
+  // The question brought the second to the front, so it is now the most recently
+  // used: the first goes before it. The unmodified third asked nothing.
   QCOMPARE(w.boxTexts(), (QStringList{question.arg(QStringLiteral("Sənəd2")),
-                                      question.arg(QStringLiteral("Sənəd2")),
-                                      question.arg(QStringLiteral("Sənəd1"))}));
+                                      question.arg(QStringLiteral("Sənəd1")),
+                                      question.arg(QStringLiteral("Sənəd2"))}));
   QVERIFY(!w.main.pnlTabs->isVisible());
   QVERIFY(!w.main.actTranslate->isEnabled());
 }
@@ -520,12 +555,19 @@ void MainWindowTest::exitWithYesSavesTheDocumentNamedInTheQuestion() {
   // Yes to both; the second save dialog is cancelled, so the program stays.
   w.services.answer = vrn::DialogResult::Yes;
   w.dialogs->saveNames = {path};
+  // Each document asked about is the one in front while it is asked.
+  QStringList inFront;
+  w.services.dialogs.onShow = [&](const testsupport::ShownBox&) {
+    inFront << w.main.ActiveChild()->GetTitle();
+  };
   QVERIFY(!w.main.close());
+  w.services.dialogs.onShow = nullptr;
   const QString question =
       QStringLiteral("\"%1\" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
   QCOMPARE(w.boxTexts(), (QStringList{question.arg(QStringLiteral("Sənəd1")),
                                       question.arg(QStringLiteral("Sənəd2"))}));
-  QCOMPARE(w.dialogs->saveDialogs.front().second, QStringLiteral("Sənəd1.vrd"));
+  QCOMPARE(inFront, (QStringList{QStringLiteral("Sənəd1"), QStringLiteral("Sənəd2")}));
+  QCOMPARE(w.dialogs->saveDialogs.front().fileName, QStringLiteral("Sənəd1.vrd"));
   QCOMPARE(w.main.documents(), std::vector<TfmMDIChild*>{second});
   QCOMPARE(w.services.engines[0].unloads, 0);
   QVERIFY(w.main.OpenDocument(path));
@@ -583,15 +625,242 @@ void MainWindowTest::openingATextFileFillsTheEmptyActiveDocument() {
   QVERIFY(!empty->GetHasFile());
   QCOMPARE(w.main.TabCtrl->tabText(0), QStringLiteral("mətn.txt (Türk-Azərbaycan)"));
 
-  // Now the active document has text: a new one takes the file.
-  w.dialogs->openNames = {text};
+  // Now the active document has text: a new one takes another file.
+  const QString other = dir.filePath(QStringLiteral("başqa.txt"));
+  QVERIFY(writeFile(other, "Other text."));
+  w.dialogs->openNames = {other};
   w.main.actFileOpen->trigger();
   QCOMPARE(w.main.documents().size(), std::size_t{2});
-  QCOMPARE(w.main.ActiveChild()->GetTitle(), QStringLiteral("mətn.txt"));
+  TfmMDIChild* second = w.main.ActiveChild();
+  QCOMPARE(second->GetTitle(), QStringLiteral("başqa.txt"));
   // Saved as a document, it proposes the file's name as a document's.
   w.dialogs->saveNames.clear();
   w.main.actFileSave->trigger();
-  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("mətn.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("başqa.vrd"));
+
+  // The same file again (by another spelling of its path too) brings its document
+  // to the front and asks nothing, as a document file does.
+  const std::size_t asked = w.dialogs->directionsAsked.size();
+  w.dialogs->openNames = {dir.filePath(QStringLiteral("./mətn.txt"))};
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.main.documents().size(), std::size_t{2});
+  QCOMPARE(w.main.TabCtrl->count(), 2);
+  QCOMPARE(w.main.ActiveChild(), empty);
+  QCOMPARE(w.dialogs->directionsAsked.size(), asked);
+
+  // An empty document that has a file of its own takes a text file as well, and
+  // keeps its name and its file.
+  const QString saved = dir.filePath(QStringLiteral("boş.vrd"));
+  TfmMDIChild* withFile = w.newDocument(0);
+  QVERIFY(withFile->SaveDocument(saved));
+  w.dialogs->openNames = {dir.filePath(QStringLiteral("üçüncü.txt"))};
+  QVERIFY(writeFile(w.dialogs->openNames.first(), "Third."));
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.main.documents().size(), std::size_t{3});
+  QCOMPARE(withFile->OriginalEditor()->toPlainText(), QStringLiteral("Third."));
+  QCOMPARE(withFile->GetTitle(), QStringLiteral("boş.vrd"));
+  QCOMPARE(withFile->GetFilePath(), saved);
+}
+
+void MainWindowTest::theFileIsReadBeforeItsDirectionIsAsked() {
+  Workbench w;
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    int preselected;  // -1: no direction asked (the file failed)
+  };
+  const Case kCases[] = {
+      {"az.txt", "Mən hər gün kitab oxuyuram.", kDirectionAzEn},
+      {"tr.txt", "Bugün hava çok güzel, değil mi? Kuşlar uçuyor.", kDirectionTrAz},
+      {"en.txt", "I read a book every day.", kDirectionEnAz},
+      // "ə" decides, also beside the Turkish letters and in an RTF file.
+      {"az.rtf", "{\\rtf1\\ansi\\ansicpg1254 Ba\\u287?\\u305?r \\u601?lbətt\\par}", kDirectionAzEn},
+      {"tr.rtf", "{\\rtf1\\ansi Ka\\u287?\\u305?t\\par}", kDirectionTrAz},
+      {"bad.rtf", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), -1},
+      {"missing.txt", QByteArray(), -1},
+  };
+  w.dialogs->direction = -1;  // the window is cancelled: nothing opens
+  for (const Case& c : kCases) {
+    w.dialogs->directionsAsked.clear();
+    w.services.boxes.clear();
+    const QString path = dir.filePath(QString::fromUtf8(c.name));
+    if (!c.bytes.isEmpty()) QVERIFY(writeFile(path, c.bytes));
+    w.dialogs->openNames = {path};
+    w.main.actFileOpen->trigger();
+    QVERIFY(w.main.documents().empty());
+    if (c.preselected < 0) {
+      QVERIFY2(w.dialogs->directionsAsked.empty(), c.name);
+      QVERIFY2(w.boxTexts() == QStringList{QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path)},
+               c.name);
+      continue;
+    }
+    QVERIFY2(w.boxTexts().isEmpty(), c.name);
+    QVERIFY2(w.dialogs->directionsAsked.size() == 1, c.name);
+    QVERIFY2(w.dialogs->directionsAsked[0].fileName == path, c.name);
+    QVERIFY2(w.dialogs->directionsAsked[0].preselected == c.preselected, c.name);
+  }
+  // A new document starts on the direction of the document in front, or the last
+  // choice when there is none.
+  w.dialogs->directionsAsked.clear();
+  w.dialogs->direction = kDirectionTrAz;
+  w.main.actFileNew->trigger();
+  w.main.actFileNew->trigger();
+  QCOMPARE(w.dialogs->directionsAsked.size(), std::size_t{2});
+  QCOMPARE(w.dialogs->directionsAsked[0].preselected, -1);
+  QCOMPARE(w.dialogs->directionsAsked[1].preselected, kDirectionTrAz);
+  QVERIFY(w.dialogs->directionsAsked[1].fileName.isEmpty());
+}
+
+void MainWindowTest::lettersTellTheDirection() {
+  struct Case {
+    const char16_t* text;
+    int direction;
+  };
+  constexpr Case kCases[] = {
+      {u"", kDirectionEnAz},
+      {u"Hello, world.", kDirectionEnAz},
+      {u"Çok güzel bir gün.", kDirectionEnAz},  // ç, ü, ö are both languages'
+      {u"Işık", kDirectionTrAz},
+      {u"ŞEHİR", kDirectionTrAz},
+      {u"dağ", kDirectionTrAz},
+      {u"Bağça və ağac", kDirectionAzEn},  // ə wins over ğ
+      {u"ƏLİ", kDirectionAzEn},
+  };
+  for (const Case& c : kCases)
+    QVERIFY2(directionOfLetters(c.text) == c.direction,
+             qPrintable(QString::fromUtf16(c.text)));
+}
+
+void MainWindowTest::fileDialogsOpenInTheDocumentsFolder() {
+  Workbench w;
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a")) &&
+          QDir(dir.path()).mkpath(QStringLiteral("b")));
+  const QString a = dir.filePath(QStringLiteral("a"));
+  const QString b = dir.filePath(QStringLiteral("b"));
+  // A folder kept from an earlier session that is gone now counts as none.
+  newSettings()->setValue("LastFolder", dir.filePath(QStringLiteral("silinib")));
+
+  // No document and no folder used yet: the home folder, never the program's.
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.dialogs->openFolders.last(), QDir::homePath());
+
+  // A text file opened from a: its document's dialogs show a.
+  const QString text = a + QStringLiteral("/qeyd.txt");
+  QVERIFY(writeFile(text, "Note."));
+  w.dialogs->openNames = {text};
+  w.main.actFileOpen->trigger();
+  TfmMDIChild* imported = w.main.ActiveChild();
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.dialogs->openFolders.last(), a);
+  w.main.actFileSaveTranslation->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.back().folder, a);
+
+  // A new document has no folder: the last one used, kept in the settings.
+  TfmMDIChild* fresh = w.newDocument(0, QStringLiteral("Fresh."));
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.dialogs->openFolders.last(), a);
+  QCOMPARE(newSettings()->value("LastFolder").toString(), a);
+
+  // Saved into b, the document's dialogs show b; Save As proposes the name the
+  // dialog had last.
+  w.dialogs->saveNames = {b + QStringLiteral("/təzə.vrd")};
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(w.dialogs->saveDialogs.back().folder, a);
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("Sənəd1.vrd"));
+  QCOMPARE(fresh->GetFilePath(), b + QStringLiteral("/təzə.vrd"));
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(w.dialogs->saveDialogs.back().folder, b);
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("təzə.vrd"));
+  // Ctrl+S of a document with a file asks nothing, and the dialog's name becomes
+  // the document's; a side's save sets the side's own.
+  for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+    if (sub->widget() == imported) w.main.mdiArea->setActiveSubWindow(sub);
+  w.main.actFileSaveOriginal->trigger();
+  for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+    if (sub->widget() == fresh) w.main.mdiArea->setActiveSubWindow(sub);
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("qeyd - Orijinal.rtf"));
+  const std::size_t shown = w.dialogs->saveDialogs.size();
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(w.dialogs->saveDialogs.size(), shown);
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("təzə.vrd"));
+}
+
+void MainWindowTest::eachSideIsSavedUnderItsOwnNameAndTitle() {
+  struct NameCase {
+    const char* title;
+    bool original;
+    const char* sourceFile;
+    const char* proposed;
+  };
+  // The proposal never names the file the source came from, in either kind.
+  const NameCase kNames[] = {
+      {"Sənəd1", true, "", "Sənəd1 - Orijinal.rtf"},
+      {"Sənəd1", false, "", "Sənəd1 - Tərcümə.rtf"},
+      {"qeyd.txt", false, "/d/qeyd.txt", "qeyd - Tərcümə.rtf"},
+      {"hesabat.VRD", true, "", "hesabat - Orijinal.rtf"},
+      {"x.vrd", true, "/d/x - Orijinal.txt", "x - Orijinal (2).rtf"},
+      {"x.vrd", true, "/d/X - ORİJİNAL.rtf", "x - Orijinal (2).rtf"},
+      {"a.rtf", false, "/d/a - Tərcümə.txt", "a - Tərcümə (2).rtf"},
+  };
+  for (const NameCase& c : kNames)
+    QVERIFY2(sideFileName(QString::fromUtf8(c.title), c.original, QString::fromUtf8(c.sourceFile)) ==
+                 QString::fromUtf8(c.proposed),
+             c.proposed);
+
+  Workbench w;
+  QTemporaryDir dir;
+  const QString source = dir.filePath(QStringLiteral("məktub.txt"));
+  QVERIFY(writeFile(source, "Dear Peter."));
+  w.dialogs->openNames = {source};
+  w.main.actFileOpen->trigger();
+  TfmMDIChild* doc = w.main.ActiveChild();
+  doc->frText->SetTranslationText(QStringLiteral("Hörmətli Peter."));
+  struct Side {
+    QAction* command;
+    const char* title;
+    const char* name;
+    const char* text;
+  };
+  const Side kSides[] = {
+      {w.main.actFileSaveOriginal, "Orijinalı yadda saxla", "məktub - Orijinal.rtf", "Dear Peter."},
+      {w.main.actFileSaveTranslation, "Tərcüməni yadda saxla", "məktub - Tərcümə.rtf",
+       "Hörmətli Peter."},
+  };
+  for (const Side& side : kSides) {
+    // The proposed name is taken: "Xeyr" to the question shows the dialog again,
+    // where it was, and the second name chosen is written.
+    const QString taken = dir.filePath(QString::fromUtf8(side.name));
+    QVERIFY(writeFile(taken, "keep"));
+    const QString chosen = dir.filePath(QStringLiteral("başqa.txt"));
+    w.services.answer = vrn::DialogResult::No;
+    w.services.boxes.clear();
+    w.dialogs->saveDialogs.clear();
+    w.dialogs->saveNames = {taken, chosen};
+    w.dialogs->saveExtensions = {QStringLiteral("rtf"), QStringLiteral("txt")};
+    QFile::remove(chosen);
+    side.command->trigger();
+    QCOMPARE(w.dialogs->saveDialogs.size(), std::size_t{2});
+    for (const auto& shown : w.dialogs->saveDialogs) {
+      QCOMPARE(shown.title, QString::fromUtf8(side.title));
+      QCOMPARE(shown.folder, dir.path());
+      QCOMPARE(shown.fileName, QString::fromUtf8(side.name));
+    }
+    QCOMPARE(w.boxTexts().size(), 1);
+    QFile kept(taken);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep"));
+    QFile written(chosen);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), QString::fromUtf8(side.text));
+  }
+  // The source file is untouched.
+  QFile original(source);
+  QVERIFY(original.open(QIODevice::ReadOnly));
+  QCOMPARE(original.readAll(), QByteArray("Dear Peter."));
 }
 
 void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
@@ -635,9 +904,9 @@ void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
   const QString side = dir.filePath(QStringLiteral("tərəf.txt"));
   w.dialogs->saveNames = {side};
   w.main.actFileSaveOriginal->trigger();
-  QCOMPARE(w.dialogs->saveDialogs.back().first,
+  QCOMPARE(w.dialogs->saveDialogs.back().filter,
            QStringLiteral("RTF formatlı fayllar (*.rtf)|*.rtf|Mətn faylları (*.txt)|*.txt"));
-  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("var.rtf"));
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("var - Orijinal.rtf"));
   QFile written(side);
   QVERIFY(written.open(QIODevice::ReadOnly));
   QCOMPARE(written.readAll(), QByteArray("Two."));
@@ -765,7 +1034,7 @@ void MainWindowTest::speechButtonFollowsTheSpeaking() {
 }
 
 void MainWindowTest::fileDialogsSpeakAzerbaijani() {
-  const auto open = newFileDialog(nullptr, false, openSaveFilter(), {});
+  const auto open = newFileDialog(nullptr, false, openSaveFilter(), {}, {});
   QCOMPARE(open->windowTitle(), QStringLiteral("Aç"));
   QCOMPARE(open->defaultSuffix(), QStringLiteral("rtf"));
   QCOMPARE(open->labelText(QFileDialog::Accept), QStringLiteral("&Aç"));
@@ -777,7 +1046,7 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   QCOMPARE(open->nameFilters().size(), 4);
   QCOMPARE(open->nameFilters().last(),
            QStringLiteral("Bütün sənədlər (*.vrd*.txt,*.rtf) (*.vrd *.txt *.rtf)"));
-  const auto save = newFileDialog(nullptr, true, documentFilter(), QStringLiteral("Sənəd1"));
+  const auto save = newFileDialog(nullptr, true, documentFilter(), {}, QStringLiteral("Sənəd1"));
   QCOMPARE(save->windowTitle(), QStringLiteral("Yadda Saxla"));
   QCOMPARE(save->defaultSuffix(), QStringLiteral("vrd"));
   QCOMPARE(save->labelText(QFileDialog::Accept), QStringLiteral("&Saxla"));
@@ -823,7 +1092,7 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
   // A side's dialog adds the extension of the filter chosen, and the proposed name
   // follows the filter.
-  const auto side = newFileDialog(nullptr, true, sideFilter(), QStringLiteral("məktub.rtf"));
+  const auto side = newFileDialog(nullptr, true, sideFilter(), {}, QStringLiteral("məktub.rtf"));
   QCOMPARE(side->defaultSuffix(), QStringLiteral("rtf"));
   side->selectNameFilter(side->nameFilters().at(1));
   emit side->filterSelected(side->nameFilters().at(1));
@@ -874,7 +1143,7 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
   // A new document proposes its name as a document file.
   w.dialogs->saveNames = {dir.filePath(QStringLiteral("məktub"))};
   QVERIFY(w.main.actFileSaveExecute());
-  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("Sənəd1.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("Sənəd1.vrd"));
   QCOMPARE(doc->GetFilePath(), document);
   const QByteArray saved = [&] {
     QFile f(document);
@@ -899,7 +1168,7 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
     w.dialogs->saveNames = {dir.filePath(QString::fromUtf8(c.typed))};
     w.dialogs->saveExtensions = {QLatin1String(c.extension)};
     w.main.actFileSaveOriginal->trigger();
-    QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("məktub.rtf"));
+    QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("məktub - Orijinal.rtf"));
     QFile f(dir.filePath(QString::fromUtf8(c.written)));
     QVERIFY2(f.open(QIODevice::ReadOnly), c.written);
     QVERIFY2(f.readAll().startsWith(c.begins), c.written);

@@ -26,19 +26,36 @@
 
 namespace testing_shell {
 
+// What a save dialog was shown with.
+struct SaveDialogShown {
+  QString title, filter, folder, fileName;
+};
+
+// What the direction window was asked with.
+struct DirectionAsked {
+  QString fileName;
+  int preselected;
+};
+
 // Answers the dialogs from lists; an empty list answers "cancelled".
 class ScriptedDialogs : public shell::MainDialogs {
 public:
-  QString openFileName(QWidget*) override { return take(openNames); }
+  QString openFileName(QWidget*, const QString& folder) override {
+    openFolders << folder;
+    return take(openNames);
+  }
   // The filter chosen is the first unless `saveExtensions` names another.
-  shell::SaveChoice saveFileName(QWidget*, const QString& filter,
-                                 const QString& fileName) override {
-    saveDialogs.push_back({filter, fileName});
+  shell::SaveChoice saveFileName(QWidget*, const QString& title, const QString& filter,
+                                 const QString& folder, const QString& fileName) override {
+    saveDialogs.push_back({title, filter, folder, fileName});
     const QString extension = take(saveExtensions);
     return {take(saveNames),
             extension.isEmpty() ? shell::filterExtensions(filter).value(0) : extension};
   }
-  int chooseDirection() override { return direction; }
+  int chooseDirection(const QString& fileName, int preselected) override {
+    directionsAsked.push_back({fileName, preselected});
+    return direction;
+  }
   bool openUrl(const QUrl& url) override {
     openedUrls << url;
     return true;
@@ -48,7 +65,9 @@ public:
   QStringList saveNames;
   QStringList saveExtensions;
   int direction = 0;
-  std::vector<std::pair<QString, QString>> saveDialogs;  // filter, proposed name
+  QStringList openFolders;
+  std::vector<SaveDialogShown> saveDialogs;
+  std::vector<DirectionAsked> directionsAsked;
   QList<QUrl> openedUrls;
 
 private:
