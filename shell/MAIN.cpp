@@ -1,10 +1,12 @@
 #include "shell/MAIN.h"
 
 #include "common/Errors.h"
+#include "common/Hooks.h"
 #include "shell/CHILDWIN.h"
 #include "shell/ColourPicker.h"
 #include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
+#include "shell/HelpWindow.h"
 #include "shell/KeyboardState.h"
 #include "shell/MainDialogs.h"
 #include "shell/MainWindowServices.h"
@@ -1088,12 +1090,22 @@ void shell::TfmVaronelMain::tileSideBySide() {
 
 // --- help
 
-// The help is a set of pages beside the program, shown by the desktop's browser.
+// The help is a set of pages beside the program, shown in the program's own help
+// window: no browser of the desktop is needed.
 void shell::TfmVaronelMain::actHelpExecute() {
-  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
-  if (QFileInfo::exists(path) && dialogs_->openUrl(QUrl::fromLocalFile(path))) return;
-  if (VrnMessages)
-    VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
+  const QString path =
+      QString::fromStdU16String((vrn::programFolder() / "help" / "index.html").u16string());
+  if (!QFileInfo::exists(path)) {
+    if (VrnMessages)
+      VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
+    return;
+  }
+  if (!help_)
+    help_ = new HelpWindow([this](const QUrl& url) { return dialogs_->openUrl(url); }, this);
+  help_->showContents(path);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void shell::TfmVaronelMain::actRecommendationsExecute() {

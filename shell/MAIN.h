@@ -29,6 +29,7 @@ class QToolButton;
 namespace shell {
 
 class ColourPicker;
+class HelpWindow;
 class MainDialogs;
 class TfmMDIChild;
 class TranslationTarget;
@@ -168,6 +169,8 @@ public:
   // The file dialogs, the direction window and the desktop opener; tests put
   // scripted ones in.
   void setDialogs(std::unique_ptr<MainDialogs> dialogs);
+  // The help window, once the help command has made it; else null.
+  HelpWindow* helpWindow() const { return help_; }
 
   // --- actions, by menu
   QAction *actFileNew, *actFileOpen, *actFileClose, *actFileCloseAll, *actFileSave, *actFileSaveAs,
@@ -260,6 +263,7 @@ private:
   std::optional<QRect> frameToKeep_;  // the frame to fit once the window is decorated
   QString startFile_;
   QString lastSaveName_;  // the name the save dialog had last
+  HelpWindow* help_ = nullptr;
 };
 
 // Created at start-up, the first of the windows, and kept for the life of the process.

@@ -3,6 +3,7 @@
 #include "ShellServices.h"
 #include "Workbench.h"
 #include "common/Errors.h"
+#include "shell/HelpWindow.h"
 #include "shell/MAIN.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnFmDBLoadProgress.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QFileDialog>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeView>
 #include <QMessageBox>
@@ -87,7 +89,7 @@ private slots:
   void fontSizeRules();
   void hintsSplitInTwoLines();
   void fileNamesFoldTheLettersI();
-  void helpFileAndWebSiteGoThroughTheDesktop();
+  void helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop();
   void versionCommandReportsTheLastFindings();
   void speechButtonFollowsTheSpeaking();
   void fileDialogsSpeakAzerbaijani();
@@ -962,23 +964,29 @@ void MainWindowTest::fileNamesFoldTheLettersI() {
   QVERIFY(!isSameFileName(QStringLiteral("bakı.vrd"), QStringLiteral("baku.vrd")));
 }
 
-void MainWindowTest::helpFileAndWebSiteGoThroughTheDesktop() {
+void MainWindowTest::helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop() {
   Workbench w;
-  // The test program's folder has no help pages; the program's folder has them.
-  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+  // A program folder without the help pages reports the missing page.
+  QTemporaryDir program;
+  vrn::setProgramFolder(program.path().toStdString());
+  const QString folder = program.filePath(QStringLiteral("help"));
   const QString page = folder + QStringLiteral("/index.html");
-  QVERIFY(!QFileInfo::exists(page));
   w.main.actHelp->trigger();
   QCOMPARE(w.boxTexts(), QStringList{QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(page)});
-  QVERIFY(w.dialogs->openedUrls.isEmpty());
+  QVERIFY(!w.main.helpWindow());
 
+  // With them, the program's own window shows the contents page; the desktop's
+  // browser is not asked.
   QVERIFY(QDir().mkpath(folder));
-  QFile help(page);
-  QVERIFY(help.open(QIODevice::WriteOnly));
-  help.close();
+  QVERIFY(writeFile(page, "<html><head><title>Kömək</title></head><body><p>Mündəricat</p></body></html>"));
   w.main.actHelp->trigger();
-  QDir(folder).removeRecursively();
-  QCOMPARE(w.dialogs->openedUrls, QList<QUrl>{QUrl::fromLocalFile(page)});
+  vrn::setProgramFolder({});
+  HelpWindow* help = w.main.helpWindow();
+  QVERIFY(help);
+  QVERIFY(help->isVisible());
+  QCOMPARE(help->page(), QUrl::fromLocalFile(page));
+  QVERIFY(help->browser->toPlainText().contains(QStringLiteral("Mündəricat")));
+  QVERIFY(w.dialogs->openedUrls.isEmpty());
 
   w.main.actVaronelWebsite->trigger();
   QCOMPARE(w.dialogs->openedUrls.last(), QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
