@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -24,6 +25,9 @@ namespace {
 constexpr const char* kUnchangedQuestion = "Mətn dəyişilməyib. Yenidən tərcümə edilsin?";
 constexpr const char* kSearchEnded = "Axtarış qurtardı";
 constexpr const char* kReplacedCount = "Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi";
+constexpr const char* kStoppedNotice =
+    "Tərcümə dayandırıldı: tərcümə natamamdır, yalnız dayandırılana qədər tərcümə olunmuş "
+    "cümlələr göstərilir. Bütün mətni tərcümə etmək üçün F9 düyməsini basın.";
 
 bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
@@ -42,8 +46,16 @@ shell::TfmMDIChild::TfmMDIChild(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_DeleteOnClose, false);  // the sub-window owns and frees it
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  lbStopped = new QLabel(QString::fromUtf8(kStoppedNotice), this);
+  lbStopped->setObjectName(QStringLiteral("lbStopped"));
+  lbStopped->setWordWrap(true);
+  lbStopped->setStyleSheet(QStringLiteral(
+      "QLabel { background: #fff4d6; color: #5f2d12; border-bottom: 1px solid #d89574;"
+      " padding: 4px 8px; font-weight: bold; }"));
+  lbStopped->hide();
+  layout->addWidget(lbStopped);
   frText = new TfrText(this);
-  layout->addWidget(frText);
+  layout->addWidget(frText, 1);
   focusedEditor_ = frText->reOriginal;
   setFocusProxy(frText->reOriginal);
 
@@ -99,6 +111,7 @@ void shell::TfmMDIChild::Translate() {
 
 void shell::TfmMDIChild::showStopped(bool stopped) {
   stopped_ = stopped;
+  lbStopped->setVisible(stopped);
   if (fmVaronelMain && fmVaronelMain->activeChildOrNull() == this)
     fmVaronelMain->ShowTranslationStopped(stopped);
 }

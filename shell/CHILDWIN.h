@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QTextEdit;
 
 namespace shell {
@@ -25,6 +26,9 @@ public:
   ~TfmMDIChild() override;
 
   TfrText* frText;
+  // Above the pane while the translation is one the user stopped: it says so where
+  // the user reads it, and that the translation holds only part of the text.
+  QLabel* lbStopped;
 
   // --- translation
   // The translate request: nothing for a blank source (the translation is emptied);

@@ -177,6 +177,10 @@ void DocumentWindowTest::escStopsWhereverTheKeyboardIsAndTheStopIsShown() {
     QVERIFY2(w.services.variables.StopRequested, name);
     QVERIFY2(doc->wasStopped(), name);
     QVERIFY2(w.main.StatusPanels[4]->text() == stoppedWord, name);
+    // Said over the document itself, that its translation is partial.
+    QVERIFY2(doc->lbStopped->isVisible(), name);
+    QVERIFY2(doc->lbStopped->text().startsWith(stoppedWord), name);
+    QVERIFY2(doc->lbStopped->text().contains(QStringLiteral("natamamdır")), name);
   }
   QCOMPARE(w.services.engines[0].stops, 3);
 
@@ -194,6 +198,8 @@ void DocumentWindowTest::escStopsWhereverTheKeyboardIsAndTheStopIsShown() {
   QVERIFY(w.boxTexts().isEmpty());
   QVERIFY(!doc->wasStopped());
   QVERIFY(w.main.StatusPanels[4]->text().isEmpty());
+  QVERIFY(!doc->lbStopped->isVisible());
+  QVERIFY(!other->lbStopped->isVisible());
 }
 
 void DocumentWindowTest::
