@@ -10,6 +10,7 @@
 #include <memory>
 
 class QFileDialog;
+class QFileInfo;
 class QUrl;
 class QWidget;
 
@@ -49,6 +50,13 @@ struct SaveChoice {
 // proposed, not yet shown.
 std::unique_ptr<QFileDialog> newFileDialog(QWidget* parent, bool forSave, const QString& filter,
                                            const QString& folder, const QString& fileName);
+
+// A file's size as the file dialogs show it: "%1 bayt" below a KB, else KB, MB, GB
+// or TB with one decimal after a comma (none when it is nought).
+QString fileSizeText(qint64 bytes);
+// A file's kind as the file dialogs show it: "Qovluq", the program's own kinds by
+// name ("Varonel sənədi", ...), others as their extension's "faylı", or "Fayl".
+QString fileKindText(const QFileInfo& info);
 
 // When the file exists, the question "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək
 // istəyirsiniz?" must be answered Yes; true when the file may be written.

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeView>
@@ -93,6 +94,7 @@ private slots:
   void versionCommandReportsTheLastFindings();
   void speechButtonFollowsTheSpeaking();
   void fileDialogsSpeakAzerbaijani();
+  void fileDialogsListFilesInAzerbaijani();
   void savedNamesTakeTheExtensionOfTheirKind();
   void aSideIsNeverWrittenOverADocument();
 };
@@ -1106,6 +1108,69 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   emit side->filterSelected(side->nameFilters().at(1));
   QCOMPARE(side->defaultSuffix(), QStringLiteral("txt"));
   QCOMPARE(QFileInfo(side->selectedFiles().value(0)).fileName(), QStringLiteral("məktub.txt"));
+}
+
+void MainWindowTest::fileDialogsListFilesInAzerbaijani() {
+  struct SizeCase {
+    qint64 bytes;
+    const char* text;
+  };
+  constexpr SizeCase kSizes[] = {
+      {0, "0 bayt"},          {1023, "1023 bayt"},   {1024, "1 KB"},
+      {1536, "1,5 KB"},       {1048576, "1 MB"},     {3000000, "2,9 MB"},
+      {5368709120LL, "5 GB"}, {1LL << 50, "1024 TB"},
+  };
+  for (const SizeCase& c : kSizes)
+    QVERIFY2(fileSizeText(c.bytes) == QLatin1String(c.text), c.text);
+
+  QTemporaryDir dir;
+  QVERIFY(writeFile(dir.filePath(QStringLiteral("a.vrd")), QByteArray(2000, '\0')));
+  QVERIFY(writeFile(dir.filePath(QStringLiteral("b.txt")), QByteArray(20, 'x')));
+  QVERIFY(writeFile(dir.filePath(QStringLiteral("c.RTF")), QByteArray(1536, 'x')));
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("qovluq")));
+  const auto dialog = newFileDialog(nullptr, false, openSaveFilter(), dir.path(), {});
+  dialog->selectNameFilter(dialog->nameFilters().last());
+  dialog->resize(640, 420);
+  dialog->show();
+  auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+  QVERIFY(tree);
+  QAbstractItemModel* model = tree->model();
+  QTRY_COMPARE(model->rowCount(tree->rootIndex()), 4);
+  const QString today =
+      QFileInfo(dir.filePath(QStringLiteral("a.vrd"))).lastModified().toString(
+          QStringLiteral("dd.MM.yyyy HH:mm"));
+  struct Row {
+    const char* name;
+    const char* size;
+    const char* kind;
+  };
+  const Row kRows[] = {{"qovluq", "", "Qovluq"},
+                       {"a.vrd", "2 KB", "Varonel sənədi"},
+                       {"b.txt", "20 bayt", "Mətn faylı"},
+                       {"c.RTF", "1,5 KB", "RTF faylı"}};
+  QHeaderView* header = tree->header();
+  for (int r = 0; r < 4; ++r) {
+    const QModelIndex name = model->index(r, 0, tree->rootIndex());
+    const Row* row = nullptr;
+    for (const Row& candidate : kRows)
+      if (name.data().toString() == QString::fromUtf8(candidate.name)) row = &candidate;
+    QVERIFY2(row, qPrintable(name.data().toString()));
+    const QString cells[] = {QString::fromUtf8(row->size), QString::fromUtf8(row->kind), today};
+    for (int column = 1; column <= 3; ++column) {
+      const QString shown = model->index(r, column, tree->rootIndex()).data().toString();
+      QVERIFY2(shown == cells[column - 1] || (column == 3 && row->size[0] == '\0'),
+               qPrintable(shown));
+      // Shown whole, and in sight.
+      QVERIFY2(tree->fontMetrics().horizontalAdvance(shown) < header->sectionSize(column),
+               qPrintable(shown));
+      QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+              tree->viewport()->width());
+    }
+  }
+  // Sorted by size through the file model, the smallest first: numbers, not texts.
+  header->setSortIndicator(1, Qt::AscendingOrder);
+  QTRY_COMPARE(model->index(1, 0, tree->rootIndex()).data().toString(), QStringLiteral("b.txt"));
+  QCOMPARE(model->index(2, 0, tree->rootIndex()).data().toString(), QStringLiteral("c.RTF"));
 }
 
 void MainWindowTest::savedNamesTakeTheExtensionOfTheirKind() {
