@@ -11,6 +11,7 @@
 #include "shell/MainDialogs.h"
 #include "shell/MainWindowServices.h"
 #include "shell/SingleInstance.h"
+#include "shell/ToolIcons.h"
 #include "shell/UnVrnAction.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnMessages.h"
@@ -317,7 +318,7 @@ void shell::TfmVaronelMain::createEditActions() {
       newAction(this, "actReplace", QStringLiteral("Əvəz et..."),
                 QStringLiteral("Əvəz et (Ctrl+H)|Verilmiş mətni axtarır və onu əvəz edir "),
                 QKeySequence(Qt::CTRL | Qt::Key_H), [this] { actReplaceExecute(); });
-  actEditUndo->setIcon(standardIcon(QStyle::SP_ArrowBack));
+  actEditUndo->setIcon(toolIcon(ToolIcon::Undo));
 }
 
 void shell::TfmVaronelMain::createFormatActions() {
@@ -649,15 +650,15 @@ void shell::TfmVaronelMain::createToolBars() {
   standard->addSeparator();
   auto* printMenu = new QMenu(this);
   printMenu->addActions({actFilePrintOriginal, actFilePrintTranslation});
-  actFilePrintTranslation->setIcon(standardIcon(QStyle::SP_FileDialogContentsView));
+  actFilePrintTranslation->setIcon(toolIcon(ToolIcon::Print));
   dropDown(actFilePrintTranslation, printMenu);
   standard->addSeparator();
-  actEditCut->setIconText(QStringLiteral("✂"));
-  actEditCopy->setIcon(standardIcon(QStyle::SP_FileDialogDetailedView));
-  actEditPaste->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
+  actEditCut->setIcon(toolIcon(ToolIcon::Cut));
+  actEditCopy->setIcon(toolIcon(ToolIcon::Copy));
+  actEditPaste->setIcon(toolIcon(ToolIcon::Paste));
   standard->addActions({actEditUndo, actEditCut, actEditCopy, actEditPaste});
   standard->addSeparator();
-  actEditFind->setIcon(standardIcon(QStyle::SP_FileDialogListView));
+  actEditFind->setIcon(toolIcon(ToolIcon::Find));
   standard->addAction(actEditFind);
 
   QToolBar* translation = newBar("tbTranslation");

@@ -887,12 +887,16 @@ void TfrText::ReplaceSelection(QTextEdit* editor) {
 int TfrText::ReplaceAll(QTextEdit* editor) {
   if (!editor) return 0;
   int count = 0;
+  // Every replacement goes into one edit, which one undo takes back whole.
+  QTextCursor whole(editor->document());
+  whole.beginEditBlock();
   editor->setUpdatesEnabled(false);
   while (FindNext(editor)) {
     ReplaceSelection(editor);
     ++count;
   }
   editor->setUpdatesEnabled(true);
+  whole.endEditBlock();
   if (count > 0) StopSync();
   return count;
 }

@@ -5,6 +5,7 @@
 #include "common/Errors.h"
 #include "shell/HelpWindow.h"
 #include "shell/MAIN.h"
+#include "shell/ToolIcons.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnFmDBLoadProgress.h"
 #include "shell/UnFmSplash.h"
@@ -14,6 +15,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
+#include <QStyle>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -74,6 +78,7 @@ private slots:
   void caretPanelFollowsTheDocumentInFront();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
   void menusCarryTheirCaptionsAndKeys();
+  void editingButtonsShowTheUsualPictures();
   void altAndF10WalkTheMenusFromTheKeyboard();
   void ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs();
   void newDocumentTakesTheChosenDirectionOrNothing();
@@ -396,6 +401,54 @@ void MainWindowTest::menusCarryTheirCaptionsAndKeys() {
   QCOMPARE(w.main.actReplace->toolTip(),
            QStringLiteral("Əvəz et (Ctrl+H)|Verilmiş mətni axtarır və onu əvəz edir "));
   QCOMPARE(w.main.btTranslate->toolTip(), QStringLiteral("Tərcümə (F9)|Sənədi tərcümə edir"));
+}
+
+void MainWindowTest::editingButtonsShowTheUsualPictures() {
+  struct Case {
+    const char* action;
+    ToolIcon icon;
+  };
+  const Case kCases[] = {{"actEditUndo", ToolIcon::Undo},   {"actEditCut", ToolIcon::Cut},
+                         {"actEditCopy", ToolIcon::Copy},   {"actEditPaste", ToolIcon::Paste},
+                         {"actEditFind", ToolIcon::Find},   {"actFilePrintTranslation", ToolIcon::Print}};
+  // A desktop theme that has the pictures: the buttons show the theme's.
+  QTemporaryDir themes;
+  QVERIFY(QDir(themes.path()).mkpath(QStringLiteral("sinaq/16x16/actions")));
+  QVERIFY(writeFile(themes.filePath(QStringLiteral("sinaq/index.theme")),
+                    "[Icon Theme]\nName=sinaq\nDirectories=16x16/actions\n\n"
+                    "[16x16/actions]\nSize=16\nType=Fixed\n"));
+  QImage square(16, 16, QImage::Format_ARGB32);
+  square.fill(Qt::red);
+  for (const Case& c : kCases)
+    QVERIFY(square.save(themes.filePath(QStringLiteral("sinaq/16x16/actions/%1.png")
+                                            .arg(QLatin1String(themeNameOf(c.icon))))));
+  const QStringList paths = QIcon::themeSearchPaths();
+  const QString theme = QIcon::themeName();
+  QIcon::setThemeSearchPaths({themes.path()});
+  QIcon::setThemeName(QStringLiteral("sinaq"));
+  {
+    Workbench w;
+    for (const Case& c : kCases) {
+      const QIcon icon = w.main.findChild<QAction*>(QLatin1String(c.action))->icon();
+      QVERIFY2(icon.name() == QLatin1String(themeNameOf(c.icon)), c.action);
+    }
+  }
+  // None: the program's own pictures, not the style's list, tick and grid.
+  QIcon::setThemeName(QStringLiteral("yoxdur"));
+  {
+    Workbench w;
+    for (const Case& c : kCases) {
+      const QIcon icon = w.main.findChild<QAction*>(QLatin1String(c.action))->icon();
+      const QImage shown = icon.pixmap(16).toImage();
+      QVERIFY2(shown == drawnToolIcon(c.icon).pixmap(16).toImage(), c.action);
+      for (QStyle::StandardPixmap old :
+           {QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogApplyButton,
+            QStyle::SP_FileDialogListView, QStyle::SP_FileDialogContentsView})
+        QVERIFY2(shown != QApplication::style()->standardIcon(old).pixmap(16).toImage(), c.action);
+    }
+  }
+  QIcon::setThemeSearchPaths(paths);
+  QIcon::setThemeName(theme);
 }
 
 void MainWindowTest::altAndF10WalkTheMenusFromTheKeyboard() {
