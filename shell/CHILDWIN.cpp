@@ -3,6 +3,7 @@
 #include "shell/Directions.h"
 #include "shell/KeyboardState.h"
 #include "shell/MAIN.h"
+#include "shell/MainDialogs.h"
 #include "shell/TranslateRequest.h"
 #include "shell/UnVrnAction.h"
 #include "shell/UnVrnConst.h"
@@ -11,6 +12,7 @@
 #include "shell/unFrText.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -184,12 +186,19 @@ void shell::TfmMDIChild::SaveTranslationToFile(const QString& fileName) {
   frText->SaveTranslationToFile(fileName);
 }
 
+// A side printed to PDF is proposed the side's own name, in the document's folder.
+QString shell::TfmMDIChild::pdfFileOf(bool original) const {
+  const QString name =
+      nameWithExtension(sideFileName(Title, original, sourceFile_), QStringLiteral("pdf"));
+  return QDir(dialogFolder(folderFile())).filePath(name);
+}
+
 void shell::TfmMDIChild::PrintOriginal() {
-  frText->PrintOriginal(windowTitle() + QStringLiteral(" - Orijinal"));
+  frText->PrintOriginal(windowTitle() + QStringLiteral(" - Orijinal"), pdfFileOf(true));
 }
 
 void shell::TfmMDIChild::PrintTranslation() {
-  frText->PrintTranslation(windowTitle() + QStringLiteral(" - Tercume"));
+  frText->PrintTranslation(windowTitle() + QStringLiteral(" - Tercume"), pdfFileOf(false));
 }
 
 bool shell::TfmMDIChild::IsModified() const { return frText->IsModified(); }

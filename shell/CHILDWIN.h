@@ -113,6 +113,7 @@ private:
   void editorEntered(QTextEdit* editor);
   void editorSelectionChanged(QTextEdit* editor);
   void showStopped(bool stopped);
+  QString pdfFileOf(bool original) const;
 
   bool Busy = false;
   int Direction = 0;

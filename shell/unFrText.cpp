@@ -1081,17 +1081,21 @@ TfrText::PrintPreviewRunner& previewRunner() {
 
 void TfrText::setPrintPreviewRunner(PrintPreviewRunner runner) { previewRunner() = std::move(runner); }
 
-int TfrText::PrintOriginal(const QString& title) { return printSide(reOriginal, title); }
-int TfrText::PrintTranslation(const QString& title) { return printSide(reTranslation, title); }
+int TfrText::PrintOriginal(const QString& title, const QString& pdfFile) {
+  return printSide(reOriginal, title, pdfFile);
+}
+int TfrText::PrintTranslation(const QString& title, const QString& pdfFile) {
+  return printSide(reTranslation, title, pdfFile);
+}
 
-int TfrText::printSide(VrnRichEdit* editor, const QString& title) {
+int TfrText::printSide(VrnRichEdit* editor, const QString& title, const QString& pdfFile) {
   ClearHighlight();
   if (!previewRunner()) return 1;
   // The page shows the text as it is exported: without the marks of unknown words.
   const std::unique_ptr<QTextDocument> text = withoutWordMarks(*editor->document());
   QTextEdit printable;
   printable.setDocument(text.get());
-  previewRunner()(title, &printable);
+  previewRunner()(title, pdfFile, &printable);
   return 1;
 }
 

@@ -182,11 +182,13 @@ public:
   void GetHeader(TDocumentHeader& header) const { header = Header; }
   void SetHeader(const TDocumentHeader& header) { Header = header; }
 
-  // --- printing: the print preview window installs how a side is shown
-  using PrintPreviewRunner = std::function<void(const QString& title, QTextEdit* editor)>;
+  // --- printing: the print preview window installs how a side is shown. `pdfFile`
+  // is the file a print to PDF proposes (empty: one named after the title).
+  using PrintPreviewRunner =
+      std::function<void(const QString& title, const QString& pdfFile, QTextEdit* editor)>;
   static void setPrintPreviewRunner(PrintPreviewRunner runner);
-  int PrintOriginal(const QString& title);
-  int PrintTranslation(const QString& title);
+  int PrintOriginal(const QString& title, const QString& pdfFile = {});
+  int PrintTranslation(const QString& title, const QString& pdfFile = {});
 
   // Whether the editor's caret (or its whole selection) carries the word mark.
   static bool isMarked(const QTextEdit* editor);
@@ -219,7 +221,7 @@ private:
   bool markWords(const std::function<bool()>& stopRequested);
   void colourPair(int index);
   void saveSide(VrnRichEdit* editor, const QString& fileName);
-  int printSide(VrnRichEdit* editor, const QString& title);
+  int printSide(VrnRichEdit* editor, const QString& title, const QString& pdfFile);
 
   TDocumentHeader Header;
   QString SearchText;

@@ -12,10 +12,12 @@
 #include "shell/unNewVersionCheck.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace shell;
@@ -92,6 +94,32 @@ void MainWindowServicesTest::printCommandsOpenThePreview() {
   w.main.actFilePrintOriginal->trigger();
   QCOMPARE(pages, std::size_t(1));
   QCOMPARE(title, child->windowTitle() + QStringLiteral(" - Orijinal"));
+
+  // The PDF proposed is named after the document and the side, with all its
+  // letters, in the document's folder: never the source file's ".txt".
+  QTemporaryDir dir;
+  const QString text = dir.filePath(QStringLiteral("qeyd.txt"));
+  QFile file(text);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("Text.");
+  file.close();
+  w.dialogs->openNames = {text};
+  w.main.actFileOpen->trigger();
+  struct Case {
+    QAction* command;
+    const char* pdf;
+  };
+  const Case kCases[] = {{w.main.actFilePrintTranslation, "qeyd - Tərcümə.pdf"},
+                         {w.main.actFilePrintOriginal, "qeyd - Orijinal.pdf"}};
+  for (const Case& c : kCases) {
+    QString pdf;
+    QTimer::singleShot(0, &preview, [&] {
+      pdf = preview.PdfFile;
+      preview.btnCloseClick();
+    });
+    c.command->trigger();
+    QCOMPARE(pdf, dir.filePath(QString::fromUtf8(c.pdf)));
+  }
   installPrintPreview(nullptr);
 }
 
