@@ -571,6 +571,12 @@ void showSentenceToDebugHooks(const TCumle_2& record) {
 std::u16string enaz::sentenceOutput(const SentenceFrame& frame, const Wrapping& around,
                                     const std::string& synthesis, std::u16string_view body) {
   std::string result = around.OnMetn + synthesis + around.ArxaMetn;
+  // A comma that ends the source sentence (a salutation or a line of a list before
+  // its line break) ends the translation too: the clause stages take it for a cut
+  // with nothing after it and let it go.
+  const std::u16string source = vrn::TrimRight(body);
+  if (source.ends_with(u',') && !result.empty() && !vrn::TrimRight(result).ends_with(','))
+    result = vrn::TrimRight(result) + ',';
   // The blanks that preparation leaves around the body say nothing about its first
   // letter.
   if (!result.empty() && KichikHerfleBashlamir(vrn::TrimLeft(body)))

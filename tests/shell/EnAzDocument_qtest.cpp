@@ -13,8 +13,10 @@
 #include "shell/UnVrnSentenceBounds.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -55,7 +57,32 @@ private slots:
   void theVariantsSwitchDecidesOnTheParentheses();
   void paragraphsKeepTheirSentencePairs();
   void theStopButtonEndsTheTranslationAfterTheSentenceInHand();
+  void anRtfLetterKeepsItsSalutationCommaAndItsItalicSentence();
 };
+
+void EnAzDocumentTest::anRtfLetterKeepsItsSalutationCommaAndItsItalicSentence() {
+  Workbench w;
+  showWithShippedEngine(w, kDirectionEnAz);
+  TfmMDIChild* doc = w.main.ActiveChild();
+  QTemporaryDir dir;
+  const QString letter = dir.filePath(QStringLiteral("məktub.rtf"));
+  QFile file(letter);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("{\\rtf1\\ansi Dear Peter,\\par {\\i The boy reads a book.}\\par "
+             "The cat is sleeping.\\par}");
+  file.close();
+  doc->LoadOriginalFromFile(letter);
+  w.main.actTranslate->trigger();
+  const QStringList lines = translationOf(doc).split(QLatin1Char('\n'));
+  QCOMPARE(lines.value(0), QStringLiteral("Əziz Piter,"));
+  QCOMPARE(lines.value(1), QStringLiteral("Oğlan kitab oxuyur."));
+  // The italic sentence is italic in the translation, and only it.
+  QTextDocument* translation = doc->TranslationEditor()->document();
+  for (QTextBlock b = translation->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      QVERIFY2(it.fragment().charFormat().fontItalic() == (b.blockNumber() == 1),
+               qPrintable(it.fragment().text()));
+}
 
 void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile() {
   Workbench w;
