@@ -50,6 +50,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace shell {
@@ -864,10 +865,11 @@ void shell::TfmVaronelMain::ChildActivated(TfmMDIChild* child) {
   const int zoom = cbZoom->findText(child->GetZoomText());
   if (zoom >= 0) cbZoom->setCurrentIndex(zoom);
   setDirectionTools(child->GetDirection());
-  // The status bar speaks of the document now in front.
-  if (const QTextEdit* editor = child->ActiveEditor()) {
+  // The status bar and the font tools speak of the document now in front.
+  if (QTextEdit* editor = child->ActiveEditor()) {
     const QTextCursor c = editor->textCursor();
     ShowCaretPos(c.positionInBlock(), c.blockNumber());
+    ShowSelAttributes(editor);
   }
   ShowTranslationStopped(child->wasStopped());
 }
@@ -890,13 +892,38 @@ void shell::TfmVaronelMain::ShowKeyStates() {
   StatusPanels[3]->setText(keys.isCapsLockOn() ? QStringLiteral("CAP") : QString());
 }
 
+namespace shell {
+namespace {
+
+// The size of the text at the caret in whole points: its own size, else that of the
+// editor's text as a whole (text typed into a new document has no size of its own).
+int pointSizeAt(const QTextEdit& editor, const QTextCharFormat& format) {
+  const double toPoints = 72.0 / std::max(1, editor.logicalDpiY());
+  double points = format.fontPointSize();
+  if (points <= 0 && format.hasProperty(QTextFormat::FontPixelSize))
+    points = format.intProperty(QTextFormat::FontPixelSize) * toPoints;
+  if (points <= 0) {
+    const QFont whole = editor.document()->defaultFont();
+    points = whole.pointSizeF() > 0 ? whole.pointSizeF() : whole.pixelSize() * toPoints;
+  }
+  return static_cast<int>(std::lround(points));
+}
+
+QString familyAt(const QTextEdit& editor, const QTextCharFormat& format) {
+  const QStringList families = format.fontFamilies().toStringList();
+  return families.isEmpty() ? editor.document()->defaultFont().family() : families.first();
+}
+
+}  // namespace
+}  // namespace shell
+
 void shell::TfmVaronelMain::ShowSelAttributes(QTextEdit* editor) {
   if (!editor) return;
   const QTextCharFormat format = editor->currentCharFormat();
   const QSignalBlocker quietName(cbFontName);
   const QSignalBlocker quietSize(cbFontSize);
-  cbFontName->setCurrentFont(format.font());
-  cbFontSize->setCurrentText(QString::number(format.font().pointSize()));
+  cbFontName->setCurrentFont(QFont(familyAt(*editor, format)));
+  cbFontSize->setCurrentText(QString::number(pointSizeAt(*editor, format)));
   if (!editor->textCursor().hasSelection()) clPicker->setColour(format.foreground().color());
   actRichEditBold->setChecked(format.fontWeight() >= QFont::Bold);
   actRichEditItalic->setChecked(format.fontItalic());

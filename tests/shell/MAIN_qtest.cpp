@@ -93,6 +93,7 @@ private slots:
   void eachSideIsSavedUnderItsOwnNameAndTitle();
   void savingOntoAnotherOpenDocumentIsRefused();
   void fontSizeRules();
+  void theSizeBoxShowsTheSizeOfTheTextAtTheCaret();
   void hintsSplitInTwoLines();
   void fileNamesFoldTheLettersI();
   void helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop();
@@ -987,6 +988,37 @@ void MainWindowTest::fontSizeRules() {
     editor->selectAll();
     QCOMPARE(editor->currentCharFormat().fontPointSize(), c.expected == 0 ? was : c.expected);
   }
+}
+
+void MainWindowTest::theSizeBoxShowsTheSizeOfTheTextAtTheCaret() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString rtf = dir.filePath(QStringLiteral("ölçülər.rtf"));
+  QVERIFY(writeFile(rtf, "{\\rtf1\\ansi {\\fs20 On} {\\fs28 Ondord}\\par}"));
+  // Typed text has the editor's own size: 13 pixels, about 10 points.
+  TfmMDIChild* typed = w.newDocument(0, QStringLiteral("Typed."));
+  QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("10"));
+  TfmMDIChild* opened = w.newDocument(0);
+  opened->LoadOriginalFromFile(rtf);
+  QTextEdit* editor = opened->OriginalEditor();
+  struct Case {
+    int position;
+    const char* size;
+  };
+  constexpr Case kCases[] = {{2, "10"}, {1, "10"}, {5, "14"}};
+  for (const Case& c : kCases) {
+    QTextCursor at(editor->document());
+    at.setPosition(c.position);
+    editor->setTextCursor(at);
+    QCOMPARE(w.main.cbFontSize->currentText(), QLatin1String(c.size));
+  }
+  // The document brought to the front shows its own.
+  for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+    if (sub->widget() == typed) w.main.mdiArea->setActiveSubWindow(sub);
+  QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("10"));
+  for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+    if (sub->widget() == opened) w.main.mdiArea->setActiveSubWindow(sub);
+  QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("14"));
 }
 
 void MainWindowTest::hintsSplitInTwoLines() {
