@@ -995,7 +995,11 @@ void MainWindowTest::theSizeBoxShowsTheSizeOfTheTextAtTheCaret() {
   QTemporaryDir dir;
   const QString rtf = dir.filePath(QStringLiteral("ölçülər.rtf"));
   QVERIFY(writeFile(rtf, "{\\rtf1\\ansi {\\fs20 On} {\\fs28 Ondord}\\par}"));
-  // Typed text has the editor's own size: 13 pixels, about 10 points.
+  // A new document, and text typed into it, have the editor's own size: 13 pixels,
+  // about 10 points, not the size box's first item.
+  QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("12"));
+  w.newDocument(0);
+  QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("10"));
   TfmMDIChild* typed = w.newDocument(0, QStringLiteral("Typed."));
   QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("10"));
   TfmMDIChild* opened = w.newDocument(0);
