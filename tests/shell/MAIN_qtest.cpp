@@ -36,6 +36,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QListView>
 
@@ -191,7 +192,30 @@ void MainWindowTest::startUpWindowsCarryTheirTexts() {
 
   TfmRecommendations advice;
   QCOMPARE(advice.windowTitle(), QStringLiteral("Varonel"));
-  QCOMPARE(advice.size(), QSize(669, 265));
+  // The designed size, taller when the fonts at hand need it (a desktop whose font
+  // for Arial is a wide one, a larger font for the controls): the advice is read
+  // whole, without scrolling.
+  const QFont appFont = QApplication::font();
+  const QStringList arial = QFont::substitutes(QStringLiteral("Arial"));
+  struct Fonts {
+    const char* arial;
+    int controlPixels;  // 0: the application's own
+  };
+  for (const Fonts f : {Fonts{nullptr, 0}, Fonts{"DejaVu Sans Mono", 0}, Fonts{nullptr, 24}}) {
+    if (f.arial) QFont::insertSubstitution(QStringLiteral("Arial"), QLatin1String(f.arial));
+    QFont controls = appFont;
+    if (f.controlPixels > 0) controls.setPixelSize(f.controlPixels);
+    QApplication::setFont(controls);
+    TfmRecommendations shown;
+    QCOMPARE(shown.width(), 669);
+    QVERIFY(shown.height() >= 265);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY2(shown.reText->verticalScrollBar()->maximum() == 0, f.arial ? f.arial : "controls");
+    QFont::removeSubstitutions(QStringLiteral("Arial"));
+    QFont::insertSubstitutions(QStringLiteral("Arial"), arial);
+  }
+  QApplication::setFont(appFont);
   QCOMPARE(advice.lbHeading->text(), QStringLiteral("DİQQƏT! İSTİFADƏ ETMƏZDƏN ÖNCƏ OXUYUN!"));
   QCOMPARE(advice.cbDontShow->text(), QStringLiteral("Proqram açılanda göstərmə"));
   QCOMPARE(advice.lbLink->text(), QStringLiteral("» Daha ətraflı"));
