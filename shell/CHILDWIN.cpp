@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -69,6 +70,8 @@ shell::TfmMDIChild::TfmMDIChild(QWidget* parent) : QWidget(parent) {
     // Connected after the pane's own handlers, so these run after them.
     connect(e, &QTextEdit::selectionChanged, this, [this, e] { editorSelectionChanged(e); });
     connect(e, &QTextEdit::cursorPositionChanged, this, [this, e] { editorSelectionChanged(e); });
+    connect(e->document(), &QTextDocument::modificationChanged, this,
+            [this] { emit modifiedChanged(IsModified()); });
   }
   UpdateCaption();
 }

@@ -102,6 +102,10 @@ public:
   // The window became the active document window.
   void TntFormActivate();
 
+signals:
+  // Either editor's modified mark changed; `modified` is the document's.
+  void modifiedChanged(bool modified);
+
 protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;

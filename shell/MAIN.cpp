@@ -17,6 +17,7 @@
 #include "shell/UnVrnMessages.h"
 #include "shell/WinColor.h"
 #include "shell/unFmRecommendations.h"
+#include "shell/unNewVersionCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -851,7 +852,15 @@ void shell::TfmVaronelMain::showDirection(int direction) {
 void shell::TfmVaronelMain::updateTabCaption(TfmMDIChild* child) {
   const auto at = std::find(documents_.begin(), documents_.end(), child);
   if (at == documents_.end()) return;
-  TabCtrl->setTabText(static_cast<int>(at - documents_.begin()), child->windowTitle());
+  const int tab = static_cast<int>(at - documents_.begin());
+  TabCtrl->setTabText(tab, child->windowTitle());
+  // A document changed since it was saved is marked beside its caption, which stays
+  // as it is: a picture on its tab, and a star after the title of its window's
+  // frame (and so of the main window, where the window is maximised).
+  const bool modified = child->IsModified();
+  TabCtrl->setTabIcon(tab, modified ? modifiedDocumentIcon() : QIcon());
+  if (QMdiSubWindow* sub = subWindowOf(child))
+    sub->setWindowTitle(child->windowTitle() + (modified ? QStringLiteral(" *") : QString()));
 }
 
 void shell::TfmVaronelMain::ChildActivated(TfmMDIChild* child) {
@@ -1145,15 +1154,28 @@ void shell::TfmVaronelMain::actCheckForNewVersionExecute() {
   // The findings of the last check that has finished; the check just started
   // announces a newer version by itself.
   if (!VrnVar || !VrnMessages) return;
-  if (!VrnVar->VersionPageRead)
-    VrnMessages->ShowError(
-        QStringLiteral("Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın"));
+  if (!VrnVar->VersionPageRead) {
+    // Asked of the address the program is built with, the page is never found: the
+    // message says where the real address goes.
+    QString message =
+        QStringLiteral("Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın");
+    const QString advice = placeholderAddressAdvice("VersionServer");
+    if (!advice.isEmpty()) message += QLatin1Char('\r') + advice;
+    VrnMessages->ShowError(message);
+  }
   else if (!VrnVar->NewVersionFound)
     VrnMessages->ShowInfo(QStringLiteral("Yeni versiya çıxmayıb"));
 }
 
 void shell::TfmVaronelMain::actVaronelWebsiteExecute() {
-  dialogs_->openUrl(QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
+  // The address the program is built with reaches nothing: the user is told where
+  // the real one goes rather than shown a page of nothing.
+  const QString advice = placeholderAddressAdvice("WebSite");
+  if (!advice.isEmpty()) {
+    if (VrnMessages) VrnMessages->ShowInfo(advice);
+    return;
+  }
+  dialogs_->openUrl(QUrl(makerSiteUrl()));
 }
 
 void shell::TfmVaronelMain::actAboutExecute() { showAboutBox(); }

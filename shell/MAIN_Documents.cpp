@@ -60,6 +60,7 @@ shell::TfmMDIChild* shell::TfmVaronelMain::NewChild(const QString& title, int di
   QMdiSubWindow* sub = mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   connect(child, &QWidget::windowTitleChanged, this, [this, child] { updateTabCaption(child); });
+  connect(child, &TfmMDIChild::modifiedChanged, this, [this, child] { updateTabCaption(child); });
 
   documents_.push_back(child);
   {

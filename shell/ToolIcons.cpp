@@ -13,6 +13,7 @@ constexpr QRgb kBoard = 0xffb07a45;
 constexpr QRgb kMetal = 0xff9aa4ae;
 constexpr QRgb kAccent = 0xff3969b0;
 constexpr QRgb kGlass = 0xffdde8f5;
+constexpr QRgb kPencil = 0xffe0a030;
 
 // A sheet of paper with a few lines of text on it, in a 16-unit square.
 void drawSheet(QPainter& p, const QRectF& sheet) {
@@ -78,21 +79,45 @@ void drawPrint(QPainter& p) {
   p.drawRect(QRectF(4.5, 10.5, 7, 4));
 }
 
-QPixmap drawnPixmap(ToolIcon icon, int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(size / 16.0, size / 16.0);
+void drawModified(QPainter& p) {
+  drawSheet(p, QRectF(1.5, 1.5, 9, 12));
+  // A pencil across the sheet's corner.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(kPencil));
+  p.drawPolygon(
+      QPolygonF({QPointF(7, 12), QPointF(13.5, 5.5), QPointF(15.5, 7.5), QPointF(9, 14)}));
+  p.setBrush(QColor(kInk));
+  p.drawPolygon(QPolygonF({QPointF(7, 12), QPointF(9, 14), QPointF(6, 15)}));
+}
+
+using Drawing = void (*)(QPainter&);
+
+Drawing drawingOf(ToolIcon icon) {
   switch (icon) {
-    case ToolIcon::Undo: drawUndo(p); break;
-    case ToolIcon::Cut: drawCut(p); break;
-    case ToolIcon::Copy: drawCopy(p); break;
-    case ToolIcon::Paste: drawPaste(p); break;
-    case ToolIcon::Find: drawFind(p); break;
-    case ToolIcon::Print: drawPrint(p); break;
+    case ToolIcon::Undo: return drawUndo;
+    case ToolIcon::Cut: return drawCut;
+    case ToolIcon::Copy: return drawCopy;
+    case ToolIcon::Paste: return drawPaste;
+    case ToolIcon::Find: return drawFind;
+    case ToolIcon::Print: return drawPrint;
   }
-  return pixmap;
+  return drawUndo;
+}
+
+// A drawing made in a 16-unit square, at 16 and 32 pixels.
+QIcon drawnIcon(Drawing draw) {
+  QIcon icon;
+  for (int size : {16, 32}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    draw(p);
+    p.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 }  // namespace
@@ -110,11 +135,9 @@ const char* shell::themeNameOf(ToolIcon icon) {
   return "";
 }
 
-QIcon shell::drawnToolIcon(ToolIcon icon) {
-  QIcon drawn;
-  for (int size : {16, 32}) drawn.addPixmap(drawnPixmap(icon, size));
-  return drawn;
-}
+QIcon shell::drawnToolIcon(ToolIcon icon) { return drawnIcon(drawingOf(icon)); }
+
+QIcon shell::modifiedDocumentIcon() { return drawnIcon(drawModified); }
 
 QIcon shell::toolIcon(ToolIcon icon) {
   return QIcon::fromTheme(QLatin1String(themeNameOf(icon)), drawnToolIcon(icon));

@@ -17,4 +17,7 @@ QIcon toolIcon(ToolIcon icon);
 // The program's own picture, at 16 and 32 pixels.
 QIcon drawnToolIcon(ToolIcon icon);
 
+// The mark of a document changed since it was last saved: a pencil on a sheet.
+QIcon modifiedDocumentIcon();
+
 }  // namespace shell

@@ -77,6 +77,7 @@ private slots:
   void aSecondStartHandsOverTextFilesToo();
   void aFailedOpenLeavesNothingBehind();
   void caretPanelFollowsTheDocumentInFront();
+  void aChangedDocumentIsMarkedBesideItsCaption();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
   void menusCarryTheirCaptionsAndKeys();
   void editingButtonsShowTheUsualPictures();
@@ -1103,8 +1104,19 @@ void MainWindowTest::helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop() {
   QVERIFY(help->browser->toPlainText().contains(QStringLiteral("Mündəricat")));
   QVERIFY(w.dialogs->openedUrls.isEmpty());
 
+  // The site the program is built with reaches nothing: the command says where the
+  // real address goes, and opens it once it is there.
+  w.services.boxes.clear();
   w.main.actVaronelWebsite->trigger();
-  QCOMPARE(w.dialogs->openedUrls.last(), QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
+  QVERIFY(w.dialogs->openedUrls.isEmpty());
+  QCOMPARE(w.boxTexts().size(), 1);
+  const QString settingsFile = newSettings()->fileName();
+  QVERIFY(w.boxTexts()[0].contains(QString::fromLatin1(TVrnConst::kMakerSite)));
+  QVERIFY(w.boxTexts()[0].contains(settingsFile));
+  QVERIFY(w.boxTexts()[0].contains(QStringLiteral("\"WebSite=\"")));
+  newSettings()->setValue("WebSite", QStringLiteral("https://sayt.az"));
+  w.main.actVaronelWebsite->trigger();
+  QCOMPARE(w.dialogs->openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://sayt.az"))});
   QCOMPARE(w.boxTexts().size(), 1);
 }
 
@@ -1126,6 +1138,19 @@ void MainWindowTest::versionCommandReportsTheLastFindings() {
     w.main.actCheckForNewVersion->trigger();
     QCOMPARE(w.boxTexts(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
   }
+  // Asked of the address the program is built with (no server set), the error says
+  // that it reaches nothing and where the real one goes.
+  newSettings()->remove("VersionServer");
+  w.services.boxes.clear();
+  w.services.variables.VersionPageRead = false;
+  w.main.actCheckForNewVersion->trigger();
+  QCOMPARE(w.boxTexts().size(), 1);
+  const QStringList lines = w.boxTexts()[0].split(QLatin1Char('\r'));
+  QCOMPARE(lines.size(), 2);
+  QCOMPARE(lines[0], QString::fromUtf8(kCases[0].box));
+  QVERIFY(lines[1].contains(QString::fromLatin1(TVrnConst::kMakerSite)));
+  QVERIFY(lines[1].contains(newSettings()->fileName()));
+  QVERIFY(lines[1].contains(QStringLiteral("\"VersionServer=\"")));
 }
 
 void MainWindowTest::speechButtonFollowsTheSpeaking() {
@@ -1375,6 +1400,40 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
   w.main.actFileSaveTranslation->trigger();
   QCOMPARE(w.boxTexts(), QStringList{QStringLiteral(
                              "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")});
+}
+
+void MainWindowTest::aChangedDocumentIsMarkedBesideItsCaption() {
+  Workbench w;
+  w.main.show();
+  TfmMDIChild* doc = w.main.ActiveChild();
+  QMdiSubWindow* frame = w.main.mdiArea->currentSubWindow();
+  const QString caption = QStringLiteral("Sənəd1 (İngilis-Azərbaycan)");
+  const auto marked = [&] {
+    // The caption itself never changes; the mark stands beside it.
+    if (doc->windowTitle() != w.main.TabCtrl->tabText(0)) return -1;
+    const bool onTab = !w.main.TabCtrl->tabIcon(0).isNull();
+    const bool onFrame = frame->windowTitle() == doc->windowTitle() + QStringLiteral(" *");
+    const bool onMain = w.main.windowTitle().contains(doc->windowTitle() + QStringLiteral(" *"));
+    if (onTab != onFrame || onTab != onMain) return -1;
+    return onTab ? 1 : 0;
+  };
+  QCOMPARE(doc->windowTitle(), caption);
+  QCOMPARE(marked(), 0);
+  QTest::keyClicks(doc->OriginalEditor(), "Hello");
+  QCOMPARE(marked(), 1);
+  // A change of direction changes the caption and keeps the mark.
+  w.main.cbDirection->setCurrentIndex(kDirectionTrAz);
+  w.main.cbDirectionChange();
+  QCOMPARE(doc->windowTitle(), QStringLiteral("Sənəd1 (Türk-Azərbaycan)"));
+  QCOMPARE(marked(), 1);
+  // Saved, the mark goes; changed again, it comes back.
+  QTemporaryDir dir;
+  w.dialogs->saveNames = {dir.filePath(QStringLiteral("salam.vrd"))};
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(doc->windowTitle(), QStringLiteral("salam.vrd (Türk-Azərbaycan)"));
+  QCOMPARE(marked(), 0);
+  QTest::keyClicks(doc->TranslationEditor(), "x");
+  QCOMPARE(marked(), 1);
 }
 
 void MainWindowTest::caretPanelFollowsTheDocumentInFront() {
