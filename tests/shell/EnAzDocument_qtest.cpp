@@ -13,7 +13,6 @@
 #include "shell/UnVrnSentenceBounds.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -66,11 +65,8 @@ void EnAzDocumentTest::anRtfLetterKeepsItsSalutationCommaAndItsItalicSentence() 
   TfmMDIChild* doc = w.main.ActiveChild();
   QTemporaryDir dir;
   const QString letter = dir.filePath(QStringLiteral("məktub.rtf"));
-  QFile file(letter);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("{\\rtf1\\ansi Dear Peter,\\par {\\i The boy reads a book.}\\par "
-             "The cat is sleeping.\\par}");
-  file.close();
+  QVERIFY(testing_shell::writeFile(letter, "{\\rtf1\\ansi Dear Peter,\\par {\\i The boy reads a "
+                                           "book.}\\par The cat is sleeping.\\par}"));
   doc->LoadOriginalFromFile(letter);
   w.main.actTranslate->trigger();
   const QStringList lines = translationOf(doc).split(QLatin1Char('\n'));

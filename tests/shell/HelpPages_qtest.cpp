@@ -103,11 +103,8 @@ private slots:
   void addressesOutsideTheHelpGoToTheDesktop() {
     QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("index.html"));
-    QFile file(page);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<html><body><p><a href=\"https://example.org/x\">sayt</a> "
-               "<a href=\"b.html\">b</a></p></body></html>");
-    file.close();
+    QVERIFY(testing_shell::writeFile(page, "<html><body><p><a href=\"https://example.org/x\">sayt</a> "
+                                           "<a href=\"b.html\">b</a></p></body></html>"));
     QList<QUrl> opened;
     HelpWindow help([&](const QUrl& url) {
       opened << url;

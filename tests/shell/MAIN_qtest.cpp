@@ -46,15 +46,11 @@ using namespace shell;
 using testing_shell::ShellServices;
 using testing_shell::TestDocument;
 using testing_shell::Workbench;
+using testing_shell::writeFile;
 
 namespace {
 
 // Takes the speech and drops it.
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 class SilentSink : public SpeechSink {
 public:
   bool open(int) override { return true; }

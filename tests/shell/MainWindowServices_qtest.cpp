@@ -12,7 +12,6 @@
 #include "shell/unNewVersionCheck.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,10 +98,7 @@ void MainWindowServicesTest::printCommandsOpenThePreview() {
   // letters, in the document's folder: never the source file's ".txt".
   QTemporaryDir dir;
   const QString text = dir.filePath(QStringLiteral("qeyd.txt"));
-  QFile file(text);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("Text.");
-  file.close();
+  QVERIFY(testing_shell::writeFile(text, "Text."));
   w.dialogs->openNames = {text};
   w.main.actFileOpen->trigger();
   struct Case {

@@ -56,6 +56,16 @@ QString pdfPageText(const QString& file, int page) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// How many pixels of the widget's picture are dark: text shows as such.
+int darkPixels(QWidget& widget) {
+  const QImage picture = widget.grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (qGray(picture.pixel(x, y)) < 128) ++dark;
+  return dark;
+}
+
 int pdfPageCount(const QString& file) {
   QProcess p;
   p.start(QStringLiteral("pdfinfo"), {file});
@@ -169,12 +179,7 @@ void PreviewTest::previewCountsAndLeafsThroughPages() {
   QVERIFY(!s.isEmpty());
   const double aspect = double(f.pageSizeTwips().width()) / f.pageSizeTwips().height();
   QVERIFY(std::abs(double(s.width()) / s.height() - aspect) < 0.05);
-  const QImage picture = f.Surface->grab().toImage();
-  int dark = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (qGray(picture.pixel(x, y)) < 128) ++dark;
-  QVERIFY(dark > 20);
+  QVERIFY(darkPixels(*f.Surface) > 20);
 }
 
 void PreviewTest::noTextOrNoRoomGivesNoPages() {
@@ -413,12 +418,7 @@ void PreviewTest::thePageZoomsAndScrolls() {
   QCOMPARE(f.Surface->size(), fitted);
   // The page shown zoomed holds its text.
   f.zoomIn();
-  const QImage picture = f.Surface->grab().toImage();
-  int dark = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (qGray(picture.pixel(x, y)) < 128) ++dark;
-  QVERIFY(dark > 20);
+  QVERIFY(darkPixels(*f.Surface) > 20);
 }
 
 void PreviewTest::thePanesPrintCommandsOpenTheWindow() {

@@ -15,6 +15,7 @@
 #include "shell/UnVrnDispatcher.h"
 #include "shell/unFrText.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTest>
 #include <QTextEdit>
@@ -125,6 +126,12 @@ public:
   QStringList layouts;
   std::unique_ptr<shell::KeyboardState> oldKeyboard;
 };
+
+// Writes a file whole; false when it could not be written.
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 inline QString translationOf(const shell::TfmMDIChild* child) {
   return child->TranslationEditor()->toPlainText();
