@@ -153,6 +153,46 @@ void BM_TranslateEverydayAz(benchmark::State& state) {
 }
 BENCHMARK(BM_TranslateEverydayAz)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
+// 64 KB of Azerbaijani once with its sentence ends and once with every terminator
+// (stops, marks, colons, line breaks) made a blank: one sentence of 64 KB, which the
+// driver cuts into stretches. The two should cost about the same (within twice). The
+// text is the everyday text (range 0 = 0), or its first sentence said again and again
+// (range 0 = 1), whose English repeats itself most.
+std::u16string sixtyFourKilobytes(bool oneSentence, bool withoutEnds) {
+  std::string once = fileText(fs::path(VARONEL_SOURCE_DIR) / "bench" / "data" / "everyday-az.txt");
+  if (oneSentence) once = once.substr(0, once.find(". ") + 2);
+  std::string whole;
+  while (whole.size() < 64 * 1024) whole += once;
+  whole.resize(64 * 1024);
+  // Cut at a word's end, so that no letter is split.
+  whole.erase(whole.find_last_of(" \n") + 1);
+  if (withoutEnds)
+    for (char& c : whole)
+      if (std::string_view(".?!;:\r\n\t").find(c) != std::string_view::npos) c = ' ';
+  return vrn::utf8ToWide(whole);
+}
+
+void BM_SixtyFourKilobytesWithAndWithoutEnds(benchmark::State& state) {
+  const bool oneSentence = state.range(0) != 0;
+  const bool withoutEnds = state.range(1) != 0;
+  const std::u16string text = sixtyFourKilobytes(oneSentence, withoutEnds);
+  vrn::setProgramFolder(fs::path(VARONEL_BINARY_DIR));
+  vrn::LoadAzEnDatabase();
+  bench::DeliveryCounts counts;
+  {
+    bench::CountingHost host(counts);
+    std::u16string result;
+    for (auto _ : state) azen::TranslateAzEn(text, result);
+  }
+  vrn::UnloadAzEnDatabase();
+  state.SetLabel(std::string(oneSentence ? "one sentence again and again" : "everyday text") +
+                 (withoutEnds ? ", no sentence end" : ", sentences"));
+  state.counters["sentences"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SixtyFourKilobytesWithAndWithoutEnds)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 double secondsOf(void (*work)()) {
   const auto start = std::chrono::steady_clock::now();
   work();
