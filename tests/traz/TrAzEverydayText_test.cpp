@@ -304,3 +304,23 @@ TEST_F(EverydayText, SensesChosenByTheSentence) {
                    {"Dün yüzdüm.", "Dünən üzdüm."},
                    {"Yüz lira.", "Yüz lirə."}});
 }
+
+// A word the dictionary lacks keeps every letter before the question particle: its
+// last consonant does not soften as a known stem's would ("gələcək" -> "gələcəyik").
+TEST_F(EverydayText, AnUnknownWordKeepsItsLettersBeforeTheQuestionParticle) {
+  struct UnknownCase {
+    const char* source;
+    const char* expected;
+    const char* unknown;
+  };
+  const UnknownCase cases[] = {
+      {"Plonkpftk miyiz?", "Plonkpftkuqmu?", "Plonkpftk "},
+      {"zırtabak mıyız?", "zırtabakıqmı?", "zırtabak "},
+      {"Kuzqıt mıyım?", "Kuzqıtammı?", "Kuzqıt "},
+      // A known stem still softens.
+      {"Gelecek miyiz?", "Gələcəyikmi?", ""},
+  };
+  for (const UnknownCase& c : cases)
+    EXPECT_EQ(translate(c.source), std::make_pair(std::string(c.expected), std::string(c.unknown)))
+        << c.source;
+}
