@@ -134,9 +134,8 @@ int everydayText(int words, std::u16string& text) {
   return held;
 }
 
-void BM_TranslateEverydayAz(benchmark::State& state) {
-  std::u16string text;
-  const int words = everydayText(static_cast<int>(state.range(0)), text);
+// Translates `text` over the shipped tables at each iteration; counts its sentences.
+void translateShipped(benchmark::State& state, const std::u16string& text) {
   vrn::setProgramFolder(fs::path(VARONEL_BINARY_DIR));
   vrn::LoadAzEnDatabase();
   bench::DeliveryCounts counts;
@@ -146,10 +145,16 @@ void BM_TranslateEverydayAz(benchmark::State& state) {
     for (auto _ : state) azen::TranslateAzEn(text, result);
   }
   vrn::UnloadAzEnDatabase();
+  state.counters["sentences"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
+}
+
+void BM_TranslateEverydayAz(benchmark::State& state) {
+  std::u16string text;
+  const int words = everydayText(static_cast<int>(state.range(0)), text);
+  translateShipped(state, text);
   state.counters["words"] = words;
   state.counters["words_per_second"] =
       benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["sentences"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TranslateEverydayAz)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
@@ -175,19 +180,9 @@ std::u16string sixtyFourKilobytes(bool oneSentence, bool withoutEnds) {
 void BM_SixtyFourKilobytesWithAndWithoutEnds(benchmark::State& state) {
   const bool oneSentence = state.range(0) != 0;
   const bool withoutEnds = state.range(1) != 0;
-  const std::u16string text = sixtyFourKilobytes(oneSentence, withoutEnds);
-  vrn::setProgramFolder(fs::path(VARONEL_BINARY_DIR));
-  vrn::LoadAzEnDatabase();
-  bench::DeliveryCounts counts;
-  {
-    bench::CountingHost host(counts);
-    std::u16string result;
-    for (auto _ : state) azen::TranslateAzEn(text, result);
-  }
-  vrn::UnloadAzEnDatabase();
+  translateShipped(state, sixtyFourKilobytes(oneSentence, withoutEnds));
   state.SetLabel(std::string(oneSentence ? "one sentence again and again" : "everyday text") +
                  (withoutEnds ? ", no sentence end" : ", sentences"));
-  state.counters["sentences"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SixtyFourKilobytesWithAndWithoutEnds)
     ->ArgsProduct({{0, 1}, {0, 1}})
