@@ -90,6 +90,15 @@ TEST_F(ShippedSurvival, AnOpeningQuoteAloneKeepsItsWordWhole) {
   });
 }
 
+// A quoted number or name takes no article: the article is read inside the quotes.
+TEST_F(ShippedSurvival, AQuotedNumberOrNameKeepsItsQuotesAndTakesNoArticle) {
+  for (const char* az : {"Mən \"2020\" gördüm.", "Qız \"1984\" oxuyur.", "Mən \"Qəbələ\" gördüm."}) {
+    const std::string en = translatedText(az);
+    EXPECT_EQ(en.find("a \""), std::string::npos) << az << " -> " << en;
+    EXPECT_EQ(occurrences(en, "\""), 2u) << az << " -> " << en;
+  }
+}
+
 TEST_F(ShippedSurvival, AClockTimeInsideASentenceKeepsItsHour) {
   expectKept({
       {"Avtobus 7:15 gəldi.", {"7:15"}},
