@@ -11,7 +11,7 @@ namespace {
 
 using azen::CarriedRuns;
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isCarriedDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ bool azen::ParsePlaceholder(const std::u16string& text, std::size_t at, std::siz
   std::size_t i = at + 1;
   std::size_t n = 0;
   // Nine digits at most: no number of runs is larger, and the value cannot overflow.
-  for (; i < text.size() && isDigit(text[i]) && i - at <= 9; ++i) n = n * 10 + (text[i] - u'0');
+  for (; i < text.size() && isCarriedDigit(text[i]) && i - at <= 9; ++i) n = n * 10 + (text[i] - u'0');
   if (i == at + 1 || i >= text.size() || text[i] != CarriedRuns::kMark) return false;
   number = n;
   end = i + 1;
