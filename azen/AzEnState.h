@@ -12,6 +12,8 @@
 // Windows-1251 shows it; English and everything delivered is real UTF-16.
 #pragma once
 
+#include "azen/driver/CarriedRuns.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,10 @@ struct TAzEnState {
   std::vector<std::string> ClauseSeparators;
   // "?" once a question mark was moved away from a clause that is not the last.
   std::string QuestionPending;
+  // What the sentence carries through its translation unchanged: the marks of the
+  // engine's own that the user typed, the translations of its bracketed stretches.
+  // Emptied at each sentence; the finished English gets them back.
+  CarriedRuns Carried;
   // The possessor of the sentence's possessive verb expression ("my", "our", ...),
   // set by the normalising replacements and read once by the clause analysis.
   std::string PossessorWord;

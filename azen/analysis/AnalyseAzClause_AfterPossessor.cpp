@@ -247,10 +247,16 @@ void howManyQuestions(ClauseView& c) {
 }
 
 void bracketFragmentJoin(ClauseView& c) {
+  // A bracket joins the nearest word before it that still stands: after a bracket
+  // that joined its own neighbour, the slot right before is an emptied one.
+  int host = 1;
   const bool cleared = kit::walk(2, c.n(), [&](int i) {
     const std::string w = c.word(i);
-    if (!w.starts_with("^{")) return false;
-    c.setEn(i - 1, c.en(i - 1) + u" " + AzEnInternalToWide(w));
+    if (!w.starts_with("^{")) {
+      host = i;
+      return false;
+    }
+    c.setEn(host, c.en(host) + u" " + AzEnInternalToWide(w));
     c.clear(i);
     return true;
   });

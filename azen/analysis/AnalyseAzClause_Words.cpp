@@ -234,18 +234,24 @@ bool beginsWithQuote(std::u16string_view english) {
 
 void readQuotedToken(ClauseView& c, int i, const std::string& w) {
   std::size_t q = w.rfind('"');
-  if (q == 0 || q == std::string::npos) q = w.size();
-  else q += 1;
+  // An opening quote whose closing one is in no later word of the clause quotes the
+  // rest of the word: all of it is the inner text, and only the opening quote goes
+  // around its English.
+  const bool closed = q != 0 && q != std::string::npos;
+  q = closed ? q + 1 : w.size();
   const std::string quoted = w.substr(0, q);
-  const std::string inner = quoted.size() >= 2 ? quoted.substr(1, quoted.size() - 2) : "";
+  const std::string inner =
+      closed ? quoted.substr(1, quoted.size() - 2) : quoted.substr(std::min<std::size_t>(1, quoted.size()));
+  const std::u16string closing = closed ? u"\"" : u"";
   const std::string rest = w.substr(q);
   kit::WordReading r = kit::analyseWord(quoted);
   if (r.english == AzEnInternalToWide(quoted)) r = kit::analyseWord(inner);
   kit::putReading(c, i, r);
+  // The quotes the user wrote stay around the English, a transliterated one as well.
   if (r.english != AzEnInternalToWide(inner))
-    c.setEn(i, beginsWithQuote(r.english) ? r.english : u"\"" + r.english + u"\"");
+    c.setEn(i, beginsWithQuote(r.english) ? r.english : u"\"" + r.english + closing);
   else
-    c.setEn(i, WidenView(Transliterate(inner)));
+    c.setEn(i, u"\"" + WidenView(Transliterate(inner)) + closing);
   c.clearMark(i);
   c.setStem(i, quoted);
   c.setStemCodes(i, codes::kNounClass);

@@ -38,6 +38,7 @@ bool isTerminatorStart(char16_t c) {
                      [c](std::u16string_view t) { return t.front() == c; });
 }
 bool isCloser(char16_t c) { return c == u')' || c == u']' || c == u'}'; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The characters that may begin a list marker besides blanks and control characters:
 // "*", "<", ">", the bullet and the single right angle quotation mark (Windows-1251).
@@ -173,16 +174,17 @@ void upperAt(std::u16string& s, std::size_t i) {
   if (i < s.size()) s[i] = upperOf(s[i]);
 }
 
-// Finishing the English of a sentence: capitals, repetitions, post-editing.
-std::u16string finishEnglish(std::u16string english) {
+// Finishing the English of a sentence: capitals, repetitions, post-editing. The
+// source's own repetitions (`sourceRepeats`) stay.
+std::u16string finishEnglish(std::u16string english, int sourceRepeats) {
   english = vrn::Trim(english);
   if (State.PhraseMode == u"t" || english.starts_with(u"(the) \""))
     english = vrn::ReplaceAll(english, u"(the)", u" ");
   if (!english.empty()) upperAt(english, 0);
-  azen::RemoveRepetitions(english);
+  azen::RemoveRepetitions(english, sourceRepeats);
   english.insert(english.begin(), u' ');
   azen::PostEditEnglish(english);
-  azen::RemoveRepetitions(english);
+  azen::RemoveRepetitions(english, sourceRepeats);
   english = vrn::Trim(english);
   const auto opens = [](char16_t c) { return c == u'"' || c == u'('; };
   if (!english.empty() && isAsciiLetter(english[0]))
@@ -264,34 +266,87 @@ std::u16string translateStretch(std::u16string& clausePrefix) {
 }
 
 // The sentence as it goes to the clause stage: whole, or, when it has more words than
-// the sentence's word arrays hold, in stretches of kStretchWords words, so that no
-// word is left out of the translation.
-constexpr int kStretchWords = 150;
+// the sentence's word arrays hold, in stretches, so that no word is left out of the
+// translation. Such a sentence is most often a text whose stops are missing: a
+// stretch ends after a predicate that closes a clause there (as a stop would have
+// ended it) and after kStretchWords words at the latest.
+constexpr std::size_t kStretchWords = 150;
 
 std::vector<std::u16string> cutIntoStretches(const std::u16string& sentence) {
-  std::vector<std::u16string> stretches;
-  std::u16string stretch;
-  int words = 0, total = 0;
-  std::size_t i = 0;
-  while (i < sentence.size()) {
+  std::vector<std::u16string_view> words;
+  for (std::size_t i = 0; i < sentence.size();) {
     if (sentence[i] == u' ') {
       ++i;
       continue;
     }
-    std::size_t e = sentence.find(u' ', i);
-    if (e == std::u16string::npos) e = sentence.size();
-    stretch += sentence.substr(i, e - i) + u" ";
-    ++total;
-    if (++words == kStretchWords) {
-      stretches.push_back(std::move(stretch));
-      stretch.clear();
-      words = 0;
-    }
+    const std::size_t e = std::min(sentence.find(u' ', i), sentence.size());
+    words.push_back(std::u16string_view(sentence).substr(i, e - i));
     i = e;
   }
-  if (total <= azen::kMaxSentenceWords) return {sentence};
-  if (!stretch.empty()) stretches.push_back(std::move(stretch));
+  if (words.size() <= static_cast<std::size_t>(azen::kMaxSentenceWords)) return {sentence};
+  std::vector<std::u16string> stretches;
+  std::u16string stretch;
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    stretch += words[k];
+    stretch += u' ';
+    const bool last = k + 1 == words.size();
+    if (last || ++count == kStretchWords ||
+        azen::EndsRunOnClause(azen::NarrowView(words[k]), azen::NarrowView(words[k + 1]))) {
+      stretches.push_back(std::move(stretch));
+      stretch.clear();
+      count = 0;
+    }
+  }
   return stretches;
+}
+
+// The user's characters that the engine uses as marks of its own, carried through the
+// sentence as typed: the possessor and attribute mark, the head verb's star, the
+// quotation's blank, the bracket wrapper's caret, the segment placeholder's ampersand,
+// the carrier's own mark and control characters. (Vertical bars outside a segment are
+// carried after the segment stage.)
+bool isEngineMark(char16_t c) {
+  return c == u'#' || c == u'*' || c == u'~' || c == u'^' || c == u'&' ||
+         c == azen::CarriedRuns::kMark || c < u' ';
+}
+
+// The prepared sentence (State.NormalisedSentence, its marks carried) translated and
+// finished: the clause prefix, then the English, every carried run in it.
+std::u16string translateBody(const std::u16string& body) {
+  azen::ApplySentenceRewrites();
+  State.AzEnSentence = vrn::Trim(State.NormalisedSentence) + u" ";
+  azen::TranslateSegments();
+  State.Carried.keepMarks(State.AzEnSentence, [](char16_t c) { return c == u'|'; });
+  azen::MarkQuotations();
+  azen::TranslateBrackets();
+  const std::u16string carriedSource = State.AzEnSentence;
+
+  std::u16string clausePrefix;
+  std::u16string english;
+  const std::vector<std::u16string> stretches = cutIntoStretches(State.AzEnSentence);
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    State.AzEnSentence = stretches[i];
+    std::u16string prefix;
+    const std::u16string stretchEnglish = translateStretch(prefix);
+    // The first stretch's marker goes in front of the sentence; a later one's stays
+    // where it stood.
+    if (i == 0)
+      clausePrefix = prefix;
+    else
+      english += u" " + prefix;
+    english += u" " + stretchEnglish;
+  }
+  english = finishEnglish(english, azen::CountRepetitions(azen::AzEnInternalToWide(
+                                       azen::NarrowView(tidyBlanks(body)))));
+  State.Carried.ensureCarried(english, carriedSource);
+  // A prefix made of a number alone comes trimmed: a blank keeps it off the English.
+  if (!clausePrefix.empty() && clausePrefix.back() != u' ' && !english.empty())
+    clausePrefix += u' ';
+  english = clausePrefix + english;
+  State.Carried.restore(english);
+  for (std::u16string& word : azen::UnknownWords) State.Carried.restore(word);
+  return english;
 }
 
 // Finds the end of the next sentence: sets State.SentenceEnd and returns the position
@@ -302,6 +357,9 @@ std::size_t findSentenceEnd(const RemainingText& rest) {
     const char16_t c = rest.at(i);
     if (!isTerminatorStart(c) || rest.isGuardedStop(i)) continue;
     if (i + 1 < n && isCloser(rest.at(i + 1))) continue;
+    // A colon between digits is part of a clock time or a ratio ("1:41", "2:1").
+    if (c == u':' && i > 0 && i + 1 < n && isDigit(rest.at(i - 1)) && isDigit(rest.at(i + 1)))
+      continue;
     for (const std::u16string_view t : kTerminators) {
       if (i + t.size() > n) continue;
       bool match = true;
@@ -349,29 +407,14 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   azen::ProtectNumberCommas(cleaned);
   State.NormalisedSentence = vrn::ReplaceAll(tidyBlanks(cleaned), u"\u00AD", u"");
   const int progress = static_cast<int>(terminatorLength + State.NormalisedSentence.size());
-  azen::ApplySentenceRewrites();
-  State.AzEnSentence = vrn::Trim(State.NormalisedSentence) + u" ";
-  azen::TranslateSegments();
-  azen::MarkQuotations();
-  azen::TranslateBrackets();
-
-  std::u16string clausePrefix;
-  std::u16string english;
-  const std::vector<std::u16string> stretches = cutIntoStretches(State.AzEnSentence);
-  for (std::size_t i = 0; i < stretches.size(); ++i) {
-    State.AzEnSentence = stretches[i];
-    std::u16string prefix;
-    const std::u16string stretchEnglish = translateStretch(prefix);
-    // The first stretch's marker goes in front of the sentence; a later one's stays
-    // where it stood.
-    if (i == 0)
-      clausePrefix = prefix;
-    else
-      english += u" " + prefix;
-    english += u" " + stretchEnglish;
-  }
-  english = finishEnglish(english);
-  english = azen::AzEnInternalToWide(listPrefix) + clausePrefix + english;
+  State.Carried.clear();
+  State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
+  // A sentence of marks, brackets and blanks alone has nothing to translate: it goes
+  // out as it came.
+  const std::u16string english =
+      azen::AzEnInternalToWide(listPrefix) +
+      (azen::HasWordToTranslate(body) ? translateBody(body)
+           : azen::AzEnInternalToWide(azen::NarrowView(body)));
 
   const std::u16string terminator = azen::WidenView(State.SentenceEnd);
   const int translationStart = run.translationEnd;

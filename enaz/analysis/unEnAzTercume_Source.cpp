@@ -292,10 +292,17 @@ bool endsWord(char16_t c) {
   return kMarks.find(c) != std::u16string_view::npos;
 }
 
-// The 8-bit form holds the character: it comes back from there unchanged.
-bool fitsAnsi(char16_t c) {
+// The engine's 8-bit form holds the character and gives it back unchanged: not a
+// letter outside Windows-1251, and not a Windows-1251 character whose byte the form
+// reads otherwise (Cyrillic, whose bytes are the form's Azerbaijani letters; "ё").
+bool fitsEngineForm(char16_t c) {
   const std::string narrow = vrn::wideToCp1251(std::u16string_view(&c, 1));
-  return !narrow.empty() && vrn::cp1251ToWideChar(static_cast<unsigned char>(narrow[0])) == c;
+  return !narrow.empty() && vrn::AzToWide(narrow) == std::u16string_view(&c, 1);
+}
+
+// A word of "#" alone is the engine's mark of a word to remove.
+bool isRemovalMark(std::u16string_view word) {
+  return !word.empty() && word.find_first_not_of(u'#') == std::u16string_view::npos;
 }
 
 }  // namespace
@@ -312,9 +319,9 @@ enaz::KeptWords enaz::KeepWordsOutsideAnsi(std::u16string& text) {
     }
     std::size_t end = i;
     bool foreign = false;
-    for (; end < text.size() && !endsWord(text[end]); ++end) foreign = foreign || !fitsAnsi(text[end]);
+    for (; end < text.size() && !endsWord(text[end]); ++end) foreign = foreign || !fitsEngineForm(text[end]);
     const std::u16string_view word(text.data() + i, end - i);
-    if (foreign) {
+    if (foreign || isRemovalMark(word)) {
       out += placeholderOf(kept.mark, kept.words.size());
       kept.words.emplace_back(word);
     } else {
@@ -327,8 +334,29 @@ enaz::KeptWords enaz::KeepWordsOutsideAnsi(std::u16string& text) {
 }
 
 void enaz::RestoreKeptWords(std::u16string& text, const KeptWords& kept) {
-  for (std::size_t n = 0; n < kept.words.size(); ++n)
-    replaceAll(text, placeholderOf(kept.mark, n), kept.words[n]);
+  if (kept.words.empty() || kept.mark.empty()) return;
+  // One walk over the text: at each place, the mark, a number of a kept word and the
+  // mark again give way to that word; anything else stays.
+  const std::u16string& mark = kept.mark;
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 0;
+    std::size_t d = i + mark.size();
+    if (text.compare(i, mark.size(), mark) == 0) {
+      for (; d < text.size() && text[d] >= u'0' && text[d] <= u'9' && d - i - mark.size() < 9; ++d)
+        n = n * 10 + static_cast<std::size_t>(text[d] - u'0');
+    }
+    const bool whole = d > i + mark.size() && text.compare(d, mark.size(), mark) == 0 && n >= 1 &&
+                       n <= kept.words.size();
+    if (!whole) {
+      out += text[i++];
+      continue;
+    }
+    out += kept.words[n - 1];
+    i = d + mark.size();
+  }
+  text = std::move(out);
 }
 
 namespace {
@@ -538,12 +566,18 @@ void enaz::TranslateBracketedPassage(TCumle_2& sentence, int first, int last) {
     translation = AnsiToWide(firstReading.QrfInf.Sarghi.AchanMoterize) + translation +
                   AnsiToWide(lastReading.QrfInf.Sarghi.BaglayanMoterize);
 
+  // Passages side by side all stay: each one's translation follows the one before it
+  // on the same word (or before the sentence).
   const std::string stored = vrn::WideToAz(translation);
+  const auto add = [&stored](std::string& text) {
+    if (stored.empty()) return;
+    text += (text.empty() ? "" : " ") + stored;
+  };
   if (first == 0) {
-    sentence.QrfInf.Sarghi.OnMetn = stored;
+    add(sentence.QrfInf.Sarghi.OnMetn);
   } else {
     TSoz_SB& before = vrn::checkedAt(words[static_cast<std::size_t>(first - 1)].Oxunushlar, 0);
-    before.QrfInf.Sarghi.ArxaMetn = stored;
+    add(before.QrfInf.Sarghi.ArxaMetn);
     if (lastReading.Durgu == ",") before.Durgu = ",";
   }
   for (int k = first; k <= last; ++k) words[static_cast<std::size_t>(k)].NeticeMetni = "#";
