@@ -5,6 +5,7 @@
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/synthesis/PostEditEnglish.h"
+#include "azen/driver/ForeignRuns.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnProseduralar.h"
@@ -241,6 +242,7 @@ struct TextRun {
   const std::u16string& source;
   std::u16string& result;
   ParticleMap particles;
+  azen::ForeignRuns foreign;
   int sourceEnd = 0;       // in the text after the particles went
   int translationEnd = 0;
 
@@ -349,6 +351,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   azen::ProtectNumberCommas(cleaned);
   State.NormalisedSentence = vrn::ReplaceAll(tidyBlanks(cleaned), u"\u00AD", u"");
   const int progress = static_cast<int>(terminatorLength + State.NormalisedSentence.size());
+  run.foreign.markSentence(State.NormalisedSentence);
   azen::ApplySentenceRewrites();
   State.AzEnSentence = vrn::Trim(State.NormalisedSentence) + u" ";
   azen::TranslateSegments();
@@ -372,6 +375,8 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   }
   english = finishEnglish(english);
   english = azen::AzEnInternalToWide(listPrefix) + clausePrefix + english;
+  run.foreign.restore(english);
+  for (std::u16string& word : azen::UnknownWords) run.foreign.restore(word);
 
   const std::u16string terminator = azen::WidenView(State.SentenceEnd);
   const int translationStart = run.translationEnd;
@@ -410,8 +415,9 @@ void azen::TranslateAzEnText(const std::u16string& text, std::u16string& result)
   vrn::ProgressSetMax(vrn::CallbackOwner, static_cast<int>(text.size()));
   StartAzEnText();
   result.clear();
-  TextRun run{text, result, {}, 0, 0};
-  std::u16string base = WidenView(AzEnWideToInternal(text));
+  const std::string internal = AzEnWideToInternal(text);
+  TextRun run{text, result, {}, ForeignRuns(text, internal), 0, 0};
+  std::u16string base = WidenView(internal);
   run.particles.dropParticles(base);
   RemainingText rest(std::move(base));
   try {

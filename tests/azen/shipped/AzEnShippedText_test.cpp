@@ -1,0 +1,53 @@
+// Whole texts over the shipped tables, as the document window gets them: every
+// character the user typed comes back, and the words the dictionaries lack are listed.
+#include "AzEnBuilders.h"
+
+#include "azen/driver/UnAzEnTransfer.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+using ShippedText = ShippedAzEnTest;
+using Strings = std::vector<std::string>;
+
+// The deliveries of `text` (UTF-8).
+std::vector<Delivery> deliveriesOf(const std::string& text) {
+  CallbackCapture capture;
+  std::u16string result;
+  TranslateAzEn(u16(text), result);
+  return capture.deliveries;
+}
+
+Strings wordsOf(const Delivery& d) {
+  Strings out;
+  for (const std::u16string& w : d.words) out.push_back(utf8(w));
+  return out;
+}
+
+TEST_F(ShippedText, LettersOutsideTheAlphabetComeBackAsTyped) {
+  expectTranslations({
+      {"José dünən gəldi.", "José came yesterday."},
+      {"Анна dünən gəldi.", "Анна came yesterday."},
+      {"Müller və José gəldilər.", "Müller and José came."},
+      {"Σοφία kitab oxuyur.", "Σοφία reads a book."},
+      {"Mən 😀 gördüm.", "I saw 😀."},
+      // Sentences take their own characters in turn.
+      {"Анна gəldi. Ñandú gəldi.", "Анна came. Ñandú came."},
+  });
+}
+
+TEST_F(ShippedText, ForeignLettersKeepTheBoundsAndAreListedAsTyped) {
+  const std::vector<Delivery> d = deliveriesOf("Анна gəldi. Ev.");
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(utf8(d[0].text), "Анна came. ");
+  EXPECT_EQ(wordsOf(d[0]), Strings{"Анна"});
+  EXPECT_EQ(d[0].sourceStart, 0);
+  EXPECT_EQ(d[0].sourceEnd, 12);
+  EXPECT_EQ(d[1].sourceStart, 12);
+  EXPECT_EQ(d[0].targetEnd, static_cast<int>(d[0].text.size()));
+}
+
+}  // namespace
+}  // namespace azen::testing
