@@ -25,6 +25,15 @@ TEST_F(ShippedTimes, TheHourWithTheCopulaSaysWhatTimeItIs) {
   });
 }
 
+TEST_F(ShippedTimes, OnlyAnHourWithTwoDigitMinutesIsATime) {
+  expectTranslations({
+      {"Mən saat 9.15-də gəldim.", "I came at 9.15."},
+      // A decimal number and thousands written with a point are amounts.
+      {"Mən 2.5 kilo alma aldım.", "I took 2.5 kilos of apple."},
+      {"Mən 10.000 manat verdim.", "I gave 10,000 manats."},
+  });
+}
+
 TEST_F(ShippedTimes, AnHourInAnySpelledFormIsTheTimeOfTheVerb) {
   expectTranslations({
       {"Dərs saat onda başlayır.", "The lesson starts at ten."},
