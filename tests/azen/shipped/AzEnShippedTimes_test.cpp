@@ -22,6 +22,11 @@ TEST_F(ShippedTimes, TheHourWithTheCopulaSaysWhatTimeItIs) {
       {"Saat dörddür.", "It is four o'clock."},
       {"Saat beşdir.", "It is five o'clock."},
       {"Saat neçədir?", "What time is it?"},
+      // The copula written apart, the past and the negation.
+      {"Saat beş idi.", "It was five o'clock."},
+      {"Saat 5 idi.", "It was 5 o'clock."},
+      {"Saat beş deyil.", "It is not five o'clock."},
+      {"Saat beş deyildi.", "It was not five o'clock."},
   });
 }
 
