@@ -59,6 +59,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark f", passes::markF},
     {"mark d", passes::markDBeforeVerb},
     {"comparative and superlative", passes::comparativeAndSuperlative},
+    {"compared predicates coordinated", passes::comparedPredicates},
     {"attribute before a pronoun", passes::attributeBeforePronoun},
     {"closing lexical rewrites", passes::closingLexicalRewrites},
 };

@@ -45,6 +45,8 @@ void bareFinalPredicate(ClauseView& c);
 void copulaBeforeVerb(ClauseView& c);
 void coordinatedPredicates(ClauseView& c);
 void homeAsPredicate(ClauseView& c);
+// After the degree words: the predicates they compared, coordinated.
+void comparedPredicates(ClauseView& c);
 // Before the homonyms by context: the clause-final predicate keeps its nominal reading.
 void predicateReadings(ClauseView& c);
 // Around the noun-phrase assembly: a demonstrative before the predicate is its subject
