@@ -36,7 +36,8 @@ struct TAzEnState {
   // written after its translation.
   std::vector<std::u16string> SentenceClauses;
   std::vector<std::string> ClauseSeparators;
-  // "?" once a question mark was moved away from a clause that is not the last.
+  // The question's terminator ("?", "? ", "?\r\n" ...) once it was moved away from a
+  // clause that is not the last; the last clause gets it back.
   std::string QuestionPending;
   // The possessor of the sentence's possessive verb expression ("my", "our", ...),
   // set by the normalising replacements and read once by the clause analysis.
@@ -87,6 +88,10 @@ inline constexpr std::string_view kAndClauseSeparator = " and";
 // blank or line end that follows it in running text).
 inline bool IsQuestionEnd(std::string_view sentenceEnd) {
   return !sentenceEnd.empty() && sentenceEnd.front() == '?';
+}
+// The sentence is an exclamation ("!", "! ", "!\r\n", and "!?").
+inline bool IsExclamationEnd(std::string_view sentenceEnd) {
+  return !sentenceEnd.empty() && sentenceEnd.front() == '!';
 }
 
 // Puts the engine back to its state at program start: the record above, the clause

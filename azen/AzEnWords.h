@@ -11,8 +11,15 @@ namespace azen::words {
 
 // "and so on": its full stop never ends a sentence.
 inline constexpr vrn::AzForm kProtectedAbbreviation("və s.");
-// The question particle that is dropped before a question mark (two characters).
-inline constexpr vrn::AzForm kQuestionParticle("mı");
+// The question particle in its four harmony forms, dropped where it stands as a word
+// before a question mark (two characters each).
+inline constexpr vrn::AzForm kQuestionParticleA("mı");
+inline constexpr vrn::AzForm kQuestionParticleE("mi");
+inline constexpr vrn::AzForm kQuestionParticleO("mu");
+inline constexpr vrn::AzForm kQuestionParticleU("mü");
+inline constexpr std::string_view kQuestionParticles[] = {
+    kQuestionParticleA.view(), kQuestionParticleE.view(), kQuestionParticleO.view(),
+    kQuestionParticleU.view()};
 // A list letter followed by a comma at the start of a sentence: the comma becomes a blank.
 inline constexpr vrn::AzForm kLetterCommaStart1("a,");
 inline constexpr vrn::AzForm kLetterCommaStart2("b,");

@@ -25,6 +25,8 @@ constexpr Step kWordAnalysisClose[] = {
     {"decimal points", passes::decimalPoints},
     {"number ranges", passes::numberRanges},
     {"dates and clock times", passes::datesAndClockTimes},
+    // Before any pass reads the last word's codes as a verb form or a predicate.
+    {"question particle joined to the last word", passes::questionParticle},
 };
 
 // The lexical passes, in the order they must run.

@@ -232,6 +232,8 @@ void ApplyVerbFormKind(ClauseView& c, int w);
 void verbFormKinds(ClauseView& c);
 void verbPairs(ClauseView& c);
 void whatBeforeVerb(ClauseView& c);
+// Run right after the word analysis: a question's last verb or predicate loses the
+// particle joined to it.
 void questionParticle(ClauseView& c);
 void exclamationImperative(ClauseView& c);
 

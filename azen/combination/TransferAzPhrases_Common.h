@@ -45,6 +45,9 @@ bool inList(std::string_view item, std::string_view list);
 // Every `from` in `s` becomes `to` (an empty `from` changes nothing).
 void replaceIn(std::string& s, std::string_view from, std::string_view to);
 void replaceIn(std::u16string& s, std::u16string_view from, std::u16string_view to);
+// The same for whole words only: `from` is replaced where no letter or digit stands
+// right before it or right after it ("my" in "my book", not in "army" or "hour").
+void replaceWholeWords(std::u16string& s, std::u16string_view from, std::u16string_view to);
 // The code string without its last code, followed by `code`.
 std::string withLastCode(std::string_view c, std::string_view code);
 // c with every "037" and then every "057" removed.

@@ -25,6 +25,7 @@
 
 namespace {
 
+using azen::IsQuestionEnd;
 using azen::State;
 
 // The sentence terminators in matching order.
@@ -115,32 +116,46 @@ private:
 // the shortened text, so that bounds can be given in the user's text.
 class ParticleMap {
 public:
-  // Replaces every particle directly followed by "?" by "?" alone.
+  // Replaces every question particle that stands as a word of its own directly before
+  // "?" ("gəldin mi?") by "?" alone. A particle written joined to its word is the
+  // word's suffix, which the word analysis reads; letters that end a word ("adamı?")
+  // are never taken for one.
   void dropParticles(std::u16string& text) {
-    const std::u16string particle = viewOf(azen::words::kQuestionParticle) + u"?";
     std::u16string out;
     out.reserve(text.size());
     std::size_t i = 0;
-    for (std::size_t p = text.find(particle); p != std::u16string::npos;
-         p = text.find(particle, i)) {
-      out.append(text, i, p - i);
+    for (std::size_t q = text.find(u'?'); q != std::u16string::npos; q = text.find(u'?', q + 1)) {
+      const std::size_t length = particleBefore(text, q);
+      if (length == 0 || q - length < i) continue;
+      out.append(text, i, q - length - i);
       marks_.push_back(static_cast<int>(out.size()));
+      removedUpTo_.push_back((removedUpTo_.empty() ? 0 : removedUpTo_.back()) + static_cast<int>(length));
       out.push_back(u'?');
-      i = p + particle.size();
+      i = q + 1;
     }
     out.append(text, i, std::u16string::npos);
     text = std::move(out);
-    removedPerMark_ = static_cast<int>(particle.size()) - 1;
   }
   // The position in the user's text of position `p` of the shortened text.
   int toSource(int p) const {
     const auto before = std::lower_bound(marks_.begin(), marks_.end(), p) - marks_.begin();
-    return p + static_cast<int>(before) * removedPerMark_;
+    return before == 0 ? p : p + removedUpTo_[static_cast<std::size_t>(before - 1)];
   }
 
 private:
-  std::vector<int> marks_;
-  int removedPerMark_ = 0;
+  // The length of the particle that stands as a word right before position `q`, or 0.
+  static std::size_t particleBefore(const std::u16string& text, std::size_t q) {
+    for (const std::string_view particle : azen::words::kQuestionParticles) {
+      const std::u16string form = azen::WidenView(particle);
+      if (q < form.size() || text.compare(q - form.size(), form.size(), form) != 0) continue;
+      const std::size_t start = q - form.size();
+      if (start == 0 || vrn::isBlankOrControl(text[start - 1])) return form.size();
+    }
+    return 0;
+  }
+
+  std::vector<int> marks_;        // each question mark's place in the shortened text
+  std::vector<int> removedUpTo_;  // the characters taken out up to each mark
 };
 
 // Every blank directly before a comma removed, then every run of blanks made one.
@@ -215,11 +230,14 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
     if (clause.empty()) continue;
-    if (i != last && State.SentenceEnd == "?") {
+    // A question's clauses before the last are statements; the last gets the
+    // terminator back as it was cut ("?", "? ", "?" and a line break), so the
+    // delivered text and its bounds keep the user's characters.
+    if (i != last && IsQuestionEnd(State.SentenceEnd)) {
+      State.QuestionPending = State.SentenceEnd;
       State.SentenceEnd = ".";
-      State.QuestionPending = "?";
     }
-    if (i == last && !State.QuestionPending.empty()) State.SentenceEnd = "?";
+    if (i == last && !State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
     if (first) azen::ClausePrefix(clause, clausePrefix);
     first = false;
     azen::CommaPieces(clause, leadIn);
@@ -234,7 +252,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     english += u" " + leadIn + translation + azen::WidenView(separator);
   }
   // A question whose last clause was empty still ends with its question mark.
-  if (!State.QuestionPending.empty()) State.SentenceEnd = "?";
+  if (!State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
   return english;
 }
 

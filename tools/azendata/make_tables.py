@@ -548,10 +548,13 @@ def noun_chains():
             chains.append((pieces + [form], codes + code))
         for form, code in predicate:
             chains.append((pieces + [form], codes + code))
+            # The question particle joined to the predicate ("müəllimsənmi", "kitabdırmı").
+            chains.append((pieces + [form, "mI"], codes + code + QUESTION))
         for form, code in cases:
             if code in (LOC, ABL):
                 for pform, pcode in predicate[:1]:
                     chains.append((pieces + [form, pform], codes + code + pcode))
+                    chains.append((pieces + [form, pform, "mI"], codes + code + pcode + QUESTION))
         chains.append((pieces + ["mI"], codes + QUESTION))
         chains.append((pieces + ["(y)lA"], codes + INSTRUMENTAL))
         for form, code in cases:

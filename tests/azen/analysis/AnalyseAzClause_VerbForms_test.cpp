@@ -133,15 +133,37 @@ TEST_F(ClauseVerbForms, PairsWhatQuestionsAndExclamations) {
       {"what before a verb without the flag", passes::whatBeforeVerb,
        {{"nə", "004", "what"}, {"edir", "001011", "do"}},
        {"nə", "edir"}, {"004", "001011"}, {"what", "do"}},
-      {"the question particle", passes::questionParticle,
-       {{"gəlir", "001011", "come"}}, {"gəlirmi"}, {"001011073"}, {"come"},
-       question, [] { EXPECT_EQ(ClauseSuffixCodes[1], "073"); }},
-      {"a question already marked", passes::questionParticle,
-       {{"gəlirmi", "001011073", "come"}}, {"gəlirmi"}, {"001011073"}, {"come"}, question},
+      // The question mark says the question: the particle joined to the last verb or
+      // predicate goes, and none is added.
+      {"the question particle joined to the verb", passes::questionParticle,
+       {{"gəlirmi", "001011073", "come"}}, {"gəlirmi"}, {"001011"}, {"come"},
+       [] {
+         State.SentenceEnd = "? ";
+         ClauseSuffixCodes.set(1, "011073");
+       },
+       [] { EXPECT_EQ(ClauseSuffixCodes[1], "011"); }},
+      {"joined to a predicate", passes::questionParticle,
+       {{"müəllimsənmi", "002032042073", "teacher"}}, {"müəllimsənmi"}, {"002032042"}, {"teacher"},
+       question},
+      {"the existence word's -mı", passes::questionParticle,
+       {{"varmı", "var086074", "there is"}}, {"varmı"}, {"var"}, {"there is"},
+       [] {
+         State.SentenceEnd = "?\r\n";
+         ClauseSuffixCodes.set(1, "086074");
+       }},
+      {"a verb without the particle gets none", passes::questionParticle,
+       {{"gəlir", "001011", "come"}}, {"gəlir"}, {"001011"}, {"come"}, question},
+      {"a noun's -mı is its own", passes::questionParticle,
+       {{"atamı", "002086074", "father"}}, {"atamı"}, {"002086074"}, {"father"}, question},
       {"no question", passes::questionParticle,
-       {{"gəlir", "001011", "come"}}, {"gəlir"}, {"001011"}, {"come"}},
+       {{"gəlirmi", "001011073", "come"}}, {"gəlirmi"}, {"001011073"}, {"come"},
+       [] { State.SentenceEnd = ". "; }},
       {"an exclamation", passes::exclamationImperative,
        {{"gəl", "001036", "come"}}, {"gəl"}, {"001037"}, {"come"}, [] { State.SentenceEnd = "!"; }},
+      {"an exclamation in running text", passes::exclamationImperative,
+       {{"gəl", "001036", "come"}}, {"gəl"}, {"001037"}, {"come"}, [] { State.SentenceEnd = "! "; }},
+      {"no exclamation", passes::exclamationImperative,
+       {{"gəl", "001036", "come"}}, {"gəl"}, {"001036"}, {"come"}, [] { State.SentenceEnd = ". "; }},
   });
 }
 

@@ -49,5 +49,34 @@ TEST_F(ShippedText, ForeignLettersKeepTheBoundsAndAreListedAsTyped) {
   EXPECT_EQ(d[0].targetEnd, static_cast<int>(d[0].text.size()));
 }
 
+TEST_F(ShippedText, QuestionsWithTheParticleApartOrJoined) {
+  expectTranslations({
+      // The particle as a word of its own, in each harmony form.
+      {"O gəldi mi?", "Did he come?"},
+      {"Sən məni gördün mü?", "Did you see me?"},
+      {"O, oxudu mu?", "Did he read?"},
+      {"Bu sənin kitabındır mı?", "Is this your book?"},
+      // Joined to the verb or the predicate, as it is written.
+      {"O gəldimi?", "Did he come?"},
+      {"Sən gəlirsənmi?", "Do you come?"},
+      {"Bu kitabdırmı?", "Is this a book?"},
+      {"Sən müəllimsənmi?", "Are you a teacher?"},
+      {"O evdədirmi?", "Is he at home?"},
+  });
+}
+
+// The question mark and the exclamation mark as running text hands them on, with the
+// blank or the line break after them, still make a question or an exclamation.
+TEST_F(ShippedText, AQuestionOrAnExclamationAnywhereInTheText) {
+  expectTranslations({
+      {"Sən gəldin? Mən gəldim.", "Did you come? I came."},
+      {"O gəldimi? Bəli.", "Did he come? Yes."},
+      {"Sən gəldin?\r\nMən gəldim.", "Did you come?\r\nI came."},
+      // The clause before the last is a statement.
+      {"O gəldi, sən getdin?", "He came, did you go?"},
+      {"Qapını açma! Otur.", "Do not open the door! Sit."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
