@@ -86,6 +86,9 @@ std::string azen::comb::tail(std::string_view c, std::string_view code) {
 }
 
 char azen::comb::flagDigit(const std::string& flags, int n) { return vrn::checkedChar(flags, n); }
+char azen::comb::slotFlagDigit(const CombRun& r, int k, int n) {
+  return k > r.count() ? '\0' : flagDigit(r.a.flags[k], n);
+}
 void azen::comb::setFlagDigit(myarray& flags, int slot, int n, char digit) {
   vrn::checkedChar(flags.at(slot), n) = digit;
 }

@@ -56,6 +56,10 @@ std::string without037057(std::string_view c);
 std::string tail(std::string_view c, std::string_view code);
 // Flag digit n (1-based) of a flag string; vrn::RangeError past its end.
 char flagDigit(const std::string& flags, int n);
+// Flag digit n of slot k, or 0 for a slot past the clause's last word: a rule that
+// runs in the same turn after a compaction without a restart reads such a slot, whose
+// flags were emptied. A slot of the clause is read as flagDigit reads it.
+char slotFlagDigit(const CombRun& r, int k, int n);
 void setFlagDigit(myarray& flags, int slot, int n, char digit);
 
 // ---- words ----
