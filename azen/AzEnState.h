@@ -39,6 +39,9 @@ struct TAzEnState {
   // The question's terminator ("?", "? ", "?\r\n" ...) once it was moved away from a
   // clause that is not the last; the last clause gets it back.
   std::string QuestionPending;
+  // The unknown words of every fragment the sentence translated (its clauses, brackets
+  // and segments), each once, in the order met: delivered with the sentence.
+  std::vector<std::u16string> SentenceUnknownWords;
   // The possessor of the sentence's possessive verb expression ("my", "our", ...),
   // set by the normalising replacements and read once by the clause analysis.
   std::string PossessorWord;

@@ -248,7 +248,7 @@ void demonstrativeSubjects(ClauseView& c) {
     c.setEn(d, u"that");
     return;
   }
-  const kit::WordReading r = kit::analyseWord(c.word(d), c.dictIndex(d));
+  const kit::WordReading r = kit::probeWord(c.word(d), c.dictIndex(d));
   if (r.found()) c.setEn(d, r.english);
 }
 

@@ -349,7 +349,7 @@ std::string edgeWordCodes(const std::string& phrase, char selector) {
   const std::string word(cut == std::string_view::npos ? p
                          : selector == 'f'             ? p.substr(0, cut)
                                                        : p.substr(cut + 1));
-  const kit::WordReading r = kit::analyseWord(AzEnLowerCase(word));
+  const kit::WordReading r = kit::probeWord(AzEnLowerCase(word));
   const std::string rest(kit::tailAfter(word, r.stem.size()));
   const std::string suffixes = rest.empty() ? std::string() : kit::parseSuffixes(rest);
   AzEnEdgeSoz = TSoz{};

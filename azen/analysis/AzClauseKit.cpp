@@ -161,6 +161,10 @@ azen::kit::ScopedWordServices::~ScopedWordServices() { installedServices() = std
 WordReading azen::kit::analyseWord(const std::string& word8, int dictIndex) {
   return wordServices().analyse(word8, dictIndex);
 }
+WordReading azen::kit::probeWord(const std::string& word8, int dictIndex) {
+  const UnknownWordsKept kept;
+  return wordServices().analyse(word8, dictIndex);
+}
 std::string azen::kit::parseSuffixes(std::string_view suffixPart) {
   return wordServices().parseSuffixes(suffixPart);
 }

@@ -163,6 +163,9 @@ private:
 };
 
 WordReading analyseWord(const std::string& word8, int dictIndex = 0);
+// The same for a look-up that only asks (a shorter stem, another reading tried): an
+// unknown text is not listed among the clause's unknown words.
+WordReading probeWord(const std::string& word8, int dictIndex = 0);
 std::string parseSuffixes(std::string_view suffixPart);
 
 // Writes a reading into slot i: stem, English, mark, stem class, flags and flags2

@@ -342,6 +342,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   // A sentence whose clauses reach no analysis must not be delivered with the unknown
   // words of the sentence before it.
   azen::UnknownWords.clear();
+  State.SentenceUnknownWords.clear();
   rest.appendBlank();
 
   // The list marker: only its leading run and a few characters after it decide.
@@ -394,7 +395,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   english = finishEnglish(english);
   english = azen::AzEnInternalToWide(listPrefix) + clausePrefix + english;
   run.foreign.restore(english);
-  for (std::u16string& word : azen::UnknownWords) run.foreign.restore(word);
+  for (std::u16string& word : State.SentenceUnknownWords) run.foreign.restore(word);
 
   const std::u16string terminator = azen::WidenView(State.SentenceEnd);
   const int translationStart = run.translationEnd;
@@ -405,7 +406,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   vrn::ProgressStep(vrn::CallbackOwner, progress);
   vrn::ShowTranslatedSentence(vrn::CallbackOwner, delivered, run.sourcePosition(sourceStart),
                               run.sourcePosition(run.sourceEnd), translationStart,
-                              run.translationEnd, azen::UnknownWords);
+                              run.translationEnd, State.SentenceUnknownWords);
   return State.AzEnRunning && !rest.isBlank();
 }
 

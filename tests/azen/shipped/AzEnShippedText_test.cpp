@@ -49,6 +49,38 @@ TEST_F(ShippedText, ForeignLettersKeepTheBoundsAndAreListedAsTyped) {
   EXPECT_EQ(d[0].targetEnd, static_cast<int>(d[0].text.size()));
 }
 
+// The window marks the listed words: every clause, bracket and segment of a sentence
+// gives its own, each once; a word the translation knows is never among them.
+TEST_F(ShippedText, EveryUnknownWordOfTheSentenceIsListedAndNoKnownOne) {
+  struct Case {
+    const char* text;
+    Strings words;
+  };
+  const Case cases[] = {
+      {"Qwertyx gəldi, zxcvb getdi.", {"Qwertyx", "zxcvb"}},
+      {"Qwertyx gəldi və qwertyx getdi.", {"Qwertyx", "qwertyx"}},
+      {"Qwertyx (zxcvb) gəldi.", {"zxcvb", "Qwertyx"}},
+      {"O |zxcvb| gəldi.", {"zxcvb"}},
+      // Known words that end like a case ending are not read again as a shorter,
+      // unknown stem.
+      {"Qadın.", {}}, {"Maşın.", {}}, {"Uzun.", {}}, {"Gün.", {}}, {"Yaxın.", {}},
+      {"Bir qadın.", {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Delivery> d = deliveriesOf(c.text);
+    ASSERT_EQ(d.size(), 1u) << c.text;
+    EXPECT_EQ(wordsOf(d[0]), c.words) << c.text;
+  }
+}
+
+TEST_F(ShippedText, ABareNounEndingAVerblessClauseStaysANoun) {
+  expectTranslations({
+      {"Bir qadın.", "A woman."},
+      {"Bir gözəl qadın.", "A beautiful woman."},
+      {"Qadın.", "Woman."},
+  });
+}
+
 TEST_F(ShippedText, QuestionsWithTheParticleApartOrJoined) {
   expectTranslations({
       // The particle as a word of its own, in each harmony form.
