@@ -127,6 +127,7 @@ void resetClauseSlots(const ClauseArrayRefs& a) {
     s->reset(kClauseSlots);
   if (a.dictIndex.size() < kDictIndexSlots) a.dictIndex.resize(kDictIndexSlots);
   UnknownWords.clear();
+  passes::clearCoordinationMarks();
 }
 
 }  // namespace
