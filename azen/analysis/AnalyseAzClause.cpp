@@ -147,6 +147,7 @@ void azen::AnalyseAzClause(const std::u16string& clause, mywidearray& Words, myw
                           Positions, DictIndex, WordCount};
   ClauseView c(a);
   State.CombOnceFlag = false;
+  passes::setClauseAsWritten(NarrowView(clause));
   const std::string text = passes::rewriteClauseText(NarrowView(clause));
   const int words = passes::countClauseWords(text);
   resetClauseSlots(a);

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace azen::lists {
+struct WordList;
+}
+
 namespace azen::passes {
 
 using kit::ClauseView;
@@ -23,6 +27,12 @@ inline constexpr int kMaxClauseWords = kClauseSlots - 1;
 std::string rewriteClauseText(std::string text);
 // The number of words of the rewritten text (its blanks; 0 for an empty text).
 int countClauseWords(std::string_view text);
+// The clause text as written, before the rewrites dropped its particles (8-bit): set
+// by the frame for each clause, read by the rules whose words the rewrites drop.
+void setClauseAsWritten(std::string text);
+// Whether `word` (its last word when it holds several) was followed by a word of
+// `particles` in the clause as written, directly or with a comma after the particle.
+bool particleFollowedAsWritten(std::string_view word, const lists::WordList& particles);
 
 // ---- word analysis ----
 // Cuts the words off `text` into slots 1..n of the clause and analyses each.
