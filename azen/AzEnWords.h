@@ -209,7 +209,9 @@ inline constexpr vrn::AzForm kExistencePredicates(" var yox idi imiş deyil vard
 inline constexpr vrn::AzForm kPostpositionWords(
     " üçün ilə kimi qədər sonra əvvəl görə haqqında barədə tərəfindən başqa savayı qarşı "
     "doğru sarı ötrü üzrə ərzində içində üstündə altında yanında arxasında önündə "
-    "ilə_birlikdə ");
+    "ilə_birlikdə bəri ətrafında daxilində boyunca boyu yaxınlığında arasında qarşısında "
+    "vasitəsilə üzərində xaricində yuxarısında aşağısında içinə üstünə yanına tərəf "
+    "baxmayaraq ");
 inline constexpr vrn::AzForm kPostposition965("ərzində");
 inline constexpr vrn::AzForm kClauseParticleWord("isə");
 inline constexpr vrn::AzForm kLinkWords4(" kimi tək təki sayaq ");
