@@ -297,7 +297,7 @@ std::u16string IndefiniteArticle(std::u16string_view english);
 // slots first..last of the clause.
 void GroupCommaLists(ClauseView& c, int first, int last);
 // The code string of the first ('f') or last ('l') word of a phrase (8-bit), as the
-// word analysis reads it; the record is also left in AzEnEdgeSoz.
+// engine's edge-word analysis reads it; the record is also left in AzEnEdgeSoz.
 std::string edgeWordCodes(const std::string& phrase, char selector);
 
 // ---- coordinated verbs, verb-form pass, case slots and adverbs ----

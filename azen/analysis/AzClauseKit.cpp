@@ -3,6 +3,7 @@
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/UnAzEnData.h"
 
@@ -52,6 +53,9 @@ WordServices engineServices() {
     return r;
   };
   s.parseSuffixes = [](std::string_view part) { return ParseSuffixChain(part); };
+  s.edgeWord = [](std::string_view phrase, char selector, TSoz& record) {
+    AnalyseEdgeWord(phrase, selector, record);
+  };
   s.lookUp = [](std::string_view key, int& index, std::string_view rest) {
     return LookUpInDomains(key, index, rest);
   };
