@@ -174,6 +174,38 @@ TEST_F(ClauseNounPhrases, CommaBeforeAPhraseThatEndsInAVerb) {
   EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"opened the door , apple"}));
 }
 
+// A conjunction between a word and a phrase whose first word ends like that word
+// joins them; the phrase goes first when its last word is a verb. A phrase whose first
+// word ends otherwise is left.
+TEST_F(ClauseNounPhrases, ConjunctionBeforeAPhraseStartingLikeTheWordBefore) {
+  FakeDictionary dictionary({{"qapı", "002", "door"}, {"aç", "001", "open"}, {"armud", "002", "pear"},
+                             {"bağ", "002", "garden"}, {"almalar", "002", "apples"}},
+                            {{"dı", "061"}, {"ı", "053"}, {"da", "079"}});
+  struct Case {
+    const char* what;
+    std::vector<ClauseWord> clause;
+    std::vector<std::string> words, english;
+  };
+  const Case cases[] = {
+      {"the phrase ends in a noun",
+       {{"alma", "002", "apple"}, {"və", "013", "and"}, {"armud bağı", "002053", "pear garden"}},
+       {"alma və armud bağı"}, {"apple and pear garden"}},
+      {"the phrase ends in a verb",
+       {{"alma", "002", "apple"}, {"və", "013", "and"}, {"qapı açdı", "001061", "opened the door"}},
+       {"qapı açdı və alma"}, {"opened the door and apple"}},
+      {"the phrase's first word ends otherwise",
+       {{"alma", "002", "apple"}, {"və", "013", "and"}, {"bağda açdı", "001061", "opened in the garden"}},
+       {"alma", "və", "bağda açdı"}, {"apple", "and", "opened in the garden"}},
+  };
+  for (const Case& k : cases) {
+    setClause(k.clause);
+    kit::ClauseView c = sharedView();
+    passes::GroupCommaLists(c, 1, 3);
+    EXPECT_EQ(clauseWords(), k.words) << k.what;
+    EXPECT_EQ(clauseEnglish(), k.english) << k.what;
+  }
+}
+
 TEST_F(ClauseNounPhrases, CommaAndConjunctionGroups) {
   AzEnTables tables;
   tables.rows(vrn::tblAzEnAzin, 2, {{"004", "very"}});
