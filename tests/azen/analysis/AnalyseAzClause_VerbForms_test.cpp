@@ -30,6 +30,8 @@ void installVerbForms(AzEnTables& tables) {
                {"001011", "I mub", "s", ""},
                {"001912", "", "P2", ""},
                {"001061", "", "P1", ""},
+               {"001072", "", "P4", ""},
+               {"001073", "", "6", ""},
                {"002004", "", "s", ""},
                {"002099", "", "s", ""},
                {"002098", "", "s", ""},
@@ -58,6 +60,38 @@ TEST_F(ClauseVerbForms, KindsOfTheVerbFormTable) {
       {"an English that begins with a star is not inflected", applyToLastWord,
        {{"gəlsin", "001070", "*go"}}, {"gəlsin"}, {"001070"}, {"*go  "}},
   });
+}
+
+// The past, participle, -ing with participle and base-form kinds inflect the verb's
+// English, taking the dictionary's irregular forms where it gives them.
+TEST_F(ClauseVerbForms, PastParticipleIngAndBaseKinds) {
+  AzEnTables tables;
+  installVerbForms(tables);
+  tables.install();
+  struct Case {
+    const char* what;
+    const char* codes;
+    const char* english;
+    const char* past;
+    const char* participle;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"past, regular", "001061", "walk", "", "", "walked"},
+      {"past, irregular", "001061", "go", "went", "gone", "went"},
+      {"participle, regular", "001912", "walk", "", "", "walked"},
+      {"participle, irregular", "001912", "go", "went", "gone", "gone"},
+      {"-ing and participle", "001072", "go", "went", "gone", "going (gone)"},
+      {"base form", "001073", "go", "went", "gone", "go"},
+  };
+  for (const Case& k : cases) {
+    setClause({{"x", k.codes, k.english}});
+    ClausePastForms.set(1, k.past);
+    ClausePartForms.set(1, k.participle);
+    kit::ClauseView c = sharedView();
+    applyToLastWord(c);
+    EXPECT_EQ(tidyEnglish(1), k.result) << k.what;
+  }
 }
 
 TEST_F(ClauseVerbForms, PresentAfterAPronounOtherThanThirdPerson) {
