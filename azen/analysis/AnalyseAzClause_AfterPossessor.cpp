@@ -139,7 +139,7 @@ void converbBeforeVerb(ClauseView& c) {
 void imperativeVerbs(ClauseView& c) {
   const int n = c.n();
   setWhere(c, 1, n == 1 && c.codes(1) == k::kVerb036080, k::kVerb037008);
-  setWhere(c, n, n >= 1 && c.codes(n) == k::kVerb036080 && State.SentenceEnd == "!",
+  setWhere(c, n, n >= 1 && c.codes(n) == k::kVerb036080 && IsExclamationEnd(State.SentenceEnd),
            k::kVerb037008);
   if (n <= 1) return;
   for (int i = 1; i <= n; ++i) {

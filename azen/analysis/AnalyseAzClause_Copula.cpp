@@ -146,12 +146,32 @@ void coordinatedPredicates(ClauseView& c) {
   int first = conj - 1;
   if (c.codes(first) != cls || !c.punct(first).empty()) return;
   while (first > 1 && c.codes(first - 1) == cls && c.commaAfter(first - 1)) --first;
+  // The comparative of the whole, which a comparison with "than" says: each word's
+  // own ("bigger"), or "more" before it ("cleaner and more beautiful"); a word a
+  // degree word compared already holds its comparative as its English.
+  const auto comparativeOf = [&](int j) {
+    const std::string& own = c.pastForm(j);
+    return own.empty() ? u"more " + c.en(j) : WidenView(own);
+  };
   std::u16string english;
-  for (int j = first; j < conj; ++j) english += (j > first ? u", " : u"") + c.en(j);
+  std::u16string comparative;
+  for (int j = first; j < conj; ++j) {
+    english += (j > first ? u", " : u"") + c.en(j);
+    comparative += (j > first ? u", " : u"") + comparativeOf(j);
+  }
   english += u" " + c.en(conj) + u" " + c.en(p);
+  comparative += u" " + c.en(conj) + u" " + comparativeOf(p);
   for (int j = first; j < p - 1; ++j) c.clear(j);
   c.compact();
+  c.arrays().pastForms.set(c.n(), NarrowView(comparative));
   c.mergeInto(c.n() - 1, c.n(), english);
+}
+
+// "daha maraqlı və daha gözəldir": once the degree words have given the adjectives
+// their comparatives and gone, the predicates they stood in are coordinated.
+void comparedPredicates(ClauseView& c) {
+  c.compact();
+  coordinatedPredicates(c);
 }
 
 // "Ev böyük.", "Kitab harada?": a verbless clause that ends in a bare adjective or
@@ -228,7 +248,7 @@ void demonstrativeSubjects(ClauseView& c) {
     c.setEn(d, u"that");
     return;
   }
-  const kit::WordReading r = kit::analyseWord(c.word(d), c.dictIndex(d));
+  const kit::WordReading r = kit::probeWord(c.word(d), c.dictIndex(d));
   if (r.found()) c.setEn(d, r.english);
 }
 

@@ -106,6 +106,29 @@ std::string azen::passes::rewriteClauseText(std::string text) {
   return vrn::Trim(text) + " ";
 }
 
+namespace {
+std::string gClauseAsWritten;
+}  // namespace
+
+void azen::passes::setClauseAsWritten(std::string text) { gClauseAsWritten = " " + std::move(text) + " "; }
+
+bool azen::passes::particleFollowedAsWritten(std::string_view word, const lists::WordList& particles) {
+  const std::size_t blank = word.rfind(' ');
+  const std::string last(blank == std::string_view::npos ? word : word.substr(blank + 1));
+  if (last.empty()) return false;
+  const std::string_view text = gClauseAsWritten;
+  const std::string before = " " + last + " ";
+  for (std::size_t p = text.find(before); p != std::string_view::npos; p = text.find(before, p + 1)) {
+    const std::size_t start = p + before.size();
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string next(text.substr(start, end - start));
+    if (!next.empty() && next.back() == ',') next.pop_back();
+    if (particles.has(next)) return true;
+  }
+  return false;
+}
+
 int azen::passes::countClauseWords(std::string_view text) {
   if (vrn::Trim(text).empty()) return 0;
   return static_cast<int>(std::count(text.begin(), text.end(), ' '));

@@ -3,6 +3,7 @@
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/UnAzEnData.h"
 
@@ -52,6 +53,9 @@ WordServices engineServices() {
     return r;
   };
   s.parseSuffixes = [](std::string_view part) { return ParseSuffixChain(part); };
+  s.edgeWord = [](std::string_view phrase, char selector, TSoz& record) {
+    AnalyseEdgeWord(phrase, selector, record);
+  };
   s.lookUp = [](std::string_view key, int& index, std::string_view rest) {
     return LookUpInDomains(key, index, rest);
   };
@@ -159,6 +163,10 @@ azen::kit::ScopedWordServices::ScopedWordServices(WordServices services)
 azen::kit::ScopedWordServices::~ScopedWordServices() { installedServices() = std::move(saved_); }
 
 WordReading azen::kit::analyseWord(const std::string& word8, int dictIndex) {
+  return wordServices().analyse(word8, dictIndex);
+}
+WordReading azen::kit::probeWord(const std::string& word8, int dictIndex) {
+  const UnknownWordsKept kept;
   return wordServices().analyse(word8, dictIndex);
 }
 std::string azen::kit::parseSuffixes(std::string_view suffixPart) {

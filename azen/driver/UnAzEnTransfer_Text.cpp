@@ -5,6 +5,7 @@
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/synthesis/PostEditEnglish.h"
+#include "azen/driver/ForeignRuns.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnProseduralar.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+using azen::IsQuestionEnd;
 using azen::State;
 
 // The sentence terminators in matching order.
@@ -115,32 +117,46 @@ private:
 // the shortened text, so that bounds can be given in the user's text.
 class ParticleMap {
 public:
-  // Replaces every particle directly followed by "?" by "?" alone.
+  // Replaces every question particle that stands as a word of its own directly before
+  // "?" ("gəldin mi?") by "?" alone. A particle written joined to its word is the
+  // word's suffix, which the word analysis reads; letters that end a word ("adamı?")
+  // are never taken for one.
   void dropParticles(std::u16string& text) {
-    const std::u16string particle = viewOf(azen::words::kQuestionParticle) + u"?";
     std::u16string out;
     out.reserve(text.size());
     std::size_t i = 0;
-    for (std::size_t p = text.find(particle); p != std::u16string::npos;
-         p = text.find(particle, i)) {
-      out.append(text, i, p - i);
+    for (std::size_t q = text.find(u'?'); q != std::u16string::npos; q = text.find(u'?', q + 1)) {
+      const std::size_t length = particleBefore(text, q);
+      if (length == 0 || q - length < i) continue;
+      out.append(text, i, q - length - i);
       marks_.push_back(static_cast<int>(out.size()));
+      removedUpTo_.push_back((removedUpTo_.empty() ? 0 : removedUpTo_.back()) + static_cast<int>(length));
       out.push_back(u'?');
-      i = p + particle.size();
+      i = q + 1;
     }
     out.append(text, i, std::u16string::npos);
     text = std::move(out);
-    removedPerMark_ = static_cast<int>(particle.size()) - 1;
   }
   // The position in the user's text of position `p` of the shortened text.
   int toSource(int p) const {
     const auto before = std::lower_bound(marks_.begin(), marks_.end(), p) - marks_.begin();
-    return p + static_cast<int>(before) * removedPerMark_;
+    return before == 0 ? p : p + removedUpTo_[static_cast<std::size_t>(before - 1)];
   }
 
 private:
-  std::vector<int> marks_;
-  int removedPerMark_ = 0;
+  // The length of the particle that stands as a word right before position `q`, or 0.
+  static std::size_t particleBefore(const std::u16string& text, std::size_t q) {
+    for (const std::string_view particle : azen::words::kQuestionParticles) {
+      const std::u16string form = azen::WidenView(particle);
+      if (q < form.size() || text.compare(q - form.size(), form.size(), form) != 0) continue;
+      const std::size_t start = q - form.size();
+      if (start == 0 || vrn::isBlankOrControl(text[start - 1])) return form.size();
+    }
+    return 0;
+  }
+
+  std::vector<int> marks_;        // each question mark's place in the shortened text
+  std::vector<int> removedUpTo_;  // the characters taken out up to each mark
 };
 
 // Every blank directly before a comma removed, then every run of blanks made one.
@@ -216,11 +232,14 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
     if (clause.empty()) continue;
-    if (i != last && State.SentenceEnd == "?") {
+    // A question's clauses before the last are statements; the last gets the
+    // terminator back as it was cut ("?", "? ", "?" and a line break), so the
+    // delivered text and its bounds keep the user's characters.
+    if (i != last && IsQuestionEnd(State.SentenceEnd)) {
+      State.QuestionPending = State.SentenceEnd;
       State.SentenceEnd = ".";
-      State.QuestionPending = "?";
     }
-    if (i == last && !State.QuestionPending.empty()) State.SentenceEnd = "?";
+    if (i == last && !State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
     if (first) azen::ClausePrefix(clause, clausePrefix);
     first = false;
     azen::CommaPieces(clause, leadIn);
@@ -235,7 +254,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     english += u" " + leadIn + translation + azen::WidenView(separator);
   }
   // A question whose last clause was empty still ends with its question mark.
-  if (!State.QuestionPending.empty()) State.SentenceEnd = "?";
+  if (!State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
   return english;
 }
 
@@ -243,6 +262,7 @@ struct TextRun {
   const std::u16string& source;
   std::u16string& result;
   ParticleMap particles;
+  azen::ForeignRuns foreign;
   int sourceEnd = 0;       // in the text after the particles went
   int translationEnd = 0;
 
@@ -345,7 +365,7 @@ std::u16string translateBody(const std::u16string& body) {
     clausePrefix += u' ';
   english = clausePrefix + english;
   State.Carried.restore(english);
-  for (std::u16string& word : azen::UnknownWords) State.Carried.restore(word);
+  for (std::u16string& word : State.SentenceUnknownWords) State.Carried.restore(word);
   return english;
 }
 
@@ -380,6 +400,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   // A sentence whose clauses reach no analysis must not be delivered with the unknown
   // words of the sentence before it.
   azen::UnknownWords.clear();
+  State.SentenceUnknownWords.clear();
   rest.appendBlank();
 
   // The list marker: only its leading run and a few characters after it decide.
@@ -408,13 +429,21 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   State.NormalisedSentence = vrn::ReplaceAll(tidyBlanks(cleaned), u"\u00AD", u"");
   const int progress = static_cast<int>(terminatorLength + State.NormalisedSentence.size());
   State.Carried.clear();
-  State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
   // A sentence of marks, brackets and blanks alone has nothing to translate: it goes
   // out as it came.
-  const std::u16string english =
-      azen::AzEnInternalToWide(listPrefix) +
-      (azen::HasWordToTranslate(body) ? translateBody(body)
-           : azen::AzEnInternalToWide(azen::NarrowView(body)));
+  std::u16string english;
+  if (azen::HasWordToTranslate(body)) {
+    run.foreign.markSentence(State.NormalisedSentence);
+    State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
+    english = translateBody(body);
+  } else {
+    std::u16string kept = body;
+    run.foreign.markSentence(kept);
+    english = azen::AzEnInternalToWide(azen::NarrowView(kept));
+  }
+  english = azen::AzEnInternalToWide(listPrefix) + english;
+  run.foreign.restore(english);
+  for (std::u16string& word : State.SentenceUnknownWords) run.foreign.restore(word);
 
   const std::u16string terminator = azen::WidenView(State.SentenceEnd);
   const int translationStart = run.translationEnd;
@@ -425,7 +454,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   vrn::ProgressStep(vrn::CallbackOwner, progress);
   vrn::ShowTranslatedSentence(vrn::CallbackOwner, delivered, run.sourcePosition(sourceStart),
                               run.sourcePosition(run.sourceEnd), translationStart,
-                              run.translationEnd, azen::UnknownWords);
+                              run.translationEnd, State.SentenceUnknownWords);
   return State.AzEnRunning && !rest.isBlank();
 }
 
@@ -453,8 +482,9 @@ void azen::TranslateAzEnText(const std::u16string& text, std::u16string& result)
   vrn::ProgressSetMax(vrn::CallbackOwner, static_cast<int>(text.size()));
   StartAzEnText();
   result.clear();
-  TextRun run{text, result, {}, 0, 0};
-  std::u16string base = WidenView(AzEnWideToInternal(text));
+  const std::string internal = AzEnWideToInternal(text);
+  TextRun run{text, result, {}, ForeignRuns(text, internal), 0, 0};
+  std::u16string base = WidenView(internal);
   run.particles.dropParticles(base);
   RemainingText rest(std::move(base));
   try {

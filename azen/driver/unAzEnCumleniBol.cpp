@@ -587,5 +587,8 @@ void azen::AnalyseEdgeWord(std::string_view phrase, char selector, TSoz& record)
     const std::size_t blank = text.rfind(' ');
     if (blank != std::string::npos) text = vrn::Trim(std::string_view(text).substr(blank + 1));
   }
+  // The edge word is asked about, not translated: an unknown one is listed where its
+  // own slot has it.
+  const UnknownWordsKept kept;
   AnalyseWord(text, record);
 }
