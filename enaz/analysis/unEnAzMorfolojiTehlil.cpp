@@ -303,7 +303,8 @@ std::string enaz::EnglishSuffixes(std::string_view stem, std::string_view suffix
   if (is({"ed", "ing", "ings", "er", "est"}) && n > 1 && ls[n - 1] == ls[n - 2])
     return s.substr(0, n - 1);
   if (is({"ing", "ings"})) return n >= 1 && ls[n - 1] == 'y' ? s.substr(0, n - 1) + "ie" : s + "e";
-  if (lx == "ed") return s + "e";
+  // A stem in a silent "e" keeps one "e" before "-ed", "-er" and "-est" (liked, nicer, largest).
+  if (is({"ed", "er", "est"})) return s + "e";
   return s;
 }
 
