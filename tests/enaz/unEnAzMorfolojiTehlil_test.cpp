@@ -24,6 +24,8 @@ TEST(EnglishSuffixes, RestoresTheDictionaryForm) {
       {"ai", "ed", "aie"},      {"swimm", "ing", "swim"}, {"book", "s", "book"},
       {"happi", "er", "happy"}, {"bigg", "est", "big"},   {"read", "'s", "read"},
       {"nic", "er", "nice"},    {"larg", "est", "large"}, {"clos", "er", "close"},
+      {"happi", "ly", "happy"}, {"quiet", "ly", "quiet"}, {"basical", "ly", "basic"},
+      {"possib", "ly", "possible"}, {"simp", "ly", "simple"}, {"dai", "ly", "dai"},
   };
   for (const Case& c : cases) EXPECT_EQ(EnglishSuffixes(c.stem, c.suffix), c.form) << c.stem << "+" << c.suffix;
 }
