@@ -49,7 +49,7 @@ TEST_F(ShippedEveryday, DegreeAdverbStaysBeforeItsAdjectiveOrAdverb) {
       {"The teacher is very kind.", "Müəllim çox mehribandır."},
       {"The film was very interesting.", "Film çox maraqlı idi."},
       {"The river was very wide.", "Çay çox enli idi."},
-      {"He is a very good doctor.", "O çox yaxşı həkimdir."},
+      {"He is a very good doctor.", "O, çox yaxşı həkimdir."},
       {"My sister sings very well.", "Bacım çox yaxşı oxuyur."},
       {"The book is really interesting.", "Kitab həqiqətən maraqlıdır."},
       {"The box is too heavy.", "Qutu çox ağırdır."},

@@ -153,7 +153,7 @@ TEST_F(ShippedVerbForms, CommaAfterThePronounSubjectO) {
       {"She can read.", "O, oxuya bilir."},
       {"He came.", "O gəldi."},
       {"He will not come.", "O gəlməyəcək."},
-      {"He never came.", "O heç vaxt gəlmədi."},
+      {"He never came.", "O, heç vaxt gəlmədi."},
       {"He works at the bank.", "O, bankda işləyir."},
       {"I saw it.", "Mən onu gördüm."},
       {"If it works, we stay at home.", "Əgər o işləyirsə, biz evdə qalırıq."},
