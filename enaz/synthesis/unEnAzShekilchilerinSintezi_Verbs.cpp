@@ -181,7 +181,11 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         if (object.Oxunushlar.empty()) continue;
         const TSoz_SB& first = object.Oxunushlar[0];
         bool deleted = false;
-        if (n == 1) {
+        if (object.KodInf.Kod == codes::kMeasuredNoun) {
+          // A measure and its noun say how much, not which: "bir stəkan su içdim",
+          // "üç kilo alma aldıq".
+          for (TMenaSozAz& m : reading.Menalar) deleted = removeFirstAccusative(m.Shekler.Sonra) || deleted;
+        } else if (n == 1) {
           static constexpr std::string_view kNamedCategories[] = {codes::kCatAdc, codes::kCatName,
                                                                   codes::kCatAdk, codes::kCatDil,
                                                                   codes::kCatTsk, codes::kCatQrs};
