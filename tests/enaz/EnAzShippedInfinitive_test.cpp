@@ -18,7 +18,7 @@ TEST_F(ShippedInfinitiveObject, StaysInItsVerbsClauseBeforeTheVerb) {
       {"She wants to sleep.", "O, yatmaq istəyir."},
       {"I want to see the film.", "Mən filmi görmək istəyirəm."},
       {"My sister wants to write a letter.", "Bacım məktub yazmaq istəyir."},
-      {"He wanted to buy a car.", "O, maşın almaq istədi."},
+      {"He wanted to buy a car.", "O, maşın almaq istəyirdi."},
       {"I want to go to the market.", "Mən bazara getmək istəyirəm."},
       {"I do not want to go.", "Mən getmək istəmirəm."},
       {"They want to come.", "Onlar gəlmək istəyirlər."},
