@@ -53,6 +53,7 @@ inline constexpr std::string_view kCategoryGenitive = "y";
 inline constexpr std::string_view kCategoryPossessive = "m";
 
 // Suffix types (field 1 of the suffix table) that the joint rules name.
+inline constexpr int kSuffixTypeGenitive = 3;
 inline constexpr int kSuffixTypeNegation = 4;
 inline constexpr int kSuffixTypeAccusative = 5;
 inline constexpr int kSuffixTypeLocative = 6;

@@ -154,7 +154,9 @@ void Joint::KokdeSaitSal() {
   guardedStage(u"SƏHV! Şəkilçi.KokdeSaitSal() {%s}"sv, [&] {
     const int t0 = S0().Bayraq1;
     if (T() != codes::kStemDropsVowel || S().Shek != S0().Shek) return;
-    if (t0 != 1 && t0 != 2 && t0 != codes::kSuffixTypeDative && t0 != codes::kSuffixTypePossessive3)
+    // Every case and possessive that opens with a vowel: oğlu, oğlun, oğluna; sinfin.
+    if (t0 != 1 && t0 != 2 && t0 != codes::kSuffixTypeGenitive && t0 != codes::kSuffixTypeAccusative &&
+        t0 != codes::kSuffixTypeDative && t0 != codes::kSuffixTypePossessive3)
       return;
     if (!codeStarts(codes::kNoun) || !beginsWithVowel(S0().Shek) || F() != B()) return;
     for (long long i = static_cast<long long>(B().size()); i >= 1; --i) {
