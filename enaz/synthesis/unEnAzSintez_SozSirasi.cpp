@@ -142,15 +142,21 @@ bool movableObject(const PartOrder& part, const std::vector<Block>& blocks, int 
   return q < n || object.back() == static_cast<int>(part.words.size()) - 1;
 }
 
-// A prepositional phrase of "with": the instrument or companion of the verb ("bıçaqla",
-// "dostu ilə").
-bool withPhrase(const PartOrder& part, int row) {
+// A prepositional phrase that says with what or where to: "with" (bıçaqla, dostu
+// ilə) or a preposition that gives the dative (stola, çantaya). After a definite
+// object it keeps its place behind the object ("çörəyi bıçaqla kəsdi", "kitabı stola
+// qoydu").
+bool phraseAfterObject(const PartOrder& part, int row) {
   if (!validRow(part, row) || part.rows[static_cast<std::size_t>(row)].Nov != sc::kRowPrepositional) return false;
   const int w = enaz::SozuIDileTap(part.words, part.rows[static_cast<std::size_t>(row)].BashUzv);
   if (w < 0) return false;
   const enaz::TSoz& preposition = part.words[static_cast<std::size_t>(w)];
-  return !preposition.Oxunushlar.empty() &&
-         vrn::LowerCaseAz(preposition.Oxunushlar.front().EnMetn) == sc::kWith;
+  if (preposition.Oxunushlar.empty()) return false;
+  const enaz::TSoz_SB& reading = preposition.Oxunushlar.front();
+  if (vrn::LowerCaseAz(reading.EnMetn) == sc::kWith) return true;
+  if (reading.Menalar.empty()) return false;
+  const auto& after = reading.Menalar.front().Shekler.Sonra;
+  return std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) { return e.Kod == sc::kDative; });
 }
 
 // The object that the verb gives the accusative, a definite one: in Azerbaijani it
@@ -212,9 +218,9 @@ void verbPhraseOrder(PartOrder& part, int row) {
     });
     return;
   }
-  // The verb, its definite object and a "with" phrase: the object leads.
+  // The verb, its definite object and such a phrase: the object leads.
   const bool objectLeads = n == 2 && reading != nullptr && givesAccusative(*reading) &&
-                           firstChildIsLeaf(part, children) && withPhrase(part, children[2]) &&
+                           firstChildIsLeaf(part, children) && phraseAfterObject(part, children[2]) &&
                            startsWithAny(headCode(part, children[1]), {sc::kNounClass, sc::kPronounClass});
   reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
     if (!objectLeads || blocks[1].empty()) return;
@@ -223,11 +229,11 @@ void verbPhraseOrder(PartOrder& part, int row) {
   });
 }
 
-// The object of a verb with a "with" phrase after it that the chunker hung on the
-// object ("cut the bread with a knife"): the phrase says how the verb happens, so the
-// object keeps its place before it ("çörəyi bıçaqla kəsdi").
+// The object of a verb with such a phrase after it that the chunker hung on the
+// object ("cut the bread with a knife"): the phrase says how or where to the verb
+// acts, so the object keeps its place before it ("çörəyi bıçaqla kəsdi").
 bool objectBeforeItsPhrase(const PartOrder& part, const enaz::TBirleshme2& phrase) {
-  return phrase.Uzvler.size() == 2 && withPhrase(part, phrase.Uzvler[1]);
+  return phrase.Uzvler.size() == 2 && phraseAfterObject(part, phrase.Uzvler[1]);
 }
 
 void walkRow(PartOrder& part, int row, int depth, bool inObjectOfAccusative = false) {

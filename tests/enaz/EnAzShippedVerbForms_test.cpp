@@ -124,7 +124,7 @@ TEST_F(ShippedVerbForms, VerbsWithTwoObjects) {
       {"She gave him the money.", "O, ona pulu verdi."},
       {"I showed them the house.", "Mən onlara evi göstərdim."},
       {"Give me a book.", "Mənə kitab ver."},
-      {"He gave the book to me.", "O, mənə kitabı verdi."},
+      {"He gave the book to me.", "O, kitabı mənə verdi."},
       {"He told me the truth.", "O, mənə həqiqəti dedi."},
   };
   expectTranslations(cases);
