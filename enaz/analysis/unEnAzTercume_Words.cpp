@@ -279,8 +279,9 @@ void enaz::TosuzMesder(TCumle_2& sentence) {
       const TSoz& prev = words[i - 1];
       const bool afterVerb =
           KodBashlayir(prev.KodInf.Kod, codes::kVerb) && firstReading(prev).Durgu.empty();
-      const bool acrossOne = i >= 2 && KodBashlayir(words[i - 2].KodInf.Kod, codes::kVerb) &&
-                             KodBashlayir(prev.KodInf.Kod, codes::kBetweenVerbs);
+      // The particle "to" stands only where the rules found the infinitive: after a verb,
+      // or after "too" and an adjective or after "enough" (too hot to drink).
+      const bool acrossOne = i >= 2 && KodBashlayir(prev.KodInf.Kod, codes::kBetweenVerbs);
       if (!afterVerb && !acrossOne) continue;
       w.KodInf.Kod = std::string(codes::kBareInfinitive);
       const int main = SBdeEsasID(w, sentence.Birleshmeler);

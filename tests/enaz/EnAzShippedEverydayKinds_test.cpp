@@ -1,0 +1,164 @@
+// The shipped data against the second round of everyday kinds, each tried with
+// sentences of its own: measure phrases, the instrument and the place, set phrases,
+// clauses of that and so, verbs of state in the past, the perfect continuous, the
+// subject "o" with its comma, superlatives with "in", places after be, languages.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+class ShippedEverydayKinds : public ShippedEnAzSentenceTest {};
+
+}  // namespace
+
+// A numeral or "a" with a measure keeps its noun singular, and the whole says how
+// much, so the verb's object takes no accusative.
+TEST_F(ShippedEverydayKinds, MeasurePhrasesAreIndefiniteObjects) {
+  expectTranslations({
+      {"We bought two kilos of potatoes.", "Biz iki kilo kartof aldıq."},
+      {"She drank a glass of milk.", "O, bir stəkan süd içdi."},
+      {"He ate three pieces of cake.", "O, üç parça tort yedi."},
+      {"I need a bottle of water.", "Mənə bir şüşə su lazımdır."},
+  });
+}
+
+// "with" after a consonant is the suffix -la/-lə, after a vowel the word "ilə"; the
+// definite object stays before the instrument and before where it is put.
+TEST_F(ShippedEverydayKinds, InstrumentsAndDestinationsFollowTheObject) {
+  expectTranslations({
+      {"She opened the box with a knife.", "O, qutunu bıçaqla açdı."},
+      {"I wrote the letter with a pen.", "Mən məktubu qələmlə yazdım."},
+      {"She came with her friend.", "O, dostu ilə gəldi."},
+      {"She put the cup on the table.", "O, fincanı stola qoydu."},
+      {"Put the book in the bag.", "Kitabı çantaya qoy."},
+      {"My father cut the tree.", "Atam ağacı kəsdi."},
+  });
+}
+
+// Thanks, wishes and apologies are said as wholes; "thank you" takes the polite plural.
+TEST_F(ShippedEverydayKinds, SetPhrasesAsWholes) {
+  expectTranslations({
+      {"Thanks for your letter.", "Məktubun üçün sağ ol."},
+      {"Welcome to the club.", "Kluba xoş gəlmisiniz."},
+      {"Happy new year!", "Yeni iliniz mübarək!"},
+      {"See you tomorrow!", "Sabah görüşərik!"},
+      {"Get well soon!", "Tez sağalın!"},
+  });
+}
+
+// "lie" is to tell an untruth unless a place says where one lies; "long" of time is
+// "çox"; "still" is "hələ", and a pre-verbal adverb stays with the predicate after be.
+TEST_F(ShippedEverydayKinds, TheSenseOfCommonWords) {
+  expectTranslations({
+      {"He lied to me.", "O, mənə yalan danışdı."},
+      {"Do not lie to your mother.", "Anana yalan danışma."},
+      {"She is lying on the sofa.", "O, divanda uzanır."},
+      {"They did not wait long.", "Onlar çox gözləmədilər."},
+      {"Is she still at home?", "O, hələ evdədir?"},
+      {"She is always busy.", "O, həmişə məşğuldur."},
+  });
+}
+
+// "o" as the subject takes its comma before an adverb ("o, çox"), but not before its
+// predicate.
+TEST_F(ShippedEverydayKinds, TheSubjectOTakesItsCommaBeforeAnAdverb) {
+  expectTranslations({
+      {"He is very tired.", "O, çox yorğundur."},
+      {"He is still here.", "O, hələ buradadır."},
+      {"He is there.", "O oradadır."},
+      {"He came.", "O gəldi."},
+  });
+}
+
+// "used to" is the past continuous with "əvvəllər"; a verb of state in the simple past
+// is the past continuous ("bilirdim", "istəmirdi").
+TEST_F(ShippedEverydayKinds, HabitsAndStatesOfThePast) {
+  expectTranslations({
+      {"We used to live in Ganja.", "Biz Gəncədə əvvəllər yaşayırdıq."},
+      {"She did not want to come.", "O, gəlmək istəmirdi."},
+      {"I liked the film.", "Mən filmi bəyəndim."},
+  });
+}
+
+// A clause of that after a verb of knowing or an adjective of feeling: "ki" with its
+// comma, and be in the past keeps the present there.
+TEST_F(ShippedEverydayKinds, ClausesOfThat) {
+  expectTranslations({
+      {"I knew that he was ill.", "Mən bilirdim ki, o xəstədir."},
+      {"I thought that you were at home.", "Mən düşünürdüm ki, sən evdəsən."},
+      {"We are glad that you came.", "Biz şadıq ki, sən gəldin."},
+      {"They are happy that the weather is good.", "Onlar şaddırlar ki, hava yaxşıdır."},
+      {"I am happy.", "Mən xoşbəxtəm."},
+  });
+}
+
+// "so" between clauses is "ona görə də"; before an adjective it stays the adverb; a verb
+// right after its auxiliary closes no clause.
+TEST_F(ShippedEverydayKinds, ClausesOfResult) {
+  expectTranslations({
+      {"I was tired, so I went home.", "Mən yorğun idim, ona görə də mən evə getdim."},
+      {"He was ill, so he did not come.", "O xəstə idi, ona görə də o gəlmədi."},
+      {"He was ill, but he did not come.", "O xəstə idi, amma o gəlmədi."},
+      {"So we went home.", "Ona görə də biz evə getdik."},
+      {"She is so beautiful.", "O, belə gözəldir."},
+  });
+}
+
+// A possessive keeps its pronoun in a comparison only against another possessed thing.
+TEST_F(ShippedEverydayKinds, ComparisonsWithThan) {
+  expectTranslations({
+      {"My sister is older than him.", "Bacım ondan böyükdür."},
+      {"My car is bigger than your car.", "Mənim maşınım sənin maşınından böyükdür."},
+  });
+}
+
+// A superlative noun before "in" takes the possessive, the place after "in" the
+// genitive; the stem drops its vowel before it (sinfin).
+TEST_F(ShippedEverydayKinds, SuperlativesWithIn) {
+  expectTranslations({
+      {"She is the best student in the class.", "O, sinfin ən yaxşı tələbəsidir."},
+      {"This is the biggest park in the city.", "Bu, şəhərin ən böyük parkıdır."},
+      {"I live in the biggest house.", "Mən ən böyük evdə yaşayıram."},
+  });
+}
+
+// "have been" with an -ing form is the present, and a length of time after "for" ends
+// in -dır (without "have been" the plain length); "wait for" takes its object in the
+// accusative.
+TEST_F(ShippedEverydayKinds, ThePerfectContinuous) {
+  expectTranslations({
+      {"She has been working here for two years.", "O iki ildir burada işləyir."},
+      {"We have been living in Baku for ten years.", "Biz on ildir Bakıda yaşayırıq."},
+      {"I waited for the bus.", "Mən avtobusu gözlədim."},
+      {"I slept for two hours.", "Mən iki saat yatdım."},
+      {"We stayed there for a week.", "Biz bir həftə orada qaldıq."},
+  });
+}
+
+// A place after be is the predicate and takes the copula.
+TEST_F(ShippedEverydayKinds, PlacesAfterBe) {
+  expectTranslations({
+      {"The coat is in the bag.", "Palto çantadadır."},
+      {"I am from Sweden.", "Mən İsveçdənəm."},
+      {"She is at school.", "O məktəbdədir."},
+      {"We were in Baku.", "Biz Bakıda idik."},
+      {"The cat is under the table.", "Pişik stolun altındadır."},
+  });
+}
+
+// Countries and cities in their Azerbaijani form, also of two words; a language is
+// the noun, after "speak" in -ca; an adjective of nationality before a noun or after be.
+TEST_F(ShippedEverydayKinds, CountriesAndLanguages) {
+  expectTranslations({
+      {"They went to Hungary.", "Onlar Macarıstana getdilər."},
+      {"She lives in New Zealand.", "O, Yeni Zelandiyada yaşayır."},
+      {"I want to learn Greek.", "Mən yunan dilini öyrənmək istəyirəm."},
+      {"Do you speak German?", "Sən almanca danışırsan?"},
+      {"I like Chinese food.", "Mən Çin yeməyi sevirəm."},
+      {"He is German.", "O almandır."},
+  });
+}
