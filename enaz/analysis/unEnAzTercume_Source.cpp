@@ -404,9 +404,57 @@ std::size_t subjectLength(const std::vector<std::u16string>& words, bool capital
   return 0;
 }
 
+// "who" and "whom" keep their place: after the subject "kimi" would read as "like".
+constexpr std::u16string_view kQuestionWords[] = {u"what", u"where", u"when", u"why", u"how", u"which"};
+constexpr std::u16string_view kFormsOfBe[] = {u"am", u"is", u"are", u"was", u"were"};
+
+std::u16string withCapital(std::u16string word) {
+  if (!word.empty() && word[0] >= u'a' && word[0] <= u'z') word[0] = static_cast<char16_t>(word[0] - u'a' + u'A');
+  return word;
+}
+
+// A question that opens with a question word and an auxiliary takes the order of its
+// statement, the question word right after the verb: "Where did you put my keys" ->
+// "You did put where my keys", so that the question word stands before the verb in
+// Azerbaijani ("Sən açarlarımı hara qoydun"). A form of be is moved only before an
+// -ing form ("Where are you going"); "Where is the book" keeps its order.
+bool putQuestionWordAfterVerb(std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  if (words.size() < 4 || !isOneOf(words[0], kQuestionWords) || !isOneOf(words[1], kQuestionAuxiliaries))
+    return false;
+  const std::vector<std::u16string> afterQuestionWord(words.begin() + 1, words.end());
+  const std::size_t subject = subjectLength(afterQuestionWord, true, true);
+  std::size_t verb = 2 + subject;
+  if (subject == 0 || verb >= words.size()) return false;
+  if (isOneOf(words[1], kFormsOfBe) && !endsInIng(words[verb])) return false;
+  if (asciiLowered(words[verb]) == u"not" && verb + 1 < words.size()) ++verb;
+  const bool allUpper = words[0].size() > 1 && isAsciiUpper(words[0][1]);
+  std::u16string question = words[0], auxiliary = words[1];
+  std::u16string first = words[2];
+  if (!allUpper) {
+    question = asciiLowered(question);
+    auxiliary = asciiLowered(auxiliary);
+    first = withCapital(first);
+  }
+  std::u16string out = first;
+  for (std::size_t i = 3; i < 2 + subject; ++i) out += u" " + words[i];
+  out += u" " + auxiliary;
+  for (std::size_t i = 2 + subject; i <= verb; ++i) out += u" " + words[i];
+  out += u" " + question;
+  for (std::size_t i = verb + 1; i < words.size(); ++i) out += u" " + words[i];
+  text = out;
+  return true;
+}
+
 }  // namespace
 
 void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
+  if (putQuestionWordAfterVerb(text)) return;
   std::size_t restAt = 0;
   std::vector<std::u16string> words = leadingWords(text, 4, restAt);
   // Whether the words hold the whole text (the last of them runs to its end).

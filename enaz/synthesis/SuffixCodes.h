@@ -82,6 +82,8 @@ inline constexpr std::string_view kTagBePast = "be2";     // "be", past
 inline constexpr std::string_view kTagBe = "be";          // any form of "be" (followed by a digit)
 inline constexpr std::string_view kTagPluralIcm = "icm";
 inline constexpr std::string_view kTagF2t = "f2t";
+// A word that is an indefinite object by itself and takes no accusative ("what": nə aldın).
+inline constexpr std::string_view kTagIndefiniteObject = "nac";
 inline constexpr std::string_view kTagF22 = "f22";
 inline constexpr std::string_view kTagFxt = "fxt";
 inline constexpr std::string_view kTagFx2 = "fx2";

@@ -56,6 +56,13 @@ bool removeFirstAccusative(TSintezShekMassivi& list) {
   return DeleteSintezShekByText(list, codes::kAccusative);
 }
 
+// The accusative off every meaning of the verb's reading; true when one went.
+bool removeAccusativeOfEveryMeaning(TSoz_SB& reading) {
+  bool deleted = false;
+  for (TMenaSozAz& m : reading.Menalar) deleted = removeFirstAccusative(m.Shekler.Sonra) || deleted;
+  return deleted;
+}
+
 int blanksIn(std::string_view s) { return static_cast<int>(std::count(s.begin(), s.end(), ' ')); }
 
 }  // namespace
@@ -172,6 +179,11 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
             hold = true;
         }
         if (hold || !found || !startsWith(code, codes::kVerbClass) || k == last) continue;
+        if (hasTag(next->Teqler, codes::kTagIndefiniteObject)) {
+          // "what" and "something" are indefinite themselves: "Nə aldın?", "Nəsə aldım".
+          if (removeAccusativeOfEveryMeaning(reading)) WriteLog(formatLog(u"     SonraŞəkSilindiART(%s)", {wideOf(reading.Kok)}));
+          continue;
+        }
         if (!startsWith(next->KodInf.Kod, codes::kNounClass) &&
             !startsWith(next->KodInf.Kod, codes::kAdjective))
           continue;
@@ -184,7 +196,7 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         if (object.KodInf.Kod == codes::kMeasuredNoun) {
           // A measure and its noun say how much, not which: "bir stəkan su içdim",
           // "üç kilo alma aldıq".
-          for (TMenaSozAz& m : reading.Menalar) deleted = removeFirstAccusative(m.Shekler.Sonra) || deleted;
+          deleted = removeAccusativeOfEveryMeaning(reading);
         } else if (n == 1) {
           static constexpr std::string_view kNamedCategories[] = {codes::kCatAdc, codes::kCatName,
                                                                   codes::kCatAdk, codes::kCatDil,
@@ -218,8 +230,7 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
             if (left != nullptr && right != nullptr &&
                 startsWith(left->KodInf.Kod, codes::kAdjective) &&
                 startsWith(right->KodInf.Kod, codes::kNounClass) && first.Artikl == 1)
-              for (TMenaSozAz& m : reading.Menalar)
-                deleted = removeFirstAccusative(m.Shekler.Sonra) || deleted;
+              deleted = removeAccusativeOfEveryMeaning(reading);
           }
         }
         if (deleted) WriteLog(formatLog(u"     SonraŞəkSilindiART(%s)", {wideOf(reading.Kok)}));
