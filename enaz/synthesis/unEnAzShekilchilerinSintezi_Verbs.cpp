@@ -488,10 +488,13 @@ void enaz::MesCerFSteShekArtir(TCumle_2& sentence) {
       for (const std::string& x : list) {
         if (x.empty() || x == "-") continue;
         if (x == codes::kPossessive || x == codes::kAccusative || x == codes::kDative) {
-          // The first word of a part has no word before it: the third person.
+          // The person of the word before, past the particle "to" ("you to come": the
+          // second person); the first word of a part has none: the third person.
           std::string person = "3";
-          if (k > 0) {
-            TSoz& before = words[static_cast<std::size_t>(k - 1)];
+          int b = k - 1;
+          while (b >= 0 && startsWith(words[static_cast<std::size_t>(b)].KodInf.Kod, codes::kBetweenVerbs)) --b;
+          if (b >= 0) {
+            TSoz& before = words[static_cast<std::size_t>(b)];
             if (const TSoz_SB* r = readingAt(before, SBdeEsasID(before, sentence.Birleshmeler)))
               person = ShexsNomresi(*r);
           }

@@ -218,10 +218,13 @@ void verbPhraseOrder(PartOrder& part, int row) {
     });
     return;
   }
-  // The verb, its definite object and such a phrase: the object leads.
-  const bool objectLeads = n == 2 && reading != nullptr && givesAccusative(*reading) &&
-                           firstChildIsLeaf(part, children) && phraseAfterObject(part, children[2]) &&
-                           startsWithAny(headCode(part, children[1]), {sc::kNounClass, sc::kPronounClass});
+  // The verb, its definite object and such a phrase: the object leads. So does the
+  // object of a verb tagged fq1 before its infinitive: "sənin gəlməyini istəyirəm".
+  const bool nounObject = startsWithAny(headCode(part, children[1]), {sc::kNounClass, sc::kPronounClass});
+  const bool objectLeads =
+      n >= 2 && firstChildIsLeaf(part, children) && nounObject &&
+      (tagged(sc::kTagFq1) ||
+       (n == 2 && reading != nullptr && givesAccusative(*reading) && phraseAfterObject(part, children[2])));
   reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
     if (!objectLeads || blocks[1].empty()) return;
     order.erase(std::find(order.begin(), order.end(), 1));
