@@ -398,6 +398,40 @@ void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi
   }
 }
 
+namespace {
+
+// The personal pronoun that is the subject of a clause: the first reading of its first
+// part that is a subject pronoun of its own, not a word put before it (ki, əgər);
+// nullptr when it has none.
+enaz::TSoz_SB* subjectPronoun(TBudaqCumle& clause) {
+  if (clause.Hisseler.empty()) return nullptr;
+  for (TSoz& word : clause.Hisseler.front().Sozler)
+    for (enaz::TSoz_SB& reading : word.Oxunushlar)
+      if (reading.KodInf.Kod == sc::kSubjectPronoun && reading.Tip != sc::kAddedReading &&
+          !reading.EnMetn.empty())
+        return &reading;
+  return nullptr;
+}
+
+// A clause whose subject is the same personal pronoun as that of the clause before it
+// leaves the pronoun out, as Azerbaijani does ("Mən uşaq olanda Bakıda yaşayırdım",
+// "Əgər sən gəlsən, görəcəksən"); the words that stand before the subject (ki, amma,
+// ona görə də) stay. "it" and clauses of another pronoun ("he" after "she", both "o")
+// keep theirs.
+void dropRepeatedSubjectPronouns(TBudaqCumleMassivi& clauses) {
+  std::string before;
+  for (TBudaqCumle& clause : clauses) {
+    if (hasType(clause, sc::kClauseAppositive) || hasType(clause, sc::kClauseParenthetical)) continue;
+    enaz::TSoz_SB* subject = subjectPronoun(clause);
+    const std::string text = subject != nullptr ? vrn::LowerCaseAz(subject->EnMetn) : std::string();
+    if (subject != nullptr && !text.empty() && text == before && text != "it")
+      for (enaz::TMenaSozAz& meaning : subject->Menalar) meaning.AzSoz.clear();
+    before = text;
+  }
+}
+
+}  // namespace
+
 void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& groups,
                            TBirleshmeler& combinations, std::string& result) {
   // Every sentence starts from empty lists, also after one that ended in an error.
@@ -410,6 +444,7 @@ void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& g
     BCBaglayicilarinSintezi(clauses, combinations);
     DurgularinSintezi(clauses, combinations);
     MurekkebCumledeCumleSirasi(clauses, combinations);
+    dropRepeatedSubjectPronouns(clauses);
     ShekilchiBerpaEt(clauses);
     SBniSintezEt(clauses, groups, combinations);
     BoshBCleriSil(clauses);

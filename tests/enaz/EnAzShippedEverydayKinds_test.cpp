@@ -100,9 +100,9 @@ TEST_F(ShippedEverydayKinds, ClausesOfThat) {
 // right after its auxiliary closes no clause.
 TEST_F(ShippedEverydayKinds, ClausesOfResult) {
   expectTranslations({
-      {"I was tired, so I went home.", "Mən yorğun idim, ona görə də mən evə getdim."},
-      {"He was ill, so he did not come.", "O xəstə idi, ona görə də o gəlmədi."},
-      {"He was ill, but he did not come.", "O xəstə idi, amma o gəlmədi."},
+      {"I was tired, so I went home.", "Mən yorğun idim, ona görə də evə getdim."},
+      {"He was ill, so he did not come.", "O xəstə idi, ona görə də gəlmədi."},
+      {"He was ill, but he did not come.", "O xəstə idi, amma gəlmədi."},
       {"So we went home.", "Ona görə də biz evə getdik."},
       {"She is so beautiful.", "O, belə gözəldir."},
   });
