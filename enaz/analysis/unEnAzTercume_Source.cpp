@@ -431,7 +431,7 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
   const std::size_t subject = subjectLength(afterQuestionWord, true, true);
   std::size_t verb = 2 + subject;
   if (subject == 0 || verb >= words.size()) return false;
-  if (isOneOf(words[1], kFormsOfBe) && !endsInIng(words[verb])) return false;
+  if (isOneOf(words[1], kFormsOfBe) && !asciiLowered(words[verb]).ends_with(u"ing")) return false;
   if (asciiLowered(words[verb]) == u"not" && verb + 1 < words.size()) ++verb;
   const bool allUpper = words[0].size() > 1 && isAsciiUpper(words[0][1]);
   std::u16string question = words[0], auxiliary = words[1];

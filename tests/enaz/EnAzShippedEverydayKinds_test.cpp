@@ -162,3 +162,62 @@ TEST_F(ShippedEverydayKinds, CountriesAndLanguages) {
       {"He is German.", "O almandır."},
   });
 }
+
+// A question of where, what, when, why or how with an auxiliary takes the order of its
+// statement, the question word right before the verb; "where" of motion is "hara", and
+// "what" takes no accusative. A question word before be and a noun keeps its order.
+TEST_F(ShippedEverydayKinds, QuestionWordsWithAnAuxiliary) {
+  expectTranslations({
+      {"What did you buy?", "Sən nə aldın?"},
+      {"When did he come?", "O nə vaxt gəldi?"},
+      {"Why did you not come?", "Sən niyə gəlmədin?"},
+      {"How do you know him?", "Sən onu necə tanıyırsan?"},
+      {"Where are you going?", "Sən hara gedirsən?"},
+      {"What can I do?", "Mən nə edə bilərəm?"},
+      {"Where is the book?", "Kitab haradadır?"},
+  });
+}
+
+// "too" with an adjective and "enough" take the infinitive of purpose, -maq üçün,
+// before the predicate.
+TEST_F(ShippedEverydayKinds, TooAndEnoughWithAnInfinitive) {
+  expectTranslations({
+      {"The box is too heavy to carry.", "Qutu daşımaq üçün çox ağırdır."},
+      {"I am too tired to work.", "Mən işləmək üçün çox yorğunam."},
+  });
+}
+
+// A clause of time: be there is "ol" with the converb; the subject pronoun of the
+// clause after it is left out when it is the same word; beside a clause about a time
+// of life the past is the past continuous.
+TEST_F(ShippedEverydayKinds, ClausesOfTime) {
+  expectTranslations({
+      {"When he was young, he played football.", "O gənc olanda futbol oynayırdı."},
+      {"After he was ill, he stayed at home.", "O xəstə olduqdan sonra evdə qaldı."},
+      {"When we came home, we ate.", "Biz evə gələndə yedik."},
+      {"She sings while he reads.", "O oxuyarkən o oxuyur."},
+      {"I lived in Baku.", "Mən Bakıda yaşadım."},
+  });
+}
+
+// A clause of time after a relative clause about the object of the main clause is typed
+// ctzam and moves before the main clause, not merely before the relative clause. (The
+// relative clause itself still follows its clause: its place before the noun is not
+// built yet, so only the front of the sentence is compared.)
+TEST_F(ShippedEverydayKinds, AClauseOfTimeMovesPastARelativeClause) {
+  const std::string got =
+      translated("She saw the boy who plays football when she was at school, but she did not know him.");
+  EXPECT_TRUE(got.starts_with("O məktəbdə olanda oğlanı gördü ")) << got;
+}
+
+// "want" with an object and "to": the infinitive takes the object's possessive and the
+// accusative, the object the genitive, before the verb.
+TEST_F(ShippedEverydayKinds, AnObjectBeforeTheInfinitive) {
+  expectTranslations({
+      {"I want you to come.", "Mən sənin gəlməyini istəyirəm."},
+      {"She wants me to help her.", "O, mənim ona kömək etməyimi istəyir."},
+      {"He wants his son to study.", "O, oğlunun öyrənməyini istəyir."},
+      {"We want them to stay.", "Biz onların qalmalarını istəyirik."},
+      {"I want to come.", "Mən gəlmək istəyirəm."},
+  });
+}

@@ -91,7 +91,7 @@ TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
       {"He is ill but he works.", "O xəstədir, amma işləyir."},
       {"If he comes, we stay at home.", "Əgər o gəlirsə, biz evdə qalırıq."},
       {"We stay at home if you are ill.", "Əgər sən xəstəsənsə, biz evdə qalırıq."},
-      {"I know that man.", "Mən o kişini bilirəm."},
+      {"I know that man.", "Mən o kişini tanıyıram."},
       {"I read and he writes.", "Mən oxuyuram və o yazır."},
       {"She is ill and he works.", "O xəstədir və o işləyir."},
       {"He reads and writes.", "O oxuyur və yazır."},
