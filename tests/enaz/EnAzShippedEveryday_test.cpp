@@ -312,7 +312,7 @@ TEST_F(ShippedEveryday, ThereIsIsVar) {
 TEST_F(ShippedEveryday, AClauseOfIfBeforeTheFutureTakesThePlainConditional) {
   expectTranslations({
       {"If it rains, we will stay at home.", "Əgər yağış yağsa, biz evdə qalacağıq."},
-      {"If I see him, I will tell him.", "Əgər mən onu görsəm, onu deyəcəyəm."},
+      {"If I see him, I will tell him.", "Əgər mən onu görsəm, ona deyəcəyəm."},
       {"If you read the book, you will know.", "Əgər sən kitabı oxusan, biləcəksən."},
       {"If they come, she will know.", "Əgər onlar gəlsələr, o biləcək."},
       {"We stay at home if it rains.", "Əgər yağış yağırsa, biz evdə qalırıq."},
