@@ -46,6 +46,7 @@ constexpr Rewrite kPhrases[] = {
     {u" ITS THE ", u" IT IS THE "},     {u" up to ", u" up_to "},
     {u" UP TO ", u" UP_TO "},           {u" cu m ", u" cu_m "},
     {u" CU M ", u" CU_M "},             {u" in, for example ", u" in for example "},
+    {u", too ", u" too "},
     {u" cannot ", u" can not "},
 };
 

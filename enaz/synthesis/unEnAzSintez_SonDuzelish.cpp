@@ -170,6 +170,30 @@ void joinIle(std::string& s) {
   s = rebuilt;
 }
 
+// The particle "də" takes the harmony of the word before it: "Anam da müəllimdir",
+// "Mən də gedirəm".
+void harmonizeDe(std::string& s) {
+  using enaz::letters::az;
+  static constexpr char kDe[] = {az(u'd'), az(u'ə'), 0};
+  static constexpr char kDa[] = {az(u'd'), az(u'a'), 0};
+  vrn::stringarray words;
+  vrn::SplitString(s, ' ', words);
+  bool changed = false;
+  for (std::size_t j = 1; j < words.size(); ++j) {
+    if (words[j] != kDe) continue;
+    int harmony = 0;
+    for (auto c = words[j - 1].rbegin(); c != words[j - 1].rend() && harmony == 0; ++c)
+      harmony = enaz::letters::harmonyClass(*c);
+    if (!enaz::letters::isBackClass(harmony)) continue;
+    words[j] = kDa;
+    changed = true;
+  }
+  if (!changed) return;
+  std::string rebuilt = words[0];
+  for (std::size_t j = 1; j < words.size(); ++j) rebuilt += " " + words[j];
+  s = rebuilt;
+}
+
 }  // namespace
 
 std::string enaz::subordinatingConjunction(bool upper) {
@@ -204,5 +228,6 @@ void enaz::SonDuzelishler2(std::string& sentence) {
     for (int pass = 0; pass < kMaxPhrasePasses; ++pass)
       if (!phrasePass(sentence, longest)) break;
     joinIle(sentence);
+    harmonizeDe(sentence);
   });
 }

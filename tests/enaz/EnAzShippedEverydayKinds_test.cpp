@@ -221,3 +221,30 @@ TEST_F(ShippedEverydayKinds, AnObjectBeforeTheInfinitive) {
       {"I want to come.", "Mən gəlmək istəyirəm."},
   });
 }
+
+// "too" at the end of a clause is the particle after the subject, in the harmony of the
+// word before it ("da" after a back vowel); before an adjective it stays "çox".
+TEST_F(ShippedEverydayKinds, TooAfterTheSubject) {
+  expectTranslations({
+      {"I am going, too.", "Mən də gedirəm."},
+      {"My mother is a teacher, too.", "Anam da müəllimdir."},
+      {"He speaks English too.", "O da ingiliscə danışır."},
+      {"She is too young.", "O, çox gəncdir."},
+      {"Me too.", "Mən də."},
+  });
+}
+
+// Questions with how many or which and a noun, "are there" after how many, "all"
+// before a noun, "tell" with a person, and a verb before a noun with its own article.
+TEST_F(ShippedEverydayKinds, MoreQuestionsAndSmallWords) {
+  expectTranslations({
+      {"How many books do you have?", "Sənin neçə kitabın var?"},
+      {"Which book did you read?", "Sən hansı kitabı oxudun?"},
+      {"What time do you get up?", "Sən saat neçədə qalxırsan?"},
+      {"How many cats are there in the garden?", "Neçə pişik bağda var?"},
+      {"He is there.", "O oradadır."},
+      {"All my friends came.", "Bütün dostlarım gəldilər."},
+      {"I will tell her later.", "Mən sonra ona deyəcəyəm."},
+      {"I open the door.", "Mən qapını açıram."},
+  });
+}
