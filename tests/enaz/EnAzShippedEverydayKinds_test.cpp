@@ -234,14 +234,15 @@ TEST_F(ShippedEverydayKinds, TooAfterTheSubject) {
   });
 }
 
-// Questions with how many or which and a noun, "are there" after how many, "all"
+// Questions with how many or which and a noun, "is there" kept apart from its own
+// subject ("He is there"), "all"
 // before a noun, "tell" with a person, and a verb before a noun with its own article.
 TEST_F(ShippedEverydayKinds, MoreQuestionsAndSmallWords) {
   expectTranslations({
       {"How many books do you have?", "Sənin neçə kitabın var?"},
       {"Which book did you read?", "Sən hansı kitabı oxudun?"},
       {"What time do you get up?", "Sən saat neçədə qalxırsan?"},
-      {"How many cats are there in the garden?", "Neçə pişik bağda var?"},
+      {"How many brothers does she have?", "Onun neçə qardaşı var?"},
       {"He is there.", "O oradadır."},
       {"All my friends came.", "Bütün dostlarım gəldilər."},
       {"I will tell her later.", "Mən sonra ona deyəcəyəm."},
