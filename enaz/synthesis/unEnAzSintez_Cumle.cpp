@@ -309,6 +309,37 @@ WordPlace antecedentOf(const TBudaqCumleMassivi& clauses, std::int32_t id) {
   return {};
 }
 
+// The noun a relative clause of the clause builder is about: in the clauses before it,
+// the word of a noun or pronoun that stood last before the clause in the English
+// sentence (the reading with the greatest id below the ids of the clause's words).
+WordPlace relativeAntecedentOf(const TBudaqCumleMassivi& clauses, int c) {
+  std::int32_t first = -1;
+  for (const enaz::THCumle& part : clauses[static_cast<std::size_t>(c)].Hisseler)
+    for (const TSoz& word : part.Sozler)
+      for (const enaz::TSoz_SB& reading : word.Oxunushlar)
+        if (reading.ID > 0 && (first < 0 || reading.ID < first)) first = reading.ID;
+  if (first < 0) return {};
+  WordPlace found;
+  std::int32_t best = -1;
+  for (int k = 0; k < c; ++k)
+    for (std::size_t p = 0; p < clauses[static_cast<std::size_t>(k)].Hisseler.size(); ++p) {
+      const enaz::TCumle& words = clauses[static_cast<std::size_t>(k)].Hisseler[p].Sozler;
+      for (std::size_t w = 0; w < words.size(); ++w)
+        for (const enaz::TSoz_SB& reading : words[w].Oxunushlar) {
+          if (reading.ID >= first || reading.ID <= best) continue;
+          best = reading.ID;
+          found = {k, static_cast<int>(p), static_cast<int>(w)};
+        }
+    }
+  if (found.c < 0) return {};
+  const TSoz& word = clauses[static_cast<std::size_t>(found.c)]
+                         .Hisseler[static_cast<std::size_t>(found.p)]
+                         .Sozler[static_cast<std::size_t>(found.w)];
+  const bool noun = enaz::KodBashlayir(word.KodInf.Kod, sc::kNounClass) ||
+                    enaz::KodBashlayir(word.KodInf.Kod, sc::kPronounClass);
+  return noun ? found : WordPlace{};
+}
+
 TSoz& wordAt(TBudaqCumleMassivi& clauses, const WordPlace& at) {
   return clauses.at(static_cast<std::size_t>(at.c))
       .Hisseler.at(static_cast<std::size_t>(at.p))
@@ -357,7 +388,20 @@ void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi
         continue;
       }
       const WordPlace at = antecedentOf(clauses, clause.Eded5);
-      if (at.c < 0) continue;
+      if (at.c < 0) {
+        // A relative clause of the clause builder has no antecedent of its own: about an
+        // object it follows its clause and goes in front of its noun ("Mən mənə
+        // verdiyin kitabı bəyənirəm"); one about a subject was moved before its clause.
+        const WordPlace noun = parenthetical ? relativeAntecedentOf(clauses, c) : WordPlace{};
+        if (noun.c < 0) continue;
+        putInFront(clauses, noun, withoutFinalComma(clauseText(clauses, c, groups)), groups);
+        // The punctuation after the clause (the comma before "amma") now follows the
+        // clause before it.
+        TBudaqCumle& before = clauses[static_cast<std::size_t>(c - 1)];
+        if (before.Durgu.empty()) before.Durgu = clause.Durgu;
+        embedded.push_back(c);
+        continue;
+      }
       const bool map = hasType(clause, sc::kClauseMap);
       if (appositive) {
         const std::string text = withoutFinalComma(clauseText(clauses, c, groups));

@@ -201,13 +201,25 @@ TEST_F(ShippedEverydayKinds, ClausesOfTime) {
 }
 
 // A clause of time after a relative clause about the object of the main clause is typed
-// ctzam and moves before the main clause, not merely before the relative clause. (The
-// relative clause itself still follows its clause: its place before the noun is not
-// built yet, so only the front of the sentence is compared.)
+// ctzam and moves before the main clause, not merely before the relative clause; the
+// relative clause goes in front of its noun. (The comma before "amma" is given before
+// the clauses move and is lost with the clause of time, so only the front of the
+// sentence is compared.)
 TEST_F(ShippedEverydayKinds, AClauseOfTimeMovesPastARelativeClause) {
   const std::string got =
       translated("She saw the boy who plays football when she was at school, but she did not know him.");
-  EXPECT_TRUE(got.starts_with("O məktəbdə olanda oğlanı gördü ")) << got;
+  EXPECT_TRUE(got.starts_with("O məktəbdə olanda futbol oynayan oğlanı gördü ")) << got;
+}
+
+// A relative clause about an object stands before its noun, as one about the subject.
+TEST_F(ShippedEverydayKinds, RelativeClausesBeforeTheirNoun) {
+  expectTranslations({
+      {"I like the book which you gave me.", "Mən mənə verdiyin kitabı bəyənirəm."},
+      {"She read the letter that I wrote.", "O, yazdığım məktubu oxudu."},
+      {"I know the woman who works in the shop.", "Mən mağazada işləyən qadını tanıyıram."},
+      {"I have a friend who lives in London.", "Mənim Londonda yaşayan dostum var."},
+      {"The man who lives here is a doctor.", "Burada yaşayan kişi həkimdir."},
+  });
 }
 
 // "want" with an object and "to": the infinitive takes the object's possessive and the
