@@ -261,3 +261,14 @@ TEST_F(ShippedEverydayKinds, MoreQuestionsAndSmallWords) {
       {"I open the door.", "Mən qapını açıram."},
   });
 }
+
+// A number alone after a person and be says the age; after a thing it is the number,
+// with the copula.
+TEST_F(ShippedEverydayKinds, AgesAfterBe) {
+  expectTranslations({
+      {"She is thirty-one.", "O otuz bir yaşındadır."},
+      {"I am 45.", "Mən 45 yaşındayam."},
+      {"My son is five.", "Oğlum beş yaşındadır."},
+      {"The price is ten.", "Qiymət ondur."},
+  });
+}
