@@ -58,13 +58,7 @@ int main(int argc, char** argv) {
   const std::size_t lines = bench::forEachSourceLine([&](const std::string& line, const std::string& source) {
     const std::string got = translateLine(source);
     if (unknownMode) {
-      if (unknownWords.empty()) {
-        ++hits;
-        return;
-      }
-      std::cout << source << '\t' << got << "\t{";
-      for (const auto& w : unknownWords) std::cout << ' ' << w;
-      std::cout << " }\n";
+      if (bench::printUnknownLine(source, got, unknownWords)) ++hits;
       return;
     }
     if (bench::printSampleLine(line, source, got)) ++hits;

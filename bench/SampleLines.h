@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -31,6 +32,17 @@ inline bool printSampleLine(const std::string& line, const std::string& source, 
   if (sample && !exact) std::cout << "\t[" << line.substr(tab + 1) << "]";
   std::cout << '\n';
   return exact;
+}
+
+// Prints "source<TAB>translation<TAB>{ words }" for a line that came back with unknown
+// words; true, and nothing printed, when there were none.
+inline bool printUnknownLine(const std::string& source, const std::string& got,
+                             const std::vector<std::string>& unknown) {
+  if (unknown.empty()) return true;
+  std::cout << source << '\t' << got << "\t{";
+  for (const auto& w : unknown) std::cout << ' ' << w;
+  std::cout << " }\n";
+  return false;
 }
 
 }  // namespace bench

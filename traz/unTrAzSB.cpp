@@ -127,8 +127,8 @@ constexpr vrn::AzForm kNecessityPersons(
 constexpr vrn::AzForm kNeedWords("lazım gerek lazımdır gerekir gerekiyor");
 constexpr vrn::AzForm kNecessityMood("malı");
 constexpr vrn::AzForm kVerbalNoun("ma");
-// The genitive pronouns that end otherwise than in a vowel and n.
-constexpr vrn::AzForm kGenitivePronouns("benim bizim");
+// The genitive pronouns, whole rows of the dictionary without an ending to show it.
+constexpr vrn::AzForm kGenitivePronouns("benim bizim senin sizin onun onların bunun şunun bunların kimin");
 
 std::vector<std::string_view> wordsOf(std::string_view list) {
   std::vector<std::string_view> words;
@@ -146,25 +146,55 @@ bool isNeedWord(std::string_view lowerForm) {
 }
 
 // A genitive before the verbal noun ("benim", "onun", "Ali'nin") wants the possessed
-// verbal noun that "lazım" follows ("Mənim getməyim lazım"), not a finite verb.
-bool looksGenitive(std::string_view lowerForm) {
+// verbal noun that "lazım" follows ("Mənim getməyim lazım"), not a finite verb. A word
+// that merely ends in a vowel and n ("benzin") is no genitive: the n must be an ending.
+bool looksGenitive(const TSoz& word) {
   static const std::vector<std::string_view> pronouns = wordsOf(kGenitivePronouns.view());
+  const std::string lowerForm = vrn::LowerCaseAz(word.Form);
   if (std::find(pronouns.begin(), pronouns.end(), lowerForm) != pronouns.end()) return true;
-  return lowerForm.size() >= 2 && lowerForm.back() == TrAzDefaultBuffer &&
-         isTrAzVowel4(lowerForm[lowerForm.size() - 2]);
+  const auto genitiveEnding = [](std::string_view text) {
+    return text.size() >= 2 && text.back() == TrAzDefaultBuffer && isTrAzVowel4(text[text.size() - 2]);
+  };
+  return genitiveEnding(lowerForm) &&
+         (genitiveEnding(vrn::LowerCaseAz(word.Suffix)) || lowerForm.find('\'') != std::string::npos);
 }
 
 // The verb's translation before the word of need: the mood of necessity, or after a
 // genitive the verbal noun with its possessive. Empty when the word is no verbal noun
 // with a possessive.
+// Suffixes that make a verb of a verb: the causative, the passive, the reflexive and
+// the reciprocal ("kes-tir-mem lazım" -> "kəsdirməliyəm").
+constexpr vrn::AzForm kVerbFromVerb(
+    "t tır tir tur tür dır dir dur dür ıl il ul ül ın in un ün n ış iş uş üş ş");
+
+// True when `text` is a run of those suffixes.
+bool isVerbDerivation(std::string_view text) {
+  static const std::vector<std::string_view> pieces = wordsOf(kVerbFromVerb.view());
+  if (text.empty()) return true;
+  for (const std::string_view piece : pieces)
+    if (text.starts_with(piece) && isVerbDerivation(text.substr(piece.size()))) return true;
+  return false;
+}
+
 std::string necessityForm(const TSoz& word, bool afterGenitive) {
   if (!isVerbCode(word.Code) || word.StemTranslation.empty()) return {};
   static const std::vector<std::string_view> persons = wordsOf(kNecessityPersons.view());
   const std::string suffix = vrn::LowerCaseAz(word.Suffix);
   for (std::size_t p = 0; p + 4 <= persons.size(); p += 4) {
-    if (suffix != persons[p] && suffix != persons[p + 1]) continue;
+    std::string_view person;
+    if (suffix.ends_with(persons[p])) person = persons[p];
+    else if (suffix.ends_with(persons[p + 1])) person = persons[p + 1];
+    else continue;
+    const std::string derivation = suffix.substr(0, suffix.size() - person.size());
+    if (!isVerbDerivation(derivation)) continue;
+    std::string stem = word.StemTranslation;
+    if (!derivation.empty()) {
+      const std::string chain = TrAzSuffixChain(derivation, stem, word.Stem, word.Code);
+      if (chain == kNoAnalysis) return {};
+      stem = alternateFinalConsonant(stem, chain, word.Code) + TrAzRemoveDashes(chain);
+    }
     char c4 = 0, c2 = 0;
-    if (!classesOf(word.StemTranslation, c4, c2)) return {};
+    if (!classesOf(stem, c4, c2)) return {};
     std::string mood(afterGenitive ? kVerbalNoun.view() : kNecessityMood.view());
     std::string ending(persons[p + (afterGenitive ? 3 : 2)]);
     if (c2 == '2') {
@@ -172,9 +202,108 @@ std::string necessityForm(const TSoz& word, bool afterGenitive) {
       ending = reharmonise(ending, '2', '2');
       std::replace(ending.begin(), ending.end(), kBackQ.view()[0], kFrontK.view()[0]);
     }
-    return alternateFinalConsonant(word.StemTranslation, mood, word.Code) + mood + ending;
+    return alternateFinalConsonant(stem, mood, word.Code) + mood + ending;
   }
   return {};
+}
+
+// "gitmek zorundayım" -> "getməliyəm": an infinitive before "zorunda" is the mood of
+// necessity, and the person and tense that "zorunda" carries go on that mood
+// ("zorundaydık" -> "getməliydik", "zorunda mısın" -> "getməlisənmi"). "zorunda kal-"
+// is "-malı ol-" ("gitmek zorunda kaldım" -> "getməli oldum").
+constexpr vrn::AzForm kObligationWord("zorunda");
+// The source endings of the infinitive, plain and negative.
+constexpr vrn::AzForm kInfinitives("mak mek mamak memek");
+// The Azerbaijani infinitive ending, back and front: it gives way to the mood.
+constexpr vrn::AzForm kAzInfinitive("maq mək");
+constexpr vrn::AzForm kObligationMood("malı məli");
+// The third person of a statement: "getməlidir".
+constexpr vrn::AzForm kStatementEnding("dır");
+constexpr vrn::AzForm kPluralEndings("lar ler");
+// "kal-" after "zorunda" becomes "ol-".
+constexpr vrn::AzForm kRemainStem("kal");
+constexpr vrn::AzForm kBecomeStem("ol");
+
+bool isInfinitive(const TSoz& word) {
+  static const std::vector<std::string_view> endings = wordsOf(kInfinitives.view());
+  const std::string suffix = vrn::LowerCaseAz(word.Suffix);
+  return isVerbCode(word.Code) && std::find(endings.begin(), endings.end(), suffix) != endings.end();
+}
+
+// The infinitive's translation with the mood of necessity in place of its ending;
+// empty when the translation does not end in the infinitive.
+std::string obligationStem(const std::string& infinitive) {
+  static const std::vector<std::string_view> endings = wordsOf(kAzInfinitive.view());
+  static const std::vector<std::string_view> moods = wordsOf(kObligationMood.view());
+  const std::string lower = vrn::LowerCaseAz(infinitive);
+  for (std::size_t i = 0; i < endings.size(); ++i)
+    if (lower.size() > endings[i].size() && lower.ends_with(endings[i]))
+      return infinitive.substr(0, infinitive.size() - endings[i].size()) + std::string(moods[i]);
+  return {};
+}
+
+// The slot of the next word still output after `k`, or -1.
+int nextUnabsorbed(const TSozler& Words, int k, int Last) {
+  for (int n = k + 1; n <= Last; ++n)
+    if (!vrn::checkedAt(Words, n).Absorbed) return n;
+  return -1;
+}
+
+// The verb's infinitive takes "zorunda" and its endings; true when it did.
+bool joinObligation(TSozler& Words, int k, int n, int Last) {
+  TSoz& word = vrn::checkedAt(Words, k);
+  TSoz& next = vrn::checkedAt(Words, n);
+  if (!isInfinitive(word) || vrn::LowerCaseAz(next.Stem) != kObligationWord.view()) return false;
+  if (next.Form.find(' ') != std::string::npos) return false;
+  const std::string stem = obligationStem(word.Translation);
+  if (stem.empty()) return false;
+  std::string translation = stem;
+  const int after = next.After.empty() && next.Separator == kBlank ? nextUnabsorbed(Words, n, Last) : -1;
+  TSoz* remain = nullptr;
+  if (after >= 0) {
+    TSoz& candidate = vrn::checkedAt(Words, after);
+    if (isVerbClass(candidate.Code) && vrn::LowerCaseAz(candidate.Stem) == kRemainStem.view()) remain = &candidate;
+  }
+  if (!next.Suffix.empty()) {
+    // "zorundalar" says the plural as the statement does: "getməlidirlər".
+    const bool plural = vrn::LowerCaseAz(next.Suffix) == kPluralEndings.view().substr(0, 3) ||
+                        vrn::LowerCaseAz(next.Suffix) == kPluralEndings.view().substr(4, 3);
+    const std::string suffix = plural ? std::string(kStatementEnding.view()) + next.Suffix : next.Suffix;
+    const std::string chain = TrAzSuffixChain(suffix, stem, next.Stem, std::string(kAdjectiveCode));
+    if (chain == kNoAnalysis) return false;
+    translation += TrAzRemoveDashes(chain);
+  } else if (!next.After.empty() && kSentenceMarks.find(next.After.front()) != std::string_view::npos) {
+    char c4 = 0, c2 = 0;
+    if (classesOf(stem, c4, c2)) translation += reharmonise(std::string(kStatementEnding.view()), c4, c2);
+  }
+  if (remain) {
+    const std::string become(kBecomeStem.view());
+    const std::string chain = TrAzSuffixChain(remain->Suffix, become, remain->Stem, std::string(kVerbCode));
+    if (chain == kNoAnalysis) return false;
+    remain->StemTranslation = become;
+    remain->SuffixChain = chain;
+    remain->Translation = alternateFinalConsonant(become, chain, kVerbCode) + TrAzRemoveDashes(chain);
+  }
+  word.Form += " " + next.Form;
+  word.Translation = std::move(translation);
+  word.Code = kFiniteVerbCode;
+  takeEnd(word, next);
+  return true;
+}
+
+// "her şey yolunda" is "hər şey qaydasındadır" when it ends the sentence; before a
+// verb ("her şey yolunda gidiyor") the expression is an adverb and loses the copula:
+// "hər şey qaydasında gedir".
+constexpr vrn::AzForm kCopulaForms(" dır dir dur dür ");
+
+bool dropCopulaBeforeVerb(TSoz& word, const TSoz& next) {
+  if (word.Code != kFunctionWordCode || word.Form.find(' ') == std::string::npos || !word.After.empty() ||
+      word.Separator != kBlank || !isVerbClass(next.Code) || word.Translation.size() < 4)
+    return false;
+  const std::string ending = " " + vrn::LowerCaseAz(word.Translation.substr(word.Translation.size() - 3)) + " ";
+  if (kCopulaForms.view().find(ending) == std::string_view::npos) return false;
+  word.Translation.resize(word.Translation.size() - 3);
+  return true;
 }
 
 bool takesExistentialEnding(const TSoz& word) {
@@ -204,11 +333,13 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       takeEnd(word, next);
       return k;
     }
+    if (word.Separator == kBlank && word.After.empty() && joinObligation(Words, k, n, Last)) return k;
+    if (dropCopulaBeforeVerb(word, next)) return k;
     if (word.Separator == kBlank && word.After.empty() && isNeedWord(vrn::LowerCaseAz(next.Form))) {
       const TSoz* before = nullptr;
       for (int b = k - 1; b >= 0 && !before; --b)
         if (!vrn::checkedAt(Words, b).Absorbed) before = &vrn::checkedAt(Words, b);
-      const bool afterGenitive = before && before->After.empty() && looksGenitive(vrn::LowerCaseAz(before->Form));
+      const bool afterGenitive = before && before->After.empty() && looksGenitive(*before);
       if (std::string form = necessityForm(word, afterGenitive); !form.empty() && form != word.Translation) {
         word.Translation = std::move(form);
         if (afterGenitive) continue;
@@ -285,6 +416,167 @@ bool endsSentence(const TSozler& Words, int i, int count) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cases of an object that a verb's row mark changes.
+enum class ObjectCase : std::uint8_t { Accusative, Dative, Ablative, For };
+
+// How a marked verb says its object in Azerbaijani: the Turkish case of the object and
+// the case Azerbaijani wants ("ona sordum" -> "ondan soruşdum").
+struct ObjectChange {
+  char mark;
+  ObjectCase from, to;
+};
+constexpr ObjectChange kObjectChanges[] = {
+    {TrAzDativeObjectMark, ObjectCase::Accusative, ObjectCase::Dative},
+    {TrAzForObjectMark, ObjectCase::Accusative, ObjectCase::For},
+    {TrAzAblativeObjectMark, ObjectCase::Dative, ObjectCase::Ablative},
+    {TrAzDativeFromAblativeMark, ObjectCase::Ablative, ObjectCase::Dative},
+};
+
+// Pronouns in the accusative, the dative, the ablative and the form "üçün" follows (the
+// genitive of the singular pronouns and of "biz", "siz"; the bare plural: "onlar
+// üçün"), four words each, in the order of ObjectCase.
+constexpr vrn::AzForm kPronounCases(
+    "beni bana benden benim seni sana senden senin onu ona ondan onun bizi bize bizden bizim "
+    "sizi size sizden sizin onları onlara onlardan onlar bunu buna bundan bunun şunu şuna şundan şunun "
+    "bunları bunlara bunlardan bunlar şunları şunlara şunlardan şunlar kimi kime kimden kimin");
+constexpr vrn::AzForm kFor(" üçün");
+// The ablative endings, back and front, after a voiced and a voiceless sound.
+constexpr vrn::AzForm kAblatives("dan den tan ten");
+// Consonants after which the ablative begins with t ("kitaptan").
+constexpr vrn::AzForm kVoiceless("pçtkfhsş");
+// Softened finals and their hard forms, in pairs ("kitab-a" -> "kitap-tan").
+constexpr vrn::AzForm kSoftened("bpcçğk");
+
+std::size_t slot(ObjectCase c) { return static_cast<std::size_t>(c); }
+
+// a, ı, o, u: the vowels of two-way class 1.
+bool isBackVowel(char c) {
+  const auto at = TrAzVowels.find(c);
+  return at != std::string_view::npos && TrAzClass2Digits[at] == '1';
+}
+
+// The last vowel of `text` is a back one (a, ı, o, u).
+bool endsBack(std::string_view text) {
+  for (std::size_t i = text.size(); i-- > 0;)
+    if (isTrAzVowel(text[i])) return isBackVowel(text[i]);
+  return false;
+}
+
+// How many letters of `w` (lower case) the object's case ending takes, with the buffer
+// Turkish puts before it after a vowel; 0 when the word does not end in that case. A
+// possessive "-sı" after a vowel ("annesi") is no accusative: it is a subject.
+std::size_t caseEndingLength(const TSoz& object, const std::string& w, ObjectCase c) {
+  const std::string suffix = vrn::LowerCaseAz(object.Suffix);
+  if (suffix.empty() || !w.ends_with(suffix)) return 0;
+  const std::size_t v = w.size() - 1;
+  const auto buffered = [&](char buffer1, char buffer2) {
+    return v >= 2 && (w[v - 1] == buffer1 || w[v - 1] == buffer2) && isTrAzVowel(w[v - 2]) && suffix.size() >= 2;
+  };
+  switch (c) {
+    case ObjectCase::Accusative:
+      if (!isTrAzVowel4(w.back())) return 0;
+      if (v >= 2 && w[v - 1] == TrAzBufferConsonant && isTrAzVowel(w[v - 2])) return 0;
+      return buffered(TrAzJointBuffer, TrAzDefaultBuffer) ? 2 : 1;
+    case ObjectCase::Dative:
+      if (w.back() != TrAzVowels2[0] && w.back() != TrAzExtraFrontVowel[0]) return 0;
+      return buffered(TrAzJointBuffer, TrAzJointBuffer) ? 2 : 1;
+    case ObjectCase::Ablative:
+      for (const std::string_view ending : wordsOf(kAblatives.view()))
+        if (suffix.ends_with(ending)) return ending.size();
+      return 0;
+    case ObjectCase::For:
+      return 0;
+  }
+  return 0;
+}
+
+// `base` (the word without its case ending) in the case `c`: the dative "-(y)a/-(y)e",
+// the ablative "-dan/-den" (t after a voiceless sound, a softened final hard again),
+// or the bare word that "üçün" follows.
+std::string withCase(std::string base, ObjectCase c) {
+  if (base.empty()) return {};
+  const bool back = endsBack(base);
+  switch (c) {
+    case ObjectCase::Dative:
+      if (isTrAzVowel(base.back())) base += TrAzJointBuffer;
+      return base + (back ? TrAzVowels2[0] : TrAzExtraFrontVowel[0]);
+    case ObjectCase::Ablative: {
+      const std::string_view soft = kSoftened.view();
+      for (std::size_t i = 0; i + 1 < soft.size(); i += 2)
+        if (base.back() == soft[i]) base.back() = soft[i + 1];
+      const bool voiceless = kVoiceless.view().find(base.back()) != std::string_view::npos;
+      const std::vector<std::string_view> endings = wordsOf(kAblatives.view());
+      return base + std::string(endings[(voiceless ? 2 : 0) + (back ? 0 : 1)]);
+    }
+    case ObjectCase::For:
+    case ObjectCase::Accusative:
+      return base;
+  }
+  return base;
+}
+
+// The Turkish form that says the object as the verb's Azerbaijani wants it ("annemi"
+// -> "anneme", "beni" -> "benim" before "üçün", "annene" -> "annenden", "benden" ->
+// "bana"); empty when the word is not in the case the change starts from.
+std::string turkishObjectForm(const TSoz& object, const ObjectChange& change) {
+  static const std::vector<std::string_view> pronouns = wordsOf(kPronounCases.view());
+  const std::string w = vrn::LowerCaseAz(object.Form);
+  for (std::size_t i = 0; i + 3 < pronouns.size(); i += 4)
+    if (w == pronouns[i + slot(change.from)]) return std::string(pronouns[i + slot(change.to)]);
+  if (!isNominalCode(object.Code)) return {};
+  const std::size_t ending = caseEndingLength(object, w, change.from);
+  if (ending == 0) return {};
+  // The accusative becomes the dative in its own letters: its buffer stays
+  // ("kapıyı" -> "kapıya", "annesini" -> "annesine").
+  if (change.from == ObjectCase::Accusative && change.to == ObjectCase::Dative) {
+    std::string dative = w;
+    dative.back() = isBackVowel(w.back()) ? TrAzVowels2[0] : TrAzExtraFrontVowel[0];
+    return dative;
+  }
+  return withCase(w.substr(0, w.size() - ending), change.to);
+}
+
+// The object of the verb at `k`: the word before it, past adverbs ("seni çok
+// özledim"), with nothing but a blank after each. -1 when there is none.
+int objectBefore(const TSozler& Words, int k, int First) {
+  for (int j = TrAzPrevUnabsorbedWord(Words, k); j >= First; j = TrAzPrevUnabsorbedWord(Words, j)) {
+    const TSoz& word = vrn::checkedAt(Words, j);
+    if (word.NotFound || word.Separator != kBlank || !word.After.empty()) return -1;
+    if (word.Code != kAdverbCode) return j;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void TrAzObjectCases(TSozler& Words, int First, int Last) {
+  for (int k = First + 1; k <= Last; ++k) {
+    const TSoz& verb = vrn::checkedAt(Words, k);
+    if (verb.Absorbed || !isVerbClass(verb.Code)) continue;
+    const ObjectChange* change = nullptr;
+    for (const ObjectChange& c : kObjectChanges)
+      if (!change && hasRowMark(verb.AttachMark, c.mark)) change = &c;
+    if (!change) continue;
+    const int j = objectBefore(Words, k, First);
+    if (j < 0) continue;
+    TSoz& object = vrn::checkedAt(Words, j);
+    const std::string form = turkishObjectForm(object, *change);
+    if (form.empty()) continue;
+    startWordBudget();
+    TSoz copy = object;
+    const bool compound = form.find(' ') != std::string::npos;
+    if (TrAzAnalyseWord(form, copy, compound) == kNoAnalysis) continue;
+    object.Stem = copy.Stem;
+    object.Suffix = copy.Suffix;
+    object.StemTranslation = copy.StemTranslation;
+    object.SuffixChain = copy.SuffixChain;
+    object.Translation = copy.Translation;
+    if (change->to == ObjectCase::For) object.Translation += kFor.view();
+  }
+}
 
 void JoinCompounds(TSozler& Words, int First, int Last) { repeatPass(JoinCompoundsPass, Words, First, Last); }
 

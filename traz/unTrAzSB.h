@@ -14,6 +14,10 @@ void JoinCompounds(TSozler& Words, int First, int Last);
 // Attaches enclitics of the line First .. Last to the word before them.
 void TrAzAttachToPrevious(TSozler& Words, int First, int Last);
 
+// An accusative object before a verb whose Azerbaijani takes the dative, or "üçün",
+// (a row marked so) takes that case, in the line First .. Last.
+void TrAzObjectCases(TSozler& Words, int First, int Last);
+
 // Adverbs with two translations and year expressions, for the line First .. Last
 // and its neighbours: a year at the line's end takes its ending from the first word
 // of the next line, and the first word reads the year of the line before.

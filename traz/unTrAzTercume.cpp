@@ -174,6 +174,7 @@ std::u16string toWide(const std::string& ansi) { return vrn::cp1251ToWide(ansi);
 std::u16string processLine(int first, int last) {
   JoinCompounds(TrAzWords, first, last);
   TrAzAttachToPrevious(TrAzWords, first, last);
+  TrAzObjectCases(TrAzWords, first, last);
   TrAzAdverbAndYearRules(TrAzWords, first, last);
   for (int k = first; k <= last; ++k) TrAzBufferConsonantForms(TrAzWords, k);
   applyLineRewrites(TrAzWords, first, last);
@@ -404,6 +405,24 @@ bool isCapitalised(std::string_view form) {
   return c == LetterCase::Capitalised || c == LetterCase::Upper;
 }
 
+// After a stem marked as ending in a compound's possessive, the n before the dative,
+// locative and ablative ("buzdolabı-n-da") goes: the Azerbaijani word has no
+// possessive for it to follow.
+std::string withoutCompoundN(const std::string& rest) {
+  // "-na/-ne" and the accusative "-nı" become the forms after a plain vowel, "-ya/-ye",
+  // "-yı"; "-nda", "-ndan" lose the n.
+  static constexpr vrn::AzForm kAfterVowel("aeıiuüy");
+  static constexpr vrn::AzForm kLocative("d");
+  if (rest.size() < 2 || rest[0] != TrAzDefaultBuffer) return rest;
+  const std::string_view afterVowel = kAfterVowel.view();
+  if (rest[1] == kLocative.view()[0]) return rest.substr(1);
+  // The accusative only as the last ending ("-nı"); "-nın" is the genitive.
+  const bool dative = afterVowel.substr(0, 2).find(rest[1]) != std::string_view::npos;
+  const bool accusative = rest.size() == 2 && isTrAzVowel4(rest[1]);
+  if (dative || accusative) return afterVowel.back() + rest.substr(1);
+  return rest;
+}
+
 // The current row of the table (or the number itself) as the word's stem.
 bool TrAzTryStemRow(StemTry& s) {
   std::string stemTr, mark, code;
@@ -423,7 +442,8 @@ bool TrAzTryStemRow(StemTry& s) {
     if (stemCover == StemCover::WholeOrAdjective && code != kAdjectiveCode && !isLanguageName(s.stem, stemTr))
       return false;
   }
-  const std::string chain = TrAzSuffixChain(s.rest, stemTr, s.stem, code);
+  const std::string rest = hasRowMark(mark, TrAzCompoundPossessiveMark) ? withoutCompoundN(s.rest) : s.rest;
+  const std::string chain = TrAzSuffixChain(rest, stemTr, s.stem, code);
   if (chain == kNoAnalysis) return false;
   if (!chain.empty() && takesNoSuffix(code)) return false;
   if (s.isNumber) stemTr = numberBeforeEndings(stemTr, chain);
@@ -501,20 +521,29 @@ std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, boo
 }
 
 // A final consonant that Turkish softens before a vowel ("hastalığı", "kitabı",
-// "ağacı", "rengi") is looked up in its dictionary form ("hastalık").
+// "ağacı", "rengi") is looked up in its dictionary form ("hastalık"); so is the t of
+// "et-" and the verbs made with it ("ed-iyor" -> "et", "acele ed-iyor" -> "acele et"),
+// whose row must then be a verb's. Other verbs keep their t ("anlat-ın"), so "anlad-ın"
+// is no "anlat".
 bool trySoftenedStem(StemTry& s, const std::string& w, std::size_t n) {
-  static constexpr vrn::AzForm kSoft("ğbcg");
-  static constexpr vrn::AzForm kHard("kpçk");
+  static constexpr vrn::AzForm kSoft("ğbcgd");
+  static constexpr vrn::AzForm kHard("kpçkt");
   static constexpr vrn::AzForm kBeforeG("n");
+  constexpr std::size_t kVerbT = 4;
   const std::string_view rest = std::string_view(w).substr(n);
   if (rest.empty() || !isTrAzVowel(rest[0]) || s.stem.size() < 2) return false;
   const auto at = kSoft.view().find(s.stem.back());
   if (at == std::string_view::npos) return false;
   // "g" hardens only after "n" ("reng-i" -> "renk").
   if (at == 3 && s.stem[s.stem.size() - 2] != kBeforeG.view()[0]) return false;
+  static constexpr vrn::AzForm kSoftenedEt("ed");
+  if (at == kVerbT && !s.stem.ends_with(kSoftenedEt.view())) return false;
   std::string hard = s.stem;
   hard.back() = kHard.view()[at];
-  if (!spendLookup() || !s.table.Locate(hard)) return false;
+  if (!spendLookup()) return false;
+  const bool found = at == kVerbT ? TrAzLocateWithCode(hard, kVerbCode, &s.table == &trAzDictionary(true))
+                                  : s.table.Locate(hard);
+  if (!found) return false;
   const std::string written = s.stem;
   s.stem = s.key = hard;
   s.rest = std::string(rest);
@@ -534,6 +563,19 @@ bool imperativeOfShorterVerb(const std::string& stem, std::string_view rest, boo
   return spendLookup() && TrAzLocateWithCode(stem.substr(0, stem.size() - 1), kVerbCode, useCombinations);
 }
 
+// "parçalar", "cevaplar", "belgeler": a verb made with "-la/-le" from a noun ("parçala-",
+// "cevapla-") and the aorist "r" reads the same as the noun's plural, which everyday
+// text means more often for the verbs whose row is marked so ("başlar" stays the verb);
+// the shorter noun stem then finds it.
+bool pluralOfShorterNoun(const std::string& stem, std::string_view rest, bool useCombinations) {
+  static constexpr vrn::AzForm kAorist("r");
+  if (rest != kAorist.view() || stem.size() < 4) return false;
+  vrn::TCommonTable& table = trAzDictionary(useCombinations);
+  if (!spendLookup() || !table.Locate(stem)) return false;
+  if (!isVerbCode(table.FieldValue(2)) || !hasRowMark(table.FieldValue(3), TrAzPluralFirstMark)) return false;
+  return spendLookup() && TrAzLocateWithCode(stem.substr(0, stem.size() - 2), kNounCode, useCombinations);
+}
+
 // The longest known stem of the word whose row, or a continuation row, takes the
 // rest of the word as suffixes.
 std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations) {
@@ -547,6 +589,7 @@ std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations)
     if (s.stem.back() == ' ') break;
     s.key = s.stem;
     if (imperativeOfShorterVerb(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
+    if (pluralOfShorterNoun(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
     bool found = table.Locate(s.stem);
     const bool isVerbRow = found && isVerbCode(table.FieldValue(2));
     // An abbreviation ("vb.") is no number.

@@ -128,13 +128,20 @@ struct ChainStep {
 // which one follows another is a wrong cut: "uyu-madan" is the converb, not "uyum-a-dan".
 constexpr vrn::AzForm kCaseForms(" a na da nda dan ndan ");
 
-// A suffix row that is one of those case endings: it declines nouns, and gives no new
-// code (a converb row that shares the form does).
-bool isCaseEnding(std::string_view backForm, std::string_view requirement, std::string_view newCode) {
+// The possessives, which a noun puts before its case ending: after a dative, locative
+// or ablative none of them follows ("hal-e-n" is no reading), nor does the accusative
+// "ı" or the genitive "ın". The plural may: after a case it is the person "they"
+// ("evdeler").
+constexpr vrn::AzForm kBeforeCaseForms(" ları ı sı ın n ım m ımız mız ınız nız ");
+
+// A suffix row that declines nouns with one of `forms` (its back form, blanks around
+// each) and gives no new code (a converb row that shares the form does).
+bool declinesWith(std::string_view forms, std::string_view backForm, std::string_view requirement,
+                  std::string_view newCode) {
   if (!newCode.empty() || backForm.empty() || requirement.empty()) return false;
   if (!TrAzCodeFits(kNounCode, requirement)) return false;
   const std::string blanked = " " + std::string(backForm) + " ";
-  return kCaseForms.view().find(blanked) != std::string_view::npos;
+  return forms.find(blanked) != std::string_view::npos;
 }
 
 std::string analyseChain(const ChainStep& step, int& lastRow);
@@ -182,8 +189,11 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   const bool fits = step.code.empty() || TrAzCodeFits(step.code, field(kRequirement));
   if (!fits) return noAnalysis;
   if (field(kFirstPosition) == TrAzFirstPositionMarker && !step.first) return noAnalysis;
-  const bool caseEnding = isCaseEnding(field(kFormFirst), vrn::Trim(field(kRequirement)), vrn::Trim(field(kNewCode)));
-  if (caseEnding && step.afterCase) return noAnalysis;
+  const std::string requirement = vrn::Trim(field(kRequirement));
+  const std::string givenCode = vrn::Trim(field(kNewCode));
+  const bool caseEnding = declinesWith(kCaseForms.view(), field(kFormFirst), requirement, givenCode);
+  if (step.afterCase && (caseEnding || declinesWith(kBeforeCaseForms.view(), field(kFormFirst), requirement, givenCode)))
+    return noAnalysis;
 
   const std::string condition = vrn::Trim(field(kLetterCondition));
   if (!condition.empty() && step.sourceLast != 0) {
@@ -192,7 +202,7 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
     if (condition == TrAzAfterVowelMarker && isTrAzConsonant(before)) return noAnalysis;
   }
   std::string newCode = step.code;
-  if (std::string given = vrn::Trim(field(kNewCode)); !given.empty()) newCode = std::move(given);
+  if (!givenCode.empty()) newCode = givenCode;
 
   const char digit = field(kFormThird).empty() ? step.c2 : step.c4;
   const int formField = (digit >= '1' && digit <= '4') ? digit - '0' : kFormFirst;

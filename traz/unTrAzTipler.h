@@ -109,6 +109,7 @@ inline constexpr vrn::AzForm kSpokenAbbreviation("abş");
 inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
 inline constexpr vrn::AzForm kPassiveLetters("nl");
 inline constexpr vrn::AzForm kLocativeConsonant("d");
+inline constexpr vrn::AzForm kRowMarks("pdüanr");
 }  // namespace detail
 
 // --- letter tables of the letter form (lower case only) ---
@@ -187,6 +188,32 @@ inline constexpr char TrAzBufferConsonant = detail::kBufferConsonant.view()[0];
 inline constexpr std::string_view TrAzKeepingEnding = detail::kMFEnding.view();
 // An abbreviation spoken with a back final vowel ("ABŞ", a-bə-şa: "ABŞ-a").
 inline constexpr std::string_view TrAzSpokenAbbreviation = detail::kSpokenAbbreviation.view();
+
+// --- marks of field 3 of a dictionary row, beside the attach mark "1" ---
+
+// The Turkish stem ends in the possessive of a compound ("buzdolabı") and the
+// Azerbaijani word is a simple one ("soyuducu"): the n that Turkish puts before a
+// case ending belongs to the compound, and Azerbaijani leaves it out ("buzdolabında"
+// -> "soyuducuda").
+inline constexpr char TrAzCompoundPossessiveMark = detail::kRowMarks.view()[0];
+// The verb's Azerbaijani takes the dative where the Turkish verb takes the
+// accusative ("beni umursamıyor" -> "mənə əhəmiyyət vermir").
+inline constexpr char TrAzDativeObjectMark = detail::kRowMarks.view()[1];
+// The verb's Azerbaijani says its object with "üçün" where the Turkish verb takes the
+// accusative ("seni özledim" -> "sənin üçün darıxdım", "ailemi özledim" -> "ailəm
+// üçün darıxdım").
+inline constexpr char TrAzForObjectMark = detail::kRowMarks.view()[2];
+// The verb's Azerbaijani takes the ablative where the Turkish verb takes the dative
+// ("ona sordum" -> "ondan soruşdum").
+inline constexpr char TrAzAblativeObjectMark = detail::kRowMarks.view()[3];
+// The verb's Azerbaijani takes the dative where the Turkish verb takes the ablative
+// ("ondan nefret ediyorum" -> "ona nifrət edirəm").
+inline constexpr char TrAzDativeFromAblativeMark = detail::kRowMarks.view()[4];
+// A verb made with "-la/-le" from a noun whose aorist in "-r" reads first as the noun's
+// plural ("cevaplar", "belgeler", "işler": answers, documents, things).
+inline constexpr char TrAzPluralFirstMark = detail::kRowMarks.view()[5];
+
+inline bool hasRowMark(std::string_view marks, char mark) { return marks.find(mark) != std::string_view::npos; }
 
 // --- markers of the suffix table ---
 

@@ -19,14 +19,7 @@ using traztest::w;
 
 namespace {
 
-class EverydayText : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    vrn::setProgramFolder(VARONEL_BINARY_DIR);
-    vrn::LoadTrAzDatabase();
-  }
-  static void TearDownTestSuite() { vrn::UnloadTrAzDatabase(); }
-};
+class EverydayText : public traztest::ShippedTrAzTables {};
 
 struct Case {
   const char* source;
@@ -217,7 +210,14 @@ TEST_F(EverydayText, TheVerbalNounBeforeTheWordOfNeedIsTheMoodOfNecessity) {
                    {"Eve gitmemiz gerekiyor.", "Evə getməliyik."},
                    {"Bunu yapmam gerek.", "Bunu etməliyəm."},
                    {"Ben gitmem lazım.", "Mən getməliyəm."},
+                   // A causative or a passive before the verbal noun stays in the mood.
+                   {"Saçlarımı kestirmem lazım.", "Saçlarımı kəsdirməliyəm."},
+                   {"Bunu yaptırmamız gerek.", "Bunu etdirməliyik."},
+                   {"Yıkanmam lazım.", "Yuyunmalıyam."},
                    {"Benim gitmem lazım.", "Mənim getməyim lazım."},
+                   // A noun that merely ends in a vowel and n is no genitive.
+                   {"Benzin almamız lazım.", "Benzin almalıyıq."},
+                   {"Onun gelmesi gerek.", "Onun gəlməsi lazım."},
                    {"Ali'nin gelmesi gerek.", "Əlinin gəlməsi lazım."},
                    // The negative aorist alone keeps its sense.
                    {"Ben gitmem.", "Mən getmərəm."},
@@ -303,4 +303,158 @@ TEST_F(EverydayText, SensesChosenByTheSentence) {
                    {"Denizde yüzdük.", "Dənizdə üzdük."},
                    {"Dün yüzdüm.", "Dünən üzdüm."},
                    {"Yüz lira.", "Yüz lirə."}});
+}
+
+// "-mak zorunda" with its person and tense is the mood of necessity; "zorunda kal-" is
+// "-malı ol-".
+TEST_F(EverydayText, TheInfinitiveBeforeZorundaIsTheMoodOfNecessity) {
+  expectSentences({{"Bunu yapmak zorundayım.", "Bunu etməliyəm."},
+                   {"Gitmek zorundasın.", "Getməlisən."},
+                   {"O gitmek zorunda.", "O getməlidir."},
+                   {"Çalışmak zorundayız.", "İşləməliyik."},
+                   {"Beklemek zorundasınız.", "Gözləməlisiniz."},
+                   {"Onlar gitmek zorundalar.", "Onlar getməlidirlər."},
+                   {"Dün çalışmak zorundaydım.", "Dünən işləməliydim."},
+                   {"Okumak zorundaydık.", "Oxumalıydıq."},
+                   {"Söylememek zorundayım.", "Söyləməməliyəm."},
+                   {"Gitmek zorunda mısın?", "Getməlisənmi?"},
+                   {"Gitmek zorunda değilim.", "Getməli deyiləm."},
+                   {"Gitmek zorunda kaldım.", "Getməli oldum."},
+                   {"Beklemek zorunda kalacaksın.", "Gözləməli olacaqsan."},
+                   // "zorunda" after a noun keeps its own sense.
+                   {"Evde kalmaya zorunda değilsin.", "Evdə qalmağa məcbur deyilsən."}});
+}
+
+// A verb whose Azerbaijani takes the dative ("umursa-" -> "əhəmiyyət ver-") turns the
+// accusative object before it into the dative; a possessive subject stays as it is.
+TEST_F(EverydayText, AnAccusativeObjectTakesTheDativeTheVerbWants) {
+  expectSentences({{"Beni umursamıyor.", "Mənə əhəmiyyət vermir."},
+                   {"Onları umursamadık.", "Onlara əhəmiyyət vermədik."},
+                   {"Annemi umursamıyor.", "Anama əhəmiyyət vermir."},
+                   {"Kimseyi umursamaz.", "Heç kimə əhəmiyyət verməz."},
+                   {"Kapıyı umursama.", "Qapıya əhəmiyyət vermə."},
+                   {"Sağlığını önemse.", "Sağlamlığına əhəmiyyət ver."},
+                   {"Annesi umursamıyor.", "Anası əhəmiyyət vermir."},
+                   // A comma between them: no object of the verb.
+                   {"Beni, umursamıyor.", "Məni, əhəmiyyət vermir."},
+                   // A verb without the mark keeps the accusative.
+                   {"Beni bekliyor.", "Məni gözləyir."}});
+}
+
+// "özle-" is "darıx-" with "üçün": a pronoun object takes its genitive ("sənin
+// üçün"), a plural pronoun and a noun stay bare ("onlar üçün", "ailəm üçün"); an
+// adverb between object and verb stays where it is.
+TEST_F(EverydayText, AnAccusativeObjectOfDarixTakesUcun) {
+  expectSentences({{"Seni çok özledim.", "Sənin üçün çox darıxdım."},
+                   {"Onları özledim.", "Onlar üçün darıxdım."},
+                   {"Bizi özlediniz mi?", "Bizim üçün darıxdınızmı?"},
+                   {"Kediyi özledim.", "Pişik üçün darıxdım."},
+                   {"Annesini çok özlüyor.", "Anası üçün çox darıxır."},
+                   {"Arkadaşlarımı özledim.", "Dostlarım üçün darıxdım."},
+                   {"Beni hiç umursamıyor.", "Mənə heç əhəmiyyət vermir."}});
+}
+
+// A compound that ends in its possessive ("buzdolabı") and is one Azerbaijani word
+// ("soyuducu") drops the n Turkish puts before a case ending; other nouns that end in
+// a vowel keep it as the possessive "your".
+TEST_F(EverydayText, ACompoundEndingInItsPossessiveDropsItsNBeforeACase) {
+  expectSentences({{"Buzdolabında süt kalmadı.", "Soyuducuda süd qalmadı."},
+                   {"Buzdolabına koy.", "Soyuducuya qoy."},
+                   {"Buzdolabından al.", "Soyuducudan al."},
+                   {"Buzdolabını aç.", "Soyuducunu aç."},
+                   {"Buzdolabım bozuldu.", "Soyuducum xarab oldu."},
+                   {"Çamaşır makinesinde ne var?", "Paltaryuyan maşında nə var?"},
+                   {"Bulaşık makinesini boşalttın mı?", "Qabyuyan maşını boşaltdınmı?"},
+                   {"Buzdolabının kapısı açık.", "Soyuducunun qapısı açıq."},
+                   {"Yılbaşında evdeydik.", "Yeni ildə evdəydik."},
+                   {"Trafik ışığında durduk.", "Svetoforda durduq."},
+                   {"Kapında bekliyorum.", "Qapında gözləyirəm."}});
+}
+
+// A word or an expression the dictionary holds as a whole decides over a reading
+// stem by stem, which would land on another Azerbaijani word ("ara" + "sıra" ->
+// "axtar sıra", "yazı" + "cı" -> "yazıçı"); with endings, capitalised, in any person.
+TEST_F(EverydayText, TheDictionaryDecidesOverAReadingStemByStem) {
+  expectSentences({{"Halen burada.", "Hələ də burada."},
+                   {"Yazıcı çalışmıyor.", "Printer işləmir."},
+                   {"Yazıcıyı kapat.", "Printeri bağla."},
+                   {"Yeni bir yazıcı aldım.", "Yeni bir printer aldım."},
+                   {"Ara sıra yüzerim.", "Arabir üzərəm."},
+                   {"Ara sıra.", "Arabir."},
+                   {"Her şey yolunda.", "Hər şey qaydasındadır."},
+                   {"Her şey yolunda mı?", "Hər şey qaydasındadırmı?"},
+                   {"Her şey yolundaydı.", "Hər şey qaydasındaydı."},
+                   // Before a verb the expression loses its copula.
+                   {"Her şey yolunda gidiyor.", "Hər şey qaydasında gedir."},
+                   {"Bu yaz tatile gideceğiz.", "Bu yay tətilə gedəcəyik."},
+                   {"Yazın denize gireriz.", "Yayda dənizə girərik."},
+                   {"Hiç umurumda değil.", "Heç vecimə deyil."},
+                   {"Umurunda değil.", "Vecinə deyil."},
+                   {"Umurumuzda değil.", "Vecimizə deyil."},
+                   {"Umurlarında değil.", "Veclərinə deyil."},
+                   {"Bilgisayarım bozuldu.", "Kompüterim xarab oldu."},
+                   {"Yaşam çok güzel.", "Həyat çox gözəl."},
+                   {"Bahçede yılan gördüm.", "Bağçada ilan gördüm."}});
+}
+
+// Turkish writes the instrumental after a vowel with a y ("arabayla"): a "-la" right
+// after a vowel makes a verb ("karşıla-", "kovala-"), never a noun with "with".
+TEST_F(EverydayText, ALaAfterAVowelMakesAVerb) {
+  expectSentences({{"Onu havalimanında karşıladık.", "Onu hava limanında qarşıladıq."},
+                   {"Köpek kediyi kovaladı.", "İt pişiyi qovaladı."},
+                   {"Kağıdı parçaladı.", "Kağızı parçaladı."},
+                   {"Bundan faydalandım.", "Bundan faydalandım."},
+                   // A verb in -la with the aorist r reads as the plural of its noun.
+                   {"Cevaplar doğru.", "Cavablar doğru."},
+                   {"Belgeler masada.", "Sənədlər masada."},
+                   {"Soruları cevapladı.", "Suallara cavab verdi."},
+                   {"İşler yolunda.", "İşlər qaydasındadır."},
+                   // A verb whose row does not say so stays the verb.
+                   {"Film sekizde başlar.", "Film səkkizdə başlayar."},
+                   // The instrumental itself.
+                   {"Arabayla geldim.", "Maşınla gəldim."},
+                   {"Annemle konuştum.", "Anamla danışdım."},
+                   {"Kalemle yaz.", "Qələmlə yaz."}});
+}
+
+// Greetings and wishes that Azerbaijani says otherwise, and "hoşuna git-" in every
+// person, which Azerbaijani says with "gəl-".
+TEST_F(EverydayText, ExpressionsThatAreNotWordForWord) {
+  expectSentences({{"Kolay gelsin.", "İşinizə uğurlar."},
+                   {"İyi şanslar!", "Uğurlar!"},
+                   {"Ne haber?", "Nə var, nə yox?"},
+                   {"Ne yazık ki gelmedi.", "Təəssüf ki gəlmədi."},
+                   {"Bana göre doğru.", "Məncə doğru."},
+                   {"Ona göre gelmedi.", "Ona görə gəlmədi."},
+                   {"Hoşuma gitti.", "Xoşuma gəldi."},
+                   {"Bu film hoşuna gitti mi?", "Bu film xoşuna gəldimi?"},
+                   {"Film hoşumuza gitmedi.", "Film xoşumuza gəlmədi."},
+                   {"Anahtarım kayboldu.", "Açarım itdi."}});
+}
+
+// "sor-" says its dative object in the ablative ("ona sordum" -> "ondan soruşdum"),
+// "nefret et-" its ablative object in the dative ("ondan nefret ediyorum" -> "ona nifrət
+// edirəm"); a softened t of "et-" still finds the combination ("acele ediyor").
+TEST_F(EverydayText, ObjectsOfAskingAndHating) {
+  expectSentences({{"Ona sordum.", "Ondan soruşdum."},
+                   {"Annene sor.", "Anandan soruş."},
+                   {"Öğretmene sordum.", "Müəllimdən soruşdum."},
+                   {"Kime sordun?", "Kimdən soruşdun?"},
+                   {"Yolu sordum.", "Yolu soruşdum."},
+                   {"Ondan nefret ediyorum.", "Ona nifrət edirəm."},
+                   {"Bu şehirden nefret ediyorum.", "Bu şəhərə nifrət edirəm."},
+                   {"Acele ediyor.", "Tələsir."},
+                   {"Onu takip ediyorum.", "Onu izləyirəm."},
+                   {"Dans edecek misin?", "Rəqs edəcəksənmi?"}});
+}
+
+// Azerbaijani verbs that keep their final t before a vowel ("artır", "batır"), beside
+// those that change it ("gedir", "unudur").
+TEST_F(EverydayText, VerbsThatKeepTheirFinalT) {
+  expectSentences({{"Fiyatlar her gün artıyor.", "Qiymətlər hər gün artır."},
+                   {"Güneş batıyor.", "Günəş batır."},
+                   {"Fiyatlar artacak.", "Qiymətlər artacaq."},
+                   {"Gidiyor.", "Gedir."},
+                   {"Unutuyor.", "Unudur."},
+                   {"Raporu yarına kadar bitirmem gerekiyor.", "Hesabatı sabaha qədər bitirməliyəm."}});
 }

@@ -8,6 +8,8 @@
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +61,13 @@ public:
 private:
   vrn::EngineCallbacks previous_;
   vrn::ProcessMessagesHook previousPump_;
+};
+
+// A suite over the shipped tables packed into the build tree, loaded once for the suite.
+class ShippedTrAzTables : public ::testing::Test {
+protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
 };
 
 // Translates one word as the piece driver would and returns its record.

@@ -79,4 +79,11 @@ traz::TSoz translateWord(const std::string& utf8Word) {
   return words[0];
 }
 
+void ShippedTrAzTables::SetUpTestSuite() {
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  vrn::LoadTrAzDatabase();
+}
+
+void ShippedTrAzTables::TearDownTestSuite() { vrn::UnloadTrAzDatabase(); }
+
 }  // namespace traztest

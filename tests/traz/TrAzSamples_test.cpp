@@ -25,14 +25,7 @@ using testsupport::Sample;
 
 std::vector<Sample> readSamples() { return testsupport::readSamples("traz/samples.tsv"); }
 
-class TrAzSamples : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    vrn::setProgramFolder(VARONEL_BINARY_DIR);
-    vrn::LoadTrAzDatabase();
-  }
-  static void TearDownTestSuite() { vrn::UnloadTrAzDatabase(); }
-};
+class TrAzSamples : public traztest::ShippedTrAzTables {};
 
 class TrAzSample : public TrAzSamples, public ::testing::WithParamInterface<Sample> {};
 

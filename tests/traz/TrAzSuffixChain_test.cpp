@@ -158,6 +158,30 @@ TEST_F(SuffixChain, NoCaseEndingFollowsAnother) {
   });
 }
 
+// A noun puts its possessive before its case ending: after a dative, locative or
+// ablative no possessive and no accusative or genitive follows ("hal-e-n" is no
+// reading), while the plural as the person "they" and the copula still do.
+TEST_F(SuffixChain, NoPossessiveFollowsACaseEnding) {
+  fill({row("e", {"a", "ə"}, "i"), row("de", {"da", "də"}, "i"), row("den", {"dan", "dən"}, "i"),
+        row("n", {"ın", "in", "un", "ün"}, "i", "1"), row("im", {"ım", "im", "um", "üm"}, "i"),
+        row("i", {"ı", "i", "u", "ü"}, "i"), row("in", {"ın", "in", "un", "ün"}, "i"),
+        row("ler", {"lar", "lər"}, "i"), row("leri", {"ları", "ləri"}, "i"),
+        row("yim", {"am", "əm"}, "i", "y", "008")});
+  expectChains({
+      {"en", "hal", "hal", "002", "#"},
+      {"deim", "ev", "ev", "002", "#"},
+      {"deni", "ev", "ev", "002", "#"},
+      {"dei", "ev", "ev", "002", "#"},
+      {"dein", "ev", "ev", "002", "#"},
+      // The same suffixes before the case ending.
+      {"imde", "ev", "ev", "002", "im-də"},
+      {"lerinden", "ev", "ev", "002", "ləri-n-dən"},
+      // After a case: the plural as a person, the copula with its new code.
+      {"deler", "ev", "ev", "002", "də-lər"},
+      {"deyim", "ev", "ev", "002", "də-y`əm"},
+  });
+}
+
 TEST_F(SuffixChain, LetterConditionsAndTheFirstPosition) {
   fill({row("ı", {"ı", "i", "u", "ü"}, "", "s", "", "s"), row("ı#2", {"ı", "i", "u", "ü"}, "", "n", "", "v"),
         row("ce", {"cə", "cə"}, "", "", "", "", "b"), row("ler", {"lar", "lər"})});

@@ -225,8 +225,18 @@ protected:
                                      {"renk", "rəng", "002"},
                                      {"türk", "türk", "004"},
                                      {"tür", "növ", "002"},
-                                     {"türkiye", "Türkiyə", "002"}},
+                                     {"türkiye", "Türkiyə", "002"},
+                                     {"et", "et", "001"},
+                                     {"anla", "anla", "001"},
+                                     {"anlat", "danış", "001"},
+                                     {"kat", "qat", "002"},
+                                     {"kapı", "qapı", "002"},
+                                     {"buzdolabı", "soyuducu", "002", "p"}},
                               .shek = {suffixRow("ı", {"ı", "i", "u", "ü"}),
+                                       suffixRow("iyor", {"ır", "ir", "ur", "ür"}),
+                                       suffixRow("dı", {"dı", "di", "du", "dü"}),
+                                       suffixRow("nda", {"nda", "ndə"}),
+                                       suffixRow("da", {"da", "də"}),
                                        suffixRow("i", {"ı", "i", "u", "ü"}),
                                        suffixRow("de", {"da", "də"}),
                                        suffixRow("kiye", {"kiyə", "kiyə"}),
@@ -245,6 +255,29 @@ TEST_F(StemForms, ASoftenedFinalConsonantIsLookedUpHard) {
       // Only before a vowel, and "g" only after "n".
       {"hastalığde", {"hastalığde", "", "", "", true}},
       {"kitabde", {"kitabde", "", "", "", true}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+}
+
+// The t of "et-" softens to d before a vowel ("ed-iyor"); a noun's t does not, so a
+// noun row is no reading for a d ("kad-ı" is not "kat"), and neither do other verbs
+// ("anlad-ı" is "anla-dı", not "anlat-ı").
+TEST_F(StemForms, TheSoftenedTOfEtIsLookedUpOnAVerbRowOnly) {
+  const std::pair<const char*, Found> cases[] = {
+      {"ediyor", {"edir", "et", "iyor", "001", false}},
+      {"anladı", {"anladı", "anla", "dı", "001", false}},
+      {"kadı", {"kadı", "", "", "", true}},
+      {"katı", {"qatı", "kat", "ı", "002", false}},
+  };
+  for (const auto& [word, expected] : cases) expectFound(word, expected);
+}
+
+// A row marked as a compound that ends in its possessive drops the n Turkish puts
+// before a case ending; an unmarked noun keeps it as the possessive "your".
+TEST_F(StemForms, ACompoundEndingInItsPossessiveDropsTheNBeforeACase) {
+  const std::pair<const char*, Found> cases[] = {
+      {"buzdolabında", {"soyuducuda", "buzdolabı", "nda", "002", false}},
+      {"kapında", {"qapında", "kapı", "nda", "002", false}},
   };
   for (const auto& [word, expected] : cases) expectFound(word, expected);
 }
