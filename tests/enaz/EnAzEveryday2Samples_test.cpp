@@ -21,27 +21,27 @@ namespace {
 
 using testsupport::Sample;
 
-std::vector<Sample> readSamples() { return testsupport::readSamples("enaz/en-az-everyday-2.tsv"); }
+std::vector<Sample> readEveryday2Samples() { return testsupport::readSamples("enaz/en-az-everyday-2.tsv"); }
 
-const WaitingSamples& waitingSentences() {
+const WaitingSamples& everyday2Waiting() {
   static const WaitingSamples waiting = {};
   return waiting;
 }
 
 class EnAzEveryday2Sample : public ShippedEnAzSentenceTest, public ::testing::WithParamInterface<Sample> {};
 
-std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
+std::string everyday2Name(const ::testing::TestParamInfo<Sample>& info) {
   return "everyday2_" + std::to_string(info.index + 1);
 }
 
 }  // namespace
 
 TEST(EnAzEveryday2SampleList, HoldsTheThirtyFourSentences) {
-  const auto samples = readSamples();
+  const auto samples = readEveryday2Samples();
   ASSERT_EQ(samples.size(), 34u);
-  expectWaitingListed(samples, waitingSentences());
+  expectWaitingListed(samples, everyday2Waiting());
 }
 
-TEST_P(EnAzEveryday2Sample, Translates) { expectSampleTranslation(GetParam(), waitingSentences()); }
+TEST_P(EnAzEveryday2Sample, Translates) { expectSampleTranslation(GetParam(), everyday2Waiting()); }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EnAzEveryday2Sample, ::testing::ValuesIn(readSamples()), sampleName);
+INSTANTIATE_TEST_SUITE_P(Shipped, EnAzEveryday2Sample, ::testing::ValuesIn(readEveryday2Samples()), everyday2Name);
