@@ -272,3 +272,46 @@ TEST_F(ShippedEverydayKinds, AgesAfterBe) {
       {"The price is ten.", "Qiymət ondur."},
   });
 }
+
+// look before an adjective says how someone seems; elsewhere it is the plain verb.
+TEST_F(ShippedEverydayKinds, LookBeforeAnAdjectiveIsSeem) {
+  expectTranslations({
+      {"Your sister looks very tired.", "Bacın çox yorğun görünür."},
+      {"The old man looked happy.", "Qoca kişi xoşbəxt göründü."},
+      {"You look beautiful today.", "Sən bu gün gözəl görünürsən."},
+      {"Look at the sky.", "Göyə bax."},
+      {"I am looking for my keys.", "Mən açarlarımı axtarıram."},
+  });
+}
+
+// Adjectives and verbs with a preposition of their own take its case, and be in the past
+// gives no word beside them; get with an adjective is the verb of becoming.
+TEST_F(ShippedEverydayKinds, CombinationsWithACaseOfTheirOwn) {
+  expectTranslations({
+      {"She is scared of dogs.", "O, itlərdən qorxur."},
+      {"My brother was frightened of the dark.", "Qardaşım qaranlıqdan qorxurdu."},
+      {"I was proud of my son.", "Mən oğlumla fəxr edirdim."},
+      {"He was tired of the noise.", "O, səs-küydən bezirdi."},
+      {"The book consists of three parts.", "Kitab üç hissədən ibarət olur."},
+      {"Are you interested in music?", "Sən musiqi ilə maraqlanırsan?"},
+      {"He fell in love with my sister.", "O, bacıma aşiq oldu."},
+      {"She got married to a doctor.", "O, həkimlə evləndi."},
+      {"They got married last year.", "Onlar keçən il evləndilər."},
+      {"He got tired.", "O yoruldu."},
+      {"My grandfather is getting old.", "Babam qocalır."},
+      {"Please pay attention to the road.", "Zəhmət olmasa, yola fikir verin."},
+  });
+}
+
+// Words of everyday sentences beyond the spoken list, each with its class: a person, food,
+// an adjective after be and before a noun, an interjection.
+TEST_F(ShippedEverydayKinds, WordsBeyondTheSpokenList) {
+  expectTranslations({
+      {"The captain of the ship is old.", "Gəminin kapitanı qocadır."},
+      {"This soup is tasteless.", "Bu şorba dadsızdır."},
+      {"This answer is incorrect.", "Bu cavab yanlışdır."},
+      {"Farewell, my friend.", "Əlvida, dostum."},
+      {"Our former teacher lives in Baku.", "Əvvəlki müəllimimiz Bakıda yaşayır."},
+      {"I am married.", "Mən evliyəm."},
+  });
+}
