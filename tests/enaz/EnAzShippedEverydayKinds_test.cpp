@@ -315,3 +315,13 @@ TEST_F(ShippedEverydayKinds, WordsBeyondTheSpokenList) {
       {"I am married.", "Mən evliyəm."},
   });
 }
+
+// Fixed adverbial phrases are translated whole, wherever they stand in the sentence.
+TEST_F(ShippedEverydayKinds, AdverbialPhrasesAsWholes) {
+  expectTranslations({
+      {"As far as I know, she lives in London.", "Bildiyimə görə, o, Londonda yaşayır."},
+      {"I took your bag by mistake.", "Mən səhvən çantanı götürdüm."},
+      {"From now on I will speak English.", "Bundan sonra mən ingiliscə danışacağam."},
+      {"So far everything is fine.", "İndiyə qədər hər şey yaxşıdır."},
+  });
+}
