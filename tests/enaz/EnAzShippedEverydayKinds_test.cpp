@@ -325,3 +325,21 @@ TEST_F(ShippedEverydayKinds, AdverbialPhrasesAsWholes) {
       {"So far everything is fine.", "İndiyə qədər hər şey yaxşıdır."},
   });
 }
+
+// to and a verb after a finished clause says what for: -maq üçün before the verb of the
+// clause. After a verb that takes an object and an infinitive it stays the infinitive
+// object, and to before a noun stays the dative.
+TEST_F(ShippedEverydayKinds, InfinitiveOfPurpose) {
+  expectTranslations({
+      {"He raised his hand to ask a question.", "O, sual soruşmaq üçün əlini qaldırdı."},
+      {"I need a knife to cut the bread.", "Mənə çörəyi kəsmək üçün bıçaq lazımdır."},
+      {"She went to the shop to buy milk.", "O, süd almaq üçün mağazaya getdi."},
+      {"We came here to help you.", "Biz sənə kömək etmək üçün bura gəldik."},
+      {"He went to Baku to work.", "O, işləmək üçün Bakıya getdi."},
+      {"I called him to say goodbye.", "Mən sağ ol demək üçün ona zəng etdim."},
+      {"It is time to go home.", "Evə getmək üçün vaxtdır."},
+      {"I want you to come.", "Mən sənin gəlməyini istəyirəm."},
+      {"He wants his son to study.", "O, oğlunun öyrənməyini istəyir."},
+      {"I gave the book to Tom.", "Mən kitabı Toma verdim."},
+  });
+}
