@@ -60,6 +60,11 @@ inline constexpr std::string_view kSuffixThirdPerson = "083";
 // Tags of a reading.
 inline constexpr std::string_view kTagUnknownWord = "bzy";  // not from a dictionary entry
 inline constexpr std::string_view kTagBareVerbBlocked = "ftb";
+// Verbs whose infinitive object takes the accusative (like, love, prefer) or the
+// dative (hate, try): verbs of liking keep a generic object definite, and an -ing
+// form after them is their infinitive object.
+inline constexpr std::string_view kTagObjectAccusative = "tsm";
+inline constexpr std::string_view kTagObjectDative = "tsd";
 inline constexpr std::string_view kTagIrregularPast = "kec";
 inline constexpr std::string_view kTagPrefix = "prf";
 inline constexpr std::string_view kTagPrefix1 = "pr1";

@@ -105,10 +105,6 @@ inline constexpr std::string_view kCatDil = "dil";
 inline constexpr std::string_view kCatQrs = "qrs";
 // Food and drink: a bare one is a generic object ("çörək yeyirəm").
 inline constexpr std::string_view kCatFood = "qid";
-// Verbs whose infinitive object takes the accusative (like, love, prefer) or the
-// dative (hate, try): verbs of liking keep a generic object definite.
-inline constexpr std::string_view kTagObjectAccusative = "tsm";
-inline constexpr std::string_view kTagObjectDative = "tsd";
 
 // Marks that travel with a code.
 inline constexpr std::string_view kMarkPerson = "s";

@@ -343,3 +343,17 @@ TEST_F(ShippedEverydayKinds, InfinitiveOfPurpose) {
       {"I gave the book to Tom.", "Mən kitabı Toma verdim."},
   });
 }
+
+// An -ing form right after a verb of liking or beginning is its infinitive object, in the
+// case the verb governs; an -ing form after be stays the continuous.
+TEST_F(ShippedEverydayKinds, IngFormAsTheObjectOfAVerb) {
+  expectTranslations({
+      {"I like swimming.", "Mən üzməyi bəyənirəm."},
+      {"I do not like eating fish.", "Mən balıq yeməyi bəyənmirəm."},
+      {"She loves reading books.", "O, kitabları oxumağı sevir."},
+      {"He hates washing the dishes.", "O, qabları yumağa nifrət edir."},
+      {"I started learning English.", "Mən ingilis dilini öyrənməyə başladım."},
+      {"She began crying.", "O ağlamağa başladı."},
+      {"We are swimming.", "Biz üzürük."},
+  });
+}
