@@ -357,3 +357,15 @@ TEST_F(ShippedEverydayKinds, IngFormAsTheObjectOfAVerb) {
       {"We are swimming.", "Biz üzürük."},
   });
 }
+
+// A negative tag at the end of a question asks for agreement: "elə deyil?". The same words
+// before a verb stay a question of their own.
+TEST_F(ShippedEverydayKinds, TagQuestions) {
+  expectTranslations({
+      {"She is your sister, isn't she?", "O bacındır, elə deyil?"},
+      {"You will come, won't you?", "Sən gələcəksən, elə deyil?"},
+      {"It was cold, wasn't it?", "Soyuq idi, elə deyil?"},
+      {"He can swim, can't he?", "O, üzə bilər, elə deyil?"},
+      {"Do you know him?", "Sən onu tanıyırsan?"},
+  });
+}
