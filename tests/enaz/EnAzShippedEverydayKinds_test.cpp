@@ -369,3 +369,23 @@ TEST_F(ShippedEverydayKinds, TagQuestions) {
       {"Do you know him?", "Sən onu tanıyırsan?"},
   });
 }
+
+// A clause of as soon as stands first and ends in -an kimi, wherever it stood in English.
+TEST_F(ShippedEverydayKinds, ClauseOfAsSoonAs) {
+  expectTranslations({
+      {"As soon as he comes, we will eat.", "O gələn kimi biz yeyəcəyik."},
+      {"We will leave as soon as he comes.", "O gələn kimi biz gedəcəyik."},
+      {"As soon as I saw her, I called the police.", "Mən onu görən kimi polisə zəng etdim."},
+      {"When he came, we ate.", "O gələndə biz yedik."},
+      {"If it rains, we will stay home.", "Əgər yağış yağsa, biz evdə qalacağıq."},
+  });
+}
+
+// as with an adjective and as again compares: the compared word comes first with kimi.
+TEST_F(ShippedEverydayKinds, ComparisonsOfEquality) {
+  expectTranslations({
+      {"I am as tall as you.", "Mən sənin kimi hündürəm."},
+      {"He is as strong as a bear.", "O ayı kimi güclüdür."},
+      {"I run as fast as Jim.", "Mən Cim kimi sürətli qaçıram."},
+  });
+}
