@@ -10,6 +10,7 @@
 #include "enaz/synthesis/SynthesisLog.h"
 #include "tables/UnDmEnAzDataModule.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -112,6 +113,14 @@ struct Joint {
     return KodBashlayir(reading.KodInf.Kod, prefix);
   }
   bool hasTag(std::string_view tag) const { return Tapilir(reading.Teqler, tag); }
+  // The first suffix of a noun whose meaning is a compound of the possessive kind: its
+  // last word already carries the possessive, so a case takes "n" as after one.
+  bool afterPossessiveCompound() const {
+    const std::string& f = meaning.AzSoz;
+    return k == 0 && codeStarts(codes::kNoun) && f.find(' ') != std::string::npos &&
+           std::find(L::kPossessiveEndings.begin(), L::kPossessiveEndings.end(), f.back()) !=
+               L::kPossessiveEndings.end();
+  }
 
   void MorfonTipiYaz();
   void KokdeSaitSal();
@@ -219,6 +228,11 @@ void Joint::SamitElaveEt() {
     const int type = S().Bayraq1;
     const TShekilchi* p = P();
     if (beginsWithVowel(s) && endsWithVowel(F())) {
+      if (type == codes::kSuffixTypePossessive3 && afterPossessiveCompound()) {
+        // The compound's own possessive serves: "ad günü partiyası", not "ad günüsü".
+        s.clear();
+        return;
+      }
       std::string w(1, L::kBuffer1);
       if (codeStarts(codes::kVerb)) {
         const bool n = type == codes::kSuffixTypePassive || type == 2;
@@ -245,7 +259,8 @@ void Joint::SamitElaveEt() {
         if (p != nullptr)
           n = typeTextBeginsWithOne(p->Bayraq1) && type == codes::kSuffixTypeDative;
         else
-          n = reading.KodInf.Kod == codes::kPronounIt && type == codes::kSuffixTypeDative;
+          n = (reading.KodInf.Kod == codes::kPronounIt || afterPossessiveCompound()) &&
+              type == codes::kSuffixTypeDative;
         s.insert(s.begin(), n ? L::kBuffer1 : L::kBuffer2);
       }
       if (S().Bayraq2 == 4) s.insert(0, w);
@@ -253,8 +268,8 @@ void Joint::SamitElaveEt() {
       if (k == 0) TireElaveEt();
     } else {
       TireElaveEt();
-      if (endsWithVowel(F()) && type == codes::kSuffixTypeLocative && p != nullptr &&
-          typeTextBeginsWithOne(p->Bayraq1))
+      if (endsWithVowel(F()) && type == codes::kSuffixTypeLocative &&
+          ((p != nullptr && typeTextBeginsWithOne(p->Bayraq1)) || afterPossessiveCompound()))
         s.insert(s.begin(), L::kBuffer1);
     }
   });

@@ -389,3 +389,20 @@ TEST_F(ShippedEverydayKinds, ComparisonsOfEquality) {
       {"I run as fast as Jim.", "Mən Cim kimi sürətli qaçıram."},
   });
 }
+
+// A noun whose meaning is a compound of the possessive kind takes "n" before a case and no
+// second possessive; arrive at and in say where to, the dative.
+TEST_F(ShippedEverydayKinds, CompoundNounsOfThePossessiveKind) {
+  expectTranslations({
+      {"I went to the bedroom.", "Mən yataq otağına getdim."},
+      {"She came from the airport.", "O, hava limanından gəldi."},
+      {"I am in the bedroom.", "Mən yataq otağındayam."},
+      {"I cleaned the bathroom.", "Mən vanna otağını təmizlədim."},
+      {"My bedroom is small.", "Yataq otağım kiçikdir."},
+      {"I was at his birthday party.", "Mən ad günü partiyasında idim."},
+      {"She lives in the United States.", "O, Amerika Birləşmiş Ştatlarında yaşayır."},
+      {"I came from his house.", "Mən evindən gəldim."},
+      {"We arrived at the station.", "Biz stansiyaya gəldik."},
+      {"She arrived in London yesterday.", "O, dünən Londona gəldi."},
+  });
+}
