@@ -406,3 +406,18 @@ TEST_F(ShippedEverydayKinds, CompoundNounsOfThePossessiveKind) {
       {"She arrived in London yesterday.", "O, dünən Londona gəldi."},
   });
 }
+
+// have got is have of possession; a word with -s after have is the thing owned, since no
+// participle ends in -s; he, she and it before had of possession take the genitive alone.
+TEST_F(ShippedEverydayKinds, PossessionWithHaveGotAndHad) {
+  expectTranslations({
+      {"I have got a car.", "Mənim maşınım var."},
+      {"Have you got a pen?", "Sənin qələmin var?"},
+      {"She has got two brothers.", "Onun iki qardaşı var."},
+      {"He has plans.", "Onun planları var."},
+      {"She has dreams.", "Onun yuxuları var."},
+      {"He had a car.", "Onun maşını vardı."},
+      {"He has finished his work.", "O, işini bitirmişdir."},
+      {"He has got up.", "O qalxmışdır."},
+  });
+}
