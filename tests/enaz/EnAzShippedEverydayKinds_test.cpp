@@ -421,3 +421,16 @@ TEST_F(ShippedEverydayKinds, PossessionWithHaveGotAndHad) {
       {"He has got up.", "O qalxmışdır."},
   });
 }
+
+// An adjective of readiness takes its infinitive in -mağa before it; minimum and maximum
+// before a noun are adjectives; afraid alone says the state.
+TEST_F(ShippedEverydayKinds, AdjectivesWithAnInfinitiveAndBeforeANoun) {
+  expectTranslations({
+      {"I am ready to go.", "Mən getməyə hazıram."},
+      {"He is always ready to help.", "O, kömək etməyə həmişə hazırdır."},
+      {"We are ready.", "Biz hazırıq."},
+      {"What is the minimum salary in Baku?", "Bakıda minimal maaş nədir?"},
+      {"I am afraid.", "Mən qorxmuşam."},
+      {"Don't be afraid, everything will be fine!", "Qorxma, hər şey yaxşı olacaq!"},
+  });
+}
