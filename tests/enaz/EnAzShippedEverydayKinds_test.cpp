@@ -434,3 +434,15 @@ TEST_F(ShippedEverydayKinds, AdjectivesWithAnInfinitiveAndBeforeANoun) {
       {"Don't be afraid, everything will be fine!", "Qorxma, hər şey yaxşı olacaq!"},
   });
 }
+
+// it is, an adjective and to: the infinitive is the subject of the adjective.
+TEST_F(ShippedEverydayKinds, InfinitiveAsTheSubjectOfAnAdjective) {
+  expectTranslations({
+      {"It is easy to learn English.", "İngilis dilini öyrənmək asandır."},
+      {"Is it hard to find a job?", "İş tapmaq çətindir?"},
+      {"It was difficult to understand him.", "Onu başa düşmək çətin idi."},
+      {"It is important to sleep well.", "Yaxşı yatmaq vacibdir."},
+      {"It is nice to meet you.", "Tanış olduğuma şadam."},
+      {"It is cold.", "Soyuqdur."},
+  });
+}
