@@ -60,6 +60,7 @@ inline constexpr int kSuffixTypeLocative = 6;
 inline constexpr int kSuffixTypeDative = 7;
 inline constexpr int kSuffixTypePassive = 8;
 inline constexpr int kSuffixTypePossessive3 = 13;
+inline constexpr int kSuffixTypeInfinitive = 27;  // -maq, -mək
 inline constexpr int kSuffixTypeFuture = 23;
 inline constexpr int kSuffixTypeDropsNext = 24;
 

@@ -128,6 +128,7 @@ struct Joint {
   void ShekilchideSaitSal();
   void ShekilchideSamitDeyish();
   void SamitElaveEt();
+  void MesderinUchuncuShexsi();
   void TireElaveEt();
   void InkarDuzelt();
   void SayShekilchisi();
@@ -206,6 +207,21 @@ void Joint::ShekilchideSamitDeyish() {
     if (T() != codes::kStemPassiveN || S().Bayraq1 != codes::kSuffixTypePassive || S().Shek.empty())
       return;
     S().Shek.back() = L::kBuffer1;
+  });
+}
+
+// The third-person possessive of an infinitive is built on -ma/-mə with "s": "gəlməsini",
+// "kömək etməsini", not "gəlməyini", which is the second person.
+void Joint::MesderinUchuncuShexsi() {
+  guardedStage(u"SƏHV! Şəkilçi.MesderinUchuncuShexsi() {%s}"sv, [&] {
+    const TShekilchi* p = P();
+    if (S().Bayraq1 != codes::kSuffixTypePossessive3 || p == nullptr ||
+        p->Bayraq1 != codes::kSuffixTypeInfinitive || F().empty())
+      return;
+    const char last = F().back();
+    if (last != L::az(u'q') && last != L::az(u'k')) return;
+    F().pop_back();
+    S().Shek.insert(S().Shek.begin(), L::kBuffer3);
   });
 }
 
@@ -462,6 +478,7 @@ void enaz::ShekilchiniDuzelt(const TSoz_SB& reading, TMenaSozAz& meaning,
     j.MorfonTipiYaz();
     if (!j.S().Shek.empty() && !endsWithDigit(j.F())) {
       if (beginsWithVowel(j.S().Shek)) {
+        j.MesderinUchuncuShexsi();
         j.KokdeSaitSal();
         j.KokdeSamitDeyish();
         j.ShekilchideSaitSal();

@@ -219,11 +219,12 @@ void verbPhraseOrder(PartOrder& part, int row) {
     return;
   }
   // The verb, its definite object and such a phrase: the object leads. So does the
-  // object of a verb tagged fq1 before its infinitive: "sənin gəlməyini istəyirəm".
+  // object of a verb tagged fq1..fq4 before its infinitive: "sənin gəlməyini istəyirəm",
+  // "məndən kömək etməyimi xahiş etdi".
   const bool nounObject = startsWithAny(headCode(part, children[1]), {sc::kNounClass, sc::kPronounClass});
   const bool objectLeads =
       n >= 2 && firstChildIsLeaf(part, children) && nounObject &&
-      (tagged(sc::kTagFq1) ||
+      (tagged(sc::kTagFq1) || tagged(sc::kTagFq2) || tagged(sc::kTagFq3) || tagged(sc::kTagFq4) ||
        (n == 2 && reading != nullptr && givesAccusative(*reading) && phraseAfterObject(part, children[2])));
   reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
     if (!objectLeads || blocks[1].empty()) return;

@@ -228,7 +228,7 @@ TEST_F(ShippedEverydayKinds, AnObjectBeforeTheInfinitive) {
   expectTranslations({
       {"I want you to come.", "Mən sənin gəlməyini istəyirəm."},
       {"She wants me to help her.", "O, mənim ona kömək etməyimi istəyir."},
-      {"He wants his son to study.", "O, oğlunun öyrənməyini istəyir."},
+      {"He wants his son to study.", "O, oğlunun öyrənməsini istəyir."},
       {"We want them to stay.", "Biz onların qalmalarını istəyirik."},
       {"I want to come.", "Mən gəlmək istəyirəm."},
   });
@@ -339,7 +339,7 @@ TEST_F(ShippedEverydayKinds, InfinitiveOfPurpose) {
       {"I called him to say goodbye.", "Mən sağ ol demək üçün ona zəng etdim."},
       {"It is time to go home.", "Evə getmək üçün vaxtdır."},
       {"I want you to come.", "Mən sənin gəlməyini istəyirəm."},
-      {"He wants his son to study.", "O, oğlunun öyrənməyini istəyir."},
+      {"He wants his son to study.", "O, oğlunun öyrənməsini istəyir."},
       {"I gave the book to Tom.", "Mən kitabı Toma verdim."},
   });
 }
@@ -444,5 +444,18 @@ TEST_F(ShippedEverydayKinds, InfinitiveAsTheSubjectOfAnAdjective) {
       {"It is important to sleep well.", "Yaxşı yatmaq vacibdir."},
       {"It is nice to meet you.", "Tanış olduğuma şadam."},
       {"It is cold.", "Soyuqdur."},
+  });
+}
+
+// "ask" with an object and "to" is xahiş et: the object in the ablative, the infinitive
+// with its possessive; "ask" with a plain object keeps soruş.
+TEST_F(ShippedEverydayKinds, AskSomeoneToDoSomething) {
+  expectTranslations({
+      {"He asked me to help him.", "O, məndən ona kömək etməyimi xahiş etdi."},
+      {"She asked her brother to wait.", "O, qardaşından gözləməsini xahiş etdi."},
+      {"I asked my mother to buy a cake.", "Mən anamdan tort almasını xahiş etdim."},
+      {"They asked us to stay.", "Onlar bizdən qalmağımızı xahiş etdilər."},
+      {"He asked about you.", "O, sənin haqqında soruşdu."},
+      {"I want him to come.", "Mən onun gəlməsini istəyirəm."},
   });
 }
