@@ -465,6 +465,9 @@ inline constexpr std::string_view kCode032004 = "032004";
 inline constexpr std::string_view kCode101 = "101";           // a modal word
 inline constexpr std::string_view kCode970 = "970";
 inline constexpr std::string_view kCode073 = "073";           // question particle
+// The suffix chain "-mı" after a noun as the suffix table reads it ("my" and the
+// accusative, as in "atamı"); after the existence word it is the question particle.
+inline constexpr std::string_view kMyAccusativeChain = "086074";
 inline constexpr std::string_view kCode008 = "008";
 inline constexpr std::string_view kCode024 = "024";
 inline constexpr std::string_view kCode026 = "026";

@@ -12,6 +12,8 @@
 // Windows-1251 shows it; English and everything delivered is real UTF-16.
 #pragma once
 
+#include "azen/driver/CarriedRuns.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +38,16 @@ struct TAzEnState {
   // written after its translation.
   std::vector<std::u16string> SentenceClauses;
   std::vector<std::string> ClauseSeparators;
-  // "?" once a question mark was moved away from a clause that is not the last.
+  // The question's terminator ("?", "? ", "?\r\n" ...) once it was moved away from a
+  // clause that is not the last; the last clause gets it back.
   std::string QuestionPending;
+  // What the sentence carries through its translation unchanged: the marks of the
+  // engine's own that the user typed, the translations of its bracketed stretches.
+  // Emptied at each sentence; the finished English gets them back.
+  CarriedRuns Carried;
+  // The unknown words of every fragment the sentence translated (its clauses, brackets
+  // and segments), each once, in the order met: delivered with the sentence.
+  std::vector<std::u16string> SentenceUnknownWords;
   // The possessor of the sentence's possessive verb expression ("my", "our", ...),
   // set by the normalising replacements and read once by the clause analysis.
   std::string PossessorWord;
@@ -87,6 +97,10 @@ inline constexpr std::string_view kAndClauseSeparator = " and";
 // blank or line end that follows it in running text).
 inline bool IsQuestionEnd(std::string_view sentenceEnd) {
   return !sentenceEnd.empty() && sentenceEnd.front() == '?';
+}
+// The sentence is an exclamation ("!", "! ", "!\r\n", and "!?").
+inline bool IsExclamationEnd(std::string_view sentenceEnd) {
+  return !sentenceEnd.empty() && sentenceEnd.front() == '!';
 }
 
 // Puts the engine back to its state at program start: the record above, the clause

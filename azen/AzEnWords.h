@@ -11,8 +11,15 @@ namespace azen::words {
 
 // "and so on": its full stop never ends a sentence.
 inline constexpr vrn::AzForm kProtectedAbbreviation("və s.");
-// The question particle that is dropped before a question mark (two characters).
-inline constexpr vrn::AzForm kQuestionParticle("mı");
+// The question particle in its four harmony forms, dropped where it stands as a word
+// before a question mark (two characters each).
+inline constexpr vrn::AzForm kQuestionParticleA("mı");
+inline constexpr vrn::AzForm kQuestionParticleE("mi");
+inline constexpr vrn::AzForm kQuestionParticleO("mu");
+inline constexpr vrn::AzForm kQuestionParticleU("mü");
+inline constexpr std::string_view kQuestionParticles[] = {
+    kQuestionParticleA.view(), kQuestionParticleE.view(), kQuestionParticleO.view(),
+    kQuestionParticleU.view()};
 // A list letter followed by a comma at the start of a sentence: the comma becomes a blank.
 inline constexpr vrn::AzForm kLetterCommaStart1("a,");
 inline constexpr vrn::AzForm kLetterCommaStart2("b,");
@@ -219,7 +226,9 @@ inline constexpr vrn::AzForm kExistencePredicates(" var yox idi imiş deyil vard
 inline constexpr vrn::AzForm kPostpositionWords(
     " üçün ilə kimi qədər sonra əvvəl görə haqqında barədə tərəfindən başqa savayı qarşı "
     "doğru sarı ötrü üzrə ərzində içində üstündə altında yanında arxasında önündə "
-    "ilə_birlikdə ");
+    "ilə_birlikdə bəri ətrafında daxilində boyunca boyu yaxınlığında arasında qarşısında "
+    "vasitəsilə üzərində xaricində yuxarısında aşağısında içinə üstünə yanına tərəf "
+    "baxmayaraq ");
 inline constexpr vrn::AzForm kPostposition965("ərzində");
 inline constexpr vrn::AzForm kClauseParticleWord("isə");
 inline constexpr vrn::AzForm kLinkWords4(" kimi tək təki sayaq ");

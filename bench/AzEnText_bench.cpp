@@ -134,9 +134,8 @@ int everydayText(int words, std::u16string& text) {
   return held;
 }
 
-void BM_TranslateEverydayAz(benchmark::State& state) {
-  std::u16string text;
-  const int words = everydayText(static_cast<int>(state.range(0)), text);
+// Translates `text` over the shipped tables at each iteration; counts its sentences.
+void translateShipped(benchmark::State& state, const std::u16string& text) {
   vrn::setProgramFolder(fs::path(VARONEL_BINARY_DIR));
   vrn::LoadAzEnDatabase();
   bench::DeliveryCounts counts;
@@ -146,12 +145,48 @@ void BM_TranslateEverydayAz(benchmark::State& state) {
     for (auto _ : state) azen::TranslateAzEn(text, result);
   }
   vrn::UnloadAzEnDatabase();
+  state.counters["sentences"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
+}
+
+void BM_TranslateEverydayAz(benchmark::State& state) {
+  std::u16string text;
+  const int words = everydayText(static_cast<int>(state.range(0)), text);
+  translateShipped(state, text);
   state.counters["words"] = words;
   state.counters["words_per_second"] =
       benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["sentences"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TranslateEverydayAz)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// 64 KB of Azerbaijani once with its sentence ends and once with every terminator
+// (stops, marks, colons, line breaks) made a blank: one sentence of 64 KB, which the
+// driver cuts into stretches. The two should cost about the same (within twice). The
+// text is the everyday text (range 0 = 0), or its first sentence said again and again
+// (range 0 = 1), whose English repeats itself most.
+std::u16string sixtyFourKilobytes(bool oneSentence, bool withoutEnds) {
+  std::string once = fileText(fs::path(VARONEL_SOURCE_DIR) / "bench" / "data" / "everyday-az.txt");
+  if (oneSentence) once = once.substr(0, once.find(". ") + 2);
+  std::string whole;
+  while (whole.size() < 64 * 1024) whole += once;
+  whole.resize(64 * 1024);
+  // Cut at a word's end, so that no letter is split.
+  whole.erase(whole.find_last_of(" \n") + 1);
+  if (withoutEnds)
+    for (char& c : whole)
+      if (std::string_view(".?!;:\r\n\t").find(c) != std::string_view::npos) c = ' ';
+  return vrn::utf8ToWide(whole);
+}
+
+void BM_SixtyFourKilobytesWithAndWithoutEnds(benchmark::State& state) {
+  const bool oneSentence = state.range(0) != 0;
+  const bool withoutEnds = state.range(1) != 0;
+  translateShipped(state, sixtyFourKilobytes(oneSentence, withoutEnds));
+  state.SetLabel(std::string(oneSentence ? "one sentence again and again" : "everyday text") +
+                 (withoutEnds ? ", no sentence end" : ", sentences"));
+}
+BENCHMARK(BM_SixtyFourKilobytesWithAndWithoutEnds)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 double secondsOf(void (*work)()) {
   const auto start = std::chrono::steady_clock::now();

@@ -1,9 +1,11 @@
 // Texts of one repeated shape, the kind random and grown input finds: English to
 // Azerbaijani over the shipped tables for four shapes ("x ", "the boy reads a book
-// and ", "a:", "x (a) "), and Turkish to Azerbaijani for texts without blanks ("a,"
-// and words separated by line feeds only), each at growing sizes. time_per_kb
-// staying flat across the sizes shows linear growth; peak_mb is the most memory the
-// translation held at once (live allocations above what was held before it).
+// and ", "a:", "x (a) ") and three of words outside Windows-1251 ("Łódź is far. ", an
+// Azerbaijani sentence, one sentence of "Gəncə "), and Turkish to Azerbaijani for
+// texts without blanks ("a," and words separated by line feeds only), each at growing
+// sizes. time_per_kb staying flat across the sizes shows linear growth; peak_mb is the
+// most memory the translation held at once (live allocations above what was held
+// before it).
 //   cmake --build build-bench --target LongText_bench varonel_data && build-bench/bench/LongText_bench
 #include "enaz/analysis/unEnAzTercume.h"
 #include "traz/unTrAzTercume.h"
@@ -101,12 +103,21 @@ void BM_EnAzBlankSeparated(benchmark::State& state) { englishShape(state, "x ");
 void BM_EnAzClauses(benchmark::State& state) { englishShape(state, "the boy reads a book and "); }
 void BM_EnAzColons(benchmark::State& state) { englishShape(state, "a:"); }
 void BM_EnAzBrackets(benchmark::State& state) { englishShape(state, "x (a) "); }
+// Words outside Windows-1251, which every sentence keeps aside under placeholders: a
+// name in every sentence, an Azerbaijani text opened in the default direction, and one
+// sentence of nothing but such words.
+void BM_EnAzNameOutsideAnsi(benchmark::State& state) { englishShape(state, "Łódź is far. "); }
+void BM_EnAzAzerbaijaniText(benchmark::State& state) { englishShape(state, "Mən Gəncədə yaşayıram. "); }
+void BM_EnAzOneSentenceOfKeptWords(benchmark::State& state) { englishShape(state, "Gəncə "); }
 
 #define ENGLISH_SIZES ->Arg(4 << 10)->Arg(16 << 10)->Arg(64 << 10)->Arg(256 << 10)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_EnAzBlankSeparated) ENGLISH_SIZES;
 BENCHMARK(BM_EnAzClauses) ENGLISH_SIZES;
 BENCHMARK(BM_EnAzColons) ENGLISH_SIZES;
 BENCHMARK(BM_EnAzBrackets) ENGLISH_SIZES;
+BENCHMARK(BM_EnAzNameOutsideAnsi) ENGLISH_SIZES;
+BENCHMARK(BM_EnAzAzerbaijaniText) ENGLISH_SIZES;
+BENCHMARK(BM_EnAzOneSentenceOfKeptWords) ENGLISH_SIZES;
 
 void turkishShape(benchmark::State& state, const char* shape) {
   vrn::setProgramFolder(VARONEL_BINARY_DIR);

@@ -30,13 +30,11 @@ std::string list(int paragraphs, const char* marker) {
   return rtf + "}";
 }
 
-// Opening a document of bullet paragraphs: the time per paragraph stays the same
-// from 3,000 to 12,000. A numbered list is one list object of the editor, whose
-// numbering makes each paragraph that joins it cost the length of the list so far
-// (for the record: BM_OpenNumberedList).
-void openList(benchmark::State& state, const char* marker) {
-  const int paragraphs = static_cast<int>(state.range(0));
-  const std::string rtf = list(paragraphs, marker);
+// Opening a document of bullet or numbered paragraphs (old-style markers, or the list
+// table): the time per paragraph stays the same from 3,000 to 12,000. A list object
+// of the editor makes each paragraph that joins it cost the length of the object so
+// far, so a list takes several objects.
+void openRtf(benchmark::State& state, const std::string& rtf, int paragraphs) {
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -49,8 +47,27 @@ void openList(benchmark::State& state, const char* marker) {
       seconds * 1e6 / static_cast<double>(paragraphs) / static_cast<double>(state.iterations());
 }
 
+void openList(benchmark::State& state, const char* marker) {
+  const int paragraphs = static_cast<int>(state.range(0));
+  openRtf(state, list(paragraphs, marker), paragraphs);
+}
+
 void BM_OpenBulletList(benchmark::State& state) { openList(state, "\\pnlvlblt"); }
 void BM_OpenNumberedList(benchmark::State& state) { openList(state, "\\pnlvlbody\\pndec"); }
+
+// A numbered list described by the list table, its paragraphs naming it with \ls.
+std::string listTableList(int paragraphs) {
+  std::string rtf = "{\\rtf1\\ansi{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat1"
+                    "{\\leveltext\\'02\\'00.;}}\\listid1}}"
+                    "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}";
+  for (int i = 0; i < paragraphs; ++i) rtf += "\\pard\\ls1 item number " + std::to_string(i) + "\\par\n";
+  return rtf + "}";
+}
+
+void BM_OpenNumberedListTable(benchmark::State& state) {
+  const int paragraphs = static_cast<int>(state.range(0));
+  openRtf(state, listTableList(paragraphs), paragraphs);
+}
 
 // Two fonts of one name of 20,000 letters, switched every few letters.
 std::string fontSwitches(std::size_t bytes) {
@@ -163,6 +180,7 @@ void BM_MemoryNestedParagraphGroups(benchmark::State& state) {
 
 BENCHMARK(BM_OpenBulletList)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenNumberedList)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenNumberedListTable)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);

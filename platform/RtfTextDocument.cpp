@@ -29,11 +29,19 @@ const QString kPictureScheme = QStringLiteral("varonel-picture");
 // The kind a picture was read as, on its image format: the bytes go back out under
 // the kind they came in with, whatever they hold.
 constexpr int kPictureKindProperty = QTextFormat::UserProperty + 2;
-// Paragraphs of one bullet list share a list object in runs of at most this many.
-// Qt revisits every paragraph of a list whenever one joins it, so one object for a
-// list of n paragraphs costs n * n; bullets show no number, and runs of lists look
-// the same as one.
+// Paragraphs of one list share a list object in runs of at most this many. Qt
+// revisits every paragraph of a list object whenever one joins it, so one object for
+// a list of n paragraphs costs n * n. Bullets show no number, and runs of them look
+// the same as one list. A numbered run counts from 1 in the editor, which shows no
+// list start (a saved document keeps the list's own start on every run, as it came):
+// its runs are longer than any everyday list, and a list of 12,000 numbers still opens
+// in a fraction of a second.
 constexpr int kBulletsPerList = 64;
+constexpr int kNumbersPerList = 1000;
+
+int paragraphsPerList(rtf::ListStyle style) {
+  return style == rtf::ListStyle::Bullet ? kBulletsPerList : kNumbersPerList;
+}
 
 double toPixels(int twips) { return twips / kTwipsPerPixel; }
 int toTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
@@ -352,8 +360,7 @@ void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
       if (p.format->list == rtf::ListStyle::None) {
         if (QTextList* old = cursor.currentList()) old->remove(cursor.block());
         list = nullptr;
-      } else if (list && listStyle == p.format->list &&
-                 (listStyle != rtf::ListStyle::Bullet || listLength < kBulletsPerList)) {
+      } else if (list && listStyle == p.format->list && listLength < paragraphsPerList(listStyle)) {
         list->add(cursor.block());
         ++listLength;
       } else {

@@ -3,6 +3,7 @@
 #include "shell/Directions.h"
 #include "shell/KeyboardState.h"
 #include "shell/MAIN.h"
+#include "shell/MainDialogs.h"
 #include "shell/TranslateRequest.h"
 #include "shell/UnVrnAction.h"
 #include "shell/UnVrnConst.h"
@@ -11,9 +12,12 @@
 #include "shell/unFrText.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -24,6 +28,9 @@ namespace {
 constexpr const char* kUnchangedQuestion = "Mətn dəyişilməyib. Yenidən tərcümə edilsin?";
 constexpr const char* kSearchEnded = "Axtarış qurtardı";
 constexpr const char* kReplacedCount = "Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi";
+constexpr const char* kStoppedNotice =
+    "Tərcümə dayandırıldı: tərcümə natamamdır, yalnız dayandırılana qədər tərcümə olunmuş "
+    "cümlələr göstərilir. Bütün mətni tərcümə etmək üçün F9 düyməsini basın.";
 
 bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
@@ -42,8 +49,16 @@ shell::TfmMDIChild::TfmMDIChild(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_DeleteOnClose, false);  // the sub-window owns and frees it
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  lbStopped = new QLabel(QString::fromUtf8(kStoppedNotice), this);
+  lbStopped->setObjectName(QStringLiteral("lbStopped"));
+  lbStopped->setWordWrap(true);
+  lbStopped->setStyleSheet(QStringLiteral(
+      "QLabel { background: #fff4d6; color: #5f2d12; border-bottom: 1px solid #d89574;"
+      " padding: 4px 8px; font-weight: bold; }"));
+  lbStopped->hide();
+  layout->addWidget(lbStopped);
   frText = new TfrText(this);
-  layout->addWidget(frText);
+  layout->addWidget(frText, 1);
   focusedEditor_ = frText->reOriginal;
   setFocusProxy(frText->reOriginal);
 
@@ -55,6 +70,8 @@ shell::TfmMDIChild::TfmMDIChild(QWidget* parent) : QWidget(parent) {
     // Connected after the pane's own handlers, so these run after them.
     connect(e, &QTextEdit::selectionChanged, this, [this, e] { editorSelectionChanged(e); });
     connect(e, &QTextEdit::cursorPositionChanged, this, [this, e] { editorSelectionChanged(e); });
+    connect(e->document(), &QTextDocument::modificationChanged, this,
+            [this] { emit modifiedChanged(IsModified()); });
   }
   UpdateCaption();
 }
@@ -99,6 +116,7 @@ void shell::TfmMDIChild::Translate() {
 
 void shell::TfmMDIChild::showStopped(bool stopped) {
   stopped_ = stopped;
+  lbStopped->setVisible(stopped);
   if (fmVaronelMain && fmVaronelMain->activeChildOrNull() == this)
     fmVaronelMain->ShowTranslationStopped(stopped);
 }
@@ -138,6 +156,7 @@ bool shell::TfmMDIChild::LoadDocument(const QString& path) {
   // A damaged direction byte would leave the document with no engine at all.
   Direction = isKnownDirection(header.direction()) ? header.direction() : kDefaultDirection;
   FilePath = path;
+  sourceFile_.clear();
   Title = documentTitleOf(path);
   UpdateCaption();
   frText->SetModified(false);
@@ -170,12 +189,19 @@ void shell::TfmMDIChild::SaveTranslationToFile(const QString& fileName) {
   frText->SaveTranslationToFile(fileName);
 }
 
+// A side printed to PDF is proposed the side's own name, in the document's folder.
+QString shell::TfmMDIChild::pdfFileOf(bool original) const {
+  const QString name =
+      nameWithExtension(sideFileName(Title, original, sourceFile_), QStringLiteral("pdf"));
+  return QDir(dialogFolder(folderFile())).filePath(name);
+}
+
 void shell::TfmMDIChild::PrintOriginal() {
-  frText->PrintOriginal(windowTitle() + QStringLiteral(" - Orijinal"));
+  frText->PrintOriginal(windowTitle() + QStringLiteral(" - Orijinal"), pdfFileOf(true));
 }
 
 void shell::TfmMDIChild::PrintTranslation() {
-  frText->PrintTranslation(windowTitle() + QStringLiteral(" - Tercume"));
+  frText->PrintTranslation(windowTitle() + QStringLiteral(" - Tercume"), pdfFileOf(false));
 }
 
 bool shell::TfmMDIChild::IsModified() const { return frText->IsModified(); }
@@ -305,11 +331,14 @@ bool shell::TfmMDIChild::keyPressed(QKeyEvent* event) {
   // Ctrl with the plus/equals or minus key zooms. Ctrl with the keypad's plus and
   // minus are the zoom commands' own keys; when the window system hands them to the
   // editor rather than to the menu, they zoom as well and never type "+" or "-".
+  // "+" is a shifted "=" on some layouts, so Shift may be held with it.
   const bool mainKeys = event->modifiers() == Qt::ControlModifier;
+  const bool shiftedKeys = event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
   const bool padKeys = event->modifiers() == (Qt::ControlModifier | Qt::KeypadModifier);
   const int key = event->key();
   int step = 0;
-  if ((mainKeys && key == Qt::Key_Equal) || ((mainKeys || padKeys) && key == Qt::Key_Plus))
+  if (((mainKeys || shiftedKeys) && key == Qt::Key_Equal) ||
+      ((mainKeys || shiftedKeys || padKeys) && key == Qt::Key_Plus))
     step = 1;
   if ((mainKeys || padKeys) && key == Qt::Key_Minus) step = -1;
   if (fmVaronelMain) {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QTextEdit;
 
 namespace shell {
@@ -25,6 +26,9 @@ public:
   ~TfmMDIChild() override;
 
   TfrText* frText;
+  // Above the pane while the translation is one the user stopped: it says so where
+  // the user reads it, and that the translation holds only part of the text.
+  QLabel* lbStopped;
 
   // --- translation
   // The translate request: nothing for a blank source (the translation is emptied);
@@ -49,6 +53,13 @@ public:
   void SetTitle(const QString& title) { Title = title; }
   QString GetFilePath() const { return FilePath; }
   bool GetHasFile() const { return HasFile; }
+  // The text or RTF file the source side was opened from; empty when none. The
+  // file stays the user's: it never becomes the document's file.
+  QString sourceFile() const { return sourceFile_; }
+  void setSourceFile(const QString& path) { sourceFile_ = path; }
+  // The file the document lives in or came from, whose folder the file dialogs
+  // show: its document file, else its source file; empty for a new document.
+  QString folderFile() const { return HasFile ? FilePath : sourceFile_; }
   // Title + " (" + the direction's name + ")".
   void UpdateCaption();
 
@@ -91,6 +102,10 @@ public:
   // The window became the active document window.
   void TntFormActivate();
 
+signals:
+  // Either editor's modified mark changed; `modified` is the document's.
+  void modifiedChanged(bool modified);
+
 protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -102,6 +117,7 @@ private:
   void editorEntered(QTextEdit* editor);
   void editorSelectionChanged(QTextEdit* editor);
   void showStopped(bool stopped);
+  QString pdfFileOf(bool original) const;
 
   bool Busy = false;
   int Direction = 0;
@@ -109,6 +125,7 @@ private:
   QString Title;
   QString FilePath;
   bool HasFile = false;
+  QString sourceFile_;
   QTextEdit* focusedEditor_ = nullptr;
   bool stopped_ = false;
 };

@@ -3,6 +3,8 @@
 // without windows read the same numbers.
 #pragma once
 
+#include <string_view>
+
 namespace shell {
 
 inline constexpr int kDirectionEnAz = 0;  // English to Azerbaijani
@@ -13,5 +15,16 @@ inline constexpr int kDirectionCount = 3;
 inline constexpr int kDefaultDirection = kDirectionEnAz;
 
 constexpr bool isKnownDirection(int d) { return d >= 0 && d < kDirectionCount; }
+
+// The direction a text most likely wants, told by its letters: "ə" only Azerbaijani
+// writes; "ğ", "ı" and "ş" without it are Turkish; anything else is taken for English.
+constexpr int directionOfLetters(std::u16string_view text) {
+  bool turkish = false;
+  for (const char16_t c : text) {
+    if (c == u'ə' || c == u'Ə') return kDirectionAzEn;
+    if (c == u'ğ' || c == u'Ğ' || c == u'ı' || c == u'ş' || c == u'Ş') turkish = true;
+  }
+  return turkish ? kDirectionTrAz : kDirectionEnAz;
+}
 
 }  // namespace shell

@@ -1,19 +1,23 @@
 #include "shell/MAIN.h"
 
 #include "common/Errors.h"
+#include "common/Hooks.h"
 #include "shell/CHILDWIN.h"
 #include "shell/ColourPicker.h"
 #include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
+#include "shell/HelpWindow.h"
 #include "shell/KeyboardState.h"
 #include "shell/MainDialogs.h"
 #include "shell/MainWindowServices.h"
 #include "shell/SingleInstance.h"
+#include "shell/ToolIcons.h"
 #include "shell/UnVrnAction.h"
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnMessages.h"
 #include "shell/WinColor.h"
 #include "shell/unFmRecommendations.h"
+#include "shell/unNewVersionCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,12 +29,15 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -44,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace shell {
@@ -228,6 +236,18 @@ QIcon standardIcon(QStyle::StandardPixmap pixmap) {
   return QApplication::style()->standardIcon(pixmap);
 }
 
+// The menu bar's own style: Alt pressed and let go alone takes the keyboard to the
+// bar, whose arrows then walk the menus. Qt's Fusion style, the one used where no
+// desktop sets another, leaves Alt alone.
+class MenuBarStyle : public QProxyStyle {
+public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
 }  // namespace
 }  // namespace shell
 
@@ -300,7 +320,7 @@ void shell::TfmVaronelMain::createEditActions() {
       newAction(this, "actReplace", QStringLiteral("Əvəz et..."),
                 QStringLiteral("Əvəz et (Ctrl+H)|Verilmiş mətni axtarır və onu əvəz edir "),
                 QKeySequence(Qt::CTRL | Qt::Key_H), [this] { actReplaceExecute(); });
-  actEditUndo->setIcon(standardIcon(QStyle::SP_ArrowBack));
+  actEditUndo->setIcon(toolIcon(ToolIcon::Undo));
 }
 
 void shell::TfmVaronelMain::createFormatActions() {
@@ -398,18 +418,24 @@ void shell::TfmVaronelMain::createViewActions() {
   actHorDiv = newAction(this, "actHorDiv", QStringLiteral("Üfüqi bölünmə"),
                         QStringLiteral("Üfüqi bölünmə|Orijinal və tərcüməni üfüqi xətlə ayırır"),
                         {}, [this] { actHorDivExecute(); });
-  // The zoom keys are those of the numeric pad; Ctrl with the =/+ and - keys of the
-  // main block reaches the editors' own gestures.
+  // The menu names the keys of the numeric pad. Ctrl++ of the main block (which the
+  // hints name) zooms as well, wherever the keyboard is: "+" is a shifted "=" on
+  // some layouts and a key of its own on others, so each form is a key of the command.
   actZoomIn = newAction(
       this, "actZoomIn", QStringLiteral("Miqyası böyüt"),
       QStringLiteral("Miqyası böyüt (Ctrl++)|Mətnin miqyasını böyüdür"),
       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
       [this] { actZoomInExecute(); });
+  actZoomIn->setShortcuts(
+      {actZoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)});
   actZoomOut = newAction(
       this, "actZoomOut", QStringLiteral("Miqyası kiçilt"),
       QStringLiteral("Miqyası kiçilt (Ctrl+-)|Mətnin miqyasını kiçildir"),
       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)),
       [this] { actZoomOutExecute(); });
+  actZoomOut->setShortcuts({actZoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus)});
   auto toggle = [this](const char* name, const QString& caption, const QString& hint, auto show) {
     auto* a = new QAction(caption, this);
     a->setObjectName(QLatin1String(name));
@@ -534,12 +560,31 @@ void shell::TfmVaronelMain::createMenus() {
   pmEditor->addSeparator();
   pmEditor->addAction(EditSelectAll1);
 
+  // Alt alone and F10 take the keyboard to the menu bar; the arrows walk it, Enter or
+  // Down opens a menu and Esc gives the keyboard back.
+  auto* barStyle = new MenuBarStyle;
+  barStyle->setParent(menuBar());
+  menuBar()->setStyle(barStyle);
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this, &TfmVaronelMain::enterMenuBar);
+
   pmTab = new QMenu(this);
   pmTab->addActions({actFileClose, actFileCloseAll});
   pmTab->addSeparator();
   pmTab->addAction(actFileSave);
   pmTab->addSeparator();
   pmTab->addAction(actTranslate);
+}
+
+void shell::TfmVaronelMain::enterMenuBar() {
+  // The bar goes into its keyboard mode as after a tap of Alt: the press reaches it
+  // through the window, where it watches for Alt, and the release switches the mode.
+  // The events carry the modifiers held before the key, as the window system sends
+  // them (a key event of Alt itself reads them with Alt switched).
+  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(this, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(this, &release);
 }
 
 void shell::TfmVaronelMain::fillWindowMenu() {
@@ -607,15 +652,15 @@ void shell::TfmVaronelMain::createToolBars() {
   standard->addSeparator();
   auto* printMenu = new QMenu(this);
   printMenu->addActions({actFilePrintOriginal, actFilePrintTranslation});
-  actFilePrintTranslation->setIcon(standardIcon(QStyle::SP_FileDialogContentsView));
+  actFilePrintTranslation->setIcon(toolIcon(ToolIcon::Print));
   dropDown(actFilePrintTranslation, printMenu);
   standard->addSeparator();
-  actEditCut->setIconText(QStringLiteral("✂"));
-  actEditCopy->setIcon(standardIcon(QStyle::SP_FileDialogDetailedView));
-  actEditPaste->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
+  actEditCut->setIcon(toolIcon(ToolIcon::Cut));
+  actEditCopy->setIcon(toolIcon(ToolIcon::Copy));
+  actEditPaste->setIcon(toolIcon(ToolIcon::Paste));
   standard->addActions({actEditUndo, actEditCut, actEditCopy, actEditPaste});
   standard->addSeparator();
-  actEditFind->setIcon(standardIcon(QStyle::SP_FileDialogListView));
+  actEditFind->setIcon(toolIcon(ToolIcon::Find));
   standard->addAction(actEditFind);
 
   QToolBar* translation = newBar("tbTranslation");
@@ -807,7 +852,15 @@ void shell::TfmVaronelMain::showDirection(int direction) {
 void shell::TfmVaronelMain::updateTabCaption(TfmMDIChild* child) {
   const auto at = std::find(documents_.begin(), documents_.end(), child);
   if (at == documents_.end()) return;
-  TabCtrl->setTabText(static_cast<int>(at - documents_.begin()), child->windowTitle());
+  const int tab = static_cast<int>(at - documents_.begin());
+  TabCtrl->setTabText(tab, child->windowTitle());
+  // A document changed since it was saved is marked beside its caption, which stays
+  // as it is: a picture on its tab, and a star after the title of its window's
+  // frame (and so of the main window, where the window is maximised).
+  const bool modified = child->IsModified();
+  TabCtrl->setTabIcon(tab, modified ? modifiedDocumentIcon() : QIcon());
+  if (QMdiSubWindow* sub = subWindowOf(child))
+    sub->setWindowTitle(child->windowTitle() + (modified ? QStringLiteral(" *") : QString()));
 }
 
 void shell::TfmVaronelMain::ChildActivated(TfmMDIChild* child) {
@@ -821,10 +874,11 @@ void shell::TfmVaronelMain::ChildActivated(TfmMDIChild* child) {
   const int zoom = cbZoom->findText(child->GetZoomText());
   if (zoom >= 0) cbZoom->setCurrentIndex(zoom);
   setDirectionTools(child->GetDirection());
-  // The status bar speaks of the document now in front.
-  if (const QTextEdit* editor = child->ActiveEditor()) {
+  // The status bar and the font tools speak of the document now in front.
+  if (QTextEdit* editor = child->ActiveEditor()) {
     const QTextCursor c = editor->textCursor();
     ShowCaretPos(c.positionInBlock(), c.blockNumber());
+    ShowSelAttributes(editor);
   }
   ShowTranslationStopped(child->wasStopped());
 }
@@ -847,13 +901,38 @@ void shell::TfmVaronelMain::ShowKeyStates() {
   StatusPanels[3]->setText(keys.isCapsLockOn() ? QStringLiteral("CAP") : QString());
 }
 
+namespace shell {
+namespace {
+
+// The size of the text at the caret in whole points: its own size, else that of the
+// editor's text as a whole (text typed into a new document has no size of its own).
+int pointSizeAt(const QTextEdit& editor, const QTextCharFormat& format) {
+  const double toPoints = 72.0 / std::max(1, editor.logicalDpiY());
+  double points = format.fontPointSize();
+  if (points <= 0 && format.hasProperty(QTextFormat::FontPixelSize))
+    points = format.intProperty(QTextFormat::FontPixelSize) * toPoints;
+  if (points <= 0) {
+    const QFont whole = editor.document()->defaultFont();
+    points = whole.pointSizeF() > 0 ? whole.pointSizeF() : whole.pixelSize() * toPoints;
+  }
+  return static_cast<int>(std::lround(points));
+}
+
+QString familyAt(const QTextEdit& editor, const QTextCharFormat& format) {
+  const QStringList families = format.fontFamilies().toStringList();
+  return families.isEmpty() ? editor.document()->defaultFont().family() : families.first();
+}
+
+}  // namespace
+}  // namespace shell
+
 void shell::TfmVaronelMain::ShowSelAttributes(QTextEdit* editor) {
   if (!editor) return;
   const QTextCharFormat format = editor->currentCharFormat();
   const QSignalBlocker quietName(cbFontName);
   const QSignalBlocker quietSize(cbFontSize);
-  cbFontName->setCurrentFont(format.font());
-  cbFontSize->setCurrentText(QString::number(format.font().pointSize()));
+  cbFontName->setCurrentFont(QFont(familyAt(*editor, format)));
+  cbFontSize->setCurrentText(QString::number(pointSizeAt(*editor, format)));
   if (!editor->textCursor().hasSelection()) clPicker->setColour(format.foreground().color());
   actRichEditBold->setChecked(format.fontWeight() >= QFont::Bold);
   actRichEditItalic->setChecked(format.fontItalic());
@@ -1048,12 +1127,22 @@ void shell::TfmVaronelMain::tileSideBySide() {
 
 // --- help
 
-// The help is a set of pages beside the program, shown by the desktop's browser.
+// The help is a set of pages beside the program, shown in the program's own help
+// window: no browser of the desktop is needed.
 void shell::TfmVaronelMain::actHelpExecute() {
-  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
-  if (QFileInfo::exists(path) && dialogs_->openUrl(QUrl::fromLocalFile(path))) return;
-  if (VrnMessages)
-    VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
+  const QString path =
+      QString::fromStdU16String((vrn::programFolder() / "help" / "index.html").u16string());
+  if (!QFileInfo::exists(path)) {
+    if (VrnMessages)
+      VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
+    return;
+  }
+  if (!help_)
+    help_ = new HelpWindow([this](const QUrl& url) { return dialogs_->openUrl(url); }, this);
+  help_->showContents(path);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void shell::TfmVaronelMain::actRecommendationsExecute() {
@@ -1065,15 +1154,28 @@ void shell::TfmVaronelMain::actCheckForNewVersionExecute() {
   // The findings of the last check that has finished; the check just started
   // announces a newer version by itself.
   if (!VrnVar || !VrnMessages) return;
-  if (!VrnVar->VersionPageRead)
-    VrnMessages->ShowError(
-        QStringLiteral("Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın"));
+  if (!VrnVar->VersionPageRead) {
+    // Asked of the address the program is built with, the page is never found: the
+    // message says where the real address goes.
+    QString message =
+        QStringLiteral("Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın");
+    const QString advice = placeholderAddressAdvice("VersionServer");
+    if (!advice.isEmpty()) message += QLatin1Char('\r') + advice;
+    VrnMessages->ShowError(message);
+  }
   else if (!VrnVar->NewVersionFound)
     VrnMessages->ShowInfo(QStringLiteral("Yeni versiya çıxmayıb"));
 }
 
 void shell::TfmVaronelMain::actVaronelWebsiteExecute() {
-  dialogs_->openUrl(QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
+  // The address the program is built with reaches nothing: the user is told where
+  // the real one goes rather than shown a page of nothing.
+  const QString advice = placeholderAddressAdvice("WebSite");
+  if (!advice.isEmpty()) {
+    if (VrnMessages) VrnMessages->ShowInfo(advice);
+    return;
+  }
+  dialogs_->openUrl(QUrl(makerSiteUrl()));
 }
 
 void shell::TfmVaronelMain::actAboutExecute() { showAboutBox(); }

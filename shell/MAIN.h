@@ -29,6 +29,7 @@ class QToolButton;
 namespace shell {
 
 class ColourPicker;
+class HelpWindow;
 class MainDialogs;
 class TfmMDIChild;
 class TranslationTarget;
@@ -59,6 +60,17 @@ bool isSameDocumentPath(const QString& a, const QString& b);
 // of "i", "I", "ı", "İ" into "i".
 bool isSameFileName(const QString& a, const QString& b);
 
+// The name proposed for one side of the document titled `title`: the document's
+// name without its own extension, then " - Orijinal" or " - Tərcümə", as RTF;
+// numbered when it would name `sourceFile` (the file the source came from) in
+// either of the side's kinds.
+QString sideFileName(const QString& title, bool original, const QString& sourceFile);
+
+// How an open ended: the file opened; it failed, and its message has been shown; or
+// the action ended silently (a name that is no document's, a file open already and
+// brought to the front, no direction chosen).
+enum class OpenResult { Opened, Failed, Silent };
+
 class TfmVaronelMain : public QMainWindow {
   Q_OBJECT
 public:
@@ -83,9 +95,9 @@ public:
   // file could not be read (its message has been shown).
   bool OpenDocument(const QString& path);
   // Opens any file the open command opens: a document file, or a text or RTF file
-  // as the source of a document in the direction the user chooses; false when
-  // nothing was opened. The command line and a second start come here too.
-  bool openFile(const QString& path);
+  // as the source of a document in the direction the user chooses. The command line
+  // and a second start come here too.
+  OpenResult openFile(const QString& path);
   // The close question of a document window; false keeps the window open.
   bool CloseChild(TfmMDIChild* child);
   // Closes every document window, the least recently used first; false when one
@@ -144,6 +156,8 @@ public:
   void clPickerChange();
   void TabCtrlChange();
   void tmSpeechTimer();
+  // Takes the keyboard to the menu bar, as Alt alone does (F10).
+  void enterMenuBar();
 
   // A message handed over by a second start. While a translation runs it waits, and
   // it is handled once the translation has finished.
@@ -155,6 +169,8 @@ public:
   // The file dialogs, the direction window and the desktop opener; tests put
   // scripted ones in.
   void setDialogs(std::unique_ptr<MainDialogs> dialogs);
+  // The help window, once the help command has made it; else null.
+  HelpWindow* helpWindow() const { return help_; }
 
   // --- actions, by menu
   QAction *actFileNew, *actFileOpen, *actFileClose, *actFileCloseAll, *actFileSave, *actFileSaveAs,
@@ -216,8 +232,11 @@ private:
   QMdiSubWindow* subWindowOf(TfmMDIChild* child) const;
   TfmMDIChild* documentWithPath(const QString& path, const TfmMDIChild* except) const;
   // The save dialog with the replace question; empty when the user gave up.
-  QString askSavePath(TfmMDIChild* child, const QString& filter, const QString& fileName,
-                      bool askOnOwnPath);
+  // The save dialog titled `title`, showing the document's folder with `fileName`,
+  // and the replace question, whose "Xeyr" shows the dialog again; empty when the
+  // user gave up.
+  QString askSavePath(TfmMDIChild* child, const QString& title, const QString& filter,
+                      const QString& fileName, bool askOnOwnPath);
   bool saveAs(TfmMDIChild* child, const QString& fileName, bool askOnOwnPath);
   void saveSide(bool original);
   void tileSideBySide();
@@ -226,7 +245,11 @@ private:
   QTextEdit* activeEditor() const;
   void firstShow();
   void handleCopyData(quint32 dwData, const QByteArray& bytes);
-  bool openTextFile(const QString& path);
+  OpenResult openTextFile(const QString& path);
+  OpenResult openDocumentFile(const QString& path);
+  // The document whose source came from the text or RTF file `path`, or null.
+  TfmMDIChild* documentFromSource(const QString& path) const;
+  void bringDocumentToFront(TfmMDIChild* child);
   void fitKeptFrame();
   // Closes a document window made for a file that failed to open.
   void discardDocument(TfmMDIChild* child);
@@ -239,6 +262,8 @@ private:
   bool shown_ = false;
   std::optional<QRect> frameToKeep_;  // the frame to fit once the window is decorated
   QString startFile_;
+  QString lastSaveName_;  // the name the save dialog had last
+  HelpWindow* help_ = nullptr;
 };
 
 // Created at start-up, the first of the windows, and kept for the life of the process.

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QStringList>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -59,6 +60,7 @@ shell::TfmMDIChild* shell::TfmVaronelMain::NewChild(const QString& title, int di
   QMdiSubWindow* sub = mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   connect(child, &QWidget::windowTitleChanged, this, [this, child] { updateTabCaption(child); });
+  connect(child, &TfmMDIChild::modifiedChanged, this, [this, child] { updateTabCaption(child); });
 
   documents_.push_back(child);
   {
@@ -78,48 +80,77 @@ shell::TfmMDIChild* shell::TfmVaronelMain::NewChild(const QString& title, int di
 }
 
 void shell::TfmVaronelMain::actFileNewExecute() {
-  const int direction = dialogs_->chooseDirection();
+  // The chooser starts on the direction of the document in front.
+  const TfmMDIChild* active = activeChildOrNull();
+  const int direction = dialogs_->chooseDirection({}, active ? active->GetDirection() : -1);
   if (!isKnownDirection(direction)) return;
   if (!NewChild(VrnAction->NextDocumentName(), direction)) return;
   showDirection(direction);
 }
 
 void shell::TfmVaronelMain::actFileOpenExecute() {
-  const QString path = dialogs_->openFileName(this);
+  const TfmMDIChild* active = activeChildOrNull();
+  const QString path =
+      dialogs_->openFileName(this, dialogFolder(active ? active->folderFile() : QString()));
   if (path.isEmpty()) return;
+  rememberDialogFolder(path);
   openFile(path);
   if (TfmMDIChild* child = activeChildOrNull()) child->SetOriginalKeyboardLayout();
 }
 
-bool shell::TfmVaronelMain::openFile(const QString& path) {
-  if (hasDocumentSuffix(path)) return OpenDocument(path);
+shell::OpenResult shell::TfmVaronelMain::openFile(const QString& path) {
+  if (hasDocumentSuffix(path)) return openDocumentFile(path);
   return openTextFile(path);
 }
 
-bool shell::TfmVaronelMain::openTextFile(const QString& path) {
+shell::TfmMDIChild* shell::TfmVaronelMain::documentFromSource(const QString& path) const {
+  for (TfmMDIChild* child : documents_)
+    if (isSameDocumentPath(child->sourceFile(), path)) return child;
+  return nullptr;
+}
+
+void shell::TfmVaronelMain::bringDocumentToFront(TfmMDIChild* child) {
+  if (QMdiSubWindow* sub = subWindowOf(child)) mdiArea->setActiveSubWindow(sub);
+}
+
+shell::OpenResult shell::TfmVaronelMain::openTextFile(const QString& path) {
   // A text or RTF file becomes the source of a document named after the file; the
   // file does not become the document's file, so saving asks for a document name.
-  const int direction = dialogs_->chooseDirection();
-  if (!isKnownDirection(direction)) return false;
-  TfmMDIChild* child = activeChildOrNull();
-  const bool reuse = child && !child->GetHasFile() && child->frText->GetOriginalText().isEmpty();
-  if (!reuse) child = NewChild(documentTitleOf(path), direction);
-  if (!child) return false;
+  // The same file opened again brings its document to the front, as a document
+  // file does.
+  if (TfmMDIChild* open = documentFromSource(path)) {
+    bringDocumentToFront(open);
+    return OpenResult::Silent;
+  }
+  // The file is read before anything is asked: a file that cannot be opened asks
+  // for no direction. The chooser names the file and starts on the direction its
+  // letters suggest.
+  SourceFile file;
   try {
-    child->LoadOriginalFromFile(path);
+    file = readSourceFile(path);
   } catch (const std::exception&) {
-    // Nothing of a failed open stays behind: a window made for it goes again.
-    if (!reuse) discardDocument(child);
     if (VrnMessages)
       VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
-    return false;
+    return OpenResult::Failed;
   }
-  child->SetTitle(documentTitleOf(path));
+  const int direction =
+      dialogs_->chooseDirection(path, directionOfLetters(file.plainText().toStdU16String()));
+  if (!isKnownDirection(direction)) return OpenResult::Silent;
+  // An empty active document takes the file; otherwise a new one is made for it.
+  TfmMDIChild* child = activeChildOrNull();
+  if (!child || !child->frText->GetOriginalText().isEmpty())
+    child = NewChild(documentTitleOf(path), direction);
+  if (!child) return OpenResult::Failed;  // its direction did not load; the box has said so
+  child->frText->SetOriginal(file);
+  // A document that has a file of its own keeps its name, so that its name and the
+  // file it is saved to stay one.
+  if (!child->GetHasFile()) child->SetTitle(documentTitleOf(path));
+  child->setSourceFile(path);
   child->SetDirection(direction);
   VrnAction->LoadDirection(direction, true);
   showDirection(direction);
   child->SetOriginalKeyboardLayout();
-  return true;
+  return OpenResult::Opened;
 }
 
 void shell::TfmVaronelMain::discardDocument(TfmMDIChild* child) {
@@ -139,52 +170,67 @@ shell::TfmMDIChild* shell::TfmVaronelMain::documentWithPath(const QString& path,
 }
 
 bool shell::TfmVaronelMain::OpenDocument(const QString& path) {
-  if (!hasDocumentSuffix(path)) return false;
+  return openDocumentFile(path) == OpenResult::Opened;
+}
+
+shell::OpenResult shell::TfmVaronelMain::openDocumentFile(const QString& path) {
+  if (!hasDocumentSuffix(path)) return OpenResult::Silent;
   // The same file is open already: its window comes to the front. Whole paths are
   // compared, so a file of the same name in another folder opens beside it.
   if (TfmMDIChild* open = documentWithPath(path, nullptr)) {
-    if (QMdiSubWindow* sub = subWindowOf(open)) mdiArea->setActiveSubWindow(sub);
-    return false;
+    bringDocumentToFront(open);
+    return OpenResult::Silent;
   }
   TfmMDIChild* child = activeChildOrNull();
   const bool reuse = child && child->frText->GetOriginalText().isEmpty();
   if (!reuse) child = NewChild(QString(), kDefaultDirection);
-  if (!child) return false;
+  if (!child) return OpenResult::Failed;
   if (!child->LoadDocument(path)) {
     // The message has been shown; a window made for this file goes again.
     if (!reuse) discardDocument(child);
-    return false;
+    return OpenResult::Failed;
   }
   updateTabCaption(child);
   VrnAction->LoadDirection(child->GetDirection(), true);
   showDirection(child->GetDirection());
-  return true;
+  return OpenResult::Opened;
 }
 
 // --- saving
 
-QString shell::TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& filter,
-                                           const QString& fileName, bool askOnOwnPath) {
+QString shell::TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& title,
+                                           const QString& filter, const QString& fileName,
+                                           bool askOnOwnPath) {
   const bool forDocument = filter == documentFilter();
-  const SaveChoice choice = dialogs_->saveFileName(this, filter, fileName);
-  if (choice.path.isEmpty()) return {};
-  // A document goes to a ".vrd" file, a side to the extension of its filter: a name
-  // typed with another extension gets that one appended, so that neither is ever
-  // written over a file of the other kind.
-  const QString path =
-      forDocument ? pathWithExtension(choice.path, {QStringLiteral("vrd")}, QStringLiteral("vrd"))
-                  : pathWithExtension(choice.path, filterExtensions(filter), choice.extension);
-  const bool ownPath = path == child->GetFilePath();
-  if (forDocument && documentWithPath(path, child)) {
-    if (VrnMessages) VrnMessages->ShowError(QString::fromUtf8(kOpenElsewhere));
-    return {};
+  QString folder = dialogFolder(child->folderFile());
+  QString name = fileName;
+  for (;;) {
+    const SaveChoice choice = dialogs_->saveFileName(this, title, filter, folder, name);
+    if (choice.path.isEmpty()) return {};
+    // A document goes to a ".vrd" file, a side to the extension of its filter: a
+    // name typed with another extension gets that one appended, so that neither is
+    // ever written over a file of the other kind.
+    const QString path =
+        forDocument ? pathWithExtension(choice.path, {QStringLiteral("vrd")}, QStringLiteral("vrd"))
+                    : pathWithExtension(choice.path, filterExtensions(filter), choice.extension);
+    // The dialog keeps the name it was given last, for the next save as.
+    lastSaveName_ = QFileInfo(path).fileName();
+    rememberDialogFolder(path);
+    if (forDocument && documentWithPath(path, child)) {
+      if (VrnMessages) VrnMessages->ShowError(QString::fromUtf8(kOpenElsewhere));
+      return {};
+    }
+    const bool ownPath = path == child->GetFilePath();
+    if (!(askOnOwnPath || !ownPath) || mayReplaceFile(path)) return path;
+    // "Xeyr": the dialog again, where it was, for another name.
+    folder = QFileInfo(path).absolutePath();
+    name = lastSaveName_;
   }
-  if ((askOnOwnPath || !ownPath) && !mayReplaceFile(path)) return {};
-  return path;
 }
 
 bool shell::TfmVaronelMain::saveAs(TfmMDIChild* child, const QString& fileName, bool askOnOwnPath) {
-  const QString path = askSavePath(child, documentFilter(), fileName, askOnOwnPath);
+  const QString path =
+      askSavePath(child, QStringLiteral("Yadda Saxla"), documentFilter(), fileName, askOnOwnPath);
   if (path.isEmpty()) return false;
   const bool saved = child->SaveDocument(path);
   updateTabCaption(child);
@@ -194,22 +240,44 @@ bool shell::TfmVaronelMain::saveAs(TfmMDIChild* child, const QString& fileName, 
 bool shell::TfmVaronelMain::actFileSaveExecute(TfmMDIChild* child) {
   if (!child) child = activeChildOrNull();
   if (!child) return false;
+  // The dialog's name becomes the document's, whether or not the dialog runs.
+  lastSaveName_ = nameWithExtension(child->GetTitle(), QStringLiteral("vrd"));
   if (child->GetHasFile()) return child->Save();
-  return saveAs(child, nameWithExtension(child->GetTitle(), QStringLiteral("vrd")), true);
+  return saveAs(child, lastSaveName_, true);
 }
 
 bool shell::TfmVaronelMain::actFileSaveAsExecute() {
   TfmMDIChild* child = activeChildOrNull();
   if (!child) return false;
   // The dialog keeps the name it had; saving onto the document's own file asks nothing.
-  return saveAs(child, QString(), false);
+  return saveAs(child, lastSaveName_, false);
+}
+
+QString shell::sideFileName(const QString& title, bool original, const QString& sourceFile) {
+  // Each side has a name of its own, that of the document and the side's, so that
+  // saving one side never offers the other's file, nor the file the source came from.
+  QString base = title;
+  for (const QString& own : {QStringLiteral(".vrd"), QStringLiteral(".txt"), QStringLiteral(".rtf")})
+    if (base.endsWith(own, Qt::CaseInsensitive)) base.chop(own.size());
+  base += original ? QStringLiteral(" - Orijinal") : QStringLiteral(" - Tərcümə");
+  const QStringList extensions = filterExtensions(sideFilter());
+  const QString source = QFileInfo(sourceFile).fileName();
+  const auto takesTheSource = [&](const QString& name) {
+    for (const QString& e : extensions)
+      if (!source.isEmpty() && isSameFileName(nameWithExtension(name, e), source)) return true;
+    return false;
+  };
+  QString name = base;
+  for (int n = 2; takesTheSource(name); ++n) name = base + QStringLiteral(" (%1)").arg(n);
+  return nameWithExtension(name, extensions.first());
 }
 
 void shell::TfmVaronelMain::saveSide(bool original) {
   TfmMDIChild* child = ActiveChild();
-  // The proposed name is the document's with the first filter's extension (RTF).
-  const QString proposed = nameWithExtension(child->GetTitle(), QStringLiteral("rtf"));
-  const QString path = askSavePath(child, sideFilter(), proposed, true);
+  lastSaveName_ = sideFileName(child->GetTitle(), original, child->sourceFile());
+  const QString title =
+      original ? QStringLiteral("Orijinalı yadda saxla") : QStringLiteral("Tərcüməni yadda saxla");
+  const QString path = askSavePath(child, title, sideFilter(), lastSaveName_, true);
   if (path.isEmpty()) return;
   try {
     if (original)
@@ -229,6 +297,8 @@ void shell::TfmVaronelMain::actFileSaveTranslationExecute() { saveSide(false); }
 
 bool shell::TfmVaronelMain::CloseChild(TfmMDIChild* child) {
   if (child->IsModified()) {
+    // The document asked about is the one on screen.
+    bringDocumentToFront(child);
     const QString question =
         QLatin1Char('"') + child->GetTitle() + QLatin1Char('"') + QString::fromUtf8(kSaveQuestion);
     const vrn::DialogResult answer =
@@ -314,8 +384,9 @@ void shell::TfmVaronelMain::showEvent(QShowEvent* event) {
 
 void shell::TfmVaronelMain::firstShow() {
   if (!startFile_.isEmpty()) {
-    // A file that cannot be opened ends the first show here.
-    if (!openFile(startFile_)) return;
+    // An open that ends silently (no direction chosen for a text file) ends the
+    // first show here; a file that failed has said so, and the show goes on.
+    if (openFile(startFile_) == OpenResult::Silent) return;
   } else if (VrnAction) {
     if (NewChild(VrnAction->NextDocumentName(), kDefaultDirection))
       showDirection(kDefaultDirection);
@@ -331,7 +402,9 @@ void shell::TfmVaronelMain::copyDataReceived(quint32 dwData, const QByteArray& b
 }
 
 void shell::TfmVaronelMain::handleCopyData(quint32 dwData, const QByteArray& bytes) {
-  if (dwData == kCopyDataPath && !openFile(pathFromCopyData(bytes))) return;
+  // An open that ends silently leaves the window where it is; one that failed has
+  // shown its message and brings the window up with it.
+  if (dwData == kCopyDataPath && openFile(pathFromCopyData(bytes)) == OpenResult::Silent) return;
   bringToFront();
 }
 

@@ -1,18 +1,30 @@
 #include "shell/MainDialogs.h"
 
 #include "shell/MainWindowServices.h"
+#include "shell/UnVrnAction.h"
 #include "shell/UnVrnMessages.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
+#include <QSettings>
 #include <QTranslator>
+#include <QTreeView>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 
 QString shell::openSaveFilter() {
   return QStringLiteral(
@@ -137,6 +149,9 @@ constexpr DialogText kDialogTexts[] = {
     {"QPlatformTheme", "&No", "&Xeyr"},
     {"QPlatformTheme", "OK", "&OK"},
     {"QPlatformTheme", "Cancel", "&Ləğv et"},
+    {"QPlatformTheme", "Open", "&Aç"},
+    {"QPlatformTheme", "Save", "&Saxla"},
+    {"QPlatformTheme", "Close", "&Bağla"},
     {"QFileSystemModel", "Name", "Ad"},
     {"QFileSystemModel", "Size", "Ölçü"},
     {"QFileSystemModel", "Type", "Növ"},
@@ -190,11 +205,95 @@ void giveLabelsTheirControls(QFileDialog& dialog) {
   }
 }
 
+// The columns of the dialog's detailed list, as Qt's file model numbers them.
+enum FileColumn { kNameColumn = 0, kSizeColumn = 1, kTypeColumn = 2, kDateColumn = 3 };
+
+// The kinds of file the program knows, by extension.
+struct FileKind {
+  const char* extension;
+  const char* name;
+};
+constexpr FileKind kFileKinds[] = {
+    {"vrd", "Varonel sənədi"}, {"txt", "Mətn faylı"}, {"rtf", "RTF faylı"}, {"pdf", "PDF faylı"}};
+
+// The detailed list of the dialog in Azerbaijani: sizes in bayt, KB, MB and GB with
+// a decimal comma, the program's kinds of file by name and others by extension, and
+// dates as day.month.year hours:minutes. Qt's file model writes them in the
+// language of the system's locale, which the program does not change (the engines
+// read numbers the C library's way). Everything else, sorting included, is the
+// file model's own.
+class AzerbaijaniFileColumns : public QIdentityProxyModel {
+public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || index.column() == kNameColumn)
+      return QIdentityProxyModel::data(index, role);
+    const QFileInfo info = files->fileInfo(mapToSource(index));
+    switch (index.column()) {
+      case kSizeColumn: return info.isDir() ? QString() : fileSizeText(info.size());
+      case kTypeColumn: return fileKindText(info);
+      case kDateColumn: return info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+      default: return QIdentityProxyModel::data(index, role);
+    }
+  }
+};
+
+// Widths that show every cell of the size, type and date columns whole.
+void fitFileColumns(QFileDialog& dialog) {
+  auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!tree) return;
+  const QFontMetrics metrics(tree->font());
+  const auto widest = [&](std::initializer_list<QString> texts) {
+    int width = 0;
+    for (const QString& t : texts) width = std::max(width, metrics.horizontalAdvance(t));
+    return width + 3 * metrics.averageCharWidth();
+  };
+  QString longestKind = QStringLiteral("Qovluq");
+  for (const FileKind& k : kFileKinds)
+    if (QString::fromUtf8(k.name).size() > longestKind.size()) longestKind = QString::fromUtf8(k.name);
+  tree->setColumnWidth(kSizeColumn, widest({fileSizeText(999'900'000), QStringLiteral("Ölçü")}));
+  tree->setColumnWidth(kTypeColumn, widest({longestKind, QStringLiteral("Növ")}));
+  tree->setColumnWidth(kDateColumn,
+                       widest({QStringLiteral("00.00.0000 00:00"), QStringLiteral("Dəyişmə tarixi")}));
+  // The name takes what the others leave, so that the date is in sight too.
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+}
+
 }  // namespace
 }  // namespace shell
 
+QString shell::fileSizeText(qint64 bytes) {
+  if (bytes < 1024) return QStringLiteral("%1 bayt").arg(bytes);
+  constexpr const char* kUnits[] = {"KB", "MB", "GB", "TB"};
+  double size = static_cast<double>(bytes) / 1024;
+  std::size_t unit = 0;
+  while (size >= 1024 && unit + 1 < std::size(kUnits)) {
+    size /= 1024;
+    ++unit;
+  }
+  // One decimal with the Azerbaijani decimal comma; none when it is nought.
+  QString number = QString::number(size, 'f', 1);
+  if (number.endsWith(QLatin1String(".0"))) number.chop(2);
+  number.replace(QLatin1Char('.'), QLatin1Char(','));
+  return number + QLatin1Char(' ') + QLatin1String(kUnits[unit]);
+}
+
+QString shell::fileKindText(const QFileInfo& info) {
+  if (info.isDir()) return QStringLiteral("Qovluq");
+  const QString suffix = info.suffix();
+  for (const FileKind& k : kFileKinds)
+    if (suffix.compare(QLatin1String(k.extension), Qt::CaseInsensitive) == 0)
+      return QString::fromUtf8(k.name);
+  if (suffix.isEmpty()) return QStringLiteral("Fayl");
+  return QStringLiteral("%1 faylı").arg(suffix.toUpper());
+}
+
 std::unique_ptr<QFileDialog> shell::newFileDialog(QWidget* parent, bool forSave,
-                                                  const QString& filter, const QString& fileName) {
+                                                  const QString& filter, const QString& folder,
+                                                  const QString& fileName) {
   installDialogTexts();
   auto dialog = std::make_unique<QFileDialog>(
       parent, forSave ? QStringLiteral("Yadda Saxla") : QStringLiteral("Aç"));
@@ -231,8 +330,26 @@ std::unique_ptr<QFileDialog> shell::newFileDialog(QWidget* parent, bool forSave,
   dialog->setLabelText(QFileDialog::FileName, QStringLiteral("&Fayl adı:"));
   dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("&Qovluq:"));
   giveLabelsTheirControls(*dialog);
+  dialog->setProxyModel(new AzerbaijaniFileColumns(dialog.get()));
+  fitFileColumns(*dialog);
+  if (!folder.isEmpty()) dialog->setDirectory(folder);
   if (!fileName.isEmpty()) dialog->selectFile(fileName);
   return dialog;
+}
+
+QString shell::dialogFolder(const QString& documentPath) {
+  if (!documentPath.isEmpty()) {
+    const QFileInfo document(documentPath);
+    if (document.absoluteDir().exists()) return document.absolutePath();
+  }
+  const QString last = newSettings()->value(QStringLiteral("LastFolder")).toString();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  return QDir::homePath();
+}
+
+void shell::rememberDialogFolder(const QString& chosenPath) {
+  if (chosenPath.isEmpty()) return;
+  newSettings()->setValue(QStringLiteral("LastFolder"), QFileInfo(chosenPath).absolutePath());
 }
 
 bool shell::mayReplaceFile(const QString& path) {
@@ -256,19 +373,23 @@ QString runFileDialog(QFileDialog& dialog) {
 
 shell::MainDialogs::~MainDialogs() = default;
 
-QString shell::MainDialogs::openFileName(QWidget* parent) {
-  return runFileDialog(*newFileDialog(parent, false, openSaveFilter(), {}));
+QString shell::MainDialogs::openFileName(QWidget* parent, const QString& folder) {
+  return runFileDialog(*newFileDialog(parent, false, openSaveFilter(), folder, {}));
 }
 
-shell::SaveChoice shell::MainDialogs::saveFileName(QWidget* parent, const QString& filter,
+shell::SaveChoice shell::MainDialogs::saveFileName(QWidget* parent, const QString& title,
+                                                  const QString& filter, const QString& folder,
                                                   const QString& fileName) {
-  const auto dialog = newFileDialog(parent, true, filter, fileName);
+  const auto dialog = newFileDialog(parent, true, filter, folder, fileName);
+  dialog->setWindowTitle(title);
   const QString path = runFileDialog(*dialog);
   const qsizetype chosen = qtNameFilters(filter).indexOf(dialog->selectedNameFilter());
   const QStringList extensions = filterExtensions(filter);
   return {path, chosen >= 0 ? extensions[chosen] : extensions.value(0)};
 }
 
-int shell::MainDialogs::chooseDirection() { return showDirectionWindow(); }
+int shell::MainDialogs::chooseDirection(const QString& fileName, int preselected) {
+  return showDirectionWindow(fileName, preselected);
+}
 
 bool shell::MainDialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QFileDialog;
+class QFileInfo;
 class QUrl;
 class QWidget;
 
@@ -45,26 +46,43 @@ struct SaveChoice {
 };
 
 // The open ("Aç", `forSave` false) or save ("Yadda Saxla") dialog with the
-// Azerbaijani texts of its buttons and labels, not yet shown.
+// Azerbaijani texts of its buttons and labels, showing `folder` with `fileName`
+// proposed, not yet shown.
 std::unique_ptr<QFileDialog> newFileDialog(QWidget* parent, bool forSave, const QString& filter,
-                                           const QString& fileName);
+                                           const QString& folder, const QString& fileName);
+
+// A file's size as the file dialogs show it: "%1 bayt" below a KB, else KB, MB, GB
+// or TB with one decimal after a comma (none when it is nought).
+QString fileSizeText(qint64 bytes);
+// A file's kind as the file dialogs show it: "Qovluq", the program's own kinds by
+// name ("Varonel sənədi", ...), others as their extension's "faylı", or "Fayl".
+QString fileKindText(const QFileInfo& info);
 
 // When the file exists, the question "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək
 // istəyirsiniz?" must be answered Yes; true when the file may be written.
 bool mayReplaceFile(const QString& path);
 
+// The folder a file dialog opens in: that of `documentPath` (the file the document
+// was read from or written to) when it exists, else the last folder a file was
+// chosen in (kept in the settings as "LastFolder"), else the home folder. Never the
+// program's own folder, where Enter would otherwise save.
+QString dialogFolder(const QString& documentPath);
+// Keeps the folder of a file the user chose for the next dialog.
+void rememberDialogFolder(const QString& chosenPath);
+
 class MainDialogs {
 public:
   virtual ~MainDialogs();
-  // The open dialog ("Aç"); empty when cancelled.
-  virtual QString openFileName(QWidget* parent);
-  // The save dialog ("Yadda Saxla") with this filter and proposed file name. It asks
-  // nothing about an existing file: the command asks that once, for the path it
-  // writes.
-  virtual SaveChoice saveFileName(QWidget* parent, const QString& filter,
-                                  const QString& fileName);
-  // The direction window; -1 when it chose none.
-  virtual int chooseDirection();
+  // The open dialog ("Aç") showing `folder`; empty when cancelled.
+  virtual QString openFileName(QWidget* parent, const QString& folder);
+  // The save dialog titled `title` with this filter, showing `folder` with the file
+  // name `fileName` proposed. It asks nothing about an existing file: the command
+  // asks that once, for the path it writes.
+  virtual SaveChoice saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                  const QString& folder, const QString& fileName);
+  // The direction window for the file `fileName` (empty for a new document) with
+  // `preselected` (0, 1 or 2) chosen at first; -1 when it chose none.
+  virtual int chooseDirection(const QString& fileName, int preselected);
   // Opens a file or a link in the desktop's program for it; false when that failed.
   virtual bool openUrl(const QUrl& url);
 };

@@ -60,8 +60,9 @@ shell::SearchTarget* shell::activeDocumentSearch() {
   return &search;
 }
 
-int shell::showDirectionWindow() {
+int shell::showDirectionWindow(const QString& fileName, int preselected) {
   if (!fmDirection) return -1;
+  fmDirection->SetChoice(fileName, preselected);
   fmDirection->exec();
   return fmDirection->SelectedDirection();
 }

@@ -19,8 +19,10 @@ class SearchTarget;
 // The active document window as the find-and-replace window searches it.
 SearchTarget* activeDocumentSearch();
 
-// The modal direction window; the chosen direction, or -1 when none was chosen.
-int showDirectionWindow();
+// The modal direction window for the file `fileName` (empty for a new document)
+// with `preselected` chosen at first; the chosen direction, or -1 when none was
+// chosen.
+int showDirectionWindow(const QString& fileName, int preselected);
 // The find-and-replace window for `editor`, on its find page (0) or replace page (1).
 void showFindWindow(QTextEdit* editor, int page);
 // The about box, modal.

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,14 +23,18 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace shell {
@@ -105,8 +110,10 @@ QPixmap sheetsPicture(const std::vector<int>& numbers) {
 // The program's own save dialog, in Azerbaijani, with the program's one question
 // about an existing file.
 QString askForPdfFile(QWidget* parent, const QString& suggested) {
-  const auto dialog =
-      newFileDialog(parent, true, QStringLiteral("PDF faylları (*.pdf)|*.pdf"), suggested);
+  const QFileInfo proposed(suggested);
+  const auto dialog = newFileDialog(parent, true, QStringLiteral("PDF faylları (*.pdf)|*.pdf"),
+                                    proposed.isAbsolute() ? proposed.absolutePath() : QString(),
+                                    proposed.fileName());
   dialog->setWindowTitle(QStringLiteral("Çap"));
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
   const QString pdf = QStringLiteral("pdf");
@@ -304,9 +311,27 @@ shell::TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
     e->installEventFilter(this);
 
   gbPreview = new QGroupBox(QStringLiteral("Çapa öncədən baxış"));
-  pnlPreview = new QWidget;
+  // The page fits the preview at 100%; zoomed in, it scrolls.
+  pnlPreview = new QScrollArea;
+  pnlPreview->setWidgetResizable(false);
+  pnlPreview->setAlignment(Qt::AlignCenter);
+  pnlPreview->setBackgroundRole(QPalette::Dark);
   pnlPreview->installEventFilter(this);
-  Surface = new TPreviewPanel(*this, pnlPreview);
+  Surface = new TPreviewPanel(*this);
+  pnlPreview->setWidget(Surface);
+  Surface->installEventFilter(this);
+  pnlPreview->viewport()->installEventFilter(this);
+  btZoomOut = new QToolButton;
+  btZoomOut->setText(QStringLiteral("−"));
+  btZoomOut->setToolTip(QStringLiteral("Miqyası kiçilt (Ctrl+-)"));
+  btZoomIn = new QToolButton;
+  btZoomIn->setText(QStringLiteral("+"));
+  btZoomIn->setToolTip(QStringLiteral("Miqyası böyüt (Ctrl++)"));
+  lbZoom = new QLabel(QStringLiteral("100%"));
+  lbZoom->setMinimumWidth(lbZoom->fontMetrics().horizontalAdvance(QStringLiteral("400%")) + 4);
+  lbZoom->setAlignment(Qt::AlignCenter);
+  connect(btZoomOut, &QToolButton::clicked, this, &TPreviewForm::zoomOut);
+  connect(btZoomIn, &QToolButton::clicked, this, &TPreviewForm::zoomIn);
   lblPageDimensions = new QLabel(QStringLiteral("0 x 0"));
   Edit1 = new QLineEdit;
   Edit1->setReadOnly(true);
@@ -324,6 +349,10 @@ shell::TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
   auto* navigation = new QHBoxLayout;
   navigation->addWidget(lblPageDimensions);
   navigation->addStretch(1);
+  navigation->addWidget(btZoomOut);
+  navigation->addWidget(lbZoom);
+  navigation->addWidget(btZoomIn);
+  navigation->addSpacing(8);
   navigation->addWidget(Button1);
   navigation->addWidget(Button2);
   navigation->addWidget(Edit1);
@@ -391,6 +420,8 @@ void shell::TPreviewForm::FormShow() {
   choosePrinter(cbPrinters->currentIndex());
   ReadPrinterMetrics();
   Paginate();
+  zoomPercent_ = 100;
+  lbZoom->setText(QStringLiteral("100%"));
   FormResize();
   RefreshPreview();
   GoToPage(0);
@@ -489,19 +520,45 @@ void shell::TPreviewForm::DrawPage(QPainter& painter) {
 void shell::TPreviewForm::RefreshPreview() { Surface->update(); }
 
 void shell::TPreviewForm::FormResize() {
-  const QSize area = pnlPreview->size();
+  // The room the preview has without scroll bars: the page that fits it is 100%.
+  const QSize area = pnlPreview->maximumViewportSize();
   if (pageTwips_.isEmpty() || area.isEmpty()) {
-    Surface->setGeometry(QRect(QPoint(0, 0), area));
+    Surface->resize(area);
     return;
   }
   const double aspect = double(pageTwips_.width()) / pageTwips_.height();
-  if (area.width() < area.height() * aspect) {
-    const int height = static_cast<int>(area.width() / aspect);
-    Surface->setGeometry(0, (area.height() - height) / 2, area.width(), height);
-  } else {
-    const int width = static_cast<int>(area.height() * aspect);
-    Surface->setGeometry((area.width() - width) / 2, 0, width, area.height());
-  }
+  QSize fitted = area.width() < area.height() * aspect
+                     ? QSize(area.width(), static_cast<int>(area.width() / aspect))
+                     : QSize(static_cast<int>(area.height() * aspect), area.height());
+  Surface->resize(fitted * (zoomPercent_ / 100.0));
+  // At 100% the page stands at the top, below it when it is narrower.
+  pnlPreview->setAlignment(zoomPercent_ == 100 && fitted.height() == area.height()
+                               ? Qt::AlignHCenter | Qt::AlignTop
+                               : Qt::AlignCenter);
+}
+
+namespace shell {
+namespace {
+constexpr int kPreviewZooms[] = {100, 150, 200, 300, 400};
+}  // namespace
+}  // namespace shell
+
+void shell::TPreviewForm::setZoom(int percent) {
+  if (percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  lbZoom->setText(QStringLiteral("%1%").arg(percent));
+  FormResize();
+  RefreshPreview();
+}
+
+void shell::TPreviewForm::zoomIn() {
+  for (int z : kPreviewZooms)
+    if (z > zoomPercent_) return setZoom(z);
+}
+
+void shell::TPreviewForm::zoomOut() {
+  for (auto it = std::rbegin(kPreviewZooms); it != std::rend(kPreviewZooms); ++it)
+    if (*it < zoomPercent_) return setZoom(*it);
 }
 
 void shell::TPreviewForm::cbPrintersChange() {
@@ -563,6 +620,16 @@ void shell::TPreviewForm::edBottomMarginExit() { marginEdited(edBottomMargin, Bo
 
 bool shell::TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pnlPreview && event->type() == QEvent::Resize) FormResize();
+  if ((watched == Surface || watched == pnlPreview->viewport()) &&
+      event->type() == QEvent::Wheel) {
+    // Ctrl with the wheel zooms the page, as in the document.
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() == Qt::ControlModifier) {
+      if (wheel->angleDelta().y() > 0) zoomIn();
+      if (wheel->angleDelta().y() < 0) zoomOut();
+      return true;
+    }
+  }
   const auto exitOf = [this](QObject* w) -> void (TPreviewForm::*)() {
     if (w == edLeftMargin) return &TPreviewForm::edLeftMarginExit;
     if (w == edRightMargin) return &TPreviewForm::edRightMarginExit;
@@ -584,6 +651,17 @@ bool shell::TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void shell::TPreviewForm::keyPressEvent(QKeyEvent* event) {
+  // Ctrl with plus (or "=") and minus zoom the page, as in the document.
+  const Qt::KeyboardModifiers zoomKeys =
+      event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (zoomKeys == Qt::ControlModifier) {
+    switch (event->key()) {
+      case Qt::Key_Plus:
+      case Qt::Key_Equal: zoomIn(); event->accept(); return;
+      case Qt::Key_Minus: zoomOut(); event->accept(); return;
+      default: break;
+    }
+  }
   if (event->modifiers() == Qt::AltModifier) {
     QWidget* target = nullptr;
     switch (event->key()) {
@@ -617,13 +695,19 @@ void shell::TPreviewForm::btnPrintClick() {
   const std::vector<int> sequence = printSequence(static_cast<int>(first), static_cast<int>(last),
                                                   edCopies->value(), ckCollate->isChecked());
   printer_->setDocName(MakeJobTitle(Title));
+  QString pdf;
   if (printer_->outputFormat() == QPrinter::PdfFormat) {
-    const QString file = pdfFileChooser()(this, Title + QStringLiteral(".pdf"));
-    if (file.isEmpty()) return;
-    printer_->setOutputFileName(file);
+    pdf = pdfFileChooser()(this, PdfFile.isEmpty() ? Title + QStringLiteral(".pdf") : PdfFile);
+    if (pdf.isEmpty()) return;
+    printer_->setOutputFileName(pdf);
   }
   if (!printPages(sequence)) return;
   accept();
+  // A file the user cannot see being written is said to be there.
+  if (!pdf.isEmpty() && QFileInfo::exists(pdf)) {
+    rememberDialogFolder(pdf);
+    if (VrnMessages) VrnMessages->ShowInfo(QStringLiteral("PDF faylı yazıldı: %1").arg(pdf));
+  }
 }
 
 bool shell::TPreviewForm::printPages(const std::vector<int>& sequence) {
@@ -644,9 +728,11 @@ void shell::TPreviewForm::btnCloseClick() { reject(); }
 
 void shell::installPrintPreview(TPreviewForm* form) {
   PreviewForm = form;
-  TfrText::setPrintPreviewRunner([](const QString& title, QTextEdit* editor) {
+  TfrText::setPrintPreviewRunner([](const QString& title, const QString& pdfFile,
+                                    QTextEdit* editor) {
     if (!PreviewForm) return;
     PreviewForm->Title = title;
+    PreviewForm->PdfFile = pdfFile;
     PreviewForm->Editor = editor;
     PreviewForm->exec();
     PreviewForm->Editor = nullptr;

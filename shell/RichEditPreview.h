@@ -24,9 +24,11 @@ class QPaintDevice;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTextDocument;
 class QTextEdit;
+class QToolButton;
 
 namespace shell {
 
@@ -97,9 +99,17 @@ public:
   // Margins and the smallest margins the printer allows, in centimetres.
   double LeftMargin = 2.0, TopMargin = 2.0, RightMargin = 2.0, BottomMargin = 2.0;
   double MinLeftMargin = 0, MinTopMargin = 0, MinRightMargin = 0, MinBottomMargin = 0;
-  // Set by the caller before showing.
+  // Set by the caller before showing; `PdfFile` is the file the PDF entry proposes
+  // (empty: one named after the title).
   QTextEdit* Editor = nullptr;
   QString Title;
+  QString PdfFile;
+
+  // The preview's zoom in per cent of the page that fits the preview (100).
+  int zoomPercent() const { return zoomPercent_; }
+  // One step larger or smaller, up to 400% and down to 100%.
+  void zoomIn();
+  void zoomOut();
 
   // The entry of the printer list that prints to a PDF file (always the last one).
   static QString pdfPrinterName();
@@ -153,13 +163,16 @@ public:
   QLineEdit* edTopMargin;
   QLineEdit* edBottomMargin;
   QGroupBox* gbPreview;
-  QWidget* pnlPreview;
+  QScrollArea* pnlPreview;
   QLabel* lblPageDimensions;
   QLineEdit* Edit1;
   QPushButton* Button1;
   QPushButton* Button2;
   QPushButton* Button3;
   QPushButton* Button4;
+  QToolButton* btZoomIn;
+  QToolButton* btZoomOut;
+  QLabel* lbZoom;
   QPushButton* btnPrint;
   QPushButton* btnClose;
 
@@ -175,7 +188,10 @@ private:
   void choosePrinter(int index);
   bool printPages(const std::vector<int>& sequence);
 
+  void setZoom(int percent);
+
   std::unique_ptr<QPrinter> printer_;
+  int zoomPercent_ = 100;
   std::unique_ptr<PrintLayout> layout_;
   QSize pageTwips_;
 };

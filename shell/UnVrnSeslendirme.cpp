@@ -1,6 +1,8 @@
 #include "shell/UnVrnSeslendirme.h"
 
 #include "shell/UnVrnAction.h"
+#include "shell/UnVrnInterfaceTools.h"
+#include "shell/UnVrnMessages.h"
 
 #include <espeak-ng/speak_lib.h>
 #include <pcaudiolib/audio.h>
@@ -16,6 +18,9 @@ namespace {
 // The synthesiser is one global machine: started once, used by one text at a time.
 std::mutex synthMutex;
 int synthSampleRate = 0;  // 0 until started, -1 when it cannot start
+
+constexpr const char* kUnheardSpeech =
+    "Mətni səsləndirmək mümkün olmadı: səs cihazı və ya ingilis dilinin səsi tapılmadı.";
 
 // Milliseconds of speech per block handed to the sink; a stop is seen between blocks.
 constexpr int kBlockMs = 60;
@@ -78,6 +83,27 @@ std::uint64_t currentSpeech = 0;
 void setSpeaking(TVrnAction& action, std::uint64_t speech, bool on) {
   const std::lock_guard lock(speakingMutex);
   if (speech == currentSpeech) action.Speaking = on;
+}
+
+bool isCurrentSpeech(std::uint64_t speech) {
+  const std::lock_guard lock(speakingMutex);
+  return speech == currentSpeech;
+}
+
+// A speech that could not be heard is said to the user, on the main thread, unless a
+// newer speech or a stop has come since (and never inside a running translation).
+void reportUnheardSpeech(std::uint64_t speech) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  QMetaObject::invokeMethod(
+      app,
+      [speech] {
+        if (!isCurrentSpeech(speech)) return;
+        runAfterTranslation([] {
+          if (VrnMessages) VrnMessages->ShowError(QString::fromUtf8(kUnheardSpeech));
+        });
+      },
+      Qt::QueuedConnection);
 }
 
 // The speech threads started and not yet freed (main thread only).
@@ -166,8 +192,9 @@ shell::TSpeakThread::TSpeakThread(TVrnAction& action, QString text,
 
 void shell::TSpeakThread::run() {
   setSpeaking(action_, speech_, true);
-  SpeakNow(voice_, text_, stopRequested);
+  const bool heard = SpeakNow(voice_, text_, stopRequested);
   setSpeaking(action_, speech_, false);
+  if (!heard && !stopRequested) reportUnheardSpeech(speech_);
 }
 
 void shell::CreateVoice() {
@@ -211,13 +238,13 @@ void shell::Speak(const QString& text) {
   thread->start();
 }
 
-void shell::SpeakNow(const std::shared_ptr<SpeechVoice>& voice, const QString& text,
-              const std::atomic<bool>& stop) {
-  if (!voice) return;
+bool shell::SpeakNow(const std::shared_ptr<SpeechVoice>& voice, const QString& text,
+                     const std::atomic<bool>& stop) {
+  if (!voice) return false;
   try {
-    voice->speak(text, stop);
+    return voice->speak(text, stop);
   } catch (...) {
-    // A failing voice ends the speech silently.
+    return false;
   }
 }
 

@@ -74,11 +74,13 @@ private:
 // TVrnAction.Voice := a voice on the sound device; none when it cannot be made.
 void CreateVoice();
 // Speaks the text on a new speech thread; an empty text does nothing. Without a voice
-// the thread still runs and ends at once, and Speaking returns to false.
+// the thread still runs and ends at once, and Speaking returns to false. A speech
+// that cannot be heard (no voice, no sound device) is said in an error box once the
+// thread has ended, unless it was stopped or another speech has started since.
 void Speak(const QString& text);
 // The speech thread's body: the voice speaks the text synchronously; errors are
-// swallowed.
-void SpeakNow(const std::shared_ptr<SpeechVoice>& voice, const QString& text,
+// swallowed. False when there was no voice or it failed.
+bool SpeakNow(const std::shared_ptr<SpeechVoice>& voice, const QString& text,
               const std::atomic<bool>& stop);
 // Cuts the speech in progress short; its thread ends and frees itself, and Speaking
 // is false at once.

@@ -2,6 +2,7 @@
 
 #include "shell/CentreWindow.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,11 +11,18 @@
 
 shell::TfmDirection* shell::fmDirection = nullptr;
 
+namespace {
+constexpr QSize kDesignSize(273, 91);
+}  // namespace
+
 shell::TfmDirection::TfmDirection(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Varonel"));
   setAttribute(Qt::WA_QuitOnClose, false);
+  lbFile = new QLabel;
+  lbFile->setTextFormat(Qt::PlainText);
+  lbFile->hide();
   lbPrompt = new QLabel(QStringLiteral("Tərcümə istiqamətini seçin"));
   rbEnAz = new QRadioButton(QStringLiteral("İngilis-Azərbaycan"));
   rbAzEn = new QRadioButton(QStringLiteral("Azərbaycan-İngilis"));
@@ -28,6 +36,7 @@ shell::TfmDirection::TfmDirection(QWidget* parent)
   connect(btCancel, &QPushButton::clicked, this, [this] { btCancelClick(); });
 
   auto* choices = new QVBoxLayout;
+  choices->addWidget(lbFile);
   choices->addWidget(lbPrompt);
   for (QRadioButton* r : {rbEnAz, rbAzEn, rbTrAz}) choices->addWidget(r);
   auto* buttons = new QVBoxLayout;
@@ -39,13 +48,27 @@ shell::TfmDirection::TfmDirection(QWidget* parent)
   all->setSpacing(2);
   all->addLayout(choices, 1);
   all->addLayout(buttons);
-  resize(273, 91);
+  resize(kDesignSize);
 }
 
 void shell::TfmDirection::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormShow();
   centreWindow(*this);
+}
+
+void shell::TfmDirection::SetChoice(const QString& fileName, int preselected) {
+  // A long path is shortened in its middle, where it says least.
+  constexpr int kWidestName = 360;
+  const QString name =
+      lbFile->fontMetrics().elidedText(QFileInfo(fileName).fileName(), Qt::ElideMiddle, kWidestName);
+  lbFile->setText(QStringLiteral("Fayl: %1").arg(name));
+  lbFile->setToolTip(fileName);
+  lbFile->setVisible(!fileName.isEmpty());
+  QRadioButton* const choices[] = {rbEnAz, rbAzEn, rbTrAz};
+  if (preselected >= 0 && preselected < 3) choices[preselected]->setChecked(true);
+  layout()->activate();
+  resize(minimumSizeHint().expandedTo(kDesignSize));
 }
 
 void shell::TfmDirection::FormShow() { selected_ = -1; }

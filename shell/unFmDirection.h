@@ -1,5 +1,6 @@
 // The direction chooser the new and open commands ask: a modal window with the three
-// directions; it keeps the last choice between showings.
+// directions, naming the file it is asked for. The caller chooses a direction at
+// first; otherwise it keeps the last choice between showings.
 #pragma once
 
 #include <QDialog>
@@ -18,10 +19,16 @@ public:
   // 0, 1 or 2 as chosen; -1 when the window was cancelled or closed.
   int SelectedDirection() const { return selected_; }
 
+  // The file the direction is asked for (its name shown above the choices; none for a
+  // new document) and the direction chosen at first (0, 1 or 2; any other number
+  // keeps the last choice).
+  void SetChoice(const QString& fileName, int preselected);
+
   void FormShow();
   void btOKClick();
   void btCancelClick();
 
+  QLabel* lbFile;
   QLabel* lbPrompt;
   QRadioButton* rbEnAz;
   QRadioButton* rbAzEn;

@@ -13,9 +13,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
 
 namespace shell {
 TfmRecommendations* fmRecommendations = nullptr;
@@ -136,8 +140,22 @@ shell::TfmRecommendations::TfmRecommendations(QWidget* parent)
   auto* all = new QVBoxLayout(this);
   all->addLayout(top, 1);
   all->addLayout(bottom);
-  setFixedSize(669, 265);
+  fitTheText();
   btOK->setFocus();
+}
+
+void shell::TfmRecommendations::fitTheText() {
+  // The window has its designed size unless the advice needs more room in the fonts
+  // at hand: then it grows downwards, so that the advice is read without scrolling.
+  constexpr QSize kDesignSize(669, 265);
+  setFixedSize(kDesignSize);
+  layout()->activate();
+  const std::unique_ptr<QTextDocument> laidOut(reText->document()->clone());
+  laidOut->setDefaultFont(reText->font());
+  laidOut->setTextWidth(reText->contentsRect().width());
+  const int needed = static_cast<int>(std::ceil(laidOut->size().height()));
+  const int missing = needed - reText->contentsRect().height();
+  if (missing > 0) setFixedSize(kDesignSize.width(), kDesignSize.height() + missing);
 }
 
 void shell::TfmRecommendations::btOKClick() { close(); }

@@ -31,6 +31,9 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+
+private:
+  void fitTheText();
 };
 
 // Created at start-up and kept for the life of the process.

@@ -887,12 +887,16 @@ void TfrText::ReplaceSelection(QTextEdit* editor) {
 int TfrText::ReplaceAll(QTextEdit* editor) {
   if (!editor) return 0;
   int count = 0;
+  // Every replacement goes into one edit, which one undo takes back whole.
+  QTextCursor whole(editor->document());
+  whole.beginEditBlock();
   editor->setUpdatesEnabled(false);
   while (FindNext(editor)) {
     ReplaceSelection(editor);
     ++count;
   }
   editor->setUpdatesEnabled(true);
+  whole.endEditBlock();
   if (count > 0) StopSync();
   return count;
 }
@@ -918,19 +922,40 @@ bool isPlainText(QStringView text) {
   return true;
 }
 
-void TfrText::LoadOriginalFromFile(const QString& fileName) {
+SourceFile readSourceFile(const QString& fileName) {
   const QByteArray bytes = readWholeFile(fileName);
   const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  SourceFile file;
   if (platform::rtf::looksLikeRtf(view)) {
-    platform::setRtfModel(*reOriginal->document(), platform::rtf::readRtf(view));
-    return;
+    file.isRtf = true;
+    file.rtf = platform::rtf::readRtf(view);
+    return file;
   }
   // Whatever its name, a file that is neither RTF nor text (a picture, a program, a
   // packed file) is refused rather than shown as a screen of stray characters.
-  const QString text = decodePlainText(bytes);
-  if (!isPlainText(text))
+  file.text = decodePlainText(bytes);
+  if (!isPlainText(file.text))
     throw std::runtime_error(fileName.toStdString() + ": neither RTF nor text");
-  reOriginal->setPlainText(text);
+  return file;
+}
+
+QString SourceFile::plainText() const {
+  if (!isRtf) return text;
+  QString all;
+  for (const platform::rtf::Paragraph& p : rtf.paragraphs) {
+    if (!all.isEmpty()) all += u'\n';
+    all += QString::fromStdU16String(p.text());
+  }
+  return all;
+}
+
+void TfrText::LoadOriginalFromFile(const QString& fileName) { SetOriginal(readSourceFile(fileName)); }
+
+void TfrText::SetOriginal(const SourceFile& file) {
+  if (file.isRtf)
+    platform::setRtfModel(*reOriginal->document(), file.rtf);
+  else
+    reOriginal->setPlainText(file.text);
 }
 
 void TfrText::SaveOriginalToFile(const QString& fileName) { saveSide(reOriginal, fileName); }
@@ -1056,17 +1081,21 @@ TfrText::PrintPreviewRunner& previewRunner() {
 
 void TfrText::setPrintPreviewRunner(PrintPreviewRunner runner) { previewRunner() = std::move(runner); }
 
-int TfrText::PrintOriginal(const QString& title) { return printSide(reOriginal, title); }
-int TfrText::PrintTranslation(const QString& title) { return printSide(reTranslation, title); }
+int TfrText::PrintOriginal(const QString& title, const QString& pdfFile) {
+  return printSide(reOriginal, title, pdfFile);
+}
+int TfrText::PrintTranslation(const QString& title, const QString& pdfFile) {
+  return printSide(reTranslation, title, pdfFile);
+}
 
-int TfrText::printSide(VrnRichEdit* editor, const QString& title) {
+int TfrText::printSide(VrnRichEdit* editor, const QString& title, const QString& pdfFile) {
   ClearHighlight();
   if (!previewRunner()) return 1;
   // The page shows the text as it is exported: without the marks of unknown words.
   const std::unique_ptr<QTextDocument> text = withoutWordMarks(*editor->document());
   QTextEdit printable;
   printable.setDocument(text.get());
-  previewRunner()(title, &printable);
+  previewRunner()(title, pdfFile, &printable);
   return 1;
 }
 

@@ -9,6 +9,7 @@
 // through UnVrnSentenceBounds.
 #pragma once
 
+#include "platform/rtf/RtfDocument.h"
 #include "shell/UnVrnSentenceBounds.h"
 #include "shell/unFrTextDocumentFile.h"
 
@@ -93,6 +94,19 @@ std::unique_ptr<QTextDocument> withoutWordMarks(const QTextDocument& document);
 // breaks (a binary file has NULs and other control bytes early on).
 bool isPlainText(QStringView text);
 
+// A text or RTF file read whole for the source editor, so that it is checked before
+// the user is asked anything about it.
+struct SourceFile {
+  bool isRtf = false;
+  platform::rtf::Document rtf;  // an RTF file
+  QString text;                 // a plain-text file
+  // The file's text without its formats, paragraphs separated by line breaks.
+  QString plainText() const;
+};
+// std::runtime_error when the file cannot be read, its RTF is bad, or it holds
+// neither RTF nor text.
+SourceFile readSourceFile(const QString& fileName);
+
 class TfrText : public QWidget {
   Q_OBJECT
 public:
@@ -157,6 +171,8 @@ public:
   // Plain-text files open as text, RTF files as formatted text; std::runtime_error
   // when the file cannot be read or its RTF is bad.
   void LoadOriginalFromFile(const QString& fileName);
+  // The source editor's whole text becomes the file's.
+  void SetOriginal(const SourceFile& file);
   // ".txt" writes plain text (UTF-8, CR LF between paragraphs), any other name RTF;
   // std::runtime_error when the file cannot be written.
   void SaveOriginalToFile(const QString& fileName);
@@ -166,11 +182,13 @@ public:
   void GetHeader(TDocumentHeader& header) const { header = Header; }
   void SetHeader(const TDocumentHeader& header) { Header = header; }
 
-  // --- printing: the print preview window installs how a side is shown
-  using PrintPreviewRunner = std::function<void(const QString& title, QTextEdit* editor)>;
+  // --- printing: the print preview window installs how a side is shown. `pdfFile`
+  // is the file a print to PDF proposes (empty: one named after the title).
+  using PrintPreviewRunner =
+      std::function<void(const QString& title, const QString& pdfFile, QTextEdit* editor)>;
   static void setPrintPreviewRunner(PrintPreviewRunner runner);
-  int PrintOriginal(const QString& title);
-  int PrintTranslation(const QString& title);
+  int PrintOriginal(const QString& title, const QString& pdfFile = {});
+  int PrintTranslation(const QString& title, const QString& pdfFile = {});
 
   // Whether the editor's caret (or its whole selection) carries the word mark.
   static bool isMarked(const QTextEdit* editor);
@@ -203,7 +221,7 @@ private:
   bool markWords(const std::function<bool()>& stopRequested);
   void colourPair(int index);
   void saveSide(VrnRichEdit* editor, const QString& fileName);
-  int printSide(VrnRichEdit* editor, const QString& title);
+  int printSide(VrnRichEdit* editor, const QString& title, const QString& pdfFile);
 
   TDocumentHeader Header;
   QString SearchText;

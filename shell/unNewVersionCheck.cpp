@@ -65,12 +65,25 @@ bool shell::IsNewerVersion(const QString& own, const QString& page) {
 }
 
 QString shell::versionPageUrl() {
-  QString server = QString::fromLatin1(TVrnConst::kMakerSite);
   const auto settings = newSettings();
-  const QString configured = settings->value(QStringLiteral("VersionServer")).toString().trimmed();
-  if (!configured.isEmpty()) server = configured;
+  QString server = settings->value(QStringLiteral("VersionServer")).toString().trimmed();
+  if (server.isEmpty()) return {};
   while (server.endsWith(QLatin1Char('/'))) server.chop(1);
   return server + QLatin1String(kVersionPagePath);
+}
+
+QString shell::makerSiteUrl() {
+  const QString configured = newSettings()->value(QStringLiteral("WebSite")).toString().trimmed();
+  return configured.isEmpty() ? QString::fromLatin1(TVrnConst::kMakerSite) : configured;
+}
+
+QString shell::placeholderAddressAdvice(const char* settingName) {
+  const auto settings = newSettings();
+  const QString name = QLatin1String(settingName);
+  if (!settings->value(name).toString().trimmed().isEmpty()) return {};
+  return QStringLiteral("Proqramdakı ünvan (%1) yalnız yer tutur və heç yerə aparmır. Həqiqi "
+                        "ünvanı %2 faylında \"%3=\" sətrində yazın.")
+      .arg(QString::fromLatin1(TVrnConst::kMakerSite), settings->fileName(), name);
 }
 
 QString shell::newVersionMessage() {
@@ -94,6 +107,7 @@ void shell::TNewVersionCheck::run() {
 }
 
 QByteArray shell::TNewVersionCheck::fetchPage() {
+  if (url_.isEmpty()) return {};  // no server set: there is nothing to ask
   // The manager, the reply and the loop belong to this thread.
   QNetworkAccessManager manager;
   QNetworkRequest request{QUrl(url_)};

@@ -18,12 +18,22 @@ namespace shell {
 bool IsNewerVersion(const QString& own, const QString& page);
 
 // Where the version page is asked for. The server is the settings value
-// "VersionServer" (a base address such as "http://varonel.example.org"), else the
-// maker's site; the path is always "/dev/version.html".
+// "VersionServer" (a base address such as "http://varonel.az"); the path is always
+// "/dev/version.html". Empty while no server is set: the maker's site the program is
+// built with only holds the place, and no request is made of it.
 QString versionPageUrl();
 
 // The announcement of a newer version, two lines joined by a carriage return.
 QString newVersionMessage();
+
+// The maker's site the web-site command opens: the settings value "WebSite", else
+// the address the program is built with.
+QString makerSiteUrl();
+// The address the program is built with only holds the place of the maker's site
+// and reaches nothing. While the settings value `settingName` ("VersionServer",
+// "WebSite") is not set, this says so and where to write the real address (the
+// settings file and its line); empty once it is set.
+QString placeholderAddressAdvice(const char* settingName);
 
 class TNewVersionCheck : public QThread {
   Q_OBJECT

@@ -329,7 +329,10 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       if (!classesOf(word.Translation, c4, c2)) continue;
       word.Form += " " + next.Form;
       const std::string ending = encliticAfter(word.Translation, reharmonise(next.Translation, c4, c2), c2);
-      word.Translation = alternateFinalConsonant(word.Translation, ending, word.Code) + ending;
+      // A word the dictionary lacks goes out as it was written: its last consonant
+      // does not soften before the ending.
+      if (!word.NotFound) word.Translation = alternateFinalConsonant(word.Translation, ending, word.Code);
+      word.Translation += ending;
       takeEnd(word, next);
       return k;
     }

@@ -25,6 +25,8 @@ constexpr Step kWordAnalysisClose[] = {
     {"decimal points", passes::decimalPoints},
     {"number ranges", passes::numberRanges},
     {"dates and clock times", passes::datesAndClockTimes},
+    // Before any pass reads the last word's codes as a verb form or a predicate.
+    {"question particle joined to the last word", passes::questionParticle},
 };
 
 // The lexical passes, in the order they must run.
@@ -59,6 +61,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark f", passes::markF},
     {"mark d", passes::markDBeforeVerb},
     {"comparative and superlative", passes::comparativeAndSuperlative},
+    {"compared predicates coordinated", passes::comparedPredicates},
     {"attribute before a pronoun", passes::attributeBeforePronoun},
     {"closing lexical rewrites", passes::closingLexicalRewrites},
 };
@@ -132,6 +135,7 @@ void resetClauseSlots(const ClauseArrayRefs& a) {
     s->reset(kClauseSlots);
   if (a.dictIndex.size() < kDictIndexSlots) a.dictIndex.resize(kDictIndexSlots);
   UnknownWords.clear();
+  passes::clearCoordinationMarks();
 }
 
 }  // namespace
@@ -151,6 +155,7 @@ void azen::AnalyseAzClause(const std::u16string& clause, mywidearray& Words, myw
                           Positions, DictIndex, WordCount};
   ClauseView c(a);
   State.CombOnceFlag = false;
+  passes::setClauseAsWritten(NarrowView(clause));
   const std::string text = passes::rewriteClauseText(NarrowView(clause));
   const int words = passes::countClauseWords(text);
   resetClauseSlots(a);

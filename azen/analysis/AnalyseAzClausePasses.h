@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace azen::lists {
+struct WordList;
+}
+
 namespace azen::passes {
 
 using kit::ClauseView;
@@ -23,6 +27,12 @@ inline constexpr int kMaxClauseWords = kClauseSlots - 1;
 std::string rewriteClauseText(std::string text);
 // The number of words of the rewritten text (its blanks; 0 for an empty text).
 int countClauseWords(std::string_view text);
+// The clause text as written, before the rewrites dropped its particles (8-bit): set
+// by the frame for each clause, read by the rules whose words the rewrites drop.
+void setClauseAsWritten(std::string text);
+// Whether `word` (its last word when it holds several) was followed by a word of
+// `particles` in the clause as written, directly or with a comma after the particle.
+bool particleFollowedAsWritten(std::string_view word, const lists::WordList& particles);
 
 // ---- word analysis ----
 // Cuts the words off `text` into slots 1..n of the clause and analyses each.
@@ -45,6 +55,8 @@ void bareFinalPredicate(ClauseView& c);
 void copulaBeforeVerb(ClauseView& c);
 void coordinatedPredicates(ClauseView& c);
 void homeAsPredicate(ClauseView& c);
+// After the degree words: the predicates they compared, coordinated.
+void comparedPredicates(ClauseView& c);
 // Before the homonyms by context: the clause-final predicate keeps its nominal reading.
 void predicateReadings(ClauseView& c);
 // Around the noun-phrase assembly: a demonstrative before the predicate is its subject
@@ -255,6 +267,8 @@ void ApplyVerbFormKind(ClauseView& c, int w);
 void verbFormKinds(ClauseView& c);
 void verbPairs(ClauseView& c);
 void whatBeforeVerb(ClauseView& c);
+// Run right after the word analysis: a question's last verb or predicate loses the
+// particle joined to it.
 void questionParticle(ClauseView& c);
 void exclamationImperative(ClauseView& c);
 
@@ -308,7 +322,7 @@ std::u16string IndefiniteArticle(std::u16string_view english);
 // slots first..last of the clause.
 void GroupCommaLists(ClauseView& c, int first, int last);
 // The code string of the first ('f') or last ('l') word of a phrase (8-bit), as the
-// word analysis reads it; the record is also left in AzEnEdgeSoz.
+// engine's edge-word analysis reads it; the record is also left in AzEnEdgeSoz.
 std::string edgeWordCodes(const std::string& phrase, char selector);
 
 // ---- coordinated verbs, verb-form pass, case slots and adverbs ----

@@ -139,7 +139,7 @@ void converbBeforeVerb(ClauseView& c) {
 void imperativeVerbs(ClauseView& c) {
   const int n = c.n();
   setWhere(c, 1, n == 1 && c.codes(1) == k::kVerb036080, k::kVerb037008);
-  setWhere(c, n, n >= 1 && c.codes(n) == k::kVerb036080 && State.SentenceEnd == "!",
+  setWhere(c, n, n >= 1 && c.codes(n) == k::kVerb036080 && IsExclamationEnd(State.SentenceEnd),
            k::kVerb037008);
   if (n <= 1) return;
   for (int i = 1; i <= n; ++i) {
@@ -247,10 +247,16 @@ void howManyQuestions(ClauseView& c) {
 }
 
 void bracketFragmentJoin(ClauseView& c) {
+  // A bracket joins the nearest word before it that still stands: after a bracket
+  // that joined its own neighbour, the slot right before is an emptied one.
+  int host = 1;
   const bool cleared = kit::walk(2, c.n(), [&](int i) {
     const std::string w = c.word(i);
-    if (!w.starts_with("^{")) return false;
-    c.setEn(i - 1, c.en(i - 1) + u" " + AzEnInternalToWide(w));
+    if (!w.starts_with("^{")) {
+      host = i;
+      return false;
+    }
+    c.setEn(host, c.en(host) + u" " + AzEnInternalToWide(w));
     c.clear(i);
     return true;
   });

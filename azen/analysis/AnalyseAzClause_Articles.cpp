@@ -49,9 +49,10 @@ bool startsWithListed(std::u16string_view list, std::u16string_view word) {
 }
 
 // The English already opens with a word that takes the article's place: a
-// determiner, a number, a name (capital), or a mark the later stages read.
+// determiner, a number, a name (capital), or a mark the later stages read. A quoted
+// word is read inside its quotes ("\"2020\"", "\"Shaki\"").
 bool opensWithDeterminer(std::u16string_view en) {
-  const std::size_t from = en.find_first_not_of(u' ');
+  const std::size_t from = en.find_first_not_of(u" \"");
   if (from == std::u16string_view::npos) return true;
   const char16_t first = en[from];
   if (first == u'-' || first == u'(' || first == u'[' || (first >= u'0' && first <= u'9') ||

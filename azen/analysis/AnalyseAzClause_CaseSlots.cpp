@@ -97,15 +97,15 @@ void coordinatedVerbs(ClauseView& c) {
 
 void exclamationsAndClosingVerb(ClauseView& c) {
   const int n = c.n();
-  if (kit::inList(k::kExclaimedVerbs, c.codes(n)) && State.SentenceEnd == "!") {
+  if (kit::inList(k::kExclaimedVerbs, c.codes(n)) && IsExclamationEnd(State.SentenceEnd)) {
     bool blocked = false;
     for (int i = n - 1; i >= 1 && !blocked; --i)
       blocked = lists::ImperativeBlockWords.has(asciiLower(c.word(i)));
     if (!blocked) c.setCodes(n, k::kVerb037Imperative);
   }
-  if (c.codes(n) == k::kLastStarVerbNoun && State.SentenceEnd == "!")
+  if (c.codes(n) == k::kLastStarVerbNoun && IsExclamationEnd(State.SentenceEnd))
     c.setCodes(n, k::kVerb037Imperative);
-  if (State.SentenceEnd != "?" && n > 1 && kit::inList(k::kClosingVerbCodes, c.codes(n)) &&
+  if (!IsQuestionEnd(State.SentenceEnd) && n > 1 && kit::inList(k::kClosingVerbCodes, c.codes(n)) &&
       lists::FinalVerbPartners.has(AzEnLowerCase(c.word(n - 1)))) {
     const std::string key = AzEnLowerCase(c.word(n - 1) + " " + c.codes(n));
     vrn::TCommonTable* t = kit::homonymTable(c.dictIndex(n - 1));
@@ -147,7 +147,7 @@ void unstarEnglish(ClauseView& c) {
 
 void closingVerbJoin(ClauseView& c) {
   const int n = c.n();
-  if (State.SentenceEnd == "?" || n < 2 || c.codes(n) != k::kLastStarVerbNoun ||
+  if (IsQuestionEnd(State.SentenceEnd) || n < 2 || c.codes(n) != k::kLastStarVerbNoun ||
       c.codes(n - 1) != k::kCode605)
     return;
   c.setEn(n, c.en(n - 1) + u" " + c.en(n));

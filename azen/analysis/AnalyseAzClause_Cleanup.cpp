@@ -192,13 +192,16 @@ int homonymsByPrecedingWord(ClauseView& c) {
                              c.punct(i - 1) + " " + stem);
       if (kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
         changed = true;
-      } else if (i < c.n() || !kit::hasSuffixCodes(codes) ||
+      } else if (i < c.n() ||
+                 (!kit::hasSuffixCodes(codes) &&
+                  !(codes == k::kNounClass && homonymIsAttribute(set, stem))) ||
                  (barePredicateForm(codes) && homonymIsAttribute(set, stem))) {
         // The last word has no next class, so its key would be the bare stem, the key
         // of the plain homonym record. An inflected word was already read by its
         // suffixes ("yazdım" is "I wrote", not a form of the noun "spring"); only a
         // bare predicate's adjective reading is taken ("yaxşıdır" "is good", but
-        // "qonşumuzdur" stays "our neighbour").
+        // "qonşumuzdur" stays "our neighbour"). A bare noun keeps its reading: an
+        // attribute would need a noun after it ("Bir qadın." "A woman.").
         std::string keyB = stem + " " + std::string(classOf(c.codes(i + 1)));
         while (!keyB.empty() && keyB.back() == ' ') keyB.pop_back();
         if (kit::readHomonym(c, i, platformLower(keyB), MarkAfterReading::FromRecord, true))

@@ -75,10 +75,19 @@ void restore036(ClauseView& c) {
   });
 }
 
+// "gəlsə də": the particle after the verb is the concession. The clause text rewrites
+// drop the particle before the words are read, so the rule also takes it where the
+// clause as written had it, and puts the "despite" word in a slot of its own.
 void despite(ClauseView& c) {
-  kit::walk(1, c.n() - 1, [&](int i) {
-    if (lastCode(c.codes(i)) != codes::kCode070 || !lists::DespiteTriggerWords.has(c.word(i + 1)))
-      return false;
+  kit::walk(1, c.n(), [&](int i) {
+    if (lastCode(c.codes(i)) != codes::kCode070) return false;
+    if (!lists::DespiteTriggerWords.has(c.word(i + 1))) {
+      if (!particleFollowedAsWritten(c.word(i), lists::DespiteTriggerWords) ||
+          !insertWordSlot(c.arrays(), i + 1))
+        return false;
+      c.setPunct(i + 1, c.punct(i));
+      c.setPunct(i, "");
+    }
     c.setCodes(i, withoutLastCode(c.codes(i)) + std::string(codes::kDespiteTail));
     c.setWord(i + 1, lists::kDespiteWordFormText.view());
     c.setCodes(i + 1, codes::kDespiteVerb);

@@ -50,17 +50,25 @@ void scanAfter(ClauseView& c, int i, Test test, Action action) {
   });
 }
 
-// The comparison word joins the predicate; the compared noun (slot `than`) takes "than".
+// The comparison word joins the first predicate after it; the compared noun (slot
+// `than`) takes "than". One comparison word compares one predicate: once it is gone,
+// its slot holds another word, which a further predicate must not take in its place
+// ("-from/than ... than longer more", "gooder ... than him").
 void compareWithThan(ClauseView& c, int i, int than) {
-  scanAfter(c, i, [&](int j) { return isNominalPredicate(c, j); }, [&](int j) {
+  for (int j = i + 1; j <= c.n(); ++j) {
+    if (!isNominalPredicate(c, j)) continue;
     c.setEn(than, kThan + c.en(than));
     c.setWord(j, c.word(i) + " " + c.word(j));
     const std::string_view cls = classOf(c.codes(j));
-    if (cls == codes::kAttributeClass) c.setEn(j, c.en(j) + u"er " + c.en(i));
+    // An adjective says its comparative: its own ("taller", "better"), else the
+    // comparison word's English before it ("more interesting").
+    if (cls == codes::kAttributeClass)
+      c.setEn(j, c.pastForm(j).empty() ? c.en(i) + u" " + c.en(j) : WidenView(c.pastForm(j)));
     if (cls == codes::kNumberClass) c.setEn(j, c.en(j) + u" " + c.en(i));
     c.clear(i);
     c.compact();
-  });
+    return;
+  }
 }
 
 void comparisons(ClauseView& c) {

@@ -323,6 +323,11 @@ void coordinatedHaves(ClauseView& c) {
 void additiveParticleAndHave(ClauseView& c) {
   additiveParticle(c);
   const CoordinationMarks marks = coordinationMarks(c, Coordinated::SameClass);
+  // The clause's marks from here on: the possessor pattern and the number plurals of
+  // the noun-phrase assembly read them by slot (compactions do not move them).
+  clearCoordinationMarks();
+  for (int slot = 0; slot < static_cast<int>(marks.size()) && slot < kClauseSlots; ++slot)
+    if (marks[static_cast<std::size_t>(slot)]) setCoordinationMark(slot, true);
   haveConstructions(c, marks);
 }
 

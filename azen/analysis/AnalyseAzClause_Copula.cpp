@@ -146,12 +146,32 @@ void coordinatedPredicates(ClauseView& c) {
   int first = conj - 1;
   if (c.codes(first) != cls || !c.punct(first).empty()) return;
   while (first > 1 && c.codes(first - 1) == cls && c.commaAfter(first - 1)) --first;
+  // The comparative of the whole, which a comparison with "than" says: each word's
+  // own ("bigger"), or "more" before it ("cleaner and more beautiful"); a word a
+  // degree word compared already holds its comparative as its English.
+  const auto comparativeOf = [&](int j) {
+    const std::string& own = c.pastForm(j);
+    return own.empty() ? u"more " + c.en(j) : WidenView(own);
+  };
   std::u16string english;
-  for (int j = first; j < conj; ++j) english += (j > first ? u", " : u"") + c.en(j);
+  std::u16string comparative;
+  for (int j = first; j < conj; ++j) {
+    english += (j > first ? u", " : u"") + c.en(j);
+    comparative += (j > first ? u", " : u"") + comparativeOf(j);
+  }
   english += u" " + c.en(conj) + u" " + c.en(p);
+  comparative += u" " + c.en(conj) + u" " + comparativeOf(p);
   for (int j = first; j < p - 1; ++j) c.clear(j);
   c.compact();
+  c.arrays().pastForms.set(c.n(), NarrowView(comparative));
   c.mergeInto(c.n() - 1, c.n(), english);
+}
+
+// "daha maraqlı və daha gözəldir": once the degree words have given the adjectives
+// their comparatives and gone, the predicates they stood in are coordinated.
+void comparedPredicates(ClauseView& c) {
+  c.compact();
+  coordinatedPredicates(c);
 }
 
 // "Ev böyük.", "Kitab harada?": a verbless clause that ends in a bare adjective or
@@ -192,12 +212,20 @@ void possessivePronounPredicate(ClauseView& c, int p) {
   static constexpr Possessive kPossessives[] = {{u"I", u"mine"},   {u"you", u"yours"}, {u"he", u"his"},
                                                 {u"she", u"hers"}, {u"he/she/it", u"his"}, {u"we", u"ours"},
                                                 {u"they", u"theirs"}};
-  const std::string& codes = c.codes(p);
+  const std::string codes = c.codes(p);
+  // A name has no "your": "Kamranındır" is Kamran's, the genitive with the copula.
+  const std::u16string& en = c.en(p);
+  const bool name = en.size() > 1 && en[0] >= u'A' && en[0] <= u'Z' && en[1] >= u'a' && en[1] <= u'z';
+  if (classOf(codes) == k::kNounClass && name && kit::tailAfter(codes, 3).starts_with(k::kCode087))
+    c.setCodes(p, std::string(k::kNounClass) + std::string(k::kGenitive) + std::string(kit::tailAfter(codes, 6)));
   if (classOf(codes) != k::kPronounClass) return;
-  // "bizim" and "onların" carry the plural before the genitive.
+  // "bizim" and "onların" carry the plural before the genitive; a pronoun has no
+  // possessive, so "sizindir" read as one is the genitive.
   std::string_view tail = kit::tailAfter(codes, 3);
   if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
-  if (!tail.starts_with(k::kGenitive) || !tail.substr(k::kGenitive.size()).starts_with(k::kPredicateForm)) return;
+  if (!(tail.starts_with(k::kGenitive) || tail.starts_with(k::kCode087)) ||
+      !tail.substr(k::kGenitive.size()).starts_with(k::kPredicateForm))
+    return;
   for (const Possessive& pp : kPossessives)
     if (c.en(p) == pp.pronoun) {
       c.setEn(p, std::u16string(pp.english));
@@ -282,7 +310,7 @@ void demonstrativeSubjects(ClauseView& c) {
     c.setEn(d, u"that");
     return;
   }
-  const kit::WordReading r = kit::analyseWord(c.word(d), c.dictIndex(d));
+  const kit::WordReading r = kit::probeWord(c.word(d), c.dictIndex(d));
   if (r.found()) c.setEn(d, r.english);
 }
 

@@ -342,23 +342,10 @@ void relativeClauses(ClauseView& c) {
 }  // namespace
 
 std::string edgeWordCodes(const std::string& phrase, char selector) {
-  std::string_view p = phrase;
-  while (!p.empty() && p.back() == ' ') p.remove_suffix(1);
-  while (!p.empty() && p.front() == ' ') p.remove_prefix(1);
-  const std::size_t cut = selector == 'f' ? p.find(' ') : p.rfind(' ');
-  const std::string word(cut == std::string_view::npos ? p
-                         : selector == 'f'             ? p.substr(0, cut)
-                                                       : p.substr(cut + 1));
-  const kit::WordReading r = kit::analyseWord(AzEnLowerCase(word));
-  const std::string rest(kit::tailAfter(word, r.stem.size()));
-  const std::string suffixes = rest.empty() ? std::string() : kit::parseSuffixes(rest, r.stemClass);
+  // The engine's own edge-word analysis, with its retry on a shorter stem when the rest
+  // of the word does not parse as suffixes.
   AzEnEdgeSoz = TSoz{};
-  AzEnEdgeSoz.word = WidenView(word);
-  AzEnEdgeSoz.stem = WidenView(r.stem);
-  AzEnEdgeSoz.english = r.english;
-  AzEnEdgeSoz.stemClass = r.stemClass;
-  AzEnEdgeSoz.suffixCodes = suffixes;
-  AzEnEdgeSoz.codes = r.stemClass + suffixes;
+  if (kit::wordServices().edgeWord) kit::wordServices().edgeWord(phrase, selector, AzEnEdgeSoz);
   return AzEnEdgeSoz.codes;
 }
 

@@ -83,7 +83,9 @@ std::vector<std::string> keysWithWordBefore(const ClauseView& c, int j, int i) {
 void azen::passes::markLBeforeFlaggedWord(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
     if (!c.markIs(i, kMarkL) || c.flag2(i + 1, 1) != '1') return false;
-    if (!kit::inVerbList(kit::removeAll(kit::firstN(c.codes(i), 6), codes::kCode037))) return false;
+    // The negation goes before the first six characters are taken: the first six of
+    // "001037022" would be "001037", which names no verb form at all.
+    if (!kit::inVerbList(kit::firstN(kit::removeAll(c.codes(i), codes::kCode037), 6))) return false;
     return readWithSuffixes(c, i, lowerForm(c.stem(i)));
   });
 }

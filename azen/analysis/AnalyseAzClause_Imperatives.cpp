@@ -39,7 +39,7 @@ bool readAsPluralImperative(ClauseView& c, int i) {
   const std::string word = AzEnLowerCase(c.word(i));
   if (word.size() <= 2 || !lists::PluralImperativeEndings.has(word)) return false;
   const std::string stem = word.substr(0, word.size() - 2);
-  const kit::WordReading r = kit::analyseWord(stem);
+  const kit::WordReading r = kit::probeWord(stem);
   if (!r.found() || r.stemClass != k::kVerbClass || AzEnLowerCase(r.stem) != stem) return false;
   kit::putReading(c, i, r);
   c.setCodes(i, k::kVerbWith008);

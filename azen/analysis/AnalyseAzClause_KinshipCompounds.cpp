@@ -35,7 +35,7 @@ kit::WordReading compoundReading(const ClauseView& c, int j) {
   if (lists::SonStems.has(child)) form = lists::kSonPossessedForm.view();
   else if (lists::DaughterStems.has(child)) form = lists::kDaughterPossessedForm.view();
   if (form.empty() || c.stem(j).empty()) return {};
-  return kit::analyseWord(c.stem(j) + " " + std::string(form), c.dictIndex(j));
+  return kit::probeWord(c.stem(j) + " " + std::string(form), c.dictIndex(j));
 }
 
 }  // namespace

@@ -252,16 +252,22 @@ void azen::passes::comparativeAndSuperlative(ClauseView& c) {
     if (next == codes::kAttributeClass) {
       const std::string& comparative = c.pastForm(i + 1);
       const std::string& superlative = c.partForm(i + 1);
-      if (c.flag(i, 9) == '1')
-        c.setEn(i + 1, comparative.empty() ? u"more " + c.en(i + 1) : WidenView(comparative));
+      if (c.flag(i, 9) == '1' && comparative.empty()) {
+        // The comparative the word now says is its comparative for the comparison
+        // with "than" too, which would otherwise put a second "more" before it.
+        c.setEn(i + 1, u"more " + c.en(i + 1));
+        c.arrays().pastForms.set(i + 1, NarrowView(c.en(i + 1)));
+      } else if (c.flag(i, 9) == '1')
+        c.setEn(i + 1, WidenView(comparative));
       else if (c.flag(i, 9) == '2')
         c.setEn(i + 1, superlative.empty() ? u"the most " + c.en(i + 1)
                                            : u"-(a) the " + WidenView(superlative));
       if (degreeWord) c.clear(i);
       c.clearMark(i + 1);
     } else if (next == codes::kNounClass) {
+      // Before a noun the word says an amount of its own ("daha su" more water): it
+      // takes its homonym reading where it has one and stays.
       kit::readHomonym(c, i, Cp1251LowerCase(c.word(i)), MarkAfterReading::Clear, true);
-      if (degreeWord) c.clear(i);
     } else {
       c.setMark(i, "*");
       return false;

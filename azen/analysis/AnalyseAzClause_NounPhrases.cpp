@@ -175,7 +175,14 @@ void numbersIntoSlots(ClauseView& c) {
 void numbersWithNouns(ClauseView& c) {
   sweep(c, 1, 0, [&](int i) {
     const std::string w = c.word(i);
-    if (!lists::OneWord.has(AzEnLowerCase(w)) && w != "1") return false;
+    if (lists::OneWord.has(AzEnLowerCase(w))) {
+      c.clear(i);
+      return true;
+    }
+    // The digit goes only where its noun's article says it ("1 kitab" "a book"); with
+    // no noun after it, it is the only place the number is written.
+    const std::string_view next = classOf(c.codes(i + 1));
+    if (w != "1" || (next != k::kNounClass && next != k::kAttributeClass)) return false;
     c.clear(i);
     return true;
   });

@@ -55,17 +55,41 @@ bool azen::passes::IsDateText(std::string_view text) {
          inRange(parts[2], 0, 3000);
 }
 
+// Minutes and seconds are written with two digits, so "3.5" (a decimal number),
+// "10.000" and "1.000.000" (thousands) are never times.
 bool azen::passes::IsClockTime(std::string_view text) {
   const auto parts = splitNumberParts(text, ".-:", 1, 2);
   if (parts.empty()) return false;
+  const auto twoDigits = [](std::string_view part) { return part.size() == 2; };
+  if (!std::all_of(parts.begin() + 1, parts.end(), twoDigits)) return false;
   if (!inRange(parts[0], 0, 24) || !inRange(parts[1], 0, 60)) return false;
   return parts.size() == 2 || inRange(parts[2], 0, 60);
 }
+
+namespace {
+
+// "10.000": one to three digits, a point and three digits, the way Azerbaijani
+// writes thousands.
+bool isPointedThousands(std::u16string_view e) {
+  const std::size_t point = e.find(u'.');
+  if (point == std::u16string_view::npos || point == 0 || point > 3 || e.size() != point + 4)
+    return false;
+  return std::all_of(e.begin(), e.end(), [](char16_t ch) { return ch == u'.' || (ch >= u'0' && ch <= u'9'); }) &&
+         e.find(u'.', point + 1) == std::u16string_view::npos;
+}
+
+}  // namespace
 
 void azen::passes::decimalPoints(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     std::u16string e = c.en(i);
     if (c.codes(i) != codes::kNumberClass) return false;
+    // Thousands keep their value in English: "10.000" is "10,000".
+    if (isPointedThousands(e)) {
+      e[e.find(u'.')] = u',';
+      c.setEn(i, e);
+      return true;
+    }
     const std::size_t comma = e.find(u',');
     // A comma that ends the number is the clause's own (the word analysis keeps it in
     // the word); only a comma with digits after it is a decimal comma.

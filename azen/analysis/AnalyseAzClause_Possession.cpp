@@ -379,7 +379,7 @@ bool isAdjectiveOfPossessedNoun(const ClauseView& c, int i) {
   if ((cls != codes::kAttributeClass && !bareNoun) || stem.size() < 2 || isNoun(c, i + 1) ||
       lists::kPossessedStemEndLettersText.view().find(stem.back()) == std::string_view::npos)
     return false;
-  const kit::WordReading r = kit::analyseWord(stem.substr(0, stem.size() - 1), c.dictIndex(i));
+  const kit::WordReading r = kit::probeWord(stem.substr(0, stem.size() - 1), c.dictIndex(i));
   return r.found() && r.stemClass == codes::kNounClass && r.stem.size() + 1 == stem.size();
 }
 

@@ -71,16 +71,33 @@ bool hourAsPredicate(ClauseView& c) {
   });
 }
 
-// The hour word and an hour with the copula ending that closes the clause ("Saat
-// üçdür."): the clause says what time it is, "it is three o'clock". A whole hour,
-// in digits or in words, takes "o'clock".
+// The English copula of an hour's predicate codes (after its number class): the
+// ending -dır, or the copula written apart that the nominal predicates joined to it
+// ("beş idi", "beş deyil"); empty for any other codes.
+std::u16string_view hourCopula(std::string_view tail) {
+  const std::string is(codes::kPredicateForm);
+  const std::string not_ = is + std::string(codes::kCode037);
+  const std::string past(codes::kSimplePast);
+  if (tail == is) return u"it is ";
+  if (tail == is + past) return u"it was ";
+  if (tail == not_) return u"it is not ";
+  if (tail == not_ + past) return u"it was not ";
+  return {};
+}
+
+// The hour word and an hour with the copula that closes the clause ("Saat üçdür.",
+// "Saat beş idi."): the clause says what time it is, "it is three o'clock", "it was
+// five o'clock". A whole hour, in digits or in words, takes "o'clock". (The copula
+// written apart has joined the hour before the times are read, so this rule says
+// the hour's predicate for "idi" too.)
 bool hourWithCopula(ClauseView& c) {
   return kit::walk(1, c.n() - 1, [&](int i) {
     if (i + 1 != c.n() || !isClockWord(c, i) || !isNumber(c, i + 1)) return false;
-    if (lastCode(c.codes(i + 1)) != codes::kPredicateForm) return false;
+    const std::u16string_view copula = hourCopula(kit::tailAfter(c.codes(i + 1), 3));
+    if (copula.empty()) return false;
     const std::string stem = Cp1251LowerCase(c.stem(i + 1));
     const bool whole = isWholeNumber(stem) || hourWordNumber(stem) > 0;
-    c.setEn(i + 1, u"it is " + c.en(i + 1) + (whole ? u" o'clock" : u""));
+    c.setEn(i + 1, std::u16string(copula) + c.en(i + 1) + (whole ? u" o'clock" : u""));
     c.setCodes(i + 1, codes::kFoldedDateOrTime);
     c.clear(i);
     return true;

@@ -156,21 +156,32 @@ void whatBeforeVerb(ClauseView& c) {
   if (changed) c.compact();
 }
 
+// A question's last verb or predicate written with the question particle joined to
+// it ("gəldimi", "evdədirmi", "varmı"): the particle goes, as the question mark says
+// the question. The synthesis puts a question into English order by that mark ("Did
+// he come?"), and the verb-form and predicate rows hold no particle. (A noun with -mı
+// keeps its reading: "atamı" is "my father" in the accusative.)
 void questionParticle(ClauseView& c) {
   const int w = c.n();
-  if (w < 1 || State.SentenceEnd != "?") return;
+  if (w < 1 || !IsQuestionEnd(State.SentenceEnd)) return;
   const std::string& codes = c.codes(w);
-  const std::string_view last = codes.size() >= 3 ? lastCode(codes) : std::string_view{};
-  if (last == k::kCode073) return;
-  if (classOf(codes) != k::kVerbClass && last != k::kPredicateForm) return;
-  c.setWord(w, c.word(w) + std::string(lists::QuestionParticleWord.entry()));
-  c.appendCode(w, k::kCode073);
-  c.setSuffixCodes(w, c.suffixCodes(w) + std::string(k::kCode073));
+  // "varmı": the existence word takes no possessive, so its "-mı" is the particle.
+  if (classOf(codes) == k::kVarClass && c.suffixCodes(w) == k::kMyAccusativeChain) {
+    c.setCodes(w, std::string(k::kVarClass));
+    c.setSuffixCodes(w, "");
+    return;
+  }
+  if (codes.size() <= 3 || lastCode(codes) != k::kCode073) return;
+  if (classOf(codes) != k::kVerbClass && !kit::holds(codes, k::kPredicateForm)) return;
+  c.setCodes(w, codes.substr(0, codes.size() - 3));
+  const std::string& suffixes = c.suffixCodes(w);
+  if (suffixes.size() >= 3 && lastCode(suffixes) == k::kCode073)
+    c.setSuffixCodes(w, suffixes.substr(0, suffixes.size() - 3));
 }
 
 void exclamationImperative(ClauseView& c) {
   const int w = c.n();
-  if (w < 1 || State.SentenceEnd != "!") return;
+  if (w < 1 || !IsExclamationEnd(State.SentenceEnd)) return;
   const std::string codes = c.codes(w);
   if (codes.size() < 3 || lastCode(codes) != k::kCode036) return;
   c.setCodes(w, codes.substr(0, codes.size() - 3) + std::string(k::kCode037));
@@ -179,7 +190,6 @@ void exclamationImperative(ClauseView& c) {
 void verbFormKinds(ClauseView& c) {
   verbPairs(c);
   whatBeforeVerb(c);
-  questionParticle(c);
   exclamationImperative(c);
 }
 

@@ -55,9 +55,7 @@ void forgetUnknown(ClauseView& c, int i) {
 // converb. False, and slot i untouched, when the stem is no verb.
 bool readAsConverb(ClauseView& c, int i, const std::string& stem) {
   // A trial that finds nothing must not report the trial stem as an unknown word.
-  const std::size_t unknownBefore = UnknownWords.size();
-  const kit::WordReading r = kit::analyseWord(stem, c.dictIndex(i));
-  UnknownWords.resize(std::min(unknownBefore, UnknownWords.size()));
+  const kit::WordReading r = kit::probeWord(stem, c.dictIndex(i));
   const bool verb = r.found() && r.stem.size() == stem.size() && classOf(r.stemClass) == k::kVerbClass;
   const std::string key = AzEnLowerCase(stem);
   if (!verb && (!kit::homonymHas(c.dictIndex(i), key) ||

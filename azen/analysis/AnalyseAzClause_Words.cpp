@@ -114,6 +114,29 @@ std::string azen::passes::rewriteClauseText(std::string text) {
   return vrn::Trim(text) + " ";
 }
 
+namespace {
+std::string gClauseAsWritten;
+}  // namespace
+
+void azen::passes::setClauseAsWritten(std::string text) { gClauseAsWritten = " " + std::move(text) + " "; }
+
+bool azen::passes::particleFollowedAsWritten(std::string_view word, const lists::WordList& particles) {
+  const std::size_t blank = word.rfind(' ');
+  const std::string last(blank == std::string_view::npos ? word : word.substr(blank + 1));
+  if (last.empty()) return false;
+  const std::string_view text = gClauseAsWritten;
+  const std::string before = " " + last + " ";
+  for (std::size_t p = text.find(before); p != std::string_view::npos; p = text.find(before, p + 1)) {
+    const std::size_t start = p + before.size();
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string next(text.substr(start, end - start));
+    if (!next.empty() && next.back() == ',') next.pop_back();
+    if (particles.has(next)) return true;
+  }
+  return false;
+}
+
 int azen::passes::countClauseWords(std::string_view text) {
   if (vrn::Trim(text).empty()) return 0;
   return static_cast<int>(std::count(text.begin(), text.end(), ' '));
@@ -242,18 +265,24 @@ bool beginsWithQuote(std::u16string_view english) {
 
 void readQuotedToken(ClauseView& c, int i, const std::string& w) {
   std::size_t q = w.rfind('"');
-  if (q == 0 || q == std::string::npos) q = w.size();
-  else q += 1;
+  // An opening quote whose closing one is in no later word of the clause quotes the
+  // rest of the word: all of it is the inner text, and only the opening quote goes
+  // around its English.
+  const bool closed = q != 0 && q != std::string::npos;
+  q = closed ? q + 1 : w.size();
   const std::string quoted = w.substr(0, q);
-  const std::string inner = quoted.size() >= 2 ? quoted.substr(1, quoted.size() - 2) : "";
+  const std::string inner =
+      closed ? quoted.substr(1, quoted.size() - 2) : quoted.substr(std::min<std::size_t>(1, quoted.size()));
+  const std::u16string closing = closed ? u"\"" : u"";
   const std::string rest = w.substr(q);
   kit::WordReading r = kit::analyseWord(quoted);
   if (r.english == AzEnInternalToWide(quoted)) r = kit::analyseWord(inner);
   kit::putReading(c, i, r);
+  // The quotes the user wrote stay around the English, a transliterated one as well.
   if (r.english != AzEnInternalToWide(inner))
-    c.setEn(i, beginsWithQuote(r.english) ? r.english : u"\"" + r.english + u"\"");
+    c.setEn(i, beginsWithQuote(r.english) ? r.english : u"\"" + r.english + closing);
   else
-    c.setEn(i, WidenView(Transliterate(inner)));
+    c.setEn(i, u"\"" + WidenView(Transliterate(inner)) + closing);
   c.clearMark(i);
   c.setStem(i, quoted);
   c.setStemCodes(i, codes::kNounClass);

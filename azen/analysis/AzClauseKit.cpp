@@ -3,6 +3,7 @@
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/UnAzEnData.h"
 
@@ -53,6 +54,9 @@ WordServices engineServices() {
   };
   s.parseSuffixes = [](std::string_view part, std::string_view stemClass) {
     return ParseSuffixChain(part, stemClass);
+  };
+  s.edgeWord = [](std::string_view phrase, char selector, TSoz& record) {
+    AnalyseEdgeWord(phrase, selector, record);
   };
   s.lookUp = [](std::string_view key, int& index, std::string_view rest) {
     return LookUpInDomains(key, index, rest);
@@ -161,6 +165,10 @@ azen::kit::ScopedWordServices::ScopedWordServices(WordServices services)
 azen::kit::ScopedWordServices::~ScopedWordServices() { installedServices() = std::move(saved_); }
 
 WordReading azen::kit::analyseWord(const std::string& word8, int dictIndex) {
+  return wordServices().analyse(word8, dictIndex);
+}
+WordReading azen::kit::probeWord(const std::string& word8, int dictIndex) {
+  const UnknownWordsKept kept;
   return wordServices().analyse(word8, dictIndex);
 }
 std::string azen::kit::parseSuffixes(std::string_view suffixPart, std::string_view stemClass) {

@@ -151,6 +151,8 @@ struct WordServices {
   // two chains share.
   std::function<std::string(std::string_view suffixPart, std::string_view stemClass)> parseSuffixes;
   std::function<bool(std::string_view key, int& index, std::string_view rest)> lookUp;
+  // The first ('f') or last ('l') word of a phrase analysed into a word record.
+  std::function<void(std::string_view phrase, char selector, TSoz& record)> edgeWord;
 };
 const WordServices& wordServices();
 class ScopedWordServices {
@@ -165,6 +167,9 @@ private:
 };
 
 WordReading analyseWord(const std::string& word8, int dictIndex = 0);
+// The same for a look-up that only asks (a shorter stem, another reading tried): an
+// unknown text is not listed among the clause's unknown words.
+WordReading probeWord(const std::string& word8, int dictIndex = 0);
 std::string parseSuffixes(std::string_view suffixPart, std::string_view stemClass = {});
 
 // Writes a reading into slot i: stem, English, mark, stem class, flags and flags2

@@ -41,6 +41,36 @@ void azen::comb::replaceIn(std::u16string& s, std::u16string_view from, std::u16
   s = vrn::ReplaceAll(s, from, to);
 }
 
+namespace {
+
+// A character of an English word, or of an unknown word's own letters.
+bool isWordChar(char16_t ch) {
+  return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') ||
+         ch == u'\'' || ch >= 0x80;
+}
+
+}  // namespace
+
+void azen::comb::replaceWholeWords(std::u16string& s, std::u16string_view from,
+                                   std::u16string_view to) {
+  if (from.empty()) return;
+  std::u16string out;
+  std::size_t done = 0;
+  for (std::size_t p = s.find(from); p != std::u16string::npos; p = s.find(from, p + 1)) {
+    if (p < done) continue;
+    const std::size_t end = p + from.size();
+    const bool startsWord = p == 0 || !isWordChar(s[p - 1]) || !isWordChar(from.front());
+    const bool endsWord = end == s.size() || !isWordChar(s[end]) || !isWordChar(from.back());
+    if (!startsWord || !endsWord) continue;
+    out.append(s, done, p - done);
+    out.append(to);
+    done = end;
+  }
+  if (done == 0 && out.empty()) return;
+  out.append(s, done, std::u16string::npos);
+  s = std::move(out);
+}
+
 std::string azen::comb::withLastCode(std::string_view c, std::string_view code) {
   return std::string(c.substr(0, c.size() < 3 ? 0 : c.size() - 3)) + std::string(code);
 }
@@ -56,6 +86,9 @@ std::string azen::comb::tail(std::string_view c, std::string_view code) {
 }
 
 char azen::comb::flagDigit(const std::string& flags, int n) { return vrn::checkedChar(flags, n); }
+char azen::comb::slotFlagDigit(const CombRun& r, int k, int n) {
+  return k > r.count() ? '\0' : flagDigit(r.a.flags[k], n);
+}
 void azen::comb::setFlagDigit(myarray& flags, int slot, int n, char digit) {
   vrn::checkedChar(flags.at(slot), n) = digit;
 }

@@ -45,6 +45,9 @@ bool inList(std::string_view item, std::string_view list);
 // Every `from` in `s` becomes `to` (an empty `from` changes nothing).
 void replaceIn(std::string& s, std::string_view from, std::string_view to);
 void replaceIn(std::u16string& s, std::u16string_view from, std::u16string_view to);
+// The same for whole words only: `from` is replaced where no letter or digit stands
+// right before it or right after it ("my" in "my book", not in "army" or "hour").
+void replaceWholeWords(std::u16string& s, std::u16string_view from, std::u16string_view to);
 // The code string without its last code, followed by `code`.
 std::string withLastCode(std::string_view c, std::string_view code);
 // c with every "037" and then every "057" removed.
@@ -53,6 +56,10 @@ std::string without037057(std::string_view c);
 std::string tail(std::string_view c, std::string_view code);
 // Flag digit n (1-based) of a flag string; vrn::RangeError past its end.
 char flagDigit(const std::string& flags, int n);
+// Flag digit n of slot k, or 0 for a slot past the clause's last word: a rule that
+// runs in the same turn after a compaction without a restart reads such a slot, whose
+// flags were emptied. A slot of the clause is read as flagDigit reads it.
+char slotFlagDigit(const CombRun& r, int k, int n);
 void setFlagDigit(myarray& flags, int slot, int n, char digit);
 
 // ---- words ----

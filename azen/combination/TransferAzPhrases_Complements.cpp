@@ -174,14 +174,14 @@ PairOutcome openingBeClause(CombRun& r) {
       !inList(a.codes[2], codes::kBeComplementCodes) ||
       !startsWith(w, words::kBeScanStem.view()) || !endsWith(w, words::kBeScanEnding.view()))
     return PairOutcome::Next;
-  // The possessor becomes the subject: "my" reads "I".
+  // The possessor becomes the subject: "my" reads "I" (as a word: "army" stays).
   std::u16string subject = a.en[1];
   constexpr std::u16string_view kSubjects[][2] = {{u"my", u"I"},
                                                   {u"your", u"you"},
                                                   {u"our", u"we"},
                                                   {u"their", u"they"},
                                                   {u"his/her/its", u"He/she/it"}};
-  for (const auto& s : kSubjects) replaceIn(subject, s[0], s[1]);
+  for (const auto& s : kSubjects) replaceWholeWords(subject, s[0], s[1]);
   a.en.set(1, subject);
   BeReading b;
   b.firstPerson = startsWith(w, words::kBePositiveFirstPerson.view());

@@ -36,13 +36,14 @@ std::vector<std::u16string> leadingTokens(std::u16string_view e) {
 }
 
 // Removes from slot b's English the words it shares with slot a's (the repeated
-// verb of "to read, to write"); case slots and lone blanks stay.
+// verb of "to read, to write"); case slots and lone blanks stay, and so does a word
+// that only ends like a shared one ("to" in "into").
 void removeSharedWords(CombRun& r, int a, int b) {
   std::u16string later = r.a.en[b];
   for (const std::u16string& token : leadingTokens(r.a.en[a])) {
     bool keep = token == u" ";
     for (const std::u16string_view slot : kCaseSlotTokens) keep = keep || token == slot;
-    if (!keep) replaceIn(later, token, u"");
+    if (!keep) replaceWholeWords(later, token, u"");
   }
   r.a.en.set(b, later);
 }

@@ -91,7 +91,8 @@ PairOutcome nameAfterPossessed(CombRun& r, int i) {
       (!inList(lastCode(prev), codes::kPossessiveLast4b) &&
        lastTwoCodes(prev) != codes::kPlural053))
     return PairOutcome::Next;
-  if (flagDigit(a.flags[i], kNameFlagDigit) != '1' ||
+  // Rule 4 before it compacts without a restart: slot i may lie past the last word.
+  if (slotFlagDigit(r, i, kNameFlagDigit) != '1' ||
       !startsWithOneOf(r, i, words::kCapitalLetters30.view()))
     return PairOutcome::Next;
   if (!laterVerbForm(r, i)) return PairOutcome::Next;

@@ -257,16 +257,17 @@ void azen::comb::nestedRerun(CombRun& r, const PredicatePattern& pattern) {
   for (int rec = fraq.Current; rec < fraq.RecordCount && fraq.Cell(0, rec) == group; ++rec) {
     State.CombOnceFlag = true;
     const std::string S = fraq.Cell(1, rec);
-    const std::size_t p = S.empty() ? std::string::npos : P.find(S);
+    // A piece without tokens (empty or blanks alone) names no slot; taken as it
+    // stands it would write the piece's English over the word before it. It is
+    // passed over, and the group's other pieces still run.
+    if (vrn::Trim(S).empty()) continue;
+    const std::size_t p = P.find(S);
     if (p == std::string::npos) throw vrn::RangeError("a piece the pattern does not hold");
     const std::string left = P.substr(0, p);
     maskOccurrence(P, p, S.size());
     int x = 0;
     const int a = countPlaces(r, itemsOf(left), pattern.places, x);
     const int b = countPlaces(r, itemsOf(S), pattern.places, x);
-    // A piece of blanks alone names no slot; taken as it stands it would write the
-    // piece's English over the word before it.
-    if (b == 0) throw vrn::RangeError("a piece without tokens");
     const int first = placeAt(pattern.places, a);
     const int last = placeAt(pattern.places, a + b - 1);
     LocalClause local(r.a, first, last);

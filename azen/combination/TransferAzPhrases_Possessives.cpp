@@ -260,7 +260,8 @@ PairOutcome timeNouns(const Pair& p) {
 PairOutcome possessiveSuffixed(const Pair& p) {
   const std::string& c = p.possessor();
   const std::string_view lastSuffix = lastCode(p.r.a.suffixCodes[p.i - 1]);
-  if (flagDigit(p.r.a.flags[p.i - 1], 2) == '1' ||
+  // After a compaction without a restart the turn's slots may lie past the last word.
+  if (slotFlagDigit(p.r, p.i - 1, 2) == '1' ||
       !(c == codes::kNounClass || c == codes::kPluralAttributeMarked ||
         inList(lastSuffix, codes::kPossessorSuffixList)) ||
       !has(p.possessed(), codes::kCode053))
@@ -268,7 +269,7 @@ PairOutcome possessiveSuffixed(const Pair& p) {
   if (coordinationSteps(p.r, p.i)) return PairOutcome::Restart;
   azinPrefix(p.r, p.i - 1);
   const std::u16string x = p.X();
-  if (flagDigit(p.r.a.flags[p.i], 2) == '*') {
+  if (slotFlagDigit(p.r, p.i, 2) == '*') {
     p.setY(p.Y() + u" of " + x);
     setFlagDigit(p.r.a.flags, p.i, 2, '0');
   } else if (has(vrn::Trim(x), u" ")) {

@@ -19,7 +19,7 @@ bool noCommaBefore(const CombRun& r, int i) { return r.a.punct[i - 1] != ","; }
 PairOutcome postpositionGroup(CombRun& r, int i) {
   const ClauseArrayRefs& a = r.a;
   if (!wordInList(r, i, words::kPostpositionWords.view()) || !noCommaBefore(r, i) ||
-      a.codes[i] != codes::kClass011)
+      (a.codes[i] != codes::kClass011 && a.codes[i] != codes::kPostpositionClass))
     return PairOutcome::Next;
   if (coordinationSteps(r, i)) return PairOutcome::Restart;
   // "ilə" says what its verb gives the case ("dostum ilə görüşdüm" met my friend).

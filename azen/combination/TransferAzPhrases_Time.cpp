@@ -70,7 +70,8 @@ PairOutcome formBeforeRelation(CombRun& r, int i) {
   if (coordinationSteps(r, i)) return PairOutcome::Restart;
   if (lastCode(a.codes[i - 1]) == codes::kCodeB11) {
     std::u16string form = a.en[i - 1];
-    replaceIn(form, u"since", u"");
+    // The word "since", never the letters of a longer word.
+    replaceWholeWords(form, u"since", u"");
     a.en.set(i - 1, form);
   }
   const std::string relation = word8(r, i);

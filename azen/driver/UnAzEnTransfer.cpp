@@ -11,6 +11,7 @@
 #include "common/PascalString.h"
 #include "tables/UnAzEnData.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -19,6 +20,18 @@ namespace {
 azen::FragmentStages& installedStages() {
   static azen::FragmentStages stages;
   return stages;
+}
+
+// The fragment's unknown words join the sentence's, each once: the next clause
+// analysis empties UnknownWords, and a sentence shows every fragment's.
+// A translated bracket stands in its sentence wrapped in "^{" "}^" and is read there
+// as one word; its own unknown words were gathered when it was translated.
+void gatherUnknownWords() {
+  std::vector<std::u16string>& sentence = azen::State.SentenceUnknownWords;
+  for (const std::u16string& word : azen::UnknownWords) {
+    if (word.find(u"^{") != std::u16string::npos) continue;
+    if (std::find(sentence.begin(), sentence.end(), word) == sentence.end()) sentence.push_back(word);
+  }
 }
 
 }  // namespace
@@ -72,6 +85,7 @@ void azen::TranslateAzEnFragment(const std::u16string& text, std::u16string& res
     RunTransferAzPhrases();
     RunSynthesiseEnClause(result);
   });
+  gatherUnknownWords();
 }
 
 void azen::StopAzEn() { State.AzEnRunning = false; }

@@ -54,8 +54,12 @@ FragmentStages replaceFragmentStages(FragmentStages stages);
 
 // The sentence stages on State.AzEnSentence, in the driver's order.
 void ApplySentenceRewrites();      // on State.NormalisedSentence
+// Pairs of bars around a stretch translated first; bars against a letter or a digit
+// outside them are the word's own and stay.
 void TranslateSegments();
 void MarkQuotations();
+// Each bracketed stretch, the inner one first, becomes the bracket wrapper around the
+// placeholder of its translation (State.Carried).
 void TranslateBrackets();
 
 }  // namespace azen

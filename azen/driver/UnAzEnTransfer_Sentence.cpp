@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,21 +20,16 @@ constexpr char16_t kOpeningGuillemet = u'\u00AB';
 constexpr char16_t kClosingGuillemet = u'\u00BB';
 constexpr char16_t kProtectedHyphen = u'\u0003';
 
-// A bracketed translation as one word: blanks become "~", its own brackets the
-// wrapper's marks, and the whole is wrapped.
-std::u16string bracketWord(const std::u16string& translation) {
-  std::u16string word = u"^{";
-  for (const char16_t c : translation) {
-    if (c == u' ')
-      word += u'~';
-    else if (c == u'(')
-      word += u"^{";
-    else if (c == u')')
-      word += u"}^";
-    else
-      word += c;
-  }
-  return word + u"}^";
+// The translation of a bracketed stretch's inner text (a view). A stretch with
+// nothing to translate (empty brackets, marks, a bracket inside a bracket) is its own
+// English; a translation that lost a carried run gets it back.
+std::u16string bracketTranslation(const std::u16string& inner) {
+  if (!azen::HasWordToTranslate(inner))
+    return azen::SourceAsEnglish(inner);
+  std::u16string translation;
+  azen::TranslateAzEnFragment(inner + u" ", translation);
+  State.Carried.ensureCarried(translation, inner);
+  return translation;
 }
 
 }  // namespace
@@ -54,20 +50,25 @@ void azen::TranslateSegments() {
     if (open == std::u16string::npos) break;
     // The count is even, so every opening bar has its closing one.
     const std::size_t close = sentence.find(u'|', open + 1);
+    // Bars written against a letter or a digit outside them belong to a word ("a|b|c"):
+    // they mark no segment and stay in the text as they are.
+    if ((open > 0 && IsWordCharacter(sentence[open - 1])) ||
+        (close + 1 < sentence.size() && IsWordCharacter(sentence[close + 1]))) {
+      out.append(sentence, from, close + 1 - from);
+      from = close + 1;
+      continue;
+    }
     State.SegmentMode = true;
-    const std::u16string raw = sentence.substr(open + 1, close - open - 1);
-    const std::u16string segment = vrn::Trim(raw);
+    const std::u16string segment = vrn::Trim(sentence.substr(open + 1, close - open - 1));
     std::u16string translation;
     TranslateAzEnFragment(segment + u" ", translation);
+    State.Carried.ensureCarried(translation, segment);
     State.SegmentCodesQueue.push_back(State.SegmentLastCodes);
     State.SegmentTextsQueue.push_back(translation);
+    // The placeholder takes the place of this segment, blanks inside its bars and all:
+    // text elsewhere that merely looks like it is the user's.
     out.append(sentence, from, open - from);
-    // The placeholder takes the place of this segment only ("<" + segment + ">" or
-    // "<" + segment + " >"): text elsewhere that merely looks like it is the user's.
-    if (raw == segment || raw == segment + u" ")
-      out += kPlaceholder;
-    else
-      out += u"<" + raw + u">";
+    out += kPlaceholder;
     from = close + 1;
   }
   out.append(sentence, std::min(from, sentence.size()), std::u16string::npos);
@@ -94,23 +95,26 @@ void azen::MarkQuotations() {
 }
 
 void azen::TranslateBrackets() {
-  const std::u16string sentence = State.AzEnSentence;
-  // Each round replaces the stretch from the first "(" to the first ")" by a word
-  // without brackets, so the search goes on behind it and the stage ends; the
-  // sentence is rebuilt as it is read.
+  // Each ")" closes the nearest "(" still open, the inner one first; the stretch from
+  // the "(" to the ")" becomes one word, the wrapper around the placeholder of its
+  // translation, so that its English comes through the clause stages whole. A bracket
+  // without its pair stays as it is. The sentence is rebuilt as it is read, with a
+  // stack in place of recursion.
   std::u16string out;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t open = sentence.find(u'(', from);
-    const std::size_t close = sentence.find(u')', from);
-    if (open == std::u16string::npos || close == std::u16string::npos || close < open) break;
-    const std::u16string inner = vrn::Trim(sentence.substr(open + 1, close - open - 1));
-    std::u16string translation;
-    TranslateAzEnFragment(inner + u" ", translation);
-    out.append(sentence, from, open - from);
-    out += bracketWord(translation);
-    from = close + 1;
+  std::vector<std::size_t> opens;
+  for (const char16_t c : State.AzEnSentence) {
+    if (c == u'(') {
+      opens.push_back(out.size());
+      out += c;
+    } else if (c == u')' && !opens.empty()) {
+      const std::size_t open = opens.back();
+      opens.pop_back();
+      const std::u16string inner = vrn::Trim(out.substr(open + 1));
+      out.resize(open);
+      out += u"^{" + State.Carried.carry(bracketTranslation(inner)) + u"}^";
+    } else {
+      out += c;
+    }
   }
-  out.append(sentence, std::min(from, sentence.size()), std::u16string::npos);
   State.AzEnSentence = std::move(out);
 }

@@ -5,6 +5,7 @@
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/synthesis/PostEditEnglish.h"
+#include "azen/driver/ForeignRuns.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnProseduralar.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+using azen::IsQuestionEnd;
 using azen::State;
 
 // The sentence terminators in matching order.
@@ -38,6 +40,7 @@ bool isTerminatorStart(char16_t c) {
                      [c](std::u16string_view t) { return t.front() == c; });
 }
 bool isCloser(char16_t c) { return c == u')' || c == u']' || c == u'}'; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The characters that may begin a list marker besides blanks and control characters:
 // "*", "<", ">", the bullet and the single right angle quotation mark (Windows-1251).
@@ -114,32 +117,46 @@ private:
 // the shortened text, so that bounds can be given in the user's text.
 class ParticleMap {
 public:
-  // Replaces every particle directly followed by "?" by "?" alone.
+  // Replaces every question particle that stands as a word of its own directly before
+  // "?" ("gəldin mi?") by "?" alone. A particle written joined to its word is the
+  // word's suffix, which the word analysis reads; letters that end a word ("adamı?")
+  // are never taken for one.
   void dropParticles(std::u16string& text) {
-    const std::u16string particle = viewOf(azen::words::kQuestionParticle) + u"?";
     std::u16string out;
     out.reserve(text.size());
     std::size_t i = 0;
-    for (std::size_t p = text.find(particle); p != std::u16string::npos;
-         p = text.find(particle, i)) {
-      out.append(text, i, p - i);
+    for (std::size_t q = text.find(u'?'); q != std::u16string::npos; q = text.find(u'?', q + 1)) {
+      const std::size_t length = particleBefore(text, q);
+      if (length == 0 || q - length < i) continue;
+      out.append(text, i, q - length - i);
       marks_.push_back(static_cast<int>(out.size()));
+      removedUpTo_.push_back((removedUpTo_.empty() ? 0 : removedUpTo_.back()) + static_cast<int>(length));
       out.push_back(u'?');
-      i = p + particle.size();
+      i = q + 1;
     }
     out.append(text, i, std::u16string::npos);
     text = std::move(out);
-    removedPerMark_ = static_cast<int>(particle.size()) - 1;
   }
   // The position in the user's text of position `p` of the shortened text.
   int toSource(int p) const {
     const auto before = std::lower_bound(marks_.begin(), marks_.end(), p) - marks_.begin();
-    return p + static_cast<int>(before) * removedPerMark_;
+    return before == 0 ? p : p + removedUpTo_[static_cast<std::size_t>(before - 1)];
   }
 
 private:
-  std::vector<int> marks_;
-  int removedPerMark_ = 0;
+  // The length of the particle that stands as a word right before position `q`, or 0.
+  static std::size_t particleBefore(const std::u16string& text, std::size_t q) {
+    for (const std::string_view particle : azen::words::kQuestionParticles) {
+      const std::u16string form = azen::WidenView(particle);
+      if (q < form.size() || text.compare(q - form.size(), form.size(), form) != 0) continue;
+      const std::size_t start = q - form.size();
+      if (start == 0 || vrn::isBlankOrControl(text[start - 1])) return form.size();
+    }
+    return 0;
+  }
+
+  std::vector<int> marks_;        // each question mark's place in the shortened text
+  std::vector<int> removedUpTo_;  // the characters taken out up to each mark
 };
 
 // Every blank directly before a comma removed, then every run of blanks made one.
@@ -173,16 +190,17 @@ void upperAt(std::u16string& s, std::size_t i) {
   if (i < s.size()) s[i] = upperOf(s[i]);
 }
 
-// Finishing the English of a sentence: capitals, repetitions, post-editing.
-std::u16string finishEnglish(std::u16string english) {
+// Finishing the English of a sentence: capitals, repetitions, post-editing. The
+// source's own repetitions (`sourceRepeats`) stay.
+std::u16string finishEnglish(std::u16string english, int sourceRepeats) {
   english = vrn::Trim(english);
   if (State.PhraseMode == u"t" || english.starts_with(u"(the) \""))
     english = vrn::ReplaceAll(english, u"(the)", u" ");
   if (!english.empty()) upperAt(english, 0);
-  azen::RemoveRepetitions(english);
+  azen::RemoveRepetitions(english, sourceRepeats);
   english.insert(english.begin(), u' ');
   azen::PostEditEnglish(english);
-  azen::RemoveRepetitions(english);
+  azen::RemoveRepetitions(english, sourceRepeats);
   english = vrn::Trim(english);
   const auto opens = [](char16_t c) { return c == u'"' || c == u'('; };
   if (!english.empty() && isAsciiLetter(english[0]))
@@ -214,11 +232,14 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
     if (clause.empty()) continue;
-    if (i != last && State.SentenceEnd == "?") {
+    // A question's clauses before the last are statements; the last gets the
+    // terminator back as it was cut ("?", "? ", "?" and a line break), so the
+    // delivered text and its bounds keep the user's characters.
+    if (i != last && IsQuestionEnd(State.SentenceEnd)) {
+      State.QuestionPending = State.SentenceEnd;
       State.SentenceEnd = ".";
-      State.QuestionPending = "?";
     }
-    if (i == last && !State.QuestionPending.empty()) State.SentenceEnd = "?";
+    if (i == last && !State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
     if (first) azen::ClausePrefix(clause, clausePrefix);
     first = false;
     azen::CommaPieces(clause, leadIn);
@@ -233,7 +254,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     english += u" " + leadIn + translation + azen::WidenView(separator);
   }
   // A question whose last clause was empty still ends with its question mark.
-  if (!State.QuestionPending.empty()) State.SentenceEnd = "?";
+  if (!State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
   return english;
 }
 
@@ -241,6 +262,7 @@ struct TextRun {
   const std::u16string& source;
   std::u16string& result;
   ParticleMap particles;
+  azen::ForeignRuns foreign;
   int sourceEnd = 0;       // in the text after the particles went
   int translationEnd = 0;
 
@@ -264,34 +286,87 @@ std::u16string translateStretch(std::u16string& clausePrefix) {
 }
 
 // The sentence as it goes to the clause stage: whole, or, when it has more words than
-// the sentence's word arrays hold, in stretches of kStretchWords words, so that no
-// word is left out of the translation.
-constexpr int kStretchWords = 150;
+// the sentence's word arrays hold, in stretches, so that no word is left out of the
+// translation. Such a sentence is most often a text whose stops are missing: a
+// stretch ends after a predicate that closes a clause there (as a stop would have
+// ended it) and after kStretchWords words at the latest.
+constexpr std::size_t kStretchWords = 150;
 
 std::vector<std::u16string> cutIntoStretches(const std::u16string& sentence) {
-  std::vector<std::u16string> stretches;
-  std::u16string stretch;
-  int words = 0, total = 0;
-  std::size_t i = 0;
-  while (i < sentence.size()) {
+  std::vector<std::u16string_view> words;
+  for (std::size_t i = 0; i < sentence.size();) {
     if (sentence[i] == u' ') {
       ++i;
       continue;
     }
-    std::size_t e = sentence.find(u' ', i);
-    if (e == std::u16string::npos) e = sentence.size();
-    stretch += sentence.substr(i, e - i) + u" ";
-    ++total;
-    if (++words == kStretchWords) {
-      stretches.push_back(std::move(stretch));
-      stretch.clear();
-      words = 0;
-    }
+    const std::size_t e = std::min(sentence.find(u' ', i), sentence.size());
+    words.push_back(std::u16string_view(sentence).substr(i, e - i));
     i = e;
   }
-  if (total <= azen::kMaxSentenceWords) return {sentence};
-  if (!stretch.empty()) stretches.push_back(std::move(stretch));
+  if (words.size() <= static_cast<std::size_t>(azen::kMaxSentenceWords)) return {sentence};
+  std::vector<std::u16string> stretches;
+  std::u16string stretch;
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    stretch += words[k];
+    stretch += u' ';
+    const bool last = k + 1 == words.size();
+    if (last || ++count == kStretchWords ||
+        azen::EndsRunOnClause(azen::NarrowView(words[k]), azen::NarrowView(words[k + 1]))) {
+      stretches.push_back(std::move(stretch));
+      stretch.clear();
+      count = 0;
+    }
+  }
   return stretches;
+}
+
+// The user's characters that the engine uses as marks of its own, carried through the
+// sentence as typed: the possessor and attribute mark, the head verb's star, the
+// quotation's blank, the bracket wrapper's caret, the segment placeholder's ampersand,
+// the carrier's own mark and control characters. (Vertical bars outside a segment are
+// carried after the segment stage.)
+bool isEngineMark(char16_t c) {
+  return c == u'#' || c == u'*' || c == u'~' || c == u'^' || c == u'&' ||
+         c == azen::CarriedRuns::kMark || c < u' ';
+}
+
+// The prepared sentence (State.NormalisedSentence, its marks carried) translated and
+// finished: the clause prefix, then the English, every carried run in it.
+std::u16string translateBody(const std::u16string& body) {
+  azen::ApplySentenceRewrites();
+  State.AzEnSentence = vrn::Trim(State.NormalisedSentence) + u" ";
+  azen::TranslateSegments();
+  State.Carried.keepMarks(State.AzEnSentence, [](char16_t c) { return c == u'|'; });
+  azen::MarkQuotations();
+  azen::TranslateBrackets();
+  const std::u16string carriedSource = State.AzEnSentence;
+
+  std::u16string clausePrefix;
+  std::u16string english;
+  const std::vector<std::u16string> stretches = cutIntoStretches(State.AzEnSentence);
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    State.AzEnSentence = stretches[i];
+    std::u16string prefix;
+    const std::u16string stretchEnglish = translateStretch(prefix);
+    // The first stretch's marker goes in front of the sentence; a later one's stays
+    // where it stood.
+    if (i == 0)
+      clausePrefix = prefix;
+    else
+      english += u" " + prefix;
+    english += u" " + stretchEnglish;
+  }
+  english = finishEnglish(english, azen::CountRepetitions(azen::AzEnInternalToWide(
+                                       azen::NarrowView(tidyBlanks(body)))));
+  State.Carried.ensureCarried(english, carriedSource);
+  // A prefix made of a number alone comes trimmed: a blank keeps it off the English.
+  if (!clausePrefix.empty() && clausePrefix.back() != u' ' && !english.empty())
+    clausePrefix += u' ';
+  english = clausePrefix + english;
+  State.Carried.restore(english);
+  for (std::u16string& word : State.SentenceUnknownWords) State.Carried.restore(word);
+  return english;
 }
 
 // Finds the end of the next sentence: sets State.SentenceEnd and returns the position
@@ -302,6 +377,9 @@ std::size_t findSentenceEnd(const RemainingText& rest) {
     const char16_t c = rest.at(i);
     if (!isTerminatorStart(c) || rest.isGuardedStop(i)) continue;
     if (i + 1 < n && isCloser(rest.at(i + 1))) continue;
+    // A colon between digits is part of a clock time or a ratio ("1:41", "2:1").
+    if (c == u':' && i > 0 && i + 1 < n && isDigit(rest.at(i - 1)) && isDigit(rest.at(i + 1)))
+      continue;
     for (const std::u16string_view t : kTerminators) {
       if (i + t.size() > n) continue;
       bool match = true;
@@ -322,6 +400,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   // A sentence whose clauses reach no analysis must not be delivered with the unknown
   // words of the sentence before it.
   azen::UnknownWords.clear();
+  State.SentenceUnknownWords.clear();
   rest.appendBlank();
 
   // The list marker: only its leading run and a few characters after it decide.
@@ -349,29 +428,22 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   azen::ProtectNumberCommas(cleaned);
   State.NormalisedSentence = vrn::ReplaceAll(tidyBlanks(cleaned), u"\u00AD", u"");
   const int progress = static_cast<int>(terminatorLength + State.NormalisedSentence.size());
-  azen::ApplySentenceRewrites();
-  State.AzEnSentence = vrn::Trim(State.NormalisedSentence) + u" ";
-  azen::TranslateSegments();
-  azen::MarkQuotations();
-  azen::TranslateBrackets();
-
-  std::u16string clausePrefix;
+  State.Carried.clear();
+  // A sentence of marks, brackets and blanks alone has nothing to translate: it goes
+  // out as it came.
   std::u16string english;
-  const std::vector<std::u16string> stretches = cutIntoStretches(State.AzEnSentence);
-  for (std::size_t i = 0; i < stretches.size(); ++i) {
-    State.AzEnSentence = stretches[i];
-    std::u16string prefix;
-    const std::u16string stretchEnglish = translateStretch(prefix);
-    // The first stretch's marker goes in front of the sentence; a later one's stays
-    // where it stood.
-    if (i == 0)
-      clausePrefix = prefix;
-    else
-      english += u" " + prefix;
-    english += u" " + stretchEnglish;
+  if (azen::HasWordToTranslate(body)) {
+    run.foreign.markSentence(State.NormalisedSentence);
+    State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
+    english = translateBody(body);
+  } else {
+    std::u16string kept = body;
+    run.foreign.markSentence(kept);
+    english = azen::AzEnInternalToWide(azen::NarrowView(kept));
   }
-  english = finishEnglish(english);
-  english = azen::AzEnInternalToWide(listPrefix) + clausePrefix + english;
+  english = azen::AzEnInternalToWide(listPrefix) + english;
+  run.foreign.restore(english);
+  for (std::u16string& word : State.SentenceUnknownWords) run.foreign.restore(word);
 
   const std::u16string terminator = azen::WidenView(State.SentenceEnd);
   const int translationStart = run.translationEnd;
@@ -382,7 +454,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   vrn::ProgressStep(vrn::CallbackOwner, progress);
   vrn::ShowTranslatedSentence(vrn::CallbackOwner, delivered, run.sourcePosition(sourceStart),
                               run.sourcePosition(run.sourceEnd), translationStart,
-                              run.translationEnd, azen::UnknownWords);
+                              run.translationEnd, State.SentenceUnknownWords);
   return State.AzEnRunning && !rest.isBlank();
 }
 
@@ -410,8 +482,9 @@ void azen::TranslateAzEnText(const std::u16string& text, std::u16string& result)
   vrn::ProgressSetMax(vrn::CallbackOwner, static_cast<int>(text.size()));
   StartAzEnText();
   result.clear();
-  TextRun run{text, result, {}, 0, 0};
-  std::u16string base = WidenView(AzEnWideToInternal(text));
+  const std::string internal = AzEnWideToInternal(text);
+  TextRun run{text, result, {}, ForeignRuns(text, internal), 0, 0};
+  std::u16string base = WidenView(internal);
   run.particles.dropParticles(base);
   RemainingText rest(std::move(base));
   try {

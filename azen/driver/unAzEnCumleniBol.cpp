@@ -215,6 +215,18 @@ void azen::AnalyseSentenceWords(std::string_view sentence) {
   }
 }
 
+bool azen::EndsRunOnClause(std::string_view word, std::string_view next) {
+  if (word.empty() || word.back() == ',') return false;
+  const std::string following = AzEnLowerCase(next);
+  for (const std::string_view conjunction : {words::kConjunctionAnd.view(), words::kConjunctionOr.view(),
+                                              words::kConjunctionThat.view()})
+    if (following == conjunction) return false;
+  TSoz r;
+  AnalyseWord(word, r);
+  return r.codes != codes::kNoParse &&
+         isPredicateKey(applyRewrites(r.codes, codes::kSentenceCodeRewrites));
+}
+
 bool azen::IsDictionaryPhrase(std::string_view text) {
   // The driver hands the sentence with the blank it appended; a dictionary key has
   // none, so the test is made on the trimmed text.
@@ -584,5 +596,8 @@ void azen::AnalyseEdgeWord(std::string_view phrase, char selector, TSoz& record)
     const std::size_t blank = text.rfind(' ');
     if (blank != std::string::npos) text = vrn::Trim(std::string_view(text).substr(blank + 1));
   }
+  // The edge word is asked about, not translated: an unknown one is listed where its
+  // own slot has it.
+  const UnknownWordsKept kept;
   AnalyseWord(text, record);
 }

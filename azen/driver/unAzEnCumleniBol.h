@@ -33,6 +33,10 @@ void AnalyseWord(std::string_view word, TSoz& record);
 void AnalyseSentenceWords(std::string_view sentence);
 // Inserts the conjunction word after verb forms that close a clause inside the sentence.
 void MarkPredicates();
+// The word (8-bit) closes a clause of a text that lacks its stops: a form the
+// predicate table holds, with no comma after it and no conjunction ("və", "yaxud",
+// "ki") as the next word `next`.
+bool EndsRunOnClause(std::string_view word, std::string_view next);
 // True when the text (8-bit), lower-cased, is a key of a domain dictionary.
 bool IsDictionaryPhrase(std::string_view text);
 

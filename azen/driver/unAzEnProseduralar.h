@@ -134,8 +134,24 @@ extern myarray SnapField11;
 extern int SnapWordCount;
 
 // The Unicode forms of the words the word-form analysis did not know, in the order
-// met; emptied by every clause analysis, delivered with each sentence.
+// met; emptied by every clause analysis. The driver gathers each fragment's list into
+// the sentence's (State.SentenceUnknownWords), which it delivers.
 extern std::vector<std::u16string> UnknownWords;
+// While it lives, look-ups that only ask (a shorter stem tried, the edge word of a
+// joined slot) list nothing: what they add to UnknownWords goes again at its end.
+// A word is listed only where the clause keeps its unknown reading.
+class UnknownWordsKept {
+public:
+  UnknownWordsKept() : size_(UnknownWords.size()) {}
+  ~UnknownWordsKept() {
+    if (UnknownWords.size() > size_) UnknownWords.resize(size_);
+  }
+  UnknownWordsKept(const UnknownWordsKept&) = delete;
+  UnknownWordsKept& operator=(const UnknownWordsKept&) = delete;
+
+private:
+  std::size_t size_;
+};
 // Scratch record into which the word-combination rules copy an AnalyseEdgeWord result.
 extern TSoz AzEnEdgeSoz;
 

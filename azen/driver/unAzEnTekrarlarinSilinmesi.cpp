@@ -3,8 +3,11 @@
 #include "common/AzLetters.h"
 #include "common/PascalString.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -19,29 +22,35 @@ char16_t folded(char16_t c) {
   return c;
 }
 
-std::u16string foldedWord(std::u16string_view w) {
-  std::u16string out(w);
-  for (char16_t& c : out) c = folded(c);
-  return out;
-}
-
 std::u16string_view withoutLeadingHyphen(std::u16string_view w) {
   return !w.empty() && w.front() == u'-' ? w.substr(1) : w;
 }
 
-struct Words {
-  std::vector<std::u16string> text;    // as written
-  std::vector<std::u16string> folded;  // compared
+static_assert(azen::kLongestRepeatedRun <= 64, "a word keeps one bit per run length");
+
+struct Word {
+  std::u16string text;      // as written
+  int id = 0;               // the folded word
+  int bare = 0;             // the folded word without a leading hyphen
+  std::uint64_t kept = 0;   // bit d-1: the run of d words from here was kept as the source's
 };
 
-// The pieces between blanks, each trimmed; a blank in the first place separates nothing.
-Words splitWords(const std::u16string& text) {
-  Words w;
-  const auto take = [&w](std::u16string_view piece) {
+// The pieces between blanks, each trimmed; a blank in the first place separates
+// nothing. Equal folded words get equal numbers.
+std::vector<Word> splitWords(const std::u16string& text) {
+  std::unordered_map<std::u16string, int> numbers;
+  const auto number = [&numbers](std::u16string_view w) {
+    std::u16string f(w);
+    for (char16_t& c : f) c = folded(c);
+    return numbers.emplace(std::move(f), static_cast<int>(numbers.size())).first->second;
+  };
+  std::vector<Word> words;
+  const auto take = [&](std::u16string_view piece) {
     std::u16string word = vrn::Trim(piece);
     if (word.empty()) return;
-    w.folded.push_back(foldedWord(word));
-    w.text.push_back(std::move(word));
+    const int id = number(word);
+    const int bare = number(withoutLeadingHyphen(word));
+    words.push_back({std::move(word), id, bare, 0});
   };
   std::size_t start = 0;
   for (std::size_t i = 1; i < text.size(); ++i) {
@@ -50,82 +59,108 @@ Words splitWords(const std::u16string& text) {
     start = i + 1;
   }
   if (start < text.size()) take(std::u16string_view(text).substr(start));
-  return w;
+  return words;
 }
 
 enum class Pass { DropOneCopy, DropBothHyphenCopies };
 
-// One round: finds the shortest repeated run at the earliest start and removes one
-// copy of it (both copies in the second pass). False when there is none.
-bool removeOnce(Words& w, Pass pass) {
-  const std::size_t n = w.text.size();
-  const auto firstEqual = [&](std::size_t i, std::size_t j) {
-    if (pass == Pass::DropOneCopy) return w.folded[i] == w.folded[j];
-    return withoutLeadingHyphen(w.folded[i]) == withoutLeadingHyphen(w.folded[j]);
-  };
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const std::size_t d = j - i;
-      if (j + d > n) break;  // the second copy must lie within the words
-      if (!firstEqual(i, j)) continue;
+// One pass of the removal, repeated until it finds nothing, as one walk over the words.
+// The words before the walk's place hold no repetition; the walk always removes the
+// shortest repetition at the earliest start, as the pass restarted from the first word
+// would. A removal leaves the words up to the end of the copy that stays as they were,
+// so a repetition that starts before the removal and is new reaches past that end (the
+// joint): the walk steps back by twice the longest run and, before the place of the
+// removal, tries only the runs that long.
+// The first `allowance` repetitions found stay (each then counts as a source's own).
+// Returns the number of removals.
+int removeAll(std::vector<Word>& words, Pass pass, int& allowance) {
+  constexpr std::size_t kLongest = azen::kLongestRepeatedRun;
+  // The walk moves the words' numbers, not the words.
+  std::vector<std::uint32_t> done;   // before the walk's place
+  std::vector<std::uint32_t> ahead;  // from it on, last first
+  done.reserve(words.size());
+  ahead.reserve(words.size());
+  for (std::size_t k = words.size(); k-- > 0;) ahead.push_back(static_cast<std::uint32_t>(k));
+  const auto at = [&](std::size_t k) -> Word& { return words[ahead[ahead.size() - 1 - k]]; };
+  std::size_t removedAt = 0, joint = 0;  // of the last removal, counted from the first word
+  int removals = 0;
+  while (!ahead.empty()) {
+    const std::size_t place = done.size();
+    const std::size_t shortest = place < removedAt ? (joint - place) / 2 + 1 : 1;
+    bool removed = false;
+    for (std::size_t d = shortest; d <= kLongest && 2 * d <= ahead.size(); ++d) {
+      Word& first = at(0);
+      const Word& second = at(d);
+      if (pass == Pass::DropOneCopy ? first.id != second.id : first.bare != second.bare) continue;
       bool repeats = true;
-      for (std::size_t k = 1; k < d && repeats; ++k) repeats = w.folded[i + k] == w.folded[j + k];
+      for (std::size_t k = 1; k < d && repeats; ++k) repeats = at(k).id == at(d + k).id;
       if (!repeats) continue;
-      const auto from = static_cast<std::ptrdiff_t>(i);
-      const auto to = static_cast<std::ptrdiff_t>(pass == Pass::DropOneCopy ? j : j + d);
-      w.text.erase(w.text.begin() + from, w.text.begin() + to);
-      w.folded.erase(w.folded.begin() + from, w.folded.begin() + to);
-      return true;
+      const std::uint64_t bit = std::uint64_t{1} << (d - 1);
+      if ((first.kept & bit) != 0) break;
+      if (allowance > 0) {
+        // A kept repetition stands for the one the source holds here: the walk goes
+        // on at the next word, as the pass would once that copy had gone.
+        --allowance;
+        first.kept |= bit;
+        break;
+      }
+      // The first copy goes (and in the second pass the second with it): the later
+      // copy, as written, is the one that stays.
+      const std::size_t gone = pass == Pass::DropOneCopy ? d : 2 * d;
+      ahead.resize(ahead.size() - gone);
+      ++removals;
+      removed = true;
+      removedAt = place;
+      joint = place + 2 * d - gone;
+      const std::size_t from = joint > 2 * kLongest ? joint - 2 * kLongest : 0;
+      while (done.size() > from) {
+        ahead.push_back(done.back());
+        done.pop_back();
+      }
+      break;
+    }
+    if (!removed) {
+      done.push_back(ahead.back());
+      ahead.pop_back();
     }
   }
-  return false;
+  std::vector<Word> kept;
+  kept.reserve(done.size());
+  for (const std::uint32_t k : done) kept.push_back(std::move(words[k]));
+  words = std::move(kept);
+  return removals;
 }
 
-// Both passes over one text, each repeated until it finds nothing more. The text is
-// trimmed; a final full stop is set aside while the words are compared and put back
-// after them; when words went, the rest are joined by single blanks.
-void removeRepetitionsIn(std::u16string& text) {
-  text = vrn::Trim(text);
-  std::u16string stop;
-  if (text.size() > 1 && text.back() == u'.') {
-    text.pop_back();
+// The text trimmed, with a final full stop set aside.
+std::u16string withoutFinalStop(const std::u16string& text, std::u16string& stop) {
+  std::u16string t = vrn::Trim(text);
+  stop.clear();
+  if (t.size() > 1 && t.back() == u'.') {
+    t.pop_back();
     stop = u".";
   }
-  Words w = splitWords(text);
-  bool changed = false;
-  // Every round that finds something removes at least one word, so both loops end.
-  while (removeOnce(w, Pass::DropOneCopy)) changed = true;
-  while (removeOnce(w, Pass::DropBothHyphenCopies)) changed = true;
-  if (changed) {
+  return t;
+}
+
+}  // namespace
+
+void azen::RemoveRepetitions(std::u16string& text, int sourceRepeats) {
+  std::u16string stop;
+  text = withoutFinalStop(text, stop);
+  std::vector<Word> words = splitWords(text);
+  int allowance = std::max(sourceRepeats, 0);
+  const int removed = removeAll(words, Pass::DropOneCopy, allowance) +
+                      removeAll(words, Pass::DropBothHyphenCopies, allowance);
+  if (removed > 0) {
     text.clear();
-    for (const std::u16string& word : w.text) text += (text.empty() ? u"" : u" ") + word;
+    for (const Word& w : words) text += (text.empty() ? u"" : u" ") + w.text;
   }
   text = vrn::Trim(text) + stop;
 }
 
-// A sentence of ordinary length is cleaned as a whole. A longer one (a text without
-// sentence ends) is cleaned window by window, so that the rounds, each of which walks
-// the whole text, cannot add up to the square of its length.
-constexpr std::size_t kWordsPerWindow = 600;
-
-}  // namespace
-
-void azen::RemoveRepetitions(std::u16string& text) {
-  std::vector<std::u16string> windows(1);
-  std::size_t words = 0;
-  bool inWord = false;
-  for (const char16_t c : text) {
-    const bool blank = c == u' ';
-    if (!blank && !inWord && words++ > 0 && words % kWordsPerWindow == 1) windows.emplace_back();
-    inWord = !blank;
-    windows.back().push_back(c);
-  }
-  if (windows.size() == 1) return removeRepetitionsIn(text);
-  std::u16string cleaned;
-  for (std::u16string& window : windows) {
-    removeRepetitionsIn(window);
-    if (window.empty()) continue;
-    cleaned += (cleaned.empty() ? u"" : u" ") + window;
-  }
-  text = std::move(cleaned);
+int azen::CountRepetitions(const std::u16string& text) {
+  std::u16string stop;
+  std::vector<Word> words = splitWords(withoutFinalStop(text, stop));
+  int none = 0;
+  return removeAll(words, Pass::DropOneCopy, none);
 }

@@ -5,10 +5,23 @@
 
 namespace azen {
 
+// The longest run of words that counts as a repetition. Runs the clause stages repeat
+// by mistake are a few words long; a longer run that follows itself is text the user
+// repeated, and the bound keeps the cleaning linear in the length of the sentence.
+inline constexpr int kLongestRepeatedRun = 48;
+
 // First drops one copy of every run of words that follows itself, until none is
 // left; then drops both copies of a run whose first word stands once with and once
 // without a leading hyphen. Words compare without regard to letter case; a final
 // full stop stays at the end. `text` is UTF-16 English.
-void RemoveRepetitions(std::u16string& text);
+//
+// `sourceRepeats` repetitions are the source's own and stay: the first that many
+// found are kept (CountRepetitions of the source sentence), so a name the user wrote
+// three times in a row, or "çox çox", keeps its copies in the English.
+void RemoveRepetitions(std::u16string& text, int sourceRepeats = 0);
+
+// How many copies the first pass would drop from `text` (any UTF-16 text: the
+// Azerbaijani sentence as typed, compared in the same way).
+int CountRepetitions(const std::u16string& text);
 
 }  // namespace azen

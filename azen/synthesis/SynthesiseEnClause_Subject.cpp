@@ -9,6 +9,8 @@
 #include "common/PascalString.h"
 #include "tables/UnAzEnData.h"
 
+#include <algorithm>
+
 namespace azen::synthesis {
 
 namespace c = azen::codes;
@@ -143,11 +145,31 @@ void ClauseSynthesis::nominalComplements() {
   if (moved) compact();
 }
 
+namespace {
+
+// The predicate's English with its head verb in the plural: the third person form of
+// the base's head verb gives way to the base's own (starred) head verb, and the words
+// the combination rules put around it (a subject they filled in, a bracketed stretch)
+// stay where they are. Without that form in the text, the base as it is.
+std::u16string pluralPredicate(const std::u16string& text, const std::u16string& base) {
+  std::string head = StarredWord(NarrowView(base));
+  head.erase(std::remove(head.begin(), head.end(), '*'), head.end());
+  if (head.empty()) return base;
+  const std::u16string padded = u" " + text + u" ";
+  const std::u16string third = u" " + EnThirdPerson(WidenView(head)) + u" ";
+  const std::size_t at = padded.find(third);
+  if (at == std::u16string::npos) return base;
+  return trimmed(padded.substr(0, at) + u" " + WidenView(head) + u"* " +
+                 padded.substr(at + third.size()));
+}
+
+}  // namespace
+
 void ClauseSynthesis::pluralVerbForm() {
   if (!endsWith(subjectCodes, c::kPlural) || endsWith(predicateCodes, c::kPlural) ||
       !vrn::tblAzEnAzin.Locate(predicateCodes) || vrn::tblAzEnAzin.FieldValue(2) != "s")
     return;
-  predicateText = predicateBase;
+  predicateText = pluralPredicate(predicateText, predicateBase);
   predicateCodes += c::kPlural;
 }
 

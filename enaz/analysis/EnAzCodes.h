@@ -35,6 +35,7 @@ inline constexpr std::string_view kParticipleAfterHaving = "001924";
 inline constexpr std::string_view kParticipleAfterHavingBeen = "001925";
 inline constexpr std::string_view kNoun = "002000";             // noun, proper name, address
 inline constexpr std::string_view kNounSubclass101 = "002101";  // read as kNoun
+inline constexpr std::string_view kMeasuredNoun = "002001";     // a measure and its noun (bir stəkan su)
 inline constexpr std::string_view kBetweenVerbs = "003201";     // may stand between two verbs
 inline constexpr std::string_view kPronounStop = "003361";      // ends rule collections (flag 8)
 inline constexpr std::string_view kAdjective = "004000";
@@ -59,6 +60,11 @@ inline constexpr std::string_view kSuffixThirdPerson = "083";
 // Tags of a reading.
 inline constexpr std::string_view kTagUnknownWord = "bzy";  // not from a dictionary entry
 inline constexpr std::string_view kTagBareVerbBlocked = "ftb";
+// Verbs whose infinitive object takes the accusative (like, love, prefer) or the
+// dative (hate, try): verbs of liking keep a generic object definite, and an -ing
+// form after them is their infinitive object.
+inline constexpr std::string_view kTagObjectAccusative = "tsm";
+inline constexpr std::string_view kTagObjectDative = "tsd";
 inline constexpr std::string_view kTagIrregularPast = "kec";
 inline constexpr std::string_view kTagPrefix = "prf";
 inline constexpr std::string_view kTagPrefix1 = "pr1";

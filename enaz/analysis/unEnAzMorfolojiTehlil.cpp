@@ -293,9 +293,15 @@ std::string enaz::EnglishSuffixes(std::string_view stem, std::string_view suffix
   auto isConsonant = [](char c) {
     return c >= 'a' && c <= 'z' && std::string_view("aeiou").find(c) == std::string_view::npos;
   };
-  if (is({"es", "es'", "ed", "eth", "er", "est"}) && n > 2 && ls[n - 1] == 'i' &&
+  if (is({"es", "es'", "ed", "eth", "er", "est", "ly"}) && n > 2 && ls[n - 1] == 'i' &&
       isConsonant(ls[n - 2]))
     return s.substr(0, n - 1) + "y";
+  if (lx == "ly") {
+    // basic-ally, simp-ly, possib-ly: the adjective in -ic, -ple, -ble.
+    if (ls.ends_with("ical")) return s.substr(0, n - 2);
+    if (n > 2 && (ls.ends_with("b") || ls.ends_with("p"))) return s + "le";
+    return s;
+  }
   if (is({"s", "es"})) {
     if (n >= 1 && ls[n - 1] == 'v') return s.substr(0, n - 1) + "f";
     if (n >= 2 && ls.ends_with("ve")) return s.substr(0, n - 2) + "f" + s.substr(n - 1);
@@ -303,7 +309,8 @@ std::string enaz::EnglishSuffixes(std::string_view stem, std::string_view suffix
   if (is({"ed", "ing", "ings", "er", "est"}) && n > 1 && ls[n - 1] == ls[n - 2])
     return s.substr(0, n - 1);
   if (is({"ing", "ings"})) return n >= 1 && ls[n - 1] == 'y' ? s.substr(0, n - 1) + "ie" : s + "e";
-  if (lx == "ed") return s + "e";
+  // A stem in a silent "e" keeps one "e" before "-ed", "-er" and "-est" (liked, nicer, largest).
+  if (is({"ed", "er", "est"})) return s + "e";
   return s;
 }
 

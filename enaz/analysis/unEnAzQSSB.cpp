@@ -78,10 +78,13 @@ struct Pattern {
 };
 
 // The records of the patterns of one pass by their first element, in record order:
-// those that begin with a word by that word, those that begin with a code apart.
-// Patterns without elements are in neither.
+// those that begin with a word by that word; those that begin with a code and go on
+// with a word ("#006000 kilos of") by that second word, as they cannot match in a
+// sentence without it; the other ones that begin with a code apart. Patterns without
+// elements are in none.
 struct FirstElementIndex {
   std::unordered_map<std::string, std::vector<int>> byWord;
+  std::unordered_map<std::string, std::vector<int>> byCodeThenWord;
   std::vector<int> byCode;
 };
 
@@ -97,6 +100,8 @@ void addToIndex(FirstElementIndex& index, const std::vector<PatternElement>& ele
   if (elements.empty()) return;
   if (elements[0].isWord)
     index.byWord[elements[0].word].push_back(rec);
+  else if (elements.size() > 1 && elements[1].isWord && elements[1].word.find(' ') == std::string::npos)
+    index.byCodeThenWord[elements[1].word].push_back(rec);
   else
     index.byCode.push_back(rec);
 }
@@ -272,13 +277,16 @@ std::vector<std::string> firstWordTexts(const TCumle& words) {
 }
 
 // The records that may match in a sentence, in record order: every pattern that
-// begins with a code, and those whose first word is the first-word text of one of
-// the sentence's words.
+// begins with a code and has no word after it, and those whose first word (or whose
+// word after the first code) is the first-word text of one of the sentence's words.
 std::vector<int> candidateRecords(const FirstElementIndex& index, const std::vector<std::string>& firstWords) {
   std::vector<int> records = index.byCode;
-  for (const std::string& text : firstWords)
+  for (const std::string& text : firstWords) {
     if (const auto found = index.byWord.find(text); found != index.byWord.end())
       records.insert(records.end(), found->second.begin(), found->second.end());
+    if (const auto found = index.byCodeThenWord.find(text); found != index.byCodeThenWord.end())
+      records.insert(records.end(), found->second.begin(), found->second.end());
+  }
   std::sort(records.begin(), records.end());
   records.erase(std::unique(records.begin(), records.end()), records.end());
   return records;

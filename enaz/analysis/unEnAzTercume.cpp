@@ -538,10 +538,12 @@ bool enaz::analyseSentence(TCumle_2& record) {
 namespace {
 
 // The unknown words the sentence reported under the placeholders of kept words are
-// the kept words themselves.
-void restoreKeptUnknownWords(const KeptWords& kept) {
+// the kept words themselves. Only the words this sentence added (from `first` on) can
+// hold its placeholders.
+void restoreKeptUnknownWords(const KeptWords& kept, std::size_t first) {
   if (kept.words.empty()) return;
-  for (std::u16string& word : State.TapilmayanSozler) RestoreKeptWords(word, kept);
+  for (std::size_t i = first; i < State.TapilmayanSozler.size(); ++i)
+    RestoreKeptWords(State.TapilmayanSozler[i], kept);
 }
 
 // Step 22: the Azerbaijani sentence, trimmed; empty after an error.
@@ -571,6 +573,12 @@ void showSentenceToDebugHooks(const TCumle_2& record) {
 std::u16string enaz::sentenceOutput(const SentenceFrame& frame, const Wrapping& around,
                                     const std::string& synthesis, std::u16string_view body) {
   std::string result = around.OnMetn + synthesis + around.ArxaMetn;
+  // A comma that ends the source sentence (a salutation or a line of a list before
+  // its line break) ends the translation too: the clause stages take it for a cut
+  // with nothing after it and let it go.
+  const std::u16string source = vrn::TrimRight(body);
+  if (source.ends_with(u',') && !result.empty() && !vrn::TrimRight(result).ends_with(','))
+    result = vrn::TrimRight(result) + ',';
   // The blanks that preparation leaves around the body say nothing about its first
   // letter.
   if (!result.empty() && KichikHerfleBashlamir(vrn::TrimLeft(body)))
@@ -602,13 +610,14 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     const std::u16string prepared = body;
     const KeptWords kept = KeepWordsOutsideAnsi(body);
+    const std::size_t firstUnknown = State.TapilmayanSozler.size();
     SozleriAyir(WideToAnsi(body), record.Sozler);
     TranslateBracketedParts(record);
 
     std::string synthesis;
     if (!record.Sozler.empty()) {
       const bool analysed = analyseSentence(record);
-      restoreKeptUnknownWords(kept);
+      restoreKeptUnknownWords(kept, firstUnknown);
       if (!analysed) return;
       synthesis = synthesise(record);
     }

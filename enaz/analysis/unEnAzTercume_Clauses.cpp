@@ -179,27 +179,54 @@ void enaz::EmrEvezliyiniSil(TBudaqCumleMassivi& clauses) {
   }
 }
 
+namespace {
+
+// A row of the grammatical-information table as the pass reads it: the word class, the
+// feature numbers and the tag.
+struct TaggingRow {
+  std::string wordClass, ids, tag;
+  std::vector<std::int32_t> features;
+};
+
+// The rows, read once per contents of the table: the pass walks them for every reading.
+const std::vector<TaggingRow>& taggingRows() {
+  static std::vector<TaggingRow> rows;
+  static std::uint64_t generation = 0;
+  static bool read = false;
+  const vrn::TCommonTable& table = tblCumleUzvQrmInf;
+  if (read && generation == table.contentsGeneration()) return rows;
+  rows.clear();
+  for (int row = 0; row < table.RecordCount; ++row) {
+    TaggingRow r{table.Cell(0, row), table.Cell(1, row), table.Cell(2, row), {}};
+    stringarray pieces;
+    vrn::SplitString(vrn::Trim(r.ids), ' ', pieces);
+    for (const std::string& piece : pieces)
+      if (!piece.empty()) r.features.push_back(featureNumber(piece));
+    rows.push_back(std::move(r));
+  }
+  generation = table.contentsGeneration();
+  read = true;
+  return rows;
+}
+
+}  // namespace
+
 void enaz::QrammatikTehlil(THCumle& part) {
   try {
-    vrn::TCommonTable& table = tblCumleUzvQrmInf;
+    const std::vector<TaggingRow>& rows = taggingRows();
     for (std::size_t i = 0; i < part.Sozler.size(); ++i)
       for (std::size_t j = 0; j < part.Sozler[i].Oxunushlar.size(); ++j) {
         const std::string wordClass = vrn::Copy(part.Sozler[i].Oxunushlar[j].KodInf.Kod, 1, 3);
-        for (int row = 0; row < table.RecordCount; ++row) {
-          if (table.Cell(0, row) != wordClass) continue;
-          const std::string ids = table.Cell(1, row);
-          const std::string tag = table.Cell(2, row);
-          stringarray pieces;
-          vrn::SplitString(vrn::Trim(ids), ' ', pieces);
-          for (const std::string& piece : pieces) {
-            if (piece.empty()) continue;
+        for (const TaggingRow& row : rows) {
+          if (row.wordClass != wordClass) continue;
+          for (const std::int32_t id : row.features) {
             TElamet feature;
-            ElametiGotur(featureNumber(piece), feature);
+            ElametiGotur(id, feature);
             if (!ElametOdenir(feature, part.Sozler, static_cast<int>(i), static_cast<int>(j))) break;
             TSoz_SB& r = part.Sozler[i].Oxunushlar[j];
-            r.Teqler = vrn::TrimRight(r.Teqler) + " " + tag + " ";
+            r.Teqler = vrn::TrimRight(r.Teqler) + " " + row.tag + " ";
             WriteLog(u"     <" + AzToWide(r.EnMetn) + u" " + AzToWide(wordClass) + u" " +
-                     AzToWide(ids) + u" " + AzToWide(tag) + u">");
+                     AzToWide(row.ids) + u" " + AzToWide(row.tag) + u">");
           }
         }
       }

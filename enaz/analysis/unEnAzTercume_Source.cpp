@@ -46,6 +46,7 @@ constexpr Rewrite kPhrases[] = {
     {u" ITS THE ", u" IT IS THE "},     {u" up to ", u" up_to "},
     {u" UP TO ", u" UP_TO "},           {u" cu m ", u" cu_m "},
     {u" CU M ", u" CU_M "},             {u" in, for example ", u" in for example "},
+    {u", too ", u" too "},
     {u" cannot ", u" can not "},
 };
 
@@ -292,10 +293,17 @@ bool endsWord(char16_t c) {
   return kMarks.find(c) != std::u16string_view::npos;
 }
 
-// The 8-bit form holds the character: it comes back from there unchanged.
-bool fitsAnsi(char16_t c) {
+// The engine's 8-bit form holds the character and gives it back unchanged: not a
+// letter outside Windows-1251, and not a Windows-1251 character whose byte the form
+// reads otherwise (Cyrillic, whose bytes are the form's Azerbaijani letters; "ё").
+bool fitsEngineForm(char16_t c) {
   const std::string narrow = vrn::wideToCp1251(std::u16string_view(&c, 1));
-  return !narrow.empty() && vrn::cp1251ToWideChar(static_cast<unsigned char>(narrow[0])) == c;
+  return !narrow.empty() && vrn::AzToWide(narrow) == std::u16string_view(&c, 1);
+}
+
+// A word of "#" alone is the engine's mark of a word to remove.
+bool isRemovalMark(std::u16string_view word) {
+  return !word.empty() && word.find_first_not_of(u'#') == std::u16string_view::npos;
 }
 
 }  // namespace
@@ -312,9 +320,9 @@ enaz::KeptWords enaz::KeepWordsOutsideAnsi(std::u16string& text) {
     }
     std::size_t end = i;
     bool foreign = false;
-    for (; end < text.size() && !endsWord(text[end]); ++end) foreign = foreign || !fitsAnsi(text[end]);
+    for (; end < text.size() && !endsWord(text[end]); ++end) foreign = foreign || !fitsEngineForm(text[end]);
     const std::u16string_view word(text.data() + i, end - i);
-    if (foreign) {
+    if (foreign || isRemovalMark(word)) {
       out += placeholderOf(kept.mark, kept.words.size());
       kept.words.emplace_back(word);
     } else {
@@ -327,8 +335,29 @@ enaz::KeptWords enaz::KeepWordsOutsideAnsi(std::u16string& text) {
 }
 
 void enaz::RestoreKeptWords(std::u16string& text, const KeptWords& kept) {
-  for (std::size_t n = 0; n < kept.words.size(); ++n)
-    replaceAll(text, placeholderOf(kept.mark, n), kept.words[n]);
+  if (kept.words.empty() || kept.mark.empty()) return;
+  // One walk over the text: at each place, the mark, a number of a kept word and the
+  // mark again give way to that word; anything else stays.
+  const std::u16string& mark = kept.mark;
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 0;
+    std::size_t d = i + mark.size();
+    if (text.compare(i, mark.size(), mark) == 0) {
+      for (; d < text.size() && text[d] >= u'0' && text[d] <= u'9' && d - i - mark.size() < 9; ++d)
+        n = n * 10 + static_cast<std::size_t>(text[d] - u'0');
+    }
+    const bool whole = d > i + mark.size() && text.compare(d, mark.size(), mark) == 0 && n >= 1 &&
+                       n <= kept.words.size();
+    if (!whole) {
+      out += text[i++];
+      continue;
+    }
+    out += kept.words[n - 1];
+    i = d + mark.size();
+  }
+  text = std::move(out);
 }
 
 namespace {
@@ -404,9 +433,75 @@ std::size_t subjectLength(const std::vector<std::u16string>& words, bool capital
   return 0;
 }
 
+// "who" and "whom" keep their place: after the subject "kimi" would read as "like".
+constexpr std::u16string_view kQuestionWords[] = {u"what", u"where", u"when", u"why", u"how", u"which"};
+constexpr std::u16string_view kFormsOfBe[] = {u"am", u"is", u"are", u"was", u"were"};
+constexpr std::u16string_view kVerbParticles[] = {u"up", u"down", u"out", u"off", u"back", u"away", u"over"};
+
+std::u16string withCapital(std::u16string word) {
+  if (!word.empty() && word[0] >= u'a' && word[0] <= u'z') word[0] = static_cast<char16_t>(word[0] - u'a' + u'A');
+  return word;
+}
+
+// How many words open a question as its question phrase: the question word, "how
+// many" or "how much" with the noun after it, "what" or "which" with its noun ("which
+// book"); 0 when the text opens otherwise.
+std::size_t questionPhraseLength(const std::vector<std::u16string>& words) {
+  if (words.empty() || !isOneOf(words[0], kQuestionWords)) return 0;
+  if (words.size() > 2 && !isOneOf(words[1], kQuestionAuxiliaries)) {
+    const std::u16string first = asciiLowered(words[0]), second = asciiLowered(words[1]);
+    if (first == u"how" && (second == u"many" || second == u"much"))
+      return isOneOf(words[2], kQuestionAuxiliaries) ? 2 : 3;
+    if (first == u"what" || first == u"which") return 2;
+  }
+  return 1;
+}
+
+// A question that opens with a question phrase and an auxiliary takes the order of its
+// statement, the question phrase right after the verb: "Where did you put my keys" ->
+// "You did put where my keys", so that it stands before the verb in Azerbaijani ("Sən
+// açarlarımı hara qoydun", "Sənin neçə kitabın var"). A form of be is moved only before
+// an -ing form ("Where are you going"); "Where is the book" keeps its order.
+bool putQuestionWordAfterVerb(std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  const std::size_t q = questionPhraseLength(words);
+  if (q == 0 || words.size() < q + 3 || !isOneOf(words[q], kQuestionAuxiliaries)) return false;
+  const std::vector<std::u16string> fromAuxiliary(words.begin() + static_cast<std::ptrdiff_t>(q), words.end());
+  const std::size_t subject = subjectLength(fromAuxiliary, true, true);
+  std::size_t verb = q + 1 + subject;
+  if (subject == 0 || verb >= words.size()) return false;
+  if (isOneOf(words[q], kFormsOfBe) && !asciiLowered(words[verb]).ends_with(u"ing")) return false;
+  if (asciiLowered(words[verb]) == u"not" && verb + 1 < words.size()) ++verb;
+  // The particle of a phrasal verb stays with it ("What time do you get up").
+  if (verb + 1 < words.size() && isOneOf(words[verb + 1], kVerbParticles)) ++verb;
+  const bool allUpper = words[0].size() > 1 && isAsciiUpper(words[0][1]);
+  std::u16string question = words[0];
+  for (std::size_t i = 1; i < q; ++i) question += u" " + words[i];
+  std::u16string auxiliary = words[q], first = words[q + 1];
+  if (!allUpper) {
+    question = asciiLowered(question.substr(0, words[0].size())) + question.substr(words[0].size());
+    auxiliary = asciiLowered(auxiliary);
+    first = withCapital(first);
+  }
+  std::u16string out = first;
+  for (std::size_t i = q + 2; i < q + 1 + subject; ++i) out += u" " + words[i];
+  out += u" " + auxiliary;
+  for (std::size_t i = q + 1 + subject; i <= verb; ++i) out += u" " + words[i];
+  out += u" " + question;
+  for (std::size_t i = verb + 1; i < words.size(); ++i) out += u" " + words[i];
+  text = out;
+  return true;
+}
+
 }  // namespace
 
 void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
+  if (putQuestionWordAfterVerb(text)) return;
   std::size_t restAt = 0;
   std::vector<std::u16string> words = leadingWords(text, 4, restAt);
   // Whether the words hold the whole text (the last of them runs to its end).
@@ -538,12 +633,18 @@ void enaz::TranslateBracketedPassage(TCumle_2& sentence, int first, int last) {
     translation = AnsiToWide(firstReading.QrfInf.Sarghi.AchanMoterize) + translation +
                   AnsiToWide(lastReading.QrfInf.Sarghi.BaglayanMoterize);
 
+  // Passages side by side all stay: each one's translation follows the one before it
+  // on the same word (or before the sentence).
   const std::string stored = vrn::WideToAz(translation);
+  const auto add = [&stored](std::string& text) {
+    if (stored.empty()) return;
+    text += (text.empty() ? "" : " ") + stored;
+  };
   if (first == 0) {
-    sentence.QrfInf.Sarghi.OnMetn = stored;
+    add(sentence.QrfInf.Sarghi.OnMetn);
   } else {
     TSoz_SB& before = vrn::checkedAt(words[static_cast<std::size_t>(first - 1)].Oxunushlar, 0);
-    before.QrfInf.Sarghi.ArxaMetn = stored;
+    add(before.QrfInf.Sarghi.ArxaMetn);
     if (lastReading.Durgu == ",") before.Durgu = ",";
   }
   for (int k = first; k <= last; ++k) words[static_cast<std::size_t>(k)].NeticeMetni = "#";

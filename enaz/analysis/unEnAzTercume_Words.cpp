@@ -267,11 +267,34 @@ void enaz::FeliSifetleriTap(TCumle_2& sentence) {
   });
 }
 
+namespace {
+
+void makeBareInfinitive(TSoz& w, TCumle_2& sentence) {
+  w.KodInf.Kod = std::string(codes::kBareInfinitive);
+  const int main = SBdeEsasID(w, sentence.Birleshmeler);
+  if (main >= 0) vrn::checkedAt(w.Oxunushlar, main).KodInf.Kod = w.KodInf.Kod;
+}
+
+// An -ing form right after a verb whose infinitive object has a case of its own (like,
+// love, hate, start) is that object: "I like swimming" says what "I like to swim" says.
+bool takesIngAsInfinitive(const TSoz& prev, const TSoz& w) {
+  if (w.KodInf.Kod != codes::kIngForm || !KodBashlayir(prev.KodInf.Kod, codes::kVerb)) return false;
+  if (!firstReading(prev).Durgu.empty()) return false;
+  const auto& tags = firstReading(prev).Teqler;
+  return Tapilir(tags, codes::kTagObjectAccusative) || Tapilir(tags, codes::kTagObjectDative);
+}
+
+}  // namespace
+
 void enaz::TosuzMesder(TCumle_2& sentence) {
   guardedStage(u"SƏHV! TosuzMesder() {%s}", [&] {
     TCumle& words = sentence.Sozler;
     for (std::size_t i = 1; i < words.size(); ++i) {
       TSoz& w = words[i];
+      if (takesIngAsInfinitive(words[i - 1], w)) {
+        makeBareInfinitive(w, sentence);
+        continue;
+      }
       if (w.KodInf.Kod != codes::kVerb) continue;
       const TSoz_SB& first = firstReading(w);
       if (Tapilir(first.Teqler, codes::kTagBareVerbBlocked) || !first.EnShekilchiler.empty())
@@ -279,12 +302,11 @@ void enaz::TosuzMesder(TCumle_2& sentence) {
       const TSoz& prev = words[i - 1];
       const bool afterVerb =
           KodBashlayir(prev.KodInf.Kod, codes::kVerb) && firstReading(prev).Durgu.empty();
-      const bool acrossOne = i >= 2 && KodBashlayir(words[i - 2].KodInf.Kod, codes::kVerb) &&
-                             KodBashlayir(prev.KodInf.Kod, codes::kBetweenVerbs);
+      // The particle "to" stands only where the rules found the infinitive: after a verb,
+      // or after "too" and an adjective or after "enough" (too hot to drink).
+      const bool acrossOne = i >= 2 && KodBashlayir(prev.KodInf.Kod, codes::kBetweenVerbs);
       if (!afterVerb && !acrossOne) continue;
-      w.KodInf.Kod = std::string(codes::kBareInfinitive);
-      const int main = SBdeEsasID(w, sentence.Birleshmeler);
-      if (main >= 0) vrn::checkedAt(w.Oxunushlar, main).KodInf.Kod = w.KodInf.Kod;
+      makeBareInfinitive(w, sentence);
     }
   });
 }

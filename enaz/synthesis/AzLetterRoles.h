@@ -81,6 +81,11 @@ inline constexpr char kBuffer1 = az(u'n');
 inline constexpr char kBuffer2 = az(u'y');
 inline constexpr char kBuffer3 = az(u's');
 
+// The close vowels that end a third-person possessive (otağı, limanı, günü, dili): a
+// meaning of two words ending in one is a compound of the possessive kind ("yataq
+// otağı", "hava limanı"), which takes "n" before a case ("yataq otağında").
+inline constexpr std::array<char, 4> kPossessiveEndings = {az(u'ı'), az(u'i'), az(u'u'), az(u'ü')};
+
 // The word-end check: a negative present tense built with a buffer after the
 // negation ("gəlmiyir", "oxumuyur") loses its third and fourth letters
 // ("gəlmir", "oxumur"). Tried in this order.

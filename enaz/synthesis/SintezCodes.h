@@ -46,5 +46,9 @@ inline constexpr int kRowLeaf = 0;
 inline constexpr int kRowVerbGroup = 70;
 inline constexpr int kRowClause = 100;
 inline constexpr int kRowPrepositional = 60;
+inline constexpr int kRowNounPhrase = 50;
+
+// The preposition of the instrument and companion ("ilə").
+inline constexpr std::string_view kWith = "with";
 
 }  // namespace enaz::codes

@@ -53,12 +53,14 @@ inline constexpr std::string_view kCategoryGenitive = "y";
 inline constexpr std::string_view kCategoryPossessive = "m";
 
 // Suffix types (field 1 of the suffix table) that the joint rules name.
+inline constexpr int kSuffixTypeGenitive = 3;
 inline constexpr int kSuffixTypeNegation = 4;
 inline constexpr int kSuffixTypeAccusative = 5;
 inline constexpr int kSuffixTypeLocative = 6;
 inline constexpr int kSuffixTypeDative = 7;
 inline constexpr int kSuffixTypePassive = 8;
 inline constexpr int kSuffixTypePossessive3 = 13;
+inline constexpr int kSuffixTypeInfinitive = 27;  // -maq, -mək
 inline constexpr int kSuffixTypeFuture = 23;
 inline constexpr int kSuffixTypeDropsNext = 24;
 
@@ -81,6 +83,8 @@ inline constexpr std::string_view kTagBePast = "be2";     // "be", past
 inline constexpr std::string_view kTagBe = "be";          // any form of "be" (followed by a digit)
 inline constexpr std::string_view kTagPluralIcm = "icm";
 inline constexpr std::string_view kTagF2t = "f2t";
+// A word that is an indefinite object by itself and takes no accusative ("what": nə aldın).
+inline constexpr std::string_view kTagIndefiniteObject = "nac";
 inline constexpr std::string_view kTagF22 = "f22";
 inline constexpr std::string_view kTagFxt = "fxt";
 inline constexpr std::string_view kTagFx2 = "fx2";
@@ -102,10 +106,6 @@ inline constexpr std::string_view kCatDil = "dil";
 inline constexpr std::string_view kCatQrs = "qrs";
 // Food and drink: a bare one is a generic object ("çörək yeyirəm").
 inline constexpr std::string_view kCatFood = "qid";
-// Verbs whose infinitive object takes the accusative (like, love, prefer) or the
-// dative (hate, try): verbs of liking keep a generic object definite.
-inline constexpr std::string_view kTagObjectAccusative = "tsm";
-inline constexpr std::string_view kTagObjectDative = "tsd";
 
 // Marks that travel with a code.
 inline constexpr std::string_view kMarkPerson = "s";

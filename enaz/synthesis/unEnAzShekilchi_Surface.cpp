@@ -10,6 +10,7 @@
 #include "enaz/synthesis/SynthesisLog.h"
 #include "tables/UnDmEnAzDataModule.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -112,6 +113,14 @@ struct Joint {
     return KodBashlayir(reading.KodInf.Kod, prefix);
   }
   bool hasTag(std::string_view tag) const { return Tapilir(reading.Teqler, tag); }
+  // The first suffix of a noun whose meaning is a compound of the possessive kind: its
+  // last word already carries the possessive, so a case takes "n" as after one.
+  bool afterPossessiveCompound() const {
+    const std::string& f = meaning.AzSoz;
+    return k == 0 && codeStarts(codes::kNoun) && f.find(' ') != std::string::npos &&
+           std::find(L::kPossessiveEndings.begin(), L::kPossessiveEndings.end(), f.back()) !=
+               L::kPossessiveEndings.end();
+  }
 
   void MorfonTipiYaz();
   void KokdeSaitSal();
@@ -119,6 +128,7 @@ struct Joint {
   void ShekilchideSaitSal();
   void ShekilchideSamitDeyish();
   void SamitElaveEt();
+  void MesderinUchuncuShexsi();
   void TireElaveEt();
   void InkarDuzelt();
   void SayShekilchisi();
@@ -154,7 +164,9 @@ void Joint::KokdeSaitSal() {
   guardedStage(u"SƏHV! Şəkilçi.KokdeSaitSal() {%s}"sv, [&] {
     const int t0 = S0().Bayraq1;
     if (T() != codes::kStemDropsVowel || S().Shek != S0().Shek) return;
-    if (t0 != 1 && t0 != 2 && t0 != codes::kSuffixTypeDative && t0 != codes::kSuffixTypePossessive3)
+    // Every case and possessive that opens with a vowel: oğlu, oğlun, oğluna; sinfin.
+    if (t0 != 1 && t0 != 2 && t0 != codes::kSuffixTypeGenitive && t0 != codes::kSuffixTypeAccusative &&
+        t0 != codes::kSuffixTypeDative && t0 != codes::kSuffixTypePossessive3)
       return;
     if (!codeStarts(codes::kNoun) || !beginsWithVowel(S0().Shek) || F() != B()) return;
     for (long long i = static_cast<long long>(B().size()); i >= 1; --i) {
@@ -198,6 +210,21 @@ void Joint::ShekilchideSamitDeyish() {
   });
 }
 
+// The third-person possessive of an infinitive is built on -ma/-mə with "s": "gəlməsini",
+// "kömək etməsini", not "gəlməyini", which is the second person.
+void Joint::MesderinUchuncuShexsi() {
+  guardedStage(u"SƏHV! Şəkilçi.MesderinUchuncuShexsi() {%s}"sv, [&] {
+    const TShekilchi* p = P();
+    if (S().Bayraq1 != codes::kSuffixTypePossessive3 || p == nullptr ||
+        p->Bayraq1 != codes::kSuffixTypeInfinitive || F().empty())
+      return;
+    const char last = F().back();
+    if (last != L::az(u'q') && last != L::az(u'k')) return;
+    F().pop_back();
+    S().Shek.insert(S().Shek.begin(), L::kBuffer3);
+  });
+}
+
 void Joint::TireElaveEt() {
   guardedStage(u"SƏHV! Şəkilçi.TireElaveEt() {%s}"sv, [&] {
     const bool sign = isSignText(F());
@@ -217,6 +244,11 @@ void Joint::SamitElaveEt() {
     const int type = S().Bayraq1;
     const TShekilchi* p = P();
     if (beginsWithVowel(s) && endsWithVowel(F())) {
+      if (type == codes::kSuffixTypePossessive3 && afterPossessiveCompound()) {
+        // The compound's own possessive serves: "ad günü partiyası", not "ad günüsü".
+        s.clear();
+        return;
+      }
       std::string w(1, L::kBuffer1);
       if (codeStarts(codes::kVerb)) {
         const bool n = type == codes::kSuffixTypePassive || type == 2;
@@ -243,7 +275,8 @@ void Joint::SamitElaveEt() {
         if (p != nullptr)
           n = typeTextBeginsWithOne(p->Bayraq1) && type == codes::kSuffixTypeDative;
         else
-          n = reading.KodInf.Kod == codes::kPronounIt && type == codes::kSuffixTypeDative;
+          n = (reading.KodInf.Kod == codes::kPronounIt || afterPossessiveCompound()) &&
+              type == codes::kSuffixTypeDative;
         s.insert(s.begin(), n ? L::kBuffer1 : L::kBuffer2);
       }
       if (S().Bayraq2 == 4) s.insert(0, w);
@@ -251,8 +284,8 @@ void Joint::SamitElaveEt() {
       if (k == 0) TireElaveEt();
     } else {
       TireElaveEt();
-      if (endsWithVowel(F()) && type == codes::kSuffixTypeLocative && p != nullptr &&
-          typeTextBeginsWithOne(p->Bayraq1))
+      if (endsWithVowel(F()) && type == codes::kSuffixTypeLocative &&
+          ((p != nullptr && typeTextBeginsWithOne(p->Bayraq1)) || afterPossessiveCompound()))
         s.insert(s.begin(), L::kBuffer1);
     }
   });
@@ -445,6 +478,7 @@ void enaz::ShekilchiniDuzelt(const TSoz_SB& reading, TMenaSozAz& meaning,
     j.MorfonTipiYaz();
     if (!j.S().Shek.empty() && !endsWithDigit(j.F())) {
       if (beginsWithVowel(j.S().Shek)) {
+        j.MesderinUchuncuShexsi();
         j.KokdeSaitSal();
         j.KokdeSamitDeyish();
         j.ShekilchideSaitSal();

@@ -56,6 +56,13 @@ bool removeFirstAccusative(TSintezShekMassivi& list) {
   return DeleteSintezShekByText(list, codes::kAccusative);
 }
 
+// The accusative off every meaning of the verb's reading; true when one went.
+bool removeAccusativeOfEveryMeaning(TSoz_SB& reading) {
+  bool deleted = false;
+  for (TMenaSozAz& m : reading.Menalar) deleted = removeFirstAccusative(m.Shekler.Sonra) || deleted;
+  return deleted;
+}
+
 int blanksIn(std::string_view s) { return static_cast<int>(std::count(s.begin(), s.end(), ' ')); }
 
 }  // namespace
@@ -172,6 +179,11 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
             hold = true;
         }
         if (hold || !found || !startsWith(code, codes::kVerbClass) || k == last) continue;
+        if (hasTag(next->Teqler, codes::kTagIndefiniteObject)) {
+          // "what" and "something" are indefinite themselves: "Nə aldın?", "Nəsə aldım".
+          if (removeAccusativeOfEveryMeaning(reading)) WriteLog(formatLog(u"     SonraŞəkSilindiART(%s)", {wideOf(reading.Kok)}));
+          continue;
+        }
         if (!startsWith(next->KodInf.Kod, codes::kNounClass) &&
             !startsWith(next->KodInf.Kod, codes::kAdjective))
           continue;
@@ -181,7 +193,11 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         if (object.Oxunushlar.empty()) continue;
         const TSoz_SB& first = object.Oxunushlar[0];
         bool deleted = false;
-        if (n == 1) {
+        if (object.KodInf.Kod == codes::kMeasuredNoun) {
+          // A measure and its noun say how much, not which: "bir stəkan su içdim",
+          // "üç kilo alma aldıq".
+          deleted = removeAccusativeOfEveryMeaning(reading);
+        } else if (n == 1) {
           static constexpr std::string_view kNamedCategories[] = {codes::kCatAdc, codes::kCatName,
                                                                   codes::kCatAdk, codes::kCatDil,
                                                                   codes::kCatTsk, codes::kCatQrs};
@@ -214,8 +230,7 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
             if (left != nullptr && right != nullptr &&
                 startsWith(left->KodInf.Kod, codes::kAdjective) &&
                 startsWith(right->KodInf.Kod, codes::kNounClass) && first.Artikl == 1)
-              for (TMenaSozAz& m : reading.Menalar)
-                deleted = removeFirstAccusative(m.Shekler.Sonra) || deleted;
+              deleted = removeAccusativeOfEveryMeaning(reading);
           }
         }
         if (deleted) WriteLog(formatLog(u"     SonraŞəkSilindiART(%s)", {wideOf(reading.Kok)}));
@@ -473,10 +488,13 @@ void enaz::MesCerFSteShekArtir(TCumle_2& sentence) {
       for (const std::string& x : list) {
         if (x.empty() || x == "-") continue;
         if (x == codes::kPossessive || x == codes::kAccusative || x == codes::kDative) {
-          // The first word of a part has no word before it: the third person.
+          // The person of the word before, past the particle "to" ("you to come": the
+          // second person); the first word of a part has none: the third person.
           std::string person = "3";
-          if (k > 0) {
-            TSoz& before = words[static_cast<std::size_t>(k - 1)];
+          int b = k - 1;
+          while (b >= 0 && startsWith(words[static_cast<std::size_t>(b)].KodInf.Kod, codes::kBetweenVerbs)) --b;
+          if (b >= 0) {
+            TSoz& before = words[static_cast<std::size_t>(b)];
             if (const TSoz_SB* r = readingAt(before, SBdeEsasID(before, sentence.Birleshmeler)))
               person = ShexsNomresi(*r);
           }

@@ -309,6 +309,37 @@ WordPlace antecedentOf(const TBudaqCumleMassivi& clauses, std::int32_t id) {
   return {};
 }
 
+// The noun a relative clause of the clause builder is about: in the clauses before it,
+// the word of a noun or pronoun that stood last before the clause in the English
+// sentence (the reading with the greatest id below the ids of the clause's words).
+WordPlace relativeAntecedentOf(const TBudaqCumleMassivi& clauses, int c) {
+  std::int32_t first = -1;
+  for (const enaz::THCumle& part : clauses[static_cast<std::size_t>(c)].Hisseler)
+    for (const TSoz& word : part.Sozler)
+      for (const enaz::TSoz_SB& reading : word.Oxunushlar)
+        if (reading.ID > 0 && (first < 0 || reading.ID < first)) first = reading.ID;
+  if (first < 0) return {};
+  WordPlace found;
+  std::int32_t best = -1;
+  for (int k = 0; k < c; ++k)
+    for (std::size_t p = 0; p < clauses[static_cast<std::size_t>(k)].Hisseler.size(); ++p) {
+      const enaz::TCumle& words = clauses[static_cast<std::size_t>(k)].Hisseler[p].Sozler;
+      for (std::size_t w = 0; w < words.size(); ++w)
+        for (const enaz::TSoz_SB& reading : words[w].Oxunushlar) {
+          if (reading.ID >= first || reading.ID <= best) continue;
+          best = reading.ID;
+          found = {k, static_cast<int>(p), static_cast<int>(w)};
+        }
+    }
+  if (found.c < 0) return {};
+  const TSoz& word = clauses[static_cast<std::size_t>(found.c)]
+                         .Hisseler[static_cast<std::size_t>(found.p)]
+                         .Sozler[static_cast<std::size_t>(found.w)];
+  const bool noun = enaz::KodBashlayir(word.KodInf.Kod, sc::kNounClass) ||
+                    enaz::KodBashlayir(word.KodInf.Kod, sc::kPronounClass);
+  return noun ? found : WordPlace{};
+}
+
 TSoz& wordAt(TBudaqCumleMassivi& clauses, const WordPlace& at) {
   return clauses.at(static_cast<std::size_t>(at.c))
       .Hisseler.at(static_cast<std::size_t>(at.p))
@@ -357,7 +388,20 @@ void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi
         continue;
       }
       const WordPlace at = antecedentOf(clauses, clause.Eded5);
-      if (at.c < 0) continue;
+      if (at.c < 0) {
+        // A relative clause of the clause builder has no antecedent of its own: about an
+        // object it follows its clause and goes in front of its noun ("Mən mənə
+        // verdiyin kitabı bəyənirəm"); one about a subject was moved before its clause.
+        const WordPlace noun = parenthetical ? relativeAntecedentOf(clauses, c) : WordPlace{};
+        if (noun.c < 0) continue;
+        putInFront(clauses, noun, withoutFinalComma(clauseText(clauses, c, groups)), groups);
+        // The punctuation after the clause (the comma before "amma") now follows the
+        // clause before it.
+        TBudaqCumle& before = clauses[static_cast<std::size_t>(c - 1)];
+        if (before.Durgu.empty()) before.Durgu = clause.Durgu;
+        embedded.push_back(c);
+        continue;
+      }
       const bool map = hasType(clause, sc::kClauseMap);
       if (appositive) {
         const std::string text = withoutFinalComma(clauseText(clauses, c, groups));
@@ -398,6 +442,40 @@ void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi
   }
 }
 
+namespace {
+
+// The personal pronoun that is the subject of a clause: the first reading of its first
+// part that is a subject pronoun of its own, not a word put before it (ki, əgər);
+// nullptr when it has none.
+enaz::TSoz_SB* subjectPronoun(TBudaqCumle& clause) {
+  if (clause.Hisseler.empty()) return nullptr;
+  for (TSoz& word : clause.Hisseler.front().Sozler)
+    for (enaz::TSoz_SB& reading : word.Oxunushlar)
+      if (reading.KodInf.Kod == sc::kSubjectPronoun && reading.Tip != sc::kAddedReading &&
+          !reading.EnMetn.empty())
+        return &reading;
+  return nullptr;
+}
+
+// A clause whose subject is the same personal pronoun as that of the clause before it
+// leaves the pronoun out, as Azerbaijani does ("Mən uşaq olanda Bakıda yaşayırdım",
+// "Əgər sən gəlsən, görəcəksən"); the words that stand before the subject (ki, amma,
+// ona görə də) stay. "it" and clauses of another pronoun ("he" after "she", both "o")
+// keep theirs.
+void dropRepeatedSubjectPronouns(TBudaqCumleMassivi& clauses) {
+  std::string before;
+  for (TBudaqCumle& clause : clauses) {
+    if (hasType(clause, sc::kClauseAppositive) || hasType(clause, sc::kClauseParenthetical)) continue;
+    enaz::TSoz_SB* subject = subjectPronoun(clause);
+    const std::string text = subject != nullptr ? vrn::LowerCaseAz(subject->EnMetn) : std::string();
+    if (subject != nullptr && !text.empty() && text == before && text != "it")
+      for (enaz::TMenaSozAz& meaning : subject->Menalar) meaning.AzSoz.clear();
+    before = text;
+  }
+}
+
+}  // namespace
+
 void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& groups,
                            TBirleshmeler& combinations, std::string& result) {
   // Every sentence starts from empty lists, also after one that ended in an error.
@@ -410,6 +488,7 @@ void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& g
     BCBaglayicilarinSintezi(clauses, combinations);
     DurgularinSintezi(clauses, combinations);
     MurekkebCumledeCumleSirasi(clauses, combinations);
+    dropRepeatedSubjectPronouns(clauses);
     ShekilchiBerpaEt(clauses);
     SBniSintezEt(clauses, groups, combinations);
     BoshBCleriSil(clauses);

@@ -4,6 +4,7 @@
 
 #include "common/PascalString.h"
 #include "enaz/analysis/EnAzStage.h"
+#include "enaz/synthesis/AzLetterRoles.h"
 #include "tables/BazaUnit.h"
 #include "tables/UnDmEnAzDataModule.h"
 
@@ -139,6 +140,60 @@ bool phrasePass(std::string& s, std::size_t longest) {
   return phraseReplaced;
 }
 
+// "ilə" after a word that ends in a consonant is written as its suffix -la/-lə, by the
+// word's last vowel: "bıçaq ilə" -> "bıçaqla", "qələm ilə" -> "qələmlə". After a vowel
+// it stays a word of its own ("oğlu ilə"); a pronoun took its form from the table.
+void joinIle(std::string& s) {
+  using enaz::letters::az;
+  static constexpr char kIle[] = {az(u'i'), az(u'l'), az(u'ə'), 0};
+  static const std::string kIleUpper = vrn::UpperCaseAz(kIle);
+  vrn::stringarray words;
+  vrn::SplitString(s, ' ', words);
+  if (words.size() < 2) return;
+  std::string rebuilt = words[0];
+  for (std::size_t j = 1; j < words.size(); ++j) {
+    const std::string& word = words[j];
+    const std::string& before = words[j - 1];
+    const bool upper = word == kIleUpper;
+    const bool ile = word == kIle || upper;
+    const char last = before.empty() ? ' ' : before.back();
+    if (!ile || static_cast<unsigned char>(last) < vrn::kAzFirstCapital || enaz::letters::isVowel(last)) {
+      rebuilt += " " + word;
+      continue;
+    }
+    int harmony = 0;
+    for (auto c = before.rbegin(); c != before.rend() && harmony == 0; ++c)
+      harmony = enaz::letters::harmonyClass(*c);
+    const std::string suffix = {az(u'l'), enaz::letters::isBackClass(harmony) ? az(u'a') : az(u'ə')};
+    rebuilt += upper ? vrn::UpperCaseAz(suffix) : suffix;
+  }
+  s = rebuilt;
+}
+
+// The particle "də" takes the harmony of the word before it: "Anam da müəllimdir",
+// "Mən də gedirəm".
+void harmonizeDe(std::string& s) {
+  using enaz::letters::az;
+  static constexpr char kDe[] = {az(u'd'), az(u'ə'), 0};
+  static constexpr char kDa[] = {az(u'd'), az(u'a'), 0};
+  vrn::stringarray words;
+  vrn::SplitString(s, ' ', words);
+  bool changed = false;
+  for (std::size_t j = 1; j < words.size(); ++j) {
+    if (words[j] != kDe) continue;
+    int harmony = 0;
+    for (auto c = words[j - 1].rbegin(); c != words[j - 1].rend() && harmony == 0; ++c)
+      harmony = enaz::letters::harmonyClass(*c);
+    if (!enaz::letters::isBackClass(harmony)) continue;
+    words[j] = kDa;
+    changed = true;
+  }
+  if (!changed) return;
+  std::string rebuilt = words[0];
+  for (std::size_t j = 1; j < words.size(); ++j) rebuilt += " " + words[j];
+  s = rebuilt;
+}
+
 }  // namespace
 
 std::string enaz::subordinatingConjunction(bool upper) {
@@ -172,5 +227,7 @@ void enaz::SonDuzelishler2(std::string& sentence) {
     const std::size_t longest = longestKey();
     for (int pass = 0; pass < kMaxPhrasePasses; ++pass)
       if (!phrasePass(sentence, longest)) break;
+    joinIle(sentence);
+    harmonizeDe(sentence);
   });
 }

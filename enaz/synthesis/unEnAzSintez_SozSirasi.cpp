@@ -142,17 +142,58 @@ bool movableObject(const PartOrder& part, const std::vector<Block>& blocks, int 
   return q < n || object.back() == static_cast<int>(part.words.size()) - 1;
 }
 
+// A prepositional phrase that says with what or where to: "with" (bıçaqla, dostu
+// ilə) or a preposition that gives the dative (stola, çantaya). After a definite
+// object it keeps its place behind the object ("çörəyi bıçaqla kəsdi", "kitabı stola
+// qoydu").
+bool phraseAfterObject(const PartOrder& part, int row) {
+  if (!validRow(part, row) || part.rows[static_cast<std::size_t>(row)].Nov != sc::kRowPrepositional) return false;
+  const int w = enaz::SozuIDileTap(part.words, part.rows[static_cast<std::size_t>(row)].BashUzv);
+  if (w < 0) return false;
+  const enaz::TSoz& preposition = part.words[static_cast<std::size_t>(w)];
+  if (preposition.Oxunushlar.empty()) return false;
+  const enaz::TSoz_SB& reading = preposition.Oxunushlar.front();
+  if (vrn::LowerCaseAz(reading.EnMetn) == sc::kWith) return true;
+  if (reading.Menalar.empty()) return false;
+  const auto& after = reading.Menalar.front().Shekler.Sonra;
+  return std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) { return e.Kod == sc::kDative; });
+}
+
+// The object that the verb gives the accusative, a definite one: in Azerbaijani it
+// stands before the other complements of its verb ("O, çörəyi bıçaqla kəsdi"); an
+// indefinite one stays next to the verb ("Mən mağazada kitab aldım").
+bool givesAccusative(const enaz::TSoz_SB& verb) {
+  if (verb.Menalar.empty()) return false;
+  const auto& after = verb.Menalar.front().Shekler.Sonra;
+  return std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) { return e.Kod == sc::kAccusative; });
+}
+
+// The verb that heads a verb phrase; nullptr when no verb does.
+const enaz::TSoz* verbOf(const PartOrder& part, const enaz::TBirleshme2& phrase) {
+  const int head = enaz::SozuIDileTap(part.words, phrase.BashUzv);
+  if (head < 0) return nullptr;
+  const enaz::TSoz& verb = part.words[static_cast<std::size_t>(head)];
+  return enaz::KodBashlayir(verb.KodInf.Kod, sc::kVerbClass) ? &verb : nullptr;
+}
+
+const enaz::TSoz_SB* mainReading(const PartOrder& part, const enaz::TSoz& word) {
+  const int main = enaz::SBdeEsasID(word, part.combinations);
+  return main >= 0 ? &word.Oxunushlar[static_cast<std::size_t>(main)] : nullptr;
+}
+
+bool givesAccusative(const PartOrder& part, const enaz::TBirleshme2& phrase) {
+  const enaz::TSoz* verb = verbOf(part, phrase);
+  const enaz::TSoz_SB* reading = verb != nullptr ? mainReading(part, *verb) : nullptr;
+  return reading != nullptr && givesAccusative(*reading);
+}
+
 void verbPhraseOrder(PartOrder& part, int row) {
   const enaz::TBirleshme2& phrase = part.rows[static_cast<std::size_t>(row)];
   const enaz::intarray& children = phrase.Uzvler;
-  const int head = enaz::SozuIDileTap(part.words, phrase.BashUzv);
   // A verb phrase whose head is not a verb keeps its order.
-  if (head < 0) return;
-  const enaz::TSoz& verb = part.words[static_cast<std::size_t>(head)];
-  if (!enaz::KodBashlayir(verb.KodInf.Kod, sc::kVerbClass)) return;
-  const int main = enaz::SBdeEsasID(verb, part.combinations);
-  const enaz::TSoz_SB* reading =
-      main >= 0 ? &verb.Oxunushlar[static_cast<std::size_t>(main)] : nullptr;
+  const enaz::TSoz* verb = verbOf(part, phrase);
+  if (verb == nullptr) return;
+  const enaz::TSoz_SB* reading = mainReading(part, *verb);
   auto tagged = [&](std::string_view tag) {
     return reading != nullptr && reading->Teqler.find(tag) != std::string::npos;
   };
@@ -177,14 +218,35 @@ void verbPhraseOrder(PartOrder& part, int row) {
     });
     return;
   }
-  reversal(part, children);
+  // The verb, its definite object and such a phrase: the object leads. So does the
+  // object of a verb tagged fq1..fq4 before its infinitive: "sənin gəlməyini istəyirəm",
+  // "məndən kömək etməyimi xahiş etdi".
+  const bool nounObject = startsWithAny(headCode(part, children[1]), {sc::kNounClass, sc::kPronounClass});
+  const bool objectLeads =
+      n >= 2 && firstChildIsLeaf(part, children) && nounObject &&
+      (tagged(sc::kTagFq1) || tagged(sc::kTagFq2) || tagged(sc::kTagFq3) || tagged(sc::kTagFq4) ||
+       (n == 2 && reading != nullptr && givesAccusative(*reading) && phraseAfterObject(part, children[2])));
+  reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
+    if (!objectLeads || blocks[1].empty()) return;
+    order.erase(std::find(order.begin(), order.end(), 1));
+    order.insert(order.begin(), 1);
+  });
 }
 
-void walkRow(PartOrder& part, int row, int depth) {
+// The object of a verb with such a phrase after it that the chunker hung on the
+// object ("cut the bread with a knife"): the phrase says how or where to the verb
+// acts, so the object keeps its place before it ("çörəyi bıçaqla kəsdi").
+bool objectBeforeItsPhrase(const PartOrder& part, const enaz::TBirleshme2& phrase) {
+  return phrase.Uzvler.size() == 2 && phraseAfterObject(part, phrase.Uzvler[1]);
+}
+
+void walkRow(PartOrder& part, int row, int depth, bool inObjectOfAccusative = false) {
   if (!validRow(part, row) || depth > static_cast<int>(part.rows.size())) return;
   const enaz::TBirleshme2& phrase = part.rows[static_cast<std::size_t>(row)];
-  for (int child : phrase.Uzvler) walkRow(part, child, depth + 1);
+  const bool objectOfAccusative = phrase.Nov == sc::kRowVerbGroup && givesAccusative(part, phrase);
+  for (int child : phrase.Uzvler) walkRow(part, child, depth + 1, objectOfAccusative);
   if (phrase.Uzvler.size() < 2 || phrase.Bayraq == 0 || phrase.Nov == sc::kRowClause) return;
+  if (inObjectOfAccusative && phrase.Nov == sc::kRowNounPhrase && objectBeforeItsPhrase(part, phrase)) return;
   if (phrase.Nov == sc::kRowVerbGroup) {
     try {
       verbPhraseOrder(part, row);

@@ -41,6 +41,7 @@ public:
 private:
   kit::WordReading analyse(const std::string& word8);
   std::string parse(std::string_view part) const;
+  void edgeWord(std::string_view phrase, char selector, TSoz& record);
   std::map<std::string, Stem> stems_;                 // by 8-bit stem
   std::map<std::string, std::string> suffixes_;       // 8-bit form -> codes
   std::unique_ptr<kit::ScopedWordServices> scope_;

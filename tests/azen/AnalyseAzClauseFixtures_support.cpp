@@ -5,6 +5,8 @@
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/UnAzEnData.h"
 
+#include "common/PascalString.h"
+
 namespace azen::testing {
 
 kit::ClauseView sharedView() { return kit::ClauseView(sharedClauseArrays()); }
@@ -16,6 +18,9 @@ FakeDictionary::FakeDictionary(std::vector<Stem> stems,
   kit::WordServices services;
   services.analyse = [this](const std::string& word8, int) { return analyse(word8); };
   services.parseSuffixes = [this](std::string_view part, std::string_view) { return parse(part); };
+  services.edgeWord = [this](std::string_view phrase, char selector, TSoz& record) {
+    edgeWord(phrase, selector, record);
+  };
   services.lookUp = [](std::string_view key, int& index, std::string_view rest) {
     for (std::size_t k = 0; k < vrn::AzEnDictionarySets.size(); ++k) {
       vrn::TCommonTable* t = vrn::AzEnDictionarySets[k].Main;
@@ -44,6 +49,23 @@ std::string FakeDictionary::parse(std::string_view part) const {
     at += n;
   }
   return codes;
+}
+
+// The edge word over this dictionary: its longest stem and the codes of the rest.
+void FakeDictionary::edgeWord(std::string_view phrase, char selector, TSoz& record) {
+  const std::string p = vrn::Trim(phrase);
+  const std::size_t cut = selector == 'f' ? p.find(' ') : p.rfind(' ');
+  const std::string word = cut == std::string::npos ? p
+                           : selector == 'f'        ? p.substr(0, cut)
+                                                    : p.substr(cut + 1);
+  const kit::WordReading r = analyse(word);
+  const std::string rest = word.substr(r.stem.size());
+  record.word = WidenView(word);
+  record.stem = WidenView(r.stem);
+  record.english = r.english;
+  record.stemClass = r.stemClass;
+  record.suffixCodes = rest.empty() ? std::string() : parse(rest);
+  record.codes = r.stemClass + record.suffixCodes;
 }
 
 kit::WordReading FakeDictionary::analyse(const std::string& word8) {

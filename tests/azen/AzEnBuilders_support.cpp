@@ -176,9 +176,11 @@ FakeFragmentStages::FakeFragmentStages() {
   };
   fake.transfer = [] {};
   fake.synthesise = [this](std::u16string& result) {
+    // Each word stands for itself, as the engine's English gives an unknown word: its
+    // bytes as the form and Windows-1251 read them.
     std::string words;
     for (int i = 1; i <= ClauseWordCount; ++i)
-      words += (words.empty() ? "" : " ") + viewUtf8(ClauseWords[i]);
+      words += (words.empty() ? "" : " ") + utf8(AzEnInternalToWide(NarrowView(ClauseWords[i])));
     result = u16(english(words));
   };
   saved_ = replaceFragmentStages(std::move(fake));

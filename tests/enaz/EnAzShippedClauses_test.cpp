@@ -231,7 +231,7 @@ TEST_F(ShippedEmbedding, ClausesOfTimeEndInAConverb) {
   const EnglishAzerbaijani cases[] = {
       {"We ate after he came.", "O gəldikdən sonra biz yedik."},
       {"After I came, we ate.", "Mən gəldikdən sonra biz yedik."},
-      {"After we read the book, we wrote a letter.", "Biz kitabı oxuduqdan sonra biz məktub yazdıq."},
+      {"After we read the book, we wrote a letter.", "Biz kitabı oxuduqdan sonra məktub yazdıq."},
       {"They left before we arrived.", "Biz gəlmədən əvvəl onlar getdilər."},
       {"We ate before my brother came.", "Qardaşım gəlmədən əvvəl biz yedik."},
       {"I waited until the bus came.", "Avtobus gələnə qədər mən gözlədim."},

@@ -22,8 +22,8 @@ TEST_F(ShippedEverydayForms, PastContinuousAndUsedTo) {
       {"She was sleeping.", "O yatırdı."},
       {"They were watching the film.", "Onlar filmə baxırdılar."},
       {"I was not sleeping.", "Mən yatmırdım."},
-      {"He used to live in Baku.", "O, Bakıda yaşayırdı."},
-      {"I used to work in the bank.", "Mən bankda işləyirdim."},
+      {"He used to live in Baku.", "O, Bakıda əvvəllər yaşayırdı."},
+      {"I used to work in the bank.", "Mən bankda əvvəllər işləyirdim."},
       {"I was tired.", "Mən yorğun idim."},
   };
   expectTranslations(cases);
@@ -35,7 +35,7 @@ TEST_F(ShippedEverydayForms, PastContinuousAndUsedTo) {
 TEST_F(ShippedEverydayForms, NecessityAndTheFutureOfGoingTo) {
   const EnglishAzerbaijani cases[] = {
       {"I have to go.", "Mən getməliyəm."},
-      {"She has to work today.", "O bu gün işləməlidir."},
+      {"She has to work today.", "O, bu gün işləməlidir."},
       {"We need to buy bread.", "Biz çörək almalıyıq."},
       {"He must work.", "O işləməlidir."},
       {"They have to wait.", "Onlar gözləməlidirlər."},

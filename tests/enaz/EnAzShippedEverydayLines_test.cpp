@@ -66,7 +66,7 @@ TEST_F(ShippedEverydayLines, PastNecessityAndConditional) {
       {"You should be careful.", "Sən diqqətli olmalısan."},
       {"You must be careful.", "Sən diqqətli olmalısan."},
       {"I will be at home.", "Mən evdə olacağam."},
-      {"She will be here soon.", "O tezliklə burada olacaq."},
+      {"She will be here soon.", "O, tezliklə burada olacaq."},
   };
   expectTranslations(cases);
 }
@@ -107,7 +107,7 @@ TEST_F(ShippedEverydayLines, NeedBareObjectsAndMeans) {
       {"She goes to school by train.", "O, qatarla məktəbə gedir."},
       {"We traveled by plane.", "Biz təyyarə ilə səyahət etdik."},
       {"He came on foot.", "O piyada gəldi."},
-      {"She didn't come to work yesterday.", "O dünən işə gəlmədi."},
+      {"She didn't come to work yesterday.", "O, dünən işə gəlmədi."},
   };
   expectTranslations(cases);
 }
@@ -153,7 +153,7 @@ TEST_F(ShippedEverydayLines, EverydaySentences) {
       {"Where is the station?", "Stansiya haradadır?"},
       {"My flight was cancelled.", "Uçuşum ləğv edildi."},
       {"I have a headache.", "Mənim baş ağrısım var."},
-      {"She is sick today.", "O bu gün xəstədir."},
+      {"She is sick today.", "O, bu gün xəstədir."},
       {"He went to the hospital.", "O, xəstəxanaya getdi."},
       {"I feel better now.", "Mən indi daha yaxşı hiss edirəm."},
       {"It is raining.", "Yağış yağır."},

@@ -49,7 +49,7 @@ TEST_F(ShippedEveryday, DegreeAdverbStaysBeforeItsAdjectiveOrAdverb) {
       {"The teacher is very kind.", "Müəllim çox mehribandır."},
       {"The film was very interesting.", "Film çox maraqlı idi."},
       {"The river was very wide.", "Çay çox enli idi."},
-      {"He is a very good doctor.", "O çox yaxşı həkimdir."},
+      {"He is a very good doctor.", "O, çox yaxşı həkimdir."},
       {"My sister sings very well.", "Bacım çox yaxşı oxuyur."},
       {"The book is really interesting.", "Kitab həqiqətən maraqlıdır."},
       {"The box is too heavy.", "Qutu çox ağırdır."},
@@ -74,7 +74,7 @@ TEST_F(ShippedEveryday, OldIsQocaOfPeopleAndAnimalsAndKohneOfThings) {
       {"The nurse helped the old man.", "Tibb bacısı qoca kişiyə kömək etdi."},
       {"The man sold his old horse.", "Kişi qoca atını satdı."},
       {"The old car does not work.", "Köhnə maşın işləmir."},
-      {"The old bridge fell into the river.", "Köhnə körpü çay içinə yıxıldı."},
+      {"The old bridge fell into the river.", "Köhnə körpü çaya yıxıldı."},
       {"The man bought an old car.", "Kişi köhnə bir maşın aldı."},
       {"Our school is very old.", "Məktəbimiz çox köhnədir."},
       {"The house is old.", "Ev köhnədir."},
@@ -88,7 +88,7 @@ TEST_F(ShippedEveryday, OldIsQocaOfPeopleAndAnimalsAndKohneOfThings) {
   ShowVariants = true;
   const EnglishAzerbaijani withVariants[] = {
       {"The old woman lives alone.", "Qoca (köhnə) qadın tək yaşayır."},
-      {"The old bridge fell into the river.", "Köhnə körpü çay içinə yıxıldı (düşdü)."},
+      {"The old bridge fell into the river.", "Köhnə körpü çaya (içinə) yıxıldı (düşdü)."},
   };
   expectTranslations(withVariants);
 }
@@ -312,8 +312,8 @@ TEST_F(ShippedEveryday, ThereIsIsVar) {
 TEST_F(ShippedEveryday, AClauseOfIfBeforeTheFutureTakesThePlainConditional) {
   expectTranslations({
       {"If it rains, we will stay at home.", "Əgər yağış yağsa, biz evdə qalacağıq."},
-      {"If I see him, I will tell him.", "Əgər mən onu görsəm, mən onu deyəcəyəm."},
-      {"If you read the book, you will know.", "Əgər sən kitabı oxusan, sən biləcəksən."},
+      {"If I see him, I will tell him.", "Əgər mən onu görsəm, ona deyəcəyəm."},
+      {"If you read the book, you will know.", "Əgər sən kitabı oxusan, biləcəksən."},
       {"If they come, she will know.", "Əgər onlar gəlsələr, o biləcək."},
       {"We stay at home if it rains.", "Əgər yağış yağırsa, biz evdə qalırıq."},
   });

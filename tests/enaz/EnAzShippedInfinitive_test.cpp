@@ -18,7 +18,7 @@ TEST_F(ShippedInfinitiveObject, StaysInItsVerbsClauseBeforeTheVerb) {
       {"She wants to sleep.", "O, yatmaq istəyir."},
       {"I want to see the film.", "Mən filmi görmək istəyirəm."},
       {"My sister wants to write a letter.", "Bacım məktub yazmaq istəyir."},
-      {"He wanted to buy a car.", "O, maşın almaq istədi."},
+      {"He wanted to buy a car.", "O, maşın almaq istəyirdi."},
       {"I want to go to the market.", "Mən bazara getmək istəyirəm."},
       {"I do not want to go.", "Mən getmək istəmirəm."},
       {"They want to come.", "Onlar gəlmək istəyirlər."},
@@ -63,12 +63,15 @@ TEST_F(ShippedInfinitiveObject, AfterAVerbOfMotionSaysWhatFor) {
 }
 
 // The particle reading needs a verb on both sides: after a verb before a noun, and after
-// a noun, "to" keeps its dative.
+// a noun, "to" keeps its dative; so does "to" before a word that could be a verb but has
+// an article ("the market", "the park" are nouns there).
 TEST_F(ShippedInfinitiveObject, ToWithoutAVerbOnBothSidesStaysThePreposition) {
   expectTranslations({
       {"We go to school.", "Biz məktəbə gedirik."},
       {"He came to the house.", "O, evə gəldi."},
       {"I want to go to the market.", "Mən bazara getmək istəyirəm."},
+      {"We went to the park.", "Biz parka getdik."},
+      {"They ran to the store.", "Onlar mağazaya qaçdılar."},
   });
   EXPECT_EQ(codesAfterHomonymRules("I want to buy it"),
             (std::vector<std::string>{"003361", "001000", "003201", "001000", "003361"}));

@@ -124,7 +124,7 @@ TEST_F(ShippedVerbForms, VerbsWithTwoObjects) {
       {"She gave him the money.", "O, ona pulu verdi."},
       {"I showed them the house.", "Mən onlara evi göstərdim."},
       {"Give me a book.", "Mənə kitab ver."},
-      {"He gave the book to me.", "O, mənə kitabı verdi."},
+      {"He gave the book to me.", "O, kitabı mənə verdi."},
       {"He told me the truth.", "O, mənə həqiqəti dedi."},
   };
   expectTranslations(cases);
@@ -153,7 +153,7 @@ TEST_F(ShippedVerbForms, CommaAfterThePronounSubjectO) {
       {"She can read.", "O, oxuya bilir."},
       {"He came.", "O gəldi."},
       {"He will not come.", "O gəlməyəcək."},
-      {"He never came.", "O heç vaxt gəlmədi."},
+      {"He never came.", "O, heç vaxt gəlmədi."},
       {"He works at the bank.", "O, bankda işləyir."},
       {"I saw it.", "Mən onu gördüm."},
       {"If it works, we stay at home.", "Əgər o işləyirsə, biz evdə qalırıq."},

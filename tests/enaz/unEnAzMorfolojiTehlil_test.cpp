@@ -23,6 +23,9 @@ TEST(EnglishSuffixes, RestoresTheDictionaryForm) {
       {"mak", "ing", "make"},   {"hop", "ed", "hope"},    {"tri", "es", "try"},
       {"ai", "ed", "aie"},      {"swimm", "ing", "swim"}, {"book", "s", "book"},
       {"happi", "er", "happy"}, {"bigg", "est", "big"},   {"read", "'s", "read"},
+      {"nic", "er", "nice"},    {"larg", "est", "large"}, {"clos", "er", "close"},
+      {"happi", "ly", "happy"}, {"quiet", "ly", "quiet"}, {"basical", "ly", "basic"},
+      {"possib", "ly", "possible"}, {"simp", "ly", "simple"}, {"dai", "ly", "dai"},
   };
   for (const Case& c : cases) EXPECT_EQ(EnglishSuffixes(c.stem, c.suffix), c.form) << c.stem << "+" << c.suffix;
 }

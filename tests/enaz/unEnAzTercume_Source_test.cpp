@@ -154,7 +154,10 @@ TEST_F(Source, WordsOutsideTheEightBitFormAreKeptAndRestored) {
       {"I live in Gəncə.", {"Gəncə"}},
       {"Müller works in Zürich, near the café.", {"Müller", "Zürich", "café"}},
       {"I like 🍕 and (naïve) tea!", {"🍕", "naïve"}},
-      {"Москва is big.", {}},
+      // Windows-1251 holds Cyrillic, but the form reads its bytes as Azerbaijani letters.
+      {"Москва is big, ёж too.", {"Москва", "ёж"}},
+      // A word of "#" alone is the engine's own mark of a word to remove.
+      {"I saw # and ## here.", {"#", "##"}},
       {"plain words only", {}},
       {"日本 and 中国", {"日本", "中国"}},
       {"See #1# and ##2## in Gəncə.", {"Gəncə"}},
@@ -181,6 +184,17 @@ TEST_F(Source, KeptWordsComeBackEachInItsPlace) {
   std::u16string restored = text;
   RestoreKeptWords(restored, kept);
   EXPECT_EQ(u8(restored), sentence);
+}
+
+// The restore reads whole placeholders only, wherever the engine put them: against
+// a mark of its own, twice in a row, or with a number of no kept word.
+TEST_F(Source, KeptWordsComeBackFromWholePlaceholdersOnly) {
+  KeptWords kept;
+  kept.words = {u"ə"};
+  kept.mark = u"##";
+  std::u16string text = u"###1## ##1##1## ##2## ##x## ##1";
+  RestoreKeptWords(text, kept);
+  EXPECT_EQ(u8(text), "#ə ə1## ##2## ##x## ##1");
 }
 
 // A yes/no question that opens with an auxiliary and a subject (a pronoun, a name, or a

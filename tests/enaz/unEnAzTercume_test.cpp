@@ -362,6 +362,28 @@ TEST_F(Driver, SentenceOutputCapitalisesUnlessTheBodyBeginsSmall) {
   }
 }
 
+// A comma that ends the source sentence ends its translation, once.
+TEST_F(Driver, SentenceOutputKeepsACommaThatEndsTheSentence) {
+  struct Case {
+    const char16_t* body;
+    const char* synthesis;
+    const char* translation;
+  };
+  const Case cases[] = {
+      {u"Dear Peter,", "əziz piter", "Əziz piter,\r\n"},
+      {u"Apples, pears, ", "almalar, armudlar", "Almalar, armudlar,\r\n"},
+      {u"Dear Peter,", "əziz piter,", "Əziz piter,\r\n"},
+      {u"Dear Peter", "əziz piter", "Əziz piter\r\n"},
+      {u"Well,", "", "\r\n"},  // nothing translated: nothing to follow
+  };
+  SentenceFrame frame;
+  frame.suffix = "\r\n";
+  for (const Case& c : cases) {
+    const std::u16string t = sentenceOutput(frame, {}, vrn::azFromUtf8(c.synthesis), c.body);
+    EXPECT_EQ(u8(t), c.translation) << u8(c.body);
+  }
+}
+
 TEST_F(Driver, SentenceOutputPutsTextsBeforeAndAfter) {
   SentenceFrame frame;
   frame.suffix = ".";

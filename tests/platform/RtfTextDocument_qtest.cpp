@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QSet>
 #include <QTextList>
 #include <QTextDocument>
 
@@ -227,6 +228,34 @@ private slots:
     }
     // The numbered paragraphs count on in one list.
     QCOMPARE(doc.lastBlock().textList()->itemNumber(doc.lastBlock()), 99);
+    QVERIFY(toRtfModel(doc) == model);
+  }
+
+  // A long numbered list is built from list objects of at most 1,000 paragraphs, so
+  // that it opens in time that grows with its length; each keeps the list's start for
+  // the save, and the model comes back as it went in.
+  void aLongNumberedListComesBack() {
+    rtf::Document model;
+    model.paragraphs.clear();
+    rtf::ParaFormat numbered;
+    numbered.list = rtf::ListStyle::Decimal;
+    numbered.listStart = 4;
+    for (int i = 0; i < 2500; ++i) {
+      model.paragraphs.push_back({numbered, {}});
+      rtf::appendText(model.paragraphs.back(), u"item", {});
+    }
+    QTextDocument doc;
+    setRtfModel(doc, model);
+    QCOMPARE(doc.blockCount(), 2500);
+    QSet<const QTextList*> lists;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      QVERIFY(b.textList());
+      QCOMPARE(b.textList()->format().style(), QTextListFormat::ListDecimal);
+      QCOMPARE(b.textList()->format().intProperty(kListStartProperty), 4);
+      lists.insert(b.textList());
+    }
+    QCOMPARE(lists.size(), 3);
+    QCOMPARE(doc.findBlockByNumber(999).textList()->itemNumber(doc.findBlockByNumber(999)), 999);
     QVERIFY(toRtfModel(doc) == model);
   }
 

@@ -33,7 +33,7 @@ using testing_shell::wordMarkedAt;
 namespace {
 
 // Three sentences; the last has a word no dictionary knows.
-const QString kSource = QStringLiteral(
+const QString kAzEnSource = QStringLiteral(
     "Oğlan kitab oxuyur. Qoca qadın tək yaşayır. Oğlan zorblat oxuyur.");
 
 // Each sentence is delivered with the blank after it. The unknown word, read as a
@@ -91,7 +91,7 @@ void AzEnDocumentTest::f9InAnAzerbaijaniDocumentReachesTheEngine() {
 void AzEnDocumentTest::anAzerbaijaniDocumentTranslatesWithF9SentenceBySentence() {
   Workbench w;
   showWithShippedEngine(w, kDirectionAzEn);
-  TfmMDIChild* doc = w.newDocument(kDirectionAzEn, kSource);
+  TfmMDIChild* doc = w.newDocument(kDirectionAzEn, kAzEnSource);
   QVERIFY(doc);
   QVERIFY(doc->windowTitle().endsWith(QStringLiteral(" (Azərbaycan-İngilis)")));
   QVERIFY(QTest::qWaitForWindowActive(&w.main));
@@ -116,12 +116,12 @@ void AzEnDocumentTest::anAzerbaijaniDocumentTranslatesWithF9SentenceBySentence()
 
   // The unknown word carries the wave mark, and a known one does not.
   QCOMPARE(doc->frText->markedWords(), QStringList{QStringLiteral("zorblat")});
-  QVERIFY(wordMarkedAt(doc->OriginalEditor(), kSource.indexOf(u"zorblat")));
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), kAzEnSource.indexOf(u"zorblat")));
   QVERIFY(wordMarkedAt(doc->TranslationEditor(), kTranslation.indexOf(u"zorblat")));
-  QVERIFY(!wordMarkedAt(doc->OriginalEditor(), kSource.indexOf(u"kitab")));
+  QVERIFY(!wordMarkedAt(doc->OriginalEditor(), kAzEnSource.indexOf(u"kitab")));
 
   // A click in the second source sentence colours both sentences of the pair.
-  clickAt(doc->OriginalEditor(), kSource.indexOf(u"qadın"));
+  clickAt(doc->OriginalEditor(), kAzEnSource.indexOf(u"qadın"));
   QCOMPARE(doc->frText->highlightedPair(), 1);
   QCOMPARE(highlightOf(doc->OriginalEditor()), (Highlight{20, 44}));
   QCOMPARE(highlightOf(doc->TranslationEditor()), (Highlight{transStarts[1], transStarts[2]}));

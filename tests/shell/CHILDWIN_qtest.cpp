@@ -177,6 +177,10 @@ void DocumentWindowTest::escStopsWhereverTheKeyboardIsAndTheStopIsShown() {
     QVERIFY2(w.services.variables.StopRequested, name);
     QVERIFY2(doc->wasStopped(), name);
     QVERIFY2(w.main.StatusPanels[4]->text() == stoppedWord, name);
+    // Said over the document itself, that its translation is partial.
+    QVERIFY2(doc->lbStopped->isVisible(), name);
+    QVERIFY2(doc->lbStopped->text().startsWith(stoppedWord), name);
+    QVERIFY2(doc->lbStopped->text().contains(QStringLiteral("natamamdır")), name);
   }
   QCOMPARE(w.services.engines[0].stops, 3);
 
@@ -194,6 +198,8 @@ void DocumentWindowTest::escStopsWhereverTheKeyboardIsAndTheStopIsShown() {
   QVERIFY(w.boxTexts().isEmpty());
   QVERIFY(!doc->wasStopped());
   QVERIFY(w.main.StatusPanels[4]->text().isEmpty());
+  QVERIFY(!doc->lbStopped->isVisible());
+  QVERIFY(!other->lbStopped->isVisible());
 }
 
 void DocumentWindowTest::
@@ -312,8 +318,8 @@ void DocumentWindowTest::documentIsSavedClosedAndReopenedWithBothSidesAndTheMap(
   w.dialogs->saveNames = {path};
   w.main.actFileSave->trigger();
   QCOMPARE(w.dialogs->saveDialogs.size(), std::size_t{1});
-  QCOMPARE(w.dialogs->saveDialogs[0].first, QStringLiteral("Varonel sənədləri (*.vrd)|*.vrd"));
-  QCOMPARE(w.dialogs->saveDialogs[0].second, QStringLiteral("Sənəd1.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs[0].filter, QStringLiteral("Varonel sənədləri (*.vrd)|*.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs[0].fileName, QStringLiteral("Sənəd1.vrd"));
   QVERIFY(doc->GetHasFile());
   QCOMPARE(doc->GetFilePath(), path);
   QCOMPARE(doc->windowTitle(), QStringLiteral("məktub.vrd (Türk-Azərbaycan)"));
@@ -431,7 +437,8 @@ void DocumentWindowTest::wheelAndKeyGesturesZoom() {
   QCOMPARE(doc->GetZoomText(), QStringLiteral("75%"));
   QCOMPARE(editor->toPlainText(), QStringLiteral("Zoom."));  // the keys were consumed
   // The keys the menu shows, Ctrl with the keypad's plus and minus, zoom as well and
-  // type nothing, also when the menu's shortcut does not catch them first.
+  // type nothing, also when the menu's shortcut does not catch them first; so does
+  // Ctrl++ where "+" is a shifted "=".
   struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -441,7 +448,10 @@ void DocumentWindowTest::wheelAndKeyGesturesZoom() {
       {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "100%"},
       {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "125%"},
       {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "100%"},
-      {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "100%"},  // not a zoom key
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "125%"},
+      {Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, "150%"},
+      {Qt::Key_Plus, Qt::ControlModifier, "200%"},
+      {Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier, "200%"},  // not a zoom key
   };
   for (const Key& k : kKeys) {
     QTest::keyClick(editor, k.key, k.modifiers);

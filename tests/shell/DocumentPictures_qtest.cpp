@@ -20,7 +20,7 @@ QByteArray fileBytes(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool writeFile(const QString& path, const std::string& bytes) {
+bool writeBytes(const QString& path, const std::string& bytes) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly) &&
          f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
@@ -56,7 +56,7 @@ private slots:
       content.originalRtf = c.source;
       content.translationRtf = "{\\rtf1 Bir. \\u304?ki.\\par}";
       content.bounds = {{0, 10, 0, 4}, {11, 17, 5, 9}};
-      QVERIFY(writeFile(dir.filePath("a.vrd"), writeDocumentFile(content)));
+      QVERIFY(writeBytes(dir.filePath("a.vrd"), writeDocumentFile(content)));
 
       TfrText pane;
       QVERIFY2(pane.LoadFromFile(dir.filePath("a.vrd")), c.name);

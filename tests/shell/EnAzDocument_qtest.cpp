@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -32,7 +33,7 @@ using testing_shell::wordMarkedAt;
 namespace {
 
 // Four sentences; the last has a word no dictionary knows.
-const QString kSource = QStringLiteral(
+const QString kEnAzSource = QStringLiteral(
     "The boy reads a book. The old woman lives alone. The cat is sleeping under the chair. "
     "The boy reads a zorblat.");
 
@@ -55,12 +56,34 @@ private slots:
   void theVariantsSwitchDecidesOnTheParentheses();
   void paragraphsKeepTheirSentencePairs();
   void theStopButtonEndsTheTranslationAfterTheSentenceInHand();
+  void anRtfLetterKeepsItsSalutationCommaAndItsItalicSentence();
 };
+
+void EnAzDocumentTest::anRtfLetterKeepsItsSalutationCommaAndItsItalicSentence() {
+  Workbench w;
+  showWithShippedEngine(w, kDirectionEnAz);
+  TfmMDIChild* doc = w.main.ActiveChild();
+  QTemporaryDir dir;
+  const QString letter = dir.filePath(QStringLiteral("məktub.rtf"));
+  QVERIFY(testing_shell::writeFile(letter, "{\\rtf1\\ansi Dear Peter,\\par {\\i The boy reads a "
+                                           "book.}\\par The cat is sleeping.\\par}"));
+  doc->LoadOriginalFromFile(letter);
+  w.main.actTranslate->trigger();
+  const QStringList lines = translationOf(doc).split(QLatin1Char('\n'));
+  QCOMPARE(lines.value(0), QStringLiteral("Əziz Piter,"));
+  QCOMPARE(lines.value(1), QStringLiteral("Oğlan kitab oxuyur."));
+  // The italic sentence is italic in the translation, and only it.
+  QTextDocument* translation = doc->TranslationEditor()->document();
+  for (QTextBlock b = translation->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      QVERIFY2(it.fragment().charFormat().fontItalic() == (b.blockNumber() == 1),
+               qPrintable(it.fragment().text()));
+}
 
 void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile() {
   Workbench w;
   showWithShippedEngine(w, kDirectionEnAz);
-  TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
+  TfmMDIChild* doc = w.newDocument(kDefaultDirection, kEnAzSource);
   QVERIFY(doc);
   QVERIFY(doc->windowTitle().endsWith(QStringLiteral(" (İngilis-Azərbaycan)")));
   QVERIFY(QTest::qWaitForWindowActive(&w.main));
@@ -83,18 +106,18 @@ void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile(
     QCOMPARE(bounds[i].OrigStart, origStarts[i]);
     QCOMPARE(bounds[i].TransStart, transStarts[i]);
   }
-  QCOMPARE(bounds[3].OrigEnd, int(kSource.size()) + 2);
+  QCOMPARE(bounds[3].OrigEnd, int(kEnAzSource.size()) + 2);
   QCOMPARE(bounds[3].TransEnd, int(kWithVariants.size()) + 1);
 
   // The unknown word carries the wave mark in both editors, and nothing else does.
   QCOMPARE(doc->frText->markedWords(), QStringList{QStringLiteral("zorblat")});
-  QVERIFY(wordMarkedAt(doc->OriginalEditor(), kSource.indexOf(u"zorblat")));
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), kEnAzSource.indexOf(u"zorblat")));
   QVERIFY(wordMarkedAt(doc->TranslationEditor(), kWithVariants.indexOf(u"zorblat")));
-  QVERIFY(!wordMarkedAt(doc->OriginalEditor(), kSource.indexOf(u"book")));
+  QVERIFY(!wordMarkedAt(doc->OriginalEditor(), kEnAzSource.indexOf(u"book")));
   QVERIFY(!wordMarkedAt(doc->TranslationEditor(), kWithVariants.indexOf(u"Oğlan zorblat")));
 
   // A click in the second source sentence colours both sentences of the pair.
-  clickAt(doc->OriginalEditor(), kSource.indexOf(u"lives"));
+  clickAt(doc->OriginalEditor(), kEnAzSource.indexOf(u"lives"));
   QCOMPARE(doc->frText->highlightedPair(), 1);
   QCOMPARE(highlightOf(doc->OriginalEditor()), (Highlight{22, 49}));
   QCOMPARE(highlightOf(doc->TranslationEditor()), (Highlight{20, 52}));
@@ -116,10 +139,10 @@ void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile(
   QVERIFY(again);
   QCOMPARE(again->GetDirection(), kDirectionEnAz);
   QCOMPARE(again->windowTitle(), QStringLiteral("ingiliscə.vrd (İngilis-Azərbaycan)"));
-  QCOMPARE(again->OriginalEditor()->toPlainText(), kSource);
+  QCOMPARE(again->OriginalEditor()->toPlainText(), kEnAzSource);
   QCOMPARE(translationOf(again), kWithVariants);
   QVERIFY(again->frText->bounds().Bounds == bounds);
-  QVERIFY(wordMarkedAt(again->OriginalEditor(), kSource.indexOf(u"zorblat")));
+  QVERIFY(wordMarkedAt(again->OriginalEditor(), kEnAzSource.indexOf(u"zorblat")));
   QVERIFY(wordMarkedAt(again->TranslationEditor(), kWithVariants.indexOf(u"zorblat")));
   QVERIFY(w.boxTexts().isEmpty());
   QVERIFY(w.services.action.UnloadDirection(kDirectionEnAz));
@@ -128,7 +151,7 @@ void EnAzDocumentTest::anEnglishDocumentTranslatesWithF9AndComesBackFromItsFile(
 void EnAzDocumentTest::theVariantsSwitchDecidesOnTheParentheses() {
   Workbench w;
   showWithShippedEngine(w, kDirectionEnAz);
-  TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
+  TfmMDIChild* doc = w.newDocument(kDefaultDirection, kEnAzSource);
   QVERIFY(doc);
   QVERIFY(QTest::qWaitForWindowActive(&w.main));
 
@@ -202,7 +225,7 @@ void EnAzDocumentTest::paragraphsKeepTheirSentencePairs() {
 void EnAzDocumentTest::theStopButtonEndsTheTranslationAfterTheSentenceInHand() {
   Workbench w;
   showWithShippedEngine(w, kDirectionEnAz);
-  TfmMDIChild* doc = w.newDocument(kDefaultDirection, kSource);
+  TfmMDIChild* doc = w.newDocument(kDefaultDirection, kEnAzSource);
   QVERIFY(doc);
   // The stop button is pressed while the first sentence is on the screen.
   vrn::setProcessMessagesHook([&] {

@@ -2,12 +2,21 @@
 // between them leads to a page, and the page of commands names every command that
 // has a key, with its key.
 #include "Workbench.h"
+#include "common/Hooks.h"
+#include "shell/HelpWindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
 
+#include <cstdlib>
+
+using shell::HelpWindow;
 using testing_shell::Workbench;
 
 namespace {
@@ -19,6 +28,22 @@ QString pageText(const QString& path) {
 }
 
 const QString kSourcePages = QStringLiteral(VARONEL_SOURCE_DIR "/shell/help");
+
+// A left click on the link to `href` as the browser shows it.
+void clickLink(QTextBrowser* browser, const QString& href) {
+  for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.charFormat().anchorHref() != href) continue;
+      QTextCursor c(browser->document());
+      c.setPosition(f.position() + f.length() / 2);
+      const QPoint at = browser->cursorRect(c).center();
+      QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+      return;
+    }
+  }
+  QFAIL(qPrintable(QStringLiteral("no link to ") + href));
+}
 
 }  // namespace
 
@@ -43,6 +68,54 @@ private slots:
       // The build puts every page beside the program.
       QCOMPARE(pageText(QStringLiteral(VARONEL_BINARY_DIR "/help/") + page), text);
     }
+  }
+
+  void helpWindowShowsThePagesAndFollowsTheirLinks() {
+    Workbench w;
+    vrn::setProgramFolder(VARONEL_BINARY_DIR);
+    w.main.actHelp->trigger();
+    vrn::setProgramFolder({});
+    HelpWindow* help = w.main.helpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(help->page(), QUrl::fromLocalFile(QStringLiteral(VARONEL_BINARY_DIR "/help/index.html")));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Kömək — Varonel"));
+    QVERIFY(!help->btBack->isEnabled());
+    if (const char* picture = std::getenv("VARONEL_SCREENSHOT")) QVERIFY(help->grab().save(picture));
+
+    // A click on a link opens its page in the window; Back and the contents button
+    // come back.
+    clickLink(help->browser, QStringLiteral("emrler.html"));
+    QCOMPARE(help->page().fileName(), QStringLiteral("emrler.html"));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Əmrlər və düymələr — Varonel"));
+    QVERIFY(help->browser->toPlainText().contains(QStringLiteral("Miqyası böyüt")));
+    QVERIFY(help->btBack->isEnabled());
+    clickLink(help->browser, QStringLiteral("istiqametler.html"));
+    QCOMPARE(help->page().fileName(), QStringLiteral("istiqametler.html"));
+    QTest::mouseClick(help->btBack, Qt::LeftButton);
+    QCOMPARE(help->page().fileName(), QStringLiteral("emrler.html"));
+    QVERIFY(help->btForward->isEnabled());
+    QTest::mouseClick(help->btContents, Qt::LeftButton);
+    QCOMPARE(help->page().fileName(), QStringLiteral("index.html"));
+    QVERIFY(w.dialogs->openedUrls.isEmpty());
+  }
+
+  void addressesOutsideTheHelpGoToTheDesktop() {
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("index.html"));
+    QVERIFY(testing_shell::writeFile(page, "<html><body><p><a href=\"https://example.org/x\">sayt</a> "
+                                           "<a href=\"b.html\">b</a></p></body></html>"));
+    QList<QUrl> opened;
+    HelpWindow help([&](const QUrl& url) {
+      opened << url;
+      return true;
+    });
+    help.showContents(page);
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    clickLink(help.browser, QStringLiteral("https://example.org/x"));
+    QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/x"))});
+    QCOMPARE(help.page(), QUrl::fromLocalFile(page));
   }
 
   void commandPageNamesEveryKey() {

@@ -3,7 +3,9 @@
 #include "ShellServices.h"
 #include "Workbench.h"
 #include "common/Errors.h"
+#include "shell/HelpWindow.h"
 #include "shell/MAIN.h"
+#include "shell/ToolIcons.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnFmDBLoadProgress.h"
 #include "shell/UnFmSplash.h"
@@ -11,7 +13,11 @@
 #include "shell/UnVrnSeslendirme.h"
 #include "shell/unFmRecommendations.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
+#include <QStyle>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,24 +32,25 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QListView>
+
+#include <functional>
 
 using namespace shell;
 using testing_shell::ShellServices;
 using testing_shell::TestDocument;
 using testing_shell::Workbench;
+using testing_shell::writeFile;
 
 namespace {
 
 // Takes the speech and drops it.
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 class SilentSink : public SpeechSink {
 public:
   bool open(int) override { return true; }
@@ -66,22 +73,32 @@ private slots:
   void aSecondStartHandsOverTextFilesToo();
   void aFailedOpenLeavesNothingBehind();
   void caretPanelFollowsTheDocumentInFront();
+  void aChangedDocumentIsMarkedBesideItsCaption();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
   void menusCarryTheirCaptionsAndKeys();
+  void editingButtonsShowTheUsualPictures();
+  void altAndF10WalkTheMenusFromTheKeyboard();
+  void ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs();
   void newDocumentTakesTheChosenDirectionOrNothing();
   void closeAllStartsWithTheLeastRecentlyUsedAndCancelKeepsTheRest();
   void exitWithCancelKeepsTheProgramRunning();
   void exitWithYesSavesTheDocumentNamedInTheQuestion();
   void openingComparesWholePaths();
   void openingATextFileFillsTheEmptyActiveDocument();
+  void theFileIsReadBeforeItsDirectionIsAsked();
+  void lettersTellTheDirection();
+  void fileDialogsOpenInTheDocumentsFolder();
+  void eachSideIsSavedUnderItsOwnNameAndTitle();
   void savingOntoAnotherOpenDocumentIsRefused();
   void fontSizeRules();
+  void theSizeBoxShowsTheSizeOfTheTextAtTheCaret();
   void hintsSplitInTwoLines();
   void fileNamesFoldTheLettersI();
-  void helpFileAndWebSiteGoThroughTheDesktop();
+  void helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop();
   void versionCommandReportsTheLastFindings();
   void speechButtonFollowsTheSpeaking();
   void fileDialogsSpeakAzerbaijani();
+  void fileDialogsListFilesInAzerbaijani();
   void savedNamesTakeTheExtensionOfTheirKind();
   void aSideIsNeverWrittenOverADocument();
 };
@@ -172,7 +189,30 @@ void MainWindowTest::startUpWindowsCarryTheirTexts() {
 
   TfmRecommendations advice;
   QCOMPARE(advice.windowTitle(), QStringLiteral("Varonel"));
-  QCOMPARE(advice.size(), QSize(669, 265));
+  // The designed size, taller when the fonts at hand need it (a desktop whose font
+  // for Arial is a wide one, a larger font for the controls): the advice is read
+  // whole, without scrolling.
+  const QFont appFont = QApplication::font();
+  const QStringList arial = QFont::substitutes(QStringLiteral("Arial"));
+  struct Fonts {
+    const char* arial;
+    int controlPixels;  // 0: the application's own
+  };
+  for (const Fonts f : {Fonts{nullptr, 0}, Fonts{"DejaVu Sans Mono", 0}, Fonts{nullptr, 24}}) {
+    if (f.arial) QFont::insertSubstitution(QStringLiteral("Arial"), QLatin1String(f.arial));
+    QFont controls = appFont;
+    if (f.controlPixels > 0) controls.setPixelSize(f.controlPixels);
+    QApplication::setFont(controls);
+    TfmRecommendations shown;
+    QCOMPARE(shown.width(), 669);
+    QVERIFY(shown.height() >= 265);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY2(shown.reText->verticalScrollBar()->maximum() == 0, f.arial ? f.arial : "controls");
+    QFont::removeSubstitutions(QStringLiteral("Arial"));
+    QFont::insertSubstitutions(QStringLiteral("Arial"), arial);
+  }
+  QApplication::setFont(appFont);
   QCOMPARE(advice.lbHeading->text(), QStringLiteral("DİQQƏT! İSTİFADƏ ETMƏZDƏN ÖNCƏ OXUYUN!"));
   QCOMPARE(advice.cbDontShow->text(), QStringLiteral("Proqram açılanda göstərmə"));
   QCOMPARE(advice.lbLink->text(), QStringLiteral("» Daha ətraflı"));
@@ -212,16 +252,22 @@ void MainWindowTest::firstShowOpensATextParameter() {
   QTemporaryDir dir;
   const QString text = dir.filePath(QStringLiteral("qeyd.txt"));
   QVERIFY(writeFile(text, "Merhaba dunya."));
+  const QString damaged = dir.filePath(QStringLiteral("korlanmış.vrd"));
+  QVERIFY(writeFile(damaged, QByteArray("varonel").leftJustified(1806, '\0') + "\xff\xff\xff\xff"));
   struct Case {
     QString parameter;
     int direction;  // chosen in the direction window
     const char* caption;  // of the one document; null: none is left
     bool advice;
+    int boxes;
   };
+  // Only an open that ends silently (no direction chosen) ends the first show; one
+  // that fails has said so, and the advice window and the version check follow.
   const Case kCases[] = {
-      {text, 2, "qeyd.txt (Türk-Azərbaycan)", true},
-      {text, -1, nullptr, false},                               // no direction chosen
-      {dir.filePath(QStringLiteral("yox.txt")), 0, nullptr, false},  // no such file
+      {text, 2, "qeyd.txt (Türk-Azərbaycan)", true, 0},
+      {text, -1, nullptr, false, 0},                                // no direction chosen
+      {dir.filePath(QStringLiteral("yox.txt")), 0, nullptr, true, 1},  // no such file
+      {damaged, 0, nullptr, true, 1},
   };
   for (const Case& c : kCases) {
     Workbench w;
@@ -232,6 +278,7 @@ void MainWindowTest::firstShowOpensATextParameter() {
     w.main.show();
     fmRecommendations = nullptr;
     QCOMPARE(advice.isVisible(), c.advice);
+    QCOMPARE(int(w.boxTexts().size()), c.boxes);
     if (!c.caption) {
       QVERIFY(w.main.documents().empty());
       QVERIFY(!w.main.pnlTabs->isVisible());
@@ -261,6 +308,29 @@ void MainWindowTest::aSecondStartHandsOverTextFilesToo() {
   QCOMPARE(doc->windowTitle(), QStringLiteral("məktub.rtf (Azərbaycan-İngilis)"));
   QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("Salam."));
   QCOMPARE(w.main.cbDirection->currentIndex(), 1);
+
+  // The window comes up unless the open ended silently: a file that failed has
+  // shown its message, which the user should see.
+  struct Case {
+    QString path;
+    int direction;
+    bool restored;
+  };
+  const Case kCases[] = {
+      {dir.filePath(QStringLiteral("yox.txt")), 0, true},
+      {dir.filePath(QStringLiteral("yox.vrd")), 0, true},
+      {dir.filePath(QStringLiteral("məktub.rtf")), 0, false},  // open already
+      {dir.filePath(QStringLiteral("qeyd.docx")), -1, false},  // no direction chosen
+  };
+  QVERIFY(writeFile(dir.filePath(QStringLiteral("qeyd.docx")), "Plain after all."));
+  w.main.show();
+  for (const Case& c : kCases) {
+    w.main.setWindowState(Qt::WindowMinimized);
+    QVERIFY(w.main.isMinimized());
+    w.dialogs->direction = c.direction;
+    w.main.copyDataReceived(kCopyDataPath, pathCopyData(c.path));
+    QVERIFY2(w.main.isMinimized() != c.restored, qPrintable(c.path));
+  }
 }
 
 void MainWindowTest::aFailedOpenLeavesNothingBehind() {
@@ -355,6 +425,132 @@ void MainWindowTest::menusCarryTheirCaptionsAndKeys() {
   QCOMPARE(w.main.btTranslate->toolTip(), QStringLiteral("Tərcümə (F9)|Sənədi tərcümə edir"));
 }
 
+void MainWindowTest::editingButtonsShowTheUsualPictures() {
+  struct Case {
+    const char* action;
+    ToolIcon icon;
+  };
+  const Case kCases[] = {{"actEditUndo", ToolIcon::Undo},   {"actEditCut", ToolIcon::Cut},
+                         {"actEditCopy", ToolIcon::Copy},   {"actEditPaste", ToolIcon::Paste},
+                         {"actEditFind", ToolIcon::Find},   {"actFilePrintTranslation", ToolIcon::Print}};
+  // A desktop theme that has the pictures: the buttons show the theme's.
+  QTemporaryDir themes;
+  QVERIFY(QDir(themes.path()).mkpath(QStringLiteral("sinaq/16x16/actions")));
+  QVERIFY(writeFile(themes.filePath(QStringLiteral("sinaq/index.theme")),
+                    "[Icon Theme]\nName=sinaq\nDirectories=16x16/actions\n\n"
+                    "[16x16/actions]\nSize=16\nType=Fixed\n"));
+  QImage square(16, 16, QImage::Format_ARGB32);
+  square.fill(Qt::red);
+  for (const Case& c : kCases)
+    QVERIFY(square.save(themes.filePath(QStringLiteral("sinaq/16x16/actions/%1.png")
+                                            .arg(QLatin1String(themeNameOf(c.icon))))));
+  const QStringList paths = QIcon::themeSearchPaths();
+  const QString theme = QIcon::themeName();
+  QIcon::setThemeSearchPaths({themes.path()});
+  QIcon::setThemeName(QStringLiteral("sinaq"));
+  {
+    Workbench w;
+    for (const Case& c : kCases) {
+      const QIcon icon = w.main.findChild<QAction*>(QLatin1String(c.action))->icon();
+      QVERIFY2(icon.name() == QLatin1String(themeNameOf(c.icon)), c.action);
+    }
+  }
+  // None: the program's own pictures, not the style's list, tick and grid.
+  QIcon::setThemeName(QStringLiteral("yoxdur"));
+  {
+    Workbench w;
+    for (const Case& c : kCases) {
+      const QIcon icon = w.main.findChild<QAction*>(QLatin1String(c.action))->icon();
+      const QImage shown = icon.pixmap(16).toImage();
+      QVERIFY2(shown == drawnToolIcon(c.icon).pixmap(16).toImage(), c.action);
+      for (QStyle::StandardPixmap old :
+           {QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogApplyButton,
+            QStyle::SP_FileDialogListView, QStyle::SP_FileDialogContentsView})
+        QVERIFY2(shown != QApplication::style()->standardIcon(old).pixmap(16).toImage(), c.action);
+    }
+  }
+  QIcon::setThemeSearchPaths(paths);
+  QIcon::setThemeName(theme);
+}
+
+void MainWindowTest::altAndF10WalkTheMenusFromTheKeyboard() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  QMenuBar* bar = w.main.menuBar();
+  const QList<QAction*> menus = bar->actions();
+  QTextEdit* editor = w.main.ActiveChild()->OriginalEditor();
+  // Alt pressed and let go alone, or F10.
+  const std::function<void()> kEntries[] = {
+      [editor] {
+        QTest::keyPress(editor, Qt::Key_Alt);
+        QTest::keyRelease(editor, Qt::Key_Alt);
+      },
+      [editor] { QTest::keyClick(editor, Qt::Key_F10); },
+  };
+  for (const auto& enter : kEntries) {
+    editor->setFocus();
+    QVERIFY(!bar->activeAction());
+    enter();
+    QCOMPARE(bar->activeAction(), menus.at(0));
+    QCOMPARE(QApplication::focusWidget(), bar);
+    // The arrows walk the bar, round its end too.
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), menus.at(1));
+    QTest::keyClick(bar, Qt::Key_Left);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(bar->activeAction(), menus.last());
+    QTest::keyClick(bar, Qt::Key_Right);
+    // Down opens "Fayl" and walks its entries; Esc closes it and leaves the bar.
+    QTest::keyClick(bar, Qt::Key_Down);
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(file);
+    QCOMPARE(file, menus.at(0)->menu());
+    QTest::keyClick(file, Qt::Key_Down);
+    QCOMPARE(file->activeAction(), w.main.actFileOpen);
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!bar->activeAction());
+  }
+  // The captions are the menus' own, without access letters.
+  for (QAction* menu : menus) QVERIFY2(!menu->text().contains(u'&'), qPrintable(menu->text()));
+}
+
+void MainWindowTest::ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  TfmMDIChild* doc = w.main.ActiveChild();
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* zoom;
+  };
+  const Key kKeys[] = {
+      {Qt::Key_Plus, Qt::ControlModifier, "125%"},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "150%"},  // "+" over "="
+      {Qt::Key_Equal, Qt::ControlModifier, "200%"},
+      {Qt::Key_Minus, Qt::ControlModifier, "150%"},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "200%"},
+      {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "150%"},
+  };
+  // From the editor and from a tool that has the keyboard.
+  for (QWidget* focus : {static_cast<QWidget*>(doc->OriginalEditor()),
+                         static_cast<QWidget*>(w.main.cbZoom)}) {
+    w.main.cbZoom->setCurrentText(QStringLiteral("100%"));
+    w.main.cbZoomChange();
+    for (const Key& k : kKeys) {
+      focus->setFocus();
+      QTest::keyClick(focus, k.key, k.modifiers);
+      QVERIFY2(doc->GetZoomText() == QLatin1String(k.zoom),
+               qPrintable(QKeySequence(k.key | k.modifiers).toString() + u' ' +
+                          doc->GetZoomText()));
+    }
+  }
+  QVERIFY(doc->OriginalEditor()->toPlainText().isEmpty());
+}
+
 void MainWindowTest::newDocumentTakesTheChosenDirectionOrNothing() {
   Workbench w;
   w.dialogs->direction = -1;
@@ -402,10 +598,11 @@ void MainWindowTest::closeAllStartsWithTheLeastRecentlyUsedAndCancelKeepsTheRest
   w.services.answer = vrn::DialogResult::No;
   w.main.actFileCloseAll->trigger();
   QVERIFY(w.main.documents().empty());
-  // The unmodified third asked nothing.
+  // The question brought the second to the front, so it is now the most recently
+  // used: the first goes before it. The unmodified third asked nothing.
   QCOMPARE(w.boxTexts(), (QStringList{question.arg(QStringLiteral("Sənəd2")),
-                                      question.arg(QStringLiteral("Sənəd2")),
-                                      question.arg(QStringLiteral("Sənəd1"))}));
+                                      question.arg(QStringLiteral("Sənəd1")),
+                                      question.arg(QStringLiteral("Sənəd2"))}));
   QVERIFY(!w.main.pnlTabs->isVisible());
   QVERIFY(!w.main.actTranslate->isEnabled());
 }
@@ -437,12 +634,19 @@ void MainWindowTest::exitWithYesSavesTheDocumentNamedInTheQuestion() {
   // Yes to both; the second save dialog is cancelled, so the program stays.
   w.services.answer = vrn::DialogResult::Yes;
   w.dialogs->saveNames = {path};
+  // Each document asked about is the one in front while it is asked.
+  QStringList inFront;
+  w.services.dialogs.onShow = [&](const testsupport::ShownBox&) {
+    inFront << w.main.ActiveChild()->GetTitle();
+  };
   QVERIFY(!w.main.close());
+  w.services.dialogs.onShow = nullptr;
   const QString question =
       QStringLiteral("\"%1\" faylında dəyişiklikləri yadda saxlamaq istəyirsiniz?");
   QCOMPARE(w.boxTexts(), (QStringList{question.arg(QStringLiteral("Sənəd1")),
                                       question.arg(QStringLiteral("Sənəd2"))}));
-  QCOMPARE(w.dialogs->saveDialogs.front().second, QStringLiteral("Sənəd1.vrd"));
+  QCOMPARE(inFront, (QStringList{QStringLiteral("Sənəd1"), QStringLiteral("Sənəd2")}));
+  QCOMPARE(w.dialogs->saveDialogs.front().fileName, QStringLiteral("Sənəd1.vrd"));
   QCOMPARE(w.main.documents(), std::vector<TfmMDIChild*>{second});
   QCOMPARE(w.services.engines[0].unloads, 0);
   QVERIFY(w.main.OpenDocument(path));
@@ -500,15 +704,242 @@ void MainWindowTest::openingATextFileFillsTheEmptyActiveDocument() {
   QVERIFY(!empty->GetHasFile());
   QCOMPARE(w.main.TabCtrl->tabText(0), QStringLiteral("mətn.txt (Türk-Azərbaycan)"));
 
-  // Now the active document has text: a new one takes the file.
-  w.dialogs->openNames = {text};
+  // Now the active document has text: a new one takes another file.
+  const QString other = dir.filePath(QStringLiteral("başqa.txt"));
+  QVERIFY(writeFile(other, "Other text."));
+  w.dialogs->openNames = {other};
   w.main.actFileOpen->trigger();
   QCOMPARE(w.main.documents().size(), std::size_t{2});
-  QCOMPARE(w.main.ActiveChild()->GetTitle(), QStringLiteral("mətn.txt"));
+  TfmMDIChild* second = w.main.ActiveChild();
+  QCOMPARE(second->GetTitle(), QStringLiteral("başqa.txt"));
   // Saved as a document, it proposes the file's name as a document's.
   w.dialogs->saveNames.clear();
   w.main.actFileSave->trigger();
-  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("mətn.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("başqa.vrd"));
+
+  // The same file again (by another spelling of its path too) brings its document
+  // to the front and asks nothing, as a document file does.
+  const std::size_t asked = w.dialogs->directionsAsked.size();
+  w.dialogs->openNames = {dir.filePath(QStringLiteral("./mətn.txt"))};
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.main.documents().size(), std::size_t{2});
+  QCOMPARE(w.main.TabCtrl->count(), 2);
+  QCOMPARE(w.main.ActiveChild(), empty);
+  QCOMPARE(w.dialogs->directionsAsked.size(), asked);
+
+  // An empty document that has a file of its own takes a text file as well, and
+  // keeps its name and its file.
+  const QString saved = dir.filePath(QStringLiteral("boş.vrd"));
+  TfmMDIChild* withFile = w.newDocument(0);
+  QVERIFY(withFile->SaveDocument(saved));
+  w.dialogs->openNames = {dir.filePath(QStringLiteral("üçüncü.txt"))};
+  QVERIFY(writeFile(w.dialogs->openNames.first(), "Third."));
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.main.documents().size(), std::size_t{3});
+  QCOMPARE(withFile->OriginalEditor()->toPlainText(), QStringLiteral("Third."));
+  QCOMPARE(withFile->GetTitle(), QStringLiteral("boş.vrd"));
+  QCOMPARE(withFile->GetFilePath(), saved);
+}
+
+void MainWindowTest::theFileIsReadBeforeItsDirectionIsAsked() {
+  Workbench w;
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    int preselected;  // -1: no direction asked (the file failed)
+  };
+  const Case kCases[] = {
+      {"az.txt", "Mən hər gün kitab oxuyuram.", kDirectionAzEn},
+      {"tr.txt", "Bugün hava çok güzel, değil mi? Kuşlar uçuyor.", kDirectionTrAz},
+      {"en.txt", "I read a book every day.", kDirectionEnAz},
+      // "ə" decides, also beside the Turkish letters and in an RTF file.
+      {"az.rtf", "{\\rtf1\\ansi\\ansicpg1254 Ba\\u287?\\u305?r \\u601?lbətt\\par}", kDirectionAzEn},
+      {"tr.rtf", "{\\rtf1\\ansi Ka\\u287?\\u305?t\\par}", kDirectionTrAz},
+      {"bad.rtf", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), -1},
+      {"missing.txt", QByteArray(), -1},
+  };
+  w.dialogs->direction = -1;  // the window is cancelled: nothing opens
+  for (const Case& c : kCases) {
+    w.dialogs->directionsAsked.clear();
+    w.services.boxes.clear();
+    const QString path = dir.filePath(QString::fromUtf8(c.name));
+    if (!c.bytes.isEmpty()) QVERIFY(writeFile(path, c.bytes));
+    w.dialogs->openNames = {path};
+    w.main.actFileOpen->trigger();
+    QVERIFY(w.main.documents().empty());
+    if (c.preselected < 0) {
+      QVERIFY2(w.dialogs->directionsAsked.empty(), c.name);
+      QVERIFY2(w.boxTexts() == QStringList{QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path)},
+               c.name);
+      continue;
+    }
+    QVERIFY2(w.boxTexts().isEmpty(), c.name);
+    QVERIFY2(w.dialogs->directionsAsked.size() == 1, c.name);
+    QVERIFY2(w.dialogs->directionsAsked[0].fileName == path, c.name);
+    QVERIFY2(w.dialogs->directionsAsked[0].preselected == c.preselected, c.name);
+  }
+  // A new document starts on the direction of the document in front, or the last
+  // choice when there is none.
+  w.dialogs->directionsAsked.clear();
+  w.dialogs->direction = kDirectionTrAz;
+  w.main.actFileNew->trigger();
+  w.main.actFileNew->trigger();
+  QCOMPARE(w.dialogs->directionsAsked.size(), std::size_t{2});
+  QCOMPARE(w.dialogs->directionsAsked[0].preselected, -1);
+  QCOMPARE(w.dialogs->directionsAsked[1].preselected, kDirectionTrAz);
+  QVERIFY(w.dialogs->directionsAsked[1].fileName.isEmpty());
+}
+
+void MainWindowTest::lettersTellTheDirection() {
+  struct Case {
+    const char16_t* text;
+    int direction;
+  };
+  constexpr Case kCases[] = {
+      {u"", kDirectionEnAz},
+      {u"Hello, world.", kDirectionEnAz},
+      {u"Çok güzel bir gün.", kDirectionEnAz},  // ç, ü, ö are both languages'
+      {u"Işık", kDirectionTrAz},
+      {u"ŞEHİR", kDirectionTrAz},
+      {u"dağ", kDirectionTrAz},
+      {u"Bağça və ağac", kDirectionAzEn},  // ə wins over ğ
+      {u"ƏLİ", kDirectionAzEn},
+  };
+  for (const Case& c : kCases)
+    QVERIFY2(directionOfLetters(c.text) == c.direction,
+             qPrintable(QString::fromUtf16(c.text)));
+}
+
+void MainWindowTest::fileDialogsOpenInTheDocumentsFolder() {
+  Workbench w;
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a")) &&
+          QDir(dir.path()).mkpath(QStringLiteral("b")));
+  const QString a = dir.filePath(QStringLiteral("a"));
+  const QString b = dir.filePath(QStringLiteral("b"));
+  // A folder kept from an earlier session that is gone now counts as none.
+  newSettings()->setValue("LastFolder", dir.filePath(QStringLiteral("silinib")));
+
+  // No document and no folder used yet: the home folder, never the program's.
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.dialogs->openFolders.last(), QDir::homePath());
+
+  // A text file opened from a: its document's dialogs show a.
+  const QString text = a + QStringLiteral("/qeyd.txt");
+  QVERIFY(writeFile(text, "Note."));
+  w.dialogs->openNames = {text};
+  w.main.actFileOpen->trigger();
+  TfmMDIChild* imported = w.main.ActiveChild();
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.dialogs->openFolders.last(), a);
+  w.main.actFileSaveTranslation->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.back().folder, a);
+
+  // A new document has no folder: the last one used, kept in the settings.
+  TfmMDIChild* fresh = w.newDocument(0, QStringLiteral("Fresh."));
+  w.main.actFileOpen->trigger();
+  QCOMPARE(w.dialogs->openFolders.last(), a);
+  QCOMPARE(newSettings()->value("LastFolder").toString(), a);
+
+  // Saved into b, the document's dialogs show b; Save As proposes the name the
+  // dialog had last.
+  w.dialogs->saveNames = {b + QStringLiteral("/təzə.vrd")};
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(w.dialogs->saveDialogs.back().folder, a);
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("Sənəd1.vrd"));
+  QCOMPARE(fresh->GetFilePath(), b + QStringLiteral("/təzə.vrd"));
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(w.dialogs->saveDialogs.back().folder, b);
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("təzə.vrd"));
+  // Ctrl+S of a document with a file asks nothing, and the dialog's name becomes
+  // the document's; a side's save sets the side's own.
+  for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+    if (sub->widget() == imported) w.main.mdiArea->setActiveSubWindow(sub);
+  w.main.actFileSaveOriginal->trigger();
+  for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+    if (sub->widget() == fresh) w.main.mdiArea->setActiveSubWindow(sub);
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("qeyd - Orijinal.rtf"));
+  const std::size_t shown = w.dialogs->saveDialogs.size();
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(w.dialogs->saveDialogs.size(), shown);
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("təzə.vrd"));
+}
+
+void MainWindowTest::eachSideIsSavedUnderItsOwnNameAndTitle() {
+  struct NameCase {
+    const char* title;
+    bool original;
+    const char* sourceFile;
+    const char* proposed;
+  };
+  // The proposal never names the file the source came from, in either kind.
+  const NameCase kNames[] = {
+      {"Sənəd1", true, "", "Sənəd1 - Orijinal.rtf"},
+      {"Sənəd1", false, "", "Sənəd1 - Tərcümə.rtf"},
+      {"qeyd.txt", false, "/d/qeyd.txt", "qeyd - Tərcümə.rtf"},
+      {"hesabat.VRD", true, "", "hesabat - Orijinal.rtf"},
+      {"x.vrd", true, "/d/x - Orijinal.txt", "x - Orijinal (2).rtf"},
+      {"x.vrd", true, "/d/X - ORİJİNAL.rtf", "x - Orijinal (2).rtf"},
+      {"a.rtf", false, "/d/a - Tərcümə.txt", "a - Tərcümə (2).rtf"},
+  };
+  for (const NameCase& c : kNames)
+    QVERIFY2(sideFileName(QString::fromUtf8(c.title), c.original, QString::fromUtf8(c.sourceFile)) ==
+                 QString::fromUtf8(c.proposed),
+             c.proposed);
+
+  Workbench w;
+  QTemporaryDir dir;
+  const QString source = dir.filePath(QStringLiteral("məktub.txt"));
+  QVERIFY(writeFile(source, "Dear Peter."));
+  w.dialogs->openNames = {source};
+  w.main.actFileOpen->trigger();
+  TfmMDIChild* doc = w.main.ActiveChild();
+  doc->frText->SetTranslationText(QStringLiteral("Hörmətli Peter."));
+  struct Side {
+    QAction* command;
+    const char* title;
+    const char* name;
+    const char* text;
+  };
+  const Side kSides[] = {
+      {w.main.actFileSaveOriginal, "Orijinalı yadda saxla", "məktub - Orijinal.rtf", "Dear Peter."},
+      {w.main.actFileSaveTranslation, "Tərcüməni yadda saxla", "məktub - Tərcümə.rtf",
+       "Hörmətli Peter."},
+  };
+  for (const Side& side : kSides) {
+    // The proposed name is taken: "Xeyr" to the question shows the dialog again,
+    // where it was, and the second name chosen is written.
+    const QString taken = dir.filePath(QString::fromUtf8(side.name));
+    QVERIFY(writeFile(taken, "keep"));
+    const QString chosen = dir.filePath(QStringLiteral("başqa.txt"));
+    w.services.answer = vrn::DialogResult::No;
+    w.services.boxes.clear();
+    w.dialogs->saveDialogs.clear();
+    w.dialogs->saveNames = {taken, chosen};
+    w.dialogs->saveExtensions = {QStringLiteral("rtf"), QStringLiteral("txt")};
+    QFile::remove(chosen);
+    side.command->trigger();
+    QCOMPARE(w.dialogs->saveDialogs.size(), std::size_t{2});
+    for (const auto& shown : w.dialogs->saveDialogs) {
+      QCOMPARE(shown.title, QString::fromUtf8(side.title));
+      QCOMPARE(shown.folder, dir.path());
+      QCOMPARE(shown.fileName, QString::fromUtf8(side.name));
+    }
+    QCOMPARE(w.boxTexts().size(), 1);
+    QFile kept(taken);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep"));
+    QFile written(chosen);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), QString::fromUtf8(side.text));
+  }
+  // The source file is untouched.
+  QFile original(source);
+  QVERIFY(original.open(QIODevice::ReadOnly));
+  QCOMPARE(original.readAll(), QByteArray("Dear Peter."));
 }
 
 void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
@@ -552,9 +983,9 @@ void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
   const QString side = dir.filePath(QStringLiteral("tərəf.txt"));
   w.dialogs->saveNames = {side};
   w.main.actFileSaveOriginal->trigger();
-  QCOMPARE(w.dialogs->saveDialogs.back().first,
+  QCOMPARE(w.dialogs->saveDialogs.back().filter,
            QStringLiteral("RTF formatlı fayllar (*.rtf)|*.rtf|Mətn faylları (*.txt)|*.txt"));
-  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("var.rtf"));
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("var - Orijinal.rtf"));
   QFile written(side);
   QVERIFY(written.open(QIODevice::ReadOnly));
   QCOMPARE(written.readAll(), QByteArray("Two."));
@@ -578,6 +1009,41 @@ void MainWindowTest::fontSizeRules() {
     editor->selectAll();
     QCOMPARE(editor->currentCharFormat().fontPointSize(), c.expected == 0 ? was : c.expected);
   }
+}
+
+void MainWindowTest::theSizeBoxShowsTheSizeOfTheTextAtTheCaret() {
+  Workbench w;
+  QTemporaryDir dir;
+  const QString rtf = dir.filePath(QStringLiteral("ölçülər.rtf"));
+  QVERIFY(writeFile(rtf, "{\\rtf1\\ansi {\\fs20 On} {\\fs28 Ondord}\\par}"));
+  // A new document, and text typed into it, have the editor's own size: 13 pixels,
+  // about 10 points, not the size box's first item.
+  QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("12"));
+  w.newDocument(0);
+  QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("10"));
+  TfmMDIChild* typed = w.newDocument(0, QStringLiteral("Typed."));
+  QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("10"));
+  TfmMDIChild* opened = w.newDocument(0);
+  opened->LoadOriginalFromFile(rtf);
+  QTextEdit* editor = opened->OriginalEditor();
+  struct Case {
+    int position;
+    const char* size;
+  };
+  constexpr Case kCases[] = {{2, "10"}, {1, "10"}, {5, "14"}};
+  for (const Case& c : kCases) {
+    QTextCursor at(editor->document());
+    at.setPosition(c.position);
+    editor->setTextCursor(at);
+    QCOMPARE(w.main.cbFontSize->currentText(), QLatin1String(c.size));
+  }
+  // The document brought to the front shows its own.
+  for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+    if (sub->widget() == typed) w.main.mdiArea->setActiveSubWindow(sub);
+  QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("10"));
+  for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+    if (sub->widget() == opened) w.main.mdiArea->setActiveSubWindow(sub);
+  QCOMPARE(w.main.cbFontSize->currentText(), QStringLiteral("14"));
 }
 
 void MainWindowTest::hintsSplitInTwoLines() {
@@ -610,26 +1076,43 @@ void MainWindowTest::fileNamesFoldTheLettersI() {
   QVERIFY(!isSameFileName(QStringLiteral("bakı.vrd"), QStringLiteral("baku.vrd")));
 }
 
-void MainWindowTest::helpFileAndWebSiteGoThroughTheDesktop() {
+void MainWindowTest::helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop() {
   Workbench w;
-  // The test program's folder has no help pages; the program's folder has them.
-  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+  // A program folder without the help pages reports the missing page.
+  QTemporaryDir program;
+  vrn::setProgramFolder(program.path().toStdString());
+  const QString folder = program.filePath(QStringLiteral("help"));
   const QString page = folder + QStringLiteral("/index.html");
-  QVERIFY(!QFileInfo::exists(page));
   w.main.actHelp->trigger();
   QCOMPARE(w.boxTexts(), QStringList{QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(page)});
+  QVERIFY(!w.main.helpWindow());
+
+  // With them, the program's own window shows the contents page; the desktop's
+  // browser is not asked.
+  QVERIFY(QDir().mkpath(folder));
+  QVERIFY(writeFile(page, "<html><head><title>Kömək</title></head><body><p>Mündəricat</p></body></html>"));
+  w.main.actHelp->trigger();
+  vrn::setProgramFolder({});
+  HelpWindow* help = w.main.helpWindow();
+  QVERIFY(help);
+  QVERIFY(help->isVisible());
+  QCOMPARE(help->page(), QUrl::fromLocalFile(page));
+  QVERIFY(help->browser->toPlainText().contains(QStringLiteral("Mündəricat")));
   QVERIFY(w.dialogs->openedUrls.isEmpty());
 
-  QVERIFY(QDir().mkpath(folder));
-  QFile help(page);
-  QVERIFY(help.open(QIODevice::WriteOnly));
-  help.close();
-  w.main.actHelp->trigger();
-  QDir(folder).removeRecursively();
-  QCOMPARE(w.dialogs->openedUrls, QList<QUrl>{QUrl::fromLocalFile(page)});
-
+  // The site the program is built with reaches nothing: the command says where the
+  // real address goes, and opens it once it is there.
+  w.services.boxes.clear();
   w.main.actVaronelWebsite->trigger();
-  QCOMPARE(w.dialogs->openedUrls.last(), QUrl(QString::fromLatin1(TVrnConst::kMakerSite)));
+  QVERIFY(w.dialogs->openedUrls.isEmpty());
+  QCOMPARE(w.boxTexts().size(), 1);
+  const QString settingsFile = newSettings()->fileName();
+  QVERIFY(w.boxTexts()[0].contains(QString::fromLatin1(TVrnConst::kMakerSite)));
+  QVERIFY(w.boxTexts()[0].contains(settingsFile));
+  QVERIFY(w.boxTexts()[0].contains(QStringLiteral("\"WebSite=\"")));
+  newSettings()->setValue("WebSite", QStringLiteral("https://sayt.az"));
+  w.main.actVaronelWebsite->trigger();
+  QCOMPARE(w.dialogs->openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://sayt.az"))});
   QCOMPARE(w.boxTexts().size(), 1);
 }
 
@@ -651,6 +1134,19 @@ void MainWindowTest::versionCommandReportsTheLastFindings() {
     w.main.actCheckForNewVersion->trigger();
     QCOMPARE(w.boxTexts(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
   }
+  // Asked of the address the program is built with (no server set), the error says
+  // that it reaches nothing and where the real one goes.
+  newSettings()->remove("VersionServer");
+  w.services.boxes.clear();
+  w.services.variables.VersionPageRead = false;
+  w.main.actCheckForNewVersion->trigger();
+  QCOMPARE(w.boxTexts().size(), 1);
+  const QStringList lines = w.boxTexts()[0].split(QLatin1Char('\r'));
+  QCOMPARE(lines.size(), 2);
+  QCOMPARE(lines[0], QString::fromUtf8(kCases[0].box));
+  QVERIFY(lines[1].contains(QString::fromLatin1(TVrnConst::kMakerSite)));
+  QVERIFY(lines[1].contains(newSettings()->fileName()));
+  QVERIFY(lines[1].contains(QStringLiteral("\"VersionServer=\"")));
 }
 
 void MainWindowTest::speechButtonFollowsTheSpeaking() {
@@ -682,7 +1178,7 @@ void MainWindowTest::speechButtonFollowsTheSpeaking() {
 }
 
 void MainWindowTest::fileDialogsSpeakAzerbaijani() {
-  const auto open = newFileDialog(nullptr, false, openSaveFilter(), {});
+  const auto open = newFileDialog(nullptr, false, openSaveFilter(), {}, {});
   QCOMPARE(open->windowTitle(), QStringLiteral("Aç"));
   QCOMPARE(open->defaultSuffix(), QStringLiteral("rtf"));
   QCOMPARE(open->labelText(QFileDialog::Accept), QStringLiteral("&Aç"));
@@ -694,7 +1190,7 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   QCOMPARE(open->nameFilters().size(), 4);
   QCOMPARE(open->nameFilters().last(),
            QStringLiteral("Bütün sənədlər (*.vrd*.txt,*.rtf) (*.vrd *.txt *.rtf)"));
-  const auto save = newFileDialog(nullptr, true, documentFilter(), QStringLiteral("Sənəd1"));
+  const auto save = newFileDialog(nullptr, true, documentFilter(), {}, QStringLiteral("Sənəd1"));
   QCOMPARE(save->windowTitle(), QStringLiteral("Yadda Saxla"));
   QCOMPARE(save->defaultSuffix(), QStringLiteral("vrd"));
   QCOMPARE(save->labelText(QFileDialog::Accept), QStringLiteral("&Saxla"));
@@ -740,12 +1236,75 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
   // A side's dialog adds the extension of the filter chosen, and the proposed name
   // follows the filter.
-  const auto side = newFileDialog(nullptr, true, sideFilter(), QStringLiteral("məktub.rtf"));
+  const auto side = newFileDialog(nullptr, true, sideFilter(), {}, QStringLiteral("məktub.rtf"));
   QCOMPARE(side->defaultSuffix(), QStringLiteral("rtf"));
   side->selectNameFilter(side->nameFilters().at(1));
   emit side->filterSelected(side->nameFilters().at(1));
   QCOMPARE(side->defaultSuffix(), QStringLiteral("txt"));
   QCOMPARE(QFileInfo(side->selectedFiles().value(0)).fileName(), QStringLiteral("məktub.txt"));
+}
+
+void MainWindowTest::fileDialogsListFilesInAzerbaijani() {
+  struct SizeCase {
+    qint64 bytes;
+    const char* text;
+  };
+  constexpr SizeCase kSizes[] = {
+      {0, "0 bayt"},          {1023, "1023 bayt"},   {1024, "1 KB"},
+      {1536, "1,5 KB"},       {1048576, "1 MB"},     {3000000, "2,9 MB"},
+      {5368709120LL, "5 GB"}, {1LL << 50, "1024 TB"},
+  };
+  for (const SizeCase& c : kSizes)
+    QVERIFY2(fileSizeText(c.bytes) == QLatin1String(c.text), c.text);
+
+  QTemporaryDir dir;
+  QVERIFY(writeFile(dir.filePath(QStringLiteral("a.vrd")), QByteArray(2000, '\0')));
+  QVERIFY(writeFile(dir.filePath(QStringLiteral("b.txt")), QByteArray(20, 'x')));
+  QVERIFY(writeFile(dir.filePath(QStringLiteral("c.RTF")), QByteArray(1536, 'x')));
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("qovluq")));
+  const auto dialog = newFileDialog(nullptr, false, openSaveFilter(), dir.path(), {});
+  dialog->selectNameFilter(dialog->nameFilters().last());
+  dialog->resize(640, 420);
+  dialog->show();
+  auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+  QVERIFY(tree);
+  QAbstractItemModel* model = tree->model();
+  QTRY_COMPARE(model->rowCount(tree->rootIndex()), 4);
+  const QString today =
+      QFileInfo(dir.filePath(QStringLiteral("a.vrd"))).lastModified().toString(
+          QStringLiteral("dd.MM.yyyy HH:mm"));
+  struct Row {
+    const char* name;
+    const char* size;
+    const char* kind;
+  };
+  const Row kRows[] = {{"qovluq", "", "Qovluq"},
+                       {"a.vrd", "2 KB", "Varonel sənədi"},
+                       {"b.txt", "20 bayt", "Mətn faylı"},
+                       {"c.RTF", "1,5 KB", "RTF faylı"}};
+  QHeaderView* header = tree->header();
+  for (int r = 0; r < 4; ++r) {
+    const QModelIndex name = model->index(r, 0, tree->rootIndex());
+    const Row* row = nullptr;
+    for (const Row& candidate : kRows)
+      if (name.data().toString() == QString::fromUtf8(candidate.name)) row = &candidate;
+    QVERIFY2(row, qPrintable(name.data().toString()));
+    const QString cells[] = {QString::fromUtf8(row->size), QString::fromUtf8(row->kind), today};
+    for (int column = 1; column <= 3; ++column) {
+      const QString shown = model->index(r, column, tree->rootIndex()).data().toString();
+      QVERIFY2(shown == cells[column - 1] || (column == 3 && row->size[0] == '\0'),
+               qPrintable(shown));
+      // Shown whole, and in sight.
+      QVERIFY2(tree->fontMetrics().horizontalAdvance(shown) < header->sectionSize(column),
+               qPrintable(shown));
+      QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+              tree->viewport()->width());
+    }
+  }
+  // Sorted by size through the file model, the smallest first: numbers, not texts.
+  header->setSortIndicator(1, Qt::AscendingOrder);
+  QTRY_COMPARE(model->index(1, 0, tree->rootIndex()).data().toString(), QStringLiteral("b.txt"));
+  QCOMPARE(model->index(2, 0, tree->rootIndex()).data().toString(), QStringLiteral("c.RTF"));
 }
 
 void MainWindowTest::savedNamesTakeTheExtensionOfTheirKind() {
@@ -791,7 +1350,7 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
   // A new document proposes its name as a document file.
   w.dialogs->saveNames = {dir.filePath(QStringLiteral("məktub"))};
   QVERIFY(w.main.actFileSaveExecute());
-  QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("Sənəd1.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("Sənəd1.vrd"));
   QCOMPARE(doc->GetFilePath(), document);
   const QByteArray saved = [&] {
     QFile f(document);
@@ -816,7 +1375,7 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
     w.dialogs->saveNames = {dir.filePath(QString::fromUtf8(c.typed))};
     w.dialogs->saveExtensions = {QLatin1String(c.extension)};
     w.main.actFileSaveOriginal->trigger();
-    QCOMPARE(w.dialogs->saveDialogs.back().second, QStringLiteral("məktub.rtf"));
+    QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("məktub - Orijinal.rtf"));
     QFile f(dir.filePath(QString::fromUtf8(c.written)));
     QVERIFY2(f.open(QIODevice::ReadOnly), c.written);
     QVERIFY2(f.readAll().startsWith(c.begins), c.written);
@@ -837,6 +1396,40 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
   w.main.actFileSaveTranslation->trigger();
   QCOMPARE(w.boxTexts(), QStringList{QStringLiteral(
                              "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")});
+}
+
+void MainWindowTest::aChangedDocumentIsMarkedBesideItsCaption() {
+  Workbench w;
+  w.main.show();
+  TfmMDIChild* doc = w.main.ActiveChild();
+  QMdiSubWindow* frame = w.main.mdiArea->currentSubWindow();
+  const QString caption = QStringLiteral("Sənəd1 (İngilis-Azərbaycan)");
+  const auto marked = [&] {
+    // The caption itself never changes; the mark stands beside it.
+    if (doc->windowTitle() != w.main.TabCtrl->tabText(0)) return -1;
+    const bool onTab = !w.main.TabCtrl->tabIcon(0).isNull();
+    const bool onFrame = frame->windowTitle() == doc->windowTitle() + QStringLiteral(" *");
+    const bool onMain = w.main.windowTitle().contains(doc->windowTitle() + QStringLiteral(" *"));
+    if (onTab != onFrame || onTab != onMain) return -1;
+    return onTab ? 1 : 0;
+  };
+  QCOMPARE(doc->windowTitle(), caption);
+  QCOMPARE(marked(), 0);
+  QTest::keyClicks(doc->OriginalEditor(), "Hello");
+  QCOMPARE(marked(), 1);
+  // A change of direction changes the caption and keeps the mark.
+  w.main.cbDirection->setCurrentIndex(kDirectionTrAz);
+  w.main.cbDirectionChange();
+  QCOMPARE(doc->windowTitle(), QStringLiteral("Sənəd1 (Türk-Azərbaycan)"));
+  QCOMPARE(marked(), 1);
+  // Saved, the mark goes; changed again, it comes back.
+  QTemporaryDir dir;
+  w.dialogs->saveNames = {dir.filePath(QStringLiteral("salam.vrd"))};
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(doc->windowTitle(), QStringLiteral("salam.vrd (Türk-Azərbaycan)"));
+  QCOMPARE(marked(), 0);
+  QTest::keyClicks(doc->TranslationEditor(), "x");
+  QCOMPARE(marked(), 1);
 }
 
 void MainWindowTest::caretPanelFollowsTheDocumentInFront() {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace shell;
@@ -92,12 +93,35 @@ void MainWindowServicesTest::printCommandsOpenThePreview() {
   w.main.actFilePrintOriginal->trigger();
   QCOMPARE(pages, std::size_t(1));
   QCOMPARE(title, child->windowTitle() + QStringLiteral(" - Orijinal"));
+
+  // The PDF proposed is named after the document and the side, with all its
+  // letters, in the document's folder: never the source file's ".txt".
+  QTemporaryDir dir;
+  const QString text = dir.filePath(QStringLiteral("qeyd.txt"));
+  QVERIFY(testing_shell::writeFile(text, "Text."));
+  w.dialogs->openNames = {text};
+  w.main.actFileOpen->trigger();
+  struct Case {
+    QAction* command;
+    const char* pdf;
+  };
+  const Case kCases[] = {{w.main.actFilePrintTranslation, "qeyd - Tərcümə.pdf"},
+                         {w.main.actFilePrintOriginal, "qeyd - Orijinal.pdf"}};
+  for (const Case& c : kCases) {
+    QString pdf;
+    QTimer::singleShot(0, &preview, [&] {
+      pdf = preview.PdfFile;
+      preview.btnCloseClick();
+    });
+    c.command->trigger();
+    QCOMPARE(pdf, dir.filePath(QString::fromUtf8(c.pdf)));
+  }
   installPrintPreview(nullptr);
 }
 
 void MainWindowServicesTest::aboutBoxAndDirectionChooser() {
   Workbench w;
-  QCOMPARE(showDirectionWindow(), -1);  // none made: no direction
+  QCOMPARE(showDirectionWindow({}, 0), -1);  // none made: no direction
   TfmAbout about;
   fmAbout = &about;
   bool shown = false;
@@ -115,7 +139,34 @@ void MainWindowServicesTest::aboutBoxAndDirectionChooser() {
     direction.rbAzEn->setChecked(true);
     direction.btOKClick();
   });
-  QCOMPARE(showDirectionWindow(), 1);
+  QCOMPARE(showDirectionWindow({}, -1), 1);
+  QVERIFY(direction.lbFile->isHidden());
+
+  // Asked for a file, it names the file and starts on the direction given; OK takes it.
+  struct Case {
+    const char* file;
+    int preselected;
+    int chosen;     // OK pressed at once
+    const char* label;  // empty: none shown
+  };
+  const Case kCases[] = {
+      {"/qovluq/məktub.rtf", 2, 2, "Fayl: məktub.rtf"},
+      {"/qovluq/letter.txt", 0, 0, "Fayl: letter.txt"},
+      {"", -1, 0, ""},  // a new document: the last choice stays
+      {"", 1, 1, ""},
+  };
+  for (const Case& c : kCases) {
+    QString shownLabel;
+    QSize shownSize;
+    QTimer::singleShot(0, &direction, [&] {
+      shownLabel = direction.lbFile->isVisible() ? direction.lbFile->text() : QString();
+      shownSize = direction.size();
+      direction.btOKClick();
+    });
+    QCOMPARE(showDirectionWindow(QString::fromUtf8(c.file), c.preselected), c.chosen);
+    QCOMPARE(shownLabel, QString::fromUtf8(c.label));
+    QVERIFY(shownSize.width() >= 273 && shownSize.height() >= 91);
+  }
   fmDirection = nullptr;
 }
 

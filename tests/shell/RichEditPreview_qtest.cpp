@@ -1,9 +1,11 @@
 // The print preview window: pages with their character ranges, margins, navigation,
 // ranges and copies, and the printout, checked in the PDF it makes.
 #include "ShellServices.h"
+#include "shell/MainDialogs.h"
 #include "shell/RichEditPreview.h"
 #include "shell/unFrText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +15,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,6 +24,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <functional>
 
 using namespace shell;
 using testing_shell::ShellServices;
@@ -46,6 +54,16 @@ QString pdfPageText(const QString& file, int page) {
                                         QStringLiteral("-")});
   if (!p.waitForFinished(20000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// How many pixels of the widget's picture are dark: text shows as such.
+int darkPixels(QWidget& widget) {
+  const QImage picture = widget.grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (qGray(picture.pixel(x, y)) < 128) ++dark;
+  return dark;
 }
 
 int pdfPageCount(const QString& file) {
@@ -92,6 +110,7 @@ private slots:
   void copiesWithAndWithoutCollation();
   void altKeysReachTheirControls();
   void thePanesPrintCommandsOpenTheWindow();
+  void thePageZoomsAndScrolls();
 };
 
 void PreviewTest::initTestCase() {
@@ -160,12 +179,7 @@ void PreviewTest::previewCountsAndLeafsThroughPages() {
   QVERIFY(!s.isEmpty());
   const double aspect = double(f.pageSizeTwips().width()) / f.pageSizeTwips().height();
   QVERIFY(std::abs(double(s.width()) / s.height() - aspect) < 0.05);
-  const QImage picture = f.Surface->grab().toImage();
-  int dark = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (qGray(picture.pixel(x, y)) < 128) ++dark;
-  QVERIFY(dark > 20);
+  QVERIFY(darkPixels(*f.Surface) > 20);
 }
 
 void PreviewTest::noTextOrNoRoomGivesNoPages() {
@@ -255,11 +269,13 @@ void PreviewTest::badRangesAreRefused() {
   f.edRangeTo->setText(QStringLiteral("2"));
   s.boxes.clear();
   f.btnPrintClick();
-  QVERIFY(s.boxes.empty());
+  QCOMPARE(s.boxes.size(), std::size_t(1));  // no error: only the word that the PDF is written
+  QCOMPARE(s.boxes[0].type, vrn::DialogType::Information);
   QCOMPARE(pdfPageCount(p.pdfFile), 2);
 }
 
 void PreviewTest::pdfHoldsTheTextOfBothPages() {
+  ShellServices s;
   QTextEdit edit;
   fillTwoPages(edit);
   OpenPreview p(edit);
@@ -269,6 +285,15 @@ void PreviewTest::pdfHoldsTheTextOfBothPages() {
   QCOMPARE(p.suggestedNames, QStringList{f.Title + QStringLiteral(".pdf")});
   QVERIFY(!f.isVisible());  // printing closes the window
   QCOMPARE(pdfPageCount(p.pdfFile), 2);
+  // The file written is named to the user, and its folder is the next dialog's.
+  QCOMPARE(s.boxes.size(), std::size_t(1));
+  QCOMPARE(testing_shell::textOf(s.boxes[0]), QStringLiteral("PDF faylı yazıldı: ") + p.pdfFile);
+  QCOMPARE(dialogFolder({}), p.dir.path());
+  // A file proposed by the caller is the one proposed.
+  f.PdfFile = p.dir.filePath(QStringLiteral("Sənəd1 - Tərcümə.pdf"));
+  f.show();
+  f.btnPrintClick();
+  QCOMPARE(p.suggestedNames.last(), f.PdfFile);
 
   // Each page of the PDF holds exactly the lines the preview put on it.
   const QString text = edit.toPlainText();
@@ -343,6 +368,57 @@ void PreviewTest::altKeysReachTheirControls() {
     QApplication::sendEvent(&f, &press);
     QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
   }
+}
+
+void PreviewTest::thePageZoomsAndScrolls() {
+  QTextEdit edit;
+  fillTwoPages(edit);
+  OpenPreview p(edit);
+  TPreviewForm& f = p.form;
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  const QSize fitted = f.Surface->size();
+  QCOMPARE(f.zoomPercent(), 100);
+  QCOMPARE(f.lbZoom->text(), QStringLiteral("100%"));
+  QVERIFY(!f.pnlPreview->horizontalScrollBar()->isVisible());
+  // The buttons, Ctrl with the wheel and Ctrl with plus and minus step through the
+  // zooms, from the page that fits up to four times it.
+  struct Step {
+    std::function<void()> act;
+    int zoom;
+  };
+  const auto wheel = [&f](int delta) {
+    QWheelEvent e(QPointF(5, 5), f.Surface->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                  Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.Surface, &e);
+  };
+  const Step kSteps[] = {
+      {[&] { QTest::mouseClick(f.btZoomIn, Qt::LeftButton); }, 150},
+      {[&] { wheel(120); }, 200},
+      {[&] { QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier); }, 300},
+      {[&] { QTest::keyClick(&f, Qt::Key_Equal, Qt::ControlModifier); }, 400},
+      {[&] { QTest::mouseClick(f.btZoomIn, Qt::LeftButton); }, 400},
+      {[&] { wheel(-120); }, 300},
+      {[&] { QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier); }, 200},
+      {[&] { QTest::mouseClick(f.btZoomOut, Qt::LeftButton); }, 150},
+      {[&] { QTest::mouseClick(f.btZoomOut, Qt::LeftButton); }, 100},
+      {[&] { QTest::mouseClick(f.btZoomOut, Qt::LeftButton); }, 100},
+  };
+  for (const Step& step : kSteps) {
+    step.act();
+    QCOMPARE(f.zoomPercent(), step.zoom);
+    QCOMPARE(f.lbZoom->text(), QStringLiteral("%1%").arg(step.zoom));
+    QVERIFY(std::abs(f.Surface->width() - fitted.width() * step.zoom / 100) <= 1);
+    QVERIFY(std::abs(f.Surface->height() - fitted.height() * step.zoom / 100) <= 1);
+    if (step.zoom == 400) {
+      QApplication::processEvents();
+      QVERIFY(f.pnlPreview->verticalScrollBar()->isVisible());
+      QVERIFY(f.pnlPreview->verticalScrollBar()->maximum() > 0);
+    }
+  }
+  QCOMPARE(f.Surface->size(), fitted);
+  // The page shown zoomed holds its text.
+  f.zoomIn();
+  QVERIFY(darkPixels(*f.Surface) > 20);
 }
 
 void PreviewTest::thePanesPrintCommandsOpenTheWindow() {

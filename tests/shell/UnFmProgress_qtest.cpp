@@ -362,13 +362,15 @@ void UnFmProgressTest::handOverDuringTranslationWaitsUntilItHasEnded() {
   QCOMPARE(doc->Joined(), QStringLiteral("BIR. IKI. UC."));
   QVERIFY(openedNames().isEmpty());  // not before the request is back in the event loop
 
-  QTRY_COMPARE(openedNames().size(), 1);
+  // Both in the order handed over (a text file is read before its direction is asked).
+  QTRY_COMPARE(openedNames().size(), 2);
   QVERIFY(openedNames().at(0).contains(QStringLiteral("/ev/məktub.vrd")));
+  QVERIFY(openedNames().at(1).contains(QStringLiteral("/ev/qeyd.txt")));
 
   // With no translation running, a hand-over is handled at once.
   w.main.copyDataReceived(kCopyDataPath, pathCopyData(QStringLiteral("/ev/IKINCI.VRD")));
-  QCOMPARE(openedNames().size(), 2);
-  QVERIFY(openedNames().at(1).contains(QStringLiteral("/ev/IKINCI.VRD")));
+  QCOMPARE(openedNames().size(), 3);
+  QVERIFY(openedNames().at(2).contains(QStringLiteral("/ev/IKINCI.VRD")));
 }
 
 void UnFmProgressTest::aFailingStepSkipsTheRestAndTheCleanUpStillRuns() {

@@ -90,7 +90,7 @@ private slots:
   void stopCutsTheSpeechShortAndFreesTheThread();
   void aStoppedSpeechDoesNotEndTheNextOne();
   void emptyTextIsNotSpoken();
-  void aVoiceWithoutOutputFailsSilently();
+  void aVoiceWithoutOutputSaysSo();
   void theActionEndsItsSpeechWhenItGoes();
 };
 
@@ -195,7 +195,7 @@ void SpeechTest::emptyTextIsNotSpoken() {
   QCOMPARE(received->opens, 0);
 }
 
-void SpeechTest::aVoiceWithoutOutputFailsSilently() {
+void SpeechTest::aVoiceWithoutOutputSaysSo() {
   ShellServices s;
   auto received = std::make_shared<Received>();
   const std::atomic<bool> stop{false};
@@ -203,11 +203,32 @@ void SpeechTest::aVoiceWithoutOutputFailsSilently() {
   QVERIFY(!voice->speak(QStringLiteral("Nobody hears this."), stop));
   QCOMPARE(received->count(), 0L);
 
+  // The speech ends, and the user hears why nothing was heard.
   s.action.Voice = voice;
   Speak(QStringLiteral("Nobody hears this."));
   QPointer<TSpeakThread> thread(s.action.SpeechThread);
   QTRY_VERIFY(thread.isNull());
   QVERIFY(!s.action.Speaking);
+  QTRY_COMPARE(s.boxes.size(), std::size_t(1));
+  QCOMPARE(testing_shell::textOf(s.boxes[0]),
+           QStringLiteral("Mətni səsləndirmək mümkün olmadı: səs cihazı və ya ingilis dilinin "
+                          "səsi tapılmadı."));
+  QCOMPARE(s.boxes[0].type, vrn::DialogType::Error);
+
+  // A speech that is heard, or one stopped or followed by another, says nothing.
+  s.boxes.clear();
+  s.action.Voice = bufferVoice(received);
+  Speak(QStringLiteral("Somebody hears this."));
+  thread = s.action.SpeechThread;
+  QTRY_VERIFY(thread.isNull());
+  s.action.Voice = voice;
+  Speak(QStringLiteral("Nobody hears this."));
+  StopSpeaking();
+  Speak(QStringLiteral("Nor this."));
+  StopSpeaking();
+  endSpeech();
+  QTest::qWait(50);
+  QVERIFY(s.boxes.empty());
 }
 
 void SpeechTest::theActionEndsItsSpeechWhenItGoes() {

@@ -15,6 +15,7 @@
 #include "shell/UnVrnDispatcher.h"
 #include "shell/unFrText.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTest>
 #include <QTextEdit>
@@ -26,19 +27,36 @@
 
 namespace testing_shell {
 
+// What a save dialog was shown with.
+struct SaveDialogShown {
+  QString title, filter, folder, fileName;
+};
+
+// What the direction window was asked with.
+struct DirectionAsked {
+  QString fileName;
+  int preselected;
+};
+
 // Answers the dialogs from lists; an empty list answers "cancelled".
 class ScriptedDialogs : public shell::MainDialogs {
 public:
-  QString openFileName(QWidget*) override { return take(openNames); }
+  QString openFileName(QWidget*, const QString& folder) override {
+    openFolders << folder;
+    return take(openNames);
+  }
   // The filter chosen is the first unless `saveExtensions` names another.
-  shell::SaveChoice saveFileName(QWidget*, const QString& filter,
-                                 const QString& fileName) override {
-    saveDialogs.push_back({filter, fileName});
+  shell::SaveChoice saveFileName(QWidget*, const QString& title, const QString& filter,
+                                 const QString& folder, const QString& fileName) override {
+    saveDialogs.push_back({title, filter, folder, fileName});
     const QString extension = take(saveExtensions);
     return {take(saveNames),
             extension.isEmpty() ? shell::filterExtensions(filter).value(0) : extension};
   }
-  int chooseDirection() override { return direction; }
+  int chooseDirection(const QString& fileName, int preselected) override {
+    directionsAsked.push_back({fileName, preselected});
+    return direction;
+  }
   bool openUrl(const QUrl& url) override {
     openedUrls << url;
     return true;
@@ -48,7 +66,9 @@ public:
   QStringList saveNames;
   QStringList saveExtensions;
   int direction = 0;
-  std::vector<std::pair<QString, QString>> saveDialogs;  // filter, proposed name
+  QStringList openFolders;
+  std::vector<SaveDialogShown> saveDialogs;
+  std::vector<DirectionAsked> directionsAsked;
   QList<QUrl> openedUrls;
 
 private:
@@ -106,6 +126,12 @@ public:
   QStringList layouts;
   std::unique_ptr<shell::KeyboardState> oldKeyboard;
 };
+
+// Writes a file whole; false when it could not be written.
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 inline QString translationOf(const shell::TfmMDIChild* child) {
   return child->TranslationEditor()->toPlainText();

@@ -267,6 +267,13 @@ void FindAndReplaceTest::replaceAllStartsAtTheTopAndEnds() {
   QCOMPARE(w.doc.editor->toPlainText(), QStringLiteral("aaaaaa"));
   QCOMPARE(testing_shell::textOf(s.boxes.back()),
            QStringLiteral("Axtarış qurtardı. 3 əvəzetmə yerinə yetirildi"));
+  // One undo takes all three back (the text as it was set is the first step), and
+  // one redo does them again.
+  w.doc.editor->undo();
+  QCOMPARE(w.doc.editor->toPlainText(), QStringLiteral("aaa"));
+  QVERIFY(!w.doc.editor->document()->isUndoAvailable());
+  w.doc.editor->redo();
+  QCOMPARE(w.doc.editor->toPlainText(), QStringLiteral("aaaaaa"));
 }
 
 void FindAndReplaceTest::nothingHappensWithoutAFocusedEditor() {

@@ -469,7 +469,7 @@ private slots:
 
     // The print gets the text without them; the editors keep theirs.
     int printed = 0;
-    TfrText::setPrintPreviewRunner([&](const QString&, QTextEdit* editor) {
+    TfrText::setPrintPreviewRunner([&](const QString&, const QString&, QTextEdit* editor) {
       ++printed;
       QVERIFY(editor->toPlainText().contains(QStringLiteral("qwerty"), Qt::CaseInsensitive));
       for (int i = 0; i < editor->document()->characterCount() - 1; ++i)

@@ -134,6 +134,15 @@ void NewVersionCheckTest::anUnreachableServerIsSilent() {
 
 void NewVersionCheckTest::startVersionCheckAsksTheConfiguredServer() {
   ShellServices s;
+  // No server set: the site the program is built with only holds the place, and is
+  // not asked; the check ends at once without a page.
+  QVERIFY(versionPageUrl().isEmpty());
+  s.variables.VersionPageRead = true;
+  QPointer<TNewVersionCheck> unasked(StartVersionCheck());
+  QTRY_VERIFY_WITH_TIMEOUT(unasked.isNull(), 2000);
+  QVERIFY(!s.variables.VersionPageRead);
+  QVERIFY(s.boxes.empty());
+
   PageServer server(httpReply(200, "3.0"));
   newSettings()->setValue(QStringLiteral("VersionServer"), server.base() + QStringLiteral("/"));
   QCOMPARE(versionPageUrl(), server.base() + QStringLiteral("/dev/version.html"));

@@ -8,6 +8,7 @@ testsupport::DialogCapture::DialogCapture(vrn::DialogResult answerGiven) : answe
   previous_ = vrn::setMessageDialogHook(
       [this](std::u16string_view text, vrn::DialogType type, unsigned buttons) {
         boxes.push_back({std::u16string(text), type, buttons});
+        if (onShow) onShow(boxes.back());
         return answer;
       });
 }

@@ -4,6 +4,7 @@
 
 #include "common/Hooks.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
 
   std::vector<ShownBox> boxes;
   vrn::DialogResult answer;
+  // Called with each box as it is shown, before it is answered.
+  std::function<void(const ShownBox&)> onShow;
 
 private:
   vrn::MessageDialogHook previous_;

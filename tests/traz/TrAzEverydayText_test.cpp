@@ -42,6 +42,19 @@ void expectSentences(std::initializer_list<Case> cases) {
       << c.source;
 }
 
+// Every sentence translates as given, with the unknown words given (each followed by a
+// blank).
+struct CaseWithUnknown {
+  const char* source;
+  const char* expected;
+  const char* unknown;
+};
+void expectSentencesWithUnknown(std::initializer_list<CaseWithUnknown> cases) {
+  for (const CaseWithUnknown& c : cases)
+    EXPECT_EQ(translate(c.source), std::make_pair(std::string(c.expected), std::string(c.unknown)))
+        << c.source;
+}
+
 }  // namespace
 
 TEST_F(EverydayText, WordsOfDailyLife) {
@@ -84,22 +97,14 @@ TEST_F(EverydayText, NamesTakeTheirAzerbaijaniForm) {
 // A capitalised word inside a sentence that is no key as a whole is a name: it is not
 // cut into a common stem and endings, and it is listed as unknown.
 TEST_F(EverydayText, AnUnknownCapitalisedWordInsideASentenceStaysAName) {
-  struct NameCase {
-    const char* source;
-    const char* expected;
-    const char* unknown;
-  };
-  const NameCase cases[] = {
+  expectSentencesWithUnknown({
       {"Dün Kemal geldi.", "Dünən Kemal gəldi.", "Kemal "},
       {"Dün Gülden geldi.", "Dünən Gülden gəldi.", "Gülden "},
       {"Bunu Kitapta buldum.", "Bunu Kitapta tapdım.", "Kitapta "},
       // At the start of a sentence, or after an opening quote, it is read as usual.
       {"Kitapta buldum.", "Kitabda tapdım.", ""},
       {"Bunu \"Kitapta\" buldum.", "Bunu \"Kitabda\" tapdım.", ""},
-  };
-  for (const NameCase& c : cases)
-    EXPECT_EQ(translate(c.source), std::make_pair(std::string(c.expected), std::string(c.unknown)))
-        << c.source;
+  });
 }
 
 TEST_F(EverydayText, FirstSensesOfFrequentWords) {
@@ -303,6 +308,18 @@ TEST_F(EverydayText, SensesChosenByTheSentence) {
                    {"Denizde yüzdük.", "Dənizdə üzdük."},
                    {"Dün yüzdüm.", "Dünən üzdüm."},
                    {"Yüz lira.", "Yüz lirə."}});
+}
+
+// A word the dictionary lacks keeps every letter before the question particle: its
+// last consonant does not soften as a known stem's would ("gələcək" -> "gələcəyik").
+TEST_F(EverydayText, AnUnknownWordKeepsItsLettersBeforeTheQuestionParticle) {
+  expectSentencesWithUnknown({
+      {"Plonkpftk miyiz?", "Plonkpftkuqmu?", "Plonkpftk "},
+      {"zırtabak mıyız?", "zırtabakıqmı?", "zırtabak "},
+      {"Kuzqıt mıyım?", "Kuzqıtammı?", "Kuzqıt "},
+      // A known stem still softens.
+      {"Gelecek miyiz?", "Gələcəyikmi?", ""},
+  });
 }
 
 // "-mak zorunda" with its person and tense is the mood of necessity; "zorunda kal-" is

@@ -62,6 +62,12 @@ HOMONYM_MARK = "*"
 POLYSEMY_MARK = "r"
 # Field 2 of a month name: the date rules find the month by it ("mayın beşində").
 MONTH_MARK = "m"
+# Field 2 of a word that marks the degree of the adjective after it ("daha", "ən"), and
+# its flag digit 9: "1" the comparative, "2" the superlative (words.txt: degree=more,
+# degree=most). The clause analysis gives the adjective its degree and drops the word.
+DEGREE_MARK = "#"
+DEGREE_DIGIT = 9
+DEGREES = {"more": "1", "most": "2"}
 # Field 2 of a verb phrase whose first word stays the verb's object ("mahnı oxu": the
 # song is sung, "mahnı" keeps its own English and cases).
 OBJECT_KEPT = "o"
@@ -192,6 +198,52 @@ def load_plurals():
     return plurals
 
 
+# Adjectives whose comparative and superlative are words of their own.
+IRREGULAR_DEGREES = {"good": ("better", "best"), "bad": ("worse", "worst"),
+                     "far": ("farther", "farthest"), "many": ("more", "most"),
+                     "much": ("more", "most")}
+# Short adjectives that English compares with "more" all the same, or not at all.
+WITH_MORE = {"real", "right", "wrong", "fake", "ill", "due", "born", "dead", "own", "same",
+             "all", "last", "next", "half", "left", "prime", "joint", "worth", "rear", "bound",
+             "lame", "daily", "weekly", "only", "mere", "main", "chief", "whole", "each",
+             "some", "such", "this", "that", "these", "those", "first", "third", "fourth",
+             "fifth", "solo", "man", "city", "able", "double", "triple", "purple", "false",
+             "more", "most", "less", "least", "few", "any", "every", "no", "other", "enough"}
+
+
+def vowel_groups(word):
+    """The syllables of an English word, near enough: runs of vowels, a final y after a
+    consonant counting as one, a final silent e (not of -le) as none."""
+    core = word[:-1] if word.endswith("e") and not word.endswith(("le", "ee", "ye")) else word
+    return len(re.findall(r"[aeiou]+|(?<=[^aeiou])y$", core))
+
+
+def degree_forms(english):
+    """The comparative and superlative of an English adjective that English forms with
+    -er and -est ("bigger", "nicer", "happier", "narrower"), or its own words ("better");
+    empty where English says "more" and "most", which the engine writes itself."""
+    if english in IRREGULAR_DEGREES:
+        return IRREGULAR_DEGREES[english]
+    if not re.fullmatch(r"[a-z]+", english) or english in WITH_MORE:
+        return "", ""
+    syllables_en = vowel_groups(english)
+    if len(english) >= 2 and english[-1] == "y" and english[-2] not in "aeiou":
+        if syllables_en <= 2:
+            return english[:-1] + "ier", english[:-1] + "iest"
+        return "", ""
+    if syllables_en == 2 and english.endswith(("ow", "le")):
+        stem = english[:-1] if english.endswith("e") else english
+        return stem + "er", stem + "est"
+    if syllables_en != 1:
+        return "", ""
+    if english.endswith("e"):
+        return english + "r", english + "st"
+    if (len(english) >= 3 and english[-1] not in "aeiouwxy" and english[-2] in "aeiou"
+            and english[-3] not in "aeiou"):
+        return english + english[-1] + "er", english + english[-1] + "est"
+    return english + "er", english + "est"
+
+
 def verb_forms(english, irregular):
     """English with the star after its head verb, and the forms the rules get wrong:
     present (third person), past, participle, -ing form."""
@@ -242,7 +294,9 @@ def load_words():
             raise Fault(f"word lists: class, Azerbaijani and English wanted: {line!r}")
         marks = cells[3].split() if len(cells) > 3 else []
         for m in marks:
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "abl=", "with=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month")):
+            if m.startswith("degree=") and m[7:] not in DEGREES:
+                raise Fault(f"words.txt: degree=more or degree=most wanted: {line!r}")
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -300,6 +354,9 @@ def reading(entry, irregular, plurals):
         if entry.cls != "n":
             raise Fault(f"words.txt line {entry.line_no}: only a noun can be a mass noun")
         flags = set_digit(flags, MASS_DIGIT)
+    degree = degree_of(entry)
+    if degree:
+        flags = flags[: DEGREE_DIGIT - 1] + degree + flags[DEGREE_DIGIT:]
     code = given_code(entry)
     if code:
         if not re.fullmatch(r"(\d{3})+", code) or code[:3] != cls:
@@ -319,7 +376,22 @@ def reading(entry, irregular, plurals):
             plural = given[0]
         elif head in plurals:
             plural = entry.english[: len(entry.english) - len(head)] + plurals[head]
-    return [cls, flags, person_flags(entry), entry.english, plural, "", "", "", ""]
+    # An adjective's comparative and superlative stand where a verb has its past and
+    # participle: the degree words and the comparison with "than" read them there.
+    comparative, superlative = degree_forms(entry.english) if entry.cls == "a" else ("", "")
+    return [cls, flags, person_flags(entry), entry.english, plural, comparative, superlative, "", ""]
+
+
+def degree_of(entry):
+    """Flag digit 9 of a degree word ("1" more, "2" most), or empty."""
+    return next((DEGREES[m[7:]] for m in entry.marks if m.startswith("degree=")), "")
+
+
+def row_mark(entry):
+    """Field 2 of a word's own row."""
+    if "month" in entry.marks:
+        return MONTH_MARK
+    return DEGREE_MARK if degree_of(entry) else ""
 
 
 def gloss(entry):
@@ -353,12 +425,15 @@ def dictionary(entries, irregular, plurals):
         if CLASSES[e.cls] == VERB and len(words) > 2:
             raise Fault(f"words.txt line {e.line_no}: a verb phrase has two words: {e.az!r}")
         for key in [e.az] + alternate_stems(e):
-            row = [key, gloss(e), MONTH_MARK if "month" in e.marks else ""] + row_tail
+            row = [key, gloss(e), row_mark(e)] + row_tail
             if key in main:
                 taken = [main[key][3][:3]] + [h[4][:3] for h in homonyms if h[0] == key]
                 if row[3][:3] in taken:
                     continue  # the same class twice: the first reading stands
-                main[key][2] = HOMONYM_MARK
+                # A degree word keeps its mark: the degree rule reads it, and takes the
+                # second reading before a noun by itself ("daha su" more water).
+                if main[key][2] != DEGREE_MARK:
+                    main[key][2] = HOMONYM_MARK
                 homonyms.append([key, key, gloss(e), ""] + row_tail)
             else:
                 main[key] = row
@@ -481,6 +556,7 @@ def noun_chains():
                  # "if it is" and "it seems to be": varsa, deyilsə, evdəymiş.
                  ("(y)sA", COPULA + CONDITIONAL), ("(y)mIş", COPULA + PERFECT)]
     chains = []
+    someones = []
 
     def with_tails(pieces, codes, cases):
         chains.append((pieces, codes))
@@ -488,13 +564,18 @@ def noun_chains():
             chains.append((pieces + [form], codes + code))
         for form, code in predicate:
             chains.append((pieces + [form], codes + code))
+            # The question particle joined to the predicate ("müəllimsənmi", "kitabdırmı").
+            chains.append((pieces + [form, "mI"], codes + code + QUESTION))
         for form, code in cases:
             # In a place, from a place, someone's: evdəyəm, Bakıdanam, Kamranındır.
             if code in (LOC, ABL):
                 for pform, pcode in predicate:
                     chains.append((pieces + [form, pform], codes + code + pcode))
+                    chains.append((pieces + [form, pform, "mI"], codes + code + pcode + QUESTION))
+            # Someone's (Kamranındır): after every other reading of the form, so that
+            # "kitabındır" stays "is your book".
             if code == GEN:
-                chains.append((pieces + [form, "dIr"], codes + code + COPULA))
+                someones.append((pieces + [form, "dIr"], codes + code + COPULA))
         chains.append((pieces + ["mI"], codes + QUESTION))
         chains.append((pieces + ["(y)lA"], codes + INSTRUMENTAL))
         for form, code in cases:
@@ -516,7 +597,7 @@ def noun_chains():
     for plural in ([], ["lAr"]):
         pcode = PLURAL if plural else ""
         with_tails(["dAkI"] + plural, LOC + "010" + pcode, cases_after_3 if not plural else cases_plain)
-    return chains
+    return chains + someones
 
 
 def verb_chains():

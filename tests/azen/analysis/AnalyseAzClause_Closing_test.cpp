@@ -10,6 +10,39 @@ class ClauseClosingRewrites : public AzEnEngineTest {};
 
 void closing(kit::ClauseView& c) { passes::closingCodeRewrites(c); }
 
+// The clause text rewrites drop the particle before the words are read: the rule
+// finds it where the clause as written had it (before a comma too) and gives "despite"
+// a slot of its own, so the word after keeps its place.
+TEST_F(ClauseClosingRewrites, TheDespiteParticleAsTheClauseWroteIt) {
+  struct Case {
+    const char* written;
+    const char* commaAfterVerb;  // the comma the word analysis gave the first word
+    std::vector<std::string> words, codes, english, punct;
+  };
+  const Case cases[] = {
+      {"gəlsə də getdi", "", {"gəlsə", "baxmayaraq", "getdi"}, {"001136053003", "001012", "001016"},
+       {"come", "despite* of", "went"}, {"", "", ""}},
+      // The comma after the particle stays after the phrase.
+      {"gəlsə də, getdi", ",", {"gəlsə", "baxmayaraq", "getdi"}, {"001136053003", "001012", "001016"},
+       {"come", "despite* of", "went"}, {"", ",", ""}},
+      // A particle after another word is not this word's.
+      {"gəlsə getdi də", "", {"gəlsə", "getdi"}, {"001070", "001016"}, {"come", "went"}, {"", ""}},
+  };
+  for (const Case& k : cases) {
+    setClause({{"gəlsə", "001070", "come", k.commaAfterVerb}, {"getdi", "001016", "went"}});
+    passes::setClauseAsWritten(form(k.written));
+    kit::ClauseView c = sharedView();
+    passes::closingCodeRewrites(c);
+    EXPECT_EQ(clauseWords(), k.words) << k.written;
+    EXPECT_EQ(clauseCodes(), k.codes) << k.written;
+    EXPECT_EQ(clauseEnglish(), k.english) << k.written;
+    std::vector<std::string> punct;
+    for (int i = 1; i <= ClauseWordCount; ++i) punct.push_back(ClausePunct[i]);
+    EXPECT_EQ(punct, k.punct) << k.written;
+  }
+  passes::setClauseAsWritten("");
+}
+
 TEST_F(ClauseClosingRewrites, CodeRewrites) {
   runFoldCases(closing, {
       {"clause-closing form: marked in the last slot, 037 elsewhere",

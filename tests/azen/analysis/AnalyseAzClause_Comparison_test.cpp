@@ -13,17 +13,12 @@ void comparison(kit::ClauseView& c) { passes::comparisonAndModals(c); }
 TEST_F(ClauseComparison, ComparisonAndDegreeWords) {
   runFoldCases(comparison, {
       {"than-noun after the comparison word",
-       {{"daha", "004", "more"}, {"məndən", "003005", "me"}, {"hündürdür", "004032", "tall"}},
-       {}, {"məndən", "daha hündürdür"}, {"003005", "004032"},
-       {"-from/than -from/than than me", "taller more"}},
+       {{"daha", "004", "more"}, {"məndən", "003005", "me"}, {"maraqlıdır", "004032", "interesting"}},
+       {}, {"məndən", "daha maraqlıdır"}, {"003005", "004032"},
+       {"-from/than -from/than than me", "more interesting"}},
       {"than-noun before the comparison word, a number compared",
        {{"ondan", "003005", "him"}, {"daha", "004", "more"}, {"5-dir", "006032", "5"}},
        {}, {"ondan", "daha 5-dir"}, {"003005", "006032"}, {"-from/than -from/than than him", "5 more"}},
-      {"a second match joins the than-noun now standing in the comparison word's slot",
-       {{"daha", "004", "more"}, {"ondan", "003005", "him"}, {"uzundur", "004032", "long"},
-        {"və", "013", "and"}, {"yaxşıdır", "004032", "good"}},
-       {}, {"daha uzundur", "və", "ondan yaxşıdır"}, {"004032", "013", "004032"},
-       {"-from/than -from/than than longer more", "and", "gooder -from/than -from/than than him"}},
       {"comparison word before an attribute",
        {{"daha", "004", "more"}, {"gözəl", "004", "beautiful"}},
        {}, {"daha gözəl"}, {"004"}, {"beautiful more"}},
@@ -37,6 +32,26 @@ TEST_F(ClauseComparison, ComparisonAndDegreeWords) {
        {{"xeyli", "004", "much"}, {"kitab", "002", "book"}, {"azlıq", "002", "minority"}},
        {}, {"kitab", "xeyli azlıq"}, {"002", "002"}, {"book", "minority much"}},
   });
+}
+
+// One comparison word compares one predicate: a second predicate keeps its own
+// English, and the than-noun stays in its slot (the compacted arrays put it where the
+// comparison word stood, and a second merge took it for the comparison word).
+TEST_F(ClauseComparison, OneComparisonWordComparesOnePredicate) {
+  for (const int than : {2, 1}) {
+    std::vector<ClauseWord> clause = {{"daha", "004", "more"}, {"uzundur", "004032", "long"},
+                                      {"və", "013", "and"}, {"yaxşıdır", "004032", "good"}};
+    clause.insert(clause.begin() + (than - 1), ClauseWord{"ondan", "003005", "him"});
+    setClause(clause);
+    ClausePastForms.set(3, "longer");
+    kit::ClauseView c = sharedView();
+    passes::comparisonAndModals(c);
+    EXPECT_EQ(clauseWords(), (std::vector<std::string>{"ondan", "daha uzundur", "və", "yaxşıdır"}))
+        << "than-noun in slot " << than;
+    EXPECT_EQ(clauseEnglish(),
+              (std::vector<std::string>{"-from/than -from/than than him", "longer", "and", "good"}))
+        << "than-noun in slot " << than;
+  }
 }
 
 TEST_F(ClauseComparison, SuperlativesModalsAndFoldedWords) {

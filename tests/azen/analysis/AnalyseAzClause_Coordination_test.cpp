@@ -2,6 +2,7 @@
 #include "ClausePassCases.h"
 
 #include "azen/AzEnState.h"
+#include "azen/analysis/AnalyseAzClause.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,30 @@ TEST_F(ClauseCoordination, MarksOfCoordinatedWords) {
 }
 
 void have(kit::ClauseView& c) { passes::additiveParticleAndHave(c); }
+
+// The class-based marks are the clause's from phase E on: the possessor pattern and the
+// number plurals read them by slot. A number before a coordinated noun then gives the
+// plural alone, with no article mark and no plural code.
+TEST_F(ClauseCoordination, TheMarksOfPhaseEAreTheClausesForTheLaterPasses) {
+  setClause({{"iki", "006", "two"}, {"kitab", "002053", "book"}, {"və", "013", "and"},
+             {"dəftər", "002053", "notebook"}});
+  kit::ClauseView c = sharedView();
+  passes::additiveParticleAndHave(c);
+  std::vector<int> marked;
+  for (int slot = 0; slot < kClauseSlots; ++slot)
+    if (passes::coordinationMark(slot)) marked.push_back(slot);
+  EXPECT_EQ(marked, (std::vector<int>{2, 4}));
+  passes::nounPhrasePlurals(c);
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"two books", "and", "notebook"}));
+  EXPECT_EQ(clauseCodes(), (std::vector<std::string>{"002053", "013", "002053"}));
+  // The next clause starts without them.
+  AnalyseAzClause(u"", ClauseWords, ClauseStems, ClauseEn, ClauseCodes, ClauseSuffixCodes, ClauseMarks,
+                  ClauseStemCodes, ClausePunct, ClauseFlags, ClausePresForms, ClausePastForms,
+                  ClausePartForms, ClauseIngForms, ClauseField11, ClausePositions, ClauseDictIndex,
+                  ClauseWordCount);
+  EXPECT_FALSE(passes::coordinationMark(2));
+  EXPECT_FALSE(passes::coordinationMark(4));
+}
 
 TEST_F(ClauseCoordination, HaveConstructions) {
   runFoldCases(have, {

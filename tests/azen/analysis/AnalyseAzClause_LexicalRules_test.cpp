@@ -135,10 +135,20 @@ TEST_F(ClauseLexicalRules, ComparativeAndSuperlative) {
       {"regular comparative", passes::comparativeAndSuperlative,
        {{"daha", "005", "more", "", "000000001", "#"}, {"gözəl", "004", "beautiful"}},
        {"", "gözəl"}, {"005", "004"}, {"more", "more beautiful"}},
+      // The word says an amount of its own there ("daha su" more water): it stays.
       {"before a noun: the homonym reading", passes::comparativeAndSuperlative,
        {{"çox", "005", "very", "", "", "#"}, {"kitab", "002", "book"}},
-       {"", "kitab"}, {"005", "002"}, {"many", "book"}, [] { ClauseDictIndex.set(1, 0); }},
+       {"çox", "kitab"}, {"005", "002"}, {"many", "book"}, [] { ClauseDictIndex.set(1, 0); }},
+      {"before a noun without a homonym", passes::comparativeAndSuperlative,
+       {{"daha", "005", "more", "", "000000001", "#"}, {"su", "002", "water"}},
+       {"daha", "su"}, {"005", "002"}, {"more", "water"}},
   });
+  // "more" written before the adjective is its comparative from now on.
+  EXPECT_EQ(ClausePastForms[2], "") << "the last case has no adjective";
+  setClause({{"daha", "005", "more", "", "000000001", "#"}, {"gözəl", "004", "beautiful"}});
+  kit::ClauseView compared = sharedView();
+  passes::comparativeAndSuperlative(compared);
+  EXPECT_EQ(ClausePastForms[2], "more beautiful");
   setClause({{"daha", "005", "more", "", "000000001", "#"}, {"get", "001", "go"}});
   kit::ClauseView view = sharedView();
   passes::comparativeAndSuperlative(view);

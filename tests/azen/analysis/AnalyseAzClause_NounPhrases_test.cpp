@@ -54,8 +54,11 @@ TEST_F(ClauseNounPhrases, Numbers) {
        {"qırmızı kitab"}, {"002"}, {"the red book"}},
       {"a number into a noun's slot", pass,
        {{"3", "006", "3"}, {"kitab", "002", "# book"}}, {"3 kitab"}, {"002"}, {" -the 3 book"}},
-      {"one is removed", pass,
-       {{"bir", "004", "a"}, {"kitab", "002", "book"}, {"1", "006", "1"}}, {"kitab"}, {"002"}, {"book"}},
+      {"the word one goes; a digit one stays where no noun follows it", pass,
+       {{"bir", "004", "a"}, {"kitab", "002", "book"}, {"1", "006", "1"}}, {"kitab", "1"}, {"002", "006"},
+       {"book", "1"}},
+      {"a digit one before its noun goes", pass,
+       {{"1", "006", "1"}, {"kitab", "002", "book"}}, {"kitab"}, {"002"}, {"book"}},
       {"number and possessed noun", pass,
        {{"3", "006", "3"}, {"kitabı", "002053", "book"}}, {"3 kitabı"}, {"002004053"}, {"-(the) 3 books"}},
       {"number and plural noun keeps its code", pass,
@@ -122,6 +125,25 @@ TEST_F(ClauseNounPhrases, AttributesAndDemonstratives) {
   });
 }
 
+// An attribute before a noun marked "i" that a possessed noun flagged 2 follows joins
+// that noun, which takes its homonym English first; without the mark it does not.
+TEST_F(ClauseNounPhrases, AnAttributeJoinsAMarkedNounBeforeAPossessedOne) {
+  AzEnTables tables;
+  tables.homonym({.stem = "ev", .stemClass = "002", .english = "home"});
+  tables.install();
+  const auto pass = passes::nounPhraseAttributes;
+  runPassCases({
+      {"the marked noun", pass,
+       {{"böyük", "004", "big"}, {"ev", "002", "house", "", "", "i"},
+        {"sahibi", "002053", "owner", "", "0200000000"}},
+       {"ev", "sahibi"}, {"002", "002053"}, {"big home", "owner"}},
+      {"a comma after the attribute", pass,
+       {{"böyük", "004", "big", ","}, {"ev", "002", "house", "", "", "i"},
+        {"sahibi", "002053", "owner", "", "0200000000"}},
+       {"böyük", "ev", "sahibi"}, {"004", "002", "002053"}, {"big", "house", "owner"}},
+  });
+}
+
 TEST_F(ClauseNounPhrases, GenitiveChainsAndHeads) {
   FakeDictionary dictionary({{"qapı", "002", "door"}}, {{"sı", "053"}});
   const auto pass = passes::nounPhraseGenitives;
@@ -156,6 +178,44 @@ TEST_F(ClauseNounPhrases, GenitiveChainsAndHeads) {
   });
 }
 
+// Between a genitive and the participle of its relative phrase the comma lists are
+// grouped; a further genitive before the participle stops that.
+TEST_F(ClauseNounPhrases, CommaListsBetweenAGenitiveAndItsParticiple) {
+  const auto pass = passes::nounPhraseGenitives;
+  runPassCases({
+      {"a list before the participle", pass,
+       {{"uşağın", "002080", "of the child"}, {"alma", "002", "apple", ","}, {"armud", "002", "pear"},
+        {"aldığı", "001136053", "bought"}, {"yer", "002053", "place"}},
+       {"uşağın", "alma, armud", "aldığı", "yer"}, {"002080", "004i", "001136053", "002053"},
+       {"of the child", "apple, pear", "bought", "place"}},
+      {"a further genitive first", pass,
+       {{"uşağın", "002080", "of the child"}, {"alma", "002", "apple", ","}, {"armud", "002", "pear"},
+        {"evin", "002080", "of the house"}, {"aldığı", "001136053", "bought"}, {"yer", "002053", "place"}},
+       {"uşağın", "alma", "armud", "evin", "aldığı", "yer"},
+       {"002080", "002", "002", "002080", "001136053", "002053"},
+       {"of the child", "apple", "pear", "of the house", "bought", "place"}},
+  });
+}
+
+// A plural noun between a genitive and a possessed genitive before a verb of the
+// second person is an attribute of that possessed noun (a singular one is taken by the
+// broader rule for any noun before a possessed one); before another person it stays.
+TEST_F(ClauseNounPhrases, APluralNounBeforeAPossessedGenitiveIsItsAttribute) {
+  const auto pass = passes::nounPhraseGenitives;
+  runPassCases({
+      {"second person", pass,
+       {{"evin", "002080", "of the house"}, {"qapılar", "002004", "doors"}, {"rənginin", "002053080", "of colour"},
+        {"bilirsən", "001096", "you know"}},
+       {"evin", "qapılar rənginin", "bilirsən"}, {"002080", "002053080", "001096"},
+       {"of the house", "doors of colour", "you know"}},
+      {"first person", pass,
+       {{"evin", "002080", "of the house"}, {"qapılar", "002004", "doors"}, {"rənginin", "002053080", "of colour"},
+        {"bilirəm", "001095", "I know"}},
+       {"evin", "qapılar", "rənginin", "bilirəm"}, {"002080", "002004", "002053080", "001095"},
+       {"of the house", "doors", "of colour", "I know"}},
+  });
+}
+
 TEST_F(ClauseNounPhrases, GenitiveAttributeTakesItsHomonymEnglish) {
   AzEnTables tables;
   tables.homonym({.stem = "böyük", .stemClass = "004", .english = "great"});
@@ -172,6 +232,38 @@ TEST_F(ClauseNounPhrases, CommaBeforeAPhraseThatEndsInAVerb) {
   passes::GroupCommaLists(c, 1, 2);
   EXPECT_EQ(clauseWords(), (std::vector<std::string>{"qapı açdı , alma"}));
   EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"opened the door , apple"}));
+}
+
+// A conjunction between a word and a phrase whose first word ends like that word
+// joins them; the phrase goes first when its last word is a verb. A phrase whose first
+// word ends otherwise is left.
+TEST_F(ClauseNounPhrases, ConjunctionBeforeAPhraseStartingLikeTheWordBefore) {
+  FakeDictionary dictionary({{"qapı", "002", "door"}, {"aç", "001", "open"}, {"armud", "002", "pear"},
+                             {"bağ", "002", "garden"}, {"almalar", "002", "apples"}},
+                            {{"dı", "061"}, {"ı", "053"}, {"da", "079"}});
+  struct Case {
+    const char* what;
+    std::vector<ClauseWord> clause;
+    std::vector<std::string> words, english;
+  };
+  const Case cases[] = {
+      {"the phrase ends in a noun",
+       {{"alma", "002", "apple"}, {"və", "013", "and"}, {"armud bağı", "002053", "pear garden"}},
+       {"alma və armud bağı"}, {"apple and pear garden"}},
+      {"the phrase ends in a verb",
+       {{"alma", "002", "apple"}, {"və", "013", "and"}, {"qapı açdı", "001061", "opened the door"}},
+       {"qapı açdı və alma"}, {"opened the door and apple"}},
+      {"the phrase's first word ends otherwise",
+       {{"alma", "002", "apple"}, {"və", "013", "and"}, {"bağda açdı", "001061", "opened in the garden"}},
+       {"alma", "və", "bağda açdı"}, {"apple", "and", "opened in the garden"}},
+  };
+  for (const Case& k : cases) {
+    setClause(k.clause);
+    kit::ClauseView c = sharedView();
+    passes::GroupCommaLists(c, 1, 3);
+    EXPECT_EQ(clauseWords(), k.words) << k.what;
+    EXPECT_EQ(clauseEnglish(), k.english) << k.what;
+  }
 }
 
 TEST_F(ClauseNounPhrases, CommaAndConjunctionGroups) {

@@ -15,8 +15,12 @@ TEST(AnalyseAzClauseNumbers, DatesAndClockTimes) {
       {"12.05.3001", false, false}, {"12.05.", false, false},  {"0.05.2000", false, false},
       {"8:30", false, true},       {"24.60", false, true},      {"10:15:59", false, true},
       {"25:00", false, false},     {"8:", false, false},        {"8:30:61", false, false},
-      {"3.5", false, true},        {"8:3a", false, false},      {"", false, false},
+      {"8:3a", false, false},      {"", false, false},
       {"99999999999.1.1", false, false}, {"1.2.3.4", false, false},
+      // Only two-digit minutes and seconds make a time: decimals and thousands do not.
+      {"3.5", false, false},       {"2.5", false, false},       {"10.000", false, false},
+      {"1.000.000", false, false}, {"8:5", false, false},       {"8:30:5", false, false},
+      {"08.05", false, true},      {"0:00", false, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(passes::IsDateText(c.text), c.date) << c.text;
@@ -27,14 +31,18 @@ TEST(AnalyseAzClauseNumbers, DatesAndClockTimes) {
 TEST_F(ClauseNumbers, DecimalPointsAndRanges) {
   setClause({{"3,5", "006", "3,5"}, {"1,000,000", "006", "1,000,000"}, {"x,5", "006", "x,5"},
              {"3,5", "002", "3,5"}, {"10-15", "006", "10-15"}, {"a-15", "002", "a-15"},
-             {"5,", "006", "5,"}});
+             {"5,", "006", "5,"}, {"10.000", "006", "10.000"}, {"2.5", "006", "2.5"},
+             {"1234.567", "006", "1234.567"}, {"10.000", "002", "10.000"}});
   kit::ClauseView c = sharedView();
   passes::decimalPoints(c);
   passes::numberRanges(c);
+  // A point before three digits groups thousands: the English writes a comma.
   EXPECT_EQ(clauseEnglish(),
-            (std::vector<std::string>{"3.5", "1.000,000", "x,5", "3,5", "10-15", "a-15", "5,"}));
+            (std::vector<std::string>{"3.5", "1.000,000", "x,5", "3,5", "10-15", "a-15", "5,",
+                                      "10,000", "2.5", "1234.567", "10.000"}));
   EXPECT_EQ(clauseWords(),
-            (std::vector<std::string>{"3,5", "1,000,000", "x,5", "3,5", "10", "a-15", "5,"}));
+            (std::vector<std::string>{"3,5", "1,000,000", "x,5", "3,5", "10", "a-15", "5,",
+                                      "10.000", "2.5", "1234.567", "10.000"}));
 }
 
 TEST_F(ClauseNumbers, DatesFoldTheirFollowersAndClockTimesTheirClockWord) {

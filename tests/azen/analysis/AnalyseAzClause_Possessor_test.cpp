@@ -63,6 +63,33 @@ TEST_F(ClausePossessor, PatternPicksTheWordsItNames) {
   });
 }
 
+// The tokens of a possessed word (msh, 004msh) and of a nominal predicate (IX) are in
+// the key; msh words are no candidates, so place 1 is the noun after them.
+TEST_F(ClausePossessor, PossessedAndPredicateTokens) {
+  AzEnTables tables;
+  tables.rows(vrn::tblAzEnTFTBS, 2,
+              {{form(kOurs) + " msh 002 F[1]", "1"},
+               {form(kOurs) + " 004msh 002 F[1]", "1"},
+               {form(kOurs) + " 002 IX", "2"}});
+  tables.install();
+  const ClauseWord ours{kOurs, "003080", "of ourselves"};
+  const ClauseWord verb{"oxuyur", "001011", "read", "", kVerbFlags};
+  runPassCases({
+      {"msh", passes::possessorPattern,
+       {ours, {"evim", "002086", "my house"}, {"kitab", "002", "book"}, verb},
+       {kOurs, "evim", "kitab", "oxuyur"}, {"003080", "002086", "002044", "001011"},
+       {"of ourselves", "my house", "book", "read"}},
+      {"004msh", passes::possessorPattern,
+       {ours, {"evlərim", "002004086", "my houses"}, {"kitab", "002", "book"}, verb},
+       {kOurs, "evlərim", "kitab", "oxuyur"}, {"003080", "002004086", "002044", "001011"},
+       {"of ourselves", "my houses", "book", "read"}},
+      {"IX closes the stretch", passes::possessorPattern,
+       {ours, {"kitab", "002", "book"}, {"evdir", "002032", "is a house"}},
+       {kOurs, "kitab", "evdir"}, {"003080", "002", "002044032"},
+       {"of ourselves", "book", "is a house"}},
+  });
+}
+
 TEST_F(ClausePossessor, PlaceOutsideTheCandidatesChangesNothing) {
   AzEnTables tables;
   tables.rows(vrn::tblAzEnTFTBS, 2, {{form(kOurs) + " 002 F[1]", "7"}});
@@ -93,6 +120,9 @@ TEST_F(ClausePossessor, RewritesAfterThePattern) {
       {"an exclamation", pass,
        {{"ki", "011", "that"}, {"gəl", "001036080", "come now"}},
        {"ki", "gəl"}, {"011", "001037008"}, {"that", "come now"}, exclaim},
+      {"an exclamation in running text", pass,
+       {{"ki", "011", "that"}, {"gəl", "001036080", "come now"}},
+       {"ki", "gəl"}, {"011", "001037008"}, {"that", "come now"}, [] { State.SentenceEnd = "! "; }},
       {"last slot rewrites", pass,
        {{"a", "002", "a"}, {"b", "001036003092", "b c"}}, {"a", "b"}, {"002", "001037099092"}, {"a", "b c"}},
       {"053053", pass, {{"a", "002053053", "a"}}, {"a"}, {"002053074"}, {"a"}},

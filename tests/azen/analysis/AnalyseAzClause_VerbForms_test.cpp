@@ -30,6 +30,8 @@ void installVerbForms(AzEnTables& tables) {
                {"001011", "I mub", "s", ""},
                {"001912", "", "P2", ""},
                {"001061", "", "P1", ""},
+               {"001072", "", "P4", ""},
+               {"001073", "", "6", ""},
                {"002004", "", "s", ""},
                {"002099", "", "s", ""},
                {"002098", "", "s", ""},
@@ -58,6 +60,38 @@ TEST_F(ClauseVerbForms, KindsOfTheVerbFormTable) {
       {"an English that begins with a star is not inflected", applyToLastWord,
        {{"gəlsin", "001070", "*go"}}, {"gəlsin"}, {"001070"}, {"*go  "}},
   });
+}
+
+// The past, participle, -ing with participle and base-form kinds inflect the verb's
+// English, taking the dictionary's irregular forms where it gives them.
+TEST_F(ClauseVerbForms, PastParticipleIngAndBaseKinds) {
+  AzEnTables tables;
+  installVerbForms(tables);
+  tables.install();
+  struct Case {
+    const char* what;
+    const char* codes;
+    const char* english;
+    const char* past;
+    const char* participle;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"past, regular", "001061", "walk", "", "", "walked"},
+      {"past, irregular", "001061", "go", "went", "gone", "went"},
+      {"participle, regular", "001912", "walk", "", "", "walked"},
+      {"participle, irregular", "001912", "go", "went", "gone", "gone"},
+      {"-ing and participle", "001072", "go", "went", "gone", "going (gone)"},
+      {"base form", "001073", "go", "went", "gone", "go"},
+  };
+  for (const Case& k : cases) {
+    setClause({{"x", k.codes, k.english}});
+    ClausePastForms.set(1, k.past);
+    ClausePartForms.set(1, k.participle);
+    kit::ClauseView c = sharedView();
+    applyToLastWord(c);
+    EXPECT_EQ(tidyEnglish(1), k.result) << k.what;
+  }
 }
 
 TEST_F(ClauseVerbForms, PresentAfterAPronounOtherThanThirdPerson) {
@@ -133,15 +167,37 @@ TEST_F(ClauseVerbForms, PairsWhatQuestionsAndExclamations) {
       {"what before a verb without the flag", passes::whatBeforeVerb,
        {{"nə", "004", "what"}, {"edir", "001011", "do"}},
        {"nə", "edir"}, {"004", "001011"}, {"what", "do"}},
-      {"the question particle", passes::questionParticle,
-       {{"gəlir", "001011", "come"}}, {"gəlirmi"}, {"001011073"}, {"come"},
-       question, [] { EXPECT_EQ(ClauseSuffixCodes[1], "073"); }},
-      {"a question already marked", passes::questionParticle,
-       {{"gəlirmi", "001011073", "come"}}, {"gəlirmi"}, {"001011073"}, {"come"}, question},
+      // The question mark says the question: the particle joined to the last verb or
+      // predicate goes, and none is added.
+      {"the question particle joined to the verb", passes::questionParticle,
+       {{"gəlirmi", "001011073", "come"}}, {"gəlirmi"}, {"001011"}, {"come"},
+       [] {
+         State.SentenceEnd = "? ";
+         ClauseSuffixCodes.set(1, "011073");
+       },
+       [] { EXPECT_EQ(ClauseSuffixCodes[1], "011"); }},
+      {"joined to a predicate", passes::questionParticle,
+       {{"müəllimsənmi", "002032042073", "teacher"}}, {"müəllimsənmi"}, {"002032042"}, {"teacher"},
+       question},
+      {"the existence word's -mı", passes::questionParticle,
+       {{"varmı", "var086074", "there is"}}, {"varmı"}, {"var"}, {"there is"},
+       [] {
+         State.SentenceEnd = "?\r\n";
+         ClauseSuffixCodes.set(1, "086074");
+       }},
+      {"a verb without the particle gets none", passes::questionParticle,
+       {{"gəlir", "001011", "come"}}, {"gəlir"}, {"001011"}, {"come"}, question},
+      {"a noun's -mı is its own", passes::questionParticle,
+       {{"atamı", "002086074", "father"}}, {"atamı"}, {"002086074"}, {"father"}, question},
       {"no question", passes::questionParticle,
-       {{"gəlir", "001011", "come"}}, {"gəlir"}, {"001011"}, {"come"}},
+       {{"gəlirmi", "001011073", "come"}}, {"gəlirmi"}, {"001011073"}, {"come"},
+       [] { State.SentenceEnd = ". "; }},
       {"an exclamation", passes::exclamationImperative,
        {{"gəl", "001036", "come"}}, {"gəl"}, {"001037"}, {"come"}, [] { State.SentenceEnd = "!"; }},
+      {"an exclamation in running text", passes::exclamationImperative,
+       {{"gəl", "001036", "come"}}, {"gəl"}, {"001037"}, {"come"}, [] { State.SentenceEnd = "! "; }},
+      {"no exclamation", passes::exclamationImperative,
+       {{"gəl", "001036", "come"}}, {"gəl"}, {"001036"}, {"come"}, [] { State.SentenceEnd = ". "; }},
   });
 }
 

@@ -111,9 +111,12 @@ TEST_F(ClauseWords_, HyphenatedQuotedAndNameTokens) {
       {"gələ-gələ", 1, "001812", "come"},
       // A suffix after the hyphen.
       {"Bakı-da", 1, "002005", "Bakı"},
-      // A quoted word: an unknown text is transliterated, a known one quoted.
+      // A quoted word: an unknown text is transliterated, a known one translated; the
+      // quotes stay. An opening quote alone quotes the whole rest of the word.
       {"«kitab»", 1, "002", "\"book\""},
-      {"«zorba»da", 1, "002005", "zorba"},
+      {"«zorba»da", 1, "002005", "\"zorba\""},
+      {"«kitab", 1, "002", "\"book"},
+      {"«zorba", 1, "002", "\"zorba"},
       // A name written with a backslash after a comma and after no comma.
       {"Rəna\\", 1, "002", "-the #Rəna"},
       {"x, Rəna\\da", 2, "002005", "-the Rəna"},

@@ -1,5 +1,6 @@
 #include "LaterRulesTestCases.h"
 
+#include "azen/combination/TransferAzPhrases.h"
 #include "tables/UnAzEnData.h"
 
 namespace azen::testing {
@@ -80,6 +81,22 @@ TEST_F(NumberRulesTest, PostpositionGroupsNamesAndAs) {
        {"ev kimi", "böyük"}, {"002065", "005"}, {"house", "big"}},
   };
   runPairCases(cases, comb::numberRules);
+}
+
+// The listed last word joins the noun after it and compacts without a restart; the
+// name rule then reads the flags of the slot after the new last word, which is empty.
+// That is no error: the turn goes on, and so does the stage to its closing passes.
+TEST_F(NumberRulesTest, ARuleAfterACompactionReadsNoFlagsPastTheLastWord) {
+  setClause({{"ev üçün", "002065", "for house", "", kFlags}, {"dostum", "002086", "friend", "", kAfterFlags}});
+  comb::CombRun r = sharedRun();
+  EXPECT_EQ(comb::numberRules(r, 2), PairOutcome::Next);
+  EXPECT_EQ(clauseWords(), (std::vector<std::string>{"dostum"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"friend for house"}));
+  setClause({{"ev üçün", "002065", "for house", "", kFlags}, {"dostum", "002086", "friend", "", kAfterFlags}});
+  EXPECT_NO_THROW(TransferAzPhrases(ClauseWords, ClauseStems, ClauseEn, ClauseCodes, ClauseSuffixCodes,
+                                    ClauseMarks, ClauseStemCodes, ClausePunct, ClauseFlags, ClauseFlags2,
+                                    ClausePresForms, ClausePastForms, ClausePartForms, ClauseIngForms,
+                                    ClauseField11, ClausePositions, ClauseDictIndex, ClauseWordCount));
 }
 
 TEST_F(NumberRulesTest, CaseSlotJoinOfNonVerbs) {

@@ -153,15 +153,20 @@ TEST_F(NestedRerunTest, PieceRunsThroughTheStageOnItsOwnArrays) {
   EXPECT_FALSE(State.CombOnceFlag);
 }
 
-TEST_F(NestedRerunTest, PieceOfBlanksEndsTheRunAndLeavesTheWordsAlone) {
-  AzEnTables tables;
-  tables.rows(vrn::tblAzEnTFTMain, 2, {{nounPattern(3), "G"}})
-      .rows(vrn::tblAzEnTFTFraq, 3, {{"G", " ", "h1"}})
-      .install();
-  nouns(3);
-  EXPECT_THROW(runRerun(), vrn::RangeError);
-  EXPECT_EQ(clauseWords(), (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"A", "B", "C"}));
+// A piece without tokens names no slot: it is passed over, the group's other pieces
+// run, and the run goes on.
+TEST_F(NestedRerunTest, PieceWithoutTokensIsPassedOver) {
+  for (const char* empty : {" ", ""}) {
+    AzEnTables tables;
+    tables.rows(vrn::tblAzEnTFTMain, 2, {{nounPattern(3), "G"}})
+        .rows(vrn::tblAzEnTFTFraq, 3, {{"G", empty, "h1"}, {"G", "002 002", "h1"}})
+        .install();
+    nouns(3);
+    EXPECT_NO_THROW(runRerun()) << "[" << empty << "]";
+    EXPECT_EQ(clauseWords(), (std::vector<std::string>{"@@@", "c"})) << "[" << empty << "]";
+    EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"A B", "C"})) << "[" << empty << "]";
+    EXPECT_FALSE(State.CombOnceFlag);
+  }
 }
 
 TEST_F(NestedRerunTest, SkippedWhileItRunsAndAMissingPieceEndsTheRun) {

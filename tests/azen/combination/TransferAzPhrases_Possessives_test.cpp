@@ -141,5 +141,18 @@ TEST_F(PossessiveRulesTest, FlagsTooShortForTheDigitTestedEndTheRun) {
   EXPECT_THROW(comb::possessiveRules(r, 2), vrn::RangeError);
 }
 
+// A turn past the last word (after a compaction without a restart) reads slots whose
+// flags were emptied: no error, nothing joined.
+TEST_F(PossessiveRulesTest, ATurnPastTheLastWordReadsNoFlags) {
+  setClause({{"ev", "002", "house", "", kFlags}, {"qapı", "002053", "door", "", kFlags}});
+  comb::CombRun r = sharedRun();
+  for (const int i : {3, 4}) {
+    PairOutcome outcome = PairOutcome::Restart;
+    EXPECT_NO_THROW(outcome = comb::possessiveRules(r, i)) << i;
+    EXPECT_EQ(outcome, PairOutcome::Next) << i;
+  }
+  EXPECT_EQ(clauseWords(), (std::vector<std::string>{"ev", "qapı"}));
+}
+
 }  // namespace
 }  // namespace azen::testing

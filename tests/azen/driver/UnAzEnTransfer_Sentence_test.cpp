@@ -4,6 +4,7 @@
 
 #include "azen/AzEnState.h"
 #include "azen/driver/UnAzEnTransfer.h"
+#include "azen/driver/unAzEnProcs.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@ protected:
     };
   }
   std::string sentence() const { return viewUtf8(State.AzEnSentence); }
+  // A view as the English shows the characters it carries (Windows-1251 beside the
+  // letters of the form), placeholders included.
+  static std::string english(const std::u16string& v) { return utf8(AzEnInternalToWide(NarrowView(v))); }
 
   FakeFragmentStages fake_;
   std::string codes_;
@@ -36,9 +40,10 @@ TEST_F(SentenceStages, Segments) {
       {"ev |qırmızı alma| var ", "ev &&&&&& var ", {"EN[qırmızı alma]"}, "a segment"},
       {"|a| və |b| ", "&&&&&& və &&&&&& ", {"EN[a]", "EN[b]"}, "two, in order"},
       {"ev |a| b| ", "ev |a| b| ", {"old"}, "an odd count: nothing, the queue kept"},
-      {"ev | a| ", "ev < a> ", {"EN[a]"}, "a blank after the opening bar: no placeholder"},
+      {"ev | a| ", "ev &&&&&& ", {"EN[a]"}, "a blank after the opening bar: trimmed, replaced"},
       {"ev |a | ", "ev &&&&&& ", {"EN[a]"}, "a blank before the closing bar"},
-      {"ev|kitab|da ", "ev&&&&&&da ", {"EN[kitab]"}, "against letters: inside a longer word"},
+      {"ev|kitab|da ", "ev|kitab|da ", {}, "against letters: the word's own bars, no segment"},
+      {"a|b| |c| ", "a|b| &&&&&& ", {"EN[c]"}, "each pair on its own"},
       {"ev || ", "ev &&&&&& ", {" "}, "an empty segment"},
       {"<a> |a| ", "<a> &&&&&& ", {"EN[a]"}, "text that looks like a placeholder stays"},
       {"ev ", "ev ", {}, "no bars: the queues are emptied"},
@@ -86,26 +91,46 @@ TEST_F(SentenceStages, Quotations) {
 }
 
 TEST_F(SentenceStages, Brackets) {
+  // A stretch becomes one word: the wrapper around the placeholder of its translation;
+  // the placeholders give the translations back.
   struct Case {
     const char* in;
     const char* out;
+    const char* restored;
     const char* why;
   };
   const Case cases[] = {
-      {"ev (qırmızı alma) var ", "ev ^{EN[qırmızı~alma]}^ var ", "a stretch"},
-      {"ev ( a ) var ", "ev ^{EN[a]}^ var ", "blanks inside: still replaced, the stage ends"},
-      {"ev (a ) var ", "ev ^{EN[a]}^ var ", "a blank before the closing one"},
-      {"ev () var ", "ev ^{~}^ var ", "empty brackets"},
-      {"ev ( var ", "ev ( var ", "no closing bracket"},
-      {"ev ) a ( b ", "ev ) a ( b ", "the closing one first"},
-      {"(a (b) c) ", "^{EN[a~^{b]}^ c) ", "nested: the outer opens, the inner closes"},
-      {"(a) (b) ", "^{EN[a]}^ ^{EN[b]}^ ", "one pair at a time"},
+      {"ev (qırmızı alma) var ", "ev ^{‡0‡}^ var ", "ev ^{EN[qırmızı alma]}^ var ", "a stretch"},
+      {"ev ( a ) var ", "ev ^{‡0‡}^ var ", "ev ^{EN[a]}^ var ", "blanks inside: trimmed"},
+      {"ev (a ) var ", "ev ^{‡0‡}^ var ", "ev ^{EN[a]}^ var ", "a blank before the closing one"},
+      {"ev () var ", "ev ^{‡0‡}^ var ", "ev ^{}^ var ", "empty brackets: nothing to translate"},
+      {"ev ( var ", "ev ( var ", "ev ( var ", "no closing bracket"},
+      {"ev ) a ( b ", "ev ) a ( b ", "ev ) a ( b ", "the closing one first"},
+      {"(a (b) c) ", "^{‡1‡}^ ", "^{EN[a ^{EN[b]}^ c]}^ ", "nested: the inner pair first"},
+      {"((a)) ", "^{‡1‡}^ ", "^{(EN[a])}^ ", "a bracket in a bracket: nothing more to translate"},
+      {"(a) (b) (c) ", "^{‡0‡}^ ^{‡1‡}^ ^{‡2‡}^ ", "^{EN[a]}^ ^{EN[b]}^ ^{EN[c]}^ ", "each pair"},
+      {"( (a) ", "( ^{‡0‡}^ ", "( ^{EN[a]}^ ", "an unpaired opening one stays"},
   };
   for (const Case& c : cases) {
+    State.Carried.clear();
     State.AzEnSentence = view(c.in);
     TranslateBrackets();
-    EXPECT_EQ(sentence(), c.out) << c.why;
+    EXPECT_EQ(english(State.AzEnSentence), c.out) << c.why;
+    std::u16string restored = State.AzEnSentence;
+    State.Carried.restore(restored);
+    EXPECT_EQ(english(restored), c.restored) << c.why;
   }
+}
+
+TEST_F(SentenceStages, ABracketsTranslationThatLosesACarriedRunGetsItBack) {
+  fake_.english = [](const std::string&) { return "EN"; };
+  State.Carried.clear();
+  const std::u16string mark = State.Carried.keep(u"#");
+  State.AzEnSentence = view("ev (a ") + mark + view(" b) var ");
+  TranslateBrackets();
+  std::u16string restored = State.AzEnSentence;
+  State.Carried.restore(restored);
+  EXPECT_EQ(english(restored), "ev ^{EN #}^ var ");
 }
 
 }  // namespace

@@ -126,16 +126,42 @@ TEST_F(TextDriver, PumpThenProgressThenTheSentence) {
 }
 
 TEST_F(TextDriver, QuestionParticlesDoNotShiftTheBoundsOfLaterSentences) {
-  // "mı?" becomes "?": the bounds still point into the user's text.
-  const std::u16string text = u"Gəldimı? Ev. Bilirmı? Bağ.";
+  // " mi?", " mü?" become " ?": the bounds still point into the user's text.
+  const std::u16string text = u"Gəldi mi? Ev. Bilir mü? Bağ.";
   translate(text);
   ASSERT_EQ(capture_.deliveries.size(), 4u);
   EXPECT_EQ(utf8(capture_.deliveries[0].text), "Gəldi? ");
-  const int starts[] = {0, 9, 13, 22};
-  const int ends[] = {9, 13, 22, 26};
+  EXPECT_EQ(utf8(capture_.deliveries[2].text), "Bilir? ");
+  const int starts[] = {0, 10, 14, 24};
+  const int ends[] = {10, 14, 24, 28};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(capture_.deliveries[i].sourceStart, starts[i]) << i;
     EXPECT_EQ(capture_.deliveries[i].sourceEnd, ends[i]) << i;
+  }
+}
+
+TEST_F(TextDriver, OnlyAParticleStandingAsAWordIsDropped) {
+  struct Case {
+    const char* text;
+    const char* delivered;
+  };
+  const Case cases[] = {
+      // Each harmony form, and one opening a line.
+      {"O gəldi mı?", "O gəldi?"},  {"O gəldi mi?", "O gəldi?"}, {"O oxudu mu?", "O oxudu?"},
+      {"O gördü mü?", "O gördü?"},  {"mi?", "?"},
+      // Letters that end a word are the word's: a particle joined to its word is a
+      // suffix the word analysis reads, and "adamı" stays whole.
+      {"O adamı?", "O adamı?"},     {"Gəldimi?", "Gəldimi?"},    {"Bu ami?", "Bu ami?"},
+      // A particle not before a question mark stays.
+      {"O mi gəldi.", "O mi gəldi."},
+  };
+  for (const Case& c : cases) {
+    capture_.deliveries.clear();
+    translate(u16(c.text));
+    ASSERT_EQ(capture_.deliveries.size(), 1u) << c.text;
+    // The terminator takes the blank the driver appends behind the text.
+    EXPECT_EQ(utf8(capture_.deliveries[0].text), std::string(c.delivered) + " ") << c.text;
+    EXPECT_EQ(capture_.deliveries[0].sourceEnd, static_cast<int>(u16(c.text).size())) << c.text;
   }
 }
 
@@ -232,11 +258,19 @@ TEST_F(TextDriver, AQuestionOfSeveralClausesEndsWithItsMark) {
   translate(u"Qız yazır və?Ev.");
   ASSERT_EQ(capture_.deliveries.size(), 2u);
   EXPECT_EQ(utf8(capture_.deliveries[0].text), "Qız yazır?");
-  // "? " (a question mark and a blank) keeps its terminator for every clause.
-  ends.clear();
-  capture_.deliveries.clear();
-  translate(u"Oğlan oxuyur və qız yazır? Ev.");
-  EXPECT_EQ(ends, (Strings{"? ", "? ", ". "}));
+  // A question mark with a blank or a line break after it, as running text has it:
+  // the same, and the last clause gets the terminator back whole, so the delivery
+  // keeps the user's characters and bounds.
+  for (const std::u16string terminator : {u"? ", u"?\r\n"}) {
+    ends.clear();
+    capture_.deliveries.clear();
+    translate(u"Oğlan oxuyur və qız yazır" + terminator + u"Ev.");
+    const std::string end = utf8(terminator);
+    EXPECT_EQ(ends, (Strings{".", end, ". "})) << end;
+    ASSERT_EQ(capture_.deliveries.size(), 2u);
+    EXPECT_EQ(utf8(capture_.deliveries[0].text), "Oğlan oxuyur and qız yazır" + end);
+    EXPECT_EQ(capture_.deliveries[1].sourceStart, 25 + static_cast<int>(terminator.size()));
+  }
 }
 
 TEST_F(TextDriver, ASentenceLongerThanTheWordArraysLosesNoWord) {

@@ -2,7 +2,12 @@
 
 #include "azen/driver/unAzEnTekrarlarinSilinmesi.h"
 
+#include "common/PascalString.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace azen::testing {
 namespace {
@@ -43,15 +48,73 @@ TEST(AzEnRepetitions, ALongRepeatedTextEnds) {
   EXPECT_EQ(text, u"ab");
 }
 
-TEST(AzEnRepetitions, AVeryLongSentenceIsCleanedWindowByWindow) {
-  // 6,000 words of two alternating words: each window of 600 words comes down to one
-  // copy of the pair; every window is the same, and the windows stay apart.
+TEST(AzEnRepetitions, AVeryLongSentenceIsCleanedWhole) {
+  // 6,000 words of two alternating words come down to one copy of the pair, however
+  // long the sentence: the cleaning walks it once.
   std::u16string text;
   for (int i = 0; i < 3000; ++i) text += u"ab cd ";
   RemoveRepetitions(text);
-  std::u16string expected;
-  for (int w = 0; w < 10; ++w) expected += (w ? u" " : u"") + std::u16string(u"ab cd");
-  EXPECT_EQ(text, expected);
+  EXPECT_EQ(text, u"ab cd");
+}
+
+TEST(AzEnRepetitions, RepetitionsLongerThanTheLongestRunStay) {
+  std::u16string run;
+  for (int i = 0; i <= kLongestRepeatedRun; ++i) run += u"w" + u16(std::to_string(i)) + u" ";
+  std::u16string text = run + run;
+  RemoveRepetitions(text);
+  EXPECT_EQ(text, vrn::Trim(run + run));
+  std::u16string shorter = run.substr(run.find(u' ') + 1);  // kLongestRepeatedRun words
+  text = shorter + shorter;
+  RemoveRepetitions(text);
+  EXPECT_EQ(text, vrn::Trim(shorter));
+}
+
+// The source's own repetitions stay: as many as the source sentence holds, the first
+// found in the English; the rest are the translation's and go.
+struct SourceRepetitionCase {
+  const char* source;
+  const char* english;
+  const char* out;
+};
+constexpr SourceRepetitionCase kSourceRepetitionCases[] = {
+    {"Tofiq Tofiq Tofiq gəldi", "Tofiq Tofiq Tofiq came.", "Tofiq Tofiq Tofiq came."},
+    {"Tofiq gəldi", "Tofiq Tofiq came.", "Tofiq came."},
+    {"Mən çox çox yaxşıyam", "I am very very good", "I am very very good"},
+    {"Mən çox yaxşıyam", "I am very very good", "I am very good"},
+    {"Gəl, gəl, gəl", "Come, come, come", "Come, come, come"},
+    {"Oğlan kitab oxuyur oğlan kitab oxuyur",
+     "the boy reads a book the boy reads a book the boy reads a book",
+     "the boy reads a book the boy reads a book"},
+    {"Şəki şəki", "Şəki şəki şəki", "Şəki şəki"},
+};
+
+TEST(AzEnRepetitions, TheSourcesOwnRepetitionsStay) {
+  for (const SourceRepetitionCase& c : kSourceRepetitionCases) {
+    std::u16string text = u16(c.english);
+    RemoveRepetitions(text, CountRepetitions(u16(c.source)));
+    EXPECT_EQ(utf8(text), c.out) << c.source;
+  }
+}
+
+TEST(AzEnRepetitions, CountRepetitionsCountsWhatTheFirstPassWouldDrop) {
+  EXPECT_EQ(CountRepetitions(u"a a a."), 2);
+  EXPECT_EQ(CountRepetitions(u"a b a b c"), 1);
+  EXPECT_EQ(CountRepetitions(u"Ana ana"), 1);
+  EXPECT_EQ(CountRepetitions(u"ana, ana"), 0);
+  EXPECT_EQ(CountRepetitions(u""), 0);
+}
+
+TEST(AzEnRepetitions, ThousandsOfTheSourcesOwnCopiesStay) {
+  std::u16string source;
+  for (int i = 0; i < 6553; ++i) source += u"Plonk ";
+  std::u16string text = source;
+  RemoveRepetitions(text, CountRepetitions(source));
+  EXPECT_EQ(std::count(text.begin(), text.end(), u' '), 6552);
+  EXPECT_EQ(text.size(), source.size() - 1);
+  // "a a a a": each copy the source has stays; the English's own fifth goes.
+  text = u"a a a a a";
+  RemoveRepetitions(text, CountRepetitions(u"a a a a"));
+  EXPECT_EQ(text, u"a a a a");
 }
 
 }  // namespace

@@ -89,5 +89,27 @@ TEST_F(ShippedClauses, ConverbsGiveTheIngForm) {
   });
 }
 
+// The postpositions the dictionary classes as such (not only those of the clause-split
+// class) go before the noun phrase they follow: "poçt vasitəsilə" is "through the
+// post", never "post through" or the postposition moved onto the object.
+TEST_F(ShippedClauses, ListedPostpositionsGoBeforeTheirNoun) {
+  const struct {
+    const char* az;
+    const char* phrase;
+  } cases[] = {
+      {"Biz poçt vasitəsilə məktub göndərdik.", "through the post"},
+      {"Mən internet vasitəsilə oxuyuram.", "through the internet"},
+      {"O, avtobus vasitəsilə işə gedir.", "through the bus"},
+      {"O, yorğunluğa baxmayaraq işlədi.", "despite "},
+  };
+  for (const auto& c : cases) {
+    const std::string en = translatedText(c.az);
+    EXPECT_NE(en.find(c.phrase), std::string::npos) << c.az << " gave " << en;
+  }
+  EXPECT_EQ(translatedText("Biz poçt vasitəsilə məktub göndərdik."), "We sent a letter through the post.");
+  // "nə üçün" is the question word, not "for" after "what".
+  EXPECT_EQ(translatedText("Nə üçün gəlmədin?"), "Why did you not come?");
+}
+
 }  // namespace
 }  // namespace azen::testing

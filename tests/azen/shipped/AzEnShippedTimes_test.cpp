@@ -22,6 +22,20 @@ TEST_F(ShippedTimes, TheHourWithTheCopulaSaysWhatTimeItIs) {
       {"Saat dörddür.", "It is four o'clock."},
       {"Saat beşdir.", "It is five o'clock."},
       {"Saat neçədir?", "What time is it?"},
+      // The copula written apart, the past and the negation.
+      {"Saat beş idi.", "It was five o'clock."},
+      {"Saat 5 idi.", "It was 5 o'clock."},
+      {"Saat beş deyil.", "It is not five o'clock."},
+      {"Saat beş deyildi.", "It was not five o'clock."},
+  });
+}
+
+TEST_F(ShippedTimes, OnlyAnHourWithTwoDigitMinutesIsATime) {
+  expectTranslations({
+      {"Mən saat 9.15-də gəldim.", "I came at 9.15."},
+      // A decimal number and thousands written with a point are amounts.
+      {"Mən 2.5 kilo alma aldım.", "I took 2.5 kilos of apple."},
+      {"Mən 10.000 manat verdim.", "I gave 10,000 manats."},
   });
 }
 

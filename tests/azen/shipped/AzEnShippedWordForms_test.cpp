@@ -3,6 +3,7 @@
 // forms travel with the verb.
 #include "AzEnBuilders.h"
 
+#include "azen/analysis/AnalyseAzClausePasses.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProseduralar.h"
@@ -156,6 +157,33 @@ TEST_F(ShippedWordForms, AWordOutsideTheListStaysUnknown) {
   AnalyseWord(form("qzxqlar"), w);
   EXPECT_EQ(w.flags, "1000000000");
   EXPECT_EQ(w.codes, "002");
+}
+
+// The genitive-chain and comma-list passes read the edge word of a phrase as the
+// engine's word analysis does: a number in digits is a number, and the word chosen
+// is the first or the last one of the phrase.
+TEST_F(ShippedWordForms, ClausePassesReadEdgeWordsAsTheWordAnalysisDoes) {
+  struct Case {
+    const char* phrase;
+    char selector;
+    const char* codes;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"5", 'l', "006", "5"},
+      {"2020 ildə", 'f', "006", "2020"},
+      {"iki kitab", 'f', "006", "two"},
+      {"iki kitab", 'l', "002", "book"},
+      {"onun atası", 'l', "002053", "father"},
+      {" qızları ", 'l', "002004074", "girl"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(passes::edgeWordCodes(form(c.phrase), c.selector), c.codes) << c.phrase;
+    EXPECT_EQ(utf8(AzEnEdgeSoz.english), c.english) << c.phrase;
+    TSoz direct;
+    AnalyseEdgeWord(form(c.phrase), c.selector, direct);
+    EXPECT_EQ(AzEnEdgeSoz, direct) << c.phrase;
+  }
 }
 
 }  // namespace

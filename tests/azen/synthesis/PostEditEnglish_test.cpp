@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iterator>
 #include <span>
 
@@ -72,6 +73,34 @@ TEST(PhraseRepairLists, NoEntrySearchesForNothing) {
   // An empty search phrase would make a replacement step loop or insert everywhere.
   for (const char name : {'A', 'B', 'C', 'D'})
     for (const PhraseRepair& r : listNamed(name)) EXPECT_FALSE(r.search.empty()) << name;
+}
+
+// Every entry of the four lists, in order, against the written-out copy in the
+// fixture: an entry lost, added, moved or changed in one character fails by name.
+TEST(PhraseRepairLists, EveryEntryInItsPlace) {
+  std::ifstream in(VARONEL_SOURCE_DIR "/tests/fixtures/azen/phrase-repairs.tsv");
+  ASSERT_TRUE(in) << "fixture missing";
+  const auto unescape = [](std::string t) {
+    for (std::size_t at; (at = t.find("\\x02")) != std::string::npos;) t.replace(at, 4, "\x02");
+    return u16(t);
+  };
+  std::size_t next[4] = {};
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab1 = line.find('\t');
+    const std::size_t tab2 = line.find('\t', tab1 + 1);
+    ASSERT_TRUE(tab1 == 1 && tab2 != std::string::npos) << line;
+    const char name = line[0];
+    const auto list = listNamed(name);
+    std::size_t& k = next[name - 'A'];
+    ASSERT_LT(k, list.size()) << "extra entry of list " << name << ": " << line;
+    EXPECT_EQ(list[k].search, unescape(line.substr(2, tab2 - 2))) << name << k;
+    EXPECT_EQ(list[k].replacement, unescape(line.substr(tab2 + 1))) << name << k;
+    ++k;
+  }
+  for (const char name : {'A', 'B', 'C', 'D'})
+    EXPECT_EQ(next[name - 'A'], listNamed(name).size()) << "entries missing from list " << name;
 }
 
 // ---- the post-editor ----

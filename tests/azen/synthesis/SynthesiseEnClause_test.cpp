@@ -141,6 +141,25 @@ TEST_F(ClauseSynthesisTest, ANegatedCopulaAloneKeepsNothingBeforeIt) {
   EXPECT_EQ(synthesise(), "there is not");
 }
 
+// Each of the four negated copulas that ends the clause becomes "there ... not"; one
+// that does not end it is left (a question, so the post-editor adds no "it").
+TEST_F(ClauseSynthesisTest, ANegatedCopulaAtTheEndBecomesThereIsNot) {
+  SetUpTables();
+  State.SentenceEnd = "?";
+  const struct {
+    const char* copula;
+    const char* english;
+  } cases[] = {
+      {"is not", "there is not"},   {"are not", "there are not"},
+      {"was not", "there was not"}, {"were not", "there were not"},
+      {"was not here", "was not here"},
+  };
+  for (const auto& c : cases) {
+    setClause({{"yoxdur", "002032", c.copula, "", kPlain}});
+    EXPECT_EQ(synthesise(), c.english) << c.copula;
+  }
+}
+
 TEST_F(ClauseSynthesisTest, APlaceWordMarkedMKeepsItsBlankInTheEndAdverbials) {
   SetUpTables();
   // The verb takes no object (digit 4 "0"); with two nominals left the word marked "m"

@@ -18,10 +18,15 @@ bool registerQTest(const char* sourceFile, QTestEntry entry);
 
 }  // namespace testsupport
 
-// Qt's own macros end in this one; its body is Qt's, less the name main().
+// Qt's own macros end in this one; its body is Qt's, less the name main(). Several
+// files of a folder may share one unit (a unity batch), so the function and flag it
+// defines take a number of their own.
 #undef QTEST_MAIN_WRAPPER
-#define QTEST_MAIN_WRAPPER(TestObject, ...)                                      \
-  static int runRegisteredQTest(int argc, char* argv[]) {                      \
+#define QTEST_MAIN_WRAPPER(TestObject, ...) \
+  VARONEL_QTEST_REGISTER(TestObject, __COUNTER__, __VA_ARGS__)
+#define VARONEL_QTEST_REGISTER(TestObject, n, ...) VARONEL_QTEST_REGISTER_N(TestObject, n, __VA_ARGS__)
+#define VARONEL_QTEST_REGISTER_N(TestObject, n, ...)                            \
+  static int runRegisteredQTest##n(int argc, char* argv[]) {                   \
     TESTLIB_SELFCOVERAGE_START(#TestObject)                                      \
     QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();           \
     __VA_ARGS__                                                                  \
@@ -29,5 +34,5 @@ bool registerQTest(const char* sourceFile, QTestEntry entry);
     QTEST_SET_MAIN_SOURCE_PATH                                                   \
     return QTest::qExec(&tc, argc, argv);                                        \
   }                                                                              \
-  [[maybe_unused]] static const bool qtestRegistered =                          \
-      testsupport::registerQTest(__FILE__, &runRegisteredQTest);
+  [[maybe_unused]] static const bool qtestRegistered##n =                       \
+      testsupport::registerQTest(__FILE__, &runRegisteredQTest##n);

@@ -1,0 +1,233 @@
+#include "azen/driver/CarriedRuns.h"
+
+#include "azen/driver/unAzEnProcs.h"
+
+#include "common/Text.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+using azen::CarriedRuns;
+
+bool isCarriedDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+bool azen::HasWordToTranslate(const std::u16string& view) {
+  for (std::size_t i = 0; i < view.size();) {
+    std::size_t n = 0, end = 0;
+    if (ParsePlaceholder(view, i, n, end)) {
+      i = end;
+      continue;
+    }
+    if (IsWordCharacter(view[i])) return true;
+    ++i;
+  }
+  return false;
+}
+
+std::u16string azen::SourceAsEnglish(const std::u16string& view) {
+  std::u16string out;
+  const std::u16string wide = AzEnInternalToWide(NarrowView(view));
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    const char16_t c = wide[i];
+    const char16_t next = i + 1 < wide.size() ? wide[i + 1] : u'\0';
+    if (c == u'^' && next == u'{') {
+      out += u'(';
+      ++i;
+    } else if (c == u'}' && next == u'^') {
+      out += u')';
+      ++i;
+    } else if (c == u'\u00AB' || c == u'\u00BB') {
+      out += u'"';
+    } else if (c == u'~') {
+      out += u' ';
+    } else if (c == u'\u0003') {
+      out += u'-';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+bool azen::IsWordCharacter(char16_t viewChar) {
+  const int b = vrn::wideCharToCp1251(viewChar);
+  return b < 0 || b >= 192 || b == kForeignCharByte || (b >= '0' && b <= '9') ||
+         (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+}
+
+namespace {
+
+// The word around position `at` of `text`: its first position and one past its last.
+std::size_t wordStart(const std::u16string& text, std::size_t at) {
+  const std::size_t blank = text.rfind(u' ', at);
+  return blank == std::u16string::npos ? 0 : blank + 1;
+}
+std::size_t wordEnd(const std::u16string& text, std::size_t at) {
+  const std::size_t blank = text.find(u' ', at);
+  return blank == std::u16string::npos ? text.size() : blank;
+}
+
+// A placeholder of the source with what stands around it.
+struct SourcePlace {
+  std::size_t number = 0;
+  std::u16string word;       // the source word that holds it, as English
+  bool wordsBefore = false;  // the source has something to translate before it
+};
+
+}  // namespace
+
+bool azen::ParsePlaceholder(const std::u16string& text, std::size_t at, std::size_t& number,
+                            std::size_t& end) {
+  if (at >= text.size() || text[at] != CarriedRuns::kMark) return false;
+  std::size_t i = at + 1;
+  std::size_t n = 0;
+  // Nine digits at most: no number of runs is larger, and the value cannot overflow.
+  for (; i < text.size() && isCarriedDigit(text[i]) && i - at <= 9; ++i) n = n * 10 + (text[i] - u'0');
+  if (i == at + 1 || i >= text.size() || text[i] != CarriedRuns::kMark) return false;
+  number = n;
+  end = i + 1;
+  return true;
+}
+
+std::u16string CarriedRuns::placeholder(std::size_t n) const {
+  std::u16string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
+    n /= 10;
+  } while (n > 0);
+  return kMark + digits + kMark;
+}
+
+std::u16string CarriedRuns::keep(std::u16string text) {
+  runs_.push_back({std::move(text), true});
+  return placeholder(runs_.size() - 1);
+}
+
+std::u16string CarriedRuns::carry(std::u16string english) {
+  runs_.push_back({std::move(english), false});
+  return placeholder(runs_.size() - 1);
+}
+
+void CarriedRuns::keepMarks(std::u16string& view, const std::function<bool(char16_t)>& isMark) {
+  std::u16string out;
+  out.reserve(view.size());
+  for (std::size_t i = 0; i < view.size();) {
+    if (!isMark(view[i])) {
+      out += view[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < view.size() && isMark(view[end])) ++end;
+    out += keep(AzEnInternalToWide(NarrowView(view.substr(i, end - i))));
+    i = end;
+  }
+  view = std::move(out);
+}
+
+void CarriedRuns::ensureCarried(std::u16string& english, const std::u16string& source) const {
+  if (runs_.empty()) return;
+  std::vector<SourcePlace> places;
+  bool wordsSoFar = false;
+  for (std::size_t i = 0; i < source.size();) {
+    std::size_t n = 0, end = 0;
+    if (!ParsePlaceholder(source, i, n, end)) {
+      wordsSoFar = wordsSoFar || IsWordCharacter(source[i]);
+      ++i;
+      continue;
+    }
+    if (n < runs_.size()) {
+      const std::size_t from = wordStart(source, i), to = wordEnd(source, end);
+      places.push_back({n, SourceAsEnglish(source.substr(from, to - from)), wordsSoFar});
+    }
+    i = end;
+  }
+  if (places.empty()) return;
+
+  // Where each run stands in the English (the first time).
+  std::vector<std::size_t> at(runs_.size(), std::u16string::npos);
+  for (std::size_t i = 0; i < english.size();) {
+    std::size_t n = 0, end = 0;
+    if (ParsePlaceholder(english, i, n, end)) {
+      if (n < at.size() && at[n] == std::u16string::npos) at[n] = i;
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+
+  struct Insertion {
+    std::size_t position;
+    std::size_t order;
+    std::u16string text;
+  };
+  std::vector<Insertion> insertions;
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    if (at[places[k].number] != std::u16string::npos) continue;
+    std::size_t anchor = places.size();
+    for (std::size_t b = k; b-- > 0;)
+      if (at[places[b].number] != std::u16string::npos) {
+        anchor = b;
+        break;
+      }
+    if (anchor != places.size()) {
+      insertions.push_back({wordEnd(english, at[places[anchor].number]), k, u" " + places[k].word});
+      continue;
+    }
+    for (std::size_t a = k + 1; a < places.size() && anchor == places.size(); ++a)
+      if (at[places[a].number] != std::u16string::npos) anchor = a;
+    if (anchor != places.size())
+      insertions.push_back({wordStart(english, at[places[anchor].number]), k, places[k].word + u" "});
+    else if (!places[k].wordsBefore)
+      insertions.push_back({0, k, places[k].word + u" "});
+    else
+      insertions.push_back({english.size(), k, u" " + places[k].word});
+  }
+  if (insertions.empty()) return;
+  std::stable_sort(insertions.begin(), insertions.end(), [](const Insertion& a, const Insertion& b) {
+    return a.position != b.position ? a.position < b.position : a.order < b.order;
+  });
+  std::u16string out;
+  std::size_t from = 0;
+  for (const Insertion& ins : insertions) {
+    out.append(english, from, ins.position - from);
+    out += ins.text;
+    from = ins.position;
+  }
+  out.append(english, from, std::u16string::npos);
+  english = std::move(out);
+}
+
+void CarriedRuns::restore(std::u16string& text) const {
+  if (runs_.empty() || text.find(kMark) == std::u16string::npos) return;
+  // The runs inside a translation are written out where they stand, with a stack in
+  // place of recursion: bracketed stretches may nest thousands deep. A translation
+  // holds only runs made before it, so every walk ends.
+  struct Walk {
+    const std::u16string* text;
+    std::size_t at;
+    std::size_t below;  // the runs it may hold
+  };
+  std::vector<Walk> walks{{&text, 0, runs_.size()}};
+  std::u16string out;
+  out.reserve(text.size());
+  while (!walks.empty()) {
+    Walk& w = walks.back();
+    if (w.at >= w.text->size()) {
+      walks.pop_back();
+      continue;
+    }
+    std::size_t n = 0, end = 0;
+    if (!ParsePlaceholder(*w.text, w.at, n, end) || n >= w.below) {
+      out += (*w.text)[w.at++];
+      continue;
+    }
+    w.at = end;
+    if (runs_[n].literal) out += runs_[n].text;
+    else walks.push_back({&runs_[n].text, 0, n});
+  }
+  text = std::move(out);
+}
