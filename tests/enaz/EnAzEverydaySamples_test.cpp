@@ -45,4 +45,5 @@ TEST(EnAzEverydaySampleList, HoldsTheThirtyTwoSentences) {
 
 TEST_P(EnAzEverydaySample, Translates) { expectSampleTranslation(GetParam(), waitingSentences()); }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EnAzEverydaySample, ::testing::ValuesIn(readEverydaySamples()), everydaySampleName);
+INSTANTIATE_TEST_SUITE_P(Shipped, EnAzEverydaySample, ::testing::ValuesIn(readEverydaySamples()),
+                         everydaySampleName);

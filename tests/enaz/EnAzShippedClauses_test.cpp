@@ -191,7 +191,8 @@ TEST_F(ShippedClauses, HomogeneousMembers) {
 // An apposition between commas is taken out as a clause of its own; the sentence
 // around it closes up into one clause.
 TEST_F(ShippedClauses, AppositionIsTakenOut) {
-  const std::vector<ClauseView> clauses = clausesOf(analysedShippedSentence("My friend, a doctor, lives here"));
+  const std::vector<ClauseView> clauses =
+      clausesOf(analysedShippedSentence("My friend, a doctor, lives here"));
   ASSERT_EQ(clauses.size(), 2u);
   EXPECT_TRUE(hasType(clauses[0].types, "ctneq")) << clauses[0].types;
   EXPECT_TRUE(hasType(clauses[1].types, "ctapp")) << clauses[1].types;

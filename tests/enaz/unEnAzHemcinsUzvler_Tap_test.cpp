@@ -75,7 +75,8 @@ protected:
 
 TEST_F(HemcinsTap, TheBoysAndTheGirls) {
   install({{"art ism, art ism", "1"}});
-  TCumle words = wordsOf("the boys and the girls", {kArticle, kHemcinsNoun, kConjunction, kArticle, kHemcinsNoun});
+  TCumle words = wordsOf("the boys and the girls",
+                         {kArticle, kHemcinsNoun, kConjunction, kArticle, kHemcinsNoun});
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   EXPECT_EQ(textOf(words), "the boys");
   ASSERT_EQ(groups_.size(), 1u);
@@ -110,7 +111,8 @@ TEST_F(HemcinsTap, ACommaBAndC) {
 // side, and the group's last side stays without a conjunction.
 TEST_F(HemcinsTap, AConjunctionBeforeAnAddedSideFollowsThatSide) {
   install({{"ism, ism", "2"}});
-  TCumle words = wordsOf("A or B and C", {kHemcinsNoun, kConjunction, kHemcinsNoun, kConjunction, kHemcinsNoun});
+  TCumle words = wordsOf("A or B and C",
+                         {kHemcinsNoun, kConjunction, kHemcinsNoun, kConjunction, kHemcinsNoun});
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   ASSERT_EQ(groups_.size(), 1u);
   EXPECT_EQ(sideTexts(groups_[0]), (std::vector<std::string>{"A", "B", "C"}));
@@ -122,7 +124,8 @@ TEST_F(HemcinsTap, AConjunctionBeforeAnAddedSideFollowsThatSide) {
 // "D, big B and C": the group B/C stands inside the second side of the group D/big B.
 TEST_F(HemcinsTap, AGroupInsideAGroup) {
   install({{"ism, ism", "2"}, {"ism, sif ism", "3"}});
-  TCumle words = wordsOf("D, big B and C", {kHemcinsNoun, kAdjective, kHemcinsNoun, kConjunction, kHemcinsNoun});
+  TCumle words = wordsOf("D, big B and C",
+                         {kHemcinsNoun, kAdjective, kHemcinsNoun, kConjunction, kHemcinsNoun});
   const std::int32_t b = words[2].Nomre;
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   EXPECT_EQ(textOf(words), "D");
@@ -211,7 +214,8 @@ TEST_F(HemcinsTap, APairInsideALongSentenceIsFound) {
   install({{"art ism, art ism", "1"}});
   LongRun run = longRun(300, -1, kAdjective);
   run.text += " the boys and the girls";
-  for (const char* code : {kArticle, kHemcinsNoun, kConjunction, kArticle, kHemcinsNoun}) run.codes.push_back(code);
+  for (const char* code : {kArticle, kHemcinsNoun, kConjunction, kArticle, kHemcinsNoun})
+    run.codes.push_back(code);
   TCumle words = wordsOf(run.text, run.codes);
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   ASSERT_EQ(groups_.size(), 1u);
@@ -252,7 +256,8 @@ TEST_F(HemcinsTap, TheMessageLoopRunsAndAStopIsHeardInsideTheSearch) {
 }
 
 TEST(HemcinsTapScope, RightBoundaryAndRunStart) {
-  TCumle_2 s = sentenceFrom("x A B and C", {kHemcinsNoun, kHemcinsNoun, kHemcinsNoun, kConjunction, kHemcinsNoun});
+  TCumle_2 s = sentenceFrom("x A B and C",
+                            {kHemcinsNoun, kHemcinsNoun, kHemcinsNoun, kConjunction, kHemcinsNoun});
   s.Sozler[1].Oxunushlar[0].Durgu = ",";
   s.Sozler[3].Oxunushlar[0].Teqler = "bhm";
   EXPECT_EQ(SagSerhediTap(s.Sozler, 4), 4);
@@ -280,7 +285,8 @@ namespace {
 TEST_F(HemcinsTap, TheSyntaxStageMakesOnePartPerSide) {
   install({{"art ism, art ism", "1"}});
   TCumle_2 s;
-  s.Sozler = wordsOf("the boys and the girls came", {kArticle, kHemcinsNoun, kConjunction, kArticle, kHemcinsNoun, "001000"});
+  s.Sozler = wordsOf("the boys and the girls came",
+                     {kArticle, kHemcinsNoun, kConjunction, kArticle, kHemcinsNoun, "001000"});
   TCumle scratch;
   SintaktikTehlil(s, scratch);
   ASSERT_EQ(s.BudaqCumleler.size(), 1u);
@@ -309,7 +315,8 @@ TEST_F(HemcinsTap, CompressionRebuildsTheMembersFromTheCompressedParts) {
   install({{"sif ism, sif ism", "1"}});
   PrioritetleriYukle();
   TCumle_2 s;
-  s.Sozler = wordsOf("old A and old B came", {kAdjective, kHemcinsNoun, kConjunction, kAdjective, kHemcinsNoun, "001000"});
+  s.Sozler = wordsOf("old A and old B came",
+                     {kAdjective, kHemcinsNoun, kConjunction, kAdjective, kHemcinsNoun, "001000"});
   BirleshmeMassivleriniQur(s);
   HemcinsUzvleriTap(s.Sozler, s.HemcinsUzvler, s.Birleshmeler, report_);
   ASSERT_EQ(s.HemcinsUzvler.size(), 1u);
