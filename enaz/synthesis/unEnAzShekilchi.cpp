@@ -17,7 +17,7 @@ using namespace enaz;
 
 namespace {
 
-// Fields of the suffix-code table.
+// Fields of the suffix-code table that only this file reads (the shared ones: SuffixCodeFields.h).
 constexpr int kClearField = 5;
 constexpr int kCodeAsSuffixField = 6;
 constexpr int kWordSuffixKeyField = 7;

@@ -19,7 +19,7 @@ using namespace enaz::steps;
 
 namespace {
 
-// Fields of the suffix-code table.
+// Fields of the suffix-code table that only this file reads (the shared ones: SuffixCodeFields.h).
 constexpr int kNameField = 2;
 constexpr int kShortNameField = 3;
 // Fields of the person-suffix tables.
