@@ -29,13 +29,13 @@ std::vector<TAzEnDictionarySet> AzEnDictionarySets;
 
 namespace {
 
-struct TableEntry {
+struct AzEnTableFile {
   std::string_view file;
   TCommonTable* table;
 };
 
 // The tables in load order. Some names mix cases; the files must match them exactly.
-constexpr TableEntry kTables[] = {
+constexpr AzEnTableFile kAzEnTables[] = {
     {"shakilchi.vrn", &tblAzEnShakilchi},  {"xeber.vrn", &tblAzEnXeber},
     {"tsbson.vrn", &tblAzEnTsbSon},        {"mubteda.vrn", &tblAzEnMubteda},
     {"polysemy.vrn", &tblAzEnPolysemy},    {"azin.vrn", &tblAzEnAzin},
@@ -46,16 +46,16 @@ constexpr TableEntry kTables[] = {
     {"TFTMain.vrn", &tblAzEnTFTMain},      {"TFTFraq.vrn", &tblAzEnTFTFraq},
     {"alsb.vrn", &tblAzEnAlsb},
 };
-static_assert(std::size(kTables) == 17);
+static_assert(std::size(kAzEnTables) == 17);
 
 std::filesystem::path& azEnDataFolder() {
   static std::filesystem::path folder;
   return folder;
 }
 
-void freeTables() {
+void freeAzEnTables() {
   AzEnDictionarySets.clear();
-  for (const auto& entry : kTables) entry.table->Clear();
+  for (const auto& entry : kAzEnTables) entry.table->Clear();
 }
 
 }  // namespace
@@ -66,14 +66,14 @@ const std::filesystem::path& vrn::AzEnDataFolder() { return azEnDataFolder(); }
 void vrn::LoadAzEnDatabase() {
   azEnDataFolder() = programFolder() / "Database" / "AzEn" / "";
   // What an earlier, failed load left behind goes before anything new is made.
-  freeTables();
-  for (const auto& entry : kTables) {
+  freeAzEnTables();
+  for (const auto& entry : kAzEnTables) {
     entry.table->FileName = AzEnDataFolder() / entry.file;
     entry.table->Open();
   }
 }
 
-void vrn::UnloadAzEnDatabase() { freeTables(); }
+void vrn::UnloadAzEnDatabase() { freeAzEnTables(); }
 
 void vrn::BuildAzEnDictionarySets() {
   AzEnDictionarySets.assign(
@@ -82,6 +82,6 @@ void vrn::BuildAzEnDictionarySets() {
 
 std::vector<vrn::TCommonTable*> vrn::azEnTables() {
   std::vector<vrn::TCommonTable*> tables;
-  for (const auto& entry : kTables) tables.push_back(entry.table);
+  for (const auto& entry : kAzEnTables) tables.push_back(entry.table);
   return tables;
 }

@@ -52,7 +52,7 @@ namespace {
 // What the load does right after a table is open.
 enum class Then { Nothing, LetMessagesRun, LoadPriorities };
 
-struct TableEntry {
+struct EnAzTableFile {
   std::string_view file;
   vrn::TCommonTable* table;
   Then then;
@@ -60,7 +60,7 @@ struct TableEntry {
 
 // The tables in load order. The message loop runs after the two dictionaries and
 // after tables 15 and 33, so that the program stays responsive while they load.
-constexpr TableEntry kTables[] = {
+constexpr EnAzTableFile kEnAzTables[] = {
     {"avtsozluk.vrn",           &tblAvtSozluk,             Then::Nothing},
     {"avtsozlukkod.vrn",        &tblAvtSozlukKod,          Then::Nothing},
     {"avtsozlukaz.vrn",         &tblAvtSozlukAz,           Then::LetMessagesRun},
@@ -95,7 +95,7 @@ constexpr TableEntry kTables[] = {
     {"inkarelametininishi.vrn", &tblInkarElametininIshi,   Then::Nothing},
     {"yarimchiqcumletip.vrn",   &tblYarimchiqCumleTip,     Then::LetMessagesRun},
 };
-static_assert(std::size(kTables) == 33);
+static_assert(std::size(kEnAzTables) == 33);
 
 EnAzEngineSteps& engineSteps() {
   static EnAzEngineSteps steps;
@@ -139,9 +139,9 @@ void clearRules() {
 }
 
 // Empties every table of the direction and the sets that refer to them.
-void freeTables() {
+void freeEnAzTables() {
   EnAzDictionarySets.clear();
-  for (const auto& entry : kTables) entry.table->Clear();
+  for (const auto& entry : kEnAzTables) entry.table->Clear();
 }
 
 }  // namespace
@@ -160,11 +160,11 @@ bool enaz::LoadEnAzDatabase() {
   const LoadRunningMark mark;
 
   // What an earlier, failed load left behind goes before anything new is made.
-  freeTables();
+  freeEnAzTables();
   BuildCodeClassList();
   vrn::ProcessMessages();
   const std::filesystem::path folder(EnAzDataFolder);
-  for (const auto& entry : kTables) {
+  for (const auto& entry : kEnAzTables) {
     entry.table->FileName = folder / entry.file;
     entry.table->Open();
     switch (entry.then) {
@@ -181,7 +181,7 @@ bool enaz::LoadEnAzDatabase() {
 bool enaz::UnloadEnAzDatabase() {
   if (loadRunning()) return false;
   try {
-    freeTables();
+    freeEnAzTables();
     clearRules();
     FreeCodeClassList();
     return true;
@@ -211,6 +211,6 @@ enaz::EnAzEngineSteps enaz::setEnAzEngineSteps(EnAzEngineSteps steps) {
 
 std::vector<vrn::TCommonTable*> enaz::enAzTables() {
   std::vector<vrn::TCommonTable*> tables;
-  for (const auto& entry : kTables) tables.push_back(entry.table);
+  for (const auto& entry : kEnAzTables) tables.push_back(entry.table);
   return tables;
 }

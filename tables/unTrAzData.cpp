@@ -13,27 +13,27 @@ TCommonTable tblTrAzMF;
 
 namespace {
 
-struct TableEntry {
+struct TrAzTableFile {
   std::string_view file;
   TCommonTable* table;
 };
 
 // The tables in the order they are opened.
-constexpr TableEntry kTables[] = {
+constexpr TrAzTableFile kTrAzTables[] = {
     {"al.vrn", &tblTrAzAl},
     {"sb.vrn", &tblTrAzSB},
     {"shek.vrn", &tblTrAzShek},
     {"mf.vrn", &tblTrAzMF},
 };
-static_assert(std::size(kTables) == 4);
+static_assert(std::size(kTrAzTables) == 4);
 
 std::filesystem::path& trAzDataFolder() {
   static std::filesystem::path folder;
   return folder;
 }
 
-void freeTables() {
-  for (const auto& entry : kTables) entry.table->Clear();
+void freeTrAzTables() {
+  for (const auto& entry : kTrAzTables) entry.table->Clear();
 }
 
 }  // namespace
@@ -44,17 +44,17 @@ const std::filesystem::path& vrn::TrAzDataFolder() { return trAzDataFolder(); }
 void vrn::LoadTrAzDatabase() {
   trAzDataFolder() = programFolder() / "Database" / "TrAz" / "";
   // What an earlier, failed load left behind goes before anything new is made.
-  freeTables();
-  for (const auto& entry : kTables) {
+  freeTrAzTables();
+  for (const auto& entry : kTrAzTables) {
     entry.table->FileName = TrAzDataFolder() / entry.file;
     entry.table->Open();
   }
 }
 
-void vrn::UnloadTrAzDatabase() { freeTables(); }
+void vrn::UnloadTrAzDatabase() { freeTrAzTables(); }
 
 std::vector<vrn::TCommonTable*> vrn::trAzTables() {
   std::vector<TCommonTable*> tables;
-  for (const auto& entry : kTables) tables.push_back(entry.table);
+  for (const auto& entry : kTrAzTables) tables.push_back(entry.table);
   return tables;
 }

@@ -41,7 +41,7 @@ constexpr vrn::AzForm kYearWordEndings("lılilulü");
 // "5'er" -> "5": the distributive ending of a number is left out.
 constexpr vrn::AzForm kNumberEndings("arer");
 
-constexpr std::string_view kBlank = " ";
+constexpr std::string_view kBlankSeparator = " ";
 // The consonant of a back-vowel ending and its front partner ("-ıq" / "-ik").
 constexpr vrn::AzForm kBackQ("q");
 constexpr vrn::AzForm kFrontK("k");
@@ -64,7 +64,7 @@ int JoinCompoundsPass(TSozler& Words, int from, int Last) {
     const TSoz& second = vrn::checkedAt(Words, k + 1);
     if (first.Absorbed || second.Absorbed) continue;
     if (vrn::Trim(first.Form).empty() || vrn::Trim(second.Form).empty()) continue;
-    if (first.Separator != kBlank || !first.After.empty()) continue;
+    if (first.Separator != kBlankSeparator || !first.After.empty()) continue;
 
     TSozler candidate(1, second);
     TSoz& c = candidate[0];
@@ -258,7 +258,7 @@ bool joinObligation(TSozler& Words, int k, int n, int Last) {
   const std::string stem = obligationStem(word.Translation);
   if (stem.empty()) return false;
   std::string translation = stem;
-  const int after = next.After.empty() && next.Separator == kBlank ? nextUnabsorbed(Words, n, Last) : -1;
+  const int after = next.After.empty() && next.Separator == kBlankSeparator ? nextUnabsorbed(Words, n, Last) : -1;
   TSoz* remain = nullptr;
   if (after >= 0) {
     TSoz& candidate = vrn::checkedAt(Words, after);
@@ -298,7 +298,7 @@ constexpr vrn::AzForm kCopulaForms(" dır dir dur dür ");
 
 bool dropCopulaBeforeVerb(TSoz& word, const TSoz& next) {
   if (word.Code != kFunctionWordCode || word.Form.find(' ') == std::string::npos || !word.After.empty() ||
-      word.Separator != kBlank || !isVerbClass(next.Code) || word.Translation.size() < 4)
+      word.Separator != kBlankSeparator || !isVerbClass(next.Code) || word.Translation.size() < 4)
     return false;
   const std::string ending = " " + vrn::LowerCaseAz(word.Translation.substr(word.Translation.size() - 3)) + " ";
   if (kCopulaForms.view().find(ending) == std::string_view::npos) return false;
@@ -324,7 +324,7 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
     TSoz& next = vrn::checkedAt(Words, n);
     if (next.Absorbed) continue;
     char c4 = 0, c2 = 0;
-    if (next.AttachMark == "1" && word.Separator == kBlank && word.After.empty()) {
+    if (next.AttachMark == "1" && word.Separator == kBlankSeparator && word.After.empty()) {
       // A word whose translation gives no harmony class leaves its enclitic alone.
       if (!classesOf(word.Translation, c4, c2)) continue;
       word.Form += " " + next.Form;
@@ -336,9 +336,9 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       takeEnd(word, next);
       return k;
     }
-    if (word.Separator == kBlank && word.After.empty() && joinObligation(Words, k, n, Last)) return k;
+    if (word.Separator == kBlankSeparator && word.After.empty() && joinObligation(Words, k, n, Last)) return k;
     if (dropCopulaBeforeVerb(word, next)) return k;
-    if (word.Separator == kBlank && word.After.empty() && isNeedWord(vrn::LowerCaseAz(next.Form))) {
+    if (word.Separator == kBlankSeparator && word.After.empty() && isNeedWord(vrn::LowerCaseAz(next.Form))) {
       const TSoz* before = nullptr;
       for (int b = k - 1; b >= 0 && !before; --b)
         if (!vrn::checkedAt(Words, b).Absorbed) before = &vrn::checkedAt(Words, b);
@@ -412,7 +412,7 @@ bool TrAzIsYear(std::string_view Text) {
 namespace {
 
 // The word at `i` is the last of its sentence: a sentence mark follows it, or no word does.
-bool endsSentence(const TSozler& Words, int i, int count) {
+bool isLastOfSentence(const TSozler& Words, int i, int count) {
   const TSoz& word = Words[static_cast<std::size_t>(i)];
   if (!word.After.empty()) return kSentenceMarks.find(word.After.front()) != std::string_view::npos;
   return i + 1 == count;
@@ -547,7 +547,7 @@ std::string turkishObjectForm(const TSoz& object, const ObjectChange& change) {
 int objectBefore(const TSozler& Words, int k, int First) {
   for (int j = TrAzPrevUnabsorbedWord(Words, k); j >= First; j = TrAzPrevUnabsorbedWord(Words, j)) {
     const TSoz& word = vrn::checkedAt(Words, j);
-    if (word.NotFound || word.Separator != kBlank || !word.After.empty()) return -1;
+    if (word.NotFound || word.Separator != kBlankSeparator || !word.After.empty()) return -1;
     if (word.Code != kAdverbCode) return j;
   }
   return -1;
@@ -601,15 +601,15 @@ void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
       vrn::stringarray parts;
       vrn::SplitString(word.Translation, '/', parts);
       if (parts.size() == 2) {
-        const bool afterWord = i > 0 && Words[static_cast<std::size_t>(i) - 1].Separator == kBlank &&
+        const bool afterWord = i > 0 && Words[static_cast<std::size_t>(i) - 1].Separator == kBlankSeparator &&
                                Words[static_cast<std::size_t>(i) - 1].After.empty();
         word.Translation = afterWord ? parts[1] : parts[0];
       }
     }
 
-    if (w == kWorkParticle.view() && i > 0 && endsSentence(Words, i, count)) {
+    if (w == kWorkParticle.view() && i > 0 && isLastOfSentence(Words, i, count)) {
       const TSoz& before = Words[static_cast<std::size_t>(i) - 1];
-      if (!before.Absorbed && before.Separator == kBlank && before.After.empty() &&
+      if (!before.Absorbed && before.Separator == kBlankSeparator && before.After.empty() &&
           (before.Code == kNounCode || before.Code == kPronounCode))
         word.Translation = kAtWork.view();
     }

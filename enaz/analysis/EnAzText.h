@@ -5,6 +5,7 @@
 
 #include "common/Text.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,25 @@ inline std::u16string AnsiToWide(std::string_view text) { return vrn::cp1251ToWi
 
 // Literal engine texts written in UTF-8 in the source, as UTF-16 for the log.
 inline std::u16string wide(std::string_view utf8) { return vrn::utf8ToWide(utf8); }
+
+// A number as the log and the tables write it: wide for the log, 8-bit for a table key.
+inline std::u16string number(long long n) { return vrn::utf8ToWide(std::to_string(n)); }
+inline std::string decimal(int n) { return std::to_string(n); }
+
+// An exception's message for the log.
+inline std::u16string errorText(const std::exception& e) { return vrn::utf8ToWide(e.what()); }
+
+// ASCII letter and digit tests of the 8-bit text; other bytes are neither.
+inline bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+inline bool isSmall(char c) { return c >= 'a' && c <= 'z'; }
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text with A..Z made small; every other byte as it is.
+inline std::string asciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
 
 }  // namespace enaz

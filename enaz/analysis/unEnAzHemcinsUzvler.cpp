@@ -2,6 +2,7 @@
 // the groups after compression, and the group look-ups.
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 
+#include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler2.h"
@@ -18,8 +19,6 @@ namespace enaz {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
 // The expansion's two counters: calls of TerefiAl under one top-level call, and
 // groups that ran out of sides during one part.
 struct ExpansionCounters {
@@ -31,7 +30,7 @@ ExpansionCounters counters;
 // A top-level TerefiAl call gives up after this many nested calls.
 constexpr std::int32_t kMaxSideCalls = 15;
 // A clause is expanded into at most this many parts.
-constexpr int kMaxParts = 10;
+constexpr int kMaxClauseParts = 10;
 
 bool isGroupIndex(const THemcinsUzvlerMassivi& groups, int g) { return g >= 0 && at(g) < groups.size(); }
 
@@ -299,7 +298,7 @@ void HemcinsUzvleriAc(TCumle& words, THemcinsUzvlerMassivi& groups, THCumleMassi
       ++expanded;
       for (const TSoz& w : list) AddWord(part, w);
     }
-    if (!anyGroup || k >= kMaxParts) break;
+    if (!anyGroup || k >= kMaxClauseParts) break;
     if (counters.exhausted < expanded) continue;
     if (!lastResult) break;
   }

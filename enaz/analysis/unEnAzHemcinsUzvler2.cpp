@@ -1,6 +1,7 @@
 #include "enaz/analysis/unEnAzHemcinsUzvler2.h"
 
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 
 #include "common/Checked.h"
@@ -11,8 +12,6 @@
 namespace enaz {
 
 namespace {
-
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // Applies `rename` to the (group, side) numbers of a word and of its readings
 // (a reading keeps its side number in Eded1).

@@ -3,6 +3,7 @@
 // (hemcelamet), and the grammatical tests they use.
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 
+#include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler2.h"
@@ -24,8 +25,6 @@ namespace enaz {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
 // The feature id that stands for "no feature" in the exclusion rules.
 constexpr std::string_view kNoFeature = "-33";
 // The pair rule whose left part may begin with "both" without further tests.
@@ -33,18 +32,7 @@ constexpr std::string_view kBothRule = "25";
 // The feature category the left fold of the third try must meet.
 constexpr int kFoldCategory = 122;
 
-const TSoz_SB kNoReading{};
-const TSoz_SB& firstOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar.front(); }
-const TSoz_SB& lastOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar.back(); }
-
 bool isAdverbCode(std::string_view simplified) { return simplified.substr(0, 3) == "zrf"; }
-
-std::string asciiLower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 // A Boolean text of the rule tables; anything else is an error of the table.
 bool booleanText(const std::string& text) {

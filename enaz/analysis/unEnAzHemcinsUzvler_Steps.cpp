@@ -3,6 +3,7 @@
 // segment and, on every member word, their group numbers.
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 
+#include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 
@@ -12,8 +13,6 @@
 namespace enaz {
 
 namespace {
-
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 void setComma(TSoz& word) {
   if (!word.Oxunushlar.empty()) word.Oxunushlar.back().Durgu = ",";

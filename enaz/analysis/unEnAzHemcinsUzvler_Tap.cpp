@@ -2,6 +2,7 @@
 // cycle, recorded as a group (or as a further side of one).
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 
+#include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler2.h"
@@ -19,10 +20,8 @@ namespace enaz {
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
 // Run sizes stop here.
-constexpr int kMaxParts = 14;
+constexpr int kMaxRunParts = 14;
 
 // The longest side a candidate pair may have, in words. The pair rules name at most
 // three simplified codes a side ("fel szo ism"), and a compressed code stands for a
@@ -37,10 +36,6 @@ constexpr int kStepsPerPump = 64;
 int stepsSincePump = 0;
 
 intarray usedSplitList;
-
-const TSoz_SB kNoReading{};
-const TSoz_SB& firstOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar.front(); }
-const TSoz_SB& lastOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar.back(); }
 
 bool isCommaWord(const TSoz& w) { return lastOf(w).Durgu == ","; }
 bool isCode008(const TSoz& w) { return Kod008dir(w.KodInf.Kod); }
@@ -342,7 +337,7 @@ void VariantlariTap(TCumle& words, const THemcinsUzvlerMassivi& /*groups: the wo
   try {
     if (words.empty()) return;
     int end = SagSerhediTap(words, static_cast<int>(words.size()) - 1);
-    for (int n = 2; n <= kMaxParts; ++n) {
+    for (int n = 2; n <= kMaxRunParts; ++n) {
       const int b = UzvSirasininBashi(words, n, end);
       TVariantlarMassivi candidates;
       VariantlariQur(candidates, words, b, end);

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kNoRow = -1;
 
-std::string decimal(int n) { return std::to_string(n); }
-
 vrn::TCommonTable& codeTableOf(int set) {
   return *vrn::checkedAt(EnAzDictionarySets, set).MainCodes;
 }

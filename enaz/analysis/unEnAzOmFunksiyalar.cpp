@@ -59,10 +59,6 @@ bool isLoweredArgument(std::string_view text, const TVariantArray& args) {
                      [&](const std::string& a) { return vrn::LowersToAz(trimmedView(a), value); });
 }
 
-bool endsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 bool hasArticleText(std::string_view text) {
   return StartsTextAz("a ", text) || StartsTextAz("an ", text) || StartsTextAz("the ", text);
 }
@@ -72,7 +68,7 @@ bool hasArticleText(std::string_view text) {
 // The list is searched for the first reading that `passes`; its index is recorded
 // when `record` is set. The result is inverted by the negation.
 template <class Passes>
-bool firstReading(const ReadingTest& t, bool record, Passes&& passes) {
+bool firstPassingReading(const ReadingTest& t, bool record, Passes&& passes) {
   for (std::size_t k = 0; k < t.readings.size(); ++k) {
     if (!passes(*t.readings[k])) continue;
     if (record) State.TapilanSBYeri = static_cast<std::int32_t>(k);
@@ -81,7 +77,7 @@ bool firstReading(const ReadingTest& t, bool record, Passes&& passes) {
   return t.negation != 0;
 }
 
-// As firstReading, but while the stage flag is off a reading that `isUndecided` is
+// As firstPassingReading, but while the stage flag is off a reading that `isUndecided` is
 // passed over and makes a test without a match false whatever the negation.
 template <class Undecided, class Passes>
 bool firstDecidedReading(const ReadingTest& t, Undecided&& isUndecided, Passes&& passes) {
@@ -171,7 +167,7 @@ bool everyRowStartsWithArgument(const TSoz_SB& r, const TVariantArray& args) {
 // Reading tests.
 
 bool enaz::SBdeShekEnVar(const ReadingTest& t) {
-  return firstReading(t, true, [&](const TSoz_SB& r) {
+  return firstPassingReading(t, true, [&](const TSoz_SB& r) {
     for (const TShekEn& suffix : r.EnShekilchiler)
       if (isArgument(suffix.Kod, t.args)) return true;
     const std::string& code = r.KodInf.Kod;
@@ -210,8 +206,8 @@ bool enaz::SBdeKodVar(const ReadingTest& t) {
 }
 
 bool enaz::SBdeMetnVar(const ReadingTest& t) {
-  return firstReading(t, true, [&](const TSoz_SB& r) {
-    if (!r.Kok2.empty() && endsWith(LowerCaseAz(r.Kok), "ed"))
+  return firstPassingReading(t, true, [&](const TSoz_SB& r) {
+    if (!r.Kok2.empty() && LowerCaseAz(r.Kok).ends_with("ed"))
       return isLoweredArgument(std::string_view(r.Kok).substr(0, r.Kok.size() - 2), t.args);
     return isLoweredArgument(r.EnMetn, t.args);
   });
@@ -227,23 +223,23 @@ bool enaz::SBYeriVar(const ReadingTest& t) {
 }
 
 bool enaz::SBdeArtiklVar(const ReadingTest& t) {
-  return firstReading(t, false,
+  return firstPassingReading(t, false,
                       [](const TSoz_SB& r) { return r.Artikl != 0 || hasArticleText(r.EnMetn); });
 }
 
 bool enaz::SBdeArtiklTipiVar(const ReadingTest& t) {
-  return firstReading(t, false, [&](const TSoz_SB& r) { return isNumericArgument(r.Artikl, t.args); });
+  return firstPassingReading(t, false, [&](const TSoz_SB& r) { return isNumericArgument(r.Artikl, t.args); });
 }
 
 bool enaz::SBdeDurguVar(const ReadingTest& t) {
-  return firstReading(t, true, [&](const TSoz_SB& r) {
+  return firstPassingReading(t, true, [&](const TSoz_SB& r) {
     return isArgument(r.Durgu, t.args) || isArgument(r.QrfInf.Metn3, t.args) ||
            isArgument(r.QrfInf.Metn2, t.args);
   });
 }
 
 bool enaz::SBdeBaytVar(const ReadingTest& t) {
-  return firstReading(t, true, [&](const TSoz_SB& r) { return isNumericArgument(r.Bayraq3, t.args); });
+  return firstPassingReading(t, true, [&](const TSoz_SB& r) { return isNumericArgument(r.Bayraq3, t.args); });
 }
 
 bool enaz::SBdeShexsVar(const ReadingTest& t) {
@@ -253,7 +249,7 @@ bool enaz::SBdeShexsVar(const ReadingTest& t) {
 }
 
 bool enaz::SBdeOmonimTipiVar(const ReadingTest& t) {
-  return firstReading(t, true, [&](const TSoz_SB& r) { return isNumericArgument(r.OmTip, t.args); });
+  return firstPassingReading(t, true, [&](const TSoz_SB& r) { return isNumericArgument(r.OmTip, t.args); });
 }
 
 bool enaz::SBdeQrmInfVar(const ReadingTest& t) {
@@ -268,13 +264,13 @@ bool enaz::SBdeSemantikaVar(const ReadingTest& t) {
 }
 
 bool enaz::SBdeReqVar(const ReadingTest& t) {
-  return firstReading(t, true, [&](const TSoz_SB& r) {
+  return firstPassingReading(t, true, [&](const TSoz_SB& r) {
     return isNumericArgument(static_cast<int>(r.QrfInf.Reg), t.args);
   });
 }
 
 bool enaz::SBdeKodQrmInfVar(const ReadingTest& t) {
-  return firstReading(t, true, [&](const TSoz_SB& r) {
+  return firstPassingReading(t, true, [&](const TSoz_SB& r) {
     return containsArgument(r.KodInf.KodSutunlari1, t.args) || containsArgument(r.Teqler, t.args);
   });
 }
@@ -336,7 +332,7 @@ bool enaz::SixilmishYerVar(const ReadingTest& t) {
 }
 
 bool enaz::SBdeCemVar(const ReadingTest& t) {
-  return firstReading(t, false, [](const TSoz_SB& r) {
+  return firstPassingReading(t, false, [](const TSoz_SB& r) {
     if (Tapilir(r.Teqler, codes::kTagPlural)) return true;
     return std::any_of(r.EnShekilchiler.begin(), r.EnShekilchiler.end(),
                        [](const TShekEn& s) { return s.Kod == codes::kSuffixThirdPerson; });
@@ -344,7 +340,7 @@ bool enaz::SBdeCemVar(const ReadingTest& t) {
 }
 
 bool enaz::SBdeKodSemantikaVar(const ReadingTest& t) {
-  return firstReading(t, true, [&](const TSoz_SB& r) {
+  return firstPassingReading(t, true, [&](const TSoz_SB& r) {
     return containsArgument(r.KodInf.KodSutunlari2, t.args) ||
            containsArgument(r.Kateqoriyalar, t.args);
   });

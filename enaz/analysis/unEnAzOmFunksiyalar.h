@@ -53,6 +53,9 @@ ReadingFunction readingFunction(int number);
 WordFunction wordUnitFunction(int number);  // word level, flag 0x40
 WordFunction clauseFunction(int number);    // clause level
 
+// The count test (6): the interpreters treat it apart from the place tests.
+inline constexpr int kCountFunction = 6;
+
 // Reading tests (list of readings).
 bool SBdeShekEnVar(const ReadingTest& t);       // 1
 bool SBdeKodVar(const ReadingTest& t);          // 2

@@ -172,7 +172,7 @@ struct FeaturePlace {
 // is used and the map is made again when a number is found elsewhere.
 std::unordered_map<std::int32_t, FeaturePlace> featurePlaces;
 
-const TElamet* featureAt(const FeaturePlace& p, int ID) {
+const TElamet* featureAtPlace(const FeaturePlace& p, int ID) {
   if (p.category >= Elametler.size()) return nullptr;
   const TElametMassivi& list = Elametler[p.category][p.priorityClass];
   if (p.index >= list.size() || list[p.index].ID != ID) return nullptr;
@@ -245,7 +245,7 @@ void enaz::ElametiGotur(int ID, TElamet& Feature) {
   if (ID <= 0) return;
   try {
     if (const auto known = featurePlaces.find(ID); known != featurePlaces.end())
-      if (const TElamet* feature = featureAt(known->second, ID)) {
+      if (const TElamet* feature = featureAtPlace(known->second, ID)) {
         Feature = *feature;
         return;
       }

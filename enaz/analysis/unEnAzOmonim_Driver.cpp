@@ -6,6 +6,7 @@
 #include "common/PascalString.h"
 #include "common/Text.h"
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
 #include "enaz/analysis/unEnAzTercume.h"
 #include "tables/unEnAzTools2.h"
@@ -25,15 +26,9 @@ constexpr int kChangesPerReading = 50;
 
 constexpr std::string_view kCemTag = " cem ";
 
-std::u16string number(long long n) { return vrn::utf8ToWide(std::to_string(n)); }
-
-bool endsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 // Cuts `tail` off `form` when it ends with it; true when it did.
 bool cutEnding(std::string& form, std::string_view tail) {
-  if (!endsWith(form, tail)) return false;
+  if (!form.ends_with(tail)) return false;
   form.resize(form.size() - tail.size());
   return true;
 }
@@ -79,9 +74,9 @@ VerbForm verbFormOf(const TSoz_SB& r, const TElamet& feature, bool modeTwo) {
   v.form = modeTwo ? r.Metn3 : LowerCaseAz(r.Metn3);
   const std::string kok2 = LowerCaseAz(r.Kok2);
   if (!r.Kok2.empty()) {
-    if (endsWith(kok2, "ed"))
+    if (kok2.ends_with("ed"))
       v.form = vrn::Trim(kok2.substr(0, kok2.size() - 2));
-    else if (endsWith(kok2, "ing"))
+    else if (kok2.ends_with("ing"))
       v.form = vrn::Trim(kok2.substr(0, kok2.size() - 3));
     return v;
   }
@@ -124,7 +119,7 @@ Applied applyChosenClass(TCumle& s, int i, int j, const TElamet& feature) {
   }
   r.OmTip = codes::kTypeSettled;
   const std::string kok = LowerCaseAz(r.Kok);
-  if (r.Metn3 != r.Kok && (endsWith(kok, "es") || endsWith(kok, "s"))) {
+  if (r.Metn3 != r.Kok && (kok.ends_with("es") || kok.ends_with("s"))) {
     if (code == codes::kNounClass) {
       r.EnShekilchiler.push_back(TShekEn{std::string(codes::kSuffixThirdPerson), 0});
       r.Bayraq1 = 1;

@@ -6,6 +6,8 @@
 #include "common/Checked.h"
 #include "common/Text.h"
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzReadings.h"
+#include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzOmFunksiyalar.h"
 #include "tables/UnDmEnAzDataModule.h"
@@ -31,11 +33,8 @@ int runningConditionCompressions = 0;
 constexpr int kHardWiredPhrase = 2743;
 constexpr int kLeftSkipFeature = 2611;
 constexpr int kPunctuationFunction = 10;
-constexpr int kCountFunction = 6;
 
-std::u16string wide(std::string_view engineText) { return AzToWide(engineText); }
-
-std::u16string errorText(const std::exception& e) { return vrn::utf8ToWide(e.what()); }
+std::u16string azWide(std::string_view engineText) { return AzToWide(engineText); }
 
 // --- places in the flat sequence of readings ---
 
@@ -49,7 +48,7 @@ bool hasReading(const TCumle& s, Place p) {
          static_cast<std::size_t>(p.reading) < s[p.word].Oxunushlar.size();
 }
 
-const TSoz_SB& readingAt(const TCumle& s, Place p) {
+const TSoz_SB& readingAtPlace(const TCumle& s, Place p) {
   return vrn::checkedAt(vrn::checkedAt(s, p.word).Oxunushlar, p.reading);
 }
 
@@ -104,7 +103,7 @@ bool neighbourReading(const TCumle& s, Place base, long long n, Place& found) {
   const int direction = n > 0 ? 1 : -1;
   long long remaining = std::llabs(n);
   while (stepOnce(s, base, direction)) {
-    const TSoz_SB& r = readingAt(s, base);
+    const TSoz_SB& r = readingAtPlace(s, base);
     if (KodSiyahidaBashlayir(r.KodInf.Kod, AtlananKodlar)) {
       if (r.OmTip != codes::kTypeSettled) return false;
       continue;
@@ -131,10 +130,6 @@ void relativeBase(std::int32_t position, Place tested, Place& base, long long& o
     base = {State.SonYer.word, State.SonYer.reading};
     offset = static_cast<long long>(position) - positions::kFromLast;
   }
-}
-
-bool hasTrailingPunctuation(const TSoz& w) {
-  return !w.Oxunushlar.empty() && !w.Oxunushlar.back().Durgu.empty();
 }
 
 // A condition of the feature aims at punctuation after word `w`.
@@ -186,7 +181,7 @@ enum class Walk { Go, Succeed, Fail };
 // Readings to the right of `base`: the following words first, then the later
 // readings of the base word. False when a stop reading is still ambiguous.
 bool SagdakiSBleriTopla(const TCumle& s, Place base, std::int32_t f, ReadingList& list) {
-  if ((f & flags::kStopAtPunctuation) && hasReading(s, base) && !readingAt(s, base).Durgu.empty())
+  if ((f & flags::kStopAtPunctuation) && hasReading(s, base) && !readingAtPlace(s, base).Durgu.empty())
     return true;
   const auto visit = [&](const TSoz_SB& r) {
     if (isStopReading(r, f)) return r.OmTip == codes::kTypeSettled ? Walk::Succeed : Walk::Fail;
@@ -420,8 +415,8 @@ bool enaz::ElametOdenir(TElamet& Feature, const TCumle& Sentence, int I, int J) 
       if (!DebugLogOn) return;
       const Place tested{I, J};
       const bool has = hasReading(Sentence, tested);
-      const std::u16string text = has ? wide(readingAt(Sentence, tested).EnMetn) : u"";
-      const int omTip = has ? readingAt(Sentence, tested).OmTip : 0;
+      const std::u16string text = has ? azWide(readingAtPlace(Sentence, tested).EnMetn) : u"";
+      const int omTip = has ? readingAtPlace(Sentence, tested).OmTip : 0;
       WriteLog(u"     {əlamət \"" + text + u"\" (" + vrn::utf8ToWide(std::to_string(omTip)) + u")" +
                std::u16string(word) + u" id:" + vrn::utf8ToWide(std::to_string(Feature.ID)) + u"}");
     };
@@ -498,7 +493,7 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
         const bool exists = (Cond.flags & flags::kSkipList) ? neighbourReading(Sentence, base, offset, found)
                                                             : flatOffset(Sentence, base, offset, found);
         if (!exists || !hasReading(Sentence, found)) return false;
-        readings.push_back(&readingAt(Sentence, found));
+        readings.push_back(&readingAtPlace(Sentence, found));
         State.SonYer = {found.word, found.reading};
       }
     }
@@ -525,7 +520,7 @@ bool enaz::ShertiYoxla(TFuncCall& Cond, const TCumle& Sentence, int I, int J, TE
     return result;
   } catch (const std::exception& e) {
     Cond.satisfied = 0;
-    const std::u16string text = hasReading(Sentence, tested) ? wide(readingAt(Sentence, tested).EnMetn) : u"";
+    const std::u16string text = hasReading(Sentence, tested) ? azWide(readingAtPlace(Sentence, tested).EnMetn) : u"";
     WriteLog(u"SƏHV! (Omonimlik[ƏLAMƏT ID: " + vrn::utf8ToWide(std::to_string(testedFeatureId)) +
              u"].CallFunction([" + vrn::utf8ToWide(std::to_string(Cond.function)) + u"], " + text +
              u", " + vrn::utf8ToWide(std::to_string(I)) + u", " + vrn::utf8ToWide(std::to_string(J)) +

@@ -6,6 +6,8 @@
 #include "common/Checked.h"
 #include "common/Text.h"
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzReadings.h"
+#include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzOmFunksiyalar.h"
 #include "tables/unEnAzTools2.h"
 
@@ -18,17 +20,10 @@ namespace {
 
 constexpr int kParticipleNext = 1164;
 constexpr int kPastFormNext = 1165;
-constexpr int kCountFunction = 6;
 constexpr int kClauseTypeFunction = 17;
 constexpr int kClausePunctuationFunction = 19;
 
-std::u16string number(long long n) { return vrn::utf8ToWide(std::to_string(n)); }
-
 bool isTakenOut(const TSoz& w) { return w.NeticeMetni == "@"; }
-
-bool hasTrailingPunctuation(const TSoz& w) {
-  return !w.Oxunushlar.empty() && !w.Oxunushlar.back().Durgu.empty();
-}
 
 bool carriesBoundary(const TSoz& w) {
   for (const TSoz_SB& r : w.Oxunushlar)
@@ -207,7 +202,7 @@ bool featureAt(TElamet& feature, const TBudaqCumleMassivi& clauses, int c, const
   }
 }
 
-const TCumle& partWords(const TBudaqCumleMassivi& clauses, int c, int p) {
+const TCumle& clausePartWords(const TBudaqCumleMassivi& clauses, int c, int p) {
   return vrn::checkedAt(vrn::checkedAt(clauses, c).Hisseler, p).Sozler;
 }
 
@@ -216,7 +211,7 @@ const TCumle& partWords(const TBudaqCumleMassivi& clauses, int c, int p) {
 bool enaz::ElametOdenirBM(TElamet& Feature, const TBudaqCumleMassivi& Clauses, int C, int P, int W,
                           const TBirleshmeler& Birleshmeler) {
   try {
-    const TCumle& words = partWords(Clauses, C, P);
+    const TCumle& words = clausePartWords(Clauses, C, P);
     return featureAt(Feature, Clauses, C, words, W, Birleshmeler);
   } catch (const std::exception& e) {
     Feature.satisfied = 0;
@@ -257,5 +252,5 @@ bool enaz::ElametOdenirBM1(TElamet& Feature, const TCumle& Words, int W, const T
 
 bool enaz::ShertiYoxlaB(TFuncCall& Cond, const TBudaqCumleMassivi& Clauses, int C, int P, int W,
                         const TBirleshmeler& Birleshmeler) {
-  return conditionAt(Cond, Clauses, C, partWords(Clauses, C, P), W, Birleshmeler, 0);
+  return conditionAt(Cond, Clauses, C, clausePartWords(Clauses, C, P), W, Birleshmeler, 0);
 }

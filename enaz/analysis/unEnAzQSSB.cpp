@@ -179,7 +179,7 @@ bool firstFits(const std::vector<PatternElement>& elements, const TSoz& w, bool 
   return true;
 }
 
-bool featureHolds(std::string_view idCell, const TCumle& words, int i, int j) {
+bool featureOfWordHolds(std::string_view idCell, const TCumle& words, int i, int j) {
   const auto id = integerOf(idCell);
   if (!id || *id == 0) return true;
   TElamet feature;
@@ -203,8 +203,8 @@ bool matchAt(int rec, const std::vector<PatternElement>& elements, const TCumle&
   }
   last = i + n - extra - 1;
   const int lastReading = static_cast<int>(words[last].Oxunushlar.size()) - 1;
-  return featureHolds(tblQSSB.Cell(1, rec), words, i, 0) &&
-         featureHolds(tblQSSB.Cell(2, rec), words, last, lastReading);
+  return featureOfWordHolds(tblQSSB.Cell(1, rec), words, i, 0) &&
+         featureOfWordHolds(tblQSSB.Cell(2, rec), words, last, lastReading);
 }
 
 void fold(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, int i, int n, int extra,

@@ -3,7 +3,9 @@
 #include "common/Checked.h"
 #include "common/PascalString.h"
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzStage.h"
+#include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
 #include "enaz/analysis/unEnAzOmonim.h"
 #include "tables/UnDmEnAzDataModule.h"
@@ -16,18 +18,13 @@ using namespace enaz;
 namespace {
 
 constexpr int kMaxSplitPasses = 1000;
-constexpr std::string_view kNotInDatabase = "<Bazada yoxdur>";
 constexpr std::string_view kQuotedPassage = "\"...\"";
 // Rule categories of quotations that are not folded into one word: a feature of the
 // first holds at the opening word and one of the second at the closing word.
 constexpr int kKeptQuoteOpening = 171;
 constexpr int kKeptQuoteClosing = 172;
 
-TSoz_SB& firstReading(TSoz& w) { return vrn::checkedAt(w.Oxunushlar, 0); }
-const TSoz_SB& firstReading(const TSoz& w) { return vrn::checkedAt(w.Oxunushlar, 0); }
 
-bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
-bool isSmall(char c) { return c >= 'a' && c <= 'z'; }
 bool isLetter(char c) { return isCapital(c) || isSmall(c); }
 bool hasBlank(std::string_view s) { return s.find(' ') != std::string_view::npos; }
 

@@ -4,6 +4,7 @@
 
 #include "common/PascalString.h"
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
 
 #include <algorithm>
@@ -12,9 +13,6 @@ using namespace enaz;
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
-bool isSmall(char c) { return c >= 'a' && c <= 'z'; }
 bool isLatinLetter(char c) { return isCapital(c) || isSmall(c); }
 
 bool allDigits(std::string_view s) {

@@ -5,6 +5,7 @@
 #include "enaz/analysis/unEnAzSintaksis.h"
 
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/EnAzText.h"
@@ -26,15 +27,11 @@ constexpr std::string_view kTaken = "@";
 
 bool isConjunction(const TSoz& w) { return Kod008dir(w.KodInf.Kod); }
 bool isAdverb(const TSoz& w) { return KodBashlayir(w.KodInf.Kod, codes::kAdverbClass); }
-bool hasTrailingComma(const TSoz& w) {
-  return !w.Oxunushlar.empty() && w.Oxunushlar.back().Durgu == ",";
-}
 bool isTaken(const TSoz& w) { return w.NeticeMetni == kTaken; }
 void take(TSoz& w) { w.NeticeMetni = std::string(kTaken); }
 void dropTrailingPunctuation(TSoz& w) {
   if (!w.Oxunushlar.empty()) w.Oxunushlar.back().Durgu.clear();
 }
-int lastIndex(const TCumle& words) { return static_cast<int>(words.size()) - 1; }
 
 }  // namespace
 

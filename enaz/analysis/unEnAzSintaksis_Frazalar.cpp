@@ -21,7 +21,7 @@ void SadeKodlariTeyinEt(TCumle& words) {
 
 namespace {
 
-bool startsWith(const TFraza& p, std::string_view prefix) { return KodBashlayir(p.Kod, prefix); }
+bool phraseStartsWith(const TFraza& p, std::string_view prefix) { return KodBashlayir(p.Kod, prefix); }
 
 // The head of a row: a leaf's word number, a merge's head; -1 for no row.
 int headOf(const TBirleshmeler2& rows, int row) {
@@ -75,9 +75,9 @@ void merge(TFrazalar& phrases, TBirleshmeler2& rows, TCumle& words, int from, in
 // infinitive after it.
 bool prepositionRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   const TFraza& next = ph[l + 1];
-  if (!startsWith(ph[l], codes::kPrepositionClass)) return false;
-  const bool takes = (next.Nov == 0 && (startsWith(next, codes::kNounClass) || startsWith(next, codes::kAdjectiveClass) ||
-                                        startsWith(next, codes::kPronounClass) || startsWith(next, codes::kNumberClass))) ||
+  if (!phraseStartsWith(ph[l], codes::kPrepositionClass)) return false;
+  const bool takes = (next.Nov == 0 && (phraseStartsWith(next, codes::kNounClass) || phraseStartsWith(next, codes::kAdjectiveClass) ||
+                                        phraseStartsWith(next, codes::kPronounClass) || phraseStartsWith(next, codes::kNumberClass))) ||
                      next.Nov == 50 || next.Kod == codes::kToInfinitive || next.Kod == codes::kBareInfinitive;
   if (!takes) return false;
   merge(ph, rows, words, l, l + 1, 60, "", l, 1);
@@ -98,15 +98,15 @@ bool nounRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   const TFraza& next = ph[l + 1];
   // A numeral or quantity takes an "of" phrase as its whole: "two of my friends" is
   // "dostlarımdan ikisi", the whole before it.
-  const bool quantityOf = startsWith(ph[l], codes::kNumeralClass) && next.Nov == 60 &&
+  const bool quantityOf = phraseStartsWith(ph[l], codes::kNumeralClass) && next.Nov == 60 &&
                           headText(rows, next, words) == "of";
-  if (!(startsWith(ph[l], codes::kNounClass) || ph[l].Kod == codes::kPlainPronoun || quantityOf))
+  if (!(phraseStartsWith(ph[l], codes::kNounClass) || ph[l].Kod == codes::kPlainPronoun || quantityOf))
     return false;
   if (next.Nov == 60) {
     const std::string text = headText(rows, next, words);
     if (text == "into") return false;
     if (l >= 2 && text == "to" && headText(rows, ph[l - 1], words) == "from") return false;
-  } else if (!startsWith(next, codes::kNonFiniteVerbForms)) {
+  } else if (!phraseStartsWith(next, codes::kNonFiniteVerbForms)) {
     return false;
   }
   merge(ph, rows, words, l, l + 1, 50, ph[l].Kod, l, 1);
@@ -116,18 +116,18 @@ bool nounRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
 // (d) A verb takes the phrases up to the next finite verb (an auxiliary: all of them,
 // its adverbs and verb first).
 bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
-  if (!startsWith(ph[l], codes::kVerbClass)) return false;
+  if (!phraseStartsWith(ph[l], codes::kVerbClass)) return false;
   const bool auxiliary = ph[l].Kod == codes::kAuxiliary;
   int g = static_cast<int>(ph.size());
   if (auxiliary) {
     int k = l + 1;
-    while (k < static_cast<int>(ph.size()) && startsWith(ph[k], codes::kAdverbClass)) ++k;
-    if (k > l + 1 && k < static_cast<int>(ph.size()) && startsWith(ph[k], codes::kVerb))
+    while (k < static_cast<int>(ph.size()) && phraseStartsWith(ph[k], codes::kAdverbClass)) ++k;
+    if (k > l + 1 && k < static_cast<int>(ph.size()) && phraseStartsWith(ph[k], codes::kVerb))
       merge(ph, rows, words, l + 1, k, 70, ph[k].Kod, k, 0);
     g = static_cast<int>(ph.size());
   } else {
     for (int k = l + 1; k < static_cast<int>(ph.size()); ++k)
-      if (startsWith(ph[k], codes::kVerb)) {
+      if (phraseStartsWith(ph[k], codes::kVerb)) {
         g = k;
         break;
       }
@@ -137,7 +137,7 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   std::string code = ph[l].Kod;
   if (auxiliary)
     for (int k = l + 1; k <= g - 1; ++k)
-      if (startsWith(ph[k], codes::kVerb)) {
+      if (phraseStartsWith(ph[k], codes::kVerb)) {
         headPhrase = k;
         code = ph[k].Kod;
         break;
@@ -148,11 +148,11 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
 
 // (e) Adverbs just before a verb join it.
 bool adverbsBeforeVerbRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
-  if (l < 1 || !startsWith(ph[l], codes::kVerbClass)) return false;
+  if (l < 1 || !phraseStartsWith(ph[l], codes::kVerbClass)) return false;
   int u = l;
-  while (u - 1 >= 0 && (startsWith(ph[u - 1], codes::kAdverbBeforeVerb) || startsWith(ph[u - 1], codes::kPlainAdverb))) --u;
+  while (u - 1 >= 0 && (phraseStartsWith(ph[u - 1], codes::kAdverbBeforeVerb) || phraseStartsWith(ph[u - 1], codes::kPlainAdverb))) --u;
   if (u == l) return false;
-  if (u >= 1 && startsWith(ph[u - 1], codes::kVerbClass) && !startsWith(ph[u - 1], codes::kAuxiliary))
+  if (u >= 1 && phraseStartsWith(ph[u - 1], codes::kVerbClass) && !phraseStartsWith(ph[u - 1], codes::kAuxiliary))
     return false;
   merge(ph, rows, words, u, l, 70, ph[l].Kod, l, 0);
   return true;
@@ -177,10 +177,10 @@ bool FrazalariBirleshdir(TFrazalar& phrases, TBirleshmeler2& rows, TCumle& words
 
 bool MubtedaOlaBiler(const TFraza& phrase, const TBirleshmeler& combinations,
                      const TCumle& words) {
-  if (startsWith(phrase, codes::kNounClass) || startsWith(phrase, codes::kPronounClass) || phrase.Nov == 50) return true;
+  if (phraseStartsWith(phrase, codes::kNounClass) || phraseStartsWith(phrase, codes::kPronounClass) || phrase.Nov == 50) return true;
   // A numeral with the whole it is part of is a subject too: "Two of them came".
-  if (startsWith(phrase, codes::kNumeralClass) && phrase.Nov == 50) return true;
-  if (!startsWith(phrase, codes::kConjunctionClass)) return false;
+  if (phraseStartsWith(phrase, codes::kNumeralClass) && phrase.Nov == 50) return true;
+  if (!phraseStartsWith(phrase, codes::kConjunctionClass)) return false;
   const int w = headWord(combinations.Birleshmeler2, phrase, words);
   if (w < 0) return false;
   TSoz_SB chosen;
@@ -214,7 +214,7 @@ void XeberVeMubtedaniTap(TFrazalar& phrases, TBirleshmeler& combinations, TCumle
 
   const int count = static_cast<int>(phrases.size());
   for (int k = count - 1; k >= 1; --k) {
-    if (!startsWith(phrases[k], codes::kVerb)) continue;
+    if (!phraseStartsWith(phrases[k], codes::kVerb)) continue;
     for (int j = k - 1; j >= 0; --j) {
       if (!MubtedaOlaBiler(phrases[j], combinations, words)) continue;
       predicate = headWord(rows, phrases[k], words);
@@ -227,7 +227,7 @@ void XeberVeMubtedaniTap(TFrazalar& phrases, TBirleshmeler& combinations, TCumle
   }
   if (predicate == -1) {
     for (int a = count - 1; a >= 1; --a) {
-      if (!startsWith(phrases[a], codes::kPredicateWithoutVerb)) continue;
+      if (!phraseStartsWith(phrases[a], codes::kPredicateWithoutVerb)) continue;
       predicate = headWord(rows, phrases[a], words);
       tagMainReading(words, predicate, combinations, " xeb");
       break;

@@ -5,6 +5,7 @@
 
 #include "enaz/analysis/EnAzCells.h"
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
@@ -26,12 +27,6 @@ namespace {
 enum TypeField { kMain = 1, kLeft = 2, kRight = 3, kTag = 4, kExtract = 6, kDropComma = 7 };
 constexpr int kAnyNeighbour = -1;
 constexpr int kNeighbourOrNone = -2;
-
-int lastIndex(const TCumle& words) { return static_cast<int>(words.size()) - 1; }
-
-bool hasTrailingComma(const TSoz& w) {
-  return !w.Oxunushlar.empty() && w.Oxunushlar.back().Durgu == ",";
-}
 
 bool featureHolds(std::string_view idCell, const std::function<bool(TElamet&)>& test) {
   TElamet feature;

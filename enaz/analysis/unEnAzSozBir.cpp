@@ -1,6 +1,7 @@
 #include "enaz/analysis/unEnAzSozBir.h"
 
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
 
@@ -42,11 +43,6 @@ constexpr int kRowWeight = 5;
 // A run longer than this is never tried.
 constexpr int kMaxWindowWords = 8;
 
-const TSoz_SB kNoReading{};
-
-const TSoz_SB& firstOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar[0]; }
-const TSoz_SB& lastOf(const TSoz& w) { return w.Oxunushlar.empty() ? kNoReading : w.Oxunushlar.back(); }
-
 // The first words (up to the first blank) of the texts of a combination table.
 struct FirstWordHash {
   using is_transparent = void;
@@ -85,8 +81,6 @@ bool locateCombinationText(vrn::TCommonTable& table, std::string_view text) {
   return false;
 }
 
-std::string asciiLower(std::string_view s);
-
 // Whether a text that begins with `first` and a blank may be a combination of some
 // dictionary set, as SozBirleshmeniYoxla looks it up: trimmed, in lower case, and
 // without an opening quote or bracket (or, with only blanks after it, a closing one).
@@ -117,15 +111,6 @@ bool mayBeginCombination(std::string_view first) {
   }
   return false;
 }
-
-std::string asciiLower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-std::string decimal(int n) { return std::to_string(n); }
 
 double floatOf(std::string_view s) {
   const std::string t = vrn::Trim(s);

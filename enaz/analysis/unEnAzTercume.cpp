@@ -22,8 +22,6 @@ using namespace enaz;
 
 namespace {
 
-std::u16string decimal(long long n) { return vrn::utf8ToWide(std::to_string(n)); }
-
 int lengthOf(std::u16string_view s) { return static_cast<int>(s.size()); }
 
 // ---------------------------------------------------------------------------
@@ -514,7 +512,7 @@ bool enaz::analyseSentence(TCumle_2& record) {
     OmonimlikHelliEt(record.Sozler);
   }
   MerheleNishanesi(record, u"Omonimlik", 20);
-  WriteLog(formatLog(u"     ƏÖSay: %d", {decimal(State.EOSay)}));
+  WriteLog(formatLog(u"     ƏÖSay: %d", {number(State.EOSay)}));
   TosuzMesder(record);
   fixedExpressions(record);
   SBTipleriTap(record.Sozler);
@@ -624,7 +622,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared);
     RestoreKeptWords(translation, kept);
     MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
-    WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {decimal(State.EOSay)}));
+    WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {number(State.EOSay)}));
   } catch (...) {
     translation.clear();
     WriteLog(u"{TƏRCÜMƏDƏ SƏHV - " + body + u"}");

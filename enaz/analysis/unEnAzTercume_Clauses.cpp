@@ -7,6 +7,7 @@
 #include "common/PascalString.h"
 #include "common/Text.h"
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzOmonim.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
@@ -28,11 +29,9 @@ namespace {
 constexpr int kNegationCategory = 102;
 constexpr std::int32_t kToNotId = 100000;
 constexpr std::int32_t kNearestVerbBefore = -100;
-constexpr std::int32_t kNoRow = -1;
+constexpr std::int32_t kNoNegationRow = -1;
 constexpr int kPredicateUnknown = -1;
 constexpr std::string_view kNegationTag = " ink";
-
-std::u16string errorText(const std::exception& e) { return vrn::utf8ToWide(e.what()); }
 
 void tagNegation(TSoz_SB& r) {
   r.Teqler += kNegationTag;
@@ -42,9 +41,9 @@ void tagNegation(TSoz_SB& r) {
 // The Azerbaijani "no" in the engine's letter form.
 std::string azerbaijaniNo() { return vrn::azFromUtf8("yox"); }
 
-// The offset the negation table gives a feature, kNoRow when it has no row.
+// The offset the negation table gives a feature, kNoNegationRow when it has no row.
 std::int32_t negationOffset(std::int32_t id) {
-  if (!tblInkarElametininIshi.Locate(std::to_string(id))) return kNoRow;
+  if (!tblInkarElametininIshi.Locate(std::to_string(id))) return kNoNegationRow;
   return vrn::wholeNumberOf(tblInkarElametininIshi.FieldValue(1));
 }
 

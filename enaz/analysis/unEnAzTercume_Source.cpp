@@ -114,7 +114,7 @@ constexpr Rewrite kQuotesAndDashes[] = {
     {u"\u2014", u" -- "}, {u"\u2015", u" -- "}, {u"\uE83A", u" -- "}, {u"  --  ", u" -- "},
 };
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isWideDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 std::u16string asciiLowered(std::u16string_view s) {
   std::u16string l(s);
@@ -243,8 +243,8 @@ void enaz::PrepareCommas(std::u16string& text) {
       for (std::size_t i = 1; i + 1 < text.size(); ++i) {
         if (text[i] != u',') continue;
         const char16_t next = text[i + 1];
-        if (next == u' ' || next == u'"' || next == u'\'' || isDigit(next)) continue;
-        if (isDigit(text[i - 1])) continue;
+        if (next == u' ' || next == u'"' || next == u'\'' || isWideDigit(next)) continue;
+        if (isWideDigit(text[i - 1])) continue;
         text.insert(i + 1, 1, u' ');
         changed = true;
         break;

@@ -6,6 +6,7 @@
 #include "common/EngineCallbacks.h"
 #include "common/PascalString.h"
 #include "enaz/analysis/EnAzCodes.h"
+#include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/EnAzText.h"
@@ -15,13 +16,7 @@ using namespace enaz;
 
 namespace {
 
-constexpr std::string_view kNotInDatabase = "<Bazada yoxdur>";
 constexpr std::string_view kRemoved = "#";
-
-bool endsWith(std::string_view s, std::string_view tail) { return s.ends_with(tail); }
-
-TSoz_SB& firstReading(TSoz& w) { return vrn::checkedAt(w.Oxunushlar, 0); }
-const TSoz_SB& firstReading(const TSoz& w) { return vrn::checkedAt(w.Oxunushlar, 0); }
 
 std::string lowerFirstMetn(const TSoz& w) { return vrn::LowerCaseAz(firstReading(w).Metn); }
 
@@ -31,25 +26,25 @@ void splitQuotes(std::string& w, Quotation& q) {
     q.AchanDirnaq = std::string(1, w.front());
     w.erase(0, 1);
   }
-  if (endsWith(w, "'\"")) {
+  if (w.ends_with("'\"")) {
     q.BaglayanDirnaq = "'\"";
     w.resize(w.size() - 2);
-  } else if (endsWith(w, "\"")) {
+  } else if (w.ends_with("\"")) {
     q.BaglayanDirnaq = "\"";
     w.pop_back();
-  } else if (endsWith(w, "\",")) {
+  } else if (w.ends_with("\",")) {
     q.BaglayanDirnaq = "\"";
     w.erase(w.size() - 2, 1);  // the comma stays on the word
   }
   // An apostrophe after a plural "s" is a possessive unless the word opened with one.
   const std::string lower = vrn::LowerCaseAz(w);
-  if (endsWith(w, "'")) {
-    if (!endsWith(lower, "s'") || q.AchanDirnaq == "'") {
+  if (w.ends_with("'")) {
+    if (!lower.ends_with("s'") || q.AchanDirnaq == "'") {
       q.BaglayanDirnaq = "'";
       w.pop_back();
     }
-  } else if (endsWith(w, "',")) {
-    if (!endsWith(lower, "s',") || q.AchanDirnaq == "'") {
+  } else if (w.ends_with("',")) {
+    if (!lower.ends_with("s',") || q.AchanDirnaq == "'") {
       q.BaglayanDirnaq = "'";
       w.erase(w.size() - 2, 1);
     }
@@ -77,7 +72,7 @@ TSoz makeWord(std::string text) {
   splitBrackets(text, r.QrfInf.Sarghi);
   r.Metn = text;
   for (std::string_view sep : SozAyiricilari) {
-    if (!endsWith(text, sep)) continue;
+    if (!text.ends_with(sep)) continue;
     r.Metn = text.substr(0, text.size() - sep.size());
     r.Durgu = ",";
     if (sep == ",")

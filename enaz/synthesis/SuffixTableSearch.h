@@ -23,4 +23,9 @@ bool searchIn(vrn::TCommonTable& table, int field, std::string_view key);
 // As table.Locate(key) on field 0: the first equal record becomes current.
 bool searchKey(vrn::TCommonTable& table, std::string_view key);
 
+// The cell of `field` in the table's current record.
+inline std::string_view currentCell(const vrn::TCommonTable& table, int field) {
+  return table.cellView(field, table.Current);
+}
+
 }  // namespace enaz

@@ -85,18 +85,13 @@ bool contains(std::string_view text, std::string_view part) {
 }
 
 // Letters A to Z lower-cased, every other byte as it is.
-std::string asciiLower(std::string_view s) {
-  std::string out(s);
-  for (char& ch : out) ch = vrn::asciiLower(ch);
-  return out;
-}
 
-int mainReading(const TSoz& word, const TestContext& ctx) {
+int mainReadingIndex(const TSoz& word, const TestContext& ctx) {
   return enaz::SBdeEsasID(word, ctx.sentence.Birleshmeler);
 }
 
 bool isMainReadingOfLastWord(const TestContext& ctx) {
-  return mainReading(ctx.word(), ctx) == ctx.l &&
+  return mainReadingIndex(ctx.word(), ctx) == ctx.l &&
          ctx.k == static_cast<int>(ctx.words().size()) - 1;
 }
 
@@ -108,7 +103,7 @@ bool saysNot(const TSoz_SB& reading) {
 }
 
 bool mainReadingSaysNot(const TSoz& word, const TestContext& ctx) {
-  const int r = mainReading(word, ctx);
+  const int r = mainReadingIndex(word, ctx);
   return r >= 0 && saysNot(word.Oxunushlar[static_cast<std::size_t>(r)]);
 }
 
@@ -147,11 +142,11 @@ struct TestedReading {
   }
 };
 
-bool mainReadingOf(const TCumle& words, int w, const TestContext& ctx, bool takeWordCode,
+bool testedReadingOf(const TCumle& words, int w, const TestContext& ctx, bool takeWordCode,
                    TestedReading& out) {
   if (w < 0 || w >= static_cast<int>(words.size())) return false;
   const TSoz& word = words[static_cast<std::size_t>(w)];
-  const int r = mainReading(word, ctx);
+  const int r = mainReadingIndex(word, ctx);
   if (r < 0) return false;
   out.pointAt(word.Oxunushlar[static_cast<std::size_t>(r)]);
   if (takeWordCode) out.code = word.KodInf.Kod;
@@ -185,18 +180,18 @@ bool readingOfOwnCombination(const TestContext& ctx, const TSoz_SB& neighbour, i
 
 bool readingAfter(const TestContext& ctx, int n, TestedReading& out) {
   const TCumle& words = ctx.words();
-  if (mainReading(ctx.word(), ctx) == ctx.l) {
+  if (mainReadingIndex(ctx.word(), ctx) == ctx.l) {
     int w = ctx.k + n;
     if (ctx.verb) {
       TSoz found;
       enaz::QonshuSozuTap(words, ctx.k, n, skippedNeighbours(), w, found);
     }
-    return mainReadingOf(words, w, ctx, true, out);
+    return testedReadingOf(words, w, ctx, true, out);
   }
   int w2 = -1, r2 = -1;
   TSoz_SB next;
   if (!enaz::SBniGotur(words, ctx.k, ctx.l, 1, w2, r2, next) || w2 < 0) return false;
-  if (w2 != ctx.k) return mainReadingOf(words, ctx.k + n, ctx, false, out);
+  if (w2 != ctx.k) return testedReadingOf(words, ctx.k + n, ctx, false, out);
   if (n != 1) return false;
   return readingOfOwnCombination(ctx, next, 0, r2, out);
 }
@@ -205,16 +200,16 @@ bool readingBefore(const TestContext& ctx, int n, TestedReading& out) {
   const TCumle& words = ctx.words();
   const TSoz_SB& tested = ctx.word().Oxunushlar.at(static_cast<std::size_t>(ctx.l));
   if (n > 1 || enaz::KodBashlayir(tested.KodInf.Kod, sc::kVerb)) {
-    if (!ctx.verb) return mainReadingOf(words, ctx.k - n, ctx, false, out);
+    if (!ctx.verb) return testedReadingOf(words, ctx.k - n, ctx, false, out);
     int w = -1;
     TSoz found;
     enaz::QonshuSozuTap(words, ctx.k, -n, skippedNeighbours(), w, found);
-    return mainReadingOf(words, w, ctx, true, out);
+    return testedReadingOf(words, w, ctx, true, out);
   }
   int w2 = -1, r2 = -1;
   TSoz_SB previous;
   if (!enaz::SBniGotur(words, ctx.k, ctx.l, -1, w2, r2, previous) || w2 < 0) return false;
-  if (w2 != ctx.k) return mainReadingOf(words, ctx.k - 1, ctx, false, out);
+  if (w2 != ctx.k) return testedReadingOf(words, ctx.k - 1, ctx, false, out);
   return readingOfOwnCombination(ctx, previous, r2 + 1,
                                  static_cast<int>(ctx.word().Oxunushlar.size()), out);
 }

@@ -1,6 +1,7 @@
 #include "enaz/synthesis/unEnAzShekilchi.h"
 
 #include "common/PascalString.h"
+#include "enaz/synthesis/SuffixCodeFields.h"
 #include "enaz/synthesis/SuffixCodes.h"
 #include "enaz/synthesis/SuffixTableSearch.h"
 #include "enaz/synthesis/SynthesisLog.h"
@@ -16,15 +17,12 @@ using namespace enaz;
 
 namespace {
 
-// Fields of the suffix-code table.
-constexpr int kCodeField = 1;
-constexpr int kSlotField = 4;
+// Fields of the suffix-code table that only this file reads (the shared ones: SuffixCodeFields.h).
 constexpr int kClearField = 5;
 constexpr int kCodeAsSuffixField = 6;
 constexpr int kWordSuffixKeyField = 7;
 constexpr int kFirstNumberField = 9;
 constexpr int kLastNumberField = 11;
-constexpr int kCategoryField = 12;
 
 // Fields of the suffix table.
 constexpr int kSuffixTypeField = 1;
@@ -36,10 +34,6 @@ constexpr int kPlacedBeforeField = 2;
 constexpr int kOwnCodeField = 3;
 
 constexpr std::string_view kSourceEnAz = "EnAz";
-
-std::string_view currentCell(const vrn::TCommonTable& table, int field) {
-  return table.cellView(field, table.Current);
-}
 
 int currentNumber(const vrn::TCommonTable& table, int field) {
   return vrn::wholeNumberOf(currentCell(table, field));

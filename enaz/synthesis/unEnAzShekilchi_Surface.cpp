@@ -4,7 +4,9 @@
 
 #include "common/PascalString.h"
 #include "common/Text.h"
+#include "enaz/analysis/EnAzText.h"
 #include "enaz/synthesis/AzLetterRoles.h"
+#include "enaz/synthesis/SuffixCodeFields.h"
 #include "enaz/synthesis/SuffixCodes.h"
 #include "enaz/synthesis/SuffixTableSearch.h"
 #include "enaz/synthesis/SynthesisLog.h"
@@ -21,24 +23,15 @@ namespace L = enaz::letters;
 
 namespace {
 
-constexpr int kCodeField = 1;
 constexpr int kFirstVariantField = 3;
 constexpr int kVariantFields = 4;
 constexpr int kMorfonTypeField = 1;
 constexpr int kChainField = 1;
 constexpr int kReplacementField = 2;
 
-std::string_view currentCell(const vrn::TCommonTable& table, int field) {
-  return table.cellView(field, table.Current);
-}
-
 bool endsWithVowel(std::string_view s) { return !s.empty() && L::isVowel(s.back()); }
 bool beginsWithVowel(std::string_view s) { return !s.empty() && L::isVowel(s.front()); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool endsWithDigit(std::string_view s) { return !s.empty() && isDigit(s.back()); }
-bool endsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 // The small letter of an A..Z or form capital; every other byte as it is (as
 // LowerCaseAz does for a whole text).
@@ -356,10 +349,10 @@ int enaz::EdedinSonSaiti(std::string_view form) {
       default: break;
     }
   }
-  if (endsWith(form, "000000000")) return 1;
-  if (endsWith(form, "000000")) return 3;
-  if (endsWith(form, "000")) return 2;
-  if (endsWith(form, "00")) return 4;
+  if (form.ends_with("000000000")) return 1;
+  if (form.ends_with("000000")) return 3;
+  if (form.ends_with("000")) return 2;
+  if (form.ends_with("00")) return 4;
   return 0;
 }
 

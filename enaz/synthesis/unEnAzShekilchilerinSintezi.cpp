@@ -1,6 +1,7 @@
 #include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 
 #include "common/PascalString.h"
+#include "enaz/synthesis/SuffixCodeFields.h"
 #include "enaz/synthesis/SuffixCodes.h"
 #include "enaz/synthesis/SuffixStepHelpers.h"
 #include "enaz/synthesis/SuffixTableSearch.h"
@@ -18,22 +19,15 @@ using namespace enaz::steps;
 
 namespace {
 
-// Fields of the suffix-code table.
-constexpr int kCodeField = 1;
+// Fields of the suffix-code table that only this file reads (the shared ones: SuffixCodeFields.h).
 constexpr int kNameField = 2;
 constexpr int kShortNameField = 3;
-constexpr int kSlotField = 4;
-constexpr int kCategoryField = 12;
 // Fields of the person-suffix tables.
 constexpr int kTypeCodeField = 1;
 constexpr int kTypeField = 2;
 constexpr int kPersonTypeField = 1;
 constexpr int kPersonField = 2;
 constexpr int kPersonCodeField = 3;
-
-std::string_view currentCell(const vrn::TCommonTable& table, int field) {
-  return table.cellView(field, table.Current);
-}
 
 void appendCode(TSintezShekMassivi& list, std::string_view code, std::string_view mark) {
   std::string trimmed = vrn::Trim(code);

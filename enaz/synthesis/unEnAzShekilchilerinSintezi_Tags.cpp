@@ -26,7 +26,7 @@ constexpr int kRightGetsField = 5;
 constexpr int kTagField = 0;
 constexpr int kFeatureField = 1;
 constexpr int kBeforeCodeField = 2;
-constexpr int kOwnCodeField = 3;
+constexpr int kInfoOwnCodeField = 3;
 constexpr int kAfterCodeField = 4;
 
 constexpr std::string_view kGetsPossessive = "mens";
@@ -86,7 +86,7 @@ void applyCombinationRow(TCumle& words, const TBirleshmeler1& rows, int k) {
 // Adds the before, own and after codes of row `rec` to every meaning of `reading`.
 void applyTagCodes(TSoz_SB& reading, const vrn::TCommonTable& t, int rec, const std::string& tag) {
   const std::string before(t.cellView(kBeforeCodeField, rec));
-  const std::string own(t.cellView(kOwnCodeField, rec));
+  const std::string own(t.cellView(kInfoOwnCodeField, rec));
   const std::string after(t.cellView(kAfterCodeField, rec));
   for (TMenaSozAz& m : reading.Menalar) {
     AddToEvvelShek(m, before, tag);

@@ -21,7 +21,7 @@ namespace {
 
 // Fields of the infinitive-suffix table.
 constexpr int kWordCodeField = 1;
-constexpr int kConditionField = 2;
+constexpr int kInfinitiveConditionField = 2;
 constexpr int kItemsField = 3;
 constexpr int kNextWordCodesField = 4;
 // A feature number that stands for "never" in a sentence of one clause.
@@ -458,7 +458,7 @@ void enaz::MesCerFSteShekArtir(TCumle_2& sentence) {
       bool found = false;
       for (tblMesderShek.First(); !tblMesderShek.Eof(); tblMesderShek.Next()) {
         if (tblMesderShek.FieldValue(kWordCodeField) != code) continue;
-        if (!conditionHolds(tblMesderShek.FieldValue(kConditionField))) continue;
+        if (!conditionHolds(tblMesderShek.FieldValue(kInfinitiveConditionField))) continue;
         items = tblMesderShek.FieldValue(kItemsField);
         nextCodes = tblMesderShek.FieldValue(kNextWordCodesField);
         found = true;

@@ -7,6 +7,7 @@
 #include "enaz/analysis/unEnAzSintaksis.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
+#include "enaz/synthesis/ClauseType.h"
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
 #include "enaz/synthesis/SintezFeatures.h"
@@ -23,10 +24,6 @@ using enaz::State;
 using enaz::TBudaqCumle;
 using enaz::TBudaqCumleMassivi;
 using enaz::TSoz;
-
-bool hasType(const TBudaqCumle& clause, std::string_view type) {
-  return clause.Tip.find(type) != std::string::npos;
-}
 
 void resetAssemblyLists() {
   State.YazilanNomreler.clear();

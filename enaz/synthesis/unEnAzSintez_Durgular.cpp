@@ -6,6 +6,7 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/unEnAzSintaksis.h"
 #include "enaz/analysis/EnAzText.h"
+#include "enaz/synthesis/ClauseType.h"
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
 #include "enaz/synthesis/SintezFeatures.h"
@@ -24,10 +25,6 @@ using enaz::TBudaqCumle;
 using enaz::TBudaqCumleMassivi;
 
 constexpr int kMainField = 1, kLeftField = 2, kRightField = 3, kResultField = 4, kSuffixField = 5;
-
-bool hasType(const TBudaqCumle& clause, std::string_view type) {
-  return clause.Tip.find(type) != std::string::npos;
-}
 
 std::int32_t featureId(const std::string& cell) {
   if (!vrn::IsNumber(cell))

@@ -30,6 +30,8 @@ TSoz wordFrom(std::string_view text, std::string_view code = "000");
 // A sentence of words cut at blanks; codes[i] is the code of word i ("000" when the
 // list is shorter).
 TCumle_2 sentenceFrom(std::string_view text, const std::vector<std::string>& codes = {});
+// The same sentence with its combination rows built.
+TCumle_2 analysed(std::string_view text, const std::vector<std::string>& codes);
 
 // The Metn of every word, joined by single blanks.
 std::string textOf(const TCumle& words);

@@ -3,6 +3,7 @@
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
 #include "enaz/analysis/unEnAzOmonim.h"
+#include "enaz/analysis/unEnAzTercume.h"
 #include "tables/UnDmEnAzDataModule.h"
 #include "tools/vrnpack/Pack.h"
 
@@ -44,6 +45,12 @@ TCumle_2 sentenceFrom(std::string_view text, const std::vector<std::string>& cod
     s.Sozler.push_back(wordFrom(text.substr(i, e - i), k < codes.size() ? codes[k] : "000"));
     i = e;
   }
+  return s;
+}
+
+TCumle_2 analysed(std::string_view text, const std::vector<std::string>& codes) {
+  TCumle_2 s = sentenceFrom(text, codes);
+  BirleshmeMassivleriniQur(s);
   return s;
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 using testsupport::Sample;
 
-std::vector<Sample> readSamples() { return testsupport::readSamples("enaz/en-az-everyday.tsv"); }
+std::vector<Sample> readEverydaySamples() { return testsupport::readSamples("enaz/en-az-everyday.tsv"); }
 
 const WaitingSamples& waitingSentences() {
   static const WaitingSamples waiting = {};
@@ -31,18 +31,19 @@ const WaitingSamples& waitingSentences() {
 
 class EnAzEverydaySample : public ShippedEnAzSentenceTest, public ::testing::WithParamInterface<Sample> {};
 
-std::string sampleName(const ::testing::TestParamInfo<Sample>& info) {
+std::string everydaySampleName(const ::testing::TestParamInfo<Sample>& info) {
   return "everyday" + std::to_string(info.index + 1);
 }
 
 }  // namespace
 
 TEST(EnAzEverydaySampleList, HoldsTheThirtyTwoSentences) {
-  const auto samples = readSamples();
+  const auto samples = readEverydaySamples();
   ASSERT_EQ(samples.size(), 32u);
   expectWaitingListed(samples, waitingSentences());
 }
 
 TEST_P(EnAzEverydaySample, Translates) { expectSampleTranslation(GetParam(), waitingSentences()); }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EnAzEverydaySample, ::testing::ValuesIn(readSamples()), sampleName);
+INSTANTIATE_TEST_SUITE_P(Shipped, EnAzEverydaySample, ::testing::ValuesIn(readEverydaySamples()),
+                         everydaySampleName);

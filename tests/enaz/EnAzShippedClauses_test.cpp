@@ -39,7 +39,7 @@ bool hasType(const std::string& tip, const std::string& tag) {
   return (" " + tip + " ").find(" " + tag + " ") != std::string::npos;
 }
 
-TCumle_2 analysedSentence(const std::string& text) {
+TCumle_2 analysedShippedSentence(const std::string& text) {
   TCumle_2 sentence;
   SozleriAyir(text, sentence.Sozler);
   EXPECT_TRUE(analyseSentence(sentence));
@@ -89,7 +89,7 @@ struct ExpectedClause {
 
 void expectClauses(const std::string& text, const std::vector<ExpectedClause>& expected) {
   SCOPED_TRACE(text);
-  const TCumle_2 s = analysedSentence(text);
+  const TCumle_2 s = analysedShippedSentence(text);
   const std::vector<ClauseView> clauses = clausesOf(s);
   ASSERT_EQ(clauses.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -123,7 +123,7 @@ TEST_F(ShippedClauses, SimpleSentencesImperativesAndQuestions) {
   SCOPED_TRACE("questions");
   for (const char* question : {"Does the boy read a book", "Can you help me", "Where do you live"}) {
     SCOPED_TRACE(question);
-    const std::vector<ClauseView> clauses = clausesOf(analysedSentence(question));
+    const std::vector<ClauseView> clauses = clausesOf(analysedShippedSentence(question));
     ASSERT_EQ(clauses.size(), 1u);
     EXPECT_TRUE(hasType(clauses[0].types, "ctsul")) << clauses[0].types;
     EXPECT_FALSE(hasType(clauses[0].types, "ctemr")) << clauses[0].types;
@@ -182,7 +182,7 @@ TEST_F(ShippedClauses, HomogeneousMembers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const TCumle_2 s = analysedSentence(c.text);
+    const TCumle_2 s = analysedShippedSentence(c.text);
     EXPECT_EQ(groupsOf(s), c.groups);
     EXPECT_EQ(s.BudaqCumleler.size(), c.clauses);
   }
@@ -191,7 +191,8 @@ TEST_F(ShippedClauses, HomogeneousMembers) {
 // An apposition between commas is taken out as a clause of its own; the sentence
 // around it closes up into one clause.
 TEST_F(ShippedClauses, AppositionIsTakenOut) {
-  const std::vector<ClauseView> clauses = clausesOf(analysedSentence("My friend, a doctor, lives here"));
+  const std::vector<ClauseView> clauses =
+      clausesOf(analysedShippedSentence("My friend, a doctor, lives here"));
   ASSERT_EQ(clauses.size(), 2u);
   EXPECT_TRUE(hasType(clauses[0].types, "ctneq")) << clauses[0].types;
   EXPECT_TRUE(hasType(clauses[1].types, "ctapp")) << clauses[1].types;
@@ -214,7 +215,7 @@ TEST_F(ShippedEmbedding, ClausesBetweenCommasGoIntoTheirAntecedent) {
   };
   expectTranslations(cases);
   const std::vector<ClauseView> clauses =
-      clausesOf(analysedSentence("My brother, who lives in the city, is a doctor."));
+      clausesOf(analysedShippedSentence("My brother, who lives in the city, is a doctor."));
   ASSERT_EQ(clauses.size(), 2u);
   const ClauseView& relative = clauses[0].firstWord == "who" ? clauses[0] : clauses[1];
   EXPECT_EQ(relative.words, "who lives in city");

@@ -42,13 +42,13 @@ std::vector<std::string> meaningsOf(int kodId) {
   return found;
 }
 
-struct Reading {
+struct ShippedReading {
   std::string code, enMetn, kok, suffix, tags;
   int homonymType;
   std::string meaning;
 };
 
-Reading analysed(const std::string& text) {
+ShippedReading analysedShipped(const std::string& text) {
   TSoz w = wordFrom(text);
   MorfolojiTehlil(w);
   const TSoz_SB& r = w.Oxunushlar.at(0);
@@ -97,7 +97,7 @@ TEST_F(ShippedData, WordsFindTheirReadingsAndMeanings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const Reading r = analysed(c.text);
+    const ShippedReading r = analysedShipped(c.text);
     EXPECT_EQ(r.code, c.code);
     EXPECT_EQ(r.enMetn, c.enMetn);
     EXPECT_EQ(r.kok, c.kok);
@@ -143,7 +143,7 @@ TEST_F(ShippedData, AmbiguousWordsCarryTheirHomonymTypes) {
                         {"reading", 203}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(analysed(c.text).homonymType, c.homonymType);
+    EXPECT_EQ(analysedShipped(c.text).homonymType, c.homonymType);
   }
   for (std::size_t i = 0; i < DebugLog->Count(); ++i)
     EXPECT_EQ((*DebugLog)[i].find(u"XƏBƏRDARLIQ"), std::u16string::npos) << vrn::wideToUtf8((*DebugLog)[i]);

@@ -98,7 +98,7 @@ protected:
 };
 
 // The blank-separated words of a cell.
-std::vector<std::string> wordsOf(const std::string& cell) {
+std::vector<std::string> cellWords(const std::string& cell) {
   std::vector<std::string> out;
   std::size_t at = 0;
   while (at < cell.size()) {
@@ -109,7 +109,7 @@ std::vector<std::string> wordsOf(const std::string& cell) {
   return out;
 }
 
-struct FormCase {
+struct ShippedFormCase {
   const char* stem;
   const char* code;
   std::vector<const char*> suffixes;
@@ -118,7 +118,7 @@ struct FormCase {
 
 TEST_F(ShippedSuffixes, WordFormsOfNounsVerbsAndPredicates) {
   using namespace data;
-  const std::vector<FormCase> cases = {
+  const std::vector<ShippedFormCase> cases = {
       // Cases, both harmonies, stems ending in a vowel.
       {"kitab", kNoun, {kGenitive}, "kitabın"},
       {"kitab", kNoun, {kAccusative}, "kitabı"},
@@ -383,7 +383,7 @@ TEST_F(ShippedSuffixes, TheSuffixTablesAgreeWithEachOtherAndTheDictionaries) {
     EXPECT_TRUE(codesKnown.count(tblShexsShekTipi.Cell(1, r))) << tblShexsShekTipi.Cell(1, r);
   for (int r = 0; r < tblQrmInfElametleri.RecordCount; ++r)
     for (int f = 2; f <= 4; ++f)
-      for (const std::string& code : wordsOf(tblQrmInfElametleri.Cell(f, r)))
+      for (const std::string& code : cellWords(tblQrmInfElametleri.Cell(f, r)))
         EXPECT_TRUE(codesKnown.count(code)) << code;
 
   // The meaning tables' before, own and after codes ("010015" is split by the
@@ -391,7 +391,7 @@ TEST_F(ShippedSuffixes, TheSuffixTablesAgreeWithEachOtherAndTheDictionaries) {
   for (vrn::TCommonTable* meanings : {&tblAvtSozlukAz, &tblSozBirAz})
     for (int r = 0; r < meanings->RecordCount; ++r)
       for (int f = 5; f <= 7; ++f)
-        for (const std::string& code : wordsOf(meanings->Cell(f, r)))
+        for (const std::string& code : cellWords(meanings->Cell(f, r)))
           if (code != codes::kPluralAndPossession) {
             EXPECT_TRUE(codesKnown.count(code)) << "meaning row " << r << " has " << code;
           }

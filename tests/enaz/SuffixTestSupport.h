@@ -13,6 +13,11 @@
 
 namespace enaz::testing {
 
+using Strings = std::vector<std::string>;
+
+// A suffix code with its mark.
+inline TSintezShek code(const char* kod, const char* mark) { return TSintezShek{kod, mark}; }
+
 inline TMenaSozAz meaningOf(const std::string& stem) {
   TMenaSozAz m;
   m.AzSoz = stem;

@@ -46,12 +46,6 @@ protected:
   EnAzTables tables;
 };
 
-TCumle_2 analysed(std::string_view text, const std::vector<std::string>& codes) {
-  TCumle_2 s = sentenceFrom(text, codes);
-  BirleshmeMassivleriniQur(s);
-  return s;
-}
-
 bool compress(TCumle_2& s) {
   return CumleniSix(s.Sozler, s.HemcinsUzvler, s.Birleshmeler, -1, -1);
 }

@@ -24,7 +24,7 @@ using namespace enaz::testing;
 namespace {
 
 // Simplified codes: nouns "ism", adjectives "sif", articles "art".
-constexpr const char* kNoun = "002000";
+constexpr const char* kHemcinsNoun = "002000";
 constexpr const char* kAdjective = "004000";
 constexpr const char* kArticle = "009100";
 constexpr const char* kConjunction = "008000";
@@ -36,7 +36,7 @@ protected:
                std::vector<std::vector<std::string>> exclusions = {}) {
     std::vector<std::vector<std::string>> rows;
     for (auto& [pattern, id] : rules) rows.push_back({pattern, "", "", id, "", "", "", "", "", "1"});
-    tables_.rows(tblSadeKodlar, 2, {{kNoun, "ism"}, {kAdjective, "sif"}, {kArticle, "art"}})
+    tables_.rows(tblSadeKodlar, 2, {{kHemcinsNoun, "ism"}, {kAdjective, "sif"}, {kArticle, "art"}})
         .rows(tblHemcinsUzvler, 10, rows)
         .rows(tblHemcElamet, 4, std::move(exclusions));
     tables_.install();
@@ -75,7 +75,8 @@ protected:
 
 TEST_F(HemcinsTap, TheBoysAndTheGirls) {
   install({{"art ism, art ism", "1"}});
-  TCumle words = wordsOf("the boys and the girls", {kArticle, kNoun, kConjunction, kArticle, kNoun});
+  TCumle words = wordsOf("the boys and the girls",
+                         {kArticle, kHemcinsNoun, kConjunction, kArticle, kHemcinsNoun});
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   EXPECT_EQ(textOf(words), "the boys");
   ASSERT_EQ(groups_.size(), 1u);
@@ -95,7 +96,7 @@ TEST_F(HemcinsTap, TheBoysAndTheGirls) {
 // The first cycle joins B and C, the next puts A in front of that group.
 TEST_F(HemcinsTap, ACommaBAndC) {
   install({{"ism, ism", "2"}});
-  TCumle words = wordsOf("A, B and C", {kNoun, kNoun, kConjunction, kNoun});
+  TCumle words = wordsOf("A, B and C", {kHemcinsNoun, kHemcinsNoun, kConjunction, kHemcinsNoun});
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   EXPECT_EQ(textOf(words), "A");
   ASSERT_EQ(groups_.size(), 1u);
@@ -110,7 +111,8 @@ TEST_F(HemcinsTap, ACommaBAndC) {
 // side, and the group's last side stays without a conjunction.
 TEST_F(HemcinsTap, AConjunctionBeforeAnAddedSideFollowsThatSide) {
   install({{"ism, ism", "2"}});
-  TCumle words = wordsOf("A or B and C", {kNoun, kConjunction, kNoun, kConjunction, kNoun});
+  TCumle words = wordsOf("A or B and C",
+                         {kHemcinsNoun, kConjunction, kHemcinsNoun, kConjunction, kHemcinsNoun});
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   ASSERT_EQ(groups_.size(), 1u);
   EXPECT_EQ(sideTexts(groups_[0]), (std::vector<std::string>{"A", "B", "C"}));
@@ -122,7 +124,8 @@ TEST_F(HemcinsTap, AConjunctionBeforeAnAddedSideFollowsThatSide) {
 // "D, big B and C": the group B/C stands inside the second side of the group D/big B.
 TEST_F(HemcinsTap, AGroupInsideAGroup) {
   install({{"ism, ism", "2"}, {"ism, sif ism", "3"}});
-  TCumle words = wordsOf("D, big B and C", {kNoun, kAdjective, kNoun, kConjunction, kNoun});
+  TCumle words = wordsOf("D, big B and C",
+                         {kHemcinsNoun, kAdjective, kHemcinsNoun, kConjunction, kHemcinsNoun});
   const std::int32_t b = words[2].Nomre;
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   EXPECT_EQ(textOf(words), "D");
@@ -142,7 +145,7 @@ TEST_F(HemcinsTap, AGroupInsideAGroup) {
 
 TEST_F(HemcinsTap, NoCommaNoConjunctionNoGroup) {
   install({{"ism, ism", "2"}});
-  TCumle words = wordsOf("A saw B", {kNoun, "001000", kNoun});
+  TCumle words = wordsOf("A saw B", {kHemcinsNoun, "001000", kHemcinsNoun});
   EXPECT_FALSE(HemcinsEhtimaliVar(words));
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   EXPECT_TRUE(groups_.empty());
@@ -151,7 +154,7 @@ TEST_F(HemcinsTap, NoCommaNoConjunctionNoGroup) {
 
 TEST_F(HemcinsTap, APatternWithoutARuleMakesNoGroup) {
   install({{"sif, sif", "4"}});
-  TCumle words = wordsOf("A and B", {kNoun, kConjunction, kNoun});
+  TCumle words = wordsOf("A and B", {kHemcinsNoun, kConjunction, kHemcinsNoun});
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   EXPECT_TRUE(groups_.empty());
   EXPECT_EQ(textOf(words), "A and B");
@@ -160,7 +163,7 @@ TEST_F(HemcinsTap, APatternWithoutARuleMakesNoGroup) {
 // The exclusion rule "-33"/"-33" holds for every candidate and reports it.
 TEST_F(HemcinsTap, AnExclusionRuleThatAlwaysHoldsStopsEveryPair) {
   install({{"ism, ism", "2"}}, {{"-33", "-33", "", ""}});
-  TCumle words = wordsOf("A and B", {kNoun, kConjunction, kNoun});
+  TCumle words = wordsOf("A and B", {kHemcinsNoun, kConjunction, kHemcinsNoun});
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   EXPECT_TRUE(groups_.empty());
   ASSERT_EQ(report_.size(), 4u);
@@ -189,7 +192,7 @@ TEST_F(HemcinsTap, CandidatesOfALongRunStayNearTheirSeparator) {
   install({{"ism, ism", "2"}});
   std::vector<std::size_t> counts;
   for (const int length : {40, 400}) {
-    const LongRun run = longRun(length, length / 2, kNoun);
+    const LongRun run = longRun(length, length / 2, kHemcinsNoun);
     TCumle words = wordsOf(run.text, run.codes);
     SadeKodlariTeyinEt(words);
     TVariantlarMassivi candidates;
@@ -211,7 +214,8 @@ TEST_F(HemcinsTap, APairInsideALongSentenceIsFound) {
   install({{"art ism, art ism", "1"}});
   LongRun run = longRun(300, -1, kAdjective);
   run.text += " the boys and the girls";
-  for (const char* code : {kArticle, kNoun, kConjunction, kArticle, kNoun}) run.codes.push_back(code);
+  for (const char* code : {kArticle, kHemcinsNoun, kConjunction, kArticle, kHemcinsNoun})
+    run.codes.push_back(code);
   TCumle words = wordsOf(run.text, run.codes);
   HemcinsUzvleriTap(words, groups_, rows_, report_);
   ASSERT_EQ(groups_.size(), 1u);
@@ -223,11 +227,11 @@ TEST_F(HemcinsTap, APairInsideALongSentenceIsFound) {
 TEST_F(HemcinsTap, TheMessageLoopRunsAndAStopIsHeardInsideTheSearch) {
   install({{"ism, ism", "2"}});
   std::string text = "m0";
-  std::vector<std::string> codes{kNoun};
+  std::vector<std::string> codes{kHemcinsNoun};
   for (int i = 1; i < 120; ++i) {
     text += " and m" + std::to_string(i);
     codes.push_back(kConjunction);
-    codes.push_back(kNoun);
+    codes.push_back(kHemcinsNoun);
   }
   const auto sidesFound = [&](bool stop) {
     int pumps = 0;
@@ -252,7 +256,8 @@ TEST_F(HemcinsTap, TheMessageLoopRunsAndAStopIsHeardInsideTheSearch) {
 }
 
 TEST(HemcinsTapScope, RightBoundaryAndRunStart) {
-  TCumle_2 s = sentenceFrom("x A B and C", {kNoun, kNoun, kNoun, kConjunction, kNoun});
+  TCumle_2 s = sentenceFrom("x A B and C",
+                            {kHemcinsNoun, kHemcinsNoun, kHemcinsNoun, kConjunction, kHemcinsNoun});
   s.Sozler[1].Oxunushlar[0].Durgu = ",";
   s.Sozler[3].Oxunushlar[0].Teqler = "bhm";
   EXPECT_EQ(SagSerhediTap(s.Sozler, 4), 4);
@@ -280,7 +285,8 @@ namespace {
 TEST_F(HemcinsTap, TheSyntaxStageMakesOnePartPerSide) {
   install({{"art ism, art ism", "1"}});
   TCumle_2 s;
-  s.Sozler = wordsOf("the boys and the girls came", {kArticle, kNoun, kConjunction, kArticle, kNoun, "001000"});
+  s.Sozler = wordsOf("the boys and the girls came",
+                     {kArticle, kHemcinsNoun, kConjunction, kArticle, kHemcinsNoun, "001000"});
   TCumle scratch;
   SintaktikTehlil(s, scratch);
   ASSERT_EQ(s.BudaqCumleler.size(), 1u);
@@ -309,7 +315,8 @@ TEST_F(HemcinsTap, CompressionRebuildsTheMembersFromTheCompressedParts) {
   install({{"sif ism, sif ism", "1"}});
   PrioritetleriYukle();
   TCumle_2 s;
-  s.Sozler = wordsOf("old A and old B came", {kAdjective, kNoun, kConjunction, kAdjective, kNoun, "001000"});
+  s.Sozler = wordsOf("old A and old B came",
+                     {kAdjective, kHemcinsNoun, kConjunction, kAdjective, kHemcinsNoun, "001000"});
   BirleshmeMassivleriniQur(s);
   HemcinsUzvleriTap(s.Sozler, s.HemcinsUzvler, s.Birleshmeler, report_);
   ASSERT_EQ(s.HemcinsUzvler.size(), 1u);
@@ -339,11 +346,11 @@ namespace {
 TEST_F(HemcinsTap, ForbiddenCombinationTypesAreComparedWhole) {
   for (const std::string& forbidden : {std::string("#12 #i"), std::string("#i #3"), std::string("#12 #3")}) {
     EnAzTables tables;
-    tables.rows(tblSadeKodlar, 2, {{kNoun, "ism"}})
+    tables.rows(tblSadeKodlar, 2, {{kHemcinsNoun, "ism"}})
         .rows(tblHemcinsUzvler, 10, {{"ism, ism", "", "", "2", "", "", "", "", "", "1"}})
         .rows(tblHemcBirElametleri, 2, {{"2", forbidden}});
     tables.install();
-    TCumle words = wordsOf("A and B", {kNoun, kConjunction, kNoun});
+    TCumle words = wordsOf("A and B", {kHemcinsNoun, kConjunction, kHemcinsNoun});
     SadeKodlariTeyinEt(words);
     TBirleshmeler rows;
     rows.Birleshmeler1.resize(2);
@@ -358,11 +365,11 @@ TEST_F(HemcinsTap, ForbiddenCombinationTypesAreComparedWhole) {
     EXPECT_FALSE(candidates[0].Qebul) << forbidden;
   }
   EnAzTables tables;
-  tables.rows(tblSadeKodlar, 2, {{kNoun, "ism"}})
+  tables.rows(tblSadeKodlar, 2, {{kHemcinsNoun, "ism"}})
       .rows(tblHemcinsUzvler, 10, {{"ism, ism", "", "", "2", "", "", "", "", "", "1"}})
       .rows(tblHemcBirElametleri, 2, {{"2", "#1 #i"}});
   tables.install();
-  TCumle words = wordsOf("A and B", {kNoun, kConjunction, kNoun});
+  TCumle words = wordsOf("A and B", {kHemcinsNoun, kConjunction, kHemcinsNoun});
   SadeKodlariTeyinEt(words);
   TBirleshmeler rows;
   rows.Birleshmeler1.resize(1);

@@ -42,7 +42,7 @@ std::ostream& operator<<(std::ostream& os, const Reading& r) {
   return os << "|" << r.categories << "|" << r.tags << "}";
 }
 
-Reading analysed(const std::string& text) {
+Reading analysedMorphology(const std::string& text) {
   TSoz w = wordFrom(text);
   MorfolojiTehlil(w);
   EXPECT_EQ(w.Oxunushlar.size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(Morphology, ReadingsOfWordsEndingsAndTokens) {
       {"C:\\x", {"002000", "002000", "C:\\x", "C:\\x", "C:\\x", {}, " emf", " bzy"}},
       {"Zorg", {"000", "000", "Zorg", "Zorg", "Zorg", {}, "", ""}},
   };
-  for (const Case& c : cases) EXPECT_EQ(analysed(c.text), c.reading) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(analysedMorphology(c.text), c.reading) << c.text;
 }
 
 TEST_F(Morphology, PastParticiplesAndIngFormsGetTheirHomonymTypes) {

@@ -26,7 +26,7 @@ TCumle_2 verbBefore(const std::vector<std::pair<std::string, std::string>>& afte
   return oneClause(std::move(words));
 }
 
-bool holds(const TCumle_2& s, std::string_view condition, int k = 0) {
+bool polysemyHolds(const TCumle_2& s, std::string_view condition, int k = 0) {
   TCumle_2 copy = s;
   TSoz_SB& r = copy.BudaqCumleler[0].Hisseler[0].Sozler[static_cast<std::size_t>(k)].Oxunushlar[0];
   r.Menalar = {meaning("m", std::string(condition))};
@@ -71,7 +71,7 @@ TEST_F(Polysemy, ConditionLanguageOnAVerbBeforeANoun) {
       {"!emr", true},      {"sual", false},       {"(4)", true},       {"(3)", false},
       {"(1.)", true},      {"(-4.)", true},       {"(-1.)", false},    {"!(-1.)", true},
       {"clause", false},   {"1164", false},       {"<[002]", false},   {"no  where", true}};
-  for (const ConditionCase& c : cases) EXPECT_EQ(holds(s, c.condition), c.holds) << c.condition;
+  for (const ConditionCase& c : cases) EXPECT_EQ(polysemyHolds(s, c.condition), c.holds) << c.condition;
 }
 
 TEST_F(Polysemy, PositionsCountWordsAndPlaces) {
@@ -83,31 +83,31 @@ TEST_F(Polysemy, PositionsCountWordsAndPlaces) {
                                      {"(2.)", true}, {"(-4.)", true}, {"<he", true},
                                      {"$m[003]", false}};
   for (const ConditionCase& c : fromLikes)
-    EXPECT_EQ(holds(s, c.condition, 1), c.holds) << c.condition;
+    EXPECT_EQ(polysemyHolds(s, c.condition, 1), c.holds) << c.condition;
   const ConditionCase fromVery[] = {{">much", true}, {"(-2.)", true}, {"(4.)", true},
                                     {"<2swimming", false}, {"<2likes", true}};
-  for (const ConditionCase& c : fromVery) EXPECT_EQ(holds(s, c.condition, 3), c.holds) << c.condition;
+  for (const ConditionCase& c : fromVery) EXPECT_EQ(polysemyHolds(s, c.condition, 3), c.holds) << c.condition;
   // The subject and the predicate by their tags.
   s.BudaqCumleler[0].Hisseler[0].Sozler[0].Oxunushlar[0].Teqler = "mub";
   s.BudaqCumleler[0].Hisseler[0].Sozler[1].Oxunushlar[0].Teqler = "xeb";
-  EXPECT_TRUE(holds(s, "$m[003]", 3));
-  EXPECT_TRUE(holds(s, "$xlikes", 3));
-  EXPECT_FALSE(holds(s, "$xhe", 3));
+  EXPECT_TRUE(polysemyHolds(s, "$m[003]", 3));
+  EXPECT_TRUE(polysemyHolds(s, "$xlikes", 3));
+  EXPECT_FALSE(polysemyHolds(s, "$xhe", 3));
 }
 
 TEST_F(Polysemy, ClauseNegationQuestionAndFeatures) {
   TCumle_2 s = verbBefore({{"book", "002000"}});
   s.BudaqCumleler.push_back(s.BudaqCumleler[0]);
   s.BudaqCumleler[0].Tip = "ctneq ctxbh";
-  EXPECT_TRUE(holds(s, "clause", 1));  // the last word of a clause that another follows
-  EXPECT_FALSE(holds(s, "clause", 0));
-  EXPECT_TRUE(holds(s, "[ctxbh]"));
-  EXPECT_FALSE(holds(s, "[ctapp]"));
+  EXPECT_TRUE(polysemyHolds(s, "clause", 1));  // the last word of a clause that another follows
+  EXPECT_FALSE(polysemyHolds(s, "clause", 0));
+  EXPECT_TRUE(polysemyHolds(s, "[ctxbh]"));
+  EXPECT_FALSE(polysemyHolds(s, "[ctapp]"));
   s.SonIsare = "?";
-  EXPECT_TRUE(holds(s, "sual"));
-  EXPECT_FALSE(holds(s, "inkar"));
+  EXPECT_TRUE(polysemyHolds(s, "sual"));
+  EXPECT_FALSE(polysemyHolds(s, "inkar"));
   s.BudaqCumleler[0].Hisseler[0].Sozler[0].Oxunushlar[0].Teqler = "ink";
-  EXPECT_TRUE(holds(s, "inkar", 1));
+  EXPECT_TRUE(polysemyHolds(s, "inkar", 1));
   // A feature id goes to the rule store, tested on the part's words at the word.
   int askedId = 0, askedWord = -1;
   std::string seenMeaning;
@@ -117,24 +117,24 @@ TEST_F(Polysemy, ClauseNegationQuestionAndFeatures) {
     seenMeaning = words[static_cast<std::size_t>(w)].Oxunushlar[0].SechilmishMena;
     return id == 2398;
   };
-  EXPECT_TRUE(holds(s, "2398", 1));
+  EXPECT_TRUE(polysemyHolds(s, "2398", 1));
   EXPECT_EQ(askedId, 2398);
   EXPECT_EQ(askedWord, 1);
   EXPECT_EQ(seenMeaning, "m");
-  EXPECT_FALSE(holds(s, "77"));
+  EXPECT_FALSE(polysemyHolds(s, "77"));
 }
 
 TEST_F(Polysemy, NamedConditionsExpandOrAreEnglishWords) {
   TCumle_2 s = oneClause({synthWord("mechul", "002000"), synthWord("x", "001000")});
   // "mechul" is a name the language knows: its expansion decides, not the word's text.
-  EXPECT_FALSE(holds(s, "mechul", 0));
+  EXPECT_FALSE(polysemyHolds(s, "mechul", 0));
   // Any other name is compared with the tested word.
-  EXPECT_TRUE(holds(s, "x", 1));
-  EXPECT_FALSE(holds(s, "vrefl", 0));
+  EXPECT_TRUE(polysemyHolds(s, "x", 1));
+  EXPECT_FALSE(polysemyHolds(s, "vrefl", 0));
   EXPECT_TRUE(ShertinIfadesi("nosuchname", s.BudaqCumleler, 0).empty());
   EXPECT_EQ(ShertinIfadesi("clause", s.BudaqCumleler, 0), "");
-  EXPECT_TRUE(holds(s, "! animobj", 0));
-  EXPECT_EQ(holds(s, "!animobj", 0), holds(s, "! animobj", 0));
+  EXPECT_TRUE(polysemyHolds(s, "! animobj", 0));
+  EXPECT_EQ(polysemyHolds(s, "!animobj", 0), polysemyHolds(s, "! animobj", 0));
 }
 
 TEST_F(Polysemy, TheHeadWordIsChosenForInFrontOfTheFirstPart) {
@@ -169,25 +169,25 @@ TEST_F(Polysemy, CategoriesEnglishSuffixesAndTheOfSide) {
   words[2].Oxunushlar[0].IDler = {words[2].Oxunushlar[0].ID, 2};
   const ConditionCase fromCup[] = {{"$of{ict}", true}, {"$of{ins}", false}, {"$oftea", true},
                                    {">2{qid}", true},  {"{qid}", false}};
-  for (const ConditionCase& c : fromCup) EXPECT_EQ(holds(s, c.condition, 0), c.holds) << c.condition;
-  EXPECT_FALSE(holds(s, "$oftea", 2));  // "tea" is no left side
+  for (const ConditionCase& c : fromCup) EXPECT_EQ(polysemyHolds(s, c.condition, 0), c.holds) << c.condition;
+  EXPECT_FALSE(polysemyHolds(s, "$oftea", 2));  // "tea" is no left side
   // An English suffix item looks the suffix up and compares its code.
   words[0].Oxunushlar[0].EnShekilchiler = {TShekEn{"083", 0}};
-  EXPECT_TRUE(holds(s, "[-s]", 0));
-  EXPECT_FALSE(holds(s, "[-ed]", 0));
-  EXPECT_FALSE(holds(s, "[-s]", 2));
+  EXPECT_TRUE(polysemyHolds(s, "[-s]", 0));
+  EXPECT_FALSE(polysemyHolds(s, "[-ed]", 0));
+  EXPECT_FALSE(polysemyHolds(s, "[-s]", 2));
 }
 
 TEST_F(Polysemy, NegationByWithout) {
   TCumle_2 s = oneClause({synthWord("without", "007000"), synthWord("sugar", "002000")});
-  EXPECT_TRUE(holds(s, "inkar", 1));
-  EXPECT_FALSE(holds(s, "inkar", 0));
+  EXPECT_TRUE(polysemyHolds(s, "inkar", 1));
+  EXPECT_FALSE(polysemyHolds(s, "inkar", 0));
   TCumle_2 notVerb = oneClause({synthWord("he", "003000"), synthWord("do not", "001000"),
                                 synthWord("go", "001901")});
   notVerb.BudaqCumleler[0].Hisseler[0].Sozler[1].Oxunushlar[0].Kok = "do not";
-  EXPECT_TRUE(holds(notVerb, "inkar", 1));
-  EXPECT_FALSE(holds(notVerb, "inkar", 2));  // the nearest verb, "go", says no "not"
-  EXPECT_FALSE(holds(notVerb, "inkar", 0));
+  EXPECT_TRUE(polysemyHolds(notVerb, "inkar", 1));
+  EXPECT_FALSE(polysemyHolds(notVerb, "inkar", 2));  // the nearest verb, "go", says no "not"
+  EXPECT_FALSE(polysemyHolds(notVerb, "inkar", 0));
 }
 
 }  // namespace

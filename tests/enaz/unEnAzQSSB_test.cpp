@@ -23,12 +23,6 @@ protected:
   }
 };
 
-TCumle_2 analysed(std::string_view text, const std::vector<std::string>& codes) {
-  TCumle_2 s = sentenceFrom(text, codes);
-  BirleshmeMassivleriniQur(s);
-  return s;
-}
-
 TEST_F(FixedExpressions, WordsFoldIntoOneExpression) {
   expressions({{"in spite of", "", "", "007000", "baxmayaraq", "qss", "zdd", " 12 "}});
   TCumle_2 s = analysed("in spite of rain", {"007000", "002000", "007000", "002000"});

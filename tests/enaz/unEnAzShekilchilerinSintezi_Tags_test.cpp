@@ -14,11 +14,7 @@
 namespace enaz::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 class SuffixTagSteps : public SuffixTest {};
-
-TSintezShek code(const char* kod, const char* mark) { return TSintezShek{kod, mark}; }
 
 TEST_F(SuffixTagSteps, QrmInfiuzeltDropsRepeatedTags) {
   struct Case {

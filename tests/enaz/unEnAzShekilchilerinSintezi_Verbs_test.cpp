@@ -12,11 +12,7 @@
 namespace enaz::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 class SuffixVerbSteps : public SuffixTest {};
-
-TSintezShek code(const char* kod, const char* mark) { return TSintezShek{kod, mark}; }
 
 TEST_F(SuffixVerbSteps, AuxiliariesAndVerbsWithOwnCodesLoseFizAndFkz) {
   TSoz aux = wordOf("001500", az("et"), 1, " fiz xeb fkz");

@@ -15,8 +15,6 @@
 namespace enaz::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 class unEnAzShekilchilerinSintezi : public SuffixTest {
  protected:
   void SetUp() override {
@@ -24,8 +22,6 @@ class unEnAzShekilchilerinSintezi : public SuffixTest {
     vrnpack::fillTable(tblQrmInfElametleri, 5, {{"fiz", "0", "", sc::kPresent, ""}});
   }
 };
-
-TSintezShek code(const char* kod, const char* mark) { return TSintezShek{kod, mark}; }
 
 // "The boy reads the book": subject, verb with a present tag and an accusative
 // for its object, object with its article.

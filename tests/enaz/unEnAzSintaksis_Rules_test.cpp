@@ -20,12 +20,6 @@ protected:
   EnAzTables tables;
 };
 
-TCumle_2 analysed(std::string_view text, const std::vector<std::string>& codes) {
-  TCumle_2 s = sentenceFrom(text, codes);
-  BirleshmeMassivleriniQur(s);
-  return s;
-}
-
 std::vector<std::string> clauseTexts(const TCumle_2& s) {
   std::vector<std::string> texts;
   for (const TBudaqCumle& c : s.BudaqCumleler) texts.push_back(textOf(c.Sozler));

@@ -22,12 +22,6 @@ class Syntax : public EnAzEngineTest {};
 
 // A sentence of words and codes as the driver hands it to the stage: every word its
 // own combination row.
-TCumle_2 analysed(std::string_view text, const std::vector<std::string>& codes) {
-  TCumle_2 s = sentenceFrom(text, codes);
-  BirleshmeMassivleriniQur(s);
-  return s;
-}
-
 void setComma(TSoz& w) { w.Oxunushlar.back().Durgu = ","; }
 void setTags(TSoz& w, std::string tags) { w.Oxunushlar[0].Teqler = std::move(tags); }
 

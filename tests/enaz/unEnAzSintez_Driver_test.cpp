@@ -27,7 +27,7 @@ std::vector<std::string> meaningRow(std::string key, std::string id, std::string
   return {key, id, condition, az(word), order, "", "", after, "", "", ""};
 }
 
-TSoz analysed(std::string_view english, std::string_view code, std::int32_t id,
+TSoz analysedDriverWord(std::string_view english, std::string_view code, std::int32_t id,
               std::string tags = {}) {
   TSoz w = synthWord(english, code);
   TSoz_SB& r = w.Oxunushlar[0];
@@ -39,10 +39,10 @@ TSoz analysed(std::string_view english, std::string_view code, std::int32_t id,
 
 // "The boy reads a book." as the analysis hands it over: one clause, one part, the
 // verb group over the verb and its object under the clause node.
-TCumle_2 boyReadsBook() {
-  TCumle_2 s = oneClause({analysed("boy", "002000", 101, "mub"),
-                          analysed("reads", "001000", 202, "xeb"),
-                          analysed("book", "002000", 303)});
+TCumle_2 driverBoyReadsBook() {
+  TCumle_2 s = oneClause({analysedDriverWord("boy", "002000", 101, "mub"),
+                          analysedDriverWord("reads", "001000", 202, "xeb"),
+                          analysedDriverWord("book", "002000", 303)});
   s.SonIsare = ".";
   TCumle& words = s.BudaqCumleler[0].Hisseler[0].Sozler;
   words[2].Oxunushlar[0].Artikl = 1;
@@ -86,7 +86,7 @@ TEST_F(SynthesisDriver, TheSentenceComesOutInAzerbaijaniOrder) {
   EnAzTables tables;
   boyReadsBookMeanings(tables);
   tables.install();
-  TCumle_2 s = boyReadsBook();
+  TCumle_2 s = driverBoyReadsBook();
   std::string result = "untouched";
   Sintez(s, result);
   EXPECT_EQ(vrn::AzToWide(result), u"oğlan kitab oxu");
@@ -99,7 +99,7 @@ TEST_F(SynthesisDriver, AReadingWhoseMeaningsFailGivesNoWordAndTheRestGoesOn) {
   EnAzTables tables;
   boyReadsBookMeanings(tables);
   tables.install();
-  TCumle_2 s = boyReadsBook();
+  TCumle_2 s = driverBoyReadsBook();
   s.BudaqCumleler[0].Hisseler[0].Sozler[2].Oxunushlar[0].DestIndeksi = 9;
   std::string result = "untouched";
   Sintez(s, result);
@@ -118,7 +118,7 @@ TEST_F(SynthesisDriver, UnconditionedMeaningsShowAsVariants) {
   tables.install();
   for (bool shown : {true, false}) {
     ShowVariants = shown;
-    TCumle_2 s = boyReadsBook();
+    TCumle_2 s = driverBoyReadsBook();
     std::string result;
     Sintez(s, result);
     EXPECT_EQ(vrn::AzToWide(result), shown ? u"oğlan kitab oxu (öyrən)" : u"oğlan kitab oxu");
@@ -139,7 +139,7 @@ TEST_F(SynthesisDriver, WordsTakeTheirSuffixes) {
   tables.rows(tblQrmInfElametleri, 5, {{"fiz", "0", "", "020001", ""}});
   tables.install();
   for (int article : {1, 2}) {
-    TCumle_2 s = boyReadsBook();
+    TCumle_2 s = driverBoyReadsBook();
     s.BudaqCumleler[0].Hisseler[0].Sozler[1].Oxunushlar[0].Teqler = " xeb fiz";
     s.BudaqCumleler[0].Hisseler[0].Sozler[2].Oxunushlar[0].Artikl =
         static_cast<std::uint8_t>(article);

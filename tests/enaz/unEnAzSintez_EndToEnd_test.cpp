@@ -25,7 +25,7 @@ const std::vector<std::pair<std::string, std::string>> kDictionary = {
      "ing\t086\t001000086\tFalse\t1\t\ns\t083\t002000\tTrue\t2\t\n"},
 };
 
-std::vector<std::string> meaningRow(std::string key, std::string id, std::string condition,
+std::vector<std::string> endToEndMeaningRow(std::string key, std::string id, std::string condition,
                                     const char* word, std::string order, std::string after = {}) {
   return {key, id, condition, az(word), order, "", "", after, "", "", ""};
 }
@@ -43,10 +43,10 @@ TEST_F(EndToEnd, TheBoyReadsABook) {
   ASSERT_TRUE(LoadEnAzDatabase());
   // The meanings of the three code rows, the tense of the "fiz" tag, the suffixes.
   vrnpack::fillTable(tblAvtSozlukAz, 11,
-                     {meaningRow("1", "1", "", "oğlan", "1"),
-                      meaningRow("2", "2", "vi", "oxu", "1"),
-                      meaningRow("3", "2", "vt", "oxu", "2", "010007"),
-                      meaningRow("4", "3", "", "kitab", "1")},
+                     {endToEndMeaningRow("1", "1", "", "oğlan", "1"),
+                      endToEndMeaningRow("2", "2", "vi", "oxu", "1"),
+                      endToEndMeaningRow("3", "2", "vt", "oxu", "2", "010007"),
+                      endToEndMeaningRow("4", "3", "", "kitab", "1")},
                      {1});
   vrnpack::fillTable(tblQrmInfElametleri, 5, {{"fiz", "0", "", "020001", ""}});
   installSuffixTables();

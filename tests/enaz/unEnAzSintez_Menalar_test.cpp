@@ -23,7 +23,7 @@ std::vector<std::string> row(std::string key, std::string id, std::string condit
   return {key, id, condition, word, order, "", own, after, "", "", ignored};
 }
 
-TSoz_SB readingOf(std::int32_t id, std::string_view code = "002000") {
+TSoz_SB meaningsReading(std::int32_t id, std::string_view code = "002000") {
   TSoz_SB r;
   r.KodInf.KodId = id;
   r.KodInf.Kod = std::string(code);
@@ -45,7 +45,7 @@ TEST_F(Meanings, RowsOfOneIdComeInOrderOfTheirOrderNumbers) {
                row("9", "40", "", "hidden", "2", "", "", "x")},
               {1});
   tables.install();
-  TSoz_SB r = readingOf(40);
+  TSoz_SB r = meaningsReading(40);
   SozunMenalariniTap(r, {});
   EXPECT_EQ(meaningWords(r), (std::vector<std::string>{"a7", "a5", "a6"}));
   EXPECT_TRUE(logHas("     word → a7"));
@@ -58,7 +58,7 @@ TEST_F(Meanings, ATableWithoutIdIndexIsScannedAndTheWalkEnds) {
               {row("1", "40", "", "b", "2"), row("2", "40", "", "a", "1"),
                row("3", "41", "", "c", "1")});
   tables.install();
-  TSoz_SB r = readingOf(40);
+  TSoz_SB r = meaningsReading(40);
   SozunMenalariniTap(r, {});
   EXPECT_EQ(meaningWords(r), (std::vector<std::string>{"a", "b"}));
 }
@@ -104,7 +104,7 @@ TEST_F(Meanings, SuffixCodesAreRewrittenOnTheWayIn) {
                row("3", "50", "vi", "intransitive", "3", "", "010007")},
               {1});
   tables.install();
-  TSoz_SB noun = readingOf(50, "002000");
+  TSoz_SB noun = meaningsReading(50, "002000");
   SozunMenalariniTap(noun, {});
   ASSERT_EQ(noun.Menalar.size(), 3u);
   EXPECT_EQ(codes(noun.Menalar[0].Shekler.Oz), (std::vector<std::string>{"010016", "010013"}));
@@ -112,30 +112,30 @@ TEST_F(Meanings, SuffixCodesAreRewrittenOnTheWayIn) {
   EXPECT_EQ(codes(noun.Menalar[1].Shekler.Oz), (std::vector<std::string>{"010015", "010013"}));
   EXPECT_TRUE(noun.Menalar[2].Shekler.Sonra.empty());
 
-  TSoz_SB preposition = readingOf(50, "007000");
+  TSoz_SB preposition = meaningsReading(50, "007000");
   SozunMenalariniTap(preposition, {});
   EXPECT_EQ(codes(preposition.Menalar[1].Shekler.Oz),
             (std::vector<std::string>{"010015", "010018"}));
-  TSoz_SB verb = readingOf(50, "001000");
+  TSoz_SB verb = meaningsReading(50, "001000");
   SozunMenalariniTap(verb, {});
   EXPECT_EQ(codes(verb.Menalar[0].Shekler.Sonra), (std::vector<std::string>{"010018", "010003"}));
 }
 
 TEST_F(Meanings, ReadingsWithoutEntryOrOfFixedExpressions) {
-  TSoz_SB unknown = readingOf(0);
+  TSoz_SB unknown = meaningsReading(0);
   unknown.Metn3 = "London";
   SozunMenalariniTap(unknown, {});
   EXPECT_EQ(meaningWords(unknown), (std::vector<std::string>{"London"}));
 
   TQSSBar groups(1);
   groups[0].Metn = "hazır ifadə";
-  TSoz_SB fixed = readingOf(3);
+  TSoz_SB fixed = meaningsReading(3);
   fixed.Nov = 2;
   fixed.QSSBIndeksi = 0;
   SozunMenalariniTap(fixed, groups);
   EXPECT_EQ(meaningWords(fixed), (std::vector<std::string>{"hazır ifadə"}));
 
-  TSoz_SB missing = readingOf(77);
+  TSoz_SB missing = meaningsReading(77);
   EnAzTables tables;
   tables.rows(tblAvtSozlukAz, 11, {row("1", "50", "", "x", "1")}, {1});
   tables.install();

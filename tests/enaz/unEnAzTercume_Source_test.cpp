@@ -18,13 +18,13 @@ namespace {
 
 class Source : public EnAzEngineTest {};
 
-std::string u8(std::u16string_view s) { return vrn::wideToUtf8(s); }
-std::u16string w(std::string_view s) { return vrn::utf8ToWide(s); }
+std::string sourceUtf8(std::u16string_view s) { return vrn::wideToUtf8(s); }
+std::u16string sourceWide(std::string_view s) { return vrn::utf8ToWide(s); }
 
 std::string prepared(std::string_view text) {
-  std::u16string t = w(text);
+  std::u16string t = sourceWide(text);
   PrepareSourceText(t);
-  return u8(t);
+  return sourceUtf8(t);
 }
 
 TEST_F(Source, PrepareSourceTextRewritesInItsOrder) {
@@ -65,9 +65,9 @@ TEST_F(Source, PrepareCommasPutsABlankAfterACommaBetweenWords) {
       {",a", ",a"},         {"a,", "a,"},       {"a\xC2\xB4s", "a's"},
   };
   for (const auto& [text, after] : cases) {
-    std::u16string t = w(text);
+    std::u16string t = sourceWide(text);
     PrepareCommas(t);
-    EXPECT_EQ(u8(t), after) << text;
+    EXPECT_EQ(sourceUtf8(t), after) << text;
   }
 }
 
@@ -86,9 +86,9 @@ TEST_F(Source, ContractionsExpandFromTheTable) {
       {"nothing here", "nothing here"},
   };
   for (const auto& [text, after] : cases) {
-    std::u16string t = w(text);
+    std::u16string t = sourceWide(text);
     ExpandContractions(t);
-    EXPECT_EQ(u8(t), after) << text;
+    EXPECT_EQ(sourceUtf8(t), after) << text;
   }
 }
 
@@ -164,13 +164,13 @@ TEST_F(Source, WordsOutsideTheEightBitFormAreKeptAndRestored) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    std::u16string text = w(c.text);
+    std::u16string text = sourceWide(c.text);
     const KeptWords kept = KeepWordsOutsideAnsi(text);
     ASSERT_EQ(kept.words.size(), c.kept.size());
-    for (std::size_t i = 0; i < kept.words.size(); ++i) EXPECT_EQ(u8(kept.words[i]), c.kept[i]);
+    for (std::size_t i = 0; i < kept.words.size(); ++i) EXPECT_EQ(sourceUtf8(kept.words[i]), c.kept[i]);
     EXPECT_EQ(vrn::cp1251ToWide(vrn::wideToCp1251(text)), text) << "the 8-bit form holds the sentence now";
     RestoreKeptWords(text, kept);
-    EXPECT_EQ(u8(text), c.text);
+    EXPECT_EQ(sourceUtf8(text), c.text);
   }
 }
 
@@ -178,12 +178,12 @@ TEST_F(Source, WordsOutsideTheEightBitFormAreKeptAndRestored) {
 TEST_F(Source, KeptWordsComeBackEachInItsPlace) {
   std::string sentence;
   for (int i = 1; i <= 12; ++i) sentence += "ə" + std::to_string(i) + " x ";
-  std::u16string text = w(sentence);
+  std::u16string text = sourceWide(sentence);
   const KeptWords kept = KeepWordsOutsideAnsi(text);
   ASSERT_EQ(kept.words.size(), 12u);
   std::u16string restored = text;
   RestoreKeptWords(restored, kept);
-  EXPECT_EQ(u8(restored), sentence);
+  EXPECT_EQ(sourceUtf8(restored), sentence);
 }
 
 // The restore reads whole placeholders only, wherever the engine put them: against
@@ -194,7 +194,7 @@ TEST_F(Source, KeptWordsComeBackFromWholePlaceholdersOnly) {
   kept.mark = u"##";
   std::u16string text = u"###1## ##1##1## ##2## ##x## ##1";
   RestoreKeptWords(text, kept);
-  EXPECT_EQ(u8(text), "#ə ə1## ##2## ##x## ##1");
+  EXPECT_EQ(sourceUtf8(text), "#ə ə1## ##2## ##x## ##1");
 }
 
 // A yes/no question that opens with an auxiliary and a subject (a pronoun, a name, or a
@@ -225,9 +225,9 @@ TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
       {"You are busy", "You are busy"},
   };
   for (const auto& [text, after] : cases) {
-    std::u16string t = w(text);
+    std::u16string t = sourceWide(text);
     PutSubjectBeforeAuxiliary(t);
-    EXPECT_EQ(u8(t), after) << text;
+    EXPECT_EQ(sourceUtf8(t), after) << text;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tables/UnAzEnData.h"
 
+#include "TableFill.h"
 #include "common/Errors.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
@@ -14,16 +15,17 @@
 
 using namespace vrn;
 namespace fs = std::filesystem;
+using tabletests::isFilled;
 
 namespace {
 
-struct ExpectedTable {
+struct ExpectedAzEnTable {
   const char* file;
   TCommonTable* table;
 };
 
 // The direction's tables in the order the load must open them.
-const ExpectedTable kAzEnTables[] = {
+const ExpectedAzEnTable kAzEnTables[] = {
     {"shakilchi.vrn", &tblAzEnShakilchi},     {"xeber.vrn", &tblAzEnXeber},
     {"tsbson.vrn", &tblAzEnTsbSon},           {"mubteda.vrn", &tblAzEnMubteda},
     {"polysemy.vrn", &tblAzEnPolysemy},       {"azin.vrn", &tblAzEnAzin},
@@ -35,12 +37,10 @@ const ExpectedTable kAzEnTables[] = {
     {"alsb.vrn", &tblAzEnAlsb},
 };
 
-// Every table of the direction has at least one field once it is open.
-bool isFilled(const TCommonTable& table) { return table.FieldCount > 0; }
-
-int filledTables() {
+// How many of the direction's tables are open (an open table has at least one field).
+int filledAzEnTables() {
   return static_cast<int>(std::count_if(std::begin(kAzEnTables), std::end(kAzEnTables),
-                                        [](const ExpectedTable& t) { return isFilled(*t.table); }));
+                                        [](const ExpectedAzEnTable& t) { return isFilled(*t.table); }));
 }
 
 class AzEnLoad : public ::testing::Test {
@@ -95,7 +95,7 @@ TEST_F(AzEnLoad, AMissingTableStopsTheLoadAtItsPlaceAndALaterLoadSucceeds) {
     dialogs.boxes.clear();
     LoadAzEnDatabase();
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(filledTables(), 17);
+    EXPECT_EQ(filledAzEnTables(), 17);
   }
 }
 
@@ -109,6 +109,6 @@ TEST_F(AzEnLoad, DictionarySetsHoldOneSetAndNeverOutliveTheTables) {
   EXPECT_EQ(AzEnDictionarySets[0].Name, u"Ümumişlək");
 
   UnloadAzEnDatabase();
-  EXPECT_EQ(filledTables(), 0);
+  EXPECT_EQ(filledAzEnTables(), 0);
   EXPECT_TRUE(AzEnDictionarySets.empty());
 }

@@ -1,5 +1,6 @@
 #include "tables/UnDmEnAzDataModule.h"
 
+#include "TableFill.h"
 #include "common/Errors.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
@@ -22,10 +23,11 @@ using vrn::TCommonTable;
 using vrn::TCommonTableID;
 using vrn::TQSSBTable;
 namespace fs = std::filesystem;
+using tabletests::isFilled;
 
 namespace {
 
-struct ExpectedTable {
+struct ExpectedEnAzTable {
   const char* file;
   TCommonTable* table;
   const std::type_info* tableClass;
@@ -36,7 +38,7 @@ const std::type_info& kQssb = typeid(TQSSBTable);
 const std::type_info& kId = typeid(TCommonTableID);
 
 // The direction's tables in the order the load must open them.
-const ExpectedTable kEnAzTables[] = {
+const ExpectedEnAzTable kEnAzTables[] = {
     {"avtsozluk.vrn", &tblAvtSozluk, &kPlain},
     {"avtsozlukkod.vrn", &tblAvtSozlukKod, &kPlain},
     {"avtsozlukaz.vrn", &tblAvtSozlukAz, &kPlain},
@@ -72,12 +74,10 @@ const ExpectedTable kEnAzTables[] = {
     {"yarimchiqcumletip.vrn", &tblYarimchiqCumleTip, &kId},
 };
 
-// Every table of the direction has at least one field once it is open.
-bool isFilled(const TCommonTable& table) { return table.FieldCount > 0; }
-
-int filledTables() {
+// How many of the direction's tables are open (an open table has at least one field).
+int filledEnAzTables() {
   return static_cast<int>(std::count_if(std::begin(kEnAzTables), std::end(kEnAzTables),
-                                        [](const ExpectedTable& t) { return isFilled(*t.table); }));
+                                        [](const ExpectedEnAzTable& t) { return isFilled(*t.table); }));
 }
 
 // The engine's own steps stand above the tables; these do nothing.
@@ -149,17 +149,17 @@ TEST_F(EnAzLoad, BuildsOneDictionarySetOverTheSixDictionaryTables) {
 TEST_F(EnAzLoad, RunsTheMessageLoopAndTheEngineStepsInTheirPlaces) {
   std::vector<std::string> trace;
   vrn::setProcessMessagesHook([&] {
-    trace.push_back("pump " + std::to_string(filledTables()) +
+    trace.push_back("pump " + std::to_string(filledEnAzTables()) +
                     (CodeClassList && DebugLog ? "" : " without the lists"));
   });
   setEnAzEngineSteps({
       [&] {
-        trace.push_back("priorities " + std::to_string(filledTables()));
+        trace.push_back("priorities " + std::to_string(filledEnAzTables()));
         EXPECT_TRUE(isFilled(tblBirleshmeTipleri)) << "the combination types are open";
       },
       [&](bool scrambled) {
         trace.push_back(std::string("rules ") + (scrambled ? "scrambled " : "plain ") +
-                        std::to_string(filledTables()) + " sets " +
+                        std::to_string(filledEnAzTables()) + " sets " +
                         std::to_string(EnAzDictionarySets.size()));
       },
       [&] { trace.push_back("clear rules"); },
@@ -197,7 +197,7 @@ TEST_F(EnAzLoad, AMissingTableStopsTheLoadAtItsPlaceAndALaterLoadSucceeds) {
     dialogs.boxes.clear();
     EXPECT_TRUE(LoadEnAzDatabase());
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(filledTables(), 33);
+    EXPECT_EQ(filledEnAzTables(), 33);
   }
 }
 
@@ -224,7 +224,7 @@ TEST_F(EnAzLoad, AStepNeverInstalledFailsWhereItIsDueNamingIt) {
     } catch (const std::logic_error& e) {
       EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
     }
-    EXPECT_EQ(filledTables(), c.tablesOpen);
+    EXPECT_EQ(filledEnAzTables(), c.tablesOpen);
     EXPECT_FALSE(enAzDatabaseLoading());
   }
 
@@ -241,12 +241,12 @@ TEST_F(EnAzLoad, UnloadEmptiesEveryTableTheSetsAndTheLists) {
   BuildCodeClassList();
   DebugLog->Add(u"written before the load");
   ASSERT_TRUE(LoadEnAzDatabase());
-  ASSERT_EQ(filledTables(), 33);
+  ASSERT_EQ(filledEnAzTables(), 33);
   ASSERT_TRUE(DebugLog.has_value());
   EXPECT_EQ(DebugLog->Count(), 1u);
 
   EXPECT_TRUE(UnloadEnAzDatabase());
-  EXPECT_EQ(filledTables(), 0);
+  EXPECT_EQ(filledEnAzTables(), 0);
   EXPECT_TRUE(EnAzDictionarySets.empty());
   EXPECT_FALSE(CodeClassList.has_value());
   EXPECT_FALSE(DebugLog.has_value());
@@ -297,7 +297,7 @@ TEST_F(EnAzLoad, CommandsDuringTheLoadCannotReloadOrUnloadTheDirection) {
   ASSERT_TRUE(LoadEnAzDatabase());
   EXPECT_EQ(pumps, 5);
   EXPECT_FALSE(enAzDatabaseLoading());
-  EXPECT_EQ(filledTables(), 33);
+  EXPECT_EQ(filledEnAzTables(), 33);
   EXPECT_TRUE(dialogs.boxes.empty());
 
   // The mark goes with a failed load too, so the next load is not refused.

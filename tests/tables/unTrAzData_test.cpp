@@ -1,5 +1,6 @@
 #include "tables/unTrAzData.h"
 
+#include "TableFill.h"
 #include "common/AzLetters.h"
 #include "common/Errors.h"
 #include "common/Hooks.h"
@@ -16,6 +17,7 @@
 
 using namespace vrn;
 namespace fs = std::filesystem;
+using tabletests::isFilled;
 
 namespace {
 
@@ -48,8 +50,6 @@ protected:
 };
 
 }  // namespace
-
-bool isFilled(const TCommonTable& table) { return table.FieldCount > 0; }
 
 TEST_F(TrAzLoader, OpensTheFourTablesFromTheDirectionsFolder) {
   LoadTrAzDatabase();

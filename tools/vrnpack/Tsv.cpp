@@ -11,7 +11,7 @@
 namespace vrnpack {
 namespace {
 
-[[noreturn]] void refuse(const std::string& where, int fieldNumber, const std::string& what) {
+[[noreturn]] void refuseField(const std::string& where, int fieldNumber, const std::string& what) {
   throw PackError(where + ": field " + std::to_string(fieldNumber) + ": " + what);
 }
 
@@ -75,24 +75,24 @@ std::string vrnpack::encodeCell(std::string_view field, Encoding encoding, const
         const int hi = i + 2 < field.size() ? vrn::hexDigitValue(field[i + 2]) : -1;
         const int lo = i + 3 < field.size() ? vrn::hexDigitValue(field[i + 3]) : -1;
         if (hi < 0 || lo < 0)
-          refuse(where, fieldNumber, "\\x needs two hex digits, found \"" +
+          refuseField(where, fieldNumber, "\\x needs two hex digits, found \"" +
                                          std::string(field.substr(i, 4)) + "\"");
         out.push_back(static_cast<char>(hi * 16 + lo));
         i += 4;
         continue;
       }
-      refuse(where, fieldNumber, "unknown escape \"" + std::string(field.substr(i, 2)) +
+      refuseField(where, fieldNumber, "unknown escape \"" + std::string(field.substr(i, 2)) +
                                      "\"; expected \\t, \\\\ or \\xHH");
     }
     const auto [c, length] = vrn::decodeUtf8(field, i);
     if (length == 0)
-      refuse(where, fieldNumber, "malformed UTF-8 at byte " + std::to_string(i + 1) + " of the field");
+      refuseField(where, fieldNumber, "malformed UTF-8 at byte " + std::to_string(i + 1) + " of the field");
     if (encoding == Encoding::Raw) {
       out.append(field.substr(i, length));
     } else {
       const int b = byteOf(c, encoding);
       if (b < 0)
-        refuse(where, fieldNumber, "character " + codePointName(c) + " (" +
+        refuseField(where, fieldNumber, "character " + codePointName(c) + " (" +
                                        std::string(field.substr(i, length)) + ") has no byte in the " +
                                        encodingName(encoding) + " encoding");
       out.push_back(static_cast<char>(b));
@@ -100,7 +100,7 @@ std::string vrnpack::encodeCell(std::string_view field, Encoding encoding, const
     i += length;
   }
   if (out.size() > vrn::kMaxCellLength)
-    refuse(where, fieldNumber, std::to_string(out.size()) + " bytes; a cell holds at most 255");
+    refuseField(where, fieldNumber, std::to_string(out.size()) + " bytes; a cell holds at most 255");
   return out;
 }
 
