@@ -21,9 +21,10 @@ endfunction()
 # compile together. A new .cpp, test or not, avoids that by giving its local helpers and
 # constants names of its own (after what the file does, e.g. `possessiveRows` rather than
 # `rows`) or by taking a shared helper from a header; a test's fixture and suite names are
-# program-wide anyway. A file whose local names clash with a neighbour's is named after
-# APART in its folder's varonel_add_library or varonel_add_gtests call and is then
-# compiled on its own (the lists there are the files that clashed when unity came in).
+# program-wide anyway. Two helpers of one name but other parameter types may compile side
+# by side and a call then pick the other one: name them apart too. A file that must stay
+# alone (shell/KeyboardState.cpp, whose X11 macros break the Qt headers after it) is named
+# after APART in its folder's varonel_add_library or varonel_add_gtests call.
 option(VARONEL_UNITY "Compile libraries and test programs in unity batches" ON)
 set(VARONEL_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
 

@@ -32,7 +32,7 @@ std::vector<std::string_view> suffixCodesOf(std::string_view codeString) {
   return out;
 }
 
-bool isOneOf(std::string_view code, std::initializer_list<std::string_view> set) {
+bool isCodeOneOf(std::string_view code, std::initializer_list<std::string_view> set) {
   return std::ranges::find(set, code) != set.end();
 }
 
@@ -217,7 +217,7 @@ void existenceNumber(ClauseView& c, int p) {
 
 // "var idi", "yox idi": the construction's English in the past ("had", "did not have",
 // "there was", "there were").
-void existencePast(ClauseView& c, int p) {
+void possessionExistencePast(ClauseView& c, int p) {
   if (!AzEnLowerCase(c.word(p)).ends_with(words::kExistencePastTail.view())) return;
   static constexpr std::u16string_view kPast[][2] = {
       {u"have* ", u"had "},       {u"has ", u"had "},          {u"do* not have ", u"did not have "},
@@ -237,7 +237,7 @@ bool isNominative(const ClauseView& c, int i) {
   const std::string_view cls = classOf(c.codes(i));
   if ((cls != codes::kNounClass && cls != codes::kPronounClass) || c.word(i).empty()) return false;
   for (const std::string_view s : suffixCodesOf(c.codes(i)))
-    if (!isOneOf(s, {codes::kPlural, codes::kCode086, codes::kCode087, codes::kCode044, codes::kCode098}))
+    if (!isCodeOneOf(s, {codes::kPlural, codes::kCode086, codes::kCode087, codes::kCode044, codes::kCode098}))
       return false;
   return true;
 }
@@ -252,7 +252,7 @@ int possessivePlace(const ClauseView& c, int i) {
   if (!s.empty() && s.back() == codes::kCode053)
     return c.codes(i - 1) == codes::kNounClass ? -1 : 3 + 3 * static_cast<int>(s.size() - 1);
   if (s.size() < 2 || s[s.size() - 2] != codes::kCode053) return -1;
-  if (!isOneOf(s.back(), {codes::kCase074, codes::kCase003, codes::kCase079, codes::kCase005, codes::kGenitive}))
+  if (!isCodeOneOf(s.back(), {codes::kCase074, codes::kCase003, codes::kCase079, codes::kCase005, codes::kGenitive}))
     return -1;
   return 3 + 3 * static_cast<int>(s.size() - 2);
 }
@@ -344,7 +344,7 @@ void genitivePronounOwners(ClauseView& c) {
     }
     const std::vector<std::string_view> s = suffixCodesOf(c.codes(i));
     const auto own = std::ranges::find_if(s, [](std::string_view x) {
-      return isOneOf(x, {codes::kCode053, codes::kCode086, codes::kCode087, codes::kCode044, codes::kCode098});
+      return isCodeOneOf(x, {codes::kCode053, codes::kCode086, codes::kCode087, codes::kCode044, codes::kCode098});
     });
     if (own == s.end()) {
       const std::string_view possessive = possessiveOfPronoun(c, j);
@@ -470,7 +470,7 @@ void possessionAfterHave(ClauseView& c) {
       haveArticle(c, p);
       thirdPersonHave(c, p);
     }
-    existencePast(c, p);
+    possessionExistencePast(c, p);
   }
 }
 

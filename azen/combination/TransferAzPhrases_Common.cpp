@@ -98,6 +98,10 @@ std::string azen::comb::lower8(const CombRun& r, int k) { return Cp1251LowerCase
 bool azen::comb::wordInList(const CombRun& r, int k, std::string_view list) {
   return inList(word8(r, k), list);
 }
+bool azen::comb::isJoiningWord(const CombRun& r, int k) {
+  return r.a.codes[k] == codes::kInsertedAnd && wordInList(r, k, words::kCoordWords2.view());
+}
+bool azen::comb::inXeber(std::string_view key) { return vrn::tblAzEnXeber.Locate(key); }
 bool azen::comb::startsWithOneOf(const CombRun& r, int k, std::string_view letters) {
   const std::string w = word8(r, k);
   return !w.empty() && letters.find(w[0]) != std::string_view::npos;

@@ -68,6 +68,10 @@ std::string word8(const CombRun& r, int k);
 std::string lower8(const CombRun& r, int k);
 // The word of slot k (padded) is in the 8-bit list.
 bool wordInList(const CombRun& r, int k, std::string_view list);
+// Slot k is the "and" the coordination inserted, standing for a joining word of its list.
+bool isJoiningWord(const CombRun& r, int k);
+// `key` is a predicate of the predicate table.
+bool inXeber(std::string_view key);
 // The first character of slot k's word form is one of `letters`.
 bool startsWithOneOf(const CombRun& r, int k, std::string_view letters);
 // ASCII English into UTF-16.

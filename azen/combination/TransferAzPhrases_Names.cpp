@@ -112,18 +112,12 @@ bool patternSwitch(const CombRun& r) {
 
 // ---- the clause pattern ----
 
-bool isJoiningWord(const CombRun& r, int k) {
-  return r.a.codes[k] == codes::kInsertedAnd && wordInList(r, k, words::kCoordWords2.view());
-}
-
 std::string predicateLike(std::string_view c) {
   return "IX[" + tail(c, codes::kCode053) + tail(c, codes::kCode953) + "]" + tail(c, codes::kPlural);
 }
 
-bool inXeber(std::string_view key) { return vrn::tblAzEnXeber.Locate(key); }
-
 // The token of the word's first code (nouns, case forms, predicates).
-std::string firstCodeToken(const CombRun& r, int i, std::vector<int>& adList) {
+std::string nameFirstCodeToken(const CombRun& r, int i, std::vector<int>& adList) {
   const std::string& c = r.a.codes[i];
   const std::string_view first = firstCode(c);
   if (first != codes::kNounClass && first != codes::kPronounClass && first != codes::kNumberClass &&
@@ -175,7 +169,7 @@ bool verbFormTail(std::string_view c) {
 }
 
 // The token of pronouns and possessed forms; `token` is what the word has so far.
-std::string pronounToken(const CombRun& r, int i, std::string token) {
+std::string namePronounToken(const CombRun& r, int i, std::string token) {
   const std::string& c = r.a.codes[i];
   const std::string k = without037057(c);
   const bool kFound = inXeber(k);
@@ -237,7 +231,7 @@ void azen::comb::clausePatternStep(CombRun& r, bool on) {
     std::string pendingComma;
     for (int i = 1, n = r.count(); i <= n; ++i) {
       if (r.a.codes[i + 1] == codes::kInsertedAnd && isJoiningWord(r, i + 1)) pendingComma = ",";
-      std::string token = pronounToken(r, i, firstCodeToken(r, i, adList));
+      std::string token = namePronounToken(r, i, nameFirstCodeToken(r, i, adList));
       if (r.a.codes[i] == codes::kClass011) token = codes::kClass011;
       removeEmptyBrackets(token);
       if (!token.empty()) pattern += " " + token + r.a.punct[i] + pendingComma;

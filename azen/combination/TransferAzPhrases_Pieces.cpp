@@ -30,12 +30,6 @@ constexpr std::string_view kCommandForm = "emr";
 // The word form of a slot that holds a whole piece.
 constexpr std::u16string_view kPieceWord = u"@@@";
 
-bool isJoiningWord(const CombRun& r, int k) {
-  return r.a.codes[k] == codes::kInsertedAnd && wordInList(r, k, words::kCoordWords2.view());
-}
-
-bool inXeber(std::string_view key) { return vrn::tblAzEnXeber.Locate(key); }
-
 std::string caseForm(std::string_view c) {
   const std::string_view last = lastCode(c);
   for (const std::string_view bare : {codes::kCode053, codes::kIgnored044, codes::kIgnored086,
@@ -45,7 +39,7 @@ std::string caseForm(std::string_view c) {
          tail(c, codes::kIgnored098) + std::string(last);
 }
 
-std::string predicateLike(std::string_view c) {
+std::string piecePredicateLike(std::string_view c) {
   return "IX[" + tail(c, codes::kCode053) + tail(c, codes::kIgnored044) + tail(c, codes::kIgnored086) +
          tail(c, codes::kGenitive) + tail(c, codes::kIgnored098) + tail(c, codes::kPlural) + "]";
 }
@@ -54,7 +48,7 @@ std::string firstCodeToken(const CombRun& r, int j) {
   const std::string& c = r.a.codes[j];
   if (inList(firstCode(c), codes::kNoFirstCodeTokenList)) return {};
   if (c.size() >= 4 && inList(lastCode(c), codes::kCaseFormLastCodes)) return caseForm(c);
-  if (inXeber(c) || has(c, codes::kPredicateForm)) return predicateLike(c);
+  if (inXeber(c) || has(c, codes::kPredicateForm)) return piecePredicateLike(c);
   if (c == codes::kClass011 || c == codes::kCode015) return c;
   if (c == codes::kNounClass && flagDigit(r.a.flags[j], 2) == '1') return "Ad";
   if (c == codes::kNounClass || c == codes::kPluralNoun || c == codes::kPronounClass ||

@@ -40,7 +40,7 @@ bool isTerminatorStart(char16_t c) {
                      [c](std::u16string_view t) { return t.front() == c; });
 }
 bool isCloser(char16_t c) { return c == u')' || c == u']' || c == u'}'; }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isWideDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The characters that may begin a list marker besides blanks and control characters:
 // "*", "<", ">", the bullet and the single right angle quotation mark (Windows-1251).
@@ -378,7 +378,7 @@ std::size_t findSentenceEnd(const RemainingText& rest) {
     if (!isTerminatorStart(c) || rest.isGuardedStop(i)) continue;
     if (i + 1 < n && isCloser(rest.at(i + 1))) continue;
     // A colon between digits is part of a clock time or a ratio ("1:41", "2:1").
-    if (c == u':' && i > 0 && i + 1 < n && isDigit(rest.at(i - 1)) && isDigit(rest.at(i + 1)))
+    if (c == u':' && i > 0 && i + 1 < n && isWideDigit(rest.at(i - 1)) && isWideDigit(rest.at(i + 1)))
       continue;
     for (const std::u16string_view t : kTerminators) {
       if (i + t.size() > n) continue;

@@ -1,6 +1,7 @@
 #include "azen/driver/unAzEnCumleniBol.h"
 
 #include "azen/AzEnCodes.h"
+#include "azen/driver/DriverViews.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
@@ -32,15 +33,9 @@ using azen::State;
 namespace codes = azen::codes;
 namespace words = azen::words;
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
-bool endsWith(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-bool contains(std::string_view s, std::string_view part) {
-  return s.find(part) != std::string_view::npos;
-}
+using azen::views::contains;
+using azen::views::endsWith;
+using azen::views::startsWith;
 
 std::string applyRewrites(std::string code, std::span<const codes::CodeRewrite> rewrites) {
   for (const codes::CodeRewrite& r : rewrites) code = vrn::ReplaceAll(code, r.from, r.to);

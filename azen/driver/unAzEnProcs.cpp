@@ -1,6 +1,7 @@
 #include "azen/driver/unAzEnProcs.h"
 
 #include "azen/AzEnCodes.h"
+#include "azen/driver/DriverViews.h"
 #include "azen/synthesis/PostEditEnglish.h"
 
 #include "common/AzLetters.h"
@@ -15,7 +16,7 @@ constexpr bool isFormLetter(unsigned char b) { return b >= vrn::kAzFirstCapital;
 constexpr bool isFormCapital(unsigned char b) {
   return b >= vrn::kAzFirstCapital && b < vrn::kAzFirstSmall;
 }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using azen::views::isDigit;
 
 // Latin letters of each small letter of the form (byte 224 + index); the context
 // letters q and ə are decided in transliterateLetter.
@@ -149,8 +150,8 @@ void azen::NormaliseQuotes(std::u16string& text) {
 
 namespace {
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+using azen::views::contains;
+using azen::views::startsWith;
 
 struct LastCodeClass {
   std::string_view code;

@@ -2,6 +2,7 @@
 #include "azen/driver/unAzEnProcs.h"
 
 #include "azen/AzEnCodes.h"
+#include "azen/driver/DriverViews.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProseduralar.h"
@@ -22,17 +23,15 @@ constexpr char kProtectedHyphen = '\x03';
 // Stems are looked up through at most this many characters.
 constexpr std::size_t kMaxStemLength = 25;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using azen::views::isDigit;
 
 // A capital letter of the 8-bit form (common/AzLetters.h).
-bool isFormCapital(char c) {
+bool isFormCapitalChar(char c) {
   const auto b = static_cast<unsigned char>(c);
   return b >= vrn::kAzFirstCapital && b < vrn::kAzFirstCapital + vrn::kAzCapitals.size();
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
+using azen::views::startsWith;
 
 std::string_view alphabet() { return azen::words::kAlphabetLetters.view(); }
 
@@ -207,7 +206,7 @@ bool shorterVerbReads(const std::string& bytes, std::size_t n, std::size_t floor
 }  // namespace
 
 std::size_t azen::NameStemLength(std::string_view word) {
-  if (word.size() < 3 || !isFormCapital(word[0])) return 0;
+  if (word.size() < 3 || !isFormCapitalChar(word[0])) return 0;
   // Of the cuts that fit, the one least against the shape of a name wins, the longer
   // name on a tie ("Kamranın" Kamran + ın rather than Kamra + nın): a name seldom
   // ends in two consonants ("Zahidlə" is Zahid + lə), a bare copula is a rarer ending

@@ -15,6 +15,10 @@
 
 namespace azen::testing {
 
+// A word's flags: none set, and the fourth (the verb takes its object) set.
+constexpr const char* kF = "0000000000";
+constexpr const char* kTakes4 = "0001000000";
+
 // The edge-word analysis gives the codes listed for a word (UTF-8), "002" for any
 // other; the plural adds "s" as the English rule does for a plain word, and leaves a
 // word whose code string holds the plural code.

@@ -9,9 +9,6 @@
 namespace azen::testing {
 namespace {
 
-constexpr const char* kF = "0000000000";
-constexpr const char* kTakes4 = "0001000000";
-
 class CombinedClausesTest : public LaterRulesTest {};
 
 TEST_F(CombinedClausesTest, ARestartLetsTheVerbTakeTheGroupItBuilt) {

@@ -7,10 +7,8 @@ namespace {
 
 using comb::PairOutcome;
 
-constexpr const char* kF = "0000000000";
 constexpr const char* kTakes2 = "0100000000";
 constexpr const char* kTakes3 = "0010000000";
-constexpr const char* kTakes4 = "0001000000";
 constexpr const char* kBareTakes2 = "0100000000";
 
 class ComplementRulesTest : public LaterRulesTest {};

@@ -5,7 +5,7 @@
 namespace azen::testing {
 namespace {
 
-constexpr const char* kF = "0001000000";
+constexpr const char* kGenitiveFlags = "0001000000";
 
 class GenitivePassesTest : public LaterRulesTest {};
 
@@ -99,13 +99,13 @@ TEST_F(GenitivePassesTest, VerbFormsJoined) {
   runStepCases(andForms, comb::andFormScan);
   const std::vector<StepCase> commaLists = {
       {"verb forms with the same flags: the subject slot goes whatever its case",
-       {{"gəldi", "001011", "came", ",", kF}, {"getdi", "001011", "He/She/It mub went", "", kF}},
+       {{"gəldi", "001011", "came", ",", kGenitiveFlags}, {"getdi", "001011", "He/She/It mub went", "", kGenitiveFlags}},
        {"gəldi getdi"}, {"001011"}, {"came,  went"}},
       {"flags that differ in one digit keep them apart",
-       {{"gəldi", "001011", "came", ",", kF}, {"getdi", "001011", "went", "", "0011000000"}},
+       {{"gəldi", "001011", "came", ",", kGenitiveFlags}, {"getdi", "001011", "went", "", "0011000000"}},
        {"gəldi", "getdi"}, {"001011", "001011"}, {"came", "went"}},
       {"a second form longer by more than one code",
-       {{"gəl", "001", "come", ",", kF}, {"getdi", "001011071", "went", "", kF}},
+       {{"gəl", "001", "come", ",", kGenitiveFlags}, {"getdi", "001011071", "went", "", kGenitiveFlags}},
        {"gəl", "getdi"}, {"001", "001011071"}, {"come", "went"}},
   };
   runStepCases(commaLists, comb::verbCommaListScan);

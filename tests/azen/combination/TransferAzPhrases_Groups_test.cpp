@@ -22,7 +22,7 @@ void runStepCases(const std::vector<StepCase>& cases, void (*step)(comb::CombRun
   }
 }
 
-const std::string kTakes4 = "0001000000";
+const std::string kGroupTakes4 = "0001000000";
 const std::string kDigit2 = "0100000000";
 
 TEST_F(GroupBlocksTest, BlocksFixCodesFillSlotsAndPairWords) {
@@ -80,7 +80,7 @@ TEST_F(GroupBlocksTest, SmallRules) {
        {"ev", "iş"}, {"002074", "002074"}, {" not only house, but also", " not only work, but also"}},
       {"053 read as 074 after a personal pronoun when a verb takes it",
        {{"mən", "003", "I"}, {"o", "001096", "he"}, {"x", "002053", "X"},
-        {"gör", "001011", "see", "", kTakes4}},
+        {"gör", "001011", "see", "", kGroupTakes4}},
        {"mən", "o", "x", "gör"}, {"003", "001096", "002074", "001011"}, {"I", "he", "X", "see"}},
       {"no verb taking it: 053 stays",
        {{"mən", "003", "I"}, {"o", "001096", "he"}, {"x", "002053", "X"}, {"gör", "001011", "see"}},
@@ -97,17 +97,17 @@ TEST_F(GroupBlocksTest, SmallRules) {
       {"053 read as 074 along a coordinated run",
        {{"a", "002080", "A"}, {"b", "002053", "B"}, {"c", "002053", "C", ","}, {"d", "002053", "D"},
         {"və", "013", "and"}, {"e", "002053", "E"}, {"f", "002053", "F"},
-        {"gör", "001011", "see", "", kTakes4}},
+        {"gör", "001011", "see", "", kGroupTakes4}},
        {"a", "b", "c", "d", "və", "e", "f", "gör"},
        {"002080", "002053", "002074", "002074", "013", "002074", "002053", "001011"},
        {"A", "B", "C", "D", "and", "E", "F", "see"}},
       {"no run before an existence predicate",
        {{"a", "002080", "A"}, {"b", "002053", "B"}, {"c", "002053", "C"},
-        {"gör", "001011", "see", "", kTakes4}, {"var", "001011", "there is"}},
+        {"gör", "001011", "see", "", kGroupTakes4}, {"var", "001011", "there is"}},
        {"a", "b", "c", "gör", "var"}, {"002080", "002053", "002053", "001011", "001011"},
        {"A", "B", "C", "see", "there is"}},
       {"053 read as 074 between pronouns",
-       {{"x", "002", "X", "", kDigit2}, {"y", "001053", "Y"}, {"gör", "001011", "see", "", kTakes4}},
+       {{"x", "002", "X", "", kDigit2}, {"y", "001053", "Y"}, {"gör", "001011", "see", "", kGroupTakes4}},
        {"x", "y", "gör"}, {"002", "001074", "001011"}, {"X", "Y", "see"}},
   };
   runStepCases(cases, comb::smallRules);

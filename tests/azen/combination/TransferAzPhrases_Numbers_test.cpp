@@ -8,7 +8,7 @@ namespace {
 
 using comb::PairOutcome;
 
-constexpr const char* kFlags = "0000000000";
+constexpr const char* kNumberFlags = "0000000000";
 constexpr const char* kAfterFlags = "0000000001";   // digit 10: after the noun
 constexpr const char* kOddFlags = "000000000x";
 constexpr const char* kNameFlags = "1000000001";
@@ -24,10 +24,10 @@ TEST_F(NumberRulesTest, NumbersAttributesAndAttachedWords) {
        {{"beş", "006", "five"}, {"kitaba", "002003", "book"}}, 2, PairOutcome::Next,
        {"beş", "kitaba"}, {"006", "002003"}, {"five", "book"}},
       {"attribute before: into every place mark",
-       {{"bu", "004", "this", "", kFlags}, {"ev", "002", "a # house # here"}}, 2,
+       {{"bu", "004", "this", "", kNumberFlags}, {"ev", "002", "a # house # here"}}, 2,
        PairOutcome::Restart, {"ev"}, {"002"}, {"a this house this here"}},
       {"attribute before without a place mark: in front",
-       {{"bu", "004", "this", "", kFlags}, {"gəlmə", "001036", "coming"}}, 2,
+       {{"bu", "004", "this", "", kNumberFlags}, {"gəlmə", "001036", "coming"}}, 2,
        PairOutcome::Restart, {"gəlmə"}, {"001036"}, {"this coming"}},
       {"attribute after the noun",
        {{"özü", "004", "itself", "", kAfterFlags}, {"ev", "002", "house"}}, 2,
@@ -87,12 +87,12 @@ TEST_F(NumberRulesTest, PostpositionGroupsNamesAndAs) {
 // name rule then reads the flags of the slot after the new last word, which is empty.
 // That is no error: the turn goes on, and so does the stage to its closing passes.
 TEST_F(NumberRulesTest, ARuleAfterACompactionReadsNoFlagsPastTheLastWord) {
-  setClause({{"ev üçün", "002065", "for house", "", kFlags}, {"dostum", "002086", "friend", "", kAfterFlags}});
+  setClause({{"ev üçün", "002065", "for house", "", kNumberFlags}, {"dostum", "002086", "friend", "", kAfterFlags}});
   comb::CombRun r = sharedRun();
   EXPECT_EQ(comb::numberRules(r, 2), PairOutcome::Next);
   EXPECT_EQ(clauseWords(), (std::vector<std::string>{"dostum"}));
   EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"friend for house"}));
-  setClause({{"ev üçün", "002065", "for house", "", kFlags}, {"dostum", "002086", "friend", "", kAfterFlags}});
+  setClause({{"ev üçün", "002065", "for house", "", kNumberFlags}, {"dostum", "002086", "friend", "", kAfterFlags}});
   EXPECT_NO_THROW(TransferAzPhrases(ClauseWords, ClauseStems, ClauseEn, ClauseCodes, ClauseSuffixCodes,
                                     ClauseMarks, ClauseStemCodes, ClausePunct, ClauseFlags, ClauseFlags2,
                                     ClausePresForms, ClausePastForms, ClausePartForms, ClauseIngForms,
@@ -120,7 +120,7 @@ TEST_F(NumberRulesTest, CaseSlotJoinOfNonVerbs) {
        {{"evə", "002003", "house", ","}, {"yaxın", "004", "close [3H]"}}, 2,
        PairOutcome::Next, {"evə", "yaxın"}, {"002003", "004"}, {"house", "close [3H]"}},
       {"a code outside the case list stops the join",
-       {{"evim", "002086", "house"}, {"yaxın", "004", "close [4H]", "", kFlags}}, 2, PairOutcome::Next,
+       {{"evim", "002086", "house"}, {"yaxın", "004", "close [4H]", "", kNumberFlags}}, 2, PairOutcome::Next,
        {"evim", "yaxın"}, {"002086", "004"}, {"house", "close [4H]"}},
       {"a bare stem class stops the join",
        {{"ev", "002", "house"}, {"yaxın", "004", "close [4H]"}}, 2, PairOutcome::Next,
