@@ -219,5 +219,26 @@ TEST_F(ShippedVerbs, AnOpinionLeadsItsClause) {
   });
 }
 
+TEST_F(ShippedVerbs, DativePronounStandsBeforeTheObject) {
+  // The receiver a pronoun names goes between the verb and its object, as English
+  // says it without "to"; the clause templates move it there, whichever side of the
+  // object it stood on.
+  expectTranslations({
+      {"Mən ona kitab verdim.", "I gave him a book."},
+      {"Mən ona pul verdim.", "I gave him money."},
+      {"Mən ona kitablar verdim.", "I gave him books."},
+      {"Mən bu kitabı ona verdim.", "I gave him this book."},
+      {"Müəllim kitabı ona verdi.", "The teacher gave him the book."},
+      {"Qız ona çiçək verdi.", "The girl gave him a flower."},
+      {"Biz onlara hədiyyə göndərdik.", "We sent them a present."},
+      {"Onlar mənə kitab verdilər.", "They gave me a book."},
+      {"Mən sənə bir sual verəcəyəm.", "I will give you a question."},
+      {"Mən ona məktub yazmadım.", "I did not write him a letter."},
+      {"Mən ona evdə kitab verdim.", "I gave him a book at home."},
+      // A noun in the dative keeps "to" and its place after the object.
+      {"Müəllim uşaqlara sual verdi.", "The teacher gave a question to the children."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
