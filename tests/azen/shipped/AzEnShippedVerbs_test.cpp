@@ -235,6 +235,7 @@ TEST_F(ShippedVerbs, DativePronounStandsBeforeTheObject) {
       {"Mən sənə bir sual verəcəyəm.", "I will give you a question."},
       {"Mən ona məktub yazmadım.", "I did not write him a letter."},
       {"Mən ona evdə kitab verdim.", "I gave him a book at home."},
+      {"Sən ona kitab verdin?", "Did you give him a book?"},
       // A noun in the dative keeps "to" and its place after the object.
       {"Müəllim uşaqlara sual verdi.", "The teacher gave a question to the children."},
   });
