@@ -459,3 +459,27 @@ TEST_F(ShippedEverydayKinds, AskSomeoneToDoSomething) {
       {"I want him to come.", "Mən onun gəlməsini istəyirəm."},
   });
 }
+
+// "tell" with an object and "to": the object in the dative, the infinitive with its
+// possessive and the accusative; "tell" with a plain object keeps its own sense.
+TEST_F(ShippedEverydayKinds, TellSomeoneToDoSomething) {
+  expectTranslations({
+      {"I told him to go.", "Mən ona getməsini dedim."},
+      {"She told me to wait.", "O, mənə gözləməyimi dedi."},
+      {"He told his daughter to sleep.", "O, qızına yatmasını dedi."},
+      {"They told us to come.", "Onlar bizə gəlməyimizi dedilər."},
+      {"He did not tell me to stay.", "O, mənə qalmağımı demədi."},
+      {"I told him the answer.", "Mən ona cavabı dedim."},
+  });
+}
+
+// "allow" with an object and "to": the object in the genitive, the infinitive with its
+// possessive and the dative, before "icazə ver".
+TEST_F(ShippedEverydayKinds, AllowSomeoneToDoSomething) {
+  expectTranslations({
+      {"My father allowed me to drive.", "Atam mənim sürməyimə icazə verdi."},
+      {"She allowed her son to play.", "O, oğlunun oynamasına icazə verdi."},
+      {"They did not allow us to stay.", "Onlar bizim qalmağımıza icazə vermədilər."},
+      {"I allowed them to go.", "Mən onların getmələrinə icazə verdim."},
+  });
+}
