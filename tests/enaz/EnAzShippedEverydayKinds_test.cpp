@@ -460,6 +460,17 @@ TEST_F(ShippedEverydayKinds, AskSomeoneToDoSomething) {
   });
 }
 
+// The person asked is in the ablative, the thing asked in the accusative.
+TEST_F(ShippedEverydayKinds, ThePersonAskedIsInTheAblative) {
+  expectTranslations({
+      {"I asked him a question.", "Mən ondan sual soruşdum."},
+      {"She asked me my name.", "O, məndən adımı soruşdu."},
+      {"Ask your teacher.", "Müəllimindən soruş."},
+      {"They asked the way.", "Onlar yolu soruşdular."},
+      {"We did not ask them.", "Biz onlardan soruşmadıq."},
+  });
+}
+
 // "tell" with an object and "to": the object in the dative, the infinitive with its
 // possessive and the accusative; "tell" with a plain object keeps its own sense.
 TEST_F(ShippedEverydayKinds, TellSomeoneToDoSomething) {
