@@ -468,6 +468,18 @@ TEST_F(ShippedEverydayKinds, ThePersonAskedIsInTheAblative) {
       {"Ask your teacher.", "Müəllimindən soruş."},
       {"They asked the way.", "Onlar yolu soruşdular."},
       {"We did not ask them.", "Biz onlardan soruşmadıq."},
+      {"Did you ask her?", "Sən ondan soruşdun?"},
+  });
+}
+
+// "o" and "bu" take the "n" of their stem before the locative and the ablative as
+// before the other cases.
+TEST_F(ShippedEverydayKinds, PronounsKeepTheirNBeforeTheLocativeAndAblative) {
+  expectTranslations({
+      {"I got a letter from her.", "Mən ondan məktub aldım."},
+      {"She is afraid of it.", "O, ondan qorxur."},
+      {"I learned a lot from this.", "Mən bundan çox öyrəndim."},
+      {"There is a book in it.", "Onda bir kitab var."},
   });
 }
 
