@@ -222,7 +222,7 @@ TEST_F(ShippedEverydayKinds, RelativeClausesBeforeTheirNoun) {
   });
 }
 
-// "want" with an object and "to": the infinitive takes the object's possessive and the
+// "want" and "expect" with an object and "to": the infinitive takes the object's possessive and the
 // accusative, the object the genitive, before the verb.
 TEST_F(ShippedEverydayKinds, AnObjectBeforeTheInfinitive) {
   expectTranslations({
@@ -231,6 +231,9 @@ TEST_F(ShippedEverydayKinds, AnObjectBeforeTheInfinitive) {
       {"He wants his son to study.", "O, oğlunun öyrənməsini istəyir."},
       {"We want them to stay.", "Biz onların qalmalarını istəyirik."},
       {"I want to come.", "Mən gəlmək istəyirəm."},
+      {"I expect you to come.", "Mən sənin gəlməyini gözləyirəm."},
+      {"She expects her son to call.", "O, oğlunun zəng etməsini gözləyir."},
+      {"We did not expect him to win.", "Biz onun qazanmasını gözləmədik."},
   });
 }
 
