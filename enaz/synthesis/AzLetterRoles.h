@@ -80,6 +80,10 @@ inline constexpr int kVerbOnlyAlternation = 2;
 inline constexpr char kBuffer1 = az(u'n');
 inline constexpr char kBuffer2 = az(u'y');
 inline constexpr char kBuffer3 = az(u's');
+// The pronouns whose stem ends in a hidden "n" that comes back before every case:
+// "ona", "onu", "ondan", "bunda".
+inline constexpr vrn::AzForm kNStemThird("o");
+inline constexpr vrn::AzForm kNStemThis("bu");
 
 // The close vowels that end a third-person possessive (otağı, limanı, günü, dili): a
 // meaning of two words ending in one is a compound of the possessive kind ("yataq

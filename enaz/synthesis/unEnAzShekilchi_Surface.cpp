@@ -236,6 +236,13 @@ void Joint::SamitElaveEt() {
     if (s.empty()) return;
     const int type = S().Bayraq1;
     const TShekilchi* p = P();
+    // "o" and "bu" standing alone keep the "n" of their stem before the locative and
+    // the ablative too: "ondan", "bunda", not "odan".
+    if (k == 0 && type == codes::kSuffixTypeLocative &&
+        (F() == L::kNStemThird.view() || F() == L::kNStemThis.view())) {
+      s.insert(s.begin(), L::kBuffer1);
+      return;
+    }
     if (beginsWithVowel(s) && endsWithVowel(F())) {
       if (type == codes::kSuffixTypePossessive3 && afterPossessiveCompound()) {
         // The compound's own possessive serves: "ad günü partiyası", not "ad günüsü".

@@ -198,7 +198,16 @@ void verbPhraseOrder(PartOrder& part, int row) {
     return reading != nullptr && reading->Teqler.find(tag) != std::string::npos;
   };
   const int n = static_cast<int>(children.size()) - 1;
-  if (tagged(sc::kTagF2t)) {
+  const bool takesObjectAndInfinitive =
+      tagged(sc::kTagFq1) || tagged(sc::kTagFq2) || tagged(sc::kTagFq3) || tagged(sc::kTagFq4);
+  // Such a verb with an infinitive after its object ("told him to go") orders the object
+  // as below, before its other readings' rules for two objects.
+  bool infinitiveFollows = false;
+  for (int i = 2; i <= n && takesObjectAndInfinitive; ++i)
+    infinitiveFollows = infinitiveFollows ||
+                        startsWithAny(headCode(part, children[static_cast<std::size_t>(i)]),
+                                      {sc::kBareInfinitive, sc::kBetweenVerbs});
+  if (tagged(sc::kTagF2t) && !infinitiveFollows) {
     const int q = firstChildIsLeaf(part, children) ? objectBoundary(part, children) : -1;
     reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
       if (q >= 1 && movableObject(part, blocks, q, n)) moveBehind(order, q, q - 1);
@@ -224,7 +233,7 @@ void verbPhraseOrder(PartOrder& part, int row) {
   const bool nounObject = startsWithAny(headCode(part, children[1]), {sc::kNounClass, sc::kPronounClass});
   const bool objectLeads =
       n >= 2 && firstChildIsLeaf(part, children) && nounObject &&
-      (tagged(sc::kTagFq1) || tagged(sc::kTagFq2) || tagged(sc::kTagFq3) || tagged(sc::kTagFq4) ||
+      (takesObjectAndInfinitive ||
        (n == 2 && reading != nullptr && givesAccusative(*reading) && phraseAfterObject(part, children[2])));
   reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
     if (!objectLeads || blocks[1].empty()) return;

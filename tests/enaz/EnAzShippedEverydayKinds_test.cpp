@@ -222,7 +222,7 @@ TEST_F(ShippedEverydayKinds, RelativeClausesBeforeTheirNoun) {
   });
 }
 
-// "want" with an object and "to": the infinitive takes the object's possessive and the
+// "want" and "expect" with an object and "to": the infinitive takes the object's possessive and the
 // accusative, the object the genitive, before the verb.
 TEST_F(ShippedEverydayKinds, AnObjectBeforeTheInfinitive) {
   expectTranslations({
@@ -231,6 +231,9 @@ TEST_F(ShippedEverydayKinds, AnObjectBeforeTheInfinitive) {
       {"He wants his son to study.", "O, oğlunun öyrənməsini istəyir."},
       {"We want them to stay.", "Biz onların qalmalarını istəyirik."},
       {"I want to come.", "Mən gəlmək istəyirəm."},
+      {"I expect you to come.", "Mən sənin gəlməyini gözləyirəm."},
+      {"She expects her son to call.", "O, oğlunun zəng etməsini gözləyir."},
+      {"We did not expect him to win.", "Biz onun qazanmasını gözləmədik."},
   });
 }
 
@@ -457,5 +460,52 @@ TEST_F(ShippedEverydayKinds, AskSomeoneToDoSomething) {
       {"They asked us to stay.", "Onlar bizdən qalmağımızı xahiş etdilər."},
       {"He asked about you.", "O, sənin haqqında soruşdu."},
       {"I want him to come.", "Mən onun gəlməsini istəyirəm."},
+  });
+}
+
+// The person asked is in the ablative, the thing asked in the accusative.
+TEST_F(ShippedEverydayKinds, ThePersonAskedIsInTheAblative) {
+  expectTranslations({
+      {"I asked him a question.", "Mən ondan sual soruşdum."},
+      {"She asked me my name.", "O, məndən adımı soruşdu."},
+      {"Ask your teacher.", "Müəllimindən soruş."},
+      {"They asked the way.", "Onlar yolu soruşdular."},
+      {"We did not ask them.", "Biz onlardan soruşmadıq."},
+      {"Did you ask her?", "Sən ondan soruşdun?"},
+  });
+}
+
+// "o" and "bu" take the "n" of their stem before the locative and the ablative as
+// before the other cases.
+TEST_F(ShippedEverydayKinds, PronounsKeepTheirNBeforeTheLocativeAndAblative) {
+  expectTranslations({
+      {"I got a letter from her.", "Mən ondan məktub aldım."},
+      {"She is afraid of it.", "O, ondan qorxur."},
+      {"I learned a lot from this.", "Mən bundan çox öyrəndim."},
+      {"There is a book in it.", "Onda bir kitab var."},
+  });
+}
+
+// "tell" with an object and "to": the object in the dative, the infinitive with its
+// possessive and the accusative; "tell" with a plain object keeps its own sense.
+TEST_F(ShippedEverydayKinds, TellSomeoneToDoSomething) {
+  expectTranslations({
+      {"I told him to go.", "Mən ona getməsini dedim."},
+      {"She told me to wait.", "O, mənə gözləməyimi dedi."},
+      {"He told his daughter to sleep.", "O, qızına yatmasını dedi."},
+      {"They told us to come.", "Onlar bizə gəlməyimizi dedilər."},
+      {"He did not tell me to stay.", "O, mənə qalmağımı demədi."},
+      {"I told him the answer.", "Mən ona cavabı dedim."},
+  });
+}
+
+// "allow" with an object and "to": the object in the genitive, the infinitive with its
+// possessive and the dative, before "icazə ver".
+TEST_F(ShippedEverydayKinds, AllowSomeoneToDoSomething) {
+  expectTranslations({
+      {"My father allowed me to drive.", "Atam mənim sürməyimə icazə verdi."},
+      {"She allowed her son to play.", "O, oğlunun oynamasına icazə verdi."},
+      {"They did not allow us to stay.", "Onlar bizim qalmağımıza icazə vermədilər."},
+      {"I allowed them to go.", "Mən onların getmələrinə icazə verdim."},
   });
 }
