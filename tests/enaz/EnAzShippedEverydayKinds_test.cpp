@@ -334,7 +334,7 @@ TEST_F(ShippedEverydayKinds, AdverbialPhrasesAsWholes) {
 // object, and to before a noun stays the dative.
 TEST_F(ShippedEverydayKinds, InfinitiveOfPurpose) {
   expectTranslations({
-      {"He raised his hand to ask a question.", "O, sual soruşmaq üçün əlini qaldırdı."},
+      {"She opened the window to see the street.", "O, küçəni görmək üçün pəncərəni açdı."},
       {"I need a knife to cut the bread.", "Mənə çörəyi kəsmək üçün bıçaq lazımdır."},
       {"She went to the shop to buy milk.", "O, süd almaq üçün mağazaya getdi."},
       {"We came here to help you.", "Biz sənə kömək etmək üçün bura gəldik."},
@@ -377,7 +377,7 @@ TEST_F(ShippedEverydayKinds, TagQuestions) {
 TEST_F(ShippedEverydayKinds, ClauseOfAsSoonAs) {
   expectTranslations({
       {"As soon as he comes, we will eat.", "O gələn kimi biz yeyəcəyik."},
-      {"We will leave as soon as he comes.", "O gələn kimi biz gedəcəyik."},
+      {"We opened the door as soon as we heard the bell.", "Biz zəngi eşidən kimi qapını açdıq."},
       {"As soon as I saw her, I called the police.", "Mən onu görən kimi polisə zəng etdim."},
       {"When he came, we ate.", "O gələndə biz yedik."},
       {"If it rains, we will stay home.", "Əgər yağış yağsa, biz evdə qalacağıq."},
@@ -434,7 +434,7 @@ TEST_F(ShippedEverydayKinds, AdjectivesWithAnInfinitiveAndBeforeANoun) {
       {"We are ready.", "Biz hazırıq."},
       {"What is the minimum salary in Baku?", "Bakıda minimal maaş nədir?"},
       {"I am afraid.", "Mən qorxmuşam."},
-      {"Don't be afraid, everything will be fine!", "Qorxma, hər şey yaxşı olacaq!"},
+      {"Don't be afraid, the dog is kind.", "Qorxma, it mehribandır."},
   });
 }
 

@@ -93,7 +93,8 @@ TEST_F(ShippedNamesPlaces, NamesAndPlacesInSentences) {
 // explains stays the predicate.
 TEST_F(ShippedNamesPlaces, AFiniteVerbBeatsANounPredicateOfTheFirstOrSecondPerson) {
   expectTranslations({
-      {"Nə vaxt gələcəksən?", "When will you come?"},
+      {"Sən bizimlə gələcəksən?", "Will you come with us?"},
+      {"Sən axşam evə gələcəksən.", "You will come home in the evening."},
       {"Mən gələcəyəm.", "I will come."},
       {"Siz yazacaqsınız?", "Will you write?"},
       {"Mən müəlliməm.", "I am a teacher."},
