@@ -183,25 +183,20 @@ function(varonel_add_qtests folder)
         <functional> <map> <memory> <string> <vector>)
   endif()
   set(exe qtests_${folder})
-  # Unity stays on even with VARONEL_UNITY off, one file per unit then: the registry
-  # header must come ahead of every file.
-  set(batch 1)
-  if(VARONEL_UNITY)
-    set(batch ${VARONEL_UNITY_BATCH})
-  endif()
   add_executable(${exe} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/qtest/QTestMain.cpp)
   # The files go in unity batches like the other test programs, each preceded by the
-  # registry header, which the unity source puts in front of it.
+  # registry header, which the unity source puts in front of it; with VARONEL_UNITY off
+  # unity stays on, one file per unit, for the header's sake.
+  varonel_unity(${exe} "")
+  if(NOT VARONEL_UNITY)
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 1)
+  endif()
   set_target_properties(${exe} PROPERTIES
       AUTOMOC ON
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch}
       UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"tests/support/qtest/QTestRegistry.h\"")
   set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/qtest/QTestMain.cpp
       TARGET_DIRECTORY ${exe} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  if(VARONEL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${exe} PRIVATE -Wno-subobject-linkage)
-  endif()
   target_compile_definitions(${exe} PRIVATE ${VARONEL_TEST_DEFINITIONS})
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${exe} PRIVATE ${ARG_LINK} test_support Qt6::Test)
