@@ -581,6 +581,65 @@ void TrAzObjectCases(TSozler& Words, int First, int Last) {
   }
 }
 
+namespace {
+
+// The word after `k` that the reading of word k looks at: the next word still output,
+// past enclitics ("uçağı mı gördün"), and past adverbs when `pastAdverbs` is set; each
+// word passed over has a plain blank after it. -1 when there is none (the line ends,
+// or punctuation stands between).
+int readingNeighbour(const TSozler& Words, int k, int Last, bool pastAdverbs) {
+  const TSoz& word = vrn::checkedAt(Words, k);
+  if (!word.After.empty() || word.Separator != kBlankSeparator) return -1;
+  for (int n = k + 1; n <= Last; ++n) {
+    const TSoz& next = vrn::checkedAt(Words, n);
+    if (next.Absorbed) continue;
+    const bool passOver = next.AttachMark == "1" || (pastAdverbs && next.Code == kAdverbCode);
+    if (!passOver) return n;
+    if (!next.After.empty() || next.Separator != kBlankSeparator) return -1;
+  }
+  return -1;
+}
+
+// The word is the object of a verb after it, and no genitive before it makes it a
+// possessed noun ("onun uçağı kalktı").
+bool isObjectOfNextVerb(const TSozler& Words, int k, int Last) {
+  const int n = readingNeighbour(Words, k, Last, true);
+  if (n < 0) return false;
+  const TSoz& verb = vrn::checkedAt(Words, n);
+  if (!isVerbClass(verb.Code) && verb.Code != kFiniteVerbCode) return false;
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  if (b < 0) return true;
+  const TSoz& before = vrn::checkedAt(Words, b);
+  return !(before.After.empty() && looksGenitive(before));
+}
+
+// No noun, pronoun, adjective, number or postposition follows the word, so it is no
+// genitive ("uçağın nerede", "uçağın geldi", "bu senin uçağın.").
+bool noNounFollows(const TSozler& Words, int k, int Last) {
+  const int n = readingNeighbour(Words, k, Last, false);
+  if (n < 0) return true;
+  const std::string& code = vrn::checkedAt(Words, n).Code;
+  return !isNominalCode(code) && code != kPostpositionCode;
+}
+
+}  // namespace
+
+void TrAzNextWordReadings(TSozler& Words, int First, int Last) {
+  for (int k = First; k <= Last; ++k) {
+    const TSoz& word = vrn::checkedAt(Words, k);
+    if (word.Absorbed || word.ContextReadings.empty()) continue;
+    std::string contexts;
+    if (hasRowMark(word.ContextReadings, TrAzObjectReading) && isObjectOfNextVerb(Words, k, Last))
+      contexts += TrAzObjectReading;
+    if (hasRowMark(word.ContextReadings, TrAzNoNounReading) && noNounFollows(Words, k, Last))
+      contexts += TrAzNoNounReading;
+    if (contexts.empty()) continue;
+    const TrAzReadingScope scope(contexts);
+    // A compound is read again in the word-combination dictionary.
+    TranslateTrAzWord(Words, k, word.Form.find(' ') != std::string::npos);
+  }
+}
+
 void JoinCompounds(TSozler& Words, int First, int Last) { repeatPass(JoinCompoundsPass, Words, First, Last); }
 
 void TrAzAttachToPrevious(TSozler& Words, int First, int Last) { repeatPass(TrAzAttachPass, Words, First, Last); }

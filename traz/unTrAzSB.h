@@ -11,6 +11,10 @@ namespace traz {
 // Joins neighbouring words of the line First .. Last that form a dictionary compound.
 void JoinCompounds(TSozler& Words, int First, int Last);
 
+// Reads again the words of the line First .. Last whose last suffix has a reading that
+// the next word settles (field 6 of the suffix table): the accusative before a verb,
+// the second person's possessive where no noun follows.
+void TrAzNextWordReadings(TSozler& Words, int First, int Last);
 // Attaches enclitics of the line First .. Last to the word before them.
 void TrAzAttachToPrevious(TSozler& Words, int First, int Last);
 

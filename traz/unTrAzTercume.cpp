@@ -173,6 +173,7 @@ std::u16string toWide(const std::string& ansi) { return vrn::cp1251ToWide(ansi);
 // First .. Last; the line's text without its closing break.
 std::u16string processLine(int first, int last) {
   JoinCompounds(TrAzWords, first, last);
+  TrAzNextWordReadings(TrAzWords, first, last);
   TrAzAttachToPrevious(TrAzWords, first, last);
   TrAzObjectCases(TrAzWords, first, last);
   TrAzAdverbAndYearRules(TrAzWords, first, last);
@@ -821,6 +822,7 @@ void TranslateTrAzWord(TSozler& Words, int Index, bool UseCombinations) {
   const CoverScope cover(inside ? StemCover::WholeOrAdjective : StemCover::Any);
   TSoz& word = vrn::checkedAt(Words, Index);
   translateRecord(word, UseCombinations, 0);
+  word.ContextReadings = word.NotFound ? std::string() : TrAzWaitingReadings();
   // Turkish capitalises language and people words that Azerbaijani writes in lower
   // case ("Türkçe" -> "türk dili", "Türkler" -> "türklər"); a name's own translation
   // keeps its capital.

@@ -1,0 +1,89 @@
+// The rules of the engine that the shipped tables must reach: every suffix row can be
+// chosen somewhere, and sentences of each kind that a row, a mark or a fixed form
+// serves translate through the shipped tables.
+#include "traz/unTrAzTercume.h"
+
+#include "TrAzFixture.h"
+
+#include "tables/BazaUnit.h"
+#include "tables/unTrAzData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+using namespace traz;
+using traztest::u8;
+using traztest::u8az;
+using traztest::w;
+
+namespace {
+
+class ReachedRules : public traztest::ShippedTrAzTables {};
+
+struct ReachedCase {
+  const char* source;
+  const char* expected;
+};
+
+// The translation of a text and its unknown words, each followed by a blank.
+std::pair<std::string, std::string> translateReached(const std::string& source) {
+  traztest::FakeHost host;
+  TranslateTrAzText(w(source));
+  std::string unknown;
+  for (const auto& d : host.deliveries)
+    for (const auto& word : d.words) unknown += u8(word) + " ";
+  return {u8(host.translation()), unknown};
+}
+
+// Every sentence translates as given, with no word left unknown.
+void expectReachedSentences(std::initializer_list<ReachedCase> cases) {
+  for (const ReachedCase& c : cases)
+    EXPECT_EQ(translateReached(c.source), std::make_pair(std::string(c.expected), std::string())) << c.source;
+}
+
+}  // namespace
+
+// A suffix row that an earlier row of its key always beats, or that no walk over
+// continuation rows reaches, is dead data: its reading never comes out.
+TEST_F(ReachedRules, EverySuffixRowCanBeChosen) {
+  const vrn::TCommonTable& shek = vrn::tblTrAzShek;
+  ASSERT_GT(shek.RecordCount, 400);
+  std::string dead;
+  for (int row = 0; row < shek.RecordCount; ++row) {
+    const std::string key(shek.cellView(0, row));
+    std::string base = TrAzKeyBeforeHash(key);
+    if (base.empty()) base = key;
+    // The rows of the key from its plain row on, as the walk meets them.
+    int plain = row;
+    while (plain > 0 && TrAzKeyBeforeHash(shek.cellView(0, plain)) == base) --plain;
+    if (std::string(shek.cellView(0, plain)) != base) {
+      dead += u8az(key) + " (no plain row) ";
+      continue;
+    }
+    for (int earlier = plain; earlier < row; ++earlier) {
+      if (!TrAzSuffixRowShadows(earlier, row)) continue;
+      dead += u8az(key) + " (after " + u8az(std::string(shek.cellView(0, earlier))) + ") ";
+      break;
+    }
+  }
+  EXPECT_EQ(dead, "");
+}
+
+// A consonant-final Turkish noun whose Azerbaijani ends in a vowel: before a verb its
+// "-ı" is the accusative, elsewhere the possessive; its "-ın" is the genitive before a
+// noun and the second person's possessive where no noun follows.
+TEST_F(ReachedRules, TheNextWordSettlesAccusativeAndPossessive) {
+  expectReachedSentences({{"Uçağı gördüm.", "Təyyarəni gördüm."},
+                   {"Müziği dinle.", "Musiqini dinlə."},
+                   {"Uçağı dün gördüm.", "Təyyarəni dünən gördüm."},
+                   {"Uçağı mı gördün?", "Təyyarənimi gördün?"},
+                   {"Onun uçağı kalktı.", "Onun təyyarəsi qalxdı."},
+                   {"Bu onun uçağı.", "Bu onun təyyarəsi."},
+                   {"Uçağın nerede?", "Təyyarən harada?"},
+                   {"Bu senin uçağın.", "Bu sənin təyyarən."},
+                   {"Uçağın kanadı kırık.", "Təyyarənin qanadı sınıq."},
+                   {"Uçağında kaldı.", "Təyyarəsində qaldı."},
+                   {"Kitabı okudum.", "Kitabı oxudum."}});
+}
