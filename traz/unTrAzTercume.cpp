@@ -680,14 +680,36 @@ bool trySplitElement(TSoz& rec, const std::string& W, const std::string& w, bool
   return true;
 }
 
+// The stem before a dropped element wrote its final consonant soft before the
+// element's vowel ("gid-iver-di"); before a consonant it is hard again ("git-di").
+std::string hardenedBeforeConsonant(std::string stem, std::string_view rest) {
+  static constexpr vrn::AzForm kSoft("dğbc");
+  static constexpr vrn::AzForm kHard("tkpç");
+  if (stem.empty() || rest.empty() || !isTrAzConsonant(vrn::LowerCaseAz(rest.substr(0, 1))[0])) return stem;
+  const auto at = kSoft.view().find(vrn::LowerCaseAz(stem.substr(stem.size() - 1))[0]);
+  if (at != std::string_view::npos) stem.back() = kHard.view()[at];
+  return stem;
+}
+
 // A verb element Azerbaijani leaves unsaid is cut out, when what remains is a verb.
 bool tryDroppedElement(TSoz& rec, const std::string& W, const std::string& w, bool useCombinations) {
   for (const std::string_view element : TrAzDroppedElements) {
     const auto p = w.find(element, 2);
     if (p == std::string::npos) continue;
+    const std::string rest = W.substr(p + element.size());
+    std::string stem = W.substr(0, p);
     TSoz copy = rec;
-    const std::string text = W.substr(0, p) + W.substr(p + element.size());
-    if (!analyses(text, copy, useCombinations) || !isVerbCode(copy.Code)) return false;
+    if (analyses(hardenedBeforeConsonant(stem, rest) + rest, copy, useCombinations) && isVerbCode(copy.Code)) {
+      rec = std::move(copy);
+      return true;
+    }
+    // After a vowel Turkish puts the buffer y before the element ("oku-y-uver-di").
+    if (p < 3 || vrn::LowerCaseAz(stem.substr(p - 1))[0] != TrAzJointBuffer ||
+        !isTrAzVowel(vrn::LowerCaseAz(stem.substr(p - 2, 1))[0]))
+      return false;
+    stem.pop_back();
+    copy = rec;
+    if (!analyses(stem + rest, copy, useCombinations) || !isVerbCode(copy.Code)) return false;
     rec = std::move(copy);
     return true;
   }

@@ -104,6 +104,10 @@ void twoWayPersonalEndings(TSozler& words, int first, int last) {
     if (!personal) continue;
     // Only a word that ends its phrase (nothing but a comma before the next word).
     if ((word.After.empty() || word.After == ",") && word.Separator.starts_with(' ')) continue;
+    // Only a verb's personal ending, right after the verb form: a noun's possessive
+    // stays ("gelecekti kardeşim" is "my brother"), and so does a word after a comma,
+    // which is spoken to ("gelecekti, dostum").
+    if (!isVerbClass(word.Code) || word.NotFound || !followedByWord(before)) continue;
     const std::string previous = TrAzNormalizeVowels(before.Suffix);
     if (previous != kAgentSuffix.view() && previous != kTwoWayBeforeA.view() &&
         previous != kTwoWayBeforeB.view())

@@ -87,3 +87,21 @@ TEST_F(ReachedRules, TheNextWordSettlesAccusativeAndPossessive) {
                    {"Uçağında kaldı.", "Təyyarəsində qaldı."},
                    {"Kitabı okudum.", "Kitabı oxudum."}});
 }
+
+// The personal ending after "-acaktı", "-ıyordu" takes the two-way vowel only for a
+// verb right after that form: a noun's possessive after them stays, and so does a word
+// spoken to after a comma.
+TEST_F(ReachedRules, APossessiveAfterAPastFormStays) {
+  expectReachedSentences({{"O gün gelecekti, dostum.", "O gün gələcəkdi, dostum."},
+                          {"Çok çalışıyordu, kardeşim.", "Çox işləyirdi, qardaşım."},
+                          {"Gelecekti kardeşim.", "Gələcəkdi qardaşım."}});
+}
+
+// The quick-action element goes; the stem before it is read as Turkish writes it
+// before a consonant, and without the buffer y after a vowel.
+TEST_F(ReachedRules, TheQuickActionElementGoes) {
+  expectReachedSentences({{"Hemen gidiverdi.", "Dərhal getdi."},
+                          {"Kapıyı açıverdi.", "Qapını açdı."},
+                          {"Kitabı okuyuverdim.", "Kitabı oxudum."},
+                          {"O hemen gidiverir.", "O dərhal gedər."}});
+}
