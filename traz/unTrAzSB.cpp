@@ -38,7 +38,8 @@ constexpr vrn::AzForm kGenitiveTranslationEnding("inin");
 // "1990'lı yıllarda" -> "1990-cı illərdə".
 constexpr vrn::AzForm kYearPlural("yıllar");
 constexpr vrn::AzForm kYearWordEndings("lılilulü");
-// "5'er" -> "5": the distributive ending of a number is left out.
+// "5'er" -> "5": the distributive ending of a number the suffix rows cannot read is
+// left out.
 constexpr vrn::AzForm kNumberEndings("arer");
 
 constexpr std::string_view kBlankSeparator = " ";
@@ -696,8 +697,10 @@ void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
       }
     }
 
+    // The suffix rows read a number's distributive ("5'er" -> "5-ər"); a number whose
+    // ending they cannot read keeps the number alone.
     const std::string_view numberEndings = kNumberEndings.view();
-    for (std::size_t e = 0; e + 2 <= numberEndings.size(); e += 2) {
+    for (std::size_t e = 0; word.NotFound && e + 2 <= numberEndings.size(); e += 2) {
       if (!w.ends_with(numberEndings.substr(e, 2))) continue;
       const std::string t = withoutFinalApostrophe(std::string_view(w).substr(0, w.size() - 2));
       if (readsAsInt32(t)) word.Translation = t;

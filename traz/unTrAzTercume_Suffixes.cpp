@@ -42,7 +42,18 @@ vrn::TCommonTable& suffixTable() { return vrn::tblTrAzShek; }
 char lowerLetter(char c) { return vrn::LowerCaseAz(std::string_view(&c, 1))[0]; }
 
 bool startsWithVowel(std::string_view s) { return !s.empty() && isTrAzVowel(lowerLetter(s.front())); }
-bool endsWithVowel(std::string_view s) { return !s.empty() && isTrAzVowel(lowerLetter(s.back())); }
+// A text ends in a vowel: its last letter, or for a number its spoken last word
+// ("6" altı, "7" yeddi, "20" iyirmi: "6'ya" -> "6-ya", "7'nin" -> "7-nin").
+bool endsWithVowel(std::string_view s) {
+  if (s.empty()) return false;
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (!isDigit(s.back())) return isTrAzVowel(lowerLetter(s.back()));
+  static constexpr std::string_view kVowelUnits = "267";
+  static constexpr std::string_view kVowelTens = "25";
+  if (s.back() != '0') return kVowelUnits.find(s.back()) != std::string_view::npos;
+  // Tens: "iyirmi", "əlli"; hundreds and above end in a consonant.
+  return s.size() >= 2 && kVowelTens.find(s[s.size() - 2]) != std::string_view::npos;
+}
 
 // A row's buffer letter; the default one when the row names none.
 std::string_view bufferOrDefault(std::string_view ownBuffer) {
@@ -224,6 +235,7 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
     const char before = lowerLetter(step.sourceLast);
     if (condition == TrAzAfterConsonantMarker && isTrAzVowel(before)) return noAnalysis;
     if (condition == TrAzAfterVowelMarker && isTrAzConsonant(before)) return noAnalysis;
+    if (condition == TrAzAfterDigitMarker && (before < '0' || before > '9')) return noAnalysis;
   }
   // A row of a reading context reads only the last suffix, and only where the
   // context holds; elsewhere the word is read by a later row and waits for the rules

@@ -227,6 +227,9 @@ inline constexpr std::string_view TrAzNominalMarker = detail::kSuffixMarkers.vie
 // Field 9: the row applies only after a consonant, or only after a vowel.
 inline constexpr std::string_view TrAzAfterConsonantMarker = detail::kSuffixMarkers.view().substr(2, 1);
 inline constexpr std::string_view TrAzAfterVowelMarker = detail::kSuffixMarkers.view().substr(3, 1);
+// Field 9: the row applies only after a digit, or after an apostrophe, where the
+// letter before is not known ("5'er", "5er"; "yüzer" is the verb).
+inline constexpr std::string_view TrAzAfterDigitMarker = "0";
 // Field 10: the row applies only right after the stem.
 inline constexpr std::string_view TrAzFirstPositionMarker = detail::kSuffixMarkers.view().substr(4, 1);
 // Field 6: the row reads only a word's last suffix, and only where the next word says

@@ -105,3 +105,25 @@ TEST_F(ReachedRules, TheQuickActionElementGoes) {
                           {"Kitabı okuyuverdim.", "Kitabı oxudum."},
                           {"O hemen gidiverir.", "O dərhal gedər."}});
 }
+
+// Numbers, clock times, dates, sums and abbreviations keep their marks and take their
+// endings after a hyphen; a number whose spoken word ends in a vowel takes the buffer.
+TEST_F(ReachedRules, NumbersTimesAndAbbreviationsWithTheirEndings) {
+  expectReachedSentences({{"Tren 7:15'te kalkıyor.", "Qatar 7:15-də qalxır."},
+                          {"Ders 10:30'da bitiyor.", "Dərs 10:30-da bitir."},
+                          {"Saat 7:15 geldi.", "Saat 7:15 gəldi."},
+                          {"26.09.2013 tarihinde geldi.", "26.09.2013 tarixində gəldi."},
+                          {"6'ya geldi.", "6-ya gəldi."},
+                          {"7'ye kadar.", "7-yə qədər."},
+                          {"20'ye kadar say.", "20-yə qədər say."},
+                          {"3'ü gördüm.", "3-ü gördüm."},
+                          {"ABD'de yaşıyor.", "ABŞ-da yaşayır."},
+                          {"5'er kitap aldık.", "5-ər kitab aldıq."},
+                          {"6'şar elma verdi.", "6-şar alma verdi."},
+                          {"Fiyat 100$'dır.", "Qiymət 100$-dır."},
+                          // "yüzer" is the verb, not the distributive of "yüz".
+                          {"Ara sıra yüzerim.", "Arabir üzərəm."}});
+  // An abbreviation the dictionary lacks keeps its letters and is still listed.
+  EXPECT_EQ(translateReached("NATO'ya katıldı."), std::make_pair(std::string("NATO-ya qoşuldu."), std::string("NATO'ya ")));
+  EXPECT_EQ(translateReached("BMT'ye gitti."), std::make_pair(std::string("BMT-yə getdi."), std::string("BMT'ye ")));
+}
