@@ -5,6 +5,7 @@
 
 #include "common/Checked.h"
 #include "common/PascalString.h"
+#include "tables/BazaUnit.h"
 #include "tables/unEnAzTools2.h"
 #include "traz/unTrAzTercume.h"
 
@@ -623,10 +624,64 @@ bool noNounFollows(const TSozler& Words, int k, int Last) {
   return !isNominalCode(code) && code != kPostpositionCode;
 }
 
+// "yedi" is the number seven and the past of "ye-" (ate). After a noun or pronoun, when
+// no noun follows, it is the verb: "Eve gelip yemek yedi" -> "yemək yedi", "Onlar
+// yedi" -> "Onlar yedi"; the hour stays a number ("Saat yedi").
+constexpr vrn::AzForm kNumberOrPast("yedi");
+constexpr vrn::AzForm kHourWord("saat");
+
+void readNumberAsPast(TSozler& Words, int k, int Last) {
+  TSoz& word = vrn::checkedAt(Words, k);
+  if (word.Code != kNumberCode || vrn::LowerCaseAz(word.Form) != kNumberOrPast.view()) return;
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  if (b < 0) return;
+  const TSoz& before = vrn::checkedAt(Words, b);
+  if (!before.After.empty() || before.Separator != kBlankSeparator || before.NotFound) return;
+  if ((before.Code != kNounCode && before.Code != kPronounCode) || vrn::LowerCaseAz(before.Stem) == kHourWord.view())
+    return;
+  if (!noNounFollows(Words, k, Last)) return;
+  if (!TrAzLocateWithCode(kNumberOrPast.view(), kVerbCode, false)) return;
+  word.Code = kFiniteVerbCode;
+  word.StemTranslation = word.Translation = trAzDictionary(false).FieldValue(1);
+}
+
+// A word right before a question mark, after another word, whose dictionary key has
+// an enclitic reading (a continuation row with the attach mark) is that enclitic:
+// "Kötü müdür?" is "Pisdirmi?", not "the bad director?"; "Müdür geldi" keeps the noun.
+void readQuestionParticle(TSozler& Words, int k) {
+  TSoz& word = vrn::checkedAt(Words, k);
+  if (word.Absorbed || word.AttachMark == "1" || !word.Suffix.empty() || !word.After.starts_with('?')) return;
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  if (b < 0) return;
+  const TSoz& before = vrn::checkedAt(Words, b);
+  if (!before.After.empty() || before.Separator != kBlankSeparator || before.NotFound) return;
+  const std::string key = vrn::LowerCaseAz(word.Form);
+  // The particle's vowel follows the word before it ("kötü müdür", "o mudur"): "O
+  // müdür?" asks about the director.
+  char keyClass = 0, beforeClass = 0, c2 = 0;
+  const auto firstVowel = std::find_if(key.begin(), key.end(), isTrAzVowel);
+  if (firstVowel == key.end() || !TrAzVowelClass(*firstVowel, keyClass, c2)) return;
+  TrAzLastVowelClass(vrn::LowerCaseAz(before.Form), beforeClass, c2);
+  if (beforeClass != keyClass) return;
+  vrn::TCommonTable& table = trAzDictionary(false);
+  if (!table.Locate(key)) return;
+  for (int row = table.Current + 1; row < table.RecordCount; ++row) {
+    if (TrAzKeyBeforeHash(table.cellView(0, row)) != key) return;
+    if (table.cellView(3, row) != "1") continue;
+    word.Translation = word.StemTranslation = table.cellView(1, row);
+    word.Code = table.cellView(2, row);
+    word.AttachMark = table.cellView(3, row);
+    word.SuffixChain.clear();
+    return;
+  }
+}
+
 }  // namespace
 
 void TrAzNextWordReadings(TSozler& Words, int First, int Last) {
   for (int k = First; k <= Last; ++k) {
+    readNumberAsPast(Words, k, Last);
+    readQuestionParticle(Words, k);
     const TSoz& word = vrn::checkedAt(Words, k);
     if (word.Absorbed || word.ContextReadings.empty()) continue;
     std::string contexts;
@@ -681,8 +736,16 @@ void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
         if (const std::string ending = yearEnding(year.Translation, word); !ending.empty()) {
           year.Translation += ending;
           const std::string_view genitive = kGenitiveTranslationEnding.view();
-          if (const auto at = word.Translation.find(genitive); at != std::string::npos)
+          if (const auto at = word.Translation.find(genitive); at != std::string::npos) {
             word.Translation.replace(at, genitive.size(), genitive.substr(0, 2));
+          } else if (word.Translation.starts_with(word.StemTranslation) &&
+                     word.Translation.size() > word.StemTranslation.size() + 2 &&
+                     std::string_view(word.Translation).substr(word.StemTranslation.size(), 2) ==
+                         genitive.substr(0, 2)) {
+            // The possessive and its n go before any case ending too: "2013 yılında"
+            // -> "2013-cü ildə", "yılına" -> "ilə", "yılından" -> "ildən".
+            word.Translation.erase(word.StemTranslation.size(), 2);
+          }
         }
       }
     }

@@ -885,16 +885,19 @@ bool endsSentence(std::string_view ansiAfter) {
 
 // A capitalised word that does not start its sentence: a word with letters stands
 // before it in the piece, with no sentence mark after that word and no quote or
-// bracket opening this one.
-bool capitalisedInsideSentence(const TSozler& words, int index) {
+// bracket opening this one. A word with an apostrophe counts only when
+// `withApostrophe` is set; then a number before it counts as such a word too.
+bool capitalisedInsideSentence(const TSozler& words, int index, bool withApostrophe) {
   const TSoz& word = vrn::checkedAt(words, index);
   if (word.CaseClass != LetterCase::Capitalised || !word.Before.empty()) return false;
-  if (word.Form.find('\'') != std::string::npos) return false;
+  if (!withApostrophe && word.Form.find('\'') != std::string::npos) return false;
   for (int j = index - 1; j >= 0; --j) {
     const TSoz& before = vrn::checkedAt(words, j);
     if (before.Absorbed) continue;
     if (endsSentence(before.After)) return false;
     if (TrAzWordHasLetters(before)) return true;
+    // A month after the day ("12 Mart'ta") is written with its capital wherever it stands.
+    if (withApostrophe && before.Form.find_first_of("0123456789") != std::string::npos) return true;
   }
   return false;
 }
@@ -903,15 +906,16 @@ bool capitalisedInsideSentence(const TSozler& words, int index) {
 
 void TranslateTrAzWord(TSozler& Words, int Index, bool UseCombinations) {
   startWordBudget();
-  const bool inside = capitalisedInsideSentence(Words, Index);
+  const bool inside = capitalisedInsideSentence(Words, Index, false);
   const CoverScope cover(inside ? StemCover::WholeOrAdjective : StemCover::Any);
   TSoz& word = vrn::checkedAt(Words, Index);
   translateRecord(word, UseCombinations, 0);
   word.ContextReadings = word.NotFound ? std::string() : TrAzWaitingReadings();
-  // Turkish capitalises language and people words that Azerbaijani writes in lower
-  // case ("Türkçe" -> "türk dili", "Türkler" -> "türklər"); a name's own translation
-  // keeps its capital.
-  if (inside && !word.NotFound && !isNameTranslation(word.Translation))
+  // Turkish capitalises language and people words, months and days that Azerbaijani
+  // writes in lower case ("Türkçe" -> "türk dili", "Türkler" -> "türklər", "12
+  // Mart'ta" -> "12 martda"); a name's own translation keeps its capital.
+  const bool lowerInside = inside || capitalisedInsideSentence(Words, Index, true);
+  if (lowerInside && !word.NotFound && !isNameTranslation(word.Translation))
     word.CaseClass = LetterCase::Lower;
 }
 

@@ -141,6 +141,11 @@ struct ChainStep {
   bool afterCase = false;
 };
 
+// The reported past (vowels neutralised) and the consonant of the second person's
+// endings "-san", "-sınız".
+constexpr vrn::AzForm kReportedPast("mış");
+constexpr vrn::AzForm kSecondPersonS("s");
+
 // The dative, locative and ablative forms. A noun takes one case ending, so a chain in
 // which one follows another is a wrong cut: "uyu-madan" is the converb, not "uyum-a-dan".
 constexpr vrn::AzForm kCaseForms(" a na da nda dan ndan ");
@@ -292,6 +297,11 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
     if (last == TrAzAlternatingK) form.back() = TrAzAlternatedK;
     else if (last == TrAzAlternatingQ) form.back() = TrAzAlternatedQ;
   }
+  // The reported past loses its ş before the second person's s: "-mış" + "-san" is
+  // "-mısan" ("yorulmuşsun" -> "yorulmusan", "gəlmisiniz").
+  if (TrAzNormalizeVowels(form) == kReportedPast.view() && !tail.empty() &&
+      lowerLetter(tail.front()) == kSecondPersonS.view().front())
+    form.pop_back();
   lastRow = tailRow;
   return form + "-" + tail;
 }

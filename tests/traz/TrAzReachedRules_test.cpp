@@ -127,3 +127,42 @@ TEST_F(ReachedRules, NumbersTimesAndAbbreviationsWithTheirEndings) {
   EXPECT_EQ(translateReached("NATO'ya katıldı."), std::make_pair(std::string("NATO-ya qoşuldu."), std::string("NATO'ya ")));
   EXPECT_EQ(translateReached("BMT'ye gitti."), std::make_pair(std::string("BMT-yə getdi."), std::string("BMT'ye ")));
 }
+
+// After a year the possessive of "yıl" and its n go before every case ending, and a
+// month after its day is written in small letters, also with an ending.
+TEST_F(ReachedRules, YearsAndMonths) {
+  expectReachedSentences({{"2013 yılında evlendiler.", "2013-cü ildə evləndilər."},
+                          {"2020 yılına kadar.", "2020-ci ilə qədər."},
+                          {"2001 yılından beri.", "2001-ci ildən bəri."},
+                          {"1990 yılının sonu.", "1990-cı ilin sonu."},
+                          {"12 Mart'ta geldi.", "12 martda gəldi."},
+                          {"O 5 Ocak'ta doğdu.", "O 5 yanvarda doğdu."},
+                          {"Ankara'da yaşıyor.", "Ankarada yaşayır."}});
+}
+
+// Verb forms: the reported past before the second person, the past of "ye-" after its
+// object, the plural negative imperative, and the question particle with the copula.
+TEST_F(ReachedRules, VerbFormsTheNeighboursSettle) {
+  expectReachedSentences({{"Çok yorulmuşsun.", "Çox yorulmusan."},
+                          {"Gelmişsiniz.", "Gəlmisiniz."},
+                          {"Yorulmuşum.", "Yorulmuşam."},
+                          {"Eve gelip yemek yedi.", "Evə gəlib yemək yedi."},
+                          {"Çocuk elmayı yedi.", "Uşaq almanı yedi."},
+                          {"Saat yedi.", "Saat yeddi."},
+                          {"Yedi kitap aldım.", "Yeddi kitab aldım."},
+                          {"Konuşmayın.", "Danışmayın."},
+                          {"Okumayın.", "Oxumayın."},
+                          {"Gelmeyin!", "Gəlməyin!"},
+                          {"Okumayı sevmem.", "Oxumağı sevmərəm."},
+                          {"Kötü müdür?", "Pisdirmi?"},
+                          {"Müdür geldi.", "Müdir gəldi."},
+                          {"O müdür?", "O müdir?"}});
+}
+
+// "lüzum" is a word of the dictionary, with its combinations; after an agent noun the
+// rule for its stem finds it but cuts no letter of a one-word translation.
+TEST_F(ReachedRules, TheNeedWord) {
+  expectReachedSentences({{"Buna lüzum yok.", "Buna ehtiyac yoxdur."},
+                          {"Lüzum duymadım.", "Ehtiyac hiss etmədim."},
+                          {"Koruyucu lüzumu.", "Qoruyucu lüzumu."}});
+}
