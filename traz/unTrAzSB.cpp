@@ -602,17 +602,34 @@ int readingNeighbour(const TSozler& Words, int k, int Last, bool pastAdverbs) {
   return -1;
 }
 
-// The word is the object of a verb after it, and no genitive before it makes it a
-// possessed noun ("onun uçağı kalktı").
+// The verb says its subject by its person: an imperative, or a Turkish person ending
+// of the first or second person ("gördüm", "gördün", "gördük", "görüyoruz",
+// "dinleyin"). A verb of the third person may have the possessed noun as its subject
+// ("kası ağrıyor").
+bool saysItsSubject(const TSoz& verb) {
+  static constexpr vrn::AzForm kPersonFinals("mnz");
+  static constexpr vrn::AzForm kPastPlural("kdt");
+  if (verb.Suffix.empty()) return true;
+  const std::string w = vrn::LowerCaseAz(verb.Form);
+  if (w.size() < 3) return false;
+  if (kPersonFinals.view().find(w.back()) != std::string_view::npos) return true;
+  return w.back() == kPastPlural.view()[0] && kPastPlural.view().substr(1).find(w[w.size() - 3]) != std::string_view::npos;
+}
+
+// The word is the object of a verb after it: the verb says its subject by its person,
+// or a bare noun or pronoun before the word is the subject ("Ali uçağı gördü"); and no
+// genitive before it makes it a possessed noun ("onun uçağı kalktı").
 bool isObjectOfNextVerb(const TSozler& Words, int k, int Last) {
   const int n = readingNeighbour(Words, k, Last, true);
   if (n < 0) return false;
   const TSoz& verb = vrn::checkedAt(Words, n);
   if (!isVerbClass(verb.Code) && verb.Code != kFiniteVerbCode) return false;
   const int b = TrAzPrevUnabsorbedWord(Words, k);
-  if (b < 0) return true;
-  const TSoz& before = vrn::checkedAt(Words, b);
-  return !(before.After.empty() && looksGenitive(before));
+  const TSoz* before = b < 0 ? nullptr : &vrn::checkedAt(Words, b);
+  if (before && before->After.empty() && looksGenitive(*before)) return false;
+  if (saysItsSubject(verb)) return true;
+  return before && before->After.empty() && before->Suffix.empty() && !before->NotFound &&
+         (before->Code == kNounCode || before->Code == kPronounCode);
 }
 
 // No noun, pronoun, adjective, number or postposition follows the word, so it is no

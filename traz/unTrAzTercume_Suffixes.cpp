@@ -463,9 +463,11 @@ void TrAzBufferConsonantForms(TSozler& Words, int Index) {
       break;
     }
   }
-  // "kapısı": the source already shows the buffer consonant before the last vowel.
+  // "kapısı": the source already shows the buffer consonant before the last vowel. An
+  // s of the stem is no buffer: "kas-ı" (the muscle, accusative) stays "əzələni".
   const std::string& form = word.Form;
-  if (form.size() > 2 && lowerLetter(form[form.size() - 2]) == TrAzBufferConsonant) {
+  if (form.size() > 2 && lowerLetter(form[form.size() - 2]) == TrAzBufferConsonant &&
+      word.Stem.size() + 2 <= form.size()) {
     std::string& last = pieces.back();
     const std::string bare = TrAzRemoveDashes(last);
     for (const char v : TrAzVowels4) {

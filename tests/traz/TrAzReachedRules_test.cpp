@@ -85,7 +85,18 @@ TEST_F(ReachedRules, TheNextWordSettlesAccusativeAndPossessive) {
                    {"Bu senin uçağın.", "Bu sənin təyyarən."},
                    {"Uçağın kanadı kırık.", "Təyyarənin qanadı sınıq."},
                    {"Uçağında kaldı.", "Təyyarəsində qaldı."},
-                   {"Kitabı okudum.", "Kitabı oxudum."}});
+                   {"Kitabı okudum.", "Kitabı oxudum."},
+                   // A verb of the third person: the object when a subject stands before
+                   // it, else the possessed noun is the subject.
+                   {"Ali uçağı gördü.", "Əli təyyarəni gördü."},
+                   {"O müziği dinledi.", "O musiqini dinlədi."},
+                   {"Kası ağrıyor.", "Əzələsi ağrıyır."},
+                   {"Dün kası ağrıdı.", "Dünən əzələsi ağrıdı."},
+                   {"Uçağı kalktı.", "Təyyarəsi qalxdı."},
+                   {"Müziği dinleyin.", "Musiqini dinləyin."},
+                   {"Uçağı göreceğiz.", "Təyyarəni görəcəyik."},
+                   // An s of the stem is no buffer of the possessive.
+                   {"Kası gördüm.", "Əzələni gördüm."}});
 }
 
 // The personal ending after "-acaktı", "-ıyordu" takes the two-way vowel only for a
