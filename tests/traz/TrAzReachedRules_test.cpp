@@ -177,3 +177,19 @@ TEST_F(ReachedRules, TheNeedWord) {
                           {"Lüzum duymadım.", "Ehtiyac hiss etmədim."},
                           {"Koruyucu lüzumu.", "Qoruyucu lüzumu."}});
 }
+
+// The single-word dictionary is looked up one token at a time, and tokens hold no
+// blank: a key with a blank belongs to the word-combination dictionary.
+TEST_F(ReachedRules, EveryWordKeyIsOneToken) {
+  const vrn::TCommonTable& al = vrn::tblTrAzAl;
+  ASSERT_GT(al.RecordCount, 4000);
+  std::string withBlank;
+  for (int row = 0; row < al.RecordCount; ++row)
+    if (al.cellView(0, row).find(' ') != std::string_view::npos) withBlank += u8az(std::string(al.cellView(0, row))) + " ";
+  EXPECT_EQ(withBlank, "");
+  expectReachedSentences({{"Bunu tercüme ettim.", "Bunu tərcümə etdim."},
+                          // "en" is the superlative; "en#2" the width, which takes endings.
+                          {"En güzel ev.", "Ən gözəl ev."},
+                          {"En başta.", "Ən başda."},
+                          {"Masanın eni iki metre.", "Masanın eni iki metr."}});
+}
