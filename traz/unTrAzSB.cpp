@@ -704,7 +704,9 @@ void TrAzNextWordReadings(TSozler& Words, int First, int Last) {
     std::string contexts;
     if (hasRowMark(word.ContextReadings, TrAzObjectReading) && isObjectOfNextVerb(Words, k, Last))
       contexts += TrAzObjectReading;
-    if (hasRowMark(word.ContextReadings, TrAzNoNounReading) && noNounFollows(Words, k, Last))
+    // Only a noun has a second person's possessive that reads like its genitive; a
+    // pronoun's "-ın" is the genitive ("herkesin").
+    if (hasRowMark(word.ContextReadings, TrAzNoNounReading) && word.Code == kNounCode && noNounFollows(Words, k, Last))
       contexts += TrAzNoNounReading;
     if (contexts.empty()) continue;
     const TrAzReadingScope scope(contexts);

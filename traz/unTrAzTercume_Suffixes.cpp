@@ -268,7 +268,14 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   const std::string_view ownBuffer = field(kBuffer);
   std::string pronominal;
   if (step.first && step.possessedPhrase && endsWithVowel(step.built)) pronominal = withPronominalN(form);
-  if (ownBuffer == TrAzPassiveMarker) {
+  // The possessed phrase carries the third person's possessive already ("həyat
+  // yoldaşı"): "eşi", "eşini" add none of their own ("həyat yoldaşını").
+  const bool possessiveAgain = step.first && step.possessedPhrase && endsWithVowel(step.built) &&
+                               ownBuffer.size() == 1 && ownBuffer[0] == TrAzBufferConsonant &&
+                               form.size() == 1 && isTrAzVowel4(form[0]);
+  if (possessiveAgain) {
+    form.clear();
+  } else if (ownBuffer == TrAzPassiveMarker) {
     form = passiveForm(form, step.built);
   } else if (!pronominal.empty()) {
     form = std::move(pronominal);

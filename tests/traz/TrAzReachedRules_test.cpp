@@ -96,7 +96,14 @@ TEST_F(ReachedRules, TheNextWordSettlesAccusativeAndPossessive) {
                    {"Müziği dinleyin.", "Musiqini dinləyin."},
                    {"Uçağı göreceğiz.", "Təyyarəni görəcəyik."},
                    // An s of the stem is no buffer of the possessive.
-                   {"Kası gördüm.", "Əzələni gördüm."}});
+                   {"Kası gördüm.", "Əzələni gördüm."},
+                   // A pronoun's "-ın" is its genitive; a possessed phrase carries its
+                   // possessive already.
+                   {"Herkesin.", "Hamının."},
+                   {"Eşini gördüm.", "Həyat yoldaşını gördüm."},
+                   {"Eşi geldi.", "Həyat yoldaşı gəldi."},
+                   {"Eninde sonunda geldi.", "Gec-tez gəldi."},
+                   {"Örneğin elma.", "Məsələn alma."}});
 }
 
 // The personal ending after "-acaktı", "-ıyordu" takes the two-way vowel only for a
