@@ -400,6 +400,9 @@ bool isTimeOrDate(std::string_view s) {
 // its currency sign or percent sign after it, or the percent sign before it
 // ("100$", "%50").
 bool isNumberText(std::string_view s) {
+  // Most stems tried are letters.
+  static constexpr std::string_view kNumberStarts = "0123456789+-%.,";
+  if (s.empty() || kNumberStarts.find(s.front()) == std::string_view::npos) return false;
   if (s.size() > 1 && s.front() == '%') s.remove_prefix(1);
   else if (s.size() > 1 && TrAzSignVowel(s) != '#') s.remove_suffix(1);
   return isDecimalNumber(s) || isTimeOrDate(s);

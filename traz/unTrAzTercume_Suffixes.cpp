@@ -167,8 +167,10 @@ bool declinesWith(std::string_view forms, std::string_view backForm, std::string
                   std::string_view newCode) {
   if (!newCode.empty() || backForm.empty() || requirement.empty()) return false;
   if (!TrAzCodeFits(kNounCode, requirement)) return false;
-  const std::string blanked = " " + std::string(backForm) + " ";
-  return forms.find(blanked) != std::string_view::npos;
+  for (auto at = forms.find(backForm); at != std::string_view::npos; at = forms.find(backForm, at + 1))
+    if (at > 0 && forms[at - 1] == ' ' && at + backForm.size() < forms.size() && forms[at + backForm.size()] == ' ')
+      return true;
+  return false;
 }
 
 std::string analyseChain(const ChainStep& step, int& lastRow);
@@ -208,14 +210,17 @@ std::string passiveForm(const std::string& form, std::string_view built) {
 // The row ends a noun's cases: a dative, locative or ablative, or the genitive. No
 // case ending and no possessive follows it ("uçağ-ın-da" is no genitive and locative:
 // "uçağ-ı-nda").
-bool endsNounCases(int row) {
+bool endsNounCases(int row, std::string_view requirement, std::string_view givenCode) {
   const vrn::TCommonTable& shek = suffixTable();
   const std::string_view back = shek.cellView(kFormFirst, row);
-  const std::string requirement = vrn::Trim(shek.cellView(kRequirement, row));
-  const std::string givenCode = vrn::Trim(shek.cellView(kNewCode, row));
   if (declinesWith(kCaseForms.view(), back, requirement, givenCode)) return true;
   return declinesWith(kGenitiveForms.view(), back, requirement, givenCode) &&
          shek.cellView(kBuffer, row) != TrAzDropFirstLetter;
+}
+
+bool endsNounCases(int row) {
+  const vrn::TCommonTable& shek = suffixTable();
+  return endsNounCases(row, vrn::Trim(shek.cellView(kRequirement, row)), vrn::Trim(shek.cellView(kNewCode, row)));
 }
 
 // Tries the suffix row `row` for the first `pieceLength` letters of the step's text.
@@ -231,7 +236,7 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   if (field(kFirstPosition) == TrAzFirstPositionMarker && !step.first) return noAnalysis;
   const std::string requirement = vrn::Trim(field(kRequirement));
   const std::string givenCode = vrn::Trim(field(kNewCode));
-  const bool caseEnding = endsNounCases(row);
+  const bool caseEnding = endsNounCases(row, requirement, givenCode);
   if (step.afterCase && (caseEnding || declinesWith(kBeforeCaseForms.view(), field(kFormFirst), requirement, givenCode)))
     return noAnalysis;
 
@@ -245,7 +250,8 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   // A row of a reading context reads only the last suffix, and only where the
   // context holds; elsewhere the word is read by a later row and waits for the rules
   // across words to tell.
-  if (const std::string reading = vrn::Trim(field(kReading)); !reading.empty()) {
+  if (const std::string reading = field(kReading).empty() ? std::string() : vrn::Trim(field(kReading));
+      !reading.empty()) {
     if (pieceLength != step.text.size()) return noAnalysis;
     if (readingContexts.find(reading) == std::string::npos) {
       if (waitingReadings.find(reading) == std::string::npos) waitingReadings += reading;
