@@ -5,6 +5,7 @@
 
 #include "common/Checked.h"
 #include "common/PascalString.h"
+#include "tables/BazaUnit.h"
 #include "tables/unEnAzTools2.h"
 #include "traz/unTrAzTercume.h"
 
@@ -38,7 +39,8 @@ constexpr vrn::AzForm kGenitiveTranslationEnding("inin");
 // "1990'lı yıllarda" -> "1990-cı illərdə".
 constexpr vrn::AzForm kYearPlural("yıllar");
 constexpr vrn::AzForm kYearWordEndings("lılilulü");
-// "5'er" -> "5": the distributive ending of a number is left out.
+// "5'er" -> "5": the distributive ending of a number the suffix rows cannot read is
+// left out.
 constexpr vrn::AzForm kNumberEndings("arer");
 
 constexpr std::string_view kBlankSeparator = " ";
@@ -581,6 +583,138 @@ void TrAzObjectCases(TSozler& Words, int First, int Last) {
   }
 }
 
+namespace {
+
+// The word after `k` that the reading of word k looks at: the next word still output,
+// past enclitics ("uçağı mı gördün"), and past adverbs when `pastAdverbs` is set; each
+// word passed over has a plain blank after it. -1 when there is none (the line ends,
+// or punctuation stands between).
+int readingNeighbour(const TSozler& Words, int k, int Last, bool pastAdverbs) {
+  const TSoz& word = vrn::checkedAt(Words, k);
+  if (!word.After.empty() || word.Separator != kBlankSeparator) return -1;
+  for (int n = k + 1; n <= Last; ++n) {
+    const TSoz& next = vrn::checkedAt(Words, n);
+    if (next.Absorbed) continue;
+    const bool passOver = next.AttachMark == "1" || (pastAdverbs && next.Code == kAdverbCode);
+    if (!passOver) return n;
+    if (!next.After.empty() || next.Separator != kBlankSeparator) return -1;
+  }
+  return -1;
+}
+
+// The verb says its subject by its person: an imperative, or a Turkish person ending
+// of the first or second person ("gördüm", "gördün", "gördük", "görüyoruz",
+// "dinleyin"). A verb of the third person may have the possessed noun as its subject
+// ("kası ağrıyor").
+bool saysItsSubject(const TSoz& verb) {
+  static constexpr vrn::AzForm kPersonFinals("mnz");
+  static constexpr vrn::AzForm kPastPlural("kdt");
+  if (verb.Suffix.empty()) return true;
+  const std::string w = vrn::LowerCaseAz(verb.Form);
+  if (w.size() < 3) return false;
+  if (kPersonFinals.view().find(w.back()) != std::string_view::npos) return true;
+  return w.back() == kPastPlural.view()[0] && kPastPlural.view().substr(1).find(w[w.size() - 3]) != std::string_view::npos;
+}
+
+// The word is the object of a verb after it: the verb says its subject by its person,
+// or a bare noun or pronoun before the word is the subject ("Ali uçağı gördü"); and no
+// genitive before it makes it a possessed noun ("onun uçağı kalktı").
+bool isObjectOfNextVerb(const TSozler& Words, int k, int Last) {
+  const int n = readingNeighbour(Words, k, Last, true);
+  if (n < 0) return false;
+  const TSoz& verb = vrn::checkedAt(Words, n);
+  if (!isVerbClass(verb.Code) && verb.Code != kFiniteVerbCode) return false;
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  const TSoz* before = b < 0 ? nullptr : &vrn::checkedAt(Words, b);
+  if (before && before->After.empty() && looksGenitive(*before)) return false;
+  if (saysItsSubject(verb)) return true;
+  return before && before->After.empty() && before->Suffix.empty() && !before->NotFound &&
+         (before->Code == kNounCode || before->Code == kPronounCode);
+}
+
+// No noun, pronoun, adjective, number or postposition follows the word, so it is no
+// genitive ("uçağın nerede", "uçağın geldi", "bu senin uçağın.").
+bool noNounFollows(const TSozler& Words, int k, int Last) {
+  const int n = readingNeighbour(Words, k, Last, false);
+  if (n < 0) return true;
+  const std::string& code = vrn::checkedAt(Words, n).Code;
+  return !isNominalCode(code) && code != kPostpositionCode;
+}
+
+// "yedi" is the number seven and the past of "ye-" (ate). After a noun or pronoun, when
+// no noun follows, it is the verb: "Eve gelip yemek yedi" -> "yemək yedi", "Onlar
+// yedi" -> "Onlar yedi"; the hour stays a number ("Saat yedi").
+constexpr vrn::AzForm kNumberOrPast("yedi");
+constexpr vrn::AzForm kHourWord("saat");
+
+void readNumberAsPast(TSozler& Words, int k, int Last) {
+  TSoz& word = vrn::checkedAt(Words, k);
+  if (word.Code != kNumberCode || vrn::LowerCaseAz(word.Form) != kNumberOrPast.view()) return;
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  if (b < 0) return;
+  const TSoz& before = vrn::checkedAt(Words, b);
+  if (!before.After.empty() || before.Separator != kBlankSeparator || before.NotFound) return;
+  if ((before.Code != kNounCode && before.Code != kPronounCode) || vrn::LowerCaseAz(before.Stem) == kHourWord.view())
+    return;
+  if (!noNounFollows(Words, k, Last)) return;
+  if (!TrAzLocateWithCode(kNumberOrPast.view(), kVerbCode, false)) return;
+  word.Code = kFiniteVerbCode;
+  word.StemTranslation = word.Translation = trAzDictionary(false).FieldValue(1);
+}
+
+// A word right before a question mark, after another word, whose dictionary key has
+// an enclitic reading (a continuation row with the attach mark) is that enclitic:
+// "Kötü müdür?" is "Pisdirmi?", not "the bad director?"; "Müdür geldi" keeps the noun.
+void readQuestionParticle(TSozler& Words, int k) {
+  TSoz& word = vrn::checkedAt(Words, k);
+  if (word.Absorbed || word.AttachMark == "1" || !word.Suffix.empty() || !word.After.starts_with('?')) return;
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  if (b < 0) return;
+  const TSoz& before = vrn::checkedAt(Words, b);
+  if (!before.After.empty() || before.Separator != kBlankSeparator || before.NotFound) return;
+  const std::string key = vrn::LowerCaseAz(word.Form);
+  // The particle's vowel follows the word before it ("kötü müdür", "o mudur"): "O
+  // müdür?" asks about the director.
+  char keyClass = 0, beforeClass = 0, c2 = 0;
+  const auto firstVowel = std::find_if(key.begin(), key.end(), isTrAzVowel);
+  if (firstVowel == key.end() || !TrAzVowelClass(*firstVowel, keyClass, c2)) return;
+  TrAzLastVowelClass(vrn::LowerCaseAz(before.Form), beforeClass, c2);
+  if (beforeClass != keyClass) return;
+  vrn::TCommonTable& table = trAzDictionary(false);
+  if (!table.Locate(key)) return;
+  for (int row = table.Current + 1; row < table.RecordCount; ++row) {
+    if (TrAzKeyBeforeHash(table.cellView(0, row)) != key) return;
+    if (table.cellView(3, row) != "1") continue;
+    word.Translation = word.StemTranslation = table.cellView(1, row);
+    word.Code = table.cellView(2, row);
+    word.AttachMark = table.cellView(3, row);
+    word.SuffixChain.clear();
+    return;
+  }
+}
+
+}  // namespace
+
+void TrAzNextWordReadings(TSozler& Words, int First, int Last) {
+  for (int k = First; k <= Last; ++k) {
+    readNumberAsPast(Words, k, Last);
+    readQuestionParticle(Words, k);
+    const TSoz& word = vrn::checkedAt(Words, k);
+    if (word.Absorbed || word.ContextReadings.empty()) continue;
+    std::string contexts;
+    if (hasRowMark(word.ContextReadings, TrAzObjectReading) && isObjectOfNextVerb(Words, k, Last))
+      contexts += TrAzObjectReading;
+    // Only a noun has a second person's possessive that reads like its genitive; a
+    // pronoun's "-ın" is the genitive ("herkesin").
+    if (hasRowMark(word.ContextReadings, TrAzNoNounReading) && word.Code == kNounCode && noNounFollows(Words, k, Last))
+      contexts += TrAzNoNounReading;
+    if (contexts.empty()) continue;
+    const TrAzReadingScope scope(contexts);
+    // A compound is read again in the word-combination dictionary.
+    TranslateTrAzWord(Words, k, word.Form.find(' ') != std::string::npos);
+  }
+}
+
 void JoinCompounds(TSozler& Words, int First, int Last) { repeatPass(JoinCompoundsPass, Words, First, Last); }
 
 void TrAzAttachToPrevious(TSozler& Words, int First, int Last) { repeatPass(TrAzAttachPass, Words, First, Last); }
@@ -621,8 +755,16 @@ void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
         if (const std::string ending = yearEnding(year.Translation, word); !ending.empty()) {
           year.Translation += ending;
           const std::string_view genitive = kGenitiveTranslationEnding.view();
-          if (const auto at = word.Translation.find(genitive); at != std::string::npos)
+          if (const auto at = word.Translation.find(genitive); at != std::string::npos) {
             word.Translation.replace(at, genitive.size(), genitive.substr(0, 2));
+          } else if (word.Translation.starts_with(word.StemTranslation) &&
+                     word.Translation.size() > word.StemTranslation.size() + 2 &&
+                     std::string_view(word.Translation).substr(word.StemTranslation.size(), 2) ==
+                         genitive.substr(0, 2)) {
+            // The possessive and its n go before any case ending too: "2013 yılında"
+            // -> "2013-cü ildə", "yılına" -> "ilə", "yılından" -> "ildən".
+            word.Translation.erase(word.StemTranslation.size(), 2);
+          }
         }
       }
     }
@@ -637,8 +779,10 @@ void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
       }
     }
 
+    // The suffix rows read a number's distributive ("5'er" -> "5-ər"); a number whose
+    // ending they cannot read keeps the number alone.
     const std::string_view numberEndings = kNumberEndings.view();
-    for (std::size_t e = 0; e + 2 <= numberEndings.size(); e += 2) {
+    for (std::size_t e = 0; word.NotFound && e + 2 <= numberEndings.size(); e += 2) {
       if (!w.ends_with(numberEndings.substr(e, 2))) continue;
       const std::string t = withoutFinalApostrophe(std::string_view(w).substr(0, w.size() - 2));
       if (readsAsInt32(t)) word.Translation = t;

@@ -11,6 +11,12 @@ namespace traz {
 // Joins neighbouring words of the line First .. Last that form a dictionary compound.
 void JoinCompounds(TSozler& Words, int First, int Last);
 
+// Reads again the words of the line First .. Last whose last suffix has a reading that
+// the next word settles (field 6 of the suffix table): the accusative before a verb,
+// the second person's possessive where no noun follows; and "yedi" after a noun is the
+// past of "ye-" (ate), not the number; a word before a question mark that has an
+// enclitic reading takes it ("Kötü müdür?" -> "Pisdirmi?").
+void TrAzNextWordReadings(TSozler& Words, int First, int Last);
 // Attaches enclitics of the line First .. Last to the word before them.
 void TrAzAttachToPrevious(TSozler& Words, int First, int Last);
 

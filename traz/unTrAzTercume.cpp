@@ -12,6 +12,7 @@
 #include "traz/unTrAzSB.h"
 
 #include <algorithm>
+#include <vector>
 #include <limits>
 #include <optional>
 
@@ -173,6 +174,7 @@ std::u16string toWide(const std::string& ansi) { return vrn::cp1251ToWide(ansi);
 // First .. Last; the line's text without its closing break.
 std::u16string processLine(int first, int last) {
   JoinCompounds(TrAzWords, first, last);
+  TrAzNextWordReadings(TrAzWords, first, last);
   TrAzAttachToPrevious(TrAzWords, first, last);
   TrAzObjectCases(TrAzWords, first, last);
   TrAzAdverbAndYearRules(TrAzWords, first, last);
@@ -368,6 +370,44 @@ bool readsAsNumber(std::string_view s, char decimal) {
 
 bool isDecimalNumber(std::string_view s) { return readsAsNumber(s, '.') || readsAsNumber(s, ','); }
 
+// A clock time ("7:15", "10:30:45": hours, then minutes and seconds of two digits
+// after colons) or a date ("26.09.2013": day and month of one or two digits, a year
+// of two or four, after full stops). Such a word is read as a number, so it is not
+// cut at its marks and takes its endings after a hyphen ("7:15'te" -> "7:15-də").
+bool isTimeOrDate(std::string_view s) {
+  std::vector<std::size_t> groups;
+  char mark = 0;
+  std::size_t run = 0;
+  for (const char c : s) {
+    if (c >= '0' && c <= '9') {
+      ++run;
+      continue;
+    }
+    if ((c != ':' && c != '.') || run == 0 || (mark != 0 && c != mark)) return false;
+    mark = c;
+    groups.push_back(run);
+    run = 0;
+  }
+  if (run == 0 || mark == 0) return false;
+  groups.push_back(run);
+  if (groups[0] > 2) return false;
+  if (mark == ':')
+    return groups.size() <= 3 && std::all_of(groups.begin() + 1, groups.end(), [](std::size_t g) { return g == 2; });
+  return groups.size() == 3 && groups[1] <= 2 && (groups[2] == 2 || groups[2] == 4);
+}
+
+// A number as the text writes it: a decimal number, a time or a date, and a sum with
+// its currency sign or percent sign after it, or the percent sign before it
+// ("100$", "%50").
+bool isNumberText(std::string_view s) {
+  // Most stems tried are letters.
+  static constexpr std::string_view kNumberStarts = "0123456789+-%.,";
+  if (s.empty() || kNumberStarts.find(s.front()) == std::string_view::npos) return false;
+  if (s.size() > 1 && s.front() == '%') s.remove_prefix(1);
+  else if (s.size() > 1 && TrAzSignVowel(s) != '#') s.remove_suffix(1);
+  return isDecimalNumber(s) || isTimeOrDate(s);
+}
+
 // The state of one try of a stem: what the stem search has found so far.
 struct StemTry {
   vrn::TCommonTable& table;
@@ -384,9 +424,34 @@ bool isNameTranslation(std::string_view tr) {
 }
 
 // Azerbaijani writes a hyphen between a number and its endings: "9'da" -> "9-da".
+// So it does after an abbreviation.
 std::string numberBeforeEndings(std::string number, std::string_view chain) {
   if (!chain.empty()) number += '-';
   return number;
+}
+
+// An abbreviation in capitals, of a few letters, with its endings in small letters
+// after the apostrophe ("ABD'de", "NATO'ya"; a word in a text written in capitals has
+// capital endings, and "ANKARA'da" is a name written in capitals):
+// Azerbaijani writes the endings after a hyphen, as a number's ("ABŞ-da").
+bool isAbbreviation(std::string_view written, std::string_view endings) {
+  constexpr std::size_t kLongestAbbreviation = 5;
+  return written.size() > 1 && written.size() <= kLongestAbbreviation &&
+         TrAzCaseClass(written) == LetterCase::Upper &&
+         TrAzCaseClass(endings) == LetterCase::Lower;
+}
+
+// How an abbreviation sounds at its end, for the harmony of its endings: one that ends
+// in a vowel letter is spoken as a word ("NATO'ya" -> "NATO-ya"), one that ends in a
+// consonant letter by letter, and most consonant letters' names end in "ə" ("BMT'ye"
+// -> "BMT-yə"); "ef", "el", "em", "en", "er", "es" end in their consonant.
+std::string spokenAbbreviation(std::string_view written) {
+  static constexpr vrn::AzForm kNamesEndingInConsonant("flmnrs");
+  static constexpr vrn::AzForm kLetterNameVowel("ə");
+  const std::string lower = vrn::LowerCaseAz(written);
+  if (lower.empty() || isTrAzVowel(lower.back())) return lower;
+  if (kNamesEndingInConsonant.view().find(lower.back()) != std::string_view::npos) return lower;
+  return lower + std::string(kLetterNameVowel.view());
 }
 
 // A language name in -ca/-ce ("İngilizce" -> "ingilis dili"): Turkish writes it with a
@@ -498,22 +563,24 @@ std::optional<std::string> analyseQuoted(const std::string& word, TSoz& rec, boo
       const std::string optionalBuffer = std::string("(") + TrAzDefaultBuffer + ")";
       if (const auto at = ownChain.find(optionalBuffer); at != std::string::npos)
         ownChain.erase(at, optionalBuffer.size());
-      if (known.Code == kNumberCode && ownChain.empty())
+      if ((known.Code == kNumberCode && ownChain.empty()) || isAbbreviation(left, after))
         known.StemTranslation = numberBeforeEndings(known.StemTranslation, chain);
       rec = std::move(known);
       rec.SuffixChain = ownChain + markText + chain;
       rec.Translation = rec.StemTranslation + TrAzRemoveDashes(rec.SuffixChain);
       return rec.Translation;
     }
-    const std::string chain = TrAzSuffixChain(after, left, "", std::string(kNounCode));
+    const bool abbreviation = isAbbreviation(left, after);
+    const std::string harmonyText = abbreviation ? spokenAbbreviation(left) : left;
+    const std::string chain = TrAzSuffixChain(after, harmonyText, "", std::string(kNounCode));
     if (chain == kNoAnalysis) return std::nullopt;
     // A name kept as written, with translated endings; it still counts as unknown.
     rec.Stem = left;
     rec.Suffix = after;
     rec.Code = kNounCode;
-    rec.StemTranslation = left;
+    rec.StemTranslation = abbreviation ? numberBeforeEndings(left, chain) : left;
     rec.SuffixChain = markText + chain;
-    rec.Translation = left + TrAzRemoveDashes(rec.SuffixChain);
+    rec.Translation = rec.StemTranslation + TrAzRemoveDashes(rec.SuffixChain);
     rec.NotFound = true;
     return rec.Translation;
   }
@@ -594,7 +661,7 @@ std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations)
     const bool isVerbRow = found && isVerbCode(table.FieldValue(2));
     // An abbreviation ("vb.") is no number.
     if (!found && s.stem.back() != '.' && s.stem.back() != ',') {
-      s.isNumber = isDecimalNumber(s.stem);
+      s.isNumber = isNumberText(s.stem);
       found = s.isNumber;
     }
     if (found) {
@@ -679,14 +746,36 @@ bool trySplitElement(TSoz& rec, const std::string& W, const std::string& w, bool
   return true;
 }
 
+// The stem before a dropped element wrote its final consonant soft before the
+// element's vowel ("gid-iver-di"); before a consonant it is hard again ("git-di").
+std::string hardenedBeforeConsonant(std::string stem, std::string_view rest) {
+  static constexpr vrn::AzForm kSoft("dğbc");
+  static constexpr vrn::AzForm kHard("tkpç");
+  if (stem.empty() || rest.empty() || !isTrAzConsonant(vrn::LowerCaseAz(rest.substr(0, 1))[0])) return stem;
+  const auto at = kSoft.view().find(vrn::LowerCaseAz(stem.substr(stem.size() - 1))[0]);
+  if (at != std::string_view::npos) stem.back() = kHard.view()[at];
+  return stem;
+}
+
 // A verb element Azerbaijani leaves unsaid is cut out, when what remains is a verb.
 bool tryDroppedElement(TSoz& rec, const std::string& W, const std::string& w, bool useCombinations) {
   for (const std::string_view element : TrAzDroppedElements) {
     const auto p = w.find(element, 2);
     if (p == std::string::npos) continue;
+    const std::string rest = W.substr(p + element.size());
+    std::string stem = W.substr(0, p);
     TSoz copy = rec;
-    const std::string text = W.substr(0, p) + W.substr(p + element.size());
-    if (!analyses(text, copy, useCombinations) || !isVerbCode(copy.Code)) return false;
+    if (analyses(hardenedBeforeConsonant(stem, rest) + rest, copy, useCombinations) && isVerbCode(copy.Code)) {
+      rec = std::move(copy);
+      return true;
+    }
+    // After a vowel Turkish puts the buffer y before the element ("oku-y-uver-di").
+    if (p < 3 || vrn::LowerCaseAz(stem.substr(p - 1))[0] != TrAzJointBuffer ||
+        !isTrAzVowel(vrn::LowerCaseAz(stem.substr(p - 2, 1))[0]))
+      return false;
+    stem.pop_back();
+    copy = rec;
+    if (!analyses(stem + rest, copy, useCombinations) || !isVerbCode(copy.Code)) return false;
     rec = std::move(copy);
     return true;
   }
@@ -799,16 +888,19 @@ bool endsSentence(std::string_view ansiAfter) {
 
 // A capitalised word that does not start its sentence: a word with letters stands
 // before it in the piece, with no sentence mark after that word and no quote or
-// bracket opening this one.
-bool capitalisedInsideSentence(const TSozler& words, int index) {
+// bracket opening this one. A word with an apostrophe counts only when
+// `withApostrophe` is set; then a number before it counts as such a word too.
+bool capitalisedInsideSentence(const TSozler& words, int index, bool withApostrophe) {
   const TSoz& word = vrn::checkedAt(words, index);
   if (word.CaseClass != LetterCase::Capitalised || !word.Before.empty()) return false;
-  if (word.Form.find('\'') != std::string::npos) return false;
+  if (!withApostrophe && word.Form.find('\'') != std::string::npos) return false;
   for (int j = index - 1; j >= 0; --j) {
     const TSoz& before = vrn::checkedAt(words, j);
     if (before.Absorbed) continue;
     if (endsSentence(before.After)) return false;
     if (TrAzWordHasLetters(before)) return true;
+    // A month after the day ("12 Mart'ta") is written with its capital wherever it stands.
+    if (withApostrophe && before.Form.find_first_of("0123456789") != std::string::npos) return true;
   }
   return false;
 }
@@ -817,14 +909,16 @@ bool capitalisedInsideSentence(const TSozler& words, int index) {
 
 void TranslateTrAzWord(TSozler& Words, int Index, bool UseCombinations) {
   startWordBudget();
-  const bool inside = capitalisedInsideSentence(Words, Index);
+  const bool inside = capitalisedInsideSentence(Words, Index, false);
   const CoverScope cover(inside ? StemCover::WholeOrAdjective : StemCover::Any);
   TSoz& word = vrn::checkedAt(Words, Index);
   translateRecord(word, UseCombinations, 0);
-  // Turkish capitalises language and people words that Azerbaijani writes in lower
-  // case ("Türkçe" -> "türk dili", "Türkler" -> "türklər"); a name's own translation
-  // keeps its capital.
-  if (inside && !word.NotFound && !isNameTranslation(word.Translation))
+  word.ContextReadings = word.NotFound ? std::string() : TrAzWaitingReadings();
+  // Turkish capitalises language and people words, months and days that Azerbaijani
+  // writes in lower case ("Türkçe" -> "türk dili", "Türkler" -> "türklər", "12
+  // Mart'ta" -> "12 martda"); a name's own translation keeps its capital.
+  const bool lowerInside = inside || capitalisedInsideSentence(Words, Index, true);
+  if (lowerInside && !word.NotFound && !isNameTranslation(word.Translation))
     word.CaseClass = LetterCase::Lower;
 }
 

@@ -54,6 +54,25 @@ std::string TrAzSuffixChain(const std::string& Suffix, const std::string& StemTr
 // True when a word of `Code` may take a suffix row of code requirement `Requirement`.
 bool TrAzCodeFits(std::string_view Code, std::string_view Requirement);
 
+// The reading contexts (field 6 markers of the suffix table) that hold for the words
+// analysed while the scope lives; none outside it.
+class TrAzReadingScope {
+public:
+  explicit TrAzReadingScope(std::string contexts);
+  ~TrAzReadingScope();
+  TrAzReadingScope(const TrAzReadingScope&) = delete;
+  TrAzReadingScope& operator=(const TrAzReadingScope&) = delete;
+
+private:
+  std::string saved_;
+};
+// The markers of the reading contexts that a row for the last suffix waited for since
+// the current word started (startWordBudget).
+const std::string& TrAzWaitingReadings();
+// True when row `Earlier` of the suffix table reads wherever row `Later` of the same
+// key does and leaves the same for the suffixes after it, so that `Later` is never
+// chosen.
+bool TrAzSuffixRowShadows(int Earlier, int Later);
 // Settles the optional buffer letters of one word's suffix chain at a line end.
 void TrAzBufferConsonantForms(TSozler& Words, int Index);
 

@@ -24,8 +24,7 @@ constexpr vrn::AzForm kSuperlativeWord("en");
 constexpr vrn::AzForm kOptionalVowelFront("məkdə(i)r");
 constexpr vrn::AzForm kOptionalVowelBack("maqda(ı)r");
 // A stem whose translation loses its first five letters after a word in the agent
-// suffix "-ıcı" ("koruyucu"). The dictionary has no such stem yet, so the rule waits
-// for data that needs it.
+// suffix "-ıcı" ("koruyucu"), when they are a word of their own.
 constexpr vrn::AzForm kStemAfterAgentNoun("lüzum");
 constexpr vrn::AzForm kAgentSuffix("yıcı");
 // Verb forms after which a personal ending takes the two-way vowel.
@@ -89,7 +88,10 @@ void stemAfterAgentNoun(TSozler& words, int first, int last) {
     const bool afterAgentNoun =
         TrAzNormalizeVowels(before.Suffix) == kAgentSuffix.view() ||
         (before.Suffix.empty() && TrAzNormalizeVowels(lastChars(before.Form, 4)) == kAgentSuffix.view());
-    if (afterAgentNoun) word.Translation.erase(0, std::min(kStemLoss, word.Translation.size()));
+    // The five letters go only as a word of their own, before a blank: a translation
+    // that is one word ("lüzum", "lüzumu") would lose its stem, and the sentence a word.
+    const bool stemIsAWord = word.Translation.size() > kStemLoss && word.Translation[kStemLoss] == ' ';
+    if (afterAgentNoun && stemIsAWord) word.Translation.erase(0, kStemLoss + 1);
   }
 }
 
@@ -104,6 +106,10 @@ void twoWayPersonalEndings(TSozler& words, int first, int last) {
     if (!personal) continue;
     // Only a word that ends its phrase (nothing but a comma before the next word).
     if ((word.After.empty() || word.After == ",") && word.Separator.starts_with(' ')) continue;
+    // Only a verb's personal ending, right after the verb form: a noun's possessive
+    // stays ("gelecekti kardeşim" is "my brother"), and so does a word after a comma,
+    // which is spoken to ("gelecekti, dostum").
+    if (!isVerbClass(word.Code) || word.NotFound || !followedByWord(before)) continue;
     const std::string previous = TrAzNormalizeVowels(before.Suffix);
     if (previous != kAgentSuffix.view() && previous != kTwoWayBeforeA.view() &&
         previous != kTwoWayBeforeB.view())

@@ -30,6 +30,7 @@ enum ShekField : int {
   kFormFirst = 1,      // fields 1 .. 4: one form per harmony class
   kFormThird = 3,      // not empty: the row has four forms
   kRequirement = 5,    // the code the word must have
+  kReading = 6,        // the context in which the row reads a word's last suffix
   kBuffer = 7,         // buffer letter, or "1" to drop the form's first letter
   kNewCode = 8,        // the code the following suffixes are checked against
   kLetterCondition = 9,
@@ -41,7 +42,18 @@ vrn::TCommonTable& suffixTable() { return vrn::tblTrAzShek; }
 char lowerLetter(char c) { return vrn::LowerCaseAz(std::string_view(&c, 1))[0]; }
 
 bool startsWithVowel(std::string_view s) { return !s.empty() && isTrAzVowel(lowerLetter(s.front())); }
-bool endsWithVowel(std::string_view s) { return !s.empty() && isTrAzVowel(lowerLetter(s.back())); }
+// A text ends in a vowel: its last letter, or for a number its spoken last word
+// ("6" altı, "7" yeddi, "20" iyirmi: "6'ya" -> "6-ya", "7'nin" -> "7-nin").
+bool endsWithVowel(std::string_view s) {
+  if (s.empty()) return false;
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (!isDigit(s.back())) return isTrAzVowel(lowerLetter(s.back()));
+  static constexpr std::string_view kVowelUnits = "267";
+  static constexpr std::string_view kVowelTens = "25";
+  if (s.back() != '0') return kVowelUnits.find(s.back()) != std::string_view::npos;
+  // Tens: "iyirmi", "əlli"; hundreds and above end in a consonant.
+  return s.size() >= 2 && kVowelTens.find(s[s.size() - 2]) != std::string_view::npos;
+}
 
 // A row's buffer letter; the default one when the row names none.
 std::string_view bufferOrDefault(std::string_view ownBuffer) {
@@ -87,6 +99,11 @@ private:
   std::uint64_t generation_ = std::numeric_limits<std::uint64_t>::max();
 };
 
+// The reading contexts that hold for the word analysed now, and those a row for its
+// last suffix waited for.
+std::string readingContexts;
+std::string waitingReadings;
+
 // Made on first use, so that no map is built before main.
 FailedSplits& failedSplits() {
   static FailedSplits splits;
@@ -124,6 +141,11 @@ struct ChainStep {
   bool afterCase = false;
 };
 
+// The reported past (vowels neutralised) and the consonant of the second person's
+// endings "-san", "-sınız".
+constexpr vrn::AzForm kReportedPast("mış");
+constexpr vrn::AzForm kSecondPersonS("s");
+
 // The dative, locative and ablative forms. A noun takes one case ending, so a chain in
 // which one follows another is a wrong cut: "uyu-madan" is the converb, not "uyum-a-dan".
 constexpr vrn::AzForm kCaseForms(" a na da nda dan ndan ");
@@ -134,14 +156,21 @@ constexpr vrn::AzForm kCaseForms(" a na da nda dan ndan ");
 // ("evdeler").
 constexpr vrn::AzForm kBeforeCaseForms(" ları ı sı ın n ım m ımız mız ınız nız ");
 
+// The genitive: "ın" after a consonant, with the buffer n after a vowel ("uçak-ın" ->
+// "təyyarə-n-in"), and "nın". The second person's possessive has the same back form
+// but loses its vowel after a vowel instead of taking the buffer.
+constexpr vrn::AzForm kGenitiveForms(" ın nın ");
+
 // A suffix row that declines nouns with one of `forms` (its back form, blanks around
 // each) and gives no new code (a converb row that shares the form does).
 bool declinesWith(std::string_view forms, std::string_view backForm, std::string_view requirement,
                   std::string_view newCode) {
   if (!newCode.empty() || backForm.empty() || requirement.empty()) return false;
   if (!TrAzCodeFits(kNounCode, requirement)) return false;
-  const std::string blanked = " " + std::string(backForm) + " ";
-  return forms.find(blanked) != std::string_view::npos;
+  for (auto at = forms.find(backForm); at != std::string_view::npos; at = forms.find(backForm, at + 1))
+    if (at > 0 && forms[at - 1] == ' ' && at + backForm.size() < forms.size() && forms[at + backForm.size()] == ' ')
+      return true;
+  return false;
 }
 
 std::string analyseChain(const ChainStep& step, int& lastRow);
@@ -178,6 +207,22 @@ std::string passiveForm(const std::string& form, std::string_view built) {
   return std::string(1, form[0]) + (last == TrAzPassiveL ? TrAzPassiveN : TrAzPassiveL);
 }
 
+// The row ends a noun's cases: a dative, locative or ablative, or the genitive. No
+// case ending and no possessive follows it ("uçağ-ın-da" is no genitive and locative:
+// "uçağ-ı-nda").
+bool endsNounCases(int row, std::string_view requirement, std::string_view givenCode) {
+  const vrn::TCommonTable& shek = suffixTable();
+  const std::string_view back = shek.cellView(kFormFirst, row);
+  if (declinesWith(kCaseForms.view(), back, requirement, givenCode)) return true;
+  return declinesWith(kGenitiveForms.view(), back, requirement, givenCode) &&
+         shek.cellView(kBuffer, row) != TrAzDropFirstLetter;
+}
+
+bool endsNounCases(int row) {
+  const vrn::TCommonTable& shek = suffixTable();
+  return endsNounCases(row, vrn::Trim(shek.cellView(kRequirement, row)), vrn::Trim(shek.cellView(kNewCode, row)));
+}
+
 // Tries the suffix row `row` for the first `pieceLength` letters of the step's text.
 // On success returns the chain from this suffix on and sets `lastRow` to the row of
 // the chain's last suffix; else "#".
@@ -191,7 +236,7 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   if (field(kFirstPosition) == TrAzFirstPositionMarker && !step.first) return noAnalysis;
   const std::string requirement = vrn::Trim(field(kRequirement));
   const std::string givenCode = vrn::Trim(field(kNewCode));
-  const bool caseEnding = declinesWith(kCaseForms.view(), field(kFormFirst), requirement, givenCode);
+  const bool caseEnding = endsNounCases(row, requirement, givenCode);
   if (step.afterCase && (caseEnding || declinesWith(kBeforeCaseForms.view(), field(kFormFirst), requirement, givenCode)))
     return noAnalysis;
 
@@ -200,6 +245,18 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
     const char before = lowerLetter(step.sourceLast);
     if (condition == TrAzAfterConsonantMarker && isTrAzVowel(before)) return noAnalysis;
     if (condition == TrAzAfterVowelMarker && isTrAzConsonant(before)) return noAnalysis;
+    if (condition == TrAzAfterDigitMarker && (before < '0' || before > '9')) return noAnalysis;
+  }
+  // A row of a reading context reads only the last suffix, and only where the
+  // context holds; elsewhere the word is read by a later row and waits for the rules
+  // across words to tell.
+  if (const std::string reading = field(kReading).empty() ? std::string() : vrn::Trim(field(kReading));
+      !reading.empty()) {
+    if (pieceLength != step.text.size()) return noAnalysis;
+    if (readingContexts.find(reading) == std::string::npos) {
+      if (waitingReadings.find(reading) == std::string::npos) waitingReadings += reading;
+      return noAnalysis;
+    }
   }
   std::string newCode = step.code;
   if (!givenCode.empty()) newCode = givenCode;
@@ -217,7 +274,14 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   const std::string_view ownBuffer = field(kBuffer);
   std::string pronominal;
   if (step.first && step.possessedPhrase && endsWithVowel(step.built)) pronominal = withPronominalN(form);
-  if (ownBuffer == TrAzPassiveMarker) {
+  // The possessed phrase carries the third person's possessive already ("həyat
+  // yoldaşı"): "eşi", "eşini" add none of their own ("həyat yoldaşını").
+  const bool possessiveAgain = step.first && step.possessedPhrase && endsWithVowel(step.built) &&
+                               ownBuffer.size() == 1 && ownBuffer[0] == TrAzBufferConsonant &&
+                               form.size() == 1 && isTrAzVowel4(form[0]);
+  if (possessiveAgain) {
+    form.clear();
+  } else if (ownBuffer == TrAzPassiveMarker) {
     form = passiveForm(form, step.built);
   } else if (!pronominal.empty()) {
     form = std::move(pronominal);
@@ -246,6 +310,11 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
     if (last == TrAzAlternatingK) form.back() = TrAzAlternatedK;
     else if (last == TrAzAlternatingQ) form.back() = TrAzAlternatedQ;
   }
+  // The reported past loses its ş before the second person's s: "-mış" + "-san" is
+  // "-mısan" ("yorulmuşsun" -> "yorulmusan", "gəlmisiniz").
+  if (TrAzNormalizeVowels(form) == kReportedPast.view() && !tail.empty() &&
+      lowerLetter(tail.front()) == kSecondPersonS.view().front())
+    form.pop_back();
   lastRow = tailRow;
   return form + "-" + tail;
 }
@@ -301,7 +370,67 @@ std::string analyseChain(const ChainStep& step, int& lastRow) {
 
 }  // namespace
 
-void forgetFailedSuffixSplits() { failedSplits().forget(); }
+void forgetFailedSuffixSplits() {
+  failedSplits().forget();
+  waitingReadings.clear();
+}
+
+TrAzReadingScope::TrAzReadingScope(std::string contexts) : saved_(std::move(readingContexts)) {
+  readingContexts = std::move(contexts);
+}
+
+TrAzReadingScope::~TrAzReadingScope() { readingContexts = std::move(saved_); }
+
+const std::string& TrAzWaitingReadings() { return waitingReadings; }
+
+namespace {
+
+// Whether a row is refused where a case ending stood before it, and whether it
+// refuses what follows it so.
+bool refusedAfterCase(int row) {
+  const vrn::TCommonTable& shek = suffixTable();
+  const std::string requirement = vrn::Trim(shek.cellView(kRequirement, row));
+  const std::string givenCode = vrn::Trim(shek.cellView(kNewCode, row));
+  return endsNounCases(row) ||
+         declinesWith(kBeforeCaseForms.view(), shek.cellView(kFormFirst, row), requirement, givenCode);
+}
+
+// A key beginning with the buffer n whose form does too is refused right after an
+// Azerbaijani consonant.
+bool refusedAfterConsonant(int row) {
+  const vrn::TCommonTable& shek = suffixTable();
+  if (shek.cellView(0, row).empty() || shek.cellView(0, row).front() != TrAzDefaultBuffer) return false;
+  for (int f = kFormFirst; f < kFormFirst + 4; ++f) {
+    const std::string_view form = shek.cellView(f, row);
+    if (!form.empty() && form.front() == TrAzDefaultBuffer) return true;
+  }
+  return false;
+}
+
+// True when the condition `earlier` (a trimmed marker field) holds wherever `later` does.
+bool holdsWherever(const std::string& earlier, const std::string& later) {
+  return earlier.empty() || earlier == later;
+}
+
+}  // namespace
+
+bool TrAzSuffixRowShadows(int Earlier, int Later) {
+  const vrn::TCommonTable& shek = suffixTable();
+  const auto field = [&shek](int f, int row) { return vrn::Trim(shek.cellView(f, row)); };
+  // Every code a word may have, and none.
+  static constexpr std::string_view kCodes[] = {"", "001", "002", "003", "004", "005",
+                                                "006", "007", "008", "009"};
+  for (const std::string_view code : kCodes)
+    if (TrAzCodeFits(code, field(kRequirement, Later)) && !TrAzCodeFits(code, field(kRequirement, Earlier)))
+      return false;
+  return holdsWherever(field(kFirstPosition, Earlier), field(kFirstPosition, Later)) &&
+         holdsWherever(field(kLetterCondition, Earlier), field(kLetterCondition, Later)) &&
+         holdsWherever(field(kReading, Earlier), field(kReading, Later)) &&
+         (!refusedAfterCase(Earlier) || refusedAfterCase(Later)) &&
+         (!refusedAfterConsonant(Earlier) || refusedAfterConsonant(Later)) &&
+         // The same suffixes may follow.
+         field(kNewCode, Earlier) == field(kNewCode, Later) && endsNounCases(Earlier) == endsNounCases(Later);
+}
 
 bool TrAzCodeFits(std::string_view Code, std::string_view Requirement) {
   if (Code.empty() || Requirement.empty()) return true;
@@ -347,9 +476,11 @@ void TrAzBufferConsonantForms(TSozler& Words, int Index) {
       break;
     }
   }
-  // "kapısı": the source already shows the buffer consonant before the last vowel.
+  // "kapısı": the source already shows the buffer consonant before the last vowel. An
+  // s of the stem is no buffer: "kas-ı" (the muscle, accusative) stays "əzələni".
   const std::string& form = word.Form;
-  if (form.size() > 2 && lowerLetter(form[form.size() - 2]) == TrAzBufferConsonant) {
+  if (form.size() > 2 && lowerLetter(form[form.size() - 2]) == TrAzBufferConsonant &&
+      word.Stem.size() + 2 <= form.size()) {
     std::string& last = pieces.back();
     const std::string bare = TrAzRemoveDashes(last);
     for (const char v : TrAzVowels4) {

@@ -19,7 +19,9 @@ LetterCase TrAzCaseClass(std::string_view Form) {
 }
 
 static bool isAllowedInWord(char16_t c) {
-  return (c >= u'0' && c <= u'9') || c == u'-' || c == u'/' || inSet(TrAzPunctuation, c) ||
+  // The dollar and the percent sign write sums ("100$'dır", "%50'si").
+  return (c >= u'0' && c <= u'9') || c == u'-' || c == u'/' || c == u'$' || c == u'%' ||
+         inSet(TrAzPunctuation, c) ||
          inSet(TrAzBracketsAndQuotes, c) || inSet(TrAzTurkishLetters, c) ||
          inSet(TrAzLatinLetters, c);
 }

@@ -52,6 +52,9 @@ struct TSoz {
   bool NotFound = false;        // the word could not be translated
   std::int32_t SpareNumber = 0; // not used by the engine
   bool Absorbed = false;        // joined into the word before it; no longer output
+  // The reading contexts (field 6 of a suffix row) that would have read the word's last
+  // suffix otherwise: the rules across words read the word again when one holds.
+  std::string ContextReadings;
 };
 
 // The words of a piece in text order. Records are values: steps work on copies and
@@ -107,6 +110,7 @@ inline constexpr vrn::AzForm kBufferConsonant("s");
 inline constexpr vrn::AzForm kMFEnding("tik");
 inline constexpr vrn::AzForm kSpokenAbbreviation("abş");
 inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
+inline constexpr vrn::AzForm kReadingMarkers("oe");
 inline constexpr vrn::AzForm kPassiveLetters("nl");
 inline constexpr vrn::AzForm kLocativeConsonant("d");
 inline constexpr vrn::AzForm kRowMarks("pdüanr");
@@ -223,8 +227,18 @@ inline constexpr std::string_view TrAzNominalMarker = detail::kSuffixMarkers.vie
 // Field 9: the row applies only after a consonant, or only after a vowel.
 inline constexpr std::string_view TrAzAfterConsonantMarker = detail::kSuffixMarkers.view().substr(2, 1);
 inline constexpr std::string_view TrAzAfterVowelMarker = detail::kSuffixMarkers.view().substr(3, 1);
+// Field 9: the row applies only after a digit, or after an apostrophe, where the
+// letter before is not known ("5'er", "5er"; "yüzer" is the verb).
+inline constexpr std::string_view TrAzAfterDigitMarker = "0";
 // Field 10: the row applies only right after the stem.
 inline constexpr std::string_view TrAzFirstPositionMarker = detail::kSuffixMarkers.view().substr(4, 1);
+// Field 6: the row reads only a word's last suffix, and only where the next word says
+// so. The object reading: a verb follows, past adverbs ("uçağı gördüm" -> "təyyarəni
+// gördüm", the accusative, not the possessive "təyyarəsi").
+inline constexpr char TrAzObjectReading = detail::kReadingMarkers.view()[0];
+// The reading of a word that no noun follows ("uçağın nerede" -> "təyyarən harada",
+// the second person's possessive, not the genitive "təyyarənin").
+inline constexpr char TrAzNoNounReading = detail::kReadingMarkers.view()[1];
 
 
 // --- record routines ---

@@ -81,9 +81,9 @@ TEST(TokenizeTrAz, OuterPunctuationGoesToBeforeAndAfter) {
 }
 
 TEST(TokenizeTrAz, ForeignWordsKeepTheirSource) {
-  expectTokens("café книга 50% Ûmit ev…ev ev—ev\r\n", {{"café", "", "", " ", 2, true},
+  expectTokens("café книга 50€ Ûmit ev…ev ev—ev\r\n", {{"café", "", "", " ", 2, true},
                                                       {"книга", "", "", " ", 2, true},
-                                                      {"50%", "", "", " ", 2, true},
+                                                      {"50€", "", "", " ", 2, true},
                                                       {"Ûmit", "", "", " ", 2, true},
                                                       {"ev…ev", "", "", " ", 2, true},
                                                       {"ev—ev", "", "", "\r\n", 2, true}});

@@ -45,7 +45,7 @@ protected:
                 {"kitap", "kitab", "002"},
                 {"koru", "qoru", "001"},
                 {"kız", "qız", "002"},
-                {"lüzum", "lazımdır", "004"},
+                {"lüzum", "lazım olan", "004"},
                 {"mi", "mi", "009", "1"},
                 {"o", "o", "003"},
                 {"ol", "ol", "001"},
@@ -139,9 +139,13 @@ TEST_F(AcrossWords, LineRewrites) {
                       {"en ev", "en ev"},
                       {"yapmakta.", "etməkdər."},
                       {"yapmakta ev", "etməkdə(i)r ev"},
-                      {"koruyucu lüzum", "qoruyucu dır"},
+                      // The stem's five letters go only as a word of their own.
+                      {"koruyucu lüzum", "qoruyucu olan"},
                       {"olacaktı olum.", "olacaqdı olam."},
                       {"olacaktı olum ev", "olacaqdı olum ev"},
+                      // A word after a comma is spoken to, and a noun keeps its possessive.
+                      {"olacaktı, olum.", "olacaqdı, olum."},
+                      {"olacaktı kardeşum.", "olacaqdı qardaşım."},
                       {"ben de", "mən də"},
                       {"o da", "o da"},
                       {"ben, de", "mən, de"},

@@ -78,8 +78,10 @@ struct ForeignCase {
 const ForeignCase kForeignCases[] = {
     {"kitap", false},      {"Çocuk", false},   {"İĞÜŞÖÇ", false}, {"a-b/c", false},
     {"12,5", false},       {"word", false},    {"«söz»", false},  {"café", true},
-    {"книга", true},       {"50%", true},      {"Ûmit", true},    {"ev…ev", true},
+    {"книга", true},       {"50€", true},      {"Ûmit", true},    {"ev…ev", true},
     {"ev—ev", true},       {"ev‘ev", true},    {"ə", true},       {"", false},
+    // The dollar and the percent sign write sums, which take endings ("100$'dır").
+    {"50%", false},        {"%50", false},     {"100$", false},   {"5#", true},
 };
 
 TEST(unTrAzTipler, ForeignWordsHoldACharacterOutsideTheSetsOrTheLetterForm) {
@@ -94,7 +96,7 @@ TEST(unTrAzTipler, WordHasLettersReadsTheSourceOfAForeignWord) {
   word.Form = az("ş");
   EXPECT_TRUE(TrAzWordHasLetters(word));
   word.Form = std::string(kOrig);
-  word.SourceWord = w("50%");
+  word.SourceWord = w("50€");
   EXPECT_FALSE(TrAzWordHasLetters(word)) << "\"#orig#\" itself must not count";
   word.SourceWord = w("café");
   EXPECT_TRUE(TrAzWordHasLetters(word));
