@@ -185,6 +185,11 @@ bool readingAfter(const TestContext& ctx, int n, TestedReading& out) {
     if (ctx.verb) {
       TSoz found;
       enaz::QonshuSozuTap(words, ctx.k, n, skippedNeighbours(), w, found);
+      // A participle right before a noun is that noun's attribute ("found the stolen
+      // money"): the word after a full verb is then the noun, the verb's object.
+      if (n == 1 && enaz::IsAttributeParticiple(words, w) &&
+          ctx.word().KodInf.Kod != sc::kAuxiliary)
+        ++w;
     }
     return testedReadingOf(words, w, ctx, true, out);
   }

@@ -146,8 +146,10 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
       for (int l = 0; l < static_cast<int>(word.Oxunushlar.size()); ++l) {
         TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(l)];
         const std::string& code = reading.KodInf.Kod;
+        // A participle that is not the word's main reading hands nothing on, and nor
+        // does one that is the attribute of the noun after it ("sındırılmış pəncərə").
         if ((startsWith(code, codes::kParticiple1) || startsWith(code, codes::kParticiple2)) &&
-            l != main) {
+            (l != main || IsAttributeParticiple(words, k))) {
           for (TMenaSozAz& m : reading.Menalar) m.Shekler.Sonra.clear();
           WriteLog(formatLog(u"     SonraŞəkSilindiFS(%s)", {wideOf(reading.Kok)}));
         }
@@ -192,6 +194,12 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         for (const TSoz_SB& x : object.Oxunushlar) n += blanksIn(x.Kok);
         if (object.Oxunushlar.empty()) continue;
         const TSoz_SB& first = object.Oxunushlar[0];
+        // The article of a noun after its attribute participle stands on the participle
+        // ("bought a used car": "işlənmiş maşın aldı").
+        const auto article = w >= 1 && IsAttributeParticiple(words, w - 1) &&
+                                     !words[static_cast<std::size_t>(w - 1)].Oxunushlar.empty()
+                                 ? words[static_cast<std::size_t>(w - 1)].Oxunushlar[0].Artikl
+                                 : first.Artikl;
         bool deleted = false;
         if (object.KodInf.Kod == codes::kMeasuredNoun) {
           // A measure and its noun say how much, not which: "bir stəkan su içdim",
@@ -202,13 +210,13 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                                                                   codes::kCatAdk, codes::kCatDil,
                                                                   codes::kCatTsk, codes::kCatQrs};
           const bool plain =
-              first.Artikl == 1 &&
+              article == 1 &&
               std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
                            [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); });
           // A bare food or drink word in the singular is a generic object ("Mən hər
           // səhər çörək yeyirəm"); after a verb of liking it stays definite ("Çayı
           // sevirsən?").
-          const bool generic = first.Artikl == 0 &&
+          const bool generic = article == 0 &&
                                std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
                                             [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); }) &&
                                !hasTag(first.Teqler, codes::kTagPlural) &&

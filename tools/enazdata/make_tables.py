@@ -31,7 +31,7 @@ LEX = DATA / "lexicon"
 # Class letters of the word lists: grammatical code, tags and categories of the code row.
 CLASSES = {
     "v": ("001000", "fiz", ""),      # verb
-    "vt": ("001000", "fiz", ""),     # transitive verb: its object takes the accusative
+    "vt": ("001000", "fiz tsr", ""), # transitive verb: its object takes the accusative
     "vp": ("001000", "", ""),        # verb rendered by a predicate word without a tense of
                                      # its own ("have" as possession: "var")
     "aux": ("001500", "fiz", ""),    # auxiliary and modal verb
