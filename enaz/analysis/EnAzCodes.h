@@ -38,6 +38,7 @@ inline constexpr std::string_view kParticipleAfterHavingBeen = "001925";
 inline constexpr std::string_view kNoun = "002000";             // noun, proper name, address
 inline constexpr std::string_view kNounSubclass101 = "002101";  // read as kNoun
 inline constexpr std::string_view kMeasuredNoun = "002001";     // a measure and its noun (bir stəkan su)
+inline constexpr std::string_view kPossessiveDeterminer = "003100";  // my, your, his ...
 inline constexpr std::string_view kBetweenVerbs = "003201";     // may stand between two verbs
 inline constexpr std::string_view kPronounStop = "003361";      // ends rule collections (flag 8)
 inline constexpr std::string_view kAdjective = "004000";
