@@ -113,7 +113,12 @@ void enaz::MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence) {
         return;
       }
       const std::string stem = vrn::LowerCaseAz(m->Kok);
-      if (word.KodInf.Kod != codes::kPastParticiple && stem != "set" && stem != "hit") return;
+      // The participle after be is an "-ed" form (past participle) until a rule reads it
+      // as the participle proper ("001922": rule 30101, an irregular participle); both
+      // are the verb of the passive.
+      if (word.KodInf.Kod != codes::kPastParticiple && word.KodInf.Kod != codes::kParticiple2 &&
+          stem != "set" && stem != "hit")
+        return;
       const TCumle& words = partWords(sentence, c, p);
       int index = -1;
       TSoz before;
