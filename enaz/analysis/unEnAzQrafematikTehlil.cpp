@@ -115,7 +115,10 @@ void makePersonalName(TSoz& w, bool setCode) {
   addTokens(r.Kateqoriyalar, "ins ads");
   r.OmTip = 0;
   if (!setCode) return;
+  // A name is a noun for the word as for its reading: the joins and the phrase
+  // chunker read the word's code ("Mr Brown", not "Mr" and the adjective "brown").
   r.KodInf.Kod = std::string(codes::kNoun);
+  w.KodInf.Kod = r.KodInf.Kod;
 }
 
 // Joins initials into the following word: its texts become "initials text".
