@@ -576,13 +576,18 @@ bool enaz::IsAttributeParticiple(const TCumle& words, int w) {
 bool enaz::NovbetiSozuTap(const TCumle_2& sentence, int c, int p, int start, int a, int& word,
                           int& readingIndex, const TSoz_SB*& reading) {
   const TCumle& words = partWords(sentence, c, p);
+  const bool fromPreposition = start >= 0 && static_cast<std::size_t>(start) < words.size() &&
+                               KodBashlayir(words[static_cast<std::size_t>(start)].KodInf.Kod, "007");
   word = -1;
   readingIndex = -1;
   reading = nullptr;
   for (long long j = static_cast<long long>(start) + 1; j >= 0 && j < static_cast<long long>(words.size());
        ++j) {
     const std::string& code = words[j].KodInf.Kod;
-    if (KodBashlayir(code, "005") || KodBashlayir(code, "009")) continue;
+    // A date or a clock time ("005001") is the object of a preposition before it
+    // ("at 7:15": "saat 7:15-də"); other adverbs are passed over.
+    if (KodBashlayir(code, "005") && !(code == "005001" && fromPreposition)) continue;
+    if (KodBashlayir(code, "009")) continue;
     if (IsAttributeParticiple(words, static_cast<int>(j))) continue;
     if (KodBashlayir(code, "007")) {
       // A preposition is looked through only after a reading tagged "isx".

@@ -630,7 +630,7 @@ bool MubtedaniTap(const TCumle_2& sentence, int c, int p, TSoz_SB& reading, int&
 // after an auxiliary ("001500"), nor tagged "mcp": then it is the predicate.
 bool IsAttributeParticiple(const TCumle& words, int w);
 // The next word after `start` in part p of clause c that is not an adverb
-// ("005") nor "009", nor a participle that is the attribute of the noun after it
+// ("005"; after a preposition a date or a time, "005001", counts) nor "009", nor a participle that is the attribute of the noun after it
 // (IsAttributeParticiple); a preposition ("007") is passed over only while reading a
 // of the start word is tagged "isx" (start and a must then name a word and one of
 // its readings: RangeError otherwise). Gives the word, its main reading's index

@@ -425,6 +425,14 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
     }
     english += " " + closing.Metn + firstReading(closing).Durgu;
     const TSoz_SB closed = firstReading(closing);
+    // The translations of bracketed passages that followed words of the quotation
+    // ("5 house (0) car") stay, after the quotation: the passage is translated as one
+    // text, in which they have no word of their own.
+    std::string passages = first.QrfInf.Sarghi.ArxaMetn;
+    for (int k = i + 1; k <= e; ++k) {
+      const std::string& attached = firstReading(words[static_cast<std::size_t>(k)]).QrfInf.Sarghi.ArxaMetn;
+      if (!attached.empty()) passages += (passages.empty() ? "" : " ") + attached;
+    }
 
     TSoz_SB& r = firstReading(opening);
     r.QrfInf.Dirnaq.DirnaqMetni = vrn::Trim(english);
@@ -437,6 +445,7 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
     r.Kateqoriyalar = std::string(codes::kCatQuotation);
     r.QrfInf.Dirnaq.BaglayanDirnaq = closed.QrfInf.Dirnaq.BaglayanDirnaq;
     r.Durgu = closed.Durgu;
+    r.QrfInf.Sarghi.ArxaMetn = passages;
     for (int k = i + 1; k <= e; ++k) words[static_cast<std::size_t>(k)].NeticeMetni = "#";
     i = e;
   }

@@ -105,8 +105,12 @@ void moveOwnCodes(TCumle_2& sentence, int c, int p, int k) {
             readings[static_cast<std::size_t>(i)].Menalar[static_cast<std::size_t>(j)].Shekler.Oz;
         if (list.empty()) continue;
         const int added = lastAddedReading(readings);
-        const int target = added >= 0 ? added : i;
         for (const TSintezShek& e : list) {
+          // A noun's plural stays on the noun: the copula after a predicate noun
+          // ("were students") takes its person, not its number ("tələbələr idik").
+          const bool ownPlural = e.Kod == codes::kPlural &&
+                                 startsWith(readings[static_cast<std::size_t>(i)].KodInf.Kod, codes::kNounClass);
+          const int target = added >= 0 && !ownPlural ? added : i;
           ShekKodElaveEt(readings, target, j, e.Kod, e.Metn);
           logMovedCode(kOwnLine, readings.at(static_cast<std::size_t>(target)), e);
         }
