@@ -719,6 +719,20 @@ std::string verbLemma(const TSoz_SB& verb) {
   return verb.EnMetn;
 }
 
+// Word w (when there is one) begins a noun phrase: an article (no word of its own yet),
+// a noun, a pronoun, a possessive determiner or a numeral.
+bool opensNounPhrase(const TCumle& words, int w) {
+  if (w < 0 || static_cast<std::size_t>(w) >= words.size()) return false;
+  const TSoz& word = words[static_cast<std::size_t>(w)];
+  const std::string& code = word.KodInf.Kod;
+  if (codes::isNotFound(code)) {
+    const std::string text = asciiLower(word.Metn);
+    return text == "a" || text == "an" || text == "the";
+  }
+  return KodBashlayir(code, codes::kNounClass) || KodBashlayir(code, codes::kPronounClass) ||
+         KodBashlayir(code, codes::kNumeralClass);
+}
+
 // One move of the object pass; false when no verb and particle qualify.
 bool moveParticleToVerb(TCumle& words) {
   const int n = static_cast<int>(words.size());
@@ -733,6 +747,9 @@ bool moveParticleToVerb(TCumle& words) {
       int set = -1;
       if (!SozBirleshmesiLugetdeVar(text, set) || asciiLower(lastChars(text, 3)) == " of") continue;
       if (!isSplittableVerbCombination(set)) continue;
+      // A particle with a noun phrase after it is a preposition of its own ("put the
+      // cup on the table"), no part of the verb.
+      if (opensNounPhrase(words, j + 1)) continue;
       const int between = j - v - 1;
       if (between < 1 || between > 2) continue;
       bool object = false;
