@@ -557,16 +557,38 @@ bool enaz::MubtedaniTap(const TCumle_2& sentence, int c, int p, TSoz_SB& reading
   return false;
 }
 
+bool enaz::IsAttributeParticiple(const TCumle& words, int w) {
+  if (w < 0 || static_cast<std::size_t>(w) + 1 >= words.size()) return false;
+  const TSoz& word = words[static_cast<std::size_t>(w)];
+  const std::string& code = word.KodInf.Kod;
+  if (!KodBashlayir(code, "001921") && !KodBashlayir(code, "001922")) return false;
+  if (!KodBashlayir(words[static_cast<std::size_t>(w) + 1].KodInf.Kod, "002")) return false;
+  // The participle of a passive or a perfect is the predicate: after an auxiliary (or a
+  // unit an auxiliary closes, "001120": "there has been a mistake"), or tagged "mcp"
+  // ("are called prisoners").
+  if (w >= 1) {
+    const std::string& before = words[static_cast<std::size_t>(w) - 1].KodInf.Kod;
+    if (before == "001500" || before == "001120") return false;
+  }
+  return word.Oxunushlar.empty() || !Tapilir(word.Oxunushlar[0].Teqler, "mcp");
+}
+
 bool enaz::NovbetiSozuTap(const TCumle_2& sentence, int c, int p, int start, int a, int& word,
                           int& readingIndex, const TSoz_SB*& reading) {
   const TCumle& words = partWords(sentence, c, p);
+  const bool fromPreposition = start >= 0 && static_cast<std::size_t>(start) < words.size() &&
+                               KodBashlayir(words[static_cast<std::size_t>(start)].KodInf.Kod, "007");
   word = -1;
   readingIndex = -1;
   reading = nullptr;
   for (long long j = static_cast<long long>(start) + 1; j >= 0 && j < static_cast<long long>(words.size());
        ++j) {
     const std::string& code = words[j].KodInf.Kod;
-    if (KodBashlayir(code, "005") || KodBashlayir(code, "009")) continue;
+    // A date or a clock time ("005001") is the object of a preposition before it
+    // ("at 7:15": "saat 7:15-də"); other adverbs are passed over.
+    if (KodBashlayir(code, "005") && !(code == "005001" && fromPreposition)) continue;
+    if (KodBashlayir(code, "009")) continue;
+    if (IsAttributeParticiple(words, static_cast<int>(j))) continue;
     if (KodBashlayir(code, "007")) {
       // A preposition is looked through only after a reading tagged "isx".
       const TSoz& from = vrn::checkedAt(words, start);

@@ -624,8 +624,14 @@ std::string ShexsNomresiSechilmish(const TSoz& word, const TBirleshmeler& combin
 // The first reading tagged "mub" in part p of clause c. True when found.
 bool MubtedaniTap(const TCumle_2& sentence, int c, int p, TSoz_SB& reading, int& word,
                   int& readingIndex);
+// True when word w is a participle ("001921", "001922"; not one after having or being,
+// which governs an object of its own) right before a noun ("002"): that noun's
+// attribute ("the stolen money"), passed over by a verb looking for its object. Not
+// after an auxiliary ("001500"), nor tagged "mcp": then it is the predicate.
+bool IsAttributeParticiple(const TCumle& words, int w);
 // The next word after `start` in part p of clause c that is not an adverb
-// ("005") nor "009"; a preposition ("007") is passed over only while reading a
+// ("005"; after a preposition a date or a time, "005001", counts) nor "009", nor a participle that is the attribute of the noun after it
+// (IsAttributeParticiple); a preposition ("007") is passed over only while reading a
 // of the start word is tagged "isx" (start and a must then name a word and one of
 // its readings: RangeError otherwise). Gives the word, its main reading's index
 // and a copy of it, and true. When there is no such word: false, word and

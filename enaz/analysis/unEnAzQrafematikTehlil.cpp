@@ -115,7 +115,10 @@ void makePersonalName(TSoz& w, bool setCode) {
   addTokens(r.Kateqoriyalar, "ins ads");
   r.OmTip = 0;
   if (!setCode) return;
+  // A name is a noun for the word as for its reading: the joins and the phrase
+  // chunker read the word's code ("Mr Brown", not "Mr" and the adjective "brown").
   r.KodInf.Kod = std::string(codes::kNoun);
+  w.KodInf.Kod = r.KodInf.Kod;
 }
 
 // Joins initials into the following word: its texts become "initials text".
@@ -422,6 +425,14 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
     }
     english += " " + closing.Metn + firstReading(closing).Durgu;
     const TSoz_SB closed = firstReading(closing);
+    // The translations of bracketed passages that followed words of the quotation
+    // ("5 house (0) car") stay, after the quotation: the passage is translated as one
+    // text, in which they have no word of their own.
+    std::string passages = first.QrfInf.Sarghi.ArxaMetn;
+    for (int k = i + 1; k <= e; ++k) {
+      const std::string& attached = firstReading(words[static_cast<std::size_t>(k)]).QrfInf.Sarghi.ArxaMetn;
+      if (!attached.empty()) passages += (passages.empty() ? "" : " ") + attached;
+    }
 
     TSoz_SB& r = firstReading(opening);
     r.QrfInf.Dirnaq.DirnaqMetni = vrn::Trim(english);
@@ -434,6 +445,7 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
     r.Kateqoriyalar = std::string(codes::kCatQuotation);
     r.QrfInf.Dirnaq.BaglayanDirnaq = closed.QrfInf.Dirnaq.BaglayanDirnaq;
     r.Durgu = closed.Durgu;
+    r.QrfInf.Sarghi.ArxaMetn = passages;
     for (int k = i + 1; k <= e; ++k) words[static_cast<std::size_t>(k)].NeticeMetni = "#";
     i = e;
   }

@@ -117,6 +117,15 @@ bool nounRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
 // its adverbs and verb first).
 bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   if (!phraseStartsWith(ph[l], codes::kVerbClass)) return false;
+  // A participle right before a noun, not after an auxiliary, is the noun's attribute
+  // ("the stolen money"): the two are a noun phrase in their own order (no reversal),
+  // which a verb before them takes whole, not a verb group of the participle.
+  if (ph[l].Nov == 0 && ph[l + 1].Nov == 0 && phraseStartsWith(ph[l + 1], codes::kNounClass) &&
+      IsAttributeParticiple(words, headWord(rows, ph[l], words)) &&
+      (l == 0 || !phraseStartsWith(ph[l - 1], codes::kAuxiliary))) {
+    merge(ph, rows, words, l, l + 1, 50, ph[l + 1].Kod, l + 1, 0);
+    return true;
+  }
   const bool auxiliary = ph[l].Kod == codes::kAuxiliary;
   int g = static_cast<int>(ph.size());
   if (auxiliary) {

@@ -465,6 +465,15 @@ private:
     return false;
   }
 
+  // An article ("a", "an", "the": no word yet, it becomes a mark of the next word
+  // later) or a possessive determiner stands before the noun that decides.
+  static bool isDeterminer(const TSoz& word) {
+    if (word.KodInf.Kod == codes::kPossessiveDeterminer) return true;
+    if (!codes::isNotFound(word.KodInf.Kod)) return false;
+    const std::string text = asciiLower(word.Metn);
+    return text == "a" || text == "an" || text == "the";
+  }
+
   // A combination whose context type asks for it is refused by the first word after
   // it that is not passed over.
   bool refusedByContext(const Window& w, const std::string& context, const vrn::TCommonTable& comb) {
@@ -472,9 +481,11 @@ private:
     for (std::size_t i = static_cast<std::size_t>(w.start + w.length); i < words_.size(); ++i) {
       const std::string& code = words_[i].KodInf.Kod;
       const int type = firstOf(words_[i]).OmTip;
-      const bool passedOver = type1 ? (code == codes::kAdjective || code == "00192" ||
-                                       code == codes::kNumber || type == codes::kTypePastParticiple)
-                                    : code == "005000";
+      const bool passedOver = type1 ? (code == codes::kAdjective ||
+                                       KodBashlayir(code, codes::kNonFiniteVerbForms) ||
+                                       code == codes::kNumber || type == codes::kTypePastParticiple ||
+                                       isDeterminer(words_[i]))
+                                    : code == codes::kPlainAdverb;
       if (passedOver) continue;
       const bool refuses = type1 ? (code == codes::kNoun || type == 1) : (code == codes::kVerb || type == 1);
       if (!refuses) return false;
@@ -700,6 +711,28 @@ bool isSplittableVerbCombination(int set) {
   return verbRow;
 }
 
+// The verb's form as its combinations are written: an irregular form's dictionary
+// spelling is its lemma with "ed" ("took": "takeed"), so "took ... off" finds "take off".
+std::string verbLemma(const TSoz_SB& verb) {
+  const std::string& spelling = verb.Kok2;
+  if (spelling.size() > 2 && spelling.ends_with("ed")) return spelling.substr(0, spelling.size() - 2);
+  return verb.EnMetn;
+}
+
+// Word w (when there is one) begins a noun phrase: an article (no word of its own yet),
+// a noun, a pronoun, a possessive determiner or a numeral.
+bool opensNounPhrase(const TCumle& words, int w) {
+  if (w < 0 || static_cast<std::size_t>(w) >= words.size()) return false;
+  const TSoz& word = words[static_cast<std::size_t>(w)];
+  const std::string& code = word.KodInf.Kod;
+  if (codes::isNotFound(code)) {
+    const std::string text = asciiLower(word.Metn);
+    return text == "a" || text == "an" || text == "the";
+  }
+  return KodBashlayir(code, codes::kNounClass) || KodBashlayir(code, codes::kPronounClass) ||
+         KodBashlayir(code, codes::kNumeralClass);
+}
+
 // One move of the object pass; false when no verb and particle qualify.
 bool moveParticleToVerb(TCumle& words) {
   const int n = static_cast<int>(words.size());
@@ -710,10 +743,13 @@ bool moveParticleToVerb(TCumle& words) {
       bool punctuated = false;
       for (int i = v; i < j; ++i) punctuated = punctuated || !lastOf(words[static_cast<std::size_t>(i)]).Durgu.empty();
       if (punctuated) break;  // every later j has the same word in between
-      const std::string text = firstOf(verb).EnMetn + " " + firstOf(words[static_cast<std::size_t>(j)]).EnMetn;
+      const std::string text = verbLemma(firstOf(verb)) + " " + firstOf(words[static_cast<std::size_t>(j)]).EnMetn;
       int set = -1;
       if (!SozBirleshmesiLugetdeVar(text, set) || asciiLower(lastChars(text, 3)) == " of") continue;
       if (!isSplittableVerbCombination(set)) continue;
+      // A particle with a noun phrase after it is a preposition of its own ("put the
+      // cup on the table"), no part of the verb.
+      if (opensNounPhrase(words, j + 1)) continue;
       const int between = j - v - 1;
       if (between < 1 || between > 2) continue;
       bool object = false;

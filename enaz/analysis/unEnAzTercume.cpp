@@ -136,10 +136,16 @@ bool isDateOrTimeSeparator(char16_t c) {
   return c == u'.' || c == u':' || c == u'/' || c == u'\\' || c == u'-';
 }
 bool isDigitChar(char16_t c) { return c >= u'0' && c <= u'9'; }
+// A colon's token ends at a blank, a period, CR or TAB, and before the punctuation
+// that may follow a time or a date ("Come at 7:15!", "We see him 21:11,").
+bool endsColonToken(char16_t c) {
+  return c == u' ' || c == u'.' || c == u'\r' || c == u'\t' || c == u',' || c == u'!' ||
+         c == u'?' || c == u';' || c == u')' || c == u'"';
+}
 
 // IsSentenceEndAfterColon for every colon of one text, each in time independent of
 // the length of its token. A colon's token runs from the blank before it (or the
-// sentence start) to the first blank, period, CR or TAB after it, so a text of
+// sentence start) to the first blank, period, CR, TAB or closing mark after it, so a text of
 // colons without blanks ("a:a:a:...") would have the token scanned and copied to the
 // end of the text at every colon. Counts over the text tell at once whether the
 // token can be anything kept together at all; only such a token is copied and read,
@@ -164,7 +170,7 @@ public:
     }
     for (std::size_t k = n; k >= 1; --k) {
       const char16_t c = text[k - 1];
-      stop_[k] = c == u' ' || c == u'.' || c == u'\r' || c == u'\t' ? static_cast<int>(k) : stop_[k + 1];
+      stop_[k] = endsColonToken(c) ? static_cast<int>(k) : stop_[k + 1];
     }
   }
 
@@ -207,7 +213,7 @@ private:
 
   std::u16string_view text_;
   std::vector<int> lastBlank_;  // 1-based: the last blank at or before each position, 0 for none
-  std::vector<int> stop_;       // 1-based: the first blank, period, CR or TAB at or after each position
+  std::vector<int> stop_;       // 1-based: the first blank, period, CR, TAB or closing mark at or after each position
   std::vector<int> at_, dots_, separators_, others_;  // counts of the characters up to each position
   int from_ = 0, end_ = 0;
   bool endsSentence_ = true;
@@ -374,8 +380,7 @@ bool enaz::IsSentenceEndAfterColon(std::u16string_view text, int pos, int start)
   }
   int end = pos;  // last character of the token
   for (int k = pos + 1; k <= length - 2; ++k) {
-    const char16_t c = vrn::checkedChar(text, k);
-    if (c == u' ' || c == u'.' || c == u'\r' || c == u'\t') break;
+    if (endsColonToken(vrn::checkedChar(text, k))) break;
     end = k;
   }
   return !colonTokenKeepsTogether(WideToAnsi(vrn::Copy<char16_t>(text, from, end - from + 1)));

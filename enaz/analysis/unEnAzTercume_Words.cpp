@@ -222,11 +222,27 @@ void enaz::TapilmayanSozleriQeydEt(TCumle& words) {
   }
 }
 
+namespace {
+
+// A past participle: a regular "-ed" form, or an irregular participle ("eaten": its
+// word code is the participle's; "read", "put": a code row of the "-ed" form beside
+// the verb's).
+bool isPastParticipleForm(const TSoz& w) {
+  if (w.KodInf.Kod == codes::kPastParticiple || w.KodInf.Kod == codes::kParticiple2) return true;
+  if (w.Oxunushlar.empty()) return false;
+  const TKodlar& rows = w.Oxunushlar[0].KodSetirleri;
+  return std::any_of(rows.begin(), rows.end(), [](const TKodSetri& row) {
+    return row.Sutun1 == codes::kPastParticiple || row.Sutun1 == codes::kParticiple2;
+  });
+}
+
+}  // namespace
+
 bool enaz::FeliSifetTap(TCumle_2& sentence) {
   TCumle& words = sentence.Sozler;
   for (std::size_t i = 1; i < words.size(); ++i) {
     TSoz& w = words[i];
-    if (w.KodInf.Kod != codes::kPastParticiple) continue;
+    if (!isPastParticipleForm(w)) continue;
     const std::string before = lowerFirstMetn(words[i - 1]);
     const std::string twoBefore = i >= 2 ? lowerFirstMetn(words[i - 2]) : std::string();
     std::string_view code;

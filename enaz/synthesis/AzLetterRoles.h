@@ -119,5 +119,8 @@ static_assert([] {
 inline constexpr vrn::AzForm kAuxiliaryOl(" ol");
 // The stem of the past copula ("idi"), the meaning of "was" and "were".
 inline constexpr vrn::AzForm kPastCopulaStem("i");
+// The additive particle after the second "həm" of "both ... and" (həm filmi, həm də
+// oyunu).
+inline constexpr vrn::AzForm kAdditiveParticle("də");
 
 }  // namespace enaz::letters

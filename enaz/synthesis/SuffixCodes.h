@@ -14,8 +14,6 @@ namespace enaz::codes {
 // or a word's code).
 inline constexpr std::string_view kGerund = "001910";
 inline constexpr std::string_view kParticiple = "00192";
-inline constexpr std::string_view kParticiple1 = "001921";
-inline constexpr std::string_view kParticiple2 = "001922";
 inline constexpr std::string_view kPossessiveMarker = "002000084";  // the "'s" word
 // The pronoun "it" (o) takes "n" before the dative: "ona".
 inline constexpr std::string_view kPronounIt = kPronounStop;

@@ -98,7 +98,7 @@ bool isMainReadingOfLastWord(const TestContext& ctx) {
 // A reading that says "not": tagged as negation, or whose stem holds the word "not".
 bool saysNot(const TSoz_SB& reading) {
   if (contains(reading.Teqler, sc::kTagNegation)) return true;
-  const std::string stem = asciiLower(vrn::Trim(reading.Kok));
+  const std::string stem = enaz::asciiLower(vrn::Trim(reading.Kok));
   return stem.starts_with("not") || stem.ends_with("not") || contains(stem, " not ");
 }
 
@@ -123,7 +123,7 @@ bool isNegated(const TestContext& ctx) {
   }
   TSoz_SB previous;
   if (!enaz::SBniGotur2(words, ctx.k, ctx.l, -1, previous)) return false;
-  return asciiLower(previous.Metn3) == "without";
+  return enaz::asciiLower(previous.Metn3) == "without";
 }
 
 enum class Position { Self, Subject, Predicate, OfSide, After, Before };
@@ -185,6 +185,11 @@ bool readingAfter(const TestContext& ctx, int n, TestedReading& out) {
     if (ctx.verb) {
       TSoz found;
       enaz::QonshuSozuTap(words, ctx.k, n, skippedNeighbours(), w, found);
+      // A participle right before a noun is that noun's attribute ("found the stolen
+      // money"): the word after a full verb is then the noun, the verb's object.
+      if (n == 1 && enaz::IsAttributeParticiple(words, w) &&
+          ctx.word().KodInf.Kod != sc::kAuxiliary)
+        ++w;
     }
     return testedReadingOf(words, w, ctx, true, out);
   }
@@ -256,7 +261,7 @@ bool placeHolds(const TestContext& ctx, std::int32_t n) {
 bool itemHolds(const TestContext& ctx, int kind, const std::string& item, const TestedReading& tested) {
   const TSoz_SB& rd = *tested.reading;
   switch (kind) {
-    case 0: return asciiLower(rd.EnMetn) == asciiLower(vrn::ReplaceAll(item, "_", " "));
+    case 0: return enaz::asciiLower(rd.EnMetn) == enaz::asciiLower(vrn::ReplaceAll(item, "_", " "));
     case 1: {
       if (item == "art") return rd.Artikl != 0;
       if (item == "mart") return rd.Artikl == sc::kDefiniteArticle;

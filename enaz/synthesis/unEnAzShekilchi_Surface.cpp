@@ -250,7 +250,10 @@ void Joint::SamitElaveEt() {
         return;
       }
       std::string w(1, L::kBuffer1);
-      if (codeStarts(codes::kVerb)) {
+      // A verb takes the buffer "y" (the passive "n"), and so do the participles and
+      // converbs of their own codes ("oxuyub", "yeyərək"); a verbal noun's case after
+      // its possessive does not ("bilməsini").
+      if (codeStarts(codes::kVerb) || codeStarts(codes::kNonFiniteVerbForms)) {
         const bool n = type == codes::kSuffixTypePassive || type == 2;
         s.insert(s.begin(), n ? L::kBuffer1 : L::kBuffer2);
         return;

@@ -47,6 +47,25 @@ constexpr std::u16string_view kBeforeLine = u"      ƏvvəlŞək \"%s\" %s[pr:%s
 constexpr std::u16string_view kOwnLine = u"      ÖzŞək \"%s\" %s[pr:%s]{%s} [%s]";
 constexpr std::u16string_view kAfterLine = u"      SonraŞək \"%s\" %s[pr:%s]{%s} [%s]";
 
+// A passive names no subject the phrase chunker finds (its verb is a participle after
+// be): the first noun or pronoun of the part before word k is its subject ("She was
+// given a present": "Ona hədiyyə verildi").
+bool passiveSubject(TCumle_2& sentence, int c, int p, int k, int& w, int& sr) {
+  const TCumle& words = partWords(sentence, c, p);
+  if (!startsWith(words.at(static_cast<std::size_t>(k)).KodInf.Kod, codes::kParticiple)) return false;
+  for (int i = 0; i < k; ++i) {
+    const TSoz& word = words[static_cast<std::size_t>(i)];
+    if (!startsWith(word.KodInf.Kod, codes::kNounClass) && !startsWith(word.KodInf.Kod, codes::kPronounClass))
+      continue;
+    const int main = SBdeEsasID(word, sentence.Birleshmeler);
+    if (main < 0) return false;
+    w = i;
+    sr = main;
+    return true;
+  }
+  return false;
+}
+
 // Before move: the before list of every reading but the part's very first goes
 // to the subject of the part (its last added reading when it has one).
 void moveBeforeCodes(TCumle_2& sentence, int c, int p, int k) {
@@ -60,7 +79,8 @@ void moveBeforeCodes(TCumle_2& sentence, int c, int p, int k) {
       const TSintezShekMassivi list = r.Menalar[0].Shekler.Evvel;
       TSoz_SB subject;
       int w = -1, sr = -1;
-      if (!MubtedaniTap(sentence, c, p, subject, w, sr)) continue;
+      if (!MubtedaniTap(sentence, c, p, subject, w, sr) && !passiveSubject(sentence, c, p, k, w, sr))
+        continue;
       TSB& targetReadings = words.at(static_cast<std::size_t>(w)).Oxunushlar;
       const int added = lastAddedReading(targetReadings);
       const int target = added >= 0 ? added : sr;
@@ -85,8 +105,12 @@ void moveOwnCodes(TCumle_2& sentence, int c, int p, int k) {
             readings[static_cast<std::size_t>(i)].Menalar[static_cast<std::size_t>(j)].Shekler.Oz;
         if (list.empty()) continue;
         const int added = lastAddedReading(readings);
-        const int target = added >= 0 ? added : i;
         for (const TSintezShek& e : list) {
+          // A noun's plural stays on the noun: the copula after a predicate noun
+          // ("were students") takes its person, not its number ("tələbələr idik").
+          const bool ownPlural = e.Kod == codes::kPlural &&
+                                 startsWith(readings[static_cast<std::size_t>(i)].KodInf.Kod, codes::kNounClass);
+          const int target = added >= 0 && !ownPlural ? added : i;
           ShekKodElaveEt(readings, target, j, e.Kod, e.Metn);
           logMovedCode(kOwnLine, readings.at(static_cast<std::size_t>(target)), e);
         }

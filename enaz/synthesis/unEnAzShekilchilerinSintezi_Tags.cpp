@@ -220,6 +220,31 @@ void enaz::SozonulereMensYiyelikShexsArtir(TCumle_2& sentence) {
   });
 }
 
+namespace {
+
+// A passive that gives its subject the case of the verb's object ("She was given a
+// present": "Ona hədiyyə verildi") has a participle whose main reading carries that
+// case as a before code: its subject is no subject of the verb, which stays in the
+// third person.
+bool passiveTakesSubjectCase(const THCumle& part, const TBirleshmeler& combinations) {
+  for (std::size_t i = 1; i < part.Sozler.size(); ++i) {
+    const TSoz& word = part.Sozler[i];
+    if (!startsWith(word.KodInf.Kod, codes::kParticiple2) &&
+        word.KodInf.Kod != codes::kPastParticiple)
+      continue;
+    // The passive's be stands right before its participle (tag "ftb").
+    const TSoz& be = part.Sozler[i - 1];
+    if (be.Oxunushlar.empty() || !hasTag(be.Oxunushlar[0].Teqler, codes::kTagBareVerbBlocked)) continue;
+    const int main = SBdeEsasID(word, combinations);
+    if (main < 0 || static_cast<std::size_t>(main) >= word.Oxunushlar.size()) continue;
+    const TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(main)];
+    if (!reading.Menalar.empty() && !reading.Menalar[0].Shekler.Evvel.empty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
   guardedStage(u"SƏHV! Şəkilçilər.XebereShexsShekArtir() {%s}"sv, [&] {
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
@@ -240,6 +265,7 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
         } else if (clause.Tip == codes::kClauseImperative) {
           continue;
         }
+        if (passiveTakesSubjectCase(part, sentence.Birleshmeler)) person = "3";
         for (TSoz& word : part.Sozler)
           for (TSoz_SB& reading : word.Oxunushlar)
             for (TMenaSozAz& m : reading.Menalar)

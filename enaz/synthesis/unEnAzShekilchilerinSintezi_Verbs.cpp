@@ -113,7 +113,12 @@ void enaz::MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence) {
         return;
       }
       const std::string stem = vrn::LowerCaseAz(m->Kok);
-      if (word.KodInf.Kod != codes::kPastParticiple && stem != "set" && stem != "hit") return;
+      // The participle after be is an "-ed" form (past participle) until a rule reads it
+      // as the participle proper ("001922": rule 30101, an irregular participle); both
+      // are the verb of the passive.
+      if (word.KodInf.Kod != codes::kPastParticiple && word.KodInf.Kod != codes::kParticiple2 &&
+          stem != "set" && stem != "hit")
+        return;
       const TCumle& words = partWords(sentence, c, p);
       int index = -1;
       TSoz before;
@@ -146,8 +151,10 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
       for (int l = 0; l < static_cast<int>(word.Oxunushlar.size()); ++l) {
         TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(l)];
         const std::string& code = reading.KodInf.Kod;
+        // A participle that is not the word's main reading hands nothing on, and nor
+        // does one that is the attribute of the noun after it ("sındırılmış pəncərə").
         if ((startsWith(code, codes::kParticiple1) || startsWith(code, codes::kParticiple2)) &&
-            l != main) {
+            (l != main || IsAttributeParticiple(words, k))) {
           for (TMenaSozAz& m : reading.Menalar) m.Shekler.Sonra.clear();
           WriteLog(formatLog(u"     SonraŞəkSilindiFS(%s)", {wideOf(reading.Kok)}));
         }
@@ -192,6 +199,12 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         for (const TSoz_SB& x : object.Oxunushlar) n += blanksIn(x.Kok);
         if (object.Oxunushlar.empty()) continue;
         const TSoz_SB& first = object.Oxunushlar[0];
+        // The article of a noun after its attribute participle stands on the participle
+        // ("bought a used car": "işlənmiş maşın aldı").
+        const auto article = w >= 1 && IsAttributeParticiple(words, w - 1) &&
+                                     !words[static_cast<std::size_t>(w - 1)].Oxunushlar.empty()
+                                 ? words[static_cast<std::size_t>(w - 1)].Oxunushlar[0].Artikl
+                                 : first.Artikl;
         bool deleted = false;
         if (object.KodInf.Kod == codes::kMeasuredNoun) {
           // A measure and its noun say how much, not which: "bir stəkan su içdim",
@@ -202,13 +215,13 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                                                                   codes::kCatAdk, codes::kCatDil,
                                                                   codes::kCatTsk, codes::kCatQrs};
           const bool plain =
-              first.Artikl == 1 &&
+              article == 1 &&
               std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
                            [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); });
           // A bare food or drink word in the singular is a generic object ("Mən hər
           // səhər çörək yeyirəm"); after a verb of liking it stays definite ("Çayı
           // sevirsən?").
-          const bool generic = first.Artikl == 0 &&
+          const bool generic = article == 0 &&
                                std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
                                             [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); }) &&
                                !hasTag(first.Teqler, codes::kTagPlural) &&

@@ -7,6 +7,7 @@
 #include "enaz/analysis/unEnAzSintaksis.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
+#include "enaz/synthesis/AzLetterRoles.h"
 #include "enaz/synthesis/ClauseType.h"
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
@@ -81,13 +82,31 @@ struct GroupWalk {
   int previousReadingSide = -1;
 };
 
+// "both ... and": the group's first member holds the reading "both" (its word, "həm",
+// opens the list). Its Azerbaijani word, empty when the group has none.
+std::string bothWordOf(const enaz::THemcinsUzvlerMassivi& groups, int group) {
+  const enaz::TTeref* first = sideOf(groups, group, 0);
+  if (first == nullptr || first->Uzvler.empty()) return {};
+  for (const enaz::TSoz_SB& r : first->Uzvler.front().Soz.Oxunushlar)
+    if (vrn::LowerCaseAz(r.EnMetn) == "both" && !r.Menalar.empty()) return r.Menalar[0].AzSoz;
+  return {};
+}
+
 void writeMember(TSoz& word, int part, int group, const enaz::THemcinsUzvlerMassivi& groups,
                  GroupWalk& walk) {
   std::string& text = State.HemcinsMetn;
   bool conjunctionAppended = false;
   if (walk.currentSide >= 0 && word.HemcinsTeref != walk.currentSide) {
     const enaz::TTeref* finished = sideOf(groups, group, walk.currentSide);
-    if (finished != nullptr && !finished->Soz.NeticeMetni.empty()) {
+    const std::string both = bothWordOf(groups, group);
+    if (finished != nullptr && !finished->Soz.NeticeMetni.empty() && !both.empty()) {
+      // "both A and B": the second member takes the first one's word and the additive
+      // particle in place of the conjunction ("həm filmi, həm də oyunu").
+      appendComma(text);
+      text += " " + both + " " + std::string(enaz::letters::kAdditiveParticle.view());
+      State.YazilanNomreler.push_back(finished->Soz.Nomre);
+      conjunctionAppended = true;
+    } else if (finished != nullptr && !finished->Soz.NeticeMetni.empty()) {
       text += " " + finished->Soz.NeticeMetni;
       State.YazilanNomreler.push_back(finished->Soz.Nomre);
       conjunctionAppended = true;

@@ -31,7 +31,7 @@ LEX = DATA / "lexicon"
 # Class letters of the word lists: grammatical code, tags and categories of the code row.
 CLASSES = {
     "v": ("001000", "fiz", ""),      # verb
-    "vt": ("001000", "fiz", ""),     # transitive verb: its object takes the accusative
+    "vt": ("001000", "fiz tsr", ""), # transitive verb: its object takes the accusative
     "vp": ("001000", "", ""),        # verb rendered by a predicate word without a tense of
                                      # its own ("have" as possession: "var")
     "aux": ("001500", "fiz", ""),    # auxiliary and modal verb
@@ -384,12 +384,52 @@ def load_irregular(dictionary):
 
 
 def load_combinations(dictionary):
+    """Combinations in the form of words.txt; a headword may end in " @1" or " @2", its
+    context type (field 2 of the combination table): @1 a noun after it (past
+    adjectives, numbers, participles and determiners) refuses the combination ("He
+    looked out the window" is no "look out"), @2 a verb after it (past adverbs) does."""
+    contexts = {}
     for number, text in read_lines(LEX / "combinations.txt"):
         where = f"combinations.txt:{number}"
         headword, sep, rest = text.partition("\t")
         if not sep:
             raise Fault(f"{where}: no tab after the combination")
+        headword, _, context = headword.strip().partition(" @")
+        if context and context not in ("1", "2"):
+            raise Fault(f"{where}: context type {context!r} is neither 1 nor 2")
         dictionary.add(headword.strip(), parse_senses(rest, where))
+        contexts[headword.strip()] = context or "0"
+    return contexts
+
+
+# Particles of a phrasal verb that an object may split from its verb ("turn the light
+# off"): a transitive combination of a verb and one of these is separable.
+SEPARABLE_PARTICLES = {"up", "down", "off", "on", "out", "in", "away", "back", "over"}
+SEPARABLE = "fts"   # tag: a verb and its particle may stand apart (the object between)
+
+
+def mark_separable(words, combos):
+    """Tags the verb rows of every separable combination (a transitive verb and a
+    particle of SEPARABLE_PARTICLES) and the verb senses of its first word with "fts", so
+    that the analysis puts a particle that follows the object back after its verb."""
+    verbs = set()
+    for headword in combos.order:
+        parts = headword.split()
+        if len(parts) != 2 or parts[1] not in SEPARABLE_PARTICLES:
+            continue
+        senses = combos.entries[headword]["senses"]
+        if not any("tsr" in s["tags"].split() for s in senses):
+            continue
+        for s in senses:
+            if s["code"] == "001000" and SEPARABLE not in s["tags"].split():
+                s["tags"] = " ".join(s["tags"].split() + [SEPARABLE])
+        verbs.add(parts[0])
+    for verb in sorted(verbs):
+        if verb not in words.entries:
+            raise Fault(f"combinations.txt: the verb of a separable combination, {verb}, is no headword")
+        for s in words.entries[verb]["senses"]:
+            if s["code"] == "001000" and SEPARABLE not in s["tags"].split():
+                s["tags"] = " ".join(s["tags"].split() + [SEPARABLE])
 
 
 def coverage(dictionary, top):
@@ -404,14 +444,15 @@ def main():
     check = "--check" in sys.argv[1:]
     words = Dictionary(100000, 100000, 100000)
     load_words(words)
-    load_irregular(words)
     combos = Dictionary(100000, 100000, 100000)
-    load_combinations(combos)
+    contexts = load_combinations(combos)
+    mark_separable(words, combos)
+    load_irregular(words)
     types = HomonymTypes()
     main_rows, code_rows, az_rows = words.tables(types)
     c_main, c_codes, c_az = combos.tables(types)
-    # The combination dictionary's field 2 is the context type: 0 for every combination.
-    c_main = [[r[0], r[1], "0", r[3]] for r in c_main]
+    # The combination dictionary's field 2 is the context type.
+    c_main = [[r[0], r[1], contexts[r[1]], r[3]] for r in c_main]
     outputs = {
         "avtsozluk.tsv": main_rows, "avtsozlukkod.tsv": code_rows, "avtsozlukaz.tsv": az_rows,
         "sozbir.tsv": c_main, "sozbirkod.tsv": c_codes, "sozbiraz.tsv": c_az,

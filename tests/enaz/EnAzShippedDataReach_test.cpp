@@ -1,0 +1,173 @@
+// Rules that test a tag, a code, a type or a table row which the shipped data once
+// never carried, each shown firing through the shipped tables by sentences of its kind:
+// participles with their suffixes, phrasal verbs split by their object, combinations a
+// following noun refuses, passives that give their subject a case, titles before
+// names, the homonym type of "forbidden", hyphenated prefixes and "both ... and"; and
+// the clock times, quoted brackets and plural predicates that lost characters or
+// person.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace enaz::testing {
+namespace {
+
+using ShippedDataReach = ShippedEnAzSentenceTest;
+
+// A participle takes its row of the infinitive-suffix table: as an attribute the
+// passive -mış of a verb that takes an object (before or after its noun, which keeps
+// its place and takes the verb's case), after "having" the converb -ıb (also of an
+// irregular participle); the participle of the passive keeps its own tense.
+TEST_F(ShippedDataReach, ParticiplesTakeTheirSuffixes) {
+  expectTranslations({
+      {"The book written by him is old.", "Onun tərəfindən yazılmış kitab köhnədir."},
+      {"He found the stolen money.", "O, oğurlanmış pulu tapdı."},
+      {"The broken window is here.", "Sındırılmış pəncərə buradadır."},
+      {"I saw the broken car.", "Mən sındırılmış maşını gördüm."},
+      {"Having finished the work, he left.", "İşi bitirib, o getdi."},
+      {"Having read the letter, she smiled.", "Məktubu oxuyub, o gülümsədi."},
+      {"The letter was written yesterday.", "Məktub dünən yazıldı."},
+      {"The letters were written by her.", "Məktublar onun tərəfindən yazıldı."},
+  });
+}
+
+// A phrasal verb whose object stands between the verb and its particle (tag fts on
+// the verb and on the combination) is put together again; an irregular form finds its
+// combination by its lemma.
+TEST_F(ShippedDataReach, SplitPhrasalVerbsComeTogether) {
+  expectTranslations({
+      {"Turn the light off.", "İşığı söndür."},
+      {"Turn off the light.", "İşığı söndür."},
+      {"Pick me up at six.", "Saat altıda məni götür."},
+      {"Take your shoes off.", "Ayaqqabılarını çıxar."},
+      {"She picked the box up.", "O, qutunu götürdü."},
+      {"He took his coat off.", "O, paltosunu çıxardı."},
+  });
+}
+
+// A combination of context type 1 ("look out", "come in") is refused by a noun after
+// it, past its article; the verb and the preposition or adverb then give the noun its
+// case. Without a noun, and for the combinations whose noun is their object, the
+// combination stands.
+TEST_F(ShippedDataReach, CombinationsAFollowingNounRefuses) {
+  expectTranslations({
+      {"He looked out the window.", "O, pəncərədən çölə baxdı."},
+      {"Look out!", "Ehtiyatlı ol!"},
+      {"She came in the room.", "O, otağa gəldi."},
+      {"Come in, please.", "İçəri gəl, zəhmət olmasa."},
+      {"They went out the door.", "Onlar qapıdan çölə getdilər."},
+      {"We went out.", "Biz çıxdıq."},
+      {"Get out of my room!", "Otağımdan çıx!"},
+      {"We got on the bus.", "Biz avtobusa mindik."},
+      {"He got off the train.", "O, qatardan düşdü."},
+  });
+}
+
+// Be (tag ftb) before a participle whose verb governs a case of its own gives that
+// case to the subject, and the verb stays in the third person; a passive without that
+// object keeps its plain subject.
+TEST_F(ShippedDataReach, PassiveGivesItsSubjectTheCase) {
+  expectTranslations({
+      {"She was given a present.", "Ona hədiyyə verildi."},
+      {"He was asked a question.", "Ondan sual soruşuldu."},
+      {"I was given a book.", "Mənə kitab verildi."},
+      {"The children were shown a film.", "Uşaqlara film göstərildi."},
+      {"The letter was sent yesterday.", "Məktub dünən göndərildi."},
+      {"The book was given to me.", "Kitab mənə verildi."},
+  });
+}
+
+// A title (category mur) makes the capitalised word after it a name, also where that
+// word is an adjective of the dictionary.
+TEST_F(ShippedDataReach, TitleBeforeAName) {
+  expectTranslations({
+      {"Mrs White is my teacher.", "Xanım White müəllimimdir."},
+      {"I met Mr Brown yesterday.", "Mən dünən Cənab Brown ilə görüşdüm."},
+      {"Dr Green works here.", "Doktor Green burada işləyir."},
+  });
+}
+
+// "forbidden" is a verb, an adjective and a participle (homonym type 25): after be
+// it is the adjective, as "easy" is.
+TEST_F(ShippedDataReach, ForbiddenAfterBeIsTheAdjective) {
+  expectTranslations({
+      {"It is forbidden to park here.", "Burada park etmək qadağandır."},
+      {"It is easy to park here.", "Burada park etmək asandır."},
+      {"Smoking is forbidden.", "Siqaret çəkmək qadağandır."},
+      {"This is a forbidden place.", "Bu, qadağan bir yerdir."},
+  });
+}
+
+// Every homonym type that a class set of the shipped dictionary creates has rules of
+// its own in the rule file: a type without them would leave its words to chance.
+TEST_F(ShippedDataReach, EveryHomonymTypeHasRules) {
+  int types = 0;
+  for (tblOmTipler.First(); !tblOmTipler.Eof(); tblOmTipler.Next()) {
+    const int type = vrn::wholeNumberOf(tblOmTipler.FieldValue(0));
+    ++types;
+    ASSERT_GT(type, 0);
+    ASSERT_LT(type, kCategoryCount);
+    int rules = 0;
+    for (int c = 0; c < kClassCount; ++c)
+      for (const TElamet& f : KateqoriyaElametleri(type, c)) rules += f.active != 0 ? 1 : 0;
+    EXPECT_GT(rules, 0) << "homonym type " << type << " has no rule";
+  }
+  EXPECT_GT(types, 20);
+}
+
+// A prefix written with a hyphen (tag prf, pr1) splits from the word after it.
+TEST_F(ShippedDataReach, HyphenatedPrefixes) {
+  expectTranslations({
+      {"He re-read the letter.", "O, yenidən məktubu oxudu."},
+      {"She re-opened the door.", "O, yenidən qapını açdı."},
+      {"I met his ex-wife.", "Mən keçmiş arvadı ilə görüşdüm."},
+  });
+}
+
+// "both ... and": the pair rule 25 keeps the list, "both" in a list is "həm" and the
+// second member takes "həm də".
+TEST_F(ShippedDataReach, BothAnd) {
+  expectTranslations({
+      {"We saw both the film and the play.", "Biz həm filmi, həm də oyunu gördük."},
+      {"I like both tea and coffee.", "Mən həm çayı, həm də qəhvəni sevirəm."},
+      {"Both my brother and my sister live here.", "Həm qardaşım, həm də bacım burada yaşayırlar."},
+  });
+}
+
+// A clock time before closing punctuation is one word: no sentence ends at its colon,
+// and after "at" it takes "saat" and the locative.
+TEST_F(ShippedDataReach, ClockTimeStaysWhole) {
+  expectTranslations({
+      {"Come at 7:15!", "Saat 7:15-də gəl!"},
+      {"The train leaves at 10:30.", "Qatar saat 10:30-da gedir."},
+      {"We met at 8:05 yesterday.", "Biz dünən saat 8:05-də görüşdük."},
+  });
+  const std::string comma = translated("We see him 21:11,");
+  EXPECT_NE(comma.find("21:11"), std::string::npos) << comma;
+  EXPECT_EQ(comma.find(":11,"), comma.find("21:11") + 2) << comma;
+}
+
+// A bracketed passage inside a quotation that the analysis makes one word stays,
+// after the quotation.
+TEST_F(ShippedDataReach, BracketInsideQuotation) {
+  expectTranslations({
+      {"I saw \"5 house (0) car\".", "Mən \"5 ev maşını\" (0) gördüm."},
+      {"I saw \"the house (red) car\".", "Mən \"ev maşınını\" (qırmızı) gördüm."},
+  });
+}
+
+// A plural noun after a plural subject and the past copula keeps its plural on the
+// noun; the copula takes the person.
+TEST_F(ShippedDataReach, PluralPredicateNounBeforePastCopula) {
+  expectTranslations({
+      {"We were students.", "Biz tələbələr idik."},
+      {"They were teachers.", "Onlar müəllimlər idilər."},
+      {"We are students.", "Biz tələbələrik."},
+      {"We were happy.", "Biz xoşbəxt idik."},
+  });
+}
+
+}  // namespace
+}  // namespace enaz::testing
