@@ -287,8 +287,12 @@ int demonstrativeBeforePredicate(const ClauseView& c) {
   const int p = c.n();
   if (p < 2 || !isPredicateWord(c, p) || classOf(c.codes(p)) == k::kVerbClass) return 0;
   int d = p - 1;
+  // Attributes, also joined by "və" ("Bu böyük və gözəl evdir.").
   if (classOf(c.codes(p)) == k::kNounClass)
-    while (d > 1 && c.codes(d) == k::kAttributeClass && c.punct(d).empty()) --d;
+    while (d > 1 && c.punct(d).empty() &&
+           (c.codes(d) == k::kAttributeClass ||
+            (c.codes(d) == k::kInsertedAnd && c.codes(d - 1) == k::kAttributeClass)))
+      --d;
   if (!c.punct(d).empty() || !inList(wd::kDemonstrativeSubjects.view(), lowered(c.word(d))))
     return 0;
   return d;
