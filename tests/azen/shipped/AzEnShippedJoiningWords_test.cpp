@@ -44,6 +44,15 @@ TEST_F(ShippedJoiningWords, MembersAroundAJoiningWordJoin) {
   });
 }
 
+// "ilə" stays the postposition "with" (or the verb's own case English): the pass of
+// postpositions reads it, not the joining rules.
+TEST_F(ShippedJoiningWords, IleStaysAPostposition) {
+  expectTranslations({
+      {"Mən Leyla ilə görüşdüm.", "I met Leyla."},
+      {"Mən atam ilə getdim.", "I went with my father."},
+  });
+}
+
 TEST_F(ShippedJoiningWords, TheCopulaWrittenApartEndsAPastSentence) {
   // "idi" after a "when" clause: the sentence goes on in the past.
   expectTranslations({
