@@ -42,6 +42,9 @@ void possessedBeforePresent(ClauseView& c) {
 void firstWordCode(ClauseView& c) {
   if (lastCodeOrEmpty(c.codes(1)) == k::kCode053) c.rewriteCodes(1, k::kCode053, k::kCase074);
   if (!lists::FirstCodeSpreadWords.has(AzEnLowerCase(c.word(2)))) return;
+  // A first word of its stem class alone has no ending to spread: the later bare
+  // noun would be left with the case code and no class ("Çay ya qəhvə").
+  if (c.codes(1).size() <= 3) return;
   const std::string head = withoutLast(c.codes(1));
   for (int i = 3; i <= c.n(); ++i) {
     if (withoutLast(c.codes(i)) != head) continue;

@@ -101,9 +101,9 @@ bool endsLikeDegreeNoun(const ClauseView& c, int j) {
 }
 
 void degrees(ClauseView& c) {
-  degreeMerges(c, lists::ComparisonWords,
+  degreeMerges(c, lists::SelfComparingWords,
                [&](int j) { return classOf(c.codes(j)) == codes::kAttributeClass; });
-  degreeMerges(c, lists::ComparisonWords, [&](int j) { return isNominalPredicate(c, j); });
+  degreeMerges(c, lists::SelfComparingWords, [&](int j) { return isNominalPredicate(c, j); });
   degreeMerges(c, lists::DegreeWordsA,
                [&](int j) { return classOf(c.codes(j)) == codes::kNumberClass; });
   degreeMerges(c, lists::DegreeWordsB, [&](int j) { return endsLikeDegreeNoun(c, j); });

@@ -140,8 +140,7 @@ void coordinatedPredicates(ClauseView& c) {
   const std::string_view cls = classOf(c.codes(p));
   if (cls != k::kNounClass && cls != k::kAttributeClass) return;
   const int conj = p - 1;
-  if (classOf(c.codes(conj)) != k::kConjunctionClass ||
-      lowered(c.word(conj)) != wd::kConjunctionAnd.view())
+  if (c.codes(conj) != k::kInsertedAnd || lowered(c.word(conj)) != wd::kConjunctionAnd.view())
     return;
   int first = conj - 1;
   if (c.codes(first) != cls || !c.punct(first).empty()) return;
@@ -280,12 +279,21 @@ void predicateReadings(ClauseView& c) {
 
 // "O kimdir?", "Bu nədir?": a demonstrative right before the predicate that ends its
 // clause is the subject, as if the writer had put the comma that marks the pronoun
-// ("Bu, kitabdır"): the noun-phrase assembly then leaves it out of the predicate.
+// ("Bu, kitabdır"): the noun-phrase assembly then leaves it out of the predicate. So it
+// is before a noun predicate with its attributes ("Bu gözəl kitabdır." "This is a
+// beautiful book.", "O yaxşı müəllimdir." "He is a good teacher."): a demonstrative
+// that qualified the noun would stand after them.
 int demonstrativeBeforePredicate(const ClauseView& c) {
   const int p = c.n();
-  const int d = p - 1;
-  if (d < 1 || !isPredicateWord(c, p) || classOf(c.codes(p)) == k::kVerbClass ||
-      !c.punct(d).empty() || !inList(wd::kDemonstrativeSubjects.view(), lowered(c.word(d))))
+  if (p < 2 || !isPredicateWord(c, p) || classOf(c.codes(p)) == k::kVerbClass) return 0;
+  int d = p - 1;
+  // Attributes, also joined by "və" ("Bu böyük və gözəl evdir.").
+  if (classOf(c.codes(p)) == k::kNounClass)
+    while (d > 1 && c.punct(d).empty() &&
+           (c.codes(d) == k::kAttributeClass ||
+            (c.codes(d) == k::kInsertedAnd && c.codes(d - 1) == k::kAttributeClass)))
+      --d;
+  if (!c.punct(d).empty() || !inList(wd::kDemonstrativeSubjects.view(), lowered(c.word(d))))
     return 0;
   return d;
 }
@@ -300,7 +308,7 @@ void demonstrativeSubjectComma(ClauseView& c) {
 void demonstrativeSubjects(ClauseView& c) {
   const int d = demonstrativeBeforePredicate(c);
   if (d == 0 || classOf(c.codes(d)) != k::kPronounClass) return;
-  const int p = d + 1;
+  const int p = c.n();
   const bool near = lowered(c.word(d)) != wd::kFarDemonstrative.view();
   if (near) {
     if (c.codes(d) == k::kPronounClass) c.setEn(d, u"this");

@@ -243,13 +243,23 @@ void azen::passes::locativePronoun(ClauseView& c) {
   });
 }
 
+namespace {
+// Flag digit 9 of a degree word: "1" the comparative, "2" the superlative, "3" "very".
+constexpr char kVeryDegree = '3';
+}  // namespace
+
 void azen::passes::comparativeAndSuperlative(ClauseView& c) {
   // The degree words cleared here are removed by a later compaction.
   kit::walk(1, c.n() - 1, [&](int i) {
     if (!c.markIs(i, "#")) return false;
     const std::string_view next = classOf(c.codes(i + 1));
     const bool degreeWord = lists::DegreeWords.has(Cp1251LowerCase(c.word(i)));
-    if (next == codes::kAttributeClass) {
+    if (c.flag(i, 9) == kVeryDegree &&
+        (next == codes::kAttributeClass || next == codes::kAdverbClass)) {
+      // "çox gözəl" very beautiful, "çox tez" very early: the word goes.
+      c.setEn(i + 1, u"very " + c.en(i + 1));
+      if (degreeWord) c.clear(i);
+    } else if (next == codes::kAttributeClass) {
       const std::string& comparative = c.pastForm(i + 1);
       const std::string& superlative = c.partForm(i + 1);
       if (c.flag(i, 9) == '1' && comparative.empty()) {

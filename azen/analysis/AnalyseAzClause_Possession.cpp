@@ -484,9 +484,11 @@ void thirdPersonPossessors(ClauseView& c) {
   for (int i = 1; i <= c.n(); ++i) {
     const int at = possessivePlace(c, i);
     // A genitive before the word names the owner itself ("atamın otağında").
-    if (at >= 0 && !genitiveBefore) {
+    // A bare thing noun right before it makes a compound with it, also after the
+    // subject ("Mən maşın qapısını açdım." "I opened the car door."): no owner.
+    if (at >= 0 && !genitiveBefore && !isCompoundHead(c, i - 1, i)) {
       std::string_view owner;
-      if (subject > 0 && !isCompoundHead(c, subject, i)) {
+      if (subject > 0) {
         owner = possessorOfSubject(c, subject);
       } else if (subject == 0 && static_cast<std::size_t>(at) + 3 == c.codes(i).size()) {
         // Without a case the word is the subject itself ("Bacısı müəllimdir."): its

@@ -28,12 +28,26 @@ namespace azen::passes {
 
 namespace {
 
+// A predicate in the past that is no verb: the copula written apart ("idi", "idim":
+// its class is the one the clause split closes a clause at) or a nominal predicate
+// with its past ("xəstəydim").
+bool nominalPastPredicate(int j) {
+  const std::string& code = SentenceCodes[j];
+  if (code.starts_with(codes::kClass011))
+    return AzEnLowerCase(SentenceWords[j]).starts_with(words::kPastCopula.view());
+  return !code.starts_with(codes::kVerbClass) &&
+         code.find(std::string(codes::kPredicateForm) + std::string(codes::kSimplePast)) != std::string::npos;
+}
+
 // The first later verb of the sentence after the word `word` with the -anda form is a
-// past (-dı, also after -ır, or -mış). One scan over the sentence's words.
+// past (-dı, also after -ır, or -mış), or a later predicate without a verb is ("O
+// gələndə mən evdə idim." "When he came, I was at home."). One scan over the
+// sentence's words.
 bool sentenceGoesOnInPast(const std::string& word) {
   bool seen = false;
   for (int j = 1; j <= SentenceWordCount; ++j) {
     const std::string& code = SentenceCodes[j];
+    if (seen && nominalPastPredicate(j)) return true;
     if (!code.starts_with(codes::kVerbClass)) continue;
     if (!seen) {
       seen = SentenceWords[j] == word && code.ends_with(codes::kWhenForm);

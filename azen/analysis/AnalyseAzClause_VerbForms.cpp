@@ -46,6 +46,11 @@ constexpr Rewrite kModalRewrites[] = {
     {" zrf can ", " can zrf "},
     {" zrf could ", " should zrf "},
 };
+// The ability verb's English as the modal merge writes it, and its past after the
+// adverb slot of a past template.
+constexpr std::string_view kAbilityEnglish = "can* ";
+constexpr std::string_view kSlotBeforeCould = " zrf could ";
+constexpr std::string_view kSlotAfterCould = " could zrf ";
 // The two rewrites of "be" after a negated auxiliary, each on the English with one
 // more blank at its end.
 constexpr Rewrite kBeRewrites[] = {
@@ -118,6 +123,11 @@ void ApplyVerbFormKind(ClauseView& c, int w) {
     if (kit::holds(e, kModalMarker)) e = kit::removeAll(e, kModalMarker);
     else inflectByKind(c, w, e);
   }
+  // The past of the ability verb is "could" ("oxuya bildik" we could read): the
+  // adverb's slot goes after it, so that the rewrite of a "could" after the slot into
+  // "should" leaves it.
+  if (c.stemCodes(w).starts_with(kAbilityEnglish))
+    e = vrn::ReplaceAll(e, kSlotBeforeCould, kSlotAfterCould);
   for (const Rewrite& r : kModalRewrites) e = vrn::ReplaceAll(e, r.from, r.to);
   for (const Rewrite& r : kBeRewrites) {
     e += ' ';

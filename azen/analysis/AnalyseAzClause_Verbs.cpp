@@ -238,11 +238,30 @@ void abilityConverbs(ClauseView& c) {
 
 // "O" straight before a verb, an adverb or a negative word has no noun to point at: it is the
 // pronoun "he", as if written with the comma that marks it so ("O, tez gəlir.").
+namespace {
+
+// The slot the time qualifiers made of a qualifier and a time unit ("hər gün" every
+// day, "keçən il" last year): a time adverbial, no noun a demonstrative qualifies.
+bool timeQualifierSlot(const ClauseView& c, int i) {
+  const std::string w = AzEnLowerCase(c.word(i));
+  const std::size_t blank = w.find(' ');
+  return blank != std::string::npos && lists::TimeQualifierWords.has(w.substr(0, blank));
+}
+
+// A name (a capitalised word after the first): a demonstrative qualifies none.
+bool capitalisedName(const ClauseView& c, int i) {
+  const std::string w = c.word(i);
+  return i > 1 && !w.empty() && kit::holds(lists::CapitalLetters.text, w.substr(0, 1));
+}
+
+}  // namespace
+
 void farDemonstrativeBeforeVerb(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     if (!lists::FarDemonstrative.has(c.word(i)) || !c.punct(i).empty()) continue;
     const std::string_view next = classOf(c.codes(i + 1));
-    if (next == k::kVerbClass || next == k::kAdverbClass || negativeWord(c, i + 1) != Negative::None)
+    if (next == k::kVerbClass || next == k::kAdverbClass || negativeWord(c, i + 1) != Negative::None ||
+        timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1))
       c.setPunct(i, ",");
   }
 }

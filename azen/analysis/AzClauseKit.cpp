@@ -207,10 +207,14 @@ void azen::kit::takeHomonymReading(ClauseView& c, int i, MarkAfterReading mark, 
   const vrn::TCommonTable* t = homonymTable(c.dictIndex(i));
   if (t == nullptr) return;
   const ClauseArrayRefs& a = c.arrays();
+  // The degree a degree word gave the word ("çox tez" very early) stays before its
+  // other reading.
+  constexpr std::u16string_view kVery = u"very ";
+  const std::u16string degree = c.en(i).starts_with(kVery) ? std::u16string(kVery) : std::u16string();
   c.setStem(i, t->FieldValue(1));
   c.setCodes(i, t->FieldValue(4));
   c.setStemCodes(i, t->FieldValue(4));
-  c.setEn(i, WidenView(t->FieldValue(7)));
+  c.setEn(i, degree + WidenView(t->FieldValue(7)));
   c.setFlags(i, t->FieldValue(5));
   c.setFlags2(i, t->FieldValue(6));
   a.presForms.set(i, t->FieldValue(8));

@@ -247,6 +247,11 @@ inline constexpr WordList PeriodNouns{kPeriodNounsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kComparisonWordsText(
     " daha çox az artıq yüksək aşağı böyük kiçik uzun qısa yaxşı pis ağır yüngül tez gec "
     "isti soyuq geniş dar bahalı ucuz ");
+// The comparison words that compare by themselves ("more", "less"), without a noun
+// in the ablative: they join the adjective or the predicate after them. A plain
+// adjective of the list above compares only with such a noun; without one it is an
+// attribute ("Bakı böyük şəhərdir." "Baku is a big city.").
+inline constexpr vrn::AzForm kSelfComparingWordsText(" daha çox az artıq ");
 inline constexpr vrn::AzForm kDegreeWordsAText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kDegreeWordsBText(" çox az xeyli lap olduqca ");
 // Searched as plain text: the last three letters of a noun anywhere in it.
@@ -259,6 +264,7 @@ inline constexpr vrn::AzForm kCanPrefixText(" bil ");
 inline constexpr vrn::AzForm kOrdinalDropWordsText(" ən lap ");
 
 inline constexpr WordList ComparisonWords{kComparisonWordsText.view(), Match::Whole};
+inline constexpr WordList SelfComparingWords{kSelfComparingWordsText.view(), Match::Whole};
 inline constexpr WordList DegreeWordsA{kDegreeWordsAText.view(), Match::Whole};
 inline constexpr WordList DegreeWordsB{kDegreeWordsBText.view(), Match::Whole};
 inline constexpr WordList FoldedFinalWordPrefix{kFoldedFinalWordPrefixText.view(), Match::BeginsWith};

@@ -115,6 +115,10 @@ bool joiningWord(CombRun& r, int j) {
     return true;
   }
   if (firstCode(a.codes[j - 1]) == codes::kVerbClass) removeCommonLead(r, j - 1, j + 1);
+  // Nouns in a case: the later one takes its own function word, as each member of a
+  // hyphen pair does; the group takes the first one's ("the book and the pen", "in the
+  // house and in the garden").
+  if (WordClass(a.codes[j + 1]) > 1) azinPrefix(r, j + 1);
   join3(r, j - 1, j, j + 1, u" ");
   return true;
 }

@@ -111,9 +111,15 @@ void ClauseSynthesis::nominalPredicateOrder() {
     be = be.substr(0, be.find(u'/'));
   }
   if (!IsQuestionEnd(State.SentenceEnd)) {
-    // A statement keeps its order; only the missing subject is supplied.
+    // A statement keeps its order; only the missing subject is supplied, and the
+    // adverbs English says before a verb go after the copula ("O həmişə evdədir." "He
+    // is always at home.").
+    const std::u16string front = trimmed(frontAdverbials);
     if (taken.empty() && given.empty() && subject == u"it")
-      predicateText = joined({subject, be, negation, tail});
+      predicateText = joined({subject, be, negation, front, tail});
+    else if (!front.empty())
+      predicateText = joined({trimmed(p.substr(0, at + 1)), be, negation, front, tail});
+    frontAdverbials.clear();
     return;
   }
   if (isQuestionWord(tail)) {

@@ -46,7 +46,11 @@ CLASSES = {
     "num": "006",  # numeral
     "r": "007",    # postposition
     "c": "008",    # conjunction
+    "j": "013",    # joining word (və, ya): the coordination rules join the members
+                   # around it, as they join those around the "and" the driver inserts
     "x": "009",    # particle, interjection
+    "k": "011",    # the past copula written apart (idi, idim ...): the clause split
+                   # closes a clause at it; the clause analysis joins it to its word
     "e": "var",    # the existence predicate "var": its own class, which the clause
                    # rules read as a predicate ("there is") or a have-construction
 }
@@ -58,6 +62,10 @@ OBJECT_DIGIT = 4       # flag digit (1-based): the verb takes an object
 NO_SUFFIX_DIGIT = 7    # flag digit (1-based): the word takes no suffixes
 MASS_DIGIT = 8         # flag digit (1-based): a mass noun, no "a" before it
 PERSON_DIGIT = 2       # second-flag digit (1-based): 1 a person, 2 a female person
+FRONT_DIGIT = 2        # flag digit (1-based): "1" an adverb said before its verb
+NAME_DIGIT = 3         # flag digit (1-based): "2" a first name (names.txt), which joins
+                       # the capitalised name after it ("Kamran Məmmədov")
+FIRST_NAME = "2"
 HOMONYM_MARK = "*"
 POLYSEMY_MARK = "r"
 # Field 2 of a month name: the date rules find the month by it ("mayın beşində").
@@ -67,7 +75,24 @@ MONTH_MARK = "m"
 # degree=most). The clause analysis gives the adjective its degree and drops the word.
 DEGREE_MARK = "#"
 DEGREE_DIGIT = 9
-DEGREES = {"more": "1", "most": "2"}
+DEGREES = {"more": "1", "most": "2", "very": "3"}
+# The marks by which the clause analysis chooses a homonym's reading (words.txt
+# mark=X on the word's first line; without one a word with a homonym carries "*"):
+#   l  by the word before it (the keys of follows=)
+#   h  read again with a stem one letter shorter
+#   a  as a noun or number by its own form
+#   b  the other reading when written with a small letter (a name that is a word)
+#   c  the other reading when it carries suffixes
+#   ,  the other reading when no comma follows it
+#   f  the other reading after an attribute or a verb form
+#   d  a manner adverb before a verb
+CHOICE_MARKS = set("lhabc,fd")
+# Context keys of a homonym reading (omonimler): the reading stands under the key
+#   before=CLS   "stem CLS": before a word of the class CLS (001 verb, 002 noun, ...)
+#   after=CODES  "CODES stem": after a word with that code string ("***" and a last
+#                code: after any word with that last code)
+#   follows=W    "w stem": after the word (stem) w
+CONTEXT_MARKS = ("before=", "after=", "follows=")
 # Field 2 of a verb phrase whose first word stays the verb's object ("mahnı oxu": the
 # song is sung, "mahnı" keeps its own English and cases).
 OBJECT_KEPT = "o"
@@ -277,18 +302,20 @@ def read_lines(path):
 
 
 class Entry:
-    def __init__(self, cls, az, english, marks, line_no):
+    def __init__(self, cls, az, english, marks, line_no, first_name=False):
         self.cls, self.az, self.english, self.marks, self.line_no = cls, az, english, marks, line_no
+        self.first_name = first_name  # a line of names.txt
 
 
 # The word lists, read in this order: a word listed twice keeps its first line.
-WORD_LISTS = ("words.txt", "places.txt", "names.txt")
+FIRST_NAMES = "names.txt"
+WORD_LISTS = ("words.txt", "places.txt", FIRST_NAMES)
 
 
 def load_words():
     entries = []
-    lines = [line for name in WORD_LISTS for line in read_lines(LEX / name)]
-    for n, line in enumerate(lines, 1):
+    lines = [(name, line) for name in WORD_LISTS for line in read_lines(LEX / name)]
+    for n, (name, line) in enumerate(lines, 1):
         cells = line.split("\t")
         if len(cells) < 3 or cells[0] not in CLASSES or not cells[1] or not cells[2]:
             raise Fault(f"word lists: class, Azerbaijani and English wanted: {line!r}")
@@ -296,14 +323,16 @@ def load_words():
         for m in marks:
             if m.startswith("degree=") and m[7:] not in DEGREES:
                 raise Fault(f"words.txt: degree=more or degree=most wanted: {line!r}")
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month")):
+            if m.startswith("mark=") and m[5:] not in CHOICE_MARKS:
+                raise Fault(f"words.txt: mark= takes one of {''.join(sorted(CHOICE_MARKS))!r}: {line!r}")
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "mark=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
             raise Fault(f"words.txt: not a letter of the Azerbaijani alphabet: {''.join(sorted(stray))!r} in {line!r}")
         if cells[1] != cells[1].lower():
             raise Fault(f"words.txt: the Azerbaijani is written in small letters: {line!r}")
-        entries.append(Entry(cells[0], cells[1], cells[2], marks, n))
+        entries.append(Entry(cells[0], cells[1], cells[2], marks, n, name == FIRST_NAMES))
     return entries
 
 
@@ -348,8 +377,14 @@ def reading(entry, irregular, plurals):
     flags = NO_FLAGS
     if entry.cls == "vt":
         flags = set_digit(flags, OBJECT_DIGIT)
-    if entry.cls == "c" or "fixed" in entry.marks:
+    if entry.cls in ("c", "j", "k") or "fixed" in entry.marks:
         flags = set_digit(flags, NO_SUFFIX_DIGIT)
+    if "front" in entry.marks:
+        if entry.cls != "d":
+            raise Fault(f"words.txt line {entry.line_no}: only an adverb is said before the verb")
+        flags = set_digit(flags, FRONT_DIGIT)
+    if entry.first_name:
+        flags = flags[: NAME_DIGIT - 1] + FIRST_NAME + flags[NAME_DIGIT:]
     if "mass" in entry.marks:
         if entry.cls != "n":
             raise Fault(f"words.txt line {entry.line_no}: only a noun can be a mass noun")
@@ -394,6 +429,24 @@ def row_mark(entry):
     return DEGREE_MARK if degree_of(entry) else ""
 
 
+def choice_mark(entry):
+    """The mark a word's first line gives for choosing its homonym's reading, or empty."""
+    return next((m[5:] for m in entry.marks if m.startswith("mark=")), "")
+
+
+def context_keys(entry, stem):
+    """The homonym keys under which the line's reading stands by its neighbours."""
+    keys = []
+    for m in entry.marks:
+        if m.startswith("before="):
+            keys.append(f"{stem} {m[7:]}")
+        elif m.startswith("after="):
+            keys.append(f"{m[6:]} {stem}")
+        elif m.startswith("follows="):
+            keys.append(f"{m[8:]} {stem}")
+    return keys
+
+
 def gloss(entry):
     if CLASSES[entry.cls] == VERB and not given_code(entry):
         return infinitive(entry.az)
@@ -407,6 +460,8 @@ def dictionary(entries, irregular, plurals):
     becomes a homonym record and marks the first one "*"."""
     main = {}      # key -> row
     homonyms = []
+    context = []   # homonym rows under context keys
+    marked = {}    # stem -> the mark that chooses its homonym's reading
     polysemy = {}
     wants_r = {}
     for e in entries:
@@ -424,12 +479,19 @@ def dictionary(entries, irregular, plurals):
             continue
         if CLASSES[e.cls] == VERB and len(words) > 2:
             raise Fault(f"words.txt line {e.line_no}: a verb phrase has two words: {e.az!r}")
-        for key in [e.az] + alternate_stems(e):
+        for n, key in enumerate([e.az] + alternate_stems(e)):
             row = [key, gloss(e), row_mark(e)] + row_tail
+            # The context keys of a reading: under the dictionary form only.
+            for ctx in (context_keys(e, key) if n == 0 else []):
+                context.append([ctx, key, gloss(e), ""] + row_tail)
             if key in main:
                 taken = [main[key][3][:3]] + [h[4][:3] for h in homonyms if h[0] == key]
                 if row[3][:3] in taken:
-                    continue  # the same class twice: the first reading stands
+                    # The same class twice: the first reading stands, the second only
+                    # under its context keys.
+                    if n == 0 and context_keys(e, key) and main[key][2] != DEGREE_MARK:
+                        main[key][2] = main[key][2] or HOMONYM_MARK
+                    continue
                 # A degree word keeps its mark: the degree rule reads it, and takes the
                 # second reading before a noun by itself ("daha su" more water).
                 if main[key][2] != DEGREE_MARK:
@@ -437,6 +499,10 @@ def dictionary(entries, irregular, plurals):
                 homonyms.append([key, key, gloss(e), ""] + row_tail)
             else:
                 main[key] = row
+        if choice_mark(e):
+            if e.az not in main:
+                raise Fault(f"words.txt line {e.line_no}: mark= on a word that is no stem")
+            marked[e.az] = choice_mark(e)
     # The first word of a verb phrase that the list does not give itself is a noun of the
     # phrase's meaning ("kömək" of "kömək et": help).
     for first, e in wants_r.items():
@@ -447,6 +513,16 @@ def dictionary(entries, irregular, plurals):
         # has both (baş "head" with "baş ver"); only a numeral's homonym needs the "*".
         if main[first][3] != NUMERAL:
             main[first][2] = POLYSEMY_MARK
+    for stem, mark in marked.items():
+        if main[stem][2] not in (HOMONYM_MARK, ""):
+            raise Fault(f"words.txt: mark={mark} on {stem!r}, which has the mark {main[stem][2]!r}")
+        main[stem][2] = mark
+    seen = set()
+    for row in context:
+        if row[0] in seen:
+            raise Fault(f"words.txt: the context key {row[0]!r} is given twice")
+        seen.add(row[0])
+    homonyms += context
     return (sorted(main.values(), key=lambda r: r[0]), sorted(homonyms, key=lambda r: r[0]),
             sorted(polysemy.values(), key=lambda r: r[0]))
 

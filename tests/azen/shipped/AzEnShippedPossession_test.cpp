@@ -100,7 +100,8 @@ TEST_F(ShippedPossession, TheImpliedOwnerNeedsAFreeSlot) {
   // the possessive keeps its own English instead.
   const auto clause = [](int adverbs) {
     std::string text;
-    for (int k = 0; k < adverbs; ++k) text += "yaxşı ";
+    // An adverb with no other reading ("yaxşı" is "good" before a noun).
+    for (int k = 0; k < adverbs; ++k) text += "indi ";
     return text + "bacım var.";
   };
   const std::string roomy = translatedText(clause(196));

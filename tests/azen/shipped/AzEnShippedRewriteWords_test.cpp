@@ -4,6 +4,7 @@
 #include "AzEnBuilders.h"
 
 #include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/UnAzEnTransfer_RewriteList.h"
 #include "azen/driver/unAzEnCumleniBol.h"
@@ -109,12 +110,13 @@ TEST_F(ShippedRewriteWords, JoinedTokensCarryTheEnglishOfTheirPhrase) {
 }
 
 // The clause text rewrite writes the joined "or" between the later members of a
-// repeated "ya"; it is one word of the dictionary, taking no suffixes.
-TEST_F(ShippedRewriteWords, TheJoinedCoordinatingWordIsAConjunction) {
+// repeated "ya"; it is one word of the dictionary, taking no suffixes, and a joining
+// word, which the coordination rules join the members around.
+TEST_F(ShippedRewriteWords, TheJoinedCoordinatingWordIsAJoiningWord) {
   TSoz w;
   AnalyseWord(lists::JoinedCoordinatingWord.entry(), w);
   EXPECT_EQ(utf8(w.english), "or");
-  EXPECT_EQ(w.codes, "008");
+  EXPECT_EQ(w.codes, codes::kInsertedAnd);
 }
 
 }  // namespace

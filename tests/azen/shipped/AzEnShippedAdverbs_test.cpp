@@ -1,0 +1,40 @@
+// Adverbs over the shipped tables: an adverb of frequency (flag digit 2 of the word
+// list's "front") goes before the verb, after its auxiliary and after the copula; the
+// others keep the place after the verb.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+using ShippedAdverbs = ShippedAzEnTest;
+
+TEST_F(ShippedAdverbs, AFrequencyAdverbGoesBeforeTheVerb) {
+  expectTranslations({
+      {"O həmişə kitab oxuyur.", "He always reads a book."},
+      {"O həmişə gec gəlir.", "He always comes late."},
+      {"Biz tez-tez kinoya gedirik.", "We often go to the cinema."},
+      {"Mən adətən evdə oxuyuram.", "I usually read at home."},
+      {"O bəzən bizə zəng edir.", "He sometimes calls us."},
+      {"Onlar daim işləyirlər.", "They always work."},
+      {"O artıq getdi.", "He already went."},
+      // After the auxiliary of the future and of the ability verb.
+      {"Biz həmişə oxuyacağıq.", "We will always read."},
+      {"O həmişə gələ bildi.", "He could always come."},
+      // After the copula of a nominal predicate.
+      {"O həmişə evdədir.", "He is always at home."},
+      {"Mən həmişə xoşbəxtəm.", "I am always happy."},
+  });
+}
+
+TEST_F(ShippedAdverbs, OtherAdverbsFollowTheVerb) {
+  expectTranslations({
+      {"O tez gəlir.", "He comes quickly."},
+      {"O pis yazır.", "He writes badly."},
+      {"O sonra gəldi.", "He came later."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
