@@ -169,5 +169,38 @@ TEST_F(ShippedDataReach, PluralPredicateNounBeforePastCopula) {
   });
 }
 
+// "you" whose predicate after be is a plural noun (past an adjective, a possessive
+// or "not") is the plural "siz", and the copula takes its person; the noun keeps its
+// plural as after "we". A singular predicate, an adjective or a place keeps "sən".
+TEST_F(ShippedDataReach, YouWithAPluralPredicateNounIsSiz) {
+  expectTranslations({
+      {"You were doctors.", "Siz həkimlər idiniz."},
+      {"You are teachers.", "Siz müəllimlərsiniz."},
+      {"You were good drivers.", "Siz yaxşı sürücülər idiniz."},
+      {"You are my friends.", "Siz dostlarımsınız."},
+      {"You were not pilots.", "Siz pilotlar deyildiniz."},
+      {"Are you students?", "Siz tələbələrsiniz?"},
+      {"You were a doctor.", "Sən həkim idin."},
+      {"You are tired.", "Sən yorğunsan."},
+      {"You are in the rooms.", "Sən otaqdasan."},
+  });
+}
+
+// A list takes the person of a member that stands alone, in either number ("we",
+// "you" and a plural noun make the list plural), on the member that names each side's
+// person: the noun after a possessive, whose own person still chooses the noun's
+// possessive suffix.
+TEST_F(ShippedDataReach, AListTakesThePersonOfItsPronoun) {
+  expectTranslations({
+      {"You and he left.", "Sən və o getdiniz."},
+      {"You and she are singers.", "Sən və o müğənnilərsiniz."},
+      {"My uncle and I left.", "Əmim və mən getdik."},
+      {"You and your aunt left.", "Sən və xalan getdiniz."},
+      {"He and his son left.", "O və oğlu getdilər."},
+      {"My mother and you were friends.", "Anam və sən dostlar idiniz."},
+      {"The girls and we left.", "Qızlar və biz getdik."},
+  });
+}
+
 }  // namespace
 }  // namespace enaz::testing
