@@ -80,12 +80,15 @@ TEST_F(ShippedDataReach, PassiveGivesItsSubjectTheCase) {
 }
 
 // A title (category mur) makes the capitalised word after it a name, also where that
-// word is an adjective of the dictionary.
+// word is an adjective of the dictionary. The title (category tit) is written small
+// inside the sentence, abbreviated too; first in the sentence it takes the capital.
 TEST_F(ShippedDataReach, TitleBeforeAName) {
   expectTranslations({
       {"Mrs White is my teacher.", "Xanım White müəllimimdir."},
-      {"I met Mr Brown yesterday.", "Mən dünən Cənab Brown ilə görüşdüm."},
       {"Dr Green works here.", "Doktor Green burada işləyir."},
+      {"We visited Mr Black today.", "Biz bu gün cənab Blackı ziyarət etdik."},
+      {"Yesterday Mrs Green called me.", "Dünən xanım Green mənə zəng etdi."},
+      {"I saw Dr. Smith.", "Mən doktor Smiti gördüm."},
   });
 }
 
