@@ -515,9 +515,12 @@ std::string enaz::ShexsNomresi(const TSoz_SB& reading) {
   struct PersonTag {
     std::string_view tag, digit;
   };
-  static constexpr PersonTag kPersonTags[] = {{"hs1", "4"}, {"hs2", "2"}, {"hs3", "6"},
-                                              {"s1t", "1"}, {"s2t", "2"}, {"s1c", "4"},
-                                              {"s3c", "6"}};
+  // A list that holds "you" (hs2) is the plural you, like "we" (hs1) and "they"
+  // (hs3). "s2c" is the plural you that agreement with a plural predicate gives
+  // "you" (which also carries "s2t"), so it is tried before "s2t".
+  static constexpr PersonTag kPersonTags[] = {{"hs1", "4"}, {"hs2", "5"}, {"hs3", "6"},
+                                              {"s2c", "5"}, {"s1t", "1"}, {"s2t", "2"},
+                                              {"s1c", "4"}, {"s3c", "6"}};
   for (const PersonTag& p : kPersonTags)
     if (Tapilir(reading.Teqler, p.tag)) return std::string(p.digit);
   return "3";

@@ -3,6 +3,7 @@
 // segment and, on every member word, their group numbers.
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 
+#include "enaz/analysis/EnAzCodes.h"
 #include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
@@ -33,23 +34,41 @@ void vergulleriQaytar(TCumle_2& sentence) {
   }
 }
 
-// Tags the first member of every side with the person of the group: the first of
-// 1, 2, 3 that a single-member side gives.
+// The member of a side that names its person: the first whose main reading is a noun
+// or a personal pronoun ("brother" of "my brother", not the possessive, whose person
+// chooses the noun's possessive suffix); the first member when none is.
+TSoz& personMemberOfSide(TTeref& side, const TBirleshmeler& combinations) {
+  for (TUzv& member : side.Uzvler) {
+    const int r = SBdeEsasID(member.Soz, combinations);
+    if (r < 0) continue;
+    const std::string& code = member.Soz.Oxunushlar[at(r)].KodInf.Kod;
+    if (KodBashlayir(code, codes::kNounClass) || KodBashlayir(code, codes::kPronounStop))
+      return member.Soz;
+  }
+  return side.Uzvler[0].Soz;
+}
+
+// Tags the member that names the person of every side (personMemberOfSide) with the
+// person of the group: the first of 1, 2, 3 that a single-member side gives, in
+// either number ("we", "you" of a plural predicate and a plural noun count as well
+// as "I", "you" and "he": the list itself is plural).
 void shexsTeqleriniQoy(TCumle_2& sentence) {
   for (THemcinsUzvler& g : sentence.HemcinsUzvler) {
     for (const char digit : {'1', '2', '3'}) {
+      const char plural = static_cast<char>(digit + 3);
       bool gives = false;
       for (const TTeref& side : g.Terefler) {
         if (side.Uzvler.size() != 1) continue;
-        gives = gives || ShexsNomresiSechilmish(side.Uzvler[0].Soz, sentence.Birleshmeler) == std::string(1, digit);
+        const std::string person = ShexsNomresiSechilmish(side.Uzvler[0].Soz, sentence.Birleshmeler);
+        gives = gives || person == std::string(1, digit) || person == std::string(1, plural);
       }
       if (!gives) continue;
       const std::string tag = std::string(" hs") + digit;
       for (TTeref& side : g.Terefler) {
         if (side.Uzvler.empty()) continue;
-        TSoz& first = side.Uzvler[0].Soz;
-        const int r = SBdeEsasID(first, sentence.Birleshmeler);
-        if (r >= 0) first.Oxunushlar[at(r)].Teqler += tag;
+        TSoz& member = personMemberOfSide(side, sentence.Birleshmeler);
+        const int r = SBdeEsasID(member, sentence.Birleshmeler);
+        if (r >= 0) member.Oxunushlar[at(r)].Teqler += tag;
       }
       break;
     }

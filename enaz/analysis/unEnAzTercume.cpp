@@ -483,6 +483,18 @@ void capitaliseFirstLetter(std::string& result) {
 }
 
 // Runs the fixed-expression stage and marks the stage when it folded something.
+// A comma that ends the sentence is no cut: sentenceOutput writes it last, so the last
+// word gives its comma up and does not carry it to where the word goes ("We see him
+// today," keeps one comma, after the verb).
+void dropSentenceFinalComma(TCumle_2& record, std::u16string_view body) {
+  if (record.Sozler.empty() || !vrn::TrimRight(std::u16string(body)).ends_with(u',')) return;
+  for (TSoz_SB& r : record.Sozler.back().Oxunushlar) {
+    if (r.QrfInf.Metn1 != ",") continue;
+    r.QrfInf.Metn1.clear();
+    r.Durgu.clear();
+  }
+}
+
 void fixedExpressions(TCumle_2& record) {
   if (QSSBleriTap(record)) MerheleNishanesi(record, u"QSSB", 0, u"q");
 }
@@ -615,6 +627,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     const KeptWords kept = KeepWordsOutsideAnsi(body);
     const std::size_t firstUnknown = State.TapilmayanSozler.size();
     SozleriAyir(WideToAnsi(body), record.Sozler);
+    dropSentenceFinalComma(record, body);
     TranslateBracketedParts(record);
 
     std::string synthesis;

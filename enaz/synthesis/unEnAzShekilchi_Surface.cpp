@@ -252,9 +252,10 @@ void Joint::SamitElaveEt() {
       std::string w(1, L::kBuffer1);
       // A verb takes the buffer "y" (the passive "n"), and so do the participles and
       // converbs of their own codes ("oxuyub", "yeyərək"); a verbal noun's case after
-      // its possessive does not ("bilməsini").
+      // its possessive does not ("bilməsini"). A stem of the "y" type takes "y" before
+      // the passive too ("deyildi", "yeyildi").
       if (codeStarts(codes::kVerb) || codeStarts(codes::kNonFiniteVerbForms)) {
-        const bool n = type == codes::kSuffixTypePassive || type == 2;
+        const bool n = (type == codes::kSuffixTypePassive || type == 2) && T() != codes::kStemTakesY;
         s.insert(s.begin(), n ? L::kBuffer1 : L::kBuffer2);
         return;
       }

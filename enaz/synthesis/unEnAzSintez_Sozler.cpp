@@ -254,12 +254,15 @@ std::string wrappedForm(const enaz::TSoz_SB& reading) {
 // English writes some common words with a capital that Azerbaijani writes small
 // ("English" → "ingilis dili", "Monday" → "bazar ertəsi", "January" → "yanvar"):
 // a capitalised word that the dictionary knows, and that names no person or place,
-// keeps the case of its meaning. Capitals of a whole word still carry over.
+// keeps the case of its meaning. So does a title before a name, abbreviated too
+// ("Mr Brown", "Dr. Smith" → "cənab Brown", "doktor Smit"): the sentence's first
+// letter is made capital apart. Capitals of a whole word still carry over.
 bool meaningKeepsItsCase(const enaz::TSoz_SB& reading) {
   using namespace enaz;
   if (reading.QrfInf.Reg != rBkicik || reading.KodInf.Kod == codes::kNotFound) return false;
+  if (Tapilir(reading.Kateqoriyalar, codes::kCatTitle)) return true;
   static constexpr std::string_view kNamed[] = {codes::kCatName, codes::kCatAdc, codes::kCatAdk,
-                                                codes::kCatAbbreviation, codes::kCatTitle};
+                                                codes::kCatAbbreviation};
   return std::none_of(std::begin(kNamed), std::end(kNamed),
                       [&](std::string_view cat) { return Tapilir(reading.Kateqoriyalar, cat); });
 }

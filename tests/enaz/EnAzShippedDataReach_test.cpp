@@ -80,12 +80,15 @@ TEST_F(ShippedDataReach, PassiveGivesItsSubjectTheCase) {
 }
 
 // A title (category mur) makes the capitalised word after it a name, also where that
-// word is an adjective of the dictionary.
+// word is an adjective of the dictionary. The title (category tit) is written small
+// inside the sentence, abbreviated too; first in the sentence it takes the capital.
 TEST_F(ShippedDataReach, TitleBeforeAName) {
   expectTranslations({
       {"Mrs White is my teacher.", "Xanım White müəllimimdir."},
-      {"I met Mr Brown yesterday.", "Mən dünən Cənab Brown ilə görüşdüm."},
       {"Dr Green works here.", "Doktor Green burada işləyir."},
+      {"We visited Mr Black today.", "Biz bu gün cənab Blackı ziyarət etdik."},
+      {"Yesterday Mrs Green called me.", "Dünən xanım Green mənə zəng etdi."},
+      {"I saw Dr. Smith.", "Mən doktor Smiti gördüm."},
   });
 }
 
@@ -144,9 +147,21 @@ TEST_F(ShippedDataReach, ClockTimeStaysWhole) {
       {"The train leaves at 10:30.", "Qatar saat 10:30-da gedir."},
       {"We met at 8:05 yesterday.", "Biz dünən saat 8:05-də görüşdük."},
   });
-  const std::string comma = translated("We see him 21:11,");
-  EXPECT_NE(comma.find("21:11"), std::string::npos) << comma;
-  EXPECT_EQ(comma.find(":11,"), comma.find("21:11") + 2) << comma;
+}
+
+// A clock time or another adverb at the end of a clause before its comma stays whole
+// in its clause: the adverb and the word after the comma are no list when a subject
+// and its verb follow (feature 3204), so the next clause keeps its subject and person;
+// the comma ends the clause. A comma that ends the sentence is written once, last.
+TEST_F(ShippedDataReach, ClockTimeBeforeACommaStaysInItsClause) {
+  expectTranslations({
+      {"They call her 18:40, then they eat.", "Onlar 18:40 ona zəng edirlər, sonra yeyirlər."},
+      {"She met us 6:05, then she went home.", "O, 6:05 bizimlə görüşdü, sonra evə getdi."},
+      {"I visit him today, then I sleep.", "Mən bu gün onu ziyarət edirəm, sonra yatıram."},
+      {"They call her 18:40,", "Onlar 18:40 ona zəng edirlər,"},
+      {"I saw the film yesterday,", "Mən dünən filmi gördüm,"},
+      {"Hello,", "Salam,"},
+  });
 }
 
 // A bracketed passage inside a quotation that the analysis makes one word stays,
@@ -166,6 +181,58 @@ TEST_F(ShippedDataReach, PluralPredicateNounBeforePastCopula) {
       {"They were teachers.", "Onlar müəllimlər idilər."},
       {"We are students.", "Biz tələbələrik."},
       {"We were happy.", "Biz xoşbəxt idik."},
+  });
+}
+
+// "you" whose predicate after be is a plural noun (past an adjective, a possessive
+// or "not") is the plural "siz", and the copula takes its person; the noun keeps its
+// plural as after "we". A singular predicate, an adjective or a place keeps "sən".
+TEST_F(ShippedDataReach, YouWithAPluralPredicateNounIsSiz) {
+  expectTranslations({
+      {"You were doctors.", "Siz həkimlər idiniz."},
+      {"You are teachers.", "Siz müəllimlərsiniz."},
+      {"You were good drivers.", "Siz yaxşı sürücülər idiniz."},
+      {"You are my friends.", "Siz dostlarımsınız."},
+      {"You were not pilots.", "Siz pilotlar deyildiniz."},
+      {"Are you students?", "Siz tələbələrsiniz?"},
+      {"You were a doctor.", "Sən həkim idin."},
+      {"You are tired.", "Sən yorğunsan."},
+      {"You are in the rooms.", "Sən otaqdasan."},
+  });
+}
+
+// A list takes the person of a member that stands alone, in either number ("we",
+// "you" and a plural noun make the list plural), on the member that names each side's
+// person: the noun after a possessive, whose own person still chooses the noun's
+// possessive suffix.
+TEST_F(ShippedDataReach, AListTakesThePersonOfItsPronoun) {
+  expectTranslations({
+      {"You and he left.", "Sən və o getdiniz."},
+      {"You and she are singers.", "Sən və o müğənnilərsiniz."},
+      {"My uncle and I left.", "Əmim və mən getdik."},
+      {"You and your aunt left.", "Sən və xalan getdiniz."},
+      {"He and his son left.", "O və oğlu getdilər."},
+      {"My mother and you were friends.", "Anam və sən dostlar idiniz."},
+      {"The girls and we left.", "Qızlar və biz getdik."},
+  });
+}
+
+// The passive of the "y" stems de- and ye- is deyil-, yeyil- (morphonological type 3),
+// also as a participle; their other forms keep their buffer "y". "it" before is or was
+// and the passive of a verb of saying or knowing gives no word (feature 4377): the
+// passive is impersonal, before its clause of "ki" too; "it" of a thing stays.
+TEST_F(ShippedDataReach, PassiveOfSayAndEatIsImpersonal) {
+  expectTranslations({
+      {"The bread was eaten.", "Çörək yeyildi."},
+      {"The cakes are eaten quickly.", "Tortlar tez yeyilir."},
+      {"The words were said quietly.", "Sözlər sakitcə deyildi."},
+      {"The eaten apple was red.", "Yeyilmiş alma qırmızı idi."},
+      {"It was said that the train came.", "Deyildi ki, qatar gəldi."},
+      {"It is known that he came.", "Bilinir ki, o gəldi."},
+      {"It is believed that they are at home.", "İnanılır ki, onlar evdədirlər."},
+      {"It was eaten.", "O yeyildi."},
+      {"They say that the film is good.", "Onlar deyirlər ki, film yaxşıdır."},
+      {"We eat bread every day.", "Biz hər gün çörək yeyirik."},
   });
 }
 

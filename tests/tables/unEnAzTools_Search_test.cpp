@@ -165,10 +165,13 @@ TEST_F(EnAzTools, PersonDigits) {
     const char* tags;
     const char* digit;
   };
-  constexpr Case kCases[] = {{"hs1", "4"},          {"s2t hs2", "2"}, {"s1t hs3", "6"},
+  // A list that holds "you" (hs2) and "you" of a plural predicate (s2c) are the
+  // plural you.
+  constexpr Case kCases[] = {{"hs1", "4"},          {"s2t hs2", "5"}, {"s1t hs3", "6"},
                              {"s1t", "1"},          {"s2t", "2"},     {"s1c", "4"},
                              {"s3c", "6"},          {"s3t", "3"},     {"", "3"},
-                             {"s3c s1t", "1"},      {"s1c s2t", "2"}};
+                             {"s3c s1t", "1"},      {"s1c s2t", "2"}, {"s2t s2c", "5"},
+                             {"s2c hs1", "4"}};
   for (const Case& c : kCases)
     EXPECT_EQ(ShexsNomresi(reading(1, "001", c.tags)), c.digit) << c.tags;
 
