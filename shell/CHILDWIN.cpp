@@ -112,6 +112,9 @@ void shell::TfmMDIChild::Translate() {
   Busy = false;
   // The progress window marked the stop; the document says so while it is active.
   showStopped(VrnVar && VrnVar->StopRequested);
+  // The carets went back to the start while the status bar was not listening.
+  if (fmVaronelMain && fmVaronelMain->activeChildOrNull() == this && focusedEditor_)
+    editorSelectionChanged(focusedEditor_);
 }
 
 void shell::TfmMDIChild::showStopped(bool stopped) {

@@ -1058,6 +1058,8 @@ void shell::TfmVaronelMain::cbDirectionChange() {
   if (!child) return;
   const int direction = cbDirection->currentIndex();
   child->SetDirection(direction);
+  // Speech and the variants follow the new direction at once.
+  setDirectionTools(direction);
   // A failed load has shown its box; the document keeps the chosen direction.
   if (VrnAction) VrnAction->LoadDirection(direction, true);
   child->UpdateCaption();

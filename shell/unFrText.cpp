@@ -28,6 +28,8 @@
 #include <QTextList>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace shell {
@@ -178,6 +180,45 @@ QTextCharFormat charFormatBefore(const QTextBlock& paragraph, int position) {
 bool isMarkFormat(const QTextCharFormat& f) {
   return f.underlineStyle() == QTextCharFormat::WaveUnderline &&
          f.underlineColor() == kWordMarkColor;
+}
+
+// Two character formats look the same in the properties a translation takes from
+// its source: colour, font, size, weight, slant, underline and strike-out.
+bool looksTheSame(const QTextCharFormat& a, const QTextCharFormat& b) {
+  return a.foreground() == b.foreground() && a.fontFamilies() == b.fontFamilies() &&
+         a.fontPointSize() == b.fontPointSize() && a.fontWeight() == b.fontWeight() &&
+         a.fontItalic() == b.fontItalic() && a.underlineStyle() == b.underlineStyle() &&
+         a.fontStrikeOut() == b.fontStrikeOut();
+}
+
+// The character format most of the stretch [from, to) of the document is written
+// in, by the number of its characters (the first of equal counts wins); none for an
+// empty stretch. A sentence with two bold words is a sentence in plain letters; one
+// bold from end to end is bold. Fragments are counted, never their text read: a
+// long run of one format is not copied for every sentence in it.
+std::optional<QTextCharFormat> prevailingCharFormat(const QTextDocument& doc, int from, int to) {
+  std::vector<std::pair<QTextCharFormat, int>> counts;
+  for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const int start = std::max(from, f.position());
+      const int end = std::min(to, f.position() + f.length());
+      if (start >= end) continue;
+      const int letters = end - start;
+      QTextCharFormat format = f.charFormat();
+      format.clearProperty(QTextFormat::ObjectIndex);
+      const auto known = std::find_if(counts.begin(), counts.end(),
+                                      [&](const auto& c) { return looksTheSame(c.first, format); });
+      if (known == counts.end())
+        counts.emplace_back(format, letters);
+      else
+        known->second += letters;
+    }
+  }
+  if (counts.empty()) return std::nullopt;
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
 }
 
 // Plain text files: UTF-16 or UTF-8 when they say so or decode cleanly, else the
@@ -496,15 +537,11 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   }
   carryList(sourceParagraph.textList(), target);
   QTextCharFormat typing = target.charFormat();
-  const QTextCharFormat sourceChar = charFormatBefore(sourceParagraph, sourceAt);
-  if (sourceChar.foreground() != typing.foreground() ||
-      sourceChar.fontFamilies() != typing.fontFamilies() ||
-      sourceChar.fontPointSize() != typing.fontPointSize() ||
-      sourceChar.fontWeight() != typing.fontWeight() ||
-      sourceChar.fontItalic() != typing.fontItalic() ||
-      sourceChar.underlineStyle() != typing.underlineStyle() ||
-      sourceChar.fontStrikeOut() != typing.fontStrikeOut())
-    typing = sourceChar;
+  const QTextCharFormat sourceChar =
+      prevailingCharFormat(*reOriginal->document(), mapToEditorPosition(*reOriginal->document(), origStart),
+                           mapToEditorPosition(*reOriginal->document(), origEnd))
+          .value_or(charFormatBefore(sourceParagraph, sourceAt));
+  if (!looksTheSame(sourceChar, typing)) typing = sourceChar;
   if (isMarkFormat(sourceChar)) {
     typing.setUnderlineStyle(QTextCharFormat::NoUnderline);
     typing.clearProperty(QTextFormat::TextUnderlineColor);
@@ -515,11 +552,15 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   target.insertText(text, typing);
   target.endEditBlock();
 
+  SentenceWords own{origStart, origEnd, transStart, transEnd, {}};
   for (const QString& w : words) {
-    if (w.size() < 2 || markedSet_.contains(w)) continue;
+    if (w.size() < 2 || own.words.contains(w)) continue;
+    own.words.append(w);
+    if (markedSet_.contains(w)) continue;
     markedSet_.insert(w);
     MarkedWords.append(w);
   }
+  if (!own.words.isEmpty()) sentenceWords_.push_back(std::move(own));
 
   // The screen catches up every little while, however the text falls into
   // paragraphs: a repaint of both editors costs far more than a sentence, so one at
@@ -591,6 +632,10 @@ void TfrText::PrepareForTranslation() {
   reTranslation->document()->setUndoRedoEnabled(false);
   MarkedWords.clear();
   markedSet_.clear();
+  sentenceWords_.clear();
+  // The marks of the last translation go: the words the new one does not know (in
+  // another direction, or after the user's corrections) are marked afresh.
+  removeWordMarks(reOriginal);
   repaintClock_.invalidate();
   keepZoom();
   holdDelivery();
@@ -649,8 +694,31 @@ void TfrText::endTranslationEdits() {
   setUpdateLock(false);
 }
 
-// Every listed word, as a whole word in any letter case, gets the mark in both
-// editors; after a hit the search goes on one character past its end.
+// Where the words of each sentence stand in that sentence on one side, as whole
+// words in any letter case (after a hit the search goes on one character past its
+// end), in text order.
+std::vector<WordHit> TfrText::wordHits(int which) const {
+  std::vector<WordHit> hits;
+  if (sentenceWords_.empty()) return hits;
+  const QTextDocument& doc = *editorOf(which)->document();
+  const QString text = doc.toRawText();
+  const int last = static_cast<int>(text.size());
+  for (const SentenceWords& sentence : sentenceWords_) {
+    const bool source = which == kSideOriginal;
+    const int start = std::clamp(mapToEditorPosition(doc, source ? sentence.origStart : sentence.transStart), 0, last);
+    const int end = std::clamp(mapToEditorPosition(doc, source ? sentence.origEnd : sentence.transEnd), start, last);
+    for (WordHit hit : findWholeWords(QStringView(text).sliced(start, end - start), sentence.words)) {
+      hit.position += start;
+      hits.push_back(hit);
+    }
+  }
+  // Sentences come in text order; an engine that reported them otherwise is put right.
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const WordHit& a, const WordHit& b) { return a.position < b.position; });
+  return hits;
+}
+
+// Each sentence's words get the mark in that sentence, in both editors.
 // The marks go on in edits of a bounded number each, so that the layout redone after
 // each edit stays local, and the message loop runs every little while between them.
 // Returns false when a stop ended the marking.
@@ -662,9 +730,8 @@ bool TfrText::markWords(const std::function<bool()>& stopRequested) {
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
     const int characters = doc->characterCount();
-    const std::vector<WordHit> hits = whole && !MarkedWords.isEmpty()
-                                          ? findWholeWords(doc->toRawText(), MarkedWords)
-                                          : std::vector<WordHit>();
+    const std::vector<WordHit> hits =
+        whole ? wordHits(e == reOriginal ? kSideOriginal : kSideTranslation) : std::vector<WordHit>();
     // The editor's own history would keep a copy of every mark.
     doc->setUndoRedoEnabled(false);
     QTextCursor marker(doc);
@@ -699,6 +766,38 @@ bool TfrText::markWords(const std::function<bool()>& stopRequested) {
     e->setTextCursor(c);
   }
   return whole;
+}
+
+// Takes the marks of unknown words off the editor's text; the user's own underlines
+// stay. Nothing of it goes into the editor's history (the run that follows starts
+// the history afresh), and the map does not see it.
+void TfrText::removeWordMarks(VrnRichEdit* editor) {
+  QTextDocument* doc = editor->document();
+  struct Marked {
+    int from, to;
+    QTextCharFormat format;
+  };
+  std::vector<Marked> marked;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (isMarkFormat(f.charFormat())) marked.push_back({f.position(), f.position() + f.length(), f.charFormat()});
+    }
+  if (marked.empty()) return;
+  ++internalEdits_;
+  doc->setUndoRedoEnabled(false);
+  QTextCursor c(doc);
+  c.beginEditBlock();
+  for (Marked& m : marked) {
+    c.setPosition(m.from);
+    c.setPosition(m.to, QTextCursor::KeepAnchor);
+    m.format.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    m.format.clearProperty(QTextFormat::TextUnderlineColor);
+    c.setCharFormat(m.format);
+  }
+  c.endEditBlock();
+  doc->setUndoRedoEnabled(true);
+  --internalEdits_;
 }
 
 // The editors are painted once as they stand, and the update lock taken again.

@@ -138,6 +138,7 @@ public:
   bool isSyncOn() const { return SyncOn; }
   const TVrnSentenceBounds& bounds() const { return Bounds; }
   int highlightedPair() const { return HighlightedPair; }
+  // Every word an engine reported unknown in the last translation (each once).
   const QStringList& markedWords() const { return MarkedWords; }
 
   // --- text and state
@@ -219,6 +220,8 @@ private:
   void holdDelivery();
   void releaseDelivery();
   bool markWords(const std::function<bool()>& stopRequested);
+  std::vector<WordHit> wordHits(int which) const;
+  void removeWordMarks(VrnRichEdit* editor);
   void colourPair(int index);
   void saveSide(VrnRichEdit* editor, const QString& fileName);
   int printSide(VrnRichEdit* editor, const QString& title, const QString& pdfFile);
@@ -235,6 +238,15 @@ private:
   TVrnSentenceBounds Bounds;
   QStringList MarkedWords;
   QSet<QString> markedSet_;  // the words of MarkedWords, for the look-up at each delivery
+  // The words each sentence was delivered with, and where it lies on both sides (map
+  // positions): a word is marked only in the sentence whose delivery named it, so a
+  // word unknown in one sentence (say, English left in an Azerbaijani text) is not
+  // marked where another sentence uses it as a known word.
+  struct SentenceWords {
+    int origStart = 0, origEnd = 0, transStart = 0, transEnd = 0;
+    QStringList words;
+  };
+  std::vector<SentenceWords> sentenceWords_;
   QElapsedTimer repaintClock_;
 
   std::unique_ptr<SideState> sides_[2];

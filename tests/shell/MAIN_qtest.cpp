@@ -46,6 +46,8 @@ using namespace shell;
 using testing_shell::ShellServices;
 using testing_shell::TestDocument;
 using testing_shell::Workbench;
+using testing_shell::translationOf;
+using testing_shell::wordMarkedAt;
 using testing_shell::writeFile;
 
 namespace {
@@ -73,6 +75,8 @@ private slots:
   void aSecondStartHandsOverTextFilesToo();
   void aFailedOpenLeavesNothingBehind();
   void caretPanelFollowsTheDocumentInFront();
+  void caretPanelFollowsATranslation();
+  void aChangeOfDirectionReachesTheToolsAndTheNextTranslation();
   void aChangedDocumentIsMarkedBesideItsCaption();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
   void menusCarryTheirCaptionsAndKeys();
@@ -1463,6 +1467,57 @@ void MainWindowTest::caretPanelFollowsTheDocumentInFront() {
   w.main.actFileCloseAll->trigger();
   QVERIFY(w.main.documents().empty());
   QVERIFY(w.main.StatusPanels[0]->text().isEmpty());
+}
+
+// The carets go back to the start of both texts after a translation; the panel says so.
+void MainWindowTest::caretPanelFollowsATranslation() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  TfmMDIChild* doc = w.main.ActiveChild();
+  doc->OriginalEditor()->setFocus();
+  QTest::keyClicks(doc->OriginalEditor(), "Cats run.");
+  QCOMPARE(w.main.StatusPanels[0]->text(), QStringLiteral("Sətir: 1 Sütun: 10"));
+  QTest::keyClick(doc->OriginalEditor(), Qt::Key_F9);
+  QCOMPARE(translationOf(doc), QStringLiteral("CATS RUN."));
+  QCOMPARE(w.main.StatusPanels[0]->text(), QStringLiteral("Sətir: 1 Sütun: 1"));
+}
+
+// A direction chosen in the tool list sets speech and the variants at once, and the
+// next translation marks only what the new direction does not know.
+void MainWindowTest::aChangeOfDirectionReachesTheToolsAndTheNextTranslation() {
+  Workbench w;
+  w.main.show();
+  TfmMDIChild* doc = w.main.ActiveChild();
+  doc->OriginalEditor()->insertPlainText(QStringLiteral("Zorb waits here. Cats run."));
+  w.services.engines[kDirectionEnAz].unknownWords = {u"Zorb", u"Cats"};
+  w.main.actTranslate->trigger();
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), 0));
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), 17));
+
+  struct Case {
+    int direction;
+    bool speech, variants;
+  };
+  for (const Case c : {Case{kDirectionAzEn, true, false}, Case{kDirectionTrAz, false, false},
+                       Case{kDirectionEnAz, true, true}, Case{kDirectionAzEn, true, false}}) {
+    w.main.cbDirection->setCurrentIndex(c.direction);
+    emit w.main.cbDirection->activated(c.direction);
+    QCOMPARE(doc->GetDirection(), c.direction);
+    QCOMPARE(w.main.actSpeech->isEnabled(), c.speech);
+    QCOMPARE(w.main.btSpeech->isEnabled(), c.speech);
+    QCOMPARE(w.main.actVariants->isEnabled(), c.variants);
+    QCOMPARE(w.main.btVariants->isEnabled(), c.variants);
+  }
+  // Azerbaijani to English knows "Zorb" and not "Cats": the old marks go.
+  w.services.engines[kDirectionAzEn].unknownWords = {u"Cats"};
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.boxTexts(), QStringList{});
+  QCOMPARE(w.services.engines[kDirectionAzEn].texts, 1);
+  QVERIFY(!wordMarkedAt(doc->OriginalEditor(), 0));
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), 17));
+  QVERIFY(!wordMarkedAt(doc->TranslationEditor(), 0));
+  QVERIFY(wordMarkedAt(doc->TranslationEditor(), 17));
 }
 
 QTEST_MAIN(MainWindowTest)
