@@ -231,13 +231,13 @@ private:
   void removeDocument(TfmMDIChild* child);
   QMdiSubWindow* subWindowOf(TfmMDIChild* child) const;
   TfmMDIChild* documentWithPath(const QString& path, const TfmMDIChild* except) const;
-  // The save dialog with the replace question; empty when the user gave up.
   // The save dialog titled `title`, showing the document's folder with `fileName`,
   // and the replace question, whose "Xeyr" shows the dialog again; empty when the
   // user gave up.
   QString askSavePath(TfmMDIChild* child, const QString& title, const QString& filter,
                       const QString& fileName, bool askOnOwnPath);
   bool saveAs(TfmMDIChild* child, const QString& fileName, bool askOnOwnPath);
+  QString proposedDocumentName(TfmMDIChild* child) const;
   void saveSide(bool original);
   void tileSideBySide();
   void fillWindowMenu();
@@ -262,7 +262,6 @@ private:
   bool shown_ = false;
   std::optional<QRect> frameToKeep_;  // the frame to fit once the window is decorated
   QString startFile_;
-  QString lastSaveName_;  // the name the save dialog had last
   HelpWindow* help_ = nullptr;
 };
 

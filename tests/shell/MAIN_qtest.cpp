@@ -94,6 +94,7 @@ private slots:
   void fileDialogsOpenInTheDocumentsFolder();
   void eachSideIsSavedUnderItsOwnNameAndTitle();
   void savingOntoAnotherOpenDocumentIsRefused();
+  void saveAsOffersThisDocumentsOwnNameOnly();
   void fontSizeRules();
   void theSizeBoxShowsTheSizeOfTheTextAtTheCaret();
   void hintsSplitInTwoLines();
@@ -846,8 +847,8 @@ void MainWindowTest::fileDialogsOpenInTheDocumentsFolder() {
   QCOMPARE(w.dialogs->openFolders.last(), a);
   QCOMPARE(newSettings()->value("LastFolder").toString(), a);
 
-  // Saved into b, the document's dialogs show b; Save As proposes the name the
-  // dialog had last.
+  // Saved into b, the document's dialogs show b; Save As proposes the document's
+  // own name.
   w.dialogs->saveNames = {b + QStringLiteral("/təzə.vrd")};
   QVERIFY(w.main.actFileSaveExecute());
   QCOMPARE(w.dialogs->saveDialogs.back().folder, a);
@@ -856,15 +857,16 @@ void MainWindowTest::fileDialogsOpenInTheDocumentsFolder() {
   QVERIFY(!w.main.actFileSaveAsExecute());
   QCOMPARE(w.dialogs->saveDialogs.back().folder, b);
   QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("təzə.vrd"));
-  // Ctrl+S of a document with a file asks nothing, and the dialog's name becomes
-  // the document's; a side's save sets the side's own.
+  // Ctrl+S of a document with a file asks nothing; a side's save of another
+  // document (cancelled) leaves this one's name as it is.
   for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
     if (sub->widget() == imported) w.main.mdiArea->setActiveSubWindow(sub);
   w.main.actFileSaveOriginal->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("qeyd - Orijinal.rtf"));
   for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
     if (sub->widget() == fresh) w.main.mdiArea->setActiveSubWindow(sub);
   QVERIFY(!w.main.actFileSaveAsExecute());
-  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("qeyd - Orijinal.rtf"));
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("təzə.vrd"));
   const std::size_t shown = w.dialogs->saveDialogs.size();
   QVERIFY(w.main.actFileSaveExecute());
   QCOMPARE(w.dialogs->saveDialogs.size(), shown);
@@ -993,6 +995,55 @@ void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
   QFile written(side);
   QVERIFY(written.open(QIODevice::ReadOnly));
   QCOMPARE(written.readAll(), QByteArray("Two."));
+}
+
+// Save As proposes the document's own file name, or a new document's title; never a
+// name typed in another dialog (another document's file, a side's name), and never
+// the file of another open document.
+void MainWindowTest::saveAsOffersThisDocumentsOwnNameOnly() {
+  Workbench w;
+  QTemporaryDir dir;
+  newSettings()->setValue("LastFolder", dir.path());
+  const QString neighbour = dir.filePath(QStringLiteral("qonşu.vrd"));
+  TfmMDIChild* saved = w.newDocument(0, QStringLiteral("Saved."));
+  w.dialogs->saveNames = {neighbour};
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(saved->GetFilePath(), neighbour);
+  const auto activate = [&w](TfmMDIChild* child) {
+    for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+      if (sub->widget() == child) w.main.mdiArea->setActiveSubWindow(sub);
+    QCOMPARE(w.main.ActiveChild(), child);
+  };
+  const auto proposed = [&w] { return w.dialogs->saveDialogs.back().fileName; };
+
+  // A new document after the save: its title, not the neighbour's file.
+  TfmMDIChild* fresh = w.newDocument(0, QStringLiteral("Fresh."));
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(proposed(), QStringLiteral("%1.vrd").arg(fresh->GetTitle()));
+  // A side's save cancelled: the next Save As of the saved document offers its file.
+  activate(saved);
+  w.main.actFileSaveTranslation->trigger();
+  QCOMPARE(proposed(), QStringLiteral("qonşu - Tərcümə.rtf"));
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(proposed(), QStringLiteral("qonşu.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs.back().folder, dir.path());
+  activate(fresh);
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(proposed(), QStringLiteral("%1.vrd").arg(fresh->GetTitle()));
+
+  // A document named like the neighbour (its source came from "qonşu.txt" beside it)
+  // is offered a name of its own.
+  const QString text = dir.filePath(QStringLiteral("qonşu.txt"));
+  QVERIFY(writeFile(text, "Neighbour's text."));
+  w.dialogs->openNames = {text};
+  w.main.actFileOpen->trigger();
+  TfmMDIChild* namesake = w.main.ActiveChild();
+  QCOMPARE(namesake->GetTitle(), QStringLiteral("qonşu.txt"));
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(proposed(), QStringLiteral("qonşu (2).vrd"));
+  w.main.actFileSave->trigger();
+  QCOMPARE(proposed(), QStringLiteral("qonşu (2).vrd"));
+  QCOMPARE(w.boxTexts(), QStringList{});
 }
 
 void MainWindowTest::fontSizeRules() {
