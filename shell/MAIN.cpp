@@ -409,6 +409,9 @@ void shell::TfmVaronelMain::createTranslationActions() {
       newAction(this, "actSpeech", text(kSpeak),
                 QStringLiteral("Səsləndir (yalnız ingilis) (F5)|Seçilmiş hissəni səsləndirir"),
                 QKeySequence(Qt::Key_F5), [this] { actSpeechExecute(); });
+  // The menus and the tool row show the command through stand-ins of their own; its
+  // key works where the command belongs to the window.
+  addAction(actSpeech);
 }
 
 void shell::TfmVaronelMain::createViewActions() {
@@ -419,17 +422,19 @@ void shell::TfmVaronelMain::createViewActions() {
                         QStringLiteral("Üfüqi bölünmə|Orijinal və tərcüməni üfüqi xətlə ayırır"),
                         {}, [this] { actHorDivExecute(); });
   // The menu names the keys of the numeric pad. Ctrl++ of the main block (which the
-  // hints name) zooms as well, wherever the keyboard is: "+" is a shifted "=" on
-  // some layouts and a key of its own on others, so each form is a key of the command.
+  // hints name) zooms as well, wherever the keyboard is: "+" is a key of its own on
+  // some layouts and a shifted "=" on others. The window system reports a shifted
+  // "=" as Ctrl++ and as Ctrl+Shift+= at once, and a key that two sequences of the
+  // window answer to does nothing, so each key press meets one sequence: Ctrl++
+  // (also the pad's "+", reported without the pad where the pad's own sequence is
+  // not known) and Ctrl+= for the key unshifted.
   actZoomIn = newAction(
       this, "actZoomIn", QStringLiteral("Miqyası böyüt"),
       QStringLiteral("Miqyası böyüt (Ctrl++)|Mətnin miqyasını böyüdür"),
       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
       [this] { actZoomInExecute(); });
-  actZoomIn->setShortcuts(
-      {actZoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)});
+  actZoomIn->setShortcuts({actZoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                           QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   actZoomOut = newAction(
       this, "actZoomOut", QStringLiteral("Miqyası kiçilt"),
       QStringLiteral("Miqyası kiçilt (Ctrl+-)|Mətnin miqyasını kiçildir"),

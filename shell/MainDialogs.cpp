@@ -1,5 +1,6 @@
 #include "shell/MainDialogs.h"
 
+#include "shell/CentreWindow.h"
 #include "shell/MainWindowServices.h"
 #include "shell/UnVrnAction.h"
 #include "shell/UnVrnMessages.h"
@@ -297,6 +298,8 @@ std::unique_ptr<QFileDialog> shell::newFileDialog(QWidget* parent, bool forSave,
   installDialogTexts();
   auto dialog = std::make_unique<QFileDialog>(
       parent, forSave ? QStringLiteral("Yadda Saxla") : QStringLiteral("Aç"));
+  // A dialog of its own size, which the user may stretch: no buttons of a main window.
+  dialog->setWindowFlags(dialogFrame() & ~Qt::MSWindowsFixedSizeDialogHint);
   dialog->setOption(QFileDialog::DontUseNativeDialog);  // the labels below need Qt's own dialog
   dialog->setOption(QFileDialog::HideNameFilterDetails);
   // The command asks about an existing file itself, once, for the path it writes.

@@ -82,8 +82,7 @@ QPixmap shell::programLogo(int size) {
 }
 
 shell::TfmRecommendations::TfmRecommendations(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, dialogFrame(Qt::WindowStaysOnTopHint)) {
   setWindowTitle(QStringLiteral("Varonel"));
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
