@@ -12,6 +12,7 @@
 #include "shell/unFrText.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -305,6 +306,8 @@ bool shell::TfmMDIChild::eventFilter(QObject* watched, QEvent* event) {
         if (fmVaronelMain) fmVaronelMain->ShowKeyStates();
         return true;
       }
+      if (breakParagraphInOneStep(qobject_cast<QTextEdit*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
       return keyPressed(static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
       if (watched == frText->reOriginal || watched == frText->reTranslation)
@@ -312,6 +315,21 @@ bool shell::TfmMDIChild::eventFilter(QObject* watched, QEvent* event) {
       return false;
     default: return QWidget::eventFilter(watched, event);
   }
+}
+
+// Enter makes one step to take back, as any typing does. The editor's own Enter is
+// two steps (it sets the paragraph's format again before it breaks it), and one
+// Ctrl+Z would leave the text as it was but the document marked as changed.
+bool shell::TfmMDIChild::breakParagraphInOneStep(QTextEdit* editor, QKeyEvent* event) {
+  if (!editor || breakingParagraph_ || editor->isReadOnly()) return false;
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+  breakingParagraph_ = true;
+  QTextCursor step(editor->document());
+  step.beginEditBlock();
+  QCoreApplication::sendEvent(editor, event);
+  step.endEditBlock();
+  breakingParagraph_ = false;
+  return true;
 }
 
 bool shell::TfmMDIChild::wheelTurned(QWheelEvent* event) {

@@ -114,6 +114,7 @@ protected:
 private:
   bool wheelTurned(QWheelEvent* event);
   bool keyPressed(QKeyEvent* event);
+  bool breakParagraphInOneStep(QTextEdit* editor, QKeyEvent* event);
   void editorEntered(QTextEdit* editor);
   void editorSelectionChanged(QTextEdit* editor);
   void showStopped(bool stopped);
@@ -128,6 +129,7 @@ private:
   QString sourceFile_;
   QTextEdit* focusedEditor_ = nullptr;
   bool stopped_ = false;
+  bool breakingParagraph_ = false;
 };
 
 // The document's name as the window shows it: the file name without its folder.

@@ -1153,7 +1153,7 @@ void shell::TfmVaronelMain::actHelpExecute() {
 }
 
 void shell::TfmVaronelMain::actRecommendationsExecute() {
-  if (fmRecommendations) fmRecommendations->show();
+  if (fmRecommendations) fmRecommendations->showOver(this);
 }
 
 void shell::TfmVaronelMain::actCheckForNewVersionExecute() {

@@ -403,7 +403,7 @@ void shell::TfmVaronelMain::firstShow() {
     if (NewChild(VrnAction->NextDocumentName(), kDefaultDirection))
       showDirection(kDefaultDirection);
   }
-  if (fmRecommendations && !fmRecommendations->cbDontShow->isChecked()) fmRecommendations->show();
+  if (fmRecommendations && !fmRecommendations->cbDontShow->isChecked()) fmRecommendations->showOver(this);
   startVersionCheck();
 }
 

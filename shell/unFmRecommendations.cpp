@@ -16,7 +16,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -157,6 +159,24 @@ void shell::TfmRecommendations::fitTheText() {
   if (missing > 0) setFixedSize(kDesignSize.width(), kDesignSize.height() + missing);
 }
 
+void shell::TfmRecommendations::showOver(QWidget* owner) {
+  // A window of the main window's own: the window system puts it above that window
+  // and gives it the keyboard, as it does a dialog.
+  if (owner && owner->windowHandle()) {
+    winId();
+    if (QWindow* own = windowHandle()) own->setTransientParent(owner->windowHandle());
+  }
+  show();
+  raise();
+  activateWindow();
+  // The main window shown just before may take the keyboard once the loop runs.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+  });
+}
+
 void shell::TfmRecommendations::btOKClick() { close(); }
 
 void shell::TfmRecommendations::lbLinkClick() {
@@ -192,5 +212,6 @@ bool shell::TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
 void shell::TfmRecommendations::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   centreWindow(*this);
+  activateWindow();
   btOK->setFocus();
 }

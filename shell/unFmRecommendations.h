@@ -16,6 +16,10 @@ class TfmRecommendations : public QDialog {
 public:
   explicit TfmRecommendations(QWidget* parent = nullptr);
 
+  // Shown over `owner` (the main window), with the keyboard: Enter or Esc closes it
+  // and never reaches the document behind it.
+  void showOver(QWidget* owner);
+
   void btOKClick();
   void lbLinkClick();
   void lbLinkMouseEnter();

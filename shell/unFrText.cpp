@@ -886,14 +886,17 @@ bool TfrText::HighlightSentenceAt(QTextEdit* editor, int which) {
 
 QString TfrText::GetOriginalText() const { return mapText(*reOriginal->document()); }
 
+// An edit of the text, so that the document counts as changed only when the text
+// did change (the editor's own clearing reports a change even of an empty text).
 void TfrText::SetTranslationText(const QString& text) {
-  if (text.isEmpty()) {
-    reTranslation->clear();
-    return;
-  }
-  QTextCursor c(reTranslation->document());
+  QTextDocument* doc = reTranslation->document();
+  if (text.isEmpty() && doc->isEmpty()) return;
+  QTextCursor c(doc);
   c.select(QTextCursor::Document);
-  c.insertText(text);
+  if (text.isEmpty())
+    c.removeSelectedText();
+  else
+    c.insertText(text);
 }
 
 bool TfrText::IsModified() const {

@@ -85,6 +85,8 @@ private slots:
   void closingUnloadsEveryDirectionThenWritesTheSettings();
   void closingIsRefusedWhileATranslationRuns();
   void firstShowOpensTheAdviceWindowUnlessSwitchedOff();
+  void theAdviceWindowHasTheKeyboardAndItsEnterStaysThere();
+  void theChangedMarkFollowsTheStepsTakenBack();
   void startUpWindowsCarryTheirTexts();
   void firstShowMakesANewDocumentInTheDefaultDirection();
   void firstShowOpensATextParameter();
@@ -200,6 +202,82 @@ void MainWindowTest::firstShowOpensTheAdviceWindowUnlessSwitchedOff() {
     }
     fmRecommendations = nullptr;
   }
+}
+
+// At the first start the advice window has the keyboard: Enter closes it and puts
+// nothing into the document behind it.
+void MainWindowTest::theAdviceWindowHasTheKeyboardAndItsEnterStaysThere() {
+  TfmRecommendations advice;
+  fmRecommendations = &advice;
+  const std::unique_ptr<void, void (*)(void*)> forget(&advice, [](void*) { fmRecommendations = nullptr; });
+  {
+    Workbench w;
+    w.main.show();
+    QVERIFY(advice.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &advice);
+    QCOMPARE(QApplication::focusWidget(), advice.btOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!advice.isVisible());
+    TfmMDIChild* doc = w.main.ActiveChild();
+    QVERIFY(doc->OriginalEditor()->toPlainText().isEmpty());
+    QVERIFY(!doc->IsModified());
+    // Opened again from the help menu, it has the keyboard again; Esc closes it.
+    w.main.actRecommendations->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), &advice);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!advice.isVisible());
+    QVERIFY(!doc->IsModified());
+  }
+}
+
+// The document's changed mark follows the steps taken back: typed and taken back,
+// the document stands as it was and is not marked (a paragraph break is one step,
+// as any typing is). A translate request on an empty document changes nothing.
+void MainWindowTest::theChangedMarkFollowsTheStepsTakenBack() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  TfmMDIChild* doc = w.main.ActiveChild();
+  QMdiSubWindow* frame = w.main.mdiArea->currentSubWindow();
+  const auto marked = [&] {
+    const bool onTab = !w.main.TabCtrl->tabIcon(0).isNull();
+    const bool onFrame = frame->windowTitle().endsWith(QStringLiteral(" *"));
+    return onTab && onFrame && doc->IsModified() ? 1 : !onTab && !onFrame && !doc->IsModified() ? 0 : -1;
+  };
+  w.main.actTranslate->trigger();
+  QCOMPARE(marked(), 0);
+  for (QTextEdit* editor : {doc->OriginalEditor(), doc->TranslationEditor()}) {
+    editor->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QTest::keyClick(editor, key);
+      QCOMPARE(editor->document()->blockCount(), 2);
+      QCOMPARE(marked(), 1);
+      QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(editor->document()->blockCount(), 1);
+      QCOMPARE(marked(), 0);
+    }
+    QTest::keyClicks(editor, "ab");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, "c");
+    QCOMPARE(marked(), 1);
+    for (const char* text : {"ab\n", "ab", ""}) {
+      QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(editor->toPlainText(), QString::fromLatin1(text));
+    }
+    QCOMPARE(marked(), 0);
+  }
+  // Saved, then changed and taken back: not marked.
+  QTemporaryDir dir;
+  w.dialogs->saveNames = {dir.filePath(QStringLiteral("adim.vrd"))};
+  QTest::keyClicks(doc->OriginalEditor(), "Salam.");
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(marked(), 0);
+  doc->OriginalEditor()->setFocus();
+  QTest::keyClick(doc->OriginalEditor(), Qt::Key_Return);
+  QCOMPARE(marked(), 1);
+  w.main.actEditUndo->trigger();
+  QCOMPARE(marked(), 0);
+  QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("Salam."));
 }
 
 void MainWindowTest::startUpWindowsCarryTheirTexts() {
