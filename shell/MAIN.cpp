@@ -40,6 +40,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -238,7 +239,8 @@ QIcon standardIcon(QStyle::StandardPixmap pixmap) {
 
 // The menu bar's own style: Alt pressed and let go alone takes the keyboard to the
 // bar, whose arrows then walk the menus. Qt's Fusion style, the one used where no
-// desktop sets another, leaves Alt alone.
+// desktop sets another, leaves Alt alone, and colours a menu's title only while the
+// menu is open: the title the keyboard stands on is coloured as an open one.
 class MenuBarStyle : public QProxyStyle {
 public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -246,7 +248,28 @@ public:
     if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() &&
+        option->state.testFlag(State_Selected)) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem shown = *item;
+        shown.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &shown, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
 };
+
+// The letter a key press types, upper-cased; none for other keys.
+QChar typedLetter(const QKeyEvent& key) {
+  const QString typed = key.text();
+  if (!typed.isEmpty() && typed.at(0).isLetter()) return typed.at(0).toUpper();
+  if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) return QChar(u'A' + (key.key() - Qt::Key_A));
+  return {};
+}
 
 }  // namespace
 }  // namespace shell
@@ -579,6 +602,46 @@ void shell::TfmVaronelMain::createMenus() {
   pmTab->addAction(actFileSave);
   pmTab->addSeparator();
   pmTab->addAction(actTranslate);
+}
+
+// The keys of the menus: Alt with a menu's first letter opens it (every menu of the
+// bar starts with its own letter), and Alt with any other letter does nothing, so
+// that no letter typed with Alt reaches the document. A letter typed while the bar
+// has the keyboard (after Alt, F10 or Esc from a menu) leaves the bar and is typed
+// where the keyboard was, never lost.
+bool shell::TfmVaronelMain::menuKeyPressed(QWidget* target, QKeyEvent* key) {
+  const QChar letter = typedLetter(*key);
+  if (letter.isNull()) return false;
+  const Qt::KeyboardModifiers held = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  QMenuBar* bar = menuBar();
+  if (held == Qt::AltModifier) {
+    for (QAction* menu : bar->actions()) {
+      if (!menu->isVisible() || !menu->isEnabled() || menu->text().isEmpty() ||
+          menu->text().at(0).toUpper() != letter)
+        continue;
+      // As after a tap of Alt: Esc from the menu leaves the keyboard on the bar,
+      // and leaving the bar gives it back where it was.
+      if (!bar->hasFocus()) enterMenuBar();
+      bar->setActiveAction(menu);
+      if (QMenu* opened = menu->menu())
+        for (QAction* entry : opened->actions())
+          if (!entry->isSeparator() && entry->isEnabled() && entry->isVisible()) {
+            opened->setActiveAction(entry);
+            break;
+          }
+      return true;
+    }
+    return true;
+  }
+  if (target != bar || held != Qt::NoModifier || QApplication::activePopupWidget()) return false;
+  // Esc takes the bar out of its keyboard mode and gives the keyboard back.
+  QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar, &leave);
+  if (QApplication::focusWidget() == bar)
+    if (TfmMDIChild* child = activeChildOrNull()) child->FocusActiveEditor();
+  QWidget* typing = QApplication::focusWidget();
+  if (typing && typing != bar) QCoreApplication::sendEvent(typing, key);
+  return true;
 }
 
 void shell::TfmVaronelMain::enterMenuBar() {
@@ -1199,6 +1262,11 @@ bool shell::TfmVaronelMain::eventFilter(QObject* watched, QEvent* event) {
     }
     TabCtrlChange();
     return false;
+  }
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() == this && menuKeyPressed(widget, static_cast<QKeyEvent*>(event)))
+      return true;
   }
   if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
     // The hint handler: the hint of the control under the mouse in two lines.

@@ -16,6 +16,7 @@
 class QAction;
 class QComboBox;
 class QFontComboBox;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -241,6 +242,7 @@ private:
   void saveSide(bool original);
   void tileSideBySide();
   void fillWindowMenu();
+  bool menuKeyPressed(QWidget* target, QKeyEvent* key);
   void setSpeechCaptions(bool speaking);
   QTextEdit* activeEditor() const;
   void firstShow();

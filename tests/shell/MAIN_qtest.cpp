@@ -100,6 +100,7 @@ private slots:
   void menusCarryTheirCaptionsAndKeys();
   void editingButtonsShowTheUsualPictures();
   void altAndF10WalkTheMenusFromTheKeyboard();
+  void theMenuTheKeyboardStandsOnShowsAndNoLetterIsLost();
   void ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs();
   void eachKeyOfTheWindowMeetsOneCommand();
   void newDocumentTakesTheChosenDirectionOrNothing();
@@ -615,6 +616,69 @@ void MainWindowTest::altAndF10WalkTheMenusFromTheKeyboard() {
   }
   // The captions are the menus' own, without access letters.
   for (QAction* menu : menus) QVERIFY2(!menu->text().contains(u'&'), qPrintable(menu->text()));
+}
+
+// The title the keyboard stands on in the bar is coloured before any menu opens; Alt
+// with a menu's first letter opens it, Alt with another letter does nothing, and no
+// letter ever goes into the document with Alt; a letter typed while the bar has the
+// keyboard is typed into the document.
+void MainWindowTest::theMenuTheKeyboardStandsOnShowsAndNoLetterIsLost() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  QMenuBar* bar = w.main.menuBar();
+  const QList<QAction*> menus = bar->actions();
+  QTextEdit* editor = w.main.ActiveChild()->OriginalEditor();
+  editor->setFocus();
+  // The pixels of the first title in the highlight colour.
+  const auto lit = [bar, &menus] {
+    const QImage picture = bar->grab(bar->actionGeometry(menus.at(0))).toImage();
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) == highlight;
+    return count;
+  };
+  QCOMPARE(lit(), 0);
+  QTest::keyClick(editor, Qt::Key_F10);
+  QCOMPARE(bar->activeAction(), menus.at(0));
+  QVERIFY2(lit() > 20, qPrintable(QString::number(lit())));
+  // A letter while the bar has the keyboard: typed into the document.
+  QTest::keyClick(bar, Qt::Key_H);
+  QCOMPARE(QApplication::focusWidget(), editor);
+  QVERIFY(!bar->activeAction());
+  QCOMPARE(editor->toPlainText(), QStringLiteral("h"));
+  QCOMPARE(lit(), 0);
+
+  struct AltKey {
+    Qt::Key key;
+    int menu;  // -1: none
+  };
+  for (const AltKey k : {AltKey{Qt::Key_F, 0}, AltKey{Qt::Key_R, 1}, AltKey{Qt::Key_G, 2},
+                         AltKey{Qt::Key_T, 3}, AltKey{Qt::Key_P, 4}, AltKey{Qt::Key_K, 5},
+                         AltKey{Qt::Key_Q, -1}, AltKey{Qt::Key_Z, -1}}) {
+    editor->setFocus();
+    QTest::keyClick(editor, k.key, Qt::AltModifier);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("h"));
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (k.menu < 0) {
+      QVERIFY(!open);
+      continue;
+    }
+    QVERIFY(open);
+    QCOMPARE(open, menus.at(k.menu)->menu());
+    QVERIFY(open->activeAction());
+    // Esc closes the menu and leaves the keyboard on its title, which shows; the
+    // next letter goes into the document.
+    QTest::keyClick(open, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), menus.at(k.menu));
+    QTest::keyClick(bar, Qt::Key_X);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("hx"));
+    QTest::keyClick(editor, Qt::Key_Backspace);
+  }
 }
 
 void MainWindowTest::ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs() {
