@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <optional>
+
 namespace shell {
 namespace {
 
@@ -154,7 +156,14 @@ void shell::TfmMDIChild::UpdateCaption() {
 // --- files
 
 bool shell::TfmMDIChild::LoadDocument(const QString& path) {
-  if (!frText->LoadFromFile(path)) return false;
+  const std::optional<DocumentFileRead> read = readDocumentForPane(path);
+  if (!read) return false;
+  LoadDocument(path, *read);
+  return true;
+}
+
+void shell::TfmMDIChild::LoadDocument(const QString& path, const DocumentFileRead& read) {
+  frText->SetDocument(read);
   TDocumentHeader header;
   frText->GetHeader(header);
   // A damaged direction byte would leave the document with no engine at all.
@@ -166,7 +175,6 @@ bool shell::TfmMDIChild::LoadDocument(const QString& path) {
   frText->SetModified(false);
   frText->SetZoom(frText->GetZoomText());
   HasFile = true;
-  return true;
 }
 
 bool shell::TfmMDIChild::Save() { return SaveDocument(FilePath); }

@@ -18,6 +18,7 @@ class QTextEdit;
 namespace shell {
 
 class TfrText;
+struct DocumentFileRead;
 
 class TfmMDIChild : public QWidget, public TranslationTarget {
   Q_OBJECT
@@ -65,6 +66,8 @@ public:
 
   // --- files; the failures have shown their messages and change nothing here
   bool LoadDocument(const QString& path);
+  // The document file `path`, read before.
+  void LoadDocument(const QString& path, const DocumentFileRead& read);
   bool Save();
   bool SaveDocument(const QString& path);
   // Side files; std::runtime_error when the file cannot be read or written.

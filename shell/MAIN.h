@@ -253,8 +253,6 @@ private:
   TfmMDIChild* documentFromSource(const QString& path) const;
   void bringDocumentToFront(TfmMDIChild* child);
   void fitKeptFrame();
-  // Closes a document window made for a file that failed to open.
-  void discardDocument(TfmMDIChild* child);
   void bringToFront();
 
   std::vector<TfmMDIChild*> documents_;

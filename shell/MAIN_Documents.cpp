@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -154,15 +155,6 @@ shell::OpenResult shell::TfmVaronelMain::openTextFile(const QString& path) {
   return OpenResult::Opened;
 }
 
-void shell::TfmVaronelMain::discardDocument(TfmMDIChild* child) {
-  // Unmodified, it closes without a question.
-  child->frText->SetModified(false);
-  if (QMdiSubWindow* sub = subWindowOf(child))
-    sub->close();
-  else
-    removeDocument(child);
-}
-
 shell::TfmMDIChild* shell::TfmVaronelMain::documentWithPath(const QString& path,
                                                             const TfmMDIChild* except) const {
   for (TfmMDIChild* child : documents_)
@@ -182,15 +174,16 @@ shell::OpenResult shell::TfmVaronelMain::openDocumentFile(const QString& path) {
     bringDocumentToFront(open);
     return OpenResult::Silent;
   }
+  // The file is read whole before any window is made or reused for it: one that
+  // cannot be read has said so, and the documents stand as they were, the one the
+  // user was on in front.
+  const std::optional<DocumentFileRead> read = readDocumentForPane(path);
+  if (!read) return OpenResult::Failed;
   TfmMDIChild* child = activeChildOrNull();
   const bool reuse = child && child->frText->GetOriginalText().isEmpty();
   if (!reuse) child = NewChild(QString(), kDefaultDirection);
   if (!child) return OpenResult::Failed;
-  if (!child->LoadDocument(path)) {
-    // The message has been shown; a window made for this file goes again.
-    if (!reuse) discardDocument(child);
-    return OpenResult::Failed;
-  }
+  child->LoadDocument(path, *read);
   updateTabCaption(child);
   VrnAction->LoadDirection(child->GetDirection(), true);
   showDirection(child->GetDirection());

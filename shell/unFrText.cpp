@@ -1128,11 +1128,11 @@ bool TfrText::SaveToFile(const QString& fileName, int direction) {
   return true;
 }
 
-bool TfrText::LoadFromFile(const QString& fileName) {
+std::optional<DocumentFileRead> readDocumentForPane(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
     showError("Səhv! Fayl açıla bilmədi. (%1)", fileName);
-    return false;
+    return std::nullopt;
   }
   const QByteArray bytes = file.readAll();
   file.close();
@@ -1140,36 +1140,48 @@ bool TfrText::LoadFromFile(const QString& fileName) {
       readDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (reading.error == DocumentFileError::NotADocument) {
     showError("Səhv! Bu fayl varonel sənədi deyil. (%1)", fileName);
-    return false;
+    return std::nullopt;
   }
-  // Both sides are read before anything of the pane changes: a file that cannot be
-  // read whole leaves the pane as it was.
-  platform::rtf::Document original, translation;
+  // Both sides are read before anything changes: a file that cannot be read whole
+  // changes nothing.
+  DocumentFileRead read;
   bool readable = reading.error == DocumentFileError::None;
   if (readable) {
     try {
-      original = platform::rtf::readRtf(reading.content.originalRtf);
-      translation = platform::rtf::readRtf(reading.content.translationRtf);
+      read.original = platform::rtf::readRtf(reading.content.originalRtf);
+      read.translation = platform::rtf::readRtf(reading.content.translationRtf);
     } catch (const platform::rtf::RtfError&) {
       readable = false;
     }
   }
   if (!readable) {
     showError("Səhv! Fayl korlanmışdır. (%1)", fileName);
-    return false;
+    return std::nullopt;
   }
+  read.header = reading.content.header;
+  read.bounds = reading.content.bounds;
+  return read;
+}
+
+bool TfrText::LoadFromFile(const QString& fileName) {
+  const std::optional<DocumentFileRead> read = readDocumentForPane(fileName);
+  if (!read) return false;
+  SetDocument(*read);
+  return true;
+}
+
+void TfrText::SetDocument(const DocumentFileRead& read) {
   ++internalEdits_;
-  platform::setRtfModel(*reOriginal->document(), original);
-  platform::setRtfModel(*reTranslation->document(), translation);
+  platform::setRtfModel(*reOriginal->document(), read.original);
+  platform::setRtfModel(*reTranslation->document(), read.translation);
   --internalEdits_;
-  Bounds.Bounds = reading.content.bounds;
+  Bounds.Bounds = read.bounds;
   if (!Bounds.Bounds.empty()) SyncOn = true;
   for (int which : {kSideOriginal, kSideTranslation}) {
     side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
-  SetHeader(reading.content.header);
-  return true;
+  SetHeader(read.header);
 }
 
 // --- printing

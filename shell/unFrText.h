@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,16 @@ struct SourceFile {
 // neither RTF nor text.
 SourceFile readSourceFile(const QString& fileName);
 
+// A document file read whole and checked: its header, both sides and the map.
+struct DocumentFileRead {
+  TDocumentHeader header;
+  platform::rtf::Document original, translation;
+  TSentenceBoundArray bounds;
+};
+// Reads a document file for a pane; none when it cannot be read, is no document or is
+// damaged, and then the message has been shown.
+std::optional<DocumentFileRead> readDocumentForPane(const QString& fileName);
+
 class TfrText : public QWidget {
   Q_OBJECT
 public:
@@ -180,6 +191,8 @@ public:
   void SaveTranslationToFile(const QString& fileName);
   bool SaveToFile(const QString& fileName, int direction);
   bool LoadFromFile(const QString& fileName);
+  // Both sides and the map become those of a document file read before.
+  void SetDocument(const DocumentFileRead& read);
   void GetHeader(TDocumentHeader& header) const { header = Header; }
   void SetHeader(const TDocumentHeader& header) { Header = header; }
 

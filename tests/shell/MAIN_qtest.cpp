@@ -454,23 +454,45 @@ void MainWindowTest::aFailedOpenLeavesNothingBehind() {
       {"proqram.txt", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10),
        "Səhv! Fayl açıla bilmədi. (%1)"},
   };
+  // A damaged document file changes nothing while its message shows or after it:
+  // no window is made for it, and the document the user was on stays in front.
+  QByteArray whole;
+  {
+    TfrText pane;
+    pane.reOriginal->setPlainText(QStringLiteral("Soon cut short."));
+    const QString saved = dir.filePath(QStringLiteral("bütöv.vrd"));
+    QVERIFY(pane.SaveToFile(saved, 0));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    whole = file.readAll();
+  }
+  const Case kDamaged = {"korlanmış.vrd", whole.left(whole.size() - 20), "Səhv! Fayl korlanmışdır. (%1)"};
   w.dialogs->direction = 0;
   for (bool intoEmpty : {false, true}) {
     for (TfmMDIChild* d : w.main.documents()) d->frText->SetModified(false);
     w.main.actFileCloseAll->trigger();
+    TfmMDIChild* other = w.newDocument(0, QStringLiteral("Other."));
     TfmMDIChild* kept = w.newDocument(0, intoEmpty ? QString() : QStringLiteral("Kept."));
-    kept->frText->SetModified(false);
-    for (const Case& c : kCases) {
+    for (TfmMDIChild* d : w.main.documents()) d->frText->SetModified(false);
+    QCOMPARE(w.main.ActiveChild(), kept);
+    std::vector<Case> cases(std::begin(kCases), std::end(kCases));
+    cases.push_back(kDamaged);
+    for (const Case& c : cases) {
       w.services.boxes.clear();
       const QString path = dir.filePath(QString::fromUtf8(c.name));
       if (!c.bytes.isEmpty()) QVERIFY(writeFile(path, c.bytes));
       w.dialogs->openNames = {path};
+      int tabsWhileShown = -1;
+      w.services.dialogs.onShow = [&](const testsupport::ShownBox&) { tabsWhileShown = w.main.TabCtrl->count(); };
       w.main.actFileOpen->trigger();
+      w.services.dialogs.onShow = {};
       QVERIFY2(w.boxTexts() == QStringList{QString::fromUtf8(c.box).arg(path)}, c.name);
-      QVERIFY2(w.main.documents().size() == 1 && w.main.TabCtrl->count() == 1, c.name);
-      QVERIFY2(w.main.ActiveChild() == kept, c.name);
+      QVERIFY2(tabsWhileShown == 2, c.name);
+      QVERIFY2(w.main.documents().size() == 2 && w.main.TabCtrl->count() == 2, c.name);
+      QVERIFY2(w.main.ActiveChild() == kept && w.main.TabCtrl->currentIndex() == 1, c.name);
       QVERIFY2(kept->OriginalEditor()->toPlainText() == (intoEmpty ? "" : "Kept."), c.name);
-      QVERIFY2(kept->GetTitle() == QStringLiteral("Sənəd%1").arg(intoEmpty ? 2 : 1), c.name);
+      QVERIFY2(other->OriginalEditor()->toPlainText() == QStringLiteral("Other."), c.name);
+      QVERIFY2(!kept->IsModified() && !other->IsModified(), c.name);
     }
   }
 }
