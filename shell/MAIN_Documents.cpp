@@ -279,11 +279,14 @@ QString shell::sideFileName(const QString& title, bool original, const QString& 
 
 void shell::TfmVaronelMain::saveSide(bool original) {
   TfmMDIChild* child = ActiveChild();
-  const QString name = sideFileName(child->GetTitle(), original, child->sourceFile());
+  // In the kind the user saved a side in last.
+  const QString name =
+      nameWithExtension(sideFileName(child->GetTitle(), original, child->sourceFile()), sideFileKind());
   const QString title =
       original ? QStringLiteral("Orijinalı yadda saxla") : QStringLiteral("Tərcüməni yadda saxla");
   const QString path = askSavePath(child, title, sideFilter(), name, true);
   if (path.isEmpty()) return;
+  keepSideFileKind(path);
   try {
     if (original)
       child->SaveOriginalToFile(path);

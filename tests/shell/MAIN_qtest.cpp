@@ -123,6 +123,7 @@ private slots:
   void versionCommandReportsTheLastFindings();
   void speechButtonFollowsTheSpeaking();
   void fileDialogsSpeakAzerbaijani();
+  void fileDialogsShowTheKindChosenLast();
   void fileDialogsListFilesInAzerbaijani();
   void savedNamesTakeTheExtensionOfTheirKind();
   void aSideIsNeverWrittenOverADocument();
@@ -1153,9 +1154,10 @@ void MainWindowTest::eachSideIsSavedUnderItsOwnNameAndTitle() {
     const char* name;
     const char* text;
   };
+  // The second side is proposed in the kind the first was saved in.
   const Side kSides[] = {
       {w.main.actFileSaveOriginal, "Orijinalı yadda saxla", "məktub - Orijinal.rtf", "Dear Peter."},
-      {w.main.actFileSaveTranslation, "Tərcüməni yadda saxla", "məktub - Tərcümə.rtf",
+      {w.main.actFileSaveTranslation, "Tərcüməni yadda saxla", "məktub - Tərcümə.txt",
        "Hörmətli Peter."},
   };
   for (const Side& side : kSides) {
@@ -1488,10 +1490,13 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   QCOMPARE(open->labelText(QFileDialog::FileType), QStringLiteral("Fayl &tipi:"));
   QCOMPARE(open->labelText(QFileDialog::FileName), QStringLiteral("&Fayl adı:"));
   QCOMPARE(open->labelText(QFileDialog::LookIn), QStringLiteral("&Qovluq:"));
-  // Qt reads the patterns from the last brackets; the odd description stays as written.
+  // Qt reads the patterns from the last brackets, and shows the description.
   QCOMPARE(open->nameFilters().size(), 4);
   QCOMPARE(open->nameFilters().last(),
-           QStringLiteral("Bütün sənədlər (*.vrd*.txt,*.rtf) (*.vrd *.txt *.rtf)"));
+           QStringLiteral("Bütün sənədlər (*.vrd, *.txt, *.rtf) (*.vrd *.txt *.rtf)"));
+  const auto* kinds = open->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  QVERIFY(kinds);
+  QCOMPARE(kinds->itemText(3), QStringLiteral("Bütün sənədlər (*.vrd, *.txt, *.rtf)"));
   const auto save = newFileDialog(nullptr, true, documentFilter(), {}, QStringLiteral("Sənəd1"));
   QCOMPARE(save->windowTitle(), QStringLiteral("Yadda Saxla"));
   QCOMPARE(save->defaultSuffix(), QStringLiteral("vrd"));
@@ -1544,6 +1549,54 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   emit side->filterSelected(side->nameFilters().at(1));
   QCOMPARE(side->defaultSuffix(), QStringLiteral("txt"));
   QCOMPARE(QFileInfo(side->selectedFiles().value(0)).fileName(), QStringLiteral("məktub.txt"));
+}
+
+// The open dialog shows every document the program opens until the user chooses
+// another kind, and then that kind; a side is proposed in the kind it was saved in
+// last, and its dialog shows that kind.
+void MainWindowTest::fileDialogsShowTheKindChosenLast() {
+  ShellServices s;
+  const QStringList entries = qtNameFilters(openSaveFilter());
+  const auto shown = [](const QFileDialog& d) { return shownFilterIndex(openSaveFilter(), d.selectedNameFilter()); };
+  QCOMPARE(shown(*newOpenDialog(nullptr, {})), 3);
+  for (const int chosen : {1, 2, 0, 3}) {
+    const auto dialog = newOpenDialog(nullptr, {});
+    dialog->selectNameFilter(entries.at(chosen));
+    keepOpenFilter(*dialog);
+    QCOMPARE(shown(*newOpenDialog(nullptr, {})), chosen);
+  }
+
+  Workbench w;
+  QTemporaryDir dir;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Text."));
+  struct Save {
+    QAction* command;
+    const char* chosenKind;
+    const char* proposed;
+  };
+  const Save kSaves[] = {
+      {w.main.actFileSaveOriginal, "txt", "Sənəd1 - Orijinal.rtf"},
+      {w.main.actFileSaveTranslation, "rtf", "Sənəd1 - Tərcümə.txt"},
+      {w.main.actFileSaveTranslation, "txt", "Sənəd1 - Tərcümə.rtf"},
+      {w.main.actFileSaveOriginal, "txt", "Sənəd1 - Orijinal.txt"},
+  };
+  int number = 0;
+  for (const Save& save : kSaves) {
+    const QString name = QStringLiteral("tərəf%1").arg(++number);
+    w.dialogs->saveNames = {dir.filePath(name)};
+    w.dialogs->saveExtensions = {QString::fromLatin1(save.chosenKind)};
+    save.command->trigger();
+    QCOMPARE(w.dialogs->saveDialogs.back().fileName, QString::fromUtf8(save.proposed));
+    QVERIFY(QFileInfo::exists(dir.filePath(name + u'.' + QLatin1String(save.chosenKind))));
+  }
+  // A cancelled dialog keeps the kind.
+  w.main.actFileSaveOriginal->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("Sənəd1 - Orijinal.txt"));
+  (void)doc;
+  // The dialog itself shows the entry of the proposed name's kind.
+  const auto side = newFileDialog(nullptr, true, sideFilter(), {}, QStringLiteral("Sənəd1 - Orijinal.txt"));
+  QCOMPARE(shownFilterIndex(sideFilter(), side->selectedNameFilter()), 1);
+  QCOMPARE(side->defaultSuffix(), QStringLiteral("txt"));
 }
 
 void MainWindowTest::fileDialogsListFilesInAzerbaijani() {
@@ -1673,11 +1726,13 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
       {"qeyd", "txt", "qeyd.txt", "Dear friend."},
   };
   w.services.answer = vrn::DialogResult::Yes;
+  QString kind = QStringLiteral("rtf");  // the kind proposed: that of the last side saved
   for (const Case& c : kCases) {
     w.dialogs->saveNames = {dir.filePath(QString::fromUtf8(c.typed))};
     w.dialogs->saveExtensions = {QLatin1String(c.extension)};
     w.main.actFileSaveOriginal->trigger();
-    QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("məktub - Orijinal.rtf"));
+    QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("məktub - Orijinal.") + kind);
+    kind = QLatin1String(c.extension);
     QFile f(dir.filePath(QString::fromUtf8(c.written)));
     QVERIFY2(f.open(QIODevice::ReadOnly), c.written);
     QVERIFY2(f.readAll().startsWith(c.begins), c.written);
