@@ -1240,12 +1240,7 @@ void shell::TfmVaronelMain::actCheckForNewVersionExecute() {
 void shell::TfmVaronelMain::actVaronelWebsiteExecute() {
   // The address the program is built with reaches nothing: the user is told where
   // the real one goes rather than shown a page of nothing.
-  const QString advice = placeholderAddressAdvice("WebSite");
-  if (!advice.isEmpty()) {
-    if (VrnMessages) VrnMessages->ShowInfo(advice);
-    return;
-  }
-  dialogs_->openUrl(QUrl(makerSiteUrl()));
+  openMakerPage({}, [this](const QUrl& url) { return dialogs_->openUrl(url); });
 }
 
 void shell::TfmVaronelMain::actAboutExecute() { showAboutBox(); }

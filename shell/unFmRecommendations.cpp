@@ -3,6 +3,7 @@
 #include "shell/CentreWindow.h"
 #include "shell/UnVrnConst.h"
 #include "shell/WinColor.h"
+#include "shell/unNewVersionCheck.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -180,7 +181,7 @@ void shell::TfmRecommendations::showOver(QWidget* owner) {
 void shell::TfmRecommendations::btOKClick() { close(); }
 
 void shell::TfmRecommendations::lbLinkClick() {
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(TVrnConst::kRecommendationsPage)));
+  openMakerPage(QStringLiteral("/tovsiyeler"), [](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 
 void shell::TfmRecommendations::lbLinkMouseEnter() {

@@ -14,6 +14,7 @@
 #include "shell/unFmRecommendations.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QCheckBox>
 #include <QIcon>
 #include <QImage>
@@ -76,6 +77,24 @@ bool belongsToWindow(const QAction* action, const QWidget* window) {
   return false;
 }
 
+// Receives the addresses the desktop would open in a browser.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+public:
+  UrlCatcher() {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+  }
+  ~UrlCatcher() override {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+  }
+  QList<QUrl> urls;
+
+public slots:
+  void open(const QUrl& url) { urls << url; }
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -120,6 +139,7 @@ private slots:
   void hintsSplitInTwoLines();
   void fileNamesFoldTheLettersI();
   void helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop();
+  void theAdviceLinkSaysWhatHappened();
   void versionCommandReportsTheLastFindings();
   void speechButtonFollowsTheSpeaking();
   void fileDialogsSpeakAzerbaijani();
@@ -1414,6 +1434,29 @@ void MainWindowTest::helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop() {
   w.main.actVaronelWebsite->trigger();
   QCOMPARE(w.dialogs->openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://sayt.az"))});
   QCOMPARE(w.boxTexts().size(), 1);
+  // Without a browser the command says that the page did not open.
+  w.dialogs->urlsOpen = false;
+  w.main.actVaronelWebsite->trigger();
+  QCOMPARE(w.boxTexts().size(), 2);
+  QCOMPARE(w.boxTexts().last(), QStringLiteral("Səhv! Səhifə açıla bilmədi. (https://sayt.az)"));
+}
+
+// The advice window's link says what happened, as the web-site command does: where
+// the real address goes while the program has none, or that the page did not open;
+// and it opens the advice page of the site set.
+void MainWindowTest::theAdviceLinkSaysWhatHappened() {
+  ShellServices s;
+  TfmRecommendations advice;
+  advice.show();
+  QTest::mouseClick(advice.lbLink, Qt::LeftButton);
+  QCOMPARE(s.boxes.size(), std::size_t(1));
+  QVERIFY(testing_shell::textOf(s.boxes[0]).contains(newSettings()->fileName()));
+  QVERIFY(testing_shell::textOf(s.boxes[0]).contains(QStringLiteral("\"WebSite=\"")));
+  newSettings()->setValue("WebSite", QStringLiteral("https://sayt.az/"));
+  UrlCatcher catcher;
+  QTest::mouseClick(advice.lbLink, Qt::LeftButton);
+  QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://sayt.az/tovsiyeler"))});
+  QCOMPARE(s.boxes.size(), std::size_t(1));
 }
 
 void MainWindowTest::versionCommandReportsTheLastFindings() {
