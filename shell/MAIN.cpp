@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Hooks.h"
 #include "shell/CHILDWIN.h"
+#include "shell/CentreWindow.h"
 #include "shell/ColourPicker.h"
 #include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
@@ -488,7 +489,7 @@ void shell::TfmVaronelMain::createViewActions() {
 void shell::TfmVaronelMain::createWindowActions() {
   WindowCascade2 = new QAction(QStringLiteral("Kaskad düzülüş"), this);
   WindowCascade2->setObjectName(QStringLiteral("WindowCascade2"));
-  connect(WindowCascade2, &QAction::triggered, this, [this] { mdiArea->cascadeSubWindows(); });
+  connect(WindowCascade2, &QAction::triggered, this, [this] { cascade(); });
   WindowTileVertical2 = new QAction(QStringLiteral("Mozaik düzülüş"), this);
   WindowTileVertical2->setObjectName(QStringLiteral("WindowTileVertical2"));
   connect(WindowTileVertical2, &QAction::triggered, this, [this] { tileSideBySide(); });
@@ -1180,6 +1181,34 @@ void shell::TfmVaronelMain::TabCtrlChange() {
   setUpdatesEnabled(true);
 }
 
+// The document windows one over the other, each moved down and right of the one
+// before by the height of a title, and each as large as the area leaves it: every
+// title shows, and every window shows most of its text.
+void shell::TfmVaronelMain::cascade() {
+  std::vector<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::StackingOrder))
+    if (std::find(documents_.begin(), documents_.end(), sub->widget()) != documents_.end())
+      windows.push_back(sub);
+  if (windows.empty()) return;
+  const QRect area = mdiArea->viewport()->rect();
+  const int step = std::max(1, windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
+                                                                       windows.front()));
+  const int count = static_cast<int>(windows.size());
+  // The steps take at most a third of the area; the windows keep the rest.
+  const int offset = std::min(step, std::max(0, std::min(area.width(), area.height()) / 3 / std::max(1, count - 1)));
+  const QSize size(std::max(windows.front()->minimumWidth(), area.width() - offset * (count - 1)),
+                   std::max(windows.front()->minimumHeight(), area.height() - offset * (count - 1)));
+  int at = 0;
+  for (QMdiSubWindow* sub : windows) {
+    sub->showNormal();
+    sub->setGeometry(QRect(QPoint(at, at), size));
+    sub->raise();
+    at += offset;
+  }
+  // The active window stays in front.
+  if (QMdiSubWindow* active = mdiArea->activeSubWindow()) active->raise();
+}
+
 void shell::TfmVaronelMain::tileSideBySide() {
   std::vector<QMdiSubWindow*> windows;
   for (TfmMDIChild* child : documents_)
@@ -1207,8 +1236,11 @@ void shell::TfmVaronelMain::actHelpExecute() {
       VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
     return;
   }
-  if (!help_)
+  if (!help_) {
     help_ = new HelpWindow([this](const QUrl& url) { return dialogs_->openUrl(url); }, this);
+    // It opens over the middle of the main window, its menus and tools in sight.
+    centreWindow(*help_);
+  }
   help_->showContents(path);
   help_->show();
   help_->raise();

@@ -241,6 +241,7 @@ private:
   QString proposedDocumentName(TfmMDIChild* child) const;
   void saveSide(bool original);
   void tileSideBySide();
+  void cascade();
   void fillWindowMenu();
   bool menuKeyPressed(QWidget* target, QKeyEvent* key);
   void setSpeechCaptions(bool speaking);

@@ -399,12 +399,14 @@ void shell::rememberDialogFolder(const QString& chosenPath) {
   newSettings()->setValue(QStringLiteral("LastFolder"), QFileInfo(chosenPath).absolutePath());
 }
 
+QString shell::replaceQuestion(const QString& path) {
+  return QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?") +
+         QLatin1Char('\r') + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 bool shell::mayReplaceFile(const QString& path) {
   if (!QFileInfo::exists(path)) return true;
-  return VrnMessages &&
-         VrnMessages->AskYesNo(QStringLiteral(
-             "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")) ==
-             vrn::DialogResult::Yes;
+  return VrnMessages && VrnMessages->AskYesNo(replaceQuestion(path)) == vrn::DialogResult::Yes;
 }
 
 namespace shell {

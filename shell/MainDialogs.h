@@ -72,8 +72,10 @@ QString fileSizeText(qint64 bytes);
 QString fileKindText(const QFileInfo& info);
 
 // When the file exists, the question "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək
-// istəyirsiniz?" must be answered Yes; true when the file may be written.
+// istəyirsiniz?", with the file's whole path on a line of its own, must be answered
+// Yes; true when the file may be written.
 bool mayReplaceFile(const QString& path);
+QString replaceQuestion(const QString& path);
 
 // The folder a file dialog opens in: that of `documentPath` (the file the document
 // was read from or written to) when it exists, else the last folder a file was

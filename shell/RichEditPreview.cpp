@@ -117,7 +117,7 @@ QString askForPdfFile(QWidget* parent, const QString& suggested) {
   const auto dialog = newFileDialog(parent, true, QStringLiteral("PDF faylları (*.pdf)|*.pdf"),
                                     proposed.isAbsolute() ? proposed.absolutePath() : QString(),
                                     proposed.fileName());
-  dialog->setWindowTitle(QStringLiteral("Çap"));
+  dialog->setWindowTitle(QStringLiteral("PDF faylını yadda saxla"));
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
   const QString pdf = QStringLiteral("pdf");
   const QString path = pathWithExtension(dialog->selectedFiles().first(), {pdf}, pdf);

@@ -113,6 +113,7 @@ private slots:
   void aFailedOpenLeavesNothingBehind();
   void caretPanelFollowsTheDocumentInFront();
   void caretPanelFollowsATranslation();
+  void cascadeLeavesEveryWindowLargeAndItsTitleInSight();
   void aChangeOfDirectionReachesTheToolsAndTheNextTranslation();
   void aChangedDocumentIsMarkedBesideItsCaption();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
@@ -1242,8 +1243,10 @@ void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
   w.services.answer = vrn::DialogResult::No;
   w.dialogs->saveNames = {existing};
   QVERIFY(!w.main.actFileSaveExecute());
+  // The question names the file it is about.
   QCOMPARE(w.boxTexts().last(),
-           QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?"));
+           QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?\r") +
+               QDir::toNativeSeparators(existing));
   QCOMPARE(QFileInfo(existing).size(), 0);
   w.services.answer = vrn::DialogResult::Yes;
   w.dialogs->saveNames = {existing};
@@ -1398,6 +1401,10 @@ void MainWindowTest::fileNamesFoldTheLettersI() {
 
 void MainWindowTest::helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop() {
   Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+  w.main.setGeometry(60, 50, 700, 520);
+  QApplication::processEvents();
   // A program folder without the help pages reports the missing page.
   QTemporaryDir program;
   vrn::setProgramFolder(program.path().toStdString());
@@ -1419,6 +1426,14 @@ void MainWindowTest::helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop() {
   QCOMPARE(help->page(), QUrl::fromLocalFile(page));
   QVERIFY(help->browser->toPlainText().contains(QStringLiteral("Mündəricat")));
   QVERIFY(w.dialogs->openedUrls.isEmpty());
+  // It stands over the middle of the main window, not over its menus at the corner;
+  // Esc closes it.
+  QVERIFY(QTest::qWaitForWindowExposed(help));
+  QVERIFY2((help->frameGeometry().center() - w.main.frameGeometry().center()).manhattanLength() <= 4,
+           qPrintable(QStringLiteral("%1,%2 %3,%4").arg(help->frameGeometry().center().x()).arg(help->frameGeometry().center().y()).arg(w.main.frameGeometry().center().x()).arg(w.main.frameGeometry().center().y())));
+  help->browser->setFocus();
+  QTest::keyClick(help->browser, Qt::Key_Escape);
+  QVERIFY(!help->isVisible());
 
   // The site the program is built with reaches nothing: the command says where the
   // real address goes, and opens it once it is there.
@@ -1794,8 +1809,8 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
   // A side written over an existing side file asks once.
   w.dialogs->saveNames = {dir.filePath(QStringLiteral("qeyd.txt"))};
   w.main.actFileSaveTranslation->trigger();
-  QCOMPARE(w.boxTexts(), QStringList{QStringLiteral(
-                             "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")});
+  QCOMPARE(w.boxTexts(), QStringList{replaceQuestion(dir.filePath(QStringLiteral("qeyd.txt")))});
+  QVERIFY(w.boxTexts().front().endsWith(QStringLiteral("\r") + dir.filePath(QStringLiteral("qeyd.txt"))));
 }
 
 void MainWindowTest::aChangedDocumentIsMarkedBesideItsCaption() {
@@ -1863,6 +1878,32 @@ void MainWindowTest::caretPanelFollowsTheDocumentInFront() {
   w.main.actFileCloseAll->trigger();
   QVERIFY(w.main.documents().empty());
   QVERIFY(w.main.StatusPanels[0]->text().isEmpty());
+}
+
+// Cascade lays the document windows one over the other, each title in sight below
+// the one before, each window as large as the area leaves it; the active one in front.
+void MainWindowTest::cascadeLeavesEveryWindowLargeAndItsTitleInSight() {
+  Workbench w;
+  w.main.resize(1000, 700);
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+  for (int k = 0; k < 3; ++k) w.newDocument(0);
+  TfmMDIChild* active = w.main.ActiveChild();
+  w.main.WindowCascade2->trigger();
+  const QRect area = w.main.mdiArea->viewport()->rect();
+  const QList<QMdiSubWindow*> windows = w.main.mdiArea->subWindowList(QMdiArea::CreationOrder);
+  QCOMPARE(windows.size(), 4);
+  const int title = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front());
+  for (int k = 0; k < windows.size(); ++k) {
+    const QRect g = windows[k]->geometry();
+    QVERIFY2(!windows[k]->isMaximized(), qPrintable(QString::number(k)));
+    QVERIFY2(g.width() >= area.width() * 2 / 3 && g.height() >= area.height() * 2 / 3,
+             qPrintable(QStringLiteral("%1: %2x%3").arg(k).arg(g.width()).arg(g.height())));
+    QVERIFY(area.contains(g));
+    if (k > 0) QCOMPARE(g.topLeft() - windows[k - 1]->geometry().topLeft(), QPoint(title, title));
+  }
+  QCOMPARE(w.main.ActiveChild(), active);
+  QCOMPARE(w.main.mdiArea->subWindowList(QMdiArea::StackingOrder).last()->widget(), active);
 }
 
 // The carets go back to the start of both texts after a translation; the panel says so.
