@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 Qt::WindowFlags shell::dialogFrame(Qt::WindowFlags extra) {
   // Without the customising hint the window system frames a dialog as it likes.
@@ -14,13 +13,6 @@ Qt::WindowFlags shell::dialogFrame(Qt::WindowFlags extra) {
 }
 
 void shell::centreWindow(QWidget& window, bool onScreen) {
-  // A window over the main window belongs to it: the window system keeps it above
-  // the main window and frames it as the main window's dialog.
-  if (fmVaronelMain && &window != fmVaronelMain && !onScreen && fmVaronelMain->windowHandle() &&
-      window.isWindow()) {
-    window.winId();
-    if (QWindow* own = window.windowHandle()) own->setTransientParent(fmVaronelMain->windowHandle());
-  }
   const QRect area = (fmVaronelMain && !onScreen)
                          ? fmVaronelMain->frameGeometry()
                          : QGuiApplication::primaryScreen()->availableGeometry();
