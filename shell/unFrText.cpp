@@ -198,21 +198,35 @@ bool looksTheSame(const QTextCharFormat& a, const QTextCharFormat& b) {
 // long run of one format is not copied for every sentence in it.
 std::optional<QTextCharFormat> prevailingCharFormat(const QTextDocument& doc, int from, int to) {
   std::vector<std::pair<QTextCharFormat, int>> counts;
+  // The count of each format of the document, and of each look, found at once.
+  QHash<int, std::size_t> byIndex;
+  QHash<QString, std::size_t> byLook;
   for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       const int start = std::max(from, f.position());
       const int end = std::min(to, f.position() + f.length());
       if (start >= end) continue;
-      const int letters = end - start;
-      QTextCharFormat format = f.charFormat();
-      format.clearProperty(QTextFormat::ObjectIndex);
-      const auto known = std::find_if(counts.begin(), counts.end(),
-                                      [&](const auto& c) { return looksTheSame(c.first, format); });
-      if (known == counts.end())
-        counts.emplace_back(format, letters);
-      else
-        known->second += letters;
+      auto bucket = byIndex.constFind(f.charFormatIndex());
+      if (bucket == byIndex.constEnd()) {
+        QTextCharFormat format = f.charFormat();
+        format.clearProperty(QTextFormat::ObjectIndex);
+        const QString look = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                 .arg(format.foreground().color().rgba())
+                                 .arg(format.foreground().style())
+                                 .arg(format.fontFamilies().toStringList().join(u','))
+                                 .arg(format.fontPointSize())
+                                 .arg(format.fontWeight())
+                                 .arg(int(format.fontItalic()) + 2 * int(format.fontStrikeOut()))
+                                 .arg(int(format.underlineStyle()));
+        auto same = byLook.constFind(look);
+        if (same == byLook.constEnd()) {
+          same = byLook.insert(look, counts.size());
+          counts.emplace_back(format, 0);
+        }
+        bucket = byIndex.insert(f.charFormatIndex(), *same);
+      }
+      counts[*bucket].second += end - start;
     }
   }
   if (counts.empty()) return std::nullopt;
@@ -553,8 +567,10 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   target.endEditBlock();
 
   SentenceWords own{origStart, origEnd, transStart, transEnd, {}};
+  QSet<QString> ownSet;
   for (const QString& w : words) {
-    if (w.size() < 2 || own.words.contains(w)) continue;
+    if (w.size() < 2 || ownSet.contains(w)) continue;
+    ownSet.insert(w);
     own.words.append(w);
     if (markedSet_.contains(w)) continue;
     markedSet_.insert(w);
