@@ -162,7 +162,9 @@ void shell::TfmRecommendations::fitTheText() {
 
 void shell::TfmRecommendations::showOver(QWidget* owner) {
   // A window of the main window's own: the window system puts it above that window
-  // and gives it the keyboard, as it does a dialog.
+  // and gives it the keyboard, as it does a dialog; closed, it gives the keyboard
+  // back to that window.
+  owner_ = owner;
   if (owner && owner->windowHandle()) {
     winId();
     if (QWindow* own = windowHandle()) own->setTransientParent(owner->windowHandle());
@@ -208,6 +210,14 @@ bool shell::TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void shell::TfmRecommendations::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (owner_ && owner_->isVisible()) {
+    owner_->raise();
+    owner_->activateWindow();
+  }
 }
 
 void shell::TfmRecommendations::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QCheckBox;
 class QLabel;
@@ -35,9 +36,12 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
 private:
   void fitTheText();
+
+  QPointer<QWidget> owner_;  // the window it was shown over
 };
 
 // Created at start-up and kept for the life of the process.

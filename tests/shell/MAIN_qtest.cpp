@@ -244,6 +244,9 @@ void MainWindowTest::theAdviceWindowHasTheKeyboardAndItsEnterStaysThere() {
     TfmMDIChild* doc = w.main.ActiveChild();
     QVERIFY(doc->OriginalEditor()->toPlainText().isEmpty());
     QVERIFY(!doc->IsModified());
+    // The keyboard is back in the document.
+    QTRY_COMPARE(QApplication::activeWindow(), &w.main);
+    QTRY_COMPARE(QApplication::focusWidget(), doc->OriginalEditor());
     // Opened again from the help menu, it has the keyboard again; Esc closes it.
     w.main.actRecommendations->trigger();
     QTRY_COMPARE(QApplication::activeWindow(), &advice);
