@@ -197,39 +197,64 @@ bool looksTheSame(const QTextCharFormat& a, const QTextCharFormat& b) {
 // bold from end to end is bold. Fragments are counted, never their text read: a
 // long run of one format is not copied for every sentence in it.
 std::optional<QTextCharFormat> prevailingCharFormat(const QTextDocument& doc, int from, int to) {
-  std::vector<std::pair<QTextCharFormat, int>> counts;
-  // The count of each format of the document, and of each look, found at once.
-  QHash<int, std::size_t> byIndex;
-  QHash<QString, std::size_t> byLook;
+  // The characters of each format of the document in the stretch: mostly one or two
+  // formats, looked up in a row; many, through a table.
+  struct Counted {
+    int index;  // the format's number in the document
+    int characters;
+    QTextCharFormat format;
+  };
+  std::vector<Counted> perIndex;
+  QHash<int, std::size_t> where;
   for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       const int start = std::max(from, f.position());
       const int end = std::min(to, f.position() + f.length());
       if (start >= end) continue;
-      auto bucket = byIndex.constFind(f.charFormatIndex());
-      if (bucket == byIndex.constEnd()) {
+      const int index = f.charFormatIndex();
+      std::size_t at = perIndex.size();
+      if (perIndex.size() <= 8) {
+        for (std::size_t k = 0; k < perIndex.size(); ++k)
+          if (perIndex[k].index == index) at = k;
+      } else if (const auto known = where.constFind(index); known != where.constEnd()) {
+        at = *known;
+      }
+      if (at == perIndex.size()) {
         QTextCharFormat format = f.charFormat();
         format.clearProperty(QTextFormat::ObjectIndex);
-        const QString look = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                                 .arg(format.foreground().color().rgba())
-                                 .arg(format.foreground().style())
-                                 .arg(format.fontFamilies().toStringList().join(u','))
-                                 .arg(format.fontPointSize())
-                                 .arg(format.fontWeight())
-                                 .arg(int(format.fontItalic()) + 2 * int(format.fontStrikeOut()))
-                                 .arg(int(format.underlineStyle()));
-        auto same = byLook.constFind(look);
-        if (same == byLook.constEnd()) {
-          same = byLook.insert(look, counts.size());
-          counts.emplace_back(format, 0);
-        }
-        bucket = byIndex.insert(f.charFormatIndex(), *same);
+        perIndex.push_back({index, 0, format});
+        if (perIndex.size() == 9)
+          for (std::size_t k = 0; k < perIndex.size(); ++k) where.insert(perIndex[k].index, k);
+        else if (perIndex.size() > 9)
+          where.insert(index, at);
       }
-      counts[*bucket].second += end - start;
+      perIndex[at].characters += end - start;
     }
   }
-  if (counts.empty()) return std::nullopt;
+  if (perIndex.empty()) return std::nullopt;
+  if (perIndex.size() == 1) return perIndex.front().format;
+  // Formats that differ in nothing a translation takes count together.
+  std::vector<std::pair<QTextCharFormat, int>> counts;
+  QHash<QString, std::size_t> byLook;
+  for (const Counted& c : perIndex) {
+    const QTextCharFormat& format = c.format;
+    const QString look = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                             .arg(format.foreground().color().rgba())
+                             .arg(format.foreground().style())
+                             .arg(format.fontFamilies().toStringList().join(u','))
+                             .arg(format.fontPointSize())
+                             .arg(format.fontWeight())
+                             .arg(int(format.fontItalic()) + 2 * int(format.fontStrikeOut()))
+                             .arg(int(format.underlineStyle()));
+    const auto same = byLook.constFind(look);
+    if (same == byLook.constEnd()) {
+      byLook.insert(look, counts.size());
+      counts.emplace_back(format, c.characters);
+    } else {
+      counts[*same].second += c.characters;
+    }
+  }
   return std::max_element(counts.begin(), counts.end(),
                           [](const auto& a, const auto& b) { return a.second < b.second; })
       ->first;
