@@ -314,10 +314,15 @@ rtf::Document extract(const QTextDocument& doc, int from, int to) {
           continue;
         }
       }
-      // An object the model cannot hold is left out.
-      QString kept = text;
-      kept.remove(QChar::ObjectReplacementCharacter);
-      rtf::appendTextOfSharedFonts(para, toU16(kept), format);
+      // An object the model cannot hold is left out. The same character typed or
+      // read as text (not an object of the document) is text like any other.
+      if (qtFormat.isImageFormat() || qtFormat.objectType() != QTextFormat::NoObject) {
+        QString kept = text;
+        kept.remove(QChar::ObjectReplacementCharacter);
+        rtf::appendTextOfSharedFonts(para, toU16(kept), format);
+        continue;
+      }
+      rtf::appendTextOfSharedFonts(para, toU16(text), format);
     }
     out.paragraphs.push_back(std::move(para));
     if (b.position() + b.length() > to) break;

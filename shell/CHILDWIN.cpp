@@ -12,6 +12,7 @@
 #include "shell/unFrText.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -21,6 +22,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <optional>
 
 namespace shell {
 namespace {
@@ -112,6 +115,9 @@ void shell::TfmMDIChild::Translate() {
   Busy = false;
   // The progress window marked the stop; the document says so while it is active.
   showStopped(VrnVar && VrnVar->StopRequested);
+  // The carets went back to the start while the status bar was not listening.
+  if (fmVaronelMain && fmVaronelMain->activeChildOrNull() == this && focusedEditor_)
+    editorSelectionChanged(focusedEditor_);
 }
 
 void shell::TfmMDIChild::showStopped(bool stopped) {
@@ -150,7 +156,14 @@ void shell::TfmMDIChild::UpdateCaption() {
 // --- files
 
 bool shell::TfmMDIChild::LoadDocument(const QString& path) {
-  if (!frText->LoadFromFile(path)) return false;
+  const std::optional<DocumentFileRead> read = readDocumentForPane(path);
+  if (!read) return false;
+  LoadDocument(path, *read);
+  return true;
+}
+
+void shell::TfmMDIChild::LoadDocument(const QString& path, const DocumentFileRead& read) {
+  frText->SetDocument(read);
   TDocumentHeader header;
   frText->GetHeader(header);
   // A damaged direction byte would leave the document with no engine at all.
@@ -162,7 +175,6 @@ bool shell::TfmMDIChild::LoadDocument(const QString& path) {
   frText->SetModified(false);
   frText->SetZoom(frText->GetZoomText());
   HasFile = true;
-  return true;
 }
 
 bool shell::TfmMDIChild::Save() { return SaveDocument(FilePath); }
@@ -302,6 +314,8 @@ bool shell::TfmMDIChild::eventFilter(QObject* watched, QEvent* event) {
         if (fmVaronelMain) fmVaronelMain->ShowKeyStates();
         return true;
       }
+      if (breakParagraphInOneStep(qobject_cast<QTextEdit*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
       return keyPressed(static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
       if (watched == frText->reOriginal || watched == frText->reTranslation)
@@ -309,6 +323,21 @@ bool shell::TfmMDIChild::eventFilter(QObject* watched, QEvent* event) {
       return false;
     default: return QWidget::eventFilter(watched, event);
   }
+}
+
+// Enter makes one step to take back, as any typing does. The editor's own Enter is
+// two steps (it sets the paragraph's format again before it breaks it), and one
+// Ctrl+Z would leave the text as it was but the document marked as changed.
+bool shell::TfmMDIChild::breakParagraphInOneStep(QTextEdit* editor, QKeyEvent* event) {
+  if (!editor || breakingParagraph_ || editor->isReadOnly()) return false;
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+  breakingParagraph_ = true;
+  QTextCursor step(editor->document());
+  step.beginEditBlock();
+  QCoreApplication::sendEvent(editor, event);
+  step.endEditBlock();
+  breakingParagraph_ = false;
+  return true;
 }
 
 bool shell::TfmMDIChild::wheelTurned(QWheelEvent* event) {

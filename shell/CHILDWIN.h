@@ -18,6 +18,7 @@ class QTextEdit;
 namespace shell {
 
 class TfrText;
+struct DocumentFileRead;
 
 class TfmMDIChild : public QWidget, public TranslationTarget {
   Q_OBJECT
@@ -65,6 +66,8 @@ public:
 
   // --- files; the failures have shown their messages and change nothing here
   bool LoadDocument(const QString& path);
+  // The document file `path`, read before.
+  void LoadDocument(const QString& path, const DocumentFileRead& read);
   bool Save();
   bool SaveDocument(const QString& path);
   // Side files; std::runtime_error when the file cannot be read or written.
@@ -114,6 +117,7 @@ protected:
 private:
   bool wheelTurned(QWheelEvent* event);
   bool keyPressed(QKeyEvent* event);
+  bool breakParagraphInOneStep(QTextEdit* editor, QKeyEvent* event);
   void editorEntered(QTextEdit* editor);
   void editorSelectionChanged(QTextEdit* editor);
   void showStopped(bool stopped);
@@ -128,6 +132,7 @@ private:
   QString sourceFile_;
   QTextEdit* focusedEditor_ = nullptr;
   bool stopped_ = false;
+  bool breakingParagraph_ = false;
 };
 
 // The document's name as the window shows it: the file name without its folder.

@@ -3,6 +3,7 @@
 #include "shell/unFmRecommendations.h"
 
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -56,6 +57,10 @@ shell::HelpWindow::HelpWindow(ExternalOpener openExternal, QWidget* parent)
   });
   btBack->setEnabled(false);
   btForward->setEnabled(false);
+  // Esc closes the window, as it does the program's other windows.
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  close->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(4, 2, 4, 2);

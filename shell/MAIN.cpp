@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Hooks.h"
 #include "shell/CHILDWIN.h"
+#include "shell/CentreWindow.h"
 #include "shell/ColourPicker.h"
 #include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
@@ -40,6 +41,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -238,7 +240,8 @@ QIcon standardIcon(QStyle::StandardPixmap pixmap) {
 
 // The menu bar's own style: Alt pressed and let go alone takes the keyboard to the
 // bar, whose arrows then walk the menus. Qt's Fusion style, the one used where no
-// desktop sets another, leaves Alt alone.
+// desktop sets another, leaves Alt alone, and colours a menu's title only while the
+// menu is open: the title the keyboard stands on is coloured as an open one.
 class MenuBarStyle : public QProxyStyle {
 public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -246,7 +249,28 @@ public:
     if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() &&
+        option->state.testFlag(State_Selected)) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem shown = *item;
+        shown.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &shown, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
 };
+
+// The letter a key press types, upper-cased; none for other keys.
+QChar typedLetter(const QKeyEvent& key) {
+  const QString typed = key.text();
+  if (!typed.isEmpty() && typed.at(0).isLetter()) return typed.at(0).toUpper();
+  if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) return QChar(u'A' + (key.key() - Qt::Key_A));
+  return {};
+}
 
 }  // namespace
 }  // namespace shell
@@ -409,6 +433,9 @@ void shell::TfmVaronelMain::createTranslationActions() {
       newAction(this, "actSpeech", text(kSpeak),
                 QStringLiteral("Səsləndir (yalnız ingilis) (F5)|Seçilmiş hissəni səsləndirir"),
                 QKeySequence(Qt::Key_F5), [this] { actSpeechExecute(); });
+  // The menus and the tool row show the command through stand-ins of their own; its
+  // key works where the command belongs to the window.
+  addAction(actSpeech);
 }
 
 void shell::TfmVaronelMain::createViewActions() {
@@ -419,17 +446,19 @@ void shell::TfmVaronelMain::createViewActions() {
                         QStringLiteral("Üfüqi bölünmə|Orijinal və tərcüməni üfüqi xətlə ayırır"),
                         {}, [this] { actHorDivExecute(); });
   // The menu names the keys of the numeric pad. Ctrl++ of the main block (which the
-  // hints name) zooms as well, wherever the keyboard is: "+" is a shifted "=" on
-  // some layouts and a key of its own on others, so each form is a key of the command.
+  // hints name) zooms as well, wherever the keyboard is: "+" is a key of its own on
+  // some layouts and a shifted "=" on others. The window system reports a shifted
+  // "=" as Ctrl++ and as Ctrl+Shift+= at once, and a key that two sequences of the
+  // window answer to does nothing, so each key press meets one sequence: Ctrl++
+  // (also the pad's "+", reported without the pad where the pad's own sequence is
+  // not known) and Ctrl+= for the key unshifted.
   actZoomIn = newAction(
       this, "actZoomIn", QStringLiteral("Miqyası böyüt"),
       QStringLiteral("Miqyası böyüt (Ctrl++)|Mətnin miqyasını böyüdür"),
       QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
       [this] { actZoomInExecute(); });
-  actZoomIn->setShortcuts(
-      {actZoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)});
+  actZoomIn->setShortcuts({actZoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                           QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   actZoomOut = newAction(
       this, "actZoomOut", QStringLiteral("Miqyası kiçilt"),
       QStringLiteral("Miqyası kiçilt (Ctrl+-)|Mətnin miqyasını kiçildir"),
@@ -460,7 +489,7 @@ void shell::TfmVaronelMain::createViewActions() {
 void shell::TfmVaronelMain::createWindowActions() {
   WindowCascade2 = new QAction(QStringLiteral("Kaskad düzülüş"), this);
   WindowCascade2->setObjectName(QStringLiteral("WindowCascade2"));
-  connect(WindowCascade2, &QAction::triggered, this, [this] { mdiArea->cascadeSubWindows(); });
+  connect(WindowCascade2, &QAction::triggered, this, [this] { cascade(); });
   WindowTileVertical2 = new QAction(QStringLiteral("Mozaik düzülüş"), this);
   WindowTileVertical2->setObjectName(QStringLiteral("WindowTileVertical2"));
   connect(WindowTileVertical2, &QAction::triggered, this, [this] { tileSideBySide(); });
@@ -574,6 +603,46 @@ void shell::TfmVaronelMain::createMenus() {
   pmTab->addAction(actFileSave);
   pmTab->addSeparator();
   pmTab->addAction(actTranslate);
+}
+
+// The keys of the menus: Alt with a menu's first letter opens it (every menu of the
+// bar starts with its own letter), and Alt with any other letter does nothing, so
+// that no letter typed with Alt reaches the document. A letter typed while the bar
+// has the keyboard (after Alt, F10 or Esc from a menu) leaves the bar and is typed
+// where the keyboard was, never lost.
+bool shell::TfmVaronelMain::menuKeyPressed(QWidget* target, QKeyEvent* key) {
+  const QChar letter = typedLetter(*key);
+  if (letter.isNull()) return false;
+  const Qt::KeyboardModifiers held = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  QMenuBar* bar = menuBar();
+  if (held == Qt::AltModifier) {
+    for (QAction* menu : bar->actions()) {
+      if (!menu->isVisible() || !menu->isEnabled() || menu->text().isEmpty() ||
+          menu->text().at(0).toUpper() != letter)
+        continue;
+      // As after a tap of Alt: Esc from the menu leaves the keyboard on the bar,
+      // and leaving the bar gives it back where it was.
+      if (!bar->hasFocus()) enterMenuBar();
+      bar->setActiveAction(menu);
+      if (QMenu* opened = menu->menu())
+        for (QAction* entry : opened->actions())
+          if (!entry->isSeparator() && entry->isEnabled() && entry->isVisible()) {
+            opened->setActiveAction(entry);
+            break;
+          }
+      return true;
+    }
+    return true;
+  }
+  if (target != bar || held != Qt::NoModifier || QApplication::activePopupWidget()) return false;
+  // Esc takes the bar out of its keyboard mode and gives the keyboard back.
+  QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar, &leave);
+  if (QApplication::focusWidget() == bar)
+    if (TfmMDIChild* child = activeChildOrNull()) child->FocusActiveEditor();
+  QWidget* typing = QApplication::focusWidget();
+  if (typing && typing != bar) QCoreApplication::sendEvent(typing, key);
+  return true;
 }
 
 void shell::TfmVaronelMain::enterMenuBar() {
@@ -1058,6 +1127,8 @@ void shell::TfmVaronelMain::cbDirectionChange() {
   if (!child) return;
   const int direction = cbDirection->currentIndex();
   child->SetDirection(direction);
+  // Speech and the variants follow the new direction at once.
+  setDirectionTools(direction);
   // A failed load has shown its box; the document keeps the chosen direction.
   if (VrnAction) VrnAction->LoadDirection(direction, true);
   child->UpdateCaption();
@@ -1110,6 +1181,34 @@ void shell::TfmVaronelMain::TabCtrlChange() {
   setUpdatesEnabled(true);
 }
 
+// The document windows one over the other, each moved down and right of the one
+// before by the height of a title, and each as large as the area leaves it: every
+// title shows, and every window shows most of its text.
+void shell::TfmVaronelMain::cascade() {
+  std::vector<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::StackingOrder))
+    if (std::find(documents_.begin(), documents_.end(), sub->widget()) != documents_.end())
+      windows.push_back(sub);
+  if (windows.empty()) return;
+  const QRect area = mdiArea->viewport()->rect();
+  const int step = std::max(1, windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
+                                                                       windows.front()));
+  const int count = static_cast<int>(windows.size());
+  // The steps take at most a third of the area; the windows keep the rest.
+  const int offset = std::min(step, std::max(0, std::min(area.width(), area.height()) / 3 / std::max(1, count - 1)));
+  const QSize size(std::max(windows.front()->minimumWidth(), area.width() - offset * (count - 1)),
+                   std::max(windows.front()->minimumHeight(), area.height() - offset * (count - 1)));
+  int at = 0;
+  for (QMdiSubWindow* sub : windows) {
+    sub->showNormal();
+    sub->setGeometry(QRect(QPoint(at, at), size));
+    sub->raise();
+    at += offset;
+  }
+  // The active window stays in front.
+  if (QMdiSubWindow* active = mdiArea->activeSubWindow()) active->raise();
+}
+
 void shell::TfmVaronelMain::tileSideBySide() {
   std::vector<QMdiSubWindow*> windows;
   for (TfmMDIChild* child : documents_)
@@ -1137,8 +1236,11 @@ void shell::TfmVaronelMain::actHelpExecute() {
       VrnMessages->ShowError(QStringLiteral("Səhv! Fayl açıla bilmədi. (%1)").arg(path));
     return;
   }
-  if (!help_)
+  if (!help_) {
     help_ = new HelpWindow([this](const QUrl& url) { return dialogs_->openUrl(url); }, this);
+    // It opens over the middle of the main window, its menus and tools in sight.
+    centreWindow(*help_);
+  }
   help_->showContents(path);
   help_->show();
   help_->raise();
@@ -1146,7 +1248,7 @@ void shell::TfmVaronelMain::actHelpExecute() {
 }
 
 void shell::TfmVaronelMain::actRecommendationsExecute() {
-  if (fmRecommendations) fmRecommendations->show();
+  if (fmRecommendations) fmRecommendations->showOver(this);
 }
 
 void shell::TfmVaronelMain::actCheckForNewVersionExecute() {
@@ -1170,12 +1272,7 @@ void shell::TfmVaronelMain::actCheckForNewVersionExecute() {
 void shell::TfmVaronelMain::actVaronelWebsiteExecute() {
   // The address the program is built with reaches nothing: the user is told where
   // the real one goes rather than shown a page of nothing.
-  const QString advice = placeholderAddressAdvice("WebSite");
-  if (!advice.isEmpty()) {
-    if (VrnMessages) VrnMessages->ShowInfo(advice);
-    return;
-  }
-  dialogs_->openUrl(QUrl(makerSiteUrl()));
+  openMakerPage({}, [this](const QUrl& url) { return dialogs_->openUrl(url); });
 }
 
 void shell::TfmVaronelMain::actAboutExecute() { showAboutBox(); }
@@ -1192,6 +1289,11 @@ bool shell::TfmVaronelMain::eventFilter(QObject* watched, QEvent* event) {
     }
     TabCtrlChange();
     return false;
+  }
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() == this && menuKeyPressed(widget, static_cast<QKeyEvent*>(event)))
+      return true;
   }
   if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
     // The hint handler: the hint of the control under the mouse in two lines.

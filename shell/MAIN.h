@@ -16,6 +16,7 @@
 class QAction;
 class QComboBox;
 class QFontComboBox;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -231,16 +232,18 @@ private:
   void removeDocument(TfmMDIChild* child);
   QMdiSubWindow* subWindowOf(TfmMDIChild* child) const;
   TfmMDIChild* documentWithPath(const QString& path, const TfmMDIChild* except) const;
-  // The save dialog with the replace question; empty when the user gave up.
   // The save dialog titled `title`, showing the document's folder with `fileName`,
   // and the replace question, whose "Xeyr" shows the dialog again; empty when the
   // user gave up.
   QString askSavePath(TfmMDIChild* child, const QString& title, const QString& filter,
                       const QString& fileName, bool askOnOwnPath);
   bool saveAs(TfmMDIChild* child, const QString& fileName, bool askOnOwnPath);
+  QString proposedDocumentName(TfmMDIChild* child) const;
   void saveSide(bool original);
   void tileSideBySide();
+  void cascade();
   void fillWindowMenu();
+  bool menuKeyPressed(QWidget* target, QKeyEvent* key);
   void setSpeechCaptions(bool speaking);
   QTextEdit* activeEditor() const;
   void firstShow();
@@ -251,8 +254,6 @@ private:
   TfmMDIChild* documentFromSource(const QString& path) const;
   void bringDocumentToFront(TfmMDIChild* child);
   void fitKeptFrame();
-  // Closes a document window made for a file that failed to open.
-  void discardDocument(TfmMDIChild* child);
   void bringToFront();
 
   std::vector<TfmMDIChild*> documents_;
@@ -262,7 +263,6 @@ private:
   bool shown_ = false;
   std::optional<QRect> frameToKeep_;  // the frame to fit once the window is decorated
   QString startFile_;
-  QString lastSaveName_;  // the name the save dialog had last
   HelpWindow* help_ = nullptr;
 };
 

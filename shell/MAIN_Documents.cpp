@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QLabel>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -153,15 +155,6 @@ shell::OpenResult shell::TfmVaronelMain::openTextFile(const QString& path) {
   return OpenResult::Opened;
 }
 
-void shell::TfmVaronelMain::discardDocument(TfmMDIChild* child) {
-  // Unmodified, it closes without a question.
-  child->frText->SetModified(false);
-  if (QMdiSubWindow* sub = subWindowOf(child))
-    sub->close();
-  else
-    removeDocument(child);
-}
-
 shell::TfmMDIChild* shell::TfmVaronelMain::documentWithPath(const QString& path,
                                                             const TfmMDIChild* except) const {
   for (TfmMDIChild* child : documents_)
@@ -181,15 +174,16 @@ shell::OpenResult shell::TfmVaronelMain::openDocumentFile(const QString& path) {
     bringDocumentToFront(open);
     return OpenResult::Silent;
   }
+  // The file is read whole before any window is made or reused for it: one that
+  // cannot be read has said so, and the documents stand as they were, the one the
+  // user was on in front.
+  const std::optional<DocumentFileRead> read = readDocumentForPane(path);
+  if (!read) return OpenResult::Failed;
   TfmMDIChild* child = activeChildOrNull();
   const bool reuse = child && child->frText->GetOriginalText().isEmpty();
   if (!reuse) child = NewChild(QString(), kDefaultDirection);
   if (!child) return OpenResult::Failed;
-  if (!child->LoadDocument(path)) {
-    // The message has been shown; a window made for this file goes again.
-    if (!reuse) discardDocument(child);
-    return OpenResult::Failed;
-  }
+  child->LoadDocument(path, *read);
   updateTabCaption(child);
   VrnAction->LoadDirection(child->GetDirection(), true);
   showDirection(child->GetDirection());
@@ -213,8 +207,6 @@ QString shell::TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& ti
     const QString path =
         forDocument ? pathWithExtension(choice.path, {QStringLiteral("vrd")}, QStringLiteral("vrd"))
                     : pathWithExtension(choice.path, filterExtensions(filter), choice.extension);
-    // The dialog keeps the name it was given last, for the next save as.
-    lastSaveName_ = QFileInfo(path).fileName();
     rememberDialogFolder(path);
     if (forDocument && documentWithPath(path, child)) {
       if (VrnMessages) VrnMessages->ShowError(QString::fromUtf8(kOpenElsewhere));
@@ -224,8 +216,22 @@ QString shell::TfmVaronelMain::askSavePath(TfmMDIChild* child, const QString& ti
     if (!(askOnOwnPath || !ownPath) || mayReplaceFile(path)) return path;
     // "Xeyr": the dialog again, where it was, for another name.
     folder = QFileInfo(path).absolutePath();
-    name = lastSaveName_;
+    name = QFileInfo(path).fileName();
   }
+}
+
+// The name the document dialog proposes: the document's own file name, or for a
+// new document its title as a document's name. Never the file of another open
+// document in the folder the dialog shows: such a name is numbered, "ad (2).vrd".
+QString shell::TfmVaronelMain::proposedDocumentName(TfmMDIChild* child) const {
+  const QString own = child->GetHasFile() ? QFileInfo(child->GetFilePath()).fileName()
+                                          : nameWithExtension(child->GetTitle(), QStringLiteral("vrd"));
+  const QDir folder(dialogFolder(child->folderFile()));
+  const QString base = QFileInfo(own).completeBaseName();
+  QString name = own;
+  for (int n = 2; documentWithPath(folder.filePath(name), child); ++n)
+    name = nameWithExtension(base + QStringLiteral(" (%1)").arg(n), QStringLiteral("vrd"));
+  return name;
 }
 
 bool shell::TfmVaronelMain::saveAs(TfmMDIChild* child, const QString& fileName, bool askOnOwnPath) {
@@ -240,17 +246,16 @@ bool shell::TfmVaronelMain::saveAs(TfmMDIChild* child, const QString& fileName, 
 bool shell::TfmVaronelMain::actFileSaveExecute(TfmMDIChild* child) {
   if (!child) child = activeChildOrNull();
   if (!child) return false;
-  // The dialog's name becomes the document's, whether or not the dialog runs.
-  lastSaveName_ = nameWithExtension(child->GetTitle(), QStringLiteral("vrd"));
   if (child->GetHasFile()) return child->Save();
-  return saveAs(child, lastSaveName_, true);
+  return saveAs(child, proposedDocumentName(child), true);
 }
 
 bool shell::TfmVaronelMain::actFileSaveAsExecute() {
   TfmMDIChild* child = activeChildOrNull();
   if (!child) return false;
-  // The dialog keeps the name it had; saving onto the document's own file asks nothing.
-  return saveAs(child, lastSaveName_, false);
+  // The dialog proposes this document's own name, never a name typed for another
+  // document or for a side; saving onto the document's own file asks nothing.
+  return saveAs(child, proposedDocumentName(child), false);
 }
 
 QString shell::sideFileName(const QString& title, bool original, const QString& sourceFile) {
@@ -274,11 +279,14 @@ QString shell::sideFileName(const QString& title, bool original, const QString& 
 
 void shell::TfmVaronelMain::saveSide(bool original) {
   TfmMDIChild* child = ActiveChild();
-  lastSaveName_ = sideFileName(child->GetTitle(), original, child->sourceFile());
+  // In the kind the user saved a side in last.
+  const QString name =
+      nameWithExtension(sideFileName(child->GetTitle(), original, child->sourceFile()), sideFileKind());
   const QString title =
       original ? QStringLiteral("Orijinalı yadda saxla") : QStringLiteral("Tərcüməni yadda saxla");
-  const QString path = askSavePath(child, title, sideFilter(), lastSaveName_, true);
+  const QString path = askSavePath(child, title, sideFilter(), name, true);
   if (path.isEmpty()) return;
+  keepSideFileKind(path);
   try {
     if (original)
       child->SaveOriginalToFile(path);
@@ -391,7 +399,7 @@ void shell::TfmVaronelMain::firstShow() {
     if (NewChild(VrnAction->NextDocumentName(), kDefaultDirection))
       showDirection(kDefaultDirection);
   }
-  if (fmRecommendations && !fmRecommendations->cbDontShow->isChecked()) fmRecommendations->show();
+  if (fmRecommendations && !fmRecommendations->cbDontShow->isChecked()) fmRecommendations->showOver(this);
   startVersionCheck();
 }
 

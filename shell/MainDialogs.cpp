@@ -1,5 +1,6 @@
 #include "shell/MainDialogs.h"
 
+#include "shell/CentreWindow.h"
 #include "shell/MainWindowServices.h"
 #include "shell/UnVrnAction.h"
 #include "shell/UnVrnMessages.h"
@@ -29,7 +30,7 @@
 QString shell::openSaveFilter() {
   return QStringLiteral(
       "Varonel sənədləri (*.vrd)|*.vrd|Mətn faylları (*.txt)|*.txt|RTF formatlı fayllar "
-      "(*.rtf)|*.rtf|Bütün sənədlər (*.vrd*.txt,*.rtf)|*.vrd;*.txt;*.rtf");
+      "(*.rtf)|*.rtf|Bütün sənədlər (*.vrd, *.txt, *.rtf)|*.vrd;*.txt;*.rtf");
 }
 
 QString shell::documentFilter() { return QStringLiteral("Varonel sənədləri (*.vrd)|*.vrd"); }
@@ -297,6 +298,8 @@ std::unique_ptr<QFileDialog> shell::newFileDialog(QWidget* parent, bool forSave,
   installDialogTexts();
   auto dialog = std::make_unique<QFileDialog>(
       parent, forSave ? QStringLiteral("Yadda Saxla") : QStringLiteral("Aç"));
+  // A dialog of its own size, which the user may stretch: no buttons of a main window.
+  dialog->setWindowFlags(dialogFrame() & ~Qt::MSWindowsFixedSizeDialogHint);
   dialog->setOption(QFileDialog::DontUseNativeDialog);  // the labels below need Qt's own dialog
   dialog->setOption(QFileDialog::HideNameFilterDetails);
   // The command asks about an existing file itself, once, for the path it writes.
@@ -333,8 +336,52 @@ std::unique_ptr<QFileDialog> shell::newFileDialog(QWidget* parent, bool forSave,
   dialog->setProxyModel(new AzerbaijaniFileColumns(dialog.get()));
   fitFileColumns(*dialog);
   if (!folder.isEmpty()) dialog->setDirectory(folder);
+  if (forSave && !fileName.isEmpty()) {
+    // The entry of the proposed name's kind is the one shown.
+    const qsizetype kind = extensions.indexOf(QFileInfo(fileName).suffix().toLower());
+    if (kind > 0) {
+      dialog->selectNameFilter(nameFilters[kind]);
+      dialog->setDefaultSuffix(extensions[kind]);
+    }
+  }
   if (!fileName.isEmpty()) dialog->selectFile(fileName);
   return dialog;
+}
+
+int shell::shownFilterIndex(const QString& filter, const QString& shown) {
+  const QStringList entries = qtNameFilters(filter);
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  for (qsizetype i = 0; i < entries.size(); ++i)
+    if (shown == entries[i] || shown == parts[2 * i]) return static_cast<int>(i);
+  return -1;
+}
+
+std::unique_ptr<QFileDialog> shell::newOpenDialog(QWidget* parent, const QString& folder) {
+  auto dialog = newFileDialog(parent, false, openSaveFilter(), folder, {});
+  const QStringList entries = qtNameFilters(openSaveFilter());
+  const int kept = shownFilterIndex(openSaveFilter(),
+                                    newSettings()->value(QStringLiteral("OpenFilter")).toString());
+  dialog->selectNameFilter(kept >= 0 ? entries[kept] : entries.last());
+  return dialog;
+}
+
+void shell::keepOpenFilter(const QFileDialog& dialog) {
+  const int shown = shownFilterIndex(openSaveFilter(), dialog.selectedNameFilter());
+  if (shown >= 0)
+    newSettings()->setValue(QStringLiteral("OpenFilter"),
+                            openSaveFilter().split(QLatin1Char('|')).at(2 * shown));
+}
+
+QString shell::sideFileKind() {
+  const QString kept = newSettings()->value(QStringLiteral("SideFileKind")).toString();
+  const QStringList kinds = filterExtensions(sideFilter());
+  return kinds.contains(kept) ? kept : kinds.first();
+}
+
+void shell::keepSideFileKind(const QString& savedPath) {
+  const QString kind = QFileInfo(savedPath).suffix().toLower();
+  if (filterExtensions(sideFilter()).contains(kind))
+    newSettings()->setValue(QStringLiteral("SideFileKind"), kind);
 }
 
 QString shell::dialogFolder(const QString& documentPath) {
@@ -352,12 +399,14 @@ void shell::rememberDialogFolder(const QString& chosenPath) {
   newSettings()->setValue(QStringLiteral("LastFolder"), QFileInfo(chosenPath).absolutePath());
 }
 
+QString shell::replaceQuestion(const QString& path) {
+  return QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?") +
+         QLatin1Char('\r') + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 bool shell::mayReplaceFile(const QString& path) {
   if (!QFileInfo::exists(path)) return true;
-  return VrnMessages &&
-         VrnMessages->AskYesNo(QStringLiteral(
-             "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")) ==
-             vrn::DialogResult::Yes;
+  return VrnMessages && VrnMessages->AskYesNo(replaceQuestion(path)) == vrn::DialogResult::Yes;
 }
 
 namespace shell {
@@ -374,7 +423,10 @@ QString runFileDialog(QFileDialog& dialog) {
 shell::MainDialogs::~MainDialogs() = default;
 
 QString shell::MainDialogs::openFileName(QWidget* parent, const QString& folder) {
-  return runFileDialog(*newFileDialog(parent, false, openSaveFilter(), folder, {}));
+  const auto dialog = newOpenDialog(parent, folder);
+  const QString path = runFileDialog(*dialog);
+  keepOpenFilter(*dialog);
+  return path;
 }
 
 shell::SaveChoice shell::MainDialogs::saveFileName(QWidget* parent, const QString& title,
@@ -383,7 +435,7 @@ shell::SaveChoice shell::MainDialogs::saveFileName(QWidget* parent, const QStrin
   const auto dialog = newFileDialog(parent, true, filter, folder, fileName);
   dialog->setWindowTitle(title);
   const QString path = runFileDialog(*dialog);
-  const qsizetype chosen = qtNameFilters(filter).indexOf(dialog->selectedNameFilter());
+  const int chosen = shownFilterIndex(filter, dialog->selectedNameFilter());
   const QStringList extensions = filterExtensions(filter);
   return {path, chosen >= 0 ? extensions[chosen] : extensions.value(0)};
 }

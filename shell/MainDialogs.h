@@ -25,6 +25,9 @@ QString sideFilter();
 
 // The filter in Qt's form: one "description (pattern pattern)" per entry.
 QStringList qtNameFilters(const QString& filter);
+// The number of the entry of `filter` that a dialog shows as `shown` (in Qt's form, or
+// its description alone); -1 for none.
+int shownFilterIndex(const QString& filter, const QString& shown);
 // The extension (without its dot) of each entry of a filter: that of its first pattern.
 QStringList filterExtensions(const QString& filter);
 
@@ -47,9 +50,19 @@ struct SaveChoice {
 
 // The open ("Aç", `forSave` false) or save ("Yadda Saxla") dialog with the
 // Azerbaijani texts of its buttons and labels, showing `folder` with `fileName`
-// proposed, not yet shown.
+// proposed (a save dialog shows the entry of its kind), not yet shown.
 std::unique_ptr<QFileDialog> newFileDialog(QWidget* parent, bool forSave, const QString& filter,
                                            const QString& folder, const QString& fileName);
+
+// The open dialog, showing first the kind of file chosen in it last (kept in the
+// settings as "OpenFilter"), else every kind of document the program opens.
+std::unique_ptr<QFileDialog> newOpenDialog(QWidget* parent, const QString& folder);
+// Keeps the kind of file the open dialog showed when it closed.
+void keepOpenFilter(const QFileDialog& dialog);
+// The extension of the kind a side was saved in last ("rtf" or "txt", kept in the
+// settings as "SideFileKind"), "rtf" before the first; and keeping it.
+QString sideFileKind();
+void keepSideFileKind(const QString& savedPath);
 
 // A file's size as the file dialogs show it: "%1 bayt" below a KB, else KB, MB, GB
 // or TB with one decimal after a comma (none when it is nought).
@@ -59,8 +72,10 @@ QString fileSizeText(qint64 bytes);
 QString fileKindText(const QFileInfo& info);
 
 // When the file exists, the question "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək
-// istəyirsiniz?" must be answered Yes; true when the file may be written.
+// istəyirsiniz?", with the file's whole path on a line of its own, must be answered
+// Yes; true when the file may be written.
 bool mayReplaceFile(const QString& path);
+QString replaceQuestion(const QString& path);
 
 // The folder a file dialog opens in: that of `documentPath` (the file the document
 // was read from or written to) when it exists, else the last folder a file was

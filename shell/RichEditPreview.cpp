@@ -1,11 +1,13 @@
 #include "shell/RichEditPreview.h"
 
 #include "common/Hooks.h"
+#include "shell/CentreWindow.h"
 #include "shell/MainDialogs.h"
 #include "shell/UnVrnMessages.h"
 #include "shell/unFrText.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -23,6 +25,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -114,7 +117,7 @@ QString askForPdfFile(QWidget* parent, const QString& suggested) {
   const auto dialog = newFileDialog(parent, true, QStringLiteral("PDF faylları (*.pdf)|*.pdf"),
                                     proposed.isAbsolute() ? proposed.absolutePath() : QString(),
                                     proposed.fileName());
-  dialog->setWindowTitle(QStringLiteral("Çap"));
+  dialog->setWindowTitle(QStringLiteral("PDF faylını yadda saxla"));
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
   const QString pdf = QStringLiteral("pdf");
   const QString path = pathWithExtension(dialog->selectedFiles().first(), {pdf}, pdf);
@@ -247,7 +250,8 @@ void shell::TPreviewForm::setPdfFileChooser(PdfFileChooser chooser) {
   pdfFileChooser() = chooser ? std::move(chooser) : askForPdfFile;
 }
 
-shell::TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
+shell::TPreviewForm::TPreviewForm(QWidget* parent)
+    : QDialog(parent, dialogFrame(Qt::WindowMaximizeButtonHint) & ~Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("Çap"));
   setAttribute(Qt::WA_QuitOnClose, false);
   setModal(true);
@@ -332,6 +336,20 @@ shell::TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
   lbZoom->setAlignment(Qt::AlignCenter);
   connect(btZoomOut, &QToolButton::clicked, this, &TPreviewForm::zoomOut);
   connect(btZoomIn, &QToolButton::clicked, this, &TPreviewForm::zoomIn);
+  // Ctrl with plus (or "=", under which "+" stands on some keyboards) and minus zoom
+  // the page from whichever control has the keyboard, as in the document. One key
+  // sequence each: "+" typed with Shift is Ctrl++ as well as Ctrl+Shift+= to the
+  // window system, and two of them would cancel each other.
+  const auto zoomKeys = [this](const QList<QKeySequence>& keys, void (TPreviewForm::*zoom)()) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, zoom);
+    addAction(action);
+  };
+  zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+           &TPreviewForm::zoomIn);
+  zoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TPreviewForm::zoomOut);
   lblPageDimensions = new QLabel(QStringLiteral("0 x 0"));
   Edit1 = new QLineEdit;
   Edit1->setReadOnly(true);
@@ -400,6 +418,17 @@ shell::TPreviewForm::~TPreviewForm() {
 }
 
 void shell::TPreviewForm::showEvent(QShowEvent* event) {
+  // The page is read at a size of its own: the window takes most of the screen the
+  // first time it is shown, and keeps the size the user gives it after that.
+  if (!sized_) {
+    sized_ = true;
+    if (const QScreen* s = screen()) {
+      const QSize area = s->availableGeometry().size();
+      resize(QSize(std::max(width(), area.width() * 85 / 100), std::max(height(), area.height() * 85 / 100))
+                 .boundedTo(area));
+      centreWindow(*this, true);
+    }
+  }
   QDialog::showEvent(event);
   FormShow();
 }
@@ -651,7 +680,8 @@ bool shell::TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void shell::TPreviewForm::keyPressEvent(QKeyEvent* event) {
-  // Ctrl with plus (or "=") and minus zoom the page, as in the document.
+  // The zoom keys the shortcuts do not name as such (Ctrl with Shift and "+", where
+  // the window system reports it so) zoom when they reach the window.
   const Qt::KeyboardModifiers zoomKeys =
       event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
   if (zoomKeys == Qt::ControlModifier) {

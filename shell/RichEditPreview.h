@@ -192,6 +192,7 @@ private:
 
   std::unique_ptr<QPrinter> printer_;
   int zoomPercent_ = 100;
+  bool sized_ = false;  // the window has had its first size
   std::unique_ptr<PrintLayout> layout_;
   QSize pageTwips_;
 };

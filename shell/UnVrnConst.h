@@ -17,7 +17,6 @@ public:
   static constexpr const char* kSettingsApplication = "Varonel";
   // Address of the maker's site shown on the splash window and opened by links.
   static constexpr const char* kMakerSite = "https://varonel.example.org";
-  static constexpr const char* kRecommendationsPage = "https://varonel.example.org/tovsiyeler";
 };
 
 class TVrnVar {

@@ -1,6 +1,7 @@
 #include "shell/UnVrnMessages.h"
 
 #include "common/Errors.h"
+#include "shell/CentreWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,6 +72,7 @@ QString shell::dialogTitle(vrn::DialogType type) {
 std::unique_ptr<QMessageBox> shell::createMessageDialog(const QString& text, vrn::DialogType type,
                                                         unsigned buttons, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowFlags(dialogFrame());
   box->setWindowTitle(dialogTitle(type));
   box->setIcon(iconOf(type));
   // The text is shown as typed: never read as rich text (a file name holding "<b>"

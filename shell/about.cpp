@@ -53,8 +53,7 @@ QString shell::aboutAuthorsAddress() {
 }
 
 shell::TfmAbout::TfmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, dialogFrame()) {
   setWindowTitle(QStringLiteral("Varonel"));
   setAttribute(Qt::WA_QuitOnClose, false);
 

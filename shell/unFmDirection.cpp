@@ -16,8 +16,7 @@ constexpr QSize kDesignSize(273, 91);
 }  // namespace
 
 shell::TfmDirection::TfmDirection(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, dialogFrame()) {
   setWindowTitle(QStringLiteral("Varonel"));
   setAttribute(Qt::WA_QuitOnClose, false);
   lbFile = new QLabel;

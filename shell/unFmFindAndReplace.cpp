@@ -1,5 +1,6 @@
 #include "shell/unFmFindAndReplace.h"
 
+#include "shell/CentreWindow.h"
 #include "shell/MAIN.h"
 
 #include <QAction>
@@ -77,8 +78,7 @@ void shell::TfmFindAndReplace::pcFindAndReplaceDrawTab(QPainter& painter, int in
 // --- the window
 
 shell::TfmFindAndReplace::TfmFindAndReplace(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, dialogFrame(Qt::WindowStaysOnTopHint)) {
   setWindowTitle(QStringLiteral("Varonel"));
   setAttribute(Qt::WA_QuitOnClose, false);
   setModal(false);

@@ -3,6 +3,7 @@
 #include "shell/CentreWindow.h"
 #include "shell/UnVrnConst.h"
 #include "shell/WinColor.h"
+#include "shell/unNewVersionCheck.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -16,7 +17,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -82,8 +85,7 @@ QPixmap shell::programLogo(int size) {
 }
 
 shell::TfmRecommendations::TfmRecommendations(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, dialogFrame(Qt::WindowStaysOnTopHint)) {
   setWindowTitle(QStringLiteral("Varonel"));
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -158,10 +160,30 @@ void shell::TfmRecommendations::fitTheText() {
   if (missing > 0) setFixedSize(kDesignSize.width(), kDesignSize.height() + missing);
 }
 
+void shell::TfmRecommendations::showOver(QWidget* owner) {
+  // A window of the main window's own: the window system puts it above that window
+  // and gives it the keyboard, as it does a dialog; closed, it gives the keyboard
+  // back to that window.
+  owner_ = owner;
+  if (owner && owner->windowHandle()) {
+    winId();
+    if (QWindow* own = windowHandle()) own->setTransientParent(owner->windowHandle());
+  }
+  show();
+  raise();
+  activateWindow();
+  // The main window shown just before may take the keyboard once the loop runs.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+  });
+}
+
 void shell::TfmRecommendations::btOKClick() { close(); }
 
 void shell::TfmRecommendations::lbLinkClick() {
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(TVrnConst::kRecommendationsPage)));
+  openMakerPage(QStringLiteral("/tovsiyeler"), [](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 
 void shell::TfmRecommendations::lbLinkMouseEnter() {
@@ -190,8 +212,17 @@ bool shell::TfmRecommendations::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void shell::TfmRecommendations::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (owner_ && owner_->isVisible()) {
+    owner_->raise();
+    owner_->activateWindow();
+  }
+}
+
 void shell::TfmRecommendations::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   centreWindow(*this);
+  activateWindow();
   btOK->setFocus();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QCheckBox;
 class QLabel;
@@ -15,6 +16,10 @@ class TfmRecommendations : public QDialog {
   Q_OBJECT
 public:
   explicit TfmRecommendations(QWidget* parent = nullptr);
+
+  // Shown over `owner` (the main window), with the keyboard: Enter or Esc closes it
+  // and never reaches the document behind it.
+  void showOver(QWidget* owner);
 
   void btOKClick();
   void lbLinkClick();
@@ -31,9 +36,12 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
 private:
   void fitTheText();
+
+  QPointer<QWidget> owner_;  // the window it was shown over
 };
 
 // Created at start-up and kept for the life of the process.

@@ -28,6 +28,8 @@
 #include <QTextList>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace shell {
@@ -178,6 +180,84 @@ QTextCharFormat charFormatBefore(const QTextBlock& paragraph, int position) {
 bool isMarkFormat(const QTextCharFormat& f) {
   return f.underlineStyle() == QTextCharFormat::WaveUnderline &&
          f.underlineColor() == kWordMarkColor;
+}
+
+// Two character formats look the same in the properties a translation takes from
+// its source: colour, font, size, weight, slant, underline and strike-out.
+bool looksTheSame(const QTextCharFormat& a, const QTextCharFormat& b) {
+  return a.foreground() == b.foreground() && a.fontFamilies() == b.fontFamilies() &&
+         a.fontPointSize() == b.fontPointSize() && a.fontWeight() == b.fontWeight() &&
+         a.fontItalic() == b.fontItalic() && a.underlineStyle() == b.underlineStyle() &&
+         a.fontStrikeOut() == b.fontStrikeOut();
+}
+
+// The character format most of the stretch [from, to) of the document is written
+// in, by the number of its characters (the first of equal counts wins); none for an
+// empty stretch. A sentence with two bold words is a sentence in plain letters; one
+// bold from end to end is bold. Fragments are counted, never their text read: a
+// long run of one format is not copied for every sentence in it.
+std::optional<QTextCharFormat> prevailingCharFormat(const QTextDocument& doc, int from, int to) {
+  // The characters of each format of the document in the stretch: mostly one or two
+  // formats, looked up in a row; many, through a table.
+  struct Counted {
+    int index;  // the format's number in the document
+    int characters;
+    QTextCharFormat format;
+  };
+  std::vector<Counted> perIndex;
+  QHash<int, std::size_t> where;
+  for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const int start = std::max(from, f.position());
+      const int end = std::min(to, f.position() + f.length());
+      if (start >= end) continue;
+      const int index = f.charFormatIndex();
+      std::size_t at = perIndex.size();
+      if (perIndex.size() <= 8) {
+        for (std::size_t k = 0; k < perIndex.size(); ++k)
+          if (perIndex[k].index == index) at = k;
+      } else if (const auto known = where.constFind(index); known != where.constEnd()) {
+        at = *known;
+      }
+      if (at == perIndex.size()) {
+        QTextCharFormat format = f.charFormat();
+        format.clearProperty(QTextFormat::ObjectIndex);
+        perIndex.push_back({index, 0, format});
+        if (perIndex.size() == 9)
+          for (std::size_t k = 0; k < perIndex.size(); ++k) where.insert(perIndex[k].index, k);
+        else if (perIndex.size() > 9)
+          where.insert(index, at);
+      }
+      perIndex[at].characters += end - start;
+    }
+  }
+  if (perIndex.empty()) return std::nullopt;
+  if (perIndex.size() == 1) return perIndex.front().format;
+  // Formats that differ in nothing a translation takes count together.
+  std::vector<std::pair<QTextCharFormat, int>> counts;
+  QHash<QString, std::size_t> byLook;
+  for (const Counted& c : perIndex) {
+    const QTextCharFormat& format = c.format;
+    const QString look = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                             .arg(format.foreground().color().rgba())
+                             .arg(format.foreground().style())
+                             .arg(format.fontFamilies().toStringList().join(u','))
+                             .arg(format.fontPointSize())
+                             .arg(format.fontWeight())
+                             .arg(int(format.fontItalic()) + 2 * int(format.fontStrikeOut()))
+                             .arg(int(format.underlineStyle()));
+    const auto same = byLook.constFind(look);
+    if (same == byLook.constEnd()) {
+      byLook.insert(look, counts.size());
+      counts.emplace_back(format, c.characters);
+    } else {
+      counts[*same].second += c.characters;
+    }
+  }
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
 }
 
 // Plain text files: UTF-16 or UTF-8 when they say so or decode cleanly, else the
@@ -496,15 +576,11 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   }
   carryList(sourceParagraph.textList(), target);
   QTextCharFormat typing = target.charFormat();
-  const QTextCharFormat sourceChar = charFormatBefore(sourceParagraph, sourceAt);
-  if (sourceChar.foreground() != typing.foreground() ||
-      sourceChar.fontFamilies() != typing.fontFamilies() ||
-      sourceChar.fontPointSize() != typing.fontPointSize() ||
-      sourceChar.fontWeight() != typing.fontWeight() ||
-      sourceChar.fontItalic() != typing.fontItalic() ||
-      sourceChar.underlineStyle() != typing.underlineStyle() ||
-      sourceChar.fontStrikeOut() != typing.fontStrikeOut())
-    typing = sourceChar;
+  const QTextCharFormat sourceChar =
+      prevailingCharFormat(*reOriginal->document(), mapToEditorPosition(*reOriginal->document(), origStart),
+                           mapToEditorPosition(*reOriginal->document(), origEnd))
+          .value_or(charFormatBefore(sourceParagraph, sourceAt));
+  if (!looksTheSame(sourceChar, typing)) typing = sourceChar;
   if (isMarkFormat(sourceChar)) {
     typing.setUnderlineStyle(QTextCharFormat::NoUnderline);
     typing.clearProperty(QTextFormat::TextUnderlineColor);
@@ -515,11 +591,17 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   target.insertText(text, typing);
   target.endEditBlock();
 
+  SentenceWords own{origStart, origEnd, transStart, transEnd, {}};
+  QSet<QString> ownSet;
   for (const QString& w : words) {
-    if (w.size() < 2 || markedSet_.contains(w)) continue;
+    if (w.size() < 2 || ownSet.contains(w)) continue;
+    ownSet.insert(w);
+    own.words.append(w);
+    if (markedSet_.contains(w)) continue;
     markedSet_.insert(w);
     MarkedWords.append(w);
   }
+  if (!own.words.isEmpty()) sentenceWords_.push_back(std::move(own));
 
   // The screen catches up every little while, however the text falls into
   // paragraphs: a repaint of both editors costs far more than a sentence, so one at
@@ -591,6 +673,10 @@ void TfrText::PrepareForTranslation() {
   reTranslation->document()->setUndoRedoEnabled(false);
   MarkedWords.clear();
   markedSet_.clear();
+  sentenceWords_.clear();
+  // The marks of the last translation go: the words the new one does not know (in
+  // another direction, or after the user's corrections) are marked afresh.
+  removeWordMarks(reOriginal);
   repaintClock_.invalidate();
   keepZoom();
   holdDelivery();
@@ -649,8 +735,31 @@ void TfrText::endTranslationEdits() {
   setUpdateLock(false);
 }
 
-// Every listed word, as a whole word in any letter case, gets the mark in both
-// editors; after a hit the search goes on one character past its end.
+// Where the words of each sentence stand in that sentence on one side, as whole
+// words in any letter case (after a hit the search goes on one character past its
+// end), in text order.
+std::vector<WordHit> TfrText::wordHits(int which) const {
+  std::vector<WordHit> hits;
+  if (sentenceWords_.empty()) return hits;
+  const QTextDocument& doc = *editorOf(which)->document();
+  const QString text = doc.toRawText();
+  const int last = static_cast<int>(text.size());
+  for (const SentenceWords& sentence : sentenceWords_) {
+    const bool source = which == kSideOriginal;
+    const int start = std::clamp(mapToEditorPosition(doc, source ? sentence.origStart : sentence.transStart), 0, last);
+    const int end = std::clamp(mapToEditorPosition(doc, source ? sentence.origEnd : sentence.transEnd), start, last);
+    for (WordHit hit : findWholeWords(QStringView(text).sliced(start, end - start), sentence.words)) {
+      hit.position += start;
+      hits.push_back(hit);
+    }
+  }
+  // Sentences come in text order; an engine that reported them otherwise is put right.
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const WordHit& a, const WordHit& b) { return a.position < b.position; });
+  return hits;
+}
+
+// Each sentence's words get the mark in that sentence, in both editors.
 // The marks go on in edits of a bounded number each, so that the layout redone after
 // each edit stays local, and the message loop runs every little while between them.
 // Returns false when a stop ended the marking.
@@ -662,9 +771,8 @@ bool TfrText::markWords(const std::function<bool()>& stopRequested) {
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
     const int characters = doc->characterCount();
-    const std::vector<WordHit> hits = whole && !MarkedWords.isEmpty()
-                                          ? findWholeWords(doc->toRawText(), MarkedWords)
-                                          : std::vector<WordHit>();
+    const std::vector<WordHit> hits =
+        whole ? wordHits(e == reOriginal ? kSideOriginal : kSideTranslation) : std::vector<WordHit>();
     // The editor's own history would keep a copy of every mark.
     doc->setUndoRedoEnabled(false);
     QTextCursor marker(doc);
@@ -699,6 +807,38 @@ bool TfrText::markWords(const std::function<bool()>& stopRequested) {
     e->setTextCursor(c);
   }
   return whole;
+}
+
+// Takes the marks of unknown words off the editor's text; the user's own underlines
+// stay. Nothing of it goes into the editor's history (the run that follows starts
+// the history afresh), and the map does not see it.
+void TfrText::removeWordMarks(VrnRichEdit* editor) {
+  QTextDocument* doc = editor->document();
+  struct Marked {
+    int from, to;
+    QTextCharFormat format;
+  };
+  std::vector<Marked> marked;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (isMarkFormat(f.charFormat())) marked.push_back({f.position(), f.position() + f.length(), f.charFormat()});
+    }
+  if (marked.empty()) return;
+  ++internalEdits_;
+  doc->setUndoRedoEnabled(false);
+  QTextCursor c(doc);
+  c.beginEditBlock();
+  for (Marked& m : marked) {
+    c.setPosition(m.from);
+    c.setPosition(m.to, QTextCursor::KeepAnchor);
+    m.format.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    m.format.clearProperty(QTextFormat::TextUnderlineColor);
+    c.setCharFormat(m.format);
+  }
+  c.endEditBlock();
+  doc->setUndoRedoEnabled(true);
+  --internalEdits_;
 }
 
 // The editors are painted once as they stand, and the update lock taken again.
@@ -787,14 +927,17 @@ bool TfrText::HighlightSentenceAt(QTextEdit* editor, int which) {
 
 QString TfrText::GetOriginalText() const { return mapText(*reOriginal->document()); }
 
+// An edit of the text, so that the document counts as changed only when the text
+// did change (the editor's own clearing reports a change even of an empty text).
 void TfrText::SetTranslationText(const QString& text) {
-  if (text.isEmpty()) {
-    reTranslation->clear();
-    return;
-  }
-  QTextCursor c(reTranslation->document());
+  QTextDocument* doc = reTranslation->document();
+  if (text.isEmpty() && doc->isEmpty()) return;
+  QTextCursor c(doc);
   c.select(QTextCursor::Document);
-  c.insertText(text);
+  if (text.isEmpty())
+    c.removeSelectedText();
+  else
+    c.insertText(text);
 }
 
 bool TfrText::IsModified() const {
@@ -1026,11 +1169,11 @@ bool TfrText::SaveToFile(const QString& fileName, int direction) {
   return true;
 }
 
-bool TfrText::LoadFromFile(const QString& fileName) {
+std::optional<DocumentFileRead> readDocumentForPane(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
     showError("Səhv! Fayl açıla bilmədi. (%1)", fileName);
-    return false;
+    return std::nullopt;
   }
   const QByteArray bytes = file.readAll();
   file.close();
@@ -1038,36 +1181,48 @@ bool TfrText::LoadFromFile(const QString& fileName) {
       readDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (reading.error == DocumentFileError::NotADocument) {
     showError("Səhv! Bu fayl varonel sənədi deyil. (%1)", fileName);
-    return false;
+    return std::nullopt;
   }
-  // Both sides are read before anything of the pane changes: a file that cannot be
-  // read whole leaves the pane as it was.
-  platform::rtf::Document original, translation;
+  // Both sides are read before anything changes: a file that cannot be read whole
+  // changes nothing.
+  DocumentFileRead read;
   bool readable = reading.error == DocumentFileError::None;
   if (readable) {
     try {
-      original = platform::rtf::readRtf(reading.content.originalRtf);
-      translation = platform::rtf::readRtf(reading.content.translationRtf);
+      read.original = platform::rtf::readRtf(reading.content.originalRtf);
+      read.translation = platform::rtf::readRtf(reading.content.translationRtf);
     } catch (const platform::rtf::RtfError&) {
       readable = false;
     }
   }
   if (!readable) {
     showError("Səhv! Fayl korlanmışdır. (%1)", fileName);
-    return false;
+    return std::nullopt;
   }
+  read.header = reading.content.header;
+  read.bounds = reading.content.bounds;
+  return read;
+}
+
+bool TfrText::LoadFromFile(const QString& fileName) {
+  const std::optional<DocumentFileRead> read = readDocumentForPane(fileName);
+  if (!read) return false;
+  SetDocument(*read);
+  return true;
+}
+
+void TfrText::SetDocument(const DocumentFileRead& read) {
   ++internalEdits_;
-  platform::setRtfModel(*reOriginal->document(), original);
-  platform::setRtfModel(*reTranslation->document(), translation);
+  platform::setRtfModel(*reOriginal->document(), read.original);
+  platform::setRtfModel(*reTranslation->document(), read.translation);
   --internalEdits_;
-  Bounds.Bounds = reading.content.bounds;
+  Bounds.Bounds = read.bounds;
   if (!Bounds.Bounds.empty()) SyncOn = true;
   for (int which : {kSideOriginal, kSideTranslation}) {
     side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
-  SetHeader(reading.content.header);
-  return true;
+  SetHeader(read.header);
 }
 
 // --- printing

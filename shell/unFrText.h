@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,16 @@ struct SourceFile {
 // neither RTF nor text.
 SourceFile readSourceFile(const QString& fileName);
 
+// A document file read whole and checked: its header, both sides and the map.
+struct DocumentFileRead {
+  TDocumentHeader header;
+  platform::rtf::Document original, translation;
+  TSentenceBoundArray bounds;
+};
+// Reads a document file for a pane; none when it cannot be read, is no document or is
+// damaged, and then the message has been shown.
+std::optional<DocumentFileRead> readDocumentForPane(const QString& fileName);
+
 class TfrText : public QWidget {
   Q_OBJECT
 public:
@@ -138,6 +149,7 @@ public:
   bool isSyncOn() const { return SyncOn; }
   const TVrnSentenceBounds& bounds() const { return Bounds; }
   int highlightedPair() const { return HighlightedPair; }
+  // Every word an engine reported unknown in the last translation (each once).
   const QStringList& markedWords() const { return MarkedWords; }
 
   // --- text and state
@@ -179,6 +191,8 @@ public:
   void SaveTranslationToFile(const QString& fileName);
   bool SaveToFile(const QString& fileName, int direction);
   bool LoadFromFile(const QString& fileName);
+  // Both sides and the map become those of a document file read before.
+  void SetDocument(const DocumentFileRead& read);
   void GetHeader(TDocumentHeader& header) const { header = Header; }
   void SetHeader(const TDocumentHeader& header) { Header = header; }
 
@@ -219,6 +233,8 @@ private:
   void holdDelivery();
   void releaseDelivery();
   bool markWords(const std::function<bool()>& stopRequested);
+  std::vector<WordHit> wordHits(int which) const;
+  void removeWordMarks(VrnRichEdit* editor);
   void colourPair(int index);
   void saveSide(VrnRichEdit* editor, const QString& fileName);
   int printSide(VrnRichEdit* editor, const QString& title, const QString& pdfFile);
@@ -235,6 +251,15 @@ private:
   TVrnSentenceBounds Bounds;
   QStringList MarkedWords;
   QSet<QString> markedSet_;  // the words of MarkedWords, for the look-up at each delivery
+  // The words each sentence was delivered with, and where it lies on both sides (map
+  // positions): a word is marked only in the sentence whose delivery named it, so a
+  // word unknown in one sentence (say, English left in an Azerbaijani text) is not
+  // marked where another sentence uses it as a known word.
+  struct SentenceWords {
+    int origStart = 0, origEnd = 0, transStart = 0, transEnd = 0;
+    QStringList words;
+  };
+  std::vector<SentenceWords> sentenceWords_;
   QElapsedTimer repaintClock_;
 
   std::unique_ptr<SideState> sides_[2];

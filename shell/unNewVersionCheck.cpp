@@ -86,9 +86,23 @@ QString shell::placeholderAddressAdvice(const char* settingName) {
       .arg(QString::fromLatin1(TVrnConst::kMakerSite), settings->fileName(), name);
 }
 
+void shell::openMakerPage(const QString& path, const std::function<bool(const QUrl&)>& open) {
+  const QString advice = placeholderAddressAdvice("WebSite");
+  if (!advice.isEmpty()) {
+    if (VrnMessages) VrnMessages->ShowInfo(advice);
+    return;
+  }
+  QString site = makerSiteUrl();
+  while (site.endsWith(QLatin1Char('/'))) site.chop(1);
+  const QUrl page(site + path);
+  if ((!open || !open(page)) && VrnMessages)
+    VrnMessages->ShowError(QStringLiteral("Səhv! Səhifə açıla bilmədi. (%1)").arg(page.toString()));
+}
+
 QString shell::newVersionMessage() {
+  // The site the other commands open: the one set in the settings.
   return QStringLiteral("Varonel tərcümə sisteminin yeni versiyası çıxıb") + QLatin1Char('\r') +
-         QStringLiteral("Zəhmət olmasa, ") + QString::fromLatin1(TVrnConst::kMakerSite) +
+         QStringLiteral("Zəhmət olmasa, ") + makerSiteUrl() +
          QStringLiteral(" saytından yeni versiyanı yükləyin");
 }
 

@@ -9,6 +9,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+
+class QUrl;
 
 namespace shell {
 
@@ -34,6 +37,11 @@ QString makerSiteUrl();
 // "WebSite") is not set, this says so and where to write the real address (the
 // settings file and its line); empty once it is set.
 QString placeholderAddressAdvice(const char* settingName);
+// Opens the page `path` of the maker's site ("" for its front page) with `open` (the
+// desktop's browser). While the site is the address the program is built with, says
+// where the real one goes instead; when the page cannot be opened (no browser), says
+// so. Nothing happens without a word.
+void openMakerPage(const QString& path, const std::function<bool(const QUrl&)>& open);
 
 class TNewVersionCheck : public QThread {
   Q_OBJECT

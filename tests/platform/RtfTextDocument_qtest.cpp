@@ -205,6 +205,41 @@ private slots:
     QCOMPARE(back.pixel(1, 1), qRgb(0, 255, 0));
   }
 
+  // The object replacement character marks a picture in the editor's document; one
+  // that is text (read from a file, typed or pasted) is kept as text through the
+  // document and a save, beside a real picture, while an object the model cannot
+  // hold is left out.
+  void aTypedObjectCharacterIsText() {
+    QTextDocument doc;
+    setDocumentFromRtf(doc, "{\\rtf1 a\\u-4?b\\par}");
+    QCOMPARE(doc.toPlainText(), QStringLiteral("a\uFFFCb"));
+    const std::string saved = documentToRtf(doc);
+    QTextDocument back;
+    setDocumentFromRtf(back, saved);
+    QCOMPARE(back.toPlainText(), QStringLiteral("a\uFFFCb"));
+
+    QImage pasted(2, 2, QImage::Format_RGB32);
+    pasted.fill(Qt::red);
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pasted")), pasted);
+    QTextCursor c(&doc);
+    c.movePosition(QTextCursor::End);
+    QTextImageFormat image;
+    image.setName(QStringLiteral("pasted"));
+    c.insertImage(image);
+    QTextImageFormat unknown;
+    unknown.setName(QStringLiteral("nowhere"));
+    c.insertImage(unknown);
+    c.insertText(QStringLiteral("\uFFFCc"));
+    const rtf::Document model = toRtfModel(doc);
+    QVERIFY(model.plainText() == u"a\uFFFCb\uFFFC\uFFFCc");
+    int pictures = 0;
+    for (const rtf::Run& r : model.paragraphs.at(0).runs) pictures += r.isPicture();
+    QCOMPARE(pictures, 1);
+    QTextDocument again;
+    setDocumentFromRtf(again, rtf::writeRtf(model));
+    QCOMPARE(again.toPlainText(), QStringLiteral("a\uFFFCb\uFFFC\uFFFCc"));
+  }
+
   // Long bullet lists are built from several list objects; every paragraph is still
   // a bullet, and the model comes back as it went in.
   void aLongBulletListComesBack() {

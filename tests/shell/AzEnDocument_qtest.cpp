@@ -14,6 +14,7 @@
 #include "shell/Directions.h"
 #include "shell/EngineRegistry.h"
 #include "shell/UnVrnSentenceBounds.h"
+#include "shell/unFrText.h"
 
 #include <QTest>
 
@@ -48,6 +49,7 @@ class AzEnDocumentTest : public QObject {
 private slots:
   void f9InAnAzerbaijaniDocumentReachesTheEngine();
   void anAzerbaijaniDocumentTranslatesWithF9SentenceBySentence();
+  void englishLeftInTheTextIsMarkedOnlyWhereItStands();
 };
 
 void AzEnDocumentTest::f9InAnAzerbaijaniDocumentReachesTheEngine() {
@@ -134,6 +136,40 @@ void AzEnDocumentTest::anAzerbaijaniDocumentTranslatesWithF9SentenceBySentence()
   QCOMPARE(doc->OriginalEditor()->textCursor().position(), 44);
 
   if (const char* picture = std::getenv("VARONEL_SCREENSHOT")) QVERIFY(w.main.grab().save(picture));
+  QVERIFY(w.services.action.UnloadDirection(kDirectionAzEn));
+}
+
+// An English sentence in an Azerbaijani text is unknown to the engine word by word;
+// its little words ("in", "the") stand in the English of the other sentences too,
+// where they are the engine's own and carry no mark.
+void AzEnDocumentTest::englishLeftInTheTextIsMarkedOnlyWhereItStands() {
+  Workbench w;
+  showWithShippedEngine(w, kDirectionAzEn);
+  const QString source = QStringLiteral(
+      "Mən Gəncədə işləyirəm. My friend reads in the garden. Biz sabah bazara gedəcəyik.");
+  TfmMDIChild* doc = w.newDocument(kDirectionAzEn, source);
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  doc->OriginalEditor()->setFocus();
+  QTest::keyClick(doc->OriginalEditor(), Qt::Key_F9);
+  QCOMPARE(w.boxTexts(), QStringList{});
+  const QString translation = translationOf(doc);
+  const auto bounds = doc->frText->bounds().Bounds;
+  QCOMPARE(bounds.size(), std::size_t{3});
+  const int from = bounds[1].TransStart, to = bounds[1].TransEnd;
+  QVERIFY2(translation.mid(from, to - from).contains(QStringLiteral("garden")), qPrintable(translation));
+  QVERIFY(wordMarkedAt(doc->TranslationEditor(), int(translation.indexOf(u"garden"))));
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), int(source.indexOf(u"garden"))));
+  // The little words stand outside the English sentence too, and only there go unmarked.
+  int outside = 0;
+  for (const char16_t* little : {u"in", u"the"}) {
+    for (int at = findWholeWord(translation, little, 0); at >= 0; at = findWholeWord(translation, little, at + 1)) {
+      const bool inEnglish = at >= from && at < to;
+      outside += !inEnglish;
+      QVERIFY2(wordMarkedAt(doc->TranslationEditor(), at) == inEnglish,
+               qPrintable(QStringLiteral("%1 at %2 of: %3").arg(QStringView(little)).arg(at).arg(translation)));
+    }
+  }
+  QVERIFY2(outside > 0, qPrintable(translation));
   QVERIFY(w.services.action.UnloadDirection(kDirectionAzEn));
 }
 

@@ -233,7 +233,7 @@ void DocumentWindowTest::escWhileTheDocumentIsPreparedEndsItWithBothTextsWhole()
   struct Case {
     const char* name;
     bool escWhilePreparing;   // else the stop button while the engine runs
-    bool allSourceMarks;      // every unknown word of the source carries its mark
+    bool allDeliveredMarks;   // the unknown word of every sentence delivered carries its mark
   };
   const Case cases[] = {
       {"Esc at the main window while the document is prepared", true, false},
@@ -272,7 +272,9 @@ void DocumentWindowTest::escWhileTheDocumentIsPreparedEndsItWithBothTextsWhole()
       at.setPosition(k * 17 + 1);
       sourceMarks += at.charFormat().underlineStyle() == QTextCharFormat::WaveUnderline;
     }
-    QVERIFY2((sourceMarks == sentences) == c.allSourceMarks && sourceMarks > 0,
+    // A word is marked in the sentences that were delivered with it, and no further.
+    const int delivered = int(expected.size() / 17);
+    QVERIFY2((sourceMarks == delivered) == c.allDeliveredMarks && sourceMarks > 0 && sourceMarks <= delivered,
              qPrintable(QStringLiteral("%1: %2 marked").arg(c.name).arg(sourceMarks)));
     QVERIFY2(w.main.isEnabled() && !w.progress.isVisible() && !doc->isBusy(), c.name);
   }

@@ -9,8 +9,9 @@
 // A sentence ends after ".", "!" or "?" together with the blanks and line breaks
 // that follow, or at the end of the text. Its "translation" is the sentence in
 // capitals (ASCII letters only), so every delivered piece is as long as its source.
-// Words listed in `unknownWords` are reported as not found; the list grows over the
-// text and is passed in full with every sentence.
+// Words listed in `unknownWords` are reported as not found in every sentence that
+// holds them, those of `unknownInSentence` only in the sentence of that number (from
+// 0); each sentence is delivered with its own words, as the program's engines do.
 #pragma once
 
 #include "common/EngineCallbacks.h"
@@ -64,6 +65,7 @@ struct FakeEngine {
   // The engine's stop flag: set to stop, cleared when a text starts.
   bool stopFlag = false;
   std::vector<std::u16string> unknownWords;
+  std::vector<std::pair<int, std::u16string>> unknownInSentence;
   // Throw after delivering this many sentences (-1: never).
   int throwAfterSentences = -1;
   // Loads that fail before one succeeds; unloads fail while `unloadFails` is set.
@@ -81,11 +83,11 @@ struct FakeEngine {
     stopFlag = false;
     result.clear();
     vrn::ProgressSetMax(vrn::CallbackOwner, static_cast<int>(text.size()));
-    std::vector<std::u16string> notFound;
     int delivered = 0;
     for (const auto& [start, end] : cutSentences(text)) {
       const std::u16string source = text.substr(start, end - start);
-      collectUnknown(source, notFound);
+      std::vector<std::u16string> notFound;
+      collectUnknown(source, delivered, notFound);
       const std::u16string piece = upperAscii(source);
       const int trStart = static_cast<int>(result.size());
       result += piece;
@@ -128,11 +130,13 @@ struct FakeEngine {
   }
 
 private:
-  void collectUnknown(const std::u16string& sentence, std::vector<std::u16string>& found) const {
+  void collectUnknown(const std::u16string& sentence, int number, std::vector<std::u16string>& found) const {
     for (const auto& w : unknownWords) {
       if (sentence.find(w) == std::u16string::npos) continue;
       if (std::find(found.begin(), found.end(), w) == found.end()) found.push_back(w);
     }
+    for (const auto& [at, w] : unknownInSentence)
+      if (at == number && std::find(found.begin(), found.end(), w) == found.end()) found.push_back(w);
   }
 };
 

@@ -6,6 +6,8 @@
 #include "shell/HelpWindow.h"
 
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -116,6 +118,34 @@ private slots:
     clickLink(help.browser, QStringLiteral("https://example.org/x"));
     QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/x"))});
     QCOMPARE(help.page(), QUrl::fromLocalFile(page));
+  }
+
+  // Every menu path the pages name ("Fayl → Aç", "Fayl → Yadda saxla → Sənədi yadda
+  // saxla") is one of the menus, and ends at a command, not at a submenu.
+  void everyMenuPathOfThePagesEndsAtACommand() {
+    Workbench w;
+    const QDir source(kSourcePages);
+    const QRegularExpression path(QStringLiteral("(?:<b>|«)([^<»]*→[^<»]*)(?:</b>|»)"));
+    int paths = 0;
+    for (const QString& page : source.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+      const QString text = pageText(source.filePath(page));
+      for (auto m = path.globalMatch(text); m.hasNext();) {
+        const QString named = m.next().captured(1).simplified();
+        const QStringList steps = named.split(QStringLiteral(" → "));
+        QList<QAction*> entries = w.main.menuBar()->actions();
+        const QAction* reached = nullptr;
+        for (const QString& step : steps) {
+          reached = nullptr;
+          for (const QAction* a : entries)
+            if (!a->isSeparator() && a->text().remove(u'&') == step) reached = a;
+          QVERIFY2(reached, qPrintable(page + QStringLiteral(": ") + named + QStringLiteral(" (") + step + u')'));
+          entries = reached->menu() ? reached->menu()->actions() : QList<QAction*>();
+        }
+        QVERIFY2(reached && !reached->menu(), qPrintable(page + QStringLiteral(": ") + named + QStringLiteral(" is a submenu")));
+        ++paths;
+      }
+    }
+    QVERIFY(paths >= 5);
   }
 
   void commandPageNamesEveryKey() {

@@ -14,6 +14,7 @@
 #include "shell/unFmRecommendations.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QCheckBox>
 #include <QIcon>
 #include <QImage>
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTabBar>
+#include <QMenu>
 #include <QMenuBar>
 #include <QFileInfo>
 #include <QDir>
@@ -46,6 +48,8 @@ using namespace shell;
 using testing_shell::ShellServices;
 using testing_shell::TestDocument;
 using testing_shell::Workbench;
+using testing_shell::translationOf;
+using testing_shell::wordMarkedAt;
 using testing_shell::writeFile;
 
 namespace {
@@ -58,6 +62,39 @@ public:
   void close(bool) override {}
 };
 
+// Whether the action's key works in the window: it is on a widget of the window, or
+// in a menu whose own entry is (a menu of the bar, a menu in such a menu).
+bool belongsToWindow(const QAction* action, const QWidget* window) {
+  for (QObject* o : action->associatedObjects()) {
+    auto* widget = qobject_cast<QWidget*>(o);
+    if (!widget) continue;
+    if (auto* menu = qobject_cast<QMenu*>(widget)) {
+      if (belongsToWindow(menu->menuAction(), window)) return true;
+    } else if (widget->window() == window) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Receives the addresses the desktop would open in a browser.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+public:
+  UrlCatcher() {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+  }
+  ~UrlCatcher() override {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+  }
+  QList<QUrl> urls;
+
+public slots:
+  void open(const QUrl& url) { urls << url; }
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -67,18 +104,25 @@ private slots:
   void closingUnloadsEveryDirectionThenWritesTheSettings();
   void closingIsRefusedWhileATranslationRuns();
   void firstShowOpensTheAdviceWindowUnlessSwitchedOff();
+  void theAdviceWindowHasTheKeyboardAndItsEnterStaysThere();
+  void theChangedMarkFollowsTheStepsTakenBack();
   void startUpWindowsCarryTheirTexts();
   void firstShowMakesANewDocumentInTheDefaultDirection();
   void firstShowOpensATextParameter();
   void aSecondStartHandsOverTextFilesToo();
   void aFailedOpenLeavesNothingBehind();
   void caretPanelFollowsTheDocumentInFront();
+  void caretPanelFollowsATranslation();
+  void cascadeLeavesEveryWindowLargeAndItsTitleInSight();
+  void aChangeOfDirectionReachesTheToolsAndTheNextTranslation();
   void aChangedDocumentIsMarkedBesideItsCaption();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
   void menusCarryTheirCaptionsAndKeys();
   void editingButtonsShowTheUsualPictures();
   void altAndF10WalkTheMenusFromTheKeyboard();
+  void theMenuTheKeyboardStandsOnShowsAndNoLetterIsLost();
   void ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs();
+  void eachKeyOfTheWindowMeetsOneCommand();
   void newDocumentTakesTheChosenDirectionOrNothing();
   void closeAllStartsWithTheLeastRecentlyUsedAndCancelKeepsTheRest();
   void exitWithCancelKeepsTheProgramRunning();
@@ -90,14 +134,17 @@ private slots:
   void fileDialogsOpenInTheDocumentsFolder();
   void eachSideIsSavedUnderItsOwnNameAndTitle();
   void savingOntoAnotherOpenDocumentIsRefused();
+  void saveAsOffersThisDocumentsOwnNameOnly();
   void fontSizeRules();
   void theSizeBoxShowsTheSizeOfTheTextAtTheCaret();
   void hintsSplitInTwoLines();
   void fileNamesFoldTheLettersI();
   void helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop();
+  void theAdviceLinkSaysWhatHappened();
   void versionCommandReportsTheLastFindings();
   void speechButtonFollowsTheSpeaking();
   void fileDialogsSpeakAzerbaijani();
+  void fileDialogsShowTheKindChosenLast();
   void fileDialogsListFilesInAzerbaijani();
   void savedNamesTakeTheExtensionOfTheirKind();
   void aSideIsNeverWrittenOverADocument();
@@ -178,6 +225,85 @@ void MainWindowTest::firstShowOpensTheAdviceWindowUnlessSwitchedOff() {
     }
     fmRecommendations = nullptr;
   }
+}
+
+// At the first start the advice window has the keyboard: Enter closes it and puts
+// nothing into the document behind it.
+void MainWindowTest::theAdviceWindowHasTheKeyboardAndItsEnterStaysThere() {
+  TfmRecommendations advice;
+  fmRecommendations = &advice;
+  const std::unique_ptr<void, void (*)(void*)> forget(&advice, [](void*) { fmRecommendations = nullptr; });
+  {
+    Workbench w;
+    w.main.show();
+    QVERIFY(advice.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &advice);
+    QCOMPARE(QApplication::focusWidget(), advice.btOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!advice.isVisible());
+    TfmMDIChild* doc = w.main.ActiveChild();
+    QVERIFY(doc->OriginalEditor()->toPlainText().isEmpty());
+    QVERIFY(!doc->IsModified());
+    // The keyboard is back in the document.
+    QTRY_COMPARE(QApplication::activeWindow(), &w.main);
+    QTRY_COMPARE(QApplication::focusWidget(), doc->OriginalEditor());
+    // Opened again from the help menu, it has the keyboard again; Esc closes it.
+    w.main.actRecommendations->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), &advice);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!advice.isVisible());
+    QVERIFY(!doc->IsModified());
+  }
+}
+
+// The document's changed mark follows the steps taken back: typed and taken back,
+// the document stands as it was and is not marked (a paragraph break is one step,
+// as any typing is). A translate request on an empty document changes nothing.
+void MainWindowTest::theChangedMarkFollowsTheStepsTakenBack() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  TfmMDIChild* doc = w.main.ActiveChild();
+  QMdiSubWindow* frame = w.main.mdiArea->currentSubWindow();
+  const auto marked = [&] {
+    const bool onTab = !w.main.TabCtrl->tabIcon(0).isNull();
+    const bool onFrame = frame->windowTitle().endsWith(QStringLiteral(" *"));
+    return onTab && onFrame && doc->IsModified() ? 1 : !onTab && !onFrame && !doc->IsModified() ? 0 : -1;
+  };
+  w.main.actTranslate->trigger();
+  QCOMPARE(marked(), 0);
+  for (QTextEdit* editor : {doc->OriginalEditor(), doc->TranslationEditor()}) {
+    editor->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QTest::keyClick(editor, key);
+      QCOMPARE(editor->document()->blockCount(), 2);
+      QCOMPARE(marked(), 1);
+      QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(editor->document()->blockCount(), 1);
+      QCOMPARE(marked(), 0);
+    }
+    QTest::keyClicks(editor, "ab");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, "c");
+    QCOMPARE(marked(), 1);
+    for (const char* text : {"ab\n", "ab", ""}) {
+      QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(editor->toPlainText(), QString::fromLatin1(text));
+    }
+    QCOMPARE(marked(), 0);
+  }
+  // Saved, then changed and taken back: not marked.
+  QTemporaryDir dir;
+  w.dialogs->saveNames = {dir.filePath(QStringLiteral("adim.vrd"))};
+  QTest::keyClicks(doc->OriginalEditor(), "Salam.");
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(marked(), 0);
+  doc->OriginalEditor()->setFocus();
+  QTest::keyClick(doc->OriginalEditor(), Qt::Key_Return);
+  QCOMPARE(marked(), 1);
+  w.main.actEditUndo->trigger();
+  QCOMPARE(marked(), 0);
+  QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("Salam."));
 }
 
 void MainWindowTest::startUpWindowsCarryTheirTexts() {
@@ -353,23 +479,45 @@ void MainWindowTest::aFailedOpenLeavesNothingBehind() {
       {"proqram.txt", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10),
        "Səhv! Fayl açıla bilmədi. (%1)"},
   };
+  // A damaged document file changes nothing while its message shows or after it:
+  // no window is made for it, and the document the user was on stays in front.
+  QByteArray whole;
+  {
+    TfrText pane;
+    pane.reOriginal->setPlainText(QStringLiteral("Soon cut short."));
+    const QString saved = dir.filePath(QStringLiteral("bütöv.vrd"));
+    QVERIFY(pane.SaveToFile(saved, 0));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    whole = file.readAll();
+  }
+  const Case kDamaged = {"korlanmış.vrd", whole.left(whole.size() - 20), "Səhv! Fayl korlanmışdır. (%1)"};
   w.dialogs->direction = 0;
   for (bool intoEmpty : {false, true}) {
     for (TfmMDIChild* d : w.main.documents()) d->frText->SetModified(false);
     w.main.actFileCloseAll->trigger();
+    TfmMDIChild* other = w.newDocument(0, QStringLiteral("Other."));
     TfmMDIChild* kept = w.newDocument(0, intoEmpty ? QString() : QStringLiteral("Kept."));
-    kept->frText->SetModified(false);
-    for (const Case& c : kCases) {
+    for (TfmMDIChild* d : w.main.documents()) d->frText->SetModified(false);
+    QCOMPARE(w.main.ActiveChild(), kept);
+    std::vector<Case> cases(std::begin(kCases), std::end(kCases));
+    cases.push_back(kDamaged);
+    for (const Case& c : cases) {
       w.services.boxes.clear();
       const QString path = dir.filePath(QString::fromUtf8(c.name));
       if (!c.bytes.isEmpty()) QVERIFY(writeFile(path, c.bytes));
       w.dialogs->openNames = {path};
+      int tabsWhileShown = -1;
+      w.services.dialogs.onShow = [&](const testsupport::ShownBox&) { tabsWhileShown = w.main.TabCtrl->count(); };
       w.main.actFileOpen->trigger();
+      w.services.dialogs.onShow = {};
       QVERIFY2(w.boxTexts() == QStringList{QString::fromUtf8(c.box).arg(path)}, c.name);
-      QVERIFY2(w.main.documents().size() == 1 && w.main.TabCtrl->count() == 1, c.name);
-      QVERIFY2(w.main.ActiveChild() == kept, c.name);
+      QVERIFY2(tabsWhileShown == 2, c.name);
+      QVERIFY2(w.main.documents().size() == 2 && w.main.TabCtrl->count() == 2, c.name);
+      QVERIFY2(w.main.ActiveChild() == kept && w.main.TabCtrl->currentIndex() == 1, c.name);
       QVERIFY2(kept->OriginalEditor()->toPlainText() == (intoEmpty ? "" : "Kept."), c.name);
-      QVERIFY2(kept->GetTitle() == QStringLiteral("Sənəd%1").arg(intoEmpty ? 2 : 1), c.name);
+      QVERIFY2(other->OriginalEditor()->toPlainText() == QStringLiteral("Other."), c.name);
+      QVERIFY2(!kept->IsModified() && !other->IsModified(), c.name);
     }
   }
 }
@@ -517,6 +665,69 @@ void MainWindowTest::altAndF10WalkTheMenusFromTheKeyboard() {
   for (QAction* menu : menus) QVERIFY2(!menu->text().contains(u'&'), qPrintable(menu->text()));
 }
 
+// The title the keyboard stands on in the bar is coloured before any menu opens; Alt
+// with a menu's first letter opens it, Alt with another letter does nothing, and no
+// letter ever goes into the document with Alt; a letter typed while the bar has the
+// keyboard is typed into the document.
+void MainWindowTest::theMenuTheKeyboardStandsOnShowsAndNoLetterIsLost() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  QMenuBar* bar = w.main.menuBar();
+  const QList<QAction*> menus = bar->actions();
+  QTextEdit* editor = w.main.ActiveChild()->OriginalEditor();
+  editor->setFocus();
+  // The pixels of the first title in the highlight colour.
+  const auto lit = [bar, &menus] {
+    const QImage picture = bar->grab(bar->actionGeometry(menus.at(0))).toImage();
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) == highlight;
+    return count;
+  };
+  QCOMPARE(lit(), 0);
+  QTest::keyClick(editor, Qt::Key_F10);
+  QCOMPARE(bar->activeAction(), menus.at(0));
+  QVERIFY2(lit() > 20, qPrintable(QString::number(lit())));
+  // A letter while the bar has the keyboard: typed into the document.
+  QTest::keyClick(bar, Qt::Key_H);
+  QCOMPARE(QApplication::focusWidget(), editor);
+  QVERIFY(!bar->activeAction());
+  QCOMPARE(editor->toPlainText(), QStringLiteral("h"));
+  QCOMPARE(lit(), 0);
+
+  struct AltKey {
+    Qt::Key key;
+    int menu;  // -1: none
+  };
+  for (const AltKey k : {AltKey{Qt::Key_F, 0}, AltKey{Qt::Key_R, 1}, AltKey{Qt::Key_G, 2},
+                         AltKey{Qt::Key_T, 3}, AltKey{Qt::Key_P, 4}, AltKey{Qt::Key_K, 5},
+                         AltKey{Qt::Key_Q, -1}, AltKey{Qt::Key_Z, -1}}) {
+    editor->setFocus();
+    QTest::keyClick(editor, k.key, Qt::AltModifier);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("h"));
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (k.menu < 0) {
+      QVERIFY(!open);
+      continue;
+    }
+    QVERIFY(open);
+    QCOMPARE(open, menus.at(k.menu)->menu());
+    QVERIFY(open->activeAction());
+    // Esc closes the menu and leaves the keyboard on its title, which shows; the
+    // next letter goes into the document.
+    QTest::keyClick(open, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), menus.at(k.menu));
+    QTest::keyClick(bar, Qt::Key_X);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("hx"));
+    QTest::keyClick(editor, Qt::Key_Backspace);
+  }
+}
+
 void MainWindowTest::ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs() {
   Workbench w;
   w.main.show();
@@ -527,6 +738,9 @@ void MainWindowTest::ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs() {
     Qt::KeyboardModifiers modifiers;
     const char* zoom;
   };
+  // The key presses as this window system reports them; a shifted "=" comes as
+  // Ctrl++ where the keyboard's other sequences are known (see
+  // eachKeyOfTheWindowMeetsOneCommand), and reaches the editor as Ctrl+Shift++ here.
   const Key kKeys[] = {
       {Qt::Key_Plus, Qt::ControlModifier, "125%"},
       {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, "150%"},  // "+" over "="
@@ -541,6 +755,10 @@ void MainWindowTest::ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs() {
     w.main.cbZoom->setCurrentText(QStringLiteral("100%"));
     w.main.cbZoomChange();
     for (const Key& k : kKeys) {
+      if (focus == w.main.cbZoom && k.modifiers.testFlag(Qt::ShiftModifier)) {
+        w.main.actZoomIn->trigger();  // the Ctrl++ the window system adds
+        continue;
+      }
       focus->setFocus();
       QTest::keyClick(focus, k.key, k.modifiers);
       QVERIFY2(doc->GetZoomText() == QLatin1String(k.zoom),
@@ -549,6 +767,61 @@ void MainWindowTest::ctrlPlusOfTheMainKeysZoomsWhereverTheKeyboardIs() {
     }
   }
   QVERIFY(doc->OriginalEditor()->toPlainText().isEmpty());
+}
+
+// Every key of a command reaches it: the command belongs to the window (a command
+// shown only through stand-ins in the menus and tool rows would never hear its key),
+// and every key press meets exactly one sequence of the window. The window system
+// reports one press as several sequences, the first as typed and then with the
+// modifiers that made the character taken off; when two of them belong to the
+// window, the press is ambiguous and does nothing.
+void MainWindowTest::eachKeyOfTheWindowMeetsOneCommand() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  std::vector<std::pair<QKeySequence, QAction*>> keys;
+  for (QAction* a : w.main.findChildren<QAction*>()) {
+    if (a->shortcuts().isEmpty() || a->shortcutContext() == Qt::WidgetShortcut) continue;
+    QVERIFY2(belongsToWindow(a, &w.main), qPrintable(a->objectName()));
+    for (const QKeySequence& k : a->shortcuts()) keys.emplace_back(k, a);
+  }
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    for (std::size_t j = i + 1; j < keys.size(); ++j)
+      QVERIFY2(keys[i].first != keys[j].first, qPrintable(keys[i].first.toString()));
+
+  const auto seq = [](Qt::KeyboardModifiers m, Qt::Key k) { return QKeySequence(QKeyCombination(m, k)); };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  struct Press {
+    const char* name;
+    QList<QKeySequence> reported;
+    QAction* command;
+  };
+  const Press kPresses[] = {
+      {"Ctrl and = (US)", {seq(ctrl, Qt::Key_Equal)}, w.main.actZoomIn},
+      {"Ctrl, Shift and = (US)", {seq(ctrl | Qt::ShiftModifier, Qt::Key_Equal), seq(ctrl, Qt::Key_Plus)},
+       w.main.actZoomIn},
+      {"Ctrl and + of its own key", {seq(ctrl, Qt::Key_Plus)}, w.main.actZoomIn},
+      {"Ctrl and the pad's +", {seq(ctrl | Qt::KeypadModifier, Qt::Key_Plus)}, w.main.actZoomIn},
+      {"Ctrl and -", {seq(ctrl, Qt::Key_Minus)}, w.main.actZoomOut},
+      {"Ctrl and the pad's -", {seq(ctrl | Qt::KeypadModifier, Qt::Key_Minus)}, w.main.actZoomOut},
+      {"F5", {QKeySequence(Qt::Key_F5)}, w.main.actSpeech},
+      {"F9", {QKeySequence(Qt::Key_F9)}, w.main.actTranslate},
+  };
+  for (const Press& p : kPresses) {
+    // The pad's own sequence first; without a command for it, the same press without
+    // the pad, as the window system also tries it.
+    std::vector<QAction*> met;
+    for (const bool withoutPad : {false, true}) {
+      for (QKeySequence reported : p.reported) {
+        if (withoutPad) reported = QKeySequence(QKeyCombination(reported[0].keyboardModifiers() & ~Qt::KeypadModifier, reported[0].key()));
+        for (const auto& [k, a] : keys)
+          if (k == reported) met.push_back(a);
+      }
+      if (!met.empty()) break;
+    }
+    QVERIFY2(met.size() == 1, qPrintable(QStringLiteral("%1: %2 commands").arg(p.name).arg(met.size())));
+    QVERIFY2(met.front() == p.command, p.name);
+  }
 }
 
 void MainWindowTest::newDocumentTakesTheChosenDirectionOrNothing() {
@@ -842,8 +1115,8 @@ void MainWindowTest::fileDialogsOpenInTheDocumentsFolder() {
   QCOMPARE(w.dialogs->openFolders.last(), a);
   QCOMPARE(newSettings()->value("LastFolder").toString(), a);
 
-  // Saved into b, the document's dialogs show b; Save As proposes the name the
-  // dialog had last.
+  // Saved into b, the document's dialogs show b; Save As proposes the document's
+  // own name.
   w.dialogs->saveNames = {b + QStringLiteral("/təzə.vrd")};
   QVERIFY(w.main.actFileSaveExecute());
   QCOMPARE(w.dialogs->saveDialogs.back().folder, a);
@@ -852,15 +1125,16 @@ void MainWindowTest::fileDialogsOpenInTheDocumentsFolder() {
   QVERIFY(!w.main.actFileSaveAsExecute());
   QCOMPARE(w.dialogs->saveDialogs.back().folder, b);
   QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("təzə.vrd"));
-  // Ctrl+S of a document with a file asks nothing, and the dialog's name becomes
-  // the document's; a side's save sets the side's own.
+  // Ctrl+S of a document with a file asks nothing; a side's save of another
+  // document (cancelled) leaves this one's name as it is.
   for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
     if (sub->widget() == imported) w.main.mdiArea->setActiveSubWindow(sub);
   w.main.actFileSaveOriginal->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("qeyd - Orijinal.rtf"));
   for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
     if (sub->widget() == fresh) w.main.mdiArea->setActiveSubWindow(sub);
   QVERIFY(!w.main.actFileSaveAsExecute());
-  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("qeyd - Orijinal.rtf"));
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("təzə.vrd"));
   const std::size_t shown = w.dialogs->saveDialogs.size();
   QVERIFY(w.main.actFileSaveExecute());
   QCOMPARE(w.dialogs->saveDialogs.size(), shown);
@@ -904,9 +1178,10 @@ void MainWindowTest::eachSideIsSavedUnderItsOwnNameAndTitle() {
     const char* name;
     const char* text;
   };
+  // The second side is proposed in the kind the first was saved in.
   const Side kSides[] = {
       {w.main.actFileSaveOriginal, "Orijinalı yadda saxla", "məktub - Orijinal.rtf", "Dear Peter."},
-      {w.main.actFileSaveTranslation, "Tərcüməni yadda saxla", "məktub - Tərcümə.rtf",
+      {w.main.actFileSaveTranslation, "Tərcüməni yadda saxla", "məktub - Tərcümə.txt",
        "Hörmətli Peter."},
   };
   for (const Side& side : kSides) {
@@ -971,8 +1246,10 @@ void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
   w.services.answer = vrn::DialogResult::No;
   w.dialogs->saveNames = {existing};
   QVERIFY(!w.main.actFileSaveExecute());
+  // The question names the file it is about.
   QCOMPARE(w.boxTexts().last(),
-           QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?"));
+           QStringLiteral("Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?\r") +
+               QDir::toNativeSeparators(existing));
   QCOMPARE(QFileInfo(existing).size(), 0);
   w.services.answer = vrn::DialogResult::Yes;
   w.dialogs->saveNames = {existing};
@@ -989,6 +1266,55 @@ void MainWindowTest::savingOntoAnotherOpenDocumentIsRefused() {
   QFile written(side);
   QVERIFY(written.open(QIODevice::ReadOnly));
   QCOMPARE(written.readAll(), QByteArray("Two."));
+}
+
+// Save As proposes the document's own file name, or a new document's title; never a
+// name typed in another dialog (another document's file, a side's name), and never
+// the file of another open document.
+void MainWindowTest::saveAsOffersThisDocumentsOwnNameOnly() {
+  Workbench w;
+  QTemporaryDir dir;
+  newSettings()->setValue("LastFolder", dir.path());
+  const QString neighbour = dir.filePath(QStringLiteral("qonşu.vrd"));
+  TfmMDIChild* saved = w.newDocument(0, QStringLiteral("Saved."));
+  w.dialogs->saveNames = {neighbour};
+  QVERIFY(w.main.actFileSaveExecute());
+  QCOMPARE(saved->GetFilePath(), neighbour);
+  const auto activate = [&w](TfmMDIChild* child) {
+    for (QMdiSubWindow* sub : w.main.mdiArea->subWindowList())
+      if (sub->widget() == child) w.main.mdiArea->setActiveSubWindow(sub);
+    QCOMPARE(w.main.ActiveChild(), child);
+  };
+  const auto proposed = [&w] { return w.dialogs->saveDialogs.back().fileName; };
+
+  // A new document after the save: its title, not the neighbour's file.
+  TfmMDIChild* fresh = w.newDocument(0, QStringLiteral("Fresh."));
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(proposed(), QStringLiteral("%1.vrd").arg(fresh->GetTitle()));
+  // A side's save cancelled: the next Save As of the saved document offers its file.
+  activate(saved);
+  w.main.actFileSaveTranslation->trigger();
+  QCOMPARE(proposed(), QStringLiteral("qonşu - Tərcümə.rtf"));
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(proposed(), QStringLiteral("qonşu.vrd"));
+  QCOMPARE(w.dialogs->saveDialogs.back().folder, dir.path());
+  activate(fresh);
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(proposed(), QStringLiteral("%1.vrd").arg(fresh->GetTitle()));
+
+  // A document named like the neighbour (its source came from "qonşu.txt" beside it)
+  // is offered a name of its own.
+  const QString text = dir.filePath(QStringLiteral("qonşu.txt"));
+  QVERIFY(writeFile(text, "Neighbour's text."));
+  w.dialogs->openNames = {text};
+  w.main.actFileOpen->trigger();
+  TfmMDIChild* namesake = w.main.ActiveChild();
+  QCOMPARE(namesake->GetTitle(), QStringLiteral("qonşu.txt"));
+  QVERIFY(!w.main.actFileSaveAsExecute());
+  QCOMPARE(proposed(), QStringLiteral("qonşu (2).vrd"));
+  w.main.actFileSave->trigger();
+  QCOMPARE(proposed(), QStringLiteral("qonşu (2).vrd"));
+  QCOMPARE(w.boxTexts(), QStringList{});
 }
 
 void MainWindowTest::fontSizeRules() {
@@ -1078,6 +1404,10 @@ void MainWindowTest::fileNamesFoldTheLettersI() {
 
 void MainWindowTest::helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop() {
   Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+  w.main.setGeometry(60, 50, 700, 520);
+  QApplication::processEvents();
   // A program folder without the help pages reports the missing page.
   QTemporaryDir program;
   vrn::setProgramFolder(program.path().toStdString());
@@ -1099,6 +1429,14 @@ void MainWindowTest::helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop() {
   QCOMPARE(help->page(), QUrl::fromLocalFile(page));
   QVERIFY(help->browser->toPlainText().contains(QStringLiteral("Mündəricat")));
   QVERIFY(w.dialogs->openedUrls.isEmpty());
+  // It stands over the middle of the main window, not over its menus at the corner;
+  // Esc closes it.
+  QVERIFY(QTest::qWaitForWindowExposed(help));
+  QVERIFY2((help->frameGeometry().center() - w.main.frameGeometry().center()).manhattanLength() <= 4,
+           qPrintable(QStringLiteral("%1,%2 %3,%4").arg(help->frameGeometry().center().x()).arg(help->frameGeometry().center().y()).arg(w.main.frameGeometry().center().x()).arg(w.main.frameGeometry().center().y())));
+  help->browser->setFocus();
+  QTest::keyClick(help->browser, Qt::Key_Escape);
+  QVERIFY(!help->isVisible());
 
   // The site the program is built with reaches nothing: the command says where the
   // real address goes, and opens it once it is there.
@@ -1114,6 +1452,29 @@ void MainWindowTest::helpOpensInItsOwnWindowAndTheWebSiteThroughTheDesktop() {
   w.main.actVaronelWebsite->trigger();
   QCOMPARE(w.dialogs->openedUrls, QList<QUrl>{QUrl(QStringLiteral("https://sayt.az"))});
   QCOMPARE(w.boxTexts().size(), 1);
+  // Without a browser the command says that the page did not open.
+  w.dialogs->urlsOpen = false;
+  w.main.actVaronelWebsite->trigger();
+  QCOMPARE(w.boxTexts().size(), 2);
+  QCOMPARE(w.boxTexts().last(), QStringLiteral("Səhv! Səhifə açıla bilmədi. (https://sayt.az)"));
+}
+
+// The advice window's link says what happened, as the web-site command does: where
+// the real address goes while the program has none, or that the page did not open;
+// and it opens the advice page of the site set.
+void MainWindowTest::theAdviceLinkSaysWhatHappened() {
+  ShellServices s;
+  TfmRecommendations advice;
+  advice.show();
+  QTest::mouseClick(advice.lbLink, Qt::LeftButton);
+  QCOMPARE(s.boxes.size(), std::size_t(1));
+  QVERIFY(testing_shell::textOf(s.boxes[0]).contains(newSettings()->fileName()));
+  QVERIFY(testing_shell::textOf(s.boxes[0]).contains(QStringLiteral("\"WebSite=\"")));
+  newSettings()->setValue("WebSite", QStringLiteral("https://sayt.az/"));
+  UrlCatcher catcher;
+  QTest::mouseClick(advice.lbLink, Qt::LeftButton);
+  QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://sayt.az/tovsiyeler"))});
+  QCOMPARE(s.boxes.size(), std::size_t(1));
 }
 
 void MainWindowTest::versionCommandReportsTheLastFindings() {
@@ -1153,8 +1514,12 @@ void MainWindowTest::speechButtonFollowsTheSpeaking() {
   Workbench w;
   // A voice that speaks into nothing: no sound in the tests, and it ends quickly.
   w.services.action.Voice = SpeechVoice::create(std::make_unique<SilentSink>());
-  w.newDocument(0, QStringLiteral("Hello."));
-  w.main.actSpeech->trigger();
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Hello."));
+  // F5 where the text is typed.
+  doc->OriginalEditor()->setFocus();
+  QTest::keyClick(doc->OriginalEditor(), Qt::Key_F5);
   QVERIFY(w.main.btSpeech->isChecked());
   QCOMPARE(w.services.action.SpeakText, QStringLiteral("Hello."));
   QCOMPARE(w.main.btSpeech->text(), QStringLiteral("Dayandır"));
@@ -1186,10 +1551,13 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   QCOMPARE(open->labelText(QFileDialog::FileType), QStringLiteral("Fayl &tipi:"));
   QCOMPARE(open->labelText(QFileDialog::FileName), QStringLiteral("&Fayl adı:"));
   QCOMPARE(open->labelText(QFileDialog::LookIn), QStringLiteral("&Qovluq:"));
-  // Qt reads the patterns from the last brackets; the odd description stays as written.
+  // Qt reads the patterns from the last brackets, and shows the description.
   QCOMPARE(open->nameFilters().size(), 4);
   QCOMPARE(open->nameFilters().last(),
-           QStringLiteral("Bütün sənədlər (*.vrd*.txt,*.rtf) (*.vrd *.txt *.rtf)"));
+           QStringLiteral("Bütün sənədlər (*.vrd, *.txt, *.rtf) (*.vrd *.txt *.rtf)"));
+  const auto* kinds = open->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  QVERIFY(kinds);
+  QCOMPARE(kinds->itemText(3), QStringLiteral("Bütün sənədlər (*.vrd, *.txt, *.rtf)"));
   const auto save = newFileDialog(nullptr, true, documentFilter(), {}, QStringLiteral("Sənəd1"));
   QCOMPARE(save->windowTitle(), QStringLiteral("Yadda Saxla"));
   QCOMPARE(save->defaultSuffix(), QStringLiteral("vrd"));
@@ -1242,6 +1610,54 @@ void MainWindowTest::fileDialogsSpeakAzerbaijani() {
   emit side->filterSelected(side->nameFilters().at(1));
   QCOMPARE(side->defaultSuffix(), QStringLiteral("txt"));
   QCOMPARE(QFileInfo(side->selectedFiles().value(0)).fileName(), QStringLiteral("məktub.txt"));
+}
+
+// The open dialog shows every document the program opens until the user chooses
+// another kind, and then that kind; a side is proposed in the kind it was saved in
+// last, and its dialog shows that kind.
+void MainWindowTest::fileDialogsShowTheKindChosenLast() {
+  ShellServices s;
+  const QStringList entries = qtNameFilters(openSaveFilter());
+  const auto shown = [](const QFileDialog& d) { return shownFilterIndex(openSaveFilter(), d.selectedNameFilter()); };
+  QCOMPARE(shown(*newOpenDialog(nullptr, {})), 3);
+  for (const int chosen : {1, 2, 0, 3}) {
+    const auto dialog = newOpenDialog(nullptr, {});
+    dialog->selectNameFilter(entries.at(chosen));
+    keepOpenFilter(*dialog);
+    QCOMPARE(shown(*newOpenDialog(nullptr, {})), chosen);
+  }
+
+  Workbench w;
+  QTemporaryDir dir;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("Text."));
+  struct Save {
+    QAction* command;
+    const char* chosenKind;
+    const char* proposed;
+  };
+  const Save kSaves[] = {
+      {w.main.actFileSaveOriginal, "txt", "Sənəd1 - Orijinal.rtf"},
+      {w.main.actFileSaveTranslation, "rtf", "Sənəd1 - Tərcümə.txt"},
+      {w.main.actFileSaveTranslation, "txt", "Sənəd1 - Tərcümə.rtf"},
+      {w.main.actFileSaveOriginal, "txt", "Sənəd1 - Orijinal.txt"},
+  };
+  int number = 0;
+  for (const Save& save : kSaves) {
+    const QString name = QStringLiteral("tərəf%1").arg(++number);
+    w.dialogs->saveNames = {dir.filePath(name)};
+    w.dialogs->saveExtensions = {QString::fromLatin1(save.chosenKind)};
+    save.command->trigger();
+    QCOMPARE(w.dialogs->saveDialogs.back().fileName, QString::fromUtf8(save.proposed));
+    QVERIFY(QFileInfo::exists(dir.filePath(name + u'.' + QLatin1String(save.chosenKind))));
+  }
+  // A cancelled dialog keeps the kind.
+  w.main.actFileSaveOriginal->trigger();
+  QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("Sənəd1 - Orijinal.txt"));
+  (void)doc;
+  // The dialog itself shows the entry of the proposed name's kind.
+  const auto side = newFileDialog(nullptr, true, sideFilter(), {}, QStringLiteral("Sənəd1 - Orijinal.txt"));
+  QCOMPARE(shownFilterIndex(sideFilter(), side->selectedNameFilter()), 1);
+  QCOMPARE(side->defaultSuffix(), QStringLiteral("txt"));
 }
 
 void MainWindowTest::fileDialogsListFilesInAzerbaijani() {
@@ -1371,11 +1787,13 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
       {"qeyd", "txt", "qeyd.txt", "Dear friend."},
   };
   w.services.answer = vrn::DialogResult::Yes;
+  QString kind = QStringLiteral("rtf");  // the kind proposed: that of the last side saved
   for (const Case& c : kCases) {
     w.dialogs->saveNames = {dir.filePath(QString::fromUtf8(c.typed))};
     w.dialogs->saveExtensions = {QLatin1String(c.extension)};
     w.main.actFileSaveOriginal->trigger();
-    QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("məktub - Orijinal.rtf"));
+    QCOMPARE(w.dialogs->saveDialogs.back().fileName, QStringLiteral("məktub - Orijinal.") + kind);
+    kind = QLatin1String(c.extension);
     QFile f(dir.filePath(QString::fromUtf8(c.written)));
     QVERIFY2(f.open(QIODevice::ReadOnly), c.written);
     QVERIFY2(f.readAll().startsWith(c.begins), c.written);
@@ -1394,8 +1812,8 @@ void MainWindowTest::aSideIsNeverWrittenOverADocument() {
   // A side written over an existing side file asks once.
   w.dialogs->saveNames = {dir.filePath(QStringLiteral("qeyd.txt"))};
   w.main.actFileSaveTranslation->trigger();
-  QCOMPARE(w.boxTexts(), QStringList{QStringLiteral(
-                             "Bu adlı fayl artıq mövcuddur. Onu əvəz etmək istəyirsiniz?")});
+  QCOMPARE(w.boxTexts(), QStringList{replaceQuestion(dir.filePath(QStringLiteral("qeyd.txt")))});
+  QVERIFY(w.boxTexts().front().endsWith(QStringLiteral("\r") + dir.filePath(QStringLiteral("qeyd.txt"))));
 }
 
 void MainWindowTest::aChangedDocumentIsMarkedBesideItsCaption() {
@@ -1463,6 +1881,83 @@ void MainWindowTest::caretPanelFollowsTheDocumentInFront() {
   w.main.actFileCloseAll->trigger();
   QVERIFY(w.main.documents().empty());
   QVERIFY(w.main.StatusPanels[0]->text().isEmpty());
+}
+
+// Cascade lays the document windows one over the other, each title in sight below
+// the one before, each window as large as the area leaves it; the active one in front.
+void MainWindowTest::cascadeLeavesEveryWindowLargeAndItsTitleInSight() {
+  Workbench w;
+  w.main.resize(1000, 700);
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+  for (int k = 0; k < 3; ++k) w.newDocument(0);
+  TfmMDIChild* active = w.main.ActiveChild();
+  w.main.WindowCascade2->trigger();
+  const QRect area = w.main.mdiArea->viewport()->rect();
+  const QList<QMdiSubWindow*> windows = w.main.mdiArea->subWindowList(QMdiArea::CreationOrder);
+  QCOMPARE(windows.size(), 4);
+  const int title = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front());
+  for (int k = 0; k < windows.size(); ++k) {
+    const QRect g = windows[k]->geometry();
+    QVERIFY2(!windows[k]->isMaximized(), qPrintable(QString::number(k)));
+    QVERIFY2(g.width() >= area.width() * 2 / 3 && g.height() >= area.height() * 2 / 3,
+             qPrintable(QStringLiteral("%1: %2x%3").arg(k).arg(g.width()).arg(g.height())));
+    QVERIFY(area.contains(g));
+    if (k > 0) QCOMPARE(g.topLeft() - windows[k - 1]->geometry().topLeft(), QPoint(title, title));
+  }
+  QCOMPARE(w.main.ActiveChild(), active);
+  QCOMPARE(w.main.mdiArea->subWindowList(QMdiArea::StackingOrder).last()->widget(), active);
+}
+
+// The carets go back to the start of both texts after a translation; the panel says so.
+void MainWindowTest::caretPanelFollowsATranslation() {
+  Workbench w;
+  w.main.show();
+  QVERIFY(QTest::qWaitForWindowActive(&w.main));
+  TfmMDIChild* doc = w.main.ActiveChild();
+  doc->OriginalEditor()->setFocus();
+  QTest::keyClicks(doc->OriginalEditor(), "Cats run.");
+  QCOMPARE(w.main.StatusPanels[0]->text(), QStringLiteral("Sətir: 1 Sütun: 10"));
+  QTest::keyClick(doc->OriginalEditor(), Qt::Key_F9);
+  QCOMPARE(translationOf(doc), QStringLiteral("CATS RUN."));
+  QCOMPARE(w.main.StatusPanels[0]->text(), QStringLiteral("Sətir: 1 Sütun: 1"));
+}
+
+// A direction chosen in the tool list sets speech and the variants at once, and the
+// next translation marks only what the new direction does not know.
+void MainWindowTest::aChangeOfDirectionReachesTheToolsAndTheNextTranslation() {
+  Workbench w;
+  w.main.show();
+  TfmMDIChild* doc = w.main.ActiveChild();
+  doc->OriginalEditor()->insertPlainText(QStringLiteral("Zorb waits here. Cats run."));
+  w.services.engines[kDirectionEnAz].unknownWords = {u"Zorb", u"Cats"};
+  w.main.actTranslate->trigger();
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), 0));
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), 17));
+
+  struct Case {
+    int direction;
+    bool speech, variants;
+  };
+  for (const Case c : {Case{kDirectionAzEn, true, false}, Case{kDirectionTrAz, false, false},
+                       Case{kDirectionEnAz, true, true}, Case{kDirectionAzEn, true, false}}) {
+    w.main.cbDirection->setCurrentIndex(c.direction);
+    emit w.main.cbDirection->activated(c.direction);
+    QCOMPARE(doc->GetDirection(), c.direction);
+    QCOMPARE(w.main.actSpeech->isEnabled(), c.speech);
+    QCOMPARE(w.main.btSpeech->isEnabled(), c.speech);
+    QCOMPARE(w.main.actVariants->isEnabled(), c.variants);
+    QCOMPARE(w.main.btVariants->isEnabled(), c.variants);
+  }
+  // Azerbaijani to English knows "Zorb" and not "Cats": the old marks go.
+  w.services.engines[kDirectionAzEn].unknownWords = {u"Cats"};
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.boxTexts(), QStringList{});
+  QCOMPARE(w.services.engines[kDirectionAzEn].texts, 1);
+  QVERIFY(!wordMarkedAt(doc->OriginalEditor(), 0));
+  QVERIFY(wordMarkedAt(doc->OriginalEditor(), 17));
+  QVERIFY(!wordMarkedAt(doc->TranslationEditor(), 0));
+  QVERIFY(wordMarkedAt(doc->TranslationEditor(), 17));
 }
 
 QTEST_MAIN(MainWindowTest)

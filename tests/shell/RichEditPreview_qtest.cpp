@@ -111,6 +111,7 @@ private slots:
   void altKeysReachTheirControls();
   void thePanesPrintCommandsOpenTheWindow();
   void thePageZoomsAndScrolls();
+  void theKeysZoomFromAnyControlOfAWindowThatOpensLarge();
 };
 
 void PreviewTest::initTestCase() {
@@ -419,6 +420,54 @@ void PreviewTest::thePageZoomsAndScrolls() {
   // The page shown zoomed holds its text.
   f.zoomIn();
   QVERIFY(darkPixels(*f.Surface) > 20);
+}
+
+// The zoom keys work at once, whichever control has the keyboard (the printer list
+// has it when the window opens); the window opens at most of the screen, with the
+// buttons of a dialog that may be maximised.
+void PreviewTest::theKeysZoomFromAnyControlOfAWindowThatOpensLarge() {
+  QTextEdit edit;
+  fillTwoPages(edit);
+  OpenPreview p(edit);
+  TPreviewForm& f = p.form;
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  const QSize area = f.screen()->availableGeometry().size();
+  QVERIFY2(f.width() >= area.width() * 8 / 10 && f.height() >= area.height() * 8 / 10,
+           qPrintable(QStringLiteral("%1x%2 of %3x%4").arg(f.width()).arg(f.height()).arg(area.width()).arg(area.height())));
+  QVERIFY(f.width() <= area.width() && f.height() <= area.height());
+  const Qt::WindowFlags flags = f.windowFlags();
+  QVERIFY(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowCloseButtonHint) &&
+          flags.testFlag(Qt::WindowMaximizeButtonHint) && !flags.testFlag(Qt::WindowMinimizeButtonHint));
+
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int zoom;
+  };
+  const Key kKeys[] = {
+      {Qt::Key_Equal, Qt::ControlModifier, 150},
+      {Qt::Key_Plus, Qt::ControlModifier, 200},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 300},
+      {Qt::Key_Minus, Qt::ControlModifier, 200},
+      {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 150},
+  };
+  for (QWidget* control : {static_cast<QWidget*>(f.cbPrinters), static_cast<QWidget*>(f.edCopies),
+                           static_cast<QWidget*>(f.edLeftMargin)}) {
+    f.zoomOut();
+    f.zoomOut();
+    f.zoomOut();
+    f.zoomOut();
+    QCOMPARE(f.zoomPercent(), 100);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    const QString before = control == f.edLeftMargin ? f.edLeftMargin->text() : QString();
+    for (const Key& k : kKeys) {
+      QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+      QVERIFY2(f.zoomPercent() == k.zoom,
+               qPrintable(QStringLiteral("%1: %2").arg(control->metaObject()->className()).arg(f.zoomPercent())));
+    }
+    if (control == f.edLeftMargin) QCOMPARE(f.edLeftMargin->text(), before);
+  }
 }
 
 void PreviewTest::thePanesPrintCommandsOpenTheWindow() {

@@ -2,9 +2,16 @@
 #include "shell/UnVrnHintWindow.h"
 #include "shell/WinColor.h"
 #include "shell/about.h"
+#include "shell/MainDialogs.h"
+#include "shell/RichEditPreview.h"
+#include "shell/UnVrnMessages.h"
 #include "shell/unFmDirection.h"
+#include "shell/unFmFindAndReplace.h"
+#include "shell/unFmRecommendations.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +48,33 @@ private slots:
   void aboutBoxTextsAndLinks();
   void hintSizeAndDrawing();
   void hintShowsForItsTimeAndHidesOnAKey();
+  void dialogsHaveTheFrameOfADialog();
 };
+
+// Every dialog asks for a title and the close button only: never the buttons that
+// minimise or maximise a main window (the print preview may be maximised).
+void SmallWindowsTest::dialogsHaveTheFrameOfADialog() {
+  TfmDirection direction;
+  TfmAbout about;
+  TfmFindAndReplace find;
+  TfmRecommendations advice;
+  TPreviewForm preview;
+  const auto box = createMessageDialog(QStringLiteral("?"), vrn::DialogType::Confirmation,
+                                       vrn::mbYes | vrn::mbNo, nullptr);
+  const auto files = newFileDialog(nullptr, true, documentFilter(), {}, QStringLiteral("a.vrd"));
+  const std::pair<const QWidget*, bool> kDialogs[] = {
+      {&direction, false}, {&about, false}, {&find, false}, {&advice, false},
+      {box.get(), false},  {files.get(), false}, {&preview, true}};
+  for (const auto& [dialog, maximisable] : kDialogs) {
+    const Qt::WindowFlags f = dialog->windowFlags();
+    const char* name = dialog->metaObject()->className();
+    QVERIFY2(f.testFlag(Qt::CustomizeWindowHint) && f.testFlag(Qt::WindowTitleHint) &&
+                 f.testFlag(Qt::WindowCloseButtonHint),
+             name);
+    QVERIFY2(!f.testFlag(Qt::WindowMinimizeButtonHint), name);
+    QVERIFY2(f.testFlag(Qt::WindowMaximizeButtonHint) == maximisable, name);
+  }
+}
 
 void SmallWindowsTest::directionChooserAnswersTheCheckedDirection() {
   TfmDirection form;

@@ -166,8 +166,11 @@ void UnFmProgressTest::fullTranslationFillsTheBarAndTheRequestingDocument() {
     QCOMPARE(got.origEnd, sent[i].sourceEnd);
     QCOMPARE(got.transStart, sent[i].translationStart);
     QCOMPARE(got.transEnd, sent[i].translationEnd);
-    QCOMPARE(got.words, QStringList{QStringLiteral("zorb")});
+    QStringList words;
+    for (const auto& word : sent[i].words) words << QString::fromStdU16String(word);
+    QCOMPARE(got.words, words);
   }
+  QCOMPARE(doc->sentences.front().words, QStringList{QStringLiteral("zorb")});
 }
 
 void UnFmProgressTest::escWhileTheDocumentIsPreparedNeverReachesIt() {

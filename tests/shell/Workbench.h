@@ -59,7 +59,7 @@ public:
   }
   bool openUrl(const QUrl& url) override {
     openedUrls << url;
-    return true;
+    return urlsOpen;
   }
 
   QStringList openNames;
@@ -70,6 +70,7 @@ public:
   std::vector<SaveDialogShown> saveDialogs;
   std::vector<DirectionAsked> directionsAsked;
   QList<QUrl> openedUrls;
+  bool urlsOpen = true;  // false: as without a browser
 
 private:
   static QString take(QStringList& list) { return list.isEmpty() ? QString() : list.takeFirst(); }

@@ -154,6 +154,70 @@ private slots:
     QVERIFY(!pane.GetTextChanged());
   }
 
+  // A word is marked in the sentence whose delivery named it, never where another
+  // sentence uses it as a known word (English left in an Azerbaijani text, then
+  // translated English with the same little words); the marks of the last run go
+  // when the text is translated again.
+  void aWordIsMarkedOnlyInTheSentenceThatNamedIt() {
+    TfrText pane;
+    const QString source =
+        QStringLiteral("We sat in the hall.\nMy sister works in the shop. Dogs run in the park.");
+    pane.reOriginal->setPlainText(source);
+    Translator t(pane);
+    t.engine.unknownInSentence = {{1, u"sister"}, {1, u"in"}, {1, u"the"}};
+    t.run(pane);
+    const int second = int(source.indexOf(u"My"));
+    const int third = int(source.indexOf(u"Dogs"));
+    for (QTextEdit* e : {static_cast<QTextEdit*>(pane.reOriginal), static_cast<QTextEdit*>(pane.reTranslation)}) {
+      const QString text = e->document()->toPlainText();
+      QVERIFY(markedAt(e, int(text.indexOf(u"sister", 0, Qt::CaseInsensitive))));
+      int found = 0;
+      for (const char16_t* word : {u" in ", u" the "}) {
+        for (int at = int(text.indexOf(word, 0, Qt::CaseInsensitive)); at >= 0;
+             at = int(text.indexOf(word, at + 1, Qt::CaseInsensitive))) {
+          ++found;
+          const bool own = at >= second && at < third;
+          QVERIFY2(markedAt(e, at + 1) == own, qPrintable(QStringLiteral("%1 at %2").arg(QStringView(word)).arg(at)));
+        }
+      }
+      QCOMPARE(found, 6);
+    }
+    QCOMPARE(pane.markedWords(), QStringList({"sister", "in", "the"}));
+
+    // Translated again by an engine that knows every word: no mark is left.
+    t.engine.unknownInSentence.clear();
+    t.run(pane);
+    for (QTextEdit* e : {static_cast<QTextEdit*>(pane.reOriginal), static_cast<QTextEdit*>(pane.reTranslation)})
+      for (int at = 0; at < e->document()->characterCount() - 1; ++at)
+        QVERIFY2(!markedAt(e, at), qPrintable(QString::number(at)));
+    QVERIFY(pane.markedWords().isEmpty());
+  }
+
+  // A translated sentence is written in the format most of its source is in: two
+  // bold words in the middle of a sentence leave its translation plain, a sentence
+  // bold from end to end is bold.
+  void aTranslationTakesTheFormatMostOfItsSourceIsIn() {
+    TfrText pane;
+    const QString source = QStringLiteral("Some plain words, two bold ones, then more plain words. All of this is strong.");
+    pane.reOriginal->setPlainText(source);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    const int boldWords = int(source.indexOf(u"two"));
+    const int secondSentence = int(source.indexOf(u"All"));
+    QVERIFY(boldWords < secondSentence / 2 && secondSentence / 2 < boldWords + 13);  // the middle is bold
+    formatRange(pane.reOriginal, boldWords, boldWords + 13, bold);
+    formatRange(pane.reOriginal, secondSentence, int(source.size()), bold);
+    Translator t(pane);
+    t.run(pane);
+    const auto boldAt = [&pane](int at) {
+      QTextCursor c(pane.reTranslation->document());
+      c.setPosition(at + 1);
+      return c.charFormat().fontWeight() == QFont::Bold;
+    };
+    for (int at = 0; at < secondSentence; ++at) QVERIFY2(!boldAt(at), qPrintable(QString::number(at)));
+    for (int at = secondSentence; at < source.size(); ++at) QVERIFY2(boldAt(at), qPrintable(QString::number(at)));
+  }
+
   void longTranslationsKeepNoMap() {
     for (const int length : {30000, 30001}) {
       TfrText pane;

@@ -42,7 +42,16 @@ private slots:
   void anUnreachableServerIsSilent();
   void startVersionCheckAsksTheConfiguredServer();
   void announcementWaitsForARunningTranslation();
+  void theAnnouncementNamesTheSiteOfTheSettings();
 };
+
+// The new version is to be had where the web-site command leads: the site set.
+void NewVersionCheckTest::theAnnouncementNamesTheSiteOfTheSettings() {
+  ShellServices s;
+  newSettings()->setValue(QStringLiteral("WebSite"), QStringLiteral("https://sayt.az"));
+  QCOMPARE(newVersionMessage(), QStringLiteral("Varonel tərcümə sisteminin yeni versiyası çıxıb\rZəhmət olmasa, "
+                                               "https://sayt.az saytından yeni versiyanı yükləyin"));
+}
 
 void NewVersionCheckTest::isNewerVersion_data() {
   QTest::addColumn<QString>("page");
