@@ -320,6 +320,12 @@ inline constexpr CodeRewrite kClosingVerbStartsLast[] = {
 inline constexpr std::string_view kVerb037005 = "001037005";   // "037" restored to "036" before some words
 inline constexpr std::string_view kDespiteTail = "036053003";  // the word before "despite"
 inline constexpr std::string_view kDespiteVerb = "001012";
+// The verbal noun with its possessive in the dative before "baxmayaraq" ("gəlməsinə
+// baxmayaraq", and what the despite rule makes of "gəlsə də"), "036" or, after the
+// closing rewrites, "136"; a concessive clause reads it as a finite verb.
+inline constexpr std::string_view kConcessiveVerbNouns[] = {"036053003", "136053003"};
+// The tenses of the verb after a concession that give it its own (the past: "although").
+inline constexpr std::string_view kConcessiveMainTenses[] = {"011", "016", "018", "019", "025", "061"};
 inline constexpr std::string_view kCase079087 = "079087";
 inline constexpr std::string_view kWithout090 = "002090";
 inline constexpr std::string_view kCode057027 = "057027";

@@ -88,6 +88,8 @@ constexpr Step kLaterPhases[] = {
     {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
     {"comparison, superlative and modal merges", passes::comparisonAndModals},
     {"closing code rewrites", passes::closingCodeRewrites},
+    // After the despite rule, which gives "gəlsə də" the verbal noun of the concession.
+    {"concessive clauses", passes::concessiveClauses},
     {"dates", passes::dates},
     {"times of day", passes::timesOfDay},
     {"possessor pattern", passes::possessorPattern},

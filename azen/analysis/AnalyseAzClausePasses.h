@@ -190,6 +190,9 @@ void whenClauseTense(ClauseView& c);
 void converbTakesPredicateForm(ClauseView& c);
 // -madan and -dıqdan before "əvvəl"/"sonra" are the -ing form after "before"/"after".
 void converbsBeforeTimeWords(ClauseView& c);
+// A verbal noun before "baxmayaraq" is the finite verb of a concessive clause that opens
+// with "although" (the sentence goes on in the past) or "even if".
+void concessiveClauses(ClauseView& c);
 
 // ---- dates ----
 // Folds every date around a month word into one slot; returns the cycles it made

@@ -14,8 +14,18 @@
 // negative converb -madan ("yatmadan əvvəl") or the participle -dıqdan ("bitirdikdən
 // sonra"). English says "before sleeping", "after finishing": the -ing form, which is
 // the English of the -araq converb, not "without sleeping" as -madan alone.
+//
+// The concession: "Yağış yağsa da, biz getdik." The closing rewrites read the
+// conditional before the particle "da" as the verbal noun with its possessive in the
+// dative before "baxmayaraq" (despite), which is how "yağmasına baxmayaraq" is written.
+// English says it with a clause of its own: "Although it rained, we went." The verbal
+// noun becomes the finite verb, in the past when the sentence goes on in the past
+// ("although"), else in the present ("even if": "Yağış yağsa da, gedəcəyik." "Even if it
+// rains, we will go."); "baxmayaraq" becomes that conjunction, which the synthesis puts
+// first, and a genitive before the verb ("onun gəlməsinə") its subject.
 #include "azen/analysis/AnalyseAzClausePasses.h"
 
+#include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
@@ -68,7 +78,74 @@ std::string sentenceCodeOf(const std::string& word) {
   return {};
 }
 
+// The code `code` holds at one of its three-digit places after the class.
+bool holdsCodeAt3(std::string_view codeString, std::string_view code) {
+  for (std::size_t at = codes::kVerbClass.size(); at + code.size() <= codeString.size(); at += 3)
+    if (codeString.substr(at, code.size()) == code) return true;
+  return false;
+}
+
+// A verb with a tense: the present, past, future, aorist, perfect or necessity.
+bool tensedVerb(std::string_view code) {
+  if (!code.starts_with(codes::kVerbClass)) return false;
+  for (const std::string_view tense : codes::kConcessiveMainTenses)
+    if (holdsCodeAt3(code, tense)) return true;
+  return false;
+}
+bool pastVerb(std::string_view code) {
+  return holdsCodeAt3(code, codes::kSimplePast) || holdsCodeAt3(code, codes::kPerfect);
+}
+
+// The verbal noun of a concession (its negation aside): "yağmasına", or the despite
+// rule's reading of "yağsa".
+bool concessiveVerbNoun(std::string_view code, bool& negated) {
+  if (!code.starts_with(codes::kVerbClass)) return false;
+  std::string_view rest = code.substr(codes::kVerbClass.size());
+  negated = rest.starts_with(codes::kCode037);
+  if (negated) rest.remove_prefix(codes::kCode037.size());
+  for (const std::string_view noun : codes::kConcessiveVerbNouns)
+    if (rest == noun) return true;
+  return false;
+}
+
+// The sentence goes on in the past after slot `verb`: the first tensed verb after the
+// concession, in the clause, else in the sentence after the verb's word.
+bool concessionGoesOnInPast(const ClauseView& c, int despite) {
+  for (int k = despite + 1; k <= c.n(); ++k)
+    if (tensedVerb(c.codes(k))) return pastVerb(c.codes(k));
+  const std::string& word = c.word(despite - 1);
+  bool seen = false;
+  for (int j = 1; j <= SentenceWordCount; ++j) {
+    if (!seen) {
+      seen = SentenceWords[j] == word;
+      continue;
+    }
+    if (tensedVerb(SentenceCodes[j])) return pastVerb(SentenceCodes[j]);
+  }
+  return false;
+}
+
 }  // namespace
+
+void concessiveClauses(ClauseView& c) {
+  for (int d = 2; d <= c.n(); ++d) {
+    if (AzEnLowerCase(c.word(d)) != lists::kDespiteWordFormText.view()) continue;
+    bool negated = false;
+    if (!concessiveVerbNoun(c.codes(d - 1), negated)) continue;
+    const bool past = concessionGoesOnInPast(c, d);
+    const int verb = d - 1;
+    c.setCodes(verb, std::string(codes::kVerbClass) + std::string(negated ? codes::kCode037 : "") +
+                         std::string(past ? codes::kSimplePast : codes::kPresent));
+    c.setSuffixCodes(verb, kit::tailAfter(c.codes(verb), codes::kVerbClass.size()));
+    // "onun gəlməsinə": the owner of the verbal noun is the subject of the verb.
+    if (verb > 1 && !c.commaAfter(verb - 1) && kit::lastCode(c.codes(verb - 1)) == codes::kGenitive &&
+        c.codes(verb - 1).size() == 6)
+      c.setCodes(verb - 1, std::string(kit::headOf(c.codes(verb - 1), 3)));
+    c.setCodes(d, codes::kConjunctionClass);
+    c.setEn(d, past ? u"although" : u"even if");
+    if (d < c.n() && c.punct(d).empty()) c.setPunct(d, ",");
+  }
+}
 
 void whenClauseTense(ClauseView& c) {
   for (int i = 1; i <= c.n(); ++i) {

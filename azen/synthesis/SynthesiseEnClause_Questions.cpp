@@ -185,6 +185,21 @@ void ClauseSynthesis::personOfBe() {
   englishClauseText = replaced(englishClauseText, both, past ? (plural ? u"were" : u"was") : (plural ? u"are" : u"is"));
 }
 
+// The clause's last predicate settles "was/were" for the whole clause (above); a comma
+// piece before it that has a verb of its own ("Hava soyuq olsa da, biz getdik." "Although
+// the weather was cold, we went.") is settled first, by its own subject and verb.
+void ClauseSynthesis::personOfBeInPiece() {
+  if (segmentNumber >= static_cast<int>(segmentBounds.size()) - 2 || !verbalPredicate()) return;
+  const bool past = contains(predicateCodes, c::kSimplePast);
+  const bool present = contains(predicateCodes, c::kPresent);
+  const std::u16string_view both = past ? u"was/were" : u"is/are";
+  if ((!past && !present) || !contains(predicateText, both)) return;
+  bool plural = subjectCodes.size() > 3 && contains(subjectCodes.substr(3), c::kPlural);
+  for (const std::string_view code : c::kNotThirdSingularCodes)
+    if (code != c::kPersonI && contains(predicateCodes.substr(3), code)) plural = true;
+  predicateText = replaced(predicateText, both, past ? (plural ? u"were" : u"was") : (plural ? u"are" : u"is"));
+}
+
 void ClauseSynthesis::frequencyToEnd() {
   // A day and its part make one adverbial: "yesterday evening".
   static constexpr std::u16string_view kDayParts[][2] = {
