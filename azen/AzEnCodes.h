@@ -186,6 +186,8 @@ inline constexpr std::string_view kNoun054 = "002054";
 inline constexpr std::string_view kLocativePronoun = "003032";
 inline constexpr std::string_view kGenitivePronoun = "003080";
 inline constexpr std::string_view kAgePredicate = "001035";
+// The age word's possessed locative with the copula ("yaşında idi": 053 079 032 016).
+inline constexpr std::string_view kAgeLocativePredicate = "053079032";
 inline constexpr std::string_view kPossessive087Then005 = "053087005";
 inline constexpr std::string_view kPossessive005 = "053005";
 inline constexpr std::string_view kPossessive087 = "053087";
