@@ -204,7 +204,15 @@ void dates(ClauseView& c);
 void timesOfDay(ClauseView& c);
 
 // ---- everyday hours, weekdays and years (run by the date and time passes) ----
+// The English words of the hours of the clock face, one to twelve.
+inline constexpr std::u16string_view kEnglishClockHours[] = {u"one",   u"two",   u"three", u"four",
+                                                             u"five",  u"six",   u"seven", u"eight",
+                                                             u"nine",  u"ten",   u"eleven", u"twelve"};
 void tenAfterHourWord(ClauseView& c);
+// Right after the hour word and before the half word, an hour in the genitive that the
+// look-up read as another word ("üçün" for, "birin", "onun") is the hour: "saat üçün
+// yarısı" half past two.
+void hourGenitiveAfterHourWord(ClauseView& c);
 void hourAndAHalf(ClauseView& c);
 void weekdayAsTime(ClauseView& c);
 void bareHourInTheLocative(ClauseView& c);

@@ -360,6 +360,8 @@ inline constexpr WordList MorningWords{kMorningWordsText.view(), Match::Whole};
 // ---- everyday hours, weekdays and years ----
 inline constexpr vrn::AzForm kTenWithCaseText(" onda ondan ona onadək ");
 inline constexpr vrn::AzForm kTenStemText(" on ");
+// The genitive ending an hour word takes after a consonant and after a vowel.
+inline constexpr vrn::AzForm kHourGenitiveEndingsText(" in ın un ün nin nın nun nün ");
 inline constexpr vrn::AzForm kHalfHourFormsText(" yarımda yarımdan ");
 inline constexpr vrn::AzForm kDayWordOfWeekdayText(" günü ");
 inline constexpr vrn::AzForm kOrdinalEndingsText(" cı ci cu cü ");
@@ -368,6 +370,7 @@ inline constexpr vrn::AzForm kTenthDayFormsText(" onunda ");
 
 inline constexpr WordList TenWithCase{kTenWithCaseText.view(), Match::Whole};
 inline constexpr WordList TenStem{kTenStemText.view(), Match::Equal};
+inline constexpr WordList HourGenitiveEndings{kHourGenitiveEndingsText.view(), Match::Whole};
 inline constexpr WordList HalfHourForms{kHalfHourFormsText.view(), Match::Whole};
 inline constexpr WordList DayWordOfWeekday{kDayWordOfWeekdayText.view(), Match::Equal};
 inline constexpr WordList OrdinalEndings{kOrdinalEndingsText.view(), Match::Whole};
