@@ -475,6 +475,9 @@ inline constexpr vrn::AzForm kFirstCodeSpreadWordsText(" həm ya nə ");
 inline constexpr vrn::AzForm kAdverbHeadWordText(" kimi ");
 inline constexpr vrn::AzForm kImperativeBlockWordsText(" bəlkə ki ");
 inline constexpr vrn::AzForm kFinalVerbPartnersText(" lazım gərək vacib mümkün olar istər bilər ");
+// The predicates the sentence replacements write as the word and "olur" apart
+// ("mümkündür" "mümkün olur").
+inline constexpr vrn::AzForm kExpandedPredicateWordsText(" lazım gərək mümkün vacib məcbur ");
 inline constexpr vrn::AzForm kFirstWordTriggers209Text(" gərək kaş ");
 inline constexpr vrn::AzForm kEndings112Text(" ar ər ır ir ");
 inline constexpr vrn::AzForm kStayingAdverbsText(" hətta artıq ");
@@ -484,6 +487,7 @@ inline constexpr WordList FirstCodeSpreadWords{kFirstCodeSpreadWordsText.view(),
 inline constexpr WordList AdverbHeadWord{kAdverbHeadWordText.view(), Match::Equal};
 inline constexpr WordList ImperativeBlockWords{kImperativeBlockWordsText.view(), Match::Whole};
 inline constexpr WordList FinalVerbPartners{kFinalVerbPartnersText.view(), Match::Whole};
+inline constexpr WordList ExpandedPredicateWords{kExpandedPredicateWordsText.view(), Match::Whole};
 inline constexpr WordList FirstWordTriggers209{kFirstWordTriggers209Text.view(), Match::Whole};
 inline constexpr WordList Endings112{kEndings112Text.view(), Match::Whole};
 inline constexpr WordList StayingAdverbs{kStayingAdverbsText.view(), Match::Whole};

@@ -181,6 +181,7 @@ public:
   void fillSubjectSlots();
   void fillCaseSlots();
   void possibleForms();
+  bool possibleWithInfinitive() const;
   void necessaryForms();
   void words001022();
   void groupAdverbials();
