@@ -68,6 +68,11 @@ MONTH_MARK = "m"
 DEGREE_MARK = "#"
 DEGREE_DIGIT = 9
 DEGREES = {"more": "1", "most": "2"}
+# Flag digit 10 of a noun that a number counts (words.txt marks): "2" a unit of measure
+# ("beş kiloya qədər" about five kilos), "3" a unit of money ("100 manat məbləğində"
+# in the sum of 100 manats). The number plurals of the clause analysis read it.
+COUNT_DIGIT = 10
+COUNTS = {"unit": "2", "money": "3"}
 # Field 2 of a verb phrase whose first word stays the verb's object ("mahnı oxu": the
 # song is sung, "mahnı" keeps its own English and cases).
 OBJECT_KEPT = "o"
@@ -296,7 +301,7 @@ def load_words():
         for m in marks:
             if m.startswith("degree=") and m[7:] not in DEGREES:
                 raise Fault(f"words.txt: degree=more or degree=most wanted: {line!r}")
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month")):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month") or m in COUNTS):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -354,6 +359,11 @@ def reading(entry, irregular, plurals):
         if entry.cls != "n":
             raise Fault(f"words.txt line {entry.line_no}: only a noun can be a mass noun")
         flags = set_digit(flags, MASS_DIGIT)
+    for mark, digit in COUNTS.items():
+        if mark in entry.marks:
+            if entry.cls != "n":
+                raise Fault(f"words.txt line {entry.line_no}: only a noun is a unit or money")
+            flags = flags[: COUNT_DIGIT - 1] + digit + flags[COUNT_DIGIT:]
     degree = degree_of(entry)
     if degree:
         flags = flags[: DEGREE_DIGIT - 1] + degree + flags[DEGREE_DIGIT:]
