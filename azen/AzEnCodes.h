@@ -186,6 +186,9 @@ inline constexpr std::string_view kNoun054 = "002054";
 inline constexpr std::string_view kLocativePronoun = "003032";
 inline constexpr std::string_view kGenitivePronoun = "003080";
 inline constexpr std::string_view kAgePredicate = "001035";
+// A clause that is a verb's object ("onun gəldiyini" that he came), one slot: an adverb
+// of the clause's end, after the verb and its object.
+inline constexpr std::string_view kObjectClause = "005";
 // The age word's possessed locative with the copula ("yaşında idi": 053 079 032 016).
 inline constexpr std::string_view kAgeLocativePredicate = "053079032";
 inline constexpr std::string_view kPossessive087Then005 = "053087005";

@@ -277,6 +277,76 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   for (int j = first; j < head; ++j) c.clear(j);
 }
 
+// The -dığ- or -acağ- participle with its person in the accusative ("gəldiyini",
+// "gələcəyini") right before a verb is that verb's object, a clause English opens with
+// "that": "Onun gəldiyini bilirəm." "I know that he came.". The person is the
+// genitive's before it, else its own ending's. Empty when slot i is no such form.
+ParticipleForm objectClauseAt(const ClauseView& c, int i) {
+  const std::string& codes = c.codes(i);
+  if (classOf(codes) != k::kVerbClass || kit::lastCode(codes) != k::kCase074 || c.commaAfter(i) ||
+      classOf(c.codes(i + 1)) != k::kVerbClass)
+    return {};
+  // "olduğunu" says what something is ("səhv olduğunu"): no verb of its own to put
+  // after the subject; left as it is.
+  if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(i)))) return {};
+  std::string_view tail = tailAfter(codes, 3);
+  tail.remove_suffix(k::kCase074.size());
+  ParticipleForm form;
+  if (tail.starts_with(k::kCode037)) {
+    form.negated = true;
+    tail.remove_prefix(k::kCode037.size());
+  }
+  const bool done = tail.starts_with(k::kCode070);
+  if (tail.size() != 6 || (!done && !tail.starts_with(k::kCode071))) return {};
+  form.kind = done ? Participle::Done : Participle::ToBeDone;
+  form.person = tail.substr(3);
+  return form;
+}
+
+void objectClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
+  std::u16string subject;
+  bool pluralSubject = false;
+  std::vector<std::u16string> pronouns;
+  std::vector<std::u16string> others;
+  // "nə dediyini" what he said: the question word opens the clause instead of "that".
+  std::u16string opener = u"that ";
+  int first = i;
+  for (int j = i - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
+    subject = genitiveSubject(c, j);
+    if (!subject.empty()) {
+      pluralSubject = kit::holds(tailAfter(c.codes(j), 3), k::kPlural);
+      first = j;
+      break;
+    }
+    if (lists::WhatWord.has(AzEnLowerCase(c.word(j))) && opener == u"that ") {
+      opener = u"what ";
+      first = j;
+      continue;
+    }
+    Dependent d = bareObjectAt(c, j, i) ? Dependent{indefinite(c.en(j)), false} : dependentAt(c, j);
+    if (d.english.empty()) break;
+    (d.pronoun ? pronouns : others).insert((d.pronoun ? pronouns : others).begin(), d.english);
+    first = j;
+  }
+  // The -ı of the third person and the -ın of "you" are spelled alike before the
+  // accusative ("gəldiyini"), which the look-up reads as "you": a genitive before it
+  // names the person; without one it is the third person, as speech says "sənin" when
+  // "you" is meant.
+  if (subject.empty())
+    subject = form.person == k::kCode087 ? u"he" : std::u16string(subjectOfPerson(form.person));
+  const bool singular = !pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
+  std::u16string clause = opener + subject + u" " + relativeVerb(c, i, form, singular);
+  for (const auto& part : pronouns) clause += u" " + part;
+  for (const auto& part : others) clause += u" " + part;
+  std::string words;
+  for (int j = first; j <= i; ++j) words += (j == first ? "" : " ") + c.word(j);
+  c.setEn(i, clause);
+  c.setWord(i, words);
+  c.setCodes(i, k::kObjectClause);
+  c.clearMark(i);
+  for (int j = first; j < i; ++j) c.clear(j);
+}
+
 }  // namespace
 
 std::u16string indefinite(const std::u16string& noun) {
@@ -296,6 +366,11 @@ std::u16string objectPronoun(const std::u16string& subject) {
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
+    if (const ParticipleForm clause = objectClauseAt(c, i); clause.kind != Participle::None) {
+      objectClauseAt(c, i, clause);
+      cleared = true;
+      continue;
+    }
     const ParticipleForm form = participleAt(c, i);
     if (form.kind == Participle::None || c.commaAfter(i)) continue;
     const int head = headAfter(c, i);
