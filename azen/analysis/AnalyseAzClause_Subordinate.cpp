@@ -127,24 +127,80 @@ bool concessionGoesOnInPast(const ClauseView& c, int despite) {
 
 }  // namespace
 
+namespace {
+
+// The conditional with a person ending before the particle ("gəlsəm də", "gözləsək də"),
+// which the despite rule, keyed on the bare conditional, leaves: its person tail, and
+// whether it is negated; false for any other codes.
+bool conditionalWithPerson(std::string_view code, bool& negated, std::string_view& person) {
+  if (!code.starts_with(codes::kVerbClass)) return false;
+  std::string_view rest = code.substr(codes::kVerbClass.size());
+  negated = rest.starts_with(codes::kCode037);
+  if (negated) rest.remove_prefix(codes::kCode037.size());
+  if (!rest.starts_with(codes::kConditional)) return false;
+  person = rest.substr(codes::kConditional.size());
+  if (person == codes::kPlural) return true;
+  for (const std::string_view p : codes::kNonThirdPersonEndings)
+    if (person == p) return true;
+  return false;
+}
+
+// A person form of the conditional followed by the particle: the particle's slot
+// becomes the despite word's (a slot is made where the clause text rewrites dropped
+// the particle); the verb's person tail, or false when slot v is none.
+bool personConcession(ClauseView& c, int v, bool& negated, std::string_view& person) {
+  if (!conditionalWithPerson(c.codes(v), negated, person)) return false;
+  if (!lists::DespiteTriggerWords.has(c.word(v + 1))) {
+    if (!particleFollowedAsWritten(c.word(v), lists::DespiteTriggerWords) || !insertWordSlot(c.arrays(), v + 1))
+      return false;
+    c.setPunct(v + 1, c.punct(v));
+    c.setPunct(v, "");
+  }
+  c.setWord(v + 1, lists::kDespiteWordFormText.view());
+  return true;
+}
+
+}  // namespace
+
 void concessiveClauses(ClauseView& c) {
-  for (int d = 2; d <= c.n(); ++d) {
-    if (AzEnLowerCase(c.word(d)) != lists::kDespiteWordFormText.view()) continue;
+  for (int v = 1; v < c.n(); ++v) {
     bool negated = false;
-    if (!concessiveVerbNoun(c.codes(d - 1), negated)) continue;
+    std::string_view person;
+    // The person tail outlives the rewrite of the verb's codes below.
+    std::string tail;
+    if (AzEnLowerCase(c.word(v + 1)) == lists::kDespiteWordFormText.view() &&
+        concessiveVerbNoun(c.codes(v), negated)) {
+    } else if (personConcession(c, v, negated, person)) {
+      tail = std::string(person);
+    } else {
+      continue;
+    }
+    const int d = v + 1;
     const bool past = concessionGoesOnInPast(c, d);
-    const int verb = d - 1;
-    c.setCodes(verb, std::string(codes::kVerbClass) + std::string(negated ? codes::kCode037 : "") +
-                         std::string(past ? codes::kSimplePast : codes::kPresent));
-    c.setSuffixCodes(verb, kit::tailAfter(c.codes(verb), codes::kVerbClass.size()));
+    c.setCodes(v, std::string(codes::kVerbClass) + std::string(negated ? codes::kCode037 : "") +
+                      std::string(past ? codes::kSimplePast : codes::kPresent) + tail);
+    c.setSuffixCodes(v, kit::tailAfter(c.codes(v), codes::kVerbClass.size()));
     // "onun gəlməsinə": the owner of the verbal noun is the subject of the verb.
-    if (verb > 1 && !c.commaAfter(verb - 1) && kit::lastCode(c.codes(verb - 1)) == codes::kGenitive &&
-        c.codes(verb - 1).size() == 6)
-      c.setCodes(verb - 1, std::string(kit::headOf(c.codes(verb - 1), 3)));
+    if (v > 1 && !c.commaAfter(v - 1) && kit::lastCode(c.codes(v - 1)) == codes::kGenitive &&
+        c.codes(v - 1).size() == 6)
+      c.setCodes(v - 1, std::string(kit::headOf(c.codes(v - 1), 3)));
+    // "nə qədər çalışsa da" however much he tried: the words of degree go with the
+    // conjunction (the sentence replacements write them "neçə" inside a sentence).
+    std::u16string_view conjunction = past ? u"although" : u"even if";
+    if (v > 1 && lists::HowManyWord.has(AzEnLowerCase(c.word(v - 1)))) {
+      conjunction = u"however much";
+      c.clear(v - 1);
+    } else if (v > 2 && lists::WhatWord.has(AzEnLowerCase(c.word(v - 2))) &&
+               lists::ApproxWord.has(AzEnLowerCase(c.word(v - 1)))) {
+      conjunction = u"however much";
+      c.clear(v - 2);
+      c.clear(v - 1);
+    }
     c.setCodes(d, codes::kConjunctionClass);
-    c.setEn(d, past ? u"although" : u"even if");
+    c.setEn(d, std::u16string(conjunction));
     if (d < c.n() && c.punct(d).empty()) c.setPunct(d, ",");
   }
+  c.compact();
 }
 
 void whenClauseTense(ClauseView& c) {

@@ -289,8 +289,14 @@ inline constexpr WordList TrailingPhraseFormB{kTrailingPhraseFormBText.view(), M
 inline constexpr WordList Particle001009Word{kParticle001009WordText.view(), Match::Equal};
 
 // ---- dates ----
-// The dictionary mark of a month word.
-inline constexpr std::string_view kMonthMark = "m";
+// The dictionary mark of a month word. Not "m": the synthesis reads that mark as a word
+// of place ("in the ..."), and a month never reads "in the May".
+inline constexpr std::string_view kMonthMark = "t";
+// The word for month after a month name ("may ayı"), bare and in three cases.
+inline constexpr vrn::AzForm kMonthWordBareText("ayı");
+inline constexpr vrn::AzForm kMonthWordLocativeText("ayında");
+inline constexpr vrn::AzForm kMonthWordAblativeText("ayından");
+inline constexpr vrn::AzForm kMonthWordGenitiveText("ayının");
 inline constexpr vrn::AzForm kDocumentDateKeyAText("006 006072 il tarixli 006 nömrəli");
 inline constexpr vrn::AzForm kDocumentDateKeyBText("006 006072 il tarixli 006 saylı");
 inline constexpr vrn::AzForm kDateYearKeyText("006 006072 il tarixdə");

@@ -60,8 +60,9 @@ MASS_DIGIT = 8         # flag digit (1-based): a mass noun, no "a" before it
 PERSON_DIGIT = 2       # second-flag digit (1-based): 1 a person, 2 a female person
 HOMONYM_MARK = "*"
 POLYSEMY_MARK = "r"
-# Field 2 of a month name: the date rules find the month by it ("mayın beşində").
-MONTH_MARK = "m"
+# Field 2 of a month name: the date rules find the month by it ("mayın beşində"). Not
+# "m", the mark the synthesis reads as a word of place ("in the ..."): "in May".
+MONTH_MARK = "t"
 # Field 2 of a word that marks the degree of the adjective after it ("daha", "ən"), and
 # its flag digit 9: "1" the comparative, "2" the superlative (words.txt: degree=more,
 # degree=most). The clause analysis gives the adjective its degree and drops the word.

@@ -2,15 +2,18 @@
 #include "ClausePassCases.h"
 
 #include "azen/analysis/AnalyseAzClausePasses.h"
+#include "azen/analysis/AzClauseLists.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace azen::testing {
 namespace {
 
 class ClauseDatesAndTimes : public AzEnEngineTest {};
 
-const char* const kMonth = "m";
+const std::string kMonth(lists::kMonthMark);
 
 TEST_F(ClauseDatesAndTimes, DatesAroundAMonth) {
   runFoldCases(passes::dates, {

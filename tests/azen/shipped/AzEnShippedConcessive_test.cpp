@@ -27,6 +27,21 @@ TEST_F(ShippedConcessive, ConcessionOpensTheSentence) {
       {"Yağış yağsa da, biz gedəcəyik.", "Even if it rains, we will go."},
       // The verbal noun before "baxmayaraq" as written; its genitive is the subject.
       {"Onun gəlməsinə baxmayaraq, biz getdik.", "Although he came, we went."},
+      // The persons of the conditional keep their person.
+      {"Mən gəlsəm də, o getdi.", "Although I came, he went."},
+      {"Onlar gəlsələr də, biz getdik.", "Although they came, we went."},
+      {"Sən gəlməsən də, mən gedəcəyəm.", "Even if you do not come, I will go."},
+      // "nə qədər" (or "neçə", as the replacements write it inside a sentence): the
+      // degree goes with the conjunction.
+      {"Nə qədər gözləsək də, o gəlmədi.", "However much we waited, he did not come."},
+      {"O nə qədər çalışsa da, o bacarmadı.", "However much he tried, he did not manage."},
+  });
+}
+
+TEST_F(ShippedConcessive, ConditionWithoutTheParticleStaysIf) {
+  expectTranslations({
+      {"O gəlsə, biz gedəcəyik.", "If he comes, we will go."},
+      {"Siz gəlsəniz, mən gedərəm.", "If you come, I go."},
   });
 }
 
