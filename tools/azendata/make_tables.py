@@ -483,6 +483,7 @@ POSS = {"1s": "086", "2s": "087", "3": "053", "1p": "044", "2p": "098"}
 COPULA = "032"
 QUESTION = "073"
 INSTRUMENTAL = "050"
+WITH_ATTRIBUTE = "054"
 PRESENT, PAST, PERFECT, FUTURE, AORIST = "011", "016", "061", "018", "019"
 CONDITIONAL, NECESSITY = "009", "025"
 NEGATION, VERBAL_NOUN = "037", "036"
@@ -595,6 +596,9 @@ def noun_chains():
 
     # Plain, plural (the accusative reading of "ları" before the possessive one).
     with_tails([], "", cases_plain)
+    # "-lı" that makes a noun an attribute "with ..." (südlü çay, şəkərli qəhvə), without
+    # tails: a word that carries it as a noun of its own is listed.
+    chains.append((["lI"], WITH_ATTRIBUTE))
     with_tails(["lAr"], PLURAL, cases_plain)
     for plural in ([], ["lAr"]):
         pcode = PLURAL if plural else ""
