@@ -40,6 +40,7 @@ constexpr Step kLexicalPasses[] = {
     {"segment placeholders", passes::segmentPlaceholders},
     {"backslash names", passes::backslashNames},
     {"homonymous numbers", passes::homonymousNumbers},
+    {"titles before names", passes::titlesBeforeNames},
     {"multi-word entries", passes::multiWordEntries},
     // After the dictionary's phrases (which read the words as written) and before the
     // marks and patterns, which should see the predicate whole.

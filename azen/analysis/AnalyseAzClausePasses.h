@@ -74,6 +74,7 @@ void obligationConstruction(ClauseView& c);
 void segmentPlaceholders(ClauseView& c);
 void backslashNames(ClauseView& c);
 void homonymousNumbers(ClauseView& c);
+void titlesBeforeNames(ClauseView& c);
 void multiWordEntries(ClauseView& c);
 
 // ---- homonym readings chosen by marks ----

@@ -47,6 +47,8 @@ CLASSES = {
     "r": "007",    # postposition
     "c": "008",    # conjunction
     "x": "009",    # particle, interjection
+    "t": "AAA",    # a title before a name ("cənab" Mr): the noun group rules put its
+                   # English before the next word's, whatever that word is
     "e": "var",    # the existence predicate "var": its own class, which the clause
                    # rules read as a predicate ("there is") or a have-construction
 }
@@ -59,6 +61,10 @@ NO_SUFFIX_DIGIT = 7    # flag digit (1-based): the word takes no suffixes
 MASS_DIGIT = 8         # flag digit (1-based): a mass noun, no "a" before it
 PERSON_DIGIT = 2       # second-flag digit (1-based): 1 a person, 2 a female person
 HOMONYM_MARK = "*"
+# Field 2 of a noun whose second reading is an adjective that qualifies the possessed
+# noun after it ("günəş enerjisi" solar energy; words.txt mark qualifies): the noun
+# group rules read the homonym's English there.
+QUALIFIER_MARK = "i"
 POLYSEMY_MARK = "r"
 # Field 2 of a month name: the date rules find the month by it ("mayın beşində"). Not
 # "m", the mark the synthesis reads as a word of place ("in the ..."): "in May".
@@ -302,7 +308,7 @@ def load_words():
         for m in marks:
             if m.startswith("degree=") and m[7:] not in DEGREES:
                 raise Fault(f"words.txt: degree=more or degree=most wanted: {line!r}")
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month") or m in COUNTS):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=")) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "qualifies") or m in COUNTS):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -417,6 +423,7 @@ def dictionary(entries, irregular, plurals):
     is marked "r" in the main dictionary. A second word under a key already taken
     becomes a homonym record and marks the first one "*"."""
     main = {}      # key -> row
+    qualifiers = set()  # keys of the nouns marked qualifies
     homonyms = []
     polysemy = {}
     wants_r = {}
@@ -443,11 +450,17 @@ def dictionary(entries, irregular, plurals):
                     continue  # the same class twice: the first reading stands
                 # A degree word keeps its mark: the degree rule reads it, and takes the
                 # second reading before a noun by itself ("daha su" more water).
-                if main[key][2] != DEGREE_MARK:
+                if key in qualifiers:
+                    main[key][2] = QUALIFIER_MARK
+                elif main[key][2] != DEGREE_MARK:
                     main[key][2] = HOMONYM_MARK
                 homonyms.append([key, key, gloss(e), ""] + row_tail)
             else:
                 main[key] = row
+                if "qualifies" in e.marks:
+                    if e.cls != "n":
+                        raise Fault(f"words.txt line {e.line_no}: only a noun qualifies the noun after it")
+                    qualifiers.add(key)
     # The first word of a verb phrase that the list does not give itself is a noun of the
     # phrase's meaning ("kömək" of "kömək et": help).
     for first, e in wants_r.items():
