@@ -35,6 +35,8 @@ TEST_F(ShippedMonthsPostpositions, PostpositionsBeforeTheirNounPhrase) {
       {"O, atasının ardınca getdi.", "He went after his father."},
       {"O, qardaşının əvəzinə gəldi.", "He came instead of his brother."},
       {"Mən kitab əvəzinə jurnal aldım.", "I took a magazine instead of the book."},
+      // A postposition phrase before a noun follows it in English.
+      {"Mən uşaqlar üçün kitab aldım.", "I took a book for the children."},
   });
 }
 

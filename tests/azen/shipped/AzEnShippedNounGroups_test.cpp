@@ -17,6 +17,8 @@ TEST_F(ShippedNounGroups, QualifyingNounSaysItsAdjective) {
       {"Günəş enerjisi ucuzdur.", "Solar energy is cheap."},
       {"Seçki kampaniyası başladı.", "Electoral campaign started."},
       {"Bələdiyyə binası böyükdür.", "Municipal building is big."},
+      // Inside a genitive chain the noun is the chain's attribute and says the same.
+      {"Mən atamın kənd evini gördüm.", "I saw my father's rural house."},
       // Alone the noun keeps its first reading.
       {"Mən kəndə getdim.", "I went to the village."},
       {"Şəhərdə yaşayıram.", "I live in the city."},
