@@ -225,28 +225,49 @@ std::u16string_view relativeWord(const ClauseView& c, int i, int head, bool pers
   return lists::TimeNounStems.has(AzEnLowerCase(c.stem(head))) ? u"when " : u"where ";
 }
 
-// Builds the relative clause of the participle at i before the noun at `head`. The
-// walk back stops at a slot an earlier relative clause emptied.
-void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
+// The words a participle at i governs, walking back from it: a genitive subject (ends
+// the walk), "nə" (when `what` is asked for), pronouns and other dependents; `first`
+// the first slot taken. The walk stops at a slot an earlier clause emptied.
+struct Governed {
   std::u16string subject;
   bool pluralSubject = false;
-  std::vector<std::u16string> pronouns;
-  std::vector<std::u16string> others;
-  int first = i;
+  bool what = false;
+  std::vector<std::u16string> pronouns, others;
+  int first = 0;
+};
+Governed governedBefore(const ClauseView& c, int i, bool genitiveSubjects, bool what) {
+  Governed g;
+  g.first = i;
   for (int j = i - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
-    if (form.kind != Participle::Doing) {
-      subject = genitiveSubject(c, j);
-      if (!subject.empty()) {
-        pluralSubject = kit::holds(tailAfter(c.codes(j), 3), k::kPlural);
-        first = j;
+    if (genitiveSubjects) {
+      g.subject = genitiveSubject(c, j);
+      if (!g.subject.empty()) {
+        g.pluralSubject = kit::holds(tailAfter(c.codes(j), 3), k::kPlural);
+        g.first = j;
         break;
       }
     }
+    if (what && !g.what && lists::WhatWord.has(AzEnLowerCase(c.word(j)))) {
+      g.what = true;
+      g.first = j;
+      continue;
+    }
     Dependent d = bareObjectAt(c, j, i) ? Dependent{indefinite(c.en(j)), false} : dependentAt(c, j);
     if (d.english.empty()) break;
-    (d.pronoun ? pronouns : others).insert((d.pronoun ? pronouns : others).begin(), d.english);
-    first = j;
+    (d.pronoun ? g.pronouns : g.others).insert((d.pronoun ? g.pronouns : g.others).begin(), d.english);
+    g.first = j;
   }
+  return g;
+}
+
+// Builds the relative clause of the participle at i before the noun at `head`.
+void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
+  Governed g = governedBefore(c, i, form.kind != Participle::Doing, false);
+  std::u16string& subject = g.subject;
+  const bool pluralSubject = g.pluralSubject;
+  const std::vector<std::u16string>& pronouns = g.pronouns;
+  const std::vector<std::u16string>& others = g.others;
+  const int first = g.first;
   const bool person = isPersonNoun(c, head);
   std::u16string clause;
   if (form.kind != Participle::Doing) {
@@ -304,47 +325,27 @@ ParticipleForm objectClauseAt(const ClauseView& c, int i) {
 }
 
 void objectClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
-  std::u16string subject;
-  bool pluralSubject = false;
-  std::vector<std::u16string> pronouns;
-  std::vector<std::u16string> others;
+  Governed g = governedBefore(c, i, true, true);
   // "nə dediyini" what he said: the question word opens the clause instead of "that".
-  std::u16string opener = u"that ";
-  int first = i;
-  for (int j = i - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
-    subject = genitiveSubject(c, j);
-    if (!subject.empty()) {
-      pluralSubject = kit::holds(tailAfter(c.codes(j), 3), k::kPlural);
-      first = j;
-      break;
-    }
-    if (lists::WhatWord.has(AzEnLowerCase(c.word(j))) && opener == u"that ") {
-      opener = u"what ";
-      first = j;
-      continue;
-    }
-    Dependent d = bareObjectAt(c, j, i) ? Dependent{indefinite(c.en(j)), false} : dependentAt(c, j);
-    if (d.english.empty()) break;
-    (d.pronoun ? pronouns : others).insert((d.pronoun ? pronouns : others).begin(), d.english);
-    first = j;
-  }
+  const std::u16string_view opener = g.what ? u"what " : u"that ";
+  std::u16string& subject = g.subject;
   // The -ı of the third person and the -ın of "you" are spelled alike before the
   // accusative ("gəldiyini"), which the look-up reads as "you": a genitive before it
   // names the person; without one it is the third person, as speech says "sənin" when
   // "you" is meant.
   if (subject.empty())
     subject = form.person == k::kCode087 ? u"he" : std::u16string(subjectOfPerson(form.person));
-  const bool singular = !pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
-  std::u16string clause = opener + subject + u" " + relativeVerb(c, i, form, singular);
-  for (const auto& part : pronouns) clause += u" " + part;
-  for (const auto& part : others) clause += u" " + part;
+  const bool singular = !g.pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
+  std::u16string clause = std::u16string(opener) + subject + u" " + relativeVerb(c, i, form, singular);
+  for (const auto& part : g.pronouns) clause += u" " + part;
+  for (const auto& part : g.others) clause += u" " + part;
   std::string words;
-  for (int j = first; j <= i; ++j) words += (j == first ? "" : " ") + c.word(j);
+  for (int j = g.first; j <= i; ++j) words += (j == g.first ? "" : " ") + c.word(j);
   c.setEn(i, clause);
   c.setWord(i, words);
   c.setCodes(i, k::kObjectClause);
   c.clearMark(i);
-  for (int j = first; j < i; ++j) c.clear(j);
+  for (int j = g.first; j < i; ++j) c.clear(j);
 }
 
 }  // namespace

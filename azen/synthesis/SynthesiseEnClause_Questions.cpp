@@ -198,34 +198,29 @@ void ClauseSynthesis::goalDatives() {
   if (removed) compact();
 }
 
-void ClauseSynthesis::personOfBe() {
-  if (!verbalPredicate()) return;
+// `text` with its "was/were" or "is/are" settled by the predicate's tense and person
+// and the subject's number; unchanged for another predicate.
+std::u16string ClauseSynthesis::withPersonOfBe(const std::u16string& text) const {
+  if (!verbalPredicate()) return text;
   const bool past = contains(predicateCodes, c::kSimplePast);
   // The age predicate ("iyirmi yaşındadır" is twenty years old) is the present of "be".
   const bool present = contains(predicateCodes, c::kPresent) || predicateCodes == c::kAgePredicate;
   // "olmaq" in the past ("was/were"), and a verb whose English is "be ..." in the
   // present ("qorxur" is afraid).
-  const std::u16string_view both = past ? u"was/were" : u"is/are";
-  if ((!past && !present) || !contains(englishClauseText, both)) return;
+  if ((!past && !present) || !contains(text, past ? u"was/were" : u"is/are")) return text;
   bool plural = subjectCodes.size() > 3 && contains(subjectCodes.substr(3), c::kPlural);
   for (const std::string_view code : c::kNotThirdSingularCodes)
     if (code != c::kPersonI && contains(predicateCodes.substr(3), code)) plural = true;
-  englishClauseText = settledBe(englishClauseText, past, plural);
+  return settledBe(text, past, plural);
 }
+
+void ClauseSynthesis::personOfBe() { englishClauseText = withPersonOfBe(englishClauseText); }
 
 // The clause's last predicate settles "was/were" for the whole clause (above); a comma
 // piece before it that has a verb of its own ("Hava soyuq olsa da, biz getdik." "Although
 // the weather was cold, we went.") is settled first, by its own subject and verb.
 void ClauseSynthesis::personOfBeInPiece() {
-  if (segmentNumber >= static_cast<int>(segmentBounds.size()) - 2 || !verbalPredicate()) return;
-  const bool past = contains(predicateCodes, c::kSimplePast);
-  const bool present = contains(predicateCodes, c::kPresent);
-  const std::u16string_view both = past ? u"was/were" : u"is/are";
-  if ((!past && !present) || !contains(predicateText, both)) return;
-  bool plural = subjectCodes.size() > 3 && contains(subjectCodes.substr(3), c::kPlural);
-  for (const std::string_view code : c::kNotThirdSingularCodes)
-    if (code != c::kPersonI && contains(predicateCodes.substr(3), code)) plural = true;
-  predicateText = settledBe(predicateText, past, plural);
+  if (segmentNumber < static_cast<int>(segmentBounds.size()) - 2) predicateText = withPersonOfBe(predicateText);
 }
 
 void ClauseSynthesis::frequencyToEnd() {
