@@ -186,6 +186,11 @@ inline constexpr std::string_view kNoun054 = "002054";
 inline constexpr std::string_view kLocativePronoun = "003032";
 inline constexpr std::string_view kGenitivePronoun = "003080";
 inline constexpr std::string_view kAgePredicate = "001035";
+// A clause that is a verb's object ("onun gəldiyini" that he came), one slot: an adverb
+// of the clause's end, after the verb and its object.
+inline constexpr std::string_view kObjectClause = "005";
+// The age word's possessed locative with the copula ("yaşında idi": 053 079 032 016).
+inline constexpr std::string_view kAgeLocativePredicate = "053079032";
 inline constexpr std::string_view kPossessive087Then005 = "053087005";
 inline constexpr std::string_view kPossessive005 = "053005";
 inline constexpr std::string_view kPossessive087 = "053087";
@@ -320,6 +325,12 @@ inline constexpr CodeRewrite kClosingVerbStartsLast[] = {
 inline constexpr std::string_view kVerb037005 = "001037005";   // "037" restored to "036" before some words
 inline constexpr std::string_view kDespiteTail = "036053003";  // the word before "despite"
 inline constexpr std::string_view kDespiteVerb = "001012";
+// The verbal noun with its possessive in the dative before "baxmayaraq" ("gəlməsinə
+// baxmayaraq", and what the despite rule makes of "gəlsə də"), "036" or, after the
+// closing rewrites, "136"; a concessive clause reads it as a finite verb.
+inline constexpr std::string_view kConcessiveVerbNouns[] = {"036053003", "136053003"};
+// The tenses of the verb after a concession that give it its own (the past: "although").
+inline constexpr std::string_view kConcessiveMainTenses[] = {"011", "016", "018", "019", "025", "061"};
 inline constexpr std::string_view kCase079087 = "079087";
 inline constexpr std::string_view kWithout090 = "002090";
 inline constexpr std::string_view kCode057027 = "057027";

@@ -228,7 +228,7 @@ inline constexpr vrn::AzForm kPostpositionWords(
     "doğru sarı ötrü üzrə ərzində içində üstündə altında yanında arxasında önündə "
     "ilə_birlikdə bəri ətrafında daxilində boyunca boyu yaxınlığında arasında qarşısında "
     "vasitəsilə üzərində xaricində yuxarısında aşağısında içinə üstünə yanına tərəf "
-    "baxmayaraq ");
+    "baxmayaraq dək sayəsində ardınca əvəzinə ");
 inline constexpr vrn::AzForm kPostposition965("ərzində");
 inline constexpr vrn::AzForm kClauseParticleWord("isə");
 inline constexpr vrn::AzForm kLinkWords4(" kimi tək təki sayaq ");

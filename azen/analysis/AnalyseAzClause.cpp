@@ -25,6 +25,8 @@ constexpr Step kWordAnalysisClose[] = {
     {"decimal points", passes::decimalPoints},
     {"number ranges", passes::numberRanges},
     {"dates and clock times", passes::datesAndClockTimes},
+    // Before the possessive passes take "onun" before "yarısı" for its owner.
+    {"hours in the genitive after the hour word", passes::hourGenitiveAfterHourWord},
     // Before any pass reads the last word's codes as a verb form or a predicate.
     {"question particle joined to the last word", passes::questionParticle},
 };
@@ -38,6 +40,7 @@ constexpr Step kLexicalPasses[] = {
     {"segment placeholders", passes::segmentPlaceholders},
     {"backslash names", passes::backslashNames},
     {"homonymous numbers", passes::homonymousNumbers},
+    {"titles before names", passes::titlesBeforeNames},
     {"multi-word entries", passes::multiWordEntries},
     // After the dictionary's phrases (which read the words as written) and before the
     // marks and patterns, which should see the predicate whole.
@@ -88,6 +91,8 @@ constexpr Step kLaterPhases[] = {
     {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
     {"comparison, superlative and modal merges", passes::comparisonAndModals},
     {"closing code rewrites", passes::closingCodeRewrites},
+    // After the despite rule, which gives "gəlsə də" the verbal noun of the concession.
+    {"concessive clauses", passes::concessiveClauses},
     {"dates", passes::dates},
     {"times of day", passes::timesOfDay},
     {"possessor pattern", passes::possessorPattern},

@@ -74,6 +74,7 @@ void obligationConstruction(ClauseView& c);
 void segmentPlaceholders(ClauseView& c);
 void backslashNames(ClauseView& c);
 void homonymousNumbers(ClauseView& c);
+void titlesBeforeNames(ClauseView& c);
 void multiWordEntries(ClauseView& c);
 
 // ---- homonym readings chosen by marks ----
@@ -190,6 +191,9 @@ void whenClauseTense(ClauseView& c);
 void converbTakesPredicateForm(ClauseView& c);
 // -madan and -dıqdan before "əvvəl"/"sonra" are the -ing form after "before"/"after".
 void converbsBeforeTimeWords(ClauseView& c);
+// A verbal noun before "baxmayaraq" is the finite verb of a concessive clause that opens
+// with "although" (the sentence goes on in the past) or "even if".
+void concessiveClauses(ClauseView& c);
 
 // ---- dates ----
 // Folds every date around a month word into one slot; returns the cycles it made
@@ -201,7 +205,15 @@ void dates(ClauseView& c);
 void timesOfDay(ClauseView& c);
 
 // ---- everyday hours, weekdays and years (run by the date and time passes) ----
+// The English words of the hours of the clock face, one to twelve.
+inline constexpr std::u16string_view kEnglishClockHours[] = {u"one",   u"two",   u"three", u"four",
+                                                             u"five",  u"six",   u"seven", u"eight",
+                                                             u"nine",  u"ten",   u"eleven", u"twelve"};
 void tenAfterHourWord(ClauseView& c);
+// Right after the hour word and before the half word, an hour in the genitive that the
+// look-up read as another word ("üçün" for, "birin", "onun") is the hour: "saat üçün
+// yarısı" half past two.
+void hourGenitiveAfterHourWord(ClauseView& c);
 void hourAndAHalf(ClauseView& c);
 void weekdayAsTime(ClauseView& c);
 void bareHourInTheLocative(ClauseView& c);

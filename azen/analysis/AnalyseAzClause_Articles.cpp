@@ -9,9 +9,11 @@
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace azen::passes {
 
@@ -187,8 +189,31 @@ void nounPhraseArticles(ClauseView& c) {
   int subject = 0;
   for (int i = 1; i < n && subject == 0; ++i)
     if (nominative(c, i)) subject = i;
+  // A comma piece before the last one that ends in a verb of the third person is a
+  // clause of its own ("Uşaq gəlsə, ..." "If the child comes, ...", "Uşaq yorulsa da,
+  // ..." "Although the child got tired, ..."): its first caseless noun is its subject.
+  std::vector<int> pieceSubjects;
+  for (int start = 1, end = 1; end < n; ++end) {
+    if (!commaEnds(c, end)) continue;
+    // The conjunction a concession leaves after its verb ("baxmayaraq") is not its verb.
+    const int pieceVerb = end > start && c.codes(end) == k::kConjunctionClass ? end - 1 : end;
+    const std::string& verb = c.codes(pieceVerb);
+    if (classOf(verb) == k::kVerbClass && verb != k::kVerbClass &&
+        !kit::suffixCodesHoldAny(verb, k::kVerbPersonCodes))
+      for (int i = start; i < pieceVerb; ++i)
+        if (nominative(c, i)) {
+          pieceSubjects.push_back(i);
+          if (i == subject) subject = 0;
+          break;
+        }
+    start = end + 1;
+  }
   for (int i = 1; i < n; ++i) {
     if (!articleCandidate(c, i)) continue;
+    if (std::find(pieceSubjects.begin(), pieceSubjects.end(), i) != pieceSubjects.end()) {
+      definite(c, i);
+      continue;
+    }
     if (i == subject && !personInVerb) {
       // "There is a ...", "there is no ...".
       if (existence || absence) {

@@ -264,6 +264,13 @@ void verbFormPass(ClauseView& c) {
   vrn::TCommonTable& azin = vrn::tblAzEnAzin;
   for (int i = 1; i <= c.n(); ++i) {
     if (!isVerb(c, i)) continue;
+    // The age and have-constructions of the analysis write their predicate's English
+    // whole ("am thirty years old", "does not have"); the verb-form row of their code
+    // serves the age rule's "be*".
+    if (c.codes(i) == k::kAgePredicate && !holds(NarrowView(c.en(i)), "*")) {
+      c.setStemCodes(i, NarrowView(c.en(i)));
+      continue;
+    }
     bool done = false;
     for (int j = i + 1; j <= c.n() && !done; ++j) {
       const std::string key = c.codes(i) + " " + std::string(classOf(c.codes(j))) + auxiliaryTail(c.codes(j));

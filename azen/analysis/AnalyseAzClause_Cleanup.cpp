@@ -55,8 +55,10 @@ bool isOne(const ClauseView& c, int i) {
 }
 void pluralUnlessOne(ClauseView& c, int number, int noun) {
   if (isOne(c, number)) return;
-  std::string plural;
-  EnPlural(english8(c, noun), c.codes(noun), plural);
+  // The dictionary's own plural where it gives one ("kilos", "people").
+  std::string plural = c.arrays().presForms[noun];
+  if (plural.empty() || c.en(noun).find(u' ') != std::u16string::npos)
+    EnPlural(english8(c, noun), c.codes(noun), plural);
   setEnglish8(c, noun, plural);
 }
 void resetCountedSlot(ClauseView& c, int i) {

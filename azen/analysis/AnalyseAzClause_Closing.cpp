@@ -80,7 +80,7 @@ void restore036(ClauseView& c) {
 // clause as written had it, and puts the "despite" word in a slot of its own.
 void despite(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
-    if (lastCode(c.codes(i)) != codes::kCode070) return false;
+    if (lastCode(c.codes(i)) != codes::kConditional) return false;
     if (!lists::DespiteTriggerWords.has(c.word(i + 1))) {
       if (!particleFollowedAsWritten(c.word(i), lists::DespiteTriggerWords) ||
           !insertWordSlot(c.arrays(), i + 1))

@@ -294,7 +294,50 @@ int foldDates(ClauseView& c) {
   });
 }
 
+namespace {
+
+// "may ayı", "may ayında": the month name and the word for month, which the look-up
+// reads as "ayı" bear. One slot, the month's: "May", "in May", "from May"; before the
+// genitive ("may ayının beşində") the month takes the genitive the date rules read.
+void monthWithMonthWord(ClauseView& c) {
+  struct MonthWordForm {
+    std::string_view form;
+    std::u16string_view before;  // English before the month
+    std::string_view tail;       // codes after the month's class
+  };
+  const MonthWordForm kForms[] = {
+      {lists::kMonthWordBareText.view(), u"", ""},
+      {lists::kMonthWordLocativeText.view(), u"in ", ""},
+      {lists::kMonthWordAblativeText.view(), u"from ", ""},
+      {lists::kMonthWordGenitiveText.view(), u"", codes::kGenitive},
+  };
+  const bool joined = kit::walk(1, c.n() - 1, [&](int i) {
+    if (!isMonth(c, i) || kit::hasSuffixCodes(c.codes(i)) || c.commaAfter(i)) return false;
+    const std::string next = AzEnLowerCase(c.word(i + 1));
+    for (const MonthWordForm& f : kForms) {
+      if (next != f.form) continue;
+      c.setWord(i, c.word(i) + " " + c.word(i + 1));
+      c.setEn(i, std::u16string(f.before) + c.en(i));
+      // A month in a case of its own is a time of the clause, no longer a month word.
+      if (!f.before.empty()) {
+        c.setCodes(i, codes::kFoldedDateOrTime);
+        c.clearMark(i);
+      } else {
+        c.setCodes(i, std::string(kit::classOf(c.codes(i))) + std::string(f.tail));
+      }
+      c.setPunct(i, c.punct(i + 1));
+      c.clear(i + 1);
+      return true;
+    }
+    return false;
+  });
+  if (joined) c.compact();
+}
+
+}  // namespace
+
 void dates(ClauseView& c) {
+  monthWithMonthWord(c);
   // "2024-cü" as the year ordinal the year rules read.
   yearInDigits(c);
   tenthOfAMonth(c);

@@ -51,6 +51,31 @@ void tenAfterHourWord(ClauseView& c) {
   });
 }
 
+void hourGenitiveAfterHourWord(ClauseView& c) {
+  kit::walk(2, c.n() - 1, [&](int i) {
+    if (!lists::ClockWord.has(Cp1251LowerCase(c.word(i - 1))) || classOf(c.codes(i)) == codes::kNumberClass)
+      return false;
+    // Only before the half word: "saat üçün" alone is as often "for the watch".
+    const std::string_view half = lists::HalfStem.entry();
+    if (AzEnLowerCase(kit::headOf(c.word(i + 1), half.size())) != half) return false;
+    const std::string word = Cp1251LowerCase(c.word(i));
+    std::string_view hours = lists::HourNumberWords.text;
+    for (int k = 1; !hours.empty(); ++k) {
+      while (!hours.empty() && hours.front() == ' ') hours.remove_prefix(1);
+      const std::size_t end = std::min(hours.find(' '), hours.size());
+      if (end == 0) break;
+      const std::string_view hour = hours.substr(0, end);
+      hours.remove_prefix(end);
+      if (!word.starts_with(hour) || !lists::HourGenitiveEndings.has(std::string_view(word).substr(hour.size()))) continue;
+      c.setCodes(i, std::string(codes::kNumberClass) + std::string(codes::kGenitive));
+      c.setStem(i, std::string(hour));
+      c.setEn(i, std::u16string(kEnglishClockHours[static_cast<std::size_t>(k - 1)]));
+      return false;
+    }
+    return false;
+  });
+}
+
 // An hour and "yarım" with the locative or the ablative ("yeddi yarımda"): half an
 // hour past it, "at half past seven", "after half past seven". The number passes
 // have joined the hour to the half word, whose English ends in "half".
@@ -80,12 +105,10 @@ void hourAndAHalf(ClauseView& c) {
 // An hour alone in the locative ("altıda", "yeddidə"), which no clock rule took: the
 // time something happens, "at six".
 void bareHourInTheLocative(ClauseView& c) {
-  static constexpr std::u16string_view kHours[] = {u"one", u"two",   u"three", u"four",
-                                                   u"five", u"six",  u"seven", u"eight",
-                                                   u"nine", u"ten",  u"eleven", u"twelve"};
   const std::string locative = std::string(codes::kNumberClass) + std::string(codes::kCase079);
   for (int i = 1; i <= c.n(); ++i) {
-    if (c.codes(i) != locative || std::ranges::find(kHours, c.en(i)) == std::end(kHours)) continue;
+    if (c.codes(i) != locative || std::ranges::find(kEnglishClockHours, c.en(i)) == std::end(kEnglishClockHours))
+      continue;
     c.setEn(i, u"at " + c.en(i));
     c.setCodes(i, codes::kFoldedDateOrTime);
   }

@@ -108,11 +108,15 @@ void azen::passes::markLWithWordsBefore(ClauseView& c) {
   });
 }
 
+// A noun with "-lı" ("südlü", "şəkərli") is an attribute: "with milk", which English
+// puts after its noun (flag digit 10 "1": "tea with milk").
 void azen::passes::noun054AsAttribute(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     if (c.codes(i) != codes::kNoun054) return false;
     c.setCodes(i, codes::kCode004);
     c.clearMark(i);
+    c.setEn(i, u"with " + kit::withoutStars(c.en(i)));
+    setFlagDigit(c, i, 10, '1');
     return true;
   });
 }

@@ -87,6 +87,27 @@ void necessaryPredicate(ClauseView& c) {
   c.compact();
 }
 
+// The sentence replacements write "mümkündür", "vacibdir", "lazımdır" ... as the word and
+// "olur" apart. Where no rule above took the pair for a construction of its own
+// ("getmək lazımdır"), the pair is the nominal predicate again, the word with the
+// copula -dır: "Bu mümkündür." "This is possible.", "Bu vacibdir." "This is important."
+void expandedPredicateBack(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || AzEnLowerCase(c.word(n)) != words::kNounComplementPredicate2.view() ||
+      c.codes(n) != codes::kPlainPresentVerb)
+    return;
+  const int w = n - 1;
+  if (!lists::ExpandedPredicateWords.has(AzEnLowerCase(c.word(w))) || !c.punct(w).empty()) return;
+  c.setCodes(w, c.codes(w) + std::string(codes::kPredicateForm));
+  c.setPunct(w, c.punct(n));
+  c.clear(n);
+  c.compact();
+  // The infinitive before it is its subject, which English says with "to" after the
+  // predicate: "Getmək mümkündür." "It is possible to go."
+  if (w > 1 && c.codes(w - 1) == codes::kInfinitiveForms[0] && !c.commaAfter(w - 1) && !c.en(w - 1).empty())
+    c.setEn(w - 1, u"to " + kit::withoutStars(c.en(w - 1)));
+}
+
 // "evə" right before a verb of motion, also its infinitive ("evə getmək vaxtıdır"),
 // is "home"; the synthesis makes the other goals of motion "to (the) ...".
 void homeAfterVerbsOfGoing(ClauseView& c) {
@@ -154,6 +175,7 @@ void sentenceFinalPerfect(ClauseView& c) {
 void infinitiveComplements(ClauseView& c) {
   homeAfterVerbsOfGoing(c);
   necessaryPredicate(c);
+  expandedPredicateBack(c);
   timeToInfinitive(c);
   for (int i = 1; i < c.n(); ++i) {
     if (!isInfinitive(c.codes(i)) || c.commaAfter(i) || c.en(i).empty()) continue;

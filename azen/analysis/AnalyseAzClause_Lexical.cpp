@@ -118,6 +118,20 @@ void azen::passes::homonymousNumbers(ClauseView& c) {
   });
 }
 
+// A title ("cənab" Mr) stands before a name: before any other word, or with a comma
+// after it, it is the noun of its second reading ("Bu cənab kimdir?" Who is this
+// gentleman?, "Cənab, ..." Sir, ...). A name is a word that begins with a capital.
+void azen::passes::titlesBeforeNames(ClauseView& c) {
+  kit::walk(1, c.n(), [&](int i) {
+    if (c.codes(i) != codes::kCodeAAA) return false;
+    const std::string next = c.word(i + 1);
+    const bool name = !c.commaAfter(i) && !next.empty() &&
+                      kit::holds(lists::CapitalLetters.text, next.substr(0, 1));
+    if (name) return false;
+    return kit::readHomonym(c, i, AzEnLowerCase(c.word(i)), kit::MarkAfterReading::Clear, true);
+  });
+}
+
 // ---- multi-word entries ----
 
 namespace {

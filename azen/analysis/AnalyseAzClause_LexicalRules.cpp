@@ -37,7 +37,7 @@ struct Possessive {
   std::u16string_view pronoun, possessive;
 };
 constexpr Possessive kPossessives[] = {
-    {u"I", u"my"}, {u"you", u"your"}, {u"he/she/it", u"his/her/its"},
+    {u"I", u"my"}, {u"you", u"your"}, {u"he/she/it", u"his/her/its"}, {u"he", u"his"},
     {u"we", u"our"}, {u"they", u"their"},
 };
 std::u16string possessiveOf(const std::u16string& english) {
@@ -92,10 +92,19 @@ void agePronoun(ClauseView& c, int i) {
   c.compact();
 }
 
+// "onun yaşında" at his age: the genitive pronoun's English is made its possessive,
+// as for the pronoun before "yaşda"; the possessive is then in the English, so the
+// age word loses its "053" (the owner rules would put a second "his" before it). As
+// the predicate ("Mən sənin yaşında idim.") it is "I was your age", elsewhere "at his
+// age", where the case row's "in/on/at" gives way to the marker.
 void ageGenitivePronoun(ClauseView& c, int i) {
   if (kit::firstN(c.codes(i), 6) != codes::kGenitivePronoun || !wordIs(c, i + 1, lists::AgeWords))
     return;
-  c.setEn(i + 1, kInOnAt + c.en(i) + u" age");
+  const std::string& age = c.codes(i + 1);
+  const bool predicate = kit::holds(kit::tailAfter(age, 3), codes::kPredicateForm);
+  if (kit::tailAfter(age, 3).starts_with(codes::kCode053))
+    c.setCodes(i + 1, std::string(kit::headOf(age, 3)) + std::string(kit::tailAfter(age, 6)));
+  c.setEn(i + 1, kInOnAt + (predicate ? u"" : u"at ") + possessiveOf(c.en(i)) + u" age");
   c.clear(i);
   c.compact();
 }
@@ -123,6 +132,28 @@ void agePredicate(ClauseView& c, int i) {
   if (c.codes(i) != codes::kNumberClass || !wordIs(c, i + 1, lists::AgePredicateWords)) return;
   c.setEn(i + 1, u"be* # years old");
   c.setCodes(i + 1, codes::kAgePredicate);
+}
+
+// The age in the past, with the copula written apart ("iyirmi yaşında idi" was twenty
+// years old): the copula pass has joined "idi" to the age word as its predicate codes.
+// "was" or "were" by the person it names, written whole as the owner's age is.
+void agePast(ClauseView& c, int i) {
+  if (c.codes(i) != codes::kNumberClass || !wordIs(c, i + 1, lists::AgeWords)) return;
+  const std::string& ageCodes = c.codes(i + 1);
+  if (classOf(ageCodes) != codes::kNounClass) return;
+  std::string_view tail = kit::tailAfter(ageCodes, 3);
+  if (tail.starts_with(codes::kPlural)) tail.remove_prefix(codes::kPlural.size());
+  if (!tail.starts_with(codes::kAgeLocativePredicate)) return;
+  tail.remove_prefix(codes::kAgeLocativePredicate.size());
+  const bool negated = tail.starts_with(codes::kCode037);
+  if (negated) tail.remove_prefix(codes::kCode037.size());
+  if (!tail.starts_with(codes::kSimplePast)) return;
+  tail.remove_prefix(codes::kSimplePast.size());
+  if (!tail.empty() && tail != codes::kPlural && !kit::inList(codes::kVerbPersonCodes, tail)) return;
+  const bool was = tail.empty() || tail == codes::kPersonI;
+  c.setEn(i + 1, std::u16string(was ? u"was" : u"were") + (negated ? u" not" : u"") + u" # years old");
+  c.setCodes(i + 1, codes::kAgePredicate);
+  c.clearMark(i + 1);
 }
 
 void earlyAge(ClauseView& c, int i) {
@@ -204,10 +235,31 @@ void ageOfOwner(ClauseView& c, int i) {
 
 }  // namespace
 
+namespace {
+
+// The words of a number before an age word are one number ("qırx iki yaşındadır" is
+// forty-two years old): the number passes that join them come later, and the age
+// rules take only the number right before the age word. A ten and a unit are written
+// with a hyphen. Returns the slot of the joined number.
+int ageNumberJoined(ClauseView& c, int i) {
+  if (c.codes(i) != codes::kNumberClass || !lists::AgeStem.has(c.word(i + 1))) return i;
+  while (i > 1 && c.codes(i - 1) == codes::kNumberClass && !c.commaAfter(i - 1) &&
+         kit::decimalOrMinusOne(c.word(i - 1)) < 0 && kit::decimalOrMinusOne(c.word(i)) < 0) {
+    const std::u16string& tens = c.en(i - 1);
+    const bool hyphen = tens.ends_with(u"ty") && c.en(i).find(u' ') == std::u16string::npos;
+    c.mergeInto(i - 1, i, tens + (hyphen ? u"-" : u" ") + c.en(i));
+    --i;
+  }
+  return i;
+}
+
+}  // namespace
+
 void azen::passes::ages(ClauseView& c) {
-  constexpr std::array<void (*)(ClauseView&, int), 8> kRules = {
-      ageOfOwner, agePronoun, ageGenitivePronoun, ageWithBeVerb, ageBound, agePredicate, earlyAge, agedNumber};
+  constexpr std::array<void (*)(ClauseView&, int), 9> kRules = {
+      ageOfOwner, agePronoun, ageGenitivePronoun, ageWithBeVerb, ageBound, agePredicate, agePast, earlyAge, agedNumber};
   kit::walk(1, c.n(), [&](int i) {
+    i = ageNumberJoined(c, i);
     for (const auto rule : kRules) rule(c, i);
     return false;
   });

@@ -181,10 +181,15 @@ void frequencies(ClauseView& c) {
     if (isNumber(c, i) && wordIn(c, i + 1, lists::PeriodWords)) {
       if (isOne(c, i)) c.setEn(i, u"a");
       // "bir gündə üç dəfə" three times a day; "iki gündə bir dəfə" once every two days.
-      if (isNumber(c, i + 2) && wordIn(c, i + 3, lists::TimesWord)) {
+      // The count may be one word of the dictionary ("bir dəfə" once, "iki dəfə" twice).
+      const bool counted = isNumber(c, i + 2) && wordIn(c, i + 3, lists::TimesWord);
+      if (counted || joinedCount(c, i + 2)) {
         const std::u16string period = isOne(c, i) ? IndefiniteArticle(c.en(i + 1)) + u" " + c.en(i + 1)
                                                   : u"every " + c.en(i) + u" " + pluralOf(c, i + 1);
-        fold(c, i + 3, repetitions(c, i + 2) + u" " + period, codes::kFoldedDateOrTime, {i + 2, i + 1, i});
+        if (counted)
+          fold(c, i + 3, repetitions(c, i + 2) + u" " + period, codes::kFoldedDateOrTime, {i + 2, i + 1, i});
+        else
+          fold(c, i + 2, c.en(i + 2) + u" " + period, codes::kFoldedDateOrTime, {i + 1, i});
         return false;
       }
     }
@@ -193,13 +198,21 @@ void frequencies(ClauseView& c) {
     const std::u16string period = everyPeriod(c, i);
     if (!period.empty()) {
       const int at = AzEnLowerCase(c.word(i)).find(' ') == std::string::npos ? i + 1 : i;
-      const std::u16string a = IndefiniteArticle(period) + u" " + period;
+      std::u16string a = IndefiniteArticle(period) + u" " + period;
+      // A count before it ("iki ildə bir dəfə", which the replacements wrote "iki hər
+      // il bir dəfə"): "once every two years".
+      const int from = i > 1 && isNumber(c, i - 1) && !isOne(c, i - 1) && !c.commaAfter(i - 1) ? i - 1 : i;
+      if (from < i) {
+        std::string plural;
+        EnPlural(NarrowView(period), codes::kNounClass, plural);
+        a = u"every " + c.en(from) + u" " + WidenView(plural);
+      }
       if (isNumber(c, at + 1) && wordIn(c, at + 2, lists::TimesWord)) {
-        fold(c, at + 2, repetitions(c, at + 1) + u" " + a, codes::kFoldedDateOrTime, {at + 1, at, i});
+        fold(c, at + 2, repetitions(c, at + 1) + u" " + a, codes::kFoldedDateOrTime, {at + 1, at, i, from});
         return false;
       }
       if (joinedCount(c, at + 1)) {
-        fold(c, at + 1, c.en(at + 1) + u" " + a, codes::kFoldedDateOrTime, {at, i});
+        fold(c, at + 1, c.en(at + 1) + u" " + a, codes::kFoldedDateOrTime, {at, i, from});
         return false;
       }
     }

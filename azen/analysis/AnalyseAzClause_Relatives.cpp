@@ -225,28 +225,49 @@ std::u16string_view relativeWord(const ClauseView& c, int i, int head, bool pers
   return lists::TimeNounStems.has(AzEnLowerCase(c.stem(head))) ? u"when " : u"where ";
 }
 
-// Builds the relative clause of the participle at i before the noun at `head`. The
-// walk back stops at a slot an earlier relative clause emptied.
-void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
+// The words a participle at i governs, walking back from it: a genitive subject (ends
+// the walk), "nə" (when `what` is asked for), pronouns and other dependents; `first`
+// the first slot taken. The walk stops at a slot an earlier clause emptied.
+struct Governed {
   std::u16string subject;
   bool pluralSubject = false;
-  std::vector<std::u16string> pronouns;
-  std::vector<std::u16string> others;
-  int first = i;
+  bool what = false;
+  std::vector<std::u16string> pronouns, others;
+  int first = 0;
+};
+Governed governedBefore(const ClauseView& c, int i, bool genitiveSubjects, bool what) {
+  Governed g;
+  g.first = i;
   for (int j = i - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
-    if (form.kind != Participle::Doing) {
-      subject = genitiveSubject(c, j);
-      if (!subject.empty()) {
-        pluralSubject = kit::holds(tailAfter(c.codes(j), 3), k::kPlural);
-        first = j;
+    if (genitiveSubjects) {
+      g.subject = genitiveSubject(c, j);
+      if (!g.subject.empty()) {
+        g.pluralSubject = kit::holds(tailAfter(c.codes(j), 3), k::kPlural);
+        g.first = j;
         break;
       }
     }
+    if (what && !g.what && lists::WhatWord.has(AzEnLowerCase(c.word(j)))) {
+      g.what = true;
+      g.first = j;
+      continue;
+    }
     Dependent d = bareObjectAt(c, j, i) ? Dependent{indefinite(c.en(j)), false} : dependentAt(c, j);
     if (d.english.empty()) break;
-    (d.pronoun ? pronouns : others).insert((d.pronoun ? pronouns : others).begin(), d.english);
-    first = j;
+    (d.pronoun ? g.pronouns : g.others).insert((d.pronoun ? g.pronouns : g.others).begin(), d.english);
+    g.first = j;
   }
+  return g;
+}
+
+// Builds the relative clause of the participle at i before the noun at `head`.
+void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
+  Governed g = governedBefore(c, i, form.kind != Participle::Doing, false);
+  std::u16string& subject = g.subject;
+  const bool pluralSubject = g.pluralSubject;
+  const std::vector<std::u16string>& pronouns = g.pronouns;
+  const std::vector<std::u16string>& others = g.others;
+  const int first = g.first;
   const bool person = isPersonNoun(c, head);
   std::u16string clause;
   if (form.kind != Participle::Doing) {
@@ -277,6 +298,56 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   for (int j = first; j < head; ++j) c.clear(j);
 }
 
+// The -dığ- or -acağ- participle with its person in the accusative ("gəldiyini",
+// "gələcəyini") right before a verb is that verb's object, a clause English opens with
+// "that": "Onun gəldiyini bilirəm." "I know that he came.". The person is the
+// genitive's before it, else its own ending's. Empty when slot i is no such form.
+ParticipleForm objectClauseAt(const ClauseView& c, int i) {
+  const std::string& codes = c.codes(i);
+  if (classOf(codes) != k::kVerbClass || kit::lastCode(codes) != k::kCase074 || c.commaAfter(i) ||
+      classOf(c.codes(i + 1)) != k::kVerbClass)
+    return {};
+  // "olduğunu" says what something is ("səhv olduğunu"): no verb of its own to put
+  // after the subject; left as it is.
+  if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(i)))) return {};
+  std::string_view tail = tailAfter(codes, 3);
+  tail.remove_suffix(k::kCase074.size());
+  ParticipleForm form;
+  if (tail.starts_with(k::kCode037)) {
+    form.negated = true;
+    tail.remove_prefix(k::kCode037.size());
+  }
+  const bool done = tail.starts_with(k::kCode070);
+  if (tail.size() != 6 || (!done && !tail.starts_with(k::kCode071))) return {};
+  form.kind = done ? Participle::Done : Participle::ToBeDone;
+  form.person = tail.substr(3);
+  return form;
+}
+
+void objectClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
+  Governed g = governedBefore(c, i, true, true);
+  // "nə dediyini" what he said: the question word opens the clause instead of "that".
+  const std::u16string_view opener = g.what ? u"what " : u"that ";
+  std::u16string& subject = g.subject;
+  // The -ı of the third person and the -ın of "you" are spelled alike before the
+  // accusative ("gəldiyini"), which the look-up reads as "you": a genitive before it
+  // names the person; without one it is the third person, as speech says "sənin" when
+  // "you" is meant.
+  if (subject.empty())
+    subject = form.person == k::kCode087 ? u"he" : std::u16string(subjectOfPerson(form.person));
+  const bool singular = !g.pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
+  std::u16string clause = std::u16string(opener) + subject + u" " + relativeVerb(c, i, form, singular);
+  for (const auto& part : g.pronouns) clause += u" " + part;
+  for (const auto& part : g.others) clause += u" " + part;
+  std::string words;
+  for (int j = g.first; j <= i; ++j) words += (j == g.first ? "" : " ") + c.word(j);
+  c.setEn(i, clause);
+  c.setWord(i, words);
+  c.setCodes(i, k::kObjectClause);
+  c.clearMark(i);
+  for (int j = g.first; j < i; ++j) c.clear(j);
+}
+
 }  // namespace
 
 std::u16string indefinite(const std::u16string& noun) {
@@ -296,6 +367,11 @@ std::u16string objectPronoun(const std::u16string& subject) {
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
+    if (const ParticipleForm clause = objectClauseAt(c, i); clause.kind != Participle::None) {
+      objectClauseAt(c, i, clause);
+      cleared = true;
+      continue;
+    }
     const ParticipleForm form = participleAt(c, i);
     if (form.kind == Participle::None || c.commaAfter(i)) continue;
     const int head = headAfter(c, i);

@@ -14,8 +14,18 @@
 // negative converb -madan ("yatmadan əvvəl") or the participle -dıqdan ("bitirdikdən
 // sonra"). English says "before sleeping", "after finishing": the -ing form, which is
 // the English of the -araq converb, not "without sleeping" as -madan alone.
+//
+// The concession: "Yağış yağsa da, biz getdik." The closing rewrites read the
+// conditional before the particle "da" as the verbal noun with its possessive in the
+// dative before "baxmayaraq" (despite), which is how "yağmasına baxmayaraq" is written.
+// English says it with a clause of its own: "Although it rained, we went." The verbal
+// noun becomes the finite verb, in the past when the sentence goes on in the past
+// ("although"), else in the present ("even if": "Yağış yağsa da, gedəcəyik." "Even if it
+// rains, we will go."); "baxmayaraq" becomes that conjunction, which the synthesis puts
+// first, and a genitive before the verb ("onun gəlməsinə") its subject.
 #include "azen/analysis/AnalyseAzClausePasses.h"
 
+#include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
@@ -82,7 +92,130 @@ std::string sentenceCodeOf(const std::string& word) {
   return {};
 }
 
+// The code `code` holds at one of its three-digit places after the class.
+bool holdsCodeAt3(std::string_view codeString, std::string_view code) {
+  for (std::size_t at = codes::kVerbClass.size(); at + code.size() <= codeString.size(); at += 3)
+    if (codeString.substr(at, code.size()) == code) return true;
+  return false;
+}
+
+// A verb with a tense: the present, past, future, aorist, perfect or necessity.
+bool tensedVerb(std::string_view code) {
+  if (!code.starts_with(codes::kVerbClass)) return false;
+  for (const std::string_view tense : codes::kConcessiveMainTenses)
+    if (holdsCodeAt3(code, tense)) return true;
+  return false;
+}
+bool pastVerb(std::string_view code) {
+  return holdsCodeAt3(code, codes::kSimplePast) || holdsCodeAt3(code, codes::kPerfect);
+}
+
+// The verbal noun of a concession (its negation aside): "yağmasına", or the despite
+// rule's reading of "yağsa".
+bool concessiveVerbNoun(std::string_view code, bool& negated) {
+  if (!code.starts_with(codes::kVerbClass)) return false;
+  std::string_view rest = code.substr(codes::kVerbClass.size());
+  negated = rest.starts_with(codes::kCode037);
+  if (negated) rest.remove_prefix(codes::kCode037.size());
+  for (const std::string_view noun : codes::kConcessiveVerbNouns)
+    if (rest == noun) return true;
+  return false;
+}
+
+// The sentence goes on in the past after slot `verb`: the first tensed verb after the
+// concession, in the clause, else in the sentence after the verb's word.
+bool concessionGoesOnInPast(const ClauseView& c, int despite) {
+  for (int k = despite + 1; k <= c.n(); ++k)
+    if (tensedVerb(c.codes(k))) return pastVerb(c.codes(k));
+  const std::string& word = c.word(despite - 1);
+  bool seen = false;
+  for (int j = 1; j <= SentenceWordCount; ++j) {
+    if (!seen) {
+      seen = SentenceWords[j] == word;
+      continue;
+    }
+    if (tensedVerb(SentenceCodes[j])) return pastVerb(SentenceCodes[j]);
+  }
+  return false;
+}
+
 }  // namespace
+
+namespace {
+
+// The conditional with a person ending before the particle ("gəlsəm də", "gözləsək də"),
+// which the despite rule, keyed on the bare conditional, leaves: its person tail, and
+// whether it is negated; false for any other codes.
+bool conditionalWithPerson(std::string_view code, bool& negated, std::string_view& person) {
+  if (!code.starts_with(codes::kVerbClass)) return false;
+  std::string_view rest = code.substr(codes::kVerbClass.size());
+  negated = rest.starts_with(codes::kCode037);
+  if (negated) rest.remove_prefix(codes::kCode037.size());
+  if (!rest.starts_with(codes::kConditional)) return false;
+  person = rest.substr(codes::kConditional.size());
+  if (person == codes::kPlural) return true;
+  for (const std::string_view p : codes::kNonThirdPersonEndings)
+    if (person == p) return true;
+  return false;
+}
+
+// A person form of the conditional followed by the particle: the particle's slot
+// becomes the despite word's (a slot is made where the clause text rewrites dropped
+// the particle); the verb's person tail, or false when slot v is none.
+bool personConcession(ClauseView& c, int v, bool& negated, std::string_view& person) {
+  if (!conditionalWithPerson(c.codes(v), negated, person)) return false;
+  if (!lists::DespiteTriggerWords.has(c.word(v + 1))) {
+    if (!particleFollowedAsWritten(c.word(v), lists::DespiteTriggerWords) || !insertWordSlot(c.arrays(), v + 1))
+      return false;
+    c.setPunct(v + 1, c.punct(v));
+    c.setPunct(v, "");
+  }
+  c.setWord(v + 1, lists::kDespiteWordFormText.view());
+  return true;
+}
+
+}  // namespace
+
+void concessiveClauses(ClauseView& c) {
+  for (int v = 1; v < c.n(); ++v) {
+    bool negated = false;
+    std::string_view person;
+    // The person tail outlives the rewrite of the verb's codes below.
+    std::string tail;
+    if (AzEnLowerCase(c.word(v + 1)) == lists::kDespiteWordFormText.view() &&
+        concessiveVerbNoun(c.codes(v), negated)) {
+    } else if (personConcession(c, v, negated, person)) {
+      tail = std::string(person);
+    } else {
+      continue;
+    }
+    const int d = v + 1;
+    const bool past = concessionGoesOnInPast(c, d);
+    c.setCodes(v, std::string(codes::kVerbClass) + std::string(negated ? codes::kCode037 : "") +
+                      std::string(past ? codes::kSimplePast : codes::kPresent) + tail);
+    c.setSuffixCodes(v, kit::tailAfter(c.codes(v), codes::kVerbClass.size()));
+    // "onun gəlməsinə": the owner of the verbal noun is the subject of the verb.
+    if (v > 1 && !c.commaAfter(v - 1) && kit::lastCode(c.codes(v - 1)) == codes::kGenitive &&
+        c.codes(v - 1).size() == 6)
+      c.setCodes(v - 1, std::string(kit::headOf(c.codes(v - 1), 3)));
+    // "nə qədər çalışsa da" however much he tried: the words of degree go with the
+    // conjunction (the sentence replacements write them "neçə" inside a sentence).
+    std::u16string_view conjunction = past ? u"although" : u"even if";
+    if (v > 1 && lists::HowManyWord.has(AzEnLowerCase(c.word(v - 1)))) {
+      conjunction = u"however much";
+      c.clear(v - 1);
+    } else if (v > 2 && lists::WhatWord.has(AzEnLowerCase(c.word(v - 2))) &&
+               lists::ApproxWord.has(AzEnLowerCase(c.word(v - 1)))) {
+      conjunction = u"however much";
+      c.clear(v - 2);
+      c.clear(v - 1);
+    }
+    c.setCodes(d, codes::kConjunctionClass);
+    c.setEn(d, std::u16string(conjunction));
+    if (d < c.n() && c.punct(d).empty()) c.setPunct(d, ",");
+  }
+  c.compact();
+}
 
 void whenClauseTense(ClauseView& c) {
   for (int i = 1; i <= c.n(); ++i) {

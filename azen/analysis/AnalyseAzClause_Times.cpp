@@ -7,6 +7,7 @@
 #include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include <iterator>
 #include <string>
 
 namespace azen::passes {
@@ -38,17 +39,34 @@ int hourWordNumber(std::string_view word) {
   return -1;
 }
 
+// The hour an English number word names (the words the dictionary gives "on bir",
+// "on iki"), -1 for any other English.
+int englishHourNumber(std::u16string_view english) {
+  for (std::size_t k = 0; k < std::size(kEnglishClockHours); ++k)
+    if (english == kEnglishClockHours[k]) return static_cast<int>(k) + 1;
+  return -1;
+}
+
 // Slot h holds the hour to come; its English becomes the hour before it on a
-// twelve-hour face (1 gives 12, 0 gives 11). A stem that names no hour leaves the
-// slot as it is and gives false, so the rule does not apply.
+// twelve-hour face (1 gives 12, 0 gives 11): in words when the hour was written in
+// words ("beşin yarısı" half past four), in digits after digits. A stem that names no
+// hour leaves the slot as it is and gives false, so the rule does not apply.
 bool setHourBefore(ClauseView& c, int h) {
   std::string stem = Cp1251LowerCase(c.stem(h));
-  if (const int word = hourWordNumber(stem); word > 0) stem = std::to_string(word);
+  bool inWords = false;
+  if (const int word = hourWordNumber(stem); word > 0) {
+    stem = std::to_string(word);
+    inWords = true;
+  } else if (const int english = englishHourNumber(c.en(h)); english > 0 && kit::decimalOrMinusOne(stem) < 0) {
+    stem = std::to_string(english);
+    inWords = true;
+  }
   const int n = kit::decimalOrMinusOne(stem);
   if (n < 0) return false;
   c.setStem(h, stem);
   const int before = n == 1 ? 12 : n == 0 ? 11 : n - 1;
-  c.setEn(h, kit::ascii16(std::to_string(before)));
+  c.setEn(h, inWords ? std::u16string(kEnglishClockHours[static_cast<std::size_t>(before - 1)])
+                     : kit::ascii16(std::to_string(before)));
   return true;
 }
 
@@ -156,7 +174,11 @@ bool halfPast(ClauseView& c) {
   return kit::walk(1, c.n() - 2, [&](int i) {
     if (!isClockWord(c, i) || !isNumber(c, i + 1) || lastCode(c.codes(i + 1)) != codes::kGenitive)
       return false;
-    if (!lists::HalfStem.has(c.stem(i + 2)) || !setHourBefore(c, i + 1)) return false;
+    // The look-up gives the half word its stem "yarı" and the possessive as a code: the
+    // half is read where the word as written begins with the stem and its possessive.
+    if (!lists::HalfStem.has(AzEnLowerCase(kit::headOf(c.word(i + 2), lists::HalfStem.entry().size()))) ||
+        !setHourBefore(c, i + 1))
+      return false;
     c.setEn(i + 1, u"half past " + c.en(i + 1));
     const std::string half = c.word(i + 2);
     if (lists::HalfLocativeForm.has(half)) {

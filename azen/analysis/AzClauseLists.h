@@ -295,8 +295,14 @@ inline constexpr WordList TrailingPhraseFormB{kTrailingPhraseFormBText.view(), M
 inline constexpr WordList Particle001009Word{kParticle001009WordText.view(), Match::Equal};
 
 // ---- dates ----
-// The dictionary mark of a month word.
-inline constexpr std::string_view kMonthMark = "m";
+// The dictionary mark of a month word. Not "m": the synthesis reads that mark as a word
+// of place ("in the ..."), and a month never reads "in the May".
+inline constexpr std::string_view kMonthMark = "t";
+// The word for month after a month name ("may ayı"), bare and in three cases.
+inline constexpr vrn::AzForm kMonthWordBareText("ayı");
+inline constexpr vrn::AzForm kMonthWordLocativeText("ayında");
+inline constexpr vrn::AzForm kMonthWordAblativeText("ayından");
+inline constexpr vrn::AzForm kMonthWordGenitiveText("ayının");
 inline constexpr vrn::AzForm kDocumentDateKeyAText("006 006072 il tarixli 006 nömrəli");
 inline constexpr vrn::AzForm kDocumentDateKeyBText("006 006072 il tarixli 006 saylı");
 inline constexpr vrn::AzForm kDateYearKeyText("006 006072 il tarixdə");
@@ -366,6 +372,8 @@ inline constexpr WordList MorningWords{kMorningWordsText.view(), Match::Whole};
 // ---- everyday hours, weekdays and years ----
 inline constexpr vrn::AzForm kTenWithCaseText(" onda ondan ona onadək ");
 inline constexpr vrn::AzForm kTenStemText(" on ");
+// The genitive ending an hour word takes after a consonant and after a vowel.
+inline constexpr vrn::AzForm kHourGenitiveEndingsText(" in ın un ün nin nın nun nün ");
 inline constexpr vrn::AzForm kHalfHourFormsText(" yarımda yarımdan ");
 inline constexpr vrn::AzForm kDayWordOfWeekdayText(" günü ");
 inline constexpr vrn::AzForm kOrdinalEndingsText(" cı ci cu cü ");
@@ -374,6 +382,7 @@ inline constexpr vrn::AzForm kTenthDayFormsText(" onunda ");
 
 inline constexpr WordList TenWithCase{kTenWithCaseText.view(), Match::Whole};
 inline constexpr WordList TenStem{kTenStemText.view(), Match::Equal};
+inline constexpr WordList HourGenitiveEndings{kHourGenitiveEndingsText.view(), Match::Whole};
 inline constexpr WordList HalfHourForms{kHalfHourFormsText.view(), Match::Whole};
 inline constexpr WordList DayWordOfWeekday{kDayWordOfWeekdayText.view(), Match::Equal};
 inline constexpr WordList OrdinalEndings{kOrdinalEndingsText.view(), Match::Whole};
@@ -478,6 +487,9 @@ inline constexpr vrn::AzForm kFirstCodeSpreadWordsText(" həm ya nə ");
 inline constexpr vrn::AzForm kAdverbHeadWordText(" kimi ");
 inline constexpr vrn::AzForm kImperativeBlockWordsText(" bəlkə ki ");
 inline constexpr vrn::AzForm kFinalVerbPartnersText(" lazım gərək vacib mümkün olar istər bilər ");
+// The predicates the sentence replacements write as the word and "olur" apart
+// ("mümkündür" "mümkün olur").
+inline constexpr vrn::AzForm kExpandedPredicateWordsText(" lazım gərək mümkün vacib məcbur ");
 inline constexpr vrn::AzForm kFirstWordTriggers209Text(" gərək kaş ");
 inline constexpr vrn::AzForm kEndings112Text(" ar ər ır ir ");
 inline constexpr vrn::AzForm kStayingAdverbsText(" hətta artıq ");
@@ -487,6 +499,7 @@ inline constexpr WordList FirstCodeSpreadWords{kFirstCodeSpreadWordsText.view(),
 inline constexpr WordList AdverbHeadWord{kAdverbHeadWordText.view(), Match::Equal};
 inline constexpr WordList ImperativeBlockWords{kImperativeBlockWordsText.view(), Match::Whole};
 inline constexpr WordList FinalVerbPartners{kFinalVerbPartnersText.view(), Match::Whole};
+inline constexpr WordList ExpandedPredicateWords{kExpandedPredicateWordsText.view(), Match::Whole};
 inline constexpr WordList FirstWordTriggers209{kFirstWordTriggers209Text.view(), Match::Whole};
 inline constexpr WordList Endings112{kEndings112Text.view(), Match::Whole};
 inline constexpr WordList StayingAdverbs{kStayingAdverbsText.view(), Match::Whole};

@@ -51,12 +51,14 @@ PairOutcome pronounBeforeNoun(CombRun& r, int i) {
 
 // The English of the homonym record of slot k's word, from the homonym table of the
 // dictionary set that knew the word; nothing when the set number is not one of the
-// sets (a slot filled by a rule may carry any number).
+// sets (a slot filled by a rule may carry any number). The key is the word in small
+// letters, as the table's keys are: a capital at the start of a sentence is no other
+// word ("Günəş enerjisi" solar energy).
 void homonymEnglish(CombRun& r, int k) {
   const int set = r.a.dictIndex[k];
   if (set < 0 || static_cast<std::size_t>(set) >= vrn::AzEnDictionarySets.size()) return;
   vrn::TCommonTable* homonyms = vrn::AzEnDictionarySets[static_cast<std::size_t>(set)].Homonyms;
-  if (homonyms == nullptr || !homonyms->Locate(word8(r, k))) return;
+  if (homonyms == nullptr || !homonyms->Locate(AzEnLowerCase(word8(r, k)))) return;
   if (has(r.a.en[k], u" ")) return;
   r.a.en.set(k, AzEnInternalToWide(homonyms->FieldValue(7)));
 }

@@ -117,10 +117,14 @@ void subjectSlotFill(CombRun& r, int i) {
     if (!finiteVerb(r.a.codes[j]) || !has(r.a.en[j], kSubjectSlot)) continue;
     r.a.words.set(j, r.a.words[i] + u" " + r.a.words[j]);
     azinPrefix(r, i);
+    // A title before the subject ("cənab Məmmədov") goes with it, as the noun group
+    // rule would have joined it.
+    const bool titled = i > 1 && r.a.codes[i - 1] == codes::kCodeAAA;
     std::u16string verb = r.a.en[j];
-    replaceIn(verb, kSubjectSlot, r.a.en[i]);
+    replaceIn(verb, kSubjectSlot, titled ? r.a.en[i - 1] + u" " + r.a.en[i] : r.a.en[i]);
     r.a.en.set(j, verb);
     emptySlot(r, i);
+    if (titled) emptySlot(r, i - 1);
     compact(r);
     r.changed = true;
     return;

@@ -305,6 +305,7 @@ void ClauseSynthesis::assembleSegment() {
   pluralMarks();
   cleanSubject();
   fillSubjectSlots();
+  personOfBeInPiece();
   fillCaseSlots();
   possibleForms();
   necessaryForms();

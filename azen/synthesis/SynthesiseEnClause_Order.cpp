@@ -85,8 +85,15 @@ void ClauseSynthesis::cleanSubject() {
     subjectText = replaced(subjectText, slot, u"");
 }
 
+// The subject a "possible" predicate takes after it: an infinitive ("Getmək mümkündür."
+// "It is possible to go."). Any other subject stands before it as before any predicate
+// ("Bu mümkündür." "This is possible.", not "is possible this").
+bool ClauseSynthesis::possibleWithInfinitive() const {
+  return possibleForm(predicateText) && trimmed(subjectText).starts_with(u"to ");
+}
+
 void ClauseSynthesis::fillSubjectSlots() {
-  if (subjectText.empty() || possibleForm(predicateText)) return;
+  if (subjectText.empty() || possibleWithInfinitive()) return;
   bool consumed = false;
   for (const std::u16string_view slot : {u"I mub", u"you mub", u"he/she/it mub",
                                          u"he/she/it (that) mub", u"we mub", u"they mub"})
@@ -136,7 +143,7 @@ void ClauseSynthesis::fillCaseSlots() {
 }
 
 void ClauseSynthesis::possibleForms() {
-  if (subjectText.empty() || !possibleForm(predicateText)) return;
+  if (subjectText.empty() || !possibleWithInfinitive()) return;
   predicateText += u" " + subjectText;
   subjectText.clear();
   predicateText = fillBareSlots(predicateText, subjectText);

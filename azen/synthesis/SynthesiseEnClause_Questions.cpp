@@ -24,6 +24,33 @@ namespace {
 
 using Tokens = std::vector<std::u16string>;
 
+// Every "was/were" (past) or "is/are" of `text` settled: by the personal pronoun right
+// before it ("I am", "you are", "he is"), else by `plural`.
+std::u16string settledBe(std::u16string_view text, bool past, bool plural) {
+  const std::u16string_view both = past ? u"was/were" : u"is/are";
+  std::u16string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(both); at != std::u16string_view::npos; at = text.find(both, from)) {
+    out += text.substr(from, at - from);
+    const std::size_t end = out.find_last_not_of(u' ');
+    const std::size_t start = end == std::u16string::npos ? end : out.find_last_of(u' ', end);
+    std::u16string before = end == std::u16string::npos
+                                ? std::u16string()
+                                : out.substr(start == std::u16string::npos ? 0 : start + 1,
+                                             end - (start == std::u16string::npos ? 0 : start + 1) + 1);
+    for (char16_t& ch : before)
+      if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch - u'A' + u'a');
+    const bool first = before == u"i";
+    bool many = plural;
+    if (before == u"you" || before == u"we" || before == u"they") many = true;
+    if (first || before == u"he" || before == u"she" || before == u"it") many = false;
+    out += past ? (many ? u"were" : u"was") : first ? u"am" : many ? u"are" : u"is";
+    from = at + both.size();
+  }
+  out += text.substr(from);
+  return out;
+}
+
 Tokens splitBlanks(std::u16string_view text) {
   Tokens out;
   std::size_t i = 0;
@@ -171,18 +198,29 @@ void ClauseSynthesis::goalDatives() {
   if (removed) compact();
 }
 
-void ClauseSynthesis::personOfBe() {
-  if (!verbalPredicate()) return;
+// `text` with its "was/were" or "is/are" settled by the predicate's tense and person
+// and the subject's number; unchanged for another predicate.
+std::u16string ClauseSynthesis::withPersonOfBe(const std::u16string& text) const {
+  if (!verbalPredicate()) return text;
   const bool past = contains(predicateCodes, c::kSimplePast);
-  const bool present = contains(predicateCodes, c::kPresent);
+  // The age predicate ("iyirmi yaşındadır" is twenty years old) is the present of "be".
+  const bool present = contains(predicateCodes, c::kPresent) || predicateCodes == c::kAgePredicate;
   // "olmaq" in the past ("was/were"), and a verb whose English is "be ..." in the
   // present ("qorxur" is afraid).
-  const std::u16string_view both = past ? u"was/were" : u"is/are";
-  if ((!past && !present) || !contains(englishClauseText, both)) return;
+  if ((!past && !present) || !contains(text, past ? u"was/were" : u"is/are")) return text;
   bool plural = subjectCodes.size() > 3 && contains(subjectCodes.substr(3), c::kPlural);
   for (const std::string_view code : c::kNotThirdSingularCodes)
     if (code != c::kPersonI && contains(predicateCodes.substr(3), code)) plural = true;
-  englishClauseText = replaced(englishClauseText, both, past ? (plural ? u"were" : u"was") : (plural ? u"are" : u"is"));
+  return settledBe(text, past, plural);
+}
+
+void ClauseSynthesis::personOfBe() { englishClauseText = withPersonOfBe(englishClauseText); }
+
+// The clause's last predicate settles "was/were" for the whole clause (above); a comma
+// piece before it that has a verb of its own ("Hava soyuq olsa da, biz getdik." "Although
+// the weather was cold, we went.") is settled first, by its own subject and verb.
+void ClauseSynthesis::personOfBeInPiece() {
+  if (segmentNumber < static_cast<int>(segmentBounds.size()) - 2) predicateText = withPersonOfBe(predicateText);
 }
 
 void ClauseSynthesis::frequencyToEnd() {

@@ -181,6 +181,7 @@ public:
   void fillSubjectSlots();
   void fillCaseSlots();
   void possibleForms();
+  bool possibleWithInfinitive() const;
   void necessaryForms();
   void words001022();
   void groupAdverbials();
@@ -204,6 +205,9 @@ public:
   std::u16string_view loneVerbSubject;
   // The past of "be" by the verb's person: "was" for "I" and the third singular.
   void personOfBe();
+  std::u16string withPersonOfBe(const std::u16string& text) const;
+  // "was/were", "is/are" of a comma piece before the last, by its own subject and verb.
+  void personOfBeInPiece();
   // A frequency adverbial ("every evening") after the verb goes to the end of the clause.
   void frequencyToEnd();
   // A question with a finite verb in English order: question word, auxiliary, subject.

@@ -10,6 +10,10 @@
 //
 // The "when" clause: its verb ends in -anda ("gələndə"), which the clause analysis gives
 // the tense of the sentence; "when" opens it.
+//
+// The concession: the clause analysis made "baxmayaraq" after a verb the conjunction
+// "although" or "even if" ("Yağış yağsa da, biz getdik." "Although it rained, we
+// went."); it opens the English as "if" does.
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/synthesis/SynthesiseEnClause_Steps.h"
@@ -67,6 +71,10 @@ bool ClauseSynthesis::conditionalClause() const {
 }
 
 std::u16string ClauseSynthesis::subordinateConjunction() const {
+  for (int w = 1; w <= wordCount; ++w)
+    if (codes[w] == c::kConjunctionClass &&
+        AzEnLowerCase(NarrowView(words[w])) == lists::kDespiteWordFormText.view())
+      return trimmed(en[w]);
   if (conditionalClause()) return std::u16string(kIf);
   for (int w = 1; w <= wordCount; ++w)
     if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm))
@@ -84,6 +92,11 @@ void ClauseSynthesis::conjunctionFirst(std::u16string_view conjunction) {
   // The clause's words without the conjunction where the word order left it ("əgər"
   // gives an "if"); its punctuation stays with the word before it ("He comes if," ->
   // "He comes,").
+  // A conjunction of two words ("even if") is its first word followed by the rest.
+  const std::size_t blank = conjunction.find(u' ');
+  const std::u16string_view head1 = conjunction.substr(0, blank);
+  const std::u16string_view rest = blank == std::u16string_view::npos ? std::u16string_view()
+                                                                       : conjunction.substr(blank);
   std::u16string out;
   std::size_t i = 0;
   const std::u16string& t = englishClauseText;
@@ -93,11 +106,15 @@ void ClauseSynthesis::conjunctionFirst(std::u16string_view conjunction) {
       continue;
     }
     std::size_t end = i;
+    if (!rest.empty() && std::u16string_view(t).substr(i).find(rest) == head1.size())
+      end = i + head1.size() + rest.size();
     while (end < t.size() && t[end] != u' ') ++end;
     std::u16string_view word(t.data() + i, end - i);
     std::size_t core = word.size();
     while (core > 0 && (word[core - 1] == u',' || word[core - 1] == u'.')) --core;
-    if (isWord(word.substr(0, core), conjunction)) {
+    const std::u16string_view head = word.substr(0, core);
+    if (head.size() == conjunction.size() && isWord(head.substr(0, head1.size()), head1) &&
+        head.substr(head1.size()) == rest) {
       while (!out.empty() && out.back() == u' ') out.pop_back();
       out += word.substr(core);
     } else {

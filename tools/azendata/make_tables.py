@@ -51,6 +51,8 @@ CLASSES = {
     "x": "009",    # particle, interjection
     "k": "011",    # the past copula written apart (idi, idim ...): the clause split
                    # closes a clause at it; the clause analysis joins it to its word
+    "t": "AAA",    # a title before a name ("cənab" Mr): the noun group rules put its
+                   # English before the next word's, whatever that word is
     "e": "var",    # the existence predicate "var": its own class, which the clause
                    # rules read as a predicate ("there is") or a have-construction
 }
@@ -67,9 +69,14 @@ NAME_DIGIT = 3         # flag digit (1-based): "2" a first name (names.txt), whi
                        # the capitalised name after it ("Kamran Məmmədov")
 FIRST_NAME = "2"
 HOMONYM_MARK = "*"
+# Field 2 of a noun whose second reading is an adjective that qualifies the possessed
+# noun after it ("günəş enerjisi" solar energy; words.txt mark qualifies): the noun
+# group rules read the homonym's English there.
+QUALIFIER_MARK = "i"
 POLYSEMY_MARK = "r"
-# Field 2 of a month name: the date rules find the month by it ("mayın beşində").
-MONTH_MARK = "m"
+# Field 2 of a month name: the date rules find the month by it ("mayın beşində"). Not
+# "m", the mark the synthesis reads as a word of place ("in the ..."): "in May".
+MONTH_MARK = "t"
 # Field 2 of a word that marks the degree of the adjective after it ("daha", "ən"), and
 # its flag digit 9: "1" the comparative, "2" the superlative (words.txt: degree=more,
 # degree=most). The clause analysis gives the adjective its degree and drops the word.
@@ -93,6 +100,11 @@ CHOICE_MARKS = set("lhabc,fd")
 #                code: after any word with that last code)
 #   follows=W    "w stem": after the word (stem) w
 CONTEXT_MARKS = ("before=", "after=", "follows=")
+# Flag digit 10 of a noun that a number counts (words.txt marks): "2" a unit of measure
+# ("beş kiloya qədər" about five kilos), "3" a unit of money ("100 manat məbləğində"
+# in the sum of 100 manats). The number plurals of the clause analysis read it.
+COUNT_DIGIT = 10
+COUNTS = {"unit": "2", "money": "3"}
 # Field 2 of a verb phrase whose first word stays the verb's object ("mahnı oxu": the
 # song is sung, "mahnı" keeps its own English and cases).
 OBJECT_KEPT = "o"
@@ -325,7 +337,7 @@ def load_words():
                 raise Fault(f"words.txt: degree=more or degree=most wanted: {line!r}")
             if m.startswith("mark=") and m[5:] not in CHOICE_MARKS:
                 raise Fault(f"words.txt: mark= takes one of {''.join(sorted(CHOICE_MARKS))!r}: {line!r}")
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "mark=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front")):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "mark=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front", "qualifies") or m in COUNTS):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -389,6 +401,11 @@ def reading(entry, irregular, plurals):
         if entry.cls != "n":
             raise Fault(f"words.txt line {entry.line_no}: only a noun can be a mass noun")
         flags = set_digit(flags, MASS_DIGIT)
+    for mark, digit in COUNTS.items():
+        if mark in entry.marks:
+            if entry.cls != "n":
+                raise Fault(f"words.txt line {entry.line_no}: only a noun is a unit or money")
+            flags = flags[: COUNT_DIGIT - 1] + digit + flags[COUNT_DIGIT:]
     degree = degree_of(entry)
     if degree:
         flags = flags[: DEGREE_DIGIT - 1] + degree + flags[DEGREE_DIGIT:]
@@ -459,6 +476,7 @@ def dictionary(entries, irregular, plurals):
     is marked "r" in the main dictionary. A second word under a key already taken
     becomes a homonym record and marks the first one "*"."""
     main = {}      # key -> row
+    qualifiers = set()  # keys of the nouns marked qualifies
     homonyms = []
     context = []   # homonym rows under context keys
     marked = {}    # stem -> the mark that chooses its homonym's reading
@@ -494,11 +512,17 @@ def dictionary(entries, irregular, plurals):
                     continue
                 # A degree word keeps its mark: the degree rule reads it, and takes the
                 # second reading before a noun by itself ("daha su" more water).
-                if main[key][2] != DEGREE_MARK:
+                if key in qualifiers:
+                    main[key][2] = QUALIFIER_MARK
+                elif main[key][2] != DEGREE_MARK:
                     main[key][2] = HOMONYM_MARK
                 homonyms.append([key, key, gloss(e), ""] + row_tail)
             else:
                 main[key] = row
+                if "qualifies" in e.marks:
+                    if e.cls != "n":
+                        raise Fault(f"words.txt line {e.line_no}: only a noun qualifies the noun after it")
+                    qualifiers.add(key)
         if choice_mark(e):
             if e.az not in main:
                 raise Fault(f"words.txt line {e.line_no}: mark= on a word that is no stem")
@@ -548,6 +572,7 @@ POSS = {"1s": "086", "2s": "087", "3": "053", "1p": "044", "2p": "098"}
 COPULA = "032"
 QUESTION = "073"
 INSTRUMENTAL = "050"
+WITH_ATTRIBUTE = "054"
 PRESENT, PAST, PERFECT, FUTURE, AORIST = "011", "016", "061", "018", "019"
 CONDITIONAL, NECESSITY = "009", "025"
 NEGATION, VERBAL_NOUN = "037", "036"
@@ -660,6 +685,9 @@ def noun_chains():
 
     # Plain, plural (the accusative reading of "ları" before the possessive one).
     with_tails([], "", cases_plain)
+    # "-lı" that makes a noun an attribute "with ..." (südlü çay, şəkərli qəhvə), without
+    # tails: a word that carries it as a noun of its own is listed.
+    chains.append((["lI"], WITH_ATTRIBUTE))
     with_tails(["lAr"], PLURAL, cases_plain)
     for plural in ([], ["lAr"]):
         pcode = PLURAL if plural else ""

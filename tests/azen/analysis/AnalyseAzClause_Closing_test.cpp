@@ -12,7 +12,8 @@ void closing(kit::ClauseView& c) { passes::closingCodeRewrites(c); }
 
 // The clause text rewrites drop the particle before the words are read: the rule
 // finds it where the clause as written had it (before a comma too) and gives "despite"
-// a slot of its own, so the word after keeps its place.
+// a slot of its own, so the word after keeps its place. The verb is the conditional
+// as the shipped look-up codes it ("gəlsə" 001009).
 TEST_F(ClauseClosingRewrites, TheDespiteParticleAsTheClauseWroteIt) {
   struct Case {
     const char* written;
@@ -26,10 +27,10 @@ TEST_F(ClauseClosingRewrites, TheDespiteParticleAsTheClauseWroteIt) {
       {"gəlsə də, getdi", ",", {"gəlsə", "baxmayaraq", "getdi"}, {"001136053003", "001012", "001016"},
        {"come", "despite* of", "went"}, {"", ",", ""}},
       // A particle after another word is not this word's.
-      {"gəlsə getdi də", "", {"gəlsə", "getdi"}, {"001070", "001016"}, {"come", "went"}, {"", ""}},
+      {"gəlsə getdi də", "", {"gəlsə", "getdi"}, {"001009", "001016"}, {"come", "went"}, {"", ""}},
   };
   for (const Case& k : cases) {
-    setClause({{"gəlsə", "001070", "come", k.commaAfterVerb}, {"getdi", "001016", "went"}});
+    setClause({{"gəlsə", "001009", "come", k.commaAfterVerb}, {"getdi", "001016", "went"}});
     passes::setClauseAsWritten(form(k.written));
     kit::ClauseView c = sharedView();
     passes::closingCodeRewrites(c);
@@ -60,8 +61,11 @@ TEST_F(ClauseClosingRewrites, CodeRewrites) {
        {}, {"gedəndə", "ev", "sonra", "kimi"}, {"001036005", "002", "005", "005"},
        {"going", "house", "after", "as"}},
       {"the despite construction",
-       {{"gəlsə", "001070", "come"}, {"də", "005", "too"}},
+       {{"gəlsə", "001009", "come"}, {"də", "005", "too"}},
        {}, {"gəlsə", "baxmayaraq"}, {"001136053003", "001012"}, {"come", "despite* of"}},
+      {"no concession after the participle -dıq with its possessor",
+       {{"gəldiyi", "001070", "come"}, {"də", "005", "too"}},
+       {}, {"gəldiyi", "də"}, {"001070", "005"}, {"come", "too"}},
       {"without",
        {{"evsiz", "002090", "house"}},
        {}, {"evsiz"}, {"004"}, {"without house"}},

@@ -2,15 +2,18 @@
 #include "ClausePassCases.h"
 
 #include "azen/analysis/AnalyseAzClausePasses.h"
+#include "azen/analysis/AzClauseLists.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace azen::testing {
 namespace {
 
 class ClauseDatesAndTimes : public AzEnEngineTest {};
 
-const char* const kMonth = "m";
+const std::string kMonth(lists::kMonthMark);
 
 TEST_F(ClauseDatesAndTimes, DatesAroundAMonth) {
   runFoldCases(passes::dates, {
@@ -140,10 +143,11 @@ TEST_F(ClauseDatesAndTimes, MinutesAndHalfHours) {
        {{"saat", "002", "hour"}, {"dördə", "006003", "4"}, {"10", "006", "10"}, {"dəqiqə", "002", "minute"},
         {"işləyib", "001", "worked"}},
        {{2, "4"}, {5, "işlə"}}, {"işləyib"}, {"105032"}, {"10 minutes past 3"}},
+      // An hour in words gives the hour before it in words.
       {"the hour one becomes twelve, the hour word becomes its number",
        {{"saat", "002", "hour"}, {"birə", "006003", "one"}, {"5", "006", "5"}, {"dəqiqə", "002", "minute"},
         {"işləmiş", "001", "worked"}},
-       {{2, "bir"}, {5, "işlə"}}, {"işləmiş"}, {"105"}, {"5 minutes past 12"}},
+       {{2, "bir"}, {5, "işlə"}}, {"işləmiş"}, {"105"}, {"5 minutes past twelve"}},
       {"minutes to: the hour unchanged",
        {{"saat", "002", "hour"}, {"dördə", "006003", "four"}, {"10", "006", "10"}, {"dəqiqə", "002", "minute"},
         {"var", "001011", "there is"}},
@@ -160,15 +164,20 @@ TEST_F(ClauseDatesAndTimes, MinutesAndHalfHours) {
         {"işləyib", "001", "worked"}},
        {{5, "işlə"}}, {"xyzə", "10", "dəqiqə", "işləyib"}, {"105", "006", "002", "001"},
        {"xyz", "10", "minute", "worked"}},
+      // The half word with the stem and codes the look-up gives it ("yarı", 053): the
+      // word as written says the half.
       {"half past",
-       {{"saat", "002", "hour"}, {"dördün", "006080", "four"}, {"yarısı", "002", "half"}},
-       {{2, "dörd"}}, {"yarısı"}, {"002"}, {"half past 3"}},
+       {{"saat", "002", "hour"}, {"dördün", "006080", "four"}, {"yarısı", "002053", "half"}},
+       {{2, "dörd"}, {3, "yarı"}}, {"yarısı"}, {"002053"}, {"half past three"}},
       {"at half past",
-       {{"saat", "002", "hour"}, {"dördün", "006080", "four"}, {"yarısında", "002079", "half"}},
-       {{2, "dörd"}, {3, "yarısı"}}, {"yarısında"}, {"105"}, {"at half past 3"}},
+       {{"saat", "002", "hour"}, {"dördün", "006080", "four"}, {"yarısında", "002053079", "half"}},
+       {{2, "dörd"}, {3, "yarı"}}, {"yarısında"}, {"105"}, {"at half past three"}},
       {"after half past",
-       {{"saat", "002", "hour"}, {"4-ün", "006080", "4"}, {"yarısından", "002005", "half"}, {"sonra", "005", "after"}},
-       {{2, "4"}, {3, "yarısı"}}, {"yarısından"}, {"105"}, {"after half past 3"}},
+       {{"saat", "002", "hour"}, {"4-ün", "006080", "4"}, {"yarısından", "002053005", "half"}, {"sonra", "005", "after"}},
+       {{2, "4"}, {3, "yarı"}}, {"yarısından"}, {"105"}, {"after half past 3"}},
+      {"the half word's stem alone is no half past",
+       {{"saat", "002", "hour"}, {"dördün", "006080", "four"}, {"yarıda", "002079", "half"}},
+       {{2, "dörd"}, {3, "yarı"}}, {"dördün", "yarıda"}, {"105", "002079"}, {"four", "half"}},
       {"half past an hour that is no number: not folded as half past",
        {{"saat", "002", "hour"}, {"xyzün", "006080", "xyz"}, {"yarısı", "002", "half"}},
        {}, {"xyzün", "yarısı"}, {"105", "002"}, {"xyz", "half"}},

@@ -102,9 +102,10 @@ TEST_F(ClauseHomonyms, ReadingsChosenByMarks) {
       {"d before a verb", passes::markDBeforeVerb,
        {{"yavaş", "004", "slow", "", "", "d"}, {"get", "001", "go"}, {"yavaş", "004", "slow", "", "", "d"}},
        {"205", "001", "004"}, {"slow", "go", "slow"}, {"", "", "d"}},
+      // The attribute of "-lı" says "with ..." after its noun.
       {"002054 and mark 1", passes::noun054AsAttribute,
        {{"x", "002054", "x", "", "", "q"}, {"y", "002", "y", "", "", "q"}},
-       {"004", "002"}, {"x", "y"}, {"", "q"}},
+       {"004", "002"}, {"with x", "y"}, {"", "q"}},
       {"mark 1 on a suffixed word", passes::markOneOnSuffixedWord,
        {{"x", "002004", "x", "", "", "1"}, {"y", "002", "y", "", "", "1"}},
        {"002004", "002"}, {"x", "y"}, {"", "1"}},

@@ -60,9 +60,16 @@ TEST_F(ClauseLexicalRules, Ages) {
       {"a: an English already possessive stays", passes::ages,
        {{"sən", "003", "your"}, {"yaşda", "002", "age"}},
        {"yaşda"}, {"002"}, {"-in/on/at your age"}},
+      // b: the case row's "in/on/at" gives way to the marker; as an adverbial the age
+      // word says "at", as the predicate it says nothing ("I was your age"). The
+      // dictionary's "he" of the genitive is made its possessive, and the possessive
+      // code goes with it.
       {"b: genitive pronoun", passes::ages,
-       {{"onun", "003080", "his"}, {"yaşında", "002", "age"}},
-       {"yaşında"}, {"002"}, {"-in/on/at his age"}},
+       {{"onun", "003080", "he"}, {"yaşında", "002053079", "age"}},
+       {"yaşında"}, {"002079"}, {"-in/on/at at his age"}},
+      {"b: genitive pronoun before the age word as the predicate", passes::ages,
+       {{"sənin", "003080", "your"}, {"yaşında", "002053079032016041", "age"}},
+       {"yaşında"}, {"002079032016041"}, {"-in/on/at your age"}},
       {"c: number, age word, be", passes::ages,
        {{"5", "006", "5"}, {"yaşında", "002", "age"}, {"idi", "001", "was"}},
        {"5", "yaşında", "idi"}, {"006", "002", "001"}, {"5", "age", "was"}},
@@ -78,6 +85,12 @@ TEST_F(ClauseLexicalRules, Ages) {
       {"e: age predicate", passes::ages,
        {{"7", "006", "7"}, {"yaşındadır", "002", "x"}},
        {"7", "yaşındadır"}, {"006", "001035"}, {"7", "be* # years old"}},
+      {"e: the words of the number joined first", passes::ages,
+       {{"qırx", "006", "forty"}, {"iki", "006", "two"}, {"yaşındadır", "002", "x"}},
+       {"qırx iki", "yaşındadır"}, {"006", "001035"}, {"forty-two", "be* # years old"}},
+      {"the age in the past, the copula written apart", passes::ages,
+       {{"7", "006", "7"}, {"yaşında", "002053079032016004", "x"}},
+       {"7", "yaşında"}, {"006", "001035"}, {"7", "were # years old"}},
       {"f: early age", passes::ages,
        {{"erkən", "004", "early"}, {"yaşda", "002", "age"}},
        {"erkən yaşda"}, {"002"}, {"-in/on/at at an early age"}},

@@ -16,7 +16,7 @@ TEST_F(ClauseAnalysisDatesAndNumbers, WholeClauses) {
     std::vector<std::string> words, codes, english;
   };
   FakeDictionary dictionary({{"saat", "002", "hour"}, {"gəl", "001", "come"}, {"dəfə", "002", "time"},
-                             {"gün", "002", "day"}, {"min", "002", "thousand"}, {"may", "002", "May", "m"}},
+                             {"gün", "002", "day"}, {"min", "002", "thousand"}, {"may", "002", "May", "t"}},
                             {{"də", "079"}, {"da", "079"}, {"di", "061"}, {"ın", "080"}});
   const WholeCase cases[] = {
       {"saat 5-də gəldi", {"5-də", "gəldi"}, {"105", "001061"}, {"at 5", "come"}},

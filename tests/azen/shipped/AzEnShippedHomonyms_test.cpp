@@ -6,6 +6,7 @@
 // frequent word forms has such a key or mark.
 #include "AzEnBuilders.h"
 
+#include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProseduralar.h"
@@ -95,6 +96,8 @@ TEST_F(ShippedHomonyms, EveryFrequentHomonymHasItsKeysOrMark) {
     if (!main.Locate(stem) || main.FieldValue(2) != "*") continue;
     ++homonymForms;
     const std::string gloss = main.FieldValue(1);
+    // A title: its own pass reads the word after it (a name or not).
+    if (main.FieldValue(3) == codes::kCodeAAA) continue;
     const bool verb = main.FieldValue(3).starts_with("001");
     // A verb and a noun of one stem: the look-up reads the one its suffixes belong to.
     if (homonyms.Locate(stem) && homonyms.FieldValue(4).starts_with("001") != verb) continue;
