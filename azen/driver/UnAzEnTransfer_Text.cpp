@@ -13,6 +13,7 @@
 
 #include "common/AzLetters.h"
 #include "common/EngineCallbacks.h"
+#include "common/Errors.h"
 #include "common/Hooks.h"
 #include "common/PascalString.h"
 #include "common/Text.h"
@@ -20,6 +21,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <exception>
+#include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -269,6 +273,20 @@ struct TextRun {
   int sourcePosition(int p) const {
     return std::min(particles.toSource(p), static_cast<int>(source.size()));
   }
+
+  // The sentence that starts at `sentenceStart` and ends at sourceEnd, as the user typed
+  // it (list marker, dropped question particle and all) but its terminator, which goes
+  // out after it as always: what a sentence whose translation failed delivers. The
+  // failure is recorded with the sentence's bounds and `cause`.
+  std::u16string givenAsTyped(int sentenceStart, std::size_t terminatorLength, std::string_view cause) {
+    const int size = static_cast<int>(source.size());
+    const int from = sourcePosition(sentenceStart);
+    const int to = std::clamp(particles.toSource(sourceEnd) - static_cast<int>(terminatorLength), from, size);
+    State.SentenceUnknownWords.clear();
+    State.SentencesGivenAsTyped.push_back(std::to_string(from) + "-" + std::to_string(to) + ": " +
+                                          std::string(cause));
+    return source.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+  }
 };
 
 // The sentence's clause stage: words and codes, the clause split (unless the whole
@@ -429,21 +447,31 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   State.NormalisedSentence = vrn::ReplaceAll(tidyBlanks(cleaned), u"\u00AD", u"");
   const int progress = static_cast<int>(terminatorLength + State.NormalisedSentence.size());
   State.Carried.clear();
-  // A sentence of marks, brackets and blanks alone has nothing to translate: it goes
-  // out as it came.
   std::u16string english;
-  if (azen::HasWordToTranslate(body)) {
-    run.foreign.markSentence(State.NormalisedSentence);
-    State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
-    english = translateBody(body);
-  } else {
-    std::u16string kept = body;
-    run.foreign.markSentence(kept);
-    english = azen::AzEnInternalToWide(azen::NarrowView(kept));
+  try {
+    // A sentence of marks, brackets and blanks alone has nothing to translate: it goes
+    // out as it came.
+    if (azen::HasWordToTranslate(body)) {
+      run.foreign.markSentence(State.NormalisedSentence);
+      State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
+      english = translateBody(body);
+    } else {
+      std::u16string kept = body;
+      run.foreign.markSentence(kept);
+      english = azen::AzEnInternalToWide(azen::NarrowView(kept));
+    }
+    english = azen::AzEnInternalToWide(listPrefix) + english;
+    run.foreign.restore(english);
+    for (std::u16string& word : State.SentenceUnknownWords) run.foreign.restore(word);
+  } catch (const vrn::SilentAbort&) {
+    throw;  // the user's action ends, as before
+  } catch (const std::bad_alloc&) {
+    english = run.givenAsTyped(sourceStart, terminatorLength, "out of memory");
+  } catch (const std::exception& e) {
+    english = run.givenAsTyped(sourceStart, terminatorLength, e.what());
+  } catch (...) {
+    english = run.givenAsTyped(sourceStart, terminatorLength, "error");
   }
-  english = azen::AzEnInternalToWide(listPrefix) + english;
-  run.foreign.restore(english);
-  for (std::u16string& word : State.SentenceUnknownWords) run.foreign.restore(word);
 
   const std::u16string terminator = azen::WidenView(State.SentenceEnd);
   const int translationStart = run.translationEnd;

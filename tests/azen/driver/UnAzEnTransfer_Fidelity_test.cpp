@@ -1,0 +1,78 @@
+// Nothing the user typed is lost or garbled by the text driver, with stand-in clause
+// stages: a sentence whose translation fails comes back as typed and is recorded, the
+// text goes on; a word of many carried marks goes back whole, once.
+#include "AzEnBuilders.h"
+
+#include "azen/AzEnState.h"
+#include "azen/driver/CarriedRuns.h"
+#include "azen/driver/UnAzEnTransfer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace azen::testing {
+namespace {
+
+class DriverFidelity : public AzEnEngineTest {
+protected:
+  std::vector<std::string> translate(const std::u16string& text) {
+    capture_.deliveries.clear();
+    result_.clear();
+    TranslateAzEn(text, result_);
+    std::vector<std::string> out;
+    for (const Delivery& d : capture_.deliveries) out.push_back(utf8(d.text));
+    return out;
+  }
+
+  FakeFragmentStages fake_;
+  CallbackCapture capture_;
+  std::u16string result_;
+};
+
+using Strings = std::vector<std::string>;
+
+// Memory running out inside a clause stage is no silent loss: the sentence goes out as
+// the user typed it (its list marker, its dropped question particle and its foreign
+// letters too), the failure is recorded with its bounds, and the next sentence is
+// translated as usual.
+TEST_F(DriverFidelity, ASentenceWhoseMemoryRunsOutComesBackAsTyped) {
+  fake_.english = [](const std::string& clause) -> std::string {
+    if (clause.find("boom") != std::string::npos) throw std::bad_alloc();
+    return "en:" + clause;
+  };
+  EXPECT_EQ(translate(u"Ev. 2) José boom gəldin mi? Su."),
+            (Strings{"En:Ev. ", "2) José boom gəldin mi? ", "En:Su. "}));
+  ASSERT_EQ(State.SentencesGivenAsTyped.size(), 1u);
+  EXPECT_EQ(State.SentencesGivenAsTyped[0], "4-26: out of memory");
+  EXPECT_EQ(capture_.deliveries[1].sourceStart, 4);
+  EXPECT_EQ(capture_.deliveries[1].sourceEnd, 28);
+  EXPECT_TRUE(capture_.deliveries[1].words.empty());
+  // The result is the concatenation of what was delivered, the bounds in step.
+  EXPECT_EQ(utf8(result_), "En:Ev. 2) José boom gəldin mi? En:Su. ");
+  EXPECT_EQ(capture_.deliveries[2].targetStart, capture_.deliveries[1].targetEnd);
+}
+
+// The English lost every mark of a word holding many: the word goes back once, with all
+// of them, in one walk however many it holds.
+TEST_F(DriverFidelity, AWordOfManyLostMarksGoesBackOnce) {
+  CarriedRuns runs;
+  std::u16string source = view("x ");
+  std::string word;
+  for (int i = 0; i < 300; ++i) {
+    source += view("a") + runs.keep(u"|");
+    word += "a|";
+  }
+  source += view(" y");
+  std::u16string english = u"X Y";
+  runs.ensureCarried(english, source);
+  EXPECT_EQ(std::count(english.begin(), english.end(), CarriedRuns::kMark), 600);
+  runs.restore(english);
+  EXPECT_EQ(utf8(english), "X Y " + word);
+}
+
+}  // namespace
+}  // namespace azen::testing
