@@ -275,18 +275,27 @@ void readQuotedToken(ClauseView& c, int i, const std::string& w) {
       closed ? quoted.substr(1, quoted.size() - 2) : quoted.substr(std::min<std::size_t>(1, quoted.size()));
   const std::u16string closing = closed ? u"\"" : u"";
   const std::string rest = w.substr(q);
+  std::string suffixCodes = rest.empty() ? std::string() : parseSuffixes(rest, codes::kNounClass);
+  // Text written against the closing quote that is no ending of the quoted word
+  // ("a "b", "x "11:45") is the user's: it stays after the quotes as typed, and the
+  // stem takes it in, so that no shorter stem is looked for.
+  std::u16string after;
+  if (suffixCodes == codes::kNoParse) {
+    after = AzEnInternalToWide(rest);
+    suffixCodes.clear();
+  }
   kit::WordReading r = kit::analyseWord(quoted);
   if (r.english == AzEnInternalToWide(quoted)) r = kit::analyseWord(inner);
   kit::putReading(c, i, r);
   // The quotes the user wrote stay around the English, a transliterated one as well.
   if (r.english != AzEnInternalToWide(inner))
-    c.setEn(i, beginsWithQuote(r.english) ? r.english : u"\"" + r.english + closing);
+    c.setEn(i, (beginsWithQuote(r.english) ? r.english : u"\"" + r.english + closing) + after);
   else
-    c.setEn(i, u"\"" + WidenView(Transliterate(inner)) + closing);
+    c.setEn(i, u"\"" + WidenView(Transliterate(inner)) + closing + after);
   c.clearMark(i);
-  c.setStem(i, quoted);
+  c.setStem(i, after.empty() ? quoted : w);
   c.setStemCodes(i, codes::kNounClass);
-  c.setSuffixCodes(i, rest.empty() ? std::string() : parseSuffixes(rest));
+  c.setSuffixCodes(i, suffixCodes);
   c.setFlags(i, codes::kNumberFlags);
   c.setFlags2(i, codes::kUnknownWordFlags2);
 }

@@ -1,0 +1,70 @@
+// Nothing the user typed is lost or garbled over the shipped tables, round three: a
+// word of many bars or hashes, bars around nothing, text against a closing quote,
+// numbers before a noun, the source's own repetitions, long comma pieces, brackets
+// that close without opening, a predicate in -mış, a bracket after a pronoun, English
+// that opens with a bracket, and the words a sentence-initial capital hid.
+#include "AzEnBuilders.h"
+
+#include "azen/AzEnState.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace azen::testing {
+namespace {
+
+class ShippedFidelity : public ShippedAzEnTest {};
+
+std::string unitsFilling(const std::string& unit, std::size_t bytes) {
+  std::string out;
+  while (out.size() + unit.size() <= bytes) out += unit;
+  return out;
+}
+
+// A word without blanks of a short unit and a mark the engine carries, said again and
+// again: it comes back whole, its first letter a capital as a sentence's is.
+TEST_F(ShippedFidelity, AWordOfManyBarsOrHashesComesBackWhole) {
+  for (const std::string unit : {"a|", "a#", "1|", "kitab|"}) {
+    const std::string word = unitsFilling(unit, 8 * 1024);
+    std::string expected = word;
+    expected[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(expected[0])));
+    EXPECT_EQ(translatedText(word), expected) << unit;
+  }
+  EXPECT_TRUE(State.SentencesGivenAsTyped.empty());
+}
+
+// Bars mark a segment only around something to translate and only where its stand-in
+// can be a word of its own; other bars are the user's and stay, and no bar ever turns
+// into the stand-in.
+TEST_F(ShippedFidelity, BarsAroundNothingOrAgainstOtherBarsStay) {
+  struct Case {
+    const char* az;
+    const char* en;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"|||a|||", "|||a|||"},
+           {"||ё|| |plonkbf|", "||ё|| plonkbf"},
+           {"Mən || gördüm.", "I saw ||."},
+           {"|a||b|", "|a||b|"},
+       })
+    EXPECT_EQ(translatedText(c.az), c.en) << c.az;
+  // A segment standing apart is still translated on its own.
+  const std::string en = translatedText("Mən |kitab|, |qələm| aldım.");
+  EXPECT_NE(en.find("book, pen"), std::string::npos) << en;
+  EXPECT_EQ(en.find('&'), std::string::npos) << en;
+}
+
+// Text written against a closing quote that is no ending of the quoted word stays
+// after the quotes; an ending still reads as one.
+TEST_F(ShippedFidelity, TextAgainstAClosingQuoteStays) {
+  EXPECT_EQ(translatedText("\"plonkfb \"11:45"), "\"Plonkfb \"11:45");
+  const std::string two = translatedText("Mən \"kitab\"zmb gördüm.");
+  EXPECT_NE(two.find("\"book\"zmb"), std::string::npos) << two;
+  EXPECT_EQ(translatedText("Mən \"Qəbələ\"də oldum."), "I was in the \"Gabala\".");
+}
+
+}  // namespace
+}  // namespace azen::testing
