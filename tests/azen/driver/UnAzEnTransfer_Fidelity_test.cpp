@@ -6,6 +6,7 @@
 #include "azen/AzEnState.h"
 #include "azen/driver/CarriedRuns.h"
 #include "azen/driver/UnAzEnTransfer.h"
+#include "azen/driver/unAzEnProcs.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,22 @@ TEST_F(DriverFidelity, AWordOfManyLostMarksGoesBackOnce) {
   EXPECT_EQ(std::count(english.begin(), english.end(), CarriedRuns::kMark), 600);
   runs.restore(english);
   EXPECT_EQ(utf8(english), "X Y " + word);
+}
+
+// Only the English nouns that take -ves do: a word the dictionary lacks comes as the
+// user wrote it and takes -s.
+TEST(EnglishPluralFidelity, OnlyKnownNounsInFTakeVes) {
+  struct Case {
+    const char* word;
+    const char* plural;
+  };
+  for (const Case& c : {Case{"knife", "knives"}, Case{"leaf", "leaves"}, Case{"kitchen knife", "kitchen knives"},
+                        Case{"plonkbf", "plonkbfs"}, Case{"zrafe", "zrafes"}, Case{"pilaf", "pilafs"},
+                        Case{"chef", "chefs"}}) {
+    std::string plural;
+    EnPlural(c.word, "002", plural);
+    EXPECT_EQ(plural, c.plural) << c.word;
+  }
 }
 
 }  // namespace

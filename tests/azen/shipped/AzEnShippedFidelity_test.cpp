@@ -66,5 +66,22 @@ TEST_F(ShippedFidelity, TextAgainstAClosingQuoteStays) {
   EXPECT_EQ(translatedText("Mən \"Qəbələ\"də oldum."), "I was in the \"Gabala\".");
 }
 
+// Every number the user wrote before a noun stays: the digit 1 counts one (the word
+// "bir" is the article), two numbers stay both, and a word the dictionary lacks takes
+// a plain -s.
+TEST_F(ShippedFidelity, NumbersBeforeANounStayAsWritten) {
+  expectTranslations({
+      {"1 kitab", "1 book"},
+      {"Mən 1 kitab aldım.", "I took 1 book."},
+      {"Mən bir kitab aldım.", "I took a book."},
+      {"Mən 1 böyük alma aldım.", "I took 1 big apple."},
+      {"Evdə 1 pişik var.", "There is 1 cat in the house."},
+      {"Mən 62 4 uşaq gördüm.", "I saw 62 4 children."},
+      {"Mən 7 3 qələm aldım.", "I took 7 3 pens."},
+      {"Mən 2 plonkbf gördüm.", "I saw 2 plonkbfs."},
+      {"Mən 3 rəf aldım.", "I took 3 shelves."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
