@@ -235,7 +235,13 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
   bool first = true;
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
-    if (clause.empty()) continue;
+    const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
+    // A clause that was merged into the next (or held nothing) still gives its joiner:
+    // the conjunction it stands for opens no clause text.
+    if (clause.empty()) {
+      english += azen::WidenView(separator);
+      continue;
+    }
     // A question's clauses before the last are statements; the last gets the
     // terminator back as it was cut ("?", "? ", "?" and a line break), so the
     // delivered text and its bounds keep the user's characters.
@@ -254,7 +260,6 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;
-    const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
     english += u" " + leadIn + translation + azen::WidenView(separator);
   }
   // A question whose last clause was empty still ends with its question mark.

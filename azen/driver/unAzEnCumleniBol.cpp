@@ -416,14 +416,16 @@ void markEndOfClause(int i, CloseMarks& marks) {
   }
 }
 
-// Appends the clause of words from..to with its joiner; a leading conjunction is left
-// out (its English is the joiner before it), a trailing comma becomes the joiner.
-void addClause(int from, int to, std::string separator) {
+// Appends the clause of words from..to with its joiner; a leading conjunction that the
+// joiner of the clause before stands for (`joinerBefore`) is left out, a trailing comma
+// becomes the joiner. A conjunction that opens the sentence, or follows a clause whose
+// joiner is no conjunction, is the clause's own word.
+void addClause(int from, int to, std::string separator, bool joinerBefore) {
   using namespace azen;
   std::string text;
   for (int j = from; j <= to; ++j) {
     const std::string lower = AzEnLowerCase(SentenceWords[j]);
-    if (j == from && (isJoiner(lower) || lower == "-")) continue;
+    if (j == from && joinerBefore && (isJoiner(lower) || lower == "-")) continue;
     text += SentenceWords[j] + SentencePunct[j] + " ";
   }
   if (text.size() > 1 && text[text.size() - 2] == ',') {
@@ -438,6 +440,7 @@ void buildClauses(const CloseMarks& marks) {
   using namespace azen;
   int start = 1;
   int k = 1;
+  bool joinerBefore = false;
   for (; k <= kMaxSentenceWords && !SentenceWords[k].empty(); ++k) {
     if (!marks[k]) continue;
     std::string separator;
@@ -448,15 +451,17 @@ void buildClauses(const CloseMarks& marks) {
       if (next == words::kConjunctionThat.view()) separator = " that";
       if (next == "-") separator = " -";
     }
+    const bool joinerAfter = !separator.empty();
     // A "when" clause ends at its -anda verb, and English writes a comma there.
     if (separator.empty() && endsWith(SentenceCodes[k], codes::kWhenForm) && k < SentenceWordCount)
       separator = ",";
-    addClause(start, k, separator);
+    addClause(start, k, separator, joinerBefore);
+    joinerBefore = joinerAfter;
     start = k + 1;
   }
   // Words after the last closing word would be lost from the translation: they make
   // the last clause.
-  if (!State.SentenceClauses.empty() && start < k) addClause(start, k - 1, "");
+  if (!State.SentenceClauses.empty() && start < k) addClause(start, k - 1, "", joinerBefore);
 }
 
 // A clause that the comma pieces reduce to nothing joins the next one.

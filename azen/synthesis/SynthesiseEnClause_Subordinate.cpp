@@ -83,8 +83,9 @@ std::u16string ClauseSynthesis::subordinateConjunction() const {
 void ClauseSynthesis::conjunctionFirst(std::u16string_view conjunction) {
   // The clause's words without the conjunction where the word order left it ("əgər"
   // gives an "if"); its punctuation stays with the word before it ("He comes if," ->
-  // "He comes,").
+  // "He comes,"). Only one copy goes: the user may have written the word again.
   std::u16string out;
+  bool taken = false;
   std::size_t i = 0;
   const std::u16string& t = englishClauseText;
   while (i < t.size()) {
@@ -97,7 +98,8 @@ void ClauseSynthesis::conjunctionFirst(std::u16string_view conjunction) {
     std::u16string_view word(t.data() + i, end - i);
     std::size_t core = word.size();
     while (core > 0 && (word[core - 1] == u',' || word[core - 1] == u'.')) --core;
-    if (isWord(word.substr(0, core), conjunction)) {
+    if (!taken && isWord(word.substr(0, core), conjunction)) {
+      taken = true;
       while (!out.empty() && out.back() == u' ') out.pop_back();
       out += word.substr(core);
     } else {

@@ -7,6 +7,7 @@
 #include "azen/driver/CarriedRuns.h"
 #include "azen/driver/UnAzEnTransfer.h"
 #include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnTekrarlarinSilinmesi.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,26 @@ TEST(EnglishPluralFidelity, OnlyKnownNounsInFTakeVes) {
     std::string plural;
     EnPlural(c.word, "002", plural);
     EXPECT_EQ(plural, c.plural) << c.word;
+  }
+}
+
+// The source's own repetitions stay in the English also where the English repeats a
+// run of several words: the walk goes on after the copy it kept, so that the same
+// repetition read one word later is not a new one.
+TEST(RepetitionFidelity, ARunRepeatedAsOftenAsTheSourceStays) {
+  struct Case {
+    const char* english;
+    int sourceRepeats;
+    const char* kept;
+  };
+  for (const Case& c : {Case{"at 10:30 at 10:30 at 10:30", 2, "at 10:30 at 10:30 at 10:30"},
+                        Case{"at 10:30 at 10:30 at 10:30", 1, "at 10:30 at 10:30"},
+                        Case{"at 10:30 at 10:30 at 10:30", 0, "at 10:30"},
+                        Case{"I came, I came, I came.", 1, "I came, I came, I came."},
+                        Case{"a b c a b c x x", 1, "a b c a b c x"}}) {
+    std::u16string text = u16(c.english);
+    RemoveRepetitions(text, c.sourceRepeats);
+    EXPECT_EQ(utf8(text), c.kept) << c.english << " / " << c.sourceRepeats;
   }
 }
 

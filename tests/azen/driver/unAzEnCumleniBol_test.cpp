@@ -171,8 +171,10 @@ TEST_F(SentenceTest, SplitIntoClauses) {
       // Words after the last closing word make a clause of their own.
       {"oğlan oxuyur və qız yazır və ev", {"oğlan oxuyur ", "qız yazır ", "ev "},
        {" and", " and", ""}},
-      // A lone last word is marked too, and a conjunction alone makes an empty clause.
-      {"qız yazır və", {"qız yazır ", ""}, {"", ""}},
+      // A lone last word is marked too; a conjunction no joiner stands for (at the end,
+      // at the start) is its clause's own word.
+      {"qız yazır və", {"qız yazır ", "və "}, {"", ""}},
+      {"və qız yazır", {"və qız yazır "}, {""}},
   };
   for (const Case& c : cases) {
     AnalyseSentenceWords(form(c.sentence));

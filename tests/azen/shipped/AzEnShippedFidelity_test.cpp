@@ -83,5 +83,22 @@ TEST_F(ShippedFidelity, NumbersBeforeANounStayAsWritten) {
   });
 }
 
+// The source's own repetitions stay: a clock time, a whole clause, a conjunction the
+// sentence opens with or ends with.
+TEST_F(ShippedFidelity, TheSourcesOwnRepetitionsAndJoiningWordsStay) {
+  expectTranslations({
+      {"10:30 10:30 10:30", "At 10:30 at 10:30 at 10:30"},
+      {"Mən gəldim, mən gəldim, mən gəldim.", "I came, I came, I came."},
+      {"O yazdı, o yazdı.", "He wrote, he wrote."},
+      {"Və mən gəldim.", "And I came."},
+  });
+  const std::string ends = translatedText("Qız yazır və.");
+  EXPECT_NE(ends.find("and"), std::string::npos) << ends;
+  const std::string times = translatedText(unitsFilling("10:30 ", 8 * 1024));
+  std::size_t count = 0;
+  for (std::size_t at = times.find("10:30"); at != std::string::npos; at = times.find("10:30", at + 5)) ++count;
+  EXPECT_EQ(count, 8u * 1024 / 6);
+}
+
 }  // namespace
 }  // namespace azen::testing
