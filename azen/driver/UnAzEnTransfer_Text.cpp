@@ -392,14 +392,42 @@ std::u16string translateBody(const std::u16string& body) {
   return english;
 }
 
+// How far a colon or semicolon inside a bracket looks for its ")".
+constexpr std::size_t kBracketReach = 500;
+
 // Finds the end of the next sentence: sets State.SentenceEnd and returns the position
 // of its terminator (0-based), or the length of the text when there is none.
 std::size_t findSentenceEnd(const RemainingText& rest) {
   const std::size_t n = rest.size();
+  // Brackets opened in the sentence so far. Whether a ")" follows on the same line
+  // within kBracketReach characters: the answer holds up to the character that gave it.
+  std::size_t open = 0;
+  std::size_t answeredUpTo = 0;
+  bool closes = false;
+  const auto closesOnItsLine = [&](std::size_t i) {
+    if (i < answeredUpTo) return closes;
+    const std::size_t end = std::min(n, i + 1 + kBracketReach);
+    closes = false;
+    answeredUpTo = i;  // the reach ran out: ask again at the next character
+    for (std::size_t j = i + 1; j < end; ++j) {
+      const char16_t d = rest.at(j);
+      if (d == u')' || d == u'\r' || d == u'\n') {
+        closes = d == u')';
+        answeredUpTo = j;
+        break;
+      }
+    }
+    return closes;
+  };
   for (std::size_t i = 0; i < n; ++i) {
     const char16_t c = rest.at(i);
+    if (c == u'(') ++open;
+    if (c == u')' && open > 0) --open;
     if (!isTerminatorStart(c) || rest.isGuardedStop(i)) continue;
     if (i + 1 < n && isCloser(rest.at(i + 1))) continue;
+    // A colon or semicolon inside a bracket that closes on the same line ("(bax: beşinci
+    // fəsil)") ends no sentence: the bracket stays whole.
+    if ((c == u':' || c == u';') && open > 0 && closesOnItsLine(i)) continue;
     // A colon between digits is part of a clock time or a ratio ("1:41", "2:1").
     if (c == u':' && i > 0 && i + 1 < n && isWideDigit(rest.at(i - 1)) && isWideDigit(rest.at(i + 1)))
       continue;

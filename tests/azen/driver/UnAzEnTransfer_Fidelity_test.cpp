@@ -7,6 +7,7 @@
 #include "azen/driver/CarriedRuns.h"
 #include "azen/driver/UnAzEnTransfer.h"
 #include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnTekrarlarinSilinmesi.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,33 @@ TEST(RepetitionFidelity, ARunRepeatedAsOftenAsTheSourceStays) {
     RemoveRepetitions(text, c.sourceRepeats);
     EXPECT_EQ(utf8(text), c.kept) << c.english << " / " << c.sourceRepeats;
   }
+}
+
+// A list marker is one short token before ")"; words before a bracket that closes
+// without opening stay words of the clause.
+TEST(ClausePrefixFidelity, OnlyAShortTokenIsAListMarker) {
+  struct Case {
+    const char* clause;
+    const char* left;
+    const char* prefix;
+  };
+  for (const Case& c : {Case{"ş) birinci ", "birinci ", "sh) "}, Case{"1234) ev ", "ev ", "1234) "},
+                        Case{"iv) ev ", "ev ", "iv) "}, Case{"mən gəldim) və getdim ", "mən gəldim) və getdim ", ""},
+                        Case{"beşinci fəsil) kitabda var ", "beşinci fəsil) kitabda var ", ""},
+                        Case{"kitablar) var ", "kitablar) var ", ""}}) {
+    std::u16string clause = view(c.clause);
+    std::u16string prefix;
+    ClausePrefix(clause, prefix);
+    EXPECT_EQ(viewUtf8(clause), c.left) << c.clause;
+    EXPECT_EQ(utf8(prefix), c.prefix) << c.clause;
+  }
+}
+
+// A colon or semicolon inside a bracket that closes on its line ends no sentence.
+TEST_F(DriverFidelity, AColonInsideABracketEndsNoSentence) {
+  EXPECT_EQ(translate(u"Bu (bax: iki; üç) var. Su: ev."), (Strings{"Bu (bax: iki; üç) var. ", "Su: ", "Ev. "}));
+  // Without its ")" on the line the colon ends the sentence as before.
+  EXPECT_EQ(translate(u"Bu (bax: iki\r\nüçüncü) var."), (Strings{"Bu (bax: ", "Iki\r\n", "Üçüncü) var. "}));
 }
 
 }  // namespace

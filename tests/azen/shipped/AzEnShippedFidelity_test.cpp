@@ -100,5 +100,28 @@ TEST_F(ShippedFidelity, TheSourcesOwnRepetitionsAndJoiningWordsStay) {
   EXPECT_EQ(count, 8u * 1024 / 6);
 }
 
+// A long comma piece that is no dictionary entry is translated with its clause, not
+// dropped.
+TEST_F(ShippedFidelity, ALongCommaPieceIsTranslated) {
+  const std::string en = translatedText(
+      "Biz, bütün günü şəhərin mərkəzindəki böyük parkda gəzən və dostlarla söhbət edən adamlar kimi, çox yorulduq.");
+  for (const char* word : {"park", "friends", "tired"}) EXPECT_NE(en.find(word), std::string::npos) << en;
+  const std::string school = translatedText(
+      "Məktəbdə, ən yaxşı müəllimlərin dərs dediyi və uşaqların çox sevdiyi böyük otaqda oturaraq, kitab oxuduq.");
+  for (const char* word : {"teachers", "children", "room", "book"})
+    EXPECT_NE(school.find(word), std::string::npos) << school;
+}
+
+// Words before a bracket that closes without opening are no list marker, and a colon
+// inside a bracket leaves the bracket whole.
+TEST_F(ShippedFidelity, BracketsWithAColonOrWithoutTheirOpeningStayWhole) {
+  const std::string closed = translatedText("Onlar gəldi) və oturdular.");
+  EXPECT_EQ(closed.find("Onlar galdi"), std::string::npos) << closed;
+  EXPECT_NE(closed.find("gəldi)"), std::string::npos) << closed;
+  const std::string colon = translatedText("Kitab (bax: üçüncü səhifə) masadadır.");
+  EXPECT_NE(colon.find("(bax: third"), std::string::npos) << colon;
+  EXPECT_EQ(colon.find("uchunju"), std::string::npos) << colon;
+}
+
 }  // namespace
 }  // namespace azen::testing
