@@ -123,5 +123,17 @@ TEST_F(ShippedFidelity, BracketsWithAColonOrWithoutTheirOpeningStayWhole) {
   EXPECT_EQ(colon.find("uchunju"), std::string::npos) << colon;
 }
 
+// A clause-final predicate in -mış is never deleted, with or without a noun before it.
+TEST_F(ShippedFidelity, APredicateInMishStays) {
+  expectTranslations({
+      {"Evə gəlmiş.", "He has come home."},
+      {"Uşaq yatmış.", "The child has slept."},
+      {"Mən evə gəlmişəm.", "I have come home."},
+  });
+  const std::string read = translatedText("O kitabı oxumuş.");
+  EXPECT_NE(read.find("has read"), std::string::npos) << read;
+  EXPECT_NE(read.find("book"), std::string::npos) << read;
+}
+
 }  // namespace
 }  // namespace azen::testing
