@@ -135,5 +135,15 @@ TEST_F(ShippedFidelity, APredicateInMishStays) {
   EXPECT_NE(read.find("book"), std::string::npos) << read;
 }
 
+// A bracket after a subject pronoun stays beside it; the pronoun comes once.
+TEST_F(ShippedFidelity, ABracketAfterASubjectPronounStaysBesideIt) {
+  expectTranslations({
+      {"Mən (müəllim) gəldim.", "I (teacher) came."},
+      {"Mən (Bakıdan) gəldim.", "I (from Baku) came."},
+      {"Mən (həkim) kitab oxudum.", "I (doctor) read a book."},
+      {"Sən (tələbə) gəldin.", "You (student) came."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

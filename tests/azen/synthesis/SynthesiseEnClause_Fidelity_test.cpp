@@ -19,7 +19,7 @@ class SynthesisFidelity : public AzEnEngineTest {
 protected:
   void SetUp() override {
     AzEnEngineTest::SetUp();
-    tables_.rows(vrn::tblAzEnXeber, 2, {{"001061", "F"}, {"001022", "F"}}).install();
+    tables_.rows(vrn::tblAzEnXeber, 2, {{"001061", "F"}, {"001022", "F"}, {"001016041", "F"}}).install();
     State.SentenceEnd = ".";
   }
   std::string synthesised() {
@@ -43,6 +43,14 @@ TEST_F(SynthesisFidelity, AClauseFinalPredicateOfTheJoiningClassesStays) {
   english = synthesised();
   EXPECT_NE(english.find("has come"), std::string::npos) << english;
   EXPECT_NE(english.find("reading"), std::string::npos) << english;
+}
+
+// A subject pronoun with the bracket the user wrote after it stays the subject, once,
+// its bracket beside it.
+TEST_F(SynthesisFidelity, APronounWithABracketIsTheSubjectOnce) {
+  constexpr const char* kPlain = "0000000000";
+  setClause({{"mən", "003", "I ^{teacher}^", "", kPlain}, {"gəldim", "001016041", "I mub came", "", kPlain}});
+  EXPECT_EQ(synthesised(), "I (teacher) came");
 }
 
 }  // namespace
