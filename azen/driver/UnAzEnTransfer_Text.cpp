@@ -194,6 +194,18 @@ void upperAt(std::u16string& s, std::size_t i) {
   if (i < s.size()) s[i] = upperOf(s[i]);
 }
 
+// The capital of a finished English sentence: its first letter, or the letter after
+// an opening quote or bracket (one or two characters in).
+void capitaliseOpening(std::u16string& english) {
+  const auto opens = [](char16_t c) { return c == u'"' || c == u'('; };
+  if (!english.empty() && isAsciiLetter(english[0]))
+    upperAt(english, 0);
+  else if (english.size() > 1 && opens(english[0]))
+    upperAt(english, 1);
+  else if (english.size() > 2 && opens(english[1]))
+    upperAt(english, 2);
+}
+
 // Finishing the English of a sentence: capitals, repetitions, post-editing. The
 // source's own repetitions (`sourceRepeats`) stay.
 std::u16string finishEnglish(std::u16string english, int sourceRepeats) {
@@ -206,13 +218,7 @@ std::u16string finishEnglish(std::u16string english, int sourceRepeats) {
   azen::PostEditEnglish(english);
   azen::RemoveRepetitions(english, sourceRepeats);
   english = vrn::Trim(english);
-  const auto opens = [](char16_t c) { return c == u'"' || c == u'('; };
-  if (!english.empty() && isAsciiLetter(english[0]))
-    upperAt(english, 0);
-  else if (english.size() > 1 && opens(english[0]))
-    upperAt(english, 1);
-  else if (english.size() > 2 && opens(english[1]))
-    upperAt(english, 2);
+  capitaliseOpening(english);
   english = vrn::ReplaceAll(english, u"(The) \r\n", u"");
   english = vrn::ReplaceAll(english, u"\r\n", u"");
   if (english == u"it is/are (the)" || english == u"It is/are (the)") english.clear();
@@ -326,7 +332,9 @@ std::vector<std::u16string> cutIntoStretches(const std::u16string& sentence) {
     words.push_back(std::u16string_view(sentence).substr(i, e - i));
     i = e;
   }
-  if (words.size() <= static_cast<std::size_t>(azen::kMaxSentenceWords)) return {sentence};
+  // A clause holds one word fewer than the sentence (its slot 0 is never a word): a
+  // sentence of exactly as many words as the sentence holds goes in stretches too.
+  if (words.size() < static_cast<std::size_t>(azen::kMaxSentenceWords)) return {sentence};
   std::vector<std::u16string> stretches;
   std::u16string stretch;
   std::size_t count = 0;
@@ -368,8 +376,13 @@ std::u16string translateBody(const std::u16string& body) {
   std::u16string clausePrefix;
   std::u16string english;
   const std::vector<std::u16string> stretches = cutIntoStretches(State.AzEnSentence);
+  // Only the last stretch ends the sentence: the others are statements, whatever the
+  // terminator (their last clause is no question).
+  const std::string sentenceEnd = State.SentenceEnd;
   for (std::size_t i = 0; i < stretches.size(); ++i) {
     State.AzEnSentence = stretches[i];
+    const bool lastStretch = i + 1 == stretches.size();
+    State.SentenceEnd = lastStretch || !IsQuestionEnd(sentenceEnd) ? sentenceEnd : ".";
     std::u16string prefix;
     const std::u16string stretchEnglish = translateStretch(prefix);
     // The first stretch's marker goes in front of the sentence; a later one's stays
@@ -386,8 +399,12 @@ std::u16string translateBody(const std::u16string& body) {
   // A prefix made of a number alone comes trimmed: a blank keeps it off the English.
   if (!clausePrefix.empty() && clausePrefix.back() != u' ' && !english.empty())
     clausePrefix += u' ';
+  // A bracket's translation opening the English is still its placeholder when the
+  // capital is written: the capital goes in once it is back ("(Red book) was here.").
+  const bool opensWithRun = english.find(azen::CarriedRuns::kMark) < 3;
   english = clausePrefix + english;
   State.Carried.restore(english);
+  if (opensWithRun && clausePrefix.empty()) capitaliseOpening(english);
   for (std::u16string& word : State.SentenceUnknownWords) State.Carried.restore(word);
   return english;
 }

@@ -140,5 +140,30 @@ TEST_F(DriverFidelity, AColonInsideABracketEndsNoSentence) {
   EXPECT_EQ(translate(u"Bu (bax: iki\r\nüçüncü) var."), (Strings{"Bu (bax: ", "Iki\r\n", "Üçüncü) var. "}));
 }
 
+// A sentence of exactly as many words as the sentence holds loses none (a clause holds
+// one fewer); in a question too long for one pass only the last stretch is a question.
+TEST_F(DriverFidelity, LongSentencesGoInStretchesAndOnlyTheLastIsAQuestion) {
+  std::vector<std::string> ends;
+  fake_.english = [&](const std::string& clause) {
+    ends.push_back(State.SentenceEnd);
+    return clause;
+  };
+  for (const int words : {199, 200, 201}) {
+    std::string text = "w0";
+    for (int i = 1; i < words; ++i) text += " w" + std::to_string(i);
+    ends.clear();
+    const std::vector<std::string> out = translate(u16(text + "?"));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(out[0].starts_with("W0 ")) << words;
+    for (int i = 1; i < words; i += 37)
+      EXPECT_NE(out[0].find("w" + std::to_string(i) + " "), std::string::npos) << words << ": w" << i;
+    EXPECT_NE(out[0].find("w" + std::to_string(words - 1) + "?"), std::string::npos) << words;
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(ends.back(), "? ") << words;
+    for (std::size_t k = 0; k + 1 < ends.size(); ++k) EXPECT_EQ(ends[k], ".") << words << " stretch " << k;
+    EXPECT_EQ(ends.size(), words < 200 ? 1u : 2u) << words;
+  }
+}
+
 }  // namespace
 }  // namespace azen::testing

@@ -145,5 +145,13 @@ TEST_F(ShippedFidelity, ABracketAfterASubjectPronounStaysBesideIt) {
   });
 }
 
+// English that opens with a bracket's translation takes its capital inside the bracket.
+TEST_F(ShippedFidelity, EnglishOpeningWithABracketTakesItsCapital) {
+  expectTranslations({
+      {"(qırmızı kitab) burada idi.", "(Red book) was here."},
+      {"(kiçik uşaq) evdədir.", "(Small child) is at home."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
