@@ -92,20 +92,47 @@ void numberRepeatedConjunction(std::string& text, const WordList& conjunction, b
 
 }  // namespace
 
+namespace {
+
+// The words the clause-text rewrites look for, which the clause's first word may be
+// with the sentence's capital ("Həm mən, həm sən gəldik.").
+bool isClauseTextWord(const std::string& lower) {
+  for (const WordList* w : {&lists::PairedConjunctionA, &lists::PairedConjunctionB, &lists::PairedConjunctionC,
+                            &lists::PairedConjunctionCVariant, &lists::EncliticParticleA, &lists::EncliticParticleB})
+    if (lower == w->entry()) return true;
+  return false;
+}
+
+}  // namespace
+
 std::string azen::passes::rewriteClauseText(std::string text) {
   text = " " + text + " ";
-  // "da"/"də" right after a pronoun that opens the clause is "too": it becomes the
-  // additive particle the analysis reads ("Mən də gəlirəm" I come, too).
   const std::size_t afterFirst = text.find(' ', 1);
+  if (afterFirst != std::string::npos) {
+    const std::string first = AzEnLowerCase(text.substr(1, afterFirst - 1));
+    if (isClauseTextWord(first)) text.replace(1, first.size(), first);
+  }
+  // "da"/"də" right after a pronoun that opens the clause is "too": it becomes the
+  // additive particle the analysis reads ("Mən də gəlirəm" I come, too), its comma
+  // after it ("O da, mən də gəldik").
   if (afterFirst != std::string::npos && lists::TooSubjects.has(AzEnLowerCase(text.substr(1, afterFirst - 1))))
     for (const lists::WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
       const std::string p = spaced(*particle);
-      if (text.compare(afterFirst, p.size(), p) == 0) text.replace(afterFirst, p.size(), spaced(lists::TooParticleWord));
+      const std::string withComma = " " + std::string(particle->entry()) + ", ";
+      if (text.compare(afterFirst, p.size(), p) == 0)
+        text.replace(afterFirst, p.size(), spaced(lists::TooParticleWord));
+      else if (text.compare(afterFirst, withComma.size(), withComma) == 0)
+        text.replace(afterFirst, withComma.size(), " " + std::string(lists::TooParticleWord.entry()) + ", ");
     }
-  text = vrn::ReplaceAll(text, spaced(lists::EncliticParticleA), " ");
+  // A particle standing as a word goes; a comma written after it stays.
+  const auto dropParticle = [](std::string t, const WordList& particle) {
+    t = vrn::ReplaceAll(t, " " + std::string(particle.entry()) + ", ", ", ");
+    return vrn::ReplaceAll(t, spaced(particle), " ");
+  };
+  text = dropParticle(text, lists::EncliticParticleA);
   const bool idiom = kit::holds(text, spaced(lists::ParticleBIdiomSmall)) ||
                      kit::holds(text, spaced(lists::ParticleBIdiomCapital));
-  if (!idiom) text = vrn::ReplaceAll(" " + text + " ", spaced(lists::EncliticParticleB), " ");
+  if (!idiom) text = dropParticle(" " + text + " ", lists::EncliticParticleB);
   text = " " + text;
   normaliseSecondMembers(text);
   numberRepeatedConjunction(text, lists::PairedConjunctionA, true);

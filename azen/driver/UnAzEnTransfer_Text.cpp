@@ -523,6 +523,11 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
     english = run.givenAsTyped(sourceStart, terminatorLength, "error");
   }
 
+  // An English abbreviation that ends the sentence ("at 7 p.m.") gives it its stop: the
+  // terminator's own stop follows without a second one.
+  if (!State.SentenceEnd.empty() && State.SentenceEnd.front() == '.' &&
+      (english.ends_with(u"a.m.") || english.ends_with(u"p.m.")))
+    english.pop_back();
   const std::u16string terminator = azen::WidenView(State.SentenceEnd);
   const int translationStart = run.translationEnd;
   run.translationEnd += static_cast<int>(english.size() + terminator.size());

@@ -373,6 +373,10 @@ std::u16string ClauseSynthesis::run() {
   clauseResult();
   // English opens an "if" or "when" clause with its conjunction.
   if (!conjunction.empty()) conjunctionFirst(conjunction);
+  // The clause particles the combination rules took out ("isə") open the clause.
+  const std::u16string particles = trimmed(State.ClauseParticleEn);
+  State.ClauseParticleEn.clear();
+  if (!particles.empty()) englishClauseText = particles + u" " + trimmed(englishClauseText);
   return englishClauseText;
 }
 

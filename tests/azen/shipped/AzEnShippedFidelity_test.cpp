@@ -6,6 +6,7 @@
 #include "AzEnBuilders.h"
 
 #include "azen/AzEnState.h"
+#include "azen/driver/unAzEnProseduralar.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,30 @@ TEST_F(ShippedFidelity, EnglishOpeningWithABracketTakesItsCapital) {
       {"(qırmızı kitab) burada idi.", "(Red book) was here."},
       {"(kiçik uşaq) evdədir.", "(Small child) is at home."},
   });
+}
+
+// The words a sentence-initial capital hid are read as in the middle of a sentence;
+// an abbreviation ending the English gives the sentence its one stop; a particle the
+// combination rules took out opens its clause.
+TEST_F(ShippedFidelity, SentenceInitialCapitalsAbbreviationsAndParticles) {
+  expectTranslations({
+      {"Saat 10:30-da gəldi.", "He came at 10:30."},
+      {"Saat 7:15-də yatdım.", "I slept at 7:15."},
+      {"Həm mən, həm sən gəldik.", "I and you came."},
+      {"Axşam saat 7-də gəldi.", "He came at 7 p.m."},
+      {"Səhər saat 6-da durdum.", "I stood at 6 a.m."},
+      {"Mən isə evdə qaldım.", "However I stayed at home."},
+  });
+  const std::string too = translatedText("O da, mən də gəldik.");
+  EXPECT_EQ(too.find("da"), std::string::npos) << too;
+  EXPECT_NE(too.find("too"), std::string::npos) << too;
+}
+
+// The first clause the process analyses runs through all its passes, also when an
+// early pass folds two words into one.
+TEST_F(ShippedFidelity, TheFirstClauseOfTheProcessIsAnalysedWhole) {
+  ClausePositions.reset(0);
+  EXPECT_EQ(translatedText("Mən saat 10:30-da gəldim."), "I came at 10:30.");
 }
 
 }  // namespace

@@ -53,5 +53,17 @@ TEST_F(SynthesisFidelity, APronounWithABracketIsTheSubjectOnce) {
   EXPECT_EQ(synthesised(), "I (teacher) came");
 }
 
+// The English of the clause particles the combination rules took out is placed: it
+// opens the clause, and is used once.
+TEST_F(SynthesisFidelity, TheTakenOutParticleOpensTheClause) {
+  constexpr const char* kPlain = "0000000000";
+  setClause({{"mən", "003", "I", "", kPlain}, {"gəldim", "001016041", "I mub came", "", kPlain}});
+  State.ClauseParticleEn = u"however ";
+  EXPECT_EQ(synthesised(), "however I came");
+  EXPECT_TRUE(State.ClauseParticleEn.empty());
+  setClause({{"mən", "003", "I", "", kPlain}, {"gəldim", "001016041", "I mub came", "", kPlain}});
+  EXPECT_EQ(synthesised(), "I came");
+}
+
 }  // namespace
 }  // namespace azen::testing
