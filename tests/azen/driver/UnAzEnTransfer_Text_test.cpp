@@ -300,7 +300,7 @@ TEST_F(TextDriver, ASentenceLongerThanTheWordArraysLosesNoWord) {
   EXPECT_GT(clauseCount, 100u);
 }
 
-TEST_F(TextDriver, TheUnknownWordsOfTheLastClauseAreDelivered) {
+TEST_F(TextDriver, EachSentenceDeliversItsOwnUnknownWords) {
   fake_.english = [](const std::string& clause) {
     UnknownWords.assign(1, u16(clause));
     return clause;
