@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 using namespace azen;
 using azen::passes::ClauseView;
@@ -103,6 +104,39 @@ bool isClauseTextWord(const std::string& lower) {
   return false;
 }
 
+// "X da, Y da" (either particle, after each member, a comma after all but the last) is
+// "X və Y", as the paired conjunctions are: "Kitab da, qələm də var." a book and a pen.
+// The particle after the first member must have its comma; the members keep theirs.
+void particlePairs(std::string& text) {
+  struct Found {
+    std::size_t at, size;
+    bool comma;
+  };
+  std::vector<Found> found;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != ' ') continue;
+    for (const WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
+      const std::string p = " " + std::string(particle->entry());
+      if (text.compare(i, p.size(), p) != 0 || i + p.size() >= text.size()) continue;
+      const char after = text[i + p.size()];
+      if (after == ' ') found.push_back({i, p.size(), false});
+      if (after == ',' && i + p.size() + 1 < text.size() && text[i + p.size() + 1] == ' ')
+        found.push_back({i, p.size(), true});
+    }
+  }
+  if (found.size() < 2 || !found.front().comma) return;
+  for (std::size_t k = 0; k + 1 < found.size(); ++k)
+    if (!found[k].comma) return;
+  // From the last, so that the places found stay right.
+  const std::string joined = " " + std::string(lists::CoordinatingWord.entry());
+  for (std::size_t k = found.size(); k-- > 0;) {
+    const Found& f = found[k];
+    if (k + 1 == found.size()) text.erase(f.at, f.size);                 // the last: it goes
+    else if (k + 2 == found.size()) text.replace(f.at, f.size + 1, joined);  // before the last member
+    else text.erase(f.at, f.size);                                          // its comma stays
+  }
+}
+
 }  // namespace
 
 std::string azen::passes::rewriteClauseText(std::string text) {
@@ -112,6 +146,7 @@ std::string azen::passes::rewriteClauseText(std::string text) {
     const std::string first = AzEnLowerCase(text.substr(1, afterFirst - 1));
     if (isClauseTextWord(first)) text.replace(1, first.size(), first);
   }
+  particlePairs(text);
   // "da"/"də" right after a pronoun that opens the clause is "too": it becomes the
   // additive particle the analysis reads ("Mən də gəlirəm" I come, too), its comma
   // after it ("O da, mən də gəldik").

@@ -21,9 +21,15 @@ TEST(AnalyseAzClauseTextFidelity, TheFirstWordsCapitalAndAParticlesComma) {
       {"Ya Ali, ya Vəli gələcək", "Ali və_ya Vəli gələcək "},
       {"İstər Ali, istərsə də Vəli", "Ali və_ya Vəli "},
       // The particle with a comma after it: the particle goes, the comma stays; after
-      // the pronoun that opens the clause it is "too".
-      {"kitab da, qələm də var", "kitab, qələm var "},
-      {"O da, mən də gəldik", "O həmçinin, mən gəldik "},
+      // the pronoun that opens the clause it is "too". Two make a pair (below).
+      {"kitab da, qələm var", "kitab, qələm var "},
+      {"O da, gəldi", "O həmçinin, gəldi "},
+      {"O da, mən də gəldik", "O və mən gəldik "},
+      // "X da, Y da" is "X və Y", as the paired conjunctions are.
+      {"kitab da, qələm də var", "kitab və qələm var "},
+      {"çay da, qəhvə də, su da içdim", "çay, qəhvə və su içdim "},
+      // Without the comma after the first it is no pair.
+      {"kitab da qələm də var", "kitab qələm var "},
       // Other capitals stay as they were.
       {"Ali da gəldi", "Ali gəldi "},
       {"Yenə də gəldim", "Yenə də gəldim "},

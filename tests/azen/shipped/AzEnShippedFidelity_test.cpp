@@ -170,9 +170,23 @@ TEST_F(ShippedFidelity, SentenceInitialCapitalsAbbreviationsAndParticles) {
       {"Səhər saat 6-da durdum.", "I stood at 6 a.m."},
       {"Mən isə evdə qaldım.", "However I stayed at home."},
   });
-  const std::string too = translatedText("O da, mən də gəldik.");
-  EXPECT_EQ(too.find("da"), std::string::npos) << too;
-  EXPECT_NE(too.find("too"), std::string::npos) << too;
+  const std::string pair = translatedText("O da, mən də gəldik.");
+  EXPECT_EQ(pair.find(" da"), std::string::npos) << pair;
+  EXPECT_NE(pair.find("and"), std::string::npos) << pair;
+  expectTranslations({
+      {"Mən də, sən də gəldik.", "I and you came."},
+      {"Çay da, qəhvə də, su da içdim.", "I drank river, coffee and water."},
+  });
+}
+
+// "too" goes with its clause, also where no segment of the clause was assembled to take
+// it; it never moves into the next sentence.
+TEST_F(ShippedFidelity, TooStaysWithItsClause) {
+  expectTranslations({
+      {"Mən də. O gəldi.", "I, too. He came."},
+      {"O gəldi, mən də.", "He came, I, too."},
+      {"Sən də gəldin.", "You came, too."},
+  });
 }
 
 // The first clause the process analyses runs through all its passes, also when an
