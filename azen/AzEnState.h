@@ -48,6 +48,11 @@ struct TAzEnState {
   // The unknown words of every fragment the sentence translated (its clauses, brackets
   // and segments), each once, in the order met: delivered with the sentence.
   std::vector<std::u16string> SentenceUnknownWords;
+  // The sentences of the text whose translation failed (memory ran out, or an error
+  // no stage caught): each went out as the user typed it. One line each, the source
+  // bounds and the cause ("12-8204: out of memory"), so that the failure is never a
+  // silent loss.
+  std::vector<std::string> SentencesGivenAsTyped;
   // The possessor of the sentence's possessive verb expression ("my", "our", ...),
   // set by the normalising replacements and read once by the clause analysis.
   std::string PossessorWord;

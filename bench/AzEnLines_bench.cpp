@@ -8,9 +8,17 @@
 //   AzEnLines_bench --words < lines      prints each word of each line with the stem,
 //                                        English and code string the word-form
 //                                        analysis gives it ("?" for an unknown word).
+//   AzEnLines_bench --stages < lines     translates as the default does and prints each
+//                                        fragment's slots (word, codes, English) after
+//                                        the clause analysis and after the combination
+//                                        rules, and the synthesis's English.
 // Lines that start with "#" are skipped.
 //   cmake --build build-bench --target AzEnLines_bench varonel_data
+#include "azen/analysis/AnalyseAzClause.h"
+#include "azen/combination/TransferAzPhrases.h"
 #include "azen/driver/UnAzEnTransfer.h"
+#include "azen/driver/unAzEnProseduralar.h"
+#include "azen/synthesis/SynthesiseEnClause.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 
@@ -58,11 +66,57 @@ void printWordAnalyses(const std::string& line) {
   }
 }
 
+void printSlots(const char* stage) {
+  std::cout << "  " << stage << ':';
+  for (int i = 1; i <= azen::ClauseWordCount; ++i)
+    std::cout << " [" << vrn::wideToUtf8(azen::AzEnInternalToWide(azen::NarrowView(azen::ClauseWords[i])))
+              << " " << azen::ClauseCodes[i] << " \"" << vrn::wideToUtf8(azen::ClauseEn[i]) << "\"]";
+  std::cout << '\n';
+}
+
+// The real stages of a fragment, each followed by a print of what it left.
+void installPrintingStages() {
+  using namespace azen;
+  FragmentStages stages;
+  stages.analyse = [](const std::u16string& clause) {
+    std::cout << "fragment: " << vrn::wideToUtf8(AzEnInternalToWide(NarrowView(clause))) << '\n';
+    try {
+      AnalyseAzClause(clause, ClauseWords, ClauseStems, ClauseEn, ClauseCodes, ClauseSuffixCodes, ClauseMarks,
+                      ClauseStemCodes, ClausePunct, ClauseFlags, ClausePresForms, ClausePastForms,
+                      ClausePartForms, ClauseIngForms, ClauseField11, ClausePositions, ClauseDictIndex,
+                      ClauseWordCount);
+    } catch (...) {
+      std::cout << "  (analysis failed)\n";
+    }
+    printSlots("analysis");
+  };
+  stages.transfer = [] {
+    try {
+      TransferAzPhrases(ClauseWords, ClauseStems, ClauseEn, ClauseCodes, ClauseSuffixCodes, ClauseMarks,
+                        ClauseStemCodes, ClausePunct, ClauseFlags, ClauseFlags2, ClausePresForms,
+                        ClausePastForms, ClausePartForms, ClauseIngForms, ClauseField11, ClausePositions,
+                        ClauseDictIndex, ClauseWordCount);
+    } catch (...) {
+      std::cout << "  (combination failed)\n";
+    }
+    printSlots("combination");
+  };
+  stages.synthesise = [](std::u16string& result) {
+    SynthesiseEnClause(ClauseWords, ClauseStems, ClauseEn, ClauseCodes, ClauseSuffixCodes, ClauseMarks,
+                       ClauseStemCodes, ClausePunct, ClauseFlags, ClauseFlags2, ClausePresForms,
+                       ClausePastForms, ClausePartForms, ClauseIngForms, ClauseField11, ClausePositions,
+                       ClauseWordCount, result);
+    std::cout << "  synthesis: " << vrn::wideToUtf8(result) << '\n';
+  };
+  replaceFragmentStages(std::move(stages));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool unknownMode = argc > 1 && std::string_view(argv[1]) == "--unknown";
   const bool wordsMode = argc > 1 && std::string_view(argv[1]) == "--words";
+  if (argc > 1 && std::string_view(argv[1]) == "--stages") installPrintingStages();
   try {
     vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
     vrn::LoadAzEnDatabase();

@@ -139,6 +139,9 @@ void resetClauseSlots(const ClauseArrayRefs& a) {
                      &a.field11, &ClauseRoles})
     s->reset(kClauseSlots);
   if (a.dictIndex.size() < kDictIndexSlots) a.dictIndex.resize(kDictIndexSlots);
+  // The positions keep their values too, but need their slots before a pass compacts:
+  // the first clause of the process would otherwise end its analysis there.
+  if (a.positions.size() < kClauseSlots) a.positions.reset(kClauseSlots);
   UnknownWords.clear();
   passes::clearCoordinationMarks();
 }

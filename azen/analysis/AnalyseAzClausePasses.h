@@ -317,6 +317,12 @@ void firstHit(ClauseView& c, int from, int last, const std::function<bool(int)>&
 // word: a number is never joined across it.
 bool commaEnds(const ClauseView& c, int i);
 
+// A number before a slot that it must not make plural: another number ("62 4"), the
+// digit 1 ("1 kitab", "1 böyük") or a slot whose noun a number counts already ("4
+// uşaq"). The number joins it in front of its English, as written, and the noun stays
+// as it is ("1 book", "62 4 children"); true when it did (slot i is then cleared).
+bool numberBeforeCountedSlot(ClauseView& c, int i);
+
 void nounPhraseAssembly(ClauseView& c);
 void nounPhraseNumbers(ClauseView& c);        // the number passes
 void nounPhraseAttributes(ClauseView& c);     // attributes, demonstratives, verb joins

@@ -169,6 +169,7 @@ void numbersBeforeWords(ClauseView& c) {
                classOf(c.codes(i + 1)) != k::kVerbClass;
       },
       [&](int i) {
+        if (numberBeforeCountedSlot(c, i)) return;
         c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
         const std::u16string plural = pluralEnglish(c, i + 1);
         const std::string& next = c.codes(i + 1);

@@ -172,17 +172,38 @@ void numbersIntoSlots(ClauseView& c) {
       });
 }
 
+}  // namespace
+
+bool numberBeforeCountedSlot(ClauseView& c, int i) {
+  static constexpr std::u16string_view kCounted = u"-(the) ";
+  // A number before a number: the two as written, neither a plural.
+  if (classOf(c.codes(i + 1)) == k::kNumberClass) {
+    joinWords(c, i, i + 1);
+    c.setEn(i + 1, c.en(i) + u" " + c.en(i + 1));
+    c.clear(i);
+    return true;
+  }
+  // The slot of a number and an attribute keeps the attribute's word ("1 big").
+  const std::u16string& e = c.en(i);
+  const bool oneAndAttribute = e.starts_with(u"1 ") && e.size() > 2 && (e[2] < u'0' || e[2] > u'9');
+  const bool one = c.word(i) == "1" || e == u"1" || oneAndAttribute;
+  const bool counted = c.en(i + 1).starts_with(kCounted);
+  if (!one && !counted) return false;
+  const std::u16string noun = counted ? c.en(i + 1).substr(kCounted.size()) : c.en(i + 1);
+  joinWords(c, i, i + 1);
+  c.setEn(i + 1, std::u16string(kCounted) + c.en(i) + u" " + noun);
+  c.clear(i);
+  return true;
+}
+
+namespace {
+
 void numbersWithNouns(ClauseView& c) {
   sweep(c, 1, 0, [&](int i) {
     const std::string w = c.word(i);
-    if (lists::OneWord.has(AzEnLowerCase(w))) {
-      c.clear(i);
-      return true;
-    }
-    // The digit goes only where its noun's article says it ("1 kitab" "a book"); with
-    // no noun after it, it is the only place the number is written.
-    const std::string_view next = classOf(c.codes(i + 1));
-    if (w != "1" || (next != k::kNounClass && next != k::kAttributeClass)) return false;
+    // The word "bir" goes: the noun's article says it. The digit 1 stays, as every
+    // digit the user wrote ("1 kitab" "1 book").
+    if (!lists::OneWord.has(AzEnLowerCase(w))) return false;
     c.clear(i);
     return true;
   });
@@ -195,6 +216,7 @@ void numbersWithNouns(ClauseView& c) {
                (c.codes(i + 1).size() > 3 || !a.presForms[i + 1].empty());
       },
       [&](int i) {
+        if (numberBeforeCountedSlot(c, i)) return;
         joinWords(c, i, i + 1);
         const std::string plural = a.presForms[i + 1].empty() ? plainPlural(c, i + 1) : a.presForms[i + 1];
         c.setEn(i + 1, c.en(i) + u" " + AzEnInternalToWide(plural));

@@ -135,7 +135,8 @@ void foldDate(ClauseView& c, int i, const std::string& date) {
 void foldClockTime(ClauseView& c, int i, const std::string& time) {
   c.setCodes(i, codes::kFoldedDateOrTime);
   c.setEn(i, u"at " + WidenView(time));
-  if (i < 2 || !lists::ClockWord.has(c.word(i - 1))) return;
+  // "saat" before the time goes, the capital of a sentence's first word too.
+  if (i < 2 || !lists::ClockWord.has(AzEnLowerCase(c.word(i - 1)))) return;
   c.clear(i - 1);
   c.compact();
 }

@@ -54,9 +54,10 @@ bool isNumberOrAttribute(const ClauseView& c, int i) {
   return c.codes(i) == codes::kNumberClass || c.codes(i) == codes::kAttributeClass;
 }
 
-// A number before word i that counts more than one ("iki", not "bir").
+// A number before word i that counts more than one ("iki", not "bir" nor "1").
 bool countedBefore(const ClauseView& c, int i) {
-  return c.codes(i - 1) == codes::kNumberClass && !lists::OneWord.has(AzEnLowerCase(c.word(i - 1)));
+  return c.codes(i - 1) == codes::kNumberClass && !lists::OneWord.has(AzEnLowerCase(c.word(i - 1))) &&
+         c.word(i - 1) != "1";
 }
 
 bool isGenitivePronoun(const ClauseView& c, int j) {

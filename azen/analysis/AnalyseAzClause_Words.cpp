@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 using namespace azen;
 using azen::passes::ClauseView;
@@ -92,20 +93,81 @@ void numberRepeatedConjunction(std::string& text, const WordList& conjunction, b
 
 }  // namespace
 
+namespace {
+
+// The words the clause-text rewrites look for, which the clause's first word may be
+// with the sentence's capital ("Həm mən, həm sən gəldik.").
+bool isClauseTextWord(const std::string& lower) {
+  for (const WordList* w : {&lists::PairedConjunctionA, &lists::PairedConjunctionB, &lists::PairedConjunctionC,
+                            &lists::PairedConjunctionCVariant, &lists::EncliticParticleA, &lists::EncliticParticleB})
+    if (lower == w->entry()) return true;
+  return false;
+}
+
+// "X da, Y da" (either particle, after each member, a comma after all but the last) is
+// "X və Y", as the paired conjunctions are: "Kitab da, qələm də var." a book and a pen.
+// The particle after the first member must have its comma; the members keep theirs.
+void particlePairs(std::string& text) {
+  struct Found {
+    std::size_t at, size;
+    bool comma;
+  };
+  std::vector<Found> found;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != ' ') continue;
+    for (const WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
+      const std::string p = " " + std::string(particle->entry());
+      if (text.compare(i, p.size(), p) != 0 || i + p.size() >= text.size()) continue;
+      const char after = text[i + p.size()];
+      if (after == ' ') found.push_back({i, p.size(), false});
+      if (after == ',' && i + p.size() + 1 < text.size() && text[i + p.size() + 1] == ' ')
+        found.push_back({i, p.size(), true});
+    }
+  }
+  if (found.size() < 2 || !found.front().comma) return;
+  for (std::size_t k = 0; k + 1 < found.size(); ++k)
+    if (!found[k].comma) return;
+  // From the last, so that the places found stay right.
+  const std::string joined = " " + std::string(lists::CoordinatingWord.entry());
+  for (std::size_t k = found.size(); k-- > 0;) {
+    const Found& f = found[k];
+    if (k + 1 == found.size()) text.erase(f.at, f.size);                 // the last: it goes
+    else if (k + 2 == found.size()) text.replace(f.at, f.size + 1, joined);  // before the last member
+    else text.erase(f.at, f.size);                                          // its comma stays
+  }
+}
+
+}  // namespace
+
 std::string azen::passes::rewriteClauseText(std::string text) {
   text = " " + text + " ";
-  // "da"/"də" right after a pronoun that opens the clause is "too": it becomes the
-  // additive particle the analysis reads ("Mən də gəlirəm" I come, too).
   const std::size_t afterFirst = text.find(' ', 1);
+  if (afterFirst != std::string::npos) {
+    const std::string first = AzEnLowerCase(text.substr(1, afterFirst - 1));
+    if (isClauseTextWord(first)) text.replace(1, first.size(), first);
+  }
+  particlePairs(text);
+  // "da"/"də" right after a pronoun that opens the clause is "too": it becomes the
+  // additive particle the analysis reads ("Mən də gəlirəm" I come, too), its comma
+  // after it ("O da, mən də gəldik").
   if (afterFirst != std::string::npos && lists::TooSubjects.has(AzEnLowerCase(text.substr(1, afterFirst - 1))))
     for (const lists::WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
       const std::string p = spaced(*particle);
-      if (text.compare(afterFirst, p.size(), p) == 0) text.replace(afterFirst, p.size(), spaced(lists::TooParticleWord));
+      const std::string withComma = " " + std::string(particle->entry()) + ", ";
+      if (text.compare(afterFirst, p.size(), p) == 0)
+        text.replace(afterFirst, p.size(), spaced(lists::TooParticleWord));
+      else if (text.compare(afterFirst, withComma.size(), withComma) == 0)
+        text.replace(afterFirst, withComma.size(), " " + std::string(lists::TooParticleWord.entry()) + ", ");
     }
-  text = vrn::ReplaceAll(text, spaced(lists::EncliticParticleA), " ");
+  // A particle standing as a word goes; a comma written after it stays.
+  const auto dropParticle = [](std::string t, const WordList& particle) {
+    t = vrn::ReplaceAll(t, " " + std::string(particle.entry()) + ", ", ", ");
+    return vrn::ReplaceAll(t, spaced(particle), " ");
+  };
+  text = dropParticle(text, lists::EncliticParticleA);
   const bool idiom = kit::holds(text, spaced(lists::ParticleBIdiomSmall)) ||
                      kit::holds(text, spaced(lists::ParticleBIdiomCapital));
-  if (!idiom) text = vrn::ReplaceAll(" " + text + " ", spaced(lists::EncliticParticleB), " ");
+  if (!idiom) text = dropParticle(" " + text + " ", lists::EncliticParticleB);
   text = " " + text;
   normaliseSecondMembers(text);
   numberRepeatedConjunction(text, lists::PairedConjunctionA, true);
@@ -275,18 +337,27 @@ void readQuotedToken(ClauseView& c, int i, const std::string& w) {
       closed ? quoted.substr(1, quoted.size() - 2) : quoted.substr(std::min<std::size_t>(1, quoted.size()));
   const std::u16string closing = closed ? u"\"" : u"";
   const std::string rest = w.substr(q);
+  std::string suffixCodes = rest.empty() ? std::string() : parseSuffixes(rest, codes::kNounClass);
+  // Text written against the closing quote that is no ending of the quoted word
+  // ("a "b", "x "11:45") is the user's: it stays after the quotes as typed, and the
+  // stem takes it in, so that no shorter stem is looked for.
+  std::u16string after;
+  if (suffixCodes == codes::kNoParse) {
+    after = AzEnInternalToWide(rest);
+    suffixCodes.clear();
+  }
   kit::WordReading r = kit::analyseWord(quoted);
   if (r.english == AzEnInternalToWide(quoted)) r = kit::analyseWord(inner);
   kit::putReading(c, i, r);
   // The quotes the user wrote stay around the English, a transliterated one as well.
   if (r.english != AzEnInternalToWide(inner))
-    c.setEn(i, beginsWithQuote(r.english) ? r.english : u"\"" + r.english + closing);
+    c.setEn(i, (beginsWithQuote(r.english) ? r.english : u"\"" + r.english + closing) + after);
   else
-    c.setEn(i, u"\"" + WidenView(Transliterate(inner)) + closing);
+    c.setEn(i, u"\"" + WidenView(Transliterate(inner)) + closing + after);
   c.clearMark(i);
-  c.setStem(i, quoted);
+  c.setStem(i, after.empty() ? quoted : w);
   c.setStemCodes(i, codes::kNounClass);
-  c.setSuffixCodes(i, rest.empty() ? std::string() : parseSuffixes(rest));
+  c.setSuffixCodes(i, suffixCodes);
   c.setFlags(i, codes::kNumberFlags);
   c.setFlags2(i, codes::kUnknownWordFlags2);
 }

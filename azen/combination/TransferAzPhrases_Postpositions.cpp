@@ -8,6 +8,8 @@
 
 #include "tables/UnAzEnData.h"
 
+#include "common/PascalString.h"
+
 namespace azen::comb {
 namespace {
 

@@ -61,20 +61,18 @@ bool azen::IsWordCharacter(char16_t viewChar) {
 
 namespace {
 
-// The word around position `at` of `text`: its first position and one past its last.
-std::size_t wordStart(const std::u16string& text, std::size_t at) {
-  const std::size_t blank = text.rfind(u' ', at);
-  return blank == std::u16string::npos ? 0 : blank + 1;
-}
+// One past the last position of the word at `at` of `text`.
 std::size_t wordEnd(const std::u16string& text, std::size_t at) {
   const std::size_t blank = text.find(u' ', at);
   return blank == std::u16string::npos ? text.size() : blank;
 }
 
-// A placeholder of the source with what stands around it.
+// A placeholder of the source with what stands around it. The word that holds it is
+// read only when the run must go back, and once per word: a word of a thousand marks
+// costs its length, not its length a thousand times.
 struct SourcePlace {
   std::size_t number = 0;
-  std::u16string word;       // the source word that holds it, as English
+  std::size_t wordFrom = 0;  // where the source word that holds it starts
   bool wordsBefore = false;  // the source has something to translate before it
 };
 
@@ -132,17 +130,16 @@ void CarriedRuns::ensureCarried(std::u16string& english, const std::u16string& s
   if (runs_.empty()) return;
   std::vector<SourcePlace> places;
   bool wordsSoFar = false;
+  std::size_t wordFrom = 0;
   for (std::size_t i = 0; i < source.size();) {
     std::size_t n = 0, end = 0;
     if (!ParsePlaceholder(source, i, n, end)) {
+      if (source[i] == u' ') wordFrom = i + 1;
       wordsSoFar = wordsSoFar || IsWordCharacter(source[i]);
       ++i;
       continue;
     }
-    if (n < runs_.size()) {
-      const std::size_t from = wordStart(source, i), to = wordEnd(source, end);
-      places.push_back({n, SourceAsEnglish(source.substr(from, to - from)), wordsSoFar});
-    }
+    if (n < runs_.size()) places.push_back({n, wordFrom, wordsSoFar});
     i = end;
   }
   if (places.empty()) return;
@@ -158,6 +155,12 @@ void CarriedRuns::ensureCarried(std::u16string& english, const std::u16string& s
       ++i;
     }
   }
+  const auto kept = [&](std::size_t k) { return at[places[k].number] != std::u16string::npos; };
+  // The nearest place after each one whose run the English kept, found in one walk
+  // from the end (none: places.size()).
+  std::vector<std::size_t> keptAfter(places.size(), places.size());
+  for (std::size_t k = places.size() - 1; k > 0; --k)
+    keptAfter[k - 1] = kept(k) ? k : keptAfter[k];
 
   struct Insertion {
     std::size_t position;
@@ -165,26 +168,39 @@ void CarriedRuns::ensureCarried(std::u16string& english, const std::u16string& s
     std::u16string text;
   };
   std::vector<Insertion> insertions;
+  std::size_t keptBefore = places.size();  // the nearest earlier place kept
+  std::size_t lastWordBack = std::u16string::npos;
+  // The start and the end of the English word around each position, found in two
+  // walks the first time a run must go back.
+  std::vector<std::size_t> startOf, endOf;
+  const auto findWordBounds = [&] {
+    if (!startOf.empty() || english.empty()) return;
+    startOf.resize(english.size());
+    endOf.resize(english.size());
+    for (std::size_t i = 0; i < english.size(); ++i)
+      startOf[i] = english[i] == u' ' ? i + 1 : (i == 0 ? 0 : startOf[i - 1]);
+    for (std::size_t i = english.size(); i-- > 0;)
+      endOf[i] = english[i] == u' ' ? i : (i + 1 == english.size() ? english.size() : endOf[i + 1]);
+  };
   for (std::size_t k = 0; k < places.size(); ++k) {
-    if (at[places[k].number] != std::u16string::npos) continue;
-    std::size_t anchor = places.size();
-    for (std::size_t b = k; b-- > 0;)
-      if (at[places[b].number] != std::u16string::npos) {
-        anchor = b;
-        break;
-      }
-    if (anchor != places.size()) {
-      insertions.push_back({wordEnd(english, at[places[anchor].number]), k, u" " + places[k].word});
+    if (kept(k)) {
+      keptBefore = k;
       continue;
     }
-    for (std::size_t a = k + 1; a < places.size() && anchor == places.size(); ++a)
-      if (at[places[a].number] != std::u16string::npos) anchor = a;
-    if (anchor != places.size())
-      insertions.push_back({wordStart(english, at[places[anchor].number]), k, places[k].word + u" "});
+    // The word goes back once, with every placeholder it holds.
+    if (places[k].wordFrom == lastWordBack) continue;
+    lastWordBack = places[k].wordFrom;
+    const std::size_t from = places[k].wordFrom, to = wordEnd(source, from);
+    const std::u16string word = SourceAsEnglish(source.substr(from, to - from));
+    findWordBounds();
+    if (keptBefore != places.size())
+      insertions.push_back({endOf[at[places[keptBefore].number]], k, u" " + word});
+    else if (keptAfter[k] != places.size())
+      insertions.push_back({startOf[at[places[keptAfter[k]].number]], k, word + u" "});
     else if (!places[k].wordsBefore)
-      insertions.push_back({0, k, places[k].word + u" "});
+      insertions.push_back({0, k, word + u" "});
     else
-      insertions.push_back({english.size(), k, u" " + places[k].word});
+      insertions.push_back({english.size(), k, u" " + word});
   }
   if (insertions.empty()) return;
   std::stable_sort(insertions.begin(), insertions.end(), [](const Insertion& a, const Insertion& b) {

@@ -79,6 +79,10 @@ void azen::TranslateAzEnFragment(const std::u16string& text, std::u16string& res
   // The synthesis writes the result only when it finishes: a fragment whose stages
   // fail yields nothing rather than an earlier fragment's English.
   result.clear();
+  // A clause particle or trailing word a failed clause left behind belongs to no later
+  // one.
+  State.ClauseParticleEn.clear();
+  State.TrailingWord.clear();
   droppingErrors([&] {
     vrn::BuildAzEnDictionarySets();
     RunAnalyseAzClause(NarrowView(text));

@@ -18,7 +18,9 @@ void TranslateAzEn(const std::u16string& text, std::u16string& result);
 // The per-text driver: cuts the text into sentences, translates and delivers each
 // through the engine callbacks with its bounds, lets the message loop run after each
 // and stops when State.AzEnRunning is cleared. `result` is the concatenation of the
-// delivered texts. An error inside the sentence loop ends the text silently.
+// delivered texts. A sentence whose translation fails (memory ran out, or any other
+// error leaves it) goes out as the user typed it and is recorded in
+// State.SentencesGivenAsTyped; an error in the delivery ends the text.
 void TranslateAzEnText(const std::u16string& text, std::u16string& result);
 
 // The dispatcher's stop for direction 1.
@@ -31,12 +33,13 @@ std::string SplitListNumber(std::string_view text);
 
 // Translates one clause or stretch (a view): blank text comes back unchanged;
 // otherwise the dictionary sets are rebuilt and the three stages run over the shared
-// clause arrays. Every error is dropped; `result` is empty when the synthesis did not
-// finish.
+// clause arrays. Every error is dropped but std::bad_alloc, which passes to the text
+// driver; `result` is empty when the synthesis did not finish.
 void TranslateAzEnFragment(const std::u16string& text, std::u16string& result);
 
 // The three stage wrappers: each runs its stage over the shared clause arrays in the
-// canonical order and drops every error, so the arrays keep what the stage wrote.
+// canonical order and drops every error (but std::bad_alloc), so the arrays keep what
+// the stage wrote.
 void RunAnalyseAzClause(std::string_view clause);
 void RunTransferAzPhrases();
 void RunSynthesiseEnClause(std::u16string& result);
@@ -54,8 +57,9 @@ FragmentStages replaceFragmentStages(FragmentStages stages);
 
 // The sentence stages on State.AzEnSentence, in the driver's order.
 void ApplySentenceRewrites();      // on State.NormalisedSentence
-// Pairs of bars around a stretch translated first; bars against a letter or a digit
-// outside them are the word's own and stay.
+// Pairs of bars around a stretch translated first; bars that would leave no word of
+// their own for the stretch's placeholder, or hold nothing to translate, are the
+// user's and stay.
 void TranslateSegments();
 void MarkQuotations();
 // Each bracketed stretch, the inner one first, becomes the bracket wrapper around the

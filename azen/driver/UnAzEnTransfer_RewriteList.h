@@ -78,10 +78,9 @@ inline constexpr Pair kOrdinalFirst[] = {{" ilk ", " 1-ci "}};
 inline constexpr Pair kEmphaticParticle[] = {{" ha ", " "}};
 inline constexpr Pair kTheOther[] = {{" o biri ", " digər "}};
 
-// Two-word texts into one word. The doubled conjunction runs twice, so a word said
-// three times in a row also comes out once; the discourse openers get their comma.
+// Two-word texts into one word; the discourse openers get their comma. (A doubled "və"
+// stays as the user wrote it.)
 inline constexpr Pair kTwoWordJoins[] = {
-    {" və və ", " və "},           {" və və ", " və "},
     {" bu cür ", " belə "},        {" o cür ", " elə "},
     {" demək ki ", " deməli, "},   {" sözsüz ki ", " şübhəsiz, "},
     {" birinci növbədə ", " əvvəlcə, "}, {" ən əsası ", " əsasən, "},

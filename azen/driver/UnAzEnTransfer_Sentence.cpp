@@ -3,6 +3,7 @@
 #include "azen/driver/UnAzEnTransfer.h"
 
 #include "azen/AzEnState.h"
+#include "azen/driver/CarriedRuns.h"
 #include "azen/synthesis/PostEditEnglish.h"
 
 #include "common/PascalString.h"
@@ -50,16 +51,21 @@ void azen::TranslateSegments() {
     if (open == std::u16string::npos) break;
     // The count is even, so every opening bar has its closing one.
     const std::size_t close = sentence.find(u'|', open + 1);
-    // Bars written against a letter or a digit outside them belong to a word ("a|b|c"):
-    // they mark no segment and stay in the text as they are.
-    if ((open > 0 && IsWordCharacter(sentence[open - 1])) ||
-        (close + 1 < sentence.size() && IsWordCharacter(sentence[close + 1]))) {
+    // A segment's placeholder must stand as a word of its own, which the clause
+    // analysis fills with the segment's English: bars written against anything but a
+    // blank, a comma after them or the sentence's edge ("a|b|c", "||a||") belong to a
+    // word, and bars around nothing to translate ("||", "| # |") are the user's marks.
+    // Such bars mark no segment and stay in the text as they are.
+    const std::u16string segment = vrn::Trim(sentence.substr(open + 1, close - open - 1));
+    const bool apartBefore = open == 0 || sentence[open - 1] == u' ';
+    const bool apartAfter =
+        close + 1 == sentence.size() || sentence[close + 1] == u' ' || sentence[close + 1] == u',';
+    if (!apartBefore || !apartAfter || !HasWordToTranslate(segment)) {
       out.append(sentence, from, close + 1 - from);
       from = close + 1;
       continue;
     }
     State.SegmentMode = true;
-    const std::u16string segment = vrn::Trim(sentence.substr(open + 1, close - open - 1));
     std::u16string translation;
     TranslateAzEnFragment(segment + u" ", translation);
     State.Carried.ensureCarried(translation, segment);

@@ -13,6 +13,7 @@
 
 #include "common/AzLetters.h"
 #include "common/EngineCallbacks.h"
+#include "common/Errors.h"
 #include "common/Hooks.h"
 #include "common/PascalString.h"
 #include "common/Text.h"
@@ -20,6 +21,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <exception>
+#include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -190,6 +194,18 @@ void upperAt(std::u16string& s, std::size_t i) {
   if (i < s.size()) s[i] = upperOf(s[i]);
 }
 
+// The capital of a finished English sentence: its first letter, or the letter after
+// an opening quote or bracket (one or two characters in).
+void capitaliseOpening(std::u16string& english) {
+  const auto opens = [](char16_t c) { return c == u'"' || c == u'('; };
+  if (!english.empty() && isAsciiLetter(english[0]))
+    upperAt(english, 0);
+  else if (english.size() > 1 && opens(english[0]))
+    upperAt(english, 1);
+  else if (english.size() > 2 && opens(english[1]))
+    upperAt(english, 2);
+}
+
 // Finishing the English of a sentence: capitals, repetitions, post-editing. The
 // source's own repetitions (`sourceRepeats`) stay.
 std::u16string finishEnglish(std::u16string english, int sourceRepeats) {
@@ -202,13 +218,7 @@ std::u16string finishEnglish(std::u16string english, int sourceRepeats) {
   azen::PostEditEnglish(english);
   azen::RemoveRepetitions(english, sourceRepeats);
   english = vrn::Trim(english);
-  const auto opens = [](char16_t c) { return c == u'"' || c == u'('; };
-  if (!english.empty() && isAsciiLetter(english[0]))
-    upperAt(english, 0);
-  else if (english.size() > 1 && opens(english[0]))
-    upperAt(english, 1);
-  else if (english.size() > 2 && opens(english[1]))
-    upperAt(english, 2);
+  capitaliseOpening(english);
   english = vrn::ReplaceAll(english, u"(The) \r\n", u"");
   english = vrn::ReplaceAll(english, u"\r\n", u"");
   if (english == u"it is/are (the)" || english == u"It is/are (the)") english.clear();
@@ -231,7 +241,13 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
   bool first = true;
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
-    if (clause.empty()) continue;
+    const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
+    // A clause that was merged into the next (or held nothing) still gives its joiner:
+    // the conjunction it stands for opens no clause text.
+    if (clause.empty()) {
+      english += azen::WidenView(separator);
+      continue;
+    }
     // A question's clauses before the last are statements; the last gets the
     // terminator back as it was cut ("?", "? ", "?" and a line break), so the
     // delivered text and its bounds keep the user's characters.
@@ -250,7 +266,6 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;
-    const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
     english += u" " + leadIn + translation + azen::WidenView(separator);
   }
   // A question whose last clause was empty still ends with its question mark.
@@ -268,6 +283,20 @@ struct TextRun {
 
   int sourcePosition(int p) const {
     return std::min(particles.toSource(p), static_cast<int>(source.size()));
+  }
+
+  // The sentence that starts at `sentenceStart` and ends at sourceEnd, as the user typed
+  // it (list marker, dropped question particle and all) but its terminator, which goes
+  // out after it as always: what a sentence whose translation failed delivers. The
+  // failure is recorded with the sentence's bounds and `cause`.
+  std::u16string givenAsTyped(int sentenceStart, std::size_t terminatorLength, std::string_view cause) {
+    const int size = static_cast<int>(source.size());
+    const int from = sourcePosition(sentenceStart);
+    const int to = std::clamp(particles.toSource(sourceEnd) - static_cast<int>(terminatorLength), from, size);
+    State.SentenceUnknownWords.clear();
+    State.SentencesGivenAsTyped.push_back(std::to_string(from) + "-" + std::to_string(to) + ": " +
+                                          std::string(cause));
+    return source.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
   }
 };
 
@@ -303,7 +332,9 @@ std::vector<std::u16string> cutIntoStretches(const std::u16string& sentence) {
     words.push_back(std::u16string_view(sentence).substr(i, e - i));
     i = e;
   }
-  if (words.size() <= static_cast<std::size_t>(azen::kMaxSentenceWords)) return {sentence};
+  // A clause holds one word fewer than the sentence (its slot 0 is never a word): a
+  // sentence of exactly as many words as the sentence holds goes in stretches too.
+  if (words.size() < static_cast<std::size_t>(azen::kMaxSentenceWords)) return {sentence};
   std::vector<std::u16string> stretches;
   std::u16string stretch;
   std::size_t count = 0;
@@ -345,8 +376,13 @@ std::u16string translateBody(const std::u16string& body) {
   std::u16string clausePrefix;
   std::u16string english;
   const std::vector<std::u16string> stretches = cutIntoStretches(State.AzEnSentence);
+  // Only the last stretch ends the sentence: the others are statements, whatever the
+  // terminator (their last clause is no question).
+  const std::string sentenceEnd = State.SentenceEnd;
   for (std::size_t i = 0; i < stretches.size(); ++i) {
     State.AzEnSentence = stretches[i];
+    const bool lastStretch = i + 1 == stretches.size();
+    State.SentenceEnd = lastStretch || !IsQuestionEnd(sentenceEnd) ? sentenceEnd : ".";
     std::u16string prefix;
     const std::u16string stretchEnglish = translateStretch(prefix);
     // The first stretch's marker goes in front of the sentence; a later one's stays
@@ -363,20 +399,52 @@ std::u16string translateBody(const std::u16string& body) {
   // A prefix made of a number alone comes trimmed: a blank keeps it off the English.
   if (!clausePrefix.empty() && clausePrefix.back() != u' ' && !english.empty())
     clausePrefix += u' ';
+  // A bracket's translation opening the English is still its placeholder when the
+  // capital is written: the capital goes in once it is back ("(Red book) was here.").
+  const bool opensWithRun = english.find(azen::CarriedRuns::kMark) < 3;
   english = clausePrefix + english;
   State.Carried.restore(english);
+  if (opensWithRun && clausePrefix.empty()) capitaliseOpening(english);
   for (std::u16string& word : State.SentenceUnknownWords) State.Carried.restore(word);
   return english;
 }
+
+// How far a colon or semicolon inside a bracket looks for its ")".
+constexpr std::size_t kBracketReach = 500;
 
 // Finds the end of the next sentence: sets State.SentenceEnd and returns the position
 // of its terminator (0-based), or the length of the text when there is none.
 std::size_t findSentenceEnd(const RemainingText& rest) {
   const std::size_t n = rest.size();
+  // Brackets opened in the sentence so far. Whether a ")" follows on the same line
+  // within kBracketReach characters: the answer holds up to the character that gave it.
+  std::size_t open = 0;
+  std::size_t answeredUpTo = 0;
+  bool closes = false;
+  const auto closesOnItsLine = [&](std::size_t i) {
+    if (i < answeredUpTo) return closes;
+    const std::size_t end = std::min(n, i + 1 + kBracketReach);
+    closes = false;
+    answeredUpTo = i;  // the reach ran out: ask again at the next character
+    for (std::size_t j = i + 1; j < end; ++j) {
+      const char16_t d = rest.at(j);
+      if (d == u')' || d == u'\r' || d == u'\n') {
+        closes = d == u')';
+        answeredUpTo = j;
+        break;
+      }
+    }
+    return closes;
+  };
   for (std::size_t i = 0; i < n; ++i) {
     const char16_t c = rest.at(i);
+    if (c == u'(') ++open;
+    if (c == u')' && open > 0) --open;
     if (!isTerminatorStart(c) || rest.isGuardedStop(i)) continue;
     if (i + 1 < n && isCloser(rest.at(i + 1))) continue;
+    // A colon or semicolon inside a bracket that closes on the same line ("(bax: beşinci
+    // fəsil)") ends no sentence: the bracket stays whole.
+    if ((c == u':' || c == u';') && open > 0 && closesOnItsLine(i)) continue;
     // A colon between digits is part of a clock time or a ratio ("1:41", "2:1").
     if (c == u':' && i > 0 && i + 1 < n && isWideDigit(rest.at(i - 1)) && isWideDigit(rest.at(i + 1)))
       continue;
@@ -429,22 +497,37 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   State.NormalisedSentence = vrn::ReplaceAll(tidyBlanks(cleaned), u"\u00AD", u"");
   const int progress = static_cast<int>(terminatorLength + State.NormalisedSentence.size());
   State.Carried.clear();
-  // A sentence of marks, brackets and blanks alone has nothing to translate: it goes
-  // out as it came.
   std::u16string english;
-  if (azen::HasWordToTranslate(body)) {
-    run.foreign.markSentence(State.NormalisedSentence);
-    State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
-    english = translateBody(body);
-  } else {
-    std::u16string kept = body;
-    run.foreign.markSentence(kept);
-    english = azen::AzEnInternalToWide(azen::NarrowView(kept));
+  try {
+    // A sentence of marks, brackets and blanks alone has nothing to translate: it goes
+    // out as it came.
+    if (azen::HasWordToTranslate(body)) {
+      run.foreign.markSentence(State.NormalisedSentence);
+      State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
+      english = translateBody(body);
+    } else {
+      std::u16string kept = body;
+      run.foreign.markSentence(kept);
+      english = azen::AzEnInternalToWide(azen::NarrowView(kept));
+    }
+    english = azen::AzEnInternalToWide(listPrefix) + english;
+    run.foreign.restore(english);
+    for (std::u16string& word : State.SentenceUnknownWords) run.foreign.restore(word);
+  } catch (const vrn::SilentAbort&) {
+    throw;  // the user's action ends, as before
+  } catch (const std::bad_alloc&) {
+    english = run.givenAsTyped(sourceStart, terminatorLength, "out of memory");
+  } catch (const std::exception& e) {
+    english = run.givenAsTyped(sourceStart, terminatorLength, e.what());
+  } catch (...) {
+    english = run.givenAsTyped(sourceStart, terminatorLength, "error");
   }
-  english = azen::AzEnInternalToWide(listPrefix) + english;
-  run.foreign.restore(english);
-  for (std::u16string& word : State.SentenceUnknownWords) run.foreign.restore(word);
 
+  // An English abbreviation that ends the sentence ("at 7 p.m.") gives it its stop: the
+  // terminator's own stop follows without a second one.
+  if (!State.SentenceEnd.empty() && State.SentenceEnd.front() == '.' &&
+      (english.ends_with(u"a.m.") || english.ends_with(u"p.m.")))
+    english.pop_back();
   const std::u16string terminator = azen::WidenView(State.SentenceEnd);
   const int translationStart = run.translationEnd;
   run.translationEnd += static_cast<int>(english.size() + terminator.size());

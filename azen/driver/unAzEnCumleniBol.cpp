@@ -416,14 +416,16 @@ void markEndOfClause(int i, CloseMarks& marks) {
   }
 }
 
-// Appends the clause of words from..to with its joiner; a leading conjunction is left
-// out (its English is the joiner before it), a trailing comma becomes the joiner.
-void addClause(int from, int to, std::string separator) {
+// Appends the clause of words from..to with its joiner; a leading conjunction that the
+// joiner of the clause before stands for (`joinerBefore`) is left out, a trailing comma
+// becomes the joiner. A conjunction that opens the sentence, or follows a clause whose
+// joiner is no conjunction, is the clause's own word.
+void addClause(int from, int to, std::string separator, bool joinerBefore) {
   using namespace azen;
   std::string text;
   for (int j = from; j <= to; ++j) {
     const std::string lower = AzEnLowerCase(SentenceWords[j]);
-    if (j == from && (isJoiner(lower) || lower == "-")) continue;
+    if (j == from && joinerBefore && (isJoiner(lower) || lower == "-")) continue;
     text += SentenceWords[j] + SentencePunct[j] + " ";
   }
   if (text.size() > 1 && text[text.size() - 2] == ',') {
@@ -438,6 +440,7 @@ void buildClauses(const CloseMarks& marks) {
   using namespace azen;
   int start = 1;
   int k = 1;
+  bool joinerBefore = false;
   for (; k <= kMaxSentenceWords && !SentenceWords[k].empty(); ++k) {
     if (!marks[k]) continue;
     std::string separator;
@@ -448,15 +451,17 @@ void buildClauses(const CloseMarks& marks) {
       if (next == words::kConjunctionThat.view()) separator = " that";
       if (next == "-") separator = " -";
     }
+    const bool joinerAfter = !separator.empty();
     // A "when" clause ends at its -anda verb, and English writes a comma there.
     if (separator.empty() && endsWith(SentenceCodes[k], codes::kWhenForm) && k < SentenceWordCount)
       separator = ",";
-    addClause(start, k, separator);
+    addClause(start, k, separator, joinerBefore);
+    joinerBefore = joinerAfter;
     start = k + 1;
   }
   // Words after the last closing word would be lost from the translation: they make
   // the last clause.
-  if (!State.SentenceClauses.empty() && start < k) addClause(start, k - 1, "");
+  if (!State.SentenceClauses.empty() && start < k) addClause(start, k - 1, "", joinerBefore);
 }
 
 // A clause that the comma pieces reduce to nothing joins the next one.
@@ -529,6 +534,11 @@ void azen::CommaPieces(std::u16string& clause, std::u16string& leadIn) {
     const std::size_t open = commas[k], close = commas[k + 1];
     const std::u16string piece = vrn::Trim(text.substr(open + 1, close - open - 1));
     if (!IsLongPiece(NarrowView(piece))) continue;
+    // The lead-in serves a long piece that is a dictionary entry: its English goes in
+    // front of the clause. Any other piece is the user's text and is translated with
+    // its clause.
+    int index = 0;
+    if (!LookUpInDomains(AzEnLowerCase(NarrowView(piece)), index, "")) continue;
     std::size_t from = open;
     if (k >= 2) {
       const std::u16string keep1 = u" " + WidenView(words::kCommaKeepWord1.view());
@@ -539,11 +549,7 @@ void azen::CommaPieces(std::u16string& clause, std::u16string& leadIn) {
       if (before(keep1) || before(keep2)) from = open + 1;
     }
     removals.push_back(text.substr(from, close - from + 1));
-    int index = 0;
-    if (LookUpInDomains(AzEnLowerCase(NarrowView(piece)), index, ""))
-      leadIn = vrn::cp1251ToWide(vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main->FieldValue(6)) + u", ";
-    else
-      leadIn.clear();
+    leadIn = vrn::cp1251ToWide(vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main->FieldValue(6)) + u", ";
   }
   std::u16string result = text;
   for (const std::u16string& r : removals) {
@@ -554,11 +560,22 @@ void azen::CommaPieces(std::u16string& clause, std::u16string& leadIn) {
   clause = result;
 }
 
+namespace {
+// The longest list marker before its ")": a number of four digits, "viii".
+constexpr std::size_t kListMarkerLength = 4;
+}  // namespace
+
 void azen::ClausePrefix(std::u16string& clause, std::u16string& prefix) {
   prefix.clear();
   if (vrn::Trim(clause).empty()) return;
   const std::size_t marker = clause.find(u") ");
-  if (marker != std::u16string::npos) {
+  // A list marker is short: one token of a few characters ("ş) ", "12) ", "iv) "); text
+  // before a bracket that closes without opening is the user's words.
+  const auto isMarker = [&](std::size_t end) {
+    const std::u16string token = vrn::Trim(clause.substr(0, end));
+    return !token.empty() && token.size() <= kListMarkerLength && token.find(u' ') == std::u16string::npos;
+  };
+  if (marker != std::u16string::npos && isMarker(marker)) {
     const std::size_t bracket = clause.find(u'(');
     if (bracket == std::u16string::npos || bracket > marker) {
       prefix = vrn::cp1251ToWide(Transliterate(NarrowView(clause.substr(0, marker + 2))));

@@ -7,6 +7,7 @@
 #include "common/PascalString.h"
 #include "common/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -54,6 +55,20 @@ bool takesEs(const S& s) {
 template <class S>
 S dropLast(const S& s, std::size_t n) {
   return s.substr(0, s.size() >= n ? s.size() - n : 0);
+}
+
+// The English nouns in -f and -fe whose plural is in -ves. Any other word (the
+// dictionary's "roof", "chief", "safe", and every word the dictionary lacks, which
+// comes as the user wrote it) takes -s.
+constexpr std::array<std::string_view, 21> kVesNouns = {
+    "knife", "wife", "life",  "midwife", "housewife", "leaf", "half",  "wolf",  "shelf", "bookshelf", "self",
+    "calf",  "loaf", "thief", "sheaf",   "elf",       "scarf", "hoof", "wharf", "dwarf", "yourself"};
+
+// The last word of an English phrase takes -ves.
+bool takesVes(std::string_view w) {
+  const std::size_t blank = w.rfind(' ');
+  const std::string_view last = blank == std::string_view::npos ? w : w.substr(blank + 1);
+  return std::find(kVesNouns.begin(), kVesNouns.end(), last) != kVesNouns.end();
 }
 
 std::u16string wideOf(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
@@ -141,9 +156,9 @@ void azen::EnPlural(std::string_view word, std::string_view codes, std::string& 
     plural = w + "es";
   else if (endsInConsonantY(w))
     plural = dropLast(w, 1) + "ies";
-  else if (endsWith(w, std::string_view("f")))
+  else if (takesVes(w) && endsWith(w, std::string_view("f")))
     plural = dropLast(w, 1) + "ves";
-  else if (endsWith(w, std::string_view("fe")))
+  else if (takesVes(w) && endsWith(w, std::string_view("fe")))
     plural = dropLast(w, 2) + "ves";
   else
     plural = w + "s";

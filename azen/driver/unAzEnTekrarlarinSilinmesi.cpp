@@ -88,6 +88,7 @@ int removeAll(std::vector<Word>& words, Pass pass, int& allowance) {
     const std::size_t place = done.size();
     const std::size_t shortest = place < removedAt ? (joint - place) / 2 + 1 : 1;
     bool removed = false;
+    std::size_t kept = 1;  // the words the walk moves past when nothing was removed
     for (std::size_t d = shortest; d <= kLongest && 2 * d <= ahead.size(); ++d) {
       Word& first = at(0);
       const Word& second = at(d);
@@ -99,9 +100,12 @@ int removeAll(std::vector<Word>& words, Pass pass, int& allowance) {
       if ((first.kept & bit) != 0) break;
       if (allowance > 0) {
         // A kept repetition stands for the one the source holds here: the walk goes
-        // on at the next word, as the pass would once that copy had gone.
+        // on after its first copy, at the second, as the pass would once that copy had
+        // gone; the words of the copy keep the mark, so that no walk back after a later
+        // removal reads the same repetition from one of them ("at 10:30 at 10:30").
         --allowance;
-        first.kept |= bit;
+        for (std::size_t k = 0; k < d; ++k) at(k).kept |= bit;
+        kept = d;
         break;
       }
       // The first copy goes (and in the second pass the second with it): the later
@@ -119,15 +123,15 @@ int removeAll(std::vector<Word>& words, Pass pass, int& allowance) {
       }
       break;
     }
-    if (!removed) {
+    for (std::size_t k = 0; !removed && k < kept; ++k) {
       done.push_back(ahead.back());
       ahead.pop_back();
     }
   }
-  std::vector<Word> kept;
-  kept.reserve(done.size());
-  for (const std::uint32_t k : done) kept.push_back(std::move(words[k]));
-  words = std::move(kept);
+  std::vector<Word> left;
+  left.reserve(done.size());
+  for (const std::uint32_t k : done) left.push_back(std::move(words[k]));
+  words = std::move(left);
   return removals;
 }
 

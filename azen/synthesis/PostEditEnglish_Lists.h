@@ -285,7 +285,6 @@ inline constexpr PhraseRepair kRepairListB[] = {
     {u" before from/than ", u" before "},
     {u" before from ", u" before "},
     {u" am be ", u" am "},
-    {u" and and ", u" and "},
     {u" as where/which ", u" as "},
     {u" at from I ", u" at me "},
     {u" at I ", u" at me "},

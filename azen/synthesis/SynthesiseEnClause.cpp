@@ -371,9 +371,19 @@ std::u16string ClauseSynthesis::run() {
     last = to;
     assembleSegment();
   }
+  // The word the analysis left for the end of an assembled segment ("too" of "Mən də")
+  // goes at the end of the clause when no segment took it: it belongs to no later one.
+  if (!State.TrailingWord.empty()) {
+    englishClauseText += u", " + State.TrailingWord;
+    State.TrailingWord.clear();
+  }
   clauseResult();
   // English opens an "if" or "when" clause with its conjunction.
   if (!conjunction.empty()) conjunctionFirst(conjunction);
+  // The clause particles the combination rules took out ("isə") open the clause.
+  const std::u16string particles = trimmed(State.ClauseParticleEn);
+  State.ClauseParticleEn.clear();
+  if (!particles.empty()) englishClauseText = particles + u" " + trimmed(englishClauseText);
   return englishClauseText;
 }
 

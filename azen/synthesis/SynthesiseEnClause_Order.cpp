@@ -99,7 +99,9 @@ void ClauseSynthesis::fillSubjectSlots() {
                                          u"he/she/it (that) mub", u"we mub", u"they mub"})
     consumed = consumed || contains(predicateText, slot);
   const std::u16string& S = subjectText;
-  const bool small_i = S == u"i";
+  // "I" with the bracket the user wrote after it ("Mən (müəllim)") fills the slot, so
+  // that the bracket stays beside the pronoun.
+  const bool small_i = S == u"i" || (startsWith(S, u"I ^{") && endsWith(S, u"}^"));
   const bool notPronoun = S != u"he/she/it";
   const bool plural = contains(subjectCodes, c::kPlural) || contains(S, u" and ");
   struct Row {

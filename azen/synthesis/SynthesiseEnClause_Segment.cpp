@@ -150,9 +150,11 @@ void ClauseSynthesis::splitCompoundPredicates() {
     en.set(w, beforeMark(en[w]));
     last = t + 1;
   }
+  // A word of the two classes joins the segment's last word; the last word itself is
+  // none to join (it would go, its English with it: "Evə gəlmiş." kept only "home").
   int end = last;
   for (int w = first; w <= end && w <= last;) {
-    if (codes[w].empty() || !inList(lastCode(codes[w]), c::kJoinsLastWord)) {
+    if (w == last || codes[w].empty() || !inList(lastCode(codes[w]), c::kJoinsLastWord)) {
       ++w;
       continue;
     }

@@ -218,9 +218,16 @@ void ClauseSynthesis::objects() {
 }
 
 void ClauseSynthesis::forcedSubjects() {
+  // The pronoun with a bracket the user wrote after it ("I ^{...}^": "Mən (müəllim)") is
+  // that pronoun still, and keeps its bracket.
+  const auto withBracket = [&](std::u16string_view pronoun) {
+    const std::u16string lead = std::u16string(pronoun) + u" ^{";
+    return startsWith(subjectText, lead) && endsWith(subjectText, u"}^") &&
+           subjectText.find(u' ', lead.size()) == std::u16string::npos;
+  };
   for (const std::u16string_view pronoun : {std::u16string_view(u"I"), std::u16string_view(u"you")}) {
     if (!contains(predicateText, std::u16string(pronoun) + u" mub")) continue;
-    if (subjectText != pronoun && subjectText != u"but " + std::u16string(pronoun)) {
+    if (subjectText != pronoun && subjectText != u"but " + std::u16string(pronoun) && !withBracket(pronoun)) {
       complementText = subjectText + u" " + complementText;
       subjectText = pronoun;
     }

@@ -91,13 +91,14 @@ std::u16string ClauseSynthesis::subordinateConjunction() const {
 void ClauseSynthesis::conjunctionFirst(std::u16string_view conjunction) {
   // The clause's words without the conjunction where the word order left it ("əgər"
   // gives an "if"); its punctuation stays with the word before it ("He comes if," ->
-  // "He comes,").
+  // "He comes,"). Only one copy goes: the user may have written the word again.
   // A conjunction of two words ("even if") is its first word followed by the rest.
   const std::size_t blank = conjunction.find(u' ');
   const std::u16string_view head1 = conjunction.substr(0, blank);
   const std::u16string_view rest = blank == std::u16string_view::npos ? std::u16string_view()
                                                                        : conjunction.substr(blank);
   std::u16string out;
+  bool taken = false;
   std::size_t i = 0;
   const std::u16string& t = englishClauseText;
   while (i < t.size()) {
@@ -113,8 +114,9 @@ void ClauseSynthesis::conjunctionFirst(std::u16string_view conjunction) {
     std::size_t core = word.size();
     while (core > 0 && (word[core - 1] == u',' || word[core - 1] == u'.')) --core;
     const std::u16string_view head = word.substr(0, core);
-    if (head.size() == conjunction.size() && isWord(head.substr(0, head1.size()), head1) &&
+    if (!taken && head.size() == conjunction.size() && isWord(head.substr(0, head1.size()), head1) &&
         head.substr(head1.size()) == rest) {
+      taken = true;
       while (!out.empty() && out.back() == u' ') out.pop_back();
       out += word.substr(core);
     } else {

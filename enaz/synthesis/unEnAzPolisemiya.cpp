@@ -19,6 +19,7 @@ namespace {
 using enaz::TCumle;
 using enaz::TSoz;
 using enaz::TSoz_SB;
+using enaz::asciiLower;
 
 // Words of these classes are not counted as neighbours of a verb.
 const vrn::stringarray& skippedNeighbours() {

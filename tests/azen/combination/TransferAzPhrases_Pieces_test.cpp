@@ -9,7 +9,7 @@ namespace {
 
 class PredicatePatternTest : public AzEnEngineTest {};
 
-const std::string kPlain = "0000000000";
+const std::string kPieceFlags = "0000000000";
 
 TEST_F(PredicatePatternTest, TokensAndTheirSlots) {
   AzEnTables tables;
@@ -81,7 +81,7 @@ void nouns(int n) {
   std::vector<ClauseWord> clause;
   for (int k = 0; k < n; ++k) {
     const std::string letter(1, static_cast<char>('a' + k % 20));
-    clause.push_back({letter, "002", std::string(1, static_cast<char>('A' + k % 20)), "", kPlain});
+    clause.push_back({letter, "002", std::string(1, static_cast<char>('A' + k % 20)), "", kPieceFlags});
   }
   setClauseWithFlags(clause);
 }

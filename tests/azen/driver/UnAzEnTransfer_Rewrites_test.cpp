@@ -40,7 +40,7 @@ const RewriteCase kRewriteCases[] = {
     {"xuda hafiz dostum", "xudahafiz dostum", "", "its later texts when it is absent"},
     {"ilk gün", "1-ci gün", "", "a word into a number with its ending"},
     {"o biri ev", "digər ev", "", "a two-word text into one word"},
-    {"və və və ev", "və ev", "", "the doubled join run twice takes a word said three times"},
+    {"və və və ev", "və və və ev", "", "a conjunction said three times stays three times"},
     {"demək ki bitdi", "deməli, bitdi", "", "a join that brings its comma"},
     {"demək ki , bitdi", "deməli, bitdi", "", "and the comma the user typed is not doubled"},
     {"100-faiz doğru", "100 faiz doğru", "", "a number hyphenated to its noun"},
@@ -106,7 +106,7 @@ TEST_F(SentenceRewrites, ALongSentenceKeepsItsLength) {
   EXPECT_EQ(vrn::Trim(State.NormalisedSentence), vrn::Trim(view(text)));
 }
 
-// The list flattened into its numbered replacements (1 to 211).
+// The list flattened into its numbered replacements (1 to 211, two of them gone).
 struct NumberedOp {
   std::string find, replace;
   bool padded = false;
@@ -143,6 +143,9 @@ std::vector<NumberedOp> numberedOps() {
       case StepKind::GuardOff: add({step.guard->mark, step.guard->word}, false, step.kind); break;
     }
   }
+  // Operations 42 and 43 made a doubled "və" one, which deleted a word the user wrote;
+  // they are gone, and their numbers stay free so that the others keep theirs.
+  ops.insert(ops.begin() + 42, 2, NumberedOp{{}, {}, true, StepKind::Replace});
   return ops;
 }
 
@@ -174,7 +177,7 @@ TEST(SentenceRewriteList, NumberedOperationsInTheirGroups) {
   for (int n = 46; n <= 69; ++n)
     EXPECT_EQ(op[n].replace.find(',') != std::string::npos, (n <= 49) || (n >= 60 && n <= 63))
         << "operation " << n;
-  EXPECT_EQ(op[42].find, op[43].find);
+  EXPECT_TRUE(op[42].find.empty() && op[43].find.empty());
   EXPECT_EQ(op[84].find, op[85].find);
   std::string joined = op[71].find.substr(1, op[71].find.size() - 2);
   joined[joined.find(' ')] = '_';
@@ -205,7 +208,7 @@ TEST_F(SentenceRewrites, EveryReplacementReachesItsText) {
   for (int n = 3; n <= 211; ++n) {
     // The blanks before a comma are left only by the collapse of five blanks (a row
     // of the sentence table shows it).
-    if (n == 141) continue;
+    if (n == 141 || op[n].find.empty()) continue;
     if (op[n].kind != rewrites::StepKind::Replace && op[n].kind != rewrites::StepKind::WhileAbsent &&
         op[n].kind != rewrites::StepKind::Expansions)
       continue;

@@ -44,7 +44,10 @@ TEST_F(SentenceStages, Segments) {
       {"ev |a | ", "ev &&&&&& ", {"EN[a]"}, "a blank before the closing bar"},
       {"ev|kitab|da ", "ev|kitab|da ", {}, "against letters: the word's own bars, no segment"},
       {"a|b| |c| ", "a|b| &&&&&& ", {"EN[c]"}, "each pair on its own"},
-      {"ev || ", "ev &&&&&& ", {" "}, "an empty segment"},
+      {"ev || ", "ev || ", {}, "bars around nothing: the user's, no segment"},
+      {"||a|| ", "||a|| ", {}, "bars against bars: no segment, no stand-in"},
+      {"|a||b| ", "|a||b| ", {}, "two segments written together: the user's bars"},
+      {"|a|, b ", "&&&&&&, b ", {"EN[a]"}, "a comma after the bars: still a word of its own"},
       {"<a> |a| ", "<a> &&&&&& ", {"EN[a]"}, "text that looks like a placeholder stays"},
       {"ev ", "ev ", {}, "no bars: the queues are emptied"},
   };

@@ -252,12 +252,13 @@ TEST_F(TextDriver, AQuestionOfSeveralClausesEndsWithItsMark) {
   EXPECT_EQ(ends, (Strings{".", ".", "?", ". "}));
   ASSERT_EQ(capture_.deliveries.size(), 2u);
   EXPECT_EQ(utf8(capture_.deliveries[0].text), "Oğlan oxuyur and qız yazır and ana oxuyur?");
-  // A last clause left empty: the question keeps its mark all the same.
+  // A conjunction after the last clause is a clause of its own (no joiner stands for
+  // it); the question keeps its mark.
   ends.clear();
   capture_.deliveries.clear();
   translate(u"Qız yazır və?Ev.");
   ASSERT_EQ(capture_.deliveries.size(), 2u);
-  EXPECT_EQ(utf8(capture_.deliveries[0].text), "Qız yazır?");
+  EXPECT_EQ(utf8(capture_.deliveries[0].text), "Qız yazır və?");
   // A question mark with a blank or a line break after it, as running text has it:
   // the same, and the last clause gets the terminator back whole, so the delivery
   // keeps the user's characters and bounds.
@@ -299,7 +300,7 @@ TEST_F(TextDriver, ASentenceLongerThanTheWordArraysLosesNoWord) {
   EXPECT_GT(clauseCount, 100u);
 }
 
-TEST_F(TextDriver, TheUnknownWordsOfTheLastClauseAreDelivered) {
+TEST_F(TextDriver, EachSentenceDeliversItsOwnUnknownWords) {
   fake_.english = [](const std::string& clause) {
     UnknownWords.assign(1, u16(clause));
     return clause;

@@ -171,8 +171,10 @@ TEST_F(SentenceTest, SplitIntoClauses) {
       // Words after the last closing word make a clause of their own.
       {"oğlan oxuyur və qız yazır və ev", {"oğlan oxuyur ", "qız yazır ", "ev "},
        {" and", " and", ""}},
-      // A lone last word is marked too, and a conjunction alone makes an empty clause.
-      {"qız yazır və", {"qız yazır ", ""}, {"", ""}},
+      // A lone last word is marked too; a conjunction no joiner stands for (at the end,
+      // at the start) is its clause's own word.
+      {"qız yazır və", {"qız yazır ", "və "}, {"", ""}},
+      {"və qız yazır", {"və qız yazır "}, {""}},
   };
   for (const Case& c : cases) {
     AnalyseSentenceWords(form(c.sentence));
@@ -255,10 +257,10 @@ TEST_F(SentenceTest, CommaPieces) {
   const Case cases[] = {
       {"oğlan kitab oxuyur ", "oğlan kitab oxuyur ", ""},
       {longPiece + ", ev", longPiece + ", ev", ""},                 // the first piece stays
-      {"ev, " + longPiece + ", kitab", "ev kitab", ""},             // a long piece goes
+      // A long piece that is no dictionary entry is the user's text: it stays.
+      {"ev, " + longPiece + ", kitab", "ev, " + longPiece + ", kitab", ""},
       {"ev, short, kitab", "ev, short, kitab", ""},
-      {"ev, a, o, " + longPiece + ", kitab", "ev, a, o, kitab", ""},  // after " o," the comma stays
-      {"ev, a, x, " + longPiece + ", kitab", "ev, a, x kitab", ""},
+      {"ev, a, o, " + longPiece + ", kitab", "ev, a, o, " + longPiece + ", kitab", ""},
       {",ev", ",ev", ""},  // only the comma put in front goes
   };
   for (const Case& c : cases) {
@@ -275,11 +277,24 @@ TEST_F(SentenceTest, CommaPiecesGivesTheEnglishOfTheLastDictionaryPiece) {
   const std::string phrase = "bu " + std::string(70, 'q');
   more.word({.stem = phrase, .stemClass = "005", .english = "all in all"});
   more.install();
-  std::u16string clause = view("ev, " + phrase + ", kitab");
-  std::u16string lead;
-  CommaPieces(clause, lead);
-  EXPECT_EQ(viewUtf8(clause), "ev kitab");
-  EXPECT_EQ(utf8(lead), "all in all, ");
+  struct Case {
+    std::string clause;
+    std::string left;
+  };
+  const Case cases[] = {
+      {"ev, " + phrase + ", kitab", "ev kitab"},
+      {"ev, a, o, " + phrase + ", kitab", "ev, a, o, kitab"},  // after " o," the comma stays
+      {"ev, a, x, " + phrase + ", kitab", "ev, a, x kitab"},
+      // A long piece beside it that is no entry stays.
+      {"ev, " + std::string(75, 'q') + ", " + phrase + ", kitab", "ev, " + std::string(75, 'q') + " kitab"},
+  };
+  for (const Case& c : cases) {
+    std::u16string clause = view(c.clause);
+    std::u16string lead;
+    CommaPieces(clause, lead);
+    EXPECT_EQ(viewUtf8(clause), c.left) << c.clause;
+    EXPECT_EQ(utf8(lead), "all in all, ") << c.clause;
+  }
 }
 
 TEST_F(SentenceTest, ClausePrefix) {

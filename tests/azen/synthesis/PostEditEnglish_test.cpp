@@ -33,10 +33,10 @@ constexpr ListEntry kListEntries[] = {
     {'B', 0, u" (a) a (one) ", u" a(one) "},
     {'B', 113, u" from/than -from/than ", u" "},
     {'B', 114, u" from/than -from/than ", u" "},
-    {'B', 198, u" -from/than ", u" "},
-    {'B', 218, u" from/than -from/than ", u" "},
-    {'B', 258, u" I I'", u" I'"},
-    {'B', 323, u" that, ", u" that "},
+    {'B', 197, u" -from/than ", u" "},
+    {'B', 217, u" from/than -from/than ", u" "},
+    {'B', 257, u" I I'", u" I'"},
+    {'B', 322, u" that, ", u" that "},
     {'C', 0, u" (of) of/than ", u" of "},
     {'C', 15, u" the the ", u" the "},
     {'C', 27, u" the the ", u" the "},
@@ -58,7 +58,7 @@ std::span<const PhraseRepair> listNamed(char name) {
 
 TEST(PhraseRepairLists, CountsAndOrder) {
   EXPECT_EQ(std::size(kRepairListA), 85u);
-  EXPECT_EQ(std::size(kRepairListB), 324u);
+  EXPECT_EQ(std::size(kRepairListB), 323u);
   EXPECT_EQ(std::size(kRepairListC), 134u);
   EXPECT_EQ(std::size(kRepairListD), 54u);
   for (const ListEntry& e : kListEntries) {
