@@ -48,7 +48,7 @@ TEST_P(AzEnRuleSample, TranslatesAsOneOfItsReferences) {
   const Sample& sample = GetParam();
   const std::string got = translatedText(sample.source);
   const auto refs = referencesOf(sample.expected);
-  EXPECT_NE(std::find(refs.begin(), refs.end(), got), refs.end())
+  EXPECT_TRUE(std::find(refs.begin(), refs.end(), got) != refs.end())
       << sample.source << "\n  got: " << got << "\n  any of: " << sample.expected;
 }
 
