@@ -459,7 +459,7 @@ TEST_F(EverydayText, ObjectsOfAskingAndHating) {
                    {"Kime sordun?", "Kimdən soruşdun?"},
                    {"Yolu sordum.", "Yolu soruşdum."},
                    {"Ondan nefret ediyorum.", "Ona nifrət edirəm."},
-                   {"Bu şehirden nefret ediyorum.", "Bu şəhərə nifrət edirəm."},
+                   {"Bu oyundan nefret ediyorum.", "Bu oyuna nifrət edirəm."},
                    {"Acele ediyor.", "Tələsir."},
                    {"Onu takip ediyorum.", "Onu izləyirəm."},
                    {"Dans edecek misin?", "Rəqs edəcəksənmi?"}});
