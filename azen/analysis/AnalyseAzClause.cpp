@@ -31,6 +31,8 @@ constexpr Step kWordAnalysisClose[] = {
 
 // The lexical passes, in the order they must run.
 constexpr Step kLexicalPasses[] = {
+    // Before the ages and the dates read a number spelled in several words.
+    {"numbers spelled in several words", passes::spelledNumbers},
     {"possessor codes", passes::possessorCodes},
     {"obligation construction", passes::obligationConstruction},
     // Before any pass reads the last verb as a converb that links clauses.

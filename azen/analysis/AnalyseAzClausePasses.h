@@ -39,6 +39,8 @@ bool particleFollowedAsWritten(std::string_view word, const lists::WordList& par
 void analyseClauseWords(ClauseView& c, std::string text);
 
 // ---- numbers, dates and clock times ----
+// A number spelled in several words joined into the slot of its last word.
+void spelledNumbers(ClauseView& c);
 void decimalPoints(ClauseView& c);
 void numberRanges(ClauseView& c);
 void datesAndClockTimes(ClauseView& c);

@@ -228,6 +228,14 @@ inline constexpr vrn::AzForm kOneWordText(" bir ");
 inline constexpr vrn::AzForm kPeriodWordsText(" gündə həftədə ayda ildə saatda ");
 inline constexpr vrn::AzForm kTimesWordText(" dəfə ");
 
+// The number words by value, for numbers spelled in several words ("otuz beş",
+// "iki yüz on", "min doqquz yüz səksən beşinci"): the units one to nine, the tens ten
+// to ninety, the hundred and the powers of a thousand, each list in the order of its
+// values.
+inline constexpr vrn::AzForm kUnitNumberWordsText(" bir iki üç dörd beş altı yeddi səkkiz doqquz ");
+inline constexpr vrn::AzForm kTenNumberWordsText(" on iyirmi otuz qırx əlli altmış yetmiş səksən doxsan ");
+inline constexpr vrn::AzForm kPowerNumberWordsText(" min milyon milyard trilyon ");
+
 inline constexpr WordList NumberLinkWords{kNumberLinkWordsText.view(), Match::Whole};
 inline constexpr WordList NumberGroupWordsA{kNumberGroupWordsAText.view(), Match::Whole};
 inline constexpr WordList NumberGroupWordsB{kNumberGroupWordsBText.view(), Match::Whole};

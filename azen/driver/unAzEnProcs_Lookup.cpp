@@ -203,6 +203,20 @@ bool shorterVerbReads(const std::string& bytes, std::size_t n, std::size_t floor
   return false;
 }
 
+// The ordinal ending -(ı)ncı read after the stem (`chain` its codes): only a number
+// stem takes it, or a stem whose homonym reading is a number ("min" thousand); the
+// English becomes the ordinal ("beşinci" fifth, "iyirminci" twentieth). False when
+// the stem takes no ordinal.
+bool ordinalFits(std::string_view small, int index, Reading& r) {
+  if (r.stemClass != azen::codes::kNumberClass &&
+      !takeHomonym(small, index, azen::codes::kNumberClass, r))
+    return false;
+  r.english = azen::EnOrdinal(r.english);
+  return true;
+}
+
+bool isOrdinalChain(std::string_view chain) { return startsWith(chain, azen::codes::kOrdinal); }
+
 }  // namespace
 
 std::size_t azen::NameStemLength(std::string_view word) {
@@ -303,9 +317,13 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
     r.fromMain(*vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main, index);
     stem = candidate;
     if (rest.empty()) return true;
-    if (secondReading) return ParseSuffixChain(rest, stemClass) != codes::kNoParse && classesAgree(stemClass);
+    if (secondReading) {
+      const std::string chain = ParseSuffixChain(rest, stemClass);
+      return chain != codes::kNoParse && !isOrdinalChain(chain) && classesAgree(stemClass);
+    }
     const std::string chain = ParseSuffixChain(rest);
     if (chain == codes::kNoParse) return false;
+    if (isOrdinalChain(chain)) return ordinalFits(small, index, r);
     if (!startsWith(stemClass, codes::kVerbClass) && shorterVerbReads(bytes, n, floor, chain, index, stem, r))
       return true;
     if (!mark.empty()) {

@@ -555,6 +555,7 @@ IMP_PLURAL, IMP_THIRD, IMP_FIRST = "008", "031", "030"
 PART_SUBJECT, PART_OBJECT, PART_FUTURE = "022", "070", "071"
 CONVERB_IB, CONVERB_ARAQ, CONVERB_MADAN, CONVERB_ARKEN = "012", "047", "048", "049"
 PASSIVE = "014"
+ORDINAL = "072"
 PERSON = {"1s": "041", "2s": "042", "3s": "", "1p": "043", "2p": "045", "3p": PLURAL}
 
 HARMONY = {"a": ("a", "ı"), "ı": ("a", "ı"), "o": ("a", "u"), "u": ("a", "u"),
@@ -837,6 +838,22 @@ def passive_chains():
             and codes not in (PERFECT, NEGATION + PERFECT)]
 
 
+def ordinal_chains():
+    """The ordinal -(ı)ncı on a number word (beşinci, ikinci, altıncı, otuzuncu), bare,
+    with a case, the copula, the plural and the third person possessive ("ikincisi" the
+    second one). The look-up takes them only after a number stem."""
+    cases = [("(n)In", GEN), ("(n)I", ACC), ("(y)A", DAT), ("dA", LOC), ("dAn", ABL)]
+    cases_after_3 = [("nIn", GEN), ("nI", ACC), ("nA", DAT), ("ndA", LOC), ("ndAn", ABL)]
+    base = ["(I)ncI"]
+    chains = [(base, ORDINAL), (base + ["dIr"], ORDINAL + COPULA)]
+    chains += [(base + [form], ORDINAL + code) for form, code in cases]
+    chains += [(base + ["lAr"], ORDINAL + PLURAL)]
+    chains += [(base + ["lAr", form], ORDINAL + PLURAL + code) for form, code in cases]
+    chains += [(base + ["(s)I"], ORDINAL + POSS["3"])]
+    chains += [(base + ["(s)I", form], ORDINAL + POSS["3"] + code) for form, code in cases_after_3]
+    return chains
+
+
 SEEDS = ["kab", "kob", "kəb", "köb", "ka", "ko", "kə", "kö"]
 
 
@@ -856,7 +873,8 @@ def suffix_rows():
     cases += [c for c in nominal if c[1] == COPULA + PERSON["2s"]]
     rest = [c for c in nominal if c not in cases]
     for chains, mark in ((cases, SUFFIX_OF_OTHERS), (verb_chains(), SUFFIX_OF_VERBS),
-                         (rest, SUFFIX_OF_OTHERS), (passive_chains(), SUFFIX_OF_VERBS)):
+                         (rest, SUFFIX_OF_OTHERS), (passive_chains(), SUFFIX_OF_VERBS),
+                         (ordinal_chains(), SUFFIX_OF_OTHERS)):
         for pieces, codes in chains:
             for seed in SEEDS:
                 form = chain_form(seed, pieces)
