@@ -435,6 +435,10 @@ inline constexpr std::string_view kHomonymNounMark = "i";
 inline constexpr int kPersonFlag2Digit = 2;
 inline constexpr char kPersonNounMark = '1';
 inline constexpr char kFemaleNounMark = '2';
+// The flag digit of a first name (the word list's names.txt): a capitalised name
+// after it is its surname.
+inline constexpr int kFirstNameFlagDigit = 3;
+inline constexpr char kFirstNameMark = '2';
 // The dictionary mark of a word that may start a verb phrase of the polysemy table.
 inline constexpr std::string_view kPolysemyMark = "r";
 inline constexpr std::string_view kTakenTimeNounMark = "m";

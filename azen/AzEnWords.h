@@ -32,6 +32,9 @@ inline constexpr vrn::AzForm kUnknownWordGloss("[--]");
 inline constexpr vrn::AzForm kConjunctionAnd("və");
 inline constexpr vrn::AzForm kConjunctionOr("yaxud");
 inline constexpr vrn::AzForm kConjunctionThat("ki");
+// The second word of "or" written in two words ("və ya"): the split reads no "and"
+// in it, the word list has it as one joining word.
+inline constexpr vrn::AzForm kOrSecondWord("ya");
 
 // A clause-closing verb form that never gets the inserted conjunction.
 inline constexpr vrn::AzForm kPredicateStopWord("deyə");
@@ -66,6 +69,11 @@ inline constexpr vrn::AzForm kNarrowVowelAfter("ııuuiiiüü");
 // The buffer letters before a case ending after a vowel ("Leylanın", "Leylaya").
 inline constexpr vrn::AzForm kBufferLetters("ny");
 inline constexpr vrn::AzForm kBufferY("y");
+// The endings of surnames ("Məmmədov", "Əliyeva", "Hüseynli", "Rəsulzadə"): a
+// capitalised word read as a name keeps one before its case ending ("Həsənovanı" is
+// Həsənova + the accusative, not Həsənovan + ı); one in -lı is a name whole.
+inline constexpr vrn::AzForm kSurnameEndings(" ov ev ova eva lı li lu lü zadə ");
+inline constexpr vrn::AzForm kWholeSurnameEndings(" lı li lu lü ");
 
 // Every letter of the alphabet, each small form followed by its capital. All 32
 // letters are listed, so that a word beginning with ı or ğ is inflected like any other.

@@ -39,8 +39,13 @@ constexpr Step kLexicalPasses[] = {
     {"sentence-final perfect", passes::sentenceFinalPerfect},
     {"segment placeholders", passes::segmentPlaceholders},
     {"backslash names", passes::backslashNames},
+    // Before the first name joins its surname.
+    {"female surnames", passes::femaleSurnames},
     {"homonymous numbers", passes::homonymousNumbers},
     {"multi-word entries", passes::multiWordEntries},
+    // After the dictionary's phrases, before the clause-final word is read as a
+    // nominal predicate.
+    {"clause-final verb form", passes::clauseFinalVerbForm},
     // After the dictionary's phrases (which read the words as written) and before the
     // marks and patterns, which should see the predicate whole.
     {"nominal predicates", passes::copulaWords},

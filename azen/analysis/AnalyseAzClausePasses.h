@@ -77,6 +77,12 @@ void segmentPlaceholders(ClauseView& c);
 void backslashNames(ClauseView& c);
 void homonymousNumbers(ClauseView& c);
 void multiWordEntries(ClauseView& c);
+// A noun the dictionary lists whole that ends the clause as a finite verb form after
+// its subject or adverbial is the verb ("O sabah gələcək.", "Çay axır.").
+void clauseFinalVerbForm(ClauseView& c);
+// A woman's surname in -ova or -eva after her first name is the name, not a man's
+// surname in -ov with the dative ("Leyla Həsənova").
+void femaleSurnames(ClauseView& c);
 
 // ---- homonym readings chosen by marks ----
 void markLBeforeFlaggedWord(ClauseView& c);

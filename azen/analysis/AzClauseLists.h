@@ -228,6 +228,11 @@ inline constexpr vrn::AzForm kOneWordText(" bir ");
 inline constexpr vrn::AzForm kPeriodWordsText(" gündə həftədə ayda ildə saatda ");
 inline constexpr vrn::AzForm kTimesWordText(" dəfə ");
 
+// A woman's surname ("Həsənova", "Əliyeva"), which after a man's first name would be
+// his surname with the dative.
+inline constexpr vrn::AzForm kFemaleSurnameEndingsText(" ova eva ");
+inline constexpr WordList FemaleSurnameEndings{kFemaleSurnameEndingsText.view(), Match::EndsWith};
+
 // The number words by value, for numbers spelled in several words ("otuz beş",
 // "iki yüz on", "min doqquz yüz səksən beşinci"): the units one to nine, the tens ten
 // to ninety, the hundred and the powers of a thousand, each list in the order of its

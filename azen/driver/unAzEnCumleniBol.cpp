@@ -335,7 +335,11 @@ bool hasEndMark(int i) {
   if (SentencePunct[i] == ",") return true;
   if (i == SentenceWordCount) return true;
   const std::string& next = SentenceWords[i + 1];
-  if (next == words::kConjunctionAnd.view() || next == words::kConjunctionOr.view() || next == "-")
+  // "və ya" is the one joining word "or" between two members of the clause.
+  const bool twoWordOr = next == words::kConjunctionAnd.view() && SentencePunct[i + 1].empty() &&
+                         i + 2 <= SentenceWordCount && SentenceWords[i + 2] == words::kOrSecondWord.view();
+  if ((next == words::kConjunctionAnd.view() && !twoWordOr) || next == words::kConjunctionOr.view() ||
+      next == "-")
     return true;
   if (next == words::kConjunctionThat.view() && SentencePunct[i + 1] == ",") return true;
   return isClauseLeadWord(SentenceWords[i]) && SentenceCodes[i + 1] == codes::kPlainPresentVerb;

@@ -92,6 +92,8 @@ CHOICE_MARKS = set("lhabc,fd")
 #   after=CODES  "CODES stem": after a word with that code string ("***" and a last
 #                code: after any word with that last code)
 #   follows=W    "w stem": after the word (stem) w
+#   then=X       the mark the reading under these keys carries on, by which a later
+#                pass chooses again (one of the marks above)
 CONTEXT_MARKS = ("before=", "after=", "follows=")
 # Field 2 of a verb phrase whose first word stays the verb's object ("mahnı oxu": the
 # song is sung, "mahnı" keeps its own English and cases).
@@ -325,7 +327,9 @@ def load_words():
                 raise Fault(f"words.txt: degree=more or degree=most wanted: {line!r}")
             if m.startswith("mark=") and m[5:] not in CHOICE_MARKS:
                 raise Fault(f"words.txt: mark= takes one of {''.join(sorted(CHOICE_MARKS))!r}: {line!r}")
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "mark=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front")):
+            if m.startswith("then=") and m[5:] not in CHOICE_MARKS:
+                raise Fault(f"words.txt: then= takes one of {''.join(sorted(CHOICE_MARKS))!r}: {line!r}")
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "mark=", "then=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front")):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -434,6 +438,13 @@ def choice_mark(entry):
     return next((m[5:] for m in entry.marks if m.startswith("mark=")), "")
 
 
+def then_mark(entry):
+    """The mark a reading taken under its context keys carries on: a later pass chooses
+    again by it (after=004 then=l: the river after an adjective, then tea after
+    "isti" by the keys of follows=), or empty."""
+    return next((m[5:] for m in entry.marks if m.startswith("then=")), "")
+
+
 def context_keys(entry, stem):
     """The homonym keys under which the line's reading stands by its neighbours."""
     keys = []
@@ -483,7 +494,7 @@ def dictionary(entries, irregular, plurals):
             row = [key, gloss(e), row_mark(e)] + row_tail
             # The context keys of a reading: under the dictionary form only.
             for ctx in (context_keys(e, key) if n == 0 else []):
-                context.append([ctx, key, gloss(e), ""] + row_tail)
+                context.append([ctx, key, gloss(e), then_mark(e)] + row_tail)
             if key in main:
                 taken = [main[key][3][:3]] + [h[4][:3] for h in homonyms if h[0] == key]
                 if row[3][:3] in taken:
