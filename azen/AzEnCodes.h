@@ -82,6 +82,9 @@ inline constexpr std::string_view kCopulaBlockingCases = " 080 074 003 005 ";
 inline constexpr std::string_view kPossessiveCodes = " 053 086 087 044 098 ";
 // Classes of the words that carry the copula when it is written apart (blank-bounded).
 inline constexpr std::string_view kCopulaCarrierClasses = " 002 003 004 005 006 007 ";
+// Verb forms the past copula written apart puts into the past: the perfect -mış ("gəlmiş
+// idi" had come) and the present -ır ("gəlir idi" was coming), plain and negated.
+inline constexpr std::string_view kVerbFormsBeforePastCopula = " 001061 001037061 001011 001037011 ";
 // The readings a predicate keeps at the end of its clause: a noun, pronoun, adjective
 // or number is not traded for its homonym (an adverb reading would make the
 // predicate an adverb; blank-bounded).

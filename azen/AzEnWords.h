@@ -48,9 +48,10 @@ inline constexpr vrn::AzForm kClauseLeadWord2("hərçənd");
 // The partner word of a "001061" predicate.
 inline constexpr vrn::AzForm kPredicatePairWord("olsa");
 // Words of code "011" that close a clause after a predicate (blank-enclosed list), and
-// the one that always closes one.
-inline constexpr vrn::AzForm kCode011PairList(" idi imiş ");
-inline constexpr vrn::AzForm kCode011Word("idi");
+// those that always close one: the past copula written apart with its persons
+// ("gəlmiş idik və ...", "evdə idik və ...").
+inline constexpr vrn::AzForm kCode011PairList(" idi imiş idim idin idik idiniz idilər ");
+inline constexpr vrn::AzForm kCode011Words(" idi idim idin idik idiniz idilər ");
 inline constexpr vrn::AzForm kPredicateWord10("deyil");
 
 // Words before a comma that keep the comma when the piece after it is cut; the

@@ -407,7 +407,8 @@ void markEndOfClause(int i, CloseMarks& marks) {
       marks.set(i, true);
   }
   if (isClauseLeadWord(word) && SentenceCodes[i + 1] == codes::kPlainPresentVerb) marks.set(i + 1, true);
-  if ((now == codes::kClass011 && word == words::kCode011Word.view()) || word == words::kPredicateWord10.view())
+  if ((now == codes::kClass011 && contains(words::kCode011Words.view(), " " + word + " ")) ||
+      word == words::kPredicateWord10.view())
     marks.set(i, true);
   if (now.size() > 3) {
     const bool beforeLastButOne = i < count - 1;

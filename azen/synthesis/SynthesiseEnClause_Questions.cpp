@@ -88,7 +88,7 @@ bool questionWord(std::u16string_view w) {
 
 // Finite auxiliaries a question puts before its subject.
 bool auxiliary(std::u16string_view w) {
-  return oneOf(w, {u"do", u"does", u"did", u"will", u"have", u"has", u"can", u"could",
+  return oneOf(w, {u"do", u"does", u"did", u"will", u"have", u"has", u"had", u"can", u"could",
                    u"must", u"should", u"may", u"am", u"is", u"are", u"was", u"were"});
 }
 
@@ -229,7 +229,7 @@ void ClauseSynthesis::questionOrder() {
                         contains(tail, c::kPerfect);
   for (std::size_t i = 0; i < t.size() && v == t.size(); ++i) {
     const std::u16string w = asciiLowered(t[i]);
-    if (auxiliary(w) && (compound || !oneOf(w, {u"do", u"does", u"did", u"have", u"has", u"will"})))
+    if (auxiliary(w) && (compound || !oneOf(w, {u"do", u"does", u"did", u"have", u"has", u"had", u"will"})))
       v = i;
   }
   std::u16string base;

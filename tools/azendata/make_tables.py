@@ -729,12 +729,15 @@ def verb_chains():
                  ("mAyAcAK", NEGATION + FUTURE), ("mIş", PERFECT), ("mAmIş", NEGATION + PERFECT)):
         chains.append(([b, "sIz"], c + PERSON["2p"]))
         chains.append(([b, "sIz", "mI"], c + PERSON["2p"] + QUESTION))
-    # Tenses in the past: -ırdı, -mışdı, -acaqdı.
+    # Tenses in the past: -ırdı, -mışdı, -acaqdı; with the question particle
+    # (gəlmişdimi, gəlirdinmi).
     for base, neg, code in (("(y)Ir", "mIr", PRESENT), ("mIş", "mAmIş", PERFECT),
                             ("(y)AcAK", "mAyAcAK", FUTURE)):
         for b, c in ((base, code), (neg, NEGATION + code)):
             for form, person in persons_short:
-                chains.append(([b, "dI"] + ([form] if form else []), c + PAST + PERSON[person]))
+                pieces = [b, "dI"] + ([form] if form else [])
+                chains.append((pieces, c + PAST + PERSON[person]))
+                chains.append((pieces + ["mI"], c + PAST + PERSON[person] + QUESTION))
     # The aorist in the past ("would": gələrdim) and in a condition (gələrsə), the
     # condition and the necessity in the past (gəlsəydi, gəlməliydi), the present as
     # hearsay (gəlirmiş).
