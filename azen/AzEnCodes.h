@@ -674,6 +674,10 @@ inline constexpr std::string_view kVerbPersonCodes = " 041 042 043 045 030 008 "
 // A possessive on a noun: its article is the possessor.
 inline constexpr std::string_view kNounPossessiveCodes = " 053 086 087 044 098 ";
 
+// The cases of a personal pronoun after which "o" before it is "he": the dative, the
+// accusative, the ablative and the locative ("O bizə gəlir", "O məni gördü").
+inline constexpr std::string_view kPronounCasesAfterHe = " 003 074 005 079 ";
+
 // ---- questions, goals of motion ----
 // The finite verb forms whose English a question inverts: the past (kSimplePast), the future and
 // the perfect (the present is kPresent, the negation kCode037).

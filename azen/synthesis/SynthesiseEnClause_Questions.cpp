@@ -152,6 +152,12 @@ void ClauseSynthesis::goalDatives() {
       strandedPreposition = preposition.empty() ? u"to" : std::u16string(preposition);
       continue;
     }
+    // A personal pronoun is the goal of motion with its object form ("bizə gəlir"
+    // comes to us).
+    if (motion && startsWith(cs, c::kPronounClass)) {
+      en.set(w, u"to " + en[w]);
+      continue;
+    }
     // The person a thing is given or sent to ("müəllimə verdim" gave ... to the
     // teacher); the direct object of "enter" and "join" takes no preposition.
     if ((preposition.empty() && !objectDative && !addressed) || !startsWith(cs, c::kNounClass)) continue;
