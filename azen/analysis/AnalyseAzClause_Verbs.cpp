@@ -269,7 +269,7 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     if (!lists::FarDemonstrative.has(c.word(i)) || !c.punct(i).empty()) continue;
     const std::string_view next = classOf(c.codes(i + 1));
-    if (next == k::kVerbClass || next == k::kAdverbClass || negativeWord(c, i + 1) != Negative::None ||
+    if (next == k::kVerbClass || kit::inList(k::kAdverbClasses, next) || negativeWord(c, i + 1) != Negative::None ||
         timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) || pronounInACase(c, i + 1))
       c.setPunct(i, ",");
   }

@@ -2,7 +2,8 @@
 // whole that ends the clause as a finite verb form is the verb; "çay" after an
 // adjective is the river, and tea again after the adjectives of tea (a reading under
 // a context key that carries the mark "l" on); a small letter chooses the other
-// reading of a word marked "b"; "və ya" is the one joining word "or"; members of
+// reading of a word marked "b", a verb after it the manner adverb of an adjective
+// marked "d"; "və ya" is the one joining word "or"; members of
 // unlike codes around a joining word join by the code-pair table.
 #include "AzEnBuilders.h"
 
@@ -48,6 +49,18 @@ TEST_F(ShippedReadingsInContext, ASmallLetterChoosesTheOtherReading) {
       {"Ax, mən yoruldum.", "Ah, I got tired."},
       {"Yavaş ax, çay!", "Flow slowly, river!"},
       {"Su axdı.", "The water flowed."},
+  });
+}
+
+// An adjective marked "d" before a verb is a manner adverb after it; before a noun it
+// stays the attribute.
+TEST_F(ShippedReadingsInContext, AnAdjectiveMarkedDBeforeAVerbIsAMannerAdverb) {
+  expectTranslations({
+      {"O sürətli qaçır.", "He runs fast."},
+      {"Uşaqlar sürətli qaçdılar.", "The children ran fast."},
+      {"O düz getdi.", "He went straight."},
+      {"Sürətli maşın gəldi.", "The fast car came."},
+      {"Bu yol düzdür.", "This road is straight."},
   });
 }
 
