@@ -82,6 +82,9 @@ inline constexpr std::string_view kCopulaBlockingCases = " 080 074 003 005 ";
 inline constexpr std::string_view kPossessiveCodes = " 053 086 087 044 098 ";
 // Classes of the words that carry the copula when it is written apart (blank-bounded).
 inline constexpr std::string_view kCopulaCarrierClasses = " 002 003 004 005 006 007 ";
+// Verb forms the past copula written apart puts into the past: the perfect -mış ("gəlmiş
+// idi" had come) and the present -ır ("gəlir idi" was coming), plain and negated.
+inline constexpr std::string_view kVerbFormsBeforePastCopula = " 001061 001037061 001011 001037011 ";
 // The readings a predicate keeps at the end of its clause: a noun, pronoun, adjective
 // or number is not traded for its homonym (an adverb reading would make the
 // predicate an adverb; blank-bounded).
@@ -446,6 +449,10 @@ inline constexpr std::string_view kHomonymNounMark = "i";
 inline constexpr int kPersonFlag2Digit = 2;
 inline constexpr char kPersonNounMark = '1';
 inline constexpr char kFemaleNounMark = '2';
+// The flag digit of a first name (the word list's names.txt): a capitalised name
+// after it is its surname.
+inline constexpr int kFirstNameFlagDigit = 3;
+inline constexpr char kFirstNameMark = '2';
 // The dictionary mark of a word that may start a verb phrase of the polysemy table.
 inline constexpr std::string_view kPolysemyMark = "r";
 inline constexpr std::string_view kTakenTimeNounMark = "m";
@@ -677,6 +684,10 @@ inline constexpr std::string_view kSingularPredicateTailCodes = " 032 037 016 04
 inline constexpr std::string_view kVerbPersonCodes = " 041 042 043 045 030 008 ";
 // A possessive on a noun: its article is the possessor.
 inline constexpr std::string_view kNounPossessiveCodes = " 053 086 087 044 098 ";
+
+// The cases of a personal pronoun after which "o" before it is "he": the dative, the
+// accusative, the ablative and the locative ("O bizə gəlir", "O məni gördü").
+inline constexpr std::string_view kPronounCasesAfterHe = " 003 074 005 079 ";
 
 // ---- questions, goals of motion ----
 // The finite verb forms whose English a question inverts: the past (kSimplePast), the future and

@@ -32,6 +32,9 @@ inline constexpr vrn::AzForm kUnknownWordGloss("[--]");
 inline constexpr vrn::AzForm kConjunctionAnd("və");
 inline constexpr vrn::AzForm kConjunctionOr("yaxud");
 inline constexpr vrn::AzForm kConjunctionThat("ki");
+// The second word of "or" written in two words ("və ya"): the split reads no "and"
+// in it, the word list has it as one joining word.
+inline constexpr vrn::AzForm kOrSecondWord("ya");
 
 // A clause-closing verb form that never gets the inserted conjunction.
 inline constexpr vrn::AzForm kPredicateStopWord("deyə");
@@ -45,9 +48,10 @@ inline constexpr vrn::AzForm kClauseLeadWord2("hərçənd");
 // The partner word of a "001061" predicate.
 inline constexpr vrn::AzForm kPredicatePairWord("olsa");
 // Words of code "011" that close a clause after a predicate (blank-enclosed list), and
-// the one that always closes one.
-inline constexpr vrn::AzForm kCode011PairList(" idi imiş ");
-inline constexpr vrn::AzForm kCode011Word("idi");
+// those that always close one: the past copula written apart with its persons
+// ("gəlmiş idik və ...", "evdə idik və ...").
+inline constexpr vrn::AzForm kCode011PairList(" idi imiş idim idin idik idiniz idilər ");
+inline constexpr vrn::AzForm kCode011Words(" idi idim idin idik idiniz idilər ");
 inline constexpr vrn::AzForm kPredicateWord10("deyil");
 
 // Words before a comma that keep the comma when the piece after it is cut; the
@@ -66,6 +70,11 @@ inline constexpr vrn::AzForm kNarrowVowelAfter("ııuuiiiüü");
 // The buffer letters before a case ending after a vowel ("Leylanın", "Leylaya").
 inline constexpr vrn::AzForm kBufferLetters("ny");
 inline constexpr vrn::AzForm kBufferY("y");
+// The endings of surnames ("Məmmədov", "Əliyeva", "Hüseynli", "Rəsulzadə"): a
+// capitalised word read as a name keeps one before its case ending ("Həsənovanı" is
+// Həsənova + the accusative, not Həsənovan + ı); one in -lı is a name whole.
+inline constexpr vrn::AzForm kSurnameEndings(" ov ev ova eva lı li lu lü zadə ");
+inline constexpr vrn::AzForm kWholeSurnameEndings(" lı li lu lü ");
 
 // Every letter of the alphabet, each small form followed by its capital. All 32
 // letters are listed, so that a word beginning with ı or ğ is inflected like any other.

@@ -33,15 +33,23 @@ constexpr Step kWordAnalysisClose[] = {
 
 // The lexical passes, in the order they must run.
 constexpr Step kLexicalPasses[] = {
+    // Before the ages and the dates read a number spelled in several words.
+    {"numbers spelled in several words", passes::spelledNumbers},
     {"possessor codes", passes::possessorCodes},
     {"obligation construction", passes::obligationConstruction},
     // Before any pass reads the last verb as a converb that links clauses.
     {"sentence-final perfect", passes::sentenceFinalPerfect},
     {"segment placeholders", passes::segmentPlaceholders},
     {"backslash names", passes::backslashNames},
+    // Before the first name joins its surname.
+    {"female surnames", passes::femaleSurnames},
+    {"surnames in -li", passes::surnamesInLi},
     {"homonymous numbers", passes::homonymousNumbers},
     {"titles before names", passes::titlesBeforeNames},
     {"multi-word entries", passes::multiWordEntries},
+    // After the dictionary's phrases, before the clause-final word is read as a
+    // nominal predicate.
+    {"clause-final verb form", passes::clauseFinalVerbForm},
     // After the dictionary's phrases (which read the words as written) and before the
     // marks and patterns, which should see the predicate whole.
     {"nominal predicates", passes::copulaWords},

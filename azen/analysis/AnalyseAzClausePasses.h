@@ -39,6 +39,8 @@ bool particleFollowedAsWritten(std::string_view word, const lists::WordList& par
 void analyseClauseWords(ClauseView& c, std::string text);
 
 // ---- numbers, dates and clock times ----
+// A number spelled in several words joined into the slot of its last word.
+void spelledNumbers(ClauseView& c);
 void decimalPoints(ClauseView& c);
 void numberRanges(ClauseView& c);
 void datesAndClockTimes(ClauseView& c);
@@ -76,6 +78,15 @@ void backslashNames(ClauseView& c);
 void homonymousNumbers(ClauseView& c);
 void titlesBeforeNames(ClauseView& c);
 void multiWordEntries(ClauseView& c);
+// A noun the dictionary lists whole that ends the clause as a finite verb form after
+// its subject or adverbial is the verb ("O sabah gələcək.", "Çay axır.").
+void clauseFinalVerbForm(ClauseView& c);
+// A woman's surname in -ova or -eva after her first name is the name, not a man's
+// surname in -ov with the dative ("Leyla Həsənova").
+void femaleSurnames(ClauseView& c);
+// A capitalised word in -lı after a first name is the surname, not a noun with the
+// attribute suffix ("Ramin Səfərli" is no "Ramin with a trip").
+void surnamesInLi(ClauseView& c);
 
 // ---- homonym readings chosen by marks ----
 void markLBeforeFlaggedWord(ClauseView& c);

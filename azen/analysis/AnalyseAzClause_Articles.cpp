@@ -60,7 +60,15 @@ bool opensWithDeterminer(std::u16string_view en) {
   if (first == u'-' || first == u'(' || first == u'[' || (first >= u'0' && first <= u'9') ||
       (first >= u'A' && first <= u'Z'))
     return true;
-  return inEnglishList(words::kEnglishDeterminers, firstWord(en));
+  // A number in words is one whose parts all are ("thirty-five books"; not
+  // "seventy-third").
+  const std::u16string word = firstWord(en);
+  for (std::size_t part = 0;;) {
+    const std::size_t hyphen = word.find(u'-', part);
+    if (!inEnglishList(words::kEnglishDeterminers, word.substr(part, hyphen - part))) return false;
+    if (hyphen == std::u16string::npos) return true;
+    part = hyphen + 1;
+  }
 }
 
 // A name: a word the dictionary lacks, or one written with a capital inside the clause.

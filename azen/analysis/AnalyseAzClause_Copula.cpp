@@ -100,6 +100,20 @@ bool existencePast(ClauseView& c, int w, int i) {
   return true;
 }
 
+// "gəlmiş idi", "gəlmiş idim": the past copula after the perfect -mış (or the present
+// -ır) makes the verb form's past, as -mışdı does ("had come"); the copula joins the
+// verb, whose code string takes the past and the copula's person.
+bool verbFormPast(ClauseView& c, int w, int i, const std::string& added) {
+  const std::string past = std::string(k::kPredicateForm) + std::string(k::kSimplePast);
+  if (!added.starts_with(past) || !c.punct(w).empty() || !inList(k::kVerbFormsBeforePastCopula, c.codes(w)))
+    return false;
+  c.setCodes(w, c.codes(w) + added.substr(k::kPredicateForm.size()));
+  c.setSuffixCodes(w, c.suffixCodes(w) + added.substr(k::kPredicateForm.size()));
+  c.setPunct(w, c.punct(i));
+  c.clear(i);
+  return true;
+}
+
 // "Hava soyuq idi", "Ev böyük deyil": the copula written apart joins the word before
 // it, which becomes the predicate. Existence words keep theirs ("var idi" is "there
 // was"), and a word that already is a predicate, a verb or one before a comma takes
@@ -112,7 +126,7 @@ void copulaWordsApart(ClauseView& c) {
     const std::string added = copulaCodes(lowered(c.word(i)));
     if (added.empty()) continue;
     const int w = i - 1;
-    if (existencePast(c, w, i)) {
+    if (existencePast(c, w, i) || verbFormPast(c, w, i, added)) {
       cleared = true;
       continue;
     }

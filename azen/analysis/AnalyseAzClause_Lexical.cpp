@@ -110,6 +110,42 @@ void azen::passes::backslashNames(ClauseView& c) {
   });
 }
 
+void azen::passes::femaleSurnames(ClauseView& c) {
+  kit::walk(2, c.n(), [&](int i) {
+    if (c.flag(i - 1, codes::kFirstNameFlagDigit) != codes::kFirstNameMark ||
+        c.flag2(i - 1, codes::kPersonFlag2Digit) != codes::kFemaleNounMark)
+      return false;
+    // The word analysis read the capitalised word as a name in -ov with the dative.
+    const std::string w = c.word(i);
+    if (w.empty() || !kit::holds(lists::CapitalLetters.text, w.substr(0, 1)) ||
+        c.codes(i) != codes::kNounWith003 || !lists::FemaleSurnameEndings.has(AzEnLowerCase(w)))
+      return false;
+    c.setStem(i, w);
+    c.setEn(i, AzEnInternalToWide(w));
+    c.setSuffixCodes(i, {});
+    c.setCodes(i, codes::kNounClass);
+    return true;
+  });
+}
+
+void azen::passes::surnamesInLi(ClauseView& c) {
+  kit::walk(2, c.n(), [&](int i) {
+    if (c.flag(i - 1, codes::kFirstNameFlagDigit) != codes::kFirstNameMark) return false;
+    const std::string w = c.word(i);
+    if (w.empty() || !kit::holds(lists::CapitalLetters.text, w.substr(0, 1)) ||
+        c.codes(i) != codes::kNoun054 || !lists::LiSurnameEndings.has(AzEnLowerCase(w)))
+      return false;
+    // Read as the name the dictionary lacks, which the first name then joins.
+    c.setStem(i, w);
+    c.setEn(i, AzEnInternalToWide(w));
+    c.setSuffixCodes(i, {});
+    c.setCodes(i, codes::kNounClass);
+    c.setFlags(i, codes::kUnknownWordFlags);
+    c.setFlags2(i, codes::kUnknownWordFlags2);
+    return true;
+  });
+}
+
 void azen::passes::homonymousNumbers(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
     if (c.codes(i) != codes::kNumberClass || !c.markIs(i, "*")) return false;

@@ -130,7 +130,168 @@ void fold(ClauseView& c, int into, std::u16string english, std::string_view code
   c.compact();
 }
 
+// ---- numbers spelled in several words ----
+
+// The 1-based place of `word` among the blank-separated entries of `list`; 0 when it
+// is none of them.
+int placeInList(std::string_view list, std::string_view word) {
+  int place = 0;
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find(' ', start);
+    if (end == std::string_view::npos) end = list.size();
+    if (end > start) {
+      ++place;
+      if (list.substr(start, end - start) == word) return place;
+    }
+    start = end + 1;
+  }
+  return 0;
+}
+
+// A number word's kind and value: a unit (1-9), a ten (10-90), the hundred, or a power
+// of a thousand.
+struct SpelledWord {
+  enum Kind { None, Unit, Ten, Hundred, Power } kind = None;
+  unsigned long long value = 0;
+};
+
+SpelledWord spelledWord(const ClauseView& c, int i) {
+  const std::string stem = AzEnLowerCase(c.stem(i));
+  const bool numberClass = kit::classOf(c.codes(i)) == codes::kNumberClass;
+  if (numberClass) {
+    if (const int u = placeInList(lists::kUnitNumberWordsText.view(), stem); u > 0)
+      return {SpelledWord::Unit, static_cast<unsigned long long>(u)};
+    if (const int t = placeInList(lists::kTenNumberWordsText.view(), stem); t > 0)
+      return {SpelledWord::Ten, static_cast<unsigned long long>(t) * 10};
+    if (lists::HundredWord.has(stem)) return {SpelledWord::Hundred, 100};
+  }
+  // "min" is also a verb; bare after a number it is the thousand.
+  if (const int p = placeInList(lists::kPowerNumberWordsText.view(), stem);
+      p > 0 && (numberClass || c.suffixCodes(i).empty())) {
+    unsigned long long power = 1;
+    for (int k = 0; k < p; ++k) power *= 1000;
+    return {SpelledWord::Power, power};
+  }
+  return {};
+}
+
+// The value of a run of number words read in order: units after tens, tens after
+// the hundred, the hundred after its units, each power after the group it counts and
+// below the power before it. `add` takes the next word and says whether it fits.
+class SpelledValue {
+public:
+  bool add(const SpelledWord& w) {
+    switch (w.kind) {
+      case SpelledWord::Unit:
+        if (small_ % 10 != 0) return false;
+        small_ += w.value;
+        return true;
+      case SpelledWord::Ten:
+        if (small_ != 0) return false;
+        small_ = w.value;
+        return true;
+      case SpelledWord::Hundred:
+        if (hundreds_ != 0 || small_ >= 10) return false;
+        hundreds_ = (small_ == 0 ? 1 : small_) * 100;
+        small_ = 0;
+        return true;
+      case SpelledWord::Power: {
+        if (lastPower_ != 0 && w.value >= lastPower_) return false;
+        const unsigned long long group = hundreds_ + small_;
+        total_ += (group == 0 ? 1 : group) * w.value;
+        lastPower_ = w.value;
+        hundreds_ = small_ = 0;
+        return true;
+      }
+      case SpelledWord::None: break;
+    }
+    return false;
+  }
+  unsigned long long value() const { return total_ + hundreds_ + small_; }
+
+private:
+  unsigned long long total_ = 0, hundreds_ = 0, small_ = 0, lastPower_ = 0;
+};
+
+// A number below a thousand in English words ("two hundred and thirty-five").
+std::u16string englishBelowThousand(unsigned long long n) {
+  static constexpr std::u16string_view kOnes[] = {
+      u"",        u"one",     u"two",       u"three",    u"four",     u"five",    u"six",
+      u"seven",   u"eight",   u"nine",      u"ten",      u"eleven",   u"twelve",  u"thirteen",
+      u"fourteen", u"fifteen", u"sixteen",  u"seventeen", u"eighteen", u"nineteen"};
+  static constexpr std::u16string_view kTens[] = {u"",      u"",      u"twenty",  u"thirty", u"forty",
+                                                  u"fifty", u"sixty", u"seventy", u"eighty", u"ninety"};
+  std::u16string out;
+  if (n >= 100) out = std::u16string(kOnes[n / 100]) + u" hundred";
+  const unsigned long long rest = n % 100;
+  if (rest == 0) return out;
+  if (!out.empty()) out += u" and ";
+  if (rest < 20) return out + std::u16string(kOnes[rest]);
+  out += kTens[rest / 10];
+  if (rest % 10 != 0) out += u"-" + std::u16string(kOnes[rest % 10]);
+  return out;
+}
+
+// A number in English words ("one thousand nine hundred and eighty-five").
+std::u16string englishNumber(unsigned long long n) {
+  static constexpr std::u16string_view kPowers[] = {u"", u" thousand", u" million", u" billion", u" trillion"};
+  std::u16string out;
+  unsigned long long scale = 1;
+  int power = 0;
+  while (scale <= n / 1000 && power < 4) {
+    scale *= 1000;
+    ++power;
+  }
+  for (; power >= 0; --power, scale /= 1000) {
+    const unsigned long long group = (n / scale) % 1000;
+    if (group == 0) continue;
+    // The last group below a hundred after a higher one takes "and" (two thousand and five).
+    const bool joined = !out.empty() && power == 0 && group < 100;
+    if (!out.empty()) out += joined ? u" and " : u" ";
+    out += englishBelowThousand(group) + std::u16string(kPowers[power]);
+  }
+  return out;
+}
+
 }  // namespace
+
+// A number spelled in several words is one slot, the last word's, which keeps its
+// endings: "otuz beş" thirty-five, "iki yüz on" two hundred and ten, "otuz beşinci"
+// the ordinal thirty-fifth. Only the last word of the run may carry endings.
+void spelledNumbers(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    SpelledValue value;
+    if (!c.suffixCodes(i).empty() || !value.add(spelledWord(c, i))) continue;
+    int last = i;
+    while (last < c.n() && c.suffixCodes(last).empty() && c.punct(last).empty() &&
+           value.add(spelledWord(c, last + 1)))
+      ++last;
+    if (last == i) continue;
+    std::u16string english = englishNumber(value.value());
+    if (c.suffixCodes(last).starts_with(codes::kOrdinal)) {
+      // A year or another ordinal of thousands is written in digits, as the date rules
+      // read one ("min doqquz yüz səksən beşinci ildə" in 1985).
+      const std::string digits = std::to_string(value.value());
+      english = value.value() >= 1000 ? u"the " + kit::ascii16(digits + std::string(kit::englishOrdinalSuffix(digits)))
+                                      : EnOrdinal(english);
+    }
+    std::string words, stems;
+    for (int k = i; k <= last; ++k) {
+      words += (k > i ? " " : "") + c.word(k);
+      stems += (k > i ? " " : "") + AzEnLowerCase(c.stem(k));
+    }
+    c.setWord(last, words);
+    c.setStem(last, stems);
+    c.setEn(last, english);
+    c.setStemCodes(last, codes::kNumberClass);
+    c.setCodes(last, std::string(codes::kNumberClass) + c.suffixCodes(last));
+    c.setFlags(last, codes::kNumberFlags);
+    c.clearMark(last);
+    for (int k = i; k < last; ++k) c.clear(k);
+    c.compact();
+  }
+}
 
 void numbersInWords(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {

@@ -236,8 +236,9 @@ void abilityConverbs(ClauseView& c) {
   });
 }
 
-// "O" straight before a verb, an adverb or a negative word has no noun to point at: it is the
-// pronoun "he", as if written with the comma that marks it so ("O, tez gəlir.").
+// "O" straight before a verb, an adverb, a negative word or a pronoun in a case has no
+// noun to point at: it is the pronoun "he", as if written with the comma that marks it
+// so ("O, tez gəlir.").
 namespace {
 
 // The slot the time qualifiers made of a qualifier and a time unit ("hər gün" every
@@ -254,14 +255,22 @@ bool capitalisedName(const ClauseView& c, int i) {
   return i > 1 && !w.empty() && kit::holds(lists::CapitalLetters.text, w.substr(0, 1));
 }
 
+// A personal pronoun in a case other than the genitive ("bizə", "məni", "ondan"): a
+// demonstrative qualifies none ("O bizə gəlir." He comes to us).
+bool pronounInACase(const ClauseView& c, int i) {
+  const std::string& cs = c.codes(i);
+  return classOf(cs) == k::kPronounClass && kit::hasSuffixCodes(cs) &&
+         kit::inList(k::kPronounCasesAfterHe, kit::lastCode(cs));
+}
+
 }  // namespace
 
 void farDemonstrativeBeforeVerb(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     if (!lists::FarDemonstrative.has(c.word(i)) || !c.punct(i).empty()) continue;
     const std::string_view next = classOf(c.codes(i + 1));
-    if (next == k::kVerbClass || next == k::kAdverbClass || negativeWord(c, i + 1) != Negative::None ||
-        timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1))
+    if (next == k::kVerbClass || kit::inList(k::kAdverbClasses, next) || negativeWord(c, i + 1) != Negative::None ||
+        timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) || pronounInACase(c, i + 1))
       c.setPunct(i, ",");
   }
 }

@@ -6,6 +6,7 @@
 // two words costs nothing; WordList says how a word is matched against it.
 #pragma once
 
+#include "azen/AzEnWords.h"
 #include "common/AzLetters.h"
 
 #include <string_view>
@@ -227,6 +228,22 @@ inline constexpr vrn::AzForm kHundredWordText(" yüz ");
 inline constexpr vrn::AzForm kOneWordText(" bir ");
 inline constexpr vrn::AzForm kPeriodWordsText(" gündə həftədə ayda ildə saatda ");
 inline constexpr vrn::AzForm kTimesWordText(" dəfə ");
+
+// A woman's surname ("Həsənova", "Əliyeva"), which after a man's first name would be
+// his surname with the dative.
+inline constexpr vrn::AzForm kFemaleSurnameEndingsText(" ova eva ");
+inline constexpr WordList FemaleSurnameEndings{kFemaleSurnameEndingsText.view(), Match::EndsWith};
+// A surname in -lı ("Səfərli", "Hüseynli"), which the look-up may read as a known noun
+// with the attribute suffix ("səfər" trip + -li).
+inline constexpr WordList LiSurnameEndings{words::kWholeSurnameEndings.view(), Match::EndsWith};
+
+// The number words by value, for numbers spelled in several words ("otuz beş",
+// "iki yüz on", "min doqquz yüz səksən beşinci"): the units one to nine, the tens ten
+// to ninety, the hundred and the powers of a thousand, each list in the order of its
+// values.
+inline constexpr vrn::AzForm kUnitNumberWordsText(" bir iki üç dörd beş altı yeddi səkkiz doqquz ");
+inline constexpr vrn::AzForm kTenNumberWordsText(" on iyirmi otuz qırx əlli altmış yetmiş səksən doxsan ");
+inline constexpr vrn::AzForm kPowerNumberWordsText(" min milyon milyard trilyon ");
 
 inline constexpr WordList NumberLinkWords{kNumberLinkWordsText.view(), Match::Whole};
 inline constexpr WordList NumberGroupWordsA{kNumberGroupWordsAText.view(), Match::Whole};

@@ -335,7 +335,11 @@ bool hasEndMark(int i) {
   if (SentencePunct[i] == ",") return true;
   if (i == SentenceWordCount) return true;
   const std::string& next = SentenceWords[i + 1];
-  if (next == words::kConjunctionAnd.view() || next == words::kConjunctionOr.view() || next == "-")
+  // "və ya" is the one joining word "or" between two members of the clause.
+  const bool twoWordOr = next == words::kConjunctionAnd.view() && SentencePunct[i + 1].empty() &&
+                         i + 2 <= SentenceWordCount && SentenceWords[i + 2] == words::kOrSecondWord.view();
+  if ((next == words::kConjunctionAnd.view() && !twoWordOr) || next == words::kConjunctionOr.view() ||
+      next == "-")
     return true;
   if (next == words::kConjunctionThat.view() && SentencePunct[i + 1] == ",") return true;
   return isClauseLeadWord(SentenceWords[i]) && SentenceCodes[i + 1] == codes::kPlainPresentVerb;
@@ -403,7 +407,8 @@ void markEndOfClause(int i, CloseMarks& marks) {
       marks.set(i, true);
   }
   if (isClauseLeadWord(word) && SentenceCodes[i + 1] == codes::kPlainPresentVerb) marks.set(i + 1, true);
-  if ((now == codes::kClass011 && word == words::kCode011Word.view()) || word == words::kPredicateWord10.view())
+  if ((now == codes::kClass011 && contains(words::kCode011Words.view(), " " + word + " ")) ||
+      word == words::kPredicateWord10.view())
     marks.set(i, true);
   if (now.size() > 3) {
     const bool beforeLastButOne = i < count - 1;

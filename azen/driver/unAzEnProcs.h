@@ -101,6 +101,9 @@ std::u16string CaseComplementEnglish(std::string_view verbLastField, std::string
 int StarredWordPos(std::string_view phrase);
 std::string StarredWord(std::string_view phrase);
 void EnPlural(std::string_view word, std::string_view codes, std::string& plural);
+// The ordinal of an English number in words: its last word changes ("five" fifth,
+// "twenty-one" twenty-first, "thirty" thirtieth, "hundred" hundredth).
+std::u16string EnOrdinal(std::u16string_view cardinal);
 std::u16string EnPast(std::u16string_view word);
 std::u16string EnIngForm(std::u16string_view word);
 std::u16string EnThirdPerson(std::u16string_view word);

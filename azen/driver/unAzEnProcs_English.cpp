@@ -146,6 +146,26 @@ std::string azen::StarredWord(std::string_view phrase) {
   return p.substr(start, star - start);
 }
 
+std::u16string azen::EnOrdinal(std::u16string_view cardinal) {
+  struct Irregular {
+    std::u16string_view cardinal, ordinal;
+  };
+  static constexpr Irregular kIrregular[] = {
+      {u"one", u"first"}, {u"two", u"second"}, {u"three", u"third"},
+      {u"five", u"fifth"}, {u"eight", u"eighth"}, {u"nine", u"ninth"}, {u"twelve", u"twelfth"},
+  };
+  const std::size_t cut = cardinal.find_last_of(u" -");
+  const std::size_t start = cut == std::u16string_view::npos ? 0 : cut + 1;
+  const std::u16string_view last = cardinal.substr(start);
+  std::u16string out(cardinal.substr(0, start));
+  if (last.empty()) return std::u16string(cardinal);
+  for (const Irregular& w : kIrregular)
+    if (last == w.cardinal) return out + std::u16string(w.ordinal);
+  // "twenty" twentieth; any other word takes -th ("four" fourth, "hundred" hundredth).
+  if (last.back() == u'y') return out + std::u16string(last.substr(0, last.size() - 1)) + u"ieth";
+  return out + std::u16string(last) + u"th";
+}
+
 void azen::EnPlural(std::string_view word, std::string_view codes, std::string& plural) {
   if (codes.size() > 3 && codes.find("004") != std::string_view::npos) {
     plural = std::string(word);

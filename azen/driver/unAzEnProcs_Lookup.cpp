@@ -19,7 +19,7 @@ namespace {
 using azen::State;
 
 constexpr char16_t kCommaMark = u'\u0002';
-constexpr char kProtectedHyphen = '\x03';
+constexpr char kLookUpProtectedHyphen = '\x03';
 // Stems are looked up through at most this many characters.
 constexpr std::size_t kMaxStemLength = 25;
 
@@ -203,15 +203,48 @@ bool shorterVerbReads(const std::string& bytes, std::size_t n, std::size_t floor
   return false;
 }
 
+// The ordinal ending -(ı)ncı read after the stem (`chain` its codes): only a number
+// stem takes it, or a stem whose homonym reading is a number ("min" thousand); the
+// English becomes the ordinal ("beşinci" fifth, "iyirminci" twentieth). False when
+// the stem takes no ordinal.
+bool ordinalFits(std::string_view small, int index, Reading& r) {
+  if (r.stemClass != azen::codes::kNumberClass &&
+      !takeHomonym(small, index, azen::codes::kNumberClass, r))
+    return false;
+  r.english = azen::EnOrdinal(r.english);
+  return true;
+}
+
+bool isOrdinalChain(std::string_view chain) { return startsWith(chain, azen::codes::kOrdinal); }
+
+}  // namespace
+
+namespace {
+
+// Whether the name (small letters) ends in one of the blank-separated endings of `list`.
+bool endsInListed(std::string_view name, std::string_view list) {
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find(' ', start);
+    if (end == std::string_view::npos) end = list.size();
+    if (end > start && name.size() > end - start && name.ends_with(list.substr(start, end - start))) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::size_t azen::NameStemLength(std::string_view word) {
   if (word.size() < 3 || !isFormCapitalChar(word[0])) return 0;
+  // A surname in -lı is a name whole ("Hüseynli", not Hüseynl + ı).
+  if (endsInListed(AzEnLowerCase(word), words::kWholeSurnameEndings.view())) return word.size();
   // Of the cuts that fit, the one least against the shape of a name wins, the longer
   // name on a tie ("Kamranın" Kamran + ın rather than Kamra + nın): a name seldom
   // ends in two consonants ("Zahidlə" is Zahid + lə), a bare copula is a rarer ending
-  // than a case ("Zahidi" is Zahid + i, not Zahi + di), and a name seldom ends in -y
-  // before a vowel ("Vəfaya" is Vəfa + ya).
+  // than a case ("Zahidi" is Zahid + i, not Zahi + di), a name seldom ends in -y
+  // before a vowel ("Vəfaya" is Vəfa + ya), and a surname keeps its own ending
+  // ("Həsənovanı" is Həsənova + nı, "Hüseynlinin" Hüseynli + nin).
   std::size_t best = 0;
   int bestCost = 0;
   for (std::size_t n = word.size() - 1; n >= 2; --n) {
@@ -222,6 +255,7 @@ std::size_t azen::NameStemLength(std::string_view word) {
     if (!isVowel(name[n - 1]) && !isVowel(name[n - 2])) cost += 2;
     if (startsWith(vrn::tblAzEnShakilchi.FieldValue(1), azen::codes::kPredicateForm)) cost += 1;
     if (name[n - 1] == azen::words::kBufferY.view()[0] && isVowel(rest[0])) cost += 1;
+    if (endsInListed(name, words::kSurnameEndings.view())) cost -= 3;
     if (best == 0 || cost < bestCost) {
       best = n;
       bestCost = cost;
@@ -276,7 +310,7 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
   // word found so gets its gloss, mark and class and is its own stem, like any other.
   if (alphabet().find(bytes[0]) == std::string_view::npos) {
     std::string whole = AzEnLowerCase(bytes);
-    std::replace(whole.begin(), whole.end(), kProtectedHyphen, '-');
+    std::replace(whole.begin(), whole.end(), kLookUpProtectedHyphen, '-');
     if (LookUpInDomains(whole, index, "")) {
       r.fromMain(*vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main, index);
       stem = bytes;
@@ -303,9 +337,13 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
     r.fromMain(*vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main, index);
     stem = candidate;
     if (rest.empty()) return true;
-    if (secondReading) return ParseSuffixChain(rest, stemClass) != codes::kNoParse && classesAgree(stemClass);
+    if (secondReading) {
+      const std::string chain = ParseSuffixChain(rest, stemClass);
+      return chain != codes::kNoParse && !isOrdinalChain(chain) && classesAgree(stemClass);
+    }
     const std::string chain = ParseSuffixChain(rest);
     if (chain == codes::kNoParse) return false;
+    if (isOrdinalChain(chain)) return ordinalFits(small, index, r);
     if (!startsWith(stemClass, codes::kVerbClass) && shorterVerbReads(bytes, n, floor, chain, index, stem, r))
       return true;
     if (!mark.empty()) {

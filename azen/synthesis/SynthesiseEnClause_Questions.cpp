@@ -115,7 +115,7 @@ bool questionWord(std::u16string_view w) {
 
 // Finite auxiliaries a question puts before its subject.
 bool auxiliary(std::u16string_view w) {
-  return oneOf(w, {u"do", u"does", u"did", u"will", u"have", u"has", u"can", u"could",
+  return oneOf(w, {u"do", u"does", u"did", u"will", u"have", u"has", u"had", u"can", u"could",
                    u"must", u"should", u"may", u"am", u"is", u"are", u"was", u"were"});
 }
 
@@ -177,6 +177,12 @@ void ClauseSynthesis::goalDatives() {
     if (startsWith(cs, c::kPronounClass) && bare && inList(stem, wd::kQuestionPronounStems.view()) &&
         (!preposition.empty() || addressed)) {
       strandedPreposition = preposition.empty() ? u"to" : std::u16string(preposition);
+      continue;
+    }
+    // A personal pronoun is the goal of motion with its object form ("bizə gəlir"
+    // comes to us).
+    if (motion && startsWith(cs, c::kPronounClass)) {
+      en.set(w, u"to " + en[w]);
       continue;
     }
     // The person a thing is given or sent to ("müəllimə verdim" gave ... to the
@@ -267,7 +273,7 @@ void ClauseSynthesis::questionOrder() {
                         contains(tail, c::kPerfect);
   for (std::size_t i = 0; i < t.size() && v == t.size(); ++i) {
     const std::u16string w = asciiLowered(t[i]);
-    if (auxiliary(w) && (compound || !oneOf(w, {u"do", u"does", u"did", u"have", u"has", u"will"})))
+    if (auxiliary(w) && (compound || !oneOf(w, {u"do", u"does", u"did", u"have", u"has", u"had", u"will"})))
       v = i;
   }
   std::u16string base;

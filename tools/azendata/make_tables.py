@@ -99,6 +99,8 @@ CHOICE_MARKS = set("lhabc,fd")
 #   after=CODES  "CODES stem": after a word with that code string ("***" and a last
 #                code: after any word with that last code)
 #   follows=W    "w stem": after the word (stem) w
+#   then=X       the mark the reading under these keys carries on, by which a later
+#                pass chooses again (one of the marks above)
 CONTEXT_MARKS = ("before=", "after=", "follows=")
 # Flag digit 10 of a noun that a number counts (words.txt marks): "2" a unit of measure
 # ("beş kiloya qədər" about five kilos), "3" a unit of money ("100 manat məbləğində"
@@ -337,7 +339,9 @@ def load_words():
                 raise Fault(f"words.txt: degree=more or degree=most wanted: {line!r}")
             if m.startswith("mark=") and m[5:] not in CHOICE_MARKS:
                 raise Fault(f"words.txt: mark= takes one of {''.join(sorted(CHOICE_MARKS))!r}: {line!r}")
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "mark=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front", "qualifies") or m in COUNTS):
+            if m.startswith("then=") and m[5:] not in CHOICE_MARKS:
+                raise Fault(f"words.txt: then= takes one of {''.join(sorted(CHOICE_MARKS))!r}: {line!r}")
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "mark=", "then=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front", "qualifies") or m in COUNTS):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -451,6 +455,13 @@ def choice_mark(entry):
     return next((m[5:] for m in entry.marks if m.startswith("mark=")), "")
 
 
+def then_mark(entry):
+    """The mark a reading taken under its context keys carries on: a later pass chooses
+    again by it (after=004 then=l: the river after an adjective, then tea after
+    "isti" by the keys of follows=), or empty."""
+    return next((m[5:] for m in entry.marks if m.startswith("then=")), "")
+
+
 def context_keys(entry, stem):
     """The homonym keys under which the line's reading stands by its neighbours."""
     keys = []
@@ -501,7 +512,7 @@ def dictionary(entries, irregular, plurals):
             row = [key, gloss(e), row_mark(e)] + row_tail
             # The context keys of a reading: under the dictionary form only.
             for ctx in (context_keys(e, key) if n == 0 else []):
-                context.append([ctx, key, gloss(e), ""] + row_tail)
+                context.append([ctx, key, gloss(e), then_mark(e)] + row_tail)
             if key in main:
                 taken = [main[key][3][:3]] + [h[4][:3] for h in homonyms if h[0] == key]
                 if row[3][:3] in taken:
@@ -580,6 +591,7 @@ IMP_PLURAL, IMP_THIRD, IMP_FIRST = "008", "031", "030"
 PART_SUBJECT, PART_OBJECT, PART_FUTURE = "022", "070", "071"
 CONVERB_IB, CONVERB_ARAQ, CONVERB_MADAN, CONVERB_ARKEN = "012", "047", "048", "049"
 PASSIVE = "014"
+ORDINAL = "072"
 PERSON = {"1s": "041", "2s": "042", "3s": "", "1p": "043", "2p": "045", "3p": PLURAL}
 
 HARMONY = {"a": ("a", "ı"), "ı": ("a", "ı"), "o": ("a", "u"), "u": ("a", "u"),
@@ -745,12 +757,15 @@ def verb_chains():
                  ("mAyAcAK", NEGATION + FUTURE), ("mIş", PERFECT), ("mAmIş", NEGATION + PERFECT)):
         chains.append(([b, "sIz"], c + PERSON["2p"]))
         chains.append(([b, "sIz", "mI"], c + PERSON["2p"] + QUESTION))
-    # Tenses in the past: -ırdı, -mışdı, -acaqdı.
+    # Tenses in the past: -ırdı, -mışdı, -acaqdı; with the question particle
+    # (gəlmişdimi, gəlirdinmi).
     for base, neg, code in (("(y)Ir", "mIr", PRESENT), ("mIş", "mAmIş", PERFECT),
                             ("(y)AcAK", "mAyAcAK", FUTURE)):
         for b, c in ((base, code), (neg, NEGATION + code)):
             for form, person in persons_short:
-                chains.append(([b, "dI"] + ([form] if form else []), c + PAST + PERSON[person]))
+                pieces = [b, "dI"] + ([form] if form else [])
+                chains.append((pieces, c + PAST + PERSON[person]))
+                chains.append((pieces + ["mI"], c + PAST + PERSON[person] + QUESTION))
     # The aorist in the past ("would": gələrdim) and in a condition (gələrsə), the
     # condition and the necessity in the past (gəlsəydi, gəlməliydi), the present as
     # hearsay (gəlirmiş).
@@ -865,6 +880,22 @@ def passive_chains():
             and codes not in (PERFECT, NEGATION + PERFECT)]
 
 
+def ordinal_chains():
+    """The ordinal -(ı)ncı on a number word (beşinci, ikinci, altıncı, otuzuncu), bare,
+    with a case, the copula, the plural and the third person possessive ("ikincisi" the
+    second one). The look-up takes them only after a number stem."""
+    cases = [("(n)In", GEN), ("(n)I", ACC), ("(y)A", DAT), ("dA", LOC), ("dAn", ABL)]
+    cases_after_3 = [("nIn", GEN), ("nI", ACC), ("nA", DAT), ("ndA", LOC), ("ndAn", ABL)]
+    base = ["(I)ncI"]
+    chains = [(base, ORDINAL), (base + ["dIr"], ORDINAL + COPULA)]
+    chains += [(base + [form], ORDINAL + code) for form, code in cases]
+    chains += [(base + ["lAr"], ORDINAL + PLURAL)]
+    chains += [(base + ["lAr", form], ORDINAL + PLURAL + code) for form, code in cases]
+    chains += [(base + ["(s)I"], ORDINAL + POSS["3"])]
+    chains += [(base + ["(s)I", form], ORDINAL + POSS["3"] + code) for form, code in cases_after_3]
+    return chains
+
+
 SEEDS = ["kab", "kob", "kəb", "köb", "ka", "ko", "kə", "kö"]
 
 
@@ -884,7 +915,8 @@ def suffix_rows():
     cases += [c for c in nominal if c[1] == COPULA + PERSON["2s"]]
     rest = [c for c in nominal if c not in cases]
     for chains, mark in ((cases, SUFFIX_OF_OTHERS), (verb_chains(), SUFFIX_OF_VERBS),
-                         (rest, SUFFIX_OF_OTHERS), (passive_chains(), SUFFIX_OF_VERBS)):
+                         (rest, SUFFIX_OF_OTHERS), (passive_chains(), SUFFIX_OF_VERBS),
+                         (ordinal_chains(), SUFFIX_OF_OTHERS)):
         for pieces, codes in chains:
             for seed in SEEDS:
                 form = chain_form(seed, pieces)

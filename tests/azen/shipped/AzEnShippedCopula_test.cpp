@@ -109,9 +109,8 @@ TEST_F(ShippedCopula, TheCopulaWrittenApartJoinsItsWord) {
       {"Onlar məktəbdə deyildirlər", {"003004", "002079032037004"}},
       // An existence word keeps its code and takes "idi" into its word: "there was".
       {"Evdə kitab var idi", {"002079", "002", "var"}},
-      // A verb before it takes none; "idi" keeps the class of the copula written
-      // apart, at which the clause split closes a clause.
-      {"Qız gəlmiş idi", {"002", "001061", "011"}},
+      // After the perfect -mış it makes the past perfect, as -mışdı does.
+      {"Qız gəlmiş idi", {"002", "001061016"}},
       // Nor does a genitive, for which no predicate row exists: "deyil" keeps its slot.
       {"Bu ev onların deyil", {"002", "003004080", "009"}},
   };
