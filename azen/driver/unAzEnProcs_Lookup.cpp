@@ -19,7 +19,7 @@ namespace {
 using azen::State;
 
 constexpr char16_t kCommaMark = u'\u0002';
-constexpr char kProtectedHyphen = '\x03';
+constexpr char kLookupProtectedHyphen = '\x03';
 // Stems are looked up through at most this many characters.
 constexpr std::size_t kMaxStemLength = 25;
 
@@ -276,7 +276,7 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
   // word found so gets its gloss, mark and class and is its own stem, like any other.
   if (alphabet().find(bytes[0]) == std::string_view::npos) {
     std::string whole = AzEnLowerCase(bytes);
-    std::replace(whole.begin(), whole.end(), kProtectedHyphen, '-');
+    std::replace(whole.begin(), whole.end(), kLookupProtectedHyphen, '-');
     if (LookUpInDomains(whole, index, "")) {
       r.fromMain(*vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main, index);
       stem = bytes;
