@@ -87,11 +87,21 @@ bool subjectBefore(const ClauseView& c, int s) {
   return false;
 }
 
+// A verb that takes no object: one of coming and going ("gəl", "get"), a passive, or
+// one whose English is a state ("be* built", "get* tired"). The word list's object flag
+// is not asked: many verbs that take an object lack it.
+bool takesNoObject(const ClauseView& c, int verb) {
+  const std::u16string& e = c.en(verb);
+  return lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(verb))) || kit::hasSuffixCode(c.codes(verb), k::kPassive) ||
+         e.find(u"be* ") != std::u16string::npos || e.find(u"get* ") != std::u16string::npos;
+}
+
 // The accusative read on slot i after the bare noun s is the compound's -ı unless the
 // pair can be a subject and its object ("Pişik siçanı tutdu." the cat caught the
-// mouse): the noun s opens the clause's nominatives, a verb of the third person follows
-// that takes an object, and no other object stands before it. A nominal predicate, a
-// verb without an object, a subject before, a person ending or another object make
+// mouse, "Hökumət vergiləri azaltdı." the government reduced the taxes): the noun s
+// opens the clause's nominatives and a verb of the third person follows that may take
+// an object, with no other object before it. A genitive before, a subject before, a
+// nominal predicate, a person ending, another object or a verb without an object make
 // the pair a compound ("Şəhər parkı böyükdür.", "Məktəb müəllimi gəldi.").
 bool accusativeIsCompoundMark(const ClauseView& c, int s, int i) {
   if (genitiveOwnerBefore(c, s) > 0 || subjectBefore(c, s)) return true;
@@ -99,8 +109,7 @@ bool accusativeIsCompoundMark(const ClauseView& c, int s, int i) {
   while (verb <= c.n() && classOf(c.codes(verb)) != k::kVerbClass) ++verb;
   if (verb > c.n()) return true;
   const std::string& v = c.codes(verb);
-  if (c.flag(verb, 4) != '1' || v == k::kVerbClass || kit::suffixCodesHoldAny(v, k::kVerbPersonCodes))
-    return true;
+  if (v == k::kVerbClass || kit::suffixCodesHoldAny(v, k::kVerbPersonCodes) || takesNoObject(c, verb)) return true;
   for (int j = i + 1; j < verb; ++j)
     if (lastCodeOrEmpty(c.codes(j)) == k::kCase074 || (j == verb - 1 && c.codes(j) == k::kNounClass))
       return true;

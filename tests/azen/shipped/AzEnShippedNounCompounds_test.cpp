@@ -21,6 +21,8 @@ TEST_F(ShippedNounCompounds, TheCompoundAsSubject) {
       {"Universitet binası böyükdür.", "The university building is big."},
       {"Şəhər parkı böyükdür.", "The city park is big."},
       {"Məktəb müəllimi xəstədir.", "The school teacher is ill."},
+      {"Məktəb müəllimi gəldi.", "The school teacher came."},
+      {"Məktəb binası tikildi.", "The school building was built."},
   });
 }
 
@@ -79,6 +81,9 @@ TEST_F(ShippedNounCompounds, AFirstHalfOfTwoWords) {
       {"Dəmir yol stansiyası uzaqdır.", "The railway station is far."},
       {"Biz dəmir yol stansiyasına getdik.", "We went to the railway station."},
       {"Dəmir yolu uzundur.", "The railway is long."},
+      // A compound the dictionary holds whole is possessed after a genitive.
+      {"Atamın əmək haqqı artdı.", "My father's wage increased."},
+      {"Şəhərin dəmir yolu uzundur.", "The railway of the city is long."},
   });
 }
 
@@ -98,6 +103,7 @@ TEST_F(ShippedNounCompounds, NoCompoundWhereTheNounsAreSubjectAndObject) {
       // A thing noun opening the clause before the definite object of a verb of the
       // third person is its subject.
       {"Pişik siçanı tutdu.", "The cat held the mouse."},
+      {"Hökumət vergiləri azaltdı.", "The government reduced the taxes."},
       // A person owns the noun after it; a time of day is an adverb.
       {"Uşaq kitabı oxudu.", "The child read the book."},
       {"Ana uşağını sevir.", "The mother loves her child."},
