@@ -66,6 +66,8 @@ inline constexpr vrn::AzForm kNarrowVowelAfter("ııuuiiiüü");
 // The buffer letters before a case ending after a vowel ("Leylanın", "Leylaya").
 inline constexpr vrn::AzForm kBufferLetters("ny");
 inline constexpr vrn::AzForm kBufferY("y");
+// The buffer before the accusative after "your" on a vowel stem ("nömrə-n-i").
+inline constexpr vrn::AzForm kBufferN("n");
 
 // Every letter of the alphabet, each small form followed by its capital. All 32
 // letters are listed, so that a word beginning with ı or ğ is inflected like any other.

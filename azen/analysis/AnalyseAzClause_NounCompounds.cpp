@@ -11,6 +11,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/BazaUnit.h"
 
@@ -57,15 +58,18 @@ bool countedUnit(const ClauseView& c, int s) {
   return c.codes(s - 1) == k::kNumberClass && counted != '0' && counted != '\0';
 }
 
-// Slot s can be a compound's first half: a bare thing noun with no comma after it. A
-// person there owns the noun after it ("Ana uşağını sevir." her child), a name likewise,
+// Slot s can be a compound's first half: a bare noun with no comma after it. A name
+// there owns the noun after it ("Rəşid kitabını"), a counted unit goes with its number,
 // and a time of day is the clause's adverb ("Səhər kitabı oxudum."; the compounds of
 // the meals are dictionary entries).
 bool firstHalf(const ClauseView& c, int s) {
-  const char person = c.flag2(s, k::kPersonFlag2Digit);
-  return c.codes(s) == k::kNounClass && !c.commaAfter(s) && person != k::kPersonNounMark &&
-         person != k::kFemaleNounMark && !compoundNameWord(c, s) && !countedUnit(c, s) &&
+  return c.codes(s) == k::kNounClass && !c.commaAfter(s) && !compoundNameWord(c, s) && !countedUnit(c, s) &&
          !lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(s)));
+}
+
+bool isPersonNoun(const ClauseView& c, int s) {
+  const char person = c.flag2(s, k::kPersonFlag2Digit);
+  return person == k::kPersonNounMark || person == k::kFemaleNounMark;
 }
 
 // The genitive (noun or pronoun) that owns the phrase starting at slot s, over the
@@ -126,26 +130,74 @@ bool yourReadAsGenitive(const ClauseView& c, int s, int i) {
          !kit::suffixCodesHoldAny(c.codes(i + 1), k::kNounPossessiveCodes);
 }
 
-// The compound's code string for the head in slot i: the accusative read on a bare -ı
-// becomes the possessive, the genitive read after "sənin" that of "your"; a third
-// person possessive that no genitive owns goes.
-std::string compoundCodes(const ClauseView& c, int s, int i) {
+// The letters of slot i's word after its stem and plural ("parkı" "ı", "qapıları"
+// "ı", "nömrəni" "ni").
+std::string endingAfterPlural(const ClauseView& c, int i) {
+  const std::string w = c.word(i);
+  std::string ending(kit::tailAfter(w, c.stem(i).size()));
+  if (kit::tailAfter(c.codes(i), 3).starts_with(k::kPlural)) ending = std::string(kit::tailAfter(ending, 3));
+  return ending;
+}
+
+// The code string of slot i as the head of a compound whose first half is slot s, or
+// empty when it is none. A possessive ending is the compound's. The accusative the
+// look-up reads where the pair is no subject and its object is the compound's -ı after
+// a consonant ("şəhər parkı"), and "your" with the accusative after a vowel ("telefon
+// nömrəni" your phone number); the genitive after "sənin" is "your".
+std::string headCodes(const ClauseView& c, int s, int i) {
   std::string codes = c.codes(i);
+  if (classOf(codes) != k::kNounClass) return {};
   const std::size_t at = codes.size() - afterPlural(codes).size();
-  if (readAsAccusative(codes)) codes.replace(at, 3, k::kCode053);
-  if (yourReadAsGenitive(c, s, i)) codes.replace(at, 3, k::kCode087);
+  if (readAsAccusative(codes)) {
+    if (!accusativeIsCompoundMark(c, s, i)) return {};
+    const std::string ending = endingAfterPlural(c, i);
+    if (ending.size() == 1) return codes.replace(at, 3, k::kCode053);
+    if (ending.size() == 2 && ending[0] == words::kBufferN.view()[0] && at == 3)
+      return codes.replace(at, 3, std::string(k::kCode087) + std::string(k::kCase074));
+    return {};
+  }
+  if (yourReadAsGenitive(c, s, i)) return codes.replace(at, 3, k::kCode087);
+  return isPossessiveCode(kit::headOf(afterPlural(codes), 3)) ? codes : std::string();
+}
+
+// The clause's finite verb after slot i names its subject by its person ending (or
+// is an order): a noun before it is no subject.
+bool personInVerbAfter(const ClauseView& c, int i) {
+  for (int v = i + 1; v <= c.n(); ++v)
+    if (classOf(c.codes(v)) == k::kVerbClass)
+      return c.codes(v) == k::kVerbClass || kit::suffixCodesHoldAny(c.codes(v), k::kVerbPersonCodes);
+  return false;
+}
+
+// A person first half makes a compound with a head in no case before no postposition
+// ("qonaq otağı böyükdür" the guest room, "uşaq kitabı maraqlıdır"), and wherever the
+// person cannot be the subject ("Qonaq otağında oturduq." in the guest room); else it
+// owns the noun after it ("Ana uşağını sevir." her child, "Oğlan atası ilə gəldi." with
+// his father).
+bool personCompound(const ClauseView& c, int s, std::string_view head, int i) {
+  const std::string_view tail = afterPlural(head);
+  const bool nominative = tail.starts_with(k::kCode053) &&
+                          (tail.size() == 3 || kit::tailAfter(tail, 3).starts_with(k::kPredicateForm)) &&
+                          classOf(c.codes(i + 1)) != k::kPostpositionClass;
+  return nominative || genitiveOwnerBefore(c, s) > 0 || subjectBefore(c, s) || personInVerbAfter(c, i);
+}
+
+// The compound's code string: a third person possessive that no genitive owns goes.
+std::string compoundCodes(const ClauseView& c, int s, std::string codes) {
+  const std::size_t at = codes.size() - afterPlural(codes).size();
   if (genitiveOwnerBefore(c, s) == 0 && std::string_view(codes).substr(at, 3) == k::kCode053)
     codes.erase(at, 3);
   return codes;
 }
 
-// Slot i is the head of a compound whose first half is slot i - 1.
-bool compoundHead(const ClauseView& c, int i) {
+// The head reading of slot i when it closes a compound whose first half is slot i - 1,
+// else empty.
+std::string compoundHead(const ClauseView& c, int i) {
   const int s = i - 1;
-  if (s < 1 || classOf(c.codes(i)) != k::kNounClass || !firstHalf(c, s)) return false;
-  if (readAsAccusative(c.codes(i))) return accusativeIsCompoundMark(c, s, i);
-  if (yourReadAsGenitive(c, s, i)) return true;
-  return isPossessiveCode(kit::headOf(afterPlural(c.codes(i)), 3));
+  if (s < 1 || !firstHalf(c, s)) return {};
+  std::string head = headCodes(c, s, i);
+  if (!head.empty() && isPersonNoun(c, s) && !personCompound(c, s, head, i)) return {};
+  return head;
 }
 
 // The English of the first half: a noun marked `qualifies` says the adjective of its
@@ -158,8 +210,8 @@ std::u16string firstHalfEnglish(const ClauseView& c, int s) {
   return c.en(s);
 }
 
-void joinCompound(ClauseView& c, int s, int i) {
-  const std::string codes = compoundCodes(c, s, i);
+void joinCompound(ClauseView& c, int s, int i, const std::string& head) {
+  const std::string codes = compoundCodes(c, s, head);
   const std::u16string first = firstHalfEnglish(c, s);
   c.setEn(i, first + u" " + c.en(i));
   // An irregular plural the number passes build from keeps the first half too.
@@ -177,11 +229,12 @@ void nounCompounds(ClauseView& c) {
   // Left to right: a compound without its mark's owner is a bare noun again, the first
   // half of a longer one ("kənd təsərrüfatı nazirliyi"). Each join removes a slot.
   for (int i = 2; i <= c.n();) {
-    if (!compoundHead(c, i)) {
+    const std::string head = compoundHead(c, i);
+    if (head.empty()) {
       ++i;
       continue;
     }
-    joinCompound(c, i - 1, i);
+    joinCompound(c, i - 1, i, head);
     c.compact();
   }
 }

@@ -44,6 +44,18 @@ TEST_F(ShippedNounCompounds, AGenitiveOrAPossessiveOwnsTheWholeCompound) {
       // "sənin" before it: the -(ı)n is "your", not the genitive.
       {"Sənin kitab rəfin doludur.", "Your book shelf is full."},
       {"Mənim maşın qapım sınıqdır.", "My car door is broken."},
+      // "telefon nömrəni": the -nı after a vowel is "your" with the accusative.
+      {"Telefon nömrəni ver.", "Give your phone number."},
+      {"Onun telefon nömrəsini bilirəm.", "I know his phone number."},
+  });
+}
+
+TEST_F(ShippedNounCompounds, APersonFirstHalfWhereThePersonOwnsNothing) {
+  expectTranslations({
+      {"Qonaq otağı böyükdür.", "The guest room is big."},
+      {"Qadın paltarı bahadır.", "The woman dress is expensive."},
+      // The verb's person ending is the subject: the person is no owner.
+      {"Qonaq otağında oturduq.", "We sat in the guest room."},
   });
 }
 
@@ -107,6 +119,7 @@ TEST_F(ShippedNounCompounds, NoCompoundWhereTheNounsAreSubjectAndObject) {
       // A person owns the noun after it; a time of day is an adverb.
       {"Uşaq kitabı oxudu.", "The child read the book."},
       {"Ana uşağını sevir.", "The mother loves her child."},
+      {"Külək qapını açdı.", "The wind opened the door."},
       {"Mən səhər kitabı oxudum.", "I read the book in the morning."},
   });
 }
