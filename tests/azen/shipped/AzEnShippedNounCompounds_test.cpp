@@ -65,6 +65,7 @@ TEST_F(ShippedNounCompounds, TheCompoundBeforeAPostpositionAndInACase) {
       {"Biz universitet binası haqqında danışdıq.", "We talked about the university building."},
       {"Mən kitab mağazasına getdim.", "I went to the book shop."},
       {"Uşaqlar şəhər parkında oynayırlar.", "The children play in the city park."},
+      {"Biz kitab mağazamızın yanında gözlədik.", "We waited beside our book shop."},
   });
 }
 
@@ -110,8 +111,21 @@ TEST_F(ShippedNounCompounds, ClosedAfterASubject) {
   });
 }
 
+TEST_F(ShippedNounCompounds, TwoFirstHalvesJoinedByVe) {
+  expectTranslations({
+      {"Bağda alma və armud ağacları var.", "There are apple and pear trees in the garden."},
+      {"Mən kitab və jurnal mağazasına getdim.", "I went to the book and magazine shop."},
+  });
+}
+
 TEST_F(ShippedNounCompounds, NoCompoundWhereTheNounsAreSubjectAndObject) {
   expectTranslations({
+      // Before "my", "our" with a case, or before a genitive, the noun may be the
+      // subject: it is where no other subject follows and the predicate is of the
+      // third person.
+      {"Məktəb evimizdən uzaqdır.", "The school is far from our house."},
+      {"Avtobus dayanacağı evimizin qarşısındadır.", "The bus stop is in front of our house."},
+      {"Şəhər parkında uşaqlar oynayır.", "The children play in the city park."},
       // A thing noun opening the clause before the definite object of a verb of the
       // third person is its subject.
       {"Pişik siçanı tutdu.", "The cat held the mouse."},
