@@ -54,6 +54,7 @@ TEST_F(ShippedNounCompounds, APersonFirstHalfWhereThePersonOwnsNothing) {
   expectTranslations({
       {"Qonaq otağı böyükdür.", "The guest room is big."},
       {"Qadın paltarı bahadır.", "The woman dress is expensive."},
+      {"Qonaq otağım böyükdür.", "My guest room is big."},
       // The verb's person ending is the subject: the person is no owner.
       {"Qonaq otağında oturduq.", "We sat in the guest room."},
   });
