@@ -137,7 +137,7 @@ bool takesNoObject(const ClauseView& c, int verb) {
 
 // The accusative read on slot i after the bare noun is the compound's -ı unless the
 // pair can be a subject and its object ("Pişik siçanı tutdu." the cat caught the
-// mouse, "Hökumət vergiləri azaltdı." the government reduced the taxes): the noun may
+// mouse, "Şirkət işçiləri topladı." the company gathered the workers): the noun may
 // be the subject and a verb follows that may take an object, with no other object
 // before it. A nominal predicate, another object or a verb without an object make the
 // pair a compound ("Şəhər parkı böyükdür.", "Məktəb müəllimi gəldi.").

@@ -130,7 +130,7 @@ TEST_F(ShippedNounCompounds, NoCompoundWhereTheNounsAreSubjectAndObject) {
       // A thing noun opening the clause before the definite object of a verb of the
       // third person is its subject.
       {"Pişik siçanı tutdu.", "The cat held the mouse."},
-      {"Hökumət vergiləri azaltdı.", "The government reduced the taxes."},
+      {"Şirkət işçiləri topladı.", "The company collected the workers."},
       // A person owns the noun after it; a time of day is an adverb.
       {"Uşaq kitabı oxudu.", "The child read the book."},
       {"Ana uşağını sevir.", "The mother loves her child."},
