@@ -674,6 +674,9 @@ inline constexpr char kOwnArticleDigit = '2';
 inline constexpr int kUnknownWordFlagDigit = 1;
 // Flag digit (1-based) of a time noun ("axşam"): an adverbial, never a subject.
 inline constexpr int kTimeNounFlagDigit = 9;
+// Flag digit (1-based) of a noun a number counts: "2" a unit of measure, "3" a unit of
+// money ("beş kilo", "100 manat"); "0" any other noun.
+inline constexpr int kCountFlagDigit = 10;
 // The tail codes a nominative noun or pronoun may carry: plural and possessives.
 inline constexpr std::string_view kNominativeTailCodes = " 004 053 086 087 044 098 ";
 // The codes after a singular noun predicate: the copula, its negation and past, and the

@@ -75,6 +75,8 @@ inline constexpr vrn::AzForm kBufferY("y");
 // Həsənova + the accusative, not Həsənovan + ı); one in -lı is a name whole.
 inline constexpr vrn::AzForm kSurnameEndings(" ov ev ova eva lı li lu lü zadə ");
 inline constexpr vrn::AzForm kWholeSurnameEndings(" lı li lu lü ");
+// The buffer before the accusative after "your" on a vowel stem ("nömrə-n-i").
+inline constexpr vrn::AzForm kBufferN("n");
 
 // Every letter of the alphabet, each small form followed by its capital. All 32
 // letters are listed, so that a word beginning with ı or ğ is inflected like any other.

@@ -88,6 +88,8 @@ constexpr Step kLaterPhases[] = {
     {"suffix-code patterns", passes::suffixCodePatterns},
     // A kinship compound is one noun before its possessive finds its owner.
     {"kinship compounds", passes::kinshipCompounds},
+    // A compound is one noun before the have-constructions and the owners read it.
+    {"noun compounds", passes::nounCompounds},
     // The possessed noun before "var"/"yox" and its genitive pronoun read for the
     // have-construction; its English finished after it.
     {"coordinated things had", passes::coordinatedHaves},

@@ -182,6 +182,7 @@ void additiveParticleAndHave(ClauseView& c);
 
 // ---- possession ----
 void kinshipCompounds(ClauseView& c);  // "əmi oğlu", "xala qızım": "cousin"
+void nounCompounds(ClauseView& c);     // "maşın qapısı", "kitab mağazasına": one noun
 void possessionBeforeHave(ClauseView& c);
 void possessionAfterHave(ClauseView& c);
 void thirdPersonPossessors(ClauseView& c);
@@ -264,6 +265,12 @@ void attributeHomonymsBeforeBe(ClauseView& c);
 void attributeHomonymsBeforeVerb(ClauseView& c);
 // Returns the number of sweeps made (bounded by the clause length).
 int homonymsByPrecedingWord(ClauseView& c);
+// The homonym key by the word before slot i: that word's code string and the stem
+// ("002 bağlı"; the class and last code with its punctuation for a longer string),
+// else any code string with the same last code ("***005 başqa").
+std::string precedingWordKey(const ClauseView& c, int i);
+// The word before slot i chooses a reading of it: the key above has a record.
+bool readingByPrecedingWord(const ClauseView& c, int i);
 void contextMarkB(ClauseView& c);
 
 // ---- number plurals, the ability verb, suffix clean-up ----

@@ -95,15 +95,6 @@ bool determinedByPrevious(const ClauseView& c, int i) {
           inEnglishList(words::kEnglishDeterminers, firstWord(c.en(i - 1))));
 }
 
-// A bare noun before a possessed one qualifies it ("alma ağacı" apple tree, also
-// "alma və armud ağacları"): it is part of a name, and takes no article.
-bool qualifiesPossessed(const ClauseView& c, int i) {
-  int j = i + 1;
-  while (j + 1 <= c.n() && isAnd(c, j) && bareNoun(c, j + 1)) j += 2;
-  return j <= c.n() && j > i && !commaEnds(c, j - 1) && classOf(c.codes(j)) == k::kNounClass &&
-         kit::suffixCodesHoldAny(c.codes(j), k::kNounPossessiveCodes);
-}
-
 // A bare noun of time used as an adverb ("axşam" in the evening): neither subject
 // nor object.
 bool adverbialNoun(const ClauseView& c, int i) {
@@ -114,7 +105,7 @@ bool adverbialNoun(const ClauseView& c, int i) {
 bool articleCandidate(const ClauseView& c, int i) {
   return bareNoun(c, i) && !isName(c, i) && !adverbialNoun(c, i) &&
          c.flag(i, k::kArticleFlagDigit) != k::kOwnArticleDigit && !opensWithDeterminer(c.en(i)) &&
-         !determinedByPrevious(c, i) && !qualifiesPossessed(c, i);
+         !determinedByPrevious(c, i);
 }
 
 // A noun or pronoun without a case: a subject.

@@ -168,6 +168,20 @@ bool homonymIsAttribute(int set, const std::string& stem) {
 
 }  // namespace
 
+std::string precedingWordKey(const ClauseView& c, int i) {
+  const std::string stem = platformLower(c.stem(i));
+  const std::string& before = c.codes(i - 1);
+  const std::string key = platformLower(
+      before.size() < 7 ? before + " " + stem
+                        : std::string(classOf(before)) + std::string(lastCode(before)) + c.punct(i - 1) + " " + stem);
+  if (kit::homonymHas(c.dictIndex(i), key)) return key;
+  return platformLower(std::string(k::kAnyCodes) + std::string(lastCode(before)) + c.punct(i - 1) + " " + stem);
+}
+
+bool readingByPrecedingWord(const ClauseView& c, int i) {
+  return i > 1 && kit::homonymHas(c.dictIndex(i), precedingWordKey(c, i));
+}
+
 int homonymsByPrecedingWord(ClauseView& c) {
   // A reading that the data marks "*" again would sweep for ever: a clause of n
   // words settles within n + 1 sweeps.
@@ -182,16 +196,8 @@ int homonymsByPrecedingWord(ClauseView& c) {
         continue;
       }
       const std::string stem = platformLower(c.stem(i));
-      const std::string& before = c.codes(i - 1);
-      std::string keyA = before.size() < 7 ? before + " " + stem
-                                           : std::string(classOf(before)) +
-                                                 std::string(lastCode(before)) + c.punct(i - 1) +
-                                                 " " + stem;
-      keyA = platformLower(keyA);
       const int set = c.dictIndex(i);
-      if (!kit::homonymHas(set, keyA))
-        keyA = platformLower(std::string(k::kAnyCodes) + std::string(lastCode(before)) +
-                             c.punct(i - 1) + " " + stem);
+      const std::string keyA = precedingWordKey(c, i);
       if (kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
         changed = true;
       } else if (i < c.n() ||

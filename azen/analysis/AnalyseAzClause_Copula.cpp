@@ -136,8 +136,10 @@ void copulaWordsApart(ClauseView& c) {
         inList(wd::kExistenceWords.view(), lowered(c.word(w))))
       continue;
     // The word keeps its own form, so that the phrases of the dictionary ("bazar
-    // günü") still find it.
+    // günü") still find it. The copula is a suffix of it, which a homonym reading
+    // keeps ("Qapı bağlı idi." The door was closed).
     c.setCodes(w, c.codes(w) + added);
+    c.setSuffixCodes(w, c.suffixCodes(w) + added);
     c.setPunct(w, c.punct(i));
     c.clear(i);
     cleared = true;
@@ -288,6 +290,9 @@ void predicateReadings(ClauseView& c) {
   // A possessed word is a noun: "qonşumuzdur" is "our neighbour", so an adjective
   // reading gives way to it.
   if (classOf(c.codes(p)) == k::kAttributeClass && kit::suffixCodesHoldAny(c.codes(p), k::kPossessiveCodes)) return;
+  // A reading the word before chooses stays open: "bağlıdır" after a subject is
+  // "closed" ("Qapı bağlıdır." The door is closed).
+  if (readingByPrecedingWord(c, p)) return;
   c.clearMark(p);
 }
 

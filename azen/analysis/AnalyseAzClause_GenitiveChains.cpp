@@ -41,7 +41,11 @@ void completePossessedPhrases(ClauseView& c) {
         holds(next, k::kCode053) || holds(next, k::kCode953))
       return false;
     const std::string edge = edgeWordCodes(w, 'l');
-    if (!holds(edge, k::kCode053) && !holds(edge, k::kCode953)) return false;
+    // The bare -ı of a consonant stem, which the look-up reads as the accusative, is
+    // the phrase's own mark there too ("atamın əmək haqqı" my father's wage).
+    const bool possessed = holds(edge, k::kCode053) || holds(edge, k::kCode953) ||
+                           edge == std::string(k::kNounClass) + std::string(k::kCase074);
+    if (!possessed) return false;
     const std::string last = lastCodeOrEmpty(next);
     if (last != k::kCode064 && last != k::kCode065) {
       if (kit::firstN(next, 6) != k::kCode002004)

@@ -290,9 +290,12 @@ std::string_view possessorOfVerb(const ClauseView& c) {
 
 // The owner's code a genitive pronoun gives a -(s)ı: "onun" "his" (nothing tells the
 // sex), "onların" "their", "bunun" "its"; after "sənin" the ending is "your" + the
-// accusative, written alike ("sənin kitabını").
+// accusative, written alike ("sənin kitabını"); before a compound, whose -(s)ı is its
+// own mark, "mənim" and "bizim" own it too ("bizim məktəb direktoru" our school director).
 std::string_view possessorOfPronoun(const ClauseView& c, int j) {
   if (c.en(j) == u"you") return codes::kCode087;
+  if (c.en(j) == u"I") return codes::kCode086;
+  if (c.en(j) == u"we") return codes::kCode044;
   if (c.en(j) == u"his" || c.en(j) == u"he") return codes::kPossessorHis;
   if (c.en(j) == u"they") return codes::kPossessorTheir;
   if (c.en(j) == u"this" || c.en(j) == u"that") return codes::kPossessorIts;

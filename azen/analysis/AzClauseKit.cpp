@@ -211,6 +211,7 @@ void azen::kit::takeHomonymReading(ClauseView& c, int i, MarkAfterReading mark, 
   // other reading.
   constexpr std::u16string_view kVery = u"very ";
   const std::u16string degree = c.en(i).starts_with(kVery) ? std::u16string(kVery) : std::u16string();
+  const std::string before(tailAfter(c.codes(i), 3));
   c.setStem(i, t->FieldValue(1));
   c.setCodes(i, t->FieldValue(4));
   c.setStemCodes(i, t->FieldValue(4));
@@ -227,7 +228,16 @@ void azen::kit::takeHomonymReading(ClauseView& c, int i, MarkAfterReading mark, 
   if (!suffixesBack) return;
   const std::string w = c.word(i);
   const std::size_t stemLength = c.stem(i).size();
-  if (w.size() > stemLength) c.appendCode(i, parseSuffixes(tailAfter(w, stemLength), c.stemCodes(i)));
+  std::string own = w.size() > stemLength ? parseSuffixes(tailAfter(w, stemLength), c.stemCodes(i)) : "";
+  // The copula written apart, which the nominal predicates gave the word, stays with
+  // it ("Qapı bağlı idi." The door was closed): its codes follow the word's own.
+  if (!hasSuffixCode(std::string(codes::kNounClass) + own, codes::kPredicateForm))
+    for (std::size_t k = 0; k + 3 <= before.size(); k += 3)
+      if (std::string_view(before).substr(k, 3) == codes::kPredicateForm) {
+        own += before.substr(k);
+        break;
+      }
+  c.appendCode(i, own);
 }
 
 bool azen::kit::readHomonym(ClauseView& c, int i, std::string_view key, MarkAfterReading mark,

@@ -14,9 +14,12 @@ class ShippedNounGroups : public ShippedAzEnTest {};
 
 TEST_F(ShippedNounGroups, QualifyingNounSaysItsAdjective) {
   expectTranslations({
-      {"Günəş enerjisi ucuzdur.", "Solar energy is cheap."},
-      {"Seçki kampaniyası başladı.", "Electoral campaign started."},
-      {"Bələdiyyə binası böyükdür.", "Municipal building is big."},
+      // The compound is the subject and takes its article ("Electoral campaign
+      // started." was the compound without one).
+      {"Günəş enerjisi ucuzdur.", "The solar energy is cheap."},
+      {"Seçki kampaniyası başladı.", "The electoral campaign started."},
+      {"Bələdiyyə binası böyükdür.", "The municipal building is big."},
+      {"Bu seçki kampaniyasıdır.", "This is an electoral campaign."},
       // Inside a genitive chain the noun is the chain's attribute and says the same.
       {"Mən atamın seçki kampaniyasını gördüm.", "I saw my father's electoral campaign."},
       // Alone the noun keeps its first reading.
