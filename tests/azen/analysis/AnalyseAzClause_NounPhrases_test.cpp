@@ -375,5 +375,34 @@ TEST_F(ClauseNounPhrases, AttributeJoinsAndRelativeClauses) {
   });
 }
 
+// A bare object before its verb and the bare nouns joined to it by "and" or commas
+// each take their own indefinite article; a mass noun takes none, a person addressed
+// before a comma is no member, and a subject chain keeps "the".
+TEST_F(ClauseNounPhrases, CoordinatedBareObjectsTakeTheirArticles) {
+  const auto pass = passes::nounPhraseArticles;
+  const std::string mass = "0000000100";
+  const auto addressed = [] { ClauseFlags2.set(1, "01000"); };
+  runPassCases({
+      {"two members joined by and", pass,
+       {{"mən", "003", "I"}, {"alma", "002", "apple"}, {"və", "013", "and"}, {"armud", "002", "pear"},
+        {"aldım", "001016041", "buy*"}},
+       {"mən", "alma", "və", "armud", "aldım"}, {"003", "002", "013", "002", "001016041"},
+       {"I", "an apple", "and", "a pear", "buy*"}},
+      {"three members, a comma and and; a mass noun bare", pass,
+       {{"alma", "002", "apple", ","}, {"su", "002", "water", "", mass}, {"və", "013", "and"},
+        {"qələm", "002", "pen"}, {"aldım", "001016041", "buy*"}},
+       {"alma", "su", "və", "qələm", "aldım"}, {"002", "002", "013", "002", "001016041"},
+       {"an apple", "water", "and", "a pen", "buy*"}},
+      {"a person addressed before a comma is no member", pass,
+       {{"uşaq", "002", "child", ","}, {"alma", "002", "apple"}, {"və", "013", "and"}, {"armud", "002", "pear"},
+        {"al", "001", "buy*"}},
+       {"uşaq", "alma", "və", "armud", "al"}, {"002", "002", "013", "002", "001"},
+       {"child", "an apple", "and", "a pear", "buy*"}, addressed},
+      {"a subject chain keeps the definite article", pass,
+       {{"qız", "002", "girl"}, {"və", "013", "and"}, {"oğlan", "002", "boy"}, {"gəldi", "001016", "come*"}},
+       {"qız", "və", "oğlan", "gəldi"}, {"002", "013", "002", "001016"}, {"the girl", "and", "the boy", "come*"}},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
