@@ -237,8 +237,21 @@ void abilityConverbs(ClauseView& c) {
 }
 
 // "O" straight before a verb, an adverb or a negative word has no noun to point at: it is the
-// pronoun "he", as if written with the comma that marks it so ("O, tez gəlir.").
+// pronoun "he", as if written with the comma that marks it so ("O, tez gəlir."). So is
+// "o" joined by a joining word to a person: a personal pronoun, a noun naming a person
+// or a name ("O və mən gəldik." He and I came; "O və qardaşım" he and my brother).
 namespace {
+
+bool personAfterJoin(const ClauseView& c, int i) {
+  if (c.codes(i + 1) != k::kInsertedAnd || i + 2 > c.n()) return false;
+  const int j = i + 2;
+  const char person = c.flag2(j, k::kPersonFlag2Digit);
+  const std::string w = c.word(j);
+  return lists::NonThirdPersonPronouns.has(AzEnLowerCase(w)) || person == k::kPersonNounMark ||
+         person == k::kFemaleNounMark ||
+         (!w.empty() && kit::holds(lists::CapitalLetters.text, w.substr(0, 1)) &&
+          classOf(c.codes(j)) == k::kNounClass);
+}
 
 // The slot the time qualifiers made of a qualifier and a time unit ("hər gün" every
 // day, "keçən il" last year): a time adverbial, no noun a demonstrative qualifies.
@@ -261,7 +274,7 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
     if (!lists::FarDemonstrative.has(c.word(i)) || !c.punct(i).empty()) continue;
     const std::string_view next = classOf(c.codes(i + 1));
     if (next == k::kVerbClass || next == k::kAdverbClass || negativeWord(c, i + 1) != Negative::None ||
-        timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1))
+        timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) || personAfterJoin(c, i))
       c.setPunct(i, ",");
   }
 }

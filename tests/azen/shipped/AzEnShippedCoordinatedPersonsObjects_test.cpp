@@ -42,5 +42,28 @@ TEST_F(ShippedCoordinatedPersonsObjects, TakeWithAThingIsBuy) {
   });
 }
 
+// "o" joined to a person is "he", first or last in the coordination, with "və" or
+// with the paired particle; a coordination naming a pronoun is the subject of a verb
+// of "we" or "you", whatever its other members.
+TEST_F(ShippedCoordinatedPersonsObjects, OJoinedToAPersonIsHe) {
+  expectTranslations({
+      {"O və mən gəldik.", "He and I came."},
+      {"O da, mən də gəldik.", "He and I came."},
+      {"O və qardaşım gəldi.", "He and my brother came."},
+      {"O və onlar gəldilər.", "He and they came."},
+      {"Mən və o gəldik.", "I and he came."},
+      {"Sən də, o da gəlin.", "You and he come."},
+      {"Sən və o gəldiniz.", "You and he came."},
+      {"O və sən gəldiniz.", "He and you came."},
+      {"Sən və o gəlməlisiniz.", "You and he must come."},
+      {"Sən və Vüqar gəldiniz.", "You and Vugar came."},
+      {"Mən və qardaşım gəldik.", "I and my brother came."},
+      {"Mən və qardaşım evdəyik.", "I and my brother are at home."},
+  });
+  // Before a thing "o" still points at it.
+  const std::string things = translatedText("Mən o və bu kitabı gördüm.");
+  EXPECT_EQ(things.find("he"), std::string::npos) << things;
+}
+
 }  // namespace
 }  // namespace azen::testing
