@@ -123,7 +123,8 @@ constexpr Step kLaterPhases[] = {
 // Slots a pass cleared without compacting leave with the analysis, never reach the
 // later stages as empty words.
 void compactClearedSlots(ClauseView& c) { c.compact(); }
-constexpr Step kClosing[] = {{"cleared slots removed", compactClearedSlots}};
+constexpr Step kClosing[] = {{"cleared slots removed", compactClearedSlots},
+                              {"the user's marks back on their words", passes::edgeMarksBack}};
 
 void runSteps(ClauseView& c, std::span<const Step> steps) {
   for (const Step& step : steps)

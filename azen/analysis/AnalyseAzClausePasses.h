@@ -37,6 +37,10 @@ bool particleFollowedAsWritten(std::string_view word, const lists::WordList& par
 // ---- word analysis ----
 // Cuts the words off `text` into slots 1..n of the clause and analyses each.
 void analyseClauseWords(ClauseView& c, std::string text);
+// The user's marks the word loop read each word without go back on the English of the
+// slot that holds the word when the analysis ends; a word no slot holds any more
+// leaves its marks to the driver, which keeps every carried run.
+void edgeMarksBack(ClauseView& c);
 
 // ---- numbers, dates and clock times ----
 void decimalPoints(ClauseView& c);

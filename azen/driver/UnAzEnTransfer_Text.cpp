@@ -370,6 +370,7 @@ std::u16string translateBody(const std::u16string& body) {
   azen::TranslateSegments();
   State.Carried.keepMarks(State.AzEnSentence, [](char16_t c) { return c == u'|'; });
   azen::MarkQuotations();
+  azen::CarryLoneBrackets();
   azen::TranslateBrackets();
   const std::u16string carriedSource = State.AzEnSentence;
 

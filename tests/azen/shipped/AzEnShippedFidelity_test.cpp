@@ -120,7 +120,8 @@ TEST_F(ShippedFidelity, ALongCommaPieceIsTranslated) {
 TEST_F(ShippedFidelity, BracketsWithAColonOrWithoutTheirOpeningStayWhole) {
   const std::string closed = translatedText("Onlar gəldi) və oturdular.");
   EXPECT_EQ(closed.find("Onlar galdi"), std::string::npos) << closed;
-  EXPECT_NE(closed.find("gəldi)"), std::string::npos) << closed;
+  // The word before the bracket is read and translated; the bracket stays against it.
+  EXPECT_NE(closed.find("came)"), std::string::npos) << closed;
   const std::string colon = translatedText("Kitab (bax: üçüncü səhifə) masadadır.");
   EXPECT_NE(colon.find("(bax: third"), std::string::npos) << colon;
   EXPECT_EQ(colon.find("uchunju"), std::string::npos) << colon;
