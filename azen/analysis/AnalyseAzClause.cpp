@@ -25,6 +25,7 @@ constexpr Step kWordAnalysisClose[] = {
     {"decimal points", passes::decimalPoints},
     {"number ranges", passes::numberRanges},
     {"dates and clock times", passes::datesAndClockTimes},
+    {"hours with an English p.m. or a.m.", passes::englishDayPartAfterHour},
     // Before the possessive passes take "onun" before "yarısı" for its owner.
     {"hours in the genitive after the hour word", passes::hourGenitiveAfterHourWord},
     // Before any pass reads the last word's codes as a verb form or a predicate.

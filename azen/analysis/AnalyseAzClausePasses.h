@@ -46,6 +46,10 @@ void edgeMarksBack(ClauseView& c);
 void decimalPoints(ClauseView& c);
 void numberRanges(ClauseView& c);
 void datesAndClockTimes(ClauseView& c);
+// An hour with the user's English "p.m." or "a.m." after it is one time phrase: "at 7
+// p.m." (the locative or no case), "after 7 p.m." ("-dən sonra"), the hour word before
+// it going; a clock time keeps its own phrase and takes the abbreviation.
+void englishDayPartAfterHour(ClauseView& c);
 bool IsDateText(std::string_view text);
 bool IsClockTime(std::string_view text);
 

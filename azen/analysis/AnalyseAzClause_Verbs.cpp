@@ -236,7 +236,7 @@ void abilityConverbs(ClauseView& c) {
   });
 }
 
-// "O" straight before a verb, an adverb or a negative word has no noun to point at: it is the
+// "O" straight before a verb, an adverb, a date or time or a negative word has no noun to point at: it is the
 // pronoun "he", as if written with the comma that marks it so ("O, tez gəlir."). So is
 // "o" joined by a joining word to a person: a personal pronoun, a noun naming a person
 // or a name ("O və mən gəldik." He and I came; "O və qardaşım" he and my brother).
@@ -273,7 +273,8 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     if (!lists::FarDemonstrative.has(c.word(i)) || !c.punct(i).empty()) continue;
     const std::string_view next = classOf(c.codes(i + 1));
-    if (next == k::kVerbClass || next == k::kAdverbClass || negativeWord(c, i + 1) != Negative::None ||
+    if (next == k::kVerbClass || next == k::kAdverbClass || c.codes(i + 1) == k::kFoldedDateOrTime ||
+        negativeWord(c, i + 1) != Negative::None ||
         timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) || personAfterJoin(c, i))
       c.setPunct(i, ",");
   }
