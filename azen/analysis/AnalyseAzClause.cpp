@@ -25,6 +25,7 @@ constexpr Step kWordAnalysisClose[] = {
     {"decimal points", passes::decimalPoints},
     {"number ranges", passes::numberRanges},
     {"dates and clock times", passes::datesAndClockTimes},
+    {"hours with an English p.m. or a.m.", passes::englishDayPartAfterHour},
     // Before the possessive passes take "onun" before "yarısı" for its owner.
     {"hours in the genitive after the hour word", passes::hourGenitiveAfterHourWord},
     // Before any pass reads the last word's codes as a verb form or a predicate.
@@ -133,7 +134,8 @@ constexpr Step kLaterPhases[] = {
 // Slots a pass cleared without compacting leave with the analysis, never reach the
 // later stages as empty words.
 void compactClearedSlots(ClauseView& c) { c.compact(); }
-constexpr Step kClosing[] = {{"cleared slots removed", compactClearedSlots}};
+constexpr Step kClosing[] = {{"cleared slots removed", compactClearedSlots},
+                              {"the user's marks back on their words", passes::edgeMarksBack}};
 
 void runSteps(ClauseView& c, std::span<const Step> steps) {
   for (const Step& step : steps)

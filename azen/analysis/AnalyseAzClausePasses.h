@@ -37,6 +37,10 @@ bool particleFollowedAsWritten(std::string_view word, const lists::WordList& par
 // ---- word analysis ----
 // Cuts the words off `text` into slots 1..n of the clause and analyses each.
 void analyseClauseWords(ClauseView& c, std::string text);
+// The user's marks the word loop read each word without go back on the English of the
+// slot that holds the word when the analysis ends; a word no slot holds any more
+// leaves its marks to the driver, which keeps every carried run.
+void edgeMarksBack(ClauseView& c);
 
 // ---- numbers, dates and clock times ----
 // A number spelled in several words joined into the slot of its last word.
@@ -44,6 +48,10 @@ void spelledNumbers(ClauseView& c);
 void decimalPoints(ClauseView& c);
 void numberRanges(ClauseView& c);
 void datesAndClockTimes(ClauseView& c);
+// An hour with the user's English "p.m." or "a.m." after it is one time phrase: "at 7
+// p.m." (the locative or no case), "after 7 p.m." ("-dən sonra"), the hour word before
+// it going; a clock time keeps its own phrase and takes the abbreviation.
+void englishDayPartAfterHour(ClauseView& c);
 bool IsDateText(std::string_view text);
 bool IsClockTime(std::string_view text);
 

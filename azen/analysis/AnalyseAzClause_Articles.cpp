@@ -122,6 +122,29 @@ bool beforeVerb(const ClauseView& c, int i) {
   return i < c.n() && classOf(c.codes(i + 1)) == k::kVerbClass && !commaEnds(c, i);
 }
 
+// The bare nouns coordinated with the noun at slot i and standing before it, from the
+// first on, slot i last: members joined by "and" ("alma və armud") or by a comma
+// ("alma, armud və gilas"), though not a person before a comma, whom the clause
+// addresses ("Uşaq, alma və armud al."); the walk stops at the first slot that is no
+// bare noun.
+std::vector<int> coordinatedMembers(const ClauseView& c, int i) {
+  std::vector<int> members{i};
+  int j = i;
+  for (;;) {
+    if (j > 2 && isAnd(c, j - 1) && !commaEnds(c, j - 1) && bareNoun(c, j - 2) && !isAnd(c, j - 2)) {
+      j -= 2;
+    } else if (j > 1 && commaEnds(c, j - 1) && bareNoun(c, j - 1) && members.size() > 1 &&
+               c.flag2(j - 1, k::kPersonFlag2Digit) != k::kPersonNounMark &&
+               c.flag2(j - 1, k::kPersonFlag2Digit) != k::kFemaleNounMark) {
+      j -= 1;
+    } else {
+      break;
+    }
+    members.insert(members.begin(), j);
+  }
+  return members;
+}
+
 void prefix(ClauseView& c, int i, std::u16string_view article) {
   c.setEn(i, std::u16string(article) + u" " + c.en(i));
 }
@@ -223,8 +246,11 @@ void nounPhraseArticles(ClauseView& c) {
       // Nouns joined to the subject by "and" are subjects too, each with its article.
       for (int j = i + 2; j < n && isAnd(c, j - 1); j += 2)
         if (articleCandidate(c, j)) definite(c, j);
-    } else if (beforeVerb(c, i) && !(i > 2 && isAnd(c, i - 1))) {
-      indefinite(c, i);
+    } else if (beforeVerb(c, i)) {
+      // The bare object and the bare nouns joined to it by "and" or a comma before
+      // it: each member its own article ("alma və armud" an apple and a pear).
+      for (const int j : coordinatedMembers(c, i))
+        if (articleCandidate(c, j) && (personInVerb || j != subject)) indefinite(c, j);
     }
   }
   predicateNounArticle(c);

@@ -17,6 +17,10 @@ namespace {
 using kit::classOf;
 using kit::lastCode;
 
+// The English abbreviations of the two halves of the day, as a user may write them.
+constexpr vrn::AzForm kPostMeridiem("p.m.");
+constexpr vrn::AzForm kAnteMeridiem("a.m.");
+
 bool isClockWord(const ClauseView& c, int i) {
   return lists::ClockWord.has(Cp1251LowerCase(c.word(i)));
 }
@@ -344,7 +348,55 @@ bool foldTimeRules(ClauseView& c) {
          aboutHour(c) || atOrAfterHour(c);
 }
 
+// The user's English "p.m." or "a.m." (small or capital, with or without its last
+// stop) as the word form begins: its length, else 0.
+std::size_t dayPartAbbreviationLength(const std::string& word) {
+  const std::string lower = AzEnLowerCase(word);
+  for (const std::string_view form : {kPostMeridiem.view(), kAnteMeridiem.view()}) {
+    if (lower.compare(0, form.size() - 1, form.substr(0, form.size() - 1)) != 0) continue;
+    const std::size_t length = lower.size() >= form.size() && lower[form.size() - 1] == '.' ? form.size()
+                                                                                         : form.size() - 1;
+    if (length == lower.size() || lower[length] == '-') return length;
+  }
+  return 0;
+}
+
 }  // namespace
+
+void englishDayPartAfterHour(ClauseView& c) {
+  const bool folded = kit::walk(1, c.n() - 1, [&](int i) {
+    const bool clockTime = c.codes(i) == codes::kFoldedDateOrTime;
+    if (!clockTime && c.codes(i) != codes::kNumberClass) return false;
+    const std::string word = c.word(i + 1);
+    const std::size_t length = dayPartAbbreviationLength(word);
+    if (length == 0) return false;
+    // The hour takes the abbreviation as the user wrote it, and the case written after
+    // it ("7 p.m.-də" at 7 p.m.); "saat" before the hour goes into the phrase.
+    const std::u16string hour = c.en(i) + u" " + AzEnInternalToWide(word.substr(0, length));
+    const std::string_view last = length < word.size() ? lastCode(c.codes(i + 1)) : std::string_view();
+    if (clockTime) {
+      c.setEn(i, hour);
+    } else if (last.empty() || last == codes::kCase079) {
+      c.setEn(i, u"at " + hour);
+      c.setCodes(i, codes::kFoldedDateOrTime);
+    } else if (last == codes::kCase005 && lists::AfterWord.has(c.word(i + 2))) {
+      c.setEn(i, u"after " + hour);
+      c.setCodes(i, codes::kFoldedDateOrTime);
+      c.clear(i + 2);
+    } else {
+      // The abbreviation's case, the codes after its class.
+      const std::string cases = c.codes(i + 1).substr(std::min<std::size_t>(3, c.codes(i + 1).size()));
+      c.setEn(i, hour);
+      c.setCodes(i, c.codes(i) + cases);
+      c.setSuffixCodes(i, cases);
+    }
+    c.setWord(i, c.word(i) + " " + word);
+    c.clear(i + 1);
+    if (i > 1 && isClockWord(c, i - 1)) c.clear(i - 1);
+    return true;
+  });
+  if (folded) c.compact();
+}
 
 void timesOfDay(ClauseView& c) {
   // The everyday forms first, so the clock rules find a number after the hour word.

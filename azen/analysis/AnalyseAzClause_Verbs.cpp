@@ -236,10 +236,23 @@ void abilityConverbs(ClauseView& c) {
   });
 }
 
-// "O" straight before a verb, an adverb, a negative word or a pronoun in a case has no
-// noun to point at: it is the pronoun "he", as if written with the comma that marks it
-// so ("O, tez gəlir.").
+// "O" straight before a verb, an adverb, a date or time, a negative word or a pronoun in
+// a case has no noun to point at: it is the pronoun "he", as if written with the comma
+// that marks it so ("O, tez gəlir."). So is "o" joined by a joining word to a person: a
+// personal pronoun, a noun naming a person or a name ("O və mən gəldik." He and I came;
+// "O və qardaşım" he and my brother).
 namespace {
+
+bool personAfterJoin(const ClauseView& c, int i) {
+  if (c.codes(i + 1) != k::kInsertedAnd || i + 2 > c.n()) return false;
+  const int j = i + 2;
+  const char person = c.flag2(j, k::kPersonFlag2Digit);
+  const std::string w = c.word(j);
+  return lists::NonThirdPersonPronouns.has(AzEnLowerCase(w)) || person == k::kPersonNounMark ||
+         person == k::kFemaleNounMark ||
+         (!w.empty() && kit::holds(lists::CapitalLetters.text, w.substr(0, 1)) &&
+          classOf(c.codes(j)) == k::kNounClass);
+}
 
 // The slot the time qualifiers made of a qualifier and a time unit ("hər gün" every
 // day, "keçən il" last year): a time adverbial, no noun a demonstrative qualifies.
@@ -269,8 +282,9 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     if (!lists::FarDemonstrative.has(c.word(i)) || !c.punct(i).empty()) continue;
     const std::string_view next = classOf(c.codes(i + 1));
-    if (next == k::kVerbClass || kit::inList(k::kAdverbClasses, next) || negativeWord(c, i + 1) != Negative::None ||
-        timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) || pronounInACase(c, i + 1))
+    if (next == k::kVerbClass || kit::inList(k::kAdverbClasses, next) || c.codes(i + 1) == k::kFoldedDateOrTime ||
+        negativeWord(c, i + 1) != Negative::None || timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) ||
+        pronounInACase(c, i + 1) || personAfterJoin(c, i))
       c.setPunct(i, ",");
   }
 }

@@ -3,6 +3,8 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/driver/CarriedRuns.h"
 #include "azen/driver/unAzEnProcs.h"
 
 #include "common/PascalString.h"
@@ -417,6 +419,31 @@ std::string unquoteToken(std::string w) {
   return w;
 }
 
+// The words of a slot (a merge joins them with blanks).
+std::vector<std::string> blankSeparated(const std::string& words) {
+  std::vector<std::string> tokens;
+  for (std::size_t from = 0; from <= words.size();) {
+    const std::size_t blank = std::min(words.find(' ', from), words.size());
+    tokens.push_back(words.substr(from, blank - from));
+    from = blank + 1;
+  }
+  return tokens;
+}
+
+// Where the English inflection ends a verb phrase, and the slot its object fills.
+constexpr char16_t kVerbPhraseEndMark = u'\x02';
+constexpr std::u16string_view kObjectSlot = u"[4H]";
+
+// The marks the word loop took off the edges of words, in the order of the words:
+// they go back on the English once the clause's words are read.
+struct EdgeMarks {
+  int slot;  // the word's slot in the word loop
+  std::string word, lead, trail;
+};
+std::vector<EdgeMarks> gEdgeMarks;
+// The clause's words as the word loop left them.
+std::vector<std::string> gLoopWords;
+
 void analyseOneWord(ClauseView& c, int i, std::string w) {
   c.setSuffixCodes(i, {});
   c.setCodes(i, {});
@@ -429,7 +456,15 @@ void analyseOneWord(ClauseView& c, int i, std::string w) {
       w.pop_back();
     }
   }
+  // The user's marks written against the word's edges ("gəldim)", "[kitab]") are
+  // carried runs: the word is read without them, and its English takes them back at
+  // the same edges.
+  const CarriedRuns::WordEdges edges = State.Carried.wordEdges(WidenView(w));
+  const std::string lead = w.substr(0, edges.leadEnd);
+  const std::string trail = w.substr(std::min(edges.trailStart, w.size()));
+  w = w.substr(edges.leadEnd, edges.trailStart - edges.leadEnd);
   c.setWord(i, w);
+  const std::string held = w;
   if (w.empty()) return;
   if (readNumber(c, i, w)) {
   } else if (w.find('-') != std::string::npos && w != "-") {
@@ -449,11 +484,13 @@ void analyseOneWord(ClauseView& c, int i, std::string w) {
   c.setFlags(i, headOf(c.flags(i), codes::kFlagsLength));
   c.setFlags2(i, headOf(c.flags2(i), codes::kFlags2Length));
   c.setCodes(i, c.stemCodes(i) + c.suffixCodes(i));
+  if (!lead.empty() || !trail.empty()) gEdgeMarks.push_back({i, held, lead, trail});
 }
 
 }  // namespace
 
 void azen::passes::analyseClauseWords(ClauseView& c, std::string text) {
+  gEdgeMarks.clear();
   const int count = c.n();
   std::size_t from = 0;
   for (int i = 1; i <= count && i <= kMaxClauseWords; ++i) {
@@ -473,4 +510,101 @@ void azen::passes::analyseClauseWords(ClauseView& c, std::string text) {
     analyseOneWord(c, i, text.substr(from, blank - from));
     from = blank + 1;
   }
+  gLoopWords.assign(1, std::string());
+  for (int i = 1; i <= count && i <= kMaxClauseWords; ++i) gLoopWords.push_back(c.word(i));
+}
+
+namespace {
+
+// The slot from `slot` on (the token after `token` in it) that holds `word`; the
+// cursor moves past it. False when no slot holds it.
+bool findHeldWord(const ClauseView& c, const std::string& word, int& slot, std::size_t& token) {
+  int s = slot;
+  std::size_t t = token;
+  for (; s <= c.n(); ++s, t = 0) {
+    const std::vector<std::string> tokens = blankSeparated(c.word(s));
+    while (t < tokens.size() && tokens[t] != word) ++t;
+    if (t < tokens.size()) break;
+  }
+  if (s > c.n()) return false;
+  slot = s;
+  token = t + 1;
+  return true;
+}
+
+// The marks written before a verb go before its own word, after the subject's slot
+// of its English ("they mub zrf (play").
+void putLeadingMarks(ClauseView& c, int slot, const std::u16string& lead) {
+  std::u16string en = c.en(slot);
+  const std::size_t verbEnd = en.find(kVerbPhraseEndMark);
+  if (verbEnd == std::u16string::npos) {
+    c.setEn(slot, lead + en);
+    return;
+  }
+  std::size_t end = verbEnd;
+  while (end > 0 && en[end - 1] == u' ') --end;
+  const std::size_t blank = en.rfind(u' ', end == 0 ? 0 : end - 1);
+  en.insert(blank == std::u16string::npos || end == 0 ? 0 : blank + 1, lead);
+  c.setEn(slot, en);
+}
+
+// A verb's English ends its verb phrase at the end mark, and what a later word joins
+// to it comes after that: the trailing marks go right after the verb, or after the
+// slot its object fills ("oxudum)" read a book)).
+void putTrailingMarks(ClauseView& c, int slot, const std::u16string& trail) {
+  std::u16string en = c.en(slot);
+  const std::size_t verbEnd = en.find(kVerbPhraseEndMark);
+  if (verbEnd == std::u16string::npos) {
+    en += trail;
+  } else {
+    const std::size_t next = std::min(en.find_first_not_of(u' ', verbEnd + 1), en.size());
+    if (en.compare(next, kObjectSlot.size(), kObjectSlot) == 0) {
+      en.insert(next + kObjectSlot.size(), trail);
+    } else {
+      std::size_t at = verbEnd;
+      while (at > 0 && en[at - 1] == u' ') --at;
+      en.insert(at, at < en.size() && en[at] == u' ' ? trail : trail + u" ");
+    }
+  }
+  c.setEn(slot, en);
+}
+
+}  // namespace
+
+void azen::passes::edgeMarksBack(ClauseView& c) {
+  // Each word takes its marks back on the English of the slot that holds it now (a
+  // merge joins words with blanks), the words searched in their order. A word no slot
+  // holds any more went into a neighbour's English (an attribute into its noun's):
+  // its leading marks go before the next word still held, its trailing ones after the
+  // last one before it.
+  int slot = 1;
+  std::size_t token = 0;
+  const int loopCount = static_cast<int>(gLoopWords.size()) - 1;
+  for (const EdgeMarks& m : gEdgeMarks) {
+    const std::u16string lead = AzEnInternalToWide(m.lead), trail = AzEnInternalToWide(m.trail);
+    if (findHeldWord(c, m.word, slot, token)) {
+      if (!trail.empty()) putTrailingMarks(c, slot, trail);
+      if (!lead.empty()) putLeadingMarks(c, slot, lead);
+      continue;
+    }
+    if (!lead.empty()) {
+      for (int j = m.slot + 1; j <= loopCount; ++j) {
+        int s = slot;
+        std::size_t t = token;
+        if (!findHeldWord(c, gLoopWords[static_cast<std::size_t>(j)], s, t)) continue;
+        putLeadingMarks(c, s, lead);
+        break;
+      }
+    }
+    if (!trail.empty()) {
+      for (int j = m.slot - 1; j >= 1; --j) {
+        int s = 1;
+        std::size_t t = 0;
+        if (!findHeldWord(c, gLoopWords[static_cast<std::size_t>(j)], s, t)) continue;
+        putTrailingMarks(c, s, trail);
+        break;
+      }
+    }
+  }
+  gEdgeMarks.clear();
 }

@@ -13,6 +13,11 @@ using azen::CarriedRuns;
 
 bool isCarriedDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// A stop or mark written among the runs at a word's end.
+bool isTrailingStop(char16_t c) {
+  return c == u'.' || c == u'!' || c == u'?' || c == u';' || c == u':' || c == u',';
+}
+
 }  // namespace
 
 bool azen::HasWordToTranslate(const std::u16string& view) {
@@ -126,6 +131,67 @@ void CarriedRuns::keepMarks(std::u16string& view, const std::function<bool(char1
   view = std::move(out);
 }
 
+void CarriedRuns::keepEdgeMarks(std::u16string& view, const std::function<bool(std::size_t)>& isMark) {
+  std::u16string out;
+  out.reserve(view.size());
+  for (std::size_t i = 0; i < view.size();) {
+    if (!isMark(i)) {
+      out += view[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < view.size() && isMark(end)) ++end;
+    out += keep(AzEnInternalToWide(NarrowView(view.substr(i, end - i))));
+    Run& run = runs_.back();
+    run.edge = true;
+    // Written against a word on that side (a stop or comma after it is no word; "~" is
+    // a quotation's blank, the user's own being carried before).
+    const auto apart = [&](char16_t c) { return c == u' ' || c == u'~'; };
+    run.glueBefore = i > 0 && !apart(view[i - 1]);
+    run.glueAfter = end < view.size() && !apart(view[end]) && !isTrailingStop(view[end]);
+    i = end;
+  }
+  view = std::move(out);
+}
+
+std::size_t CarriedRuns::edgeRunBefore(const std::u16string& text, std::size_t end) const {
+  if (end < 3 || text[end - 1] != kMark) return std::u16string::npos;
+  std::size_t k = end - 1;
+  while (k > 0 && isCarriedDigit(text[k - 1])) --k;
+  if (k == 0 || k == end - 1 || text[k - 1] != kMark) return std::u16string::npos;
+  std::size_t n = 0, stop = 0;
+  if (!ParsePlaceholder(text, k - 1, n, stop) || stop != end || n >= runs_.size() || !runs_[n].edge)
+    return std::u16string::npos;
+  return k - 1;
+}
+
+CarriedRuns::WordEdges CarriedRuns::wordEdges(const std::u16string& word) const {
+  const WordEdges none{0, word.size()};
+  std::size_t lead = 0;
+  for (std::size_t n = 0, end = 0; ParsePlaceholder(word, lead, n, end) && n < runs_.size() && runs_[n].edge;)
+    lead = end;
+  std::size_t trail = word.size();
+  bool carried = false;
+  for (;;) {
+    if (trail > lead && isTrailingStop(word[trail - 1])) {
+      --trail;
+      continue;
+    }
+    const std::size_t start = edgeRunBefore(word, trail);
+    if (start == std::u16string::npos || start < lead) break;
+    trail = start;
+    carried = true;
+  }
+  // Stops alone at the end are the word's own ("s." of an abbreviation).
+  if (!carried) trail = word.size();
+  if ((lead == 0 && trail == word.size()) || lead >= trail) return none;
+  const std::u16string core = word.substr(lead, trail - lead);
+  if (core.find(kMark) != std::u16string::npos || !HasWordToTranslate(core)) return none;
+  // A number in brackets ("[1]", "{3}") is a reference, kept whole as typed.
+  if (AzEnIsNumber(NarrowView(core))) return none;
+  return {lead, trail};
+}
+
 void CarriedRuns::ensureCarried(std::u16string& english, const std::u16string& source) const {
   if (runs_.empty()) return;
   std::vector<SourcePlace> places;
@@ -191,7 +257,14 @@ void CarriedRuns::ensureCarried(std::u16string& english, const std::u16string& s
     if (places[k].wordFrom == lastWordBack) continue;
     lastWordBack = places[k].wordFrom;
     const std::size_t from = places[k].wordFrom, to = wordEnd(source, from);
-    const std::u16string word = SourceAsEnglish(source.substr(from, to - from));
+    // A word read without the runs at its edges lost only those: they go back, not
+    // the word, whose English is there.
+    const std::u16string sourceWord = source.substr(from, to - from);
+    const WordEdges edges = wordEdges(sourceWord);
+    const std::u16string word =
+        edges.any(sourceWord.size())
+            ? SourceAsEnglish(sourceWord.substr(0, edges.leadEnd) + sourceWord.substr(edges.trailStart))
+            : SourceAsEnglish(sourceWord);
     findWordBounds();
     if (keptBefore != places.size())
       insertions.push_back({endOf[at[places[keptBefore].number]], k, u" " + word});
@@ -230,6 +303,9 @@ void CarriedRuns::restore(std::u16string& text) const {
   std::vector<Walk> walks{{&text, 0, runs_.size()}};
   std::u16string out;
   out.reserve(text.size());
+  // An edge run keeps to the side it was written against: the blanks the English put
+  // between it and its word go.
+  bool blanksAfterGo = false;
   while (!walks.empty()) {
     Walk& w = walks.back();
     if (w.at >= w.text->size()) {
@@ -238,12 +314,21 @@ void CarriedRuns::restore(std::u16string& text) const {
     }
     std::size_t n = 0, end = 0;
     if (!ParsePlaceholder(*w.text, w.at, n, end) || n >= w.below) {
-      out += (*w.text)[w.at++];
+      const char16_t c = (*w.text)[w.at++];
+      if (!(blanksAfterGo && c == u' ')) out += c;
+      blanksAfterGo = blanksAfterGo && c == u' ';
       continue;
     }
     w.at = end;
-    if (runs_[n].literal) out += runs_[n].text;
-    else walks.push_back({&runs_[n].text, 0, n});
+    const Run& run = runs_[n];
+    if (!run.literal) {
+      walks.push_back({&run.text, 0, n});
+      continue;
+    }
+    if (run.edge && run.glueBefore)
+      while (!out.empty() && out.back() == u' ') out.pop_back();
+    out += run.text;
+    blanksAfterGo = run.edge && run.glueAfter;
   }
   text = std::move(out);
 }

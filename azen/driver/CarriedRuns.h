@@ -38,6 +38,24 @@ public:
   // Replaces every stretch of characters of `view` for which `isMark` holds by one
   // placeholder; the stretch is kept as it stood.
   void keepMarks(std::u16string& view, const std::function<bool(char16_t)>& isMark);
+  // The user's marks written against words (brackets without their pair): every run
+  // of positions of `view` for which `isMark(i)` holds by one placeholder. Such a run
+  // may be taken off the edge of its word (wordEdges), and keeps to the side it was
+  // written against: the blanks between it and the English beside it go when it is
+  // restored ("gəldim)" came).
+  void keepEdgeMarks(std::u16string& view, const std::function<bool(std::size_t)>& isMark);
+
+  // The edge runs written against the edges of a word (a view, or its 8-bit form
+  // widened): the word is [0, leadEnd) placeholders, [leadEnd, trailStart) the word to
+  // read, [trailStart, size) placeholders with the stops written among them (".)" of
+  // "gəldim.)"). A word with other runs at its edges, or runs inside it, or nothing to
+  // read outside them, has no edges: leadEnd 0 and trailStart its size.
+  struct WordEdges {
+    std::size_t leadEnd = 0;
+    std::size_t trailStart = 0;
+    bool any(std::size_t size) const { return leadEnd > 0 || trailStart < size; }
+  };
+  WordEdges wordEdges(const std::u16string& word) const;
 
   // Puts into `english` every placeholder of `source` (the view it was translated
   // from) that the translation lost: the word of the source that held it goes beside
@@ -52,8 +70,13 @@ private:
   struct Run {
     std::u16string text;
     bool literal = true;  // typed text; otherwise a translation holding placeholders
+    bool edge = false;    // a mark written against a word (keepEdgeMarks)
+    bool glueBefore = false, glueAfter = false;  // no blank stood before / after it
   };
   std::u16string placeholder(std::size_t n) const;
+  // The edge run whose placeholder ends right before `end` of `text` starts at the
+  // returned position; npos when there is none.
+  std::size_t edgeRunBefore(const std::u16string& text, std::size_t end) const;
 
   std::vector<Run> runs_;
 };
@@ -74,5 +97,7 @@ std::u16string SourceAsEnglish(const std::u16string& view);
 // `end` one past its closing mark.
 bool ParsePlaceholder(const std::u16string& text, std::size_t at, std::size_t& number,
                       std::size_t& end);
+
+
 
 }  // namespace azen

@@ -62,6 +62,11 @@ void ApplySentenceRewrites();      // on State.NormalisedSentence
 // user's and stay.
 void TranslateSegments();
 void MarkQuotations();
+// The brackets the bracket stage cannot pair (a ")" without its "(", a "(" without its
+// ")") and the square and curly ones are the user's marks: each run of them is carried
+// (State.Carried), so that the word it is written against is read without it; the ")"
+// of a list marker stays for the clause prefix.
+void CarryLoneBrackets();
 // Each bracketed stretch, the inner one first, becomes the bracket wrapper around the
 // placeholder of its translation (State.Carried).
 void TranslateBrackets();

@@ -4,6 +4,7 @@
 
 #include "azen/AzEnState.h"
 #include "azen/driver/CarriedRuns.h"
+#include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/synthesis/PostEditEnglish.h"
 
 #include "common/PascalString.h"
@@ -83,6 +84,18 @@ void azen::TranslateSegments() {
 
 void azen::MarkQuotations() {
   std::u16string& sentence = State.AzEnSentence;
+  // The quotes pair from the left; one left over at the end of a word closes a
+  // quotation that never opened ("gəldim»"): it is the user's mark, carried as typed,
+  // and the word is read without it. One left over before a word opens its quotation.
+  std::u16string normalised = sentence;
+  NormaliseQuotes(normalised);
+  if (std::count(normalised.begin(), normalised.end(), u'"') % 2 != 0) {
+    const std::size_t last = normalised.rfind(u'"');
+    const auto apart = [&](std::size_t k) { return k >= sentence.size() || sentence[k] == u' '; };
+    const bool endsWord = last > 0 && !apart(last - 1) &&
+                          (apart(last + 1) || sentence[last + 1] == u',' || sentence[last + 1] == u'.');
+    if (endsWord) State.Carried.keepEdgeMarks(sentence, [&](std::size_t i) { return i == last; });
+  }
   NormaliseQuotes(sentence);
   std::size_t from = 0;
   for (;;) {
@@ -98,6 +111,30 @@ void azen::MarkQuotations() {
     }
     from = close + 1;
   }
+}
+
+void azen::CarryLoneBrackets() {
+  std::u16string& sentence = State.AzEnSentence;
+  // Each ")" pairs with the nearest "(" still open, as the bracket stage pairs them;
+  // what is left over is alone.
+  std::vector<bool> alone(sentence.size(), false);
+  std::vector<std::size_t> opens;
+  for (std::size_t i = 0; i < sentence.size(); ++i) {
+    const char16_t c = sentence[i];
+    if (c == u'(') {
+      opens.push_back(i);
+    } else if (c == u')') {
+      if (opens.empty()) alone[i] = true;
+      else opens.pop_back();
+    } else if (c == u'[' || c == u']' || c == u'{' || c == u'}') {
+      alone[i] = true;
+    }
+  }
+  for (const std::size_t open : opens) alone[open] = true;
+  // The ")" of a list marker is the marker's, which the clause prefix takes.
+  const std::size_t marker = ListMarkerBracket(sentence);
+  if (marker != std::u16string::npos) alone[marker] = false;
+  State.Carried.keepEdgeMarks(sentence, [&](std::size_t i) { return alone[i]; });
 }
 
 void azen::TranslateBrackets() {

@@ -56,6 +56,43 @@ bool isListMarkChar(char16_t c) {
   return b >= 0 && isListMarkChar(static_cast<unsigned char>(b));
 }
 
+// The letters of a view: ASCII and the letters of the form (bytes 192..255).
+bool isViewLetter(char16_t c) {
+  const int b = vrn::wideCharToCp1251(c);
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || b >= 192;
+}
+// A small letter or a digit: the sentence goes on.
+bool continuesSentence(char16_t c) {
+  const int b = vrn::wideCharToCp1251(c);
+  return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || b >= vrn::kAzFirstSmall;
+}
+// The longest letter group of an abbreviation with stops inside it.
+constexpr std::size_t kAbbreviationGroupLetters = 3;
+
+// The English ends with an abbreviation written with stops inside it ("7 p.m.", "A.M.",
+// "e.g."), whose last stop is the sentence's.
+bool endsWithStoppedAbbreviation(const std::u16string& english) {
+  const std::size_t n = english.size();
+  if (n < 4 || english[n - 1] != u'.') return false;
+  const std::size_t start = english.find_last_of(u' ', n - 1);
+  const std::u16string_view word =
+      std::u16string_view(english).substr(start == std::u16string::npos ? 0 : start + 1);
+  // Letter groups each closed by its stop, two at least.
+  std::size_t groups = 0, letters = 0;
+  for (const char16_t c : word) {
+    if (c == u'.') {
+      if (letters == 0 || letters > kAbbreviationGroupLetters) return false;
+      ++groups;
+      letters = 0;
+    } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
+      ++letters;
+    } else {
+      return false;
+    }
+  }
+  return groups >= 2;
+}
+
 // A view of a word list entry.
 template <class Form>
 std::u16string viewOf(const Form& form) {
@@ -109,6 +146,28 @@ private:
     for (std::size_t p = base_.find(abbreviation); p != std::u16string::npos;
          p = base_.find(abbreviation, p + abbreviation.size()))
       guarded_[p + abbreviation.size() - 1] = true;
+    for (std::size_t p = base_.find(u". "); p != std::u16string::npos; p = base_.find(u". ", p + 1))
+      if (endsAbbreviationInsideSentence(p)) guarded_[p] = true;
+  }
+
+  // The stop at `p` ends an abbreviation written with stops inside it ("p.m.", "e.g.",
+  // "b.e.": groups of one to three letters, each with its stop, two groups at least),
+  // and the sentence goes on after it: a small letter or a digit follows its blank.
+  // Before a capital or at the end of the text the stop ends the sentence too.
+  bool endsAbbreviationInsideSentence(std::size_t p) const {
+    if (p + 2 >= base_.size() || !continuesSentence(base_[p + 2])) return false;
+    std::size_t groups = 0;
+    std::size_t end = p;  // the stop that closes the group being read
+    for (;;) {
+      std::size_t start = end;
+      while (start > 0 && isViewLetter(base_[start - 1])) --start;
+      const std::size_t letters = end - start;
+      if (letters == 0 || letters > kAbbreviationGroupLetters) return false;
+      ++groups;
+      if (start == 0 || base_[start - 1] == u' ') return groups >= 2;
+      if (base_[start - 1] != u'.') return false;
+      end = start - 1;
+    }
   }
 
   std::u16string base_;
@@ -370,6 +429,7 @@ std::u16string translateBody(const std::u16string& body) {
   azen::TranslateSegments();
   State.Carried.keepMarks(State.AzEnSentence, [](char16_t c) { return c == u'|'; });
   azen::MarkQuotations();
+  azen::CarryLoneBrackets();
   azen::TranslateBrackets();
   const std::u16string carriedSource = State.AzEnSentence;
 
@@ -525,8 +585,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
 
   // An English abbreviation that ends the sentence ("at 7 p.m.") gives it its stop: the
   // terminator's own stop follows without a second one.
-  if (!State.SentenceEnd.empty() && State.SentenceEnd.front() == '.' &&
-      (english.ends_with(u"a.m.") || english.ends_with(u"p.m.")))
+  if (!State.SentenceEnd.empty() && State.SentenceEnd.front() == '.' && endsWithStoppedAbbreviation(english))
     english.pop_back();
   const std::u16string terminator = azen::WidenView(State.SentenceEnd);
   const int translationStart = run.translationEnd;

@@ -1,6 +1,7 @@
 #include "azen/driver/unAzEnCumleniBol.h"
 
 #include "azen/AzEnCodes.h"
+#include "azen/driver/CarriedRuns.h"
 #include "azen/driver/DriverViews.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
@@ -199,7 +200,10 @@ void azen::AnalyseSentenceWords(std::string_view sentence) {
   SentenceWordCount = CountSentenceWords();
   for (int i = 1; i <= SentenceWordCount; ++i) {
     TSoz r;
-    AnalyseWord(SentenceWords[i], r);
+    // A word is read without the user's marks written against its edges ("gəldim)").
+    const std::string& word = SentenceWords[i];
+    const CarriedRuns::WordEdges edges = State.Carried.wordEdges(WidenView(word));
+    AnalyseWord(std::string_view(word).substr(edges.leadEnd, edges.trailStart - edges.leadEnd), r);
     SentenceCodes.set(i, r.codes);
     SentenceFullCodes.set(i, r.codes);
   }
@@ -570,23 +574,27 @@ namespace {
 constexpr std::size_t kListMarkerLength = 4;
 }  // namespace
 
+std::size_t azen::ListMarkerBracket(const std::u16string& clause) {
+  const std::size_t marker = clause.find(u") ");
+  if (marker == std::u16string::npos) return marker;
+  // A list marker is short: one token of a few letters or digits ("ş) ", "12) ", "iv) ");
+  // text before a bracket that closes without opening is the user's words.
+  const std::u16string token = vrn::Trim(clause.substr(0, marker));
+  if (token.empty() || token.size() > kListMarkerLength ||
+      !std::all_of(token.begin(), token.end(), IsWordCharacter))
+    return std::u16string::npos;
+  const std::size_t bracket = clause.find(u'(');
+  return bracket == std::u16string::npos || bracket > marker ? marker : std::u16string::npos;
+}
+
 void azen::ClausePrefix(std::u16string& clause, std::u16string& prefix) {
   prefix.clear();
   if (vrn::Trim(clause).empty()) return;
-  const std::size_t marker = clause.find(u") ");
-  // A list marker is short: one token of a few characters ("ş) ", "12) ", "iv) "); text
-  // before a bracket that closes without opening is the user's words.
-  const auto isMarker = [&](std::size_t end) {
-    const std::u16string token = vrn::Trim(clause.substr(0, end));
-    return !token.empty() && token.size() <= kListMarkerLength && token.find(u' ') == std::u16string::npos;
-  };
-  if (marker != std::u16string::npos && isMarker(marker)) {
-    const std::size_t bracket = clause.find(u'(');
-    if (bracket == std::u16string::npos || bracket > marker) {
-      prefix = vrn::cp1251ToWide(Transliterate(NarrowView(clause.substr(0, marker + 2))));
-      clause = clause.substr(marker + 2);
-      return;
-    }
+  const std::size_t marker = ListMarkerBracket(clause);
+  if (marker != std::u16string::npos) {
+    prefix = vrn::cp1251ToWide(Transliterate(NarrowView(clause.substr(0, marker + 2))));
+    clause = clause.substr(marker + 2);
+    return;
   }
   const bool numberOnly = std::all_of(clause.begin(), clause.end(), [](char16_t c) {
     return c == u' ' || c == u',' || c == u'.' || (c >= u'0' && c <= u'9');

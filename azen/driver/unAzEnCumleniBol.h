@@ -53,6 +53,9 @@ bool SameEdgeCodes(std::string_view a, std::string_view b);
 void CommaPieces(std::u16string& clause, std::u16string& leadIn);
 // Splits a list marker off `clause` (a view) into `prefix` (Latin letters and digits).
 void ClausePrefix(std::u16string& clause, std::u16string& prefix);
+// Where the ")" of the list marker that opens `clause` (a view) stands: one token of a
+// few characters before ") " ("ş) ", "iv) "), no "(" before it; npos when there is none.
+std::size_t ListMarkerBracket(const std::u16string& clause);
 // Analyses the first ('f'), the last ('l') or the whole (any other) word of `phrase`
 // (8-bit) into `record`; an empty phrase leaves the record as it was.
 void AnalyseEdgeWord(std::string_view phrase, char selector, TSoz& record);

@@ -1,5 +1,6 @@
 // The subject of a comma segment and the agreement of the predicate with it; the
 // modal word, the objects and the number forms left in the predicate's English.
+#include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
@@ -52,6 +53,28 @@ bool pluralTail(const std::string& codes) {
   return codes.size() > 3 && contains(std::string_view(codes).substr(3), c::kPlural);
 }
 
+// Slot s holds a coordination of which a member is a personal pronoun in the
+// nominative ("Sən və Vüqar", "Mən və qardaşım"), and no case ends it: the group is a
+// subject of persons, whatever the code of its last member.
+bool personalCoordination(const mywidearray& words, const myarray& codes, int s) {
+  const std::string group = AzEnLowerCase(NarrowView(words[s]));
+  if (group.find(' ') == std::string::npos || codes[s].size() < 3) return false;
+  for (std::size_t k = 3; k + 3 <= codes[s].size(); k += 3)
+    if (!inList(codes[s].substr(k, 3), c::kNominativeTailCodes)) return false;
+  bool joined = false, person = false;
+  std::size_t at = 0;
+  while (at < group.size()) {
+    const std::size_t from = group.find_first_not_of(" ,", at);
+    if (from == std::string::npos) break;
+    const std::size_t to = std::min(group.find_first_of(" ,", from), group.size());
+    const std::string member = group.substr(from, to - from);
+    joined = joined || inList(member, wd::kCoordWords3.view());
+    person = person || lists::NonThirdPersonPronouns.has(member) || lists::FarDemonstrativeSmall.has(member);
+    at = to;
+  }
+  return joined && person;
+}
+
 }  // namespace
 
 bool ClauseSynthesis::imperativePredicate() const {
@@ -69,9 +92,10 @@ bool ClauseSynthesis::replaceHead(std::u16string_view prefix, std::u16string_vie
 void ClauseSynthesis::findSubject() {
   if (first > last) return;
   for (int s = first; s <= last; ++s) {
-    if (codes[s] != c::kPronounClass && codes[s] != c::kPluralPronoun) continue;
+    const bool persons = personalCoordination(words, codes, s);
+    if (codes[s] != c::kPronounClass && codes[s] != c::kPluralPronoun && !persons) continue;
     subjectText = en[s];
-    const bool plural = pluralTail(codes[s]);
+    const bool plural = pluralTail(codes[s]) || persons;
     if (!(plural ? agree(*this, kPronounPlural) : agree(*this, kPronounSingular)) &&
         contains(predicateText, u" be* ") &&
         asciiLowered(u" " + trimmed(subjectText) + u" ") == u" you ") {
@@ -79,7 +103,7 @@ void ClauseSynthesis::findSubject() {
           imperativePredicate() ? u" be " : (plural ? u" are " : u" is ");
       predicateText = replaced(predicateText, u" be* ", be);
     }
-    subjectCodes = codes[s];
+    subjectCodes = persons ? std::string(c::kPluralPronoun) : codes[s];
     removeWord(s, true);
     compact();
     return;
@@ -225,9 +249,24 @@ void ClauseSynthesis::forcedSubjects() {
     return startsWith(subjectText, lead) && endsWith(subjectText, u"}^") &&
            subjectText.find(u' ', lead.size()) == std::u16string::npos;
   };
+  // A coordination that names the pronoun among its members is that person with the
+  // others ("Sən və o gəldiniz." You and he came).
+  const auto namedInCoordination = [&](std::u16string_view pronoun) {
+    if (!contains(subjectText, u" and ")) return false;
+    std::size_t at = 0;
+    while (at < subjectText.size()) {
+      const std::size_t from = subjectText.find_first_not_of(u" ,", at);
+      if (from == std::u16string::npos) break;
+      const std::size_t to = std::min(subjectText.find_first_of(u" ,", from), subjectText.size());
+      if (std::u16string_view(subjectText).substr(from, to - from) == pronoun) return true;
+      at = to;
+    }
+    return false;
+  };
   for (const std::u16string_view pronoun : {std::u16string_view(u"I"), std::u16string_view(u"you")}) {
     if (!contains(predicateText, std::u16string(pronoun) + u" mub")) continue;
-    if (subjectText != pronoun && subjectText != u"but " + std::u16string(pronoun) && !withBracket(pronoun)) {
+    if (subjectText != pronoun && subjectText != u"but " + std::u16string(pronoun) && !withBracket(pronoun) &&
+        !namedInCoordination(pronoun)) {
       complementText = subjectText + u" " + complementText;
       subjectText = pronoun;
     }

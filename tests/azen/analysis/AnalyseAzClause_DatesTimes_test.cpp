@@ -195,6 +195,35 @@ TEST_F(ClauseDatesAndTimes, AnHourThatNamesNoNumberKeepsItsStem) {
   EXPECT_EQ(utf8(ClauseEn[1]), "xyz");
 }
 
+// The user's English "p.m." or "a.m." after an hour folds into it: "at" with the
+// locative or no case, "after" before "sonra", the hour word gone; a clock time keeps
+// its phrase; another case stays on the hour.
+TEST_F(ClauseDatesAndTimes, AnHourWithTheUsersEnglishDayPart) {
+  runFoldCases(passes::englishDayPartAfterHour, {
+      {"the hour word, the hour, p.m.",
+       {{"Saat", "002", "hour"}, {"7", "006", "7"}, {"p.m.", "002", "p.m."}, {"gəldi", "001016", "came"}},
+       {}, {"7 p.m.", "gəldi"}, {"105", "001016"}, {"at 7 p.m.", "came"}},
+      {"p.m. in the locative",
+       {{"7", "006", "7"}, {"p.m.-də", "002079", "p.m."}},
+       {}, {"7 p.m.-də"}, {"105"}, {"at 7 p.m."}},
+      {"capital A.M. without its last stop",
+       {{"9", "006", "9"}, {"A.M", "002", "A.M"}},
+       {}, {"9 A.M"}, {"105"}, {"at 9 A.M"}},
+      {"after the hour",
+       {{"10", "006", "10"}, {"p.m.-dən", "002005", "p.m."}, {"sonra", "005", "after"}},
+       {}, {"10 p.m.-dən"}, {"105"}, {"after 10 p.m."}},
+      {"a clock time keeps its phrase",
+       {{"7:15", "105", "at 7:15"}, {"p.m.", "002", "p.m."}},
+       {}, {"7:15 p.m."}, {"105"}, {"at 7:15 p.m."}},
+      {"another case stays on the hour",
+       {{"7", "006", "7"}, {"p.m.-ə", "002003", "p.m."}},
+       {}, {"7 p.m.-ə"}, {"006003"}, {"7 p.m."}},
+      {"no hour before it: nothing folds",
+       {{"kitab", "002", "book"}, {"p.m.", "002", "p.m."}},
+       {}, {"kitab", "p.m."}, {"002", "002"}, {"book", "p.m."}},
+  });
+}
+
 TEST_F(ClauseDatesAndTimes, HoursOfTheDay) {
   runFoldCases(passes::timesOfDay, {
       {"the hour as predicate, and nothing else folds",

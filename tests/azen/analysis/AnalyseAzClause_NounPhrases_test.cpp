@@ -123,6 +123,16 @@ TEST_F(ClauseNounPhrases, AttributesAndDemonstratives) {
         {"sahibi", "002053", "the # owner", "", "0200000000"}},
        {"ev", "sahibi"}, {"002", "002053"}, {"house", "the good owner"},
        {}, [] { EXPECT_EQ(ClauseFlags[2], "0*00000000"); }},
+      {"far joined to a personal pronoun is the pronoun", pass,
+       {{"o", "003", "he"}, {"və", "013", "and"}, {"mən", "003", "I"}, {"gəldik", "001016043", "came"}},
+       {"o", "və", "mən", "gəldik"}, {"003", "013", "003", "001016043"}, {"he", "and", "I", "came"}},
+      {"far joined to a noun naming a person is the pronoun", pass,
+       {{"o", "003", "he"}, {"və", "013", "and"}, {"qardaşım", "002086", "brother"}, {"gəldi", "001016", "came"}},
+       {"o", "və", "qardaşım", "gəldi"}, {"003", "013", "002086", "001016"}, {"he", "and", "brother", "came"},
+       [] { ClauseFlags2.set(3, "01000"); }},
+      {"far joined to a thing stays the demonstrative", pass,
+       {{"o", "003", "he"}, {"və", "013", "and"}, {"bu", "003", "this"}, {"kitab", "002", "book"}},
+       {"o", "və", "kitab"}, {"004", "013", "002"}, {"that", "and", "this book"}},
       {"an attribute before an adverb", pass,
        {{"çox", "004", "very"}, {"tez", "005", "quickly"}}, {"çox tez"}, {"005"}, {"very quickly"}},
       {"a participle tail word", pass,
@@ -372,6 +382,35 @@ TEST_F(ClauseNounPhrases, AttributeJoinsAndRelativeClauses) {
       {"not after a genitive", pass,
        {{"evin", "002080", "x"}, {"qapısı", "002053", "door"}, {"açılan", "001022", "open*", "", verbFlags}, {"ev", "002", "house"}},
        {"evin", "qapısı", "açılan", "ev"}, {"002080", "002053", "001022", "002"}, {"x", "door", "open*", "house"}},
+  });
+}
+
+// A bare object before its verb and the bare nouns joined to it by "and" or commas
+// each take their own indefinite article; a mass noun takes none, a person addressed
+// before a comma is no member, and a subject chain keeps "the".
+TEST_F(ClauseNounPhrases, CoordinatedBareObjectsTakeTheirArticles) {
+  const auto pass = passes::nounPhraseArticles;
+  const std::string mass = "0000000100";
+  const auto addressed = [] { ClauseFlags2.set(1, "01000"); };
+  runPassCases({
+      {"two members joined by and", pass,
+       {{"mən", "003", "I"}, {"alma", "002", "apple"}, {"və", "013", "and"}, {"armud", "002", "pear"},
+        {"aldım", "001016041", "buy*"}},
+       {"mən", "alma", "və", "armud", "aldım"}, {"003", "002", "013", "002", "001016041"},
+       {"I", "an apple", "and", "a pear", "buy*"}},
+      {"three members, a comma and and; a mass noun bare", pass,
+       {{"alma", "002", "apple", ","}, {"su", "002", "water", "", mass}, {"və", "013", "and"},
+        {"qələm", "002", "pen"}, {"aldım", "001016041", "buy*"}},
+       {"alma", "su", "və", "qələm", "aldım"}, {"002", "002", "013", "002", "001016041"},
+       {"an apple", "water", "and", "a pen", "buy*"}},
+      {"a person addressed before a comma is no member", pass,
+       {{"uşaq", "002", "child", ","}, {"alma", "002", "apple"}, {"və", "013", "and"}, {"armud", "002", "pear"},
+        {"al", "001", "buy*"}},
+       {"uşaq", "alma", "və", "armud", "al"}, {"002", "002", "013", "002", "001"},
+       {"child", "an apple", "and", "a pear", "buy*"}, addressed},
+      {"a subject chain keeps the definite article", pass,
+       {{"qız", "002", "girl"}, {"və", "013", "and"}, {"oğlan", "002", "boy"}, {"gəldi", "001016", "come*"}},
+       {"qız", "və", "oğlan", "gəldi"}, {"002", "013", "002", "001016"}, {"the girl", "and", "the boy", "come*"}},
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "azen/AzEnState.h"
 #include "azen/driver/UnAzEnTransfer.h"
+#include "azen/driver/unAzEnProcs.h"
 
 #include "common/Errors.h"
 
@@ -98,6 +99,46 @@ TEST_F(ClauseWords_, DictionaryWordsCommasAndStemRepair) {
   EXPECT_EQ(std::vector<std::string>(dictionary.asked.end() - 3, dictionary.asked.end()),
             (std::vector<std::string>{"kita", "ki", "ki"}));
   EXPECT_EQ(ClauseFlags[3], "1000000000");
+}
+
+// A word with the user's marks against its edges is read without them; once the
+// clause's words are read the marks go back on the English of the slot that holds the
+// word, also after a merge, and beside the next word held when the word went into it.
+TEST_F(ClauseWords_, MarksAgainstAWordComeOffItsReadingAndBackOnItsEnglish) {
+  FakeDictionary dictionary({{"kitab", "002", "book"}, {"qələm", "002", "pen"}}, {});
+  State.Carried.clear();
+  std::u16string clause = view("[kitab] qələm) ");
+  State.Carried.keepEdgeMarks(clause, [&](std::size_t i) { return clause[i] == u'[' || clause[i] == u']' || clause[i] == u')'; });
+  ResetClauseArrays();
+  const std::string text = passes::rewriteClauseText(NarrowView(clause));
+  ClauseWordCount = passes::countClauseWords(text);
+  kit::ClauseView c = sharedView();
+  passes::analyseClauseWords(c, text);
+  EXPECT_EQ(clauseWords(), (std::vector<std::string>{"kitab", "qələm"}));
+  EXPECT_EQ(clauseEnglish(), (std::vector<std::string>{"book", "pen"}));
+  // The first word went into the second's slot: its leading mark goes before it.
+  ClauseWords.set(2, view("kitab qələm"));
+  ClauseEn.set(2, u"book pen");
+  ClauseWords.set(1, u"");
+  c.compact();
+  passes::edgeMarksBack(c);
+  std::u16string english = ClauseEn[1];
+  State.Carried.restore(english);
+  EXPECT_EQ(utf8(english), "[book pen])");
+  // A verb's English takes a trailing mark right after the verb, before what joins it.
+  setClause({{"gəldim", "001016041", "I mub came"}});
+  State.Carried.clear();
+  std::u16string verb = view("gəldim) ");
+  State.Carried.keepEdgeMarks(verb, [&](std::size_t i) { return verb[i] == u')'; });
+  ResetClauseArrays();
+  ClauseWordCount = 1;
+  kit::ClauseView v = sharedView();
+  passes::analyseClauseWords(v, NarrowView(verb));
+  ClauseEn.set(1, u"I mub came \x02" u"and");
+  passes::edgeMarksBack(v);
+  english = ClauseEn[1];
+  State.Carried.restore(english);
+  EXPECT_EQ(utf8(english), "I mub came) \x02" "and");
 }
 
 TEST_F(ClauseWords_, HyphenatedQuotedAndNameTokens) {

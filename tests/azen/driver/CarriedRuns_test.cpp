@@ -116,6 +116,54 @@ TEST(CarriedRuns, ALostRunGoesBackBesideItsNeighbour) {
   }
 }
 
+// A mark written against a word is an edge run: the word is read without it, it keeps
+// to the side it was written on when restored, and a word that lost only its edge runs
+// gets those back, not the word again.
+TEST(CarriedRuns, EdgeMarksComeOffTheirWordAndKeepToTheirSide) {
+  CarriedRuns runs;
+  std::u16string sentence = view("gəldim) və [kitab] ( a");
+  runs.keepEdgeMarks(sentence, [&](std::size_t i) {
+    const char16_t c = sentence[i];
+    return c == u')' || c == u'[' || c == u']' || c == u'(';
+  });
+  EXPECT_EQ(sentence, withPlaceholders("gəldim@0 və @1kitab@2 @3 a"));
+  struct Edges {
+    const char* word;
+    std::size_t lead, trail;
+  };
+  const Edges cases[] = {
+      {"gəldim@0", 0, 6},      // a trailing run
+      {"@1kitab@2", 3, 8},     // both sides
+      {"gəldim.@0", 0, 6},     // a stop written among the runs goes with them
+      {"gəldim.", 0, 7},       // a stop alone is the word's own
+      {"a@0b", 0, 5},          // a run inside the word: no edges
+      {"@1@0", 0, 6},          // nothing to read
+  };
+  for (const Edges& e : cases) {
+    const std::u16string word = withPlaceholders(e.word);
+    const CarriedRuns::WordEdges edges = runs.wordEdges(word);
+    EXPECT_EQ(edges.leadEnd, e.lead) << e.word;
+    EXPECT_EQ(edges.trailStart, e.trail) << e.word;
+  }
+  // A number in brackets ("[12]") is a reference, kept whole.
+  EXPECT_FALSE(runs.wordEdges(withPlaceholders("@112@2")).any(8));
+  // A run kept by keep() is no edge run: "#12" stays one word.
+  CarriedRuns plain;
+  plain.keep(u"#");
+  EXPECT_FALSE(plain.wordEdges(withPlaceholders("@0kitab")).any(8));
+
+  // The blanks the English put between an edge run and the side it was written on go;
+  // a run written apart keeps its blanks.
+  std::u16string english = withPlaceholders("I came @0 and @1 a book @2 @3 x", false);
+  runs.restore(english);
+  EXPECT_EQ(utf8(english), "I came) and [a book] ( x");
+  // Lost from the English, a word read without its edge runs gets only them back.
+  std::u16string lost = u"I came and went";
+  runs.ensureCarried(lost, withPlaceholders("gəldim@0 və getdim"));
+  runs.restore(lost);
+  EXPECT_EQ(utf8(lost), "I came and went)");
+}
+
 TEST(CarriedRuns, WordsToTranslate) {
   EXPECT_TRUE(HasWordToTranslate(view("# a #")));
   EXPECT_TRUE(HasWordToTranslate(view("5")));

@@ -125,6 +125,46 @@ TEST_F(SentenceStages, Brackets) {
   }
 }
 
+// The brackets the bracket stage cannot pair, and the square and curly ones, become
+// edge runs; a list marker's bracket stays; a quote left over at the end of a word is
+// carried as typed.
+TEST_F(SentenceStages, LoneBracketsAndAClosingQuoteAloneAreCarried) {
+  struct Case {
+    const char* in;
+    const char* out;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"gəldim) və getdim ", "gəldim‡0‡ və getdim ", "a closing one alone"},
+      {"(a) b) c ", "(a) b‡0‡ c ", "the one left over after a pair"},
+      {"a ((b) c ", "a ‡0‡(b) c ", "an opening one left over"},
+      {"[kitab] {su} ", "‡0‡kitab‡1‡ ‡2‡su‡3‡ ", "square and curly ones"},
+      {"a)) b ", "a‡0‡ b ", "a run of them is one"},
+      {"ş) kitab ", "ş) kitab ", "a list marker's"},
+      {"(a) ", "(a) ", "a pair stays for the bracket stage"},
+  };
+  for (const Case& c : cases) {
+    State.Carried.clear();
+    State.AzEnSentence = view(c.in);
+    CarryLoneBrackets();
+    EXPECT_EQ(english(State.AzEnSentence), c.out) << c.why;
+    std::u16string restored = State.AzEnSentence;
+    State.Carried.restore(restored);
+    EXPECT_EQ(english(restored), c.in) << c.why;
+  }
+  State.Carried.clear();
+  State.AzEnSentence = view("kitab» aldım ");
+  MarkQuotations();
+  EXPECT_EQ(english(State.AzEnSentence), "kitab‡0‡ aldım ");
+  std::u16string restored = State.AzEnSentence;
+  State.Carried.restore(restored);
+  EXPECT_EQ(english(restored), "kitab» aldım ");
+  // An opening quote alone still opens its word's quotation.
+  State.AzEnSentence = view("o \"kitab aldı ");
+  MarkQuotations();
+  EXPECT_EQ(utf8(State.AzEnSentence), utf8(view("o «kitab aldı ")));
+}
+
 TEST_F(SentenceStages, ABracketsTranslationThatLosesACarriedRunGetsItBack) {
   fake_.english = [](const std::string&) { return "EN"; };
   State.Carried.clear();

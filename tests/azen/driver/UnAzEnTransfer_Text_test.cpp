@@ -51,6 +51,13 @@ TEST_F(TextDriver, SentencesEndAtTheirTerminators) {
       {"Alma, armud və s. gəldi. Ev.", {"Alma, armud vəs gəldi. ", "Ev. "},
        "the stop of the abbreviation"},
       {"Ev. Alma və s. gəldi.", {"Ev. ", "Alma vəs gəldi. "}, "also in a later sentence"},
+      // An abbreviation with stops inside it ends no sentence before a small letter or
+      // a digit; before a capital or at the end it does, with its one stop.
+      {"Saat 7 p.m. gəldi. Ev.", {"Saat 7 p.m. gəldi. ", "Ev. "}, "p.m. inside the sentence"},
+      {"Bu e.g. kitab, i.e. 5 dəftər. Ev.", {"Bu e.g. kitab, i.e. 5 dəftər. ", "Ev. "},
+       "e.g. and i.e. before a small letter and a digit"},
+      {"Gəldi 7 p.m. Ev.", {"Gəldi 7 p.m. ", "Ev. "}, "p.m. before a capital ends it"},
+      {"Bu b.e. Ev. g. ev", {"Bu b.e. ", "Ev. ", "g. ", "Ev"}, "one letter alone is no such abbreviation"},
       {"Bir {iki:} üç.", {"Bir {iki:} üç. "}, "a colon before a closing brace"},
       {"Bir [iki!] üç. Dörd", {"Bir [iki!] üç. ", "Dörd"}, "an exclamation mark before ]"},
       {"Nə?! Bəli.", {"Nə?", "! ", "Bəli. "}, "\"?!\" ends at the question mark"},

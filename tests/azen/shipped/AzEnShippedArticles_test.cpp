@@ -29,7 +29,7 @@ TEST_F(ShippedArticles, SubjectTakesTheAndBareObjectTakesA) {
       // The verb's person ending is the subject: the bare noun is its object, also
       // of a verb the word list does not mark as taking one.
       {"Mən kitab oxuyuram.", "I read a book."},
-      {"Biz yeni ev aldıq.", "We took a new house."},
+      {"Biz yeni ev aldıq.", "We bought a new house."},
       {"Qardaşım alma yeyir.", "My brother eats an apple."},
   });
 }

@@ -16,7 +16,7 @@ TEST_F(ShippedComparison, TheDegreeWordGivesTheAdjectiveItsDegree) {
       {"Bu yol daha uzundur.", "This road is longer."},
       {"Ən kiçik uşaq gəldi.", "The smallest child came."},
       {"Bu şəhər ən gözəldir.", "This city is the most beautiful."},
-      {"Daha böyük ev aldım.", "I took a bigger house."},
+      {"Daha böyük ev aldım.", "I bought a bigger house."},
       // Before a noun the word says an amount.
       {"Daha çörək ver.", "Give more bread."},
   });

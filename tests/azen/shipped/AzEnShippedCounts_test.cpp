@@ -30,7 +30,7 @@ TEST_F(ShippedCounts, SumsAndApproximateCounts) {
   expectTranslations({
       {"Biz 100 manat məbləğində pul ödədik.", "We paid money in the sum of 100 manats."},
       {"O, 20 dollar məbləğində pul göndərdi.", "He sent money in the sum of 20 dollars."},
-      {"O, beş kiloya qədər aldı.", "He took about five kilos."},
+      {"O, beş kiloya qədər aldı.", "He bought about five kilos."},
       {"Beş nəfər gəldi.", "Five people came."},
   });
 }

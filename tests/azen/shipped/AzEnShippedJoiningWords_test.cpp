@@ -32,7 +32,7 @@ TEST_F(ShippedJoiningWords, MembersAroundAJoiningWordJoin) {
       {"Mən kitabı və qələmi gördüm.", "I saw the book and the pen."},
       {"Mən atanı və ananı gördüm.", "I saw the father and the mother."},
       {"Biz parkda və bağda oynadıq.", "We played in the park and in the garden."},
-      {"Mən kitabı ya dəftəri alacağam.", "I will take the book or the notebook."},
+      {"Mən kitabı ya dəftəri alacağam.", "I will buy the book or the notebook."},
       // Verbs: one subject, the "and" between them once.
       {"O gəldi və getdi.", "He came and went."},
       {"Uşaqlar güldü və oynadı.", "The children laughed and played."},

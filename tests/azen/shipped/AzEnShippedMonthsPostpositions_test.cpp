@@ -34,9 +34,9 @@ TEST_F(ShippedMonthsPostpositions, PostpositionsBeforeTheirNounPhrase) {
       {"Sənin sayəsində qazandım.", "I won thanks to you."},
       {"O, atasının ardınca getdi.", "He went after his father."},
       {"O, qardaşının əvəzinə gəldi.", "He came instead of his brother."},
-      {"Mən kitab əvəzinə jurnal aldım.", "I took a magazine instead of the book."},
+      {"Mən kitab əvəzinə jurnal aldım.", "I bought a magazine instead of the book."},
       // A postposition phrase before a noun follows it in English.
-      {"Mən uşaqlar üçün kitab aldım.", "I took a book for the children."},
+      {"Mən uşaqlar üçün kitab aldım.", "I bought a book for the children."},
   });
 }
 

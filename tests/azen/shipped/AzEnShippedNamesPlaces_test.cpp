@@ -60,7 +60,7 @@ TEST_F(ShippedNamesPlaces, NameStemLengthFollowsBufferAndHarmony) {
 TEST_F(ShippedNamesPlaces, AStemIsTakenOnlyBeforeAWholeSuffixChain) {
   expectWordForms({
       {"Almaniyada", "almaniya", "Germany", "002079"},
-      {"almadı", "al", "take*", "001037016"},
+      {"almadı", "al", "buy*", "001037016"},
       {"gözəldi", "gözəl", "beautiful", "004032016"},
       {"Fransaya", "fransa", "France", "002003"},
       {"ingiliscə", "ingiliscə", "English", "002"},

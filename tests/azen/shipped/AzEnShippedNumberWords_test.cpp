@@ -33,8 +33,8 @@ TEST_F(ShippedNumberWords, TheOrdinalEndingIsReadOnEveryNumberWord) {
 
 TEST_F(ShippedNumberWords, ANumberInSeveralWordsIsOneNumber) {
   expectTranslations({
-      {"Mən qırx iki kitab aldım.", "I took forty-two books."},
-      {"Əlli yeddi alma aldıq.", "We took fifty-seven apples."},
+      {"Mən qırx iki kitab aldım.", "I bought forty-two books."},
+      {"Əlli yeddi alma aldıq.", "We bought fifty-seven apples."},
       {"Kitabxanada iki yüz on kitab var.", "There are two hundred and ten books in the library."},
       {"Biz yüz səksən dörd manat verdik.", "We gave one hundred and eighty-four manats."},
   });

@@ -27,7 +27,7 @@ TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
       // The third person singular of the present takes "does", a past "did".
       {"Qatar nə vaxt gəlir?", "When does the train come?"},
       {"Anan nə bişirir?", "What does your mother cook?"},
-      {"Onlar nə aldılar?", "What did they take?"},
+      {"Onlar nə aldılar?", "What did they buy?"},
       // "nə üçün" is "why"; the past of "be late" inverts its own "were".
       {"Nə üçün gecikdin?", "Why were you late?"},
   });
@@ -76,7 +76,7 @@ TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
 TEST_F(ShippedQuestions, StatementsAndSubjectQuestionsKeepTheirOrder) {
   expectTranslations({
       // The question word is the subject: nothing to invert.
-      {"Bu çantanı kim aldı?", "Who took this bag?"},
+      {"Bu çantanı kim aldı?", "Who bought this bag?"},
       {"Sən gəlirsən.", "You come."},
       {"Təyyarə gecikdi.", "The aircraft was late."},
       {"Onlar gecikdilər.", "They were late."},

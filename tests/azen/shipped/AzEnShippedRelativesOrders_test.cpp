@@ -113,7 +113,7 @@ TEST_F(ShippedRelativesOrders, MeasurePhrasesAreOneNoun) {
       {"O, iki fincan çay içdi.", "He drank two cups of tea."},
       {"Mənə bir parça çörək və bir stəkan su verin.", "Give me a piece of bread and a glass of water."},
       // The dictionary's own plural of the measure noun.
-      {"İki kilo şəkər aldım.", "I took two kilos of sugar."},
+      {"İki kilo şəkər aldım.", "I bought two kilos of sugar."},
       // A case on the noun brings its own article.
       {"Bir stəkan suyu iç.", "Drink the glass of water."},
   });

@@ -583,6 +583,44 @@ TEST_F(SynthesisSteps, AListedSubjectStaysWhenThePredicateRefusesIt) {
   }
 }
 
+// A coordination naming a personal pronoun among its members is a subject of persons
+// whatever its last member's code ("Sən və Vüqar" you and Vugar), and the verb of "you"
+// keeps it; a coordination of things, or one in a case, is no such subject.
+TEST_F(SynthesisSteps, ACoordinationOfPersonsIsTheSubject) {
+  struct Case {
+    const char* words;
+    const char* codes;
+    const char* subject;
+    const char* predicate;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"Sən və Vüqar", "002", "you and Vugar", "you mub came", true},
+      {"Mən və qardaşım", "002086", "I and my brother", "we mub came", true},
+      {"o və Vüqar", "002", "he and Vugar", "they mub came", true},
+      {"kitab və qələm", "002", "book and pen", "they mub came", false},
+      {"Mən qardaşım", "002086", "I my brother", "we mub came", false},
+      {"Mən və qardaşımı", "002036", "I and my brother", "they mub saw", false},
+  };
+  for (const Case& c : cases) {
+    synthesis::ClauseSynthesis s =
+        segmentOf({{c.words, c.codes, c.subject, "", kPlain}}, "001016045", kPlain, c.predicate);
+    s.predicateClass = "F";
+    s.findSubject();
+    EXPECT_EQ(s.subjectCodes == "003004", c.taken) << c.words;
+    if (!c.taken) continue;
+    EXPECT_EQ(utf8(s.subjectText), c.subject) << c.words;
+    s.forcedSubjects();
+    EXPECT_EQ(utf8(s.subjectText), c.subject) << c.words;
+  }
+  // A lone noun before the verb of "you" is still its complement.
+  synthesis::ClauseSynthesis s = segmentOf({}, "001016045", kPlain, "you mub came");
+  s.subjectText = u"the brother";
+  s.forcedSubjects();
+  EXPECT_EQ(utf8(s.subjectText), "you");
+  EXPECT_EQ(utf8(s.complementText).find("the brother"), 0u);
+}
+
 TEST_F(SynthesisSteps, SubjectSlots) {
   struct Case {
     const char* subject;
