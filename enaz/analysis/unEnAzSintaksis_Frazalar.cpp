@@ -144,13 +144,23 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   if (g - 1 <= l) return false;
   int headPhrase = l;
   std::string code = ph[l].Kod;
-  if (auxiliary)
+  if (auxiliary) {
     for (int k = l + 1; k <= g - 1; ++k)
       if (phraseStartsWith(ph[k], codes::kVerb)) {
         headPhrase = k;
         code = ph[k].Kod;
         break;
       }
+    // Without a finite verb, a participle after the auxiliary heads the group (the
+    // passive "is closed", "was written"): the group keeps the auxiliary's code, so
+    // that no noun before it takes it as an attribute, and its head is the predicate.
+    if (headPhrase == l)
+      for (int k = l + 1; k <= g - 1; ++k)
+        if (ph[k].Nov == 0 && phraseStartsWith(ph[k], codes::kNonFiniteVerbForms)) {
+          headPhrase = k;
+          break;
+        }
+  }
   merge(ph, rows, words, l, g - 1, 70, code, headPhrase, 1);
   return true;
 }
@@ -207,6 +217,13 @@ void tagMainReading(TCumle& words, int w, const TBirleshmeler& combinations,
   if (r >= 0) words[w].Oxunushlar[r].Teqler += tag;
 }
 
+// A verb group of an auxiliary without a finite verb: headed by a participle, the
+// passive ("is closed"), or by the auxiliary itself, be before a complement it did not
+// join ("am not a doctor"). It is the clause's verb, and its head the predicate.
+bool isAuxiliaryGroup(const TFraza& phrase) {
+  return phrase.Nov == 70 && phrase.Kod == codes::kAuxiliary;
+}
+
 }  // namespace
 
 void XeberVeMubtedaniTap(TFrazalar& phrases, TBirleshmeler& combinations, TCumle& words,
@@ -223,7 +240,8 @@ void XeberVeMubtedaniTap(TFrazalar& phrases, TBirleshmeler& combinations, TCumle
 
   const int count = static_cast<int>(phrases.size());
   for (int k = count - 1; k >= 1; --k) {
-    if (!phraseStartsWith(phrases[k], codes::kVerb)) continue;
+    if (!phraseStartsWith(phrases[k], codes::kVerb) && !isAuxiliaryGroup(phrases[k]))
+      continue;
     for (int j = k - 1; j >= 0; --j) {
       if (!MubtedaOlaBiler(phrases[j], combinations, words)) continue;
       predicate = headWord(rows, phrases[k], words);

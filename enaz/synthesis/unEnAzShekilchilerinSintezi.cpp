@@ -453,12 +453,35 @@ namespace {
 
 void rebuildSurfaceForms(TCumle_2& sentence) { ShekilchiBerpaEt(sentence.BudaqCumleler); }
 
+// A compound noun of the possessive kind keeps its possessive after the plural, on
+// its stem ("tibb bacı-lar-ı", "ad gün-lər-i"), unless the possessive of another
+// person stands there ("yataq otaq-lar-ımız").
+void possessiveAfterCompoundPlural(TCumle_2& sentence) {
+  forEachPartWord(sentence, [&](int, int, int, TSoz& word) {
+    for (int r = 0; r < static_cast<int>(word.Oxunushlar.size()); ++r)
+      for (int m = 0; m < static_cast<int>(word.Oxunushlar[static_cast<std::size_t>(r)].Menalar.size()); ++m) {
+        const TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(r)];
+        const TMenaSozAz& meaning = reading.Menalar[static_cast<std::size_t>(m)];
+        if (!IsPossessiveCompoundNoun(reading, meaning)) continue;
+        bool plural = false, possession = false;
+        for (const TShekilchi& suffix : meaning.Shekilchiler) {
+          plural = plural || suffix.Kod == codes::kPlural;
+          possession = possession || suffix.Kod == codes::kThirdPersonPossession ||
+                       codes::isPersonPossessionCode(suffix.Kod);
+        }
+        if (plural && !possession)
+          ShekilciElaveEt(word.Oxunushlar, r, m, codes::kThirdPersonPossession,
+                          sentence.Birleshmeler, false);
+      }
+  });
+}
+
 struct Step {
   void (*run)(TCumle_2&);
 };
 
 // The steps in their order. Each keeps its errors to itself.
-constexpr std::array<Step, 18> kSteps = {{
+constexpr std::array<Step, 19> kSteps = {{
     {QrmInfiuzelt},                     //  1 repeated tags
     {FelinQrmInfiniSil},                //  2 "fiz"/"fkz" of auxiliaries
     {MechuldaMubtedayaSonraShekArtir},  //  3 passive participles
@@ -476,7 +499,8 @@ constexpr std::array<Step, 18> kSteps = {{
     {MesCerFSteShekArtir},              // 15 infinitives, gerunds, participles
     {ShekilchileriArtir},               // 16 code moves; codes to suffixes
     {EmrdenZamanSil},                   // 17 imperative
-    {rebuildSurfaceForms},              // 18 surface forms
+    {possessiveAfterCompoundPlural},    // 18 compound nouns in the plural
+    {rebuildSurfaceForms},              // 19 surface forms
 }};
 
 }  // namespace
