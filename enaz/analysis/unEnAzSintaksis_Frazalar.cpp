@@ -113,6 +113,13 @@ bool nounRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   return true;
 }
 
+// A verb group of an auxiliary without a finite verb: headed by a participle, the
+// passive ("is closed"), or by the auxiliary itself, be before a complement it did not
+// join ("am not a doctor"). It is the clause's verb, and its head the predicate.
+bool isAuxiliaryGroup(const TFraza& phrase) {
+  return phrase.Nov == 70 && phrase.Kod == codes::kAuxiliary;
+}
+
 // (d) A verb takes the phrases up to the next finite verb (an auxiliary: all of them,
 // its adverbs and verb first).
 bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
@@ -129,10 +136,19 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   const bool auxiliary = ph[l].Kod == codes::kAuxiliary;
   int g = static_cast<int>(ph.size());
   if (auxiliary) {
+    // Adverbs after the auxiliary join the verb after them; so they do the participle
+    // of a passive past "be" ("will soon be forgotten": "tezliklə unudulacaq").
     int k = l + 1;
     while (k < static_cast<int>(ph.size()) && phraseStartsWith(ph[k], codes::kAdverbClass)) ++k;
-    if (k > l + 1 && k < static_cast<int>(ph.size()) && phraseStartsWith(ph[k], codes::kVerb))
-      merge(ph, rows, words, l + 1, k, 70, ph[k].Kod, k, 0);
+    if (k > l + 1 && k < static_cast<int>(ph.size())) {
+      if (phraseStartsWith(ph[k], codes::kVerb)) {
+        merge(ph, rows, words, l + 1, k, 70, ph[k].Kod, k, 0);
+      } else if (isAuxiliaryGroup(ph[k])) {
+        const int w = headWord(rows, ph[k], words);
+        if (w >= 0 && KodBashlayir(words[w].KodInf.Kod, codes::kNonFiniteVerbForms))
+          merge(ph, rows, words, l + 1, k, 70, words[w].KodInf.Kod, k, 0);
+      }
+    }
     g = static_cast<int>(ph.size());
   } else {
     for (int k = l + 1; k < static_cast<int>(ph.size()); ++k)
@@ -156,7 +172,7 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
     // that no noun before it takes it as an attribute, and its head is the predicate.
     if (headPhrase == l)
       for (int k = l + 1; k <= g - 1; ++k)
-        if (ph[k].Nov == 0 && phraseStartsWith(ph[k], codes::kNonFiniteVerbForms)) {
+        if (phraseStartsWith(ph[k], codes::kNonFiniteVerbForms)) {
           headPhrase = k;
           break;
         }
@@ -215,13 +231,6 @@ void tagMainReading(TCumle& words, int w, const TBirleshmeler& combinations,
   if (w < 0) return;
   const int r = SBdeEsasID(words[w], combinations);
   if (r >= 0) words[w].Oxunushlar[r].Teqler += tag;
-}
-
-// A verb group of an auxiliary without a finite verb: headed by a participle, the
-// passive ("is closed"), or by the auxiliary itself, be before a complement it did not
-// join ("am not a doctor"). It is the clause's verb, and its head the predicate.
-bool isAuxiliaryGroup(const TFraza& phrase) {
-  return phrase.Nov == 70 && phrase.Kod == codes::kAuxiliary;
 }
 
 }  // namespace

@@ -256,6 +256,12 @@ void Joint::SamitElaveEt() {
       // its possessive does not ("bilməsini"). A stem of the "y" type takes "y" before
       // the passive too ("deyildi", "yeyildi").
       if (codeStarts(codes::kVerb) || codeStarts(codes::kNonFiniteVerbForms)) {
+        // A vowel stem's passive is "n" alone, whatever follows it: "oxunmadı",
+        // "bağlanmalıdır", not "oxunulmadı" ("y" stems apart: "deyildi").
+        if (type == codes::kSuffixTypePassive && T() != codes::kStemTakesY) {
+          s.assign(1, L::kBuffer1);
+          return;
+        }
         const bool n = (type == codes::kSuffixTypePassive || type == 2) && T() != codes::kStemTakesY;
         s.insert(s.begin(), n ? L::kBuffer1 : L::kBuffer2);
         return;

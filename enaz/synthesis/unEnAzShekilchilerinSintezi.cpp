@@ -106,9 +106,10 @@ void moveOwnCodes(TCumle_2& sentence, int c, int p, int k) {
         if (list.empty()) continue;
         const int added = lastAddedReading(readings);
         for (const TSintezShek& e : list) {
-          // A noun's plural stays on the noun: the copula after a predicate noun
-          // ("were students") takes its person, not its number ("tələbələr idik").
-          const bool ownPlural = e.Kod == codes::kPlural &&
+          // A noun's plural and its "bir" stay on the noun: the copula after a
+          // predicate noun ("were students", "was a good teacher") takes its person,
+          // not its number nor its article ("tələbələr idik", "yaxşı bir müəllim idi").
+          const bool ownPlural = (e.Kod == codes::kPlural || e.Kod == codes::kSeparateWordBir) &&
                                  startsWith(readings[static_cast<std::size_t>(i)].KodInf.Kod, codes::kNounClass);
           const int target = added >= 0 && !ownPlural ? added : i;
           ShekKodElaveEt(readings, target, j, e.Kod, e.Metn);
