@@ -45,6 +45,7 @@ inline constexpr std::string_view kPossessed = "010019";
 // The separate word "bir" before a noun with "a" and an adjective ("yaxşı bir müəllim").
 inline constexpr std::string_view kSeparateWordBir = "070010";
 inline constexpr std::string_view kNegation = "023002";
+inline constexpr std::string_view kPassive = "030001";
 inline constexpr std::string_view kKeptAtSentenceEnd = "023003";
 inline constexpr std::string_view kImperative = "023006";
 inline constexpr std::string_view kPersonFromPresent = "050001";
