@@ -1,0 +1,131 @@
+// Everyday English through the whole direction with the shipped data, a third round:
+// the clause of "that" after verbs of saying and knowing, a conjunction last in a
+// line, compound nouns of the possessive kind in the plural and with a possessive,
+// the passive after a modal and after "be not", clauses whose predicate is a passive
+// or a form of be, and a noun with "bir" before the past copula. Each kind is tried
+// with several sentences.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+namespace enaz::testing {
+namespace {
+
+using ShippedEveryday3 = ShippedEnAzSentenceTest;
+
+// "that" after a verb of saying or knowing (or such an adjective) before a clause is
+// the conjunction "ki", also when an article follows it ("that the bus"), and after a
+// verb of telling and its person ("told me that"); the clause's verb stays in it. "that"
+// before a noun without an article is still the demonstrative.
+TEST_F(ShippedEveryday3, ThatAfterAVerbOfSayingOpensAClauseOfKi) {
+  const EnglishAzerbaijani cases[] = {
+      {"He said that the bus came.", "O dedi ki, avtobus gəldi."},
+      {"She knows that the door is open.", "O bilir ki, qapı açıqdır."},
+      {"I heard that the shop was closed.", "Mən eşitdim ki, mağaza bağlandı."},
+      {"They said that the road was closed.", "Onlar dedilər ki, yol bağlandı."},
+      {"He told me that the train was late.", "O, mənə dedi ki, qatar gec idi."},
+      {"We are glad that the rain stopped.", "Biz şadıq ki, yağış dayandı."},
+      {"I am sure that he is not a doctor.", "Mən əminəm ki, o həkim deyil."},
+      {"He knows that she is not a teacher.", "O bilir ki, o müəllim deyil."},
+      {"I know that man.", "Mən o kişini tanıyıram."},
+  };
+  expectTranslations(cases);
+}
+
+// A line that ends in a conjunction keeps it, with the comma its clause takes: every
+// word the user typed is translated.
+TEST_F(ShippedEveryday3, AConjunctionLastInTheLineStays) {
+  const EnglishAzerbaijani cases[] = {
+      {"I like tea and", "Mən çayı sevirəm və"},
+      {"We went home, but", "Biz evə getdik, amma"},
+      {"She left because", "O getdi, çünki"},
+  };
+  expectTranslations(cases);
+}
+
+// A compound noun of the possessive kind (tibb bacısı, yataq otağı, ad günü, diş həkimi,
+// pul kisəsi) takes the plural on the stem of its last word and keeps its possessive
+// after it (tibb bacıları, yataq otaqları, ad günləri); a possessive of another person
+// goes on that stem too (tibb bacım, yataq otaqlarımız); the third person keeps the
+// compound's own (tibb bacısının).
+TEST_F(ShippedEveryday3, CompoundNounsOfThePossessiveKind) {
+  const EnglishAzerbaijani cases[] = {
+      {"The nurses came.", "Tibb bacıları gəldilər."},
+      {"I saw the nurses.", "Mən tibb bacılarını gördüm."},
+      {"My nurse is kind.", "Tibb bacım mehribandır."},
+      {"I saw the nurse.", "Mən tibb bacısını gördüm."},
+      {"Our bedrooms are small.", "Yataq otaqlarımız kiçikdir."},
+      {"We cleaned the bathrooms.", "Biz vanna otaqlarını təmizlədik."},
+      {"Their birthdays are in June.", "Ad günləri iyundadır."},
+      {"I like Sundays.", "Mən bazar günlərini bəyənirəm."},
+      {"The dentists are busy.", "Diş həkimləri məşğuldurlar."},
+      {"I lost my wallet.", "Mən pul kisəmi itirdim."},
+      {"We lost our wallets.", "Biz pul kisələrimizi itirdik."},
+  };
+  expectTranslations(cases);
+}
+
+// The passive after will, must, should and can: be gives no word, the participle takes
+// the passive and the mood (yazılacaq, bağlanmalıdır, açıla bilir), the negation
+// (göndərilməyəcək, təmizlənməməlidir), and the adverbs before be stand before it
+// (tezliklə satılacaq). A vowel stem's passive is "n" alone (təmizlənəcək, oxunmalıdır).
+TEST_F(ShippedEveryday3, PassiveAfterAModal) {
+  const EnglishAzerbaijani cases[] = {
+      {"The windows will be cleaned tomorrow.", "Pəncərələr sabah təmizlənəcək."},
+      {"The cake must be eaten today.", "Tort bu gün yeyilməlidir."},
+      {"The books must be read.", "Kitablar oxunmalıdır."},
+      {"The box can be opened.", "Qutu açıla bilir."},
+      {"The letters will not be sent.", "Məktublar göndərilməyəcək."},
+      {"The room must not be cleaned.", "Otaq təmizlənməməlidir."},
+      {"The car will soon be sold.", "Maşın tezliklə satılacaq."},
+      {"The letter will never be written.", "Məktub heç vaxt yazılmayacaq."},
+  };
+  expectTranslations(cases);
+}
+
+// The passive after "be not" is the negated passive of be's tense (açılmadı,
+// bağlanmır); a regular form and one that is also its past (read, cut) alike.
+TEST_F(ShippedEveryday3, PassiveAfterBeNot) {
+  const EnglishAzerbaijani cases[] = {
+      {"The door was not opened.", "Qapı açılmadı."},
+      {"The rooms were not cleaned.", "Otaqlar təmizlənmədi."},
+      {"The shop is not closed.", "Mağaza bağlanmır."},
+      {"The book was read.", "Kitab oxundu."},
+      {"The bread was cut.", "Çörək kəsildi."},
+  };
+  expectTranslations(cases);
+}
+
+// A clause whose predicate is a passive or a form of be keeps its conjunction ("ki",
+// "çünki", "əgər"): its subject is found. A clause of if takes -sa after the person of
+// be (yorğunsansa, xəstədirsə, bağlanırsa) and the plain conditional without be
+// (yağsa); a clause of time keeps the passive in its converb (açılanda).
+TEST_F(ShippedEveryday3, ClausesOfAPassiveOrOfBe) {
+  const EnglishAzerbaijani cases[] = {
+      {"If the door is closed, we will wait.", "Əgər qapı bağlanırsa, biz gözləyəcəyik."},
+      {"We stayed at home because the road was closed.", "Biz evdə qaldıq, çünki yol bağlandı."},
+      {"If you are tired, we will stop.", "Əgər sən yorğunsansa, biz dayanacağıq."},
+      {"If he is ill, he will stay at home.", "Əgər o xəstədirsə, evdə qalacaq."},
+      {"If he is not at home, call me.", "Əgər o evdə deyilsə, mənə zəng et."},
+      {"If it rains, we will stay at home.", "Əgər yağış yağsa, biz evdə qalacağıq."},
+      {"When the door was opened, we saw him.", "Qapı açılanda biz onu gördük."},
+      {"After the letter was written, he left.", "Məktub yazıldıqdan sonra o getdi."},
+  };
+  expectTranslations(cases);
+}
+
+// A noun with "a" and an adjective keeps its "bir" before the past copula, which takes
+// the person alone (yaxşı bir həkim idi); "it" as the subject of be gives no word.
+TEST_F(ShippedEveryday3, ANounWithBirBeforeThePastCopula) {
+  const EnglishAzerbaijani cases[] = {
+      {"He was a good doctor.", "O yaxşı bir həkim idi."},
+      {"It was a cold day.", "Soyuq bir gün idi."},
+      {"She was a famous writer.", "O məşhur bir yazıçı idi."},
+      {"My grandmother was a kind woman.", "Nənəm mehriban bir qadın idi."},
+      {"It was not a good day.", "Yaxşı bir gün deyildi."},
+  };
+  expectTranslations(cases);
+}
+
+}  // namespace
+}  // namespace enaz::testing
