@@ -75,6 +75,9 @@ inline constexpr int kSuffixTypePossessive3 = 13;
 inline constexpr int kSuffixTypeInfinitive = 27;  // -maq, -mək
 inline constexpr int kSuffixTypeFuture = 23;
 inline constexpr int kSuffixTypeDropsNext = 24;
+// A person ending that opens with a vowel (-am, -ıq): after a vowel it takes "y"
+// (xəstəyik, evdəyik, getməliyik).
+inline constexpr int kSuffixTypePersonVowel = 21;
 
 // Morphonological types of a stem (the morphonological-type table).
 inline constexpr int kStemDropsVowel = 1;

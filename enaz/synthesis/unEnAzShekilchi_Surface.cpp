@@ -279,6 +279,7 @@ void Joint::SamitElaveEt() {
       } else {
         if (type == codes::kSuffixTypeDative) w = L::kBuffer1;
         if (p != nullptr && p->Bayraq1 == codes::kSuffixTypeLocative) w = L::kBuffer2;
+        if (type == codes::kSuffixTypePersonVowel) w = L::kBuffer2;
       }
       if (k == 0) TireElaveEt();
       if (S().Bayraq2 == 2) {
