@@ -127,5 +127,79 @@ TEST_F(ShippedEveryday3, ANounWithBirBeforeThePastCopula) {
   expectTranslations(cases);
 }
 
+// A relative clause of "who" with be and an -ing form after its noun is a relative
+// clause, not a question: it stands before its noun as a participle (oxuyan kişi).
+TEST_F(ShippedEveryday3, WhoWithBeAfterItsNounIsARelativeClause) {
+  const EnglishAzerbaijani cases[] = {
+      {"The man who is reading a book is my father.", "Kitab oxuyan kişi atamdır."},
+      {"The children who are playing are happy.", "Oynayan uşaqlar xoşbəxtdirlər."},
+      {"I know the man who is sitting there.", "Mən orada oturan kişini tanıyıram."},
+  };
+  expectTranslations(cases);
+}
+
+// A person ending that opens with a vowel takes "y" after a vowel (xəstəyik,
+// evdəyik); a place after be with "this", "that", a possessive or an adjective before
+// its noun is the predicate and takes the copula (bu otaqdayam, otağımdadırlar).
+TEST_F(ShippedEveryday3, BeBeforeAPlace) {
+  const EnglishAzerbaijani cases[] = {
+      {"We are ill.", "Biz xəstəyik."},
+      {"We are at home.", "Biz evdəyik."},
+      {"We are in Baku.", "Biz Bakıdayıq."},
+      {"I am in this room.", "Mən bu otaqdayam."},
+      {"They are in my room.", "Onlar otağımdadırlar."},
+      {"The cat is under my bed.", "Pişik yatağımın altındadır."},
+      {"She is in the big garden.", "O böyük bağdadır."},
+      {"We are in a small village.", "Biz kiçik bir kənddəyik."},
+  };
+  expectTranslations(cases);
+}
+
+// "been" after "have" is "ol" in the perfect (olmuşdur, olmamışam); before a participle
+// it gives no word and the participle is the perfect passive (satılmışdır).
+TEST_F(ShippedEveryday3, HaveBeen) {
+  const EnglishAzerbaijani cases[] = {
+      {"Tom has been in London.", "Tom Londonda olmuşdur."},
+      {"I have been here.", "Mən burada olmuşam."},
+      {"I have not been there.", "Mən orada olmamışam."},
+      {"The house has been sold.", "Ev satılmışdır."},
+      {"The letters have not been written.", "Məktublar yazılmamışdır."},
+  };
+  expectTranslations(cases);
+}
+
+// "do" after its subject or an auxiliary and before its object, or last after an
+// auxiliary, is the full verb et- with its tense and the object's accusative.
+TEST_F(ShippedEveryday3, DoAsAFullVerb) {
+  const EnglishAzerbaijani cases[] = {
+      {"I did my work.", "Mən işimi etdim."},
+      {"She will do her homework.", "O, ev tapşırığını edəcək."},
+      {"What did you do?", "Sən nə etdin?"},
+      {"I want to do it.", "Mən onu etmək istəyirəm."},
+      {"They did a good job.", "Onlar yaxşı bir iş etdilər."},
+      {"Do your homework!", "Ev tapşırığını et!"},
+      {"I have done my work.", "Mən işimi etmişəm."},
+      {"Did you see him?", "Sən onu gördün?"},
+  };
+  expectTranslations(cases);
+}
+
+// "what" before a noun asks which (hansı kitab); before a verb and in an exclamation
+// with "a" it stays "nə". "this morning", "this year" and the like are adverbs of time
+// unless a verb of theirs follows.
+TEST_F(ShippedEveryday3, WhatBeforeANounAndThisMorning) {
+  const EnglishAzerbaijani cases[] = {
+      {"What book do you want?", "Sən hansı kitabı istəyirsən?"},
+      {"What films do you like?", "Sən hansı filmləri bəyənirsən?"},
+      {"What do you want?", "Sən nə istəyirsən?"},
+      {"What a nice day!", "Nə gözəl bir gün!"},
+      {"We met this morning.", "Biz bu səhər görüşdük."},
+      {"I will learn English this year.", "Mən bu il ingilis dilini öyrənəcəyəm."},
+      {"She is busy this week.", "O bu həftə məşğuldur."},
+      {"This year is good.", "Bu il yaxşıdır."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
 }  // namespace enaz::testing
