@@ -145,6 +145,13 @@ KeptWords KeepWordsOutsideAnsi(std::u16string& text);
 // Azerbaijani question keeps the order of its statement, and the subject is then
 // found before its predicate. The capital of the first word moves with it.
 void PutSubjectBeforeAuxiliary(std::u16string& text);
+// A clause after a verb of saying or knowing (or such an adjective) without "that"
+// gets the "that" it leaves out, so that it becomes a clause of "ki": "I think he is
+// right" -> "I think that he is right" ("Mən düşünürəm ki, o haqlıdır"). A clause opens
+// at a subject pronoun, at "you" or "it" or a name before an auxiliary, or at a
+// determiner, its noun and an auxiliary; after a verb of telling past its person
+// ("told me he was late").
+void InsertImpliedThat(std::u16string& text);
 // Puts the kept words back in place of their placeholders.
 void RestoreKeptWords(std::u16string& text, const KeptWords& kept);
 void TranslateBracketedParts(TCumle_2& sentence);

@@ -527,6 +527,83 @@ void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
   text = subject + u" " + auxiliary + text.substr(subjectEnd);
 }
 
+namespace {
+
+// Verbs and adjectives after which a clause may follow without "that": "I think he is
+// right", "She said she was tired", "I am sure you will win".
+constexpr std::u16string_view kClauseVerbs[] = {
+    u"think",    u"thinks",   u"thought",  u"know",      u"knows",     u"knew",     u"hope",
+    u"hopes",    u"hoped",    u"believe",  u"believes",  u"believed",  u"say",      u"says",
+    u"said",     u"guess",    u"guessed",  u"suppose",   u"supposed",  u"feel",     u"feels",
+    u"felt",     u"mean",     u"means",    u"meant",     u"bet",       u"realize",  u"realized",
+    u"realise",  u"realised", u"understand", u"understood", u"remember", u"remembered", u"forget",
+    u"forgot",   u"heard",    u"hear",     u"see",       u"saw",       u"found",    u"promise",
+    u"promised", u"explained", u"agree",   u"agreed",    u"admit",     u"admitted", u"doubt",
+    u"noticed",  u"learned",  u"learnt",   u"decided",   u"sure",      u"afraid",   u"glad",
+    u"happy",    u"sorry",    u"certain",  u"aware",     u"proud",     u"surprised", u"worried"};
+// Of those, the verbs of telling whose person comes first: "He told me he was tired".
+constexpr std::u16string_view kTellingVerbs[] = {u"tell",    u"tells",   u"told",     u"show",
+                                                 u"shows",   u"showed",  u"promise",  u"promised",
+                                                 u"remind",  u"reminded", u"warn",    u"warned",
+                                                 u"assure",  u"assured", u"teach",    u"taught"};
+constexpr std::u16string_view kObjectPronouns[] = {u"me", u"him", u"her", u"us", u"them", u"you"};
+// Subject pronouns that are never an object: a clause follows them.
+constexpr std::u16string_view kOnlySubjects[] = {u"i", u"he", u"she", u"we", u"they", u"there"};
+// "you" and "it" are objects too: only an auxiliary or be after them opens a clause.
+constexpr std::u16string_view kSubjectOrObject[] = {u"you", u"it"};
+constexpr std::u16string_view kNounDeterminers[] = {u"the", u"my", u"your", u"his", u"her",
+                                                    u"our", u"their", u"this", u"these", u"those"};
+
+// A word of letters only with no mark after it (a comma ends the verb's phrase).
+bool isPlainWord(std::u16string_view word) { return isLetterWord(word); }
+
+}  // namespace
+
+void enaz::InsertImpliedThat(std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  bool changed = false;
+  std::vector<std::u16string> out;
+  out.reserve(words.size() + 2);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    out.push_back(words[i]);
+    if (!isPlainWord(words[i])) continue;
+    std::size_t j = i + 1;
+    if (isOneOf(words[i], kTellingVerbs) && j < words.size() && isOneOf(words[j], kObjectPronouns)) {
+      out.push_back(words[j]);
+      i = j;
+      ++j;
+    } else if (!isOneOf(words[i], kClauseVerbs)) {
+      continue;
+    } else if (i > 0 && asciiLowered(words[i - 1]) == u"you" && asciiLowered(words[i]) == u"know") {
+      continue;  // "you know" is a phrase of its own ("bilirsən")
+    }
+    if (j + 1 >= words.size() || !isPlainWord(words[j])) continue;
+    const std::u16string& next = words[j + 1];
+    bool clause = false;
+    if (isOneOf(words[j], kOnlySubjects)) {
+      clause = isLetterWord(next) || next.find_first_of(u".!?,") == next.size() - 1;
+    } else if (isOneOf(words[j], kSubjectOrObject)) {
+      clause = isOneOf(next, kQuestionAuxiliaries);
+    } else if (isOneOf(words[j], kNounDeterminers) && j + 2 < words.size()) {
+      clause = isPlainWord(next) && isOneOf(words[j + 2], kQuestionAuxiliaries);
+    } else if (isAsciiUpper(words[j][0]) && words[j].size() > 1 && !isAsciiUpper(words[j][1])) {
+      clause = isOneOf(next, kQuestionAuxiliaries);  // a name: "I think Tom is right"
+    }
+    if (!clause) continue;
+    out.push_back(u"that");
+    changed = true;
+  }
+  if (!changed) return;
+  std::u16string joined;
+  for (const std::u16string& w : out) joined += (joined.empty() ? u"" : u" ") + w;
+  text = joined;
+}
+
 void enaz::RestoreSymbols(std::u16string& text) {
   replaceAll(text, u"#euro", u"\u20AC");
   replaceAll(text, u"#pound1", u"\u20A4");

@@ -201,5 +201,27 @@ TEST_F(ShippedEveryday3, WhatBeforeANounAndThisMorning) {
   expectTranslations(cases);
 }
 
+// A clause after a verb of saying or knowing (or such an adjective) without "that" is
+// a clause of "ki" all the same: at a subject pronoun, at "you", "it" or a name before
+// an auxiliary, at a determiner and its noun before an auxiliary, and past the person
+// of a verb of telling. An object stays an object ("I know you", "I told him the
+// truth"), and "you know" keeps its own word.
+TEST_F(ShippedEveryday3, AClauseOfThatWithoutThat) {
+  const EnglishAzerbaijani cases[] = {
+      {"I think he is right.", "Mən düşünürəm ki, o haqlıdır."},
+      {"I know you are busy.", "Mən bilirəm ki, sən məşğulsan."},
+      {"I am sure you will win.", "Mən əminəm ki, sən qazanacaqsan."},
+      {"I hope we will meet again.", "Mən ümid edirəm ki, biz yenə görüşəcəyik."},
+      {"I think the film is good.", "Mən düşünürəm ki, film yaxşıdır."},
+      {"I think Tom is right.", "Mən düşünürəm ki, Tom haqlıdır."},
+      {"He told me he was tired.", "O, mənə dedi ki, yorğun idi."},
+      {"Do you think he will come?", "Sən düşünürsən ki, o gələcək?"},
+      {"I know you.", "Mən səni tanıyıram."},
+      {"I told him the truth.", "Mən ona həqiqəti dedim."},
+      {"You know I love you.", "Bilirsən mən səni sevirəm."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
 }  // namespace enaz::testing
