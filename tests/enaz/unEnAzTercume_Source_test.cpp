@@ -231,6 +231,34 @@ TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
   }
 }
 
+// A clause after a verb of saying or knowing without "that" gets it where a subject
+// opens the clause; an object, a comma and "you know" leave the text as it is.
+TEST_F(Source, AClauseOfSayingGetsItsThat) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"I think he is right.", "I think that he is right."},
+      {"She said they left.", "She said that they left."},
+      {"I know you are busy.", "I know that you are busy."},
+      {"I know you.", "I know you."},
+      {"I know you well.", "I know you well."},
+      {"I hope it will rain.", "I hope that it will rain."},
+      {"I said it.", "I said it."},
+      {"He told me he was tired.", "He told me that he was tired."},
+      {"I told him the truth.", "I told him the truth."},
+      {"I think the film is good.", "I think that the film is good."},
+      {"I know the man.", "I know the man."},
+      {"I think Tom is right.", "I think that Tom is right."},
+      {"I think, he is right.", "I think, he is right."},
+      {"I think that he is right.", "I think that he is right."},
+      {"You know I love you.", "You know I love you."},
+      {"I am sure we can.", "I am sure that we can."},
+  };
+  for (const auto& [text, after] : cases) {
+    std::u16string t = sourceWide(text);
+    InsertImpliedThat(t);
+    EXPECT_EQ(sourceUtf8(t), after) << text;
+  }
+}
+
 TEST_F(Source, BracketedPassagesLeaveTheSentence) {
   TCumle_2 s = tokenised("He said (see below), nothing.");
   TranslateBracketedParts(s);
