@@ -475,6 +475,18 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
   const std::size_t subject = subjectLength(fromAuxiliary, true, true);
   std::size_t verb = q + 1 + subject;
   if (subject == 0 || verb >= words.size()) return false;
+  const bool allCapitals = words[0].size() > 1 && isAsciiUpper(words[0][1]);
+  // "How many horses are there in Sweden" -> "There are how many horses in Sweden": the
+  // place of "there is" leads ("İsveçdə neçə at var").
+  if (subject == 1 && isOneOf(words[q], kFormsOfBe) && asciiLowered(words[q + 1]) == u"there") {
+    std::u16string out = allCapitals ? words[q + 1] : withCapital(asciiLowered(words[q + 1]));
+    out += u" " + (allCapitals ? words[q] : asciiLowered(words[q]));
+    for (std::size_t i = 0; i < q; ++i)
+      out += u" " + (i == 0 && !allCapitals ? asciiLowered(words[i]) : words[i]);
+    for (std::size_t i = q + 2; i < words.size(); ++i) out += u" " + words[i];
+    text = out;
+    return true;
+  }
   if (isOneOf(words[q], kFormsOfBe) && !asciiLowered(words[verb]).ends_with(u"ing")) return false;
   if (asciiLowered(words[verb]) == u"not" && verb + 1 < words.size()) ++verb;
   // The particle of a phrasal verb stays with it ("What time do you get up").

@@ -223,5 +223,42 @@ TEST_F(ShippedEveryday3, AClauseOfThatWithoutThat) {
   expectTranslations(cases);
 }
 
+// "there was", "there were" are "var idi", "there is no" is "yoxdur", "there will be"
+// is "olacaq"; a question of how many or how much with "there" puts its place first
+// ("Stolda neçə kitab var?").
+TEST_F(ShippedEveryday3, ThereIsAndHowMany) {
+  const EnglishAzerbaijani cases[] = {
+      {"There were two children in the room.", "Otaqda iki uşaq var idi."},
+      {"There was a cat in the garden.", "Bağda bir pişik var idi."},
+      {"There is no milk.", "Süd yoxdur."},
+      {"There was no water.", "Su yox idi."},
+      {"There will be a party tomorrow.", "Sabah bir partiya olacaq."},
+      {"How many books are there on the table?", "Stolda neçə kitab var?"},
+      {"How much milk is there in the fridge?", "Soyuducuda nə qədər süd var?"},
+      {"How many children were there in the room?", "Otaqda neçə uşaq var idi?"},
+      {"How many students are there?", "Neçə tələbə var?"},
+  };
+  expectTranslations(cases);
+}
+
+// "may" and "might" are bil- in the aorist after the verb's form before it (gələ bilər,
+// negated çəkə bilməzsən); more degree adverbs join their adjective (tamamilə
+// faydasızdır); an adverb or preposition last in the sentence is the adverb (çöldə).
+TEST_F(ShippedEveryday3, MayDegreeAdverbsAndOutside) {
+  const EnglishAzerbaijani cases[] = {
+      {"It may rain tomorrow.", "Yağış sabah yağa bilər."},
+      {"You may go.", "Sən gedə bilərsən."},
+      {"May I come in?", "Mən içəri gələ bilərəm?"},
+      {"You may not smoke here.", "Sən burada siqaret çəkə bilməzsən."},
+      {"They may not come.", "Onlar gələ bilməzlər."},
+      {"This dictionary is completely useless.", "Bu lüğət tamamilə faydasızdır."},
+      {"He is almost ready.", "O, demək olar ki hazırdır."},
+      {"It is cold outside.", "Çöldə soyuqdur."},
+      {"She is always at school.", "O, həmişə məktəbdədir."},
+      {"We went to bed early.", "Biz tez yatdıq."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
 }  // namespace enaz::testing
