@@ -223,6 +223,12 @@ TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
       {"Where are you", "Where are you"},
       {"Are you", "Are you"},
       {"You are busy", "You are busy"},
+      // A question of how many with "there": "there is" first, the place after it.
+      {"How many horses are there in Sweden", "There are how many horses in Sweden"},
+      {"What is there in the box", "There is what in the box"},
+      {"HOW MANY CARS ARE THERE IN TOWN", "THERE ARE HOW MANY CARS IN TOWN"},
+      // With nothing after "there" the order needs no change ("Neçə tələbə var?").
+      {"How much milk is there", "How much milk is there"},
   };
   for (const auto& [text, after] : cases) {
     std::u16string t = sourceWide(text);
