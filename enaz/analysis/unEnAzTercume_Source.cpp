@@ -616,6 +616,78 @@ void enaz::InsertImpliedThat(std::u16string& text) {
   text = joined;
 }
 
+namespace {
+
+// Determiners of a noun that a relative clause without a pronoun may follow ("the
+// water you drank").
+constexpr std::u16string_view kRelativeDeterminers[] = {
+    u"the", u"a", u"an", u"this", u"that", u"these", u"those", u"my", u"your", u"his",
+    u"her", u"our", u"their", u"every", u"any", u"some", u"no"};
+// Subject pronouns that open such a clause ("it" is an object as often).
+constexpr std::u16string_view kRelativeSubjects[] = {u"i", u"you", u"he", u"she", u"we", u"they"};
+// Prepositions that open a phrase put first ("In the morning we went"): no noun of
+// theirs takes a relative clause without a pronoun there.
+constexpr std::u16string_view kFrontPrepositions[] = {
+    u"in", u"on", u"at", u"during", u"after", u"before", u"for", u"by", u"from",
+    u"with", u"under", u"since", u"until", u"of", u"to", u"into", u"through"};
+// Relative pronouns: a clause after one has its pronoun already ("the book which you
+// gave me").
+constexpr std::u16string_view kRelativePronouns[] = {u"which", u"who", u"whom", u"whose", u"where", u"when"};
+// Words that never begin the verb of such a clause.
+constexpr std::u16string_view kNoClauseVerb[] = {u"and", u"or", u"but", u"if", u"when", u"because",
+                                                u"so", u"that", u"who", u"which", u"to", u"too",
+                                                u"not", u"also", u"both"};
+// Verbs and be after which a noun phrase first in the sentence is a subject with its
+// relative clause before them ("The book I read was good").
+constexpr std::u16string_view kLaterFinite[] = {u"am",   u"is",   u"are",   u"was",  u"were",
+                                                u"will", u"can",  u"could", u"must", u"should",
+                                                u"has",  u"have", u"had",   u"would", u"may"};
+
+}  // namespace
+
+void enaz::InsertImpliedRelativePronoun(std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  const std::size_t n = words.size();
+  for (std::size_t k = 1; k + 2 < n; ++k) {
+    if (!isLetterWord(words[k]) || isOneOf(words[k], kRelativePronouns) ||
+        !isOneOf(words[k + 1], kRelativeSubjects))
+      continue;
+    // The clause's verb, with the sentence's stop when it is the last word.
+    std::u16string_view verb = words[k + 2];
+    while (!verb.empty() && std::u16string_view(u".!?").find(verb.back()) != std::u16string_view::npos) verb.remove_suffix(1);
+    if (!isLetterWord(verb) || isOneOf(verb, kNoClauseVerb)) continue;
+    // The determiner right before the noun, or before one word in between ("the only
+    // woman", "the new car").
+    std::size_t d = k - 1;
+    if (!isOneOf(words[d], kRelativeDeterminers)) {
+      if (d == 0 || !isLetterWord(words[d]) || !isOneOf(words[d - 1], kRelativeDeterminers)) continue;
+      --d;
+    }
+    if (isOneOf(words[k], kRelativeDeterminers) || isOneOf(words[k], kSubjectPronouns)) continue;
+    if (d == 0) {
+      // First in the sentence the noun phrase is a subject: a verb of its own follows
+      // the clause.
+      bool finite = false;
+      for (std::size_t m = k + 3; m < n && !finite; ++m) finite = isOneOf(words[m], kLaterFinite);
+      if (!finite) continue;
+    } else {
+      const std::u16string& before = words[d - 1];
+      if (!isLetterWord(before) || isOneOf(before, kTellingVerbs)) continue;
+      if (d == 1 && isOneOf(before, kFrontPrepositions)) continue;
+    }
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(k + 1), u"that");
+    std::u16string joined;
+    for (const std::u16string& w : words) joined += (joined.empty() ? u"" : u" ") + w;
+    text = joined;
+    return;
+  }
+}
+
 void enaz::RestoreSymbols(std::u16string& text) {
   replaceAll(text, u"#euro", u"\u20AC");
   replaceAll(text, u"#pound1", u"\u20A4");

@@ -260,5 +260,23 @@ TEST_F(ShippedEveryday3, MayDegreeAdverbsAndOutside) {
   expectTranslations(cases);
 }
 
+// A relative clause, with its pronoun or without, after a noun that be joined stands
+// before that unit (Bu, aldığımız evdir); one without its pronoun after any noun with a
+// determiner is a relative clause all the same (İçdiyin su soyuq deyildi).
+TEST_F(ShippedEveryday3, RelativeClausesAfterAPredicateNounOrWithoutAPronoun) {
+  const EnglishAzerbaijani cases[] = {
+      {"This is the book that I read.", "Bu, oxuduğum kitabdır."},
+      {"He was the man who helped me.", "O mənə kömək edən kişi idi."},
+      {"They are the people who live here.", "Onlar burada yaşayan insanlardırlar."},
+      {"This is the house we bought.", "Bu, aldığımız evdir."},
+      {"The car we bought is red.", "Aldığımız maşın qırmızıdır."},
+      {"I lost the pen you gave me.", "Mən mənə verdiyin qələmi itirdim."},
+      {"Where is the money I gave you?", "Sənə verdiyim pul haradadır?"},
+      {"In the morning we went to school.", "Səhər biz məktəbə getdik."},
+      {"Every day we go to school.", "Hər gün biz məktəbə gedirik."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
 }  // namespace enaz::testing

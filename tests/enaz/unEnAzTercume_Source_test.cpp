@@ -265,6 +265,29 @@ TEST_F(Source, AClauseOfSayingGetsItsThat) {
   }
 }
 
+// A relative clause without its pronoun after a noun with a determiner gets "that";
+// a phrase of time put first, or a noun phrase first without a verb after the clause,
+// stays as it is.
+TEST_F(Source, ARelativeClauseGetsItsPronoun) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"The water you drank was cold.", "The water that you drank was cold."},
+      {"She is the only woman I want.", "She is the only woman that I want."},
+      {"I lost the pen you gave me.", "I lost the pen that you gave me."},
+      {"Where is the money I gave you?", "Where is the money that I gave you?"},
+      {"In the morning we went to school.", "In the morning we went to school."},
+      {"The next day we went home.", "The next day we went home."},
+      {"This time we will win.", "This time we will win."},
+      {"I told the boy he was late.", "I told the boy he was late."},
+      {"I know the man.", "I know the man."},
+      {"The man and I went home.", "The man and I went home."},
+  };
+  for (const auto& [text, after] : cases) {
+    std::u16string t = sourceWide(text);
+    InsertImpliedRelativePronoun(t);
+    EXPECT_EQ(sourceUtf8(t), after) << text;
+  }
+}
+
 TEST_F(Source, BracketedPassagesLeaveTheSentence) {
   TCumle_2 s = tokenised("He said (see below), nothing.");
   TranslateBracketedParts(s);
