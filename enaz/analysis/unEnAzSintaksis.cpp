@@ -95,8 +95,9 @@ TCumelSerhedler primaryCut(const TCumle& words) {
     }
     pending.clear();
   }
-  const int end = (n > 0 && isConjunction(words[n - 1])) ? n - 2 : n - 1;
-  ranges.emplace_back(start, end);
+  // A conjunction last in the sentence (a line cut off after "and") stays in the last
+  // range: every word the user typed is translated.
+  ranges.emplace_back(start, n - 1);
   return ranges;
 }
 

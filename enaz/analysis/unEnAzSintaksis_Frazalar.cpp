@@ -113,6 +113,13 @@ bool nounRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   return true;
 }
 
+// A verb group of an auxiliary without a finite verb: headed by a participle, the
+// passive ("is closed"), or by the auxiliary itself, be before a complement it did not
+// join ("am not a doctor"). It is the clause's verb, and its head the predicate.
+bool isAuxiliaryGroup(const TFraza& phrase) {
+  return phrase.Nov == 70 && phrase.Kod == codes::kAuxiliary;
+}
+
 // (d) A verb takes the phrases up to the next finite verb (an auxiliary: all of them,
 // its adverbs and verb first).
 bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
@@ -129,10 +136,19 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   const bool auxiliary = ph[l].Kod == codes::kAuxiliary;
   int g = static_cast<int>(ph.size());
   if (auxiliary) {
+    // Adverbs after the auxiliary join the verb after them; so they do the participle
+    // of a passive past "be" ("will soon be forgotten": "tezliklə unudulacaq").
     int k = l + 1;
     while (k < static_cast<int>(ph.size()) && phraseStartsWith(ph[k], codes::kAdverbClass)) ++k;
-    if (k > l + 1 && k < static_cast<int>(ph.size()) && phraseStartsWith(ph[k], codes::kVerb))
-      merge(ph, rows, words, l + 1, k, 70, ph[k].Kod, k, 0);
+    if (k > l + 1 && k < static_cast<int>(ph.size())) {
+      if (phraseStartsWith(ph[k], codes::kVerb)) {
+        merge(ph, rows, words, l + 1, k, 70, ph[k].Kod, k, 0);
+      } else if (isAuxiliaryGroup(ph[k])) {
+        const int w = headWord(rows, ph[k], words);
+        if (w >= 0 && KodBashlayir(words[w].KodInf.Kod, codes::kNonFiniteVerbForms))
+          merge(ph, rows, words, l + 1, k, 70, words[w].KodInf.Kod, k, 0);
+      }
+    }
     g = static_cast<int>(ph.size());
   } else {
     for (int k = l + 1; k < static_cast<int>(ph.size()); ++k)
@@ -144,13 +160,23 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   if (g - 1 <= l) return false;
   int headPhrase = l;
   std::string code = ph[l].Kod;
-  if (auxiliary)
+  if (auxiliary) {
     for (int k = l + 1; k <= g - 1; ++k)
       if (phraseStartsWith(ph[k], codes::kVerb)) {
         headPhrase = k;
         code = ph[k].Kod;
         break;
       }
+    // Without a finite verb, a participle after the auxiliary heads the group (the
+    // passive "is closed", "was written"): the group keeps the auxiliary's code, so
+    // that no noun before it takes it as an attribute, and its head is the predicate.
+    if (headPhrase == l)
+      for (int k = l + 1; k <= g - 1; ++k)
+        if (phraseStartsWith(ph[k], codes::kNonFiniteVerbForms)) {
+          headPhrase = k;
+          break;
+        }
+  }
   merge(ph, rows, words, l, g - 1, 70, code, headPhrase, 1);
   return true;
 }
@@ -223,7 +249,8 @@ void XeberVeMubtedaniTap(TFrazalar& phrases, TBirleshmeler& combinations, TCumle
 
   const int count = static_cast<int>(phrases.size());
   for (int k = count - 1; k >= 1; --k) {
-    if (!phraseStartsWith(phrases[k], codes::kVerb)) continue;
+    if (!phraseStartsWith(phrases[k], codes::kVerb) && !isAuxiliaryGroup(phrases[k]))
+      continue;
     for (int j = k - 1; j >= 0; --j) {
       if (!MubtedaOlaBiler(phrases[j], combinations, words)) continue;
       predicate = headWord(rows, phrases[k], words);

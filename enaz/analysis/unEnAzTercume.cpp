@@ -623,6 +623,8 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     }
     PrepareSourceText(body);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
+    InsertImpliedThat(body);
+    InsertImpliedRelativePronoun(body);
     const std::u16string prepared = body;
     const KeptWords kept = KeepWordsOutsideAnsi(body);
     const std::size_t firstUnknown = State.TapilmayanSozler.size();

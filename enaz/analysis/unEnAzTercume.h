@@ -145,6 +145,19 @@ KeptWords KeepWordsOutsideAnsi(std::u16string& text);
 // Azerbaijani question keeps the order of its statement, and the subject is then
 // found before its predicate. The capital of the first word moves with it.
 void PutSubjectBeforeAuxiliary(std::u16string& text);
+// A clause after a verb of saying or knowing (or such an adjective) without "that"
+// gets the "that" it leaves out, so that it becomes a clause of "ki": "I think he is
+// right" -> "I think that he is right" ("Mən düşünürəm ki, o haqlıdır"). A clause opens
+// at a subject pronoun, at "you" or "it" or a name before an auxiliary, or at a
+// determiner, its noun and an auxiliary; after a verb of telling past its person
+// ("told me he was late").
+void InsertImpliedThat(std::u16string& text);
+// A relative clause without its pronoun after a noun with a determiner gets "that":
+// "The water you drank was cold" -> "The water that you drank was cold" ("İçdiyin su
+// soyuq idi"). The clause opens at a subject pronoun and its verb; a noun phrase first
+// in the sentence needs a verb of its own after the clause, and a noun of a phrase of
+// a preposition put first takes none ("In the morning we left").
+void InsertImpliedRelativePronoun(std::u16string& text);
 // Puts the kept words back in place of their placeholders.
 void RestoreKeptWords(std::u16string& text, const KeptWords& kept);
 void TranslateBracketedParts(TCumle_2& sentence);

@@ -475,6 +475,18 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
   const std::size_t subject = subjectLength(fromAuxiliary, true, true);
   std::size_t verb = q + 1 + subject;
   if (subject == 0 || verb >= words.size()) return false;
+  const bool allCapitals = words[0].size() > 1 && isAsciiUpper(words[0][1]);
+  // "How many horses are there in Sweden" -> "There are how many horses in Sweden": the
+  // place of "there is" leads ("İsveçdə neçə at var").
+  if (subject == 1 && isOneOf(words[q], kFormsOfBe) && asciiLowered(words[q + 1]) == u"there") {
+    std::u16string out = allCapitals ? words[q + 1] : withCapital(asciiLowered(words[q + 1]));
+    out += u" " + (allCapitals ? words[q] : asciiLowered(words[q]));
+    for (std::size_t i = 0; i < q; ++i)
+      out += u" " + (i == 0 && !allCapitals ? asciiLowered(words[i]) : words[i]);
+    for (std::size_t i = q + 2; i < words.size(); ++i) out += u" " + words[i];
+    text = out;
+    return true;
+  }
   if (isOneOf(words[q], kFormsOfBe) && !asciiLowered(words[verb]).ends_with(u"ing")) return false;
   if (asciiLowered(words[verb]) == u"not" && verb + 1 < words.size()) ++verb;
   // The particle of a phrasal verb stays with it ("What time do you get up").
@@ -525,6 +537,155 @@ void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
     subject[0] = static_cast<char16_t>(vrn::asciiLower(subject[0]) - u'a' + u'A');
   }
   text = subject + u" " + auxiliary + text.substr(subjectEnd);
+}
+
+namespace {
+
+// Verbs and adjectives after which a clause may follow without "that": "I think he is
+// right", "She said she was tired", "I am sure you will win".
+constexpr std::u16string_view kClauseVerbs[] = {
+    u"think",    u"thinks",   u"thought",  u"know",      u"knows",     u"knew",     u"hope",
+    u"hopes",    u"hoped",    u"believe",  u"believes",  u"believed",  u"say",      u"says",
+    u"said",     u"guess",    u"guessed",  u"suppose",   u"supposed",  u"feel",     u"feels",
+    u"felt",     u"mean",     u"means",    u"meant",     u"bet",       u"realize",  u"realized",
+    u"realise",  u"realised", u"understand", u"understood", u"remember", u"remembered", u"forget",
+    u"forgot",   u"heard",    u"hear",     u"see",       u"saw",       u"found",    u"promise",
+    u"promised", u"explained", u"agree",   u"agreed",    u"admit",     u"admitted", u"doubt",
+    u"noticed",  u"learned",  u"learnt",   u"decided",   u"sure",      u"afraid",   u"glad",
+    u"happy",    u"sorry",    u"certain",  u"aware",     u"proud",     u"surprised", u"worried"};
+// Of those, the verbs of telling whose person comes first: "He told me he was tired".
+constexpr std::u16string_view kTellingVerbs[] = {u"tell",    u"tells",   u"told",     u"show",
+                                                 u"shows",   u"showed",  u"promise",  u"promised",
+                                                 u"remind",  u"reminded", u"warn",    u"warned",
+                                                 u"assure",  u"assured", u"teach",    u"taught"};
+constexpr std::u16string_view kObjectPronouns[] = {u"me", u"him", u"her", u"us", u"them", u"you"};
+// Subject pronouns that are never an object: a clause follows them.
+constexpr std::u16string_view kOnlySubjects[] = {u"i", u"he", u"she", u"we", u"they", u"there"};
+// "you" and "it" are objects too: only an auxiliary or be after them opens a clause.
+constexpr std::u16string_view kSubjectOrObject[] = {u"you", u"it"};
+constexpr std::u16string_view kNounDeterminers[] = {u"the", u"my", u"your", u"his", u"her",
+                                                    u"our", u"their", u"this", u"these", u"those"};
+
+// A word of letters only with no mark after it (a comma ends the verb's phrase).
+bool isPlainWord(std::u16string_view word) { return isLetterWord(word); }
+
+}  // namespace
+
+void enaz::InsertImpliedThat(std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  bool changed = false;
+  std::vector<std::u16string> out;
+  out.reserve(words.size() + 2);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    out.push_back(words[i]);
+    if (!isPlainWord(words[i])) continue;
+    std::size_t j = i + 1;
+    if (isOneOf(words[i], kTellingVerbs) && j < words.size() && isOneOf(words[j], kObjectPronouns)) {
+      out.push_back(words[j]);
+      i = j;
+      ++j;
+    } else if (!isOneOf(words[i], kClauseVerbs)) {
+      continue;
+    } else if (i > 0 && asciiLowered(words[i - 1]) == u"you" && asciiLowered(words[i]) == u"know") {
+      continue;  // "you know" is a phrase of its own ("bilirsən")
+    }
+    if (j + 1 >= words.size() || !isPlainWord(words[j])) continue;
+    const std::u16string& next = words[j + 1];
+    bool clause = false;
+    if (isOneOf(words[j], kOnlySubjects)) {
+      clause = isLetterWord(next) || next.find_first_of(u".!?,") == next.size() - 1;
+    } else if (isOneOf(words[j], kSubjectOrObject)) {
+      clause = isOneOf(next, kQuestionAuxiliaries);
+    } else if (isOneOf(words[j], kNounDeterminers) && j + 2 < words.size()) {
+      clause = isPlainWord(next) && isOneOf(words[j + 2], kQuestionAuxiliaries);
+    } else if (isAsciiUpper(words[j][0]) && words[j].size() > 1 && !isAsciiUpper(words[j][1])) {
+      clause = isOneOf(next, kQuestionAuxiliaries);  // a name: "I think Tom is right"
+    }
+    if (!clause) continue;
+    out.push_back(u"that");
+    changed = true;
+  }
+  if (!changed) return;
+  std::u16string joined;
+  for (const std::u16string& w : out) joined += (joined.empty() ? u"" : u" ") + w;
+  text = joined;
+}
+
+namespace {
+
+// Determiners of a noun that a relative clause without a pronoun may follow ("the
+// water you drank").
+constexpr std::u16string_view kRelativeDeterminers[] = {
+    u"the", u"a", u"an", u"this", u"that", u"these", u"those", u"my", u"your", u"his",
+    u"her", u"our", u"their", u"every", u"any", u"some", u"no"};
+// Subject pronouns that open such a clause ("it" is an object as often).
+constexpr std::u16string_view kRelativeSubjects[] = {u"i", u"you", u"he", u"she", u"we", u"they"};
+// Prepositions that open a phrase put first ("In the morning we went"): no noun of
+// theirs takes a relative clause without a pronoun there.
+constexpr std::u16string_view kFrontPrepositions[] = {
+    u"in", u"on", u"at", u"during", u"after", u"before", u"for", u"by", u"from",
+    u"with", u"under", u"since", u"until", u"of", u"to", u"into", u"through"};
+// Relative pronouns: a clause after one has its pronoun already ("the book which you
+// gave me").
+constexpr std::u16string_view kRelativePronouns[] = {u"which", u"who", u"whom", u"whose", u"where", u"when"};
+// Words that never begin the verb of such a clause.
+constexpr std::u16string_view kNoClauseVerb[] = {u"and", u"or", u"but", u"if", u"when", u"because",
+                                                u"so", u"that", u"who", u"which", u"to", u"too",
+                                                u"not", u"also", u"both"};
+// Verbs and be after which a noun phrase first in the sentence is a subject with its
+// relative clause before them ("The book I read was good").
+constexpr std::u16string_view kLaterFinite[] = {u"am",   u"is",   u"are",   u"was",  u"were",
+                                                u"will", u"can",  u"could", u"must", u"should",
+                                                u"has",  u"have", u"had",   u"would", u"may"};
+
+}  // namespace
+
+void enaz::InsertImpliedRelativePronoun(std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  const std::size_t n = words.size();
+  for (std::size_t k = 1; k + 2 < n; ++k) {
+    if (!isLetterWord(words[k]) || isOneOf(words[k], kRelativePronouns) ||
+        !isOneOf(words[k + 1], kRelativeSubjects))
+      continue;
+    // The clause's verb, with the sentence's stop when it is the last word.
+    std::u16string_view verb = words[k + 2];
+    while (!verb.empty() && std::u16string_view(u".!?").find(verb.back()) != std::u16string_view::npos) verb.remove_suffix(1);
+    if (!isLetterWord(verb) || isOneOf(verb, kNoClauseVerb)) continue;
+    // The determiner right before the noun, or before one word in between ("the only
+    // woman", "the new car").
+    std::size_t d = k - 1;
+    if (!isOneOf(words[d], kRelativeDeterminers)) {
+      if (d == 0 || !isLetterWord(words[d]) || !isOneOf(words[d - 1], kRelativeDeterminers)) continue;
+      --d;
+    }
+    if (isOneOf(words[k], kRelativeDeterminers) || isOneOf(words[k], kSubjectPronouns)) continue;
+    if (d == 0) {
+      // First in the sentence the noun phrase is a subject: a verb of its own follows
+      // the clause.
+      bool finite = false;
+      for (std::size_t m = k + 3; m < n && !finite; ++m) finite = isOneOf(words[m], kLaterFinite);
+      if (!finite) continue;
+    } else {
+      const std::u16string& before = words[d - 1];
+      if (!isLetterWord(before) || isOneOf(before, kTellingVerbs)) continue;
+      if (d == 1 && isOneOf(before, kFrontPrepositions)) continue;
+    }
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(k + 1), u"that");
+    std::u16string joined;
+    for (const std::u16string& w : words) joined += (joined.empty() ? u"" : u" ") + w;
+    text = joined;
+    return;
+  }
 }
 
 void enaz::RestoreSymbols(std::u16string& text) {

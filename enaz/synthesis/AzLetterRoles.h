@@ -73,6 +73,8 @@ inline constexpr std::array<Alternation, 3> kAlternations = {{
     {az(u'q'), az(u'ğ'), az(u'Q'), az(u'Ğ')},
     {az(u't'), az(u'd'), az(u'T'), az(u'D')},
 }};
+inline constexpr int kAlternationKY = 0;
+inline constexpr int kAlternationQG = 1;
 inline constexpr int kVerbOnlyAlternation = 2;
 
 // Letters inserted between a vowel-final form and a vowel-initial suffix:

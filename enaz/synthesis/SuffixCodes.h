@@ -29,9 +29,23 @@ inline constexpr std::string_view kGenitiveRight = "010010";
 inline constexpr std::string_view kThirdPersonPossession = "010013";
 inline constexpr std::string_view kPluralAndPossession = "010015";  // stands for 010016 010013
 inline constexpr std::string_view kPlural = "010016";
+// The possessives of the persons other than the third singular (my, your, our, your,
+// their): a compound noun of the possessive kind takes them on its stem.
+inline constexpr std::string_view kPossession1Singular = "041001";
+inline constexpr std::string_view kPossession2Singular = "041002";
+inline constexpr std::string_view kPossession1Plural = "041004";
+inline constexpr std::string_view kPossession2Plural = "041005";
+inline constexpr std::string_view kPossession3Plural = "041006";
+inline bool isPersonPossessionCode(std::string_view code) {
+  return code == kPossession1Singular || code == kPossession2Singular ||
+         code == kPossession1Plural || code == kPossession2Plural || code == kPossession3Plural;
+}
 inline constexpr std::string_view kPossessive = "010018";
 inline constexpr std::string_view kPossessed = "010019";
+// The separate word "bir" before a noun with "a" and an adjective ("yaxşı bir müəllim").
+inline constexpr std::string_view kSeparateWordBir = "070010";
 inline constexpr std::string_view kNegation = "023002";
+inline constexpr std::string_view kPassive = "030001";
 inline constexpr std::string_view kKeptAtSentenceEnd = "023003";
 inline constexpr std::string_view kImperative = "023006";
 inline constexpr std::string_view kPersonFromPresent = "050001";
@@ -61,12 +75,23 @@ inline constexpr int kSuffixTypePossessive3 = 13;
 inline constexpr int kSuffixTypeInfinitive = 27;  // -maq, -mək
 inline constexpr int kSuffixTypeFuture = 23;
 inline constexpr int kSuffixTypeDropsNext = 24;
+// A person ending that opens with a vowel (-am, -ıq): after a vowel it takes "y"
+// (xəstəyik, evdəyik, getməliyik).
+inline constexpr int kSuffixTypePersonVowel = 21;
 
 // Morphonological types of a stem (the morphonological-type table).
 inline constexpr int kStemDropsVowel = 1;
 inline constexpr int kStemKeepsConsonant = 2;
 inline constexpr int kStemTakesY = 3;
 inline constexpr int kStemPassiveN = 4;
+// The last word of a compound noun of the possessive kind ("tibb bacısı", "yataq
+// otağı"), by how its stem is found again: without -sı after a vowel (bacı), without
+// the vowel after a consonant (gün), and so with ğ back to q (otaq) or y back to k
+// (yemək). The plural and the possessives of the other persons go on that stem.
+inline constexpr int kStemCompoundAfterVowel = 5;
+inline constexpr int kStemCompoundAfterConsonant = 6;
+inline constexpr int kStemCompoundBackToQ = 7;
+inline constexpr int kStemCompoundBackToK = 8;
 
 // Reading tags.
 inline constexpr std::string_view kTagNoVowelDrop = "fgz";

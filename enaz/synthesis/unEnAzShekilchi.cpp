@@ -168,8 +168,11 @@ bool enaz::ShekilciElaveEt(TSB& readings, int reading, int meaning, std::string_
       TShekilchiMassivi& suffixes = readings[static_cast<std::size_t>(reading)]
                                         .Menalar[static_cast<std::size_t>(meaning)]
                                         .Shekilchiler;
+      // The negation and the passive belong to the stem, not to the form the clear
+      // takes off: "gəlməyəndə", "açılanda", "yazıldıqdan sonra".
       for (int i = static_cast<int>(suffixes.size()) - 1; i >= 0; --i)
-        if (suffixes[static_cast<std::size_t>(i)].Kod != codes::kNegation)
+        if (suffixes[static_cast<std::size_t>(i)].Kod != codes::kNegation &&
+            suffixes[static_cast<std::size_t>(i)].Kod != codes::kPassive)
           DeleteShekilchi(suffixes, i);
       const TSoz_SB& r = readings[static_cast<std::size_t>(reading)];
       if (KodBashlayir(r.KodInf.Kod, codes::kPastParticiple) && hasText(r.Teqler, codes::kTagFmc)) {

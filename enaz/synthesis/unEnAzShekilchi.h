@@ -64,6 +64,10 @@ int EdedinSonSaiti(std::string_view form);
 void ShekilchiniDuzelt(const TSoz_SB& reading, TMenaSozAz& meaning, TShekilchiMassivi& suffixes,
                        int k);
 
+// A noun whose meaning is a compound of the possessive kind that the morphonological
+// types name by its last word ("tibb bacısı", "yataq otağı", "ad günü").
+bool IsPossessiveCompoundNoun(const TSoz_SB& reading, const TMenaSozAz& meaning);
+
 // Replaces a suffix chain that the restoration table corrects.
 void ShekilchiZenciriniYoxla(TMenaSozAz& meaning);
 // Shortens the first of the fixed word-end sequences found in the working form.

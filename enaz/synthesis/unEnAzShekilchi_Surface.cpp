@@ -110,7 +110,8 @@ struct Joint {
   // last word already carries the possessive, so a case takes "n" as after one.
   bool afterPossessiveCompound() const {
     const std::string& f = meaning.AzSoz;
-    return k == 0 && codeStarts(codes::kNoun) && f.find(' ') != std::string::npos &&
+    // A compound put back on its stem (tibb bacı-lar) has no possessive of its own.
+    return k == 0 && f == B() && codeStarts(codes::kNoun) && f.find(' ') != std::string::npos &&
            std::find(L::kPossessiveEndings.begin(), L::kPossessiveEndings.end(), f.back()) !=
                L::kPossessiveEndings.end();
   }
@@ -255,6 +256,12 @@ void Joint::SamitElaveEt() {
       // its possessive does not ("bilməsini"). A stem of the "y" type takes "y" before
       // the passive too ("deyildi", "yeyildi").
       if (codeStarts(codes::kVerb) || codeStarts(codes::kNonFiniteVerbForms)) {
+        // A vowel stem's passive is "n" alone, whatever follows it: "oxunmadı",
+        // "bağlanmalıdır", not "oxunulmadı" ("y" stems apart: "deyildi").
+        if (type == codes::kSuffixTypePassive && T() != codes::kStemTakesY) {
+          s.assign(1, L::kBuffer1);
+          return;
+        }
         const bool n = (type == codes::kSuffixTypePassive || type == 2) && T() != codes::kStemTakesY;
         s.insert(s.begin(), n ? L::kBuffer1 : L::kBuffer2);
         return;
@@ -272,6 +279,7 @@ void Joint::SamitElaveEt() {
       } else {
         if (type == codes::kSuffixTypeDative) w = L::kBuffer1;
         if (p != nullptr && p->Bayraq1 == codes::kSuffixTypeLocative) w = L::kBuffer2;
+        if (type == codes::kSuffixTypePersonVowel) w = L::kBuffer2;
       }
       if (k == 0) TireElaveEt();
       if (S().Bayraq2 == 2) {
@@ -419,6 +427,63 @@ void chooseVariant(TMenaSozAz& meaning, int k, int& count, int& row) {
   });
 }
 
+// The morphonological type of the last word of `form` (after its last blank or
+// hyphen), 0 when the table has none.
+int lastWordType(std::string_view form) {
+  const std::size_t cut = form.find_last_of(" -");
+  static thread_local std::string key;
+  key.assign(cut == std::string_view::npos ? form : form.substr(cut + 1));
+  for (char& c : key) c = lowerOf(c);
+  if (key.empty() || !searchKey(tblMorfonTip, key)) return 0;
+  return vrn::wholeNumberOf(currentCell(tblMorfonTip, kMorfonTypeField));
+}
+
+}  // namespace
+
+bool enaz::IsPossessiveCompoundNoun(const TSoz_SB& reading, const TMenaSozAz& meaning) {
+  const std::string& form = meaning.AzSozIlk;
+  if (!KodBashlayir(reading.KodInf.Kod, codes::kNoun) || form.find(' ') == std::string::npos ||
+      !L::isVowel(form.back()))
+    return false;
+  const int type = lastWordType(form);
+  return type >= codes::kStemCompoundAfterVowel && type <= codes::kStemCompoundBackToK;
+}
+
+namespace {
+
+// A consonant put back before its alternant: "otağ" -> "otaq" by pair `pair`.
+void alternationBack(std::string& form, const L::Alternation& pair) {
+  if (form.empty()) return;
+  if (form.back() == pair.smallAlternant) form.back() = pair.small;
+  else if (form.back() == pair.capitalAlternant) form.back() = pair.capital;
+}
+
+// The stem of a compound noun of the possessive kind ("tibb bacısı" -> "tibb bacı",
+// "yataq otağı" -> "yataq otaq", "ad günü" -> "ad gün") when its suffixes hold the
+// plural or the possessive of another person, which go on the stem: "tibb bacıları",
+// "yataq otağım". The form itself otherwise; a one-word form always.
+std::string compoundStemFor(const TSoz_SB& reading, const TMenaSozAz& meaning) {
+  const std::string& form = meaning.AzSozIlk;
+  const bool onStem = std::any_of(
+      meaning.Shekilchiler.begin(), meaning.Shekilchiler.end(), [](const TShekilchi& s) {
+        return s.Kod == codes::kPlural || codes::isPersonPossessionCode(s.Kod);
+      });
+  if (!onStem || !IsPossessiveCompoundNoun(reading, meaning)) return form;
+  std::string stem = form;
+  const int type = lastWordType(form);
+  stem.pop_back();
+  if (type == codes::kStemCompoundAfterVowel) {
+    if (stem.back() != L::kBuffer3 || stem.size() < 2 || !L::isVowel(stem[stem.size() - 2]))
+      return form;
+    stem.pop_back();
+  } else if (type == codes::kStemCompoundBackToQ) {
+    alternationBack(stem, L::kAlternations[L::kAlternationQG]);
+  } else if (type == codes::kStemCompoundBackToK) {
+    alternationBack(stem, L::kAlternations[L::kAlternationKY]);
+  }
+  return stem;
+}
+
 // The remembered rows of one word's suffixes, meaning by meaning in reading order.
 using RowMemo = std::vector<int>;
 
@@ -446,7 +511,7 @@ void joinChain(TSoz& word, RowMemo* memo) {
     for (TSoz_SB& reading : word.Oxunushlar) {
       for (TMenaSozAz& meaning : reading.Menalar) {
         for (std::size_t k = 0; k < meaning.Shekilchiler.size(); ++k) {
-          if (k == 0) meaning.AzSoz = meaning.AzSozIlk;
+          if (k == 0) meaning.AzSoz = compoundStemFor(reading, meaning);
           int count = 0;
           int local = kRowNotSearched;
           int& row = memo != nullptr && at < memo->size() ? (*memo)[at] : local;

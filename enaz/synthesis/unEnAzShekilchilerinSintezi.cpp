@@ -106,9 +106,10 @@ void moveOwnCodes(TCumle_2& sentence, int c, int p, int k) {
         if (list.empty()) continue;
         const int added = lastAddedReading(readings);
         for (const TSintezShek& e : list) {
-          // A noun's plural stays on the noun: the copula after a predicate noun
-          // ("were students") takes its person, not its number ("tələbələr idik").
-          const bool ownPlural = e.Kod == codes::kPlural &&
+          // A noun's plural and its "bir" stay on the noun: the copula after a
+          // predicate noun ("were students", "was a good teacher") takes its person,
+          // not its number nor its article ("tələbələr idik", "yaxşı bir müəllim idi").
+          const bool ownPlural = (e.Kod == codes::kPlural || e.Kod == codes::kSeparateWordBir) &&
                                  startsWith(readings[static_cast<std::size_t>(i)].KodInf.Kod, codes::kNounClass);
           const int target = added >= 0 && !ownPlural ? added : i;
           ShekKodElaveEt(readings, target, j, e.Kod, e.Metn);
@@ -453,12 +454,35 @@ namespace {
 
 void rebuildSurfaceForms(TCumle_2& sentence) { ShekilchiBerpaEt(sentence.BudaqCumleler); }
 
+// A compound noun of the possessive kind keeps its possessive after the plural, on
+// its stem ("tibb bacı-lar-ı", "ad gün-lər-i"), unless the possessive of another
+// person stands there ("yataq otaq-lar-ımız").
+void possessiveAfterCompoundPlural(TCumle_2& sentence) {
+  forEachPartWord(sentence, [&](int, int, int, TSoz& word) {
+    for (int r = 0; r < static_cast<int>(word.Oxunushlar.size()); ++r)
+      for (int m = 0; m < static_cast<int>(word.Oxunushlar[static_cast<std::size_t>(r)].Menalar.size()); ++m) {
+        const TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(r)];
+        const TMenaSozAz& meaning = reading.Menalar[static_cast<std::size_t>(m)];
+        if (!IsPossessiveCompoundNoun(reading, meaning)) continue;
+        bool plural = false, possession = false;
+        for (const TShekilchi& suffix : meaning.Shekilchiler) {
+          plural = plural || suffix.Kod == codes::kPlural;
+          possession = possession || suffix.Kod == codes::kThirdPersonPossession ||
+                       codes::isPersonPossessionCode(suffix.Kod);
+        }
+        if (plural && !possession)
+          ShekilciElaveEt(word.Oxunushlar, r, m, codes::kThirdPersonPossession,
+                          sentence.Birleshmeler, false);
+      }
+  });
+}
+
 struct Step {
   void (*run)(TCumle_2&);
 };
 
 // The steps in their order. Each keeps its errors to itself.
-constexpr std::array<Step, 18> kSteps = {{
+constexpr std::array<Step, 19> kSteps = {{
     {QrmInfiuzelt},                     //  1 repeated tags
     {FelinQrmInfiniSil},                //  2 "fiz"/"fkz" of auxiliaries
     {MechuldaMubtedayaSonraShekArtir},  //  3 passive participles
@@ -476,7 +500,8 @@ constexpr std::array<Step, 18> kSteps = {{
     {MesCerFSteShekArtir},              // 15 infinitives, gerunds, participles
     {ShekilchileriArtir},               // 16 code moves; codes to suffixes
     {EmrdenZamanSil},                   // 17 imperative
-    {rebuildSurfaceForms},              // 18 surface forms
+    {possessiveAfterCompoundPlural},    // 18 compound nouns in the plural
+    {rebuildSurfaceForms},              // 19 surface forms
 }};
 
 }  // namespace

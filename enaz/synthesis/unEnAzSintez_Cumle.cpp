@@ -337,6 +337,7 @@ WordPlace relativeAntecedentOf(const TBudaqCumleMassivi& clauses, int c) {
   if (first < 0) return {};
   WordPlace found;
   std::int32_t best = -1;
+  const enaz::TSoz_SB* last = nullptr;
   for (int k = 0; k < c; ++k)
     for (std::size_t p = 0; p < clauses[static_cast<std::size_t>(k)].Hisseler.size(); ++p) {
       const enaz::TCumle& words = clauses[static_cast<std::size_t>(k)].Hisseler[p].Sozler;
@@ -344,6 +345,7 @@ WordPlace relativeAntecedentOf(const TBudaqCumleMassivi& clauses, int c) {
         for (const enaz::TSoz_SB& reading : words[w].Oxunushlar) {
           if (reading.ID >= first || reading.ID <= best) continue;
           best = reading.ID;
+          last = &reading;
           found = {k, static_cast<int>(p), static_cast<int>(w)};
         }
     }
@@ -351,8 +353,13 @@ WordPlace relativeAntecedentOf(const TBudaqCumleMassivi& clauses, int c) {
   const TSoz& word = clauses[static_cast<std::size_t>(found.c)]
                          .Hisseler[static_cast<std::size_t>(found.p)]
                          .Sozler[static_cast<std::size_t>(found.w)];
-  const bool noun = enaz::KodBashlayir(word.KodInf.Kod, sc::kNounClass) ||
-                    enaz::KodBashlayir(word.KodInf.Kod, sc::kPronounClass);
+  auto nounCode = [](const std::string& code) {
+    return enaz::KodBashlayir(code, sc::kNounClass) || enaz::KodBashlayir(code, sc::kPronounClass);
+  };
+  // The noun may be the complement be joined ("is the book" of "This is the book that I
+  // read"): its reading is the one that stood last, and the clause goes before the unit
+  // ("Bu, oxuduğum kitabdır").
+  const bool noun = nounCode(word.KodInf.Kod) || (last != nullptr && nounCode(last->KodInf.Kod));
   return noun ? found : WordPlace{};
 }
 

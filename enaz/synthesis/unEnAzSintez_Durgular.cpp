@@ -115,6 +115,18 @@ int firstFittingRow(const vrn::TCommonTable& table, const TBudaqCumleMassivi& cl
   return -1;
 }
 
+// The last word of the part that writes a word: an auxiliary without a word of its
+// own ("is" of the passive "is closed") hands the suffix on to the verb before it
+// ("bağlanırsa"). The part's last word when none writes one; nullptr for no words.
+enaz::TSoz* lastWrittenWord(enaz::THCumle& part) {
+  for (auto w = part.Sozler.rbegin(); w != part.Sozler.rend(); ++w) {
+    if (w->Oxunushlar.empty()) continue;
+    const enaz::TSoz_SB& reading = w->Oxunushlar.back();
+    if (!reading.Menalar.empty() && !reading.Menalar.front().AzSoz.empty()) return &*w;
+  }
+  return part.Sozler.empty() ? nullptr : &part.Sozler.back();
+}
+
 void logPunctuationRow(const vrn::TCommonTable& table, int row) {
   auto cell = [&](int field) { return enaz::AnsiToWide(table.Cell(field, row)); };
   enaz::WriteLog(u"  Əsas əlamət : " + cell(kMainField));
@@ -144,8 +156,9 @@ void enaz::DurgularinSintezi(TBudaqCumleMassivi& clauses, TBirleshmeler& combina
       const std::string suffix = table.Cell(kSuffixField, row);
       if (!suffix.empty())
         for (THCumle& part : clause.Hisseler) {
-          if (part.Sozler.empty() || part.Sozler.back().Oxunushlar.empty()) continue;
-          TSB& readings = part.Sozler.back().Oxunushlar;
+          TSoz* last = lastWrittenWord(part);
+          if (last == nullptr || last->Oxunushlar.empty()) continue;
+          TSB& readings = last->Oxunushlar;
           ShekilciElaveEt(readings, static_cast<int>(readings.size()) - 1, 0, suffix, combinations,
                           true);
         }

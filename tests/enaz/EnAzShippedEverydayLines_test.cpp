@@ -152,7 +152,7 @@ TEST_F(ShippedEverydayLines, EverydaySentences) {
       {"I will go to London next week.", "Mən gələn həftə Londona gedəcəyəm."},
       {"Where is the station?", "Stansiya haradadır?"},
       {"My flight was cancelled.", "Uçuşum ləğv edildi."},
-      {"I have a headache.", "Mənim baş ağrısım var."},
+      {"I have a headache.", "Mənim baş ağrım var."},
       {"She is sick today.", "O, bu gün xəstədir."},
       {"He went to the hospital.", "O, xəstəxanaya getdi."},
       {"I feel better now.", "Mən indi daha yaxşı hiss edirəm."},

@@ -105,7 +105,8 @@ TEST_F(ShippedPossession, OnlyADefiniteOrPossessedObjectTakesTheAccusative) {
 }
 
 // "have", "has" and "had" are the full verb before a noun phrase (also after an adverb) and
-// stay the auxiliary before a participle or "to"; "do" stays the auxiliary. "her" is the
+// stay the auxiliary before a participle or "to"; "do" after its subject and before its
+// object is the full verb ("Mən işimi edirəm"). "her" is the
 // possessive determiner before a noun and the personal pronoun elsewhere.
 TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
   struct Case {
@@ -121,7 +122,7 @@ TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
       {"She had seen the film", {"003361", "001500", "001922", "002000"}},
       {"I have never seen the sea", {"003361", "001500", "005021", "001000", "002000"}},
       {"We have to go", {"003361", "001500", "007000", "001000"}},
-      {"I do my work", {"003361", "001500", "003100", "002000"}},
+      {"I do my work", {"003361", "001000", "003100", "002000"}},
       {"She reads her book", {"003361", "001000", "003100", "002000"}},
       {"Her brother works", {"003100", "002000", "001000"}},
       {"I saw her", {"003361", "001000010", "003361"}},

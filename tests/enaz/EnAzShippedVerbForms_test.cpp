@@ -31,9 +31,9 @@ TEST_F(ShippedVerbForms, DoAsAuxiliaryOfTenseAndNegation) {
       {"He does not know the answer.", "O, cavabı bilmir."},
   };
   expectTranslations(cases);
-  // Without a verb after it, "do" is the verb itself and keeps its word.
-  for (const char* english : {"I do the work.", "He did the work."})
-    EXPECT_NE(translated(english).find(" et"), std::string::npos) << english;
+  // Without a verb after it, "do" is the verb itself: it keeps its word, takes its
+  // tense and gives its object the accusative.
+  expectTranslations({{"I do the work.", "Mən işi edirəm."}, {"He did the work.", "O, işi etdi."}});
 }
 
 // "can" + verb: the verb takes -a/-ə (-ya/-yə after a vowel), bil- the present tense

@@ -239,7 +239,10 @@ TEST_F(unEnAzShekilchi, WordFormsFollowHarmonyAndTheJointRules) {
       {"gəl", "001000", {sc::kPresent, sc::kPerson3}, "gəlir"},
       {"yaz", "001000", {sc::kPassive, sc::kPresent}, "yazılır"},
       {"al", "001000", {sc::kPassive, sc::kPresent}, "alınır"},
-      {"oxu", "001000", {sc::kPassive}, "oxunul"},
+      // A vowel stem's passive is "n" alone, whatever follows it.
+      {"oxu", "001000", {sc::kPassive}, "oxun"},
+      {"oxu", "001000", {sc::kPassive, sc::kNegation, sc::kPast}, "oxunmadı"},
+      {"oxu", "001000", {sc::kPassive, sc::kFuture}, "oxunacaq"},
       {"gəl", "001921", {sc::kParticiple}, "gələn"},
       {"oxu", "001000", {sc::kInfinitive}, "oxumaq"},
       {"gəl", "001000", {sc::kImperative}, "gəl"},

@@ -171,16 +171,20 @@ TEST_F(Syntax, TwoClausesJoinedByAConjunction) {
   }
 }
 
-TEST_F(Syntax, CommaCutsAndAFinalConjunctionIsLeftOut) {
+TEST_F(Syntax, CommaCutsAndAFinalConjunctionKeepsItsPlace) {
+  // A line cut off after "and": the conjunction is a clause of its own, last, so that
+  // every word the user typed is translated.
   TCumle_2 s = analysed("boy reads girl writes and",
                         {"002000", "001000", "002000", "001000", "008000"});
   setComma(s.Sozler[1]);
   TCumle scratch;
   SintaktikTehlil(s, scratch);
-  ASSERT_EQ(s.BudaqCumleler.size(), 2u);
+  ASSERT_EQ(s.BudaqCumleler.size(), 3u);
   EXPECT_EQ(textOf(s.BudaqCumleler[0].Sozler), "boy reads");
   EXPECT_EQ(textOf(s.BudaqCumleler[1].Sozler), "girl writes");
   EXPECT_EQ(s.BudaqCumleler[1].Eded2, 3);
+  EXPECT_EQ(textOf(s.BudaqCumleler[2].Sozler), "and");
+  EXPECT_EQ(s.BudaqCumleler[2].Eded1, 4);
 }
 
 TEST_F(Syntax, TwoLeadingConjunctionsAndASecondFiniteVerb) {

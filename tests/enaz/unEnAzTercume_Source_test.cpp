@@ -223,10 +223,67 @@ TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
       {"Where are you", "Where are you"},
       {"Are you", "Are you"},
       {"You are busy", "You are busy"},
+      // A question of how many with "there": "there is" first, the place after it.
+      {"How many horses are there in Sweden", "There are how many horses in Sweden"},
+      {"What is there in the box", "There is what in the box"},
+      {"HOW MANY CARS ARE THERE IN TOWN", "THERE ARE HOW MANY CARS IN TOWN"},
+      // With nothing after "there" the order needs no change ("Neçə tələbə var?").
+      {"How much milk is there", "How much milk is there"},
   };
   for (const auto& [text, after] : cases) {
     std::u16string t = sourceWide(text);
     PutSubjectBeforeAuxiliary(t);
+    EXPECT_EQ(sourceUtf8(t), after) << text;
+  }
+}
+
+// A clause after a verb of saying or knowing without "that" gets it where a subject
+// opens the clause; an object, a comma and "you know" leave the text as it is.
+TEST_F(Source, AClauseOfSayingGetsItsThat) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"I think he is right.", "I think that he is right."},
+      {"She said they left.", "She said that they left."},
+      {"I know you are busy.", "I know that you are busy."},
+      {"I know you.", "I know you."},
+      {"I know you well.", "I know you well."},
+      {"I hope it will rain.", "I hope that it will rain."},
+      {"I said it.", "I said it."},
+      {"He told me he was tired.", "He told me that he was tired."},
+      {"I told him the truth.", "I told him the truth."},
+      {"I think the film is good.", "I think that the film is good."},
+      {"I know the man.", "I know the man."},
+      {"I think Tom is right.", "I think that Tom is right."},
+      {"I think, he is right.", "I think, he is right."},
+      {"I think that he is right.", "I think that he is right."},
+      {"You know I love you.", "You know I love you."},
+      {"I am sure we can.", "I am sure that we can."},
+  };
+  for (const auto& [text, after] : cases) {
+    std::u16string t = sourceWide(text);
+    InsertImpliedThat(t);
+    EXPECT_EQ(sourceUtf8(t), after) << text;
+  }
+}
+
+// A relative clause without its pronoun after a noun with a determiner gets "that";
+// a phrase of time put first, or a noun phrase first without a verb after the clause,
+// stays as it is.
+TEST_F(Source, ARelativeClauseGetsItsPronoun) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"The water you drank was cold.", "The water that you drank was cold."},
+      {"She is the only woman I want.", "She is the only woman that I want."},
+      {"I lost the pen you gave me.", "I lost the pen that you gave me."},
+      {"Where is the money I gave you?", "Where is the money that I gave you?"},
+      {"In the morning we went to school.", "In the morning we went to school."},
+      {"The next day we went home.", "The next day we went home."},
+      {"This time we will win.", "This time we will win."},
+      {"I told the boy he was late.", "I told the boy he was late."},
+      {"I know the man.", "I know the man."},
+      {"The man and I went home.", "The man and I went home."},
+  };
+  for (const auto& [text, after] : cases) {
+    std::u16string t = sourceWide(text);
+    InsertImpliedRelativePronoun(t);
     EXPECT_EQ(sourceUtf8(t), after) << text;
   }
 }

@@ -362,8 +362,24 @@ def load_irregular(dictionary):
                     forms.append((past_form, "001500", tagged("kec fkz"), meanings, stem))
                     for full in predicate_words:
                         forms.append((past_form, "001000", "kec fkv", full["meanings"], stem))
+                    # The past of a full verb beside an auxiliary ("did my work": "işimi
+                    # etdim"): a verb row, which the rules choose before an object.
+                    for full in verbs[1:]:
+                        if full["code"] == "001000" and "fiz" in full["tags"].split() and full["meanings"]:
+                            full_tags = [t for t in full["tags"].split() if t != "fiz"]
+                            forms.append((past_form, "001000", " ".join(["kec", "fkz"] + full_tags),
+                                          full["meanings"], stem))
+                            break
                     if part_form != past_form:
                         forms.append((part_form, "001922", tagged("kec"), participle_meanings, stem))
+                        # After "have" the participle of an auxiliary with a full verb is
+                        # that verb in the perfect ("has been ill": "xəstə olmuşdur",
+                        # "have done": "etmişəm"), as for every other verb (type 10).
+                        full_verbs = [v for v in verbs[1:] if v["code"] == "001000" and v["meanings"]
+                                      and "fiz" in v["tags"].split()]
+                        if full_verbs:
+                            forms.append((part_form, "001000", full_verbs[0]["tags"],
+                                          full_verbs[0]["meanings"], stem))
                 elif past_form == part_form:
                     forms.append((past_form, "001000010", tagged("fkz"), meanings, stem))
                 else:
