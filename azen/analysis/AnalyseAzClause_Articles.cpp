@@ -108,6 +108,14 @@ bool articleCandidate(const ClauseView& c, int i) {
          !determinedByPrevious(c, i);
 }
 
+// A mass noun of two words that is the subject of an adjective in the present says
+// what holds of the kind: "Günəş enerjisi ucuzdur." Solar energy is cheap.
+bool massKindSubject(const ClauseView& c, int i, int n) {
+  const std::string& predicate = c.codes(n);
+  return c.flag(i, k::kArticleFlagDigit) == k::kMassNounDigit && c.word(i).find(' ') != std::string::npos &&
+         classOf(predicate) == k::kAttributeClass && kit::tailAfter(predicate, 3) == k::kPredicateForm;
+}
+
 // A noun or pronoun without a case: a subject.
 bool nominative(const ClauseView& c, int i) {
   const std::string_view cls = classOf(c.codes(i));
@@ -242,7 +250,7 @@ void nounPhraseArticles(ClauseView& c) {
         if (existence) indefinite(c, i);
         continue;
       }
-      definite(c, i);
+      if (!massKindSubject(c, i, n)) definite(c, i);
       // Nouns joined to the subject by "and" are subjects too, each with its article.
       for (int j = i + 2; j < n && isAnd(c, j - 1); j += 2)
         if (articleCandidate(c, j)) definite(c, j);

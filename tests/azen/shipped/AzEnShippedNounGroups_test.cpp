@@ -15,8 +15,10 @@ class ShippedNounGroups : public ShippedAzEnTest {};
 TEST_F(ShippedNounGroups, QualifyingNounSaysItsAdjective) {
   expectTranslations({
       // The compound is the subject and takes its article ("Electoral campaign
-      // started." was the compound without one).
-      {"Günəş enerjisi ucuzdur.", "The solar energy is cheap."},
+      // started." was the compound without one); a mass noun said of its kind in the
+      // present takes none.
+      {"Günəş enerjisi ucuzdur.", "Solar energy is cheap."},
+      {"Günəş enerjisi ucuz idi.", "The solar energy was cheap."},
       {"Seçki kampaniyası başladı.", "The electoral campaign started."},
       {"Bələdiyyə binası böyükdür.", "The municipal building is big."},
       {"Bu seçki kampaniyasıdır.", "This is an electoral campaign."},
