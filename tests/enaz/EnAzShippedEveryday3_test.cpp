@@ -251,10 +251,11 @@ TEST_F(ShippedEveryday3, MayDegreeAdverbsAndOutside) {
       {"May I come in?", "Mən içəri gələ bilərəm?"},
       {"You may not smoke here.", "Sən burada siqaret çəkə bilməzsən."},
       {"They may not come.", "Onlar gələ bilməzlər."},
-      {"This dictionary is completely useless.", "Bu lüğət tamamilə faydasızdır."},
+      {"This map is completely useless.", "Bu xəritə tamamilə faydasızdır."},
       {"He is almost ready.", "O, demək olar ki hazırdır."},
       {"It is cold outside.", "Çöldə soyuqdur."},
-      {"She is always at school.", "O, həmişə məktəbdədir."},
+      {"He is always at home.", "O, həmişə evdədir."},
+      {"My brother is always at work.", "Qardaşım həmişə işdədir."},
       {"We went to bed early.", "Biz tez yatdıq."},
   };
   expectTranslations(cases);
