@@ -456,8 +456,8 @@ bool hasThirdPersonSubject(const TSozler& Words, int i) {
 // has it already is left alone, as the rule may meet the word again at a later line end.
 void addPredicateCopula(TSozler& Words, int i) {
   TSoz& word = vrn::checkedAt(Words, i);
-  if (word.Absorbed || !word.Suffix.empty() || word.Translation != word.StemTranslation ||
-      !word.After.starts_with(kQuestionMark) || !isPredicateQuestionWord(vrn::LowerCaseAz(word.Form)))
+  if (!word.After.starts_with(kQuestionMark) || word.Absorbed || !word.Suffix.empty() ||
+      word.Translation != word.StemTranslation || !isPredicateQuestionWord(vrn::LowerCaseAz(word.Form)))
     return;
   char c4 = 0, c2 = 0;
   if (!classesOf(word.Translation, c4, c2) || !hasThirdPersonSubject(Words, i)) return;
