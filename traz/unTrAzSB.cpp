@@ -420,6 +420,50 @@ bool isLastOfSentence(const TSozler& Words, int i, int count) {
   return i + 1 == count;
 }
 
+// A question word that is the whole predicate of a subject of the third person takes
+// the copula in Azerbaijani: "Uçağın nerede?" -> "Təyyarən haradadır?", "Doğum günün
+// ne zaman?" -> "Ad günün nə vaxtdır?". The word ends the question; alone ("Nerede?")
+// or before a verb ("Nerede yaşıyorsun?") it stays as it is, and the persons that
+// Turkish says with the word's own ending ("neredesin") have rows of their own.
+constexpr vrn::AzForm kPlaceQuestion("nerede");
+constexpr vrn::AzForm kTimeQuestion("ne zaman");
+// Subjects of the first and second person: "Sen nerede?" is no statement about a third.
+constexpr vrn::AzForm kSpeakerPronouns("ben sen biz siz bizler sizler");
+constexpr char kQuestionMark = '?';
+
+bool isPredicateQuestionWord(std::string_view lowerForm) {
+  return lowerForm == kPlaceQuestion.view() || lowerForm == kTimeQuestion.view();
+}
+
+// The subject of the question word at `i`: the word before it, past adverbs ("Ali
+// şimdi nerede?"), with nothing but a blank after each; a noun, or a pronoun of the
+// third person.
+bool hasThirdPersonSubject(const TSozler& Words, int i) {
+  static const std::vector<std::string_view> speakers = wordsOf(kSpeakerPronouns.view());
+  for (int j = TrAzPrevUnabsorbedWord(Words, i); j >= 0; j = TrAzPrevUnabsorbedWord(Words, j)) {
+    const TSoz& word = vrn::checkedAt(Words, j);
+    if (word.NotFound || word.Separator != kBlankSeparator || !word.After.empty()) return false;
+    if (word.Code == kAdverbCode) continue;
+    if (word.Code == kNounCode) return true;
+    if (word.Code != kPronounCode) return false;
+    const std::string lowerForm = vrn::LowerCaseAz(word.Form);
+    return std::find(speakers.begin(), speakers.end(), lowerForm) == speakers.end();
+  }
+  return false;
+}
+
+// Adds the copula to the question word at `i` when it is the predicate; a word that
+// has it already is left alone, as the rule may meet the word again at a later line end.
+void addPredicateCopula(TSozler& Words, int i) {
+  TSoz& word = vrn::checkedAt(Words, i);
+  if (!word.After.starts_with(kQuestionMark) || word.Absorbed || !word.Suffix.empty() ||
+      word.Translation != word.StemTranslation || !isPredicateQuestionWord(vrn::LowerCaseAz(word.Form)))
+    return;
+  char c4 = 0, c2 = 0;
+  if (!classesOf(word.Translation, c4, c2) || !hasThirdPersonSubject(Words, i)) return;
+  word.Translation += reharmonise(std::string(kStatementEnding.view()), c4, c2);
+}
+
 }  // namespace
 
 namespace {
@@ -747,6 +791,8 @@ void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
           (before.Code == kNounCode || before.Code == kPronounCode))
         word.Translation = kAtWork.view();
     }
+
+    addPredicateCopula(Words, i);
 
     if (i > 0 && w.size() > kYearGenitive.view().size() && w.starts_with(kYearGenitive.view())) {
       TSoz& year = Words[static_cast<std::size_t>(i) - 1];

@@ -130,8 +130,12 @@ std::string TrAzNormalizeVowels(std::string_view Text) {
 void TrAzApplyCase(std::string& Text, const TSoz& Word) {
   switch (Word.CaseClass) {
     case LetterCase::Upper: {
-      // A name in capitals keeps its Azerbaijani endings in lower case.
-      const std::size_t n = Word.Form.find('\'') == std::string::npos
+      // A name in capitals keeps its endings in the case they were written in:
+      // "ANKARA'da" -> "ANKARAda", "ANKARA'DA" -> "ANKARADA".
+      const std::size_t apostrophe = Word.Form.find('\'');
+      const bool endingsInCapitals =
+          apostrophe != std::string::npos && TrAzCaseClass(Word.Form.substr(apostrophe + 1)) == LetterCase::Upper;
+      const std::size_t n = apostrophe == std::string::npos || endingsInCapitals
                                 ? Text.size()
                                 : std::min(Text.size(), Word.StemTranslation.size());
       Text = vrn::UpperCaseAz(std::string_view(Text).substr(0, n)) + Text.substr(n);

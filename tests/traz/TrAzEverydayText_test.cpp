@@ -475,3 +475,53 @@ TEST_F(EverydayText, VerbsThatKeepTheirFinalT) {
                    {"Unutuyor.", "Unudur."},
                    {"Raporu yarına kadar bitirmem gerekiyor.", "Hesabatı sabaha qədər bitirməliyəm."}});
 }
+
+// A question word that is the whole predicate of a subject of the third person takes
+// the copula ("Açarlar haradadır?"); alone, before a verb, with a subject of the first
+// or second person, or with its own person ending it does not.
+TEST_F(EverydayText, AQuestionWordThatIsAThirdPersonsPredicateTakesTheCopula) {
+  expectSentences({{"Anahtarlar nerede?", "Açarlar haradadır?"},
+                   {"Babam şimdi nerede?", "Atam indi haradadır?"},
+                   {"Bu nerede?", "Bu haradadır?"},
+                   {"Toplantı ne zaman?", "İclas nə vaxtdır?"},
+                   {"Sınavın ne zaman?", "İmtahanın nə vaxtdır?"},
+                   {"ANAHTARLAR NEREDE?", "AÇARLAR HARADADIR?"},
+                   // No subject, or the question word before a verb.
+                   {"Nerede?", "Harada?"},
+                   {"Şimdi nerede?", "İndi harada?"},
+                   {"Ne zaman?", "Nə vaxt?"},
+                   {"Babam nerede çalışıyor?", "Atam harada işləyir?"},
+                   {"Ne zaman geliyorsun?", "Nə vaxt gəlirsən?"},
+                   // No question: the rule waits for the question mark.
+                   {"Anahtarlar nerede.", "Açarlar harada."},
+                   // The first and second person.
+                   {"Siz nerede?", "Siz harada?"},
+                   {"Ben nerede?", "Mən harada?"},
+                   {"Neredeyiz?", "Haradayıq?"},
+                   {"Neredesin?", "Haradasan?"},
+                   {"Annem neredeydi?", "Anam haradaydı?"}});
+}
+
+// A name written in capitals keeps its endings in the case they were written in.
+TEST_F(EverydayText, ANameInCapitalsKeepsTheCaseOfItsEndings) {
+  expectSentences({{"İZMİR'E gidiyoruz.", "İZMİRƏ gedirik."},
+                   {"İzmir'e gidiyoruz.", "İzmirə gedirik."},
+                   {"BAKÜ'DEN geldik.", "BAKIDAN gəldik."},
+                   {"ALİ'NİN kitabı.", "ƏLİNİN kitabı."},
+                   {"ANKARA'da kaldık.", "ANKARAda qaldıq."},
+                   {"ANKARA'DA KALDIK.", "ANKARADA QALDIQ."}});
+}
+
+// The optative of "ol-" is no possessive of "olay" (the event), and the negative
+// optative of the first person is "-mayım", "-mayaq".
+TEST_F(EverydayText, TheOptativeOfTheFirstPerson) {
+  expectSentences({{"Sakin olayım.", "Sakit olum."},
+                   {"Dikkatli olayım mı?", "Diqqətli olummu?"},
+                   {"Sağlıklı olalım.", "Sağlam olaq."},
+                   {"Mutlu olsunlar.", "Xoşbəxt olsunlar."},
+                   {"Yalnız olmayayım.", "Yalnız olmayım."},
+                   {"Oraya gitmeyelim.", "Ora getməyək."},
+                   {"Geç kalmayayım.", "Gecikməyim."},
+                   {"Bu olay kötü.", "Bu hadisə pis."},
+                   {"Olayımı anlattım.", "Hadisəmi danışdım."}});
+}

@@ -81,7 +81,7 @@ TEST_F(ReachedRules, TheNextWordSettlesAccusativeAndPossessive) {
                    {"Uçağı mı gördün?", "Təyyarənimi gördün?"},
                    {"Onun uçağı kalktı.", "Onun təyyarəsi qalxdı."},
                    {"Bu onun uçağı.", "Bu onun təyyarəsi."},
-                   {"Uçağın nerede?", "Təyyarən harada?"},
+                   {"Uçağın nerede?", "Təyyarən haradadır?"},
                    {"Bu senin uçağın.", "Bu sənin təyyarən."},
                    {"Uçağın kanadı kırık.", "Təyyarənin qanadı sınıq."},
                    {"Uçağında kaldı.", "Təyyarəsində qaldı."},

@@ -168,6 +168,7 @@ TEST(unTrAzTipler, ApplyCaseFollowsTheSourceWord) {
       {"Kız", "", "bacı və qız", "Bacı və qız"},
       {"KİTAP", "", "kitab", "KİTAB"},
       {"ANKARA'da", "ankara", "ankarada", "ANKARAda"},
+      {"ANKARA'DA", "ankara", "ankarada", "ANKARADA"},
       {"kiTap", "", "kitab", "kitab"},
       {"Ev", "", "", ""},
   };
