@@ -149,7 +149,11 @@ void ClauseSynthesis::goalDatives() {
                      (codes[last] == c::kVerbClass || codes[last] == c::kVerbWith008);
   if (!order && (!verbalPredicate() || predicateForm.empty())) return;
   const std::string verb = lastWordStem(order ? words[last] : predicateForm);
-  const bool motion = inList(verb, wd::kMotionVerbStems.view());
+  // The goal of an infinitive of motion that the verb took ("Parisə getmək istəyir"
+  // wants to go to Paris) is the goal of the whole predicate.
+  const bool motion = inList(verb, wd::kMotionVerbStems.view()) ||
+                      (!order && !predicateInfinitiveForm.empty() &&
+                       inList(lastWordStem(predicateInfinitiveForm), wd::kMotionVerbStems.view()));
   const std::u16string_view preposition =
       motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : u"";
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
