@@ -670,6 +670,12 @@ inline constexpr std::string_view kPronounForm196 = " 001196005 ";
 inline constexpr int kArticleFlagDigit = 8;
 inline constexpr char kMassNounDigit = '1';
 inline constexpr char kOwnArticleDigit = '2';
+// "3": an object that names its kind after a verb of liking ("pişikləri sevir" loves
+// cats): its case takes no "the".
+inline constexpr char kKindArticleDigit = '3';
+// The accusative of a plural noun, which a verb of liking reads as the kind.
+inline constexpr std::string_view kPluralAccusativeNoun = "002004074";
+inline constexpr std::string_view kAccusativeNoun = "002074";
 // Flag digit (1-based) of an unknown word (a name the dictionary lacks).
 inline constexpr int kUnknownWordFlagDigit = 1;
 // Flag digit (1-based) of a time noun ("axşam"): an adverbial, never a subject.

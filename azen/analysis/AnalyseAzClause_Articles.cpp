@@ -179,6 +179,24 @@ void predicateNounArticle(ClauseView& c) {
   prefix(c, n, asked ? std::u16string(u"the") : IndefiniteArticle(c.en(n)));
 }
 
+// The object of a verb of liking names its kind where it is a plural or a mass noun:
+// "Mən pişikləri sevirəm." I love cats., "Çayı xoşlayır." He likes tea. Its accusative
+// then brings no "the" (a countable singular stays the one thing: "kitabı sevir" loves
+// the book). An adverb of degree may stand before the verb ("çox sevirəm").
+void kindObjectsOfLiking(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string& codes = c.codes(i);
+    const bool kind = codes == k::kPluralAccusativeNoun ||
+                      (codes == k::kAccusativeNoun && c.flag(i, k::kArticleFlagDigit) == k::kMassNounDigit);
+    if (!kind || commaEnds(c, i) || isName(c, i) || determinedByPrevious(c, i) || opensWithDeterminer(c.en(i)))
+      continue;
+    const int v = i + 2 <= c.n() && c.codes(i + 1) == k::kAdverbClass && !commaEnds(c, i + 1) ? i + 2 : i + 1;
+    if (classOf(c.codes(v)) != k::kVerbClass || !lists::IngInfinitiveVerbStems.has(AzEnLowerCase(c.stem(v))))
+      continue;
+    setFlagDigit(c, i, k::kArticleFlagDigit, k::kKindArticleDigit);
+  }
+}
+
 }  // namespace
 
 std::u16string IndefiniteArticle(std::u16string_view english) {
@@ -262,6 +280,7 @@ void nounPhraseArticles(ClauseView& c) {
     }
   }
   predicateNounArticle(c);
+  kindObjectsOfLiking(c);
 }
 
 }  // namespace azen::passes

@@ -45,6 +45,23 @@ TEST_F(ShippedArticles, PluralAndMassObjectsStayBare) {
   });
 }
 
+TEST_F(ShippedArticles, TheObjectOfLikingNamesItsKind) {
+  expectTranslations({
+      // A plural or mass object of a verb of liking is the kind: its accusative brings
+      // no "the", also with a degree adverb before the verb.
+      {"Mən kitabları sevirəm.", "I love books."},
+      {"Biz musiqini sevirik.", "We love music."},
+      {"Mən çayı xoşlayıram.", "I like tea."},
+      {"Uşaqlar almaları çox sevirlər.", "The children love apples very much."},
+      // A countable singular is the one thing; a determiner keeps its place.
+      {"O, kitabı sevir.", "He loves the book."},
+      {"Mən bu kitabları sevirəm.", "I love these books."},
+      {"Mən onun kitablarını sevirəm.", "I love his books."},
+      // Other verbs keep the definite object.
+      {"Mən almaları yedim.", "I ate the apples."},
+  });
+}
+
 TEST_F(ShippedArticles, CoordinatedSubjectsEachTakeThe) {
   expectTranslations({
       {"Qızlar və oğlanlar gəldilər.", "The girls and the boys came."},
