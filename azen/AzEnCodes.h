@@ -693,6 +693,11 @@ inline constexpr std::string_view kSingularPredicateTailCodes = " 032 037 016 04
 inline constexpr std::string_view kVerbPersonCodes = " 041 042 043 045 030 008 ";
 // A possessive on a noun: its article is the possessor.
 inline constexpr std::string_view kNounPossessiveCodes = " 053 086 087 044 098 ";
+// Every possessive a noun may carry once the third person's owner is known, and the
+// cases (not the genitive) after it that make the noun an object or an adverbial:
+// "o" before such a noun is the pronoun ("O kitabımı aldı." He took my book).
+inline constexpr std::string_view kOwnedNounCodes = " 053 086 087 044 098 066 067 068 069 ";
+inline constexpr std::string_view kObjectCasesAfterOwner = " 074 003 079 005 ";
 
 // The cases of a personal pronoun after which "o" before it is "he": the dative, the
 // accusative, the ablative and the locative ("O bizə gəlir", "O məni gördü").
