@@ -53,7 +53,10 @@ TEST_F(ShippedArticles, TheObjectOfLikingNamesItsKind) {
       {"Biz musiqini sevirik.", "We love music."},
       {"Mən çayı xoşlayıram.", "I like tea."},
       {"Uşaqlar almaları çox sevirlər.", "The children love apples very much."},
-      // A countable singular is the one thing; a determiner keeps its place.
+      {"Mən böyük itləri sevirəm.", "I love big dogs."},
+      // A countable singular is the one thing, and a mass noun with an attribute may
+      // be the portion at hand; a determiner keeps its place.
+      {"O, isti çayı sevmir.", "He does not love the hot tea."},
       {"O, kitabı sevir.", "He loves the book."},
       {"Mən bu kitabları sevirəm.", "I love these books."},
       {"Mən onun kitablarını sevirəm.", "I love his books."},
