@@ -187,10 +187,11 @@ void kindObjectsOfLiking(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     const std::string& codes = c.codes(i);
     // A mass noun with an attribute may be the portion at hand ("soyuq suyu sevmir"
-    // the cold water): only the bare mass noun is the kind.
+    // the cold water): only the bare mass noun is the kind, or a compound of words
+    // ("rok musiqisini" rock music).
     const bool kind = codes == k::kPluralAccusativeNoun ||
                       (codes == k::kAccusativeNoun && c.flag(i, k::kArticleFlagDigit) == k::kMassNounDigit &&
-                       c.en(i).find(u' ') == std::u16string::npos);
+                       std::ranges::count(c.en(i), u' ') <= std::ranges::count(c.word(i), ' '));
     if (!kind || commaEnds(c, i) || isName(c, i) || determinedByPrevious(c, i) || opensWithDeterminer(c.en(i)))
       continue;
     const int v = i + 2 <= c.n() && c.codes(i + 1) == k::kAdverbClass && !commaEnds(c, i + 1) ? i + 2 : i + 1;

@@ -472,6 +472,17 @@ void countedQuestionWords(ClauseView& c) {
       cleared = true;
       continue;
     }
+    if (lists::WhatWord.has(w) && lists::ApproxWord.has(AzEnLowerCase(c.stem(i + 1))) &&
+        classOf(c.codes(i + 1)) == k::kPostpositionClass && kit::hasSuffixCodes(c.codes(i + 1))) {
+      // "nə qədərdir" how much is: the question word of a nominal predicate, as "nədir".
+      c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+      c.setEn(i + 1, u"how much");
+      c.setCodes(i + 1, std::string(k::kPronounClass) + std::string(kit::tailAfter(c.codes(i + 1), 3)));
+      c.clearMark(i + 1);
+      c.clear(i);
+      cleared = true;
+      continue;
+    }
     if (!lists::HowManyWord.has(w) || c.codes(i + 1) != k::kNounClass) continue;
     // "neçə il" how many years: the question word with its counted noun, which takes
     // no article.

@@ -54,6 +54,7 @@ TEST_F(ShippedArticles, TheObjectOfLikingNamesItsKind) {
       {"Mən çayı xoşlayıram.", "I like tea."},
       {"Uşaqlar almaları çox sevirlər.", "The children love apples very much."},
       {"Mən böyük itləri sevirəm.", "I love big dogs."},
+      {"Mən rok musiqisini sevirəm.", "I love rock music."},
       // A countable singular is the one thing, and a mass noun with an attribute may
       // be the portion at hand; a determiner keeps its place.
       {"O, isti çayı sevmir.", "He does not love the hot tea."},
