@@ -541,6 +541,15 @@ inline constexpr WordList AfterPossessorParticleWord{kAfterPossessorParticleWord
 // ("there is no ...").
 inline constexpr vrn::AzForm kIndefiniteArticleWordText(" bir ");
 inline constexpr WordList IndefiniteArticleWord{kIndefiniteArticleWordText.view(), Match::Equal};
+
+// ---- the weather: its verb's lone subject is "it" ----
+// The verb phrases of weather by their beginning ("qar yağır" it snows) and the
+// adjectives of weather before a form of "ol" ("isti olacaq" it will be hot).
+inline constexpr vrn::AzForm kWeatherVerbFormsText(" qar yağ ");
+inline constexpr WordList WeatherVerbForms{kWeatherVerbFormsText.view(), Match::BeginsWith};
+inline constexpr vrn::AzForm kWeatherAdjectivesText(
+    " isti soyuq sərin qaranlıq işıqlı küləkli buludlu günəşli yağışlı şaxtalı dumanlı bürkülü ");
+inline constexpr WordList WeatherAdjectives{kWeatherAdjectivesText.view(), Match::Whole};
 inline constexpr vrn::AzForm kExistencePredicatesText(" var vardır ");
 inline constexpr WordList ExistencePredicates{kExistencePredicatesText.view(), Match::Whole};
 inline constexpr vrn::AzForm kAbsencePredicatesText(" yox yoxdur ");

@@ -204,6 +204,8 @@ public:
   // before the steps move the words.
   void noteLoneVerbSubject();
   void subjectOfLoneVerb();
+  // The verb at `verb` says the weather: its lone subject is "it".
+  bool weatherClause(int verb) const;
   std::u16string_view loneVerbSubject;
   // The past of "be" by the verb's person: "was" for "I" and the third singular.
   void personOfBe();
