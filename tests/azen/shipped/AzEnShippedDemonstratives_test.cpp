@@ -1,6 +1,7 @@
 // "o" before a word a demonstrative does not qualify is the pronoun "he": before a
 // time adverbial the time qualifiers made ("hər gün", "keçən il") and before a name,
-// as before a verb or an adverb; also before an owned object and before "bir".
+// as before a verb or an adverb; also before an owned object, before "bir" and before
+// the adjective of "ol".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST_F(ShippedDemonstratives, OBeforeATimeAdverbialOrANameIsHe) {
   });
 }
 
-TEST_F(ShippedDemonstratives, OBeforeAnOwnedObjectOrBirIsHe) {
+TEST_F(ShippedDemonstratives, OBeforeAnOwnedObjectBirOrTheComplementOfBeIsHe) {
   expectTranslations({
       // An owned noun in a case other than the genitive, with or without its genitive
       // pronoun, or a noun after "bir": "o" that opens the clause is its subject.
@@ -30,6 +31,10 @@ TEST_F(ShippedDemonstratives, OBeforeAnOwnedObjectOrBirIsHe) {
       {"O onun maşınını sürdü.", "He drove his car."},
       {"O bizim evimizə gəldi.", "He came to our house."},
       {"O bir alma yedi.", "He ate an apple."},
+      // An adjective before a form of "ol" is its complement, no attribute.
+      {"O xoşbəxt olacaq.", "He will be happy."},
+      {"O yorğun olur.", "He is tired."},
+      {"O gözəl olmayacaq.", "He will not be beautiful."},
       // After a subject of its own "o" points at the noun.
       {"Mən o bir kitabı aldım.", "I bought that book."},
   });
