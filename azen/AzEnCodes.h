@@ -676,6 +676,8 @@ inline constexpr char kKindArticleDigit = '3';
 // The accusative of a plural noun, which a verb of liking reads as the kind.
 inline constexpr std::string_view kPluralAccusativeNoun = "002004074";
 inline constexpr std::string_view kAccusativeNoun = "002074";
+// The ablative of a plural noun, which a verb of fear reads as the kind.
+inline constexpr std::string_view kPluralAblativeNoun = "002004005";
 // Flag digit (1-based) of an unknown word (a name the dictionary lacks).
 inline constexpr int kUnknownWordFlagDigit = 1;
 // Flag digit (1-based) of a time noun ("axşam"): an adverbial, never a subject.

@@ -189,13 +189,18 @@ void kindObjectsOfLiking(ClauseView& c) {
     // A mass noun with an attribute may be the portion at hand ("soyuq suyu sevmir"
     // the cold water): only the bare mass noun is the kind, or a compound of words
     // ("rok musiqisini" rock music).
-    const bool kind = codes == k::kPluralAccusativeNoun ||
+    // The plural in the ablative before a verb of fear is the kind feared as well
+    // ("itlərdən qorxur" is afraid of dogs).
+    const bool feared = codes == k::kPluralAblativeNoun;
+    const bool kind = feared || codes == k::kPluralAccusativeNoun ||
                       (codes == k::kAccusativeNoun && c.flag(i, k::kArticleFlagDigit) == k::kMassNounDigit &&
                        std::ranges::count(c.en(i), u' ') <= std::ranges::count(c.word(i), ' '));
     if (!kind || commaEnds(c, i) || isName(c, i) || determinedByPrevious(c, i) || opensWithDeterminer(c.en(i)))
       continue;
     const int v = i + 2 <= c.n() && c.codes(i + 1) == k::kAdverbClass && !commaEnds(c, i + 1) ? i + 2 : i + 1;
-    if (classOf(c.codes(v)) != k::kVerbClass || !lists::IngInfinitiveVerbStems.has(AzEnLowerCase(c.stem(v))))
+    const std::string stem = AzEnLowerCase(c.stem(v));
+    if (classOf(c.codes(v)) != k::kVerbClass ||
+        !(feared ? lists::FearVerbStems.has(stem) : lists::IngInfinitiveVerbStems.has(stem)))
       continue;
     setFlagDigit(c, i, k::kArticleFlagDigit, k::kKindArticleDigit);
   }

@@ -641,6 +641,9 @@ inline constexpr WordList ToInfinitiveVerbStems{kToInfinitiveVerbStemsText.view(
 // ("oynamağı sevir" "likes playing").
 inline constexpr vrn::AzForm kIngInfinitiveVerbStemsText(" sev xoşla bəyən ");
 inline constexpr WordList IngInfinitiveVerbStems{kIngInfinitiveVerbStemsText.view(), Match::Whole};
+// The verbs of fear, whose plural in the ablative is the kind feared ("of dogs").
+inline constexpr vrn::AzForm kFearVerbStemsText(" qorx ");
+inline constexpr WordList FearVerbStems{kFearVerbStemsText.view(), Match::Whole};
 // "vaxt" (time) owning an infinitive: "getmək vaxtıdır" "it is time to go".
 inline constexpr vrn::AzForm kTimeForInfinitiveStemText(" vaxt ");
 inline constexpr WordList TimeForInfinitiveStem{kTimeForInfinitiveStemText.view(), Match::Equal};

@@ -63,6 +63,11 @@ TEST_F(ShippedArticles, TheObjectOfLikingNamesItsKind) {
       {"Mən onun kitablarını sevirəm.", "I love his books."},
       // Other verbs keep the definite object.
       {"Mən almaları yedim.", "I ate the apples."},
+      // The plural in the ablative before a verb of fear is the kind feared; the
+      // singular and the ablative of other verbs keep "the".
+      {"Mən itlərdən qorxuram.", "I am afraid of dogs."},
+      {"Mən itdən qorxuram.", "I am afraid of the dog."},
+      {"Biz itlərdən qaçdıq.", "We ran from the dogs."},
   });
 }
 
