@@ -670,6 +670,14 @@ inline constexpr std::string_view kPronounForm196 = " 001196005 ";
 inline constexpr int kArticleFlagDigit = 8;
 inline constexpr char kMassNounDigit = '1';
 inline constexpr char kOwnArticleDigit = '2';
+// "3": an object that names its kind after a verb of liking ("pişikləri sevir" loves
+// cats): its case takes no "the".
+inline constexpr char kKindArticleDigit = '3';
+// The accusative of a plural noun, which a verb of liking reads as the kind.
+inline constexpr std::string_view kPluralAccusativeNoun = "002004074";
+inline constexpr std::string_view kAccusativeNoun = "002074";
+// The ablative of a plural noun, which a verb of fear reads as the kind.
+inline constexpr std::string_view kPluralAblativeNoun = "002004005";
 // Flag digit (1-based) of an unknown word (a name the dictionary lacks).
 inline constexpr int kUnknownWordFlagDigit = 1;
 // Flag digit (1-based) of a time noun ("axşam"): an adverbial, never a subject.
@@ -687,6 +695,11 @@ inline constexpr std::string_view kSingularPredicateTailCodes = " 032 037 016 04
 inline constexpr std::string_view kVerbPersonCodes = " 041 042 043 045 030 008 ";
 // A possessive on a noun: its article is the possessor.
 inline constexpr std::string_view kNounPossessiveCodes = " 053 086 087 044 098 ";
+// Every possessive a noun may carry once the third person's owner is known, and the
+// cases (not the genitive) after it that make the noun an object or an adverbial:
+// "o" before such a noun is the pronoun ("O kitabımı aldı." He took my book).
+inline constexpr std::string_view kOwnedNounCodes = " 053 086 087 044 098 066 067 068 069 ";
+inline constexpr std::string_view kObjectCasesAfterOwner = " 074 003 079 005 ";
 
 // The cases of a personal pronoun after which "o" before it is "he": the dative, the
 // accusative, the ablative and the locative ("O bizə gəlir", "O məni gördü").

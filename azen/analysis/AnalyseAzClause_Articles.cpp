@@ -179,6 +179,33 @@ void predicateNounArticle(ClauseView& c) {
   prefix(c, n, asked ? std::u16string(u"the") : IndefiniteArticle(c.en(n)));
 }
 
+// The object of a verb of liking names its kind where it is a plural or a mass noun:
+// "Mən pişikləri sevirəm." I love cats., "Çayı xoşlayır." He likes tea. Its accusative
+// then brings no "the" (a countable singular stays the one thing: "kitabı sevir" loves
+// the book). An adverb of degree may stand before the verb ("çox sevirəm").
+void kindObjectsOfLiking(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string& codes = c.codes(i);
+    // A mass noun with an attribute may be the portion at hand ("soyuq suyu sevmir"
+    // the cold water): only the bare mass noun is the kind, or a compound of words
+    // ("rok musiqisini" rock music).
+    // The plural in the ablative before a verb of fear is the kind feared as well
+    // ("itlərdən qorxur" is afraid of dogs).
+    const bool feared = codes == k::kPluralAblativeNoun;
+    const bool kind = feared || codes == k::kPluralAccusativeNoun ||
+                      (codes == k::kAccusativeNoun && c.flag(i, k::kArticleFlagDigit) == k::kMassNounDigit &&
+                       std::ranges::count(c.en(i), u' ') <= std::ranges::count(c.word(i), ' '));
+    if (!kind || commaEnds(c, i) || isName(c, i) || determinedByPrevious(c, i) || opensWithDeterminer(c.en(i)))
+      continue;
+    const int v = i + 2 <= c.n() && c.codes(i + 1) == k::kAdverbClass && !commaEnds(c, i + 1) ? i + 2 : i + 1;
+    const std::string stem = AzEnLowerCase(c.stem(v));
+    if (classOf(c.codes(v)) != k::kVerbClass ||
+        !(feared ? lists::FearVerbStems.has(stem) : lists::IngInfinitiveVerbStems.has(stem)))
+      continue;
+    setFlagDigit(c, i, k::kArticleFlagDigit, k::kKindArticleDigit);
+  }
+}
+
 }  // namespace
 
 std::u16string IndefiniteArticle(std::u16string_view english) {
@@ -262,6 +289,7 @@ void nounPhraseArticles(ClauseView& c) {
     }
   }
   predicateNounArticle(c);
+  kindObjectsOfLiking(c);
 }
 
 }  // namespace azen::passes

@@ -140,9 +140,11 @@ void sharedSuffixCodes(ClauseView& c) {
 }
 
 // A one-word clause keeps its word: there is no word before it to take its codes.
+// Only a verb before it takes them ("gəlmiş olmuşdur"): after a noun, an adjective or a
+// place the last word is the perfect of "be" ("Mən Bakıda olmuşam." I have been in Baku).
 void foldedFinalWord(ClauseView& c) {
   const int n = c.n();
-  if (n < 2) return;
+  if (n < 2 || classOf(c.codes(n - 1)) != codes::kVerbClass) return;
   const std::string last = AzEnLowerCase(c.word(n));
   if (!lists::FoldedFinalWordPrefix.has(std::string(kit::headOf(last, 5)))) return;
   if (c.commaAfter(n - 1) || lists::FoldedFinalWordExclusion.has(std::string(kit::headOf(last, 10))))

@@ -114,6 +114,18 @@ bool verbFormPast(ClauseView& c, int w, int i, const std::string& added) {
   return true;
 }
 
+// "onun maşını deyil": after a genitive the -ı that the look-up took for the accusative
+// is the possessive of the owner, which the copula can join ("This is not his car.").
+void possessedAfterGenitive(ClauseView& c, int w) {
+  const std::string& cs = c.codes(w);
+  if (w < 2 || classOf(cs) != k::kNounClass || cs.size() != 6 || kit::lastCode(cs) != k::kCase074 ||
+      !c.punct(w - 1).empty() || !kit::hasSuffixCodes(c.codes(w - 1)) ||
+      kit::lastCode(c.codes(w - 1)) != k::kGenitive || c.suffixCodes(w) != k::kCase074)
+    return;
+  c.setCodes(w, std::string(k::kNounClass) + std::string(k::kCode053));
+  c.setSuffixCodes(w, std::string(k::kCode053));
+}
+
 // "Hava soyuq idi", "Ev böyük deyil": the copula written apart joins the word before
 // it, which becomes the predicate. Existence words keep theirs ("var idi" is "there
 // was"), and a word that already is a predicate, a verb or one before a comma takes
@@ -130,6 +142,7 @@ void copulaWordsApart(ClauseView& c) {
       cleared = true;
       continue;
     }
+    possessedAfterGenitive(c, w);
     if (c.word(w).empty() || !inList(k::kCopulaCarrierClasses, classOf(c.codes(w))) ||
         (kit::hasSuffixCodes(c.codes(w)) && inList(k::kCopulaBlockingCases, kit::lastCode(c.codes(w)))) ||
         isPredicateWord(c, w) || !c.punct(w).empty() ||
@@ -306,12 +319,20 @@ int demonstrativeBeforePredicate(const ClauseView& c) {
   const int p = c.n();
   if (p < 2 || !isPredicateWord(c, p) || classOf(c.codes(p)) == k::kVerbClass) return 0;
   int d = p - 1;
-  // Attributes, also joined by "və" ("Bu böyük və gözəl evdir.").
-  if (classOf(c.codes(p)) == k::kNounClass)
+  // Attributes, also joined by "və" ("Bu böyük və gözəl evdir."), and the article "bir"
+  // ("Bu bir kitabdır." This is a book.); a name in the genitive that owns the predicate
+  // ("Bu Kamranın evidir." This is Kamran's house): a demonstrative qualifies neither.
+  if (classOf(c.codes(p)) == k::kNounClass) {
+    if (d > 1 && c.punct(d).empty() && kit::hasSuffixCodes(c.codes(d)) && kit::lastCode(c.codes(d)) == k::kGenitive &&
+        classOf(c.codes(d)) == k::kNounClass && kit::isFormCapital(c.word(d)[0]) &&
+        kit::suffixCodesHoldAny(c.codes(p), k::kPossessiveCodes))
+      --d;
     while (d > 1 && c.punct(d).empty() &&
            (c.codes(d) == k::kAttributeClass ||
+            (c.codes(d) == k::kNumberClass && lowered(c.word(d)) == wd::kSingularCountWord.view()) ||
             (c.codes(d) == k::kInsertedAnd && c.codes(d - 1) == k::kAttributeClass)))
       --d;
+  }
   if (!c.punct(d).empty() || !inList(wd::kDemonstrativeSubjects.view(), lowered(c.word(d))))
     return 0;
   return d;

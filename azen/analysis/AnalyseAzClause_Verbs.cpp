@@ -276,6 +276,31 @@ bool pronounInACase(const ClauseView& c, int i) {
          kit::inList(k::kPronounCasesAfterHe, kit::lastCode(cs));
 }
 
+// "o" that opens the clause, or follows a comma or an adverb, can be its subject.
+bool canBeTheSubjectThere(const ClauseView& c, int i) {
+  return i == 1 || c.commaAfter(i - 1) || kit::inList(k::kAdverbClasses, classOf(c.codes(i - 1)));
+}
+
+// A noun with its own "a" (after "bir"), or an owned noun in a case other than the
+// genitive: a demonstrative before either is rare, so "o" there is the pronoun ("O bir
+// alma yedi." He ate an apple; "O mənim kitabımı aldı." He took my book). The owned noun
+// without a case ("O kitabım") may be the clause's subject and keeps "that".
+bool ownedOrCountedNext(const ClauseView& c, int i) {
+  if (i + 2 > c.n() || !canBeTheSubjectThere(c, i)) return false;
+  const std::string& cs = c.codes(i + 1);
+  if (classOf(cs) != k::kNounClass) return false;
+  if (c.flag(i + 1, k::kArticleFlagDigit) == k::kOwnArticleDigit) return true;
+  return kit::suffixCodesHoldAny(cs, k::kOwnedNounCodes) && kit::hasSuffixCodes(cs) &&
+         kit::inList(k::kObjectCasesAfterOwner, kit::lastCode(cs));
+}
+
+// An adjective right before a form of "ol" is its complement, no attribute of a noun
+// "o" could point at: "O xoşbəxt olacaq." He will be happy.
+bool complementOfBeNext(const ClauseView& c, int i) {
+  return i + 2 <= c.n() && canBeTheSubjectThere(c, i) && c.codes(i + 1) == k::kAttributeClass && !c.commaAfter(i + 1) &&
+         classOf(c.codes(i + 2)) == k::kVerbClass && lists::BeVerbStart.has(AzEnLowerCase(c.word(i + 2)));
+}
+
 }  // namespace
 
 void farDemonstrativeBeforeVerb(ClauseView& c) {
@@ -284,7 +309,8 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
     const std::string_view next = classOf(c.codes(i + 1));
     if (next == k::kVerbClass || kit::inList(k::kAdverbClasses, next) || c.codes(i + 1) == k::kFoldedDateOrTime ||
         negativeWord(c, i + 1) != Negative::None || timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) ||
-        pronounInACase(c, i + 1) || personAfterJoin(c, i))
+        pronounInACase(c, i + 1) || personAfterJoin(c, i) || ownedOrCountedNext(c, i) ||
+        complementOfBeNext(c, i))
       c.setPunct(i, ",");
   }
 }
@@ -452,6 +478,17 @@ void countedQuestionWords(ClauseView& c) {
       c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
       c.setEn(i + 1, u"what time");
       c.setCodes(i + 1, k::kAdverbClass);
+      c.clearMark(i + 1);
+      c.clear(i);
+      cleared = true;
+      continue;
+    }
+    if (lists::WhatWord.has(w) && lists::ApproxWord.has(AzEnLowerCase(c.stem(i + 1))) &&
+        classOf(c.codes(i + 1)) == k::kPostpositionClass && kit::hasSuffixCodes(c.codes(i + 1))) {
+      // "nə qədərdir" how much is: the question word of a nominal predicate, as "nədir".
+      c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+      c.setEn(i + 1, u"how much");
+      c.setCodes(i + 1, std::string(k::kPronounClass) + std::string(kit::tailAfter(c.codes(i + 1), 3)));
       c.clearMark(i + 1);
       c.clear(i);
       cleared = true;

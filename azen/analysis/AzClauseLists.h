@@ -541,6 +541,15 @@ inline constexpr WordList AfterPossessorParticleWord{kAfterPossessorParticleWord
 // ("there is no ...").
 inline constexpr vrn::AzForm kIndefiniteArticleWordText(" bir ");
 inline constexpr WordList IndefiniteArticleWord{kIndefiniteArticleWordText.view(), Match::Equal};
+
+// ---- the weather: its verb's lone subject is "it" ----
+// The verb phrases of weather by their beginning ("qar yağır" it snows) and the
+// adjectives of weather before a form of "ol" ("isti olacaq" it will be hot).
+inline constexpr vrn::AzForm kWeatherVerbFormsText(" qar yağ ");
+inline constexpr WordList WeatherVerbForms{kWeatherVerbFormsText.view(), Match::BeginsWith};
+inline constexpr vrn::AzForm kWeatherAdjectivesText(
+    " isti soyuq sərin qaranlıq işıqlı küləkli buludlu günəşli yağışlı şaxtalı dumanlı bürkülü ");
+inline constexpr WordList WeatherAdjectives{kWeatherAdjectivesText.view(), Match::Whole};
 inline constexpr vrn::AzForm kExistencePredicatesText(" var vardır ");
 inline constexpr WordList ExistencePredicates{kExistencePredicatesText.view(), Match::Whole};
 inline constexpr vrn::AzForm kAbsencePredicatesText(" yox yoxdur ");
@@ -632,6 +641,9 @@ inline constexpr WordList ToInfinitiveVerbStems{kToInfinitiveVerbStemsText.view(
 // ("oynamağı sevir" "likes playing").
 inline constexpr vrn::AzForm kIngInfinitiveVerbStemsText(" sev xoşla bəyən ");
 inline constexpr WordList IngInfinitiveVerbStems{kIngInfinitiveVerbStemsText.view(), Match::Whole};
+// The verbs of fear, whose plural in the ablative is the kind feared ("of dogs").
+inline constexpr vrn::AzForm kFearVerbStemsText(" qorx ");
+inline constexpr WordList FearVerbStems{kFearVerbStemsText.view(), Match::Whole};
 // "vaxt" (time) owning an infinitive: "getmək vaxtıdır" "it is time to go".
 inline constexpr vrn::AzForm kTimeForInfinitiveStemText(" vaxt ");
 inline constexpr WordList TimeForInfinitiveStem{kTimeForInfinitiveStemText.view(), Match::Equal};

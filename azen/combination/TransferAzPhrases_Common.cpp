@@ -219,7 +219,8 @@ std::u16string azen::comb::caseWordsBefore(const CombRun& r, int k, std::u16stri
   // English is a word with a capital ("I" or a lone letter is none).
   const std::u16string& en = r.a.en[k];
   const bool name = en.size() > 1 && en[0] >= u'A' && en[0] <= u'Z' && en[1] >= u'a' && en[1] <= u'z';
-  const bool ownArticle = flags.size() >= digit && flags[digit - 1] == codes::kOwnArticleDigit;
+  const bool ownArticle = flags.size() >= digit && (flags[digit - 1] == codes::kOwnArticleDigit ||
+                                                    flags[digit - 1] == codes::kKindArticleDigit);
   words = caseWordsOfVerb(r, k, std::move(words));
   if (!(ownArticle || name) || !endsInThe) return words;
   words.resize(words.size() - kThe.size());

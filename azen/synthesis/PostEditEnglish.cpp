@@ -140,6 +140,29 @@ void subjectlessStart(RepairText& text) {
   }
 }
 
+// "been in" before a place's name that closes the clause is a visit: "I have been to
+// London.", "Have you ever been to Baku?". A stay said with its length ("been in London
+// for two years") keeps "in".
+void beenToNamedPlaces(RepairText& text) {
+  constexpr std::u16string_view kBeenIn = u" been in ";
+  if (!text.holds(kBeenIn)) return;
+  std::u16string s = text.str();
+  for (std::size_t at = s.find(kBeenIn); at != std::u16string::npos; at = s.find(kBeenIn, at + 1)) {
+    std::size_t p = at + kBeenIn.size();
+    if (p >= s.size() || s[p] < u'A' || s[p] > u'Z') continue;
+    // The name's words, each with a capital.
+    while (p < s.size() && s[p] >= u'A' && s[p] <= u'Z') {
+      while (p < s.size() && s[p] != u' ' && s[p] != u',' && s[p] != u'.' && s[p] != u'?' && s[p] != u'!') ++p;
+      if (p + 1 < s.size() && s[p] == u' ' && s[p + 1] >= u'A' && s[p + 1] <= u'Z') ++p;
+    }
+    const std::size_t rest = s.find_first_not_of(u' ', p);
+    const bool closes = rest == std::u16string::npos || std::u16string_view(u".,?!;").find(s[rest]) != std::u16string_view::npos ||
+                        std::u16string_view(s).substr(rest).starts_with(u"before");
+    if (closes) s.replace(at + 6, 2, u"to");
+  }
+  text.set(std::move(s));
+}
+
 }  // namespace
 
 void azen::PostEditEnglish(std::u16string& english) {
@@ -176,6 +199,7 @@ void azen::PostEditEnglish(std::u16string& english) {
   replaceAll(text, u"it was/were ", u"it was ");
   collapseBlanks(text);
   apply(text, kEverydayPhrasing);
+  beenToNamedPlaces(text);
   apply(text, kLastRepairs);
   english = trimBlanks(english);
   for (char16_t& ch : english)

@@ -58,6 +58,7 @@ void ClauseSynthesis::scanPredicate() {
   predicateCodes.clear();
   predicateFlags.clear();
   predicateSlot = 0;
+  predicateInfinitiveForm.clear();
   for (int w = first; w <= last; ++w) {
     codes.set(w, vrn::ReplaceAll(codes[w], c::kKeyDropped, "", true));
     if (!locatePredicate(predicateKey(codes[w]))) continue;
@@ -72,6 +73,7 @@ void ClauseSynthesis::scanPredicate() {
       if (!keepsBefore && codes[w - 1] == c::kVerbNoun036) {
         if (contains(predicateText, u"[4H]")) predicateText = replaced(predicateText, u"[4H]", en[w - 1]);
         else predicateText += u" " + en[w - 1];
+        predicateInfinitiveForm = words[w - 1];
         removeWord(w - 1, true);
       }
     }

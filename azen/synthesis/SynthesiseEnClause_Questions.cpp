@@ -4,6 +4,7 @@
 // "does", "did" for a simple verb form), the subject and the rest ("Where do you
 // live?"). Azerbaijani keeps the order of a statement in a question, so the clause
 // comes here in statement order.
+#include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
@@ -147,9 +148,23 @@ void ClauseSynthesis::goalDatives() {
   // gedək." Let's go to the cinema.).
   const bool order = predicateForm.empty() && last >= first &&
                      (codes[last] == c::kVerbClass || codes[last] == c::kVerbWith008);
-  if (!order && (!verbalPredicate() || predicateForm.empty())) return;
-  const std::string verb = lastWordStem(order ? words[last] : predicateForm);
-  const bool motion = inList(verb, wd::kMotionVerbStems.view());
+  // A verb the modal merge joined to "bil" ("gedə bilərəm" can go) closes the segment
+  // with no predicate of the table either: its first word is the verb of motion.
+  const bool modal = !order && predicateForm.empty() && last >= first && startsWith(codes[last], c::kVerbClass) &&
+                     words[last].find(u' ') != std::u16string::npos;
+  if (!order && !modal && (!verbalPredicate() || predicateForm.empty())) return;
+  // The verb before "bil" is the one whose goal the dative is ("gələ bilmədim" could
+  // not come).
+  const std::u16string& verbForm = order || modal ? words[last] : predicateForm;
+  const std::size_t lastBlank = verbForm.rfind(u' ');
+  const bool ability = lastBlank != std::u16string::npos && lists::AbilityStem.has(lastWordStem(verbForm));
+  const std::string verb = lastWordStem(ability ? verbForm.substr(0, lastBlank) : verbForm);
+  // The goal of an infinitive of motion that the verb took ("Parisə getmək istəyir"
+  // wants to go to Paris) is the goal of the whole predicate.
+  const bool motion = inList(verb, wd::kMotionVerbStems.view()) ||
+                      (!order && !predicateInfinitiveForm.empty() &&
+                       inList(lastWordStem(predicateInfinitiveForm), wd::kMotionVerbStems.view()));
+  if (modal && !ability) return;
   const std::u16string_view preposition =
       motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : u"";
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());

@@ -77,6 +77,8 @@ public:
   std::u16string frontAdverbials, endAdverbials;
   std::string predicateCodes, predicateFlags, predicateClass;
   std::u16string predicateForm, predicateBase;  // kept from segment to segment
+  // The infinitive the predicate took into its English ("getmək istəyirəm"), if any.
+  std::u16string predicateInfinitiveForm;
   int predicateSlot = 0;
   // The nominals of the segment as the dative step counted them; the words marked
   // "m" are placed by this count.
@@ -202,6 +204,8 @@ public:
   // before the steps move the words.
   void noteLoneVerbSubject();
   void subjectOfLoneVerb();
+  // The verb at `verb` says the weather: its lone subject is "it".
+  bool weatherClause(int verb) const;
   std::u16string_view loneVerbSubject;
   // The past of "be" by the verb's person: "was" for "I" and the third singular.
   void personOfBe();

@@ -16,6 +16,7 @@ constexpr std::u16string_view kSubjectSlot = u"mub ";
 // says nothing of gender), "they" after the plural ending.
 constexpr std::u16string_view kSingularSubject = u"he";
 constexpr std::u16string_view kPluralSubject = u"they";
+constexpr std::u16string_view kWeatherSubject = u"it";
 constexpr vrn::AzForm kPluralEndingsText(" lar lər ");
 constexpr lists::WordList PluralEndings{kPluralEndingsText.view(), lists::Match::EndsWith};
 
@@ -53,8 +54,22 @@ void ClauseSynthesis::noteLoneVerbSubject() {
     if (!pronoun.empty() || !startsWith(codes[w], codes::kVerbClass) || !contains(en[w], kSubjectSlot))
       continue;
     pronoun = PluralEndings.has(form) ? kPluralSubject : kSingularSubject;
+    if (pronoun == kSingularSubject && weatherClause(w)) pronoun = kWeatherSubject;
   }
   loneVerbSubject = pronoun;
+}
+
+// The weather has no doer: a verb of weather ("qar yağır" it snows), or "ol" after an
+// adjective of weather ("Sabah isti olacaq." It will be hot tomorrow), says "it".
+bool ClauseSynthesis::weatherClause(int verb) const {
+  const std::string form = AzEnLowerCase(NarrowView(words[verb]));
+  if (lists::WeatherVerbForms.has(form)) return true;
+  if (!lists::BeVerbStart.has(form)) return false;
+  for (int w = 1; w < verb; ++w)
+    if (startsWith(codes[w], codes::kAttributeClass) &&
+        lists::WeatherAdjectives.has(AzEnLowerCase(NarrowView(words[w]))))
+      return true;
+  return false;
 }
 
 // Only a slot that opens the clause's English: with any word before it the subject

@@ -45,6 +45,32 @@ TEST_F(ShippedArticles, PluralAndMassObjectsStayBare) {
   });
 }
 
+TEST_F(ShippedArticles, TheObjectOfLikingNamesItsKind) {
+  expectTranslations({
+      // A plural or mass object of a verb of liking is the kind: its accusative brings
+      // no "the", also with a degree adverb before the verb.
+      {"Mən kitabları sevirəm.", "I love books."},
+      {"Biz musiqini sevirik.", "We love music."},
+      {"Mən çayı xoşlayıram.", "I like tea."},
+      {"Uşaqlar almaları çox sevirlər.", "The children love apples very much."},
+      {"Mən böyük itləri sevirəm.", "I love big dogs."},
+      {"Mən rok musiqisini sevirəm.", "I love rock music."},
+      // A countable singular is the one thing, and a mass noun with an attribute may
+      // be the portion at hand; a determiner keeps its place.
+      {"O, isti çayı sevmir.", "He does not love the hot tea."},
+      {"O, kitabı sevir.", "He loves the book."},
+      {"Mən bu kitabları sevirəm.", "I love these books."},
+      {"Mən onun kitablarını sevirəm.", "I love his books."},
+      // Other verbs keep the definite object.
+      {"Mən almaları yedim.", "I ate the apples."},
+      // The plural in the ablative before a verb of fear is the kind feared; the
+      // singular and the ablative of other verbs keep "the".
+      {"Mən itlərdən qorxuram.", "I am afraid of dogs."},
+      {"Mən itdən qorxuram.", "I am afraid of the dog."},
+      {"Biz itlərdən qaçdıq.", "We ran from the dogs."},
+  });
+}
+
 TEST_F(ShippedArticles, CoordinatedSubjectsEachTakeThe) {
   expectTranslations({
       {"Qızlar və oğlanlar gəldilər.", "The girls and the boys came."},

@@ -93,6 +93,27 @@ TEST_F(ShippedCopula, ADemonstrativeBeforeThePredicateIsItsSubject) {
       {"Bu kitabdır.", "This is a book."},
       {"O müəllimdir.", "He is a teacher."},
       {"Bu kitab maraqlıdır.", "This book is interesting."},
+      // Past "bir" and attributes, and past a name in the genitive that owns the
+      // predicate: a demonstrative qualifies neither.
+      {"Bu bir kitabdır.", "This is a book."},
+      {"Bu yeni bir kitabdır.", "This is a new book."},
+      {"O bir müəllimdir.", "He is a teacher."},
+      {"Bu Kamranın evidir.", "This is Kamran's house."},
+      {"Bu Kamranın maşını deyil.", "This is not Kamran's car."},
+  });
+}
+
+// A possessed predicate after a genitive pronoun of the third person ("onun",
+// "onların"): "is his", "was their", with the copula joined or written apart (the -ı
+// after the genitive is the possessive, not the accusative).
+TEST_F(ShippedCopula, APredicateOwnedByAThirdPerson) {
+  expectTranslations({
+      {"Bu onun maşınıdır.", "This is his car."},
+      {"Bu onların evidir.", "This is their house."},
+      {"Mən onun qardaşıyam.", "I am his brother."},
+      {"Bu onun maşını deyil.", "This is not his car."},
+      {"Bu onun maşını idi.", "This was his car."},
+      {"O, qardaşımın dostu idi.", "He was my brother's friend."},
   });
 }
 

@@ -1,6 +1,7 @@
 // "o" before a word a demonstrative does not qualify is the pronoun "he": before a
 // time adverbial the time qualifiers made ("hər gün", "keçən il") and before a name,
-// as before a verb or an adverb.
+// as before a verb or an adverb; also before an owned object, before "bir" and before
+// the adjective of "ol".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,23 @@ TEST_F(ShippedDemonstratives, OBeforeATimeAdverbialOrANameIsHe) {
       {"O bu gün gəlmədi.", "He did not come today."},
       {"O Bakıya getdi.", "He went to Baku."},
       {"O Kamranı gördü.", "He saw Kamran."},
+  });
+}
+
+TEST_F(ShippedDemonstratives, OBeforeAnOwnedObjectBirOrTheComplementOfBeIsHe) {
+  expectTranslations({
+      // An owned noun in a case other than the genitive, with or without its genitive
+      // pronoun, or a noun after "bir": "o" that opens the clause is its subject.
+      {"O mənim kitabımı götürdü.", "He took my book."},
+      {"O onun maşınını sürdü.", "He drove his car."},
+      {"O bizim evimizə gəldi.", "He came to our house."},
+      {"O bir alma yedi.", "He ate an apple."},
+      // An adjective before a form of "ol" is its complement, no attribute.
+      {"O xoşbəxt olacaq.", "He will be happy."},
+      {"O yorğun olur.", "He is tired."},
+      {"O gözəl olmayacaq.", "He will not be beautiful."},
+      // After a subject of its own "o" points at the noun.
+      {"Mən o bir kitabı aldım.", "I bought that book."},
   });
 }
 

@@ -48,6 +48,21 @@ TEST_F(ShippedInfinitives, TimeToAndGoingHome) {
   EXPECT_EQ(looking.find("home"), std::string::npos) << looking;
 }
 
+TEST_F(ShippedInfinitives, TheGoalOfAnInfinitiveOfMotionTakesTo) {
+  expectTranslations({
+      // The dative before an infinitive of motion that "istə" governs is its goal.
+      {"Mən Bakıya getmək istəyirəm.", "I want to go to Baku."},
+      {"Onlar Fransaya qayıtmaq istəyirlər.", "They want to return to France."},
+      {"Atam bazara getmək istəmir.", "My father does not want to go to the market."},
+      {"Biz məktəbə getmək istəyirik.", "We want to go to school."},
+      // So is the dative before a verb of motion that "bil" took ("can go").
+      {"Mən Bakıya gedə bilərəm.", "I can go to Baku."},
+      {"Biz sabah Parisə uça bilmərik.", "We cannot fly to Paris tomorrow."},
+      {"Mən məktəbə gələ bilmədim.", "I could not come to school."},
+      {"Sən evə gedə bilərsən.", "You can go home."},
+  });
+}
+
 TEST_F(ShippedInfinitives, LazimdirIsNecessaryOrNeed) {
   expectTranslations({
       {"Getmək lazımdır.", "It is necessary to go."},

@@ -88,6 +88,21 @@ TEST_F(ShippedNamesPlaces, NamesAndPlacesInSentences) {
   });
 }
 
+// Countries, states and capitals of the place list, some of several words: a name
+// of the list is read whole before its case, never cut as an unknown name is.
+TEST_F(ShippedNamesPlaces, CountriesStatesAndCapitalsOfThePlaceList) {
+  expectTranslations({
+      {"Mən Texasda yaşayıram.", "I live in Texas."},
+      {"Dostum Arizonada işləyir.", "My friend works in Arizona."},
+      {"Biz Şri Lankaya getdik.", "We went to Sri Lanka."},
+      {"Mən Ekvadordanam.", "I am from Ecuador."},
+      {"Uqanda gözəl ölkədir.", "Uganda is a beautiful country."},
+      {"Birləşmiş Krallıqda hava soyuqdur.", "The weather is cold in the United Kingdom."},
+      {"Amerika Birləşmiş Ştatları böyük ölkədir.", "The United States is a big country."},
+      {"Tirana Albaniyanın paytaxtıdır.", "Tirana is the capital of Albania."},
+  });
+}
+
 // A noun with the ending of "I", "you" or "we" that a shorter verb stem reads whole is
 // the verb ("gələcəksən" you will come, not "you are the future"); a noun no verb
 // explains stays the predicate.

@@ -33,6 +33,15 @@ TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
   });
 }
 
+// "nə qədərdir" asks a price or an amount as "nədir" asks a thing: "how much is".
+TEST_F(ShippedQuestions, HowMuchIsAskedWithTheCopula) {
+  expectTranslations({
+      {"Bu kitab nə qədərdir?", "How much is this book?"},
+      {"Bilet nə qədərdir?", "How much is the ticket?"},
+      {"Bakıda kirayə nə qədərdir?", "How much is the rent in Baku?"},
+  });
+}
+
 TEST_F(ShippedQuestions, DativeQuestionWordLeavesItsPrepositionAtTheEnd) {
   expectTranslations({
       // A verb that ends the clause keeps its reading: "yaz" is "write", not the

@@ -75,5 +75,20 @@ TEST_F(ShippedVerbForms, SpokenPersonEndings) {
   });
 }
 
+// The perfect of "ol" after a place, a noun or an adjective is "have been" in every
+// person (no word takes its codes); before a name that closes the clause the stay is a
+// visit, "been to".
+TEST_F(ShippedVerbForms, ThePerfectOfBeAndVisitedPlaces) {
+  expectTranslations({
+      {"Mən Londonda olmuşam.", "I have been to London."},
+      {"Biz Bakıda olmuşuq.", "We have been to Baku."},
+      {"O Romada olub.", "He has been to Rome."},
+      {"Biz heç vaxt Parisdə olmamışıq.", "We have never been to Paris."},
+      {"Mən Londonda olmuşdum.", "I had been to London."},
+      {"Mən xəstə olmuşam.", "I have been ill."},
+      {"Mən evdə olmuşam.", "I have been at home."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

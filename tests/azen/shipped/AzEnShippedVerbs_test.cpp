@@ -134,6 +134,21 @@ TEST_F(ShippedVerbs, VerbWithoutSubjectTakesThePronounOfItsPerson) {
   });
 }
 
+// The weather has no doer: a verb of weather, or "ol" after an adjective of weather,
+// takes "it"; another adjective before "ol" keeps "he".
+TEST_F(ShippedVerbs, TheWeatherTakesIt) {
+  expectTranslations({
+      {"Bakıda qar yağır.", "It snows in Baku."},
+      {"Qar yağdı.", "It snowed."},
+      {"Sabah isti olacaq.", "It will be hot tomorrow."},
+      {"Dünən çox isti oldu.", "It was very hot yesterday."},
+      {"Axşam soyuq olacaq.", "It will be cold in the evening."},
+      {"Burada qaranlıq olur.", "It is dark here."},
+      {"Sabah xoşbəxt olacaq.", "He will be happy tomorrow."},
+      {"Kitab maraqlı olacaq.", "The book will be interesting."},
+  });
+}
+
 // A postposition is an English preposition before its noun phrase; "ilə" gives way to
 // a verb that takes the person as its object, with or without a possessive.
 TEST_F(ShippedVerbs, PostpositionsComeBeforeTheirNounPhrase) {
