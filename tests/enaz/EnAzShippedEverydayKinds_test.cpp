@@ -158,7 +158,7 @@ TEST_F(ShippedEverydayKinds, CountriesAndLanguages) {
       {"She lives in New Zealand.", "O, Yeni Zelandiyada yaşayır."},
       {"I want to learn Greek.", "Mən yunan dilini öyrənmək istəyirəm."},
       {"Do you speak German?", "Sən almanca danışırsan?"},
-      {"I like Chinese food.", "Mən Çin yeməyi sevirəm."},
+      {"I like Chinese food.", "Mən Çin yeməyini sevirəm."},
       {"He is German.", "O almandır."},
   });
 }
@@ -303,6 +303,39 @@ TEST_F(ShippedEverydayKinds, CombinationsWithACaseOfTheirOwn) {
       {"He got tired.", "O yoruldu."},
       {"My grandfather is getting old.", "Babam qocalır."},
       {"Please pay attention to the road.", "Zəhmət olmasa, yola fikir verin."},
+  });
+}
+
+// An attribute that names a people, a country or a part of the world makes a compound
+// with its noun, which takes the possessive (alman maşını, Avropa şəhəri), and "a"
+// gives no "bir" between the two; after be the word alone takes the copula.
+TEST_F(ShippedEverydayKinds, AnAttributeOfAPeopleOrPlaceMakesACompound) {
+  expectTranslations({
+      {"This is a German car.", "Bu, alman maşınıdır."},
+      {"Baku is an Asian city.", "Bakı Asiya şəhəridir."},
+      {"He is a Russian writer.", "O rus yazıçısıdır."},
+      {"She has a Turkish friend.", "Onun türk dostu var."},
+      {"They work in an African country.", "Onlar Afrika ölkəsində işləyirlər."},
+      {"German cars are expensive.", "Alman maşınları bahalıdır."},
+      {"The Russian language is difficult.", "Rus dili çətindir."},
+      {"He is Russian.", "O rusdur."},
+  });
+}
+
+// A verb whose preposition Azerbaijani renders by the dative takes it for its noun or
+// pronoun, not the locative of "at" or "in" (anasına gülümsədi, ruhlara inanırsan);
+// "located in" is a verb of its own with the locative, be giving no word beside it
+// (yerləşir, and in the past yerləşirdi).
+TEST_F(ShippedEverydayKinds, VerbsWithAtOrInTakeTheirOwnCase) {
+  expectTranslations({
+      {"The girl smiled at her brother.", "Qız qardaşına gülümsədi."},
+      {"The children laughed at the clown.", "Uşaqlar təlxəyə güldülər."},
+      {"Don't shout at me!", "Mənə qışqırma!"},
+      {"The dog barked at the cat.", "İt pişiyə hürdü."},
+      {"Do you believe in ghosts?", "Sən ruhlara inanırsan?"},
+      {"We believe in you.", "Biz sənə inanırıq."},
+      {"The museum is located in the old town.", "Muzey köhnə şəhərdə yerləşir."},
+      {"Our office was located in Baku.", "Ofisimiz Bakıda yerləşirdi."},
   });
 }
 
