@@ -224,6 +224,23 @@ TEST_F(ShippedEverydayLines, MonthsAgesWeatherAndLanguages) {
   expectTranslations(cases);
 }
 
+// A year after "in" is an ordinal with "ildə", its ending by the vowel of the last
+// number said (1966-cı, 1945-ci, 2010-cu, 2003-cü); "was born" is the passive past of
+// doğ- (doğuldu), with every person.
+TEST_F(ShippedEverydayLines, YearsAndBirth) {
+  const EnglishAzerbaijani cases[] = {
+      {"The war ended in 1945.", "Müharibə 1945-ci ildə bitdi."},
+      {"They left in 1966.", "Onlar 1966-cı ildə getdilər."},
+      {"We met in 2003.", "Biz 2003-cü ildə görüşdük."},
+      {"The bridge was built in 1930.", "Körpü 1930-cu ildə tikildi."},
+      {"In 1999 we lived in Baku.", "1999-cu ildə biz Bakıda yaşadıq."},
+      {"I was born in Baku.", "Mən Bakıda doğuldum."},
+      {"My children were born here.", "Uşaqlarım burada doğuldular."},
+      {"The baby was born yesterday.", "Körpə dünən doğuldu."},
+  };
+  expectTranslations(cases);
+}
+
 // "How much is ...?" asks a price: the thing priced takes "neçəyədir".
 TEST_F(ShippedEverydayLines, AskingAPrice) {
   const EnglishAzerbaijani cases[] = {
