@@ -47,6 +47,21 @@ TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirN
   });
 }
 
+// A noun in the genitive names its possessor itself: the thing owned takes the third
+// person singular possessive whatever the owner's number (uşaqların anası), and stays
+// plural only when it is a plural itself (uşaqların oyuncaqları); "their" alone gives
+// the plural possessive (evləri).
+TEST_F(ShippedPossession, APluralOwnerInTheGenitiveGivesTheThirdPersonSingular) {
+  expectTranslations({
+      {"The children's mother is kind.", "Uşaqların anası mehribandır."},
+      {"I know the women's names.", "Mən qadınların adlarını bilirəm."},
+      {"The men's office is small.", "Kişilərin ofisi kiçikdir."},
+      {"I met the women's teacher.", "Mən qadınların müəllimi ilə görüşdüm."},
+      {"The children's toys are old.", "Uşaqların oyuncaqları köhnədir."},
+      {"Their house is big.", "Evləri böyükdür."},
+  });
+}
+
 // A plural subject that names people (a regular plural, an irregular one, one with a
 // possessive) takes the plural person ending in the present and the past; a plural of
 // things does not.
