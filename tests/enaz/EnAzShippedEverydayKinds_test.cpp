@@ -339,6 +339,20 @@ TEST_F(ShippedEverydayKinds, VerbsWithAtOrInTakeTheirOwnCase) {
   });
 }
 
+// A degree adverb between be and a combination such as "afraid of" is the degree of
+// that verb, before it and after its noun (itlərdən çox qorxurdum); be gives no word
+// and the verb takes the person and tense.
+TEST_F(ShippedEverydayKinds, ADegreeAdverbBeforeACombinationOfBe) {
+  expectTranslations({
+      {"I am very afraid of the dark.", "Mən qaranlıqdan çox qorxuram."},
+      {"I was very afraid of dogs.", "Mən itlərdən çox qorxurdum."},
+      {"We were very tired of the noise.", "Biz səs-küydən çox bezirdik."},
+      {"He is really interested in music.", "O, musiqi ilə həqiqətən maraqlanır."},
+      {"I am very happy.", "Mən çox xoşbəxtəm."},
+      {"I am here.", "Mən buradayam."},
+  });
+}
+
 // Words of everyday sentences beyond the spoken list, each with its class: a person, food,
 // an adjective after be and before a noun, an interjection.
 TEST_F(ShippedEverydayKinds, WordsBeyondTheSpokenList) {
