@@ -118,8 +118,10 @@ void moveOwnCodes(TCumle_2& sentence, int c, int p, int k) {
           // book", "was a bus driver") takes its person, not its number, its
           // possessor nor its article ("tələbələr idik", "yaxşı bir müəllim idi",
           // "kitabım idi", "avtobus sürücüsü idi").
-          const bool nounOwn = staysOnPredicateNoun(e.Kod) &&
-                               startsWith(readings[static_cast<std::size_t>(i)].KodInf.Kod, codes::kNounClass);
+          const bool nounOwn =
+              e.Kod == codes::kSeparateWordBir ||
+              (staysOnPredicateNoun(e.Kod) &&
+               startsWith(readings[static_cast<std::size_t>(i)].KodInf.Kod, codes::kNounClass));
           const int target = added >= 0 && !nounOwn ? added : i;
           ShekKodElaveEt(readings, target, j, e.Kod, e.Metn);
           logMovedCode(kOwnLine, readings.at(static_cast<std::size_t>(target)), e);
@@ -391,7 +393,10 @@ void enaz::ShekKodElaveEt(TCumle& words, int k, const TBirleshmeler& combination
             }
           }
           const int added = lastAddedReading(readings);
-          if (added >= 0 && added > targetReading && !previousShifted) {
+          // "bir" stays before its own noun, whatever reading follows it ("yaxşı bir
+          // məktəb müəllimidir").
+          if (added >= 0 && added > targetReading && !previousShifted &&
+              code != codes::kSeparateWordBir) {
             targetWord = k;
             targetReading = added;
             targetMeaning = 0;
