@@ -119,6 +119,18 @@ TEST_F(ShippedPossession, OnlyADefiniteOrPossessedObjectTakesTheAccusative) {
   });
 }
 
+// A prepositional phrase after an object with "a" leaves it indefinite (kitab yazdı);
+// one with "the" keeps the accusative, and an object of "of" is possessed and keeps it.
+TEST_F(ShippedPossession, AnIndefiniteObjectBeforeAPrepositionalPhrase) {
+  expectTranslations({
+      {"He wrote a book about the war.", "O, müharibə haqqında kitab yazdı."},
+      {"She bought a dress for her daughter.", "O, qızı üçün paltar aldı."},
+      {"I found a key under the table.", "Mən stolun altında açar tapdım."},
+      {"He read the book about the war.", "O, müharibə haqqında kitabı oxudu."},
+      {"I saw a picture of his house.", "Mən evinin şəklini gördüm."},
+  });
+}
+
 // "have", "has" and "had" are the full verb before a noun phrase (also after an adverb) and
 // stay the auxiliary before a participle or "to"; "do" after its subject and before its
 // object is the full verb ("Mən işimi edirəm"). "her" is the
