@@ -353,6 +353,32 @@ TEST_F(ShippedEverydayKinds, ADegreeAdverbBeforeACombinationOfBe) {
   });
 }
 
+// "anything", "anyone", "anybody" are "heç nə", "heç kim" in a negated clause and
+// "nəsə", "kimsə" in a question; "anything" and "nothing" are indefinite objects
+// without the accusative (heç nə demədi).
+TEST_F(ShippedEverydayKinds, AnyWordsInNegationsAndQuestions) {
+  expectTranslations({
+      {"She didn't say anything.", "O, heç nə demədi."},
+      {"We didn't meet anybody.", "Biz heç kimlə görüşmədik."},
+      {"I don't know anyone.", "Mən heç kimi bilmirəm."},
+      {"Did you see anyone?", "Sən kimsəni gördün?"},
+      {"Do you want anything?", "Sən nəsə istəyirsən?"},
+      {"Nobody knows anything.", "Heç kim heç nə bilmir."},
+  });
+}
+
+// "Here is", "here are" first in the sentence present a thing: "budur," before it in
+// the nominative; "here" elsewhere stays the adverb of place.
+TEST_F(ShippedEverydayKinds, HereIsPresentsAThing) {
+  expectTranslations({
+      {"Here is your coffee.", "Budur, qəhvən."},
+      {"Here's the key.", "Budur, açar."},
+      {"Here are your books.", "Budur, kitabların."},
+      {"The key is here.", "Açar buradadır."},
+      {"I live here.", "Mən burada yaşayıram."},
+  });
+}
+
 // Words of everyday sentences beyond the spoken list, each with its class: a person, food,
 // an adjective after be and before a noun, an interjection.
 TEST_F(ShippedEverydayKinds, WordsBeyondTheSpokenList) {
