@@ -241,6 +241,20 @@ TEST_F(ShippedEverydayLines, YearsAndBirth) {
   expectTranslations(cases);
 }
 
+// "it" before a modal, be and an adjective or adverb says the weather, the time or the
+// state of things and gives no word, as before a present or past be (soyuq olacaq);
+// before a noun or a passive it stays (O satılacaq).
+TEST_F(ShippedEverydayLines, ItBeforeAModalAndBe) {
+  const EnglishAzerbaijani cases[] = {
+      {"It will be cold tonight.", "Bu gecə soyuq olacaq."},
+      {"It will be late.", "Gec olacaq."},
+      {"It must be hot there.", "Orada isti olmalıdır."},
+      {"It will be sold.", "O satılacaq."},
+      {"It will come.", "O gələcək."},
+  };
+  expectTranslations(cases);
+}
+
 // "How much is ...?" asks a price: the thing priced takes "neçəyədir".
 TEST_F(ShippedEverydayLines, AskingAPrice) {
   const EnglishAzerbaijani cases[] = {
