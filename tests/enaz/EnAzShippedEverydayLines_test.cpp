@@ -32,6 +32,20 @@ TEST_F(ShippedEverydayLines, QuantityOfAWhole) {
   expectTranslations(cases);
 }
 
+// "most" before a plural noun is the greater part of a whole: the noun in the plural
+// genitive and "çoxu" after it, which takes the case (tələbələrin çoxu, filmlərin
+// çoxunu); "the most" before an adjective stays the superlative.
+TEST_F(ShippedEverydayLines, MostBeforeAPluralNoun) {
+  const EnglishAzerbaijani cases[] = {
+      {"Most students came.", "Tələbələrin çoxu gəldi."},
+      {"I saw most films.", "Mən filmlərin çoxunu gördüm."},
+      {"Most children love music.", "Uşaqların çoxu musiqini sevir."},
+      {"Most shops open at nine.", "Mağazaların çoxu saat doqquzda açılır."},
+      {"She is the most beautiful woman.", "O ən gözəl qadındır."},
+  };
+  expectTranslations(cases);
+}
+
 // "think of" takes the accusative; "about", "for", "like" and "with" after a personal
 // pronoun want its genitive (sənin haqqında, onun üçün), and "ilə" joins it (mənimlə,
 // onunla); a noun before them stays in the nominative.
