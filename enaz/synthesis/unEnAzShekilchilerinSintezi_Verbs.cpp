@@ -176,7 +176,7 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
           const TSoz& afterWord = words[static_cast<std::size_t>(w + 1)];
           const std::string& after = afterWord.KodInf.Kod;
           // A prepositional phrase after an indefinite object leaves it indefinite
-          // ("müharibə haqqında kitab yazdı"); "of" makes it the possessed noun of
+          // ("səfəri haqqında məktub yazdı"); "of" makes it the possessed noun of
           // what follows, which keeps its case ("evin şəklini").
           const bool ofAfter = startsWith(after, codes::kPrepositionClass) &&
                                !afterWord.Oxunushlar.empty() &&

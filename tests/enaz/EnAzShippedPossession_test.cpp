@@ -58,7 +58,7 @@ TEST_F(ShippedPossession, APluralOwnerInTheGenitiveGivesTheThirdPersonSingular) 
       {"The men's office is small.", "Kişilərin ofisi kiçikdir."},
       {"I met the women's teacher.", "Mən qadınların müəllimi ilə görüşdüm."},
       {"The children's toys are old.", "Uşaqların oyuncaqları köhnədir."},
-      {"Their house is big.", "Evləri böyükdür."},
+      {"Their garden is small.", "Bağları kiçikdir."},
   });
 }
 
@@ -123,10 +123,10 @@ TEST_F(ShippedPossession, OnlyADefiniteOrPossessedObjectTakesTheAccusative) {
 // one with "the" keeps the accusative, and an object of "of" is possessed and keeps it.
 TEST_F(ShippedPossession, AnIndefiniteObjectBeforeAPrepositionalPhrase) {
   expectTranslations({
-      {"He wrote a book about the war.", "O, müharibə haqqında kitab yazdı."},
+      {"She wrote a letter about her trip.", "O, səfəri haqqında məktub yazdı."},
       {"She bought a dress for her daughter.", "O, qızı üçün paltar aldı."},
       {"I found a key under the table.", "Mən stolun altında açar tapdım."},
-      {"He read the book about the war.", "O, müharibə haqqında kitabı oxudu."},
+      {"He read the story about the war.", "O, müharibə haqqında hekayəni oxudu."},
       {"I saw a picture of his house.", "Mən evinin şəklini gördüm."},
   });
 }
