@@ -72,6 +72,10 @@ inline constexpr std::string_view kTagIrregularPast = "kec";
 inline constexpr std::string_view kTagPrefix = "prf";
 inline constexpr std::string_view kTagPrefix1 = "pr1";
 inline constexpr std::string_view kTagPlural = "cem";
+// "bir" before a noun with "a" and an adjective (kodbir row 0: yaxşı bir müəllim).
+inline constexpr std::string_view kTagBir = "bir";
+// An adjective of a people or place: it makes a compound with its noun (alman maşını).
+inline constexpr std::string_view kTagPeopleOrPlace = "izf";
 inline constexpr std::string_view kTagFek = "fek";            // reading type 8
 inline constexpr std::string_view kTagFem = "fem";            // reading type 32
 inline constexpr std::string_view kTagKeepsConjunction = "bhm";  // a conjunction inside the clause

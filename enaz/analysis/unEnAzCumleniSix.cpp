@@ -175,6 +175,7 @@ bool join(TCumle& words, int p, int c, TBirleshmeler& combinations) {
   rows.push_back(row);
   for (TSoz_SB& reading : l.Oxunushlar) reading.IDler.push_back(own);
   for (TSoz_SB& reading : r.Oxunushlar) reading.IDler.push_back(own);
+  const std::size_t leftCount = l.Oxunushlar.size();
   AddReadingsOfWord(r, l.Oxunushlar);
   r.NeticeMetni = "#";
   RemoveMarkedWords(words);
@@ -184,8 +185,21 @@ bool join(TCumle& words, int p, int c, TBirleshmeler& combinations) {
   if (!tags.empty() || !categories.empty()) {
     TSoz& unit = words[p];
     const int main = SBdeEsasID(unit, combinations);
+    // "bir" stands before the first word of a compound of nouns on the right, not
+    // inside it ("yaxşı bir məktəb müəllimi", "gözəl bir Avropa şəhəri").
+    const TSoz_SB* first = leftCount < unit.Oxunushlar.size() ? &unit.Oxunushlar[leftCount] : nullptr;
+    const bool birBeforeCompound =
+        tags == codes::kTagBir && main >= 0 && static_cast<std::size_t>(main) > leftCount &&
+        first != nullptr &&
+        (KodBashlayir(first->KodInf.Kod, codes::kNounClass) ||
+         Tapilir(first->Teqler, codes::kTagPeopleOrPlace));
     if (main >= 0) {
-      if (!tags.empty()) unit.Oxunushlar[main].Teqler = tags;
+      if (birBeforeCompound) {
+        std::string& firstTags = unit.Oxunushlar[leftCount].Teqler;
+        firstTags = vrn::Trim(firstTags).empty() ? tags : firstTags + " " + tags;
+      } else if (!tags.empty()) {
+        unit.Oxunushlar[main].Teqler = tags;
+      }
       if (!categories.empty()) unit.Oxunushlar[main].Kateqoriyalar = categories;
     }
   }

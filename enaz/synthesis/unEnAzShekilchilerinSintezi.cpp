@@ -94,6 +94,13 @@ void moveBeforeCodes(TCumle_2& sentence, int c, int p, int k) {
 
 // Own move: every meaning's own list goes to its own code list (on the word's
 // last added reading when it has one).
+// The codes of a noun that the past copula after it does not take over.
+bool staysOnPredicateNoun(std::string_view code) {
+  return code == codes::kPlural || code == codes::kSeparateWordBir || code == codes::kPossessive ||
+         code == codes::kThirdPersonPossession || code == codes::kPluralAndPossession ||
+         codes::isPersonPossessionCode(code);
+}
+
 void moveOwnCodes(TCumle_2& sentence, int c, int p, int k) {
   guardedStage(u"SƏHV! Şəkilçilər.ShekilchileriArtir().Özü {%s}"sv, [&] {
     TSB& readings = partWords(sentence, c, p).at(static_cast<std::size_t>(k)).Oxunushlar;
@@ -106,12 +113,16 @@ void moveOwnCodes(TCumle_2& sentence, int c, int p, int k) {
         if (list.empty()) continue;
         const int added = lastAddedReading(readings);
         for (const TSintezShek& e : list) {
-          // A noun's plural and its "bir" stay on the noun: the copula after a
-          // predicate noun ("were students", "was a good teacher") takes its person,
-          // not its number nor its article ("tələbələr idik", "yaxşı bir müəllim idi").
-          const bool ownPlural = (e.Kod == codes::kPlural || e.Kod == codes::kSeparateWordBir) &&
-                                 startsWith(readings[static_cast<std::size_t>(i)].KodInf.Kod, codes::kNounClass);
-          const int target = added >= 0 && !ownPlural ? added : i;
+          // A noun's plural, its possessive and its "bir" stay on the noun: the copula
+          // after a predicate noun ("were students", "was a good teacher", "was my
+          // book", "was a bus driver") takes its person, not its number, its
+          // possessor nor its article ("tələbələr idik", "yaxşı bir müəllim idi",
+          // "kitabım idi", "avtobus sürücüsü idi").
+          const bool nounOwn =
+              e.Kod == codes::kSeparateWordBir ||
+              (staysOnPredicateNoun(e.Kod) &&
+               startsWith(readings[static_cast<std::size_t>(i)].KodInf.Kod, codes::kNounClass));
+          const int target = added >= 0 && !nounOwn ? added : i;
           ShekKodElaveEt(readings, target, j, e.Kod, e.Metn);
           logMovedCode(kOwnLine, readings.at(static_cast<std::size_t>(target)), e);
         }
@@ -382,7 +393,10 @@ void enaz::ShekKodElaveEt(TCumle& words, int k, const TBirleshmeler& combination
             }
           }
           const int added = lastAddedReading(readings);
-          if (added >= 0 && added > targetReading && !previousShifted) {
+          // "bir" stays before its own noun, whatever reading follows it ("yaxşı bir
+          // məktəb müəllimidir").
+          if (added >= 0 && added > targetReading && !previousShifted &&
+              code != codes::kSeparateWordBir) {
             targetWord = k;
             targetReading = added;
             targetMeaning = 0;

@@ -63,11 +63,18 @@ void applyCombinationRow(TCumle& words, const TBirleshmeler1& rows, int k) {
     }
   }
   if (!rightGets.empty() && right != nullptr) {
+    // A noun in the genitive names its possessor itself: the possessed noun takes the
+    // third person singular whatever the possessor's number ("uşaqların anası"); only
+    // a possessive determiner (their) gives the plural possessive ("evləri").
+    const std::string possessorPerson =
+        left != nullptr && startsWith(left->KodInf.Kod, codes::kNounClass) && leftPerson == "6"
+            ? std::string("3")
+            : leftPerson;
     for (TMenaSozAz& g : right->Menalar) {
       if (rightGets == kGetsPossessive) {
         if (hasTag(g.Metn, codes::kTagNoPossessive)) continue;
         AddToOzShek(g, codes::kPossessive, codes::kMarkPossessive);
-        SintezShekeShexsElaveEt(g.Shekler.Oz, leftPerson, codes::kCategoryPossessive);
+        SintezShekeShexsElaveEt(g.Shekler.Oz, possessorPerson, codes::kCategoryPossessive);
       } else if (rightGets == kGetsGenitive) {
         const bool inner = row.Nov != kTypeOfInnerGenitive || isInnerID(right->IDler, k);
         AddToOzShek(g, inner ? codes::kPossessed : codes::kGenitiveRight, codes::kMarkGenitive);

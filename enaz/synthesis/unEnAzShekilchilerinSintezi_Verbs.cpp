@@ -173,9 +173,15 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         if ((startsWith(code, codes::kVerb) || startsWith(code, codes::kParticiple) ||
              startsWith(code, codes::kGerund)) &&
             found && w < last) {
-          const std::string& after = words[static_cast<std::size_t>(w + 1)].KodInf.Kod;
-          hold = startsWith(after, codes::kParticiple) ||
-                 startsWith(after, codes::kPrepositionClass) ||
+          const TSoz& afterWord = words[static_cast<std::size_t>(w + 1)];
+          const std::string& after = afterWord.KodInf.Kod;
+          // A prepositional phrase after an indefinite object leaves it indefinite
+          // ("səfəri haqqında məktub yazdı"); "of" makes it the possessed noun of
+          // what follows, which keeps its case ("evin şəklini").
+          const bool ofAfter = startsWith(after, codes::kPrepositionClass) &&
+                               !afterWord.Oxunushlar.empty() &&
+                               vrn::LowerCaseAz(afterWord.Oxunushlar[0].EnMetn) == "of";
+          hold = startsWith(after, codes::kParticiple) || ofAfter ||
                  startsWith(after, codes::kBareInfinitive);
         }
         if (startsWith(code, codes::kVerbClass) && k == last - 1 && c + 1 < clauses) {

@@ -34,11 +34,7 @@ using testsupport::Sample;
 std::vector<Sample> readSamples() { return testsupport::readSamples("enaz/en-az.tsv"); }
 
 const WaitingSamples& waitingSamples() {
-  static const WaitingSamples waiting = {
-      {"My brother is reading a newspaper in his room.",
-       {"Qardaşım otağında qəzeti oxuyur.",
-        "an indefinite object without the accusative when a prepositional phrase follows it"}},
-  };
+  static const WaitingSamples waiting = {};
   return waiting;
 }
 

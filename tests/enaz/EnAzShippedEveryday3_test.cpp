@@ -127,6 +127,38 @@ TEST_F(ShippedEveryday3, ANounWithBirBeforeThePastCopula) {
   expectTranslations(cases);
 }
 
+// "a" with an adjective before a compound of two nouns gives "bir" before the whole
+// compound, not inside it, as the predicate of be in the present and the past and as
+// an object (yaxşı bir məktəb müəllimidir, gözəl bir Avropa şəhəri).
+TEST_F(ShippedEveryday3, BirBeforeACompoundNoun) {
+  const EnglishAzerbaijani cases[] = {
+      {"She is a good school teacher.", "O yaxşı bir məktəb müəllimidir."},
+      {"This is a nice birthday party.", "Bu, gözəl bir ad günü partiyasıdır."},
+      {"He is a famous German writer.", "O məşhur bir alman yazıçısıdır."},
+      {"Baku is a beautiful European city.", "Bakı gözəl bir Avropa şəhəridir."},
+      {"She was a famous German writer.", "O məşhur bir alman yazıçısı idi."},
+      {"There is a big school bag here.", "Burada böyük bir məktəb çantası var."},
+      {"He is a good doctor.", "O yaxşı bir həkimdir."},
+  };
+  expectTranslations(cases);
+}
+
+// A predicate noun keeps its possessive before the past copula, whether a possessive
+// determiner, a compound of two nouns or "of" gives it: the copula word takes the
+// person alone (müəllimim idi, avtobus sürücüsü idi, kitabın sonu idi).
+TEST_F(ShippedEveryday3, APossessedNounBeforeThePastCopula) {
+  const EnglishAzerbaijani cases[] = {
+      {"He was my teacher.", "O müəllimim idi."},
+      {"They were our friends.", "Onlar dostlarımız idilər."},
+      {"You were my best friend.", "Sən ən yaxşı dostum idin."},
+      {"She was a good school teacher.", "O yaxşı bir məktəb müəllimi idi."},
+      {"They were bus drivers.", "Onlar avtobus sürücüləri idilər."},
+      {"That was the end of the book.", "O kitabın sonu idi."},
+      {"It was not my fault.", "Günahım deyildi."},
+  };
+  expectTranslations(cases);
+}
+
 // A relative clause of "who" with be and an -ing form after its noun is a relative
 // clause, not a question: it stands before its noun as a participle (oxuyan kişi).
 TEST_F(ShippedEveryday3, WhoWithBeAfterItsNounIsARelativeClause) {

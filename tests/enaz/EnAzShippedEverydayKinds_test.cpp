@@ -158,7 +158,7 @@ TEST_F(ShippedEverydayKinds, CountriesAndLanguages) {
       {"She lives in New Zealand.", "O, Yeni Zelandiyada yaşayır."},
       {"I want to learn Greek.", "Mən yunan dilini öyrənmək istəyirəm."},
       {"Do you speak German?", "Sən almanca danışırsan?"},
-      {"I like Chinese food.", "Mən Çin yeməyi sevirəm."},
+      {"I like Chinese food.", "Mən Çin yeməyini sevirəm."},
       {"He is German.", "O almandır."},
   });
 }
@@ -303,6 +303,79 @@ TEST_F(ShippedEverydayKinds, CombinationsWithACaseOfTheirOwn) {
       {"He got tired.", "O yoruldu."},
       {"My grandfather is getting old.", "Babam qocalır."},
       {"Please pay attention to the road.", "Zəhmət olmasa, yola fikir verin."},
+  });
+}
+
+// An attribute that names a people, a country or a part of the world makes a compound
+// with its noun, which takes the possessive (alman maşını, Avropa şəhəri), and "a"
+// gives no "bir" between the two; after be the word alone takes the copula.
+TEST_F(ShippedEverydayKinds, AnAttributeOfAPeopleOrPlaceMakesACompound) {
+  expectTranslations({
+      {"This is a German car.", "Bu, alman maşınıdır."},
+      {"Baku is an Asian city.", "Bakı Asiya şəhəridir."},
+      {"He is a Russian writer.", "O rus yazıçısıdır."},
+      {"She has a Turkish friend.", "Onun türk dostu var."},
+      {"They work in an African country.", "Onlar Afrika ölkəsində işləyirlər."},
+      {"German cars are expensive.", "Alman maşınları bahalıdır."},
+      {"The Russian language is difficult.", "Rus dili çətindir."},
+      {"He is Russian.", "O rusdur."},
+  });
+}
+
+// A verb whose preposition Azerbaijani renders by the dative takes it for its noun or
+// pronoun, not the locative of "at" or "in" (anasına gülümsədi, ruhlara inanırsan);
+// "located in" is a verb of its own with the locative, be giving no word beside it
+// (yerləşir, and in the past yerləşirdi).
+TEST_F(ShippedEverydayKinds, VerbsWithAtOrInTakeTheirOwnCase) {
+  expectTranslations({
+      {"The girl smiled at her brother.", "Qız qardaşına gülümsədi."},
+      {"The children laughed at the clown.", "Uşaqlar təlxəyə güldülər."},
+      {"Don't shout at me!", "Mənə qışqırma!"},
+      {"The dog barked at the cat.", "İt pişiyə hürdü."},
+      {"Do you believe in ghosts?", "Sən ruhlara inanırsan?"},
+      {"We believe in you.", "Biz sənə inanırıq."},
+      {"The museum is located in the old town.", "Muzey köhnə şəhərdə yerləşir."},
+      {"Our office was located in Baku.", "Ofisimiz Bakıda yerləşirdi."},
+  });
+}
+
+// A degree adverb between be and a combination such as "afraid of" is the degree of
+// that verb, before it and after its noun (itlərdən çox qorxurdum); be gives no word
+// and the verb takes the person and tense.
+TEST_F(ShippedEverydayKinds, ADegreeAdverbBeforeACombinationOfBe) {
+  expectTranslations({
+      {"I am very afraid of the dark.", "Mən qaranlıqdan çox qorxuram."},
+      {"I was very afraid of dogs.", "Mən itlərdən çox qorxurdum."},
+      {"We were very tired of the noise.", "Biz səs-küydən çox bezirdik."},
+      {"He is really interested in music.", "O, musiqi ilə həqiqətən maraqlanır."},
+      {"I am very happy.", "Mən çox xoşbəxtəm."},
+      {"I am here.", "Mən buradayam."},
+  });
+}
+
+// "anything", "anyone", "anybody" are "heç nə", "heç kim" in a negated clause and
+// "nəsə", "kimsə" in a question; "anything" and "nothing" are indefinite objects
+// without the accusative (heç nə demədi).
+TEST_F(ShippedEverydayKinds, AnyWordsInNegationsAndQuestions) {
+  expectTranslations({
+      {"She didn't say anything.", "O, heç nə demədi."},
+      {"We didn't meet anybody.", "Biz heç kimlə görüşmədik."},
+      {"I don't know anyone.", "Mən heç kimi bilmirəm."},
+      {"Did you see anyone?", "Sən kimsəni gördün?"},
+      {"Do you want anything?", "Sən nəsə istəyirsən?"},
+      {"Nobody knows anything.", "Heç kim heç nə bilmir."},
+  });
+}
+
+// "Here is", "here are" first in the sentence present a thing: "budur," before it in
+// the nominative; "here" elsewhere stays the adverb of place.
+TEST_F(ShippedEverydayKinds, HereIsPresentsAThing) {
+  expectTranslations({
+      {"Here is your coffee.", "Budur, qəhvən."},
+      {"Here's the key.", "Budur, açar."},
+      {"Here are your books.", "Budur, kitabların."},
+      {"The key is here.", "Açar buradadır."},
+      {"I live here.", "Mən burada yaşayıram."},
   });
 }
 

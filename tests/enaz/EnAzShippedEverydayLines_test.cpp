@@ -32,6 +32,20 @@ TEST_F(ShippedEverydayLines, QuantityOfAWhole) {
   expectTranslations(cases);
 }
 
+// "most" before a plural noun is the greater part of a whole: the noun in the plural
+// genitive and "çoxu" after it, which takes the case (tələbələrin çoxu, filmlərin
+// çoxunu); "the most" before an adjective stays the superlative.
+TEST_F(ShippedEverydayLines, MostBeforeAPluralNoun) {
+  const EnglishAzerbaijani cases[] = {
+      {"Most students came.", "Tələbələrin çoxu gəldi."},
+      {"I saw most films.", "Mən filmlərin çoxunu gördüm."},
+      {"Most children love music.", "Uşaqların çoxu musiqini sevir."},
+      {"Most shops open at nine.", "Mağazaların çoxu saat doqquzda açılır."},
+      {"She is the most beautiful woman.", "O ən gözəl qadındır."},
+  };
+  expectTranslations(cases);
+}
+
 // "think of" takes the accusative; "about", "for", "like" and "with" after a personal
 // pronoun want its genitive (sənin haqqında, onun üçün), and "ilə" joins it (mənimlə,
 // onunla); a noun before them stays in the nominative.
@@ -220,6 +234,37 @@ TEST_F(ShippedEverydayLines, MonthsAgesWeatherAndLanguages) {
       {"It will rain.", "Yağış yağacaq."},
       {"I speak English.", "Mən ingiliscə danışıram."},
       {"Do you speak English?", "Sən ingiliscə danışırsan?"},
+  };
+  expectTranslations(cases);
+}
+
+// A year after "in" is an ordinal with "ildə", its ending by the vowel of the last
+// number said (1966-cı, 1945-ci, 2010-cu, 2003-cü); "was born" is the passive past of
+// doğ- (doğuldu), with every person.
+TEST_F(ShippedEverydayLines, YearsAndBirth) {
+  const EnglishAzerbaijani cases[] = {
+      {"The war ended in 1945.", "Müharibə 1945-ci ildə bitdi."},
+      {"They left in 1966.", "Onlar 1966-cı ildə getdilər."},
+      {"We met in 2003.", "Biz 2003-cü ildə görüşdük."},
+      {"The bridge was built in 1930.", "Körpü 1930-cu ildə tikildi."},
+      {"In 1999 we lived in Baku.", "1999-cu ildə biz Bakıda yaşadıq."},
+      {"I was born in Baku.", "Mən Bakıda doğuldum."},
+      {"My children were born here.", "Uşaqlarım burada doğuldular."},
+      {"The baby was born yesterday.", "Körpə dünən doğuldu."},
+  };
+  expectTranslations(cases);
+}
+
+// "it" before a modal, be and an adjective or adverb says the weather, the time or the
+// state of things and gives no word, as before a present or past be (soyuq olacaq);
+// before a noun or a passive it stays (O satılacaq).
+TEST_F(ShippedEverydayLines, ItBeforeAModalAndBe) {
+  const EnglishAzerbaijani cases[] = {
+      {"It will be cold tonight.", "Bu gecə soyuq olacaq."},
+      {"It will be late.", "Gec olacaq."},
+      {"It must be hot there.", "Orada isti olmalıdır."},
+      {"It will be sold.", "O satılacaq."},
+      {"It will come.", "O gələcək."},
   };
   expectTranslations(cases);
 }

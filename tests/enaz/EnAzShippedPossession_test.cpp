@@ -47,6 +47,21 @@ TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirN
   });
 }
 
+// A noun in the genitive names its possessor itself: the thing owned takes the third
+// person singular possessive whatever the owner's number (uşaqların anası), and stays
+// plural only when it is a plural itself (uşaqların oyuncaqları); "their" alone gives
+// the plural possessive (evləri).
+TEST_F(ShippedPossession, APluralOwnerInTheGenitiveGivesTheThirdPersonSingular) {
+  expectTranslations({
+      {"The children's mother is kind.", "Uşaqların anası mehribandır."},
+      {"I know the women's names.", "Mən qadınların adlarını bilirəm."},
+      {"The men's office is small.", "Kişilərin ofisi kiçikdir."},
+      {"I met the women's teacher.", "Mən qadınların müəllimi ilə görüşdüm."},
+      {"The children's toys are old.", "Uşaqların oyuncaqları köhnədir."},
+      {"Their garden is small.", "Bağları kiçikdir."},
+  });
+}
+
 // A plural subject that names people (a regular plural, an irregular one, one with a
 // possessive) takes the plural person ending in the present and the past; a plural of
 // things does not.
@@ -101,6 +116,18 @@ TEST_F(ShippedPossession, OnlyADefiniteOrPossessedObjectTakesTheAccusative) {
       {"Our teacher reads the book.", "Müəllimimiz kitabı oxuyur."},
       {"My sister wrote a letter.", "Bacım məktub yazdı."},
       {"My sister wrote her letter.", "Bacım məktubunu yazdı."},
+  });
+}
+
+// A prepositional phrase after an object with "a" leaves it indefinite (kitab yazdı);
+// one with "the" keeps the accusative, and an object of "of" is possessed and keeps it.
+TEST_F(ShippedPossession, AnIndefiniteObjectBeforeAPrepositionalPhrase) {
+  expectTranslations({
+      {"She wrote a letter about her trip.", "O, səfəri haqqında məktub yazdı."},
+      {"She bought a dress for her daughter.", "O, qızı üçün paltar aldı."},
+      {"I found a key under the table.", "Mən stolun altında açar tapdım."},
+      {"He read the story about the war.", "O, müharibə haqqında hekayəni oxudu."},
+      {"I saw a picture of his house.", "Mən evinin şəklini gördüm."},
   });
 }
 
