@@ -348,6 +348,9 @@ void demonstrativeSubjectComma(ClauseView& c) {
 void demonstrativeSubjects(ClauseView& c) {
   const int d = demonstrativeBeforePredicate(c);
   if (d == 0 || classOf(c.codes(d)) != k::kPronounClass) return;
+  // A demonstrative the assembly gave its noun ("O kitab yaxşıdır." That book is good)
+  // qualifies it: the phrase keeps its English.
+  if (c.en(d).find(u' ') != std::u16string::npos) return;
   const int p = c.n();
   const bool near = lowered(c.word(d)) != wd::kFarDemonstrative.view();
   if (near) {

@@ -40,5 +40,16 @@ TEST_F(ShippedDemonstratives, OBeforeAnOwnedObjectBirOrTheComplementOfBeIsHe) {
   });
 }
 
+// Before a noun and an adjective predicate "o" qualifies the noun: the subject is the
+// noun phrase, no word of it lost ("He is good." was the noun dropped).
+TEST_F(ShippedDemonstratives, OBeforeANounAndAnAdjectivePredicateIsThat) {
+  expectTranslations({
+      {"O ev böyükdür.", "That house is big."},
+      {"O maşın qırmızıdır.", "That car is red."},
+      {"O kitablar yaxşıdır.", "Those books are good."},
+      {"O yaxşıdır.", "He is good."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
