@@ -104,5 +104,16 @@ TEST_F(ShippedInfinitiveObject, LikeAfterDoNotIsTheVerb) {
   });
 }
 
+// "like" after a plural noun with no verb before it in the clause is the verb; after
+// an object it stays "kimi".
+TEST_F(ShippedInfinitiveObject, LikeAfterAPluralSubjectIsTheVerb) {
+  expectTranslations({
+      {"People like music.", "İnsanlar musiqini bəyənirlər."},
+      {"My friends like music.", "Dostlarım musiqini bəyənirlər."},
+      {"Dogs like bones.", "İtlər sümükləri bəyənir."},
+      {"I visited cities like Baku.", "Mən Bakı kimi şəhərləri ziyarət etdim."},
+  });
+}
+
 }  // namespace
 }  // namespace enaz::testing
