@@ -332,8 +332,10 @@ inline constexpr std::string_view kDespiteVerb = "001012";
 // baxmayaraq", and what the despite rule makes of "gəlsə də"), "036" or, after the
 // closing rewrites, "136"; a concessive clause reads it as a finite verb.
 inline constexpr std::string_view kConcessiveVerbNouns[] = {"036053003", "136053003"};
+// The tenses of a finite verb: present, past, future, aorist, necessity, perfect.
+inline constexpr std::string_view kFiniteTenses[] = {"011", "016", "018", "019", "025", "061"};
 // The tenses of the verb after a concession that give it its own (the past: "although").
-inline constexpr std::string_view kConcessiveMainTenses[] = {"011", "016", "018", "019", "025", "061"};
+inline constexpr const auto& kConcessiveMainTenses = kFiniteTenses;
 inline constexpr std::string_view kCase079087 = "079087";
 inline constexpr std::string_view kWithout090 = "002090";
 inline constexpr std::string_view kCode057027 = "057027";
@@ -678,6 +680,9 @@ inline constexpr std::string_view kPluralAccusativeNoun = "002004074";
 inline constexpr std::string_view kAccusativeNoun = "002074";
 // The ablative of a plural noun, which a verb of fear reads as the kind.
 inline constexpr std::string_view kPluralAblativeNoun = "002004005";
+// Flag digit (1-based) of a verb that takes an object ("1"): its English keeps the
+// object's slot.
+inline constexpr int kObjectFlagDigit = 4;
 // Flag digit (1-based) of an unknown word (a name the dictionary lacks).
 inline constexpr int kUnknownWordFlagDigit = 1;
 // Flag digit (1-based) of a time noun ("axşam"): an adverbial, never a subject.

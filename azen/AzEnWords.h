@@ -108,6 +108,8 @@ inline constexpr vrn::AzForm kQuestionPredicateStems(" harada hara nə kim necə
 // ("Bu nədir?", "O kimdir?"), and the question word before which "o" stays "that".
 inline constexpr vrn::AzForm kDemonstrativeSubjects(" o bu ");
 inline constexpr vrn::AzForm kFarDemonstrative("o");
+// The pronoun of the third person singular a clause without a subject is given.
+inline constexpr vrn::AzForm kThirdPersonPronoun("o");
 inline constexpr vrn::AzForm kWhatStem("nə");
 // The noun whose bare locative as a predicate is "at home" ("Onlar evdədirlər").
 inline constexpr vrn::AzForm kHomeStem("ev");

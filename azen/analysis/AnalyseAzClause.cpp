@@ -123,6 +123,9 @@ constexpr Step kLaterPhases[] = {
     {"infinitive complements", passes::infinitiveComplements},
     // After the verb phrases are joined, so the pronoun follows the whole verb.
     {"objects of an order", passes::orderObjects},
+    // After the verb phrases are joined, so the phrase's verb says whether it takes an
+    // object.
+    {"implied subject before a bare object", passes::impliedSubjectBeforeObject},
     {"demonstrative before the predicate", passes::demonstrativeSubjectComma},
     {"noun-phrase assembly", passes::nounPhraseAssembly},
     {"orders with let", passes::letOrders},

@@ -145,6 +145,10 @@ std::u16string nounPlural(const ClauseView& c, int i);
 void ordersAndMeasures(ClauseView& c);
 // The order's pronoun objects after it, "please" before it without its comma.
 void orderObjects(ClauseView& c);
+// "Kitab aldı.": a bare noun right before a verb of the third person singular that
+// takes an object, with only adverbs before them, is the verb's object; the subject is
+// the pronoun the verb's ending names, put before them ("He bought a book.").
+void impliedSubjectBeforeObject(ClauseView& c);
 // A noun (or a pronoun in the genitive) before a postposition that has no genitive of
 // its own: one adverbial slot with the English preposition before it ("kitab haqqında"
 // about the book, "onun üçün" for him).

@@ -507,3 +507,60 @@ void countedQuestionWords(ClauseView& c) {
 }
 
 }  // namespace azen::passes
+
+namespace azen::passes {
+
+namespace {
+
+namespace k = codes;
+using kit::classOf;
+
+// A bare noun that names the doer of its verb itself: a person, a name, an animal, a
+// time word.
+bool namesItsDoer(const ClauseView& c, int i) {
+  const char person = c.flag2(i, k::kPersonFlag2Digit);
+  const std::u16string& e = c.en(i);
+  const std::u16string_view bare = e.starts_with(u"the ") ? std::u16string_view(e).substr(4) : e;
+  return person == k::kPersonNounMark || person == k::kFemaleNounMark || c.flags(i) == k::kUnknownWordFlags ||
+         (!bare.empty() && bare[0] >= u'A' && bare[0] <= u'Z') || c.flag(i, k::kTimeNounFlagDigit) == '1' ||
+         lists::AnimalNouns.has(AzEnLowerCase(c.word(i))) || lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(i)));
+}
+
+// A finite active verb of the third person singular: a tense (no order), no passive,
+// no person ending.
+bool thirdPersonSingular(std::string_view verb) {
+  if (kit::hasSuffixCode(verb, k::kPlural) || kit::hasSuffixCode(verb, k::kPassive)) return false;
+  if (std::none_of(std::begin(k::kFiniteTenses), std::end(k::kFiniteTenses),
+                   [&](std::string_view tense) { return kit::hasSuffixCode(verb, tense); }))
+    return false;
+  for (const std::string_view ending : k::kNonThirdPersonEndings)
+    if (kit::hasSuffixCode(verb, ending)) return false;
+  return true;
+}
+
+}  // namespace
+
+void impliedSubjectBeforeObject(ClauseView& c) {
+  const int v = c.n();
+  const int i = v - 1;
+  if (i < 1 || classOf(c.codes(v)) != k::kVerbClass || c.flag(v, k::kObjectFlagDigit) != '1' ||
+      !thirdPersonSingular(c.codes(v)) || c.codes(i) != k::kNounClass || !c.punct(i).empty() ||
+      namesItsDoer(c, i))
+    return;
+  std::string stem = AzEnLowerCase(c.stem(v));
+  std::replace(stem.begin(), stem.end(), ' ', '_');
+  if (lists::VerbsAlsoWithoutObject.has(stem)) return;
+  for (int j = 1; j < i; ++j)
+    if (!kit::inList(k::kAdverbClasses, c.codes(j)) || !c.punct(j).empty()) return;
+  if (!insertWordSlot(c.arrays(), 1)) return;
+  c.setWord(1, words::kThirdPersonPronoun.view());
+  c.setStem(1, words::kThirdPersonPronoun.view());
+  c.setCodes(1, k::kPronounClass);
+  c.setEn(1, u"he");
+  c.setPunct(1, ",");
+  c.setFlags(1, c.flags(2));
+  // The noun no longer opens the sentence: its capital is no name's.
+  if (i == 1) c.setWord(2, AzEnLowerCase(c.word(2)));
+}
+
+}  // namespace azen::passes

@@ -554,6 +554,18 @@ inline constexpr vrn::AzForm kExistencePredicatesText(" var vardır ");
 inline constexpr WordList ExistencePredicates{kExistencePredicatesText.view(), Match::Whole};
 inline constexpr vrn::AzForm kAbsencePredicatesText(" yox yoxdur ");
 inline constexpr WordList AbsencePredicates{kAbsencePredicatesText.view(), Match::Whole};
+// Animals a bare noun before a verb of their own names as the subject ("Pişik yedi." The
+// cat ate); the ones eaten as food ("balıq", "toyuq") are left out: "Balıq yedi." He ate
+// fish.
+inline constexpr vrn::AzForm kAnimalNounsText(
+    " pişik it at inək quş siçan ayı canavar tülkü keçi qoyun dovşan aslan pələng fil meymun ilan arı ");
+inline constexpr WordList AnimalNouns{kAnimalNounsText.view(), Match::Whole};
+// Verbs the word list gives an object that say as often what their subject does or
+// undergoes ("Dərs başladı." The lesson started; "Telefon çaldı." The phone rang): a
+// bare noun before them is their subject.
+inline constexpr vrn::AzForm kVerbsAlsoWithoutObjectText(
+    " başla dəyiş qurtar çat çal darıx evlən inan bənzə görüş toxun tanış hərəkət_et bit ");
+inline constexpr WordList VerbsAlsoWithoutObject{kVerbsAlsoWithoutObjectText.view(), Match::Whole};
 // Times of day that a bare noun names as an adverb ("səhər" in the morning): no article.
 inline constexpr vrn::AzForm kTimeOfDayNounsText(" səhər axşam gecə gündüz səhərlər axşamlar gecələr ");
 inline constexpr WordList TimeOfDayNouns{kTimeOfDayNounsText.view(), Match::Whole};

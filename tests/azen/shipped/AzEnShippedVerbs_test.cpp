@@ -256,5 +256,23 @@ TEST_F(ShippedVerbs, DativePronounStandsBeforeTheObject) {
   });
 }
 
+// A bare noun right before a verb of the third person that takes an object is its
+// object, and the verb's ending is the subject ("The book bought." was the noun read as
+// the subject). A person, an animal, a verb said as often without an object, a passive
+// and an order keep their reading.
+TEST_F(ShippedVerbs, ABareNounBeforeAVerbThatTakesAnObjectIsItsObject) {
+  expectTranslations({
+      {"Kitab aldı.", "He bought a book."},
+      {"Dünən məktub yazdı.", "He wrote a letter yesterday."},
+      {"Çörək yedi.", "He ate bread."},
+      {"Kitab oxuyacaq.", "He will read a book."},
+      {"Uşaq yazdı.", "The child wrote."},
+      {"Pişik yedi.", "The cat ate."},
+      {"Dərs başladı.", "The lesson started."},
+      {"Məktub yazıldı.", "The letter was written."},
+      {"Kitab oxu.", "Read a book."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
