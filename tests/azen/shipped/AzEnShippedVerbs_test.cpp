@@ -140,7 +140,7 @@ TEST_F(ShippedVerbs, TheWeatherTakesIt) {
   expectTranslations({
       {"Bakıda qar yağır.", "It snows in Baku."},
       {"Qar yağdı.", "It snowed."},
-      {"Sabah isti olacaq.", "It will be hot tomorrow."},
+      {"Sabah isti olmayacaq.", "It will not be hot tomorrow."},
       {"Dünən çox isti oldu.", "It was very hot yesterday."},
       {"Axşam soyuq olacaq.", "It will be cold in the evening."},
       {"Burada qaranlıq olur.", "It is dark here."},
