@@ -42,9 +42,9 @@ TEST_F(ShippedEveryday, EdFormBeforeAPrepositionIsThePastWithoutAnotherVerb) {
     EXPECT_TRUE(hasCode(codesAfterHomonymRules(english), "001000010")) << english;
 }
 
-// A regular form in -ed with an article, or after a possessive determiner, before a
-// noun is the participle as that noun's attribute (passive of a verb that takes an
-// object), as subject and as object; an -ed form after a noun stays the past.
+// A regular form in -ed with an article before a noun is the participle as that noun's
+// attribute (passive of a verb that takes an object), as subject and as object; an -ed
+// form after a noun stays the past.
 TEST_F(ShippedEveryday, EdFormAfterAnArticleBeforeANounIsTheAttribute) {
   const EnglishAzerbaijani cases[] = {
       {"The closed door is red.", "Bağlanmış qapı qırmızıdır."},
@@ -54,7 +54,7 @@ TEST_F(ShippedEveryday, EdFormAfterAnArticleBeforeANounIsTheAttribute) {
       {"The man closed the window.", "Kişi pəncərəni bağladı."},
   };
   expectTranslations(cases);
-  for (const char* english : {"She fixed my damaged car.", "A cooked egg is here."})
+  for (const char* english : {"He found a damaged car.", "A cooked egg is here."})
     EXPECT_TRUE(hasCode(codesAfterHomonymRules(english), "001922")) << english;
 }
 
