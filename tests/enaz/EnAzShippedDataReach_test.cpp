@@ -218,7 +218,7 @@ TEST_F(ShippedDataReach, AListTakesThePersonOfItsPronoun) {
 }
 
 // A name called first in the sentence, with its comma, is no list member with the
-// subject after it (the row `3205 3203` of `hemcelamet`): the verb keeps the subject's
+// subject after it (the row `3205 3206` of `hemcelamet`): the verb keeps the subject's
 // own person; a list of names with commas before its verb is still one subject.
 TEST_F(ShippedDataReach, ANameCalledFirstIsNoListWithTheSubject) {
   expectTranslations({
@@ -226,6 +226,7 @@ TEST_F(ShippedDataReach, ANameCalledFirstIsNoListWithTheSubject) {
       {"Anna, I am your friend.", "Anna, mən dostunam."},
       {"Tom, Mary, Ann came.", "Tom, Meri, Enn gəldilər."},
       {"Tom, Mary and I left.", "Tom, Meri və mən getdik."},
+      {"Tom, you and I left.", "Tom, sən və mən getdik."},
   });
 }
 
