@@ -312,7 +312,41 @@ std::string enaz::EnglishSuffixes(std::string_view stem, std::string_view suffix
   return s;
 }
 
+namespace {
+
+// A plural noun with the apostrophe of the possessive after its -s ("the teachers'
+// room") reads as the plural noun with the ending "'s" after it: the plural and the
+// genitive ("müəllimlərin otağı"). False when the word is no such plural noun; the
+// word is then analysed as written.
+bool readPluralPossessive(TSoz& word) {
+  const std::string text = word.Metn;
+  const std::string lower = vrn::LowerCaseAz(text);
+  if (lower.size() < 4 || !lower.ends_with("s'")) return false;
+  const SuffixRow possessive = FindSuffixRow("'s");
+  if (!possessive.present) return false;
+  const TSoz asWritten = word;
+  word.Metn = text.substr(0, text.size() - 1);
+  MorfolojiTehlil(word);
+  word.Metn = text;
+  TSoz_SB& r = word.Oxunushlar[0];
+  const bool pluralSuffix = std::any_of(r.EnShekilchiler.begin(), r.EnShekilchiler.end(), [](const TShekEn& s) {
+    return s.Kod == codes::kSuffixThirdPerson;
+  });
+  if (!KodBashlayir(r.KodInf.Kod, codes::kNounClass) || (!pluralSuffix && !Tapilir(r.Teqler, codes::kTagPlural))) {
+    word = asWritten;
+    return false;
+  }
+  r.EnShekilchiler.push_back(TShekEn{possessive.suffixCode, static_cast<std::uint8_t>(possessive.keepsClass)});
+  if (!possessive.keepsClass) word.KodInf.Kod = r.KodInf.Kod = possessive.classCode;
+  if (!Tapilir(r.Teqler, codes::kTagPlural)) r.Teqler += (r.Teqler.empty() ? "" : " ") + std::string(codes::kTagPlural);
+  r.OmTip = 0;
+  return true;
+}
+
+}  // namespace
+
 void enaz::MorfolojiTehlil(TSoz& word) {
+  if (readPluralPossessive(word)) return;
   try {
     word.Oxunushlar.resize(1);
     TSoz_SB& r = word.Oxunushlar[0];

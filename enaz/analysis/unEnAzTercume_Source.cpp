@@ -4,9 +4,11 @@
 
 #include "common/Checked.h"
 #include "common/PascalString.h"
+#include "enaz/analysis/EnAzCodes.h"
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/EnAzText.h"
+#include "enaz/analysis/unEnAzMorfolojiTehlil.h"
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools2.h"
 
@@ -457,11 +459,46 @@ std::size_t questionPhraseLength(const std::vector<std::u16string>& words) {
   return 1;
 }
 
+// Words that end a question of be without being its predicate: a place or time adverb
+// ("What time is it now") or a preposition left at the end ("What is it about").
+constexpr std::u16string_view kNoLastPredicate[] = {u"about", u"like", u"to", u"of", u"by", u"up",
+                                                    u"down", u"out", u"off", u"yesterday", u"tomorrow"};
+
+// Whether the word after the subject of be is the question's last word and can be its
+// predicate: a participle of the passive or an adjective ("Where was the letter
+// written", "Why was the man angry"), which goes before the question word as the
+// predicate of the statement ("Məktub harada yazıldı", "Kişi niyə hirsli idi").
+// The word is a past participle or an adjective by its shape or its dictionary rows:
+// an "-ed" form, a participle of an irregular verb (`001922`) or a past that is also
+// the participle (`001000010`: "made", "built"), or an adjective that is no noun
+// ("angry"; "French" of "the French embassy" is a noun too).
+bool isParticipleOrAdjective(const std::u16string& word) {
+  const std::u16string lowered = asciiLowered(word);
+  if (lowered.size() > 3 && lowered.ends_with(u"ed")) return true;
+  const std::string text = WideToAnsi(lowered);
+  int set = 0;
+  if (!SozuLugetdeTap(text, set)) return false;
+  const TEnAzDictionarySet& found = vrn::checkedAt(EnAzDictionarySets, set);
+  const std::string entry = found.Main->FieldValue(0);
+  vrn::TCommonTable& rows = *found.MainCodes;
+  if (CedveldeKodVar(rows, 1, 2, codes::kParticiple2, entry) ||
+      CedveldeKodVar(rows, 1, 2, codes::kPastParticiple, entry))
+    return true;
+  return CedveldeKodVar(rows, 1, 2, codes::kAdjectiveClass, entry) &&
+         !CedveldeKodVar(rows, 1, 2, codes::kNounClass, entry);
+}
+
+bool isLastPredicateWord(const std::vector<std::u16string>& words, std::size_t at) {
+  return at + 1 == words.size() && isLetterWord(words[at]) && !isOneOf(words[at], kAfterSubject) &&
+         !isOneOf(words[at], kNoLastPredicate) && isParticipleOrAdjective(words[at]);
+}
+
 // A question that opens with a question phrase and an auxiliary takes the order of its
 // statement, the question phrase right after the verb: "Where did you put my keys" ->
 // "You did put where my keys", so that it stands before the verb in Azerbaijani ("Sən
 // açarlarımı hara qoydun", "Sənin neçə kitabın var"). A form of be is moved only before
-// an -ing form ("Where are you going"); "Where is the book" keeps its order.
+// an -ing form ("Where are you going") or before the last word, a participle or an
+// adjective ("Where was the book written"); "Where is the book" keeps its order.
 bool putQuestionWordAfterVerb(std::u16string& text) {
   std::vector<std::u16string> words;
   for (std::size_t at = 0; at <= text.size();) {
@@ -487,7 +524,9 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
     text = out;
     return true;
   }
-  if (isOneOf(words[q], kFormsOfBe) && !asciiLowered(words[verb]).ends_with(u"ing")) return false;
+  if (isOneOf(words[q], kFormsOfBe) && !asciiLowered(words[verb]).ends_with(u"ing") &&
+      !isLastPredicateWord(words, verb))
+    return false;
   if (asciiLowered(words[verb]) == u"not" && verb + 1 < words.size()) ++verb;
   // The particle of a phrasal verb stays with it ("What time do you get up").
   if (verb + 1 < words.size() && isOneOf(words[verb + 1], kVerbParticles)) ++verb;

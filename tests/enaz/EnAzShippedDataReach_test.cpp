@@ -217,6 +217,19 @@ TEST_F(ShippedDataReach, AListTakesThePersonOfItsPronoun) {
   });
 }
 
+// A name called first in the sentence, with its comma, is no list member with the
+// subject after it (the row `3205 3206` of `hemcelamet`): the verb keeps the subject's
+// own person; a list of names with commas before its verb is still one subject.
+TEST_F(ShippedDataReach, ANameCalledFirstIsNoListWithTheSubject) {
+  expectTranslations({
+      {"Tom, you are my brother.", "Tom, sən qardaşımsan."},
+      {"Anna, I am your friend.", "Anna, mən dostunam."},
+      {"Tom, Mary, Ann came.", "Tom, Meri, Enn gəldilər."},
+      {"Tom, Mary and I left.", "Tom, Meri və mən getdik."},
+      {"Tom, you and I left.", "Tom, sən və mən getdik."},
+  });
+}
+
 // The passive of the "y" stems de- and ye- is deyil-, yeyil- (morphonological type 3),
 // also as a participle; their other forms keep their buffer "y". "it" before is or was
 // and the passive of a verb of saying or knowing gives no word (feature 4377): the

@@ -311,5 +311,22 @@ TEST_F(ShippedEveryday3, RelativeClausesAfterAPredicateNounOrWithoutAPronoun) {
   expectTranslations(cases);
 }
 
+// A question of a question word and be whose last word is a participle or an
+// adjective takes the order of its statement: the passive with its tense and the
+// question word before it ("harada tikildi"), the adjective as the predicate; a noun
+// last ("the French teacher") keeps the question as it is.
+TEST_F(ShippedEveryday3, AQuestionWordBeforeBeAndAParticiple) {
+  const EnglishAzerbaijani cases[] = {
+      {"Where was the bridge built?", "Körpü harada tikildi?"},
+      {"When was the window broken?", "Pəncərə nə vaxt sındırıldı?"},
+      {"Why was the shop closed?", "Mağaza niyə bağlandı?"},
+      {"When were the letters sent?", "Məktublar nə vaxt göndərildi?"},
+      {"Where was the money found?", "Pul harada tapıldı?"},
+      {"Why was the girl angry?", "Qız niyə hirsli idi?"},
+      {"Where is the French teacher?", "Fransız müəllimi haradadır?"},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
 }  // namespace enaz::testing

@@ -42,6 +42,22 @@ TEST_F(ShippedEveryday, EdFormBeforeAPrepositionIsThePastWithoutAnotherVerb) {
     EXPECT_TRUE(hasCode(codesAfterHomonymRules(english), "001000010")) << english;
 }
 
+// A regular form in -ed with an article before a noun is the participle as that noun's
+// attribute (passive of a verb that takes an object), as subject and as object; an -ed
+// form after a noun stays the past.
+TEST_F(ShippedEveryday, EdFormAfterAnArticleBeforeANounIsTheAttribute) {
+  const EnglishAzerbaijani cases[] = {
+      {"The closed door is red.", "Bağlanmış qapı qırmızıdır."},
+      {"The painted wall is white.", "Boyanmış divar ağdır."},
+      {"The children liked the cooked fish.", "Uşaqlar bişirilmiş balığı sevdilər."},
+      {"She lost the borrowed pen.", "O, borc alınmış qələmi itirdi."},
+      {"The man closed the window.", "Kişi pəncərəni bağladı."},
+  };
+  expectTranslations(cases);
+  for (const char* english : {"A cooked egg is here."})
+    EXPECT_TRUE(hasCode(codesAfterHomonymRules(english), "001922")) << english;
+}
+
 // A degree adverb joins the adjective or adverb after it and stays before it, also
 // inside the predicate of be (which then takes the copula) and before a noun.
 TEST_F(ShippedEveryday, DegreeAdverbStaysBeforeItsAdjectiveOrAdverb) {

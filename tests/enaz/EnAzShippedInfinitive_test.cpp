@@ -104,14 +104,17 @@ TEST_F(ShippedInfinitiveObject, LikeAfterDoNotIsTheVerb) {
   });
 }
 
-// "like" after a plural noun with no verb before it in the clause is the verb; after
-// an object it stays "kimi".
+// "like" after a plural noun (or "most" and its noun) with no verb before it in the
+// clause is the verb; after an object it stays "kimi".
 TEST_F(ShippedInfinitiveObject, LikeAfterAPluralSubjectIsTheVerb) {
   expectTranslations({
       {"People like music.", "İnsanlar musiqini bəyənirlər."},
       {"My friends like music.", "Dostlarım musiqini bəyənirlər."},
       {"Dogs like bones.", "İtlər sümükləri bəyənir."},
       {"I visited cities like Baku.", "Mən Bakı kimi şəhərləri ziyarət etdim."},
+      // "most" with its plural noun is a plural subject too.
+      {"Most people like summer.", "İnsanların çoxu yayı bəyənir."},
+      {"Most dogs like bones.", "İtlərin çoxu sümükləri bəyənir."},
   });
 }
 

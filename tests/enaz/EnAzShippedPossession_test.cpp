@@ -62,6 +62,18 @@ TEST_F(ShippedPossession, APluralOwnerInTheGenitiveGivesTheThirdPersonSingular) 
   });
 }
 
+// A regular plural with the apostrophe after its -s owns the noun after it: the plural
+// in the genitive ("müəllimlərin"), also as an object's owner and after a possessive
+// determiner.
+TEST_F(ShippedPossession, APluralWithTheApostropheIsThePluralGenitive) {
+  expectTranslations({
+      {"The teachers' room is big.", "Müəllimlərin otağı böyükdür."},
+      {"I saw the boys' bikes.", "Mən oğlanların velosipedlərini gördüm."},
+      {"The dogs' food is here.", "İtlərin yeməyi buradadır."},
+      {"My parents' house is old.", "Valideynlərimin evi köhnədir."},
+  });
+}
+
 // A plural subject that names people (a regular plural, an irregular one, one with a
 // possessive) takes the plural person ending in the present and the past; a plural of
 // things does not.

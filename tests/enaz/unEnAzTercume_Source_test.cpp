@@ -229,6 +229,11 @@ TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
       {"HOW MANY CARS ARE THERE IN TOWN", "THERE ARE HOW MANY CARS IN TOWN"},
       // With nothing after "there" the order needs no change ("Neçə tələbə var?").
       {"How much milk is there", "How much milk is there"},
+      // Be before a participle last: the passive's statement, the question word after it.
+      {"Where was the door opened", "The door was opened where"},
+      {"When were you married", "You were married when"},
+      {"Where is the film", "Where is the film"},
+      {"What time is it now", "What time is it now"},
   };
   for (const auto& [text, after] : cases) {
     std::u16string t = sourceWide(text);
