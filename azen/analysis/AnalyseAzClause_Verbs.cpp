@@ -540,8 +540,26 @@ bool thirdPersonSingular(std::string_view verb) {
 
 }  // namespace
 
+// The verb a bare noun before it may be the object of: the last slot, or the first of two
+// verbs joined by "və" whose second ends the clause with no subject of its own between
+// them ("Kitab aldı və getdi." He bought a book and went).
+int impliedSubjectVerbSlot(const ClauseView& c) {
+  const int n = c.n();
+  for (int v = 2; v < n; ++v) {
+    if (classOf(c.codes(v)) != k::kVerbClass) continue;
+    if (AzEnLowerCase(c.word(v + 1)) != words::kConjunctionAnd.view() || !c.punct(v).empty() ||
+        classOf(c.codes(n)) != k::kVerbClass || !thirdPersonSingular(c.codes(n)))
+      return -1;
+    for (int j = v + 2; j < n; ++j)
+      if (classOf(c.codes(j)) == k::kVerbClass || c.codes(j) == k::kPronounClass || namesItsDoer(c, j))
+        return -1;
+    return v;
+  }
+  return n;
+}
+
 void impliedSubjectBeforeObject(ClauseView& c) {
-  const int v = c.n();
+  const int v = impliedSubjectVerbSlot(c);
   const int i = v - 1;
   if (i < 1 || classOf(c.codes(v)) != k::kVerbClass || c.flag(v, k::kObjectFlagDigit) != '1' ||
       !thirdPersonSingular(c.codes(v)) || c.codes(i) != k::kNounClass || !c.punct(i).empty() ||
@@ -550,6 +568,13 @@ void impliedSubjectBeforeObject(ClauseView& c) {
   std::string stem = AzEnLowerCase(c.stem(v));
   std::replace(stem.begin(), stem.end(), ' ', '_');
   if (lists::VerbsAlsoWithoutObject.has(stem)) return;
+  // "o" alone before the noun is the doer, not "that": "O məktub yazır." He writes a letter.
+  if (i == 2 && c.codes(1) == k::kPronounClass && c.punct(1).empty() &&
+      AzEnLowerCase(c.word(1)) == words::kThirdPersonPronoun.view()) {
+    c.setEn(1, u"he");
+    c.setPunct(1, ",");
+    return;
+  }
   for (int j = 1; j < i; ++j)
     if (!kit::inList(k::kAdverbClasses, c.codes(j)) || !c.punct(j).empty()) return;
   if (!insertWordSlot(c.arrays(), 1)) return;
