@@ -467,6 +467,24 @@ void degreeBeforeVerb(ClauseView& c) {
 
 namespace azen::passes {
 
+namespace {
+
+// "Bilet neçə idi?" How much was the ticket?: "neçə" (and "nə qədər", which the phrase
+// rules read as it) as the nominal predicate after its subject asks the price or the
+// amount, as "nə qədərdir" does. The hour and the age keep their own questions.
+void howMuchPredicate(ClauseView& c) {
+  const int p = c.n();
+  if (p < 2 || c.codes(p).rfind(std::string(k::kPronounClass) + std::string(k::kPredicateForm), 0) != 0 ||
+      !lists::HowManyWord.has(AzEnLowerCase(c.stem(p))) || c.commaAfter(p - 1))
+    return;
+  const std::string before = AzEnLowerCase(c.stem(p - 1));
+  if (lists::HourWord.has(before) || lists::AgeStem.has(before)) return;
+  c.setEn(p, u"how much");
+  c.clearMark(p);
+}
+
+}  // namespace
+
 void countedQuestionWords(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
@@ -504,6 +522,7 @@ void countedQuestionWords(ClauseView& c) {
     cleared = true;
   }
   if (cleared) c.compact();
+  howMuchPredicate(c);
 }
 
 }  // namespace azen::passes

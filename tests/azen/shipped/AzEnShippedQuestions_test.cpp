@@ -42,6 +42,18 @@ TEST_F(ShippedQuestions, HowMuchIsAskedWithTheCopula) {
   });
 }
 
+// So does "nə qədər" or "neçə" as the predicate with the copula written apart or
+// "neçədir" ("How was the price many?" was the fault); the hour keeps "what time".
+TEST_F(ShippedQuestions, HowMuchWasAskedWithTheCopulaApart) {
+  expectTranslations({
+      {"Qiymət nə qədər idi?", "How much was the price?"},
+      {"Bilet neçə idi?", "How much was the ticket?"},
+      {"Bu çanta neçədir?", "How much is this bag?"},
+      {"Bu neçədir?", "How much is this?"},
+      {"Saat neçədir?", "What time is it?"},
+  });
+}
+
 TEST_F(ShippedQuestions, DativeQuestionWordLeavesItsPrepositionAtTheEnd) {
   expectTranslations({
       // A verb that ends the clause keeps its reading: "yaz" is "write", not the
