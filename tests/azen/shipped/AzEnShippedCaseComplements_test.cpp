@@ -20,6 +20,8 @@ TEST_F(ShippedCaseComplements, TheAblativeTakesTheVerbsOwnEnglish) {
       {"Mən kompüterdən istifadə edirəm.", "I use the computer."},
       {"Biz bu təklifdən imtina etdik.", "We refused this suggestion."},
       {"O, müəllimdən soruşdu.", "He asked the teacher."},
+      // "ibarət ol" consists of: the word list's abl=of ("consists from" was the fault).
+      {"Komanda mənim dostlarımdan ibarət olur.", "The team consists of my friends."},
   });
 }
 
