@@ -25,6 +25,16 @@ TEST_F(ShippedCaseComplements, TheAblativeTakesTheVerbsOwnEnglish) {
   });
 }
 
+// "yerləş" with a place in the locative says where a thing is ("is located"); after a
+// dative it is "settle" (the word list's after=***003). "settles in" was the fault.
+TEST_F(ShippedCaseComplements, YerlesWithALocativeIsLocated) {
+  expectTranslations({
+      {"Məktəb parkın yanında yerləşirdi.", "The school was located beside the park."},
+      {"Otel şəhərin mərkəzində yerləşir?", "Is the hotel located in the center of the city?"},
+      {"Kitabxana harada yerləşir?", "Where is the library located?"},
+  });
+}
+
 TEST_F(ShippedCaseComplements, TheLocativeIsAPlaceAfterTheVerb) {
   expectTranslations({
       {"Tələbələr konfransda iştirak etdilər.", "The students took part in the conference."},
