@@ -231,6 +231,26 @@ void copulaBeforeVerb(ClauseView& c) {
 
 namespace {
 
+// "Bu maşın atamındır" This car is my father's: a singular noun in the genitive as the
+// predicate names the owner, an adjective predicate like "mine" ("Kamran's", "my
+// father's", "the teacher's"); a plural or a third person possessive stays as it was.
+void ownerNounPredicate(ClauseView& c, int p, bool name) {
+  const std::string codes = c.codes(p);
+  std::string_view tail = kit::tailAfter(codes, 3);
+  std::u16string english;
+  for (const k::PossessiveDeterminer& d : k::kPossessiveDeterminers)
+    if (tail.starts_with(d.code)) {
+      english = std::u16string(d.english) + u" ";
+      tail.remove_prefix(d.code.size());
+      break;
+    }
+  if (!tail.starts_with(k::kGenitive) || !kit::tailAfter(tail, 3).starts_with(k::kPredicateForm)) return;
+  if (english.empty() && !name) english = u"the ";
+  c.setEn(p, english + c.en(p) + u"'s");
+  c.setCodes(p, std::string(k::kAttributeClass) + std::string(kit::tailAfter(tail, 3)));
+  c.clearMark(p);
+}
+
 // "Bu kitab mənimdir": a pronoun in the genitive as the predicate is the possessive
 // pronoun (mine, yours, ours); it reads as an adjective predicate ("is mine").
 void possessivePronounPredicate(ClauseView& c, int p) {
@@ -246,6 +266,10 @@ void possessivePronounPredicate(ClauseView& c, int p) {
   const bool name = en.size() > 1 && en[0] >= u'A' && en[0] <= u'Z' && en[1] >= u'a' && en[1] <= u'z';
   if (classOf(codes) == k::kNounClass && name && kit::tailAfter(codes, 3).starts_with(k::kCode087))
     c.setCodes(p, std::string(k::kNounClass) + std::string(k::kGenitive) + std::string(kit::tailAfter(codes, 6)));
+  if (classOf(codes) == k::kNounClass) {
+    ownerNounPredicate(c, p, name);
+    return;
+  }
   if (classOf(codes) != k::kPronounClass) return;
   // "bizim" and "onların" carry the plural before the genitive; a pronoun has no
   // possessive, so "sizindir" read as one is the genitive.

@@ -202,6 +202,13 @@ std::string headCodes(const ClauseView& c, int start, int i) {
   const std::string_view own = kit::headOf(tail, 3);
   if (!isPossessiveCode(own)) return {};
   const bool genitive = kit::tailAfter(tail, 3).substr(0, 3) == k::kGenitive;
+  // The owner as the predicate is no head: "Bu maşın atamındır." This car is my
+  // father's; "Bu kitab Kamranındır." This book is Kamran's (the look-up reads a name's
+  // -ın as "your").
+  const std::string_view afterOwn = kit::tailAfter(tail, 3);
+  if ((genitive && kit::tailAfter(afterOwn, 3).starts_with(k::kPredicateForm)) ||
+      (nameWord(c, i) && afterOwn.starts_with(k::kPredicateForm)))
+    return {};
   if ((genitive || (own != k::kCode053 && caseOutsideSubject(tail))) && canBeSubject(c, start, i)) return {};
   return codes;
 }

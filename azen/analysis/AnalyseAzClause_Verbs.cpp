@@ -467,6 +467,24 @@ void degreeBeforeVerb(ClauseView& c) {
 
 namespace azen::passes {
 
+namespace {
+
+// "Bilet neçə idi?" How much was the ticket?: "neçə" (and "nə qədər", which the phrase
+// rules read as it) as the nominal predicate after its subject asks the price or the
+// amount, as "nə qədərdir" does. The hour and the age keep their own questions.
+void howMuchPredicate(ClauseView& c) {
+  const int p = c.n();
+  if (p < 2 || c.codes(p).rfind(std::string(k::kPronounClass) + std::string(k::kPredicateForm), 0) != 0 ||
+      !lists::HowManyWord.has(AzEnLowerCase(c.stem(p))) || c.commaAfter(p - 1))
+    return;
+  const std::string before = AzEnLowerCase(c.stem(p - 1));
+  if (lists::HourWord.has(before) || lists::AgeStem.has(before)) return;
+  c.setEn(p, u"how much");
+  c.clearMark(p);
+}
+
+}  // namespace
+
 void countedQuestionWords(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
@@ -504,6 +522,7 @@ void countedQuestionWords(ClauseView& c) {
     cleared = true;
   }
   if (cleared) c.compact();
+  howMuchPredicate(c);
 }
 
 }  // namespace azen::passes
@@ -540,8 +559,26 @@ bool thirdPersonSingular(std::string_view verb) {
 
 }  // namespace
 
+// The verb a bare noun before it may be the object of: the last slot, or the first of two
+// verbs joined by "və" whose second ends the clause with no subject of its own between
+// them ("Kitab aldı və getdi." He bought a book and went).
+int impliedSubjectVerbSlot(const ClauseView& c) {
+  const int n = c.n();
+  for (int v = 2; v < n; ++v) {
+    if (classOf(c.codes(v)) != k::kVerbClass) continue;
+    if (AzEnLowerCase(c.word(v + 1)) != words::kConjunctionAnd.view() || !c.punct(v).empty() ||
+        classOf(c.codes(n)) != k::kVerbClass || !thirdPersonSingular(c.codes(n)))
+      return -1;
+    for (int j = v + 2; j < n; ++j)
+      if (classOf(c.codes(j)) == k::kVerbClass || c.codes(j) == k::kPronounClass || namesItsDoer(c, j))
+        return -1;
+    return v;
+  }
+  return n;
+}
+
 void impliedSubjectBeforeObject(ClauseView& c) {
-  const int v = c.n();
+  const int v = impliedSubjectVerbSlot(c);
   const int i = v - 1;
   if (i < 1 || classOf(c.codes(v)) != k::kVerbClass || c.flag(v, k::kObjectFlagDigit) != '1' ||
       !thirdPersonSingular(c.codes(v)) || c.codes(i) != k::kNounClass || !c.punct(i).empty() ||
@@ -550,6 +587,13 @@ void impliedSubjectBeforeObject(ClauseView& c) {
   std::string stem = AzEnLowerCase(c.stem(v));
   std::replace(stem.begin(), stem.end(), ' ', '_');
   if (lists::VerbsAlsoWithoutObject.has(stem)) return;
+  // "o" alone before the noun is the doer, not "that": "O məktub yazır." He writes a letter.
+  if (i == 2 && c.codes(1) == k::kPronounClass && c.punct(1).empty() &&
+      AzEnLowerCase(c.word(1)) == words::kThirdPersonPronoun.view()) {
+    c.setEn(1, u"he");
+    c.setPunct(1, ",");
+    return;
+  }
   for (int j = 1; j < i; ++j)
     if (!kit::inList(k::kAdverbClasses, c.codes(j)) || !c.punct(j).empty()) return;
   if (!insertWordSlot(c.arrays(), 1)) return;

@@ -182,7 +182,16 @@ void ClauseSynthesis::thereIs() {
   for (const std::u16string_view w : {u" zrf ", u" nots ", u" not "}) t = replaced(t, w, u" ");
   static constexpr std::u16string_view kThere =
       u" there is there are there is/are there was there were many there was/were there are many ";
-  if (contains(kThere, t)) std::swap(subjectText, predicateText);
+  if (!contains(kThere, t)) return;
+  // "Bağda neçə ağac var?" How many trees are there in the garden?: the counted question
+  // word leads, "there" follows its verb.
+  const std::u16string bare = trimmed(t);
+  if (IsQuestionEnd(State.SentenceEnd) && asciiLowered(trimmed(subjectText)).starts_with(u"how many ") &&
+      bare.starts_with(u"there ") && trimmed(predicateText) == bare) {
+    predicateText = bare.starts_with(u"there w") ? u"were there" : u"are there";
+    return;
+  }
+  std::swap(subjectText, predicateText);
 }
 
 void ClauseSynthesis::leftovers() {

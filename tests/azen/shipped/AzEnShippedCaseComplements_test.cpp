@@ -20,6 +20,18 @@ TEST_F(ShippedCaseComplements, TheAblativeTakesTheVerbsOwnEnglish) {
       {"Mən kompüterdən istifadə edirəm.", "I use the computer."},
       {"Biz bu təklifdən imtina etdik.", "We refused this suggestion."},
       {"O, müəllimdən soruşdu.", "He asked the teacher."},
+      // "ibarət ol" consists of: the word list's abl=of ("consists from" was the fault).
+      {"Komanda mənim dostlarımdan ibarət olur.", "The team consists of my friends."},
+  });
+}
+
+// "yerləş" with a place in the locative says where a thing is ("is located"); after a
+// dative it is "settle" (the word list's after=***003). "settles in" was the fault.
+TEST_F(ShippedCaseComplements, YerlesWithALocativeIsLocated) {
+  expectTranslations({
+      {"Məktəb parkın yanında yerləşirdi.", "The school was located beside the park."},
+      {"Otel şəhərin mərkəzində yerləşir?", "Is the hotel located in the center of the city?"},
+      {"Kitabxana harada yerləşir?", "Where is the library located?"},
   });
 }
 

@@ -180,6 +180,19 @@ TEST_F(ShippedCopula, AGenitivePronounPredicateIsMineOrYours) {
   });
 }
 
+// A noun in the genitive as the predicate names the owner ("is Kamran's", "is my
+// brother's"); the noun before it is the subject, not the first half of a compound
+// ("This is your book Kamran." and "This car father." were the faults).
+TEST_F(ShippedCopula, AGenitiveNounPredicateNamesTheOwner) {
+  expectTranslations({
+      {"Bu qələm Leylanındır.", "This pen is Leyla's."},
+      {"Çanta Kamranındır.", "The bag is Kamran's."},
+      {"Bu ev qardaşımındır.", "This house is my brother's."},
+      {"Bu qələm Leylanındır?", "Is this pen Leyla's?"},
+      {"Bu məktəb binasıdır.", "This is a school building."},
+  });
+}
+
 // The age a person has ("yaşım var") is the age the person is, in every person, with
 // the owner in the genitive or in the possessive alone; "neçə" asks "how old".
 TEST_F(ShippedCopula, AgesAreWhatTheOwnerIs) {

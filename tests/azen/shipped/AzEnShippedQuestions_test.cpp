@@ -42,6 +42,29 @@ TEST_F(ShippedQuestions, HowMuchIsAskedWithTheCopula) {
   });
 }
 
+// "neçə" or "nə qədər" with the noun before "var" asks how many there are: the question
+// word leads and "there" follows its verb ("There is how many chairs ..." was the fault).
+TEST_F(ShippedQuestions, HowManyThereAreLeadsTheQuestion) {
+  expectTranslations({
+      {"Bu otaqda neçə stul var?", "How many chairs are there in this room?"},
+      {"Bu kənddə nə qədər ev var?", "How many houses are there in this village?"},
+      {"Parkda neçə uşaq var idi?", "How many children were there in the park?"},
+      {"Sinifdə otuz şagird var.", "There are thirty pupils in the class."},
+  });
+}
+
+// So does "nə qədər" or "neçə" as the predicate with the copula written apart or
+// "neçədir" ("How was the price many?" was the fault); the hour keeps "what time".
+TEST_F(ShippedQuestions, HowMuchWasAskedWithTheCopulaApart) {
+  expectTranslations({
+      {"Qiymət nə qədər idi?", "How much was the price?"},
+      {"Bilet neçə idi?", "How much was the ticket?"},
+      {"Bu çanta neçədir?", "How much is this bag?"},
+      {"Bu neçədir?", "How much is this?"},
+      {"Saat neçədir?", "What time is it?"},
+  });
+}
+
 TEST_F(ShippedQuestions, DativeQuestionWordLeavesItsPrepositionAtTheEnd) {
   expectTranslations({
       // A verb that ends the clause keeps its reading: "yaz" is "write", not the

@@ -93,6 +93,16 @@ TEST_F(ShippedRelativesOrders, OrdersTakeTheirObjectsAfterTheVerb) {
   });
 }
 
+// "xahiş edirəm" (I ask) around an order is "please", as "zəhmət olmasa" is ("I do a
+// request, ..." was the fault).
+TEST_F(ShippedRelativesOrders, XahisEdiremIsPlease) {
+  expectTranslations({
+      {"Xahiş edirəm, pəncərəni açın.", "Please, open the window."},
+      {"Pəncərəni açın, xahiş edirəm.", "Open the window, please."},
+      {"Xahiş edirəm.", "Please."},
+  });
+}
+
 TEST_F(ShippedRelativesOrders, PronounsInTheDativeOrAccusativeAreObjects) {
   expectTranslations({
       {"Onu gördüm.", "I saw him."},

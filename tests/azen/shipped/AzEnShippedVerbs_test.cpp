@@ -274,5 +274,22 @@ TEST_F(ShippedVerbs, ABareNounBeforeAVerbThatTakesAnObjectIsItsObject) {
   });
 }
 
+// The same holds for the first of two verbs joined by "və" when the second ends the
+// clause with no doer of its own, and after a lone "o", which is then the doer and not
+// "that": "The book bought and went." and "That letter writes." were the faults.
+TEST_F(ShippedVerbs, ABareObjectBeforeJoinedVerbsOrAfterALoneO) {
+  expectTranslations({
+      {"Çörək aldı və getdi.", "He bought bread and went."},
+      {"Məktub yazdı və evə qayıtdı.", "He wrote a letter and returned home."},
+      {"O çay içdi.", "He drank tea."},
+      {"O kitab oxuyur.", "He reads a book."},
+      {"O məktub yazdı və getdi.", "He wrote a letter and went."},
+      {"O qadın gəldi.", "That woman came."},
+      {"O pişik süd içir.", "That cat drinks milk."},
+      {"O kitab maraqlıdır.", "That book is interesting."},
+      {"Uşaq yazdı və getdi.", "The child wrote and went."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
