@@ -258,6 +258,12 @@ void azen::passes::multiWordEntries(ClauseView& c) {
     int set = 0;
     std::string stem, suffixCodes;
     if (kit::wordServices().lookUp(key, set, "")) {
+      // A phrase said as a word of its own ("xahiş edirəm" please) is its verb again
+      // after the verb's complement in the ablative ("Sizdən xahiş edirəm." I ask you).
+      const vrn::TCommonTable& t = *vrn::AzEnDictionarySets[static_cast<std::size_t>(set)].Main;
+      if (cand.first > 1 && kit::classOf(t.FieldValue(3)) == codes::kAdverbClass &&
+          kit::hasSuffixCodes(c.codes(cand.first - 1)) && lastCode(c.codes(cand.first - 1)) == codes::kCase005)
+        continue;
       takeEntryReading(c, cand, text, text, set);
     } else if (findInflectedEntry(text, key, set, stem, suffixCodes)) {
       takeEntryReading(c, cand, text, stem, set);

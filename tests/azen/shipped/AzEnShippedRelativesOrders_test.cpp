@@ -100,6 +100,9 @@ TEST_F(ShippedRelativesOrders, XahisEdiremIsPlease) {
       {"Xahiş edirəm, pəncərəni açın.", "Please, open the window."},
       {"Pəncərəni açın, xahiş edirəm.", "Open the window, please."},
       {"Xahiş edirəm.", "Please."},
+      // After the one asked, in the ablative, it is the verb ("From you please." was the
+      // fault).
+      {"Sizdən xahiş edirəm.", "I do a request from you."},
   });
 }
 
