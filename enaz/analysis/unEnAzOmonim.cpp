@@ -240,18 +240,38 @@ TElametMassivi& enaz::KateqoriyaElametleri(int Category, int Class) {
   return vrn::checkedAt(Elametler, Category)[Class];
 }
 
+namespace {
+
+// The feature as the interpreters evaluate it: every field but the descriptions, which
+// no stage reads (copying their six texts cost more than the rest on every look-up).
+void copyForEvaluation(const TElamet& from, TElamet& to) {
+  to.ID = from.ID;
+  to.unused = from.unused;
+  to.priorityClass = from.priorityClass;
+  to.conditions = from.conditions;
+  to.category = from.category;
+  to.targetType = from.targetType;
+  to.mode = from.mode;
+  to.name = from.name;
+  to.satisfied = from.satisfied;
+  to.active = from.active;
+  to.spare = from.spare;
+}
+
+}  // namespace
+
 void enaz::ElametiGotur(int ID, TElamet& Feature) {
   Feature = TElamet{};
   if (ID <= 0) return;
   try {
     if (const auto known = featurePlaces.find(ID); known != featurePlaces.end())
       if (const TElamet* feature = featureAtPlace(known->second, ID)) {
-        Feature = *feature;
+        copyForEvaluation(*feature, Feature);
         return;
       }
     const TElamet* feature = firstFeatureNumbered(ID);
     if (feature == nullptr) return;
-    Feature = *feature;
+    copyForEvaluation(*feature, Feature);
     placeFeatures();
   } catch (const std::exception& e) {
     Feature = TElamet{};

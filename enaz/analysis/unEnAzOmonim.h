@@ -119,7 +119,8 @@ void ElametSetriniOxu(std::string_view line, TElamet& feature);
 TElametMassivi& KateqoriyaElametleri(int Category, int Class);
 
 // A copy of the first feature with this ID (categories 1..333, classes 0..3, file
-// order); the cleared, inactive feature for an ID of 0 or less or one not found.
+// order), without its descriptions; the cleared, inactive feature for an ID of 0 or
+// less or one not found.
 void ElametiGotur(int ID, TElamet& Feature);
 
 // ---------------------------------------------------------------------------
