@@ -42,15 +42,8 @@ bool readAsAccusative(std::string_view codeString) {
   return classOf(codeString) == k::kNounClass && afterPlural(codeString) == k::kCase074;
 }
 
-// A name: a word the dictionary lacks (most often a person's name, which owns the
-// noun after it: "Rəşid kitabını"), or one whose English is written with a capital
-// (places, months, days: "Bakı küçələri" the streets of Baku, "may ayında" in May,
-// which the genitive and date rules read).
-bool nameWord(const ClauseView& c, int s) {
-  std::u16string_view e = c.en(s);
-  if (e.starts_with(u"the ")) e.remove_prefix(4);  // "the Caucasus", "the Netherlands"
-  return c.flags(s) == k::kUnknownWordFlags || (!e.empty() && e[0] >= u'A' && e[0] <= u'Z');
-}
+// A name (kit::isNameWord) owns the noun after it ("Rəşid kitabını") or is read by the
+// genitive and date rules ("Bakı küçələri" the streets of Baku, "may ayında" in May).
 
 // A unit or a sum a number counts: "100 manat məbləğində" is in the sum of 100
 // manats, which the number plurals read.
@@ -63,14 +56,10 @@ bool countedUnit(const ClauseView& c, int s) {
 // name. A counted unit goes with its number, and a time of day is the clause's adverb
 // ("Səhər kitabı oxudum."; the compounds of the meals are dictionary entries).
 bool firstHalf(const ClauseView& c, int s) {
-  return c.codes(s) == k::kNounClass && !c.commaAfter(s) && !nameWord(c, s) && !countedUnit(c, s) &&
+  return c.codes(s) == k::kNounClass && !c.commaAfter(s) && !kit::isNameWord(c, s) && !countedUnit(c, s) &&
          !lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(s)));
 }
 
-bool isPersonNoun(const ClauseView& c, int s) {
-  const char person = c.flag2(s, k::kPersonFlag2Digit);
-  return person == k::kPersonNounMark || person == k::kFemaleNounMark;
-}
 
 // The genitive (noun or pronoun) that owns the phrase starting at slot s, over the
 // attributes and numbers before it; 0 when there is none.
@@ -207,7 +196,7 @@ std::string headCodes(const ClauseView& c, int start, int i) {
   // -ın as "your").
   const std::string_view afterOwn = kit::tailAfter(tail, 3);
   if ((genitive && kit::tailAfter(afterOwn, 3).starts_with(k::kPredicateForm)) ||
-      (nameWord(c, i) && afterOwn.starts_with(k::kPredicateForm)))
+      (kit::isNameWord(c, i) && afterOwn.starts_with(k::kPredicateForm)))
     return {};
   if ((genitive || (own != k::kCode053 && caseOutsideSubject(tail))) && canBeSubject(c, start, i)) return {};
   return codes;
@@ -255,7 +244,7 @@ Compound compoundAt(const ClauseView& c, int i, int merged) {
     start = s - 2;
   Compound found{start, headCodes(c, start, i)};
   if (found.head.empty()) return {};
-  const bool person = isPersonNoun(c, s) || (start < s && isPersonNoun(c, start));
+  const bool person = kit::namesAPerson(c, s) || (start < s && kit::namesAPerson(c, start));
   if (person && !personCompound(c, start, found.head, i)) return {};
   return found;
 }

@@ -77,10 +77,6 @@ std::u16string nounEnglish(const ClauseView& c, int j) {
   return AzEnInternalToWide(plural);
 }
 
-bool isPersonNoun(const ClauseView& c, int j) {
-  const char person = c.flag2(j, k::kPersonFlag2Digit);
-  return person == k::kPersonNounMark || person == k::kFemaleNounMark;
-}
 
 // The English determiner of a possessive code of the first and second persons, or empty.
 std::u16string_view possessiveWord(std::string_view code) {
@@ -109,7 +105,7 @@ std::u16string genitiveSubject(const ClauseView& c, int j) {
 // there is rather the subject of the sentence, and stays out.
 bool bareObjectAt(const ClauseView& c, int j, int participle) {
   return j == participle - 1 && c.flag(participle, 4) == '1' && c.codes(j) == k::kNounClass &&
-         c.flags(j) != k::kUnknownWordFlags && !isPersonNoun(c, j);
+         c.flags(j) != k::kUnknownWordFlags && !kit::namesAPerson(c, j);
 }
 
 // The English of a word the participle governs, or empty when the word is none.
@@ -268,7 +264,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   const std::vector<std::u16string>& pronouns = g.pronouns;
   const std::vector<std::u16string>& others = g.others;
   const int first = g.first;
-  const bool person = isPersonNoun(c, head);
+  const bool person = kit::namesAPerson(c, head);
   std::u16string clause;
   if (form.kind != Participle::Doing) {
     if (subject.empty()) subject = std::u16string(subjectOfPerson(form.person));

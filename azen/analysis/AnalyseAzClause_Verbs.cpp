@@ -246,10 +246,8 @@ namespace {
 bool personAfterJoin(const ClauseView& c, int i) {
   if (c.codes(i + 1) != k::kInsertedAnd || i + 2 > c.n()) return false;
   const int j = i + 2;
-  const char person = c.flag2(j, k::kPersonFlag2Digit);
   const std::string w = c.word(j);
-  return lists::NonThirdPersonPronouns.has(AzEnLowerCase(w)) || person == k::kPersonNounMark ||
-         person == k::kFemaleNounMark ||
+  return lists::NonThirdPersonPronouns.has(AzEnLowerCase(w)) || kit::namesAPerson(c, j) ||
          (!w.empty() && kit::holds(lists::CapitalLetters.text, w.substr(0, 1)) &&
           classOf(c.codes(j)) == k::kNounClass);
 }
@@ -537,12 +535,9 @@ using kit::classOf;
 // A bare noun that names the doer of its verb itself: a person, a name, an animal, a
 // time word.
 bool namesItsDoer(const ClauseView& c, int i) {
-  const char person = c.flag2(i, k::kPersonFlag2Digit);
-  const std::u16string& e = c.en(i);
-  const std::u16string_view bare = e.starts_with(u"the ") ? std::u16string_view(e).substr(4) : e;
-  return person == k::kPersonNounMark || person == k::kFemaleNounMark || c.flags(i) == k::kUnknownWordFlags ||
-         (!bare.empty() && bare[0] >= u'A' && bare[0] <= u'Z') || c.flag(i, k::kTimeNounFlagDigit) == '1' ||
-         lists::AnimalNouns.has(AzEnLowerCase(c.word(i))) || lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(i)));
+  const std::string w = AzEnLowerCase(c.word(i));
+  return kit::namesAPerson(c, i) || kit::isNameWord(c, i) || c.flag(i, k::kTimeNounFlagDigit) == '1' ||
+         lists::AnimalNouns.has(w) || lists::TimeOfDayNouns.has(w);
 }
 
 // A finite active verb of the third person singular: a tense (no order), no passive,

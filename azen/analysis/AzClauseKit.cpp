@@ -77,6 +77,17 @@ std::string azen::kit::ClauseView::word(int i) const { return NarrowView(a_.word
 std::string azen::kit::ClauseView::stem(int i) const { return NarrowView(a_.stems[i]); }
 char azen::kit::ClauseView::flag(int i, int k) const { return digitAt(a_.flags[i], k); }
 char azen::kit::ClauseView::flag2(int i, int k) const { return digitAt(a_.flags2[i], k); }
+
+bool azen::kit::namesAPerson(const ClauseView& c, int i) {
+  const char person = c.flag2(i, codes::kPersonFlag2Digit);
+  return person == codes::kPersonNounMark || person == codes::kFemaleNounMark;
+}
+
+bool azen::kit::isNameWord(const ClauseView& c, int i) {
+  std::u16string_view e = c.en(i);
+  if (e.starts_with(u"the ")) e.remove_prefix(4);  // "the Caucasus", "the Netherlands"
+  return c.flags(i) == codes::kUnknownWordFlags || (!e.empty() && e[0] >= u'A' && e[0] <= u'Z');
+}
 void azen::kit::ClauseView::setWord(int i, std::string_view word8) {
   a_.words.set(i, WidenView(word8));
 }

@@ -82,6 +82,12 @@ private:
   ClauseArrayRefs a_;
 };
 
+// A noun naming a person (second flag digit 2: a person or a female person).
+bool namesAPerson(const ClauseView& c, int i);
+// A name: a word the dictionary lacks (most often a person's name), or one whose English
+// is written with a capital (places, months, days; "the Caucasus" too).
+bool isNameWord(const ClauseView& c, int i);
+
 // ---- code strings ----
 
 std::string_view firstN(std::string_view codes, std::size_t n);
