@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
@@ -37,6 +38,13 @@ constexpr int kPictureKindProperty = QTextFormat::UserProperty + 2;
 // its runs are longer than any everyday list, and a list of 12,000 numbers still opens
 // in a fraction of a second.
 constexpr int kBulletsPerList = 64;
+// Tables: the left edge in twips of a table's first column; a cell of the grid that
+// stands for no cell of the model; the vertical merge of a model cell; a block Qt
+// keeps beside a table that stands for no paragraph of the model.
+constexpr int kTableLeftProperty = QTextFormat::UserProperty + 3;
+constexpr int kFillerCellProperty = QTextFormat::UserProperty + 4;
+constexpr int kCellMergeProperty = QTextFormat::UserProperty + 5;
+constexpr int kFillerBlockProperty = QTextFormat::UserProperty + 6;
 constexpr int kNumbersPerList = 1000;
 
 int paragraphsPerList(rtf::ListStyle style) {
@@ -269,45 +277,417 @@ private:
   std::vector<std::pair<rtf::CharFormat, QTextCharFormat>> entries_;
 };
 
+// --- tables
+
+// A model table of r rows on the editor's grid of columns (the union of its rows'
+// cell edges) costs r * columns cells of the editor. A run of rows whose grid would
+// cost more than this many editor cells per model cell (rows of ever other edges)
+// goes to a table of its own, so that no table costs more than its text allows.
+constexpr std::size_t kGridCellsPerCell = 4;
+constexpr std::size_t kGridCellsFree = 16;
+// The width shared by the columns of a table whose widths the editor does not fix
+// (a table pasted from a web page): a page's text width, 6.5 inches.
+constexpr int kTextWidthTwips = 9360;
+
+// A model cell on its way into the editor: its paragraphs [first, last) and its edges.
+struct CellToPlace {
+  std::size_t first = 0, last = 0;
+  rtf::CellFormat format;
+  int left = 0;
+  bool absorbed = false;  // merged into the cell above it
+  int rowSpan = 1;
+};
+using RowToPlace = std::vector<CellToPlace>;
+
+// The rows of the table whose paragraphs are model.paragraphs[from, to), with edges
+// that grow from cell to cell.
+std::vector<RowToPlace> rowsOf(const rtf::Document& model, std::size_t from, std::size_t to) {
+  std::vector<RowToPlace> rows;
+  long long before = 0;
+  for (std::size_t k = from; k < to; ++k) {
+    const rtf::TablePlace& place = model.paragraphs[k].place;
+    const bool newRow = k == from || !model.paragraphs[k - 1].place.sameRow(place);
+    if (!newRow && model.paragraphs[k - 1].place.sameCell(place)) {
+      rows.back().back().last = k + 1;
+      continue;
+    }
+    if (newRow) {
+      rows.emplace_back();
+      const rtf::TableRow* row = model.rowOf(place);
+      before = row ? row->left : 0;
+    }
+    CellToPlace cell;
+    cell.first = k;
+    cell.last = k + 1;
+    cell.format = model.cellFormatOf(place);
+    cell.left = static_cast<int>(before);
+    before = std::min<long long>(std::max<long long>(cell.format.right, before + rtf::kMinCellTwips), INT32_MAX / 2);
+    cell.format.right = static_cast<int>(before);
+    rows.back().push_back(cell);
+  }
+  return rows;
+}
+
+bool paragraphsAreEmpty(const rtf::Document& model, const CellToPlace& cell) {
+  for (std::size_t k = cell.first; k < cell.last; ++k)
+    if (!model.paragraphs[k].runs.empty()) return false;
+  return true;
+}
+
+// Vertical merges the editor can show: a first cell and the empty continuing cells
+// of the same edges right below it become one cell of the editor.
+void absorbMergedCells(const rtf::Document& model, std::vector<RowToPlace>& rows, std::size_t from,
+                       std::size_t to) {
+  for (std::size_t r = from; r < to; ++r) {
+    for (CellToPlace& cell : rows[r]) {
+      if (cell.format.merge != rtf::VerticalMerge::First) continue;
+      for (std::size_t below = r + 1; below < to; ++below) {
+        auto at = std::find_if(rows[below].begin(), rows[below].end(),
+                               [&](const CellToPlace& c) { return c.left >= cell.left; });
+        if (at == rows[below].end() || at->left != cell.left || at->format.right != cell.format.right ||
+            at->format.merge != rtf::VerticalMerge::Continue || !paragraphsAreEmpty(model, *at))
+          break;
+        at->absorbed = true;
+        ++cell.rowSpan;
+      }
+    }
+  }
+}
+
+QTextTableCellFormat cellFormat(const rtf::CellFormat& f) {
+  QTextTableCellFormat q;
+  const auto side = [&](rtf::Side s) { return toPixels(f.border(s)); };
+  if (f.border(rtf::Side::Top) > 0) {
+    q.setTopBorder(side(rtf::Side::Top));
+    q.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    q.setTopBorderBrush(Qt::black);
+  }
+  if (f.border(rtf::Side::Left) > 0) {
+    q.setLeftBorder(side(rtf::Side::Left));
+    q.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    q.setLeftBorderBrush(Qt::black);
+  }
+  if (f.border(rtf::Side::Bottom) > 0) {
+    q.setBottomBorder(side(rtf::Side::Bottom));
+    q.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    q.setBottomBorderBrush(Qt::black);
+  }
+  if (f.border(rtf::Side::Right) > 0) {
+    q.setRightBorder(side(rtf::Side::Right));
+    q.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    q.setRightBorderBrush(Qt::black);
+  }
+  if (f.merge != rtf::VerticalMerge::None) q.setProperty(kCellMergeProperty, static_cast<int>(f.merge));
+  return q;
+}
+
+void markFiller(const QTextBlock& block) {
+  if (!block.isValid() || block.length() != 1) return;
+  QTextBlockFormat format = block.blockFormat();
+  format.setProperty(kFillerBlockProperty, true);
+  QTextCursor(block).setBlockFormat(format);
+}
+
+// Puts the model's paragraphs into the editor's document at a cursor.
+class Inserter {
+public:
+  Inserter(QTextCursor& cursor, const rtf::Document& model) : cursor_(cursor), model_(model) {}
+
+  void run() {
+    const std::vector<rtf::Paragraph>& paragraphs = model_.paragraphs;
+    bool afterTable = false;
+    for (std::size_t i = 0; i < paragraphs.size();) {
+      const rtf::Paragraph& p = paragraphs[i];
+      if (p.place.inTable()) {
+        std::size_t end = i + 1;
+        while (end < paragraphs.size() && paragraphs[end].place.table == p.place.table) ++end;
+        table(i, end, i == 0 || afterTable);
+        afterTable = true;
+        i = end;
+        continue;
+      }
+      // The block Qt keeps after a table takes the paragraph that follows it.
+      const bool newBlock = i > 0 && !afterTable;
+      paragraph(cursor_, p, newBlock, afterTable || paragraphs.size() > 1, paragraphs.size() > 1 || i > 0);
+      afterTable = false;
+      ++i;
+    }
+    // The block Qt keeps after a table that ends the document.
+    if (afterTable && !cursor_.block().next().isValid()) markFiller(cursor_.block());
+  }
+
+private:
+  // The paragraph into the cursor's block or a new block after it.
+  void paragraph(QTextCursor& cursor, const rtf::Paragraph& p, bool newBlock, bool setFormat, bool lists) {
+    if (newBlock) cursor.insertBlock(blockFormat(*p.format), QTextCharFormat());
+    else if (setFormat) cursor.setBlockFormat(blockFormat(*p.format));
+    if (lists) {
+      if (p.format->list == rtf::ListStyle::None) {
+        if (QTextList* old = cursor.currentList()) old->remove(cursor.block());
+        list_ = nullptr;
+      } else if (list_ && listStyle_ == p.format->list && listLength_ < paragraphsPerList(listStyle_)) {
+        list_->add(cursor.block());
+        ++listLength_;
+      } else {
+        list_ = cursor.createList(listFormat(*p.format));
+        listStyle_ = p.format->list;
+        listLength_ = 1;
+      }
+    }
+    for (const rtf::Run& r : p.runs) {
+      if (r.isPicture()) insertPicture(cursor, *r.picture, formats_(r.format));
+      else cursor.insertText(toQString(r.text), formats_(r.format));
+    }
+  }
+
+  // Paragraphs in a row mostly share their format (and its tab stops).
+  const QTextBlockFormat& blockFormat(const rtf::ParaFormat& p) {
+    if (!lastPara_ || !(*lastPara_ == p)) lastBlock_ = toQt(p);
+    lastPara_ = &p;
+    return lastBlock_;
+  }
+
+  // The table of paragraphs [from, to), as one editor table or a few.
+  void table(std::size_t from, std::size_t to, bool blockBeforeIsOurs) {
+    std::vector<RowToPlace> rows = rowsOf(model_, from, to);
+    for (std::size_t first = 0; first < rows.size();) {
+      std::vector<int> edges;
+      std::size_t cells = 0, end = first;
+      for (; end < rows.size(); ++end) {
+        std::vector<int> more = edges;
+        more.push_back(rows[end].front().left);
+        for (const CellToPlace& c : rows[end]) more.push_back(c.format.right);
+        std::sort(more.begin(), more.end());
+        more.erase(std::unique(more.begin(), more.end()), more.end());
+        const std::size_t grid = (end - first + 1) * (more.size() - 1);
+        if (end > first && grid > kGridCellsPerCell * (cells + rows[end].size()) + kGridCellsFree) break;
+        cells += rows[end].size();
+        edges = std::move(more);
+      }
+      grid(rows, first, end, edges, blockBeforeIsOurs || first > 0);
+      first = end;
+    }
+    list_ = nullptr;
+  }
+
+  void grid(std::vector<RowToPlace>& rows, std::size_t from, std::size_t to, const std::vector<int>& edges,
+            bool blockBeforeIsOurs) {
+    const int columns = static_cast<int>(edges.size()) - 1;
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(4);
+    QList<QTextLength> widths;
+    for (int c = 0; c < columns; ++c)
+      widths.append(QTextLength(QTextLength::FixedLength,
+                                toPixels(edges[static_cast<std::size_t>(c) + 1] - edges[static_cast<std::size_t>(c)])));
+    format.setColumnWidthConstraints(widths);
+    format.setProperty(kTableLeftProperty, edges.front());
+    const bool atBlockStart = cursor_.positionInBlock() == 0;
+    QTextTable* table = cursor_.insertTable(static_cast<int>(to - from), columns, format);
+    // Qt keeps a block before a table: one the model does not have when the table
+    // came first, or right after another.
+    if (blockBeforeIsOurs && atBlockStart) markFiller(cursor_.document()->findBlock(table->firstPosition() - 1));
+    const auto column = [&](int edge) {
+      return static_cast<int>(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin());
+    };
+    absorbMergedCells(model_, rows, from, to);
+    // Merged first: the cells are still empty.
+    for (std::size_t r = from; r < to; ++r)
+      for (const CellToPlace& cell : rows[r]) {
+        const int c0 = column(cell.left), c1 = column(cell.format.right);
+        if (!cell.absorbed && (cell.rowSpan > 1 || c1 - c0 > 1))
+          table->mergeCells(static_cast<int>(r - from), c0, cell.rowSpan, c1 - c0);
+      }
+    QTextTableCellFormat filler;
+    filler.setProperty(kFillerCellProperty, true);
+    for (std::size_t r = from; r < to; ++r) {
+      const int row = static_cast<int>(r - from);
+      int c = 0;
+      for (const CellToPlace& cell : rows[r]) {
+        for (const int c0 = column(cell.left); c < c0; ++c) markFillerCell(table, row, c, filler);
+        c = column(cell.format.right);
+        if (cell.absorbed) continue;
+        QTextTableCell at = table->cellAt(row, column(cell.left));
+        at.setFormat(cellFormat(cell.format));
+        QTextCursor in = at.firstCursorPosition();
+        list_ = nullptr;
+        for (std::size_t k = cell.first; k < cell.last; ++k)
+          paragraph(in, model_.paragraphs[k], k > cell.first, true, true);
+      }
+      for (; c < columns; ++c) markFillerCell(table, row, c, filler);
+    }
+    cursor_.setPosition(table->lastPosition() + 1);
+  }
+
+  // A cell of the grid that stands for no cell of the model (a row shorter than
+  // the others, or right of a merged cell the editor cannot show merged).
+  static void markFillerCell(QTextTable* table, int row, int column, const QTextTableCellFormat& filler) {
+    QTextTableCell cell = table->cellAt(row, column);
+    if (cell.row() == row && cell.column() == column) cell.setFormat(filler);
+  }
+
+  QTextCursor& cursor_;
+  const rtf::Document& model_;
+  QTextList* list_ = nullptr;
+  rtf::ListStyle listStyle_ = rtf::ListStyle::None;
+  int listLength_ = 0;
+  FormatCache formats_;
+  const rtf::ParaFormat* lastPara_ = nullptr;
+  QTextBlockFormat lastBlock_;
+};
+
+// The outermost table a block stands in; null for the body.
+QTextTable* outermostTable(const QTextBlock& block) {
+  QTextTable* found = nullptr;
+  for (QTextFrame* f = QTextCursor(block).currentFrame(); f; f = f->parentFrame())
+    if (auto* t = qobject_cast<QTextTable*>(f)) found = t;
+  return found;
+}
+
 // The paragraphs of [from, to) of a document.
-rtf::Document extract(const QTextDocument& doc, int from, int to) {
-  rtf::Document out;
-  out.paragraphs.clear();
-  // Each format of the document, and each picture, is converted once: the runs
-  // that carry it share the font name and the picture's bytes.
-  std::map<int, rtf::CharFormat> formats;
-  std::map<int, rtf::Shared<rtf::ParaFormat>> paragraphFormats;
-  std::map<QString, std::optional<rtf::Shared<rtf::Picture>>> pictures;
-  std::map<std::u16string, rtf::FontName> fontNames;
-  for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+class Extractor {
+public:
+  Extractor(const QTextDocument& doc, int from, int to) : doc_(doc), from_(from), to_(to) {}
+
+  rtf::Document run() {
+    out_.paragraphs.clear();
+    for (QTextBlock b = doc_.findBlock(from_); b.isValid() && b.position() <= to_;) {
+      QTextTable* t = outermostTable(b);
+      if (t && !inOneCell(*t)) {
+        table(*t);
+        if (t->lastPosition() + 1 > to_) break;
+        b = doc_.findBlock(t->lastPosition() + 1);
+        continue;
+      }
+      if (!isFiller(b)) out_.paragraphs.push_back(paragraph(b, {}));
+      if (b.position() + b.length() > to_) break;
+      b = b.next();
+    }
+    if (out_.paragraphs.empty()) out_.paragraphs.emplace_back();
+    return std::move(out_);
+  }
+
+private:
+  // A selection within one cell of a table is text, not a table.
+  bool inOneCell(const QTextTable& t) const {
+    const QTextTableCell a = t.cellAt(from_), b = t.cellAt(to_);
+    return a.isValid() && b.isValid() && a == b;
+  }
+
+  // A block Qt keeps beside a table that stands for no paragraph of the model.
+  bool isFiller(const QTextBlock& b) const {
+    if (b.length() != 1 || !b.blockFormat().hasProperty(kFillerBlockProperty)) return false;
+    return !b.next().isValid() || outermostTable(b.next()) != nullptr;
+  }
+
+  void table(const QTextTable& t) {
+    const QTextTableFormat format = t.format();
+    const int columns = t.columns();
+    // The edges of the grid's columns.
+    std::vector<int> edges{format.hasProperty(kTableLeftProperty) ? format.intProperty(kTableLeftProperty) : 0};
+    const QList<QTextLength> widths = format.columnWidthConstraints();
+    for (int c = 0; c < columns; ++c) {
+      int width = kTextWidthTwips / std::max(1, columns);
+      if (c < widths.size() && widths[c].type() == QTextLength::FixedLength)
+        width = toTwips(widths[c].rawValue());
+      else if (c < widths.size() && widths[c].type() == QTextLength::PercentageLength)
+        width = static_cast<int>(std::lround(kTextWidthTwips * widths[c].rawValue() / 100.0));
+      edges.push_back(static_cast<int>(std::min<long long>(
+          static_cast<long long>(edges.back()) + std::clamp(width, rtf::kMinCellTwips, rtf::kMaxTwips), INT32_MAX / 2)));
+    }
+    const int tableBorder = format.border() > 0 ? toTwips(format.border()) : 0;
+    out_.tables.emplace_back();
+    const auto tableNumber = static_cast<std::uint32_t>(out_.tables.size());
+    for (int r = 0; r < t.rows(); ++r) {
+      if (!rowIsSelected(t, r)) continue;
+      rtf::TableRow row;
+      const auto rowNumber = static_cast<std::uint32_t>(out_.tables.back().rows.size());
+      for (int c = 0; c < columns;) {
+        const QTextTableCell cell = t.cellAt(r, c);
+        if (!cell.isValid()) {
+          ++c;
+          continue;
+        }
+        const int first = cell.column(), span = std::max(1, cell.columnSpan());
+        c = first + span;
+        const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+        const bool starts = cell.row() == r;
+        if (starts && cellFormat.hasProperty(kFillerCellProperty) && cell.firstPosition() == cell.lastPosition())
+          continue;
+        if (row.cells.empty()) row.left = edges[static_cast<std::size_t>(first)];
+        rtf::CellFormat made;
+        made.right = edges[static_cast<std::size_t>(std::min(first + span, columns))];
+        made.borders = {borderOf(cellFormat, QTextFormat::TableCellTopBorder, tableBorder),
+                        borderOf(cellFormat, QTextFormat::TableCellLeftBorder, tableBorder),
+                        borderOf(cellFormat, QTextFormat::TableCellBottomBorder, tableBorder),
+                        borderOf(cellFormat, QTextFormat::TableCellRightBorder, tableBorder)};
+        if (!starts) made.merge = rtf::VerticalMerge::Continue;
+        else if (cellFormat.hasProperty(kCellMergeProperty))
+          made.merge = static_cast<rtf::VerticalMerge>(std::clamp(cellFormat.intProperty(kCellMergeProperty), 0, 2));
+        else if (cell.rowSpan() > 1)
+          made.merge = rtf::VerticalMerge::First;
+        const rtf::TablePlace place{tableNumber, rowNumber, static_cast<std::uint32_t>(row.cells.size())};
+        row.cells.push_back(made);
+        if (!starts) {
+          out_.paragraphs.emplace_back(rtf::Shared<rtf::ParaFormat>{}, std::vector<rtf::Run>{}, place);
+          continue;
+        }
+        // A table nested in the cell gives the cell its paragraphs.
+        for (QTextBlock b = doc_.findBlock(cell.firstPosition()); b.isValid() && b.position() <= cell.lastPosition();
+             b = b.next())
+          out_.paragraphs.push_back(paragraph(b, place));
+      }
+      if (!row.cells.empty()) out_.tables.back().rows.push_back(std::move(row));
+    }
+    if (out_.tables.back().rows.empty()) out_.tables.pop_back();
+  }
+
+  bool rowIsSelected(const QTextTable& t, int r) const {
+    for (int c = 0; c < t.columns(); ++c) {
+      const QTextTableCell cell = t.cellAt(r, c);
+      if (cell.isValid() && cell.firstPosition() <= to_ && cell.lastPosition() >= from_) return true;
+    }
+    return false;
+  }
+
+  static std::int16_t borderOf(const QTextTableCellFormat& f, int property, int tableBorder) {
+    const int twips = f.hasProperty(property) ? toTwips(f.doubleProperty(property)) : tableBorder;
+    return static_cast<std::int16_t>(std::clamp(twips, 0, 255));
+  }
+
+  rtf::Paragraph paragraph(const QTextBlock& b, const rtf::TablePlace& place) {
     rtf::Paragraph para;
+    para.place = place;
     // The block format holds the link to the paragraph's list, so one index is one
     // paragraph format, list included.
-    auto paraKnown = paragraphFormats.find(b.blockFormatIndex());
-    if (paraKnown == paragraphFormats.end()) paraKnown = paragraphFormats.emplace(b.blockFormatIndex(), fromQt(b)).first;
+    auto paraKnown = paragraphFormats_.find(b.blockFormatIndex());
+    if (paraKnown == paragraphFormats_.end())
+      paraKnown = paragraphFormats_.emplace(b.blockFormatIndex(), fromQt(b)).first;
     para.format = paraKnown->second;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment frag = it.fragment();
-      const int start = std::max(frag.position(), from);
-      const int end = std::min(frag.position() + frag.length(), to);
+      const int start = std::max(frag.position(), from_);
+      const int end = std::min(frag.position() + frag.length(), to_);
       if (start >= end) continue;
       const QString text = frag.text().mid(start - frag.position(), end - start);
       const QTextCharFormat qtFormat = frag.charFormat();
-      auto known = formats.find(frag.charFormatIndex());
-      if (known == formats.end()) {
+      auto known = formats_.find(frag.charFormatIndex());
+      if (known == formats_.end()) {
         rtf::CharFormat made = fromQt(qtFormat);
         // Formats of one font share its name, so that runs compare it by identity.
-        if (made.font.isSet()) made.font = fontNames.emplace(*made.font, made.font).first->second;
-        known = formats.emplace(frag.charFormatIndex(), std::move(made)).first;
+        if (made.font.isSet()) made.font = fontNames_.emplace(*made.font, made.font).first->second;
+        known = formats_.emplace(frag.charFormatIndex(), std::move(made)).first;
       }
       const rtf::CharFormat& format = known->second;
       if (qtFormat.isImageFormat()) {
         const QString name = qtFormat.toImageFormat().name();
-        auto picture = pictures.find(name);
-        if (picture == pictures.end()) {
-          auto read = pictureOf(doc, qtFormat);
-          picture = pictures.emplace(name, read ? std::optional<rtf::Shared<rtf::Picture>>(std::move(*read))
-                                                : std::nullopt).first;
+        auto picture = pictures_.find(name);
+        if (picture == pictures_.end()) {
+          auto read = pictureOf(doc_, qtFormat);
+          picture = pictures_.emplace(name, read ? std::optional<rtf::Shared<rtf::Picture>>(std::move(*read))
+                                                 : std::nullopt).first;
         }
         if (picture->second) {
           for (qsizetype k = 0; k < text.size(); ++k) rtf::appendPicture(para, *picture->second, format);
@@ -324,61 +704,35 @@ rtf::Document extract(const QTextDocument& doc, int from, int to) {
       }
       rtf::appendTextOfSharedFonts(para, toU16(text), format);
     }
-    out.paragraphs.push_back(std::move(para));
-    if (b.position() + b.length() > to) break;
+    return para;
   }
-  if (out.paragraphs.empty()) out.paragraphs.emplace_back();
-  return out;
-}
+
+  const QTextDocument& doc_;
+  const int from_, to_;
+  rtf::Document out_;
+  // Each format of the document, and each picture, is converted once: the runs
+  // that carry it share the font name and the picture's bytes.
+  std::map<int, rtf::CharFormat> formats_;
+  std::map<int, rtf::Shared<rtf::ParaFormat>> paragraphFormats_;
+  std::map<QString, std::optional<rtf::Shared<rtf::Picture>>> pictures_;
+  std::map<std::u16string, rtf::FontName> fontNames_;
+};
 
 }  // namespace
 
 rtf::Document toRtfModel(const QTextDocument& document) {
-  return extract(document, 0, document.characterCount() - 1);
+  return Extractor(document, 0, document.characterCount() - 1).run();
 }
 
 rtf::Document toRtfModel(const QTextCursor& selection) {
   if (!selection.document()) return rtf::Document{};
-  return extract(*selection.document(), selection.selectionStart(), selection.selectionEnd());
+  return Extractor(*selection.document(), selection.selectionStart(), selection.selectionEnd()).run();
 }
 
 void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {
   cursor.beginEditBlock();
   cursor.removeSelectedText();
-  QTextList* list = nullptr;
-  rtf::ListStyle listStyle = rtf::ListStyle::None;
-  int listLength = 0;
-  FormatCache formats;
-  // Paragraphs in a row mostly share their format (and its tab stops).
-  const rtf::ParaFormat* lastPara = nullptr;
-  QTextBlockFormat lastBlock;
-  const auto blockFormat = [&](const rtf::ParaFormat& p) -> const QTextBlockFormat& {
-    if (!lastPara || !(*lastPara == p)) lastBlock = toQt(p);
-    lastPara = &p;
-    return lastBlock;
-  };
-  for (std::size_t i = 0; i < model.paragraphs.size(); ++i) {
-    const rtf::Paragraph& p = model.paragraphs[i];
-    if (i > 0) cursor.insertBlock(blockFormat(*p.format), QTextCharFormat());
-    else if (model.paragraphs.size() > 1) cursor.setBlockFormat(blockFormat(*p.format));
-    if (model.paragraphs.size() > 1 || i > 0) {
-      if (p.format->list == rtf::ListStyle::None) {
-        if (QTextList* old = cursor.currentList()) old->remove(cursor.block());
-        list = nullptr;
-      } else if (list && listStyle == p.format->list && listLength < paragraphsPerList(listStyle)) {
-        list->add(cursor.block());
-        ++listLength;
-      } else {
-        list = cursor.createList(listFormat(*p.format));
-        listStyle = p.format->list;
-        listLength = 1;
-      }
-    }
-    for (const rtf::Run& r : p.runs) {
-      if (r.isPicture()) insertPicture(cursor, *r.picture, formats(r.format));
-      else cursor.insertText(toQString(r.text), formats(r.format));
-    }
-  }
+  Inserter(cursor, model).run();
   cursor.endEditBlock();
 }
 
@@ -389,7 +743,7 @@ void setRtfModel(QTextDocument& document, const rtf::Document& model) {
   document.setUndoRedoEnabled(false);
   insertRtfModel(cursor, model);
   // A single paragraph gets its format here: insertion leaves the block's own.
-  if (model.paragraphs.size() == 1) {
+  if (model.paragraphs.size() == 1 && !model.paragraphs.front().place.inTable()) {
     cursor.setBlockFormat(toQt(*model.paragraphs.front().format));
     if (model.paragraphs.front().format->list != rtf::ListStyle::None)
       cursor.createList(listFormat(*model.paragraphs.front().format));

@@ -1,5 +1,8 @@
 #include "platform/rtf/RtfDocument.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace platform::rtf {
 
 std::u16string Paragraph::text() const {
@@ -15,6 +18,23 @@ std::u16string Document::plainText() const {
     out += paragraphs[i].text();
   }
   return out;
+}
+
+const TableRow* Document::rowOf(const TablePlace& place) const {
+  if (!place.inTable() || place.table > tables.size()) return nullptr;
+  const Table& table = tables[place.table - 1];
+  return place.row < table.rows.size() ? &table.rows[place.row] : nullptr;
+}
+
+CellFormat Document::cellFormatOf(const TablePlace& place) const {
+  const TableRow* row = rowOf(place);
+  if (row && place.cell < row->cells.size()) return row->cells[place.cell];
+  const long long described = row ? static_cast<long long>(row->cells.size()) : 0;
+  const long long before = row && !row->cells.empty() ? row->cells.back().right : row ? row->left : 0;
+  CellFormat made;
+  made.right = static_cast<int>(
+      std::min<long long>(before + (place.cell - described + 1) * kDefaultCellTwips, INT32_MAX / 2));
+  return made;
 }
 
 bool sameFormat(const CharFormat& a, const CharFormat& b) {

@@ -1,6 +1,8 @@
 // A small rich-text document model: what the two editors of a document hold and
 // what the RTF reader makes of other word processors' files. Paragraphs of runs;
-// a run is text with one character format, or one picture. Tab is '\t', a line
+// a run is text with one character format, or one picture. A table is a run of
+// paragraphs that each name their table, row and cell; the table keeps the rows'
+// cell edges and borders. Tab is '\t', a line
 // break inside a paragraph is U+2028, a picture is the one character U+FFFC. The
 // model knows nothing of Qt; the shell's adapter maps it onto a QTextDocument.
 //
@@ -9,6 +11,7 @@
 // or many paragraphs with many tab stops, costs memory in proportion to its text.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <initializer_list>
@@ -174,21 +177,82 @@ struct Run {
   bool isPicture() const { return picture.isSet(); }
 };
 
+// Where a paragraph stands: in the body, or in a cell of a table.
+struct TablePlace {
+  std::uint32_t table = 0;  // 0: the body; else 1 + the table's index in Document::tables
+  std::uint32_t row = 0;    // counted from 0 in the table
+  std::uint32_t cell = 0;   // counted from 0 in the row
+  bool operator==(const TablePlace&) const = default;
+  bool inTable() const { return table != 0; }
+  bool sameCell(const TablePlace& other) const { return *this == other; }
+  bool sameRow(const TablePlace& other) const { return table == other.table && row == other.row; }
+};
+
+// A cell merged with the cells below it: the first of them holds the text, the
+// others are empty.
+enum class VerticalMerge : std::uint8_t { None, First, Continue };
+
+enum class Side : std::uint8_t { Top, Left, Bottom, Right };
+
+// The width in twips of the line a cell's border draws on each side (0: none).
+inline constexpr int kDefaultBorderTwips = 10;
+struct CellFormat {
+  // The cell's right edge in twips from the left margin, as RTF gives it (\cellx).
+  // Edges grow from cell to cell by at least kMinCellTwips.
+  int right = 0;
+  std::array<std::int16_t, 4> borders{};  // by Side
+  VerticalMerge merge = VerticalMerge::None;
+  bool operator==(const CellFormat&) const = default;
+  int border(Side side) const { return borders[static_cast<std::size_t>(side)]; }
+};
+inline constexpr int kMinCellTwips = 15;
+// The width given to a cell whose row names no edge for it.
+inline constexpr int kDefaultCellTwips = 1440;
+
+struct TableRow {
+  int left = 0;  // the left edge of the first cell in twips from the left margin
+  std::vector<CellFormat> cells;
+  bool operator==(const TableRow&) const = default;
+};
+
+struct Table {
+  std::vector<TableRow> rows;
+  bool operator==(const Table&) const = default;
+};
+
 // The format is shared like the tab stops: paragraphs in a row mostly have one,
 // and a paragraph costs little more than its text.
 struct Paragraph {
+  Paragraph() = default;
+  Paragraph(Shared<ParaFormat> paragraphFormat, std::vector<Run> paragraphRuns, TablePlace at = {})
+      : format(std::move(paragraphFormat)), runs(std::move(paragraphRuns)), place(at) {}
+
   Shared<ParaFormat> format;
   std::vector<Run> runs;  // no two neighbouring text runs share a format; no empty run
+  TablePlace place;
   bool operator==(const Paragraph&) const = default;
   std::u16string text() const;
 };
 
-// Always holds at least one paragraph.
+// Always holds at least one paragraph. The paragraphs of a table stand together,
+// in the order of its rows and of the cells in a row; every cell holds at least
+// one paragraph, and the table has a row for each row its paragraphs name, the
+// row a format for each of its cells. The reader makes documents so; the writer
+// and the editors' adapter also take a document that is not (a place without its
+// table, row or cell format takes the defaults).
 struct Document {
   std::vector<Paragraph> paragraphs{Paragraph{}};
+  std::vector<Table> tables;
   bool operator==(const Document&) const = default;
-  // The text with paragraphs joined by CR LF.
+  // The text with paragraphs joined by CR LF: each cell's paragraphs are lines of
+  // their own.
   std::u16string plainText() const;
+  // The row a paragraph of a table stands in; null for the body or a row the
+  // document does not describe.
+  const TableRow* rowOf(const TablePlace& place) const;
+  // The format of a paragraph's cell, or the default for a cell its row does not
+  // describe (right edge kDefaultCellTwips past the cell before).
+  CellFormat cellFormatOf(const TablePlace& place) const;
 };
 
 // Appends text to the paragraph, merging it into the last run when the formats match.

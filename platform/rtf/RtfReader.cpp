@@ -41,6 +41,9 @@ enum class Kw : std::uint8_t {
   plain, f, fs, b, i, strike, ul, ulnone, uldb, uld, uldash, ulwave, ulw, ulc, cf, cb,
   // paragraph formats
   pard, ql, qc, qr, qj, li, ri, fi, sb, sa, sl, slmult, tx, ls, ilvl, intbl,
+  // table rows and cells
+  trowd, trleft, cellx, clvmgf, clvmrg, clbrdrt, clbrdrl, clbrdrb, clbrdrr,
+  brdrline, brdrnone, brdrw, otherBorder,
   // font table, colour table
   fcharset, red, green, blue,
   // old-style list markers
@@ -62,9 +65,20 @@ constexpr Keyword kKeywords[] = {
     {"atnauthor", Kw::SkipDestination}, {"atnid", Kw::SkipDestination},
     {"author", Kw::SkipDestination}, {"b", Kw::b}, {"bin", Kw::bin},
     {"bkmkend", Kw::SkipDestination}, {"bkmkstart", Kw::SkipDestination}, {"blue", Kw::blue},
+    {"box", Kw::otherBorder}, {"brdrb", Kw::otherBorder}, {"brdrdash", Kw::brdrline},
+    {"brdrdashd", Kw::brdrline}, {"brdrdashdd", Kw::brdrline}, {"brdrdashsm", Kw::brdrline},
+    {"brdrdb", Kw::brdrline}, {"brdrdot", Kw::brdrline}, {"brdremboss", Kw::brdrline},
+    {"brdrengrave", Kw::brdrline}, {"brdrhair", Kw::brdrline}, {"brdrinset", Kw::brdrline},
+    {"brdrl", Kw::otherBorder}, {"brdrnil", Kw::brdrnone}, {"brdrnone", Kw::brdrnone},
+    {"brdroutset", Kw::brdrline}, {"brdrr", Kw::otherBorder}, {"brdrs", Kw::brdrline},
+    {"brdrsh", Kw::brdrline}, {"brdrt", Kw::otherBorder}, {"brdrth", Kw::brdrline},
+    {"brdrtriple", Kw::brdrline}, {"brdrw", Kw::brdrw}, {"brdrwavy", Kw::brdrline},
     {"bullet", Kw::bullet}, {"buptim", Kw::SkipDestination}, {"cb", Kw::cb}, {"cell", Kw::cell},
-    {"cf", Kw::cf}, {"chcbpat", Kw::cb}, {"colorschememapping", Kw::SkipDestination},
-    {"colortbl", Kw::colortbl}, {"comment", Kw::SkipDestination}, {"creatim", Kw::SkipDestination},
+    {"cellx", Kw::cellx}, {"cf", Kw::cf}, {"chbrdr", Kw::otherBorder}, {"chcbpat", Kw::cb},
+    {"clbrdrb", Kw::clbrdrb}, {"clbrdrl", Kw::clbrdrl}, {"clbrdrr", Kw::clbrdrr},
+    {"clbrdrt", Kw::clbrdrt}, {"clvmgf", Kw::clvmgf}, {"clvmrg", Kw::clvmrg},
+    {"colorschememapping", Kw::SkipDestination}, {"colortbl", Kw::colortbl},
+    {"comment", Kw::SkipDestination}, {"creatim", Kw::SkipDestination},
     {"datastore", Kw::SkipDestination}, {"deff", Kw::deff}, {"dibitmap", Kw::otherblip},
     {"doccomm", Kw::SkipDestination}, {"docvar", Kw::SkipDestination}, {"emdash", Kw::emdash},
     {"emfblip", Kw::otherblip}, {"emspace", Kw::emspace}, {"endash", Kw::endash},
@@ -104,9 +118,11 @@ constexpr Keyword kKeywords[] = {
     {"shprslt", Kw::SkipDestination}, {"shptxt", Kw::SkipDestination}, {"sl", Kw::sl},
     {"slmult", Kw::slmult}, {"sn", Kw::sn}, {"sp", Kw::sp}, {"strike", Kw::strike},
     {"striked", Kw::strike}, {"stylesheet", Kw::SkipDestination}, {"subject", Kw::SkipDestination},
-    {"sv", Kw::sv}, {"tab", Kw::tab},
-    {"tb", Kw::tx}, {"tc", Kw::SkipDestination}, {"template", Kw::SkipDestination},
-    {"themedata", Kw::SkipDestination}, {"title", Kw::SkipDestination}, {"tx", Kw::tx},
+    {"sv", Kw::sv}, {"tab", Kw::tab}, {"tb", Kw::tx}, {"tc", Kw::SkipDestination},
+    {"template", Kw::SkipDestination}, {"themedata", Kw::SkipDestination},
+    {"title", Kw::SkipDestination}, {"trbrdrb", Kw::otherBorder}, {"trbrdrh", Kw::otherBorder},
+    {"trbrdrl", Kw::otherBorder}, {"trbrdrr", Kw::otherBorder}, {"trbrdrt", Kw::otherBorder},
+    {"trbrdrv", Kw::otherBorder}, {"trleft", Kw::trleft}, {"trowd", Kw::trowd}, {"tx", Kw::tx},
     {"txe", Kw::SkipDestination}, {"u", Kw::u}, {"uc", Kw::uc}, {"ul", Kw::ul}, {"ulc", Kw::ulc},
     {"uld", Kw::uld}, {"uldash", Kw::uldash}, {"uldashd", Kw::uldash}, {"uldashdd", Kw::uldash},
     {"uldb", Kw::uldb}, {"ulhwave", Kw::ulwave}, {"ulldash", Kw::uldash}, {"ulnone", Kw::ulnone},
@@ -369,6 +385,7 @@ private:
 
   Document finish() {
     flush();
+    closeTable();
     // Every paragraph ends with \par; what follows the last one is a paragraph
     // only when it holds text.
     if (!current_.runs.empty() || doc_.paragraphs.empty()) {
@@ -485,35 +502,144 @@ private:
 
   bool paragraphIsEmpty() const { return pending_.empty() && current_.runs.empty(); }
 
-  void endParagraph() {
+  // A paragraph ended by \cell is in a table also without \intbl.
+  void endParagraph(bool endsCell = false) {
     flush();
     if (top().destination != Destination::Text) return;
     current_.format = shareFormat(paragraphFormat());
+    current_.place = placeParagraph(endsCell || top().inTable);
     listTextHasDigit_ = false;
+    afterParInTable_ = current_.place.inTable();
     doc_.paragraphs.push_back(std::move(current_));
     current_ = Paragraph{};
-    afterParInTable_ = top().inTable;
   }
 
   // A table cell ends its paragraph with the cell's own format, unless the cell's
-  // text already ended with \par (some writers end every cell paragraph so).
+  // text already ended with \par (some writers end every cell paragraph so). An
+  // empty cell is one empty paragraph.
   void endCell() {
     flush();
     if (top().destination != Destination::Text) return;
-    if (afterParInTable_ && paragraphIsEmpty()) {
-      afterParInTable_ = false;
-      return;
-    }
-    endParagraph();
+    if (!(afterParInTable_ && paragraphIsEmpty())) endParagraph(true);
     afterParInTable_ = false;
+    if (table_ != 0) ++cell_;
   }
 
-  // The end of a table row is no paragraph of its own: only text after the last
-  // cell (which well-formed tables do not have) is ended here.
+  // A cell of a table nested in a cell ends a paragraph of the outer cell.
+  void endNestedCell() {
+    flush();
+    if (top().destination != Destination::Text) return;
+    if (!(afterParInTable_ && paragraphIsEmpty())) endParagraph(true);
+  }
+
+  // The end of a table row is no paragraph of its own: text after the last cell
+  // (which well-formed tables do not have) is a cell of its own.
   void endRow() {
     flush();
-    if (!paragraphIsEmpty()) endParagraph();
+    if (top().destination != Destination::Text) return;
+    if (!paragraphIsEmpty()) {
+      endParagraph(true);
+      ++cell_;
+    }
     afterParInTable_ = false;
+    finishRow();
+  }
+
+  void endNestedRow() {
+    flush();
+    if (top().destination != Destination::Text) return;
+    if (!paragraphIsEmpty()) endParagraph(true);
+  }
+
+  // --- tables
+
+  // Where the paragraph being ended stands; a paragraph of the body ends the table
+  // before it.
+  TablePlace placeParagraph(bool inTable) {
+    if (!inTable) {
+      closeTable();
+      return TablePlace{};
+    }
+    if (table_ == 0) {
+      doc_.tables.emplace_back();
+      table_ = static_cast<std::uint32_t>(doc_.tables.size());
+      row_ = cell_ = rowCells_ = 0;
+    }
+    rowCells_ = std::max(rowCells_, cell_ + 1);
+    return TablePlace{table_, row_, cell_};
+  }
+
+  // The row read so far becomes a row of the table, with a format for each of its
+  // cells: the row's definition where it has one, else the default. A row without
+  // cells is none.
+  void finishRow() {
+    if (table_ == 0) return;
+    const std::uint32_t cells = std::max(rowCells_, cell_);
+    cell_ = rowCells_ = 0;
+    if (cells == 0) return;
+    TableRow row;
+    row.left = rowDefinition_.left;
+    const std::size_t defined = std::min<std::size_t>(rowDefinition_.cells.size(), cells);
+    row.cells.assign(rowDefinition_.cells.begin(),
+                     rowDefinition_.cells.begin() + static_cast<std::ptrdiff_t>(defined));
+    row.cells.resize(cells);
+    // Edges grow from cell to cell; a cell without an edge of its own is as wide as
+    // the default.
+    long long before = row.left;
+    for (std::size_t k = 0; k < row.cells.size(); ++k) {
+      CellFormat& cell = row.cells[k];
+      const long long edge = k < defined ? std::max<long long>(cell.right, before + kMinCellTwips)
+                                         : before + kDefaultCellTwips;
+      cell.right = static_cast<int>(std::min<long long>(edge, INT32_MAX / 2));
+      before = cell.right;
+    }
+    doc_.tables[table_ - 1].rows.push_back(std::move(row));
+    ++row_;
+  }
+
+  // A row left open (a \cell without \row) is a row all the same.
+  void closeTable() {
+    if (table_ == 0) return;
+    finishRow();
+    table_ = row_ = cell_ = rowCells_ = 0;
+  }
+
+  void tableWord(Kw k, long long n) {
+    switch (k) {
+      case Kw::trowd:
+        rowDefinition_ = TableRow{};
+        cellDefinition_ = CellFormat{};
+        borderSide_ = -1;
+        return;
+      case Kw::trleft: rowDefinition_.left = clampInt(n, -kMaxTwips, kMaxTwips); return;
+      case Kw::cellx:
+        cellDefinition_.right = clampInt(n, -kMaxTwips, kMaxTwips);
+        rowDefinition_.cells.push_back(cellDefinition_);
+        cellDefinition_ = CellFormat{};
+        borderSide_ = -1;
+        return;
+      case Kw::clvmgf: cellDefinition_.merge = VerticalMerge::First; return;
+      case Kw::clvmrg: cellDefinition_.merge = VerticalMerge::Continue; return;
+      case Kw::clbrdrt: borderSide_ = static_cast<int>(Side::Top); return;
+      case Kw::clbrdrl: borderSide_ = static_cast<int>(Side::Left); return;
+      case Kw::clbrdrb: borderSide_ = static_cast<int>(Side::Bottom); return;
+      case Kw::clbrdrr: borderSide_ = static_cast<int>(Side::Right); return;
+      case Kw::otherBorder: borderSide_ = -1; return;
+      case Kw::brdrline:
+        if (borderSide_ >= 0 && cellDefinition_.borders[static_cast<std::size_t>(borderSide_)] == 0)
+          cellDefinition_.borders[static_cast<std::size_t>(borderSide_)] = kDefaultBorderTwips;
+        return;
+      case Kw::brdrw:
+        if (borderSide_ >= 0)
+          cellDefinition_.borders[static_cast<std::size_t>(borderSide_)] =
+              static_cast<std::int16_t>(n > 0 ? clampInt(n, 1, 255) : kDefaultBorderTwips);
+        return;
+      case Kw::brdrnone:
+        if (borderSide_ >= 0) cellDefinition_.borders[static_cast<std::size_t>(borderSide_)] = 0;
+        borderSide_ = -1;
+        return;
+      default: return;
+    }
   }
 
   // The format of the paragraph before, when it is the same.
@@ -860,10 +986,10 @@ private:
       case Kw::par:
       case Kw::sect:
       case Kw::page: return endParagraph();
-      case Kw::cell:
-      case Kw::nestcell: return endCell();
-      case Kw::row:
-      case Kw::nestrow: return endRow();
+      case Kw::cell: return endCell();
+      case Kw::nestcell: return endNestedCell();
+      case Kw::row: return endRow();
+      case Kw::nestrow: return endNestedRow();
       case Kw::line: return text(u'\u2028');
       case Kw::tab: return text(u'\t');
       case Kw::emdash: return text(u'\u2014');
@@ -930,6 +1056,11 @@ private:
       }
       case Kw::ilvl: edit().listLevel = clampInt(n, 0, 8); return;
       case Kw::intbl: edit().inTable = on; return;
+      // Table rows.
+      case Kw::trowd: case Kw::trleft: case Kw::cellx: case Kw::clvmgf: case Kw::clvmrg:
+      case Kw::clbrdrt: case Kw::clbrdrl: case Kw::clbrdrb: case Kw::clbrdrr:
+      case Kw::brdrline: case Kw::brdrnone: case Kw::brdrw: case Kw::otherBorder:
+        return tableWord(k, param.value_or(0));
       // Words of other destinations, and the ones handled before.
       case Kw::Unknown: case Kw::SkipDestination: case Kw::u: case Kw::bin:
       case Kw::list: case Kw::listlevel: case Kw::listoverride:
@@ -973,6 +1104,15 @@ private:
   bool starred_ = false;
   bool listTextHasDigit_ = false;
   bool afterParInTable_ = false;  // the last thing read was a \par inside a table
+
+  // The row being defined (\trowd ... \cellx) and its cell before its \cellx.
+  TableRow rowDefinition_;
+  CellFormat cellDefinition_;
+  int borderSide_ = -1;        // the cell border the border words describe; -1: none
+  std::uint32_t table_ = 0;    // the table being read, as TablePlace::table; 0: none
+  std::uint32_t row_ = 0;      // the row being read
+  std::uint32_t cell_ = 0;     // the cell being read in it
+  std::uint32_t rowCells_ = 0; // 1 + the last cell of the row that holds a paragraph
 
   int documentCodePage_ = 1252;
   int defaultFont_ = -1;

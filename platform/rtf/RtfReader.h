@@ -2,7 +2,9 @@
 // common output of other word processors: font and colour tables, character and
 // paragraph formats, bullets and numbered lists (old-style \pn markers and the list
 // table), \uN with \ucN, \'hh through the declared code page, tabs, line breaks,
-// table cells as paragraphs, and PNG and JPEG pictures. Other pictures, objects,
+// tables (rows, cells, their edges, simple borders and vertical merges; a table
+// nested in a cell reads as paragraphs of that cell; a malformed table reads as
+// the rows and cells its text shows), and PNG and JPEG pictures. Other pictures, objects,
 // fields' instructions and destinations it does not know are skipped. Bad input
 // raises RtfError; the reader never reads outside its input, keeps its group stack
 // on the heap (any depth of nesting reads, bounded by memory only) and bounds the

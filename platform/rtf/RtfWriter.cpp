@@ -173,6 +173,32 @@ void writeParaFormat(std::string& out, const ParaFormat& p) {
   }
 }
 
+const char* const kBorderWords[] = {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"};
+
+// The definition of the row whose first paragraph is paragraphs[first]: its left
+// edge, then each cell's merge, borders and right edge, for the cells its
+// paragraphs name in their order.
+void writeRowDefinition(std::string& out, const Document& document, std::size_t first) {
+  const std::vector<Paragraph>& paragraphs = document.paragraphs;
+  const TablePlace& place = paragraphs[first].place;
+  const TableRow* row = document.rowOf(place);
+  out += "\\trowd\\trgaph108";
+  word(out, "trleft", row ? row->left : 0);
+  for (std::size_t k = first; k < paragraphs.size() && paragraphs[k].place.sameRow(place); ++k) {
+    if (k > first && paragraphs[k].place.sameCell(paragraphs[k - 1].place)) continue;
+    const CellFormat cell = document.cellFormatOf(paragraphs[k].place);
+    if (cell.merge == VerticalMerge::First) out += "\\clvmgf";
+    if (cell.merge == VerticalMerge::Continue) out += "\\clvmrg";
+    for (std::size_t side = 0; side < cell.borders.size(); ++side) {
+      if (cell.borders[side] <= 0) continue;
+      out += kBorderWords[side];
+      word(out, "brdrs\\brdrw", cell.borders[side]);
+    }
+    word(out, "cellx", cell.right);
+  }
+  out += '\n';
+}
+
 }  // namespace
 
 std::string writeRtf(const Document& document) {
@@ -205,9 +231,17 @@ std::string writeRtf(const Document& document) {
     out += "}\n";
   }
   // Every paragraph ends with \par, also the last: the reader drops the empty
-  // remainder after the final \par, so an empty last paragraph survives too.
-  for (const Paragraph& p : document.paragraphs) {
+  // remainder after the final \par, so an empty last paragraph survives too. The
+  // last paragraph of a cell ends with \cell instead, and the last of a row also
+  // ends the row.
+  const std::vector<Paragraph>& paragraphs = document.paragraphs;
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    const Paragraph& p = paragraphs[i];
+    const bool inTable = p.place.inTable();
+    if (inTable && (i == 0 || !paragraphs[i - 1].place.sameRow(p.place)))
+      writeRowDefinition(out, document, i);
     writeParaFormat(out, *p.format);
+    if (inTable) out += "\\intbl";
     for (const Run& r : p.runs) {
       // A picture takes the character format of the group around it.
       out += '{';
@@ -221,7 +255,10 @@ std::string writeRtf(const Document& document) {
       }
       out += '}';
     }
-    out += "\\par\n";
+    const Paragraph* next = i + 1 < paragraphs.size() ? &paragraphs[i + 1] : nullptr;
+    if (!inTable || (next && next->place.sameCell(p.place))) out += "\\par\n";
+    else if (next && next->place.sameRow(p.place)) out += "\\cell\n";
+    else out += "\\cell\\row\n";
   }
   out += "}";
   return out;
