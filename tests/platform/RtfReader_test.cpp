@@ -2,15 +2,19 @@
 #include "platform/rtf/RtfWriter.h"
 
 #include "common/Text.h"
+#include "tests/support/RtfTables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 using namespace platform::rtf;
 using TextRun = platform::rtf::Run;
+using testsupport::tableFaults;
+using testsupport::tableLayout;
 
 namespace {
 
@@ -155,7 +159,11 @@ TEST(RtfReader, RefusesBadRtfWithAClearMessage) {
 // Damaged input must end in a document or an RtfError, never anything else; the
 // sanitizer build turns any stray read or overflow into a failure.
 TEST(RtfReader, SurvivesDamagedRtf) {
-  std::vector<std::string> seeds = {fixture("editor_style.rtf"), fixture("wordproc_style.rtf")};
+  std::vector<std::string> seeds = {
+      fixture("editor_style.rtf"), fixture("wordproc_style.rtf"),
+      R"({\rtf1\ansi\trowd\trleft-108\clvmgf\clbrdrt\brdrs\brdrw10\cellx2000\cellx4000\pard\intbl{\b A}\par B\cell)"
+      R"(\pard\intbl\itap2 X\nestcell{\*\nesttableprops\trowd\cellx900\nestrow}{\nonesttables\par}\pard\intbl C\cell)"
+      R"({\trowd\clvmrg\cellx2000\cellx4000\row}\pard\intbl\cell D\cell\row\pard After\par})"};
   Document built;
   CharFormat bold;
   bold.font = u"Arial";
@@ -167,19 +175,25 @@ TEST(RtfReader, SurvivesDamagedRtf) {
                                 "\\'ff", "\\fonttbl", "\\colortbl", ";", "\\pn", "\\f99 ", "\\cf77 ",
                                 "{\\pict\\pngblip 89504e", "\\bin3 ", "\\cell ", "\\row ", "\\intbl ",
                                 "{\\*\\listtable{\\list{\\listlevel\\levelnfc23}\\listid1}}", "\\ls1 ",
-                                "\\ilvl9 ", "\\tx99 ", "\\pnstart0 "};
+                                "\\ilvl9 ", "\\tx99 ", "\\pnstart0 ", "\\trowd ", "\\cellx9999999999 ",
+                                "\\cellx-5 ", "\\clvmgf ", "\\clvmrg ", "\\clbrdrt\\brdrs\\brdrw99 ",
+                                "\\nestcell ", "\\nestrow ", "\\pard ", "\\trleft-99999 ", "\\par "};
   std::mt19937 rng(20240611);
   int accepted = 0, refused = 0;
   auto attempt = [&](const std::string& text) {
     try {
-      readRtf(text);
+      const Document d = readRtf(text);
+      // Whatever the damage, the tables read keep the model's rules.
+      const std::string faults = tableFaults(d);
+      if (!faults.empty()) ADD_FAILURE() << faults << "in: " << text;
       ++accepted;
     } catch (const RtfError&) {
       ++refused;
     }
   };
   for (const std::string& seed : seeds) {
-    for (std::size_t cut = 0; cut <= seed.size(); cut += 3) attempt(seed.substr(0, cut));
+    const std::size_t step = std::max<std::size_t>(3, seed.size() / 1000);
+    for (std::size_t cut = 0; cut <= seed.size(); cut += step) attempt(seed.substr(0, cut));
     for (int round = 0; round < 1500; ++round) {
       std::string text = seed;
       const int edits = 1 + static_cast<int>(rng() % 4);
@@ -262,6 +276,104 @@ TEST(RtfReader, TableCellsAreParagraphsWithTheirOwnFormat) {
   const Document d = readRtf(kCases[0].rtf);
   EXPECT_EQ(d.paragraphs.at(0).format->alignment, Alignment::Left);
   EXPECT_EQ(d.paragraphs.at(1).format->alignment, Alignment::Right);
+}
+
+TEST(RtfReader, TablesKeepTheirRowsAndCells) {
+  struct Case { const char* rtf; const char* layout; };
+  const Case kCases[] = {
+      {R"({\rtf1\ansi Intro\par\trowd\cellx2000\cellx4000\pard\intbl A\cell B\cell\row)"
+       R"(\trowd\cellx2000\cellx4000\pard\intbl C\cell D\cell\row\pard After\par})",
+       "Intro;{[A|B][C|D]}After;"},
+      // Paragraphs of one cell; an empty cell is one empty paragraph.
+      {R"({\rtf1\ansi\trowd\pard\intbl A1\par A2\par\cell\cell C\cell\row})", "{[A1/A2||C]}"},
+      // The row definition after the cells, as some writers put it.
+      {R"({\rtf1\ansi\pard\intbl A\cell B\cell{\trowd\cellx100\cellx200\row}\pard\intbl C\cell{\row}})",
+       "{[A|B][C]}"},
+      // A body paragraph between ends the table; the next is a table of its own.
+      {R"({\rtf1\ansi\trowd\pard\intbl A\cell\row\pard Mid\par\trowd\pard\intbl B\cell\row})",
+       "{[A]}Mid;{[B]}"},
+      // A table nested in a cell gives its text to the cell, paragraph by paragraph.
+      {R"({\rtf1\ansi\trowd\cellx3000\cellx6000\pard\intbl Outer\par\pard\intbl\itap2 X\nestcell Y\nestcell)"
+       R"({\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow}{\nonesttables\par}\pard\intbl\itap1\cell Z\cell\row})",
+       "{[Outer/X/Y|Z]}"},
+      // Malformed tables: whatever they hold is kept, in the rows and cells shown.
+      {R"({\rtf1\ansi\trowd\cellx1000\pard\intbl A\cell B\cell\pard After\par})", "{[A|B]}After;"},
+      {R"({\rtf1\ansi\trowd\cellx1000\cellx2000\row\row\pard After\par})", "After;"},
+      {R"({\rtf1\ansi\pard\intbl A\row})", "{[A]}"},
+      {R"({\rtf1\ansi\pard A\cell B\cell\row})", "{[A|B]}"},
+      {R"({\rtf1\ansi\trowd\pard\intbl A\cell B\row})", "{[A|B]}"},
+      {R"({\rtf1\ansi\pard\intbl A\par\pard B\par})", "{[A]}B;"},
+      {R"({\rtf1\ansi\pard\intbl A\cell B})", "{[A]}B;"},
+      {R"({\rtf1\ansi\row\cell\row Text\par})", "{[]}Text;"},
+  };
+  for (const Case& c : kCases) {
+    const Document d = readRtf(c.rtf);
+    EXPECT_EQ(tableLayout(d), c.layout) << c.rtf;
+    EXPECT_EQ(tableFaults(d), "") << c.rtf;
+  }
+}
+
+// A table as a word processor writes it: row definitions before and after the
+// cells, borders on every side, a cell merged with the one below, a row of fewer,
+// wider cells, formatted text in the cells, and a paragraph after the table.
+TEST(RtfReader, ReadsAWordProcessorsTable) {
+  const Document d = readRtf(fixture("wordproc_table.rtf"));
+  EXPECT_EQ(tableLayout(d), "Prices for the week:;{[Item|Price|Note][Bread|1.20|Fresh daily/Baked at dawn.]"
+                            "[Milk|0.90|][Total|2.10]}Thank you.;");
+  EXPECT_EQ(tableFaults(d), "");
+  ASSERT_EQ(d.tables.size(), 1u);
+  const Table& table = d.tables[0];
+  ASSERT_EQ(table.rows.size(), 4u);
+  for (std::size_t r = 0; r < 3; ++r) {
+    const TableRow& row = table.rows[r];
+    EXPECT_EQ(row.left, -108);
+    ASSERT_EQ(row.cells.size(), 3u);
+    EXPECT_EQ(row.cells[0].right, 2897);
+    EXPECT_EQ(row.cells[1].right, 5902);
+    EXPECT_EQ(row.cells[2].right, 8907);
+    for (const CellFormat& cell : row.cells)
+      EXPECT_EQ(cell.borders, (std::array<std::int16_t, 4>{10, 10, 10, 10}));
+  }
+  EXPECT_EQ(table.rows[1].cells[2].merge, VerticalMerge::First);
+  EXPECT_EQ(table.rows[2].cells[2].merge, VerticalMerge::Continue);
+  EXPECT_EQ(table.rows[2].cells[1].merge, VerticalMerge::None);
+  ASSERT_EQ(table.rows[3].cells.size(), 2u);
+  EXPECT_EQ(table.rows[3].cells[0].right, 5902);
+  EXPECT_EQ(table.rows[3].cells[1].right, 8907);
+
+  EXPECT_TRUE(d.paragraphs.at(1).runs.at(0).format.bold);       // Item
+  EXPECT_TRUE(runWith(d.paragraphs.at(6), u"daily").format.italic);
+  EXPECT_FALSE(runWith(d.paragraphs.at(6), u"Fresh").format.italic);
+  EXPECT_EQ(d.paragraphs.at(9).runs.at(0).format.color, (Color{192, 0, 0}));  // 0.90
+  EXPECT_EQ(d.paragraphs.at(11).format->alignment, Alignment::Right);      // Total
+  EXPECT_EQ(d.paragraphs.at(12).format->alignment, Alignment::Center);     // 2.10
+  EXPECT_EQ(d.paragraphs.at(1).format->spaceAfter, 0);
+  EXPECT_EQ(d.paragraphs.at(0).format->spaceAfter, 200);
+  // The engines read each cell as lines of its own.
+  EXPECT_NE(d.plainText().find(u"Item\r\nPrice\r\nNote\r\nBread"), std::u16string::npos);
+}
+
+// Edges out of range or out of order, and rows of more cells than edges, give
+// edges that grow; a row's thousands of edges cost no more than their text.
+TEST(RtfReader, TableEdgesAreKeptInRange) {
+  const Document d = readRtf(R"({\rtf1\ansi\trowd\trleft-9999999\cellx9999999999\cellx-5\cellx500)"
+                             R"(\pard\intbl A\cell B\cell C\cell D\cell\row})");
+  ASSERT_EQ(d.tables.size(), 1u);
+  const TableRow& row = d.tables[0].rows.at(0);
+  EXPECT_EQ(row.left, -kMaxTwips);
+  ASSERT_EQ(row.cells.size(), 4u);
+  EXPECT_EQ(row.cells[0].right, kMaxTwips);
+  EXPECT_EQ(row.cells[1].right, kMaxTwips + kMinCellTwips);
+  EXPECT_EQ(row.cells[2].right, kMaxTwips + 2 * kMinCellTwips);
+  EXPECT_EQ(row.cells[3].right, kMaxTwips + 2 * kMinCellTwips + kDefaultCellTwips);
+  EXPECT_EQ(tableFaults(d), "");
+
+  std::string many = "{\\rtf1\\ansi\\trowd";
+  for (int k = 1; k <= 100000; ++k) many += "\\cellx" + std::to_string(k);
+  many += "\\pard\\intbl A\\cell\\row}";
+  const Document one = readRtf(many);
+  ASSERT_EQ(one.tables.size(), 1u);
+  EXPECT_EQ(one.tables[0].rows.at(0).cells.size(), 1u);
 }
 
 TEST(RtfReader, KeepsPngAndJpegPicturesAsOneCharacter) {

@@ -2,6 +2,7 @@
 #include "platform/rtf/RtfWriter.h"
 
 #include "common/Text.h"
+#include "tests/support/RtfTables.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,42 @@ ParaFormat allPara() {
   return p;
 }
 
+Paragraph at(TablePlace place, std::vector<TextRun> runs, ParaFormat format = {}) {
+  return Paragraph{std::move(format), std::move(runs), place};
+}
+
+CellFormat cell(int right, VerticalMerge merge = VerticalMerge::None, std::array<std::int16_t, 4> borders = {}) {
+  CellFormat c;
+  c.right = right;
+  c.merge = merge;
+  c.borders = borders;
+  return c;
+}
+
+// Two tables with a paragraph between them; the second ends the document.
+Document tables() {
+  Document d;
+  CharFormat bold;
+  bold.bold = true;
+  d.paragraphs = {
+      para({TextRun{u"Before", {}}}),
+      at({1, 0, 0}, {TextRun{u"A", bold}}),
+      at({1, 0, 0}, {TextRun{u"A2", {}}}, aligned(Alignment::Center)),
+      at({1, 0, 1}, {}),
+      at({1, 1, 0}, {}),
+      at({1, 1, 1}, {TextRun{u"B", {}}}, listed(ListStyle::Bullet)),
+      at({1, 1, 2}, {TextRun{u"B3", {}}}),
+      para({TextRun{u"Mid", {}}}),
+      at({2, 0, 0}, {TextRun{u"C", {}}}),
+  };
+  d.tables = {
+      Table{{TableRow{-108, {cell(2000, VerticalMerge::First, {10, 10, 10, 10}), cell(4000, VerticalMerge::None, {0, 20, 0, 0})}},
+             TableRow{-108, {cell(2000, VerticalMerge::Continue), cell(3000), cell(9000)}}}},
+      Table{{TableRow{0, {cell(500)}}}},
+  };
+  return d;
+}
+
 struct RoundTrip { const char* name; Document doc; };
 
 std::vector<RoundTrip> roundTrips() {
@@ -125,6 +162,7 @@ std::vector<RoundTrip> roundTrips() {
   bulletFromThree.listStart = 3;
   bullets.paragraphs = {para({TextRun{u"three", {}}}, bulletFromThree), para({TextRun{u"four", {}}}, bulletFromThree)};
   cases.push_back({"a bullet list that starts at 3", bullets});
+  cases.push_back({"tables: merged and bordered cells, paragraphs of a cell, a table last", tables()});
   return cases;
 }
 
@@ -162,4 +200,31 @@ TEST(RtfWriter, WritesWhatOtherReadersNeed) {
   const std::string rtf = writeRtf(d);
   EXPECT_NE(rtf.find("\\fcharset0 A\\'3bB\\'09C;}"), std::string::npos) << rtf;
   EXPECT_NE(rtf.find("\\pndec\\pnstart1"), std::string::npos) << rtf;
+}
+
+// A model that breaks the rules for tables (a place without its table, rows out of
+// order) is written as the rows and cells its paragraphs show.
+TEST(RtfWriter, WritesTablesOfAnyModel) {
+  Document d;
+  d.paragraphs = {para({TextRun{u"A", {}}}, {}), para({TextRun{u"B", {}}}, {}), para({TextRun{u"C", {}}}, {})};
+  d.paragraphs[0].place = {3, 5, 7};
+  d.paragraphs[1].place = {3, 5, 9};
+  d.paragraphs[2].place = {3, 0, 0};
+  const std::string rtf = writeRtf(d);
+  const Document back = readRtf(rtf);
+  EXPECT_EQ(testsupport::tableLayout(back), "{[A|B][C]}") << rtf;
+  EXPECT_EQ(testsupport::tableFaults(back), "") << rtf;
+  ASSERT_EQ(back.tables.size(), 1u);
+  EXPECT_EQ(back.tables[0].rows.at(0).cells.at(0).right, 8 * kDefaultCellTwips);
+  EXPECT_EQ(back.tables[0].rows.at(0).cells.at(1).right, 10 * kDefaultCellTwips);
+}
+
+// Other word processors find the rows, cells and their edges.
+TEST(RtfWriter, WritesTablesAsRowsOfCells) {
+  const std::string rtf = writeRtf(tables());
+  EXPECT_NE(rtf.find("\\trowd\\trgaph108\\trleft-108\\clvmgf\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
+                     "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx2000\\clbrdrl\\brdrs\\brdrw20\\cellx4000\n"
+                     "\\pard\\intbl{\\b A}\\par\n\\pard\\qc\\intbl{A2}\\cell\n\\pard\\intbl\\cell\\row\n"),
+            std::string::npos)
+      << rtf;
 }
