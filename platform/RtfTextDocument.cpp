@@ -328,10 +328,14 @@ std::vector<RowToPlace> rowsOf(const rtf::Document& model, std::size_t from, std
   return rows;
 }
 
-bool paragraphsAreEmpty(const rtf::Document& model, const CellToPlace& cell) {
-  for (std::size_t k = cell.first; k < cell.last; ++k)
-    if (!model.paragraphs[k].runs.empty()) return false;
-  return true;
+// Whether a cell continues a merged cell as the editor will give it back: the same
+// edges and borders, and one empty paragraph of no format.
+bool continuesAsShown(const rtf::Document& model, const CellToPlace& first, const CellToPlace& below) {
+  if (below.left != first.left || below.format.right != first.format.right ||
+      below.format.borders != first.format.borders || below.format.merge != rtf::VerticalMerge::Continue)
+    return false;
+  const rtf::Paragraph& only = model.paragraphs[below.first];
+  return below.last == below.first + 1 && only.runs.empty() && *only.format == rtf::ParaFormat{};
 }
 
 // Vertical merges the editor can show: a first cell and the empty continuing cells
@@ -344,9 +348,7 @@ void absorbMergedCells(const rtf::Document& model, std::vector<RowToPlace>& rows
       for (std::size_t below = r + 1; below < to; ++below) {
         auto at = std::find_if(rows[below].begin(), rows[below].end(),
                                [&](const CellToPlace& c) { return c.left >= cell.left; });
-        if (at == rows[below].end() || at->left != cell.left || at->format.right != cell.format.right ||
-            at->format.merge != rtf::VerticalMerge::Continue || !paragraphsAreEmpty(model, *at))
-          break;
+        if (at == rows[below].end() || !continuesAsShown(model, cell, *at)) break;
         at->absorbed = true;
         ++cell.rowSpan;
       }
@@ -546,14 +548,23 @@ QTextTable* outermostTable(const QTextBlock& block) {
   return found;
 }
 
-// The paragraphs of [from, to) of a document.
+// The cells selected in a table: rows [firstRow, firstRow + rows), columns the same.
+struct CellRange {
+  const QTextTable* table = nullptr;
+  int firstRow = 0, rows = 0, firstColumn = 0, columns = 0;
+};
+
+// The paragraphs of [from, to) of a document, or of the cells of a range.
 class Extractor {
 public:
-  Extractor(const QTextDocument& doc, int from, int to) : doc_(doc), from_(from), to_(to) {}
+  Extractor(const QTextDocument& doc, int from, int to, CellRange cells = {})
+      : doc_(doc), from_(from), to_(to), cells_(cells) {}
 
   rtf::Document run() {
     out_.paragraphs.clear();
-    for (QTextBlock b = doc_.findBlock(from_); b.isValid() && b.position() <= to_;) {
+    if (cells_.table) table(*cells_.table);
+    QTextBlock b = cells_.table ? QTextBlock() : doc_.findBlock(from_);
+    while (b.isValid() && b.position() <= to_) {
       QTextTable* t = outermostTable(b);
       if (t && !inOneCell(*t)) {
         table(*t);
@@ -602,6 +613,7 @@ private:
     const auto tableNumber = static_cast<std::uint32_t>(out_.tables.size());
     for (int r = 0; r < t.rows(); ++r) {
       if (!rowIsSelected(t, r)) continue;
+      if (cells_.table && (r < cells_.firstRow || r >= cells_.firstRow + cells_.rows)) continue;
       rtf::TableRow row;
       const auto rowNumber = static_cast<std::uint32_t>(out_.tables.back().rows.size());
       for (int c = 0; c < columns;) {
@@ -612,6 +624,8 @@ private:
         }
         const int first = cell.column(), span = std::max(1, cell.columnSpan());
         c = first + span;
+        if (cells_.table && (first + span <= cells_.firstColumn || first >= cells_.firstColumn + cells_.columns))
+          continue;
         const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
         const bool starts = cell.row() == r;
         if (starts && cellFormat.hasProperty(kFillerCellProperty) && cell.firstPosition() == cell.lastPosition())
@@ -709,6 +723,7 @@ private:
 
   const QTextDocument& doc_;
   const int from_, to_;
+  const CellRange cells_;
   rtf::Document out_;
   // Each format of the document, and each picture, is converted once: the runs
   // that carry it share the font name and the picture's bytes.
@@ -726,7 +741,15 @@ rtf::Document toRtfModel(const QTextDocument& document) {
 
 rtf::Document toRtfModel(const QTextCursor& selection) {
   if (!selection.document()) return rtf::Document{};
-  return Extractor(*selection.document(), selection.selectionStart(), selection.selectionEnd()).run();
+  const QTextDocument& doc = *selection.document();
+  // A selection of cells of a table copies them whole.
+  if (selection.hasComplexSelection() && selection.currentTable()) {
+    CellRange cells;
+    cells.table = selection.currentTable();
+    selection.selectedTableCells(&cells.firstRow, &cells.rows, &cells.firstColumn, &cells.columns);
+    return Extractor(doc, 0, doc.characterCount() - 1, cells).run();
+  }
+  return Extractor(doc, selection.selectionStart(), selection.selectionEnd()).run();
 }
 
 void insertRtfModel(QTextCursor& cursor, const rtf::Document& model) {

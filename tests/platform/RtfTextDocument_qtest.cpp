@@ -3,6 +3,11 @@
 
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
+#include "tests/support/RtfTables.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextTable>
 
 #include <QImage>
 #include <QPainter>
@@ -15,6 +20,85 @@
 #include <QTextDocument>
 
 using namespace platform;
+
+namespace {
+
+QString tableLayout(const rtf::Document& d) { return QString::fromStdString(testsupport::tableLayout(d)); }
+QString tableFaults(const rtf::Document& d) { return QString::fromStdString(testsupport::tableFaults(d)); }
+
+}  // namespace
+
+namespace {
+
+std::string fixture(const char* name) {
+  QFile file(QStringLiteral(VARONEL_SOURCE_DIR "/tests/fixtures/rtf/") + QString::fromLatin1(name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+rtf::CellFormat cell(int right, rtf::VerticalMerge merge = rtf::VerticalMerge::None,
+                     std::array<std::int16_t, 4> borders = {}) {
+  rtf::CellFormat c;
+  c.right = right;
+  c.merge = merge;
+  c.borders = borders;
+  return c;
+}
+
+rtf::Paragraph text(std::u16string_view words, rtf::TablePlace place = {}, rtf::ParaFormat format = {},
+                    rtf::CharFormat chars = {}) {
+  rtf::Paragraph p({std::move(format)}, {}, place);
+  rtf::appendText(p, words, chars);
+  return p;
+}
+
+// The editor's tables, outermost only, in the order of the document.
+std::vector<QTextTable*> tablesOf(QTextDocument& doc) {
+  std::vector<QTextTable*> tables;
+  for (QTextFrame* f : doc.rootFrame()->childFrames())
+    if (auto* t = qobject_cast<QTextTable*>(f)) tables.push_back(t);
+  return tables;
+}
+
+QString cellText(QTextTable* t, int row, int column) {
+  QTextCursor c = t->cellAt(row, column).firstCursorPosition();
+  c.setPosition(t->cellAt(row, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return c.selectedText();
+}
+
+// A body paragraph, a table of merged, bordered and formatted cells with two
+// paragraphs in one of them and rows of other edges, a paragraph, and a table that
+// ends the document.
+rtf::Document tableModel() {
+  rtf::Document model;
+  rtf::CharFormat bold;
+  bold.bold = true;
+  rtf::ParaFormat centred;
+  centred.alignment = rtf::Alignment::Center;
+  rtf::ParaFormat bullet;
+  bullet.list = rtf::ListStyle::Bullet;
+  model.paragraphs = {
+      text(u"Before"),
+      text(u"A", {1, 0, 0}, {}, bold),
+      text(u"A2", {1, 0, 0}, centred),
+      text(u"", {1, 0, 1}),
+      text(u"", {1, 1, 0}),
+      text(u"B", {1, 1, 1}, bullet),
+      text(u"B3", {1, 1, 2}),
+      text(u"Mid"),
+      text(u"C", {2, 0, 0}),
+  };
+  model.tables = {
+      rtf::Table{{rtf::TableRow{-108, {cell(2000, rtf::VerticalMerge::First, {10, 10, 10, 10}),
+                                       cell(4000, rtf::VerticalMerge::None, {0, 20, 0, 0})}},
+                  rtf::TableRow{-108, {cell(2000, rtf::VerticalMerge::Continue, {10, 10, 10, 10}), cell(3000),
+                                       cell(9000)}}}},
+      rtf::Table{{rtf::TableRow{0, {cell(500)}}}},
+  };
+  return model;
+}
+
+}  // namespace
 
 class RtfTextDocumentTest : public QObject {
   Q_OBJECT
@@ -292,6 +376,158 @@ private slots:
     QCOMPARE(lists.size(), 3);
     QCOMPARE(doc.findBlockByNumber(999).textList()->itemNumber(doc.findBlockByNumber(999)), 999);
     QVERIFY(toRtfModel(doc) == model);
+  }
+
+
+  // A table of the model is a table of the editor: each cell on the grid of all
+  // its rows' edges, a merged cell one cell of the editor; and it comes back whole.
+  void tablesSurviveTheDocument() {
+    const rtf::Document model = tableModel();
+    QCOMPARE(tableFaults(model), QString());
+    QTextDocument doc;
+    setRtfModel(doc, model);
+    const std::vector<QTextTable*> tables = tablesOf(doc);
+    QCOMPARE(tables.size(), size_t(2));
+    QTextTable* first = tables[0];
+    QCOMPARE(first->rows(), 2);
+    QCOMPARE(first->columns(), 4);  // edges -108, 2000, 3000, 4000, 9000
+    QCOMPARE(first->cellAt(0, 0).rowSpan(), 2);
+    QCOMPARE(first->cellAt(0, 1).columnSpan(), 2);
+    QCOMPARE(first->cellAt(1, 2).columnSpan(), 2);
+    QCOMPARE(cellText(first, 0, 0), QStringLiteral("A\u2029A2"));
+    QCOMPARE(cellText(first, 1, 2), QStringLiteral("B3"));
+    QCOMPARE(first->format().columnWidthConstraints().at(0).rawValue(), 2108 / 15.0);
+    QCOMPARE(first->cellAt(0, 0).format().toTableCellFormat().topBorder(), 10 / 15.0);
+    QVERIFY(first->cellAt(1, 1).firstCursorPosition().currentList());
+    // Qt keeps a block after the table that ends the document.
+    QCOMPARE(doc.toPlainText(), QStringLiteral("Before\nA\nA2\n\n\nB\nB3\nMid\nC\n"));
+
+    const rtf::Document back = toRtfModel(doc);
+    QCOMPARE(tableLayout(back), tableLayout(model));
+    QVERIFY(back == model);
+    // And the same through RTF text.
+    QTextDocument again;
+    setDocumentFromRtf(again, documentToRtf(doc));
+    QVERIFY(toRtfModel(again) == model);
+  }
+
+  // A word processor's table opens as a table and is saved as one: rows, cells,
+  // their text and formats, edges, borders and merges.
+  void aWordProcessorsTableSurvivesTheEditor() {
+    const rtf::Document read = rtf::readRtf(fixture("wordproc_table.rtf"));
+    QCOMPARE(read.tables.size(), size_t(1));
+    QTextDocument doc;
+    setRtfModel(doc, read);
+    const std::vector<QTextTable*> tables = tablesOf(doc);
+    QCOMPARE(tables.size(), size_t(1));
+    QCOMPARE(tables[0]->rows(), 4);
+    QCOMPARE(tables[0]->columns(), 3);
+    QCOMPARE(tables[0]->cellAt(1, 2).rowSpan(), 2);
+    QCOMPARE(tables[0]->cellAt(3, 0).columnSpan(), 2);
+    QCOMPARE(cellText(tables[0], 3, 0), QStringLiteral("Total"));
+
+    const rtf::Document back = rtf::readRtf(documentToRtf(doc));
+    QCOMPARE(tableLayout(back), tableLayout(read));
+    QVERIFY(back.tables == read.tables);
+    QVERIFY(back == read);
+  }
+
+  // Qt keeps a block before a table that starts the document and after one that
+  // ends it; they are no paragraphs of the model. Inserted amid text, the table
+  // splits the paragraph at the cursor.
+  void aTableAloneOrAmidTextKeepsItsParagraphs() {
+    rtf::Document alone;
+    alone.paragraphs = {text(u"X", {1, 0, 0}), text(u"Y", {1, 0, 1})};
+    alone.tables = {rtf::Table{{rtf::TableRow{0, {cell(1000), cell(2000)}}}}};
+    QTextDocument doc;
+    setRtfModel(doc, alone);
+    QVERIFY(toRtfModel(doc) == alone);
+
+    QTextDocument amid;
+    amid.setPlainText(QStringLiteral("ab"));
+    QTextCursor c(&amid);
+    c.setPosition(1);
+    insertRtfModel(c, alone);
+    QCOMPARE(tableLayout(toRtfModel(amid)), QStringLiteral("a;{[X|Y]}b;"));
+    // Typing into the block after a table keeps what is typed.
+    QTextCursor end(&doc);
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("typed"));
+    QCOMPARE(tableLayout(toRtfModel(doc)), QStringLiteral("{[X|Y]}typed;"));
+  }
+
+  // A table pasted from a web page (Qt's own table, no widths of ours) is a table of
+  // the model: the page's text width shared by its columns, its border on each cell.
+  void aPastedTableIsKeptAsATable() {
+    QTextDocument doc;
+    doc.setHtml(QStringLiteral("<p>x</p><table border=\"1\"><tr><td>a</td><td>b</td></tr>"
+                               "<tr><td colspan=\"2\">c</td></tr></table><p>y</p>"));
+    const rtf::Document model = toRtfModel(doc);
+    // Qt's own empty block after the table is a paragraph of the editor.
+    QCOMPARE(tableLayout(model), QStringLiteral("x;{[a|b][c]};y;"));
+    QCOMPARE(tableFaults(model), QString());
+    const rtf::TableRow& second = model.tables.at(0).rows.at(1);
+    QCOMPARE(second.cells.size(), size_t(1));
+    QCOMPARE(second.cells[0].right - second.left, 9360);
+    QVERIFY(second.cells[0].border(rtf::Side::Top) > 0);
+    // Saved and opened again, it is still a table.
+    QTextDocument again;
+    setDocumentFromRtf(again, documentToRtf(doc));
+    QCOMPARE(tablesOf(again).size(), size_t(1));
+    QCOMPARE(tableLayout(toRtfModel(again)), QStringLiteral("x;{[a|b][c]};y;"));
+  }
+
+  // A selection within one cell copies text; one over several cells copies their
+  // rows as a table.
+  void copyingFromATable() {
+    QTextDocument doc;
+    setRtfModel(doc, tableModel());
+    QTextTable* t = tablesOf(doc).at(0);
+    QTextCursor inCell = t->cellAt(1, 2).firstCursorPosition();
+    inCell.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    QCOMPARE(tableLayout(toRtfModel(inCell)), QStringLiteral("B;"));
+    QTextCursor across(&doc);
+    across.setPosition(t->cellAt(1, 1).firstPosition());
+    across.setPosition(t->cellAt(1, 2).lastPosition(), QTextCursor::KeepAnchor);
+    QCOMPARE(tableLayout(toRtfModel(across)), QStringLiteral("{[B|B3]}"));
+    // From the body into the table: Qt selects the table whole.
+    QTextCursor intoTable(&doc);
+    intoTable.setPosition(2);
+    intoTable.setPosition(t->cellAt(0, 0).firstPosition() + 1, QTextCursor::KeepAnchor);
+    QCOMPARE(tableLayout(toRtfModel(intoTable)), QStringLiteral("fore;{[A/A2|][|B|B3]};"));
+  }
+
+  // Rows of ever other edges would make a grid of rows * edges cells: the rows go
+  // to several tables of the editor, each no larger than its text allows, and every
+  // cell's text stays, in order.
+  void rowsOfOtherEdgesStayInProportion() {
+    rtf::Document model;
+    model.paragraphs.clear();
+    model.tables.emplace_back();
+    rtf::TableRow wide;
+    for (std::uint32_t k = 0; k < 300; ++k) {
+      wide.cells.push_back(cell(static_cast<int>(k + 1) * 20));
+      model.paragraphs.push_back(text(u"w", {1, 0, k}));
+    }
+    model.tables[0].rows.push_back(wide);
+    for (std::uint32_t r = 1; r <= 300; ++r) {
+      model.tables[0].rows.push_back(rtf::TableRow{0, {cell(static_cast<int>(r) * 20 + 7)}});
+      model.paragraphs.push_back(text(u"n", {1, r, 0}));
+    }
+    QCOMPARE(tableFaults(model), QString());
+    QTextDocument doc;
+    QElapsedTimer timer;
+    timer.start();
+    setRtfModel(doc, model);
+    long long gridCells = 0;
+    for (QTextTable* t : tablesOf(doc)) gridCells += static_cast<long long>(t->rows()) * t->columns();
+    QVERIFY2(gridCells <= 4 * 600 + 16 * static_cast<long long>(tablesOf(doc).size()),
+             std::to_string(gridCells).c_str());
+    QVERIFY(tablesOf(doc).size() > 1);
+    const rtf::Document back = toRtfModel(doc);
+    QVERIFY(back.plainText() == model.plainText());
+    QCOMPARE(tableFaults(back), QString());
+    QVERIFY2(timer.elapsed() < 20000, std::to_string(timer.elapsed()).c_str());
   }
 
   void badRtfLeavesTheDocument() {
