@@ -1,6 +1,6 @@
 // Documents of unusual shape through the RTF reader and the editors' document
 // (offscreen): long bullet lists, many switches between two fonts of one long
-// name, and the memory a document of empty paragraphs or of deeply nested groups
+// name, long tables, and the memory a document of empty paragraphs or of deeply nested groups
 // holds while it is read. Each figure should grow in proportion to the document:
 // the per-item times stay flat from the small size to the large one, and the
 // memory stays under 20 times the RTF's size (the "times_input" counters).
@@ -101,6 +101,56 @@ void BM_SaveFontSwitches(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(rtf.size()));
 }
 
+// A table of `rows` rows as a word processor writes it: four bordered cells, every
+// tenth row of three (one cell as wide as two), the last cell merged with the one
+// below in every other row.
+std::string table(int rows) {
+  const std::string border =
+      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+  std::string rtf = "{\\rtf1\\ansi\\pard Before the table.\\par\n";
+  for (int r = 0; r < rows; ++r) {
+    const bool wide = r % 10 == 9;
+    const char* merge = r % 2 ? "\\clvmrg" : "\\clvmgf";
+    rtf += "\\trowd\\trgaph108\\trleft-108" + border + "\\cellx2000" + border + "\\cellx4000";
+    if (!wide) rtf += border + "\\cellx6000";
+    rtf += std::string(merge) + border + "\\cellx8000\\pard\\intbl {\\b Row " + std::to_string(r) +
+           "}\\cell Some words of the second cell\\cell ";
+    if (!wide) rtf += "12.50\\cell ";
+    rtf += r % 2 ? "\\cell" : "Merged\\cell";
+    rtf += "\\row\n";
+  }
+  return rtf + "\\pard After the table.\\par}";
+}
+
+// Opening and saving a long table: the time per row stays the same from 500 rows
+// to 2,000.
+void BM_OpenTable(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  double seconds = 0;
+  const std::string rtf = table(rows);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    QTextDocument doc;
+    setDocumentFromRtf(doc, rtf);
+    benchmark::DoNotOptimize(doc.blockCount());
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["us_per_row"] = seconds * 1e6 / rows / static_cast<double>(state.iterations());
+}
+
+void BM_SaveTable(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  QTextDocument doc;
+  setDocumentFromRtf(doc, table(rows));
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(documentToRtf(doc));
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["us_per_row"] = seconds * 1e6 / rows / static_cast<double>(state.iterations());
+}
+
 // The heap held at the peak of reading, over the RTF's size.
 void readingMemory(benchmark::State& state, const std::string& rtf) {
   long long peak = 0;
@@ -172,6 +222,13 @@ void BM_MemoryNestedGroupsTight(benchmark::State& state) {
   readingMemory(state, nestedGroups(static_cast<std::size_t>(state.range(0)), "{\\b", "{\\i"));
 }
 
+// Rows of one empty cell: nine bytes a row.
+void BM_MemoryEmptyCells(benchmark::State& state) {
+  std::string rtf = "{\\rtf1 ";
+  while (rtf.size() < (static_cast<std::size_t>(state.range(0)) << 20)) rtf += "\\cell\\row";
+  readingMemory(state, rtf + "}");
+}
+
 void BM_MemoryNestedParagraphGroups(benchmark::State& state) {
   readingMemory(state, nestedGroups(static_cast<std::size_t>(state.range(0)), "{\\qc", "{\\qr"));
 }
@@ -184,6 +241,9 @@ BENCHMARK(BM_OpenNumberedListTable)->Arg(3000)->Arg(12000)->Unit(benchmark::kMil
 BENCHMARK(BM_ReadFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveFontSwitches)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenTable)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveTable)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MemoryEmptyCells)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenMemoryEmptyParagraphs)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryEmptyParagraphs)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryEmptyLines)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);

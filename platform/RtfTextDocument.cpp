@@ -346,8 +346,9 @@ void absorbMergedCells(const rtf::Document& model, std::vector<RowToPlace>& rows
     for (CellToPlace& cell : rows[r]) {
       if (cell.format.merge != rtf::VerticalMerge::First) continue;
       for (std::size_t below = r + 1; below < to; ++below) {
-        auto at = std::find_if(rows[below].begin(), rows[below].end(),
-                               [&](const CellToPlace& c) { return c.left >= cell.left; });
+        // The cells of a row stand in the order of their edges.
+        auto at = std::lower_bound(rows[below].begin(), rows[below].end(), cell.left,
+                                   [](const CellToPlace& c, int left) { return c.left < left; });
         if (at == rows[below].end() || !continuesAsShown(model, cell, *at)) break;
         at->absorbed = true;
         ++cell.rowSpan;
