@@ -404,7 +404,7 @@ public:
       if (p.place.inTable()) {
         std::size_t end = i + 1;
         while (end < paragraphs.size() && paragraphs[end].place.table == p.place.table) ++end;
-        table(i, end, i == 0 || afterTable);
+        table(i, end, afterTable, i == 0);
         afterTable = true;
         i = end;
         continue;
@@ -451,7 +451,10 @@ private:
   }
 
   // The table of paragraphs [from, to), as one editor table or a few.
-  void table(std::size_t from, std::size_t to, bool blockBeforeIsOurs) {
+  // A table right after another (or a table of the editor right after another of
+  // the same model table) stands after the block Qt keeps between them; a table
+  // that comes first stands after the document's first block when put there.
+  void table(std::size_t from, std::size_t to, bool afterTable, bool comesFirst) {
     std::vector<RowToPlace> rows = rowsOf(model_, from, to);
     for (std::size_t first = 0; first < rows.size();) {
       std::vector<int> edges;
@@ -467,14 +470,14 @@ private:
         cells += rows[end].size();
         edges = std::move(more);
       }
-      grid(rows, first, end, edges, blockBeforeIsOurs || first > 0);
+      grid(rows, first, end, edges, afterTable || first > 0, comesFirst && first == 0);
       first = end;
     }
     list_ = nullptr;
   }
 
   void grid(std::vector<RowToPlace>& rows, std::size_t from, std::size_t to, const std::vector<int>& edges,
-            bool blockBeforeIsOurs) {
+            bool afterTable, bool comesFirst) {
     const int columns = static_cast<int>(edges.size()) - 1;
     QTextTableFormat format;
     format.setBorder(0);
@@ -491,7 +494,8 @@ private:
     QTextTable* table = cursor_.insertTable(static_cast<int>(to - from), columns, format);
     // Qt keeps a block before a table: one the model does not have when the table
     // came first, or right after another.
-    if (blockBeforeIsOurs && atBlockStart) markFiller(cursor_.document()->findBlock(table->firstPosition() - 1));
+    const QTextBlock before = cursor_.document()->findBlock(table->firstPosition() - 1);
+    if (atBlockStart && (afterTable || (comesFirst && before.position() == 0))) markFiller(before);
     const auto column = [&](int edge) {
       return static_cast<int>(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin());
     };

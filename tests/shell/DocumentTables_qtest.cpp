@@ -4,6 +4,7 @@
 // of its own.
 #include "shell/unFrText.h"
 #include "shell/unFrTextDocumentFile.h"
+#include "shell/UnVrnSentenceBounds.h"
 
 #include "platform/rtf/RtfReader.h"
 #include "tests/support/RtfTables.h"
@@ -21,18 +22,18 @@ using namespace shell;
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
+QByteArray bytesOfFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 platform::rtf::Document readRtfFile(const QString& path) {
-  const QByteArray bytes = fileBytes(path);
+  const QByteArray bytes = bytesOfFile(path);
   return platform::rtf::readRtf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-DocumentFileReading readBack(const QString& path) {
-  const QByteArray bytes = fileBytes(path);
+DocumentFileReading documentFileAt(const QString& path) {
+  const QByteArray bytes = bytesOfFile(path);
   return readDocumentFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
@@ -65,6 +66,9 @@ private slots:
              QStringLiteral("Prices for the week:\r\nItem\r\nPrice\r\nNote\r\nBread\r\n1.20\r\nFresh daily\r\n"
                             "Baked at dawn.\r\nMilk\r\n0.90\r\nTotal\r\n2.10\r\nThank you."));
 
+    // The sentence map counts the text the engines read.
+    QCOMPARE(mapLength(*pane.reOriginal->document()), pane.GetOriginalText().size());
+
     // "Save the original" writes it back as a table.
     pane.SaveOriginalToFile(dir.filePath("back.rtf"));
     const platform::rtf::Document saved = readRtfFile(dir.filePath("back.rtf"));
@@ -73,7 +77,7 @@ private slots:
 
     // The document file keeps it, and opens it as a table again.
     QVERIFY(pane.SaveToFile(dir.filePath("a.vrd"), 0));
-    const DocumentFileReading file = readBack(dir.filePath("a.vrd"));
+    const DocumentFileReading file = documentFileAt(dir.filePath("a.vrd"));
     QVERIFY(file.error == DocumentFileError::None);
     QVERIFY(platform::rtf::readRtf(file.content.originalRtf).tables == source.tables);
     TfrText again;
@@ -92,10 +96,11 @@ private slots:
     } kCases[] = {
         {"text/html",
          "<table border=\"1\"><tr><td>Bir</td><td>Iki</td></tr><tr><td>Uc</td><td>Dord</td></tr></table>",
-         "Before;{[Bir|Iki][Uc|Dord]};"},
+         // Qt pastes a web page's table after the empty line the caret was on.
+         "Before;;{[Bir|Iki][Uc|Dord]};"},
         {"text/rtf", "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl Bir\\cell Iki\\cell\\row"
                      "\\trowd\\cellx2000\\pard\\intbl Uc\\cell\\row}",
-         "Before;{[Bir|Iki][Uc]};"},
+         "Before;;{[Bir|Iki][Uc]}"},
     };
     for (const auto& c : kCases) {
       TfrText pane;
@@ -114,7 +119,7 @@ private slots:
       TfrText again;
       QVERIFY(again.LoadFromFile(dir.filePath("a.vrd")));
       QCOMPARE(tablesIn(again.reOriginal), 1);
-      const DocumentFileReading file = readBack(dir.filePath("a.vrd"));
+      const DocumentFileReading file = documentFileAt(dir.filePath("a.vrd"));
       QCOMPARE(layoutOf(platform::rtf::readRtf(file.content.originalRtf)), QString::fromLatin1(c.layout));
     }
   }
