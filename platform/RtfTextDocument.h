@@ -2,6 +2,15 @@
 // editors' RTF file handling, the "text/rtf" clipboard and the document file all
 // go through here. Lengths: RTF counts twips, Qt's layout counts pixels at 96 dots
 // per inch (15 twips to the pixel), so values written from RTF read back exact.
+//
+// A table of the model is a QTextTable on the grid of its rows' cell edges: a cell
+// spans the columns between its edges, a cell merged with empty cells below it
+// spans their rows, and a place of the grid that is no cell of the model (a row
+// shorter than the others) is an empty cell marked as such. A model table whose
+// rows would make a grid much larger than its cells goes to several QTextTables.
+// Qt keeps a block before a table at the document's start, between two tables and
+// after a table at the end; those blocks, while empty, are no paragraphs of the
+// model. A table nested in a cell of the editor gives that cell its paragraphs.
 #pragma once
 
 #include "platform/rtf/RtfDocument.h"

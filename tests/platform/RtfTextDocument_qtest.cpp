@@ -497,6 +497,19 @@ private slots:
     QCOMPARE(tableLayout(toRtfModel(intoTable)), QStringLiteral("fore;{[A/A2|][|B|B3]};"));
   }
 
+  // A table pasted into a cell is a table inside the cell for the editor; for the
+  // model its text is paragraphs of that cell.
+  void aTablePastedIntoACellIsTextOfTheCell() {
+    QTextDocument doc;
+    setRtfModel(doc, tableModel());
+    QTextCursor inCell = tablesOf(doc).at(0)->cellAt(1, 2).lastCursorPosition();
+    insertRtfModel(inCell, rtf::readRtf(R"({\rtf1\trowd\cellx100\cellx200\pard\intbl x\cell y\cell\row})"));
+    QCOMPARE(tablesOf(doc).size(), size_t(2));
+    const rtf::Document back = toRtfModel(doc);
+    QCOMPARE(tableLayout(back), QStringLiteral("Before;{[A/A2|][|B|B3/x/y/]}Mid;{[C]}"));
+    QCOMPARE(tableFaults(back), QString());
+  }
+
   // Rows of ever other edges would make a grid of rows * edges cells: the rows go
   // to several tables of the editor, each no larger than its text allows, and every
   // cell's text stays, in order.
