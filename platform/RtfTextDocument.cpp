@@ -321,7 +321,8 @@ std::vector<RowToPlace> rowsOf(const rtf::Document& model, std::size_t from, std
     cell.last = k + 1;
     cell.format = model.cellFormatOf(place);
     cell.left = static_cast<int>(before);
-    before = std::min<long long>(std::max<long long>(cell.format.right, before + rtf::kMinCellTwips), INT32_MAX / 2);
+    const long long right = std::max<long long>(cell.format.right, before + rtf::kMinCellTwips);
+    before = std::min<long long>(right, INT32_MAX / 2);
     cell.format.right = static_cast<int>(before);
     rows.back().push_back(cell);
   }
@@ -485,9 +486,8 @@ private:
     format.setCellSpacing(0);
     format.setCellPadding(4);
     QList<QTextLength> widths;
-    for (int c = 0; c < columns; ++c)
-      widths.append(QTextLength(QTextLength::FixedLength,
-                                toPixels(edges[static_cast<std::size_t>(c) + 1] - edges[static_cast<std::size_t>(c)])));
+    for (std::size_t c = 0; c + 1 < edges.size(); ++c)
+      widths.append(QTextLength(QTextLength::FixedLength, toPixels(edges[c + 1] - edges[c])));
     format.setColumnWidthConstraints(widths);
     format.setProperty(kTableLeftProperty, edges.front());
     const bool atBlockStart = cursor_.positionInBlock() == 0;
@@ -602,7 +602,7 @@ private:
     const QTextTableFormat format = t.format();
     const int columns = t.columns();
     // The edges of the grid's columns.
-    std::vector<int> edges{format.hasProperty(kTableLeftProperty) ? format.intProperty(kTableLeftProperty) : 0};
+    std::vector<int> edges{format.intProperty(kTableLeftProperty)};  // 0 when not set
     const QList<QTextLength> widths = format.columnWidthConstraints();
     for (int c = 0; c < columns; ++c) {
       int width = kTextWidthTwips / std::max(1, columns);
@@ -610,8 +610,8 @@ private:
         width = toTwips(widths[c].rawValue());
       else if (c < widths.size() && widths[c].type() == QTextLength::PercentageLength)
         width = static_cast<int>(std::lround(kTextWidthTwips * widths[c].rawValue() / 100.0));
-      edges.push_back(static_cast<int>(std::min<long long>(
-          static_cast<long long>(edges.back()) + std::clamp(width, rtf::kMinCellTwips, rtf::kMaxTwips), INT32_MAX / 2)));
+      const long long edge = static_cast<long long>(edges.back()) + std::clamp(width, rtf::kMinCellTwips, rtf::kMaxTwips);
+      edges.push_back(static_cast<int>(std::min<long long>(edge, INT32_MAX / 2)));
     }
     const int tableBorder = format.border() > 0 ? toTwips(format.border()) : 0;
     out_.tables.emplace_back();
@@ -629,12 +629,11 @@ private:
         }
         const int first = cell.column(), span = std::max(1, cell.columnSpan());
         c = first + span;
-        if (cells_.table && (first + span <= cells_.firstColumn || first >= cells_.firstColumn + cells_.columns))
-          continue;
+        if (!isSelectedColumn(first, span)) continue;
         const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
         const bool starts = cell.row() == r;
-        if (starts && cellFormat.hasProperty(kFillerCellProperty) && cell.firstPosition() == cell.lastPosition())
-          continue;
+        const bool empty = cell.firstPosition() == cell.lastPosition();
+        if (starts && empty && cellFormat.hasProperty(kFillerCellProperty)) continue;
         if (row.cells.empty()) row.left = edges[static_cast<std::size_t>(first)];
         rtf::CellFormat made;
         made.right = edges[static_cast<std::size_t>(std::min(first + span, columns))];
@@ -644,7 +643,8 @@ private:
                         borderOf(cellFormat, QTextFormat::TableCellRightBorder, tableBorder)};
         if (!starts) made.merge = rtf::VerticalMerge::Continue;
         else if (cellFormat.hasProperty(kCellMergeProperty))
-          made.merge = static_cast<rtf::VerticalMerge>(std::clamp(cellFormat.intProperty(kCellMergeProperty), 0, 2));
+          made.merge =
+              static_cast<rtf::VerticalMerge>(std::clamp(cellFormat.intProperty(kCellMergeProperty), 0, 2));
         else if (cell.rowSpan() > 1)
           made.merge = rtf::VerticalMerge::First;
         const rtf::TablePlace place{tableNumber, rowNumber, static_cast<std::uint32_t>(row.cells.size())};
@@ -654,13 +654,18 @@ private:
           continue;
         }
         // A table nested in the cell gives the cell its paragraphs.
-        for (QTextBlock b = doc_.findBlock(cell.firstPosition()); b.isValid() && b.position() <= cell.lastPosition();
-             b = b.next())
+        const int last = cell.lastPosition();
+        for (QTextBlock b = doc_.findBlock(cell.firstPosition()); b.isValid() && b.position() <= last; b = b.next())
           out_.paragraphs.push_back(paragraph(b, place));
       }
       if (!row.cells.empty()) out_.tables.back().rows.push_back(std::move(row));
     }
     if (out_.tables.back().rows.empty()) out_.tables.pop_back();
+  }
+
+  // Whether a cell of columns [first, first + span) is among the cells selected.
+  bool isSelectedColumn(int first, int span) const {
+    return !cells_.table || (first + span > cells_.firstColumn && first < cells_.firstColumn + cells_.columns);
   }
 
   bool rowIsSelected(const QTextTable& t, int r) const {
