@@ -1,10 +1,10 @@
 // A small rich-text document model: what the two editors of a document hold and
 // what the RTF reader makes of other word processors' files. Paragraphs of runs;
-// a run is text with one character format, or one picture. A table is a run of
-// paragraphs that each name their table, row and cell; the table keeps the rows'
-// cell edges and borders. Tab is '\t', a line
-// break inside a paragraph is U+2028, a picture is the one character U+FFFC. The
-// model knows nothing of Qt; the shell's adapter maps it onto a QTextDocument.
+// a run is text with one character format, or one picture. Tab is '\t', a line
+// break inside a paragraph is U+2028, a picture is the one character U+FFFC. A
+// table is a run of paragraphs that each name their table, row and cell; the
+// table keeps its rows' cell edges, borders and merges. The model knows nothing of
+// Qt; the shell's adapter maps it onto a QTextDocument.
 //
 // Font names, tab stops and pictures are shared between the runs and paragraphs
 // that carry them, never copied: a document with one long font name and many runs,
@@ -194,13 +194,14 @@ enum class VerticalMerge : std::uint8_t { None, First, Continue };
 
 enum class Side : std::uint8_t { Top, Left, Bottom, Right };
 
-// The width in twips of the line a cell's border draws on each side (0: none).
+// The width of a border line that names none.
 inline constexpr int kDefaultBorderTwips = 10;
 struct CellFormat {
   // The cell's right edge in twips from the left margin, as RTF gives it (\cellx).
   // Edges grow from cell to cell by at least kMinCellTwips.
   int right = 0;
-  std::array<std::int16_t, 4> borders{};  // by Side
+  // The width in twips of the border line on each side, by Side; 0: none.
+  std::array<std::int16_t, 4> borders{};
   VerticalMerge merge = VerticalMerge::None;
   bool operator==(const CellFormat&) const = default;
   int border(Side side) const { return borders[static_cast<std::size_t>(side)]; }
