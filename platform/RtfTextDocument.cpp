@@ -563,14 +563,14 @@ struct CellRange {
 class Extractor {
 public:
   Extractor(const QTextDocument& doc, int from, int to, CellRange cells = {})
-      : doc_(doc), from_(from), to_(to), cells_(cells) {}
+      : doc_(doc), from_(from), to_(to), cells_(cells), hasFrames_(!doc.rootFrame()->childFrames().isEmpty()) {}
 
   rtf::Document run() {
     out_.paragraphs.clear();
     if (cells_.table) table(*cells_.table);
     QTextBlock b = cells_.table ? QTextBlock() : doc_.findBlock(from_);
     while (b.isValid() && b.position() <= to_) {
-      QTextTable* t = outermostTable(b);
+      QTextTable* t = hasFrames_ ? outermostTable(b) : nullptr;
       if (t && !inOneCell(*t)) {
         table(*t);
         if (t->lastPosition() + 1 > to_) break;
@@ -734,6 +734,7 @@ private:
   const QTextDocument& doc_;
   const int from_, to_;
   const CellRange cells_;
+  const bool hasFrames_;  // a document without frames has no tables to look for
   rtf::Document out_;
   // Each format of the document, and each picture, is converted once: the runs
   // that carry it share the font name and the picture's bytes.

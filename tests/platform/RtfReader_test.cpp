@@ -353,6 +353,53 @@ TEST(RtfReader, ReadsAWordProcessorsTable) {
   EXPECT_NE(d.plainText().find(u"Item\r\nPrice\r\nNote\r\nBread"), std::u16string::npos);
 }
 
+// The same facts as another word processor writes them: row definitions only
+// before the cells, borders with a colour, cell text in groups of their own, a
+// style on every paragraph, and a row of one cell across the table.
+TEST(RtfReader, ReadsAnotherWordProcessorsTable) {
+  const Document d = readRtf(
+      R"({\rtf1\ansi\deff4\adeflang1025{\fonttbl{\f0\froman\fprq2\fcharset0 Times New Roman;})"
+      R"({\f4\fswiss\fprq2\fcharset0 Liberation Sans;}}{\colortbl;\red0\green0\blue0;\red0\green0\blue255;})"
+      R"({\stylesheet{\s0\snext0\ql\widctlpar\hyphpar0\ltrpar\cf0\f4\fs24 Normal;}{\s20\sbasedon0\snext20 Table Contents;}})"
+      "\n"
+      R"(\pgwsxn11906\pghsxn16838\marglsxn1134\margrsxn1134\formshade{\*\pgdsctbl{\pgdsc0\pgdscuse451 Default;}})"
+      "\n"
+      R"(\pard\plain \s0\ql\widctlpar\ltrpar\cf0\f4\fs24{\rtlch \ltrch\loch Heading text}\par)"
+      "\n"
+      R"(\trowd\trql\trleft0\ltrrow\trpaddft3\trpaddt0\trpaddfl3\trpaddl0\trpaddfb3\trpaddb0\trpaddfr3\trpaddr0)"
+      R"(\clbrdrt\brdrs\brdrw2\brdrcf1\clbrdrl\brdrs\brdrw2\brdrcf1\clbrdrb\brdrs\brdrw2\brdrcf1\cellx3212)"
+      R"(\clbrdrt\brdrs\brdrw2\brdrcf1\clbrdrl\brdrs\brdrw2\brdrcf1\clbrdrb\brdrs\brdrw2\brdrcf1\cellx6425)"
+      R"(\clbrdrt\brdrs\brdrw2\brdrcf1\clbrdrl\brdrs\brdrw2\brdrcf1\clbrdrb\brdrs\brdrw2\brdrcf1)"
+      R"(\clbrdrr\brdrs\brdrw2\brdrcf1\cellx9638)"
+      "\n"
+      R"(\pard\plain \s20\intbl\ql\widctlpar\ltrpar\cf0\f4\fs24{\rtlch \ltrch\loch\b one}\cell)"
+      R"(\pard\plain \s20\intbl\ql\widctlpar\ltrpar\cf0\f4\fs24{\rtlch \ltrch\loch\cf2 two}\cell)"
+      R"(\pard\plain \s20\intbl\qr\widctlpar\ltrpar\cf0\f4\fs24{\rtlch \ltrch\loch three}\cell\row\pard)"
+      "\n"
+      R"(\trowd\trql\trleft0\ltrrow\clbrdrt\brdrs\brdrw2\brdrcf1\clbrdrl\brdrs\brdrw2\brdrcf1)"
+      R"(\clbrdrb\brdrs\brdrw2\brdrcf1\clbrdrr\brdrs\brdrw2\brdrcf1\cellx9638)"
+      "\n"
+      R"(\pard\plain \s20\intbl\ql\widctlpar\ltrpar\cf0\f4\fs24{\rtlch \ltrch\loch all across}\cell\row\pard)"
+      R"(\pard\plain \s0\ql\widctlpar\ltrpar\cf0\f4\fs24\ltrpar{\rtlch \ltrch\loch After.}\par})");
+  EXPECT_EQ(tableLayout(d), "Heading text;{[one|two|three][all across]}After.;");
+  EXPECT_EQ(tableFaults(d), "");
+  ASSERT_EQ(d.tables.size(), 1u);
+  const Table& t = d.tables[0];
+  ASSERT_EQ(t.rows.size(), 2u);
+  ASSERT_EQ(t.rows[0].cells.size(), 3u);
+  EXPECT_EQ(t.rows[0].cells[1].right, 6425);
+  EXPECT_EQ(t.rows[0].cells[0].borders, (std::array<std::int16_t, 4>{2, 2, 2, 0}));
+  EXPECT_EQ(t.rows[0].cells[2].borders, (std::array<std::int16_t, 4>{2, 2, 2, 2}));
+  ASSERT_EQ(t.rows[1].cells.size(), 1u);
+  EXPECT_EQ(t.rows[1].cells[0].right, 9638);
+  EXPECT_TRUE(d.paragraphs.at(1).runs.at(0).format.bold);
+  EXPECT_EQ(d.paragraphs.at(2).runs.at(0).format.color, (Color{0, 0, 255}));
+  EXPECT_EQ(d.paragraphs.at(3).format->alignment, Alignment::Right);
+  EXPECT_EQ(d.paragraphs.at(1).runs.at(0).format.font, u"Liberation Sans");
+  // Written and read again: the same document.
+  EXPECT_EQ(readRtf(writeRtf(d)), d);
+}
+
 // Edges out of range or out of order, and rows of more cells than edges, give
 // edges that grow; a row's thousands of edges cost no more than their text.
 TEST(RtfReader, TableEdgesAreKeptInRange) {
