@@ -6,6 +6,8 @@
 #include "shell/unFrTextDocumentFile.h"
 #include "shell/UnVrnSentenceBounds.h"
 
+#include "FakeEngine.h"
+#include "common/EngineCallbacks.h"
 #include "platform/rtf/RtfReader.h"
 #include "tests/support/RtfTables.h"
 
@@ -84,6 +86,33 @@ private slots:
     QVERIFY(again.LoadFromFile(dir.filePath("a.vrd")));
     QCOMPARE(tablesIn(again.reOriginal), 1);
     QCOMPARE(again.GetOriginalText(), pane.GetOriginalText());
+  }
+
+  // A translation of a source with a table: every cell's text is delivered and
+  // the sentence map covers the source's text.
+  void aTableIsTranslatedCellByCell() {
+    TfrText pane;
+    pane.LoadOriginalFromFile(kFixture);
+    fake::FakeEngine engine;
+    vrn::setEngineCallbacks({nullptr,
+                             [&pane](const std::u16string& text, int os, int oe, int ts, int te,
+                                     const std::vector<std::u16string>& words) {
+                               QStringList list;
+                               for (const auto& w : words) list << QString::fromStdU16String(w);
+                               pane.AddSentence(QString::fromStdU16String(text), os, oe, ts, te, list);
+                             },
+                             nullptr});
+    std::u16string result;
+    pane.PrepareForTranslation();
+    engine.Translate(pane.GetOriginalText().toStdU16String(), result);
+    pane.FinishTranslation();
+    vrn::setEngineCallbacks({});
+    const QString translation = pane.reTranslation->toPlainText();
+    for (const char* cell : {"ITEM", "PRICE", "NOTE", "BREAD", "FRESH DAILY", "BAKED AT DAWN.", "0.90", "TOTAL",
+                             "THANK YOU."})
+      QVERIFY2(translation.contains(QString::fromLatin1(cell)), cell);
+    QVERIFY(!pane.bounds().Bounds.empty());
+    QCOMPARE(pane.bounds().Bounds.back().OrigEnd, mapLength(*pane.reOriginal->document()));
   }
 
   // A table pasted from another program (as a web page's table or as RTF) keeps its
