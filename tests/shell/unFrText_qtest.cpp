@@ -233,7 +233,8 @@ private slots:
   // The closing preparation runs the message loop between steps of the word marks;
   // a stop heard there ends the marking where it is, and leaves both texts whole, the
   // map as delivered (or none, for a long translation), the carets at the start, the
-  // document modified, the screen let go and no history of the run to undo.
+  // document modified and the screen let go. The run is no step of the source's
+  // history (which was empty), and one step of the translation's.
   void closingRunsTheLoopAndAStopEndsItCleanly() {
     struct Case {
       const char* name;
@@ -304,10 +305,15 @@ private slots:
       for (QTextEdit* e : {static_cast<QTextEdit*>(pane.reOriginal), static_cast<QTextEdit*>(pane.reTranslation)}) {
         QVERIFY2(e->textCursor().position() == 0 && !e->textCursor().hasSelection(), c.name);
         QVERIFY2(e->updatesEnabled(), c.name);
-        QVERIFY2(!e->document()->isUndoAvailable() && e->document()->isUndoRedoEnabled(), c.name);
+        QVERIFY2(e->document()->isUndoRedoEnabled(), c.name);
       }
       QVERIFY2(pane.IsModified() && !pane.GetTextChanged(), c.name);
       QVERIFY2(pane.markedWords() == QStringList({"zorb"}), c.name);
+      QVERIFY2(!pane.reOriginal->document()->isUndoAvailable(), c.name);
+      QVERIFY2(!pane.translationEdited(), c.name);
+      pane.reTranslation->undo();
+      QVERIFY2(pane.reTranslation->document()->isEmpty(), c.name);
+      QVERIFY2(!pane.reTranslation->document()->isUndoAvailable(), c.name);
     }
   }
 
