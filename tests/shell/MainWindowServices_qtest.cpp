@@ -12,6 +12,7 @@
 #include "shell/unNewVersionCheck.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
