@@ -710,6 +710,26 @@ private slots:
   }
 
   // Numbering and bullets of a source paragraph go over to its translation.
+  // A run replaces the translation whole: whatever the old one was (a list, a centred
+  // bold paragraph), the new one is what a run into an empty translation gives.
+  void aRunReplacesTheOldTranslationWhole() {
+    const auto translationAfter = [](const char* firstSource) {
+      TfrText pane;
+      Translator t(pane);
+      if (firstSource) {
+        platform::setDocumentFromRtf(*pane.reOriginal->document(), firstSource);
+        t.run(pane);
+        if (!pane.reTranslation->document()->begin().textList()) return std::string("no list");
+      }
+      platform::setDocumentFromRtf(*pane.reOriginal->document(), "{\\rtf1 Three. Four.\\par Five.\\par}");
+      t.run(pane);
+      return platform::documentToRtf(*pane.reTranslation->document());
+    };
+    const std::string fresh = translationAfter(nullptr);
+    QCOMPARE(translationAfter("{\\rtf1{\\*\\pn\\pnlvlblt}\\qc\\b One.\\par Two.\\par}"), fresh);
+    QCOMPARE(translationAfter("{\\rtf1{\\*\\pn\\pnlvlbody\\pndec}\\b\\i\\fs40 One.\\par}"), fresh);
+  }
+
   void listsAreCarriedToTheTranslation() {
     TfrText pane;
     platform::setDocumentFromRtf(*pane.reOriginal->document(),
