@@ -29,13 +29,19 @@ namespace shell {
 namespace {
 
 constexpr const char* kUnchangedQuestion = "Mətn dəyişilməyib. Yenidən tərcümə edilsin?";
+constexpr const char* kHandEditedQuestion = "Tərcümə əl ilə dəyişdirilib. Yenidən tərcümə edilsin?";
 constexpr const char* kSearchEnded = "Axtarış qurtardı";
-constexpr const char* kReplacedCount = "Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi";
+constexpr const char* kReplacedCount = "Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi.";
 constexpr const char* kStoppedNotice =
     "Tərcümə dayandırıldı: tərcümə natamamdır, yalnız dayandırılana qədər tərcümə olunmuş "
     "cümlələr göstərilir. Bütün mətni tərcümə etmək üçün F9 düyməsini basın.";
 
 bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
+bool userSaysYes(const char* question) {
+  return VrnMessages &&
+         VrnMessages->AskYesNo(QString::fromUtf8(question)) == vrn::DialogResult::Yes;
+}
 
 void showInfo(const QString& text) {
   if (VrnMessages) VrnMessages->ShowInfo(text);
@@ -88,16 +94,19 @@ void shell::TfmMDIChild::Translate() {
   // loop (a queued F9) would run inside the one in hand.
   if (Busy || isTranslationRunning()) return;
   const QString source = frText->GetOriginalText();
+  // The user's own corrections of the translation are replaced only when the user
+  // says so; the answer No leaves both sides as they are.
+  const bool handEdited =
+      frText->translationEdited() && !frText->reTranslation->document()->isEmpty();
+  if (handEdited && !userSaysYes(kHandEditedQuestion)) return;
   if (isBlank(source)) {
     frText->SetTranslationText({});
     return;
   }
   const bool outcomeChanged = VrnVar && (VrnVar->StopRequested || VrnVar->DirectionChanged);
-  if (!frText->GetTextChanged() && !outcomeChanged) {
-    if (!VrnMessages ||
-        VrnMessages->AskYesNo(QString::fromUtf8(kUnchangedQuestion)) != vrn::DialogResult::Yes)
-      return;
-  }
+  if (!handEdited && !frText->GetTextChanged() && !outcomeChanged &&
+      !userSaysYes(kUnchangedQuestion))
+    return;
   Busy = true;
   showStopped(false);
   const bool variants = fmVaronelMain ? fmVaronelMain->VariantsOn() : true;

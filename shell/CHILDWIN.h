@@ -32,10 +32,13 @@ public:
   QLabel* lbStopped;
 
   // --- translation
-  // The translate request: nothing for a blank source (the translation is emptied);
-  // the question "Mətn dəyişilməyib. Yenidən tərcümə edilsin?" when neither the text,
-  // the direction nor the outcome of the last translation changed; then the run
-  // around the engine. Refused while this or any other translation runs.
+  // The translate request: the question "Tərcümə əl ilə dəyişdirilib. Yenidən
+  // tərcümə edilsin?" when the translation was changed by hand since it was made;
+  // nothing for a blank source (the translation is emptied); the question "Mətn
+  // dəyişilməyib. Yenidən tərcümə edilsin?" when neither the text, the direction nor
+  // the outcome of the last translation changed; then the run around the engine. The
+  // run is one step of the translation's history; the source's history stays.
+  // Refused while this or any other translation runs.
   void Translate();
   void StopTranslation() override;
   void AddSentence(const QString& text, int origStart, int origEnd, int transStart, int transEnd,

@@ -18,6 +18,7 @@
 #include "shell/UnVrnMessages.h"
 #include "shell/WinColor.h"
 #include "shell/unFmRecommendations.h"
+#include "shell/unFrText.h"
 #include "shell/unNewVersionCheck.h"
 
 #include <QAction>
@@ -142,6 +143,10 @@ shell::TfmVaronelMain::TfmVaronelMain(QWidget* parent)
   setWindowIcon(QIcon(programLogo(32)));
   mdiArea = new QMdiArea;
   mdiArea->setBackground(palette().brush(QPalette::Dark));
+  // Windows larger than the area (tiled in a small main window) are reached by
+  // scrolling.
+  mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   createFileActions();
   createEditActions();
@@ -321,7 +326,7 @@ void shell::TfmVaronelMain::createEditActions() {
   actEditUndo =
       newEditorAction(this, "actEditUndo", QStringLiteral("İmtina"),
                       QStringLiteral("İmtina (Ctrl+Z)|Son hərəkəti geri qaytarır"),
-                      QKeySequence(Qt::CTRL | Qt::Key_Z), [](QTextEdit* e) { e->undo(); });
+                      QKeySequence(Qt::CTRL | Qt::Key_Z), [](QTextEdit* e) { undoIn(e); });
   actEditCut = newEditorAction(
       this, "actEditCut", QStringLiteral("Kəs"),
       QStringLiteral("Kəs (Ctrl+X)|Seçilmiş hissəni kəsərək buferdə yadda saxlayır"),
@@ -505,7 +510,7 @@ void shell::TfmVaronelMain::createHelpActions() {
   actCheckForNewVersion =
       newAction(this, "actCheckForNewVersion", QStringLiteral("Yeni versiyanın olmasını yoxla"), {},
                 {}, [this] { actCheckForNewVersionExecute(); });
-  actVaronelWebsite = newAction(this, "actVaronelWebsite", QStringLiteral("Varonelın vebsaytı"), {},
+  actVaronelWebsite = newAction(this, "actVaronelWebsite", QStringLiteral("Varonelin vebsaytı"), {},
                                 {}, [this] { actVaronelWebsiteExecute(); });
   actAbout =
       newAction(this, "actAbout", QStringLiteral("Proqram haqqında"),
@@ -1209,18 +1214,35 @@ void shell::TfmVaronelMain::cascade() {
   if (QMdiSubWindow* active = mdiArea->activeSubWindow()) active->raise();
 }
 
+// The document windows side by side, as many in a row as fit at the width a window
+// needs to show both its panes, the others in further rows; the rows share the
+// height and each row its width, so the tiles fill the area without overlapping.
+// Only an area too small for one window in a row leaves windows larger than their
+// tiles, and then the area scrolls.
 void shell::TfmVaronelMain::tileSideBySide() {
   std::vector<QMdiSubWindow*> windows;
   for (TfmMDIChild* child : documents_)
     if (QMdiSubWindow* sub = subWindowOf(child)) windows.push_back(sub);
   if (windows.empty()) return;
+  for (QMdiSubWindow* sub : windows) sub->showNormal();
   const QRect area = mdiArea->viewport()->rect();
-  const int width = area.width() / static_cast<int>(windows.size());
-  int left = 0;
-  for (QMdiSubWindow* sub : windows) {
-    sub->showNormal();
-    sub->setGeometry(left, 0, width, area.height());
-    left += width;
+  const QSize smallest =
+      windows.front()->minimumSizeHint().expandedTo(windows.front()->minimumSize());
+  const int count = static_cast<int>(windows.size());
+  const int mostInARow = std::clamp(area.width() / std::max(1, smallest.width()), 1, count);
+  const int rows = (count + mostInARow - 1) / mostInARow;
+  const int inARow = (count + rows - 1) / rows;  // the rows as even as they can be
+  const int height = area.height() / rows;
+  for (int k = 0; k < count; ++k) {
+    const int row = k / inARow;
+    const int column = k % inARow;
+    const int inThisRow = std::min(inARow, count - row * inARow);
+    const int width = area.width() / inThisRow;
+    // The last tile of a row and of the area takes what the division left over.
+    const int right = column + 1 == inThisRow ? area.width() : (column + 1) * width;
+    const int bottom = row + 1 == rows ? area.height() : (row + 1) * height;
+    windows[static_cast<std::size_t>(k)]->setGeometry(
+        QRect(QPoint(column * width, row * height), QPoint(right - 1, bottom - 1)));
   }
 }
 
@@ -1257,13 +1279,14 @@ void shell::TfmVaronelMain::actCheckForNewVersionExecute() {
   // announces a newer version by itself.
   if (!VrnVar || !VrnMessages) return;
   if (!VrnVar->VersionPageRead) {
-    // Asked of the address the program is built with, the page is never found: the
-    // message says where the real address goes.
-    QString message =
-        QStringLiteral("Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın");
-    const QString advice = placeholderAddressAdvice("VersionServer");
-    if (!advice.isEmpty()) message += QLatin1Char('\r') + advice;
-    VrnMessages->ShowError(message);
+    // Without a server no page is asked for: the message says what is missing and
+    // where it goes, as the web-site command does, and blames no connection.
+    const QString missing = missingVersionServerMessage();
+    if (!missing.isEmpty())
+      VrnMessages->ShowInfo(missing);
+    else
+      VrnMessages->ShowError(
+          QStringLiteral("Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın."));
   }
   else if (!VrnVar->NewVersionFound)
     VrnMessages->ShowInfo(QStringLiteral("Yeni versiya çıxmayıb"));

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace shell {
 TVrnMessages* VrnMessages = nullptr;
@@ -52,6 +54,25 @@ QMessageBox::Icon iconOf(vrn::DialogType type) {
   return QMessageBox::NoIcon;
 }
 
+// Room in a title bar beside the title: the window's icon, the close button and the
+// frame's margins.
+constexpr int kTitleBarRoom = 150;
+
+// A box with a short text ("Axtarış qurtardı") would be narrower than its title bar
+// needs: the box is made at least as wide as its title, measured in the bold and
+// larger letters window managers draw titles in, with the room beside it. Qt's own
+// allowance for the title is far smaller.
+void fitTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 vrn::DialogResult ask(const QString& text, vrn::DialogType type, unsigned buttons) {
   return vrn::messageDialog(text.toStdU16String(), type, buttons);
 }
@@ -89,6 +110,7 @@ std::unique_ptr<QMessageBox> shell::createMessageDialog(const QString& text, vrn
   for (const auto& c : kButtonCaptions)
     if (QAbstractButton* button = box->button(c.button))
       button->setText(QString::fromUtf8(c.caption));
+  fitTitle(*box);
   return box;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/UnVrnConst.h"
 #include "shell/WinColor.h"
 #include "shell/unFmRecommendations.h"
+#include "shell/unNewVersionCheck.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -46,14 +47,21 @@ QLabel* linkLabel(const QString& address) {
 shell::TfmAbout* shell::fmAbout = nullptr;
 
 
-QString shell::aboutSiteAddress() { return QString::fromLatin1(TVrnConst::kMakerSite); }
+namespace {
+const QString kAuthorsPage = QStringLiteral("/layihe-qrupu");
+}  // namespace
 
-QString shell::aboutAuthorsAddress() {
-  return aboutSiteAddress() + QStringLiteral("/layihe-qrupu");
+QString shell::aboutSiteAddress() {
+  QString site = makerSiteUrl();
+  while (site.endsWith(QLatin1Char('/'))) site.chop(1);
+  return site;
 }
 
+QString shell::aboutAuthorsAddress() { return aboutSiteAddress() + kAuthorsPage; }
+
 shell::TfmAbout::TfmAbout(QWidget* parent)
-    : QDialog(parent, dialogFrame()) {
+    : QDialog(parent, dialogFrame()),
+      open_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setWindowTitle(QStringLiteral("Varonel"));
   setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -117,12 +125,15 @@ shell::TfmAbout::TfmAbout(QWidget* parent)
 }
 
 void shell::TfmAbout::showEvent(QShowEvent* event) {
+  // The site may have been set since the box was made.
+  lbSite->setText(aboutSiteAddress());
+  lbAuthors->setText(aboutAuthorsAddress());
   QDialog::showEvent(event);
   centreWindow(*this);
 }
 
-void shell::TfmAbout::lbSiteClick() { QDesktopServices::openUrl(QUrl(lbSite->text())); }
-void shell::TfmAbout::lbAuthorsClick() { QDesktopServices::openUrl(QUrl(lbAuthors->text())); }
+void shell::TfmAbout::lbSiteClick() { openMakerPage({}, open_); }
+void shell::TfmAbout::lbAuthorsClick() { openMakerPage(kAuthorsPage, open_); }
 void shell::TfmAbout::lbSiteMouseEnter() { setUnderline(*lbSite, false); }
 void shell::TfmAbout::lbAuthorsMouseEnter() { setUnderline(*lbAuthors, false); }
 void shell::TfmAbout::lbSiteMouseLeave() { setUnderline(*lbSite, true); }

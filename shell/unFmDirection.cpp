@@ -54,6 +54,10 @@ void shell::TfmDirection::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormShow();
   centreWindow(*this);
+  // The keyboard starts on the list, so that the arrow keys choose and Enter takes
+  // the choice (OK stays the default button).
+  for (QRadioButton* r : {rbEnAz, rbAzEn, rbTrAz})
+    if (r->isChecked()) r->setFocus(Qt::OtherFocusReason);
 }
 
 void shell::TfmDirection::SetChoice(const QString& fileName, int preselected) {

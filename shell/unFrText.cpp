@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPaintDevice>
 #include <QSaveFile>
@@ -382,6 +383,41 @@ void VrnRichEdit::insertFromMimeData(const QMimeData* source) {
   QTextEdit::insertFromMimeData(source);
 }
 
+void VrnRichEdit::undoStep() {
+  if (undo_)
+    undo_();
+  else
+    undo();
+}
+
+void VrnRichEdit::redoStep() {
+  if (redo_)
+    redo_();
+  else
+    redo();
+}
+
+void VrnRichEdit::keyPressEvent(QKeyEvent* event) {
+  if (!isReadOnly() && event->matches(QKeySequence::Undo)) {
+    undoStep();
+    event->accept();
+    return;
+  }
+  if (!isReadOnly() && event->matches(QKeySequence::Redo)) {
+    redoStep();
+    event->accept();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+}
+
+void undoIn(QTextEdit* editor) {
+  if (auto* rich = qobject_cast<VrnRichEdit*>(editor))
+    rich->undoStep();
+  else if (editor)
+    editor->undo();
+}
+
 void VrnRichEdit::mouseReleaseEvent(QMouseEvent* event) {
   QTextEdit::mouseReleaseEvent(event);
   emit clicked();
@@ -431,6 +467,7 @@ TfrText::TfrText(QWidget* parent) : QWidget(parent) {
   reOriginal->setObjectName(QStringLiteral("reOriginal"));
   reTranslation->setObjectName(QStringLiteral("reTranslation"));
   layout->addWidget(Splitter);
+  reOriginal->setUndoSteps([this] { undoSource(); }, [this] { redoSource(); });
 
   connect(reOriginal->document(), &QTextDocument::contentsChange, this, &TfrText::reOriginalChange);
   connect(reTranslation->document(), &QTextDocument::contentsChange, this,
@@ -478,6 +515,13 @@ void TfrText::editorChanged(int which, int position, int removed, int added) {
   SideState& s = side(which);
   const int length = mapLength(*doc);
   if (length != s.lastLength) TextChanged = true;
+  if (which == kSideTranslation && internalEdits_ == 0 && !translating_) translationEdited_ = true;
+  // An edit of the user's at a step of the source's history drops the steps that
+  // were above it, marks steps among them.
+  if (which == kSideOriginal && internalEdits_ == 0 && !translating_ && !undoingSource_) {
+    const int step = doc->availableUndoSteps();
+    std::erase_if(marksSteps_, [step](const MarksStep& m) { return m.end >= step; });
+  }
   if (internalEdits_ > 0) {
     s.lastLength = length;
     refreshShadow(which);
@@ -559,7 +603,7 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   // The translation's end is reached inside the edit that appends to it, where a
   // cursor does not work out its place either; one edit is laid out once.
   QTextCursor target(reTranslation->document());
-  target.beginEditBlock();
+  beginTranslationEdit(target);
   target.movePosition(QTextCursor::End);
 
   // The translation takes the paragraph and character format of its source. A
@@ -623,7 +667,75 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
 void TfrText::holdDelivery() {
   if (delivery_) return;
   delivery_ = std::make_unique<QTextCursor>(reTranslation->document());
-  delivery_->beginEditBlock();
+  beginTranslationEdit(*delivery_);
+}
+
+// Every edit of a translation run joins the first one, so that the run is one step in
+// the translation's history: one undo there brings back the translation it replaced.
+void TfrText::beginTranslationEdit(QTextCursor& cursor) const {
+  if (translating_ && reTranslation->document()->availableUndoSteps() > runStartStep_)
+    cursor.joinPreviousEditBlock();
+  else
+    cursor.beginEditBlock();
+}
+
+// The marks of a translation are no edit of the user's: in the source they are a
+// step of their own that an undo or redo of the user's goes through (undoSource), so
+// that the history of the source stays as the user made it. A source without a
+// history is marked outside it (there is nothing in it to lose). Returns whether the
+// edit is outside the history; endSourceMarksEdit then lets the history go on.
+bool TfrText::beginSourceMarksEdit(QTextCursor& cursor) {
+  QTextDocument* doc = reOriginal->document();
+  const int steps = doc->availableUndoSteps();
+  const bool outside = steps == 0;
+  if (outside) {
+    doc->setUndoRedoEnabled(false);  // which drops the steps to redo
+    marksSteps_.clear();
+    cursor.beginEditBlock();
+  } else if (steps > runSourceStep_) {
+    cursor.joinPreviousEditBlock();  // the run's step is under way
+  } else {
+    cursor.beginEditBlock();
+  }
+  return outside;
+}
+
+bool TfrText::isMarksStepEnd(int step) const {
+  return std::any_of(marksSteps_.begin(), marksSteps_.end(),
+                     [step](const MarksStep& m) { return m.end == step; });
+}
+
+bool TfrText::isMarksStepStart(int step) const {
+  return std::any_of(marksSteps_.begin(), marksSteps_.end(),
+                     [step](const MarksStep& m) { return m.start == step; });
+}
+
+// An undo that reaches the marks of a run takes them back with the user's step
+// before them: the user never undoes marks alone.
+void TfrText::undoSource() {
+  QTextDocument* doc = reOriginal->document();
+  undoingSource_ = true;
+  bool marks = isMarksStepEnd(doc->availableUndoSteps());
+  reOriginal->undo();
+  while (marks && doc->isUndoAvailable()) {
+    marks = isMarksStepEnd(doc->availableUndoSteps());
+    reOriginal->undo();
+  }
+  undoingSource_ = false;
+}
+
+// A redo of the user's step that a run's marks followed brings the marks back too.
+void TfrText::redoSource() {
+  QTextDocument* doc = reOriginal->document();
+  undoingSource_ = true;
+  reOriginal->redo();
+  while (isMarksStepStart(doc->availableUndoSteps()) && doc->isRedoAvailable()) reOriginal->redo();
+  undoingSource_ = false;
+}
+
+void TfrText::endSourceMarksEdit(QTextCursor& cursor, bool outside) const {
+  cursor.endEditBlock();
+  if (outside) reOriginal->document()->setUndoRedoEnabled(true);
 }
 
 void TfrText::releaseDelivery() {
@@ -667,16 +779,16 @@ void TfrText::PrepareForTranslation() {
   setUpdateLock(true);
   TextChanged = false;
   StopSync();
-  reTranslation->clear();
-  // The translation is rebuilt whole by every run; a history of each delivered
-  // sentence would only cost time and memory.
-  reTranslation->document()->setUndoRedoEnabled(false);
+  translating_ = true;
+  runStartStep_ = reTranslation->document()->availableUndoSteps();
+  runSourceStep_ = reOriginal->document()->availableUndoSteps();
+  clearTranslation();
   MarkedWords.clear();
   markedSet_.clear();
   sentenceWords_.clear();
   // The marks of the last translation go: the words the new one does not know (in
   // another direction, or after the user's corrections) are marked afresh.
-  removeWordMarks(reOriginal);
+  removeSourceWordMarks();
   repaintClock_.invalidate();
   keepZoom();
   holdDelivery();
@@ -725,14 +837,36 @@ void TfrText::FinishTranslation(const std::function<bool()>& stopRequested) {
   endTranslationEdits();
 }
 
-// The undo history starts afresh with the translated document, and the screen is
-// let go.
+// The translation as the run left it is the one the next run may replace without
+// asking; the screen is let go. Both histories stay: the source's as the user made
+// it, the translation's with the run as its last step.
 void TfrText::endTranslationEdits() {
-  for (VrnRichEdit* e : {reOriginal, reTranslation}) {
-    e->document()->setUndoRedoEnabled(false);
-    e->document()->setUndoRedoEnabled(true);
+  const int sourceSteps = reOriginal->document()->availableUndoSteps();
+  if (runSourceStep_ > 0 && sourceSteps > runSourceStep_) {
+    // A run after undoing drops the steps that were above it.
+    std::erase_if(marksSteps_, [this](const MarksStep& m) { return m.end > runSourceStep_; });
+    marksSteps_.push_back({runSourceStep_, sourceSteps});
   }
+  translating_ = false;
+  translationEdited_ = false;
   setUpdateLock(false);
+}
+
+// The translation goes in one step of its history, and its last paragraph is left
+// plain, as in a new document.
+void TfrText::clearTranslation() {
+  QTextDocument* doc = reTranslation->document();
+  if (doc->isEmpty() && !doc->begin().textList() && doc->begin().blockFormat() == QTextBlockFormat())
+    return;
+  QTextCursor c(doc);
+  beginTranslationEdit(c);
+  c.select(QTextCursor::Document);
+  c.removeSelectedText();
+  if (QTextList* list = c.currentList()) list->remove(c.block());
+  c.setBlockFormat(QTextBlockFormat());
+  c.setBlockCharFormat(QTextCharFormat());
+  c.endEditBlock();
+  reTranslation->setCurrentCharFormat(QTextCharFormat());
 }
 
 // Where the words of each sentence stand in that sentence on one side, as whole
@@ -771,10 +905,9 @@ bool TfrText::markWords(const std::function<bool()>& stopRequested) {
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     QTextDocument* doc = e->document();
     const int characters = doc->characterCount();
+    const bool source = e == reOriginal;
     const std::vector<WordHit> hits =
-        whole ? wordHits(e == reOriginal ? kSideOriginal : kSideTranslation) : std::vector<WordHit>();
-    // The editor's own history would keep a copy of every mark.
-    doc->setUndoRedoEnabled(false);
+        whole ? wordHits(source ? kSideOriginal : kSideTranslation) : std::vector<WordHit>();
     QTextCursor marker(doc);
     // Each edit also costs a pass over the paragraphs after it, so the edits grow
     // from a first small one (the loop runs soon) up to a bounded size; the editor
@@ -786,13 +919,20 @@ bool TfrText::markWords(const std::function<bool()>& stopRequested) {
       const std::size_t most = std::min(hits.size(), from + step);
       while (to < most && hits[to].position - hits[from].position < kMostMarkedSpan) ++to;
       step = std::min(2 * step, kMostMarksPerEdit);
-      marker.beginEditBlock();
+      bool outside = false;
+      if (source)
+        outside = beginSourceMarksEdit(marker);
+      else
+        beginTranslationEdit(marker);
       for (std::size_t k = from; k < to; ++k) {
         marker.setPosition(hits[k].position);
         marker.setPosition(hits[k].position + hits[k].length, QTextCursor::KeepAnchor);
         marker.mergeCharFormat(mark);
       }
-      marker.endEditBlock();
+      if (source)
+        endSourceMarksEdit(marker, outside);
+      else
+        marker.endEditBlock();
       if (clock.hasExpired(kRepaintEveryMs)) {
         clock.start();
         repaintUnderLock();
@@ -809,11 +949,11 @@ bool TfrText::markWords(const std::function<bool()>& stopRequested) {
   return whole;
 }
 
-// Takes the marks of unknown words off the editor's text; the user's own underlines
-// stay. Nothing of it goes into the editor's history (the run that follows starts
-// the history afresh), and the map does not see it.
-void TfrText::removeWordMarks(VrnRichEdit* editor) {
-  QTextDocument* doc = editor->document();
+// Takes the marks of unknown words off the source; the user's own underlines stay.
+// The edit joins the user's last step there (beginSourceMarksEdit), and the map does
+// not see it.
+void TfrText::removeSourceWordMarks() {
+  QTextDocument* doc = reOriginal->document();
   struct Marked {
     int from, to;
     QTextCharFormat format;
@@ -826,9 +966,8 @@ void TfrText::removeWordMarks(VrnRichEdit* editor) {
     }
   if (marked.empty()) return;
   ++internalEdits_;
-  doc->setUndoRedoEnabled(false);
   QTextCursor c(doc);
-  c.beginEditBlock();
+  const bool outside = beginSourceMarksEdit(c);
   for (Marked& m : marked) {
     c.setPosition(m.from);
     c.setPosition(m.to, QTextCursor::KeepAnchor);
@@ -836,8 +975,7 @@ void TfrText::removeWordMarks(VrnRichEdit* editor) {
     m.format.clearProperty(QTextFormat::TextUnderlineColor);
     c.setCharFormat(m.format);
   }
-  c.endEditBlock();
-  doc->setUndoRedoEnabled(true);
+  endSourceMarksEdit(c, outside);
   --internalEdits_;
 }
 
@@ -938,6 +1076,8 @@ void TfrText::SetTranslationText(const QString& text) {
     c.removeSelectedText();
   else
     c.insertText(text);
+  // The program's own text, not the user's.
+  translationEdited_ = false;
 }
 
 bool TfrText::IsModified() const {
@@ -1218,6 +1358,7 @@ void TfrText::SetDocument(const DocumentFileRead& read) {
   --internalEdits_;
   Bounds.Bounds = read.bounds;
   if (!Bounds.Bounds.empty()) SyncOn = true;
+  translationEdited_ = false;
   for (int which : {kSideOriginal, kSideTranslation}) {
     side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);

@@ -43,15 +43,31 @@ class VrnRichEdit : public QTextEdit {
 public:
   explicit VrnRichEdit(QWidget* parent = nullptr);
 
+  // Undo and redo as the user asks for them (the keys, the menu): the pane may take
+  // a step of its own along with the user's.
+  void undoStep();
+  void redoStep();
+  void setUndoSteps(std::function<void()> undo, std::function<void()> redo) {
+    undo_ = std::move(undo);
+    redo_ = std::move(redo);
+  }
+
 signals:
   void clicked();
 
 protected:
+  void keyPressEvent(QKeyEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+  std::function<void()> undo_, redo_;
 };
+
+// Undo or redo in the editor as the user asks for it.
+void undoIn(QTextEdit* editor);
 
 // The word mark: a wave underline in the mark colour.
 extern const QColor kWordMarkColor;
@@ -159,6 +175,10 @@ public:
   void SetModified(bool modified);
   bool GetTextChanged() const { return TextChanged; }
   void SetTextChanged(bool changed) { TextChanged = changed; }
+  // Whether the translation was changed by hand (typed, pasted, replaced, formatted
+  // or taken back with undo) since the last translation was made or read from a file:
+  // a new translation would replace those changes.
+  bool translationEdited() const { return translationEdited_; }
 
   // --- view
   QString GetZoomText() const { return ZoomText; }
@@ -234,7 +254,15 @@ private:
   void releaseDelivery();
   bool markWords(const std::function<bool()>& stopRequested);
   std::vector<WordHit> wordHits(int which) const;
-  void removeWordMarks(VrnRichEdit* editor);
+  void removeSourceWordMarks();
+  void undoSource();
+  void redoSource();
+  bool isMarksStepEnd(int step) const;
+  bool isMarksStepStart(int step) const;
+  void clearTranslation();
+  void beginTranslationEdit(QTextCursor& cursor) const;
+  bool beginSourceMarksEdit(QTextCursor& cursor);
+  void endSourceMarksEdit(QTextCursor& cursor, bool outside) const;
   void colourPair(int index);
   void saveSide(VrnRichEdit* editor, const QString& fileName);
   int printSide(VrnRichEdit* editor, const QString& title, const QString& pdfFile);
@@ -246,6 +274,18 @@ private:
   QString ZoomText = QStringLiteral("100%");
   bool SyncOn = false;
   bool TextChanged = false;
+  bool translationEdited_ = false;
+  bool translating_ = false;  // from PrepareForTranslation to the end of the run
+  int runStartStep_ = 0;      // the translation's undo steps when the run began
+  int runSourceStep_ = 0;     // the source's undo steps when the run began
+  // The steps of the source's history that hold only the marks of a run, each from
+  // the step count before it to the count after it. An undo or redo of the user's
+  // goes through them along with the user's own step next to them.
+  struct MarksStep {
+    int start = 0, end = 0;
+  };
+  std::vector<MarksStep> marksSteps_;
+  bool undoingSource_ = false;
   int HighlightedPair = -1;
   int SplitMode = 0;
   TVrnSentenceBounds Bounds;

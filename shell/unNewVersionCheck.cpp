@@ -100,10 +100,23 @@ void shell::openMakerPage(const QString& path, const std::function<bool(const QU
 }
 
 QString shell::newVersionMessage() {
-  // The site the other commands open: the one set in the settings.
+  // The site the other commands open when it is set; else the maker's server that
+  // holds the version page, which is a real address where the placeholder is none.
+  QString site = newSettings()->value(QStringLiteral("WebSite")).toString().trimmed();
+  if (site.isEmpty()) site = newSettings()->value(QStringLiteral("VersionServer")).toString().trimmed();
+  while (site.endsWith(QLatin1Char('/'))) site.chop(1);
+  if (site.isEmpty()) site = makerSiteUrl();
   return QStringLiteral("Varonel tərcümə sisteminin yeni versiyası çıxıb") + QLatin1Char('\r') +
-         QStringLiteral("Zəhmət olmasa, ") + makerSiteUrl() +
+         QStringLiteral("Zəhmət olmasa, ") + site +
          QStringLiteral(" saytından yeni versiyanı yükləyin");
+}
+
+QString shell::missingVersionServerMessage() {
+  const auto settings = newSettings();
+  if (!settings->value(QStringLiteral("VersionServer")).toString().trimmed().isEmpty()) return {};
+  return QStringLiteral("Yeni versiyanı yoxlamaq üçün versiya serverinin ünvanı yazılmayıb. "
+                        "Serverin ünvanını %1 faylında \"VersionServer=\" sətrində yazın.")
+      .arg(settings->fileName());
 }
 
 shell::TNewVersionCheck::TNewVersionCheck(QString url, int timeoutMs)

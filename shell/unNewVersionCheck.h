@@ -26,15 +26,21 @@ bool IsNewerVersion(const QString& own, const QString& page);
 // built with only holds the place, and no request is made of it.
 QString versionPageUrl();
 
-// The announcement of a newer version, two lines joined by a carriage return.
+// The announcement of a newer version, two lines joined by a carriage return. It
+// names the site set in the settings ("WebSite"), else the server that announced the
+// version ("VersionServer"): never the address that only holds the place.
 QString newVersionMessage();
+
+// What the version check lacks while no server is set: that the address of the
+// version server is not written, and in which file and line it goes. Empty once the
+// server is set.
+QString missingVersionServerMessage();
 
 // The maker's site the web-site command opens: the settings value "WebSite", else
 // the address the program is built with.
 QString makerSiteUrl();
 // The address the program is built with only holds the place of the maker's site
-// and reaches nothing. While the settings value `settingName` ("VersionServer",
-// "WebSite") is not set, this says so and where to write the real address (the
+// and reaches nothing. While the settings value `settingName` ("WebSite") is not set, this says so and where to write the real address (the
 // settings file and its line); empty once it is set.
 QString placeholderAddressAdvice(const char* settingName);
 // Opens the page `path` of the maker's site ("" for its front page) with `open` (the

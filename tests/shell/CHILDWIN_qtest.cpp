@@ -4,6 +4,8 @@
 // and keyboard layouts.
 #include "Workbench.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -14,13 +16,26 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <functional>
+
 using namespace shell;
+using testing_shell::clickAt;
+using testing_shell::highlightOf;
 using testing_shell::translationOf;
 using testing_shell::Workbench;
 
 namespace {
 
 const QString kUnchanged = QStringLiteral("Mətn dəyişilməyib. Yenidən tərcümə edilsin?");
+const QString kHandEdited = QStringLiteral("Tərcümə əl ilə dəyişdirilib. Yenidən tərcümə edilsin?");
+
+// Types `text` at `position` of the editor as the user does, key by key.
+void typeAt(QTextEdit* editor, int position, const QString& text) {
+  QTextCursor c(editor->document());
+  c.setPosition(position);
+  editor->setTextCursor(c);
+  QTest::keyClicks(editor, text);
+}
 
 void turnWheel(QTextEdit* editor, int delta, Qt::KeyboardModifiers modifiers,
                Qt::MouseButtons buttons = Qt::NoButton) {
@@ -37,6 +52,9 @@ class DocumentWindowTest : public QObject {
 private slots:
   void f9TranslatesTheActiveDocumentWithItsMap();
   void unchangedTextAsksAndNoKeepsTheTranslation();
+  void handEditedTranslationAsksAndUndoBringsItBack();
+  void eachKindOfHandEditAsksBeforeTheTranslationGoes();
+  void sourceKeepsItsHistoryAndItsMarksGoWithTheLastStep();
   void directionChangeOrStopMeansNoQuestion();
   void escStopsWhereverTheKeyboardIsAndTheStopIsShown();
   void blankSourceEmptiesTheTranslationSilently();
@@ -105,6 +123,155 @@ void DocumentWindowTest::unchangedTextAsksAndNoKeepsTheTranslation() {
   w.main.actTranslate->trigger();
   QCOMPARE(w.boxTexts().size(), 2);
   QCOMPARE(w.services.engines[0].texts, 3);
+}
+
+// A translation corrected by hand is replaced only when the user says so: No keeps
+// both sides as they are; Yes translates, and one undo in the translation brings the
+// corrected translation back (which the next run asks about again).
+void DocumentWindowTest::handEditedTranslationAsksAndUndoBringsItBack() {
+  Workbench w;
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two."));
+  QTextEdit* source = doc->OriginalEditor();
+  QTextEdit* translation = doc->TranslationEditor();
+  w.main.actTranslate->trigger();
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE. TWO."));
+  QVERIFY(!doc->frText->translationEdited());
+
+  typeAt(translation, 4, QStringLiteral("!"));
+  typeAt(source, 9, QStringLiteral(" Three."));
+  QVERIFY(doc->frText->translationEdited());
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.boxTexts(), QStringList{kHandEdited});
+  QCOMPARE(w.services.boxes.back().buttons, unsigned(vrn::mbYes | vrn::mbNo));
+  QCOMPARE(w.services.engines[0].texts, 1);
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE.! TWO."));
+  QCOMPARE(source->toPlainText(), QStringLiteral("One. Two. Three."));
+  QVERIFY(doc->frText->translationEdited());
+
+  // Yes: one question (never the unchanged-text one as well), then the run.
+  w.services.answer = vrn::DialogResult::Yes;
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.boxTexts(), (QStringList{kHandEdited, kHandEdited}));
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE. TWO. THREE."));
+  QVERIFY(!doc->frText->translationEdited());
+
+  translation->undo();
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE.! TWO."));
+  QVERIFY(doc->frText->translationEdited());
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.boxTexts().size(), 3);
+  QCOMPARE(w.boxTexts().last(), kHandEdited);
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE.! TWO."));
+
+  // Undone once more, the translation is the first run's again; redone, the corrected
+  // one; redone again, the second run's.
+  translation->undo();
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE. TWO."));
+  translation->redo();
+  translation->redo();
+  QCOMPARE(translationOf(doc), QStringLiteral("ONE. TWO. THREE."));
+}
+
+// Whatever the user changes in the translation counts: a format, a paste, a
+// replacement; so does emptying it, unless nothing is left to lose. A blank source
+// does not empty a corrected translation without the question either. What the
+// program itself does there (the zoom, the colour of a pair, a search) is no edit.
+void DocumentWindowTest::eachKindOfHandEditAsksBeforeTheTranslationGoes() {
+  struct Case {
+    const char* name;
+    std::function<void(TfmMDIChild*)> edit;
+    bool asks;
+  };
+  const auto selectAll = [](QTextEdit* e) { e->selectAll(); };
+  const Case cases[] = {
+      {"bold", [&](TfmMDIChild* d) {
+         selectAll(d->TranslationEditor());
+         QTextCharFormat bold;
+         bold.setFontWeight(QFont::Bold);
+         d->TranslationEditor()->mergeCurrentCharFormat(bold);
+       }, true},
+      {"paste", [](TfmMDIChild* d) {
+         QApplication::clipboard()->setText(QStringLiteral("abc"));
+         d->frText->Paste(d->TranslationEditor());
+       }, true},
+      {"replace all", [](TfmMDIChild* d) {
+         d->SetSearchText(QStringLiteral("ONE"));
+         d->SetReplaceText(QStringLiteral("BIR"));
+         QCOMPARE(d->frText->ReplaceAll(d->TranslationEditor()), 1);
+       }, true},
+      {"emptied", [](TfmMDIChild* d) { d->TranslationEditor()->clear(); }, false},
+      {"zoom, colour and search", [](TfmMDIChild* d) {
+         d->SetZoom(QStringLiteral("150%"));
+         clickAt(d->TranslationEditor(), 1);
+         QVERIFY(highlightOf(d->TranslationEditor()).start == 0);
+         d->SetSearchText(QStringLiteral("TWO"));
+         QVERIFY(d->frText->FindNext(d->TranslationEditor()));
+       }, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool blankSource : {false, true}) {
+      Workbench w;
+      w.main.show();
+      TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two."));
+      w.main.actTranslate->trigger();
+      const int boxesBefore = int(w.services.boxes.size());
+      c.edit(doc);
+      const QString edited = translationOf(doc);
+      if (blankSource) doc->OriginalEditor()->clear();
+      w.services.answer = vrn::DialogResult::No;
+      w.main.actTranslate->trigger();
+      const QStringList asked = w.boxTexts().mid(boxesBefore);
+      const QString name = QStringLiteral("%1%2").arg(c.name, blankSource ? ", blank source" : "");
+      if (c.asks) {
+        QVERIFY2(asked.value(0) == kHandEdited, qPrintable(name));
+        QVERIFY2(translationOf(doc) == edited, qPrintable(name));
+        QVERIFY2(w.services.engines[0].texts == 1, qPrintable(name));
+      } else {
+        QVERIFY2(!asked.contains(kHandEdited), qPrintable(name));
+      }
+    }
+  }
+}
+
+// The source's history goes through a run whole: the edits made before it are taken
+// back one by one. The marks of the run go with the last of them, so that no undo
+// takes back only marks.
+void DocumentWindowTest::sourceKeepsItsHistoryAndItsMarksGoWithTheLastStep() {
+  Workbench w;
+  w.services.engines[0].unknownWords = {u"zorb"};
+  TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two."));
+  QTextEdit* source = doc->OriginalEditor();
+  typeAt(source, 0, QStringLiteral("A zorb. "));
+  w.main.actTranslate->trigger();
+  QVERIFY(testing_shell::wordMarkedAt(source, 2));
+  // Undone with the key, then with the menu's command; redone with the key.
+  QTest::keyClick(source, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(source->toPlainText(), QStringLiteral("One. Two."));
+  source->setFocus();
+  w.main.actEditUndo->trigger();
+  QVERIFY(source->toPlainText().isEmpty());
+  QVERIFY(!source->document()->isUndoAvailable());
+  QTest::keyClick(source, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(source->toPlainText(), QStringLiteral("One. Two."));
+  QTest::keyClick(source, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(source->toPlainText(), QStringLiteral("A zorb. One. Two."));
+  QVERIFY(testing_shell::wordMarkedAt(source, 2));
+  QVERIFY(!source->document()->isRedoAvailable());
+
+  // Runs one after another, and an edit between them: each undo takes back one edit
+  // of the user's, with whatever marks came after it.
+  w.services.answer = vrn::DialogResult::Yes;
+  w.main.actTranslate->trigger();
+  typeAt(source, 0, QStringLiteral("B. "));
+  w.main.actTranslate->trigger();
+  QVERIFY(testing_shell::wordMarkedAt(source, 5));
+  const QStringList undone = {QStringLiteral("A zorb. One. Two."), QStringLiteral("One. Two."), QString()};
+  for (const QString& text : undone) {
+    QTest::keyClick(source, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(source->toPlainText(), text);
+  }
 }
 
 void DocumentWindowTest::directionChangeOrStopMeansNoQuestion() {
@@ -505,7 +672,7 @@ void DocumentWindowTest::searchEndsWithItsMessages() {
   QCOMPARE(w.boxTexts(), QStringList{QStringLiteral("Axtarış qurtardı")});
   doc->OriginalEditor()->moveCursor(QTextCursor::Start);
   QCOMPARE(doc->ReplaceAll(), 2);
-  QCOMPARE(w.boxTexts().last(), QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi"));
+  QCOMPARE(w.boxTexts().last(), QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi."));
   QCOMPARE(doc->OriginalEditor()->toPlainText(), QStringLiteral("baba ana baba"));
 }
 

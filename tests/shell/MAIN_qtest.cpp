@@ -39,6 +39,8 @@
 #include <QTextEdit>
 #include <QTreeView>
 #include <QScrollBar>
+#include <QSet>
+#include <QSplitter>
 #include <QMessageBox>
 #include <QListView>
 
@@ -114,6 +116,7 @@ private slots:
   void caretPanelFollowsTheDocumentInFront();
   void caretPanelFollowsATranslation();
   void cascadeLeavesEveryWindowLargeAndItsTitleInSight();
+  void tilingShowsBothPanesOfEveryWindow();
   void aChangeOfDirectionReachesTheToolsAndTheNextTranslation();
   void aChangedDocumentIsMarkedBesideItsCaption();
   void commandsFollowTheNumberOfDocumentsAndTheDirection();
@@ -1484,7 +1487,7 @@ void MainWindowTest::versionCommandReportsTheLastFindings() {
     const char* box;  // null: none
   };
   const Case kCases[] = {
-      {false, false, "Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın"},
+      {false, false, "Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın."},
       {true, false, "Yeni versiya çıxmayıb"},
       {true, true, nullptr},
   };
@@ -1495,19 +1498,17 @@ void MainWindowTest::versionCommandReportsTheLastFindings() {
     w.main.actCheckForNewVersion->trigger();
     QCOMPARE(w.boxTexts(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
   }
-  // Asked of the address the program is built with (no server set), the error says
-  // that it reaches nothing and where the real one goes.
+  // With no server set no page is asked for: the message says what is missing and
+  // where it goes, blames no connection, and is information, not an error.
   newSettings()->remove("VersionServer");
   w.services.boxes.clear();
   w.services.variables.VersionPageRead = false;
   w.main.actCheckForNewVersion->trigger();
-  QCOMPARE(w.boxTexts().size(), 1);
-  const QStringList lines = w.boxTexts()[0].split(QLatin1Char('\r'));
-  QCOMPARE(lines.size(), 2);
-  QCOMPARE(lines[0], QString::fromUtf8(kCases[0].box));
-  QVERIFY(lines[1].contains(QString::fromLatin1(TVrnConst::kMakerSite)));
-  QVERIFY(lines[1].contains(newSettings()->fileName()));
-  QVERIFY(lines[1].contains(QStringLiteral("\"VersionServer=\"")));
+  QCOMPARE(w.boxTexts(),
+           QStringList{QStringLiteral("Yeni versiyanı yoxlamaq üçün versiya serverinin ünvanı yazılmayıb. "
+                                      "Serverin ünvanını %1 faylında \"VersionServer=\" sətrində yazın.")
+                           .arg(newSettings()->fileName())});
+  QCOMPARE(w.services.boxes[0].type, vrn::DialogType::Information);
 }
 
 void MainWindowTest::speechButtonFollowsTheSpeaking() {
@@ -1907,6 +1908,64 @@ void MainWindowTest::cascadeLeavesEveryWindowLargeAndItsTitleInSight() {
   }
   QCOMPARE(w.main.ActiveChild(), active);
   QCOMPARE(w.main.mdiArea->subWindowList(QMdiArea::StackingOrder).last()->widget(), active);
+}
+
+// Tiling puts the windows side by side, in rows when a row cannot hold them all at
+// a width that shows both panes: the tiles fill the area, none overlaps another or
+// runs past the area, and in each both panes lie inside the window, side by side and
+// as wide as each other.
+void MainWindowTest::tilingShowsBothPanesOfEveryWindow() {
+  struct Case {
+    QSize main;
+    int documents;
+    int rows;
+  };
+  // The offscreen screen holds a main window of about 800 by 800: two windows in a row.
+  const Case cases[] = {
+      {{800, 800}, 1, 1}, {{800, 800}, 2, 1}, {{800, 800}, 3, 2},
+      {{800, 800}, 4, 2}, {{800, 800}, 5, 3},
+  };
+  for (const Case& c : cases) {
+    const QString name = QStringLiteral("%1x%2, %3 documents")
+                             .arg(c.main.width()).arg(c.main.height()).arg(c.documents);
+    Workbench w;
+    w.main.resize(c.main);
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    for (int k = 1; k < c.documents; ++k) w.newDocument(0, QStringLiteral("Bir iki üç dörd beş."));
+    w.main.WindowTileVertical2->trigger();
+    QCoreApplication::processEvents();
+    const QRect area = w.main.mdiArea->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = w.main.mdiArea->subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(windows.size(), c.documents);
+    QSet<int> tops;
+    int covered = 0;
+    for (int k = 0; k < windows.size(); ++k) {
+      const QRect g = windows[k]->geometry();
+      const QString at = QStringLiteral("%1, window %2: %3,%4 %5x%6")
+                             .arg(name).arg(k).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+      QVERIFY2(area.contains(g), qPrintable(at));
+      for (int j = 0; j < k; ++j)
+        QVERIFY2(!windows[j]->geometry().intersects(g), qPrintable(at));
+      tops.insert(g.y());
+      covered += g.width() * g.height();
+      const auto* doc = qobject_cast<TfmMDIChild*>(windows[k]->widget());
+      QVERIFY(doc);
+      const auto inWindow = [&](const QWidget* pane) {
+        return QRect(pane->mapTo(windows[k], QPoint(0, 0)), pane->size());
+      };
+      const QRect source = inWindow(doc->OriginalEditor());
+      const QRect translation = inWindow(doc->TranslationEditor());
+      QVERIFY2(windows[k]->rect().contains(source) && windows[k]->rect().contains(translation),
+               qPrintable(at));
+      QVERIFY2(translation.left() > source.right(), qPrintable(at));
+      const int handle = doc->frText->Splitter->handleWidth();
+      QVERIFY2(std::abs(translation.width() - source.width()) <= handle + 1, qPrintable(at));
+      QVERIFY2(doc->TranslationEditor()->verticalScrollBar()->isVisible(), qPrintable(at));
+    }
+    QVERIFY2(tops.size() == c.rows, qPrintable(name));
+    QVERIFY2(covered == area.width() * area.height(), qPrintable(name));
+  }
 }
 
 // The carets go back to the start of both texts after a translation; the panel says so.

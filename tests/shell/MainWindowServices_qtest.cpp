@@ -12,6 +12,7 @@
 #include "shell/unNewVersionCheck.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,7 +75,7 @@ void MainWindowServicesTest::findAndReplaceWorkOnTheActiveDocument() {
   find.form.edReplace->setText(QStringLiteral("three"));
   find.form.btReplaceAllClick();
   QCOMPARE(child->OriginalEditor()->toPlainText(), QStringLiteral("three two three"));
-  QCOMPARE(w.boxTexts().last(), QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi"));
+  QCOMPARE(w.boxTexts().last(), QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi."));
 }
 
 void MainWindowServicesTest::printCommandsOpenThePreview() {
@@ -202,7 +203,7 @@ void MainWindowServicesTest::versionCommandReportsThenAnnounces() {
   w.main.actCheckForNewVersion->trigger();
   QCOMPARE(w.boxTexts(),
            QStringList{QStringLiteral(
-               "Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın")});
+               "Versiyanı yoxlayarkən səhv yarandı. İnternet bağlantınızı yoxlayın.")});
   QTRY_COMPARE(w.boxTexts().size(), 2);
   QVERIFY(w.boxTexts()[1].startsWith(QStringLiteral("Varonel tərcümə sisteminin yeni versiyası")));
   QVERIFY(w.services.variables.VersionPageRead);

@@ -1,4 +1,5 @@
 // The small windows: the direction chooser, the about box and the two-line hint window.
+#include "ShellServices.h"
 #include "shell/UnVrnHintWindow.h"
 #include "shell/WinColor.h"
 #include "shell/about.h"
@@ -9,7 +10,6 @@
 #include "shell/unFmFindAndReplace.h"
 #include "shell/unFmRecommendations.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QImage>
@@ -22,29 +22,12 @@
 
 using namespace shell;
 
-// Receives the addresses the windows open instead of the desktop's browser.
-class OpenedUrls : public QObject {
-  Q_OBJECT
-public:
-  OpenedUrls() {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-  }
-  ~OpenedUrls() override {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-  }
-  QList<QUrl> urls;
-
-public slots:
-  void open(const QUrl& url) { urls << url; }
-};
-
 class SmallWindowsTest : public QObject {
   Q_OBJECT
 private slots:
   void directionChooserAnswersTheCheckedDirection();
   void directionChooserCancelledAnswersNone();
+  void directionChooserStartsOnTheList();
   void aboutBoxTextsAndLinks();
   void hintSizeAndDrawing();
   void hintShowsForItsTimeAndHidesOnAKey();
@@ -103,6 +86,33 @@ void SmallWindowsTest::directionChooserAnswersTheCheckedDirection() {
   QCOMPARE(form.SelectedDirection(), 0);
 }
 
+// The keyboard starts on the checked direction: the arrow keys move the choice and
+// Enter takes it.
+void SmallWindowsTest::directionChooserStartsOnTheList() {
+  TfmDirection form;
+  struct Case {
+    int preselected;
+    Qt::Key key;
+    int chosen;
+  };
+  const Case cases[] = {{0, Qt::Key_Down, 1}, {2, Qt::Key_Up, 1}, {1, Qt::Key_Down, 2}};
+  for (const Case& c : cases) {
+    form.SetChoice({}, c.preselected);
+    QWidget* focused = nullptr;
+    QTimer::singleShot(0, &form, [&] {
+      form.activateWindow();
+      if (!QTest::qWaitForWindowActive(&form)) return form.reject();
+      focused = QApplication::focusWidget();
+      QTest::keyClick(focused, c.key);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    form.exec();
+    QRadioButton* const choices[] = {form.rbEnAz, form.rbAzEn, form.rbTrAz};
+    QCOMPARE(focused, static_cast<QWidget*>(choices[c.preselected]));
+    QCOMPARE(form.SelectedDirection(), c.chosen);
+  }
+}
+
 void SmallWindowsTest::directionChooserCancelledAnswersNone() {
   TfmDirection form;
   form.rbTrAz->setChecked(true);
@@ -119,8 +129,14 @@ void SmallWindowsTest::directionChooserCancelledAnswersNone() {
 }
 
 void SmallWindowsTest::aboutBoxTextsAndLinks() {
-  OpenedUrls opened;
+  testing_shell::ShellServices services;
   TfmAbout form;
+  QList<QUrl> opened;
+  bool browser = true;
+  form.setUrlOpener([&](const QUrl& url) {
+    opened << url;
+    return browser;
+  });
   QCOMPARE(form.windowTitle(), QStringLiteral("Varonel"));
   QCOMPARE(form.size(), QSize(367, 251));
   QVERIFY(form.lbDescription->text().startsWith(
@@ -137,9 +153,10 @@ void SmallWindowsTest::aboutBoxTextsAndLinks() {
   QVERIFY(labels.contains(QStringLiteral("Layihə qrupu:")));
 
   // The links show their addresses, lose the underline under the mouse and open on a
-  // click.
-  QCOMPARE(form.lbSite->text(), aboutSiteAddress());
-  QCOMPARE(form.lbAuthors->text(), aboutAuthorsAddress());
+  // click as the web-site command does: while no site is set the box says where it
+  // goes, without a browser it says that the page did not open.
+  QCOMPARE(form.lbSite->text(), QString::fromLatin1(TVrnConst::kMakerSite));
+  QCOMPARE(form.lbAuthors->text(), QString::fromLatin1(TVrnConst::kMakerSite) + "/layihe-qrupu");
   QVERIFY(form.lbSite->font().underline());
   QCOMPARE(form.lbSite->cursor().shape(), Qt::PointingHandCursor);
   QEvent enter(QEvent::Enter);
@@ -151,8 +168,27 @@ void SmallWindowsTest::aboutBoxTextsAndLinks() {
   QVERIFY(form.lbAuthors->font().underline());
   form.show();
   QTest::mouseClick(form.lbSite, Qt::LeftButton);
+  QVERIFY(opened.isEmpty());
+  QCOMPARE(services.boxes.size(), std::size_t(1));
+  QVERIFY(testing_shell::textOf(services.boxes[0]).contains(QStringLiteral("\"WebSite=\"")));
+  form.TntButton1Click();
+
+  newSettings()->setValue(QStringLiteral("WebSite"), QStringLiteral("https://sayt.az/"));
+  form.show();
+  QCOMPARE(form.lbSite->text(), QStringLiteral("https://sayt.az"));
+  QCOMPARE(form.lbAuthors->text(), QStringLiteral("https://sayt.az/layihe-qrupu"));
+  QTest::mouseClick(form.lbSite, Qt::LeftButton);
   QTest::mouseClick(form.lbAuthors, Qt::LeftButton);
-  QCOMPARE(opened.urls, (QList<QUrl>{QUrl(aboutSiteAddress()), QUrl(aboutAuthorsAddress())}));
+  QCOMPARE(opened, (QList<QUrl>{QUrl(QStringLiteral("https://sayt.az")),
+                                QUrl(QStringLiteral("https://sayt.az/layihe-qrupu"))}));
+  QCOMPARE(services.boxes.size(), std::size_t(1));
+  browser = false;
+  QTest::mouseClick(form.lbAuthors, Qt::LeftButton);
+  QCOMPARE(services.boxes.size(), std::size_t(2));
+  QCOMPARE(testing_shell::textOf(services.boxes[1]),
+           QStringLiteral("Səhv! Səhifə açıla bilmədi. (https://sayt.az/layihe-qrupu)"));
+  QCOMPARE(services.boxes[1].type, vrn::DialogType::Error);
+  newSettings()->remove(QStringLiteral("WebSite"));
   form.TntButton1Click();
   QVERIFY(!form.isVisible());
 }

@@ -20,7 +20,28 @@ private slots:
   void showErrorAndAbortEndsTheActionSilentlyAfterOneBox();
   void realDialogAnswersTheButtonPressed();
   void textIsPlainAndEveryLineBreakBreaks();
+  void aShortTextLeavesRoomForTheTitle();
 };
+
+// A box with a short text is as wide as its title in a title bar's bold letters
+// with room for the icon and the close button; a long text still wraps as before.
+void UnVrnMessagesTest::aShortTextLeavesRoomForTheTitle() {
+  for (const vrn::DialogType type : {vrn::DialogType::Information, vrn::DialogType::Warning,
+                                     vrn::DialogType::Confirmation, vrn::DialogType::Error}) {
+    auto box = createMessageDialog(QStringLiteral("Axtarış qurtardı"), type, vrn::mbOK, nullptr);
+    box->show();
+    QFont bold = box->font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+    QVERIFY2(box->width() >= title + 120,
+             qPrintable(QStringLiteral("%1: %2 wide").arg(box->windowTitle()).arg(box->width())));
+    box->hide();
+  }
+  const QString longText = QString(QStringLiteral("Uzun mətn sözlərlə davam edir. ")).repeated(20);
+  auto box = createMessageDialog(longText, vrn::DialogType::Information, vrn::mbOK, nullptr);
+  box->show();
+  QVERIFY(box->width() < QFontMetrics(box->font()).horizontalAdvance(longText));
+}
 
 void UnVrnMessagesTest::dialogHasTheTitleOfItsTypeAndAzerbaijaniButtons() {
   struct Case {

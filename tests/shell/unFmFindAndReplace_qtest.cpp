@@ -50,7 +50,7 @@ public:
   int ReplaceAll() override {
     const int count = pane.ReplaceAll(editor);
     VrnMessages->ShowInfo(
-        QStringLiteral("Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi").arg(count));
+        QStringLiteral("Axtarış qurtardı. %1 əvəzetmə yerinə yetirildi.").arg(count));
     return count;
   }
 
@@ -255,7 +255,7 @@ void FindAndReplaceTest::replaceAllStartsAtTheTopAndEnds() {
            QStringLiteral("a cats and cat, a cats and cat, a concatenation"));
   QCOMPARE(s.boxes.size(), std::size_t(1));
   QCOMPARE(testing_shell::textOf(s.boxes[0]),
-           QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi"));
+           QStringLiteral("Axtarış qurtardı. 2 əvəzetmə yerinə yetirildi."));
 
   s.boxes.clear();
   w.doc.editor->setPlainText(QStringLiteral("aaa"));
@@ -266,7 +266,7 @@ void FindAndReplaceTest::replaceAllStartsAtTheTopAndEnds() {
   w.form.btReplaceAllClick();
   QCOMPARE(w.doc.editor->toPlainText(), QStringLiteral("aaaaaa"));
   QCOMPARE(testing_shell::textOf(s.boxes.back()),
-           QStringLiteral("Axtarış qurtardı. 3 əvəzetmə yerinə yetirildi"));
+           QStringLiteral("Axtarış qurtardı. 3 əvəzetmə yerinə yetirildi."));
   // One undo takes all three back (the text as it was set is the first step), and
   // one redo does them again.
   w.doc.editor->undo();

@@ -233,7 +233,8 @@ private slots:
   // The closing preparation runs the message loop between steps of the word marks;
   // a stop heard there ends the marking where it is, and leaves both texts whole, the
   // map as delivered (or none, for a long translation), the carets at the start, the
-  // document modified, the screen let go and no history of the run to undo.
+  // document modified and the screen let go. The run is no step of the source's
+  // history (which was empty), and one step of the translation's.
   void closingRunsTheLoopAndAStopEndsItCleanly() {
     struct Case {
       const char* name;
@@ -304,10 +305,15 @@ private slots:
       for (QTextEdit* e : {static_cast<QTextEdit*>(pane.reOriginal), static_cast<QTextEdit*>(pane.reTranslation)}) {
         QVERIFY2(e->textCursor().position() == 0 && !e->textCursor().hasSelection(), c.name);
         QVERIFY2(e->updatesEnabled(), c.name);
-        QVERIFY2(!e->document()->isUndoAvailable() && e->document()->isUndoRedoEnabled(), c.name);
+        QVERIFY2(e->document()->isUndoRedoEnabled(), c.name);
       }
       QVERIFY2(pane.IsModified() && !pane.GetTextChanged(), c.name);
       QVERIFY2(pane.markedWords() == QStringList({"zorb"}), c.name);
+      QVERIFY2(!pane.reOriginal->document()->isUndoAvailable(), c.name);
+      QVERIFY2(!pane.translationEdited(), c.name);
+      pane.reTranslation->undo();
+      QVERIFY2(pane.reTranslation->document()->isEmpty(), c.name);
+      QVERIFY2(!pane.reTranslation->document()->isUndoAvailable(), c.name);
     }
   }
 
@@ -704,6 +710,26 @@ private slots:
   }
 
   // Numbering and bullets of a source paragraph go over to its translation.
+  // A run replaces the translation whole: whatever the old one was (a list, a centred
+  // bold paragraph), the new one is what a run into an empty translation gives.
+  void aRunReplacesTheOldTranslationWhole() {
+    const auto translationAfter = [](const char* firstSource) {
+      TfrText pane;
+      Translator t(pane);
+      if (firstSource) {
+        platform::setDocumentFromRtf(*pane.reOriginal->document(), firstSource);
+        t.run(pane);
+        if (!pane.reTranslation->document()->begin().textList()) return std::string("no list");
+      }
+      platform::setDocumentFromRtf(*pane.reOriginal->document(), "{\\rtf1 Three. Four.\\par Five.\\par}");
+      t.run(pane);
+      return platform::documentToRtf(*pane.reTranslation->document());
+    };
+    const std::string fresh = translationAfter(nullptr);
+    QCOMPARE(translationAfter("{\\rtf1{\\*\\pn\\pnlvlblt}\\qc\\b One.\\par Two.\\par}"), fresh);
+    QCOMPARE(translationAfter("{\\rtf1{\\*\\pn\\pnlvlbody\\pndec}\\b\\i\\fs40 One.\\par}"), fresh);
+  }
+
   void listsAreCarriedToTheTranslation() {
     TfrText pane;
     platform::setDocumentFromRtf(*pane.reOriginal->document(),

@@ -2,6 +2,7 @@
 // small HTTP server on the loopback address that answers as each case asks.
 #include "PageServer.h"
 #include "ShellServices.h"
+#include "shell/UnVrnConst.h"
 #include "shell/unNewVersionCheck.h"
 
 #include <QPointer>
@@ -45,12 +46,29 @@ private slots:
   void theAnnouncementNamesTheSiteOfTheSettings();
 };
 
-// The new version is to be had where the web-site command leads: the site set.
+// The new version is to be had where the web-site command leads, the site set; with
+// only the version server set, from that server: never from the address that only
+// holds the place.
 void NewVersionCheckTest::theAnnouncementNamesTheSiteOfTheSettings() {
   ShellServices s;
-  newSettings()->setValue(QStringLiteral("WebSite"), QStringLiteral("https://sayt.az"));
-  QCOMPARE(newVersionMessage(), QStringLiteral("Varonel tərcümə sisteminin yeni versiyası çıxıb\rZəhmət olmasa, "
-                                               "https://sayt.az saytından yeni versiyanı yükləyin"));
+  struct Case {
+    const char* webSite;
+    const char* versionServer;
+    QString named;
+  };
+  const Case cases[] = {
+      {"https://sayt.az", "http://versiya.az", QStringLiteral("https://sayt.az")},
+      {"", "http://versiya.az/", QStringLiteral("http://versiya.az")},
+      {"", "", QString::fromLatin1(TVrnConst::kMakerSite)},
+  };
+  for (const Case& c : cases) {
+    newSettings()->setValue(QStringLiteral("WebSite"), QString::fromLatin1(c.webSite));
+    newSettings()->setValue(QStringLiteral("VersionServer"), QString::fromLatin1(c.versionServer));
+    QCOMPARE(newVersionMessage(), QStringLiteral("Varonel tərcümə sisteminin yeni versiyası çıxıb\rZəhmət olmasa, ") +
+                                      c.named + QStringLiteral(" saytından yeni versiyanı yükləyin"));
+  }
+  newSettings()->remove(QStringLiteral("WebSite"));
+  newSettings()->remove(QStringLiteral("VersionServer"));
 }
 
 void NewVersionCheckTest::isNewerVersion_data() {
