@@ -14,6 +14,8 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace traz {
 
@@ -32,11 +34,17 @@ static bool isLetterByte(char c) {
 
 char TrAzSignVowel(std::string_view Text) {
   if (Text.empty()) return '#';
-  // Dollar, cent, euro, pound, franc, lira and yen as the letter form holds them
-  // (the low byte of each): "dollar", "sent", "avro", "funt" ... end in class 1.
-  constexpr std::string_view kCurrencies = "$\xA2\xAC\xA3\xA4\xA5";
+  // Currency signs as the letter form holds them (the low byte of each), by the last
+  // vowel of their Azerbaijani names: the dollar "dollar", the cent "sent", the euro
+  // "avro", the pound "funt", the lira "lirə", the yen "yena".
+  struct Sign {
+    char byte;
+    int class4;
+  };
+  static constexpr Sign kCurrencies[] = {{'$', 1}, {'\xA2', 2}, {'\xAC', 3}, {'\xA3', 3}, {'\xA4', 2}, {'\xA5', 1}};
   const char last = Text.back();
-  if (kCurrencies.find(last) != std::string_view::npos) return TrAzVowels4[0];
+  for (const Sign& sign : kCurrencies)
+    if (sign.byte == last) return TrAzVowels4[static_cast<std::size_t>(sign.class4 - 1)];
   // "faiz"
   if (last == '%') return TrAzVowels4[1];
   return '#';
@@ -51,6 +59,45 @@ static bool isZeroNumber(std::string_view s) {
   if (!isSignedInteger(s)) return false;
   if (s[0] == '+' || s[0] == '-') s.remove_prefix(1);
   return std::all_of(s.begin(), s.end(), [](char c) { return c == '0'; });
+}
+
+std::string TrAzSpokenNumber(std::string_view Text) {
+  // The digits and the marks between them, in order; other characters (signs,
+  // brackets) are passed over.
+  std::vector<std::string> groups;
+  std::string marks;
+  bool afterDigit = false;
+  for (const char c : Text) {
+    if (c >= '0' && c <= '9') {
+      if (!afterDigit) groups.emplace_back();
+      groups.back() += c;
+      afterDigit = true;
+    } else if ((c == '.' || c == ',' || c == ':') && afterDigit) {
+      marks += c;
+      afterDigit = false;
+    }
+  }
+  if (groups.empty()) return {};
+  marks.resize(groups.size() - 1);
+  // A clock time is spoken by its hour when its minutes (and seconds) are zero:
+  // "9:00" is "doqquz".
+  if (!marks.empty() && marks.find_first_not_of(':') == std::string::npos) {
+    while (groups.size() > 1 && groups.back().find_first_not_of('0') == std::string::npos) groups.pop_back();
+    return groups.back();
+  }
+  // Groups of three digits after the first, all after the same mark, are thousands:
+  // "1.000.000" is "bir milyon".
+  const bool thousands = !marks.empty() && marks.find_first_not_of(marks[0]) == std::string::npos &&
+                         groups[0].size() <= 3 &&
+                         std::all_of(groups.begin() + 1, groups.end(), [](const std::string& g) { return g.size() == 3; });
+  if (thousands) {
+    std::string whole;
+    for (const std::string& g : groups) whole += g;
+    return whole;
+  }
+  // Otherwise the last group is spoken last: the decimals of "12.345,67", the year of
+  // a date, the last number of "192.168.1.1".
+  return groups.back();
 }
 
 char TrAzNumberVowel(std::string_view Text) {
@@ -105,17 +152,18 @@ void TrAzLastVowelClass(std::string_view Text, char& Class4, char& Class2) {
     TrAzVowelClass(TrAzExtraFrontVowel[0], Class4, Class2);
     return;
   }
-  // A number, perhaps with signs around it: its digits must make a 32-bit number.
-  std::string digits;
-  for (const char c : Text)
-    if (c >= '0' && c <= '9') digits += c;
-  if (digits.empty()) return;
+  // A number, perhaps with signs around it: the part spoken last must make a 32-bit
+  // number.
+  // A text that ends in a bracket or another mark after its digits gives none.
+  if (Text.back() < '0' || Text.back() > '9') return;
+  const std::string spoken = TrAzSpokenNumber(Text);
+  if (spoken.empty()) return;
   std::int64_t value = 0;
-  for (const char c : digits) {
+  for (const char c : spoken) {
     value = value * 10 + (c - '0');
     if (value > std::numeric_limits<std::int32_t>::max()) return;
   }
-  if (const char vowel = TrAzNumberVowel(Text); vowel != '#') TrAzVowelClass(vowel, Class4, Class2);
+  if (const char vowel = TrAzNumberVowel(spoken); vowel != '#') TrAzVowelClass(vowel, Class4, Class2);
 }
 
 std::string TrAzNormalizeVowels(std::string_view Text) {
