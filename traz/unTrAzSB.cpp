@@ -794,10 +794,62 @@ void readQuestionParticle(TSozler& Words, int k) {
   }
 }
 
+// The words that join two nouns which may share the head of a compound: "bir kız ve
+// bir erkek kardeşim" is "a sister and a brother of mine".
+constexpr vrn::AzForm kCoordinators("ve veya yahut ile");
+// The longest run of words between the coordinator and the compound ("bir", an
+// adjective, a number).
+constexpr int kWordsBeforeSharedHead = 2;
+
+// The compound after a coordinator whose head the word at `k` shares: "kız ve erkek
+// kardeşim" (a sister and a brother) or "erkek ve kız kardeşim". -1 when none.
+int compoundSharingHead(const TSozler& Words, int k, int Last) {
+  static const std::vector<std::string_view> coordinators = wordsOf(kCoordinators.view());
+  const int c = readingNeighbour(Words, k, Last, false);
+  if (c < 0) return -1;
+  const std::string coordinator = vrn::LowerCaseAz(vrn::checkedAt(Words, c).Form);
+  if (std::find(coordinators.begin(), coordinators.end(), coordinator) == coordinators.end()) return -1;
+  int n = readingNeighbour(Words, c, Last, false);
+  for (int passed = 0; n >= 0; ++passed) {
+    const TSoz& word = vrn::checkedAt(Words, n);
+    if (word.Form.find(' ') != std::string::npos) return n;
+    const bool modifier = word.Suffix.empty() && !word.NotFound &&
+                          (word.Code == kAdjectiveCode || word.Code == kNumberCode);
+    if (passed == kWordsBeforeSharedHead || !modifier) return -1;
+    n = readingNeighbour(Words, n, Last, false);
+  }
+  return -1;
+}
+
+// A bare word before a coordinator that forms a compound with the head of a later
+// compound is that compound with the same endings: "Bir kız ve bir erkek kardeşim
+// var" -> "Bir bacım və bir qardaşım var". A later plain noun ("kız ve kardeşim": a
+// girl and my brother) leaves the word alone.
+void readSharedCompoundHead(TSozler& Words, int k, int Last) {
+  TSoz& word = vrn::checkedAt(Words, k);
+  if (word.Absorbed || word.NotFound || !word.Suffix.empty() || word.Form.find(' ') != std::string::npos) return;
+  const int j = compoundSharingHead(Words, k, Last);
+  if (j < 0) return;
+  const std::string& compound = vrn::checkedAt(Words, j).Form;
+  TSozler candidate(1, word);
+  TSoz& c = candidate[0];
+  c.Form = word.Form + compound.substr(compound.rfind(' '));
+  c.CaseClass = LetterCase::Lower;
+  TranslateTrAzWord(candidate, 0, true);
+  if (c.NotFound) return;
+  word.Stem = c.Stem;
+  word.Suffix = c.Suffix;
+  word.Code = c.Code;
+  word.StemTranslation = c.StemTranslation;
+  word.SuffixChain = c.SuffixChain;
+  word.Translation = c.Translation;
+}
+
 }  // namespace
 
 void TrAzNextWordReadings(TSozler& Words, int First, int Last) {
   for (int k = First; k <= Last; ++k) {
+    readSharedCompoundHead(Words, k, Last);
     readNumberAsPast(Words, k, Last);
     readQuestionParticle(Words, k);
     const TSoz& word = vrn::checkedAt(Words, k);
