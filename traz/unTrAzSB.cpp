@@ -662,6 +662,23 @@ bool inObliqueCase(const TSoz& word) {
   return std::any_of(endings.begin(), endings.end(), [&](std::string_view e) { return suffix.ends_with(e); });
 }
 
+// Pronouns that may stand between an object and its verb: a subject after the object
+// ("Sonucu herkes biliyor") and a pronoun in the dative or the ablative ("Sonucu bana
+// söyledi"). One in the accusative is the verb's object itself, so the word before it
+// is no object ("Uçağı bizi bekledi": his plane waited for us).
+constexpr vrn::AzForm kSubjectPronouns("ben sen o biz siz onlar bu şu bunlar şunlar herkes kimse hepsi kim");
+
+bool isSubjectOrOtherCase(const TSoz& word) {
+  static const std::vector<std::string_view> subjects = wordsOf(kSubjectPronouns.view());
+  static const std::vector<std::string_view> cases = wordsOf(kPronounCases.view());
+  if (word.Code != kPronounCode || !word.Suffix.empty()) return false;
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  if (std::find(subjects.begin(), subjects.end(), w) != subjects.end()) return true;
+  for (std::size_t i = 0; i + 3 < cases.size(); i += 4)
+    if (w == cases[i + slot(ObjectCase::Dative)] || w == cases[i + slot(ObjectCase::Ablative)]) return true;
+  return false;
+}
+
 // The longest run of words between an object and its verb that the rule looks over.
 constexpr int kWordsBeforeVerb = 4;
 
@@ -676,7 +693,7 @@ int verbAfter(const TSozler& Words, int k, int Last) {
     const TSoz& word = vrn::checkedAt(Words, n);
     if (isVerbClass(word.Code) || word.Code == kFiniteVerbCode) return n;
     if (passed == kWordsBeforeVerb || word.NotFound) return -1;
-    const bool passOver = word.Code == kPostpositionCode || inObliqueCase(word) ||
+    const bool passOver = word.Code == kPostpositionCode || inObliqueCase(word) || isSubjectOrOtherCase(word) ||
                           ((word.Code == kAdjectiveCode || word.Code == kNumberCode) && word.Suffix.empty());
     if (!passOver) return -1;
     n = readingNeighbour(Words, n, Last, true);

@@ -133,7 +133,7 @@ TEST_F(NotesCounts, EveryRuleCountsTheShippedRowsThatCarryIt) {
       {"ablative object", "al " + written(withMark(al, az("a")))},
       {"dative from the ablative", "sb " + written(withMark(sb, az("n")))},
       {"plural before the aorist", "al " + written(withMark(al, az("r")))},
-      {"takes no object", "al " + written(withMark(al, az("i")))},
+      {"takes no object", "al " + written(withMark(al, az("i"))) + ", sb " + written(withMark(sb, az("i")))},
       {"compounds", "sb " + written(sb.RecordCount)},
       {"copula of an expression before a verb", "sb " + code(sb, "009") + " of code 009"},
       {"existential form", "al " + code(al, "004") + " + " + code(al, "001")},

@@ -74,6 +74,11 @@ TEST_F(ObjectReadings, AnInfinitiveAParticipleOrWordsBetweenLeadToTheVerb) {
       {"Uçağı gören adam geldi.", "Təyyarəni görən adam gəldi."},
       {"Uçağı dün gördüm.", "Təyyarəni dünən gördüm."},
       {"Müziği çocuklara çaldı.", "Musiqini uşaqlara çaldı."},
+      {"Uçağı havaalanında gördük.", "Təyyarəni hava limanında gördük."},
+      // A subject after the object, a pronoun in the dative.
+      {"Sonucu herkes biliyor.", "Nəticəni hamı bilir."},
+      {"Müziği kim açtı?", "Musiqini kim açdı?"},
+      {"Sonucu bana söyledi.", "Nəticəni mənə söylədi."},
   });
 }
 
@@ -95,5 +100,11 @@ TEST_F(ObjectReadings, AVerbThatTakesNoObjectOrNoVerbKeepsThePossessive) {
       {"Kası ağrıyor.", "Əzələsi ağrıyır."},
       {"Uçağı kalktı.", "Təyyarəsi qalxdı."},
       {"Müziği çok güzel.", "Musiqisi çox gözəl."},
+      {"Uçağı geç kaldı.", "Təyyarəsi gecikdi."},
+      {"Sonucu belli oldu.", "Nəticəsi bəlli oldu."},
+      {"Müziği kulağa hoş geliyor.", "Musiqisi qulağa xoş gəlir."},
+      {"Babamın uçağı indi.", "Atamın təyyarəsi endi."},
+      // A pronoun in the accusative is the verb's object: the noun before is its subject.
+      {"Uçağı bizi bekledi.", "Təyyarəsi bizi gözlədi."},
   });
 }
