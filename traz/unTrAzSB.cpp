@@ -703,9 +703,11 @@ int verbAfter(const TSozler& Words, int k, int Last) {
 
 // A genitive owns the word at `k`: it stands right before the word, or before the
 // bare adjectives, numbers and nouns that go with it ("Onun uçağı", "Ahmet'in yeni
-// uçağı", "Onun okul müziği").
+// uçağı", "Onun okul müziği"), a few of them at most.
 bool hasGenitiveOwner(const TSozler& Words, int k) {
-  for (int b = TrAzPrevUnabsorbedWord(Words, k); b >= 0; b = TrAzPrevUnabsorbedWord(Words, b)) {
+  int modifiers = 0;
+  for (int b = TrAzPrevUnabsorbedWord(Words, k); b >= 0 && modifiers <= kWordsBeforeVerb;
+       b = TrAzPrevUnabsorbedWord(Words, b), ++modifiers) {
     const TSoz& before = vrn::checkedAt(Words, b);
     if (!before.After.empty() || before.Separator != kBlankSeparator) return false;
     if (looksGenitive(before)) return true;
