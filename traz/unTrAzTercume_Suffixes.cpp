@@ -47,7 +47,7 @@ bool startsWithVowel(std::string_view s) { return !s.empty() && isTrAzVowel(lowe
 bool endsWithVowel(std::string_view s) {
   if (s.empty()) return false;
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (!isDigit(s.back())) return isTrAzVowel(lowerLetter(s.back()));
+  if (!isDigit(s.back())) return isTrAzVowel(lowerLetter(s.back())) || TrAzSignEndsInVowel(s);
   // "2:00" is said "iki", "1.000.000" "bir milyon".
   const std::string spoken = TrAzSpokenNumber(s);
   s = spoken;

@@ -298,6 +298,9 @@ void TrAzApplyCase(std::string& Text, const TSoz& Word);
 // The representative vowel of the spoken form of a currency sign or the percent
 // sign at the end of `Text`; '#' for none.
 char TrAzSignVowel(std::string_view Text);
+// The sign at the end of `Text` is said with a vowel last ("avro", "yena"): an ending
+// after it takes the buffer ("50€'ya" -> "50€-ya").
+bool TrAzSignEndsInVowel(std::string_view Text);
 // The representative vowel of the spoken last word of a number; '#' for none.
 char TrAzNumberVowel(std::string_view Text);
 // The digits of the part of a number that is said last, which its endings follow: the

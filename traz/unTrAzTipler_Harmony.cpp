@@ -32,22 +32,40 @@ static bool isLetterByte(char c) {
   return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= vrn::kAzFirstCapital;
 }
 
+namespace {
+
+// Currency signs as the letter form holds them (the low byte of each), by their
+// Azerbaijani names: the dollar "dollar", the cent "sent", the euro "avro", the pound
+// "funt", the lira "lirə", the yen "yena": the four-way class of the last vowel, and
+// whether the name ends in it.
+struct CurrencySign {
+  char byte;
+  int class4;
+  bool endsInVowel;
+};
+constexpr CurrencySign kCurrencies[] = {{'$', 1, false},     {'\xA2', 2, false}, {'\xAC', 3, true},
+                                        {'\xA3', 3, false}, {'\xA4', 2, true},  {'\xA5', 1, true}};
+
+const CurrencySign* currencyAtEnd(std::string_view text) {
+  if (text.empty()) return nullptr;
+  for (const CurrencySign& sign : kCurrencies)
+    if (sign.byte == text.back()) return &sign;
+  return nullptr;
+}
+
+}  // namespace
+
 char TrAzSignVowel(std::string_view Text) {
   if (Text.empty()) return '#';
-  // Currency signs as the letter form holds them (the low byte of each), by the last
-  // vowel of their Azerbaijani names: the dollar "dollar", the cent "sent", the euro
-  // "avro", the pound "funt", the lira "lirə", the yen "yena".
-  struct Sign {
-    char byte;
-    int class4;
-  };
-  static constexpr Sign kCurrencies[] = {{'$', 1}, {'\xA2', 2}, {'\xAC', 3}, {'\xA3', 3}, {'\xA4', 2}, {'\xA5', 1}};
-  const char last = Text.back();
-  for (const Sign& sign : kCurrencies)
-    if (sign.byte == last) return TrAzVowels4[static_cast<std::size_t>(sign.class4 - 1)];
+  if (const CurrencySign* sign = currencyAtEnd(Text)) return TrAzVowels4[static_cast<std::size_t>(sign->class4 - 1)];
   // "faiz"
-  if (last == '%') return TrAzVowels4[1];
+  if (Text.back() == '%') return TrAzVowels4[1];
   return '#';
+}
+
+bool TrAzSignEndsInVowel(std::string_view Text) {
+  const CurrencySign* sign = currencyAtEnd(Text);
+  return sign && sign->endsInVowel;
 }
 
 static bool isSignedInteger(std::string_view s) {

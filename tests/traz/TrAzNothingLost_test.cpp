@@ -203,6 +203,9 @@ TEST_F(NothingLost, NumbersClockTimesAndSumsTakeTheEndingsOfTheirSpokenForm) {
       {"Saat 6:00'da, 10:00'da, 16:00'da ve 19:00'da.", "Saat 6:00-da, 10:00-da, 16:00-da və 19:00-da."},
       {"Saat 7:15'te ve 10:30'da.", "Saat 7:15-də və 10:30-da."},
       {"Fiyat 100€'dur, 50£'dur, 100¥'dir ve 5$'dır.", "Qiymət 100€-dur, 50£-dur, 100¥-dır və 5$-dır."},
+      // "avro" and "yena" end in a vowel: the buffer y.
+      {"50€'ya aldım, 100¥'e sattım.", "50€-ya aldım, 100¥-ya satdım."},
+      {"Bilet 1.500'e, nüfus 2.000.000'a çıktı.", "Bilet 1.500-ə, nüfus 2.000.000-a çıxdı."},
   };
   for (const auto& [source, expected] : cases) EXPECT_EQ(u8(translatedLine(w(source))), expected) << source;
 }
