@@ -722,9 +722,34 @@ bool hasGenitiveOwner(const TSozler& Words, int k) {
 // keeps the possessive), and the verb takes an object, whatever its person and
 // whatever the subject ("Çocuklar müziği sevdi" -> "Uşaqlar musiqini sevdi"; "Kası
 // ağrıyor" -> "Əzələsi ağrıyır": "ağrı-" takes none).
+// The subjects after which a bare noun before the word is no subject but the first
+// noun of a compound: the personal pronouns ("o", "bu", "şu" also point at a noun).
+constexpr vrn::AzForm kPersonalSubjects("ben sen biz siz onlar");
+
+// The word at `k` is the head of a compound whose first noun stands bare before it, the
+// subject or a time being said before that noun: "Ben halk müziği severim" -> "Mən
+// xalq musiqisi sevirəm", "Dün film müziği dinledik". A bare noun first in the
+// sentence, or after an adjective, is the subject ("Çocuk müziği sevdi").
+bool isCompoundHead(const TSozler& Words, int k) {
+  static const std::vector<std::string_view> subjects = wordsOf(kPersonalSubjects.view());
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  if (b < 0) return false;
+  const TSoz& noun = vrn::checkedAt(Words, b);
+  if (noun.Code != kNounCode || !noun.Suffix.empty() || noun.NotFound || !noun.After.empty() ||
+      noun.Separator != kBlankSeparator || noun.CaseClass != LetterCase::Lower || noun.Form.find(' ') != std::string::npos)
+    return false;
+  const int bb = TrAzPrevUnabsorbedWord(Words, b);
+  if (bb < 0) return false;
+  const TSoz& before = vrn::checkedAt(Words, bb);
+  if (!before.After.empty() || before.Separator != kBlankSeparator || before.NotFound) return false;
+  if (before.Code == kAdverbCode || inObliqueCase(before)) return true;
+  const std::string w = vrn::LowerCaseAz(before.Form);
+  return before.Code == kPronounCode && std::find(subjects.begin(), subjects.end(), w) != subjects.end();
+}
+
 bool isObjectOfNextVerb(const TSozler& Words, int k, int Last) {
   const int n = verbAfter(Words, k, Last);
-  if (n < 0 || hasGenitiveOwner(Words, k)) return false;
+  if (n < 0 || hasGenitiveOwner(Words, k) || isCompoundHead(Words, k)) return false;
   return !hasRowMark(vrn::checkedAt(Words, n).AttachMark, TrAzNoObjectMark);
 }
 

@@ -108,3 +108,13 @@ TEST_F(ObjectReadings, AVerbThatTakesNoObjectOrNoVerbKeepsThePossessive) {
       {"Uçağı bizi bekledi.", "Təyyarəsi bizi gözlədi."},
   });
 }
+
+TEST_F(ObjectReadings, ABareNounAfterTheSubjectMakesACompound) {
+  expectReadings({
+      {"Ben halk müziği severim.", "Mən xalq musiqisi sevərəm."},
+      {"Dün film müziği dinledik.", "Dünən film musiqisi dinlədik."},
+      // First in the sentence, or after an adjective, the bare noun is the subject.
+      {"Küçük çocuk müziği sevdi.", "Kiçik uşaq musiqini sevdi."},
+      {"Biz klasik müziği severiz.", "Biz klassik musiqini sevərik."},
+  });
+}
