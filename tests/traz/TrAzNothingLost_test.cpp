@@ -10,6 +10,9 @@
 #include "TrAzFixture.h"
 
 #include "common/Hooks.h"
+#include "tables/BazaUnit.h"
+#include "tables/unEnAzTools2.h"
+#include "tables/unTrAzData.h"
 
 #include <gtest/gtest.h>
 
@@ -231,4 +234,22 @@ TEST_F(NothingLost, WordsReadWhole) {
       {"Kız ve kardeşim geldi.", "Qız və qardaşım gəldi."},
   };
   for (const auto& [source, expected] : cases) EXPECT_EQ(u8(translatedLine(w(source))), expected) << source;
+}
+
+// A key of the dictionaries that a reading alone may reach (a continuation row "x#2",
+// an old spelling "hala~") holds a character that makes a typed word foreign; every
+// other key is letters, blanks and apostrophes, with no numbering of its own.
+TEST_F(NothingLost, NoDictionaryKeyIsNumberedForTypedText) {
+  for (const vrn::TCommonTable* table : {&vrn::tblTrAzAl, &vrn::tblTrAzSB}) {
+    ASSERT_GT(table->RecordCount, 0);
+    for (int row = 0; row < table->RecordCount; ++row) {
+      const std::string key(table->cellView(0, row));
+      const std::u16string typed = vrn::AzToWide(key);
+      if (key.find('#') != std::string::npos || key.find(TrAzOldSpellingMark) != std::string::npos) {
+        EXPECT_TRUE(TrAzIsForeignWord(typed)) << u8(typed);
+        continue;
+      }
+      EXPECT_EQ(key.find_first_of("0123456789-"), std::string::npos) << u8(typed);
+    }
+  }
 }
