@@ -1,11 +1,13 @@
 // Turkish to Azerbaijani over the shipped tables: a text of everyday sentences is
 // translated through TranslateTrAzText with callbacks that only count, at 2,000,
 // 20,000 and 200,000 words (words per second, and growth with the length), and the
-// direction's tables are loaded and emptied again.
+// direction's tables are loaded and emptied again; and one word of growing length
+// (time per KB and the peak of the heap, to show both grow linearly).
 //   cmake --build build-bench --target TrAzText_bench && build-bench/bench/TrAzText_bench
 #include "traz/unTrAzTercume.h"
 
 #include "CountingHost.h"
+#include "PeakMemory.h"
 #include "common/Hooks.h"
 #include "common/Text.h"
 #include "tables/unTrAzData.h"
@@ -108,6 +110,44 @@ void BM_LongTextWithoutSentenceEnds(benchmark::State& state) {
   state.counters["pieces"] = static_cast<double>(counts.pieces) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LongTextWithoutSentenceEnds)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One word without a blank of 16, 64 and 256 KB, of three shapes: letters that
+// start dictionary stems and suffixes, a stem and endings over and over, digits with
+// thousand dots. time_per_kb flat across the sizes and peak_mb growing with the size
+// at most show a word costs time and memory linear in its length.
+void oneLongWord(benchmark::State& state, const char* shape) {
+  vrn::setProgramFolder(VARONEL_BINARY_DIR);
+  vrn::LoadTrAzDatabase();
+  std::string word;
+  const auto bytes = static_cast<std::size_t>(state.range(0));
+  while (word.size() < bytes) word += shape;
+  const std::u16string wide = vrn::utf8ToWide(word);
+  bench::DeliveryCounts counts;
+  long long peak = 0;
+  {
+    bench::CountingHost host(counts);
+    for (auto _ : state) {
+      const long long held = bench::heldBytes();
+      bench::startPeak();
+      traz::TranslateTrAzText(wide);
+      peak = std::max(peak, bench::peakBytes(held));
+    }
+  }
+  vrn::UnloadTrAzDatabase();
+  state.counters["kb"] = static_cast<double>(bytes) / 1024.0;
+  state.counters["time_per_kb"] = benchmark::Counter(static_cast<double>(bytes) / 1024.0,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+  state.counters["peak_mb"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+}
+
+void BM_OneLongWordOfLetters(benchmark::State& state) { oneLongWord(state, "abcdefghij"); }
+void BM_OneLongWordOfEndings(benchmark::State& state) { oneLongWord(state, "evlerinden"); }
+void BM_OneLongNumber(benchmark::State& state) { oneLongWord(state, "1.000"); }
+#define LONG_WORD_SIZES ->Arg(16 << 10)->Arg(64 << 10)->Arg(256 << 10)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_OneLongWordOfLetters) LONG_WORD_SIZES;
+BENCHMARK(BM_OneLongWordOfEndings) LONG_WORD_SIZES;
+BENCHMARK(BM_OneLongNumber) LONG_WORD_SIZES;
 
 void BM_LoadTrAzTables(benchmark::State& state) {
   vrn::setProgramFolder(VARONEL_BINARY_DIR);

@@ -324,7 +324,9 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
     int n = k + 1;
     while (n < Last && vrn::checkedAt(Words, n).Absorbed) ++n;
     TSoz& next = vrn::checkedAt(Words, n);
-    if (next.Absorbed) continue;
+    // A bracket or quote before the next word keeps it a word of its own: joined, it
+    // would lose the mark ("Her şey (muydum) yolunda").
+    if (next.Absorbed || !next.Before.empty()) continue;
     char c4 = 0, c2 = 0;
     if (next.AttachMark == "1" && word.Separator == kBlankSeparator && word.After.empty()) {
       // A word whose translation gives no harmony class leaves its enclitic alone.
@@ -646,34 +648,133 @@ int readingNeighbour(const TSozler& Words, int k, int Last, bool pastAdverbs) {
   return -1;
 }
 
-// The verb says its subject by its person: an imperative, or a Turkish person ending
-// of the first or second person ("gördüm", "gördün", "gördük", "görüyoruz",
-// "dinleyin"). A verb of the third person may have the possessed noun as its subject
-// ("kası ağrıyor").
-bool saysItsSubject(const TSoz& verb) {
-  static constexpr vrn::AzForm kPersonFinals("mnz");
-  static constexpr vrn::AzForm kPastPlural("kdt");
-  if (verb.Suffix.empty()) return true;
-  const std::string w = vrn::LowerCaseAz(verb.Form);
-  if (w.size() < 3) return false;
-  if (kPersonFinals.view().find(w.back()) != std::string_view::npos) return true;
-  return w.back() == kPastPlural.view()[0] && kPastPlural.view().substr(1).find(w[w.size() - 3]) != std::string_view::npos;
+// The endings of a noun in a case other than the nominative and the accusative: the
+// dative, the locative, the ablative and the instrumental, after a consonant and
+// after a vowel. Such a word may stand between an object and its verb ("Uçağı
+// havaalanında gördüm").
+constexpr vrn::AzForm kObliqueEndings(
+    "a e ya ye na ne da de ta te nda nde dan den tan ten ndan nden la le yla yle");
+
+bool inObliqueCase(const TSoz& word) {
+  static const std::vector<std::string_view> endings = wordsOf(kObliqueEndings.view());
+  if (word.Suffix.empty()) return false;
+  const std::string suffix = vrn::LowerCaseAz(word.Suffix);
+  return std::any_of(endings.begin(), endings.end(), [&](std::string_view e) { return suffix.ends_with(e); });
 }
 
-// The word is the object of a verb after it: the verb says its subject by its person,
-// or a bare noun or pronoun before the word is the subject ("Ali uçağı gördü"); and no
-// genitive before it makes it a possessed noun ("onun uçağı kalktı").
-bool isObjectOfNextVerb(const TSozler& Words, int k, int Last) {
-  const int n = readingNeighbour(Words, k, Last, true);
-  if (n < 0) return false;
-  const TSoz& verb = vrn::checkedAt(Words, n);
-  if (!isVerbClass(verb.Code) && verb.Code != kFiniteVerbCode) return false;
+// Pronouns that may stand between an object and its verb: a subject after the object
+// ("Sonucu herkes biliyor") and a pronoun in the dative or the ablative ("Sonucu bana
+// söyledi"). One in the accusative is the verb's object itself, so the word before it
+// is no object ("Uçağı bizi bekledi": his plane waited for us).
+constexpr vrn::AzForm kSubjectPronouns("ben sen o biz siz onlar bu şu bunlar şunlar herkes kimse hepsi kim");
+
+bool isSubjectOrOtherCase(const TSoz& word) {
+  static const std::vector<std::string_view> subjects = wordsOf(kSubjectPronouns.view());
+  static const std::vector<std::string_view> cases = wordsOf(kPronounCases.view());
+  if (word.Code != kPronounCode || !word.Suffix.empty()) return false;
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  if (std::find(subjects.begin(), subjects.end(), w) != subjects.end()) return true;
+  for (std::size_t i = 0; i + 3 < cases.size(); i += 4)
+    if (w == cases[i + slot(ObjectCase::Dative)] || w == cases[i + slot(ObjectCase::Ablative)]) return true;
+  return false;
+}
+
+// The longest run of words between an object and its verb that the rule looks over.
+constexpr int kWordsBeforeVerb = 4;
+
+// The verb of which the word at `k` may be the object: the first word after it with a
+// verb stem (a finite form, an infinitive, a participle or a converb: "Uçağı görmek
+// istiyorum", "Uçağı gören adam"), past adverbs, enclitics, postpositions, bare
+// adjectives and numbers, and nouns in the dative, locative, ablative or instrumental;
+// each word passed over has a plain blank after it. -1 when there is none.
+int verbAfter(const TSozler& Words, int k, int Last) {
+  int n = readingNeighbour(Words, k, Last, true);
+  for (int passed = 0; n >= 0; ++passed) {
+    const TSoz& word = vrn::checkedAt(Words, n);
+    if (isVerbClass(word.Code) || word.Code == kFiniteVerbCode) return n;
+    if (passed == kWordsBeforeVerb || word.NotFound) return -1;
+    const bool passOver = word.Code == kPostpositionCode || inObliqueCase(word) || isSubjectOrOtherCase(word) ||
+                          ((word.Code == kAdjectiveCode || word.Code == kNumberCode) && word.Suffix.empty());
+    if (!passOver) return -1;
+    n = readingNeighbour(Words, n, Last, true);
+  }
+  return -1;
+}
+
+// A genitive owns the word at `k`: it stands right before the word, or before the
+// bare adjectives, numbers and nouns that go with it ("Onun uçağı", "Ahmet'in yeni
+// uçağı", "Onun okul müziği"), a few of them at most.
+bool hasGenitiveOwner(const TSozler& Words, int k) {
+  int modifiers = 0;
+  for (int b = TrAzPrevUnabsorbedWord(Words, k); b >= 0 && modifiers <= kWordsBeforeVerb;
+       b = TrAzPrevUnabsorbedWord(Words, b), ++modifiers) {
+    const TSoz& before = vrn::checkedAt(Words, b);
+    if (!before.After.empty() || before.Separator != kBlankSeparator) return false;
+    if (looksGenitive(before)) return true;
+    const bool modifier = before.Suffix.empty() && !before.NotFound &&
+                          (before.Code == kAdjectiveCode || before.Code == kNumberCode || before.Code == kNounCode);
+    if (!modifier) return false;
+  }
+  return false;
+}
+
+// The word is the object of a verb after it: no genitive owns it ("onun uçağı kalktı"
+// keeps the possessive), and the verb takes an object, whatever its person and
+// whatever the subject ("Çocuklar müziği sevdi" -> "Uşaqlar musiqini sevdi"; "Kası
+// ağrıyor" -> "Əzələsi ağrıyır": "ağrı-" takes none).
+// The subjects after which a bare noun before the word is no subject but the first
+// noun of a compound: the personal pronouns ("o", "bu", "şu" also point at a noun).
+constexpr vrn::AzForm kPersonalSubjects("ben sen biz siz onlar");
+
+// The word at `k` is the head of a compound whose first noun stands bare before it, the
+// subject or a time being said before that noun: "Ben halk müziği severim" -> "Mən
+// xalq musiqisi sevirəm", "Dün film müziği dinledik". A bare noun first in the
+// sentence, or after an adjective, is the subject ("Çocuk müziği sevdi").
+bool isCompoundHead(const TSozler& Words, int k) {
+  static const std::vector<std::string_view> subjects = wordsOf(kPersonalSubjects.view());
   const int b = TrAzPrevUnabsorbedWord(Words, k);
-  const TSoz* before = b < 0 ? nullptr : &vrn::checkedAt(Words, b);
-  if (before && before->After.empty() && looksGenitive(*before)) return false;
-  if (saysItsSubject(verb)) return true;
-  return before && before->After.empty() && before->Suffix.empty() && !before->NotFound &&
-         (before->Code == kNounCode || before->Code == kPronounCode);
+  if (b < 0) return false;
+  const TSoz& noun = vrn::checkedAt(Words, b);
+  if (noun.Code != kNounCode || !noun.Suffix.empty() || noun.NotFound || !noun.After.empty() ||
+      noun.Separator != kBlankSeparator || noun.CaseClass != LetterCase::Lower || noun.Form.find(' ') != std::string::npos)
+    return false;
+  const int bb = TrAzPrevUnabsorbedWord(Words, b);
+  if (bb < 0) return false;
+  const TSoz& before = vrn::checkedAt(Words, bb);
+  if (!before.After.empty() || before.Separator != kBlankSeparator || before.NotFound) return false;
+  if (before.Code == kAdverbCode || inObliqueCase(before)) return true;
+  const std::string w = vrn::LowerCaseAz(before.Form);
+  return before.Code == kPronounCode && std::find(subjects.begin(), subjects.end(), w) != subjects.end();
+}
+
+bool isObjectOfNextVerb(const TSozler& Words, int k, int Last) {
+  const int n = verbAfter(Words, k, Last);
+  if (n < 0 || hasGenitiveOwner(Words, k) || isCompoundHead(Words, k)) return false;
+  return !hasRowMark(vrn::checkedAt(Words, n).AttachMark, TrAzNoObjectMark);
+}
+
+// The possessive of the third person and a case ending after the buffer n: "-(s)ı-nda",
+// "-(s)ı-ndan", "-(s)ı-na".
+constexpr vrn::AzForm kPossessedCaseEndings("nda nde ndan nden na ne");
+
+// An adverb row that is also a noun's third-person possessive in a case ("sonunda":
+// finally, and at the end of; "başında"): after a genitive it is that noun ("Sokağın
+// sonunda" -> "Küçənin sonunda").
+bool isPossessedNounInCase(const TSoz& word) {
+  static const std::vector<std::string_view> endings = wordsOf(kPossessedCaseEndings.view());
+  if (word.Code != kAdverbCode || word.Form.find(' ') != std::string::npos) return false;
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  for (const std::string_view ending : endings) {
+    if (w.size() < ending.size() + 3 || !w.ends_with(ending)) continue;
+    const std::size_t vowel = w.size() - ending.size() - 1;
+    if (!isTrAzVowel4(w[vowel])) continue;
+    std::string stem = w.substr(0, vowel);
+    // After a vowel the possessive is "-sı" ("arasında").
+    if (stem.size() > 2 && stem.back() == TrAzBufferConsonant && isTrAzVowel(stem[stem.size() - 2])) stem.pop_back();
+    if (stem.size() < 2) continue;
+    if (TrAzLocateWithCode(stem, kNounCode, false) || TrAzLocateWithCode(stem, kAdjectiveCode, false)) return true;
+  }
+  return false;
 }
 
 // No noun, pronoun, adjective, number or postposition follows the word, so it is no
@@ -681,8 +782,8 @@ bool isObjectOfNextVerb(const TSozler& Words, int k, int Last) {
 bool noNounFollows(const TSozler& Words, int k, int Last) {
   const int n = readingNeighbour(Words, k, Last, false);
   if (n < 0) return true;
-  const std::string& code = vrn::checkedAt(Words, n).Code;
-  return !isNominalCode(code) && code != kPostpositionCode;
+  const TSoz& next = vrn::checkedAt(Words, n);
+  return !isNominalCode(next.Code) && next.Code != kPostpositionCode && !isPossessedNounInCase(next);
 }
 
 // "yedi" is the number seven and the past of "ye-" (ate). After a noun or pronoun, when
@@ -737,10 +838,62 @@ void readQuestionParticle(TSozler& Words, int k) {
   }
 }
 
+// The words that join two nouns which may share the head of a compound: "bir kız ve
+// bir erkek kardeşim" is "a sister and a brother of mine".
+constexpr vrn::AzForm kCoordinators("ve veya yahut ile");
+// The longest run of words between the coordinator and the compound ("bir", an
+// adjective, a number).
+constexpr int kWordsBeforeSharedHead = 2;
+
+// The compound after a coordinator whose head the word at `k` shares: "kız ve erkek
+// kardeşim" (a sister and a brother) or "erkek ve kız kardeşim". -1 when none.
+int compoundSharingHead(const TSozler& Words, int k, int Last) {
+  static const std::vector<std::string_view> coordinators = wordsOf(kCoordinators.view());
+  const int c = readingNeighbour(Words, k, Last, false);
+  if (c < 0) return -1;
+  const std::string coordinator = vrn::LowerCaseAz(vrn::checkedAt(Words, c).Form);
+  if (std::find(coordinators.begin(), coordinators.end(), coordinator) == coordinators.end()) return -1;
+  int n = readingNeighbour(Words, c, Last, false);
+  for (int passed = 0; n >= 0; ++passed) {
+    const TSoz& word = vrn::checkedAt(Words, n);
+    if (word.Form.find(' ') != std::string::npos) return n;
+    const bool modifier = word.Suffix.empty() && !word.NotFound &&
+                          (word.Code == kAdjectiveCode || word.Code == kNumberCode);
+    if (passed == kWordsBeforeSharedHead || !modifier) return -1;
+    n = readingNeighbour(Words, n, Last, false);
+  }
+  return -1;
+}
+
+// A bare word before a coordinator that forms a compound with the head of a later
+// compound is that compound with the same endings: "Bir kız ve bir erkek kardeşim
+// var" -> "Bir bacım və bir qardaşım var". A later plain noun ("kız ve kardeşim": a
+// girl and my brother) leaves the word alone.
+void readSharedCompoundHead(TSozler& Words, int k, int Last) {
+  TSoz& word = vrn::checkedAt(Words, k);
+  if (word.Absorbed || word.NotFound || !word.Suffix.empty() || word.Form.find(' ') != std::string::npos) return;
+  const int j = compoundSharingHead(Words, k, Last);
+  if (j < 0) return;
+  const std::string& compound = vrn::checkedAt(Words, j).Form;
+  TSozler candidate(1, word);
+  TSoz& c = candidate[0];
+  c.Form = word.Form + compound.substr(compound.rfind(' '));
+  c.CaseClass = LetterCase::Lower;
+  TranslateTrAzWord(candidate, 0, true);
+  if (c.NotFound) return;
+  word.Stem = c.Stem;
+  word.Suffix = c.Suffix;
+  word.Code = c.Code;
+  word.StemTranslation = c.StemTranslation;
+  word.SuffixChain = c.SuffixChain;
+  word.Translation = c.Translation;
+}
+
 }  // namespace
 
 void TrAzNextWordReadings(TSozler& Words, int First, int Last) {
   for (int k = First; k <= Last; ++k) {
+    readSharedCompoundHead(Words, k, Last);
     readNumberAsPast(Words, k, Last);
     readQuestionParticle(Words, k);
     const TSoz& word = vrn::checkedAt(Words, k);

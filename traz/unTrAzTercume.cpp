@@ -190,7 +190,7 @@ std::u16string processLine(int first, int last) {
     } else {
       std::string text = word.Translation;
       TrAzApplyCase(text, word);
-      word.Output = vrn::AzToWide(text);
+      word.Output = TrAzOutputText(text);
     }
     line += toWide(word.Before);
     line += word.Output;
@@ -250,13 +250,16 @@ void TranslateTrAzPiece(const std::u16string& Piece, std::u16string& Translation
 
 namespace {
 
-// Whole words of an older spelling that have a dictionary key of their own.
+// Whole words of an older spelling that have a dictionary key of their own: the word
+// as now written, whose form takes the old-spelling mark ("hâlâ" -> "hala~", the
+// adverb; "hala" is the aunt). The mark is a character that makes a typed word
+// foreign, so no typed text reaches these keys.
 struct SpellingKey {
-  std::u16string_view word, key;
+  std::u16string_view word, plain;
 };
 constexpr SpellingKey kSpellingKeys[] = {
-    {u"h\u00E2l\u00E2", u"hala-2"}, {u"H\u00E2l\u00E2", u"Hala-2"}, {u"\u00E2l\u00E2", u"ala-2"},
-    {u"\u00E2la", u"ala-2"},        {u"\u00E2m\u00E2", u"ama-2"},   {u"\u00C2m\u00E2", u"Ama-2"},
+    {u"h\u00E2l\u00E2", u"hala"}, {u"H\u00E2l\u00E2", u"Hala"}, {u"\u00E2l\u00E2", u"ala"},
+    {u"\u00E2la", u"ala"},         {u"\u00E2m\u00E2", u"ama"},   {u"\u00C2m\u00E2", u"Ama"},
 };
 
 // Circumflexed vowels lose their mark; curly quotes become straight ones.
@@ -272,8 +275,8 @@ bool isOuterMark(char16_t c) { return inSet(TrAzPunctuation, c) || inSet(TrAzBra
 
 // A spelling key is a whole word, so it is recognised also with punctuation around
 // it ("hâlâ," is still the adverb). The right single quote counts as punctuation
-// here because it becomes an apostrophe below.
-void applySpellingKey(std::u16string& word) {
+// here because it becomes an apostrophe below. True when the word was one.
+bool applySpellingKey(std::u16string& word) {
   const auto isOuter = [](char16_t c) { return isOuterMark(c) || c == u'\u2019'; };
   std::size_t end = word.size();
   while (end > 0 && isOuter(word[end - 1])) --end;
@@ -282,9 +285,10 @@ void applySpellingKey(std::u16string& word) {
   const std::u16string_view core = std::u16string_view(word).substr(begin, end - begin);
   for (const auto& key : kSpellingKeys) {
     if (core != key.word) continue;
-    word = word.substr(0, begin) + std::u16string(key.key) + word.substr(end);
-    return;
+    word = word.substr(0, begin) + std::u16string(key.plain) + word.substr(end);
+    return true;
   }
+  return false;
 }
 
 std::string separatorFor(char16_t ending) {
@@ -299,7 +303,7 @@ std::string separatorFor(char16_t ending) {
 }
 
 void fillWord(TSoz& word, std::u16string text, char16_t ending) {
-  applySpellingKey(text);
+  const bool oldSpelling = applySpellingKey(text);
   for (char16_t& c : text)
     for (const auto& r : kReplacements)
       if (c == r.from) c = r.to;
@@ -315,6 +319,7 @@ void fillWord(TSoz& word, std::u16string text, char16_t ending) {
 
   word.Form = TrAzIsForeignWord(word.SourceWord) ? std::string(kOrig) : vrn::WideToAz(word.SourceWord);
   word.CaseClass = TrAzCaseClass(word.Form);
+  if (oldSpelling) word.Form += TrAzOldSpellingMark;
 }
 
 }  // namespace
@@ -370,33 +375,22 @@ bool readsAsNumber(std::string_view s, char decimal) {
 
 bool isDecimalNumber(std::string_view s) { return readsAsNumber(s, '.') || readsAsNumber(s, ','); }
 
-// A clock time ("7:15", "10:30:45": hours, then minutes and seconds of two digits
-// after colons) or a date ("26.09.2013": day and month of one or two digits, a year
-// of two or four, after full stops). Such a word is read as a number, so it is not
-// cut at its marks and takes its endings after a hyphen ("7:15'te" -> "7:15-də").
-bool isTimeOrDate(std::string_view s) {
-  std::vector<std::size_t> groups;
-  char mark = 0;
-  std::size_t run = 0;
+// Groups of digits with one mark between each two: a clock time ("7:15", "10:30:45"),
+// a date ("26.09.2013"), a number with thousand dots and decimals ("1.000.000",
+// "12.345,67"), an address ("192.168.1.1"). Such a word is read as a number, so it is
+// not cut at its marks and takes its endings after a hyphen ("7:15'te" -> "7:15-də").
+bool isDigitGroups(std::string_view s) {
+  static constexpr std::string_view kMarks = ".,:";
+  bool afterDigit = false;
   for (const char c : s) {
-    if (c >= '0' && c <= '9') {
-      ++run;
-      continue;
-    }
-    if ((c != ':' && c != '.') || run == 0 || (mark != 0 && c != mark)) return false;
-    mark = c;
-    groups.push_back(run);
-    run = 0;
+    if (c >= '0' && c <= '9') afterDigit = true;
+    else if (kMarks.find(c) != std::string_view::npos && afterDigit) afterDigit = false;
+    else return false;
   }
-  if (run == 0 || mark == 0) return false;
-  groups.push_back(run);
-  if (groups[0] > 2) return false;
-  if (mark == ':')
-    return groups.size() <= 3 && std::all_of(groups.begin() + 1, groups.end(), [](std::size_t g) { return g == 2; });
-  return groups.size() == 3 && groups[1] <= 2 && (groups[2] == 2 || groups[2] == 4);
+  return afterDigit;
 }
 
-// A number as the text writes it: a decimal number, a time or a date, and a sum with
+// A number as the text writes it: a decimal number, digit groups, and a sum with
 // its currency sign or percent sign after it, or the percent sign before it
 // ("100$", "%50").
 bool isNumberText(std::string_view s) {
@@ -405,7 +399,7 @@ bool isNumberText(std::string_view s) {
   if (s.empty() || kNumberStarts.find(s.front()) == std::string_view::npos) return false;
   if (s.size() > 1 && s.front() == '%') s.remove_prefix(1);
   else if (s.size() > 1 && TrAzSignVowel(s) != '#') s.remove_suffix(1);
-  return isDecimalNumber(s) || isTimeOrDate(s);
+  return isDecimalNumber(s) || isDigitGroups(s);
 }
 
 // The state of one try of a stem: what the stem search has found so far.
@@ -873,7 +867,8 @@ void translateRecord(TSoz& rec, bool useCombinations, int depth) {
   }
   // "a-a-a-..." would otherwise recurse once per cut.
   if (!useCombinations && depth < kMaxCutDepth && tryCutAtPunctuation(rec, W, depth)) return;
-  rec.Translation = rec.Form;
+  // A word of the older spelling goes out as written when its key is missing.
+  rec.Translation = rec.Form.ends_with(TrAzOldSpellingMark) ? rec.Form.substr(0, rec.Form.size() - 1) : rec.Form;
   rec.NotFound = true;
 }
 

@@ -47,7 +47,10 @@ bool startsWithVowel(std::string_view s) { return !s.empty() && isTrAzVowel(lowe
 bool endsWithVowel(std::string_view s) {
   if (s.empty()) return false;
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (!isDigit(s.back())) return isTrAzVowel(lowerLetter(s.back()));
+  if (!isDigit(s.back())) return isTrAzVowel(lowerLetter(s.back())) || TrAzSignEndsInVowel(s);
+  // "2:00" is said "iki", "1.000.000" "bir milyon".
+  const std::string spoken = TrAzSpokenNumber(s);
+  s = spoken;
   static constexpr std::string_view kVowelUnits = "267";
   static constexpr std::string_view kVowelTens = "25";
   if (s.back() != '0') return kVowelUnits.find(s.back()) != std::string_view::npos;
@@ -271,6 +274,10 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   if (step.first && !step.built.empty() && !endsWithVowel(step.built) && !form.empty() &&
       field(0).front() == TrAzDefaultBuffer && form.front() == TrAzDefaultBuffer)
     return noAnalysis;
+  // A form that is a word of its own, the copula after a noun ("dinləyici idi"),
+  // follows a noun of one word; after a phrase the copula joins it ("hər şey
+  // qaydasındaydı").
+  if (!form.empty() && form.front() == ' ' && step.built.find(' ') != std::string::npos) return noAnalysis;
   const std::string_view ownBuffer = field(kBuffer);
   std::string pronominal;
   if (step.first && step.possessedPhrase && endsWithVowel(step.built)) pronominal = withPronominalN(form);

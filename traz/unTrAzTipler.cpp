@@ -4,6 +4,7 @@
 #include "tables/unEnAzTools2.h"
 #include "tables/unTrAzData.h"
 
+#include <algorithm>
 
 namespace traz {
 
@@ -18,17 +19,29 @@ LetterCase TrAzCaseClass(std::string_view Form) {
   return rest == vrn::LowerCaseAz(rest) ? LetterCase::Capitalised : LetterCase::Mixed;
 }
 
+// The currency signs and the percent sign write sums ("100$'dır", "50€'ya", "%50'si").
+constexpr std::u16string_view kSumSigns = u"$%\u20AC\u00A3\u00A5";
+// The euro sign has no byte of its own in the letter form: it stands there as its low
+// byte, a character (U+00AC) that makes a word foreign when typed, so the byte can only
+// be the euro's.
+constexpr char16_t kEuro = u'\u20AC';
+constexpr char kEuroByte = '\xAC';
+
 static bool isAllowedInWord(char16_t c) {
-  // The dollar and the percent sign write sums ("100$'dır", "%50'si").
-  return (c >= u'0' && c <= u'9') || c == u'-' || c == u'/' || c == u'$' || c == u'%' ||
-         inSet(TrAzPunctuation, c) ||
-         inSet(TrAzBracketsAndQuotes, c) || inSet(TrAzTurkishLetters, c) ||
+  return (c >= u'0' && c <= u'9') || c == u'-' || c == u'/' || kSumSigns.find(c) != std::u16string_view::npos ||
+         inSet(TrAzPunctuation, c) || inSet(TrAzBracketsAndQuotes, c) || inSet(TrAzTurkishLetters, c) ||
          inSet(TrAzLatinLetters, c);
 }
 
 // The letter form keeps the low byte of any other character, so a dash or an
 // ellipsis inside a word would come out as a different character.
-static bool fitsLetterForm(char16_t c) { return c <= 0xFF || vrn::azByteOfLetter(c) >= 0; }
+static bool fitsLetterForm(char16_t c) { return c <= 0xFF || c == kEuro || vrn::azByteOfLetter(c) >= 0; }
+
+std::u16string TrAzOutputText(std::string_view Translation) {
+  std::u16string out = vrn::AzToWide(Translation);
+  std::replace(out.begin(), out.end(), static_cast<char16_t>(static_cast<unsigned char>(kEuroByte)), kEuro);
+  return out;
+}
 
 bool TrAzIsForeignWord(std::u16string_view Word) {
   for (const char16_t c : Word)

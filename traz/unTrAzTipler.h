@@ -113,7 +113,7 @@ inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
 inline constexpr vrn::AzForm kReadingMarkers("oe");
 inline constexpr vrn::AzForm kPassiveLetters("nl");
 inline constexpr vrn::AzForm kLocativeConsonant("d");
-inline constexpr vrn::AzForm kRowMarks("pdüanr");
+inline constexpr vrn::AzForm kRowMarks("pdüanri");
 }  // namespace detail
 
 // --- letter tables of the letter form (lower case only) ---
@@ -193,6 +193,10 @@ inline constexpr std::string_view TrAzKeepingEnding = detail::kMFEnding.view();
 // An abbreviation spoken with a back final vowel ("ABŞ", a-bə-şa: "ABŞ-a").
 inline constexpr std::string_view TrAzSpokenAbbreviation = detail::kSpokenAbbreviation.view();
 
+// Ends the key of a word of an older spelling ("hala~" is "hâlâ", the adverb; "hala"
+// the aunt): a character no typed word that the engine reads can hold.
+inline constexpr char TrAzOldSpellingMark = '~';
+
 // --- marks of field 3 of a dictionary row, beside the attach mark "1" ---
 
 // The Turkish stem ends in the possessive of a compound ("buzdolabı") and the
@@ -216,6 +220,9 @@ inline constexpr char TrAzDativeFromAblativeMark = detail::kRowMarks.view()[4];
 // A verb made with "-la/-le" from a noun whose aorist in "-r" reads first as the noun's
 // plural ("cevaplar", "belgeler", "işler": answers, documents, things).
 inline constexpr char TrAzPluralFirstMark = detail::kRowMarks.view()[5];
+// The verb takes no object ("ağrı-", "kalk-", "gel-"): a noun in "-ı" before it is its
+// subject with the possessive ("Kası ağrıyor" -> "Əzələsi ağrıyır"), not its object.
+inline constexpr char TrAzNoObjectMark = detail::kRowMarks.view()[6];
 
 inline bool hasRowMark(std::string_view marks, char mark) { return marks.find(mark) != std::string_view::npos; }
 
@@ -250,6 +257,10 @@ LetterCase TrAzCaseClass(std::string_view Form);
 // letters, the punctuation and the brackets and quotes, or one that the letter form
 // cannot carry (an ellipsis or dash inside a word): such a word goes out unchanged.
 bool TrAzIsForeignWord(std::u16string_view Word);
+
+// The translation as the text of the output: the letter form back in UTF-16, the
+// euro sign in its own character again.
+std::u16string TrAzOutputText(std::string_view Translation);
 
 // True when the word's form (the source word's, for a foreign word) holds a letter.
 bool TrAzWordHasLetters(const TSoz& Word);
@@ -287,8 +298,16 @@ void TrAzApplyCase(std::string& Text, const TSoz& Word);
 // The representative vowel of the spoken form of a currency sign or the percent
 // sign at the end of `Text`; '#' for none.
 char TrAzSignVowel(std::string_view Text);
+// The sign at the end of `Text` is said with a vowel last ("avro", "yena"): an ending
+// after it takes the buffer ("50€'ya" -> "50€-ya").
+bool TrAzSignEndsInVowel(std::string_view Text);
 // The representative vowel of the spoken last word of a number; '#' for none.
 char TrAzNumberVowel(std::string_view Text);
+// The digits of the part of a number that is said last, which its endings follow: the
+// hour of a whole-hour time ("9:00" -> "9"), a number with thousand dots whole
+// ("1.000.000" -> "1000000"), else the last group of digits ("12.345,67" -> "67",
+// "26.09.2013" -> "2013"). Empty when the text holds no digit.
+std::string TrAzSpokenNumber(std::string_view Text);
 // A copy in which every four-way vowel is the first four-way vowel and every
 // two-way vowel (and the extra front vowel) the first two-way vowel.
 std::string TrAzNormalizeVowels(std::string_view Text);

@@ -14,6 +14,8 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace traz {
 
@@ -30,16 +32,40 @@ static bool isLetterByte(char c) {
   return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= vrn::kAzFirstCapital;
 }
 
+namespace {
+
+// Currency signs as the letter form holds them (the low byte of each), by their
+// Azerbaijani names: the dollar "dollar", the cent "sent", the euro "avro", the pound
+// "funt", the lira "lirə", the yen "yena": the four-way class of the last vowel, and
+// whether the name ends in it.
+struct CurrencySign {
+  char byte;
+  int class4;
+  bool endsInVowel;
+};
+constexpr CurrencySign kCurrencies[] = {{'$', 1, false},     {'\xA2', 2, false}, {'\xAC', 3, true},
+                                        {'\xA3', 3, false}, {'\xA4', 2, true},  {'\xA5', 1, true}};
+
+const CurrencySign* currencyAtEnd(std::string_view text) {
+  if (text.empty()) return nullptr;
+  for (const CurrencySign& sign : kCurrencies)
+    if (sign.byte == text.back()) return &sign;
+  return nullptr;
+}
+
+}  // namespace
+
 char TrAzSignVowel(std::string_view Text) {
   if (Text.empty()) return '#';
-  // Dollar, cent, euro, pound, franc, lira and yen as the letter form holds them
-  // (the low byte of each): "dollar", "sent", "avro", "funt" ... end in class 1.
-  constexpr std::string_view kCurrencies = "$\xA2\xAC\xA3\xA4\xA5";
-  const char last = Text.back();
-  if (kCurrencies.find(last) != std::string_view::npos) return TrAzVowels4[0];
+  if (const CurrencySign* sign = currencyAtEnd(Text)) return TrAzVowels4[static_cast<std::size_t>(sign->class4 - 1)];
   // "faiz"
-  if (last == '%') return TrAzVowels4[1];
+  if (Text.back() == '%') return TrAzVowels4[1];
   return '#';
+}
+
+bool TrAzSignEndsInVowel(std::string_view Text) {
+  const CurrencySign* sign = currencyAtEnd(Text);
+  return sign && sign->endsInVowel;
 }
 
 static bool isSignedInteger(std::string_view s) {
@@ -51,6 +77,45 @@ static bool isZeroNumber(std::string_view s) {
   if (!isSignedInteger(s)) return false;
   if (s[0] == '+' || s[0] == '-') s.remove_prefix(1);
   return std::all_of(s.begin(), s.end(), [](char c) { return c == '0'; });
+}
+
+std::string TrAzSpokenNumber(std::string_view Text) {
+  // The digits and the marks between them, in order; other characters (signs,
+  // brackets) are passed over.
+  std::vector<std::string> groups;
+  std::string marks;
+  bool afterDigit = false;
+  for (const char c : Text) {
+    if (c >= '0' && c <= '9') {
+      if (!afterDigit) groups.emplace_back();
+      groups.back() += c;
+      afterDigit = true;
+    } else if ((c == '.' || c == ',' || c == ':') && afterDigit) {
+      marks += c;
+      afterDigit = false;
+    }
+  }
+  if (groups.empty()) return {};
+  marks.resize(groups.size() - 1);
+  // A clock time is spoken by its hour when its minutes (and seconds) are zero:
+  // "9:00" is "doqquz".
+  if (!marks.empty() && marks.find_first_not_of(':') == std::string::npos) {
+    while (groups.size() > 1 && groups.back().find_first_not_of('0') == std::string::npos) groups.pop_back();
+    return groups.back();
+  }
+  // Groups of three digits after the first, all after the same mark, are thousands:
+  // "1.000.000" is "bir milyon".
+  const bool thousands = !marks.empty() && marks.find_first_not_of(marks[0]) == std::string::npos &&
+                         groups[0].size() <= 3 &&
+                         std::all_of(groups.begin() + 1, groups.end(), [](const std::string& g) { return g.size() == 3; });
+  if (thousands) {
+    std::string whole;
+    for (const std::string& g : groups) whole += g;
+    return whole;
+  }
+  // Otherwise the last group is spoken last: the decimals of "12.345,67", the year of
+  // a date, the last number of "192.168.1.1".
+  return groups.back();
 }
 
 char TrAzNumberVowel(std::string_view Text) {
@@ -105,17 +170,18 @@ void TrAzLastVowelClass(std::string_view Text, char& Class4, char& Class2) {
     TrAzVowelClass(TrAzExtraFrontVowel[0], Class4, Class2);
     return;
   }
-  // A number, perhaps with signs around it: its digits must make a 32-bit number.
-  std::string digits;
-  for (const char c : Text)
-    if (c >= '0' && c <= '9') digits += c;
-  if (digits.empty()) return;
+  // A number, perhaps with signs around it: the part spoken last must make a 32-bit
+  // number.
+  // A text that ends in a bracket or another mark after its digits gives none.
+  if (Text.back() < '0' || Text.back() > '9') return;
+  const std::string spoken = TrAzSpokenNumber(Text);
+  if (spoken.empty()) return;
   std::int64_t value = 0;
-  for (const char c : digits) {
+  for (const char c : spoken) {
     value = value * 10 + (c - '0');
     if (value > std::numeric_limits<std::int32_t>::max()) return;
   }
-  if (const char vowel = TrAzNumberVowel(Text); vowel != '#') TrAzVowelClass(vowel, Class4, Class2);
+  if (const char vowel = TrAzNumberVowel(spoken); vowel != '#') TrAzVowelClass(vowel, Class4, Class2);
 }
 
 std::string TrAzNormalizeVowels(std::string_view Text) {

@@ -44,7 +44,9 @@ void expectTokens(const std::string& piece, const std::vector<Token>& expected) 
     EXPECT_EQ(static_cast<int>(words[i].CaseClass), expected[i].caseClass);
     EXPECT_EQ(words[i].Form == kOrig, expected[i].foreign);
     if (!expected[i].foreign) {
-      EXPECT_EQ(words[i].Form, vrn::azFromUtf8(expected[i].source));
+      std::string form = words[i].Form;
+      if (form.ends_with(TrAzOldSpellingMark)) form.pop_back();
+      EXPECT_EQ(form, vrn::azFromUtf8(expected[i].source));
     }
     EXPECT_FALSE(words[i].NotFound);
     EXPECT_TRUE(words[i].Translation.empty());
@@ -81,25 +83,33 @@ TEST(TokenizeTrAz, OuterPunctuationGoesToBeforeAndAfter) {
 }
 
 TEST(TokenizeTrAz, ForeignWordsKeepTheirSource) {
-  expectTokens("café книга 50€ Ûmit ev…ev ev—ev\r\n", {{"café", "", "", " ", 2, true},
+  expectTokens("café книга 50₹ Ûmit ev…ev ev—ev\r\n", {{"café", "", "", " ", 2, true},
                                                       {"книга", "", "", " ", 2, true},
-                                                      {"50€", "", "", " ", 2, true},
+                                                      {"50₹", "", "", " ", 2, true},
                                                       {"Ûmit", "", "", " ", 2, true},
                                                       {"ev…ev", "", "", " ", 2, true},
                                                       {"ev—ev", "", "", "\r\n", 2, true}});
 }
 
 TEST(TokenizeTrAz, OldSpellingsAndCircumflexes) {
-  expectTokens("hâlâ Hâlâ âlâ âla âmâ Âmâ (hâlâ), kâğıt Îsa\r\n",
-               {{"hala-2", "", "", " ", 2, false},
-                {"Hala-2", "", "", " ", 4, false},
-                {"ala-2", "", "", " ", 2, false},
-                {"ala-2", "", "", " ", 2, false},
-                {"ama-2", "", "", " ", 2, false},
-                {"Ama-2", "", "", " ", 4, false},
-                {"hala-2", "(", "),", " ", 2, false},
-                {"kağıt", "", "", " ", 2, false},
-                {"İsa", "", "", "\r\n", 4, false}});
+  const std::string piece = "hâlâ Hâlâ âlâ âla âmâ Âmâ (hâlâ), kâğıt Îsa hala-2\r\n";
+  expectTokens(piece, {{"hala", "", "", " ", 2, false},
+                       {"Hala", "", "", " ", 4, false},
+                       {"ala", "", "", " ", 2, false},
+                       {"ala", "", "", " ", 2, false},
+                       {"ama", "", "", " ", 2, false},
+                       {"Ama", "", "", " ", 4, false},
+                       {"hala", "(", "),", " ", 2, false},
+                       {"kağıt", "", "", " ", 2, false},
+                       {"İsa", "", "", " ", 4, false},
+                       {"hala-2", "", "", "\r\n", 2, false}});
+  // The old spellings find their keys by a mark no typed word can hold; the same
+  // letters typed today, and the key's former spelling with a number, have none.
+  const auto words = tokenize(piece);
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_TRUE(words[i].Form.ends_with(TrAzOldSpellingMark)) << i;
+  EXPECT_EQ(words[7].Form.find(TrAzOldSpellingMark), std::string::npos);
+  EXPECT_EQ(words[9].Form, vrn::azFromUtf8("hala-2"));
+  EXPECT_TRUE(TrAzIsForeignWord(w(std::string("hala") + TrAzOldSpellingMark)));
 }
 
 TEST(TokenizeTrAz, TheWordArrayGrowsForLongPieces) {

@@ -29,7 +29,7 @@ traztest::TrAzRows wordRows() {
                  {"geç", "gec", "005"},
                  {"geç#1", "keç", "001"},
                  {"hala", "bibi", "002"},
-                 {"hala-2", "hələ", "005"},
+                 {"hala~", "hələ", "005"},
                  {"kitap", "kitab", "002"},
                  {"ve", "və", "009"}},
           .shek = {suffixRow("cd", {"cd", "cd"}),
@@ -119,7 +119,23 @@ TEST_F(WordLookup, NumbersTakeEndingsAndKeepTheirDigits) {
   TSoz rec;
   startWordBudget();
   EXPECT_EQ(TrAzAnalyseWord("12.", rec, false), "#") << "an abbreviation is no number";
-  EXPECT_EQ(TrAzAnalyseWord("1.2.3", rec, false), "#");
+  EXPECT_EQ(TrAzAnalyseWord("1..2", rec, false), "#") << "two marks together end the number";
+}
+
+TEST_F(WordLookup, DigitGroupsStayOneNumberAndTakeTheEndingsOfTheirSpokenLastWord) {
+  // Thousand dots, decimals, addresses and clock times are one number each; the
+  // ending follows what is said last: "bir milyon", "yeddi", "doqquz", "iki", "otuz".
+  expectFound("1.000.000", {"1.000.000", "1.000.000", "", "006", false});
+  expectFound("12.345,67", {"12.345,67", "12.345,67", "", "006", false});
+  expectFound("192.168.1.1", {"192.168.1.1", "192.168.1.1", "", "006", false});
+  expectFound("1.000.000'da", {"1.000.000-da", "1.000.000", "", "006", false});
+  expectFound("12.345,67'de", {"12.345,67-də", "12.345,67", "", "006", false});
+  expectFound("9:00'da", {"9:00-da", "9:00", "", "006", false});
+  expectFound("2:00'de", {"2:00-də", "2:00", "", "006", false});
+  expectFound("16:00'da", {"16:00-da", "16:00", "", "006", false});
+  expectFound("10:30'da", {"10:30-da", "10:30", "", "006", false});
+  expectFound("7:15'de", {"7:15-də", "7:15", "", "006", false});
+  expectFound("26.09.2013'de", {"26.09.2013-də", "26.09.2013", "", "006", false});
 }
 
 TEST_F(WordLookup, NamesWithEndings) {
@@ -141,8 +157,9 @@ TEST_F(WordLookup, CutAtPunctuation) {
   // One unknown half leaves the whole word unknown.
   expectFound("ev-xyz", {"ev-xyz", "", "", "", true});
   expectFound("-ev", {"-ev", "", "", "", true});
-  // A key with a hyphen is found as it stands.
-  expectFound("hala-2", {"hələ", "hala-2", "", "005", false});
+  // The key of an old spelling is no typed word: its letters and a number after a
+  // hyphen are two words.
+  expectFound("hala-2", {"bibi-2", "hala", "", "002", false});
 }
 
 TEST(WordFallbacks, SplitAndDroppedElements) {

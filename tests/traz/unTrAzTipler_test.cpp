@@ -78,10 +78,13 @@ struct ForeignCase {
 const ForeignCase kForeignCases[] = {
     {"kitap", false},      {"Çocuk", false},   {"İĞÜŞÖÇ", false}, {"a-b/c", false},
     {"12,5", false},       {"word", false},    {"«söz»", false},  {"café", true},
-    {"книга", true},       {"50€", true},      {"Ûmit", true},    {"ev…ev", true},
+    {"книга", true},       {"50₹", true},      {"Ûmit", true},    {"ev…ev", true},
     {"ev—ev", true},       {"ev‘ev", true},    {"ə", true},       {"", false},
-    // The dollar and the percent sign write sums, which take endings ("100$'dır").
+    // The currency signs and the percent sign write sums, which take endings
+    // ("100$'dır", "50€'ya"); the character the euro stands as in the letter form
+    // is foreign when typed.
     {"50%", false},        {"%50", false},     {"100$", false},   {"5#", true},
+    {"50€", false},        {"5£", false},      {"100¥", false},   {"5¬", true},
 };
 
 TEST(unTrAzTipler, ForeignWordsHoldACharacterOutsideTheSetsOrTheLetterForm) {
@@ -206,7 +209,8 @@ TEST(unTrAzTipler, NumbersSignsAndTheAbbreviationFollowTheirSpokenForm) {
       {"100", '4', '2'},     {"2000", '2', '2'},       {"1000000", '3', '1'}, {"0", '1', '1'},
       {"3.5", '2', '2'},     {"1990", '1', '1'},       {"30", '3', '1'},      {"70", '2', '2'},
       {"3000000000", '0', '0'}, {"12345678901234", '0', '0'},
-      {"25$", '1', '1'},     {"50%", '2', '2'},        {"abş", '1', '1'},     {"ABŞ", '1', '1'},     {"Abş", '2', '2'},
+      {"25$", '1', '1'},     {"50%", '2', '2'},        {"25€", '3', '1'},     {"5£", '3', '1'},
+      {"100¥", '1', '1'},        {"abş", '1', '1'},     {"ABŞ", '1', '1'},     {"Abş", '2', '2'},
       {"(1990)", '0', '0'},  {"evdə)", '0', '0'}});
   EXPECT_EQ(TrAzNumberVowel("abc"), '#');
   EXPECT_EQ(TrAzSignVowel("abc"), '#');

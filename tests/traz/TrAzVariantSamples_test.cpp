@@ -1,0 +1,75 @@
+// The shipped Turkish to Azerbaijani tables against the variant samples
+// (tests/fixtures/traz/tr-az-variants.tsv: an accusative that reads like a
+// possessive, numbers with thousand dots, whole-hour times, words read whole), one
+// test per sentence. A line may give several references, separated by " | "; any of
+// them counts. A sentence the data do not yet give would keep its output pinned here
+// with what it waits for; every sentence comes out as one of its references now.
+#include "traz/unTrAzTercume.h"
+
+#include "TrAzFixture.h"
+
+#include "common/Hooks.h"
+
+#include "tests/support/PinnedSamples.h"
+#include "tests/support/SampleFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace traz;
+using traztest::u8;
+using traztest::w;
+
+namespace {
+
+using testsupport::Sample;
+
+std::vector<Sample> readVariantSamples() { return testsupport::readSamples("traz/tr-az-variants.tsv"); }
+
+const testsupport::WaitingSamples& variantsWaiting() {
+  static const testsupport::WaitingSamples waiting = {};
+  return waiting;
+}
+
+// The references of a sample line, separated by " | ".
+std::vector<std::string> variantReferences(const std::string& expected) {
+  std::vector<std::string> refs;
+  std::size_t from = 0;
+  for (std::size_t bar; (bar = expected.find(" | ", from)) != std::string::npos; from = bar + 3)
+    refs.push_back(expected.substr(from, bar - from));
+  refs.push_back(expected.substr(from));
+  return refs;
+}
+
+class TrAzVariantSample : public traztest::ShippedTrAzTables, public ::testing::WithParamInterface<Sample> {};
+
+std::string variantName(const ::testing::TestParamInfo<Sample>& info) {
+  return "variant" + std::to_string(info.index + 1);
+}
+
+}  // namespace
+
+TEST(TrAzVariantSampleList, HoldsTheTenSentencesWithTheirReferences) {
+  const auto samples = readVariantSamples();
+  ASSERT_EQ(samples.size(), 10u);
+  EXPECT_EQ(variantReferences(samples[0].expected),
+            (std::vector<std::string>{"Uşaqlar musiqini sevdi.", "Uşaqlar musiqini sevdilər."}));
+  testsupport::expectWaitingListed(samples, variantsWaiting());
+}
+
+TEST_P(TrAzVariantSample, TranslatesAsOneOfItsReferences) {
+  const Sample& sample = GetParam();
+  traztest::FakeHost host;
+  TranslateTrAzText(w(sample.source));
+  std::string got = u8(host.translation());
+  for (const auto& d : host.deliveries) EXPECT_TRUE(d.words.empty()) << "every word of the sentence is known";
+  // A translation equal to one reference is taken as that reference.
+  const auto refs = variantReferences(sample.expected);
+  if (std::find(refs.begin(), refs.end(), got) != refs.end()) got = sample.expected;
+  testsupport::expectSampleOutput(sample, got, variantsWaiting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TrAzVariantSample, ::testing::ValuesIn(readVariantSamples()), variantName);
