@@ -123,10 +123,10 @@ void enaz::MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence) {
       int index = -1;
       TSoz before;
       if (!QonshuSozuTap(words, k, -1, AtlananKodlar, index, before)) return;
+      // A combination that ends in its preposition is a passive too, and hands its
+      // case on as the verb does ("The baby was looked after": "Körpəyə qulluq edildi").
       const TSoz_SB* subject = readingAt(before, SBdeEsasID(before, sentence.Birleshmeler));
-      if (subject == nullptr || !hasTag(subject->Teqler, codes::kTagBareVerbBlocked) ||
-          hasTag(m->Teqler, codes::kTagSso))
-        return;
+      if (subject == nullptr || !hasTag(subject->Teqler, codes::kTagBareVerbBlocked)) return;
       for (TMenaSozAz& meaning : m->Menalar) {
         SuffixLists& s = meaning.Shekler;
         if (s.Sonra.empty()) continue;
