@@ -135,13 +135,25 @@ std::string slotText(const std::string& tmpl, const std::string& marker) {
   return marker;
 }
 
+// A noun in the plural ("-s", or a plural of its own) fills its slot in the plural:
+// "in the boxes" is "qutularda", "about animals" "heyvanlar haqqında".
+bool isPluralNoun(const enaz::TSoz_SB& reading) {
+  if (!enaz::KodBashlayir(reading.KodInf.Kod, sc::kNounClass)) return false;
+  if (enaz::Tapilir(reading.Teqler, sc::kTagPlural)) return true;
+  return std::any_of(reading.EnShekilchiler.begin(), reading.EnShekilchiler.end(),
+                     [](const enaz::TShekEn& s) { return s.Kod == sc::kSuffixThirdPerson; });
+}
+
 void addSlotSuffixes(TSoz& slotWord, const std::string& slot,
                      enaz::TBirleshmeler& combinations) {
   const std::size_t colon = slot.find(':');
-  if (colon == std::string::npos) return;
   vrn::stringarray codes;
-  vrn::SplitString(slot.substr(colon + 1, slot.size() - colon - 2), ',', codes);
+  if (colon != std::string::npos)
+    vrn::SplitString(slot.substr(colon + 1, slot.size() - colon - 2), ',', codes);
   enaz::TSoz_SB& reading = slotWord.Oxunushlar.at(0);
+  if (isPluralNoun(reading) && std::find(codes.begin(), codes.end(), sc::kPlural) == codes.end())
+    codes.insert(codes.begin(), std::string(sc::kPlural));
+  if (codes.empty()) return;
   enaz::TMenaSozAz& meaning = reading.Menalar.at(0);
   for (const std::string& code : codes) {
     enaz::TShekKod entry;

@@ -84,5 +84,87 @@ TEST_F(ShippedPhraseKinds, ThePassiveOfAVerbAndItsPrepositionGivesTheSubjectItsC
   expectTranslations(cases);
 }
 
+// An "-ing" form with an article or a determiner before a noun is the participle, the
+// noun's attribute in -an ("yatan körpə"); after be it stays the continuous, after a
+// verb of liking the object, first in the sentence the gerund. A few "-ing" compounds
+// are words of their own (üzgüçülük hovuzu).
+TEST_F(ShippedPhraseKinds, AnIngFormBeforeItsNounIsTheAttributeParticiple) {
+  const EnglishAzerbaijani cases[] = {
+      {"The sleeping baby is quiet.", "Yatan körpə sakitdir."},
+      {"The crying child wants his mother.", "Ağlayan uşaq anasını istəyir."},
+      {"We watched the rising sun.", "Biz qalxan günəşə baxdıq."},
+      {"This crying child is hungry.", "Bu ağlayan uşaq acdır."},
+      {"Some sleeping children woke up.", "Bəzi yatan uşaqlar oyandılar."},
+      {"The baby is sleeping.", "Körpə yatır."},
+      {"She was reading the letter.", "O, məktubu oxuyurdu."},
+      {"I like reading books.", "Mən kitabları oxumağı bəyənirəm."},
+      {"Reading books is fun.", "Kitabları oxumaq əyləncədir."},
+      {"The swimming pool is big.", "Üzgüçülük hovuzu böyükdür."},
+      {"I cleaned the living room.", "Mən qonaq otağını təmizlədim."},
+      {"I lost my sleeping bag.", "Mən yataq kisəmi itirdim."},
+  };
+  expectTranslations(cases);
+}
+
+// "being" after a finite be (and "not") makes the passive of be's tense; "having been"
+// before a participle gives it the converb of the passive (-ılıb), "having" alone the
+// active one.
+TEST_F(ShippedPhraseKinds, BeingAndHavingBeenBeforeAParticiple) {
+  const EnglishAzerbaijani cases[] = {
+      {"The room is being cleaned.", "Otaq təmizlənir."},
+      {"The rooms are being cleaned.", "Otaqlar təmizlənir."},
+      {"The house is being built.", "Ev tikilir."},
+      {"The room is not being cleaned.", "Otaq təmizlənmir."},
+      {"We are being followed.", "Biz izlənirik."},
+      {"I am being watched.", "Mənə baxılır."},
+      {"Having been invited, we came.", "Dəvət edilib, biz gəldik."},
+      {"Having finished the work, he left.", "İşi bitirib, o getdi."},
+  };
+  expectTranslations(cases);
+}
+
+// Be with a prepositional phrase whose preposition is a word after its noun (about:
+// haqqında, for: üçün) keeps its copula on that word, as a place after be does on its
+// case ("sevgi haqqındadır", "qutulardadır"); a personal pronoun before "üçün" is in
+// the genitive, and a plural noun of such a phrase stays plural.
+TEST_F(ShippedPhraseKinds, BeWithAPrepositionalPredicateKeepsItsCopula) {
+  const EnglishAzerbaijani cases[] = {
+      {"The book is about love.", "Kitab sevgi haqqındadır."},
+      {"This letter is for you.", "Bu məktub sənin üçündür."},
+      {"The books were about animals.", "Kitablar heyvanlar haqqında idi."},
+      {"The book is not about love.", "Kitab sevgi haqqında deyil."},
+      {"The letter will be for you.", "Məktub sənin üçün olacaq."},
+      {"Is this letter for me?", "Bu məktub mənim üçündür?"},
+      {"The story is about my grandfather.", "Hekayə babam haqqındadır."},
+      {"The film is about a young girl.", "Film gənc bir qız haqqındadır."},
+      {"The gift is for us.", "Hədiyyə bizim üçündür."},
+      {"This is for him.", "Bu, onun üçündür."},
+      {"The books are in the boxes.", "Kitablar qutulardadır."},
+      {"The book is about love and it is good.", "Kitab sevgi haqqındadır və yaxşıdır."},
+      {"I think that the book is about love.", "Mən düşünürəm ki, kitab sevgi haqqındadır."},
+  };
+  expectTranslations(cases);
+}
+
+// A name in "-s" after a title is the name as written, no plural of a shorter name,
+// and its verb stays singular; a noun of material before its noun gives the compound no
+// possessive ("dəmir qapı"), while a compound of two other nouns keeps it.
+TEST_F(ShippedPhraseKinds, ANameAfterATitleAndANounOfMaterial) {
+  const EnglishAzerbaijani cases[] = {
+      {"Prof. Adams teaches history.", "Professor Adams tarix öyrədir."},
+      {"Prof. Adams does not teach history.", "Professor Adams tarix öyrətmir."},
+      {"Mr Adams is here.", "Cənab Adams buradadır."},
+      {"We saw Prof. Adams yesterday.", "Biz dünən professor Adamsı gördük."},
+      {"Dr. Adams and Mr Brown came.", "Doktor Adams və cənab Brown gəldilər."},
+      {"He opened the iron door.", "O, dəmir qapını açdı."},
+      {"We opened the iron doors.", "Biz dəmir qapıları açdıq."},
+      {"The stone wall is old.", "Daş divar köhnədir."},
+      {"I have a paper bag.", "Mənim kağız çantam var."},
+      {"The iron is hot.", "Dəmir istidir."},
+      {"The car door is open.", "Maşın qapısı açıqdır."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
 }  // namespace enaz::testing
