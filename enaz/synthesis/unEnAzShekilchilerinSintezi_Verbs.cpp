@@ -409,9 +409,11 @@ void enaz::F2TShekArtir(TCumle_2& sentence) {
         TCumle& words = part.Sozler;
         const int count = static_cast<int>(words.size());
         for (int j = 0; j < count; ++j) {
+          // Right after the verb "you", "her" and "it" are its object, in the form of
+          // the subject ("He gave you a gift": "sənə").
+          const std::string& next = j + 1 < count ? words[static_cast<std::size_t>(j + 1)].KodInf.Kod : std::string();
           const bool nextTakes =
-              j + 2 < count && (isPronounNotIt(words[static_cast<std::size_t>(j + 1)].KodInf.Kod) ||
-                                words[static_cast<std::size_t>(j + 1)].KodInf.Kod == codes::kNoun);
+              j + 2 < count && (startsWith(next, codes::kPronounClass) || next == codes::kNoun);
           const std::string x =
               j + 2 < count ? words[static_cast<std::size_t>(j + 2)].KodInf.Kod : std::string();
           for (TSoz_SB& reading : words[static_cast<std::size_t>(j)].Oxunushlar)

@@ -16,7 +16,8 @@ using ShippedPhraseKinds = ShippedEnAzSentenceTest;
 // A noun after a verb of two objects, followed by a noun phrase that opens with an
 // article, a determiner or a possessive determiner, is the receiver in the dative and
 // the second noun phrase the object: no compound of the two. A plural noun right after
-// such a verb is no first part of a compound either ("her friends presents").
+// such a verb is no first part of a compound either ("her friends presents"), and a
+// personal pronoun right after it is the receiver whatever its form.
 TEST_F(ShippedPhraseKinds, ANounReceiverOfAVerbOfTwoObjectsTakesTheDative) {
   const EnglishAzerbaijani cases[] = {
       {"He gave his sister a gift.", "O, bacısına hədiyyə verdi."},
@@ -37,6 +38,14 @@ TEST_F(ShippedPhraseKinds, ANounReceiverOfAVerbOfTwoObjectsTakesTheDative) {
       {"When he came, he gave his son a toy.", "O gələndə oğluna oyuncaq verdi."},
       {"She gives her friends presents.", "O, dostlarına hədiyyələri verir."},
       {"He gave me a gift.", "O, mənə hədiyyə verdi."},
+      // "you", "her" and "it" right after the verb are its receiver too.
+      {"He gave you a gift.", "O, sənə hədiyyə verdi."},
+      {"He gave her a gift.", "O, ona hədiyyə verdi."},
+      {"She showed you the photos.", "O, sənə fotoları göstərdi."},
+      {"I will send her a letter.", "Mən ona məktub göndərəcəyəm."},
+      {"Give her the book!", "Ona kitabı ver!"},
+      {"Did you give her the money?", "Sən ona pulu verdin?"},
+      {"He gave it a name.", "O, ona ad verdi."},
       // A compound of two nouns stays one.
       {"I saw the school bus.", "Mən məktəb avtobusunu gördüm."},
   };
