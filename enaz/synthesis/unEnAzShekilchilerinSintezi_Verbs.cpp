@@ -246,8 +246,11 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                 readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SolIndeks);
             const TSoz_SB* right =
                 readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SagIndeks);
+            // A compound of two nouns with "a" is as indefinite as an adjective and its
+            // noun: "məktəb çantası aldım", "qızıl üzük taxır".
             if (left != nullptr && right != nullptr &&
-                startsWith(left->KodInf.Kod, codes::kAdjective) &&
+                (startsWith(left->KodInf.Kod, codes::kAdjective) ||
+                 startsWith(left->KodInf.Kod, codes::kNounClass)) &&
                 startsWith(right->KodInf.Kod, codes::kNounClass) && first.Artikl == 1)
               deleted = removeAccusativeOfEveryMeaning(reading);
           }

@@ -16,8 +16,9 @@ using ShippedPhraseKinds = ShippedEnAzSentenceTest;
 // A noun after a verb of two objects, followed by a noun phrase that opens with an
 // article, a determiner or a possessive determiner, is the receiver in the dative and
 // the second noun phrase the object: no compound of the two. A plural noun right after
-// such a verb is no first part of a compound either ("her friends presents"), and a
-// personal pronoun right after it is the receiver whatever its form.
+// such a verb is no first part of a compound either ("her friends presents"), nor a
+// noun naming a person ("the teacher flowers"); a personal pronoun right after it is
+// the receiver whatever its form.
 TEST_F(ShippedPhraseKinds, ANounReceiverOfAVerbOfTwoObjectsTakesTheDative) {
   const EnglishAzerbaijani cases[] = {
       {"He gave his sister a gift.", "O, bacısına hədiyyə verdi."},
@@ -37,6 +38,8 @@ TEST_F(ShippedPhraseKinds, ANounReceiverOfAVerbOfTwoObjectsTakesTheDative) {
       {"He gave his sister a gift and left.", "O, bacısına hədiyyə verdi və getdi."},
       {"When he came, he gave his son a toy.", "O gələndə oğluna oyuncaq verdi."},
       {"She gives her friends presents.", "O, dostlarına hədiyyələri verir."},
+      {"The boys gave the teacher flowers.", "Oğlanlar müəllimə gülləri verdilər."},
+      {"He gave the school bags.", "O, məktəb çantalarını verdi."},
       {"He gave me a gift.", "O, mənə hədiyyə verdi."},
       // "you", "her" and "it" right after the verb are its receiver too.
       {"He gave you a gift.", "O, sənə hədiyyə verdi."},
@@ -148,6 +151,9 @@ TEST_F(ShippedPhraseKinds, BeWithAPrepositionalPredicateKeepsItsCopula) {
       {"The film is about a young girl.", "Film gənc bir qız haqqındadır."},
       {"The gift is for us.", "Hədiyyə bizim üçündür."},
       {"This is for him.", "Bu, onun üçündür."},
+      {"The book is about him.", "Kitab onun haqqındadır."},
+      {"The film was about them.", "Film onların haqqında idi."},
+      {"The song is about it.", "Mahnı onun haqqındadır."},
       {"The books are in the boxes.", "Kitablar qutulardadır."},
       {"The book is about love and it is good.", "Kitab sevgi haqqındadır və yaxşıdır."},
       {"I think that the book is about love.", "Mən düşünürəm ki, kitab sevgi haqqındadır."},
@@ -157,7 +163,8 @@ TEST_F(ShippedPhraseKinds, BeWithAPrepositionalPredicateKeepsItsCopula) {
 
 // A name in "-s" after a title is the name as written, no plural of a shorter name,
 // and its verb stays singular; a noun of material before its noun gives the compound no
-// possessive ("dəmir qapı"), while a compound of two other nouns keeps it.
+// possessive ("dəmir qapı"), while a compound of two other nouns keeps it; either
+// compound with "a" is an indefinite object.
 TEST_F(ShippedPhraseKinds, ANameAfterATitleAndANounOfMaterial) {
   const EnglishAzerbaijani cases[] = {
       {"Prof. Adams teaches history.", "Professor Adams tarix öyrədir."},
@@ -171,6 +178,11 @@ TEST_F(ShippedPhraseKinds, ANameAfterATitleAndANounOfMaterial) {
       {"I have a paper bag.", "Mənim kağız çantam var."},
       {"The iron is hot.", "Dəmir istidir."},
       {"The car door is open.", "Maşın qapısı açıqdır."},
+      // A compound with "a" is an indefinite object, without the accusative.
+      {"She wears a gold ring.", "O, qızıl üzük geyinir."},
+      {"He built a stone wall.", "O, daş divar tikdi."},
+      {"I bought a school bag.", "Mən məktəb çantası aldım."},
+      {"I bought the school bag.", "Mən məktəb çantasını aldım."},
   };
   expectTranslations(cases);
 }
