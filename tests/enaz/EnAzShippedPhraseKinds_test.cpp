@@ -155,6 +155,9 @@ TEST_F(ShippedPhraseKinds, BeWithAPrepositionalPredicateKeepsItsCopula) {
       {"The film was about them.", "Film onların haqqında idi."},
       {"The song is about it.", "Mahnı onun haqqındadır."},
       {"The books are in the boxes.", "Kitablar qutulardadır."},
+      {"The film is about two brothers.", "Film iki qardaş haqqındadır."},
+      {"The cake is for three children.", "Tort üç uşaq üçündür."},
+      {"This gift is for everybody.", "Bu hədiyyə hamı üçündür."},
       {"The book is about love and it is good.", "Kitab sevgi haqqındadır və yaxşıdır."},
       {"I think that the book is about love.", "Mən düşünürəm ki, kitab sevgi haqqındadır."},
   };
