@@ -124,9 +124,12 @@ void enaz::MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence) {
       TSoz before;
       if (!QonshuSozuTap(words, k, -1, AtlananKodlar, index, before)) return;
       // A combination that ends in its preposition is a passive too, and hands its
-      // case on as the verb does ("The baby was looked after": "Körpəyə qulluq edildi").
+      // case on as the verb does ("The baby was looked after": "Körpəyə qulluq edildi");
+      // so is the participle after "be" of "will be" or of a modal ("Körpəyə qulluq
+      // ediləcək").
       const TSoz_SB* subject = readingAt(before, SBdeEsasID(before, sentence.Birleshmeler));
-      if (subject == nullptr || !hasTag(subject->Teqler, codes::kTagBareVerbBlocked)) return;
+      if (subject == nullptr) return;
+      if (!hasTag(subject->Teqler, codes::kTagBareVerbBlocked) && vrn::LowerCaseAz(subject->EnMetn) != "be") return;
       for (TMenaSozAz& meaning : m->Menalar) {
         SuffixLists& s = meaning.Shekler;
         if (s.Sonra.empty()) continue;

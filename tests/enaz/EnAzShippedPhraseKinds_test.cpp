@@ -49,8 +49,16 @@ TEST_F(ShippedPhraseKinds, ANounReceiverOfAVerbOfTwoObjectsTakesTheDative) {
       {"Give her the book!", "Ona kitabı ver!"},
       {"Did you give her the money?", "Sən ona pulu verdin?"},
       {"He gave it a name.", "O, ona ad verdi."},
-      // A compound of two nouns stays one.
+      // A compound of two nouns stays one, and a possessive determiner takes it whole.
       {"I saw the school bus.", "Mən məktəb avtobusunu gördüm."},
+      {"My school bag is red.", "Məktəb çantam qırmızıdır."},
+      {"I lost my school bag.", "Mən məktəb çantamı itirdim."},
+      {"Our school teacher is kind.", "Məktəb müəllimimiz mehribandır."},
+      {"My car keys are here.", "Maşın açarlarım buradadır."},
+      {"My leather jacket is black.", "Dəri pencəyim qaradır."},
+      {"I gave my teacher flowers.", "Mən müəllimimə gülləri verdim."},
+      {"He met my brother Tom.", "O, qardaşım Tomla görüşdü."},
+      {"His sister plays tennis.", "Bacısı tennis oynayır."},
   };
   expectTranslations(cases);
 }
@@ -80,8 +88,9 @@ TEST_F(ShippedPhraseKinds, AParticleVerbTakesItsObjectAndItsTense) {
 }
 
 // The passive of a verb and its preposition hands the verb's case to the subject, as
-// the passive of a verb does, and stays in the third person singular; a combination of
-// be and an adjective with its preposition is no passive.
+// the passive of a verb does, after a form of be and after "will be" or a modal and
+// "be", and stays in the third person singular; a combination of be and an adjective
+// with its preposition is no passive.
 TEST_F(ShippedPhraseKinds, ThePassiveOfAVerbAndItsPrepositionGivesTheSubjectItsCase) {
   const EnglishAzerbaijani cases[] = {
       {"The baby was looked after by her aunt.", "Körpəyə xalası tərəfindən qulluq edildi."},
@@ -89,6 +98,10 @@ TEST_F(ShippedPhraseKinds, ThePassiveOfAVerbAndItsPrepositionGivesTheSubjectItsC
       {"The baby is looked after by her aunt.", "Körpəyə xalası tərəfindən qulluq edilir."},
       {"The picture was looked at.", "Şəklə baxıldı."},
       {"He was laughed at.", "Ona gülüldü."},
+      {"The baby will be looked after.", "Körpəyə qulluq ediləcək."},
+      {"The baby must be looked after by her aunt.", "Körpəyə xalası tərəfindən qulluq edilməlidir."},
+      {"He will be laughed at.", "Ona gülüləcək."},
+      {"The windows will be cleaned tomorrow.", "Pəncərələr sabah təmizlənəcək."},
       {"He looked after the baby.", "O, körpəyə qulluq etdi."},
       {"He was interested in art.", "O, sənətlə maraqlanırdı."},
       {"They were scared of dogs.", "Onlar itlərdən qorxurdular."},
