@@ -121,6 +121,22 @@ void makePersonalName(TSoz& w, bool setCode) {
   w.KodInf.Kod = r.KodInf.Kod;
 }
 
+// A name read with the ending "-s" ("Adams": "Adam" and the plural).
+bool isNameInS(const TSoz_SB& r) {
+  return Tapilir(r.Kateqoriyalar, codes::kCatName) &&
+         std::any_of(r.EnShekilchiler.begin(), r.EnShekilchiler.end(),
+                     [](const TShekEn& s) { return s.Kod == codes::kSuffixThirdPerson; });
+}
+
+// After a title a name in "-s" is the name as written, no plural ("Prof. Adams": "Professor
+// Adams"): the word is a name of no dictionary entry.
+void keepNameAsWritten(TSoz& w) {
+  TSoz_SB& r = firstReading(w);
+  r.EnShekilchiler.clear();
+  r.EnMetn = r.Kok = r.Metn3 = w.Metn;
+  makePersonalName(w, true);
+}
+
 // Joins initials into the following word: its texts become "initials text".
 void joinInitials(TSoz& initials, TSoz& next) {
   TSoz_SB& r = firstReading(next);
@@ -190,9 +206,9 @@ void nameByNeighbours(TCumle& words) {
     if (title && i + 1 < count) {
       TSoz& next = words[static_cast<std::size_t>(i + 1)];
       const TSoz_SB& n = firstReading(next);
-      if (!Tapilir(n.Kateqoriyalar, codes::kCatName) &&
-          (n.QrfInf.Reg == rBkicik || n.QrfInf.Reg == rBoyuk))
-        makePersonalName(next, true);
+      const bool capital = n.QrfInf.Reg == rBkicik || n.QrfInf.Reg == rBoyuk;
+      if (!Tapilir(n.Kateqoriyalar, codes::kCatName) && capital) makePersonalName(next, true);
+      else if (capital && isNameInS(n)) keepNameAsWritten(next);
     }
   }
 }

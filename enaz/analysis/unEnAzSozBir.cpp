@@ -515,6 +515,7 @@ private:
     const std::string oldLookup = words_[s].Oxunushlar[0].EnMetn;
     const bool hadFtb = Tapilir(words_[s].Oxunushlar[0].Teqler, codes::kTagBareVerbBlocked);
     const bool hadKec = Tapilir(words_[s].Oxunushlar[0].Teqler, codes::kTagIrregularPast);
+    const OwnPast ownPast = n == 0 ? ownPastOf(words_[s].Oxunushlar[0]) : OwnPast{};
     TSoz kept;
     Menimset_TSoz(kept, words_[s]);
     const TSoz_SB last = firstOf(words_[e]);
@@ -544,7 +545,7 @@ private:
     if (endsWithPreposition) appendTrimmed(merged.Teqler, codes::kTagSso);
     merged.EnShekilchiler.clear();
     if (n > 0) applyEnding(words_[s], w.form(k).Kok, n);
-    fillCodeRows(words_[s], set, endsWithPreposition);
+    fillCodeRows(words_[s], set, endsWithPreposition, ownPast);
     settleHomonymType(merged);
     return true;
   }
@@ -595,8 +596,62 @@ private:
     }
   }
 
+  // A verb form that is its own past ("put", "cut", "set"): the tags its present row
+  // has and its past row lacks, and the other way round. Not found when the reading
+  // has no such pair of rows.
+  struct OwnPast {
+    bool found = false;
+    std::vector<std::string> presentOnly;
+    std::vector<std::string> pastOnly;
+  };
+
+  static OwnPast ownPastOf(const TSoz_SB& r) {
+    const TKodSetri* present = nullptr;
+    const TKodSetri* past = nullptr;
+    for (const TKodSetri& row : r.KodSetirleri) {
+      if (row.Sutun1 == codes::kVerb && present == nullptr) present = &row;
+      if (row.Sutun1 == codes::kPastParticiple && past == nullptr) past = &row;
+    }
+    OwnPast result;
+    if (present == nullptr || past == nullptr) return result;
+    result.found = true;
+    const std::vector<std::string> presentTags = blankSeparated(present->Sutun2);
+    const std::vector<std::string> pastTags = blankSeparated(past->Sutun2);
+    for (const std::string& tag : presentTags)
+      if (std::find(pastTags.begin(), pastTags.end(), tag) == pastTags.end()) result.presentOnly.push_back(tag);
+    for (const std::string& tag : pastTags)
+      if (std::find(presentTags.begin(), presentTags.end(), tag) == presentTags.end()) result.pastOnly.push_back(tag);
+    return result;
+  }
+
+  static std::vector<std::string> blankSeparated(std::string_view text) {
+    std::vector<std::string> items;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      const std::size_t end = std::min(text.find(' ', i), text.size());
+      if (end > i) items.emplace_back(text.substr(i, end - i));
+      i = end + 1;
+    }
+    return items;
+  }
+
+  // The past row of a combination whose verb is its own past: its verb row with the
+  // verb's past tags in place of its present ones ("He put down the book": the homonym
+  // rules choose the past as they do for "put" alone).
+  static TKodSetri pastRowOf(const TKodSetri& verbRow, const OwnPast& ownPast) {
+    TKodSetri row = verbRow;
+    row.Sutun1 = codes::kPastParticiple;
+    std::string tags;
+    for (const std::string& tag : blankSeparated(verbRow.Sutun2))
+      if (std::find(ownPast.presentOnly.begin(), ownPast.presentOnly.end(), tag) == ownPast.presentOnly.end())
+        appendTrimmed(tags, tag);
+    for (const std::string& tag : ownPast.pastOnly) appendTrimmed(tags, tag);
+    row.Sutun2 = tags;
+    return row;
+  }
+
   // The merged reading's code rows, joined columns, class bits and homonym type.
-  static void fillCodeRows(TSoz& word, int set, bool endsWithPreposition) {
+  static void fillCodeRows(TSoz& word, int set, bool endsWithPreposition, const OwnPast& ownPast) {
     TSoz_SB& r = word.Oxunushlar[0];
     vrn::TCommonTable& table = *combinationCodesOf(set);
     const std::string key = decimal(r.Nomre);
@@ -617,6 +672,19 @@ private:
       appendTrimmed(col3, row.Sutun2);
       appendTrimmed(col4, row.Sutun3);
       table.Next();
+    }
+    if (ownPast.found && r.OmTip == 0) {
+      const auto verbRow = std::find_if(r.KodSetirleri.begin(), r.KodSetirleri.end(),
+                                        [](const TKodSetri& row) { return row.Sutun1 == codes::kVerb; });
+      const bool hasPast = std::any_of(r.KodSetirleri.begin(), r.KodSetirleri.end(),
+                                       [](const TKodSetri& row) { return row.Sutun1 == codes::kPastParticiple; });
+      if (verbRow != r.KodSetirleri.end() && !hasPast) {
+        const TKodSetri past = pastRowOf(*verbRow, ownPast);
+        r.KodSetirleri.push_back(past);
+        KodSinfiniQoy(past.Sutun1, bits);
+        appendTrimmed(col3, past.Sutun2);
+        appendTrimmed(col4, past.Sutun3);
+      }
     }
     if (r.OmTip == codes::kTypeAdverbRetry && !Tapilir(r.Kateqoriyalar, codes::kCatIzm))
       appendTrimmed(r.Kateqoriyalar, codes::kCatIzm);
@@ -954,6 +1022,25 @@ void SozBirleshmeleri(TCumle_2& sentence) {
   if (ArasinaTamamliqGirenFeliBirleshme(sentence)) twoMorePasses();
 }
 
+namespace {
+
+// A code row the merge gave the combination beside its table's rows (the past of a
+// verb that is its own past): the reading takes its code and tags.
+bool writeOwnCodeRow(TSoz& word, TSoz_SB& reading, const std::string& code) {
+  const auto row = std::find_if(reading.KodSetirleri.begin(), reading.KodSetirleri.end(),
+                                [&](const TKodSetri& own) { return KodBashlayir(own.Sutun1, code); });
+  if (row == reading.KodSetirleri.end()) return false;
+  reading.KodInf.KodId = row->SetirNomresi;
+  reading.KodInf.Kod = row->Sutun1;
+  reading.Teqler = row->Sutun2;
+  reading.Kateqoriyalar = row->Sutun3;
+  word.KodInf = reading.KodInf;
+  reading.Nov = 1;
+  return true;
+}
+
+}  // namespace
+
 bool SozBirleshmeKodunuYaz(TSoz& word, int r, int entry, const std::string& code) {
   if (r < 0 || static_cast<std::size_t>(r) >= word.Oxunushlar.size()) return false;
   TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(r)];
@@ -964,7 +1051,7 @@ bool SozBirleshmeKodunuYaz(TSoz& word, int r, int entry, const std::string& code
   int rec = table->Current;
   if (!code.empty()) {
     rec = codeRowWithPrefix(*table, key, code);
-    if (rec < 0) return false;
+    if (rec < 0) return writeOwnCodeRow(word, reading, code);
   }
   reading.KodInf.KodId = vrn::wholeNumberOf(table->cellView(kRowNumber, rec));
   std::string kod(table->cellView(kRowCode, rec));

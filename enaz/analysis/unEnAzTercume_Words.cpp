@@ -236,6 +236,19 @@ bool isPastParticipleForm(const TSoz& w) {
   });
 }
 
+// A finite form of be: "being" after it makes the continuous passive.
+bool isFiniteBe(std::string_view text) {
+  return text == "am" || text == "is" || text == "are" || text == "was" || text == "were";
+}
+
+// "being" at `at` right after a finite be, or after it and "not".
+bool isBeingOfTheContinuous(const TCumle& words, std::size_t at) {
+  if (at == 0) return false;
+  const std::string before = lowerFirstMetn(words[at - 1]);
+  if (isFiniteBe(before)) return true;
+  return before == "not" && at >= 2 && isFiniteBe(lowerFirstMetn(words[at - 2]));
+}
+
 }  // namespace
 
 bool enaz::FeliSifetTap(TCumle_2& sentence) {
@@ -243,8 +256,19 @@ bool enaz::FeliSifetTap(TCumle_2& sentence) {
   for (std::size_t i = 1; i < words.size(); ++i) {
     TSoz& w = words[i];
     if (!isPastParticipleForm(w)) continue;
+    // "been" before a participle is the passive's auxiliary, not the participle of
+    // "having": the participle after it takes "having been" ("Having been invited").
+    if (lowerFirstMetn(w) == "been" && i + 1 < words.size() && isPastParticipleForm(words[i + 1])) continue;
     const std::string before = lowerFirstMetn(words[i - 1]);
     const std::string twoBefore = i >= 2 ? lowerFirstMetn(words[i - 2]) : std::string();
+    // "is being" before a participle: the passive of be's own tense, whose rules read
+    // the participle after be once "being" is gone ("The room is being cleaned": "Otaq
+    // təmizlənir").
+    if (before == "being" && isBeingOfTheContinuous(words, i - 1)) {
+      words[i - 1].NeticeMetni = "#";
+      RemoveMarkedWords(words);
+      return true;
+    }
     std::string_view code;
     int removed = 1;
     if (before == "having") {

@@ -70,9 +70,13 @@ void applyCombinationRow(TCumle& words, const TBirleshmeler1& rows, int k) {
         left != nullptr && startsWith(left->KodInf.Kod, codes::kNounClass) && leftPerson == "6"
             ? std::string("3")
             : leftPerson;
+    // A noun of material before its noun says what the thing is made of, and the
+    // compound takes no possessive ("dəmir qapı"), as a meaning tagged so does itself.
+    const bool materialLeft = left != nullptr && !left->Menalar.empty() &&
+                              hasTag(left->Menalar.front().Metn, codes::kTagNoPossessive);
     for (TMenaSozAz& g : right->Menalar) {
       if (rightGets == kGetsPossessive) {
-        if (hasTag(g.Metn, codes::kTagNoPossessive)) continue;
+        if (materialLeft || hasTag(g.Metn, codes::kTagNoPossessive)) continue;
         AddToOzShek(g, codes::kPossessive, codes::kMarkPossessive);
         SintezShekeShexsElaveEt(g.Shekler.Oz, possessorPerson, codes::kCategoryPossessive);
       } else if (rightGets == kGetsGenitive) {

@@ -123,10 +123,13 @@ void enaz::MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence) {
       int index = -1;
       TSoz before;
       if (!QonshuSozuTap(words, k, -1, AtlananKodlar, index, before)) return;
+      // A combination that ends in its preposition is a passive too, and hands its
+      // case on as the verb does ("The baby was looked after": "Körpəyə qulluq edildi");
+      // so is the participle after "be" of "will be" or of a modal ("Körpəyə qulluq
+      // ediləcək").
       const TSoz_SB* subject = readingAt(before, SBdeEsasID(before, sentence.Birleshmeler));
-      if (subject == nullptr || !hasTag(subject->Teqler, codes::kTagBareVerbBlocked) ||
-          hasTag(m->Teqler, codes::kTagSso))
-        return;
+      if (subject == nullptr) return;
+      if (!hasTag(subject->Teqler, codes::kTagBareVerbBlocked) && vrn::LowerCaseAz(subject->EnMetn) != "be") return;
       for (TMenaSozAz& meaning : m->Menalar) {
         SuffixLists& s = meaning.Shekler;
         if (s.Sonra.empty()) continue;
@@ -246,8 +249,11 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                 readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SolIndeks);
             const TSoz_SB* right =
                 readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SagIndeks);
+            // A compound of two nouns with "a" is as indefinite as an adjective and its
+            // noun: "məktəb çantası aldım", "qızıl üzük taxır".
             if (left != nullptr && right != nullptr &&
-                startsWith(left->KodInf.Kod, codes::kAdjective) &&
+                (startsWith(left->KodInf.Kod, codes::kAdjective) ||
+                 startsWith(left->KodInf.Kod, codes::kNounClass)) &&
                 startsWith(right->KodInf.Kod, codes::kNounClass) && first.Artikl == 1)
               deleted = removeAccusativeOfEveryMeaning(reading);
           }
@@ -409,9 +415,11 @@ void enaz::F2TShekArtir(TCumle_2& sentence) {
         TCumle& words = part.Sozler;
         const int count = static_cast<int>(words.size());
         for (int j = 0; j < count; ++j) {
+          // Right after the verb "you", "her" and "it" are its object, in the form of
+          // the subject ("He gave you a gift": "sənə").
+          const std::string& next = j + 1 < count ? words[static_cast<std::size_t>(j + 1)].KodInf.Kod : std::string();
           const bool nextTakes =
-              j + 2 < count && (isPronounNotIt(words[static_cast<std::size_t>(j + 1)].KodInf.Kod) ||
-                                words[static_cast<std::size_t>(j + 1)].KodInf.Kod == codes::kNoun);
+              j + 2 < count && (startsWith(next, codes::kPronounClass) || next == codes::kNoun);
           const std::string x =
               j + 2 < count ? words[static_cast<std::size_t>(j + 2)].KodInf.Kod : std::string();
           for (TSoz_SB& reading : words[static_cast<std::size_t>(j)].Oxunushlar)

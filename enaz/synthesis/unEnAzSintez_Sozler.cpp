@@ -135,13 +135,27 @@ std::string slotText(const std::string& tmpl, const std::string& marker) {
   return marker;
 }
 
-void addSlotSuffixes(TSoz& slotWord, const std::string& slot,
+// A noun in the plural ("-s", or a plural of its own) fills its slot in the plural:
+// "in the boxes" is "qutularda", "about animals" "heyvanlar haqqında"; after a numeral
+// it does not.
+bool isPluralNoun(const enaz::TSoz_SB& reading) {
+  if (!enaz::KodBashlayir(reading.KodInf.Kod, sc::kNounClass)) return false;
+  if (enaz::Tapilir(reading.Teqler, sc::kTagPlural)) return true;
+  return std::any_of(reading.EnShekilchiler.begin(), reading.EnShekilchiler.end(),
+                     [](const enaz::TShekEn& s) { return s.Kod == sc::kSuffixThirdPerson; });
+}
+
+void addSlotSuffixes(TSoz& slotWord, const std::string& slot, bool afterNumeral,
                      enaz::TBirleshmeler& combinations) {
   const std::size_t colon = slot.find(':');
-  if (colon == std::string::npos) return;
   vrn::stringarray codes;
-  vrn::SplitString(slot.substr(colon + 1, slot.size() - colon - 2), ',', codes);
+  if (colon != std::string::npos)
+    vrn::SplitString(slot.substr(colon + 1, slot.size() - colon - 2), ',', codes);
   enaz::TSoz_SB& reading = slotWord.Oxunushlar.at(0);
+  if (!afterNumeral && isPluralNoun(reading) &&
+      std::find(codes.begin(), codes.end(), sc::kPlural) == codes.end())
+    codes.insert(codes.begin(), std::string(sc::kPlural));
+  if (codes.empty()) return;
   enaz::TMenaSozAz& meaning = reading.Menalar.at(0);
   for (const std::string& code : codes) {
     enaz::TShekKod entry;
@@ -163,7 +177,9 @@ void fillTemplate(enaz::TSoz_SB& reading, enaz::TQSSB& group, enaz::TBirleshmele
     ++k;
     const std::string slot = slotText(tmpl, "#" + std::to_string(k));
     TSoz& slotWord = group.Sozler.at(j);
-    addSlotSuffixes(slotWord, slot, combinations);
+    // A noun after a numeral stays singular: "iki qardaş haqqında".
+    const bool afterNumeral = j > 0 && enaz::KodBashlayir(group.Sozler.at(j - 1).KodInf.Kod, sc::kNumberClass);
+    addSlotSuffixes(slotWord, slot, afterNumeral, combinations);
     const std::string& filler = slotWord.Oxunushlar.at(0).Menalar.at(0).AzSoz;
     if (const std::size_t at = tmpl.find(slot); at != std::string::npos)
       tmpl.replace(at, slot.size(), filler);

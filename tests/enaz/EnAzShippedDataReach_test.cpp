@@ -197,7 +197,7 @@ TEST_F(ShippedDataReach, YouWithAPluralPredicateNounIsSiz) {
       {"Are you students?", "Siz tələbələrsiniz?"},
       {"You were a doctor.", "Sən həkim idin."},
       {"You are tired.", "Sən yorğunsan."},
-      {"You are in the rooms.", "Sən otaqdasan."},
+      {"You are in the rooms.", "Sən otaqlardasan."},
   });
 }
 

@@ -79,7 +79,7 @@ FIXED_TYPES = {
     62: "0010001",              # preposition and the particle between two verbs ("to")
     81: "00011",                # adjective and adverb: may be re-read as an adverb
     201: "00000000000100100",   # "-ed" form: past or participle
-    203: "00000000010000010",   # "-ing" form: gerund or participle
+    203: "00000000011000010",   # "-ing" form: gerund, attribute participle or continuous
 }
 
 
