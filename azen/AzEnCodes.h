@@ -649,8 +649,11 @@ inline constexpr std::string_view kBeComplementCodes = " 002 004 002079 002005 0
 inline constexpr std::string_view kOpeningBeCodes = " 002080 003080 ";
 inline constexpr std::string_view kPersonVerbSubjects = " 002 002004 003 003004 ";
 inline constexpr std::string_view kPersonVerbTails = " 095003 096003 097003 089003 196003 ";
+// An adjective predicate after an ablative: the comparative ("gəncsən" "you are younger
+// than"), in every person and in the past.
 inline constexpr std::string_view kComparativeCodes =
-    " 004032 004032004 004075 004092 004001 ";
+    " 004032 004032004 004032041 004032042 004032043 004032045 004032016 004032016004 "
+    "004032016041 004032016042 004032016043 004032016045 ";
 inline constexpr std::string_view kFunctionWordRetryClasses =
     " 006 004 005 105 205 305 405 505 002 ";
 // Pronoun forms whose English carries a template for the word before them, and

@@ -93,10 +93,53 @@ std::u16string complementOfVerb(const ClauseView& c, int i, std::string_view mar
   return std::u16string(fallback);
 }
 
+// "X ilə Y arasında" (or "X və Y arasında"): between X and Y. The two nouns and the
+// words before them make one slot at the second noun; the slot after the postposition.
+int betweenTwo(ClauseView& c, int i) {
+  const int p = i + 1;
+  if (AzEnLowerCase(c.word(p)) != words::kBetweenWord.view() || i < 3 || c.commaAfter(i - 1) ||
+      c.commaAfter(i - 2))
+    return 0;
+  const std::string link = AzEnLowerCase(c.word(i - 1));
+  if ((!lists::WithPostposition.has(link) && link != words::kConjunctionAnd.view()) || !governed(c, i) ||
+      !governed(c, i - 2))
+    return 0;
+  const int start = phraseStart(c, i - 2);
+  const std::u16string english = c.en(p) + u" " + nounPhrase(c, start, i - 2) + u" and " +
+                                 nounPhrase(c, phraseStart(c, i), i);
+  std::string words;
+  for (int s = start; s <= p; ++s) words += (s == start ? "" : " ") + c.word(s);
+  // Before the bare noun that an adjective predicate ending the clause tells of, the
+  // phrase says which one: it follows the noun ("the road between Baku and Ganja is long").
+  const int noun = p + 1;
+  if (noun + 1 == c.n() && c.codes(noun) == k::kNounClass &&
+      c.codes(noun + 1).starts_with(k::kAttributePredicate)) {
+    c.setWord(noun, words + " " + c.word(noun));
+    c.setEn(noun, c.en(noun) + u" " + english);
+    for (int s = start; s <= p; ++s) c.clear(s);
+    return noun;
+  }
+  c.setWord(i, words);
+  c.setSuffixCodes(i, {});
+  c.setEn(i, english);
+  c.setCodes(i, k::kAdverbClass);
+  for (int s = start; s < i; ++s) c.clear(s);
+  c.clear(p);
+  return p;
+}
+
 }  // namespace
 
 void postpositionPhrases(ClauseView& c) {
   bool cleared = false;
+  for (int i = 3; i < c.n(); ++i) {
+    if (const int joined = betweenTwo(c, i); joined > 0) {
+      cleared = true;
+      i = joined;
+    }
+  }
+  if (cleared) c.compact();
+  cleared = false;
   for (int i = 1; i < c.n(); ++i) {
     const int p = i + 1;
     const bool postposition = c.codes(p) == k::kPostpositionClass ||
