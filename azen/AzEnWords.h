@@ -199,6 +199,11 @@ inline constexpr vrn::AzForm kGenitiveEndings3(" nın nin nun nün ");
 inline constexpr vrn::AzForm kGenitiveEndings4(" ının inin unun ünün ");
 // "according to (someone's) words": the phrase after a name in the genitive.
 inline constexpr vrn::AzForm kAccordingToPhrase("sözlərinə görə");
+// The dative of "söz" (word) or "fikir" (opinion) before "görə": "according to ...",
+// "in ... opinion" (Leylanın sözlərinə görə, mənim fikrimə görə).
+inline constexpr vrn::AzForm kAccordingToPostposition("görə");
+inline constexpr vrn::AzForm kWordsNounStem("söz");
+inline constexpr vrn::AzForm kOpinionNounStems(" fikir fikr ");
 // "is ... years old", searched inside a word form.
 inline constexpr vrn::AzForm kAgePhrase(" yaşı var");
 // Genitive personal pronouns: first and second person (clause pattern), all six in
@@ -301,6 +306,8 @@ inline constexpr vrn::AzForm kTimeAfterWord("sonra");
 // reading".
 inline constexpr vrn::AzForm kFinishVerbStem("bitir");
 inline constexpr vrn::AzForm kSingularCountWord("bir");
+// "biri": one of the plural ablative before it ("uşaqlardan biri" one of the children).
+inline constexpr vrn::AzForm kOneOfThemWord("biri");
 // Genitives whose English goes first (the pronoun forms).
 inline constexpr vrn::AzForm kLeadingGenitives(" onun bunun şunun ");
 // Distances: the words "at a distance" and the count word.

@@ -1,0 +1,125 @@
+// Constructions of the clause analysis and the combination stage in their everyday
+// variants (persons, plural, negation, question, the past, a name, a possessor), through
+// the shipped tables: plural agreement, a plural owned noun as the predicate, the
+// locative attribute -dakı, the comparative after a pronoun in the ablative, "like"
+// after a possessed noun, "between X and Y", "according to", "except", one of a plural
+// and time spans.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+class ShippedVariantConstructions : public ShippedAzEnTest {};
+
+TEST_F(ShippedVariantConstructions, APluralSubjectTakesThePluralVerbAndCopula) {
+  expectTranslations({
+      {"Onlar tələbələrdir.", "They are students."},
+      {"Bunlar kitablardır.", "These are books."},
+      {"Onlar müəllimlərdir.", "They are teachers."},
+      {"Onlar yaxşı tələbələrdir.", "They are good students."},
+      {"Onlar tələbələr deyil.", "They are not students."},
+      {"Onlar tələbələrdir?", "Are they students?"},
+      {"Bunlar nədir?", "What are these?"},
+      {"Onlar hər gün kitab oxuyur.", "They read a book every day."},
+      {"Onlar kitab oxumur.", "They do not read a book."},
+      {"Onlar kitabı oxuyub.", "They have read the book."},
+      // A singular subject keeps the singular.
+      {"Bu kitabdır.", "This is a book."},
+      {"O mənim dostumdur.", "He is my friend."},
+  });
+}
+
+TEST_F(ShippedVariantConstructions, APluralOwnedNounIsThePredicate) {
+  expectTranslations({
+      {"Bunlar mənim kitablarımdır.", "These are my books."},
+      {"Onlar mənim dostlarımdır.", "They are my friends."},
+      {"Onlar mənim dostlarım idi.", "They were my friends."},
+      {"Bunlar sizin kitablarınızdır.", "These are your books."},
+      {"Onlar bizim dostlarımızdır.", "They are our friends."},
+      {"Onlar onun dostlarıdır.", "They are his friends."},
+      {"Bunlar mənim kitablarım deyil.", "These are not my books."},
+      {"Onlar sənin dostlarındır?", "Are they your friends?"},
+      {"Onlar Leylanın dostlarıdır.", "They are Leyla's friends."},
+      {"Onlar dostlarımız idi.", "They were our friends."},
+  });
+}
+
+TEST_F(ShippedVariantConstructions, ALocativeAttributeFollowsItsNoun) {
+  expectTranslations({
+      {"Otaqdakı adam kimdir?", "Who is the man in the room?"},
+      {"Evdəki uşaqlar yatır.", "The children in the house sleep."},
+      {"Bakıdakı dostum gəldi.", "My friend in Baku came."},
+  });
+}
+
+TEST_F(ShippedVariantConstructions, TheComparativeOfAPronounInEveryPerson) {
+  expectTranslations({
+      {"Sən məndən gəncsən.", "You are younger than me."},
+      {"Mən səndən uzunam.", "I am longer than you."},
+      {"O məndən gənc idi.", "He was younger than me."},
+      {"Biz onlardan güclüyük.", "We are more powerful than them."},
+      {"Siz bizdən böyüksünüz.", "You are bigger than us."},
+      {"Mən ondan gənc idim.", "I was younger than him."},
+      {"Onlar bizdən güclüdürlər.", "They are more powerful than us."},
+      {"Sən məndən daha gəncsən.", "You are younger than me."},
+      {"Bu ev o evdən böyük idi.", "This house was bigger than that house."},
+  });
+}
+
+TEST_F(ShippedVariantConstructions, LinkWordsAndPostpositionsAfterTheirNoun) {
+  expectTranslations({
+      {"Mən səni qardaşım kimi sevirəm.", "I love you like my brother."},
+      {"O, atası kimi danışır.", "He speaks like his father."},
+      {"Biz onu bacımız kimi sevirik.", "We love him like our sister."},
+      {"Leylanın sözlərinə görə, o gəlmədi.", "According to Leyla, he did not come."},
+      {"Onun sözlərinə görə, sabah yağış yağacaq.", "According to him, it will rain tomorrow."},
+      {"Müəllimin sözlərinə görə, imtahan çətin idi.", "According to the teacher, the test was difficult."},
+      {"Onların sözlərinə görə, biz gec gəldik.", "According to them, we came late."},
+      {"Mənim fikrimə görə, bu kitab yaxşıdır.", "In my opinion, this book is good."},
+      {"Həkimin fikrinə görə, mən sağlamam.", "In the doctor's opinion, I am healthy."},
+      {"Məndən savayı hamı gəldi.", "Everyone came except me."},
+      {"Səndən savayı heç kim gəlmədi.", "Nobody came except you."},
+      {"Leyladan savayı hamı burada idi.", "Everyone was here except Leyla."},
+  });
+}
+
+TEST_F(ShippedVariantConstructions, BetweenTwoNounsIsOnePhrase) {
+  expectTranslations({
+      {"Bakı ilə Gəncə arasında yol uzundur.", "The road between Baku and Ganja is long."},
+      {"Bakı ilə Gəncə arasında yol uzun idi.", "The road between Baku and Ganja was long."},
+      {"Mən Bakı ilə Gəncə arasında yaşayıram.", "I live between Baku and Ganja."},
+      {"Ev ilə məktəb arasında park var.", "There is a park between the house and the school."},
+      {"O, Leyla və Orxan arasında oturdu.", "He sat between Leyla and Orkhan."},
+  });
+}
+
+TEST_F(ShippedVariantConstructions, OneOfAPluralBeforeIt) {
+  expectTranslations({
+      {"Uşaqlardan biri gəldi.", "One of the children came."},
+      {"Uşaqlardan ikisi gəldi.", "Two of the children came."},
+      {"Onlardan biri mənim dostumdur.", "One of them is my friend."},
+      {"Kitablardan birini oxudum.", "I read one of the books."},
+      {"Tələbələrdən biri gəlmədi.", "One of the students did not come."},
+      {"Mən onlardan birini gördüm.", "I saw one of them."},
+      {"Dostlarımdan biri həkimdir.", "One of my friends is a doctor."},
+      {"Uşaqlardan biri gəldimi?", "Did one of the children come?"},
+      // Without the plural before it "biri" is "one".
+      {"Biri gəldi.", "One came."},
+  });
+}
+
+TEST_F(ShippedVariantConstructions, ATimeSpanSaysAgoOrLater) {
+  expectTranslations({
+      {"İki il əvvəl Bakıya gəldik.", "We came to Baku two years ago."},
+      {"Bir saat sonra gəl.", "Come an hour later."},
+      {"Üç gün əvvəl o gəldi.", "He came three days ago."},
+      {"Bir il əvvəl sən harada idin?", "Where were you a year ago?"},
+      {"Dərsdən əvvəl gəl.", "Come before the lesson."},
+      {"Dərsdən sonra biz oynadıq.", "We played after the lesson."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
