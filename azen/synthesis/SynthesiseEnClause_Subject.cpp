@@ -197,6 +197,9 @@ void ClauseSynthesis::pluralVerbForm() {
   // third person form to give way.
   if (startsWith(predicateCodes, c::kVerbClass))
     predicateText = pluralPredicate(predicateText, predicateBase);
+  // The base of "be" after a plural subject ("Siz", "Uşaqlar": the age predicate) is "are".
+  if (contains(predicateText, u" be* ") || startsWith(predicateText, u"be* "))
+    predicateText = replaced(u" " + predicateText, u" be* ", u" are ").substr(1);
   predicateCodes += c::kPlural;
 }
 

@@ -25,7 +25,12 @@ TEST_F(ShippedVariantConstructions, APluralSubjectTakesThePluralVerbAndCopula) {
       {"Onlar hər gün kitab oxuyur.", "They read a book every day."},
       {"Onlar kitab oxumur.", "They do not read a book."},
       {"Onlar kitabı oxuyub.", "They have read the book."},
+      // The age predicate after the plural "Siz" and a plural noun.
+      {"Siz iyirmi yaşındasınız.", "You are twenty years old."},
+      {"Uşaqlar beş yaşındadır.", "The children are five years old."},
+      {"Biz iyirmi yaşındayıq.", "We are twenty years old."},
       // A singular subject keeps the singular.
+      {"Sən iyirmi yaşındasan.", "You are twenty years old."},
       {"Bu kitabdır.", "This is a book."},
       {"O mənim dostumdur.", "He is my friend."},
   });
@@ -107,6 +112,17 @@ TEST_F(ShippedVariantConstructions, OneOfAPluralBeforeIt) {
       {"Uşaqlardan biri gəldimi?", "Did one of the children come?"},
       // Without the plural before it "biri" is "one".
       {"Biri gəldi.", "One came."},
+  });
+}
+
+// The far demonstrative with its comma is the pronoun; without it before a noun and an
+// adjective predicate the determiner (the lexical step "mark comma" has no word to read).
+TEST_F(ShippedVariantConstructions, OWithAndWithoutItsComma) {
+  expectTranslations({
+      {"O, kitab oxuyur.", "He reads a book."},
+      {"O, evdə idi.", "He was at home."},
+      {"O kitab yaxşıdır.", "That book is good."},
+      {"O ev böyükdür.", "That house is big."},
   });
 }
 
