@@ -44,6 +44,15 @@ inline constexpr std::string_view kVerbPast = "001016";
 inline constexpr std::string_view kVerbIngConverb = "001047";       // -araq: "...ing"
 inline constexpr std::string_view kVerbWithoutConverb = "001048";   // -madan: "without ...ing"
 inline constexpr std::string_view kVerbParticipleAblative = "001070005";  // -dıqdan
+// The participle -dıq with its owner's person ("bildiyiniz", "getdiyindən"): the person
+// the suffix chains write after it, and the subject pronoun it names.
+inline constexpr std::string_view kParticiple070 = "001070";
+struct ParticiplePerson {
+  std::string_view code;
+  std::u16string_view subject;
+};
+inline constexpr ParticiplePerson kParticiplePersons[] = {{"004053", u"they"}, {"086", u"I"}, {"087", u"you"},
+                                                         {"044", u"we"},       {"098", u"you"}, {"053", u"he"}};
 inline constexpr std::string_view kPredicateForm = "032";
 // The first code of an ending a name takes: the five cases, "with" and the copula
 // ("Kamranın", "Tomu", "Bostona", "Bakıdadır", "Leylayla").

@@ -126,6 +126,28 @@ TEST_F(ShippedVariantConstructions, OWithAndWithoutItsComma) {
   });
 }
 
+TEST_F(ShippedVariantConstructions, AParticipleWithItsPersonIsAClauseOfItsOwn) {
+  expectTranslations({
+      {"Dediyim kimi, o gəlmədi.", "As I said, he did not come."},
+      {"Bildiyin kimi, mən həkiməm.", "As you know, I am a doctor."},
+      {"Bildikləri kimi, biz gedəcəyik.", "As they know, we will go."},
+      {"Sən getdiyindən sonra mən yatdım.", "After you went, I slept."},
+      {"Sən gəldiyindən əvvəl mən yemək yedim.", "Before you came, I ate food."},
+      // Without a person the converb stays the -ing form.
+      {"Yatmadan əvvəl kitab oxuyuram.", "I read a book before sleeping."},
+  });
+}
+
+TEST_F(ShippedVariantConstructions, ANestedClauseSaysWhatSomeoneIs) {
+  expectTranslations({
+      {"Mən onun həkim olduğunu bilirəm.", "I know that he is a doctor."},
+      {"Mən sənin xəstə olduğunu bilirdim.", "I knew that you were ill."},
+      {"O mənim tələbə olduğumu bilir.", "He knows that I am a student."},
+      {"Mən bunun səhv olduğunu bilirəm.", "I know that this is wrong."},
+      {"Onun gəldiyini bilirəm.", "I know that he came."},
+  });
+}
+
 TEST_F(ShippedVariantConstructions, ATimeSpanSaysAgoOrLater) {
   expectTranslations({
       {"İki il əvvəl Bakıya gəldik.", "We came to Baku two years ago."},
