@@ -256,6 +256,31 @@ Governed governedBefore(const ClauseView& c, int i, bool genitiveSubjects, bool 
   return g;
 }
 
+// The possessed noun that is the subject of an -(y)an participle at i whose own words
+// end at `first` (no words of its own: `first` is i): right before it, or before the
+// bare complement of "olan". Its slot (0 for none) and the complement's English.
+struct Owned {
+  int slot = 0;
+  std::u16string complement;
+};
+
+Owned ownedSubjectBefore(const ClauseView& c, int i, int first) {
+  if (first != i) return {};
+  int s = i - 1;
+  Owned o;
+  if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(i))) && s > 1 && !c.commaAfter(s) &&
+      (c.codes(s) == k::kNounClass || c.codes(s) == k::kAttributeClass)) {
+    o.complement = u" " + (c.codes(s) == k::kNounClass ? indefinite(c.en(s)) : c.en(s));
+    --s;
+  }
+  if (s < 1 || c.commaAfter(s) || classOf(c.codes(s)) != k::kNounClass) return {};
+  std::string_view tail = tailAfter(c.codes(s), 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  if (tail != k::kCode053) return {};
+  o.slot = s;
+  return o;
+}
+
 // Builds the relative clause of the participle at i before the noun at `head`.
 void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
   Governed g = governedBefore(c, i, form.kind != Participle::Doing, false);
@@ -271,6 +296,12 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     // Only "be" tells the persons apart here: "which I was", "which we were".
     const bool singular = !pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
     clause = std::u16string(relativeWord(c, i, head, person)) + subject + u" " + relativeVerb(c, i, form, singular);
+  } else if (const Owned owned = ownedSubjectBefore(c, i, first); owned.slot > 0) {
+    // "Qapısı bağlanan otaq" the room whose door closes, "atası həkim olan uşaq" the
+    // child whose father is a doctor: the possessed noun is the clause's subject.
+    const bool pluralOwned = kit::holds(tailAfter(c.codes(owned.slot), 3), k::kPlural);
+    clause = u"whose " + c.en(owned.slot) + u" " + relativeVerb(c, i, form, !pluralOwned) + owned.complement;
+    g.first = owned.slot;
   } else {
     const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
     clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead);
@@ -283,7 +314,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   const std::string_view headTail = tailAfter(c.codes(head), 3);
   const bool bare = headTail.empty() || headTail == k::kPlural;
   std::string words;
-  for (int j = first; j <= head; ++j) words += (j == first ? "" : " ") + c.word(j);
+  for (int j = g.first; j <= head; ++j) words += (j == g.first ? "" : " ") + c.word(j);
   // An attribute between the participle and the noun stays before the noun.
   const std::u16string attribute = head > i + 1 ? c.en(i + 1) + u" " : u"";
   c.setEn(head, (bare ? u"the " : u"") + attribute + headEnglish(c, head) + u" " + clause);
@@ -291,7 +322,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   // The clause makes the word a noun: no homonym or verb-phrase reading replaces it
   // later ("şəhər" keeps "city").
   c.clearMark(head);
-  for (int j = first; j < head; ++j) c.clear(j);
+  for (int j = g.first; j < head; ++j) c.clear(j);
 }
 
 // The -dığ- or -acağ- participle with its person in the accusative ("gəldiyini",

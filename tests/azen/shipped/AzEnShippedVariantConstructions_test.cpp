@@ -148,6 +148,17 @@ TEST_F(ShippedVariantConstructions, ANestedClauseSaysWhatSomeoneIs) {
   });
 }
 
+TEST_F(ShippedVariantConstructions, APossessedSubjectOfARelativeClauseIsWhose) {
+  expectTranslations({
+      {"Qapısı bağlanan otaq boşdur.", "The room whose door closes is empty."},
+      {"Atası həkim olan uşaq gəldi.", "The child whose father is a doctor came."},
+      {"Anası müəllim olan qız gəldi.", "The girl whose mother is a teacher came."},
+      // Without a possessed noun before it the relative clause is "who", "which".
+      {"Gələn adam mənim dostumdur.", "The man who came is my friend."},
+      {"Kitabı oxuyan uşaq yatdı.", "The child who reads the book slept."},
+  });
+}
+
 TEST_F(ShippedVariantConstructions, ATimeSpanSaysAgoOrLater) {
   expectTranslations({
       {"İki il əvvəl Bakıya gəldik.", "We came to Baku two years ago."},
