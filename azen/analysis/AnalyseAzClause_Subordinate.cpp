@@ -244,6 +244,45 @@ std::u16string verbWord(const std::u16string& english) {
   return w;
 }
 
+// "Atam gələn kimi" as soon as my father came: the -(y)an participle before "kimi" with
+// the noun or pronoun before it as its subject ("he" without one). Whether it built the
+// clause: a complement before the participle leaves it.
+bool asSoonAs(ClauseView& c, int i, bool past) {
+  std::u16string subject = u"he";
+  int start = i;
+  if (i > 1 && !c.commaAfter(i - 1)) {
+    const std::string& before = c.codes(i - 1);
+    const std::string_view tail = kit::tailAfter(before, 3);
+    std::u16string determiner;
+    for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)
+      if (tail == d.code) determiner = std::u16string(d.english) + u" ";
+    const bool noun = kit::classOf(before) == codes::kNounClass && (tail.empty() || !determiner.empty());
+    if (before == codes::kPronounClass || before == codes::kPluralPronoun || noun) {
+      const std::u16string& e = c.en(i - 1);
+      const bool name = !e.empty() && e[0] >= u'A' && e[0] <= u'Z';
+      subject = noun && determiner.empty() && !name ? u"the " + e : determiner + e;
+      start = i - 1;
+    } else {
+      // A complement of the participle ("evə çatan kimi") is left to the clause.
+      return false;
+    }
+  }
+  const std::u16string verb = verbWord(c.en(i));
+  std::u16string form;
+  if (past) form = c.pastForm(i).empty() ? EnPast(verb) : AzEnInternalToWide(c.pastForm(i));
+  else form = subject == u"I" || subject == u"you" || subject == u"we" || subject == u"they" ? verb : EnThirdPerson(verb);
+  std::string words;
+  for (int s = start; s <= i + 1; ++s) words += (s == start ? "" : " ") + c.word(s);
+  c.setWord(i, words);
+  c.setSuffixCodes(i, {});
+  c.setEn(i, u"as soon as " + subject + u" " + form);
+  c.setCodes(i, std::string(codes::kNounClass) + std::string(codes::kCode065));
+  c.setPunct(i, c.punct(i + 1).empty() ? std::string(",") : c.punct(i + 1));
+  if (start < i) c.clear(start);
+  c.clear(i + 1);
+  return true;
+}
+
 }  // namespace
 
 void personalParticipleClauses(ClauseView& c) {
@@ -251,6 +290,14 @@ void personalParticipleClauses(ClauseView& c) {
   const bool past = c.n() > 0 && c.codes(c.n()).find(codes::kSimplePast) != std::string::npos;
   for (int i = 1; i < c.n(); ++i) {
     const std::string& cs = c.codes(i);
+    if (cs == codes::kVerb022 && !c.commaAfter(i) &&
+        AzEnLowerCase(c.word(i + 1)) == words::kParticipleAsWord.view()) {
+      if (asSoonAs(c, i, past)) {
+        cleared = true;
+        ++i;
+      }
+      continue;
+    }
     if (!cs.starts_with(codes::kParticiple070) || c.commaAfter(i)) continue;
     std::string_view tail = std::string_view(cs).substr(codes::kParticiple070.size());
     const std::string next = AzEnLowerCase(c.word(i + 1));

@@ -133,6 +133,10 @@ TEST_F(ShippedVariantConstructions, AParticipleWithItsPersonIsAClauseOfItsOwn) {
       {"Bildikləri kimi, biz gedəcəyik.", "As they know, we will go."},
       {"Sən getdiyindən sonra mən yatdım.", "After you went, I slept."},
       {"Sən gəldiyindən əvvəl mən yemək yedim.", "Before you came, I ate food."},
+      {"Atam gələn kimi, biz yemək yedik.", "As soon as my father came, we ate food."},
+      {"Sən gələn kimi, biz gedəcəyik.", "As soon as you come, we will go."},
+      {"Leyla gələn kimi, mən yatdım.", "As soon as Leyla came, I slept."},
+      {"Uşaq yatan kimi, biz çay içdik.", "As soon as the child slept, we drank tea."},
       // Without a person the converb stays the -ing form.
       {"Yatmadan əvvəl kitab oxuyuram.", "I read a book before sleeping."},
   });
