@@ -44,6 +44,15 @@ inline constexpr std::string_view kVerbPast = "001016";
 inline constexpr std::string_view kVerbIngConverb = "001047";       // -araq: "...ing"
 inline constexpr std::string_view kVerbWithoutConverb = "001048";   // -madan: "without ...ing"
 inline constexpr std::string_view kVerbParticipleAblative = "001070005";  // -dıqdan
+// The participle -dıq with its owner's person ("bildiyiniz", "getdiyindən"): the person
+// the suffix chains write after it, and the subject pronoun it names.
+inline constexpr std::string_view kParticiple070 = "001070";
+struct ParticiplePerson {
+  std::string_view code;
+  std::u16string_view subject;
+};
+inline constexpr ParticiplePerson kParticiplePersons[] = {{"004053", u"they"}, {"086", u"I"}, {"087", u"you"},
+                                                         {"044", u"we"},       {"098", u"you"}, {"053", u"he"}};
 inline constexpr std::string_view kPredicateForm = "032";
 // The first code of an ending a name takes: the five cases, "with" and the copula
 // ("Kamranın", "Tomu", "Bostona", "Bakıdadır", "Leylayla").
@@ -649,8 +658,11 @@ inline constexpr std::string_view kBeComplementCodes = " 002 004 002079 002005 0
 inline constexpr std::string_view kOpeningBeCodes = " 002080 003080 ";
 inline constexpr std::string_view kPersonVerbSubjects = " 002 002004 003 003004 ";
 inline constexpr std::string_view kPersonVerbTails = " 095003 096003 097003 089003 196003 ";
+// An adjective predicate after an ablative: the comparative ("gəncsən" "you are younger
+// than"), in every person and in the past.
 inline constexpr std::string_view kComparativeCodes =
-    " 004032 004032004 004075 004092 004001 ";
+    " 004032 004032004 004032041 004032042 004032043 004032045 004032016 004032016004 "
+    "004032016041 004032016042 004032016043 004032016045 ";
 inline constexpr std::string_view kFunctionWordRetryClasses =
     " 006 004 005 105 205 305 405 505 002 ";
 // Pronoun forms whose English carries a template for the word before them, and

@@ -199,6 +199,11 @@ inline constexpr vrn::AzForm kGenitiveEndings3(" nın nin nun nün ");
 inline constexpr vrn::AzForm kGenitiveEndings4(" ının inin unun ünün ");
 // "according to (someone's) words": the phrase after a name in the genitive.
 inline constexpr vrn::AzForm kAccordingToPhrase("sözlərinə görə");
+// The dative of "söz" (word) or "fikir" (opinion) before "görə": "according to ...",
+// "in ... opinion" (Leylanın sözlərinə görə, mənim fikrimə görə).
+inline constexpr vrn::AzForm kAccordingToPostposition("görə");
+inline constexpr vrn::AzForm kWordsNounStem("söz");
+inline constexpr vrn::AzForm kOpinionNounStems(" fikir fikr ");
 // "is ... years old", searched inside a word form.
 inline constexpr vrn::AzForm kAgePhrase(" yaşı var");
 // Genitive personal pronouns: first and second person (clause pattern), all six in
@@ -297,10 +302,14 @@ inline constexpr vrn::AzForm kTimeUnitWords(
 inline constexpr vrn::AzForm kTimeEndings(" dıqda dikdə ");
 inline constexpr vrn::AzForm kTimeBeforeWord("öncə");
 inline constexpr vrn::AzForm kTimeAfterWord("sonra");
+// "kimi" after a participle with its person: "as" ("bildiyiniz kimi" as you know).
+inline constexpr vrn::AzForm kParticipleAsWord("kimi");
 // The verb that makes the -(y)ıb converb before it its object: "oxuyub bitirdi" "finished
 // reading".
 inline constexpr vrn::AzForm kFinishVerbStem("bitir");
 inline constexpr vrn::AzForm kSingularCountWord("bir");
+// "biri": one of the plural ablative before it ("uşaqlardan biri" one of the children).
+inline constexpr vrn::AzForm kOneOfThemWord("biri");
 // Genitives whose English goes first (the pronoun forms).
 inline constexpr vrn::AzForm kLeadingGenitives(" onun bunun şunun ");
 // Distances: the words "at a distance" and the count word.

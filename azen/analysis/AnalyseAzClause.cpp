@@ -81,6 +81,8 @@ constexpr Step kLexicalPasses[] = {
 // The clause patterns, merges, code rewrites, dates and times, and the assembly of
 // noun phrases and verbs, named in their order.
 constexpr Step kLaterPhases[] = {
+    // Before the relative clauses read the participle.
+    {"participle clauses with a person", passes::personalParticipleClauses},
     // Before the patterns read the participle as a verb of the clause.
     {"relative clauses", passes::participleRelativeClauses},
     // Before the number passes take the number away from the measure noun.

@@ -218,6 +218,10 @@ void converbsBeforeTimeWords(ClauseView& c);
 // A verbal noun before "baxmayaraq" is the finite verb of a concessive clause that opens
 // with "although" (the sentence goes on in the past) or "even if".
 void concessiveClauses(ClauseView& c);
+// A participle with its person before "kimi", or in the ablative before "sonra",
+// "əvvəl": a clause of its own at the start ("Bildiyiniz kimi" as you know, "Sən
+// getdiyindən sonra" after you went), its tense the sentence's last verb's.
+void personalParticipleClauses(ClauseView& c);
 
 // ---- dates ----
 // Folds every date around a month word into one slot; returns the cycles it made

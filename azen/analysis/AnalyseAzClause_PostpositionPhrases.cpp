@@ -93,10 +93,126 @@ std::u16string complementOfVerb(const ClauseView& c, int i, std::string_view mar
   return std::u16string(fallback);
 }
 
+// The owner of the possessed noun at i: a genitive right before it (its slot, else 0)
+// and its English as an object ("Leyla", "the teacher", "him") and as a determiner
+// ("Leyla's", "the teacher's", "his").
+struct Owner {
+  int slot = 0;
+  std::u16string object, determiner;
+};
+
+Owner ownerOf(const ClauseView& c, int i) {
+  struct Person {
+    std::string_view code;
+    std::u16string_view object, determiner;
+  };
+  static constexpr Person kPersons[] = {{"086", u"me", u"my"},     {"087", u"you", u"your"},
+                                        {"044", u"us", u"our"},    {"098", u"you", u"your"},
+                                        {"066", u"him", u"his"},   {"067", u"her", u"her"},
+                                        {"068", u"it", u"its"},    {"069", u"them", u"their"},
+                                        {"053", u"him", u"his"}};
+  Owner o;
+  if (i > 1 && !c.commaAfter(i - 1) && kit::lastCode(c.codes(i - 1)) == k::kGenitive) {
+    o.slot = i - 1;
+    const std::u16string& e = c.en(i - 1);
+    const bool name = !e.empty() && e[0] >= u'A' && e[0] <= u'Z';
+    if (classOf(c.codes(i - 1)) == k::kPronounClass) {
+      o.object = objectPronoun(e);
+      o.determiner = e;
+    } else {
+      o.object = (name ? u"" : u"the ") + e;
+      o.determiner = o.object + u"'s";
+    }
+    return o;
+  }
+  std::string_view tail = kit::tailAfter(c.codes(i), 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  for (const Person& p : kPersons)
+    if (tail.starts_with(p.code)) {
+      o.object = p.object;
+      o.determiner = p.determiner;
+    }
+  return o;
+}
+
+// "Leylanın sözlərinə görə" according to Leyla, "mənim fikrimə görə" in my opinion: the
+// dative of the word or the opinion of someone before "görə" is one phrase at i.
+bool accordingTo(ClauseView& c, int i) {
+  const int p = i + 1;
+  if (AzEnLowerCase(c.word(p)) != words::kAccordingToPostposition.view() ||
+      kit::lastCode(c.codes(i)) != k::kCase003 || classOf(c.codes(i)) != k::kNounClass)
+    return false;
+  const std::string stem = AzEnLowerCase(c.stem(i));
+  const bool saying = stem == words::kWordsNounStem.view();
+  if (!saying && !kit::inList(words::kOpinionNounStems.view(), stem)) return false;
+  const Owner owner = ownerOf(c, i);
+  if (owner.object.empty()) return false;
+  const int start = owner.slot > 0 ? owner.slot : i;
+  std::string words;
+  for (int s = start; s <= p; ++s) words += (s == start ? "" : " ") + c.word(s);
+  c.setWord(i, words);
+  c.setSuffixCodes(i, {});
+  c.setEn(i, saying ? u"according to " + owner.object : u"in " + owner.determiner + u" opinion");
+  // A noun with its postposition, as the combination's postposition group makes one:
+  // it keeps its place at the clause's start with its comma.
+  c.setCodes(i, std::string(k::kNounClass) + std::string(k::kCode065));
+  c.setPunct(i, c.punct(p));
+  if (owner.slot > 0) c.clear(owner.slot);
+  c.clear(p);
+  return true;
+}
+
+// "X ilə Y arasında" (or "X və Y arasında"): between X and Y. The two nouns and the
+// words before them make one slot at the second noun; the slot after the postposition.
+int betweenTwo(ClauseView& c, int i) {
+  const int p = i + 1;
+  if (AzEnLowerCase(c.word(p)) != words::kBetweenWord.view() || i < 3 || c.commaAfter(i - 1) ||
+      c.commaAfter(i - 2))
+    return 0;
+  const std::string link = AzEnLowerCase(c.word(i - 1));
+  if ((!lists::WithPostposition.has(link) && link != words::kConjunctionAnd.view()) || !governed(c, i) ||
+      !governed(c, i - 2))
+    return 0;
+  const int start = phraseStart(c, i - 2);
+  const std::u16string english = c.en(p) + u" " + nounPhrase(c, start, i - 2) + u" and " +
+                                 nounPhrase(c, phraseStart(c, i), i);
+  std::string words;
+  for (int s = start; s <= p; ++s) words += (s == start ? "" : " ") + c.word(s);
+  // Before the bare noun that an adjective predicate ending the clause tells of, the
+  // phrase says which one: it follows the noun ("the road between Baku and Ganja is long").
+  const int noun = p + 1;
+  if (noun + 1 == c.n() && !c.commaAfter(p) && c.codes(noun) == k::kNounClass &&
+      c.codes(noun + 1).starts_with(k::kAttributePredicate)) {
+    c.setWord(noun, words + " " + c.word(noun));
+    c.setEn(noun, c.en(noun) + u" " + english);
+    for (int s = start; s <= p; ++s) c.clear(s);
+    return noun;
+  }
+  c.setWord(i, words);
+  c.setSuffixCodes(i, {});
+  c.setEn(i, english);
+  c.setCodes(i, k::kAdverbClass);
+  c.setPunct(i, c.punct(p));
+  for (int s = start; s < i; ++s) c.clear(s);
+  c.clear(p);
+  return p;
+}
+
 }  // namespace
 
 void postpositionPhrases(ClauseView& c) {
   bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    if (accordingTo(c, i)) {
+      cleared = true;
+      ++i;
+    } else if (const int joined = i >= 3 ? betweenTwo(c, i) : 0; joined > 0) {
+      cleared = true;
+      i = joined;
+    }
+  }
+  if (cleared) c.compact();
+  cleared = false;
   for (int i = 1; i < c.n(); ++i) {
     const int p = i + 1;
     const bool postposition = c.codes(p) == k::kPostpositionClass ||

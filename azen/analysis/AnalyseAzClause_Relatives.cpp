@@ -256,6 +256,31 @@ Governed governedBefore(const ClauseView& c, int i, bool genitiveSubjects, bool 
   return g;
 }
 
+// The possessed noun that is the subject of an -(y)an participle at i whose own words
+// end at `first` (no words of its own: `first` is i): right before it, or before the
+// bare complement of "olan". Its slot (0 for none) and the complement's English.
+struct Owned {
+  int slot = 0;
+  std::u16string complement;
+};
+
+Owned ownedSubjectBefore(const ClauseView& c, int i, int first) {
+  if (first != i) return {};
+  int s = i - 1;
+  Owned o;
+  if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(i))) && s > 1 && !c.commaAfter(s) &&
+      (c.codes(s) == k::kNounClass || c.codes(s) == k::kAttributeClass)) {
+    o.complement = u" " + (c.codes(s) == k::kNounClass ? indefinite(c.en(s)) : c.en(s));
+    --s;
+  }
+  if (s < 1 || c.commaAfter(s) || classOf(c.codes(s)) != k::kNounClass) return {};
+  std::string_view tail = tailAfter(c.codes(s), 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  if (tail != k::kCode053) return {};
+  o.slot = s;
+  return o;
+}
+
 // Builds the relative clause of the participle at i before the noun at `head`.
 void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
   Governed g = governedBefore(c, i, form.kind != Participle::Doing, false);
@@ -271,6 +296,12 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     // Only "be" tells the persons apart here: "which I was", "which we were".
     const bool singular = !pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
     clause = std::u16string(relativeWord(c, i, head, person)) + subject + u" " + relativeVerb(c, i, form, singular);
+  } else if (const Owned owned = ownedSubjectBefore(c, i, first); owned.slot > 0) {
+    // "Qapısı bağlanan otaq" the room whose door closes, "atası həkim olan uşaq" the
+    // child whose father is a doctor: the possessed noun is the clause's subject.
+    const bool pluralOwned = kit::holds(tailAfter(c.codes(owned.slot), 3), k::kPlural);
+    clause = u"whose " + c.en(owned.slot) + u" " + relativeVerb(c, i, form, !pluralOwned) + owned.complement;
+    g.first = owned.slot;
   } else {
     const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
     clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead);
@@ -283,7 +314,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   const std::string_view headTail = tailAfter(c.codes(head), 3);
   const bool bare = headTail.empty() || headTail == k::kPlural;
   std::string words;
-  for (int j = first; j <= head; ++j) words += (j == first ? "" : " ") + c.word(j);
+  for (int j = g.first; j <= head; ++j) words += (j == g.first ? "" : " ") + c.word(j);
   // An attribute between the participle and the noun stays before the noun.
   const std::u16string attribute = head > i + 1 ? c.en(i + 1) + u" " : u"";
   c.setEn(head, (bare ? u"the " : u"") + attribute + headEnglish(c, head) + u" " + clause);
@@ -291,7 +322,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   // The clause makes the word a noun: no homonym or verb-phrase reading replaces it
   // later ("şəhər" keeps "city").
   c.clearMark(head);
-  for (int j = first; j < head; ++j) c.clear(j);
+  for (int j = g.first; j < head; ++j) c.clear(j);
 }
 
 // The -dığ- or -acağ- participle with its person in the accusative ("gəldiyini",
@@ -344,6 +375,54 @@ void objectClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
   for (int j = g.first; j < i; ++j) c.clear(j);
 }
 
+// "həkim olduğunu", "xəstə olduğunu" right before a verb: the clause says what someone
+// is, "that he is a doctor". The complement before the participle is a bare noun or an
+// adjective; its owner (the genitive before it, which the possession steps gave the
+// noun as "his", "my" ...) is the subject, else the person of the ending. The tense is
+// the verb's after it. Returns whether it built the clause.
+bool beObjectClauseAt(ClauseView& c, int i) {
+  const std::string& codes = c.codes(i);
+  if (i < 2 || classOf(codes) != k::kVerbClass || kit::lastCode(codes) != k::kCase074 || c.commaAfter(i) ||
+      c.commaAfter(i - 1) || classOf(c.codes(i + 1)) != k::kVerbClass ||
+      !lists::BeVerbStem.has(AzEnLowerCase(c.stem(i))))
+    return false;
+  std::string_view tail = tailAfter(codes, 3);
+  tail.remove_suffix(k::kCase074.size());
+  if (!tail.starts_with(k::kCode070) || tail.size() != 6) return false;
+  const std::string_view complementClass = classOf(c.codes(i - 1));
+  if (complementClass != k::kNounClass && complementClass != k::kAttributeClass) return false;
+  static constexpr std::pair<std::string_view, std::u16string_view> kOwners[] = {
+      {k::kPossessorHis, u"he"}, {k::kPossessorHer, u"she"}, {k::kPossessorIts, u"it"},
+      {k::kPossessorTheir, u"they"}, {k::kCode086, u"I"}, {k::kCode087, u"you"},
+      {k::kCode044, u"we"}, {k::kCode098, u"you"}};
+  const std::string_view ownerCode = tailAfter(c.codes(i - 1), 3);
+  std::u16string subject;
+  for (const auto& [code, pronoun] : kOwners)
+    if (ownerCode == code) subject = pronoun;
+  int first = i - 1;
+  if (!ownerCode.empty() && subject.empty()) return false;
+  if (subject.empty() && i > 2 && classOf(c.codes(i - 2)) == k::kPronounClass &&
+      kit::lastCode(c.codes(i - 2)) == k::kGenitive) {
+    subject = c.en(i - 2);
+    first = i - 2;
+  }
+  if (subject.empty()) subject = tail.substr(3) == k::kCode087 ? u"he" : std::u16string(subjectOfPerson(tail.substr(3)));
+  const bool past = c.codes(i + 1).find(k::kSimplePast) != std::string::npos;
+  const bool plural = subject == u"you" || subject == u"we" || subject == u"they";
+  const std::u16string be = subject == u"I" ? (past ? u"was" : u"am")
+                                            : plural ? (past ? u"were" : u"are") : (past ? u"was" : u"is");
+  const std::u16string complement =
+      complementClass == k::kNounClass ? indefinite(c.en(i - 1)) : c.en(i - 1);
+  std::string words;
+  for (int j = first; j <= i; ++j) words += (j == first ? "" : " ") + c.word(j);
+  c.setEn(i, u"that " + subject + u" " + be + u" " + complement);
+  c.setWord(i, words);
+  c.setCodes(i, k::kObjectClause);
+  c.clearMark(i);
+  for (int j = first; j < i; ++j) c.clear(j);
+  return true;
+}
+
 }  // namespace
 
 std::u16string indefinite(const std::u16string& noun) {
@@ -363,6 +442,10 @@ std::u16string objectPronoun(const std::u16string& subject) {
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
+    if (beObjectClauseAt(c, i)) {
+      cleared = true;
+      continue;
+    }
     if (const ParticipleForm clause = objectClauseAt(c, i); clause.kind != Participle::None) {
       objectClauseAt(c, i, clause);
       cleared = true;

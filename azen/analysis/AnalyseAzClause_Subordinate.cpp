@@ -15,6 +15,13 @@
 // sonra"). English says "before sleeping", "after finishing": the -ing form, which is
 // the English of the -araq converb, not "without sleeping" as -madan alone.
 //
+// A participle with its owner's person before "kimi" ("Bildiyiniz kimi" as you know,
+// "Onun dediyi kimi" as he said), or in the ablative before "sonra"/"əvvəl" ("Sən
+// getdiyindən sonra" after you went) is a clause of its own: the conjunction, the
+// subject (a pronoun or genitive before it, else the person of its ending) and the verb
+// in the tense of the sentence's last verb. It keeps its place at the start, with a
+// comma after it.
+//
 // The concession: "Yağış yağsa da, biz getdik." The closing rewrites read the
 // conditional before the particle "da" as the verbal noun with its possessive in the
 // dative before "baxmayaraq" (despite), which is how "yağmasına baxmayaraq" is written.
@@ -31,7 +38,9 @@
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <string_view>
 
 namespace azen::passes {
@@ -215,6 +224,124 @@ void concessiveClauses(ClauseView& c) {
     if (d < c.n() && c.punct(d).empty()) c.setPunct(d, ",");
   }
   c.compact();
+}
+
+namespace {
+
+// The subject pronoun of a possessive English before the participle ("my" I).
+std::u16string subjectOfDeterminer(const std::u16string& determiner) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kSubjects[] = {
+      {u"my", u"I"}, {u"your", u"you"}, {u"his", u"he"}, {u"her", u"she"}, {u"our", u"we"}, {u"their", u"they"}};
+  for (const auto& [det, subject] : kSubjects)
+    if (determiner == det) return std::u16string(subject);
+  return {};
+}
+
+// The verb's own English: its first word, without the marks of its slots.
+std::u16string verbWord(const std::u16string& english) {
+  std::u16string w = english.substr(0, english.find(u' '));
+  w.erase(std::remove(w.begin(), w.end(), u'*'), w.end());
+  return w;
+}
+
+// "Atam gələn kimi" as soon as my father came: the -(y)an participle before "kimi" with
+// the noun or pronoun before it as its subject ("he" without one). Whether it built the
+// clause: a complement before the participle leaves it.
+bool asSoonAs(ClauseView& c, int i, bool past) {
+  std::u16string subject = u"he";
+  int start = i;
+  if (i > 1 && !c.commaAfter(i - 1)) {
+    const std::string& before = c.codes(i - 1);
+    const std::string_view tail = kit::tailAfter(before, 3);
+    std::u16string determiner;
+    for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)
+      if (tail == d.code) determiner = std::u16string(d.english) + u" ";
+    const bool noun = kit::classOf(before) == codes::kNounClass && (tail.empty() || !determiner.empty());
+    if (before == codes::kPronounClass || before == codes::kPluralPronoun || noun) {
+      const std::u16string& e = c.en(i - 1);
+      const bool name = !e.empty() && e[0] >= u'A' && e[0] <= u'Z';
+      subject = noun && determiner.empty() && !name ? u"the " + e : determiner + e;
+      start = i - 1;
+    } else {
+      // A complement of the participle ("evə çatan kimi") is left to the clause.
+      return false;
+    }
+  }
+  const std::u16string verb = verbWord(c.en(i));
+  std::u16string form;
+  if (past) form = c.pastForm(i).empty() ? EnPast(verb) : AzEnInternalToWide(c.pastForm(i));
+  else form = subject == u"I" || subject == u"you" || subject == u"we" || subject == u"they" ? verb : EnThirdPerson(verb);
+  std::string words;
+  for (int s = start; s <= i + 1; ++s) words += (s == start ? "" : " ") + c.word(s);
+  c.setWord(i, words);
+  c.setSuffixCodes(i, {});
+  c.setEn(i, u"as soon as " + subject + u" " + form);
+  c.setCodes(i, std::string(codes::kNounClass) + std::string(codes::kCode065));
+  c.setPunct(i, c.punct(i + 1).empty() ? std::string(",") : c.punct(i + 1));
+  if (start < i) c.clear(start);
+  c.clear(i + 1);
+  return true;
+}
+
+}  // namespace
+
+void personalParticipleClauses(ClauseView& c) {
+  bool cleared = false;
+  const bool past = c.n() > 0 && c.codes(c.n()).find(codes::kSimplePast) != std::string::npos;
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string& cs = c.codes(i);
+    if (cs == codes::kVerb022 && !c.commaAfter(i) &&
+        AzEnLowerCase(c.word(i + 1)) == words::kParticipleAsWord.view()) {
+      if (asSoonAs(c, i, past)) {
+        cleared = true;
+        ++i;
+      }
+      continue;
+    }
+    if (!cs.starts_with(codes::kParticiple070) || c.commaAfter(i)) continue;
+    std::string_view tail = std::string_view(cs).substr(codes::kParticiple070.size());
+    const std::string next = AzEnLowerCase(c.word(i + 1));
+    const bool ablative = tail.ends_with(codes::kCase005);
+    if (ablative) tail.remove_suffix(codes::kCase005.size());
+    std::u16string conjunction;
+    if (!ablative && next == words::kParticipleAsWord.view()) conjunction = u"as";
+    else if (ablative && next == words::kTimeAfterWord.view()) conjunction = u"after";
+    else if (ablative && kit::inList(words::kTimeBeforeWords.view(), next)) conjunction = u"before";
+    if (conjunction.empty()) continue;
+    const codes::ParticiplePerson* person = nullptr;
+    for (const codes::ParticiplePerson& p : codes::kParticiplePersons)
+      if (tail == p.code) person = &p;
+    if (person == nullptr) continue;
+    std::u16string subject(person->subject);
+    int start = i;
+    if (i > 1 && !c.commaAfter(i - 1)) {
+      const std::string& before = c.codes(i - 1);
+      if (before == codes::kPronounClass) {
+        subject = c.en(i - 1);
+        start = i - 1;
+      } else if (kit::lastCode(before) == codes::kGenitive) {
+        const std::u16string pronoun = subjectOfDeterminer(c.en(i - 1));
+        subject = pronoun.empty() ? c.en(i - 1) : pronoun;
+        start = i - 1;
+      }
+    }
+    const std::u16string verb = verbWord(c.en(i));
+    std::u16string form;
+    if (past) form = c.pastForm(i).empty() ? EnPast(verb) : AzEnInternalToWide(c.pastForm(i));
+    else form = subject == u"he" || subject == u"she" ? EnThirdPerson(verb) : verb;
+    std::string words;
+    for (int s = start; s <= i + 1; ++s) words += (s == start ? "" : " ") + c.word(s);
+    c.setWord(i, words);
+    c.setSuffixCodes(i, {});
+    c.setEn(i, conjunction + u" " + subject + u" " + form);
+    c.setCodes(i, std::string(codes::kNounClass) + std::string(codes::kCode065));
+    c.setPunct(i, c.punct(i + 1).empty() ? std::string(",") : c.punct(i + 1));
+    if (start < i) c.clear(start);
+    c.clear(i + 1);
+    cleared = true;
+    ++i;
+  }
+  if (cleared) c.compact();
 }
 
 void whenClauseTense(ClauseView& c) {

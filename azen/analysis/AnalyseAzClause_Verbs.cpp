@@ -370,7 +370,8 @@ bool isNominativeNoun(const ClauseView& c, int i) {
 
 // Azerbaijani may leave the plural off the verb of a plural subject ("Uşaqlar gəlir");
 // English agrees: the verb that closes the clause takes the plural when its subject,
-// the first caseless noun, is plural or is joined to another by "və".
+// the first caseless noun, is plural or is joined to another by "və", or when the
+// first pronoun is a plural one ("Onlar kitab oxuyur", "Bunlar işləyir").
 void pluralSubjectAgreement(ClauseView& c) {
   const int v = c.n();
   const std::string verb = c.codes(v);
@@ -378,7 +379,10 @@ void pluralSubjectAgreement(ClauseView& c) {
       std::end(kSingularThirdPersonForms))
     return;
   for (int i = 1; i < v; ++i) {
-    if (classOf(c.codes(i)) == k::kPronounClass) return;
+    if (classOf(c.codes(i)) == k::kPronounClass) {
+      if (c.codes(i) == k::kPluralPronoun) c.setCodes(v, verb + std::string(k::kPlural));
+      return;
+    }
     if (!isNominativeNoun(c, i)) continue;
     const bool coordinated = i + 2 < v && AzEnLowerCase(c.word(i + 1)) == words::kConjunctionAnd.view() &&
                              isNominativeNoun(c, i + 2);

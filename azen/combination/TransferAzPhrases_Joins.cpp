@@ -2,11 +2,14 @@
 // coordination had its chance), the pair 001912 001961, and the pronoun templates
 // whose "STRF" place takes the English of the word before.
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
 #include "azen/combination/TransferAzPhrases_Later.h"
 #include "azen/driver/unAzEnProcs.h"
 
 #include "common/Checked.h"
 #include "tables/UnAzEnData.h"
+
+#include <algorithm>
 
 namespace azen::comb {
 
@@ -29,8 +32,35 @@ void numberLedHead(CombRun& r, int i, std::u16string_view joiner) {
 bool rule1Guard(const CombRun& r, int i) {
   const std::string& prev = r.a.codes[i - 1];
   const std::size_t at004 = prev.find(codes::kPlural);
+  // The word list gives "biri" (one of them) whole as a pronoun, in every case.
+  const bool one = firstCode(r.a.codes[i]) == codes::kPronounClass &&
+                   AzEnLowerCase(NarrowView(r.a.stems[i])) == words::kOneOfThemWord.view();
   return prev.size() >= 7 && lastCode(prev) == codes::kCase005 && at004 != std::string::npos &&
-         at004 != 0 && firstTwoCodes(r.a.codes[i]) == codes::kNumberWith053;
+         at004 != 0 && (firstTwoCodes(r.a.codes[i]) == codes::kNumberWith053 || one);
+}
+
+// "Uşaqlardan ikisi", "onlardan birini": the number of the plural ablative before it,
+// "two of the children", "one of them"; the slot is a noun in the number's own case.
+void partitiveHead(CombRun& r, int i) {
+  const ClauseArrayRefs& a = r.a;
+  std::u16string whole = a.en[i - 1];
+  if (whole.rfind(u"from ", 0) == 0) whole = whole.substr(5);
+  const std::string& owner = a.codes[i - 1];
+  static constexpr std::u16string_view kDetermined[] = {u"the ", u"my ", u"your ", u"his ", u"her ",
+                                                        u"its ", u"our ", u"their "};
+  const bool determined = std::any_of(std::begin(kDetermined), std::end(kDetermined),
+                                      [&](std::u16string_view d) { return whole.rfind(d, 0) == 0; });
+  if (firstCode(owner) == codes::kNounClass && !has(whole, u"#") && !determined) {
+    const std::string key = owner.substr(0, owner.size() - codes::kCase005.size());
+    const bool row = vrn::tblAzEnAzin.Locate(key) && !vrn::tblAzEnAzin.FieldValue(1).empty();
+    whole = (row ? AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)) : std::u16string(u"the")) + u" " + whole;
+  }
+  a.en.set(i, a.en[i] + u" of " + whole);
+  std::string tail = a.codes[i].substr(codes::kNounClass.size());
+  const std::size_t at053 = tail.find(codes::kCode053);
+  if (at053 == 0) tail.erase(0, codes::kCode053.size());
+  a.codes.set(i, std::string(codes::kNounClass) + tail);
+  emptySlot(r, i - 1);
 }
 
 bool rule2Guard(const CombRun& r, int i) {
@@ -76,7 +106,7 @@ struct GuardedJoin {
 };
 
 constexpr GuardedJoin kGuardedJoins[] = {
-    {rule1Guard, [](CombRun& r, int i) { numberLedHead(r, i, u" "); }},
+    {rule1Guard, partitiveHead},
     {rule2Guard, [](CombRun& r, int i) { numberLedHead(r, i, u" from (of) "); }},
     {rule3Guard, rule3Head},
     {rule4Guard, rule4Head},

@@ -94,7 +94,15 @@ PairOutcome linkWordGroup(CombRun& r, int i) {
   if (!wordInList(r, i, words::kLinkWords4.view()) || !noCommaBefore(r, i)) return PairOutcome::Next;
   if (coordinationSteps(r, i)) return PairOutcome::Restart;
   a.words.set(i - 1, a.words[i - 1] + u" " + a.words[i]);
-  a.en.set(i - 1, a.en[i] + u" " + a.en[i - 1]);
+  // A noun's own function word ("my" of "qardaşım") goes after the link word, as a
+  // postposition's does ("like my brother"), and the phrase is one like a postposition's.
+  if (firstCode(a.codes[i - 1]) != codes::kVerbClass && vrn::tblAzEnAzin.Locate(a.codes[i - 1]) &&
+      !vrn::tblAzEnAzin.FieldValue(1).empty()) {
+    a.en.set(i - 1, a.en[i] + u" " + AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1)) + u" " + a.en[i - 1]);
+    a.codes.set(i - 1, a.codes[i - 1] + std::string(codes::kCode065));
+  } else {
+    a.en.set(i - 1, a.en[i] + u" " + a.en[i - 1]);
+  }
   a.punct.set(i - 1, a.punct[i]);
   emptySlot(r, i);
   return PairOutcome::Restart;

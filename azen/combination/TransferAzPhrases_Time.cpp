@@ -15,8 +15,13 @@ bool relationWord(const CombRun& r, int i) {
   return wordInList(r, i, words::kTimeRelationWords.view());
 }
 
-std::u16string joiner(const CombRun& r, int i) {
-  return wordInList(r, i, words::kTimeBeforeWords.view()) ? u" before (ago) " : u" later (after) ";
+// The English of the relation word after a span that ends the time slot ("two years
+// ago", "an hour later"), or between a span and the form it is counted from ("two hours
+// before the lesson").
+std::u16string joiner(const CombRun& r, int i, bool spanLast) {
+  const bool before = wordInList(r, i, words::kTimeBeforeWords.view());
+  if (spanLast) return before ? u" ago " : u" later ";
+  return before ? u" before " : u" after ";
 }
 
 // Word k is a form that can stand before a relation word: an ablative, or a "when"
@@ -46,7 +51,7 @@ PairOutcome countedSpan(CombRun& r, int i) {
   const std::string count = word8(r, i - 2);
   if (count != "1" && count != words::kSingularCountWord.view())
     a.en.set(i - 1, englishPlural(a.en[i - 1], a.codes[i - 1]));
-  timeSlot(r, i, a.en[i - 2] + u" " + a.en[i - 1] + joiner(r, i));
+  timeSlot(r, i, a.en[i - 2] + u" " + a.en[i - 1] + joiner(r, i, true));
   emptySlot(r, i - 2);
   emptySlot(r, i - 1);
   return PairOutcome::Restart;
@@ -58,7 +63,7 @@ PairOutcome unitBeforeForm(CombRun& r, int i) {
   if (coordinationSteps(r, i)) return PairOutcome::Restart;
   // Slot 0 holds no word: its empty last word is no unit.
   if (!unitWord(lastWord8(r, i - 2)) || !timeForm(r, i - 1)) return PairOutcome::Next;
-  timeSlot(r, i, a.en[i - 2] + joiner(r, i) + a.en[i - 1]);
+  timeSlot(r, i, a.en[i - 2] + joiner(r, i, false) + a.en[i - 1]);
   emptySlot(r, i - 2);
   emptySlot(r, i - 1);
   return PairOutcome::Restart;
@@ -78,7 +83,7 @@ PairOutcome formBeforeRelation(CombRun& r, int i) {
   if (wordInList(r, i, words::kTimeBeforeWords.view())) {
     if (relation == words::kTimeBeforeWord.view()) {
       std::u16string e = a.en[i];
-      replaceIn(e, u"at first", u"before (ago)");
+      replaceIn(e, u"at first", u"before");
       a.en.set(i, e);
     }
   } else if (relation == words::kTimeAfterWord.view()) {
@@ -94,7 +99,7 @@ bool unitBeforeRelation(CombRun& r, int i) {
   const ClauseArrayRefs& a = r.a;
   if (!unitWord(lastWord8(r, i - 1)) && !wordInList(r, i - 1, words::kTimeUnitWords.view()))
     return false;
-  timeSlot(r, i, a.en[i - 1] + joiner(r, i));
+  timeSlot(r, i, a.en[i - 1] + joiner(r, i, true));
   emptySlot(r, i - 1);
   return true;
 }

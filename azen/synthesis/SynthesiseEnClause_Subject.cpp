@@ -193,7 +193,13 @@ void ClauseSynthesis::pluralVerbForm() {
   if (!endsWith(subjectCodes, c::kPlural) || endsWith(predicateCodes, c::kPlural) ||
       !vrn::tblAzEnAzin.Locate(predicateCodes) || vrn::tblAzEnAzin.FieldValue(2) != "s")
     return;
-  predicateText = pluralPredicate(predicateText, predicateBase);
+  // A nominal predicate took "are", "were" from its subject already; only a verb has a
+  // third person form to give way.
+  if (startsWith(predicateCodes, c::kVerbClass))
+    predicateText = pluralPredicate(predicateText, predicateBase);
+  // The base of "be" after a plural subject ("Siz", "Uşaqlar": the age predicate) is "are".
+  if (contains(predicateText, u" be* ") || startsWith(predicateText, u"be* "))
+    predicateText = replaced(u" " + predicateText, u" be* ", u" are ").substr(1);
   predicateCodes += c::kPlural;
 }
 

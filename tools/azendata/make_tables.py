@@ -592,6 +592,7 @@ PART_SUBJECT, PART_OBJECT, PART_FUTURE = "022", "070", "071"
 CONVERB_IB, CONVERB_ARAQ, CONVERB_MADAN, CONVERB_ARKEN = "012", "047", "048", "049"
 PASSIVE = "014"
 ORDINAL = "072"
+LOCATIVE_ATTRIBUTE = "058"
 PERSON = {"1s": "041", "2s": "042", "3s": "", "1p": "043", "2p": "045", "3p": PLURAL}
 
 HARMONY = {"a": ("a", "ı"), "ı": ("a", "ı"), "o": ("a", "u"), "u": ("a", "u"),
@@ -712,7 +713,7 @@ def noun_chains():
     # (evdəkilər, buradakını).
     for plural in ([], ["lAr"]):
         pcode = PLURAL if plural else ""
-        with_tails(["dAkI"] + plural, LOC + "010" + pcode, cases_after_3 if not plural else cases_plain)
+        with_tails(["dAkI"] + plural, LOC + LOCATIVE_ATTRIBUTE + pcode, cases_after_3 if not plural else cases_plain)
     return chains + someones
 
 

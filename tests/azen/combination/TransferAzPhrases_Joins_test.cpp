@@ -16,12 +16,15 @@ TEST_F(JoinRulesTest, GuardedJoinsFoldTheWordBeforeIntoTheNextSlot) {
       .install();
   edgeCodes = {{"beş", "006"}};
   const std::vector<PairCase> cases = {
-      {"number with a possessed code after an ablative plural: behind, read as a noun",
+      {"number with a possessed code after an ablative plural: \"of\" the plural, read as a noun",
        {{"evlər", "002004005", "from the houses"}, {"beşi", "006053", "five"}}, 2,
-       PairOutcome::Restart, {"beşi"}, {"002"}, {"five from the houses"}},
-      {"every 053 goes, later codes stay",
+       PairOutcome::Restart, {"beşi"}, {"002"}, {"five of the houses"}},
+      {"every 053 goes, later codes stay; a bare plural takes \"the\"",
        {{"evlər", "002004005", "houses"}, {"beşi", "006053074", "five"}}, 2,
-       PairOutcome::Restart, {"beşi"}, {"002074"}, {"five houses"}},
+       PairOutcome::Restart, {"beşi"}, {"002074"}, {"five of the houses"}},
+      {"the pronoun biri after a plural ablative is one of them",
+       {{"onlardan", "003004005", "from them"}, {"biri", "003", "one"}}, 2,
+       PairOutcome::Restart, {"biri"}, {"002"}, {"one of them"}},
       {"004 at the start is no plural inside the ablative",
        {{"onlar", "004005", "them"}, {"beşi", "006053", "five"}}, 2, PairOutcome::Next,
        {"onlar", "beşi"}, {"004005", "006053"}, {"them", "five"}},

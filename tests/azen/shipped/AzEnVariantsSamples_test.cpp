@@ -1,0 +1,166 @@
+// The shipped Azerbaijani to English data against the everyday variants of the
+// constructions of the clause analysis and the combination stage
+// (tests/fixtures/azen/az-en-variants.tsv: a plural, another person, a negation, a
+// question, a modifier, a name), one test per sentence through the program's entry.
+// Each line may give several English references; any of them counts. A sentence the
+// data do not yet give is on the waiting list with its current output, pinned so that
+// any change shows, and what it waits for; it is then skipped.
+#include "AzEnBuilders.h"
+
+#include "tests/support/PinnedSamples.h"
+#include "tests/support/SampleFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace azen::testing {
+namespace {
+
+using testsupport::Sample;
+using testsupport::WaitingSamples;
+
+std::vector<Sample> readVariantSamples() { return testsupport::readSamples("azen/az-en-variants.tsv"); }
+
+// The references of a sample line, separated by " | ".
+std::vector<std::string> referencesOf(const std::string& expected) {
+  std::vector<std::string> refs;
+  std::size_t from = 0;
+  for (std::size_t bar; (bar = expected.find(" | ", from)) != std::string::npos; from = bar + 3)
+    refs.push_back(expected.substr(from, bar - from));
+  refs.push_back(expected.substr(from));
+  return refs;
+}
+
+const WaitingSamples& variantsWaiting() {
+  static const WaitingSamples waiting = {
+      {"Bu kitab xoşuma gəldi.",
+       {"This book liked.",
+        "the collected expression xoşuna gəlmək with its person"}},
+      {"Bu mahnı onun xoşuna gəlir.",
+       {"This song likes he.",
+        "the collected expression xoşuna gəlmək with its person"}},
+      {"Kitabı aldım və oxudum.",
+       {"I bought and the book, read the book.",
+        "two verbs sharing one object"}},
+      {"Bildiyiniz kimi, sabah bayramdır.",
+       {"As you know, it is a holiday tomorrow.",
+        "a time word before a nominal predicate as its subject (\"tomorrow is\")"}},
+      {"Sən getdiyindən sonra mən yatdım.",
+       {"After you went, I slept.",
+        "get as \"leave\" in a clause of time"}},
+      {"Başqa sözlə, o getdi.",
+       {"Other word, he went.",
+        "fixed phrases opening a sentence"}},
+      {"Heç bir problem yoxdur.",
+       {"There is whatsoever no problem.",
+        "heç bir before a noun of yox"}},
+      {"Ona görə də gəlmədim.",
+       {"I did not come because of him.",
+        "fixed phrases opening a sentence"}},
+      {"Mən masadakı almanı yedim.",
+       {"I ate German in the table.",
+        "alma read before alman when the accusative follows; \"on\" of a surface"}},
+      {"Biz şənbə günü parka getdik.",
+       {"We went the day to the park on Saturday.",
+        "a weekday with günü"}},
+      {"\"Gəl!\" dedi.",
+       {"\"Come!He said \".",
+        "\"!\" inside quotes"}},
+      {"Əli gəldi.",
+       {"He came the hand.",
+        "a common first name read as a word"}},
+      {"Mən həm kitab, həm də dəftər aldım.",
+       {"I bought yeah book, a notebook, too.",
+        "həm ... həm də"}},
+      {"O həm oxuyur, həm də işləyir.",
+       {"He reads yeah that he works also.",
+        "həm ... həm də"}},
+      {"Sənin neçə qardaşın var?",
+       {"There is how many you the brother?",
+        "have with neçə"}},
+      {"Sənin bacın var?",
+       {"There is your sister?",
+        "have with a genitive pronoun"}},
+      {"Mənim bir az pulum var.",
+       {"There is I money a little.",
+        "have with bir az"}},
+      {"Mənim ən yaxşı dostum gəldi.",
+       {"I good friend came.",
+        "ən before yaxşı"}},
+      {"Bu kitab daha yaxşıdır.",
+       {"This book is good more.",
+        "daha before yaxşı"}},
+      {"Hər gün gəlir.",
+       {"Every day comes.",
+        "a time phrase before a verb without a subject"}},
+      {"Keçən həftə getdi.",
+       {"Last week went.",
+        "a time phrase before a verb without a subject"}},
+      {"Çay hazırdır.",
+       {"The river is ready.",
+        "the sense of çay by its predicate"}},
+      {"O sakit danışır.",
+       {"He speaks that calm.",
+        "an adjective before a verb as its manner"}},
+      {"Qapısı bağlanan otaq boşdur.",
+       {"The room whose door closes is empty.",
+        "the passive of a listed verb in a relative clause (\"is closed\")"}},
+      {"Beş kitab (yeni) aldım.",
+       {"I bought five book (newly)s.",
+        "a counted noun's plural before a bracket"}},
+      {"Mənim anam da müəllimədir.",
+       {"My mother müəllimədir.",
+        "da/də after a noun"}},
+      {"Nizaminin şeirini oxudum.",
+       {"I read Nizamin's poem.",
+        "a name ending in a vowel before the genitive"}},
+      {"Mən sənə kitabı verdim.",
+       {"I gave the book you.",
+        "two objects, the definite one after the pronoun"}},
+      {"Müəllim ona kitabı verdi.",
+       {"The teacher gave the book him.",
+        "two objects, the definite one after the pronoun"}},
+      {"Mən təkcə kitabı deyil, dəftəri də aldım.",
+       {"I the not only book, but also, I bought the notebook.",
+        "təkcə ... deyil, ... də across the comma"}},
+  };
+  return waiting;
+}
+
+class AzEnVariantSample : public ShippedAzEnTest, public ::testing::WithParamInterface<Sample> {};
+
+std::string variantName(const ::testing::TestParamInfo<Sample>& info) {
+  return "variant" + std::to_string(info.index + 1);
+}
+
+}  // namespace
+
+TEST(AzEnVariantSampleList, HoldsTheFortySixSentencesAndEveryWaitingOneIsAmongThem) {
+  const auto samples = readVariantSamples();
+  ASSERT_EQ(samples.size(), 46u);
+  testsupport::expectWaitingListed(samples, variantsWaiting());
+  EXPECT_EQ(referencesOf(samples[7].expected),
+            (std::vector<std::string>{"I bought the book and read it.", "I bought and read the book."}));
+}
+
+TEST_P(AzEnVariantSample, TranslatesAsOneOfItsReferences) {
+  const Sample& sample = GetParam();
+  const std::string got = translatedText(sample.source);
+  const auto refs = referencesOf(sample.expected);
+  const bool exact = std::find(refs.begin(), refs.end(), got) != refs.end();
+  const auto pinned = variantsWaiting().find(sample.source);
+  if (pinned == variantsWaiting().end()) {
+    EXPECT_TRUE(exact) << sample.source << "\n  got: " << got << "\n  any of: " << sample.expected;
+    return;
+  }
+  EXPECT_FALSE(exact) << sample.source << ": translates exactly now, take it off the waiting list";
+  EXPECT_EQ(got, pinned->second.output) << sample.source << ": the output of a waiting sentence changed";
+  GTEST_SKIP() << "waits for: " << pinned->second.waitsFor;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, AzEnVariantSample, ::testing::ValuesIn(readVariantSamples()), variantName);
+
+}  // namespace azen::testing
