@@ -143,7 +143,8 @@ KeptWords KeepWordsOutsideAnsi(std::u16string& text);
 // busy", "Can you help me") or "there" ("Is there a bank") takes the order of a
 // statement ("You are busy"): an
 // Azerbaijani question keeps the order of its statement, and the subject is then
-// found before its predicate. The capital of the first word moves with it.
+// found before its predicate. The capital of the first word moves with it; a "not"
+// after the auxiliary stays after it ("Can not you swim" -> "You can not swim").
 void PutSubjectBeforeAuxiliary(std::u16string& text);
 // A clause after a verb of saying or knowing (or such an adjective) without "that"
 // gets the "that" it leaves out, so that it becomes a clause of "ki": "I think he is

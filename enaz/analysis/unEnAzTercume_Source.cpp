@@ -551,8 +551,11 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
 
 }  // namespace
 
-void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
-  if (putQuestionWordAfterVerb(text)) return;
+namespace {
+
+// Puts the subject of a yes/no question before its auxiliary; where the auxiliary then
+// ends in the text, or npos when the question keeps its order.
+std::size_t putSubjectBeforePlainAuxiliary(std::u16string& text) {
   std::size_t restAt = 0;
   std::vector<std::u16string> words = leadingWords(text, 4, restAt);
   // Whether the words hold the whole text (the last of them runs to its end).
@@ -562,12 +565,12 @@ void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
     if (start < text.size()) words.push_back(text.substr(start));
     lastIsWhole = true;
   }
-  if (words.size() < 3 || !isOneOf(words[0], kQuestionAuxiliaries)) return;
+  if (words.size() < 3 || !isOneOf(words[0], kQuestionAuxiliaries)) return std::u16string::npos;
   std::u16string auxiliary = words[0];
   const bool capital = isAsciiUpper(auxiliary[0]);
   const bool allUpper = auxiliary.size() > 1 && isAsciiUpper(auxiliary[1]);
   const std::size_t length = subjectLength(words, capital && !allUpper, lastIsWhole);
-  if (length == 0) return;
+  if (length == 0) return std::u16string::npos;
   std::u16string subject = words[1];
   for (std::size_t n = 2; n <= length; ++n) subject += u" " + words[n];
   const std::size_t subjectEnd = auxiliary.size() + 1 + subject.size();
@@ -576,6 +579,36 @@ void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
     subject[0] = static_cast<char16_t>(vrn::asciiLower(subject[0]) - u'a' + u'A');
   }
   text = subject + u" " + auxiliary + text.substr(subjectEnd);
+  return subject.size() + 1 + auxiliary.size();
+}
+
+}  // namespace
+
+void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
+  if (putQuestionWordAfterVerb(text)) return;
+  // An expanded contraction leaves a blank before the first word ("Can't" -> " Can not"):
+  // the words are read past it, and it stays.
+  const std::size_t lead = std::min(text.find_first_not_of(u' '), text.size());
+  if (lead > 0) {
+    std::u16string rest = text.substr(lead);
+    PutSubjectBeforeAuxiliary(rest);
+    text = text.substr(0, lead) + rest;
+    return;
+  }
+  // A negated auxiliary keeps its "not" after it: "Can not you swim" -> "you can not swim".
+  const std::size_t blank = text.find(u' ');
+  constexpr std::u16string_view kNot = u" not";
+  const bool negated = blank != std::u16string::npos && text.size() > blank + kNot.size() + 1 &&
+                       asciiLowered(text.substr(blank, kNot.size())) == kNot &&
+                       text[blank + kNot.size()] == u' ';
+  if (!negated) {
+    putSubjectBeforePlainAuxiliary(text);
+    return;
+  }
+  std::u16string plain = text.substr(0, blank) + text.substr(blank + kNot.size());
+  const std::size_t auxiliaryEnd = putSubjectBeforePlainAuxiliary(plain);
+  if (auxiliaryEnd == std::u16string::npos) return;
+  text = plain.substr(0, auxiliaryEnd) + text.substr(blank, kNot.size()) + plain.substr(auxiliaryEnd);
 }
 
 namespace {
