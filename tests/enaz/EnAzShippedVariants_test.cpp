@@ -1,0 +1,101 @@
+// Constructions in their everyday variants through the whole direction with the shipped
+// data: a negated modal keeps the prohibition, a negated auxiliary's question takes the
+// order of its statement, the conjunctions though, although, unless, since and so that
+// give their clause its form, "be to" before a verb is no combination, "look out of".
+// Each kind is tried in several persons, tenses and orders of its clauses.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+namespace enaz::testing {
+namespace {
+
+using ShippedVariants = ShippedEnAzSentenceTest;
+
+// "must not" and "should not" put the necessity on the negated verb, in every person,
+// also with be (the full verb "ol") and in a question; "can not", "could not" and "may
+// not" stay with bil-.
+TEST_F(ShippedVariants, NegatedModalsKeepTheProhibition) {
+  expectTranslations({
+      {"You must not smoke here.", "Sən burada siqaret çəkməməlisən."},
+      {"Students must not use phones.", "Tələbələr telefonlardan istifadə etməməlidirlər."},
+      {"We must not forget it.", "Biz onu unutmamalıyıq."},
+      {"He must not come.", "O gəlməməlidir."},
+      {"I must not eat sugar.", "Mən şəkər yeməməliyəm."},
+      {"You should not go.", "Sən getməməlisən."},
+      {"You shouldn't lie.", "Sən yalan danışmamalısan."},
+      {"You mustn't go.", "Sən getməməlisən."},
+      {"You must not be late.", "Sən gec olmamalısan."},
+      {"They must not be here.", "Onlar burada olmamalıdırlar."},
+      {"You must not go, because it is late.", "Sən getməməlisən, çünki gecdir."},
+      {"You may not smoke here.", "Sən burada siqaret çəkə bilməzsən."},
+      {"We could not sleep.", "Biz yata bilmədik."},
+  });
+}
+
+// A question that opens with a negated auxiliary ("Can't you", "Won't you") takes the
+// order of its statement as the plain one does; the "not" stays after its auxiliary.
+TEST_F(ShippedVariants, NegatedAuxiliaryQuestionsTakeTheStatementOrder) {
+  expectTranslations({
+      {"Must I not go?", "Mən getməməliyəm?"},
+      {"Can't you swim?", "Sən üzə bilməzsən?"},
+      {"Won't you come?", "Sən gəlməyəcəksən?"},
+      {"Aren't you tired?", "Sən yorğun deyilsən?"},
+      {"Didn't they call you?", "Onlar sənə zəng etmədilər?"},
+      {"Haven't you seen it?", "Sən onu görməmişsən?"},
+      {"Shouldn't we wait?", "Biz gözləməməliyik?"},
+      {"Isn't it cold today?", "Bu gün soyuq deyil?"},
+  });
+}
+
+// though, although and even though: the clause stands first with its verb in the
+// conditional and "da" after it (was: the full verb "ol", "it" gives no word); unless:
+// the negated conditional, before or after its main clause; since of a cause: "madam ki"
+// (the preposition stays "bəri"); so that: "ki" with its comma.
+TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
+  expectTranslations({
+      {"Although it was late, we continued working.", "Gec olsa da, biz işləməyə davam etdik."},
+      {"Although she studied hard, she failed.", "O, çox öyrənsə də, uğursuz oldu."},
+      {"Even though it rained, we played.", "Yağış yağsa da, biz oynadıq."},
+      {"Unless it rains, we will play.", "Yağış yağmasa, biz oynayacağıq."},
+      {"We will play unless it rains.", "Yağış yağmasa, biz oynayacağıq."},
+      {"Unless we hurry, we will be late.", "Biz tələsməsək, gec olacağıq."},
+      {"Unless I hurry, I will be late.", "Mən tələsməsəm, gec olacağam."},
+      {"If you do not hurry, you will be late.", "Əgər sən tələsməsən, gec olacaqsan."},
+      {"Since you are here, we can start.", "Madam ki sən buradasan, biz başlaya bilirik."},
+      {"We stayed at home since it was cold.", "Madam ki soyuq idi, biz evdə qaldıq."},
+      {"I have lived here since 2010.", "Mən 2010-dan bəri burada yaşamışam."},
+      {"He works so that his children can study.", "O işləyir ki, uşaqları öyrənə bilirlər."},
+  });
+}
+
+// "be to" before a verb is no combination: after a noun the infinitive is the
+// predicate, after a personal pronoun the duty; "been to" a place stays the combination,
+// and "it is hard to" keeps its infinitive subject.
+TEST_F(ShippedVariants, BeToBeforeAVerbIsNoCombination) {
+  expectTranslations({
+      {"His dream was to become a doctor.", "Yuxusu həkim olmaq idi."},
+      {"Their plan was to leave early.", "Planları tez getmək idi."},
+      {"They were to leave.", "Onlar getməli idilər."},
+      {"I have been to London.", "Mən Londonda olmuşam."},
+      {"Have you been to Baku?", "Sən Bakıda olmusan?"},
+      {"Is it hard to learn German?", "Alman dilini öyrənmək çətindir?"},
+  });
+}
+
+// "look out of" gives its noun the ablative and reads "çölə bax", in every tense, in a
+// question and an imperative; "look out" alone keeps its own sense.
+TEST_F(ShippedVariants, LookOutOf) {
+  expectTranslations({
+      {"He looked out of the window.", "O, pəncərədən çölə baxdı."},
+      {"They looked out of the car.", "Onlar maşından çölə baxdılar."},
+      {"She is looking out of the window.", "O, pəncərədən çölə baxır."},
+      {"I will look out of the window.", "Mən pəncərədən çölə baxacağam."},
+      {"Did you look out of the window?", "Sən pəncərədən çölə baxdın?"},
+      {"Look out of the window!", "Pəncərədən çölə bax!"},
+      {"He looked out.", "O ehtiyatlı oldu."},
+  });
+}
+
+}  // namespace
+}  // namespace enaz::testing
