@@ -69,6 +69,26 @@ TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
   });
 }
 
+// A clause of time or condition and the imperative after its comma are two clauses, not
+// a list of two verbs: the clause of time ends in its converb, the clause of if takes the
+// plain conditional before the imperative, also when it follows it in English, and
+// leaves out "you", whom the imperative addresses; a subject of another person stays.
+TEST_F(ShippedVariants, AClauseBeforeAnImperativeIsNoListWithIt) {
+  expectTranslations({
+      {"When he comes, tell him.", "O gələndə ona de."},
+      {"When you arrive, call me.", "Sən gələndə mənə zəng et."},
+      {"Before you leave, close the door.", "Sən getmədən əvvəl qapını bağla."},
+      {"If you see her, call me.", "Əgər onu görsən, mənə zəng et."},
+      {"If you see Tom, tell him.", "Əgər Tomu görsən, ona de."},
+      {"If you do not know, ask him.", "Əgər bilməsən, ondan soruş."},
+      {"Call me if you see her.", "Əgər onu görsən, mənə zəng et."},
+      {"Tell him if he comes.", "Əgər o gəlsə, ona de."},
+      {"If you see her, I will call you.", "Əgər sən onu görsən, mən sənə zəng edəcəyəm."},
+      {"If it rains, we will stay at home.", "Əgər yağış yağsa, biz evdə qalacağıq."},
+      {"When he came, we left.", "O gələndə biz getdik."},
+  });
+}
+
 // "be to" before a verb is no combination: after a noun the infinitive is the
 // predicate, after a personal pronoun the duty; "been to" a place stays the combination,
 // and "it is hard to" keeps its infinitive subject.
