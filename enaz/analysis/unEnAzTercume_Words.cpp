@@ -316,7 +316,11 @@ void enaz::TosuzMesder(TCumle_2& sentence) {
       // The particle "to" stands only where the rules found the infinitive: after a verb,
       // or after "too" and an adjective or after "enough" (too hot to drink).
       const bool acrossOne = i >= 2 && KodBashlayir(prev.KodInf.Kod, codes::kBetweenVerbs);
-      if (!afterVerb && !acrossOne) continue;
+      // A verb tagged for it takes a bare infinitive after its object pronoun: "let me go".
+      const bool afterObject = i >= 2 && prev.KodInf.Kod == codes::kObjectPronoun &&
+                               firstReading(prev).Durgu.empty() &&
+                               Tapilir(firstReading(words[i - 2]).Teqler, codes::kTagBareInfinitiveAfterObject);
+      if (!afterVerb && !acrossOne && !afterObject) continue;
       makeBareInfinitive(w, sentence);
     }
   });

@@ -89,6 +89,24 @@ TEST_F(ShippedVariants, AClauseBeforeAnImperativeIsNoListWithIt) {
   });
 }
 
+// A bare verb after the object pronoun of let or make is their infinitive, as it would
+// be after "to": let gives it the object's possessive and the dative ("allow me to go"
+// says the same), make the dative before "məcbur et"; "let us" first stays the first
+// person imperative, and make without a verb after its object is "et".
+TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
+  expectTranslations({
+      {"Let me go.", "Mənim getməyimə icazə ver."},
+      {"He let us play.", "O, bizim oynamağımıza icazə verdi."},
+      {"Let them come.", "Onların gəlmələrinə icazə ver."},
+      {"She will let me stay.", "O, mənim qalmağıma icazə verəcək."},
+      {"He allowed me to go.", "O, mənim getməyimə icazə verdi."},
+      {"She made me laugh.", "O, gülməyə məni məcbur etdi."},
+      {"You made me cry.", "Sən ağlamağa məni məcbur etdin."},
+      {"Let us go home.", "Evə gedək."},
+      {"He made a cake.", "O, tort etdi."},
+  });
+}
+
 // "be to" before a verb is no combination: after a noun the infinitive is the
 // predicate, after a personal pronoun the duty; "been to" a place stays the combination,
 // and "it is hard to" keeps its infinitive subject.
