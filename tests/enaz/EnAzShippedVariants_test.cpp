@@ -112,9 +112,18 @@ TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
 // and "it is hard to" keeps its infinitive subject.
 TEST_F(ShippedVariants, BeToBeforeAVerbIsNoCombination) {
   expectTranslations({
+      {"My plan is to travel.", "Planım səyahət etməkdir."},
+      {"Our goal is to win.", "Məqsədimiz qazanmaqdır."},
+      {"Our goals are to win.", "Məqsədlərimiz qazanmaqdır."},
       {"His dream was to become a doctor.", "Yuxusu həkim olmaq idi."},
       {"Their plan was to leave early.", "Planları tez getmək idi."},
+      {"You are to stay here.", "Sən burada qalmalısan."},
+      {"I am to meet him.", "Mən onunla görüşməliyəm."},
+      {"He is to come tomorrow.", "O, sabah gəlməlidir."},
+      {"We are to wait.", "Biz gözləməliyik."},
+      {"They are to leave.", "Onlar getməlidirlər."},
       {"They were to leave.", "Onlar getməli idilər."},
+      {"She was to sing.", "O, oxumalı idi."},
       {"I have been to London.", "Mən Londonda olmuşam."},
       {"Have you been to Baku?", "Sən Bakıda olmusan?"},
       {"Is it hard to learn German?", "Alman dilini öyrənmək çətindir?"},
