@@ -320,7 +320,15 @@ void enaz::TosuzMesder(TCumle_2& sentence) {
       const bool afterObject = i >= 2 && prev.KodInf.Kod == codes::kObjectPronoun &&
                                firstReading(prev).Durgu.empty() &&
                                Tapilir(firstReading(words[i - 2]).Teqler, codes::kTagBareInfinitiveAfterObject);
-      if (!afterVerb && !acrossOne && !afterObject) continue;
+      // The second of two infinitives joined by "and" or "or", last in its clause, is one
+      // too: "to read and write", so that the two make a list inside their clause (an
+      // object after it would go before the whole list).
+      const bool lastInClause = i + 1 == words.size() || !firstReading(w).Durgu.empty();
+      const bool afterJoinedInfinitive = i >= 2 && lastInClause && firstReading(prev).Durgu.empty() &&
+                                         Kod008dir(prev.KodInf.Kod) &&
+                                         Tapilir(firstReading(prev).Teqler, codes::kTagKeepsConjunction) &&
+                                         words[i - 2].KodInf.Kod == codes::kBareInfinitive;
+      if (!afterVerb && !acrossOne && !afterObject && !afterJoinedInfinitive) continue;
       makeBareInfinitive(w, sentence);
     }
   });

@@ -107,6 +107,22 @@ TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
   });
 }
 
+// Two infinitives joined by "and" or "or", the second last in its clause, are a list
+// inside their clause, in a statement, a question, a negation and the past; with an
+// object after the second they stay two clauses, and "need to" keeps its necessity.
+TEST_F(ShippedVariants, AListOfInfinitivesStaysInItsClause) {
+  expectTranslations({
+      {"I want to read and write.", "Mən oxumaq və yazmaq istəyirəm."},
+      {"She likes to sing and dance.", "O, oxumağı və rəqs etməyi bəyənir."},
+      {"He wants to stay or go.", "O, qalmaq yoxsa getmək istəyir."},
+      {"Do you want to read and write?", "Sən oxumaq və yazmaq istəyirsən?"},
+      {"I do not want to read and write.", "Mən oxumaq və yazmaq istəmirəm."},
+      {"I wanted to read and write.", "Mən oxumaq və yazmaq istəyirdim."},
+      {"I want to go and see it.", "Mən getmək istəyirəm və onu görürəm."},
+      {"We need to eat and sleep.", "Biz yeməliyik və yatmalıyıq."},
+  });
+}
+
 // "be to" before a verb is no combination: after a noun the infinitive is the
 // predicate, after a personal pronoun the duty; "been to" a place stays the combination,
 // and "it is hard to" keeps its infinitive subject.

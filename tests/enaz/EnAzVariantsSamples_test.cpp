@@ -52,8 +52,6 @@ const WaitingSamples& variantsWaiting() {
       {"He put down the book.", {"O, kitabdan aşağı qoydu.", "the particle before the object"}},
       {"The book is about love.", {"Kitab sevgi haqqında.", "the copula after a prepositional predicate"}},
       {"This letter is for you.", {"Bu məktub sənin üçün.", "the copula after a prepositional predicate"}},
-      {"I want to read and write.",
-       {"Mən oxumaq istəyirəm və yazıram.", "the pairs of a list kept inside one clause"}},
   };
   return waiting;
 }
