@@ -125,6 +125,9 @@ void TosuzMesder(TCumle_2& sentence);
 // Source text and bracketed passages.
 
 void PrepareSourceText(std::u16string& text);
+// "unless" before a form of be in its clause says "if" and be negated: "Unless you are
+// sure" -> "If you are not sure", whose negated copula the engine writes ("deyilsənsə").
+void ReadUnlessBeAsIfNot(std::u16string& text);
 void NormalizeQuotes(std::u16string& text);
 void PrepareCommas(std::u16string& text);
 void ExpandContractions(std::u16string& text);

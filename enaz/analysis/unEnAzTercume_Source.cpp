@@ -233,6 +233,44 @@ void enaz::PrepareSourceText(std::u16string& text) {
   text = vrn::Trim(text);
   PrepareCommas(text);
   ExpandContractions(text);
+  ReadUnlessBeAsIfNot(text);
+}
+
+void enaz::ReadUnlessBeAsIfNot(std::u16string& text) {
+  constexpr std::u16string_view kFormsOfBeHere[] = {u"am", u"is", u"are", u"was", u"were"};
+  constexpr std::size_t kMostWordsBefore = 4;
+  struct Word {
+    std::size_t at, size;
+  };
+  std::vector<Word> words;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back({at, end - at});
+    at = end + 1;
+  }
+  // From the end, so that every edit leaves the places before it as they were.
+  for (std::size_t u = words.size(); u-- > 0;) {
+    if (asciiLowered(text.substr(words[u].at, words[u].size)) != u"unless") continue;
+    for (std::size_t b = u + 1; b < words.size() && b <= u + kMostWordsBefore + 1; ++b) {
+      const std::u16string word = text.substr(words[b].at, words[b].size);
+      const bool be = std::find(std::begin(kFormsOfBeHere), std::end(kFormsOfBeHere),
+                                asciiLowered(word)) != std::end(kFormsOfBeHere);
+      if (be) {
+        const bool negated = b + 1 < words.size() &&
+                             asciiLowered(text.substr(words[b + 1].at, words[b + 1].size)) == u"not";
+        if (negated) break;
+        text.insert(words[b].at + words[b].size, u" not");
+        const bool capital = text[words[u].at] == u'U';
+        const bool allCapitals = capital && text[words[u].at + 1] == u'N';
+        text.replace(words[u].at, words[u].size, allCapitals ? u"IF" : capital ? u"If" : u"if");
+        break;
+      }
+      if (!std::all_of(word.begin(), word.end(), [](char16_t c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'\'';
+          }))
+        break;  // a comma or another mark ends the clause
+    }
+  }
 }
 
 void enaz::PrepareCommas(std::u16string& text) {

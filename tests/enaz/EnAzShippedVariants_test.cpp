@@ -49,9 +49,11 @@ TEST_F(ShippedVariants, NegatedAuxiliaryQuestionsTakeTheStatementOrder) {
 }
 
 // though, although and even though: the clause stands first with its verb in the
-// conditional and "da" after it (was: the full verb "ol", "it" gives no word); unless:
-// the negated conditional, before or after its main clause; since of a cause: "madam ki"
-// (the preposition stays "bəri"); so that: "ki" with its comma.
+// conditional and "da" after it (was: the full verb "ol", "it" gives no word; a present
+// be keeps its copula and takes -sa after its person: "varlıdırsa da"); unless: the
+// negated conditional, before or after its main clause, and with be "if" and the
+// negated copula; since of a cause: "madam ki" (the preposition stays "bəri"); so that:
+// "ki" with its comma.
 TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
   expectTranslations({
       {"Although it was late, we continued working.", "Gec olsa da, biz işləməyə davam etdik."},
@@ -61,6 +63,10 @@ TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
       {"We will play unless it rains.", "Yağış yağmasa, biz oynayacağıq."},
       {"Unless we hurry, we will be late.", "Biz tələsməsək, gec olacağıq."},
       {"Unless I hurry, I will be late.", "Mən tələsməsəm, gec olacağam."},
+      {"Unless he is at home, we will go.", "Əgər o evdə deyilsə, biz gedəcəyik."},
+      {"We will go unless it is cold.", "Əgər soyuq deyilsə, biz gedəcəyik."},
+      {"Unless you are sure, wait.", "Əgər əmin deyilsənsə, gözlə."},
+      {"UNLESS YOU ARE SURE, WAIT.", "ƏGƏR ƏMİN DEYİLSƏNSƏ, GÖZLƏ."},
       {"If you do not hurry, you will be late.", "Əgər sən tələsməsən, gec olacaqsan."},
       {"Since you are here, we can start.", "Madam ki sən buradasan, biz başlaya bilirik."},
       {"We stayed at home since it was cold.", "Madam ki soyuq idi, biz evdə qaldıq."},
