@@ -95,9 +95,9 @@ TEST_F(ShippedVariants, AClauseBeforeAnImperativeIsNoListWithIt) {
   });
 }
 
-// A bare verb after the object pronoun of let or make is their infinitive, as it would
-// be after "to": let gives it the object's possessive and the dative ("allow me to go"
-// says the same), make the dative before "məcbur et"; "let us" first stays the first
+// A bare verb after the object pronoun of let, make or help is their infinitive, as it
+// would be after "to": let gives it the object's possessive and the dative ("allow me to
+// go" says the same), make and help the dative -mağa; "let us" first stays the first
 // person imperative, and make without a verb after its object is "et".
 TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
   expectTranslations({
@@ -108,6 +108,9 @@ TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
       {"He allowed me to go.", "O, mənim getməyimə icazə verdi."},
       {"She made me laugh.", "O, gülməyə məni məcbur etdi."},
       {"You made me cry.", "Sən ağlamağa məni məcbur etdin."},
+      {"He helped me carry the box.", "O, qutunu daşımağa mənə kömək etdi."},
+      {"Can you help me find it?", "Sən onu tapmağa mənə kömək edə bilərsən?"},
+      {"She helps us.", "O, bizə kömək edir."},
       {"Let us go home.", "Evə gedək."},
       {"He made a cake.", "O, tort etdi."},
   });
