@@ -53,7 +53,7 @@ TEST_F(ShippedVariants, NegatedAuxiliaryQuestionsTakeTheStatementOrder) {
 // be keeps its copula and takes -sa after its person: "varlıdırsa da"); unless: the
 // negated conditional, before or after its main clause, and with be "if" and the
 // negated copula; since of a cause: "madam ki" (the preposition stays "bəri"); so that:
-// "ki" with its comma.
+// "ki" with its comma and the wish of the person of its clause (bilsinlər, bilim, bilək).
 TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
   expectTranslations({
       {"Although it was late, we continued working.", "Gec olsa da, biz işləməyə davam etdik."},
@@ -71,7 +71,11 @@ TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
       {"Since you are here, we can start.", "Madam ki sən buradasan, biz başlaya bilirik."},
       {"We stayed at home since it was cold.", "Madam ki soyuq idi, biz evdə qaldıq."},
       {"I have lived here since 2010.", "Mən 2010-dan bəri burada yaşamışam."},
-      {"He works so that his children can study.", "O işləyir ki, uşaqları öyrənə bilirlər."},
+      {"He works so that his children can study.", "O işləyir ki, uşaqları öyrənə bilsinlər."},
+      {"Speak slowly so that they understand.", "Yavaş danış ki, onlar başa düşsünlər."},
+      {"I work so that I can live.", "Mən işləyirəm ki, yaşaya bilim."},
+      {"We hurry so that we can come.", "Biz tələsirik ki, gələ bilək."},
+      {"Speak loudly so that you can hear.", "Uca danış ki, sən eşidə biləsən."},
   });
 }
 
