@@ -25,7 +25,8 @@ TEST_F(ShippedVariants, NegatedModalsKeepTheProhibition) {
       {"You should not go.", "Sən getməməlisən."},
       {"You shouldn't lie.", "Sən yalan danışmamalısan."},
       {"You mustn't go.", "Sən getməməlisən."},
-      {"You must not be late.", "Sən gec olmamalısan."},
+      {"You must not be late.", "Sən gecikməməlisən."},
+      {"You should not be sad.", "Sən kədərli olmamalısan."},
       {"They must not be here.", "Onlar burada olmamalıdırlar."},
       {"You must not go, because it is late.", "Sən getməməlisən, çünki gecdir."},
       {"You may not smoke here.", "Sən burada siqaret çəkə bilməzsən."},
@@ -61,13 +62,13 @@ TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
       {"Even though it rained, we played.", "Yağış yağsa da, biz oynadıq."},
       {"Unless it rains, we will play.", "Yağış yağmasa, biz oynayacağıq."},
       {"We will play unless it rains.", "Yağış yağmasa, biz oynayacağıq."},
-      {"Unless we hurry, we will be late.", "Biz tələsməsək, gec olacağıq."},
-      {"Unless I hurry, I will be late.", "Mən tələsməsəm, gec olacağam."},
+      {"Unless we hurry, we will be late.", "Biz tələsməsək, gecikəcəyik."},
+      {"Unless I hurry, I will be late.", "Mən tələsməsəm, gecikəcəyəm."},
       {"Unless he is at home, we will go.", "Əgər o evdə deyilsə, biz gedəcəyik."},
       {"We will go unless it is cold.", "Əgər soyuq deyilsə, biz gedəcəyik."},
       {"Unless you are sure, wait.", "Əgər əmin deyilsənsə, gözlə."},
       {"UNLESS YOU ARE SURE, WAIT.", "ƏGƏR ƏMİN DEYİLSƏNSƏ, GÖZLƏ."},
-      {"If you do not hurry, you will be late.", "Əgər sən tələsməsən, gec olacaqsan."},
+      {"If you do not hurry, you will be late.", "Əgər sən tələsməsən, gecikəcəksən."},
       {"Since you are here, we can start.", "Madam ki sən buradasan, biz başlaya bilirik."},
       {"We stayed at home since it was cold.", "Madam ki soyuq idi, biz evdə qaldıq."},
       {"I have lived here since 2010.", "Mən 2010-dan bəri burada yaşamışam."},
@@ -133,6 +134,24 @@ TEST_F(ShippedVariants, AListOfInfinitivesStaysInItsClause) {
       {"I wanted to read and write.", "Mən oxumaq və yazmaq istəyirdim."},
       {"I want to go and see it.", "Mən getmək istəyirəm və onu görürəm."},
       {"We need to eat and sleep.", "Biz yeməliyik və yatmalıyıq."},
+  });
+}
+
+// "be late" of a person is the verb gecik- in every person and tense the copula takes
+// there; "it" of the time keeps "gec".
+TEST_F(ShippedVariants, BeLateOfAPersonIsGecikmek) {
+  expectTranslations({
+      {"Unless you hurry, you will be late.", "Sən tələsməsən, gecikəcəksən."},
+      {"You will be late.", "Sən gecikəcəksən."},
+      {"We will not be late.", "Biz gecikməyəcəyik."},
+      {"They will be late.", "Onlar gecikəcəklər."},
+      {"I was late.", "Mən gecikdim."},
+      {"We were late.", "Biz gecikdik."},
+      {"You are late.", "Sən gecikirsən."},
+      {"Don't be late!", "Gecikmə!"},
+      {"It is late.", "Gecdir."},
+      {"It will be late.", "Gec olacaq."},
+      {"Although it was late, we continued working.", "Gec olsa da, biz işləməyə davam etdik."},
   });
 }
 

@@ -43,8 +43,6 @@ std::vector<std::string> referencesOf(const Sample& sample) {
 
 const WaitingSamples& variantsWaiting() {
   static const WaitingSamples waiting = {
-      {"Unless you hurry, you will be late.",
-       {"Sən tələsməsən, gec olacaqsan.", "be late as the verb gecik-"}},
       {"He gave his sister a gift.", {"O, bacısı hədiyyəsini verdi.", "a noun recipient in the dative"}},
       {"The sleeping baby is quiet.", {"Körpə yatmaq sakitdir.", "the -ing attribute's row"}},
       {"She made me laugh.", {"O, gülməyə məni məcbur etdi.", "the causative of a verb after make and its object"}},
