@@ -248,29 +248,41 @@ void enaz::ReadUnlessBeAsIfNot(std::u16string& text) {
     if (end > at) words.push_back({at, end - at});
     at = end + 1;
   }
-  // From the end, so that every edit leaves the places before it as they were.
-  for (std::size_t u = words.size(); u-- > 0;) {
-    if (asciiLowered(text.substr(words[u].at, words[u].size)) != u"unless") continue;
+  const auto lowered = [&](std::size_t w) { return asciiLowered(text.substr(words[w].at, words[w].size)); };
+  // The edits in text order: "unless" that becomes "if", and the be after which "not" goes.
+  struct Edit {
+    std::size_t unless, be;
+  };
+  std::vector<Edit> edits;
+  for (std::size_t u = 0; u < words.size(); ++u) {
+    if (lowered(u) != u"unless") continue;
     for (std::size_t b = u + 1; b < words.size() && b <= u + kMostWordsBefore + 1; ++b) {
-      const std::u16string word = text.substr(words[b].at, words[b].size);
-      const bool be = std::find(std::begin(kFormsOfBeHere), std::end(kFormsOfBeHere),
-                                asciiLowered(word)) != std::end(kFormsOfBeHere);
-      if (be) {
-        const bool negated = b + 1 < words.size() &&
-                             asciiLowered(text.substr(words[b + 1].at, words[b + 1].size)) == u"not";
-        if (negated) break;
-        text.insert(words[b].at + words[b].size, u" not");
-        const bool capital = text[words[u].at] == u'U';
-        const bool allCapitals = capital && text[words[u].at + 1] == u'N';
-        text.replace(words[u].at, words[u].size, allCapitals ? u"IF" : capital ? u"If" : u"if");
+      const std::u16string word = lowered(b);
+      if (std::find(std::begin(kFormsOfBeHere), std::end(kFormsOfBeHere), word) != std::end(kFormsOfBeHere)) {
+        if (b + 1 >= words.size() || lowered(b + 1) != u"not") edits.push_back({u, b});
         break;
       }
-      if (!std::all_of(word.begin(), word.end(), [](char16_t c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'\'';
-          }))
+      if (!std::all_of(word.begin(), word.end(), [](char16_t c) { return (c >= u'a' && c <= u'z') || c == u'\''; }))
         break;  // a comma or another mark ends the clause
     }
   }
+  if (edits.empty()) return;
+  std::u16string out;
+  out.reserve(text.size() + 4 * edits.size());
+  std::size_t from = 0;
+  for (const Edit& e : edits) {
+    const Word& unless = words[e.unless];
+    const Word& be = words[e.be];
+    out.append(text, from, unless.at - from);
+    const bool capital = text[unless.at] == u'U';
+    const bool allCapitals = capital && text[unless.at + 1] == u'N';
+    out += allCapitals ? u"IF" : capital ? u"If" : u"if";
+    out.append(text, unless.at + unless.size, be.at + be.size - (unless.at + unless.size));
+    out += u" not";
+    from = be.at + be.size;
+  }
+  out.append(text, from, std::u16string::npos);
+  text = std::move(out);
 }
 
 void enaz::PrepareCommas(std::u16string& text) {
