@@ -102,7 +102,8 @@ TEST_F(ShippedVariants, AClauseBeforeAnImperativeIsNoListWithIt) {
 
 // A bare verb after the object pronoun of let, make or help is their infinitive, as it
 // would be after "to": let gives it the object's possessive and the dative ("allow me to
-// go" says the same), make and help the dative -mağa; "let us" first stays the first
+// go" says the same), make and help the dative -mağa (make of laugh and cry is their
+// causative: "məni güldürdü"); "let us" first stays the first
 // person imperative, and make without a verb after its object is "et".
 TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
   expectTranslations({
@@ -111,8 +112,10 @@ TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
       {"Let them come.", "Onların gəlmələrinə icazə ver."},
       {"She will let me stay.", "O, mənim qalmağıma icazə verəcək."},
       {"He allowed me to go.", "O, mənim getməyimə icazə verdi."},
-      {"She made me laugh.", "O, gülməyə məni məcbur etdi."},
-      {"You made me cry.", "Sən ağlamağa məni məcbur etdin."},
+      {"She made me laugh.", "O, məni güldürdü."},
+      {"You made me cry.", "Sən məni ağlatdın."},
+      {"They make us laugh.", "Onlar bizi güldürürlər."},
+      {"The teacher made us write.", "Müəllim yazmağa bizi məcbur etdi."},
       {"He helped me carry the box.", "O, qutunu daşımağa mənə kömək etdi."},
       {"Can you help me find it?", "Sən onu tapmağa mənə kömək edə bilərsən?"},
       {"She helps us.", "O, bizə kömək edir."},

@@ -45,7 +45,6 @@ const WaitingSamples& variantsWaiting() {
   static const WaitingSamples waiting = {
       {"He gave his sister a gift.", {"O, bacısı hədiyyəsini verdi.", "a noun recipient in the dative"}},
       {"The sleeping baby is quiet.", {"Körpə yatmaq sakitdir.", "the -ing attribute's row"}},
-      {"She made me laugh.", {"O, gülməyə məni məcbur etdi.", "the causative of a verb after make and its object"}},
       {"The room is being cleaned.", {"Otaq təmizlənərək.", "the passive of is being"}},
       {"He put down the book.", {"O, kitabdan aşağı qoydu.", "the particle before the object"}},
       {"The book is about love.", {"Kitab sevgi haqqında.", "the copula after a prepositional predicate"}},
