@@ -39,6 +39,7 @@ inline constexpr std::string_view kNoun = "002000";             // noun, proper 
 inline constexpr std::string_view kNounSubclass101 = "002101";  // read as kNoun
 inline constexpr std::string_view kMeasuredNoun = "002001";     // a measure and its noun (bir stəkan su)
 inline constexpr std::string_view kPossessiveDeterminer = "003100";  // my, your, his ...
+inline constexpr std::string_view kObjectPronoun = "003101";        // me, him, us ...
 inline constexpr std::string_view kBetweenVerbs = "003201";     // may stand between two verbs
 inline constexpr std::string_view kPronounStop = "003361";      // ends rule collections (flag 8)
 inline constexpr std::string_view kAdjective = "004000";
@@ -68,6 +69,8 @@ inline constexpr std::string_view kTagBareVerbBlocked = "ftb";
 // form after them is their infinitive object.
 inline constexpr std::string_view kTagObjectAccusative = "tsm";
 inline constexpr std::string_view kTagObjectDative = "tsd";
+// Verbs whose object pronoun a bare infinitive follows (let, make: "let me go").
+inline constexpr std::string_view kTagBareInfinitiveAfterObject = "fqb";
 inline constexpr std::string_view kTagIrregularPast = "kec";
 inline constexpr std::string_view kTagPrefix = "prf";
 inline constexpr std::string_view kTagPrefix1 = "pr1";

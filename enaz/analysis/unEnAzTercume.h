@@ -125,6 +125,9 @@ void TosuzMesder(TCumle_2& sentence);
 // Source text and bracketed passages.
 
 void PrepareSourceText(std::u16string& text);
+// "unless" before a form of be in its clause says "if" and be negated: "Unless you are
+// sure" -> "If you are not sure", whose negated copula the engine writes ("deyilsənsə").
+void ReadUnlessBeAsIfNot(std::u16string& text);
 void NormalizeQuotes(std::u16string& text);
 void PrepareCommas(std::u16string& text);
 void ExpandContractions(std::u16string& text);
@@ -143,7 +146,8 @@ KeptWords KeepWordsOutsideAnsi(std::u16string& text);
 // busy", "Can you help me") or "there" ("Is there a bank") takes the order of a
 // statement ("You are busy"): an
 // Azerbaijani question keeps the order of its statement, and the subject is then
-// found before its predicate. The capital of the first word moves with it.
+// found before its predicate. The capital of the first word moves with it; a "not"
+// after the auxiliary stays after it ("Can not you swim" -> "You can not swim").
 void PutSubjectBeforeAuxiliary(std::u16string& text);
 // A clause after a verb of saying or knowing (or such an adjective) without "that"
 // gets the "that" it leaves out, so that it becomes a clause of "ki": "I think he is

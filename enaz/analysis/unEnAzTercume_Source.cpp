@@ -233,6 +233,56 @@ void enaz::PrepareSourceText(std::u16string& text) {
   text = vrn::Trim(text);
   PrepareCommas(text);
   ExpandContractions(text);
+  ReadUnlessBeAsIfNot(text);
+}
+
+void enaz::ReadUnlessBeAsIfNot(std::u16string& text) {
+  constexpr std::u16string_view kFormsOfBeHere[] = {u"am", u"is", u"are", u"was", u"were"};
+  constexpr std::size_t kMostWordsBefore = 4;
+  struct Word {
+    std::size_t at, size;
+  };
+  std::vector<Word> words;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back({at, end - at});
+    at = end + 1;
+  }
+  const auto lowered = [&](std::size_t w) { return asciiLowered(text.substr(words[w].at, words[w].size)); };
+  // The edits in text order: "unless" that becomes "if", and the be after which "not" goes.
+  struct Edit {
+    std::size_t unless, be;
+  };
+  std::vector<Edit> edits;
+  for (std::size_t u = 0; u < words.size(); ++u) {
+    if (lowered(u) != u"unless") continue;
+    for (std::size_t b = u + 1; b < words.size() && b <= u + kMostWordsBefore + 1; ++b) {
+      const std::u16string word = lowered(b);
+      if (std::find(std::begin(kFormsOfBeHere), std::end(kFormsOfBeHere), word) != std::end(kFormsOfBeHere)) {
+        if (b + 1 >= words.size() || lowered(b + 1) != u"not") edits.push_back({u, b});
+        break;
+      }
+      if (!std::all_of(word.begin(), word.end(), [](char16_t c) { return (c >= u'a' && c <= u'z') || c == u'\''; }))
+        break;  // a comma or another mark ends the clause
+    }
+  }
+  if (edits.empty()) return;
+  std::u16string out;
+  out.reserve(text.size() + 4 * edits.size());
+  std::size_t from = 0;
+  for (const Edit& e : edits) {
+    const Word& unless = words[e.unless];
+    const Word& be = words[e.be];
+    out.append(text, from, unless.at - from);
+    const bool capital = text[unless.at] == u'U';
+    const bool allCapitals = capital && text[unless.at + 1] == u'N';
+    out += allCapitals ? u"IF" : capital ? u"If" : u"if";
+    out.append(text, unless.at + unless.size, be.at + be.size - (unless.at + unless.size));
+    out += u" not";
+    from = be.at + be.size;
+  }
+  out.append(text, from, std::u16string::npos);
+  text = std::move(out);
 }
 
 void enaz::PrepareCommas(std::u16string& text) {
@@ -551,8 +601,11 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
 
 }  // namespace
 
-void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
-  if (putQuestionWordAfterVerb(text)) return;
+namespace {
+
+// Puts the subject of a yes/no question before its auxiliary; where the auxiliary then
+// ends in the text, or npos when the question keeps its order.
+std::size_t putSubjectBeforePlainAuxiliary(std::u16string& text) {
   std::size_t restAt = 0;
   std::vector<std::u16string> words = leadingWords(text, 4, restAt);
   // Whether the words hold the whole text (the last of them runs to its end).
@@ -562,12 +615,12 @@ void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
     if (start < text.size()) words.push_back(text.substr(start));
     lastIsWhole = true;
   }
-  if (words.size() < 3 || !isOneOf(words[0], kQuestionAuxiliaries)) return;
+  if (words.size() < 3 || !isOneOf(words[0], kQuestionAuxiliaries)) return std::u16string::npos;
   std::u16string auxiliary = words[0];
   const bool capital = isAsciiUpper(auxiliary[0]);
   const bool allUpper = auxiliary.size() > 1 && isAsciiUpper(auxiliary[1]);
   const std::size_t length = subjectLength(words, capital && !allUpper, lastIsWhole);
-  if (length == 0) return;
+  if (length == 0) return std::u16string::npos;
   std::u16string subject = words[1];
   for (std::size_t n = 2; n <= length; ++n) subject += u" " + words[n];
   const std::size_t subjectEnd = auxiliary.size() + 1 + subject.size();
@@ -576,6 +629,36 @@ void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
     subject[0] = static_cast<char16_t>(vrn::asciiLower(subject[0]) - u'a' + u'A');
   }
   text = subject + u" " + auxiliary + text.substr(subjectEnd);
+  return subject.size() + 1 + auxiliary.size();
+}
+
+}  // namespace
+
+void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
+  if (putQuestionWordAfterVerb(text)) return;
+  // An expanded contraction leaves a blank before the first word ("Can't" -> " Can not"):
+  // the words are read past it, and it stays.
+  const std::size_t lead = std::min(text.find_first_not_of(u' '), text.size());
+  if (lead > 0) {
+    std::u16string rest = text.substr(lead);
+    PutSubjectBeforeAuxiliary(rest);
+    text = text.substr(0, lead) + rest;
+    return;
+  }
+  // A negated auxiliary keeps its "not" after it: "Can not you swim" -> "you can not swim".
+  const std::size_t blank = text.find(u' ');
+  constexpr std::u16string_view kNot = u" not";
+  const bool negated = blank != std::u16string::npos && text.size() > blank + kNot.size() + 1 &&
+                       asciiLowered(text.substr(blank, kNot.size())) == kNot &&
+                       text[blank + kNot.size()] == u' ';
+  if (!negated) {
+    putSubjectBeforePlainAuxiliary(text);
+    return;
+  }
+  std::u16string plain = text.substr(0, blank) + text.substr(blank + kNot.size());
+  const std::size_t auxiliaryEnd = putSubjectBeforePlainAuxiliary(plain);
+  if (auxiliaryEnd == std::u16string::npos) return;
+  text = plain.substr(0, auxiliaryEnd) + text.substr(blank, kNot.size()) + plain.substr(auxiliaryEnd);
 }
 
 namespace {

@@ -340,7 +340,19 @@ void enaz::TosuzMesder(TCumle_2& sentence) {
       // The particle "to" stands only where the rules found the infinitive: after a verb,
       // or after "too" and an adjective or after "enough" (too hot to drink).
       const bool acrossOne = i >= 2 && KodBashlayir(prev.KodInf.Kod, codes::kBetweenVerbs);
-      if (!afterVerb && !acrossOne) continue;
+      // A verb tagged for it takes a bare infinitive after its object pronoun: "let me go".
+      const bool afterObject = i >= 2 && prev.KodInf.Kod == codes::kObjectPronoun &&
+                               firstReading(prev).Durgu.empty() &&
+                               Tapilir(firstReading(words[i - 2]).Teqler, codes::kTagBareInfinitiveAfterObject);
+      // The second of two infinitives joined by "and" or "or", last in its clause, is one
+      // too: "to read and write", so that the two make a list inside their clause (an
+      // object after it would go before the whole list).
+      const bool lastInClause = i + 1 == words.size() || !firstReading(w).Durgu.empty();
+      const bool afterJoinedInfinitive = i >= 2 && lastInClause && firstReading(prev).Durgu.empty() &&
+                                         Kod008dir(prev.KodInf.Kod) &&
+                                         Tapilir(firstReading(prev).Teqler, codes::kTagKeepsConjunction) &&
+                                         words[i - 2].KodInf.Kod == codes::kBareInfinitive;
+      if (!afterVerb && !acrossOne && !afterObject && !afterJoinedInfinitive) continue;
       makeBareInfinitive(w, sentence);
     }
   });

@@ -3,6 +3,7 @@
 #include "enaz/synthesis/unEnAzSintez.h"
 
 #include "common/PascalString.h"
+#include "enaz/analysis/EnAzCodes.h"
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/unEnAzSintaksis.h"
 #include "enaz/analysis/EnAzState.h"
@@ -497,6 +498,24 @@ void dropRepeatedSubjectPronouns(TBudaqCumleMassivi& clauses) {
   }
 }
 
+// A clause of condition whose subject is "you", before an imperative that speaks to the
+// same person, leaves the pronoun out: the person ending of its conditional says it
+// ("Əgər onu görsən, mənə zəng et"). A clause of time keeps it: its converb has no
+// person ("Sən gələndə, mənə zəng et").
+void dropAddresseeBeforeImperative(TBudaqCumleMassivi& clauses) {
+  constexpr std::string_view kConditionHeads[] = {"if", "unless"};
+  for (std::size_t c = 0; c + 1 < clauses.size(); ++c) {
+    TBudaqCumle& clause = clauses[c];
+    if (!hasType(clauses[c + 1], sc::kClauseImperative) || clause.BashSoz.Oxunushlar.empty()) continue;
+    const std::string head = vrn::LowerCaseAz(clause.BashSoz.Oxunushlar.front().EnMetn);
+    if (std::find(std::begin(kConditionHeads), std::end(kConditionHeads), head) == std::end(kConditionHeads))
+      continue;
+    enaz::TSoz_SB* subject = subjectPronoun(clause);
+    if (subject == nullptr || vrn::LowerCaseAz(subject->EnMetn) != "you") continue;
+    for (enaz::TMenaSozAz& meaning : subject->Menalar) meaning.AzSoz.clear();
+  }
+}
+
 }  // namespace
 
 void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& groups,
@@ -512,6 +531,7 @@ void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& g
     DurgularinSintezi(clauses, combinations);
     MurekkebCumledeCumleSirasi(clauses, combinations);
     dropRepeatedSubjectPronouns(clauses);
+    dropAddresseeBeforeImperative(clauses);
     ShekilchiBerpaEt(clauses);
     SBniSintezEt(clauses, groups, combinations);
     BoshBCleriSil(clauses);

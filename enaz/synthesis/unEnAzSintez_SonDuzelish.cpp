@@ -171,21 +171,22 @@ void joinIle(std::string& s) {
 }
 
 // The particle "də" takes the harmony of the word before it: "Anam da müəllimdir",
-// "Mən də gedirəm".
+// "Mən də gedirəm", also with the comma that ends its clause ("Gec olsa da, ...").
 void harmonizeDe(std::string& s) {
   using enaz::letters::az;
   static constexpr char kDe[] = {az(u'd'), az(u'ə'), 0};
-  static constexpr char kDa[] = {az(u'd'), az(u'a'), 0};
   vrn::stringarray words;
   vrn::SplitString(s, ' ', words);
   bool changed = false;
   for (std::size_t j = 1; j < words.size(); ++j) {
-    if (words[j] != kDe) continue;
+    std::string& word = words[j];
+    const std::size_t marks = word.find_first_of(",;:");
+    if (word.substr(0, marks) != kDe) continue;
     int harmony = 0;
     for (auto c = words[j - 1].rbegin(); c != words[j - 1].rend() && harmony == 0; ++c)
       harmony = enaz::letters::harmonyClass(*c);
     if (!enaz::letters::isBackClass(harmony)) continue;
-    words[j] = kDa;
+    word[1] = az(u'a');
     changed = true;
   }
   if (!changed) return;

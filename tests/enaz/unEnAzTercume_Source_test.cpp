@@ -234,10 +234,39 @@ TEST_F(Source, AQuestionTakesTheOrderOfItsStatement) {
       {"When were you married", "You were married when"},
       {"Where is the film", "Where is the film"},
       {"What time is it now", "What time is it now"},
+      // A negated auxiliary keeps its "not" after it; an expanded contraction's blank
+      // before the first word stays.
+      {"Can not you swim", "You can not swim"},
+      {" Can not you swim", " You can not swim"},
+      {"Is not your brother at home", "Your brother is not at home"},
+      {"DO NOT YOU KNOW", "YOU DO NOT KNOW"},
+      {"Is not that true", "Is not that true"},
+      {"Can not", "Can not"},
   };
   for (const auto& [text, after] : cases) {
     std::u16string t = sourceWide(text);
     PutSubjectBeforeAuxiliary(t);
+    EXPECT_EQ(sourceUtf8(t), after) << text;
+  }
+}
+
+// "unless" with a form of be in its clause (within a few words, before a comma) reads as
+// "if" with be negated; an "unless" of another verb, or whose be is negated already,
+// stays (so does a be with a mark after it), and the letter case of the word goes with
+// it.
+TEST_F(Source, UnlessBeforeBeReadsAsIfNot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Unless you are sure, wait", "If you are not sure, wait"},
+      {"We go unless it is cold", "We go if it is not cold"},
+      {"UNLESS IT WAS LATE", "IF IT WAS not LATE"},
+      {"Unless the old man is ill", "If the old man is not ill"},
+      {"Unless you hurry, you are late", "Unless you hurry, you are late"},
+      {"Unless he is not here", "Unless he is not here"},
+      {"unless you are, then", "unless you are, then"},
+  };
+  for (const auto& [text, after] : cases) {
+    std::u16string t = sourceWide(text);
+    ReadUnlessBeAsIfNot(t);
     EXPECT_EQ(sourceUtf8(t), after) << text;
   }
 }

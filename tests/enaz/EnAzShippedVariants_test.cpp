@@ -1,0 +1,199 @@
+// Constructions in their everyday variants through the whole direction with the shipped
+// data: a negated modal keeps the prohibition, a negated auxiliary's question takes the
+// order of its statement, the conjunctions though, although, unless, since and so that
+// give their clause its form, "be to" before a verb is no combination, "look out of".
+// Each kind is tried in several persons, tenses and orders of its clauses.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+namespace enaz::testing {
+namespace {
+
+using ShippedVariants = ShippedEnAzSentenceTest;
+
+// "must not" and "should not" put the necessity on the negated verb, in every person,
+// also with be (the full verb "ol") and in a question; "can not", "could not" and "may
+// not" stay with bil-.
+TEST_F(ShippedVariants, NegatedModalsKeepTheProhibition) {
+  expectTranslations({
+      {"You must not smoke here.", "Sən burada siqaret çəkməməlisən."},
+      {"Students must not use phones.", "Tələbələr telefonlardan istifadə etməməlidirlər."},
+      {"We must not forget it.", "Biz onu unutmamalıyıq."},
+      {"He must not come.", "O gəlməməlidir."},
+      {"I must not eat sugar.", "Mən şəkər yeməməliyəm."},
+      {"You should not go.", "Sən getməməlisən."},
+      {"You shouldn't lie.", "Sən yalan danışmamalısan."},
+      {"You mustn't go.", "Sən getməməlisən."},
+      {"You must not be late.", "Sən gecikməməlisən."},
+      {"You should not be sad.", "Sən kədərli olmamalısan."},
+      {"They must not be here.", "Onlar burada olmamalıdırlar."},
+      {"You must not go, because it is late.", "Sən getməməlisən, çünki gecdir."},
+      {"You may not smoke here.", "Sən burada siqaret çəkə bilməzsən."},
+      {"We could not sleep.", "Biz yata bilmədik."},
+  });
+}
+
+// A question that opens with a negated auxiliary ("Can't you", "Won't you") takes the
+// order of its statement as the plain one does; the "not" stays after its auxiliary.
+TEST_F(ShippedVariants, NegatedAuxiliaryQuestionsTakeTheStatementOrder) {
+  expectTranslations({
+      {"Must I not go?", "Mən getməməliyəm?"},
+      {"Can't you swim?", "Sən üzə bilməzsən?"},
+      {"Won't you come?", "Sən gəlməyəcəksən?"},
+      {"Aren't you tired?", "Sən yorğun deyilsən?"},
+      {"Didn't they call you?", "Onlar sənə zəng etmədilər?"},
+      {"Haven't you seen it?", "Sən onu görməmişsən?"},
+      {"Shouldn't we wait?", "Biz gözləməməliyik?"},
+      {"Isn't it cold today?", "Bu gün soyuq deyil?"},
+  });
+}
+
+// though, although and even though: the clause stands first with its verb in the
+// conditional and "da" after it (was: the full verb "ol", "it" gives no word; a present
+// be keeps its copula and takes -sa after its person: "varlıdırsa da"); unless: the
+// negated conditional, before or after its main clause, and with be "if" and the
+// negated copula; since of a cause: "madam ki" (the preposition stays "bəri"); so that:
+// "ki" with its comma and the wish of the person of its clause (bilsinlər, bilim, bilək).
+TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
+  expectTranslations({
+      {"Although it was late, we continued working.", "Gec olsa da, biz işləməyə davam etdik."},
+      {"Although she studied hard, she failed.", "O, çox öyrənsə də, uğursuz oldu."},
+      {"Even though it rained, we played.", "Yağış yağsa da, biz oynadıq."},
+      {"Unless it rains, we will play.", "Yağış yağmasa, biz oynayacağıq."},
+      {"We will play unless it rains.", "Yağış yağmasa, biz oynayacağıq."},
+      {"Unless we hurry, we will be late.", "Biz tələsməsək, gecikəcəyik."},
+      {"Unless I hurry, I will be late.", "Mən tələsməsəm, gecikəcəyəm."},
+      {"Unless he is at home, we will go.", "Əgər o evdə deyilsə, biz gedəcəyik."},
+      {"We will go unless it is cold.", "Əgər soyuq deyilsə, biz gedəcəyik."},
+      {"Unless you are sure, wait.", "Əgər əmin deyilsənsə, gözlə."},
+      {"UNLESS YOU ARE SURE, WAIT.", "ƏGƏR ƏMİN DEYİLSƏNSƏ, GÖZLƏ."},
+      {"If you do not hurry, you will be late.", "Əgər sən tələsməsən, gecikəcəksən."},
+      {"Since you are here, we can start.", "Madam ki sən buradasan, biz başlaya bilirik."},
+      {"We stayed at home since it was cold.", "Madam ki soyuq idi, biz evdə qaldıq."},
+      {"I have lived here since 2010.", "Mən 2010-dan bəri burada yaşamışam."},
+      {"He works so that his children can study.", "O işləyir ki, uşaqları öyrənə bilsinlər."},
+      {"Speak slowly so that they understand.", "Yavaş danış ki, onlar başa düşsünlər."},
+      {"I work so that I can live.", "Mən işləyirəm ki, yaşaya bilim."},
+      {"We hurry so that we can come.", "Biz tələsirik ki, gələ bilək."},
+      {"Speak loudly so that you can hear.", "Uca danış ki, sən eşidə biləsən."},
+  });
+}
+
+// A clause of time or condition and the imperative after its comma are two clauses, not
+// a list of two verbs: the clause of time ends in its converb, the clause of if takes the
+// plain conditional before the imperative, also when it follows it in English, and
+// leaves out "you", whom the imperative addresses; a subject of another person stays.
+TEST_F(ShippedVariants, AClauseBeforeAnImperativeIsNoListWithIt) {
+  expectTranslations({
+      {"When he comes, tell him.", "O gələndə ona de."},
+      {"When you arrive, call me.", "Sən gələndə mənə zəng et."},
+      {"Before you leave, close the door.", "Sən getmədən əvvəl qapını bağla."},
+      {"If you see her, call me.", "Əgər onu görsən, mənə zəng et."},
+      {"If you see Tom, tell him.", "Əgər Tomu görsən, ona de."},
+      {"If you do not know, ask him.", "Əgər bilməsən, ondan soruş."},
+      {"Call me if you see her.", "Əgər onu görsən, mənə zəng et."},
+      {"Tell him if he comes.", "Əgər o gəlsə, ona de."},
+      {"If you see her, I will call you.", "Əgər sən onu görsən, mən sənə zəng edəcəyəm."},
+      {"If it rains, we will stay at home.", "Əgər yağış yağsa, biz evdə qalacağıq."},
+      {"When he came, we left.", "O gələndə biz getdik."},
+  });
+}
+
+// A bare verb after the object pronoun of let, make or help is their infinitive, as it
+// would be after "to": let gives it the object's possessive and the dative ("allow me to
+// go" says the same), make and help the dative -mağa (make of laugh and cry is their
+// causative: "məni güldürdü"); "let us" first stays the first
+// person imperative, and make without a verb after its object is "et".
+TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
+  expectTranslations({
+      {"Let me go.", "Mənim getməyimə icazə ver."},
+      {"He let us play.", "O, bizim oynamağımıza icazə verdi."},
+      {"Let them come.", "Onların gəlmələrinə icazə ver."},
+      {"She will let me stay.", "O, mənim qalmağıma icazə verəcək."},
+      {"He allowed me to go.", "O, mənim getməyimə icazə verdi."},
+      {"She made me laugh.", "O, məni güldürdü."},
+      {"You made me cry.", "Sən məni ağlatdın."},
+      {"They make us laugh.", "Onlar bizi güldürürlər."},
+      {"The teacher made us write.", "Müəllim yazmağa bizi məcbur etdi."},
+      {"He helped me carry the box.", "O, qutunu daşımağa mənə kömək etdi."},
+      {"Can you help me find it?", "Sən onu tapmağa mənə kömək edə bilərsən?"},
+      {"She helps us.", "O, bizə kömək edir."},
+      {"Let us go home.", "Evə gedək."},
+      {"He made a cake.", "O, tort etdi."},
+  });
+}
+
+// Two infinitives joined by "and" or "or", the second last in its clause, are a list
+// inside their clause, in a statement, a question, a negation and the past; with an
+// object after the second they stay two clauses, and "need to" keeps its necessity.
+TEST_F(ShippedVariants, AListOfInfinitivesStaysInItsClause) {
+  expectTranslations({
+      {"I want to read and write.", "Mən oxumaq və yazmaq istəyirəm."},
+      {"She likes to sing and dance.", "O, oxumağı və rəqs etməyi bəyənir."},
+      {"He wants to stay or go.", "O, qalmaq yoxsa getmək istəyir."},
+      {"Do you want to read and write?", "Sən oxumaq və yazmaq istəyirsən?"},
+      {"I do not want to read and write.", "Mən oxumaq və yazmaq istəmirəm."},
+      {"I wanted to read and write.", "Mən oxumaq və yazmaq istəyirdim."},
+      {"I want to go and see it.", "Mən getmək istəyirəm və onu görürəm."},
+      {"We need to eat and sleep.", "Biz yeməliyik və yatmalıyıq."},
+  });
+}
+
+// "be late" of a person is the verb gecik- in every person and tense the copula takes
+// there; "it" of the time keeps "gec".
+TEST_F(ShippedVariants, BeLateOfAPersonIsGecikmek) {
+  expectTranslations({
+      {"Unless you hurry, you will be late.", "Sən tələsməsən, gecikəcəksən."},
+      {"You will be late.", "Sən gecikəcəksən."},
+      {"We will not be late.", "Biz gecikməyəcəyik."},
+      {"They will be late.", "Onlar gecikəcəklər."},
+      {"I was late.", "Mən gecikdim."},
+      {"We were late.", "Biz gecikdik."},
+      {"You are late.", "Sən gecikirsən."},
+      {"Don't be late!", "Gecikmə!"},
+      {"It is late.", "Gecdir."},
+      {"It will be late.", "Gec olacaq."},
+      {"Although it was late, we continued working.", "Gec olsa da, biz işləməyə davam etdik."},
+  });
+}
+
+// "be to" before a verb is no combination: after a noun the infinitive is the
+// predicate, after a personal pronoun the duty; "been to" a place stays the combination,
+// and "it is hard to" keeps its infinitive subject.
+TEST_F(ShippedVariants, BeToBeforeAVerbIsNoCombination) {
+  expectTranslations({
+      {"My plan is to travel.", "Planım səyahət etməkdir."},
+      {"Our goal is to win.", "Məqsədimiz qazanmaqdır."},
+      {"Our goals are to win.", "Məqsədlərimiz qazanmaqdır."},
+      {"His dream was to become a doctor.", "Yuxusu həkim olmaq idi."},
+      {"Their plan was to leave early.", "Planları tez getmək idi."},
+      {"You are to stay here.", "Sən burada qalmalısan."},
+      {"I am to meet him.", "Mən onunla görüşməliyəm."},
+      {"He is to come tomorrow.", "O, sabah gəlməlidir."},
+      {"We are to wait.", "Biz gözləməliyik."},
+      {"They are to leave.", "Onlar getməlidirlər."},
+      {"They were to leave.", "Onlar getməli idilər."},
+      {"She was to sing.", "O, oxumalı idi."},
+      {"I have been to London.", "Mən Londonda olmuşam."},
+      {"Have you been to Baku?", "Sən Bakıda olmusan?"},
+      {"Is it hard to learn German?", "Alman dilini öyrənmək çətindir?"},
+  });
+}
+
+// "look out of" gives its noun the ablative and reads "çölə bax", in every tense, in a
+// question and an imperative; "look out" alone keeps its own sense.
+TEST_F(ShippedVariants, LookOutOf) {
+  expectTranslations({
+      {"He looked out of the window.", "O, pəncərədən çölə baxdı."},
+      {"They looked out of the car.", "Onlar maşından çölə baxdılar."},
+      {"She is looking out of the window.", "O, pəncərədən çölə baxır."},
+      {"I will look out of the window.", "Mən pəncərədən çölə baxacağam."},
+      {"Did you look out of the window?", "Sən pəncərədən çölə baxdın?"},
+      {"Look out of the window!", "Pəncərədən çölə bax!"},
+      {"He looked out.", "O ehtiyatlı oldu."},
+  });
+}
+
+}  // namespace
+}  // namespace enaz::testing
