@@ -455,6 +455,9 @@ inline constexpr char kFemaleNounMark = '2';
 // after it is its surname.
 inline constexpr int kFirstNameFlagDigit = 3;
 inline constexpr char kFirstNameMark = '2';
+// The dictionary mark of a word that takes its other reading written small (words.txt
+// mark=b): "Ax" ah, "ax" flow; "Əli" Ali, "əli" his hand.
+inline constexpr std::string_view kSmallLetterOtherMark = "b";
 // The dictionary mark of a word that may start a verb phrase of the polysemy table.
 inline constexpr std::string_view kPolysemyMark = "r";
 inline constexpr std::string_view kTakenTimeNounMark = "m";
