@@ -458,6 +458,9 @@ inline constexpr char kFirstNameMark = '2';
 // The dictionary mark of a word that takes its other reading written small (words.txt
 // mark=b): "Ax" ah, "ax" flow; "Əli" Ali, "əli" his hand.
 inline constexpr std::string_view kSmallLetterOtherMark = "b";
+// The flag digit of an adverb that English says before its verb (words.txt `front`).
+inline constexpr int kFrontAdverbFlagDigit = 2;
+inline constexpr char kFrontAdverbMark = '1';
 // The dictionary mark of a word that may start a verb phrase of the polysemy table.
 inline constexpr std::string_view kPolysemyMark = "r";
 inline constexpr std::string_view kTakenTimeNounMark = "m";

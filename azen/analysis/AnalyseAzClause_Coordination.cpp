@@ -62,6 +62,25 @@ CoordinationMarks coordinationMarks(const ClauseView& c, Coordinated alikeBy) {
   return marks;
 }
 
+// A verb or copula of the clause holds the negation.
+bool negated(const ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i)
+    if (kit::hasSuffixCode(c.codes(i), codes::kCode037)) return true;
+  return false;
+}
+
+// The particle becomes the adverb "also" that English says before its verb.
+void alsoBeforeTheVerb(ClauseView& c, int i) {
+  constexpr std::size_t digit = codes::kFrontAdverbFlagDigit;
+  std::string flags = c.flags(i);
+  if (flags.size() < digit) flags.resize(digit, '0');
+  flags[digit - 1] = codes::kFrontAdverbMark;
+  c.setFlags(i, flags);
+  c.setEn(i, u"also");
+  c.setCodes(i, codes::kAdverbClass);
+  c.setSuffixCodes(i, {});
+}
+
 void additiveParticle(ClauseView& c) {
   int count = 0;
   for (int i = 1; i <= c.n(); ++i)
@@ -71,8 +90,14 @@ void additiveParticle(ClauseView& c) {
   kit::walk(2, c.n(), [&](int i) {
     if (!lists::TooParticleWords.has(lower(c, i))) return false;
     const bool blocked = lists::TooBlockingWord.has(lower(c, i - 1));
-    if (classOf(c.codes(i - 1)) != codes::kNumberClass &&
-        !kit::holds(c.codes(i - 1), codes::kCode070) && !blocked) {
+    const std::string_view before = classOf(c.codes(i - 1));
+    if (before != codes::kNumberClass && !kit::holds(c.codes(i - 1), codes::kCode070) && !blocked) {
+      if (before == codes::kNounClass && !negated(c)) {
+        // After a noun it is "also", said before the verb or after the copula ("My
+        // mother is also a teacher", "My father also came").
+        alsoBeforeTheVerb(c, i);
+        return true;
+      }
       trailing = u"too";
       c.clear(i);
       c.compact();

@@ -149,17 +149,23 @@ std::string azen::passes::rewriteClauseText(std::string text) {
     if (isClauseTextWord(first)) text.replace(1, first.size(), first);
   }
   particlePairs(text);
-  // "da"/"də" right after a pronoun that opens the clause is "too": it becomes the
-  // additive particle the analysis reads ("Mən də gəlirəm" I come, too), its comma
-  // after it ("O da, mən də gəldik").
-  if (afterFirst != std::string::npos && lists::TooSubjects.has(AzEnLowerCase(text.substr(1, afterFirst - 1))))
+  // "da"/"də" right after the word that opens the clause, or after the noun a genitive
+  // pronoun or a demonstrative opens it with, is "too": it becomes the additive particle
+  // the analysis reads ("Mən də gəlirəm" I come, too; "Mənim anam da müəllimdir"), its
+  // comma after it ("O da, mən də gəldik"). The analysis leaves it out after a word
+  // that cannot be a subject.
+  std::size_t afterSubject = afterFirst;
+  if (afterFirst != std::string::npos &&
+      lists::SubjectDeterminers.has(AzEnLowerCase(text.substr(1, afterFirst - 1))))
+    afterSubject = text.find(' ', afterFirst + 1);
+  if (afterSubject != std::string::npos)
     for (const lists::WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
       const std::string p = spaced(*particle);
       const std::string withComma = " " + std::string(particle->entry()) + ", ";
-      if (text.compare(afterFirst, p.size(), p) == 0)
-        text.replace(afterFirst, p.size(), spaced(lists::TooParticleWord));
-      else if (text.compare(afterFirst, withComma.size(), withComma) == 0)
-        text.replace(afterFirst, withComma.size(), " " + std::string(lists::TooParticleWord.entry()) + ", ");
+      if (text.compare(afterSubject, p.size(), p) == 0)
+        text.replace(afterSubject, p.size(), spaced(lists::TooParticleWord));
+      else if (text.compare(afterSubject, withComma.size(), withComma) == 0)
+        text.replace(afterSubject, withComma.size(), " " + std::string(lists::TooParticleWord.entry()) + ", ");
     }
   // A particle standing as a word goes; a comma written after it stays.
   const auto dropParticle = [](std::string t, const WordList& particle) {
