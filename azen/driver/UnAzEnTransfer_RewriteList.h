@@ -35,9 +35,9 @@ inline constexpr Pair kShorterForms[] = {
 // "In other words" (first and third, the comma stays) and "right now" (second and
 // fourth) into one word each.
 inline constexpr Pair kOneWordPhrases[] = {
-    {" başqa sözlə, ", " yəni, "},
+    {" başqa sözlə, ", " başqa_sözlə, "},
     {" elə indi ", " indi "},
-    {" başqa cür desək, ", " yəni, "},
+    {" başqa cür desək, ", " başqa_sözlə, "},
     {" məhz indi ", " indi "},
 };
 

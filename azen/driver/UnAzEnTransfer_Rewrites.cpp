@@ -137,6 +137,14 @@ private:
   Sieve sieve_;
 };
 
+// Letters of the 8-bit form: a small letter lies this far after its capital.
+constexpr int kCapitalToSmall = vrn::kAzFirstSmall - vrn::kAzFirstCapital;
+bool isFormCapitalLetter(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= vrn::kAzFirstCapital && b < vrn::kAzFirstSmall;
+}
+bool isFormSmallLetter(char c) { return static_cast<unsigned char>(c) >= vrn::kAzFirstSmall; }
+
 // ---- the list in the 8-bit form, built once ----
 
 template <class Out, class Row, class Convert>
@@ -333,8 +341,19 @@ void runStep(Sentence& s, const FormStep& fs, Marks& marks) {
 }  // namespace
 
 void azen::ApplySentenceRewrites() {
-  Sentence s(NarrowView(State.NormalisedSentence));
+  // The rows are written in small letters: the capital that opens the sentence is read
+  // small while the list runs, and the sentence's first letter is a capital again after
+  // it ("Başqa sözlə, o getdi.", "Ona görə də gəlmədim.").
+  std::string text = NarrowView(State.NormalisedSentence);
+  const std::size_t first = text.find_first_not_of(' ');
+  const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
+  if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
+  Sentence s(std::move(text));
   Marks marks;
   for (const FormStep& step : formList().steps) runStep(s, step, marks);
-  State.NormalisedSentence = WidenView(std::move(s).take());
+  std::string result = std::move(s).take();
+  const std::size_t start = result.find_first_not_of(' ');
+  if (capital && start != std::string::npos && isFormSmallLetter(result[start]))
+    result[start] = static_cast<char>(result[start] - kCapitalToSmall);
+  State.NormalisedSentence = WidenView(std::move(result));
 }

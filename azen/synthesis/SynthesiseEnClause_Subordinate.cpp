@@ -79,12 +79,9 @@ std::u16string ClauseSynthesis::subordinateConjunction() const {
   for (int w = 1; w <= wordCount; ++w)
     if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm))
       return std::u16string(kWhen);
-  // A conjunction that opens the sentence ("Amma o gəlmədi.") stays first in English,
-  // where the word order would put it after the verb.
-  if (wordCount > 1 && codes[1] == c::kConjunctionClass) {
-    const std::u16string word = trimmed(en[1]);
-    if (!word.empty() && word.find(u' ') == std::u16string::npos) return word;
-  }
+  // A conjunction that opens the sentence ("Amma o gəlmədi.", "Ona görə də gəlmədim.")
+  // stays first in English, where the word order would put it after the verb.
+  if (wordCount > 1 && codes[1] == c::kConjunctionClass) return trimmed(en[1]);
   return {};
 }
 
