@@ -80,6 +80,8 @@ inline constexpr std::string_view kPersonYouPlural = "045";
 inline constexpr std::string_view kCopulaBlockingCases = " 080 074 003 005 ";
 // Possessive codes: a word that holds one is a noun, whatever its reading says.
 inline constexpr std::string_view kPossessiveCodes = " 053 086 087 044 098 ";
+// The possessives of the first and second persons (my, your, our, your).
+inline constexpr std::string_view kSpeakerPossessiveCodes = " 086 087 044 098 ";
 // Classes of the words that carry the copula when it is written apart (blank-bounded).
 inline constexpr std::string_view kCopulaCarrierClasses = " 002 003 004 005 006 007 ";
 // Verb forms the past copula written apart puts into the past: the perfect -mış ("gəlmiş
