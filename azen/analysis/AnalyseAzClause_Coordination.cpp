@@ -189,7 +189,8 @@ bool pronounRowApplies(const ClauseView& c, int i, std::u16string_view genitive)
   const std::string_view last = lastCode(c.codes(i));
   if (genitive == u"my") return last == codes::kCode086;
   if (genitive == u"your")
-    return last == codes::kGenitive || last == codes::kCode053 || last == codes::kCode098;
+    return last == codes::kGenitive || last == codes::kCode053 || last == codes::kCode098 ||
+           last == codes::kCode087;
   if (genitive == u"our") return last == codes::kCode044;
   return possessedBy053(c, i);
 }
@@ -200,6 +201,7 @@ void recodePossessed(ClauseView& c, int i, const CoordinationMarks& marks, std::
   } else if (genitive == u"your") {
     changePossessed(i, marks, [&](int m) {
       c.rewriteCodes(m, codes::kCode098, codes::kCase003);
+      c.rewriteCodes(m, codes::kCode087, codes::kCase003);
       c.rewriteCodes(m, codes::kGenitive, codes::kCase003);
     });
   } else if (genitive == u"our") {
@@ -288,6 +290,26 @@ void haveEnglish(ClauseView& c, int i) {
 
 }  // namespace
 
+// A quantity word right before the thing had goes into its English: "how many"
+// counts it in the plural ("how many brothers"), "bir az" is "a little money". Returns
+// the thing's new place.
+int quantityOfTheThingHad(ClauseView& c, int i) {
+  if (i < 2) return i;
+  const std::string w = lower(c, i - 1);
+  if (lists::HowManyWord.has(w))
+    insertPlural(c, i);
+  else if (!lists::LittleWords.has(w))
+    return i;
+  const std::u16string quantity = c.en(i - 1) + u" ";
+  c.setEn(i, quantity + c.en(i));
+  // The dictionary's own plural ("children") stands for the whole English.
+  const std::string& listed = c.arrays().presForms[i];
+  if (!listed.empty()) c.arrays().presForms.set(i, NarrowView(quantity) + listed);
+  c.clear(i - 1);
+  c.compact();
+  return i - 1;
+}
+
 void haveConstructions(ClauseView& c, const CoordinationMarks& marks) {
   kit::walk(1, c.n(), [&](int i) {
     if (!isPossessedNoun(c, i) || !isHavePredicate(c, i + 1)) return false;
@@ -295,7 +317,7 @@ void haveConstructions(ClauseView& c, const CoordinationMarks& marks) {
       if (!isGenitiveCandidate(c, j) || !takeGenitive(c, i, j, marks)) continue;
       c.rewriteCodes(j, codes::kCode087080, "");
       c.rewriteCodes(j, codes::kGenitive, "");
-      haveEnglish(c, i);
+      haveEnglish(c, quantityOfTheThingHad(c, i));
       return true;
     }
     return false;
