@@ -469,6 +469,19 @@ void possessionBeforeHave(ClauseView& c) {
   }
 }
 
+// "heç" before the noun that "there is no" took ("Heç bir problem yoxdur." "There is
+// no problem."): the "no" says it.
+void noneBeforeExistence(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    if (!lists::AnyWord.has(AzEnLowerCase(c.word(i))) || !isNoun(c, i + 1) || !c.en(i + 1).starts_with(u"no "))
+      continue;
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
 void possessionAfterHave(ClauseView& c) {
   // "onun" that no construction took keeps its own English.
   for (int j = 1; j <= c.n(); ++j)
@@ -483,6 +496,7 @@ void possessionAfterHave(ClauseView& c) {
     }
     possessionExistencePast(c, p);
   }
+  noneBeforeExistence(c);
 }
 
 void thirdPersonPossessors(ClauseView& c) {

@@ -458,9 +458,12 @@ inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
 inline constexpr vrn::AzForm kNeverWordText(" heç vaxt heç ");
 inline constexpr vrn::AzForm kNobodyWordText(" heç kim ");
 inline constexpr vrn::AzForm kNothingWordText(" heç nə ");
+// "heç" before a noun ("heç bir problem").
+inline constexpr vrn::AzForm kAnyWordText(" heç ");
 inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Whole};
 inline constexpr WordList NobodyWord{kNobodyWordText.view(), Match::Equal};
 inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
+inline constexpr WordList AnyWord{kAnyWordText.view(), Match::Equal};
 inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};
 inline constexpr WordList WhatWord{kWhatWordText.view(), Match::Equal};
 inline constexpr WordList QuestionParticleWord{kQuestionParticleWordText.view(), Match::Equal};
