@@ -130,7 +130,10 @@ void weekdayAsTime(ClauseView& c) {
     // With its day word the verb may stand further on, past its objects and places
     // ("şənbə günü parka getdik"), when it closes the clause.
     const bool verbNext = last + 1 <= c.n() && classOf(c.codes(last + 1)) == codes::kVerbClass;
-    const int verb = verbNext || last == i ? last + 1 : c.n();
+    const std::string day = Cp1251LowerCase(c.word(i));
+    const std::size_t blank = day.rfind(' ');
+    const bool dayWord = last != i || (blank != std::string::npos && lists::DayWordOfWeekday.has(day.substr(blank + 1)));
+    const int verb = verbNext || !dayWord ? last + 1 : c.n();
     if (verb <= last || classOf(c.codes(verb)) != codes::kVerbClass) return false;
     // "Toy şənbə günü olacaq.": the day is what "be" says of the subject; the
     // synthesis of that verb wants the weekday as its noun.
