@@ -11,6 +11,11 @@ namespace azen::words {
 
 // "and so on": its full stop never ends a sentence.
 inline constexpr vrn::AzForm kProtectedAbbreviation("və s.");
+// "həm X, həm də Y": the paired conjunction and its second member, which make "X və
+// Y" ("both ... and") before the normalising replacements read "həm də" as "also".
+inline constexpr vrn::AzForm kPairedBoth(" həm ");
+inline constexpr vrn::AzForm kPairedBothSecond(", həm də ");
+inline constexpr vrn::AzForm kPairedBothJoined(" və ");
 // The question particle in its four harmony forms, dropped where it stands as a word
 // before a question mark (two characters each).
 inline constexpr vrn::AzForm kQuestionParticleA("mı");

@@ -69,6 +69,16 @@ bool negated(const ClauseView& c) {
   return false;
 }
 
+// The clause's verb has the person ending of the speaker or the hearer: a noun before
+// it is its object, not its subject ("Kitab da aldım." "I bought a book, too.").
+bool personOfSpeech(const ClauseView& c) {
+  const std::string& verb = c.codes(c.n());
+  if (classOf(verb) != codes::kVerbClass) return false;
+  for (const std::string_view person : codes::kNotThirdSingularCodes)
+    if (person != codes::kPlural && kit::hasSuffixCode(verb, person)) return true;
+  return false;
+}
+
 // The particle becomes the adverb "also" that English says before its verb.
 void alsoBeforeTheVerb(ClauseView& c, int i) {
   constexpr std::size_t digit = codes::kFrontAdverbFlagDigit;
@@ -92,7 +102,7 @@ void additiveParticle(ClauseView& c) {
     const bool blocked = lists::TooBlockingWord.has(lower(c, i - 1));
     const std::string_view before = classOf(c.codes(i - 1));
     if (before != codes::kNumberClass && !kit::holds(c.codes(i - 1), codes::kCode070) && !blocked) {
-      if (before == codes::kNounClass && !negated(c)) {
+      if (before == codes::kNounClass && !negated(c) && !personOfSpeech(c)) {
         // After a noun it is "also", said before the verb or after the copula ("My
         // mother is also a teacher", "My father also came").
         alsoBeforeTheVerb(c, i);

@@ -161,6 +161,12 @@ std::string azen::passes::rewriteClauseText(std::string text) {
   if (afterSubject != std::string::npos)
     for (const lists::WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
       const std::string p = spaced(*particle);
+      // "Yenə də" (still) is a phrase of its own; "X da, Y da" a pair (below), also
+      // without its comma.
+      if (AzEnLowerCase(text.substr(0, afterSubject)) + p == spaced(lists::ParticleBIdiomSmall) ||
+          text.find(spaced(lists::EncliticParticleA), afterSubject + 1) != std::string::npos ||
+          text.find(spaced(lists::EncliticParticleB), afterSubject + 1) != std::string::npos)
+        continue;
       const std::string withComma = " " + std::string(particle->entry()) + ", ";
       if (text.compare(afterSubject, p.size(), p) == 0)
         text.replace(afterSubject, p.size(), spaced(lists::TooParticleWord));

@@ -11,6 +11,7 @@
 
 #include "azen/AzEnPhraseSieve.h"
 #include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
 #include "azen/driver/UnAzEnTransfer_RewriteList.h"
 #include "azen/driver/unAzEnProcs.h"
 
@@ -144,6 +145,21 @@ bool isFormCapitalLetter(char c) {
   return b >= vrn::kAzFirstCapital && b < vrn::kAzFirstSmall;
 }
 bool isFormSmallLetter(char c) { return static_cast<unsigned char>(c) >= vrn::kAzFirstSmall; }
+
+// "həm X, həm də Y" with one "həm" before the second member is "X və Y" (both X and
+// Y, of nouns or of verbs): the list would read its "həm də" as "həmçinin" (also).
+void pairedBoth(std::string& text) {
+  const std::string both(azen::words::kPairedBoth.view());
+  const std::string second(azen::words::kPairedBothSecond.view());
+  std::string padded = " " + text + " ";
+  const std::size_t at = padded.find(second);
+  if (at == std::string::npos) return;
+  const std::size_t first = padded.find(both);
+  if (first >= at || padded.find(both, first + 1) < at) return;
+  padded.replace(at, second.size(), azen::words::kPairedBothJoined.view());
+  padded.erase(first, both.size() - 1);
+  text = padded.substr(1, padded.size() - 2);
+}
 
 // ---- the list in the 8-bit form, built once ----
 
@@ -348,6 +364,7 @@ void azen::ApplySentenceRewrites() {
   const std::size_t first = text.find_first_not_of(' ');
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
+  pairedBoth(text);
   Sentence s(std::move(text));
   Marks marks;
   for (const FormStep& step : formList().steps) runStep(s, step, marks);
