@@ -75,9 +75,12 @@ void azen::passes::timeQualifiers(ClauseView& c) {
     for (const FixedQualifier& q : kFixedQualifiers)
       if (q.words->has(qualifier)) c.setEn(i, q.english);
     c.mergeInto(i, i + 1, withBlank(c.en(i), c.en(i + 1)));
-    // Without a case before a finite verb the phrase is the verb's time adverbial, not
-    // its subject: "Hər gün gəlir." "He comes every day."
-    if (c.codes(i) == codes::kNounClass && classOf(c.codes(c.n())) == codes::kVerbClass)
+    // Without a case before a finite verb, with no bare noun between that the
+    // article rules would read, the phrase is the verb's time adverbial, not its
+    // subject: "Hər gün gəlir." "He comes every day."
+    bool bareNounAfter = false;
+    for (int k = i + 1; k < c.n(); ++k) bareNounAfter = bareNounAfter || c.codes(k) == codes::kNounClass;
+    if (c.codes(i) == codes::kNounClass && classOf(c.codes(c.n())) == codes::kVerbClass && !bareNounAfter)
       c.setCodes(i, codes::kAdverbClass);
     return true;
   });

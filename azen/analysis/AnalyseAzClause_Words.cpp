@@ -151,9 +151,8 @@ std::string azen::passes::rewriteClauseText(std::string text) {
   particlePairs(text);
   // "da"/"də" right after the word that opens the clause, or after the noun a genitive
   // pronoun or a demonstrative opens it with, is "too": it becomes the additive particle
-  // the analysis reads ("Mən də gəlirəm" I come, too; "Mənim anam da müəllimdir"), its
-  // comma after it ("O da, mən də gəldik"). The analysis leaves it out after a word
-  // that cannot be a subject.
+  // the analysis reads ("Mən də gəlirəm" I come, too; "Mənim anam da müəllimdir"); after
+  // a pronoun also with its comma after it ("O da, mən də gəldik").
   std::size_t afterSubject = afterFirst;
   if (afterFirst != std::string::npos &&
       lists::SubjectDeterminers.has(AzEnLowerCase(text.substr(1, afterFirst - 1))))
@@ -170,7 +169,8 @@ std::string azen::passes::rewriteClauseText(std::string text) {
       const std::string withComma = " " + std::string(particle->entry()) + ", ";
       if (text.compare(afterSubject, p.size(), p) == 0)
         text.replace(afterSubject, p.size(), spaced(lists::TooParticleWord));
-      else if (text.compare(afterSubject, withComma.size(), withComma) == 0)
+      else if (afterSubject == afterFirst && lists::TooSubjects.has(AzEnLowerCase(text.substr(1, afterFirst - 1))) &&
+               text.compare(afterSubject, withComma.size(), withComma) == 0)
         text.replace(afterSubject, withComma.size(), " " + std::string(lists::TooParticleWord.entry()) + ", ");
     }
   // A particle standing as a word goes; a comma written after it stays.

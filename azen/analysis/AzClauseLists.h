@@ -175,6 +175,9 @@ inline constexpr WordList AnchorPatternWord{kAnchorPatternWordText.view(), Match
 // ---- the additive particle and have-constructions ----
 inline constexpr vrn::AzForm kTooParticleWordsText(" həmçinin habelə ");
 inline constexpr vrn::AzForm kTooBlockingWordText(" nə ");
+// Subjects after which "da"/"də" is "too" ("Mən də gəlirəm" I come, too), also
+// before a comma.
+inline constexpr vrn::AzForm kTooSubjectsText(" mən sən o biz siz onlar ");
 // Words that open a subject before its noun ("Mənim anam da", "Bu kitab da").
 inline constexpr vrn::AzForm kSubjectDeterminersText(" mənim sənin onun bizim sizin onların bu həmin ");
 inline constexpr vrn::AzForm kTooParticleWordText(" həmçinin ");
@@ -199,6 +202,7 @@ inline constexpr vrn::AzForm kFewQuantityPhraseText(" bir az ");
 
 inline constexpr WordList TooParticleWords{kTooParticleWordsText.view(), Match::Whole};
 inline constexpr WordList TooBlockingWord{kTooBlockingWordText.view(), Match::Equal};
+inline constexpr WordList TooSubjects{kTooSubjectsText.view(), Match::Whole};
 inline constexpr WordList SubjectDeterminers{kSubjectDeterminersText.view(), Match::Whole};
 inline constexpr WordList TooParticleWord{kTooParticleWordText.view(), Match::Equal};
 inline constexpr WordList TooCancellingWords{kTooCancellingWordsText.view(), Match::Whole};
