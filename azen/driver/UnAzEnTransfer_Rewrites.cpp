@@ -280,6 +280,38 @@ std::string wordFrom(const std::string& s, const std::string& stem) {
   return s.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
+// The one who likes is the possessor of the expression: it becomes the subject of the
+// collected verb, which takes its person ("Bu kitab xoşuma gəldi." is "Mən bu kitab
+// xoşladım." "I liked this book."), and its genitive pronoun goes. A genitive noun
+// before the expression ("uşaqların xoşuna") names someone else: the expression is
+// left as it was collected. False when nothing was done.
+bool likerAsSubject(Sentence& s, const Form& collected, const std::string& verb) {
+  for (const ExpressionSubject& e : kExpressionSubjects) {
+    if (e.possessor != State.PossessorWord) continue;
+    std::string text = s.text();
+    const std::size_t at = text.find(collected.text);
+    if (at == std::string::npos) return false;
+    // The word before the expression.
+    std::size_t end = at;
+    while (end > 0 && text[end - 1] == ' ') --end;
+    const std::size_t start = text.rfind(' ', end == 0 ? 0 : end - 1);
+    const std::string before = end == 0 ? std::string() : text.substr(start == std::string::npos ? 0 : start + 1,
+                                                                      end - (start == std::string::npos ? 0 : start + 1));
+    const std::string genitive = vrn::azFromUtf8(e.genitive);
+    const bool pronoun = before == genitive;
+    if (!pronoun && !before.empty() && before.back() == genitive.back()) return false;
+    const bool past = verb.ends_with(vrn::azFromUtf8(kExpressionPastEnd));
+    const std::string person = vrn::azFromUtf8(past ? e.pastEnding : e.presentEnding);
+    text.replace(at, collected.text.size(), verb + person);
+    if (pronoun) text.erase(start == std::string::npos ? 0 : start + 1, before.size() + 1);
+    const std::size_t first = text.find_first_not_of(' ');
+    text.insert(first == std::string::npos ? text.size() : first, vrn::azFromUtf8(e.subject) + " ");
+    s = Sentence(std::move(text));
+    return true;
+  }
+  return false;
+}
+
 void collectExpression(Sentence& s) {
   const FormList& list = formList();
   State.PossessorWord.clear();
@@ -289,8 +321,11 @@ void collectExpression(Sentence& s) {
   // A form without the first stem gives the expression no start: it is left alone.
   if (first.empty()) return;
   const Form collected = formOf(first + " " + wordFrom(s.text(), list.expressionStems[1]));
-  for (const FormPossessor& v : list.expressionVerbForms)
-    if (collected.text.find(v.form.text) != std::string::npos) s.replaceAll(collected, vrn::azFromUtf8(v.possessor));
+  for (const FormPossessor& v : list.expressionVerbForms) {
+    if (collected.text.find(v.form.text) == std::string::npos) continue;
+    const std::string verb = vrn::azFromUtf8(v.possessor);
+    if (!likerAsSubject(s, collected, verb)) s.replaceAll(collected, verb);
+  }
 }
 
 void expand(Sentence& s) {

@@ -14,6 +14,19 @@ namespace {
 
 using ShippedEverydayConstructions = ShippedAzEnTest;
 
+// "xoşuna gəl": the possessor is the one who likes, the subject of "like".
+TEST_F(ShippedEverydayConstructions, LikingWithXosunaGel) {
+  expectTranslations({
+      {"Bu kitab xoşuma gəldi.", "I liked this book."},
+      {"Bu mahnı onun xoşuna gəlir.", "He likes this song."},
+      {"Bu film sənin xoşuna gəldi?", "Did you like this film?"},
+      {"Bu şəhər bizim xoşumuza gəlir.", "We like this city."},
+      {"Bu mahnı xoşuma gəlmir.", "I do not like this song."},
+      {"Bu kitab onların xoşuna gəlmədi.", "They did not like this book."},
+      {"Bu film sizin xoşunuza gəldi?", "Did you like this film?"},
+  });
+}
+
 // A first name that is also a word's form (əl + -i "his hand") is the name only with
 // a capital; a name ending in a vowel keeps its whole self before the genitive.
 TEST_F(ShippedEverydayConstructions, NamesThatAreAlsoWordForms) {
