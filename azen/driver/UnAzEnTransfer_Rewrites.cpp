@@ -9,11 +9,14 @@
 // or a replacement needs them.
 #include "azen/driver/UnAzEnTransfer.h"
 
+#include "azen/AzEnCodes.h"
 #include "azen/AzEnPhraseSieve.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/UnAzEnTransfer_RewriteList.h"
+#include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
 
 #include "common/AzLetters.h"
 
@@ -159,6 +162,26 @@ void pairedBoth(std::string& text) {
   padded.replace(at, second.size(), azen::words::kPairedBothJoined.view());
   padded.erase(first, both.size() - 1);
   text = padded.substr(1, padded.size() - 2);
+}
+
+// "gələn kimi," (as soon as he came): the participle before "kimi" and a comma becomes
+// the "-anda" form of a "when" clause, whose conjunction the synthesis makes "as soon
+// as". Only a participle of a verb ("insan kimi," like a person, stays).
+void asSoonAs(std::string& text) {
+  const std::string kimi(azen::words::kAsSoonAsWord.view());
+  const std::string comma = kimi + ",";
+  const std::size_t at = text.find(comma);
+  if (at == std::string::npos || at == 0) return;
+  const std::size_t start = text.rfind(' ', at - 1);
+  const std::size_t from = start == std::string::npos ? 0 : start + 1;
+  const std::string participle = text.substr(from, at - from);
+  azen::TSoz word;
+  azen::AnalyseWord(participle, word);
+  if (word.codes != azen::codes::kVerb022) return;
+  const bool back = participle.ends_with(azen::words::kAsSoonAsBackEnding.view());
+  text.replace(at, kimi.size(),
+               back ? azen::words::kAsSoonAsBackLocative.view() : azen::words::kAsSoonAsFrontLocative.view());
+  State.AsSoonAs = true;
 }
 
 // ---- the list in the 8-bit form, built once ----
@@ -400,6 +423,8 @@ void azen::ApplySentenceRewrites() {
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
   pairedBoth(text);
+  State.AsSoonAs = false;
+  asSoonAs(text);
   Sentence s(std::move(text));
   Marks marks;
   for (const FormStep& step : formList().steps) runStep(s, step, marks);

@@ -30,6 +30,7 @@ namespace {
 
 constexpr std::u16string_view kIf = u"if";
 constexpr std::u16string_view kWhen = u"when";
+constexpr std::u16string_view kAsSoonAs = u"as soon as";
 // English words that lose their capital when "if" goes before them; a name or "I"
 // keeps its own.
 constexpr std::u16string_view kLowered[] = {u"He",   u"She",  u"It",  u"They", u"We",  u"You",
@@ -78,7 +79,7 @@ std::u16string ClauseSynthesis::subordinateConjunction() const {
   if (conditionalClause()) return std::u16string(kIf);
   for (int w = 1; w <= wordCount; ++w)
     if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm))
-      return std::u16string(kWhen);
+      return std::u16string(State.AsSoonAs ? kAsSoonAs : kWhen);
   // A conjunction that opens the sentence ("Amma o gəlmədi.", "Ona görə də gəlmədim.")
   // stays first in English, where the word order would put it after the verb.
   if (wordCount > 1 && codes[1] == c::kConjunctionClass) return trimmed(en[1]);

@@ -166,6 +166,41 @@ TEST_F(ShippedEverydayConstructions, TwoObjectsOfAGivingVerb) {
   });
 }
 
+// Two verbs joined by "və" share the object before them.
+TEST_F(ShippedEverydayConstructions, TwoVerbsSharingOneObject) {
+  expectTranslations({
+      {"Kitabı aldım və oxudum.", "I bought the book and read it."},
+      {"Mən kitabı aldım və oxudum.", "I bought the book and read it."},
+      {"Biz almaları aldıq və yedik.", "We bought the apples and ate them."},
+      {"Kitabı alacağam və oxuyacağam.", "I will buy the book and read it."},
+      {"O gəldi və getdi.", "He came and went."},
+  });
+}
+
+// "həm X, həm də Y" is "X and Y", of nouns and of verbs; "həm də" alone is "also".
+TEST_F(ShippedEverydayConstructions, BothAnd) {
+  expectTranslations({
+      {"Mən həm kitab, həm də dəftər aldım.", "I bought a book and a notebook."},
+      {"Biz həm çay, həm də qəhvə içdik.", "We drank tea and coffee."},
+      {"Həm Leyla, həm də Kamran gəldi.", "Leyla and Kamran came."},
+      {"O həm oxuyur, həm də işləyir.", "He reads and works."},
+      {"Mən həm oxuyuram, həm də işləyirəm.", "I read and work."},
+      {"O həm də müəllimdir.", "He is a teacher, too."},
+  });
+}
+
+// "-an kimi" before a comma: "as soon as", with the tense of the clause after it.
+TEST_F(ShippedEverydayConstructions, AsSoonAs) {
+  expectTranslations({
+      {"Atam gələn kimi, biz yemək yedik.", "As soon as my father came, we ate food."},
+      {"O gələn kimi, biz getdik.", "As soon as he came, we went."},
+      {"Dərs bitən kimi, uşaqlar evə gedəcəklər.", "As soon as the lesson ends, the children will go home."},
+      {"Atam gələndə, biz yemək yedik.", "When my father came, we ate food."},
+      // A noun before "kimi" stays a comparison.
+      {"İnsan kimi, o da danışır.", "He speaks like the people."},
+  });
+}
+
 TEST_F(ShippedEverydayConstructions, AWeekdayWithItsDayWord) {
   expectTranslations({
       {"Biz şənbə günü parka getdik.", "We went to the park on Saturday."},
