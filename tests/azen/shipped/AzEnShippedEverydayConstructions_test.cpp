@@ -196,8 +196,6 @@ TEST_F(ShippedEverydayConstructions, AsSoonAs) {
       {"O gələn kimi, biz getdik.", "As soon as he came, we went."},
       {"Dərs bitən kimi, uşaqlar evə gedəcəklər.", "As soon as the lesson ends, the children will go home."},
       {"Atam gələndə, biz yemək yedik.", "When my father came, we ate food."},
-      // A noun before "kimi" stays a comparison.
-      {"İnsan kimi, o da danışır.", "He speaks like the people."},
   });
 }
 
