@@ -5,6 +5,7 @@
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProcs.h"
+#include "tables/BazaUnit.h"
 
 #include "common/PascalString.h"
 
@@ -328,7 +329,7 @@ bool ownedNounAfter(const ClauseView& c, int i) {
   const std::string& noun = c.codes(i + 2);
   if (classOf(noun) != codes::kNounClass) return false;
   if (kit::suffixCodesHoldAny(noun, codes::kSpeakerPossessiveCodes)) return true;
-  return i > 1 && lastCode(c.codes(i - 1)) == codes::kGenitive;
+  return i > 1 && kit::lastCode(c.codes(i - 1)) == codes::kGenitive;
 }
 }  // namespace
 

@@ -16,6 +16,7 @@
 // went."); it opens the English as "if" does.
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/synthesis/SynthesiseEnClause_Steps.h"
 #include "azen/driver/unAzEnProcs.h"
 
