@@ -89,6 +89,8 @@ inline constexpr std::string_view kPersonYouPlural = "045";
 inline constexpr std::string_view kCopulaBlockingCases = " 080 074 003 005 ";
 // Possessive codes: a word that holds one is a noun, whatever its reading says.
 inline constexpr std::string_view kPossessiveCodes = " 053 086 087 044 098 ";
+// The possessives of the first and second persons (my, your, our, your).
+inline constexpr std::string_view kSpeakerPossessiveCodes = " 086 087 044 098 ";
 // Classes of the words that carry the copula when it is written apart (blank-bounded).
 inline constexpr std::string_view kCopulaCarrierClasses = " 002 003 004 005 006 007 ";
 // Verb forms the past copula written apart puts into the past: the perfect -mış ("gəlmiş
@@ -464,6 +466,12 @@ inline constexpr char kFemaleNounMark = '2';
 // after it is its surname.
 inline constexpr int kFirstNameFlagDigit = 3;
 inline constexpr char kFirstNameMark = '2';
+// The dictionary mark of a word that takes its other reading written small (words.txt
+// mark=b): "Ax" ah, "ax" flow; "Əli" Ali, "əli" his hand.
+inline constexpr std::string_view kSmallLetterOtherMark = "b";
+// The flag digit of an adverb that English says before its verb (words.txt `front`).
+inline constexpr int kFrontAdverbFlagDigit = 2;
+inline constexpr char kFrontAdverbMark = '1';
 // The dictionary mark of a word that may start a verb phrase of the polysemy table.
 inline constexpr std::string_view kPolysemyMark = "r";
 inline constexpr std::string_view kTakenTimeNounMark = "m";

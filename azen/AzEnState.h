@@ -56,6 +56,9 @@ struct TAzEnState {
   // The possessor of the sentence's possessive verb expression ("my", "our", ...),
   // set by the normalising replacements and read once by the clause analysis.
   std::string PossessorWord;
+  // The sentence's "when" clause was written with "-an kimi" (as soon as): set by the
+  // normalising replacements, read by the synthesis of the clause's conjunction.
+  bool AsSoonAs = false;
 
   // --- segments between vertical bars ---
   // True while a segment is translated; the synthesis then leaves the code string of

@@ -62,6 +62,35 @@ CoordinationMarks coordinationMarks(const ClauseView& c, Coordinated alikeBy) {
   return marks;
 }
 
+// A verb or copula of the clause holds the negation.
+bool negated(const ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i)
+    if (kit::hasSuffixCode(c.codes(i), codes::kCode037)) return true;
+  return false;
+}
+
+// The clause's verb has the person ending of the speaker or the hearer: a noun before
+// it is its object, not its subject ("Kitab da aldım." "I bought a book, too.").
+bool personOfSpeech(const ClauseView& c) {
+  const std::string& verb = c.codes(c.n());
+  if (classOf(verb) != codes::kVerbClass) return false;
+  for (const std::string_view person : codes::kNotThirdSingularCodes)
+    if (person != codes::kPlural && kit::hasSuffixCode(verb, person)) return true;
+  return false;
+}
+
+// The particle becomes the adverb "also" that English says before its verb.
+void alsoBeforeTheVerb(ClauseView& c, int i) {
+  constexpr std::size_t digit = codes::kFrontAdverbFlagDigit;
+  std::string flags = c.flags(i);
+  if (flags.size() < digit) flags.resize(digit, '0');
+  flags[digit - 1] = codes::kFrontAdverbMark;
+  c.setFlags(i, flags);
+  c.setEn(i, u"also");
+  c.setCodes(i, codes::kAdverbClass);
+  c.setSuffixCodes(i, {});
+}
+
 void additiveParticle(ClauseView& c) {
   int count = 0;
   for (int i = 1; i <= c.n(); ++i)
@@ -71,8 +100,14 @@ void additiveParticle(ClauseView& c) {
   kit::walk(2, c.n(), [&](int i) {
     if (!lists::TooParticleWords.has(lower(c, i))) return false;
     const bool blocked = lists::TooBlockingWord.has(lower(c, i - 1));
-    if (classOf(c.codes(i - 1)) != codes::kNumberClass &&
-        !kit::holds(c.codes(i - 1), codes::kCode070) && !blocked) {
+    const std::string_view before = classOf(c.codes(i - 1));
+    if (before != codes::kNumberClass && !kit::holds(c.codes(i - 1), codes::kCode070) && !blocked) {
+      if (before == codes::kNounClass && !negated(c) && !personOfSpeech(c)) {
+        // After a noun it is "also", said before the verb or after the copula ("My
+        // mother is also a teacher", "My father also came").
+        alsoBeforeTheVerb(c, i);
+        return true;
+      }
       trailing = u"too";
       c.clear(i);
       c.compact();
@@ -164,7 +199,8 @@ bool pronounRowApplies(const ClauseView& c, int i, std::u16string_view genitive)
   const std::string_view last = lastCode(c.codes(i));
   if (genitive == u"my") return last == codes::kCode086;
   if (genitive == u"your")
-    return last == codes::kGenitive || last == codes::kCode053 || last == codes::kCode098;
+    return last == codes::kGenitive || last == codes::kCode053 || last == codes::kCode098 ||
+           last == codes::kCode087;
   if (genitive == u"our") return last == codes::kCode044;
   return possessedBy053(c, i);
 }
@@ -175,6 +211,7 @@ void recodePossessed(ClauseView& c, int i, const CoordinationMarks& marks, std::
   } else if (genitive == u"your") {
     changePossessed(i, marks, [&](int m) {
       c.rewriteCodes(m, codes::kCode098, codes::kCase003);
+      c.rewriteCodes(m, codes::kCode087, codes::kCase003);
       c.rewriteCodes(m, codes::kGenitive, codes::kCase003);
     });
   } else if (genitive == u"our") {
@@ -263,6 +300,26 @@ void haveEnglish(ClauseView& c, int i) {
 
 }  // namespace
 
+// A quantity word right before the thing had goes into its English: "how many"
+// counts it in the plural ("how many brothers"), "bir az" is "a little money". Returns
+// the thing's new place.
+int quantityOfTheThingHad(ClauseView& c, int i) {
+  if (i < 2) return i;
+  const std::string w = lower(c, i - 1);
+  if (lists::HowManyWord.has(w))
+    insertPlural(c, i);
+  else if (!lists::LittleWords.has(w))
+    return i;
+  const std::u16string quantity = c.en(i - 1) + u" ";
+  c.setEn(i, quantity + c.en(i));
+  // The dictionary's own plural ("children") stands for the whole English.
+  const std::string& listed = c.arrays().presForms[i];
+  if (!listed.empty()) c.arrays().presForms.set(i, NarrowView(quantity) + listed);
+  c.clear(i - 1);
+  c.compact();
+  return i - 1;
+}
+
 void haveConstructions(ClauseView& c, const CoordinationMarks& marks) {
   kit::walk(1, c.n(), [&](int i) {
     if (!isPossessedNoun(c, i) || !isHavePredicate(c, i + 1)) return false;
@@ -270,7 +327,7 @@ void haveConstructions(ClauseView& c, const CoordinationMarks& marks) {
       if (!isGenitiveCandidate(c, j) || !takeGenitive(c, i, j, marks)) continue;
       c.rewriteCodes(j, codes::kCode087080, "");
       c.rewriteCodes(j, codes::kGenitive, "");
-      haveEnglish(c, i);
+      haveEnglish(c, quantityOfTheThingHad(c, i));
       return true;
     }
     return false;

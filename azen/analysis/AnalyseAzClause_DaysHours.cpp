@@ -115,7 +115,8 @@ void bareHourInTheLocative(ClauseView& c) {
 }
 
 // A weekday with the day word ("cümə günü") or the weekday that holds it ("bazar
-// günü"), before a verb, is when the verb happens: "on Friday". After "hər" it is
+// günü"), before a verb or in a clause a verb closes, is when the verb happens: "on
+// Friday". After "hər" it is
 // "every Sunday" and stays; a weekday as the predicate ("bazar günü idi") has its
 // copula codes and stays too.
 void weekdayAsTime(ClauseView& c) {
@@ -126,10 +127,17 @@ void weekdayAsTime(ClauseView& c) {
       return false;
     int last = i;
     if (lists::DayWordOfWeekday.has(Cp1251LowerCase(c.word(i + 1)))) last = i + 1;
-    if (last + 1 > c.n() || classOf(c.codes(last + 1)) != codes::kVerbClass) return false;
+    // With its day word the verb may stand further on, past its objects and places
+    // ("şənbə günü parka getdik"), when it closes the clause.
+    const bool verbNext = last + 1 <= c.n() && classOf(c.codes(last + 1)) == codes::kVerbClass;
+    const std::string day = Cp1251LowerCase(c.word(i));
+    const std::size_t blank = day.rfind(' ');
+    const bool dayWord = last != i || (blank != std::string::npos && lists::DayWordOfWeekday.has(day.substr(blank + 1)));
+    const int verb = verbNext || !dayWord ? last + 1 : c.n();
+    if (verb <= last || classOf(c.codes(verb)) != codes::kVerbClass) return false;
     // "Toy şənbə günü olacaq.": the day is what "be" says of the subject; the
     // synthesis of that verb wants the weekday as its noun.
-    if (lists::BeVerbStem.has(Cp1251LowerCase(c.stem(last + 1)))) return false;
+    if (lists::BeVerbStem.has(Cp1251LowerCase(c.stem(verb)))) return false;
     c.setEn(i, u"on " + c.en(i));
     c.setCodes(i, codes::kFoldedDateOrTime);
     if (last != i) c.clear(last);

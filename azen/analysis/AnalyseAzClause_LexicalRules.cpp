@@ -5,6 +5,7 @@
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProcs.h"
+#include "tables/BazaUnit.h"
 
 #include "common/PascalString.h"
 
@@ -75,6 +76,13 @@ void azen::passes::timeQualifiers(ClauseView& c) {
     for (const FixedQualifier& q : kFixedQualifiers)
       if (q.words->has(qualifier)) c.setEn(i, q.english);
     c.mergeInto(i, i + 1, withBlank(c.en(i), c.en(i + 1)));
+    // Without a case before a finite verb, with no bare noun between that the
+    // article rules would read, the phrase is the verb's time adverbial, not its
+    // subject: "Hər gün gəlir." "He comes every day."
+    bool bareNounAfter = false;
+    for (int k = i + 1; k < c.n(); ++k) bareNounAfter = bareNounAfter || c.codes(k) == codes::kNounClass;
+    if (c.codes(i) == codes::kNounClass && classOf(c.codes(c.n())) == codes::kVerbClass && !bareNounAfter)
+      c.setCodes(i, codes::kAdverbClass);
     return true;
   });
 }
@@ -300,10 +308,36 @@ namespace {
 constexpr char kVeryDegree = '3';
 }  // namespace
 
+namespace {
+// An adverb after "daha" or "ən" that is an adjective too ("yaxşı" well, good) is the
+// adjective unless a verb follows it: "ən yaxşı dostum" my best friend, "daha
+// yaxşıdır" is better; "daha yaxşı oxuyur" reads better stays the adverb.
+void adjectiveAfterDegree(ClauseView& c, int i) {
+  if ((c.flag(i, 9) != '1' && c.flag(i, 9) != '2') || classOf(c.codes(i + 1)) != codes::kAdverbClass) return;
+  if (i + 1 < c.n() && classOf(c.codes(i + 2)) == codes::kVerbClass) return;
+  const std::string key = Cp1251LowerCase(c.stem(i + 1));
+  if (!kit::homonymHas(c.dictIndex(i + 1), key) ||
+      classOf(kit::homonymTable(c.dictIndex(i + 1))->FieldValue(4)) != codes::kAttributeClass)
+    return;
+  kit::readHomonym(c, i + 1, key, MarkAfterReading::Clear, true);
+}
+
+// The noun after the adjective that degree word `i` compares has its owner, which
+// takes the place of "the": "my best friend"; after a genitive ("onun", "Leylanın") the
+// noun is always owned.
+bool ownedNounAfter(const ClauseView& c, int i) {
+  const std::string& noun = c.codes(i + 2);
+  if (classOf(noun) != codes::kNounClass) return false;
+  if (kit::suffixCodesHoldAny(noun, codes::kSpeakerPossessiveCodes)) return true;
+  return i > 1 && kit::lastCode(c.codes(i - 1)) == codes::kGenitive;
+}
+}  // namespace
+
 void azen::passes::comparativeAndSuperlative(ClauseView& c) {
   // The degree words cleared here are removed by a later compaction.
   kit::walk(1, c.n() - 1, [&](int i) {
     if (!c.markIs(i, "#")) return false;
+    adjectiveAfterDegree(c, i);
     const std::string_view next = classOf(c.codes(i + 1));
     const bool degreeWord = lists::DegreeWords.has(Cp1251LowerCase(c.word(i)));
     if (c.flag(i, 9) == kVeryDegree &&
@@ -321,6 +355,8 @@ void azen::passes::comparativeAndSuperlative(ClauseView& c) {
         c.arrays().pastForms.set(i + 1, NarrowView(c.en(i + 1)));
       } else if (c.flag(i, 9) == '1')
         c.setEn(i + 1, WidenView(comparative));
+      else if (c.flag(i, 9) == '2' && ownedNounAfter(c, i))
+        c.setEn(i + 1, superlative.empty() ? u"most " + c.en(i + 1) : u"-(a) " + WidenView(superlative));
       else if (c.flag(i, 9) == '2')
         c.setEn(i + 1, superlative.empty() ? u"the most " + c.en(i + 1)
                                            : u"-(a) the " + WidenView(superlative));

@@ -54,6 +54,13 @@ bool isNumberOrAttribute(const ClauseView& c, int i) {
   return c.codes(i) == codes::kNumberClass || c.codes(i) == codes::kAttributeClass;
 }
 
+// A quantity word between the owner and the thing had ("Sənin neçə qardaşın var?",
+// "Mənim bir az pulum var.").
+bool isHaveQuantity(const ClauseView& c, int i) {
+  const std::string w = AzEnLowerCase(c.word(i));
+  return lists::HowManyWord.has(w) || lists::LittleWords.has(w);
+}
+
 // A number before word i that counts more than one ("iki", not "bir" nor "1").
 bool countedBefore(const ClauseView& c, int i) {
   return c.codes(i - 1) == codes::kNumberClass && !lists::OneWord.has(AzEnLowerCase(c.word(i - 1))) &&
@@ -94,7 +101,7 @@ constexpr Determiner kDeterminers[] = {
 // last of them only.)
 int genitivePronounBefore(const ClauseView& c, int i) {
   int j = i - 1;
-  while (j >= 1 && isNumberOrAttribute(c, j)) --j;
+  while (j >= 1 && (isNumberOrAttribute(c, j) || isHaveQuantity(c, j))) --j;
   return j >= 1 && isGenitivePronoun(c, j) ? j : 0;
 }
 
@@ -123,7 +130,7 @@ constexpr ImpliedOwner kImpliedOwners[] = {
 // reads "I have a sister" as it reads "Mənim bacım var". Returns the slots added.
 int impliedOwner(ClauseView& c, int i) {
   int first = i;
-  while (first > 1 && isNumberOrAttribute(c, first - 1)) --first;
+  while (first > 1 && (isNumberOrAttribute(c, first - 1) || isHaveQuantity(c, first - 1))) --first;
   const std::string_view before = lastCode(c.codes(first - 1));
   if (first > 1 && (before == codes::kGenitive || before == codes::kCase079)) return 0;
   // A bare noun before it makes a compound ("alma ağacları var" "there are apple trees").
@@ -462,6 +469,19 @@ void possessionBeforeHave(ClauseView& c) {
   }
 }
 
+// "heç" before the noun that "there is no" took ("Heç bir problem yoxdur." "There is
+// no problem."): the "no" says it.
+void noneBeforeExistence(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    if (!lists::AnyWord.has(AzEnLowerCase(c.word(i))) || !isNoun(c, i + 1) || !c.en(i + 1).starts_with(u"no "))
+      continue;
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
 void possessionAfterHave(ClauseView& c) {
   // "onun" that no construction took keeps its own English.
   for (int j = 1; j <= c.n(); ++j)
@@ -476,6 +496,7 @@ void possessionAfterHave(ClauseView& c) {
     }
     possessionExistencePast(c, p);
   }
+  noneBeforeExistence(c);
 }
 
 void thirdPersonPossessors(ClauseView& c) {

@@ -149,17 +149,29 @@ std::string azen::passes::rewriteClauseText(std::string text) {
     if (isClauseTextWord(first)) text.replace(1, first.size(), first);
   }
   particlePairs(text);
-  // "da"/"də" right after a pronoun that opens the clause is "too": it becomes the
-  // additive particle the analysis reads ("Mən də gəlirəm" I come, too), its comma
-  // after it ("O da, mən də gəldik").
-  if (afterFirst != std::string::npos && lists::TooSubjects.has(AzEnLowerCase(text.substr(1, afterFirst - 1))))
+  // "da"/"də" right after the word that opens the clause, or after the noun a genitive
+  // pronoun or a demonstrative opens it with, is "too": it becomes the additive particle
+  // the analysis reads ("Mən də gəlirəm" I come, too; "Mənim anam da müəllimdir"); after
+  // a pronoun also with its comma after it ("O da, mən də gəldik").
+  std::size_t afterSubject = afterFirst;
+  if (afterFirst != std::string::npos &&
+      lists::SubjectDeterminers.has(AzEnLowerCase(text.substr(1, afterFirst - 1))))
+    afterSubject = text.find(' ', afterFirst + 1);
+  if (afterSubject != std::string::npos)
     for (const lists::WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
       const std::string p = spaced(*particle);
+      // "Yenə də" (still) is a phrase of its own; "X da, Y da" a pair (below), also
+      // without its comma.
+      if (AzEnLowerCase(text.substr(0, afterSubject)) + p == spaced(lists::ParticleBIdiomSmall) ||
+          text.find(spaced(lists::EncliticParticleA), afterSubject + 1) != std::string::npos ||
+          text.find(spaced(lists::EncliticParticleB), afterSubject + 1) != std::string::npos)
+        continue;
       const std::string withComma = " " + std::string(particle->entry()) + ", ";
-      if (text.compare(afterFirst, p.size(), p) == 0)
-        text.replace(afterFirst, p.size(), spaced(lists::TooParticleWord));
-      else if (text.compare(afterFirst, withComma.size(), withComma) == 0)
-        text.replace(afterFirst, withComma.size(), " " + std::string(lists::TooParticleWord.entry()) + ", ");
+      if (text.compare(afterSubject, p.size(), p) == 0)
+        text.replace(afterSubject, p.size(), spaced(lists::TooParticleWord));
+      else if (afterSubject == afterFirst && lists::TooSubjects.has(AzEnLowerCase(text.substr(1, afterFirst - 1))) &&
+               text.compare(afterSubject, withComma.size(), withComma) == 0)
+        text.replace(afterSubject, withComma.size(), " " + std::string(lists::TooParticleWord.entry()) + ", ");
     }
   // A particle standing as a word goes; a comma written after it stays.
   const auto dropParticle = [](std::string t, const WordList& particle) {

@@ -175,8 +175,11 @@ inline constexpr WordList AnchorPatternWord{kAnchorPatternWordText.view(), Match
 // ---- the additive particle and have-constructions ----
 inline constexpr vrn::AzForm kTooParticleWordsText(" həmçinin habelə ");
 inline constexpr vrn::AzForm kTooBlockingWordText(" nə ");
-// Subjects after which "da"/"də" is "too" ("Mən də gəlirəm" I come, too).
+// Subjects after which "da"/"də" is "too" ("Mən də gəlirəm" I come, too), also
+// before a comma.
 inline constexpr vrn::AzForm kTooSubjectsText(" mən sən o biz siz onlar ");
+// Words that open a subject before its noun ("Mənim anam da", "Bu kitab da").
+inline constexpr vrn::AzForm kSubjectDeterminersText(" mənim sənin onun bizim sizin onların bu həmin ");
 inline constexpr vrn::AzForm kTooParticleWordText(" həmçinin ");
 inline constexpr vrn::AzForm kTooCancellingWordsText(" heç yox ");
 inline constexpr vrn::AzForm kPossessedEndingLettersText(" ı i u ü ");
@@ -200,6 +203,7 @@ inline constexpr vrn::AzForm kFewQuantityPhraseText(" bir az ");
 inline constexpr WordList TooParticleWords{kTooParticleWordsText.view(), Match::Whole};
 inline constexpr WordList TooBlockingWord{kTooBlockingWordText.view(), Match::Equal};
 inline constexpr WordList TooSubjects{kTooSubjectsText.view(), Match::Whole};
+inline constexpr WordList SubjectDeterminers{kSubjectDeterminersText.view(), Match::Whole};
 inline constexpr WordList TooParticleWord{kTooParticleWordText.view(), Match::Equal};
 inline constexpr WordList TooCancellingWords{kTooCancellingWordsText.view(), Match::Whole};
 inline constexpr WordList PossessedEndingLetters{kPossessedEndingLettersText.view(), Match::Whole};
@@ -458,9 +462,12 @@ inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
 inline constexpr vrn::AzForm kNeverWordText(" heç vaxt heç ");
 inline constexpr vrn::AzForm kNobodyWordText(" heç kim ");
 inline constexpr vrn::AzForm kNothingWordText(" heç nə ");
+// "heç" before a noun ("heç bir problem").
+inline constexpr vrn::AzForm kAnyWordText(" heç ");
 inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Whole};
 inline constexpr WordList NobodyWord{kNobodyWordText.view(), Match::Equal};
 inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
+inline constexpr WordList AnyWord{kAnyWordText.view(), Match::Equal};
 inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};
 inline constexpr WordList WhatWord{kWhatWordText.view(), Match::Equal};
 inline constexpr WordList QuestionParticleWord{kQuestionParticleWordText.view(), Match::Equal};

@@ -35,9 +35,9 @@ inline constexpr Pair kShorterForms[] = {
 // "In other words" (first and third, the comma stays) and "right now" (second and
 // fourth) into one word each.
 inline constexpr Pair kOneWordPhrases[] = {
-    {" başqa sözlə, ", " yəni, "},
+    {" başqa sözlə, ", " başqa_sözlə, "},
     {" elə indi ", " indi "},
-    {" başqa cür desək, ", " yəni, "},
+    {" başqa cür desək, ", " başqa_sözlə, "},
     {" məhz indi ", " indi "},
 };
 
@@ -223,6 +223,23 @@ inline constexpr std::string_view kExpressionStems[] = {"xoşu", "gəl"};
 inline constexpr PossessorForm kExpressionVerbForms[] = {
     {"gəlmədi", "xoşlamadı"}, {"gəlmir", "xoşlamır"}, {"gəldi", "xoşladı"}, {"gəlir", "xoşlayır"},
 };
+// The one who likes, by the possessor: the subject put before the sentence, the genitive
+// pronoun that goes with it, and the person endings of the collected verb after its
+// past ("xoşladı" + "m") and its present ("xoşlayır" + "am"). "o" takes its comma, so
+// that it is the pronoun before a demonstrative.
+struct ExpressionSubject {
+  std::string_view possessor;
+  std::string_view subject;
+  std::string_view genitive;
+  std::string_view pastEnding;
+  std::string_view presentEnding;
+};
+inline constexpr ExpressionSubject kExpressionSubjects[] = {
+    {"my", "mən", "mənim", "m", "am"},         {"your1", "sən", "sənin", "n", "san"},
+    {"our", "biz", "bizim", "q", "ıq"},        {"your", "siz", "sizin", "nız", "sınız"},
+    {"their", "onlar", "onların", "lar", "lar"}, {"his", "o,", "onun", "", ""},
+};
+inline constexpr std::string_view kExpressionPastEnd = "dı";
 
 // After the owner pronouns: two-word verb and noun phrases into one word.
 inline constexpr Pair kPhrasesAfterOwners[] = {

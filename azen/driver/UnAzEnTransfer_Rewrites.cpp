@@ -9,10 +9,14 @@
 // or a replacement needs them.
 #include "azen/driver/UnAzEnTransfer.h"
 
+#include "azen/AzEnCodes.h"
 #include "azen/AzEnPhraseSieve.h"
 #include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
 #include "azen/driver/UnAzEnTransfer_RewriteList.h"
+#include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
 
 #include "common/AzLetters.h"
 
@@ -137,6 +141,49 @@ private:
   Sieve sieve_;
 };
 
+// Letters of the 8-bit form: a small letter lies this far after its capital.
+constexpr int kCapitalToSmall = vrn::kAzFirstSmall - vrn::kAzFirstCapital;
+bool isFormCapitalLetter(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= vrn::kAzFirstCapital && b < vrn::kAzFirstSmall;
+}
+bool isFormSmallLetter(char c) { return static_cast<unsigned char>(c) >= vrn::kAzFirstSmall; }
+
+// "həm X, həm də Y" with one "həm" before the second member is "X və Y" (both X and
+// Y, of nouns or of verbs): the list would read its "həm də" as "həmçinin" (also).
+void pairedBoth(std::string& text) {
+  const std::string both(azen::words::kPairedBoth.view());
+  const std::string second(azen::words::kPairedBothSecond.view());
+  std::string padded = " " + text + " ";
+  const std::size_t at = padded.find(second);
+  if (at == std::string::npos) return;
+  const std::size_t first = padded.find(both);
+  if (first >= at || padded.find(both, first + 1) < at) return;
+  padded.replace(at, second.size(), azen::words::kPairedBothJoined.view());
+  padded.erase(first, both.size() - 1);
+  text = padded.substr(1, padded.size() - 2);
+}
+
+// "gələn kimi," (as soon as he came): the participle before "kimi" and a comma becomes
+// the "-anda" form of a "when" clause, whose conjunction the synthesis makes "as soon
+// as". Only a participle of a verb ("insan kimi," like a person, stays).
+void asSoonAs(std::string& text) {
+  const std::string kimi(azen::words::kAsSoonAsWord.view());
+  const std::string comma = kimi + ",";
+  const std::size_t at = text.find(comma);
+  if (at == std::string::npos || at == 0) return;
+  const std::size_t start = text.rfind(' ', at - 1);
+  const std::size_t from = start == std::string::npos ? 0 : start + 1;
+  const std::string participle = text.substr(from, at - from);
+  azen::TSoz word;
+  azen::AnalyseWord(participle, word);
+  if (word.codes != azen::codes::kVerb022) return;
+  const bool back = participle.ends_with(azen::words::kAsSoonAsBackEnding.view());
+  text.replace(at, kimi.size(),
+               back ? azen::words::kAsSoonAsBackLocative.view() : azen::words::kAsSoonAsFrontLocative.view());
+  State.AsSoonAs = true;
+}
+
 // ---- the list in the 8-bit form, built once ----
 
 template <class Out, class Row, class Convert>
@@ -256,6 +303,38 @@ std::string wordFrom(const std::string& s, const std::string& stem) {
   return s.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
+// The one who likes is the possessor of the expression: it becomes the subject of the
+// collected verb, which takes its person ("Bu kitab xoşuma gəldi." is "Mən bu kitab
+// xoşladım." "I liked this book."), and its genitive pronoun goes. A genitive noun
+// before the expression ("uşaqların xoşuna") names someone else: the expression is
+// left as it was collected. False when nothing was done.
+bool likerAsSubject(Sentence& s, const Form& collected, const std::string& verb) {
+  for (const ExpressionSubject& e : kExpressionSubjects) {
+    if (e.possessor != State.PossessorWord) continue;
+    std::string text = s.text();
+    const std::size_t at = text.find(collected.text);
+    if (at == std::string::npos) return false;
+    // The word before the expression.
+    std::size_t end = at;
+    while (end > 0 && text[end - 1] == ' ') --end;
+    const std::size_t start = text.rfind(' ', end == 0 ? 0 : end - 1);
+    const std::string before = end == 0 ? std::string() : text.substr(start == std::string::npos ? 0 : start + 1,
+                                                                      end - (start == std::string::npos ? 0 : start + 1));
+    const std::string genitive = vrn::azFromUtf8(e.genitive);
+    const bool pronoun = before == genitive;
+    if (!pronoun && !before.empty() && before.back() == genitive.back()) return false;
+    const bool past = verb.ends_with(vrn::azFromUtf8(kExpressionPastEnd));
+    const std::string person = vrn::azFromUtf8(past ? e.pastEnding : e.presentEnding);
+    text.replace(at, collected.text.size(), verb + person);
+    if (pronoun) text.erase(start == std::string::npos ? 0 : start + 1, before.size() + 1);
+    const std::size_t first = text.find_first_not_of(' ');
+    text.insert(first == std::string::npos ? text.size() : first, vrn::azFromUtf8(e.subject) + " ");
+    s = Sentence(std::move(text));
+    return true;
+  }
+  return false;
+}
+
 void collectExpression(Sentence& s) {
   const FormList& list = formList();
   State.PossessorWord.clear();
@@ -265,8 +344,11 @@ void collectExpression(Sentence& s) {
   // A form without the first stem gives the expression no start: it is left alone.
   if (first.empty()) return;
   const Form collected = formOf(first + " " + wordFrom(s.text(), list.expressionStems[1]));
-  for (const FormPossessor& v : list.expressionVerbForms)
-    if (collected.text.find(v.form.text) != std::string::npos) s.replaceAll(collected, vrn::azFromUtf8(v.possessor));
+  for (const FormPossessor& v : list.expressionVerbForms) {
+    if (collected.text.find(v.form.text) == std::string::npos) continue;
+    const std::string verb = vrn::azFromUtf8(v.possessor);
+    if (!likerAsSubject(s, collected, verb)) s.replaceAll(collected, verb);
+  }
 }
 
 void expand(Sentence& s) {
@@ -333,8 +415,22 @@ void runStep(Sentence& s, const FormStep& fs, Marks& marks) {
 }  // namespace
 
 void azen::ApplySentenceRewrites() {
-  Sentence s(NarrowView(State.NormalisedSentence));
+  // The rows are written in small letters: the capital that opens the sentence is read
+  // small while the list runs, and the sentence's first letter is a capital again after
+  // it ("Başqa sözlə, o getdi.", "Ona görə də gəlmədim.").
+  std::string text = NarrowView(State.NormalisedSentence);
+  const std::size_t first = text.find_first_not_of(' ');
+  const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
+  if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
+  pairedBoth(text);
+  State.AsSoonAs = false;
+  asSoonAs(text);
+  Sentence s(std::move(text));
   Marks marks;
   for (const FormStep& step : formList().steps) runStep(s, step, marks);
-  State.NormalisedSentence = WidenView(std::move(s).take());
+  std::string result = std::move(s).take();
+  const std::size_t start = result.find_first_not_of(' ');
+  if (capital && start != std::string::npos && isFormSmallLetter(result[start]))
+    result[start] = static_cast<char>(result[start] - kCapitalToSmall);
+  State.NormalisedSentence = WidenView(std::move(result));
 }

@@ -469,6 +469,23 @@ std::u16string translateBody(const std::u16string& body) {
   return english;
 }
 
+// A stop, "!" or "?" at `i` inside a quotation (an odd number of quotes before it),
+// right before its closing quote, a blank and a small letter.
+bool endsQuotedSpeech(const RemainingText& rest, std::size_t i, std::size_t quotesBefore) {
+  const char16_t c = rest.at(i);
+  return (c == u'.' || c == u'!' || c == u'?') && quotesBefore % 2 == 1 && i + 3 < rest.size() &&
+         rest.at(i + 1) == u'"' && rest.at(i + 2) == u' ' && continuesSentence(rest.at(i + 3));
+}
+
+// After quoted speech the sentence goes on: its English opens with a small letter, but
+// for "I" ("\"Gəl!\" dedim." "Come!" I said.).
+void continueAfterQuotedSpeech(std::u16string& english) {
+  std::size_t end = 0;
+  while (end < english.size() && isAsciiLetter(english[end])) ++end;
+  if (end == 0 || english.compare(0, end, u"I") == 0) return;
+  if (english[0] >= u'A' && english[0] <= u'Z') english[0] = static_cast<char16_t>(english[0] + 32);
+}
+
 // How far a colon or semicolon inside a bracket looks for its ")".
 constexpr std::size_t kBracketReach = 500;
 
@@ -479,6 +496,7 @@ std::size_t findSentenceEnd(const RemainingText& rest) {
   // Brackets opened in the sentence so far. Whether a ")" follows on the same line
   // within kBracketReach characters: the answer holds up to the character that gave it.
   std::size_t open = 0;
+  std::size_t quotes = 0;
   std::size_t answeredUpTo = 0;
   bool closes = false;
   const auto closesOnItsLine = [&](std::size_t i) {
@@ -500,8 +518,16 @@ std::size_t findSentenceEnd(const RemainingText& rest) {
     const char16_t c = rest.at(i);
     if (c == u'(') ++open;
     if (c == u')' && open > 0) --open;
+    if (c == u'"') ++quotes;
     if (!isTerminatorStart(c) || rest.isGuardedStop(i)) continue;
     if (i + 1 < n && isCloser(rest.at(i + 1))) continue;
+    // Quoted speech ends with its own terminator and the closing quote, and the sentence
+    // goes on after it in small letters ("\"Gəl!\" dedi."): the quote ends a sentence
+    // of its own, the quote and blank with its terminator.
+    if (endsQuotedSpeech(rest, i, quotes)) {
+      State.SentenceEnd = azen::NarrowView(rest.copy(i, 3));
+      return i;
+    }
     // A colon or semicolon inside a bracket that closes on the same line ("(bax: beşinci
     // fəsil)") ends no sentence: the bracket stays whole.
     if ((c == u':' || c == u';') && open > 0 && closesOnItsLine(i)) continue;
@@ -523,6 +549,8 @@ std::size_t findSentenceEnd(const RemainingText& rest) {
 
 // One sentence: cut, prepared, translated, delivered. False when the text ends.
 bool translateSentence(RemainingText& rest, TextRun& run) {
+  const bool afterQuotedSpeech = State.SentenceEnd.size() == 3 && State.SentenceEnd[1] == '"' &&
+                                 !rest.isBlank() && continuesSentence(rest.at(0));
   State.AzEnSentence.clear();
   State.SentenceEnd.clear();
   // A sentence whose clauses reach no analysis must not be delivered with the unknown
@@ -571,6 +599,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
       english = azen::AzEnInternalToWide(azen::NarrowView(kept));
     }
     english = azen::AzEnInternalToWide(listPrefix) + english;
+    if (afterQuotedSpeech) continueAfterQuotedSpeech(english);
     run.foreign.restore(english);
     for (std::u16string& word : State.SentenceUnknownWords) run.foreign.restore(word);
   } catch (const vrn::SilentAbort&) {

@@ -171,6 +171,14 @@ void azen::EnPlural(std::string_view word, std::string_view codes, std::string& 
     plural = std::string(word);
     return;
   }
+  // A bracket the user wrote after the noun ("kitab (yeni)") keeps its place after the
+  // plural: "books (new)".
+  const std::size_t wrapper = word.find(" ^{");
+  if (wrapper != std::string_view::npos && wrapper > 0 && word.ends_with("}^")) {
+    EnPlural(word.substr(0, wrapper), codes, plural);
+    plural += word.substr(wrapper);
+    return;
+  }
   const std::string w = withoutStars(std::string(word));
   if (takesEs(w))
     plural = w + "es";

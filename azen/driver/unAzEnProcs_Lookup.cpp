@@ -33,6 +33,13 @@ bool isFormCapitalChar(char c) {
 
 using azen::views::startsWith;
 
+// A stem the word list gives as a first name with the mark "b", written small.
+bool isSmallFormOfName(std::string_view candidate, std::string_view mark, std::string_view flags) {
+  constexpr std::size_t digit = azen::codes::kFirstNameFlagDigit;
+  return !candidate.empty() && !isFormCapitalChar(candidate[0]) && mark == azen::codes::kSmallLetterOtherMark &&
+         flags.size() >= digit && flags[digit - 1] == azen::codes::kFirstNameMark;
+}
+
 std::string_view alphabet() { return azen::words::kAlphabetLetters.view(); }
 
 // The outputs of one reading, as the word-form analysis hands them out.
@@ -335,6 +342,9 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
     const std::string small = AzEnLowerCase(candidate);
     if (!LookUpInDomains(small, index, rest)) return false;
     r.fromMain(*vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main, index);
+    // A first name that is also a form of a word (marked "b": Əli, əl + -i "his hand")
+    // is the name only written with a capital.
+    if (isSmallFormOfName(candidate, mark, flags)) return false;
     stem = candidate;
     if (rest.empty()) return true;
     if (secondReading) {

@@ -131,9 +131,27 @@ void ClauseSynthesis::fillSubjectSlots() {
   if (consumed) subjectText.clear();
 }
 
+// Two verbs joined by "and" that share one object ("Kitabı aldım və oxudum."): the
+// object follows the first verb and "it" (or "them") the second: "I bought the book and
+// read it".
+void ClauseSynthesis::sharedObject() {
+  // The joining word may carry the mark of the comma it moved with.
+  static constexpr std::u16string_view kJoined = u"and [4H], ";
+  static constexpr std::u16string_view kSlot = u"[4H]";
+  const std::size_t at = predicateText.find(kJoined);
+  const std::u16string object = trimmed(complementText);
+  if (at == std::u16string::npos || object.empty()) return;
+  const std::size_t second = predicateText.find(kSlot, at + kJoined.size());
+  if (second == std::u16string::npos) return;
+  const bool plural = object.size() > 1 && object.back() == u's' && object[object.size() - 2] != u's';
+  predicateText.replace(second, kSlot.size(), plural ? u"them" : u"it");
+  predicateText.replace(at, kJoined.size(), u"[4H] and ");
+}
+
 void ClauseSynthesis::fillCaseSlots() {
   if (contains(predicateText, u"[4H]") &&
       !inList(NarrowView(predicateForm), wd::kSlot4HExceptions.view())) {
+    sharedObject();
     predicateText = replaced(predicateText, u"[4H]", complementText);
     complementText.clear();
   }

@@ -266,8 +266,45 @@ void ClauseSynthesis::frequencyToEnd() {
   }
 }
 
+namespace {
+
+// The question of a have-construction ("Sənin bacın var?" "Do you have a sister?",
+// "Sənin neçə qardaşın var?" "How many brothers do you have?"): "do", "does" or "did"
+// before its owner, "how many" and its noun first. False when the clause is none.
+bool haveQuestion(std::u16string& english) {
+  Tokens t = splitBlanks(english);
+  std::size_t v = 0;
+  while (v < t.size() && !oneOf(t[v], {u"have", u"has", u"had"})) ++v;
+  if (v == 0 || v >= t.size() || hasComma(t)) return false;
+  const std::u16string before = asciiLowered(t[v - 1]);
+  if (auxiliary(before) || before == u"not") return false;
+  Tokens thing(t.begin() + static_cast<std::ptrdiff_t>(v) + 1, t.end());
+  Tokens out;
+  if (thing.size() > 2 && asciiLowered(thing[0]) == u"how" && oneOf(thing[1], {u"many", u"much"})) {
+    out = thing;
+    out[0] = u"how";
+    thing.clear();
+  }
+  out.push_back(t[v] == u"had" ? u"did" : t[v] == u"has" ? u"does" : u"do");
+  for (std::size_t i = 0; i < v; ++i) {
+    const std::u16string small = asciiLowered(t[i]);
+    out.push_back(i == 0 && oneOf(small, {u"he", u"she", u"it", u"you", u"we", u"they"}) ? small : t[i]);
+  }
+  out.push_back(u"have");
+  out.insert(out.end(), thing.begin(), thing.end());
+  english = joinBlanks(out);
+  return true;
+}
+
+}  // namespace
+
 void ClauseSynthesis::questionOrder() {
-  if (!IsQuestionEnd(State.SentenceEnd) || !verbalPredicate()) return;
+  if (!IsQuestionEnd(State.SentenceEnd)) return;
+  // The have-construction's verb: no predicate of the table, or its row of the owner.
+  const bool have = predicateCodes.empty() || predicateCodes == c::kHaveMine || predicateCodes == c::kHaveYours ||
+                    predicateCodes == c::kHaveOurs || predicateCodes == c::kHaveTheirs;
+  if (have && haveQuestion(englishClauseText)) return;
+  if (!verbalPredicate()) return;
   const std::string tail = predicateCodes.substr(3);
   const bool past = contains(tail, c::kSimplePast);
   const bool present = contains(tail, c::kPresent);

@@ -181,6 +181,7 @@ public:
   // subject slots and word order
   void cleanSubject();
   void fillSubjectSlots();
+  void sharedObject();
   void fillCaseSlots();
   void possibleForms();
   bool possibleWithInfinitive() const;

@@ -16,6 +16,7 @@
 // went."); it opens the English as "if" does.
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/synthesis/SynthesiseEnClause_Steps.h"
 #include "azen/driver/unAzEnProcs.h"
 
@@ -30,6 +31,7 @@ namespace {
 
 constexpr std::u16string_view kIf = u"if";
 constexpr std::u16string_view kWhen = u"when";
+constexpr std::u16string_view kAsSoonAs = u"as soon as";
 // English words that lose their capital when "if" goes before them; a name or "I"
 // keeps its own.
 constexpr std::u16string_view kLowered[] = {u"He",   u"She",  u"It",  u"They", u"We",  u"You",
@@ -78,13 +80,10 @@ std::u16string ClauseSynthesis::subordinateConjunction() const {
   if (conditionalClause()) return std::u16string(kIf);
   for (int w = 1; w <= wordCount; ++w)
     if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm))
-      return std::u16string(kWhen);
-  // A conjunction that opens the sentence ("Amma o gəlmədi.") stays first in English,
-  // where the word order would put it after the verb.
-  if (wordCount > 1 && codes[1] == c::kConjunctionClass) {
-    const std::u16string word = trimmed(en[1]);
-    if (!word.empty() && word.find(u' ') == std::u16string::npos) return word;
-  }
+      return std::u16string(State.AsSoonAs ? kAsSoonAs : kWhen);
+  // A conjunction that opens the sentence ("Amma o gəlmədi.", "Ona görə də gəlmədim.")
+  // stays first in English, where the word order would put it after the verb.
+  if (wordCount > 1 && codes[1] == c::kConjunctionClass) return trimmed(en[1]);
   return {};
 }
 

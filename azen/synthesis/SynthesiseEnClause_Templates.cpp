@@ -71,7 +71,10 @@ void ClauseSynthesis::applySegmentTemplate() {
       if (a < 1 || b < 1) continue;
       const int sa = vrn::checkedAt(segmentTokenPlaces, a - 1);
       const int sb = vrn::checkedAt(segmentTokenPlaces, b - 1);
-      if (sa < sb && contains(en[sb], u"#")) {
+      // A pronoun in the dative goes before the whole object ("I gave you the book");
+      // another word before a marked one takes the mark's place.
+      const bool dativePronoun = startsWith(codes[sa], c::kPronounClass) && lastCode(codes[sa]) == c::kCase003;
+      if (sa < sb && contains(en[sb], u"#") && !dativePronoun) {
         en.set(sb, replaced(en[sb], u" #", u" " + en[sa] + u" "));
       } else {
         en.set(sb, en[sa] + u" " + en[sb]);

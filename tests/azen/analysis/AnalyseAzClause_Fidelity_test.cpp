@@ -30,8 +30,9 @@ TEST(AnalyseAzClauseTextFidelity, TheFirstWordsCapitalAndAParticlesComma) {
       {"çay da, qəhvə də, su da içdim", "çay, qəhvə və su içdim "},
       // Without the comma after the first it is no pair.
       {"kitab da qələm də var", "kitab qələm var "},
-      // Other capitals stay as they were.
-      {"Ali da gəldi", "Ali gəldi "},
+      // Other capitals stay as they were; the particle after a name that opens the
+      // clause is the additive one.
+      {"Ali da gəldi", "Ali həmçinin gəldi "},
       {"Yenə də gəldim", "Yenə də gəldim "},
   };
   for (const Case& c : cases)

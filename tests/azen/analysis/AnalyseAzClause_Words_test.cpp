@@ -26,10 +26,11 @@ TEST(AnalyseAzClauseText, ParticlesAndPairedConjunctions) {
   struct Case { const char* text; const char* rewritten; };
   const Case cases[] = {
       // The particle A goes wherever it stands as a word; particle B too, unless the
-      // idiom is in the clause. After the pronoun that opens the clause either is the
-      // additive particle ("too").
-      {"kitab da aldım", "kitab aldım "},
+      // idiom is in the clause. After the word that opens the clause (or the noun a
+      // genitive pronoun or demonstrative opens it with) either is the additive particle.
+      {"kitab da aldım", "kitab həmçinin aldım "},
       {"mən kitab də aldım", "mən kitab aldım "},
+      {"mənim anam da gəldi", "mənim anam həmçinin gəldi "},
       {"mən da gəldim", "mən həmçinin gəldim "},
       {"mən də gəldim", "mən həmçinin gəldim "},
       {"yenə də gəldim də", "yenə də gəldim də "},

@@ -99,7 +99,8 @@ TEST_F(TextDriver, BoundsOfSeveralSentencesStayInsideTheText) {
   const std::u16string text = u"Bir iki. Üç dörd. Beş";
   translate(text);
   ASSERT_EQ(capture_.deliveries.size(), 3u);
-  const Bounds expected[] = {{0, 9, 0, 9}, {9, 18, 9, 18}, {18, 21, 18, 21}};
+  // The replacements make the opening "Bir iki" "Bir neçə" (a few), one character longer.
+  const Bounds expected[] = {{0, 9, 0, 10}, {9, 18, 10, 19}, {18, 21, 19, 22}};
   for (std::size_t i = 0; i < 3; ++i) {
     const Delivery& d = capture_.deliveries[i];
     EXPECT_EQ(d.sourceStart, expected[i].s0) << i;

@@ -76,7 +76,7 @@ TEST_F(ShippedPossession, ThePossessedNounBeforeVarOrYoxIsAHaveConstruction) {
       {"Bağda alma ağacları var.", "There are apple trees in the garden."},
       {"İki qardaşım var.", "I have two brothers."},
       {"Maşınımız yoxdur.", "We do not have a car."},
-      {"Kitabın var?", "You have a book?"},
+      {"Kitabın var?", "Do you have a book?"},
       // A mass noun takes no "a".
       {"Vaxtım yoxdur.", "I do not have time."},
       {"Mənim pulum yoxdur.", "I do not have money."},

@@ -21,7 +21,7 @@ TEST_F(ShippedReadingsInContext, AListedNounEndingTheClauseAsAVerbFormIsTheVerb)
       {"Avtobus burada dayanacaq.", "The bus will stop here."},
       {"Su axır.", "The water flows."},
       // Before a noun, after an attribute or a genitive, the noun stays.
-      {"Gələcək il Bakıya gedəcəyik.", "We will go next year to Baku."},
+      {"Gələcək il Bakıya gedəcəyik.", "We will go to Baku next year."},
       {"Biz gələcək haqqında danışdıq.", "We talked about the future."},
       {"Bizim gələcək.", "Our future."},
       {"Kitabın axırı maraqlıdır.", "The end of the book is interesting."},

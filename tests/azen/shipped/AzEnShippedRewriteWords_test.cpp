@@ -96,7 +96,8 @@ TEST_F(ShippedRewriteWords, JoinedTokensCarryTheEnglishOfTheirPhrase) {
   const JoinedCase cases[] = {
       {"qısa_desək", "in short"},  {"madam_ki", "since"},     {"ən_azı", "at least"},
       {"az_da", "even a little"},  {"birdəki", "besides"},    {"nəvaxtki", "when"},
-      {"onagörə", "therefore"},    {"bunagörə", "therefore"}, {"deməli", "so"},
+      {"onagörə", "that is why"}, {"bunagörə", "that is why"}, {"deməli", "so"},
+      {"başqa_sözlə", "in other words"},
       {"olabilər", "possible"},    {"buaxşam", "tonight"},    {"dünənaxşam", "last night"},
       {"dünəngecə", "last night"}, {"azqala", "almost"},      {"birbirini", "each other"},
       {"özözünə", "by itself"},    {"təkbaşına", "alone"},    {"xahişedirik", "please"},
