@@ -452,6 +452,32 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
   RemoveMarkedWords(words);
 }
 
+bool enaz::MarksInsideRun(const TCumle& words, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    for (const TSoz_SB& r : vrn::checkedAt(words, k).Oxunushlar) {
+      const TQrfInf& q = r.QrfInf;
+      if (k > first && (!q.Sarghi.AchanMoterize.empty() || !q.Dirnaq.AchanDirnaq.empty())) return true;
+      if (k < last && (!q.Sarghi.BaglayanMoterize.empty() || !q.Dirnaq.BaglayanDirnaq.empty())) return true;
+    }
+  }
+  return false;
+}
+
+std::string enaz::PassagesOfRun(const TCumle& words, int first, int last) {
+  std::string passages;
+  const auto add = [&passages](const std::string& text) {
+    if (!text.empty()) passages += (passages.empty() ? "" : " ") + text;
+  };
+  for (int k = first; k <= last; ++k) {
+    const TSoz& w = vrn::checkedAt(words, k);
+    if (w.Oxunushlar.empty()) continue;
+    const Wrapping& around = w.Oxunushlar[0].QrfInf.Sarghi;
+    if (k > first) add(around.OnMetn);
+    add(around.ArxaMetn);
+  }
+  return passages;
+}
+
 void enaz::MarkPercentages(TCumle_2& sentence) {
   for (TSoz& w : sentence.Sozler) {
     if (!codes::isNotFound(w.KodInf.Kod) || !w.Metn.ends_with('%')) continue;

@@ -17,6 +17,9 @@
 #include "tables/unEnAzTools2.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 using namespace enaz;
 
@@ -331,7 +334,10 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       const std::u16string piece = vrn::Copy(t, start, last - start + 1);
       const int pieceStart = start;
       start = last + 1;
-      const std::u16string translation = translatePiece(piece);
+      std::u16string translation = translatePiece(piece);
+      // A long sentence cut at a blank keeps the blank between its pieces' translations.
+      if (!ends && last < length && !translation.empty() && !isBlankChar(translation.back()) && translation.back() != u'\n')
+        translation += u' ';
       result += translation;
       if (!outer) continue;
       // Positions in the text as received, whatever the normalisation changed.
@@ -561,6 +567,36 @@ void restoreKeptUnknownWords(const KeptWords& kept, std::size_t first) {
     RestoreKeptWords(State.TapilmayanSozler[i], kept);
 }
 
+// The translations of bracketed passages that the words carry before and after them.
+std::vector<std::string> carriedPassages(const TCumle_2& record) {
+  std::vector<std::string> passages;
+  for (const TSoz& w : record.Sozler) {
+    if (w.Oxunushlar.empty()) continue;
+    const Wrapping& around = w.Oxunushlar[0].QrfInf.Sarghi;
+    for (const std::string* text : {&around.OnMetn, &around.ArxaMetn})
+      if (!text->empty()) passages.push_back(*text);
+  }
+  return passages;
+}
+
+// A passage that a rule dropped with the word that carried it (a word folded into
+// another, "my" of "My (62) book") comes after the sentence rather than vanishing:
+// each passage stands in the synthesis as often as the words carried it.
+void putBackLostPassages(std::string& synthesis, const std::vector<std::string>& passages) {
+  std::map<std::string, int> wanted;
+  for (const std::string& p : passages) ++wanted[p];
+  for (const std::string& p : passages) {
+    int& missing = wanted[p];
+    if (missing <= 0) continue;
+    int found = 0;
+    for (std::size_t at = synthesis.find(p); at != std::string::npos && found < missing;
+         at = synthesis.find(p, at + p.size()))
+      ++found;
+    for (; found < missing; ++found) synthesis += (synthesis.empty() ? "" : " ") + p;
+    missing = 0;
+  }
+}
+
 // Step 22: the Azerbaijani sentence, trimmed; empty after an error.
 std::string synthesise(TCumle_2& record) {
   std::string synthesis;
@@ -586,7 +622,8 @@ void showSentenceToDebugHooks(const TCumle_2& record) {
 }  // namespace
 
 std::u16string enaz::sentenceOutput(const SentenceFrame& frame, const Wrapping& around,
-                                    const std::string& synthesis, std::u16string_view body) {
+                                    const std::string& synthesis, std::u16string_view body,
+                                    std::u16string_view symbolMark) {
   std::string result = around.OnMetn + synthesis + around.ArxaMetn;
   // A comma that ends the source sentence (a salutation or a line of a list before
   // its line break) ends the translation too: the clause stages take it for a cut
@@ -600,7 +637,7 @@ std::u16string enaz::sentenceOutput(const SentenceFrame& frame, const Wrapping& 
     capitaliseFirstLetter(result);
   std::u16string translation =
       AnsiToWide(frame.marker) + vrn::AzToWide(result) + AnsiToWide(frame.suffix);
-  RestoreSymbols(translation);
+  RestoreSymbols(translation, symbolMark);
   return translation;
 }
 
@@ -621,7 +658,8 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       translation = AnsiToWide(frame.marker + frame.suffix);
       return;
     }
-    PrepareSourceText(body);
+    const std::u16string symbolMark = SymbolMarkOf(body);
+    PrepareSourceText(body, symbolMark);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     InsertImpliedThat(body);
     InsertImpliedRelativePronoun(body);
@@ -634,12 +672,14 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
 
     std::string synthesis;
     if (!record.Sozler.empty()) {
+      const std::vector<std::string> passages = carriedPassages(record);
       const bool analysed = analyseSentence(record);
       restoreKeptUnknownWords(kept, firstUnknown);
       if (!analysed) return;
       synthesis = synthesise(record);
+      putBackLostPassages(synthesis, passages);
     }
-    translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared);
+    translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
     RestoreKeptWords(translation, kept);
     MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
     WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {number(State.EOSay)}));
