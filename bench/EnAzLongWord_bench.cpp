@@ -2,9 +2,11 @@
 // blanks made of a short unit said again and again ("a", "a-", "a/", "a,", "ab1"), at
 // 16, 64 and 256 KB: its time and the heap it holds at its peak (peak_bytes) must grow
 // with the word's length, not its square. The morphology cuts no ending longer than
-// the longest of its suffix table, the commas get their blanks in one walk, and a run
-// of numbers joined by hyphens is tested without cutting it into pieces. characters
-// counts the Azerbaijani delivered.
+// the longest of its suffix table, the commas get their blanks in one walk, a word of
+// more hyphens or slashes than a compound is not split, a run of numbers joined by
+// hyphens is tested without cutting it into pieces, and a sentence of comma-joined
+// words is cut into pieces as one of blank-separated words is. characters counts the
+// Azerbaijani delivered.
 //   cmake --build build-bench --target EnAzLongWord_bench varonel_data && build-bench/bench/EnAzLongWord_bench
 #include "enaz/analysis/unEnAzTercume.h"
 

@@ -18,6 +18,17 @@ using namespace enaz;
 namespace {
 
 constexpr int kMaxSplitPasses = 1000;
+// A word of more hyphens and slashes than a compound has ("state-of-the-art",
+// "mother-in-law", "and/or") is the user's token ("a-a-a-..."), kept whole: split, each
+// of its thousand parts would carry the rest of it through the sentence's stages.
+constexpr std::size_t kMostCompoundJoints = 8;
+
+bool hasMoreJointsThanACompound(std::string_view text) {
+  std::size_t joints = 0;
+  for (const char c : text)
+    if ((c == '-' || c == '/') && ++joints > kMostCompoundJoints) return true;
+  return false;
+}
 constexpr std::string_view kQuotedPassage = "\"...\"";
 // Rule categories of quotations that are not folded into one word: a feature of the
 // first holds at the opening word and one of the second at the closing word.
@@ -228,6 +239,7 @@ void enaz::SplitHyphenatedWords(TCumle_2& sentence) {
         const TSoz& w = words[static_cast<std::size_t>(i)];
         if (!codes::isNotFound(w.KodInf.Kod)) continue;
         if (HyphenPos(w.Metn) == 0 && SlashPos(w.Metn) == 0) continue;
+        if (hasMoreJointsThanACompound(w.Metn)) continue;
         split = SplitHyphenatedWord(words, i);
       }
       if (!split) return;

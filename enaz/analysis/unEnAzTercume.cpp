@@ -311,12 +311,20 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
     ColonTokens colons(t);
     int words = 0;  // words begun in the current piece
     std::size_t deliveredUnknown = 0;
+    // Whether the character at the 1-based place k is a comma that the preparation
+    // of the source follows with a blank ("a,b" is two words; "1,5" one): a long
+    // sentence may be cut there too.
+    const auto splittingComma = [&t, length](int k) {
+      if (k < 2 || k >= length || t[static_cast<std::size_t>(k - 1)] != u',') return false;
+      const char16_t before = t[static_cast<std::size_t>(k - 2)], after = t[static_cast<std::size_t>(k)];
+      return !isDigitChar(before) && !isBlankChar(after) && after != u'"' && after != u'\'' && !isDigitChar(after);
+    };
     for (int i = 1; i <= length; ++i) {
       if (i < start) continue;
       const bool blank = isBlankChar(t[static_cast<std::size_t>(i - 1)]);
       // The words of a closed bracketed passage are translated apart from their
       // sentence (and cut there when too many), so they do not count here.
-      if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)])) &&
+      if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)]) || splittingComma(i - 1)) &&
           !brackets.inside(i, start))
         ++words;
       const int k = terminatorAt(t, i);
@@ -325,7 +333,8 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       int last = 0;  // 1-based last character of the piece
       if (ends)
         last = i + lengthOf(CumleSonlari[static_cast<std::size_t>(k)]) - 1;
-      else if (i == length || (blank && words >= kLongSentenceWords && !brackets.inside(i, start)))
+      else if (i == length ||
+               ((blank || splittingComma(i)) && words >= kLongSentenceWords && !brackets.inside(i, start)))
         last = i;
       else
         continue;
@@ -335,7 +344,8 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       const int pieceStart = start;
       start = last + 1;
       std::u16string translation = translatePiece(piece);
-      // A long sentence cut at a blank keeps the blank between its pieces' translations.
+      // A long sentence cut at a blank or a comma keeps a blank between its pieces'
+      // translations.
       if (!ends && last < length && !translation.empty() && !isBlankChar(translation.back()) && translation.back() != u'\n')
         translation += u' ';
       result += translation;

@@ -98,6 +98,17 @@ TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
   }
 }
 
+// An article with a comma after it is a word of its own, not the mark of the next
+// word; a word of more hyphens than a compound has stays whole.
+TEST_F(ShippedSurvival, ArticlesBeforeACommaAndWordsOfManyHyphensStay) {
+  expectKept({
+      {"a, b, c", {"a, b, c"}},
+      {"I saw a, b and c.", {"a, b"}},
+      {"the,the,the,", {"the, the, the,"}},
+      {"I saw the a-b-c-d-e-f-g-h-i-j word.", {"a-b-c-d-e-f-g-h-i-j"}},
+  });
+}
+
 // A sentence too long to go whole, without a stop, is cut at blanks: no word of one
 // piece's translation is glued to the next piece's, with the variants on or off.
 TEST_F(ShippedSurvival, ALongSentenceCutAtBlanksGluesNoWords) {
