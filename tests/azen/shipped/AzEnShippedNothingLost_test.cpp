@@ -4,7 +4,8 @@
 // numbers, words of other scripts), each checked by the same rule: every number keeps
 // its digits and separators together as often as typed, no bracket, quote or mark is
 // fewer, every word of another script comes back. Then the lines whose loss that rule
-// cannot see: the user's repetitions joined by commas, a sign that takes no plural.
+// cannot see: the user's repetitions joined by commas or said twice, a sign that takes
+// no plural.
 #include "AzEnBuilders.h"
 
 #include "tests/support/TextSurvival.h"
@@ -63,12 +64,14 @@ TEST_F(ShippedNothingLost, ABackslashBetweenANameAndItsEndingsStillJoinsThem) {
   EXPECT_EQ(en.find('\\'), std::string::npos) << en;
 }
 
-// Words the user repeated with commas between them stay, as many as typed; a sign is
-// no noun of a number and takes no plural.
+// Words the user repeated with commas between them or said twice stay, as many as
+// typed; a sign is no noun of a number and takes no plural.
 TEST_F(ShippedNothingLost, CommaRepeatsAndSignsAfterNumbersStayAsTyped) {
   expectTranslations({
       {"5 + 5 = 10", "5 + 5 = 10"},
       {"+ 7 dəfə", "+ 7 times"},
+      {"və və", "And and"},
+      {"Mən və və sən.", "I and and you."},
   });
   for (const char* line : {"a,a,a,", "kitab,kitab,kitab"}) {
     const std::string en = translatedText(line);
