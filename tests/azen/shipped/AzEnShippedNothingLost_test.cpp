@@ -80,5 +80,17 @@ TEST_F(ShippedNothingLost, CommaRepeatsAndSignsAfterNumbersStayAsTyped) {
   }
 }
 
+// Two finite verbs side by side without a joining word: the words after them stand
+// once, after the later verb, not once after each.
+TEST_F(ShippedNothingLost, TwoVerbsSideBySideTakeTheWordsAfterThemOnce) {
+  for (const char* line : {"gördü oynayır 58118", "O yazdı oxudu məktubu."}) {
+    const std::string en = translatedText(line);
+    const std::string word = std::string_view(line).ends_with("58118") ? "58118" : "letter";
+    std::size_t count = 0;
+    for (std::size_t at = en.find(word); at != std::string::npos; at = en.find(word, at + 1)) ++count;
+    EXPECT_EQ(count, 1u) << line << " -> " << en;
+  }
+}
+
 }  // namespace
 }  // namespace azen::testing
