@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,16 @@ TEST_F(ShippedSurvival, ArticlesBeforeACommaAndWordsOfManyHyphensStay) {
       {"the,the,the,", {"the, the, the,"}},
       {"I saw the a-b-c-d-e-f-g-h-i-j word.", {"a-b-c-d-e-f-g-h-i-j"}},
   });
+}
+
+// A list keeps every member, however many ("b, b, b, ..." of thirty).
+TEST_F(ShippedSurvival, AListOfManyMembersKeepsEveryMember) {
+  for (const int members : {12, 30, 60}) {
+    std::string text;
+    for (int i = 0; i < members; ++i) text += (i ? ", " : "") + std::string("b");
+    const std::string az = translated(text);
+    EXPECT_EQ(std::count(az.begin(), az.end(), 'b'), members) << az;
+  }
 }
 
 // A sentence too long to go whole, without a stop, is cut at blanks: no word of one
