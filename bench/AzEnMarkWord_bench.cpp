@@ -1,6 +1,7 @@
 // The Azerbaijani to English engine over the shipped tables (Database/AzEn of the build)
 // with one word without blanks made of a short unit and a mark the engine carries
-// ("a|", "a#", "1|", "kitab|") said again and again, at 8, 16 and 64 KB: its time and
+// ("a|", "a#", "1|", "kitab|"), a backslash the user typed ("a\") or a number's hyphen
+// before letters ("1-a") said again and again, at 8, 16 and 64 KB: its time and
 // the heap it holds at its peak (peak_bytes) must grow with the word's length, not its
 // square. The whole word must come back (characters counts the English delivered).
 //   cmake --build build-bench --target AzEnMarkWord_bench varonel_data && build-bench/bench/AzEnMarkWord_bench
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kUnits = {"a|", "a#", "1|", "kitab|"};
+constexpr std::array<std::string_view, 6> kUnits = {"a|", "a#", "1|", "kitab|", "a\\", "1-a"};
 
 void BM_OneWordOfMarks(benchmark::State& state) {
   const std::string_view unit = kUnits[static_cast<std::size_t>(state.range(0))];
@@ -52,7 +53,7 @@ void BM_OneWordOfMarks(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(word.size()));
 }
 BENCHMARK(BM_OneWordOfMarks)
-    ->ArgsProduct({{0, 1, 2, 3}, {8, 16, 64}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {8, 16, 64}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

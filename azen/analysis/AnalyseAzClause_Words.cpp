@@ -247,6 +247,14 @@ void numberReading(ClauseView& c, int i, std::string_view number, std::string_vi
                             std::string(kit::englishOrdinalSuffix(number))));
 }
 
+// Text after a number's hyphen that can be its endings: letters alone ("da", "cü").
+bool isSuffixPart(std::string_view part) {
+  return !part.empty() && std::all_of(part.begin(), part.end(), [](char ch) {
+    const auto b = static_cast<unsigned char>(ch);
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b >= 192;
+  });
+}
+
 // The number readings; false when the word is no number.
 bool readNumber(ClauseView& c, int i, const std::string& w) {
   const Hyphens h = innerHyphens(w);
@@ -260,14 +268,22 @@ bool readNumber(ClauseView& c, int i, const std::string& w) {
   if (h.at.size() == 1) {
     const std::string_view right = v.substr(h.at[0] + 1);
     if (!AzEnIsNumber(left)) return false;
-    if (AzEnIsNumber(right)) numberReading(c, i, w, {});
-    else numberReading(c, i, left, right);
+    if (AzEnIsNumber(right)) {
+      numberReading(c, i, w, {});
+      return true;
+    }
+    // Only endings follow the hyphen of a number with a suffix ("10-da"); anything
+    // else ("2-26.03.1970", "43278-10%", a word of letters the form does not hold) is
+    // the user's token, read as written.
+    if (!isSuffixPart(right)) return false;
+    numberReading(c, i, left, right);
     return true;
   }
   if (h.at.size() != 2) return false;
   const std::string_view middle = v.substr(h.at[0] + 1, h.at[1] - h.at[0] - 1);
   const std::string_view right = v.substr(h.at[1] + 1);
-  if (!AzEnIsNumber(left) || !AzEnIsNumber(middle) || AzEnIsNumber(right)) return false;
+  if (!AzEnIsNumber(left) || !AzEnIsNumber(middle) || AzEnIsNumber(right) || !isSuffixPart(right))
+    return false;
   numberReading(c, i, v.substr(0, h.at[1]), right);
   return true;
 }

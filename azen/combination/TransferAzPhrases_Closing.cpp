@@ -127,7 +127,9 @@ void azen::comb::exceptAfterAblative(CombRun& r) {
 void azen::comb::remainingJoiningWords(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   for (int j = 2; j <= r.count(); ++j) {
-    if (a.codes[j] != codes::kInsertedAnd) continue;
+    // A joining word right after another is the user's repetition ("və və"): it
+    // stays a word, not the comma of a word that is none.
+    if (a.codes[j] != codes::kInsertedAnd || a.codes[j - 1] == codes::kInsertedAnd) continue;
     a.punct.set(j - 1, ", " + NarrowView(a.en[j]));
     emptySlot(r, j);
   }

@@ -22,6 +22,11 @@ constexpr char16_t kOpeningGuillemet = u'\u00AB';
 constexpr char16_t kClosingGuillemet = u'\u00BB';
 constexpr char16_t kProtectedHyphen = u'\u0003';
 
+// A quote of the view, of any of the kinds the quotation stage pairs.
+bool isQuote(char16_t c) {
+  return c == u'"' || c == u'\u201C' || c == u'\u201D' || c == u'\u00AB' || c == u'\u00BB';
+}
+
 // The translation of a bracketed stretch's inner text (a view). A stretch with
 // nothing to translate (empty brackets, marks, a bracket inside a bracket) is its own
 // English; a translation that lost a carried run gets it back.
@@ -45,23 +50,29 @@ void azen::TranslateSegments() {
   // the sentence's length.
   std::u16string out;
   std::size_t from = 0;
+  // The quotes before the place read so far: an odd count opens a quotation, which
+  // the quotation stage makes one word, so no placeholder inside it could be filled.
+  std::size_t quotes = 0, counted = 0;
   for (;;) {
     State.SegmentMode = false;
     State.SegmentLastCodes.clear();
     const std::size_t open = sentence.find(u'|', from);
     if (open == std::u16string::npos) break;
+    for (; counted < open; ++counted) quotes += isQuote(sentence[counted]) ? 1 : 0;
     // The count is even, so every opening bar has its closing one.
     const std::size_t close = sentence.find(u'|', open + 1);
     // A segment's placeholder must stand as a word of its own, which the clause
     // analysis fills with the segment's English: bars written against anything but a
     // blank, a comma after them or the sentence's edge ("a|b|c", "||a||") belong to a
-    // word, and bars around nothing to translate ("||", "| # |") are the user's marks.
-    // Such bars mark no segment and stay in the text as they are.
+    // word, and bars around nothing to translate ("||", "| # |") are the user's marks,
+    // as are bars inside a quotation ("kitab |qələm| ..."). Such bars mark no segment
+    // and stay in the text as they are.
     const std::u16string segment = vrn::Trim(sentence.substr(open + 1, close - open - 1));
     const bool apartBefore = open == 0 || sentence[open - 1] == u' ';
     const bool apartAfter =
         close + 1 == sentence.size() || sentence[close + 1] == u' ' || sentence[close + 1] == u',';
-    if (!apartBefore || !apartAfter || !HasWordToTranslate(segment)) {
+    const bool quoted = quotes % 2 != 0;
+    if (!apartBefore || !apartAfter || quoted || !HasWordToTranslate(segment)) {
       out.append(sentence, from, close + 1 - from);
       from = close + 1;
       continue;

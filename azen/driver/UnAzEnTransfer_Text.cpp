@@ -223,6 +223,21 @@ private:
 };
 
 // Every blank directly before a comma removed, then every run of blanks made one.
+// The source as the English shows its words: a blank after every comma that ends a
+// word ("a,a,a," gives "a, a, a,", whose repetitions are the user's); the comma of a
+// number ("1,5") stays.
+std::u16string withBlanksAfterCommas(const std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    const bool numberComma = i > 0 && i + 1 < text.size() && text[i - 1] >= u'0' && text[i - 1] <= u'9' &&
+                             text[i + 1] >= u'0' && text[i + 1] <= u'9';
+    if (text[i] == u',' && i + 1 < text.size() && text[i + 1] != u' ' && !numberComma) out += u' ';
+  }
+  return out;
+}
+
 std::u16string tidyBlanks(const std::u16string& body) {
   std::u16string out;
   out.reserve(body.size());
@@ -421,6 +436,57 @@ bool isEngineMark(char16_t c) {
          c == azen::CarriedRuns::kMark || c < u' ';
 }
 
+// The words of the view that hold a backslash of the user's. One backslash joins a
+// name to its endings ("Kamran\ın"): a word of letters on both sides of it (a stop or
+// comma may close the word). Every other backslash is the user's ("a\b1",
+// "Kamran\27.01.1929"), and its word is carried as typed: each word is read once.
+std::vector<bool> wordsWithUsersBackslash(const std::u16string& view) {
+  std::vector<bool> users(view.size(), false);
+  for (std::size_t from = 0; from < view.size();) {
+    std::size_t end = from;
+    while (end < view.size() && view[end] != u' ') ++end;
+    std::size_t last = end;
+    while (last > from && std::u16string_view(u".,;:!?").find(view[last - 1]) != std::u16string_view::npos) --last;
+    std::size_t backslashes = 0, at = 0;
+    bool lettersOnly = true;
+    for (std::size_t k = from; k < end; ++k) {
+      if (view[k] == u'\\') {
+        ++backslashes;
+        at = k;
+      } else if (k < last && !isViewLetter(view[k])) {
+        lettersOnly = false;
+      }
+    }
+    const bool name = backslashes == 1 && lettersOnly && at > from && at + 1 < last;
+    // The word of a user's backslash is carried whole, as typed, its closing stops
+    // apart: one run however many backslashes it holds.
+    if (backslashes > 0 && !name)
+      for (std::size_t k = from; k < last; ++k) users[k] = true;
+    from = end + 1;
+  }
+  return users;
+}
+
+// Each word of the view that holds a backslash of the user's goes under a placeholder
+// and comes back as typed. It may hold placeholders of the marks carried before it: it
+// is carried as a translation, so that they come back inside it.
+void carryWordsWithUsersBackslash(std::u16string& view) {
+  const std::vector<bool> carried = wordsWithUsersBackslash(view);
+  std::u16string out;
+  out.reserve(view.size());
+  for (std::size_t i = 0; i < view.size();) {
+    if (!carried[i]) {
+      out += view[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < view.size() && carried[end]) ++end;
+    out += State.Carried.carry(azen::AzEnInternalToWide(azen::NarrowView(view.substr(i, end - i))));
+    i = end;
+  }
+  view = std::move(out);
+}
+
 // The prepared sentence (State.NormalisedSentence, its marks carried) translated and
 // finished: the clause prefix, then the English, every carried run in it.
 std::u16string translateBody(const std::u16string& body) {
@@ -454,7 +520,7 @@ std::u16string translateBody(const std::u16string& body) {
     english += u" " + stretchEnglish;
   }
   english = finishEnglish(english, azen::CountRepetitions(azen::AzEnInternalToWide(
-                                       azen::NarrowView(tidyBlanks(body)))));
+                                       azen::NarrowView(withBlanksAfterCommas(tidyBlanks(body))))));
   State.Carried.ensureCarried(english, carriedSource);
   // A prefix made of a number alone comes trimmed: a blank keeps it off the English.
   if (!clausePrefix.empty() && clausePrefix.back() != u' ' && !english.empty())
@@ -592,6 +658,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
     if (azen::HasWordToTranslate(body)) {
       run.foreign.markSentence(State.NormalisedSentence);
       State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
+      carryWordsWithUsersBackslash(State.NormalisedSentence);
       english = translateBody(body);
     } else {
       std::u16string kept = body;

@@ -180,6 +180,12 @@ void azen::EnPlural(std::string_view word, std::string_view codes, std::string& 
     return;
   }
   const std::string w = withoutStars(std::string(word));
+  // A word that ends in no letter ("+", "=", "%") keeps its form: it has no plural.
+  const auto last = w.empty() ? 'a' : static_cast<unsigned char>(w.back());
+  if (!((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || last >= 192)) {
+    plural = w;
+    return;
+  }
   if (takesEs(w))
     plural = w + "es";
   else if (endsInConsonantY(w))

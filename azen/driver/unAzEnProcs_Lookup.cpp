@@ -383,6 +383,8 @@ bool azen::AzEnIsNumber(std::string_view text) {
   if (text.empty()) return false;
   std::string s(text);
   if (s[0] == '+' || s[0] == '-') s.erase(0, 1);
+  // A sign alone ("5 + 5", "a - b") is no number.
+  if (s.empty()) return false;
   // One separator is allowed: the first ".", else the first ",", else a "/" that
   // stands between two characters.
   const long long dot = vrn::Pos('.', s);

@@ -14,6 +14,16 @@ namespace wd = azen::words;
 
 namespace {
 
+// The English of an earlier predicate joined to a later one: a case slot both have
+// goes from the earlier, so that the words filling it stand once, after the later
+// ("gördü oynayır kitab" saw and plays book).
+std::u16string withoutSlotsOf(const std::u16string& earlier, const std::u16string& later) {
+  std::u16string out = earlier;
+  for (const std::u16string_view slot : {u"[3H]", u"[4H]", u"[5H]", u"[6H]"})
+    if (contains(out, slot) && contains(later, slot)) out = replaced(out, slot, u"");
+  return out;
+}
+
 // The key under which a word's code string stands in the predicate table.
 std::string predicateKey(const std::string& codes) {
   std::string key = vrn::ReplaceAll(codes, c::kCode037, "");
@@ -64,7 +74,7 @@ void ClauseSynthesis::scanPredicate() {
     if (!locatePredicate(predicateKey(codes[w]))) continue;
     predicateClass = vrn::tblAzEnXeber.FieldValue(1);
     ClauseRoles.set(w, std::string(wd::kPredicateRoleLabel.view()) + " [" + predicateClass + "] 02");
-    predicateText = predicateText.empty() ? en[w] : predicateText + u" and " + en[w];
+    predicateText = predicateText.empty() ? en[w] : withoutSlotsOf(predicateText, en[w]) + u" and " + en[w];
     const std::string& cs = codes[w];
     const char d4 = flag(w, 4);
     if (!predicateText.empty()) {

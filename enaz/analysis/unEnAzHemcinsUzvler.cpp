@@ -29,8 +29,9 @@ ExpansionCounters counters;
 
 // A top-level TerefiAl call gives up after this many nested calls.
 constexpr std::int32_t kMaxSideCalls = 15;
-// A clause is expanded into at most this many parts.
-constexpr int kMaxClauseParts = 10;
+// A clause is expanded into at most this many parts: as many as the words a sentence
+// is cut at, so that a list of every word of it keeps each member ("b, b, b, ...").
+constexpr int kMaxClauseParts = 64;
 
 bool isGroupIndex(const THemcinsUzvlerMassivi& groups, int g) { return g >= 0 && at(g) < groups.size(); }
 

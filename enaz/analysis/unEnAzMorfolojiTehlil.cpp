@@ -10,6 +10,9 @@
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools2.h"
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace enaz;
 
 namespace {
@@ -154,6 +157,21 @@ void KodCedvelindenDoldur(TSoz& word, TSoz_SB& r, int rec) {
   r.Teqler = codes.Cell(3, rec);
   r.Kateqoriyalar = codes.Cell(4, rec);
   word.KodInf = r.KodInf;
+}
+
+// The length of the longest ending of the suffix table, read once per contents of the
+// table: a word is cut no deeper than that, so a long word costs its length.
+std::size_t longestSuffixEnding() {
+  static std::size_t longest = 0;
+  static std::uint64_t generation = 0;
+  static bool read = false;
+  if (read && generation == tblShekilchi.contentsGeneration()) return longest;
+  longest = 0;
+  for (int rec = 0; rec < tblShekilchi.RecordCount; ++rec)
+    longest = std::max(longest, tblShekilchi.cellView(0, rec).size());
+  generation = tblShekilchi.contentsGeneration();
+  read = true;
+  return longest;
 }
 
 bool typeNameBegins(int type, std::string_view head) {
@@ -354,7 +372,8 @@ void enaz::MorfolojiTehlil(TSoz& word) {
       r.Kok = r.Kok2.empty() ? r.EnMetn : r.Kok2;
     } else {
       const std::string& text = word.Metn;
-      for (std::size_t len = 1; len <= text.size(); ++len) {
+      const std::size_t deepest = std::min(text.size(), longestSuffixEnding());
+      for (std::size_t len = 1; len <= deepest; ++len) {
         const std::string ending = vrn::LowerCaseAz(text.substr(text.size() - len));
         const std::string stem = text.substr(0, text.size() - len);
         const SuffixRow suffix = FindSuffixRow(ending);

@@ -4,6 +4,7 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzOmonim.h"
+#include "enaz/analysis/unEnAzQrafematikTehlil.h"
 #include "tables/UnDmEnAzDataModule.h"
 #include "tables/unEnAzTools2.h"
 
@@ -202,6 +203,7 @@ bool matchAt(int rec, const std::vector<PatternElement>& elements, const TCumle&
     if (!fits) return false;
   }
   last = i + n - extra - 1;
+  if (MarksInsideRun(words, i, last)) return false;
   const int lastReading = static_cast<int>(words[last].Oxunushlar.size()) - 1;
   return featureOfWordHolds(tblQSSB.Cell(1, rec), words, i, 0) &&
          featureOfWordHolds(tblQSSB.Cell(2, rec), words, last, lastReading);
@@ -218,6 +220,7 @@ void fold(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, int i, i
   const TSoz& lastWord = words[last];
   const bool keepQrf = !lastWord.Oxunushlar.empty();
   const TQrfInf kept = keepQrf ? lastWord.Oxunushlar.back().QrfInf : TQrfInf{};
+  const std::string passages = PassagesOfRun(words, i, last);
   const std::string lastDurgu = lastWord.Oxunushlar.empty() ? "" : lastWord.Oxunushlar[0].Durgu;
   for (int k = i + 1; k <= last; ++k) words[k].NeticeMetni = "#";
 
@@ -252,8 +255,9 @@ void fold(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, int i, i
   r.IDler = {row.ID};
   if (keepQrf && kept.Metn1 != "#") {
     r.QrfInf.Sarghi.BaglayanMoterize = kept.Sarghi.BaglayanMoterize;
-    r.QrfInf.Sarghi.ArxaMetn = kept.Sarghi.ArxaMetn;
+    r.QrfInf.Dirnaq.BaglayanDirnaq = kept.Dirnaq.BaglayanDirnaq;
   }
+  r.QrfInf.Sarghi.ArxaMetn = passages;
   RemoveMarkedWords(words);
 }
 

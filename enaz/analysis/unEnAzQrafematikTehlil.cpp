@@ -18,6 +18,17 @@ using namespace enaz;
 namespace {
 
 constexpr int kMaxSplitPasses = 1000;
+// A word of more hyphens and slashes than a compound has ("state-of-the-art",
+// "mother-in-law", "and/or") is the user's token ("a-a-a-..."), kept whole: split, each
+// of its thousand parts would carry the rest of it through the sentence's stages.
+constexpr std::size_t kMostCompoundJoints = 8;
+
+bool hasMoreJointsThanACompound(std::string_view text) {
+  std::size_t joints = 0;
+  for (const char c : text)
+    if ((c == '-' || c == '/') && ++joints > kMostCompoundJoints) return true;
+  return false;
+}
 constexpr std::string_view kQuotedPassage = "\"...\"";
 // Rule categories of quotations that are not folded into one word: a feature of the
 // first holds at the opening word and one of the second at the closing word.
@@ -244,6 +255,7 @@ void enaz::SplitHyphenatedWords(TCumle_2& sentence) {
         const TSoz& w = words[static_cast<std::size_t>(i)];
         if (!codes::isNotFound(w.KodInf.Kod)) continue;
         if (HyphenPos(w.Metn) == 0 && SlashPos(w.Metn) == 0) continue;
+        if (hasMoreJointsThanACompound(w.Metn)) continue;
         split = SplitHyphenatedWord(words, i);
       }
       if (!split) return;
@@ -466,6 +478,32 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
     i = e;
   }
   RemoveMarkedWords(words);
+}
+
+bool enaz::MarksInsideRun(const TCumle& words, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    for (const TSoz_SB& r : vrn::checkedAt(words, k).Oxunushlar) {
+      const TQrfInf& q = r.QrfInf;
+      if (k > first && (!q.Sarghi.AchanMoterize.empty() || !q.Dirnaq.AchanDirnaq.empty())) return true;
+      if (k < last && (!q.Sarghi.BaglayanMoterize.empty() || !q.Dirnaq.BaglayanDirnaq.empty())) return true;
+    }
+  }
+  return false;
+}
+
+std::string enaz::PassagesOfRun(const TCumle& words, int first, int last) {
+  std::string passages;
+  const auto add = [&passages](const std::string& text) {
+    if (!text.empty()) passages += (passages.empty() ? "" : " ") + text;
+  };
+  for (int k = first; k <= last; ++k) {
+    const TSoz& w = vrn::checkedAt(words, k);
+    if (w.Oxunushlar.empty()) continue;
+    const Wrapping& around = w.Oxunushlar[0].QrfInf.Sarghi;
+    if (k > first) add(around.OnMetn);
+    add(around.ArxaMetn);
+  }
+  return passages;
 }
 
 void enaz::MarkPercentages(TCumle_2& sentence) {

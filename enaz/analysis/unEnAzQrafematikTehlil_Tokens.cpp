@@ -131,7 +131,18 @@ int enaz::RangeKind(std::string_view s) {
   if (IsTime(left) && IsTime(right)) return 3;
   if (IsDate(left) && IsDate(right)) return 2;
   if (IsNumberToken(left) && IsNumberToken(right)) return 1;
-  return 0;
+  // Numbers joined by more hyphens ("555-123-4567", "10-20-30") are one token too,
+  // kept as written.
+  std::size_t hyphens = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '-') {
+      if (i == 0 || i + 1 == s.size() || s[i - 1] == '-') return 0;
+      ++hyphens;
+    } else if (s[i] < '0' || s[i] > '9') {
+      return 0;
+    }
+  }
+  return hyphens >= 2 ? 1 : 0;
 }
 
 bool enaz::IsInitials(std::string_view s) {

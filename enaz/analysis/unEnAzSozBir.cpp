@@ -4,6 +4,7 @@
 #include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzMorfolojiTehlil.h"
+#include "enaz/analysis/unEnAzQrafematikTehlil.h"
 
 #include "common/Errors.h"
 #include "common/PascalString.h"
@@ -507,7 +508,7 @@ private:
     }
     const std::size_t s = static_cast<std::size_t>(w.start);
     const std::size_t e = s + static_cast<std::size_t>(w.length) - 1;
-    if (words_[s].Oxunushlar.empty()) {
+    if (words_[s].Oxunushlar.empty() || MarksInsideRun(words_, static_cast<int>(s), static_cast<int>(e))) {
       w.rejected = true;
       return false;
     }
@@ -574,7 +575,7 @@ private:
     r.Durgu = last.Durgu;
     r.QrfInf.Metn1 = last.QrfInf.Metn1;
     r.QrfInf.Sarghi.BaglayanMoterize = last.QrfInf.Sarghi.BaglayanMoterize;
-    r.QrfInf.Sarghi.ArxaMetn = last.QrfInf.Sarghi.ArxaMetn;
+    r.QrfInf.Sarghi.ArxaMetn = PassagesOfRun(words_, static_cast<int>(s), static_cast<int>(s) + w.length - 1);
     r.QrfInf.Dirnaq.BaglayanDirnaq = last.QrfInf.Dirnaq.BaglayanDirnaq;
     r.QrfInf.Reg = rNamelum;
   }

@@ -17,6 +17,9 @@
 #include "tables/unEnAzTools2.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 using namespace enaz;
 
@@ -308,12 +311,20 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
     ColonTokens colons(t);
     int words = 0;  // words begun in the current piece
     std::size_t deliveredUnknown = 0;
+    // Whether the character at the 1-based place k is a comma that the preparation
+    // of the source follows with a blank ("a,b" is two words; "1,5" one): a long
+    // sentence may be cut there too.
+    const auto splittingComma = [&t, length](int k) {
+      if (k < 2 || k >= length || t[static_cast<std::size_t>(k - 1)] != u',') return false;
+      const char16_t before = t[static_cast<std::size_t>(k - 2)], after = t[static_cast<std::size_t>(k)];
+      return !isDigitChar(before) && !isBlankChar(after) && after != u'"' && after != u'\'' && !isDigitChar(after);
+    };
     for (int i = 1; i <= length; ++i) {
       if (i < start) continue;
       const bool blank = isBlankChar(t[static_cast<std::size_t>(i - 1)]);
       // The words of a closed bracketed passage are translated apart from their
       // sentence (and cut there when too many), so they do not count here.
-      if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)])) &&
+      if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)]) || splittingComma(i - 1)) &&
           !brackets.inside(i, start))
         ++words;
       const int k = terminatorAt(t, i);
@@ -322,7 +333,8 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       int last = 0;  // 1-based last character of the piece
       if (ends)
         last = i + lengthOf(CumleSonlari[static_cast<std::size_t>(k)]) - 1;
-      else if (i == length || (blank && words >= kLongSentenceWords && !brackets.inside(i, start)))
+      else if (i == length ||
+               ((blank || splittingComma(i)) && words >= kLongSentenceWords && !brackets.inside(i, start)))
         last = i;
       else
         continue;
@@ -331,7 +343,11 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       const std::u16string piece = vrn::Copy(t, start, last - start + 1);
       const int pieceStart = start;
       start = last + 1;
-      const std::u16string translation = translatePiece(piece);
+      std::u16string translation = translatePiece(piece);
+      // A long sentence cut at a blank or a comma keeps a blank between its pieces'
+      // translations.
+      if (!ends && last < length && !translation.empty() && !isBlankChar(translation.back()) && translation.back() != u'\n')
+        translation += u' ';
       result += translation;
       if (!outer) continue;
       // Positions in the text as received, whatever the normalisation changed.
@@ -561,6 +577,36 @@ void restoreKeptUnknownWords(const KeptWords& kept, std::size_t first) {
     RestoreKeptWords(State.TapilmayanSozler[i], kept);
 }
 
+// The translations of bracketed passages that the words carry before and after them.
+std::vector<std::string> carriedPassages(const TCumle_2& record) {
+  std::vector<std::string> passages;
+  for (const TSoz& w : record.Sozler) {
+    if (w.Oxunushlar.empty()) continue;
+    const Wrapping& around = w.Oxunushlar[0].QrfInf.Sarghi;
+    for (const std::string* text : {&around.OnMetn, &around.ArxaMetn})
+      if (!text->empty()) passages.push_back(*text);
+  }
+  return passages;
+}
+
+// A passage that a rule dropped with the word that carried it (a word folded into
+// another, "my" of "My (62) book") comes after the sentence rather than vanishing:
+// each passage stands in the synthesis as often as the words carried it.
+void putBackLostPassages(std::string& synthesis, const std::vector<std::string>& passages) {
+  std::map<std::string, int> wanted;
+  for (const std::string& p : passages) ++wanted[p];
+  for (const std::string& p : passages) {
+    int& missing = wanted[p];
+    if (missing <= 0) continue;
+    int found = 0;
+    for (std::size_t at = synthesis.find(p); at != std::string::npos && found < missing;
+         at = synthesis.find(p, at + p.size()))
+      ++found;
+    for (; found < missing; ++found) synthesis += (synthesis.empty() ? "" : " ") + p;
+    missing = 0;
+  }
+}
+
 // Step 22: the Azerbaijani sentence, trimmed; empty after an error.
 std::string synthesise(TCumle_2& record) {
   std::string synthesis;
@@ -586,7 +632,8 @@ void showSentenceToDebugHooks(const TCumle_2& record) {
 }  // namespace
 
 std::u16string enaz::sentenceOutput(const SentenceFrame& frame, const Wrapping& around,
-                                    const std::string& synthesis, std::u16string_view body) {
+                                    const std::string& synthesis, std::u16string_view body,
+                                    std::u16string_view symbolMark) {
   std::string result = around.OnMetn + synthesis + around.ArxaMetn;
   // A comma that ends the source sentence (a salutation or a line of a list before
   // its line break) ends the translation too: the clause stages take it for a cut
@@ -600,7 +647,7 @@ std::u16string enaz::sentenceOutput(const SentenceFrame& frame, const Wrapping& 
     capitaliseFirstLetter(result);
   std::u16string translation =
       AnsiToWide(frame.marker) + vrn::AzToWide(result) + AnsiToWide(frame.suffix);
-  RestoreSymbols(translation);
+  RestoreSymbols(translation, symbolMark);
   return translation;
 }
 
@@ -621,7 +668,8 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       translation = AnsiToWide(frame.marker + frame.suffix);
       return;
     }
-    PrepareSourceText(body);
+    const std::u16string symbolMark = SymbolMarkOf(body);
+    PrepareSourceText(body, symbolMark);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     InsertImpliedThat(body);
     InsertImpliedRelativePronoun(body);
@@ -634,12 +682,14 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
 
     std::string synthesis;
     if (!record.Sozler.empty()) {
+      const std::vector<std::string> passages = carriedPassages(record);
       const bool analysed = analyseSentence(record);
       restoreKeptUnknownWords(kept, firstUnknown);
       if (!analysed) return;
       synthesis = synthesise(record);
+      putBackLostPassages(synthesis, passages);
     }
-    translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared);
+    translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
     RestoreKeptWords(translation, kept);
     MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
     WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {number(State.EOSay)}));

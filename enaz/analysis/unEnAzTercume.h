@@ -92,9 +92,10 @@ bool analyseSentence(TCumle_2& record);
 // The translation of a sentence from its synthesis result (8-bit letter form): the
 // texts placed before and after it, the first letter upper-cased unless the
 // prepared body begins with a small letter, the marker and the terminator put back,
-// the currency signs restored.
+// the currency signs restored (their stand-ins begin with `symbolMark`).
 std::u16string sentenceOutput(const SentenceFrame& frame, const Wrapping& around,
-                              const std::string& synthesis, std::u16string_view body);
+                              const std::string& synthesis, std::u16string_view body,
+                              std::u16string_view symbolMark = u"#");
 
 // The stage marker: while the debug log is on, hands the record and the stage to the
 // debug hooks (a mark "-" skips the sentence display). Changes nothing.
@@ -124,19 +125,27 @@ void TosuzMesder(TCumle_2& sentence);
 // ---------------------------------------------------------------------------
 // Source text and bracketed passages.
 
-void PrepareSourceText(std::u16string& text);
+// The currency signs become words of their own, stand-ins of the mark and a name
+// ("#euro"); the sign comes back from its stand-in after the translation. The mark of
+// a sentence is a run of "#" longer than any the user typed (SymbolMarkOf), so that
+// the user's own "#euro" stays as typed.
+std::u16string SymbolMarkOf(std::u16string_view text);
+void PrepareSourceText(std::u16string& text, std::u16string_view symbolMark = u"#");
 // "unless" before a form of be in its clause says "if" and be negated: "Unless you are
 // sure" -> "If you are not sure", whose negated copula the engine writes ("deyilsənsə").
 void ReadUnlessBeAsIfNot(std::u16string& text);
 void NormalizeQuotes(std::u16string& text);
 void PrepareCommas(std::u16string& text);
 void ExpandContractions(std::u16string& text);
-void RestoreSymbols(std::u16string& text);
+void RestoreSymbols(std::u16string& text, std::u16string_view symbolMark = u"#");
 // Words with a letter the engine's 8-bit form cannot hold ("Gəncə", "café", "Müller",
 // another script, an emoji) would come back as question marks. Each such word of
 // `text` gives way to a placeholder of plain characters, which the engine carries as
 // an unknown word: a mark, the word's number and the mark again. The mark is a run of
 // "#" longer than any in the text, so that no placeholder is the user's own text.
+// So do a word of the marks the engine writes into its words alone ("#", "@", "##")
+// and a word of letters and digits that is a dictionary key ("found2"): the user typed
+// them, and they are no mark and no key.
 struct KeptWords {
   std::vector<std::u16string> words;  // in the order of their placeholders
   std::u16string mark;

@@ -118,6 +118,25 @@ constexpr Rewrite kQuotesAndDashes[] = {
 
 bool isWideDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// A run of "#" one longer than the longest in the text.
+std::u16string markLongerThanAnyIn(std::u16string_view text) {
+  std::size_t longest = 0;
+  std::size_t run = 0;
+  for (const char16_t c : text) {
+    run = c == u'#' ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return std::u16string(longest + 1, u'#');
+}
+
+// A currency stand-in ("#euro") with the sentence's mark in place of its "#".
+std::u16string withSymbolMark(std::u16string_view standIn, std::u16string_view symbolMark) {
+  std::u16string out(standIn);
+  const std::size_t hash = out.find(u'#');
+  if (hash != std::u16string::npos) out.replace(hash, 1, symbolMark);
+  return out;
+}
+
 std::u16string asciiLowered(std::u16string_view s) {
   std::u16string l(s);
   for (char16_t& c : l) c = vrn::asciiLower(c);
@@ -212,7 +231,9 @@ void enaz::NormalizeQuotes(std::u16string& text) {
     if (c == 0x93 || c == 0x94 || c == 0xAB || c == 0xBB) c = u'"';
 }
 
-void enaz::PrepareSourceText(std::u16string& text) {
+std::u16string enaz::SymbolMarkOf(std::u16string_view text) { return markLongerThanAnyIn(text); }
+
+void enaz::PrepareSourceText(std::u16string& text, std::u16string_view symbolMark) {
   text = u" " + text + u" ";
   NormalizeQuotes(text);
   replaceAll(text, u"\u00AD", u"");
@@ -225,7 +246,7 @@ void enaz::PrepareSourceText(std::u16string& text) {
     replaceAll(text, std::u16string(1, d) + u"bn ", std::u16string(1, d) + u" bn ");
   for (const Rewrite& r : kSymbols) {
     text += u' ';
-    replaceAll(text, r.from, r.to);
+    replaceAll(text, r.from, withSymbolMark(r.to, symbolMark));
   }
   for (const Rewrite& r : kQuotesAndDashes) replaceAll(text, r.from, r.to);
   text += u' ';
@@ -289,19 +310,20 @@ void enaz::PrepareCommas(std::u16string& text) {
   guardedStage(u"SƏHV! (Simvolların dəyişdirilməsi)", [&] {
     for (char16_t& c : text)
       if (c == u'\u2019' || c == u'\u00B4') c = u'\'';
-    // Each insertion puts a blank after its comma, so no comma is taken twice.
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-        if (text[i] != u',') continue;
-        const char16_t next = text[i + 1];
-        if (next == u' ' || next == u'"' || next == u'\'' || isWideDigit(next)) continue;
-        if (isWideDigit(text[i - 1])) continue;
-        text.insert(i + 1, 1, u' ');
-        changed = true;
-        break;
-      }
+    // A blank after every comma inside the text that has none, unless a quote or a
+    // digit follows it or a digit stands before it ("1,5"): one walk, since a blank
+    // put in is no comma and changes the neighbours of no other comma's test.
+    std::u16string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      out += text[i];
+      if (text[i] != u',' || i == 0 || i + 1 >= text.size()) continue;
+      const char16_t next = text[i + 1];
+      if (next == u' ' || next == u'"' || next == u'\'' || isWideDigit(next)) continue;
+      if (isWideDigit(text[i - 1])) continue;
+      out += u' ';
     }
+    text = std::move(out);
   });
 }
 
@@ -328,16 +350,6 @@ std::u16string placeholderOf(const std::u16string& mark, std::size_t n) {
   return mark + vrn::utf8ToWide(std::to_string(n + 1)) + mark;
 }
 
-// A run of "#" one longer than the longest in the text.
-std::u16string markLongerThanAnyIn(std::u16string_view text) {
-  std::size_t longest = 0;
-  std::size_t run = 0;
-  for (const char16_t c : text) {
-    run = c == u'#' ? run + 1 : 0;
-    longest = std::max(longest, run);
-  }
-  return std::u16string(longest + 1, u'#');
-}
 
 // Marks that end a word the same way in either form.
 bool endsWord(char16_t c) {
@@ -353,9 +365,22 @@ bool fitsEngineForm(char16_t c) {
   return !narrow.empty() && vrn::AzToWide(narrow) == std::u16string_view(&c, 1);
 }
 
-// A word of "#" alone is the engine's mark of a word to remove.
-bool isRemovalMark(std::u16string_view word) {
-  return !word.empty() && word.find_first_not_of(u'#') == std::u16string_view::npos;
+// A word of "#" and "@" alone reads as a mark of the engine: "#" of a word to remove,
+// "@" of a word the searches pass over.
+bool isEngineMark(std::u16string_view word) {
+  return !word.empty() && word.find_first_not_of(u"#@") == std::u16string_view::npos;
+}
+
+// Letters and then digits ("found2"), the form of a dictionary key that tells apart
+// two words of one spelling: typed, it is no key.
+bool isDictionaryKey(std::u16string_view word) {
+  const std::size_t digits = word.find_first_of(u"0123456789");
+  if (digits == 0 || digits == std::u16string_view::npos) return false;
+  const auto letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+  if (!std::all_of(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(digits), letter)) return false;
+  if (word.find_first_not_of(u"0123456789", digits) != std::u16string_view::npos) return false;
+  int set = 0;
+  return SozuLugetdeTap(WideToAnsi(word), set);
 }
 
 }  // namespace
@@ -374,7 +399,7 @@ enaz::KeptWords enaz::KeepWordsOutsideAnsi(std::u16string& text) {
     bool foreign = false;
     for (; end < text.size() && !endsWord(text[end]); ++end) foreign = foreign || !fitsEngineForm(text[end]);
     const std::u16string_view word(text.data() + i, end - i);
-    if (foreign || isRemovalMark(word)) {
+    if (foreign || isEngineMark(word) || isDictionaryKey(word)) {
       out += placeholderOf(kept.mark, kept.words.size());
       kept.words.emplace_back(word);
     } else {
@@ -810,11 +835,11 @@ void enaz::InsertImpliedRelativePronoun(std::u16string& text) {
   }
 }
 
-void enaz::RestoreSymbols(std::u16string& text) {
-  replaceAll(text, u"#euro", u"\u20AC");
-  replaceAll(text, u"#pound1", u"\u20A4");
-  replaceAll(text, u"#pound2", u"\u00A3");
-  replaceAll(text, u"#pound3", u"\u20A3");
+void enaz::RestoreSymbols(std::u16string& text, std::u16string_view symbolMark) {
+  replaceAll(text, withSymbolMark(u"#euro", symbolMark), u"\u20AC");
+  replaceAll(text, withSymbolMark(u"#pound1", symbolMark), u"\u20A4");
+  replaceAll(text, withSymbolMark(u"#pound2", symbolMark), u"\u00A3");
+  replaceAll(text, withSymbolMark(u"#pound3", symbolMark), u"\u20A3");
   replaceAll(text, u",.", u".");
 }
 
@@ -912,9 +937,10 @@ void enaz::TranslateBracketedPassage(TCumle_2& sentence, int first, int last) {
     const NestedRunScope nested;
     MetniCumlelereAyir(AnsiToWide(english), translation);
   }
-  if (!translation.empty())
-    translation = AnsiToWide(firstReading.QrfInf.Sarghi.AchanMoterize) + translation +
-                  AnsiToWide(lastReading.QrfInf.Sarghi.BaglayanMoterize);
+  // A passage of nothing to translate ("(its)") stays as the user typed it.
+  if (vrn::Trim(translation).empty()) translation = AnsiToWide(english);
+  translation = AnsiToWide(firstReading.QrfInf.Sarghi.AchanMoterize) + translation +
+                AnsiToWide(lastReading.QrfInf.Sarghi.BaglayanMoterize);
 
   // Passages side by side all stay: each one's translation follows the one before it
   // on the same word (or before the sentence).

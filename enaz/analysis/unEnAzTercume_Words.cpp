@@ -138,7 +138,8 @@ void enaz::ArtiklleriAyir(TCumle_2& sentence) {
       TSoz_SB& article = firstReading(vrn::checkedAt(words, i));
       const std::string lower = vrn::LowerCaseAz(article.EnMetn);
       const int kind = (lower == "a" || lower == "an") ? 1 : lower == "the" ? 2 : 0;
-      if (kind == 0) continue;
+      // A comma or stop after it ("a, b, c") makes it a word of its own, no article.
+      if (kind == 0 || !article.Durgu.empty()) continue;
       TSoz_SB& next = firstReading(vrn::checkedAt(words, i + 1));
       next.Artikl = static_cast<std::uint8_t>(kind);
       const Quotation& q = article.QrfInf.Dirnaq;

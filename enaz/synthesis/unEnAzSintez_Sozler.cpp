@@ -267,6 +267,13 @@ std::string wrappedForm(const enaz::TSoz_SB& reading) {
   return form;
 }
 
+// The texts placed before and after a reading (translated bracketed passages).
+std::string passagesAround(const enaz::TSoz_SB& reading) {
+  const enaz::Wrapping& around = reading.QrfInf.Sarghi;
+  if (around.OnMetn.empty() || around.ArxaMetn.empty()) return around.OnMetn + around.ArxaMetn;
+  return around.OnMetn + " " + around.ArxaMetn;
+}
+
 // English writes some common words with a capital that Azerbaijani writes small
 // ("English" → "ingilis dili", "Monday" → "bazar ertəsi", "January" → "yanvar"):
 // a capitalised word that the dictionary knows, and that names no person or place,
@@ -296,6 +303,9 @@ void enaz::SozunSBniSintezEt(TSoz& word, int index) {
       for (TMenaSozAz& meaning : reading.Menalar) ReqiTetbiqEt(meaning.AzSoz, reg);
       word.NeticeMetni += separator + wrappedForm(reading);
     }
+    // A word without a meaning of its own ("not" of a negated verb, "my" without its
+    // noun) still gives the passages written around it.
+    if (word.NeticeMetni.empty() && !word.Oxunushlar.empty()) word.NeticeMetni = passagesAround(word.Oxunushlar[0]);
     word.NeticeMetni = vrn::Trim(word.NeticeMetni);
   } catch (...) {
     logStageError(u"SƏHV! Sintez.SBniSintezEt(%s) {%s}"sv, {AnsiToWide(word.Metn)});

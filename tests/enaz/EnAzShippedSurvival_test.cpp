@@ -1,11 +1,17 @@
 // What the user typed comes through an English to Azerbaijani translation over the
 // shipped tables: bracketed passages side by side, a word of the engine's removal mark,
-// Cyrillic words (whose Windows-1251 bytes the 8-bit form reads as Azerbaijani letters).
-// The tests ask for the characters, not for the wording around them.
+// Cyrillic words (whose Windows-1251 bytes the 8-bit form reads as Azerbaijani letters),
+// and a table of lines of every kind that once lost a character (brackets and quotes
+// inside a phrase the engine folds into one word, the engine's own marks typed, numbers
+// joined by hyphens, words of other scripts). The tests ask for the characters, not for
+// the wording around them.
 #include "ShippedEnAz.h"
+
+#include "tests/support/TextSurvival.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +57,83 @@ TEST_F(ShippedSurvival, CyrillicWordsStayAsTyped) {
     const std::string az = translated(text);
     EXPECT_EQ(az.find("\xC2\xB8"), std::string::npos) << az;  // "¸", the Latin-1 reading of ё
   }
+}
+
+// Every number keeps its digits and separators together as often as it was typed, no
+// bracket, quote or mark is fewer, and every word of another script comes back.
+TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
+  static constexpr const char* kLines[] = {
+      // Brackets and quotes inside a phrase folded into one word.
+      "We can't (7) come tomorrow.",
+      "We cannot come (7) tomorrow.",
+      "Thank you for your \"help\".",
+      "Thank you (5) for your help.",
+      "the most \"5 6\"",
+      "I look (3) at the sky.",
+      "He gave up (2) smoking.",
+      "She looked \"at\" me.",
+      // A bracket around a word with no translation of its own, or carried by one.
+      "My (62)",
+      "I saw (its) house.",
+      "My (62) book.",
+      "(its)",
+      "His [8] car is red.",
+      // The engine's own marks typed.
+      "The @ boy came 7 times.",
+      "I paid #euro and #pound2 here.",
+      "I paid 5 € and #euro5 here.",
+      "Write @@ and ## and #@# here.",
+      // Dictionary keys typed.
+      "I found2 it.",
+      // Numbers joined by hyphens, dates, clock times.
+      "Call 555-123-4567 now.",
+      "10-20-30",
+      "We worked 10-20 hours on 26.03.1970 at 7:15.",
+      // Words of other scripts and letters the form does not hold.
+      "He said Спасибо (7) to me.",
+      "The αβγ house is in Łódź.",
+  };
+  for (const char* line : kLines) {
+    const std::string az = translated(line);
+    EXPECT_EQ(testsupport::lostFromTyped(line, az), std::vector<std::string>{}) << line << " -> " << az;
+  }
+}
+
+// An article with a comma after it is a word of its own, not the mark of the next
+// word; a word of more hyphens than a compound has stays whole.
+TEST_F(ShippedSurvival, ArticlesBeforeACommaAndWordsOfManyHyphensStay) {
+  expectKept({
+      {"a, b, c", {"a, b, c"}},
+      {"I saw a, b and c.", {"a, b"}},
+      {"the,the,the,", {"the, the, the,"}},
+      {"I saw the a-b-c-d-e-f-g-h-i-j word.", {"a-b-c-d-e-f-g-h-i-j"}},
+  });
+}
+
+// A list keeps every member, however many ("b, b, b, ..." of thirty).
+TEST_F(ShippedSurvival, AListOfManyMembersKeepsEveryMember) {
+  for (const int members : {12, 30, 60}) {
+    std::string text;
+    for (int i = 0; i < members; ++i) text += (i ? ", " : "") + std::string("b");
+    const std::string az = translated(text);
+    EXPECT_EQ(std::count(az.begin(), az.end(), 'b'), members) << az;
+  }
+}
+
+// A sentence too long to go whole, without a stop, is cut at blanks: no word of one
+// piece's translation is glued to the next piece's, with the variants on or off.
+TEST_F(ShippedSurvival, ALongSentenceCutAtBlanksGluesNoWords) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "the boy plays it ";
+  for (const bool variants : {false, true}) {
+    ShowVariants = variants;
+    const std::string az = translated(text);
+    std::size_t boys = 0;
+    for (std::size_t at = az.find("oğlan"); at != std::string::npos; at = az.find("oğlan", at + 1), ++boys)
+      EXPECT_TRUE(at == 0 || az[at - 1] == ' ' || az[at - 1] == '(') << az.substr(at < 40 ? 0 : at - 40, 60);
+    EXPECT_GE(boys, 100u) << variants;
+  }
+  ShowVariants = false;
 }
 
 }  // namespace

@@ -237,7 +237,8 @@ struct NumberCase {
   bool number;
 };
 constexpr NumberCase kNumberCases[] = {
-    {"", false},      {"+", true},      {"-", true},      {"12", true},   {"-12", true},
+    // A sign alone is no number ("5 + 5 = 10").
+    {"", false},      {"+", false},     {"-", false},     {"12", true},   {"-12", true},
     {"1.5", true},    {"1,5", true},    {"1/2", true},    {"1.2.3", false}, {"12/", false},
     {"/2", false},    {".5", false},    {"1.5,2", false}, {"1a", false},  {"+-1", false},
 };

@@ -1,0 +1,96 @@
+// Nothing the user typed is lost over the shipped tables, round four: a table of lines
+// of every kind that once lost a character (a backslash in a word, a number with a
+// hyphen before text that is no ending, a bar segment inside a quotation, signs between
+// numbers, words of other scripts), each checked by the same rule: every number keeps
+// its digits and separators together as often as typed, no bracket, quote or mark is
+// fewer, every word of another script comes back. Then the lines whose loss that rule
+// cannot see: the user's repetitions joined by commas or said twice, a sign that takes
+// no plural.
+#include "AzEnBuilders.h"
+
+#include "tests/support/TextSurvival.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace azen::testing {
+namespace {
+
+class ShippedNothingLost : public ShippedAzEnTest {};
+
+// The letters beyond ASCII that the engine reads as Azerbaijani.
+constexpr std::string_view kLettersOfTheForm = "əğıöüçşƏĞİÖÜÇŞ";
+
+TEST_F(ShippedNothingLost, NothingTypedIsLostInLinesOfEveryKind) {
+  static constexpr const char* kLines[] = {
+      // A backslash that joins no name to its endings.
+      "Mən Kamran\\27.01.1929 gördüm.",
+      "Mən a\\b1 gördüm.",
+      "Mən \\\\ gördüm.",
+      // A number's hyphen before text that is no ending.
+      "10-Łódź",
+      "2-26.03.1970",
+      "43278-10%",
+      "Mən 10-Łódź gördüm.",
+      "Biz 5-ci sinifdə 2-26.03.1970 oxuduq.",
+      // Bars inside a quotation.
+      "Mən \"kitab |qələm| \"dəftər\" gördüm.",
+      "O \"|a| b\" dedi.",
+      // Signs between numbers.
+      "5 + 5 = 10",
+      "+ 7 dəfə",
+      "10 - 3 = 7",
+      // The engine's own marks typed.
+      "Mən # və * və ~ və ^ və & gördüm.",
+      // Words of other scripts.
+      "Mən Спасибо dedim.",
+      "O αβγ (7) yazdı.",
+  };
+  for (const char* line : kLines) {
+    const std::string en = translatedText(line);
+    EXPECT_EQ(testsupport::lostFromTyped(line, en, kLettersOfTheForm), std::vector<std::string>{})
+        << line << " -> " << en;
+  }
+}
+
+// A name joined to its endings by a backslash is still read as a name.
+TEST_F(ShippedNothingLost, ABackslashBetweenANameAndItsEndingsStillJoinsThem) {
+  const std::string en = translatedText("Mən Kamran\\ı gördüm.");
+  EXPECT_NE(en.find("Kamran"), std::string::npos) << en;
+  EXPECT_EQ(en.find('\\'), std::string::npos) << en;
+}
+
+// Words the user repeated with commas between them or said twice stay, as many as
+// typed; a sign is no noun of a number and takes no plural.
+TEST_F(ShippedNothingLost, CommaRepeatsAndSignsAfterNumbersStayAsTyped) {
+  expectTranslations({
+      {"5 + 5 = 10", "5 + 5 = 10"},
+      {"+ 7 dəfə", "+ 7 times"},
+      {"və və", "And and"},
+      {"Mən və və sən.", "I and and you."},
+  });
+  for (const char* line : {"a,a,a,", "kitab,kitab,kitab"}) {
+    const std::string en = translatedText(line);
+    EXPECT_EQ(std::count(en.begin(), en.end(), ','), 3 - (std::string_view(line).ends_with(',') ? 0 : 1))
+        << line << " -> " << en;
+  }
+}
+
+// Two finite verbs side by side without a joining word: the words after them stand
+// once, after the later verb, not once after each.
+TEST_F(ShippedNothingLost, TwoVerbsSideBySideTakeTheWordsAfterThemOnce) {
+  for (const char* line : {"gördü oynayır 58118", "O yazdı oxudu məktubu."}) {
+    const std::string en = translatedText(line);
+    const std::string word = std::string_view(line).ends_with("58118") ? "58118" : "letter";
+    std::size_t count = 0;
+    for (std::size_t at = en.find(word); at != std::string::npos; at = en.find(word, at + 1)) ++count;
+    EXPECT_EQ(count, 1u) << line << " -> " << en;
+  }
+}
+
+}  // namespace
+}  // namespace azen::testing

@@ -1,0 +1,113 @@
+// What a translation keeps of the user's text in any direction, whatever its wording:
+// every number with its digits and separators together, as often as it was typed; no
+// fewer brackets, quotes and marks; every word written in a script the engine does not
+// translate. `lostFromTyped` names each piece that the translation lost (empty when
+// nothing was), so that a test over a table of lines says which line lost what.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+// The characters counted as brackets, quotes and marks.
+inline constexpr std::string_view kCountedMarks = "()[]{}\"@#\\|*~^&+=";
+
+namespace survival {
+
+// The code point that starts at `at` of UTF-8 text, and its length in bytes.
+inline char32_t codePointAt(std::string_view text, std::size_t at, std::size_t& length) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char b = byte(at);
+  length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+  if (at + length > text.size()) length = 1;
+  if (length == 1) return b;
+  char32_t c = b & (0x3F >> (length - 1));
+  for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (byte(at + k) & 0x3F);
+  return c;
+}
+
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool isNumberSeparator(char c) { return c == '.' || c == ',' || c == ':' || c == '-' || c == '/'; }
+
+// The numbers of the text: runs of digits joined by single separators ("555-123-4567",
+// "26.03.1970", "4:28"), each as often as it stands there.
+inline std::map<std::string, int> numbersOf(std::string_view text) {
+  std::map<std::string, int> numbers;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!isDigit(text[i]) || (i > 0 && isDigit(text[i - 1]))) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && isDigit(text[end])) ++end;
+    while (end + 1 < text.size() && isNumberSeparator(text[end]) && isDigit(text[end + 1])) {
+      ++end;
+      while (end < text.size() && isDigit(text[end])) ++end;
+    }
+    ++numbers[std::string(text.substr(i, end - i))];
+    i = end;
+  }
+  return numbers;
+}
+
+inline bool endsWord(char c) {
+  return std::string_view(" \t\r\n.,;:!?()[]{}\"'").find(c) != std::string_view::npos;
+}
+
+// The words of the text that hold a letter outside ASCII and outside `ownLetters`
+// (UTF-8): a script, or letters, the engine does not translate.
+inline std::vector<std::string> foreignWordsOf(std::string_view text, std::string_view ownLetters) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < text.size();) {
+    if (endsWord(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    bool foreign = false;
+    while (end < text.size() && !endsWord(text[end])) {
+      std::size_t length = 1;
+      const char32_t c = codePointAt(text, end, length);
+      if (c >= 0x80 && ownLetters.find(text.substr(end, length)) == std::string_view::npos) foreign = true;
+      end += length;
+    }
+    if (foreign) words.emplace_back(text.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+}  // namespace survival
+
+// The pieces of `typed` that `translated` lost, each described; empty when it kept
+// them all. `ownLetters` are the letters beyond ASCII the engine reads as its own
+// language's (UTF-8).
+inline std::vector<std::string> lostFromTyped(std::string_view typed, std::string_view translated,
+                                              std::string_view ownLetters = {}) {
+  std::vector<std::string> lost;
+  const std::map<std::string, int> kept = survival::numbersOf(translated);
+  for (const auto& [number, count] : survival::numbersOf(typed)) {
+    const auto found = kept.find(number);
+    const int times = found == kept.end() ? 0 : found->second;
+    if (times < count)
+      lost.push_back("number " + number + " typed " + std::to_string(count) + " times, kept " +
+                     std::to_string(times));
+  }
+  for (const char mark : kCountedMarks) {
+    const auto typedCount = std::count(typed.begin(), typed.end(), mark);
+    const auto keptCount = std::count(translated.begin(), translated.end(), mark);
+    if (keptCount < typedCount)
+      lost.push_back(std::string("mark ") + mark + " typed " + std::to_string(typedCount) + " times, kept " +
+                     std::to_string(keptCount));
+  }
+  for (const std::string& word : survival::foreignWordsOf(typed, ownLetters))
+    if (translated.find(word) == std::string_view::npos) lost.push_back("word " + word);
+  return lost;
+}
+
+}  // namespace testsupport
