@@ -43,12 +43,6 @@ std::vector<std::string> referencesOf(const Sample& sample) {
 
 const WaitingSamples& variantsWaiting() {
   static const WaitingSamples waiting = {
-      {"He gave his sister a gift.", {"O, bacısı hədiyyəsini verdi.", "a noun recipient in the dative"}},
-      {"The sleeping baby is quiet.", {"Körpə yatmaq sakitdir.", "the -ing attribute's row"}},
-      {"The room is being cleaned.", {"Otaq təmizlənərək.", "the passive of is being"}},
-      {"He put down the book.", {"O, kitabdan aşağı qoydu.", "the particle before the object"}},
-      {"The book is about love.", {"Kitab sevgi haqqında.", "the copula after a prepositional predicate"}},
-      {"This letter is for you.", {"Bu məktub sənin üçün.", "the copula after a prepositional predicate"}},
   };
   return waiting;
 }
