@@ -14,9 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 using namespace enaz;
@@ -27,19 +25,6 @@ namespace {
 using testsupport::Sample;
 
 std::vector<Sample> readVariantsSamples() { return testsupport::readSamples("enaz/en-az-variants.tsv"); }
-
-// The references of a line, in their order.
-std::vector<std::string> referencesOf(const Sample& sample) {
-  std::vector<std::string> references;
-  constexpr std::string_view kBar = " | ";
-  std::size_t at = 0;
-  for (;;) {
-    const std::size_t bar = sample.expected.find(kBar, at);
-    references.push_back(sample.expected.substr(at, bar == std::string::npos ? bar : bar - at));
-    if (bar == std::string::npos) return references;
-    at = bar + kBar.size();
-  }
-}
 
 const WaitingSamples& variantsWaiting() {
   static const WaitingSamples waiting = {
@@ -59,24 +44,13 @@ TEST(EnAzVariantsSampleList, HoldsTheSeventeenSentences) {
   const auto samples = readVariantsSamples();
   ASSERT_EQ(samples.size(), 17u);
   expectWaitingListed(samples, variantsWaiting());
-  for (const Sample& s : samples) EXPECT_GE(referencesOf(s).size(), 1u) << s.source;
-  EXPECT_EQ(referencesOf(samples[0]).size(), 2u);
+  for (const Sample& s : samples) EXPECT_GE(testsupport::referencesOf(s.expected).size(), 1u) << s.source;
+  EXPECT_EQ(testsupport::referencesOf(samples[0].expected).size(), 2u);
 }
 
 TEST_P(EnAzVariantsSample, Translates) {
   const Sample& sample = GetParam();
-  SCOPED_TRACE(sample.source);
-  const std::string got = translated(sample.source);
-  const std::vector<std::string> references = referencesOf(sample);
-  const bool exact = std::find(references.begin(), references.end(), got) != references.end();
-  const auto pinned = variantsWaiting().find(sample.source);
-  if (pinned == variantsWaiting().end()) {
-    EXPECT_TRUE(exact) << got;
-    return;
-  }
-  EXPECT_FALSE(exact) << "translates exactly now: take it off the waiting list";
-  EXPECT_EQ(got, pinned->second.output) << "the output of a waiting sentence changed";
-  GTEST_SKIP() << "waits for: " << pinned->second.waitsFor;
+  testsupport::expectOneOfReferences(sample, translated(sample.source), variantsWaiting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EnAzVariantsSample, ::testing::ValuesIn(readVariantsSamples()), variantsName);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,14 @@ inline void expectSampleOutput(const Sample& sample, const std::string& got, con
   EXPECT_NE(got, sample.expected) << "translates exactly now: take it off the waiting list";
   EXPECT_EQ(got, pinned->second.output) << "the output of a waiting sentence changed";
   GTEST_SKIP() << "waits for: " << pinned->second.waitsFor;
+}
+
+// The same for a sample whose expected translation gives several references: `got`
+// equal to any of them is exact.
+inline void expectOneOfReferences(const Sample& sample, const std::string& got, const WaitingSamples& waiting) {
+  const auto refs = referencesOf(sample.expected);
+  const bool exact = std::find(refs.begin(), refs.end(), got) != refs.end();
+  expectSampleOutput(sample, exact ? sample.expected : got, waiting);
 }
 
 }  // namespace testsupport

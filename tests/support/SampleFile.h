@@ -16,6 +16,10 @@ struct Sample {
 // the file cannot be read.
 std::vector<Sample> readSamples(const std::string& fixture);
 
+// The references of an expected translation: one, or several separated by " | ",
+// any of which counts as right.
+std::vector<std::string> referencesOf(const std::string& expected);
+
 // Names a parameterised test's sample by its source sentence.
 inline void PrintTo(const Sample& sample, std::ostream* out) { *out << sample.source; }
 

@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,16 +33,6 @@ const testsupport::WaitingSamples& variantsWaiting() {
   return waiting;
 }
 
-// The references of a sample line, separated by " | ".
-std::vector<std::string> variantReferences(const std::string& expected) {
-  std::vector<std::string> refs;
-  std::size_t from = 0;
-  for (std::size_t bar; (bar = expected.find(" | ", from)) != std::string::npos; from = bar + 3)
-    refs.push_back(expected.substr(from, bar - from));
-  refs.push_back(expected.substr(from));
-  return refs;
-}
-
 class TrAzVariantSample : public traztest::ShippedTrAzTables, public ::testing::WithParamInterface<Sample> {};
 
 std::string variantName(const ::testing::TestParamInfo<Sample>& info) {
@@ -55,7 +44,7 @@ std::string variantName(const ::testing::TestParamInfo<Sample>& info) {
 TEST(TrAzVariantSampleList, HoldsTheTenSentencesWithTheirReferences) {
   const auto samples = readVariantSamples();
   ASSERT_EQ(samples.size(), 10u);
-  EXPECT_EQ(variantReferences(samples[0].expected),
+  EXPECT_EQ(testsupport::referencesOf(samples[0].expected),
             (std::vector<std::string>{"Uşaqlar musiqini sevdi.", "Uşaqlar musiqini sevdilər."}));
   testsupport::expectWaitingListed(samples, variantsWaiting());
 }
@@ -64,12 +53,9 @@ TEST_P(TrAzVariantSample, TranslatesAsOneOfItsReferences) {
   const Sample& sample = GetParam();
   traztest::FakeHost host;
   TranslateTrAzText(w(sample.source));
-  std::string got = u8(host.translation());
+  const std::string got = u8(host.translation());
   for (const auto& d : host.deliveries) EXPECT_TRUE(d.words.empty()) << "every word of the sentence is known";
-  // A translation equal to one reference is taken as that reference.
-  const auto refs = variantReferences(sample.expected);
-  if (std::find(refs.begin(), refs.end(), got) != refs.end()) got = sample.expected;
-  testsupport::expectSampleOutput(sample, got, variantsWaiting());
+  testsupport::expectOneOfReferences(sample, got, variantsWaiting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TrAzVariantSample, ::testing::ValuesIn(readVariantSamples()), variantName);

@@ -15,19 +15,10 @@
 namespace azen::testing {
 namespace {
 
+using testsupport::referencesOf;
 using testsupport::Sample;
 
 std::vector<Sample> readRuleSamples() { return testsupport::readSamples("azen/az-en-rules.tsv"); }
-
-// The references of a sample line, separated by " | ".
-std::vector<std::string> referencesOf(const std::string& expected) {
-  std::vector<std::string> refs;
-  std::size_t from = 0;
-  for (std::size_t bar; (bar = expected.find(" | ", from)) != std::string::npos; from = bar + 3)
-    refs.push_back(expected.substr(from, bar - from));
-  refs.push_back(expected.substr(from));
-  return refs;
-}
 
 class AzEnRuleSample : public ShippedAzEnTest, public ::testing::WithParamInterface<Sample> {};
 

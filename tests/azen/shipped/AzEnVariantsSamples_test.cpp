@@ -19,20 +19,11 @@
 namespace azen::testing {
 namespace {
 
+using testsupport::referencesOf;
 using testsupport::Sample;
 using testsupport::WaitingSamples;
 
 std::vector<Sample> readVariantSamples() { return testsupport::readSamples("azen/az-en-variants.tsv"); }
-
-// The references of a sample line, separated by " | ".
-std::vector<std::string> referencesOf(const std::string& expected) {
-  std::vector<std::string> refs;
-  std::size_t from = 0;
-  for (std::size_t bar; (bar = expected.find(" | ", from)) != std::string::npos; from = bar + 3)
-    refs.push_back(expected.substr(from, bar - from));
-  refs.push_back(expected.substr(from));
-  return refs;
-}
 
 const WaitingSamples& variantsWaiting() {
   static const WaitingSamples waiting = {
@@ -82,17 +73,7 @@ TEST(AzEnVariantSampleList, HoldsTheFortySixSentencesAndEveryWaitingOneIsAmongTh
 
 TEST_P(AzEnVariantSample, TranslatesAsOneOfItsReferences) {
   const Sample& sample = GetParam();
-  const std::string got = translatedText(sample.source);
-  const auto refs = referencesOf(sample.expected);
-  const bool exact = std::find(refs.begin(), refs.end(), got) != refs.end();
-  const auto pinned = variantsWaiting().find(sample.source);
-  if (pinned == variantsWaiting().end()) {
-    EXPECT_TRUE(exact) << sample.source << "\n  got: " << got << "\n  any of: " << sample.expected;
-    return;
-  }
-  EXPECT_FALSE(exact) << sample.source << ": translates exactly now, take it off the waiting list";
-  EXPECT_EQ(got, pinned->second.output) << sample.source << ": the output of a waiting sentence changed";
-  GTEST_SKIP() << "waits for: " << pinned->second.waitsFor;
+  testsupport::expectOneOfReferences(sample, translatedText(sample.source), variantsWaiting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, AzEnVariantSample, ::testing::ValuesIn(readVariantSamples()), variantName);
