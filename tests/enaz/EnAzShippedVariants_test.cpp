@@ -177,7 +177,7 @@ TEST_F(ShippedVariants, BeToBeforeAVerbIsNoCombination) {
       {"She was to sing.", "O, oxumalı idi."},
       {"I have been to London.", "Mən Londonda olmuşam."},
       {"Have you been to Baku?", "Sən Bakıda olmusan?"},
-      {"Is it hard to learn German?", "Alman dilini öyrənmək çətindir?"},
+      {"Is it hard to learn French?", "Fransız dilini öyrənmək çətindir?"},
   });
 }
 

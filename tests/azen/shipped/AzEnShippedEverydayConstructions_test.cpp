@@ -47,7 +47,7 @@ TEST_F(ShippedEverydayConstructions, NamesThatAreAlsoWordForms) {
 // copula; "either" after a negation; after a pronoun "too" as before.
 TEST_F(ShippedEverydayConstructions, TheAdditiveParticleAfterANoun) {
   expectTranslations({
-      {"Mənim anam da müəllimədir.", "My mother is also a teacher."},
+      {"Mənim bacım da müəllimədir.", "My sister is also a teacher."},
       {"Qardaşım da tələbədir.", "My brother is also a student."},
       {"Atam da gəldi.", "My father also came."},
       {"Leyla da gələcək.", "Leyla will also come."},

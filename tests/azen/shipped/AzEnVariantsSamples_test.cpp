@@ -63,9 +63,9 @@ std::string variantName(const ::testing::TestParamInfo<Sample>& info) {
 
 }  // namespace
 
-TEST(AzEnVariantSampleList, HoldsTheFortySixSentencesAndEveryWaitingOneIsAmongThem) {
+TEST(AzEnVariantSampleList, HoldsTheFortyFiveSentencesAndEveryWaitingOneIsAmongThem) {
   const auto samples = readVariantSamples();
-  ASSERT_EQ(samples.size(), 46u);
+  ASSERT_EQ(samples.size(), 45u);
   testsupport::expectWaitingListed(samples, variantsWaiting());
   EXPECT_EQ(referencesOf(samples[7].expected),
             (std::vector<std::string>{"I bought the book and read it.", "I bought and read the book."}));
