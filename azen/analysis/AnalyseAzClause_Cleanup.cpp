@@ -210,9 +210,17 @@ int homonymsByPrecedingWord(ClauseView& c) {
         // bare predicate's adjective reading is taken ("yaxşıdır" "is good", but
         // "qonşumuzdur" stays "our neighbour"). A bare noun keeps its reading: an
         // attribute would need a noun after it ("Bir qadın." "A woman.").
+        // The word after it by its stem first ("çay hazır" the tea is ready), then by
+        // its class. A lone adjective (a bracket's or a clause's only word) keeps its
+        // own reading: the adverb before a verb needs the verb ("(yeni)" new).
+        const std::string keyNext = stem + " " + platformLower(c.stem(i + 1));
         std::string keyB = stem + " " + std::string(classOf(c.codes(i + 1)));
         while (!keyB.empty() && keyB.back() == ' ') keyB.pop_back();
-        if (kit::readHomonym(c, i, platformLower(keyB), MarkAfterReading::FromRecord, true))
+        const bool loneAttribute = c.n() == 1 && codes == k::kAttributeClass;
+        if (i < c.n() && kit::readHomonym(c, i, keyNext, MarkAfterReading::FromRecord, true))
+          changed = true;
+        else if (!loneAttribute &&
+                 kit::readHomonym(c, i, platformLower(keyB), MarkAfterReading::FromRecord, true))
           changed = true;
       }
       if (c.markIs(i, kMarkHomonym) && c.codes(i) == k::kAttributeClass &&

@@ -210,6 +210,37 @@ bool shorterVerbReads(const std::string& bytes, std::size_t n, std::size_t floor
   return false;
 }
 
+// An adjective in "n" with the accusative or genitive ending ("alman" + -ı) that a noun
+// one letter shorter, ending in a vowel, reads with its buffer n ("alma" + -nı the apple): the noun is the
+// reading; an adjective takes a case ending only as a noun of its own, far rarer.
+bool shorterNounReads(const std::string& bytes, std::size_t n, std::string_view stemClass, int& index,
+                      std::string& stem, Reading& r) {
+  if (!startsWith(stemClass, azen::codes::kAttributeClass) || n < 3 || n >= bytes.size() ||
+      azen::AzEnLowerCase(bytes.substr(n - 1, 1)) != azen::words::kBufferN.view() || !isVowel(bytes[n - 2]) ||
+      !isVowel(bytes[n]))
+    return false;
+  const std::string firstMark = azen::State.FirstSuffixMark;
+  const std::string candidate = bytes.substr(0, n - 1);
+  int nounIndex = index;
+  if (azen::LookUpInDomains(azen::AzEnLowerCase(candidate), nounIndex, bytes.substr(n - 1))) {
+    const vrn::TCommonTable& main = *vrn::AzEnDictionarySets[static_cast<std::size_t>(nounIndex)].Main;
+    const std::string nounClass = main.FieldValue(3);
+    const std::string chain =
+        nounClass == azen::codes::kNounClass ? azen::ParseSuffixChain(bytes.substr(n - 1), nounClass) : "";
+    // Only the buffer of a case: "almanam" stays "I am German", not "your apple".
+    if (chain.starts_with(azen::codes::kCase074) || chain.starts_with(azen::codes::kGenitive)) {
+      r.fromMain(main, nounIndex);
+      if (classesAgree(nounClass)) {
+        index = nounIndex;
+        stem = candidate;
+        return true;
+      }
+    }
+  }
+  azen::State.FirstSuffixMark = firstMark;
+  return false;
+}
+
 // The ordinal ending -(ı)ncı read after the stem (`chain` its codes): only a number
 // stem takes it, or a stem whose homonym reading is a number ("min" thousand); the
 // English becomes the ordinal ("beşinci" fifth, "iyirminci" twentieth). False when
@@ -356,6 +387,7 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
     if (isOrdinalChain(chain)) return ordinalFits(small, index, r);
     if (!startsWith(stemClass, codes::kVerbClass) && shorterVerbReads(bytes, n, floor, chain, index, stem, r))
       return true;
+    if (shorterNounReads(bytes, n, stemClass, index, stem, r)) return true;
     if (!mark.empty()) {
       const std::string& first = State.FirstSuffixMark;
       const bool verb = startsWith(stemClass, codes::kVerbClass);

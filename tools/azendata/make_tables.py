@@ -96,6 +96,7 @@ DEGREES = {"more": "1", "most": "2", "very": "3"}
 CHOICE_MARKS = set("lhabc,fd")
 # Context keys of a homonym reading (omonimler): the reading stands under the key
 #   before=CLS   "stem CLS": before a word of the class CLS (001 verb, 002 noun, ...)
+#                or before the word (stem) CLS ("çay hazır")
 #   after=CODES  "CODES stem": after a word with that code string ("***" and a last
 #                code: after any word with that last code)
 #   follows=W    "w stem": after the word (stem) w

@@ -160,5 +160,17 @@ TEST_F(ShippedEverydayWords, LastVerbKeepsTheReadingItsSuffixesChose) {
   });
 }
 
+TEST_F(ShippedEverydayWords, ACaseBufferIsReadOnTheShorterNoun) {
+  expectTranslations({
+      // "almanı", "almanın": alma + -nı, -nın (the apple), not alman (German) + -ı, -ın.
+      {"Mən almanı yedim.", "I ate the apple."},
+      {"Almanı yedin?", "Did you eat the apple?"},
+      {"Mən almanın rəngini bilirəm.", "I know the color of the apple."},
+      // A person ending is no case: the adjective stays.
+      {"Mən almanam.", "I am German."},
+      {"Biz almanıq.", "We are German."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

@@ -44,6 +44,17 @@ TEST_F(ShippedHomonyms, TheNextWordChoosesTheReading) {
       // "çay" before a verb is drunk; as the subject of its adjectives a river.
       {"Biz çay içdik.", "We drank tea."},
       {"Çay uzun və enlidir.", "The river is long and wide."},
+      // ... and tea when it is ready (the next word by its stem, through the copula,
+      // the past, the negation and the question).
+      {"Çay hazırdır.", "The tea is ready."},
+      {"Çay hazır idi.", "The tea was ready."},
+      {"Çay hazır deyil.", "The tea is not ready."},
+      {"Çay hazırdır?", "Is the tea ready?"},
+      // A lone adjective keeps its reading: the adverb needs a verb after it.
+      {"Yeni.", "New."},
+      {"Kitab (yeni) aldım.", "I bought a book (new)."},
+      {"Beş kitab (yeni) aldınmı?", "Did you buy five books (new)?"},
+      {"O yeni gəldi.", "He came newly."},
   });
 }
 
