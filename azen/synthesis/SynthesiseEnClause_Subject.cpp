@@ -175,6 +175,9 @@ namespace {
 // the base's head verb gives way to the base's own (starred) head verb, and the words
 // the combination rules put around it (a subject they filled in, a bracketed stretch)
 // stay where they are. Without that form in the text, the base as it is.
+// What joins predicates side by side in one clause's English.
+constexpr std::u16string_view kPredicateJoin = u" and ";
+
 std::u16string pluralPredicate(const std::u16string& text, const std::u16string& base) {
   std::string head = StarredWord(NarrowView(base));
   head.erase(std::remove(head.begin(), head.end(), '*'), head.end());
@@ -182,7 +185,12 @@ std::u16string pluralPredicate(const std::u16string& text, const std::u16string&
   const std::u16string padded = u" " + text + u" ";
   const std::u16string third = u" " + EnThirdPerson(WidenView(head)) + u" ";
   const std::size_t at = padded.find(third);
-  if (at == std::u16string::npos) return base;
+  if (at == std::u16string::npos) {
+    // Predicates side by side ("işləyirlər iyirmi yaşındadır" work and are twenty years
+    // old): the earlier ones stay before the later one's base.
+    const std::size_t join = padded.rfind(kPredicateJoin);
+    return join == std::u16string::npos ? base : trimmed(padded.substr(0, join)) + std::u16string(kPredicateJoin) + base;
+  }
   return trimmed(padded.substr(0, at) + u" " + WidenView(head) + u"* " +
                  padded.substr(at + third.size()));
 }

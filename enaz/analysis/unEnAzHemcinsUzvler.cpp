@@ -89,12 +89,21 @@ void keepOneWordPerGroup(TCumle& words, const THemcinsUzvlerMassivi& groups) {
   }
 }
 
-// Later duplicates (same Nomre) of a part's words go.
+// Later duplicates (same Nomre) of a part's words go. A duplicate that holds more
+// readings is the word with a side's members joined to it ("am" of "I am not a doctor,
+// my friend", whose second side is "am my friend"): it takes the first one's place, so
+// that the members are not lost with it.
 void dropRepeatedWords(TCumle& words) {
-  std::set<std::int32_t> seen;
+  std::map<std::int32_t, std::size_t> seen;
   TCumle kept;
-  for (TSoz& w : words)
-    if (seen.insert(w.Nomre).second) kept.push_back(std::move(w));
+  for (TSoz& w : words) {
+    const auto [at, first] = seen.try_emplace(w.Nomre, kept.size());
+    if (first) {
+      kept.push_back(std::move(w));
+    } else if (w.Oxunushlar.size() > kept[at->second].Oxunushlar.size()) {
+      kept[at->second] = std::move(w);
+    }
+  }
   words = std::move(kept);
 }
 

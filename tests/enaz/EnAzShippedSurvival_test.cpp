@@ -110,6 +110,20 @@ TEST_F(ShippedSurvival, ArticlesBeforeACommaAndWordsOfManyHyphensStay) {
   });
 }
 
+// The members after a negated noun predicate stay: an address after a comma and the
+// second member of a list joined by "or" or "and".
+TEST_F(ShippedSurvival, MembersAfterANegatedNounPredicateStay) {
+  expectKept({
+      {"I am not a doctor, my friend.", {"həkim", "deyil", "dost"}},
+      {"You are not a teacher, my son.", {"müəllim", "deyil", "oğl"}},
+      {"They are not doctors, my friend.", {"həkim", "deyil", "dost"}},
+      {"He is not here, my friend.", {"burada", "deyil", "dost"}},
+      {"I am a doctor, my friend.", {"həkim", "dost"}},
+      {"I am not a doctor or a teacher.", {"həkim", "müəllim", "deyil"}},
+      {"I am not a doctor and a teacher.", {"həkim", "müəllim", "deyil"}},
+  });
+}
+
 // A list keeps every member, however many ("b, b, b, ..." of thirty).
 TEST_F(ShippedSurvival, AListOfManyMembersKeepsEveryMember) {
   for (const int members : {12, 30, 60}) {

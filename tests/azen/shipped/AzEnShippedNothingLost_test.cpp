@@ -92,5 +92,26 @@ TEST_F(ShippedNothingLost, TwoVerbsSideBySideTakeTheWordsAfterThemOnce) {
   }
 }
 
+// A verb before an age predicate of its own clause stays, with the words it governs,
+// after a plural subject too.
+TEST_F(ShippedNothingLost, AVerbBeforeAnAgePredicateStays) {
+  const struct {
+    const char* azerbaijani;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"Onlar 4:28 yaşayırlar iyirmi yaşındadır?", {"live", "4:28", "twenty years old"}},
+      {"Onlar burada işləyirlər iyirmi yaşındadır?", {"work", "here", "twenty years old"}},
+      {"Uşaqlar oynayırlar on yaşındadır.", {"play", "ten years old"}},
+      {"Onlar iyirmi yaşındadır.", {"They are twenty years old"}},
+  };
+  for (const auto& c : cases) {
+    const std::string en = translatedText(c.azerbaijani);
+    for (const std::string& piece : c.pieces)
+      EXPECT_NE(en.find(piece), std::string::npos) << c.azerbaijani << " -> " << en;
+    EXPECT_EQ(testsupport::lostFromTyped(c.azerbaijani, en, kLettersOfTheForm), std::vector<std::string>{})
+        << c.azerbaijani << " -> " << en;
+  }
+}
+
 }  // namespace
 }  // namespace azen::testing
