@@ -7,10 +7,8 @@
 //   cmake --build build-bench --target AzEnMarkWord_bench varonel_data && build-bench/bench/AzEnMarkWord_bench
 #include "azen/driver/UnAzEnTransfer.h"
 
-#include "CountingHost.h"
-#include "PeakMemory.h"
+#include "LongWord.h"
 #include "common/Hooks.h"
-#include "common/Text.h"
 #include "tables/UnAzEnData.h"
 
 #include <benchmark/benchmark.h>
@@ -25,32 +23,11 @@ namespace {
 constexpr std::array<std::string_view, 6> kUnits = {"a|", "a#", "1|", "kitab|", "a\\", "1-a"};
 
 void BM_OneWordOfMarks(benchmark::State& state) {
-  const std::string_view unit = kUnits[static_cast<std::size_t>(state.range(0))];
-  const std::size_t bytes = static_cast<std::size_t>(state.range(1)) * 1024;
-  std::string word;
-  while (word.size() + unit.size() <= bytes) word += unit;
-  const std::u16string text = vrn::utf8ToWide(word);
-
   vrn::setProgramFolder(std::filesystem::path(VARONEL_BINARY_DIR));
   vrn::LoadAzEnDatabase();
-  bench::DeliveryCounts counts;
-  long long peak = 0;
-  {
-    bench::CountingHost host(counts);
-    std::u16string result;
-    for (auto _ : state) {
-      const long long held = bench::heldBytes();
-      bench::startPeak();
-      azen::TranslateAzEn(text, result);
-      peak = std::max(peak, bench::peakBytes(held));
-    }
-  }
+  bench::translateOneLongWord(state, kUnits[static_cast<std::size_t>(state.range(0))], state.range(1),
+                              [](const std::u16string& text, std::u16string& result) { azen::TranslateAzEn(text, result); });
   vrn::UnloadAzEnDatabase();
-  state.SetLabel(std::string(unit));
-  state.counters["peak_bytes"] = static_cast<double>(peak);
-  state.counters["characters"] =
-      static_cast<double>(counts.characters) / static_cast<double>(state.iterations());
-  state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(word.size()));
 }
 BENCHMARK(BM_OneWordOfMarks)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {8, 16, 64}})

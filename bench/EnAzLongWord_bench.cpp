@@ -10,15 +10,12 @@
 //   cmake --build build-bench --target EnAzLongWord_bench varonel_data && build-bench/bench/EnAzLongWord_bench
 #include "enaz/analysis/unEnAzTercume.h"
 
-#include "CountingHost.h"
-#include "PeakMemory.h"
+#include "LongWord.h"
 #include "ShippedEnglish.h"
-#include "common/Text.h"
 #include "tables/UnDmEnAzDataModule.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -28,31 +25,10 @@ namespace {
 constexpr std::array<std::string_view, 5> kUnits = {"a", "a-", "a/", "a,", "ab1"};
 
 void BM_OneLongWord(benchmark::State& state) {
-  const std::string_view unit = kUnits[static_cast<std::size_t>(state.range(0))];
-  const std::size_t bytes = static_cast<std::size_t>(state.range(1)) * 1024;
-  std::string word;
-  while (word.size() + unit.size() <= bytes) word += unit;
-  const std::u16string text = vrn::utf8ToWide(word);
-
   bench::loadShippedEnAz();
-  bench::DeliveryCounts counts;
-  long long peak = 0;
-  {
-    bench::CountingHost host(counts);
-    std::u16string result;
-    for (auto _ : state) {
-      const long long held = bench::heldBytes();
-      bench::startPeak();
-      enaz::Tercume(text, result);
-      peak = std::max(peak, bench::peakBytes(held));
-    }
-  }
+  bench::translateOneLongWord(state, kUnits[static_cast<std::size_t>(state.range(0))], state.range(1),
+                              [](const std::u16string& text, std::u16string& result) { enaz::Tercume(text, result); });
   enaz::UnloadEnAzDatabase();
-  state.SetLabel(std::string(unit));
-  state.counters["peak_bytes"] = static_cast<double>(peak);
-  state.counters["characters"] =
-      static_cast<double>(counts.characters) / static_cast<double>(state.iterations());
-  state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(word.size()));
 }
 BENCHMARK(BM_OneLongWord)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {16, 64, 256}})
