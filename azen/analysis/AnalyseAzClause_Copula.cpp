@@ -288,15 +288,18 @@ void possessivePronounPredicate(ClauseView& c, int p) {
 }
 
 // "Bu gün bazar ertəsidir" Today is Monday: a day word alone before a noun predicate is
-// its subject, not the time of "it is".
+// its subject, not the time of "it is"; so is one after a lead phrase closed by its
+// comma ("Bildiyimiz kimi, sabah bayramdır." As we know, tomorrow is a holiday).
 void dayAsSubject(ClauseView& c, int p) {
-  if (p != 2 || classOf(c.codes(1)) != k::kAdverbClass || classOf(c.codes(p)) != k::kNounClass ||
+  const int d = p - 1;
+  if (d < 1 || (d > 1 && !c.commaAfter(d - 1))) return;
+  if (classOf(c.codes(d)) != k::kAdverbClass || classOf(c.codes(p)) != k::kNounClass ||
       !kit::tailAfter(c.codes(p), 3).starts_with(k::kPredicateForm))
     return;
   for (const std::u16string_view day : {u"today", u"tomorrow", u"yesterday"})
-    if (c.en(1) == day) {
+    if (c.en(d) == day) {
       // A pronoun's place: a subject without an article.
-      c.setCodes(1, k::kPronounClass);
+      c.setCodes(d, k::kPronounClass);
       return;
     }
 }

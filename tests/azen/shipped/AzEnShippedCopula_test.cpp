@@ -211,13 +211,16 @@ TEST_F(ShippedCopula, AgesAreWhatTheOwnerIs) {
   });
 }
 
-// A day word alone before a noun predicate is its subject; with another subject it
-// stays the time.
+// A day word alone before a noun predicate is its subject, also after a lead phrase
+// and its comma; with another subject it stays the time.
 TEST_F(ShippedCopula, ADayWordBeforeANounPredicateIsItsSubject) {
   expectTranslations({
       {"Sabah şənbədir.", "Tomorrow is Saturday."},
       {"Dünən cümə idi.", "Yesterday was Friday."},
       {"Bu gün bayramdır.", "Today is a holiday."},
+      {"Bildiyimiz kimi, bu gün bayramdır.", "As we know, today is a holiday."},
+      {"Dediyim kimi, dünən şənbə idi.", "As I said, yesterday was Saturday."},
+      {"Bildiyin kimi, sabah bayramdır?", "As you know, is tomorrow a holiday?"},
       {"Bu gün hava soyuqdur.", "The weather is cold today."},
   });
 }

@@ -27,9 +27,6 @@ std::vector<Sample> readVariantSamples() { return testsupport::readSamples("azen
 
 const WaitingSamples& variantsWaiting() {
   static const WaitingSamples waiting = {
-      {"Bildiyiniz kimi, sabah bayramdır.",
-       {"As you know, it is a holiday tomorrow.",
-        "a time word before a nominal predicate as its subject (\"tomorrow is\")"}},
       {"Sən getdiyindən sonra mən yatdım.",
        {"After you went, I slept.",
         "get as \"leave\" in a clause of time"}},
