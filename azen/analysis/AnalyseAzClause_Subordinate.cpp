@@ -316,7 +316,7 @@ void personalParticipleClauses(ClauseView& c) {
     int start = i;
     if (i > 1 && !c.commaAfter(i - 1)) {
       const std::string& before = c.codes(i - 1);
-      if (before == codes::kPronounClass) {
+      if (kit::classOf(before) == codes::kPronounClass) {
         subject = c.en(i - 1);
         start = i - 1;
       } else if (kit::lastCode(before) == codes::kGenitive) {
@@ -325,9 +325,15 @@ void personalParticipleClauses(ClauseView& c) {
         start = i - 1;
       }
     }
-    const std::u16string verb = verbWord(c.en(i));
+    std::u16string verb = verbWord(c.en(i));
+    // Going with no goal before it, in a clause of time, is leaving: "Sən getdiyindən
+    // sonra" after you left.
+    const bool opensItsClause = start == 1 || c.commaAfter(start - 1);
+    const bool leaving = verb == u"go" && conjunction != u"as" && opensItsClause;
+    if (leaving) verb = u"leave";
     std::u16string form;
-    if (past) form = c.pastForm(i).empty() ? EnPast(verb) : AzEnInternalToWide(c.pastForm(i));
+    if (past && leaving) form = u"left";
+    else if (past) form = c.pastForm(i).empty() ? EnPast(verb) : AzEnInternalToWide(c.pastForm(i));
     else form = subject == u"he" || subject == u"she" ? EnThirdPerson(verb) : verb;
     std::string words;
     for (int s = start; s <= i + 1; ++s) words += (s == start ? "" : " ") + c.word(s);

@@ -131,7 +131,11 @@ TEST_F(ShippedVariantConstructions, AParticipleWithItsPersonIsAClauseOfItsOwn) {
       {"Dediyim kimi, o gəlmədi.", "As I said, he did not come."},
       {"Bildiyin kimi, mən həkiməm.", "As you know, I am a doctor."},
       {"Bildikləri kimi, biz gedəcəyik.", "As they know, we will go."},
-      {"Sən getdiyindən sonra mən yatdım.", "After you went, I slept."},
+      // Going with no goal in a clause of time is leaving; a plural pronoun is its subject.
+      {"Sən getdiyindən sonra mən yatdım.", "After you left, I slept."},
+      {"Biz getdiyimizdən sonra onlar gəldi.", "After we left, they came."},
+      {"Siz getdiyinizdən sonra biz yatacağıq.", "After you leave, we will sleep."},
+      {"Biz gəldiyimizdən əvvəl o getdi.", "Before we came, he went."},
       {"Sən gəldiyindən əvvəl mən yemək yedim.", "Before you came, I ate food."},
       {"Atam gələn kimi, biz yemək yedik.", "As soon as my father came, we ate food."},
       {"Sən gələn kimi, biz gedəcəyik.", "As soon as you come, we will go."},

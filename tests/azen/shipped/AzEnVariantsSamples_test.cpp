@@ -27,9 +27,6 @@ std::vector<Sample> readVariantSamples() { return testsupport::readSamples("azen
 
 const WaitingSamples& variantsWaiting() {
   static const WaitingSamples waiting = {
-      {"Sən getdiyindən sonra mən yatdım.",
-       {"After you went, I slept.",
-        "get as \"leave\" in a clause of time"}},
       {"O həm oxuyur, həm də işləyir.",
        {"He reads and works.",
         "həm ... həm də"}},
