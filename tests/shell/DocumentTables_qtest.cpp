@@ -6,7 +6,7 @@
 #include "shell/unFrTextDocumentFile.h"
 #include "shell/UnVrnSentenceBounds.h"
 
-#include "FakeEngine.h"
+#include "PaneTranslator.h"
 #include "common/EngineCallbacks.h"
 #include "platform/rtf/RtfReader.h"
 #include "tests/support/RtfTables.h"
@@ -93,20 +93,7 @@ private slots:
   void aTableIsTranslatedCellByCell() {
     TfrText pane;
     pane.LoadOriginalFromFile(kFixture);
-    fake::FakeEngine engine;
-    vrn::setEngineCallbacks({nullptr,
-                             [&pane](const std::u16string& text, int os, int oe, int ts, int te,
-                                     const std::vector<std::u16string>& words) {
-                               QStringList list;
-                               for (const auto& w : words) list << QString::fromStdU16String(w);
-                               pane.AddSentence(QString::fromStdU16String(text), os, oe, ts, te, list);
-                             },
-                             nullptr});
-    std::u16string result;
-    pane.PrepareForTranslation();
-    engine.Translate(pane.GetOriginalText().toStdU16String(), result);
-    pane.FinishTranslation();
-    vrn::setEngineCallbacks({});
+    shelltest::PaneTranslator(pane).run(pane);
     const QString translation = pane.reTranslation->toPlainText();
     for (const char* cell : {"ITEM", "PRICE", "NOTE", "BREAD", "FRESH DAILY", "BAKED AT DAWN.", "0.90", "TOTAL",
                              "THANK YOU."})

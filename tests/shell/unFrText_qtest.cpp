@@ -3,7 +3,7 @@
 // document file.
 #include "shell/unFrText.h"
 
-#include "FakeEngine.h"
+#include "PaneTranslator.h"
 #include "common/EngineCallbacks.h"
 #include "common/Hooks.h"
 #include "platform/RtfTextDocument.h"
@@ -39,27 +39,7 @@ QString boundsText(const TVrnSentenceBounds& m) {
   return parts.join(u" | ");
 }
 
-// Runs the fake engine over the pane's source as the document window does.
-struct Translator {
-  fake::FakeEngine engine;
-  explicit Translator(TfrText& pane) {
-    vrn::setEngineCallbacks({nullptr,
-                             [&pane](const std::u16string& text, int os, int oe, int ts, int te,
-                                     const std::vector<std::u16string>& words) {
-                               QStringList list;
-                               for (const auto& w : words) list << QString::fromStdU16String(w);
-                               pane.AddSentence(QString::fromStdU16String(text), os, oe, ts, te, list);
-                             },
-                             nullptr});
-  }
-  ~Translator() { vrn::setEngineCallbacks({}); }
-  void run(TfrText& pane) {
-    std::u16string result;
-    pane.PrepareForTranslation();
-    engine.Translate(pane.GetOriginalText().toStdU16String(), result);
-    pane.FinishTranslation();
-  }
-};
+using Translator = shelltest::PaneTranslator;
 
 bool markedAt(QTextEdit* e, int position) {
   QTextCursor c(e->document());
