@@ -34,7 +34,8 @@ std::string list(int paragraphs, const char* marker) {
 // table): the time per paragraph stays the same from 3,000 to 12,000. A list object
 // of the editor makes each paragraph that joins it cost the length of the object so
 // far, so a list takes several objects.
-void openRtf(benchmark::State& state, const std::string& rtf, int paragraphs) {
+// `counter` is the time per unit of the document (a paragraph, a row), over `units`.
+void openRtf(benchmark::State& state, const std::string& rtf, int units, const char* counter = "us_per_paragraph") {
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -43,8 +44,7 @@ void openRtf(benchmark::State& state, const std::string& rtf, int paragraphs) {
     benchmark::DoNotOptimize(doc.blockCount());
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["us_per_paragraph"] =
-      seconds * 1e6 / static_cast<double>(paragraphs) / static_cast<double>(state.iterations());
+  state.counters[counter] = seconds * 1e6 / static_cast<double>(units) / static_cast<double>(state.iterations());
 }
 
 void openList(benchmark::State& state, const char* marker) {
@@ -126,16 +126,7 @@ std::string table(int rows) {
 // to 2,000.
 void BM_OpenTable(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
-  double seconds = 0;
-  const std::string rtf = table(rows);
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    QTextDocument doc;
-    setDocumentFromRtf(doc, rtf);
-    benchmark::DoNotOptimize(doc.blockCount());
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["us_per_row"] = seconds * 1e6 / rows / static_cast<double>(state.iterations());
+  openRtf(state, table(rows), rows, "us_per_row");
 }
 
 void BM_SaveTable(benchmark::State& state) {

@@ -361,26 +361,23 @@ void absorbMergedCells(const rtf::Document& model, std::vector<RowToPlace>& rows
 QTextTableCellFormat cellFormat(const rtf::CellFormat& f) {
   QTextTableCellFormat q;
   const auto side = [&](rtf::Side s) { return toPixels(f.border(s)); };
-  if (f.border(rtf::Side::Top) > 0) {
-    q.setTopBorder(side(rtf::Side::Top));
-    q.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    q.setTopBorderBrush(Qt::black);
-  }
-  if (f.border(rtf::Side::Left) > 0) {
-    q.setLeftBorder(side(rtf::Side::Left));
-    q.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    q.setLeftBorderBrush(Qt::black);
-  }
-  if (f.border(rtf::Side::Bottom) > 0) {
-    q.setBottomBorder(side(rtf::Side::Bottom));
-    q.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    q.setBottomBorderBrush(Qt::black);
-  }
-  if (f.border(rtf::Side::Right) > 0) {
-    q.setRightBorder(side(rtf::Side::Right));
-    q.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    q.setRightBorderBrush(Qt::black);
-  }
+  // Each drawn edge: its width, a solid line, black.
+  const auto edge = [&](rtf::Side s, void (QTextTableCellFormat::*width)(qreal),
+                        void (QTextTableCellFormat::*style)(QTextFrameFormat::BorderStyle),
+                        void (QTextTableCellFormat::*brush)(const QBrush&)) {
+    if (f.border(s) <= 0) return;
+    (q.*width)(side(s));
+    (q.*style)(QTextFrameFormat::BorderStyle_Solid);
+    (q.*brush)(Qt::black);
+  };
+  edge(rtf::Side::Top, &QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setTopBorderStyle,
+       &QTextTableCellFormat::setTopBorderBrush);
+  edge(rtf::Side::Left, &QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setLeftBorderStyle,
+       &QTextTableCellFormat::setLeftBorderBrush);
+  edge(rtf::Side::Bottom, &QTextTableCellFormat::setBottomBorder, &QTextTableCellFormat::setBottomBorderStyle,
+       &QTextTableCellFormat::setBottomBorderBrush);
+  edge(rtf::Side::Right, &QTextTableCellFormat::setRightBorder, &QTextTableCellFormat::setRightBorderStyle,
+       &QTextTableCellFormat::setRightBorderBrush);
   if (f.merge != rtf::VerticalMerge::None) q.setProperty(kCellMergeProperty, static_cast<int>(f.merge));
   return q;
 }
