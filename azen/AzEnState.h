@@ -100,6 +100,8 @@ extern TAzEnState State;
 
 // The English joiner the clause split writes after a clause that "və" follows.
 inline constexpr std::string_view kAndClauseSeparator = " and";
+// The joiner after a clause that "ki" follows: the clause it opens is that clause's object.
+inline constexpr std::string_view kThatClauseSeparator = " that";
 
 // The sentence is a question: its terminator starts with "?" (alone, or with the
 // blank or line end that follows it in running text).

@@ -255,6 +255,18 @@ bool isSuffixPart(std::string_view part) {
   });
 }
 
+// Letters after a number's hyphen that make a noun, verb or attribute of the dictionary
+// and no chain of endings ("10-kitab"): the user's token, not the number's endings
+// ("10-da", "5-ci", "5-dək").
+bool isWordNotEndings(std::string_view part) {
+  const std::string lower = AzEnLowerCase(part);
+  if (parseSuffixes(lower) != codes::kNoParse) return false;
+  const kit::WordReading r = kit::analyseWord(lower);
+  if (!r.found()) return false;
+  const std::string_view cls = std::string_view(r.stemClass).substr(0, 3);
+  return cls == codes::kNounClass || cls == codes::kVerbClass || cls == codes::kAttributeClass;
+}
+
 // The number readings; false when the word is no number.
 bool readNumber(ClauseView& c, int i, const std::string& w) {
   const Hyphens h = innerHyphens(w);
@@ -275,7 +287,7 @@ bool readNumber(ClauseView& c, int i, const std::string& w) {
     // Only endings follow the hyphen of a number with a suffix ("10-da"); anything
     // else ("2-26.03.1970", "43278-10%", a word of letters the form does not hold) is
     // the user's token, read as written.
-    if (!isSuffixPart(right)) return false;
+    if (!isSuffixPart(right) || isWordNotEndings(right)) return false;
     numberReading(c, i, left, right);
     return true;
   }

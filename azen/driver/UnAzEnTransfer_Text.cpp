@@ -312,6 +312,13 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     return leadIn + translation;
   }
   const std::size_t last = State.SentenceClauses.size() - 1;
+  // A question asks in its main clause: the one a "ki" clause follows ("Bilirsən ki, mən
+  // yorğunam?" Do you know that I am tired?), else the last.
+  std::size_t asking = last;
+  const auto& joiners = State.ClauseSeparators;
+  if (const auto that = std::find(joiners.begin(), joiners.end(), azen::kThatClauseSeparator);
+      that != joiners.end())
+    asking = std::min(last, static_cast<std::size_t>(that - joiners.begin()));
   bool first = true;
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
@@ -322,14 +329,15 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       english += azen::WidenView(separator);
       continue;
     }
-    // A question's clauses before the last are statements; the last gets the
-    // terminator back as it was cut ("?", "? ", "?" and a line break), so the
-    // delivered text and its bounds keep the user's characters.
-    if (i != last && IsQuestionEnd(State.SentenceEnd)) {
+    // A question's clauses other than the asking one are statements; the asking one
+    // gets the terminator back as it was cut ("?", "? ", "?" and a line break), and so
+    // does the sentence at its end, so the delivered text and its bounds keep the
+    // user's characters.
+    if (i != asking && IsQuestionEnd(State.SentenceEnd)) {
       State.QuestionPending = State.SentenceEnd;
       State.SentenceEnd = ".";
     }
-    if (i == last && !State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
+    if (i == asking && !State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
     if (first) azen::ClausePrefix(clause, clausePrefix);
     first = false;
     azen::CommaPieces(clause, leadIn);

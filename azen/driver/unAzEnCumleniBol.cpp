@@ -102,6 +102,11 @@ bool isClauseLeadWord(std::string_view word) {
 
 bool isPredicateKey(std::string_view code) { return vrn::tblAzEnXeber.Locate(code); }
 
+// A noun or adjective with the copula's ending right after its class ("şadam" 004032041).
+bool isCopulaPredicate(std::string_view code) {
+  return code.size() >= 6 && code.substr(3, 3) == codes::kPredicateForm;
+}
+
 }  // namespace
 
 // ---- sentence words ----
@@ -191,6 +196,18 @@ void azen::AnalyseWord(std::string_view word, TSoz& r) {
   if (isWholeNumber(word)) makeNumber(r);
 }
 
+namespace {
+
+// The word with `code` ends a predicate: a verb form the predicate table holds, a noun or
+// adjective with the copula's ending ("şadam", "xəstədir") or a past copula ("idi").
+bool closesPredicate(std::string_view code, std::string_view word) {
+  using namespace azen;
+  if (isPredicateKey(code) || endsWith(code, codes::kPredicateForm) || isCopulaPredicate(code)) return true;
+  return code == codes::kClass011 && contains(words::kCode011Words.view(), " " + AzEnLowerCase(word) + " ");
+}
+
+}  // namespace
+
 void azen::AnalyseSentenceWords(std::string_view sentence) {
   State.SentenceClauses.clear();
   State.ClauseSeparators.clear();
@@ -211,6 +228,19 @@ void azen::AnalyseSentenceWords(std::string_view sentence) {
     if (SentenceCodes[i] == codes::kNoParse) continue;
     SentenceCodes.set(i, applyRewrites(SentenceCodes[i], codes::kSentenceCodeRewrites));
     SentenceFullCodes.set(i, applyRewrites(SentenceFullCodes[i], codes::kSentenceCodeRewrites));
+  }
+  // "Bilirəm ki sən haqlısan", "Əminəm ki o gələcək": a "ki" after a predicate opens a
+  // clause of its own whether or not a comma follows it, so it is read as if one did.
+  // The question particle written against the predicate ("Bilirsənmi ki ...") asks in
+  // it: the split reads the predicate without it.
+  for (int i = 1; i + 2 <= SentenceWordCount; ++i) {
+    if (AzEnLowerCase(SentenceWords[i + 1]) != words::kConjunctionThat.view() || !SentencePunct[i].empty())
+      continue;
+    std::string code = SentenceCodes[i];
+    if (code.size() > 3 && endsWith(code, codes::kCode073)) code.resize(code.size() - 3);
+    if (!closesPredicate(code, SentenceWords[i])) continue;
+    SentenceCodes.set(i, code);
+    SentencePunct.set(i + 1, ",");
   }
 }
 
@@ -372,7 +402,8 @@ void markEndOfClause(int i, CloseMarks& marks) {
   }
   const std::string& now = SentenceCodes[i];
   const std::string& word = SentenceWords[i];
-  if (isPredicateKey(now) || endsWith(now, codes::kPredicateForm)) {
+  if (isPredicateKey(now) || endsWith(now, codes::kPredicateForm) ||
+      (isCopulaPredicate(now) && SentenceWords[i + 1] == words::kConjunctionThat.view())) {
     marks.set(i, true);
     TSoz r;
     AnalyseWord(word, r);
@@ -457,7 +488,7 @@ void buildClauses(const CloseMarks& marks) {
       const std::string next = AzEnLowerCase(SentenceWords[k + 1]);
       if (next == words::kConjunctionAnd.view()) separator = kAndClauseSeparator;
       if (next == words::kConjunctionOr.view()) separator = " or";
-      if (next == words::kConjunctionThat.view()) separator = " that";
+      if (next == words::kConjunctionThat.view()) separator = kThatClauseSeparator;
       if (next == "-") separator = " -";
     }
     const bool joinerAfter = !separator.empty();

@@ -364,6 +364,13 @@ std::u16string ClauseSynthesis::run() {
     // A one-word segment keeps its English, unless it is a nominal predicate, whose
     // copula takes the subject its person ending names ("Necəsən?" "How are you?").
     if (to - from <= 1 && !contains(codes[1], c::kCode057) && !(to > 0 && nominalPredicateWord(to))) {
+      // A lone verb of a question is its predicate, for the question's order
+      // ("Gəlirsən?" Do you come?).
+      if (to > 0 && predicateCodes.empty() && IsQuestionEnd(State.SentenceEnd) &&
+          startsWith(codes[to], c::kVerbClass)) {
+        predicateCodes = codes[to];
+        predicateForm = words[to];
+      }
       englishClauseText += u" " + (to == 0 ? std::u16string() : en[to]) + WidenView(after);
       continue;
     }

@@ -37,6 +37,7 @@ TEST_F(ShippedNothingLost, NothingTypedIsLostInLinesOfEveryKind) {
       "43278-10%",
       "Mən 10-Łódź gördüm.",
       "Biz 5-ci sinifdə 2-26.03.1970 oxuduq.",
+
       // Bars inside a quotation.
       "Mən \"kitab |qələm| \"dəftər\" gördüm.",
       "O \"|a| b\" dedi.",
@@ -54,6 +55,27 @@ TEST_F(ShippedNothingLost, NothingTypedIsLostInLinesOfEveryKind) {
     const std::string en = translatedText(line);
     EXPECT_EQ(testsupport::lostFromTyped(line, en, kLettersOfTheForm), std::vector<std::string>{})
         << line << " -> " << en;
+  }
+}
+
+// A word of the dictionary after a number's hyphen is no chain of endings: it comes
+// back with the number; real endings still make the number's English.
+TEST_F(ShippedNothingLost, AWordAfterANumbersHyphenIsKept) {
+  const struct {
+    const char* azerbaijani;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"10-kitab", {"10-kitab"}},
+      {"Mən 10-kitabı oxudum.", {"10-kitabı", "read"}},
+      {"10-qələm 5-dəftər", {"10-qələm", "5-dəftər"}},
+      {"Saat 10-da gəldim.", {"at 10"}},
+      {"10-cu sinif", {"10th class"}},
+      {"Mən 10-dan saydım.", {"from the 10"}},
+  };
+  for (const auto& c : cases) {
+    const std::string en = translatedText(c.azerbaijani);
+    for (const std::string& piece : c.pieces)
+      EXPECT_NE(en.find(piece), std::string::npos) << c.azerbaijani << " -> " << en;
   }
 }
 

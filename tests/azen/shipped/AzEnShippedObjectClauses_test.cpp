@@ -37,6 +37,36 @@ TEST_F(ShippedObjectClauses, ParticipleInTheAccusativeIsAThatClause) {
   });
 }
 
+// A clause opened by "ki" is the object of the clause before it, with a comma after
+// "ki" or without: each clause keeps its own verb; a question asks in the main clause.
+TEST_F(ShippedObjectClauses, KiOpensAnObjectClauseWithOrWithoutAComma) {
+  expectTranslations({
+      {"Mən bilirəm ki o bilir.", "I know that he knows."},
+      {"Mən bilirəm ki, o bilir.", "I know that he knows."},
+      {"Bilirəm ki sən yorğunsan.", "I know that you are tired."},
+      {"O dedi ki sabah gələcək.", "He said that he will come tomorrow."},
+      {"Onlar bilirlər ki biz buradayıq.", "They know that we are here."},
+      {"Mən eşitdim ki Anar xəstədir.", "I heard that Anar is ill."},
+      {"Mən düşünmürəm ki o gələcək.", "I do not think that he will come."},
+      {"Mən bilirəm ki o bilir ki sən bilirsən.", "I know that he knows that you know."},
+      // A noun or adjective predicate, or a past copula, before "ki".
+      {"Mən şadam ki sən buradasan.", "I am glad that you are here."},
+      {"Mən əminəm ki o gələcək.", "I am sure that he will come."},
+      {"Biz şadıq ki siz gəldiniz.", "We are glad that you came."},
+      {"O qədər yorğun idim ki yata bilmədim.", "I was tired so that I could not sleep."},
+      // The question is the main clause's.
+      {"Sən bilirsən ki mən yorğunam?", "Do you know that I am tired?"},
+      {"Bilirsənmi ki o gəlib?", "Do you know that he has come?"},
+      {"Onlar deyirlər ki o xəstədir?", "Do they say that he is ill?"},
+  });
+  // Ten clauses joined by "ki" keep ten verbs.
+  const std::string en = translatedText("O oxuyur ki o oxuyur ki o oxuyur ki o oxuyur ki o oxuyur ki "
+                                        "o oxuyur ki o oxuyur ki o oxuyur ki o oxuyur ki o oxuyur.");
+  std::size_t reads = 0;
+  for (std::size_t at = en.find("reads"); at != std::string::npos; at = en.find("reads", at + 1)) ++reads;
+  EXPECT_EQ(reads, 10u) << en;
+}
+
 TEST_F(ShippedObjectClauses, TheNestedClauseReachesTheCombinationRulesAsOneSlot) {
   RunAnalyseAzClause(form("Onun gəldiyini bilirəm"));
   comb::CombRun r = sharedRun();

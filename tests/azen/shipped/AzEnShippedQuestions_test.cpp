@@ -102,6 +102,15 @@ TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
       {"Dünən axşam filmə baxdın?", "Did you look at the film last night?"},
       // A negated verb keeps its "not" after the subject.
       {"Sən kitab oxumursan?", "Do you not read a book?"},
+      // A verb alone names its subject by its ending, and asks all the same, with the
+      // question particle written against it or without.
+      {"Gəlirsən?", "Do you come?"},
+      {"Gəlirsənmi?", "Do you come?"},
+      {"Gəldi?", "Did he come?"},
+      {"Gəldilər?", "Did they come?"},
+      {"Gələcəksən?", "Will you come?"},
+      {"Gəlmədin?", "Did you not come?"},
+      {"Oxuyub?", "Has he read?"},
   });
 }
 
