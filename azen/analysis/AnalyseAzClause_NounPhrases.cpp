@@ -35,9 +35,14 @@ void pluralCodeAfterClass(ClauseView& c, int i) {
                     std::string(kit::tailAfter(codes, 3)));
 }
 
-// Does the word in slot j count as plural for a demonstrative before it?
+// Does the word in slot j count as plural for a demonstrative before it? A number
+// other than one counts ("o iki qız" those two girls).
 bool pluralFollower(const ClauseView& c, int j) {
   const std::string& codes = c.codes(j);
+  if (codes == k::kNumberClass) {
+    const std::string w = AzEnLowerCase(c.word(j));
+    return !lists::OneWord.has(w) && w != "1";
+  }
   return holds(kit::tailAfter(codes, 3), k::kPlural) ||
          (classOf(codes) == k::kNounClass && c.word(j) == c.arrays().presForms[j]);
 }

@@ -299,6 +299,21 @@ bool complementOfBeNext(const ClauseView& c, int i) {
          classOf(c.codes(i + 2)) == k::kVerbClass && lists::BeVerbStart.has(AzEnLowerCase(c.word(i + 2)));
 }
 
+// A number in a case ("O 5-ə qədər gözlədi." He waited until 5), or a number and a bare
+// noun right before a verb that takes it as its object ("O beş kitab aldı." He bought
+// five books) or a span of time before any verb ("O üç gün gözlədi." He waited three
+// days): "o" points at no number, it is the pronoun. Before a number and the subject
+// of the verb ("O iki qız gəldi." Those two girls came) or of a copula, it stays "those".
+bool numberNext(const ClauseView& c, int i) {
+  if (i + 1 > c.n() || !canBeTheSubjectThere(c, i) || classOf(c.codes(i + 1)) != k::kNumberClass ||
+      c.commaAfter(i + 1))
+    return false;
+  if (kit::hasSuffixCodes(c.codes(i + 1))) return true;
+  if (i + 3 > c.n() || c.codes(i + 2) != k::kNounClass || c.commaAfter(i + 2)) return false;
+  if (lists::TimeNounStems.has(AzEnLowerCase(c.word(i + 2)))) return true;
+  return classOf(c.codes(i + 3)) == k::kVerbClass && c.flag(i + 3, k::kObjectFlagDigit) == '1';
+}
+
 }  // namespace
 
 void farDemonstrativeBeforeVerb(ClauseView& c) {
@@ -308,7 +323,7 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
     if (next == k::kVerbClass || kit::inList(k::kAdverbClasses, next) || c.codes(i + 1) == k::kFoldedDateOrTime ||
         negativeWord(c, i + 1) != Negative::None || timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) ||
         pronounInACase(c, i + 1) || personAfterJoin(c, i) || ownedOrCountedNext(c, i) ||
-        complementOfBeNext(c, i))
+        complementOfBeNext(c, i) || numberNext(c, i))
       c.setPunct(i, ",");
   }
 }

@@ -53,6 +53,37 @@ bool pluralTail(const std::string& codes) {
   return codes.size() > 3 && contains(std::string_view(codes).substr(3), c::kPlural);
 }
 
+// A subject counted by a number other than one ("five books", "my two friends", "150
+// museums") is plural whatever its codes say: the count and its noun share one slot.
+bool countedPlural(const std::u16string& english) {
+  static constexpr std::u16string_view kDeterminers[] = {u"the", u"my", u"your", u"his", u"her", u"its",
+                                                         u"our", u"their", u"these", u"those"};
+  static constexpr std::u16string_view kCounts[] = {
+      u"two",      u"three",    u"four",    u"five",      u"six",      u"seven",   u"eight",
+      u"nine",     u"ten",      u"eleven",  u"twelve",    u"thirteen", u"fourteen", u"fifteen",
+      u"sixteen",  u"seventeen", u"eighteen", u"nineteen", u"twenty",   u"thirty",  u"forty",
+      u"fifty",    u"sixty",    u"seventy", u"eighty",    u"ninety",   u"hundred", u"thousand"};
+  // The words of the English, lower-cased; the count is the first, or the second after
+  // a determiner, and a noun follows it.
+  std::vector<std::u16string> t;
+  const std::u16string lower = asciiLowered(english);
+  for (std::size_t at = lower.find_first_not_of(u' '); at != std::u16string::npos && t.size() < 3;
+       at = lower.find_first_not_of(u' ', at)) {
+    const std::size_t end = std::min(lower.find(u' ', at), lower.size());
+    t.push_back(lower.substr(at, end - at));
+    at = end;
+  }
+  std::size_t at = 0;
+  if (t.size() > 2 && std::find(std::begin(kDeterminers), std::end(kDeterminers), t[0]) != std::end(kDeterminers))
+    at = 1;
+  // A date ("5 of May") counts nothing.
+  if (t.size() < at + 2 || t[at + 1] == u"of") return false;
+  const std::u16string& count = t[at];
+  if (std::all_of(count.begin(), count.end(), [](char16_t ch) { return ch >= u'0' && ch <= u'9'; }))
+    return count != u"1";
+  return std::find(std::begin(kCounts), std::end(kCounts), count) != std::end(kCounts);
+}
+
 // Slot s holds a coordination of which a member is a personal pronoun in the
 // nominative ("Sən və Vüqar", "Mən və qardaşım"), and no case ends it: the group is a
 // subject of persons, whatever the code of its last member.
@@ -111,7 +142,8 @@ void ClauseSynthesis::findSubject() {
   for (int t = first; t <= last; ++t) {
     if (!vrn::tblAzEnMubteda.Locate(codes[t] + "+" + predicateClass)) continue;
     subjectText = en[t];
-    pluralTail(codes[t]) ? agree(*this, kListedPlural) : agree(*this, kListedSingular);
+    const bool counted = !pluralTail(codes[t]) && countedPlural(en[t]);
+    pluralTail(codes[t]) || counted ? agree(*this, kListedPlural) : agree(*this, kListedSingular);
     const bool longPredicate = predicateCodes.size() > 3;
     if (longPredicate && inList(lastCode(predicateCodes), c::kSubjectlessPredicateEnds) &&
         !contains(subjectText, u"I") && !contains(subjectText, u"we")) {
@@ -124,7 +156,7 @@ void ClauseSynthesis::findSubject() {
       subjectText.clear();
       return;
     }
-    subjectCodes = codes[t];
+    subjectCodes = counted ? codes[t] + std::string(c::kPlural) : codes[t];
     removeWord(t, true);
     compact();
     return;

@@ -51,5 +51,25 @@ TEST_F(ShippedDemonstratives, OBeforeANounAndAnAdjectivePredicateIsThat) {
   });
 }
 
+// Before a number in a case, a number and a span of time, or a number and the object
+// of a verb, "o" opens the clause as its subject; before a number and the subject of
+// the verb or of a copula it points at them, "those" or "these" for more than one, and
+// the counted subject takes the plural of "be".
+TEST_F(ShippedDemonstratives, OBeforeANumberIsHeUnlessItCountsTheSubject) {
+  expectTranslations({
+      {"O 5-ə qədər gözlədi.", "He waited until 5."},
+      {"O beşə qədər saydı.", "He counted until five."},
+      {"O üç gün gözlədi.", "He waited three days."},
+      {"O iki saat işlədi.", "He worked two hours."},
+      {"O beş kitab aldı.", "He bought five books."},
+      {"O 3 alma yedi.", "He ate 3 apples."},
+      {"O iki qız gəldi.", "Those two girls came."},
+      {"Mən o beş kitabı aldım.", "I bought those five books."},
+      {"Bu beş kitab yaxşıdır.", "These five books are good."},
+      {"Beş kitab yaxşıdır.", "Five books are good."},
+      {"Bir kitab yaxşıdır.", "A book is good."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
