@@ -147,6 +147,19 @@ TEST_F(ShippedEverydayWords, VerbPhraseIsOneVerb) {
   });
 }
 
+// Being born: the passive "doğul" and the phrase "anadan ol" are one verb, "be born",
+// said in the past whatever past the Azerbaijani used.
+TEST_F(ShippedEverydayWords, BeingBornIsSaidInThePast) {
+  expectTranslations({
+      {"Mən Bakıda doğuldum.", "I was born in Baku."},
+      {"O Bakıda doğulub.", "He was born in Baku."},
+      {"Mən 1990-cı ildə doğulmuşam.", "I was born in 1990."},
+      {"Mən Gəncədə anadan olmuşam.", "I was born in Ganja."},
+      {"O 2000-ci ildə anadan olmayıb.", "He was not born in 2000."},
+      {"Sən harada doğuldun?", "Where were you born?"},
+  });
+}
+
 TEST_F(ShippedEverydayWords, LastVerbKeepsTheReadingItsSuffixesChose) {
   expectTranslations({
       // Verbs with a noun homonym (yaz spring, gül flower, at horse) at the clause end.
