@@ -35,6 +35,7 @@ inline constexpr std::string_view kCase079 = "079";
 inline constexpr std::string_view kCase005 = "005";
 inline constexpr std::string_view kCase079058 = "079058";   // counts as a noun mark
 inline constexpr std::string_view kPresent = "011";
+inline constexpr std::string_view kAorist = "019";            // -ar/-ər, and "bilər" of "can"
 inline constexpr std::string_view kClauseClosing = "012";     // a verb form that closes a clause
 inline constexpr std::string_view kClauseClosingMarked = "912";
 inline constexpr std::string_view kConditional = "009";       // -sa: the verb of an "if" clause
@@ -107,6 +108,7 @@ inline constexpr std::string_view kBareSubjectCodes =
 
 // Whole code strings.
 inline constexpr std::string_view kPlainPresentVerb = "001011";   // the plain finite verb
+inline constexpr std::string_view kPlainAoristVerb = "001019";    // the aorist -ar/-ər, third person
 inline constexpr std::string_view kNounPredicate = "002032";
 inline constexpr std::string_view kVerbWith061 = "001061";
 inline constexpr std::string_view kNegatedPresentVerb = "001037011";  // "does not ..."
@@ -446,7 +448,7 @@ inline constexpr std::string_view kSubjectPronounCodes =
     " 001095 001083 001096 001097 001089 001021053 ";
 inline constexpr std::string_view kFiniteVerbCodes =
     " 001011 001a11 001b11 001c11 001d11 001057011 001057a11 001057b11 001057c11 001057d11 "
-    "001037011 ";
+    "001037011 001019 001037019 ";
 // Code strings of the "001" class that stand for pronouns (some twice, one gap).
 inline constexpr std::string_view kPronounCodeList = kVerbCodeList;
 // First codes that keep a word out of the predicate pattern's first-code tokens.

@@ -375,7 +375,7 @@ namespace {
 // The present and perfect of the third person singular, which English says apart for
 // a plural subject ("comes", "does not", "has").
 constexpr std::string_view kSingularThirdPersonForms[] = {k::kPlainPresentVerb, k::kNegatedPresentVerb, k::kVerbWith061,
-                                                          k::kVerb037061};
+                                                          k::kVerb037061, k::kPlainAoristVerb};
 
 bool isNominativeNoun(const ClauseView& c, int i) {
   return c.codes(i) == k::kNounClass || c.codes(i) == k::kPluralNoun;

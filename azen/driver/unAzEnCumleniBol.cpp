@@ -239,6 +239,9 @@ void azen::AnalyseSentenceWords(std::string_view sentence) {
     std::string code = SentenceCodes[i];
     if (code.size() > 3 && endsWith(code, codes::kCode073)) code.resize(code.size() - 3);
     if (!closesPredicate(code, SentenceWords[i])) continue;
+    // "demək olar ki" (almost) is one word of the dictionary, no clause.
+    if (i > 1 && IsDictionaryPhrase(SentenceWords[i - 1] + " " + SentenceWords[i] + " " + SentenceWords[i + 1]))
+      continue;
     SentenceCodes.set(i, code);
     SentencePunct.set(i + 1, ",");
   }

@@ -307,7 +307,8 @@ void ClauseSynthesis::questionOrder() {
   if (!verbalPredicate()) return;
   const std::string tail = predicateCodes.substr(3);
   const bool past = contains(tail, c::kSimplePast);
-  const bool present = contains(tail, c::kPresent);
+  // The aorist asks as the present ("Gələ bilərsən?" Can you come?).
+  const bool present = contains(tail, c::kPresent) || contains(tail, c::kAorist);
   if (past == present && !contains(tail, c::kFuture018) && !contains(tail, c::kPerfect)) return;
   bool thirdSingular = present;
   for (const std::string_view code : c::kNotThirdSingularCodes)

@@ -36,5 +36,27 @@ TEST_F(ShippedPossibleNecessary, InfinitiveAfterThePossiblePredicate) {
   });
 }
 
+// The aorist (-ar/-ər, negated -maz/-məz) is a finite predicate like the present: its
+// subject, its bare object after the verb, its plural, its question; so is "bilər" of
+// "can" after a converb, the polite request among them.
+TEST_F(ShippedPossibleNecessary, TheAoristAndCanArePredicates) {
+  expectTranslations({
+      {"Mən kitab oxuya bilərəm.", "I can read a book."},
+      {"Mən su içə bilərəm.", "I can drink water."},
+      {"Uşaqlar oynaya bilərlər.", "The children can play."},
+      {"Mən gələ bilərəm, amma o gələ bilməz.", "I can come, but he cannot come."},
+      {"Gələ bilərsən?", "Can you come?"},
+      {"Mənə kömək edə bilərsən?", "Can you help me?"},
+      {"Biz cəhd edə bilərik.", "We can try."},
+      {"O gələr.", "He comes."},
+      {"Anar tennis oynayar.", "Anar plays tennis."},
+      {"Uşaqlar oynayar.", "The children play."},
+      {"Anar gəlməz.", "Anar does not come."},
+      {"Mən gəlmərəm.", "I do not come."},
+      {"Onlar gələrlər?", "Do they come?"},
+      {"Sən nə vaxt gələrsən?", "When do you come?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
