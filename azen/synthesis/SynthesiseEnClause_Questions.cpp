@@ -141,6 +141,22 @@ VerbForms verbForms(const std::u16string& azForm) {
   return f;
 }
 
+// The forms of the first verb of an English predicate ("help* [4H]"): its starred
+// word, else its first; regular past and third person.
+VerbForms englishVerbForms(const std::u16string& english) {
+  VerbForms f;
+  for (const std::u16string& w : splitBlanks(english)) {
+    if (w.empty() || w.front() == u'[') continue;
+    if (w.find(u'*') == std::u16string::npos && !f.base.empty()) continue;
+    f.base = replaced(w, u"*", u"");
+    if (w.find(u'*') != std::u16string::npos) break;
+  }
+  if (f.base.empty()) return f;
+  f.past = EnPast(f.base);
+  f.third = EnThirdPerson(f.base);
+  return f;
+}
+
 }  // namespace
 
 void ClauseSynthesis::goalDatives() {
@@ -331,11 +347,20 @@ void ClauseSynthesis::questionOrder() {
   }
   std::u16string base;
   if (v == t.size()) {
-    const VerbForms f = verbForms(predicateForm);
-    if (f.base.empty()) return;
-    const std::u16string& finite = past ? f.past : thirdSingular ? f.third : f.base;
-    for (std::size_t i = 0; i < t.size() && v == t.size(); ++i)
-      if (asciiLowered(t[i]) == finite) v = i;
+    // The verb's forms by its last word, else, for a verb phrase whose English is no
+    // form of its last word ("kömək edirsən" help), by the predicate's English.
+    VerbForms f = verbForms(predicateForm);
+    const auto finiteAt = [&](const VerbForms& forms) {
+      const std::u16string& finite = past ? forms.past : thirdSingular ? forms.third : forms.base;
+      for (std::size_t i = 0; i < t.size(); ++i)
+        if (!finite.empty() && asciiLowered(t[i]) == finite) return i;
+      return t.size();
+    };
+    v = finiteAt(f);
+    if (v == t.size() && predicateForm.find(u' ') != std::u16string::npos) {
+      f = englishVerbForms(predicateBase);
+      v = finiteAt(f);
+    }
     if (v == t.size()) return;
     base = f.base;
   }

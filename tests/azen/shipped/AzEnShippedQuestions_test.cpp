@@ -111,6 +111,12 @@ TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
       {"Gələcəksən?", "Will you come?"},
       {"Gəlmədin?", "Did you not come?"},
       {"Oxuyub?", "Has he read?"},
+      // A verb phrase whose English is no form of its last word.
+      {"Sən ona kömək edirsən?", "Do you help him?"},
+      {"Ona kömək edirsiniz?", "Do you help him?"},
+      {"Sən onu başa düşürsən?", "Do you understand him?"},
+      {"Sən ona kömək etmirsən?", "Do you not help him?"},
+      {"Sən ona nə vaxt zəng edəcəksən?", "When will you call him?"},
   });
 }
 
