@@ -160,6 +160,16 @@ TEST_F(ShippedEverydayWords, BeingBornIsSaidInThePast) {
   });
 }
 
+// Everyday adjectives of a predicate: "razı" (in agreement), "yanlış" (wrong).
+TEST_F(ShippedEverydayWords, AgreementAndWrongAreAdjectives) {
+  expectTranslations({
+      {"Mən səninlə razıyam.", "I am in agreement with you."},
+      {"O razı deyil.", "He is not in agreement."},
+      {"Sən yanlışsan.", "You are wrong."},
+      {"Yanlış cümləni dəyişdirdim.", "I changed the wrong sentence."},
+  });
+}
+
 TEST_F(ShippedEverydayWords, LastVerbKeepsTheReadingItsSuffixesChose) {
   expectTranslations({
       // Verbs with a noun homonym (yaz spring, gül flower, at horse) at the clause end.
