@@ -152,6 +152,23 @@ TEST_F(ShippedEveryday, ItOfTheWeatherIsTheRain) {
   expectTranslations(cases);
 }
 
+// "have got" is having, "'s got" after a pronoun or a name is "has got" (no passive),
+// "have got to" is having to, and "haven't got" is not having.
+TEST_F(ShippedEveryday, HaveGotIsHaving) {
+  const EnglishAzerbaijani cases[] = {
+      {"He's got blue eyes.", "Onun mavi gözləri var."},
+      {"She's got a cat.", "Onun pişiyi var."},
+      {"I've got a question.", "Mənim sualım var."},
+      {"We have got time.", "Bizim vaxtımız var."},
+      {"He's got to go.", "O getməlidir."},
+      {"I've got to go.", "Mən getməliyəm."},
+      {"We haven't got time.", "Bizim vaxtımız yoxdur."},
+      {"She hasn't got a car.", "Onun maşını yoxdur."},
+      {"He's a doctor.", "O həkimdir."},
+  };
+  expectTranslations(cases);
+}
+
 // Fixed expressions with a slot: the noun or numeral in the slot is translated by
 // itself and placed in the template, with the suffix codes the slot names (the
 // genitive before "sonunda", "ortasında"; none before "yaşında").
