@@ -371,7 +371,7 @@ void demonstrativeSubjectComma(ClauseView& c) {
 
 // After the assembly the demonstrative is a pronoun: the near one "this" (or "these"
 // before a plural), the far one the personal pronoun of the dictionary, but "that"
-// before "nə" ("What is that?").
+// before "nə" ("What is that?") and "it" before a thing.
 void demonstrativeSubjects(ClauseView& c) {
   const int d = demonstrativeBeforePredicate(c);
   if (d == 0 || classOf(c.codes(d)) != k::kPronounClass) return;
@@ -387,6 +387,20 @@ void demonstrativeSubjects(ClauseView& c) {
   if (lowered(c.stem(p)) == wd::kWhatStem.view()) {
     c.setEn(d, u"that");
     return;
+  }
+  // A noun predicate that names no person says what a thing is: "It is a book.", not
+  // "He is a book."; a female person is "she" ("O mənim anamdır." She is my mother),
+  // another person keeps the pronoun ("O həkimdir." He is a doctor).
+  if (classOf(c.codes(p)) == k::kNounClass && kit::holds(c.codes(p), k::kPredicateForm) &&
+      !kit::isNameWord(c, p)) {
+    if (c.flag2(p, k::kPersonFlag2Digit) == k::kFemaleNounMark) {
+      c.setEn(d, u"she");
+      return;
+    }
+    if (!kit::namesAPerson(c, p)) {
+      c.setEn(d, u"it");
+      return;
+    }
   }
   const kit::WordReading r = kit::probeWord(c.word(d), c.dictIndex(d));
   if (r.found()) c.setEn(d, r.english);

@@ -51,6 +51,22 @@ TEST_F(ShippedDemonstratives, OBeforeANounAndAnAdjectivePredicateIsThat) {
   });
 }
 
+// "o" as the subject of a noun predicate: "it" before a thing, "she" before a female
+// person, "he" before another person.
+TEST_F(ShippedDemonstratives, OBeforeANounPredicateIsItSheOrHe) {
+  expectTranslations({
+      {"O kitabdır.", "It is a book."},
+      {"O yaxşı kitabdır.", "It is a good book."},
+      {"O sənin maşınındır.", "It is your car."},
+      {"O mənim anamdır.", "She is my mother."},
+      {"O, çox gözəl qadın idi.", "She was a very beautiful woman."},
+      {"O həkimdir.", "He is a doctor."},
+      {"O mənim dostumdur.", "He is my friend."},
+      {"O Anardır.", "He is Anar."},
+      {"O nədir?", "What is that?"},
+  });
+}
+
 // Before a number in a case, a number and a span of time, or a number and the object
 // of a verb, "o" opens the clause as its subject; before a number and the subject of
 // the verb or of a copula it points at them, "those" or "these" for more than one, and
