@@ -369,16 +369,41 @@ void demonstrativeSubjectComma(ClauseView& c) {
   if (const int d = demonstrativeBeforePredicate(c)) c.setPunct(d, ",");
 }
 
+namespace {
+
+// The pronoun "o" says of a noun predicate p: "it" of a thing, "she" of a female person,
+// empty for another person (the dictionary's "he") or any other predicate.
+std::u16string_view pronounOfNounPredicate(const ClauseView& c, int p) {
+  // A noun in a case says where or whose, not what ("O, həmişə məktəbdədir." He is
+  // always at school).
+  if (classOf(c.codes(p)) != k::kNounClass || !kit::hasSuffixCode(c.codes(p), k::kPredicateForm) ||
+      kit::suffixCodesHoldAny(c.codes(p), k::kCasesAfterPossessed) || kit::isNameWord(c, p))
+    return {};
+  if (c.flag2(p, k::kPersonFlag2Digit) == k::kFemaleNounMark) return u"she";
+  return kit::namesAPerson(c, p) ? std::u16string_view() : u"it";
+}
+
+}  // namespace
+
 // After the assembly the demonstrative is a pronoun: the near one "this" (or "these"
 // before a plural), the far one the personal pronoun of the dictionary, but "that"
 // before "nə" ("What is that?") and "it" before a thing.
 void demonstrativeSubjects(ClauseView& c) {
+  const int p = c.n();
   const int d = demonstrativeBeforePredicate(c);
-  if (d == 0 || classOf(c.codes(d)) != k::kPronounClass) return;
+  if (d == 0) {
+    // "o" read as the subject before the words of the predicate ("O mənim qardaşımın
+    // dostudur.", "O bizim evimizin qapısıdır." It is the door of our house).
+    if (p > 2 && lowered(c.word(1)) == wd::kFarDemonstrative.view() && c.codes(1) == k::kPronounClass &&
+        c.en(1).find(u' ') == std::u16string::npos)
+      if (const std::u16string_view pronoun = pronounOfNounPredicate(c, p); !pronoun.empty())
+        c.setEn(1, std::u16string(pronoun));
+    return;
+  }
+  if (classOf(c.codes(d)) != k::kPronounClass) return;
   // A demonstrative the assembly gave its noun ("O kitab yaxşıdır." That book is good)
   // qualifies it: the phrase keeps its English.
   if (c.en(d).find(u' ') != std::u16string::npos) return;
-  const int p = c.n();
   const bool near = lowered(c.word(d)) != wd::kFarDemonstrative.view();
   if (near) {
     if (c.codes(d) == k::kPronounClass) c.setEn(d, u"this");
@@ -391,16 +416,9 @@ void demonstrativeSubjects(ClauseView& c) {
   // A noun predicate that names no person says what a thing is: "It is a book.", not
   // "He is a book."; a female person is "she" ("O mənim anamdır." She is my mother),
   // another person keeps the pronoun ("O həkimdir." He is a doctor).
-  if (classOf(c.codes(p)) == k::kNounClass && kit::holds(c.codes(p), k::kPredicateForm) &&
-      !kit::isNameWord(c, p)) {
-    if (c.flag2(p, k::kPersonFlag2Digit) == k::kFemaleNounMark) {
-      c.setEn(d, u"she");
-      return;
-    }
-    if (!kit::namesAPerson(c, p)) {
-      c.setEn(d, u"it");
-      return;
-    }
+  if (const std::u16string_view pronoun = pronounOfNounPredicate(c, p); !pronoun.empty()) {
+    c.setEn(d, std::u16string(pronoun));
+    return;
   }
   const kit::WordReading r = kit::probeWord(c.word(d), c.dictIndex(d));
   if (r.found()) c.setEn(d, r.english);

@@ -299,6 +299,15 @@ bool complementOfBeNext(const ClauseView& c, int i) {
          classOf(c.codes(i + 2)) == k::kVerbClass && lists::BeVerbStart.has(AzEnLowerCase(c.word(i + 2)));
 }
 
+// An owned noun in the genitive before the noun it owns ("O mənim qardaşımın dostudur."
+// He is my brother's friend): "o" opens the clause as its subject, pointing at neither.
+bool ownedGenitiveNext(const ClauseView& c, int i) {
+  if (i + 2 > c.n() || !canBeTheSubjectThere(c, i) || c.commaAfter(i + 1)) return false;
+  const std::string& cs = c.codes(i + 1);
+  return classOf(cs) == k::kNounClass && kit::hasSuffixCodes(cs) && kit::suffixCodesHoldAny(cs, k::kOwnedNounCodes) &&
+         kit::lastCode(cs) == k::kGenitive && classOf(c.codes(i + 2)) == k::kNounClass;
+}
+
 // A number in a case ("O 5-ə qədər gözlədi." He waited until 5), or a number and a bare
 // noun right before a verb that takes it as its object ("O beş kitab aldı." He bought
 // five books) or a span of time before any verb ("O üç gün gözlədi." He waited three
@@ -323,7 +332,7 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
     if (next == k::kVerbClass || kit::inList(k::kAdverbClasses, next) || c.codes(i + 1) == k::kFoldedDateOrTime ||
         negativeWord(c, i + 1) != Negative::None || timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) ||
         pronounInACase(c, i + 1) || personAfterJoin(c, i) || ownedOrCountedNext(c, i) ||
-        complementOfBeNext(c, i) || numberNext(c, i))
+        complementOfBeNext(c, i) || numberNext(c, i) || ownedGenitiveNext(c, i))
       c.setPunct(i, ",");
   }
 }

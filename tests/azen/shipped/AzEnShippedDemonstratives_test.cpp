@@ -64,6 +64,11 @@ TEST_F(ShippedDemonstratives, OBeforeANounPredicateIsItSheOrHe) {
       {"O mənim dostumdur.", "He is my friend."},
       {"O Anardır.", "He is Anar."},
       {"O nədir?", "What is that?"},
+      // Before the owners of the predicate, and never before a place.
+      {"O mənim qardaşımın dostudur.", "He is my brother's friend."},
+      {"O bizim evimizin qapısıdır.", "It is the door of our house."},
+      {"O qardaşımın kitabını oxudu.", "He read my brother's book."},
+      {"O, həmişə məktəbdədir.", "He is always in the school."},
   });
 }
 
