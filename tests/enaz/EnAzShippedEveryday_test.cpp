@@ -169,6 +169,26 @@ TEST_F(ShippedEveryday, HaveGotIsHaving) {
   expectTranslations(cases);
 }
 
+// "there is" negated, with "not", "nobody", "nothing" or "not any", is "yoxdur" (in
+// the past "yox idi", in the future "olmayacaq"); "no one" is "nobody".
+TEST_F(ShippedEveryday, NegatedThereIsIsYox) {
+  const EnglishAzerbaijani cases[] = {
+      {"There isn't a book here.", "Burada kitab yoxdur."},
+      {"There is no book here.", "Burada kitab yoxdur."},
+      {"There aren't any books here.", "Burada kitablar yoxdur."},
+      {"There isn't any milk in the fridge.", "Soyuducuda heç bir süd yoxdur."},
+      {"There is nobody here.", "Burada heç kim yoxdur."},
+      {"There was nobody at home.", "Evdə heç kim yox idi."},
+      {"There is nothing here.", "Burada heç nə yoxdur."},
+      {"There won't be a problem.", "Problem olmayacaq."},
+      {"There is a book here.", "Burada bir kitab var."},
+      {"No one believes me.", "Heç kim mənə inanmır."},
+      {"No one came.", "Heç kim gəlmədi."},
+      {"I saw no one.", "Mən heç kimi görmədim."},
+  };
+  expectTranslations(cases);
+}
+
 // Fixed expressions with a slot: the noun or numeral in the slot is translated by
 // itself and placed in the template, with the suffix codes the slot names (the
 // genitive before "sonunda", "ortasında"; none before "yaşında").
