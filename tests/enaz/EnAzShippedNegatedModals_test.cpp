@@ -121,6 +121,20 @@ TEST_F(ShippedNegatedModals, WasGoingToIsTheFutureInThePast) {
   expectTranslations(cases);
 }
 
+// "going to" before a place with an article or a possessive is the verb go with its
+// direction, not the future: neither "not" nor "was" before it is lost.
+TEST_F(ShippedNegatedModals, GoingToAPlaceIsTheVerbGo) {
+  const EnglishAzerbaijani cases[] = {
+      {"I am not going to the park.", "Mən parka getmirəm."},
+      {"He was going to the shop.", "O, mağazaya gedirdi."},
+      {"We were not going to the cinema.", "Biz kinoya getmirdik."},
+      {"We are going to my house.", "Biz evimə gedirik."},
+      {"They are going to a party.", "Onlar partiyaya gedirlər."},
+      {"I am going to visit my friend.", "Mən dostumu ziyarət edəcəyəm."},
+  };
+  expectTranslations(cases);
+}
+
 TEST_F(ShippedNegatedModals, DidNotUseToNegatesThePastHabit) {
   const EnglishAzerbaijani cases[] = {
       {"I used to go.", "Mən əvvəllər gedirdim."},
