@@ -583,6 +583,13 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
   }
   const std::size_t q = questionPhraseLength(words);
   if (q == 0 || words.size() < q + 3 || !isOneOf(words[q], kQuestionAuxiliaries)) return false;
+  // A negated auxiliary keeps its "not" after it in the statement's order: "Why do not
+  // you go" -> "You do not go why" ("Sən niyə getmirsən").
+  std::u16string negation;
+  if (asciiLowered(words[q + 1]) == u"not" && words.size() >= q + 4) {
+    negation = words[q + 1];
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(q + 1));
+  }
   const std::vector<std::u16string> fromAuxiliary(words.begin() + static_cast<std::ptrdiff_t>(q), words.end());
   const std::size_t subject = subjectLength(fromAuxiliary, true, true);
   std::size_t verb = q + 1 + subject;
@@ -591,6 +598,7 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
   // "How many horses are there in Sweden" -> "There are how many horses in Sweden": the
   // place of "there is" leads ("İsveçdə neçə at var").
   if (subject == 1 && isOneOf(words[q], kFormsOfBe) && asciiLowered(words[q + 1]) == u"there") {
+    if (!negation.empty()) return false;
     std::u16string out = allCapitals ? words[q + 1] : withCapital(asciiLowered(words[q + 1]));
     out += u" " + (allCapitals ? words[q] : asciiLowered(words[q]));
     for (std::size_t i = 0; i < q; ++i)
@@ -599,7 +607,10 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
     text = out;
     return true;
   }
-  if (isOneOf(words[q], kFormsOfBe) && !asciiLowered(words[verb]).ends_with(u"ing") &&
+  // "Why" asks about the whole predicate, which is then the statement's ("Why are you
+  // here" -> "You are why here", "Sən niyə buradasan").
+  const bool why = q == 1 && asciiLowered(words[0]) == u"why";
+  if (isOneOf(words[q], kFormsOfBe) && !why && !asciiLowered(words[verb]).ends_with(u"ing") &&
       !isLastPredicateWord(words, verb))
     return false;
   if (asciiLowered(words[verb]) == u"not" && verb + 1 < words.size()) ++verb;
@@ -617,6 +628,7 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
   std::u16string out = first;
   for (std::size_t i = q + 2; i < q + 1 + subject; ++i) out += u" " + words[i];
   out += u" " + auxiliary;
+  if (!negation.empty()) out += u" " + negation;
   for (std::size_t i = q + 1 + subject; i <= verb; ++i) out += u" " + words[i];
   out += u" " + question;
   for (std::size_t i = verb + 1; i < words.size(); ++i) out += u" " + words[i];

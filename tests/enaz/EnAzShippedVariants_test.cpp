@@ -49,6 +49,25 @@ TEST_F(ShippedVariants, NegatedAuxiliaryQuestionsTakeTheStatementOrder) {
   });
 }
 
+// A question word before a negated auxiliary: the statement's order with its "not",
+// the question word before the verb; "why" with be asks about the whole predicate.
+TEST_F(ShippedVariants, NegatedQuestionsWithAQuestionWordKeepTheNegation) {
+  expectTranslations({
+      {"Why don't you go?", "Sən niyə getmirsən?"},
+      {"Why do not you go?", "Sən niyə getmirsən?"},
+      {"Why didn't he call?", "O niyə zəng etmədi?"},
+      {"Why can't you come?", "Sən niyə gələ bilməzsən?"},
+      {"Why don't we go to the cinema?", "Biz kinoya niyə getmirik?"},
+      {"Where don't you go?", "Sən hara getmirsən?"},
+      {"What don't you understand?", "Sən nə başa düşmürsən?"},
+      {"Why isn't he coming?", "O niyə gəlmir?"},
+      {"Why do you go?", "Sən niyə gedirsən?"},
+      {"Why are you here?", "Sən niyə buradasan?"},
+      {"Why is he not here?", "O niyə burada deyil?"},
+      {"Why aren't you happy?", "Sən niyə xoşbəxt deyilsən?"},
+  });
+}
+
 // though, although and even though: the clause stands first with its verb in the
 // conditional and "da" after it (was: the full verb "ol", "it" gives no word; a present
 // be keeps its copula and takes -sa after its person: "varlıdırsa da"); unless: the
