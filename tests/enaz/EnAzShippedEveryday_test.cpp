@@ -189,6 +189,16 @@ TEST_F(ShippedEveryday, NegatedThereIsIsYox) {
   expectTranslations(cases);
 }
 
+// "neither of" is "none of" and "hardly ever" "almost never": the verb is negated.
+TEST_F(ShippedEveryday, NeitherOfAndHardlyEverNegateTheVerb) {
+  const EnglishAzerbaijani cases[] = {
+      {"Neither of them came.", "Onlardan heç biri gəlmədi."},
+      {"Neither of us knows.", "Bizdən heç biri bilmir."},
+      {"He hardly ever eats meat.", "O, demək olar ki heç vaxt ət yemir."},
+  };
+  expectTranslations(cases);
+}
+
 // Fixed expressions with a slot: the noun or numeral in the slot is translated by
 // itself and placed in the template, with the suffix codes the slot names (the
 // genitive before "sonunda", "ortasında"; none before "yaşında").
