@@ -121,7 +121,7 @@ enum class Negative { None, Never, Nobody, Nothing };
 Negative negativeWord(ClauseView& c, int i) {
   const std::string stem = AzEnLowerCase(c.stem(i));
   if (lists::NeverWord.has(stem)) return Negative::Never;
-  if (lists::NobodyWord.has(stem)) return Negative::Nobody;
+  if (lists::NobodyWord.has(stem) || lists::NoneWord.has(stem)) return Negative::Nobody;
   if (lists::NothingWord.has(stem)) return Negative::Nothing;
   return Negative::None;
 }
@@ -130,7 +130,11 @@ Negative negativeWord(ClauseView& c, int i) {
 void anyForm(ClauseView& c, int i, Negative kind) {
   const std::u16string e = c.en(i);
   if (kind == Negative::Never) c.setEn(i, vrn::ReplaceAll(e, std::u16string_view(u"never"), std::u16string_view(u"ever")));
-  if (kind == Negative::Nobody) c.setEn(i, vrn::ReplaceAll(e, std::u16string_view(u"nobody"), std::u16string_view(u"anybody")));
+  if (kind == Negative::Nobody) {
+    std::u16string any = vrn::ReplaceAll(e, std::u16string_view(u"nobody"), std::u16string_view(u"anybody"));
+    if (any == u"none" || any.starts_with(u"none ")) any.replace(0, 4, u"any");
+    c.setEn(i, any);
+  }
 }
 
 // The English adverbs that stand inside the verb group, after its auxiliary.
@@ -169,7 +173,39 @@ void verbGroupAdverbs(ClauseView& c) {
 // (no case, a verb of the third person) keep their English and the verb loses its
 // negation; elsewhere the verb keeps it and the word is "anybody" / "anything".
 // One walk: a negative word waits for the next negated verb.
+// "Onlardan heç biri" is "none of them": the ablative before "heç biri" is the whole it
+// is one of, in English its object after "of".
+void noneOfTheWhole(ClauseView& c) {
+  static constexpr std::u16string_view kObjectForms[][2] = {
+      {u"I", u"me"}, {u"he", u"him"}, {u"she", u"her"}, {u"we", u"us"}, {u"they", u"them"}};
+  bool changed = false;
+  for (int i = 2; i <= c.n(); ++i) {
+    if (!lists::NoneWord.has(AzEnLowerCase(c.stem(i))) || c.commaAfter(i - 1) ||
+        kit::lastCode(c.codes(i - 1)) != k::kCase005 || !kit::hasSuffixCodes(c.codes(i - 1)))
+      continue;
+    // A pronoun in its object form, a plural noun with its article ("Uşaqlardan heç
+    // biri" none of the children); an owned noun keeps its own reading.
+    const std::string& cs = c.codes(i - 1);
+    std::u16string whole = c.en(i - 1);
+    if (classOf(cs) == k::kPronounClass) {
+      for (const auto& form : kObjectForms)
+        if (whole == form[0]) whole = form[1];
+    } else if (classOf(cs) == k::kNounClass && cs == std::string(k::kNounClass) + std::string(k::kPlural) +
+                                                          std::string(k::kCase005)) {
+      whole = u"the " + nounPlural(c, i - 1);
+    } else {
+      continue;
+    }
+    c.setEn(i, c.en(i) + u" of " + whole);
+    c.setWord(i, c.word(i - 1) + " " + c.word(i));
+    c.clear(i - 1);
+    changed = true;
+  }
+  if (changed) c.compact();
+}
+
 void negativeWordsWithNegatedVerb(ClauseView& c) {
+  noneOfTheWhole(c);
   int pending = 0;
   Negative kind = Negative::None;
   for (int i = 1; i <= c.n(); ++i) {

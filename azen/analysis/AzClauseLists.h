@@ -461,11 +461,13 @@ inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
 // "heç" alone is "ever", and "never" before a negated verb ("heç eşitməmişəm").
 inline constexpr vrn::AzForm kNeverWordText(" heç vaxt heç ");
 inline constexpr vrn::AzForm kNobodyWordText(" heç kim ");
+inline constexpr vrn::AzForm kNoneWordText(" heç biri ");
 inline constexpr vrn::AzForm kNothingWordText(" heç nə ");
 // "heç" before a noun ("heç bir problem").
 inline constexpr vrn::AzForm kAnyWordText(" heç ");
 inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Whole};
 inline constexpr WordList NobodyWord{kNobodyWordText.view(), Match::Equal};
+inline constexpr WordList NoneWord{kNoneWordText.view(), Match::Equal};
 inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
 inline constexpr WordList AnyWord{kAnyWordText.view(), Match::Equal};
 inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};

@@ -70,6 +70,12 @@ TEST_F(ShippedVerbs, NegativeWordTakesTheVerbsNegation) {
       {"Mən heç nə görmədim.", "I did not see anything."},
       // Two negative words: the first negates, the second takes its "any" form.
       {"Heç kim heç nə demədi.", "Nobody said anything."},
+      // "heç biri", and the whole it is one of in the ablative before it.
+      {"Heç biri gəlmədi.", "None came."},
+      {"Onlardan heç biri gəlmədi.", "None of them came."},
+      {"Bizdən heç biri bilmir.", "None of us knows."},
+      {"Uşaqlardan heç biri ağlamadı.", "None of the children cried."},
+      {"Mən onlardan heç birini görmədim.", "I did not see any of them."},
   });
 }
 
