@@ -243,9 +243,13 @@ bool passiveTakesSubjectCase(const THCumle& part, const TBirleshmeler& combinati
     if (!startsWith(word.KodInf.Kod, codes::kParticiple2) &&
         word.KodInf.Kod != codes::kPastParticiple)
       continue;
-    // The passive's be stands right before its participle (tag "ftb").
+    // The passive's be stands right before its participle: a finite form (tag "ftb"),
+    // or "be" after "will" or a modal ("Ona hədiyyə veriləcək").
     const TSoz& be = part.Sozler[i - 1];
-    if (be.Oxunushlar.empty() || !hasTag(be.Oxunushlar[0].Teqler, codes::kTagBareVerbBlocked)) continue;
+    if (be.Oxunushlar.empty()) continue;
+    if (!hasTag(be.Oxunushlar[0].Teqler, codes::kTagBareVerbBlocked) &&
+        vrn::LowerCaseAz(be.Oxunushlar[0].EnMetn) != "be")
+      continue;
     const int main = SBdeEsasID(word, combinations);
     if (main < 0 || static_cast<std::size_t>(main) >= word.Oxunushlar.size()) continue;
     const TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(main)];

@@ -99,3 +99,56 @@ TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
   };
   expectTranslations(cases);
 }
+
+// A person called after the predicate, with a comma before it and nothing after ("my
+// friend", "our teacher", a person's name), is no member of a list with the predicate:
+// the predicate keeps its copula and "deyil" in every person, number and tense, the
+// person called keeps its possessive and takes none of the copula, before or after
+// its clause. A place's name after a comma is no person called.
+TEST_F(ShippedPredicates, APersonCalledAfterThePredicateIsNoListMember) {
+  const EnglishAzerbaijani cases[] = {
+      {"I am not a doctor, my friend.", "Mən həkim deyiləm, dostum."},
+      {"You are not a doctor, my friend.", "Sən həkim deyilsən, dostum."},
+      {"He is not a doctor, my friend.", "O həkim deyil, dostum."},
+      {"We are not teachers, my friends.", "Biz müəllimlər deyilik, dostlarım."},
+      {"They are not doctors, my friends.", "Onlar həkimlər deyillər, dostlarım."},
+      {"I was not a doctor, my friend.", "Mən həkim deyildim, dostum."},
+      {"We were not teachers, my friends.", "Biz müəllimlər deyildik, dostlarım."},
+      {"Are you not a doctor, my friend?", "Sən həkim deyilsən, dostum?"},
+      {"I am a doctor, my friend.", "Mən həkiməm, dostum."},
+      {"He is a doctor, my friend.", "O həkimdir, dostum."},
+      {"I am not tired, my friend.", "Mən yorğun deyiləm, dostum."},
+      {"I am not a doctor, Anar.", "Mən həkim deyiləm, Anar."},
+      {"My friend, I am not a doctor.", "Dostum, mən həkim deyiləm."},
+      {"I love you, my friend.", "Mən səni sevirəm, dostum."},
+      {"I know the teacher, Anar.", "Mən müəllimi tanıyıram, Anar."},
+      {"He lives in Paris, France.", "O, Parisdə, Fransada yaşayır."},
+  };
+  expectTranslations(cases);
+}
+
+// Two nouns joined by "and" or "or" after be, or two adjectives after be and "not", the
+// last words of the sentence, fold into one predicate: the copula, "idi" or "deyil" go
+// after the last member only, in every person, number and tense. "or" of a statement is
+// "və ya", of a question "yoxsa", and between two clauses "yoxsa" after a comma; a noun
+// with a verb after it stays the subject of a clause of its own.
+TEST_F(ShippedPredicates, MembersOfANounPredicateShareItsCopula) {
+  const EnglishAzerbaijani cases[] = {
+      {"He is a doctor and a teacher.", "O həkim və müəllimdir."},
+      {"I am not a doctor or a teacher.", "Mən həkim və ya müəllim deyiləm."},
+      {"You are not a doctor or a teacher.", "Sən həkim və ya müəllim deyilsən."},
+      {"We are not doctors or teachers.", "Biz həkimlər və ya müəllimlər deyilik."},
+      {"She was a doctor and a teacher.", "O həkim və müəllim idi."},
+      {"I was not a doctor or a teacher.", "Mən həkim və ya müəllim deyildim."},
+      {"He will not be a doctor or a teacher.", "O, həkim və ya müəllim olmayacaq."},
+      {"Is he a doctor or a teacher?", "O həkim yoxsa müəllimdir?"},
+      {"Is he not a doctor or a teacher?", "O həkim yoxsa müəllim deyil?"},
+      {"He is not tired or ill.", "O yorğun və ya xəstə deyil."},
+      {"They are not tired or ill.", "Onlar yorğun və ya xəstə deyillər."},
+      {"He is a doctor and his wife is a teacher.", "O həkimdir və arvadı müəllimdir."},
+      {"I drink tea or coffee.", "Mən çay və ya qəhvə içirəm."},
+      {"Do you want tea or coffee?", "Sən çay yoxsa qəhvə istəyirsən?"},
+      {"Hurry, or you will be late.", "Tələs, yoxsa sən gecikəcəksən."},
+  };
+  expectTranslations(cases);
+}
