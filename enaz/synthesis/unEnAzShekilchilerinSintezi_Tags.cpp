@@ -258,6 +258,66 @@ bool passiveTakesSubjectCase(const THCumle& part, const TBirleshmeler& combinati
   return false;
 }
 
+// The place of the part's subject; -1 when it has none. A part whose predicate the
+// chunker did not find ("I am not a doctor": be stays apart from its complement) still
+// has its subject when it opens with a personal pronoun.
+int subjectOf(const THCumle& part) {
+  const int subject = part.Shablon.MubtedaYeri;
+  if (subject >= 0 && subject < static_cast<int>(part.Sozler.size())) return subject;
+  if (!part.Sozler.empty() && startsWith(part.Sozler.front().KodInf.Kod, codes::kSubjectPronoun)) return 0;
+  return -1;
+}
+
+// The person digit the part's predicate takes: its subject's, the third without one.
+std::string personOfPredicate(const THCumle& part, const TBirleshmeler& combinations) {
+  const int subject = subjectOf(part);
+  if (subject < 0) return "3";
+  return ShexsNomresiSechilmish(part.Sozler[static_cast<std::size_t>(subject)], combinations);
+}
+
+// The clause's first part holds a present copula (050001) in a meaning of its
+// predicate (a past copula stays a word of its own: "idi").
+bool hasPresentCopula(const TBudaqCumle& clause) {
+  if (clause.Hisseler.empty()) return false;
+  for (const TSoz& word : clause.Hisseler.front().Sozler)
+    for (const TSoz_SB& reading : word.Oxunushlar)
+      for (const TMenaSozAz& m : reading.Menalar)
+        for (const TSintezShek& e : m.Shekler.Oz)
+          if (e.Kod == codes::kPersonFromPresent) return true;
+  return false;
+}
+
+// A clause of a conjunction with no verb and no subject of its own, whose last word is
+// a noun or an adjective ("He is not a doctor but a teacher", "I am tired but happy"),
+// is the rest of the predicate of the clause before: its last word takes that clause's
+// present copula and person ("O həkim deyil, amma müəllimdir", "amma xoşbəxtəm").
+void copulaOfAVerblessMember(TCumle_2& sentence) {
+  TBudaqCumleMassivi& clauses = sentence.BudaqCumleler;
+  for (std::size_t c = 1; c < clauses.size(); ++c) {
+    TBudaqCumle& clause = clauses[c];
+    if (!clause.Tip.empty() || clause.Hisseler.size() != 1 ||
+        !startsWith(clause.BashSoz.KodInf.Kod, codes::kConjunctionClass))
+      continue;
+    TCumle& words = clause.Hisseler.front().Sozler;
+    if (words.empty() || clause.Hisseler.front().Shablon.MubtedaYeri >= 0) continue;
+    const bool verbless = std::none_of(words.begin(), words.end(), [](const TSoz& w) {
+      return startsWith(w.KodInf.Kod, codes::kVerbClass) || startsWith(w.KodInf.Kod, codes::kPronounClass);
+    });
+    const std::string& lastCode = words.back().KodInf.Kod;
+    if (!verbless || !(startsWith(lastCode, codes::kNounClass) || startsWith(lastCode, codes::kAdjectiveClass)))
+      continue;
+    const TBudaqCumle& before = clauses[c - 1];
+    if (!hasPresentCopula(before)) continue;
+    TSoz_SB* reading = readingAt(words.back(), SBdeEsasID(words.back(), sentence.Birleshmeler));
+    if (reading == nullptr) continue;
+    const std::string person = personOfPredicate(before.Hisseler.front(), sentence.Birleshmeler);
+    for (TMenaSozAz& m : reading->Menalar) {
+      AddToOzShek(m, codes::kPersonFromPresent, codes::kMarkOwnPerson);
+      SintezShekeShexsElaveEt(m.Shekler.Oz, person, codes::kCategoryPredicate);
+    }
+  }
+}
+
 }  // namespace
 
 void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
@@ -265,21 +325,8 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
       for (THCumle& part : clause.Hisseler) {
         if (part.Sozler.empty()) continue;
-        int subject = part.Shablon.MubtedaYeri;
-        // A part whose predicate the chunker did not find ("I am not a doctor": be
-        // stays apart from its complement) still has its subject when it opens with
-        // a personal pronoun.
-        if ((subject < 0 || subject >= static_cast<int>(part.Sozler.size())) &&
-            startsWith(part.Sozler.front().KodInf.Kod, codes::kSubjectPronoun))
-          subject = 0;
-        std::string person = "3";
-        // A subject place outside the part counts as no subject.
-        if (subject >= 0 && subject < static_cast<int>(part.Sozler.size())) {
-          person = ShexsNomresiSechilmish(part.Sozler[static_cast<std::size_t>(subject)],
-                                          sentence.Birleshmeler);
-        } else if (clause.Tip == codes::kClauseImperative) {
-          continue;
-        }
+        if (subjectOf(part) < 0 && clause.Tip == codes::kClauseImperative) continue;
+        std::string person = personOfPredicate(part, sentence.Birleshmeler);
         if (passiveTakesSubjectCase(part, sentence.Birleshmeler)) person = "3";
         for (TSoz& word : part.Sozler)
           for (TSoz_SB& reading : word.Oxunushlar)
@@ -288,6 +335,7 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
                 if (!list->empty())
                   SintezShekeShexsElaveEt(*list, person, codes::kCategoryPredicate);
       }
+    copulaOfAVerblessMember(sentence);
   });
 }
 

@@ -152,3 +152,22 @@ TEST_F(ShippedPredicates, MembersOfANounPredicateShareItsCopula) {
   };
   expectTranslations(cases);
 }
+
+// A member after "but" with no verb of its own is the rest of a present predicate of
+// be: it keeps "amma" before it and takes the copula with the person of the clause
+// before ("müəlliməm", "müəllimdir"); after a past be it stays bare, and a clause of
+// "but" with a subject and a verb of its own keeps them.
+TEST_F(ShippedPredicates, AMemberAfterButTakesThePresentCopula) {
+  const EnglishAzerbaijani cases[] = {
+      {"He is not a doctor but a teacher.", "O həkim deyil, amma müəllimdir."},
+      {"I am not a doctor but a teacher.", "Mən həkim deyiləm, amma müəlliməm."},
+      {"You are not a doctor but a teacher.", "Sən həkim deyilsən, amma müəllimsən."},
+      {"We are not doctors but teachers.", "Biz həkimlər deyilik, amma müəllimlərik."},
+      {"I am tired but happy.", "Mən yorğunam, amma xoşbəxtəm."},
+      {"The book is old but interesting.", "Kitab köhnədir, amma maraqlıdır."},
+      {"She was not a doctor but a nurse.", "O həkim deyildi, amma tibb bacısı."},
+      {"I am not a doctor, but he is a teacher.", "Mən həkim deyiləm, amma o müəllimdir."},
+      {"He is ill but works.", "O xəstədir, amma işləyir."},
+  };
+  expectTranslations(cases);
+}
