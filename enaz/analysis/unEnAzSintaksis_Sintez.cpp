@@ -41,8 +41,8 @@ void BaglayicilarinSintezi(TBudaqCumle& clause, const std::string& type,
     // The conjunction's own word stands before the subject; a clause without one (a
     // member after "but": "O həkim deyil, amma müəllimdir") takes it before its first
     // word, so that the conjunction is not lost.
-    const int ownWordIndex =
-        subjectIndex != -1 ? subjectIndex : (own && firstIndex < static_cast<int>(part.size()) ? firstIndex : -1);
+    int ownWordIndex = subjectIndex;
+    if (ownWordIndex == -1 && own && firstIndex < static_cast<int>(part.size())) ownWordIndex = firstIndex;
     if (ownWordIndex != -1 && !lists.Oz.empty()) {
       TSoz& w = part[ownWordIndex];
       const int main = SBdeEsasID(w, combinations);

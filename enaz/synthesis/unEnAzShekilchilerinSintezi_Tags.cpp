@@ -10,6 +10,7 @@
 #include "enaz/synthesis/unEnAzShekilchi.h"
 #include "tables/UnDmEnAzDataModule.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -304,8 +305,9 @@ void copulaOfAVerblessMember(TCumle_2& sentence) {
       return startsWith(w.KodInf.Kod, codes::kVerbClass) || startsWith(w.KodInf.Kod, codes::kPronounClass);
     });
     const std::string& lastCode = words.back().KodInf.Kod;
-    if (!verbless || !(startsWith(lastCode, codes::kNounClass) || startsWith(lastCode, codes::kAdjectiveClass)))
-      continue;
+    const bool nominal =
+        startsWith(lastCode, codes::kNounClass) || startsWith(lastCode, codes::kAdjectiveClass);
+    if (!verbless || !nominal) continue;
     const TBudaqCumle& before = clauses[c - 1];
     if (!hasPresentCopula(before)) continue;
     TSoz_SB* reading = readingAt(words.back(), SBdeEsasID(words.back(), sentence.Birleshmeler));

@@ -104,7 +104,9 @@ TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
 // friend", "our teacher", a person's name), is no member of a list with the predicate:
 // the predicate keeps its copula and "deyil" in every person, number and tense, the
 // person called keeps its possessive and takes none of the copula, before or after
-// its clause. A place's name after a comma is no person called.
+// its clause. "my" with an adjective alone, called last or first, is that adjective as
+// a noun with the possessive ("əzizim"). A place's name after a comma is no person
+// called, nor is an adjective of a list of attributes.
 TEST_F(ShippedPredicates, APersonCalledAfterThePredicateIsNoListMember) {
   const EnglishAzerbaijani cases[] = {
       {"I am not a doctor, my friend.", "Mən həkim deyiləm, dostum."},
@@ -123,6 +125,9 @@ TEST_F(ShippedPredicates, APersonCalledAfterThePredicateIsNoListMember) {
       {"I love you, my friend.", "Mən səni sevirəm, dostum."},
       {"I know the teacher, Anar.", "Mən müəllimi tanıyıram, Anar."},
       {"He lives in Paris, France.", "O, Parisdə, Fransada yaşayır."},
+      {"She is not a student, my dear.", "O tələbə deyil, əzizim."},
+      {"My dear, I am tired.", "Əzizim, mən yorğunam."},
+      {"My old, red car is here.", "Köhnə, qırmızı maşınım buradadır."},
   };
   expectTranslations(cases);
 }
