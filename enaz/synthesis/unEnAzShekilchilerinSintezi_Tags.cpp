@@ -290,8 +290,9 @@ bool hasPresentCopula(const TBudaqCumle& clause) {
 
 // A clause of a conjunction with no verb and no subject of its own, whose last word is
 // a noun or an adjective ("He is not a doctor but a teacher", "I am tired but happy"),
-// is the rest of the predicate of the clause before: its last word takes that clause's
-// present copula and person ("O həkim deyil, amma müəllimdir", "amma xoşbəxtəm").
+// is the rest of the predicate of the clause before it that has a type: its last word
+// takes that clause's present copula and person ("O həkim deyil, amma müəllimdir",
+// "amma xoşbəxtəm").
 void copulaOfAVerblessMember(TCumle_2& sentence) {
   TBudaqCumleMassivi& clauses = sentence.BudaqCumleler;
   for (std::size_t c = 1; c < clauses.size(); ++c) {
@@ -308,7 +309,13 @@ void copulaOfAVerblessMember(TCumle_2& sentence) {
     const bool nominal =
         startsWith(lastCode, codes::kNounClass) || startsWith(lastCode, codes::kAdjectiveClass);
     if (!verbless || !nominal) continue;
-    const TBudaqCumle& before = clauses[c - 1];
+    // The clause before with a type of its own: a person called between them
+    // ("..., my friend, but a teacher") is a clause without one.
+    std::size_t b = c;
+    while (b-- > 0 && clauses[b].Tip.empty()) {
+    }
+    if (b >= c) continue;
+    const TBudaqCumle& before = clauses[b];
     if (!hasPresentCopula(before)) continue;
     TSoz_SB* reading = readingAt(words.back(), SBdeEsasID(words.back(), sentence.Birleshmeler));
     if (reading == nullptr) continue;

@@ -101,7 +101,8 @@ TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
 }
 
 // A person called after the predicate, with a comma before it and nothing after ("my
-// friend", "our teacher", a person's name), is no member of a list with the predicate:
+// friend", "our teacher", a person's name), or between commas after a noun predicate or
+// before a subject and its verb, is no member of a list with the predicate or the subject:
 // the predicate keeps its copula and "deyil" in every person, number and tense, the
 // person called keeps its possessive and takes none of the copula, before or after
 // its clause. "my" with an adjective alone, called last or first, is that adjective as
@@ -128,6 +129,11 @@ TEST_F(ShippedPredicates, APersonCalledAfterThePredicateIsNoListMember) {
       {"She is not a student, my dear.", "O tələbə deyil, əzizim."},
       {"My dear, I am tired.", "Əzizim, mən yorğunam."},
       {"My old, red car is here.", "Köhnə, qırmızı maşınım buradadır."},
+      {"I am not a doctor, my friend, but a teacher.", "Mən həkim deyiləm, dostum, amma müəlliməm."},
+      {"I am not a doctor, my friend, I am a teacher.", "Mən həkim deyiləm, dostum, mən müəlliməm."},
+      {"You are not a doctor, my friend, you are a teacher.", "Sən həkim deyilsən, dostum, sən müəllimsən."},
+      {"I am tired, my friend, but happy.", "Mən yorğunam, dostum, amma xoşbəxtəm."},
+      {"Tom, Ann and Bob came.", "Tom, Enn və Bob gəldilər."},
   };
   expectTranslations(cases);
 }
