@@ -142,7 +142,8 @@ TEST_F(ShippedPredicates, APersonCalledAfterThePredicateIsNoListMember) {
 // last words of the sentence, fold into one predicate: the copula, "idi" or "deyil" go
 // after the last member only, in every person, number and tense. "or" of a statement is
 // "və ya", of a question "yoxsa", and between two clauses "yoxsa" after a comma; a noun
-// with a verb after it stays the subject of a clause of its own.
+// with a verb after it stays the subject of a clause of its own. A member of several
+// words keeps the list, and its conjunction is not lost.
 TEST_F(ShippedPredicates, MembersOfANounPredicateShareItsCopula) {
   const EnglishAzerbaijani cases[] = {
       {"He is a doctor and a teacher.", "O həkim və müəllimdir."},
@@ -160,6 +161,11 @@ TEST_F(ShippedPredicates, MembersOfANounPredicateShareItsCopula) {
       {"I drink tea or coffee.", "Mən çay və ya qəhvə içirəm."},
       {"Do you want tea or coffee?", "Sən çay yoxsa qəhvə istəyirsən?"},
       {"Hurry, or you will be late.", "Tələs, yoxsa sən gecikəcəksən."},
+      {"The house is not big or old.", "Ev böyük və ya köhnə deyil."},
+      {"The room is very small and dark.", "Otaq çox kiçikdir və qaranlıqdır."},
+      {"Is this your book or mine?", "Bu, kitabındır yoxsa mənimdir?"},
+      {"It is a big house or a small flat.", "Böyük bir evdir və ya kiçik yastıdır."},
+      {"He is a doctor and happy.", "O həkimdir və xoşbəxtdir."},
   };
   expectTranslations(cases);
 }
