@@ -2,6 +2,7 @@
 #include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 
 #include "common/PascalString.h"
+#include "enaz/synthesis/AzLetterRoles.h"
 #include "enaz/synthesis/SuffixCodes.h"
 #include "enaz/synthesis/SuffixConditions.h"
 #include "enaz/synthesis/SuffixStepHelpers.h"
@@ -327,6 +328,54 @@ void copulaOfAVerblessMember(TCumle_2& sentence) {
   }
 }
 
+// The number of the negated be in the part ("am" of "I am not a doctor, a teacher or
+// a writer"); -1 when the part has none.
+std::int32_t negatedBeOf(const THCumle& part) {
+  for (const TSoz& word : part.Sozler)
+    for (const TSoz_SB& reading : word.Oxunushlar)
+      if (hasTag(reading.Teqler, codes::kTagNegation) &&
+          (hasTag(reading.Teqler, codes::kTagBePresent) || hasTag(reading.Teqler, codes::kTagBePast)))
+        return word.Nomre;
+  return -1;
+}
+
+// Takes the copula (050001 or 050002 with the person codes after it) out of a list of
+// suffix codes.
+void dropCopula(TSintezShekMassivi& list) {
+  for (std::size_t i = 0; i < list.size();) {
+    if (list[i].Kod != codes::kPersonFromPresent && list[i].Kod != codes::kPersonFromPast) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < list.size() && list[end].Metn == codes::kMarkPerson) ++end;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i), list.begin() + static_cast<std::ptrdiff_t>(end));
+  }
+}
+
+// The members of a list after a negated predicate of be ("I am not a doctor, a teacher
+// or a writer") are bare: the parts after the first take be without "not", whose
+// copula ("müəlliməm", "idim") the members must not take; the negated copula of the
+// first part ("deyiləm", "deyildim") closes the list for all of them.
+void bareMembersOfANegatedPredicate(TCumle_2& sentence) {
+  for (TBudaqCumle& clause : sentence.BudaqCumleler) {
+    if (clause.Hisseler.size() < 2) continue;
+    const std::int32_t be = negatedBeOf(clause.Hisseler.front());
+    if (be < 0) continue;
+    for (std::size_t p = 1; p < clause.Hisseler.size(); ++p)
+      for (TSoz& word : clause.Hisseler[p].Sozler)
+        for (TSoz_SB& reading : word.Oxunushlar) {
+          if (hasTag(reading.Teqler, codes::kTagNegation)) continue;
+          for (TMenaSozAz& m : reading.Menalar) {
+            dropCopula(m.Shekler.Oz);
+            if (word.Nomre != be) continue;
+            for (std::string* form : {&m.AzSoz, &m.AzSozIlk})
+              if (*form == letters::kPastCopulaStem.view()) form->clear();
+          }
+        }
+  }
+}
+
 }  // namespace
 
 void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
@@ -345,6 +394,7 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
                   SintezShekeShexsElaveEt(*list, person, codes::kCategoryPredicate);
       }
     copulaOfAVerblessMember(sentence);
+    bareMembersOfANegatedPredicate(sentence);
   });
 }
 

@@ -188,3 +188,22 @@ TEST_F(ShippedPredicates, AMemberAfterButTakesThePresentCopula) {
   };
   expectTranslations(cases);
 }
+
+// A list after a negated predicate of be is closed by "deyil" with the person, in the
+// present and the past, of nouns and adjectives, of members of more words: its members
+// take no copula of their own and no blank before their commas; the same list without
+// "not" keeps a copula on each member (present) or "idi" after the last (past).
+TEST_F(ShippedPredicates, AListAfterANegatedPredicateEndsInDeyil) {
+  const EnglishAzerbaijani cases[] = {
+      {"I am not a doctor, a teacher or a writer.", "Mən həkim, müəllim və ya yazıçı deyiləm."},
+      {"I was not a doctor, a teacher or a writer.", "Mən həkim, müəllim və ya yazıçı deyildim."},
+      {"He is not tired, hungry or ill.", "O yorğun, ac və ya xəstə deyil."},
+      {"I was not tired, hungry or ill.", "Mən yorğun, ac və ya xəstə deyildim."},
+      {"They are not doctors, teachers or writers.", "Onlar həkimlər, müəllimlər və ya yazıçılar deyillər."},
+      {"I am not a good doctor or a teacher.", "Mən yaxşı bir həkim və ya müəllim deyiləm."},
+      {"He is not very tired or ill.", "O, çox yorğun və ya xəstə deyil."},
+      {"I am a doctor, a teacher and a writer.", "Mən həkiməm, müəlliməm və yazıçıyam."},
+      {"I was a doctor, a teacher and a writer.", "Mən həkim, müəllim və yazıçı idim."},
+  };
+  expectTranslations(cases);
+}
