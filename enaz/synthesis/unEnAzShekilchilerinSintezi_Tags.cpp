@@ -376,6 +376,60 @@ void bareMembersOfANegatedPredicate(TCumle_2& sentence) {
   }
 }
 
+// The Azerbaijani word of the noun or adjective after the negated be of the part ("həkim"
+// of "I am not a doctor"); empty when there is none.
+std::string complementOfNegatedBe(const THCumle& part, std::int32_t be,
+                                  const TBirleshmeler& combinations) {
+  bool after = false;
+  for (const TSoz& word : part.Sozler) {
+    if (word.Nomre == be) {
+      after = true;
+      continue;
+    }
+    if (!after) continue;
+    if (!startsWith(word.KodInf.Kod, codes::kNounClass) && !startsWith(word.KodInf.Kod, codes::kAdjectiveClass))
+      continue;
+    const int main = SBdeEsasID(word, combinations);
+    if (main < 0 || static_cast<std::size_t>(main) >= word.Oxunushlar.size()) return {};
+    const TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(main)];
+    return reading.Menalar.empty() ? std::string() : reading.Menalar.front().AzSoz;
+  }
+  return {};
+}
+
+// A be with nothing after it in its clause ("..., but he is.", "..., but he was.")
+// stands for the predicate the clause before denied: it takes that predicate's word with
+// the copula it has already ("Mən həkim deyiləm, amma o həkimdir", "amma o həkim idi").
+void elidedPredicateOfBe(TCumle_2& sentence) {
+  TBudaqCumleMassivi& clauses = sentence.BudaqCumleler;
+  for (std::size_t c = 1; c < clauses.size(); ++c) {
+    if (clauses[c].Hisseler.size() != 1) continue;
+    TCumle& words = clauses[c].Hisseler.front().Sozler;
+    if (words.size() < 2) continue;
+    TSoz& last = words.back();
+    // Be alone: a complement joined to it ("is a teacher") is a predicate of its own.
+    if (last.Oxunushlar.size() != 1 || last.KodInf.Kod != codes::kAuxiliary) continue;
+    TSoz_SB& be = last.Oxunushlar.front();
+    const bool present = hasTag(be.Teqler, codes::kTagBePresent);
+    if (!(present || hasTag(be.Teqler, codes::kTagBePast)) || hasTag(be.Teqler, codes::kTagNegation) ||
+        clauses[c - 1].Hisseler.empty())
+      continue;
+    const THCumle& before = clauses[c - 1].Hisseler.front();
+    const std::int32_t denied = negatedBeOf(before);
+    if (denied < 0) continue;
+    const std::string word = complementOfNegatedBe(before, denied, sentence.Birleshmeler);
+    if (word.empty()) continue;
+    // The present copula is a suffix of the word ("həkimdir"), the past one a word of
+    // its own after it ("həkim idi").
+    for (TMenaSozAz& m : be.Menalar) {
+      if (!hasTag(m.Metn, codes::kTagFol)) continue;
+      if (present && m.AzSoz.empty()) m.AzSoz = m.AzSozIlk = word;
+      if (!present && m.AzSoz == letters::kPastCopulaStem.view())
+        m.AzSoz = m.AzSozIlk = word + " " + m.AzSoz;
+    }
+  }
+}
+
 }  // namespace
 
 void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
@@ -395,6 +449,7 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
       }
     copulaOfAVerblessMember(sentence);
     bareMembersOfANegatedPredicate(sentence);
+    elidedPredicateOfBe(sentence);
   });
 }
 

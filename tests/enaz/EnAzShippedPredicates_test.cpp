@@ -173,7 +173,8 @@ TEST_F(ShippedPredicates, MembersOfANounPredicateShareItsCopula) {
 // A member after "but" with no verb of its own is the rest of a present predicate of
 // be: it keeps "amma" before it and takes the copula with the person of the clause
 // before ("müəlliməm", "müəllimdir"); after a past be it stays bare, and a clause of
-// "but" with a subject and a verb of its own keeps them.
+// "but" with a subject and a verb of its own keeps them. Be alone after its subject
+// stands for the predicate the clause before denied ("amma o həkimdir").
 TEST_F(ShippedPredicates, AMemberAfterButTakesThePresentCopula) {
   const EnglishAzerbaijani cases[] = {
       {"He is not a doctor but a teacher.", "O həkim deyil, amma müəllimdir."},
@@ -185,6 +186,9 @@ TEST_F(ShippedPredicates, AMemberAfterButTakesThePresentCopula) {
       {"She was not a doctor but a nurse.", "O həkim deyildi, amma tibb bacısı."},
       {"I am not a doctor, but he is a teacher.", "Mən həkim deyiləm, amma o müəllimdir."},
       {"He is ill but works.", "O xəstədir, amma işləyir."},
+      {"I am not a doctor, but he is.", "Mən həkim deyiləm, amma o həkimdir."},
+      {"He is not tired, but I am.", "O yorğun deyil, amma mən yorğunam."},
+      {"I was not a doctor, but he was.", "Mən həkim deyildim, amma o həkim idi."},
   };
   expectTranslations(cases);
 }
