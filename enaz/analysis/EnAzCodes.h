@@ -64,6 +64,8 @@ inline constexpr std::string_view kSuffixThirdPerson = "083";
 // Tags of a reading.
 inline constexpr std::string_view kTagUnknownWord = "bzy";  // not from a dictionary entry
 inline constexpr std::string_view kTagBareVerbBlocked = "ftb";
+// Ours: a past form of be that "being" followed before a participle (was being cleaned).
+inline constexpr std::string_view kTagBeOfPastContinuousPassive = "bdv";
 // Verbs whose infinitive object takes the accusative (like, love, prefer) or the
 // dative (hate, try): verbs of liking keep a generic object definite, and an -ing
 // form after them is their infinitive object.

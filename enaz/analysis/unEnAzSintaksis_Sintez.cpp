@@ -38,8 +38,13 @@ void BaglayicilarinSintezi(TBudaqCumle& clause, const std::string& type,
       return;
     const SuffixLists& lists = conjunction.Oxunushlar[0].Menalar[0].Shekler;
 
-    if (subjectIndex != -1 && !lists.Oz.empty()) {
-      TSoz& w = part[subjectIndex];
+    // The conjunction's own word stands before the subject; a clause without one (a
+    // member after "but": "O həkim deyil, amma müəllimdir") takes it before its first
+    // word, so that the conjunction is not lost.
+    int ownWordIndex = subjectIndex;
+    if (ownWordIndex == -1 && own && firstIndex < static_cast<int>(part.size())) ownWordIndex = firstIndex;
+    if (ownWordIndex != -1 && !lists.Oz.empty()) {
+      TSoz& w = part[ownWordIndex];
       const int main = SBdeEsasID(w, combinations);
       if (main >= 0) ShekilciElaveEt(w.Oxunushlar, main, 0, lists.Oz[0].Kod, combinations, true);
     }

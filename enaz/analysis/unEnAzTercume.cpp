@@ -546,6 +546,7 @@ bool enaz::analyseSentence(TCumle_2& record) {
   }
   MerheleNishanesi(record, u"Omonimlik", 20);
   WriteLog(formatLog(u"     ƏÖSay: %d", {number(State.EOSay)}));
+  KechmishDavamBeing(record);
   TosuzMesder(record);
   fixedExpressions(record);
   SBTipleriTap(record.Sozler);

@@ -120,6 +120,9 @@ void TapilmayanSozleriQeydEt(TCumle& words);
 // One pass: true when it changed something.
 bool FeliSifetTap(TCumle_2& sentence);
 void FeliSifetleriTap(TCumle_2& sentence);
+// After the homonyms are settled: "being" between "was" or "were" (and "not") and a
+// participle goes, and be keeps the tag of the past continuous passive ("bdv").
+void KechmishDavamBeing(TCumle_2& sentence);
 void TosuzMesder(TCumle_2& sentence);
 
 // ---------------------------------------------------------------------------

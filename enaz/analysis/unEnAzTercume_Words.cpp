@@ -242,12 +242,16 @@ bool isFiniteBe(std::string_view text) {
   return text == "am" || text == "is" || text == "are" || text == "was" || text == "were";
 }
 
-// "being" at `at` right after a finite be, or after it and "not".
-bool isBeingOfTheContinuous(const TCumle& words, std::size_t at) {
-  if (at == 0) return false;
+bool isPastBe(std::string_view text) { return text == "was" || text == "were"; }
+
+// The finite be of "being" at `at`: right before it, or before "not" before it; -1
+// when "being" follows no finite be.
+int beOfTheContinuous(const TCumle& words, std::size_t at) {
+  if (at == 0) return -1;
   const std::string before = lowerFirstMetn(words[at - 1]);
-  if (isFiniteBe(before)) return true;
-  return before == "not" && at >= 2 && isFiniteBe(lowerFirstMetn(words[at - 2]));
+  if (isFiniteBe(before)) return static_cast<int>(at) - 1;
+  if (before == "not" && at >= 2 && isFiniteBe(lowerFirstMetn(words[at - 2]))) return static_cast<int>(at) - 2;
+  return -1;
 }
 
 }  // namespace
@@ -264,8 +268,10 @@ bool enaz::FeliSifetTap(TCumle_2& sentence) {
     const std::string twoBefore = i >= 2 ? lowerFirstMetn(words[i - 2]) : std::string();
     // "is being" before a participle: the passive of be's own tense, whose rules read
     // the participle after be once "being" is gone ("The room is being cleaned": "Otaq
-    // təmizlənir").
-    if (before == "being" && isBeingOfTheContinuous(words, i - 1)) {
+    // təmizlənir"). After a past be "being" stays until the homonyms are settled
+    // (`KechmishDavamBeing`).
+    if (const int be = before == "being" ? beOfTheContinuous(words, i - 1) : -1; be >= 0) {
+      if (isPastBe(lowerFirstMetn(words[static_cast<std::size_t>(be)]))) continue;
       words[i - 1].NeticeMetni = "#";
       RemoveMarkedWords(words);
       return true;
@@ -293,6 +299,21 @@ bool enaz::FeliSifetTap(TCumle_2& sentence) {
     return true;
   }
   return false;
+}
+
+void enaz::KechmishDavamBeing(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! KeçmişDavamBeing() {%s}", [&] {
+    TCumle& words = sentence.Sozler;
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+      if (lowerFirstMetn(words[i]) != "being" || !isPastParticipleForm(words[i + 1])) continue;
+      const int be = beOfTheContinuous(words, i);
+      if (be < 0 || !isPastBe(lowerFirstMetn(words[static_cast<std::size_t>(be)]))) continue;
+      for (TSoz_SB& r : words[static_cast<std::size_t>(be)].Oxunushlar)
+        r.Teqler = vrn::Trim(r.Teqler + " " + std::string(codes::kTagBeOfPastContinuousPassive));
+      words[i].NeticeMetni = "#";
+    }
+    RemoveMarkedWords(words);
+  });
 }
 
 void enaz::FeliSifetleriTap(TCumle_2& sentence) {

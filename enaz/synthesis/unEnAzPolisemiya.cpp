@@ -510,6 +510,39 @@ void enaz::SozunPolisemiyasi(TCumle_2& sentence, int c, int p, int l, int k) {
   }
 }
 
+namespace {
+
+// The conjunction of a list's side ("or", "and") is chosen for in the place it takes,
+// right after the side's last member in the part that holds it, so that a condition of
+// its meanings reads the sentence around the list: "or" of a question is "yoxsa", of a
+// statement "və ya". A side whose last member no part holds keeps its meanings.
+void chooseListConjunctions(enaz::TCumle_2& sentence) {
+  enaz::TBudaqCumleMassivi& clauses = sentence.BudaqCumleler;
+  for (enaz::THemcinsUzvler& group : sentence.HemcinsUzvler)
+    for (enaz::TTeref& side : group.Terefler) {
+      if (side.Soz.Oxunushlar.empty() || side.Uzvler.empty()) continue;
+      const std::int32_t last = side.Uzvler.back().Soz.Nomre;
+      bool chosen = false;
+      for (std::size_t c = 0; c < clauses.size() && !chosen; ++c)
+        for (std::size_t p = 0; p < clauses[c].Hisseler.size() && !chosen; ++p) {
+          TCumle& words = clauses[c].Hisseler[p].Sozler;
+          const auto member = std::find_if(words.begin(), words.end(),
+                                           [&](const TSoz& w) { return w.Nomre == last; });
+          if (member == words.end()) continue;
+          const int at = static_cast<int>(member - words.begin()) + 1;
+          InsertWord(words, side.Soz, at);
+          for (std::size_t l = 0; l < side.Soz.Oxunushlar.size(); ++l)
+            enaz::SozunPolisemiyasi(sentence, static_cast<int>(c), static_cast<int>(p),
+                                    static_cast<int>(l), at);
+          Menimset_TSoz(side.Soz, words[static_cast<std::size_t>(at)]);
+          DeleteWord(words, at);
+          chosen = true;
+        }
+    }
+}
+
+}  // namespace
+
 void enaz::Polisemiya(TCumle_2& sentence) {
   guardedStage(u"SƏHV! Sintez.Polisemiya() {%s}"sv, [&] {
     TBudaqCumleMassivi& clauses = sentence.BudaqCumleler;
@@ -533,5 +566,6 @@ void enaz::Polisemiya(TCumle_2& sentence) {
         DeleteWord(first, 0);
       }
     }
+    chooseListConjunctions(sentence);
   });
 }

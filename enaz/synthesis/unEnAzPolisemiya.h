@@ -15,7 +15,8 @@
 
 namespace enaz {
 
-// The stage: every reading of every clause word, and the head word of every clause.
+// The stage: every reading of every clause word, the head word of every clause, and
+// the conjunction of every side of a list, in the place it takes after its side.
 void Polisemiya(TCumle_2& sentence);
 // The choice for reading l of word k of part p of clause c: the first meaning whose
 // condition holds keeps exactly the meanings with that condition; failing ones go.

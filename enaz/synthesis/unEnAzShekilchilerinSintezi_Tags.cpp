@@ -2,6 +2,7 @@
 #include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 
 #include "common/PascalString.h"
+#include "enaz/synthesis/AzLetterRoles.h"
 #include "enaz/synthesis/SuffixCodes.h"
 #include "enaz/synthesis/SuffixConditions.h"
 #include "enaz/synthesis/SuffixStepHelpers.h"
@@ -10,6 +11,7 @@
 #include "enaz/synthesis/unEnAzShekilchi.h"
 #include "tables/UnDmEnAzDataModule.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -243,15 +245,189 @@ bool passiveTakesSubjectCase(const THCumle& part, const TBirleshmeler& combinati
     if (!startsWith(word.KodInf.Kod, codes::kParticiple2) &&
         word.KodInf.Kod != codes::kPastParticiple)
       continue;
-    // The passive's be stands right before its participle (tag "ftb").
+    // The passive's be stands right before its participle: a finite form (tag "ftb"),
+    // or "be" after "will" or a modal ("Ona hədiyyə veriləcək").
     const TSoz& be = part.Sozler[i - 1];
-    if (be.Oxunushlar.empty() || !hasTag(be.Oxunushlar[0].Teqler, codes::kTagBareVerbBlocked)) continue;
+    if (be.Oxunushlar.empty()) continue;
+    if (!hasTag(be.Oxunushlar[0].Teqler, codes::kTagBareVerbBlocked) &&
+        vrn::LowerCaseAz(be.Oxunushlar[0].EnMetn) != "be")
+      continue;
     const int main = SBdeEsasID(word, combinations);
     if (main < 0 || static_cast<std::size_t>(main) >= word.Oxunushlar.size()) continue;
     const TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(main)];
     if (!reading.Menalar.empty() && !reading.Menalar[0].Shekler.Evvel.empty()) return true;
   }
   return false;
+}
+
+// The place of the part's subject; -1 when it has none. A part whose predicate the
+// chunker did not find ("I am not a doctor": be stays apart from its complement) still
+// has its subject when it opens with a personal pronoun.
+int subjectOf(const THCumle& part) {
+  const int subject = part.Shablon.MubtedaYeri;
+  if (subject >= 0 && subject < static_cast<int>(part.Sozler.size())) return subject;
+  if (!part.Sozler.empty() && startsWith(part.Sozler.front().KodInf.Kod, codes::kSubjectPronoun)) return 0;
+  return -1;
+}
+
+// The person digit the part's predicate takes: its subject's, the third without one.
+std::string personOfPredicate(const THCumle& part, const TBirleshmeler& combinations) {
+  const int subject = subjectOf(part);
+  if (subject < 0) return "3";
+  return ShexsNomresiSechilmish(part.Sozler[static_cast<std::size_t>(subject)], combinations);
+}
+
+// The clause's first part holds a present copula (050001) in a meaning of its
+// predicate (a past copula stays a word of its own: "idi").
+bool hasPresentCopula(const TBudaqCumle& clause) {
+  if (clause.Hisseler.empty()) return false;
+  for (const TSoz& word : clause.Hisseler.front().Sozler)
+    for (const TSoz_SB& reading : word.Oxunushlar)
+      for (const TMenaSozAz& m : reading.Menalar)
+        for (const TSintezShek& e : m.Shekler.Oz)
+          if (e.Kod == codes::kPersonFromPresent) return true;
+  return false;
+}
+
+// A clause of a conjunction with no verb and no subject of its own, whose last word is
+// a noun or an adjective ("He is not a doctor but a teacher", "I am tired but happy"),
+// is the rest of the predicate of the clause before it that has a type: its last word
+// takes that clause's present copula and person ("O həkim deyil, amma müəllimdir",
+// "amma xoşbəxtəm").
+void copulaOfAVerblessMember(TCumle_2& sentence) {
+  TBudaqCumleMassivi& clauses = sentence.BudaqCumleler;
+  for (std::size_t c = 1; c < clauses.size(); ++c) {
+    TBudaqCumle& clause = clauses[c];
+    if (!clause.Tip.empty() || clause.Hisseler.size() != 1 ||
+        !startsWith(clause.BashSoz.KodInf.Kod, codes::kConjunctionClass))
+      continue;
+    TCumle& words = clause.Hisseler.front().Sozler;
+    if (words.empty() || clause.Hisseler.front().Shablon.MubtedaYeri >= 0) continue;
+    const bool verbless = std::none_of(words.begin(), words.end(), [](const TSoz& w) {
+      return startsWith(w.KodInf.Kod, codes::kVerbClass) || startsWith(w.KodInf.Kod, codes::kPronounClass);
+    });
+    const std::string& lastCode = words.back().KodInf.Kod;
+    const bool nominal =
+        startsWith(lastCode, codes::kNounClass) || startsWith(lastCode, codes::kAdjectiveClass);
+    if (!verbless || !nominal) continue;
+    // The clause before with a type of its own: a person called between them
+    // ("..., my friend, but a teacher") is a clause without one.
+    std::size_t b = c;
+    while (b-- > 0 && clauses[b].Tip.empty()) {
+    }
+    if (b >= c) continue;
+    const TBudaqCumle& before = clauses[b];
+    if (!hasPresentCopula(before)) continue;
+    TSoz_SB* reading = readingAt(words.back(), SBdeEsasID(words.back(), sentence.Birleshmeler));
+    if (reading == nullptr) continue;
+    const std::string person = personOfPredicate(before.Hisseler.front(), sentence.Birleshmeler);
+    for (TMenaSozAz& m : reading->Menalar) {
+      AddToOzShek(m, codes::kPersonFromPresent, codes::kMarkOwnPerson);
+      SintezShekeShexsElaveEt(m.Shekler.Oz, person, codes::kCategoryPredicate);
+    }
+  }
+}
+
+// The number of the negated be in the part ("am" of "I am not a doctor, a teacher or
+// a writer"); -1 when the part has none.
+std::int32_t negatedBeOf(const THCumle& part) {
+  for (const TSoz& word : part.Sozler)
+    for (const TSoz_SB& reading : word.Oxunushlar)
+      if (hasTag(reading.Teqler, codes::kTagNegation) &&
+          (hasTag(reading.Teqler, codes::kTagBePresent) || hasTag(reading.Teqler, codes::kTagBePast)))
+        return word.Nomre;
+  return -1;
+}
+
+// Takes the copula (050001 or 050002 with the person codes after it) out of a list of
+// suffix codes.
+void dropCopula(TSintezShekMassivi& list) {
+  for (std::size_t i = 0; i < list.size();) {
+    if (list[i].Kod != codes::kPersonFromPresent && list[i].Kod != codes::kPersonFromPast) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < list.size() && list[end].Metn == codes::kMarkPerson) ++end;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i), list.begin() + static_cast<std::ptrdiff_t>(end));
+  }
+}
+
+// The members of a list after a negated predicate of be ("I am not a doctor, a teacher
+// or a writer") are bare: the parts after the first take be without "not", whose
+// copula ("müəlliməm", "idim") the members must not take; the negated copula of the
+// first part ("deyiləm", "deyildim") closes the list for all of them.
+void bareMembersOfANegatedPredicate(TCumle_2& sentence) {
+  for (TBudaqCumle& clause : sentence.BudaqCumleler) {
+    if (clause.Hisseler.size() < 2) continue;
+    const std::int32_t be = negatedBeOf(clause.Hisseler.front());
+    if (be < 0) continue;
+    for (std::size_t p = 1; p < clause.Hisseler.size(); ++p)
+      for (TSoz& word : clause.Hisseler[p].Sozler)
+        for (TSoz_SB& reading : word.Oxunushlar) {
+          if (hasTag(reading.Teqler, codes::kTagNegation)) continue;
+          for (TMenaSozAz& m : reading.Menalar) {
+            dropCopula(m.Shekler.Oz);
+            if (word.Nomre != be) continue;
+            for (std::string* form : {&m.AzSoz, &m.AzSozIlk})
+              if (*form == letters::kPastCopulaStem.view()) form->clear();
+          }
+        }
+  }
+}
+
+// The Azerbaijani word of the noun or adjective after the negated be of the part ("həkim"
+// of "I am not a doctor"); empty when there is none.
+std::string complementOfNegatedBe(const THCumle& part, std::int32_t be,
+                                  const TBirleshmeler& combinations) {
+  bool after = false;
+  for (const TSoz& word : part.Sozler) {
+    if (word.Nomre == be) {
+      after = true;
+      continue;
+    }
+    if (!after) continue;
+    if (!startsWith(word.KodInf.Kod, codes::kNounClass) && !startsWith(word.KodInf.Kod, codes::kAdjectiveClass))
+      continue;
+    const int main = SBdeEsasID(word, combinations);
+    if (main < 0 || static_cast<std::size_t>(main) >= word.Oxunushlar.size()) return {};
+    const TSoz_SB& reading = word.Oxunushlar[static_cast<std::size_t>(main)];
+    return reading.Menalar.empty() ? std::string() : reading.Menalar.front().AzSoz;
+  }
+  return {};
+}
+
+// A be with nothing after it in its clause ("..., but he is.", "..., but he was.")
+// stands for the predicate the clause before denied: it takes that predicate's word with
+// the copula it has already ("Mən həkim deyiləm, amma o həkimdir", "amma o həkim idi").
+void elidedPredicateOfBe(TCumle_2& sentence) {
+  TBudaqCumleMassivi& clauses = sentence.BudaqCumleler;
+  for (std::size_t c = 1; c < clauses.size(); ++c) {
+    if (clauses[c].Hisseler.size() != 1) continue;
+    TCumle& words = clauses[c].Hisseler.front().Sozler;
+    if (words.size() < 2) continue;
+    TSoz& last = words.back();
+    // Be alone: a complement joined to it ("is a teacher") is a predicate of its own.
+    if (last.Oxunushlar.size() != 1 || last.KodInf.Kod != codes::kAuxiliary) continue;
+    TSoz_SB& be = last.Oxunushlar.front();
+    const bool present = hasTag(be.Teqler, codes::kTagBePresent);
+    if (!(present || hasTag(be.Teqler, codes::kTagBePast)) || hasTag(be.Teqler, codes::kTagNegation) ||
+        clauses[c - 1].Hisseler.empty())
+      continue;
+    const THCumle& before = clauses[c - 1].Hisseler.front();
+    const std::int32_t denied = negatedBeOf(before);
+    if (denied < 0) continue;
+    const std::string word = complementOfNegatedBe(before, denied, sentence.Birleshmeler);
+    if (word.empty()) continue;
+    // The present copula is a suffix of the word ("həkimdir"), the past one a word of
+    // its own after it ("həkim idi").
+    for (TMenaSozAz& m : be.Menalar) {
+      if (!hasTag(m.Metn, codes::kTagFol)) continue;
+      if (present && m.AzSoz.empty()) m.AzSoz = m.AzSozIlk = word;
+      if (!present && m.AzSoz == letters::kPastCopulaStem.view())
+        m.AzSoz = m.AzSozIlk = word + " " + m.AzSoz;
+    }
+  }
 }
 
 }  // namespace
@@ -261,21 +437,8 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
     for (TBudaqCumle& clause : sentence.BudaqCumleler)
       for (THCumle& part : clause.Hisseler) {
         if (part.Sozler.empty()) continue;
-        int subject = part.Shablon.MubtedaYeri;
-        // A part whose predicate the chunker did not find ("I am not a doctor": be
-        // stays apart from its complement) still has its subject when it opens with
-        // a personal pronoun.
-        if ((subject < 0 || subject >= static_cast<int>(part.Sozler.size())) &&
-            startsWith(part.Sozler.front().KodInf.Kod, codes::kSubjectPronoun))
-          subject = 0;
-        std::string person = "3";
-        // A subject place outside the part counts as no subject.
-        if (subject >= 0 && subject < static_cast<int>(part.Sozler.size())) {
-          person = ShexsNomresiSechilmish(part.Sozler[static_cast<std::size_t>(subject)],
-                                          sentence.Birleshmeler);
-        } else if (clause.Tip == codes::kClauseImperative) {
-          continue;
-        }
+        if (subjectOf(part) < 0 && clause.Tip == codes::kClauseImperative) continue;
+        std::string person = personOfPredicate(part, sentence.Birleshmeler);
         if (passiveTakesSubjectCase(part, sentence.Birleshmeler)) person = "3";
         for (TSoz& word : part.Sozler)
           for (TSoz_SB& reading : word.Oxunushlar)
@@ -284,6 +447,9 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
                 if (!list->empty())
                   SintezShekeShexsElaveEt(*list, person, codes::kCategoryPredicate);
       }
+    copulaOfAVerblessMember(sentence);
+    bareMembersOfANegatedPredicate(sentence);
+    elidedPredicateOfBe(sentence);
   });
 }
 

@@ -50,7 +50,10 @@ bool isWritten(const TSoz& word) {
              State.YazilanMetnler.end();
 }
 
+// A member with no text of its own ("not" of a negated predicate) leaves a blank that
+// the comma does not stand after ("həkim, müəllim").
 void appendComma(std::string& text) {
+  while (text.size() > 1 && text.back() == ' ') text.pop_back();
   if (text != " " && !text.ends_with(",")) text += ",";
 }
 

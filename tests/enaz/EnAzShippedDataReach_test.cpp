@@ -65,9 +65,9 @@ TEST_F(ShippedDataReach, CombinationsAFollowingNounRefuses) {
   });
 }
 
-// Be (tag ftb) before a participle whose verb governs a case of its own gives that
-// case to the subject, and the verb stays in the third person; a passive without that
-// object keeps its plain subject.
+// Be (tag ftb, or "be" after "will" or a modal, also with "not") before a participle
+// whose verb governs a case of its own gives that case to the subject, and the verb
+// stays in the third person; a passive without that object keeps its plain subject.
 TEST_F(ShippedDataReach, PassiveGivesItsSubjectTheCase) {
   expectTranslations({
       {"She was given a present.", "Ona hədiyyə verildi."},
@@ -76,6 +76,15 @@ TEST_F(ShippedDataReach, PassiveGivesItsSubjectTheCase) {
       {"The children were shown a film.", "Uşaqlara film göstərildi."},
       {"The letter was sent yesterday.", "Məktub dünən göndərildi."},
       {"The book was given to me.", "Kitab mənə verildi."},
+      {"She will be given a present.", "Ona hədiyyə veriləcək."},
+      {"I will be given a book.", "Mənə kitab veriləcək."},
+      {"He will be asked a question.", "Ondan sual soruşulacaq."},
+      {"They will be told the truth.", "Onlara həqiqət deyiləcək."},
+      {"She will not be given a present.", "Ona hədiyyə verilməyəcək."},
+      {"Will she be given a present?", "Ona hədiyyə veriləcək?"},
+      {"He must be given a chance.", "Ona şans verilməlidir."},
+      {"The letter will be sent tomorrow.", "Məktub sabah göndəriləcək."},
+      {"He will not be a doctor.", "O, həkim olmayacaq."},
   });
 }
 

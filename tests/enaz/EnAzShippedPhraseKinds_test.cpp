@@ -131,9 +131,9 @@ TEST_F(ShippedPhraseKinds, AnIngFormBeforeItsNounIsTheAttributeParticiple) {
   expectTranslations(cases);
 }
 
-// "being" after a finite be (and "not") makes the passive of be's tense; "having been"
-// before a participle gives it the converb of the passive (-ılıb), "having" alone the
-// active one.
+// "being" after a finite be (and "not") makes the passive of be's tense, after "was" or
+// "were" the past continuous (-ırdı); "having been" before a participle gives it the
+// converb of the passive (-ılıb), "having" alone the active one.
 TEST_F(ShippedPhraseKinds, BeingAndHavingBeenBeforeAParticiple) {
   const EnglishAzerbaijani cases[] = {
       {"The room is being cleaned.", "Otaq təmizlənir."},
@@ -142,6 +142,12 @@ TEST_F(ShippedPhraseKinds, BeingAndHavingBeenBeforeAParticiple) {
       {"The room is not being cleaned.", "Otaq təmizlənmir."},
       {"We are being followed.", "Biz izlənirik."},
       {"I am being watched.", "Mənə baxılır."},
+      {"The room was being cleaned.", "Otaq təmizlənirdi."},
+      {"The letters were being written.", "Məktublar yazılırdı."},
+      {"The house was not being built.", "Ev tikilmirdi."},
+      {"I was being watched.", "Mənə baxılırdı."},
+      {"The car was being repaired when I came.", "Mən gələndə maşın təmir edilirdi."},
+      {"The room was cleaned.", "Otaq təmizləndi."},
       {"Having been invited, we came.", "Dəvət edilib, biz gəldik."},
       {"Having finished the work, he left.", "İşi bitirib, o getdi."},
   };

@@ -99,3 +99,115 @@ TEST_F(ShippedPredicates, ConjunctionsBetweenClauses) {
   };
   expectTranslations(cases);
 }
+
+// A person called after the predicate, with a comma before it and nothing after ("my
+// friend", "our teacher", a person's name), or between commas after a noun predicate or
+// before a subject and its verb, is no member of a list with the predicate or the subject:
+// the predicate keeps its copula and "deyil" in every person, number and tense, the
+// person called keeps its possessive and takes none of the copula, before or after
+// its clause. "my" with an adjective alone, called last or first, is that adjective as
+// a noun with the possessive ("əzizim"). A place's name after a comma is no person
+// called, nor is an adjective of a list of attributes.
+TEST_F(ShippedPredicates, APersonCalledAfterThePredicateIsNoListMember) {
+  const EnglishAzerbaijani cases[] = {
+      {"I am not a doctor, my friend.", "Mən həkim deyiləm, dostum."},
+      {"You are not a doctor, my friend.", "Sən həkim deyilsən, dostum."},
+      {"He is not a doctor, my friend.", "O həkim deyil, dostum."},
+      {"We are not teachers, my friends.", "Biz müəllimlər deyilik, dostlarım."},
+      {"They are not doctors, my friends.", "Onlar həkimlər deyillər, dostlarım."},
+      {"I was not a doctor, my friend.", "Mən həkim deyildim, dostum."},
+      {"We were not teachers, my friends.", "Biz müəllimlər deyildik, dostlarım."},
+      {"Are you not a doctor, my friend?", "Sən həkim deyilsən, dostum?"},
+      {"I am a doctor, my friend.", "Mən həkiməm, dostum."},
+      {"He is a doctor, my friend.", "O həkimdir, dostum."},
+      {"I am not tired, my friend.", "Mən yorğun deyiləm, dostum."},
+      {"I am not a doctor, Anar.", "Mən həkim deyiləm, Anar."},
+      {"My friend, I am not a doctor.", "Dostum, mən həkim deyiləm."},
+      {"I love you, my friend.", "Mən səni sevirəm, dostum."},
+      {"I know the teacher, Anar.", "Mən müəllimi tanıyıram, Anar."},
+      {"He lives in Paris, France.", "O, Parisdə, Fransada yaşayır."},
+      {"She is not a student, my dear.", "O tələbə deyil, əzizim."},
+      {"My dear, I am tired.", "Əzizim, mən yorğunam."},
+      {"My old, red car is here.", "Köhnə, qırmızı maşınım buradadır."},
+      {"I am not a doctor, my friend, but a teacher.", "Mən həkim deyiləm, dostum, amma müəlliməm."},
+      {"I am not a doctor, my friend, I am a teacher.", "Mən həkim deyiləm, dostum, mən müəlliməm."},
+      {"You are not a doctor, my friend, you are a teacher.", "Sən həkim deyilsən, dostum, sən müəllimsən."},
+      {"I am tired, my friend, but happy.", "Mən yorğunam, dostum, amma xoşbəxtəm."},
+      {"Tom, Ann and Bob came.", "Tom, Enn və Bob gəldilər."},
+  };
+  expectTranslations(cases);
+}
+
+// Two nouns joined by "and" or "or" after be, or two adjectives after be and "not", the
+// last words of the sentence, fold into one predicate: the copula, "idi" or "deyil" go
+// after the last member only, in every person, number and tense. "or" of a statement is
+// "və ya", of a question "yoxsa", and between two clauses "yoxsa" after a comma; a noun
+// with a verb after it stays the subject of a clause of its own. A member of several
+// words keeps the list, and its conjunction is not lost.
+TEST_F(ShippedPredicates, MembersOfANounPredicateShareItsCopula) {
+  const EnglishAzerbaijani cases[] = {
+      {"He is a doctor and a teacher.", "O həkim və müəllimdir."},
+      {"I am not a doctor or a teacher.", "Mən həkim və ya müəllim deyiləm."},
+      {"You are not a doctor or a teacher.", "Sən həkim və ya müəllim deyilsən."},
+      {"We are not doctors or teachers.", "Biz həkimlər və ya müəllimlər deyilik."},
+      {"She was a doctor and a teacher.", "O həkim və müəllim idi."},
+      {"I was not a doctor or a teacher.", "Mən həkim və ya müəllim deyildim."},
+      {"He will not be a doctor or a teacher.", "O, həkim və ya müəllim olmayacaq."},
+      {"Is he a doctor or a teacher?", "O həkim yoxsa müəllimdir?"},
+      {"Is he not a doctor or a teacher?", "O həkim yoxsa müəllim deyil?"},
+      {"He is not tired or ill.", "O yorğun və ya xəstə deyil."},
+      {"They are not tired or ill.", "Onlar yorğun və ya xəstə deyillər."},
+      {"He is a doctor and his wife is a teacher.", "O həkimdir və arvadı müəllimdir."},
+      {"I drink tea or coffee.", "Mən çay və ya qəhvə içirəm."},
+      {"Do you want tea or coffee?", "Sən çay yoxsa qəhvə istəyirsən?"},
+      {"Hurry, or you will be late.", "Tələs, yoxsa sən gecikəcəksən."},
+      {"The house is not big or old.", "Ev böyük və ya köhnə deyil."},
+      {"The room is very small and dark.", "Otaq çox kiçikdir və qaranlıqdır."},
+      {"Is this your book or mine?", "Bu, kitabındır yoxsa mənimdir?"},
+      {"It is a big house or a small flat.", "Böyük bir evdir və ya kiçik yastıdır."},
+      {"He is a doctor and happy.", "O həkimdir və xoşbəxtdir."},
+  };
+  expectTranslations(cases);
+}
+
+// A member after "but" with no verb of its own is the rest of a present predicate of
+// be: it keeps "amma" before it and takes the copula with the person of the clause
+// before ("müəlliməm", "müəllimdir"); after a past be it stays bare, and a clause of
+// "but" with a subject and a verb of its own keeps them. Be alone after its subject
+// stands for the predicate the clause before denied ("amma o həkimdir").
+TEST_F(ShippedPredicates, AMemberAfterButTakesThePresentCopula) {
+  const EnglishAzerbaijani cases[] = {
+      {"He is not a doctor but a teacher.", "O həkim deyil, amma müəllimdir."},
+      {"I am not a doctor but a teacher.", "Mən həkim deyiləm, amma müəlliməm."},
+      {"You are not a doctor but a teacher.", "Sən həkim deyilsən, amma müəllimsən."},
+      {"We are not doctors but teachers.", "Biz həkimlər deyilik, amma müəllimlərik."},
+      {"I am tired but happy.", "Mən yorğunam, amma xoşbəxtəm."},
+      {"The book is old but interesting.", "Kitab köhnədir, amma maraqlıdır."},
+      {"She was not a doctor but a nurse.", "O həkim deyildi, amma tibb bacısı."},
+      {"I am not a doctor, but he is a teacher.", "Mən həkim deyiləm, amma o müəllimdir."},
+      {"He is ill but works.", "O xəstədir, amma işləyir."},
+      {"I am not a doctor, but he is.", "Mən həkim deyiləm, amma o həkimdir."},
+      {"He is not tired, but I am.", "O yorğun deyil, amma mən yorğunam."},
+      {"I was not a doctor, but he was.", "Mən həkim deyildim, amma o həkim idi."},
+  };
+  expectTranslations(cases);
+}
+
+// A list after a negated predicate of be is closed by "deyil" with the person, in the
+// present and the past, of nouns and adjectives, of members of more words: its members
+// take no copula of their own and no blank before their commas; the same list without
+// "not" keeps a copula on each member (present) or "idi" after the last (past).
+TEST_F(ShippedPredicates, AListAfterANegatedPredicateEndsInDeyil) {
+  const EnglishAzerbaijani cases[] = {
+      {"I am not a doctor, a teacher or a writer.", "Mən həkim, müəllim və ya yazıçı deyiləm."},
+      {"I was not a doctor, a teacher or a writer.", "Mən həkim, müəllim və ya yazıçı deyildim."},
+      {"He is not tired, hungry or ill.", "O yorğun, ac və ya xəstə deyil."},
+      {"I was not tired, hungry or ill.", "Mən yorğun, ac və ya xəstə deyildim."},
+      {"They are not doctors, teachers or writers.", "Onlar həkimlər, müəllimlər və ya yazıçılar deyillər."},
+      {"I am not a good doctor or a teacher.", "Mən yaxşı bir həkim və ya müəllim deyiləm."},
+      {"He is not very tired or ill.", "O, çox yorğun və ya xəstə deyil."},
+      {"I am a doctor, a teacher and a writer.", "Mən həkiməm, müəlliməm və yazıçıyam."},
+      {"I was a doctor, a teacher and a writer.", "Mən həkim, müəllim və yazıçı idim."},
+  };
+  expectTranslations(cases);
+}

@@ -143,14 +143,16 @@ TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
   });
 }
 
-// Two infinitives joined by "and" or "or", the second last in its clause, are a list
-// inside their clause, in a statement, a question, a negation and the past; with an
-// object after the second they stay two clauses, and "need to" keeps its necessity.
+// Two infinitives joined by "and" or "or" ("və ya"; in a question "yoxsa"), the second
+// last in its clause, are a list inside their clause, in a statement, a question, a
+// negation and the past; with an object after the second they stay two clauses, and
+// "need to" keeps its necessity.
 TEST_F(ShippedVariants, AListOfInfinitivesStaysInItsClause) {
   expectTranslations({
       {"I want to read and write.", "Mən oxumaq və yazmaq istəyirəm."},
       {"She likes to sing and dance.", "O, oxumağı və rəqs etməyi bəyənir."},
-      {"He wants to stay or go.", "O, qalmaq yoxsa getmək istəyir."},
+      {"He wants to stay or go.", "O, qalmaq və ya getmək istəyir."},
+      {"Do you want to stay or go?", "Sən qalmaq yoxsa getmək istəyirsən?"},
       {"Do you want to read and write?", "Sən oxumaq və yazmaq istəyirsən?"},
       {"I do not want to read and write.", "Mən oxumaq və yazmaq istəmirəm."},
       {"I wanted to read and write.", "Mən oxumaq və yazmaq istəyirdim."},
