@@ -35,6 +35,7 @@
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
+#include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 
@@ -69,10 +70,10 @@ bool sentenceGoesOnInPast(const std::string& word) {
     if (seen && nominalPastPredicate(j)) return true;
     if (!code.starts_with(codes::kVerbClass)) continue;
     if (!seen) {
-      seen = SentenceWords[j] == word && code.ends_with(codes::kWhenForm);
+      seen = SentenceWords[j] == word && (code.ends_with(codes::kWhenForm) || IsWhenParticiple(code));
       continue;
     }
-    if (code.ends_with(codes::kWhenForm)) continue;
+    if (code.ends_with(codes::kWhenForm) || IsWhenParticiple(code)) continue;
     const std::string_view tail = std::string_view(code).substr(codes::kVerbClass.size());
     return tail.find(codes::kSimplePast) != std::string_view::npos ||
            tail.find(codes::kPerfect) != std::string_view::npos;
@@ -285,6 +286,109 @@ bool asSoonAs(ClauseView& c, int i, bool past) {
 
 }  // namespace
 
+namespace {
+
+// The predicate of the rest of the sentence is in the past: the first tensed verb or
+// past nominal predicate after the word `word`, else the last one before it ("Mən
+// yatdım, o getdikdən sonra.").
+bool restOfSentenceInPast(const std::string& word) {
+  int at = 0;
+  for (int j = 1; j <= SentenceWordCount && at == 0; ++j)
+    if (SentenceWords[j] == word) at = j;
+  if (at == 0) return false;
+  for (int j = at + 1; j <= SentenceWordCount; ++j) {
+    if (nominalPastPredicate(j)) return true;
+    if (tensedVerb(SentenceCodes[j])) return pastVerb(SentenceCodes[j]);
+  }
+  for (int j = at - 1; j >= 1; --j) {
+    if (nominalPastPredicate(j)) return true;
+    if (tensedVerb(SentenceCodes[j])) return pastVerb(SentenceCodes[j]);
+  }
+  return false;
+}
+
+bool subjectAt(const ClauseView& c, int k) {
+  return CanBeClauseSubject(c.codes(k), c.en(k), c.flags(k), c.flags2(k));
+}
+
+// The finite person ending of the verb of subject slot `s` (0: none), or of the
+// participle's owner `owner`.
+std::string finitePerson(const ClauseView& c, int s, std::string_view owner) {
+  for (const codes::ParticiplePerson& p : codes::kParticiplePersons)
+    if (!owner.empty() && owner == p.code) return std::string(p.finite);
+  if (s == 0) return {};
+  const bool plural = kit::hasSuffixCode(c.codes(s), codes::kPlural);
+  if (kit::classOf(c.codes(s)) == codes::kPronounClass) {
+    for (const codes::PronounPerson& p : codes::kPronounPersons)
+      if (c.en(s) == p.english && p.plural == plural) return std::string(p.finite);
+    return {};
+  }
+  return plural ? std::string(codes::kPlural) : std::string();
+}
+
+// Going with nothing but its subject before it, in a clause of time, is leaving: "O
+// getdikdən sonra" after he left; "O evə getdikdən sonra" after he went home.
+void goingIsLeaving(ClauseView& c, int v, int subject) {
+  const std::u16string& e = c.en(v);
+  if (v - 1 != subject || subject > 1 || !(e == u"go" || e.starts_with(u"go*") || e.starts_with(u"go "))) return;
+  c.setEn(v, u"leave" + e.substr(2));
+  c.arrays().pastForms.set(v, "left");
+  c.arrays().partForms.set(v, "left");
+  c.arrays().ingForms.set(v, "leaving");
+}
+
+// The finite codes of verb v: its negation (never -madan's), the past or the present,
+// the person.
+void makeFinite(ClauseView& c, int v, bool past, const std::string& person) {
+  std::string_view tail = kit::tailAfter(c.codes(v), codes::kVerbClass.size());
+  const bool negated = tail.starts_with(codes::kCode037) &&
+                       tail.substr(codes::kCode037.size()) != codes::kWithoutConverb;
+  c.setCodes(v, std::string(codes::kVerbClass) + std::string(negated ? codes::kCode037 : "") +
+                    std::string(past ? codes::kSimplePast : codes::kPresent) + person);
+}
+
+}  // namespace
+
+void clausesOfTime(ClauseView& c) {
+  for (int v = 1; v <= c.n(); ++v) {
+    const std::string codes = c.codes(v);
+    const bool when = IsWhenParticiple(codes);
+    if (!when && !IsTimeRelationVerb(codes)) continue;
+    const std::u16string_view conjunction =
+        when ? std::u16string_view() : TimeRelationConjunction(AzEnLowerCase(c.word(v + 1)));
+    if (!when && (conjunction.empty() || c.commaAfter(v))) continue;
+    // The relation word ends the clause; nothing before the verb is a verb of its own.
+    const int last = when ? v : v + 1;
+    if (last != c.n() && !c.commaAfter(last)) continue;
+    int start = v;
+    while (start > 1 && !c.commaAfter(start - 1) && kit::classOf(c.codes(start - 1)) != codes::kVerbClass)
+      --start;
+    if (start > 1 && !c.commaAfter(start - 1)) continue;
+    int subject = 0;
+    for (int k = start; k < v && subject == 0; ++k)
+      if (subjectAt(c, k)) subject = k;
+    const std::string_view owner = ParticipleOwner(codes);
+    if (when && owner.empty()) {
+      // The -anda form's own way: its tense comes with the closing rewrites.
+      c.setCodes(v, codes::kVerbWhenForm);
+      c.setSuffixCodes(v, codes::kWhenForm);
+      continue;
+    }
+    if (subject == 0 && owner.empty()) continue;
+    makeFinite(c, v, restOfSentenceInPast(c.word(v)), finitePerson(c, subject, owner));
+    if (when) {
+      c.setSuffixCodes(v, codes::kWhenForm);
+      continue;
+    }
+    c.setSuffixCodes(v, kit::tailAfter(c.codes(v), codes::kVerbClass.size()));
+    goingIsLeaving(c, v, subject);
+    // The conjunction is read no more as a homonym ("sonra" after a verb: "later").
+    c.setCodes(v + 1, codes::kConjunctionClass);
+    c.setEn(v + 1, conjunction);
+    c.clearMark(v + 1);
+  }
+}
+
 void personalParticipleClauses(ClauseView& c) {
   bool cleared = false;
   const bool past = c.n() > 0 && c.codes(c.n()).find(codes::kSimplePast) != std::string::npos;
@@ -360,7 +464,9 @@ void whenClauseTense(ClauseView& c) {
 void converbsBeforeTimeWords(ClauseView& c) {
   const std::string relationWords(words::kTimeRelationWords.view());
   for (int i = 1; i < c.n(); ++i) {
-    if (c.codes(i) != codes::kVerbWithoutConverb && c.codes(i) != codes::kVerbParticipleAblative) continue;
+    if (c.codes(i) != codes::kVerbWithoutConverb && c.codes(i) != codes::kVerbParticipleAblative &&
+        c.codes(i) != codes::kVerbAnParticipleAblative)
+      continue;
     if (relationWords.find(" " + AzEnLowerCase(c.word(i + 1)) + " ") == std::string::npos) continue;
     c.setCodes(i, std::string(codes::kVerbIngConverb));
   }

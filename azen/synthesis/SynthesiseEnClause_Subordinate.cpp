@@ -18,6 +18,7 @@
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
 #include "azen/synthesis/SynthesiseEnClause_Steps.h"
+#include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/unAzEnProcs.h"
 
 #include <string>
@@ -73,10 +74,14 @@ bool ClauseSynthesis::conditionalClause() const {
 }
 
 std::u16string ClauseSynthesis::subordinateConjunction() const {
-  for (int w = 1; w <= wordCount; ++w)
-    if (codes[w] == c::kConjunctionClass &&
-        AzEnLowerCase(NarrowView(words[w])) == lists::kDespiteWordFormText.view())
+  // The clause analysis made "baxmayaraq" after a verb, and the relation word after the
+  // verb of a clause of time, the conjunction.
+  for (int w = 1; w <= wordCount; ++w) {
+    if (codes[w] != c::kConjunctionClass) continue;
+    const std::string lower = AzEnLowerCase(NarrowView(words[w]));
+    if (lower == lists::kDespiteWordFormText.view() || !TimeRelationConjunction(lower).empty())
       return trimmed(en[w]);
+  }
   if (conditionalClause()) return std::u16string(kIf);
   for (int w = 1; w <= wordCount; ++w)
     if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm))
