@@ -63,7 +63,7 @@ inline constexpr std::string_view kParticipleDiq = "070";
 inline constexpr std::string_view kParticipleAn = "022";
 inline constexpr std::string_view kWithoutConverb = "048";     // -madan
 // The finite person ending of a subject pronoun by its English and its plural: "mən"
-// I, "siz" you (plural), "onlar" they.
+// I, "siz" you (plural), "onlar" they; the weather's "yağış" is "it".
 struct PronounPerson {
   std::u16string_view english;
   bool plural;
@@ -72,7 +72,7 @@ struct PronounPerson {
 inline constexpr PronounPerson kPronounPersons[] = {{u"I", false, "041"},  {u"you", false, "042"},
                                                    {u"we", true, "043"},  {u"you", true, "045"},
                                                    {u"they", true, "004"}, {u"he", false, ""},
-                                                   {u"she", false, ""}};
+                                                   {u"she", false, ""}, {u"it", false, ""}};
 inline constexpr std::string_view kPredicateForm = "032";
 // The first code of an ending a name takes: the five cases, "with" and the copula
 // ("Kamranın", "Tomu", "Bostona", "Bakıdadır", "Leylayla").

@@ -288,42 +288,67 @@ bool asSoonAs(ClauseView& c, int i, bool past) {
 
 namespace {
 
-// The predicate of the rest of the sentence is in the past: the first tensed verb or
-// past nominal predicate after the word `word`, else the last one before it ("Mən
-// yatdım, o getdikdən sonra.").
-bool restOfSentenceInPast(const std::string& word) {
+// The predicate of the rest of the sentence: the first tensed verb or past nominal
+// predicate after the word `word`, else the last one before it ("Mən yatdım, o
+// getdikdən sonra."): whether it is in the past, and the person ending of a verb of
+// "I", "you", "we" or "they" (empty for the third person singular and a noun predicate).
+struct RestPredicate {
+  bool past = false;
+  std::string person;
+};
+
+RestPredicate predicateAt(int j) {
+  if (nominalPastPredicate(j)) return {true, {}};
+  const std::string& code = SentenceCodes[j];
+  if (!tensedVerb(code)) return {};
+  RestPredicate p{pastVerb(code), {}};
+  const std::string_view last = kit::lastCode(code);
+  if (last == codes::kPlural) p.person = std::string(codes::kPlural);
+  for (const std::string_view ending : codes::kNonThirdPersonEndings)
+    if (last == ending) p.person = std::string(ending);
+  return p;
+}
+
+bool isPredicateAt(int j) { return nominalPastPredicate(j) || tensedVerb(SentenceCodes[j]); }
+
+RestPredicate restOfSentencePredicate(const std::string& word) {
   int at = 0;
   for (int j = 1; j <= SentenceWordCount && at == 0; ++j)
     if (SentenceWords[j] == word) at = j;
-  if (at == 0) return false;
-  for (int j = at + 1; j <= SentenceWordCount; ++j) {
-    if (nominalPastPredicate(j)) return true;
-    if (tensedVerb(SentenceCodes[j])) return pastVerb(SentenceCodes[j]);
-  }
-  for (int j = at - 1; j >= 1; --j) {
-    if (nominalPastPredicate(j)) return true;
-    if (tensedVerb(SentenceCodes[j])) return pastVerb(SentenceCodes[j]);
-  }
-  return false;
+  if (at == 0) return {};
+  for (int j = at + 1; j <= SentenceWordCount; ++j)
+    if (isPredicateAt(j)) return predicateAt(j);
+  for (int j = at - 1; j >= 1; --j)
+    if (isPredicateAt(j)) return predicateAt(j);
+  return {};
+}
+
+// The verb takes an object and is seldom said without one.
+bool takesObject(const ClauseView& c, int v) {
+  std::string stem = AzEnLowerCase(c.stem(v));
+  std::replace(stem.begin(), stem.end(), ' ', '_');
+  return c.flag(v, codes::kObjectFlagDigit) == '1' && !lists::VerbsAlsoWithoutObject.has(stem);
 }
 
 bool subjectAt(const ClauseView& c, int k) {
   return CanBeClauseSubject(c.codes(k), c.en(k), c.flags(k), c.flags2(k));
 }
 
-// The finite person ending of the verb of subject slot `s` (0: none), or of the
-// participle's owner `owner`.
+// The finite person ending of the verb of subject slot `s`, else (s is 0) of the
+// participle's owner `owner`: the written subject decides, as "-(y)in" is the ending
+// of "you" and of "he" alike ("Sən getdiyindən", "O getdiyindən"). The plural
+// participle's owner ("getdiklərindən") is "they".
 std::string finitePerson(const ClauseView& c, int s, std::string_view owner) {
-  for (const codes::ParticiplePerson& p : codes::kParticiplePersons)
-    if (!owner.empty() && owner == p.code) return std::string(p.finite);
-  if (s == 0) return {};
-  const bool plural = kit::hasSuffixCode(c.codes(s), codes::kPlural);
-  if (kit::classOf(c.codes(s)) == codes::kPronounClass) {
+  if (s != 0) {
+    const bool plural = kit::hasSuffixCode(c.codes(s), codes::kPlural);
+    if (kit::classOf(c.codes(s)) != codes::kPronounClass) return plural ? std::string(codes::kPlural) : std::string();
     for (const codes::PronounPerson& p : codes::kPronounPersons)
       if (c.en(s) == p.english && p.plural == plural) return std::string(p.finite);
     return {};
   }
-  return plural ? std::string(codes::kPlural) : std::string();
+  for (const codes::ParticiplePerson& p : codes::kParticiplePersons)
+    if (owner == p.code) return std::string(p.finite);
+  return owner.starts_with(codes::kPlural) ? std::string(codes::kPlural) : std::string();
 }
 
 // Going with nothing but its subject before it, in a clause of time, is leaving: "O
@@ -352,7 +377,8 @@ void makeFinite(ClauseView& c, int v, bool past, const std::string& person) {
 void clausesOfTime(ClauseView& c) {
   for (int v = 1; v <= c.n(); ++v) {
     const std::string codes = c.codes(v);
-    const bool when = IsWhenParticiple(codes);
+    const bool anda = codes == codes::kVerbWhenForm;
+    const bool when = anda || IsWhenParticiple(codes);
     if (!when && !IsTimeRelationVerb(codes)) continue;
     const std::u16string_view conjunction =
         when ? std::u16string_view() : TimeRelationConjunction(AzEnLowerCase(c.word(v + 1)));
@@ -367,15 +393,24 @@ void clausesOfTime(ClauseView& c) {
     int subject = 0;
     for (int k = start; k < v && subject == 0; ++k)
       if (subjectAt(c, k)) subject = k;
+    if (subject == 0 && v > start && IsBareNounSubject(c.codes(v - 1), takesObject(c, v))) subject = v - 1;
     const std::string_view owner = ParticipleOwner(codes);
-    if (when && owner.empty()) {
-      // The -anda form's own way: its tense comes with the closing rewrites.
-      c.setCodes(v, codes::kVerbWhenForm);
+    const RestPredicate rest = restOfSentencePredicate(c.word(v));
+    if (when && subject == 0 && owner.empty()) {
+      // A "when" clause without a subject has the subject of the rest of the sentence:
+      // "Evə gələndə zəng etdim." When I came home, I called. For the third person the
+      // -anda form's own way stays (its tense comes with the closing rewrites).
+      if (!rest.person.empty()) {
+        makeFinite(c, v, rest.past, rest.person);
+      } else if (!anda) {
+        c.setCodes(v, codes::kVerbWhenForm);
+      }
       c.setSuffixCodes(v, codes::kWhenForm);
       continue;
     }
+    if (anda) continue;
     if (subject == 0 && owner.empty()) continue;
-    makeFinite(c, v, restOfSentenceInPast(c.word(v)), finitePerson(c, subject, owner));
+    makeFinite(c, v, rest.past, finitePerson(c, subject, owner));
     if (when) {
       c.setSuffixCodes(v, codes::kWhenForm);
       continue;

@@ -20,7 +20,9 @@ bool verbTail(std::string_view codeString, std::string_view& tail) {
   return true;
 }
 
+// The owner's person after the participle, also after its plural ("getdiklərindən").
 bool isParticipleOwner(std::string_view code) {
+  if (code.starts_with(codes::kPlural) && code.size() > codes::kPlural.size()) code.remove_prefix(codes::kPlural.size());
   for (const codes::ParticiplePerson& p : codes::kParticiplePersons)
     if (code == p.code) return true;
   return false;
@@ -99,6 +101,12 @@ bool azen::CanBeClauseSubject(std::string_view codeString, std::u16string_view e
   return name || person == codes::kPersonNounMark || person == codes::kFemaleNounMark;
 }
 
+bool azen::IsBareNounSubject(std::string_view nounCodes, bool verbTakesObject) {
+  if (verbTakesObject || !nounCodes.starts_with(codes::kNounClass)) return false;
+  const std::string_view tail = nounCodes.substr(codes::kNounClass.size());
+  return tail.empty() || tail == codes::kPlural;
+}
+
 bool azen::ClosesClauseOfTime(int verb) {
   if (verb + 1 >= SentenceWordCount || !SentencePunct[verb].empty()) return false;
   if (!IsTimeRelationVerb(SentenceCodes[verb])) return false;
@@ -106,12 +114,16 @@ bool azen::ClosesClauseOfTime(int verb) {
   if (!ParticipleOwner(SentenceFullCodes[verb]).empty()) return true;
   // The subject stands before the verb in its clause: back to a comma, a joining word
   // or another verb.
+  TSoz v;
+  AnalyseWord(SentenceWords[verb], v);
+  const bool takesObject = v.flags.size() >= codes::kObjectFlagDigit && v.flags[codes::kObjectFlagDigit - 1] == '1';
   for (int k = verb - 1; k >= 1 && SentencePunct[k].empty(); --k) {
     const std::string& code = SentenceCodes[k];
     if (code.starts_with(codes::kVerbClass) || code.starts_with(codes::kInsertedAnd)) return false;
     TSoz r;
     AnalyseWord(SentenceWords[k], r);
     if (CanBeClauseSubject(r.codes, r.english, r.flags, r.flags2)) return true;
+    if (k == verb - 1 && IsBareNounSubject(r.codes, takesObject)) return true;
   }
   return false;
 }

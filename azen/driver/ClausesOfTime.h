@@ -35,6 +35,10 @@ std::u16string_view TimeRelationConjunction(std::string_view lowerWord);
 // or is a name.
 bool CanBeClauseSubject(std::string_view codes, std::u16string_view english, std::string_view flags,
                         std::string_view flags2);
+// A bare noun (or its plural) right before a verb that takes no object is its subject
+// ("Qatar gələndə" when the train came); before one that does it is the object ("Yemək
+// yedikdən sonra" after eating).
+bool IsBareNounSubject(std::string_view nounCodes, bool verbTakesObject);
 // The verb at slot `verb` of the sentence arrays heads a clause of time with a subject
 // of its own, so that the split closes the clause at the relation word after it.
 bool ClosesClauseOfTime(int verb);
