@@ -92,6 +92,12 @@ std::u16string ClauseSynthesis::subordinateConjunction() const {
   return {};
 }
 
+void ClauseSynthesis::timeConjunctionOutOfAssembly() {
+  for (int w = 1; w <= wordCount; ++w)
+    if (codes[w] == c::kConjunctionClass && !TimeRelationConjunction(AzEnLowerCase(NarrowView(words[w]))).empty())
+      en.set(w, {});
+}
+
 void ClauseSynthesis::conjunctionFirst(std::u16string_view conjunction) {
   // The clause's words without the conjunction where the word order left it ("əgər"
   // gives an "if"); its punctuation stays with the word before it ("He comes if," ->
