@@ -38,6 +38,7 @@
 #include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnCumleniBol.h"
+#include "common/PascalString.h"
 
 #include <algorithm>
 #include <string>
@@ -323,13 +324,6 @@ RestPredicate restOfSentencePredicate(const std::string& word) {
   return {};
 }
 
-// The verb takes an object and is seldom said without one.
-bool takesObject(const ClauseView& c, int v) {
-  std::string stem = AzEnLowerCase(c.stem(v));
-  std::replace(stem.begin(), stem.end(), ' ', '_');
-  return c.flag(v, codes::kObjectFlagDigit) == '1' && !lists::VerbsAlsoWithoutObject.has(stem);
-}
-
 bool subjectAt(const ClauseView& c, int k) {
   return CanBeClauseSubject(c.codes(k), c.en(k), c.flags(k), c.flags2(k));
 }
@@ -354,9 +348,11 @@ std::string finitePerson(const ClauseView& c, int s, std::string_view owner) {
 // Going with nothing but its subject before it, in a clause of time, is leaving: "O
 // getdikdən sonra" after he left; "O evə getdikdən sonra" after he went home.
 void goingIsLeaving(ClauseView& c, int v, int subject) {
-  const std::u16string& e = c.en(v);
-  if (v - 1 != subject || subject > 1 || !(e == u"go" || e.starts_with(u"go*") || e.starts_with(u"go "))) return;
-  c.setEn(v, u"leave" + e.substr(2));
+  std::u16string e = c.en(v);
+  e.erase(std::remove(e.begin(), e.end(), u'*'), e.end());
+  // "go out" ("çıx") is no going away.
+  if (v - 1 != subject || subject > 1 || vrn::Trim(e) != u"go") return;
+  c.setEn(v, u"leave" + c.en(v).substr(2));
   c.arrays().pastForms.set(v, "left");
   c.arrays().partForms.set(v, "left");
   c.arrays().ingForms.set(v, "leaving");
@@ -393,7 +389,8 @@ void clausesOfTime(ClauseView& c) {
     int subject = 0;
     for (int k = start; k < v && subject == 0; ++k)
       if (subjectAt(c, k)) subject = k;
-    if (subject == 0 && v > start && IsBareNounSubject(c.codes(v - 1), takesObject(c, v))) subject = v - 1;
+    if (subject == 0 && v > start && IsBareNounSubject(c.codes(v - 1), c.flags(v), AzEnLowerCase(c.stem(v))))
+      subject = v - 1;
     const std::string_view owner = ParticipleOwner(codes);
     const RestPredicate rest = restOfSentencePredicate(c.word(v));
     if (when && subject == 0 && owner.empty()) {

@@ -1,10 +1,12 @@
 #include "azen/driver/ClausesOfTime.h"
 
+#include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -101,8 +103,13 @@ bool azen::CanBeClauseSubject(std::string_view codeString, std::u16string_view e
   return name || person == codes::kPersonNounMark || person == codes::kFemaleNounMark;
 }
 
-bool azen::IsBareNounSubject(std::string_view nounCodes, bool verbTakesObject) {
-  if (verbTakesObject || !nounCodes.starts_with(codes::kNounClass)) return false;
+bool azen::IsBareNounSubject(std::string_view nounCodes, std::string_view verbFlags, std::string_view verbStem) {
+  // A verb said as often without its object ("Dərs başladı." The lesson started) takes none.
+  std::string stem(verbStem);
+  std::replace(stem.begin(), stem.end(), ' ', '_');
+  const bool takesObject = verbFlags.size() >= codes::kObjectFlagDigit &&
+                           verbFlags[codes::kObjectFlagDigit - 1] == '1' && !lists::VerbsAlsoWithoutObject.has(stem);
+  if (takesObject || !nounCodes.starts_with(codes::kNounClass)) return false;
   const std::string_view tail = nounCodes.substr(codes::kNounClass.size());
   return tail.empty() || tail == codes::kPlural;
 }
@@ -116,14 +123,14 @@ bool azen::ClosesClauseOfTime(int verb) {
   // or another verb.
   TSoz v;
   AnalyseWord(SentenceWords[verb], v);
-  const bool takesObject = v.flags.size() >= codes::kObjectFlagDigit && v.flags[codes::kObjectFlagDigit - 1] == '1';
+  const std::string verbStem = AzEnLowerCase(NarrowView(v.stem));
   for (int k = verb - 1; k >= 1 && SentencePunct[k].empty(); --k) {
     const std::string& code = SentenceCodes[k];
     if (code.starts_with(codes::kVerbClass) || code.starts_with(codes::kInsertedAnd)) return false;
     TSoz r;
     AnalyseWord(SentenceWords[k], r);
     if (CanBeClauseSubject(r.codes, r.english, r.flags, r.flags2)) return true;
-    if (k == verb - 1 && IsBareNounSubject(r.codes, takesObject)) return true;
+    if (k == verb - 1 && IsBareNounSubject(r.codes, v.flags, verbStem)) return true;
   }
   return false;
 }

@@ -36,9 +36,10 @@ std::u16string_view TimeRelationConjunction(std::string_view lowerWord);
 bool CanBeClauseSubject(std::string_view codes, std::u16string_view english, std::string_view flags,
                         std::string_view flags2);
 // A bare noun (or its plural) right before a verb that takes no object is its subject
-// ("Qatar gələndə" when the train came); before one that does it is the object ("Yemək
-// yedikdən sonra" after eating).
-bool IsBareNounSubject(std::string_view nounCodes, bool verbTakesObject);
+// ("Qatar gələndə" when the train came, "Dərs başlamadan əvvəl" before the lesson
+// started); before one that does it is the object ("Yemək yedikdən sonra" after
+// eating). The verb by its flags and its lower-cased stem (8-bit).
+bool IsBareNounSubject(std::string_view nounCodes, std::string_view verbFlags, std::string_view verbStem);
 // The verb at slot `verb` of the sentence arrays heads a clause of time with a subject
 // of its own, so that the split closes the clause at the relation word after it.
 bool ClosesClauseOfTime(int verb);

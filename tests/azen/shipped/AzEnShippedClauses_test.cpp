@@ -75,6 +75,10 @@ TEST_F(ShippedClauses, ClauseOfTimeWithItsOwnSubjectOpensWithItsConjunction) {
       {"Anar gələndən sonra biz yedik.", "After Anar came, we ate."},
       {"Uşaqlar gələndən sonra biz yeyəcəyik.", "After the children come, we will eat."},
       {"Qatar gələndən sonra biz getdik.", "After the train came, we went."},
+      {"Dərs başlamadan əvvəl müəllim gəldi.", "Before the lesson started, the teacher came."},
+      {"Böyük qardaşım gələndən sonra biz yedik.", "After my big brother came, we ate."},
+      // "go out" is no going away.
+      {"O çıxandan sonra biz oynadıq.", "After he went out, we played."},
       // -madan before "əvvəl" or "qabaq" is "before", its negation the form's own.
       {"O gəlmədən əvvəl biz getdik.", "Before he came, we went."},
       {"Qardaşım gəlmədən əvvəl biz yedik.", "Before my brother came, we ate."},
