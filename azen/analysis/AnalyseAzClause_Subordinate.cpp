@@ -328,6 +328,18 @@ bool subjectAt(const ClauseView& c, int k) {
   return CanBeClauseSubject(c.codes(k), c.en(k), c.flags(k), c.flags2(k));
 }
 
+// The owner of the participle in the genitive ("Onun getdiyindən", "Atamın gəldiyində")
+// is its subject: the slot loses the genitive and reads as one.
+bool genitiveOwner(ClauseView& c, int k) {
+  const std::string& cs = c.codes(k);
+  if (!kit::hasSuffixCodes(cs) || kit::lastCode(cs) != codes::kGenitive) return false;
+  const std::string nominative = cs.substr(0, cs.size() - codes::kGenitive.size());
+  if (!CanBeClauseSubject(nominative, c.en(k), c.flags(k), c.flags2(k))) return false;
+  c.setCodes(k, nominative);
+  c.setSuffixCodes(k, kit::tailAfter(nominative, codes::kNounClass.size()));
+  return true;
+}
+
 // The finite person ending of the verb of subject slot `s`, else (s is 0) of the
 // participle's owner `owner`: the written subject decides, as "-(y)in" is the ending
 // of "you" and of "he" alike ("Sən getdiyindən", "O getdiyindən"). The plural
@@ -386,12 +398,12 @@ void clausesOfTime(ClauseView& c) {
     while (start > 1 && !c.commaAfter(start - 1) && kit::classOf(c.codes(start - 1)) != codes::kVerbClass)
       --start;
     if (start > 1 && !c.commaAfter(start - 1)) continue;
+    const std::string_view owner = ParticipleOwner(codes);
     int subject = 0;
     for (int k = start; k < v && subject == 0; ++k)
-      if (subjectAt(c, k)) subject = k;
+      if (subjectAt(c, k) || (!owner.empty() && genitiveOwner(c, k))) subject = k;
     if (subject == 0 && v > start && IsBareNounSubject(c.codes(v - 1), c.flags(v), AzEnLowerCase(c.stem(v))))
       subject = v - 1;
-    const std::string_view owner = ParticipleOwner(codes);
     const RestPredicate rest = restOfSentencePredicate(c.word(v));
     if (when && subject == 0 && owner.empty()) {
       // A "when" clause without a subject has the subject of the rest of the sentence:

@@ -10,11 +10,12 @@
 //
 // Clauses of time: -dıqdan, -(y)andan, -dığımdan ... before "sonra" and -madan before
 // "əvvəl"/"qabaq" with a subject of their own (a pronoun, a possessed noun, a name, a
-// noun naming a person, a bare noun before a verb without an object, or the person of
-// the participle) are clauses of their own that "after"/"before" opens, in the tense of
-// the rest of the sentence, wherever the clause stands; -dıqda opens a "when" clause as
-// -anda does. Without a subject the form stays "after/before ...ing" in its clause, and
-// a "when" clause without one has the subject of the rest of the sentence.
+// noun naming a person, a bare noun before a verb without an object, the participle's
+// owner in the genitive, or the person of the participle) are clauses of their own
+// that "after"/"before" opens, in the tense of the rest of the sentence, wherever the
+// clause stands; -dıqda opens a "when" clause as -anda does. Without a subject the form
+// stays "after/before ...ing" in its clause, and a "when" clause without one has the
+// subject of the rest of the sentence.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,11 @@ TEST_F(ShippedClauses, ClauseOfTimeWithItsOwnSubjectOpensWithItsConjunction) {
       // which.
       {"Sən getdiyindən sonra mən yatdım.", "After you left, I slept."},
       {"O getdiyindən sonra biz yedik.", "After he left, we ate."},
+      // The participle's owner in the genitive is the subject.
+      {"Onun getdiyindən sonra biz yatdıq.", "After he left, we slept."},
+      {"Sənin getdiyindən sonra biz yatdıq.", "After you left, we slept."},
+      {"Atamın gəldiyindən sonra biz yedik.", "After my father came, we ate."},
+      {"Onların getdiklərindən sonra biz yatdıq.", "After they left, we slept."},
       // A possessed noun, a name, a person, a bare noun before a verb without an object.
       {"Qardaşım gələndən sonra biz yedik.", "After my brother came, we ate."},
       {"Anar gələndən sonra biz yedik.", "After Anar came, we ate."},
@@ -134,6 +140,7 @@ TEST_F(ShippedClauses, DiqdaOpensAWhenClauseAndAWhenClauseSharesTheSubjectItLack
       {"Onlar gəldikdə mən evdə idim.", "When they came, I was at home."},
       {"Mən evə gəldiyimdə o yatırdı.", "When I came home, he was sleeping."},
       {"Biz gəldiyimizdə o yatırdı.", "When we came, he was sleeping."},
+      {"Atamın gəldiyində biz yedik.", "When my father came, we ate."},
       {"Evə gəldikdə yatdım.", "When I came home, I slept."},
       {"Evə gələndə biz yedik.", "When we came home, we ate."},
       {"Məktəbə gedəndə dostumu gördüm.", "When I went to school, I saw my friend."},
