@@ -151,6 +151,9 @@ bool isFormSmallLetter(char c) { return static_cast<unsigned char>(c) >= vrn::kA
 
 // "həm X, həm də Y" with one "həm" before the second member is "X və Y" (both X and
 // Y, of nouns or of verbs): the list would read its "həm də" as "həmçinin" (also).
+// Before verbs the first "həm" stays, the dictionary's "both" that English says before
+// the first verb ("O həm oxuyur, həm də işləyir." He both reads and works); of nouns
+// and of negated verbs English says "X and Y" as well.
 void pairedBoth(std::string& text) {
   const std::string both(azen::words::kPairedBoth.view());
   const std::string second(azen::words::kPairedBothSecond.view());
@@ -159,8 +162,16 @@ void pairedBoth(std::string& text) {
   if (at == std::string::npos) return;
   const std::size_t first = padded.find(both);
   if (first >= at || padded.find(both, first + 1) < at) return;
+  const std::size_t memberEnd = padded.rfind(' ', at - 1);
+  azen::TSoz member;
+  azen::AnalyseWord(padded.substr(memberEnd + 1, at - memberEnd - 1), member);
+  // A negated verb keeps "X və Y": "both" would go with the negation ("does not both
+  // read").
+  const std::string_view tail = std::string_view(member.codes).substr(azen::codes::kVerbClass.size());
+  const bool verbs = member.codes.starts_with(azen::codes::kVerbClass) && !tail.empty() &&
+                     !tail.starts_with(azen::codes::kCode037);
   padded.replace(at, second.size(), azen::words::kPairedBothJoined.view());
-  padded.erase(first, both.size() - 1);
+  if (!verbs) padded.erase(first, both.size() - 1);
   text = padded.substr(1, padded.size() - 2);
 }
 

@@ -28,8 +28,8 @@ std::vector<Sample> readVariantSamples() { return testsupport::readSamples("azen
 const WaitingSamples& variantsWaiting() {
   static const WaitingSamples waiting = {
       {"O həm oxuyur, həm də işləyir.",
-       {"He reads and works.",
-        "həm ... həm də"}},
+       {"He both reads and works.",
+        "\"oxu\" as \"study\" (the references' verb)"}},
       {"Mən masadakı almanı yedim.",
        {"I ate the apple in the table.",
         "\"on\" of a surface noun in -dakı"}},
