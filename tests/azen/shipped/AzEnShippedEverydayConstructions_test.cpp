@@ -194,6 +194,23 @@ TEST_F(ShippedEverydayConstructions, BothAnd) {
   });
 }
 
+// "təkcə X deyil, Y də" (also with "yalnız", with or without the comma) is one clause:
+// "not only X, but also Y", each member with its own article; the particle after Y is
+// the "also".
+TEST_F(ShippedEverydayConstructions, NotOnlyButAlso) {
+  expectTranslations({
+      {"Mən təkcə kitabı deyil, dəftəri də aldım.", "I bought not only the book, but also the notebook."},
+      {"Mən təkcə kitabı deyil dəftəri aldım.", "I bought not only the book, but also the notebook."},
+      {"Mən təkcə kitabları deyil, dəftərləri də aldım.",
+       "I bought not only the books, but also the notebooks."},
+      {"Biz təkcə Anarı deyil, Leylanı da gördük.", "We saw not only Anar, but also Leyla."},
+      {"Mən təkcə onu deyil, səni də gördüm.", "I saw not only him, but also you."},
+      {"O yalnız məni deyil, səni də gördü.", "He saw not only me, but also you."},
+      // Without the restrictive word "deyil," keeps its clause.
+      {"Bu kitab deyil, dəftərdir.", "This is not a book, it is a notebook."},
+  });
+}
+
 // "-an kimi" before a comma: "as soon as", with the tense of the clause after it.
 TEST_F(ShippedEverydayConstructions, AsSoonAs) {
   expectTranslations({

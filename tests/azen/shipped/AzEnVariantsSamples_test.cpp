@@ -36,9 +36,6 @@ const WaitingSamples& variantsWaiting() {
       {"Qapısı bağlanan otaq boşdur.",
        {"The room whose door closes is empty.",
         "the passive of a listed verb in a relative clause (\"is closed\")"}},
-      {"Mən təkcə kitabı deyil, dəftəri də aldım.",
-       {"I the not only book, but also, I bought the notebook, too.",
-        "təkcə ... deyil, ... də across the comma"}},
   };
   return waiting;
 }
