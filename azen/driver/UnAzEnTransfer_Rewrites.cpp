@@ -176,9 +176,9 @@ void pairedBoth(std::string& text) {
   text = padded.substr(1, padded.size() - 2);
 }
 
-// "təkcə X deyil, Y də" is one clause "təkcə X deyil Y": the clause split would close a
-// clause at "deyil", and the words of the pair ("not only X, but also Y") are the
-// combination rules' to read together. The particle after Y is what "also" says; the
+// "təkcə X deyil, Y də" with X in the accusative is one clause "təkcə X deyil Y": the
+// clause split would close a clause at "deyil", and the words of the pair ("not only X,
+// but also Y") are the combination rules' to read together. The particle after Y is what "also" says; the
 // comma stays in the English of the pair.
 void notOnlyButAlso(std::string& text) {
   struct Word {
@@ -196,7 +196,12 @@ void notOnlyButAlso(std::string& text) {
   };
   std::size_t n = 0;
   while (n < found.size() && word(n) != azen::words::kNotOnlyNegationWord.view()) ++n;
-  if (n == found.size()) return;
+  if (n == found.size() || n == 0) return;
+  // X is an object in the accusative: the pair rule reads that; a subject ("Təkcə o
+  // deyil, mən də gəldim.") keeps its clauses.
+  azen::TSoz member;
+  azen::AnalyseWord(word(n - 1), member);
+  if (!member.codes.ends_with(azen::codes::kCase074)) return;
   bool restricted = false;
   for (std::size_t k = n; k-- > 0 && !word(k).ends_with(',');)
     restricted = restricted || inList(azen::words::kRestrictiveWords.view(), azen::AzEnLowerCase(word(k)));
