@@ -404,6 +404,10 @@ void clausesOfTime(ClauseView& c) {
       if (subjectAt(c, k) || (!owner.empty() && genitiveOwner(c, k))) subject = k;
     if (subject == 0 && v > start && IsBareNounSubject(c.codes(v - 1), c.flags(v), AzEnLowerCase(c.stem(v))))
       subject = v - 1;
+    // A pronoun written with its comma before the clause ("O, evə getdikdən sonra").
+    if (subject == 0 && start > 1 && (start == 2 || c.commaAfter(start - 2)) &&
+        kit::classOf(c.codes(start - 1)) == codes::kPronounClass && subjectAt(c, start - 1))
+      subject = start - 1;
     const RestPredicate rest = restOfSentencePredicate(c.word(v));
     if (when && subject == 0 && owner.empty()) {
       // A "when" clause without a subject has the subject of the rest of the sentence:

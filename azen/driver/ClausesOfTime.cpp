@@ -124,11 +124,14 @@ bool azen::ClosesClauseOfTime(int verb) {
   TSoz v;
   AnalyseWord(SentenceWords[verb], v);
   const std::string verbStem = AzEnLowerCase(NarrowView(v.stem));
-  for (int k = verb - 1; k >= 1 && SentencePunct[k].empty(); --k) {
+  // A pronoun written with its comma ("O, evə getdikdən sonra") is the subject too.
+  for (int k = verb - 1; k >= 1; --k) {
     const std::string& code = SentenceCodes[k];
     if (code.starts_with(codes::kVerbClass) || code.starts_with(codes::kInsertedAnd)) return false;
     TSoz r;
     AnalyseWord(SentenceWords[k], r);
+    if (!SentencePunct[k].empty())
+      return r.codes.starts_with(codes::kPronounClass) && CanBeClauseSubject(r.codes, r.english, r.flags, r.flags2);
     if (CanBeClauseSubject(r.codes, r.english, r.flags, r.flags2)) return true;
     if (k == verb - 1 && IsBareNounSubject(r.codes, v.flags, verbStem)) return true;
   }

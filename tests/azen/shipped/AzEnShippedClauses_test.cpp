@@ -116,6 +116,9 @@ TEST_F(ShippedClauses, ClauseOfTimeKeepsItsObjectsAndPlaces) {
       {"Anar kitabı oxuyandan sonra mən yatdım.", "After Anar read the book, I slept."},
       {"Sən məktubu yazandan sonra biz gedəcəyik.", "After you write the letter, we will go."},
       {"Sən məktubu yazmadan əvvəl biz gedəcəyik.", "Before you write the letter, we will go."},
+      // "o" written with its comma is the pronoun, before a noun in a case too.
+      {"O, evə getdikdən sonra mən yatdım.", "After he went home, I slept."},
+      {"O, məktəbdən qayıtdıqdan sonra biz yedik.", "After he returned from the school, we ate."},
       // The ablative keeps its "from" after the conjunction.
       {"Atam işdən gələndən sonra biz yedik.", "After my father came from the work, we ate."},
       {"Mən işdən gəldiyimdən sonra biz yedik.", "After I came from the work, we ate."},
