@@ -62,6 +62,9 @@ inline constexpr ParticiplePerson kParticiplePersons[] = {{"004053", u"they", "0
 inline constexpr std::string_view kParticipleDiq = "070";
 inline constexpr std::string_view kParticipleAn = "022";
 inline constexpr std::string_view kWithoutConverb = "048";     // -madan
+// The cases of a noun after the subject "o" of a clause of time that make "o" the
+// pronoun: the accusative, dative, locative, ablative.
+inline constexpr std::string_view kCasesAfterSubjectPronoun = " 074 003 079 005 ";
 // The finite person ending of a subject pronoun by its English and its plural: "mən"
 // I, "siz" you (plural), "onlar" they; the weather's "yağış" is "it".
 struct PronounPerson {

@@ -340,6 +340,18 @@ bool genitiveOwner(ClauseView& c, int k) {
   return true;
 }
 
+// "o" that is the subject of a clause of time is the pronoun, also before a noun in a
+// case ("O evə getdikdən sonra" after he went home, not "that home"): it is read as if
+// written with its comma.
+void demonstrativeSubjectIsThePronoun(ClauseView& c, int s, int v) {
+  if (s + 1 >= v || !c.punct(s).empty() || !lists::FarDemonstrative.has(AzEnLowerCase(c.word(s)))) return;
+  const std::string& next = c.codes(s + 1);
+  if (kit::classOf(next) != codes::kNounClass || !kit::hasSuffixCodes(next) ||
+      !kit::inList(codes::kCasesAfterSubjectPronoun, kit::lastCode(next)))
+    return;
+  c.setPunct(s, ",");
+}
+
 // The finite person ending of the verb of subject slot `s`, else (s is 0) of the
 // participle's owner `owner`: the written subject decides, as "-(y)in" is the ending
 // of "you" and of "he" alike ("Sən getdiyindən", "O getdiyindən"). The plural
@@ -399,6 +411,7 @@ void clausesOfTime(ClauseView& c) {
       --start;
     if (start > 1 && !c.commaAfter(start - 1)) continue;
     const std::string_view owner = ParticipleOwner(codes);
+    const RestPredicate rest = restOfSentencePredicate(c.word(v));
     int subject = 0;
     for (int k = start; k < v && subject == 0; ++k)
       if (subjectAt(c, k) || (!owner.empty() && genitiveOwner(c, k))) subject = k;
@@ -408,7 +421,7 @@ void clausesOfTime(ClauseView& c) {
     if (subject == 0 && start > 1 && (start == 2 || c.commaAfter(start - 2)) &&
         kit::classOf(c.codes(start - 1)) == codes::kPronounClass && subjectAt(c, start - 1))
       subject = start - 1;
-    const RestPredicate rest = restOfSentencePredicate(c.word(v));
+    if (subject != 0) demonstrativeSubjectIsThePronoun(c, subject, v);
     if (when && subject == 0 && owner.empty()) {
       // A "when" clause without a subject has the subject of the rest of the sentence:
       // "Evə gələndə zəng etdim." When I came home, I called. For the third person the

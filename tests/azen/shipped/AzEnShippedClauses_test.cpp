@@ -116,7 +116,12 @@ TEST_F(ShippedClauses, ClauseOfTimeKeepsItsObjectsAndPlaces) {
       {"Anar kitabı oxuyandan sonra mən yatdım.", "After Anar read the book, I slept."},
       {"Sən məktubu yazandan sonra biz gedəcəyik.", "After you write the letter, we will go."},
       {"Sən məktubu yazmadan əvvəl biz gedəcəyik.", "Before you write the letter, we will go."},
-      // "o" written with its comma is the pronoun, before a noun in a case too.
+      // "o" as the subject is the pronoun, before a noun in a case too, with its comma
+      // or without.
+      {"O evə getdikdən sonra mən yatdım.", "After he went home, I slept."},
+      {"O kitabı oxuduqdan sonra mən yatdım.", "After he read the book, I slept."},
+      {"O evə gələndə biz yedik.", "When he came home, we ate."},
+      {"O adam gələndən sonra biz yedik.", "After that man came, we ate."},
       {"O, evə getdikdən sonra mən yatdım.", "After he went home, I slept."},
       {"O, məktəbdən qayıtdıqdan sonra biz yedik.", "After he returned from the school, we ate."},
       // The ablative keeps its "from" after the conjunction.
