@@ -369,17 +369,43 @@ std::string finitePerson(const ClauseView& c, int s, std::string_view owner) {
   return owner.starts_with(codes::kPlural) ? std::string(codes::kPlural) : std::string();
 }
 
-// Going with nothing but its subject before it, in a clause of time, is leaving: "O
-// getdikdən sonra" after he left; "O evə getdikdən sonra" after he went home.
+// Going with nothing between its subject and it (where its goal would stand), in a
+// clause of time, is leaving: "O getdikdən sonra" after he left; "O evə getdikdən
+// sonra" after he went home.
 void goingIsLeaving(ClauseView& c, int v, int subject) {
   std::u16string e = c.en(v);
   e.erase(std::remove(e.begin(), e.end(), u'*'), e.end());
   // "go out" ("çıx") is no going away.
-  if (v - 1 != subject || subject > 1 || vrn::Trim(e) != u"go") return;
+  if (v - 1 != subject || vrn::Trim(e) != u"go") return;
   c.setEn(v, u"leave" + c.en(v).substr(2));
   c.arrays().pastForms.set(v, "left");
   c.arrays().partForms.set(v, "left");
   c.arrays().ingForms.set(v, "leaving");
+}
+
+// The first slot of the clause of time whose verb is slot v and whose last slot is
+// `last`: the clause ends there (the clause's end or a comma), and no verb of its own
+// stands before its verb back to the clause's start or a comma; 0 when it is none.
+int clauseOfTimeStart(const ClauseView& c, int last, int v) {
+  if (last != c.n() && !c.commaAfter(last)) return 0;
+  int start = v;
+  while (start > 1 && !c.commaAfter(start - 1) && kit::classOf(c.codes(start - 1)) != codes::kVerbClass)
+    --start;
+  return start > 1 && !c.commaAfter(start - 1) ? 0 : start;
+}
+
+// The subject slot of the clause of time from `start` to its verb v (0 when it has
+// none): the first word that can be one, the participle's owner in the genitive, a
+// bare noun right before a verb without an object, or a pronoun written with its comma
+// before the clause ("O, evə getdikdən sonra").
+int subjectOfClauseOfTime(ClauseView& c, int start, int v, std::string_view owner) {
+  for (int k = start; k < v; ++k)
+    if (subjectAt(c, k) || (!owner.empty() && genitiveOwner(c, k))) return k;
+  if (v > start && IsBareNounSubject(c.codes(v - 1), c.flags(v), AzEnLowerCase(c.stem(v)))) return v - 1;
+  if (start > 1 && (start == 2 || c.commaAfter(start - 2)) &&
+      kit::classOf(c.codes(start - 1)) == codes::kPronounClass && subjectAt(c, start - 1))
+    return start - 1;
+  return 0;
 }
 
 // The finite codes of verb v: its negation (never -madan's), the past or the present,
@@ -396,46 +422,29 @@ void makeFinite(ClauseView& c, int v, bool past, const std::string& person) {
 
 void clausesOfTime(ClauseView& c) {
   for (int v = 1; v <= c.n(); ++v) {
-    const std::string codes = c.codes(v);
-    const bool anda = codes == codes::kVerbWhenForm;
-    const bool when = anda || IsWhenParticiple(codes);
-    if (!when && !IsTimeRelationVerb(codes)) continue;
+    const std::string form = c.codes(v);
+    const bool anda = form == codes::kVerbWhenForm;
+    const bool when = anda || IsWhenParticiple(form);
+    if (!when && !IsTimeRelationVerb(form)) continue;
     const std::u16string_view conjunction =
         when ? std::u16string_view() : TimeRelationConjunction(AzEnLowerCase(c.word(v + 1)));
     if (!when && (conjunction.empty() || c.commaAfter(v))) continue;
-    // The relation word ends the clause; nothing before the verb is a verb of its own.
-    const int last = when ? v : v + 1;
-    if (last != c.n() && !c.commaAfter(last)) continue;
-    int start = v;
-    while (start > 1 && !c.commaAfter(start - 1) && kit::classOf(c.codes(start - 1)) != codes::kVerbClass)
-      --start;
-    if (start > 1 && !c.commaAfter(start - 1)) continue;
-    const std::string_view owner = ParticipleOwner(codes);
+    const int start = clauseOfTimeStart(c, when ? v : v + 1, v);
+    if (start == 0) continue;
+    const std::string_view owner = ParticipleOwner(form);
     const RestPredicate rest = restOfSentencePredicate(c.word(v));
-    int subject = 0;
-    for (int k = start; k < v && subject == 0; ++k)
-      if (subjectAt(c, k) || (!owner.empty() && genitiveOwner(c, k))) subject = k;
-    if (subject == 0 && v > start && IsBareNounSubject(c.codes(v - 1), c.flags(v), AzEnLowerCase(c.stem(v))))
-      subject = v - 1;
-    // A pronoun written with its comma before the clause ("O, evə getdikdən sonra").
-    if (subject == 0 && start > 1 && (start == 2 || c.commaAfter(start - 2)) &&
-        kit::classOf(c.codes(start - 1)) == codes::kPronounClass && subjectAt(c, start - 1))
-      subject = start - 1;
+    const int subject = subjectOfClauseOfTime(c, start, v, owner);
     if (subject != 0) demonstrativeSubjectIsThePronoun(c, subject, v);
     if (when && subject == 0 && owner.empty()) {
       // A "when" clause without a subject has the subject of the rest of the sentence:
       // "Evə gələndə zəng etdim." When I came home, I called. For the third person the
       // -anda form's own way stays (its tense comes with the closing rewrites).
-      if (!rest.person.empty()) {
-        makeFinite(c, v, rest.past, rest.person);
-      } else if (!anda) {
-        c.setCodes(v, codes::kVerbWhenForm);
-      }
+      if (!rest.person.empty()) makeFinite(c, v, rest.past, rest.person);
+      else if (!anda) c.setCodes(v, codes::kVerbWhenForm);
       c.setSuffixCodes(v, codes::kWhenForm);
       continue;
     }
-    if (anda) continue;
-    if (subject == 0 && owner.empty()) continue;
+    if (anda || (subject == 0 && owner.empty())) continue;
     makeFinite(c, v, rest.past, finitePerson(c, subject, owner));
     if (when) {
       c.setSuffixCodes(v, codes::kWhenForm);

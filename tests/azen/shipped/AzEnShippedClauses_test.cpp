@@ -61,6 +61,7 @@ TEST_F(ShippedClauses, ClauseOfTimeWithItsOwnSubjectOpensWithItsConjunction) {
       // is leaving.
       {"O getdikdən sonra mən yatdım.", "After he left, I slept."},
       {"Mən getdikdən sonra o yatdı.", "After I left, he slept."},
+      {"Dünən o getdikdən sonra biz yatdıq.", "After he left yesterday, we slept."},
       {"Sən gələndən sonra biz yedik.", "After you came, we ate."},
       {"Biz getdikdən sonra onlar gəldi.", "After we left, they came."},
       {"Siz gəldikdən sonra biz yatdıq.", "After you came, we slept."},
