@@ -62,6 +62,14 @@ inline constexpr ParticiplePerson kParticiplePersons[] = {{"004053", u"they", "0
 inline constexpr std::string_view kParticipleDiq = "070";
 inline constexpr std::string_view kParticipleAn = "022";
 inline constexpr std::string_view kWithoutConverb = "048";     // -madan
+// An order of "you" or of "you" (plural), negated or not ("gəl", "gəlin", "gəlmə"): its
+// code string and the person ending of the "when" clause that shares its doer.
+struct OrderPerson {
+  std::string_view code;
+  std::string_view finite;
+};
+inline constexpr OrderPerson kOrderPersons[] = {
+    {"001", "042"}, {"001008", "045"}, {"001037", "042"}, {"001037008", "045"}};
 // The cases of a noun after the subject "o" of a clause of time that make "o" the
 // pronoun: the accusative, dative, locative, ablative.
 inline constexpr std::string_view kCasesAfterSubjectPronoun = " 074 003 079 005 ";

@@ -289,8 +289,8 @@ bool asSoonAs(ClauseView& c, int i, bool past) {
 
 namespace {
 
-// The predicate of the rest of the sentence: the first tensed verb or past nominal
-// predicate after the word `word`, else the last one before it ("Mən yatdım, o
+// The predicate of the rest of the sentence: the first tensed verb, order or past
+// nominal predicate after the word `word`, else the last one before it ("Mən yatdım, o
 // getdikdən sonra."): whether it is in the past, and the person ending of a verb of
 // "I", "you", "we" or "they" (empty for the third person singular and a noun predicate).
 struct RestPredicate {
@@ -298,7 +298,15 @@ struct RestPredicate {
   std::string person;
 };
 
+// An order's doer is "you": "Evə çatanda mənə zəng et." When you reach home, call me.
+const codes::OrderPerson* orderAt(int j) {
+  for (const codes::OrderPerson& o : codes::kOrderPersons)
+    if (SentenceCodes[j] == o.code) return &o;
+  return nullptr;
+}
+
 RestPredicate predicateAt(int j) {
+  if (const codes::OrderPerson* order = orderAt(j)) return {false, std::string(order->finite)};
   if (nominalPastPredicate(j)) return {true, {}};
   const std::string& code = SentenceCodes[j];
   if (!tensedVerb(code)) return {};
@@ -310,7 +318,7 @@ RestPredicate predicateAt(int j) {
   return p;
 }
 
-bool isPredicateAt(int j) { return nominalPastPredicate(j) || tensedVerb(SentenceCodes[j]); }
+bool isPredicateAt(int j) { return nominalPastPredicate(j) || tensedVerb(SentenceCodes[j]) || orderAt(j) != nullptr; }
 
 RestPredicate restOfSentencePredicate(const std::string& word) {
   int at = 0;

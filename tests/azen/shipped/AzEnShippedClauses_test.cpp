@@ -154,6 +154,10 @@ TEST_F(ShippedClauses, DiqdaOpensAWhenClauseAndAWhenClauseSharesTheSubjectItLack
       {"Evə gələndə biz yedik.", "When we came home, we ate."},
       {"Məktəbə gedəndə dostumu gördüm.", "When I went to school, I saw my friend."},
       {"Qatar gələndə biz getdik.", "When the train came, we went."},
+      // An order's doer is "you".
+      {"Evə gəldikdə zəng edin.", "When you come home, call."},
+      {"Məktəbə gedəndə kitabı götür.", "When you go to school, take the book."},
+      {"O gəldikdən sonra zəng et.", "After he comes, call."},
   });
 }
 
