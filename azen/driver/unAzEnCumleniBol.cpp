@@ -465,7 +465,7 @@ void buildClauses(const CloseMarks& marks) {
     // A "when" clause ends at its -anda or -dıqda verb, a clause of time at its
     // relation word, and English writes a comma there.
     const bool whenVerb = endsWith(SentenceCodes[k], codes::kWhenForm) || IsWhenParticiple(SentenceCodes[k]);
-    if (separator.empty() && (whenVerb || ClosesClauseOfTime(k - 1)) && k < SentenceWordCount)
+    if (separator.empty() && (whenVerb || (k > 1 && ClosesClauseOfTime(k - 1))) && k < SentenceWordCount)
       separator = ",";
     addClause(start, k, separator, joinerBefore);
     joinerBefore = joinerAfter;
