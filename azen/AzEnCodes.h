@@ -45,15 +45,46 @@ inline constexpr std::string_view kVerbPast = "001016";
 inline constexpr std::string_view kVerbIngConverb = "001047";       // -araq: "...ing"
 inline constexpr std::string_view kVerbWithoutConverb = "001048";   // -madan: "without ...ing"
 inline constexpr std::string_view kVerbParticipleAblative = "001070005";  // -dıqdan
+inline constexpr std::string_view kVerbAnParticipleAblative = "001022005";  // -(y)andan
 // The participle -dıq with its owner's person ("bildiyiniz", "getdiyindən"): the person
 // the suffix chains write after it, and the subject pronoun it names.
 inline constexpr std::string_view kParticiple070 = "001070";
+// `finite` is the person ending of a finite verb of the same subject ("086" -> "041").
 struct ParticiplePerson {
   std::string_view code;
   std::u16string_view subject;
+  std::string_view finite;
 };
-inline constexpr ParticiplePerson kParticiplePersons[] = {{"004053", u"they"}, {"086", u"I"}, {"087", u"you"},
-                                                         {"044", u"we"},       {"098", u"you"}, {"053", u"he"}};
+inline constexpr ParticiplePerson kParticiplePersons[] = {{"004053", u"they", "004"}, {"086", u"I", "041"},
+                                                         {"087", u"you", "042"},     {"044", u"we", "043"},
+                                                         {"098", u"you", "045"},     {"053", u"he", ""}};
+// Clauses of time: the participles -dıq and -(y)an, whose ablative ("getdikdən",
+// "gələndən") heads a clause before "sonra"/"əvvəl", and the locative -dıqda ("when").
+inline constexpr std::string_view kParticipleDiq = "070";
+inline constexpr std::string_view kParticipleAn = "022";
+inline constexpr std::string_view kWithoutConverb = "048";     // -madan
+// An order of "you" or of "you" (plural), negated or not ("gəl", "gəlin", "gəlmə"): its
+// code string and the person ending of the "when" clause that shares its doer.
+struct OrderPerson {
+  std::string_view code;
+  std::string_view finite;
+};
+inline constexpr OrderPerson kOrderPersons[] = {
+    {"001", "042"}, {"001008", "045"}, {"001037", "042"}, {"001037008", "045"}};
+// The cases of a noun after the subject "o" of a clause of time that make "o" the
+// pronoun: the accusative, dative, locative, ablative.
+inline constexpr std::string_view kCasesAfterSubjectPronoun = " 074 003 079 005 ";
+// The finite person ending of a subject pronoun by its English and its plural: "mən"
+// I, "siz" you (plural), "onlar" they; the weather's "yağış" is "it".
+struct PronounPerson {
+  std::u16string_view english;
+  bool plural;
+  std::string_view finite;
+};
+inline constexpr PronounPerson kPronounPersons[] = {{u"I", false, "041"},  {u"you", false, "042"},
+                                                   {u"we", true, "043"},  {u"you", true, "045"},
+                                                   {u"they", true, "004"}, {u"he", false, ""},
+                                                   {u"she", false, ""}, {u"it", false, ""}};
 inline constexpr std::string_view kPredicateForm = "032";
 // The first code of an ending a name takes: the five cases, "with" and the copula
 // ("Kamranın", "Tomu", "Bostona", "Bakıdadır", "Leylayla").

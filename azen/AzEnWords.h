@@ -16,6 +16,10 @@ inline constexpr vrn::AzForm kProtectedAbbreviation("və s.");
 inline constexpr vrn::AzForm kPairedBoth(" həm ");
 inline constexpr vrn::AzForm kPairedBothSecond(", həm də ");
 inline constexpr vrn::AzForm kPairedBothJoined(" və ");
+// "təkcə X deyil, Y də" (not only X but also Y): the negation word with its comma, and
+// the particles after the second member, which make one clause "təkcə X deyil Y" of it.
+inline constexpr vrn::AzForm kNotOnlyNegationWord("deyil,");
+inline constexpr vrn::AzForm kAlsoParticles(" da də ");
 // "-an kimi" (as soon as) after a verb's participle: the participle takes the locative
 // of the "when" clause (-anda), the back vowel "da", the front "də".
 inline constexpr vrn::AzForm kAsSoonAsWord(" kimi");

@@ -82,6 +82,7 @@ constexpr Step kLexicalPasses[] = {
 // noun phrases and verbs, named in their order.
 constexpr Step kLaterPhases[] = {
     // Before the relative clauses read the participle.
+    {"clauses of time", passes::clausesOfTime},
     {"participle clauses with a person", passes::personalParticipleClauses},
     // Before the patterns read the participle as a verb of the clause.
     {"relative clauses", passes::participleRelativeClauses},

@@ -218,6 +218,11 @@ void converbsBeforeTimeWords(ClauseView& c);
 // A verbal noun before "baxmayaraq" is the finite verb of a concessive clause that opens
 // with "although" (the sentence goes on in the past) or "even if".
 void concessiveClauses(ClauseView& c);
+// A clause of time of its own ("O getdikdən sonra", "Sən gələndən sonra", "O gəlmədən
+// əvvəl", "Mən gəldiyimdə"): its verb the finite verb of its subject in the tense of
+// the sentence, its relation word the conjunction that opens it ("after", "before");
+// -dıqda is the -anda form of a "when" clause.
+void clausesOfTime(ClauseView& c);
 // A participle with its person before "kimi", or in the ablative before "sonra",
 // "əvvəl": a clause of its own at the start ("Bildiyiniz kimi" as you know, "Sən
 // getdiyindən sonra" after you went), its tense the sentence's last verb's.

@@ -35,8 +35,10 @@
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
+#include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnCumleniBol.h"
+#include "common/PascalString.h"
 
 #include <algorithm>
 #include <string>
@@ -69,10 +71,10 @@ bool sentenceGoesOnInPast(const std::string& word) {
     if (seen && nominalPastPredicate(j)) return true;
     if (!code.starts_with(codes::kVerbClass)) continue;
     if (!seen) {
-      seen = SentenceWords[j] == word && code.ends_with(codes::kWhenForm);
+      seen = SentenceWords[j] == word && (code.ends_with(codes::kWhenForm) || IsWhenParticiple(code));
       continue;
     }
-    if (code.ends_with(codes::kWhenForm)) continue;
+    if (code.ends_with(codes::kWhenForm) || IsWhenParticiple(code)) continue;
     const std::string_view tail = std::string_view(code).substr(codes::kVerbClass.size());
     return tail.find(codes::kSimplePast) != std::string_view::npos ||
            tail.find(codes::kPerfect) != std::string_view::npos;
@@ -285,6 +287,186 @@ bool asSoonAs(ClauseView& c, int i, bool past) {
 
 }  // namespace
 
+namespace {
+
+// The predicate of the rest of the sentence: the first tensed verb, order or past
+// nominal predicate after the word `word`, else the last one before it ("Mən yatdım, o
+// getdikdən sonra."): whether it is in the past, and the person ending of a verb of
+// "I", "you", "we" or "they" (empty for the third person singular and a noun predicate).
+struct RestPredicate {
+  bool past = false;
+  std::string person;
+};
+
+// An order's doer is "you": "Evə çatanda mənə zəng et." When you reach home, call me.
+const codes::OrderPerson* orderAt(int j) {
+  for (const codes::OrderPerson& o : codes::kOrderPersons)
+    if (SentenceCodes[j] == o.code) return &o;
+  return nullptr;
+}
+
+RestPredicate predicateAt(int j) {
+  if (const codes::OrderPerson* order = orderAt(j)) return {false, std::string(order->finite)};
+  if (nominalPastPredicate(j)) return {true, {}};
+  const std::string& code = SentenceCodes[j];
+  if (!tensedVerb(code)) return {};
+  RestPredicate p{pastVerb(code), {}};
+  const std::string_view last = kit::lastCode(code);
+  if (last == codes::kPlural) p.person = std::string(codes::kPlural);
+  for (const std::string_view ending : codes::kNonThirdPersonEndings)
+    if (last == ending) p.person = std::string(ending);
+  return p;
+}
+
+bool isPredicateAt(int j) { return nominalPastPredicate(j) || tensedVerb(SentenceCodes[j]) || orderAt(j) != nullptr; }
+
+RestPredicate restOfSentencePredicate(const std::string& word) {
+  int at = 0;
+  for (int j = 1; j <= SentenceWordCount && at == 0; ++j)
+    if (SentenceWords[j] == word) at = j;
+  if (at == 0) return {};
+  for (int j = at + 1; j <= SentenceWordCount; ++j)
+    if (isPredicateAt(j)) return predicateAt(j);
+  for (int j = at - 1; j >= 1; --j)
+    if (isPredicateAt(j)) return predicateAt(j);
+  return {};
+}
+
+bool subjectAt(const ClauseView& c, int k) {
+  return CanBeClauseSubject(c.codes(k), c.en(k), c.flags(k), c.flags2(k));
+}
+
+// The owner of the participle in the genitive ("Onun getdiyindən", "Atamın gəldiyində")
+// is its subject: the slot loses the genitive and reads as one.
+bool genitiveOwner(ClauseView& c, int k) {
+  const std::string& cs = c.codes(k);
+  if (!kit::hasSuffixCodes(cs) || kit::lastCode(cs) != codes::kGenitive) return false;
+  const std::string nominative = cs.substr(0, cs.size() - codes::kGenitive.size());
+  if (!CanBeClauseSubject(nominative, c.en(k), c.flags(k), c.flags2(k))) return false;
+  c.setCodes(k, nominative);
+  c.setSuffixCodes(k, kit::tailAfter(nominative, codes::kNounClass.size()));
+  return true;
+}
+
+// "o" that is the subject of a clause of time is the pronoun, also before a noun in a
+// case ("O evə getdikdən sonra" after he went home, not "that home"): it is read as if
+// written with its comma.
+void demonstrativeSubjectIsThePronoun(ClauseView& c, int s, int v) {
+  if (s + 1 >= v || !c.punct(s).empty() || !lists::FarDemonstrative.has(AzEnLowerCase(c.word(s)))) return;
+  const std::string& next = c.codes(s + 1);
+  if (kit::classOf(next) != codes::kNounClass || !kit::hasSuffixCodes(next) ||
+      !kit::inList(codes::kCasesAfterSubjectPronoun, kit::lastCode(next)))
+    return;
+  c.setPunct(s, ",");
+}
+
+// The finite person ending of the verb of subject slot `s`, else (s is 0) of the
+// participle's owner `owner`: the written subject decides, as "-(y)in" is the ending
+// of "you" and of "he" alike ("Sən getdiyindən", "O getdiyindən"). The plural
+// participle's owner ("getdiklərindən") is "they".
+std::string finitePerson(const ClauseView& c, int s, std::string_view owner) {
+  if (s != 0) {
+    const bool plural = kit::hasSuffixCode(c.codes(s), codes::kPlural);
+    if (kit::classOf(c.codes(s)) != codes::kPronounClass) return plural ? std::string(codes::kPlural) : std::string();
+    for (const codes::PronounPerson& p : codes::kPronounPersons)
+      if (c.en(s) == p.english && p.plural == plural) return std::string(p.finite);
+    return {};
+  }
+  for (const codes::ParticiplePerson& p : codes::kParticiplePersons)
+    if (owner == p.code) return std::string(p.finite);
+  return owner.starts_with(codes::kPlural) ? std::string(codes::kPlural) : std::string();
+}
+
+// Going with nothing between its subject and it (where its goal would stand), in a
+// clause of time, is leaving: "O getdikdən sonra" after he left; "O evə getdikdən
+// sonra" after he went home.
+void goingIsLeaving(ClauseView& c, int v, int subject) {
+  std::u16string e = c.en(v);
+  e.erase(std::remove(e.begin(), e.end(), u'*'), e.end());
+  // "go out" ("çıx") is no going away.
+  if (v - 1 != subject || vrn::Trim(e) != u"go") return;
+  c.setEn(v, u"leave" + c.en(v).substr(2));
+  c.arrays().pastForms.set(v, "left");
+  c.arrays().partForms.set(v, "left");
+  c.arrays().ingForms.set(v, "leaving");
+}
+
+// The first slot of the clause of time whose verb is slot v and whose last slot is
+// `last`: the clause ends there (the clause's end or a comma), and no verb of its own
+// stands before its verb back to the clause's start or a comma; 0 when it is none.
+int clauseOfTimeStart(const ClauseView& c, int last, int v) {
+  if (last != c.n() && !c.commaAfter(last)) return 0;
+  int start = v;
+  while (start > 1 && !c.commaAfter(start - 1) && kit::classOf(c.codes(start - 1)) != codes::kVerbClass)
+    --start;
+  return start > 1 && !c.commaAfter(start - 1) ? 0 : start;
+}
+
+// The subject slot of the clause of time from `start` to its verb v (0 when it has
+// none): the first word that can be one, the participle's owner in the genitive, a
+// bare noun right before a verb without an object, or a pronoun written with its comma
+// before the clause ("O, evə getdikdən sonra").
+int subjectOfClauseOfTime(ClauseView& c, int start, int v, std::string_view owner) {
+  for (int k = start; k < v; ++k)
+    if (subjectAt(c, k) || (!owner.empty() && genitiveOwner(c, k))) return k;
+  if (v > start && IsBareNounSubject(c.codes(v - 1), c.flags(v), AzEnLowerCase(c.stem(v)))) return v - 1;
+  if (start > 1 && (start == 2 || c.commaAfter(start - 2)) &&
+      kit::classOf(c.codes(start - 1)) == codes::kPronounClass && subjectAt(c, start - 1))
+    return start - 1;
+  return 0;
+}
+
+// The finite codes of verb v: its negation (never -madan's), the past or the present,
+// the person.
+void makeFinite(ClauseView& c, int v, bool past, const std::string& person) {
+  std::string_view tail = kit::tailAfter(c.codes(v), codes::kVerbClass.size());
+  const bool negated = tail.starts_with(codes::kCode037) &&
+                       tail.substr(codes::kCode037.size()) != codes::kWithoutConverb;
+  c.setCodes(v, std::string(codes::kVerbClass) + std::string(negated ? codes::kCode037 : "") +
+                    std::string(past ? codes::kSimplePast : codes::kPresent) + person);
+}
+
+}  // namespace
+
+void clausesOfTime(ClauseView& c) {
+  for (int v = 1; v <= c.n(); ++v) {
+    const std::string form = c.codes(v);
+    const bool anda = form == codes::kVerbWhenForm;
+    const bool when = anda || IsWhenParticiple(form);
+    if (!when && !IsTimeRelationVerb(form)) continue;
+    const std::u16string_view conjunction =
+        when ? std::u16string_view() : TimeRelationConjunction(AzEnLowerCase(c.word(v + 1)));
+    if (!when && (conjunction.empty() || c.commaAfter(v))) continue;
+    const int start = clauseOfTimeStart(c, when ? v : v + 1, v);
+    if (start == 0) continue;
+    const std::string_view owner = ParticipleOwner(form);
+    const RestPredicate rest = restOfSentencePredicate(c.word(v));
+    const int subject = subjectOfClauseOfTime(c, start, v, owner);
+    if (subject != 0) demonstrativeSubjectIsThePronoun(c, subject, v);
+    if (when && subject == 0 && owner.empty()) {
+      // A "when" clause without a subject has the subject of the rest of the sentence:
+      // "Evə gələndə zəng etdim." When I came home, I called. For the third person the
+      // -anda form's own way stays (its tense comes with the closing rewrites).
+      if (!rest.person.empty()) makeFinite(c, v, rest.past, rest.person);
+      else if (!anda) c.setCodes(v, codes::kVerbWhenForm);
+      c.setSuffixCodes(v, codes::kWhenForm);
+      continue;
+    }
+    if (anda || (subject == 0 && owner.empty())) continue;
+    makeFinite(c, v, rest.past, finitePerson(c, subject, owner));
+    if (when) {
+      c.setSuffixCodes(v, codes::kWhenForm);
+      continue;
+    }
+    c.setSuffixCodes(v, kit::tailAfter(c.codes(v), codes::kVerbClass.size()));
+    goingIsLeaving(c, v, subject);
+    // The conjunction is read no more as a homonym ("sonra" after a verb: "later").
+    c.setCodes(v + 1, codes::kConjunctionClass);
+    c.setEn(v + 1, conjunction);
+    c.clearMark(v + 1);
+  }
+}
+
 void personalParticipleClauses(ClauseView& c) {
   bool cleared = false;
   const bool past = c.n() > 0 && c.codes(c.n()).find(codes::kSimplePast) != std::string::npos;
@@ -360,7 +542,9 @@ void whenClauseTense(ClauseView& c) {
 void converbsBeforeTimeWords(ClauseView& c) {
   const std::string relationWords(words::kTimeRelationWords.view());
   for (int i = 1; i < c.n(); ++i) {
-    if (c.codes(i) != codes::kVerbWithoutConverb && c.codes(i) != codes::kVerbParticipleAblative) continue;
+    if (c.codes(i) != codes::kVerbWithoutConverb && c.codes(i) != codes::kVerbParticipleAblative &&
+        c.codes(i) != codes::kVerbAnParticipleAblative)
+      continue;
     if (relationWords.find(" " + AzEnLowerCase(c.word(i + 1)) + " ") == std::string::npos) continue;
     c.setCodes(i, std::string(codes::kVerbIngConverb));
   }

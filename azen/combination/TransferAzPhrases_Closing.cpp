@@ -62,11 +62,16 @@ void azen::comb::functionWords(CombRun& r) {
     const std::string replacement = vrn::tblAzEnAzin.FieldValue(3);
     if (!replacement.empty()) a.en.set(j, AzEnInternalToWide(replacement));
     const std::u16string field = AzEnInternalToWide(vrn::tblAzEnAzin.FieldValue(1));
+    // "not only" goes before the phrase's function words ("not only the book, but
+    // also"), which are chosen for the phrase without it (a name takes no "the").
+    const bool notOnly = a.en[j].starts_with(kNotOnlyLead);
+    if (notOnly) a.en.set(j, a.en[j].substr(kNotOnlyLead.size()));
     const std::u16string word = caseWordsBefore(r, j, field);
-    // A lone "the" left out before the noun's own article leaves no mark either.
-    if (word.empty() && !field.empty()) continue;
     const std::u16string& e = a.en[j];
-    a.en.set(j, has(e, kApartMark) ? word + u" " + e : word + std::u16string(kApartMark) + e);
+    // A lone "the" left out before the noun's own article leaves no mark either.
+    if (!(word.empty() && !field.empty()))
+      a.en.set(j, has(e, kApartMark) ? word + u" " + e : word + std::u16string(kApartMark) + e);
+    if (notOnly) a.en.set(j, std::u16string(kNotOnlyLead) + a.en[j]);
   }
 }
 

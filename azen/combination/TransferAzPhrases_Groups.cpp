@@ -111,7 +111,7 @@ void notOnlyButAlso(CombRun& r) {
         lastCode(a.codes[i + 1]) != codes::kCase074 ||
         !wordInList(r, i + 2, words::kNegationWords.view()))
       continue;
-    a.en.set(i + 1, u" not only " + a.en[i + 1] + u", but also");
+    a.en.set(i + 1, std::u16string(kNotOnlyLead) + a.en[i + 1] + u", but also");
     a.punct.set(i + 1, a.punct[i + 2]);
     emptySlot(r, i);
     emptySlot(r, i + 2);

@@ -6,9 +6,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace azen::comb {
+
+// The English the pair rule of "təkcə X deyil" opens its phrase with ("not only the
+// book, but also"): the function words of the phrase's case go after it.
+inline constexpr std::u16string_view kNotOnlyLead = u" not only ";
 
 // Step 1: the four proper-name rules; returns the switch that lets step 2 run.
 bool properNameRules(CombRun& r);

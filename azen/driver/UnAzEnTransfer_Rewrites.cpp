@@ -20,6 +20,7 @@
 
 #include "common/AzLetters.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -151,6 +152,9 @@ bool isFormSmallLetter(char c) { return static_cast<unsigned char>(c) >= vrn::kA
 
 // "həm X, həm də Y" with one "həm" before the second member is "X və Y" (both X and
 // Y, of nouns or of verbs): the list would read its "həm də" as "həmçinin" (also).
+// Before verbs the first "həm" stays, the dictionary's "both" that English says before
+// the first verb ("O həm oxuyur, həm də işləyir." He both reads and works); of nouns
+// and of negated verbs English says "X and Y" as well.
 void pairedBoth(std::string& text) {
   const std::string both(azen::words::kPairedBoth.view());
   const std::string second(azen::words::kPairedBothSecond.view());
@@ -159,9 +163,57 @@ void pairedBoth(std::string& text) {
   if (at == std::string::npos) return;
   const std::size_t first = padded.find(both);
   if (first >= at || padded.find(both, first + 1) < at) return;
+  const std::size_t memberEnd = padded.rfind(' ', at - 1);
+  azen::TSoz member;
+  azen::AnalyseWord(padded.substr(memberEnd + 1, at - memberEnd - 1), member);
+  // A negated verb keeps "X və Y": "both" would go with the negation ("does not both
+  // read").
+  const std::string_view tail = std::string_view(member.codes).substr(azen::codes::kVerbClass.size());
+  const bool verbs = member.codes.starts_with(azen::codes::kVerbClass) && !tail.empty() &&
+                     !tail.starts_with(azen::codes::kCode037);
   padded.replace(at, second.size(), azen::words::kPairedBothJoined.view());
-  padded.erase(first, both.size() - 1);
+  if (!verbs) padded.erase(first, both.size() - 1);
   text = padded.substr(1, padded.size() - 2);
+}
+
+// "təkcə X deyil, Y də" with X in the accusative is one clause "təkcə X deyil Y": the
+// clause split would close a clause at "deyil", and the words of the pair ("not only X,
+// but also Y") are the combination rules' to read together. The particle after Y is what "also" says; the
+// comma stays in the English of the pair.
+void notOnlyButAlso(std::string& text) {
+  struct Word {
+    std::size_t at, size;
+  };
+  std::vector<Word> found;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    if (end > i) found.push_back({i, end - i});
+    i = end + 1;
+  }
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  const auto inList = [](std::string_view list, const std::string& w) {
+    return !w.empty() && list.find(" " + w + " ") != std::string_view::npos;
+  };
+  std::size_t n = 0;
+  while (n < found.size() && word(n) != azen::words::kNotOnlyNegationWord.view()) ++n;
+  if (n == found.size() || n == 0) return;
+  // X is an object in the accusative: the pair rule reads that; a subject ("Təkcə o
+  // deyil, mən də gəldim.") keeps its clauses.
+  azen::TSoz member;
+  azen::AnalyseWord(word(n - 1), member);
+  if (!member.codes.ends_with(azen::codes::kCase074)) return;
+  bool restricted = false;
+  for (std::size_t k = n; k-- > 0 && !word(k).ends_with(',');)
+    restricted = restricted || inList(azen::words::kRestrictiveWords.view(), azen::AzEnLowerCase(word(k)));
+  if (!restricted) return;
+  std::size_t p = n + 1;
+  while (p < found.size() && !inList(azen::words::kAlsoParticles.view(), word(p)) && !word(p).ends_with(','))
+    ++p;
+  if (p == found.size() || !inList(azen::words::kAlsoParticles.view(), word(p))) return;
+  // The later place first, so that the earlier one stays right: the particle with the
+  // blank before it, then the negation's comma.
+  text.erase(found[p].at - 1, found[p].size + 1);
+  text.erase(found[n].at + found[n].size - 1, 1);
 }
 
 // "gələn kimi," (as soon as he came): the participle before "kimi" and a comma becomes
@@ -423,6 +475,7 @@ void azen::ApplySentenceRewrites() {
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
   pairedBoth(text);
+  notOnlyButAlso(text);
   State.AsSoonAs = false;
   asSoonAs(text);
   Sentence s(std::move(text));

@@ -2,6 +2,7 @@
 
 #include "azen/AzEnCodes.h"
 #include "azen/driver/CarriedRuns.h"
+#include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/DriverViews.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
@@ -495,8 +496,10 @@ void buildClauses(const CloseMarks& marks) {
       if (next == "-") separator = " -";
     }
     const bool joinerAfter = !separator.empty();
-    // A "when" clause ends at its -anda verb, and English writes a comma there.
-    if (separator.empty() && endsWith(SentenceCodes[k], codes::kWhenForm) && k < SentenceWordCount)
+    // A "when" clause ends at its -anda or -dıqda verb, a clause of time at its
+    // relation word, and English writes a comma there.
+    const bool whenVerb = endsWith(SentenceCodes[k], codes::kWhenForm) || IsWhenParticiple(SentenceCodes[k]);
+    if (separator.empty() && (whenVerb || (k > 1 && ClosesClauseOfTime(k - 1))) && k < SentenceWordCount)
       separator = ",";
     addClause(start, k, separator, joinerBefore);
     joinerBefore = joinerAfter;
@@ -545,10 +548,14 @@ void azen::SplitIntoClauses() {
   for (int i = 2; i <= count - 1; ++i)
     if (marks[i] && endsWith(SentenceCodes[i], codes::kClauseClosing) && isInsidePhrase(i))
       marks.set(i, false);
-  // The -anda verb closes a "when" clause of its own ("O gələndə biz yeyirdik.").
-  for (int i = 1; i <= count - 1; ++i)
+  // The -anda verb closes a "when" clause of its own ("O gələndə biz yeyirdik."), and so
+  // does -dıqda; a clause of time with its own subject closes at its relation word.
+  for (int i = 1; i <= count - 1; ++i) {
     if (startsWith(SentenceCodes[i], codes::kVerbClass) && endsWith(SentenceCodes[i], codes::kWhenForm))
       marks.set(i, true);
+    if (IsWhenParticiple(SentenceCodes[i])) marks.set(i, true);
+    if (ClosesClauseOfTime(i)) marks.set(i + 1, true);
+  }
   // The lead text before a "ki," is collected over the whole sentence.
   std::string lead(words::kConjunctionThat.view());
   for (int i = 1; i <= count - 1; ++i) {

@@ -349,6 +349,7 @@ void ClauseSynthesis::clauseResult() {
 std::u16string ClauseSynthesis::run() {
   // While the words still stand where the analysis left them.
   const std::u16string conjunction = subordinateConjunction();
+  timeConjunctionOutOfAssembly();
   noteLoneVerbSubject();
   segmentCodes();
   buildClausePattern();

@@ -123,6 +123,10 @@ public:
   bool conditionalClause() const;
   std::u16string subordinateConjunction() const;
   void conjunctionFirst(std::u16string_view conjunction);
+  // The relation word of a clause of time, which gave the conjunction, says nothing
+  // where the words are assembled: a case the word order puts after it would lose its
+  // preposition there ("after from the work").
+  void timeConjunctionOutOfAssembly();
   // the clause: the codes handed to the driver, the pattern and its template
   void segmentCodes();
   void buildClausePattern();

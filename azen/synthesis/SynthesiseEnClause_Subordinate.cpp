@@ -18,6 +18,7 @@
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
 #include "azen/synthesis/SynthesiseEnClause_Steps.h"
+#include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/unAzEnProcs.h"
 
 #include <string>
@@ -73,10 +74,14 @@ bool ClauseSynthesis::conditionalClause() const {
 }
 
 std::u16string ClauseSynthesis::subordinateConjunction() const {
-  for (int w = 1; w <= wordCount; ++w)
-    if (codes[w] == c::kConjunctionClass &&
-        AzEnLowerCase(NarrowView(words[w])) == lists::kDespiteWordFormText.view())
+  // The clause analysis made "baxmayaraq" after a verb, and the relation word after the
+  // verb of a clause of time, the conjunction.
+  for (int w = 1; w <= wordCount; ++w) {
+    if (codes[w] != c::kConjunctionClass) continue;
+    const std::string lower = AzEnLowerCase(NarrowView(words[w]));
+    if (lower == lists::kDespiteWordFormText.view() || !TimeRelationConjunction(lower).empty())
       return trimmed(en[w]);
+  }
   if (conditionalClause()) return std::u16string(kIf);
   for (int w = 1; w <= wordCount; ++w)
     if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm))
@@ -85,6 +90,12 @@ std::u16string ClauseSynthesis::subordinateConjunction() const {
   // stays first in English, where the word order would put it after the verb.
   if (wordCount > 1 && codes[1] == c::kConjunctionClass) return trimmed(en[1]);
   return {};
+}
+
+void ClauseSynthesis::timeConjunctionOutOfAssembly() {
+  for (int w = 1; w <= wordCount; ++w)
+    if (codes[w] == c::kConjunctionClass && !TimeRelationConjunction(AzEnLowerCase(NarrowView(words[w]))).empty())
+      en.set(w, {});
 }
 
 void ClauseSynthesis::conjunctionFirst(std::u16string_view conjunction) {

@@ -7,6 +7,15 @@
 // "before/after ...ing"; -(y)ıb takes the tense of the verb after it ("took ... and
 // went"), and before "bitir" it is what was finished ("finished reading"). A
 // conjunction that opens the sentence opens the English too.
+//
+// Clauses of time: -dıqdan, -(y)andan, -dığımdan ... before "sonra" and -madan before
+// "əvvəl"/"qabaq" with a subject of their own (a pronoun, a possessed noun, a name, a
+// noun naming a person, a bare noun before a verb without an object, the participle's
+// owner in the genitive, or the person of the participle) are clauses of their own
+// that "after"/"before" opens, in the tense of the rest of the sentence, wherever the
+// clause stands; -dıqda opens a "when" clause as -anda does. Without a subject the form
+// stays "after/before ...ing" in its clause, and a "when" clause without one has the
+// subject of the rest of the sentence.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +52,112 @@ TEST_F(ShippedClauses, AndaFormOpensAWhenClauseInTheSentencesTense) {
       {"Mən gələndə atam yatırdı.", "When I came, my father was sleeping."},
       {"O gələndə biz yeyəcəyik.", "When he comes, we will eat."},
       {"O gələndə mən oxuyuram.", "When he comes, I read."},
+  });
+}
+
+TEST_F(ShippedClauses, ClauseOfTimeWithItsOwnSubjectOpensWithItsConjunction) {
+  expectTranslations({
+      // Every person, as a pronoun or as the participle's ending; going without a goal
+      // is leaving.
+      {"O getdikdən sonra mən yatdım.", "After he left, I slept."},
+      {"Mən getdikdən sonra o yatdı.", "After I left, he slept."},
+      {"Dünən o getdikdən sonra biz yatdıq.", "After he left yesterday, we slept."},
+      {"Sən gələndən sonra biz yedik.", "After you came, we ate."},
+      {"Biz getdikdən sonra onlar gəldi.", "After we left, they came."},
+      {"Siz gəldikdən sonra biz yatdıq.", "After you came, we slept."},
+      {"Onlar gələndən sonra biz yedik.", "After they came, we ate."},
+      {"Mən getdiyimdən sonra o zəng etdi.", "After I left, he called."},
+      {"Onlar getdiklərindən sonra biz yatdıq.", "After they left, we slept."},
+      // "-(y)indən" ends the participle of "you" and of "he": the written subject says
+      // which.
+      {"Sən getdiyindən sonra mən yatdım.", "After you left, I slept."},
+      {"O getdiyindən sonra biz yedik.", "After he left, we ate."},
+      // The participle's owner in the genitive is the subject.
+      {"Onun getdiyindən sonra biz yatdıq.", "After he left, we slept."},
+      {"Sənin getdiyindən sonra biz yatdıq.", "After you left, we slept."},
+      {"Atamın gəldiyindən sonra biz yedik.", "After my father came, we ate."},
+      {"Onların getdiklərindən sonra biz yatdıq.", "After they left, we slept."},
+      // A possessed noun, a name, a person, a bare noun before a verb without an object.
+      {"Qardaşım gələndən sonra biz yedik.", "After my brother came, we ate."},
+      {"Anar gələndən sonra biz yedik.", "After Anar came, we ate."},
+      {"Uşaqlar gələndən sonra biz yeyəcəyik.", "After the children come, we will eat."},
+      {"Qatar gələndən sonra biz getdik.", "After the train came, we went."},
+      {"Dərs başlamadan əvvəl müəllim gəldi.", "Before the lesson started, the teacher came."},
+      {"Böyük qardaşım gələndən sonra biz yedik.", "After my big brother came, we ate."},
+      // "go out" is no going away.
+      {"O çıxandan sonra biz oynadıq.", "After he went out, we played."},
+      // -madan before "əvvəl" or "qabaq" is "before", its negation the form's own.
+      {"O gəlmədən əvvəl biz getdik.", "Before he came, we went."},
+      {"Qardaşım gəlmədən əvvəl biz yedik.", "Before my brother came, we ate."},
+      {"O getmədən qabaq biz yedik.", "Before he left, we ate."},
+      {"Biz gəldiyimizdən əvvəl o getdi.", "Before we came, he went."},
+  });
+}
+
+TEST_F(ShippedClauses, ClauseOfTimeTakesTheTenseAndOrderOfTheRestOfTheSentence) {
+  expectTranslations({
+      {"O gələndən sonra biz yemədik.", "After he came, we did not eat."},
+      {"O gələndən sonra siz yedinizmi?", "After he came, did you eat?"},
+      {"O gəldikdən sonra biz nə edəcəyik?", "After he comes, what will we do?"},
+      {"O gələndən sonra biz yeyəcəyik.", "After he comes, we will eat."},
+      {"Atam gəldikdən sonra biz yeməyəcəyik.", "After my father comes, we will not eat."},
+      {"Onlar gəlmədən əvvəl biz gedəcəyik.", "Before they come, we will go."},
+      {"Sən gəlmədən əvvəl mən yatmışdım.", "Before you came, I had slept."},
+      // The clause after the rest of the sentence takes its tense from the verb before.
+      {"Mən yatdım, o getdikdən sonra.", "I slept, after he left."},
+      {"Mən yatacağam, sən getdikdən sonra.", "I will sleep, after you leave."},
+  });
+}
+
+TEST_F(ShippedClauses, ClauseOfTimeKeepsItsObjectsAndPlaces) {
+  expectTranslations({
+      {"Sən evə getdiyindən sonra mən yatdım.", "After you went home, I slept."},
+      {"Mən evə getdikdən sonra o yatdı.", "After I went home, he slept."},
+      {"Biz Bakıya gəldikdən sonra onlar getdi.", "After we came to Baku, they went."},
+      {"Anar kitabı oxuyandan sonra mən yatdım.", "After Anar read the book, I slept."},
+      {"Sən məktubu yazandan sonra biz gedəcəyik.", "After you write the letter, we will go."},
+      {"Sən məktubu yazmadan əvvəl biz gedəcəyik.", "Before you write the letter, we will go."},
+      // "o" as the subject is the pronoun, before a noun in a case too, with its comma
+      // or without.
+      {"O evə getdikdən sonra mən yatdım.", "After he went home, I slept."},
+      {"O kitabı oxuduqdan sonra mən yatdım.", "After he read the book, I slept."},
+      {"O evə gələndə biz yedik.", "When he came home, we ate."},
+      {"O adam gələndən sonra biz yedik.", "After that man came, we ate."},
+      {"O, evə getdikdən sonra mən yatdım.", "After he went home, I slept."},
+      {"O, məktəbdən qayıtdıqdan sonra biz yedik.", "After he returned from the school, we ate."},
+      // The ablative keeps its "from" after the conjunction.
+      {"Atam işdən gələndən sonra biz yedik.", "After my father came from the work, we ate."},
+      {"Mən işdən gəldiyimdən sonra biz yedik.", "After I came from the work, we ate."},
+  });
+}
+
+TEST_F(ShippedClauses, WithoutItsOwnSubjectTheFormIsTheIngFormOfItsClause) {
+  expectTranslations({
+      {"Kitabı oxuyandan sonra yatdım.", "I slept after reading the book."},
+      {"Kitabı oxuduqdan sonra yatdım.", "I slept after reading the book."},
+      {"Yemək yedikdən sonra yatdım.", "I slept after eating food."},
+      {"Yatmadan əvvəl kitab oxudum.", "I read a book before sleeping."},
+      {"Kitabı oxuduqdan sonra, mən yatdım.", "After reading the book, I slept."},
+  });
+}
+
+TEST_F(ShippedClauses, DiqdaOpensAWhenClauseAndAWhenClauseSharesTheSubjectItLacks) {
+  expectTranslations({
+      {"O gəldikdə biz yedik.", "When he came, we ate."},
+      {"Qardaşım gəldikdə biz yedik.", "When my brother came, we ate."},
+      {"Sən gəldikdə biz yeyəcəyik.", "When you come, we will eat."},
+      {"Onlar gəldikdə mən evdə idim.", "When they came, I was at home."},
+      {"Mən evə gəldiyimdə o yatırdı.", "When I came home, he was sleeping."},
+      {"Biz gəldiyimizdə o yatırdı.", "When we came, he was sleeping."},
+      {"Atamın gəldiyində biz yedik.", "When my father came, we ate."},
+      {"Evə gəldikdə yatdım.", "When I came home, I slept."},
+      {"Evə gələndə biz yedik.", "When we came home, we ate."},
+      {"Məktəbə gedəndə dostumu gördüm.", "When I went to school, I saw my friend."},
+      {"Qatar gələndə biz getdik.", "When the train came, we went."},
+      // An order's doer is "you".
+      {"Evə gəldikdə zəng edin.", "When you come home, call."},
+      {"Məktəbə gedəndə kitabı götür.", "When you go to school, take the book."},
+      {"O gəldikdən sonra zəng et.", "After he comes, call."},
   });
 }
 

@@ -177,15 +177,37 @@ TEST_F(ShippedEverydayConstructions, TwoVerbsSharingOneObject) {
   });
 }
 
-// "həm X, həm də Y" is "X and Y", of nouns and of verbs; "həm də" alone is "also".
+// "həm X, həm də Y" is "X and Y" of nouns, "both X and Y" of verbs (not of negated
+// ones: "both" would go with the negation); "həm də" alone is "also".
 TEST_F(ShippedEverydayConstructions, BothAnd) {
   expectTranslations({
       {"Mən həm kitab, həm də dəftər aldım.", "I bought a book and a notebook."},
       {"Biz həm çay, həm də qəhvə içdik.", "We drank tea and coffee."},
       {"Həm Leyla, həm də Kamran gəldi.", "Leyla and Kamran came."},
-      {"O həm oxuyur, həm də işləyir.", "He reads and works."},
-      {"Mən həm oxuyuram, həm də işləyirəm.", "I read and work."},
+      {"O həm oxuyur, həm də işləyir.", "He both reads and works."},
+      {"Mən həm oxuyuram, həm də işləyirəm.", "I both read and work."},
+      {"Onlar həm oxuyurlar, həm də işləyirlər.", "They both read and work."},
+      {"O həm gəldi, həm də getdi.", "He both came and went."},
+      {"Sən həm oxuyursan, həm də işləyirsən?", "Do you both read and work?"},
+      {"O həm oxumur, həm də işləmir.", "He does not read and does not work."},
       {"O həm də müəllimdir.", "He is a teacher, too."},
+  });
+}
+
+// "təkcə X deyil, Y də" (also with "yalnız", with or without the comma) is one clause:
+// "not only X, but also Y", each member with its own article; the particle after Y is
+// the "also".
+TEST_F(ShippedEverydayConstructions, NotOnlyButAlso) {
+  expectTranslations({
+      {"Mən təkcə kitabı deyil, dəftəri də aldım.", "I bought not only the book, but also the notebook."},
+      {"Mən təkcə kitabı deyil dəftəri aldım.", "I bought not only the book, but also the notebook."},
+      {"Mən təkcə kitabları deyil, dəftərləri də aldım.",
+       "I bought not only the books, but also the notebooks."},
+      {"Biz təkcə Anarı deyil, Leylanı da gördük.", "We saw not only Anar, but also Leyla."},
+      {"Mən təkcə onu deyil, səni də gördüm.", "I saw not only him, but also you."},
+      {"O yalnız məni deyil, səni də gördü.", "He saw not only me, but also you."},
+      // Without the restrictive word "deyil," keeps its clause.
+      {"Bu kitab deyil, dəftərdir.", "This is not a book, it is a notebook."},
   });
 }
 

@@ -28,17 +28,14 @@ std::vector<Sample> readVariantSamples() { return testsupport::readSamples("azen
 const WaitingSamples& variantsWaiting() {
   static const WaitingSamples waiting = {
       {"O həm oxuyur, həm də işləyir.",
-       {"He reads and works.",
-        "həm ... həm də"}},
+       {"He both reads and works.",
+        "\"oxu\" as \"study\" (the references' verb)"}},
       {"Mən masadakı almanı yedim.",
        {"I ate the apple in the table.",
         "\"on\" of a surface noun in -dakı"}},
       {"Qapısı bağlanan otaq boşdur.",
        {"The room whose door closes is empty.",
         "the passive of a listed verb in a relative clause (\"is closed\")"}},
-      {"Mən təkcə kitabı deyil, dəftəri də aldım.",
-       {"I the not only book, but also, I bought the notebook, too.",
-        "təkcə ... deyil, ... də across the comma"}},
   };
   return waiting;
 }
