@@ -29,11 +29,13 @@ struct Direction {
   std::span<const std::string_view> words;
   std::span<const std::string_view> endings;
   std::string_view ownLetters;
+  testsupport::NumberForms numberForms = testsupport::NumberForms::AsTyped;
 };
 
 const Direction kDirections[] = {
     {"enaz", testsupport::kEnglishWords, testsupport::kEnglishNumberEndings, ""},
-    {"azen", testsupport::kAzerbaijaniWords, testsupport::kAzerbaijaniNumberEndings, "əğıöüçşƏĞİÖÜÇŞ"},
+    {"azen", testsupport::kAzerbaijaniWords, testsupport::kAzerbaijaniNumberEndings, "əğıöüçşƏĞİÖÜÇŞ",
+     testsupport::NumberForms::OrEnglish},
     {"traz", testsupport::kTurkishWords, testsupport::kTurkishNumberEndings, "çğıöşüÇĞİÖŞÜâîûÂÎÛ"},
 };
 
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
     ++total;
     const std::string source = line.substr(0, tab);
     const std::string translation = line.substr(tab + 1);
-    const std::vector<std::string> lost = testsupport::lostFromTyped(source, translation, direction->ownLetters);
+    const std::vector<std::string> lost = testsupport::lostFromTyped(source, translation, direction->ownLetters, direction->numberForms);
     if (lost.empty()) continue;
     ++losing;
     std::set<std::string> causes;

@@ -57,6 +57,35 @@ TEST_F(ShippedNothingLost, NothingTypedIsLostInLinesOfEveryKind) {
   }
 }
 
+// A number with a decimal comma keeps its digits together, in its English form ("3.5",
+// "1,321.17") or as typed: group dots before the comma, an ending after it, a mark
+// against it, quotes or brackets around it.
+TEST_F(ShippedNothingLost, NumbersWithADecimalCommaStayWhole) {
+  static constexpr const char* kLines[] = {
+      // Group dots and a decimal comma.
+      "Mən 1.321,17 manat verdim.",
+      "Köhnə 55.556,17, ildə!",
+      // A decimal comma with an ending.
+      "Biz 03,5-də gəldik.",
+      "92.474,07-da",
+      // A mark against it.
+      "Mən 4:16:12=36,6 və |3,8 gördüm.",
+      // A decimal number with the clause's comma after it.
+      "Mən 8,4, sən 5 gördün.",
+      // Quotes or brackets around it.
+      "O \"5,0\" dedi.",
+      "Mən {59,4} gördüm.",
+  };
+  for (const char* line : kLines) {
+    const std::string en = translatedText(line);
+    EXPECT_EQ(testsupport::lostFromTyped(line, en, kLettersOfTheForm, testsupport::NumberForms::OrEnglish),
+              std::vector<std::string>{})
+        << line << " -> " << en;
+  }
+  // The English form is the decimal point.
+  expectTranslations({{"Mən 3,5 kitab aldım.", "I bought 3.5 books."}});
+}
+
 // A name joined to its endings by a backslash is still read as a name.
 TEST_F(ShippedNothingLost, ABackslashBetweenANameAndItsEndingsStillJoinsThem) {
   const std::string en = translatedText("Mən Kamran\\ı gördüm.");
