@@ -89,6 +89,11 @@ TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
       "Call 555-123-4567 now.",
       "10-20-30",
       "We worked 10-20 hours on 26.03.1970 at 7:15.",
+      // Numbers joined by hyphens or slashes with an ending or a mark against them.
+      "He came 7774-6st.",
+      "I paid 10-20% more.",
+      "I saw 1993-03-08th day and 2011-07-06% here.",
+      "It was 27/6/2001st and 15/8/1965%.",
       // Words of other scripts and letters the form does not hold.
       "He said Спасибо (7) to me.",
       "The αβγ house is in Łódź.",
