@@ -139,6 +139,7 @@ bool isDateOrTimeSeparator(char16_t c) {
   return c == u'.' || c == u':' || c == u'/' || c == u'\\' || c == u'-';
 }
 bool isDigitChar(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigitOrColon(char16_t c) { return isDigitChar(c) || c == u':'; }
 // A colon's token ends at a blank, a period, CR or TAB, and before the punctuation
 // that may follow a time or a date ("Come at 7:15!", "We see him 21:11,").
 bool endsColonToken(char16_t c) {
@@ -180,6 +181,16 @@ public:
   bool endsSentence(int pos, int start) {
     if (vrn::checkedChar(text_, pos) != u':') return true;
     const int length = lengthOf(text_);
+    // A clock time keeps its colons whatever is written against it ("21:38st",
+    // "8:29s", "18:31%"); its run is read once for all its colons.
+    if (pos < runFrom_ || pos > runEnd_) {
+      runFrom_ = pos;
+      runEnd_ = pos;
+      while (runFrom_ > 1 && isDigitOrColon(text_[static_cast<std::size_t>(runFrom_ - 2)])) --runFrom_;
+      while (runEnd_ < length && isDigitOrColon(text_[static_cast<std::size_t>(runEnd_)])) ++runEnd_;
+      runIsTime_ = IsTime(WideToAnsi(vrn::Copy<char16_t>(text_, runFrom_, runEnd_ - runFrom_ + 1)));
+    }
+    if (runIsTime_) return false;
     const int blank = lastBlank_[static_cast<std::size_t>(pos - 1)];
     const int from = blank >= start ? blank + 1 : start;
     // The token never reaches into the last two characters of the text.
@@ -220,6 +231,8 @@ private:
   std::vector<int> at_, dots_, separators_, others_;  // counts of the characters up to each position
   int from_ = 0, end_ = 0;
   bool endsSentence_ = true;
+  int runFrom_ = 0, runEnd_ = -1;  // the run of digits and colons read last
+  bool runIsTime_ = false;
 };
 
 // Hands one sentence to the window with the unknown words it added to the text's
@@ -388,6 +401,11 @@ bool enaz::IsSentenceEndAfterPeriod(std::u16string_view text, int pos, int start
 bool enaz::IsSentenceEndAfterColon(std::u16string_view text, int pos, int start) {
   const int length = lengthOf(text);
   if (vrn::checkedChar(text, pos) != u':') return true;
+  // A clock time keeps its colons whatever is written against it ("21:38st").
+  int runFrom = pos, runEnd = pos;
+  while (runFrom > 1 && isDigitOrColon(vrn::checkedChar(text, runFrom - 1))) --runFrom;
+  while (runEnd < length && isDigitOrColon(vrn::checkedChar(text, runEnd + 1))) ++runEnd;
+  if (IsTime(WideToAnsi(vrn::Copy<char16_t>(text, runFrom, runEnd - runFrom + 1)))) return false;
   int from = start;
   for (int k = pos - 1; k >= start; --k) {
     if (!isBlankChar(vrn::checkedChar(text, k))) continue;

@@ -94,6 +94,9 @@ TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
       "I paid 10-20% more.",
       "I saw 1993-03-08th day and 2011-07-06% here.",
       "It was 27/6/2001st and 15/8/1965%.",
+      // A clock time with an ending or a mark against it ends no sentence at its colon.
+      "I met at 21:38st and wrote 8:29s here.",
+      "She came 18:31% and 14:25:14th.",
       // Words of other scripts and letters the form does not hold.
       "He said Спасибо (7) to me.",
       "The αβγ house is in Łódź.",
