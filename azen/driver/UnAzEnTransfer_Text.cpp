@@ -528,9 +528,13 @@ std::u16string translateBody(const std::u16string& body) {
   // A bracket's translation opening the English is still its placeholder when the
   // capital is written: the capital goes in once it is back ("(Red book) was here.").
   const bool opensWithRun = english.find(azen::CarriedRuns::kMark) < 3;
+  const bool opensWithSegment = State.Carried.opensSegment(english);
   english = clausePrefix + english;
   State.Carried.restore(english);
   if (opensWithRun && clausePrefix.empty()) capitaliseOpening(english);
+  // A segment's English opening the sentence takes the capital after its bar.
+  if (opensWithSegment && clausePrefix.empty() && english.size() > 1 && isAsciiLetter(english[1]))
+    upperAt(english, 1);
   for (std::u16string& word : State.SentenceUnknownWords) State.Carried.restore(word);
   return english;
 }

@@ -40,6 +40,11 @@ TEST_F(ShippedNothingLost, NothingTypedIsLostInLinesOfEveryKind) {
       // Bars inside a quotation.
       "Mən \"kitab |qələm| \"dəftər\" gördüm.",
       "O \"|a| b\" dedi.",
+      // Bars around a segment: its English keeps them.
+      "Mən |qırmızı kitab| gördüm.",
+      "|saat| 8:31:13",
+      "(yaxşı), |hər| kitablar |sabah|.",
+      "|88| mən",
       // Signs between numbers.
       "5 + 5 = 10",
       "+ 7 dəfə",
@@ -84,6 +89,14 @@ TEST_F(ShippedNothingLost, NumbersWithADecimalCommaStayWhole) {
   }
   // The English form is the decimal point.
   expectTranslations({{"Mən 3,5 kitab aldım.", "I bought 3.5 books."}});
+}
+
+// A segment's English keeps the user's bars, and opens the sentence with its capital.
+TEST_F(ShippedNothingLost, ASegmentKeepsItsBars) {
+  expectTranslations({
+      {"Mən |qırmızı kitab| gördüm.", "I saw |red book|."},
+      {"|Kitab| masadadır.", "|Book| is in the table."},
+  });
 }
 
 // A name joined to its endings by a backslash is still read as a name.
