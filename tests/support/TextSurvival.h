@@ -133,8 +133,13 @@ inline std::vector<std::string> lostFromTyped(std::string_view typed, std::strin
       lost.push_back(std::string("mark ") + mark + " typed " + std::to_string(typedCount) + " times, kept " +
                      std::to_string(keptCount));
   }
-  for (const std::string& word : survival::foreignWordsOf(typed, ownLetters))
-    if (translated.find(word) == std::string_view::npos) lost.push_back("word " + word);
+  for (const std::string& word : survival::foreignWordsOf(typed, ownLetters)) {
+    // The sentence's capital may open it ("oxudu=ёлка" Oxudu=ёлка).
+    std::string capital = word;
+    if (capital[0] >= 'a' && capital[0] <= 'z') capital[0] = static_cast<char>(capital[0] - 'a' + 'A');
+    if (translated.find(word) == std::string_view::npos && translated.find(capital) == std::string_view::npos)
+      lost.push_back("word " + word);
+  }
   return lost;
 }
 

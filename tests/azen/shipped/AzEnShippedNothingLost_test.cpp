@@ -31,6 +31,7 @@ TEST_F(ShippedNothingLost, NothingTypedIsLostInLinesOfEveryKind) {
       "Mən Kamran\\27.01.1929 gördüm.",
       "Mən a\\b1 gördüm.",
       "Mən \\\\ gördüm.",
+      "Mən kitab\\gördüm və şəhər\\sabah.",
       // A number's hyphen before text that is no ending.
       "10-Łódź",
       "2-26.03.1970",
