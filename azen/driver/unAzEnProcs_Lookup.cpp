@@ -434,6 +434,8 @@ bool azen::AzEnIsNumber(std::string_view text) {
 
 namespace {
 
+bool isDigitOfRun(char16_t c) { return c >= u'0' && c <= u'9'; }
+
 // Whether `run` (digits with one dot or comma between each two groups) is a number
 // with a decimal comma: digits, or one to three digits and groups of a dot and three
 // digits, then one comma and digits ("3,5", "1.321,17").
@@ -456,8 +458,8 @@ void azen::ProtectNumberCommas(std::u16string& text) {
   // comma of a number ("1.321,17", "3,5-də", "=3,5"): its digits and separators, with
   // no comma of a list against them ("1,2,3", "ev,1,5" are lists).
   const auto separatorAt = [&text](std::size_t k) {
-    return (text[k] == u'.' || text[k] == u',') && k > 0 && k + 1 < text.size() && isWideDigit(text[k - 1]) &&
-           isWideDigit(text[k + 1]);
+    return (text[k] == u'.' || text[k] == u',') && k > 0 && k + 1 < text.size() && isDigitOfRun(text[k - 1]) &&
+           isDigitOfRun(text[k + 1]);
   };
   // Each run of digits and separators is read once, at its first comma.
   std::size_t runEnd = 0;
@@ -467,9 +469,9 @@ void azen::ProtectNumberCommas(std::u16string& text) {
     if (separatorAt(i)) {
       if (i >= runEnd) {
         std::size_t start = i;
-        while (start > 0 && (isWideDigit(text[start - 1]) || separatorAt(start - 1))) --start;
+        while (start > 0 && (isDigitOfRun(text[start - 1]) || separatorAt(start - 1))) --start;
         runEnd = i;
-        while (runEnd < text.size() && (isWideDigit(text[runEnd]) || separatorAt(runEnd))) ++runEnd;
+        while (runEnd < text.size() && (isDigitOfRun(text[runEnd]) || separatorAt(runEnd))) ++runEnd;
         const bool listBefore = start > 0 && (text[start - 1] == u',' || text[start - 1] == kCommaMark);
         const bool listAfter = runEnd + 1 < text.size() && text[runEnd] == u',' && text[runEnd + 1] != u' ';
         decimal = !listBefore && !listAfter &&

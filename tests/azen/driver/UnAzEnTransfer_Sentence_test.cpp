@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 namespace azen::testing {
 namespace {
 
@@ -73,7 +75,7 @@ TEST_F(SentenceStages, Segments) {
 TEST_F(SentenceStages, SegmentCodesComeFromTheSynthesisOfEachSegment) {
   State.AzEnSentence = view("|a| |b| ");
   TranslateSegments();
-  EXPECT_EQ(State.SegmentCodesQueue, (std::vector<std::string>{"c", "cc"}));
+  EXPECT_EQ(State.SegmentCodesQueue, (std::deque<std::string>{"c", "cc"}));
   EXPECT_EQ(State.SegmentLastCodes, "");
 }
 
