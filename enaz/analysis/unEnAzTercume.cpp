@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace enaz;
@@ -625,6 +627,41 @@ void putBackLostPassages(std::string& synthesis, const std::vector<std::string>&
   }
 }
 
+// The words that carry a quote of the user's, as typed with their quotes ("\"our\"",
+// "\"to"), by their serial numbers.
+std::vector<std::pair<std::int32_t, std::string>> quotedWords(const TCumle_2& record) {
+  std::vector<std::pair<std::int32_t, std::string>> quoted;
+  for (const TSoz& w : record.Sozler) {
+    if (w.Oxunushlar.empty()) continue;
+    const TSoz_SB& r = w.Oxunushlar[0];
+    const Quotation& q = r.QrfInf.Dirnaq;
+    if (q.AchanDirnaq.empty() && q.BaglayanDirnaq.empty()) continue;
+    quoted.emplace_back(r.ID, q.AchanDirnaq + r.Metn + q.BaglayanDirnaq);
+  }
+  return quoted;
+}
+
+std::size_t quotesIn(std::string_view text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '"')); }
+
+// A word with the user's quotes that a rule dropped (a possessive folded into its noun,
+// "to" of an infinitive: "can \"our\" red") took the quotes with it: when the
+// synthesis holds fewer quotes than the sentence was typed with, the dropped words come
+// after it as typed, quotes and all, until the count is made up.
+void putBackLostQuotes(std::string& synthesis, const TCumle_2& record, std::size_t typedQuotes,
+                       const std::vector<std::pair<std::int32_t, std::string>>& quoted) {
+  std::size_t kept = quotesIn(synthesis);
+  if (kept >= typedQuotes || quoted.empty()) return;
+  std::set<std::int32_t> standing;
+  for (const TSoz& w : record.Sozler)
+    for (const TSoz_SB& r : w.Oxunushlar) standing.insert(r.ID);
+  for (const auto& [id, typed] : quoted) {
+    if (kept >= typedQuotes) break;
+    if (standing.count(id) != 0) continue;
+    synthesis += (synthesis.empty() ? "" : " ") + typed;
+    kept += quotesIn(typed);
+  }
+}
+
 // Step 22: the Azerbaijani sentence, trimmed; empty after an error.
 std::string synthesise(TCumle_2& record) {
   std::string synthesis;
@@ -701,11 +738,16 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     std::string synthesis;
     if (!record.Sozler.empty()) {
       const std::vector<std::string> passages = carriedPassages(record);
+      const auto quoted = quotedWords(record);
+      std::size_t typedQuotes = 0;
+      for (const auto& [id, typed] : quoted) typedQuotes += quotesIn(typed);
+      for (const std::string& passage : passages) typedQuotes += quotesIn(passage);
       const bool analysed = analyseSentence(record);
       restoreKeptUnknownWords(kept, firstUnknown);
       if (!analysed) return;
       synthesis = synthesise(record);
       putBackLostPassages(synthesis, passages);
+      putBackLostQuotes(synthesis, record, typedQuotes, quoted);
     }
     translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
     RestoreKeptWords(translation, kept);

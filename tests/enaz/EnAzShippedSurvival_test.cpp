@@ -97,6 +97,12 @@ TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
       // A clock time with an ending or a mark against it ends no sentence at its colon.
       "I met at 21:38st and wrote 8:29s here.",
       "She came 18:31% and 14:25:14th.",
+      // Quotes around a word a rule drops (a possessive folded into its noun, a
+      // particle), or opening on one.
+      "We can \"our\" red.",
+      "I saw \"my\" friend.",
+      "\"to, good not!",
+      "Here \"the his\"?",
       // Words of other scripts and letters the form does not hold.
       "He said Спасибо (7) to me.",
       "The αβγ house is in Łódź.",
