@@ -627,39 +627,63 @@ void putBackLostPassages(std::string& synthesis, const std::vector<std::string>&
   }
 }
 
-// The words that carry a quote of the user's, as typed with their quotes ("\"our\"",
-// "\"to"), by their serial numbers.
-std::vector<std::pair<std::int32_t, std::string>> quotedWords(const TCumle_2& record) {
-  std::vector<std::pair<std::int32_t, std::string>> quoted;
+// The words that carry a quote or a bracket of the user's on themselves, as typed with
+// them ("\"our\"", "\"to", "{his}": a bracket that pairs with none before the sentence's
+// end stays on its word), by their serial numbers.
+std::vector<std::pair<std::int32_t, std::string>> markedWords(const TCumle_2& record) {
+  std::vector<std::pair<std::int32_t, std::string>> marked;
   for (const TSoz& w : record.Sozler) {
     if (w.Oxunushlar.empty()) continue;
     const TSoz_SB& r = w.Oxunushlar[0];
     const Quotation& q = r.QrfInf.Dirnaq;
-    if (q.AchanDirnaq.empty() && q.BaglayanDirnaq.empty()) continue;
-    quoted.emplace_back(r.ID, q.AchanDirnaq + r.Metn + q.BaglayanDirnaq);
+    const Wrapping& b = r.QrfInf.Sarghi;
+    if (q.AchanDirnaq.empty() && q.BaglayanDirnaq.empty() && b.AchanMoterize.empty() && b.BaglayanMoterize.empty())
+      continue;
+    marked.emplace_back(r.ID, b.AchanMoterize + q.AchanDirnaq + r.Metn + q.BaglayanDirnaq + b.BaglayanMoterize);
   }
-  return quoted;
+  return marked;
 }
 
-std::size_t quotesIn(std::string_view text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '"')); }
+// The quotes and brackets a text holds, each counted.
+constexpr std::string_view kCarriedMarks = "\"()[]{}";
+template <class Char>
+std::map<char, std::size_t> marksIn(std::basic_string_view<Char> text) {
+  std::map<char, std::size_t> marks;
+  for (const Char c : text)
+    if (c > 0 && c < 0x80 && kCarriedMarks.find(static_cast<char>(c)) != std::string_view::npos)
+      ++marks[static_cast<char>(c)];
+  return marks;
+}
 
-// A word with the user's quotes that a rule dropped (a possessive folded into its noun,
-// "to" of an infinitive: "can \"our\" red") took the quotes with it: when the
-// synthesis holds fewer quotes than the sentence was typed with, the dropped words come
-// after it as typed, quotes and all, until the count is made up.
-void putBackLostQuotes(std::string& synthesis, const TCumle_2& record, std::size_t typedQuotes,
-                       const std::vector<std::pair<std::int32_t, std::string>>& quoted) {
-  std::size_t kept = quotesIn(synthesis);
-  if (kept >= typedQuotes || quoted.empty()) return;
+// A word with the user's quotes or brackets that a rule dropped (a possessive folded
+// into its noun, "to" of an infinitive: "can \"our\" red") took them with it. The marks
+// `typed` counts and the translation lacks come back with the dropped words that held
+// them, after the synthesis, as typed.
+void putBackLostMarks(std::string& synthesis, const TCumle_2& record, std::map<char, std::size_t> missing,
+                      const std::vector<std::pair<std::int32_t, std::string>>& marked) {
   std::set<std::int32_t> standing;
   for (const TSoz& w : record.Sozler)
     for (const TSoz_SB& r : w.Oxunushlar) standing.insert(r.ID);
-  for (const auto& [id, typed] : quoted) {
-    if (kept >= typedQuotes) break;
+  for (const auto& [id, typed] : marked) {
     if (standing.count(id) != 0) continue;
+    const std::map<char, std::size_t> holds = marksIn(std::string_view(typed));
+    const bool lacking = std::any_of(holds.begin(), holds.end(), [&](const auto& m) { return missing[m.first] > 0; });
+    if (!lacking) continue;
     synthesis += (synthesis.empty() ? "" : " ") + typed;
-    kept += quotesIn(typed);
+    for (const auto& [mark, count] : holds) missing[mark] -= std::min(missing[mark], count);
   }
+}
+
+// The marks of `typed` that `translation` holds fewer of, with how many fewer.
+std::map<char, std::size_t> marksLacking(const std::u16string& typed, const std::u16string& translation) {
+  std::map<char, std::size_t> lacking;
+  const std::map<char, std::size_t> kept = marksIn(std::u16string_view(translation));
+  for (const auto& [mark, count] : marksIn(std::u16string_view(typed))) {
+    const auto found = kept.find(mark);
+    const std::size_t have = found == kept.end() ? 0 : found->second;
+    if (have < count) lacking[mark] = count - have;
+  }
+  return lacking;
 }
 
 // Step 22: the Azerbaijani sentence, trimmed; empty after an error.
@@ -736,21 +760,24 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     TranslateBracketedParts(record);
 
     std::string synthesis;
+    std::vector<std::pair<std::int32_t, std::string>> marked;
     if (!record.Sozler.empty()) {
       const std::vector<std::string> passages = carriedPassages(record);
-      const auto quoted = quotedWords(record);
-      std::size_t typedQuotes = 0;
-      for (const auto& [id, typed] : quoted) typedQuotes += quotesIn(typed);
-      for (const std::string& passage : passages) typedQuotes += quotesIn(passage);
+      marked = markedWords(record);
       const bool analysed = analyseSentence(record);
       restoreKeptUnknownWords(kept, firstUnknown);
       if (!analysed) return;
       synthesis = synthesise(record);
       putBackLostPassages(synthesis, passages);
-      putBackLostQuotes(synthesis, record, typedQuotes, quoted);
     }
     translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
     RestoreKeptWords(translation, kept);
+    const std::map<char, std::size_t> lacking = marksLacking(prepared, translation);
+    if (!lacking.empty() && !marked.empty()) {
+      putBackLostMarks(synthesis, record, lacking, marked);
+      translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
+      RestoreKeptWords(translation, kept);
+    }
     MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
     WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {number(State.EOSay)}));
   } catch (...) {

@@ -103,6 +103,9 @@ TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
       "I saw \"my\" friend.",
       "\"to, good not!",
       "Here \"the his\"?",
+      // Brackets on a word a rule drops, after a bracket that pairs with none.
+      "( 165 girl {his} with.",
+      "( 78-3-2, [the and] (write).",
       // Words of other scripts and letters the form does not hold.
       "He said Спасибо (7) to me.",
       "The αβγ house is in Łódź.",
