@@ -14,6 +14,7 @@
 
 #include "azen/driver/CarriedRuns.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,9 +68,9 @@ struct TAzEnState {
   std::string SegmentLastCodes;
   // First-in first-out, one entry per translated segment: its last codes and its
   // English. The English stays UTF-16 so that the Unicode form of an unknown word
-  // inside a segment survives.
-  std::vector<std::string> SegmentCodesQueue;
-  std::vector<std::u16string> SegmentTextsQueue;
+  // inside a segment survives. Taken from the front, each in its turn.
+  std::deque<std::string> SegmentCodesQueue;
+  std::deque<std::u16string> SegmentTextsQueue;
 
   // --- handed between the clause stages ---
   // Cleared by the clause analysis at its start; the word-combination rules test and

@@ -11,6 +11,7 @@
 #include "common/Text.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace azen;
 using azen::passes::ClauseView;
@@ -80,15 +81,17 @@ void azen::passes::segmentPlaceholders(ClauseView& c) {
     // keeps the reading the word analysis gave it.
     if (codesQueue.empty()) return false;
     c.setCodes(i, codesQueue.front());
-    codesQueue.erase(codesQueue.begin());
+    codesQueue.pop_front();
     if (!textsQueue.empty()) {
       c.setEn(i, textsQueue.front());
-      textsQueue.erase(textsQueue.begin());
+      textsQueue.pop_front();
     }
     // The placeholder stands for translated text: it is no unknown word of the user's.
+    // The word analysis listed it last of this clause's words, so the search goes from
+    // the end (from the front it cost the length of the list at every segment).
     const auto listed =
-        std::find(UnknownWords.begin(), UnknownWords.end(), WidenView(kPlaceholder));
-    if (listed != UnknownWords.end()) UnknownWords.erase(listed);
+        std::find(UnknownWords.rbegin(), UnknownWords.rend(), WidenView(kPlaceholder));
+    if (listed != UnknownWords.rend()) UnknownWords.erase(std::next(listed).base());
     return true;
   });
 }

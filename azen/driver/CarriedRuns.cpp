@@ -110,6 +110,17 @@ std::u16string CarriedRuns::keep(std::u16string text) {
   return placeholder(runs_.size() - 1);
 }
 
+std::u16string CarriedRuns::keepSegmentBar() {
+  std::u16string bar = keep(u"|");
+  runs_.back().segmentBar = true;
+  return bar;
+}
+
+bool CarriedRuns::opensSegment(const std::u16string& english) const {
+  std::size_t number = 0, end = 0;
+  return ParsePlaceholder(english, 0, number, end) && number < runs_.size() && runs_[number].segmentBar;
+}
+
 std::u16string CarriedRuns::carry(std::u16string english) {
   runs_.push_back({std::move(english), false});
   return placeholder(runs_.size() - 1);

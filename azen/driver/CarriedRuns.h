@@ -32,6 +32,10 @@ public:
 
   // Carries `text` as typed and returns its placeholder.
   std::u16string keep(std::u16string text);
+  // Carries the bar that opens a segment, as typed, and returns its placeholder.
+  std::u16string keepSegmentBar();
+  // Whether `english` opens with the placeholder of a segment's opening bar.
+  bool opensSegment(const std::u16string& english) const;
   // Carries a translation, which may hold placeholders of runs made before it, and
   // returns its placeholder.
   std::u16string carry(std::u16string english);
@@ -72,6 +76,7 @@ private:
     bool literal = true;  // typed text; otherwise a translation holding placeholders
     bool edge = false;    // a mark written against a word (keepEdgeMarks)
     bool glueBefore = false, glueAfter = false;  // no blank stood before / after it
+    bool segmentBar = false;                     // the bar that opens a segment
   };
   std::u16string placeholder(std::size_t n) const;
   // The edge run whose placeholder ends right before `end` of `text` starts at the

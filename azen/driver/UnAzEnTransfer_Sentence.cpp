@@ -82,7 +82,9 @@ void azen::TranslateSegments() {
     TranslateAzEnFragment(segment + u" ", translation);
     State.Carried.ensureCarried(translation, segment);
     State.SegmentCodesQueue.push_back(State.SegmentLastCodes);
-    State.SegmentTextsQueue.push_back(translation);
+    // The user's bars stay around the segment's English.
+    const std::u16string opening = State.Carried.keepSegmentBar();
+    State.SegmentTextsQueue.push_back(opening + translation + State.Carried.keep(u"|"));
     // The placeholder takes the place of this segment, blanks inside its bars and all:
     // text elsewhere that merely looks like it is the user's.
     out.append(sentence, from, open - from);

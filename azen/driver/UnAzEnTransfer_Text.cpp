@@ -61,6 +61,11 @@ bool isViewLetter(char16_t c) {
   const int b = vrn::wideCharToCp1251(c);
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || b >= 192;
 }
+// A capital of a view: ASCII or of the form (bytes 192 up to the small letters).
+bool isViewCapital(char16_t c) {
+  const int b = vrn::wideCharToCp1251(c);
+  return (c >= u'A' && c <= u'Z') || (b >= 192 && b < vrn::kAzFirstSmall);
+}
 // A small letter or a digit: the sentence goes on.
 bool continuesSentence(char16_t c) {
   const int b = vrn::wideCharToCp1251(c);
@@ -445,9 +450,10 @@ bool isEngineMark(char16_t c) {
 }
 
 // The words of the view that hold a backslash of the user's. One backslash joins a
-// name to its endings ("Kamran\ın"): a word of letters on both sides of it (a stop or
-// comma may close the word). Every other backslash is the user's ("a\b1",
-// "Kamran\27.01.1929"), and its word is carried as typed: each word is read once.
+// name to its endings ("Kamran\ın"): a word of letters on both sides of it that opens
+// with a capital (a stop or comma may close the word). Every other backslash is the
+// user's ("a\b1", "Kamran\27.01.1929", "kitab\gördüm"), and its word is carried as
+// typed: each word is read once.
 std::vector<bool> wordsWithUsersBackslash(const std::u16string& view) {
   std::vector<bool> users(view.size(), false);
   for (std::size_t from = 0; from < view.size();) {
@@ -465,7 +471,7 @@ std::vector<bool> wordsWithUsersBackslash(const std::u16string& view) {
         lettersOnly = false;
       }
     }
-    const bool name = backslashes == 1 && lettersOnly && at > from && at + 1 < last;
+    const bool name = backslashes == 1 && lettersOnly && at > from && at + 1 < last && isViewCapital(view[from]);
     // The word of a user's backslash is carried whole, as typed, its closing stops
     // apart: one run however many backslashes it holds.
     if (backslashes > 0 && !name)
@@ -536,9 +542,13 @@ std::u16string translateBody(const std::u16string& body) {
   // A bracket's translation opening the English is still its placeholder when the
   // capital is written: the capital goes in once it is back ("(Red book) was here.").
   const bool opensWithRun = english.find(azen::CarriedRuns::kMark) < 3;
+  const bool opensWithSegment = State.Carried.opensSegment(english);
   english = clausePrefix + english;
   State.Carried.restore(english);
   if (opensWithRun && clausePrefix.empty()) capitaliseOpening(english);
+  // A segment's English opening the sentence takes the capital after its bar.
+  if (opensWithSegment && clausePrefix.empty() && english.size() > 1 && isAsciiLetter(english[1]))
+    upperAt(english, 1);
   for (std::u16string& word : State.SentenceUnknownWords) State.Carried.restore(word);
   return english;
 }

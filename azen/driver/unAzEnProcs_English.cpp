@@ -71,7 +71,9 @@ bool takesVes(std::string_view w) {
   return std::find(kVesNouns.begin(), kVesNouns.end(), last) != kVesNouns.end();
 }
 
-std::u16string wideOf(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+// The 8-bit English of a verb phrase widened as the inflection narrows it back
+// (Windows-1251): a byte above ASCII (a carried run's mark) stays the same character.
+std::u16string wideOf(std::string_view bytes) { return vrn::cp1251ToWide(bytes); }
 
 // The subject template of the verb-form table's current record: whole, or without
 // its subject slots.

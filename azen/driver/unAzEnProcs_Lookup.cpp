@@ -432,10 +432,55 @@ bool azen::AzEnIsNumber(std::string_view text) {
   return std::all_of(s.begin(), s.end(), isDigit);
 }
 
+namespace {
+
+bool isDigitOfRun(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Whether `run` (digits with one dot or comma between each two groups) is a number
+// with a decimal comma: digits, or one to three digits and groups of a dot and three
+// digits, then one comma and digits ("3,5", "1.321,17").
+bool isDecimalCommaNumber(std::u16string_view run) {
+  const std::size_t comma = run.find(u',');
+  if (comma == std::u16string_view::npos || run.find(u',', comma + 1) != std::u16string_view::npos) return false;
+  const std::u16string_view whole = run.substr(0, comma);
+  const std::size_t firstDot = whole.find(u'.');
+  if (firstDot == std::u16string_view::npos) return true;
+  if (firstDot > 3 || (whole.size() - firstDot) % 4 != 0) return false;
+  for (std::size_t k = firstDot; k < whole.size(); k += 4)
+    if (whole[k] != u'.') return false;
+  return true;
+}
+
+}  // namespace
+
 void azen::ProtectNumberCommas(std::u16string& text) {
-  // Commas followed by something other than a blank are marked.
-  for (std::size_t i = 0; i + 1 < text.size(); ++i)
-    if (text[i] == u',' && text[i + 1] != u' ') text[i] = kCommaMark;
+  // Commas followed by something other than a blank are marked, but for the decimal
+  // comma of a number ("1.321,17", "3,5-də", "=3,5"): its digits and separators, with
+  // no comma of a list against them ("1,2,3", "ev,1,5" are lists).
+  const auto separatorAt = [&text](std::size_t k) {
+    return (text[k] == u'.' || text[k] == u',') && k > 0 && k + 1 < text.size() && isDigitOfRun(text[k - 1]) &&
+           isDigitOfRun(text[k + 1]);
+  };
+  // Each run of digits and separators is read once, at its first comma.
+  std::size_t runEnd = 0;
+  bool decimal = false;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u',' || text[i + 1] == u' ') continue;
+    if (separatorAt(i)) {
+      if (i >= runEnd) {
+        std::size_t start = i;
+        while (start > 0 && (isDigitOfRun(text[start - 1]) || separatorAt(start - 1))) --start;
+        runEnd = i;
+        while (runEnd < text.size() && (isDigitOfRun(text[runEnd]) || separatorAt(runEnd))) ++runEnd;
+        const bool listBefore = start > 0 && (text[start - 1] == u',' || text[start - 1] == kCommaMark);
+        const bool listAfter = runEnd + 1 < text.size() && text[runEnd] == u',' && text[runEnd + 1] != u' ';
+        decimal = !listBefore && !listAfter &&
+                  isDecimalCommaNumber(std::u16string_view(text).substr(start, runEnd - start));
+      }
+      if (decimal) continue;
+    }
+    text[i] = kCommaMark;
+  }
   // A word (between blanks and commas) whose one marked comma makes it a number keeps
   // that comma. A word with two marks or more is never a number: at most one
   // separator is allowed.

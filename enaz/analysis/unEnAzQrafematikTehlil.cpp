@@ -29,6 +29,15 @@ bool hasMoreJointsThanACompound(std::string_view text) {
     if ((c == '-' || c == '/') && ++joints > kMostCompoundJoints) return true;
   return false;
 }
+// A word whose first hyphen or slash stands between two digits ("7774-6st",
+// "2011-07-06%", "27/6/2001st") is a number with something written against it: split,
+// its numbers went apart ("7774 6st"). It stays whole, as typed.
+bool joinsNumbers(std::string_view text) {
+  const std::size_t joint = text.find_first_of("-/");
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return joint != std::string_view::npos && joint > 0 && joint + 1 < text.size() && digit(text[joint - 1]) &&
+         digit(text[joint + 1]);
+}
 constexpr std::string_view kQuotedPassage = "\"...\"";
 // Rule categories of quotations that are not folded into one word: a feature of the
 // first holds at the opening word and one of the second at the closing word.
@@ -255,7 +264,7 @@ void enaz::SplitHyphenatedWords(TCumle_2& sentence) {
         const TSoz& w = words[static_cast<std::size_t>(i)];
         if (!codes::isNotFound(w.KodInf.Kod)) continue;
         if (HyphenPos(w.Metn) == 0 && SlashPos(w.Metn) == 0) continue;
-        if (hasMoreJointsThanACompound(w.Metn)) continue;
+        if (hasMoreJointsThanACompound(w.Metn) || joinsNumbers(w.Metn)) continue;
         split = SplitHyphenatedWord(words, i);
       }
       if (!split) return;

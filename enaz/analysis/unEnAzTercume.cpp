@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace enaz;
@@ -139,6 +141,7 @@ bool isDateOrTimeSeparator(char16_t c) {
   return c == u'.' || c == u':' || c == u'/' || c == u'\\' || c == u'-';
 }
 bool isDigitChar(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigitOrColon(char16_t c) { return isDigitChar(c) || c == u':'; }
 // A colon's token ends at a blank, a period, CR or TAB, and before the punctuation
 // that may follow a time or a date ("Come at 7:15!", "We see him 21:11,").
 bool endsColonToken(char16_t c) {
@@ -180,6 +183,16 @@ public:
   bool endsSentence(int pos, int start) {
     if (vrn::checkedChar(text_, pos) != u':') return true;
     const int length = lengthOf(text_);
+    // A clock time keeps its colons whatever is written against it ("21:38st",
+    // "8:29s", "18:31%"); its run is read once for all its colons.
+    if (pos < runFrom_ || pos > runEnd_) {
+      runFrom_ = pos;
+      runEnd_ = pos;
+      while (runFrom_ > 1 && isDigitOrColon(text_[static_cast<std::size_t>(runFrom_ - 2)])) --runFrom_;
+      while (runEnd_ < length && isDigitOrColon(text_[static_cast<std::size_t>(runEnd_)])) ++runEnd_;
+      runIsTime_ = IsTime(WideToAnsi(vrn::Copy<char16_t>(text_, runFrom_, runEnd_ - runFrom_ + 1)));
+    }
+    if (runIsTime_) return false;
     const int blank = lastBlank_[static_cast<std::size_t>(pos - 1)];
     const int from = blank >= start ? blank + 1 : start;
     // The token never reaches into the last two characters of the text.
@@ -220,6 +233,8 @@ private:
   std::vector<int> at_, dots_, separators_, others_;  // counts of the characters up to each position
   int from_ = 0, end_ = 0;
   bool endsSentence_ = true;
+  int runFrom_ = 0, runEnd_ = -1;  // the run of digits and colons read last
+  bool runIsTime_ = false;
 };
 
 // Hands one sentence to the window with the unknown words it added to the text's
@@ -388,6 +403,11 @@ bool enaz::IsSentenceEndAfterPeriod(std::u16string_view text, int pos, int start
 bool enaz::IsSentenceEndAfterColon(std::u16string_view text, int pos, int start) {
   const int length = lengthOf(text);
   if (vrn::checkedChar(text, pos) != u':') return true;
+  // A clock time keeps its colons whatever is written against it ("21:38st").
+  int runFrom = pos, runEnd = pos;
+  while (runFrom > 1 && isDigitOrColon(vrn::checkedChar(text, runFrom - 1))) --runFrom;
+  while (runEnd < length && isDigitOrColon(vrn::checkedChar(text, runEnd + 1))) ++runEnd;
+  if (IsTime(WideToAnsi(vrn::Copy<char16_t>(text, runFrom, runEnd - runFrom + 1)))) return false;
   int from = start;
   for (int k = pos - 1; k >= start; --k) {
     if (!isBlankChar(vrn::checkedChar(text, k))) continue;
@@ -608,6 +628,65 @@ void putBackLostPassages(std::string& synthesis, const std::vector<std::string>&
   }
 }
 
+// The words that carry a quote or a bracket of the user's on themselves, as typed with
+// them ("\"our\"", "\"to", "{his}": a bracket that pairs with none before the sentence's
+// end stays on its word), by their serial numbers.
+std::vector<std::pair<std::int32_t, std::string>> markedWords(const TCumle_2& record) {
+  std::vector<std::pair<std::int32_t, std::string>> marked;
+  for (const TSoz& w : record.Sozler) {
+    if (w.Oxunushlar.empty()) continue;
+    const TSoz_SB& r = w.Oxunushlar[0];
+    const Quotation& q = r.QrfInf.Dirnaq;
+    const Wrapping& b = r.QrfInf.Sarghi;
+    if (q.AchanDirnaq.empty() && q.BaglayanDirnaq.empty() && b.AchanMoterize.empty() && b.BaglayanMoterize.empty())
+      continue;
+    marked.emplace_back(r.ID, b.AchanMoterize + q.AchanDirnaq + r.Metn + q.BaglayanDirnaq + b.BaglayanMoterize);
+  }
+  return marked;
+}
+
+// The quotes and brackets a text holds, each counted.
+constexpr std::string_view kCarriedMarks = "\"()[]{}";
+template <class Char>
+std::map<char, std::size_t> marksIn(std::basic_string_view<Char> text) {
+  std::map<char, std::size_t> marks;
+  for (const Char c : text)
+    if (c > 0 && c < 0x80 && kCarriedMarks.find(static_cast<char>(c)) != std::string_view::npos)
+      ++marks[static_cast<char>(c)];
+  return marks;
+}
+
+// A word with the user's quotes or brackets that a rule dropped (a possessive folded
+// into its noun, "to" of an infinitive: "can \"our\" red") took them with it. The marks
+// `typed` counts and the translation lacks come back with the dropped words that held
+// them, after the synthesis, as typed.
+void putBackLostMarks(std::string& synthesis, const TCumle_2& record, std::map<char, std::size_t> missing,
+                      const std::vector<std::pair<std::int32_t, std::string>>& marked) {
+  std::set<std::int32_t> standing;
+  for (const TSoz& w : record.Sozler)
+    for (const TSoz_SB& r : w.Oxunushlar) standing.insert(r.ID);
+  for (const auto& [id, typed] : marked) {
+    if (standing.count(id) != 0) continue;
+    const std::map<char, std::size_t> holds = marksIn(std::string_view(typed));
+    const bool lacking = std::any_of(holds.begin(), holds.end(), [&](const auto& m) { return missing[m.first] > 0; });
+    if (!lacking) continue;
+    synthesis += (synthesis.empty() ? "" : " ") + typed;
+    for (const auto& [mark, count] : holds) missing[mark] -= std::min(missing[mark], count);
+  }
+}
+
+// The marks of `typed` that `translation` holds fewer of, with how many fewer.
+std::map<char, std::size_t> marksLacking(const std::u16string& typed, const std::u16string& translation) {
+  std::map<char, std::size_t> lacking;
+  const std::map<char, std::size_t> kept = marksIn(std::u16string_view(translation));
+  for (const auto& [mark, count] : marksIn(std::u16string_view(typed))) {
+    const auto found = kept.find(mark);
+    const std::size_t have = found == kept.end() ? 0 : found->second;
+    if (have < count) lacking[mark] = count - have;
+  }
+  return lacking;
+}
+
 // Step 22: the Azerbaijani sentence, trimmed; empty after an error.
 std::string synthesise(TCumle_2& record) {
   std::string synthesis;
@@ -682,8 +761,10 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     TranslateBracketedParts(record);
 
     std::string synthesis;
+    std::vector<std::pair<std::int32_t, std::string>> marked;
     if (!record.Sozler.empty()) {
       const std::vector<std::string> passages = carriedPassages(record);
+      marked = markedWords(record);
       const bool analysed = analyseSentence(record);
       restoreKeptUnknownWords(kept, firstUnknown);
       if (!analysed) return;
@@ -692,6 +773,12 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     }
     translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
     RestoreKeptWords(translation, kept);
+    const std::map<char, std::size_t> lacking = marksLacking(prepared, translation);
+    if (!lacking.empty() && !marked.empty()) {
+      putBackLostMarks(synthesis, record, lacking, marked);
+      translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
+      RestoreKeptWords(translation, kept);
+    }
     MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
     WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {number(State.EOSay)}));
   } catch (...) {

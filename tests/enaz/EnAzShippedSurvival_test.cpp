@@ -89,6 +89,23 @@ TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
       "Call 555-123-4567 now.",
       "10-20-30",
       "We worked 10-20 hours on 26.03.1970 at 7:15.",
+      // Numbers joined by hyphens or slashes with an ending or a mark against them.
+      "He came 7774-6st.",
+      "I paid 10-20% more.",
+      "I saw 1993-03-08th day and 2011-07-06% here.",
+      "It was 27/6/2001st and 15/8/1965%.",
+      // A clock time with an ending or a mark against it ends no sentence at its colon.
+      "I met at 21:38st and wrote 8:29s here.",
+      "She came 18:31% and 14:25:14th.",
+      // Quotes around a word a rule drops (a possessive folded into its noun, a
+      // particle), or opening on one.
+      "We can \"our\" red.",
+      "I saw \"my\" friend.",
+      "\"to, good not!",
+      "Here \"the his\"?",
+      // Brackets on a word a rule drops, after a bracket that pairs with none.
+      "( 165 girl {his} with.",
+      "( 78-3-2, [the and] (write).",
       // Words of other scripts and letters the form does not hold.
       "He said Спасибо (7) to me.",
       "The αβγ house is in Łódź.",

@@ -84,16 +84,44 @@ inline std::vector<std::string> foreignWordsOf(std::string_view text, std::strin
 
 }  // namespace survival
 
+// How a translation may write a typed number.
+enum class NumberForms {
+  AsTyped,    // as typed only
+  OrEnglish,  // as typed, or with the English decimal point and group commas: a number
+              // of Azerbaijani text "3,5", "1.321,17" may be "3.5", "1,321.17"
+};
+
+namespace survival {
+
+// A number with its points and commas swapped: "1.321,17" "1,321.17".
+inline std::string swappedPointsAndCommas(std::string number) {
+  for (char& c : number) c = c == '.' ? ',' : c == ',' ? '.' : c;
+  return number;
+}
+
+}  // namespace survival
+
 // The pieces of `typed` that `translated` lost, each described; empty when it kept
 // them all. `ownLetters` are the letters beyond ASCII the engine reads as its own
 // language's (UTF-8).
 inline std::vector<std::string> lostFromTyped(std::string_view typed, std::string_view translated,
-                                              std::string_view ownLetters = {}) {
+                                              std::string_view ownLetters = {},
+                                              NumberForms forms = NumberForms::AsTyped) {
   std::vector<std::string> lost;
-  const std::map<std::string, int> kept = survival::numbersOf(translated);
+  std::map<std::string, int> kept = survival::numbersOf(translated);
   for (const auto& [number, count] : survival::numbersOf(typed)) {
     const auto found = kept.find(number);
-    const int times = found == kept.end() ? 0 : found->second;
+    int times = found == kept.end() ? 0 : found->second;
+    if (forms == NumberForms::OrEnglish && times < count) {
+      // An English form counts once for each typed number it can stand for.
+      const std::string english = survival::swappedPointsAndCommas(number);
+      auto other = kept.find(english);
+      if (english != number && other != kept.end() && other->second > 0) {
+        const int taken = std::min(count - times, other->second);
+        other->second -= taken;
+        times += taken;
+      }
+    }
     if (times < count)
       lost.push_back("number " + number + " typed " + std::to_string(count) + " times, kept " +
                      std::to_string(times));
@@ -105,8 +133,13 @@ inline std::vector<std::string> lostFromTyped(std::string_view typed, std::strin
       lost.push_back(std::string("mark ") + mark + " typed " + std::to_string(typedCount) + " times, kept " +
                      std::to_string(keptCount));
   }
-  for (const std::string& word : survival::foreignWordsOf(typed, ownLetters))
-    if (translated.find(word) == std::string_view::npos) lost.push_back("word " + word);
+  for (const std::string& word : survival::foreignWordsOf(typed, ownLetters)) {
+    // The sentence's capital may open it ("oxudu=ёлка" Oxudu=ёлка).
+    std::string capital = word;
+    if (capital[0] >= 'a' && capital[0] <= 'z') capital[0] = static_cast<char>(capital[0] - 'a' + 'A');
+    if (translated.find(word) == std::string_view::npos && translated.find(capital) == std::string_view::npos)
+      lost.push_back("word " + word);
+  }
   return lost;
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 namespace azen::testing {
 namespace {
 
@@ -37,18 +39,18 @@ TEST_F(SentenceStages, Segments) {
     const char* why;
   };
   const Case cases[] = {
-      {"ev |qırmızı alma| var ", "ev &&&&&& var ", {"EN[qırmızı alma]"}, "a segment"},
-      {"|a| və |b| ", "&&&&&& və &&&&&& ", {"EN[a]", "EN[b]"}, "two, in order"},
+      {"ev |qırmızı alma| var ", "ev &&&&&& var ", {"|EN[qırmızı alma]|"}, "a segment"},
+      {"|a| və |b| ", "&&&&&& və &&&&&& ", {"|EN[a]|", "|EN[b]|"}, "two, in order"},
       {"ev |a| b| ", "ev |a| b| ", {"old"}, "an odd count: nothing, the queue kept"},
-      {"ev | a| ", "ev &&&&&& ", {"EN[a]"}, "a blank after the opening bar: trimmed, replaced"},
-      {"ev |a | ", "ev &&&&&& ", {"EN[a]"}, "a blank before the closing bar"},
+      {"ev | a| ", "ev &&&&&& ", {"|EN[a]|"}, "a blank after the opening bar: trimmed, replaced"},
+      {"ev |a | ", "ev &&&&&& ", {"|EN[a]|"}, "a blank before the closing bar"},
       {"ev|kitab|da ", "ev|kitab|da ", {}, "against letters: the word's own bars, no segment"},
-      {"a|b| |c| ", "a|b| &&&&&& ", {"EN[c]"}, "each pair on its own"},
+      {"a|b| |c| ", "a|b| &&&&&& ", {"|EN[c]|"}, "each pair on its own"},
       {"ev || ", "ev || ", {}, "bars around nothing: the user's, no segment"},
       {"||a|| ", "||a|| ", {}, "bars against bars: no segment, no stand-in"},
       {"|a||b| ", "|a||b| ", {}, "two segments written together: the user's bars"},
-      {"|a|, b ", "&&&&&&, b ", {"EN[a]"}, "a comma after the bars: still a word of its own"},
-      {"<a> |a| ", "<a> &&&&&& ", {"EN[a]"}, "text that looks like a placeholder stays"},
+      {"|a|, b ", "&&&&&&, b ", {"|EN[a]|"}, "a comma after the bars: still a word of its own"},
+      {"<a> |a| ", "<a> &&&&&& ", {"|EN[a]|"}, "text that looks like a placeholder stays"},
       {"ev ", "ev ", {}, "no bars: the queues are emptied"},
   };
   for (const Case& c : cases) {
@@ -59,7 +61,11 @@ TEST_F(SentenceStages, Segments) {
     TranslateSegments();
     EXPECT_EQ(sentence(), c.out) << c.why;
     std::vector<std::string> texts;
-    for (const std::u16string& t : State.SegmentTextsQueue) texts.push_back(utf8(t));
+    // Each segment's English keeps the user's bars, carried around it.
+    for (std::u16string t : State.SegmentTextsQueue) {
+      State.Carried.restore(t);
+      texts.push_back(utf8(t));
+    }
     EXPECT_EQ(texts, c.texts) << c.why;
     EXPECT_EQ(State.SegmentCodesQueue.size(), c.texts.size()) << c.why;
     EXPECT_FALSE(State.SegmentMode) << c.why;
@@ -69,7 +75,7 @@ TEST_F(SentenceStages, Segments) {
 TEST_F(SentenceStages, SegmentCodesComeFromTheSynthesisOfEachSegment) {
   State.AzEnSentence = view("|a| |b| ");
   TranslateSegments();
-  EXPECT_EQ(State.SegmentCodesQueue, (std::vector<std::string>{"c", "cc"}));
+  EXPECT_EQ(State.SegmentCodesQueue, (std::deque<std::string>{"c", "cc"}));
   EXPECT_EQ(State.SegmentLastCodes, "");
 }
 

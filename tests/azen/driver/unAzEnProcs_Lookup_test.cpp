@@ -256,6 +256,9 @@ constexpr CommaCase kCommaCases[] = {
     {"1,5 kq", "1,5 kq"},         {"a, b", "a, b"},         {"a,b", "a, b"},
     {"1,2,3", "1, 2, 3"},         {"x,", "x,"},             {"3,5,a", "3, 5, a"},
     {"ev,1,5", "ev, 1, 5"},       {",5", ", 5"},             {"a,,b", "a, , b"},
+    // A decimal comma after group dots, before an ending, after a mark stays.
+    {"1.321,17 kq", "1.321,17 kq"}, {"3,5-də", "3,5-də"},    {"a=3,5|b", "a=3,5|b"},
+    {"1.32,17", "1.32, 17"},
 };
 
 TEST(AzEnNumbers, ProtectNumberCommas) {

@@ -47,14 +47,14 @@ TEST_F(ShippedFidelity, BarsAroundNothingOrAgainstOtherBarsStay) {
   };
   for (const Case& c : std::vector<Case>{
            {"|||a|||", "|||a|||"},
-           {"||ё|| |plonkbf|", "||ё|| plonkbf"},
+           {"||ё|| |plonkbf|", "||ё|| |plonkbf|"},
            {"Mən || gördüm.", "I saw ||."},
            {"|a||b|", "|a||b|"},
        })
     EXPECT_EQ(translatedText(c.az), c.en) << c.az;
   // A segment standing apart is still translated on its own.
   const std::string en = translatedText("Mən |kitab|, |qələm| aldım.");
-  EXPECT_NE(en.find("book, pen"), std::string::npos) << en;
+  EXPECT_NE(en.find("|book|, |pen|"), std::string::npos) << en;
   EXPECT_EQ(en.find('&'), std::string::npos) << en;
 }
 

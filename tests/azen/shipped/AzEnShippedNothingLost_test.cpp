@@ -31,6 +31,7 @@ TEST_F(ShippedNothingLost, NothingTypedIsLostInLinesOfEveryKind) {
       "Mən Kamran\\27.01.1929 gördüm.",
       "Mən a\\b1 gördüm.",
       "Mən \\\\ gördüm.",
+      "Mən kitab\\gördüm və şəhər\\sabah.",
       // A number's hyphen before text that is no ending.
       "10-Łódź",
       "2-26.03.1970",
@@ -41,6 +42,11 @@ TEST_F(ShippedNothingLost, NothingTypedIsLostInLinesOfEveryKind) {
       // Bars inside a quotation.
       "Mən \"kitab |qələm| \"dəftər\" gördüm.",
       "O \"|a| b\" dedi.",
+      // Bars around a segment: its English keeps them.
+      "Mən |qırmızı kitab| gördüm.",
+      "|saat| 8:31:13",
+      "(yaxşı), |hər| kitablar |sabah|.",
+      "|88| mən",
       // Signs between numbers.
       "5 + 5 = 10",
       "+ 7 dəfə",
@@ -77,6 +83,43 @@ TEST_F(ShippedNothingLost, AWordAfterANumbersHyphenIsKept) {
     for (const std::string& piece : c.pieces)
       EXPECT_NE(en.find(piece), std::string::npos) << c.azerbaijani << " -> " << en;
   }
+}
+
+// A number with a decimal comma keeps its digits together, in its English form ("3.5",
+// "1,321.17") or as typed: group dots before the comma, an ending after it, a mark
+// against it, quotes or brackets around it.
+TEST_F(ShippedNothingLost, NumbersWithADecimalCommaStayWhole) {
+  static constexpr const char* kLines[] = {
+      // Group dots and a decimal comma.
+      "Mən 1.321,17 manat verdim.",
+      "Köhnə 55.556,17, ildə!",
+      // A decimal comma with an ending.
+      "Biz 03,5-də gəldik.",
+      "92.474,07-da",
+      // A mark against it.
+      "Mən 4:16:12=36,6 və |3,8 gördüm.",
+      // A decimal number with the clause's comma after it.
+      "Mən 8,4, sən 5 gördün.",
+      // Quotes or brackets around it.
+      "O \"5,0\" dedi.",
+      "Mən {59,4} gördüm.",
+  };
+  for (const char* line : kLines) {
+    const std::string en = translatedText(line);
+    EXPECT_EQ(testsupport::lostFromTyped(line, en, kLettersOfTheForm, testsupport::NumberForms::OrEnglish),
+              std::vector<std::string>{})
+        << line << " -> " << en;
+  }
+  // The English form is the decimal point.
+  expectTranslations({{"Mən 3,5 kitab aldım.", "I bought 3.5 books."}});
+}
+
+// A segment's English keeps the user's bars, and opens the sentence with its capital.
+TEST_F(ShippedNothingLost, ASegmentKeepsItsBars) {
+  expectTranslations({
+      {"Mən |qırmızı kitab| gördüm.", "I saw |red book|."},
+      {"|Kitab| masadadır.", "|Book| is in the table."},
+  });
 }
 
 // A name joined to its endings by a backslash is still read as a name.
