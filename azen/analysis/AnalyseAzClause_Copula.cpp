@@ -374,8 +374,8 @@ namespace {
 // The pronoun "o" says of a noun predicate p: "it" of a thing, "she" of a female person,
 // empty for another person (the dictionary's "he") or any other predicate.
 std::u16string_view pronounOfNounPredicate(const ClauseView& c, int p) {
-  // A noun in a case says where or whose, not what ("O, həmişə məktəbdədir." He is
-  // always at school).
+  // A noun in a case says where or whose, not what ("O, indi parkdadır." He is in
+  // the park now).
   if (classOf(c.codes(p)) != k::kNounClass || !kit::hasSuffixCode(c.codes(p), k::kPredicateForm) ||
       kit::suffixCodesHoldAny(c.codes(p), k::kCasesAfterPossessed) || kit::isNameWord(c, p))
     return {};

@@ -68,7 +68,7 @@ TEST_F(ShippedDemonstratives, OBeforeANounPredicateIsItSheOrHe) {
       {"O mənim qardaşımın dostudur.", "He is my brother's friend."},
       {"O bizim evimizin qapısıdır.", "It is the door of our house."},
       {"O qardaşımın kitabını oxudu.", "He read my brother's book."},
-      {"O, həmişə məktəbdədir.", "He is always in the school."},
+      {"O, indi parkdadır.", "He is in the park now."},
   });
 }
 
