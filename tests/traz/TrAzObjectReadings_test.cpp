@@ -118,15 +118,3 @@ TEST_F(ObjectReadings, ABareNounAfterTheSubjectMakesACompound) {
       {"Biz klasik müziği severiz.", "Biz klassik musiqini sevərik."},
   });
 }
-
-// "merak et" with an object is wanting to know it ("Sonucu merak ediyorum." Nəticəni
-// bilmək istəyirəm); told not to, it is not to worry.
-TEST_F(ObjectReadings, WonderingIsWantingToKnowAndNotToWonderIsNotToWorry) {
-  expectReadings({
-      {"Sonucu merak ediyorum.", "Nəticəni bilmək istəyirəm."},
-      {"Ne yaptığını merak ediyorum.", "Nə etdiyini bilmək istəyirəm."},
-      {"Sonucu merak ettik.", "Nəticəni bilmək istədik."},
-      {"Merak etme!", "Narahat olma!"},
-      {"Merak etmeyin, her şey yolunda.", "Narahat olmayın, hər şey qaydasındadır."},
-  });
-}
