@@ -325,7 +325,10 @@ void ClauseSynthesis::questionOrder() {
   const bool past = contains(tail, c::kSimplePast);
   // The aorist asks as the present ("Gələ bilərsən?" Can you come?).
   const bool present = contains(tail, c::kPresent) || contains(tail, c::kAorist);
-  if (past == present && !contains(tail, c::kFuture018) && !contains(tail, c::kPerfect)) return;
+  // The past of the present ("gəlirdin" you were coming) asks with its "was"/"were".
+  const bool pastContinuous = past && present;
+  if (past == present && !pastContinuous && !contains(tail, c::kFuture018) && !contains(tail, c::kPerfect))
+    return;
   bool thirdSingular = present;
   for (const std::string_view code : c::kNotThirdSingularCodes)
     if (contains(tail, code)) thirdSingular = false;
@@ -344,6 +347,14 @@ void ClauseSynthesis::questionOrder() {
     const std::u16string w = asciiLowered(t[i]);
     if (auxiliary(w) && (compound || !oneOf(w, {u"do", u"does", u"did", u"have", u"has", u"had", u"will"})))
       v = i;
+  }
+  // A verb whose English is "be ..." ("qorxursan" you be afraid) asks with the form of
+  // be its subject takes: "Are you afraid?"
+  for (std::size_t i = 1; i < t.size() && v == t.size() && present && !past; ++i) {
+    if (asciiLowered(t[i]) != u"be") continue;
+    const std::u16string subject = asciiLowered(t[0]);
+    t[i] = i == 1 && subject == u"i" ? u"am" : thirdSingular ? u"is" : u"are";
+    v = i;
   }
   std::u16string base;
   if (v == t.size()) {

@@ -117,6 +117,13 @@ TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
       {"Sən onu başa düşürsən?", "Do you understand him?"},
       {"Sən ona kömək etmirsən?", "Do you not help him?"},
       {"Sən ona nə vaxt zəng edəcəksən?", "When will you call him?"},
+      // A verb whose English is "be ...", and the past of the present, ask with be.
+      {"Qorxursan?", "Are you afraid?"},
+      {"O gecikir?", "Is he late?"},
+      {"Niyə qorxursan?", "Why are you afraid?"},
+      {"Gəlirdin?", "Were you coming?"},
+      {"O oxuyurdu?", "Was he reading?"},
+      {"Sən harada yaşayırdın?", "Where were you living?"},
   });
 }
 
