@@ -200,11 +200,14 @@ void azen::AnalyseWord(std::string_view word, TSoz& r) {
 namespace {
 
 // The word with `code` ends a predicate: a verb form the predicate table holds, a noun or
-// adjective with the copula's ending ("şadam", "xəstədir") or a past copula ("idi").
+// adjective with the copula's ending ("şadam", "xəstədir"), a past copula ("idi") or
+// the negated copula ("deyiləm").
 bool closesPredicate(std::string_view code, std::string_view word) {
   using namespace azen;
   if (isPredicateKey(code) || endsWith(code, codes::kPredicateForm) || isCopulaPredicate(code)) return true;
-  return code == codes::kClass011 && contains(words::kCode011Words.view(), " " + AzEnLowerCase(word) + " ");
+  const std::string lower = AzEnLowerCase(word);
+  if (startsWith(lower, words::kPredicateWord10.view())) return true;  // "deyiləm"
+  return code == codes::kClass011 && contains(words::kCode011Words.view(), " " + lower + " ");
 }
 
 }  // namespace
@@ -406,8 +409,10 @@ void markEndOfClause(int i, CloseMarks& marks) {
   }
   const std::string& now = SentenceCodes[i];
   const std::string& word = SentenceWords[i];
+  const bool beforeThat = SentenceWords[i + 1] == words::kConjunctionThat.view();
   if (isPredicateKey(now) || endsWith(now, codes::kPredicateForm) ||
-      (isCopulaPredicate(now) && SentenceWords[i + 1] == words::kConjunctionThat.view())) {
+      (beforeThat && (isCopulaPredicate(now) || startsWith(AzEnLowerCase(SentenceWords[i]),
+                                                           words::kPredicateWord10.view())))) {
     marks.set(i, true);
     TSoz r;
     AnalyseWord(word, r);

@@ -54,6 +54,8 @@ TEST_F(ShippedObjectClauses, KiOpensAnObjectClauseWithOrWithoutAComma) {
       {"Mən əminəm ki o gələcək.", "I am sure that he will come."},
       {"Biz şadıq ki siz gəldiniz.", "We are glad that you came."},
       {"O qədər yorğun idim ki yata bilmədim.", "I was tired so that I could not sleep."},
+      {"Mən əmin deyiləm ki o gələcək.", "I am not sure that he will come."},
+      {"Biz şad deyilik ki, siz getdiniz.", "We are not glad that you went."},
       // The question is the main clause's.
       {"Sən bilirsən ki mən yorğunam?", "Do you know that I am tired?"},
       {"Bilirsənmi ki o gəlib?", "Do you know that he has come?"},
