@@ -335,6 +335,16 @@ bool complementOfBeNext(const ClauseView& c, int i) {
          classOf(c.codes(i + 2)) == k::kVerbClass && lists::BeVerbStart.has(AzEnLowerCase(c.word(i + 2)));
 }
 
+// A token the user typed with digits or a backslash, kept as written ("O 10-kitabı
+// oxudu." He read 10-kitabı): "o" points at no such token before a verb.
+bool writtenTokenNext(const ClauseView& c, int i) {
+  if (i + 2 > c.n() || !canBeTheSubjectThere(c, i) || c.commaAfter(i + 1) ||
+      classOf(c.codes(i + 2)) != k::kVerbClass)
+    return false;
+  const std::string w = c.word(i + 1);
+  return std::any_of(w.begin(), w.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == '\\'; });
+}
+
 // An owned noun in the genitive before the noun it owns ("O mənim qardaşımın dostudur."
 // He is my brother's friend): "o" opens the clause as its subject, pointing at neither.
 bool ownedGenitiveNext(const ClauseView& c, int i) {
@@ -368,7 +378,8 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
     if (next == k::kVerbClass || kit::inList(k::kAdverbClasses, next) || c.codes(i + 1) == k::kFoldedDateOrTime ||
         negativeWord(c, i + 1) != Negative::None || timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) ||
         pronounInACase(c, i + 1) || personAfterJoin(c, i) || ownedOrCountedNext(c, i) ||
-        complementOfBeNext(c, i) || numberNext(c, i) || ownedGenitiveNext(c, i))
+        complementOfBeNext(c, i) || numberNext(c, i) || ownedGenitiveNext(c, i) ||
+        writtenTokenNext(c, i))
       c.setPunct(i, ",");
   }
 }

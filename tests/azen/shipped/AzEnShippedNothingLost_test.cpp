@@ -77,6 +77,9 @@ TEST_F(ShippedNothingLost, AWordAfterANumbersHyphenIsKept) {
       {"Saat 10-da gəldim.", {"at 10"}},
       {"10-cu sinif", {"10th class"}},
       {"Mən 10-dan saydım.", {"from the 10"}},
+      // "o" before such a token and a verb is the subject.
+      {"O 10-kitabı oxudu.", {"He read 10-kitabı"}},
+      {"O 10-Łódź gördü.", {"He saw 10-Łódź"}},
   };
   for (const auto& c : cases) {
     const std::string en = translatedText(c.azerbaijani);
