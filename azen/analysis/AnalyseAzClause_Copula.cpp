@@ -377,9 +377,12 @@ std::u16string_view pronounOfNounPredicate(const ClauseView& c, int p) {
   // A noun in a case says where or whose, not what ("O, indi parkdadır." He is in
   // the park now).
   if (classOf(c.codes(p)) != k::kNounClass || !kit::hasSuffixCode(c.codes(p), k::kPredicateForm) ||
-      kit::suffixCodesHoldAny(c.codes(p), k::kCasesAfterPossessed) || kit::isNameWord(c, p))
+      kit::suffixCodesHoldAny(c.codes(p), k::kCasesAfterPossessed))
     return {};
+  // A woman's name of the list is "she" too ("O Leyladır." She is Leyla); any other name
+  // keeps the pronoun.
   if (c.flag2(p, k::kPersonFlag2Digit) == k::kFemaleNounMark) return u"she";
+  if (kit::isNameWord(c, p)) return {};
   return kit::namesAPerson(c, p) ? std::u16string_view() : u"it";
 }
 

@@ -63,6 +63,7 @@ TEST_F(ShippedDemonstratives, OBeforeANounPredicateIsItSheOrHe) {
       {"O həkimdir.", "He is a doctor."},
       {"O mənim dostumdur.", "He is my friend."},
       {"O Anardır.", "He is Anar."},
+      {"O Leyladır.", "She is Leyla."},
       {"O nədir?", "What is that?"},
       // Before the owners of the predicate, and never before a place.
       {"O mənim qardaşımın dostudur.", "He is my brother's friend."},
