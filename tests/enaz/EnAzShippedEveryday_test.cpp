@@ -164,6 +164,11 @@ TEST_F(ShippedEveryday, HaveGotIsHaving) {
       {"I've got to go.", "Mən getməliyəm."},
       {"We haven't got time.", "Bizim vaxtımız yoxdur."},
       {"She hasn't got a car.", "Onun maşını yoxdur."},
+      // "have no" is not having.
+      {"They have no money.", "Onların pulu yoxdur."},
+      {"I have no time.", "Mənim vaxtım yoxdur."},
+      {"We had no choice.", "Bizim seçimimiz yox idi."},
+      {"He's got no time.", "Onun vaxtı yoxdur."},
       {"He's a doctor.", "O həkimdir."},
   };
   expectTranslations(cases);
