@@ -409,10 +409,10 @@ void markEndOfClause(int i, CloseMarks& marks) {
   }
   const std::string& now = SentenceCodes[i];
   const std::string& word = SentenceWords[i];
+  // Before "ki" any predicate closes its clause ("şadam ki", "deyiləm ki").
   const bool beforeThat = SentenceWords[i + 1] == words::kConjunctionThat.view();
   if (isPredicateKey(now) || endsWith(now, codes::kPredicateForm) ||
-      (beforeThat && (isCopulaPredicate(now) || startsWith(AzEnLowerCase(SentenceWords[i]),
-                                                           words::kPredicateWord10.view())))) {
+      (beforeThat && closesPredicate(now, SentenceWords[i]))) {
     marks.set(i, true);
     TSoz r;
     AnalyseWord(word, r);

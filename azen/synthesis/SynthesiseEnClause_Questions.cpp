@@ -126,24 +126,10 @@ struct VerbForms {
   std::u16string base, past, third;
 };
 
-VerbForms verbForms(const std::u16string& azForm) {
-  TSoz e;
-  AnalyseEdgeWord(NarrowView(azForm), 'l', e);
-  VerbForms f;
-  for (const std::u16string& w : splitBlanks(e.english)) {
-    if (w.find(u'*') == std::u16string::npos && !f.base.empty()) continue;
-    f.base = replaced(w, u"*", u"");
-    if (w.find(u'*') != std::u16string::npos) break;
-  }
-  if (f.base.empty()) return f;
-  f.past = e.past.empty() ? EnPast(f.base) : AzEnInternalToWide(e.past);
-  f.third = e.present.empty() ? EnThirdPerson(f.base) : AzEnInternalToWide(e.present);
-  return f;
-}
-
 // The forms of the first verb of an English predicate ("help* [4H]"): its starred
-// word, else its first; regular past and third person.
-VerbForms englishVerbForms(const std::u16string& english) {
+// word, else its first; the past and the third person the dictionary gave, else regular.
+VerbForms englishVerbForms(const std::u16string& english, const std::string& past = {},
+                           const std::string& third = {}) {
   VerbForms f;
   for (const std::u16string& w : splitBlanks(english)) {
     if (w.empty() || w.front() == u'[') continue;
@@ -152,9 +138,15 @@ VerbForms englishVerbForms(const std::u16string& english) {
     if (w.find(u'*') != std::u16string::npos) break;
   }
   if (f.base.empty()) return f;
-  f.past = EnPast(f.base);
-  f.third = EnThirdPerson(f.base);
+  f.past = past.empty() ? EnPast(f.base) : AzEnInternalToWide(past);
+  f.third = third.empty() ? EnThirdPerson(f.base) : AzEnInternalToWide(third);
   return f;
+}
+
+VerbForms verbForms(const std::u16string& azForm) {
+  TSoz e;
+  AnalyseEdgeWord(NarrowView(azForm), 'l', e);
+  return englishVerbForms(e.english, e.past, e.present);
 }
 
 }  // namespace
