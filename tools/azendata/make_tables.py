@@ -5,6 +5,8 @@ hand-written word lists in data/AzEn/lexicon/.
     tools/azendata/make_tables.py [--check] [--measure [-v]]
 
 Reads   data/AzEn/lexicon/words.txt      Azerbaijani words with their class and English
+        data/AzEn/lexicon/shared.txt     the words the other two directions write, same form
+        data/AzEn/lexicon/everyday.txt   everyday words by field, same form
         data/AzEn/lexicon/places.txt     places, peoples and languages, in the same form
         data/AzEn/lexicon/names.txt      first names, in the same form
         data/EnAz/lexicon/irregular.txt  irregular English verbs: lemma, past, participle
@@ -324,7 +326,7 @@ class Entry:
 
 # The word lists, read in this order: a word listed twice keeps its first line.
 FIRST_NAMES = "names.txt"
-WORD_LISTS = ("words.txt", "places.txt", FIRST_NAMES)
+WORD_LISTS = ("words.txt", "shared.txt", "everyday.txt", "places.txt", FIRST_NAMES)
 
 
 def load_words():
