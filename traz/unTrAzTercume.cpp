@@ -15,6 +15,7 @@
 #include <vector>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace traz {
 
@@ -806,12 +807,28 @@ constexpr char kCutChars[] = {'-', '/', '\\', '<', '>', '.', ',', ':', '?', '!',
 
 void translateRecord(TSoz& rec, bool useCombinations, int depth);
 
+// The marks a cut writes with a blank after them.
+constexpr std::string_view kSpacedCutChars = ".,:;?!";
+
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The first place of `c` in `w` where a cut may be made: a mark the cut writes with a
+// blank after it is a number's own between two digits ("3:56", "22.08.2020"), and no
+// blank goes inside a number.
+std::size_t cutPlace(const std::string& w, char c) {
+  const bool spaced = kSpacedCutChars.find(c) != std::string_view::npos;
+  for (std::size_t at = w.find(c); at != std::string::npos; at = w.find(c, at + 1))
+    if (!spaced || at == 0 || at + 1 >= w.size() || !isAsciiDigit(w[at - 1]) || !isAsciiDigit(w[at + 1]))
+      return at;
+  return std::string::npos;
+}
+
 // Two words written together with punctuation between them translate one by one.
 bool tryCutAtPunctuation(TSoz& rec, const std::string& W, int depth) {
   char cut = 0;
   std::size_t at = std::string::npos;
   for (const char c : kCutChars) {
-    at = W.find(c);
+    at = cutPlace(W, c);
     if (at == std::string::npos) continue;
     cut = c;
     break;
@@ -826,11 +843,17 @@ bool tryCutAtPunctuation(TSoz& rec, const std::string& W, int depth) {
   right.CaseClass = TrAzCaseClass(right.Form);
   TrAzApplyCase(right.Translation, right);
   std::string joiner(1, cut);
-  if (std::string_view(".,:;?!").find(cut) != std::string_view::npos) joiner += ' ';
+  if (kSpacedCutChars.find(cut) != std::string_view::npos) joiner += ' ';
   rec = std::move(left);
   rec.Form = W;
   rec.Translation += joiner + right.Translation;
   return true;
+}
+
+bool hasApostropheBetweenDigits(std::string_view w) {
+  for (std::size_t at = w.find('\''); at != std::string_view::npos; at = w.find('\'', at + 1))
+    if (at > 0 && at + 1 < w.size() && isAsciiDigit(w[at - 1]) && isAsciiDigit(w[at + 1])) return true;
+  return false;
 }
 
 void translateRecord(TSoz& rec, bool useCombinations, int depth) {
@@ -841,8 +864,10 @@ void translateRecord(TSoz& rec, bool useCombinations, int depth) {
   const bool plainFound = analyses(W, plain, useCombinations);
   // A word whose part before the apostrophe is known keeps that reading, and a
   // capitalised word with an apostrophe is a name: neither is read again without it.
+  // An apostrophe between two digits joins no endings to a number ("10.000'494"):
+  // it is the user's, and the word is never read without it.
   const auto apostrophe = W.find('\'');
-  const bool readWithoutApostrophe = apostrophe != std::string::npos &&
+  const bool readWithoutApostrophe = apostrophe != std::string::npos && !hasApostropheBetweenDigits(W) &&
                                      !(plainFound && !plain.NotFound) &&
                                      !isCapitalised(std::string_view(W).substr(0, apostrophe));
   if (readWithoutApostrophe) {

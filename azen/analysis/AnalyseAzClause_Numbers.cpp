@@ -95,6 +95,9 @@ void azen::passes::decimalPoints(ClauseView& c) {
     // the word); only a comma with digits after it is a decimal comma.
     if (comma == std::u16string::npos || comma + 1 == e.size()) return false;
     if (!std::all_of(e.begin(), e.end(), isNumberPunctuation)) return false;
+    // Numbers joined by a hyphen or slash ("3.14-2,000") stay as typed: a point for the
+    // comma of one of them would write another number.
+    if (e.find_first_of(u"-/", 1) != std::u16string::npos) return false;
     e[comma] = u'.';
     c.setEn(i, e);
     return true;
@@ -143,6 +146,21 @@ void foldClockTime(ClauseView& c, int i, const std::string& time) {
 
 }  // namespace
 
+namespace {
+
+// A range whose word the range pass cut to its first number ("10.30-11.30" read as
+// "10.30") keeps its whole English: the date or time folded from the first number
+// stands for the range, which keeps every number typed ("at 10.30-11.30").
+std::string withRangeRest(ClauseView& c, int i, const std::string& first) {
+  const std::string english = NarrowView(c.en(i));
+  if (english.size() > first.size() + 1 && english.starts_with(first) && english[first.size()] == '-' &&
+      AzEnIsNumber(english.substr(first.size() + 1)))
+    return english;
+  return first;
+}
+
+}  // namespace
+
 void azen::passes::datesAndClockTimes(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     std::string w = c.word(i);
@@ -150,11 +168,11 @@ void azen::passes::datesAndClockTimes(ClauseView& c) {
     std::string dateText = w;
     cutEnding(dateText, lists::DateEndingsB);
     if (IsDateText(dateText)) {
-      foldDate(c, i, dateText);
+      foldDate(c, i, withRangeRest(c, i, dateText));
       return true;
     }
     if (!IsClockTime(w)) return false;
-    foldClockTime(c, i, w);
+    foldClockTime(c, i, withRangeRest(c, i, w));
     return true;
   });
 }

@@ -255,16 +255,23 @@ bool isSuffixPart(std::string_view part) {
   });
 }
 
-// Letters after a number's hyphen that make a noun, verb or attribute of the dictionary
-// and no chain of endings ("10-kitab"): the user's token, not the number's endings
-// ("10-da", "5-ci", "5-dək").
-bool isWordNotEndings(std::string_view part) {
+// Letters after a number's hyphen that are its endings: a chain of the suffix table
+// ("10-da", "3-ünü"), or an ending the number takes of its own ("5-ci", "5-dək",
+// "5-lik") with such a chain or nothing after it. Any other letters, a word of the
+// dictionary ("10-kitab") or of none ("62-abc"), are the user's token.
+bool isEndingsOfNumber(std::string_view part) {
   const std::string lower = AzEnLowerCase(part);
-  if (parseSuffixes(lower) != codes::kNoParse) return false;
-  const kit::WordReading r = kit::analyseWord(lower);
-  if (!r.found()) return false;
-  const std::string_view cls = std::string_view(r.stemClass).substr(0, 3);
-  return cls == codes::kNounClass || cls == codes::kVerbClass || cls == codes::kAttributeClass;
+  if (parseSuffixes(lower) != codes::kNoParse) return true;
+  const std::string_view own = lists::NumberOwnEndings.text;
+  for (std::size_t from = 0; from < own.size();) {
+    const std::size_t end = std::min(own.find(' ', from), own.size());
+    const std::string_view ending = own.substr(from, end - from);
+    from = end + 1;
+    if (ending.empty() || !std::string_view(lower).starts_with(ending)) continue;
+    const std::string_view rest = std::string_view(lower).substr(ending.size());
+    if (rest.empty() || parseSuffixes(rest) != codes::kNoParse) return true;
+  }
+  return false;
 }
 
 // The number readings; false when the word is no number.
@@ -287,14 +294,15 @@ bool readNumber(ClauseView& c, int i, const std::string& w) {
     // Only endings follow the hyphen of a number with a suffix ("10-da"); anything
     // else ("2-26.03.1970", "43278-10%", a word of letters the form does not hold) is
     // the user's token, read as written.
-    if (!isSuffixPart(right) || isWordNotEndings(right)) return false;
+    if (!isSuffixPart(right) || !isEndingsOfNumber(right)) return false;
     numberReading(c, i, left, right);
     return true;
   }
   if (h.at.size() != 2) return false;
   const std::string_view middle = v.substr(h.at[0] + 1, h.at[1] - h.at[0] - 1);
   const std::string_view right = v.substr(h.at[1] + 1);
-  if (!AzEnIsNumber(left) || !AzEnIsNumber(middle) || AzEnIsNumber(right) || !isSuffixPart(right))
+  if (!AzEnIsNumber(left) || !AzEnIsNumber(middle) || AzEnIsNumber(right) || !isSuffixPart(right) ||
+      !isEndingsOfNumber(right))
     return false;
   numberReading(c, i, v.substr(0, h.at[1]), right);
   return true;

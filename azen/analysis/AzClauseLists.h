@@ -407,6 +407,11 @@ inline constexpr WordList HourGenitiveEndings{kHourGenitiveEndingsText.view(), M
 inline constexpr WordList HalfHourForms{kHalfHourFormsText.view(), Match::Whole};
 inline constexpr WordList DayWordOfWeekday{kDayWordOfWeekdayText.view(), Match::Equal};
 inline constexpr WordList OrdinalEndings{kOrdinalEndingsText.view(), Match::Whole};
+// The endings a number takes after its hyphen that the suffix table does not read: the
+// short ordinal ("5-ci"), "up to" ("5-dək", "5-cən") and the measure ("5-lik"); more
+// endings may follow them.
+inline constexpr vrn::AzForm kNumberOwnEndingsText(" cı ci cu cü dək can cən lik lıq luq lük ");
+inline constexpr WordList NumberOwnEndings{kNumberOwnEndingsText.view(), Match::Whole};
 inline constexpr WordList BeVerbStem{kBeVerbStemText.view(), Match::Equal};
 inline constexpr WordList TenthDayForms{kTenthDayFormsText.view(), Match::Whole};
 

@@ -286,16 +286,17 @@ void capitaliseOpening(std::u16string& english) {
 }
 
 // Finishing the English of a sentence: capitals, repetitions, post-editing. The
-// source's own repetitions (`sourceRepeats`) stay.
-std::u16string finishEnglish(std::u16string english, int sourceRepeats) {
+// source's own repetitions stay, and so does every number of the `source` sentence.
+std::u16string finishEnglish(std::u16string english, const std::u16string& source) {
+  const int sourceRepeats = azen::CountRepetitions(source);
   english = vrn::Trim(english);
   if (State.PhraseMode == u"t" || english.starts_with(u"(the) \""))
     english = vrn::ReplaceAll(english, u"(the)", u" ");
   if (!english.empty()) upperAt(english, 0);
-  azen::RemoveRepetitions(english, sourceRepeats);
+  azen::RemoveRepetitions(english, sourceRepeats, &source);
   english.insert(english.begin(), u' ');
   azen::PostEditEnglish(english);
-  azen::RemoveRepetitions(english, sourceRepeats);
+  azen::RemoveRepetitions(english, sourceRepeats, &source);
   english = vrn::Trim(english);
   capitaliseOpening(english);
   english = vrn::ReplaceAll(english, u"(The) \r\n", u"");
@@ -533,8 +534,7 @@ std::u16string translateBody(const std::u16string& body) {
       english += u" " + prefix;
     english += u" " + stretchEnglish;
   }
-  english = finishEnglish(english, azen::CountRepetitions(azen::AzEnInternalToWide(
-                                       azen::NarrowView(withBlanksAfterCommas(tidyBlanks(body))))));
+  english = finishEnglish(english, azen::AzEnInternalToWide(azen::NarrowView(withBlanksAfterCommas(tidyBlanks(body)))));
   State.Carried.ensureCarried(english, carriedSource);
   // A prefix made of a number alone comes trimmed: a blank keeps it off the English.
   if (!clausePrefix.empty() && clausePrefix.back() != u' ' && !english.empty())

@@ -1,5 +1,7 @@
 #include "azen/driver/unAzEnTekrarlarinSilinmesi.h"
 
+#include "azen/driver/CarriedRuns.h"
+
 #include "common/AzLetters.h"
 #include "common/PascalString.h"
 
@@ -33,16 +35,97 @@ struct Word {
   int id = 0;               // the folded word
   int bare = 0;             // the folded word without a leading hyphen
   std::uint64_t kept = 0;   // bit d-1: the run of d words from here was kept as the source's
+  std::vector<int> numbers; // the numbers the word holds (NumberCounts ids)
+};
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isNumberSeparator(char16_t c) { return c == u'.' || c == u',' || c == u':' || c == u'-' || c == u'/'; }
+
+// The numbers of a text: digits joined by single separators ("10.30-11.30", "3,5"),
+// each as often as it stands there. A decimal point and a decimal comma count alike:
+// the English writes "3,5" as "3.5".
+class NumberCounts {
+public:
+  // The ids of the numbers in `text`, each counted.
+  std::vector<int> add(std::u16string_view text, std::vector<int>& counts) {
+    std::vector<int> found;
+    for (std::size_t i = 0; i < text.size();) {
+      // The digits of a carried run's placeholder are no number.
+      if (text[i] == azen::CarriedRuns::kMark) {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i;
+        continue;
+      }
+      if (!isDigit(text[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      while (end < text.size() && isDigit(text[end])) ++end;
+      while (end + 1 < text.size() && isNumberSeparator(text[end]) && isDigit(text[end + 1])) {
+        ++end;
+        while (end < text.size() && isDigit(text[end])) ++end;
+      }
+      std::u16string key(text.substr(i, end - i));
+      std::replace(key.begin(), key.end(), u',', u'.');
+      const int id = ids_.emplace(std::move(key), static_cast<int>(ids_.size())).first->second;
+      if (counts.size() <= static_cast<std::size_t>(id)) counts.resize(static_cast<std::size_t>(id) + 1, 0);
+      ++counts[static_cast<std::size_t>(id)];
+      found.push_back(id);
+      i = end;
+    }
+    return found;
+  }
+
+private:
+  std::unordered_map<std::u16string, int> ids_;
+};
+
+// What the removal may not take: the numbers the source holds, and how often the
+// words left of the English hold each.
+class NumberGuard {
+public:
+  std::vector<int> typed;    // per id, as often as the source holds it
+  std::vector<int> english;  // per id, as often as the words left hold it
+
+  // Whether taking the words whose numbers `words` hands over (a callable that calls
+  // its argument with each word's list of ids) leaves a number fewer than typed.
+  template <class Words>
+  bool losesNumber(const Words& words) {
+    bool loses = false;
+    touched_.clear();
+    words([&](const std::vector<int>& ids) {
+      for (const int id : ids) {
+        touched_.push_back(id);
+        if (--count(english, id) < count(typed, id)) loses = true;
+      }
+    });
+    for (const int id : touched_) ++count(english, id);
+    return loses;
+  }
+  void take(const std::vector<int>& ids) {
+    for (const int id : ids) --count(english, id);
+  }
+
+private:
+  static int& count(std::vector<int>& counts, int id) {
+    const auto k = static_cast<std::size_t>(id);
+    if (counts.size() <= k) counts.resize(k + 1, 0);
+    return counts[k];
+  }
+  std::vector<int> touched_;
 };
 
 // The pieces between blanks, each trimmed; a blank in the first place separates
 // nothing. Equal folded words get equal numbers.
-std::vector<Word> splitWords(const std::u16string& text) {
-  std::unordered_map<std::u16string, int> numbers;
-  const auto number = [&numbers](std::u16string_view w) {
+// With `numbers`, each word's numbers are read and counted in `counts`.
+std::vector<Word> splitWords(const std::u16string& text, NumberCounts* numbers = nullptr,
+                             std::vector<int>* counts = nullptr) {
+  std::unordered_map<std::u16string, int> ids;
+  const auto number = [&ids](std::u16string_view w) {
     std::u16string f(w);
     for (char16_t& c : f) c = folded(c);
-    return numbers.emplace(std::move(f), static_cast<int>(numbers.size())).first->second;
+    return ids.emplace(std::move(f), static_cast<int>(ids.size())).first->second;
   };
   std::vector<Word> words;
   const auto take = [&](std::u16string_view piece) {
@@ -50,7 +133,8 @@ std::vector<Word> splitWords(const std::u16string& text) {
     if (word.empty()) return;
     const int id = number(word);
     const int bare = number(withoutLeadingHyphen(word));
-    words.push_back({std::move(word), id, bare, 0});
+    std::vector<int> held = numbers != nullptr ? numbers->add(word, *counts) : std::vector<int>{};
+    words.push_back({std::move(word), id, bare, 0, std::move(held)});
   };
   std::size_t start = 0;
   for (std::size_t i = 1; i < text.size(); ++i) {
@@ -73,7 +157,7 @@ enum class Pass { DropOneCopy, DropBothHyphenCopies };
 // removal, tries only the runs that long.
 // The first `allowance` repetitions found stay (each then counts as a source's own).
 // Returns the number of removals.
-int removeAll(std::vector<Word>& words, Pass pass, int& allowance) {
+int removeAll(std::vector<Word>& words, Pass pass, int& allowance, NumberGuard* guard = nullptr) {
   constexpr std::size_t kLongest = azen::kLongestRepeatedRun;
   // The walk moves the words' numbers, not the words.
   std::vector<std::uint32_t> done;   // before the walk's place
@@ -98,19 +182,24 @@ int removeAll(std::vector<Word>& words, Pass pass, int& allowance) {
       if (!repeats) continue;
       const std::uint64_t bit = std::uint64_t{1} << (d - 1);
       if ((first.kept & bit) != 0) break;
-      if (allowance > 0) {
+      // The first copy goes (and in the second pass the second with it): the later
+      // copy, as written, is the one that stays.
+      const std::size_t gone = pass == Pass::DropOneCopy ? d : 2 * d;
+      const bool losesNumber = guard != nullptr && guard->losesNumber([&](const auto& each) {
+        for (std::size_t k = 0; k < gone; ++k) each(at(k).numbers);
+      });
+      if (allowance > 0 || losesNumber) {
         // A kept repetition stands for the one the source holds here: the walk goes
         // on after its first copy, at the second, as the pass would once that copy had
         // gone; the words of the copy keep the mark, so that no walk back after a later
         // removal reads the same repetition from one of them ("at 10:30 at 10:30").
-        --allowance;
+        if (allowance > 0) --allowance;
         for (std::size_t k = 0; k < d; ++k) at(k).kept |= bit;
         kept = d;
         break;
       }
-      // The first copy goes (and in the second pass the second with it): the later
-      // copy, as written, is the one that stays.
-      const std::size_t gone = pass == Pass::DropOneCopy ? d : 2 * d;
+      if (guard != nullptr)
+        for (std::size_t k = 0; k < gone; ++k) guard->take(at(k).numbers);
       ahead.resize(ahead.size() - gone);
       ++removals;
       removed = true;
@@ -148,13 +237,18 @@ std::u16string withoutFinalStop(const std::u16string& text, std::u16string& stop
 
 }  // namespace
 
-void azen::RemoveRepetitions(std::u16string& text, int sourceRepeats) {
+void azen::RemoveRepetitions(std::u16string& text, int sourceRepeats, const std::u16string* typed) {
   std::u16string stop;
   text = withoutFinalStop(text, stop);
-  std::vector<Word> words = splitWords(text);
+  NumberCounts numbers;
+  NumberGuard guard;
+  if (typed != nullptr) numbers.add(*typed, guard.typed);
+  std::vector<Word> words =
+      typed != nullptr ? splitWords(text, &numbers, &guard.english) : splitWords(text);
+  NumberGuard* const kept = typed != nullptr ? &guard : nullptr;
   int allowance = std::max(sourceRepeats, 0);
-  const int removed = removeAll(words, Pass::DropOneCopy, allowance) +
-                      removeAll(words, Pass::DropBothHyphenCopies, allowance);
+  const int removed = removeAll(words, Pass::DropOneCopy, allowance, kept) +
+                      removeAll(words, Pass::DropBothHyphenCopies, allowance, kept);
   if (removed > 0) {
     text.clear();
     for (const Word& w : words) text += (text.empty() ? u"" : u" ") + w.text;

@@ -18,7 +18,12 @@ inline constexpr int kLongestRepeatedRun = 48;
 // `sourceRepeats` repetitions are the source's own and stay: the first that many
 // found are kept (CountRepetitions of the source sentence), so a name the user wrote
 // three times in a row, or "çox çox", keeps its copies in the English.
-void RemoveRepetitions(std::u16string& text, int sourceRepeats = 0);
+//
+// `typed`, when given, is the source sentence: a copy goes only when the English keeps
+// every number of it (digits joined by single separators, "1 000" being two) at least
+// as often as the source holds it, so the user's "7 7-yə" or "1 000 000" keeps every
+// group, whatever the English put around them.
+void RemoveRepetitions(std::u16string& text, int sourceRepeats = 0, const std::u16string* typed = nullptr);
 
 // How many copies the first pass would drop from `text` (any UTF-16 text: the
 // Azerbaijani sentence as typed, compared in the same way).
