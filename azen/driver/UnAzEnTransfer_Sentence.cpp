@@ -30,13 +30,19 @@ bool isQuote(char16_t c) {
 // The translation of a bracketed stretch's inner text (a view). A stretch with
 // nothing to translate (empty brackets, marks, a bracket inside a bracket) is its own
 // English; a translation that lost a carried run gets it back.
+// A stretch that ends with its own stop ("(biz getdik.)") is read without it: the stop
+// goes after the translation, as it ends no word.
 std::u16string bracketTranslation(const std::u16string& inner) {
   if (!azen::HasWordToTranslate(inner))
     return azen::SourceAsEnglish(inner);
+  std::size_t end = inner.size();
+  while (end > 0 && (inner[end - 1] == u'.' || inner[end - 1] == u'!' || inner[end - 1] == u'?')) --end;
+  const std::u16string words = inner.substr(0, end);
+  if (!azen::HasWordToTranslate(words)) return azen::SourceAsEnglish(inner);
   std::u16string translation;
-  azen::TranslateAzEnFragment(inner + u" ", translation);
-  State.Carried.ensureCarried(translation, inner);
-  return translation;
+  azen::TranslateAzEnFragment(words + u" ", translation);
+  State.Carried.ensureCarried(translation, words);
+  return translation + inner.substr(end);
 }
 
 }  // namespace
@@ -63,14 +69,16 @@ void azen::TranslateSegments() {
     const std::size_t close = sentence.find(u'|', open + 1);
     // A segment's placeholder must stand as a word of its own, which the clause
     // analysis fills with the segment's English: bars written against anything but a
-    // blank, a comma after them or the sentence's edge ("a|b|c", "||a||") belong to a
-    // word, and bars around nothing to translate ("||", "| # |") are the user's marks,
-    // as are bars inside a quotation ("kitab |qələm| ..."). Such bars mark no segment
-    // and stay in the text as they are.
+    // blank, one comma after them or the sentence's edge ("a|b|c", "||a||", "|a|,,")
+    // belong to a word, and bars around nothing to translate ("||", "| # |") are the
+    // user's marks, as are bars inside a quotation ("kitab |qələm| ..."). Such bars mark
+    // no segment and stay in the text as they are.
     const std::u16string segment = vrn::Trim(sentence.substr(open + 1, close - open - 1));
     const bool apartBefore = open == 0 || sentence[open - 1] == u' ';
+    // One comma may follow the closing bar, the clause's own, before a blank or the end.
+    const auto apartAt = [&](std::size_t k) { return k >= sentence.size() || sentence[k] == u' '; };
     const bool apartAfter =
-        close + 1 == sentence.size() || sentence[close + 1] == u' ' || sentence[close + 1] == u',';
+        apartAt(close + 1) || (sentence[close + 1] == u',' && apartAt(close + 2));
     const bool quoted = quotes % 2 != 0;
     if (!apartBefore || !apartAfter || quoted || !HasWordToTranslate(segment)) {
       out.append(sentence, from, close + 1 - from);

@@ -2,6 +2,7 @@
 // finishing of the English sentence and its delivery.
 #include "azen/driver/UnAzEnTransfer.h"
 
+#include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/synthesis/PostEditEnglish.h"
@@ -450,11 +451,22 @@ bool isEngineMark(char16_t c) {
          c == azen::CarriedRuns::kMark || c < u' ';
 }
 
+// Two commas or more in a row ("kitab,,", "|r|,,") are the user's marks, no clause's
+// comma: they are carried at the edge of the word they stand against, which is read
+// without them.
+void carryCommaRuns(std::u16string& view) {
+  if (view.find(u",,") == std::u16string::npos) return;
+  const auto inRun = [&view](std::size_t i) {
+    return view[i] == u',' && ((i > 0 && view[i - 1] == u',') || (i + 1 < view.size() && view[i + 1] == u','));
+  };
+  State.Carried.keepEdgeMarks(view, inRun);
+}
+
 // The words of the view that hold a backslash of the user's. One backslash joins a
 // name to its endings ("Kamran\ın"): a word of letters on both sides of it that opens
-// with a capital (a stop or comma may close the word). Every other backslash is the
-// user's ("a\b1", "Kamran\27.01.1929", "kitab\gördüm"), and its word is carried as
-// typed: each word is read once.
+// with a capital (a stop or comma may close the word), a chain of endings after it.
+// Every other backslash is the user's ("a\b1", "Kamran\27.01.1929", "kitab\gördüm",
+// "Kamran\qələm"), and its word is carried as typed: each word is read once.
 std::vector<bool> wordsWithUsersBackslash(const std::u16string& view) {
   std::vector<bool> users(view.size(), false);
   for (std::size_t from = 0; from < view.size();) {
@@ -472,7 +484,9 @@ std::vector<bool> wordsWithUsersBackslash(const std::u16string& view) {
         lettersOnly = false;
       }
     }
-    const bool name = backslashes == 1 && lettersOnly && at > from && at + 1 < last && isViewCapital(view[from]);
+    const bool name = backslashes == 1 && lettersOnly && at > from && at + 1 < last && isViewCapital(view[from]) &&
+                      azen::ParseSuffixChain(azen::AzEnLowerCase(azen::NarrowView(
+                          view.substr(at + 1, last - at - 1)))) != azen::codes::kNoParse;
     // The word of a user's backslash is carried whole, as typed, its closing stops
     // apart: one run however many backslashes it holds.
     if (backslashes > 0 && !name)
@@ -676,6 +690,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
     if (azen::HasWordToTranslate(body)) {
       run.foreign.markSentence(State.NormalisedSentence);
       State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
+      carryCommaRuns(State.NormalisedSentence);
       carryWordsWithUsersBackslash(State.NormalisedSentence);
       english = translateBody(body);
     } else {

@@ -275,6 +275,13 @@ bool endsInListed(std::string_view name, std::string_view list) {
 
 std::size_t azen::NameStemLength(std::string_view word) {
   if (word.size() < 3 || !isFormCapitalChar(word[0])) return 0;
+  // A name is written in letters (a hyphen or apostrophe may join its parts): a word
+  // with any other character ("Kamran/qələm") is the user's token, no name with endings.
+  const auto nameCharacter = [](char ch) {
+    const auto b = static_cast<unsigned char>(ch);
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b >= 192 || ch == '-' || ch == '\'';
+  };
+  if (!std::all_of(word.begin(), word.end(), nameCharacter)) return 0;
   // A surname in -lı is a name whole ("Hüseynli", not Hüseynl + ı).
   if (endsInListed(AzEnLowerCase(word), words::kWholeSurnameEndings.view())) return word.size();
   // Of the cuts that fit, the one least against the shape of a name wins, the longer

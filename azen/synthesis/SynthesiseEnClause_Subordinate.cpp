@@ -54,6 +54,23 @@ bool isWord(std::u16string_view word, std::u16string_view conjunction) {
          word.substr(1) == conjunction.substr(1);
 }
 
+// The conjunction's own words at the start of a slot's English ("even if"): text the
+// slot carries after them (a bracket written after "da,") stays where the clause puts
+// the slot, and opens no clause a second time.
+std::u16string conjunctionWords(std::u16string_view english) {
+  const std::u16string text = trimmed(english);
+  std::size_t end = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u' ') {
+      const char16_t ch = text[i];
+      if (!((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'))) break;
+      continue;
+    }
+    end = i;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 bool ClauseSynthesis::conditionalClause() const {
@@ -80,7 +97,7 @@ std::u16string ClauseSynthesis::subordinateConjunction() const {
     if (codes[w] != c::kConjunctionClass) continue;
     const std::string lower = AzEnLowerCase(NarrowView(words[w]));
     if (lower == lists::kDespiteWordFormText.view() || !TimeRelationConjunction(lower).empty())
-      return trimmed(en[w]);
+      return conjunctionWords(en[w]);
   }
   if (conditionalClause()) return std::u16string(kIf);
   for (int w = 1; w <= wordCount; ++w)
