@@ -184,11 +184,30 @@ struct Candidate {
   int last() const { return first + length - 1; }
 };
 
+// A word an entry may hold: letters and digits, with a hyphen, an apostrophe or the
+// marks of a quotation among them, a stop at its end ("s."). A word with anything else
+// written against it ("bilərəm.😀", "gəldi.2026") is the user's text around a word,
+// which an entry would lose.
+bool entryWord(std::string_view w) {
+  for (std::size_t k = 0; k < w.size(); ++k) {
+    const auto b = static_cast<unsigned char>(w[k]);
+    const bool letter = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b >= 192;
+    const bool joiner = b == '-' || b == '\'' || b == '"' || b == '_' || b == '~' || b == 171 || b == 187 || b == 3;
+    if (!letter && !joiner && !(b == '.' && k + 1 == w.size())) return false;
+  }
+  return true;
+}
+
 std::vector<Candidate> entryCandidates(const ClauseView& c) {
   std::vector<Candidate> out;
   const int n = c.n();
+  std::vector<bool> plain(static_cast<std::size_t>(n) + 1, true);
+  for (int k = 1; k <= n; ++k) plain[static_cast<std::size_t>(k)] = entryWord(c.word(k));
   for (int length = kLongestEntry; length >= 2; --length) {
     for (int s = 1; s + length - 1 <= n; ++s) {
+      bool plainWords = true;
+      for (int k = s; k < s + length && plainWords; ++k) plainWords = plain[static_cast<std::size_t>(k)];
+      if (!plainWords) continue;
       std::string text;
       for (int k = s; k < s + length; ++k) text += (k > s ? " " : "") + c.word(k) + c.punct(k);
       out.push_back({std::move(text), s, length});

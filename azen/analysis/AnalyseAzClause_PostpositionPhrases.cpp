@@ -147,12 +147,19 @@ bool accordingTo(ClauseView& c, int i) {
   if (!saying && !kit::inList(words::kOpinionNounStems.view(), stem)) return false;
   const Owner owner = ownerOf(c, i);
   if (owner.object.empty()) return false;
+  // Words an earlier pass joined into the noun ("«son» sözlərinə" the "last" words)
+  // stay in the phrase: its English is the noun's own then.
+  const bool joined = c.word(i).find(' ') != std::string::npos;
+  const std::u16string noun = c.en(i);
   const int start = owner.slot > 0 ? owner.slot : i;
   std::string words;
   for (int s = start; s <= p; ++s) words += (s == start ? "" : " ") + c.word(s);
   c.setWord(i, words);
   c.setSuffixCodes(i, {});
-  c.setEn(i, saying ? u"according to " + owner.object : u"in " + owner.determiner + u" opinion");
+  if (joined)
+    c.setEn(i, (saying ? u"according to " : u"in ") + owner.determiner + u" " + noun);
+  else
+    c.setEn(i, saying ? u"according to " + owner.object : u"in " + owner.determiner + u" opinion");
   // A noun with its postposition, as the combination's postposition group makes one:
   // it keeps its place at the clause's start with its comma.
   c.setCodes(i, std::string(k::kNounClass) + std::string(k::kCode065));

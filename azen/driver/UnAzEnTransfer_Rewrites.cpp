@@ -346,13 +346,20 @@ void searchPossessors(Sentence& s, const std::vector<FormPossessor>& forms) {
     if (s.holds(f.form)) State.PossessorWord = std::string(f.possessor);
 }
 
-// From the first occurrence of `stem` up to the next blank (or the end); empty when
-// the stem does not occur.
+bool isFormLetter(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b >= vrn::kAzFirstCapital;
+}
+
+// From the first occurrence of `stem` up to the end of its letters; empty when the stem
+// does not occur. What the user wrote against the word ("gəldi.]", "xoşuma\"") is no
+// part of the expression and stays in the sentence.
 std::string wordFrom(const std::string& s, const std::string& stem) {
   const std::size_t at = s.find(stem);
   if (at == std::string::npos) return {};
-  const std::size_t end = s.find(' ', at);
-  return s.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  std::size_t end = at + stem.size();
+  while (end < s.size() && isFormLetter(s[end])) ++end;
+  return s.substr(at, end - at);
 }
 
 // The one who likes is the possessor of the expression: it becomes the subject of the

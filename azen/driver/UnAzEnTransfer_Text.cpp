@@ -462,6 +462,51 @@ void carryCommaRuns(std::u16string& view) {
   State.Carried.keepEdgeMarks(view, inRun);
 }
 
+// A word of letters with a stop and then other text against it, no blank between
+// ("bilərəm.😀", "bilirəm.2026", "bilmədim.info@example.com", "bilərəm.\"Salam\""): the
+// sentence went on without a blank. The stop and the text after it are the user's,
+// carried at the word's edge, so the word is read alone and no phrase it ends takes
+// them with it. Letters alone after the stop ("Kitab.az", "b.e.") stay the word's.
+// (The word's edge marks would go into the English of a phrase the word joins.)
+void carryTextAfterAWordsStop(std::u16string& view) {
+  std::vector<bool> carried(view.size(), false);
+  bool any = false;
+  for (std::size_t from = 0; from < view.size();) {
+    const std::size_t end = std::min(view.find(u' ', from), view.size());
+    std::size_t k = from;
+    while (k < end && isViewLetter(view[k])) ++k;
+    std::size_t last = end;
+    while (last > k && view[last - 1] == u',') --last;
+    const bool stop = k - from >= 2 && k + 1 < last && (view[k] == u'.' || view[k] == u'!' || view[k] == u'?');
+    const bool other = stop && std::any_of(view.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                                           view.begin() + static_cast<std::ptrdiff_t>(last),
+                                           [](char16_t c) { return !isViewLetter(c) && c != u'.'; });
+    if (other) {
+      std::fill(carried.begin() + static_cast<std::ptrdiff_t>(k), carried.begin() + static_cast<std::ptrdiff_t>(last), true);
+      any = true;
+    }
+    from = end + 1;
+  }
+  if (!any) return;
+  const std::size_t before = State.Carried.size();
+  State.Carried.keepEdgeMarks(view, [&carried](std::size_t i) { return carried[i]; });
+  // Each stands as a word of its own, which no rule reads or merges; it goes back
+  // against the English before it.
+  std::u16string out;
+  out.reserve(view.size() + State.Carried.size() - before);
+  for (std::size_t i = 0; i < view.size();) {
+    std::size_t number = 0, end = 0;
+    if (azen::ParsePlaceholder(view, i, number, end)) {
+      if (number >= before && !out.empty() && out.back() != u' ') out += u' ';
+      out.append(view, i, end - i);
+      i = end;
+    } else {
+      out += view[i++];
+    }
+  }
+  view = std::move(out);
+}
+
 // The words of the view that hold a backslash of the user's. One backslash joins a
 // name to its endings ("Kamran\ın"): a word of letters on both sides of it that opens
 // with a capital (a stop or comma may close the word), a chain of endings after it.
@@ -691,6 +736,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
       run.foreign.markSentence(State.NormalisedSentence);
       State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
       carryCommaRuns(State.NormalisedSentence);
+      carryTextAfterAWordsStop(State.NormalisedSentence);
       carryWordsWithUsersBackslash(State.NormalisedSentence);
       english = translateBody(body);
     } else {
