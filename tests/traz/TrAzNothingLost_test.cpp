@@ -96,6 +96,17 @@ const char* const kTypedLines[] = {
     "\"Çocuklar\" (müziği) [sevdi].",
     "“Kitap” dedi. ‘Ev’ gördüm! Hâlâ (hâlâ) burada.",
     "Ahmet'in (müziği) güzel; onun [uçağı] kalktı.",
+    // Two numbers joined by an apostrophe stay two.
+    "Şerefe 10.000'494 AZN.",
+    "Tarih 10/12/2024'24/5/1998'",
+    "Fiyat 5'3 oldu.",
+    // A time or date against a word or a mark keeps no blank inside.
+    "Saat(3:56)",
+    "Tarih:22.08.2020",
+    "Geldi!20:18",
+    "Tarih\"22.08.2020\"",
+    "Fiyat;12,5 lira.",
+    "Saat:10:30'da geldi.",
 };
 
 std::u16string translatedLine(const std::u16string& source) {
@@ -251,5 +262,40 @@ TEST_F(NothingLost, NoDictionaryKeyIsNumberedForTypedText) {
       }
       EXPECT_EQ(key.find_first_of("0123456789-"), std::string::npos) << u8(typed);
     }
+  }
+}
+
+// A time, date or number written against a word stays as typed, and the word beside it
+// is still translated.
+TEST_F(NothingLost, ANumberAgainstAWordKeepsItsMarksAndTheWordIsRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Saat(3:56)", "Saat(3:56)"},
+      {"Tarih:22.08.2020", "Tarix: 22.08.2020"},
+      {"Geldi!20:18", "Gəldi! 20:18"},
+      {"Şerefe 10.000'494 AZN.", "Sağlığına 10.000'494 AZN."},
+  };
+  for (const auto& [source, expected] : cases) EXPECT_EQ(u8(translatedLine(w(source))), expected) << source;
+}
+
+// The whole text as the document window hands it over: a bracket or a quotation
+// opened in one paragraph and closed in a later one, with a dash ending a paragraph,
+// keeps every paragraph break and every piece.
+TEST_F(NothingLost, AWholeTextKeepsItsParagraphBreaksAcrossBracketsAndQuotes) {
+  const char* const texts[] = {
+      "Kitap (geldi\r\nve) gitti.\r\nBen okudum.",
+      "O \"geldi\r\nben\" gittim.\r\nBiz okuduk.",
+      "Saat (3:56 -\r\n10.000'494) geldi.\r\n[Sen\r\ngeldin].",
+      "Ali |kitap\r\nev| gördü -\r\nTarih:22.08.2020\r\n(Biz\r\n\r\ngittik.)",
+  };
+  for (const char* text : texts) {
+    const std::u16string source = w(text);
+    const std::u16string translation = translatedLine(source);
+    const auto breaks = [](const std::u16string& t) {
+      std::size_t n = 0;
+      for (std::size_t at = t.find(u"\r\n"); at != std::u16string::npos; at = t.find(u"\r\n", at + 2)) ++n;
+      return n;
+    };
+    EXPECT_EQ(breaks(translation), breaks(source)) << text << "\n  gave: " << u8(translation);
+    EXPECT_EQ(lostCharacters(source, translation), "") << text << "\n  gave: " << u8(translation);
   }
 }
