@@ -155,6 +155,8 @@ void CarriedRuns::keepEdgeMarks(std::u16string& view, const std::function<bool(s
     out += keep(AzEnInternalToWide(NarrowView(view.substr(i, end - i))));
     Run& run = runs_.back();
     run.edge = true;
+    // Placeholders of runs carried before it come back inside it.
+    run.literal = run.text.find(kMark) == std::u16string::npos;
     // Written against a word on that side (a stop or comma after it is no word; "~" is
     // a quotation's blank, the user's own being carried before).
     const auto apart = [&](char16_t c) { return c == u' ' || c == u'~'; };
@@ -332,12 +334,13 @@ void CarriedRuns::restore(std::u16string& text) const {
     }
     w.at = end;
     const Run& run = runs_[n];
-    if (!run.literal) {
-      walks.push_back({&run.text, 0, n});
-      continue;
-    }
     if (run.edge && run.glueBefore)
       while (!out.empty() && out.back() == u' ') out.pop_back();
+    if (!run.literal) {
+      walks.push_back({&run.text, 0, n});
+      blanksAfterGo = false;
+      continue;
+    }
     out += run.text;
     blanksAfterGo = run.edge && run.glueAfter;
   }

@@ -671,6 +671,15 @@ std::size_t findSentenceEnd(const RemainingText& rest) {
       State.SentenceEnd = azen::NarrowView(rest.copy(i, 3));
       return i;
     }
+    // Quoted speech that ends with its own terminator and the closing quote, another
+    // sentence or quotation after it ("\"Mən gəlirəm?\" \"Sən gəl.\""): the closing quote
+    // and the blank after it end the sentence with the terminator, so the quote stays
+    // with the words it closes.
+    if ((c == u'.' || c == u'!' || c == u'?') && quotes % 2 == 1 && i + 1 < n && rest.at(i + 1) == u'"') {
+      const std::size_t length = i + 2 < n && rest.at(i + 2) == u' ' ? 3 : 2;
+      State.SentenceEnd = azen::NarrowView(rest.copy(i, length));
+      return i;
+    }
     // A colon or semicolon inside a bracket that closes on the same line ("(bax: beşinci
     // fəsil)") ends no sentence: the bracket stays whole.
     if ((c == u':' || c == u';') && open > 0 && closesOnItsLine(i)) continue;
@@ -723,7 +732,20 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
       start2 == viewOf(azen::words::kLetterCommaStart2))
     rest.setChar(1, u' ');
 
-  std::u16string cleaned = body;
+  // Quoted speech whose closing quote came with the terminator ("\"Mən gəlirəm?\" "):
+  // its one opening quote goes before the English, and the words inside are read as
+  // the sentence they are.
+  std::u16string opening;
+  std::u16string spoken = body;
+  if (State.SentenceEnd.size() >= 2 && State.SentenceEnd[1] == '"' &&
+      std::count(body.begin(), body.end(), u'"') == 1) {
+    const std::size_t quote = body.find_first_not_of(u' ');
+    if (quote != std::u16string::npos && body[quote] == u'"') {
+      opening = body.substr(0, quote + 1);
+      spoken = body.substr(quote + 1);
+    }
+  }
+  std::u16string cleaned = spoken;
   azen::ProtectNumberCommas(cleaned);
   State.NormalisedSentence = vrn::ReplaceAll(tidyBlanks(cleaned), u"\u00AD", u"");
   const int progress = static_cast<int>(terminatorLength + State.NormalisedSentence.size());
@@ -732,19 +754,19 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
   try {
     // A sentence of marks, brackets and blanks alone has nothing to translate: it goes
     // out as it came.
-    if (azen::HasWordToTranslate(body)) {
+    if (azen::HasWordToTranslate(spoken)) {
       run.foreign.markSentence(State.NormalisedSentence);
       State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
       carryCommaRuns(State.NormalisedSentence);
       carryTextAfterAWordsStop(State.NormalisedSentence);
       carryWordsWithUsersBackslash(State.NormalisedSentence);
-      english = translateBody(body);
+      english = translateBody(spoken);
     } else {
-      std::u16string kept = body;
+      std::u16string kept = spoken;
       run.foreign.markSentence(kept);
       english = azen::AzEnInternalToWide(azen::NarrowView(kept));
     }
-    english = azen::AzEnInternalToWide(listPrefix) + english;
+    english = azen::AzEnInternalToWide(listPrefix) + opening + english;
     if (afterQuotedSpeech) continueAfterQuotedSpeech(english);
     run.foreign.restore(english);
     for (std::u16string& word : State.SentenceUnknownWords) run.foreign.restore(word);

@@ -101,7 +101,20 @@ void ClauseSynthesis::fillSubjectSlots() {
   const std::u16string& S = subjectText;
   // "I" with the bracket the user wrote after it ("Mən (müəllim)") fills the slot, so
   // that the bracket stays beside the pronoun.
-  const bool small_i = S == u"i" || (startsWith(S, u"I ^{") && endsWith(S, u"}^"));
+  // So does a coordination that names "I" among its members ("Kitab və mən gördüm."
+  // The book and I saw): the verb's "I" is one of them.
+  const auto namesI = [&S] {
+    if (!contains(S, u" and ")) return false;
+    for (std::size_t at = 0; at < S.size();) {
+      const std::size_t from = S.find_first_not_of(u" ,", at);
+      if (from == std::u16string::npos) break;
+      const std::size_t to = std::min(S.find_first_of(u" ,", from), S.size());
+      if (std::u16string_view(S).substr(from, to - from) == u"I") return true;
+      at = to;
+    }
+    return false;
+  };
+  const bool small_i = S == u"i" || (startsWith(S, u"I ^{") && endsWith(S, u"}^")) || namesI();
   const bool notPronoun = S != u"he/she/it";
   const bool plural = contains(subjectCodes, c::kPlural) || contains(S, u" and ");
   struct Row {

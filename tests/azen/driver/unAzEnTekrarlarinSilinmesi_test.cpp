@@ -118,4 +118,31 @@ TEST(AzEnRepetitions, ThousandsOfTheSourcesOwnCopiesStay) {
 }
 
 }  // namespace
+// Given the source, a copy goes only when the English keeps every typed number as
+// often as typed: the user's "7 7-yə" and groups written with blanks stay, a number the
+// translation doubled goes, and words around a number are cleaned as before.
+TEST(AzEnRepetitions, EveryTypedNumberStaysAsOftenAsTyped) {
+  const struct {
+    const char* source;
+    const char* english;
+    const char* out;
+  } cases[] = {
+      {"7 7-yə", "to 7 7", "to 7 7"},
+      {"Mən 1 000 000-a aldım", "I bought 1 000 000.", "I bought 1 000 000."},
+      {"Sən 1 000 000 1 000 000 eşitdin", "You heard 1 000 000 1 000 000.", "You heard 1 000 000 1 000 000."},
+      {"Mən 5 5-ə bölürəm", "I divide 5 5 5.", "I divide 5 5."},
+      {"Mən 5 kitab aldım", "I bought 5 5 books.", "I bought 5 books."},
+      {"Mən 3,5 3,5 gördüm", "I saw 3.5 3.5.", "I saw 3.5 3.5."},
+      {"Mən 10:30 gördüm", "I saw at 10:30 at 10:30.", "I saw at 10:30."},
+      {"Mən 7 kitab gördüm", "I saw the the 7 books.", "I saw the 7 books."},
+      {"Mən 7 gördüm", "I saw -7 7.", "I saw -7 7."},
+  };
+  for (const auto& c : cases) {
+    const std::u16string source = u16(c.source);
+    std::u16string text = u16(c.english);
+    RemoveRepetitions(text, CountRepetitions(source), &source);
+    EXPECT_EQ(utf8(text), c.out) << c.source;
+  }
+}
+
 }  // namespace azen::testing

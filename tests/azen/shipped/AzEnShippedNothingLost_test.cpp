@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -178,6 +179,131 @@ TEST_F(ShippedNothingLost, AVerbBeforeAnAgePredicateStays) {
       EXPECT_NE(en.find(piece), std::string::npos) << c.azerbaijani << " -> " << en;
     EXPECT_EQ(testsupport::lostFromTyped(c.azerbaijani, en, kLettersOfTheForm), std::vector<std::string>{})
         << c.azerbaijani << " -> " << en;
+  }
+}
+
+// Lines that lost a digit group, a bracket, a quote or a mark, each kind with its
+// neighbours: a number in groups with blanks or said again with an ending, a range of
+// clock times or dotted numbers, text written against a word's stop, a bracket after
+// a concession, two commas after a segment, letters after a number's hyphen that are no
+// endings, a backslash or slash between a name and a word.
+TEST_F(ShippedNothingLost, NumbersRangesAndMarksAgainstWordsStay) {
+  static constexpr const char* kLines[] = {
+      // Groups with blanks, and a number said again with its ending.
+      "Mən 1 000 000-a aldım.",
+      "1 000 000-da",
+      "Bu ev 1 000 000-dan bahadır.",
+      "Mən 5 5-ə bölürəm.",
+      "7 7-yə",
+      "Sən 1 000 000 1 000 000 eşitdin.",
+      "Biz 20 20 kitab aldıq.",
+      // Ranges of times, dates and dotted numbers.
+      "Dərs 10.30-11.30 arasındadır.",
+      "Mağaza 9.00-18.00 işləyir.",
+      "3.14-2,000",
+      "17.24-1",
+      "Biz 12.05.2008-15.05.2008 işlədik.",
+      "Saat 10:30-11:30 arasında gəl.",
+      // Text against a word's stop, no blank after it.
+      "Mən gələ bilərəm.😀",
+      "Mən gələ bilərəm.\"Salam\"",
+      "Mən kitab oxuya bilirəm.2026",
+      "Mən xəbər ala bilmədim.info@example.com",
+      "Mən ala bilərəm.@",
+      "Sən gəlirsən.#5",
+      // A fixed phrase with the user's marks against it.
+      "[xoşuma gəldi.]",
+      "Bu kitab \"xoşuma\" gəldi.",
+      "Leylanın \"son\" sözlərinə görə, o gəldi.",
+      // A bracket after a concession.
+      "Yağış yağsa da, (biz getdik.)",
+      "Yağış yağsa da, (23:31-24:00) biz getdik.",
+      "Qar yağsa da, [biz] gedəcəyik.",
+      // Bars, then two commas.
+      "|r|,,",
+      "Donuz |çəhrayıdır|,,",
+      // Letters after a number's hyphen that are no endings; a name joined to a word.
+      "62-abc",
+      "Mən 62-plonkkk gördüm.",
+      "5-ffff",
+      "Mən Kamran\\qələm gördüm.",
+      "Mən Kənan\\kitab gördüm.",
+      "Mən Kamran/qələm gördüm.",
+      // A quoted item and a pronoun that the verb's person names.
+      "\"62\" və mən gördüm.",
+      "'62' və Mən görməmişəm,",
+      "Kitab və mən gördüm.",
+      // Quoted speech side by side, the first a question.
+      "\"Mən gəlirəm?\" \"Sən gəl.\"",
+      "O dedi: \"Sən kimsən?\" \"Mən Əliyəm.\"",
+      "\"Gəl!\" \"Gedək!\"",
+  };
+  for (const char* line : kLines) {
+    const std::string en = translatedText(line);
+    EXPECT_EQ(testsupport::lostFromTyped(line, en, kLettersOfTheForm, testsupport::NumberForms::OrEnglish),
+              std::vector<std::string>{})
+        << line << " -> " << en;
+    // What the rule does not count: the commas and slashes, and no bracket doubled.
+    for (const char mark : {',', '/', '(', '['})
+      EXPECT_EQ(std::count(en.begin(), en.end(), mark), std::count(line, line + std::strlen(line), mark))
+          << line << " -> " << en;
+  }
+}
+
+// What these lines keep besides the characters: the reading around them.
+TEST_F(ShippedNothingLost, TheWordsAroundKeptMarksAreStillRead) {
+  const struct {
+    const char* azerbaijani;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"Mən gələ bilərəm.😀", {"I can come.😀"}},
+      {"Mən kitab oxuya bilirəm.2026", {"can read", "2026"}},
+      {"Dərs 10.30-11.30 arasındadır.", {"10.30-11.30"}},
+      {"Mən 1 000 000-a aldım.", {"bought", "1 000 000"}},
+      {"Yağış yağsa da, (biz getdik.)", {"(we went.)"}},
+      {"Mən 62-abc gördüm.", {"saw", "62-abc"}},
+      {"Mən Kamran\\qələm gördüm.", {"saw", "Kamran\\qələm"}},
+      {"Leylanın \"son\" sözlərinə görə, o gəldi.", {"According to Leyla's \"last\" words", "came"}},
+      // Real endings after a number's hyphen are still read.
+      {"Biz 5-ci sinifdə oxuduq.", {"5th"}},
+      {"O 1990-cı ildə doğuldu.", {"1990"}},
+      {"Saat 10-da gəldim.", {"at 10"}},
+      {"Mən Kamran\\ı gördüm.", {"Kamran"}},
+      {"\"62\" və mən gördüm.", {"\"62\" and I saw"}},
+      {"Kitab və mən gördüm.", {"and I saw"}},
+      {"\"Mən gəlirəm?\" \"Sən gəl.\"", {"\"Do I come?\" \"You come.\""}},
+  };
+  for (const auto& c : cases) {
+    const std::string en = translatedText(c.azerbaijani);
+    for (const std::string& piece : c.pieces)
+      EXPECT_NE(en.find(piece), std::string::npos) << c.azerbaijani << " -> " << en;
+  }
+  // A concession's bracket stands once, and "even if" opens its clause once.
+  const std::string concession = translatedText("Yağış yağsa da, (biz getdik.)");
+  EXPECT_EQ(std::count(concession.begin(), concession.end(), '('), 1) << concession;
+  EXPECT_EQ(concession.find("even if"), std::string::npos) << concession;
+}
+
+// The whole text as the document window hands it over: a bracket or a quotation
+// opened in one paragraph and closed in a later one, with a dash ending a paragraph,
+// keeps every paragraph break and every piece, as the lines one by one do.
+TEST_F(ShippedNothingLost, AWholeTextKeepsItsParagraphBreaksAcrossBracketsAndQuotes) {
+  static constexpr const char* kTexts[] = {
+      "Mən (kitab\r\naldım) və gəldim.\r\nO gəldi.",
+      "O \"gəldi\r\nmən\" getdim.\r\nBiz oxuduq.",
+      "Mən (1 000 000 -\r\n7 7-yə) gördüm.\r\n[Sən\r\ngəldin].",
+      "Mən |kitab\r\nqələm| gördüm -\r\nO 10.30-11.30 gəldi.\r\n(Biz\r\n\r\ngetdik.)",
+  };
+  for (const char* text : kTexts) {
+    const std::string en = translatedText(text);
+    const std::string_view typed(text);
+    std::size_t breaks = 0, kept = 0;
+    for (std::size_t at = typed.find("\r\n"); at != std::string_view::npos; at = typed.find("\r\n", at + 2)) ++breaks;
+    for (std::size_t at = en.find("\r\n"); at != std::string::npos; at = en.find("\r\n", at + 2)) ++kept;
+    EXPECT_EQ(kept, breaks) << text << " -> " << en;
+    EXPECT_EQ(testsupport::lostFromTyped(text, en, kLettersOfTheForm, testsupport::NumberForms::OrEnglish),
+              std::vector<std::string>{})
+        << text << " -> " << en;
   }
 }
 
