@@ -223,7 +223,11 @@ void numbersWithNouns(ClauseView& c) {
       [&](int i) {
         if (numberBeforeCountedSlot(c, i)) return;
         joinWords(c, i, i + 1);
-        const std::string plural = a.presForms[i + 1].empty() ? plainPlural(c, i + 1) : a.presForms[i + 1];
+        // A word the user quoted takes the plain plural of its English, which keeps
+        // the quotes; the dictionary's own plural would take their place.
+        const bool quoted = c.en(i + 1).find(u'"') != std::u16string::npos;
+        const std::string plural =
+            a.presForms[i + 1].empty() || quoted ? plainPlural(c, i + 1) : a.presForms[i + 1];
         c.setEn(i + 1, c.en(i) + u" " + AzEnInternalToWide(plural));
         pluralCodeAfterClass(c, i + 1);
         c.setEn(i + 1, u"-(the) " + c.en(i + 1));

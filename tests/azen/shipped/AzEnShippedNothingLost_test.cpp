@@ -237,6 +237,9 @@ TEST_F(ShippedNothingLost, NumbersRangesAndMarksAgainstWordsStay) {
       "\"Mən gəlirəm?\" \"Sən gəl.\"",
       "O dedi: \"Sən kimsən?\" \"Mən Əliyəm.\"",
       "\"Gəl!\" \"Gedək!\"",
+      // A number before a quoted noun whose plural the dictionary gives.
+      "Mən 5 \"uşaq\" gördüm.",
+      "Mən 7 \"balası\" və 3 \"kitab\" gördüm.",
   };
   for (const char* line : kLines) {
     const std::string en = translatedText(line);
@@ -271,6 +274,8 @@ TEST_F(ShippedNothingLost, TheWordsAroundKeptMarksAreStillRead) {
       {"Mən Kamran\\ı gördüm.", {"Kamran"}},
       {"\"62\" və mən gördüm.", {"\"62\" and I saw"}},
       {"Kitab və mən gördüm.", {"and I saw"}},
+      {"Mən 7 «balası» gördüm.", {"7 \"child\""}},
+      {"Mən 7 uşaq gördüm.", {"7 children"}},
       {"\"Mən gəlirəm?\" \"Sən gəl.\"", {"\"Do I come?\" \"You come.\""}},
   };
   for (const auto& c : cases) {
