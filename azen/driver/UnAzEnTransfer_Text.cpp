@@ -462,6 +462,27 @@ void carryCommaRuns(std::u16string& view) {
   State.Carried.keepEdgeMarks(view, inRun);
 }
 
+// A word of signs alone between blanks (">", "=", "<=", "+"): the user's, carried as
+// typed, so that no rule takes it for a word of the clause and loses it ("İsveçrəyə >
+// daha ..."). A placeholder the English lost goes back beside its neighbour.
+void carrySignWords(std::u16string& view) {
+  const auto isSign = [](char16_t c) { return c == u'<' || c == u'>' || c == u'=' || c == u'+'; };
+  std::vector<bool> carried(view.size(), false);
+  bool any = false;
+  for (std::size_t from = 0; from < view.size();) {
+    const std::size_t end = std::min(view.find(u' ', from), view.size());
+    if (end > from && std::all_of(view.begin() + static_cast<std::ptrdiff_t>(from),
+                                  view.begin() + static_cast<std::ptrdiff_t>(end), isSign)) {
+      std::fill(carried.begin() + static_cast<std::ptrdiff_t>(from), carried.begin() + static_cast<std::ptrdiff_t>(end),
+                true);
+      any = true;
+    }
+    from = end + 1;
+  }
+  // Blanks stand on both sides: the run sticks to no word.
+  if (any) State.Carried.keepEdgeMarks(view, [&carried](std::size_t i) { return carried[i]; });
+}
+
 // A word of letters with a stop and then other text against it, no blank between
 // ("bilərəm.😀", "bilirəm.2026", "bilmədim.info@example.com", "bilərəm.\"Salam\""): the
 // sentence went on without a blank. The stop and the text after it are the user's,
@@ -758,6 +779,7 @@ bool translateSentence(RemainingText& rest, TextRun& run) {
       run.foreign.markSentence(State.NormalisedSentence);
       State.Carried.keepMarks(State.NormalisedSentence, isEngineMark);
       carryCommaRuns(State.NormalisedSentence);
+      carrySignWords(State.NormalisedSentence);
       carryTextAfterAWordsStop(State.NormalisedSentence);
       carryWordsWithUsersBackslash(State.NormalisedSentence);
       english = translateBody(spoken);

@@ -240,14 +240,19 @@ TEST_F(ShippedNothingLost, NumbersRangesAndMarksAgainstWordsStay) {
       // A number before a quoted noun whose plural the dictionary gives.
       "Mən 5 \"uşaq\" gördüm.",
       "Mən 7 \"balası\" və 3 \"kitab\" gördüm.",
+      // Signs standing as words of their own.
+      "İsveçrəyə > daha almalar lazımdır.",
+      "Mən <= sən gördüm.",
+      "5 + 5 = 10",
   };
   for (const char* line : kLines) {
     const std::string en = translatedText(line);
     EXPECT_EQ(testsupport::lostFromTyped(line, en, kLettersOfTheForm, testsupport::NumberForms::OrEnglish),
               std::vector<std::string>{})
         << line << " -> " << en;
-    // What the rule does not count: the commas and slashes, and no bracket doubled.
-    for (const char mark : {',', '/', '(', '['})
+    // What the rule does not count: commas, slashes and angle brackets, and no bracket
+    // doubled.
+    for (const char mark : {',', '/', '(', '[', '<', '>'})
       EXPECT_EQ(std::count(en.begin(), en.end(), mark), std::count(line, line + std::strlen(line), mark))
           << line << " -> " << en;
   }
