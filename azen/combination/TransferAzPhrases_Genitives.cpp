@@ -10,6 +10,7 @@
 #include "common/PascalString.h"
 #include "tables/UnAzEnData.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -224,8 +225,20 @@ void azen::comb::comparativeStep(CombRun& r) {
       (firstCode(before) != codes::kPronounClass && firstCode(before) != codes::kNounClass) ||
       WordClass(a.codes[n - 2]) != 1)
     return;
+  // The comparative takes the place of the adjective and of a degree word before it
+  // ("çox gənc" younger); a number the user wrote before it stays ("7044 gənc" 7044
+  // younger).
+  std::u16string number;
+  const std::u16string& english = a.en[n];
+  for (std::size_t from = 0; from < english.size();) {
+    const std::size_t end = std::min(english.find(u' ', from), english.size());
+    const std::u16string_view word = std::u16string_view(english).substr(from, end - from);
+    if (end < english.size() && std::any_of(word.begin(), word.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+      number += std::u16string(word) + u" ";
+    from = end + 1;
+  }
   if (!a.pastForms[n].empty())
-    a.en.set(n, AzEnInternalToWide(a.pastForms[n]) + u" than -from");
+    a.en.set(n, number + AzEnInternalToWide(a.pastForms[n]) + u" than -from");
   else
     a.en.set(n, u"more " + a.en[n] + u" than -from");
 }

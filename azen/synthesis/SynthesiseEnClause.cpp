@@ -8,6 +8,7 @@
 #include "azen/combination/TransferAzPhrases.h"
 #include "azen/driver/UnAzEnTransfer.h"
 #include "azen/driver/unAzEnCumleniBol.h"
+#include "azen/driver/CarriedRuns.h"
 #include "azen/driver/unAzEnProcs.h"
 
 #include "common/Checked.h"
@@ -67,6 +68,15 @@ std::u16string replaced(std::u16string_view s, std::u16string_view from, std::u1
 }
 
 std::u16string trimmed(std::u16string_view s) { return vrn::Trim(s); }
+
+bool pronounWithCarriedMarks(std::u16string_view s, std::u16string_view pronoun) {
+  if (s.size() <= pronoun.size() + 2 || !s.starts_with(pronoun) || s[pronoun.size()] != CarriedRuns::kMark)
+    return false;
+  const std::u16string_view marks = s.substr(pronoun.size());
+  return marks.back() == CarriedRuns::kMark && std::all_of(marks.begin(), marks.end(), [](char16_t c) {
+           return c == CarriedRuns::kMark || (c >= u'0' && c <= u'9');
+         });
+}
 
 std::u16string asciiLowered(std::u16string s) {
   for (char16_t& ch : s)

@@ -114,7 +114,8 @@ void ClauseSynthesis::fillSubjectSlots() {
     }
     return false;
   };
-  const bool small_i = S == u"i" || (startsWith(S, u"I ^{") && endsWith(S, u"}^")) || namesI();
+  const bool small_i = S == u"i" || (startsWith(S, u"I ^{") && endsWith(S, u"}^")) ||
+                       pronounWithCarriedMarks(S, u"I") || namesI();
   const bool notPronoun = S != u"he/she/it";
   const bool plural = contains(subjectCodes, c::kPlural) || contains(S, u" and ");
   struct Row {

@@ -46,6 +46,9 @@ std::u16string replaced(std::u16string_view s, std::u16string_view from, std::u1
 std::u16string trimmed(std::u16string_view s);
 // ASCII capitals lowered.
 std::u16string asciiLowered(std::u16string s);
+// `s` is `pronoun` with the placeholders of the user's carried marks right after it
+// ("I" and the commas of "Mən,,"): the pronoun still, which keeps its marks.
+bool pronounWithCarriedMarks(std::u16string_view s, std::u16string_view pronoun);
 
 // The arrays a call received (as ClauseArrayRefs, whose dictIndex is the shared
 // ClauseDictIndex: the synthesis is not given one), and the state of the call.

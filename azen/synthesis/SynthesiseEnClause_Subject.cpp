@@ -312,7 +312,7 @@ void ClauseSynthesis::forcedSubjects() {
   for (const std::u16string_view pronoun : {std::u16string_view(u"I"), std::u16string_view(u"you")}) {
     if (!contains(predicateText, std::u16string(pronoun) + u" mub")) continue;
     if (subjectText != pronoun && subjectText != u"but " + std::u16string(pronoun) && !withBracket(pronoun) &&
-        !namedInCoordination(pronoun)) {
+        !pronounWithCarriedMarks(subjectText, pronoun) && !namedInCoordination(pronoun)) {
       complementText = subjectText + u" " + complementText;
       subjectText = pronoun;
     }

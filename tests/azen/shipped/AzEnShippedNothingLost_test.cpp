@@ -244,6 +244,9 @@ TEST_F(ShippedNothingLost, NumbersRangesAndMarksAgainstWordsStay) {
       "İsveçrəyə > daha almalar lazımdır.",
       "Mən <= sən gördüm.",
       "5 + 5 = 10",
+      // A number before a compared adjective.
+      "Sən məndən 7044 gəncsən.",
+      "Mən,, kitab gördüm.",
   };
   for (const char* line : kLines) {
     const std::string en = translatedText(line);
@@ -281,6 +284,11 @@ TEST_F(ShippedNothingLost, TheWordsAroundKeptMarksAreStillRead) {
       {"Kitab və mən gördüm.", {"and I saw"}},
       {"Mən 7 «balası» gördüm.", {"7 \"child\""}},
       {"Mən 7 uşaq gördüm.", {"7 children"}},
+      {"Sən məndən 7044 gəncsən.", {"7044 younger than me"}},
+      {"O məndən çox gəncdir.", {"younger than me"}},
+      // A subject pronoun with the user's commas against it stands once.
+      {"Mən,, kitab gördüm.", {"I,, saw a book"}},
+      {"Sən,, gəldin.", {"You,, came"}},
       {"\"Mən gəlirəm?\" \"Sən gəl.\"", {"\"Do I come?\" \"You come.\""}},
   };
   for (const auto& c : cases) {
