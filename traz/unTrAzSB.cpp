@@ -98,6 +98,21 @@ std::string reharmonise(std::string text, char c4, char c2) {
   return text;
 }
 
+// An enclitic of several syllables harmonised vowel by vowel: its first vowel follows
+// the word before it (classes c4, c2), each later one the vowel before it, so the
+// question particle after a person ending follows that ending ("görür" + "sanmı" ->
+// "sənmi", "oxuyur" + "sanmı" -> "sanmı", "yorğun" + "sanmı" -> "sanmı"), not the
+// word ("-sənmü").
+std::string harmoniseEnclitic(std::string text, char c4, char c2) {
+  const std::size_t end = std::min(text.size(), text.find_first_of("!,./:?\\|"));
+  for (std::size_t i = 0; i < end; ++i) {
+    if (isTrAzVowel4(text[i])) text[i] = vowel4(c4);
+    else if (TrAzVowels2.find(text[i]) != std::string_view::npos) text[i] = vowel2(c2);
+    TrAzVowelClass(text[i], c4, c2);
+  }
+  return text;
+}
+
 // An enclitic that begins with a vowel takes the buffer letter after a vowel
 // ("yaxşı" + "sanmı", "yaxşı" + "ammı" -> "yaxşıyammı"), and its q is k after a front
 // vowel ("gələcək" + "ıqmı" -> "gələcəyikmi").
@@ -332,7 +347,7 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       // A word whose translation gives no harmony class leaves its enclitic alone.
       if (!classesOf(word.Translation, c4, c2)) continue;
       word.Form += " " + next.Form;
-      const std::string ending = encliticAfter(word.Translation, reharmonise(next.Translation, c4, c2), c2);
+      const std::string ending = encliticAfter(word.Translation, harmoniseEnclitic(next.Translation, c4, c2), c2);
       // A word the dictionary lacks goes out as it was written: its last consonant
       // does not soften before the ending.
       if (!word.NotFound) word.Translation = alternateFinalConsonant(word.Translation, ending, word.Code);
@@ -682,75 +697,257 @@ bool isSubjectOrOtherCase(const TSoz& word) {
 // The longest run of words between an object and its verb that the rule looks over.
 constexpr int kWordsBeforeVerb = 4;
 
+// A row whose translation begins with a capital letter is a name ("Əli").
+bool isNameWord(const TSoz& word) {
+  if (word.NotFound) return word.CaseClass == LetterCase::Capitalised;
+  const std::string_view tr = word.StemTranslation;
+  return !tr.empty() && vrn::LowerCaseAz(tr.substr(0, 1)) != tr.substr(0, 1);
+}
+
+// The endings of a noun in the nominative that no accusative reads like: the plural,
+// and the possessives of the first and second persons and of the third after a vowel,
+// with the plural before them or not ("çocuklar", "annem", "kardeşlerimiz", "annesi").
+constexpr vrn::AzForm kSubjectPlurals("lar ler");
+constexpr vrn::AzForm kSubjectPossessives(
+    "m ım im um üm mız miz muz müz ımız imiz umuz ümüz nız niz nuz nüz ınız iniz unuz ünüz sı si su sü");
+
+bool hasSubjectEnding(const TSoz& word) {
+  static const std::vector<std::string_view> plurals = wordsOf(kSubjectPlurals.view());
+  static const std::vector<std::string_view> possessives = wordsOf(kSubjectPossessives.view());
+  std::string_view suffix = word.Suffix;
+  const std::string lower = vrn::LowerCaseAz(suffix);
+  suffix = lower;
+  if (suffix.empty()) return false;
+  for (const std::string_view plural : plurals)
+    if (suffix.starts_with(plural)) {
+      suffix.remove_prefix(plural.size());
+      if (suffix.empty()) return true;
+      // After the plural the possessive begins with its vowel ("kardeşlerim").
+      if (!isTrAzVowel4(suffix.front())) return false;
+      break;
+    }
+  return std::find(possessives.begin(), possessives.end(), suffix) != possessives.end();
+}
+
+// A noun that says the subject between an object and its verb: a name, a plural, a
+// noun with a possessive that no accusative reads like ("Kuralı çocuklar bilmiyor",
+// "Sonucu annem söyledi", "Müziği Ali seçti"). A bare noun there is an object the
+// verb takes without its case ("Kardeşi kitap okudu": his brother read a book), so the
+// word before it is the subject.
+bool isSubjectNoun(const TSoz& word) {
+  if (word.Form.find('\'') != std::string::npos) return false;
+  if (isNameWord(word)) return word.Suffix.empty();
+  return word.Code == kNounCode && hasSubjectEnding(word);
+}
+
+// The words of peoples that Turkish writes with a capital and puts before a noun as
+// the first noun of a compound ("Türk müziği", "Japon yemeği").
+constexpr vrn::AzForm kPeopleWords(
+    "türk alman ingiliz fransız rus arap fars japon çin italyan ispanyol yunan kürt azeri amerikan");
+
+bool isPeopleWord(const TSoz& word) {
+  static const std::vector<std::string_view> peoples = wordsOf(kPeopleWords.view());
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return !word.NotFound && std::find(peoples.begin(), peoples.end(), w) != peoples.end();
+}
+
+// The words that join two objects of one verb ("Kuralı ve örneği okudum").
+constexpr vrn::AzForm kObjectCoordinators("ve veya yahut");
+
+bool isObjectCoordinator(const TSoz& word) {
+  static const std::vector<std::string_view> coordinators = wordsOf(kObjectCoordinators.view());
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return std::find(coordinators.begin(), coordinators.end(), w) != coordinators.end();
+}
+
+// A noun whose last letter could be the accusative's vowel ("örneği", "kapıyı").
+bool endsLikeAccusative(const TSoz& word) {
+  if (word.NotFound || word.Suffix.empty() || !isNominalCode(word.Code)) return false;
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return !w.empty() && isTrAzVowel4(w.back());
+}
+
 // The verb of which the word at `k` may be the object: the first word after it with a
 // verb stem (a finite form, an infinitive, a participle or a converb: "Uçağı görmek
 // istiyorum", "Uçağı gören adam"), past adverbs, enclitics, postpositions, bare
-// adjectives and numbers, and nouns in the dative, locative, ablative or instrumental;
-// each word passed over has a plain blank after it. -1 when there is none.
+// adjectives and numbers, nouns in the dative, locative, ablative or instrumental,
+// pronouns and nouns that say the subject, and a second object joined by "ve" ("Kuralı
+// ve örneği okudum"); each word passed over has a plain blank after it. -1 when there
+// is none.
 int verbAfter(const TSozler& Words, int k, int Last) {
   int n = readingNeighbour(Words, k, Last, true);
   for (int passed = 0; n >= 0; ++passed) {
     const TSoz& word = vrn::checkedAt(Words, n);
     if (isVerbClass(word.Code) || word.Code == kFiniteVerbCode) return n;
-    if (passed == kWordsBeforeVerb || word.NotFound) return -1;
-    const bool passOver = word.Code == kPostpositionCode || inObliqueCase(word) || isSubjectOrOtherCase(word) ||
-                          ((word.Code == kAdjectiveCode || word.Code == kNumberCode) && word.Suffix.empty());
+    if (passed == kWordsBeforeVerb) return -1;
+    if (!word.NotFound && isObjectCoordinator(word)) {
+      const int second = readingNeighbour(Words, n, Last, true);
+      if (second < 0 || !endsLikeAccusative(vrn::checkedAt(Words, second))) return -1;
+      n = readingNeighbour(Words, second, Last, true);
+      continue;
+    }
+    const bool passOver = isSubjectNoun(word) ||
+                          (!word.NotFound &&
+                           (word.Code == kPostpositionCode || inObliqueCase(word) || isSubjectOrOtherCase(word) ||
+                            ((word.Code == kAdjectiveCode || word.Code == kNumberCode) && word.Suffix.empty())));
     if (!passOver) return -1;
     n = readingNeighbour(Words, n, Last, true);
   }
   return -1;
 }
 
-// A genitive owns the word at `k`: it stands right before the word, or before the
-// bare adjectives, numbers and nouns that go with it ("Onun uçağı", "Ahmet'in yeni
-// uçağı", "Onun okul müziği"), a few of them at most.
-bool hasGenitiveOwner(const TSozler& Words, int k) {
+// The genitive that owns the word at `k`: it stands right before the word, or before
+// the bare adjectives, numbers and nouns that go with it ("Onun uçağı", "Ahmet'in yeni
+// uçağı", "Onun okul müziği"), a few of them at most. -1 when none does.
+int genitiveOwner(const TSozler& Words, int k) {
   int modifiers = 0;
   for (int b = TrAzPrevUnabsorbedWord(Words, k); b >= 0 && modifiers <= kWordsBeforeVerb;
        b = TrAzPrevUnabsorbedWord(Words, b), ++modifiers) {
     const TSoz& before = vrn::checkedAt(Words, b);
-    if (!before.After.empty() || before.Separator != kBlankSeparator) return false;
-    if (looksGenitive(before)) return true;
+    if (!before.After.empty() || before.Separator != kBlankSeparator) return -1;
+    if (looksGenitive(before)) return b;
     const bool modifier = before.Suffix.empty() && !before.NotFound &&
                           (before.Code == kAdjectiveCode || before.Code == kNumberCode || before.Code == kNounCode);
-    if (!modifier) return false;
+    if (!modifier) return -1;
   }
+  return -1;
+}
+
+// The passive and the reflexive made by a suffix take no object ("Kuralı değiştirildi"
+// -> "Qaydası dəyişdirildi", "Sonucu açıklandı"): the verb's first Azerbaijani suffix
+// is the one the passive row gives, "-ıl" after a consonant, "-ın" after l, "n" after a
+// vowel, with more suffixes after it ("alın" alone is the plural imperative).
+constexpr vrn::AzForm kPassiveForms("ıl il ul ül ın in un ün n");
+// The Turkish suffixes the passive starts, and the converb that reads like it
+// ("alınca": when he takes it).
+constexpr vrn::AzForm kTurkishPassives("ıl il ul ül ın in un ün n");
+constexpr vrn::AzForm kConverbsLikePassive("ınca ince unca ünce nca nce");
+
+bool isPassiveForm(const TSoz& verb) {
+  static const std::vector<std::string_view> forms = wordsOf(kPassiveForms.view());
+  static const std::vector<std::string_view> turkish = wordsOf(kTurkishPassives.view());
+  static const std::vector<std::string_view> converbs = wordsOf(kConverbsLikePassive.view());
+  if (!isVerbClass(verb.Code)) return false;
+  const std::string suffix = vrn::LowerCaseAz(verb.Suffix);
+  const auto startsWithAny = [&suffix](const std::vector<std::string_view>& list) {
+    return std::any_of(list.begin(), list.end(),
+                       [&suffix](std::string_view p) { return suffix.size() > p.size() && suffix.starts_with(p); });
+  };
+  if (!startsWithAny(turkish) || startsWithAny(converbs)) return false;
+  const std::size_t dash = verb.SuffixChain.find('-');
+  if (dash == std::string::npos) return false;
+  const std::string first = vrn::LowerCaseAz(TrAzRemoveDashes(verb.SuffixChain.substr(0, dash)));
+  return std::find(forms.begin(), forms.end(), first) != forms.end();
+}
+
+bool takesNoObject(const TSoz& verb) { return hasRowMark(verb.AttachMark, TrAzNoObjectMark) || isPassiveForm(verb); }
+
+// A finite verb form says the first or the second person in its last suffix, or it
+// is a bare imperative ("gördüm", "gördük", "okuyorsun", "okudun", "okuyunuz", "oku");
+// the third person ends in its tense ("gördü", "okuyor", "gelmez", "okuyacak") or in
+// the imperative "-sın" right after the stem ("okusun", "okumasın").
+constexpr vrn::AzForm kThirdPersonEnds("cak cek maz mez");
+constexpr vrn::AzForm kSecondPersonEnds("dın din dun dün tın tin tun tün san sen sın sin sun sün");
+constexpr vrn::AzForm kPluralImperatives("ın in un ün yın yin yun yün");
+constexpr vrn::AzForm kThirdImperatives("sın sin sun sün masın mesin");
+
+bool saysSpeakerOrListener(const TSoz& verb) {
+  static const std::vector<std::string_view> third = wordsOf(kThirdPersonEnds.view());
+  static const std::vector<std::string_view> second = wordsOf(kSecondPersonEnds.view());
+  static const std::vector<std::string_view> imperatives = wordsOf(kPluralImperatives.view());
+  static const std::vector<std::string_view> thirdImperatives = wordsOf(kThirdImperatives.view());
+  if (!isVerbClass(verb.Code) && verb.Code != kFiniteVerbCode) return false;
+  const std::string s = vrn::LowerCaseAz(verb.Suffix);
+  if (s.empty()) return true;
+  const auto endsWithAny = [&s](const std::vector<std::string_view>& list) {
+    return std::any_of(list.begin(), list.end(), [&s](std::string_view e) { return s.ends_with(e); });
+  };
+  const auto isAny = [&s](const std::vector<std::string_view>& list) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+  };
+  // The last letters of the first person ("m"; "k", "z" of the plural) and of the
+  // second ("n"; "z" of the plural).
+  static constexpr vrn::AzForm kPersonLetters("mkzn");
+  const std::string_view letters = kPersonLetters.view();
+  if (s.back() == letters[0]) return true;
+  if (s.back() == letters[1] || s.back() == letters[2]) return !endsWithAny(third);
+  if (s.back() == letters[3]) return isAny(imperatives) || (endsWithAny(second) && !isAny(thirdImperatives));
   return false;
 }
 
-// The word is the object of a verb after it: no genitive owns it ("onun uçağı kalktı"
-// keeps the possessive), and the verb takes an object, whatever its person and
-// whatever the subject ("Çocuklar müziği sevdi" -> "Uşaqlar musiqini sevdi"; "Kası
-// ağrıyor" -> "Əzələsi ağrıyır": "ağrı-" takes none).
 // The subjects after which a bare noun before the word is no subject but the first
 // noun of a compound: the personal pronouns ("o", "bu", "şu" also point at a noun).
 constexpr vrn::AzForm kPersonalSubjects("ben sen biz siz onlar");
+// The article before a compound ("bir savaş uçağı").
+constexpr vrn::AzForm kIndefiniteArticle("bir");
 
-// The word at `k` is the head of a compound whose first noun stands bare before it, the
-// subject or a time being said before that noun: "Ben halk müziği severim" -> "Mən
-// xalq musiqisi sevirəm", "Dün film müziği dinledik". A bare noun first in the
-// sentence, or after an adjective, is the subject ("Çocuk müziği sevdi").
-bool isCompoundHead(const TSozler& Words, int k) {
+// Whether the word at `b`, before a bare noun, leaves that noun the first noun of a
+// compound rather than the subject: a subject said already (a personal pronoun, a
+// noun that says the subject), a time or place (an adverb, a noun in a case), or the
+// article "bir".
+bool leavesCompound(const TSoz& before) {
   static const std::vector<std::string_view> subjects = wordsOf(kPersonalSubjects.view());
-  const int b = TrAzPrevUnabsorbedWord(Words, k);
-  if (b < 0) return false;
-  const TSoz& noun = vrn::checkedAt(Words, b);
-  if (noun.Code != kNounCode || !noun.Suffix.empty() || noun.NotFound || !noun.After.empty() ||
-      noun.Separator != kBlankSeparator || noun.CaseClass != LetterCase::Lower || noun.Form.find(' ') != std::string::npos)
-    return false;
-  const int bb = TrAzPrevUnabsorbedWord(Words, b);
-  if (bb < 0) return false;
-  const TSoz& before = vrn::checkedAt(Words, bb);
   if (!before.After.empty() || before.Separator != kBlankSeparator || before.NotFound) return false;
-  if (before.Code == kAdverbCode || inObliqueCase(before)) return true;
+  if (before.Code == kAdverbCode || inObliqueCase(before) || isSubjectNoun(before)) return true;
+  // A bare noun before it is the subject ("Çocuk halk müziği dinledi").
+  if (before.Code == kNounCode && before.Suffix.empty() && !isNameWord(before)) return true;
   const std::string w = vrn::LowerCaseAz(before.Form);
+  if (w == kIndefiniteArticle.view()) return true;
   return before.Code == kPronounCode && std::find(subjects.begin(), subjects.end(), w) != subjects.end();
 }
 
-bool isObjectOfNextVerb(const TSozler& Words, int k, int Last) {
+// The word at `k` is the head of a compound whose first noun stands bare before it
+// ("halk müziği", "savaş uçağı"). That noun is the subject only where it may be one:
+// first in its sentence, or after an adjective, before a verb of the third person
+// ("Çocuk müziği sevdi" -> "Uşaq musiqini sevdi"). A verb of the first or second
+// person has its subject in its ending ("Halk müziği dinledik" -> "Xalq musiqisi
+// dinlədik"), and a subject, a time or "bir" before the noun leaves it the compound's
+// ("Ben halk müziği severim", "Kardeşim rock müziği dinliyor", "Dün film müziği
+// dinledik", "Bir savaş uçağı gördü").
+bool isCompoundHead(const TSozler& Words, int k, const TSoz& verb) {
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  if (b < 0) return false;
+  const TSoz& noun = vrn::checkedAt(Words, b);
+  if ((noun.Code != kNounCode && !isPeopleWord(noun)) || !noun.Suffix.empty() || noun.NotFound || !noun.After.empty() ||
+      noun.Separator != kBlankSeparator || isNameWord(noun) || noun.Form.find(' ') != std::string::npos)
+    return false;
+  // The bare adjectives and numbers before the noun go with the compound ("bir yolcu
+  // uçağı", "büyük bir savaş uçağı").
+  int bb = TrAzPrevUnabsorbedWord(Words, b);
+  while (bb >= 0) {
+    const TSoz& before = vrn::checkedAt(Words, bb);
+    if (leavesCompound(before)) return true;
+    const bool modifier = before.After.empty() && before.Separator == kBlankSeparator && !before.NotFound &&
+                          before.Suffix.empty() && (before.Code == kAdjectiveCode || before.Code == kNumberCode);
+    if (!modifier) break;
+    bb = TrAzPrevUnabsorbedWord(Words, bb);
+  }
+  // A word before it that is neither (a sentence mark, a conjunction) leaves it first.
+  if (noun.CaseClass != LetterCase::Lower && noun.CaseClass != LetterCase::Capitalised) return false;
+  return saysSpeakerOrListener(verb);
+}
+
+// The word is the object of a verb after it: no genitive owns it ("onun uçağı kalktı"
+// keeps the possessive), it is no compound's head, and the verb takes an object,
+// whatever its person and whatever the subject ("Çocuklar müziği sevdi" -> "Uşaqlar
+// musiqini sevdi"; "Kası ağrıyor" -> "Əzələsi ağrıyır": "ağrı-" takes none, nor does a
+// passive: "Kuralı değiştirildi" -> "Qaydası dəyişdirildi"). `owned` asks about a
+// genitive owner too.
+bool isObjectOfNextVerb(const TSozler& Words, int k, int Last, bool owned = true) {
   const int n = verbAfter(Words, k, Last);
-  if (n < 0 || hasGenitiveOwner(Words, k) || isCompoundHead(Words, k)) return false;
-  return !hasRowMark(vrn::checkedAt(Words, n).AttachMark, TrAzNoObjectMark);
+  if (n < 0 || (owned && genitiveOwner(Words, k) >= 0)) return false;
+  const TSoz& verb = vrn::checkedAt(Words, n);
+  return !takesNoObject(verb) && !isCompoundHead(Words, k, verb);
+}
+
+// The genitive of the second person singular: a word it owns has the second person's
+// possessive where Turkish writes it as the third's ("senin müziğini" -> "sənin
+// musiqini", not "musiqisini").
+constexpr vrn::AzForm kSecondPersonGenitive("senin");
+
+bool ownedBySecondPerson(const TSozler& Words, int k) {
+  const int g = genitiveOwner(Words, k);
+  return g >= 0 && vrn::LowerCaseAz(vrn::checkedAt(Words, g).Form) == kSecondPersonGenitive.view();
 }
 
 // The possessive of the third person and a case ending after the buffer n: "-(s)ı-nda",
@@ -899,7 +1096,9 @@ void TrAzNextWordReadings(TSozler& Words, int First, int Last) {
     const TSoz& word = vrn::checkedAt(Words, k);
     if (word.Absorbed || word.ContextReadings.empty()) continue;
     std::string contexts;
-    if (hasRowMark(word.ContextReadings, TrAzObjectReading) && isObjectOfNextVerb(Words, k, Last))
+    const bool secondPerson = hasRowMark(word.ContextReadings, TrAzSecondPersonReading) && ownedBySecondPerson(Words, k);
+    if (secondPerson) contexts += TrAzSecondPersonReading;
+    if (hasRowMark(word.ContextReadings, TrAzObjectReading) && isObjectOfNextVerb(Words, k, Last, !secondPerson))
       contexts += TrAzObjectReading;
     // Only a noun has a second person's possessive that reads like its genitive; a
     // pronoun's "-ın" is the genitive ("herkesin").

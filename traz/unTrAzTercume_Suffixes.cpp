@@ -255,7 +255,8 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   // across words to tell.
   if (const std::string reading = field(kReading).empty() ? std::string() : vrn::Trim(field(kReading));
       !reading.empty()) {
-    if (pieceLength != step.text.size()) return noAnalysis;
+    if (pieceLength != step.text.size() && reading != std::string_view(&TrAzSecondPersonReading, 1))
+      return noAnalysis;
     if (readingContexts.find(reading) == std::string::npos) {
       if (waitingReadings.find(reading) == std::string::npos) waitingReadings += reading;
       return noAnalysis;

@@ -110,7 +110,7 @@ inline constexpr vrn::AzForm kBufferConsonant("s");
 inline constexpr vrn::AzForm kMFEnding("tik");
 inline constexpr vrn::AzForm kSpokenAbbreviation("abş");
 inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
-inline constexpr vrn::AzForm kReadingMarkers("oe");
+inline constexpr vrn::AzForm kReadingMarkers("oes");
 inline constexpr vrn::AzForm kPassiveLetters("nl");
 inline constexpr vrn::AzForm kLocativeConsonant("d");
 inline constexpr vrn::AzForm kRowMarks("pdüanri");
@@ -246,6 +246,11 @@ inline constexpr char TrAzObjectReading = detail::kReadingMarkers.view()[0];
 // The reading of a word that no noun follows ("uçağın nerede" -> "təyyarən harada",
 // the second person's possessive, not the genitive "təyyarənin").
 inline constexpr char TrAzNoNounReading = detail::kReadingMarkers.view()[1];
+// The reading of a word a genitive of the second person owns ("senin müziğini" ->
+// "sənin musiqini"): the second person's possessive, which Turkish writes as the
+// third's after a consonant. Unlike the two above, it reads a suffix anywhere in the
+// chain.
+inline constexpr char TrAzSecondPersonReading = detail::kReadingMarkers.view()[2];
 
 
 // --- record routines ---
