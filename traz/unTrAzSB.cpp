@@ -118,9 +118,15 @@ std::string harmoniseEnclitic(std::string text, char c4, char c2) {
 // vowel ("gələcək" + "ıqmı" -> "gələcəyikmi").
 std::string encliticAfter(std::string_view word, std::string ending, char c2) {
   if (c2 == '2') std::replace(ending.begin(), ending.end(), kBackQ.view()[0], kFrontK.view()[0]);
-  if (!word.empty() && !ending.empty() && isTrAzVowel(ending[0]) &&
-      isTrAzVowel(vrn::LowerCaseAz(word.substr(word.size() - 1))[0]))
-    ending.insert(ending.begin(), TrAzJointBuffer);
+  if (word.empty() || ending.empty() || !isTrAzVowel(vrn::LowerCaseAz(word.substr(word.size() - 1))[0])) return ending;
+  // The past copula "idi" loses its i after a vowel and keeps its y ("məktəbdə" +
+  // "dılarmı" -> "məktəbdəydilərmi"); the copula "-dır" takes none ("evdədirmi").
+  static constexpr vrn::AzForm kPastCopula("dı");
+  static constexpr vrn::AzForm kCopulaR("r");
+  const std::string neutral = TrAzNormalizeVowels(ending);
+  const bool pastCopula = neutral.starts_with(kPastCopula.view()) &&
+                          (neutral.size() == 2 || neutral[2] != kCopulaR.view()[0]);
+  if (isTrAzVowel(ending[0]) || pastCopula) ending.insert(ending.begin(), TrAzJointBuffer);
   return ending;
 }
 
@@ -325,9 +331,17 @@ bool dropCopulaBeforeVerb(TSoz& word, const TSoz& next) {
 
 bool takesExistentialEnding(const TSoz& word) {
   if (word.Code == kAdjectiveCode) return true;
+  // A noun in the locative: "sınıfta bulunmaktadır" -> "sinifdədir".
+  static constexpr vrn::AzForm kLocatives("da de ta te");
+  const std::string suffix = vrn::LowerCaseAz(word.Suffix);
+  if (isNominalCode(word.Code) && !suffix.empty()) {
+    for (const std::string_view l : wordsOf(kLocatives.view()))
+      if (suffix.ends_with(l)) return true;
+  }
+  // The reported past, after a passive or a causative too ("tamamlanmış").
   const std::string_view letters = kExistentialSuffixLetters.view();
-  return word.Code == kVerbCode && word.Suffix.size() == 3 && word.Suffix[0] == letters[0] &&
-         word.Suffix[2] == letters[1];
+  return word.Code == kVerbCode && suffix.size() >= 3 && suffix[suffix.size() - 3] == letters[0] &&
+         suffix.back() == letters[1] && isVerbDerivation(suffix.substr(0, suffix.size() - 3));
 }
 
 // One pass from `from` on; the slot that took the word after it, or -1.

@@ -317,7 +317,7 @@ void fillWord(TSoz& word, std::u16string text, char16_t ending) {
   word.After = vrn::wideToCp1251(std::u16string_view(text).substr(end));
   word.SourceWord = text.substr(begin, end - begin);
 
-  word.Form = TrAzIsForeignWord(word.SourceWord) ? std::string(kOrig) : vrn::WideToAz(word.SourceWord);
+  word.Form = TrAzIsForeignWord(word.SourceWord) ? std::string(kOrig) : TrAzLetterForm(word.SourceWord);
   word.CaseClass = TrAzCaseClass(word.Form);
   if (oldSpelling) word.Form += TrAzOldSpellingMark;
 }
@@ -637,6 +637,23 @@ bool pluralOfShorterNoun(const std::string& stem, std::string_view rest, bool us
   return spendLookup() && TrAzLocateWithCode(stem.substr(0, stem.size() - 2), kNounCode, useCombinations);
 }
 
+// "korumalıyız", "denemeliyiz": a noun in "-ma/-me" made from a verb ("koruma",
+// "deneme") followed by "-lı/-li" reads as the verb's mood of necessity, which the
+// shorter verb stem then finds ("qorumalıyıq"), not as the noun with "-lı".
+bool necessityOfShorterVerb(const std::string& stem, std::string_view rest, bool useCombinations) {
+  static constexpr vrn::AzForm kVerbalNouns("ma me");
+  static constexpr vrn::AzForm kNecessity("lı li");
+  if (stem.size() < 4 || rest.size() < 2) return false;
+  const std::string_view nouns = kVerbalNouns.view();
+  const std::string_view ending = std::string_view(stem).substr(stem.size() - 2);
+  if (ending != nouns.substr(0, 2) && ending != nouns.substr(3, 2)) return false;
+  const std::string_view necessity = kNecessity.view();
+  if (rest.substr(0, 2) != necessity.substr(0, 2) && rest.substr(0, 2) != necessity.substr(3, 2)) return false;
+  if (!spendLookup() || !trAzDictionary(useCombinations).Locate(stem)) return false;
+  if (trAzDictionary(useCombinations).FieldValue(2) != kNounCode) return false;
+  return spendLookup() && TrAzLocateWithCode(stem.substr(0, stem.size() - 2), kVerbCode, useCombinations);
+}
+
 // The longest known stem of the word whose row, or a continuation row, takes the
 // rest of the word as suffixes.
 std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations) {
@@ -651,6 +668,7 @@ std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations)
     s.key = s.stem;
     if (imperativeOfShorterVerb(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
     if (pluralOfShorterNoun(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
+    if (necessityOfShorterVerb(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
     bool found = table.Locate(s.stem);
     const bool isVerbRow = found && isVerbCode(table.FieldValue(2));
     // An abbreviation ("vb.") is no number.

@@ -264,8 +264,12 @@ LetterCase TrAzCaseClass(std::string_view Form);
 bool TrAzIsForeignWord(std::u16string_view Word);
 
 // The translation as the text of the output: the letter form back in UTF-16, the
-// euro sign in its own character again.
+// euro, lira and franc signs in their own characters again.
 std::u16string TrAzOutputText(std::string_view Translation);
+
+// A source word in the letter form, the euro, lira and franc signs as the bytes that
+// stand for them.
+std::string TrAzLetterForm(std::u16string_view Word);
 
 // True when the word's form (the source word's, for a foreign word) holds a letter.
 bool TrAzWordHasLetters(const TSoz& Word);
