@@ -179,7 +179,7 @@ TEST_F(EverydayText, FormsOfKnownStems) {
                    {"İzninizle.", "İcazənizlə."},
                    // A number keeps a hyphen before its endings.
                    {"Saat 9'da geldi.", "Saat 9-da gəldi."},
-                   {"2010'da doğdum.", "2010-da doğdum."}});
+                   {"2010'da doğdum.", "2010-da anadan oldum."}});
 }
 
 // A phrase of attribute and possessed noun ("türk dili", "səhər yeməyi") puts the

@@ -154,7 +154,7 @@ TEST_F(ReachedRules, YearsAndMonths) {
                           {"2001 yılından beri.", "2001-ci ildən bəri."},
                           {"1990 yılının sonu.", "1990-cı ilin sonu."},
                           {"12 Mart'ta geldi.", "12 martda gəldi."},
-                          {"O 5 Ocak'ta doğdu.", "O 5 yanvarda doğdu."},
+                          {"O 5 Ocak'ta doğdu.", "O 5 yanvarda anadan oldu."},
                           {"Ankara'da yaşıyor.", "Ankarada yaşayır."}});
 }
 
