@@ -728,19 +728,37 @@ constexpr vrn::AzForm kSubjectPossessives(
 bool hasSubjectEnding(const TSoz& word) {
   static const std::vector<std::string_view> plurals = wordsOf(kSubjectPlurals.view());
   static const std::vector<std::string_view> possessives = wordsOf(kSubjectPossessives.view());
-  std::string_view suffix = word.Suffix;
-  const std::string lower = vrn::LowerCaseAz(suffix);
-  suffix = lower;
+  const std::string suffix = vrn::LowerCaseAz(word.Suffix);
   if (suffix.empty()) return false;
-  for (const std::string_view plural : plurals)
-    if (suffix.starts_with(plural)) {
-      suffix.remove_prefix(plural.size());
-      if (suffix.empty()) return true;
-      // After the plural the possessive begins with its vowel ("kardeşlerim").
-      if (!isTrAzVowel4(suffix.front())) return false;
-      break;
-    }
-  return std::find(possessives.begin(), possessives.end(), suffix) != possessives.end();
+  const auto endsWith = [](std::string_view text, const std::vector<std::string_view>& list) {
+    return std::any_of(list.begin(), list.end(), [text](std::string_view e) { return text.ends_with(e); });
+  };
+  // "çocuklar", "köylüler".
+  if (endsWith(suffix, plurals)) return true;
+  // "annem", "kardeşlerim": the possessive, after the plural or alone.
+  for (const std::string_view p : possessives) {
+    if (!suffix.ends_with(p)) continue;
+    const std::string_view before = std::string_view(suffix).substr(0, suffix.size() - p.size());
+    if (before.empty() || endsWith(before, plurals)) return true;
+  }
+  return false;
+}
+
+// Nouns of people, who do what a verb says: bare, they are its subject, not an object
+// it takes without its case ("Olayı polis araştırıyor": the police look into it;
+// "Çocuk müziği sevdi": the child loved the music), where another bare noun is an
+// object ("Kardeşi kitap okudu") or the first noun of a compound ("Futbol takımı
+// kazandı").
+constexpr vrn::AzForm kPersonNouns(
+    "çocuk anne baba kardeş abla ağabey abi kız oğlan adam kadın insan arkadaş öğrenci öğretmen doktor "
+    "komşu misafir müdür polis bebek koca patron amca teyze dede nine avukat asker memur hemşire hırsız "
+    "hakim müşteri garson şoför satıcı hakem bekçi yolcu eş");
+
+bool isPersonNoun(const TSoz& word) {
+  static const std::vector<std::string_view> people = wordsOf(kPersonNouns.view());
+  if (word.NotFound || word.Code != kNounCode || !word.Suffix.empty()) return false;
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return std::find(people.begin(), people.end(), w) != people.end();
 }
 
 // A noun that says the subject between an object and its verb: a name, a plural, a
@@ -751,7 +769,7 @@ bool hasSubjectEnding(const TSoz& word) {
 bool isSubjectNoun(const TSoz& word) {
   if (word.Form.find('\'') != std::string::npos) return false;
   if (isNameWord(word)) return word.Suffix.empty();
-  return word.Code == kNounCode && hasSubjectEnding(word);
+  return word.Code == kNounCode && (hasSubjectEnding(word) || isPersonNoun(word));
 }
 
 // The words of peoples that Turkish writes with a capital and puts before a noun as
@@ -763,6 +781,17 @@ bool isPeopleWord(const TSoz& word) {
   static const std::vector<std::string_view> peoples = wordsOf(kPeopleWords.view());
   const std::string w = vrn::LowerCaseAz(word.Form);
   return !word.NotFound && std::find(peoples.begin(), peoples.end(), w) != peoples.end();
+}
+
+// The particles that may follow a subject or an adverb between an object and its verb
+// ("Uçağı biz de gördük", "Sonucu o bile bilmiyor").
+constexpr vrn::AzForm kAdditiveParticles("da de bile");
+
+bool isAdditiveParticle(const TSoz& word) {
+  static const std::vector<std::string_view> particles = wordsOf(kAdditiveParticles.view());
+  if (word.NotFound || word.Code != kFunctionWordCode) return false;
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return std::find(particles.begin(), particles.end(), w) != particles.end();
 }
 
 // The words that join two objects of one verb ("Kuralı ve örneği okudum").
@@ -781,6 +810,16 @@ bool endsLikeAccusative(const TSoz& word) {
   return !w.empty() && isTrAzVowel4(w.back());
 }
 
+// The verb that makes a verb of a bare noun before it ("kabul et-", "tamir et-").
+constexpr vrn::AzForm kLightVerbStems("et ed");
+
+bool isLightVerb(const TSoz& word) {
+  static const std::vector<std::string_view> stems = wordsOf(kLightVerbStems.view());
+  if (!isVerbClass(word.Code)) return false;
+  const std::string stem = vrn::LowerCaseAz(word.Stem);
+  return std::find(stems.begin(), stems.end(), stem) != stems.end();
+}
+
 // The verb of which the word at `k` may be the object: the first word after it with a
 // verb stem (a finite form, an infinitive, a participle or a converb: "Uçağı görmek
 // istiyorum", "Uçağı gören adam"), past adverbs, enclitics, postpositions, bare
@@ -794,13 +833,18 @@ int verbAfter(const TSozler& Words, int k, int Last) {
     const TSoz& word = vrn::checkedAt(Words, n);
     if (isVerbClass(word.Code) || word.Code == kFiniteVerbCode) return n;
     if (passed == kWordsBeforeVerb) return -1;
+    // A bare noun and "et-" make one verb ("Mazereti kabul etmedim").
+    if (!word.NotFound && word.Code == kNounCode && word.Suffix.empty()) {
+      const int light = readingNeighbour(Words, n, Last, false);
+      if (light >= 0 && isLightVerb(vrn::checkedAt(Words, light))) return light;
+    }
     if (!word.NotFound && isObjectCoordinator(word)) {
       const int second = readingNeighbour(Words, n, Last, true);
       if (second < 0 || !endsLikeAccusative(vrn::checkedAt(Words, second))) return -1;
       n = readingNeighbour(Words, second, Last, true);
       continue;
     }
-    const bool passOver = isSubjectNoun(word) ||
+    const bool passOver = isSubjectNoun(word) || isAdditiveParticle(word) ||
                           (!word.NotFound &&
                            (word.Code == kPostpositionCode || inObliqueCase(word) || isSubjectOrOtherCase(word) ||
                             ((word.Code == kAdjectiveCode || word.Code == kNumberCode) && word.Suffix.empty())));
@@ -865,6 +909,14 @@ constexpr vrn::AzForm kSecondPersonEnds("dın din dun dün tın tin tun tün san
 constexpr vrn::AzForm kPluralImperatives("ın in un ün yın yin yun yün");
 constexpr vrn::AzForm kThirdImperatives("sın sin sun sün masın mesin");
 
+// The question particle with the ending of the first or the second person ("misin",
+// "miyiz", "mısınız", "mıydım"), by its last letter.
+bool saysPerson(const TSoz& enclitic) {
+  static constexpr vrn::AzForm kPersonLetters("mkzn");
+  const std::string w = vrn::LowerCaseAz(enclitic.Form);
+  return !w.empty() && kPersonLetters.view().find(w.back()) != std::string_view::npos;
+}
+
 bool saysSpeakerOrListener(const TSoz& verb) {
   static const std::vector<std::string_view> third = wordsOf(kThirdPersonEnds.view());
   static const std::vector<std::string_view> second = wordsOf(kSecondPersonEnds.view());
@@ -918,10 +970,22 @@ bool leavesCompound(const TSoz& before) {
 // dinlədik"), and a subject, a time or "bir" before the noun leaves it the compound's
 // ("Ben halk müziği severim", "Kardeşim rock müziği dinliyor", "Dün film müziği
 // dinledik", "Bir savaş uçağı gördü").
-bool isCompoundHead(const TSozler& Words, int k, const TSoz& verb) {
+// Nouns of a material, which stand before a noun bare, as an adjective does ("deri
+// koltuğu sattık": the leather armchair, accusative).
+constexpr vrn::AzForm kMaterialNouns(
+    "deri tahta ahşap altın gümüş demir çelik bakır cam ipek yün pamuk plastik kağıt taş mermer porselen");
+
+bool isMaterialNoun(const TSoz& word) {
+  static const std::vector<std::string_view> materials = wordsOf(kMaterialNouns.view());
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return std::find(materials.begin(), materials.end(), w) != materials.end();
+}
+
+bool isCompoundHead(const TSozler& Words, int k, const TSoz& verb, const TSoz* enclitic) {
   const int b = TrAzPrevUnabsorbedWord(Words, k);
   if (b < 0) return false;
   const TSoz& noun = vrn::checkedAt(Words, b);
+  if (isMaterialNoun(noun)) return false;
   if ((noun.Code != kNounCode && !isPeopleWord(noun)) || !noun.Suffix.empty() || noun.NotFound || !noun.After.empty() ||
       noun.Separator != kBlankSeparator || isNameWord(noun) || noun.Form.find(' ') != std::string::npos)
     return false;
@@ -938,7 +1002,12 @@ bool isCompoundHead(const TSozler& Words, int k, const TSoz& verb) {
   }
   // A word before it that is neither (a sentence mark, a conjunction) leaves it first.
   if (noun.CaseClass != LetterCase::Lower && noun.CaseClass != LetterCase::Capitalised) return false;
-  return saysSpeakerOrListener(verb);
+  // First in its clause, a noun of a person is the subject of a verb of the third
+  // person ("Çocuk müziği sevdi"), another noun the first of a compound ("Futbol takımı
+  // kazandı" -> "Futbol komandası qazandı").
+  if (!isPersonNoun(noun) && !(enclitic && saysPerson(*enclitic)) && !saysSpeakerOrListener(verb)) return true;
+  // The person may be the question particle's ("Caz müziği sever misin?").
+  return saysSpeakerOrListener(verb) || (enclitic && saysPerson(*enclitic));
 }
 
 // The word is the object of a verb after it: no genitive owns it ("onun uçağı kalktı"
@@ -951,7 +1020,10 @@ bool isObjectOfNextVerb(const TSozler& Words, int k, int Last, bool owned = true
   const int n = verbAfter(Words, k, Last);
   if (n < 0 || (owned && genitiveOwner(Words, k) >= 0)) return false;
   const TSoz& verb = vrn::checkedAt(Words, n);
-  return !takesNoObject(verb) && !isCompoundHead(Words, k, verb);
+  const int e = n + 1 <= Last ? n + 1 : -1;
+  const TSoz* enclitic =
+      e >= 0 && verb.After.empty() && vrn::checkedAt(Words, e).AttachMark == "1" ? &vrn::checkedAt(Words, e) : nullptr;
+  return !takesNoObject(verb) && !isCompoundHead(Words, k, verb, enclitic);
 }
 
 // The genitive of the second person singular: a word it owns has the second person's
