@@ -627,10 +627,29 @@ bool imperativeOfShorterVerb(const std::string& stem, std::string_view rest, boo
 // "parçalar", "cevaplar", "belgeler": a verb made with "-la/-le" from a noun ("parçala-",
 // "cevapla-") and the aorist "r" reads the same as the noun's plural, which everyday
 // text means more often for the verbs whose row is marked so ("başlar" stays the verb);
-// the shorter noun stem then finds it.
+// the shorter noun stem then finds it. So do the plural's cases and possessives that no
+// aorist takes ("Planlarımız" -> "Planlarımız").
+// The endings after the plural's r that no aorist takes: a case, or a possessive other
+// than the first person's "-ım", "-ız" ("planlarımız": our plans; "planlarız": we
+// plan).
+constexpr vrn::AzForm kNounEndingsAfterPlural(
+    "ı i ın in ımız imiz ınız iniz ına ine ında inde ından inden ını ini ımıza imize ımızı imizi ımızda imizde "
+    "ınızı inizi a e da de dan den la le");
+
+bool nounEndingAfterPlural(std::string_view rest) {
+  const std::string_view list = kNounEndingsAfterPlural.view();
+  for (std::size_t at = 0; at < list.size();) {
+    const std::size_t end = std::min(list.size(), list.find(' ', at));
+    if (list.substr(at, end - at) == rest) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
 bool pluralOfShorterNoun(const std::string& stem, std::string_view rest, bool useCombinations) {
   static constexpr vrn::AzForm kAorist("r");
-  if (rest != kAorist.view() || stem.size() < 4) return false;
+  if (!rest.starts_with(kAorist.view()) || stem.size() < 4) return false;
+  if (rest.size() > 1 && !nounEndingAfterPlural(rest.substr(1))) return false;
   vrn::TCommonTable& table = trAzDictionary(useCombinations);
   if (!spendLookup() || !table.Locate(stem)) return false;
   if (!isVerbCode(table.FieldValue(2)) || !hasRowMark(table.FieldValue(3), TrAzPluralFirstMark)) return false;

@@ -525,3 +525,51 @@ TEST_F(EverydayText, TheOptativeOfTheFirstPerson) {
                    {"Bu olay kötü.", "Bu hadisə pis."},
                    {"Olayımı anlattım.", "Hadisəmi danışdım."}});
 }
+
+TEST_F(EverydayText, WordsThatAnotherRowOrReadingUsedToTake) {
+  expectSentences({
+      // The face, not the number, with a possessive; the number bare.
+      {"Yüzünü yıka.", "Üzünü yu."},
+      {"Yüzü çok güzel.", "Üzü çox gözəl."},
+      {"Yüzümde bir yara var.", "Üzümdə bir yara var."},
+      {"Yüz kitap aldım.", "Yüz kitab aldım."},
+      {"Hiç kimse beni anlamıyor.", "Heç kim məni anlamır."},
+      {"İkinci satır burada.", "İkinci sətir burada."},
+      {"Annem bana bir kazak ördü.", "Anam mənə bir sviter toxudu."},
+      {"Arabayı yıkattım.", "Maşını yudurdum."},
+      {"Seni destekliyoruz.", "Səni dəstəkləyirik."},
+      {"Radyonun sesini kıs.", "Radionun səsini azalt."},
+      {"Seni merak ettim.", "Sənin üçün narahat oldum."},
+      {"Babam Almanya'dan döndü.", "Atam Almaniyadan qayıtdı."},
+      {"Sağa dön.", "Sağa dön."},
+      {"Önümüzdeki ay yeni eve taşınacağız.", "Gələn ay yeni evə köçəcəyik."},
+      {"Sevgili Ayşe, mektubunu dün aldım.", "Əziz Ayşə, məktubunu dünən aldım."},
+      {"Onun sevgilisi geldi.", "Onun sevgilisi gəldi."},
+      // The plural of a noun that a verb in "-la" reads like, with a possessive or a case
+      // no aorist takes; the aorist's own persons stay.
+      {"Planlarımız", "Planlarımız"},
+      {"Planlarımızı anlattım.", "Planlarımızı danışdım."},
+      {"Bunu planlarız.", "Bunu planlaşdırarıq."},
+  });
+}
+
+TEST_F(EverydayText, TheExistentialFormAfterALocativeOrAPassivePast) {
+  expectSentences({
+      {"Öğrenciler sınıfta bulunmaktadır.", "Tələbələr sinifdədir."},
+      {"Proje tamamlanmış bulunmaktadır.", "Layihə tamamlanmışdır."},
+      {"Onlar gitmiş bulunmaktadır.", "Onlar getmişdir."},
+      // Alone, after a bare noun, it is "var".
+      {"Şehirde iki müze bulunmaktadır.", "Şəhərdə iki muzey var."},
+  });
+}
+
+TEST_F(EverydayText, TheAoristOfAPassiveSaysWhatIsDoneAsARule) {
+  expectSentences({
+      {"Bu kapı her gün açılır.", "Bu qapı hər gün açılır."},
+      {"Kitap okunur.", "Kitab oxunur."},
+      {"Bu ev satılır.", "Bu ev satılır."},
+      // Other verbs keep the aorist.
+      {"Ara sıra yüzerim.", "Arabir üzərəm."},
+      {"Kapı açılmaz.", "Qapı açılmaz."},
+  });
+}
