@@ -975,6 +975,16 @@ bool leavesCompound(const TSoz& before) {
 constexpr vrn::AzForm kMaterialNouns(
     "deri tahta ahşap altın gümüş demir çelik bakır cam ipek yün pamuk plastik kağıt taş mermer porselen");
 
+// Nouns of a time of day, which stand bare as adverbs ("Sabah müziği dinledik": in the
+// morning we listened to the music; "Her akşam müziği açar").
+constexpr vrn::AzForm kTimeOfDayNouns("sabah akşam gece öğle öğlen");
+
+bool isTimeOfDayNoun(const TSoz& word) {
+  static const std::vector<std::string_view> times = wordsOf(kTimeOfDayNouns.view());
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return std::find(times.begin(), times.end(), w) != times.end();
+}
+
 bool isMaterialNoun(const TSoz& word) {
   static const std::vector<std::string_view> materials = wordsOf(kMaterialNouns.view());
   const std::string w = vrn::LowerCaseAz(word.Form);
@@ -985,7 +995,7 @@ bool isCompoundHead(const TSozler& Words, int k, const TSoz& verb, const TSoz* e
   const int b = TrAzPrevUnabsorbedWord(Words, k);
   if (b < 0) return false;
   const TSoz& noun = vrn::checkedAt(Words, b);
-  if (isMaterialNoun(noun)) return false;
+  if (isMaterialNoun(noun) || isTimeOfDayNoun(noun)) return false;
   if ((noun.Code != kNounCode && !isPeopleWord(noun)) || !noun.Suffix.empty() || noun.NotFound || !noun.After.empty() ||
       noun.Separator != kBlankSeparator || isNameWord(noun) || noun.Form.find(' ') != std::string::npos)
     return false;

@@ -134,8 +134,11 @@ TEST_F(ObjectReadings, ACompoundHeadAfterItsBareNounWhereverItStands) {
       // compound's; a person is the subject.
       {"Futbol takımı kazandı.", "Futbol komandası uddu."},
       {"Çocuk müziği sevdi.", "Uşaq musiqini sevdi."},
-      // A noun of a material stands bare as an adjective does.
+      // A noun of a material stands bare as an adjective does, a time of day as an
+      // adverb.
       {"Deri koltuğu sattık.", "Dəri kreslonu satdıq."},
+      {"Bu sabah müziği dinledim.", "Bu səhər musiqini dinlədim."},
+      {"Her akşam müziği açar.", "Hər axşam musiqini açar."},
       // With its own accusative the compound is the definite object.
       {"Halk müziğini dinledik.", "Xalq musiqisini dinlədik."},
   });
