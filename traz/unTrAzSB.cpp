@@ -451,6 +451,49 @@ bool isLastOfSentence(const TSozler& Words, int i, int count) {
   return i + 1 == count;
 }
 
+// "Bu onuncu denemem." -> "Bu onuncu cəhdimdir.": a sentence of "bu" or "şu", the bare
+// adjectives, numbers and genitive pronouns of a noun, and that noun with the
+// possessive of the first or second person, ending in a full stop, takes the copula
+// on the noun ("Bu benim evim." -> "Bu mənim evimdir.").
+constexpr vrn::AzForm kPointingSubjects("bu şu");
+constexpr vrn::AzForm kSpeakerPossessives(
+    "m ım im um üm mız miz muz müz ımız imiz umuz ümüz n ın in un ün nız niz nuz nüz ınız iniz unuz ünüz");
+
+void addPossessedPredicateCopula(TSozler& Words, int i) {
+  static const std::vector<std::string_view> pointers = wordsOf(kPointingSubjects.view());
+  static const std::vector<std::string_view> possessives = wordsOf(kSpeakerPossessives.view());
+  TSoz& word = vrn::checkedAt(Words, i);
+  if (word.Absorbed || word.NotFound || word.Code != kNounCode || word.After != "." ||
+      word.Form.find(' ') != std::string::npos)
+    return;
+  const std::string suffix = vrn::LowerCaseAz(word.Suffix);
+  if (std::find(possessives.begin(), possessives.end(), suffix) == possessives.end()) return;
+  const std::string copula(kStatementEnding.view());
+  if (TrAzNormalizeVowels(word.Translation).ends_with(copula)) return;
+  int j = TrAzPrevUnabsorbedWord(Words, i);
+  // The words of the noun phrase, a few at most.
+  constexpr int kModifiers = 4;
+  for (int passed = 0; j >= 0 && passed <= kModifiers; j = TrAzPrevUnabsorbedWord(Words, j), ++passed) {
+    const TSoz& before = vrn::checkedAt(Words, j);
+    if (before.NotFound || before.Separator != kBlankSeparator || !before.After.empty()) return;
+    const std::string w = vrn::LowerCaseAz(before.Form);
+    if (before.Code == kPronounCode && std::find(pointers.begin(), pointers.end(), w) != pointers.end()) break;
+    const bool modifier = before.Suffix.empty() && (before.Code == kAdjectiveCode || before.Code == kNumberCode ||
+                                                    (before.Code == kPronounCode && looksGenitive(before)));
+    if (!modifier) return;
+  }
+  if (j < 0) return;
+  // "bu" opens the sentence.
+  const int opener = TrAzPrevUnabsorbedWord(Words, j);
+  if (opener >= 0) {
+    const std::string& after = vrn::checkedAt(Words, opener).After;
+    if (after.empty() || kSentenceMarks.find(after.front()) == std::string_view::npos) return;
+  }
+  char c4 = 0, c2 = 0;
+  if (!classesOf(word.Translation, c4, c2)) return;
+  word.Translation += reharmonise(copula, c4, c2);
+}
+
 // A question word that is the whole predicate of a subject of the third person takes
 // the copula in Azerbaijani: "Uçağın nerede?" -> "Təyyarən haradadır?", "Doğum günün
 // ne zaman?" -> "Ad günün nə vaxtdır?". The word ends the question; alone ("Nerede?")
@@ -1241,6 +1284,7 @@ void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
     }
 
     addPredicateCopula(Words, i);
+    addPossessedPredicateCopula(Words, i);
 
     if (i > 0 && w.size() > kYearGenitive.view().size() && w.starts_with(kYearGenitive.view())) {
       TSoz& year = Words[static_cast<std::size_t>(i) - 1];

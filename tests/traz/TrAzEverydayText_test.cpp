@@ -573,3 +573,19 @@ TEST_F(EverydayText, TheAoristOfAPassiveSaysWhatIsDoneAsARule) {
       {"Kapı açılmaz.", "Qapı açılmaz."},
   });
 }
+
+TEST_F(EverydayText, ANounWithThePossessiveAfterBuIsThePredicate) {
+  expectSentences({
+      {"Bu benim evim.", "Bu mənim evimdir."},
+      {"Bu senin hatan.", "Bu sənin səhvindir."},
+      {"Bu bizim evimiz.", "Bu bizim evimizdir."},
+      {"Bu kitabım.", "Bu kitabımdır."},
+      {"Geldim. Bu benim evim.", "Gəldim. Bu mənim evimdir."},
+      // Not the predicate: an adjective after it, a question, a clause after a comma,
+      // "o" (which may stand before the noun as "that").
+      {"Bu kitabım güzel.", "Bu kitabım gözəl."},
+      {"Bu benim evim mi?", "Bu mənim evimmi?"},
+      {"Bu evim, o senin evin.", "Bu evim, o sənin evin."},
+      {"O benim evim.", "O mənim evim."},
+  });
+}

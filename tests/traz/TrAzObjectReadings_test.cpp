@@ -233,7 +233,7 @@ TEST_F(ObjectReadings, OrdinalsAboveThree) {
   expectReadings({
       {"Evimiz beşinci katta.", "Evimiz beşinci mərtəbədə."},
       {"Dördüncü gün geldi.", "Dördüncü gün gəldi."},
-      {"Bu onuncu denemem.", "Bu onuncu cəhdim."},
+      {"Bu onuncu denemem.", "Bu onuncu cəhdimdir."},
       {"Altıncı sınıf.", "Altıncı sinif."},
       {"Yedinci kat.", "Yeddinci mərtəbə."},
       {"Sekizinci sayfayı oku.", "Səkkizinci səhifəni oxu."},

@@ -73,8 +73,6 @@ const testsupport::WaitingSamples& secondVariantsWaiting() {
        {"Nəticə üçün narahat oluram.",
         "\"merak et-\" read by its object: of a thing it is curiosity (\"maraqlan-\" with \"ilə\"), of a person "
         "worry (\"narahat ol-\" with \"üçün\"); the row gives the second only"}},
-      {"Bu onuncu denemem.",
-       {"Bu onuncu cəhdim.", "the copula \"-dir\" of a noun predicate after \"bu\" at the end of a sentence"}},
       {"Dün gördüğün kız benim kardeşim.",
        {"Dünən gördüyün qız mənim qardaşım.",
         "\"kardeş\" of a girl said earlier in the sentence is \"bacı\": the sex of the sibling from the clause"}},
