@@ -1227,9 +1227,29 @@ void readSharedCompoundHead(TSozler& Words, int k, int Last) {
 
 }  // namespace
 
+namespace {
+
+// An adjective right after a genitive, with no noun after it, is a noun with its
+// possessive when it reads as one ("Bu, güneşin resmidir." -> "Bu, günəşin
+// şəklidir.": the picture, not "official"; "Türkiye'nin tarihi" -> "Türkiyənin tarixi").
+void readOwnedAdjectiveAsNoun(TSozler& Words, int k, int Last) {
+  const TSoz& word = vrn::checkedAt(Words, k);
+  if (word.Absorbed || word.NotFound || word.Code != kAdjectiveCode || word.Form.find(' ') != std::string::npos) return;
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  if (b < 0) return;
+  const TSoz& before = vrn::checkedAt(Words, b);
+  if (before.NotFound || !before.After.empty() || before.Separator != kBlankSeparator || !looksGenitive(before))
+    return;
+  if (!noNounFollows(Words, k, Last)) return;
+  TrAzReadAsPossessedNoun(Words, k);
+}
+
+}  // namespace
+
 void TrAzNextWordReadings(TSozler& Words, int First, int Last) {
   for (int k = First; k <= Last; ++k) {
     readSharedCompoundHead(Words, k, Last);
+    readOwnedAdjectiveAsNoun(Words, k, Last);
     readNumberAsPast(Words, k, Last);
     readQuestionParticle(Words, k);
     const TSoz& word = vrn::checkedAt(Words, k);

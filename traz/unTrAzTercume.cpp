@@ -38,7 +38,7 @@ int lookupsLeft = kWordLookupBudget;
 // endings: a capitalised word inside a sentence is found as a whole (an adjective
 // such as "Türk" may still take endings: "Türkler"), and the part of a capitalised
 // word before its apostrophe is found as a whole.
-enum class StemCover : std::uint8_t { Any, Whole, WholeOrAdjective };
+enum class StemCover : std::uint8_t { Any, Whole, WholeOrAdjective, PossessedNoun };
 StemCover stemCover = StemCover::Any;
 
 // Sets the cover for one analysis and puts the previous one back after it.
@@ -493,6 +493,9 @@ bool TrAzTryStemRow(StemTry& s) {
     mark = s.table.FieldValue(3);
     code = s.table.FieldValue(2);
   }
+  if (stemCover == StemCover::PossessedNoun &&
+      (code != kNounCode || s.rest.empty() || !isTrAzVowel4(vrn::LowerCaseAz(s.rest.substr(0, 1))[0])))
+    return false;
   if (!s.rest.empty()) {
     // A name takes its endings after an apostrophe ("Türkiye'nin"), never as the stem
     // of a longer word.
@@ -952,6 +955,22 @@ void TranslateTrAzWord(TSozler& Words, int Index, bool UseCombinations) {
   const bool lowerInside = inside || capitalisedInsideSentence(Words, Index, true);
   if (lowerInside && !word.NotFound && !isNameTranslation(word.Translation))
     word.CaseClass = LetterCase::Lower;
+}
+
+bool TrAzReadAsPossessedNoun(TSozler& Words, int Index) {
+  startWordBudget();
+  const CoverScope cover(StemCover::PossessedNoun);
+  TSoz copy = vrn::checkedAt(Words, Index);
+  translateRecord(copy, false, 0);
+  if (copy.NotFound) return false;
+  TSoz& word = vrn::checkedAt(Words, Index);
+  word.Stem = copy.Stem;
+  word.Suffix = copy.Suffix;
+  word.Code = copy.Code;
+  word.StemTranslation = copy.StemTranslation;
+  word.SuffixChain = copy.SuffixChain;
+  word.Translation = copy.Translation;
+  return true;
 }
 
 }  // namespace traz

@@ -533,6 +533,11 @@ TEST_F(EverydayText, WordsThatAnotherRowOrReadingUsedToTake) {
       {"Yüzü çok güzel.", "Üzü çox gözəl."},
       {"Yüzümde bir yara var.", "Üzümdə bir yara var."},
       {"Yüz kitap aldım.", "Yüz kitab aldım."},
+      // An adjective after a genitive with no noun after it is a possessed noun.
+      {"Bu, güneşin resmidir.", "Bu, günəşin şəklidir."},
+      {"Bu onun resmi.", "Bu onun şəkli."},
+      {"Onun resmi bir görevi var.", "Onun rəsmi bir vəzifəsi var."},
+      {"Onun güzel.", "Onun gözəl."},
       {"Hiç kimse beni anlamıyor.", "Heç kim məni anlamır."},
       {"İkinci satır burada.", "İkinci sətir burada."},
       {"Annem bana bir kazak ördü.", "Anam mənə bir sviter toxudu."},
