@@ -533,6 +533,7 @@ TEST_F(EverydayText, WordsThatAnotherRowOrReadingUsedToTake) {
       {"Yüzü çok güzel.", "Üzü çox gözəl."},
       {"Yüzümde bir yara var.", "Üzümdə bir yara var."},
       {"Yüz kitap aldım.", "Yüz kitab aldım."},
+      {"Yüzün kızarmış.", "Üzün qızarmış."},
       // An adjective after a genitive with no noun after it is a possessed noun.
       {"Bu, güneşin resmidir.", "Bu, günəşin şəklidir."},
       {"Bu onun resmi.", "Bu onun şəkli."},
@@ -540,6 +541,7 @@ TEST_F(EverydayText, WordsThatAnotherRowOrReadingUsedToTake) {
       {"Onun güzel.", "Onun gözəl."},
       {"Hiç kimse beni anlamıyor.", "Heç kim məni anlamır."},
       {"İkinci satır burada.", "İkinci sətir burada."},
+      {"Üçüncü satırı oku.", "Üçüncü sətri oxu."},
       {"Annem bana bir kazak ördü.", "Anam mənə bir sviter toxudu."},
       {"Arabayı yıkattım.", "Maşını yudurdum."},
       {"Seni destekliyoruz.", "Səni dəstəkləyirik."},

@@ -82,7 +82,7 @@ TEST_F(ReachedRules, TheNextWordSettlesAccusativeAndPossessive) {
                    {"Onun uçağı kalktı.", "Onun təyyarəsi qalxdı."},
                    {"Bu onun uçağı.", "Bu onun təyyarəsi."},
                    {"Uçağın nerede?", "Təyyarən haradadır?"},
-                   {"Bu senin uçağın.", "Bu sənin təyyarən."},
+                   {"Bu senin uçağın.", "Bu sənin təyyarəndir."},
                    {"Uçağın kanadı kırık.", "Təyyarənin qanadı sınıq."},
                    {"Uçağında kaldı.", "Təyyarəsində qaldı."},
                    {"Kitabı okudum.", "Kitabı oxudum."},
