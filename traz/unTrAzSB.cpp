@@ -543,7 +543,17 @@ void addPredicateCopula(TSozler& Words, int i) {
 namespace {
 
 // The cases of an object that a verb's row mark changes.
-enum class ObjectCase : std::uint8_t { Accusative, Dative, Ablative, For };
+// Nouns of people, who do what a verb says: bare, they are its subject, not an object
+// it takes without its case ("Olayı polis araştırıyor": the police look into it;
+// "Çocuk müziği sevdi": the child loved the music), where another bare noun is an
+// object ("Kardeşi kitap okudu") or the first noun of a compound ("Futbol takımı
+// kazandı").
+constexpr vrn::AzForm kPersonNouns(
+    "çocuk anne baba kardeş abla ağabey abi kız oğlan adam kadın insan arkadaş öğrenci öğretmen doktor "
+    "komşu misafir müdür polis bebek koca patron amca teyze dede nine avukat asker memur hemşire hırsız "
+    "hakim müşteri garson şoför satıcı hakem bekçi yolcu eş");
+
+enum class ObjectCase : std::uint8_t { Accusative, Dative, Ablative, For, With };
 
 // How a marked verb says its object in Azerbaijani: the Turkish case of the object and
 // the case Azerbaijani wants ("ona sordum" -> "ondan soruşdum").
@@ -566,6 +576,7 @@ constexpr vrn::AzForm kPronounCases(
     "sizi size sizden sizin onları onlara onlardan onlar bunu buna bundan bunun şunu şuna şundan şunun "
     "bunları bunlara bunlardan bunlar şunları şunlara şunlardan şunlar kimi kime kimden kimin");
 constexpr vrn::AzForm kFor(" üçün");
+constexpr vrn::AzForm kWith(" ilə");
 // The ablative endings, back and front, after a voiced and a voiceless sound.
 constexpr vrn::AzForm kAblatives("dan den tan ten");
 // Consonants after which the ablative begins with t ("kitaptan").
@@ -611,6 +622,7 @@ std::size_t caseEndingLength(const TSoz& object, const std::string& w, ObjectCas
         if (suffix.ends_with(ending)) return ending.size();
       return 0;
     case ObjectCase::For:
+    case ObjectCase::With:
       return 0;
   }
   return 0;
@@ -635,6 +647,7 @@ std::string withCase(std::string base, ObjectCase c) {
       return base + std::string(endings[(voiceless ? 2 : 0) + (back ? 0 : 1)]);
     }
     case ObjectCase::For:
+    case ObjectCase::With:
     case ObjectCase::Accusative:
       return base;
   }
@@ -673,11 +686,43 @@ int objectBefore(const TSozler& Words, int k, int First) {
   return -1;
 }
 
+// The object is a person: a pronoun, a name, a noun of a person ("annemi", "seni").
+bool isPersonObject(const TSoz& object) {
+  static const std::vector<std::string_view> people = wordsOf(kPersonNouns.view());
+  if (object.Code == kPronounCode) return true;
+  const std::string_view tr = object.StemTranslation;
+  if (!tr.empty() && vrn::LowerCaseAz(tr.substr(0, 1)) != tr.substr(0, 1)) return true;
+  const std::string stem = vrn::LowerCaseAz(object.Stem);
+  return std::find(people.begin(), people.end(), stem) != people.end();
+}
+
+// The translation of a verb row of `key` marked `mark` after the first, in the
+// word-combination or the single-word dictionary; empty when there is none.
+std::string markedContinuation(const std::string& key, bool combination, char mark) {
+  vrn::TCommonTable& table = trAzDictionary(combination);
+  if (!table.Locate(key)) return {};
+  for (int row = table.Current + 1; row < table.RecordCount; ++row) {
+    if (TrAzKeyBeforeHash(table.cellView(0, row)) != key) return {};
+    if (hasRowMark(table.cellView(3, row), mark) && isVerbCode(table.cellView(2, row)))
+      return std::string(table.cellView(1, row));
+  }
+  return {};
+}
+
+// The verb read as `stem` with its own suffixes.
+void rereadVerb(TSoz& verb, const std::string& stem) {
+  const std::string chain = TrAzSuffixChain(vrn::LowerCaseAz(verb.Suffix), stem, verb.Stem, verb.Code);
+  if (chain == kNoAnalysis) return;
+  verb.StemTranslation = stem;
+  verb.SuffixChain = chain;
+  verb.Translation = alternateFinalConsonant(stem, chain, verb.Code) + TrAzRemoveDashes(chain);
+}
+
 }  // namespace
 
 void TrAzObjectCases(TSozler& Words, int First, int Last) {
   for (int k = First + 1; k <= Last; ++k) {
-    const TSoz& verb = vrn::checkedAt(Words, k);
+    TSoz& verb = vrn::checkedAt(Words, k);
     if (verb.Absorbed || !isVerbClass(verb.Code)) continue;
     const ObjectChange* change = nullptr;
     for (const ObjectChange& c : kObjectChanges)
@@ -686,6 +731,14 @@ void TrAzObjectCases(TSozler& Words, int First, int Last) {
     const int j = objectBefore(Words, k, First);
     if (j < 0) continue;
     TSoz& object = vrn::checkedAt(Words, j);
+    // A thing, not a person, may have a reading of its own with "ilə".
+    ObjectChange with{TrAzWithObjectMark, ObjectCase::Accusative, ObjectCase::With};
+    std::string withStem;
+    if (change->to == ObjectCase::For && !isPersonObject(object)) {
+      withStem = markedContinuation(vrn::LowerCaseAz(verb.Stem), verb.Stem.find(' ') != std::string::npos,
+                                    TrAzWithObjectMark);
+      if (!withStem.empty()) change = &with;
+    }
     const std::string form = turkishObjectForm(object, *change);
     if (form.empty()) continue;
     startWordBudget();
@@ -698,8 +751,13 @@ void TrAzObjectCases(TSozler& Words, int First, int Last) {
     object.SuffixChain = copy.SuffixChain;
     object.Translation = copy.Translation;
     if (change->to == ObjectCase::For) object.Translation += kFor.view();
+    if (change->to == ObjectCase::With) {
+      object.Translation += kWith.view();
+      rereadVerb(verb, withStem);
+    }
   }
 }
+
 
 namespace {
 
@@ -786,16 +844,6 @@ bool hasSubjectEnding(const TSoz& word) {
   }
   return false;
 }
-
-// Nouns of people, who do what a verb says: bare, they are its subject, not an object
-// it takes without its case ("Olayı polis araştırıyor": the police look into it;
-// "Çocuk müziği sevdi": the child loved the music), where another bare noun is an
-// object ("Kardeşi kitap okudu") or the first noun of a compound ("Futbol takımı
-// kazandı").
-constexpr vrn::AzForm kPersonNouns(
-    "çocuk anne baba kardeş abla ağabey abi kız oğlan adam kadın insan arkadaş öğrenci öğretmen doktor "
-    "komşu misafir müdür polis bebek koca patron amca teyze dede nine avukat asker memur hemşire hırsız "
-    "hakim müşteri garson şoför satıcı hakem bekçi yolcu eş");
 
 bool isPersonNoun(const TSoz& word) {
   static const std::vector<std::string_view> people = wordsOf(kPersonNouns.view());

@@ -113,7 +113,7 @@ inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
 inline constexpr vrn::AzForm kReadingMarkers("oes");
 inline constexpr vrn::AzForm kPassiveLetters("nl");
 inline constexpr vrn::AzForm kLocativeConsonant("d");
-inline constexpr vrn::AzForm kRowMarks("pdüanri");
+inline constexpr vrn::AzForm kRowMarks("pdüanriw");
 }  // namespace detail
 
 // --- letter tables of the letter form (lower case only) ---
@@ -223,6 +223,10 @@ inline constexpr char TrAzPluralFirstMark = detail::kRowMarks.view()[5];
 // The verb takes no object ("ağrı-", "kalk-", "gel-"): a noun in "-ı" before it is its
 // subject with the possessive ("Kası ağrıyor" -> "Əzələsi ağrıyır"), not its object.
 inline constexpr char TrAzNoObjectMark = detail::kRowMarks.view()[6];
+// A continuation row of a verb marked "ü" that says its object with "ilə" when the
+// object is a thing, not a person ("merak et-": "Seni merak ettim" -> "Sənin üçün
+// narahat oldum", "Sonucu merak ediyorum" -> "Nəticə ilə maraqlanıram").
+inline constexpr char TrAzWithObjectMark = detail::kRowMarks.view()[7];
 
 inline bool hasRowMark(std::string_view marks, char mark) { return marks.find(mark) != std::string_view::npos; }
 

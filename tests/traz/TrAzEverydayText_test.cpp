@@ -546,7 +546,12 @@ TEST_F(EverydayText, WordsThatAnotherRowOrReadingUsedToTake) {
       {"Arabayı yıkattım.", "Maşını yudurdum."},
       {"Seni destekliyoruz.", "Səni dəstəkləyirik."},
       {"Radyonun sesini kıs.", "Radionun səsini azalt."},
+      // "merak et-" of a person is worry, with "üçün"; of a thing curiosity, with "ilə".
       {"Seni merak ettim.", "Sənin üçün narahat oldum."},
+      {"Annemi merak ediyorum.", "Anam üçün narahat oluram."},
+      {"Sonucu merak ediyorum.", "Nəticə ilə maraqlanıram."},
+      {"Bu konuyu çok merak ediyorum.", "Bu mövzu ilə çox maraqlanıram."},
+      {"Merak etme.", "Narahat olma."},
       {"Babam Almanya'dan döndü.", "Atam Almaniyadan qayıtdı."},
       {"Sağa dön.", "Sağa dön."},
       {"Önümüzdeki ay yeni eve taşınacağız.", "Gələn ay yeni evə köçəcəyik."},

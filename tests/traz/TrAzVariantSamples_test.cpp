@@ -69,10 +69,6 @@ std::vector<Sample> readSecondVariantSamples() { return testsupport::readSamples
 // Source sentence -> what it gives today and what it waits for.
 const testsupport::WaitingSamples& secondVariantsWaiting() {
   static const testsupport::WaitingSamples waiting = {
-      {"Sonucu merak ediyorum.",
-       {"Nəticə üçün narahat oluram.",
-        "\"merak et-\" read by its object: of a thing it is curiosity (\"maraqlan-\" with \"ilə\"), of a person "
-        "worry (\"narahat ol-\" with \"üçün\"); the row gives the second only"}},
       {"Dün gördüğün kız benim kardeşim.",
        {"Dünən gördüyün qız mənim qardaşım.",
         "\"kardeş\" of a girl said earlier in the sentence is \"bacı\": the sex of the sibling from the clause"}},
