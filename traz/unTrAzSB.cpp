@@ -459,6 +459,36 @@ constexpr vrn::AzForm kPointingSubjects("bu şu");
 constexpr vrn::AzForm kSpeakerPossessives(
     "m ım im um üm mız miz muz müz ımız imiz umuz ümüz n ın in un ün nız niz nuz nüz ınız iniz unuz ünüz");
 
+// "kardeş" is a brother or a sister; said of a girl or a woman, the subject of its
+// sentence, it is "bacı": "Dün gördüğün kız benim kardeşim." -> "... qız mənim
+// bacım." The subject is a bare "kız" or "kadın" earlier in the sentence.
+constexpr vrn::AzForm kSibling("kardeş");
+constexpr vrn::AzForm kSister("bacı");
+constexpr vrn::AzForm kWomen("kız kadın");
+
+void readSiblingOfAWoman(TSozler& Words, int i) {
+  static const std::vector<std::string_view> women = wordsOf(kWomen.view());
+  TSoz& word = vrn::checkedAt(Words, i);
+  if (word.Absorbed || word.NotFound || word.Code != kNounCode || vrn::LowerCaseAz(word.Stem) != kSibling.view() ||
+      word.After.empty() || kSentenceMarks.find(word.After.front()) == std::string_view::npos)
+    return;
+  const std::string sister(kSister.view());
+  if (word.StemTranslation == sister) return;
+  bool woman = false;
+  for (int j = TrAzPrevUnabsorbedWord(Words, i); j >= 0 && !woman; j = TrAzPrevUnabsorbedWord(Words, j)) {
+    const TSoz& before = vrn::checkedAt(Words, j);
+    if (!before.After.empty() && kSentenceMarks.find(before.After.front()) != std::string_view::npos) break;
+    const std::string w = vrn::LowerCaseAz(before.Form);
+    woman = before.Code == kNounCode && before.Suffix.empty() && std::find(women.begin(), women.end(), w) != women.end();
+  }
+  if (!woman) return;
+  const std::string chain = TrAzSuffixChain(vrn::LowerCaseAz(word.Suffix), sister, word.Stem, word.Code);
+  if (chain == kNoAnalysis) return;
+  word.StemTranslation = sister;
+  word.SuffixChain = chain;
+  word.Translation = sister + TrAzRemoveDashes(chain);
+}
+
 void addPossessedPredicateCopula(TSozler& Words, int i) {
   static const std::vector<std::string_view> pointers = wordsOf(kPointingSubjects.view());
   static const std::vector<std::string_view> possessives = wordsOf(kSpeakerPossessives.view());
@@ -1352,6 +1382,7 @@ void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
     }
 
     addPredicateCopula(Words, i);
+    readSiblingOfAWoman(Words, i);
     addPossessedPredicateCopula(Words, i);
 
     if (i > 0 && w.size() > kYearGenitive.view().size() && w.starts_with(kYearGenitive.view())) {

@@ -601,3 +601,14 @@ TEST_F(EverydayText, ANounWithThePossessiveAfterBuIsThePredicate) {
       {"O benim evim.", "O mənim evim."},
   });
 }
+
+TEST_F(EverydayText, TheSiblingOfAGirlOrAWomanIsASister) {
+  expectSentences({
+      {"Dün gördüğün kız benim kardeşim.", "Dünən gördüyün qız mənim bacım."},
+      {"Bu kadın onun kardeşi.", "Bu qadın onun bacısı."},
+      // A girl of another sentence, or one who owns the sibling, says nothing of it.
+      {"Kız geldi. Kardeşim gitti.", "Qız gəldi. Qardaşım getdi."},
+      {"Kızın kardeşi geldi.", "Qızın qardaşı gəldi."},
+      {"Kardeşim geldi.", "Qardaşım gəldi."},
+  });
+}

@@ -66,13 +66,10 @@ namespace {
 
 std::vector<Sample> readSecondVariantSamples() { return testsupport::readSamples("traz/tr-az-variants-2.tsv"); }
 
-// Source sentence -> what it gives today and what it waits for.
+// Source sentence -> what it gives today and what it waits for; every sentence comes
+// out as one of its references now.
 const testsupport::WaitingSamples& secondVariantsWaiting() {
-  static const testsupport::WaitingSamples waiting = {
-      {"Dün gördüğün kız benim kardeşim.",
-       {"Dünən gördüyün qız mənim qardaşım.",
-        "\"kardeş\" of a girl said earlier in the sentence is \"bacı\": the sex of the sibling from the clause"}},
-  };
+  static const testsupport::WaitingSamples waiting = {};
   return waiting;
 }
 
