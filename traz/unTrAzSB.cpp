@@ -461,7 +461,8 @@ constexpr vrn::AzForm kSpeakerPossessives(
 
 // "kardeş" is a brother or a sister; said of a girl or a woman, the subject of its
 // sentence, it is "bacı": "Dün gördüğün kız benim kardeşim." -> "... qız mənim
-// bacım." The subject is a bare "kız" or "kadın" earlier in the sentence.
+// bacım." The subject is a bare "kız" or "kadın" earlier in the sentence, a few words
+// before.
 constexpr vrn::AzForm kSibling("kardeş");
 constexpr vrn::AzForm kSister("bacı");
 constexpr vrn::AzForm kWomen("kız kadın");
@@ -475,7 +476,11 @@ void readSiblingOfAWoman(TSozler& Words, int i) {
   const std::string sister(kSister.view());
   if (word.StemTranslation == sister) return;
   bool woman = false;
-  for (int j = TrAzPrevUnabsorbedWord(Words, i); j >= 0 && !woman; j = TrAzPrevUnabsorbedWord(Words, j)) {
+  // A few words back at most, so that a long sentence costs no more per word.
+  constexpr int kWordsBack = 12;
+  int looked = 0;
+  for (int j = TrAzPrevUnabsorbedWord(Words, i); j >= 0 && !woman && looked < kWordsBack;
+       j = TrAzPrevUnabsorbedWord(Words, j), ++looked) {
     const TSoz& before = vrn::checkedAt(Words, j);
     if (!before.After.empty() && kSentenceMarks.find(before.After.front()) != std::string_view::npos) break;
     const std::string w = vrn::LowerCaseAz(before.Form);
