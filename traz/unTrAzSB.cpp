@@ -1128,7 +1128,7 @@ bool isCompoundHead(const TSozler& Words, int k, const TSoz& verb, const TSoz* e
   // The bare adjectives and numbers before the noun go with the compound ("bir yolcu
   // uçağı", "büyük bir savaş uçağı").
   int bb = TrAzPrevUnabsorbedWord(Words, b);
-  while (bb >= 0) {
+  for (int passed = 0; bb >= 0 && passed <= kWordsBeforeVerb; ++passed) {
     const TSoz& before = vrn::checkedAt(Words, bb);
     if (leavesCompound(before)) return true;
     const bool modifier = before.After.empty() && before.Separator == kBlankSeparator && !before.NotFound &&
