@@ -98,14 +98,35 @@ std::string reharmonise(std::string text, char c4, char c2) {
   return text;
 }
 
+// An enclitic of several syllables harmonised vowel by vowel: its first vowel follows
+// the word before it (classes c4, c2), each later one the vowel before it, so the
+// question particle after a person ending follows that ending ("görür" + "sanmı" ->
+// "sənmi", "oxuyur" + "sanmı" -> "sanmı", "yorğun" + "sanmı" -> "sanmı"), not the
+// word ("-sənmü").
+std::string harmoniseEnclitic(std::string text, char c4, char c2) {
+  const std::size_t end = std::min(text.size(), text.find_first_of("!,./:?\\|"));
+  for (std::size_t i = 0; i < end; ++i) {
+    if (isTrAzVowel4(text[i])) text[i] = vowel4(c4);
+    else if (TrAzVowels2.find(text[i]) != std::string_view::npos) text[i] = vowel2(c2);
+    TrAzVowelClass(text[i], c4, c2);
+  }
+  return text;
+}
+
 // An enclitic that begins with a vowel takes the buffer letter after a vowel
 // ("yaxşı" + "sanmı", "yaxşı" + "ammı" -> "yaxşıyammı"), and its q is k after a front
 // vowel ("gələcək" + "ıqmı" -> "gələcəyikmi").
 std::string encliticAfter(std::string_view word, std::string ending, char c2) {
   if (c2 == '2') std::replace(ending.begin(), ending.end(), kBackQ.view()[0], kFrontK.view()[0]);
-  if (!word.empty() && !ending.empty() && isTrAzVowel(ending[0]) &&
-      isTrAzVowel(vrn::LowerCaseAz(word.substr(word.size() - 1))[0]))
-    ending.insert(ending.begin(), TrAzJointBuffer);
+  if (word.empty() || ending.empty() || !isTrAzVowel(vrn::LowerCaseAz(word.substr(word.size() - 1))[0])) return ending;
+  // The past copula "idi" loses its i after a vowel and keeps its y ("məktəbdə" +
+  // "dılarmı" -> "məktəbdəydilərmi"); the copula "-dır" takes none ("evdədirmi").
+  static constexpr vrn::AzForm kPastCopula("dı");
+  static constexpr vrn::AzForm kCopulaR("r");
+  const std::string neutral = TrAzNormalizeVowels(ending);
+  const bool pastCopula = neutral.starts_with(kPastCopula.view()) &&
+                          (neutral.size() == 2 || neutral[2] != kCopulaR.view()[0]);
+  if (isTrAzVowel(ending[0]) || pastCopula) ending.insert(ending.begin(), TrAzJointBuffer);
   return ending;
 }
 
@@ -310,9 +331,17 @@ bool dropCopulaBeforeVerb(TSoz& word, const TSoz& next) {
 
 bool takesExistentialEnding(const TSoz& word) {
   if (word.Code == kAdjectiveCode) return true;
+  // A noun in the locative: "sınıfta bulunmaktadır" -> "sinifdədir".
+  static constexpr vrn::AzForm kLocatives("da de ta te");
+  const std::string suffix = vrn::LowerCaseAz(word.Suffix);
+  if (isNominalCode(word.Code) && !suffix.empty()) {
+    for (const std::string_view l : wordsOf(kLocatives.view()))
+      if (suffix.ends_with(l)) return true;
+  }
+  // The reported past, after a passive or a causative too ("tamamlanmış").
   const std::string_view letters = kExistentialSuffixLetters.view();
-  return word.Code == kVerbCode && word.Suffix.size() == 3 && word.Suffix[0] == letters[0] &&
-         word.Suffix[2] == letters[1];
+  return word.Code == kVerbCode && suffix.size() >= 3 && suffix[suffix.size() - 3] == letters[0] &&
+         suffix.back() == letters[1] && isVerbDerivation(suffix.substr(0, suffix.size() - 3));
 }
 
 // One pass from `from` on; the slot that took the word after it, or -1.
@@ -332,7 +361,7 @@ int TrAzAttachPass(TSozler& Words, int from, int Last) {
       // A word whose translation gives no harmony class leaves its enclitic alone.
       if (!classesOf(word.Translation, c4, c2)) continue;
       word.Form += " " + next.Form;
-      const std::string ending = encliticAfter(word.Translation, reharmonise(next.Translation, c4, c2), c2);
+      const std::string ending = encliticAfter(word.Translation, harmoniseEnclitic(next.Translation, c4, c2), c2);
       // A word the dictionary lacks goes out as it was written: its last consonant
       // does not soften before the ending.
       if (!word.NotFound) word.Translation = alternateFinalConsonant(word.Translation, ending, word.Code);
@@ -422,6 +451,84 @@ bool isLastOfSentence(const TSozler& Words, int i, int count) {
   return i + 1 == count;
 }
 
+// "Bu onuncu denemem." -> "Bu onuncu cəhdimdir.": a sentence of "bu" or "şu", the bare
+// adjectives, numbers and genitive pronouns of a noun, and that noun with the
+// possessive of the first or second person, ending in a full stop, takes the copula
+// on the noun ("Bu benim evim." -> "Bu mənim evimdir.").
+constexpr vrn::AzForm kPointingSubjects("bu şu");
+constexpr vrn::AzForm kSpeakerPossessives(
+    "m ım im um üm mız miz muz müz ımız imiz umuz ümüz n ın in un ün nız niz nuz nüz ınız iniz unuz ünüz");
+
+// "kardeş" is a brother or a sister; said of a girl or a woman, the subject of its
+// sentence, it is "bacı": "Dün gördüğün kız benim kardeşim." -> "... qız mənim
+// bacım." The subject is a bare "kız" or "kadın" earlier in the sentence, a few words
+// before.
+constexpr vrn::AzForm kSibling("kardeş");
+constexpr vrn::AzForm kSister("bacı");
+constexpr vrn::AzForm kWomen("kız kadın");
+
+void readSiblingOfAWoman(TSozler& Words, int i) {
+  static const std::vector<std::string_view> women = wordsOf(kWomen.view());
+  TSoz& word = vrn::checkedAt(Words, i);
+  if (word.Absorbed || word.NotFound || word.Code != kNounCode || vrn::LowerCaseAz(word.Stem) != kSibling.view() ||
+      word.After.empty() || kSentenceMarks.find(word.After.front()) == std::string_view::npos)
+    return;
+  const std::string sister(kSister.view());
+  if (word.StemTranslation == sister) return;
+  bool woman = false;
+  // A few words back at most, so that a long sentence costs no more per word.
+  constexpr int kWordsBack = 12;
+  int looked = 0;
+  for (int j = TrAzPrevUnabsorbedWord(Words, i); j >= 0 && !woman && looked < kWordsBack;
+       j = TrAzPrevUnabsorbedWord(Words, j), ++looked) {
+    const TSoz& before = vrn::checkedAt(Words, j);
+    if (!before.After.empty() && kSentenceMarks.find(before.After.front()) != std::string_view::npos) break;
+    const std::string w = vrn::LowerCaseAz(before.Form);
+    woman = before.Code == kNounCode && before.Suffix.empty() && std::find(women.begin(), women.end(), w) != women.end();
+  }
+  if (!woman) return;
+  const std::string chain = TrAzSuffixChain(vrn::LowerCaseAz(word.Suffix), sister, word.Stem, word.Code);
+  if (chain == kNoAnalysis) return;
+  word.StemTranslation = sister;
+  word.SuffixChain = chain;
+  word.Translation = sister + TrAzRemoveDashes(chain);
+}
+
+void addPossessedPredicateCopula(TSozler& Words, int i) {
+  static const std::vector<std::string_view> pointers = wordsOf(kPointingSubjects.view());
+  static const std::vector<std::string_view> possessives = wordsOf(kSpeakerPossessives.view());
+  TSoz& word = vrn::checkedAt(Words, i);
+  if (word.Absorbed || word.NotFound || word.Code != kNounCode || word.After != "." ||
+      word.Form.find(' ') != std::string::npos)
+    return;
+  const std::string suffix = vrn::LowerCaseAz(word.Suffix);
+  if (std::find(possessives.begin(), possessives.end(), suffix) == possessives.end()) return;
+  const std::string copula(kStatementEnding.view());
+  if (TrAzNormalizeVowels(word.Translation).ends_with(copula)) return;
+  int j = TrAzPrevUnabsorbedWord(Words, i);
+  // The words of the noun phrase, a few at most.
+  constexpr int kModifiers = 4;
+  for (int passed = 0; j >= 0 && passed <= kModifiers; j = TrAzPrevUnabsorbedWord(Words, j), ++passed) {
+    const TSoz& before = vrn::checkedAt(Words, j);
+    if (before.NotFound || before.Separator != kBlankSeparator || !before.After.empty()) return;
+    const std::string w = vrn::LowerCaseAz(before.Form);
+    if (before.Code == kPronounCode && std::find(pointers.begin(), pointers.end(), w) != pointers.end()) break;
+    const bool modifier = before.Suffix.empty() && (before.Code == kAdjectiveCode || before.Code == kNumberCode ||
+                                                    (before.Code == kPronounCode && looksGenitive(before)));
+    if (!modifier) return;
+  }
+  if (j < 0) return;
+  // "bu" opens the sentence.
+  const int opener = TrAzPrevUnabsorbedWord(Words, j);
+  if (opener >= 0) {
+    const std::string& after = vrn::checkedAt(Words, opener).After;
+    if (after.empty() || kSentenceMarks.find(after.front()) == std::string_view::npos) return;
+  }
+  char c4 = 0, c2 = 0;
+  if (!classesOf(word.Translation, c4, c2)) return;
+  word.Translation += reharmonise(copula, c4, c2);
+}
+
 // A question word that is the whole predicate of a subject of the third person takes
 // the copula in Azerbaijani: "Uçağın nerede?" -> "Təyyarən haradadır?", "Doğum günün
 // ne zaman?" -> "Ad günün nə vaxtdır?". The word ends the question; alone ("Nerede?")
@@ -471,7 +578,17 @@ void addPredicateCopula(TSozler& Words, int i) {
 namespace {
 
 // The cases of an object that a verb's row mark changes.
-enum class ObjectCase : std::uint8_t { Accusative, Dative, Ablative, For };
+// Nouns of people, who do what a verb says: bare, they are its subject, not an object
+// it takes without its case ("Olayı polis araştırıyor": the police look into it;
+// "Çocuk müziği sevdi": the child loved the music), where another bare noun is an
+// object ("Kardeşi kitap okudu") or the first noun of a compound ("Futbol takımı
+// kazandı").
+constexpr vrn::AzForm kPersonNouns(
+    "çocuk anne baba kardeş abla ağabey abi kız oğlan adam kadın insan arkadaş öğrenci öğretmen doktor "
+    "komşu misafir müdür polis bebek koca patron amca teyze dede nine avukat asker memur hemşire hırsız "
+    "hakim müşteri garson şoför satıcı hakem bekçi yolcu eş");
+
+enum class ObjectCase : std::uint8_t { Accusative, Dative, Ablative, For, With };
 
 // How a marked verb says its object in Azerbaijani: the Turkish case of the object and
 // the case Azerbaijani wants ("ona sordum" -> "ondan soruşdum").
@@ -494,6 +611,7 @@ constexpr vrn::AzForm kPronounCases(
     "sizi size sizden sizin onları onlara onlardan onlar bunu buna bundan bunun şunu şuna şundan şunun "
     "bunları bunlara bunlardan bunlar şunları şunlara şunlardan şunlar kimi kime kimden kimin");
 constexpr vrn::AzForm kFor(" üçün");
+constexpr vrn::AzForm kWith(" ilə");
 // The ablative endings, back and front, after a voiced and a voiceless sound.
 constexpr vrn::AzForm kAblatives("dan den tan ten");
 // Consonants after which the ablative begins with t ("kitaptan").
@@ -539,6 +657,7 @@ std::size_t caseEndingLength(const TSoz& object, const std::string& w, ObjectCas
         if (suffix.ends_with(ending)) return ending.size();
       return 0;
     case ObjectCase::For:
+    case ObjectCase::With:
       return 0;
   }
   return 0;
@@ -563,6 +682,7 @@ std::string withCase(std::string base, ObjectCase c) {
       return base + std::string(endings[(voiceless ? 2 : 0) + (back ? 0 : 1)]);
     }
     case ObjectCase::For:
+    case ObjectCase::With:
     case ObjectCase::Accusative:
       return base;
   }
@@ -601,11 +721,43 @@ int objectBefore(const TSozler& Words, int k, int First) {
   return -1;
 }
 
+// The object is a person: a pronoun, a name, a noun of a person ("annemi", "seni").
+bool isPersonObject(const TSoz& object) {
+  static const std::vector<std::string_view> people = wordsOf(kPersonNouns.view());
+  if (object.Code == kPronounCode) return true;
+  const std::string_view tr = object.StemTranslation;
+  if (!tr.empty() && vrn::LowerCaseAz(tr.substr(0, 1)) != tr.substr(0, 1)) return true;
+  const std::string stem = vrn::LowerCaseAz(object.Stem);
+  return std::find(people.begin(), people.end(), stem) != people.end();
+}
+
+// The translation of a verb row of `key` marked `mark` after the first, in the
+// word-combination or the single-word dictionary; empty when there is none.
+std::string markedContinuation(const std::string& key, bool combination, char mark) {
+  vrn::TCommonTable& table = trAzDictionary(combination);
+  if (!table.Locate(key)) return {};
+  for (int row = table.Current + 1; row < table.RecordCount; ++row) {
+    if (TrAzKeyBeforeHash(table.cellView(0, row)) != key) return {};
+    if (hasRowMark(table.cellView(3, row), mark) && isVerbCode(table.cellView(2, row)))
+      return std::string(table.cellView(1, row));
+  }
+  return {};
+}
+
+// The verb read as `stem` with its own suffixes.
+void rereadVerb(TSoz& verb, const std::string& stem) {
+  const std::string chain = TrAzSuffixChain(vrn::LowerCaseAz(verb.Suffix), stem, verb.Stem, verb.Code);
+  if (chain == kNoAnalysis) return;
+  verb.StemTranslation = stem;
+  verb.SuffixChain = chain;
+  verb.Translation = alternateFinalConsonant(stem, chain, verb.Code) + TrAzRemoveDashes(chain);
+}
+
 }  // namespace
 
 void TrAzObjectCases(TSozler& Words, int First, int Last) {
   for (int k = First + 1; k <= Last; ++k) {
-    const TSoz& verb = vrn::checkedAt(Words, k);
+    TSoz& verb = vrn::checkedAt(Words, k);
     if (verb.Absorbed || !isVerbClass(verb.Code)) continue;
     const ObjectChange* change = nullptr;
     for (const ObjectChange& c : kObjectChanges)
@@ -614,6 +766,14 @@ void TrAzObjectCases(TSozler& Words, int First, int Last) {
     const int j = objectBefore(Words, k, First);
     if (j < 0) continue;
     TSoz& object = vrn::checkedAt(Words, j);
+    // A thing, not a person, may have a reading of its own with "ilə".
+    ObjectChange with{TrAzWithObjectMark, ObjectCase::Accusative, ObjectCase::With};
+    std::string withStem;
+    if (change->to == ObjectCase::For && !isPersonObject(object)) {
+      withStem = markedContinuation(vrn::LowerCaseAz(verb.Stem), verb.Stem.find(' ') != std::string::npos,
+                                    TrAzWithObjectMark);
+      if (!withStem.empty()) change = &with;
+    }
     const std::string form = turkishObjectForm(object, *change);
     if (form.empty()) continue;
     startWordBudget();
@@ -626,8 +786,13 @@ void TrAzObjectCases(TSozler& Words, int First, int Last) {
     object.SuffixChain = copy.SuffixChain;
     object.Translation = copy.Translation;
     if (change->to == ObjectCase::For) object.Translation += kFor.view();
+    if (change->to == ObjectCase::With) {
+      object.Translation += kWith.view();
+      rereadVerb(verb, withStem);
+    }
   }
 }
+
 
 namespace {
 
@@ -682,75 +847,329 @@ bool isSubjectOrOtherCase(const TSoz& word) {
 // The longest run of words between an object and its verb that the rule looks over.
 constexpr int kWordsBeforeVerb = 4;
 
+// A row whose translation begins with a capital letter is a name ("Əli").
+bool isNameWord(const TSoz& word) {
+  if (word.NotFound) return word.CaseClass == LetterCase::Capitalised;
+  const std::string_view tr = word.StemTranslation;
+  return !tr.empty() && vrn::LowerCaseAz(tr.substr(0, 1)) != tr.substr(0, 1);
+}
+
+// The endings of a noun in the nominative that no accusative reads like: the plural,
+// and the possessives of the first and second persons and of the third after a vowel,
+// with the plural before them or not ("çocuklar", "annem", "kardeşlerimiz", "annesi").
+constexpr vrn::AzForm kSubjectPlurals("lar ler");
+constexpr vrn::AzForm kSubjectPossessives(
+    "m ım im um üm mız miz muz müz ımız imiz umuz ümüz nız niz nuz nüz ınız iniz unuz ünüz sı si su sü");
+
+bool hasSubjectEnding(const TSoz& word) {
+  static const std::vector<std::string_view> plurals = wordsOf(kSubjectPlurals.view());
+  static const std::vector<std::string_view> possessives = wordsOf(kSubjectPossessives.view());
+  const std::string suffix = vrn::LowerCaseAz(word.Suffix);
+  if (suffix.empty()) return false;
+  const auto endsWith = [](std::string_view text, const std::vector<std::string_view>& list) {
+    return std::any_of(list.begin(), list.end(), [text](std::string_view e) { return text.ends_with(e); });
+  };
+  // "çocuklar", "köylüler".
+  if (endsWith(suffix, plurals)) return true;
+  // "annem", "kardeşlerim": the possessive, after the plural or alone.
+  for (const std::string_view p : possessives) {
+    if (!suffix.ends_with(p)) continue;
+    const std::string_view before = std::string_view(suffix).substr(0, suffix.size() - p.size());
+    if (before.empty() || endsWith(before, plurals)) return true;
+  }
+  return false;
+}
+
+bool isPersonNoun(const TSoz& word) {
+  static const std::vector<std::string_view> people = wordsOf(kPersonNouns.view());
+  if (word.NotFound || word.Code != kNounCode || !word.Suffix.empty()) return false;
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return std::find(people.begin(), people.end(), w) != people.end();
+}
+
+// A noun that says the subject between an object and its verb: a name, a plural, a
+// noun with a possessive that no accusative reads like ("Kuralı çocuklar bilmiyor",
+// "Sonucu annem söyledi", "Müziği Ali seçti"). A bare noun there is an object the
+// verb takes without its case ("Kardeşi kitap okudu": his brother read a book), so the
+// word before it is the subject.
+bool isSubjectNoun(const TSoz& word) {
+  if (word.Form.find('\'') != std::string::npos) return false;
+  if (isNameWord(word)) return word.Suffix.empty();
+  return word.Code == kNounCode && (hasSubjectEnding(word) || isPersonNoun(word));
+}
+
+// The words of peoples that Turkish writes with a capital and puts before a noun as
+// the first noun of a compound ("Türk müziği", "Japon yemeği").
+constexpr vrn::AzForm kPeopleWords(
+    "türk alman ingiliz fransız rus arap fars japon çin italyan ispanyol yunan kürt azeri amerikan");
+
+bool isPeopleWord(const TSoz& word) {
+  static const std::vector<std::string_view> peoples = wordsOf(kPeopleWords.view());
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return !word.NotFound && std::find(peoples.begin(), peoples.end(), w) != peoples.end();
+}
+
+// The particles that may follow a subject or an adverb between an object and its verb
+// ("Uçağı biz de gördük", "Sonucu o bile bilmiyor").
+constexpr vrn::AzForm kAdditiveParticles("da de bile");
+
+bool isAdditiveParticle(const TSoz& word) {
+  static const std::vector<std::string_view> particles = wordsOf(kAdditiveParticles.view());
+  if (word.NotFound || word.Code != kFunctionWordCode) return false;
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return std::find(particles.begin(), particles.end(), w) != particles.end();
+}
+
+// The words that join two objects of one verb ("Kuralı ve örneği okudum").
+constexpr vrn::AzForm kObjectCoordinators("ve veya yahut");
+
+bool isObjectCoordinator(const TSoz& word) {
+  static const std::vector<std::string_view> coordinators = wordsOf(kObjectCoordinators.view());
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return std::find(coordinators.begin(), coordinators.end(), w) != coordinators.end();
+}
+
+// A noun whose last letter could be the accusative's vowel ("örneği", "kapıyı").
+bool endsLikeAccusative(const TSoz& word) {
+  if (word.NotFound || word.Suffix.empty() || !isNominalCode(word.Code)) return false;
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return !w.empty() && isTrAzVowel4(w.back());
+}
+
+// The verb that makes a verb of a bare noun before it ("kabul et-", "tamir et-").
+constexpr vrn::AzForm kLightVerbStems("et ed");
+
+bool isLightVerb(const TSoz& word) {
+  static const std::vector<std::string_view> stems = wordsOf(kLightVerbStems.view());
+  if (!isVerbClass(word.Code)) return false;
+  const std::string stem = vrn::LowerCaseAz(word.Stem);
+  return std::find(stems.begin(), stems.end(), stem) != stems.end();
+}
+
 // The verb of which the word at `k` may be the object: the first word after it with a
 // verb stem (a finite form, an infinitive, a participle or a converb: "Uçağı görmek
 // istiyorum", "Uçağı gören adam"), past adverbs, enclitics, postpositions, bare
-// adjectives and numbers, and nouns in the dative, locative, ablative or instrumental;
-// each word passed over has a plain blank after it. -1 when there is none.
+// adjectives and numbers, nouns in the dative, locative, ablative or instrumental,
+// pronouns and nouns that say the subject, and a second object joined by "ve" ("Kuralı
+// ve örneği okudum"); each word passed over has a plain blank after it. -1 when there
+// is none.
 int verbAfter(const TSozler& Words, int k, int Last) {
   int n = readingNeighbour(Words, k, Last, true);
   for (int passed = 0; n >= 0; ++passed) {
     const TSoz& word = vrn::checkedAt(Words, n);
     if (isVerbClass(word.Code) || word.Code == kFiniteVerbCode) return n;
-    if (passed == kWordsBeforeVerb || word.NotFound) return -1;
-    const bool passOver = word.Code == kPostpositionCode || inObliqueCase(word) || isSubjectOrOtherCase(word) ||
-                          ((word.Code == kAdjectiveCode || word.Code == kNumberCode) && word.Suffix.empty());
+    if (passed == kWordsBeforeVerb) return -1;
+    // A bare noun and "et-" make one verb ("Mazereti kabul etmedim").
+    if (!word.NotFound && word.Code == kNounCode && word.Suffix.empty()) {
+      const int light = readingNeighbour(Words, n, Last, false);
+      if (light >= 0 && isLightVerb(vrn::checkedAt(Words, light))) return light;
+    }
+    if (!word.NotFound && isObjectCoordinator(word)) {
+      const int second = readingNeighbour(Words, n, Last, true);
+      if (second < 0 || !endsLikeAccusative(vrn::checkedAt(Words, second))) return -1;
+      n = readingNeighbour(Words, second, Last, true);
+      continue;
+    }
+    const bool passOver = isSubjectNoun(word) || isAdditiveParticle(word) ||
+                          (!word.NotFound &&
+                           (word.Code == kPostpositionCode || inObliqueCase(word) || isSubjectOrOtherCase(word) ||
+                            ((word.Code == kAdjectiveCode || word.Code == kNumberCode) && word.Suffix.empty())));
     if (!passOver) return -1;
     n = readingNeighbour(Words, n, Last, true);
   }
   return -1;
 }
 
-// A genitive owns the word at `k`: it stands right before the word, or before the
-// bare adjectives, numbers and nouns that go with it ("Onun uçağı", "Ahmet'in yeni
-// uçağı", "Onun okul müziği"), a few of them at most.
-bool hasGenitiveOwner(const TSozler& Words, int k) {
+// The genitive that owns the word at `k`: it stands right before the word, or before
+// the bare adjectives, numbers and nouns that go with it ("Onun uçağı", "Ahmet'in yeni
+// uçağı", "Onun okul müziği"), a few of them at most. -1 when none does.
+int genitiveOwner(const TSozler& Words, int k) {
   int modifiers = 0;
   for (int b = TrAzPrevUnabsorbedWord(Words, k); b >= 0 && modifiers <= kWordsBeforeVerb;
        b = TrAzPrevUnabsorbedWord(Words, b), ++modifiers) {
     const TSoz& before = vrn::checkedAt(Words, b);
-    if (!before.After.empty() || before.Separator != kBlankSeparator) return false;
-    if (looksGenitive(before)) return true;
+    if (!before.After.empty() || before.Separator != kBlankSeparator) return -1;
+    if (looksGenitive(before)) return b;
     const bool modifier = before.Suffix.empty() && !before.NotFound &&
                           (before.Code == kAdjectiveCode || before.Code == kNumberCode || before.Code == kNounCode);
-    if (!modifier) return false;
+    if (!modifier) return -1;
   }
+  return -1;
+}
+
+// The passive and the reflexive made by a suffix take no object ("Kuralı değiştirildi"
+// -> "Qaydası dəyişdirildi", "Sonucu açıklandı"): the verb's first Azerbaijani suffix
+// is the one the passive row gives, "-ıl" after a consonant, "-ın" after l, "n" after a
+// vowel, with more suffixes after it ("alın" alone is the plural imperative).
+constexpr vrn::AzForm kPassiveForms("ıl il ul ül ın in un ün n");
+// The Turkish suffixes the passive starts, and the converb that reads like it
+// ("alınca": when he takes it).
+constexpr vrn::AzForm kTurkishPassives("ıl il ul ül ın in un ün n");
+constexpr vrn::AzForm kConverbsLikePassive("ınca ince unca ünce nca nce");
+
+bool isPassiveForm(const TSoz& verb) {
+  static const std::vector<std::string_view> forms = wordsOf(kPassiveForms.view());
+  static const std::vector<std::string_view> turkish = wordsOf(kTurkishPassives.view());
+  static const std::vector<std::string_view> converbs = wordsOf(kConverbsLikePassive.view());
+  if (!isVerbClass(verb.Code)) return false;
+  const std::string suffix = vrn::LowerCaseAz(verb.Suffix);
+  const auto startsWithAny = [&suffix](const std::vector<std::string_view>& list) {
+    return std::any_of(list.begin(), list.end(),
+                       [&suffix](std::string_view p) { return suffix.size() > p.size() && suffix.starts_with(p); });
+  };
+  if (!startsWithAny(turkish) || startsWithAny(converbs)) return false;
+  const std::size_t dash = verb.SuffixChain.find('-');
+  if (dash == std::string::npos) return false;
+  const std::string first = vrn::LowerCaseAz(TrAzRemoveDashes(verb.SuffixChain.substr(0, dash)));
+  return std::find(forms.begin(), forms.end(), first) != forms.end();
+}
+
+bool takesNoObject(const TSoz& verb) { return hasRowMark(verb.AttachMark, TrAzNoObjectMark) || isPassiveForm(verb); }
+
+// A finite verb form says the first or the second person in its last suffix, or it
+// is a bare imperative ("gördüm", "gördük", "okuyorsun", "okudun", "okuyunuz", "oku");
+// the third person ends in its tense ("gördü", "okuyor", "gelmez", "okuyacak") or in
+// the imperative "-sın" right after the stem ("okusun", "okumasın").
+constexpr vrn::AzForm kThirdPersonEnds("cak cek maz mez");
+constexpr vrn::AzForm kSecondPersonEnds("dın din dun dün tın tin tun tün san sen sın sin sun sün");
+constexpr vrn::AzForm kPluralImperatives("ın in un ün yın yin yun yün");
+constexpr vrn::AzForm kThirdImperatives("sın sin sun sün masın mesin");
+
+// The question particle with the ending of the first or the second person ("misin",
+// "miyiz", "mısınız", "mıydım"), by its last letter.
+bool saysPerson(const TSoz& enclitic) {
+  static constexpr vrn::AzForm kPersonLetters("mkzn");
+  const std::string w = vrn::LowerCaseAz(enclitic.Form);
+  return !w.empty() && kPersonLetters.view().find(w.back()) != std::string_view::npos;
+}
+
+bool saysSpeakerOrListener(const TSoz& verb) {
+  static const std::vector<std::string_view> third = wordsOf(kThirdPersonEnds.view());
+  static const std::vector<std::string_view> second = wordsOf(kSecondPersonEnds.view());
+  static const std::vector<std::string_view> imperatives = wordsOf(kPluralImperatives.view());
+  static const std::vector<std::string_view> thirdImperatives = wordsOf(kThirdImperatives.view());
+  if (!isVerbClass(verb.Code) && verb.Code != kFiniteVerbCode) return false;
+  const std::string s = vrn::LowerCaseAz(verb.Suffix);
+  if (s.empty()) return true;
+  const auto endsWithAny = [&s](const std::vector<std::string_view>& list) {
+    return std::any_of(list.begin(), list.end(), [&s](std::string_view e) { return s.ends_with(e); });
+  };
+  const auto isAny = [&s](const std::vector<std::string_view>& list) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+  };
+  // The last letters of the first person ("m"; "k", "z" of the plural) and of the
+  // second ("n"; "z" of the plural).
+  static constexpr vrn::AzForm kPersonLetters("mkzn");
+  const std::string_view letters = kPersonLetters.view();
+  if (s.back() == letters[0]) return true;
+  if (s.back() == letters[1] || s.back() == letters[2]) return !endsWithAny(third);
+  if (s.back() == letters[3]) return isAny(imperatives) || (endsWithAny(second) && !isAny(thirdImperatives));
   return false;
 }
 
-// The word is the object of a verb after it: no genitive owns it ("onun uçağı kalktı"
-// keeps the possessive), and the verb takes an object, whatever its person and
-// whatever the subject ("Çocuklar müziği sevdi" -> "Uşaqlar musiqini sevdi"; "Kası
-// ağrıyor" -> "Əzələsi ağrıyır": "ağrı-" takes none).
 // The subjects after which a bare noun before the word is no subject but the first
 // noun of a compound: the personal pronouns ("o", "bu", "şu" also point at a noun).
 constexpr vrn::AzForm kPersonalSubjects("ben sen biz siz onlar");
+// The article before a compound ("bir savaş uçağı").
+constexpr vrn::AzForm kIndefiniteArticle("bir");
 
-// The word at `k` is the head of a compound whose first noun stands bare before it, the
-// subject or a time being said before that noun: "Ben halk müziği severim" -> "Mən
-// xalq musiqisi sevirəm", "Dün film müziği dinledik". A bare noun first in the
-// sentence, or after an adjective, is the subject ("Çocuk müziği sevdi").
-bool isCompoundHead(const TSozler& Words, int k) {
+// Whether the word at `b`, before a bare noun, leaves that noun the first noun of a
+// compound rather than the subject: a subject said already (a personal pronoun, a
+// noun that says the subject), a time or place (an adverb, a noun in a case), or the
+// article "bir".
+bool leavesCompound(const TSoz& before) {
   static const std::vector<std::string_view> subjects = wordsOf(kPersonalSubjects.view());
-  const int b = TrAzPrevUnabsorbedWord(Words, k);
-  if (b < 0) return false;
-  const TSoz& noun = vrn::checkedAt(Words, b);
-  if (noun.Code != kNounCode || !noun.Suffix.empty() || noun.NotFound || !noun.After.empty() ||
-      noun.Separator != kBlankSeparator || noun.CaseClass != LetterCase::Lower || noun.Form.find(' ') != std::string::npos)
-    return false;
-  const int bb = TrAzPrevUnabsorbedWord(Words, b);
-  if (bb < 0) return false;
-  const TSoz& before = vrn::checkedAt(Words, bb);
   if (!before.After.empty() || before.Separator != kBlankSeparator || before.NotFound) return false;
-  if (before.Code == kAdverbCode || inObliqueCase(before)) return true;
+  if (before.Code == kAdverbCode || inObliqueCase(before) || isSubjectNoun(before)) return true;
+  // A bare noun before it is the subject ("Çocuk halk müziği dinledi").
+  if (before.Code == kNounCode && before.Suffix.empty() && !isNameWord(before)) return true;
   const std::string w = vrn::LowerCaseAz(before.Form);
+  if (w == kIndefiniteArticle.view()) return true;
   return before.Code == kPronounCode && std::find(subjects.begin(), subjects.end(), w) != subjects.end();
 }
 
-bool isObjectOfNextVerb(const TSozler& Words, int k, int Last) {
+// The word at `k` is the head of a compound whose first noun stands bare before it
+// ("halk müziği", "savaş uçağı"). That noun is the subject only where it may be one:
+// first in its sentence, or after an adjective, before a verb of the third person
+// ("Çocuk müziği sevdi" -> "Uşaq musiqini sevdi"). A verb of the first or second
+// person has its subject in its ending ("Halk müziği dinledik" -> "Xalq musiqisi
+// dinlədik"), and a subject, a time or "bir" before the noun leaves it the compound's
+// ("Ben halk müziği severim", "Kardeşim rock müziği dinliyor", "Dün film müziği
+// dinledik", "Bir savaş uçağı gördü").
+// Nouns of a material, which stand before a noun bare, as an adjective does ("deri
+// koltuğu sattık": the leather armchair, accusative).
+constexpr vrn::AzForm kMaterialNouns(
+    "deri tahta ahşap altın gümüş demir çelik bakır cam ipek yün pamuk plastik kağıt taş mermer porselen");
+
+// Nouns of a time of day, which stand bare as adverbs ("Sabah müziği dinledik": in the
+// morning we listened to the music; "Her akşam müziği açar").
+constexpr vrn::AzForm kTimeOfDayNouns("sabah akşam gece öğle öğlen");
+
+bool isTimeOfDayNoun(const TSoz& word) {
+  static const std::vector<std::string_view> times = wordsOf(kTimeOfDayNouns.view());
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return std::find(times.begin(), times.end(), w) != times.end();
+}
+
+bool isMaterialNoun(const TSoz& word) {
+  static const std::vector<std::string_view> materials = wordsOf(kMaterialNouns.view());
+  const std::string w = vrn::LowerCaseAz(word.Form);
+  return std::find(materials.begin(), materials.end(), w) != materials.end();
+}
+
+bool isCompoundHead(const TSozler& Words, int k, const TSoz& verb, const TSoz* enclitic) {
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  if (b < 0) return false;
+  const TSoz& noun = vrn::checkedAt(Words, b);
+  if (isMaterialNoun(noun) || isTimeOfDayNoun(noun)) return false;
+  if ((noun.Code != kNounCode && !isPeopleWord(noun)) || !noun.Suffix.empty() || noun.NotFound || !noun.After.empty() ||
+      noun.Separator != kBlankSeparator || isNameWord(noun) || noun.Form.find(' ') != std::string::npos)
+    return false;
+  // The bare adjectives and numbers before the noun go with the compound ("bir yolcu
+  // uçağı", "büyük bir savaş uçağı").
+  int bb = TrAzPrevUnabsorbedWord(Words, b);
+  for (int passed = 0; bb >= 0 && passed <= kWordsBeforeVerb; ++passed) {
+    const TSoz& before = vrn::checkedAt(Words, bb);
+    if (leavesCompound(before)) return true;
+    const bool modifier = before.After.empty() && before.Separator == kBlankSeparator && !before.NotFound &&
+                          before.Suffix.empty() && (before.Code == kAdjectiveCode || before.Code == kNumberCode);
+    if (!modifier) break;
+    bb = TrAzPrevUnabsorbedWord(Words, bb);
+  }
+  // A word before it that is neither (a sentence mark, a conjunction) leaves it first.
+  if (noun.CaseClass != LetterCase::Lower && noun.CaseClass != LetterCase::Capitalised) return false;
+  // First in its clause, a noun of a person is the subject of a verb of the third
+  // person ("Çocuk müziği sevdi"), another noun the first of a compound ("Futbol takımı
+  // kazandı" -> "Futbol komandası qazandı").
+  if (!isPersonNoun(noun) && !(enclitic && saysPerson(*enclitic)) && !saysSpeakerOrListener(verb)) return true;
+  // The person may be the question particle's ("Caz müziği sever misin?").
+  return saysSpeakerOrListener(verb) || (enclitic && saysPerson(*enclitic));
+}
+
+// The word is the object of a verb after it: no genitive owns it ("onun uçağı kalktı"
+// keeps the possessive), it is no compound's head, and the verb takes an object,
+// whatever its person and whatever the subject ("Çocuklar müziği sevdi" -> "Uşaqlar
+// musiqini sevdi"; "Kası ağrıyor" -> "Əzələsi ağrıyır": "ağrı-" takes none, nor does a
+// passive: "Kuralı değiştirildi" -> "Qaydası dəyişdirildi"). `owned` asks about a
+// genitive owner too.
+bool isObjectOfNextVerb(const TSozler& Words, int k, int Last, bool owned = true) {
   const int n = verbAfter(Words, k, Last);
-  if (n < 0 || hasGenitiveOwner(Words, k) || isCompoundHead(Words, k)) return false;
-  return !hasRowMark(vrn::checkedAt(Words, n).AttachMark, TrAzNoObjectMark);
+  if (n < 0 || (owned && genitiveOwner(Words, k) >= 0)) return false;
+  const TSoz& verb = vrn::checkedAt(Words, n);
+  const int e = n + 1 <= Last ? n + 1 : -1;
+  const TSoz* enclitic =
+      e >= 0 && verb.After.empty() && vrn::checkedAt(Words, e).AttachMark == "1" ? &vrn::checkedAt(Words, e) : nullptr;
+  return !takesNoObject(verb) && !isCompoundHead(Words, k, verb, enclitic);
+}
+
+// The genitive of the second person singular: a word it owns has the second person's
+// possessive where Turkish writes it as the third's ("senin müziğini" -> "sənin
+// musiqini", not "musiqisini").
+constexpr vrn::AzForm kSecondPersonGenitive("senin");
+
+bool ownedBySecondPerson(const TSozler& Words, int k) {
+  const int g = genitiveOwner(Words, k);
+  return g >= 0 && vrn::LowerCaseAz(vrn::checkedAt(Words, g).Form) == kSecondPersonGenitive.view();
 }
 
 // The possessive of the third person and a case ending after the buffer n: "-(s)ı-nda",
@@ -891,15 +1310,37 @@ void readSharedCompoundHead(TSozler& Words, int k, int Last) {
 
 }  // namespace
 
+namespace {
+
+// An adjective right after a genitive, with no noun after it, is a noun with its
+// possessive when it reads as one ("Bu, güneşin resmidir." -> "Bu, günəşin
+// şəklidir.": the picture, not "official"; "Türkiye'nin tarihi" -> "Türkiyənin tarixi").
+void readOwnedAdjectiveAsNoun(TSozler& Words, int k, int Last) {
+  const TSoz& word = vrn::checkedAt(Words, k);
+  if (word.Absorbed || word.NotFound || word.Code != kAdjectiveCode || word.Form.find(' ') != std::string::npos) return;
+  const int b = TrAzPrevUnabsorbedWord(Words, k);
+  if (b < 0) return;
+  const TSoz& before = vrn::checkedAt(Words, b);
+  if (before.NotFound || !before.After.empty() || before.Separator != kBlankSeparator || !looksGenitive(before))
+    return;
+  if (!noNounFollows(Words, k, Last)) return;
+  TrAzReadAsPossessedNoun(Words, k);
+}
+
+}  // namespace
+
 void TrAzNextWordReadings(TSozler& Words, int First, int Last) {
   for (int k = First; k <= Last; ++k) {
     readSharedCompoundHead(Words, k, Last);
+    readOwnedAdjectiveAsNoun(Words, k, Last);
     readNumberAsPast(Words, k, Last);
     readQuestionParticle(Words, k);
     const TSoz& word = vrn::checkedAt(Words, k);
     if (word.Absorbed || word.ContextReadings.empty()) continue;
     std::string contexts;
-    if (hasRowMark(word.ContextReadings, TrAzObjectReading) && isObjectOfNextVerb(Words, k, Last))
+    const bool secondPerson = hasRowMark(word.ContextReadings, TrAzSecondPersonReading) && ownedBySecondPerson(Words, k);
+    if (secondPerson) contexts += TrAzSecondPersonReading;
+    if (hasRowMark(word.ContextReadings, TrAzObjectReading) && isObjectOfNextVerb(Words, k, Last, !secondPerson))
       contexts += TrAzObjectReading;
     // Only a noun has a second person's possessive that reads like its genitive; a
     // pronoun's "-ın" is the genitive ("herkesin").
@@ -946,6 +1387,8 @@ void TrAzAdverbAndYearRules(TSozler& Words, int First, int Last) {
     }
 
     addPredicateCopula(Words, i);
+    readSiblingOfAWoman(Words, i);
+    addPossessedPredicateCopula(Words, i);
 
     if (i > 0 && w.size() > kYearGenitive.view().size() && w.starts_with(kYearGenitive.view())) {
       TSoz& year = Words[static_cast<std::size_t>(i) - 1];

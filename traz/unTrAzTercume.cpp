@@ -39,7 +39,7 @@ int lookupsLeft = kWordLookupBudget;
 // endings: a capitalised word inside a sentence is found as a whole (an adjective
 // such as "Türk" may still take endings: "Türkler"), and the part of a capitalised
 // word before its apostrophe is found as a whole.
-enum class StemCover : std::uint8_t { Any, Whole, WholeOrAdjective };
+enum class StemCover : std::uint8_t { Any, Whole, WholeOrAdjective, PossessedNoun };
 StemCover stemCover = StemCover::Any;
 
 // Sets the cover for one analysis and puts the previous one back after it.
@@ -318,7 +318,7 @@ void fillWord(TSoz& word, std::u16string text, char16_t ending) {
   word.After = vrn::wideToCp1251(std::u16string_view(text).substr(end));
   word.SourceWord = text.substr(begin, end - begin);
 
-  word.Form = TrAzIsForeignWord(word.SourceWord) ? std::string(kOrig) : vrn::WideToAz(word.SourceWord);
+  word.Form = TrAzIsForeignWord(word.SourceWord) ? std::string(kOrig) : TrAzLetterForm(word.SourceWord);
   word.CaseClass = TrAzCaseClass(word.Form);
   if (oldSpelling) word.Form += TrAzOldSpellingMark;
 }
@@ -494,6 +494,9 @@ bool TrAzTryStemRow(StemTry& s) {
     mark = s.table.FieldValue(3);
     code = s.table.FieldValue(2);
   }
+  if (stemCover == StemCover::PossessedNoun &&
+      (code != kNounCode || s.rest.empty() || !isTrAzVowel4(vrn::LowerCaseAz(s.rest.substr(0, 1))[0])))
+    return false;
   if (!s.rest.empty()) {
     // A name takes its endings after an apostrophe ("Türkiye'nin"), never as the stem
     // of a longer word.
@@ -628,14 +631,50 @@ bool imperativeOfShorterVerb(const std::string& stem, std::string_view rest, boo
 // "parçalar", "cevaplar", "belgeler": a verb made with "-la/-le" from a noun ("parçala-",
 // "cevapla-") and the aorist "r" reads the same as the noun's plural, which everyday
 // text means more often for the verbs whose row is marked so ("başlar" stays the verb);
-// the shorter noun stem then finds it.
+// the shorter noun stem then finds it. So do the plural's cases and possessives that no
+// aorist takes ("Planlarımız" -> "Planlarımız").
+// The endings after the plural's r that no aorist takes: a case, or a possessive other
+// than the first person's "-ım", "-ız" ("planlarımız": our plans; "planlarız": we
+// plan).
+constexpr vrn::AzForm kNounEndingsAfterPlural(
+    "ı i ın in ımız imiz ınız iniz ına ine ında inde ından inden ını ini ımıza imize ımızı imizi ımızda imizde "
+    "ınızı inizi a e da de dan den la le");
+
+bool nounEndingAfterPlural(std::string_view rest) {
+  const std::string_view list = kNounEndingsAfterPlural.view();
+  for (std::size_t at = 0; at < list.size();) {
+    const std::size_t end = std::min(list.size(), list.find(' ', at));
+    if (list.substr(at, end - at) == rest) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
 bool pluralOfShorterNoun(const std::string& stem, std::string_view rest, bool useCombinations) {
   static constexpr vrn::AzForm kAorist("r");
-  if (rest != kAorist.view() || stem.size() < 4) return false;
+  if (!rest.starts_with(kAorist.view()) || stem.size() < 4) return false;
+  if (rest.size() > 1 && !nounEndingAfterPlural(rest.substr(1))) return false;
   vrn::TCommonTable& table = trAzDictionary(useCombinations);
   if (!spendLookup() || !table.Locate(stem)) return false;
   if (!isVerbCode(table.FieldValue(2)) || !hasRowMark(table.FieldValue(3), TrAzPluralFirstMark)) return false;
   return spendLookup() && TrAzLocateWithCode(stem.substr(0, stem.size() - 2), kNounCode, useCombinations);
+}
+
+// "korumalıyız", "denemeliyiz": a noun in "-ma/-me" made from a verb ("koruma",
+// "deneme") followed by "-lı/-li" reads as the verb's mood of necessity, which the
+// shorter verb stem then finds ("qorumalıyıq"), not as the noun with "-lı".
+bool necessityOfShorterVerb(const std::string& stem, std::string_view rest, bool useCombinations) {
+  static constexpr vrn::AzForm kVerbalNouns("ma me");
+  static constexpr vrn::AzForm kNecessity("lı li");
+  if (stem.size() < 4 || rest.size() < 2) return false;
+  const std::string_view nouns = kVerbalNouns.view();
+  const std::string_view ending = std::string_view(stem).substr(stem.size() - 2);
+  if (ending != nouns.substr(0, 2) && ending != nouns.substr(3, 2)) return false;
+  const std::string_view necessity = kNecessity.view();
+  if (rest.substr(0, 2) != necessity.substr(0, 2) && rest.substr(0, 2) != necessity.substr(3, 2)) return false;
+  if (!spendLookup() || !trAzDictionary(useCombinations).Locate(stem)) return false;
+  if (trAzDictionary(useCombinations).FieldValue(2) != kNounCode) return false;
+  return spendLookup() && TrAzLocateWithCode(stem.substr(0, stem.size() - 2), kVerbCode, useCombinations);
 }
 
 // The longest known stem of the word whose row, or a continuation row, takes the
@@ -652,6 +691,7 @@ std::string searchStem(const std::string& word, TSoz& rec, bool useCombinations)
     s.key = s.stem;
     if (imperativeOfShorterVerb(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
     if (pluralOfShorterNoun(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
+    if (necessityOfShorterVerb(s.stem, std::string_view(w).substr(n), useCombinations)) continue;
     bool found = table.Locate(s.stem);
     const bool isVerbRow = found && isVerbCode(table.FieldValue(2));
     // An abbreviation ("vb.") is no number.
@@ -940,6 +980,22 @@ void TranslateTrAzWord(TSozler& Words, int Index, bool UseCombinations) {
   const bool lowerInside = inside || capitalisedInsideSentence(Words, Index, true);
   if (lowerInside && !word.NotFound && !isNameTranslation(word.Translation))
     word.CaseClass = LetterCase::Lower;
+}
+
+bool TrAzReadAsPossessedNoun(TSozler& Words, int Index) {
+  startWordBudget();
+  const CoverScope cover(StemCover::PossessedNoun);
+  TSoz copy = vrn::checkedAt(Words, Index);
+  translateRecord(copy, false, 0);
+  if (copy.NotFound) return false;
+  TSoz& word = vrn::checkedAt(Words, Index);
+  word.Stem = copy.Stem;
+  word.Suffix = copy.Suffix;
+  word.Code = copy.Code;
+  word.StemTranslation = copy.StemTranslation;
+  word.SuffixChain = copy.SuffixChain;
+  word.Translation = copy.Translation;
+  return true;
 }
 
 }  // namespace traz

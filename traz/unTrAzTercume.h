@@ -40,6 +40,11 @@ void TokenizeTrAz();
 // `UseCombinations` is set, else through the single-word dictionary.
 void TranslateTrAzWord(TSozler& Words, int Index, bool UseCombinations);
 
+// Reads slot `Index` again as a noun with a possessive ("resmi": his picture, not the
+// adjective "official"): only a noun's row with endings that begin with the
+// possessive's vowel. Leaves the word alone and answers false when there is none.
+bool TrAzReadAsPossessedNoun(TSozler& Words, int Index);
+
 // The translation of `Word`, or "#" when it cannot be analysed; on success `Rec`
 // holds the analysis.
 std::string TrAzAnalyseWord(const std::string& Word, TSoz& Rec, bool UseCombinations);

@@ -210,6 +210,28 @@ std::string passiveForm(const std::string& form, std::string_view built) {
   return std::string(1, form[0]) + (last == TrAzPassiveL ? TrAzPassiveN : TrAzPassiveL);
 }
 
+// The aorist "-ar" at the head of `tail`, after a passive whose last vowel has the
+// four-way class c4, becomes the present "-ır" of that class; any other tail stays.
+constexpr vrn::AzForm kAoristForm("ar");
+constexpr vrn::AzForm kPresentConsonant("r");
+
+std::string presentAfterPassive(std::string tail, char c4) {
+  const std::size_t end = std::min(tail.size(), tail.find('-'));
+  if (TrAzNormalizeVowels(tail.substr(0, end)) != kAoristForm.view() || c4 < '1' || c4 > '4') return tail;
+  return std::string(1, TrAzVowels4[static_cast<std::size_t>(c4 - '1')]) + std::string(kPresentConsonant.view()) +
+         tail.substr(end);
+}
+
+// An Azerbaijani verb stem of more than one syllable that ends in a high vowel and l
+// or n: a passive or reflexive ("açıl", "tapıl", "yuyun", "görün").
+bool reflexiveStem(std::string_view built) {
+  if (built.size() < 4 || built.find(' ') != std::string_view::npos) return false;
+  const std::string lower = vrn::LowerCaseAz(built);
+  const char last = lower.back();
+  if ((last != TrAzPassiveL && last != TrAzPassiveN) || !isTrAzVowel4(lower[lower.size() - 2])) return false;
+  return std::count_if(lower.begin(), lower.end(), [](char c) { return isTrAzVowel(c); }) >= 2;
+}
+
 // The row ends a noun's cases: a dative, locative or ablative, or the genitive. No
 // case ending and no possessive follows it ("uçağ-ın-da" is no genitive and locative:
 // "uçağ-ı-nda").
@@ -255,7 +277,8 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
   // across words to tell.
   if (const std::string reading = field(kReading).empty() ? std::string() : vrn::Trim(field(kReading));
       !reading.empty()) {
-    if (pieceLength != step.text.size()) return noAnalysis;
+    if (pieceLength != step.text.size() && reading != std::string_view(&TrAzSecondPersonReading, 1))
+      return noAnalysis;
     if (readingContexts.find(reading) == std::string::npos) {
       if (waitingReadings.find(reading) == std::string::npos) waitingReadings += reading;
       return noAnalysis;
@@ -296,6 +319,9 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
     form = joinAfterVowel(form, bufferOrDefault(ownBuffer));
   }
 
+  // So does the aorist right after a stem that is a passive or reflexive of its own
+  // ("açıl-ır" -> "açılır", "bulun-ur" -> "tapılır").
+  if (step.first && givenCode == kFiniteVerbCode && reflexiveStem(step.built)) form = presentAfterPassive(form, step.c4);
   char c4 = step.c4, c2 = step.c2;
   const std::string built = step.built + form;
   TrAzLastVowelClass(built, c4, c2);
@@ -308,6 +334,9 @@ std::string TrAzApplySuffixRow(const ChainStep& step, std::size_t pieceLength, i
     lastRow = row;
     return form;
   }
+  // The aorist after the passive says what is done as a rule, which Azerbaijani says
+  // with the present: "açılır" -> "açılır", "okunur" -> "oxunur", not "-ar".
+  if (ownBuffer == TrAzPassiveMarker) tail = presentAfterPassive(tail, c4);
   // The buffer between this form and the rest is the one of the chain's last suffix.
   if (startsWithVowel(tail) && endsWithVowel(form))
     tail = joinAfterVowel(tail, bufferOrDefault(shek.cellView(kBuffer, tailRow)));

@@ -19,13 +19,22 @@ LetterCase TrAzCaseClass(std::string_view Form) {
   return rest == vrn::LowerCaseAz(rest) ? LetterCase::Capitalised : LetterCase::Mixed;
 }
 
-// The currency signs and the percent sign write sums ("100$'dır", "50€'ya", "%50'si").
-constexpr std::u16string_view kSumSigns = u"$%\u20AC\u00A3\u00A5";
-// The euro sign has no byte of its own in the letter form: it stands there as its low
-// byte, a character (U+00AC) that makes a word foreign when typed, so the byte can only
-// be the euro's.
-constexpr char16_t kEuro = u'\u20AC';
-constexpr char kEuroByte = '\xAC';
+// The currency signs and the percent sign write sums ("100$'dır", "50€'ya", "%50'si",
+// "75¢'dir", "20₤'ya").
+constexpr std::u16string_view kSumSigns = u"$%\u20AC\u00A3\u00A5\u00A2\u20A3\u20A4";
+// Signs with no byte of their own in the letter form, and the byte that stands for
+// each there: the euro and the lira their low byte, the franc (whose low byte is the
+// pound's) another. Each byte is a character (U+00AC, U+00A4, U+00A6) that makes a
+// word foreign when typed, so in a form it can only be the sign.
+struct WideSign {
+  char16_t sign;
+  char byte;
+};
+constexpr WideSign kWideSigns[] = {{u'\u20AC', '\xAC'}, {u'\u20A4', '\xA4'}, {u'\u20A3', '\xA6'}};
+
+static bool isWideSign(char16_t c) {
+  return std::any_of(std::begin(kWideSigns), std::end(kWideSigns), [c](const WideSign& w) { return w.sign == c; });
+}
 
 static bool isAllowedInWord(char16_t c) {
   return (c >= u'0' && c <= u'9') || c == u'-' || c == u'/' || kSumSigns.find(c) != std::u16string_view::npos ||
@@ -35,12 +44,20 @@ static bool isAllowedInWord(char16_t c) {
 
 // The letter form keeps the low byte of any other character, so a dash or an
 // ellipsis inside a word would come out as a different character.
-static bool fitsLetterForm(char16_t c) { return c <= 0xFF || c == kEuro || vrn::azByteOfLetter(c) >= 0; }
+static bool fitsLetterForm(char16_t c) { return c <= 0xFF || isWideSign(c) || vrn::azByteOfLetter(c) >= 0; }
 
 std::u16string TrAzOutputText(std::string_view Translation) {
   std::u16string out = vrn::AzToWide(Translation);
-  std::replace(out.begin(), out.end(), static_cast<char16_t>(static_cast<unsigned char>(kEuroByte)), kEuro);
+  for (const WideSign& w : kWideSigns)
+    std::replace(out.begin(), out.end(), static_cast<char16_t>(static_cast<unsigned char>(w.byte)), w.sign);
   return out;
+}
+
+std::string TrAzLetterForm(std::u16string_view Word) {
+  std::u16string text(Word);
+  for (const WideSign& w : kWideSigns)
+    std::replace(text.begin(), text.end(), w.sign, static_cast<char16_t>(static_cast<unsigned char>(w.byte)));
+  return vrn::WideToAz(text);
 }
 
 bool TrAzIsForeignWord(std::u16string_view Word) {
@@ -50,7 +67,7 @@ bool TrAzIsForeignWord(std::u16string_view Word) {
 }
 
 bool TrAzWordHasLetters(const TSoz& Word) {
-  const std::string form = Word.Form == kOrig ? vrn::WideToAz(Word.SourceWord) : Word.Form;
+  const std::string form = Word.Form == kOrig ? TrAzLetterForm(Word.SourceWord) : Word.Form;
   for (const char c : form) {
     const unsigned char b = static_cast<unsigned char>(c);
     if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= vrn::kAzFirstCapital) return true;

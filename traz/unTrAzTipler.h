@@ -110,10 +110,10 @@ inline constexpr vrn::AzForm kBufferConsonant("s");
 inline constexpr vrn::AzForm kMFEnding("tik");
 inline constexpr vrn::AzForm kSpokenAbbreviation("abş");
 inline constexpr vrn::AzForm kSuffixMarkers("fisvb");
-inline constexpr vrn::AzForm kReadingMarkers("oe");
+inline constexpr vrn::AzForm kReadingMarkers("oes");
 inline constexpr vrn::AzForm kPassiveLetters("nl");
 inline constexpr vrn::AzForm kLocativeConsonant("d");
-inline constexpr vrn::AzForm kRowMarks("pdüanri");
+inline constexpr vrn::AzForm kRowMarks("pdüanriw");
 }  // namespace detail
 
 // --- letter tables of the letter form (lower case only) ---
@@ -223,6 +223,10 @@ inline constexpr char TrAzPluralFirstMark = detail::kRowMarks.view()[5];
 // The verb takes no object ("ağrı-", "kalk-", "gel-"): a noun in "-ı" before it is its
 // subject with the possessive ("Kası ağrıyor" -> "Əzələsi ağrıyır"), not its object.
 inline constexpr char TrAzNoObjectMark = detail::kRowMarks.view()[6];
+// A continuation row of a verb marked "ü" that says its object with "ilə" when the
+// object is a thing, not a person ("merak et-": "Seni merak ettim" -> "Sənin üçün
+// narahat oldum", "Sonucu merak ediyorum" -> "Nəticə ilə maraqlanıram").
+inline constexpr char TrAzWithObjectMark = detail::kRowMarks.view()[7];
 
 inline bool hasRowMark(std::string_view marks, char mark) { return marks.find(mark) != std::string_view::npos; }
 
@@ -246,6 +250,11 @@ inline constexpr char TrAzObjectReading = detail::kReadingMarkers.view()[0];
 // The reading of a word that no noun follows ("uçağın nerede" -> "təyyarən harada",
 // the second person's possessive, not the genitive "təyyarənin").
 inline constexpr char TrAzNoNounReading = detail::kReadingMarkers.view()[1];
+// The reading of a word a genitive of the second person owns ("senin müziğini" ->
+// "sənin musiqini"): the second person's possessive, which Turkish writes as the
+// third's after a consonant. Unlike the two above, it reads a suffix anywhere in the
+// chain.
+inline constexpr char TrAzSecondPersonReading = detail::kReadingMarkers.view()[2];
 
 
 // --- record routines ---
@@ -259,8 +268,12 @@ LetterCase TrAzCaseClass(std::string_view Form);
 bool TrAzIsForeignWord(std::u16string_view Word);
 
 // The translation as the text of the output: the letter form back in UTF-16, the
-// euro sign in its own character again.
+// euro, lira and franc signs in their own characters again.
 std::u16string TrAzOutputText(std::string_view Translation);
+
+// A source word in the letter form, the euro, lira and franc signs as the bytes that
+// stand for them.
+std::string TrAzLetterForm(std::u16string_view Word);
 
 // True when the word's form (the source word's, for a foreign word) holds a letter.
 bool TrAzWordHasLetters(const TSoz& Word);

@@ -36,15 +36,17 @@ namespace {
 
 // Currency signs as the letter form holds them (the low byte of each), by their
 // Azerbaijani names: the dollar "dollar", the cent "sent", the euro "avro", the pound
-// "funt", the lira "lirə", the yen "yena": the four-way class of the last vowel, and
-// whether the name ends in it.
+// "funt", the lira "lirə", the franc "frank", the yen "yena": the four-way class of the
+// last vowel, and whether the name ends in it. The euro, the lira and the franc stand
+// as the bytes the letter form gives them (TrAzLetterForm).
 struct CurrencySign {
   char byte;
   int class4;
   bool endsInVowel;
 };
 constexpr CurrencySign kCurrencies[] = {{'$', 1, false},     {'\xA2', 2, false}, {'\xAC', 3, true},
-                                        {'\xA3', 3, false}, {'\xA4', 2, true},  {'\xA5', 1, true}};
+                                        {'\xA3', 3, false}, {'\xA4', 2, true},  {'\xA6', 1, false},
+                                        {'\xA5', 1, true}};
 
 const CurrencySign* currencyAtEnd(std::string_view text) {
   if (text.empty()) return nullptr;

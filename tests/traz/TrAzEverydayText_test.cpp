@@ -179,7 +179,7 @@ TEST_F(EverydayText, FormsOfKnownStems) {
                    {"İzninizle.", "İcazənizlə."},
                    // A number keeps a hyphen before its endings.
                    {"Saat 9'da geldi.", "Saat 9-da gəldi."},
-                   {"2010'da doğdum.", "2010-da doğdum."}});
+                   {"2010'da doğdum.", "2010-da anadan oldum."}});
 }
 
 // A phrase of attribute and possessed noun ("türk dili", "səhər yeməyi") puts the
@@ -524,4 +524,91 @@ TEST_F(EverydayText, TheOptativeOfTheFirstPerson) {
                    {"Geç kalmayayım.", "Gecikməyim."},
                    {"Bu olay kötü.", "Bu hadisə pis."},
                    {"Olayımı anlattım.", "Hadisəmi danışdım."}});
+}
+
+TEST_F(EverydayText, WordsThatAnotherRowOrReadingUsedToTake) {
+  expectSentences({
+      // The face, not the number, with a possessive; the number bare.
+      {"Yüzünü yıka.", "Üzünü yu."},
+      {"Yüzü çok güzel.", "Üzü çox gözəl."},
+      {"Yüzümde bir yara var.", "Üzümdə bir yara var."},
+      {"Yüz kitap aldım.", "Yüz kitab aldım."},
+      {"Yüzün kızarmış.", "Üzün qızarmış."},
+      // An adjective after a genitive with no noun after it is a possessed noun.
+      {"Bu, güneşin resmidir.", "Bu, günəşin şəklidir."},
+      {"Bu onun resmi.", "Bu onun şəkli."},
+      {"Onun resmi bir görevi var.", "Onun rəsmi bir vəzifəsi var."},
+      {"Onun güzel.", "Onun gözəl."},
+      {"Hiç kimse beni anlamıyor.", "Heç kim məni anlamır."},
+      {"İkinci satır burada.", "İkinci sətir burada."},
+      {"Üçüncü satırı oku.", "Üçüncü sətri oxu."},
+      {"Annem bana bir kazak ördü.", "Anam mənə bir sviter toxudu."},
+      {"Arabayı yıkattım.", "Maşını yudurdum."},
+      {"Seni destekliyoruz.", "Səni dəstəkləyirik."},
+      {"Radyonun sesini kıs.", "Radionun səsini azalt."},
+      // "merak et-" of a person is worry, with "üçün"; of a thing curiosity, with "ilə".
+      {"Seni merak ettim.", "Sənin üçün narahat oldum."},
+      {"Annemi merak ediyorum.", "Anam üçün narahat oluram."},
+      {"Sonucu merak ediyorum.", "Nəticə ilə maraqlanıram."},
+      {"Bu konuyu çok merak ediyorum.", "Bu mövzu ilə çox maraqlanıram."},
+      {"Merak etme.", "Narahat olma."},
+      {"Babam Almanya'dan döndü.", "Atam Almaniyadan qayıtdı."},
+      {"Sağa dön.", "Sağa dön."},
+      {"Önümüzdeki ay yeni eve taşınacağız.", "Gələn ay yeni evə köçəcəyik."},
+      {"Sevgili Ayşe, mektubunu dün aldım.", "Əziz Ayşə, məktubunu dünən aldım."},
+      {"Onun sevgilisi geldi.", "Onun sevgilisi gəldi."},
+      // The plural of a noun that a verb in "-la" reads like, with a possessive or a case
+      // no aorist takes; the aorist's own persons stay.
+      {"Planlarımız", "Planlarımız"},
+      {"Planlarımızı anlattım.", "Planlarımızı danışdım."},
+      {"Bunu planlarız.", "Bunu planlaşdırarıq."},
+  });
+}
+
+TEST_F(EverydayText, TheExistentialFormAfterALocativeOrAPassivePast) {
+  expectSentences({
+      {"Öğrenciler sınıfta bulunmaktadır.", "Tələbələr sinifdədir."},
+      {"Proje tamamlanmış bulunmaktadır.", "Layihə tamamlanmışdır."},
+      {"Onlar gitmiş bulunmaktadır.", "Onlar getmişdir."},
+      // Alone, after a bare noun, it is "var".
+      {"Şehirde iki müze bulunmaktadır.", "Şəhərdə iki muzey var."},
+  });
+}
+
+TEST_F(EverydayText, TheAoristOfAPassiveSaysWhatIsDoneAsARule) {
+  expectSentences({
+      {"Bu kapı her gün açılır.", "Bu qapı hər gün açılır."},
+      {"Kitap okunur.", "Kitab oxunur."},
+      {"Bu ev satılır.", "Bu ev satılır."},
+      // Other verbs keep the aorist.
+      {"Ara sıra yüzerim.", "Arabir üzərəm."},
+      {"Kapı açılmaz.", "Qapı açılmaz."},
+  });
+}
+
+TEST_F(EverydayText, ANounWithThePossessiveAfterBuIsThePredicate) {
+  expectSentences({
+      {"Bu benim evim.", "Bu mənim evimdir."},
+      {"Bu senin hatan.", "Bu sənin səhvindir."},
+      {"Bu bizim evimiz.", "Bu bizim evimizdir."},
+      {"Bu kitabım.", "Bu kitabımdır."},
+      {"Geldim. Bu benim evim.", "Gəldim. Bu mənim evimdir."},
+      // Not the predicate: an adjective after it, a question, a clause after a comma,
+      // "o" (which may stand before the noun as "that").
+      {"Bu kitabım güzel.", "Bu kitabım gözəl."},
+      {"Bu benim evim mi?", "Bu mənim evimmi?"},
+      {"Bu evim, o senin evin.", "Bu evim, o sənin evin."},
+      {"O benim evim.", "O mənim evim."},
+  });
+}
+
+TEST_F(EverydayText, TheSiblingOfAGirlOrAWomanIsASister) {
+  expectSentences({
+      {"Dün gördüğün kız benim kardeşim.", "Dünən gördüyün qız mənim bacım."},
+      {"Bu kadın onun kardeşi.", "Bu qadın onun bacısı."},
+      // A girl of another sentence, or one who owns the sibling, says nothing of it.
+      {"Kız geldi. Kardeşim gitti.", "Qız gəldi. Qardaşım getdi."},
+      {"Kızın kardeşi geldi.", "Qızın qardaşı gəldi."},
+      {"Kardeşim geldi.", "Qardaşım gəldi."},
+  });
 }

@@ -139,7 +139,7 @@ TEST_F(NotesCounts, EveryRuleCountsTheShippedRowsThatCarryIt) {
       {"existential form", "al " + code(al, "004") + " + " + code(al, "001")},
       {"requirement", shekField(5, "f") + ", " + shekField(5, "i") + ", " + written(digitRequirements(shek)) + ", " +
                           written(fullCodeRequirements(shek))},
-      {"reading contexts", shekField(6, "o") + ", " + shekField(6, "e")},
+      {"reading contexts", shekField(6, "o") + ", " + shekField(6, "e") + ", " + shekField(6, "s")},
       {"buffer", written(bufferLetters(shek)) + ", " + shekField(7, "1") + ", " + shekField(7, "2")},
       {"new code", written(filled(shek, 8))},
       {"letter condition", shekField(9, "s") + ", " + shekField(9, "v") + ", " + shekField(9, "0")},

@@ -219,6 +219,8 @@ TEST_F(NothingLost, NumbersClockTimesAndSumsTakeTheEndingsOfTheirSpokenForm) {
       {"Fiyat 100€'dur, 50£'dur, 100¥'dir ve 5$'dır.", "Qiymət 100€-dur, 50£-dur, 100¥-dır və 5$-dır."},
       // "avro" and "yena" end in a vowel: the buffer y.
       {"50€'ya aldım, 100¥'e sattım.", "50€-ya aldım, 100¥-ya satdım."},
+      // The cent, the lira ("lirə") and the franc ("frank") are signs of sums too.
+      {"75¢'dir, 20₤'ya, 100₣'a aldım.", "75¢-dir, 20₤-yə, 100₣-a aldım."},
       {"Bilet 1.500'e, nüfus 2.000.000'a çıktı.", "Bilet 1.500-ə, nüfus 2.000.000-a çıxdı."},
   };
   for (const auto& [source, expected] : cases) EXPECT_EQ(u8(translatedLine(w(source))), expected) << source;

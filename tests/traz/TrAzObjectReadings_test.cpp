@@ -118,3 +118,131 @@ TEST_F(ObjectReadings, ABareNounAfterTheSubjectMakesACompound) {
       {"Biz klasik müziği severiz.", "Biz klassik musiqini sevərik."},
   });
 }
+
+TEST_F(ObjectReadings, ACompoundHeadAfterItsBareNounWhereverItStands) {
+  expectReadings({
+      // First in the sentence before a verb of the first or second person, after "bir",
+      // after a subject with a possessive, in a question.
+      {"Halk müziği dinledik.", "Xalq musiqisi dinlədik."},
+      {"Halk müziği dinle.", "Xalq musiqisi dinlə."},
+      {"Bir savaş uçağı gördüm.", "Bir döyüş təyyarəsi gördüm."},
+      {"Dün bir yolcu uçağı gördük.", "Dünən bir sərnişin təyyarəsi gördük."},
+      {"Kardeşim rock müziği dinliyor.", "Qardaşım rok musiqisi dinləyir."},
+      {"Caz müziği sever misin?", "Caz musiqisi sevərsənmi?"},
+      {"Türk müziği seviyorum.", "Türk musiqisi sevirəm."},
+      // A noun that is no person, first before a verb of the third person, is the
+      // compound's; a person is the subject.
+      {"Futbol takımı kazandı.", "Futbol komandası uddu."},
+      {"Çocuk müziği sevdi.", "Uşaq musiqini sevdi."},
+      // A noun of a material stands bare as an adjective does, a time of day as an
+      // adverb.
+      {"Deri koltuğu sattık.", "Dəri kreslonu satdıq."},
+      {"Bu sabah müziği dinledim.", "Bu səhər musiqini dinlədim."},
+      {"Her akşam müziği açar.", "Hər axşam musiqini açar."},
+      // With its own accusative the compound is the definite object.
+      {"Halk müziğini dinledik.", "Xalq musiqisini dinlədik."},
+  });
+}
+
+TEST_F(ObjectReadings, APassiveOrAnIntransitiveVerbTakesNoObject) {
+  expectReadings({
+      // The passive by its suffix after a consonant, after l, after a vowel, in every
+      // tense.
+      {"Kuralı değiştirildi.", "Qaydası dəyişdirildi."},
+      {"Sonucu yarın açıklanacak.", "Nəticəsi sabah açıqlanacaq."},
+      {"Örneği silindi.", "Nümunəsi silindi."},
+      {"Sonucu açıklanmadı.", "Nəticəsi açıqlanmadı."},
+      {"Müziği değiştirilmiş.", "Musiqisi dəyişdirilmiş."},
+      {"Savaş uçağı vuruldu.", "Döyüş təyyarəsi vuruldu."},
+      // A verb that takes none by its mark, negated too.
+      {"Sonucu değişmedi.", "Nəticəsi dəyişmədi."},
+      {"Kuralı değişti.", "Qaydası dəyişdi."},
+      // The active verbs take the object.
+      {"Kuralı değiştirdik.", "Qaydanı dəyişdirdik."},
+      {"Sonucu açıkladılar.", "Nəticəni açıqladılar."},
+      // "alınca" is the converb of "al-", no passive.
+      {"Sonucu alınca aradım.", "Nəticəni alanda axtardım."},
+  });
+}
+
+TEST_F(ObjectReadings, ASubjectOrASecondObjectBetweenTheObjectAndItsVerb) {
+  expectReadings({
+      // A noun in the plural, with a possessive, a name, a person, a pronoun with "de".
+      {"Kuralı çocuklar bilmiyor.", "Qaydanı uşaqlar bilmir."},
+      {"Sonucu annem söyledi.", "Nəticəni anam söylədi."},
+      {"Müziği Ali seçti.", "Musiqini Əli seçdi."},
+      {"Örneği Ayşe buldu.", "Nümunəni Ayşə tapdı."},
+      {"Olayı polis araştırıyor.", "Hadisəni polis araşdırır."},
+      {"Uçağı biz de gördük.", "Təyyarəni biz də gördük."},
+      {"Müziği kardeşlerim sevmedi.", "Musiqini qardaşlarım sevmədi."},
+      // Two objects joined by "ve": the first is one too.
+      {"Kuralı ve örneği okudum.", "Qaydanı və nümunəni oxudum."},
+      {"Sonucu ve kuralı bilmiyorum.", "Nəticəni və qaydanı bilmirəm."},
+      {"Koltuğu ve masayı boyadık.", "Kreslonu və masanı boyadıq."},
+      // A noun and "et-" are one verb.
+      {"Mazereti kabul etmedim.", "Bəhanəni qəbul etmədim."},
+      // A bare noun that is no person is an object of its own: the word before is
+      // the subject; so is a second noun after "ve" with no accusative.
+      {"Kardeşi kitap okudu.", "Qardaşı kitab oxudu."},
+      {"Kuralı ve örnek yok.", "Qaydası və nümunə yox."},
+  });
+}
+
+TEST_F(ObjectReadings, TheSecondPersonsGenitiveOwnsItsOwnPossessive) {
+  expectReadings({
+      {"Senin müziğini seviyorum.", "Sənin musiqini sevirəm."},
+      {"Senin uçağını bekliyoruz.", "Sənin təyyarəni gözləyirik."},
+      {"Senin sonucunu gördüm.", "Sənin nəticəni gördüm."},
+      {"Senin yeni örneğini okudum.", "Sənin yeni nümunəni oxudum."},
+      // The third person's genitive keeps the third person.
+      {"Onun müziğini seviyorum.", "Onun musiqisini sevirəm."},
+  });
+}
+
+TEST_F(ObjectReadings, AVerbBeforeItsNounInMaReadsAsTheNecessity) {
+  expectReadings({
+      {"Ormanı korumalıyız.", "Meşəni qorumalıyıq."},
+      {"Sonucu denemeliyiz.", "Nəticəni sınamalıyıq."},
+      {"Ormanı korumalısın.", "Meşəni qorumalısan."},
+      // The noun itself stays.
+      {"Ormanın koruması zor.", "Meşənin qoruması çətin."},
+  });
+}
+
+// The question particle after a person ending follows the vowel of that ending, not
+// the word's; the ordinals above three are numbers with their own ending.
+TEST_F(ObjectReadings, TheQuestionParticleFollowsThePersonEndingBeforeIt) {
+  expectReadings({
+      {"Görüyor musun?", "Görürsənmi?"},
+      {"Okuyor musun?", "Oxuyursanmı?"},
+      {"Yorgun musun?", "Yorğunsanmı?"},
+      {"Türk müsün?", "Türksənmi?"},
+      {"Okuyor musunuz?", "Oxuyursunuzmu?"},
+      {"Okuyor muyuz?", "Oxuyuruqmu?"},
+      {"Gelecek misin?", "Gələcəksənmi?"},
+      {"Hazır mısın?", "Hazırsanmı?"},
+      // The past copula after a vowel keeps its y.
+      {"Evde miydiler?", "Evdəydilərmi?"},
+      {"Onlar okulda mıydılar?", "Onlar məktəbdəydilərmi?"},
+      {"Evde miydin?", "Evdəydinmi?"},
+      {"Yorgun muydun?", "Yorğundunmu?"},
+  });
+}
+
+TEST_F(ObjectReadings, OrdinalsAboveThree) {
+  expectReadings({
+      {"Evimiz beşinci katta.", "Evimiz beşinci mərtəbədə."},
+      {"Dördüncü gün geldi.", "Dördüncü gün gəldi."},
+      {"Bu onuncu denemem.", "Bu onuncu cəhdimdir."},
+      {"Altıncı sınıf.", "Altıncı sinif."},
+      {"Yedinci kat.", "Yeddinci mərtəbə."},
+      {"Sekizinci sayfayı oku.", "Səkkizinci səhifəni oxu."},
+      {"Dokuzuncu ay.", "Doqquzuncu ay."},
+      {"Yirminci yüzyıl.", "İyirminci əsr."},
+      {"Otuzuncu doğum günüm.", "Otuzuncu ad günüm."},
+      {"Yüzüncü yıl.", "Yüzüncü il."},
+      // The agent noun of a noun keeps its ending.
+      {"Yolcu geldi.", "Sərnişin gəldi."},
+      {"Balıkçı geldi.", "Balıqçı gəldi."},
+  });
+}

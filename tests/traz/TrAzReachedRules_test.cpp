@@ -82,7 +82,7 @@ TEST_F(ReachedRules, TheNextWordSettlesAccusativeAndPossessive) {
                    {"Onun uçağı kalktı.", "Onun təyyarəsi qalxdı."},
                    {"Bu onun uçağı.", "Bu onun təyyarəsi."},
                    {"Uçağın nerede?", "Təyyarən haradadır?"},
-                   {"Bu senin uçağın.", "Bu sənin təyyarən."},
+                   {"Bu senin uçağın.", "Bu sənin təyyarəndir."},
                    {"Uçağın kanadı kırık.", "Təyyarənin qanadı sınıq."},
                    {"Uçağında kaldı.", "Təyyarəsində qaldı."},
                    {"Kitabı okudum.", "Kitabı oxudum."},
@@ -154,7 +154,7 @@ TEST_F(ReachedRules, YearsAndMonths) {
                           {"2001 yılından beri.", "2001-ci ildən bəri."},
                           {"1990 yılının sonu.", "1990-cı ilin sonu."},
                           {"12 Mart'ta geldi.", "12 martda gəldi."},
-                          {"O 5 Ocak'ta doğdu.", "O 5 yanvarda doğdu."},
+                          {"O 5 Ocak'ta doğdu.", "O 5 yanvarda anadan oldu."},
                           {"Ankara'da yaşıyor.", "Ankarada yaşayır."}});
 }
 

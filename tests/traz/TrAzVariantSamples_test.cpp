@@ -1,7 +1,9 @@
 // The shipped Turkish to Azerbaijani tables against the variant samples
 // (tests/fixtures/traz/tr-az-variants.tsv: an accusative that reads like a
-// possessive, numbers with thousand dots, whole-hour times, words read whole), one
-// test per sentence. A line may give several references, separated by " | "; any of
+// possessive, numbers with thousand dots, whole-hour times, words read whole;
+// tests/fixtures/traz/tr-az-variants-2.tsv: the object or the possessive in every
+// word order, the question particle's vowel, ordinals, everyday words), one test per
+// sentence. A line may give several references, separated by " | "; any of
 // them counts. A sentence the data do not yet give would keep its output pinned here
 // with what it waits for; every sentence comes out as one of its references now.
 #include "traz/unTrAzTercume.h"
@@ -59,3 +61,38 @@ TEST_P(TrAzVariantSample, TranslatesAsOneOfItsReferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TrAzVariantSample, ::testing::ValuesIn(readVariantSamples()), variantName);
+
+namespace {
+
+std::vector<Sample> readSecondVariantSamples() { return testsupport::readSamples("traz/tr-az-variants-2.tsv"); }
+
+// Source sentence -> what it gives today and what it waits for; every sentence comes
+// out as one of its references now.
+const testsupport::WaitingSamples& secondVariantsWaiting() {
+  static const testsupport::WaitingSamples waiting = {};
+  return waiting;
+}
+
+class TrAzSecondVariantSample : public traztest::ShippedTrAzTables, public ::testing::WithParamInterface<Sample> {};
+
+}  // namespace
+
+TEST(TrAzVariantSampleList, HoldsTheFortyThreeSecondSentences) {
+  const auto samples = readSecondVariantSamples();
+  ASSERT_EQ(samples.size(), 43u);
+  EXPECT_EQ(testsupport::referencesOf(samples[0].expected),
+            (std::vector<std::string>{"Xalq musiqisi dinlədik.", "Xalq musiqisinə qulaq asdıq."}));
+  testsupport::expectWaitingListed(samples, secondVariantsWaiting());
+}
+
+TEST_P(TrAzSecondVariantSample, TranslatesAsOneOfItsReferences) {
+  const Sample& sample = GetParam();
+  traztest::FakeHost host;
+  TranslateTrAzText(w(sample.source));
+  const std::string got = u8(host.translation());
+  for (const auto& d : host.deliveries) EXPECT_TRUE(d.words.empty()) << "every word of the sentence is known";
+  testsupport::expectOneOfReferences(sample, got, secondVariantsWaiting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TrAzSecondVariantSample, ::testing::ValuesIn(readSecondVariantSamples()),
+                         variantName);

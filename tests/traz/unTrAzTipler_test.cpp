@@ -81,10 +81,12 @@ const ForeignCase kForeignCases[] = {
     {"книга", true},       {"50₹", true},      {"Ûmit", true},    {"ev…ev", true},
     {"ev—ev", true},       {"ev‘ev", true},    {"ə", true},       {"", false},
     // The currency signs and the percent sign write sums, which take endings
-    // ("100$'dır", "50€'ya"); the character the euro stands as in the letter form
-    // is foreign when typed.
+    // ("100$'dır", "50€'ya"); the characters the euro, the lira and the franc stand
+    // as in the letter form are foreign when typed.
     {"50%", false},        {"%50", false},     {"100$", false},   {"5#", true},
     {"50€", false},        {"5£", false},      {"100¥", false},   {"5¬", true},
+    {"75¢", false},        {"20₤", false},     {"100₣", false},   {"5¤", true},
+    {"5¦", true},
 };
 
 TEST(unTrAzTipler, ForeignWordsHoldACharacterOutsideTheSetsOrTheLetterForm) {
