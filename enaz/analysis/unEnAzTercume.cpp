@@ -87,17 +87,23 @@ int terminatorAt(std::u16string_view text, int i) {
   return -1;
 }
 
+bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+
 // IsInsideBrackets for every position of one text, each in constant time. The
 // answer needs the nearest bracket before the position and, when that one opens,
 // whether the bracket depth counted from the position ever falls to zero before
-// the last character: that is where the running balance of opening over closing
-// brackets first falls below its value just before the position. A text full of
-// terminators inside one long passage, or of unclosed brackets, would otherwise be
-// scanned to its end once per position asked.
+// the paragraph ends (a bracket closed in a later paragraph holds no sentence across
+// the break): that is where the running balance of opening over closing brackets
+// first falls below its value just before the position. A text full of terminators
+// inside one long passage, or of unclosed brackets, would otherwise be scanned to
+// its end once per position asked.
 class InsideBrackets {
 public:
   explicit InsideBrackets(std::u16string_view text) : length_(static_cast<int>(text.size())) {
     const std::size_t n = text.size();
+    nextBreak_.assign(n + 2, static_cast<int>(n) + 1);
+    for (std::size_t k = n; k >= 1; --k)
+      nextBreak_[k] = isLineBreak(text[k - 1]) ? static_cast<int>(k) : nextBreak_[k + 1];
     lastBracket_.assign(n + 1, 0);
     std::vector<int> balance(n + 1, 0);
     for (std::size_t k = 1; k <= n; ++k) {
@@ -119,11 +125,13 @@ public:
   bool inside(int pos, int start) const {
     const int bracket = lastBracket_[static_cast<std::size_t>(pos)];
     if (bracket <= 0 || bracket < start) return false;  // none, a closing one, or before the sentence
-    return firstLower_[static_cast<std::size_t>(pos - 1)] <= length_ - 1;
+    const int closing = firstLower_[static_cast<std::size_t>(pos - 1)];
+    return closing <= length_ - 1 && closing < nextBreak_[static_cast<std::size_t>(pos)];
   }
 
 private:
   int length_;
+  std::vector<int> nextBreak_;    // 1-based: the first CR or LF at or after each position
   std::vector<int> lastBracket_;  // 1-based: the last bracket at or before, negative when it closes
   std::vector<int> firstLower_;   // for each balance position, the first later one that is lower
 };
@@ -431,6 +439,7 @@ bool enaz::IsInsideBrackets(std::u16string_view text, int pos, int start) {
     int depth = 1;
     for (int j = pos; j <= length - 1; ++j) {
       const char16_t d = vrn::checkedChar(text, j);
+      if (isLineBreak(d)) return false;  // the passage ends with its paragraph
       if (isOpeningBracket(d)) ++depth;
       if (isClosingBracket(d)) --depth;
       if (depth == 0) return true;

@@ -7,6 +7,7 @@
 // the wording around them.
 #include "ShippedEnAz.h"
 
+#include "tests/support/GeneratedLines.h"
 #include "tests/support/TextSurvival.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,58 @@ TEST_F(ShippedSurvival, ALongSentenceCutAtBlanksGluesNoWords) {
     EXPECT_GE(boys, 100u) << variants;
   }
   ShowVariants = false;
+}
+
+// A whole text, as the document pane hands it over (paragraphs joined by CR LF), is
+// the paragraphs translated one by one: no sentence runs across a paragraph break,
+// however its brackets and quotes pair, so no break is lost or added and no word
+// moves to another paragraph.
+std::string paragraphByParagraph(const std::vector<std::string>& paragraphs) {
+  std::string joined;
+  for (std::size_t k = 0; k < paragraphs.size(); ++k) joined += (k ? "\r\n" : "") + translated(paragraphs[k]);
+  return joined;
+}
+
+std::string asOneText(const std::vector<std::string>& paragraphs) {
+  std::string text;
+  for (std::size_t k = 0; k < paragraphs.size(); ++k) text += (k ? "\r\n" : "") + paragraphs[k];
+  return translated(text);
+}
+
+TEST_F(ShippedSurvival, AWholeTextIsItsParagraphsTranslatedOneByOne) {
+  const std::vector<std::vector<std::string>> texts = {
+      // A bracket opened in one paragraph and closed in a later one.
+      {"We can go ( to the beach.", "Vienna is the capital of Austria.", "Have ) you ever been to Minnesota?"},
+      {"We can go ( to the beach.", "Vienna is the capital of Austria. \u2014", "Have ) you ever been to Minnesota?"},
+      {"He said [see", "below] nothing.", "{It is old.", "", "I saw it.}"},
+      {"I read (it. Then", "he came) home.", "She (is here (now.", "We) left))."},
+      // Quotes that pair across paragraphs.
+      {"He said \"come", "to the house\" now.", "\"Tom is", "a doctor\"."},
+      {"I 'never", "worked' here.", "The \u201cbig", "house\u201d is red."},
+      // A dash or a colon at a paragraph's end, and a paragraph of marks alone.
+      {"I came \u2014", "he left.", "Note:", "this is new.", "--", "(", ")"},
+  };
+  for (const std::vector<std::string>& paragraphs : texts) {
+    const std::string whole = asOneText(paragraphs);
+    EXPECT_EQ(whole, paragraphByParagraph(paragraphs)) << paragraphs.front();
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'), static_cast<long>(paragraphs.size() - 1)) << whole;
+  }
+}
+
+// Generated lines as one text: the same as line by line, every line keeping its pieces.
+TEST_F(ShippedSurvival, GeneratedLinesAsOneTextAreTheLinesOneByOne) {
+  testsupport::LineGenerator lines(5, testsupport::kEnglishWords, testsupport::kEnglishNumberEndings);
+  std::vector<std::string> paragraphs;
+  for (int i = 0; i < 150; ++i) paragraphs.push_back(lines.next());
+  const std::string whole = asOneText(paragraphs);
+  EXPECT_EQ(whole, paragraphByParagraph(paragraphs));
+  std::size_t from = 0;
+  for (const std::string& paragraph : paragraphs) {
+    const std::size_t end = std::min(whole.find("\r\n", from), whole.size());
+    const std::string az = whole.substr(std::min(from, whole.size()), end - std::min(from, whole.size()));
+    EXPECT_EQ(testsupport::lostFromTyped(paragraph, az), std::vector<std::string>{}) << paragraph << " -> " << az;
+    from = end + 2;
+  }
 }
 
 }  // namespace
