@@ -17,6 +17,7 @@
 #include "tables/unEnAzTools2.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -342,9 +343,24 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       const char16_t before = t[static_cast<std::size_t>(k - 2)], after = t[static_cast<std::size_t>(k)];
       return !isDigitChar(before) && !isBlankChar(after) && after != u'"' && after != u'\'' && !isDigitChar(after);
     };
+    int wordStart = 1;  // 1-based first character of the last word begun
+    // An article is the mark of the word after it: a long sentence is not cut between
+    // the two ("to the" | "house" gave "the-yə"), unless the piece has grown to twice
+    // its length (a text of articles alone).
+    const auto articleBefore = [&t, &wordStart](int blankAt) {
+      std::u16string_view word(t.data() + wordStart - 1, static_cast<std::size_t>(std::max(0, blankAt - wordStart)));
+      while (!word.empty() && isBlankChar(word.back())) word.remove_suffix(1);
+      const auto is = [word](std::u16string_view article) {
+        return word.size() == article.size() &&
+               std::equal(word.begin(), word.end(), article.begin(),
+                          [](char16_t a, char16_t b) { return (a >= u'A' && a <= u'Z' ? a + 32 : a) == b; });
+      };
+      return is(u"a") || is(u"an") || is(u"the");
+    };
     for (int i = 1; i <= length; ++i) {
       if (i < start) continue;
       const bool blank = isBlankChar(t[static_cast<std::size_t>(i - 1)]);
+      if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)]))) wordStart = i;
       // The words of a closed bracketed passage are translated apart from their
       // sentence (and cut there when too many), so they do not count here.
       if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)]) || splittingComma(i - 1)) &&
@@ -357,7 +373,9 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       if (ends)
         last = i + lengthOf(CumleSonlari[static_cast<std::size_t>(k)]) - 1;
       else if (i == length ||
-               ((blank || splittingComma(i)) && words >= kLongSentenceWords && !brackets.inside(i, start)))
+               (((blank && (!articleBefore(i) || words >= 2 * kLongSentenceWords)) || splittingComma(i)) &&
+                words >= kLongSentenceWords &&
+                !brackets.inside(i, start)))
         last = i;
       else
         continue;
@@ -654,14 +672,21 @@ std::vector<std::pair<std::int32_t, std::string>> markedWords(const TCumle_2& re
   return marked;
 }
 
-// The quotes and brackets a text holds, each counted.
-constexpr std::string_view kCarriedMarks = "\"()[]{}";
+// The quotes and brackets a text holds, each counted; an apostrophe counts as a quote
+// at the edge of a word ("'not'", "'4'"), not between two letters ("can't").
+constexpr std::string_view kCarriedMarks = "\"()[]{}'";
 template <class Char>
 std::map<char, std::size_t> marksIn(std::basic_string_view<Char> text) {
+  const auto letter = [](Char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<std::uint32_t>(c) >= 0x80;
+  };
   std::map<char, std::size_t> marks;
-  for (const Char c : text)
-    if (c > 0 && c < 0x80 && kCarriedMarks.find(static_cast<char>(c)) != std::string_view::npos)
-      ++marks[static_cast<char>(c)];
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const Char c = text[k];
+    if (c <= 0 || c >= 0x80 || kCarriedMarks.find(static_cast<char>(c)) == std::string_view::npos) continue;
+    if (c == '\'' && k > 0 && k + 1 < text.size() && letter(text[k - 1]) && letter(text[k + 1])) continue;
+    ++marks[static_cast<char>(c)];
+  }
   return marks;
 }
 
@@ -706,6 +731,11 @@ std::string synthesise(TCumle_2& record) {
   });
   if (!made) synthesis.clear();
   return synthesis;
+}
+
+template <class Text>
+bool isBlankText(const Text& text) {
+  return std::all_of(text.begin(), text.end(), [](auto c) { return c == ' ' || c == '\t'; });
 }
 
 // Step 25: the debug hooks at the end of a sentence; whatever they raise is ignored.
@@ -780,6 +810,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       synthesis = synthesise(record);
       putBackLostPassages(synthesis, passages);
     }
+
     translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
     RestoreKeptWords(translation, kept);
     const std::map<char, std::size_t> lacking = marksLacking(prepared, translation);
@@ -788,6 +819,13 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
       RestoreKeptWords(translation, kept);
     }
+    // A sentence that gave nothing to write (a dash, marks alone, a word with no
+    // meaning of its own: "His") comes back as typed.
+    const std::size_t framed = std::min(translation.size(), frame.marker.size() + frame.suffix.size());
+    const std::u16string_view written =
+        std::u16string_view(translation).substr(std::min(frame.marker.size(), translation.size()), translation.size() - framed);
+    if (isBlankText(written) && !isBlankText(frame.body))
+      translation = AnsiToWide(frame.marker) + frame.body + AnsiToWide(frame.suffix);
     MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
     WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {number(State.EOSay)}));
   } catch (...) {
