@@ -733,6 +733,22 @@ std::string synthesise(TCumle_2& record) {
   return synthesis;
 }
 
+// The sentence's quotes are read as plain double quotes; a sentence typed with
+// guillemets alone («...») gets them back, each quote of the translation in turn opening
+// and closing, when it holds as many quotes as were typed.
+void restoreGuillemets(std::u16string_view typed, std::u16string& translation) {
+  const auto opening = std::count(typed.begin(), typed.end(), u'\u00AB');
+  const auto closing = std::count(typed.begin(), typed.end(), u'\u00BB');
+  if (opening == 0 || opening != closing || typed.find(u'"') != std::u16string_view::npos) return;
+  if (std::count(translation.begin(), translation.end(), u'"') != opening + closing) return;
+  bool open = false;
+  for (char16_t& c : translation) {
+    if (c != u'"') continue;
+    open = !open;
+    c = open ? u'\u00AB' : u'\u00BB';
+  }
+}
+
 template <class Text>
 bool isBlankText(const Text& text) {
   return std::all_of(text.begin(), text.end(), [](auto c) { return c == ' ' || c == '\t'; });
@@ -826,6 +842,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
         std::u16string_view(translation).substr(std::min(frame.marker.size(), translation.size()), translation.size() - framed);
     if (isBlankText(written) && !isBlankText(frame.body))
       translation = AnsiToWide(frame.marker) + frame.body + AnsiToWide(frame.suffix);
+    restoreGuillemets(frame.body, translation);
     MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
     WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {number(State.EOSay)}));
   } catch (...) {

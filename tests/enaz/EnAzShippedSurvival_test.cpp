@@ -147,6 +147,7 @@ TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
       "\"Tom is a\" doctor.",
       "\"My brother is a\" pilot.",
       "\"17:42 the\" embassy?",
+      "\u00AB17:42 the\u00BB embassy?",
       "Tom \"is a\" doctor.",
   };
   for (const char* line : kLines) {
@@ -158,9 +159,10 @@ TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
   }
 }
 
-// Nothing comes out more often than it was typed: a quotation that closes inside the
-// predicate wrote its first word, and its quote, a second time.
-TEST_F(ShippedSurvival, NoWordOrMarkOfAQuotationIsDoubled) {
+// Nothing comes out more often than it was typed, and quotes come back as typed: a
+// quotation that closes inside the predicate wrote its first word, and its quote, a
+// second time; guillemets came back as plain double quotes.
+TEST_F(ShippedSurvival, NoWordOrMarkOfAQuotationIsDoubledOrChanged) {
   struct Case {
     const char* english;
     std::vector<std::pair<std::string, std::size_t>> counts;  // a piece, how often it stands
@@ -169,6 +171,10 @@ TEST_F(ShippedSurvival, NoWordOrMarkOfAQuotationIsDoubled) {
       {"\"Tom is a\" doctor.", {{"Tom", 1}, {"\"", 2}}},
       {"\"My brother is a\" pilot.", {{"My", 0}, {"\"", 2}}},
       {"\"17:42 the\" embassy?", {{"17:42", 1}, {"\"", 2}}},
+      // Guillemets typed come back as typed.
+      {"\u00AB17:42 the\u00BB embassy?", {{"17:42", 1}, {"\u00AB", 1}, {"\u00BB", 1}, {"\"", 0}}},
+      {"The \u00ABbig\u00BB house is \u00ABred\u00BB.", {{"\u00ABBöyük\u00BB", 1}, {"\u00ABqırmızı", 1}, {"\"", 0}}},
+      {"I read \u00ABWar and Peace\u00BB today.", {{"\u00ABMüharibə və sülh\u00BB", 1}, {"\"", 0}}},
       {"I 'never \"4\"' worked.", {{"4", 1}, {"\"", 2}, {"'", 2}}},
       {"Tom \"is a\" doctor.", {{"is", 0}, {"\"", 2}}},
   };
