@@ -343,13 +343,12 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       const char16_t before = t[static_cast<std::size_t>(k - 2)], after = t[static_cast<std::size_t>(k)];
       return !isDigitChar(before) && !isBlankChar(after) && after != u'"' && after != u'\'' && !isDigitChar(after);
     };
-    int wordStart = 1;  // 1-based first character of the last word begun
+    int wordStart = 1, wordEnd = 0;  // 1-based first and last character of the last word
     // An article is the mark of the word after it: a long sentence is not cut between
     // the two ("to the" | "house" gave "the-yə"), unless the piece has grown to twice
     // its length (a text of articles alone).
-    const auto articleBefore = [&t, &wordStart](int blankAt) {
-      std::u16string_view word(t.data() + wordStart - 1, static_cast<std::size_t>(std::max(0, blankAt - wordStart)));
-      while (!word.empty() && isBlankChar(word.back())) word.remove_suffix(1);
+    const auto articleBefore = [&t, &wordStart, &wordEnd]() {
+      const std::u16string_view word(t.data() + wordStart - 1, static_cast<std::size_t>(std::max(0, wordEnd - wordStart + 1)));
       const auto is = [word](std::u16string_view article) {
         return word.size() == article.size() &&
                std::equal(word.begin(), word.end(), article.begin(),
@@ -361,6 +360,7 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       if (i < start) continue;
       const bool blank = isBlankChar(t[static_cast<std::size_t>(i - 1)]);
       if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)]))) wordStart = i;
+      if (!blank) wordEnd = i;
       // The words of a closed bracketed passage are translated apart from their
       // sentence (and cut there when too many), so they do not count here.
       if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)]) || splittingComma(i - 1)) &&
@@ -373,7 +373,7 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       if (ends)
         last = i + lengthOf(CumleSonlari[static_cast<std::size_t>(k)]) - 1;
       else if (i == length ||
-               (((blank && (!articleBefore(i) || words >= 2 * kLongSentenceWords)) || splittingComma(i)) &&
+               (((blank && (!articleBefore() || words >= 2 * kLongSentenceWords)) || splittingComma(i)) &&
                 words >= kLongSentenceWords &&
                 !brackets.inside(i, start)))
         last = i;
