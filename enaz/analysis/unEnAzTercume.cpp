@@ -265,6 +265,29 @@ bool deliver(const std::u16string& translation, int sourceStart, int sourceEnd, 
   return State.EnAzStopFlag;
 }
 
+// The engine reads every double quote as a plain one; a sentence typed with one kind
+// of paired quotes alone («...» or “...”) gets them back, each quote of the translation
+// in turn opening and closing, when it holds as many quotes as were typed.
+void restoreTypedQuotes(std::u16string_view typed, std::u16string& translation) {
+  if (typed.find(u'"') != std::u16string_view::npos) return;
+  for (const auto& [opens, closes] : {std::pair{u'\u00AB', u'\u00BB'}, std::pair{u'\u201C', u'\u201D'}}) {
+    const auto opening = std::count(typed.begin(), typed.end(), opens);
+    const auto closing = std::count(typed.begin(), typed.end(), closes);
+    if (opening == 0 && closing == 0) continue;
+    if (opening != closing) return;
+    if (std::count(translation.begin(), translation.end(), u'"') != opening + closing) return;
+    for (const char16_t other : {u'\u00AB', u'\u00BB', u'\u201C', u'\u201D'})
+      if (other != opens && other != closes && typed.find(other) != std::u16string_view::npos) return;
+    bool open = false;
+    for (char16_t& c : translation) {
+      if (c != u'"') continue;
+      open = !open;
+      c = open ? opens : closes;
+    }
+    return;
+  }
+}
+
 // Translates one piece of the whole text; an error that escapes the sentence driver
 // leaves the piece with what it had.
 std::u16string translatePiece(const std::u16string& piece) {
@@ -385,6 +408,12 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       const int pieceStart = start;
       start = last + 1;
       std::u16string translation = translatePiece(piece);
+      {
+        const int typedFrom = vrn::checkedAt(n.origin, pieceStart - 1), typedTo = vrn::checkedAt(n.origin, last);
+        restoreTypedQuotes(std::u16string_view(text).substr(static_cast<std::size_t>(typedFrom),
+                                                            static_cast<std::size_t>(std::max(0, typedTo - typedFrom))),
+                           translation);
+      }
       // A long sentence cut at a blank or a comma keeps a blank between its pieces'
       // translations.
       if (!ends && last < length && !translation.empty() && !isBlankChar(translation.back()) && translation.back() != u'\n')
@@ -733,22 +762,6 @@ std::string synthesise(TCumle_2& record) {
   return synthesis;
 }
 
-// The sentence's quotes are read as plain double quotes; a sentence typed with
-// guillemets alone («...») gets them back, each quote of the translation in turn opening
-// and closing, when it holds as many quotes as were typed.
-void restoreGuillemets(std::u16string_view typed, std::u16string& translation) {
-  const auto opening = std::count(typed.begin(), typed.end(), u'\u00AB');
-  const auto closing = std::count(typed.begin(), typed.end(), u'\u00BB');
-  if (opening == 0 || opening != closing || typed.find(u'"') != std::u16string_view::npos) return;
-  if (std::count(translation.begin(), translation.end(), u'"') != opening + closing) return;
-  bool open = false;
-  for (char16_t& c : translation) {
-    if (c != u'"') continue;
-    open = !open;
-    c = open ? u'\u00AB' : u'\u00BB';
-  }
-}
-
 template <class Text>
 bool isBlankText(const Text& text) {
   return std::all_of(text.begin(), text.end(), [](auto c) { return c == ' ' || c == '\t'; });
@@ -842,7 +855,6 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
         std::u16string_view(translation).substr(std::min(frame.marker.size(), translation.size()), translation.size() - framed);
     if (isBlankText(written) && !isBlankText(frame.body))
       translation = AnsiToWide(frame.marker) + frame.body + AnsiToWide(frame.suffix);
-    restoreGuillemets(frame.body, translation);
     MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
     WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {number(State.EOSay)}));
   } catch (...) {

@@ -161,7 +161,7 @@ TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
 
 // Nothing comes out more often than it was typed, and quotes come back as typed: a
 // quotation that closes inside the predicate wrote its first word, and its quote, a
-// second time; guillemets came back as plain double quotes.
+// second time; guillemets and curly quotes came back as plain double quotes.
 TEST_F(ShippedSurvival, NoWordOrMarkOfAQuotationIsDoubledOrChanged) {
   struct Case {
     const char* english;
@@ -175,6 +175,8 @@ TEST_F(ShippedSurvival, NoWordOrMarkOfAQuotationIsDoubledOrChanged) {
       {"\u00AB17:42 the\u00BB embassy?", {{"17:42", 1}, {"\u00AB", 1}, {"\u00BB", 1}, {"\"", 0}}},
       {"The \u00ABbig\u00BB house is \u00ABred\u00BB.", {{"\u00ABBöyük\u00BB", 1}, {"\u00ABqırmızı", 1}, {"\"", 0}}},
       {"I read \u00ABWar and Peace\u00BB today.", {{"\u00ABMüharibə və sülh\u00BB", 1}, {"\"", 0}}},
+      {"The \u201Cbig\u201D house is red.", {{"\u201CBöyük\u201D", 1}, {"\"", 0}}},
+      {"I saw \u201Cthe big house\u201D. It was \u00ABred\u00BB.", {{"\u201C", 1}, {"\u00ABQırmızı\u00BB", 1}, {"\"", 0}}},
       {"I 'never \"4\"' worked.", {{"4", 1}, {"\"", 2}, {"'", 2}}},
       {"Tom \"is a\" doctor.", {{"is", 0}, {"\"", 2}}},
   };
