@@ -7,6 +7,11 @@
 //   EnAzLines_bench --unknown < words    translates every word form on its own and
 //                                        counts the forms that come back with an
 //                                        unknown word; those are printed.
+//   EnAzLines_bench --whole < lines.txt  translates the lines as one text, joined by CR LF
+//                                        as the document pane hands a text over, and
+//                                        prints "source<TAB>translation" for each
+//                                        paragraph of the result, then the number of
+//                                        paragraph breaks typed and kept.
 // Lines that start with "#" are skipped.
 //   cmake --build build-bench --target EnAzLines_bench varonel_data
 #include "enaz/analysis/unEnAzTercume.h"
@@ -59,6 +64,27 @@ int main(int argc, char** argv) {
                            },
                            [](int) {}});
   vrn::setProcessMessagesHook([] {});
+
+  if (argc > 1 && std::string_view(argv[1]) == "--whole") {
+    std::vector<std::string> sources;
+    bench::forEachSourceLine([&](const std::string&, const std::string& source) { sources.push_back(source); });
+    std::string text;
+    for (const std::string& source : sources) text += (text.empty() ? "" : "\r\n") + source;
+    const std::string got = translateLine(text);
+    std::vector<std::string> paragraphs;
+    for (std::size_t from = 0;;) {
+      const std::size_t at = got.find("\r\n", from);
+      paragraphs.push_back(got.substr(from, at == std::string::npos ? std::string::npos : at - from));
+      if (at == std::string::npos) break;
+      from = at + 2;
+    }
+    for (std::size_t k = 0; k < sources.size() && k < paragraphs.size(); ++k)
+      std::cout << sources[k] << '\t' << paragraphs[k] << '\n';
+    std::cout << "paragraph breaks typed " << (sources.empty() ? 0 : sources.size() - 1) << ", kept "
+              << paragraphs.size() - 1 << '\n';
+    enaz::UnloadEnAzDatabase();
+    return 0;
+  }
 
   std::size_t hits = 0;
   const std::size_t lines = bench::forEachSourceLine([&](const std::string& line, const std::string& source) {

@@ -5,7 +5,8 @@
 //   SurvivalLines_bench check DIR            reads "source<TAB>translation" lines (what
 //                                            the line tools print), prints each line
 //                                            that lost a piece with what it lost, then
-//                                            the number of such lines, by cause
+//                                            the number of such lines, by cause (and
+//                                            the paragraph breaks of a whole text)
 // For example, 3,000 lines through the English to Azerbaijani engine:
 //   SurvivalLines_bench print enaz 3000 | EnAzLines_bench | SurvivalLines_bench check enaz
 // (each in build-bench/bench; AzEnLines_bench and TrAzLines_bench for the others)
@@ -30,10 +31,13 @@ struct Direction {
   std::span<const std::string_view> endings;
   std::string_view ownLetters;
   testsupport::NumberForms numberForms = testsupport::NumberForms::AsTyped;
+  unsigned kinds = testsupport::kAllLineKinds;
+  testsupport::SingleQuotes singleQuotes = testsupport::SingleQuotes::NotCounted;
 };
 
 const Direction kDirections[] = {
-    {"enaz", testsupport::kEnglishWords, testsupport::kEnglishNumberEndings, ""},
+    {"enaz", testsupport::kEnglishWords, testsupport::kEnglishNumberEndings, "", testsupport::NumberForms::AsTyped,
+     testsupport::kEveryLineKind, testsupport::SingleQuotes::Counted},
     {"azen", testsupport::kAzerbaijaniWords, testsupport::kAzerbaijaniNumberEndings, "əğıöüçşƏĞİÖÜÇŞ",
      testsupport::NumberForms::OrEnglish},
     {"traz", testsupport::kTurkishWords, testsupport::kTurkishNumberEndings, "çğıöşüÇĞİÖŞÜâîûÂÎÛ"},
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
     if (argc < 4) return usage();
     const long count = std::strtol(argv[3], nullptr, 10);
     const std::uint64_t seed = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1;
-    testsupport::LineGenerator lines(seed, direction->words, direction->endings);
+    testsupport::LineGenerator lines(seed, direction->words, direction->endings, direction->kinds);
     for (long i = 0; i < count; ++i) std::cout << lines.next() << '\n';
     return 0;
   }
@@ -80,14 +84,16 @@ int main(int argc, char** argv) {
 
   std::size_t total = 0, losing = 0;
   std::map<std::string, std::size_t> linesByCause;
-  std::string line;
+  std::string line, paragraphs;
   while (std::getline(std::cin, line)) {
     const std::size_t tab = line.find('\t');
+    if (line.starts_with("paragraph breaks")) paragraphs = line;  // of a whole text (EnAzLines_bench --whole)
     if (tab == std::string::npos) continue;
     ++total;
     const std::string source = line.substr(0, tab);
     const std::string translation = line.substr(tab + 1);
-    const std::vector<std::string> lost = testsupport::lostFromTyped(source, translation, direction->ownLetters, direction->numberForms);
+    const std::vector<std::string> lost = testsupport::lostFromTyped(source, translation, direction->ownLetters,
+                                                                               direction->numberForms, direction->singleQuotes);
     if (lost.empty()) continue;
     ++losing;
     std::set<std::string> causes;
@@ -100,6 +106,7 @@ int main(int argc, char** argv) {
     for (const std::string& cause : causes) ++linesByCause[cause];
   }
   std::cout << "losing lines: " << losing << " of " << total << '\n';
+  if (!paragraphs.empty()) std::cout << paragraphs << '\n';
   for (const auto& [cause, count] : linesByCause) std::cout << "  " << cause << ": " << count << '\n';
   return 0;
 }

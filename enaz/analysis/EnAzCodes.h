@@ -105,6 +105,8 @@ inline constexpr std::string_view kCatName = "ads";
 inline constexpr std::string_view kCatAbbreviation = "abr";
 inline constexpr std::string_view kCatYear = "zil";
 inline constexpr std::string_view kCatQuotation = "adx";
+// Words joined by slashes ("km/h", "his/her"): each side is translated on its own.
+inline constexpr std::string_view kCatSlashSides = "sls";
 inline constexpr std::string_view kCatTitle = "tit";
 inline constexpr std::string_view kCatMur = "mur";
 inline constexpr std::string_view kCatTsk = "tsk";

@@ -70,6 +70,17 @@ void addToken(std::string& list, std::string_view token) {
   list += token;
 }
 
+// Every comma of the number stands before a group of three digits ("1,000,000"): the
+// groups are written apart with blanks. Any other comma ("--9,1") is the number's own.
+bool commasGroupThousands(std::string_view text) {
+  for (std::size_t at = text.find(','); at != std::string_view::npos; at = text.find(',', at + 1)) {
+    std::size_t digits = 0;
+    while (at + 1 + digits < text.size() && isDigit(text[at + 1 + digits])) ++digits;
+    if (digits != 3) return false;
+  }
+  return true;
+}
+
 // The reading of a token that no dictionary holds, by its form; false when its form
 // says nothing. `text` becomes the grouped number's text with blanks.
 bool readTokenForm(TSoz& word, TSoz_SB& r, std::string& text) {
@@ -82,7 +93,7 @@ bool readTokenForm(TSoz& word, TSoz_SB& r, std::string& text) {
     code = codes::kDateOrTime;
     category = codes::kCatTime;
   } else if (IsNumberToken(text) || range == 1) {
-    if (IsGroupedNumber(text)) text = vrn::ReplaceAll(text, ",", " ");
+    if (IsGroupedNumber(text) && commasGroupThousands(text)) text = vrn::ReplaceAll(text, ",", " ");
     r.EnMetn = r.Metn = r.Kok = r.Metn3 = r.Kok2 = text;
     code = codes::kNumber;
     category = codes::kCatNumber;

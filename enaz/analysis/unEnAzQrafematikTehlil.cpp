@@ -32,11 +32,25 @@ bool hasMoreJointsThanACompound(std::string_view text) {
 // A word whose first hyphen or slash stands between two digits ("7774-6st",
 // "2011-07-06%", "27/6/2001st") is a number with something written against it: split,
 // its numbers went apart ("7774 6st"). It stays whole, as typed.
+// A sign before the first number counts as the number's ("-5-81026", "+7-12").
 bool joinsNumbers(std::string_view text) {
+  if (text.size() > 1 && (text[0] == '-' || text[0] == '+') && isDigit(text[1])) text.remove_prefix(1);
   const std::size_t joint = text.find_first_of("-/");
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  return joint != std::string_view::npos && joint > 0 && joint + 1 < text.size() && digit(text[joint - 1]) &&
-         digit(text[joint + 1]);
+  return joint != std::string_view::npos && joint > 0 && joint + 1 < text.size() && isDigit(text[joint - 1]) &&
+         isDigit(text[joint + 1]);
+}
+// A hyphen between two digits: written together, the numbers would be one.
+bool hyphenBetweenDigits(std::string_view text) {
+  for (std::size_t k = 1; k + 1 < text.size(); ++k)
+    if (text[k] == '-' && isDigit(text[k - 1]) && isDigit(text[k + 1])) return true;
+  return false;
+}
+// A part with no letter and no digit ("@", "#", "%") is no word of its own: split off,
+// it is a mark of the engine or nothing to translate, and the user's text goes with it.
+bool hasLetterOrDigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+  });
 }
 constexpr std::string_view kQuotedPassage = "\"...\"";
 // Rule categories of quotations that are not folded into one word: a feature of the
@@ -176,7 +190,8 @@ bool markQuotation(TCumle& words, std::size_t i, char quote) {
   const std::string q(1, quote);
   Quotation& d = firstReading(words[i]).QrfInf.Dirnaq;
   if (d.AchanDirnaq != q) return false;
-  if (d.BaglayanDirnaq.ends_with(quote)) {
+  const auto closes = [quote](const Quotation& e) { return e.BaglayanDirnaq.find(quote) != std::string::npos; };
+  if (closes(d)) {
     d.Bayraq = 1;
     return true;
   }
@@ -184,7 +199,7 @@ bool markQuotation(TCumle& words, std::size_t i, char quote) {
   for (std::size_t j = i + 1; j < words.size(); ++j) {
     const Quotation& e = firstReading(words[j]).QrfInf.Dirnaq;
     if (e.AchanDirnaq == q) ++count;
-    if (e.BaglayanDirnaq.ends_with(quote)) --count;
+    if (closes(e)) --count;
     if (count != 0) continue;
     d.Bayraq = 2;
     d.Eded = static_cast<std::int32_t>(j);
@@ -255,6 +270,55 @@ void enaz::QrafematikTehlil(TCumle_2& sentence) {
   });
 }
 
+namespace {
+
+// The sides of a word joined by slashes ("km/h", "his/her", "50/month", "yes/no/maybe"),
+// each with a letter or a digit; empty for a word that is no such joint: a number
+// ("15/8/1965"), an address ("example.org/news", "www.x.az/a"), a slash at an end.
+// An address with a path: a host name before the first slash ("example.org/news").
+bool isAddressWithPath(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return false;
+  if (IsUrlOrEmail(std::string(text))) return true;
+  const std::string_view host = text.substr(0, slash);
+  for (std::size_t dot = host.find('.'); dot != std::string_view::npos; dot = host.find('.', dot + 1))
+    if (dot > 0 && dot + 1 < host.size() && isLetter(host[dot - 1]) && isLetter(host[dot + 1])) return true;
+  return false;
+}
+
+std::vector<std::string> slashSides(std::string_view text) {
+  if (text.find('/') == std::string_view::npos || joinsNumbers(text) || isAddressWithPath(text)) return {};
+  std::vector<std::string> sides;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find('/', from);
+    sides.emplace_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) break;
+    from = at + 1;
+  }
+  for (const std::string& side : sides)
+    if (!hasLetterOrDigit(side)) return {};
+  return sides;
+}
+
+// The word of sides joined by slashes becomes one word, as a quoted passage does, whose
+// text synthesis translates side by side: the slashes and every side stay where the
+// user wrote them ("km/h", "bəli/xeyr"); split, the slash went and the sides were read
+// as two members of the sentence ("yox bəli").
+void collapseSlashSides(TSoz& w) {
+  TSoz_SB& r = firstReading(w);
+  // The word keeps its text: a quotation folded around it reads it from there.
+  r.QrfInf.Dirnaq.DirnaqMetni = w.Metn;
+  r.Metn = r.EnMetn = r.Metn3 = r.Kok = std::string(kQuotedPassage);
+  w.KodInf.Kod = r.KodInf.Kod = std::string(codes::kNoun);
+  w.KodInf.KodId = r.KodInf.KodId = 0;
+  r.OmTip = 0;
+  r.Teqler.clear();
+  r.EnShekilchiler.clear();
+  r.Kateqoriyalar = " " + std::string(codes::kCatQuotation) + " " + std::string(codes::kCatSlashSides);
+}
+
+}  // namespace
+
 void enaz::SplitHyphenatedWords(TCumle_2& sentence) {
   guardedStage(u"SƏHV! (Defisli sözlər)", [&] {
     TCumle& words = sentence.Sozler;
@@ -264,7 +328,11 @@ void enaz::SplitHyphenatedWords(TCumle_2& sentence) {
         const TSoz& w = words[static_cast<std::size_t>(i)];
         if (!codes::isNotFound(w.KodInf.Kod)) continue;
         if (HyphenPos(w.Metn) == 0 && SlashPos(w.Metn) == 0) continue;
-        if (hasMoreJointsThanACompound(w.Metn) || joinsNumbers(w.Metn)) continue;
+        if (hasMoreJointsThanACompound(w.Metn) || joinsNumbers(w.Metn) || isAddressWithPath(w.Metn)) continue;
+        if (!slashSides(w.Metn).empty()) {
+          collapseSlashSides(words[static_cast<std::size_t>(i)]);
+          continue;
+        }
         split = SplitHyphenatedWord(words, i);
       }
       if (!split) return;
@@ -284,7 +352,7 @@ bool enaz::SplitHyphenatedWord(TCumle& words, int i) {
   joined.Metn = vrn::ReplaceAll(text, "-", "");
   joined.Oxunushlar = {freshReading(old, joined.Metn, old.ID)};
   MorfolojiTehlil(joined);
-  if (!codes::isNotFound(joined.KodInf.Kod)) {
+  if (!codes::isNotFound(joined.KodInf.Kod) && !hyphenBetweenDigits(text)) {
     word = joined;
     return false;
   }
@@ -302,7 +370,7 @@ bool enaz::SplitHyphenatedWord(TCumle& words, int i) {
     chosen = tblAvtSozluk.LocateIn(1, right);
   }
   if (!chosen) right = vrn::Copy(text, p + 1, text.size());
-  if (left.empty() || right.empty()) return false;
+  if (!hasLetterOrDigit(left) || !hasLetterOrDigit(right)) return false;
 
   // The left part keeps what opened the word, the right part gets what closed it.
   TSoz_SB leftLike = old, rightLike;
@@ -427,6 +495,26 @@ void enaz::MarkYearNumbers(TCumle_2& sentence) {
   }
 }
 
+namespace {
+
+bool isNegationWord(std::string_view text) {
+  const std::string lower = asciiLower(text);
+  return lower == "not" || lower == "never";
+}
+
+bool negationWithoutVerb(const TCumle& words, int first, int last) {
+  bool negation = false;
+  for (int k = first; k <= last; ++k) {
+    const TSoz& w = words[static_cast<std::size_t>(k)];
+    for (const TSoz_SB& r : w.Oxunushlar)
+      if (codes::isVerb(r.KodInf.Kod)) return false;
+    negation = negation || isNegationWord(w.Metn);
+  }
+  return negation;
+}
+
+}  // namespace
+
 void enaz::FindQuotedPassages(TCumle& words) {
   // Each word decides for itself: one that opens no double-quoted passage may still
   // open one in apostrophes, whatever the other words of the sentence hold.
@@ -452,6 +540,13 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
       firstReading(closing).Durgu = ",";
       continue;
     }
+    // A quotation with a negation and no verb of its own ("I 'never' worked") marks words
+    // of the sentence's predicate: folded, its negation would leave the verb. Its words
+    // stay in the sentence with their quotes.
+    if (negationWithoutVerb(words, i, e)) {
+      i = e;
+      continue;
+    }
     const TSoz_SB& first = firstReading(opening);
     std::string english = articleText(first) + opening.Metn + first.Durgu;
     for (int k = i + 1; k < e; ++k) {
@@ -460,8 +555,13 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
       english += " " + r.QrfInf.Dirnaq.AchanDirnaq + articleText(r) + inner.Metn +
                  r.QrfInf.Dirnaq.BaglayanDirnaq + r.Durgu;
     }
-    english += " " + closing.Metn + firstReading(closing).Durgu;
+    // The closing word's own quotes stay inside the passage; the quote that closes the
+    // passage, and what the user typed after it, close the folded word.
     const TSoz_SB closed = firstReading(closing);
+    const std::string& closes = closed.QrfInf.Dirnaq.BaglayanDirnaq;
+    const std::size_t outer = std::min(closes.rfind(first.QrfInf.Dirnaq.AchanDirnaq), closes.size());
+    english += " " + closed.QrfInf.Dirnaq.AchanDirnaq + articleText(closed) + closing.Metn + closes.substr(0, outer) +
+               closed.Durgu;
     // The translations of bracketed passages that followed words of the quotation
     // ("5 house (0) car") stay, after the quotation: the passage is translated as one
     // text, in which they have no word of their own.
@@ -480,7 +580,7 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
     r.OmTip = 0;
     r.Teqler.clear();
     r.Kateqoriyalar = std::string(codes::kCatQuotation);
-    r.QrfInf.Dirnaq.BaglayanDirnaq = closed.QrfInf.Dirnaq.BaglayanDirnaq;
+    r.QrfInf.Dirnaq.BaglayanDirnaq = closes.substr(outer);
     r.Durgu = closed.Durgu;
     r.QrfInf.Sarghi.ArxaMetn = passages;
     for (int k = i + 1; k <= e; ++k) words[static_cast<std::size_t>(k)].NeticeMetni = "#";

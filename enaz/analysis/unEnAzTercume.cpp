@@ -17,6 +17,7 @@
 #include "tables/unEnAzTools2.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -87,17 +88,23 @@ int terminatorAt(std::u16string_view text, int i) {
   return -1;
 }
 
+bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+
 // IsInsideBrackets for every position of one text, each in constant time. The
 // answer needs the nearest bracket before the position and, when that one opens,
 // whether the bracket depth counted from the position ever falls to zero before
-// the last character: that is where the running balance of opening over closing
-// brackets first falls below its value just before the position. A text full of
-// terminators inside one long passage, or of unclosed brackets, would otherwise be
-// scanned to its end once per position asked.
+// the paragraph ends (a bracket closed in a later paragraph holds no sentence across
+// the break): that is where the running balance of opening over closing brackets
+// first falls below its value just before the position. A text full of terminators
+// inside one long passage, or of unclosed brackets, would otherwise be scanned to
+// its end once per position asked.
 class InsideBrackets {
 public:
   explicit InsideBrackets(std::u16string_view text) : length_(static_cast<int>(text.size())) {
     const std::size_t n = text.size();
+    nextBreak_.assign(n + 2, static_cast<int>(n) + 1);
+    for (std::size_t k = n; k >= 1; --k)
+      nextBreak_[k] = isLineBreak(text[k - 1]) ? static_cast<int>(k) : nextBreak_[k + 1];
     lastBracket_.assign(n + 1, 0);
     std::vector<int> balance(n + 1, 0);
     for (std::size_t k = 1; k <= n; ++k) {
@@ -119,11 +126,13 @@ public:
   bool inside(int pos, int start) const {
     const int bracket = lastBracket_[static_cast<std::size_t>(pos)];
     if (bracket <= 0 || bracket < start) return false;  // none, a closing one, or before the sentence
-    return firstLower_[static_cast<std::size_t>(pos - 1)] <= length_ - 1;
+    const int closing = firstLower_[static_cast<std::size_t>(pos - 1)];
+    return closing <= length_ - 1 && closing < nextBreak_[static_cast<std::size_t>(pos)];
   }
 
 private:
   int length_;
+  std::vector<int> nextBreak_;    // 1-based: the first CR or LF at or after each position
   std::vector<int> lastBracket_;  // 1-based: the last bracket at or before, negative when it closes
   std::vector<int> firstLower_;   // for each balance position, the first later one that is lower
 };
@@ -256,6 +265,29 @@ bool deliver(const std::u16string& translation, int sourceStart, int sourceEnd, 
   return State.EnAzStopFlag;
 }
 
+// The engine reads every double quote as a plain one; a sentence typed with one kind
+// of paired quotes alone («...» or “...”) gets them back, each quote of the translation
+// in turn opening and closing, when it holds as many quotes as were typed.
+void restoreTypedQuotes(std::u16string_view typed, std::u16string& translation) {
+  if (typed.find(u'"') != std::u16string_view::npos) return;
+  for (const auto& [opens, closes] : {std::pair{u'\u00AB', u'\u00BB'}, std::pair{u'\u201C', u'\u201D'}}) {
+    const auto opening = std::count(typed.begin(), typed.end(), opens);
+    const auto closing = std::count(typed.begin(), typed.end(), closes);
+    if (opening == 0 && closing == 0) continue;
+    if (opening != closing) return;
+    if (std::count(translation.begin(), translation.end(), u'"') != opening + closing) return;
+    for (const char16_t other : {u'\u00AB', u'\u00BB', u'\u201C', u'\u201D'})
+      if (other != opens && other != closes && typed.find(other) != std::u16string_view::npos) return;
+    bool open = false;
+    for (char16_t& c : translation) {
+      if (c != u'"') continue;
+      open = !open;
+      c = open ? opens : closes;
+    }
+    return;
+  }
+}
+
 // Translates one piece of the whole text; an error that escapes the sentence driver
 // leaves the piece with what it had.
 std::u16string translatePiece(const std::u16string& piece) {
@@ -334,9 +366,24 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       const char16_t before = t[static_cast<std::size_t>(k - 2)], after = t[static_cast<std::size_t>(k)];
       return !isDigitChar(before) && !isBlankChar(after) && after != u'"' && after != u'\'' && !isDigitChar(after);
     };
+    int wordStart = 1, wordEnd = 0;  // 1-based first and last character of the last word
+    // An article is the mark of the word after it: a long sentence is not cut between
+    // the two ("to the" | "house" gave "the-yə"), unless the piece has grown to twice
+    // its length (a text of articles alone).
+    const auto articleBefore = [&t, &wordStart, &wordEnd]() {
+      const std::u16string_view word(t.data() + wordStart - 1, static_cast<std::size_t>(std::max(0, wordEnd - wordStart + 1)));
+      const auto is = [word](std::u16string_view article) {
+        return word.size() == article.size() &&
+               std::equal(word.begin(), word.end(), article.begin(),
+                          [](char16_t a, char16_t b) { return (a >= u'A' && a <= u'Z' ? a + 32 : a) == b; });
+      };
+      return is(u"a") || is(u"an") || is(u"the");
+    };
     for (int i = 1; i <= length; ++i) {
       if (i < start) continue;
       const bool blank = isBlankChar(t[static_cast<std::size_t>(i - 1)]);
+      if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)]))) wordStart = i;
+      if (!blank) wordEnd = i;
       // The words of a closed bracketed passage are translated apart from their
       // sentence (and cut there when too many), so they do not count here.
       if (!blank && (i == start || isBlankChar(t[static_cast<std::size_t>(i - 2)]) || splittingComma(i - 1)) &&
@@ -349,7 +396,9 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       if (ends)
         last = i + lengthOf(CumleSonlari[static_cast<std::size_t>(k)]) - 1;
       else if (i == length ||
-               ((blank || splittingComma(i)) && words >= kLongSentenceWords && !brackets.inside(i, start)))
+               (((blank && (!articleBefore() || words >= 2 * kLongSentenceWords)) || splittingComma(i)) &&
+                words >= kLongSentenceWords &&
+                !brackets.inside(i, start)))
         last = i;
       else
         continue;
@@ -359,6 +408,12 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
       const int pieceStart = start;
       start = last + 1;
       std::u16string translation = translatePiece(piece);
+      {
+        const int typedFrom = vrn::checkedAt(n.origin, pieceStart - 1), typedTo = vrn::checkedAt(n.origin, last);
+        restoreTypedQuotes(std::u16string_view(text).substr(static_cast<std::size_t>(typedFrom),
+                                                            static_cast<std::size_t>(std::max(0, typedTo - typedFrom))),
+                           translation);
+      }
       // A long sentence cut at a blank or a comma keeps a blank between its pieces'
       // translations.
       if (!ends && last < length && !translation.empty() && !isBlankChar(translation.back()) && translation.back() != u'\n')
@@ -431,6 +486,7 @@ bool enaz::IsInsideBrackets(std::u16string_view text, int pos, int start) {
     int depth = 1;
     for (int j = pos; j <= length - 1; ++j) {
       const char16_t d = vrn::checkedChar(text, j);
+      if (isLineBreak(d)) return false;  // the passage ends with its paragraph
       if (isOpeningBracket(d)) ++depth;
       if (isClosingBracket(d)) --depth;
       if (depth == 0) return true;
@@ -645,14 +701,21 @@ std::vector<std::pair<std::int32_t, std::string>> markedWords(const TCumle_2& re
   return marked;
 }
 
-// The quotes and brackets a text holds, each counted.
-constexpr std::string_view kCarriedMarks = "\"()[]{}";
+// The quotes and brackets a text holds, each counted; an apostrophe counts as a quote
+// at the edge of a word ("'not'", "'4'"), not between two letters ("can't").
+constexpr std::string_view kCarriedMarks = "\"()[]{}'";
 template <class Char>
 std::map<char, std::size_t> marksIn(std::basic_string_view<Char> text) {
+  const auto letter = [](Char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<std::uint32_t>(c) >= 0x80;
+  };
   std::map<char, std::size_t> marks;
-  for (const Char c : text)
-    if (c > 0 && c < 0x80 && kCarriedMarks.find(static_cast<char>(c)) != std::string_view::npos)
-      ++marks[static_cast<char>(c)];
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const Char c = text[k];
+    if (c <= 0 || c >= 0x80 || kCarriedMarks.find(static_cast<char>(c)) == std::string_view::npos) continue;
+    if (c == '\'' && k > 0 && k + 1 < text.size() && letter(text[k - 1]) && letter(text[k + 1])) continue;
+    ++marks[static_cast<char>(c)];
+  }
   return marks;
 }
 
@@ -697,6 +760,11 @@ std::string synthesise(TCumle_2& record) {
   });
   if (!made) synthesis.clear();
   return synthesis;
+}
+
+template <class Text>
+bool isBlankText(const Text& text) {
+  return std::all_of(text.begin(), text.end(), [](auto c) { return c == ' ' || c == '\t'; });
 }
 
 // Step 25: the debug hooks at the end of a sentence; whatever they raise is ignored.
@@ -771,6 +839,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       synthesis = synthesise(record);
       putBackLostPassages(synthesis, passages);
     }
+
     translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
     RestoreKeptWords(translation, kept);
     const std::map<char, std::size_t> lacking = marksLacking(prepared, translation);
@@ -779,6 +848,13 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
       RestoreKeptWords(translation, kept);
     }
+    // A sentence that gave nothing to write (a dash, marks alone, a word with no
+    // meaning of its own: "His") comes back as typed.
+    const std::size_t framed = std::min(translation.size(), frame.marker.size() + frame.suffix.size());
+    const std::u16string_view written =
+        std::u16string_view(translation).substr(std::min(frame.marker.size(), translation.size()), translation.size() - framed);
+    if (isBlankText(written) && !isBlankText(frame.body))
+      translation = AnsiToWide(frame.marker) + frame.body + AnsiToWide(frame.suffix);
     MerheleNishanesi(record, u"Tərcümənin sonu", 10, u"-");
     WriteLog(formatLog(u"     ƏÖSayÜmumi: %d", {number(State.EOSay)}));
   } catch (...) {

@@ -366,9 +366,15 @@ bool fitsEngineForm(char16_t c) {
 }
 
 // A word of "#" and "@" alone reads as a mark of the engine: "#" of a word to remove,
-// "@" of a word the searches pass over.
+// "@" of a word the searches pass over. So does one with no letter or digit that holds
+// either of them, once the tokenizer has split its hyphens and quotes off ("@-",
+// "'#'", "-@"): typed, it is the user's. A word of marks in apostrophes ("'%'") is
+// no word to translate either: the quotes would go with the sign's reading.
 bool isEngineMark(std::u16string_view word) {
-  return !word.empty() && word.find_first_not_of(u"#@") == std::u16string_view::npos;
+  if (word.find_first_of(u"#@'") == std::u16string_view::npos) return false;
+  return std::none_of(word.begin(), word.end(), [](char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c >= 0x80;
+  });
 }
 
 // Letters and then digits ("found2"), the form of a dictionary key that tells apart
@@ -398,10 +404,19 @@ enaz::KeptWords enaz::KeepWordsOutsideAnsi(std::u16string& text) {
     std::size_t end = i;
     bool foreign = false;
     for (; end < text.size() && !endsWord(text[end]); ++end) foreign = foreign || !fitsEngineForm(text[end]);
-    const std::u16string_view word(text.data() + i, end - i);
-    if (foreign || isEngineMark(word) || isDictionaryKey(word)) {
+    std::u16string_view word(text.data() + i, end - i);
+    if (isEngineMark(word)) {
       out += placeholderOf(kept.mark, kept.words.size());
       kept.words.emplace_back(word);
+    } else if (foreign || isDictionaryKey(word)) {
+      // Apostrophes of a quotation around the word stay outside its placeholder, where
+      // the tokenizer pairs them ("'αβγ books'").
+      const std::size_t first = std::min(word.find_first_not_of(u'\''), word.size());
+      const std::size_t last = word.find_last_not_of(u'\'') + 1;
+      out += word.substr(0, first);
+      out += placeholderOf(kept.mark, kept.words.size());
+      kept.words.emplace_back(word.substr(first, last - first));
+      out += word.substr(last);
     } else {
       out += word;
     }

@@ -20,35 +20,30 @@ constexpr std::string_view kRemoved = "#";
 
 std::string lowerFirstMetn(const TSoz& w) { return vrn::LowerCaseAz(firstReading(w).Metn); }
 
-// Splits quotes off both ends of `w`; the reading records them.
-void splitQuotes(std::string& w, Quotation& q) {
+// Splits quotes off both ends of `w`; the reading records them. `apostropheOpen`: a word
+// before this one opened a quotation in apostrophes that no word has closed yet.
+void splitQuotes(std::string& w, Quotation& q, bool apostropheOpen) {
   if (!w.empty() && (w.front() == '"' || w.front() == '\'')) {
     q.AchanDirnaq = std::string(1, w.front());
     w.erase(0, 1);
   }
-  if (w.ends_with("'\"")) {
-    q.BaglayanDirnaq = "'\"";
-    w.resize(w.size() - 2);
-  } else if (w.ends_with("\"")) {
-    q.BaglayanDirnaq = "\"";
+  // The closing quotes, in the order typed, however many and of whichever kinds
+  // ("4\"'" closes a double quote and then an apostrophe); a comma after them stays on
+  // the word.
+  const bool comma = w.size() > 1 && w.back() == ',' && (w[w.size() - 2] == '"' || w[w.size() - 2] == '\'');
+  if (comma) w.pop_back();
+  std::string closing;
+  while (!w.empty() && (w.back() == '"' || w.back() == '\'')) {
+    // An apostrophe after a plural "s" is a possessive unless a quotation in apostrophes
+    // is open ("'the boys'").
+    if (w.back() == '\'' && closing.empty() && q.AchanDirnaq != "'" && !apostropheOpen &&
+        vrn::LowerCaseAz(w).ends_with("s'"))
+      break;
+    closing.insert(closing.begin(), w.back());
     w.pop_back();
-  } else if (w.ends_with("\",")) {
-    q.BaglayanDirnaq = "\"";
-    w.erase(w.size() - 2, 1);  // the comma stays on the word
   }
-  // An apostrophe after a plural "s" is a possessive unless the word opened with one.
-  const std::string lower = vrn::LowerCaseAz(w);
-  if (w.ends_with("'")) {
-    if (!lower.ends_with("s'") || q.AchanDirnaq == "'") {
-      q.BaglayanDirnaq = "'";
-      w.pop_back();
-    }
-  } else if (w.ends_with("',")) {
-    if (!lower.ends_with("s',") || q.AchanDirnaq == "'") {
-      q.BaglayanDirnaq = "'";
-      w.erase(w.size() - 2, 1);
-    }
-  }
+  q.BaglayanDirnaq = closing;
+  if (comma) w += ',';
 }
 
 void splitBrackets(std::string& w, Wrapping& b) {
@@ -62,13 +57,13 @@ void splitBrackets(std::string& w, Wrapping& b) {
   }
 }
 
-TSoz makeWord(std::string text) {
+TSoz makeWord(std::string text, bool apostropheOpen) {
   TSoz word;
   word.Nomre = NextSerial();
   // The reading is built where it stays.
   TSoz_SB& r = word.Oxunushlar.emplace_back();
   r.ID = word.Nomre;
-  splitQuotes(text, r.QrfInf.Dirnaq);
+  splitQuotes(text, r.QrfInf.Dirnaq, apostropheOpen);
   splitBrackets(text, r.QrfInf.Sarghi);
   r.Metn = text;
   for (std::string_view sep : SozAyiricilari) {
@@ -99,12 +94,18 @@ void enaz::SozleriAyir(const std::string& text, TCumle& words) {
     t = vrn::ReplaceAll(t, " - ", "- ", true);
     t = vrn::ReplaceAll(t, "), ", ",) ", true);
     std::size_t wordStart = 0;
+    bool apostropheOpen = false;
     for (std::size_t i = 1; i < t.size(); ++i) {
       if (t[i] != ' ') continue;
       const std::string piece = vrn::Trim(std::string_view(t).substr(wordStart, i - wordStart));
       wordStart = i + 1;
       if (piece.empty()) continue;
-      words.push_back(makeWord(piece));
+      words.push_back(makeWord(piece, apostropheOpen));
+      const Quotation& q = words.back().Oxunushlar.front().QrfInf.Dirnaq;
+      if (q.BaglayanDirnaq.find('\'') != std::string::npos)
+        apostropheOpen = false;
+      else if (q.AchanDirnaq == "'")
+        apostropheOpen = true;
     }
   } catch (...) {
     WriteLog(u"SƏHV! (Sözləri ayır)");
@@ -141,10 +142,16 @@ void enaz::ArtiklleriAyir(TCumle_2& sentence) {
       // A comma or stop after it ("a, b, c") makes it a word of its own, no article.
       if (kind == 0 || !article.Durgu.empty()) continue;
       TSoz_SB& next = firstReading(vrn::checkedAt(words, i + 1));
-      next.Artikl = static_cast<std::uint8_t>(kind);
+      // So does a quote or bracket that closes on it ("\"Tom is a\" doctor"), a bracket
+      // on it, or an opening quote where the next word opens one of its own: folded
+      // into the next word, the mark would move to where that word goes, or be lost.
       const Quotation& q = article.QrfInf.Dirnaq;
-      if (!q.AchanDirnaq.empty() && q.BaglayanDirnaq.empty())
-        next.QrfInf.Dirnaq.AchanDirnaq = "\"";
+      const Wrapping& marks = article.QrfInf.Sarghi;
+      if (!q.BaglayanDirnaq.empty() || !marks.AchanMoterize.empty() || !marks.BaglayanMoterize.empty() ||
+          (!q.AchanDirnaq.empty() && !next.QrfInf.Dirnaq.AchanDirnaq.empty()))
+        continue;
+      next.Artikl = static_cast<std::uint8_t>(kind);
+      if (!q.AchanDirnaq.empty()) next.QrfInf.Dirnaq.AchanDirnaq = q.AchanDirnaq;
       const Wrapping& around = article.QrfInf.Sarghi;
       std::string before = around.ArxaMetn;
       if (!around.OnMetn.empty())

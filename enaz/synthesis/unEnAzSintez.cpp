@@ -9,6 +9,8 @@
 #include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 #include "enaz/synthesis/SintezFeatures.h"
 
+#include <algorithm>
+
 using namespace std::string_view_literals;
 namespace sc = enaz::codes;
 
@@ -60,6 +62,26 @@ public:
   QuoteDepth& operator=(const QuoteDepth&) = delete;
 };
 
+// Words joined by slashes, each side translated on its own and the slashes kept; a
+// side with no translation of its own ("his" folded into nothing) stays as typed.
+std::u16string translatedSides(const std::string& text) {
+  std::u16string joined;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find('/', from);
+    const std::string side = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+    std::u16string translation;
+    enaz::CumleTercume(enaz::AnsiToWide(side), translation);
+    translation = vrn::Trim(translation);
+    if (std::none_of(translation.begin(), translation.end(), [](char16_t c) { return c > u' '; }))
+      translation = enaz::AnsiToWide(side);
+    joined += translation;
+    if (at == std::string::npos) break;
+    joined += u'/';
+    from = at + 1;
+  }
+  return joined;
+}
+
 void translateQuotedPassage(enaz::TSoz_SB& reading) {
   if (quoteDepth >= kMaxQuoteDepth) return;
   QuoteDepth depth;
@@ -71,7 +93,10 @@ void translateQuotedPassage(enaz::TSoz_SB& reading) {
   // The passage is a sentence of its own: the whole engine translates it.
   const std::string passage = reading.QrfInf.Dirnaq.DirnaqMetni;
   std::u16string translation;
-  enaz::CumleTercume(enaz::AnsiToWide(passage), translation);
+  if (enaz::Tapilir(reading.Kateqoriyalar, sc::kCatSlashSides))
+    translation = translatedSides(passage);
+  else
+    enaz::CumleTercume(enaz::AnsiToWide(passage), translation);
   enaz::TMenaSozAz& meaning = reading.Menalar.front();
   meaning.AzSoz = vrn::WideToAz(translation);
   meaning.AzSozIlk = meaning.AzSoz;

@@ -1,7 +1,7 @@
 // Generated lines through the shipped English to Azerbaijani tables: common English
 // words among digits, dates, clock times, numbers with group dots and hyphens, endings
 // on numbers ("5th", "10%"), brackets, quotes, bars, marks and words of other scripts
-// (tests/support/GeneratedLines.h), each checked by the rule of
+// (tests/support/GeneratedLines.h, the first kinds and every kind), each checked by the rule of
 // tests/support/TextSurvival.h. A line that loses a piece is printed with what it lost.
 #include "ShippedEnAz.h"
 
@@ -24,6 +24,22 @@ TEST_F(ShippedGeneratedLines, NoGeneratedLineLosesAPiece) {
     const std::string line = lines.next();
     const std::string az = translated(line);
     EXPECT_EQ(testsupport::lostFromTyped(line, az), std::vector<std::string>{}) << line << " -> " << az;
+  }
+}
+
+// The wider set of kinds: words joined by slashes, marks against hyphens, signs before
+// numbers, marks in apostrophes, quotations that close inside the sentence; apostrophes
+// that quote are counted too.
+TEST_F(ShippedGeneratedLines, NoLineOfEveryKindLosesAPiece) {
+  testsupport::LineGenerator lines(13, testsupport::kEnglishWords, testsupport::kEnglishNumberEndings,
+                                   testsupport::kEveryLineKind);
+  for (int i = 0; i < 300; ++i) {
+    const std::string line = lines.next();
+    const std::string az = translated(line);
+    EXPECT_EQ(testsupport::lostFromTyped(line, az, {}, testsupport::NumberForms::AsTyped,
+                                         testsupport::SingleQuotes::Counted),
+              std::vector<std::string>{})
+        << line << " -> " << az;
   }
 }
 

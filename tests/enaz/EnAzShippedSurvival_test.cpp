@@ -7,6 +7,7 @@
 // the wording around them.
 #include "ShippedEnAz.h"
 
+#include "tests/support/GeneratedLines.h"
 #include "tests/support/TextSurvival.h"
 
 #include <gtest/gtest.h>
@@ -109,10 +110,130 @@ TEST_F(ShippedSurvival, NothingTypedIsLostInLinesOfEveryKind) {
       // Words of other scripts and letters the form does not hold.
       "He said Спасибо (7) to me.",
       "The αβγ house is in Łódź.",
+      "ёлка 'αβγ books' red.",
+      // Words joined by slashes, and an address with a path.
+      "The speed is 60 km/h.",
+      "He said yes/no.",
+      "His/her book is here.",
+      "We sell red/green/blue cars today.",
+      "I paid 50/month.",
+      "\"I saw the km/h sign\" today.",
+      "Visit example.org/news today.",
+      "Go to www.example.az/a/b now.",
+      // A mark of the engine against a hyphen, before or after.
+      "a @- b",
+      "a @-12 b",
+      "I saw @-x here.",
+      "I saw @-5 here.",
+      "The tag 1,5-# is old.",
+      "Call #-7 now.",
+      // A sign before numbers joined by hyphens or slashes; a comma of no thousands.
+      "Call -5-81026 now.",
+      "From -5/1984-02-16 on.",
+      "I gave --9,1 here.",
+      "We paid +7-12 and 7,25 there.",
+      // Marks in apostrophes; closing quotes of either kind in either order.
+      "'#' is a sign.",
+      "The sign '#' is old.",
+      "I saw him '@'",
+      "I saw him '%' and '&' here.",
+      "I 'never \"4\"' worked.",
+      "He read \"a 'good book'\" then.",
+      "'at', we go.",
+      "Not 'my' book.",
+      "I saw 'the boys' there.",
+      "He said 'we came 7416 6131s'!",
+      // A quotation that closes on an article or inside the predicate.
+      "\"Tom is a\" doctor.",
+      "\"My brother is a\" pilot.",
+      "\"17:42 the\" embassy?",
+      "\u00AB17:42 the\u00BB embassy?",
+      "Tom \"is a\" doctor.",
   };
   for (const char* line : kLines) {
     const std::string az = translated(line);
-    EXPECT_EQ(testsupport::lostFromTyped(line, az), std::vector<std::string>{}) << line << " -> " << az;
+    EXPECT_EQ(testsupport::lostFromTyped(line, az, {}, testsupport::NumberForms::AsTyped,
+                                         testsupport::SingleQuotes::Counted),
+              std::vector<std::string>{})
+        << line << " -> " << az;
+  }
+}
+
+// Nothing comes out more often than it was typed, and quotes come back as typed: a
+// quotation that closes inside the predicate wrote its first word, and its quote, a
+// second time; guillemets and curly quotes came back as plain double quotes.
+TEST_F(ShippedSurvival, NoWordOrMarkOfAQuotationIsDoubledOrChanged) {
+  struct Case {
+    const char* english;
+    std::vector<std::pair<std::string, std::size_t>> counts;  // a piece, how often it stands
+  };
+  const Case cases[] = {
+      {"\"Tom is a\" doctor.", {{"Tom", 1}, {"\"", 2}}},
+      {"\"My brother is a\" pilot.", {{"My", 0}, {"\"", 2}}},
+      {"\"17:42 the\" embassy?", {{"17:42", 1}, {"\"", 2}}},
+      // Guillemets typed come back as typed.
+      {"\u00AB17:42 the\u00BB embassy?", {{"17:42", 1}, {"\u00AB", 1}, {"\u00BB", 1}, {"\"", 0}}},
+      {"The \u00ABbig\u00BB house is \u00ABred\u00BB.", {{"\u00ABBöyük\u00BB", 1}, {"\u00ABqırmızı", 1}, {"\"", 0}}},
+      {"I read \u00ABWar and Peace\u00BB today.", {{"\u00ABMüharibə və sülh\u00BB", 1}, {"\"", 0}}},
+      {"The \u201Cbig\u201D house is red.", {{"\u201CBöyük\u201D", 1}, {"\"", 0}}},
+      {"I saw \u201Cthe big house\u201D. It was \u00ABred\u00BB.", {{"\u201C", 1}, {"\u00ABQırmızı\u00BB", 1}, {"\"", 0}}},
+      {"I 'never \"4\"' worked.", {{"4", 1}, {"\"", 2}, {"'", 2}}},
+      {"Tom \"is a\" doctor.", {{"is", 0}, {"\"", 2}}},
+  };
+  for (const Case& c : cases) {
+    const std::string az = translated(c.english);
+    for (const auto& [piece, times] : c.counts) {
+      std::size_t found = 0;
+      for (std::size_t at = az.find(piece); at != std::string::npos; at = az.find(piece, at + piece.size())) ++found;
+      EXPECT_EQ(found, times) << c.english << " -> " << az << ": " << piece;
+    }
+  }
+}
+
+// The sides of words joined by slashes are translated each on its own, in their order,
+// with the slashes between them; a number, an address and a side with no meaning of
+// its own stay as typed.
+TEST_F(ShippedSurvival, WordsJoinedBySlashesAreTranslatedSideBySide) {
+  expectKept({
+      {"He said yes/no.", {"bəli/yox"}},
+      {"I paid 50/month.", {"50/ay"}},
+      {"We sell red/green/blue cars today.", {"qırmızı/yaşıl/mavi"}},
+      {"The speed is 60 km/h.", {"60 km/h"}},
+      {"His/her book is here.", {"His/o", "kitab"}},
+      {"Visit example.org/news today.", {"example.org/news"}},
+      {"It was 15/8/1965 then.", {"15/8/1965"}},
+  });
+}
+
+// A quotation with a negation and no verb of its own marks words of the predicate: the
+// verb keeps the negation ("işləmədim"), the quotes stay around the words.
+TEST_F(ShippedSurvival, ANegationInQuotesStaysWithTheVerb) {
+  expectKept({
+      {"I 'never' worked.", {"'heç vaxt'", "işləmə"}},
+      {"I \"never\" worked.", {"\"heç vaxt\"", "işləmə"}},
+      {"I 'never \"4\"' worked.", {"'heç vaxt \"4\"'", "işləmə"}},
+      {"He said \"I never worked\" today.", {"\"Mən heç vaxt işləmədim\""}},
+  });
+}
+
+// A sentence that gives nothing to write comes back as typed: a dash, marks alone, a
+// word with no meaning of its own; after a sentence, a dash ending the paragraph stays.
+TEST_F(ShippedSurvival, ASentenceWithNothingToWriteComesBackAsTyped) {
+  for (const char* text : {"\u2014", "--", "-", "His", "( )", "...", "'"})
+    EXPECT_EQ(translated(text), text) << text;
+  expectKept({{"Vienna is the capital of Austria. \u2014", {"paytaxtıdır. \u2014"}}});
+}
+
+// A long sentence of one repeated clause is cut into pieces at blanks, never between an
+// article and its word: no article comes out as an unknown word with an ending.
+TEST_F(ShippedSurvival, ALongSentenceIsNotCutAfterAnArticle) {
+  for (const char* clause : {"the boy went to the house and ", "I saw a red car in the city and "}) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += clause;
+    const std::string az = translated(text);
+    for (const char* article : {"the", "a"})
+      for (const char* after : {"-", " "})
+        EXPECT_EQ(az.find(std::string(" ") + article + after), std::string::npos) << clause << az.substr(0, 300);
   }
 }
 
@@ -165,6 +286,62 @@ TEST_F(ShippedSurvival, ALongSentenceCutAtBlanksGluesNoWords) {
     EXPECT_GE(boys, 100u) << variants;
   }
   ShowVariants = false;
+}
+
+// A whole text, as the document pane hands it over (paragraphs joined by CR LF), is
+// the paragraphs translated one by one: no sentence runs across a paragraph break,
+// however its brackets and quotes pair, so no break is lost or added and no word
+// moves to another paragraph.
+std::string paragraphByParagraph(const std::vector<std::string>& paragraphs) {
+  std::string joined;
+  for (std::size_t k = 0; k < paragraphs.size(); ++k) joined += (k ? "\r\n" : "") + translated(paragraphs[k]);
+  return joined;
+}
+
+std::string asOneText(const std::vector<std::string>& paragraphs) {
+  std::string text;
+  for (std::size_t k = 0; k < paragraphs.size(); ++k) text += (k ? "\r\n" : "") + paragraphs[k];
+  return translated(text);
+}
+
+TEST_F(ShippedSurvival, AWholeTextIsItsParagraphsTranslatedOneByOne) {
+  const std::vector<std::vector<std::string>> texts = {
+      // A bracket opened in one paragraph and closed in a later one.
+      {"We can go ( to the beach.", "Vienna is the capital of Austria.", "Have ) you ever been to Minnesota?"},
+      {"We can go ( to the beach.", "Vienna is the capital of Austria. \u2014", "Have ) you ever been to Minnesota?"},
+      {"He said [see", "below] nothing.", "{It is old.", "", "I saw it.}"},
+      {"I read (it. Then", "he came) home.", "She (is here (now.", "We) left))."},
+      // Quotes that pair across paragraphs.
+      {"He said \"come", "to the house\" now.", "\"Tom is", "a doctor\"."},
+      {"I 'never", "worked' here.", "The \u201cbig", "house\u201d is red."},
+      // A dash or a colon at a paragraph's end, and a paragraph of marks alone.
+      {"I came \u2014", "he left.", "Note:", "this is new.", "--", "(", ")"},
+  };
+  for (const std::vector<std::string>& paragraphs : texts) {
+    const std::string whole = asOneText(paragraphs);
+    EXPECT_EQ(whole, paragraphByParagraph(paragraphs)) << paragraphs.front();
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'), static_cast<long>(paragraphs.size() - 1)) << whole;
+  }
+}
+
+// Generated lines as one text: the same as line by line, every line keeping its pieces.
+TEST_F(ShippedSurvival, GeneratedLinesAsOneTextAreTheLinesOneByOne) {
+  testsupport::LineGenerator lines(5, testsupport::kEnglishWords, testsupport::kEnglishNumberEndings,
+                                   testsupport::kEveryLineKind);
+  std::vector<std::string> paragraphs;
+  for (int i = 0; i < 150; ++i) paragraphs.push_back(lines.next());
+  const std::string whole = asOneText(paragraphs);
+  EXPECT_EQ(whole, paragraphByParagraph(paragraphs));
+  std::size_t from = 0;
+  for (const std::string& paragraph : paragraphs) {
+    const std::size_t end = std::min(whole.find("\r\n", from), whole.size());
+    const std::string az = whole.substr(std::min(from, whole.size()), end - std::min(from, whole.size()));
+    EXPECT_EQ(testsupport::lostFromTyped(paragraph, az, {}, testsupport::NumberForms::AsTyped,
+                                         testsupport::SingleQuotes::Counted),
+              std::vector<std::string>{})
+        << paragraph << " -> " << az;
+    from = end + 2;
+  }
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ TEST_F(Graphematics, HyphenatedWordsJoinOrSplit) {
       {"re-enter", "re- enter", {"009000", "001000"}},
       {"bird-like", "bird -like", {"000", "004000"}},
       {"red-blue", "red blue", {"004000", "004000"}},
-      {"red/blue", "red blue", {"004000", "004000"}},
+      // Words joined by a slash stay one word, translated side by side.
+      {"red/blue", "red/blue", {"002000"}},
       {"red-blue-red", "red blue red", {"004000", "004000", "004000"}},
       // A word that is joined, or that cannot be split, does not keep the words after
       // it from being split.
@@ -289,7 +290,7 @@ TCumle_2 quotedSentence(const char* text) {
       d.AchanDirnaq = w.Metn.substr(0, 1);
       w.Metn.erase(0, 1);
     }
-    for (const char* closing : {"'\"", "\"", "'"}) {
+    for (const char* closing : {"'\"", "\"'", "\"", "'"}) {
       if (!w.Metn.ends_with(closing)) continue;
       d.BaglayanDirnaq = closing;
       w.Metn.resize(w.Metn.size() - d.BaglayanDirnaq.size());
@@ -312,7 +313,9 @@ TEST_F(Graphematics, EachWordOpensItsOwnKindOfQuotation) {
        {{0, -1}, {0, -1}, {1, -1}, {0, -1}, {2, 5}, {0, -1}, {0, -1}}},
       {"'Yes' and \"no way\" then", {{1, -1}, {0, -1}, {2, 3}, {0, -1}, {0, -1}}},
       // An apostrophe passage nested in a double one closes both with "'\"".
-      {"He read \"a 'good book'\" then", {{0, -1}, {0, -1}, {2, 4}, {0, -1}, {0, -1}, {0, -1}}},
+      {"He read \"a 'good book'\" then", {{0, -1}, {0, -1}, {2, 4}, {2, 4}, {0, -1}, {0, -1}}},
+      // And a double one nested in an apostrophe passage with "\"'".
+      {"I 'never \"4\"' worked", {{0, -1}, {2, 2}, {1, -1}, {0, -1}}},
   };
   for (const Case& c : cases) {
     TCumle_2 s = quotedSentence(c.text);

@@ -49,7 +49,11 @@ TEST_F(Driver, CutsSentencesAtTerminatorsButKeepsTokensTogether) {
       {"At 10:30 we met.", {"At 10:30 we met.\r\n"}},
       {"Note: this", {"Note: ", "this\r\n"}},
       {"He said (see p. 4. below) nothing.", {"He said (see p. 4. below) nothing.\r\n"}},
-      {"He said (see\r\nbelow) nothing.", {"He said (see\r\nbelow) nothing.\r\n"}},
+      // A paragraph break ends the sentence even inside brackets: no sentence spans two
+      // paragraphs.
+      {"He said (see\r\nbelow) nothing.", {"He said (see\r\n", "below) nothing.\r\n"}},
+      {"He (said. Then\r\nwe) went.", {"He (said. ", "Then\r\n", "we) went.\r\n"}},
+      {"A (b. c) d\nE (f. g) h", {"A (b. c) d\n", "E (f. g) h\r\n"}},
       {"See http://www.x.com now.", {"See http://www.x.com now.\r\n"}},
       {"C:\\dir holds it.", {"C:\\dir holds it.\r\n"}},
       {"Take 3.5 e.g now", {"Take 3.5 e.g now\r\n"}},

@@ -33,9 +33,17 @@ enum class LineKind : unsigned {
   Bar = 1u << 8,            // |, |word|, a|b
   Mark = 1u << 9,           // @ # \ + = % & * ~ ^, alone or against a word
   OtherScript = 1u << 10,   // книга, αβγ, Łódź, 苹果
+  // Kinds of the wider set (kEveryLineKind):
+  Slash = 1u << 11,         // km/h, his/her, 50/month, a/b/c
+  SignedJoint = 1u << 12,   // @-x, #-5, -5-81026, 1,5-#, a @- b
+  SingleQuote = 1u << 13,   // 'word', '#', 'two words'
+  OpenPassage = 1u << 14,   // a quote over the next words, closed on a later one: "Tom is a" doctor
 };
 
+// The first kinds; a generator of these alone gives the lines it always gave.
 inline constexpr unsigned kAllLineKinds = (1u << 11) - 1;
+// Every kind.
+inline constexpr unsigned kEveryLineKind = (1u << 15) - 1;
 
 // Common words of each direction's source language, from its shipped word lists
 // (data/EnAz/lexicon, data/AzEn/lexicon/words.txt, data/TrAz/al.tsv) with a few of
@@ -103,6 +111,11 @@ public:
       if (i > 0) line += below(6) == 0 ? ", " : " ";
       line += piece();
     }
+    // A passage still open closes at the line's end, after a word of its own where the
+    // line ends with its quote already (two apostrophes are a typist's double quote).
+    if (openQuote_ != 0 && line.ends_with(openQuote_)) line += " " + word();
+    if (openQuote_ != 0) line += openQuote_;
+    openQuote_ = 0;
     if (line.starts_with('#')) line.insert(0, word() + " ");
     static constexpr std::array<std::string_view, 5> kEnds = {".", "?", "!", "", "."};
     line += kEnds[below(kEnds.size())];
@@ -194,10 +207,49 @@ private:
   }
 
   std::string piece() {
-    if (below(2) == 0) return word();
-    const LineKind kind = static_cast<LineKind>(1u << below(11));
-    if (!has(kind)) return word();
+    if (below(2) == 0) return passageWord(word());
+    // Only a generator of the wider set draws among its kinds, so that the first
+    // kinds alone draw as they always did.
+    const std::size_t kindCount = (kinds_ & ~kAllLineKinds) != 0 ? 15 : 11;
+    const LineKind kind = static_cast<LineKind>(1u << below(kindCount));
+    if (!has(kind)) return passageWord(word());
     switch (kind) {
+      case LineKind::Slash:
+        switch (below(4)) {
+          case 0:
+            return word() + "/" + word();
+          case 1:
+            return digits(3) + "/" + word();
+          case 2:
+            return word() + "/" + word() + "/" + word();
+          default:
+            return "km/h";
+        }
+      case LineKind::SignedJoint: {
+        static constexpr std::array<std::string_view, 3> kSigns = {"@", "#", "-"};
+        const std::string sign(pick(kSigns));
+        switch (below(4)) {
+          case 0:
+            return sign + "-" + inner();
+          case 1:
+            return "-" + digits(2) + "-" + digits(5);
+          case 2:
+            return inner() + "-" + sign;
+          default:
+            return sign + "-";
+        }
+      }
+      case LineKind::SingleQuote: {
+        static constexpr std::array<std::string_view, 4> kMarked = {"#", "@", "%", "&"};
+        if (below(3) == 0) return "'" + std::string(pick(kMarked)) + "'";
+        std::string text = inner();
+        if (below(3) == 0) text += " " + inner();
+        return "'" + text + "'";
+      }
+      case LineKind::OpenPassage:
+        if (openQuote_ != 0) return passageWord(word());
+        openQuote_ = below(2) == 0 ? '"' : '\'';
+        return std::string(1, openQuote_) + word();
       case LineKind::NumberEnding:
         return anyNumber() + std::string(endings_[below(endings_.size())]);
       case LineKind::Bracket: {
@@ -247,7 +299,17 @@ private:
     }
   }
 
+  // A plain word; the word that closes an open passage after one to three more words
+  // (the passage may close on an article or a verb: "Tom is a\" doctor).
+  std::string passageWord(std::string text) {
+    if (openQuote_ == 0 || below(3) != 0) return text;
+    text += openQuote_;
+    openQuote_ = 0;
+    return text;
+  }
+
   std::uint64_t state_;
+  char openQuote_ = 0;  // the quote of a passage opened and not closed yet
   std::span<const std::string_view> words_;
   std::span<const std::string_view> endings_;
   unsigned kinds_;

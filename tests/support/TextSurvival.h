@@ -14,8 +14,8 @@
 
 namespace testsupport {
 
-// The characters counted as brackets, quotes and marks.
-inline constexpr std::string_view kCountedMarks = "()[]{}\"@#\\|*~^&+=";
+// The characters counted as brackets, quotes, slashes and marks.
+inline constexpr std::string_view kCountedMarks = "()[]{}\"@#\\|*~^&+=/";
 
 namespace survival {
 
@@ -91,7 +91,25 @@ enum class NumberForms {
               // of Azerbaijani text "3,5", "1.321,17" may be "3.5", "1,321.17"
 };
 
+// Whether apostrophes are counted as quotes: one that stands at the edge of a word
+// ("'#'", "'never", "4\"'", "'bəli'"), not between two letters ("can't", "John's").
+enum class SingleQuotes { NotCounted, Counted };
+
 namespace survival {
+
+// A letter of any script (a byte of a UTF-8 letter beyond ASCII counts as one).
+inline bool isLetterByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The apostrophes of the text that stand as quotes.
+inline std::size_t quotingApostrophes(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (text[k] == '\'' && !(k > 0 && k + 1 < text.size() && isLetterByte(text[k - 1]) && isLetterByte(text[k + 1])))
+      ++count;
+  return count;
+}
 
 // A number with its points and commas swapped: "1.321,17" "1,321.17".
 inline std::string swappedPointsAndCommas(std::string number) {
@@ -106,7 +124,8 @@ inline std::string swappedPointsAndCommas(std::string number) {
 // language's (UTF-8).
 inline std::vector<std::string> lostFromTyped(std::string_view typed, std::string_view translated,
                                               std::string_view ownLetters = {},
-                                              NumberForms forms = NumberForms::AsTyped) {
+                                              NumberForms forms = NumberForms::AsTyped,
+                                              SingleQuotes quotes = SingleQuotes::NotCounted) {
   std::vector<std::string> lost;
   std::map<std::string, int> kept = survival::numbersOf(translated);
   for (const auto& [number, count] : survival::numbersOf(typed)) {
@@ -132,6 +151,12 @@ inline std::vector<std::string> lostFromTyped(std::string_view typed, std::strin
     if (keptCount < typedCount)
       lost.push_back(std::string("mark ") + mark + " typed " + std::to_string(typedCount) + " times, kept " +
                      std::to_string(keptCount));
+  }
+  if (quotes == SingleQuotes::Counted) {
+    const std::size_t typedCount = survival::quotingApostrophes(typed);
+    const std::size_t keptCount = survival::quotingApostrophes(translated);
+    if (keptCount < typedCount)
+      lost.push_back("mark ' typed " + std::to_string(typedCount) + " times, kept " + std::to_string(keptCount));
   }
   for (const std::string& word : survival::foreignWordsOf(typed, ownLetters)) {
     // The sentence's capital may open it ("oxudu=ёлка" Oxudu=ёлка).
