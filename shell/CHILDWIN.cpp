@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <functional>
 #include <optional>
 
 namespace shell {
@@ -417,6 +418,8 @@ bool shell::TfmMDIChild::breakParagraphInOneStep(QTextEdit* editor, QKeyEvent* e
   QCoreApplication::sendEvent(editor, event);
   step.endEditBlock();
   breakingParagraph_ = false;
+  // The edit was reported at its end, after the editor's own key handling.
+  frText->settleView();
   return true;
 }
 

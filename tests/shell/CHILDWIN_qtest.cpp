@@ -55,6 +55,7 @@ private slots:
   void handEditedTranslationAsksAndUndoBringsItBack();
   void eachKindOfHandEditAsksBeforeTheTranslationGoes();
   void aCorrectionSavedInAnEarlierSessionStillAsks();
+  void anEditThatEndsTheMapTakesTheColourOffAtOnce();
   void sourceKeepsItsHistoryAndItsMarksGoWithTheLastStep();
   void directionChangeOrStopMeansNoQuestion();
   void escStopsWhereverTheKeyboardIsAndTheStopIsShown();
@@ -300,6 +301,27 @@ void DocumentWindowTest::aCorrectionSavedInAnEarlierSessionStillAsks() {
     const int boxes = int(w.boxTexts().size());
     w.main.actTranslate->trigger();
     QVERIFY2(w.boxTexts().mid(boxes) == QStringList{kUnchanged}, qPrintable(name));
+  }
+}
+
+// Keys reach the editors through the window (Enter makes one step there): an edit
+// that ends the map takes the colour off before the next thing the user sees or does.
+void DocumentWindowTest::anEditThatEndsTheMapTakesTheColourOffAtOnce() {
+  const struct {
+    const char* name;
+    Qt::Key key;
+  } cases[] = {{"Enter", Qt::Key_Return}, {"a full stop", Qt::Key_Period}};
+  for (const auto& c : cases) {
+    Workbench w;
+    w.main.show();
+    TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One two. Three."));
+    w.main.actTranslate->trigger();
+    clickAt(doc->OriginalEditor(), 2);
+    QVERIFY2(highlightOf(doc->TranslationEditor()).start == 0, c.name);
+    QTest::keyClick(doc->OriginalEditor(), c.key);
+    QVERIFY2(!doc->frText->isSyncOn(), c.name);
+    QVERIFY2(doc->OriginalEditor()->extraSelections().isEmpty(), c.name);
+    QVERIFY2(doc->TranslationEditor()->extraSelections().isEmpty(), c.name);
   }
 }
 
