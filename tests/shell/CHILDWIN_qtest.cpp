@@ -302,6 +302,39 @@ void DocumentWindowTest::aCorrectionSavedInAnEarlierSessionStillAsks() {
     w.main.actTranslate->trigger();
     QVERIFY2(w.boxTexts().mid(boxes) == QStringList{kUnchanged}, qPrintable(name));
   }
+
+  // Esc while the engine looks at the file's source: nothing is asked and the
+  // document stays as the file gave it; the next F9 looks again.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("dayan.vrd"));
+  QString saved;
+  {
+    Workbench w;
+    TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two. Three."));
+    w.main.actTranslate->trigger();
+    typeAt(doc->TranslationEditor(), 0, QStringLiteral("X"));
+    saved = translationOf(doc);
+    QVERIFY(doc->SaveDocument(path));
+  }
+  Workbench w;
+  w.main.show();
+  QVERIFY(w.main.OpenDocument(path));
+  TfmMDIChild* doc = w.main.ActiveChild();
+  int pumps = 0;
+  vrn::setProcessMessagesHook([&] {
+    if (++pumps == 1) QTest::keyPress(&w.main, Qt::Key_Escape);
+  });
+  w.main.actTranslate->trigger();
+  vrn::setProcessMessagesHook({});
+  QVERIFY(pumps > 0);
+  QVERIFY(w.boxTexts().isEmpty());
+  QCOMPARE(translationOf(doc), saved);
+  QVERIFY(!doc->IsModified() && !doc->wasStopped() && !doc->isBusy());
+  QVERIFY(w.main.isEnabled() && !w.progress.isVisible());
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.boxTexts(), QStringList{kHandEdited});
+  QCOMPARE(translationOf(doc), saved);
 }
 
 // Keys reach the editors through the window (Enter makes one step there): an edit
