@@ -23,9 +23,18 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <functional>
 #include <optional>
 
 namespace shell {
+
+// One sentence as the engine delivered it.
+struct Delivered {
+  QString text;
+  int origStart = 0, origEnd = 0, transStart = 0, transEnd = 0;
+  QStringList words;
+};
+
 namespace {
 
 constexpr const char* kUnchangedQuestion = "Mətn dəyişilməyib. Yenidən tərcümə edilsin?";
@@ -45,6 +54,39 @@ bool userSaysYes(const char* question) {
 
 void showInfo(const QString& text) {
   if (VrnMessages) VrnMessages->ShowInfo(text);
+}
+
+// Takes the sentences of a run that only looks at what the engine gives, for the
+// document's direction.
+class SentenceCollector : public TranslationTarget {
+public:
+  explicit SentenceCollector(int direction) : direction_(direction) {}
+  int GetTranslateMode() const override { return 0; }
+  void AddSentence(const QString& text, int origStart, int origEnd, int transStart, int transEnd,
+                   const QStringList& words) override {
+    sentences.push_back({text, origStart, origEnd, transStart, transEnd, words});
+  }
+  void StopTranslation() override {
+    if (!VrnAction) return;
+    VrnAction->StopTranslation(direction_);
+    if (!isTranslationRunning()) VrnAction->EnableForms();
+  }
+  std::vector<Delivered> sentences;
+
+private:
+  int direction_;
+};
+
+// The letters of a translation: paragraph and cell breaks, spaces and the places of
+// pictures are left out, so that a text read back from a file compares with the
+// sentences it was made of however its breaks were kept.
+QString lettersOf(const QString& text) {
+  QString letters;
+  letters.reserve(text.size());
+  for (const QChar c : text)
+    if (!c.isSpace() && c != QChar::ObjectReplacementCharacter && c.category() != QChar::Other_Control)
+      letters.append(c);
+  return letters;
 }
 
 }  // namespace
@@ -94,22 +136,35 @@ void shell::TfmMDIChild::Translate() {
   // loop (a queued F9) would run inside the one in hand.
   if (Busy || isTranslationRunning()) return;
   const QString source = frText->GetOriginalText();
+  const bool outcomeChanged = VrnVar && (VrnVar->StopRequested || VrnVar->DirectionChanged);
+  const bool variants = fmVaronelMain ? fmVaronelMain->VariantsOn() : true;
   // The user's own corrections of the translation are replaced only when the user
   // says so; the answer No leaves both sides as they are.
-  const bool handEdited =
-      frText->translationEdited() && !frText->reTranslation->document()->isEmpty();
+  bool handEdited = frText->translationEdited() && !frText->reTranslation->document()->isEmpty();
+  // A translation read from a file may have been corrected in an earlier session:
+  // it counts as corrected when the engine gives another text for its source. The
+  // sentences of that run are the new translation when the source is still the same.
+  std::optional<std::vector<Delivered>> given;
+  if (!handEdited) {
+    if (const std::optional<QString> fileSource = frText->sourceOfFileTranslation()) {
+      given = engineSentences(*fileSource, variants);
+      if (!given) return;  // stopped or failed: the document stays as it was
+      QString made;
+      for (const Delivered& d : *given) made += d.text;
+      handEdited = lettersOf(made) != lettersOf(frText->GetTranslationText());
+      if (*fileSource != source) given.reset();
+    }
+  }
   if (handEdited && !userSaysYes(kHandEditedQuestion)) return;
   if (isBlank(source)) {
     frText->SetTranslationText({});
     return;
   }
-  const bool outcomeChanged = VrnVar && (VrnVar->StopRequested || VrnVar->DirectionChanged);
   if (!handEdited && !frText->GetTextChanged() && !outcomeChanged &&
       !userSaysYes(kUnchangedQuestion))
     return;
   Busy = true;
   showStopped(false);
-  const bool variants = fmVaronelMain ? fmVaronelMain->VariantsOn() : true;
   // A stop heard while the document is prepared ends the preparation; one heard
   // before has stopped the engine, and the preparation of what came runs whole.
   const auto finish = [this] {
@@ -117,8 +172,15 @@ void shell::TfmMDIChild::Translate() {
     frText->FinishTranslation(
         [stoppedBefore] { return !stoppedBefore && VrnVar && VrnVar->StopRequested; });
   };
-  const bool completed = runTranslateRequest(*this, source, Direction, variants,
-                                             {[this] { frText->PrepareForTranslation(); }, finish});
+  std::function<void()> deliverGiven;
+  if (given)
+    deliverGiven = [this, &given] {
+      for (const Delivered& d : *given)
+        AddSentence(d.text, d.origStart, d.origEnd, d.transStart, d.transEnd, d.words);
+    };
+  const bool completed =
+      runTranslateRequest(*this, source, Direction, variants,
+                          {[this] { frText->PrepareForTranslation(); }, finish}, deliverGiven);
   // The pane froze its editors for the run; a failed run never thawed them.
   if (!completed) frText->EndDelivery();
   Busy = false;
@@ -127,6 +189,16 @@ void shell::TfmMDIChild::Translate() {
   // The carets went back to the start while the status bar was not listening.
   if (fmVaronelMain && fmVaronelMain->activeChildOrNull() == this && focusedEditor_)
     editorSelectionChanged(focusedEditor_);
+}
+
+std::optional<std::vector<shell::Delivered>> shell::TfmMDIChild::engineSentences(const QString& source,
+                                                                                bool variants) {
+  SentenceCollector collector(Direction);
+  Busy = true;
+  const bool completed = runTranslateRequest(collector, source, Direction, variants, {});
+  Busy = false;
+  if (!completed || (VrnVar && VrnVar->StopRequested)) return std::nullopt;
+  return std::move(collector.sentences);
 }
 
 void shell::TfmMDIChild::showStopped(bool stopped) {
@@ -346,6 +418,8 @@ bool shell::TfmMDIChild::breakParagraphInOneStep(QTextEdit* editor, QKeyEvent* e
   QCoreApplication::sendEvent(editor, event);
   step.endEditBlock();
   breakingParagraph_ = false;
+  // The edit was reported at its end, after the editor's own key handling.
+  frText->settleView();
   return true;
 }
 

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 class QLabel;
 class QTextEdit;
 
@@ -19,6 +22,7 @@ namespace shell {
 
 class TfrText;
 struct DocumentFileRead;
+struct Delivered;
 
 class TfmMDIChild : public QWidget, public TranslationTarget {
   Q_OBJECT
@@ -33,7 +37,9 @@ public:
 
   // --- translation
   // The translate request: the question "Tərcümə əl ilə dəyişdirilib. Yenidən
-  // tərcümə edilsin?" when the translation was changed by hand since it was made;
+  // tərcümə edilsin?" when the translation was changed by hand since it was made
+  // (for a translation read from a file: when the engine gives another text for the
+  // source it came with);
   // nothing for a blank source (the translation is emptied); the question "Mətn
   // dəyişilməyib. Yenidən tərcümə edilsin?" when neither the text, the direction nor
   // the outcome of the last translation changed; then the run around the engine. The
@@ -124,6 +130,9 @@ private:
   void editorEntered(QTextEdit* editor);
   void editorSelectionChanged(QTextEdit* editor);
   void showStopped(bool stopped);
+  // The sentences the engine gives for the text, the document left as it is; none
+  // when the run was stopped or failed.
+  std::optional<std::vector<Delivered>> engineSentences(const QString& source, bool variants);
   QString pdfFileOf(bool original) const;
 
   bool Busy = false;

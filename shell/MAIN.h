@@ -5,6 +5,8 @@
 // MAIN_Documents.cpp.
 #pragma once
 
+#include "common/Hooks.h"
+
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
@@ -104,6 +106,10 @@ public:
   // Closes every document window, the least recently used first; false when one
   // stayed open (Cancel, a cancelled save).
   bool closeAllDocuments();
+  // The quit's questions, all before any window closes, in the order the windows
+  // close: false (every document left open as it was) at Cancel or a save that did
+  // not happen. The documents answered No then close without asking again.
+  bool askBeforeQuit();
 
   // --- what the document windows report
   void ChildActivated(TfmMDIChild* child);
@@ -253,10 +259,15 @@ private:
   // The document whose source came from the text or RTF file `path`, or null.
   TfmMDIChild* documentFromSource(const QString& path) const;
   void bringDocumentToFront(TfmMDIChild* child);
+  // The document windows from the least recently used to the active one.
+  std::vector<TfmMDIChild*> closingOrder() const;
+  // Brings the changed document to the front and asks whether to save it.
+  vrn::DialogResult askToSave(TfmMDIChild* child);
   void fitKeptFrame();
   void bringToFront();
 
   std::vector<TfmMDIChild*> documents_;
+  std::vector<TfmMDIChild*> answeredNo_;  // during a quit: closed without saving
   std::vector<QToolBar*> toolBars_;
   QMenu* mnWindow = nullptr;
   std::unique_ptr<MainDialogs> dialogs_;

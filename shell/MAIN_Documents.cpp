@@ -303,18 +303,52 @@ void shell::TfmVaronelMain::actFileSaveTranslationExecute() { saveSide(false); }
 
 // --- closing
 
+vrn::DialogResult shell::TfmVaronelMain::askToSave(TfmMDIChild* child) {
+  // The document asked about is the one on screen.
+  bringDocumentToFront(child);
+  const QString question =
+      QLatin1Char('"') + child->GetTitle() + QLatin1Char('"') + QString::fromUtf8(kSaveQuestion);
+  return VrnMessages ? VrnMessages->AskYesNoCancel(question) : vrn::DialogResult::Cancel;
+}
+
 bool shell::TfmVaronelMain::CloseChild(TfmMDIChild* child) {
-  if (child->IsModified()) {
-    // The document asked about is the one on screen.
-    bringDocumentToFront(child);
-    const QString question =
-        QLatin1Char('"') + child->GetTitle() + QLatin1Char('"') + QString::fromUtf8(kSaveQuestion);
-    const vrn::DialogResult answer =
-        VrnMessages ? VrnMessages->AskYesNoCancel(question) : vrn::DialogResult::Cancel;
+  const bool answered =
+      std::find(answeredNo_.begin(), answeredNo_.end(), child) != answeredNo_.end();
+  if (child->IsModified() && !answered) {
+    const vrn::DialogResult answer = askToSave(child);
     if (answer == vrn::DialogResult::Cancel) return false;
     if (answer == vrn::DialogResult::Yes && !actFileSaveExecute(child)) return false;
   }
   removeDocument(child);
+  return true;
+}
+
+std::vector<shell::TfmMDIChild*> shell::TfmVaronelMain::closingOrder() const {
+  std::vector<TfmMDIChild*> order;
+  for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder)) {
+    auto* child = qobject_cast<TfmMDIChild*>(sub->widget());
+    if (std::find(documents_.begin(), documents_.end(), child) != documents_.end() &&
+        std::find(order.begin(), order.end(), child) == order.end())
+      order.push_back(child);
+  }
+  for (TfmMDIChild* child : documents_)
+    if (std::find(order.begin(), order.end(), child) == order.end()) order.push_back(child);
+  return order;
+}
+
+bool shell::TfmVaronelMain::askBeforeQuit() {
+  answeredNo_.clear();
+  for (TfmMDIChild* child : closingOrder()) {
+    if (!child->IsModified()) continue;
+    const vrn::DialogResult answer = askToSave(child);
+    if (answer == vrn::DialogResult::No) {
+      answeredNo_.push_back(child);
+      continue;
+    }
+    if (answer == vrn::DialogResult::Yes && actFileSaveExecute(child)) continue;
+    answeredNo_.clear();
+    return false;
+  }
   return true;
 }
 
@@ -323,6 +357,7 @@ void shell::TfmVaronelMain::removeDocument(TfmMDIChild* child) {
   if (at == documents_.end()) return;
   const int index = static_cast<int>(at - documents_.begin());
   documents_.erase(at);
+  std::erase(answeredNo_, child);
   {
     const QSignalBlocker quiet(TabCtrl);
     TabCtrl->removeTab(index);
@@ -344,14 +379,7 @@ bool shell::TfmVaronelMain::closeAllDocuments() {
   while (!documents_.empty()) {
     // The activation history runs from the least recently used window to the active
     // one; the least recently used closes first.
-    TfmMDIChild* next = nullptr;
-    for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder)) {
-      auto* child = qobject_cast<TfmMDIChild*>(sub->widget());
-      if (std::find(documents_.begin(), documents_.end(), child) == documents_.end()) continue;
-      next = child;
-      break;
-    }
-    if (!next) next = documents_.front();
+    TfmMDIChild* next = closingOrder().front();
     QMdiSubWindow* sub = subWindowOf(next);
     const bool closed = sub ? sub->close() : CloseChild(next);
     if (!closed) return false;
@@ -362,8 +390,15 @@ bool shell::TfmVaronelMain::closeAllDocuments() {
 void shell::TfmVaronelMain::actFileCloseAllExecute() { closeAllDocuments(); }
 
 void shell::TfmVaronelMain::closeEvent(QCloseEvent* event) {
-  // Never inside the engine's message loop: the tables are in use.
-  if (isTranslationRunning() || !closeAllDocuments()) {
+  // Never inside the engine's message loop: the tables are in use. Every question
+  // comes before any document closes, so that a Cancel keeps the program as it was.
+  if (isTranslationRunning() || !askBeforeQuit()) {
+    event->ignore();
+    return;
+  }
+  const bool closed = closeAllDocuments();
+  answeredNo_.clear();
+  if (!closed) {
     event->ignore();
     return;
   }

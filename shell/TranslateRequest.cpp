@@ -37,7 +37,8 @@ private:
 }  // namespace
 
 bool shell::runTranslateRequest(TranslationTarget& requester, const QString& sourceText,
-                                int direction, bool variants, const TranslateSteps& steps) {
+                                int direction, bool variants, const TranslateSteps& steps,
+                                const std::function<void()>& deliver) {
   bool completed = false;
   const KeyboardOwner keyboard;
   {
@@ -49,7 +50,10 @@ bool shell::runTranslateRequest(TranslationTarget& requester, const QString& sou
       if (fmProgress) fmProgress->Start();
       if (steps.prepare) steps.prepare();
       QString result;  // what the engine returns is not used: the sentences were delivered
-      if (VrnAction) VrnAction->TranslateText(sourceText, direction, variants, result);
+      if (deliver)
+        deliver();
+      else if (VrnAction)
+        VrnAction->TranslateText(sourceText, direction, variants, result);
       // The stop button stays while the document is prepared (unless it was pressed).
       if (fmProgress) fmProgress->ShowClosing();
       if (steps.finish) steps.finish();

@@ -22,8 +22,11 @@ struct TranslateSteps {
   std::function<void()> finish;   // after the engine has returned
 };
 
-// False when a step failed (the failure has been swallowed).
+// False when a step failed (the failure has been swallowed). `deliver`, when given,
+// runs in place of the engine: it hands over the sentences the engine gave before
+// for the same text.
 bool runTranslateRequest(TranslationTarget& requester, const QString& sourceText, int direction,
-                         bool variants, const TranslateSteps& steps);
+                         bool variants, const TranslateSteps& steps,
+                         const std::function<void()>& deliver = {});
 
 }  // namespace shell

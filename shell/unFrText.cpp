@@ -13,10 +13,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPaintDevice>
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace shell {
 
@@ -46,9 +49,13 @@ QString rtfMime() {
   return VrnVar && !VrnVar->RtfClipboardFormat.isEmpty() ? VrnVar->RtfClipboardFormat : kRtfMime;
 }
 
-void showError(const char* format, const QString& path) {
+void showError(const QString& text) {
   TVrnMessages messages;
-  (VrnMessages ? *VrnMessages : messages).ShowError(QString::fromUtf8(format).arg(path));
+  (VrnMessages ? *VrnMessages : messages).ShowError(text);
+}
+
+void showError(const char* format, const QString& path) {
+  showError(QString::fromUtf8(format).arg(path));
 }
 
 QTextCharFormat wordMark() {
@@ -353,12 +360,63 @@ QMimeData* VrnRichEdit::createMimeDataFromSelection() const {
   return mime;
 }
 
+namespace {
+
+constexpr const char* kUnreadablePicture = "Buferdəki şəkil oxuna bilmədi, ona görə əlavə edilmədi.";
+
+bool hasPictureFormat(const QMimeData* source) {
+  if (source->hasImage()) return true;
+  const QStringList formats = source->formats();
+  return std::any_of(formats.begin(), formats.end(),
+                     [](const QString& f) { return f.startsWith(QLatin1String("image/")); });
+}
+
+platform::rtf::Picture pictureOfBytes(platform::rtf::PictureKind kind, const QByteArray& bytes) {
+  platform::rtf::Picture picture;
+  picture.kind = kind;
+  picture.data.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return picture;
+}
+
+std::optional<platform::rtf::Picture> pngOf(const QImage& image) {
+  if (image.isNull()) return std::nullopt;
+  QBuffer png;
+  if (!png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG")) return std::nullopt;
+  return pictureOfBytes(platform::rtf::PictureKind::Png, png.data());
+}
+
+// The picture on the clipboard: PNG and JPEG bytes go in as they came, a picture of
+// another kind (or one the clipboard hands over as an image) as PNG. None when no
+// picture there can be read.
+std::optional<platform::rtf::Picture> clipboardPicture(const QMimeData* source) {
+  for (const QString& format : source->formats()) {
+    if (!format.startsWith(QLatin1String("image/"))) continue;
+    const QByteArray bytes = source->data(format);
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull()) continue;
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+      return pictureOfBytes(platform::rtf::PictureKind::Png, bytes);
+    if (bytes.startsWith("\xFF\xD8\xFF")) return pictureOfBytes(platform::rtf::PictureKind::Jpeg, bytes);
+    if (auto png = pngOf(image)) return png;
+  }
+  if (source->hasImage()) return pngOf(qvariant_cast<QImage>(source->imageData()));
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool VrnRichEdit::canInsertFromMimeData(const QMimeData* source) const {
   return source->hasFormat(rtfMime()) || source->hasFormat(kRtfMime) ||
-         QTextEdit::canInsertFromMimeData(source);
+         QTextEdit::canInsertFromMimeData(source) || hasPictureFormat(source);
 }
 
 void VrnRichEdit::insertFromMimeData(const QMimeData* source) {
+  settle();
+  insertClipboardData(source);
+  settle();
+}
+
+void VrnRichEdit::insertClipboardData(const QMimeData* source) {
   const QString mime = source->hasFormat(rtfMime()) ? rtfMime()
                        : source->hasFormat(kRtfMime) ? kRtfMime
                                                      : QString();
@@ -375,8 +433,24 @@ void VrnRichEdit::insertFromMimeData(const QMimeData* source) {
       // Bad RTF on the clipboard: the plain text that came with it goes in instead.
     }
   }
-  if (source->hasText()) {
+  if (source->hasText() && !source->text().isEmpty()) {
     textCursor().insertText(source->text());
+    ensureCursorVisible();
+    return;
+  }
+  // A picture alone (a screenshot, an image copied in a viewer) goes in as a picture
+  // of the document, kept and saved as one read from a file.
+  if (hasPictureFormat(source)) {
+    const std::optional<platform::rtf::Picture> picture = clipboardPicture(source);
+    if (!picture) {
+      showError(QString::fromUtf8(kUnreadablePicture));
+      return;
+    }
+    platform::rtf::Document model;
+    platform::rtf::appendPicture(model.paragraphs.front(), *picture, platform::rtf::CharFormat());
+    QTextCursor cursor = textCursor();
+    platform::insertRtfModel(cursor, model);
+    setTextCursor(cursor);
     ensureCursorVisible();
     return;
   }
@@ -384,17 +458,21 @@ void VrnRichEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 void VrnRichEdit::undoStep() {
+  settle();
   if (undo_)
     undo_();
   else
     undo();
+  settle();
 }
 
 void VrnRichEdit::redoStep() {
+  settle();
   if (redo_)
     redo_();
   else
     redo();
+  settle();
 }
 
 void VrnRichEdit::keyPressEvent(QKeyEvent* event) {
@@ -408,7 +486,20 @@ void VrnRichEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  settle();
   QTextEdit::keyPressEvent(event);
+  settle();
+}
+
+void VrnRichEdit::inputMethodEvent(QInputMethodEvent* event) {
+  settle();
+  QTextEdit::inputMethodEvent(event);
+  settle();
+}
+
+void VrnRichEdit::mousePressEvent(QMouseEvent* event) {
+  settle();
+  QTextEdit::mousePressEvent(event);
 }
 
 void undoIn(QTextEdit* editor) {
@@ -468,6 +559,8 @@ TfrText::TfrText(QWidget* parent) : QWidget(parent) {
   reTranslation->setObjectName(QStringLiteral("reTranslation"));
   layout->addWidget(Splitter);
   reOriginal->setUndoSteps([this] { undoSource(); }, [this] { redoSource(); });
+  reOriginal->setSettle([this] { settleView(); });
+  reTranslation->setSettle([this] { settleView(); });
 
   connect(reOriginal->document(), &QTextDocument::contentsChange, this, &TfrText::reOriginalChange);
   connect(reTranslation->document(), &QTextDocument::contentsChange, this,
@@ -510,6 +603,13 @@ void TfrText::refreshShadow(int which) {
 // went and came; the text before it is kept while the map is on, so that what went
 // can be told apart from a change of formats only.
 void TfrText::editorChanged(int which, int position, int removed, int added) {
+  // Nothing here may touch a cursor or format of an editor (see reporting_): the
+  // colour and the typing format are settled once the report is over.
+  struct Reporting {
+    int& depth;
+    explicit Reporting(int& d) : depth(d) { ++depth; }
+    ~Reporting() { --depth; }
+  } reporting(reporting_);
   VrnRichEdit* editor = editorOf(which);
   QTextDocument* doc = editor->document();
   SideState& s = side(which);
@@ -528,7 +628,6 @@ void TfrText::editorChanged(int which, int position, int removed, int added) {
     return;
   }
   try {
-    if (doc->isEmpty()) editor->setCurrentCharFormat(QTextCharFormat());
     if (SyncOn) {
       const QString now = rawText(*doc);
       const bool overSelection = replacesSelection(s.lastSelStart, s.lastSelLength, position, removed);
@@ -549,18 +648,58 @@ void TfrText::editorChanged(int which, int position, int removed, int added) {
         if (!adjustSentenceBounds(Bounds, which, edit)) StopSync();
       }
     }
-    // Typing inside a marked word does not carry the mark on.
-    if (isMarked(editor)) {
-      QTextCharFormat plain;
-      plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
-      QTextCursor c = editor->textCursor();
-      if (!c.hasSelection()) editor->mergeCurrentCharFormat(plain);
-    }
   } catch (...) {
     // Handlers of editor events swallow their errors; the map stays as it was.
   }
+  // The typing format follows the caret where the user types; a delivery sets its own.
+  if (!translating_) {
+    typingPending_[which == kSideOriginal ? 0 : 1] = true;
+    postSettle();
+  }
   s.lastLength = length;
   refreshShadow(which);
+}
+
+// An emptied editor types plain text again; typing inside a marked word does not
+// carry the mark on.
+void TfrText::settleTyping(int which) {
+  VrnRichEdit* editor = editorOf(which);
+  if (editor->document()->isEmpty()) {
+    editor->setCurrentCharFormat(QTextCharFormat());
+    return;
+  }
+  if (!editor->textCursor().hasSelection() && isMarked(editor)) {
+    QTextCharFormat plain;
+    plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    editor->mergeCurrentCharFormat(plain);
+  }
+}
+
+// Once the event loop is back, should no input of an editor come first.
+void TfrText::postSettle() {
+  if (settlePosted_) return;
+  settlePosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        settlePosted_ = false;
+        settleView();
+      },
+      Qt::QueuedConnection);
+}
+
+void TfrText::settleView() {
+  if (reporting_ > 0) {
+    postSettle();
+    return;
+  }
+  try {
+    if (std::exchange(clearPending_, false)) ClearHighlight();
+    for (int which : {kSideOriginal, kSideTranslation})
+      if (std::exchange(typingPending_[which == kSideOriginal ? 0 : 1], false)) settleTyping(which);
+  } catch (...) {
+    // As the editors' handlers: an error leaves the view as it was.
+  }
 }
 
 void TfrText::selectionChanged(int which) {
@@ -776,6 +915,7 @@ void TfrText::carryList(const QTextList* sourceList, QTextCursor& target) {
 }
 
 void TfrText::PrepareForTranslation() {
+  settleView();
   setUpdateLock(true);
   TextChanged = false;
   StopSync();
@@ -849,6 +989,7 @@ void TfrText::endTranslationEdits() {
   }
   translating_ = false;
   translationEdited_ = false;
+  translationFromFile_ = false;
   setUpdateLock(false);
 }
 
@@ -1015,6 +1156,12 @@ void TfrText::StopSync() {
 // The colour is a view of the pair, not a format of the text: it never reaches a
 // file, the undo history or the modified mark.
 void TfrText::ClearHighlight() {
+  if (reporting_ > 0) {
+    clearPending_ = true;
+    postSettle();
+    return;
+  }
+  clearPending_ = false;
   for (VrnRichEdit* e : {reOriginal, reTranslation}) {
     e->setExtraSelections({});
     QTextCursor c = e->textCursor();
@@ -1065,6 +1212,14 @@ bool TfrText::HighlightSentenceAt(QTextEdit* editor, int which) {
 
 QString TfrText::GetOriginalText() const { return mapText(*reOriginal->document()); }
 
+QString TfrText::GetTranslationText() const { return mapText(*reTranslation->document()); }
+
+std::optional<QString> TfrText::sourceOfFileTranslation() const {
+  if (!translationFromFile_ || translationEdited_ || reTranslation->document()->isEmpty())
+    return std::nullopt;
+  return fileSource_;
+}
+
 // An edit of the text, so that the document counts as changed only when the text
 // did change (the editor's own clearing reports a change even of an empty text).
 void TfrText::SetTranslationText(const QString& text) {
@@ -1078,6 +1233,8 @@ void TfrText::SetTranslationText(const QString& text) {
     c.insertText(text);
   // The program's own text, not the user's.
   translationEdited_ = false;
+  translationFromFile_ = false;
+  settleView();
 }
 
 bool TfrText::IsModified() const {
@@ -1146,6 +1303,7 @@ void TfrText::resizeEvent(QResizeEvent* event) {
 void TfrText::Paste(QTextEdit* editor) {
   if (!editor) return;
   editor->paste();
+  settleView();
 }
 
 bool TfrText::FindNext(QTextEdit* editor) {
@@ -1165,6 +1323,7 @@ void TfrText::ReplaceSelection(QTextEdit* editor) {
   if (!editor || !editor->textCursor().hasSelection()) return;
   editor->textCursor().insertText(ReplaceText);
   StopSync();
+  settleView();
 }
 
 int TfrText::ReplaceAll(QTextEdit* editor) {
@@ -1181,6 +1340,7 @@ int TfrText::ReplaceAll(QTextEdit* editor) {
   editor->setUpdatesEnabled(true);
   whole.endEditBlock();
   if (count > 0) StopSync();
+  settleView();
   return count;
 }
 
@@ -1239,6 +1399,10 @@ void TfrText::SetOriginal(const SourceFile& file) {
     platform::setRtfModel(*reOriginal->document(), file.rtf);
   else
     reOriginal->setPlainText(file.text);
+  // The text is the file's, unchanged, whatever its kind: a document that holds
+  // only an opened file closes without asking.
+  reOriginal->document()->setModified(false);
+  settleView();
 }
 
 void TfrText::SaveOriginalToFile(const QString& fileName) { saveSide(reOriginal, fileName); }
@@ -1359,11 +1523,14 @@ void TfrText::SetDocument(const DocumentFileRead& read) {
   Bounds.Bounds = read.bounds;
   if (!Bounds.Bounds.empty()) SyncOn = true;
   translationEdited_ = false;
+  translationFromFile_ = !reTranslation->document()->isEmpty();
+  fileSource_ = GetOriginalText();
   for (int which : {kSideOriginal, kSideTranslation}) {
     side(which).lastLength = mapLength(*editorOf(which)->document());
     refreshShadow(which);
   }
   SetHeader(read.header);
+  settleView();
 }
 
 // --- printing

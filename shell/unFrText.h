@@ -51,6 +51,10 @@ public:
     undo_ = std::move(undo);
     redo_ = std::move(redo);
   }
+  // Run before and after each input the editor handles (keys, input methods, paste
+  // and drop, undo and redo): the pane settles there what it put off while the
+  // document was reporting its change.
+  void setSettle(std::function<void()> settle) { settle_ = std::move(settle); }
 
 signals:
   void clicked();
@@ -60,10 +64,16 @@ protected:
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-  std::function<void()> undo_, redo_;
+  void insertClipboardData(const QMimeData* source);
+  void settle() const {
+    if (settle_) settle_();
+  }
+  std::function<void()> undo_, redo_, settle_;
 };
 
 // Undo or redo in the editor as the user asks for it.
@@ -161,7 +171,14 @@ public:
   bool HighlightSentenceAt(QTextEdit* editor, int side);
   void StartSync();
   void StopSync();
+  // Inside a change report of an editor's document the colour goes once the report
+  // is over (see settleView).
   void ClearHighlight();
+  // Does what the pane put off while a document was reporting a change: the colour
+  // taken off, the typing format set for the caret. The editors run it after each
+  // input, the pane after each of its own edits, and the event loop soon after any
+  // other change (a text set or cleared by a caller).
+  void settleView();
   bool isSyncOn() const { return SyncOn; }
   const TVrnSentenceBounds& bounds() const { return Bounds; }
   int highlightedPair() const { return HighlightedPair; }
@@ -179,6 +196,12 @@ public:
   // or taken back with undo) since the last translation was made or read from a file:
   // a new translation would replace those changes.
   bool translationEdited() const { return translationEdited_; }
+  // The source the translation read from a document file was made of, while that
+  // translation stands untouched: whether it was corrected by hand before the file
+  // was saved is told by translating this source again. None when the translation
+  // is empty, was made or changed in this session.
+  std::optional<QString> sourceOfFileTranslation() const;
+  QString GetTranslationText() const;
 
   // --- view
   QString GetZoomText() const { return ZoomText; }
@@ -203,7 +226,7 @@ public:
   // Plain-text files open as text, RTF files as formatted text; std::runtime_error
   // when the file cannot be read or its RTF is bad.
   void LoadOriginalFromFile(const QString& fileName);
-  // The source editor's whole text becomes the file's.
+  // The source editor's whole text becomes the file's, marked unchanged as the file is.
   void SetOriginal(const SourceFile& file);
   // ".txt" writes plain text (UTF-8, CR LF between paragraphs), any other name RTF;
   // std::runtime_error when the file cannot be written.
@@ -242,6 +265,8 @@ private:
   SideState& side(int which);
   VrnRichEdit* editorOf(int which) const;
   void editorChanged(int which, int position, int removed, int added);
+  void settleTyping(int which);
+  void postSettle();
   void selectionChanged(int which);
   void refreshShadow(int which);
   void carryList(const QTextList* sourceList, QTextCursor& target);
@@ -275,6 +300,8 @@ private:
   bool SyncOn = false;
   bool TextChanged = false;
   bool translationEdited_ = false;
+  bool translationFromFile_ = false;  // the translation is the one a document file gave
+  QString fileSource_;                // the source that file gave with it
   bool translating_ = false;  // from PrepareForTranslation to the end of the run
   int runStartStep_ = 0;      // the translation's undo steps when the run began
   int runSourceStep_ = 0;     // the source's undo steps when the run began
@@ -306,6 +333,14 @@ private:
   std::unique_ptr<ZoomDevice> zoomDevice_;
   double zoom_ = 1.0;
   int internalEdits_ = 0;  // edits of our own that the map must not see
+  // A document's change report is running (contentsChange). Qt's document is in the
+  // middle of its own edit then (a clear or a whole new text keeps its cursors aside
+  // and puts them back after the report), so no cursor, extra selection or typing
+  // format of an editor may be made, replaced or dropped in it: the work waits.
+  int reporting_ = 0;
+  bool clearPending_ = false;
+  bool typingPending_[2] = {false, false};
+  bool settlePosted_ = false;
   std::unique_ptr<QTextCursor> delivery_;  // holds the edit of the sentences being delivered
 };
 

@@ -54,6 +54,8 @@ private slots:
   void unchangedTextAsksAndNoKeepsTheTranslation();
   void handEditedTranslationAsksAndUndoBringsItBack();
   void eachKindOfHandEditAsksBeforeTheTranslationGoes();
+  void aCorrectionSavedInAnEarlierSessionStillAsks();
+  void anEditThatEndsTheMapTakesTheColourOffAtOnce();
   void sourceKeepsItsHistoryAndItsMarksGoWithTheLastStep();
   void directionChangeOrStopMeansNoQuestion();
   void escStopsWhereverTheKeyboardIsAndTheStopIsShown();
@@ -232,6 +234,127 @@ void DocumentWindowTest::eachKindOfHandEditAsksBeforeTheTranslationGoes() {
         QVERIFY2(!asked.contains(kHandEdited), qPrintable(name));
       }
     }
+  }
+}
+
+// Whether a translation read from a file was corrected is told by the engine: the
+// question comes when the engine gives another text for the source the file came
+// with. When it gives the same text, that run is the new translation (the engine is
+// not asked twice) unless the source was edited since.
+void DocumentWindowTest::aCorrectionSavedInAnEarlierSessionStillAsks() {
+  struct Case {
+    const char* name;
+    bool correct;     // the translation corrected before the save
+    bool editSource;  // the source edited after the reopening
+    bool asks;
+  };
+  const Case cases[] = {
+      {"corrected", true, false, true},
+      {"corrected, source edited", true, true, true},
+      {"untouched", false, false, false},
+      {"untouched, source edited", false, true, false},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("düzəliş.vrd"));
+    QString saved;
+    {
+      Workbench w;
+      TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two."));
+      w.main.actTranslate->trigger();
+      if (c.correct) typeAt(doc->TranslationEditor(), 3, QStringLiteral("X"));
+      saved = translationOf(doc);
+      w.dialogs->saveNames = {path};
+      QVERIFY(w.main.actFileSaveExecute(doc));
+    }
+    // Another session: nothing of the first is left but the file.
+    Workbench w;
+    QVERIFY(w.main.OpenDocument(path));
+    TfmMDIChild* doc = w.main.ActiveChild();
+    QCOMPARE(translationOf(doc), saved);
+    if (c.editSource) typeAt(doc->OriginalEditor(), 9, QStringLiteral(" Three."));
+    const QString expected = doc->OriginalEditor()->toPlainText().toUpper();
+    w.services.answer = vrn::DialogResult::No;
+    w.main.actTranslate->trigger();
+    const QString name = QString::fromUtf8(c.name);
+    if (c.asks) {
+      QVERIFY2(w.boxTexts() == QStringList{kHandEdited}, qPrintable(name));
+      QVERIFY2(translationOf(doc) == saved, qPrintable(name));
+      QVERIFY2(doc->IsModified() == c.editSource, qPrintable(name));
+      QVERIFY2(w.main.isEnabled() && !w.progress.isVisible(), qPrintable(name));
+      // Yes translates; the question comes as often as F9 until it is answered Yes.
+      w.services.answer = vrn::DialogResult::Yes;
+      w.main.actTranslate->trigger();
+      QVERIFY2(w.boxTexts() == (QStringList{kHandEdited, kHandEdited}), qPrintable(name));
+    } else {
+      QVERIFY2(!w.boxTexts().contains(kHandEdited), qPrintable(name));
+    }
+    QVERIFY2(translationOf(doc) == expected, qPrintable(name));
+    QVERIFY2(doc->frText->isSyncOn(), qPrintable(name));
+    // The engine looked at the file's source once for each question; the translation
+    // of an edited source is a run of its own.
+    const int runs = (c.asks ? 2 : 1) + (c.editSource ? 1 : 0);
+    QVERIFY2(w.services.engines[0].texts == runs, qPrintable(name));
+    // The translation is the session's own now: the next F9 asks about the unchanged
+    // text only.
+    w.services.answer = vrn::DialogResult::No;
+    const int boxes = int(w.boxTexts().size());
+    w.main.actTranslate->trigger();
+    QVERIFY2(w.boxTexts().mid(boxes) == QStringList{kUnchanged}, qPrintable(name));
+  }
+
+  // Esc while the engine looks at the file's source: nothing is asked and the
+  // document stays as the file gave it; the next F9 looks again.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("dayan.vrd"));
+  QString saved;
+  {
+    Workbench w;
+    TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One. Two. Three."));
+    w.main.actTranslate->trigger();
+    typeAt(doc->TranslationEditor(), 0, QStringLiteral("X"));
+    saved = translationOf(doc);
+    QVERIFY(doc->SaveDocument(path));
+  }
+  Workbench w;
+  w.main.show();
+  QVERIFY(w.main.OpenDocument(path));
+  TfmMDIChild* doc = w.main.ActiveChild();
+  int pumps = 0;
+  vrn::setProcessMessagesHook([&] {
+    if (++pumps == 1) QTest::keyPress(&w.main, Qt::Key_Escape);
+  });
+  w.main.actTranslate->trigger();
+  vrn::setProcessMessagesHook({});
+  QVERIFY(pumps > 0);
+  QVERIFY(w.boxTexts().isEmpty());
+  QCOMPARE(translationOf(doc), saved);
+  QVERIFY(!doc->IsModified() && !doc->wasStopped() && !doc->isBusy());
+  QVERIFY(w.main.isEnabled() && !w.progress.isVisible());
+  w.services.answer = vrn::DialogResult::No;
+  w.main.actTranslate->trigger();
+  QCOMPARE(w.boxTexts(), QStringList{kHandEdited});
+  QCOMPARE(translationOf(doc), saved);
+}
+
+// Keys reach the editors through the window (Enter makes one step there): an edit
+// that ends the map takes the colour off before the next thing the user sees or does.
+void DocumentWindowTest::anEditThatEndsTheMapTakesTheColourOffAtOnce() {
+  const struct {
+    const char* name;
+    Qt::Key key;
+  } cases[] = {{"Enter", Qt::Key_Return}, {"a full stop", Qt::Key_Period}};
+  for (const auto& c : cases) {
+    Workbench w;
+    w.main.show();
+    TfmMDIChild* doc = w.newDocument(0, QStringLiteral("One two. Three."));
+    w.main.actTranslate->trigger();
+    clickAt(doc->OriginalEditor(), 2);
+    QVERIFY2(highlightOf(doc->TranslationEditor()).start == 0, c.name);
+    QTest::keyClick(doc->OriginalEditor(), c.key);
+    QVERIFY2(!doc->frText->isSyncOn(), c.name);
+    QVERIFY2(doc->OriginalEditor()->extraSelections().isEmpty(), c.name);
+    QVERIFY2(doc->TranslationEditor()->extraSelections().isEmpty(), c.name);
   }
 }
 

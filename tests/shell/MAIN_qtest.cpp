@@ -12,6 +12,7 @@
 #include "shell/UnVrnConst.h"
 #include "shell/UnVrnSeslendirme.h"
 #include "shell/unFmRecommendations.h"
+#include "shell/unFrText.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -130,8 +131,10 @@ private slots:
   void closeAllStartsWithTheLeastRecentlyUsedAndCancelKeepsTheRest();
   void exitWithCancelKeepsTheProgramRunning();
   void exitWithYesSavesTheDocumentNamedInTheQuestion();
+  void aCancelledQuitClosesNoDocument();
   void openingComparesWholePaths();
   void openingATextFileFillsTheEmptyActiveDocument();
+  void anOpenedFileIsUnchangedUntilEdited();
   void theFileIsReadBeforeItsDirectionIsAsked();
   void lettersTellTheDirection();
   void fileDialogsOpenInTheDocumentsFolder();
@@ -907,7 +910,8 @@ void MainWindowTest::exitWithYesSavesTheDocumentNamedInTheQuestion() {
   QVERIFY(w.newDocument(0, QStringLiteral("First.")));
   TfmMDIChild* second = w.newDocument(0, QStringLiteral("Second."));
   QCOMPARE(w.main.ActiveChild(), second);
-  // Yes to both; the second save dialog is cancelled, so the program stays.
+  // Yes to both; the second save dialog is cancelled, so the program stays with both
+  // documents open, the first saved.
   w.services.answer = vrn::DialogResult::Yes;
   w.dialogs->saveNames = {path};
   // Each document asked about is the one in front while it is asked.
@@ -923,10 +927,61 @@ void MainWindowTest::exitWithYesSavesTheDocumentNamedInTheQuestion() {
                                       question.arg(QStringLiteral("Sənəd2"))}));
   QCOMPARE(inFront, (QStringList{QStringLiteral("Sənəd1"), QStringLiteral("Sənəd2")}));
   QCOMPARE(w.dialogs->saveDialogs.front().fileName, QStringLiteral("Sənəd1.vrd"));
-  QCOMPARE(w.main.documents(), std::vector<TfmMDIChild*>{second});
+  QCOMPARE(w.main.documents().size(), std::size_t{2});
+  QCOMPARE(w.main.documents().back(), second);
+  TfmMDIChild* first = w.main.documents().front();
+  QCOMPARE(first->GetFilePath(), path);
+  QVERIFY(!first->IsModified() && second->IsModified());
   QCOMPARE(w.services.engines[0].unloads, 0);
-  QVERIFY(w.main.OpenDocument(path));
-  QCOMPARE(w.main.ActiveChild()->OriginalEditor()->toPlainText(), QStringLiteral("First."));
+  const std::optional<DocumentFileRead> saved = readDocumentForPane(path);
+  QVERIFY(saved);
+  QCOMPARE(saved->original.plainText(), std::u16string(u"First."));
+}
+
+// The quit asks about every changed document before it closes any: Cancel at any
+// question, or a save that does not happen, leaves every document open as it was,
+// the unchanged ones too.
+void MainWindowTest::aCancelledQuitClosesNoDocument() {
+  using vrn::DialogResult;
+  struct Case {
+    const char* name;
+    std::vector<DialogResult> answers;  // to the questions in turn
+    int questions;
+  };
+  const Case cases[] = {
+      {"Cancel at the first", {DialogResult::Cancel}, 1},
+      {"No, then Cancel", {DialogResult::No, DialogResult::Cancel}, 2},
+      {"Yes, the save dialog cancelled", {DialogResult::Yes}, 1},
+      {"No, then Yes with the save dialog cancelled", {DialogResult::No, DialogResult::Yes}, 2},
+  };
+  for (const Case& c : cases) {
+    Workbench w;
+    w.main.show();
+    TfmMDIChild* unchanged = w.main.documents().front();  // the first show's, least recently used
+    TfmMDIChild* changed1 = w.newDocument(0, QStringLiteral("First."));
+    TfmMDIChild* changed2 = w.newDocument(0, QStringLiteral("Second."));
+    const std::vector<TfmMDIChild*> before = w.main.documents();
+    std::size_t asked = 0;
+    w.services.dialogs.onShow = [&](const testsupport::ShownBox&) {
+      w.services.answer = c.answers.at(std::min(asked++, c.answers.size() - 1));
+    };
+    QVERIFY2(!w.main.close(), c.name);
+    w.services.dialogs.onShow = nullptr;
+    QVERIFY2(w.main.isVisible(), c.name);
+    QVERIFY2(w.main.documents() == before, c.name);
+    QVERIFY2(int(w.boxTexts().size()) == c.questions, c.name);
+    QVERIFY2(!unchanged->IsModified() && changed1->IsModified() && changed2->IsModified(), c.name);
+    QVERIFY2(changed1->OriginalEditor()->toPlainText() == QStringLiteral("First."), c.name);
+    QVERIFY2(w.main.TabCtrl->count() == 3, c.name);
+    QVERIFY2(w.services.engines[0].unloads == 0, c.name);
+
+    // Answered No throughout, the quit closes everything, each question asked once.
+    w.services.answer = DialogResult::No;
+    QVERIFY2(w.main.close(), c.name);
+    QVERIFY2(w.main.documents().empty(), c.name);
+    QVERIFY2(int(w.boxTexts().size()) == c.questions + 2, c.name);
+    QVERIFY2(w.services.engines[0].unloads == 1, c.name);
+  }
 }
 
 void MainWindowTest::openingComparesWholePaths() {
@@ -1015,6 +1070,53 @@ void MainWindowTest::openingATextFileFillsTheEmptyActiveDocument() {
   QCOMPARE(withFile->OriginalEditor()->toPlainText(), QStringLiteral("Third."));
   QCOMPARE(withFile->GetTitle(), QStringLiteral("boş.vrd"));
   QCOMPARE(withFile->GetFilePath(), saved);
+}
+
+// A text or RTF file opened into a document is the file as it is: the document is
+// unchanged, and closes without a question, until the user edits it.
+void MainWindowTest::anOpenedFileIsUnchangedUntilEdited() {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool intoNew;  // into a new document rather than the empty active one
+  } cases[] = {
+      {"text.txt", "Salam dunya.", false},
+      {"text.rtf", "{\\rtf1 {\\b Salam} dunya.\\par}", false},
+      {"table.rtf", "{\\rtf1 \\trowd\\cellx1000\\cellx2000 Bir\\cell Iki\\cell\\row Son.\\par}", false},
+      {"list.rtf", "{\\rtf1 {\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec}Bir.\\par}", true},
+  };
+  for (const auto& c : cases) {
+    Workbench w;
+    w.main.show();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromUtf8(c.name));
+    QVERIFY(writeFile(path, c.bytes));
+    if (c.intoNew) w.newDocument(0, QStringLiteral("Busy."))->frText->SetModified(false);
+    w.dialogs->openNames = {path};
+    w.main.actFileOpen->trigger();
+    TfmMDIChild* doc = w.main.ActiveChild();
+    QVERIFY2(doc->GetTitle() == QString::fromUtf8(c.name), c.name);
+    QVERIFY2(!doc->OriginalEditor()->toPlainText().isEmpty(), c.name);
+    QVERIFY2(!doc->IsModified(), c.name);
+    QVERIFY2(w.main.TabCtrl->tabText(w.main.TabCtrl->currentIndex()) == doc->windowTitle(), c.name);
+    w.main.actFileClose->trigger();
+    QVERIFY2(w.boxTexts().isEmpty(), c.name);
+    QVERIFY2(std::find(w.main.documents().begin(), w.main.documents().end(), doc) ==
+                 w.main.documents().end(), c.name);
+  }
+  // An edit after the opening is a change like any other.
+  Workbench w;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("a.rtf"));
+  QVERIFY(writeFile(path, "{\\rtf1 Bir.\\par}"));
+  w.newDocument(0);
+  w.dialogs->openNames = {path};
+  w.main.actFileOpen->trigger();
+  w.main.ActiveChild()->OriginalEditor()->insertPlainText(QStringLiteral("x"));
+  QVERIFY(w.main.ActiveChild()->IsModified());
+  w.services.answer = vrn::DialogResult::Cancel;
+  w.main.actFileClose->trigger();
+  QCOMPARE(w.boxTexts().size(), 1);
 }
 
 void MainWindowTest::theFileIsReadBeforeItsDirectionIsAsked() {

@@ -12,8 +12,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QMimeData>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -23,6 +25,8 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -380,6 +384,71 @@ private slots:
       c.edit(pane);
       QVERIFY2(!pane.isSyncOn(), c.what);
       QVERIFY2(pane.reOriginal->extraSelections().isEmpty(), c.what);
+    }
+  }
+
+  // A whole text set, cleared or taken back under a coloured pair: the document
+  // reports the change while it is still rebuilding itself, and the pane takes the
+  // colour off and resets the typing format only after the report. Under the
+  // sanitizers or memcheck the old way (cursors replaced inside the report) read and
+  // wrote freed memory; here each case must also leave editors that work on.
+  void wholeChangesUnderAColouredPairLeaveWorkingEditors() {
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("a.rtf"), "{\\rtf1 {\\b Bold} text.\\par}");
+    struct Case {
+      const char* what;
+      int side;  // the editor changed
+      std::function<void(TfrText&)> change;
+      bool emptied;
+    };
+    const Case cases[] = {
+        {"translation cleared", kSideTranslation, [](TfrText& p) { p.reTranslation->clear(); }, true},
+        {"source cleared", kSideOriginal, [](TfrText& p) { p.reOriginal->clear(); }, true},
+        {"translation's document cleared", kSideTranslation,
+         [](TfrText& p) { p.reTranslation->document()->clear(); }, true},
+        {"source set as plain text", kSideOriginal,
+         [](TfrText& p) { p.reOriginal->setPlainText(QStringLiteral("New. Text.")); }, false},
+        {"translation set as HTML", kSideTranslation,
+         [](TfrText& p) { p.reTranslation->setHtml(QStringLiteral("<b>YENI.</b>")); }, false},
+        {"source opened from an RTF file", kSideOriginal,
+         [&dir](TfrText& p) { p.LoadOriginalFromFile(dir.filePath("a.rtf")); }, false},
+        // The bold letters first, then the run.
+        {"translation's run taken back", kSideTranslation,
+         [](TfrText& p) { undoIn(p.reTranslation); undoIn(p.reTranslation); }, true},
+    };
+    for (const Case& c : cases) {
+      TfrText pane;
+      pane.show();
+      pane.reOriginal->setPlainText(QStringLiteral("One cat. Two dogs."));
+      Translator t(pane);
+      t.run(pane);
+      QTextEdit* changed = c.side == kSideOriginal ? pane.reOriginal : pane.reTranslation;
+      QTextCharFormat bold;
+      bold.setFontWeight(QFont::Bold);
+      formatRange(changed, 0, 3, bold);
+      putCaret(changed, 1);  // a caret in bold letters types bold
+      putCaret(pane.reOriginal, 12);
+      QVERIFY2(pane.HighlightSentenceAt(pane.reOriginal, kSideOriginal), c.what);
+      putCaret(pane.reTranslation, 4, 2);  // a selection, which the colour's removal takes away
+      c.change(pane);
+      QVERIFY2(!pane.isSyncOn(), c.what);
+      QCoreApplication::processEvents();
+      QVERIFY2(pane.reOriginal->extraSelections().isEmpty(), c.what);
+      QVERIFY2(pane.reTranslation->extraSelections().isEmpty(), c.what);
+      QVERIFY2(!pane.reTranslation->textCursor().hasSelection(), c.what);
+      QCOMPARE(changed->document()->isEmpty(), c.emptied);
+      // Both editors take typing where their carets are; an emptied one types plain.
+      for (QTextEdit* e : {pane.reOriginal, pane.reTranslation}) {
+        const QString before = e->toPlainText();
+        const int at = e->textCursor().position();
+        QTest::keyClick(e, Qt::Key_Z);
+        QVERIFY2(e->toPlainText() == before.left(at) + u'z' + before.mid(at), c.what);
+      }
+      if (c.emptied) {
+        QTextCursor typed(changed->document());
+        typed.setPosition(1);
+        QVERIFY2(typed.charFormat().fontWeight() != QFont::Bold, c.what);
+      }
     }
   }
 
@@ -875,6 +944,63 @@ private slots:
     c.setPosition(6);
     QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
     QCOMPARE(c.charFormat().foreground().color(), QColor(0, 0, 255));
+  }
+
+  // A picture alone on the clipboard goes in as a picture of the text: PNG and JPEG
+  // bytes as they came, other kinds and images handed over as such as PNG; bytes no
+  // picture can be read from are refused with a message, and the text stays.
+  void aPictureAloneOnTheClipboardIsPasted() {
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    const auto bytesOf = [&image](const char* kind) {
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      image.save(&buffer, kind);
+      return buffer.data();
+    };
+    const QByteArray png = bytesOf("PNG");
+    struct Case {
+      const char* what;
+      std::function<QMimeData*()> data;
+      std::optional<QByteArray> keptBytes;  // the picture's bytes when kept as they came
+      bool pasted;
+    };
+    const Case cases[] = {
+        {"PNG bytes", [&] { auto* d = new QMimeData; d->setData("image/png", png); return d; }, png, true},
+        {"JPEG bytes", [&] { auto* d = new QMimeData; d->setData("image/jpeg", bytesOf("JPG")); return d; },
+         bytesOf("JPG"), true},
+        {"BMP bytes", [&] { auto* d = new QMimeData; d->setData("image/bmp", bytesOf("BMP")); return d; },
+         std::nullopt, true},
+        {"an image", [&] { auto* d = new QMimeData; d->setImageData(image); return d; }, std::nullopt, true},
+        {"bytes of no picture", [] { auto* d = new QMimeData; d->setData("image/png", "not a picture"); return d; },
+         std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+      TfrText pane;
+      testsupport::DialogCapture log;
+      pane.reTranslation->setPlainText(QStringLiteral("ab"));
+      QApplication::clipboard()->setMimeData(c.data());
+      putCaret(pane.reTranslation, 1);
+      pane.Paste(pane.reTranslation);
+      if (!c.pasted) {
+        QCOMPARE(pane.reTranslation->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(textsOf(log).size(), 1);
+        QVERIFY2(textsOf(log).front().contains(QStringLiteral("şəkil")), c.what);
+        continue;
+      }
+      QVERIFY2(textsOf(log).isEmpty(), c.what);
+      QCOMPARE(pane.reTranslation->toPlainText(), QStringLiteral("a\uFFFCb"));
+      // The picture is the document's own: it goes out as RTF and reads back.
+      const platform::rtf::Document model = platform::toRtfModel(*pane.reTranslation->document());
+      const auto& runs = model.paragraphs.front().runs;
+      const auto picture = std::find_if(runs.begin(), runs.end(), [](const auto& r) { return r.isPicture(); });
+      QVERIFY2(picture != runs.end(), c.what);
+      const QByteArray bytes(picture->picture->data.data(), qsizetype(picture->picture->data.size()));
+      if (c.keptBytes) QVERIFY2(bytes == *c.keptBytes, c.what);
+      const QImage back = QImage::fromData(bytes);
+      QVERIFY2(back.size() == image.size(), c.what);
+      QVERIFY2(back.pixelColor(1, 1) == QColor(10, 200, 30) || !c.keptBytes, c.what);
+    }
   }
 };
 
