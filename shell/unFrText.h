@@ -205,7 +205,8 @@ public:
   void LoadOriginalFromFile(const QString& fileName);
   // The source editor's whole text becomes the file's.
   void SetOriginal(const SourceFile& file);
-  // ".txt" writes plain text (UTF-8, CR LF between paragraphs), any other name RTF;
+  // ".txt" writes plain text (UTF-8, CR LF between paragraphs and table rows, tabs
+  // between cells, pictures left out), any other name RTF;
   // std::runtime_error when the file cannot be written.
   void SaveOriginalToFile(const QString& fileName);
   void SaveTranslationToFile(const QString& fileName);
@@ -307,6 +308,12 @@ private:
   double zoom_ = 1.0;
   int internalEdits_ = 0;  // edits of our own that the map must not see
   std::unique_ptr<QTextCursor> delivery_;  // holds the edit of the sentences being delivered
+  // What a run carries over from the source besides formats: its pictures and the
+  // shape of its tables.
+  struct SourceShape;
+  std::unique_ptr<SourceShape> shape_;
+  void deliverIntoTables(QTextCursor& target, const QString& text, const QTextCharFormat& typing);
+  void insertDelivered(QTextCursor& target, QStringView text, const QTextCharFormat& typing);
 };
 
 }  // namespace shell
