@@ -483,6 +483,28 @@ private slots:
     }
   }
 
+  // Through the editor, a save and a reopen change nothing: cells that end in
+  // empty paragraphs, a cell past the widest edge without an edge of its own.
+  void tablesComeBackFromTheEditorUnchanged() {
+    const char* const kCases[] = {
+        R"({\rtf1\ansi \trowd\cellx1000 \pard\intbl a\par\pard\intbl\par\pard\intbl\par\pard\intbl\par\cell\row \pard after\par})",
+        R"({\rtf1\ansi \trowd\cellx31000 \intbl a\cell b\cell\row \pard x\par})",
+        R"({\rtf1\ansi \trowd\cellx1000\cellx2000 \intbl\par\cell b\par\par\cell\row})",
+    };
+    for (const char* rtf : kCases) {
+      QTextDocument doc;
+      setDocumentFromRtf(doc, rtf);
+      const rtf::Document read = rtf::readRtf(rtf);
+      QCOMPARE(tableLayout(toRtfModel(doc)), tableLayout(read));
+      QVERIFY(toRtfModel(doc).tables == read.tables);
+      const std::string first = documentToRtf(doc);
+      QTextDocument again;
+      setDocumentFromRtf(again, first);
+      QCOMPARE(documentToRtf(again), first);
+      QVERIFY(toRtfModel(again) == toRtfModel(doc));
+    }
+  }
+
   // A table pasted from a web page (Qt's own table, no widths of ours) is a table of
   // the model: the page's text width shared by its columns, its border on each cell.
   void aPastedTableIsKeptAsATable() {

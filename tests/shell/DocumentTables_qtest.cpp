@@ -206,6 +206,16 @@ private slots:
     const platform::rtf::Document saved = readRtfFile(dir.filePath("translation.rtf"));
     QCOMPARE(layoutOf(saved), QString::fromUtf8(kTablesLayout).toUpper());
     QCOMPARE(saved.tables.size(), size_t(2));
+
+    // A word processor's table (bordered cells, merges down and across, a row of
+    // fewer cells) is copied as it stands.
+    TfrText other;
+    other.LoadOriginalFromFile(kFixture);
+    shelltest::PaneTranslator(other).run(other);
+    const platform::rtf::Document original = platform::toRtfModel(*other.reOriginal->document());
+    const platform::rtf::Document copy = platform::toRtfModel(*other.reTranslation->document());
+    QCOMPARE(layoutOf(copy), layoutOf(original).toUpper());
+    QVERIFY(copy.tables == original.tables);
   }
 
   // A click colours the pair cell by cell: the cell's text on both sides, never the
