@@ -454,17 +454,17 @@ struct TfrText::SideState {
   QString lastSelText;    // LastSelTextOrig / LastSelTextTrans
 };
 
-// A run's delivered text stands paragraph for paragraph for the source (every
-// paragraph break the engines hand over is one of the source's): the translation's
-// paragraph n stands where the source's paragraph n does, in the body or in a cell
-// of a table, whose copy the translation gets when its first cell is reached. The
-// object marks of the text stand for the source's pictures, in their order.
 // A picture of the source as the translation takes it.
 struct SourcePicture {
   QTextImageFormat format;
   QVariant bytes;  // the source document's resource of that name
 };
 
+// A run's delivered text stands paragraph for paragraph for the source (every
+// paragraph break the engines hand over is one of the source's): the translation's
+// paragraph n stands where the source's paragraph n does, in the body or in a cell
+// of a table, whose copy the translation gets when its first cell is reached. The
+// object marks of the text stand for the source's pictures, in their order.
 struct TfrText::SourceShape {
   bool hasTables = false;
   std::vector<std::optional<SourcePicture>> marks;
