@@ -810,14 +810,19 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   // The screen catches up every little while, however the text falls into
   // paragraphs: a repaint of both editors costs far more than a sentence, so one at
   // every paragraph end would make a long text of short paragraphs many times slower
-  // to deliver than to translate, and a long paragraph would show nothing.
-  if (!repaintClock_.isValid() || repaintClock_.hasExpired(kRepaintEveryMs)) {
-    repaintClock_.start();
+  // to deliver than to translate, and a long paragraph would show nothing. A screen
+  // that is slow to catch up (the editor lays out a table whole whenever a cell of it
+  // changes) catches up less often, so that it takes at most a fifth of the time.
+  if (!repaintClock_.isValid() || repaintClock_.hasExpired(repaintEveryMs_)) {
+    QElapsedTimer cost;
+    cost.start();
     const bool held = delivery_ != nullptr;
     releaseDelivery();
     reTranslation->setTextCursor(target);
     repaintUnderLock();
     if (held) holdDelivery();
+    repaintEveryMs_ = std::max<qint64>(kRepaintEveryMs, 4 * cost.elapsed());
+    repaintClock_.start();
   }
 }
 
@@ -953,6 +958,7 @@ void TfrText::PrepareForTranslation() {
   shape_->hasTables = !reOriginal->document()->rootFrame()->childFrames().isEmpty();
   shape_->marks = objectMarksOf(*reOriginal->document());
   repaintClock_.invalidate();
+  repaintEveryMs_ = kRepaintEveryMs;
   keepZoom();
   holdDelivery();
 }

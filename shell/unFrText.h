@@ -302,6 +302,7 @@ private:
   };
   std::vector<SentenceWords> sentenceWords_;
   QElapsedTimer repaintClock_;
+  qint64 repaintEveryMs_ = kRepaintEveryMs;
 
   std::unique_ptr<SideState> sides_[2];
   std::unique_ptr<ZoomDevice> zoomDevice_;
