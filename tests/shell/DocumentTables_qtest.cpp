@@ -193,6 +193,10 @@ private slots:
     QVERIFY(translated.tables == platform::toRtfModel(*pane.reOriginal->document()).tables);
     // The map still counts the translation as the engine did.
     QCOMPARE(mapText(*pane.reTranslation->document()), mapText(*pane.reOriginal->document()).toUpper());
+    // A second run replaces the tables of the first.
+    translator.run(pane);
+    QCOMPARE(tablesIn(pane.reTranslation), 2);
+    QCOMPARE(layoutOf(platform::toRtfModel(*pane.reTranslation->document())), QString::fromUtf8(kTablesLayout).toUpper());
 
     pane.SaveOriginalToFile(dir.filePath("source.txt"));
     pane.SaveTranslationToFile(dir.filePath("translation.txt"));
