@@ -24,9 +24,13 @@ int endOf(const TSentenceBound& b, int side) {
   return side == kSideOriginal ? b.OrigEnd : b.TransEnd;
 }
 
-bool isParagraphBreak(QChar c) {
-  return c == QChar::ParagraphSeparator || c == u'\r' || c == u'\n';
+// An editor's text also breaks its paragraphs where a table's cell begins (U+FDD0)
+// and where the table ends (U+FDD1).
+bool isEditorBreak(QChar c) {
+  return c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
+
+bool isParagraphBreak(QChar c) { return isEditorBreak(c) || c == u'\r' || c == u'\n'; }
 
 // Adds delta at the bound's end and to every later bound, on a copy, so that an
 // overflow half way leaves the map as it was.
@@ -183,7 +187,7 @@ int mapLength(const QTextDocument& document) {
 
 int mapLengthOf(QStringView editorText) {
   int n = 0;
-  for (const QChar c : editorText) n += c == QChar::ParagraphSeparator ? 2 : 1;
+  for (const QChar c : editorText) n += isEditorBreak(c) ? 2 : 1;
   return n;
 }
 

@@ -75,7 +75,8 @@ int mapToEditorPosition(const QTextDocument& document, int mapPosition);
 // The text with CR LF between paragraphs, as the engines get it.
 QString mapText(const QTextDocument& document);
 int mapLength(const QTextDocument& document);
-// The map length of a piece of an editor's text (paragraph breaks count two).
+// The map length of a piece of an editor's text (paragraph breaks count two, also
+// the marks where a table's cell begins and where the table ends).
 int mapLengthOf(QStringView editorText);
 
 }  // namespace shell

@@ -29,6 +29,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -350,13 +352,11 @@ VrnRichEdit::VrnRichEdit(QWidget* parent) : QTextEdit(parent) {
 
 QMimeData* VrnRichEdit::createMimeDataFromSelection() const {
   auto* mime = new QMimeData;
-  const QTextCursor cursor = textCursor();
-  QString text = cursor.selectedText();
-  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  text.replace(QChar::LineSeparator, u'\n');
-  mime->setText(text);
-  mime->setData(rtfMime(),
-                QByteArray::fromStdString(platform::rtf::writeRtf(platform::toRtfModel(cursor))));
+  // The plain text is the selection's as a text file holds it: a table's cells
+  // separated by tabs, its rows by line breaks, and no mark of a picture or frame.
+  const platform::rtf::Document selected = platform::toRtfModel(textCursor());
+  mime->setText(QString::fromStdU16String(selected.exportText()));
+  mime->setData(rtfMime(), QByteArray::fromStdString(platform::rtf::writeRtf(selected)));
   return mime;
 }
 
@@ -545,6 +545,29 @@ struct TfrText::SideState {
   QString lastSelText;    // LastSelTextOrig / LastSelTextTrans
 };
 
+// A picture of the source as the translation takes it.
+struct SourcePicture {
+  QTextImageFormat format;
+  QVariant bytes;  // the source document's resource of that name
+};
+
+// A run's delivered text stands paragraph for paragraph for the source (every
+// paragraph break the engines hand over is one of the source's): the translation's
+// paragraph n stands where the source's paragraph n does, in the body or in a cell
+// of a table, whose copy the translation gets when its first cell is reached. The
+// object marks of the text stand for the source's pictures, in their order.
+struct TfrText::SourceShape {
+  bool hasTables = false;
+  std::vector<std::optional<SourcePicture>> marks;
+  std::size_t nextMark = 0;
+  // The source paragraph (block number) the translation's last paragraph stands for,
+  // and where that paragraph goes on; none before the first delivery.
+  int block = -1;
+  int at = 0;
+  bool inTable = false;
+  QHash<const QTextTable*, QTextTable*> copies;  // source table -> the translation's
+};
+
 TfrText::TfrText(QWidget* parent) : QWidget(parent) {
   sides_[0] = std::make_unique<SideState>();
   sides_[1] = std::make_unique<SideState>();
@@ -729,6 +752,134 @@ bool TfrText::isMarked(const QTextEdit* editor) {
 
 // --- delivery
 
+namespace {
+
+// The table of the document's body that holds the position (a table nested in a
+// cell counts as text of that cell); null in the body.
+QTextTable* bodyTableAt(const QTextDocument& doc, int position) {
+  QTextFrame* frame = doc.frameAt(position);
+  while (frame && frame->parentFrame() && frame->parentFrame() != doc.rootFrame()) frame = frame->parentFrame();
+  return qobject_cast<QTextTable*>(frame);
+}
+
+// Each object mark of the document in text order: a picture, or none for a mark that
+// is a character of the text.
+std::vector<std::optional<SourcePicture>> objectMarksOf(const QTextDocument& doc) {
+  std::vector<std::optional<SourcePicture>> marks;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const QTextCharFormat format = f.charFormat();
+      const QString text = f.text();
+      for (const QChar c : text)
+        if (c == QChar::ObjectReplacementCharacter) {
+          if (!format.isImageFormat()) {
+            marks.emplace_back(std::nullopt);
+            continue;
+          }
+          const QTextImageFormat image = format.toImageFormat();
+          marks.emplace_back(SourcePicture{image, doc.resource(QTextDocument::ImageResource, QUrl(image.name()))});
+        }
+    }
+  return marks;
+}
+
+}  // namespace
+
+// The text goes in at the cursor; each object mark that stands for a picture of the
+// source becomes that picture.
+void TfrText::insertDelivered(QTextCursor& target, QStringView text, const QTextCharFormat& typing) {
+  qsizetype from = 0;
+  for (qsizetype k = 0; k <= text.size(); ++k) {
+    if (k < text.size() && text[k] != QChar::ObjectReplacementCharacter) continue;
+    if (k > from) target.insertText(text.sliced(from, k - from).toString(), typing);
+    from = k + 1;
+    if (k == text.size()) break;
+    std::optional<SourcePicture> picture;
+    if (shape_ && shape_->nextMark < shape_->marks.size()) picture = shape_->marks[shape_->nextMark++];
+    if (picture) {
+      // The picture's bytes are a resource of the source's document.
+      if (picture->bytes.isValid())
+        target.document()->addResource(QTextDocument::ImageResource, QUrl(picture->format.name()), picture->bytes);
+      target.insertImage(picture->format);
+    } else {
+      target.insertText(QString(QChar::ObjectReplacementCharacter), typing);
+    }
+  }
+}
+
+// Delivery into a translation whose source has tables: the text is cut at its
+// paragraph breaks, and each new paragraph goes where its source paragraph stands.
+void TfrText::deliverIntoTables(QTextCursor& target, const QString& text, const QTextCharFormat& typing) {
+  SourceShape& shape = *shape_;
+  QTextDocument* source = reOriginal->document();
+  // Moves the target to the start of the translation's paragraph for source
+  // paragraph shape.block; `opened` is whether a paragraph break was delivered.
+  const auto goToParagraph = [&](bool opened) {
+    const QTextBlock home = source->findBlockByNumber(shape.block);
+    QTextTable* table = home.isValid() ? bodyTableAt(*source, home.position()) : nullptr;
+    if (!table) {
+      target.movePosition(QTextCursor::End);
+      // The paragraph after a table is the one the table's copy left after it.
+      if (opened && !shape.inTable) target.insertBlock();
+      shape.inTable = false;
+    } else {
+      QTextTable* copy = shape.copies.value(table);
+      if (!copy) {
+        // The break before a table is the table's own start.
+        target.movePosition(QTextCursor::End);
+        copy = target.insertTable(table->rows(), table->columns(), table->format());
+        for (int r = 0; r < table->rows(); ++r)
+          for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) continue;
+            if (cell.rowSpan() > 1 || cell.columnSpan() > 1) copy->mergeCells(r, c, cell.rowSpan(), cell.columnSpan());
+            copy->cellAt(r, c).setFormat(cell.format());
+          }
+        shape.copies.insert(table, copy);
+      }
+      const QTextTableCell cell = table->cellAt(home.position());
+      const QTextTableCell into = copy->cellAt(cell.row(), cell.column());
+      if (home.position() == cell.firstPosition() || !opened) {
+        target.setPosition(into.firstPosition());
+      } else {
+        target.setPosition(into.lastPosition());
+        target.insertBlock();
+      }
+      shape.inTable = true;
+    }
+    if (home.isValid()) {
+      QTextBlockFormat format = home.blockFormat();
+      format.clearProperty(QTextFormat::ObjectIndex);
+      QTextList* list = target.currentList();
+      target.setBlockFormat(format);
+      if (list) list->add(target.block());
+      carryList(home.textList(), target);
+    }
+  };
+  qsizetype from = 0;
+  for (qsizetype k = 0; k <= text.size(); ++k) {
+    const bool end = k == text.size();
+    const QChar c = end ? QChar() : text[k];
+    const bool isBreak = c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator;
+    if (!end && !isBreak) continue;
+    if (shape.block < 0) {
+      shape.block = 0;
+      goToParagraph(false);
+    } else {
+      target.setPosition(shape.at);
+    }
+    insertDelivered(target, QStringView(text).sliced(from, k - from), typing);
+    shape.at = target.position();
+    if (end) break;
+    if (c == u'\r' && k + 1 < text.size() && text[k + 1] == u'\n') ++k;
+    from = k + 1;
+    ++shape.block;
+    goToParagraph(true);
+    shape.at = target.position();
+  }
+}
+
 void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int transStart,
                           int transEnd, const QStringList& words) {
   AddSentenceBound(Bounds, origStart, origEnd, transStart, transEnd);
@@ -744,21 +895,27 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   QTextCursor target(reTranslation->document());
   beginTranslationEdit(target);
   target.movePosition(QTextCursor::End);
+  const bool intoTables = shape_ && shape_->hasTables;
 
   // The translation takes the paragraph and character format of its source. A
   // list is no part of Qt's paragraph format (only a link to the list object of the
   // paragraph's own document), so numbering and bullets are carried on their own.
-  QTextBlockFormat sourceBlock = sourceParagraph.blockFormat();
-  sourceBlock.clearProperty(QTextFormat::ObjectIndex);
-  QTextBlockFormat targetBlock = target.blockFormat();
-  targetBlock.clearProperty(QTextFormat::ObjectIndex);
-  if (sourceBlock != targetBlock) {
-    QTextList* list = target.currentList();
-    target.setBlockFormat(sourceBlock);
-    if (list) list->add(target.block());
+  // Where the source has tables, each paragraph takes its own source paragraph's.
+  if (!intoTables) {
+    QTextBlockFormat sourceBlock = sourceParagraph.blockFormat();
+    sourceBlock.clearProperty(QTextFormat::ObjectIndex);
+    QTextBlockFormat targetBlock = target.blockFormat();
+    targetBlock.clearProperty(QTextFormat::ObjectIndex);
+    if (sourceBlock != targetBlock) {
+      QTextList* list = target.currentList();
+      target.setBlockFormat(sourceBlock);
+      if (list) list->add(target.block());
+    }
+    carryList(sourceParagraph.textList(), target);
   }
-  carryList(sourceParagraph.textList(), target);
   QTextCharFormat typing = target.charFormat();
+  typing.clearProperty(QTextFormat::ObjectIndex);
+  if (typing.isImageFormat()) typing = QTextCharFormat();
   const QTextCharFormat sourceChar =
       prevailingCharFormat(*reOriginal->document(), mapToEditorPosition(*reOriginal->document(), origStart),
                            mapToEditorPosition(*reOriginal->document(), origEnd))
@@ -771,7 +928,10 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   typing.clearBackground();
   // The editor's own caret follows only when the screen catches up: placing it is
   // asking the editor to lay out and scroll to it.
-  target.insertText(text, typing);
+  if (intoTables)
+    deliverIntoTables(target, text, typing);
+  else
+    insertDelivered(target, text, typing);
   target.endEditBlock();
 
   SentenceWords own{origStart, origEnd, transStart, transEnd, {}};
@@ -789,14 +949,19 @@ void TfrText::AddSentence(const QString& text, int origStart, int origEnd, int t
   // The screen catches up every little while, however the text falls into
   // paragraphs: a repaint of both editors costs far more than a sentence, so one at
   // every paragraph end would make a long text of short paragraphs many times slower
-  // to deliver than to translate, and a long paragraph would show nothing.
-  if (!repaintClock_.isValid() || repaintClock_.hasExpired(kRepaintEveryMs)) {
-    repaintClock_.start();
+  // to deliver than to translate, and a long paragraph would show nothing. A screen
+  // that is slow to catch up (the editor lays out a table whole whenever a cell of it
+  // changes) catches up less often, so that it takes at most a fifth of the time.
+  if (!repaintClock_.isValid() || repaintClock_.hasExpired(repaintEveryMs_)) {
+    QElapsedTimer cost;
+    cost.start();
     const bool held = delivery_ != nullptr;
     releaseDelivery();
     reTranslation->setTextCursor(target);
     repaintUnderLock();
     if (held) holdDelivery();
+    repaintEveryMs_ = std::max<qint64>(kRepaintEveryMs, 4 * cost.elapsed());
+    repaintClock_.start();
   }
 }
 
@@ -929,7 +1094,11 @@ void TfrText::PrepareForTranslation() {
   // The marks of the last translation go: the words the new one does not know (in
   // another direction, or after the user's corrections) are marked afresh.
   removeSourceWordMarks();
+  shape_ = std::make_unique<SourceShape>();
+  shape_->hasTables = !reOriginal->document()->rootFrame()->childFrames().isEmpty();
+  shape_->marks = objectMarksOf(*reOriginal->document());
   repaintClock_.invalidate();
+  repaintEveryMs_ = kRepaintEveryMs;
   keepZoom();
   holdDelivery();
 }
@@ -990,6 +1159,7 @@ void TfrText::endTranslationEdits() {
   translating_ = false;
   translationEdited_ = false;
   translationFromFile_ = false;
+  shape_.reset();
   setUpdateLock(false);
 }
 
@@ -1170,15 +1340,55 @@ void TfrText::ClearHighlight() {
   }
 }
 
+namespace {
+
+// The stretch [from, to) of the editor's text cut where it passes from one cell of a
+// table to another, or between a cell and the body: a selection from one cell into
+// another selects every cell of the rectangle between them, so each part is coloured
+// on its own (the break that ends a part is not coloured). A stretch that stays in
+// one cell or in the body is one part.
+std::vector<std::pair<int, int>> partsByCell(const QTextDocument& doc, int from, int to) {
+  const auto cellOf = [&doc](const QTextBlock& b) -> std::pair<const QTextFrame*, int> {
+    const QTextFrame* frame = doc.frameAt(b.position());
+    if (const auto* table = qobject_cast<const QTextTable*>(frame))
+      return {frame, table->cellAt(b.position()).firstPosition()};
+    return {frame, -1};
+  };
+  std::vector<std::pair<int, int>> parts;
+  QTextBlock last = doc.findBlock(from);
+  auto cell = cellOf(last);
+  int start = from;
+  for (QTextBlock next = last.next(); next.isValid() && next.position() <= to; next = next.next()) {
+    const auto nextCell = cellOf(next);
+    if (nextCell != cell) {
+      const int end = last.position() + last.length() - 1;
+      if (end > start) parts.emplace_back(start, end);
+      start = next.position();
+      cell = nextCell;
+    }
+    last = next;
+  }
+  if (to > start) parts.emplace_back(start, to);
+  if (parts.empty()) parts.emplace_back(from, from);
+  return parts;
+}
+
+}  // namespace
+
 void TfrText::colourPair(int index) {
   const TSentenceBound& b = Bounds.Bounds.at(static_cast<std::size_t>(index));
   auto paint = [](VrnRichEdit* e, int start, int end) {
-    QTextEdit::ExtraSelection sel;
-    sel.cursor = QTextCursor(e->document());
-    sel.cursor.setPosition(mapToEditorPosition(*e->document(), start));
-    sel.cursor.setPosition(mapToEditorPosition(*e->document(), end), QTextCursor::KeepAnchor);
-    sel.format.setBackground(kHighlightColor);
-    e->setExtraSelections({sel});
+    QList<QTextEdit::ExtraSelection> selections;
+    const QTextDocument& doc = *e->document();
+    for (const auto& [from, to] : partsByCell(doc, mapToEditorPosition(doc, start), mapToEditorPosition(doc, end))) {
+      QTextEdit::ExtraSelection sel;
+      sel.cursor = QTextCursor(e->document());
+      sel.cursor.setPosition(from);
+      sel.cursor.setPosition(to, QTextCursor::KeepAnchor);
+      sel.format.setBackground(kHighlightColor);
+      selections.append(sel);
+    }
+    e->setExtraSelections(selections);
   };
   paint(reOriginal, b.OrigStart, b.OrigEnd);
   paint(reTranslation, b.TransStart, b.TransEnd);
@@ -1431,7 +1641,7 @@ std::unique_ptr<QTextDocument> withoutWordMarks(const QTextDocument& document) {
 void TfrText::saveSide(VrnRichEdit* editor, const QString& fileName) {
   QByteArray bytes;
   if (QFileInfo(fileName).suffix().toLower() == QStringLiteral("txt"))
-    bytes = mapText(*editor->document()).toUtf8();
+    bytes = QString::fromStdU16String(platform::toRtfModel(*editor->document()).exportText()).toUtf8();
   else
     // The marks of unknown words are the editor's, kept in the document file; a side
     // handed to another program goes without them.

@@ -228,7 +228,8 @@ public:
   void LoadOriginalFromFile(const QString& fileName);
   // The source editor's whole text becomes the file's, marked unchanged as the file is.
   void SetOriginal(const SourceFile& file);
-  // ".txt" writes plain text (UTF-8, CR LF between paragraphs), any other name RTF;
+  // ".txt" writes plain text (UTF-8, CR LF between paragraphs and table rows, tabs
+  // between cells, pictures left out), any other name RTF;
   // std::runtime_error when the file cannot be written.
   void SaveOriginalToFile(const QString& fileName);
   void SaveTranslationToFile(const QString& fileName);
@@ -328,6 +329,7 @@ private:
   };
   std::vector<SentenceWords> sentenceWords_;
   QElapsedTimer repaintClock_;
+  qint64 repaintEveryMs_ = kRepaintEveryMs;
 
   std::unique_ptr<SideState> sides_[2];
   std::unique_ptr<ZoomDevice> zoomDevice_;
@@ -342,6 +344,12 @@ private:
   bool typingPending_[2] = {false, false};
   bool settlePosted_ = false;
   std::unique_ptr<QTextCursor> delivery_;  // holds the edit of the sentences being delivered
+  // What a run carries over from the source besides formats: its pictures and the
+  // shape of its tables.
+  struct SourceShape;
+  std::unique_ptr<SourceShape> shape_;
+  void deliverIntoTables(QTextCursor& target, const QString& text, const QTextCharFormat& typing);
+  void insertDelivered(QTextCursor& target, QStringView text, const QTextCharFormat& typing);
 };
 
 }  // namespace shell

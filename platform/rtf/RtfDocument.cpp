@@ -20,6 +20,36 @@ std::u16string Document::plainText() const {
   return out;
 }
 
+namespace {
+
+// The object mark and the noncharacters of the first plane, which an editor uses
+// for frames and which no other program takes as text.
+bool isObjectMark(char16_t c) {
+  return c == kPictureCharacter || (c >= 0xFDD0 && c <= 0xFDEF) || c == 0xFFFE || c == 0xFFFF;
+}
+
+}  // namespace
+
+std::u16string Document::exportText() const {
+  std::u16string out;
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    const Paragraph& p = paragraphs[i];
+    if (i > 0) {
+      const TablePlace& before = paragraphs[i - 1].place;
+      const bool nextCell = p.place.inTable() && before.sameRow(p.place) && !before.sameCell(p.place);
+      out += nextCell ? u"\t" : u"\r\n";
+    }
+    for (const Run& run : p.runs) {
+      if (run.isPicture()) continue;
+      for (const char16_t c : run.text) {
+        if (c == u'\u2028') out += u"\r\n";
+        else if (!isObjectMark(c)) out += c;
+      }
+    }
+  }
+  return out;
+}
+
 const TableRow* Document::rowOf(const TablePlace& place) const {
   if (!place.inTable() || place.table > tables.size()) return nullptr;
   const Table& table = tables[place.table - 1];

@@ -248,6 +248,12 @@ struct Document {
   // The text with paragraphs joined by CR LF: each cell's paragraphs are lines of
   // their own.
   std::u16string plainText() const;
+  // The text as a plain-text file or the clipboard's plain text carries it: the
+  // cells of a table row separated by tabs, rows and paragraphs ended by CR LF
+  // (also a cell's paragraphs, and a line break inside a paragraph). Pictures, the
+  // object mark (U+FFFC) and the noncharacters (U+FDD0 to U+FDEF, which an editor
+  // uses for table frames, U+FFFE, U+FFFF) leave nothing.
+  std::u16string exportText() const;
   // The row a paragraph of a table stands in; null for the body or a row the
   // document does not describe.
   const TableRow* rowOf(const TablePlace& place) const;

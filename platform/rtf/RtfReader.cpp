@@ -42,7 +42,7 @@ enum class Kw : std::uint8_t {
   // paragraph formats
   pard, ql, qc, qr, qj, li, ri, fi, sb, sa, sl, slmult, tx, ls, ilvl, intbl,
   // table rows and cells
-  trowd, trleft, cellx, clvmgf, clvmrg, clbrdrt, clbrdrl, clbrdrb, clbrdrr,
+  trowd, trleft, cellx, clmrg, clvmgf, clvmrg, clbrdrt, clbrdrl, clbrdrb, clbrdrr,
   brdrline, brdrnone, brdrw, otherBorder,
   // font table, colour table
   fcharset, red, green, blue,
@@ -76,7 +76,7 @@ constexpr Keyword kKeywords[] = {
     {"bullet", Kw::bullet}, {"buptim", Kw::SkipDestination}, {"cb", Kw::cb}, {"cell", Kw::cell},
     {"cellx", Kw::cellx}, {"cf", Kw::cf}, {"chbrdr", Kw::otherBorder}, {"chcbpat", Kw::cb},
     {"clbrdrb", Kw::clbrdrb}, {"clbrdrl", Kw::clbrdrl}, {"clbrdrr", Kw::clbrdrr},
-    {"clbrdrt", Kw::clbrdrt}, {"clvmgf", Kw::clvmgf}, {"clvmrg", Kw::clvmrg},
+    {"clbrdrt", Kw::clbrdrt}, {"clmrg", Kw::clmrg}, {"clvmgf", Kw::clvmgf}, {"clvmrg", Kw::clvmrg},
     {"colorschememapping", Kw::SkipDestination}, {"colortbl", Kw::colortbl},
     {"comment", Kw::SkipDestination}, {"creatim", Kw::SkipDestination},
     {"datastore", Kw::SkipDestination}, {"deff", Kw::deff}, {"dibitmap", Kw::otherblip},
@@ -584,17 +584,60 @@ private:
                      rowDefinition_.cells.begin() + static_cast<std::ptrdiff_t>(defined));
     row.cells.resize(cells);
     // Edges grow from cell to cell; a cell without an edge of its own is as wide as
-    // the default.
+    // the default, up to the widest edge: an edge read back from a file is taken
+    // the same way, so the row reads the same after it is written out.
     long long before = row.left;
     for (std::size_t k = 0; k < row.cells.size(); ++k) {
       CellFormat& cell = row.cells[k];
-      const long long edge = k < defined ? std::max<long long>(cell.right, before + kMinCellTwips)
-                                         : before + kDefaultCellTwips;
+      const long long wanted = k < defined ? cell.right : std::min<long long>(before + kDefaultCellTwips, kMaxTwips);
+      const long long edge = std::max<long long>(wanted, before + kMinCellTwips);
       cell.right = static_cast<int>(std::min<long long>(edge, INT32_MAX / 2));
       before = cell.right;
     }
+    joinMergedCells(row, defined);
     doc_.tables[table_ - 1].rows.push_back(std::move(row));
     ++row_;
+  }
+
+  // A cell merged with the cell before it in its row (\clmrg) is one cell with it:
+  // the first cell reaches to the merged one's right edge and takes its right
+  // border. The merged cell's text (mostly one empty paragraph, which goes) follows
+  // the first cell's; the cells after it count on from there.
+  void joinMergedCells(TableRow& row, std::size_t defined) {
+    bool any = false;
+    for (std::size_t k = 1; k < defined && k < rowJoins_.size(); ++k) any = any || rowJoins_[k];
+    if (!any) return;
+    std::vector<std::uint32_t> target(row.cells.size());
+    std::vector<CellFormat> kept;
+    for (std::size_t k = 0; k < row.cells.size(); ++k) {
+      const bool joins = k > 0 && k < defined && k < rowJoins_.size() && rowJoins_[k];
+      if (!joins) {
+        kept.push_back(row.cells[k]);
+      } else {
+        CellFormat& first = kept.back();
+        first.right = row.cells[k].right;
+        first.borders[static_cast<std::size_t>(Side::Right)] = row.cells[k].border(Side::Right);
+      }
+      target[k] = static_cast<std::uint32_t>(kept.size() - 1);
+    }
+    row.cells = std::move(kept);
+    // The row's paragraphs are the last ones read.
+    std::vector<Paragraph>& paragraphs = doc_.paragraphs;
+    std::size_t first = paragraphs.size();
+    while (first > 0 && paragraphs[first - 1].place.table == table_ && paragraphs[first - 1].place.row == row_)
+      --first;
+    std::size_t out = first;
+    for (std::size_t k = first; k < paragraphs.size(); ++k) {
+      const std::uint32_t cell = paragraphs[k].place.cell;
+      const bool merged = cell < target.size() && cell > 0 && target[cell] == target[cell - 1];
+      const bool alone = (k == first || paragraphs[k - 1].place.cell != cell) &&
+                         (k + 1 == paragraphs.size() || paragraphs[k + 1].place.cell != cell);
+      if (merged && alone && paragraphs[k].runs.empty()) continue;
+      Paragraph moved = std::move(paragraphs[k]);
+      if (cell < target.size()) moved.place.cell = target[cell];
+      paragraphs[out++] = std::move(moved);
+    }
+    paragraphs.resize(out);
   }
 
   // A row left open (a \cell without \row) is a row all the same.
@@ -609,15 +652,20 @@ private:
       case Kw::trowd:
         rowDefinition_ = TableRow{};
         cellDefinition_ = CellFormat{};
+        rowJoins_.clear();
+        cellJoins_ = false;
         borderSide_ = -1;
         return;
       case Kw::trleft: rowDefinition_.left = clampInt(n, -kMaxTwips, kMaxTwips); return;
       case Kw::cellx:
         cellDefinition_.right = clampInt(n, -kMaxTwips, kMaxTwips);
         rowDefinition_.cells.push_back(cellDefinition_);
+        rowJoins_.push_back(cellJoins_);
         cellDefinition_ = CellFormat{};
+        cellJoins_ = false;
         borderSide_ = -1;
         return;
+      case Kw::clmrg: cellJoins_ = true; return;
       case Kw::clvmgf: cellDefinition_.merge = VerticalMerge::First; return;
       case Kw::clvmrg: cellDefinition_.merge = VerticalMerge::Continue; return;
       case Kw::clbrdrt: borderSide_ = static_cast<int>(Side::Top); return;
@@ -1057,7 +1105,7 @@ private:
       case Kw::ilvl: edit().listLevel = clampInt(n, 0, 8); return;
       case Kw::intbl: edit().inTable = on; return;
       // Table rows.
-      case Kw::trowd: case Kw::trleft: case Kw::cellx: case Kw::clvmgf: case Kw::clvmrg:
+      case Kw::trowd: case Kw::trleft: case Kw::cellx: case Kw::clmrg: case Kw::clvmgf: case Kw::clvmrg:
       case Kw::clbrdrt: case Kw::clbrdrl: case Kw::clbrdrb: case Kw::clbrdrr:
       case Kw::brdrline: case Kw::brdrnone: case Kw::brdrw: case Kw::otherBorder:
         return tableWord(k, param.value_or(0));
@@ -1108,6 +1156,8 @@ private:
   // The row being defined (\trowd ... \cellx) and its cell before its \cellx.
   TableRow rowDefinition_;
   CellFormat cellDefinition_;
+  std::vector<bool> rowJoins_;  // by cell of the definition: merged with the cell before
+  bool cellJoins_ = false;
   int borderSide_ = -1;        // the cell border the border words describe; -1: none
   std::uint32_t table_ = 0;    // the table being read, as TablePlace::table; 0: none
   std::uint32_t row_ = 0;      // the row being read

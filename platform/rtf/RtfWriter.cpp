@@ -256,8 +256,15 @@ std::string writeRtf(const Document& document) {
       out += '}';
     }
     const Paragraph* next = i + 1 < paragraphs.size() ? &paragraphs[i + 1] : nullptr;
-    if (!inTable || (next && next->place.sameCell(p.place))) out += "\\par\n";
-    else if (next && next->place.sameRow(p.place)) out += "\\cell\n";
+    if (!inTable || (next && next->place.sameCell(p.place))) {
+      out += "\\par\n";
+      continue;
+    }
+    // A cell's text may end with \par before \cell, which the reader takes as no
+    // paragraph of its own; an empty last paragraph after another one in its cell
+    // is therefore ended both ways, and survives.
+    if (p.runs.empty() && i > 0 && paragraphs[i - 1].place.sameCell(p.place)) out += "\\par";
+    if (next && next->place.sameRow(p.place)) out += "\\cell\n";
     else out += "\\cell\\row\n";
   }
   out += "}";

@@ -412,7 +412,9 @@ TEST(RtfReader, TableEdgesAreKeptInRange) {
   EXPECT_EQ(row.cells[0].right, kMaxTwips);
   EXPECT_EQ(row.cells[1].right, kMaxTwips + kMinCellTwips);
   EXPECT_EQ(row.cells[2].right, kMaxTwips + 2 * kMinCellTwips);
-  EXPECT_EQ(row.cells[3].right, kMaxTwips + 2 * kMinCellTwips + kDefaultCellTwips);
+  // A cell without an edge of its own stops at the widest edge too (a row written
+  // out and read back must read the same): past it, it is as narrow as may be.
+  EXPECT_EQ(row.cells[3].right, kMaxTwips + 3 * kMinCellTwips);
   EXPECT_EQ(tableFaults(d), "");
 
   std::string many = "{\\rtf1\\ansi\\trowd";
@@ -421,6 +423,38 @@ TEST(RtfReader, TableEdgesAreKeptInRange) {
   const Document one = readRtf(many);
   ASSERT_EQ(one.tables.size(), 1u);
   EXPECT_EQ(one.tables[0].rows.at(0).cells.size(), 1u);
+}
+
+// Cells merged across (\clmgf, \clmrg) are one cell, as wide as all of them, with
+// the right border of the last; what a merged cell holds stays, in the first cell.
+TEST(RtfReader, CellsMergedAcrossAreOneCell) {
+  struct Case { const char* rtf; const char* layout; std::vector<int> edges; };
+  const Case kCases[] = {
+      {R"({\rtf1\ansi\trowd\clmgf\cellx2000\clmrg\cellx4000\cellx6000\pard\intbl A\cell\cell B\cell\row})",
+       "{[A|B]}", {4000, 6000}},
+      {R"({\rtf1\ansi\trowd\cellx1000\clmgf\cellx2000\clmrg\cellx3000\clmrg\cellx4000\pard\intbl A\cell B\cell\cell\cell\row)"
+       R"(\trowd\cellx1000\cellx2000\cellx3000\cellx4000\pard\intbl C\cell D\cell E\cell F\cell\row})",
+       "{[A|B][C|D|E|F]}", {1000, 4000}},
+      // Text in a merged cell is not lost.
+      {R"({\rtf1\ansi\trowd\clmgf\cellx2000\clmrg\cellx4000\pard\intbl A\cell x\cell\row})", "{[A/x]}", {4000}},
+      // A merge with no cell before it is a cell of its own.
+      {R"({\rtf1\ansi\trowd\clmrg\cellx2000\cellx4000\pard\intbl A\cell B\cell\row})", "{[A|B]}", {2000, 4000}},
+  };
+  for (const Case& c : kCases) {
+    const Document d = readRtf(c.rtf);
+    EXPECT_EQ(tableLayout(d), c.layout) << c.rtf;
+    EXPECT_EQ(tableFaults(d), "") << c.rtf;
+    ASSERT_EQ(d.tables.size(), 1u) << c.rtf;
+    std::vector<int> edges;
+    for (const CellFormat& cell : d.tables[0].rows.at(0).cells) edges.push_back(cell.right);
+    EXPECT_EQ(edges, c.edges) << c.rtf;
+  }
+  const Document bordered = readRtf(
+      R"({\rtf1\ansi\trowd\clmgf\clbrdrl\brdrs\brdrw10\clbrdrr\brdrs\brdrw10\cellx2000)"
+      R"(\clmrg\clbrdrr\brdrs\brdrw30\cellx4000\pard\intbl A\cell\cell\row})");
+  const CellFormat& merged = bordered.tables.at(0).rows.at(0).cells.at(0);
+  EXPECT_EQ(merged.border(Side::Left), 10);
+  EXPECT_EQ(merged.border(Side::Right), 30);
 }
 
 TEST(RtfReader, KeepsPngAndJpegPicturesAsOneCharacter) {

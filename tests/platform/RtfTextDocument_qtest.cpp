@@ -456,6 +456,55 @@ private slots:
     QCOMPARE(tableLayout(toRtfModel(doc)), QStringLiteral("{[X|Y]}typed;"));
   }
 
+  // Cells merged across open as one cell of the editor over their columns, not as a
+  // cell of text beside an empty one; saved, they are one cell again. A cell that
+  // ends in empty paragraphs keeps them through any number of saves.
+  void mergedCellsAndEmptyParagraphsSurviveTheEditor() {
+    QTextDocument doc;
+    setDocumentFromRtf(doc, R"({\rtf1\ansi\trowd\cellx1000\clmgf\cellx2000\clmrg\cellx3000\clmrg\cellx4000)"
+                            R"(\pard\intbl A\cell B\cell\cell\cell\row\trowd\cellx1000\cellx2000\cellx3000\cellx4000)"
+                            R"(\pard\intbl C\cell D\par\par\par\cell E\cell F\cell\row})");
+    const std::vector<QTextTable*> tables = tablesOf(doc);
+    QCOMPARE(tables.size(), size_t(1));
+    QCOMPARE(tables[0]->columns(), 4);
+    QCOMPARE(tables[0]->cellAt(0, 1).columnSpan(), 3);
+    QCOMPARE(cellText(tables[0], 0, 1), QStringLiteral("B"));
+    QCOMPARE(cellText(tables[0], 1, 1), QStringLiteral("D\u2029\u2029"));
+    const QString layout = QStringLiteral("{[A|B][C|D//|E|F]}");
+    QCOMPARE(tableLayout(toRtfModel(doc)), layout);
+    const std::string first = documentToRtf(doc);
+    std::string saved = first;
+    for (int save = 1; save <= 3; ++save) {
+      QTextDocument again;
+      setDocumentFromRtf(again, saved);
+      QCOMPARE(tableLayout(toRtfModel(again)), layout);
+      saved = documentToRtf(again);
+      QCOMPARE(saved, first);
+    }
+  }
+
+  // Through the editor, a save and a reopen change nothing: cells that end in
+  // empty paragraphs, a cell past the widest edge without an edge of its own.
+  void tablesComeBackFromTheEditorUnchanged() {
+    const char* const kCases[] = {
+        R"({\rtf1\ansi \trowd\cellx1000 \pard\intbl a\par\pard\intbl\par\pard\intbl\par\pard\intbl\par\cell\row \pard after\par})",
+        R"({\rtf1\ansi \trowd\cellx31000 \intbl a\cell b\cell\row \pard x\par})",
+        R"({\rtf1\ansi \trowd\cellx1000\cellx2000 \intbl\par\cell b\par\par\cell\row})",
+    };
+    for (const char* rtf : kCases) {
+      QTextDocument doc;
+      setDocumentFromRtf(doc, rtf);
+      const rtf::Document read = rtf::readRtf(rtf);
+      QCOMPARE(tableLayout(toRtfModel(doc)), tableLayout(read));
+      QVERIFY(toRtfModel(doc).tables == read.tables);
+      const std::string first = documentToRtf(doc);
+      QTextDocument again;
+      setDocumentFromRtf(again, first);
+      QCOMPARE(documentToRtf(again), first);
+      QVERIFY(toRtfModel(again) == toRtfModel(doc));
+    }
+  }
+
   // A table pasted from a web page (Qt's own table, no widths of ours) is a table of
   // the model: the page's text width shared by its columns, its border on each cell.
   void aPastedTableIsKeptAsATable() {

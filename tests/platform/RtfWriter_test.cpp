@@ -228,3 +228,55 @@ TEST(RtfWriter, WritesTablesAsRowsOfCells) {
             std::string::npos)
       << rtf;
 }
+
+// What the writer gives, the reader takes back as it was: a save and a reopen change
+// nothing, also for cells that end in empty paragraphs, edges past the widest and
+// cells merged across. Each case is written and read back twice.
+TEST(RtfWriter, TablesComeBackFromTheirOwnRtfUnchanged) {
+  struct Case { const char* rtf; const char* layout; };
+  const Case kCases[] = {
+      // Empty paragraphs at a cell's end, with or without \par before \cell.
+      {R"({\rtf1\ansi\trowd\cellx1000\pard\intbl a\par\pard\intbl\par\pard\intbl\par\pard\intbl\par\cell\row\pard after\par})",
+       "{[a///]}after;"},
+      {R"({\rtf1\ansi\trowd\cellx1000\cellx2000\pard\intbl a\par\cell b\par\par\cell\row})", "{[a|b/]}"},
+      {R"({\rtf1\ansi\trowd\cellx1000\cellx2000\pard\intbl\par\cell\par\par\cell\row})", "{[|/]}"},
+      {R"({\rtf1\ansi\trowd\cellx1000\pard\intbl a\par\pard\intbl\cell\row})", "{[a]}"},
+      // A cell past the widest edge without an edge of its own.
+      {R"({\rtf1\ansi \trowd\cellx31000 \intbl a\cell b\cell\row \pard x\par})", "{[a|b]}x;"},
+      {R"({\rtf1\ansi \trowd\cellx31680 \intbl a\cell b\cell c\cell\row})", "{[a|b|c]}"},
+      {R"({\rtf1\ansi \trowd\cellx99999\cellx-5 \intbl a\cell b\cell c\cell\row})", "{[a|b|c]}"},
+      // Cells merged across.
+      {R"({\rtf1\ansi\trowd\clmgf\cellx2000\clmrg\cellx4000\cellx6000\pard\intbl A\cell\cell B\cell\row})", "{[A|B]}"},
+  };
+  for (const Case& c : kCases) {
+    const Document read = readRtf(c.rtf);
+    EXPECT_EQ(testsupport::tableLayout(read), c.layout) << c.rtf;
+    EXPECT_EQ(testsupport::tableFaults(read), "") << c.rtf;
+    const std::string once = writeRtf(read);
+    const Document back = readRtf(once);
+    EXPECT_EQ(testsupport::tableLayout(back), c.layout) << once;
+    EXPECT_TRUE(back == read) << once;
+    EXPECT_EQ(writeRtf(back), once);
+  }
+}
+
+// The text for a plain-text file or the clipboard: a row's cells separated by tabs,
+// rows and paragraphs by CR LF, and no mark of a picture or of an editor's frames.
+TEST(RtfWriter, PlainTextOfTablesAndPictures) {
+  struct Case { const char* rtf; const char16_t* text; };
+  const std::string png = "{\\pict\\pngblip 89504e47}";
+  const Case kCases[] = {
+      {R"({\rtf1\ansi Week\par\trowd\cellx1000\cellx2000\cellx3000\pard\intbl Day\cell Place\cell Work\cell\row)"
+       R"(\trowd\cellx1000\cellx2000\cellx3000\pard\intbl Monday\cell School\cell\cell\row\pard After\par})",
+       u"Week\r\nDay\tPlace\tWork\r\nMonday\tSchool\t\r\nAfter"},
+      // A cell of two paragraphs; a line break inside a paragraph.
+      {R"({\rtf1\ansi\trowd\cellx1000\cellx2000\pard\intbl A1\par A2\cell B\cell\row\pard x\line y\par})",
+       u"A1\r\nA2\tB\r\nx\r\ny"},
+      // Marks typed or read as text do not reach a plain text either.
+      {R"({\rtf1\ansi a\u-4?b\u-560?c\u-559?d\par})", u"abcd"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(readRtf(c.rtf).exportText(), c.text) << c.rtf;
+  const Document picture = readRtf("{\\rtf1\\ansi A" + png + "B\\par " + png + "\\par}");
+  ASSERT_NE(picture.paragraphs.at(0).text().find(kPictureCharacter), std::u16string::npos);
+  EXPECT_EQ(picture.exportText(), u"AB\r\n");
+}

@@ -134,6 +134,8 @@ TEST(UnVrnSentenceBounds, hasSentenceBreak) {
   struct Case { const char16_t* text; bool holds; };
   constexpr Case kCases[] = {{u"abc", false}, {u"a.b", true}, {u"!", true}, {u"why?", true},
                              {u"a:b", true},  {u"a\rb", true}, {u"a\u2029b", true},
+                             // A table's cell begins, a table ends.
+                             {u"a\uFDD0b", true}, {u"a\uFDD1", true},
                              {u"a;b,c", false}, {u"", false}};
   for (const Case& c : kCases)
     EXPECT_EQ(hasSentenceBreak(QStringView(c.text)), c.holds) << QString::fromUtf16(c.text).toStdString();

@@ -104,6 +104,8 @@ private slots:
                                                 {8, 6},  {9, 6}, {10, 7}, {12, 9}, {99, 9}};
     for (const auto& [map, editor] : mapToEditor) QCOMPARE(mapToEditorPosition(doc, map), editor);
     QCOMPARE(mapLengthOf(u"a\u2029b"), 4);
+    // Where a table's cell begins and where the table ends, a paragraph ends too.
+    QCOMPARE(mapLengthOf(u"a\uFDD0b\uFDD1c"), 7);
   }
 
   void deliveryFillsBothSidesTheMapAndTheMarks() {
