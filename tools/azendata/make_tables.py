@@ -349,6 +349,10 @@ def load_words():
         stray = set(cells[1]) - LETTERS
         if stray:
             raise Fault(f"words.txt: not a letter of the Azerbaijani alphabet: {''.join(sorted(stray))!r} in {line!r}")
+        try:
+            cells[2].encode("cp1251")
+        except UnicodeEncodeError:
+            raise Fault(f"word lists: the English is written in letters the packed table holds: {line!r}")
         if cells[1] != cells[1].lower():
             raise Fault(f"words.txt: the Azerbaijani is written in small letters: {line!r}")
         entries.append(Entry(cells[0], cells[1], cells[2], marks, n, name == FIRST_NAMES))
@@ -587,6 +591,9 @@ COPULA = "032"
 QUESTION = "073"
 INSTRUMENTAL = "050"
 WITH_ATTRIBUTE = "054"
+# "-sız" that makes a noun an attribute "without ..." (şəkərsiz çay, uşaqsız ailə): the
+# clause analysis writes "without" before the noun's English.
+WITHOUT_ATTRIBUTE = "090"
 PRESENT, PAST, PERFECT, FUTURE, AORIST = "011", "016", "061", "018", "019"
 CONDITIONAL, NECESSITY = "009", "025"
 NEGATION, VERBAL_NOUN = "037", "036"
@@ -704,6 +711,7 @@ def noun_chains():
     # "-lı" that makes a noun an attribute "with ..." (südlü çay, şəkərli qəhvə), without
     # tails: a word that carries it as a noun of its own is listed.
     chains.append((["lI"], WITH_ATTRIBUTE))
+    chains.append((["sIz"], WITHOUT_ATTRIBUTE))
     with_tails(["lAr"], PLURAL, cases_plain)
     for plural in ([], ["lAr"]):
         pcode = PLURAL if plural else ""
