@@ -624,9 +624,12 @@ def attach(text, piece):
             i += 3
             continue
         if piece.startswith("(P)", i):
-            # The passive: -n after a vowel (oxun), -Il after a consonant (tikil). The -In
-            # of stems in l (alın) is left out: no seed ends in l.
-            out += "n" if out[-1] in VOWELS else HARMONY[last_vowel(out)][1] + "l"
+            # The passive: -n after a vowel (oxun), -In after l (olun, bilin), -Il after
+            # another consonant (tikil).
+            if out[-1] in VOWELS:
+                out += "n"
+            else:
+                out += HARMONY[last_vowel(out)][1] + ("n" if out[-1] == "l" else "l")
             i += 3
             continue
         if piece.startswith("(I)", i):
@@ -908,7 +911,9 @@ def ordinal_chains():
     return chains
 
 
-SEEDS = ["kab", "kob", "kəb", "köb", "ka", "ko", "kə", "kö"]
+# A consonant, a vowel and l of each harmony: the l seeds give the passive -In of the
+# stems in l (olunub, bilinir, silindi); their other chains are those of "kab".
+SEEDS = ["kab", "kob", "kəb", "köb", "ka", "ko", "kə", "kö", "kal", "kol", "kəl", "köl"]
 
 
 def suffix_rows():

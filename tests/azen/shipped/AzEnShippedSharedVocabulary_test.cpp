@@ -39,6 +39,26 @@ TEST_F(ShippedSharedVocabulary, WordsOfTheOtherDirectionsFindStemEnglishAndCodes
   });
 }
 
+// Derived verb stems read by the suffix chains from the stem the list holds: the
+// passive -In of a stem in l beside -n and -Il, and the verbs in -laş of adjectives.
+TEST_F(ShippedSharedVocabulary, DerivedVerbFormsAreReadFromTheirStem) {
+  expectWordForms({
+      {"olunub", "ol", "be*", "001014012"},
+      {"silindi", "sil", "wipe*", "001014016"},
+      {"bölünür", "böl", "divide*", "001014011"},
+      {"bilinir", "bil", "know*", "001014011"},
+      {"oxunur", "oxu", "read*", "001014011"},
+      {"tikilib", "tikil", "be* built", "001012"},
+      {"yazılıb", "yaz", "write*", "001014012"},
+      {"bahalaşır", "bahalaş", "get* more expensive", "001011"},
+  });
+  expectTranslations({
+      {"Bu fayl silindi.", "This file was wiped."},
+      {"Məktub yazılıb.", "The letter has been written."},
+      {"Qiymətlər bahalaşır.", "The prices get more expensive."},
+  });
+}
+
 // Forms of an older word that a new stem written like its start would take: the
 // accusative of "düyü" is not the knot "düyün" + ı, the genitive of "Amerika" is not
 // "amerikan" + ın, the dative of "müəllim" is not a female teacher, that of "qala" no
