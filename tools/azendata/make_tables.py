@@ -356,6 +356,7 @@ def load_words():
         if cells[1] != cells[1].lower():
             raise Fault(f"words.txt: the Azerbaijani is written in small letters: {line!r}")
         entries.append(Entry(cells[0], cells[1], cells[2], marks, n, name == FIRST_NAMES))
+    find_soft_t_verbs(entries)
     return entries
 
 
@@ -373,7 +374,7 @@ def alternate_stems(entry):
     if " " in az or "hard" in entry.marks or given_code(entry):
         return alts
     if entry.cls in ("v", "vt"):
-        if az in ("et", "get") or az.endswith((" et", " get")):
+        if az in ("et", "get") or az.endswith((" et", " get")) or az in SOFT_T_VERBS:
             alts.append(az[:-1] + "d")
         return alts
     if syllables(az) > 1 and az.endswith("k"):
@@ -381,6 +382,22 @@ def alternate_stems(entry):
     if syllables(az) > 1 and az.endswith("q"):
         alts.append(az[:-1] + "ğ")
     return alts
+
+
+# Verbs of more than one syllable in -t whose t turns d before a vowel ("yarat" yaradır,
+# "incit" incidəcək), filled by load_words: not one whose stem without the t is a verb
+# of its own, whose past forms the d stem would take ("otur" oturdum, "düzəl" düzəldim).
+SOFT_T_VERBS = set()
+
+
+def find_soft_t_verbs(entries):
+    verbs = {e.az for e in entries if e.cls in ("v", "vt")}
+    SOFT_T_VERBS.clear()
+    for e in entries:
+        az = e.az
+        if (e.cls in ("v", "vt") and " " not in az and az.endswith("t") and syllables(az) > 1
+                and az[:-1] not in verbs and not any(m.startswith(("alt=", "code=")) for m in e.marks)):
+            SOFT_T_VERBS.add(az)
 
 
 def person_flags(entry):
@@ -1174,7 +1191,8 @@ def surface(stem, pieces, entry):
     text = stem
     for p in pieces:
         text = attach(text, p)
-    if soft and entry.az in ("et", "get") and len(text) > len(stem) and text[len(stem)] in VOWELS:
+    if soft and (entry.az in ("et", "get") or entry.az in SOFT_T_VERBS) and len(text) > len(stem) \
+            and text[len(stem)] in VOWELS:
         text = stem[:-1] + "d" + text[len(stem):]
     return text
 

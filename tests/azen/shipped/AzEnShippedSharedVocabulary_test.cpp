@@ -40,7 +40,8 @@ TEST_F(ShippedSharedVocabulary, WordsOfTheOtherDirectionsFindStemEnglishAndCodes
 }
 
 // Derived verb stems read by the suffix chains from the stem the list holds: the
-// passive -In of a stem in l beside -n and -Il, and the verbs in -laş of adjectives.
+// passive -In of a stem in l beside -n and -Il, the verbs in -laş of adjectives, and
+// the d of a causative in -t before a vowel.
 TEST_F(ShippedSharedVocabulary, DerivedVerbFormsAreReadFromTheirStem) {
   expectWordForms({
       {"olunub", "ol", "be*", "001014012"},
@@ -51,6 +52,11 @@ TEST_F(ShippedSharedVocabulary, DerivedVerbFormsAreReadFromTheirStem) {
       {"tikilib", "tikil", "be* built", "001012"},
       {"yazılıb", "yaz", "write*", "001014012"},
       {"bahalaşır", "bahalaş", "get* more expensive", "001011"},
+      // The t of a verb of two syllables and more turns d before a vowel; not where
+      // the stem without it is a verb whose past the d stem would take.
+      {"öyrədir", "öyrəd", "teach*", "001011"},
+      {"oyadır", "oyad", "wake* up", "001011"},
+      {"oturdum", "otur", "sit*", "001016041"},
   });
   expectTranslations({
       {"Bu fayl silindi.", "This file was wiped."},
