@@ -382,6 +382,8 @@ inline constexpr std::string_view kFiniteTenses[] = {"011", "016", "018", "019",
 inline constexpr const auto& kConcessiveMainTenses = kFiniteTenses;
 inline constexpr std::string_view kCase079087 = "079087";
 inline constexpr std::string_view kWithout090 = "002090";
+// The suffix code of -sız "without" on a noun (kWithout090 without its class).
+inline constexpr std::string_view kCode090 = "090";
 inline constexpr std::string_view kCode057027 = "057027";
 inline constexpr std::string_view kCode071004 = "071004";
 inline constexpr std::string_view kCode003086 = "003086";

@@ -108,8 +108,13 @@ void case079087(ClauseView& c) {
 void without090(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     if (c.codes(i) != codes::kWithout090) return false;
+    // A countable noun takes its "a" ("gödəkçəsiz" without a jacket); a mass noun
+    // none ("şəkərsiz" without sugar).
+    const bool countable = c.flag(i, codes::kArticleFlagDigit) != codes::kMassNounDigit;
     c.setCodes(i, codes::kAttributeClass);
-    c.setEn(i, u"without " + c.en(i));
+    c.setEn(i, u"without " + (countable ? IndefiniteArticle(c.en(i)) + u" " : std::u16string()) + c.en(i));
+    // English puts it after its noun, as "with ..." of a "-lı" noun: "tea without sugar".
+    setFlagDigit(c, i, 10, '1');
     return true;
   });
 }

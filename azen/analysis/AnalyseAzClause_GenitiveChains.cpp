@@ -6,10 +6,13 @@
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
 #include "tables/BazaUnit.h"
 #include "tables/UnAzEnData.h"
 
 #include "common/PascalString.h"
+
+#include <algorithm>
 
 namespace azen::passes {
 
@@ -271,13 +274,15 @@ void leadingParticiples(ClauseView& c) {
     const std::string& codes = c.codes(i);
     const bool present = kit::inList(k::kPresentParticiples, codes);
     if (!present && !kit::inList(k::kPastParticiples, codes)) break;
-    if (!keepsItsForm(c, i)) {
+    // An unknown word keeps its form: no English ending, no "un" ("Zorqalamış").
+    const bool unknown = std::find(UnknownWords.begin(), UnknownWords.end(), c.en(i)) != UnknownWords.end();
+    if (!keepsItsForm(c, i) && !unknown) {
       std::string out;
       if (present) InflectEnVerbPhrase(NarrowView(c.en(i)), a.ingForms[i], "3", out);
       else InflectEnVerbPhrase(NarrowView(c.en(i)), a.partForms[i], "2?", out);
       c.setEn(i, AzEnInternalToWide(out));
     }
-    if (holds(codes, k::kCode037)) c.setEn(i, u"un" + c.en(i));
+    if (holds(codes, k::kCode037) && !unknown) c.setEn(i, u"un" + c.en(i));
     c.setCodes(i, k::kAttributeClass);
   }
 }

@@ -100,6 +100,8 @@ std::u16string CaseComplementEnglish(std::string_view verbLastField, std::string
 
 int StarredWordPos(std::string_view phrase);
 std::string StarredWord(std::string_view phrase);
+// The English forms below leave the English of an unknown word (one UnknownWords
+// lists: the Azerbaijani word itself) as it is: "iki səhifəlik" two səhifəlik.
 void EnPlural(std::string_view word, std::string_view codes, std::string& plural);
 // The ordinal of an English number in words: its last word changes ("five" fifth,
 // "twenty-one" twenty-first, "thirty" thirtieth, "hundred" hundredth).

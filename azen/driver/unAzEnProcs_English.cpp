@@ -1,6 +1,7 @@
 // English inflection: plurals, past forms, -ing forms, third person, and the starred
 // head verb of a dictionary phrase inflected with its subject template.
 #include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
 
 #include "tables/UnAzEnData.h"
 
@@ -74,6 +75,19 @@ bool takesVes(std::string_view w) {
 // The 8-bit English of a verb phrase widened as the inflection narrows it back
 // (Windows-1251): a byte above ASCII (a carried run's mark) stays the same character.
 std::u16string wideOf(std::string_view bytes) { return vrn::cp1251ToWide(bytes); }
+
+// Whether `word` (English without stars) is the English of a word the word-form
+// analysis did not know, the Azerbaijani word itself: it takes no English ending.
+bool isUnknownEnglish(std::u16string_view word) {
+  if (word.empty()) return false;
+  return std::any_of(azen::UnknownWords.begin(), azen::UnknownWords.end(),
+                     [&](const std::u16string& unknown) { return unknown == word; });
+}
+bool isUnknownEnglish(std::string_view word) {
+  if (word.empty()) return false;
+  return std::any_of(azen::UnknownWords.begin(), azen::UnknownWords.end(),
+                     [&](const std::u16string& unknown) { return azen::NarrowView(unknown) == word; });
+}
 
 // The subject template of the verb-form table's current record: whole, or without
 // its subject slots.
@@ -182,6 +196,11 @@ void azen::EnPlural(std::string_view word, std::string_view codes, std::string& 
     return;
   }
   const std::string w = withoutStars(std::string(word));
+  // An unknown word stays as the user wrote it ("iki səhifəlik" two səhifəlik).
+  if (isUnknownEnglish(std::string_view(w))) {
+    plural = w;
+    return;
+  }
   // A word that ends in no letter ("+", "=", "%") keeps its form: it has no plural.
   const auto last = w.empty() ? 'a' : static_cast<unsigned char>(w.back());
   if (!((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || last >= 192)) {
@@ -202,6 +221,7 @@ void azen::EnPlural(std::string_view word, std::string_view codes, std::string& 
 
 std::u16string azen::EnPast(std::u16string_view word) {
   const std::u16string w = withoutStars(std::u16string(word));
+  if (isUnknownEnglish(std::u16string_view(w))) return w;
   if (w == u"be") return u"was/were";
   if (w.starts_with(u" be")) return dropLast(w, 3) + u" was/were";
   if (endsWith(w, std::u16string_view(u"e"))) return w + u"d";
@@ -227,6 +247,7 @@ std::u16string azen::CaseComplementEnglish(std::string_view verbLastField, std::
 
 std::u16string azen::EnIngForm(std::u16string_view word) {
   const std::u16string w = withoutStars(std::u16string(word));
+  if (isUnknownEnglish(std::u16string_view(w))) return w;
   if (w == u"be") return u"being";
   if (endsWith(w, std::u16string_view(u" be"))) return dropLast(w, 3) + u" being";
   if (endsWith(w, std::u16string_view(u"ie"))) return dropLast(w, 2) + u"ying";
@@ -236,6 +257,7 @@ std::u16string azen::EnIngForm(std::u16string_view word) {
 
 std::u16string azen::EnThirdPerson(std::u16string_view word) {
   const std::u16string w = withoutStars(std::u16string(word));
+  if (isUnknownEnglish(std::u16string_view(w))) return w;
   if (takesEs(w)) return w + u"es";
   if (w == u"be") return u"is/are";
   if (endsInConsonantY(w)) return dropLast(w, 1) + u"ies";

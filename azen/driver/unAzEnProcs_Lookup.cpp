@@ -188,7 +188,9 @@ bool fitsName(std::string_view name, const std::string& rest) {
 // person is far rarer than the verb form.
 bool shorterVerbReads(const std::string& bytes, std::size_t n, std::size_t floor, std::string_view chain, int& index,
                       std::string& stem, Reading& r) {
-  bool person = false;
+  // The spoken "-sız" of "you" is written like -sız "without" ("gələcəksiz" you will
+  // come, not without a future).
+  bool person = chain == azen::codes::kCode090;
   for (const std::string_view p : azen::codes::kNonThirdPersonEndings) person = person || chain.ends_with(p);
   if (!person) return false;
   const std::string firstMark = azen::State.FirstSuffixMark;

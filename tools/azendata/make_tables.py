@@ -349,9 +349,14 @@ def load_words():
         stray = set(cells[1]) - LETTERS
         if stray:
             raise Fault(f"words.txt: not a letter of the Azerbaijani alphabet: {''.join(sorted(stray))!r} in {line!r}")
+        try:
+            cells[2].encode("cp1251")
+        except UnicodeEncodeError:
+            raise Fault(f"word lists: the English is written in letters the packed table holds: {line!r}")
         if cells[1] != cells[1].lower():
             raise Fault(f"words.txt: the Azerbaijani is written in small letters: {line!r}")
         entries.append(Entry(cells[0], cells[1], cells[2], marks, n, name == FIRST_NAMES))
+    find_soft_t_verbs(entries)
     return entries
 
 
@@ -369,7 +374,7 @@ def alternate_stems(entry):
     if " " in az or "hard" in entry.marks or given_code(entry):
         return alts
     if entry.cls in ("v", "vt"):
-        if az in ("et", "get") or az.endswith((" et", " get")):
+        if az in ("et", "get") or az.endswith((" et", " get")) or az in SOFT_T_VERBS:
             alts.append(az[:-1] + "d")
         return alts
     if syllables(az) > 1 and az.endswith("k"):
@@ -377,6 +382,22 @@ def alternate_stems(entry):
     if syllables(az) > 1 and az.endswith("q"):
         alts.append(az[:-1] + "ğ")
     return alts
+
+
+# Verbs of more than one syllable in -t whose t turns d before a vowel ("yarat" yaradır,
+# "incit" incidəcək), filled by load_words: not one whose stem without the t is a verb
+# of its own, whose past forms the d stem would take ("otur" oturdum, "düzəl" düzəldim).
+SOFT_T_VERBS = set()
+
+
+def find_soft_t_verbs(entries):
+    verbs = {e.az for e in entries if e.cls in ("v", "vt")}
+    SOFT_T_VERBS.clear()
+    for e in entries:
+        az = e.az
+        if (e.cls in ("v", "vt") and " " not in az and az.endswith("t") and syllables(az) > 1
+                and az[:-1] not in verbs and not any(m.startswith(("alt=", "code=")) for m in e.marks)):
+            SOFT_T_VERBS.add(az)
 
 
 def person_flags(entry):
@@ -587,6 +608,9 @@ COPULA = "032"
 QUESTION = "073"
 INSTRUMENTAL = "050"
 WITH_ATTRIBUTE = "054"
+# "-sız" that makes a noun an attribute "without ..." (şəkərsiz çay, uşaqsız ailə): the
+# clause analysis writes "without" before the noun's English.
+WITHOUT_ATTRIBUTE = "090"
 PRESENT, PAST, PERFECT, FUTURE, AORIST = "011", "016", "061", "018", "019"
 CONDITIONAL, NECESSITY = "009", "025"
 NEGATION, VERBAL_NOUN = "037", "036"
@@ -617,9 +641,12 @@ def attach(text, piece):
             i += 3
             continue
         if piece.startswith("(P)", i):
-            # The passive: -n after a vowel (oxun), -Il after a consonant (tikil). The -In
-            # of stems in l (alın) is left out: no seed ends in l.
-            out += "n" if out[-1] in VOWELS else HARMONY[last_vowel(out)][1] + "l"
+            # The passive: -n after a vowel (oxun), -In after l (olun, bilin), -Il after
+            # another consonant (tikil).
+            if out[-1] in VOWELS:
+                out += "n"
+            else:
+                out += HARMONY[last_vowel(out)][1] + ("n" if out[-1] == "l" else "l")
             i += 3
             continue
         if piece.startswith("(I)", i):
@@ -704,6 +731,7 @@ def noun_chains():
     # "-lı" that makes a noun an attribute "with ..." (südlü çay, şəkərli qəhvə), without
     # tails: a word that carries it as a noun of its own is listed.
     chains.append((["lI"], WITH_ATTRIBUTE))
+    chains.append((["sIz"], WITHOUT_ATTRIBUTE))
     with_tails(["lAr"], PLURAL, cases_plain)
     for plural in ([], ["lAr"]):
         pcode = PLURAL if plural else ""
@@ -900,7 +928,9 @@ def ordinal_chains():
     return chains
 
 
-SEEDS = ["kab", "kob", "kəb", "köb", "ka", "ko", "kə", "kö"]
+# A consonant, a vowel and l of each harmony: the l seeds give the passive -In of the
+# stems in l (olunub, bilinir, silindi); their other chains are those of "kab".
+SEEDS = ["kab", "kob", "kəb", "köb", "ka", "ko", "kə", "kö", "kal", "kol", "kəl", "köl"]
 
 
 def suffix_rows():
@@ -987,6 +1017,106 @@ def measure(main, polysemy, verbose):
         print("missing:", " ".join(missing))
 
 
+# ---------------------------------------------------------------- the other directions
+
+# The word classes of the English to Azerbaijani word list and of the Turkish to
+# Azerbaijani dictionary's codes, as class letters of this list.
+ENAZ_CLASSES = {"v": "v", "vt": "vt", "vp": "v", "n": "n", "np": "n", "a": "a", "d": "d",
+                "dv": "d", "num": "num", "r": "r", "c": "c", "x": "x", "i": "x", "pn": "pn"}
+TRAZ_CLASSES = {"001": "v", "002": "n", "003": "pn", "004": "a", "005": "d", "006": "num",
+                "007": "r", "008": "c", "009": "x"}
+# At most this share of the words either other direction writes may be unknown here.
+COVERAGE_LIMIT = 0.02
+
+
+def one_word(az):
+    """Whether a meaning is one word of small letters this list could hold: not a phrase,
+    a suffix ("-arkən"), a name (capitalised) or a hyphenated pair."""
+    return bool(az) and " " not in az and "-" not in az and not az[0].isupper() \
+        and not (set(az) - LETTERS)
+
+
+def enaz_meanings():
+    """The first Azerbaijani meaning of every sense of the English to Azerbaijani word
+    list that is one word: {word: [(class letter, English headword), ...]}, the senses
+    in the order of the English frequency list (the most frequent lemma first)."""
+    enaz = ROOT / "data" / "EnAz" / "lexicon"
+    rank = {}
+    for n, lemma in enumerate(read_lines(enaz / "frequency-lemmas.txt")):
+        rank.setdefault(lemma.strip(), n)
+    found = {}
+    for line in read_lines(enaz / "words.txt"):
+        if "\t" not in line:
+            continue
+        head, rest = line.split("\t", 1)
+        for sense in re.split(r"(?<!\\);", rest):
+            sense = sense.strip()
+            if " " not in sense:
+                continue
+            cls, meanings = sense.split(" ", 1)
+            cls = ENAZ_CLASSES.get(re.split(r"[+/#]", cls)[0])
+            first = re.split(r"(?<!\\),", meanings)[0]
+            first = re.split(r"[<^>=?]", first)[0].replace("\\,", ",").strip(" ,")
+            if cls and one_word(first):
+                found.setdefault(first, []).append((rank.get(head, 10 ** 6), cls, head))
+    return {w: [(c, h) for _, c, h in sorted(v)] for w, v in found.items()}
+
+
+def traz_words():
+    """Every one-word Azerbaijani word of the Turkish to Azerbaijani dictionary:
+    {word: (class letter, Turkish word)}."""
+    found = {}
+    for line in (ROOT / "data" / "TrAz" / "al.tsv").read_text(encoding="utf-8").splitlines():
+        cells = line.split("\t")
+        if len(cells) >= 3 and one_word(cells[1]):
+            found.setdefault(cells[1], (TRAZ_CLASSES.get(cells[2][:3], "n"), cells[0]))
+    return found
+
+
+def coverage(lookup, verbose):
+    """How many words each other direction writes the look-up reads (as a listed word
+    or a listed stem with a suffix chain). False when more than COVERAGE_LIMIT of
+    either are unknown."""
+    ok = True
+    for name, words in (("English to Azerbaijani first meanings", enaz_meanings()),
+                        ("Turkish to Azerbaijani words", traz_words())):
+        unknown = sorted(w for w in words if not lookup.analyse(w))
+        share = len(unknown) / max(1, len(words))
+        print(f"{name}: {len(unknown)} of {len(words)} unknown ({100 * share:.1f}%)")
+        if verbose and unknown:
+            print("unknown:", " ".join(unknown))
+        if share > COVERAGE_LIMIT:
+            ok = False
+    return ok
+
+
+def candidates(lookup):
+    """Lines in the form of the word list for the words the other directions write that
+    the look-up does not read: the class and English of the English to Azerbaijani
+    sense of the most frequent English lemma; a Turkish to Azerbaijani word gets the
+    English of any sense that writes it, else "?" and its Turkish after "#"."""
+    enaz = enaz_meanings()
+    anywhere = {}
+    enaz_dir = ROOT / "data" / "EnAz" / "lexicon"
+    for line in read_lines(enaz_dir / "words.txt"):
+        if "\t" in line:
+            head, rest = line.split("\t", 1)
+            for m in re.findall(r"(?:^|[ ,;])([a-zəçğıöşü]+)(?=[,;<^>=?]|$)", rest):
+                anywhere.setdefault(m, head)
+    out = []
+    for word, senses in sorted(enaz.items()):
+        if not lookup.analyse(word):
+            cls, head = senses[0]
+            others = "; ".join(f"{c} {h}" for c, h in senses[1:4])
+            out.append(f"{cls}\t{word}\t{head}" + (f"\t# {others}" if others else ""))
+    for word, (cls, turkish) in sorted(traz_words().items()):
+        if word in enaz or lookup.analyse(word):
+            continue
+        english = anywhere.get(word, "?")
+        out.append(f"{cls}\t{word}\t{english}\t# tr {turkish}")
+    print("\n".join(out))
+
+
 class LookUp:
     """The engine's word-form analysis over the written rows, to try the tables on the
     forms they are meant to read: the longest stem first, the longest suffix row first
@@ -1027,8 +1157,10 @@ class LookUp:
         return None
 
     def analyse_pass(self, word, second):
-        for n in range(min(len(word), 25), 1, -1):
+        for n in range(min(len(word), 25), 0, -1):
             stem, rest = word[:n], word[n:]
+            if n == 1 and rest:
+                break
             row = self.main.get(stem)
             if not row or (rest and row[4][NO_SUFFIX_DIGIT - 1] == "1"):
                 continue
@@ -1059,7 +1191,8 @@ def surface(stem, pieces, entry):
     text = stem
     for p in pieces:
         text = attach(text, p)
-    if soft and entry.az in ("et", "get") and len(text) > len(stem) and text[len(stem)] in VOWELS:
+    if soft and (entry.az in ("et", "get") or entry.az in SOFT_T_VERBS) and len(text) > len(stem) \
+            and text[len(stem)] in VOWELS:
         text = stem[:-1] + "d" + text[len(stem):]
     return text
 
@@ -1106,6 +1239,13 @@ def main():
     stale = write_or_check(DATA, outputs, check)
     print(f"words {len(main_rows)}, homonyms {len(homonym_rows)}, verb phrases "
           f"{len(polysemy_rows)}, suffix chains {len(outputs['shakilchi.tsv'])}")
+    if "--candidates" in sys.argv[1:] or "--coverage" in sys.argv[1:]:
+        lookup = LookUp(main_rows, homonym_rows, outputs["shakilchi.tsv"])
+        if "--candidates" in sys.argv[1:]:
+            candidates(lookup)
+            return 0
+        if not coverage(lookup, "-v" in sys.argv[1:]):
+            raise Fault(f"more than {100 * COVERAGE_LIMIT:.0f}% of the words the other directions write are unknown")
     if "--measure" in sys.argv[1:]:
         measure(main_rows, polysemy_rows, "-v" in sys.argv[1:])
         lookup = LookUp(main_rows, homonym_rows, outputs["shakilchi.tsv"])

@@ -68,8 +68,8 @@ TEST_F(ShippedFidelity, TextAgainstAClosingQuoteStays) {
 }
 
 // Every number the user wrote before a noun stays: the digit 1 counts one (the word
-// "bir" is the article), two numbers stay both, and a word the dictionary lacks takes
-// a plain -s.
+// "bir" is the article), two numbers stay both, and a word the dictionary lacks comes
+// back as written, with no -s.
 TEST_F(ShippedFidelity, NumbersBeforeANounStayAsWritten) {
   expectTranslations({
       {"1 kitab", "1 book"},
@@ -79,7 +79,7 @@ TEST_F(ShippedFidelity, NumbersBeforeANounStayAsWritten) {
       {"Evdə 1 pişik var.", "There is 1 cat in the house."},
       {"Mən 62 4 uşaq gördüm.", "I saw 62 4 children."},
       {"Mən 7 3 qələm aldım.", "I bought 7 3 pens."},
-      {"Mən 2 plonkbf gördüm.", "I saw 2 plonkbfs."},
+      {"Mən 2 plonkbf gördüm.", "I saw 2 plonkbf."},
       {"Mən 3 rəf aldım.", "I bought 3 shelves."},
   });
 }
