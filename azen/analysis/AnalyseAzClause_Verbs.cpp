@@ -120,7 +120,7 @@ enum class Negative { None, Never, Nobody, Nothing };
 
 Negative negativeWord(ClauseView& c, int i) {
   const std::string stem = AzEnLowerCase(c.stem(i));
-  if (lists::NeverWord.has(stem)) return Negative::Never;
+  if (lists::NeverWord.has(stem) || lists::AnyWord.has(stem)) return Negative::Never;
   if (lists::NobodyWord.has(stem) || lists::NoneWord.has(stem)) return Negative::Nobody;
   if (lists::NothingWord.has(stem)) return Negative::Nothing;
   return Negative::None;
@@ -437,6 +437,28 @@ bool isNominativeNoun(const ClauseView& c, int i) {
   return c.codes(i) == k::kNounClass || c.codes(i) == k::kPluralNoun;
 }
 
+// A noun with a possessive and no case after it ("dostlarım" my friends, "bacın" your
+// sister): a subject as the bare noun is. Plural when the "004" is in it.
+bool isOwnedNominativeNoun(const ClauseView& c, int i) {
+  const std::string& codes = c.codes(i);
+  if (classOf(codes) != k::kNounClass || codes.size() < 6) return false;
+  std::string_view tail = kit::tailAfter(codes, 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  return tail.size() == 3 && kit::inList(k::kNounPossessiveCodes, tail);
+}
+
+// A noun counted by a number above one ("iki qız" two girls, "beş tələbə", "20 nəfər"):
+// Azerbaijani keeps the noun singular, English the plural and the plural verb.
+bool countedByMany(const ClauseView& c, int i) {
+  const std::string w = AzEnLowerCase(c.word(i));
+  const std::size_t blank = w.find(' ');
+  if (blank == std::string::npos) return false;
+  const std::string first = w.substr(0, blank);
+  if (lists::OneWord.has(first) || first == "1") return false;
+  return AzEnIsNumber(first) || lists::UnitNumberWords.has(first) || lists::TenNumberWords.has(first) ||
+         lists::PowerNumberWords.has(first) || lists::HundredWord.has(first);
+}
+
 }  // namespace
 
 // Azerbaijani may leave the plural off the verb of a plural subject ("Uşaqlar gəlir");
@@ -454,10 +476,15 @@ void pluralSubjectAgreement(ClauseView& c) {
       if (c.codes(i) == k::kPluralPronoun) c.setCodes(v, verb + std::string(k::kPlural));
       return;
     }
-    if (!isNominativeNoun(c, i)) continue;
+    const bool owned = isOwnedNominativeNoun(c, i);
+    if (!isNominativeNoun(c, i) && !owned) continue;
     const bool coordinated = i + 2 < v && AzEnLowerCase(c.word(i + 1)) == words::kConjunctionAnd.view() &&
-                             isNominativeNoun(c, i + 2);
-    if (c.codes(i) == k::kPluralNoun || coordinated) c.setCodes(v, verb + std::string(k::kPlural));
+                             (isNominativeNoun(c, i + 2) || isOwnedNominativeNoun(c, i + 2));
+    // Two owned nouns the pair "X da, Y da" joined into one slot ("Anam da, atam da").
+    const std::string joined = " " + std::string(words::kConjunctionAnd.view()) + " ";
+    const bool pair = owned && AzEnLowerCase(c.word(i)).find(joined) != std::string::npos;
+    const bool plural = c.codes(i) == k::kPluralNoun || (owned && kit::hasSuffixCode(c.codes(i), k::kPlural));
+    if (plural || coordinated || pair || countedByMany(c, i)) c.setCodes(v, verb + std::string(k::kPlural));
     return;
   }
 }
