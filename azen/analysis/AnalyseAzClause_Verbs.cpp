@@ -5,6 +5,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "common/PascalString.h"
@@ -202,6 +203,22 @@ void noneOfTheWhole(ClauseView& c) {
     changed = true;
   }
   if (changed) c.compact();
+}
+
+// The verb of "nə X, nə də Y" (neither ... nor), which the normalising replacements
+// made "X və ya Y", is negated: "I do not drink tea or coffee".
+void neitherNorVerb(ClauseView& c) {
+  if (State.NeitherNorVerb.empty()) return;
+  for (int v = c.n(); v >= 1; --v) {
+    if (c.word(v) != State.NeitherNorVerb || !isFiniteVerb(c, v) || c.codes(v).starts_with(k::kNegatedVerbStart))
+      continue;
+    std::string codes = c.codes(v);
+    codes.insert(k::kVerbClass.size(), k::kCode037);
+    c.setCodes(v, codes);
+    c.setSuffixCodes(v, std::string(k::kCode037) + c.suffixCodes(v));
+    State.NeitherNorVerb.clear();
+    return;
+  }
 }
 
 void negativeWordsWithNegatedVerb(ClauseView& c) {
@@ -444,26 +461,15 @@ bool isOwnedNominativeNoun(const ClauseView& c, int i) {
   if (classOf(codes) != k::kNounClass || codes.size() < 6) return false;
   std::string_view tail = kit::tailAfter(codes, 3);
   if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
-  return tail.size() == 3 && kit::inList(k::kNounPossessiveCodes, tail);
-}
-
-// A noun counted by a number above one ("iki qız" two girls, "beş tələbə", "20 nəfər"):
-// Azerbaijani keeps the noun singular, English the plural and the plural verb.
-bool countedByMany(const ClauseView& c, int i) {
-  const std::string w = AzEnLowerCase(c.word(i));
-  const std::size_t blank = w.find(' ');
-  if (blank == std::string::npos) return false;
-  const std::string first = w.substr(0, blank);
-  if (lists::OneWord.has(first) || first == "1") return false;
-  return AzEnIsNumber(first) || lists::UnitNumberWords.has(first) || lists::TenNumberWords.has(first) ||
-         lists::PowerNumberWords.has(first) || lists::HundredWord.has(first);
+  return tail.size() == 3 && kit::inList(k::kOwnedNounCodes, tail);
 }
 
 }  // namespace
 
 // Azerbaijani may leave the plural off the verb of a plural subject ("Uşaqlar gəlir");
 // English agrees: the verb that closes the clause takes the plural when its subject,
-// the first caseless noun, is plural or is joined to another by "və", or when the
+// the first caseless noun, is plural (also with its owner: "Mənim dostlarım Bakıda
+// yaşayır" My friends live in Baku) or is joined to another by "və", or when the
 // first pronoun is a plural one ("Onlar kitab oxuyur", "Bunlar işləyir").
 void pluralSubjectAgreement(ClauseView& c) {
   const int v = c.n();
@@ -484,7 +490,7 @@ void pluralSubjectAgreement(ClauseView& c) {
     const std::string joined = " " + std::string(words::kConjunctionAnd.view()) + " ";
     const bool pair = owned && AzEnLowerCase(c.word(i)).find(joined) != std::string::npos;
     const bool plural = c.codes(i) == k::kPluralNoun || (owned && kit::hasSuffixCode(c.codes(i), k::kPlural));
-    if (plural || coordinated || pair || countedByMany(c, i)) c.setCodes(v, verb + std::string(k::kPlural));
+    if (plural || coordinated || pair) c.setCodes(v, verb + std::string(k::kPlural));
     return;
   }
 }

@@ -440,6 +440,104 @@ void reasonClause(std::string& text) {
   }
 }
 
+// "Mən nə çay içirəm, nə də qəhvə." / "Mən nə çay, nə də qəhvə içirəm." (I drink
+// neither tea nor coffee): the pair of objects becomes "çay və ya qəhvə" before the verb,
+// which the clause analysis negates (I do not drink tea or coffee). Only where the
+// members cannot be the subject: something stands before the first "nə" and, with the
+// verb at the end, the verb names its own person ("Nə mən, nə də o gəldi." stays).
+void neitherNor(std::string& text) {
+  State.NeitherNorVerb.clear();
+  struct Word {
+    std::size_t at, size;
+  };
+  std::vector<Word> found;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    if (end > i) found.push_back({i, end - i});
+    i = end + 1;
+  }
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  static constexpr vrn::AzForm kNeither("nə");
+  static constexpr vrn::AzForm kNorA("də");
+  static constexpr vrn::AzForm kNorB("da");
+  static constexpr vrn::AzForm kOr("və ya");
+  const auto finiteVerb = [](const std::string& w) {
+    azen::TSoz v;
+    azen::AnalyseWord(w, v);
+    return v.codes.starts_with(azen::codes::kVerbClass) && !v.codes.starts_with(azen::codes::kNegatedVerbStart) &&
+           v.codes.size() > azen::codes::kVerbClass.size();
+  };
+  const auto personInVerb = [](const std::string& w) {
+    azen::TSoz v;
+    azen::AnalyseWord(w, v);
+    for (std::size_t at = 3; at + 3 <= v.codes.size(); at += 3)
+      if (azen::codes::kVerbPersonCodes.find(" " + v.codes.substr(at, 3) + " ") != std::string_view::npos) return true;
+    return false;
+  };
+  std::size_t i = 1;
+  while (i < found.size() && azen::AzEnLowerCase(word(i)) != kNeither.view()) ++i;
+  std::size_t j = i + 2;
+  while (j + 2 < found.size() && !(word(j) == kNeither.view() && (word(j + 1) == kNorA.view() || word(j + 1) == kNorB.view())))
+    ++j;
+  if (i >= found.size() || j + 2 >= found.size() || !word(j - 1).ends_with(",")) return;
+  std::string last = word(found.size() - 1);
+  std::string stop;
+  while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) {
+    stop.insert(stop.begin(), last.back());
+    last.pop_back();
+  }
+  std::vector<std::string> out;
+  for (std::size_t k = 0; k < i; ++k) out.push_back(word(k));
+  std::string verb = word(j - 1);
+  verb.pop_back();
+  if (j - 1 > i + 1 && finiteVerb(verb)) {
+    // The verb closes the first member: "nə X V, nə də Y".
+    for (std::size_t k = i + 1; k + 1 < j; ++k) out.push_back(word(k));
+    out.push_back(std::string(kOr.view()));
+    for (std::size_t k = j + 2; k + 1 < found.size(); ++k) out.push_back(word(k));
+    out.push_back(last);
+    out.push_back(verb);
+  } else if (j + 3 < found.size() && finiteVerb(last) && personInVerb(last)) {
+    // The verb after the second member: "nə X, nə də Y V".
+    for (std::size_t k = i + 1; k < j; ++k) out.push_back(word(k));
+    out.back().pop_back();
+    out.push_back(std::string(kOr.view()));
+    for (std::size_t k = j + 2; k + 1 < found.size(); ++k) out.push_back(word(k));
+    verb = last;
+    out.push_back(last);
+  } else {
+    return;
+  }
+  std::string joined;
+  for (const std::string& w : out) joined += (joined.empty() ? "" : " ") + w;
+  text = text.substr(0, found.front().at) + joined + stop + text.substr(found.back().at + found.back().size);
+  State.NeitherNorVerb = verb;
+}
+
+// "Sənin bacın varmı?" asks as "Sənin bacın var?" does (Do you have a sister?, Is there
+// a bank here?): the question particle written against "var" or "yox" at the end of a
+// question goes, the question mark says it. The have-construction and "there is" read
+// the bare word.
+void existenceQuestion(std::string& text) {
+  if (!azen::IsQuestionEnd(State.SentenceEnd)) return;
+  static constexpr vrn::AzForm kHasAsked(" varmı");
+  static constexpr vrn::AzForm kHasNotAsked(" yoxmu");
+  static constexpr vrn::AzForm kHasAskedCopula(" varmıdır");
+  static constexpr vrn::AzForm kHas(" var");
+  static constexpr vrn::AzForm kHasNot(" yox");
+  static constexpr std::string_view kAsked[][2] = {
+      {kHasAsked.view(), kHas.view()}, {kHasNotAsked.view(), kHasNot.view()}, {kHasAskedCopula.view(), kHas.view()}};
+  // The word before the trailing blanks and marks.
+  const std::size_t end = text.find_last_not_of(" ?!.");
+  if (end == std::string::npos) return;
+  const std::string padded = " " + text.substr(0, end + 1);
+  for (const auto& [asked, plain] : kAsked) {
+    if (!padded.ends_with(asked)) continue;
+    text = padded.substr(1, padded.size() - asked.size() - 1) + std::string(plain) + text.substr(end + 1);
+    return;
+  }
+}
+
 // ---- the list in the 8-bit form, built once ----
 
 template <class Out, class Row, class Convert>
@@ -681,6 +779,8 @@ void azen::ApplySentenceRewrites() {
   pairedBoth(text);
   notOnlyButAlso(text);
   reasonClause(text);
+  existenceQuestion(text);
+  neitherNor(text);
   State.AsSoonAs = false;
   asSoonAs(text);
   Sentence s(std::move(text));

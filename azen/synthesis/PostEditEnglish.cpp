@@ -165,6 +165,27 @@ void beenToNamedPlaces(RepairText& text) {
 
 }  // namespace
 
+// "wait for" takes its particle with an object only: "Mən gözləyirəm." I am waiting,
+// "Üç saat gözlədik." we waited three hours; before the end, a mark or a word that
+// opens no object the particle goes.
+void particleWithoutObject(RepairText& text) {
+  static constexpr std::u16string_view kWaits[] = {u" wait for", u" waits for", u" waited for", u" waiting for"};
+  static constexpr std::u16string_view kNoObject[] = {u" until ", u" for ", u" in ", u" at ", u" here ", u" there ",
+                                                      u" long ", u" all ", u",", u".", u"?", u"!"};
+  constexpr std::size_t kParticle = 4;  // " for"
+  for (const std::u16string_view verb : kWaits) {
+    if (!text.mayHold(verb)) continue;
+    const std::u16string bare(verb.substr(0, verb.size() - kParticle));
+    for (const std::u16string_view next : kNoObject)
+      replaceAll(text, std::u16string(verb) + std::u16string(next), bare + std::u16string(next));
+    // Nothing but blanks after the particle: the end of the clause.
+    const std::u16string& s = text.str();
+    const std::size_t end = s.find_last_not_of(u' ');
+    if (end != std::u16string::npos && std::u16string_view(s).substr(0, end + 1).ends_with(verb))
+      text.set(s.substr(0, end + 1 - kParticle) + s.substr(end + 1));
+  }
+}
+
 void azen::PostEditEnglish(std::u16string& english) {
   RepairText text(english);
   replaceAll(text, u" # ", u" ");
@@ -200,6 +221,7 @@ void azen::PostEditEnglish(std::u16string& english) {
   collapseBlanks(text);
   apply(text, kEverydayPhrasing);
   beenToNamedPlaces(text);
+  particleWithoutObject(text);
   apply(text, kLastRepairs);
   english = trimBlanks(english);
   for (char16_t& ch : english)
