@@ -99,7 +99,7 @@ std::u16string adverbComparative(const ClauseView& c, int j) {
 // Without a comparison word the ablative before an adjective or an adverb compares:
 // "Bu gün dünəndən soyuqdur." (Today is colder than yesterday), "Sən məndən gözəl
 // yazırsan." (You write more beautifully than me). An adjective that ends its clause as
-// the predicate takes its comparative and the ablative "than"; an adverb before its verb,
+// the predicate takes its comparative (the ablative then takes "than"); an adverb before its verb,
 // after a personal pronoun's ablative, becomes "better than me" in one slot
 // (`comparedAdverbs`, once the ablative has its English). Adjectives
 // whose complement is the ablative ("razı" pleased with, "uzaq" far from) keep it.
@@ -112,7 +112,7 @@ void bareComparisons(ClauseView& c) {
     if (owner != codes::kNounClass && owner != codes::kPronounClass && owner != codes::kAdverbClass) continue;
     if (classOf(c.codes(j)) == codes::kAttributeClass && isNominalPredicate(c, j) && j == c.n() &&
         !lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(j)))) {
-      c.setEn(i, kThan + c.en(i));
+      // The combination rules give the ablative its "than" before a comparative.
       c.setEn(j, c.pastForm(j).empty() ? u"more " + c.en(j) : WidenView(c.pastForm(j)));
     }
   }

@@ -71,7 +71,12 @@ constexpr PhraseRepair kPastStatives[] = {
     {u" was not feeling ", u" did not feel "},
     {u" was prefering ", u" prefered "},    {u" was not prefering ", u" did not prefer "},
     {u" was realising ", u" realised "},    {u" was not realising ", u" did not realise "},
-    {u" was knowing ", u" knew "},          {u" was feeling ", u" felt "}};
+    {u" was knowing ", u" knew "},          {u" was not knowing ", u" did not know "},
+    {u" was feeling ", u" felt "},
+    {u" was understanding ", u" understood "}, {u" was not understanding ", u" did not understand "},
+    {u" was remembering ", u" remembered "}, {u" was not remembering ", u" did not remember "},
+    {u" was believing ", u" believed "},    {u" was not believing ", u" did not believe "},
+    {u" was hating ", u" hated "},          {u" was not hating ", u" did not hate "}};
 
 // Stative verbs in the present progressive: -ing form and base form.
 constexpr PhraseRepair kPresentStatives[] = {

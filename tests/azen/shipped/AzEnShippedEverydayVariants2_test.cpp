@@ -3,7 +3,8 @@
 // -dığı üçün / -dığından, the plural verb after an owned plural,
 // "min" as a number, a name in -a/-ə as the subject, the comparison without a
 // comparison word, questions with "varmı", "vaxt" beside "heç vaxt", "qadın"/"kişi" as
-// the subject, "wait for", "nə ... nə də" and the negated order of the third person.
+// the subject, "wait for", "nə ... nə də", the negated order of the third person and
+// the past of a verb of knowing.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,16 @@ TEST_F(ShippedEverydayVariants2, ANegatedOrderOfTheThirdPersonLetsNot) {
       // Without the negation the order stays as it was.
       {"O gəlsin.", "Let him come."},
       {"Qoy uşaqlar oynasınlar.", "Let the children play."},
+  });
+}
+
+TEST_F(ShippedEverydayVariants2, AStativeVerbOfThePastContinuousIsThePast) {
+  expectTranslations({
+      {"Biz onu tanımırdıq.", "We did not know him."},
+      {"Mən onu tanımırdım.", "I did not know him."},
+      {"Mən bunu bilmirdim.", "I did not know this."},
+      {"Mən bunu bilirdim.", "I knew this."},
+      {"Onun müəllim olduğunu bilmirdim.", "I did not know that he was a teacher."},
   });
 }
 
