@@ -6,6 +6,7 @@
 
 #include "common/PascalString.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -170,24 +171,52 @@ void beenToNamedPlaces(RepairText& text) {
 
 }  // namespace
 
-// "wait for" takes its particle with an object only: "Mən gözləyirəm." I am waiting,
-// "Üç saat gözlədik." we waited three hours; before the end, a mark or a word that
-// opens no object the particle goes.
+// "wait for" takes its particle with an object only: "Mən gözləyirəm." I wait, "Avtobus
+// dayanacağının yanında gözlədik." We waited beside the bus stop, "Üç gün gözlədi." He
+// waited three days. The particle goes before the end, a mark, a word of place or time
+// that opens no object, and a span of time (a number or "a"/"an" and a unit).
+bool opensNoObject(std::u16string_view rest) {
+  static constexpr std::u16string_view kWords[] = {
+      u"until", u"for",  u"in",    u"at",     u"on",     u"by",   u"here",  u"there",  u"long",
+      u"all",   u"beside", u"near", u"next", u"behind", u"under", u"outside", u"inside", u"with",
+      u"again", u"patiently", u"a lot", u"a little", u"home", u"today", u"yesterday"};
+  static constexpr std::u16string_view kCounts[] = {u"a", u"an", u"one", u"two", u"three", u"four", u"five",
+                                                    u"six", u"seven", u"eight", u"nine", u"ten", u"many",
+                                                    u"several", u"few", u"some"};
+  static constexpr std::u16string_view kUnits[] = {u"second", u"minute", u"hour", u"day", u"week", u"month", u"year"};
+  while (!rest.empty() && rest.front() == u' ') rest.remove_prefix(1);
+  if (rest.empty() || rest.front() == u',' || rest.front() == u'.' || rest.front() == u'?' || rest.front() == u'!')
+    return true;
+  const auto wordAt = [](std::u16string_view text, std::u16string_view w) {
+    return text.starts_with(w) && (text.size() == w.size() || text[w.size()] == u' ' || text[w.size()] == u',' ||
+                                   text[w.size()] == u'.');
+  };
+  for (const std::u16string_view w : kWords)
+    if (wordAt(rest, w)) return true;
+  std::size_t blank = rest.find(u' ');
+  if (blank == std::u16string_view::npos) return false;
+  const std::u16string_view count = rest.substr(0, blank);
+  const bool digits = std::all_of(count.begin(), count.end(), [](char16_t ch) { return ch >= u'0' && ch <= u'9'; });
+  if (!digits && std::find(std::begin(kCounts), std::end(kCounts), count) == std::end(kCounts)) return false;
+  const std::u16string_view unit = rest.substr(blank + 1);
+  return std::any_of(std::begin(kUnits), std::end(kUnits), [&](std::u16string_view u) { return unit.starts_with(u); });
+}
+
 void particleWithoutObject(RepairText& text) {
   static constexpr std::u16string_view kWaits[] = {u" wait for", u" waits for", u" waited for", u" waiting for"};
-  static constexpr std::u16string_view kNoObject[] = {u" until ", u" for ", u" in ", u" at ", u" here ", u" there ",
-                                                      u" long ", u" all ", u",", u".", u"?", u"!"};
   constexpr std::size_t kParticle = 4;  // " for"
   for (const std::u16string_view verb : kWaits) {
     if (!text.mayHold(verb)) continue;
-    const std::u16string bare(verb.substr(0, verb.size() - kParticle));
-    for (const std::u16string_view next : kNoObject)
-      replaceAll(text, std::u16string(verb) + std::u16string(next), bare + std::u16string(next));
-    // Nothing but blanks after the particle: the end of the clause.
-    const std::u16string& s = text.str();
-    const std::size_t end = s.find_last_not_of(u' ');
-    if (end != std::u16string::npos && std::u16string_view(s).substr(0, end + 1).ends_with(verb))
-      text.set(s.substr(0, end + 1 - kParticle) + s.substr(end + 1));
+    std::u16string s = text.str();
+    bool changed = false;
+    for (std::size_t at = s.find(verb); at != std::u16string::npos; at = s.find(verb, at + 1)) {
+      const std::size_t after = at + verb.size();
+      if (after < s.size() && s[after] != u' ' && s[after] != u',' && s[after] != u'.') continue;
+      if (!opensNoObject(std::u16string_view(s).substr(after))) continue;
+      s.erase(after - kParticle, kParticle);
+      changed = true;
+    }
+    if (changed) text.set(s);
   }
 }
 

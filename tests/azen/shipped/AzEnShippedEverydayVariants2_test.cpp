@@ -133,7 +133,12 @@ TEST_F(ShippedEverydayVariants2, WaitTakesForWithAnObjectOnly) {
       {"Biz qonaqları gözləyirik.", "We wait for the guests."},
       {"Biz sizi gözləyirdik.", "We were waiting for you."},
       {"O bizi gözləyəcək.", "He will wait for us."},
+      {"Mən bir dostu gözləyirəm.", "I wait for a friend."},
+      // No object: the end, a place, a span of time.
       {"Mən gözləyirəm.", "I wait."},
+      {"Biz dayanacağın yanında gözlədik.", "We waited beside the stop."},
+      {"Mən bir saat gözlədim.", "I waited an hour."},
+      {"O 5-ə qədər gözlədi.", "He waited until 5."},
   });
 }
 
