@@ -514,6 +514,32 @@ void neitherNor(std::string& text) {
   State.NeitherNorVerb = verb;
 }
 
+// "Aysel ilə Tural evləndilər." (Aysel and Tural got married): "X ilə Y" opening a clause
+// whose verb ends in the plural is the pair of subjects, "X və Y"; with a singular verb
+// "ilə" keeps its "with" ("Leyla ilə gəldim." I came with Leyla).
+void pairWithIle(std::string& text) {
+  static constexpr vrn::AzForm kWith("ilə");
+  static constexpr vrn::AzForm kAnd("və");
+  static constexpr vrn::AzForm kPluralBack("lar");
+  static constexpr vrn::AzForm kPluralFront("lər");
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    if (end > i) found.emplace_back(i, end - i);
+    i = end + 1;
+  }
+  if (found.size() < 4) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].first, found[k].second); };
+  if (word(1) != kWith.view() || word(0).find(',') != std::string::npos) return;
+  std::string last = word(found.size() - 1);
+  while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();
+  if (last.find(',') != std::string::npos || found.size() > 8) return;
+  for (std::size_t k = 2; k + 1 < found.size(); ++k)
+    if (word(k).find(',') != std::string::npos) return;
+  if (!last.ends_with(kPluralBack.view()) && !last.ends_with(kPluralFront.view())) return;
+  text.replace(found[1].first, found[1].second, kAnd.view());
+}
+
 // "Sənin bacın varmı?" asks as "Sənin bacın var?" does (Do you have a sister?, Is there
 // a bank here?): the question particle written against "var" or "yox" at the end of a
 // question goes, the question mark says it. The have-construction and "there is" read
@@ -781,6 +807,7 @@ void azen::ApplySentenceRewrites() {
   reasonClause(text);
   existenceQuestion(text);
   neitherNor(text);
+  pairWithIle(text);
   State.AsSoonAs = false;
   asSoonAs(text);
   Sentence s(std::move(text));

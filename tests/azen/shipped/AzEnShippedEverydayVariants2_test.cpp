@@ -3,8 +3,8 @@
 // -dığı üçün / -dığından, the plural verb after an owned plural,
 // "min" as a number, a name in -a/-ə as the subject, the comparison without a
 // comparison word, questions with "varmı", "vaxt" beside "heç vaxt", "qadın"/"kişi" as
-// the subject, "wait for", "nə ... nə də", the negated order of the third person and
-// the past of a verb of knowing.
+// the subject, "wait for", "nə ... nə də", the negated order of the third person, the
+// past of a verb of knowing and "X ilə Y" as the pair of subjects.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +168,19 @@ TEST_F(ShippedEverydayVariants2, AStativeVerbOfThePastContinuousIsThePast) {
       {"Mən bunu bilmirdim.", "I did not know this."},
       {"Mən bunu bilirdim.", "I knew this."},
       {"Onun müəllim olduğunu bilmirdim.", "I did not know that he was a teacher."},
+  });
+}
+
+TEST_F(ShippedEverydayVariants2, XIleYBeforeAPluralVerbIsThePairOfSubjects) {
+  expectTranslations({
+      {"Leyla ilə Orxan gəldilər.", "Leyla and Orkhan came."},
+      {"Anam ilə atam bazara getdilər.", "My mother and father went to the market."},
+      {"Ramin ilə Aygün dost idilər.", "Ramin and Aygun were friends."},
+      {"Müəllim ilə tələbələr sinifdə idilər.", "The teacher and the students were in the class."},
+      // A singular verb, or "ilə" after its clause's subject, keeps "with".
+      {"Leyla ilə gəldim.", "I came with Leyla."},
+      {"Onlar Leyla ilə gəldilər.", "They came with Leyla."},
+      {"Mən Leyla ilə danışdım.", "I spoke with Leyla."},
   });
 }
 
