@@ -4,7 +4,7 @@
 // "min" as a number, a name in -a/-ə as the subject, the comparison without a
 // comparison word, questions with "varmı", "vaxt" beside "heç vaxt", "qadın"/"kişi" as
 // the subject, "wait for", "nə ... nə də", the negated order of the third person, the
-// past of a verb of knowing and "X ilə Y" as the pair of subjects.
+// past of a verb of knowing, "X ilə Y" as the pair of subjects and a quoted name.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +182,24 @@ TEST_F(ShippedEverydayVariants2, XIleYBeforeAPluralVerbIsThePairOfSubjects) {
       {"Onlar Leyla ilə gəldilər.", "They came with Leyla."},
       {"Mən Leyla ilə danışdım.", "I spoke with Leyla."},
   });
+}
+
+TEST_F(ShippedEverydayVariants2, AQuotedNameKeepsItsLastLetters) {
+  // A quoted name no entry explains is transliterated whole, not cut to a shorter stem
+  // before a case ("Neftç", "Qızıl Alm").
+  const struct {
+    const char* az;
+    const char* kept;
+  } cases[] = {
+      {"Mən «Neftçi» komandasını sevirəm.", "\"Neftchi\" team"},
+      {"Mən \"Qızıl Alma\" kitabını oxudum.", "Alma\" book"},
+      {"O, «Şərq qapısı» qəzetində işləyir.", "gapisi\" newspaper"},
+      {"Biz «Neftçi»ni sevirik.", "Neftchi"},
+  };
+  for (const auto& c : cases) {
+    const std::string english = translatedText(c.az);
+    EXPECT_NE(english.find(c.kept), std::string::npos) << c.az << " -> " << english;
+  }
 }
 
 }  // namespace
