@@ -4,7 +4,8 @@
 // "min" as a number, a name in -a/-ə as the subject, the comparison without a
 // comparison word, questions with "varmı", "vaxt" beside "heç vaxt", "qadın"/"kişi" as
 // the subject, "wait for", "nə ... nə də", the negated order of the third person, the
-// past of a verb of knowing, "X ilə Y" as the pair of subjects and a quoted name.
+// past of a verb of knowing, "X ilə Y" as the pair of subjects, a quoted name and the
+// small hours of the night.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,17 @@ TEST_F(ShippedEverydayVariants2, AQuotedNameKeepsItsLastLetters) {
     const std::string english = translatedText(c.az);
     EXPECT_NE(english.find(c.kept), std::string::npos) << c.az << " -> " << english;
   }
+}
+
+TEST_F(ShippedEverydayVariants2, TheSmallHoursOfTheNightAreAM) {
+  expectTranslations({
+      {"Gecə saat 2-də zəng etdi.", "He called at 2 a.m."},
+      {"Gecə saat 3-də oyandım.", "I woke up at 3 a.m."},
+      {"Gecə saat 11-də yatdım.", "I slept at 11 p.m."},
+      {"Gecə saat 12-də gəldi.", "He came at 12 at night."},
+      {"Axşam saat 7-də gəldi.", "He came at 7 p.m."},
+      {"Gecə saat ikidə zəng etdi.", "He called at two at night."},
+  });
 }
 
 }  // namespace
