@@ -187,7 +187,7 @@ void letOrders(ClauseView& c) {
   const bool negated = codes == k::kNegatedThirdPersonOrder || codes == k::kNegatedThirdPersonPluralOrder;
   const bool third = codes == k::kThirdPersonOrder || codes == k::kThirdPersonPluralOrder || negated;
   if (!first && !third) return;
-  // "O gəlməsin." Let him not come: the negation after the one let.
+  // "O getməsin." Let him not go: the negation after the one let.
   const std::u16string verb = negated ? u"not " + c.en(n) : c.en(n);
   const bool singular = codes == k::kThirdPersonOrder || codes == k::kNegatedThirdPersonOrder;
   bool cleared = false;

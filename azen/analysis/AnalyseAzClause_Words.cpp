@@ -393,7 +393,7 @@ void readQuotedToken(ClauseView& c, int i, const std::string& w) {
   kit::putReading(c, i, r);
   // The quotes the user wrote stay around the English, a transliterated one as well. A
   // quoted name no entry explains is transliterated whole: the look-up's shorter stem
-  // would lose its last letters ("Neftçi" read as "Neftç" with the accusative).
+  // would lose its last letters ("Turançı" read as "Turanç" with the accusative).
   if (r.found() && r.english != AzEnInternalToWide(inner))
     c.setEn(i, (beginsWithQuote(r.english) ? r.english : u"\"" + r.english + closing) + after);
   else

@@ -464,7 +464,7 @@ inline constexpr WordList SumOfWords{kSumOfWordsText.view(), Match::Whole};
 inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
 // The negative words that stand with a negated verb: "never", "nobody", "nothing".
 // "heç" alone is "ever", and "never" before a negated verb ("heç eşitməmişəm"); "vaxt"
-// alone is the noun ("O vaxt işləmirdim." I was not working then).
+// alone is the noun ("O vaxt Bakıda yaşamırdıq." We were not living in Baku then).
 inline constexpr vrn::AzForm kNeverWordText(" heç vaxt ");
 inline constexpr vrn::AzForm kNobodyWordText(" heç kim ");
 inline constexpr vrn::AzForm kNoneWordText(" heç biri ");
