@@ -150,6 +150,9 @@ inline constexpr std::string_view kFirstPersonOrder = "001030";
 inline constexpr std::string_view kFirstPersonSingularOrder = "001030041";
 inline constexpr std::string_view kThirdPersonOrder = "001031";
 inline constexpr std::string_view kThirdPersonPluralOrder = "001031004";
+// The same orders negated ("gəlməsin", "getməsinlər"): let him not come.
+inline constexpr std::string_view kNegatedThirdPersonOrder = "001037031";
+inline constexpr std::string_view kNegatedThirdPersonPluralOrder = "001037031004";
 inline constexpr std::string_view kVerb036079032 = "001036079032";
 // Starts of code strings that WordClass treats as nominal.
 inline constexpr std::string_view kVerbNoun036 = "001036";

@@ -60,6 +60,9 @@ struct TAzEnState {
   // The sentence's "when" clause was written with "-an kimi" (as soon as): set by the
   // normalising replacements, read by the synthesis of the clause's conjunction.
   bool AsSoonAs = false;
+  // The verb (8-bit word) of a "nə X, nə də Y" pair the normalising replacements made
+  // "X və ya Y": the clause analysis negates it (neither ... nor: not ... or).
+  std::string NeitherNorVerb;
 
   // --- segments between vertical bars ---
   // True while a segment is translated; the synthesis then leaves the code string of

@@ -44,6 +44,7 @@ constexpr Step kLexicalPasses[] = {
     {"backslash names", passes::backslashNames},
     // Before the first name joins its surname.
     {"female surnames", passes::femaleSurnames},
+    {"names in a vowel", passes::namesInAVowel},
     {"surnames in -li", passes::surnamesInLi},
     {"homonymous numbers", passes::homonymousNumbers},
     {"titles before names", passes::titlesBeforeNames},
@@ -120,6 +121,7 @@ constexpr Step kLaterPhases[] = {
     // ("istifadə et", "görüş").
     {"postposition phrases", passes::postpositionPhrases},
     {"pronouns in the ablative", passes::ablativePronouns},
+    {"adverbs compared with a pronoun", passes::comparedAdverbs},
     {"degree before a verb", passes::degreeBeforeVerb},
     {"how many and what time", passes::countedQuestionWords},
     // After the verb phrases are joined, so "qərar ver" is one head verb.

@@ -92,6 +92,9 @@ void clauseFinalVerbForm(ClauseView& c);
 // A woman's surname in -ova or -eva after her first name is the name, not a man's
 // surname in -ov with the dative ("Leyla Həsənova").
 void femaleSurnames(ClauseView& c);
+// A name in -a or -ə that opens its clause before a verb of the third person is the
+// subject, not a shorter name with the dative ("Musa gəldi." Musa came).
+void namesInAVowel(ClauseView& c);
 // A capitalised word in -lı after a first name is the surname, not a noun with the
 // attribute suffix ("Ramin Səfərli" is no "Ramin with a trip").
 void surnamesInLi(ClauseView& c);
@@ -157,6 +160,10 @@ void postpositionPhrases(ClauseView& c);
 // gives the case ("ondan qorxur" is afraid of him, "məndən soruşdu" asked me,
 // "onunla görüşdüm" met him), "from" and "with" by default.
 void ablativePronouns(ClauseView& c);
+// An adverb after a pronoun's ablative compares without a comparison word: "better than me".
+void comparedAdverbs(ClauseView& c);
+// The verb of a "neither ... nor" pair the normalising replacements marked is negated.
+void neitherNorVerb(ClauseView& c);
 // "Mənim iki qardaşım və bir bacım var": possessed nouns of one owner joined by "və"
 // before "var" are one thing had ("two brothers and a sister"), in the slot of the
 // last, for the have-construction.

@@ -344,6 +344,7 @@ void numberPluralsAndAbilityVerb(ClauseView& c) {
   verbPhrases(c);
   abilityVerb(c);
   pluralSubjectAgreement(c);
+  neitherNorVerb(c);
   // Before the verb forms are chosen: the negation a negative word takes over.
   negativeWordsWithNegatedVerb(c);
   code053087Cleanup(c);

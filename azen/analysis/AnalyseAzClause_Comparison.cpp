@@ -84,6 +84,63 @@ void comparisons(ClauseView& c) {
   });
 }
 
+// The comparative of an adverb of manner: its own ("better", "earlier"), else "more"
+// before it ("more beautifully").
+std::u16string adverbComparative(const ClauseView& c, int j) {
+  static constexpr std::u16string_view kOwn[][2] = {
+      {u"well", u"better"}, {u"quickly", u"earlier"}, {u"early", u"earlier"}, {u"fast", u"faster"},
+      {u"late", u"later"},  {u"badly", u"worse"},     {u"much", u"more"},     {u"a lot", u"more"},
+      {u"little", u"less"}, {u"slowly", u"more slowly"}};
+  for (const auto& own : kOwn)
+    if (c.en(j) == own[0]) return std::u16string(own[1]);
+  return u"more " + c.en(j);
+}
+
+// Without a comparison word the ablative before an adjective or an adverb compares:
+// "Bu gün dünəndən soyuqdur." (Today is colder than yesterday), "Sən məndən gözəl
+// yazırsan." (You write more beautifully than me). An adjective that ends its clause as
+// the predicate takes its comparative (the ablative then takes "than"); an adverb before its verb,
+// after a personal pronoun's ablative, becomes "better than me" in one slot
+// (`comparedAdverbs`, once the ablative has its English). Adjectives
+// whose complement is the ablative ("razı" pleased with, "uzaq" far from) keep it.
+void bareComparisons(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    // A comparison word already gave it its "than" ("Plutondan daha böyükdür").
+    if (!hasCaseSuffix005(c, i) || c.commaAfter(i) || c.en(i).starts_with(kThan)) continue;
+    const int j = i + 1;
+    const std::string_view owner = classOf(c.codes(i));
+    if (owner != codes::kNounClass && owner != codes::kPronounClass && owner != codes::kAdverbClass) continue;
+    if (classOf(c.codes(j)) == codes::kAttributeClass && isNominalPredicate(c, j) && j == c.n() &&
+        !lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(j)))) {
+      // The combination rules give the ablative its "than" before a comparative.
+      c.setEn(j, c.pastForm(j).empty() ? u"more " + c.en(j) : WidenView(c.pastForm(j)));
+    }
+  }
+}
+
+}  // namespace
+
+// The adverb half of the comparison without a comparison word, once the pronoun's
+// ablative reads "from me": "məndən gözəl yazırsan" you write more beautifully than me.
+void comparedAdverbs(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i + 1 < c.n(); ++i) {
+    const int j = i + 1;
+    const std::u16string& from = c.en(i);
+    if (!hasCaseSuffix005(c, i) || c.commaAfter(i) || classOf(c.codes(i)) != codes::kPronounClass ||
+        c.codes(j) != codes::kAdverbClass || c.commaAfter(j) || classOf(c.codes(j + 1)) != codes::kVerbClass ||
+        !from.starts_with(u"from ") || lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(j))))
+      continue;
+    c.setEn(j, adverbComparative(c, j) + u" than " + from.substr(5));
+    c.setWord(j, c.word(i) + " " + c.word(j));
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
+namespace {
+
 // A word of `list` coded "004" joins each later word that `takes` accepts.
 template <class Takes>
 void degreeMerges(ClauseView& c, const lists::WordList& list, Takes takes) {
@@ -220,6 +277,7 @@ void wordsBeforeOrdinals(ClauseView& c) {
 
 void comparisonAndModals(ClauseView& c) {
   comparisons(c);
+  bareComparisons(c);
   degrees(c);
   markBeforeFlaggedVerb(c);
   sharedSuffixCodes(c);

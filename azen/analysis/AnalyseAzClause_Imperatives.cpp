@@ -184,8 +184,12 @@ void letOrders(ClauseView& c) {
   if (n < 1) return;
   const std::string& codes = c.codes(n);
   const bool first = codes == k::kFirstPersonOrder || codes == k::kFirstPersonSingularOrder;
-  const bool third = codes == k::kThirdPersonOrder || codes == k::kThirdPersonPluralOrder;
+  const bool negated = codes == k::kNegatedThirdPersonOrder || codes == k::kNegatedThirdPersonPluralOrder;
+  const bool third = codes == k::kThirdPersonOrder || codes == k::kThirdPersonPluralOrder || negated;
   if (!first && !third) return;
+  // "O getməsin." Let him not go: the negation after the one let.
+  const std::u16string verb = negated ? u"not " + c.en(n) : c.en(n);
+  const bool singular = codes == k::kThirdPersonOrder || codes == k::kNegatedThirdPersonOrder;
   bool cleared = false;
   // The call or "qoy" before the order says nothing more than the "let".
   if (n > 1 && (first ? lists::ComeOnWords : lists::LetWord).has(AzEnLowerCase(c.word(1)))) {
@@ -207,11 +211,11 @@ void letOrders(ClauseView& c) {
         subject = i;
     }
     if (subject == 0) {
-      c.setEn(n, (codes == k::kThirdPersonOrder ? u"let him " : u"let them ") + c.en(n));
+      c.setEn(n, (singular ? u"let him " : u"let them ") + verb);
     } else {
       // The subject goes into the verb's slot: "let the children play".
       const bool pronoun = classOf(c.codes(subject)) == k::kPronounClass;
-      c.setEn(n, u"let " + (pronoun ? objectPronoun(c.en(subject)) : c.en(subject)) + u" " + c.en(n));
+      c.setEn(n, u"let " + (pronoun ? objectPronoun(c.en(subject)) : c.en(subject)) + u" " + verb);
       c.clear(subject);
       cleared = true;
     }

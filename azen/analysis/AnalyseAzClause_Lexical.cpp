@@ -131,6 +131,40 @@ void azen::passes::femaleSurnames(ClauseView& c) {
   });
 }
 
+void azen::passes::namesInAVowel(ClauseView& c) {
+  static constexpr vrn::AzForm kDativeVowels("aə");
+  const int n = c.n();
+  if (n < 2) return;
+  // The word analysis read a name in -a or -ə ("Musa", "Fəridə") as a shorter name or
+  // an unknown stem with the dative. Opening its clause before a verb of the third
+  // person, with no other subject, it is the subject itself ("Musa bu gün gəldi." Musa
+  // came today).
+  const std::string w = c.word(1);
+  const std::string stem = c.stem(1);
+  if (w.size() != stem.size() + 1 || !kit::holds(lists::CapitalLetters.text, w.substr(0, 1)) ||
+      c.codes(1) != codes::kNounWith003 || !kit::holds(kDativeVowels.view(), w.substr(w.size() - 1)) ||
+      !kit::isNameWord(c, 1) || c.punct(1) != "")
+    return;
+  const std::string& verb = c.codes(n);
+  if (kit::classOf(verb) != codes::kVerbClass || verb.size() < 6) return;
+  for (std::size_t at = 3; at + 3 <= verb.size(); at += 3)
+    if (kit::inList(codes::kVerbPersonCodes, std::string_view(verb).substr(at, 3))) return;
+  static constexpr vrn::AzForm kSubjectPronouns(" mən sən o biz siz onlar ");
+  for (int j = 2; j < n; ++j) {
+    const std::string& cs = c.codes(j);
+    const bool personal = kit::holds(kSubjectPronouns.view(), " " + AzEnLowerCase(c.word(j)) + " ");
+    if (((cs == codes::kPronounClass || cs == codes::kPluralPronoun) && personal) ||
+        (cs == codes::kNounClass && kit::isNameWord(c, j)))
+      return;
+  }
+  c.setStem(1, w);
+  c.setEn(1, AzEnInternalToWide(w));
+  c.setSuffixCodes(1, {});
+  c.setCodes(1, codes::kNounClass);
+  c.setFlags(1, codes::kUnknownWordFlags);
+  c.setFlags2(1, codes::kUnknownWordFlags2);
+}
+
 void azen::passes::surnamesInLi(ClauseView& c) {
   kit::walk(2, c.n(), [&](int i) {
     if (c.flag(i - 1, codes::kFirstNameFlagDigit) != codes::kFirstNameMark) return false;

@@ -38,6 +38,8 @@ void joinNumber(ClauseView& c, int first, int last, int into, const std::string&
   c.setWord(into, words);
   c.setEn(into, english);
   c.setCodes(into, codes::kNumberClass);
+  // A joined number is read: the homonym mark of its word ("min" ride) goes with it.
+  c.clearMark(into);
   for (int k = first; k <= last; ++k)
     if (k != into) c.clear(k);
   c.compact();

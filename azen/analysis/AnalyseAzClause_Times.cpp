@@ -248,8 +248,18 @@ const DayPartSuffix kMorningSuffix{u" a.m.", u" in the morning", u" in the morni
 
 std::u16string_view suffixFor(const ClauseView& c, int dayPart, int hour, const DayPartSuffix& s) {
   const std::string word = c.word(hour);
-  if (!word.empty() && word.front() >= '0' && word.front() <= '9') return s.digits;
-  return lists::NightWord.has(Cp1251LowerCase(c.word(dayPart))) ? s.night : s.words;
+  const bool night = lists::NightWord.has(Cp1251LowerCase(c.word(dayPart)));
+  if (!word.empty() && word.front() >= '0' && word.front() <= '9') {
+    // The small hours of the night are the morning's: "gecə saat 2-də" at 2 a.m.; from
+    // 12 on it is the night before ("gecə saat 12-də" at 12 at night).
+    int value = 0;
+    for (std::size_t k = 0; k < word.size() && word[k] >= '0' && word[k] <= '9' && value < 100; ++k)
+      value = value * 10 + (word[k] - '0');
+    if (night && value >= 1 && value <= 5) return kMorningSuffix.digits;
+    if (night && value == 12) return s.night;
+    return s.digits;
+  }
+  return night ? s.night : s.words;
 }
 
 // 9, 10: the evening or morning word, the hour word and the hour: "p.m.", "a.m.".

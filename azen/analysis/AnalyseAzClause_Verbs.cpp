@@ -5,6 +5,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "common/PascalString.h"
@@ -120,7 +121,7 @@ enum class Negative { None, Never, Nobody, Nothing };
 
 Negative negativeWord(ClauseView& c, int i) {
   const std::string stem = AzEnLowerCase(c.stem(i));
-  if (lists::NeverWord.has(stem)) return Negative::Never;
+  if (lists::NeverWord.has(stem) || lists::AnyWord.has(stem)) return Negative::Never;
   if (lists::NobodyWord.has(stem) || lists::NoneWord.has(stem)) return Negative::Nobody;
   if (lists::NothingWord.has(stem)) return Negative::Nothing;
   return Negative::None;
@@ -202,6 +203,22 @@ void noneOfTheWhole(ClauseView& c) {
     changed = true;
   }
   if (changed) c.compact();
+}
+
+// The verb of "nə X, nə də Y" (neither ... nor), which the normalising replacements
+// made "X və ya Y", is negated: "I do not drink tea or coffee".
+void neitherNorVerb(ClauseView& c) {
+  if (State.NeitherNorVerb.empty()) return;
+  for (int v = c.n(); v >= 1; --v) {
+    if (c.word(v) != State.NeitherNorVerb || !isFiniteVerb(c, v) || c.codes(v).starts_with(k::kNegatedVerbStart))
+      continue;
+    std::string codes = c.codes(v);
+    codes.insert(k::kVerbClass.size(), k::kCode037);
+    c.setCodes(v, codes);
+    c.setSuffixCodes(v, std::string(k::kCode037) + c.suffixCodes(v));
+    State.NeitherNorVerb.clear();
+    return;
+  }
 }
 
 void negativeWordsWithNegatedVerb(ClauseView& c) {
@@ -437,11 +454,22 @@ bool isNominativeNoun(const ClauseView& c, int i) {
   return c.codes(i) == k::kNounClass || c.codes(i) == k::kPluralNoun;
 }
 
+// A noun with a possessive and no case after it ("dostlarım" my friends, "bacın" your
+// sister): a subject as the bare noun is. Plural when the "004" is in it.
+bool isOwnedNominativeNoun(const ClauseView& c, int i) {
+  const std::string& codes = c.codes(i);
+  if (classOf(codes) != k::kNounClass || codes.size() < 6) return false;
+  std::string_view tail = kit::tailAfter(codes, 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  return tail.size() == 3 && kit::inList(k::kOwnedNounCodes, tail);
+}
+
 }  // namespace
 
 // Azerbaijani may leave the plural off the verb of a plural subject ("Uşaqlar gəlir");
 // English agrees: the verb that closes the clause takes the plural when its subject,
-// the first caseless noun, is plural or is joined to another by "və", or when the
+// the first caseless noun, is plural (also with its owner: "Mənim dostlarım Bakıda
+// yaşayır" My friends live in Baku) or is joined to another by "və", or when the
 // first pronoun is a plural one ("Onlar kitab oxuyur", "Bunlar işləyir").
 void pluralSubjectAgreement(ClauseView& c) {
   const int v = c.n();
@@ -454,10 +482,15 @@ void pluralSubjectAgreement(ClauseView& c) {
       if (c.codes(i) == k::kPluralPronoun) c.setCodes(v, verb + std::string(k::kPlural));
       return;
     }
-    if (!isNominativeNoun(c, i)) continue;
+    const bool owned = isOwnedNominativeNoun(c, i);
+    if (!isNominativeNoun(c, i) && !owned) continue;
     const bool coordinated = i + 2 < v && AzEnLowerCase(c.word(i + 1)) == words::kConjunctionAnd.view() &&
-                             isNominativeNoun(c, i + 2);
-    if (c.codes(i) == k::kPluralNoun || coordinated) c.setCodes(v, verb + std::string(k::kPlural));
+                             (isNominativeNoun(c, i + 2) || isOwnedNominativeNoun(c, i + 2));
+    // Two owned nouns the pair "X da, Y da" joined into one slot ("Anam da, atam da").
+    const std::string joined = " " + std::string(words::kConjunctionAnd.view()) + " ";
+    const bool pair = owned && AzEnLowerCase(c.word(i)).find(joined) != std::string::npos;
+    const bool plural = c.codes(i) == k::kPluralNoun || (owned && kit::hasSuffixCode(c.codes(i), k::kPlural));
+    if (plural || coordinated || pair) c.setCodes(v, verb + std::string(k::kPlural));
     return;
   }
 }

@@ -399,8 +399,10 @@ void readQuotedToken(ClauseView& c, int i, const std::string& w) {
   kit::WordReading r = kit::analyseWord(quoted);
   if (r.english == AzEnInternalToWide(quoted)) r = kit::analyseWord(inner);
   kit::putReading(c, i, r);
-  // The quotes the user wrote stay around the English, a transliterated one as well.
-  if (r.english != AzEnInternalToWide(inner))
+  // The quotes the user wrote stay around the English, a transliterated one as well. A
+  // quoted name no entry explains is transliterated whole: the look-up's shorter stem
+  // would lose its last letters ("Turançı" read as "Turanç" with the accusative).
+  if (r.found() && r.english != AzEnInternalToWide(inner))
     c.setEn(i, (beginsWithQuote(r.english) ? r.english : u"\"" + r.english + closing) + after);
   else
     c.setEn(i, u"\"" + WidenView(Transliterate(inner)) + closing + after);

@@ -249,6 +249,11 @@ inline constexpr vrn::AzForm kUnitNumberWordsText(" bir iki üç dörd beş alt�
 inline constexpr vrn::AzForm kTenNumberWordsText(" on iyirmi otuz qırx əlli altmış yetmiş səksən doxsan ");
 inline constexpr vrn::AzForm kPowerNumberWordsText(" min milyon milyard trilyon ");
 
+// Adjectives whose complement is the ablative, not the compared word ("səndən razıyam"
+// I am pleased with you, "evdən uzaq" far from home).
+inline constexpr vrn::AzForm kAblativeComplementAdjectivesText(
+    " razı narazı məmnun uzaq asılı azad xəbərsiz məhrum ibarət fərqli başqa qorxaq ");
+inline constexpr WordList AblativeComplementAdjectives{kAblativeComplementAdjectivesText.view(), Match::Whole};
 inline constexpr WordList NumberLinkWords{kNumberLinkWordsText.view(), Match::Whole};
 inline constexpr WordList NumberGroupWordsA{kNumberGroupWordsAText.view(), Match::Whole};
 inline constexpr WordList NumberGroupWordsB{kNumberGroupWordsBText.view(), Match::Whole};
@@ -463,14 +468,15 @@ inline constexpr WordList ApproxMiddleWord{kApproxMiddleWordText.view(), Match::
 inline constexpr WordList SumOfWords{kSumOfWordsText.view(), Match::Whole};
 inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
 // The negative words that stand with a negated verb: "never", "nobody", "nothing".
-// "heç" alone is "ever", and "never" before a negated verb ("heç eşitməmişəm").
-inline constexpr vrn::AzForm kNeverWordText(" heç vaxt heç ");
+// "heç" alone is "ever", and "never" before a negated verb ("heç eşitməmişəm"); "vaxt"
+// alone is the noun ("O vaxt Bakıda yaşamırdıq." We were not living in Baku then).
+inline constexpr vrn::AzForm kNeverWordText(" heç vaxt ");
 inline constexpr vrn::AzForm kNobodyWordText(" heç kim ");
 inline constexpr vrn::AzForm kNoneWordText(" heç biri ");
 inline constexpr vrn::AzForm kNothingWordText(" heç nə ");
 // "heç" before a noun ("heç bir problem").
 inline constexpr vrn::AzForm kAnyWordText(" heç ");
-inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Whole};
+inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Equal};
 inline constexpr WordList NobodyWord{kNobodyWordText.view(), Match::Equal};
 inline constexpr WordList NoneWord{kNoneWordText.view(), Match::Equal};
 inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};

@@ -236,6 +236,334 @@ void asSoonAs(std::string& text) {
   State.AsSoonAs = true;
 }
 
+// "Hava soyuq olduğu üçün evdə qaldıq." (We stayed at home because the weather was
+// cold): a participle in -dığ with its person before "üçün", or in the ablative
+// ("olduğundan"), gives the reason of the clause after it. It becomes a finite clause
+// of its own after that clause, opened by "çünki": "evdə qaldıq, çünki hava soyuq
+// idi." The participle's person is the verb's ("oxuduğum" oxudum, "gördüyümüz"
+// gördük); "ol" is the copula ("olduğum" idim, "olmadığı" deyildi, in a clause of the
+// present "xəstədir", "deyil"); a genitive pronoun that opens the reason is its
+// subject ("Onun evdə olmadığı üçün" o evdə deyildi). Thanks for something ("sağ ol")
+// keep the participle, whose English says "for".
+namespace reason {
+
+struct Person {
+  int index;         // 0 I, 1 you, 2 he, 3 we, 4 you (plural), 5 they
+  std::string tail;  // the possessive (and case) after the participle's consonant
+};
+
+const char* const kNarrowVowels[] = {"ı", "i", "u", "ü"};
+bool backVowel(const std::string& v) { return v == "ı" || v == "u"; }
+
+// The participle `w` (UTF-8) cut into its stem before the "d", the vowel of "-dığ"
+// and the person; false when it is none.
+bool parseParticiple(const std::string& w, bool ablative, std::string& stem, std::string& vowel, int& person) {
+  for (const char* v : kNarrowVowels) {
+    const std::string V(v);
+    const bool back = backVowel(V);
+    const std::string g = back ? "ğ" : "y";
+    // In the ablative the third person comes first: "gəldiyindən" is his far more
+    // often than your (gəldiyin + dən).
+    const std::vector<Person> persons = {
+        {2, V}, {0, V + "m"}, {1, V + "n"}, {3, V + "m" + V + "z"}, {4, V + "n" + V + "z"}};
+    std::vector<std::pair<std::string, int>> endings;
+    for (const Person& p : persons) {
+      const std::string e = "d" + V + g + p.tail;
+      if (!ablative) {
+        endings.emplace_back(e, p.index);
+      } else {
+        const std::string a = back ? "dan" : "dən";
+        endings.emplace_back(e + (p.index == 2 ? "n" : "") + a, p.index);
+      }
+    }
+    const std::string they = "d" + V + (back ? "q" : "k") + (back ? "ları" : "ləri");
+    endings.emplace_back(ablative ? they + (back ? "ndan" : "ndən") : they, 5);
+    for (const auto& [e, index] : endings) {
+      if (w.size() <= e.size() + 1 || !w.ends_with(e)) continue;
+      stem = w.substr(0, w.size() - e.size());
+      vowel = V;
+      person = index;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The last vowel of a UTF-8 word, folded to the four of the narrow harmony.
+std::string harmonyVowel(const std::string& w) {
+  static const std::pair<const char*, const char*> kFold[] = {{"a", "ı"}, {"ı", "ı"}, {"o", "u"}, {"u", "u"},
+                                                              {"e", "i"}, {"ə", "i"}, {"i", "i"}, {"ö", "ü"},
+                                                              {"ü", "ü"}};
+  std::size_t best = std::string::npos;
+  std::string folded = "i";
+  for (const auto& [v, f] : kFold) {
+    const std::size_t at = w.rfind(v);
+    if (at != std::string::npos && (best == std::string::npos || at > best)) {
+      best = at;
+      folded = f;
+    }
+  }
+  return folded;
+}
+
+bool endsInVowel(const std::string& w) {
+  for (const char* v : {"a", "ı", "o", "u", "e", "ə", "i", "ö", "ü"})
+    if (w.ends_with(v)) return true;
+  return false;
+}
+
+// The finite verb of the past for the participle.
+std::string pastVerb(const std::string& stem, const std::string& V, int person) {
+  const bool back = backVowel(V);
+  static const char* const kBack[] = {"m", "n", "", "q", "", "lar"};
+  static const char* const kFront[] = {"m", "n", "", "k", "", "lər"};
+  std::string ending = back ? kBack[person] : kFront[person];
+  if (person == 4) ending = "n" + V + "z";
+  return stem + "d" + V + ending;
+}
+
+// The copula of the past, "idi" with its person; negated, "deyildi".
+std::string pastCopula(bool negated, int person) {
+  static const char* const kEndings[] = {"m", "n", "", "k", "niz", "lər"};
+  return std::string(negated ? "deyildi" : "idi") + kEndings[person];
+}
+
+// The predicate `word` with the copula of the present; the negated copula is a word.
+std::string presentCopula(const std::string& word, bool negated, int person) {
+  if (negated) {
+    static const char* const kNegated[] = {"deyiləm", "deyilsən", "deyil", "deyilik", "deyilsiniz", "deyillər"};
+    return word + " " + kNegated[person];
+  }
+  const std::string V = harmonyVowel(word);
+  const bool back = backVowel(V);
+  const std::string y = endsInVowel(word) ? "y" : "";
+  switch (person) {
+    case 0: return word + y + (back ? "am" : "əm");
+    case 1: return word + (back ? "san" : "sən");
+    case 3: return word + y + V + (back ? "q" : "k");
+    case 4: return word + "s" + V + "n" + V + "z";
+    case 5: return word + "d" + V + "r" + (back ? "lar" : "lər");
+    default: return word + "d" + V + "r";
+  }
+}
+
+// Does the clause's last word (UTF-8, its stop taken off) tell a past?
+bool pastPredicate(const std::string& w) {
+  if (w.starts_with("idi") || w.starts_with("deyildi")) return true;
+  for (const char* v : kNarrowVowels)
+    for (const char* e : {"", "m", "n", "q", "k", "nız", "niz", "nuz", "nüz", "lar", "lər"})
+      if (w.size() > 3 && w.ends_with(std::string("d") + v + e)) return true;
+  return false;
+}
+
+}  // namespace reason
+
+void reasonClause(std::string& text) {
+  using namespace reason;
+  struct Word {
+    std::size_t at, size;
+  };
+  std::vector<Word> found;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    if (end > i) found.push_back({i, end - i});
+    i = end + 1;
+  }
+  const auto utf8 = [&](std::size_t k) { return vrn::azToUtf8(text.substr(found[k].at, found[k].size)); };
+  if (found.size() < 3) return;
+  // Only a sentence of letters and plain marks is rebuilt: every byte comes back.
+  for (std::size_t k = 0; k < found.size(); ++k)
+    if (vrn::azFromUtf8(utf8(k)) != text.substr(found[k].at, found[k].size)) return;
+  for (std::size_t k = 1; k + 1 < found.size(); ++k) {
+    std::string w = utf8(k);
+    const bool comma = w.ends_with(",");
+    if (comma) w.pop_back();
+    const bool beforeFor = !comma && utf8(k + 1) == "üçün";
+    std::string stem, V;
+    int person = 0;
+    if (!parseParticiple(w, !beforeFor, stem, V, person)) continue;
+    // The ablative before a word of time is a clause of time ("gəldiyindən bəri" since
+    // he came, "oxuduğumdan sonra" after I read).
+    if (!beforeFor && !comma) {
+      static const char* const kTimeWords[] = {"bəri", "sonra", "əvvəl", "qabaq", "başqa", "savayı"};
+      const std::string next = utf8(k + 1);
+      if (std::any_of(std::begin(kTimeWords), std::end(kTimeWords),
+                      [&](const char* t) { return next.starts_with(t); }))
+        continue;
+    }
+    // The reason opens its clause: the sentence's start or a comma.
+    std::size_t first = k;
+    while (first > 0 && !utf8(first - 1).ends_with(",")) --first;
+    const std::size_t mainFirst = beforeFor ? k + 2 : k + 1;
+    std::vector<std::string> main;
+    for (std::size_t m = mainFirst; m < found.size(); ++m) main.push_back(utf8(m));
+    if (main.empty()) return;
+    std::string stop;
+    std::string& last = main.back();
+    while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) {
+      stop.insert(stop.begin(), last.back());
+      last.pop_back();
+    }
+    if (last.empty() || last.find_first_of(",;:\"") != std::string::npos) return;
+    // "sağ ol", "təşəkkür edirəm": thanks for it, said with "for".
+    if (main.front() == "sağ" || main.front() == "təşəkkür" || main.front() == "çox") return;
+    std::vector<std::string> because;
+    for (std::size_t r = first; r < k; ++r) because.push_back(utf8(r));
+    static const std::pair<const char*, const char*> kGenitives[] = {
+        {"mənim", "mən"}, {"sənin", "sən"}, {"onun", "o"}, {"bizim", "biz"}, {"sizin", "siz"}, {"onların", "onlar"}};
+    if (!because.empty())
+      for (const auto& [genitive, nominative] : kGenitives)
+        if (because.front() == genitive) because.front() = nominative;
+    const bool copula = stem == "ol" || stem == "olma";
+    const bool negated = stem == "olma";
+    if (copula) {
+      if (pastPredicate(last)) {
+        because.push_back(pastCopula(negated, person));
+      } else if (because.empty()) {
+        return;
+      } else {
+        because.back() = presentCopula(because.back(), negated, person);
+      }
+    } else {
+      because.push_back(pastVerb(stem, V, person));
+    }
+    std::string out;
+    for (std::size_t r = 0; r < first; ++r) out += utf8(r) + " ";
+    for (const std::string& m : main) out += m + " ";
+    out.pop_back();
+    out += ", çünki";
+    for (const std::string& b : because) out += " " + b;
+    out += stop;
+    text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) +
+           text.substr(found.back().at + found.back().size);
+    return;
+  }
+}
+
+// "Mən nə çay içirəm, nə də qəhvə." / "Mən nə çay, nə də qəhvə içirəm." (I drink
+// neither tea nor coffee): the pair of objects becomes "çay və ya qəhvə" before the verb,
+// which the clause analysis negates (I do not drink tea or coffee). Only where the
+// members cannot be the subject: something stands before the first "nə" and, with the
+// verb at the end, the verb names its own person ("Nə mən, nə də o gəldi." stays).
+void neitherNor(std::string& text) {
+  State.NeitherNorVerb.clear();
+  struct Word {
+    std::size_t at, size;
+  };
+  std::vector<Word> found;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    if (end > i) found.push_back({i, end - i});
+    i = end + 1;
+  }
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  static constexpr vrn::AzForm kNeither("nə");
+  static constexpr vrn::AzForm kNorA("də");
+  static constexpr vrn::AzForm kNorB("da");
+  static constexpr vrn::AzForm kOr("və ya");
+  const auto finiteVerb = [](const std::string& w) {
+    azen::TSoz v;
+    azen::AnalyseWord(w, v);
+    return v.codes.starts_with(azen::codes::kVerbClass) && !v.codes.starts_with(azen::codes::kNegatedVerbStart) &&
+           v.codes.size() > azen::codes::kVerbClass.size();
+  };
+  const auto personInVerb = [](const std::string& w) {
+    azen::TSoz v;
+    azen::AnalyseWord(w, v);
+    for (std::size_t at = 3; at + 3 <= v.codes.size(); at += 3)
+      if (azen::codes::kVerbPersonCodes.find(" " + v.codes.substr(at, 3) + " ") != std::string_view::npos) return true;
+    return false;
+  };
+  std::size_t i = 1;
+  while (i < found.size() && azen::AzEnLowerCase(word(i)) != kNeither.view()) ++i;
+  std::size_t j = i + 2;
+  while (j + 2 < found.size() && !(word(j) == kNeither.view() && (word(j + 1) == kNorA.view() || word(j + 1) == kNorB.view())))
+    ++j;
+  if (i >= found.size() || j + 2 >= found.size() || !word(j - 1).ends_with(",")) return;
+  std::string last = word(found.size() - 1);
+  std::string stop;
+  while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) {
+    stop.insert(stop.begin(), last.back());
+    last.pop_back();
+  }
+  std::vector<std::string> out;
+  for (std::size_t k = 0; k < i; ++k) out.push_back(word(k));
+  std::string verb = word(j - 1);
+  verb.pop_back();
+  if (j - 1 > i + 1 && finiteVerb(verb)) {
+    // The verb closes the first member: "nə X V, nə də Y".
+    for (std::size_t k = i + 1; k + 1 < j; ++k) out.push_back(word(k));
+    out.push_back(std::string(kOr.view()));
+    for (std::size_t k = j + 2; k + 1 < found.size(); ++k) out.push_back(word(k));
+    out.push_back(last);
+    out.push_back(verb);
+  } else if (j + 3 < found.size() && finiteVerb(last) && personInVerb(last)) {
+    // The verb after the second member: "nə X, nə də Y V".
+    for (std::size_t k = i + 1; k < j; ++k) out.push_back(word(k));
+    out.back().pop_back();
+    out.push_back(std::string(kOr.view()));
+    for (std::size_t k = j + 2; k + 1 < found.size(); ++k) out.push_back(word(k));
+    verb = last;
+    out.push_back(last);
+  } else {
+    return;
+  }
+  std::string joined;
+  for (const std::string& w : out) joined += (joined.empty() ? "" : " ") + w;
+  text = text.substr(0, found.front().at) + joined + stop + text.substr(found.back().at + found.back().size);
+  State.NeitherNorVerb = verb;
+}
+
+// "Aysel ilə Tural evləndilər." (Aysel and Tural got married): "X ilə Y" opening a clause
+// whose verb ends in the plural is the pair of subjects, "X və Y"; with a singular verb
+// "ilə" keeps its "with" ("Leyla ilə gəldim." I came with Leyla).
+void pairWithIle(std::string& text) {
+  static constexpr vrn::AzForm kWith("ilə");
+  static constexpr vrn::AzForm kAnd("və");
+  static constexpr vrn::AzForm kPluralBack("lar");
+  static constexpr vrn::AzForm kPluralFront("lər");
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    if (end > i) found.emplace_back(i, end - i);
+    i = end + 1;
+  }
+  if (found.size() < 4) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].first, found[k].second); };
+  if (word(1) != kWith.view() || word(0).find(',') != std::string::npos) return;
+  std::string last = word(found.size() - 1);
+  while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();
+  if (last.find(',') != std::string::npos || found.size() > 8) return;
+  for (std::size_t k = 2; k + 1 < found.size(); ++k)
+    if (word(k).find(',') != std::string::npos) return;
+  if (!last.ends_with(kPluralBack.view()) && !last.ends_with(kPluralFront.view())) return;
+  text.replace(found[1].first, found[1].second, kAnd.view());
+}
+
+// "Sənin bacın varmı?" asks as "Sənin bacın var?" does (Do you have a sister?, Is there
+// a bank here?): the question particle written against "var" or "yox" at the end of a
+// question goes, the question mark says it. The have-construction and "there is" read
+// the bare word.
+void existenceQuestion(std::string& text) {
+  if (!azen::IsQuestionEnd(State.SentenceEnd)) return;
+  static constexpr vrn::AzForm kHasAsked(" varmı");
+  static constexpr vrn::AzForm kHasNotAsked(" yoxmu");
+  static constexpr vrn::AzForm kHasAskedCopula(" varmıdır");
+  static constexpr vrn::AzForm kHas(" var");
+  static constexpr vrn::AzForm kHasNot(" yox");
+  static constexpr std::string_view kAsked[][2] = {
+      {kHasAsked.view(), kHas.view()}, {kHasNotAsked.view(), kHasNot.view()}, {kHasAskedCopula.view(), kHas.view()}};
+  // The word before the trailing blanks and marks.
+  const std::size_t end = text.find_last_not_of(" ?!.");
+  if (end == std::string::npos) return;
+  const std::string padded = " " + text.substr(0, end + 1);
+  for (const auto& [asked, plain] : kAsked) {
+    if (!padded.ends_with(asked)) continue;
+    text = padded.substr(1, padded.size() - asked.size() - 1) + std::string(plain) + text.substr(end + 1);
+    return;
+  }
+}
+
 // ---- the list in the 8-bit form, built once ----
 
 template <class Out, class Row, class Convert>
@@ -483,6 +811,10 @@ void azen::ApplySentenceRewrites() {
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
   pairedBoth(text);
   notOnlyButAlso(text);
+  reasonClause(text);
+  existenceQuestion(text);
+  neitherNor(text);
+  pairWithIle(text);
   State.AsSoonAs = false;
   asSoonAs(text);
   Sentence s(std::move(text));

@@ -6,6 +6,7 @@
 
 #include "common/PascalString.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -71,7 +72,12 @@ constexpr PhraseRepair kPastStatives[] = {
     {u" was not feeling ", u" did not feel "},
     {u" was prefering ", u" prefered "},    {u" was not prefering ", u" did not prefer "},
     {u" was realising ", u" realised "},    {u" was not realising ", u" did not realise "},
-    {u" was knowing ", u" knew "},          {u" was feeling ", u" felt "}};
+    {u" was knowing ", u" knew "},          {u" was not knowing ", u" did not know "},
+    {u" was feeling ", u" felt "},
+    {u" was understanding ", u" understood "}, {u" was not understanding ", u" did not understand "},
+    {u" was remembering ", u" remembered "}, {u" was not remembering ", u" did not remember "},
+    {u" was believing ", u" believed "},    {u" was not believing ", u" did not believe "},
+    {u" was hating ", u" hated "},          {u" was not hating ", u" did not hate "}};
 
 // Stative verbs in the present progressive: -ing form and base form.
 constexpr PhraseRepair kPresentStatives[] = {
@@ -165,6 +171,55 @@ void beenToNamedPlaces(RepairText& text) {
 
 }  // namespace
 
+// "wait for" takes its particle with an object only: "Mən gözləyirəm." I wait, "Avtobus
+// dayanacağının yanında gözlədik." We waited beside the bus stop, "Üç gün gözlədi." He
+// waited three days. The particle goes before the end, a mark, a word of place or time
+// that opens no object, and a span of time (a number or "a"/"an" and a unit).
+bool opensNoObject(std::u16string_view rest) {
+  static constexpr std::u16string_view kWords[] = {
+      u"until", u"for",  u"in",    u"at",     u"on",     u"by",   u"here",  u"there",  u"long",
+      u"all",   u"beside", u"near", u"next", u"behind", u"under", u"outside", u"inside", u"with",
+      u"again", u"patiently", u"a lot", u"a little", u"home", u"today", u"yesterday"};
+  static constexpr std::u16string_view kCounts[] = {u"a", u"an", u"one", u"two", u"three", u"four", u"five",
+                                                    u"six", u"seven", u"eight", u"nine", u"ten", u"many",
+                                                    u"several", u"few", u"some"};
+  static constexpr std::u16string_view kUnits[] = {u"second", u"minute", u"hour", u"day", u"week", u"month", u"year"};
+  while (!rest.empty() && rest.front() == u' ') rest.remove_prefix(1);
+  if (rest.empty() || rest.front() == u',' || rest.front() == u'.' || rest.front() == u'?' || rest.front() == u'!')
+    return true;
+  const auto wordAt = [](std::u16string_view text, std::u16string_view w) {
+    return text.starts_with(w) && (text.size() == w.size() || text[w.size()] == u' ' || text[w.size()] == u',' ||
+                                   text[w.size()] == u'.');
+  };
+  for (const std::u16string_view w : kWords)
+    if (wordAt(rest, w)) return true;
+  std::size_t blank = rest.find(u' ');
+  if (blank == std::u16string_view::npos) return false;
+  const std::u16string_view count = rest.substr(0, blank);
+  const bool digits = std::all_of(count.begin(), count.end(), [](char16_t ch) { return ch >= u'0' && ch <= u'9'; });
+  if (!digits && std::find(std::begin(kCounts), std::end(kCounts), count) == std::end(kCounts)) return false;
+  const std::u16string_view unit = rest.substr(blank + 1);
+  return std::any_of(std::begin(kUnits), std::end(kUnits), [&](std::u16string_view u) { return unit.starts_with(u); });
+}
+
+void particleWithoutObject(RepairText& text) {
+  static constexpr std::u16string_view kWaits[] = {u" wait for", u" waits for", u" waited for", u" waiting for"};
+  constexpr std::size_t kParticle = 4;  // " for"
+  for (const std::u16string_view verb : kWaits) {
+    if (!text.mayHold(verb)) continue;
+    std::u16string s = text.str();
+    bool changed = false;
+    for (std::size_t at = s.find(verb); at != std::u16string::npos; at = s.find(verb, at + 1)) {
+      const std::size_t after = at + verb.size();
+      if (after < s.size() && s[after] != u' ' && s[after] != u',' && s[after] != u'.') continue;
+      if (!opensNoObject(std::u16string_view(s).substr(after))) continue;
+      s.erase(after - kParticle, kParticle);
+      changed = true;
+    }
+    if (changed) text.set(s);
+  }
+}
+
 void azen::PostEditEnglish(std::u16string& english) {
   RepairText text(english);
   replaceAll(text, u" # ", u" ");
@@ -200,6 +255,7 @@ void azen::PostEditEnglish(std::u16string& english) {
   collapseBlanks(text);
   apply(text, kEverydayPhrasing);
   beenToNamedPlaces(text);
+  particleWithoutObject(text);
   apply(text, kLastRepairs);
   english = trimBlanks(english);
   for (char16_t& ch : english)

@@ -224,6 +224,17 @@ void ClauseSynthesis::thereIs() {
     return;
   }
   std::swap(subjectText, predicateText);
+  // A question asks "is there": "Burada bank var?" Is there a bank here?
+  if (!IsQuestionEnd(State.SentenceEnd)) return;
+  static constexpr std::u16string_view kAsked[][2] = {
+      {u"there is/are ", u"is there "}, {u"there was/were ", u"was there "}, {u"there is ", u"is there "},
+      {u"there are ", u"are there "},   {u"there was ", u"was there "},      {u"there were ", u"were there "}};
+  const std::u16string s = trimmed(subjectText) + u" ";
+  for (const auto& [told, asked] : kAsked)
+    if (s.starts_with(told)) {
+      subjectText = std::u16string(asked) + s.substr(told.size());
+      return;
+    }
 }
 
 void ClauseSynthesis::leftovers() {
