@@ -1,0 +1,67 @@
+// Imperatives of more than one verb and negated imperatives after "please" and "let us"
+// through the shipped data. Every verb of an imperative joined by "and" is an imperative
+// ("Bura gəl və otur"), a verb with an object of its own after a verb that takes none
+// is a clause of its own that keeps its object ("Otur və mənə qulaq as"), "please" makes
+// every verb polite, and "please do not" and "let us not" deny the polite imperative and
+// the first person plural ("getməyin", "getməyək"). Statements of the same shape keep
+// their tense and person.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+using ShippedImperatives = ShippedEnAzSentenceTest;
+
+TEST_F(ShippedImperatives, EveryVerbOfAnImperativeListIsAnImperative) {
+  const EnglishAzerbaijani cases[] = {
+      {"Come here and sit down.", "Bura gəl və otur."},
+      {"Sit down and listen to me.", "Otur və mənə qulaq as."},
+      {"Come here and help me.", "Bura gəl və mənə kömək et."},
+      {"Sit down and help me.", "Otur və mənə kömək et."},
+      {"Wash your hands and eat your soup.", "Əllərini yu və şorbanı ye."},
+      {"Go home and sleep.", "Evə get və yat."},
+      {"Take your bag and go home.", "Çantanı götür və evə get."},
+      {"Come here and tell me the truth.", "Bura gəl və mənə həqiqəti de."},
+      {"Stop and look at me!", "Dayan və mənə bax!"},
+      {"Don't go and don't call.", "Getmə və zəng etmə."},
+  };
+  expectTranslations(cases);
+}
+
+TEST_F(ShippedImperatives, PleaseMakesEveryVerbPolite) {
+  const EnglishAzerbaijani cases[] = {
+      {"Please sit down and wait.", "Zəhmət olmasa, oturun və gözləyin."},
+      {"Please come in and sit down.", "Zəhmət olmasa, içəri gəlin və oturun."},
+      {"Please don't go.", "Zəhmət olmasa, getməyin."},
+      {"Please don't smoke here.", "Zəhmət olmasa, burada siqaret çəkməyin."},
+      {"Please do not touch the paintings.", "Zəhmət olmasa, rəsmlərə toxunmayın."},
+      {"Please don't open the window.", "Zəhmət olmasa, pəncərəni açmayın."},
+      {"Please don't tell my mother.", "Zəhmət olmasa, anama deməyin."},
+  };
+  expectTranslations(cases);
+}
+
+TEST_F(ShippedImperatives, LetUsNotDeniesTheFirstPersonPlural) {
+  const EnglishAzerbaijani cases[] = {
+      {"Let's not argue.", "Mübahisə etməyək."},
+      {"Let us not wait.", "Gözləməyək."},
+      {"Let's go.", "Gedək."},
+  };
+  expectTranslations(cases);
+}
+
+TEST_F(ShippedImperatives, StatementsOfTheSameShapeKeepTheirTense) {
+  const EnglishAzerbaijani cases[] = {
+      {"He sat down and helped me.", "O oturdu və mənə kömək etdi."},
+      {"They came here and helped us.", "Onlar bura gəldilər və bizə kömək etdilər."},
+      {"He stood up and looked at me.", "O ayağa qalxdı və mənə baxdı."},
+      {"We cooked and ate the fish.", "Biz balığı bişirdik və yedik."},
+  };
+  expectTranslations(cases);
+}
+
+}  // namespace
