@@ -215,7 +215,18 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                                  ? words[static_cast<std::size_t>(w - 1)].Oxunushlar[0].Artikl
                                  : first.Artikl;
         bool deleted = false;
-        if (object.KodInf.Kod == codes::kMeasuredNoun) {
+        // A numeral with no article, determiner or owner before its noun says how many,
+        // not which: "otuz altı yumurta aldım", "üç məktub yazmışdır".
+        const bool counted =
+            n >= 2 && startsWith(first.KodInf.Kod, codes::kNumeralClass) && first.Artikl == 0 &&
+            std::none_of(object.Oxunushlar.begin(), object.Oxunushlar.end(), [](const TSoz_SB& x) {
+              return startsWith(x.KodInf.Kod, codes::kPossessiveDeterminer) ||
+                     startsWith(x.KodInf.Kod, codes::kPossessiveMarker) ||
+                     startsWith(x.KodInf.Kod, codes::kPronounClass);
+            });
+        if (counted) {
+          deleted = removeAccusativeOfEveryMeaning(reading);
+        } else if (object.KodInf.Kod == codes::kMeasuredNoun) {
           // A measure and its noun say how much, not which: "bir stəkan su içdim",
           // "üç kilo alma aldıq".
           deleted = removeAccusativeOfEveryMeaning(reading);
