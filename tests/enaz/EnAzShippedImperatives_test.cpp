@@ -65,3 +65,26 @@ TEST_F(ShippedImperatives, StatementsOfTheSameShapeKeepTheirTense) {
 }
 
 }  // namespace
+
+namespace {
+
+using ShippedClausesOfTimeWithBe = ShippedEnAzSentenceTest;
+
+// A present "be" with an adjective, a noun or a place in a clause of time stands on
+// "ol" before the converb, as the past does: "yorğun olanda", not "yorğunanda".
+TEST_F(ShippedClausesOfTimeWithBe, APresentBeTakesOlBeforeTheConverb) {
+  const EnglishAzerbaijani cases[] = {
+      {"When I am tired, I sleep.", "Mən yorğun olanda yatıram."},
+      {"When you are ready, call me.", "Sən hazır olanda mənə zəng et."},
+      {"When she is sad, she sings.", "O kədərli olanda oxuyur."},
+      {"When we are hungry, we eat.", "Biz ac olanda yeyirik."},
+      {"When they are at home, they watch TV.", "Onlar evdə olanda televizora baxırlar."},
+      {"When he is a doctor, he will help us.", "O həkim olanda bizə kömək edəcək."},
+      {"After I am ready, I will call you.", "Mən hazır olduqdan sonra sənə zəng edəcəyəm."},
+      {"When the weather is cold, we stay at home.", "Hava soyuq olanda biz evdə qalırıq."},
+      {"When I was tired, I slept.", "Mən yorğun olanda yatdım."},
+  };
+  expectTranslations(cases);
+}
+
+}  // namespace
