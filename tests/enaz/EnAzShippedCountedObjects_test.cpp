@@ -50,7 +50,7 @@ TEST_F(ShippedCountedObjects, WordsOfFamilySchoolAndTime) {
       {"Mrs. Hasanova is our headmaster.", "Xanım Hasanova direktorumuzdur."},
       {"I met my classmate.", "Mən sinif yoldaşımla görüşdüm."},
       {"I need a new phone charger.", "Mənə yeni bir telefon şarj cihazı lazımdır."},
-      {"He came home at midnight.", "O gecəyarısı evə gəldi."},
+      {"He came home at midnight.", "O, gecəyarısı evə gəldi."},
       {"We eat at noon.", "Biz günorta yeyirik."},
   };
   expectTranslations(cases);
