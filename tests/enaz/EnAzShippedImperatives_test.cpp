@@ -50,6 +50,10 @@ TEST_F(ShippedImperatives, LetUsNotDeniesTheFirstPersonPlural) {
       {"Let's not argue.", "Mübahisə etməyək."},
       {"Let us not wait.", "Gözləməyək."},
       {"Let's go.", "Gedək."},
+      {"Let's not go there today.", "Bu gün ora getməyək."},
+      {"Let's come back here.", "Bura qayıdaq."},
+      {"Don't go there.", "Ora getmə."},
+      {"Please don't come here.", "Zəhmət olmasa, bura gəlməyin."},
   };
   expectTranslations(cases);
 }

@@ -119,7 +119,6 @@ const WaitingSamples& variants2Waiting() {
       {"You are my best friends.", {"Sən ən yaxşı dostlarımsan.", "the number of a predicate noun after a plural subject"}},
       {"Don't open the window, children.", {"Pəncərəni, uşaqları açma.", "a person called at the end of an imperative: the plural imperative"}},
       {"She is at her sister's house.", {"O, bacısının evində.", "the copula after a place in the locative of a possessed noun"}},
-      {"Let's not go there today.", {"Bu gün orada getməyək.", "\"there\" before a verb of motion past a time adverb: \"ora\""}},
   };
   return waiting;
 }
