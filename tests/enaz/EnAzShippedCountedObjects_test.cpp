@@ -57,3 +57,25 @@ TEST_F(ShippedCountedObjects, WordsOfFamilySchoolAndTime) {
 }
 
 }  // namespace
+
+namespace {
+
+using ShippedPossessiveOverAList = ShippedEnAzSentenceTest;
+
+// A possessive determiner before the first of two nouns owns the second too when that
+// one stands bare: "qardaşım və bacım"; a name, a noun with an article or a possessive
+// of its own keeps what it has.
+TEST_F(ShippedPossessiveOverAList, ADeterminerOwnsBothMembers) {
+  const EnglishAzerbaijani cases[] = {
+      {"My brother and sister live in Baku.", "Qardaşım və bacım Bakıda yaşayırlar."},
+      {"Our teachers and parents were at the concert.", "Müəllimlərimiz və valideynlərimiz konsertdə idilər."},
+      {"His wife and children came.", "Arvadı və uşaqları gəldilər."},
+      {"Your book and pen are here.", "Kitabın və qələmin buradadırlar."},
+      {"My father and mother have a big farm there.", "Atamın və anamın orada böyük bir ferması var."},
+      {"My brother and Anar came.", "Qardaşım və Anar gəldilər."},
+      {"My brother and Mary came.", "Qardaşım və Meri gəldilər."},
+  };
+  expectTranslations(cases);
+}
+
+}  // namespace
