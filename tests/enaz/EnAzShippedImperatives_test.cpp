@@ -92,3 +92,23 @@ TEST_F(ShippedClausesOfTimeWithBe, APresentBeTakesOlBeforeTheConverb) {
 }
 
 }  // namespace
+
+namespace {
+
+using ShippedClausesOfWhen = ShippedEnAzSentenceTest;
+
+// "when" before a noun subject and a verb in -s (read as a plural noun too) opens a
+// clause of time, whose converb stands before the main clause, an imperative or a
+// statement; after a verb of knowing it stays the question word.
+TEST_F(ShippedClausesOfWhen, WhenBeforeANounAndAVerbInSIsTheConjunction) {
+  const EnglishAzerbaijani cases[] = {
+      {"When the train stops, open the door.", "Qatar dayananda qapını aç."},
+      {"When your mother calls, answer the phone.", "Anan zəng edəndə telefona cavab ver."},
+      {"When the bus comes, we will go.", "Avtobus gələndə biz gedəcəyik."},
+      {"When he calls, tell him.", "O zəng edəndə ona de."},
+      {"When the shop opens, we will buy bread.", "Mağaza açılanda biz çörək alacağıq."},
+  };
+  expectTranslations(cases);
+}
+
+}  // namespace
