@@ -262,10 +262,17 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                 readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SagIndeks);
             // A compound of two nouns with "a" is as indefinite as an adjective and its
             // noun: "məktəb çantası aldım", "qızıl üzük taxır".
+            // So is a bare plural after its adjective, said of no particular ones:
+            // "yeni paltarlar aldılar" (a verb of liking keeps it: "qırmızı almaları sevirəm").
+            const bool barePlural = left != nullptr && right != nullptr && first.Artikl == 0 &&
+                                    startsWith(left->KodInf.Kod, codes::kAdjective) &&
+                                    hasTag(right->Teqler, codes::kTagPlural) &&
+                                    !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
+                                    !hasTag(reading.Teqler, codes::kTagObjectDative);
             if (left != nullptr && right != nullptr &&
                 (startsWith(left->KodInf.Kod, codes::kAdjective) ||
                  startsWith(left->KodInf.Kod, codes::kNounClass)) &&
-                startsWith(right->KodInf.Kod, codes::kNounClass) && first.Artikl == 1)
+                startsWith(right->KodInf.Kod, codes::kNounClass) && (first.Artikl == 1 || barePlural))
               deleted = removeAccusativeOfEveryMeaning(reading);
           }
         }

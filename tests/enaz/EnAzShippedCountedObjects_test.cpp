@@ -35,6 +35,21 @@ TEST_F(ShippedCountedObjects, AnArticleAnOwnerOrOfKeepsTheObjectDefinite) {
   expectTranslations(cases);
 }
 
+// A bare plural after its adjective names no particular things: no accusative; "the",
+// a possessive or a verb of liking keeps it.
+TEST_F(ShippedCountedObjects, ABarePluralAfterItsAdjectiveIsIndefinite) {
+  const EnglishAzerbaijani cases[] = {
+      {"The women bought new dresses.", "Qadınlar yeni paltarlar aldılar."},
+      {"We sold old books.", "Biz köhnə kitablar satdıq."},
+      {"He bought new shoes yesterday.", "O, dünən yeni ayaqqabılar aldı."},
+      {"She bought the new dresses.", "O, yeni paltarları aldı."},
+      {"I bought my new shoes.", "Mən yeni ayaqqabılarımı aldım."},
+      {"I like red apples.", "Mən qırmızı almaları sevirəm."},
+      {"I love old films.", "Mən köhnə filmləri sevirəm."},
+  };
+  expectTranslations(cases);
+}
+
 TEST_F(ShippedCountedObjects, AboutBeforeANumeralIsARoughNumber) {
   const EnglishAzerbaijani cases[] = {
       {"About twenty people came to the wedding.", "Təxminən iyirmi insan toya gəldilər."},

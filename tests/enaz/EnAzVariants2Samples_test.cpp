@@ -39,7 +39,6 @@ const WaitingSamples& variants2Waiting() {
       {"He has been here since Monday.", {"O, bazar ertəsindən bəri burada olmuşdur.", "\"has been\" with a place or an adjective and \"since\": the present of be"}},
       {"She's been ill since Friday.", {"O cümədən bəri xəstə olulur.", "\"has been\" with a place or an adjective and \"since\": the present of be"}},
       {"I'd help you if I could.", {"Əgər mən bildimsə, sənə kömək edərdim.", "the unreal conditional (-saydı) of a clause of if"}},
-      {"The women bought new dresses.", {"Qadınlar yeni paltarları aldılar.", "a bare plural object, generic: no accusative and no plural"}},
       {"I will tell nobody.", {"Mən heç kimi deməyəcəyəm.", "the dative of the person told before a negated object"}},
       {"The meeting is on the 5th of May.", {"Görüş bilərin 5th-dədir.", "dates: a day of a month (\"mayın 5-də\")"}},
       {"I can open this can.", {"Mən bilirəm bunu aça bilirəm.", "\"can\" as a noun after a determiner"}},
