@@ -61,4 +61,17 @@ TEST_F(ShippedVerbSenses, JustAfterHaveIsIndice) {
   expectTranslations(cases);
 }
 
+// "lend" and "teach" order two objects as "give" does: the receiver in the dative first
+// ("mənə qələmini borc verə bilərsən", "uşaqlara musiqi öyrədir").
+TEST_F(ShippedVerbSenses, LendAndTeachTakeTwoObjects) {
+  const EnglishAzerbaijani cases[] = {
+      {"Can you lend me your pen?", "Sən mənə qələmini borc verə bilərsən?"},
+      {"He lent me his car.", "O, mənə maşınını borc verdi."},
+      {"I will lend you the book.", "Mən sənə kitabı borc verəcəyəm."},
+      {"She teaches children music.", "O, uşaqlara musiqi öyrədir."},
+      {"Give me the book.", "Mənə kitabı ver."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace

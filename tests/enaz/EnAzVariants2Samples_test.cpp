@@ -94,7 +94,6 @@ const WaitingSamples& variants2Waiting() {
       {"I met Anar, my old classmate, yesterday.", {"Mən Anar, qoca sinif yoldaşımla görüşdüm, dünən.", "an apposition between commas placed before its noun"}},
       {"Our capital, Baku, is on the Caspian Sea.", {"Paytaxtımız, Bakı, Sea Caspian-dadır.", "an apposition between commas placed before its noun"}},
       {"She brought her mother some flowers.", {"O, anasına bəzi gülləri gətirdi.", "two objects: the receiver in the dative before the thing"}},
-      {"Can you lend me your pen?", {"Sən qələmin məni borc verə bilərsən?", "two objects: the receiver in the dative before the thing"}},
       {"Because he was ill, he stayed in bed.", {"Çünki o xəstə idi, yataqda qaldı.", "a clause of time or cause after its main clause, or of \"as\", \"because\", \"once\": the converb or \"olduğu üçün\""}},
       {"We will stay at home if it rains.", {"Əgər yağış yağırsa, biz evdə qalacağıq.", "a clause of if after a main clause with \"will\": the plain conditional"}},
       {"After we ate, we went for a walk.", {"Biz yedikdən sonra gəzinti üçün getdik.", "\"go for a walk\": the infinitive of purpose \"gəzməyə\""}},
