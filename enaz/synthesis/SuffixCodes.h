@@ -48,6 +48,8 @@ inline constexpr std::string_view kNegation = "023002";
 inline constexpr std::string_view kPassive = "030001";
 inline constexpr std::string_view kKeptAtSentenceEnd = "023003";
 inline constexpr std::string_view kImperative = "023006";
+// The polite imperative (-ın) after "please".
+inline constexpr std::string_view kPoliteImperative = "023007";
 inline constexpr std::string_view kPersonFromPresent = "050001";
 inline constexpr std::string_view kPersonFromPast = "050002";
 inline constexpr std::string_view kPassiveFmc = "062015";

@@ -491,12 +491,63 @@ void possessiveAfterCompoundPlural(TCumle_2& sentence) {
   });
 }
 
+// The possessive a determiner gives the first member of a list goes to a bare noun of
+// the next part in the same place: "my brother and sister" is "qardaşım və bacım", "our
+// teachers and parents" "müəllimlərimiz və valideynlərimiz".
+const TShekilchi* possessionOf(const TSoz_SB& reading) {
+  if (reading.Menalar.empty()) return nullptr;
+  for (const TShekilchi& suffix : reading.Menalar.front().Shekilchiler)
+    if (codes::isPersonPossessionCode(suffix.Kod) || suffix.Kod == codes::kThirdPersonPossession)
+      return &suffix;
+  return nullptr;
+}
+
+void possessiveOverListMembers(TCumle_2& sentence) {
+  for (TBudaqCumle& clause : sentence.BudaqCumleler) {
+    if (clause.Hisseler.size() < 2) continue;
+    const THCumle& first = clause.Hisseler.front();
+    for (std::size_t p = 1; p < clause.Hisseler.size(); ++p) {
+      THCumle& part = clause.Hisseler[p];
+      if (part.Sozler.size() != first.Sozler.size()) continue;
+      int differing = -1, count = 0;
+      for (std::size_t w = 0; w < part.Sozler.size(); ++w) {
+        const TSoz& a = first.Sozler[w];
+        const TSoz& b = part.Sozler[w];
+        if (a.Oxunushlar.empty() || b.Oxunushlar.empty()) continue;
+        if (a.Oxunushlar.back().EnMetn != b.Oxunushlar.back().EnMetn) {
+          differing = static_cast<int>(w);
+          ++count;
+        }
+      }
+      if (count != 1) continue;
+      const TSoz& left = first.Sozler[static_cast<std::size_t>(differing)];
+      TSoz& right = part.Sozler[static_cast<std::size_t>(differing)];
+      // The left member is its determiner and its noun; the right one a noun alone.
+      if (left.Oxunushlar.size() != 2 || right.Oxunushlar.size() != 1) continue;
+      if (!startsWith(left.Oxunushlar.front().KodInf.Kod, codes::kPossessiveDeterminer)) continue;
+      TSoz_SB& noun = right.Oxunushlar.front();
+      // A name is owned by nobody: "qardaşım və Anar".
+      const bool name = hasTag(noun.Kateqoriyalar, codes::kCatName) ||
+                        (!noun.EnMetn.empty() && noun.EnMetn.front() >= 'A' && noun.EnMetn.front() <= 'Z');
+      if (!startsWith(noun.KodInf.Kod, codes::kNounClass) || noun.Artikl != 0 || name ||
+          possessionOf(noun) != nullptr)
+        continue;
+      const TShekilchi* owned = possessionOf(left.Oxunushlar.back());
+      if (owned == nullptr) continue;
+      const std::string code = owned->Kod;
+      for (int m = 0; m < static_cast<int>(noun.Menalar.size()); ++m)
+        ShekilciElaveEt(right.Oxunushlar, 0, m, code, sentence.Birleshmeler, false);
+      WriteLog(formatLog(u"     SiyahıdaYiyəlik(%s,%s)", {wideOf(noun.EnMetn), wideOf(code)}));
+    }
+  }
+}
+
 struct Step {
   void (*run)(TCumle_2&);
 };
 
 // The steps in their order. Each keeps its errors to itself.
-constexpr std::array<Step, 19> kSteps = {{
+constexpr std::array<Step, 20> kSteps = {{
     {QrmInfiuzelt},                     //  1 repeated tags
     {FelinQrmInfiniSil},                //  2 "fiz"/"fkz" of auxiliaries
     {MechuldaMubtedayaSonraShekArtir},  //  3 passive participles
@@ -515,7 +566,8 @@ constexpr std::array<Step, 19> kSteps = {{
     {ShekilchileriArtir},               // 16 code moves; codes to suffixes
     {EmrdenZamanSil},                   // 17 imperative
     {possessiveAfterCompoundPlural},    // 18 compound nouns in the plural
-    {rebuildSurfaceForms},              // 19 surface forms
+    {possessiveOverListMembers},        // 19 a possessive over two members
+    {rebuildSurfaceForms},              // 20 surface forms
 }};
 
 }  // namespace

@@ -73,6 +73,8 @@ void XebereShexsShekArtir(TCumle_2& sentence);             // step 14
 void EmrdenZamanSil(TCumle_2& sentence);                   // step 17
 // The imperative's tense in clause `clause`.
 void ZamanSil(TCumle_2& sentence, int clause);
+// The first verb with a tense of each part of the clause takes `imperative` in its place.
+void ImperativeOfParts(TCumle_2& sentence, int clause, std::string_view imperative);
 
 // ---------------------------------------------------------------------------
 // Steps on verb forms, passives, participles and constructions.

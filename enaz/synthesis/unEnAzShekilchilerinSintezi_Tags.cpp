@@ -453,16 +453,37 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
   });
 }
 
-void enaz::ZamanSil(TCumle_2& sentence, int clause) {
+namespace {
+
+// A verb of the clause carries the polite imperative of "please".
+bool holdsPoliteImperative(const TBudaqCumle& clause) {
+  for (const THCumle& part : clause.Hisseler)
+    for (const TSoz& word : part.Sozler)
+      for (const TSoz_SB& reading : word.Oxunushlar)
+        for (const TMenaSozAz& m : reading.Menalar)
+          for (const auto& suffix : m.Shekilchiler)
+            if (suffix.Kod == codes::kPoliteImperative) return true;
+  return false;
+}
+
+}  // namespace
+
+void enaz::ZamanSil(TCumle_2& sentence, int clause) { ImperativeOfParts(sentence, clause, codes::kImperative); }
+
+void enaz::ImperativeOfParts(TCumle_2& sentence, int clause, std::string_view imperative) {
   guardedStage(u"SƏHV! Şəkilçilər.ZamanSil() {%s}"sv, [&] {
     TBudaqCumle& c = sentence.BudaqCumleler.at(static_cast<std::size_t>(clause));
-    for (THCumle& part : c.Hisseler)
+    // Each part of the clause is a predicate of its own: "Come here and sit down" gives
+    // both verbs the imperative.
+    for (THCumle& part : c.Hisseler) {
+      bool done = false;
       for (TSoz& word : part.Sozler) {
+        if (done) break;
         if (!startsWith(word.KodInf.Kod, codes::kVerb)) continue;
         const int main = SBdeEsasID(word, sentence.Birleshmeler);
         TSoz_SB* reading = readingAt(word, main);
         if (reading == nullptr || !startsWith(reading->KodInf.Kod, codes::kVerb)) continue;
-        // The clause's first verb with a tense is the imperative; it loses that tense.
+        // The part's first verb with a tense is the imperative; it loses that tense.
         // A verb without one (a form the data build without tense) is passed over.
         for (int m = 0; m < static_cast<int>(reading->Menalar.size()); ++m) {
           TShekilchiMassivi& suffixes = reading->Menalar[static_cast<std::size_t>(m)].Shekilchiler;
@@ -472,20 +493,36 @@ void enaz::ZamanSil(TCumle_2& sentence, int clause) {
                 u"      ƏmrdənZamanSilindi(\"%s\",%s)",
                 {wideOf(reading->EnMetn), wideOf(suffixes[static_cast<std::size_t>(s)].Kod)}));
             DeleteShekilchi(suffixes, s);
-            ShekilciElaveEt(word.Oxunushlar, main, m, codes::kImperative, sentence.Birleshmeler,
+            ShekilciElaveEt(word.Oxunushlar, main, m, imperative, sentence.Birleshmeler,
                             false);
-            return;
+            done = true;
+            break;
           }
+          if (done) break;
         }
       }
+    }
   });
 }
 
 void enaz::EmrdenZamanSil(TCumle_2& sentence) {
   guardedStage(u"SƏHV! Şəkilçilər.EmrdenZamanSil() {%s}"sv, [&] {
-    for (int c = 0; c < static_cast<int>(sentence.BudaqCumleler.size()); ++c)
-      if (Tapilir(sentence.BudaqCumleler[static_cast<std::size_t>(c)].Tip,
-                  codes::kClauseImperative))
-        ZamanSil(sentence, c);
+    // A clause that shares the subject of an imperative ("Sit down and help me") is an
+    // imperative too, and after "please" every part is polite ("oturun və gözləyin").
+    bool afterImperative = false;
+    bool polite = false;
+    for (int c = 0; c < static_cast<int>(sentence.BudaqCumleler.size()); ++c) {
+      const TBudaqCumle& clause = sentence.BudaqCumleler[static_cast<std::size_t>(c)];
+      const bool sharesSubject = Tapilir(clause.Tip, codes::kClauseCtxbh);
+      const bool imperative =
+          Tapilir(clause.Tip, codes::kClauseImperative) || (sharesSubject && afterImperative);
+      if (!sharesSubject) {
+        afterImperative = imperative;
+        polite = false;
+      }
+      if (!imperative) continue;
+      polite = polite || holdsPoliteImperative(clause);
+      ImperativeOfParts(sentence, c, polite ? codes::kPoliteImperative : codes::kImperative);
+    }
   });
 }

@@ -215,7 +215,18 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                                  ? words[static_cast<std::size_t>(w - 1)].Oxunushlar[0].Artikl
                                  : first.Artikl;
         bool deleted = false;
-        if (object.KodInf.Kod == codes::kMeasuredNoun) {
+        // A numeral with no article, determiner or owner before its noun says how many,
+        // not which: "otuz altı yumurta aldım", "üç məktub yazmışdır".
+        const bool counted =
+            n >= 2 && startsWith(first.KodInf.Kod, codes::kNumeralClass) && first.Artikl == 0 &&
+            std::none_of(object.Oxunushlar.begin(), object.Oxunushlar.end(), [](const TSoz_SB& x) {
+              return startsWith(x.KodInf.Kod, codes::kPossessiveDeterminer) ||
+                     startsWith(x.KodInf.Kod, codes::kPossessiveMarker) ||
+                     startsWith(x.KodInf.Kod, codes::kPronounClass);
+            });
+        if (counted) {
+          deleted = removeAccusativeOfEveryMeaning(reading);
+        } else if (object.KodInf.Kod == codes::kMeasuredNoun) {
           // A measure and its noun say how much, not which: "bir stəkan su içdim",
           // "üç kilo alma aldıq".
           deleted = removeAccusativeOfEveryMeaning(reading);
@@ -251,10 +262,17 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                 readingOfRow(words, rows, rows[static_cast<std::size_t>(row)].SagIndeks);
             // A compound of two nouns with "a" is as indefinite as an adjective and its
             // noun: "məktəb çantası aldım", "qızıl üzük taxır".
+            // So is a bare plural after its adjective, said of no particular ones:
+            // "yeni paltarlar aldılar" (a verb of liking keeps it: "qırmızı almaları sevirəm").
+            const bool barePlural = left != nullptr && right != nullptr && first.Artikl == 0 &&
+                                    startsWith(left->KodInf.Kod, codes::kAdjective) &&
+                                    hasTag(right->Teqler, codes::kTagPlural) &&
+                                    !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
+                                    !hasTag(reading.Teqler, codes::kTagObjectDative);
             if (left != nullptr && right != nullptr &&
                 (startsWith(left->KodInf.Kod, codes::kAdjective) ||
                  startsWith(left->KodInf.Kod, codes::kNounClass)) &&
-                startsWith(right->KodInf.Kod, codes::kNounClass) && first.Artikl == 1)
+                startsWith(right->KodInf.Kod, codes::kNounClass) && (first.Artikl == 1 || barePlural))
               deleted = removeAccusativeOfEveryMeaning(reading);
           }
         }

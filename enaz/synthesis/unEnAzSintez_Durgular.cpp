@@ -6,6 +6,7 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/unEnAzSintaksis.h"
 #include "enaz/analysis/EnAzText.h"
+#include "enaz/synthesis/AzLetterRoles.h"
 #include "enaz/synthesis/ClauseType.h"
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
@@ -127,6 +128,25 @@ enaz::TSoz* lastWrittenWord(enaz::THCumle& part) {
   return part.Sozler.empty() ? nullptr : &part.Sozler.back();
 }
 
+// A converb of a clause of time after an adjective or noun that a present "be" joined
+// ("When I am tired") stands on "ol", as the past's does: "yorğun olanda".
+void presentBeTakesOl(enaz::TSB& readings, const std::string& suffix) {
+  static constexpr std::string_view kConverbsOfTime[] = {"031010", "031011", "031012",
+                                                         "031013", "031014", "031016"};
+  if (std::find(std::begin(kConverbsOfTime), std::end(kConverbsOfTime), suffix) == std::end(kConverbsOfTime))
+    return;
+  const bool presentBe = std::any_of(readings.begin(), readings.end(), [](const enaz::TSoz_SB& r) {
+    return enaz::Tapilir(r.Teqler, sc::kTagBePresent);
+  });
+  if (!presentBe || readings.empty()) return;
+  enaz::TSoz_SB& last = readings.back();
+  if (last.Menalar.empty()) return;
+  enaz::TMenaSozAz& m = last.Menalar.front();
+  if (m.AzSozIlk.empty()) return;
+  m.AzSozIlk += enaz::letters::kAuxiliaryOl.view();
+  enaz::WriteLog(u"     İndikiBeOl(" + vrn::AzToWide(m.AzSozIlk) + u")");
+}
+
 void logPunctuationRow(const vrn::TCommonTable& table, int row) {
   auto cell = [&](int field) { return enaz::AnsiToWide(table.Cell(field, row)); };
   enaz::WriteLog(u"  Əsas əlamət : " + cell(kMainField));
@@ -159,6 +179,7 @@ void enaz::DurgularinSintezi(TBudaqCumleMassivi& clauses, TBirleshmeler& combina
           TSoz* last = lastWrittenWord(part);
           if (last == nullptr || last->Oxunushlar.empty()) continue;
           TSB& readings = last->Oxunushlar;
+          presentBeTakesOl(readings, suffix);
           ShekilciElaveEt(readings, static_cast<int>(readings.size()) - 1, 0, suffix, combinations,
                           true);
         }

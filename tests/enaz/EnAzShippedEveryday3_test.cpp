@@ -278,7 +278,7 @@ TEST_F(ShippedEveryday3, ThereIsAndHowMany) {
 // faydasızdır); an adverb or preposition last in the sentence is the adverb (çöldə).
 TEST_F(ShippedEveryday3, MayDegreeAdverbsAndOutside) {
   const EnglishAzerbaijani cases[] = {
-      {"It may rain tomorrow.", "Yağış sabah yağa bilər."},
+      {"It may rain tomorrow.", "Sabah yağış yağa bilər."},
       {"You may go.", "Sən gedə bilərsən."},
       {"May I come in?", "Mən içəri gələ bilərəm?"},
       {"You may not smoke here.", "Sən burada siqaret çəkə bilməzsən."},

@@ -132,16 +132,23 @@ TEST_F(ShippedEveryday, TimeExpressionsAreAdverbsOfTime) {
   expectTranslations(cases);
 }
 
-// "it" as the subject of "rain" is "yağış" ("Yağış yağır"), in every tense and in a
-// clause of "if"; as the subject of be it gives no word ("Soyuqdur"), as the capital of
+// "it" as the subject of "rain" or "snow" gives no word: the verb says "yağış yağ",
+// "qar yağ", right before its tense, after the times and places ("Payızda yağış
+// yağır"), in every tense, negated and in a clause of "if"; as the subject of be it gives no word ("Soyuqdur"), as the capital of
 // a contraction goes to the word that then stands first; as any other subject or as
 // an object it stays "o".
 TEST_F(ShippedEveryday, ItOfTheWeatherIsTheRain) {
   const EnglishAzerbaijani cases[] = {
-      {"It is raining again.", "Yağış yenə yağır."},
-      {"It rained all day.", "Yağış bütün gün yağdı."},
-      {"It rains in autumn.", "Yağış payızda yağır."},
+      {"It is raining again.", "Yenə yağış yağır."},
+      {"It rained all day.", "Bütün gün yağış yağdı."},
+      {"It rains in autumn.", "Payızda yağış yağır."},
       {"We stay at home if it rains.", "Əgər yağış yağırsa, biz evdə qalırıq."},
+      {"It doesn't rain here in summer.", "Yayda burada yağış yağmır."},
+      {"It didn't rain.", "Yağış yağmadı."},
+      {"It won't rain tomorrow.", "Sabah yağış yağmayacaq."},
+      {"Does it rain here?", "Burada yağış yağır?"},
+      {"It does not snow in Baku.", "Bakıda qar yağmır."},
+      {"It snowed yesterday.", "Dünən qar yağdı."},
       {"It is cold.", "Soyuqdur."},
       {"It was very hot.", "Çox isti idi."},
       {"It's very cold today.", "Bu gün çox soyuqdur."},

@@ -139,7 +139,9 @@ TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
       {"Can you help me find it?", "Sən onu tapmağa mənə kömək edə bilərsən?"},
       {"She helps us.", "O, bizə kömək edir."},
       {"Let us go home.", "Evə gedək."},
-      {"He made a cake.", "O, tort etdi."},
+      {"He made a cake.", "O, tort bişirdi."},
+      {"We made soup.", "Biz şorba bişirdik."},
+      {"He made a mistake.", "O, səhv etdi."},
   });
 }
 
