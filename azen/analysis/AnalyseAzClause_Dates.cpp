@@ -233,6 +233,23 @@ bool yearWithYearWord(ClauseView& c) {
   });
 }
 
+// A day number before a month in the locative is the day something happens: "25
+// dekabrda" on 25 December, "beş mayda" on the fifth of May.
+bool dayBeforeLocativeMonth(ClauseView& c) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kNumberClass || !isMonth(c, i + 1)) return false;
+    const std::string& month = c.codes(i + 1);
+    if (kit::classOf(month) != codes::kNounClass || lastCode(month) != codes::kCase079 || month.size() != 6)
+      return false;
+    c.clearMark(i + 1);
+    c.setEn(i + 1, hasDigitStart(c.word(i)) ? u"on " + c.en(i) + u" " + c.en(i + 1)
+                                            : u"on the " + dayInEnglish(c, i) + u" of " + c.en(i + 1));
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i);
+    return true;
+  });
+}
+
 // 9: a number before a month word ("5 of May"); the month keeps its mark.
 bool numberBeforeMonth(ClauseView& c) {
   return kit::walk(1, c.n() - 1, [&](int i) {
@@ -271,10 +288,10 @@ bool rule3(ClauseView& c) { return yearBeforeMonth(c, codes::kDayNumberLocative,
 bool rule4(ClauseView& c) { return yearBeforeMonth(c, codes::kDayNumberAblative, u" from the "); }
 
 using DateRule = bool (*)(ClauseView&);
-constexpr std::array<DateRule, 11> kDateRules = {
+constexpr std::array<DateRule, 12> kDateRules = {
     documentDate,     dateWithYearWord,  rule3,
     rule4,            yearThenDayAndMonth, dayMonthYear,
-    yearAsNoun,       yearWithYearWord,  numberBeforeMonth,
+    yearAsNoun,       yearWithYearWord,  dayBeforeLocativeMonth, numberBeforeMonth,
     monthBeforeLocativeDay, monthBeforePredicateDay,
 };
 

@@ -126,8 +126,12 @@ bool hourWithCopula(ClauseView& c) {
   });
 }
 
+// The predicate forms of "var", and "var" itself when it closes the clause ("Saat
+// ikiyə iyirmi dəqiqə var." It is twenty minutes to two), make the time the predicate.
 std::string_view minutesToCodes(const ClauseView& c, int i) {
-  return lists::MinutesToForms.has(c.word(i)) ? codes::kFoldedTimePredicate : codes::kFoldedDateOrTime;
+  const bool closing = i == c.n() && lists::MinutesToStem.has(Cp1251LowerCase(c.word(i)));
+  return lists::MinutesToForms.has(c.word(i)) || closing ? codes::kFoldedTimePredicate
+                                                         : codes::kFoldedDateOrTime;
 }
 
 // 2: the hour word, the hour in the dative, the minutes and the "to" word.
@@ -138,6 +142,47 @@ bool minutesToShort(ClauseView& c) {
     c.setCodes(i, minutesToCodes(c, i));
     c.setEn(i, c.en(i - 1) + u" minutes to " + c.en(i - 2));
     for (int k : {i - 3, i - 2, i - 1}) c.clear(k);
+    return true;
+  });
+}
+
+// The hour word, the hour, the minutes (with "dəqiqə" or without) and the verb that
+// closes the clause and says how far the clock is: "Saat dördü on dəqiqə keçir." "It is
+// ten minutes past four."; "Saat ona beş dəqiqə qalıb." "It is five minutes to ten."
+// The hour past is in the accusative, the hour to come in the dative; both are said as
+// they are. ("var" is read by the rules of minutes to below.) A past tense of the verb ("qalırdı",
+// "keçmişdi", "vardı") gives "it was"; a negated verb or one that does not close the
+// clause is left to the other rules.
+// A finite tense that is not negated: the present, the perfects, the past and the
+// predicate -dır, alone or together ("keçir", "qalıb", "keçmişdi", "qalırdı").
+bool isFiniteTense(std::string_view tense) {
+  for (; tense.size() >= 3; tense.remove_prefix(3)) {
+    const std::string_view code = tense.substr(0, 3);
+    if (code != codes::kPresent && code != codes::kClauseClosing && code != codes::kSimplePast &&
+        code != codes::kPerfect && code != codes::kPredicateForm)
+      return false;
+  }
+  return tense.empty();
+}
+
+bool minutesAsPredicate(ClauseView& c) {
+  return kit::walk(4, c.n(), [&](int i) {
+    if (i != c.n() || classOf(c.codes(i)) == codes::kNumberClass) return false;
+    const std::string stem = Cp1251LowerCase(c.stem(i));
+    const bool gone = lists::MinutesGoneStem.has(stem);
+    if (!gone && !lists::MinutesLeftStems.has(stem)) return false;
+    const std::string_view tense = kit::tailAfter(c.codes(i), 3);
+    if (!isFiniteTense(tense)) return false;
+    const int minuteWord = lists::MinuteWord.has(Cp1251LowerCase(c.word(i - 1))) ? 1 : 0;
+    const int minutes = i - 1 - minuteWord, hour = minutes - 1, clock = hour - 1;
+    if (clock < 1 || c.codes(minutes) != codes::kNumberClass || !isClockWord(c, clock)) return false;
+    if (!isNumber(c, hour) || lastCode(c.codes(hour)) != (gone ? codes::kCase074 : codes::kCase003))
+      return false;
+    const bool past = kit::holds(tense, codes::kSimplePast);
+    c.setEn(i, std::u16string(past ? u"it was " : u"it is ") + c.en(minutes) +
+                   (minuteWord != 0 ? u" minutes" : u"") + (gone ? u" past " : u" to ") + c.en(hour));
+    c.setCodes(i, codes::kFoldedDateOrTime);
+    for (int k = clock; k < i; ++k) c.clear(k);
     return true;
   });
 }
@@ -245,11 +290,20 @@ struct DayPartSuffix {
 };
 const DayPartSuffix kEveningSuffix{u" p.m.", u" in the evening", u" at night"};
 const DayPartSuffix kMorningSuffix{u" a.m.", u" in the morning", u" in the morning"};
+constexpr std::u16string_view kAnteMeridiemSuffix = u" a.m.";
+
+// The hours of the night after midnight, said "a.m." after digits ("gecə saat 2-də"
+// at 2 a.m.); the later hours of the night stay "p.m.".
+constexpr int kLastSmallHourOfTheNight = 5;
 
 std::u16string_view suffixFor(const ClauseView& c, int dayPart, int hour, const DayPartSuffix& s) {
   const std::string word = c.word(hour);
-  if (!word.empty() && word.front() >= '0' && word.front() <= '9') return s.digits;
-  return lists::NightWord.has(Cp1251LowerCase(c.word(dayPart))) ? s.night : s.words;
+  const bool night = lists::NightWord.has(Cp1251LowerCase(c.word(dayPart)));
+  if (!word.empty() && word.front() >= '0' && word.front() <= '9') {
+    const int n = kit::decimalOrMinusOne(c.stem(hour));
+    return night && n >= 1 && n <= kLastSmallHourOfTheNight ? kAnteMeridiemSuffix : s.digits;
+  }
+  return night ? s.night : s.words;
 }
 
 // 9, 10: the evening or morning word, the hour word and the hour: "p.m.", "a.m.".
@@ -333,7 +387,7 @@ bool atOrAfterHour(ClauseView& c) {
 }
 
 bool foldTimeRules(ClauseView& c) {
-  if (hourAsPredicate(c) || minutesToShort(c)) return true;
+  if (hourAsPredicate(c) || minutesAsPredicate(c) || minutesToShort(c)) return true;
   spelledTenAsHour(c);
   const bool past = minutesPastOrTo(c, lists::MinutesPastStem, true);
   const bool to = minutesPastOrTo(c, lists::MinutesToStem, false);

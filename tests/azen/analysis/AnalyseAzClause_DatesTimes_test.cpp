@@ -148,10 +148,11 @@ TEST_F(ClauseDatesAndTimes, MinutesAndHalfHours) {
        {{"saat", "002", "hour"}, {"birə", "006003", "one"}, {"5", "006", "5"}, {"dəqiqə", "002", "minute"},
         {"işləmiş", "001", "worked"}},
        {{2, "bir"}, {5, "işlə"}}, {"işləmiş"}, {"105"}, {"5 minutes past twelve"}},
+      // "var" closing the clause makes the time its predicate ("It is 10 minutes to four.").
       {"minutes to: the hour unchanged",
        {{"saat", "002", "hour"}, {"dördə", "006003", "four"}, {"10", "006", "10"}, {"dəqiqə", "002", "minute"},
         {"var", "001011", "there is"}},
-       {{2, "4"}}, {"var"}, {"105"}, {"10 minutes to four"}},
+       {{2, "4"}}, {"var"}, {"105032"}, {"10 minutes to four"}},
       {"a spelled-out ten is read as 10, then lowered",
        {{"saat", "002", "hour"}, {"ona", "003003", "to him"}, {"5", "006", "5"}, {"dəqiqə", "002", "minute"},
         {"işləyib", "001", "worked"}},
