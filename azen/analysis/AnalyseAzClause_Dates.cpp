@@ -7,6 +7,7 @@
 #include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -200,7 +201,13 @@ void yearPhrase(ClauseView& c, int i) {
     c.setEn(y, english);
     c.setCodes(y, codes::kFoldedDateOrTime);
   };
-  if (last == codes::kCase079) {
+  const std::string_view yearCases = kit::tailAfter(c.codes(y), 3);
+  if (last == codes::kCase079 && yearCases.starts_with(codes::kPlural) && hasDigitStart(c.word(i))) {
+    // The year word in the plural names the decade: "90-cı illərdə" in the 90s.
+    const std::string& word = c.word(i);
+    const std::size_t digits = std::min(word.find_first_not_of("0123456789"), word.size());
+    fold(u" in the " + ascii16(word.substr(0, digits)) + u"s");
+  } else if (last == codes::kCase079) {
     fold(u" in " + year);
   } else if (last == codes::kCase005 && lists::AfterWord.has(c.word(i + 2))) {
     fold(u" after " + year);

@@ -72,6 +72,24 @@ TEST_F(ShippedTimes, ADayBeforeAMonthInTheLocativeIsTheDaySomethingHappens) {
   });
 }
 
+TEST_F(ShippedTimes, ASpanOfHoursRunsFromOneToTheOther) {
+  expectTranslations({
+      {"Mağaza saat 10-dan 6-ya qədər işləyir.", "The shop works from 10 to 6."},
+      {"Mən saat 9-dan 5-ə qədər işləyirəm.", "I work from 9 to 5."},
+      {"Biz saat ikidən beşə qədər gözlədik.", "We waited from two to five."},
+      {"O, saat 8-dən 10-a qədər yatmadı.", "He did not sleep from 8 to 10."},
+  });
+}
+
+TEST_F(ShippedTimes, TheYearWordInThePluralNamesTheDecade) {
+  expectTranslations({
+      {"Mən 1990-cı illərdə Bakıda yaşayırdım.", "I was living in Baku in the 1990s."},
+      {"O, 80-ci illərdə işləmirdi.", "He was not working in the 80s."},
+      // One year stays the year.
+      {"2020-ci ildə gəldim.", "I came in 2020."},
+  });
+}
+
 TEST_F(ShippedTimes, OnlyAnHourWithTwoDigitMinutesIsATime) {
   expectTranslations({
       {"Mən saat 9.15-də gəldim.", "I came at 9.15."},
