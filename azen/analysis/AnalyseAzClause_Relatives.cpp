@@ -458,8 +458,17 @@ bool pastParticipleAttributeAt(ClauseView& c, int i) {
   const int head = headAfter(c, i);
   if (head == 0 || c.en(i).empty()) return false;
   const std::string& irregular = c.partForm(i);
-  const std::u16string participle =
+  std::u16string participle =
       inflected(c.en(i), irregular, [](const std::u16string& v) { return EnPast(v); });
+  // The English says the state some deeds leave with an adjective of its own: "açılmış
+  // qapı" the open door (but "açılmamış məktub" the unopened letter).
+  struct State {
+    std::u16string_view participle, adjective;
+  };
+  static constexpr State kStates[] = {{u"opened", u"open"}};
+  if (!negated)
+    for (const State& state : kStates)
+      if (participle == state.participle) participle = state.adjective;
   // Between the participle and the noun an attribute keeps its place after it.
   std::u16string phrase = (negated ? u"un" : u"") + participle + u" ";
   for (int j = i + 1; j < head; ++j) {

@@ -345,16 +345,15 @@ bool hourOfDayPartWithoutHourWord(ClauseView& c, const lists::WordList& parts,
   });
 }
 
-// A span of hours: an hour in the ablative and one in the dative with "qədər", or one
-// "up to" ("saat 10-dan 6-ya qədər", "saat 9-dan 6-yadək"): "from 10 to 6". The hour
-// word before it or a verb after it tells the numbers are hours, not counts of a noun.
+// A span of hours: an hour in the ablative and one in the dative with "qədər" ("saat
+// 10-dan 6-ya qədər"): "from 10 to 6". The hour word before it or a verb after it
+// tells the numbers are hours, not counts of a noun.
 bool hourSpan(ClauseView& c) {
-  return kit::walk(1, c.n() - 1, [&](int i) {
+  return kit::walk(1, c.n() - 2, [&](int i) {
     if (c.codes(i) != std::string(codes::kNumberClass) + std::string(codes::kCase005)) return false;
-    const bool till = c.codes(i + 1) == codes::kNumberTill;
-    if (!till && (c.codes(i + 1) != codes::kNumberDative || !lists::ApproxWord.has(Cp1251LowerCase(c.word(i + 2)))))
+    if (c.codes(i + 1) != codes::kNumberDative || !lists::ApproxWord.has(Cp1251LowerCase(c.word(i + 2))))
       return false;
-    const int end = till ? i + 1 : i + 2;
+    const int end = i + 2;
     const bool clock = i > 1 && isClockWord(c, i - 1);
     if (!clock && (end == c.n() || classOf(c.codes(end + 1)) != codes::kVerbClass)) return false;
     c.setEn(end, u"from " + c.en(i) + u" to " + c.en(i + 1));

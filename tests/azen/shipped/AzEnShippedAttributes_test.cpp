@@ -66,6 +66,9 @@ TEST_F(ShippedAttributes, AMisParticipleBeforeANounIsTheEnglishPastParticiple) {
       {"Yazılmış məktubları oxudum.", "I read the written letters."},
       {"Oxunmuş kitabı qaytardım.", "I gave back the read book."},
       {"O, açılmamış məktubu oxudu.", "He read the unopened letter."},
+      // The state an opening leaves is the adjective; its negation keeps the participle.
+      {"Açılmış qapıdan girdik.", "We entered through the open door."},
+      {"Açılmış pəncərələri bağladım.", "I closed the open windows."},
       // The past perfect of the passive stays the verb of its clause.
       {"Məktub yazılmışdı.", "The letter had been written."},
   });
