@@ -252,28 +252,33 @@ bool inPhrases(const lists::WordList& phrases, const std::string& word) {
 
 struct DayPart {
   const lists::WordList* phrases;
-  std::u16string_view at, after;
+  std::u16string_view words;  // the part of the day said after the hour
 };
-const DayPart kEvening{&lists::EveningHourPhrases, u" evening at ", u" evening after "};
-const DayPart kMorning{&lists::MorningHourPhrases, u" morning at ", u" morning after "};
+const DayPart kEvening{&lists::EveningHourPhrases, u" in the evening"};
+const DayPart kMorning{&lists::MorningHourPhrases, u" in the morning"};
 
 // 7, 8: a day word coded as a date or time, the evening or morning word, the hour
-// word and the hour. The day word joins the phrase when the hour has a case.
+// word and the hour. The day word joins the phrase when the hour has a case, and the
+// part of the day follows the hour as English says it: "on Friday at 9 in the
+// evening", "on the 31st of December at 12 at night".
 bool dayPartHour(ClauseView& c, const DayPart& part) {
   return kit::walk(3, c.n() - 1, [&](int i) {
     if (!isClockWordAsWritten(c, i) || !inPhrases(*part.phrases, c.word(i - 1))) return false;
     const std::string& day = c.codes(i - 2);
     if ((day != codes::kFoldedDateOrTime && day != codes::kCode103) || !isNumber(c, i + 1))
       return false;
-    oClock(c, i + 1);
+    const std::u16string_view dayPart =
+        lists::NightWord.has(Cp1251LowerCase(c.word(i - 1))) ? u" at night" : part.words;
     const std::string_view last = lastCode(c.codes(i + 1));
     if (last == codes::kCase079) {
-      c.setEn(i + 1, c.en(i - 2) + std::u16string(part.at) + c.en(i + 1));
+      c.setEn(i + 1, c.en(i - 2) + u" at " + c.en(i + 1) + std::u16string(dayPart));
       c.clear(i - 2);
     } else if (last == codes::kCase005 && lists::AfterWord.has(c.word(i + 2))) {
-      c.setEn(i + 1, c.en(i - 2) + std::u16string(part.after) + c.en(i + 1));
+      c.setEn(i + 1, c.en(i - 2) + u" after " + c.en(i + 1) + std::u16string(dayPart));
       c.clear(i - 2);
       c.clear(i + 2);
+    } else {
+      oClock(c, i + 1);
     }
     c.setCodes(i + 1, codes::kFoldedDateOrTime);
     c.clear(i - 1);

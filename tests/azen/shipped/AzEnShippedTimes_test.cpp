@@ -72,6 +72,15 @@ TEST_F(ShippedTimes, ADayBeforeAMonthInTheLocativeIsTheDaySomethingHappens) {
   });
 }
 
+TEST_F(ShippedTimes, AfterADayThePartOfTheDayFollowsTheHour) {
+  expectTranslations({
+      {"Şənbə günü axşam saat 8-də gələcəyik.", "We will come on Saturday at 8 in the evening."},
+      {"Biz cümə günü axşam saat 6-da görüşmədik.", "We did not meet on Friday at 6 in the evening."},
+      {"Mayın 9-da səhər saat 10-da parad başlayır.", "The parade starts on the 9th of May at 10 in the morning."},
+      {"Cümə günü gecə saat 11-də yatdım.", "I slept on Friday at 11 at night."},
+  });
+}
+
 TEST_F(ShippedTimes, ASpanOfHoursRunsFromOneToTheOther) {
   expectTranslations({
       {"Mağaza saat 10-dan 6-ya qədər işləyir.", "The shop works from 10 to 6."},
