@@ -368,6 +368,20 @@ bool hourSpan(ClauseView& c) {
   });
 }
 
+// The hour word, two hours joined by "ilə" and "arasında": "between five and six".
+bool hoursBetween(ClauseView& c) {
+  return kit::walk(1, c.n() - 4, [&](int i) {
+    if (!isClockWord(c, i) || c.codes(i + 1) != codes::kNumberClass) return false;
+    if (!lists::WithPostposition.has(Cp1251LowerCase(c.word(i + 2))) || c.codes(i + 3) != codes::kNumberClass)
+      return false;
+    if (!lists::BetweenWord.has(Cp1251LowerCase(c.word(i + 4)))) return false;
+    c.setEn(i + 4, u"between " + c.en(i + 1) + u" and " + c.en(i + 3));
+    c.setCodes(i + 4, codes::kFoldedDateOrTime);
+    for (int k = i; k < i + 4; ++k) c.clear(k);
+    return true;
+  });
+}
+
 // 11: the hour word and an hour "up to": "till 5 o'clock".
 bool tillHour(ClauseView& c) {
   return kit::walk(1, c.n() - 1, [&](int i) {
@@ -421,7 +435,7 @@ bool foldTimeRules(ClauseView& c) {
          // After the parts of the day, which say "is 7 a.m." of their own hour.
          hourOfDayPartWithoutHourWord(c, lists::EveningWords, kEveningSuffix) ||
          hourOfDayPartWithoutHourWord(c, lists::MorningWords, kMorningSuffix) ||
-         hourWithCopula(c) || hourSpan(c) || tillHour(c) ||
+         hourWithCopula(c) || hourSpan(c) || hoursBetween(c) || tillHour(c) ||
          aboutHour(c) || atOrAfterHour(c);
 }
 

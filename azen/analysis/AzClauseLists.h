@@ -356,6 +356,8 @@ inline constexpr vrn::AzForm kTenWordText(" ona ");
 // hour in the dative and "qal" (five minutes to ten; "var" is `MinutesToStem`).
 inline constexpr vrn::AzForm kMinutesGoneStemText(" keç keçir ");
 inline constexpr vrn::AzForm kMinutesLeftStemsText(" qal ");
+// The postposition of "between" after two hours joined by "ilə".
+inline constexpr vrn::AzForm kBetweenWordText(" arasında ");
 inline constexpr vrn::AzForm kMinutesToFormsText(" vardı varmışdı vardırmış ");
 inline constexpr vrn::AzForm kMinutesPastFormsText(" işləyib işləyibdir işləyirmiş ");
 // Entry k stands for the hour k.
@@ -379,6 +381,7 @@ inline constexpr WordList MinutesPastStem{kMinutesPastStemText.view(), Match::Eq
 inline constexpr WordList MinuteWord{kMinuteWordText.view(), Match::Equal};
 inline constexpr WordList MinutesGoneStem{kMinutesGoneStemText.view(), Match::Whole};
 inline constexpr WordList MinutesLeftStems{kMinutesLeftStemsText.view(), Match::Whole};
+inline constexpr WordList BetweenWord{kBetweenWordText.view(), Match::Whole};
 inline constexpr WordList TenWord{kTenWordText.view(), Match::Whole};
 inline constexpr WordList MinutesToForms{kMinutesToFormsText.view(), Match::Whole};
 inline constexpr WordList MinutesPastForms{kMinutesPastFormsText.view(), Match::Whole};

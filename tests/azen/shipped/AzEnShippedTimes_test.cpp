@@ -87,6 +87,10 @@ TEST_F(ShippedTimes, ASpanOfHoursRunsFromOneToTheOther) {
       {"Mən saat 9-dan 5-ə qədər işləyirəm.", "I work from 9 to 5."},
       {"Biz saat ikidən beşə qədər gözlədik.", "We waited from two to five."},
       {"O, saat 8-dən 10-a qədər yatmadı.", "He did not sleep from 8 to 10."},
+      // Two hours with "ilə" and "arasında".
+      {"Biz saat 2 ilə 4 arasında gəlmədik.", "We did not come between 2 and 4."},
+      {"O, saat üç ilə dörd arasında zəng edəcək.", "He will call between three and four."},
+      {"Mən saat 9 ilə 10 arasında işləyirəm.", "I work between 9 and 10."},
   });
 }
 
