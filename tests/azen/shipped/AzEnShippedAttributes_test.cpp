@@ -65,6 +65,9 @@ TEST_F(ShippedAttributes, AMisParticipleBeforeANounIsTheEnglishPastParticiple) {
       // The passive, in the plural, and negated.
       {"Yazılmış məktubları oxudum.", "I read the written letters."},
       {"Oxunmuş kitabı qaytardım.", "I gave back the read book."},
+      // "apar" is to take something or someone somewhere.
+      {"Yazılmış məktubları apardım.", "I took the written letters."},
+      {"Biz bişmiş əti apardıq.", "We took the cooked meat."},
       {"O, açılmamış məktubu oxudu.", "He read the unopened letter."},
       // The state an opening leaves is the adjective; its negation keeps the participle.
       {"Açılmış qapıdan girdik.", "We entered through the open door."},
