@@ -167,7 +167,9 @@ bool isFiniteTense(std::string_view tense) {
 
 bool minutesAsPredicate(ClauseView& c) {
   return kit::walk(4, c.n(), [&](int i) {
-    if (i != c.n() || classOf(c.codes(i)) == codes::kNumberClass) return false;
+    // The verb of a clause of time ("keçəndə") keeps its "when" to the other rules.
+    if (i != c.n() || classOf(c.codes(i)) == codes::kNumberClass || c.suffixCodes(i) == codes::kWhenForm)
+      return false;
     const std::string stem = Cp1251LowerCase(c.stem(i));
     const bool gone = lists::MinutesGoneStem.has(stem);
     if (!gone && !lists::MinutesLeftStems.has(stem)) return false;
