@@ -7,6 +7,7 @@
 #include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -200,7 +201,13 @@ void yearPhrase(ClauseView& c, int i) {
     c.setEn(y, english);
     c.setCodes(y, codes::kFoldedDateOrTime);
   };
-  if (last == codes::kCase079) {
+  const std::string_view yearCases = kit::tailAfter(c.codes(y), 3);
+  if (last == codes::kCase079 && yearCases.starts_with(codes::kPlural) && hasDigitStart(c.word(i))) {
+    // The year word in the plural names the decade: "90-cı illərdə" in the 90s.
+    const std::string& word = c.word(i);
+    const std::size_t digits = std::min(word.find_first_not_of("0123456789"), word.size());
+    fold(u" in the " + ascii16(word.substr(0, digits)) + u"s");
+  } else if (last == codes::kCase079) {
     fold(u" in " + year);
   } else if (last == codes::kCase005 && lists::AfterWord.has(c.word(i + 2))) {
     fold(u" after " + year);
@@ -229,6 +236,23 @@ bool yearWithYearWord(ClauseView& c) {
     if (!lists::YearWordShort.has(std::string(kit::headOf(next, 2))) || lists::YearWordExcluded.has(next))
       return false;
     yearPhrase(c, i);
+    return true;
+  });
+}
+
+// A day number before a month in the locative is the day something happens: "25
+// dekabrda" on 25 December, "beş mayda" on the fifth of May.
+bool dayBeforeLocativeMonth(ClauseView& c) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kNumberClass || !isMonth(c, i + 1)) return false;
+    const std::string& month = c.codes(i + 1);
+    if (kit::classOf(month) != codes::kNounClass || lastCode(month) != codes::kCase079 || month.size() != 6)
+      return false;
+    c.clearMark(i + 1);
+    c.setEn(i + 1, hasDigitStart(c.word(i)) ? u"on " + c.en(i) + u" " + c.en(i + 1)
+                                            : u"on the " + dayInEnglish(c, i) + u" of " + c.en(i + 1));
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i);
     return true;
   });
 }
@@ -271,10 +295,10 @@ bool rule3(ClauseView& c) { return yearBeforeMonth(c, codes::kDayNumberLocative,
 bool rule4(ClauseView& c) { return yearBeforeMonth(c, codes::kDayNumberAblative, u" from the "); }
 
 using DateRule = bool (*)(ClauseView&);
-constexpr std::array<DateRule, 11> kDateRules = {
+constexpr std::array<DateRule, 12> kDateRules = {
     documentDate,     dateWithYearWord,  rule3,
     rule4,            yearThenDayAndMonth, dayMonthYear,
-    yearAsNoun,       yearWithYearWord,  numberBeforeMonth,
+    yearAsNoun,       yearWithYearWord,  dayBeforeLocativeMonth, numberBeforeMonth,
     monthBeforeLocativeDay, monthBeforePredicateDay,
 };
 

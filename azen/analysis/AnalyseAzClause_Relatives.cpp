@@ -439,9 +439,56 @@ std::u16string objectPronoun(const std::u16string& subject) {
   return subject;
 }
 
+namespace {
+
+// A -mış participle (active or passive, negated or not) right before a noun is the
+// English past participle before it: "bişmiş yumurta" a cooked egg, "yazılmış
+// məktublar" the written letters, "açılmamış məktub" an unopened letter. The noun's
+// slot takes the phrase; its codes stay, so it is still the noun to the rest.
+bool pastParticipleAttributeAt(ClauseView& c, int i) {
+  const std::string& codes = c.codes(i);
+  if (classOf(codes) != k::kVerbClass || c.commaAfter(i)) return false;
+  std::string_view tail = tailAfter(codes, 3);
+  if (tail.starts_with(k::kCode057)) tail.remove_prefix(k::kCode057.size());
+  if (tail.starts_with(k::kPassive)) tail.remove_prefix(k::kPassive.size());
+  const bool negated = tail.starts_with(k::kCode037);
+  if (negated) tail.remove_prefix(k::kCode037.size());
+  // The verbs of coming and going name the one who came ("gəlmiş adam"), no state.
+  if (tail != k::kPerfect || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i)))) return false;
+  const int head = headAfter(c, i);
+  if (head == 0 || c.en(i).empty()) return false;
+  const std::string& irregular = c.partForm(i);
+  std::u16string participle =
+      inflected(c.en(i), irregular, [](const std::u16string& v) { return EnPast(v); });
+  // The English says the state some deeds leave with an adjective of its own: "açılmış
+  // qapı" the open door (but "açılmamış məktub" the unopened letter).
+  struct State {
+    std::u16string_view participle, adjective;
+  };
+  static constexpr State kStates[] = {{u"opened", u"open"}};
+  if (!negated)
+    for (const State& state : kStates)
+      if (participle == state.participle) participle = state.adjective;
+  // Between the participle and the noun an attribute keeps its place after it.
+  std::u16string phrase = (negated ? u"un" : u"") + participle + u" ";
+  for (int j = i + 1; j < head; ++j) {
+    phrase += c.en(j) + u" ";
+    c.clear(j);
+  }
+  c.setEn(head, phrase + c.en(head));
+  c.clear(i);
+  return true;
+}
+
+}  // namespace
+
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
+    if (pastParticipleAttributeAt(c, i)) {
+      cleared = true;
+      continue;
+    }
     if (beObjectClauseAt(c, i)) {
       cleared = true;
       continue;

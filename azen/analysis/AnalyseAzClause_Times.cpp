@@ -126,8 +126,12 @@ bool hourWithCopula(ClauseView& c) {
   });
 }
 
+// The predicate forms of "var", and "var" itself when it closes the clause ("Saat
+// ikiyə iyirmi dəqiqə var." It is twenty minutes to two), make the time the predicate.
 std::string_view minutesToCodes(const ClauseView& c, int i) {
-  return lists::MinutesToForms.has(c.word(i)) ? codes::kFoldedTimePredicate : codes::kFoldedDateOrTime;
+  const bool closing = i == c.n() && lists::MinutesToStem.has(Cp1251LowerCase(c.word(i)));
+  return lists::MinutesToForms.has(c.word(i)) || closing ? codes::kFoldedTimePredicate
+                                                         : codes::kFoldedDateOrTime;
 }
 
 // 2: the hour word, the hour in the dative, the minutes and the "to" word.
@@ -138,6 +142,49 @@ bool minutesToShort(ClauseView& c) {
     c.setCodes(i, minutesToCodes(c, i));
     c.setEn(i, c.en(i - 1) + u" minutes to " + c.en(i - 2));
     for (int k : {i - 3, i - 2, i - 1}) c.clear(k);
+    return true;
+  });
+}
+
+// The hour word, the hour, the minutes (with "dəqiqə" or without) and the verb that
+// closes the clause and says how far the clock is: "Saat dördü on dəqiqə keçir." "It is
+// ten minutes past four."; "Saat ona beş dəqiqə qalıb." "It is five minutes to ten."
+// The hour past is in the accusative, the hour to come in the dative; both are said as
+// they are. ("var" is read by the rules of minutes to below.) A past tense of the verb ("qalırdı",
+// "keçmişdi", "vardı") gives "it was"; a negated verb or one that does not close the
+// clause is left to the other rules.
+// A finite tense that is not negated: the present, the perfects, the past and the
+// predicate -dır, alone or together ("keçir", "qalıb", "keçmişdi", "qalırdı").
+bool isFiniteTense(std::string_view tense) {
+  for (; tense.size() >= 3; tense.remove_prefix(3)) {
+    const std::string_view code = tense.substr(0, 3);
+    if (code != codes::kPresent && code != codes::kClauseClosing && code != codes::kSimplePast &&
+        code != codes::kPerfect && code != codes::kPredicateForm)
+      return false;
+  }
+  return tense.empty();
+}
+
+bool minutesAsPredicate(ClauseView& c) {
+  return kit::walk(4, c.n(), [&](int i) {
+    // The verb of a clause of time ("keçəndə") keeps its "when" to the other rules.
+    if (i != c.n() || classOf(c.codes(i)) == codes::kNumberClass || c.suffixCodes(i) == codes::kWhenForm)
+      return false;
+    const std::string stem = Cp1251LowerCase(c.stem(i));
+    const bool gone = lists::MinutesGoneStem.has(stem);
+    if (!gone && !lists::MinutesLeftStems.has(stem)) return false;
+    const std::string_view tense = kit::tailAfter(c.codes(i), 3);
+    if (!isFiniteTense(tense)) return false;
+    const int minuteWord = lists::MinuteWord.has(Cp1251LowerCase(c.word(i - 1))) ? 1 : 0;
+    const int minutes = i - 1 - minuteWord, hour = minutes - 1, clock = hour - 1;
+    if (clock < 1 || c.codes(minutes) != codes::kNumberClass || !isClockWord(c, clock)) return false;
+    if (!isNumber(c, hour) || lastCode(c.codes(hour)) != (gone ? codes::kCase074 : codes::kCase003))
+      return false;
+    const bool past = kit::holds(tense, codes::kSimplePast);
+    c.setEn(i, std::u16string(past ? u"it was " : u"it is ") + c.en(minutes) +
+                   (minuteWord != 0 ? u" minutes" : u"") + (gone ? u" past " : u" to ") + c.en(hour));
+    c.setCodes(i, codes::kFoldedDateOrTime);
+    for (int k = clock; k < i; ++k) c.clear(k);
     return true;
   });
 }
@@ -207,28 +254,33 @@ bool inPhrases(const lists::WordList& phrases, const std::string& word) {
 
 struct DayPart {
   const lists::WordList* phrases;
-  std::u16string_view at, after;
+  std::u16string_view words;  // the part of the day said after the hour
 };
-const DayPart kEvening{&lists::EveningHourPhrases, u" evening at ", u" evening after "};
-const DayPart kMorning{&lists::MorningHourPhrases, u" morning at ", u" morning after "};
+const DayPart kEvening{&lists::EveningHourPhrases, u" in the evening"};
+const DayPart kMorning{&lists::MorningHourPhrases, u" in the morning"};
 
 // 7, 8: a day word coded as a date or time, the evening or morning word, the hour
-// word and the hour. The day word joins the phrase when the hour has a case.
+// word and the hour. The day word joins the phrase when the hour has a case, and the
+// part of the day follows the hour as English says it: "on Friday at 9 in the
+// evening", "on the 31st of December at 12 at night".
 bool dayPartHour(ClauseView& c, const DayPart& part) {
   return kit::walk(3, c.n() - 1, [&](int i) {
     if (!isClockWordAsWritten(c, i) || !inPhrases(*part.phrases, c.word(i - 1))) return false;
     const std::string& day = c.codes(i - 2);
     if ((day != codes::kFoldedDateOrTime && day != codes::kCode103) || !isNumber(c, i + 1))
       return false;
-    oClock(c, i + 1);
+    const std::u16string_view dayPart =
+        lists::NightWord.has(Cp1251LowerCase(c.word(i - 1))) ? u" at night" : part.words;
     const std::string_view last = lastCode(c.codes(i + 1));
     if (last == codes::kCase079) {
-      c.setEn(i + 1, c.en(i - 2) + std::u16string(part.at) + c.en(i + 1));
+      c.setEn(i + 1, c.en(i - 2) + u" at " + c.en(i + 1) + std::u16string(dayPart));
       c.clear(i - 2);
     } else if (last == codes::kCase005 && lists::AfterWord.has(c.word(i + 2))) {
-      c.setEn(i + 1, c.en(i - 2) + std::u16string(part.after) + c.en(i + 1));
+      c.setEn(i + 1, c.en(i - 2) + u" after " + c.en(i + 1) + std::u16string(dayPart));
       c.clear(i - 2);
       c.clear(i + 2);
+    } else {
+      oClock(c, i + 1);
     }
     c.setCodes(i + 1, codes::kFoldedDateOrTime);
     c.clear(i - 1);
@@ -246,17 +298,18 @@ struct DayPartSuffix {
 const DayPartSuffix kEveningSuffix{u" p.m.", u" in the evening", u" at night"};
 const DayPartSuffix kMorningSuffix{u" a.m.", u" in the morning", u" in the morning"};
 
+// The hours of the night after midnight, said "a.m." after digits ("gecə saat 2-də"
+// at 2 a.m.); the later hours of the night stay "p.m.".
+constexpr int kLastSmallHourOfTheNight = 5;
+
 std::u16string_view suffixFor(const ClauseView& c, int dayPart, int hour, const DayPartSuffix& s) {
   const std::string word = c.word(hour);
   const bool night = lists::NightWord.has(Cp1251LowerCase(c.word(dayPart)));
   if (!word.empty() && word.front() >= '0' && word.front() <= '9') {
-    // The small hours of the night are the morning's: "gecə saat 2-də" at 2 a.m.; from
-    // 12 on it is the night before ("gecə saat 12-də" at 12 at night).
-    int value = 0;
-    for (std::size_t k = 0; k < word.size() && word[k] >= '0' && word[k] <= '9' && value < 100; ++k)
-      value = value * 10 + (word[k] - '0');
-    if (night && value >= 1 && value <= 5) return kMorningSuffix.digits;
-    if (night && value == 12) return s.night;
+    // From 12 on it is the night before ("gecə saat 12-də" at 12 at night).
+    const int n = kit::decimalOrMinusOne(c.stem(hour));
+    if (night && n >= 1 && n <= kLastSmallHourOfTheNight) return kMorningSuffix.digits;
+    if (night && n == 12) return s.night;
     return s.digits;
   }
   return night ? s.night : s.words;
@@ -297,6 +350,38 @@ bool hourOfDayPartWithoutHourWord(ClauseView& c, const lists::WordList& parts,
     c.setEn(i + 1, u"at " + c.en(i + 1) + std::u16string(suffixFor(c, i, i + 1, suffix)));
     c.setCodes(i + 1, codes::kFoldedDateOrTime);
     c.clear(i);
+    return true;
+  });
+}
+
+// A span of hours: an hour in the ablative and one in the dative with "qədər" ("saat
+// 10-dan 6-ya qədər"): "from 10 to 6". The hour word before it or a verb after it
+// tells the numbers are hours, not counts of a noun.
+bool hourSpan(ClauseView& c) {
+  return kit::walk(1, c.n() - 2, [&](int i) {
+    if (c.codes(i) != std::string(codes::kNumberClass) + std::string(codes::kCase005)) return false;
+    if (c.codes(i + 1) != codes::kNumberDative || !lists::ApproxWord.has(Cp1251LowerCase(c.word(i + 2))))
+      return false;
+    const int end = i + 2;
+    const bool clock = i > 1 && isClockWord(c, i - 1);
+    if (!clock && (end == c.n() || classOf(c.codes(end + 1)) != codes::kVerbClass)) return false;
+    c.setEn(end, u"from " + c.en(i) + u" to " + c.en(i + 1));
+    c.setCodes(end, codes::kFoldedDateOrTime);
+    for (int k = clock ? i - 1 : i; k < end; ++k) c.clear(k);
+    return true;
+  });
+}
+
+// The hour word, two hours joined by "ilə" and "arasında": "between five and six".
+bool hoursBetween(ClauseView& c) {
+  return kit::walk(1, c.n() - 4, [&](int i) {
+    if (!isClockWord(c, i) || c.codes(i + 1) != codes::kNumberClass) return false;
+    if (!lists::WithPostposition.has(Cp1251LowerCase(c.word(i + 2))) || c.codes(i + 3) != codes::kNumberClass)
+      return false;
+    if (!lists::BetweenWord.has(Cp1251LowerCase(c.word(i + 4)))) return false;
+    c.setEn(i + 4, u"between " + c.en(i + 1) + u" and " + c.en(i + 3));
+    c.setCodes(i + 4, codes::kFoldedDateOrTime);
+    for (int k = i; k < i + 4; ++k) c.clear(k);
     return true;
   });
 }
@@ -343,7 +428,7 @@ bool atOrAfterHour(ClauseView& c) {
 }
 
 bool foldTimeRules(ClauseView& c) {
-  if (hourAsPredicate(c) || minutesToShort(c)) return true;
+  if (hourAsPredicate(c) || minutesAsPredicate(c) || minutesToShort(c)) return true;
   spelledTenAsHour(c);
   const bool past = minutesPastOrTo(c, lists::MinutesPastStem, true);
   const bool to = minutesPastOrTo(c, lists::MinutesToStem, false);
@@ -354,7 +439,7 @@ bool foldTimeRules(ClauseView& c) {
          // After the parts of the day, which say "is 7 a.m." of their own hour.
          hourOfDayPartWithoutHourWord(c, lists::EveningWords, kEveningSuffix) ||
          hourOfDayPartWithoutHourWord(c, lists::MorningWords, kMorningSuffix) ||
-         hourWithCopula(c) || tillHour(c) ||
+         hourWithCopula(c) || hourSpan(c) || hoursBetween(c) || tillHour(c) ||
          aboutHour(c) || atOrAfterHour(c);
 }
 

@@ -356,6 +356,13 @@ inline constexpr vrn::AzForm kMinutesToStemText(" var ");
 inline constexpr vrn::AzForm kMinutesPastStemText(" işlə ");
 inline constexpr vrn::AzForm kMinuteWordText(" dəqiqə ");
 inline constexpr vrn::AzForm kTenWordText(" ona ");
+// The verbs that say how far the clock is: the hour in the accusative and "keç" (ten
+// minutes past four; also "keçir", as the look-up reads "keçir" and "keçirdi"), the
+// hour in the dative and "qal" (five minutes to ten; "var" is `MinutesToStem`).
+inline constexpr vrn::AzForm kMinutesGoneStemText(" keç keçir ");
+inline constexpr vrn::AzForm kMinutesLeftStemsText(" qal ");
+// The postposition of "between" after two hours joined by "ilə".
+inline constexpr vrn::AzForm kBetweenWordText(" arasında ");
 inline constexpr vrn::AzForm kMinutesToFormsText(" vardı varmışdı vardırmış ");
 inline constexpr vrn::AzForm kMinutesPastFormsText(" işləyib işləyibdir işləyirmiş ");
 // Entry k stands for the hour k.
@@ -377,6 +384,9 @@ inline constexpr WordList HourPredicateWord{kHourPredicateWordText.view(), Match
 inline constexpr WordList MinutesToStem{kMinutesToStemText.view(), Match::Equal};
 inline constexpr WordList MinutesPastStem{kMinutesPastStemText.view(), Match::Equal};
 inline constexpr WordList MinuteWord{kMinuteWordText.view(), Match::Equal};
+inline constexpr WordList MinutesGoneStem{kMinutesGoneStemText.view(), Match::Whole};
+inline constexpr WordList MinutesLeftStems{kMinutesLeftStemsText.view(), Match::Whole};
+inline constexpr WordList BetweenWord{kBetweenWordText.view(), Match::Whole};
 inline constexpr WordList TenWord{kTenWordText.view(), Match::Whole};
 inline constexpr WordList MinutesToForms{kMinutesToFormsText.view(), Match::Whole};
 inline constexpr WordList MinutesPastForms{kMinutesPastFormsText.view(), Match::Whole};

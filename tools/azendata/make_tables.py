@@ -902,14 +902,13 @@ def verb_chains():
 
 def passive_chains():
     """The passive before the finite tenses, -(y)ıb, -malı and the infinitive (tikilib,
-    oxunur, yazılmalıdır). Their rows come after every other chain, so that no form
-    written alike ("atandı" your father + was) loses its reading. The bare -ılmış is left
-    out: it stands mostly before a noun ("yazılmış məktub"), as an attribute the clause
-    rules do not build for the passive."""
+    oxunur, yazılmalıdır, yazılmış). Their rows come after every other chain, so that no
+    form written alike ("atandı" your father + was) loses its reading. The bare -ılmış
+    stands mostly before a noun ("yazılmış məktub" the written letter), where the clause
+    rules read it as the English past participle."""
     finite = (PRESENT, PAST, PERFECT, FUTURE, CONVERB_IB, NECESSITY, VERBAL_NOUN)
     return [(["(P)"] + pieces, PASSIVE + codes) for pieces, codes in verb_chains()
-            if (codes[:3] in finite or (codes[:3] == NEGATION and codes[3:6] in finite))
-            and codes not in (PERFECT, NEGATION + PERFECT)]
+            if codes[:3] in finite or (codes[:3] == NEGATION and codes[3:6] in finite)]
 
 
 def ordinal_chains():

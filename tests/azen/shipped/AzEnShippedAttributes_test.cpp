@@ -55,5 +55,27 @@ TEST_F(ShippedAttributes, ABareNounBeforeAPossessedOneMakesACompound) {
   });
 }
 
+TEST_F(ShippedAttributes, AMisParticipleBeforeANounIsTheEnglishPastParticiple) {
+  expectTranslations({
+      {"Bişmiş yumurta yedim.", "I ate a cooked egg."},
+      {"Onlar bişmiş ət yemədilər.", "They did not eat cooked meat."},
+      {"Mən sınmış stəkanı atdım.", "I threw the broken glass."},
+      {"Uşaq sınmış oyuncaqla oynayır.", "The child plays with the broken toy."},
+      {"Biz bağlanmış qapını açdıq.", "We opened the closed door."},
+      // The passive, in the plural, and negated.
+      {"Yazılmış məktubları oxudum.", "I read the written letters."},
+      {"Oxunmuş kitabı qaytardım.", "I gave back the read book."},
+      // "apar" is to take something or someone somewhere.
+      {"Yazılmış məktubları apardım.", "I took the written letters."},
+      {"Biz bişmiş əti apardıq.", "We took the cooked meat."},
+      {"O, açılmamış məktubu oxudu.", "He read the unopened letter."},
+      // The state an opening leaves is the adjective; its negation keeps the participle.
+      {"Açılmış qapıdan girdik.", "We entered through the open door."},
+      {"Açılmış pəncərələri bağladım.", "I closed the open windows."},
+      // The past perfect of the passive stays the verb of its clause.
+      {"Məktub yazılmışdı.", "The letter had been written."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

@@ -30,6 +30,79 @@ TEST_F(ShippedTimes, TheHourWithTheCopulaSaysWhatTimeItIs) {
   });
 }
 
+TEST_F(ShippedTimes, MinutesPastAndToTheHourSayWhatTimeItIs) {
+  expectTranslations({
+      // The hour gone by in the accusative and "keç": minutes past it, the hour as said.
+      {"Saat dördü on dəqiqə keçir.", "It is ten minutes past four."},
+      {"Saat altını iyirmi dəqiqə keçir.", "It is twenty minutes past six."},
+      {"Saat 8-i 5 dəqiqə keçib.", "It is 5 minutes past 8."},
+      {"Saat ikini beş keçir.", "It is five past two."},
+      // The hour to come in the dative and "qal" or "var": minutes to it.
+      {"Saat ona beş dəqiqə qalıb.", "It is five minutes to ten."},
+      {"Saat beşə on dəqiqə qalır.", "It is ten minutes to five."},
+      {"Saat ikiyə iyirmi dəqiqə var.", "It is twenty minutes to two."},
+      {"Saat 3-ə 10 dəqiqə qalıb.", "It is 10 minutes to 3."},
+      // A past tense of the verb: "it was".
+      {"Saat dördü on beş dəqiqə keçmişdi.", "It was fifteen minutes past four."},
+      {"Saat yeddini beş dəqiqə keçirdi.", "It was five minutes past seven."},
+      {"Saat birə on dəqiqə qalırdı.", "It was ten minutes to one."},
+  });
+}
+
+TEST_F(ShippedTimes, SmallHoursOfTheNightAreBeforeNoon) {
+  expectTranslations({
+      {"Gecə saat 2-də zəng etdi.", "He called at 2 a.m."},
+      {"Biz gecə saat 3-də gəlmədik.", "We did not come at 3 a.m."},
+      {"Gecə 2-də zəng etdi.", "He called at 2 a.m."},
+      // The late hours of the night and the evening stay after noon.
+      {"Gecə saat 11-də yatdım.", "I slept at 11 p.m."},
+      {"Axşam saat 6-da gəldim.", "I came at 6 p.m."},
+      {"Səhər saat 7-də gəldim.", "I came at 7 a.m."},
+      {"Sən axşam saat 9-da zəng edəcəksən?", "Will you call at 9 p.m.?"},
+  });
+}
+
+TEST_F(ShippedTimes, ADayBeforeAMonthInTheLocativeIsTheDaySomethingHappens) {
+  expectTranslations({
+      {"Biz 5 mayda gəldik.", "We came on 5 May."},
+      {"Mən 1 sentyabrda məktəbə gedəcəyəm.", "I will go to school on 1 September."},
+      {"O, beş mayda gəlmədi.", "He did not come on the fifth of May."},
+      // A day and a month that is no adverb of time stay "of".
+      {"5 may bayramdır.", "5 of May is a holiday."},
+  });
+}
+
+TEST_F(ShippedTimes, AfterADayThePartOfTheDayFollowsTheHour) {
+  expectTranslations({
+      {"Şənbə günü axşam saat 8-də gələcəyik.", "We will come on Saturday at 8 in the evening."},
+      {"Biz cümə günü axşam saat 6-da görüşmədik.", "We did not meet on Friday at 6 in the evening."},
+      {"Mayın 9-da səhər saat 10-da parad başlayır.", "The parade starts on the 9th of May at 10 in the morning."},
+      {"Cümə günü gecə saat 11-də yatdım.", "I slept on Friday at 11 at night."},
+  });
+}
+
+TEST_F(ShippedTimes, ASpanOfHoursRunsFromOneToTheOther) {
+  expectTranslations({
+      {"Mağaza saat 10-dan 6-ya qədər işləyir.", "The shop works from 10 to 6."},
+      {"Mən saat 9-dan 5-ə qədər işləyirəm.", "I work from 9 to 5."},
+      {"Biz saat ikidən beşə qədər gözlədik.", "We waited from two to five."},
+      {"O, saat 8-dən 10-a qədər yatmadı.", "He did not sleep from 8 to 10."},
+      // Two hours with "ilə" and "arasında".
+      {"Biz saat 2 ilə 4 arasında gəlmədik.", "We did not come between 2 and 4."},
+      {"O, saat üç ilə dörd arasında zəng edəcək.", "He will call between three and four."},
+      {"Mən saat 9 ilə 10 arasında işləyirəm.", "I work between 9 and 10."},
+  });
+}
+
+TEST_F(ShippedTimes, TheYearWordInThePluralNamesTheDecade) {
+  expectTranslations({
+      {"Mən 1990-cı illərdə Bakıda yaşayırdım.", "I was living in Baku in the 1990s."},
+      {"O, 80-ci illərdə işləmirdi.", "He was not working in the 80s."},
+      // One year stays the year.
+      {"2020-ci ildə gəldim.", "I came in 2020."},
+  });
+}
+
 TEST_F(ShippedTimes, OnlyAnHourWithTwoDigitMinutesIsATime) {
   expectTranslations({
       {"Mən saat 9.15-də gəldim.", "I came at 9.15."},
