@@ -177,7 +177,7 @@ void beenToNamedPlaces(RepairText& text) {
 // that opens no object, and a span of time (a number or "a"/"an" and a unit).
 bool opensNoObject(std::u16string_view rest) {
   static constexpr std::u16string_view kWords[] = {
-      u"until", u"for",  u"in",    u"at",     u"on",     u"by",   u"here",  u"there",  u"long",
+      u"until", u"till", u"from", u"between", u"for",  u"in",    u"at",     u"on",     u"by",   u"here",  u"there",  u"long",
       u"all",   u"beside", u"near", u"next", u"behind", u"under", u"outside", u"inside", u"with",
       u"again", u"patiently", u"a lot", u"a little", u"home", u"today", u"yesterday"};
   static constexpr std::u16string_view kCounts[] = {u"a", u"an", u"one", u"two", u"three", u"four", u"five",

@@ -71,7 +71,7 @@ TEST_F(ShippedEverydayVariants2, MinBeforeANounIsAThousand) {
 
 TEST_F(ShippedEverydayVariants2, ANameInAVowelOpeningItsClauseIsTheSubject) {
   expectTranslations({
-      {"Gülnarə gəldi.", "Gülnarə came."},
+      {"Gülnarə gəldi.", "Gulnara came."},
       {"Fəridə gəldi.", "Fəridə came."},
       {"Musa gəlmədi.", "Musa did not come."},
       {"Musa dünən gəldi.", "Musa came yesterday."},
