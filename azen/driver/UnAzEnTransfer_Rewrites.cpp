@@ -176,20 +176,26 @@ void pairedBoth(std::string& text) {
   text = padded.substr(1, padded.size() - 2);
 }
 
-// "təkcə X deyil, Y də" with X in the accusative is one clause "təkcə X deyil Y": the
-// clause split would close a clause at "deyil", and the words of the pair ("not only X,
-// but also Y") are the combination rules' to read together. The particle after Y is what "also" says; the
-// comma stays in the English of the pair.
-void notOnlyButAlso(std::string& text) {
-  struct Word {
-    std::size_t at, size;
-  };
-  std::vector<Word> found;
+// The words of a text between its blanks, by place and length.
+struct WordSpan {
+  std::size_t at, size;
+};
+std::vector<WordSpan> wordsOf(const std::string& text) {
+  std::vector<WordSpan> found;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t end = std::min(text.find(' ', i), text.size());
     if (end > i) found.push_back({i, end - i});
     i = end + 1;
   }
+  return found;
+}
+
+// "təkcə X deyil, Y də" with X in the accusative is one clause "təkcə X deyil Y": the
+// clause split would close a clause at "deyil", and the words of the pair ("not only X,
+// but also Y") are the combination rules' to read together. The particle after Y is what "also" says; the
+// comma stays in the English of the pair.
+void notOnlyButAlso(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
   const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
   const auto inList = [](std::string_view list, const std::string& w) {
     return !w.empty() && list.find(" " + w + " ") != std::string_view::npos;
@@ -360,15 +366,7 @@ bool pastPredicate(const std::string& w) {
 
 void reasonClause(std::string& text) {
   using namespace reason;
-  struct Word {
-    std::size_t at, size;
-  };
-  std::vector<Word> found;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t end = std::min(text.find(' ', i), text.size());
-    if (end > i) found.push_back({i, end - i});
-    i = end + 1;
-  }
+  const std::vector<WordSpan> found = wordsOf(text);
   const auto utf8 = [&](std::size_t k) { return vrn::azToUtf8(text.substr(found[k].at, found[k].size)); };
   if (found.size() < 3) return;
   // Only a sentence of letters and plain marks is rebuilt: every byte comes back.
@@ -447,15 +445,7 @@ void reasonClause(std::string& text) {
 // verb at the end, the verb names its own person ("Nə mən, nə də o gəldi." stays).
 void neitherNor(std::string& text) {
   State.NeitherNorVerb.clear();
-  struct Word {
-    std::size_t at, size;
-  };
-  std::vector<Word> found;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t end = std::min(text.find(' ', i), text.size());
-    if (end > i) found.push_back({i, end - i});
-    i = end + 1;
-  }
+  const std::vector<WordSpan> found = wordsOf(text);
   const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
   static constexpr vrn::AzForm kNeither("nə");
   static constexpr vrn::AzForm kNorA("də");
@@ -522,14 +512,9 @@ void pairWithIle(std::string& text) {
   static constexpr vrn::AzForm kAnd("və");
   static constexpr vrn::AzForm kPluralBack("lar");
   static constexpr vrn::AzForm kPluralFront("lər");
-  std::vector<std::pair<std::size_t, std::size_t>> found;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t end = std::min(text.find(' ', i), text.size());
-    if (end > i) found.emplace_back(i, end - i);
-    i = end + 1;
-  }
+  const std::vector<WordSpan> found = wordsOf(text);
   if (found.size() < 4) return;
-  const auto word = [&](std::size_t k) { return text.substr(found[k].first, found[k].second); };
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
   if (word(1) != kWith.view() || word(0).find(',') != std::string::npos) return;
   std::string last = word(found.size() - 1);
   while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();
@@ -537,7 +522,7 @@ void pairWithIle(std::string& text) {
   for (std::size_t k = 2; k + 1 < found.size(); ++k)
     if (word(k).find(',') != std::string::npos) return;
   if (!last.ends_with(kPluralBack.view()) && !last.ends_with(kPluralFront.view())) return;
-  text.replace(found[1].first, found[1].second, kAnd.view());
+  text.replace(found[1].at, found[1].size, kAnd.view());
 }
 
 // "Sənin bacın varmı?" asks as "Sənin bacın var?" does (Do you have a sister?, Is there
