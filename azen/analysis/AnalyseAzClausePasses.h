@@ -18,6 +18,10 @@ namespace azen::passes {
 
 using kit::ClauseView;
 
+// What a negated order's English starts with ("getmə" do not go), written by the order
+// pass and kept by the passes that give the verb other English.
+inline constexpr std::u16string_view kDoNotOrder = u"do not ";
+
 // Most words a clause holds (slots 1..199). Words beyond it stay in the last slot.
 inline constexpr int kMaxClauseWords = kClauseSlots - 1;
 

@@ -23,8 +23,6 @@ using kit::classOf;
 using kit::tailAfter;
 namespace k = codes;
 
-constexpr std::u16string_view kDoNot = u"do not ";
-
 // A comma after one of the slots from..to-1.
 bool commaBetween(const ClauseView& c, int from, int to) {
   for (int j = from; j < to; ++j)
@@ -57,7 +55,7 @@ bool imperativeAtEnd(ClauseView& c, int n) {
   const bool negatedSingle = codes == k::kLastStarVerbNoun &&
                              lists::NegatedImperativeEndings.has(AzEnLowerCase(c.word(n)));
   if (!negatedPlural && !negatedSingle) return false;
-  c.setEn(n, std::u16string(kDoNot) + c.en(n));
+  c.setEn(n, std::u16string(kDoNotOrder) + c.en(n));
   c.setCodes(n, negatedPlural ? k::kVerbWith008 : k::kVerbClass);
   c.setSuffixCodes(n, negatedPlural ? k::kCode008 : "");
   return true;
@@ -79,8 +77,8 @@ std::string_view objectPronounCase(const ClauseView& c, int j) {
 std::u16string_view dativeLink(ClauseView& c, int n) {
   const std::string stem = AzEnLowerCase(c.stem(n));
   if (lists::TellVerbStems.has(stem)) {
-    const bool negated = c.en(n).starts_with(kDoNot);
-    c.setEn(n, (negated ? std::u16string(kDoNot) : std::u16string()) + u"tell*");
+    const bool negated = c.en(n).starts_with(kDoNotOrder);
+    c.setEn(n, (negated ? std::u16string(kDoNotOrder) : std::u16string()) + u"tell*");
     return {};
   }
   if (lists::LookAtVerbStems.has(stem)) return u"at ";

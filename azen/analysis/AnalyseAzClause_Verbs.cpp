@@ -422,6 +422,9 @@ void verbPhrases(ClauseView& c) {
     const ClauseArrayRefs& a = c.arrays();
     const std::string modalForms[] = {a.presForms[v], a.pastForms[v], a.partForms[v], a.ingForms[v]};
     putPolysemyEnglish(c, v, table);
+    // A negated order keeps its "do not" before the phrase's English ("kömək etmə" do
+    // not help).
+    if (english.starts_with(kDoNotOrder)) c.setEn(v, std::u16string(kDoNotOrder) + c.en(v));
     if (modal != 0) {
       c.setEn(v, english.substr(0, modal) + vrn::ReplaceAll(c.en(v), u"*", u""));
       a.presForms.set(v, modalForms[0]);

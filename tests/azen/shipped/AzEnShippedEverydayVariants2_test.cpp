@@ -214,5 +214,22 @@ TEST_F(ShippedEverydayVariants2, TheSmallHoursOfTheNightAreAM) {
   });
 }
 
+// The order's negation stands on the verb of a verb phrase ("kömək etmə"), which takes
+// the phrase's English later: the negation must come along, singular and plural, with
+// an object kept by the phrase and with a clause after it.
+TEST_F(ShippedEverydayVariants2, ANegatedOrderOfAVerbPhraseStaysNegated) {
+  expectTranslations({
+      {"Kömək etmə.", "Do not help."},
+      {"Kömək etməyin.", "Do not help."},
+      {"Səs salmayın.", "Do not make noise."},
+      {"Mahnı oxuma.", "Do not sing a song."},
+      {"Narahat olma.", "Do not worry."},
+      {"Narahat olmayın, hər şey yaxşıdır.", "Do not worry, everything is good."},
+      {"Onu başa düşmə.", "Do not understand him."},
+      {"Kömək et.", "Help."},
+      {"Kömək etmirəm.", "I do not help."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
