@@ -152,7 +152,7 @@ bool isFiniteVerb(ClauseView& c, int i) {
 
 // "already", "ever" and "just" go into the verb group as "never" does ("Mən artıq
 // yemişəm." I have already eaten): the adverb before a finite verb of its clause,
-// with only nouns and pronouns between them.
+// with only nouns, pronouns and other adverbs between them ("orada" there).
 void verbGroupAdverbs(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     if (classOf(c.codes(i)) != k::kAdverbClass ||
@@ -160,7 +160,8 @@ void verbGroupAdverbs(ClauseView& c) {
       continue;
     int v = i + 1;
     while (v < c.n() && !c.commaAfter(v - 1) &&
-           (classOf(c.codes(v)) == k::kNounClass || classOf(c.codes(v)) == k::kPronounClass))
+           (classOf(c.codes(v)) == k::kNounClass || classOf(c.codes(v)) == k::kPronounClass ||
+            classOf(c.codes(v)) == k::kAdverbClass))
       ++v;
     if (!c.commaAfter(v - 1) && isFiniteVerb(c, v)) c.setCodes(i, k::kNeverInVerbGroup);
   }
@@ -238,7 +239,17 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
       kind = here;
       continue;
     }
-    if (pending == 0 || !isNegatedFiniteVerb(c, i)) continue;
+    if (pending == 0) continue;
+    if (!isNegatedFiniteVerb(c, i)) {
+      // A question with an affirmative verb asks "ever" ("Sən heç vaxt orada olmusan?"
+      // Have you ever been there?).
+      if (kind == Negative::Never && isFiniteVerb(c, i) && IsQuestionEnd(State.SentenceEnd)) {
+        anyForm(c, pending, kind);
+        pending = 0;
+        kind = Negative::None;
+      }
+      continue;
+    }
     const bool bare = c.codes(pending) == c.stemCodes(pending) || c.suffixCodes(pending).empty();
     if (kind == Negative::Never) {
       // The word waits where it is until the verb has its English.

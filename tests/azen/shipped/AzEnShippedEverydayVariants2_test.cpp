@@ -231,5 +231,19 @@ TEST_F(ShippedEverydayVariants2, ANegatedOrderOfAVerbPhraseStaysNegated) {
   });
 }
 
+// "heç vaxt" asks "ever" in a question with an affirmative verb and says "never" with
+// a negated one, question or not.
+TEST_F(ShippedEverydayVariants2, HecVaxtInAQuestionIsEver) {
+  expectTranslations({
+      {"Sən heç vaxt Parisdə olmusan?", "Have you ever been to Paris?"},
+      {"Siz heç vaxt Bakıda olmusunuz?", "Have you ever been to Baku?"},
+      {"Sən heç vaxt siqaret çəkmisən?", "Have you ever smoked?"},
+      {"Mən heç vaxt orada olmamışam.", "I have never been there."},
+      {"O heç vaxt gəlməyəcək.", "He will never come."},
+      {"O heç vaxt gəlmir.", "He never comes."},
+      {"Mən artıq orada olmuşam.", "I have already been there."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
