@@ -110,6 +110,8 @@ void bareComparisons(ClauseView& c) {
     const int j = i + 1;
     const std::string_view owner = classOf(c.codes(i));
     if (owner != codes::kNounClass && owner != codes::kPronounClass && owner != codes::kAdverbClass) continue;
+    // After the clock word "ondan" is the hour ("saat ondan açıqdır" open from ten).
+    if (i > 1 && lists::HourWord.has(AzEnLowerCase(c.word(i - 1)))) continue;
     if (classOf(c.codes(j)) == codes::kAttributeClass && isNominalPredicate(c, j) && j == c.n() &&
         !lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(j)))) {
       // The combination rules give the ablative its "than" before a comparative.

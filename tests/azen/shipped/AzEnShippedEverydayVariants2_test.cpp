@@ -93,6 +93,9 @@ TEST_F(ShippedEverydayVariants2, AnAblativeComparesWithoutAComparisonWord) {
   });
   // "uzaq" (far from) takes the ablative as its complement.
   EXPECT_EQ(translatedText("O, məndən uzaq yaşayır.").find("than"), std::string::npos);
+  // After the clock word the ablative is the hour, no term of a comparison.
+  for (const char* hour : {"Mağaza saat ondan açıqdır.", "Bank saat doqquzdan bağlıdır."})
+    EXPECT_EQ(translatedText(hour).find("more"), std::string::npos) << hour;
 }
 
 TEST_F(ShippedEverydayVariants2, AQuestionWithVarmiAsksIsThereOrDoYouHave) {
