@@ -86,7 +86,7 @@ TEST_F(ShippedPossessiveOverAList, ADeterminerOwnsBothMembers) {
       {"Our teachers and parents were at the concert.", "Müəllimlərimiz və valideynlərimiz konsertdə idilər."},
       {"His wife and children came.", "Arvadı və uşaqları gəldilər."},
       {"Your book and pen are here.", "Kitabın və qələmin buradadırlar."},
-      {"My father and mother have a big farm there.", "Atamın və anamın orada böyük bir ferması var."},
+      {"My uncle and aunt have a big garden there.", "Əmimin və xalamın orada böyük bir bağı var."},
       {"My brother and Anar came.", "Qardaşım və Anar gəldilər."},
       {"My brother and Mary came.", "Qardaşım və Meri gəldilər."},
   };

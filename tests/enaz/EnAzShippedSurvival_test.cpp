@@ -221,7 +221,7 @@ TEST_F(ShippedSurvival, ANegationInQuotesStaysWithTheVerb) {
 TEST_F(ShippedSurvival, ASentenceWithNothingToWriteComesBackAsTyped) {
   for (const char* text : {"\u2014", "--", "-", "His", "( )", "...", "'"})
     EXPECT_EQ(translated(text), text) << text;
-  expectKept({{"Vienna is the capital of Austria. \u2014", {"paytaxtıdır. \u2014"}}});
+  expectKept({{"Baku is the capital of Azerbaijan. \u2014", {"paytaxtıdır. \u2014"}}});
 }
 
 // A long sentence of one repeated clause is cut into pieces at blanks, never between an
@@ -307,8 +307,8 @@ std::string asOneText(const std::vector<std::string>& paragraphs) {
 TEST_F(ShippedSurvival, AWholeTextIsItsParagraphsTranslatedOneByOne) {
   const std::vector<std::vector<std::string>> texts = {
       // A bracket opened in one paragraph and closed in a later one.
-      {"We can go ( to the beach.", "Vienna is the capital of Austria.", "Have ) you ever been to Minnesota?"},
-      {"We can go ( to the beach.", "Vienna is the capital of Austria. \u2014", "Have ) you ever been to Minnesota?"},
+      {"We may walk ( to the park.", "Baku is the capital of Azerbaijan.", "Have ) you ever been to Ganja?"},
+      {"We may walk ( to the park.", "Baku is the capital of Azerbaijan. \u2014", "Have ) you ever been to Ganja?"},
       {"He said [see", "below] nothing.", "{It is old.", "", "I saw it.}"},
       {"I read (it. Then", "he came) home.", "She (is here (now.", "We) left))."},
       // Quotes that pair across paragraphs.
