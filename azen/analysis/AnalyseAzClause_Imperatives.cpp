@@ -121,7 +121,14 @@ void measurePhrases(ClauseView& c) {
 // The order's reading, before the homonym and number passes: its verb, its negation.
 void orderReading(ClauseView& c) {
   const int n = c.n();
-  if (n < 1 || IsQuestionEnd(State.SentenceEnd) || !imperativeAtEnd(c, n)) return;
+  if (n < 1 || IsQuestionEnd(State.SentenceEnd)) return;
+  // A negated order before a comma and a conjunction ends a clause of its own
+  // ("Pəncərəni açmayın, çünki otaq soyuqdur." Do not open the window, because ...).
+  for (int j = 1; j < n; ++j)
+    if (c.commaAfter(j) && classOf(c.codes(j + 1)) == k::kConjunctionClass &&
+        (c.codes(j) == k::kVerb037008 || c.codes(j) == k::kLastStarVerbNoun))
+      imperativeAtEnd(c, j);
+  if (!imperativeAtEnd(c, n)) return;
   // An order keeps its verb reading: the homonym of a listed imperative ("gəlin"
   // bride) is read only after a word that qualifies a noun.
   const std::string_view before = classOf(c.codes(n - 1));

@@ -231,7 +231,12 @@ TEST_F(ShippedEverydayVariants2, ANegatedOrderOfAVerbPhraseStaysNegated) {
       {"Onu başa düşmə.", "Do not understand him."},
       {"Kömək et.", "Help."},
       {"Kömək etmirəm.", "I do not help."},
+      // An order before a comma and a conjunction keeps its negation too.
+      {"Pəncərəni açmayın, çünki otaq soyuqdur.", "Do not open the window because the room is cold."},
+      {"Mən getmədim, çünki xəstə idim.", "I did not go because I was ill."},
   });
+  for (const char* order : {"Getmə, çünki yağış yağır.", "Ona zəng etmə, çünki o yatır.", "Kitabı oxuma, amma saxla."})
+    EXPECT_EQ(translatedText(order).rfind("Do not ", 0), 0u) << order;
 }
 
 // "heç vaxt" asks "ever" in a question with an affirmative verb and says "never" with
