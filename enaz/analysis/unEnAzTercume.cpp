@@ -503,8 +503,13 @@ std::string enaz::SiyahiNishanesiniAyir(std::string_view text) {
   auto isMarkerChar = [](unsigned char c) {
     return c <= 32 || c == '*' || c == '.' || c == '<' || c == '>' || c == 149 || c == 155;
   };
+  // A dialogue dash (hyphen, en or em dash in the single-byte form) before a blank.
+  auto isDialogueDash = [&](std::size_t at) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    return (c == '-' || c == 150 || c == 151) && at + 1 < text.size() && text[at + 1] == ' ';
+  };
   std::size_t n = 0;
-  while (n < text.size() && isMarkerChar(static_cast<unsigned char>(text[n]))) ++n;
+  while (n < text.size() && (isMarkerChar(static_cast<unsigned char>(text[n])) || isDialogueDash(n))) ++n;
   std::string marker(text.substr(0, n));
   const std::string_view rest = text.substr(n);
 

@@ -224,6 +224,22 @@ TEST_F(ShippedSurvival, ASentenceWithNothingToWriteComesBackAsTyped) {
   expectKept({{"Baku is the capital of Azerbaijan. \u2014", {"paytaxtıdır. \u2014"}}});
 }
 
+// A dialogue dash before a blank opens its line's translation as typed; a minus before
+// a number stays the number's.
+TEST_F(ShippedSurvival, ADialogueDashStaysBeforeItsLine) {
+  const struct {
+    const char* en;
+    const char* az;
+  } cases[] = {
+      {"- Close the door.", "- Qapını bağla."},
+      {"- Yes, I know.", "- Bəli, mən bilirəm."},
+      {"\u2014 Are you ready?", "\u2014 Sən hazırsan?"},
+      {"\u2013 No.", "\u2013 Yox."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
+  EXPECT_EQ(translated("-5 is a number.").rfind("-5 ", 0), 0u);
+}
+
 // A long sentence of one repeated clause is cut into pieces at blanks, never between an
 // article and its word: no article comes out as an unknown word with an ending.
 TEST_F(ShippedSurvival, ALongSentenceIsNotCutAfterAnArticle) {

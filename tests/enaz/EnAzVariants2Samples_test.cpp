@@ -28,7 +28,6 @@ std::vector<Sample> readVariants2Samples() { return testsupport::readSamples("en
 
 const WaitingSamples& variants2Waiting() {
   static const WaitingSamples waiting = {
-      {"- Close the door, please!", {"Qapını bağla, zəhmət olmasa!", "a dialogue dash or a dash inside the sentence kept in its place"}},
       {"Wait a minute...", {"Dəqiqə gözlə...", "\"a\" before a noun of time as \"bir\" in an imperative"}},
       {"We watched the leaves fall.", {"Biz məzuniyyətlərə baxdıq, yıxılır.", "a bare verb after a noun object: the verbal noun of a verb of perception or of \"make\""}},
       {"Tea - or coffee?", {"Çay yoxsa qəhvə?", "a dialogue dash or a dash inside the sentence kept in its place"}},
