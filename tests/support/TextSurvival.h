@@ -14,6 +14,13 @@
 
 namespace testsupport {
 
+// The paragraph breaks (CR LF) of a text, as the document pane joins its paragraphs.
+inline std::size_t paragraphBreaks(std::string_view text) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) ++n;
+  return n;
+}
+
 // The characters counted as brackets, quotes, slashes and marks.
 inline constexpr std::string_view kCountedMarks = "()[]{}\"@#\\|*~^&+=/";
 

@@ -13,6 +13,7 @@
 #include "tables/BazaUnit.h"
 #include "tables/unEnAzTools2.h"
 #include "tables/unTrAzData.h"
+#include "tests/support/TextSurvival.h"
 
 #include <gtest/gtest.h>
 
@@ -292,12 +293,8 @@ TEST_F(NothingLost, AWholeTextKeepsItsParagraphBreaksAcrossBracketsAndQuotes) {
   for (const char* text : texts) {
     const std::u16string source = w(text);
     const std::u16string translation = translatedLine(source);
-    const auto breaks = [](const std::u16string& t) {
-      std::size_t n = 0;
-      for (std::size_t at = t.find(u"\r\n"); at != std::u16string::npos; at = t.find(u"\r\n", at + 2)) ++n;
-      return n;
-    };
-    EXPECT_EQ(breaks(translation), breaks(source)) << text << "\n  gave: " << u8(translation);
+    EXPECT_EQ(testsupport::paragraphBreaks(u8(translation)), testsupport::paragraphBreaks(text))
+        << text << "\n  gave: " << u8(translation);
     EXPECT_EQ(lostCharacters(source, translation), "") << text << "\n  gave: " << u8(translation);
   }
 }

@@ -314,11 +314,7 @@ TEST_F(ShippedNothingLost, AWholeTextKeepsItsParagraphBreaksAcrossBracketsAndQuo
   };
   for (const char* text : kTexts) {
     const std::string en = translatedText(text);
-    const std::string_view typed(text);
-    std::size_t breaks = 0, kept = 0;
-    for (std::size_t at = typed.find("\r\n"); at != std::string_view::npos; at = typed.find("\r\n", at + 2)) ++breaks;
-    for (std::size_t at = en.find("\r\n"); at != std::string::npos; at = en.find("\r\n", at + 2)) ++kept;
-    EXPECT_EQ(kept, breaks) << text << " -> " << en;
+    EXPECT_EQ(testsupport::paragraphBreaks(en), testsupport::paragraphBreaks(text)) << text << " -> " << en;
     EXPECT_EQ(testsupport::lostFromTyped(text, en, kLettersOfTheForm, testsupport::NumberForms::OrEnglish),
               std::vector<std::string>{})
         << text << " -> " << en;
