@@ -249,7 +249,7 @@ WITH_MORE = {"real", "right", "wrong", "fake", "ill", "due", "born", "dead", "ow
              "all", "last", "next", "half", "left", "prime", "joint", "worth", "rear", "bound",
              "lame", "daily", "weekly", "only", "mere", "main", "chief", "whole", "each",
              "some", "such", "this", "that", "these", "those", "first", "third", "fourth",
-             "fifth", "solo", "man", "city", "able", "double", "triple", "purple", "false",
+             "fifth", "solo", "man", "male", "female", "city", "able", "double", "triple", "purple", "false",
              "more", "most", "less", "least", "few", "any", "every", "no", "other", "enough"}
 
 

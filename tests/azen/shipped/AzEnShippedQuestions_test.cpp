@@ -132,7 +132,7 @@ TEST_F(ShippedQuestions, StatementsAndSubjectQuestionsKeepTheirOrder) {
       // The question word is the subject: nothing to invert.
       {"Bu çantanı kim aldı?", "Who bought this bag?"},
       {"Sən gəlirsən.", "You come."},
-      {"Təyyarə gecikdi.", "The aircraft was late."},
+      {"Təyyarə gecikdi.", "The plane was late."},
       {"Onlar gecikdilər.", "They were late."},
       // A plural subject takes "were" without the verb's plural ending.
       {"Uşaqlar gecikdi.", "The children were late."},

@@ -87,7 +87,7 @@ TEST_F(ShippedSharedVocabulary, ANewWordThatIsAlsoAVerbFormKeepsBothReadings) {
       {"Külək əsər.", "The wind blows."},
       {"Yaramaz uşaq ağladı.", "The naughty child cried."},
       {"Bu bıçaq yaramaz.", "This knife is not good."},
-      {"Gələcək parlaqdır.", "The future is brilliant."},
+      {"Gələcək parlaqdır.", "The future is bright."},
       {"O, sabah gələcək.", "He will come tomorrow."},
       {"Yağış yağacaq.", "It will rain."},
       {"Mən alma yedim.", "I ate an apple."},

@@ -80,7 +80,7 @@ TEST_F(ShippedVariantConstructions, LinkWordsAndPostpositionsAfterTheirNoun) {
       {"Biz onu bacımız kimi sevirik.", "We love him like our sister."},
       {"Leylanın sözlərinə görə, o gəlmədi.", "According to Leyla, he did not come."},
       {"Onun sözlərinə görə, sabah yağış yağacaq.", "According to him, it will rain tomorrow."},
-      {"Müəllimin sözlərinə görə, imtahan çətin idi.", "According to the teacher, the test was difficult."},
+      {"Müəllimin sözlərinə görə, imtahan çətin idi.", "According to the teacher, the exam was difficult."},
       {"Onların sözlərinə görə, biz gec gəldik.", "According to them, we came late."},
       {"Mənim fikrimə görə, bu kitab yaxşıdır.", "In my opinion, this book is good."},
       {"Həkimin fikrinə görə, mən sağlamam.", "In the doctor's opinion, I am healthy."},
