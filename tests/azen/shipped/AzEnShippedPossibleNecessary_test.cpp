@@ -30,7 +30,7 @@ TEST_F(ShippedPossibleNecessary, InfinitiveAfterThePossiblePredicate) {
       {"Getmək mümkündür.", "It is possible to go."},
       {"Orada üzmək mümkündür.", "It is possible to swim there."},
       {"Bunu etmək mümkündür.", "It is possible to do this."},
-      {"İngilis dili öyrənmək vacibdir.", "It is important to study English."},
+      {"İngilis dili öyrənmək vacibdir.", "It is important to learn English."},
       // "lazımdır" after an infinitive keeps the construction of its own.
       {"Getmək lazımdır.", "It is necessary to go."},
   });
