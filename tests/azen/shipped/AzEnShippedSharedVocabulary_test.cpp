@@ -65,6 +65,44 @@ TEST_F(ShippedSharedVocabulary, DerivedVerbFormsAreReadFromTheirStem) {
   });
 }
 
+// Verbs the list does not give, read from the stem it holds with an English made by
+// rule: the causative of a verb takes the verb's own English where English says it
+// both ways (boil), the verb of a state "be X-ed" (offend), else "make" and the verb;
+// -laş of an adjective is "get" and its comparative, -lan of a noun "get" and the
+// adjective of its -lı (qəzəb anger, qəzəbli); a listed derived verb keeps its line;
+// the reciprocal "X each other"; and a base of two letters is never split.
+TEST_F(ShippedSharedVocabulary, UnlistedDerivedVerbsAreReadFromTheirStem) {
+  expectWordForms({
+      {"qaynatdıq", "qaynat", "boil*", "001016043"},
+      {"incidəcək", "incid", "offend*", "001018"},
+      {"yazdırdım", "yazdır", "make* write", "001016041"},
+      {"oxutdu", "oxut", "make* read", "001016"},
+      {"oxudulur", "oxud", "make* read", "001014011"},
+      {"ucuzlaşdırdılar", "ucuzlaşdır", "make* cheaper", "001016004"},
+      {"soyuqlaşmadı", "soyuqlaş", "get* colder", "001037016"},
+      {"qaranlıqlaşdı", "qaranlıqlaş", "get* darker", "001016"},
+      {"hirsləndi", "hirslən", "get* angry", "001016"},
+      {"qəzəbləndirdin", "qəzəbləndir", "make* angry", "001016042"},
+      {"dartışacaqlar", "dartış", "pull* each other", "001018004"},
+      // Listed lines win: the causative and the -laş verb of the list, the passive
+      // of a verb in -la.
+      {"yetişdirildi", "yetişdir", "grow*", "001014016"},
+      {"yaxşılaşdırdı", "yaxşılaşdır", "improve*", "001016"},
+      {"hazırlandı", "hazırla", "prepare*", "001014016"},
+      {"bahalaşır", "bahalaş", "get* more expensive", "001011"},
+      // No base of two letters ("al"), no noun without an adjective in -lı.
+      {"aldırdı", "aldırdı", "aldırdı", "002"},
+      {"kitablaşdı", "kitablaşdı", "kitablaşdı", "002"},
+  });
+  expectTranslations({
+      {"Biz suyu qaynatdıq.", "We boiled the water."},
+      {"Bu söz onu incidəcək.", "This word will offend him."},
+      {"Hava soyuqlaşdı.", "The weather got colder."},
+      {"Atam qəzəbləndi.", "My father got angry."},
+      {"Otaq qaranlıqlaşmadı.", "The room did not get darker."},
+  });
+}
+
 // Forms of an older word that a new stem written like its start would take: the
 // accusative of "düyü" is not the knot "düyün" + ı, the genitive of "Amerika" is not
 // "amerikan" + ın, the dative of "müəllim" is not a female teacher, that of "qala" no
