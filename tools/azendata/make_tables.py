@@ -855,6 +855,8 @@ def verb_chains():
     # The spoken forms: -acam for -acağam (gedəcəm), -sız for -sınız (yaşayırsız).
     for b, c in (("(y)AcA", FUTURE), ("mAyAcA", NEGATION + FUTURE)):
         chains.append(([b, "m"], c + PERSON["1s"]))
+        # -acayıq for -acağıq (gedəcəyik is written so).
+        chains.append(([b, "yIK"], c + PERSON["1p"]))
     for b, c in (("(y)Ir", PRESENT), ("mIr", NEGATION + PRESENT), ("(y)AcAK", FUTURE),
                  ("mAyAcAK", NEGATION + FUTURE), ("mIş", PERFECT), ("mAmIş", NEGATION + PERFECT)):
         chains.append(([b, "sIz"], c + PERSON["2p"]))

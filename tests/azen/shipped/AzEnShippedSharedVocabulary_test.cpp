@@ -103,6 +103,54 @@ TEST_F(ShippedSharedVocabulary, UnlistedDerivedVerbsAreReadFromTheirStem) {
   });
 }
 
+// The second everyday list: words of public life, the beach and the news, -lı and
+// -sız adjectives with an English of their own (not "with harm", "without a
+// conscience"), adverbs and conjunctions, a stem whose plural drops a letter (xətt,
+// xətlər), and the spoken first person plural of the future (-acayıq).
+TEST_F(ShippedSharedVocabulary, WordsOfTheSecondEverydayListFindStemEnglishAndCodes) {
+  expectWordForms({
+      {"qurultayda", "qurultay", "congress", "002079"},
+      {"xilasedicilər", "xilasedici", "rescuer", "002004"},
+      {"bəyanatında", "bəyanat", "statement", "002053079"},
+      {"sammitə", "sammit", "summit", "002003"},
+      {"zərərli", "zərərli", "harmful", "004"},
+      {"vicdansız", "vicdansız", "dishonest", "004"},
+      {"müvəffəqiyyətli", "müvəffəqiyyətli", "successful", "004"},
+      {"yenidən", "yenidən", "again", "005"},
+      {"hərçənd", "hərçənd", "although", "008"},
+      {"özəlləşdirmə", "özəlləşdirmə", "privatisation", "002"},
+      {"xətlərini", "xət", "line", "002004053074"},
+      {"xətti", "xətt", "line", "002074"},
+      {"qalacayıq", "qal", "stay*", "001018043"},
+      {"başlamayacayıq", "başla", "start*", "001037018043"},
+  });
+  expectTranslations({
+      {"Nazir bəyanat verdi.", "The minister gave a statement."},
+      {"Biz yenidən görüşəcəyik.", "We will meet again."},
+      {"Sabah qalacayıq.", "We will stay tomorrow."},
+      {"Xilasedicilər sürücülərə kömək etdilər.", "The rescuers helped drivers."},
+      {"O, taqaloq dilində danışır.", "He speaks in Tagalog."},
+  });
+}
+
+// Words left out of the lists because they are written like a frequent form of an
+// older word keep that form's reading: "sudan" from the water (not Sudan), "qızdır"
+// is a girl (not "heat"), "çaydan" (not a kettle), "sirkə" to the circus, "atılıb"
+// the passive of "at", "yemiş" the perfect of "ye".
+TEST_F(ShippedSharedVocabulary, AFormOfAnOlderWordIsNoNewWord) {
+  expectWordForms({
+      {"sudan", "su", "water", "002005"},
+      {"qızdır", "qız", "girl", "002032"},
+      {"çaydan", "çay", "river", "002005"},
+      {"sirkə", "sirk", "circus", "002003"},
+      {"atılıb", "at", "throw*", "001014012"},
+      {"yemiş", "ye", "eat*", "001061"},
+  });
+  expectTranslations({
+      {"Bu qızdır.", "This is a girl."},
+  });
+}
+
 // Forms of an older word that a new stem written like its start would take: the
 // accusative of "düyü" is not the knot "düyün" + ı, the genitive of "Amerika" is not
 // "amerikan" + ın, the dative of "müəllim" is not a female teacher, that of "qala" no
