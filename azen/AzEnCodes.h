@@ -167,6 +167,9 @@ inline constexpr std::string_view kUnknownClass = "[?]";  // a stem class that s
 inline constexpr std::string_view kUnknownWordFlags = "1000000000";
 inline constexpr std::string_view kUnknownWordFlags2 = "00000";
 inline constexpr std::string_view kNumberFlags = "0000000000";
+// The flag string of a verb the look-up derives from a stem ("yetişdir" of "yetiş"),
+// before its object digit.
+inline constexpr std::string_view kDerivedVerbFlags = "0000000000";
 // Dictionary flag digit (1-based) that forbids suffixes on the stem.
 inline constexpr int kNoSuffixFlagDigit = 7;
 // A flag string of this length came from a dictionary (field 4 plus the "1" appended).

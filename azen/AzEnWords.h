@@ -93,6 +93,19 @@ inline constexpr vrn::AzForm kWholeSurnameEndings(" lı li lu lü ");
 // The buffer before the accusative after "your" on a vowel stem ("nömrə-n-i").
 inline constexpr vrn::AzForm kBufferN("n");
 
+// The letters of the endings that make a verb of a verb, a noun or an adjective
+// (derived stems the look-up reads from the stem the dictionary holds): the causative
+// -dır after a consonant and -t after a vowel or the l, r of a longer stem ("yetişdir",
+// "oxut", "azalt"), its t written d before a vowel ("incidəcək"); the reciprocal -ış
+// ("döyüş"); -laş and -lan of nouns and adjectives ("gözəlləş", "qəzəblən").
+inline constexpr vrn::AzForm kCausativeD("d");
+inline constexpr vrn::AzForm kCausativeR("r");
+inline constexpr vrn::AzForm kCausativeT("t");
+inline constexpr vrn::AzForm kCausativeTAfter("lr");
+inline constexpr vrn::AzForm kReciprocalS("ş");
+inline constexpr vrn::AzForm kBecomeL("l");
+inline constexpr vrn::AzForm kBecomeN("n");
+
 // Every letter of the alphabet, each small form followed by its capital. All 32
 // letters are listed, so that a word beginning with ı or ğ is inflected like any other.
 inline constexpr vrn::AzForm kAlphabetLetters(

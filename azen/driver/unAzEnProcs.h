@@ -95,6 +95,9 @@ void ProtectNumberCommas(std::u16string& text);
 // `fallback` ("from", "with").
 inline constexpr std::string_view kAblativeMark = "abl=";
 inline constexpr std::string_view kWithMark = "with=";
+// The English of a verb's causative in one verb ("caus=surprise"; "caus=-" the verb's
+// own English, said both ways: grow; irregular forms after commas: "caus=do,did,done,").
+inline constexpr std::string_view kCausativeMark = "caus=";
 std::u16string CaseComplementEnglish(std::string_view verbLastField, std::string_view mark,
                                      std::u16string_view fallback);
 

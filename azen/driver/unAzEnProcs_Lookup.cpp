@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -257,6 +258,237 @@ bool ordinalFits(std::string_view small, int index, Reading& r) {
 
 bool isOrdinalChain(std::string_view chain) { return startsWith(chain, azen::codes::kOrdinal); }
 
+// ---- Derived verb stems ----
+//
+// A word no stem and chain read may be a verb made of a stem the dictionary holds: the
+// causative of a verb ("yetişdirirəm" I grow, "oxutdu" made read), the reciprocal -ış
+// of a verb in a consonant that takes an object ("döyüşdülər" beat each other), a verb in -laş or -lan of an adjective or a noun
+// ("gözəlləşdi" became beautiful, "qəzəbləndi" got angry) and the causative of such a
+// verb ("yaxşılaşdırdı" made better). The derived stem is read only where nothing else
+// reads the word, so a listed word (and a listed derived verb) keeps its own line.
+
+// The English forms of the verbs the derived readings are said with.
+struct HeadVerb {
+  std::u16string_view base;
+  std::string_view past, participle, ing;
+};
+constexpr HeadVerb kMake{u"make*", "made", "made", "making"};
+constexpr HeadVerb kGet{u"get*", "got", "got", "getting"};
+constexpr HeadVerb kBecome{u"become*", "became", "become", "becoming"};
+
+// The last vowel of `small` (its index in the vowel letters), or npos.
+std::size_t lastVowelIndex(std::string_view small) {
+  const std::string_view vowels = azen::words::kVowelLetters.view();
+  for (std::size_t k = small.size(); k-- > 0;) {
+    const std::size_t at = vowels.find(small[k]);
+    if (at != std::string_view::npos) return at;
+  }
+  return std::string_view::npos;
+}
+
+char narrowAfter(std::size_t vowel) { return azen::words::kNarrowVowelAfter.view()[vowel]; }
+char wideAfter(std::size_t vowel) { return azen::words::kWideVowelAfter.view()[vowel]; }
+
+std::size_t vowelCount(std::string_view small) {
+  return static_cast<std::size_t>(std::count_if(small.begin(), small.end(), isVowel));
+}
+
+// The English without its stars ("read*" read).
+std::u16string plainEnglish(std::u16string_view english) {
+  std::u16string out(english);
+  out.erase(std::remove(out.begin(), out.end(), u'*'), out.end());
+  return out;
+}
+
+// The reading of `small` in the set `index` whose class begins with `wanted`: the main
+// row or its homonym. False when neither is of that class.
+bool readingOfClass(std::string_view small, int index, std::string_view wanted, Reading& r) {
+  const vrn::TCommonTable& main = *vrn::AzEnDictionarySets[static_cast<std::size_t>(index)].Main;
+  if (startsWith(main.FieldValue(3), wanted)) {
+    r.fromMain(main, index);
+    return true;
+  }
+  return !main.FieldValue(2).empty() && takeHomonym(small, index, wanted, r);
+}
+
+// The verb's reading becomes that of the derived verb `stem` with `english` and the
+// forms of its head verb.
+void deriveVerb(Reading& r, std::string_view stem, std::u16string english, std::string_view past,
+                std::string_view participle, std::string_view ing, bool object) {
+  r.gloss = "  [ " + std::string(stem) + " ]";
+  r.mark.clear();
+  r.stemClass = std::string(azen::codes::kVerbClass);
+  r.flags = std::string(azen::codes::kDerivedVerbFlags);
+  if (object) r.flags[azen::codes::kObjectFlagDigit - 1] = '1';
+  r.flags += "1";
+  r.flags2 = std::string(azen::codes::kUnknownWordFlags2);
+  r.english = std::move(english);
+  r.present.clear();
+  r.past = past;
+  r.participle = participle;
+  r.ingForm = ing;
+  r.lastField.clear();
+}
+
+void deriveWithHead(Reading& r, std::string_view stem, const HeadVerb& head, std::u16string_view rest) {
+  deriveVerb(r, stem, std::u16string(head.base) + u" " + std::u16string(rest), head.past, head.participle,
+             head.ing, &head == &kMake);
+}
+
+// The causative of the verb read in `r`: the English its "caus=" mark gives, its own
+// English where English says it both ways, else "make" and the verb.
+void deriveCausative(Reading& r, std::string_view stem) {
+  std::string given;
+  for (std::size_t at = 0; at < r.lastField.size();) {
+    std::size_t end = r.lastField.find(' ', at);
+    if (end == std::string::npos) end = r.lastField.size();
+    const std::string_view m = std::string_view(r.lastField).substr(at, end - at);
+    if (m.starts_with(azen::kCausativeMark)) given = m.substr(azen::kCausativeMark.size());
+    at = end + 1;
+  }
+  if (given == "-") {
+    deriveVerb(r, stem, r.english, std::string(r.past), std::string(r.participle), std::string(r.ingForm), true);
+    return;
+  }
+  if (given.empty()) {
+    // A verb of a state ("get* cheaper", "be* afraid") makes that state: "make cheaper".
+    std::u16string english = plainEnglish(r.english);
+    for (const std::u16string_view state : {u"get ", u"become ", u"be "})
+      if (english.starts_with(state) && english.size() > state.size()) {
+        english.erase(0, state.size());
+        break;
+      }
+    deriveWithHead(r, stem, kMake, english);
+    return;
+  }
+  // "do,did,done," : the verb, then its past, participle and -ing form.
+  std::vector<std::string> parts{""};
+  for (const char c : given) {
+    if (c == ',') parts.emplace_back();
+    else parts.back() += c == '_' ? ' ' : c;
+  }
+  parts.resize(4);
+  std::u16string english = vrn::cp1251ToWide(parts[0]);
+  const std::size_t blank = english.find(u' ');
+  english.insert(blank == std::u16string::npos ? english.size() : blank, u"*");
+  deriveVerb(r, stem, english, parts[1], parts[2], parts[3], true);
+}
+
+// The English of a verb in -laş (`change`) or -lan of the adjective or noun read in
+// `r`, or of its causative (`causative`): "get" and the comparative where English has
+// one of a word ("yaxşılaşdı" got better), else "become" and the adjective; a noun says
+// the adjective its -lı gives ("qəzəb" anger, "qəzəbli" angry: "qəzəbləndi" got angry).
+// False for a noun without such an adjective.
+bool deriveBecoming(Reading& r, std::string_view small, int index, std::string_view stem, bool change,
+                    bool causative) {
+  int adjectiveIndex = index;
+  if (!readingOfClass(small, index, azen::codes::kAttributeClass, r) &&
+      !readingOfClass(small, index, azen::codes::kAdverbClass, r)) {
+    if (!readingOfClass(small, index, azen::codes::kNounClass, r)) return false;
+    const std::size_t vowel = lastVowelIndex(small);
+    if (vowel == std::string_view::npos) return false;
+    const std::string withIt = std::string(small) + azen::words::kBecomeL.view()[0] + narrowAfter(vowel);
+    if (!azen::LookUpInDomains(withIt, adjectiveIndex, "") ||
+        !readingOfClass(withIt, adjectiveIndex, azen::codes::kAttributeClass, r))
+      return false;
+    deriveWithHead(r, stem, causative ? kMake : kGet, plainEnglish(r.english));
+    return true;
+  }
+  const std::u16string comparative = vrn::cp1251ToWide(r.past);
+  if (change && !comparative.empty())
+    deriveWithHead(r, stem, causative ? kMake : kGet, comparative);
+  else
+    deriveWithHead(r, stem, causative ? kMake : kBecome, plainEnglish(r.english));
+  return true;
+}
+
+// The reading of `bytes` as a derived verb whose base is its first `n` characters, or
+// false.
+bool derivedAt(const std::string& bytes, const std::string& small, std::size_t n, int& index, std::string& stem,
+               Reading& r) {
+  const std::string base = small.substr(0, n);
+  const std::size_t vowel = lastVowelIndex(base);
+  if (vowel == std::string_view::npos) return false;
+  const std::string firstMark = azen::State.FirstSuffixMark;
+  // Whether a verb chain reads the rest after the derived stem's first `m` characters.
+  const auto chainAfter = [&](std::size_t m) {
+    if (m >= bytes.size()) return false;
+    const std::string chain = azen::ParseSuffixChain(bytes.substr(m), azen::codes::kVerbClass);
+    return chain != azen::codes::kNoParse && !isOrdinalChain(chain) &&
+           azen::State.FirstSuffixMark == azen::codes::kSuffixOfVerbs;
+  };
+  const auto at = [&](std::size_t k, char c) { return k < small.size() && small[k] == c; };
+  const char last = base.back();
+  const bool vowelEnd = isVowel(last);
+  const char d = azen::words::kCausativeD.view()[0];
+  const char rr = azen::words::kCausativeR.view()[0];
+  const char t = azen::words::kCausativeT.view()[0];
+  const char l = azen::words::kBecomeL.view()[0];
+  const char sh = azen::words::kReciprocalS.view()[0];
+  const char narrow = narrowAfter(vowel);
+  const char wide = wideAfter(vowel);
+  // The causative -t, or its d before a vowel.
+  const auto tEnds = [&](std::size_t k) {
+    if (at(k, t)) return k + 1;
+    if (at(k, d) && k + 1 < small.size() && isVowel(small[k + 1])) return k + 1;
+    return std::size_t{0};
+  };
+  int baseIndex = index;
+  if (!azen::LookUpInDomains(base, baseIndex, bytes.substr(n))) return false;
+  // Of a verb: the causative and the reciprocal.
+  if (readingOfClass(base, baseIndex, azen::codes::kVerbClass, r)) {
+    std::size_t m = 0;
+    if (!vowelEnd && at(n, d) && at(n + 1, narrow) && at(n + 2, rr)) m = n + 3;
+    if (m && chainAfter(m)) {
+      deriveCausative(r, bytes.substr(0, m));
+    } else if ((vowelEnd || (azen::words::kCausativeTAfter.view().find(last) != std::string_view::npos && vowelCount(base) > 1)) && (m = tEnds(n)) &&
+               chainAfter(m)) {
+      deriveCausative(r, bytes.substr(0, m));
+    } else if (r.flags.size() >= azen::codes::kObjectFlagDigit &&
+               r.flags[azen::codes::kObjectFlagDigit - 1] == '1' &&
+               !vowelEnd && at(n, narrow) && at(n + 1, sh) && chainAfter(m = n + 2)) {
+      deriveVerb(r, bytes.substr(0, m), r.english + u" each other", std::string(r.past), std::string(r.participle),
+                 std::string(r.ingForm), false);
+    } else {
+      azen::State.FirstSuffixMark = firstMark;
+      return false;
+    }
+    index = baseIndex;
+    stem = bytes.substr(0, m);
+    return true;
+  }
+  // Of an adjective or a noun: -laş and -lan, and their causative -dır.
+  if (!at(n, l) || !at(n + 1, wide) || !(at(n + 2, sh) || at(n + 2, azen::words::kBecomeN.view()[0]))) {
+    azen::State.FirstSuffixMark = firstMark;
+    return false;
+  }
+  const bool change = at(n + 2, sh);
+  std::size_t m = n + 3;
+  const char narrowOfWide = narrowAfter(azen::words::kVowelLetters.view().find(wide));
+  const bool causative = at(m, d) && at(m + 1, narrowOfWide) && at(m + 2, rr) && chainAfter(m + 3);
+  if (causative) m += 3;
+  else if (!chainAfter(m)) {
+    azen::State.FirstSuffixMark = firstMark;
+    return false;
+  }
+  if (!deriveBecoming(r, base, baseIndex, bytes.substr(0, m), change, causative)) {
+    azen::State.FirstSuffixMark = firstMark;
+    return false;
+  }
+  chainAfter(m);
+  index = baseIndex;
+  stem = bytes.substr(0, m);
+  return true;
+}
+
+// The longest base first; a base keeps at least three letters.
+bool derivedStemReads(const std::string& bytes, std::size_t floor, int& index, std::string& stem, Reading& r) {
+  const std::string small = azen::AzEnLowerCase(bytes);
+  for (std::size_t n = std::min(bytes.size(), kMaxStemLength); n >= floor + 3; --n)
+    if (derivedAt(bytes, small, n, index, stem, r)) return true;
+  return false;
+}
+
 }  // namespace
 
 namespace {
@@ -413,6 +645,7 @@ std::string azen::AnalyseWordForm(const std::u16string& word, std::u16string& en
       if (n - 1 <= floor + 1) break;
     }
   }
+  if (derivedStemReads(bytes, floor, index, stem, r)) return stem;
   // A capitalised word no stem explains is a name, with its ending where it has one
   // ("Kamranın" Kamran + the genitive): the name is the unknown word.
   const std::size_t name = NameStemLength(bytes);

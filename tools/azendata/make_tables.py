@@ -7,6 +7,7 @@ hand-written word lists in data/AzEn/lexicon/.
 Reads   data/AzEn/lexicon/words.txt      Azerbaijani words with their class and English
         data/AzEn/lexicon/shared.txt     the words the other two directions write, same form
         data/AzEn/lexicon/everyday.txt   everyday words by field, same form
+        data/AzEn/lexicon/everyday2.txt  more everyday words by field, same form
         data/AzEn/lexicon/places.txt     places, peoples and languages, in the same form
         data/AzEn/lexicon/names.txt      first names, in the same form
         data/EnAz/lexicon/irregular.txt  irregular English verbs: lemma, past, participle
@@ -326,7 +327,7 @@ class Entry:
 
 # The word lists, read in this order: a word listed twice keeps its first line.
 FIRST_NAMES = "names.txt"
-WORD_LISTS = ("words.txt", "shared.txt", "everyday.txt", "places.txt", FIRST_NAMES)
+WORD_LISTS = ("words.txt", "shared.txt", "everyday.txt", "everyday2.txt", "places.txt", FIRST_NAMES)
 
 
 def load_words():
@@ -344,7 +345,7 @@ def load_words():
                 raise Fault(f"words.txt: mark= takes one of {''.join(sorted(CHOICE_MARKS))!r}: {line!r}")
             if m.startswith("then=") and m[5:] not in CHOICE_MARKS:
                 raise Fault(f"words.txt: then= takes one of {''.join(sorted(CHOICE_MARKS))!r}: {line!r}")
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "mark=", "then=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front", "qualifies") or m in COUNTS):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "caus=", "mark=", "then=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front", "qualifies") or m in COUNTS):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -447,6 +448,9 @@ def reading(entry, irregular, plurals):
         # The English of the verb's ablative and "with" complements, in the open last
         # field ("abl=of with=-").
         cases = " ".join(m for m in entry.marks if m.startswith(("abl=", "with=")))
+        made = causative_english(entry, irregular)
+        if made:
+            cases = (cases + " " + made).strip()
         return [cls, flags, NO_FLAGS2, english, present, past, participle, ing, cases]
     plural = ""
     if entry.cls == "n":
@@ -460,6 +464,72 @@ def reading(entry, irregular, plurals):
     # participle: the degree words and the comparison with "than" read them there.
     comparative, superlative = degree_forms(entry.english) if entry.cls == "a" else ("", "")
     return [cls, flags, person_flags(entry), entry.english, plural, comparative, superlative, "", ""]
+
+
+# English verbs said of what happens and of what makes it happen ("the corn grows", "we
+# grow corn"): the causative of an Azerbaijani verb that one of them translates keeps
+# the verb's English ("yetişdirirəm" I grow).
+BOTH_WAYS = {
+    "grow", "ripen", "boil", "burn", "break", "change", "close", "open", "cook", "dry",
+    "fill", "freeze", "improve", "increase", "decrease", "melt", "move", "roll", "shake",
+    "sink", "stop", "turn", "wake up", "start", "begin", "end", "finish", "return", "fly",
+    "burst", "bend", "spin", "drop", "hang", "tear", "split", "spread", "warm up", "cool",
+    "cool down", "calm down", "heat up", "worry", "develop", "expand", "shrink", "float",
+    "sail", "gather", "collect", "join", "connect", "mix", "unite", "separate", "divide",
+    "slow down", "speed up", "widen", "narrow", "lengthen", "shorten", "darken", "brighten",
+    "weaken", "strengthen", "soften", "harden", "wet", "fade", "light up", "empty", "clear",
+    "heat", "warm", "swing", "bounce", "slide", "rotate", "settle", "wind", "stretch",
+}
+
+
+def english_verbs():
+    """The English headwords the other direction gives a verb sense."""
+    if not hasattr(english_verbs, "cache"):
+        verbs = set()
+        for line in read_lines(ROOT / "data" / "EnAz" / "lexicon" / "words.txt"):
+            head, _, senses = line.partition("\t")
+            if any(re.match(r"v[t ]", s.strip() + " ") for s in re.split(r"(?<!\\);", senses)):
+                verbs.add(head.strip().lower())
+        english_verbs.cache = verbs
+    return english_verbs.cache
+
+
+def verb_of_participle(word, irregular):
+    """The English verb whose past participle is `word` ("surprised" surprise, "worried"
+    worry, "upset" upset), or empty."""
+    for lemma, (past, participle) in irregular.items():
+        if word in participle.split("/"):
+            return lemma
+    if not word.endswith("ed"):
+        return ""
+    stem = word[:-2]
+    for candidate in (word[:-1], stem, stem[:-1] + "y" if stem.endswith("i") else "",
+                      stem[:-1] if len(stem) > 2 and stem[-1] == stem[-2] else ""):
+        if candidate and candidate in english_verbs() and true_past(candidate) == word:
+            return candidate
+    return ""
+
+
+def causative_english(entry, irregular):
+    """The last-field mark "caus=" of a verb: the English of its causative in one verb,
+    which the look-up reads when it finds the causative of the verb unlisted
+    ("yetişdirirəm" I grow, "incidəcək" will offend): the list's own caus=WORD, the
+    verb's own English when English says it both ways ("caus=-": grow), or the verb of a
+    state "be X-ed" (be surprised: surprise). Blanks are written "_", irregular forms
+    after commas (caus=upset,upset,upset)."""
+    given = next((m[5:] for m in entry.marks if m.startswith("caus=")), "")
+    english = entry.english
+    if not given and entry.cls == "v":
+        if english in BOTH_WAYS:
+            return "caus=-"
+        words = english.split(" ")
+        if len(words) == 2 and words[0] == "be":
+            given = verb_of_participle(words[1], irregular)
+    if not given:
+        return ""
+    made, present, past, participle, ing = verb_forms(given, irregular)
+    forms = "" if not (present or past or participle or ing) else ",".join(("", past, participle, ing))
+    return "caus=" + given.replace(" ", "_") + forms
 
 
 def degree_of(entry):
@@ -785,6 +855,8 @@ def verb_chains():
     # The spoken forms: -acam for -acağam (gedəcəm), -sız for -sınız (yaşayırsız).
     for b, c in (("(y)AcA", FUTURE), ("mAyAcA", NEGATION + FUTURE)):
         chains.append(([b, "m"], c + PERSON["1s"]))
+        # -acayıq for -acağıq (gedəcəyik is written so).
+        chains.append(([b, "yIK"], c + PERSON["1p"]))
     for b, c in (("(y)Ir", PRESENT), ("mIr", NEGATION + PRESENT), ("(y)AcAK", FUTURE),
                  ("mAyAcAK", NEGATION + FUTURE), ("mIş", PERFECT), ("mAmIş", NEGATION + PERFECT)):
         chains.append(([b, "sIz"], c + PERSON["2p"]))

@@ -65,6 +65,92 @@ TEST_F(ShippedSharedVocabulary, DerivedVerbFormsAreReadFromTheirStem) {
   });
 }
 
+// Verbs the list does not give, read from the stem it holds with an English made by
+// rule: the causative of a verb takes the verb's own English where English says it
+// both ways (boil), the verb of a state "be X-ed" (offend), else "make" and the verb;
+// -laş of an adjective is "get" and its comparative, -lan of a noun "get" and the
+// adjective of its -lı (qəzəb anger, qəzəbli); a listed derived verb keeps its line;
+// the reciprocal "X each other"; and a base of two letters is never split.
+TEST_F(ShippedSharedVocabulary, UnlistedDerivedVerbsAreReadFromTheirStem) {
+  expectWordForms({
+      {"qaynatdıq", "qaynat", "boil*", "001016043"},
+      {"incidəcək", "incid", "offend*", "001018"},
+      {"yazdırdım", "yazdır", "make* write", "001016041"},
+      {"oxutdu", "oxut", "make* read", "001016"},
+      {"oxudulur", "oxud", "make* read", "001014011"},
+      {"ucuzlaşdırdılar", "ucuzlaşdır", "make* cheaper", "001016004"},
+      {"soyuqlaşmadı", "soyuqlaş", "get* colder", "001037016"},
+      {"qaranlıqlaşdı", "qaranlıqlaş", "get* darker", "001016"},
+      {"hirsləndi", "hirslən", "get* angry", "001016"},
+      {"qəzəbləndirdin", "qəzəbləndir", "make* angry", "001016042"},
+      {"dartışacaqlar", "dartış", "pull* each other", "001018004"},
+      // Listed lines win: the causative and the -laş verb of the list, the passive
+      // of a verb in -la.
+      {"yetişdirildi", "yetişdir", "grow*", "001014016"},
+      {"yaxşılaşdırdı", "yaxşılaşdır", "improve*", "001016"},
+      {"hazırlandı", "hazırla", "prepare*", "001014016"},
+      {"bahalaşır", "bahalaş", "get* more expensive", "001011"},
+      // No base of two letters ("al"), no noun without an adjective in -lı.
+      {"aldırdı", "aldırdı", "aldırdı", "002"},
+      {"kitablaşdı", "kitablaşdı", "kitablaşdı", "002"},
+  });
+  expectTranslations({
+      {"Biz suyu qaynatdıq.", "We boiled the water."},
+      {"Bu söz onu incidəcək.", "This word will offend him."},
+      {"Hava soyuqlaşdı.", "The weather got colder."},
+      {"Atam qəzəbləndi.", "My father got angry."},
+      {"Otaq qaranlıqlaşmadı.", "The room did not get darker."},
+  });
+}
+
+// The second everyday list: words of public life, the beach and the news, -lı and
+// -sız adjectives with an English of their own (not "with harm", "without a
+// conscience"), adverbs and conjunctions, a stem whose plural drops a letter (xətt,
+// xətlər), and the spoken first person plural of the future (-acayıq).
+TEST_F(ShippedSharedVocabulary, WordsOfTheSecondEverydayListFindStemEnglishAndCodes) {
+  expectWordForms({
+      {"qurultayda", "qurultay", "congress", "002079"},
+      {"xilasedicilər", "xilasedici", "rescuer", "002004"},
+      {"bəyanatında", "bəyanat", "statement", "002053079"},
+      {"sammitə", "sammit", "summit", "002003"},
+      {"zərərli", "zərərli", "harmful", "004"},
+      {"vicdansız", "vicdansız", "dishonest", "004"},
+      {"müvəffəqiyyətli", "müvəffəqiyyətli", "successful", "004"},
+      {"yenidən", "yenidən", "again", "005"},
+      {"hərçənd", "hərçənd", "although", "008"},
+      {"özəlləşdirmə", "özəlləşdirmə", "privatisation", "002"},
+      {"xətlərini", "xət", "line", "002004053074"},
+      {"xətti", "xətt", "line", "002074"},
+      {"qalacayıq", "qal", "stay*", "001018043"},
+      {"başlamayacayıq", "başla", "start*", "001037018043"},
+  });
+  expectTranslations({
+      {"Nazir bəyanat verdi.", "The minister gave a statement."},
+      {"Biz yenidən görüşəcəyik.", "We will meet again."},
+      {"Sabah qalacayıq.", "We will stay tomorrow."},
+      {"Xilasedicilər sürücülərə kömək etdilər.", "The rescuers helped drivers."},
+      {"O, taqaloq dilində danışır.", "He speaks in Tagalog."},
+  });
+}
+
+// Words left out of the lists because they are written like a frequent form of an
+// older word keep that form's reading: "sudan" from the water (not Sudan), "qızdır"
+// is a girl (not "heat"), "çaydan" (not a kettle), "sirkə" to the circus, "atılıb"
+// the passive of "at", "yemiş" the perfect of "ye".
+TEST_F(ShippedSharedVocabulary, AFormOfAnOlderWordIsNoNewWord) {
+  expectWordForms({
+      {"sudan", "su", "water", "002005"},
+      {"qızdır", "qız", "girl", "002032"},
+      {"çaydan", "çay", "river", "002005"},
+      {"sirkə", "sirk", "circus", "002003"},
+      {"atılıb", "at", "throw*", "001014012"},
+      {"yemiş", "ye", "eat*", "001061"},
+  });
+  expectTranslations({
+      {"Bu qızdır.", "This is a girl."},
+  });
+}
+
 // Forms of an older word that a new stem written like its start would take: the
 // accusative of "düyü" is not the knot "düyün" + ı, the genitive of "Amerika" is not
 // "amerikan" + ın, the dative of "müəllim" is not a female teacher, that of "qala" no
