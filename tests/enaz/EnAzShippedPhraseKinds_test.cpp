@@ -44,6 +44,9 @@ TEST_F(ShippedPhraseKinds, ANounReceiverOfAVerbOfTwoObjectsTakesTheDative) {
       // "you", "her" and "it" right after the verb are its receiver too.
       {"He gave you a gift.", "O, sənə hədiyyə verdi."},
       {"He gave her a gift.", "O, ona hədiyyə verdi."},
+      // A word with an article of its own after the pronoun is its noun, not a verb.
+      {"She gave you a present.", "O, sənə hədiyyə verdi."},
+      {"They present a new film.", "Onlar yeni bir film təqdim edirlər."},
       {"She showed you the photos.", "O, sənə fotoları göstərdi."},
       {"I will send her a letter.", "Mən ona məktub göndərəcəyəm."},
       {"Give her the book!", "Ona kitabı ver!"},
@@ -194,6 +197,11 @@ TEST_F(ShippedPhraseKinds, ANameAfterATitleAndANounOfMaterial) {
       {"Mr Adams is here.", "Cənab Adams buradadır."},
       {"We saw Prof. Adams yesterday.", "Biz dünən professor Adamsı gördük."},
       {"Dr. Adams and Mr Brown came.", "Doktor Adams və cənab Brown gəldilər."},
+      // The titles written in full keep a name that is also a word a name.
+      {"I met Professor Brown.", "Mən professor Brown ilə görüşdüm."},
+      {"I saw Professor Adams.", "Mən professor Adamsı gördüm."},
+      {"President Brown came to Baku.", "Prezident Brown Bakıya gəldi."},
+      {"Captain Smith called me.", "Kapitan Smit mənə zəng etdi."},
       {"He opened the iron door.", "O, dəmir qapını açdı."},
       {"We opened the iron doors.", "Biz dəmir qapıları açdıq."},
       {"The stone wall is old.", "Daş divar köhnədir."},
