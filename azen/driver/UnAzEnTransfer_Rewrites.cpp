@@ -362,6 +362,18 @@ bool pastPredicate(const std::string& w) {
   return false;
 }
 
+// The reason goes first, as it stands ("Because the road was long, we left early."),
+// but after a feeling, whose cause English names after it ("We were glad because we
+// saw him."), and where it is a negated copula, whose clause the split does not close
+// before a comma.
+bool reasonFirst(const std::string& mainVerb, bool negatedCopula) {
+  static const char* const kFeelings[] = {"sevin", "kədərlən", "təəccüblən", "qorx", "utan", "əsəbiləş",
+                                          "darıx", "üzül", "incik", "peşman"};
+  if (negatedCopula) return false;
+  return std::none_of(std::begin(kFeelings), std::end(kFeelings),
+                      [&](const char* f) { return mainVerb.starts_with(f); });
+}
+
 }  // namespace reason
 
 void reasonClause(std::string& text) {
@@ -426,11 +438,30 @@ void reasonClause(std::string& text) {
       because.push_back(pastVerb(stem, V, person));
     }
     std::string out;
-    for (std::size_t r = 0; r < first; ++r) out += utf8(r) + " ";
-    for (const std::string& m : main) out += m + " ";
-    out.pop_back();
-    out += ", çünki";
-    for (const std::string& b : because) out += " " + b;
+    std::size_t kept = first;
+    const bool ahead = reasonFirst(main.back(), negated);
+    // "O, gec gəldiyindən ..." the subject set off by its comma is the reason's too.
+    if (ahead && first == 1) {
+      std::string subject = utf8(0);
+      subject.pop_back();
+      static const char* const kPronouns[] = {"o", "mən", "sən", "biz", "siz", "onlar", "O", "Mən", "Sən", "Biz", "Siz", "Onlar"};
+      if (std::any_of(std::begin(kPronouns), std::end(kPronouns), [&](const char* p) { return subject == p; })) {
+        because.insert(because.begin(), vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(subject))));
+        kept = 0;
+      }
+    }
+    for (std::size_t r = 0; r < kept; ++r) out += utf8(r) + " ";
+    if (ahead) {
+      out += "çünki";
+      for (const std::string& b : because) out += " " + b;
+      out += ",";
+      for (const std::string& m : main) out += " " + m;
+    } else {
+      for (const std::string& m : main) out += m + " ";
+      out.pop_back();
+      out += ", çünki";
+      for (const std::string& b : because) out += " " + b;
+    }
     out += stop;
     text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) +
            text.substr(found.back().at + found.back().size);

@@ -306,6 +306,41 @@ std::u16string finishEnglish(std::u16string english, const std::u16string& sourc
   return english;
 }
 
+// The first word of a text, small.
+std::u16string firstWordOf(const std::u16string& text) {
+  const std::size_t from = text.find_first_not_of(u' ');
+  if (from == std::u16string::npos) return {};
+  std::size_t to = from;
+  while (to < text.size() && text[to] != u' ' && text[to] != u',') ++to;
+  std::u16string w = text.substr(from, to - from);
+  for (char16_t& c : w)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+  return w;
+}
+
+// A clause after "and" with no subject of its own shares the subject of the clause
+// before: the pronoun its verb gave it goes ("Anam bazara gedib meyvə aldı." My mother
+// went to the market and bought fruit; "Mən evə gəlib yatdım." I came home and slept).
+// The pronoun stays where the clause writes one, and where the person differs ("Mən
+// gəldim və getdin." I came and you left).
+void dropSharedSubject(const std::u16string& previousEnglish, const std::u16string& clause,
+                       std::u16string& translation) {
+  static const std::u16string_view kPronouns[] = {u"i", u"we", u"you", u"he", u"she", u"they"};
+  const std::u16string pronoun = firstWordOf(translation);
+  if (std::find(std::begin(kPronouns), std::end(kPronouns), pronoun) == std::end(kPronouns)) return;
+  const std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
+  if (azen::words::kPersonalPronouns.view().find(" " + written + " ") != std::string_view::npos) return;
+  const std::u16string before = firstWordOf(previousEnglish);
+  const bool beforePronoun =
+      std::find(std::begin(kPronouns), std::end(kPronouns), before) != std::end(kPronouns) || before == u"it";
+  const bool same = before == pronoun || (pronoun == u"he" && !beforePronoun && !before.empty());
+  if (!same) return;
+  const std::size_t at = translation.find_first_not_of(u' ');
+  std::size_t end = at + pronoun.size();
+  while (end < translation.size() && translation[end] == u' ') ++end;
+  translation.erase(at, end - at);
+}
+
 // Translates the clauses of the sentence (or the sentence as one clause) and
 // returns the English with the clause prefix split off into `clausePrefix`.
 std::u16string translateClauses(std::u16string& clausePrefix) {
@@ -327,6 +362,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       that != joiners.end())
     asking = std::min(last, static_cast<std::size_t>(that - joiners.begin()));
   bool first = true;
+  std::u16string previousEnglish;
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
     const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
@@ -353,6 +389,9 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
                            State.ClauseSeparators[i - 1] == azen::kAndClauseSeparator;
     State.ClauseBeforeAnother = i != last;
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    if (State.ClauseAfterAnd && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
+      dropSharedSubject(previousEnglish, clause, translation);
+    previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;
     english += u" " + leadIn + translation + azen::WidenView(separator);
