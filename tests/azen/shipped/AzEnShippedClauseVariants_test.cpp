@@ -1,6 +1,8 @@
 // Subordinate and non-finite clauses of everyday letters through the shipped tables,
 // each in its variants (persons, plural, negation, a name, a second clause): the -(y)ıb
-// converb with a place of its own and a clause after "and" that shares its subject.
+// converb with a place of its own and a clause after "and" that shares its subject; a
+// reason in -dığı üçün first; relative clauses with an owned subject, of a place in the
+// sentence's time, and the -ing attribute.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,44 @@ TEST_F(ShippedClauseVariants, AClauseAfterAndSharesTheSubjectBeforeIt) {
       // Another person, or a subject written out, keeps its pronoun.
       {"Mən gəldim və kitab aldın.", "I came and you bought a book."},
       {"Mən gəldim və o kitab aldı.", "I came and he bought a book."},
+  });
+}
+
+TEST_F(ShippedClauseVariants, AnOwnedSubjectSpelledAsTheAccusativeOpensAWhoseClause) {
+  expectTranslations({
+      {"Saçı uzun olan qız mənim bacımdır.", "The girl whose hair is long is my sister."},
+      {"Evi böyük olan adam varlıdır.", "The man whose house is big is rich."},
+      {"Maşını xarab olan sürücü gözləyir.", "The driver whose car is broken waits."},
+      // The state told of takes the sentence's past; what someone is lasts.
+      {"Qiyməti ucuz olan paltarı aldım.", "I bought the dress whose price was cheap."},
+      {"Saçı qısa olan oğlan gəlmədi.", "The boy whose hair was short did not come."},
+      {"İti hürən qonşu gəldi.", "The neighbor whose dog barked came."},
+      {"Atası həkim olan uşaq gəldi.", "The child whose father is a doctor came."},
+      // A verb that takes an object keeps the accusative as its object.
+      {"Kitabı oxuyan qız gəldi.", "The girl who reads the book came."},
+  });
+}
+
+TEST_F(ShippedClauseVariants, APlaceWhereSomethingGoesOnHasTheSentencesTime) {
+  expectTranslations({
+      {"Bizim yaşadığımız ev köhnədir.", "The house where we live is old."},
+      {"Onun işlədiyi şirkət böyükdür.", "The company where he works is big."},
+      {"Sənin işlədiyin şirkət böyükdür.", "The company where you work is big."},
+      {"Onların yaşadığı ev köhnədir.", "The house where they live is old."},
+      {"Mənim yaşadığım ev böyük idi.", "The house where I lived was big."},
+      {"Bizim yaşadığımız evi satdılar.", "They sold the house where we lived."},
+  });
+}
+
+TEST_F(ShippedClauseVariants, ALoneParticipleOfAStateIsTheIngAttribute) {
+  expectTranslations({
+      {"Ağlayan uşağı anası qucaqladı.", "His mother hugged the crying child."},
+      {"Mən ağlayan uşağı gördüm.", "I saw the crying child."},
+      {"Yanan evə baxdıq.", "We looked at the burning house."},
+      {"Gülən qızlar gəldi.", "The laughing girls came."},
+      // Negated, or a verb of a deed, it stays a relative clause.
+      {"Ağlamayan uşaq gəldi.", "The child who does not cry came."},
+      {"Oxuyan qız gəldi.", "The girl who reads came."},
   });
 }
 
