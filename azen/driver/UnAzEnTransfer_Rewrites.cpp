@@ -228,8 +228,17 @@ void notOnlyButAlso(std::string& text) {
 void asSoonAs(std::string& text) {
   const std::string kimi(azen::words::kAsSoonAsWord.view());
   const std::string comma = kimi + ",";
-  const std::size_t at = text.find(comma);
-  if (at == std::string::npos || at == 0) return;
+  std::size_t at = text.find(comma);
+  // Without its comma, "kimi" after the participle still ends the clause of time when
+  // the main clause follows ("Anam gələn kimi yemək hazırladı."): the comma is written.
+  bool written = false;
+  if (at == std::string::npos) {
+    const std::size_t found = text.find(kimi + " ");
+    if (found == std::string::npos) return;
+    at = found;
+    written = true;
+  }
+  if (at == 0) return;
   const std::size_t start = text.rfind(' ', at - 1);
   const std::size_t from = start == std::string::npos ? 0 : start + 1;
   const std::string participle = text.substr(from, at - from);
@@ -237,8 +246,17 @@ void asSoonAs(std::string& text) {
   azen::AnalyseWord(participle, word);
   if (word.codes != azen::codes::kVerb022) return;
   const bool back = participle.ends_with(azen::words::kAsSoonAsBackEnding.view());
-  text.replace(at, kimi.size(),
-               back ? azen::words::kAsSoonAsBackLocative.view() : azen::words::kAsSoonAsFrontLocative.view());
+  std::string locative(back ? azen::words::kAsSoonAsBackLocative.view() : azen::words::kAsSoonAsFrontLocative.view());
+  if (written) locative += ",";
+  text.replace(at, kimi.size(), locative);
+  // A pronoun set off by its comma before the clause of time is its subject and the
+  // main clause's ("O, gələn kimi mənə zəng etdi." As soon as he came, he called me).
+  const std::size_t firstBlank = text.find(' ');
+  if (firstBlank != std::string::npos && firstBlank > 1 && text[firstBlank - 1] == ',' && firstBlank < from) {
+    const std::string subject = azen::AzEnLowerCase(text.substr(0, firstBlank - 1));
+    if (azen::words::kPersonalPronouns.view().find(" " + subject + " ") != std::string_view::npos)
+      text.erase(firstBlank - 1, 1);
+  }
   State.AsSoonAs = true;
 }
 
