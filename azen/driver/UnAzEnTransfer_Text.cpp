@@ -341,6 +341,44 @@ void dropSharedSubject(const std::u16string& previousEnglish, const std::u16stri
   translation.erase(at, end - at);
 }
 
+// "İstəyirəm ki, onlar gəlsinlər." (I want them to come): after a verb of wanting the
+// "ki" clause's order ("let them come", "we let's come", "let him not go") is the
+// object and the infinitive of the wish. True when `translation` became that; the
+// "that" before it then goes.
+bool wishAfterWant(const std::u16string& previousEnglish, std::u16string& translation) {
+  std::u16string before = vrn::Trim(previousEnglish);
+  if (!(before.ends_with(u" want") || before.ends_with(u" wants") || before.ends_with(u" wanted") ||
+        before == u"want"))
+    return false;
+  std::u16string t = vrn::Trim(translation);
+  std::u16string rest;
+  if (t.starts_with(u"let ")) {
+    rest = t.substr(4);
+  } else if (t.starts_with(u"we let's ")) {
+    rest = u"us " + t.substr(9);
+  } else {
+    return false;
+  }
+  // The object is the words up to the verb: a pronoun, or a noun with its determiner.
+  const std::size_t blank = rest.find(u' ');
+  if (blank == std::u16string::npos) return false;
+  std::size_t verbAt = blank + 1;
+  static const std::u16string_view kDeterminers[] = {u"the", u"my", u"your", u"his", u"her", u"our", u"their"};
+  const std::u16string first = rest.substr(0, blank);
+  if (std::find(std::begin(kDeterminers), std::end(kDeterminers), first) != std::end(kDeterminers)) {
+    const std::size_t next = rest.find(u' ', verbAt);
+    if (next == std::u16string::npos) return false;
+    verbAt = next + 1;
+  }
+  const std::u16string object = rest.substr(0, verbAt - 1);
+  std::u16string verb = rest.substr(verbAt);
+  if (verb.empty()) return false;
+  if (verb.starts_with(u"not ")) verb = u"not to " + verb.substr(4);
+  else verb = u"to " + verb;
+  translation = object + u" " + verb;
+  return true;
+}
+
 // Translates the clauses of the sentence (or the sentence as one clause) and
 // returns the English with the clause prefix split off into `clausePrefix`.
 std::u16string translateClauses(std::u16string& clausePrefix) {
@@ -391,6 +429,11 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     if (State.ClauseAfterAnd && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
       dropSharedSubject(previousEnglish, clause, translation);
+    const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
+    if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
+        State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&
+        english.ends_with(that) && wishAfterWant(previousEnglish, translation))
+      english.resize(english.size() - that.size());
     previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;

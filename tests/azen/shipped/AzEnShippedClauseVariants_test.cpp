@@ -88,5 +88,17 @@ TEST_F(ShippedClauseVariants, AParticipleBeforeKimiIsAsSoonAsWithOrWithoutItsCom
   });
 }
 
+TEST_F(ShippedClauseVariants, AWishWithKiAfterWantIsTheObjectAndTheInfinitive) {
+  expectTranslations({
+      {"İstəyirəm ki, onlar gəlsinlər.", "I want them to come."},
+      {"Mən istəmirəm ki, o getsin.", "I do not want him to go."},
+      {"Anam istəyir ki, biz tez gələk.", "My mother wants us to come quickly."},
+      {"Atam istəmir ki, biz gedək.", "My father does not want us to go."},
+      {"Müəllim istədi ki, uşaqlar otursunlar.", "The teacher wanted the children to sit."},
+      // After another verb "ki" stays "that".
+      {"Bilirəm ki, o gəlir.", "I know that he comes."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
