@@ -379,6 +379,52 @@ bool wishAfterWant(const std::u16string& previousEnglish, std::u16string& transl
   return true;
 }
 
+// "Mən soruşdum ki, o haradadır." (I asked where he was): after a verb of asking the
+// "ki" clause is the question asked, its question word first and the statement's order
+// after it ("he is where" where he is, "what time is it" what time it is); after the
+// past of asking its present goes into the past. True when `translation` became that;
+// the "that" before it then goes.
+bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& translation) {
+  const std::u16string before = vrn::Trim(previousEnglish);
+  const bool past = before.ends_with(u" asked") || before == u"asked";
+  if (!past && !before.ends_with(u" ask") && !before.ends_with(u" asks")) return false;
+  static const std::u16string_view kQuestionWords[] = {u"where", u"when", u"who", u"what"};
+  std::u16string t = vrn::Trim(translation);
+  std::u16string asked;
+  for (const std::u16string_view q : kQuestionWords) {
+    const std::u16string tail = u" " + std::u16string(q);
+    if (t.ends_with(tail) && t.size() > tail.size()) {
+      // "he is where": the word asked after the statement.
+      asked = std::u16string(q) + u" " + t.substr(0, t.size() - tail.size());
+      break;
+    }
+    // "what time is it": the question's order, its copula before the last word.
+    const std::u16string lead = std::u16string(q) + u" ";
+    if (t.starts_with(lead)) {
+      for (const std::u16string_view be : {u" is ", u" are "}) {
+        const std::size_t at = t.find(be);
+        if (at == std::u16string::npos || t.find(u' ', at + be.size()) != std::u16string::npos) continue;
+        asked = t.substr(0, at) + u" " + t.substr(at + be.size()) + std::u16string(be.substr(0, be.size() - 1));
+        break;
+      }
+      if (!asked.empty()) break;
+    }
+  }
+  if (asked.empty()) return false;
+  if (past) {
+    static const std::pair<std::u16string_view, std::u16string_view> kPast[] = {
+        {u" is", u" was"}, {u" are", u" were"}, {u" am", u" was"}, {u" will ", u" would "}};
+    for (const auto& [now, then] : kPast) {
+      const std::size_t at = (asked + u" ").find(std::u16string(now) + (now.ends_with(u' ') ? u"" : u" "));
+      if (at == std::u16string::npos) continue;
+      asked.replace(at, now.size(), then);
+      break;
+    }
+  }
+  translation = asked;
+  return true;
+}
+
 // Translates the clauses of the sentence (or the sentence as one clause) and
 // returns the English with the clause prefix split off into `clausePrefix`.
 std::u16string translateClauses(std::u16string& clausePrefix) {
@@ -432,7 +478,8 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
         State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&
-        english.ends_with(that) && wishAfterWant(previousEnglish, translation))
+        english.ends_with(that) &&
+        (wishAfterWant(previousEnglish, translation) || questionAfterAsk(previousEnglish, translation)))
       english.resize(english.size() - that.size());
     previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;

@@ -2,7 +2,8 @@
 // each in its variants (persons, plural, negation, a name, a second clause): the -(y)ıb
 // converb with a place of its own and a clause after "and" that shares its subject; a
 // reason in -dığı üçün first; relative clauses with an owned subject, of a place in the
-// sentence's time, and the -ing attribute.
+// sentence's time, and the -ing attribute; "as soon as"; "ki" after wanting and
+// asking.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,18 @@ TEST_F(ShippedClauseVariants, AWishWithKiAfterWantIsTheObjectAndTheInfinitive) {
       {"Müəllim istədi ki, uşaqlar otursunlar.", "The teacher wanted the children to sit."},
       // After another verb "ki" stays "that".
       {"Bilirəm ki, o gəlir.", "I know that he comes."},
+  });
+}
+
+TEST_F(ShippedClauseVariants, AQuestionWithKiAfterAskIsAskedInTheStatementsOrder) {
+  expectTranslations({
+      {"Mən soruşdum ki, o haradadır.", "I asked where he was."},
+      {"Soruşdu ki, saat neçədir.", "He asked what time it was."},
+      {"O soruşdu ki, sən haradasan.", "He asked where you were."},
+      {"O soruşdu ki, uşaqlar haradadır.", "He asked where the children were."},
+      {"Soruşdum ki, o nə vaxt gələcək.", "I asked when he would come."},
+      // Asking in the present keeps the present.
+      {"Soruşuram ki, o haradadır.", "I ask where he is."},
   });
 }
 
