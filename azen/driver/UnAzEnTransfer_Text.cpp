@@ -286,6 +286,33 @@ void capitaliseOpening(std::u16string& english) {
     upperAt(english, 2);
 }
 
+// A "be" the clause left open ("is/are", "was/were", as an "if" clause of "olsa" does:
+// "Əgər o evdə olsa" if he is at home) settled by the word before it: "I", "he",
+// "she", "it" and a noun without the plural's -s take the singular.
+void settleBe(std::u16string& translation) {
+  static const std::pair<std::u16string_view, std::u16string_view> kOpen[] = {{u" is/are", u" is"},
+                                                                              {u" was/were", u" was"}};
+  for (const auto& [open, singular] : kOpen) {
+    for (std::size_t at = translation.find(open); at != std::u16string::npos; at = translation.find(open, at + 1)) {
+      const std::size_t end = at + open.size();
+      if (end < translation.size() && translation[end] != u' ' && translation[end] != u',') continue;
+      const std::size_t wordEnd = at;
+      const std::size_t blank = translation.rfind(u' ', wordEnd == 0 ? 0 : wordEnd - 1);
+      const std::size_t wordStart = blank == std::u16string::npos ? 0 : blank + 1;
+      if (wordStart >= wordEnd) continue;
+      std::u16string word = translation.substr(wordStart, wordEnd - wordStart);
+      for (char16_t& ch : word)
+        if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch + 32);
+      std::u16string_view be = singular;
+      if (word == u"i") be = open == u" is/are" ? u" am" : u" was";
+      else if (word == u"we" || word == u"you" || word == u"they" ||
+               (word.size() > 2 && word.ends_with(u"s") && !word.ends_with(u"ss")))
+        be = open == u" is/are" ? u" are" : u" were";
+      translation.replace(at, open.size(), be);
+    }
+  }
+}
+
 // Finishing the English of a sentence: capitals, repetitions, post-editing. The
 // source's own repetitions stay, and so does every number of the `source` sentence.
 std::u16string finishEnglish(std::u16string english, const std::u16string& source) {
@@ -303,6 +330,7 @@ std::u16string finishEnglish(std::u16string english, const std::u16string& sourc
   english = vrn::ReplaceAll(english, u"(The) \r\n", u"");
   english = vrn::ReplaceAll(english, u"\r\n", u"");
   if (english == u"it is/are (the)" || english == u"It is/are (the)") english.clear();
+  settleBe(english);
   return english;
 }
 

@@ -3,7 +3,7 @@
 // converb with a place of its own and a clause after "and" that shares its subject; a
 // reason in -dığı üçün first; relative clauses with an owned subject, of a place in the
 // sentence's time, and the -ing attribute; "as soon as"; "ki" after wanting and
-// asking.
+// asking; the "be" of a conditional.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +110,16 @@ TEST_F(ShippedClauseVariants, AQuestionWithKiAfterAskIsAskedInTheStatementsOrder
       {"Soruşdum ki, o nə vaxt gələcək.", "I asked when he would come."},
       // Asking in the present keeps the present.
       {"Soruşuram ki, o haradadır.", "I ask where he is."},
+  });
+}
+
+TEST_F(ShippedClauseVariants, TheBeOfAConditionalAgreesWithItsSubject) {
+  expectTranslations({
+      {"Əgər o evdə olsa, zəng et.", "If he is at home, call."},
+      {"Əgər mən evdə olsam, zəng et.", "If I am at home, call."},
+      {"Əgər biz evdə olsaq, gəl.", "If we are at home, come."},
+      {"Əgər onlar evdə olsalar, zəng et.", "If they are at home, call."},
+      {"Əgər sən evdə olsan, gələrəm.", "If you are at home, I come."},
   });
 }
 
