@@ -7,6 +7,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 
 #include "common/PascalString.h"
@@ -168,10 +169,12 @@ std::u16string inflected(const std::u16string& english, const std::string& irreg
 // one to come ("which I will read"); the -an participle of a state in the present,
 // except the verbs of coming and going, whose participle names the one who came
 // ("gələn adam" "the man who came").
-std::u16string relativeVerb(const ClauseView& c, int i, const ParticipleForm& form, bool thirdPerson) {
+std::u16string relativeVerb(const ClauseView& c, int i, const ParticipleForm& form, bool thirdPerson,
+                           bool pastContext = false) {
   const std::u16string& english = c.en(i);
   if (form.kind == Participle::ToBeDone) return (form.negated ? u"will not " : u"will ") + kit::withoutStars(english);
-  const bool past = form.kind == Participle::Done || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i)));
+  const bool past =
+      form.kind == Participle::Done || pastContext || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i)));
   const VerbParts parts = verbParts(english);
   if (parts.verb == u"be") {
     // "olan": "which is", "who are", "which is not".
@@ -268,6 +271,12 @@ Owned ownedSubjectBefore(const ClauseView& c, int i, int first) {
   if (first != i) return {};
   int s = i - 1;
   Owned o;
+  // After a consonant the possessive -ı is spelled as the accusative ("saçı", "atı",
+  // "maşını"): before a participle that takes no object, or before "olan" with its
+  // complement, that form is the owned subject too ("Atı qaçan kişi" the man whose
+  // horse ran away, "Saçı uzun olan qız" the girl whose hair is long).
+  const bool be = lists::BeVerbStem.has(AzEnLowerCase(c.stem(i)));
+  const bool noObject = c.flag(i, 4) != '1';
   if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(i))) && s > 1 && !c.commaAfter(s) &&
       (c.codes(s) == k::kNounClass || c.codes(s) == k::kAttributeClass)) {
     o.complement = u" " + (c.codes(s) == k::kNounClass ? indefinite(c.en(s)) : c.en(s));
@@ -276,14 +285,28 @@ Owned ownedSubjectBefore(const ClauseView& c, int i, int first) {
   if (s < 1 || c.commaAfter(s) || classOf(c.codes(s)) != k::kNounClass) return {};
   std::string_view tail = tailAfter(c.codes(s), 3);
   if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
-  if (tail != k::kCode053) return {};
+  const bool accusativeSpelled = tail == k::kCase074 && (be ? !o.complement.empty() : noObject) &&
+                                 (s == 1 || c.commaAfter(s - 1));
+  if (tail != k::kCode053 && !accusativeSpelled) return {};
   o.slot = s;
   return o;
 }
 
+// The clause goes on in the past after the noun at `head`: its verb there is a past.
+bool pastAfter(const ClauseView& c, int head) {
+  for (int j = head + 1; j <= c.n(); ++j)
+    if (kit::hasSuffixCode(c.codes(j), k::kSimplePast) ||
+        AzEnLowerCase(c.word(j)).starts_with(words::kPastCopula.view()))
+      return true;
+  return false;
+}
+
 // Builds the relative clause of the participle at i before the noun at `head`.
 void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
-  Governed g = governedBefore(c, i, form.kind != Participle::Doing, false);
+  // The owned subject spelled as the accusative is no object of the participle.
+  const Owned spelled = form.kind == Participle::Doing ? ownedSubjectBefore(c, i, i) : Owned{};
+  Governed g = spelled.slot > 0 ? Governed{{}, false, false, {}, {}, i}
+                                : governedBefore(c, i, form.kind != Participle::Doing, false);
   std::u16string& subject = g.subject;
   const bool pluralSubject = g.pluralSubject;
   const std::vector<std::u16string>& pronouns = g.pronouns;
@@ -295,13 +318,41 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     if (subject.empty()) subject = std::u16string(subjectOfPerson(form.person));
     // Only "be" tells the persons apart here: "which I was", "which we were".
     const bool singular = !pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
-    clause = std::u16string(relativeWord(c, i, head, person)) + subject + u" " + relativeVerb(c, i, form, singular);
+    const std::u16string_view relative = relativeWord(c, i, head, person);
+    // The place where something goes on has the sentence's time: "Bizim yaşadığımız ev
+    // köhnədir." the house where we live is old (but "... köhnə idi" where we lived).
+    ParticipleForm tensed = form;
+    if (form.kind == Participle::Done && relative == u"where " && head < c.n() && !pastAfter(c, head))
+      tensed = {Participle::Doing, form.negated, {}};
+    const bool third = singular && subject != u"I";
+    clause = std::u16string(relative) + subject + u" " +
+             relativeVerb(c, i, tensed, tensed.kind == Participle::Doing ? third : singular);
   } else if (const Owned owned = ownedSubjectBefore(c, i, first); owned.slot > 0) {
     // "Qapısı bağlanan otaq" the room whose door closes, "atası həkim olan uşaq" the
     // child whose father is a doctor: the possessed noun is the clause's subject.
+    // The state told of is the sentence's time: "Atı qaçan kişi qayıtdı." the man whose
+    // horse ran away returned.
     const bool pluralOwned = kit::holds(tailAfter(c.codes(owned.slot), 3), k::kPlural);
-    clause = u"whose " + c.en(owned.slot) + u" " + relativeVerb(c, i, form, !pluralOwned) + owned.complement;
+    // What someone is ("atası həkim olan" whose father is a doctor) lasts.
+    const bool lasting = owned.complement.starts_with(u" a ") || owned.complement.starts_with(u" an ");
+    clause = u"whose " + c.en(owned.slot) + u" " +
+             relativeVerb(c, i, form, !pluralOwned, !lasting && pastAfter(c, head)) +
+             owned.complement;
     g.first = owned.slot;
+  } else if (first == i && !form.negated && lists::AttributiveIngStems.has(AzEnLowerCase(c.stem(i))) &&
+             head == i + 1 &&
+             (i == 1 || c.commaAfter(i - 1) ||
+              (classOf(c.codes(i - 1)) != k::kAttributeClass && classOf(c.codes(i - 1)) != k::kAdverbClass))) {
+    // "Ağlayan uşaq" the crying child: the -ing form before the noun.
+    const VerbParts parts = verbParts(c.en(i));
+    if (!parts.before.empty() || !parts.after.empty() || parts.verb.empty()) return;
+    const std::string_view headTail = tailAfter(c.codes(head), 3);
+    const bool bare = headTail.empty() || headTail == k::kPlural;
+    c.setEn(head, (bare ? u"the " : u"") + EnIngForm(parts.verb) + u" " + headEnglish(c, head));
+    c.setWord(head, c.word(i) + " " + c.word(head));
+    c.clearMark(head);
+    c.clear(i);
+    return;
   } else {
     const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
     clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead);

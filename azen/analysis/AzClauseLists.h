@@ -619,6 +619,12 @@ inline constexpr vrn::AzForm kDaughterPossessedForm("qızı");
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");
 inline constexpr WordList ArrivalVerbStems{kArrivalVerbStemsText.view(), Match::Whole};
+// Verb stems whose -an participle alone before a noun is the English -ing attribute
+// ("ağlayan uşaq" the crying child, "yanan ev" the burning house); with words of its
+// own it stays a relative clause ("bərk ağlayan uşaq" the child who cries loudly).
+inline constexpr vrn::AzForm kAttributiveIngStemsText(
+    " ağla gül gülümsə yat yan qayna uç titrə hür parla yağ axsa ");
+inline constexpr WordList AttributiveIngStems{kAttributiveIngStemsText.view(), Match::Whole};
 // Stems of nouns for times: a relative clause of a verb without an object on them
 // opens with "when" ("gəldiyim gün" "the day when I came"), on other things "where".
 inline constexpr vrn::AzForm kTimeNounStemsText(

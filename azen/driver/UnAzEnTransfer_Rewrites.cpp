@@ -228,8 +228,17 @@ void notOnlyButAlso(std::string& text) {
 void asSoonAs(std::string& text) {
   const std::string kimi(azen::words::kAsSoonAsWord.view());
   const std::string comma = kimi + ",";
-  const std::size_t at = text.find(comma);
-  if (at == std::string::npos || at == 0) return;
+  std::size_t at = text.find(comma);
+  // Without its comma, "kimi" after the participle still ends the clause of time when
+  // the main clause follows ("Anam gələn kimi yemək hazırladı."): the comma is written.
+  bool written = false;
+  if (at == std::string::npos) {
+    const std::size_t found = text.find(kimi + " ");
+    if (found == std::string::npos) return;
+    at = found;
+    written = true;
+  }
+  if (at == 0) return;
   const std::size_t start = text.rfind(' ', at - 1);
   const std::size_t from = start == std::string::npos ? 0 : start + 1;
   const std::string participle = text.substr(from, at - from);
@@ -237,8 +246,17 @@ void asSoonAs(std::string& text) {
   azen::AnalyseWord(participle, word);
   if (word.codes != azen::codes::kVerb022) return;
   const bool back = participle.ends_with(azen::words::kAsSoonAsBackEnding.view());
-  text.replace(at, kimi.size(),
-               back ? azen::words::kAsSoonAsBackLocative.view() : azen::words::kAsSoonAsFrontLocative.view());
+  std::string locative(back ? azen::words::kAsSoonAsBackLocative.view() : azen::words::kAsSoonAsFrontLocative.view());
+  if (written) locative += ",";
+  text.replace(at, kimi.size(), locative);
+  // A pronoun set off by its comma before the clause of time is its subject and the
+  // main clause's ("O, gələn kimi mənə zəng etdi." As soon as he came, he called me).
+  const std::size_t firstBlank = text.find(' ');
+  if (firstBlank != std::string::npos && firstBlank > 1 && text[firstBlank - 1] == ',' && firstBlank < from) {
+    const std::string subject = azen::AzEnLowerCase(text.substr(0, firstBlank - 1));
+    if (azen::words::kPersonalPronouns.view().find(" " + subject + " ") != std::string_view::npos)
+      text.erase(firstBlank - 1, 1);
+  }
   State.AsSoonAs = true;
 }
 
@@ -362,6 +380,18 @@ bool pastPredicate(const std::string& w) {
   return false;
 }
 
+// The reason goes first, as it stands ("Because the road was long, we left early."),
+// but after a feeling, whose cause English names after it ("We were glad because we
+// saw him."), and where it is a negated copula, whose clause the split does not close
+// before a comma.
+bool reasonFirst(const std::string& mainVerb, bool negatedCopula) {
+  static const char* const kFeelings[] = {"sevin", "kədərlən", "təəccüblən", "qorx", "utan", "əsəbiləş",
+                                          "darıx", "üzül", "incik", "peşman"};
+  if (negatedCopula) return false;
+  return std::none_of(std::begin(kFeelings), std::end(kFeelings),
+                      [&](const char* f) { return mainVerb.starts_with(f); });
+}
+
 }  // namespace reason
 
 void reasonClause(std::string& text) {
@@ -426,11 +456,30 @@ void reasonClause(std::string& text) {
       because.push_back(pastVerb(stem, V, person));
     }
     std::string out;
-    for (std::size_t r = 0; r < first; ++r) out += utf8(r) + " ";
-    for (const std::string& m : main) out += m + " ";
-    out.pop_back();
-    out += ", çünki";
-    for (const std::string& b : because) out += " " + b;
+    std::size_t kept = first;
+    const bool ahead = reasonFirst(main.back(), negated);
+    // "O, gec gəldiyindən ..." the subject set off by its comma is the reason's too.
+    if (ahead && first == 1) {
+      std::string subject = utf8(0);
+      subject.pop_back();
+      static const char* const kPronouns[] = {"o", "mən", "sən", "biz", "siz", "onlar", "O", "Mən", "Sən", "Biz", "Siz", "Onlar"};
+      if (std::any_of(std::begin(kPronouns), std::end(kPronouns), [&](const char* p) { return subject == p; })) {
+        because.insert(because.begin(), vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(subject))));
+        kept = 0;
+      }
+    }
+    for (std::size_t r = 0; r < kept; ++r) out += utf8(r) + " ";
+    if (ahead) {
+      out += "çünki";
+      for (const std::string& b : because) out += " " + b;
+      out += ",";
+      for (const std::string& m : main) out += " " + m;
+    } else {
+      for (const std::string& m : main) out += m + " ";
+      out.pop_back();
+      out += ", çünki";
+      for (const std::string& b : because) out += " " + b;
+    }
     out += stop;
     text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) +
            text.substr(found.back().at + found.back().size);

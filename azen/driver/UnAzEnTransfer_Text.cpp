@@ -286,6 +286,33 @@ void capitaliseOpening(std::u16string& english) {
     upperAt(english, 2);
 }
 
+// A "be" the clause left open ("is/are", "was/were", as an "if" clause of "olsa" does:
+// "Əgər o evdə olsa" if he is at home) settled by the word before it: "I", "he",
+// "she", "it" and a noun without the plural's -s take the singular.
+void settleBe(std::u16string& translation) {
+  static const std::pair<std::u16string_view, std::u16string_view> kOpen[] = {{u" is/are", u" is"},
+                                                                              {u" was/were", u" was"}};
+  for (const auto& [open, singular] : kOpen) {
+    for (std::size_t at = translation.find(open); at != std::u16string::npos; at = translation.find(open, at + 1)) {
+      const std::size_t end = at + open.size();
+      if (end < translation.size() && translation[end] != u' ' && translation[end] != u',') continue;
+      const std::size_t wordEnd = at;
+      const std::size_t blank = translation.rfind(u' ', wordEnd == 0 ? 0 : wordEnd - 1);
+      const std::size_t wordStart = blank == std::u16string::npos ? 0 : blank + 1;
+      if (wordStart >= wordEnd) continue;
+      std::u16string word = translation.substr(wordStart, wordEnd - wordStart);
+      for (char16_t& ch : word)
+        if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch + 32);
+      std::u16string_view be = singular;
+      if (word == u"i") be = open == u" is/are" ? u" am" : u" was";
+      else if (word == u"we" || word == u"you" || word == u"they" ||
+               (word.size() > 2 && word.ends_with(u"s") && !word.ends_with(u"ss")))
+        be = open == u" is/are" ? u" are" : u" were";
+      translation.replace(at, open.size(), be);
+    }
+  }
+}
+
 // Finishing the English of a sentence: capitals, repetitions, post-editing. The
 // source's own repetitions stay, and so does every number of the `source` sentence.
 std::u16string finishEnglish(std::u16string english, const std::u16string& source) {
@@ -303,7 +330,127 @@ std::u16string finishEnglish(std::u16string english, const std::u16string& sourc
   english = vrn::ReplaceAll(english, u"(The) \r\n", u"");
   english = vrn::ReplaceAll(english, u"\r\n", u"");
   if (english == u"it is/are (the)" || english == u"It is/are (the)") english.clear();
+  settleBe(english);
   return english;
+}
+
+// The first word of a text, small.
+std::u16string firstWordOf(const std::u16string& text) {
+  const std::size_t from = text.find_first_not_of(u' ');
+  if (from == std::u16string::npos) return {};
+  std::size_t to = from;
+  while (to < text.size() && text[to] != u' ' && text[to] != u',') ++to;
+  std::u16string w = text.substr(from, to - from);
+  for (char16_t& c : w)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+  return w;
+}
+
+// A clause after "and" with no subject of its own shares the subject of the clause
+// before: the pronoun its verb gave it goes ("Anam bazara gedib meyvə aldı." My mother
+// went to the market and bought fruit; "Mən evə gəlib yatdım." I came home and slept).
+// The pronoun stays where the clause writes one, and where the person differs ("Mən
+// gəldim və getdin." I came and you left).
+void dropSharedSubject(const std::u16string& previousEnglish, const std::u16string& clause,
+                       std::u16string& translation) {
+  static const std::u16string_view kPronouns[] = {u"i", u"we", u"you", u"he", u"she", u"they"};
+  const std::u16string pronoun = firstWordOf(translation);
+  if (std::find(std::begin(kPronouns), std::end(kPronouns), pronoun) == std::end(kPronouns)) return;
+  const std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
+  if (azen::words::kPersonalPronouns.view().find(" " + written + " ") != std::string_view::npos) return;
+  const std::u16string before = firstWordOf(previousEnglish);
+  const bool beforePronoun =
+      std::find(std::begin(kPronouns), std::end(kPronouns), before) != std::end(kPronouns) || before == u"it";
+  const bool same = before == pronoun || (pronoun == u"he" && !beforePronoun && !before.empty());
+  if (!same) return;
+  const std::size_t at = translation.find_first_not_of(u' ');
+  std::size_t end = at + pronoun.size();
+  while (end < translation.size() && translation[end] == u' ') ++end;
+  translation.erase(at, end - at);
+}
+
+// "İstəyirəm ki, onlar gəlsinlər." (I want them to come): after a verb of wanting the
+// "ki" clause's order ("let them come", "we let's come", "let him not go") is the
+// object and the infinitive of the wish. True when `translation` became that; the
+// "that" before it then goes.
+bool wishAfterWant(const std::u16string& previousEnglish, std::u16string& translation) {
+  std::u16string before = vrn::Trim(previousEnglish);
+  if (!(before.ends_with(u" want") || before.ends_with(u" wants") || before.ends_with(u" wanted") ||
+        before == u"want"))
+    return false;
+  std::u16string t = vrn::Trim(translation);
+  std::u16string rest;
+  if (t.starts_with(u"let ")) {
+    rest = t.substr(4);
+  } else if (t.starts_with(u"we let's ")) {
+    rest = u"us " + t.substr(9);
+  } else {
+    return false;
+  }
+  // The object is the words up to the verb: a pronoun, or a noun with its determiner.
+  const std::size_t blank = rest.find(u' ');
+  if (blank == std::u16string::npos) return false;
+  std::size_t verbAt = blank + 1;
+  static const std::u16string_view kDeterminers[] = {u"the", u"my", u"your", u"his", u"her", u"our", u"their"};
+  const std::u16string first = rest.substr(0, blank);
+  if (std::find(std::begin(kDeterminers), std::end(kDeterminers), first) != std::end(kDeterminers)) {
+    const std::size_t next = rest.find(u' ', verbAt);
+    if (next == std::u16string::npos) return false;
+    verbAt = next + 1;
+  }
+  const std::u16string object = rest.substr(0, verbAt - 1);
+  std::u16string verb = rest.substr(verbAt);
+  if (verb.empty()) return false;
+  if (verb.starts_with(u"not ")) verb = u"not to " + verb.substr(4);
+  else verb = u"to " + verb;
+  translation = object + u" " + verb;
+  return true;
+}
+
+// "Mən soruşdum ki, o haradadır." (I asked where he was): after a verb of asking the
+// "ki" clause is the question asked, its question word first and the statement's order
+// after it ("he is where" where he is, "what time is it" what time it is); after the
+// past of asking its present goes into the past. True when `translation` became that;
+// the "that" before it then goes.
+bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& translation) {
+  const std::u16string before = vrn::Trim(previousEnglish);
+  const bool past = before.ends_with(u" asked") || before == u"asked";
+  if (!past && !before.ends_with(u" ask") && !before.ends_with(u" asks")) return false;
+  static const std::u16string_view kQuestionWords[] = {u"where", u"when", u"who", u"what"};
+  std::u16string t = vrn::Trim(translation);
+  std::u16string asked;
+  for (const std::u16string_view q : kQuestionWords) {
+    const std::u16string tail = u" " + std::u16string(q);
+    if (t.ends_with(tail) && t.size() > tail.size()) {
+      // "he is where": the word asked after the statement.
+      asked = std::u16string(q) + u" " + t.substr(0, t.size() - tail.size());
+      break;
+    }
+    // "what time is it": the question's order, its copula before the last word.
+    const std::u16string lead = std::u16string(q) + u" ";
+    if (t.starts_with(lead)) {
+      for (const std::u16string_view be : {u" is ", u" are "}) {
+        const std::size_t at = t.find(be);
+        if (at == std::u16string::npos || t.find(u' ', at + be.size()) != std::u16string::npos) continue;
+        asked = t.substr(0, at) + u" " + t.substr(at + be.size()) + std::u16string(be.substr(0, be.size() - 1));
+        break;
+      }
+      if (!asked.empty()) break;
+    }
+  }
+  if (asked.empty()) return false;
+  if (past) {
+    static const std::pair<std::u16string_view, std::u16string_view> kPast[] = {
+        {u" is", u" was"}, {u" are", u" were"}, {u" am", u" was"}, {u" will ", u" would "}};
+    for (const auto& [now, then] : kPast) {
+      const std::size_t at = (asked + u" ").find(std::u16string(now) + (now.ends_with(u' ') ? u"" : u" "));
+      if (at == std::u16string::npos) continue;
+      asked.replace(at, now.size(), then);
+      break;
+    }
+  }
+  translation = asked;
+  return true;
 }
 
 // Translates the clauses of the sentence (or the sentence as one clause) and
@@ -327,6 +474,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       that != joiners.end())
     asking = std::min(last, static_cast<std::size_t>(that - joiners.begin()));
   bool first = true;
+  std::u16string previousEnglish;
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
     const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
@@ -353,6 +501,15 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
                            State.ClauseSeparators[i - 1] == azen::kAndClauseSeparator;
     State.ClauseBeforeAnother = i != last;
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    if (State.ClauseAfterAnd && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
+      dropSharedSubject(previousEnglish, clause, translation);
+    const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
+    if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
+        State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&
+        english.ends_with(that) &&
+        (wishAfterWant(previousEnglish, translation) || questionAfterAsk(previousEnglish, translation)))
+      english.resize(english.size() - that.size());
+    previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;
     english += u" " + leadIn + translation + azen::WidenView(separator);

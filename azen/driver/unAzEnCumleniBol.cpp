@@ -301,7 +301,7 @@ void insertWord(int at, std::string_view word, std::string_view code) {
 }  // namespace
 
 void azen::MarkPredicates() {
-  const int bound = SentenceWordCount - 2;  // fixed: insertions do not extend it
+  const int bound = SentenceWordCount - 1;  // fixed: insertions do not extend it
   for (int i = 1; i <= bound; ++i) {
     const std::string code = SentenceCodes[i];
     if (!startsWith(code, codes::kVerbClass) || !endsWith(code, codes::kClauseClosing)) continue;
@@ -311,11 +311,20 @@ void azen::MarkPredicates() {
     if (SentencePunct[i] == ",") continue;
     if (next == words::kConjunctionAnd.view() || next == words::kConjunctionOr.view()) continue;
     if (next == words::kConjunctionThat.view() && SentencePunct[i + 1] == ",") continue;
-    if (isPredicateKey(SentenceCodes[i + 1])) continue;
+    // Right before the predicate the converb is its own verb only with a place of its
+    // own before it: "evə gəlib yatmadı" came home and did not sleep; "gəlib getdi"
+    // (came and went) and an object of both ("qəzeti oxuyub bitirdi" finished reading
+    // the newspaper) keep one clause.
+    const bool ownComplement = i > 1 && !IsQuestionEnd(State.SentenceEnd) && SentencePunct[i - 1].empty() &&
+                               startsWith(SentenceCodes[i - 1], codes::kNounClass) &&
+                               SentenceCodes[i - 1].size() == 6 && !endsWith(SentenceCodes[i - 1], codes::kCase074) &&
+                               contains(codes::kCasesAfterSubjectPronoun, " " + SentenceCodes[i - 1].substr(3) + " ");
+    if (isPredicateKey(SentenceCodes[i + 1]) && !(ownComplement && i + 1 == SentenceWordCount)) continue;
+    if (i + 1 == SentenceWordCount && !ownComplement) continue;
     // A sentence of the greatest length has no room for the inserted word.
     if (SentenceWordCount >= kMaxSentenceWords) continue;
     int predicate = 0;
-    for (int j = i + 2; j <= SentenceWordCount && predicate == 0; ++j)
+    for (int j = i + 1; j <= SentenceWordCount && predicate == 0; ++j)
       if (isPredicateKey(SentenceCodes[j])) predicate = j;
     if (predicate == 0) continue;
     std::string taken = SentenceCodes[predicate];
@@ -539,6 +548,11 @@ void mergeEmptyClauses() {
 
 }  // namespace
 
+namespace {
+// The last letter of the -(y)ıb converb, which no finite verb ends in.
+constexpr vrn::AzForm kConverbLastLetter("b");
+}  // namespace
+
 void azen::SplitIntoClauses() {
   prepareCodes();
   const int count = SentenceWordCount;
@@ -546,7 +560,11 @@ void azen::SplitIntoClauses() {
   for (int i = 1; i <= count; ++i) {
     if (hasEndMark(i)) markEndOfClause(i, marks);
     if (i > 1 && SameEdgeCodes(SentenceCodes[i - 1], SentenceCodes[i])) marks.set(i - 1, false);
-    if (i > 2 && isJoiner(AzEnLowerCase(SentenceWords[i - 1])) &&
+    // The "və" put after a converb with a place of its own keeps the two verbs apart
+    // (came home and slept).
+    const bool ownPlace = i > 3 && i == count && SentenceCodes[i - 1] == codes::kInsertedAnd &&
+                          endsWith(SentenceWords[i - 2], kConverbLastLetter.view());
+    if (i > 2 && isJoiner(AzEnLowerCase(SentenceWords[i - 1])) && !ownPlace &&
         SameEdgeCodes(SentenceCodes[i - 2], SentenceCodes[i]))
       marks.set(i - 2, false);
   }

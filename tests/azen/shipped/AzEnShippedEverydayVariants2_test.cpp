@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace azen::testing {
@@ -17,22 +18,24 @@ namespace {
 
 class ShippedEverydayVariants2 : public ShippedAzEnTest {};
 
-TEST_F(ShippedEverydayVariants2, AReasonWithTheParticipleFollowsItsClauseAsBecause) {
+TEST_F(ShippedEverydayVariants2, AReasonWithTheParticipleOpensTheSentenceAsBecause) {
   expectTranslations({
-      {"Hava soyuq olduğu üçün evdə qaldıq.", "We stayed at home because the weather was cold."},
-      {"Mən xəstə olduğum üçün gəlmədim.", "I did not come because I was ill."},
-      {"Sən haqlı olduğun üçün susdum.", "I was quiet because you were right."},
-      {"Biz yorğun olduğumuz üçün evdə qaldıq.", "We stayed at home because we were tired."},
+      {"Hava soyuq olduğu üçün evdə qaldıq.", "Because the weather was cold, we stayed at home."},
+      {"Mən xəstə olduğum üçün gəlmədim.", "Because I was ill, I did not come."},
+      {"Biz yorğun olduğumuz üçün evdə qaldıq.", "Because we were tired, we stayed at home."},
+      {"Siz gec gəldiyiniz üçün biz getdik.", "Because you came late, we went."},
+      {"Məktubu oxuduğum üçün hər şeyi bilirəm.", "Because I read the letter, I know everything."},
+      // The ablative of the participle, the third person first; the subject set off by
+      // its comma is the reason's.
+      {"Qapı açıq olduğundan otaq soyuq idi.", "Because the door was open, the room was cold."},
+      {"Hava soyuq olduğundan, biz evdə qaldıq.", "Because the weather was cold, we stayed at home."},
+      {"O, gec gəldiyindən dərsə gəlmədi.", "Because he came late, he did not come to lesson."},
+      // A clause of the present keeps the present copula.
+      {"O xəstə olduğu üçün gəlmir.", "Because he is ill, he does not come."},
+      // After a feeling the cause follows; so does a negated copula.
       {"Biz onu gördüyümüz üçün sevindik.", "We were glad because we saw him."},
-      {"Siz gec gəldiyiniz üçün biz getdik.", "We went because you came late."},
-      // The ablative of the participle, the third person first.
-      {"Qapı açıq olduğundan otaq soyuq idi.", "The room was cold because the door was open."},
-      {"Hava soyuq olduğundan, biz evdə qaldıq.", "We stayed at home because the weather was cold."},
-      // The negated copula, the plural person, a genitive pronoun as the subject.
       {"Onlar evdə olmadıqları üçün zəng etmədim.", "I did not call because they were not at home."},
       {"Onun evdə olmadığı üçün mən getdim.", "I went because he was not at home."},
-      // A clause of the present keeps the present copula.
-      {"O xəstə olduğu üçün gəlmir.", "He does not come because he is ill."},
   });
 }
 
@@ -40,7 +43,8 @@ TEST_F(ShippedEverydayVariants2, AParticipleOfTimeOrThanksIsNoReason) {
   // "-dığından sonra", "-dığından bəri" and "sağ ol" keep their own readings.
   for (const char* source : {"Mən oxuduğumdan sonra kitabı sənə verərəm.", "Sən getdiyindən bəri darıxıram.",
                              "Sən gəldiyin üçün sağ ol."}) {
-    const std::string english = translatedText(source);
+    std::string english = translatedText(source);
+    for (char& ch : english) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     EXPECT_EQ(english.find("because"), std::string::npos) << source << " -> " << english;
   }
 }

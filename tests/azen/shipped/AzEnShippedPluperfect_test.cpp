@@ -49,8 +49,8 @@ TEST_F(ShippedPluperfect, APastPerfectClauseBesideAnother) {
       {"Qonaqlar gəlmiş idilər və biz çay içdik.", "The guests had come and we drank tea."},
       {"Biz gəlmişdik, amma o getmişdi.", "We had come, but he had gone."},
       // The copula written apart with its person closes its clause as "idi" does.
-      {"Biz evdə idik və çay içdik.", "We were at home and we drank tea."},
-      {"Mən xəstə idim və evdə qaldım.", "I was ill and I stayed at home."},
+      {"Biz evdə idik və çay içdik.", "We were at home and drank tea."},
+      {"Mən xəstə idim və evdə qaldım.", "I was ill and stayed at home."},
   });
 }
 
