@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace std::string_view_literals;
 namespace sc = enaz::codes;
@@ -147,6 +149,17 @@ void presentBeTakesOl(enaz::TSB& readings, const std::string& suffix) {
   enaz::WriteLog(u"     İndikiBeOl(" + vrn::AzToWide(m.AzSozIlk) + u")");
 }
 
+std::vector<std::string> suffixCodesOf(const std::string& cell) {
+  std::vector<std::string> codes;
+  std::size_t at = 0;
+  while (at < cell.size()) {
+    const std::size_t blank = std::min(cell.find(' ', at), cell.size());
+    if (blank > at) codes.push_back(cell.substr(at, blank - at));
+    at = blank + 1;
+  }
+  return codes;
+}
+
 void logPunctuationRow(const vrn::TCommonTable& table, int row) {
   auto cell = [&](int field) { return enaz::AnsiToWide(table.Cell(field, row)); };
   enaz::WriteLog(u"  Əsas əlamət : " + cell(kMainField));
@@ -173,8 +186,10 @@ void enaz::DurgularinSintezi(TBudaqCumleMassivi& clauses, TBirleshmeler& combina
       if (row < 0) continue;
       TBudaqCumle& clause = clauses[static_cast<std::size_t>(x)];
       clause.Durgu = table.Cell(kResultField, row);
-      const std::string suffix = table.Cell(kSuffixField, row);
-      if (!suffix.empty())
+      // The suffix field may name several codes, blank-separated, added in their order
+      // (the conditional and the past copula of an unreal condition: "olsaydım").
+      const std::vector<std::string> suffixes = suffixCodesOf(table.Cell(kSuffixField, row));
+      for (const std::string& suffix : suffixes)
         for (THCumle& part : clause.Hisseler) {
           TSoz* last = lastWrittenWord(part);
           if (last == nullptr || last->Oxunushlar.empty()) continue;
