@@ -12,6 +12,8 @@
 #include "enaz/synthesis/unEnAzShekilchi.h"
 #include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 #include "enaz/synthesis/SintezFeatures.h"
+#include "enaz/synthesis/SuffixCodeFields.h"
+#include "enaz/synthesis/SuffixTableSearch.h"
 #include "tables/BazaUnit.h"
 #include "tables/UnDmEnAzDataModule.h"
 
@@ -170,8 +172,10 @@ std::string personOfPredicate(const enaz::TSoz_SB& reading) {
 // its code.
 bool addPersonOfParticiple(enaz::TSB& readings, int reading, const std::string& suffix,
                            const std::string& person, const enaz::TBirleshmeler& combinations) {
-  // Only a code that took the person ending off gives one back.
-  if (!personEndingOf(readings[static_cast<std::size_t>(reading)]).empty()) return false;
+  // Only a code that takes the person ending off gives one back.
+  if (!enaz::searchIn(enaz::tblEnAz, enaz::kCodeField, suffix) ||
+      !enaz::isTrueText(enaz::currentCell(enaz::tblEnAz, enaz::kClearField)))
+    return false;
   const std::string type = enaz::ShexsShekTipiniTap({enaz::TSintezShek{suffix, std::string()}},
                                                     sc::kCategoryPredicate);
   if (type.empty()) return false;
