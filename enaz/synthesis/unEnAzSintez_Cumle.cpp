@@ -86,13 +86,19 @@ struct GroupWalk {
   int previousReadingSide = -1;
 };
 
-// "both ... and": the group's first member holds the reading "both" (its word, "həm",
-// opens the list). Its Azerbaijani word, empty when the group has none.
+// "both ... and", "neither ... nor", "either ... or": the group's first member holds
+// the reading "both", "neither" or "either" (its word, "həm", "nə", "ya", opens the
+// list). Its Azerbaijani word, empty when the group has none.
 std::string bothWordOf(const enaz::THemcinsUzvlerMassivi& groups, int group) {
+  static constexpr std::string_view kPairOpeners[] = {"both", "neither", "either"};
   const enaz::TTeref* first = sideOf(groups, group, 0);
   if (first == nullptr || first->Uzvler.empty()) return {};
-  for (const enaz::TSoz_SB& r : first->Uzvler.front().Soz.Oxunushlar)
-    if (vrn::LowerCaseAz(r.EnMetn) == "both" && !r.Menalar.empty()) return r.Menalar[0].AzSoz;
+  for (const enaz::TSoz_SB& r : first->Uzvler.front().Soz.Oxunushlar) {
+    const std::string text = vrn::LowerCaseAz(r.EnMetn);
+    if (std::find(std::begin(kPairOpeners), std::end(kPairOpeners), text) != std::end(kPairOpeners) &&
+        !r.Menalar.empty())
+      return r.Menalar[0].AzSoz;
+  }
   return {};
 }
 
