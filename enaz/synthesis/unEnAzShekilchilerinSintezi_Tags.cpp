@@ -2,6 +2,7 @@
 #include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 
 #include "common/PascalString.h"
+#include "enaz/analysis/EnAzText.h"
 #include "enaz/synthesis/AzLetterRoles.h"
 #include "enaz/synthesis/SuffixCodes.h"
 #include "enaz/synthesis/SuffixConditions.h"
@@ -395,6 +396,11 @@ bool holdsCopula(const TSintezShekMassivi& list) {
 // determiners and numerals, no verb and no pronoun.
 bool onlyComplement(const TBudaqCumle& clause) {
   if (!clause.Tip.empty() || clause.Hisseler.empty()) return false;
+  // A member of the list, not the clause of "but" ("..., but happy").
+  if (!clause.BashSoz.Oxunushlar.empty()) {
+    const std::string head = asciiLower(clause.BashSoz.Oxunushlar.front().EnMetn);
+    if (!head.empty() && head != "and" && head != "or") return false;
+  }
   bool nominal = false;
   for (const THCumle& part : clause.Hisseler)
     for (const TSoz& word : part.Sozler) {
@@ -416,7 +422,11 @@ void copulaClosesAListOfComplements(TCumle_2& sentence) {
     if (first.Hisseler.size() != 1 || !holdsPresentBe(first.Hisseler.front())) continue;
     std::size_t end = c + 1;
     while (end < clauses.size() && onlyComplement(clauses[end])) ++end;
-    if (end == c + 1) continue;
+    // Two members at least past the first, a list with its commas ("tall, strong and
+    // handsome"): one noun after a comma is a person called ("..., my friend").
+    std::size_t members = 0;
+    for (std::size_t k = c + 1; k < end; ++k) members += clauses[k].Hisseler.size();
+    if (members < 2) continue;
     TCumle& lastWords = clauses[end - 1].Hisseler.back().Sozler;
     TSoz* member = nullptr;
     for (TSoz& word : lastWords) {
