@@ -4,7 +4,8 @@
 // first in the sentence (-dığı üçün with the person of its subject), a list of
 // complements of be with one copula, "neither ... nor" and "either ... or", a clause of
 // "once" or "after" before its subject and verb, and two clauses joined by "and", each
-// with its own subject. Each kind is tried in several persons, with a noun subject,
+// with its own subject; a quoted question or exclamation before its speaker, and a
+// quoted word or title after the noun that names it. Each kind is tried in several persons, with a noun subject,
 // negated, in a question, and beside the sentences it must leave as they are.
 #include "ShippedEnAz.h"
 
@@ -119,6 +120,35 @@ TEST_F(ShippedClauseKinds, TwoClausesJoinedByAndKeepTheirOwnSubjects) {
       {"She washed the car and he cleaned the room.", "O, maşını yudu və o, otağı təmizlədi."},
       {"I cooked dinner and she washed the dishes.", "Mən şam yeməyi bişirdim və o, qabları yudu."},
       {"The book I read was good.", "Oxuduğum kitab yaxşı idi."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AQuotedQuestionOrExclamationIsASentenceBeforeItsSpeaker) {
+  expectTranslations({
+      {"\"Are you ready?\" he asked.", "\"Sən hazırsan?\" o soruşdu."},
+      {"\"Where are you going?\" asked my mother.", "\"Sən hara gedirsən?\" anam soruşdu."},
+      {"\"Why?\" asked the teacher.", "\"Niyə?\" müəllim soruşdu."},
+      {"\"Stop!\" he shouted.", "\"Dayan!\" o qışqırdı."},
+      {"\"Come here!\" said Anar.", "\"Bura gəl!\" Anar dedi."},
+      {"\"Is it true?\"", "\"Doğrudur?\""},
+      {"\"I am tired,\" she said.", "\"Mən yorğunam,\" o dedi."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AQuotedWordOrTitleStandsBeforeTheNounThatNamesIt) {
+  expectTranslations({
+      {"The word \"peace\" is very important.", "\"Sülh\" sözü çox vacibdir."},
+      {"I didn't understand the word \"deadline\".", "Mən \"son tarix\" sözünü başa düşmədim."},
+      {"We watched the film \"Titanic\".", "Biz \"Titanic\" filminə baxdıq."},
+      // a quotation after a verb stays its object
+      {"He said \"hello\".", "O \"salam\" dedi."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, LookForwardToTakesAnIngFormAsItsObject) {
+  expectTranslations({
+      {"I am looking forward to seeing you.", "Mən səni görməyi səbirsizliklə gözləyirəm."},
+      {"She is looking forward to the holiday.", "O, bayramı səbirsizliklə gözləyir."},
   });
 }
 
