@@ -525,6 +525,21 @@ void dropAddresseeBeforeImperative(TBudaqCumleMassivi& clauses) {
   }
 }
 
+// A clause of "so that" after an imperative, whose subject is the "you" the imperative
+// speaks to, leaves the pronoun out: the person ending of its wish says it ("Tez get ki,
+// qatardan qalmayasan").
+void dropAddresseeAfterImperative(TBudaqCumleMassivi& clauses) {
+  for (std::size_t c = 1; c < clauses.size(); ++c) {
+    TBudaqCumle& clause = clauses[c];
+    if (!hasType(clauses[c - 1], sc::kClauseImperative) || clause.BashSoz.Oxunushlar.empty()) continue;
+    const std::string head = vrn::LowerCaseAz(clause.BashSoz.Oxunushlar.front().EnMetn);
+    if (head != "so that" && head != "so_that") continue;
+    enaz::TSoz_SB* subject = subjectPronoun(clause);
+    if (subject == nullptr || vrn::LowerCaseAz(subject->EnMetn) != "you") continue;
+    for (enaz::TMenaSozAz& meaning : subject->Menalar) meaning.AzSoz.clear();
+  }
+}
+
 }  // namespace
 
 void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& groups,
@@ -541,6 +556,7 @@ void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& g
     MurekkebCumledeCumleSirasi(clauses, combinations);
     dropRepeatedSubjectPronouns(clauses);
     dropAddresseeBeforeImperative(clauses);
+    dropAddresseeAfterImperative(clauses);
     ShekilchiBerpaEt(clauses);
     SBniSintezEt(clauses, groups, combinations);
     BoshBCleriSil(clauses);

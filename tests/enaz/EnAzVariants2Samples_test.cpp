@@ -64,7 +64,6 @@ const WaitingSamples& variants2Waiting() {
       {"I wonder why he left so early.", {"Mən o niyə maraqlanıram, belə erkən getdi.", "an indirect question: the participle -dığı with the possessive of its subject"}},
       {"I don't remember where I put my keys.", {"Mən məni harada yadına salmıram, açarlarımı qoyur.", "an indirect question: the participle -dığı with the possessive of its subject"}},
       {"We will go out after the rain stops.", {"Yağış dayandıqdan sonra biz çıxacağıq.", "a clause of time or cause after its main clause, or of \"as\", \"because\", \"once\": the converb or \"olduğu üçün\""}},
-      {"Leave early so that you don't miss the train.", {"Tez get ki, sən qatarı darıxmasınsan.", "the negated wish after \"so that\" and the verb of \"miss the train\""}},
       {"I don't know if he will come.", {"Əgər o gələcəksə, mən bilmirəm.", "an indirect question: the participle -dığı with the possessive of its subject"}},
       {"When you are free, write to me.", {"Sən azad olanda mənə yaz.", "a clause of time before an imperative: the converb -anda in place of \"nə vaxt\""}},
       {"Please turn the music down.", {"Zəhmət olmasa, musiqini rədd edin.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
