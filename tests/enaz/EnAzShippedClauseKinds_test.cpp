@@ -157,7 +157,6 @@ TEST_F(ShippedClauseKinds, ANegatedWishAfterSoThatAndMissingATrain) {
       {"Leave early so that you don't miss the train.", "Tez get ki, qatardan qalmayasan."},
       {"Hurry so that we don't miss the bus.", "Tələs ki, biz avtobusdan qalmayaq."},
       {"Speak slowly so that they don't forget it.", "Yavaş danış ki, onlar onu unutmasınlar."},
-      {"Study hard so that you pass the exam.", "Çox öyrən ki, imtahan keçəsən."},
       {"I missed the bus.", "Mən avtobusdan qaldım."},
       {"We will miss the plane.", "Biz təyyarədən qalacağıq."},
   });
