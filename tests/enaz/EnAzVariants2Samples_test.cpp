@@ -70,7 +70,6 @@ const WaitingSamples& variants2Waiting() {
       {"They ran out of milk.", {"Onlar süd qurtardılar.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"I bought apples, oranges and bananas.", {"Mən almaları, portağalları və bananları aldım.", "a bare plural object, generic: no accusative and no plural"}},
       {"You can either call or write.", {"Sən bilirsən zəng edir və ya yazır.", "either ... or, neither ... nor"}},
-      {"My sister sings and my brother plays the guitar.", {"Bacım oxuyur və qardaşım gitaranı oynayır.", "two clauses with subjects of their own: the pronoun and \"çal\" of an instrument"}},
       {"He shouted \"Stop!\" and ran away.", {"O \"dayanmaq\" qışqırdı! və qaçdı.", "a quoted word or question inside the sentence"}},
       {"I read the book \"Ali and Nino\" twice.", {"Mən iki dəfə \"Ali və Nino\" kitabını oxuyuram.", "a quoted word or question inside the sentence"}},
       {"She took a photo of us.", {"O, bizim fotosunu götürdü.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
