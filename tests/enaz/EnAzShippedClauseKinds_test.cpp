@@ -120,6 +120,10 @@ TEST_F(ShippedClauseKinds, TwoClausesJoinedByAndKeepTheirOwnSubjects) {
       {"She washed the car and he cleaned the room.", "O, maşını yudu və o, otağı təmizlədi."},
       {"I cooked dinner and she washed the dishes.", "Mən şam yeməyi bişirdim və o, qabları yudu."},
       {"The book I read was good.", "Oxuduğum kitab yaxşı idi."},
+      // "play" with an instrument is çal- without a case, with a game oyna-
+      {"My sister sings and my brother plays the guitar.", "Bacım oxuyur və qardaşım gitara çalır."},
+      {"Can you play the violin?", "Sən skripka çala bilərsən?"},
+      {"They play football.", "Onlar futbol oynayırlar."},
   });
 }
 
