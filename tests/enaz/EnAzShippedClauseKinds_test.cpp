@@ -69,6 +69,7 @@ TEST_F(ShippedClauseKinds, ACauseFirstInTheSentenceIsTheParticipleOfItsSubject) 
       {"Because they were late, we started.", "Onlar gec olduqları üçün biz başladıq."},
       {"Because my brother is ill, I am here.", "Qardaşım xəstə olduğu üçün mən buradayam."},
       {"Because it rained, we stayed at home.", "Yağış yağdığı üçün biz evdə qaldıq."},
+      {"As it was late, we went home.", "Gec olduğu üçün biz evə getdik."},
       {"Because she didn't call, I was angry.", "O, zəng etmədiyi üçün mən hirsli idim."},
       // after its main clause "because" stays çünki; "as" before a phrase is no cause
       {"I stayed at home because I was ill.", "Mən evdə qaldım, çünki xəstə idim."},
