@@ -913,7 +913,6 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     InsertImpliedThat(body);
     InsertImpliedRelativePronoun(body);
-    PutQuotedNameBeforeItsNoun(body);
     const std::u16string prepared = body;
     const KeptWords kept = KeepWordsOutsideAnsi(body);
     const std::size_t firstUnknown = State.TapilmayanSozler.size();

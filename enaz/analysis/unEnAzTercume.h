@@ -175,10 +175,6 @@ void InsertImpliedThat(std::u16string& text);
 // a preposition put first takes none ("In the morning we left").
 void InsertImpliedRelativePronoun(std::u16string& text);
 
-// A quoted title or word after the noun that names it ("the word \"peace\"", "the book
-// \"Ali and Nino\"") goes before that noun, as an Azerbaijani compound has it
-// ("\"Sülh\" sözü", "\"Əli və Nino\" kitabını").
-void PutQuotedNameBeforeItsNoun(std::u16string& text);
 // Puts the kept words back in place of their placeholders.
 void RestoreKeptWords(std::u16string& text, const KeptWords& kept);
 void TranslateBracketedParts(TCumle_2& sentence);

@@ -864,36 +864,6 @@ void enaz::InsertImpliedRelativePronoun(std::u16string& text) {
   }
 }
 
-namespace {
-
-// Nouns that name a word, a title or a name given in quotes after them.
-constexpr std::u16string_view kNamingNouns[] = {
-    u"word",  u"phrase", u"expression", u"name",      u"book",    u"novel",  u"poem",
-    u"story", u"film",   u"movie",      u"song",      u"play",    u"opera",  u"magazine",
-    u"newspaper", u"series", u"programme", u"program", u"show",   u"album",  u"painting"};
-
-}  // namespace
-
-void enaz::PutQuotedNameBeforeItsNoun(std::u16string& text) {
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t open = text.find(u" \"", from);
-    if (open == std::u16string::npos) return;
-    const std::size_t close = text.find(u'"', open + 2);
-    if (close == std::u16string::npos) return;
-    from = close + 1;
-    // The noun right before the quote, a word of its own.
-    const std::size_t start = text.rfind(u' ', open == 0 ? 0 : open - 1);
-    const std::size_t nounStart = start == std::u16string::npos ? 0 : start + 1;
-    if (nounStart >= open) continue;
-    const std::u16string noun = text.substr(nounStart, open - nounStart);
-    if (!isOneOf(noun, kNamingNouns) || close == open + 2) continue;
-    const std::u16string quoted = text.substr(open + 1, close - open);
-    text.replace(nounStart, close + 1 - nounStart, quoted + u" " + noun);
-    from = close + 1;
-  }
-}
-
 void enaz::RestoreSymbols(std::u16string& text, std::u16string_view symbolMark) {
   replaceAll(text, withSymbolMark(u"#euro", symbolMark), u"\u20AC");
   replaceAll(text, withSymbolMark(u"#pound1", symbolMark), u"\u20A4");

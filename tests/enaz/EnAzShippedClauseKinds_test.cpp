@@ -4,8 +4,7 @@
 // first in the sentence (-dığı üçün with the person of its subject), a list of
 // complements of be with one copula, "neither ... nor" and "either ... or", a clause of
 // "once" or "after" before its subject and verb, and two clauses joined by "and", each
-// with its own subject; a quoted question or exclamation before its speaker, and a
-// quoted word or title after the noun that names it. Each kind is tried in several persons, with a noun subject,
+// with its own subject; a quoted question or exclamation before its speaker. Each kind is tried in several persons, with a noun subject,
 // negated, in a question, and beside the sentences it must leave as they are.
 #include "ShippedEnAz.h"
 
@@ -137,16 +136,6 @@ TEST_F(ShippedClauseKinds, AQuotedQuestionOrExclamationIsASentenceBeforeItsSpeak
       {"\"Come here!\" said Anar.", "\"Bura gəl!\" Anar dedi."},
       {"\"Is it true?\"", "\"Doğrudur?\""},
       {"\"I am tired,\" she said.", "\"Mən yorğunam,\" o dedi."},
-  });
-}
-
-TEST_F(ShippedClauseKinds, AQuotedWordOrTitleStandsBeforeTheNounThatNamesIt) {
-  expectTranslations({
-      {"The word \"peace\" is very important.", "\"Sülh\" sözü çox vacibdir."},
-      {"I didn't understand the word \"deadline\".", "Mən \"son tarix\" sözünü başa düşmədim."},
-      {"We watched the film \"Titanic\".", "Biz \"Titanic\" filminə baxdıq."},
-      // a quotation after a verb stays its object
-      {"He said \"hello\".", "O \"salam\" dedi."},
   });
 }
 
