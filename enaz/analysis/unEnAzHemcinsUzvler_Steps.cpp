@@ -48,12 +48,24 @@ TSoz& personMemberOfSide(TTeref& side, const TBirleshmeler& combinations) {
   return side.Uzvler[0].Soz;
 }
 
+// "neither ... nor" and "either ... or" name one of their members at a time: the list
+// gives its verb no plural person ("Nə qardaşım, nə də bacım gəldi").
+bool opensWithEitherOrNeither(const THemcinsUzvler& g) {
+  if (g.Terefler.empty() || g.Terefler[0].Uzvler.empty()) return false;
+  for (const TSoz_SB& r : g.Terefler[0].Uzvler.front().Soz.Oxunushlar) {
+    const std::string text = asciiLower(r.EnMetn);
+    if (text == "neither" || text == "either") return true;
+  }
+  return false;
+}
+
 // Tags the member that names the person of every side (personMemberOfSide) with the
 // person of the group: the first of 1, 2, 3 that a single-member side gives, in
 // either number ("we", "you" of a plural predicate and a plural noun count as well
 // as "I", "you" and "he": the list itself is plural).
 void shexsTeqleriniQoy(TCumle_2& sentence) {
   for (THemcinsUzvler& g : sentence.HemcinsUzvler) {
+    if (opensWithEitherOrNeither(g)) continue;
     for (const char digit : {'1', '2', '3'}) {
       const char plural = static_cast<char>(digit + 3);
       bool gives = false;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -804,7 +805,93 @@ std::u16string enaz::sentenceOutput(const SentenceFrame& frame, const Wrapping& 
   return translation;
 }
 
+namespace {
+
+// Verbs of speech that may stand before their subject after a quotation ("asked my
+// mother", "said Tom").
+constexpr std::u16string_view kSpeechVerbs[] = {u"asked", u"said", u"replied", u"answered",
+                                                u"shouted", u"cried", u"whispered", u"added"};
+
+bool isSpeechVerb(std::u16string_view word) {
+  std::u16string lower(word);
+  for (char16_t& c : lower)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return std::find(std::begin(kSpeechVerbs), std::end(kSpeechVerbs), lower) != std::end(kSpeechVerbs);
+}
+
+// The first letter of an Azerbaijani text in small letters ("O" "o", "Ə" "ə", "I" "ı",
+// "İ" "i").
+void lowerFirstLetter(std::u16string& text) {
+  if (text.empty()) return;
+  char16_t& c = text.front();
+  if (c == u'I') c = u'\u0131';
+  else if (c == u'\u0130') c = u'i';
+  else if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  else if (c == u'\u018F') c = u'\u0259';
+  else if (c == u'\u00C7' || c == u'\u00D6' || c == u'\u00DC') c = static_cast<char16_t>(c + 0x20);
+  else if (c == u'\u015E' || c == u'\u011E') c = static_cast<char16_t>(c + 1);
+}
+
+// A sentence that is one quotation with its question or exclamation mark after it (the
+// mark is put after the closing quote before the text is cut into sentences:
+// '"Are you ready?" he asked.' arrives as '"Are you ready"?' and 'he asked.'): the
+// quoted sentence with its mark, which translates as a sentence of its own.
+std::optional<std::u16string> quotedSentenceWithMark(std::u16string_view s) {
+  if (s.size() < 4 || s.front() != u'"') return std::nullopt;
+  const char16_t mark = s.back();
+  if ((mark != u'?' && mark != u'!') || s[s.size() - 2] != u'"') return std::nullopt;
+  const std::u16string_view inner = s.substr(1, s.size() - 3);
+  if (inner.empty() || inner.find(u'"') != std::u16string_view::npos) return std::nullopt;
+  return std::u16string(inner) + mark;
+}
+
+// The speaker's part after a quotation, typed in small letters as the sentence goes on,
+// that opens with its verb of speech ("asked my mother."): the subject comes first ("my
+// mother asked."). Empty when the sentence is no such one.
+std::optional<std::u16string> speakerAfterQuotation(std::u16string_view s) {
+  // The blanks and line end around the sentence stay where they are.
+  const std::u16string_view whole = s;
+  while (!s.empty() && s.front() == u' ') s.remove_prefix(1);
+  while (!s.empty() && (s.back() == u' ' || s.back() == u'\r' || s.back() == u'\n')) s.remove_suffix(1);
+  const std::u16string_view before = whole.substr(0, static_cast<std::size_t>(s.data() - whole.data()));
+  const std::u16string_view after = whole.substr(before.size() + s.size());
+  if (s.empty() || !(s.front() >= u'a' && s.front() <= u'z')) return std::nullopt;
+  const char16_t stop = s.back();
+  if (stop != u'.' && stop != u'!' && stop != u'?') return std::nullopt;
+  std::vector<std::u16string_view> words;
+  const std::u16string_view body = s.substr(0, s.size() - 1);
+  for (std::size_t at = 0; at < body.size();) {
+    const std::size_t blank = std::min(body.find(u' ', at), body.size());
+    if (blank > at) words.push_back(body.substr(at, blank - at));
+    at = blank + 1;
+  }
+  if (words.size() < 2 || words.size() > 4 || !isSpeechVerb(words.front())) return std::nullopt;
+  std::rotate(words.begin(), words.begin() + 1, words.end());
+  std::u16string speaker;
+  for (std::u16string_view w : words) speaker += (speaker.empty() ? u"" : u" ") + std::u16string(w);
+  return std::u16string(before) + speaker + stop + std::u16string(after);
+}
+
+}  // namespace
+
 void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translation) {
+  if (const std::optional<std::u16string> quoted = quotedSentenceWithMark(sentence)) {
+    // The quoted question or exclamation is a sentence of its own, its mark inside the
+    // quotes: "Sən hazırsan?".
+    std::u16string inner;
+    CumleTercume(*quoted, inner);
+    while (!inner.empty() && (inner.back() == u'\n' || inner.back() == u'\r' || inner.back() == u' '))
+      inner.pop_back();
+    if (!inner.empty()) {
+      translation = u"\"" + inner + u"\"";
+      return;
+    }
+  }
+  if (const std::optional<std::u16string> speaker = speakerAfterQuotation(sentence)) {
+    CumleTercume(*speaker, translation);
+    lowerFirstLetter(translation);
+    return;
+  }
   TCumle_2 record;
   std::u16string body = sentence;
   try {

@@ -174,6 +174,7 @@ void InsertImpliedThat(std::u16string& text);
 // in the sentence needs a verb of its own after the clause, and a noun of a phrase of
 // a preposition put first takes none ("In the morning we left").
 void InsertImpliedRelativePronoun(std::u16string& text);
+
 // Puts the kept words back in place of their placeholders.
 void RestoreKeptWords(std::u16string& text, const KeptWords& kept);
 void TranslateBracketedParts(TCumle_2& sentence);

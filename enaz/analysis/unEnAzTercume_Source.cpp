@@ -843,6 +843,8 @@ void enaz::InsertImpliedRelativePronoun(std::u16string& text) {
       --d;
     }
     if (isOneOf(words[k], kRelativeDeterminers) || isOneOf(words[k], kSubjectPronouns)) continue;
+    // A conjunction is no noun: "the car and he cut" joins two clauses.
+    if (isOneOf(words[k], kNoClauseVerb)) continue;
     if (d == 0) {
       // First in the sentence the noun phrase is a subject: a verb of its own follows
       // the clause.

@@ -53,6 +53,9 @@ inline constexpr std::string_view kPoliteImperative = "023007";
 inline constexpr std::string_view kPersonFromPresent = "050001";
 inline constexpr std::string_view kPersonFromPast = "050002";
 inline constexpr std::string_view kPassiveFmc = "062015";
+// The person endings of a verb's tenses (sets 1 to 3): "0400", then the set, then the
+// person digit ("040013": the past, third person singular).
+inline constexpr std::string_view kPersonEndingPrefix = "040";
 inline constexpr std::string_view kToPrepositionPrefix =
     "06";  // codes a preceding preposition takes
 

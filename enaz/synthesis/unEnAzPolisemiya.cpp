@@ -337,6 +337,8 @@ bool IfadeniYoxla(const std::string& atom, TestContext& ctx, int depth) {
   if (atom == "inkar") return isNegated(ctx);
   if (atom == "sual") return ctx.sentence.SonIsare == "?";
   if (atom == "emr") return false;  // reserved: no imperative test
+  // The clause of the word stands first in the sentence ("Because he was ill, ...").
+  if (atom == "firstclause") return ctx.c == 0;
   const std::string expansion = enaz::ShertinIfadesi(atom, ctx.sentence.BudaqCumleler, ctx.c);
   if (!expansion.empty()) {
     if (depth >= kMaxNamedDepth) return false;

@@ -18,7 +18,6 @@ using namespace enaz;
 namespace {
 
 // Fields of the suffix-code table that only this file reads (the shared ones: SuffixCodeFields.h).
-constexpr int kClearField = 5;
 constexpr int kCodeAsSuffixField = 6;
 constexpr int kWordSuffixKeyField = 7;
 constexpr int kFirstNumberField = 9;

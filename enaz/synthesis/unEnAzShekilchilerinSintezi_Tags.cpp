@@ -2,6 +2,7 @@
 #include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 
 #include "common/PascalString.h"
+#include "enaz/analysis/EnAzText.h"
 #include "enaz/synthesis/AzLetterRoles.h"
 #include "enaz/synthesis/SuffixCodes.h"
 #include "enaz/synthesis/SuffixConditions.h"
@@ -376,6 +377,89 @@ void bareMembersOfANegatedPredicate(TCumle_2& sentence) {
   }
 }
 
+// The part holds a present be that is not negated ("is" of "He is tall, strong and
+// handsome").
+bool holdsPresentBe(const THCumle& part) {
+  for (const TSoz& word : part.Sozler)
+    for (const TSoz_SB& reading : word.Oxunushlar)
+      if (hasTag(reading.Teqler, codes::kTagBePresent) && !hasTag(reading.Teqler, codes::kTagNegation))
+        return true;
+  return false;
+}
+
+bool holdsCopula(const TSintezShekMassivi& list) {
+  return std::any_of(list.begin(), list.end(),
+                     [](const TSintezShek& e) { return e.Kod == codes::kPersonFromPresent; });
+}
+
+// A clause that is only a predicate's complement: no type, nouns, adjectives, adverbs,
+// determiners and numerals, no verb and no pronoun.
+bool onlyComplement(const TBudaqCumle& clause) {
+  if (!clause.Tip.empty() || clause.Hisseler.empty()) return false;
+  // A member of the list, not the clause of "but" ("..., but happy").
+  if (!clause.BashSoz.Oxunushlar.empty()) {
+    const std::string head = asciiLower(clause.BashSoz.Oxunushlar.front().EnMetn);
+    if (!head.empty() && head != "and" && head != "or") return false;
+  }
+  bool nominal = false;
+  for (const THCumle& part : clause.Hisseler)
+    for (const TSoz& word : part.Sozler) {
+      const std::string& code = word.KodInf.Kod;
+      if (startsWith(code, codes::kNounClass) || startsWith(code, codes::kAdjectiveClass)) nominal = true;
+      if (startsWith(code, codes::kVerbClass) || startsWith(code, codes::kPronounClass)) return false;
+    }
+  return nominal;
+}
+
+// A list of the complements of a present be, past its first member ("He is tall, strong
+// and handsome": "strong and handsome" stand in clauses of their own) takes the copula
+// once, after its last member, as Azerbaijani does ("O, hündür, güclü və
+// yaraşıqlıdır"): the first member is bare.
+void copulaClosesAListOfComplements(TCumle_2& sentence) {
+  TBudaqCumleMassivi& clauses = sentence.BudaqCumleler;
+  for (std::size_t c = 0; c + 1 < clauses.size(); ++c) {
+    TBudaqCumle& first = clauses[c];
+    if (first.Hisseler.size() != 1 || !holdsPresentBe(first.Hisseler.front())) continue;
+    std::size_t end = c + 1;
+    while (end < clauses.size() && onlyComplement(clauses[end])) ++end;
+    // Two members at least past the first, a list with its commas ("tall, strong and
+    // handsome"): one noun after a comma is a person called ("..., my friend").
+    std::size_t members = 0;
+    for (std::size_t k = c + 1; k < end; ++k) members += clauses[k].Hisseler.size();
+    if (members < 2) continue;
+    TCumle& lastWords = clauses[end - 1].Hisseler.back().Sozler;
+    TSoz* member = nullptr;
+    for (TSoz& word : lastWords) {
+      const std::string& code = word.KodInf.Kod;
+      if (startsWith(code, codes::kNounClass) || startsWith(code, codes::kAdjectiveClass)) member = &word;
+    }
+    if (member == nullptr) continue;
+    TSoz_SB* reading = readingAt(*member, SBdeEsasID(*member, sentence.Birleshmeler));
+    if (reading == nullptr) continue;
+    bool moved = false;
+    for (TSoz& word : first.Hisseler.front().Sozler)
+      for (TSoz_SB& r : word.Oxunushlar)
+        for (TMenaSozAz& m : r.Menalar)
+          if (holdsCopula(m.Shekler.Oz)) {
+            dropCopula(m.Shekler.Oz);
+            moved = true;
+          }
+    if (!moved) continue;
+    // "o" before the bare first member takes its comma: "o hündür" would read "that tall".
+    for (TSoz& word : first.Hisseler.front().Sozler)
+      for (TSoz_SB& r : word.Oxunushlar)
+        if (r.KodInf.Kod == codes::kSubjectPronoun && r.Tip != codes::kAddedReading)
+          for (TMenaSozAz& m : r.Menalar)
+            if (m.AzSozIlk == letters::kNStemThird.view()) m.AzSoz = m.AzSozIlk = m.AzSozIlk + ",";
+    const std::string person = personOfPredicate(first.Hisseler.front(), sentence.Birleshmeler);
+    for (TMenaSozAz& m : reading->Menalar) {
+      AddToOzShek(m, codes::kPersonFromPresent, codes::kMarkOwnPerson);
+      SintezShekeShexsElaveEt(m.Shekler.Oz, person, codes::kCategoryPredicate);
+    }
+    c = end - 1;
+  }
+}
+
 // The Azerbaijani word of the noun or adjective after the negated be of the part ("həkim"
 // of "I am not a doctor"); empty when there is none.
 std::string complementOfNegatedBe(const THCumle& part, std::int32_t be,
@@ -449,6 +533,7 @@ void enaz::XebereShexsShekArtir(TCumle_2& sentence) {
       }
     copulaOfAVerblessMember(sentence);
     bareMembersOfANegatedPredicate(sentence);
+    copulaClosesAListOfComplements(sentence);
     elidedPredicateOfBe(sentence);
   });
 }

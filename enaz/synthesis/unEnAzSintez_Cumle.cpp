@@ -86,13 +86,19 @@ struct GroupWalk {
   int previousReadingSide = -1;
 };
 
-// "both ... and": the group's first member holds the reading "both" (its word, "həm",
-// opens the list). Its Azerbaijani word, empty when the group has none.
+// "both ... and", "neither ... nor", "either ... or": the group's first member holds
+// the reading "both", "neither" or "either" (its word, "həm", "nə", "ya", opens the
+// list). Its Azerbaijani word, empty when the group has none.
 std::string bothWordOf(const enaz::THemcinsUzvlerMassivi& groups, int group) {
+  static constexpr std::string_view kPairOpeners[] = {"both", "neither", "either"};
   const enaz::TTeref* first = sideOf(groups, group, 0);
   if (first == nullptr || first->Uzvler.empty()) return {};
-  for (const enaz::TSoz_SB& r : first->Uzvler.front().Soz.Oxunushlar)
-    if (vrn::LowerCaseAz(r.EnMetn) == "both" && !r.Menalar.empty()) return r.Menalar[0].AzSoz;
+  for (const enaz::TSoz_SB& r : first->Uzvler.front().Soz.Oxunushlar) {
+    const std::string text = vrn::LowerCaseAz(r.EnMetn);
+    if (std::find(std::begin(kPairOpeners), std::end(kPairOpeners), text) != std::end(kPairOpeners) &&
+        !r.Menalar.empty())
+      return r.Menalar[0].AzSoz;
+  }
   return {};
 }
 
@@ -519,6 +525,21 @@ void dropAddresseeBeforeImperative(TBudaqCumleMassivi& clauses) {
   }
 }
 
+// A clause of "so that" after an imperative, whose subject is the "you" the imperative
+// speaks to, leaves the pronoun out: the person ending of its wish says it ("Tez get ki,
+// qatardan qalmayasan").
+void dropAddresseeAfterImperative(TBudaqCumleMassivi& clauses) {
+  for (std::size_t c = 1; c < clauses.size(); ++c) {
+    TBudaqCumle& clause = clauses[c];
+    if (!hasType(clauses[c - 1], sc::kClauseImperative) || clause.BashSoz.Oxunushlar.empty()) continue;
+    const std::string head = vrn::LowerCaseAz(clause.BashSoz.Oxunushlar.front().EnMetn);
+    if (head != "so that" && head != "so_that") continue;
+    enaz::TSoz_SB* subject = subjectPronoun(clause);
+    if (subject == nullptr || vrn::LowerCaseAz(subject->EnMetn) != "you") continue;
+    for (enaz::TMenaSozAz& meaning : subject->Menalar) meaning.AzSoz.clear();
+  }
+}
+
 }  // namespace
 
 void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& groups,
@@ -535,6 +556,7 @@ void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& g
     MurekkebCumledeCumleSirasi(clauses, combinations);
     dropRepeatedSubjectPronouns(clauses);
     dropAddresseeBeforeImperative(clauses);
+    dropAddresseeAfterImperative(clauses);
     ShekilchiBerpaEt(clauses);
     SBniSintezEt(clauses, groups, combinations);
     BoshBCleriSil(clauses);

@@ -10,12 +10,17 @@
 #include "enaz/synthesis/ClauseType.h"
 #include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/unEnAzShekilchi.h"
+#include "enaz/synthesis/unEnAzShekilchilerinSintezi.h"
 #include "enaz/synthesis/SintezFeatures.h"
+#include "enaz/synthesis/SuffixCodeFields.h"
+#include "enaz/synthesis/SuffixTableSearch.h"
 #include "tables/BazaUnit.h"
 #include "tables/UnDmEnAzDataModule.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace std::string_view_literals;
 namespace sc = enaz::codes;
@@ -128,11 +133,12 @@ enaz::TSoz* lastWrittenWord(enaz::THCumle& part) {
   return part.Sozler.empty() ? nullptr : &part.Sozler.back();
 }
 
-// A converb of a clause of time after an adjective or noun that a present "be" joined
-// ("When I am tired") stands on "ol", as the past's does: "yorğun olanda".
+// A converb of a clause of time, or the participle of a cause, after an adjective or
+// noun that a present "be" joined ("When I am tired", "Because he is ill") stands on
+// "ol", as the past's does: "yorğun olanda", "xəstə olduğu üçün".
 void presentBeTakesOl(enaz::TSB& readings, const std::string& suffix) {
-  static constexpr std::string_view kConverbsOfTime[] = {"031010", "031011", "031012",
-                                                         "031013", "031014", "031016"};
+  static constexpr std::string_view kConverbsOfTime[] = {"031010", "031011", "031012", "031013",
+                                                         "031014", "031016", "031017"};
   if (std::find(std::begin(kConverbsOfTime), std::end(kConverbsOfTime), suffix) == std::end(kConverbsOfTime))
     return;
   const bool presentBe = std::any_of(readings.begin(), readings.end(), [](const enaz::TSoz_SB& r) {
@@ -145,6 +151,67 @@ void presentBeTakesOl(enaz::TSB& readings, const std::string& suffix) {
   if (m.AzSozIlk.empty()) return;
   m.AzSozIlk += enaz::letters::kAuxiliaryOl.view();
   enaz::WriteLog(u"     İndikiBeOl(" + vrn::AzToWide(m.AzSozIlk) + u")");
+}
+
+// The person digit of the predicate's person ending ("040013": 3), before a clause's
+// participle takes the tense and the person off; empty for a predicate without one.
+std::string personEndingOf(const enaz::TSoz_SB& reading) {
+  if (reading.Menalar.empty()) return {};
+  for (const enaz::TShekilchi& s : reading.Menalar.front().Shekilchiler)
+    if (s.Kod.size() == 6 && s.Kod.starts_with(sc::kPersonEndingPrefix)) return s.Kod.substr(5);
+  return {};
+}
+
+std::string personOfPredicate(const enaz::TSoz_SB& reading) {
+  const std::string person = personEndingOf(reading);
+  return person.empty() ? "3" : person;
+}
+
+// A participle of a clause that names its subject's person ("-dığı üçün": olduğum,
+// olduğun, olduğu) takes the possessive of that person, by the person-suffix type of
+// its code.
+bool addPersonOfParticiple(enaz::TSB& readings, int reading, const std::string& suffix,
+                           const std::string& person, const enaz::TBirleshmeler& combinations) {
+  // Only a code that takes the person ending off gives one back.
+  if (!enaz::searchIn(enaz::tblEnAz, enaz::kCodeField, suffix) ||
+      !enaz::isTrueText(enaz::currentCell(enaz::tblEnAz, enaz::kClearField)))
+    return false;
+  const std::string type = enaz::ShexsShekTipiniTap({enaz::TSintezShek{suffix, std::string()}},
+                                                    sc::kCategoryPredicate);
+  if (type.empty()) return false;
+  const std::string code = enaz::ShexsShekTipeGoreShekKodu(person, type);
+  if (code.empty()) return false;
+  for (int m = 0; m < static_cast<int>(readings[static_cast<std::size_t>(reading)].Menalar.size()); ++m)
+    enaz::ShekilciElaveEt(readings, reading, m, code, combinations, false);
+  return true;
+}
+
+// "o" as the subject of a clause whose predicate is a participle with a person takes
+// its comma, so that it does not read as "that" before the predicate's noun or
+// adjective ("O, xəstə olduğu üçün").
+void subjectOTakesComma(enaz::TBudaqCumle& clause) {
+  if (clause.Hisseler.empty()) return;
+  for (enaz::TSoz& word : clause.Hisseler.front().Sozler)
+    for (enaz::TSoz_SB& reading : word.Oxunushlar) {
+      if (reading.KodInf.Kod != sc::kSubjectPronoun || reading.Tip == sc::kAddedReading) continue;
+      for (enaz::TMenaSozAz& meaning : reading.Menalar)
+        if (meaning.AzSozIlk == enaz::letters::kNStemThird.view()) {
+          meaning.AzSozIlk += ",";
+          meaning.AzSoz = meaning.AzSozIlk;
+        }
+      return;
+    }
+}
+
+std::vector<std::string> suffixCodesOf(const std::string& cell) {
+  std::vector<std::string> codes;
+  std::size_t at = 0;
+  while (at < cell.size()) {
+    const std::size_t blank = std::min(cell.find(' ', at), cell.size());
+    if (blank > at) codes.push_back(cell.substr(at, blank - at));
+    at = blank + 1;
+  }
+  return codes;
 }
 
 void logPunctuationRow(const vrn::TCommonTable& table, int row) {
@@ -173,15 +240,20 @@ void enaz::DurgularinSintezi(TBudaqCumleMassivi& clauses, TBirleshmeler& combina
       if (row < 0) continue;
       TBudaqCumle& clause = clauses[static_cast<std::size_t>(x)];
       clause.Durgu = table.Cell(kResultField, row);
-      const std::string suffix = table.Cell(kSuffixField, row);
-      if (!suffix.empty())
+      // The suffix field may name several codes, blank-separated, added in their order
+      // (the conditional and the past copula of an unreal condition: "olsaydım").
+      const std::vector<std::string> suffixes = suffixCodesOf(table.Cell(kSuffixField, row));
+      for (const std::string& suffix : suffixes)
         for (THCumle& part : clause.Hisseler) {
           TSoz* last = lastWrittenWord(part);
           if (last == nullptr || last->Oxunushlar.empty()) continue;
           TSB& readings = last->Oxunushlar;
+          const int reading = static_cast<int>(readings.size()) - 1;
+          const std::string person = personOfPredicate(readings.back());
           presentBeTakesOl(readings, suffix);
-          ShekilciElaveEt(readings, static_cast<int>(readings.size()) - 1, 0, suffix, combinations,
-                          true);
+          ShekilciElaveEt(readings, reading, 0, suffix, combinations, true);
+          if (addPersonOfParticiple(readings, reading, suffix, person, combinations))
+            subjectOTakesComma(clause);
         }
       logPunctuationRow(table, row);
     } catch (...) {

@@ -221,7 +221,7 @@ TEST_F(ShippedData, TheRuleFileHasRulesForTheFrequentAmbiguities) {
 // A sentence through morphology, articles and homonym resolution: the rules settle
 // noun against verb and the "-ed" form by the words around it; after "have" or "has"
 // a participle is the verb of the present perfect (a finite verb code), after "had"
-// or "be" it stays a participle.
+// the verb of the past perfect, after "be" it stays a participle.
 TEST_F(ShippedData, HomonymRulesSettleSimpleSentences) {
   struct Case {
     const char* text;
@@ -233,7 +233,7 @@ TEST_F(ShippedData, HomonymRulesSettleSimpleSentences) {
       {"I like the work", {"003361", "001000", "002000"}},
       {"She has played", {"003361", "001500", "001000"}},
       {"She has never seen it", {"003361", "001500", "005021", "001000", "003361"}},
-      {"She had played", {"003361", "001500", "001922"}},
+      {"She had played", {"003361", "001500", "001000"}},
       {"The letter was written", {"002000", "001500", "001922"}},
       {"The children played", {"002000", "001000010"}},
       {"He said that the child was ill", {"003361", "001000010", "008000", "002000", "001500", "004000"}},

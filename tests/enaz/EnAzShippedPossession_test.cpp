@@ -158,7 +158,7 @@ TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
       {"We have some bread", {"003361", "001000", "003000", "002000"}},
       {"I have seen the film", {"003361", "001500", "001000", "002000"}},
       {"They had a car", {"003361", "001000", "002000"}},
-      {"She had seen the film", {"003361", "001500", "001922", "002000"}},
+      {"She had seen the film", {"003361", "001500", "001000", "002000"}},
       {"I have never seen the sea", {"003361", "001500", "005021", "001000", "002000"}},
       {"We have to go", {"003361", "001500", "007000", "001000"}},
       {"I do my work", {"003361", "001000", "003100", "002000"}},

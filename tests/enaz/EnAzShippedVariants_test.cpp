@@ -95,7 +95,7 @@ TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
       {"Speak slowly so that they understand.", "Yavaş danış ki, onlar başa düşsünlər."},
       {"I work so that I can live.", "Mən işləyirəm ki, yaşaya bilim."},
       {"We hurry so that we can come.", "Biz tələsirik ki, gələ bilək."},
-      {"Speak loudly so that you can hear.", "Uca danış ki, sən eşidə biləsən."},
+      {"Speak loudly so that you can hear.", "Uca danış ki, eşidə biləsən."},
   });
 }
 

@@ -287,8 +287,10 @@ def relative_rows(meanings):
     if any(before or own or mtags for before, _, own, _, mtags, _ in meanings):
         return []
     words = []
-    for _, az, _, _, mtags, _ in meanings:
-        if not az or az in [w for w, _, _ in words]:
+    for _, az, _, _, mtags, condition in meanings:
+        # A sense chosen by the category of the word after the verb (play an
+        # instrument: çal) is no participle of the verb's own.
+        if not az or az in [w for w, _, _ in words] or condition.startswith(">{"):
             continue
         after = next((a for _, w, _, a, _, c in meanings if w == az and c != "vt" and a), "")
         words.append((az, after, mtags))

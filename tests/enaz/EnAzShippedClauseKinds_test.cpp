@@ -1,0 +1,159 @@
+// Clauses and verb forms of everyday English through the whole direction with the
+// shipped data: the past perfect of "had" and a participle, the conditional of a clause
+// of "if" beside "will" and "would" (the unreal -saydı), a clause of "because" or "as"
+// first in the sentence (-dığı üçün with the person of its subject), a list of
+// complements of be with one copula, "neither ... nor" and "either ... or", a clause of
+// "once" or "after" before its subject and verb, and two clauses joined by "and", each
+// with its own subject; a quoted question or exclamation before its speaker. Each kind is tried in several persons, with a noun subject,
+// negated, in a question, and beside the sentences it must leave as they are.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+using ShippedClauseKinds = ShippedEnAzSentenceTest;
+
+TEST_F(ShippedClauseKinds, HadBeforeAParticipleIsThePastPerfect) {
+  expectTranslations({
+      {"They had eaten.", "Onlar yemişdilər."},
+      {"I had finished the work.", "Mən işi bitirmişdim."},
+      {"She had gone home.", "O evə getmişdi."},
+      {"You had already left.", "Sən artıq getmişdin."},
+      {"We had not seen him.", "Biz onu görməmişdik."},
+      {"My brother had bought a car.", "Qardaşım maşın almışdı."},
+      {"Had you seen it?", "Sən onu görmüşdün?"},
+      {"They had eaten before I came.", "Mən gəlmədən əvvəl onlar yemişdilər."},
+      {"They had already eaten when I came.", "Mən gələndə onlar artıq yemişdilər."},
+      // "had" before a noun phrase stays the possession, "have" the present perfect.
+      {"He had a car.", "Onun maşını vardı."},
+      {"They have eaten.", "Onlar yemişdirlər."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AClauseOfIfTakesTheConditionalOfItsMainClause) {
+  expectTranslations({
+      // beside "would": the unreal conditional -saydı, be as "ol"
+      {"If I were rich, I would buy a big house.", "Əgər mən varlı olsaydım, böyük bir ev alardım."},
+      {"If you were here, we would go together.", "Əgər sən burada olsaydın, biz birlikdə gedərdik."},
+      {"If they knew, they would help.", "Əgər onlar bilsəydilər, kömək edərdilər."},
+      {"If she didn't work, she would be free.", "Əgər o işləməsəydi, azad olardı."},
+      {"I'd help you if I could.", "Əgər mən bacarsaydım, sənə kömək edərdim."},
+      {"I would buy a car if I had money.", "Əgər mənim pulum olsaydı, maşın alardım."},
+      // beside "will", before or after it: the plain conditional
+      {"We will stay at home if it rains.", "Əgər yağış yağsa, biz evdə qalacağıq."},
+      {"She will come if you call her.", "Əgər sən ona zəng etsən, o gələcək."},
+      {"Tell him if he comes.", "Əgər o gəlsə, ona de."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, WouldBeAndCouldAloneKeepTheirVerb) {
+  expectTranslations({
+      {"I would be happy.", "Mən xoşbəxt olardım."},
+      {"They would not be angry.", "Onlar hirsli olmazdılar."},
+      {"I tried but I couldn't.", "Mən çalışdım, amma bacarmadım."},
+      {"I could not come.", "Mən gələ bilmədim."},
+      {"I could swim.", "Mən üzə bildim."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, ACauseFirstInTheSentenceIsTheParticipleOfItsSubject) {
+  expectTranslations({
+      {"Because he was ill, he stayed in bed.", "O, xəstə olduğu üçün yataqda qaldı."},
+      {"As I was tired, I went to bed early.", "Mən yorğun olduğum üçün tez yatdım."},
+      {"Because we were tired, we slept.", "Biz yorğun olduğumuz üçün yatdıq."},
+      {"Because they were late, we started.", "Onlar gec olduqları üçün biz başladıq."},
+      {"Because my brother is ill, I am here.", "Qardaşım xəstə olduğu üçün mən buradayam."},
+      {"Because it rained, we stayed at home.", "Yağış yağdığı üçün biz evdə qaldıq."},
+      {"As it was late, we went home.", "Gec olduğu üçün biz evə getdik."},
+      {"Because she didn't call, I was angry.", "O, zəng etmədiyi üçün mən hirsli idim."},
+      // after its main clause "because" stays çünki; "as" before a phrase is no cause
+      {"I stayed at home because I was ill.", "Mən evdə qaldım, çünki xəstə idim."},
+      {"As you know, he is here.", "Bilirsən, o buradadır."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AListOfComplementsOfBeTakesOneCopulaAfterItsLastMember) {
+  expectTranslations({
+      {"He is tall, strong and handsome.", "O, hündür, güclü və yaraşıqlıdır."},
+      {"She is smart, kind and very funny.", "O, ağıllı, mehriban və çox gülməlidir."},
+      {"I am tired, hungry and ill.", "Mən yorğun, ac və xəstəyəm."},
+      {"You are young, rich and happy.", "Sən gənc, varlı və xoşbəxtsən."},
+      {"The room is small, dark and cold.", "Otaq kiçik, qaranlıq və soyuqdur."},
+      {"My brothers are tall, strong and handsome.", "Qardaşlarım hündür, güclü və yaraşıqlıdırlar."},
+      // a person called and a clause of "but" keep their own copula
+      {"He is a doctor, my friend.", "O həkimdir, dostum."},
+      {"I am tired, my friend, but happy.", "Mən yorğunam, dostum, amma xoşbəxtəm."},
+      {"The book is old but interesting.", "Kitab köhnədir, amma maraqlıdır."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, NeitherNorAndEitherOrOpenEachMember) {
+  expectTranslations({
+      {"Neither my brother nor my sister came.", "Nə qardaşım, nə də bacım gəldi."},
+      {"Neither Anar nor Leyla came.", "Nə Anar, nə də Leyla gəldi."},
+      {"Either you or your brother must go.", "Ya sən, ya da qardaşın getməlisən."},
+      {"Both my brother and my sister came.", "Həm qardaşım, həm də bacım gəldilər."},
+      {"Neither of them came.", "Onlardan heç biri gəlmədi."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AClauseOfTimeOpensBeforeItsSubjectAndVerb) {
+  expectTranslations({
+      {"Once you finish, you can go home.", "Sən bitirən kimi evə gedə bilirsən."},
+      {"Once he arrives, we will eat.", "O gələn kimi biz yeyəcəyik."},
+      {"After the rain stops, we will go out.", "Yağış dayandıqdan sonra biz çıxacağıq."},
+      {"We will go out after the rain stops.", "Yağış dayandıqdan sonra biz çıxacağıq."},
+      // "once" of a time in the past, and "after" before its noun alone
+      {"Once I saw a bear.", "Bir dəfə mən ayı gördüm."},
+      {"I was there once.", "Mən bir dəfə orada idim."},
+      {"She left after the lessons.", "O, dərslərdən sonra getdi."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, TwoClausesJoinedByAndKeepTheirOwnSubjects) {
+  expectTranslations({
+      {"She washed the car and he cut the grass.", "O, maşını yudu və o, otu kəsdi."},
+      {"She washed the car and he cleaned the room.", "O, maşını yudu və o, otağı təmizlədi."},
+      {"I cooked dinner and she washed the dishes.", "Mən şam yeməyi bişirdim və o, qabları yudu."},
+      {"The book I read was good.", "Oxuduğum kitab yaxşı idi."},
+      // "play" with an instrument is çal- without a case, with a game oyna-
+      {"My sister sings and my brother plays the guitar.", "Bacım oxuyur və qardaşım gitara çalır."},
+      {"Can you play the violin?", "Sən skripka çala bilərsən?"},
+      {"They play football.", "Onlar futbol oynayırlar."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AQuotedQuestionOrExclamationIsASentenceBeforeItsSpeaker) {
+  expectTranslations({
+      {"\"Are you ready?\" he asked.", "\"Sən hazırsan?\" o soruşdu."},
+      {"\"Where are you going?\" asked my mother.", "\"Sən hara gedirsən?\" anam soruşdu."},
+      {"\"Why?\" asked the teacher.", "\"Niyə?\" müəllim soruşdu."},
+      {"\"Stop!\" he shouted.", "\"Dayan!\" o qışqırdı."},
+      {"\"Come here!\" said Anar.", "\"Bura gəl!\" Anar dedi."},
+      {"\"Is it true?\"", "\"Doğrudur?\""},
+      {"\"I am tired,\" she said.", "\"Mən yorğunam,\" o dedi."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, LookForwardToTakesAnIngFormAsItsObject) {
+  expectTranslations({
+      {"I am looking forward to seeing you.", "Mən səni görməyi səbirsizliklə gözləyirəm."},
+      {"She is looking forward to the holiday.", "O, bayramı səbirsizliklə gözləyir."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, ANegatedWishAfterSoThatAndMissingATrain) {
+  expectTranslations({
+      {"Leave early so that you don't miss the train.", "Tez get ki, qatardan qalmayasan."},
+      {"Hurry so that we don't miss the bus.", "Tələs ki, biz avtobusdan qalmayaq."},
+      {"Speak slowly so that they don't forget it.", "Yavaş danış ki, onlar onu unutmasınlar."},
+      {"I missed the bus.", "Mən avtobusdan qaldım."},
+      {"We will miss the plane.", "Biz təyyarədən qalacağıq."},
+  });
+}
+
+}  // namespace
