@@ -504,19 +504,59 @@ std::vector<std::u16string> leadingWords(const std::u16string& text, std::size_t
   return words;
 }
 
+// The dictionary rows of a word of letters: whether one of its classes starts with
+// `prefix`, and whether it is also a noun.
+bool hasClass(const std::u16string& word, std::string_view prefix) {
+  const std::string text = WideToAnsi(asciiLowered(word));
+  int set = 0;
+  if (!SozuLugetdeTap(text, set)) return false;
+  const TEnAzDictionarySet& found = vrn::checkedAt(EnAzDictionarySets, set);
+  return CedveldeKodVar(*found.MainCodes, 1, 2, prefix, found.Main->FieldValue(0));
+}
+
+// An adjective that is no noun and no verb: an attribute between a determiner and its
+// noun ("the big dog", "your old friends"); "light", "clean", "French" stay out.
+bool isAttributeOnly(const std::u16string& word) {
+  return isLetterWord(word) && hasClass(word, codes::kAdjectiveClass) && !hasClass(word, codes::kNounClass) &&
+         !hasClass(word, codes::kVerbClass);
+}
+
+// Auxiliaries whose subject a bare verb follows: "Does your sister like tea", "Can the
+// children swim".
+constexpr std::u16string_view kBareVerbAuxiliaries[] = {u"do",    u"does",   u"did",   u"can",   u"could",
+                                                        u"will",  u"would",  u"shall", u"should", u"must",
+                                                        u"may",   u"might"};
+
+// Auxiliaries of the perfect, whose subject a participle follows: "Has your sister
+// finished her work".
+constexpr std::u16string_view kPerfectAuxiliaries[] = {u"have", u"has", u"had"};
+
 // How many words after the auxiliary make the subject: a subject pronoun, a name, or a
-// determiner with its noun; 0 when the question opens otherwise. A third word must
-// follow the subject ("Are you?" alone stays as it is).
+// determiner with its noun and the adjectives before it; 0 when the question opens
+// otherwise. A third word must follow the subject ("Are you?" alone stays as it is).
+// The word after the noun tells where the subject ends: the last word, a determiner, a
+// place or time adverb, an -ing form or "being", a verb after do or a modal, or a
+// participle after have.
 std::size_t subjectLength(const std::vector<std::u16string>& words, bool capitalised, bool lastIsWhole) {
   if (words.size() < 3) return 0;
   const std::u16string& first = words[1];
   if (isOneOf(first, kSubjectPronouns)) return 1;
   if (isOneOf(first, kDeterminers)) {
     if (isOneOf(first, kDemonstratives) && isOneOf(words[2], kDeterminers)) return 1;
-    if (words.size() < 4 || isOneOf(words[2], kDeterminers) || !isLetterWord(words[2])) return 0;
-    const std::u16string& after = words[3];
-    const bool last = after.find(u' ') == std::u16string::npos && words.size() == 4 && lastIsWhole;
-    if (last || isOneOf(after, kDeterminers) || isOneOf(after, kAfterSubject) || endsInIng(after)) return 2;
+    std::size_t noun = 2;
+    while (noun + 2 < words.size() && isAttributeOnly(words[noun]) && isLetterWord(words[noun + 1]) &&
+           !isOneOf(words[noun + 1], kAfterSubject) && !isOneOf(words[noun + 1], kDeterminers))
+      ++noun;
+    if (words.size() < noun + 2 || isOneOf(words[noun], kDeterminers) || !isLetterWord(words[noun])) return 0;
+    const std::u16string& after = words[noun + 1];
+    const bool last = after.find(u' ') == std::u16string::npos && words.size() == noun + 2 && lastIsWhole;
+    const bool verbAfter = isOneOf(words[0], kBareVerbAuxiliaries) && isLetterWord(after) &&
+                           hasClass(after, codes::kVerb);
+    const bool participleAfter = isOneOf(words[0], kPerfectAuxiliaries) && isLetterWord(after) &&
+                                 (asciiLowered(after).ends_with(u"ed") || hasClass(after, codes::kParticiple2));
+    if (last || isOneOf(after, kDeterminers) || isOneOf(after, kAfterSubject) || endsInIng(after) ||
+        asciiLowered(after) == u"being" || verbAfter || participleAfter)
+      return noun;
     return 0;
   }
   // A name: a capital inside a sentence that is not written in capitals throughout.
@@ -655,14 +695,18 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
 
 namespace {
 
+// The words read to find the subject of a yes/no question: the auxiliary, a determiner,
+// two adjectives, the noun and the word after it.
+constexpr std::size_t kSubjectWindow = 6;
+
 // Puts the subject of a yes/no question before its auxiliary; where the auxiliary then
 // ends in the text, or npos when the question keeps its order.
 std::size_t putSubjectBeforePlainAuxiliary(std::u16string& text) {
   std::size_t restAt = 0;
-  std::vector<std::u16string> words = leadingWords(text, 4, restAt);
+  std::vector<std::u16string> words = leadingWords(text, kSubjectWindow, restAt);
   // Whether the words hold the whole text (the last of them runs to its end).
   bool lastIsWhole = false;
-  if (words.size() < 4) {
+  if (words.size() < kSubjectWindow) {
     const std::size_t start = words.empty() ? 0 : restAt + 1;
     if (start < text.size()) words.push_back(text.substr(start));
     lastIsWhole = true;
