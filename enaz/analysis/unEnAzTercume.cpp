@@ -824,6 +824,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     const std::u16string symbolMark = SymbolMarkOf(body);
     PrepareSourceText(body, symbolMark);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
+    WriteDatesMonthFirst(body);
     InsertImpliedThat(body);
     InsertImpliedRelativePronoun(body);
     const std::u16string prepared = body;

@@ -789,6 +789,72 @@ bool isPlainWord(std::u16string_view word) { return isLetterWord(word); }
 
 }  // namespace
 
+namespace {
+
+constexpr std::u16string_view kMonths[] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                                           u"July",    u"August",   u"September", u"October", u"November", u"December"};
+
+bool isMonth(std::u16string_view word) {
+  return std::find(std::begin(kMonths), std::end(kMonths), word) != std::end(kMonths);
+}
+
+// The digits of a day written as an ordinal ("5th", "21st", "3rd", "2nd"), or empty.
+std::u16string dayOfOrdinal(std::u16string_view word) {
+  const std::size_t digits = std::min(word.find_first_not_of(u"0123456789"), word.size());
+  if (digits == 0 || digits > 2 || word.size() != digits + 2) return {};
+  const std::u16string ending = asciiLowered(word.substr(digits));
+  if (ending != u"st" && ending != u"nd" && ending != u"rd" && ending != u"th") return {};
+  return std::u16string(word.substr(0, digits));
+}
+
+}  // namespace
+
+void enaz::WriteDatesMonthFirst(std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  bool changed = false;
+  std::vector<std::u16string> out;
+  out.reserve(words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    // "the 5th of May" and "5th of May": "May 5"; the month keeps what follows it.
+    const bool article = asciiLowered(words[i]) == u"the" && i + 3 < words.size();
+    const std::size_t day = article ? i + 1 : i;
+    const std::u16string digits = dayOfOrdinal(words[day]);
+    if (!digits.empty() && day + 2 < words.size() && words[day + 1] == u"of") {
+      const std::u16string& month = words[day + 2];
+      const std::size_t letters = std::min(month.find_first_not_of(
+                                               u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                                           month.size());
+      if (isMonth(std::u16string_view(month).substr(0, letters))) {
+        out.push_back(month.substr(0, letters));
+        out.push_back(digits + month.substr(letters));
+        i = day + 2;
+        changed = true;
+        continue;
+      }
+    }
+    // "May 5th": "May 5".
+    if (i > 0 && isMonth(words[i - 1])) {
+      const std::size_t end = std::min(words[i].find_first_of(u",;:"), words[i].size());
+      const std::u16string ordinal = dayOfOrdinal(std::u16string_view(words[i]).substr(0, end));
+      if (!ordinal.empty()) {
+        out.push_back(ordinal + words[i].substr(end));
+        changed = true;
+        continue;
+      }
+    }
+    out.push_back(words[i]);
+  }
+  if (!changed) return;
+  std::u16string joined;
+  for (const std::u16string& w : out) joined += (joined.empty() ? u"" : u" ") + w;
+  text = joined;
+}
+
 void enaz::InsertImpliedThat(std::u16string& text) {
   std::vector<std::u16string> words;
   for (std::size_t at = 0; at <= text.size();) {

@@ -1,0 +1,54 @@
+// Days of a month, "surprised by" and the verbs of "have a party", "have a shower", "go
+// for a walk" through the shipped data. A day is written "mayın 5-də" however the
+// English orders it ("on May 5", "on the 5th of May", "on 12 June"); the month "May"
+// with its capital is no modal. A fixed verb with its noun takes the tense of "have"
+// and its person, and plain "have" with a noun stays possession.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+using ShippedDatesAndSetVerbs = ShippedEnAzSentenceTest;
+
+TEST_F(ShippedDatesAndSetVerbs, ADayOfAMonthIsTheMonthsGenitiveAndTheDay) {
+  const EnglishAzerbaijani cases[] = {
+      {"We will meet on May 5.", "Biz mayın 5-də görüşəcəyik."},
+      {"The meeting is on the 5th of May.", "Görüş mayın 5-dədir."},
+      {"He was born on 12 June.", "O iyunun 12-də doğuldu."},
+      {"We met on the 3rd of March.", "Biz martın 3-də görüşdük."},
+      {"On May 5th, we went home.", "Mayın 5-də, biz evə getdik."},
+      {"I was born in May.", "Mən mayda doğuldum."},
+      {"May I come in?", "Mən içəri gələ bilərəm?"},
+      {"It may rain.", "Yağış yağa bilər."},
+  };
+  expectTranslations(cases);
+}
+
+TEST_F(ShippedDatesAndSetVerbs, SurprisedByIsTheVerbWithTheDative) {
+  const EnglishAzerbaijani cases[] = {
+      {"She was surprised by the news.", "O, xəbərə təəccübləndi."},
+      {"We were surprised at his answer.", "Biz cavabına təəccübləndik."},
+      {"I am surprised by your words.", "Mən sözlərinə təəccüblənirəm."},
+  };
+  expectTranslations(cases);
+}
+
+TEST_F(ShippedDatesAndSetVerbs, AVerbWithItsNounTakesTheTenseAndPerson) {
+  const EnglishAzerbaijani cases[] = {
+      {"They had a party last night.", "Onlar dünən gecə qonaqlıq verdilər."},
+      {"We will have a party on Saturday.", "Biz şənbə günü qonaqlıq verəcəyik."},
+      {"She usually has a shower in the morning.", "O, adətən səhər duş qəbul edir."},
+      {"He takes a shower every morning.", "O, hər səhər duş qəbul edir."},
+      {"After we ate, we went for a walk.", "Biz yedikdən sonra gəzməyə getdik."},
+      {"Let's go for a walk.", "Gəzməyə gedək."},
+      {"I have a car.", "Mənim maşınım var."},
+      {"They had a house.", "Onların evi vardı."},
+  };
+  expectTranslations(cases);
+}
+
+}  // namespace
