@@ -825,6 +825,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     PrepareSourceText(body, symbolMark);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     WriteDatesMonthFirst(body);
+    ReadPerfectOfBeSinceAsPresent(body);
     InsertImpliedThat(body);
     InsertImpliedRelativePronoun(body);
     const std::u16string prepared = body;

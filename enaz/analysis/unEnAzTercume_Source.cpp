@@ -855,6 +855,62 @@ void enaz::WriteDatesMonthFirst(std::u16string& text) {
   text = joined;
 }
 
+namespace {
+
+// Words after "been" that make it a state where one is: a place ("here", "at home").
+constexpr std::u16string_view kPlaceAfterBeen[] = {u"here", u"there", u"at", u"in", u"home", u"away", u"abroad"};
+
+// The form of be of the present for the subject word before "have been".
+std::u16string presentBeAfter(std::u16string_view subject) {
+  const std::u16string lowered = asciiLowered(subject);
+  return lowered == u"i" ? u"am" : u"are";
+}
+
+}  // namespace
+
+void enaz::ReadPerfectOfBeSinceAsPresent(std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  std::size_t since = words.size();
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (asciiLowered(words[i]) == u"since") since = i;
+  if (since == words.size()) return;
+  bool changed = false;
+  for (std::size_t j = 1; j + 1 < since; ++j) {
+    if (asciiLowered(words[j]) != u"been") continue;
+    const std::u16string& next = words[j + 1];
+    if (!isLetterWord(next) || endsInIng(next)) continue;
+    if (!isOneOf(next, kPlaceAfterBeen) && !isAttributeOnly(next)) continue;
+    std::u16string& before = words[j - 1];
+    const std::u16string lowered = asciiLowered(before);
+    // "He has been", "He's been" -> "He is"; "I have been", "I've been" -> "I am".
+    // The contraction "'s" was read as "is" before: "He is been" keeps "is".
+    if (lowered == u"has" || lowered == u"is") {
+      before = u"is";
+    } else if (lowered == u"have") {
+      before = presentBeAfter(j >= 2 ? std::u16string_view(words[j - 2]) : std::u16string_view());
+    } else if (lowered.size() > 2 && (lowered.ends_with(u"'s") || lowered.ends_with(u"\u2019s"))) {
+      before = before.substr(0, before.size() - 2) + u" is";
+    } else if (lowered.size() > 3 && (lowered.ends_with(u"'ve") || lowered.ends_with(u"\u2019ve"))) {
+      const std::u16string subject = before.substr(0, before.size() - 3);
+      before = subject + u" " + presentBeAfter(subject);
+    } else {
+      continue;
+    }
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(j));
+    --since;
+    changed = true;
+  }
+  if (!changed) return;
+  std::u16string joined;
+  for (const std::u16string& w : words) joined += (joined.empty() ? u"" : u" ") + w;
+  text = joined;
+}
+
 void enaz::InsertImpliedThat(std::u16string& text) {
   std::vector<std::u16string> words;
   for (std::size_t at = 0; at <= text.size();) {

@@ -51,4 +51,38 @@ TEST_F(ShippedDatesAndSetVerbs, AVerbWithItsNounTakesTheTenseAndPerson) {
   expectTranslations(cases);
 }
 
+// "has been" with a state or a place and "since" is a state that still holds: the
+// present of be; without "since", and before "to" or an -ing form, the perfect stays.
+TEST_F(ShippedDatesAndSetVerbs, BeenSinceIsTheStateThatStillHolds) {
+  const EnglishAzerbaijani cases[] = {
+      {"He's been here since Monday.", "O, bazar ertəsindən bəri buradadır."},
+      {"He has been here since Monday.", "O, bazar ertəsindən bəri buradadır."},
+      {"She's been ill since Friday.", "O, cümədən bəri xəstədir."},
+      {"I have been busy since morning.", "Mən səhərdən bəri məşğulam."},
+      {"I've been tired since yesterday.", "Mən dünəndən bəri yorğunam."},
+      {"We have been at home since Sunday.", "Biz bazar günündən bəri evdəyik."},
+      {"My sister has been ill since Friday.", "Bacım cümədən bəri xəstədir."},
+      {"Has she been ill since Friday?", "O, cümədən bəri xəstədir?"},
+      {"He has been to London.", "O, Londonda olmuşdur."},
+      {"She has been ill.", "O, xəstə olmuşdur."},
+      {"I have been working here since May.", "Mən maydan bəri burada işləyirəm."},
+  };
+  expectTranslations(cases);
+}
+
+// The person told is in the dative, also when it is "nobody", "everyone" or "someone";
+// the object of another verb keeps the accusative.
+TEST_F(ShippedDatesAndSetVerbs, ThePersonToldIsInTheDative) {
+  const EnglishAzerbaijani cases[] = {
+      {"I will tell nobody.", "Mən heç kimə deməyəcəyəm."},
+      {"Don't tell anybody.", "Heç kimə demə."},
+      {"I told everyone.", "Mən hamıya dedim."},
+      {"Did you tell anyone?", "Sən kimsəyə dedin?"},
+      {"I saw nobody.", "Mən heç kimi görmədim."},
+      {"I love everyone.", "Mən hamını sevirəm."},
+      {"Nobody will help you.", "Heç kim sənə kömək etməyəcək."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
