@@ -70,6 +70,20 @@ TEST_F(ShippedDatesAndSetVerbs, BeenSinceIsTheStateThatStillHolds) {
   expectTranslations(cases);
 }
 
+// "free" of a person after be is "boş" (not busy), before a noun "azad"; "cook" with
+// no object is "yemək bişir".
+TEST_F(ShippedDatesAndSetVerbs, AnEverydayWordTakesItsSenseFromItsPlace) {
+  const EnglishAzerbaijani cases[] = {
+      {"When you are free, write to me.", "Sən boş olanda mənə yaz."},
+      {"Are you free tomorrow?", "Sən sabah boşsan?"},
+      {"This is a free country.", "Bu, azad bir ölkədir."},
+      {"My wife was cooking.", "Arvadım yemək bişirirdi."},
+      {"He is cooking.", "O yemək bişirir."},
+      {"She cooked the fish.", "O, balığı bişirdi."},
+  };
+  expectTranslations(cases);
+}
+
 // The person told is in the dative, also when it is "nobody", "everyone" or "someone";
 // the object of another verb keeps the accusative.
 TEST_F(ShippedDatesAndSetVerbs, ThePersonToldIsInTheDative) {
