@@ -820,19 +820,22 @@ void enaz::WriteDatesMonthFirst(std::u16string& text) {
   std::vector<std::u16string> out;
   out.reserve(words.size());
   for (std::size_t i = 0; i < words.size(); ++i) {
-    // "the 5th of May" and "5th of May": "May 5"; the month keeps what follows it.
+    // "the 5th of May", "5th of May", "the 5th May": "May 5"; the month keeps what
+    // follows it.
     const bool article = asciiLowered(words[i]) == u"the" && i + 3 < words.size();
     const std::size_t day = article ? i + 1 : i;
     const std::u16string digits = dayOfOrdinal(words[day]);
-    if (!digits.empty() && day + 2 < words.size() && words[day + 1] == u"of") {
-      const std::u16string& month = words[day + 2];
+    // "the 5th May" as well, without "of".
+    const std::size_t of = day + 1 < words.size() && words[day + 1] == u"of" ? 1 : 0;
+    if (!digits.empty() && day + 1 + of < words.size()) {
+      const std::u16string& month = words[day + 1 + of];
       const std::size_t letters = std::min(month.find_first_not_of(
                                                u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
                                            month.size());
       if (isMonth(std::u16string_view(month).substr(0, letters))) {
         out.push_back(month.substr(0, letters));
         out.push_back(digits + month.substr(letters));
-        i = day + 2;
+        i = day + 1 + of;
         changed = true;
         continue;
       }

@@ -21,6 +21,7 @@ TEST_F(ShippedDatesAndSetVerbs, ADayOfAMonthIsTheMonthsGenitiveAndTheDay) {
       {"He was born on 12 June.", "O iyunun 12-də doğuldu."},
       {"We met on the 3rd of March.", "Biz martın 3-də görüşdük."},
       {"On May 5th, we went home.", "Mayın 5-də, biz evə getdik."},
+      {"He came on the 2nd June.", "O iyunun 2-də gəldi."},
       {"I was born in May.", "Mən mayda doğuldum."},
       {"May I come in?", "Mən içəri gələ bilərəm?"},
       {"It may rain.", "Yağış yağa bilər."},
@@ -80,6 +81,19 @@ TEST_F(ShippedDatesAndSetVerbs, AnEverydayWordTakesItsSenseFromItsPlace) {
       {"My wife was cooking.", "Arvadım yemək bişirirdi."},
       {"He is cooking.", "O yemək bişirir."},
       {"She cooked the fish.", "O, balığı bişirdi."},
+  };
+  expectTranslations(cases);
+}
+
+// A place owned by a noun in "'s" after be keeps the copula; after another verb it is
+// the place alone.
+TEST_F(ShippedDatesAndSetVerbs, APlaceOfAnOwnersNounAfterBeTakesTheCopula) {
+  const EnglishAzerbaijani cases[] = {
+      {"He is at his friend's house.", "O dostunun evindədir."},
+      {"We are at my brother's house.", "Biz qardaşımın evindəyik."},
+      {"The book is in my brother's room.", "Kitab qardaşımın otağındadır."},
+      {"I am at my uncle's house.", "Mən əmimin evindəyəm."},
+      {"I live in my brother's house.", "Mən qardaşımın evində yaşayıram."},
   };
   expectTranslations(cases);
 }

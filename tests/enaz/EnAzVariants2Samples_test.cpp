@@ -84,7 +84,7 @@ const WaitingSamples& variants2Waiting() {
       {"They cut down the old tree.", {"Onlar köhnə ağacı kəsirlər.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"She doesn't have to work on Saturdays.", {"O, şənbələr üzərində işləməli deyil.", "\"on Saturdays\" after a verb that also forms a combination with \"on\""}},
       {"You are my best friends.", {"Sən ən yaxşı dostlarımsan.", "the number of a predicate noun after a plural subject"}},
-      {"She is at her sister's house.", {"O, bacısının evində.", "the copula after a place in the locative of a possessed noun"}},
+      {"She is at her sister's house.", {"O bacısının evindədir.", "the copula after a place in the locative of a possessed noun"}},
   };
   return waiting;
 }
