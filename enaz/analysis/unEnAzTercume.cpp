@@ -911,6 +911,8 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     const std::u16string symbolMark = SymbolMarkOf(body);
     PrepareSourceText(body, symbolMark);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
+    WriteDatesMonthFirst(body);
+    ReadPerfectOfBeSinceAsPresent(body);
     InsertImpliedThat(body);
     InsertImpliedRelativePronoun(body);
     const std::u16string prepared = body;

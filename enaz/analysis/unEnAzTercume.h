@@ -168,6 +168,15 @@ void PutSubjectBeforeAuxiliary(std::u16string& text);
 // determiner, its noun and an auxiliary; after a verb of telling past its person
 // ("told me he was late").
 void InsertImpliedThat(std::u16string& text);
+
+// Writes a day of a month as the month and the day's number: "the 5th of May" and
+// "May 5th" -> "May 5", so that one fixed expression gives "mayın 5-də".
+void WriteDatesMonthFirst(std::u16string& text);
+
+// "has been" with an adjective or a place and "since" after it is the state that still
+// holds: "He has been here since Monday" -> "He is here since Monday" (O, bazar
+// ertəsindən bəri buradadır); "'s been", "have been", "'ve been" too.
+void ReadPerfectOfBeSinceAsPresent(std::u16string& text);
 // A relative clause without its pronoun after a noun with a determiner gets "that":
 // "The water you drank was cold" -> "The water that you drank was cold" ("İçdiyin su
 // soyuq idi"). The clause opens at a subject pronoun and its verb; a noun phrase first

@@ -504,19 +504,59 @@ std::vector<std::u16string> leadingWords(const std::u16string& text, std::size_t
   return words;
 }
 
+// The dictionary rows of a word of letters: whether one of its classes starts with
+// `prefix`, and whether it is also a noun.
+bool hasClass(const std::u16string& word, std::string_view prefix) {
+  const std::string text = WideToAnsi(asciiLowered(word));
+  int set = 0;
+  if (!SozuLugetdeTap(text, set)) return false;
+  const TEnAzDictionarySet& found = vrn::checkedAt(EnAzDictionarySets, set);
+  return CedveldeKodVar(*found.MainCodes, 1, 2, prefix, found.Main->FieldValue(0));
+}
+
+// An adjective that is no noun and no verb: an attribute between a determiner and its
+// noun ("the big dog", "your old friends"); "light", "clean", "French" stay out.
+bool isAttributeOnly(const std::u16string& word) {
+  return isLetterWord(word) && hasClass(word, codes::kAdjectiveClass) && !hasClass(word, codes::kNounClass) &&
+         !hasClass(word, codes::kVerbClass);
+}
+
+// Auxiliaries whose subject a bare verb follows: "Does your sister like tea", "Can the
+// children swim".
+constexpr std::u16string_view kBareVerbAuxiliaries[] = {u"do",    u"does",   u"did",   u"can",   u"could",
+                                                        u"will",  u"would",  u"shall", u"should", u"must",
+                                                        u"may",   u"might"};
+
+// Auxiliaries of the perfect, whose subject a participle follows: "Has your sister
+// finished her work".
+constexpr std::u16string_view kPerfectAuxiliaries[] = {u"have", u"has", u"had"};
+
 // How many words after the auxiliary make the subject: a subject pronoun, a name, or a
-// determiner with its noun; 0 when the question opens otherwise. A third word must
-// follow the subject ("Are you?" alone stays as it is).
+// determiner with its noun and the adjectives before it; 0 when the question opens
+// otherwise. A third word must follow the subject ("Are you?" alone stays as it is).
+// The word after the noun tells where the subject ends: the last word, a determiner, a
+// place or time adverb, an -ing form or "being", a verb after do or a modal, or a
+// participle after have.
 std::size_t subjectLength(const std::vector<std::u16string>& words, bool capitalised, bool lastIsWhole) {
   if (words.size() < 3) return 0;
   const std::u16string& first = words[1];
   if (isOneOf(first, kSubjectPronouns)) return 1;
   if (isOneOf(first, kDeterminers)) {
     if (isOneOf(first, kDemonstratives) && isOneOf(words[2], kDeterminers)) return 1;
-    if (words.size() < 4 || isOneOf(words[2], kDeterminers) || !isLetterWord(words[2])) return 0;
-    const std::u16string& after = words[3];
-    const bool last = after.find(u' ') == std::u16string::npos && words.size() == 4 && lastIsWhole;
-    if (last || isOneOf(after, kDeterminers) || isOneOf(after, kAfterSubject) || endsInIng(after)) return 2;
+    std::size_t noun = 2;
+    while (noun + 2 < words.size() && isAttributeOnly(words[noun]) && isLetterWord(words[noun + 1]) &&
+           !isOneOf(words[noun + 1], kAfterSubject) && !isOneOf(words[noun + 1], kDeterminers))
+      ++noun;
+    if (words.size() < noun + 2 || isOneOf(words[noun], kDeterminers) || !isLetterWord(words[noun])) return 0;
+    const std::u16string& after = words[noun + 1];
+    const bool last = after.find(u' ') == std::u16string::npos && words.size() == noun + 2 && lastIsWhole;
+    const bool verbAfter = isOneOf(words[0], kBareVerbAuxiliaries) && isLetterWord(after) &&
+                           hasClass(after, codes::kVerb);
+    const bool participleAfter = isOneOf(words[0], kPerfectAuxiliaries) && isLetterWord(after) &&
+                                 (asciiLowered(after).ends_with(u"ed") || hasClass(after, codes::kParticiple2));
+    if (last || isOneOf(after, kDeterminers) || isOneOf(after, kAfterSubject) || endsInIng(after) ||
+        asciiLowered(after) == u"being" || verbAfter || participleAfter)
+      return noun;
     return 0;
   }
   // A name: a capital inside a sentence that is not written in capitals throughout.
@@ -655,14 +695,18 @@ bool putQuestionWordAfterVerb(std::u16string& text) {
 
 namespace {
 
+// The words read to find the subject of a yes/no question: the auxiliary, a determiner,
+// two adjectives, the noun and the word after it.
+constexpr std::size_t kSubjectWindow = 6;
+
 // Puts the subject of a yes/no question before its auxiliary; where the auxiliary then
 // ends in the text, or npos when the question keeps its order.
 std::size_t putSubjectBeforePlainAuxiliary(std::u16string& text) {
   std::size_t restAt = 0;
-  std::vector<std::u16string> words = leadingWords(text, 4, restAt);
+  std::vector<std::u16string> words = leadingWords(text, kSubjectWindow, restAt);
   // Whether the words hold the whole text (the last of them runs to its end).
   bool lastIsWhole = false;
-  if (words.size() < 4) {
+  if (words.size() < kSubjectWindow) {
     const std::size_t start = words.empty() ? 0 : restAt + 1;
     if (start < text.size()) words.push_back(text.substr(start));
     lastIsWhole = true;
@@ -744,6 +788,131 @@ constexpr std::u16string_view kNounDeterminers[] = {u"the", u"my", u"your", u"hi
 bool isPlainWord(std::u16string_view word) { return isLetterWord(word); }
 
 }  // namespace
+
+namespace {
+
+constexpr std::u16string_view kMonths[] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                                           u"July",    u"August",   u"September", u"October", u"November", u"December"};
+
+bool isMonth(std::u16string_view word) {
+  return std::find(std::begin(kMonths), std::end(kMonths), word) != std::end(kMonths);
+}
+
+// The digits of a day written as an ordinal ("5th", "21st", "3rd", "2nd"), or empty.
+std::u16string dayOfOrdinal(std::u16string_view word) {
+  const std::size_t digits = std::min(word.find_first_not_of(u"0123456789"), word.size());
+  if (digits == 0 || digits > 2 || word.size() != digits + 2) return {};
+  const std::u16string ending = asciiLowered(word.substr(digits));
+  if (ending != u"st" && ending != u"nd" && ending != u"rd" && ending != u"th") return {};
+  return std::u16string(word.substr(0, digits));
+}
+
+}  // namespace
+
+void enaz::WriteDatesMonthFirst(std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  bool changed = false;
+  std::vector<std::u16string> out;
+  out.reserve(words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    // "the 5th of May", "5th of May", "the 5th May": "May 5"; the month keeps what
+    // follows it.
+    const bool article = asciiLowered(words[i]) == u"the" && i + 3 < words.size();
+    const std::size_t day = article ? i + 1 : i;
+    const std::u16string digits = dayOfOrdinal(words[day]);
+    // "the 5th May" as well, without "of".
+    const std::size_t of = day + 1 < words.size() && words[day + 1] == u"of" ? 1 : 0;
+    if (!digits.empty() && day + 1 + of < words.size()) {
+      const std::u16string& month = words[day + 1 + of];
+      const std::size_t letters = std::min(month.find_first_not_of(
+                                               u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                                           month.size());
+      if (isMonth(std::u16string_view(month).substr(0, letters))) {
+        out.push_back(month.substr(0, letters));
+        out.push_back(digits + month.substr(letters));
+        i = day + 1 + of;
+        changed = true;
+        continue;
+      }
+    }
+    // "May 5th": "May 5".
+    if (i > 0 && isMonth(words[i - 1])) {
+      const std::size_t end = std::min(words[i].find_first_of(u",;:"), words[i].size());
+      const std::u16string ordinal = dayOfOrdinal(std::u16string_view(words[i]).substr(0, end));
+      if (!ordinal.empty()) {
+        out.push_back(ordinal + words[i].substr(end));
+        changed = true;
+        continue;
+      }
+    }
+    out.push_back(words[i]);
+  }
+  if (!changed) return;
+  std::u16string joined;
+  for (const std::u16string& w : out) joined += (joined.empty() ? u"" : u" ") + w;
+  text = joined;
+}
+
+namespace {
+
+// Words after "been" that make it a state where one is: a place ("here", "at home").
+constexpr std::u16string_view kPlaceAfterBeen[] = {u"here", u"there", u"at", u"in", u"home", u"away", u"abroad"};
+
+// The form of be of the present for the subject word before "have been".
+std::u16string presentBeAfter(std::u16string_view subject) {
+  const std::u16string lowered = asciiLowered(subject);
+  return lowered == u"i" ? u"am" : u"are";
+}
+
+}  // namespace
+
+void enaz::ReadPerfectOfBeSinceAsPresent(std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  std::size_t since = words.size();
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (asciiLowered(words[i]) == u"since") since = i;
+  if (since == words.size()) return;
+  bool changed = false;
+  for (std::size_t j = 1; j + 1 < since; ++j) {
+    if (asciiLowered(words[j]) != u"been") continue;
+    const std::u16string& next = words[j + 1];
+    if (!isLetterWord(next) || endsInIng(next)) continue;
+    if (!isOneOf(next, kPlaceAfterBeen) && !isAttributeOnly(next)) continue;
+    std::u16string& before = words[j - 1];
+    const std::u16string lowered = asciiLowered(before);
+    // "He has been", "He's been" -> "He is"; "I have been", "I've been" -> "I am".
+    // The contraction "'s" was read as "is" before: "He is been" keeps "is".
+    if (lowered == u"has" || lowered == u"is") {
+      before = u"is";
+    } else if (lowered == u"have") {
+      before = presentBeAfter(j >= 2 ? std::u16string_view(words[j - 2]) : std::u16string_view());
+    } else if (lowered.size() > 2 && (lowered.ends_with(u"'s") || lowered.ends_with(u"\u2019s"))) {
+      before = before.substr(0, before.size() - 2) + u" is";
+    } else if (lowered.size() > 3 && (lowered.ends_with(u"'ve") || lowered.ends_with(u"\u2019ve"))) {
+      const std::u16string subject = before.substr(0, before.size() - 3);
+      before = subject + u" " + presentBeAfter(subject);
+    } else {
+      continue;
+    }
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(j));
+    --since;
+    changed = true;
+  }
+  if (!changed) return;
+  std::u16string joined;
+  for (const std::u16string& w : words) joined += (joined.empty() ? u"" : u" ") + w;
+  text = joined;
+}
 
 void enaz::InsertImpliedThat(std::u16string& text) {
   std::vector<std::u16string> words;

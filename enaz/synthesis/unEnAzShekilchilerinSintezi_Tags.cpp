@@ -551,6 +551,25 @@ bool holdsPoliteImperative(const TBudaqCumle& clause) {
   return false;
 }
 
+// The sentence ends in a part of its own that is a plural noun of people with no
+// article (the comma before it set it apart from the list before): the imperative
+// speaks to them ("Pəncərəni açmayın, uşaqlar", "Oturun, uşaqlar").
+bool endsWithPluralAddressee(const TCumle_2& sentence) {
+  const THCumle* last = nullptr;
+  int parts = 0;
+  for (const TBudaqCumle& clause : sentence.BudaqCumleler)
+    for (const THCumle& part : clause.Hisseler)
+      if (std::any_of(part.Sozler.begin(), part.Sozler.end(),
+                      [](const TSoz& word) { return !word.Oxunushlar.empty(); })) {
+        last = &part;
+        ++parts;
+      }
+  if (parts < 2 || last->Sozler.size() != 1) return false;
+  const TSoz_SB& noun = last->Sozler.front().Oxunushlar.front();
+  return noun.Artikl == 0 && startsWith(noun.KodInf.Kod, codes::kNounClass) &&
+         hasTag(noun.Teqler, codes::kTagPlural) && hasTag(noun.Kateqoriyalar, codes::kCatPerson);
+}
+
 }  // namespace
 
 void enaz::ZamanSil(TCumle_2& sentence, int clause) { ImperativeOfParts(sentence, clause, codes::kImperative); }
@@ -562,18 +581,27 @@ void enaz::ImperativeOfParts(TCumle_2& sentence, int clause, std::string_view im
     // both verbs the imperative.
     for (THCumle& part : c.Hisseler) {
       bool done = false;
+      TSoz* firstVerb = nullptr;
+      int firstMain = 0;
       for (TSoz& word : part.Sozler) {
         if (done) break;
         if (!startsWith(word.KodInf.Kod, codes::kVerb)) continue;
         const int main = SBdeEsasID(word, sentence.Birleshmeler);
         TSoz_SB* reading = readingAt(word, main);
         if (reading == nullptr || !startsWith(reading->KodInf.Kod, codes::kVerb)) continue;
+        if (firstVerb == nullptr) {
+          firstVerb = &word;
+          firstMain = main;
+        }
         // The part's first verb with a tense is the imperative; it loses that tense.
         // A verb without one (a form the data build without tense) is passed over.
         for (int m = 0; m < static_cast<int>(reading->Menalar.size()); ++m) {
           TShekilchiMassivi& suffixes = reading->Menalar[static_cast<std::size_t>(m)].Shekilchiler;
           for (int s = 0; s < static_cast<int>(suffixes.size()); ++s) {
-            if (!codes::isTenseCode(suffixes[static_cast<std::size_t>(s)].Kod)) continue;
+            // A plain imperative that an earlier rule gave the verb turns polite too.
+            const std::string& code = suffixes[static_cast<std::size_t>(s)].Kod;
+            const bool plainToPolite = code == codes::kImperative && imperative == codes::kPoliteImperative;
+            if (!codes::isTenseCode(code) && !plainToPolite) continue;
             WriteLog(formatLog(
                 u"      ƏmrdənZamanSilindi(\"%s\",%s)",
                 {wideOf(reading->EnMetn), wideOf(suffixes[static_cast<std::size_t>(s)].Kod)}));
@@ -586,6 +614,18 @@ void enaz::ImperativeOfParts(TCumle_2& sentence, int clause, std::string_view im
           if (done) break;
         }
       }
+      // A verb whose bare stem is its imperative (no tense to take off: "Sit down",
+      // "Close the door") takes the polite one of its own.
+      if (!done && firstVerb != nullptr && imperative == codes::kPoliteImperative) {
+        TSoz_SB* reading = readingAt(*firstVerb, firstMain);
+        for (int m = 0; reading != nullptr && m < static_cast<int>(reading->Menalar.size()); ++m) {
+          const TShekilchiMassivi& suffixes = reading->Menalar[static_cast<std::size_t>(m)].Shekilchiler;
+          if (std::none_of(suffixes.begin(), suffixes.end(), [](const auto& suffix) {
+                return suffix.Kod == codes::kPoliteImperative;
+              }))
+            ShekilciElaveEt(firstVerb->Oxunushlar, firstMain, m, imperative, sentence.Birleshmeler, false);
+        }
+      }
     }
   });
 }
@@ -596,6 +636,7 @@ void enaz::EmrdenZamanSil(TCumle_2& sentence) {
     // imperative too, and after "please" every part is polite ("oturun və gözləyin").
     bool afterImperative = false;
     bool polite = false;
+    const bool toMany = endsWithPluralAddressee(sentence);
     for (int c = 0; c < static_cast<int>(sentence.BudaqCumleler.size()); ++c) {
       const TBudaqCumle& clause = sentence.BudaqCumleler[static_cast<std::size_t>(c)];
       const bool sharesSubject = Tapilir(clause.Tip, codes::kClauseCtxbh);
@@ -606,7 +647,7 @@ void enaz::EmrdenZamanSil(TCumle_2& sentence) {
         polite = false;
       }
       if (!imperative) continue;
-      polite = polite || holdsPoliteImperative(clause);
+      polite = polite || toMany || holdsPoliteImperative(clause);
       ImperativeOfParts(sentence, c, polite ? codes::kPoliteImperative : codes::kImperative);
     }
   });

@@ -360,7 +360,7 @@ TEST_F(ShippedEverydayKinds, AnyWordsInNegationsAndQuestions) {
   expectTranslations({
       {"She didn't say anything.", "O, heç nə demədi."},
       {"We didn't meet anybody.", "Biz heç kimlə görüşmədik."},
-      {"I don't know anyone.", "Mən heç kimi bilmirəm."},
+      {"I don't know anyone.", "Mən heç kimi tanımıram."},
       {"Did you see anyone?", "Sən kimsəni gördün?"},
       {"Do you want anything?", "Sən nəsə istəyirsən?"},
       {"Nobody knows anything.", "Heç kim heç nə bilmir."},
