@@ -102,6 +102,7 @@ constexpr Step kLaterPhases[] = {
     {"additive particle and have-constructions", passes::additiveParticleAndHave},
     {"possession after have-constructions", passes::possessionAfterHave},
     // After the have-constructions, which take the -(s)ı before "var" with its genitive.
+    {"possessed subjects", passes::possessedSubjects},
     {"third-person possessors", passes::thirdPersonPossessors},
     {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
     {"comparison, superlative and modal merges", passes::comparisonAndModals},

@@ -208,6 +208,7 @@ void kinshipCompounds(ClauseView& c);  // "əmi oğlu", "xala qızım": "cousin"
 void nounCompounds(ClauseView& c);     // "maşın qapısı", "kitab mağazasına": one noun
 void possessionBeforeHave(ClauseView& c);
 void possessionAfterHave(ClauseView& c);
+void possessedSubjects(ClauseView& c);  // "Evi böyükdür.": -ı as the possessed subject
 void thirdPersonPossessors(ClauseView& c);
 
 // ---- numbers in words and frequencies ----

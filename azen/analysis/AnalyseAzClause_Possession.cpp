@@ -458,7 +458,56 @@ bool isCompoundHead(const ClauseView& c, int s, int i) {
          !isUnknownWord(c, s);
 }
 
+// A word that may be the clause's own subject: a personal pronoun or a caseless noun
+// that names a person (a name, a person noun).
+bool subjectOfItsOwn(const ClauseView& c, int j) {
+  const std::string& k = c.codes(j);
+  if (k == codes::kPronounClass || k == codes::kPluralPronoun) return true;
+  return (k == codes::kNounClass || k == std::string(codes::kNounClass) + std::string(codes::kPlural)) &&
+         (kit::namesAPerson(c, j) || kit::isNameWord(c, j) || isUnknownWord(c, j));
+}
+
+// The predicate lets a bare -ı that opens the clause be its possessed subject: a
+// nominal predicate, or a finite verb of the third person that takes no object or has
+// an accusative of its own between them ("Dostları onu gözləyirdi.").
+bool predicateLeavesPossessedSubject(const ClauseView& c, int i) {
+  const int n = c.n();
+  const std::string& p = c.codes(n);
+  if (classOf(p) == codes::kAttributeClass) return true;
+  if (classOf(p) == codes::kNounClass) return kit::hasSuffixCode(p, codes::kPredicateForm);
+  if (classOf(p) != codes::kVerbClass) return false;
+  if (std::ranges::none_of(codes::kFiniteTenses, [&](std::string_view t) { return kit::hasSuffixCode(p, t); }))
+    return false;
+  for (const std::string_view person : codes::kNonThirdPersonEndings)
+    if (kit::hasSuffixCode(p, person)) return false;
+  std::string stem = AzEnLowerCase(c.stem(n));
+  std::replace(stem.begin(), stem.end(), ' ', '_');
+  if (c.flag(n, codes::kObjectFlagDigit) != '1' || lists::VerbsAlsoWithoutObject.has(stem)) return true;
+  for (int j = i + 1; j < n; ++j)
+    if (lastCode(c.codes(j)) == codes::kCase074) return true;
+  return false;
+}
+
 }  // namespace
+
+// A noun in -ı after a consonant that opens its clause ("Evi çox böyükdür.", "Qardaşı
+// dünən gəldi."): the look-up reads the spelling as the accusative, which needs a verb
+// that takes it; before a nominal predicate, a verb without an object or a verb whose
+// object is another word, and with no subject of its own in the clause, it is the
+// possessed subject ("his house"), whose owner the next step finds.
+void possessedSubjects(ClauseView& c) {
+  const int n = c.n();
+  int i = 1;
+  while (i < n && kit::inList(codes::kAdverbClasses, c.codes(i)) && c.punct(i).empty()) ++i;
+  if (i >= n || !isBareAccusative(c.codes(i)) || isUnknownWord(c, i) || !c.punct(i).empty()) return;
+  for (int j = 1; j < n; ++j) {
+    if (j == i) continue;
+    if (classOf(c.codes(j)) == codes::kVerbClass || subjectOfItsOwn(c, j)) return;
+  }
+  if (!predicateLeavesPossessedSubject(c, i)) return;
+  const std::string& a = c.codes(i);
+  c.setCodes(i, a.substr(0, a.size() - 3) + std::string(codes::kCode053));
+}
 
 void possessionBeforeHave(ClauseView& c) {
   bool genitiveBefore = false;  // a genitive among the words before i

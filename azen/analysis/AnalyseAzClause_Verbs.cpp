@@ -478,6 +478,26 @@ bool isOwnedNominativeNoun(const ClauseView& c, int i) {
   return tail.size() == 3 && kit::inList(k::kOwnedNounCodes, tail);
 }
 
+// A noun counted by a number above one ("iki qız" two girls, "beş tələbə", "iki milyon
+// adam"): Azerbaijani keeps the noun singular, English the plural and the plural verb.
+// Right before a verb that takes an object it is that object ("İki kitab oxuyur." He
+// reads two books) unless it names persons.
+bool countedSubject(const ClauseView& c, int i, int v) {
+  int n = i - 1;
+  while (n > 1 && c.codes(n) == k::kAttributeClass && c.punct(n).empty()) --n;
+  if (c.codes(n) != k::kNumberClass || !c.punct(n).empty()) return false;
+  const std::string w = AzEnLowerCase(c.word(n));
+  const std::string first = w.substr(0, w.find(' '));
+  if (lists::OneWord.has(first) || first == "1") return false;
+  if (!AzEnIsNumber(first) && !lists::UnitNumberWords.has(first) && !lists::TenNumberWords.has(first) &&
+      !lists::PowerNumberWords.has(first) && !lists::HundredWord.has(first))
+    return false;
+  std::string stem = AzEnLowerCase(c.stem(v));
+  std::replace(stem.begin(), stem.end(), ' ', '_');
+  const bool takesObject = c.flag(v, k::kObjectFlagDigit) == '1' && !lists::VerbsAlsoWithoutObject.has(stem);
+  return i + 1 < v || !takesObject || kit::namesAPerson(c, i);
+}
+
 }  // namespace
 
 // Azerbaijani may leave the plural off the verb of a plural subject ("Uşaqlar gəlir");
@@ -504,7 +524,10 @@ void pluralSubjectAgreement(ClauseView& c) {
     const std::string joined = " " + std::string(words::kConjunctionAnd.view()) + " ";
     const bool pair = owned && AzEnLowerCase(c.word(i)).find(joined) != std::string::npos;
     const bool plural = c.codes(i) == k::kPluralNoun || (owned && kit::hasSuffixCode(c.codes(i), k::kPlural));
-    if (plural || coordinated || pair) c.setCodes(v, verb + std::string(k::kPlural));
+    const bool counted = c.codes(i) == k::kNounClass && countedSubject(c, i, v);
+    // The counted noun is the plural subject the later stages look for.
+    if (counted) c.setCodes(i, k::kPluralNoun);
+    if (plural || coordinated || pair || counted) c.setCodes(v, verb + std::string(k::kPlural));
     return;
   }
 }

@@ -248,6 +248,9 @@ inline constexpr WordList LiSurnameEndings{words::kWholeSurnameEndings.view(), M
 inline constexpr vrn::AzForm kUnitNumberWordsText(" bir iki üç dörd beş altı yeddi səkkiz doqquz ");
 inline constexpr vrn::AzForm kTenNumberWordsText(" on iyirmi otuz qırx əlli altmış yetmiş səksən doxsan ");
 inline constexpr vrn::AzForm kPowerNumberWordsText(" min milyon milyard trilyon ");
+inline constexpr WordList UnitNumberWords{kUnitNumberWordsText.view(), Match::Whole};
+inline constexpr WordList TenNumberWords{kTenNumberWordsText.view(), Match::Whole};
+inline constexpr WordList PowerNumberWords{kPowerNumberWordsText.view(), Match::Whole};
 
 // Adjectives whose complement is the ablative, not the compared word ("səndən razıyam"
 // I am pleased with you, "evdən uzaq" far from home).

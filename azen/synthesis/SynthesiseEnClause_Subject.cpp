@@ -230,9 +230,26 @@ std::u16string pluralPredicate(const std::u16string& text, const std::u16string&
 }  // namespace
 
 void ClauseSynthesis::pluralVerbForm() {
-  if (!endsWith(subjectCodes, c::kPlural) || endsWith(predicateCodes, c::kPlural) ||
-      !vrn::tblAzEnAzin.Locate(predicateCodes) || vrn::tblAzEnAzin.FieldValue(2) != "s")
+  if (!pluralTail(subjectCodes) || endsWith(predicateCodes, c::kPlural) ||
+      !vrn::tblAzEnAzin.Locate(predicateCodes))
     return;
+  // The forms after an auxiliary ("was reading", "has come"): the auxiliary agrees, also
+  // after an owned plural ("Dostları gözləyirdi." His friends were waiting).
+  const std::string kind = vrn::tblAzEnAzin.FieldValue(2);
+  if (startsWith(predicateCodes, c::kVerbClass) && (kind == "P2" || kind == "P3")) {
+    const std::u16string padded = u" " + predicateText + u" ";
+    std::size_t at = padded.find(u" was ");
+    std::u16string_view by = u" were ";
+    if (at == std::u16string::npos) {
+      at = padded.find(u" has ");
+      by = u" have ";
+    }
+    if (at == std::u16string::npos) return;
+    predicateText = trimmed(padded.substr(0, at) + std::u16string(by) + padded.substr(at + 5));
+    predicateCodes += c::kPlural;
+    return;
+  }
+  if (kind != "s" || !endsWith(subjectCodes, c::kPlural)) return;
   // A nominal predicate took "are", "were" from its subject already; only a verb has a
   // third person form to give way.
   if (startsWith(predicateCodes, c::kVerbClass))
