@@ -89,6 +89,7 @@ void segmentPlaceholders(ClauseView& c);
 void backslashNames(ClauseView& c);
 void homonymousNumbers(ClauseView& c);
 void titlesBeforeNames(ClauseView& c);
+void titlesAfterNames(ClauseView& c);  // "Kamran müəllim" Mr Kamran
 void multiWordEntries(ClauseView& c);
 // A noun the dictionary lists whole that ends the clause as a finite verb form after
 // its subject or adverbial is the verb ("O sabah gələcək.", "Çay axır.").

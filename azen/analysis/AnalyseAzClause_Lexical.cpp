@@ -191,18 +191,52 @@ void azen::passes::homonymousNumbers(ClauseView& c) {
   });
 }
 
-// A title ("cənab" Mr) stands before a name: before any other word, or with a comma
-// after it, it is the noun of its second reading ("Bu cənab kimdir?" Who is this
-// gentleman?, "Cənab, ..." Sir, ...). A name is a word that begins with a capital.
+// A title ("cənab" Mr, "xanım" Mrs, "doktor") stands before a name: before any other
+// word, with a comma after it or with an ending of its own, it is the noun of its
+// second reading ("Bu cənab kimdir?" Who is this gentleman?, "Cənab, ..." Sir, ...,
+// "xanımla" with the lady, "doktordur"). A name is a word that begins with a capital
+// and names a person: a name of the list or a word the dictionary lacks (a surname),
+// not a place ("Prezident Bakıya gəldi.").
 void azen::passes::titlesBeforeNames(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
-    if (c.codes(i) != codes::kCodeAAA) return false;
+    if (!c.codes(i).starts_with(codes::kCodeAAA)) return false;
     const std::string next = c.word(i + 1);
-    const bool name = !c.commaAfter(i) && !next.empty() &&
-                      kit::holds(lists::CapitalLetters.text, next.substr(0, 1));
+    const bool bare = c.codes(i) == codes::kCodeAAA;
+    const bool name = bare && !c.commaAfter(i) && !next.empty() &&
+                      kit::holds(lists::CapitalLetters.text, next.substr(0, 1)) &&
+                      (c.flags(i + 1) == codes::kUnknownWordFlags || kit::namesAPerson(c, i + 1));
     if (name) return false;
-    return kit::readHomonym(c, i, AzEnLowerCase(c.word(i)), kit::MarkAfterReading::Clear, true);
+    return kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)), kit::MarkAfterReading::Clear, true);
   });
+}
+
+// A first name with a title after it ("Kamran müəllim" Mr Kamran, "Leyla xanımla" with
+// Ms Leyla): one slot, the name's, with the title's endings and the English title
+// before the name. The title as the predicate ("Kamran müəllimdir.", "Kamran müəllim
+// oldu.") stays the noun.
+void azen::passes::titlesAfterNames(ClauseView& c) {
+  bool joined = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string name = c.word(i);
+    if (name.empty() || !kit::holds(lists::CapitalLetters.text, name.substr(0, 1)) ||
+        c.codes(i) != codes::kNounClass || !c.punct(i).empty() ||
+        (c.flags(i) != codes::kUnknownWordFlags && !kit::namesAPerson(c, i)))
+      continue;
+    const int t = i + 1;
+    const std::string title = AzEnLowerCase(c.stem(t));
+    const bool male = lists::MaleTitlesAfterName.has(title);
+    if ((!male && !lists::FemaleTitlesAfterName.has(title)) || kit::classOf(c.codes(t)) != codes::kNounClass ||
+        kit::hasSuffixCode(c.codes(t), codes::kPredicateForm) || t == c.n() ||
+        lists::BeVerbStem.has(AzEnLowerCase(c.stem(t + 1))))
+      continue;
+    c.setEn(i, std::u16string(male ? u"Mr " : u"Ms ") + c.en(i));
+    c.setCodes(i, c.codes(t));
+    c.setSuffixCodes(i, c.suffixCodes(t));
+    c.setPunct(i, c.punct(t));
+    c.clear(t);
+    joined = true;
+  }
+  if (joined) c.compact();
 }
 
 // ---- multi-word entries ----

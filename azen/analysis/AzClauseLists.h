@@ -463,6 +463,12 @@ inline constexpr WordList NumberFollowerWords{kNumberFollowerWordsText.view(), M
 inline constexpr WordList IndefinitePronounForm{kIndefinitePronounFormText.view(), Match::Equal};
 // One text of single capitals: a word whose first letter occurs in it is a name.
 inline constexpr WordList CapitalLetters{kCapitalLettersText.view(), Match::Equal};
+// The titles said after a first name ("Kamran müəllim" Mr Kamran, "Leyla xanım" Ms
+// Leyla), by the English title they take.
+inline constexpr vrn::AzForm kMaleTitlesAfterNameText(" müəllim bəy ");
+inline constexpr WordList MaleTitlesAfterName{kMaleTitlesAfterNameText.view(), Match::Whole};
+inline constexpr vrn::AzForm kFemaleTitlesAfterNameText(" xanım müəllimə ");
+inline constexpr WordList FemaleTitlesAfterName{kFemaleTitlesAfterNameText.view(), Match::Whole};
 
 // ---- number plurals, the ability verb, verb forms and translation choice ----
 inline constexpr vrn::AzForm kApproxWordText(" qədər ");
