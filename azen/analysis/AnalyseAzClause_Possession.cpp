@@ -259,6 +259,10 @@ int possessivePlace(const ClauseView& c, int i) {
   const std::vector<std::string_view> s = suffixCodesOf(c.codes(i));
   if (!s.empty() && s.back() == codes::kCode053)
     return c.codes(i - 1) == codes::kNounClass ? -1 : 3 + 3 * static_cast<int>(s.size() - 1);
+  // -ındakı ("otağındakı" in his room): the possessive before the locative attribute.
+  if (s.size() >= 3 && s[s.size() - 3] == codes::kCode053 && s[s.size() - 2] == codes::kCase079 &&
+      s.back() == codes::kCode058)
+    return 3 + 3 * static_cast<int>(s.size() - 3);
   if (s.size() < 2 || s[s.size() - 2] != codes::kCode053) return -1;
   if (!isCodeOneOf(s.back(), {codes::kCase074, codes::kCase003, codes::kCase079, codes::kCase005, codes::kGenitive}))
     return -1;
@@ -571,7 +575,8 @@ void thirdPersonPossessors(ClauseView& c) {
       } else if (subject == 0) {
         if (!verbRead) byVerb = possessorOfVerb(c);
         verbRead = true;
-        owner = byVerb;
+        // No verb either (a nominal predicate: "Evindəki pişik ağdır."): "his", as for "o".
+        owner = byVerb.empty() ? codes::kPossessorHis : byVerb;
       }
       if (!owner.empty()) {
         std::string owned = c.codes(i);
