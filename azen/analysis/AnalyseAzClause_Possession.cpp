@@ -576,7 +576,8 @@ void thirdPersonPossessors(ClauseView& c) {
         if (!verbRead) byVerb = possessorOfVerb(c);
         verbRead = true;
         // No verb either (a nominal predicate: "Evindəki pişik ağdır."): "his", as for "o".
-        owner = byVerb.empty() ? codes::kPossessorHis : byVerb;
+        const bool nominalPredicate = kit::hasSuffixCode(c.codes(c.n()), codes::kPredicateForm);
+        owner = byVerb.empty() && nominalPredicate ? codes::kPossessorHis : byVerb;
       }
       if (!owner.empty()) {
         std::string owned = c.codes(i);
