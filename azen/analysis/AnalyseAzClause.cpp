@@ -48,6 +48,8 @@ constexpr Step kLexicalPasses[] = {
     {"surnames in -li", passes::surnamesInLi},
     {"homonymous numbers", passes::homonymousNumbers},
     {"titles before names", passes::titlesBeforeNames},
+    {"quoted names as written", passes::quotedNamesAsWritten},
+    {"the quotation's particle", passes::quotationParticle},
     {"titles after names", passes::titlesAfterNames},
     {"multi-word entries", passes::multiWordEntries},
     // After the dictionary's phrases, before the clause-final word is read as a

@@ -89,6 +89,8 @@ void segmentPlaceholders(ClauseView& c);
 void backslashNames(ClauseView& c);
 void homonymousNumbers(ClauseView& c);
 void titlesBeforeNames(ClauseView& c);
+void quotedNamesAsWritten(ClauseView& c);
+void quotationParticle(ClauseView& c);  // "deyə soruşdu" asked  // the "Xalq" newspaper
 void titlesAfterNames(ClauseView& c);  // "Kamran müəllim" Mr Kamran
 void multiWordEntries(ClauseView& c);
 // A noun the dictionary lists whole that ends the clause as a finite verb form after

@@ -239,6 +239,40 @@ void azen::passes::titlesAfterNames(ClauseView& c) {
   if (joined) c.compact();
 }
 
+// A quotation right before a noun of a kind it names ("Xalq" qəzetini, «Qızıl Alma»
+// kitabını, "Bahar" mahnısını) is a name: the user's letters, not a translation or a
+// transliteration ("the "Xalq" newspaper").
+void azen::passes::quotedNamesAsWritten(ClauseView& c) {
+  static constexpr unsigned char kOpening[] = {'"', 171};
+  static constexpr unsigned char kClosing[] = {'"', 187};
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string w = c.word(i);
+    if (w.size() < 3 || std::ranges::find(kOpening, static_cast<unsigned char>(w.front())) == std::end(kOpening) ||
+        std::ranges::find(kClosing, static_cast<unsigned char>(w.back())) == std::end(kClosing) ||
+        !lists::NamedKindNouns.has(AzEnLowerCase(c.word(i + 1))) || c.en(i).empty() || c.en(i)[0] != u'"')
+      continue;
+    std::string inner = w.substr(1, w.size() - 2);
+    std::replace(inner.begin(), inner.end(), '~', ' ');
+    c.setEn(i, u"\"" + AzEnInternalToWide(inner) + u"\"");
+  }
+}
+
+// "deyə" right before a verb of speech closes the quotation before it ("Necəsən?" deyə
+// soruşdu. "How are you?" he asked): the verb says it, the particle goes.
+void azen::passes::quotationParticle(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    std::string stem = AzEnLowerCase(c.stem(i + 1));
+    std::replace(stem.begin(), stem.end(), ' ', '_');
+    if (AzEnLowerCase(c.word(i)) != words::kPredicateStopWord.view() || !c.punct(i).empty() ||
+        kit::classOf(c.codes(i + 1)) != codes::kVerbClass || !lists::SpeechVerbStems.has(stem))
+      continue;
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
 // ---- multi-word entries ----
 
 namespace {

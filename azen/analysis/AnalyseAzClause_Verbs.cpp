@@ -373,6 +373,17 @@ bool writtenTokenNext(const ClauseView& c, int i) {
   return std::any_of(w.begin(), w.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == '\\'; });
 }
 
+// A quoted name and its noun in a case ("O "Bahar" mahnısını oxudu." He sang the song
+// "Bahar"): "o" opens the clause as its subject; the name says which.
+bool quotedNameNext(const ClauseView& c, int i) {
+  if (i + 2 > c.n() || !canBeTheSubjectThere(c, i) || c.commaAfter(i + 1)) return false;
+  const std::string w = c.word(i + 1);
+  const std::string& cs = c.codes(i + 1);
+  return !w.empty() && (w[0] == '"' || static_cast<unsigned char>(w[0]) == 171) &&
+         classOf(cs) == k::kNounClass && kit::hasSuffixCodes(cs) &&
+         kit::inList(k::kObjectCasesAfterOwner, kit::lastCode(cs));
+}
+
 // An owned noun in the genitive before the noun it owns ("O mənim qardaşımın dostudur."
 // He is my brother's friend): "o" opens the clause as its subject, pointing at neither.
 bool ownedGenitiveNext(const ClauseView& c, int i) {
@@ -407,7 +418,7 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
         negativeWord(c, i + 1) != Negative::None || timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) ||
         pronounInACase(c, i + 1) || personAfterJoin(c, i) || ownedOrCountedNext(c, i) ||
         complementOfBeNext(c, i) || numberNext(c, i) || ownedGenitiveNext(c, i) ||
-        writtenTokenNext(c, i))
+        writtenTokenNext(c, i) || quotedNameNext(c, i))
       c.setPunct(i, ",");
   }
 }

@@ -463,6 +463,17 @@ inline constexpr WordList NumberFollowerWords{kNumberFollowerWordsText.view(), M
 inline constexpr WordList IndefinitePronounForm{kIndefinitePronounFormText.view(), Match::Equal};
 // One text of single capitals: a word whose first letter occurs in it is a name.
 inline constexpr WordList CapitalLetters{kCapitalLettersText.view(), Match::Equal};
+// The nouns of a kind whose name a quotation before them gives ("Xalq" qəzeti the "Xalq"
+// newspaper, "Qızıl Alma" kitabı): the name is kept as written.
+inline constexpr vrn::AzForm kNamedKindNounsText(
+    " qəzet jurnal kitab roman povest hekayə şeir poema mahnı albom film serial opera balet tamaşa "
+    "veriliş proqram komanda klub teatr kinoteatr restoran kafe otel mehmanxana mağaza şirkət bank "
+    "nəşriyyat kanal sayt festival ansambl qrup layihə ");
+inline constexpr WordList NamedKindNouns{kNamedKindNounsText.view(), Match::BeginsWith};
+// The verbs of speech that "deyə" (the quotation's particle) goes before ("deyə soruşdu"
+// he asked).
+inline constexpr vrn::AzForm kSpeechVerbStemsText(" soruş de söylə qışqır pıçılda bildir cavab_ver düşün ");
+inline constexpr WordList SpeechVerbStems{kSpeechVerbStemsText.view(), Match::Whole};
 // The titles said after a first name ("Kamran müəllim" Mr Kamran, "Leyla xanım" Ms
 // Leyla), by the English title they take.
 inline constexpr vrn::AzForm kMaleTitlesAfterNameText(" müəllim bəy ");
