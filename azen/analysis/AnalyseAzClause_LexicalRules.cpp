@@ -282,9 +282,15 @@ void azen::passes::namedAfter(ClauseView& c) {
       const bool name = (!before.empty() && kit::isFormCapital(before[0])) ||
                         (c.flag(i - 1, 2) == '1' && classOf(c.codes(i + 1)) == codes::kNounClass);
       if (!name) continue;
-      c.setEn(i + 1, c.en(i + 1) + u" named after " + c.en(i - 1));
-      c.clear(i - 1);
-      c.clear(i);
+      // A name of several words ("Nizami Gəncəvi adına"): the capitalised names before it.
+      int from = i - 1;
+      while (from > 1 && c.codes(from - 1) == codes::kNounClass && c.punct(from - 1).empty() &&
+             kit::isFormCapital(c.word(from - 1)[0]) && kit::isNameWord(c, from - 1))
+        --from;
+      std::u16string named;
+      for (int j = from; j < i; ++j) named += (named.empty() ? u"" : u" ") + c.en(j);
+      c.setEn(i + 1, c.en(i + 1) + u" named after " + named);
+      for (int j = from; j <= i; ++j) c.clear(j);
       c.compact();
       return true;
     }

@@ -363,7 +363,13 @@ void genitivePronounOwners(ClauseView& c) {
     });
     if (own == s.end()) {
       const std::string_view possessive = possessiveOfPronoun(c, j);
-      if (possessive.empty() || isUnknownWord(c, i) || kit::hasSuffixCode(c.codes(i), codes::kGenitive)) continue;
+      // A genitive owns the next noun in its turn ("bizim məktəbin müəllimi" the teacher of
+      // our school): the pronoun's possessive goes on it when an owned noun follows.
+      const bool chain = kit::hasSuffixCode(c.codes(i), codes::kGenitive) && lastCode(c.codes(i)) == codes::kGenitive &&
+                         c.codes(i).size() == 6 && isNoun(c, i + 1) && c.punct(i).empty();
+      if (possessive.empty() || isUnknownWord(c, i) ||
+          (kit::hasSuffixCode(c.codes(i), codes::kGenitive) && !chain))
+        continue;
       c.setCodes(i, withPossessive(c.codes(i), possessive));
     } else if (*own == codes::kCode053) {
       const std::string_view owner = possessorOfPronoun(c, j);
@@ -555,6 +561,10 @@ void possessionAfterHave(ClauseView& c) {
 void thirdPersonPossessors(ClauseView& c) {
   genitivePronounOwners(c);
   possessedAfterGenitiveNouns(c);
+  for (int i = 1; i <= c.n(); ++i)
+    if (isNoun(c, i) && lists::GirlStem.has(AzEnLowerCase(c.stem(i))) &&
+        kit::suffixCodesHoldAny(c.codes(i), codes::kOwnedNounCodes) && c.en(i).starts_with(u"girl"))
+      c.setEn(i, u"daughter" + c.en(i).substr(4));
   int subject = 0;
   bool genitiveBefore = false;
   std::string_view byVerb;

@@ -474,6 +474,10 @@ inline constexpr WordList NamedKindNouns{kNamedKindNounsText.view(), Match::Begi
 // he asked).
 inline constexpr vrn::AzForm kSpeechVerbStemsText(" soruş de söylə qışqır pıçılda bildir cavab_ver düşün ");
 inline constexpr WordList SpeechVerbStems{kSpeechVerbStemsText.view(), Match::Whole};
+// "qız" with an owner is a daughter ("qızım" my daughter, "Anamın qızı"), without one a
+// girl.
+inline constexpr vrn::AzForm kGirlStemText(" qız ");
+inline constexpr WordList GirlStem{kGirlStemText.view(), Match::Whole};
 // The titles said after a first name ("Kamran müəllim" Mr Kamran, "Leyla xanım" Ms
 // Leyla), by the English title they take.
 inline constexpr vrn::AzForm kMaleTitlesAfterNameText(" müəllim bəy ");

@@ -355,6 +355,31 @@ void ClauseSynthesis::fixedForms() {
   }
 }
 
+// A noun predicate after a plural subject is plural too, without its "a" ("Onlar
+// həkimdir." They are doctors; "Qızlarım müəllimdir.").
+void ClauseSynthesis::pluralNounPredicate() {
+  if (!pluralTail(subjectCodes) || !startsWith(predicateCodes, c::kNounClass) ||
+      !contains(predicateCodes, c::kPredicateForm))
+    return;
+  for (const std::u16string_view article : {u"#a ", u"#an "}) {
+    const std::size_t at = predicateText.find(article);
+    if (at == std::u16string::npos) continue;
+    const std::size_t from = at + article.size();
+    std::size_t end = predicateText.find_last_not_of(u' ');
+    if (end == std::u16string::npos || end < from) return;
+    ++end;
+    const std::u16string phrase = predicateText.substr(from, end - from);
+    if (std::count(phrase.begin(), phrase.end(), u' ') > 2 || contains(phrase, u" of ")) return;
+    const std::size_t head = phrase.rfind(u' ') == std::u16string::npos ? 0 : phrase.rfind(u' ') + 1;
+    std::string plural;
+    EnPlural(NarrowView(phrase.substr(head)), c::kNounClass, plural);
+    if (plural.empty()) return;
+    predicateText = predicateText.substr(0, at) + u"#" + phrase.substr(0, head) + AzEnInternalToWide(plural) +
+                    predicateText.substr(end);
+    return;
+  }
+}
+
 void ClauseSynthesis::pluralMarks() {
   if (!contains(subjectCodes, c::kPlural)) {
     predicateText = replaced(u" " + predicateText + u" ", u"(s) ", u" ");
