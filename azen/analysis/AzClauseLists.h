@@ -135,6 +135,11 @@ inline constexpr WordList AgePredicateWords{kAgePredicateWordsText.view(), Match
 inline constexpr WordList EarlyAgeWords{kEarlyAgeWordsText.view(), Match::Whole};
 inline constexpr WordList AgeStem{kAgeStemText.view(), Match::BeginsWith};
 inline constexpr WordList AgedWord{kAgedWordText.view(), Match::Equal};
+// "yaşında olan" (who is ... years old) before a noun: the age as its attribute.
+inline constexpr vrn::AzForm kAtAgeWordText(" yaşında ");
+inline constexpr WordList AtAgeWord{kAtAgeWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kBeingParticipleWordText(" olan ");
+inline constexpr WordList BeingParticipleWord{kBeingParticipleWordText.view(), Match::Equal};
 inline constexpr WordList HowManyWord{kHowManyWordText.view(), Match::Whole};
 inline constexpr WordList HourWord{kHourWordText.view(), Match::Whole};
 inline constexpr WordList HowManyLocative{kHowManyLocativeText.view(), Match::Whole};
