@@ -444,8 +444,11 @@ void possessedAfterGenitiveNouns(ClauseView& c) {
     // An adjective in the genitive stands for a noun: its noun reading where it has one
     // ("qonşunun" the neighbour's, not "adjacent").
     const std::string key = AzEnLowerCase(c.stem(j));
-    if (classOf(c.codes(j)) == codes::kAttributeClass && lastCode(c.codes(j)) == codes::kGenitive &&
-        kit::homonymHas(c.dictIndex(j), key))
+    // So does one in the accusative that no noun follows ("xəstəni müayinə etdi" examined
+    // the patient).
+    const bool standsForNoun =
+        lastCode(c.codes(j)) == codes::kGenitive || (lastCode(c.codes(j)) == codes::kCase074 && !isNoun(c, j + 1));
+    if (classOf(c.codes(j)) == codes::kAttributeClass && standsForNoun && kit::homonymHas(c.dictIndex(j), key))
       kit::readHomonym(c, j, key, kit::MarkAfterReading::FromRecord, true);
     if (!isNoun(c, j) || lastCode(c.codes(j)) != codes::kGenitive || c.commaAfter(j)) continue;
     int i = j + 1;

@@ -371,6 +371,9 @@ void ClauseSynthesis::pluralNounPredicate() {
     const std::u16string phrase = predicateText.substr(from, end - from);
     if (std::count(phrase.begin(), phrase.end(), u' ') > 2 || contains(phrase, u" of ")) return;
     const std::size_t head = phrase.rfind(u' ') == std::u16string::npos ? 0 : phrase.rfind(u' ') + 1;
+    // A collective noun names the many as one ("They are a people.").
+    static constexpr std::u16string_view kCollectives[] = {u"people", u"family", u"team", u"group", u"nation", u"couple"};
+    if (std::ranges::find(kCollectives, std::u16string_view(phrase).substr(head)) != std::end(kCollectives)) return;
     std::string plural;
     EnPlural(NarrowView(phrase.substr(head)), c::kNounClass, plural);
     if (plural.empty()) return;

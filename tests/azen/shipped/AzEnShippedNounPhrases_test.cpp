@@ -56,6 +56,10 @@ TEST_F(ShippedNounPhrases, ANounPredicateAfterAPluralSubjectIsPlural) {
       {"Onlar yaxşı həkimdir.", "They are good doctors."},
       {"Onlar həkim deyil.", "They are not doctors."},
       {"Bunlar kitabdır.", "These are books."},
+      // A collective noun stays one.
+      {"Onlar yaxşı ailədir.", "They are a good family."},
+      // "adam" counted or in the plural is people.
+      {"Otaqda beş adam oturur.", "Five people sit in the room."},
       {"O həkimdir.", "He is a doctor."},
       // "qız" with an owner is a daughter.
       {"Qızım həkimdir.", "My daughter is a doctor."},
