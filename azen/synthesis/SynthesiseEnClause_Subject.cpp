@@ -142,7 +142,12 @@ void ClauseSynthesis::findSubject() {
   for (int t = first; t <= last; ++t) {
     if (!vrn::tblAzEnMubteda.Locate(codes[t] + "+" + predicateClass)) continue;
     subjectText = en[t];
-    const bool counted = !pluralTail(codes[t]) && countedPlural(en[t]);
+    // Members joined by "və" (also "X da, Y da", which is read so) are many before a
+    // nominal predicate; a verb has its plural from the analysis.
+    const std::string joiner = " " + std::string(wd::kConjunctionAnd.view()) + " ";
+    const bool joined = !startsWith(predicateCodes, c::kVerbClass) &&
+                        AzEnLowerCase(NarrowView(words[t])).find(joiner) != std::string::npos;
+    const bool counted = !pluralTail(codes[t]) && (countedPlural(en[t]) || joined);
     pluralTail(codes[t]) || counted ? agree(*this, kListedPlural) : agree(*this, kListedSingular);
     const bool longPredicate = predicateCodes.size() > 3;
     if (longPredicate && inList(lastCode(predicateCodes), c::kSubjectlessPredicateEnds) &&

@@ -61,6 +61,10 @@ TEST_F(ShippedNounPhrases, ANounPredicateAfterAPluralSubjectIsPlural) {
       // "adam" counted or in the plural is people.
       {"Otaqda beş adam oturur.", "Five people sit in the room."},
       {"O həkimdir.", "He is a doctor."},
+      // Members joined by "və" or "da, ... da" before a nominal predicate.
+      {"Kitab və qələm masadadır.", "The book and the pen are on the table."},
+      {"Kitab və qələm masada idi.", "The book and the pen were on the table."},
+      {"Mənim anam və atam həkimdir.", "My mother and father are doctors."},
       // "qız" with an owner is a daughter.
       {"Qızım həkimdir.", "My daughter is a doctor."},
       {"Bacımın qızı gəldi.", "My sister's daughter came."},
