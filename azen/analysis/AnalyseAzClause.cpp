@@ -48,6 +48,9 @@ constexpr Step kLexicalPasses[] = {
     {"surnames in -li", passes::surnamesInLi},
     {"homonymous numbers", passes::homonymousNumbers},
     {"titles before names", passes::titlesBeforeNames},
+    {"quoted names as written", passes::quotedNamesAsWritten},
+    {"the quotation's particle", passes::quotationParticle},
+    {"titles after names", passes::titlesAfterNames},
     {"multi-word entries", passes::multiWordEntries},
     // After the dictionary's phrases, before the clause-final word is read as a
     // nominal predicate.
@@ -102,6 +105,7 @@ constexpr Step kLaterPhases[] = {
     {"additive particle and have-constructions", passes::additiveParticleAndHave},
     {"possession after have-constructions", passes::possessionAfterHave},
     // After the have-constructions, which take the -(s)ı before "var" with its genitive.
+    {"possessed subjects", passes::possessedSubjects},
     {"third-person possessors", passes::thirdPersonPossessors},
     {"multi-word numbers and frequencies", passes::numbersAndFrequencies},
     {"comparison, superlative and modal merges", passes::comparisonAndModals},

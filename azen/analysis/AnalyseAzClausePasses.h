@@ -89,6 +89,9 @@ void segmentPlaceholders(ClauseView& c);
 void backslashNames(ClauseView& c);
 void homonymousNumbers(ClauseView& c);
 void titlesBeforeNames(ClauseView& c);
+void quotedNamesAsWritten(ClauseView& c);
+void quotationParticle(ClauseView& c);  // "deyə soruşdu" asked  // the "Xalq" newspaper
+void titlesAfterNames(ClauseView& c);  // "Kamran müəllim" Mr Kamran
 void multiWordEntries(ClauseView& c);
 // A noun the dictionary lists whole that ends the clause as a finite verb form after
 // its subject or adverbial is the verb ("O sabah gələcək.", "Çay axır.").
@@ -208,6 +211,7 @@ void kinshipCompounds(ClauseView& c);  // "əmi oğlu", "xala qızım": "cousin"
 void nounCompounds(ClauseView& c);     // "maşın qapısı", "kitab mağazasına": one noun
 void possessionBeforeHave(ClauseView& c);
 void possessionAfterHave(ClauseView& c);
+void possessedSubjects(ClauseView& c);  // "Evi böyükdür.": -ı as the possessed subject
 void thirdPersonPossessors(ClauseView& c);
 
 // ---- numbers in words and frequencies ----

@@ -101,9 +101,16 @@ bool adverbialNoun(const ClauseView& c, int i) {
   return c.flag(i, k::kTimeNounFlagDigit) == '1' || lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(i)));
 }
 
+// A quotation standing alone ("Salam" dedi. He said "hello"): the user's words, no noun
+// of English that takes an article.
+bool quotation(const ClauseView& c, int i) {
+  const std::string w = c.word(i);
+  return !w.empty() && (w[0] == '"' || static_cast<unsigned char>(w[0]) == 171);
+}
+
 // A bare noun whose article the role decides.
 bool articleCandidate(const ClauseView& c, int i) {
-  return bareNoun(c, i) && !isName(c, i) && !adverbialNoun(c, i) &&
+  return bareNoun(c, i) && !isName(c, i) && !adverbialNoun(c, i) && !quotation(c, i) &&
          c.flag(i, k::kArticleFlagDigit) != k::kOwnArticleDigit && !opensWithDeterminer(c.en(i)) &&
          !determinedByPrevious(c, i);
 }

@@ -191,18 +191,86 @@ void azen::passes::homonymousNumbers(ClauseView& c) {
   });
 }
 
-// A title ("cənab" Mr) stands before a name: before any other word, or with a comma
-// after it, it is the noun of its second reading ("Bu cənab kimdir?" Who is this
-// gentleman?, "Cənab, ..." Sir, ...). A name is a word that begins with a capital.
+// A title ("cənab" Mr, "xanım" Mrs, "doktor") stands before a name: before any other
+// word, with a comma after it or with an ending of its own, it is the noun of its
+// second reading ("Bu cənab kimdir?" Who is this gentleman?, "Cənab, ..." Sir, ...,
+// "xanımla" with the lady, "doktordur"). A name is a word that begins with a capital
+// and names a person: a name of the list or a word the dictionary lacks (a surname),
+// not a place ("Prezident Bakıya gəldi.").
 void azen::passes::titlesBeforeNames(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
-    if (c.codes(i) != codes::kCodeAAA) return false;
+    if (!c.codes(i).starts_with(codes::kCodeAAA)) return false;
     const std::string next = c.word(i + 1);
-    const bool name = !c.commaAfter(i) && !next.empty() &&
-                      kit::holds(lists::CapitalLetters.text, next.substr(0, 1));
+    const bool bare = c.codes(i) == codes::kCodeAAA;
+    const bool name = bare && !c.commaAfter(i) && !next.empty() &&
+                      kit::holds(lists::CapitalLetters.text, next.substr(0, 1)) &&
+                      (c.flags(i + 1) == codes::kUnknownWordFlags || kit::namesAPerson(c, i + 1));
     if (name) return false;
-    return kit::readHomonym(c, i, AzEnLowerCase(c.word(i)), kit::MarkAfterReading::Clear, true);
+    return kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)), kit::MarkAfterReading::Clear, true);
   });
+}
+
+// A first name with a title after it ("Kamran müəllim" Mr Kamran, "Leyla xanımla" with
+// Ms Leyla): one slot, the name's, with the title's endings and the English title
+// before the name. The title as the predicate ("Kamran müəllimdir.", "Kamran müəllim
+// oldu.") stays the noun.
+void azen::passes::titlesAfterNames(ClauseView& c) {
+  bool joined = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string name = c.word(i);
+    if (name.empty() || !kit::holds(lists::CapitalLetters.text, name.substr(0, 1)) ||
+        c.codes(i) != codes::kNounClass || !c.punct(i).empty() ||
+        (c.flags(i) != codes::kUnknownWordFlags && !kit::namesAPerson(c, i)))
+      continue;
+    const int t = i + 1;
+    const std::string title = AzEnLowerCase(c.stem(t));
+    const bool male = lists::MaleTitlesAfterName.has(title);
+    if ((!male && !lists::FemaleTitlesAfterName.has(title)) || kit::classOf(c.codes(t)) != codes::kNounClass ||
+        kit::hasSuffixCode(c.codes(t), codes::kPredicateForm) || t == c.n() ||
+        lists::BeVerbStem.has(AzEnLowerCase(c.stem(t + 1))))
+      continue;
+    c.setEn(i, std::u16string(male ? u"Mr " : u"Ms ") + c.en(i));
+    c.setCodes(i, c.codes(t));
+    c.setSuffixCodes(i, c.suffixCodes(t));
+    c.setPunct(i, c.punct(t));
+    c.clear(t);
+    joined = true;
+  }
+  if (joined) c.compact();
+}
+
+// A quotation right before a noun of a kind it names ("Xalq" qəzetini, «Qızıl Alma»
+// kitabını, "Bahar" mahnısını) is a name: the user's letters, not a translation or a
+// transliteration ("the "Xalq" newspaper").
+void azen::passes::quotedNamesAsWritten(ClauseView& c) {
+  static constexpr unsigned char kOpening[] = {'"', 171};
+  static constexpr unsigned char kClosing[] = {'"', 187};
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string w = c.word(i);
+    if (w.size() < 3 || std::ranges::find(kOpening, static_cast<unsigned char>(w.front())) == std::end(kOpening) ||
+        std::ranges::find(kClosing, static_cast<unsigned char>(w.back())) == std::end(kClosing) ||
+        !lists::NamedKindNouns.has(AzEnLowerCase(c.word(i + 1))) || c.en(i).empty() || c.en(i)[0] != u'"')
+      continue;
+    std::string inner = w.substr(1, w.size() - 2);
+    std::replace(inner.begin(), inner.end(), '~', ' ');
+    c.setEn(i, u"\"" + AzEnInternalToWide(inner) + u"\"");
+  }
+}
+
+// "deyə" right before a verb of speech closes the quotation before it ("Necəsən?" deyə
+// soruşdu. "How are you?" he asked): the verb says it, the particle goes.
+void azen::passes::quotationParticle(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    std::string stem = AzEnLowerCase(c.stem(i + 1));
+    std::replace(stem.begin(), stem.end(), ' ', '_');
+    if (AzEnLowerCase(c.word(i)) != words::kPredicateStopWord.view() || !c.punct(i).empty() ||
+        kit::classOf(c.codes(i + 1)) != codes::kVerbClass || !lists::SpeechVerbStems.has(stem))
+      continue;
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
 }
 
 // ---- multi-word entries ----

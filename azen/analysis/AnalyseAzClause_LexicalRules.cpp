@@ -171,9 +171,40 @@ void earlyAge(ClauseView& c, int i) {
   c.mergeInto(i, i + 1, kInOnAt + u"at an early age");
 }
 
+// "on yaşlı" ten-year-old, the attribute: before a bare singular noun it brings the
+// noun's "a" ("On yaşlı uşaq kitab oxuyur." A ten-year-old child reads a book).
 void agedNumber(ClauseView& c, int i) {
   if (c.codes(i) != codes::kNumberClass || !wordIs(c, i + 1, lists::AgedWord)) return;
-  c.mergeInto(i, i + 1, u"-(the) " + c.en(i) + u"-years-old");
+  const bool bareNext = c.codes(i + 2) == codes::kNounClass || c.codes(i + 2) == codes::kNounPredicate;
+  const std::u16string aged = c.en(i) + u"-year-old";
+  c.mergeInto(i, i + 1, (bareNext ? passes::IndefiniteArticle(aged) + u" " : std::u16string(u"-(the) ")) + aged);
+}
+
+// "otuz yaşında olan müəllim" the thirty-year-old teacher: the number, the age and the
+// participle are one attribute of the noun after them, which they make definite.
+void agedParticiple(ClauseView& c, int i) {
+  if (c.codes(i) != codes::kNumberClass || c.commaAfter(i)) return;
+  // The two words in their slots, or already one ("yaşında olan").
+  const std::string joined = std::string(lists::AtAgeWord.entry()) + " " + std::string(lists::BeingParticipleWord.entry());
+  int a = i + 1;
+  if (AzEnLowerCase(c.word(a)) != joined) {
+    if (AzEnLowerCase(c.word(a)) != lists::AtAgeWord.entry() || c.commaAfter(a) ||
+        AzEnLowerCase(c.word(a + 1)) != lists::BeingParticipleWord.entry())
+      return;
+    ++a;
+  }
+  if (a + 1 > c.n() || c.commaAfter(a) || kit::classOf(c.codes(a + 1)) != codes::kNounClass) return;
+  const bool bareNext = c.codes(a + 1) == codes::kNounClass || c.codes(a + 1) == codes::kNounPredicate;
+  const std::u16string aged = c.en(i) + u"-year-old";
+  std::string words = c.word(i);
+  for (int j = i + 1; j <= a; ++j) words += " " + c.word(j);
+  c.setCodes(a, codes::kAttributeClass);
+  c.setSuffixCodes(a, {});
+  c.setWord(a, words);
+  c.setEn(a, (bareNext ? std::u16string(u"the ") : std::u16string(u"-(the) ")) + aged);
+  c.clearMark(a);
+  for (int j = i; j < a; ++j) c.clear(j);
+  c.compact();
 }
 
 // The person ending a possessive of "yaş" gives the predicate ("yaşım" I am ...).
@@ -264,8 +295,9 @@ int ageNumberJoined(ClauseView& c, int i) {
 }  // namespace
 
 void azen::passes::ages(ClauseView& c) {
-  constexpr std::array<void (*)(ClauseView&, int), 9> kRules = {
-      ageOfOwner, agePronoun, ageGenitivePronoun, ageWithBeVerb, ageBound, agePredicate, agePast, earlyAge, agedNumber};
+  constexpr std::array<void (*)(ClauseView&, int), 10> kRules = {ageOfOwner, agePronoun,   ageGenitivePronoun,
+                                                                 ageWithBeVerb, ageBound, agedParticiple,
+                                                                 agePredicate, agePast, earlyAge, agedNumber};
   kit::walk(1, c.n(), [&](int i) {
     i = ageNumberJoined(c, i);
     for (const auto rule : kRules) rule(c, i);
@@ -282,9 +314,15 @@ void azen::passes::namedAfter(ClauseView& c) {
       const bool name = (!before.empty() && kit::isFormCapital(before[0])) ||
                         (c.flag(i - 1, 2) == '1' && classOf(c.codes(i + 1)) == codes::kNounClass);
       if (!name) continue;
-      c.setEn(i + 1, c.en(i + 1) + u" named after " + c.en(i - 1));
-      c.clear(i - 1);
-      c.clear(i);
+      // A name of several words ("Nizami Gəncəvi adına"): the capitalised names before it.
+      int from = i - 1;
+      while (from > 1 && c.codes(from - 1) == codes::kNounClass && c.punct(from - 1).empty() &&
+             kit::isFormCapital(c.word(from - 1)[0]) && kit::isNameWord(c, from - 1))
+        --from;
+      std::u16string named;
+      for (int j = from; j < i; ++j) named += (named.empty() ? u"" : u" ") + c.en(j);
+      c.setEn(i + 1, c.en(i + 1) + u" named after " + named);
+      for (int j = from; j <= i; ++j) c.clear(j);
       c.compact();
       return true;
     }

@@ -259,6 +259,10 @@ int possessivePlace(const ClauseView& c, int i) {
   const std::vector<std::string_view> s = suffixCodesOf(c.codes(i));
   if (!s.empty() && s.back() == codes::kCode053)
     return c.codes(i - 1) == codes::kNounClass ? -1 : 3 + 3 * static_cast<int>(s.size() - 1);
+  // -ındakı ("otağındakı" in his room): the possessive before the locative attribute.
+  if (s.size() >= 3 && s[s.size() - 3] == codes::kCode053 && s[s.size() - 2] == codes::kCase079 &&
+      s.back() == codes::kCode058)
+    return 3 + 3 * static_cast<int>(s.size() - 3);
   if (s.size() < 2 || s[s.size() - 2] != codes::kCode053) return -1;
   if (!isCodeOneOf(s.back(), {codes::kCase074, codes::kCase003, codes::kCase079, codes::kCase005, codes::kGenitive}))
     return -1;
@@ -359,7 +363,13 @@ void genitivePronounOwners(ClauseView& c) {
     });
     if (own == s.end()) {
       const std::string_view possessive = possessiveOfPronoun(c, j);
-      if (possessive.empty() || isUnknownWord(c, i) || kit::hasSuffixCode(c.codes(i), codes::kGenitive)) continue;
+      // A genitive owns the next noun in its turn ("bizim məktəbin müəllimi" the teacher of
+      // our school): the pronoun's possessive goes on it when an owned noun follows.
+      const bool chain = kit::hasSuffixCode(c.codes(i), codes::kGenitive) && lastCode(c.codes(i)) == codes::kGenitive &&
+                         c.codes(i).size() == 6 && isNoun(c, i + 1) && c.punct(i).empty();
+      if (possessive.empty() || isUnknownWord(c, i) ||
+          (kit::hasSuffixCode(c.codes(i), codes::kGenitive) && !chain))
+        continue;
       c.setCodes(i, withPossessive(c.codes(i), possessive));
     } else if (*own == codes::kCode053) {
       const std::string_view owner = possessorOfPronoun(c, j);
@@ -434,8 +444,11 @@ void possessedAfterGenitiveNouns(ClauseView& c) {
     // An adjective in the genitive stands for a noun: its noun reading where it has one
     // ("qonşunun" the neighbour's, not "adjacent").
     const std::string key = AzEnLowerCase(c.stem(j));
-    if (classOf(c.codes(j)) == codes::kAttributeClass && lastCode(c.codes(j)) == codes::kGenitive &&
-        kit::homonymHas(c.dictIndex(j), key))
+    // So does one in the accusative that no noun follows ("xəstəni müayinə etdi" examined
+    // the patient).
+    const bool standsForNoun =
+        lastCode(c.codes(j)) == codes::kGenitive || (lastCode(c.codes(j)) == codes::kCase074 && !isNoun(c, j + 1));
+    if (classOf(c.codes(j)) == codes::kAttributeClass && standsForNoun && kit::homonymHas(c.dictIndex(j), key))
       kit::readHomonym(c, j, key, kit::MarkAfterReading::FromRecord, true);
     if (!isNoun(c, j) || lastCode(c.codes(j)) != codes::kGenitive || c.commaAfter(j)) continue;
     int i = j + 1;
@@ -458,7 +471,56 @@ bool isCompoundHead(const ClauseView& c, int s, int i) {
          !isUnknownWord(c, s);
 }
 
+// A word that may be the clause's own subject: a personal pronoun or a caseless noun
+// that names a person (a name, a person noun).
+bool subjectOfItsOwn(const ClauseView& c, int j) {
+  const std::string& k = c.codes(j);
+  if (k == codes::kPronounClass || k == codes::kPluralPronoun) return true;
+  return (k == codes::kNounClass || k == std::string(codes::kNounClass) + std::string(codes::kPlural)) &&
+         (kit::namesAPerson(c, j) || kit::isNameWord(c, j) || isUnknownWord(c, j));
+}
+
+// The predicate lets a bare -ı that opens the clause be its possessed subject: a
+// nominal predicate, or a finite verb of the third person that takes no object or has
+// an accusative of its own between them ("Dostları onu gözləyirdi.").
+bool predicateLeavesPossessedSubject(const ClauseView& c, int i) {
+  const int n = c.n();
+  const std::string& p = c.codes(n);
+  if (classOf(p) == codes::kAttributeClass) return true;
+  if (classOf(p) == codes::kNounClass) return kit::hasSuffixCode(p, codes::kPredicateForm);
+  if (classOf(p) != codes::kVerbClass) return false;
+  if (std::ranges::none_of(codes::kFiniteTenses, [&](std::string_view t) { return kit::hasSuffixCode(p, t); }))
+    return false;
+  for (const std::string_view person : codes::kNonThirdPersonEndings)
+    if (kit::hasSuffixCode(p, person)) return false;
+  std::string stem = AzEnLowerCase(c.stem(n));
+  std::replace(stem.begin(), stem.end(), ' ', '_');
+  if (c.flag(n, codes::kObjectFlagDigit) != '1' || lists::VerbsAlsoWithoutObject.has(stem)) return true;
+  for (int j = i + 1; j < n; ++j)
+    if (lastCode(c.codes(j)) == codes::kCase074) return true;
+  return false;
+}
+
 }  // namespace
+
+// A noun in -ı after a consonant that opens its clause ("Evi çox böyükdür.", "Qardaşı
+// dünən gəldi."): the look-up reads the spelling as the accusative, which needs a verb
+// that takes it; before a nominal predicate, a verb without an object or a verb whose
+// object is another word, and with no subject of its own in the clause, it is the
+// possessed subject ("his house"), whose owner the next step finds.
+void possessedSubjects(ClauseView& c) {
+  const int n = c.n();
+  int i = 1;
+  while (i < n && kit::inList(codes::kAdverbClasses, c.codes(i)) && c.punct(i).empty()) ++i;
+  if (i >= n || !isBareAccusative(c.codes(i)) || isUnknownWord(c, i) || !c.punct(i).empty()) return;
+  for (int j = 1; j < n; ++j) {
+    if (j == i) continue;
+    if (classOf(c.codes(j)) == codes::kVerbClass || subjectOfItsOwn(c, j)) return;
+  }
+  if (!predicateLeavesPossessedSubject(c, i)) return;
+  const std::string& a = c.codes(i);
+  c.setCodes(i, a.substr(0, a.size() - 3) + std::string(codes::kCode053));
+}
 
 void possessionBeforeHave(ClauseView& c) {
   bool genitiveBefore = false;  // a genitive among the words before i
@@ -502,6 +564,10 @@ void possessionAfterHave(ClauseView& c) {
 void thirdPersonPossessors(ClauseView& c) {
   genitivePronounOwners(c);
   possessedAfterGenitiveNouns(c);
+  for (int i = 1; i <= c.n(); ++i)
+    if (isNoun(c, i) && lists::GirlStem.has(AzEnLowerCase(c.stem(i))) &&
+        kit::suffixCodesHoldAny(c.codes(i), codes::kOwnedNounCodes) && c.en(i).starts_with(u"girl"))
+      c.setEn(i, u"daughter" + c.en(i).substr(4));
   int subject = 0;
   bool genitiveBefore = false;
   std::string_view byVerb;
@@ -522,7 +588,9 @@ void thirdPersonPossessors(ClauseView& c) {
       } else if (subject == 0) {
         if (!verbRead) byVerb = possessorOfVerb(c);
         verbRead = true;
-        owner = byVerb;
+        // No verb either (a nominal predicate: "Evindəki pişik ağdır."): "his", as for "o".
+        const bool nominalPredicate = kit::hasSuffixCode(c.codes(c.n()), codes::kPredicateForm);
+        owner = byVerb.empty() && nominalPredicate ? codes::kPossessorHis : byVerb;
       }
       if (!owner.empty()) {
         std::string owned = c.codes(i);

@@ -373,6 +373,17 @@ bool writtenTokenNext(const ClauseView& c, int i) {
   return std::any_of(w.begin(), w.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == '\\'; });
 }
 
+// A quoted name and its noun in a case ("O "Bahar" mahnısını oxudu." He sang the song
+// "Bahar"): "o" opens the clause as its subject; the name says which.
+bool quotedNameNext(const ClauseView& c, int i) {
+  if (i + 2 > c.n() || !canBeTheSubjectThere(c, i) || c.commaAfter(i + 1)) return false;
+  const std::string w = c.word(i + 1);
+  const std::string& cs = c.codes(i + 1);
+  return !w.empty() && (w[0] == '"' || static_cast<unsigned char>(w[0]) == 171) &&
+         classOf(cs) == k::kNounClass && kit::hasSuffixCodes(cs) &&
+         kit::inList(k::kObjectCasesAfterOwner, kit::lastCode(cs));
+}
+
 // An owned noun in the genitive before the noun it owns ("O mənim qardaşımın dostudur."
 // He is my brother's friend): "o" opens the clause as its subject, pointing at neither.
 bool ownedGenitiveNext(const ClauseView& c, int i) {
@@ -407,7 +418,7 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
         negativeWord(c, i + 1) != Negative::None || timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) ||
         pronounInACase(c, i + 1) || personAfterJoin(c, i) || ownedOrCountedNext(c, i) ||
         complementOfBeNext(c, i) || numberNext(c, i) || ownedGenitiveNext(c, i) ||
-        writtenTokenNext(c, i))
+        writtenTokenNext(c, i) || quotedNameNext(c, i))
       c.setPunct(i, ",");
   }
 }
@@ -478,6 +489,26 @@ bool isOwnedNominativeNoun(const ClauseView& c, int i) {
   return tail.size() == 3 && kit::inList(k::kOwnedNounCodes, tail);
 }
 
+// A noun counted by a number above one ("iki qız" two girls, "beş tələbə", "iki milyon
+// adam"): Azerbaijani keeps the noun singular, English the plural and the plural verb.
+// Right before a verb that takes an object it is that object ("İki kitab oxuyur." He
+// reads two books) unless it names persons.
+bool countedSubject(const ClauseView& c, int i, int v) {
+  int n = i - 1;
+  while (n > 1 && c.codes(n) == k::kAttributeClass && c.punct(n).empty()) --n;
+  if (c.codes(n) != k::kNumberClass || !c.punct(n).empty()) return false;
+  const std::string w = AzEnLowerCase(c.word(n));
+  const std::string first = w.substr(0, w.find(' '));
+  if (lists::OneWord.has(first) || first == "1") return false;
+  if (!AzEnIsNumber(first) && !lists::UnitNumberWords.has(first) && !lists::TenNumberWords.has(first) &&
+      !lists::PowerNumberWords.has(first) && !lists::HundredWord.has(first))
+    return false;
+  std::string stem = AzEnLowerCase(c.stem(v));
+  std::replace(stem.begin(), stem.end(), ' ', '_');
+  const bool takesObject = c.flag(v, k::kObjectFlagDigit) == '1' && !lists::VerbsAlsoWithoutObject.has(stem);
+  return i + 1 < v || !takesObject || kit::namesAPerson(c, i);
+}
+
 }  // namespace
 
 // Azerbaijani may leave the plural off the verb of a plural subject ("Uşaqlar gəlir");
@@ -504,7 +535,10 @@ void pluralSubjectAgreement(ClauseView& c) {
     const std::string joined = " " + std::string(words::kConjunctionAnd.view()) + " ";
     const bool pair = owned && AzEnLowerCase(c.word(i)).find(joined) != std::string::npos;
     const bool plural = c.codes(i) == k::kPluralNoun || (owned && kit::hasSuffixCode(c.codes(i), k::kPlural));
-    if (plural || coordinated || pair) c.setCodes(v, verb + std::string(k::kPlural));
+    const bool counted = c.codes(i) == k::kNounClass && countedSubject(c, i, v);
+    // The counted noun is the plural subject the later stages look for.
+    if (counted) c.setCodes(i, k::kPluralNoun);
+    if (plural || coordinated || pair || counted) c.setCodes(v, verb + std::string(k::kPlural));
     return;
   }
 }

@@ -135,6 +135,11 @@ inline constexpr WordList AgePredicateWords{kAgePredicateWordsText.view(), Match
 inline constexpr WordList EarlyAgeWords{kEarlyAgeWordsText.view(), Match::Whole};
 inline constexpr WordList AgeStem{kAgeStemText.view(), Match::BeginsWith};
 inline constexpr WordList AgedWord{kAgedWordText.view(), Match::Equal};
+// "yaşında olan" (who is ... years old) before a noun: the age as its attribute.
+inline constexpr vrn::AzForm kAtAgeWordText(" yaşında ");
+inline constexpr WordList AtAgeWord{kAtAgeWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kBeingParticipleWordText(" olan ");
+inline constexpr WordList BeingParticipleWord{kBeingParticipleWordText.view(), Match::Equal};
 inline constexpr WordList HowManyWord{kHowManyWordText.view(), Match::Whole};
 inline constexpr WordList HourWord{kHourWordText.view(), Match::Whole};
 inline constexpr WordList HowManyLocative{kHowManyLocativeText.view(), Match::Whole};
@@ -248,6 +253,9 @@ inline constexpr WordList LiSurnameEndings{words::kWholeSurnameEndings.view(), M
 inline constexpr vrn::AzForm kUnitNumberWordsText(" bir iki üç dörd beş altı yeddi səkkiz doqquz ");
 inline constexpr vrn::AzForm kTenNumberWordsText(" on iyirmi otuz qırx əlli altmış yetmiş səksən doxsan ");
 inline constexpr vrn::AzForm kPowerNumberWordsText(" min milyon milyard trilyon ");
+inline constexpr WordList UnitNumberWords{kUnitNumberWordsText.view(), Match::Whole};
+inline constexpr WordList TenNumberWords{kTenNumberWordsText.view(), Match::Whole};
+inline constexpr WordList PowerNumberWords{kPowerNumberWordsText.view(), Match::Whole};
 
 // Adjectives whose complement is the ablative, not the compared word ("səndən razıyam"
 // I am pleased with you, "evdən uzaq" far from home).
@@ -460,6 +468,27 @@ inline constexpr WordList NumberFollowerWords{kNumberFollowerWordsText.view(), M
 inline constexpr WordList IndefinitePronounForm{kIndefinitePronounFormText.view(), Match::Equal};
 // One text of single capitals: a word whose first letter occurs in it is a name.
 inline constexpr WordList CapitalLetters{kCapitalLettersText.view(), Match::Equal};
+// The nouns of a kind whose name a quotation before them gives ("Xalq" qəzeti the "Xalq"
+// newspaper, "Qızıl Alma" kitabı): the name is kept as written.
+inline constexpr vrn::AzForm kNamedKindNounsText(
+    " qəzet jurnal kitab roman povest hekayə şeir poema mahnı albom film serial opera balet tamaşa "
+    "veriliş proqram komanda klub teatr kinoteatr restoran kafe otel mehmanxana mağaza şirkət bank "
+    "nəşriyyat kanal sayt festival ansambl qrup layihə ");
+inline constexpr WordList NamedKindNouns{kNamedKindNounsText.view(), Match::BeginsWith};
+// The verbs of speech that "deyə" (the quotation's particle) goes before ("deyə soruşdu"
+// he asked).
+inline constexpr vrn::AzForm kSpeechVerbStemsText(" soruş de söylə qışqır pıçılda bildir cavab_ver düşün ");
+inline constexpr WordList SpeechVerbStems{kSpeechVerbStemsText.view(), Match::Whole};
+// "qız" with an owner is a daughter ("qızım" my daughter, "Anamın qızı"), without one a
+// girl.
+inline constexpr vrn::AzForm kGirlStemText(" qız ");
+inline constexpr WordList GirlStem{kGirlStemText.view(), Match::Whole};
+// The titles said after a first name ("Kamran müəllim" Mr Kamran, "Leyla xanım" Ms
+// Leyla), by the English title they take.
+inline constexpr vrn::AzForm kMaleTitlesAfterNameText(" müəllim bəy ");
+inline constexpr WordList MaleTitlesAfterName{kMaleTitlesAfterNameText.view(), Match::Whole};
+inline constexpr vrn::AzForm kFemaleTitlesAfterNameText(" xanım müəllimə ");
+inline constexpr WordList FemaleTitlesAfterName{kFemaleTitlesAfterNameText.view(), Match::Whole};
 
 // ---- number plurals, the ability verb, verb forms and translation choice ----
 inline constexpr vrn::AzForm kApproxWordText(" qədər ");

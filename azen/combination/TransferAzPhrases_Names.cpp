@@ -64,11 +64,22 @@ bool hasExact011From(const CombRun& r, int from) {
   return false;
 }
 
+// A capitalised person noun of the word list that is no first name: a by-name
+// ("Nizami Gəncəvi").
+bool byName(const CombRun& r, int k) {
+  const char person = r.a.flags2[k].size() >= static_cast<std::size_t>(codes::kPersonFlag2Digit)
+                          ? r.a.flags2[k][codes::kPersonFlag2Digit - 1]
+                          : '0';
+  const std::u16string& e = r.a.en[k];
+  return (person == codes::kPersonNounMark || person == codes::kFemaleNounMark) && !e.empty() && e[0] >= u'A' &&
+         e[0] <= u'Z' && flagDigit(r.a.flags[k], codes::kFirstNameFlagDigit) != codes::kFirstNameMark;
+}
+
 void nameBeforeName(CombRun& r) {
   for (int i = 1, n = r.count() - 1; i <= n; ++i) {
     if (r.a.flags[i].empty() || flagDigit(r.a.flags[i], 3) != '2' ||
         r.a.codes[i] != codes::kNounClass || firstCode(r.a.codes[i + 1]) != codes::kNounClass ||
-        flagDigit(r.a.flags[i + 1], 1) != '1' || !capitalised(r, i + 1))
+        (flagDigit(r.a.flags[i + 1], 1) != '1' && !byName(r, i + 1)) || !capitalised(r, i + 1))
       continue;
     if (i < r.count() - 2 && hasExact011From(r, i + 1)) continue;
     joinEnglish(r, i, i + 1, u" ");

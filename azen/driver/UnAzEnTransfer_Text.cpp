@@ -791,11 +791,17 @@ std::u16string translateBody(const std::u16string& body) {
 }
 
 // A stop, "!" or "?" at `i` inside a quotation (an odd number of quotes before it),
-// right before its closing quote, a blank and a small letter.
+// right before its closing quote, a blank and a small letter, or a dash, a blank and a
+// small letter ("\"Necəsən?\" - deyə soruşdu.").
 bool endsQuotedSpeech(const RemainingText& rest, std::size_t i, std::size_t quotesBefore) {
   const char16_t c = rest.at(i);
-  return (c == u'.' || c == u'!' || c == u'?') && quotesBefore % 2 == 1 && i + 3 < rest.size() &&
-         rest.at(i + 1) == u'"' && rest.at(i + 2) == u' ' && continuesSentence(rest.at(i + 3));
+  if (!(c == u'.' || c == u'!' || c == u'?') || quotesBefore % 2 != 1 || i + 3 >= rest.size() ||
+      rest.at(i + 1) != u'"' || rest.at(i + 2) != u' ')
+    return false;
+  if (continuesSentence(rest.at(i + 3))) return true;
+  const char16_t dash = rest.at(i + 3);
+  return (dash == u'-' || dash == u'\u2013' || dash == u'\u2014') && i + 5 < rest.size() && rest.at(i + 4) == u' ' &&
+         continuesSentence(rest.at(i + 5));
 }
 
 // After quoted speech the sentence goes on: its English opens with a small letter, but
@@ -879,8 +885,11 @@ std::size_t findSentenceEnd(const RemainingText& rest) {
 
 // One sentence: cut, prepared, translated, delivered. False when the text ends.
 bool translateSentence(RemainingText& rest, TextRun& run) {
-  const bool afterQuotedSpeech = State.SentenceEnd.size() == 3 && State.SentenceEnd[1] == '"' &&
-                                 !rest.isBlank() && continuesSentence(rest.at(0));
+  const auto isDash = [](char16_t ch) { return ch == u'-' || ch == u'\u2013' || ch == u'\u2014'; };
+  const bool afterQuotedSpeech =
+      State.SentenceEnd.size() == 3 && State.SentenceEnd[1] == '"' && !rest.isBlank() &&
+      (continuesSentence(rest.at(0)) ||
+       (rest.size() > 2 && isDash(rest.at(0)) && rest.at(1) == u' ' && continuesSentence(rest.at(2))));
   State.AzEnSentence.clear();
   State.SentenceEnd.clear();
   // A sentence whose clauses reach no analysis must not be delivered with the unknown

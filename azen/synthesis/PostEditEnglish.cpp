@@ -109,6 +109,36 @@ constexpr PhraseRepair kEverydayPhrasing[] = {
     {u" speaks about ", u" talks about "}, {u" spoke about ", u" talked about "},
     {u" speaking about ", u" talking about "}, {u" spoken about ", u" talked about "}};
 
+// The nouns of a surface, where the locative is "on" ("on the wall", "on my desk").
+constexpr std::u16string_view kSurfaceNouns[] = {
+    u"table", u"tables", u"wall", u"walls", u"desk", u"desks", u"shelf", u"shelves", u"floor",
+    u"roof", u"ceiling", u"chair", u"chairs", u"sofa", u"bed", u"ground", u"page", u"pages",
+    u"board", u"plate", u"island", u"balcony", u"stage", u"beach", u"screen", u"bench"};
+constexpr std::u16string_view kLocativeDeterminers[] = {u"the", u"my", u"your", u"his", u"her", u"its",
+                                                        u"our", u"their", u"this", u"that", u"a", u"an"};
+
+// The locative's "in/on/at" before a surface ("in/on/at the wall") is "on"; the others
+// are "in" (the last repairs).
+void surfacesTakeOn(RepairText& text) {
+  static constexpr std::u16string_view kLocative = u"in/on/at ";
+  if (!text.holds(kLocative)) return;
+  std::u16string out = text.str();
+  const auto wordAt = [&](std::size_t at) {
+    const std::size_t end = std::min(out.find(u' ', at), out.size());
+    std::u16string w = out.substr(at, end - at);
+    while (!w.empty() && (w.back() == u'.' || w.back() == u',' || w.back() == u'?' || w.back() == u'!'))
+      w.pop_back();
+    return std::pair{w, end};
+  };
+  for (std::size_t at = out.find(kLocative); at != std::u16string::npos; at = out.find(kLocative, at + 1)) {
+    auto [w, end] = wordAt(at + kLocative.size());
+    if (std::ranges::find(kLocativeDeterminers, w) != std::end(kLocativeDeterminers) && end < out.size())
+      w = wordAt(end + 1).first;
+    if (std::ranges::find(kSurfaceNouns, w) != std::end(kSurfaceNouns)) out.replace(at, kLocative.size() - 1, u"on");
+  }
+  text.set(out);
+}
+
 constexpr PhraseRepair kLastRepairs[] = {
     {u"iis ", u"is "},       {u"iis/are ", u"is/are "}, {u"I are ", u"I am "},
     {u"in/on/at", u"in"},    {u"In/on/at", u"In"},      {u"from/than", u"from"},
@@ -256,6 +286,7 @@ void azen::PostEditEnglish(std::u16string& english) {
   apply(text, kEverydayPhrasing);
   beenToNamedPlaces(text);
   particleWithoutObject(text);
+  surfacesTakeOn(text);
   apply(text, kLastRepairs);
   english = trimBlanks(english);
   for (char16_t& ch : english)

@@ -313,6 +313,7 @@ void ClauseSynthesis::assembleSegment() {
   forcedSubjects();
   fixedForms();
   pluralMarks();
+  pluralNounPredicate();
   cleanSubject();
   fillSubjectSlots();
   personOfBeInPiece();

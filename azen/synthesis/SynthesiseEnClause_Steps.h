@@ -185,6 +185,7 @@ public:
   void forcedSubjects();
   void fixedForms();
   void pluralMarks();
+  void pluralNounPredicate();
   // subject slots and word order
   void cleanSubject();
   void fillSubjectSlots();

@@ -142,7 +142,12 @@ void ClauseSynthesis::findSubject() {
   for (int t = first; t <= last; ++t) {
     if (!vrn::tblAzEnMubteda.Locate(codes[t] + "+" + predicateClass)) continue;
     subjectText = en[t];
-    const bool counted = !pluralTail(codes[t]) && countedPlural(en[t]);
+    // Members joined by "və" (also "X da, Y da", which is read so) are many before a
+    // nominal predicate; a verb has its plural from the analysis.
+    const std::string joiner = " " + std::string(wd::kConjunctionAnd.view()) + " ";
+    const bool joined = !startsWith(predicateCodes, c::kVerbClass) &&
+                        AzEnLowerCase(NarrowView(words[t])).find(joiner) != std::string::npos;
+    const bool counted = !pluralTail(codes[t]) && (countedPlural(en[t]) || joined);
     pluralTail(codes[t]) || counted ? agree(*this, kListedPlural) : agree(*this, kListedSingular);
     const bool longPredicate = predicateCodes.size() > 3;
     if (longPredicate && inList(lastCode(predicateCodes), c::kSubjectlessPredicateEnds) &&
@@ -230,9 +235,26 @@ std::u16string pluralPredicate(const std::u16string& text, const std::u16string&
 }  // namespace
 
 void ClauseSynthesis::pluralVerbForm() {
-  if (!endsWith(subjectCodes, c::kPlural) || endsWith(predicateCodes, c::kPlural) ||
-      !vrn::tblAzEnAzin.Locate(predicateCodes) || vrn::tblAzEnAzin.FieldValue(2) != "s")
+  if (!pluralTail(subjectCodes) || endsWith(predicateCodes, c::kPlural) ||
+      !vrn::tblAzEnAzin.Locate(predicateCodes))
     return;
+  // The forms after an auxiliary ("was reading", "has come"): the auxiliary agrees, also
+  // after an owned plural ("Dostları gözləyirdi." His friends were waiting).
+  const std::string kind = vrn::tblAzEnAzin.FieldValue(2);
+  if (startsWith(predicateCodes, c::kVerbClass) && (kind == "P2" || kind == "P3")) {
+    const std::u16string padded = u" " + predicateText + u" ";
+    std::size_t at = padded.find(u" was ");
+    std::u16string_view by = u" were ";
+    if (at == std::u16string::npos) {
+      at = padded.find(u" has ");
+      by = u" have ";
+    }
+    if (at == std::u16string::npos) return;
+    predicateText = trimmed(padded.substr(0, at) + std::u16string(by) + padded.substr(at + 5));
+    predicateCodes += c::kPlural;
+    return;
+  }
+  if (kind != "s" || !endsWith(subjectCodes, c::kPlural)) return;
   // A nominal predicate took "are", "were" from its subject already; only a verb has a
   // third person form to give way.
   if (startsWith(predicateCodes, c::kVerbClass))
@@ -335,6 +357,34 @@ void ClauseSynthesis::fixedForms() {
     predicateText = u" " + predicateText + u" ";
     if (plural) predicateText = replaced(predicateText, r.search, r.plural);
     else if (!r.singular.empty()) predicateText = replaced(predicateText, r.search, r.singular);
+  }
+}
+
+// A noun predicate after a plural subject is plural too, without its "a" ("Onlar
+// həkimdir." They are doctors; "Qızlarım müəllimdir.").
+void ClauseSynthesis::pluralNounPredicate() {
+  if (!pluralTail(subjectCodes) || !startsWith(predicateCodes, c::kNounClass) ||
+      !contains(predicateCodes, c::kPredicateForm))
+    return;
+  for (const std::u16string_view article : {u"#a ", u"#an "}) {
+    const std::size_t at = predicateText.find(article);
+    if (at == std::u16string::npos) continue;
+    const std::size_t from = at + article.size();
+    std::size_t end = predicateText.find_last_not_of(u' ');
+    if (end == std::u16string::npos || end < from) return;
+    ++end;
+    const std::u16string phrase = predicateText.substr(from, end - from);
+    if (std::count(phrase.begin(), phrase.end(), u' ') > 2 || contains(phrase, u" of ")) return;
+    const std::size_t head = phrase.rfind(u' ') == std::u16string::npos ? 0 : phrase.rfind(u' ') + 1;
+    // A collective noun names the many as one ("They are a people.").
+    static constexpr std::u16string_view kCollectives[] = {u"people", u"family", u"team", u"group", u"nation", u"couple"};
+    if (std::ranges::find(kCollectives, std::u16string_view(phrase).substr(head)) != std::end(kCollectives)) return;
+    std::string plural;
+    EnPlural(NarrowView(phrase.substr(head)), c::kNounClass, plural);
+    if (plural.empty()) return;
+    predicateText = predicateText.substr(0, at) + u"#" + phrase.substr(0, head) + AzEnInternalToWide(plural) +
+                    predicateText.substr(end);
+    return;
   }
 }
 

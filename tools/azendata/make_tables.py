@@ -815,6 +815,12 @@ def noun_chains():
     for plural in ([], ["lAr"]):
         pcode = PLURAL if plural else ""
         with_tails(["dAkI"] + plural, LOC + LOCATIVE_ATTRIBUTE + pcode, cases_after_3 if not plural else cases_plain)
+    # ... after a possessive (çantamdakı "in my bag", evimizdəki, otağındakı).
+    for plural in ([], ["lAr"]):
+        pcode = PLURAL if plural else ""
+        for form, code in poss:
+            loc = "ndAkI" if code == POSS["3"] else "dAkI"
+            with_tails(plural + [form, loc], pcode + code + LOC + LOCATIVE_ATTRIBUTE, cases_after_3)
     return chains + someones
 
 

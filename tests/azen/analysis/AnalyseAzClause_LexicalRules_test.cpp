@@ -96,7 +96,7 @@ TEST_F(ClauseLexicalRules, Ages) {
        {"erkən yaşda"}, {"002"}, {"-in/on/at at an early age"}},
       {"g: aged", passes::ages,
        {{"70", "006", "70"}, {"yaşlı", "004", "old"}, {"kişi", "002", "man"}},
-       {"70 yaşlı", "kişi"}, {"004", "002"}, {"-(the) 70-years-old", "man"}},
+       {"70 yaşlı", "kişi"}, {"004", "002"}, {"a 70-year-old", "man"}},
   });
 }
 

@@ -193,15 +193,16 @@ TEST_F(ShippedEverydayVariants2, XIleYBeforeAPluralVerbIsThePairOfSubjects) {
 }
 
 TEST_F(ShippedEverydayVariants2, AQuotedNameKeepsItsLastLetters) {
-  // A quoted name no entry explains is transliterated whole, not cut to a shorter stem
-  // before a case ("Turanç", "Qızıl Alm").
+  // A quoted name is kept whole, not cut to a shorter stem before a case ("Turanç",
+  // "Qızıl Alm"): before a noun of the kind it names as the user wrote it, alone
+  // transliterated.
   const struct {
     const char* az;
     const char* kept;
   } cases[] = {
-      {"Mən «Turançı» komandasını sevirəm.", "\"Turanchi\" team"},
-      {"Mən \"Qızıl Alma\" kitabını oxudum.", "Alma\" book"},
-      {"O, «Şərq qapısı» qəzetində işləyir.", "gapisi\" newspaper"},
+      {"Mən «Turançı» komandasını sevirəm.", "\"Turançı\" team"},
+      {"Mən \"Qızıl Alma\" kitabını oxudum.", "\"Qızıl Alma\" book"},
+      {"O, «Şərq qapısı» qəzetində işləyir.", "\"Şərq qapısı\" newspaper"},
       {"Biz «Turançı»nı sevirik.", "Turanchi"},
   };
   for (const auto& c : cases) {

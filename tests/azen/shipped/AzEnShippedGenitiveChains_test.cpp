@@ -65,7 +65,7 @@ TEST_F(ShippedGenitiveChains, KinshipCompoundsAreOneWord) {
       {"Mənim əmim oğlu var.", "I have a cousin."},
       {"Xala qızı gəldi.", "The cousin came."},
       // A genitive keeps its own reading: the aunt's daughter.
-      {"Mən xalamın qızını gördüm.", "I saw my aunt's girl."},
+      {"Mən xalamın qızını gördüm.", "I saw my aunt's daughter."},
   });
 }
 

@@ -122,7 +122,7 @@ TEST_F(ShippedNothingLost, NumbersWithADecimalCommaStayWhole) {
 TEST_F(ShippedNothingLost, ASegmentKeepsItsBars) {
   expectTranslations({
       {"Mən |qırmızı kitab| gördüm.", "I saw |red book|."},
-      {"|Kitab| masadadır.", "|Book| is in the table."},
+      {"|Kitab| masadadır.", "|Book| is on the table."},
   });
 }
 
