@@ -6,6 +6,7 @@
 #include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/BazaUnit.h"
+#include "tables/UnAzEnData.h"
 
 #include "common/PascalString.h"
 
@@ -68,6 +69,16 @@ void azen::passes::particleAfter070(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+namespace {
+
+// Whether the word at i and the verb after it make a verb phrase ("qar yağ" snow).
+bool startsVerbPhrase(const ClauseView& c, int i) {
+  return c.markIs(i, codes::kPolysemyMark) && classOf(c.codes(i + 1)) == codes::kVerbClass &&
+         vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(i + 1)));
+}
+
+}  // namespace
+
 void azen::passes::timeQualifiers(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     const std::string qualifier = AzEnLowerCase(c.word(i));
@@ -78,9 +89,11 @@ void azen::passes::timeQualifiers(ClauseView& c) {
     c.mergeInto(i, i + 1, withBlank(c.en(i), c.en(i + 1)));
     // Without a case before a finite verb, with no bare noun between that the
     // article rules would read, the phrase is the verb's time adverbial, not its
-    // subject: "Hər gün gəlir." "He comes every day."
+    // subject: "Hər gün gəlir." "He comes every day." A bare noun that makes a verb
+    // phrase with the verb is part of the verb ("bütün gün qar yağdı" it snowed all day).
     bool bareNounAfter = false;
-    for (int k = i + 1; k < c.n(); ++k) bareNounAfter = bareNounAfter || c.codes(k) == codes::kNounClass;
+    for (int k = i + 1; k < c.n(); ++k)
+      bareNounAfter = bareNounAfter || (c.codes(k) == codes::kNounClass && !startsVerbPhrase(c, k));
     if (c.codes(i) == codes::kNounClass && classOf(c.codes(c.n())) == codes::kVerbClass && !bareNounAfter)
       c.setCodes(i, codes::kAdverbClass);
     return true;

@@ -236,11 +236,18 @@ std::u16string ClauseSynthesis::withPersonOfBe(const std::u16string& text) const
   const bool present = contains(predicateCodes, c::kPresent) || predicateCodes == c::kAgePredicate;
   // "olmaq" in the past ("was/were"), and a verb whose English is "be ..." in the
   // present ("qorxur" is afraid).
-  if ((!past && !present) || !contains(text, past ? u"was/were" : u"is/are")) return text;
+  if (!past && !present) return text;
+  // The negated past of a verb whose English is "be ..." ("tikilmədi" was not built)
+  // is the past of "be" too.
+  std::u16string settled = text;
+  if (past)
+    for (const std::u16string_view negated : {u"did not be* ", u"did not be "})
+      settled = replaced(settled, negated, u"was/were not ");
+  if (!contains(settled, past ? u"was/were" : u"is/are")) return text;
   bool plural = subjectCodes.size() > 3 && contains(subjectCodes.substr(3), c::kPlural);
   for (const std::string_view code : c::kNotThirdSingularCodes)
     if (code != c::kPersonI && contains(predicateCodes.substr(3), code)) plural = true;
-  return settledBe(text, past, plural);
+  return settledBe(settled, past, plural);
 }
 
 void ClauseSynthesis::personOfBe() { englishClauseText = withPersonOfBe(englishClauseText); }
