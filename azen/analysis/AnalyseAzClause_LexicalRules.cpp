@@ -4,6 +4,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/BazaUnit.h"
 #include "tables/UnAzEnData.h"
@@ -408,4 +409,39 @@ void azen::passes::closingLexicalRewrites(ClauseView& c) {
        codes::kPossessiveThen003, kit::CodeAction::Rewrite},
   };
   kit::runCodeRules(c, kRules);
+}
+
+// "sonra" opening a clause, with no ablative or converb before it, is "then" and opens
+// the clause's English: "Onlar güldülər, sonra yatdılar." "They laughed, then they slept."
+void azen::passes::thenOpeningAClause(ClauseView& c) {
+  if (c.n() < 2 || c.commaAfter(1) || !lists::AfterWord.has(AzEnLowerCase(c.word(1)))) return;
+  c.setCodes(1, codes::kConjunctionClass);
+  c.setSuffixCodes(1, {});
+  c.setEn(1, u"then");
+  c.clearMark(1);
+}
+
+// "təkcə", "yalnız" right before a personal pronoun that is the verb's subject limit the
+// subject: "Təkcə mən gəldim." "Only I came.", "Yalnız o bilir." "Only he knows." A
+// verb whose English holds its pronoun takes "only" before it; otherwise the pronoun does.
+void azen::passes::onlyBeforeSubjectPronoun(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i + 2 <= c.n(); ++i) {
+    const int p = i + 1, v = i + 2;
+    if (c.commaAfter(i) || c.commaAfter(p) ||
+        (c.codes(p) != codes::kPronounClass && c.codes(p) != codes::kPluralPronoun) ||
+        !kit::inList(words::kRestrictiveWords.view(), AzEnLowerCase(c.word(i))) ||
+        !kit::inList(words::kPersonalPronouns.view(), AzEnLowerCase(c.word(p))) ||
+        classOf(c.codes(v)) != codes::kVerbClass)
+      continue;
+    if (c.en(v).starts_with(c.en(p) + u" ")) {
+      c.setEn(v, u"only " + c.en(v));
+      c.clear(p);
+    } else {
+      c.setEn(p, u"only " + c.en(p));
+    }
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
 }

@@ -217,12 +217,18 @@ void ClauseSynthesis::goalDatives() {
         en.set(w, std::u16string(p.english) + u" " + en[w]);
     const std::u16string to = objectDative ? u"" : preposition.empty() ? u"to " : std::u16string(preposition) + u" ";
     if (objectDative && startsWith(en[w], u"to ")) en.set(w, en[w].substr(3));
+    // "not only" of the pair "yalnız X deyil, Y də" goes before the preposition ("not
+    // only to Baku, but also to Sheki").
+    constexpr std::u16string_view kNotOnly = u"not only ";
+    const bool notOnly = startsWith(trimmed(en[w]), kNotOnly);
+    if (notOnly) en.set(w, trimmed(en[w]).substr(kNotOnly.size()));
     // "evə" alone is "home"; an owner before it keeps the house ("to my sister's house").
     if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
       en.set(w, u"home");
     else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
       en.set(w, to + en[w]);
     else en.set(w, to + u"the " + en[w]);
+    if (notOnly) en.set(w, std::u16string(kNotOnly) + en[w]);
   }
   if (removed) compact();
 }

@@ -1,8 +1,10 @@
 // Through the shipped tables: a verb the user writes twice keeps both copies; the
 // senses a neighbour or a phrase chooses (a fixed phrase of school, "yaxşı ol", "güclü
 // külək", "ötən həftə", the passives with a sense of their own); "except" and the
-// other postpositions after a noun owned by "my", "your" or "our"; the negated past
-// of a verb whose English is "be ...".
+// other postpositions after a noun owned by "my", "your" or "our"; an adverb between
+// a point in time and its verb; "sonra" opening a clause; "only" and "not only ... but
+// also"; "evdə" after a demonstrative; the negated past of a verb whose English is
+// "be ...".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,66 @@ TEST_F(ShippedRepeatsAndSenses, APostpositionTakesANounOwnedByAPerson) {
       {"Anamdan başqa hamı bilir.", "Everyone knows except my mother."},
       {"Evimizdən başqa hər şey satıldı.", "Everything was sold except our house."},
       {"Dostumdan sonra gəldim.", "I came after my friend."},
+  });
+}
+
+TEST_F(ShippedRepeatsAndSenses, AnAdverbBetweenAPointInTimeAndTheVerbGoesWithTheVerb) {
+  expectTranslations({
+      {"Mən dünən gec yatdım.", "I slept late yesterday."},
+      {"Dünən bütün gün qar yağdı.", "It snowed all day yesterday."},
+      {"Biz sabah erkən gedəcəyik.", "We will go early tomorrow."},
+      {"Sən dünən gec gəldin?", "Did you come late yesterday?"},
+      {"O dünən gec gəlmədi.", "He did not come late yesterday."},
+      {"Mən hər gün gec yatıram.", "I sleep late every day."},
+      {"Leyla dünən yaxşı oxudu.", "Leyla read well yesterday."},
+      // "bütün" and a unit of time make a time adverbial, also without a point in time.
+      {"Qonşumuzun iti bütün gecə hürdü.", "Our neighbor's dog barked all night."},
+      {"Mən bütün gün işlədim.", "I worked all day."},
+      {"O bütün gecə yatmadı.", "He did not sleep all night."},
+      {"Biz bütün yay dənizdə üzdük.", "We swam in the sea all summer."},
+      // Without a point in time the adverb stays where it was.
+      {"Mən gec yatdım.", "I slept late."},
+  });
+}
+
+TEST_F(ShippedRepeatsAndSenses, SonraOpeningAClauseIsThen) {
+  expectTranslations({
+      {"Onlar güldülər, oynadılar, sonra yatdılar.", "They laughed, played, then they slept."},
+      {"O güldü və sonra getdi.", "He laughed and then went."},
+      {"Sonra evə getdim.", "Then I went home."},
+      {"Sonra o gəlmədi.", "Then he did not come."},
+      // Inside the clause it keeps its readings.
+      {"Sən sonra gələcəksən?", "Will you come later?"},
+      {"Mən dərsdən sonra gəldim.", "I came after the lesson."},
+  });
+}
+
+TEST_F(ShippedRepeatsAndSenses, OnlyLimitsTheWordAfterIt) {
+  expectTranslations({
+      {"Biz yalnız Bakıya deyil, Şəkiyə də getdik.", "We went not only to Baku, but also to Sheki."},
+      {"O təkcə Bakıya deyil, Gəncəyə də gedəcək.", "He will go not only to Baku, but also to Ganja."},
+      {"Biz yalnız şəhərə deyil, kəndə də getdik.", "We went not only to the city, but also to the village."},
+      {"Mən təkcə kitabı deyil, qəzeti də oxudum.", "I read not only the book, but also the newspaper."},
+      {"Təkcə mən gəldim.", "Only I came."},
+      {"Yalnız o bilir.", "Only he knows."},
+      {"Təkcə biz getmədik.", "Only we did not go."},
+      {"Yalnız siz gələcəksiniz?", "Will only you come?"},
+      {"Təkcə onlar qaldılar.", "Only they stayed."},
+      // "ancaq" before a clause is "but".
+      {"Ancaq mən kitab oxudum.", "But I read a book."},
+  });
+}
+
+TEST_F(ShippedRepeatsAndSenses, ADemonstrativeKeepsTheHouseOfEvdə) {
+  expectTranslations({
+      {"O, o evdə yaşayır.", "He lives in that house."},
+      {"Mən o evdə yaşayıram.", "I live in that house."},
+      {"Biz bu evdə yaşayırıq.", "We live in this house."},
+      {"Sən o evdə yaşamırsan?", "Do you not live in that house?"},
+      // "o" opening the clause or after its conjunction is the subject.
+      {"O evdə yaşayır.", "He lives at home."},
+      {"Amma o evdə qaldı.", "But he stayed at home."},
+      {"Biz evdə qaldıq.", "We stayed at home."},
   });
 }
 
