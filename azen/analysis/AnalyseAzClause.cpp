@@ -80,6 +80,7 @@ constexpr Step kLexicalPasses[] = {
     {"compared predicates coordinated", passes::comparedPredicates},
     {"attribute before a pronoun", passes::attributeBeforePronoun},
     {"closing lexical rewrites", passes::closingLexicalRewrites},
+    {"then opening a clause", passes::thenOpeningAClause},
 };
 
 // The clause patterns, merges, code rewrites, dates and times, and the assembly of
@@ -127,6 +128,7 @@ constexpr Step kLaterPhases[] = {
     {"pronouns in the ablative", passes::ablativePronouns},
     {"adverbs compared with a pronoun", passes::comparedAdverbs},
     {"degree before a verb", passes::degreeBeforeVerb},
+    {"adverb between a point in time and its verb", passes::adverbBetweenTimeAndVerb},
     {"how many and what time", passes::countedQuestionWords},
     // After the verb phrases are joined, so "qərar ver" is one head verb.
     {"infinitive complements", passes::infinitiveComplements},
@@ -140,6 +142,8 @@ constexpr Step kLaterPhases[] = {
     {"orders with let", passes::letOrders},
     {"demonstrative subjects", passes::demonstrativeSubjects},
     {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
+    // After the verb-form pass, which gives the verb its pronoun.
+    {"only before a subject pronoun", passes::onlyBeforeSubjectPronoun},
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
 };
 

@@ -178,6 +178,14 @@ void coordinatedHaves(ClauseView& c);
 // "çox" right before a verb is "a lot" ("çox işləyir" works a lot), "very much" after a
 // verb of liking; "azca", "bir az" "a little".
 void degreeBeforeVerb(ClauseView& c);
+// An adverb between a point in time and its verb goes with the verb, before the point
+// in time English says last ("dünən gec yatdım" slept late yesterday, "dünən bütün gün
+// qar yağdı" it snowed all day yesterday).
+void adverbBetweenTimeAndVerb(ClauseView& c);
+// "sonra" as a clause's first word is "then", the clause's opening word.
+void thenOpeningAClause(ClauseView& c);
+// "təkcə"/"yalnız" before a personal pronoun subject: "only I", "only he".
+void onlyBeforeSubjectPronoun(ClauseView& c);
 // "neçə il" how many years (the counted noun an object in the plural), "saat neçədə"
 // what time: the question words of their clause.
 void countedQuestionWords(ClauseView& c);

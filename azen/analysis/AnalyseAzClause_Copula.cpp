@@ -5,6 +5,7 @@
 // the person code or the plural), which the predicate and verb-form tables read; the
 // English "is/are", "was/were", "am not" ... comes from those tables.
 #include "azen/analysis/AnalyseAzClausePasses.h"
+#include "azen/analysis/AzClauseLists.h"
 
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnWords.h"
@@ -427,6 +428,17 @@ void demonstrativeSubjects(ClauseView& c) {
   if (r.found()) c.setEn(d, r.english);
 }
 
+// A demonstrative right before the word at i: "bu", and "o" after another word of the
+// clause ("Mən o evdə yaşayıram", "O, o evdə": in that house); "o" that opens the
+// clause, or follows its conjunction, is its subject ("O evdə yaşayır." He lives at
+// home; "Əgər o evdə olsa" if he is at home).
+bool demonstrativeBefore(const ClauseView& c, int i) {
+  if (i < 2 || c.commaAfter(i - 1)) return false;
+  const std::string w = lowered(c.word(i - 1));
+  if (lists::NearDemonstrativeSmall.has(w)) return true;
+  return i > 2 && lists::FarDemonstrative.has(w) && classOf(c.codes(i - 2)) != k::kConjunctionClass;
+}
+
 // "Onlar evdədirlər": the bare locative of "ev" as the predicate is "at home", not "in
 // the house"; with an attribute before it ("kiçik evdədir") it stays a house.
 void homeAsPredicate(ClauseView& c) {
@@ -443,7 +455,8 @@ void homeAsPredicate(ClauseView& c) {
 }
 
 // "Biz evdə qaldıq": the bare locative of "ev" before a verb is "at home" as well; a
-// house it stays after an attribute, a genitive or a number, and where something is
+// house it stays after an attribute, a genitive, a number or a demonstrative ("Biz bu
+// evdə yaşayırıq" we live in this house), and where something is
 // there ("Evdə pişik var": there is a cat in the house).
 void homeBeforeVerb(ClauseView& c) {
   const std::string locative = std::string(k::kNounClass) + std::string(k::kCase079);
@@ -455,7 +468,7 @@ void homeBeforeVerb(ClauseView& c) {
     if (c.codes(i) != locative || lowered(c.stem(i)) != wd::kHomeStem.view()) continue;
     if (i > 1 && !c.commaAfter(i - 1) &&
         (classOf(c.codes(i - 1)) == k::kAttributeClass || classOf(c.codes(i - 1)) == k::kNumberClass ||
-         kit::lastCode(c.codes(i - 1)) == k::kGenitive))
+         kit::lastCode(c.codes(i - 1)) == k::kGenitive || demonstrativeBefore(c, i)))
       continue;
     c.setCodes(i, k::kAdverbClass);
     c.setEn(i, u"at home");

@@ -4,8 +4,10 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/BazaUnit.h"
+#include "tables/UnAzEnData.h"
 
 #include "common/PascalString.h"
 
@@ -68,6 +70,16 @@ void azen::passes::particleAfter070(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+namespace {
+
+// Whether the word at i and the verb after it make a verb phrase ("qar yağ" snow).
+bool startsVerbPhrase(const ClauseView& c, int i) {
+  return c.markIs(i, codes::kPolysemyMark) && classOf(c.codes(i + 1)) == codes::kVerbClass &&
+         vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(i + 1)));
+}
+
+}  // namespace
+
 void azen::passes::timeQualifiers(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     const std::string qualifier = AzEnLowerCase(c.word(i));
@@ -78,9 +90,11 @@ void azen::passes::timeQualifiers(ClauseView& c) {
     c.mergeInto(i, i + 1, withBlank(c.en(i), c.en(i + 1)));
     // Without a case before a finite verb, with no bare noun between that the
     // article rules would read, the phrase is the verb's time adverbial, not its
-    // subject: "Hər gün gəlir." "He comes every day."
+    // subject: "Hər gün gəlir." "He comes every day." A bare noun that makes a verb
+    // phrase with the verb is part of the verb ("bütün gün qar yağdı" it snowed all day).
     bool bareNounAfter = false;
-    for (int k = i + 1; k < c.n(); ++k) bareNounAfter = bareNounAfter || c.codes(k) == codes::kNounClass;
+    for (int k = i + 1; k < c.n(); ++k)
+      bareNounAfter = bareNounAfter || (c.codes(k) == codes::kNounClass && !startsVerbPhrase(c, k));
     if (c.codes(i) == codes::kNounClass && classOf(c.codes(c.n())) == codes::kVerbClass && !bareNounAfter)
       c.setCodes(i, codes::kAdverbClass);
     return true;
@@ -433,4 +447,39 @@ void azen::passes::closingLexicalRewrites(ClauseView& c) {
        codes::kPossessiveThen003, kit::CodeAction::Rewrite},
   };
   kit::runCodeRules(c, kRules);
+}
+
+// "sonra" opening a clause, with no ablative or converb before it, is "then" and opens
+// the clause's English: "Onlar güldülər, sonra yatdılar." "They laughed, then they slept."
+void azen::passes::thenOpeningAClause(ClauseView& c) {
+  if (c.n() < 2 || c.commaAfter(1) || !lists::AfterWord.has(AzEnLowerCase(c.word(1)))) return;
+  c.setCodes(1, codes::kConjunctionClass);
+  c.setSuffixCodes(1, {});
+  c.setEn(1, u"then");
+  c.clearMark(1);
+}
+
+// "təkcə", "yalnız" right before a personal pronoun that is the verb's subject limit the
+// subject: "Təkcə mən gəldim." "Only I came.", "Yalnız o bilir." "Only he knows." A
+// verb whose English holds its pronoun takes "only" before it; otherwise the pronoun does.
+void azen::passes::onlyBeforeSubjectPronoun(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i + 2 <= c.n(); ++i) {
+    const int p = i + 1, v = i + 2;
+    if (c.commaAfter(i) || c.commaAfter(p) ||
+        (c.codes(p) != codes::kPronounClass && c.codes(p) != codes::kPluralPronoun) ||
+        !kit::inList(words::kRestrictiveWords.view(), AzEnLowerCase(c.word(i))) ||
+        !kit::inList(words::kPersonalPronouns.view(), AzEnLowerCase(c.word(p))) ||
+        classOf(c.codes(v)) != codes::kVerbClass)
+      continue;
+    if (c.en(v).starts_with(c.en(p) + u" ")) {
+      c.setEn(v, u"only " + c.en(v));
+      c.clear(p);
+    } else {
+      c.setEn(p, u"only " + c.en(p));
+    }
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
 }

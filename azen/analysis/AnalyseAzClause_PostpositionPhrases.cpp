@@ -46,6 +46,20 @@ std::u16string possessorOf(const ClauseView& c, int i) {
   return tail == k::kCode053 ? u"his" : u"";
 }
 
+// The determiner of a noun at i owned by "my", "your" or "our" and in the dative or
+// the ablative, the cases a postposition governs ("qardaşımdan başqa" except my
+// brother); empty for any other word.
+std::u16string ownedGovernedDeterminer(const ClauseView& c, int i) {
+  if (classOf(c.codes(i)) != k::kNounClass) return {};
+  std::string_view tail = kit::tailAfter(c.codes(i), 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  if (!tail.ends_with(k::kCase003) && !tail.ends_with(k::kCase005)) return {};
+  tail.remove_suffix(k::kCase003.size());
+  for (const k::PossessiveDeterminer& d : k::kPossessiveDeterminers)
+    if (tail == d.code) return std::u16string(d.english);
+  return {};
+}
+
 // Words before the noun that belong to its phrase: adjectives, numbers and "bu"/"o".
 int phraseStart(const ClauseView& c, int i) {
   int s = i;
@@ -229,7 +243,8 @@ void postpositionPhrases(ClauseView& c) {
     const std::u16string preposition = with ? complementOfVerb(c, p, kWithMark, c.en(p)) : c.en(p);
     // A possessed noun keeps the combination's reading, unless the verb takes it as
     // its object ("dostum ilə görüşdüm" met my friend).
-    const std::u16string possessor = preposition.empty() ? possessorOf(c, i) : std::u16string();
+    const std::u16string possessor =
+        preposition.empty() ? possessorOf(c, i) : ownedGovernedDeterminer(c, i);
     if (possessor.empty() && !governed(c, i)) continue;
     const int start = phraseStart(c, i);
     const std::u16string object = nounPhrase(c, start, i, possessor);

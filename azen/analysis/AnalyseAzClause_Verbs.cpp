@@ -617,6 +617,37 @@ void degreeBeforeVerb(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+namespace {
+
+// An adverbial that names the day, the week or the year the clause is about.
+bool pointInTime(const std::u16string& english) {
+  static constexpr std::u16string_view kWords[] = {u"yesterday", u"today", u"tomorrow", u"tonight"};
+  static constexpr std::u16string_view kLeads[] = {u"last ", u"next ", u"this ", u"every "};
+  for (const std::u16string_view w : kWords)
+    if (english == w) return true;
+  for (const std::u16string_view l : kLeads)
+    if (english.starts_with(l)) return true;
+  return false;
+}
+
+}  // namespace
+
+void adverbBetweenTimeAndVerb(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 2; i < c.n(); ++i) {
+    const int v = i + 1;
+    if (c.commaAfter(i - 1) || c.commaAfter(i) || c.codes(i) != k::kAdverbClass ||
+        c.codes(i - 1) != k::kAdverbClass || !pointInTime(c.en(i - 1)) || pointInTime(c.en(i)) ||
+        c.flag(i, k::kFrontAdverbFlagDigit) == k::kFrontAdverbMark || classOf(c.codes(v)) != k::kVerbClass ||
+        c.en(v).find(u'*') == std::u16string::npos)
+      continue;
+    c.setEn(v, c.en(v) + u" " + c.en(i));
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
 }  // namespace azen::passes
 
 namespace azen::passes {

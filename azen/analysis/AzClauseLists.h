@@ -85,12 +85,12 @@ inline constexpr WordList LookBackWord{kLookBackWordText.view(), Match::Equal};
 // ---- lexical rules ----
 inline constexpr vrn::AzForm kEmphasisParticlesText(" da də hələ ");
 inline constexpr vrn::AzForm kTimeQualifierWordsText(
-    " keçən hər gələn gələcək bu ötən həmin növbəti ");
+    " keçən hər gələn gələcək bu ötən həmin növbəti bütün ");
 inline constexpr vrn::AzForm kTimeUnitWordsText(
     " gün günü gündə həftə həftəni həftədə ay ayı ayda il ili ildə səhər səhəri axşam "
     "axşamı gecə gecəni saat saatda dəqiqə dəfə yay yayı qış qışı yaz yazı payız payızı "
     "dəfə bazar ");
-inline constexpr vrn::AzForm kLastQualifierText(" keçən ");
+inline constexpr vrn::AzForm kLastQualifierText(" keçən ötən ");
 inline constexpr vrn::AzForm kEveryQualifierText(" hər ");
 inline constexpr vrn::AzForm kNextQualifiersText(" gələn gələcək ");
 inline constexpr vrn::AzForm kThisQualifierText(" bu ");
@@ -123,7 +123,7 @@ inline constexpr vrn::AzForm kPersonalPronounWholeFormsText(" onun o ");
 inline constexpr WordList EmphasisParticles{kEmphasisParticlesText.view(), Match::Whole};
 inline constexpr WordList TimeQualifierWords{kTimeQualifierWordsText.view(), Match::Whole};
 inline constexpr WordList TimeUnitWords{kTimeUnitWordsText.view(), Match::Whole};
-inline constexpr WordList LastQualifier{kLastQualifierText.view(), Match::Equal};
+inline constexpr WordList LastQualifier{kLastQualifierText.view(), Match::Whole};
 inline constexpr WordList EveryQualifier{kEveryQualifierText.view(), Match::Equal};
 inline constexpr WordList NextQualifiers{kNextQualifiersText.view(), Match::Whole};
 inline constexpr WordList ThisQualifier{kThisQualifierText.view(), Match::Equal};

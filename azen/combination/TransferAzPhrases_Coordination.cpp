@@ -15,6 +15,8 @@ namespace azen::comb {
 namespace {
 
 constexpr std::u16string_view kCaseSlotTokens[] = {u"[3H] ", u"[4H] ", u"[5H] ", u"[6H] "};
+// The subject and adverb places of a verb form's English.
+constexpr std::u16string_view kTemplatePlaces[] = {u"mub ", u"zrf "};
 
 bool sameLast(const CombRun& r, int x, int y) {
   return lastCode(r.a.codes[x]) == lastCode(r.a.codes[y]);
@@ -38,8 +40,18 @@ std::vector<std::u16string> leadingTokens(std::u16string_view e) {
 // Removes from slot b's English the words it shares with slot a's (the repeated
 // verb of "to read, to write"); case slots and lone blanks stay, and so does a word
 // that only ends like a shared one ("to" in "into").
+// A verb the user wrote twice ("güldü, güldü") keeps its own words in the copy and
+// loses only the subject and adverb places of its template, which the first copy
+// fills: "laughed, laughed", "I came, I came"; in a joined list the last member counts.
 void removeSharedWords(CombRun& r, int a, int b) {
   std::u16string later = r.a.en[b];
+  const std::u16string& earlier = r.a.words[a];
+  const std::size_t blank = earlier.rfind(u' ');
+  if (std::u16string_view(earlier).substr(blank == std::u16string::npos ? 0 : blank + 1) == r.a.words[b]) {
+    for (const std::u16string_view place : kTemplatePlaces) replaceWholeWords(later, place, u"");
+    r.a.en.set(b, later);
+    return;
+  }
   for (const std::u16string& token : leadingTokens(r.a.en[a])) {
     bool keep = token == u" ";
     for (const std::u16string_view slot : kCaseSlotTokens) keep = keep || token == slot;

@@ -107,8 +107,7 @@ void fourNounRuns(CombRun& r) {
 void notOnlyButAlso(CombRun& r) {
   const ClauseArrayRefs& a = r.a;
   for (int i = 1, n = r.count(); i <= n; ++i) {
-    if (!wordInList(r, i, words::kRestrictiveWords.view()) ||
-        lastCode(a.codes[i + 1]) != codes::kCase074 ||
+    if (!wordInList(r, i, words::kRestrictiveWords.view()) || !NotOnlyMemberCodes(a.codes[i + 1]) ||
         !wordInList(r, i + 2, words::kNegationWords.view()))
       continue;
     a.en.set(i + 1, std::u16string(kNotOnlyLead) + a.en[i + 1] + u", but also");

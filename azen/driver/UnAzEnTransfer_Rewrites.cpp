@@ -203,11 +203,11 @@ void notOnlyButAlso(std::string& text) {
   std::size_t n = 0;
   while (n < found.size() && word(n) != azen::words::kNotOnlyNegationWord.view()) ++n;
   if (n == found.size() || n == 0) return;
-  // X is an object in the accusative: the pair rule reads that; a subject ("Təkcə o
-  // deyil, mən də gəldim.") keeps its clauses.
+  // X is a noun as the object or the goal ("təkcə çayı", "yalnız Bakıya"): the pair
+  // rule reads that; a subject ("Təkcə o deyil, mən də gəldim.") keeps its clauses.
   azen::TSoz member;
   azen::AnalyseWord(word(n - 1), member);
-  if (!member.codes.ends_with(azen::codes::kCase074)) return;
+  if (!azen::NotOnlyMemberCodes(member.codes)) return;
   bool restricted = false;
   for (std::size_t k = n; k-- > 0 && !word(k).ends_with(',');)
     restricted = restricted || inList(azen::words::kRestrictiveWords.view(), azen::AzEnLowerCase(word(k)));

@@ -205,4 +205,12 @@ bool azen::LacksNounMarks(std::string_view codes) {
   return true;
 }
 
+bool azen::NotOnlyMemberCodes(std::string_view codes) {
+  if (codes.ends_with(codes::kCase074)) return true;
+  if (!startsWith(codes, codes::kNounClass)) return false;
+  std::string_view tail = codes.substr(codes::kNounClass.size());
+  if (startsWith(tail, codes::kPlural)) tail.remove_prefix(codes::kPlural.size());
+  return tail == codes::kCase003;
+}
+
 void azen::AzEnErrorHook() {}

@@ -51,6 +51,10 @@ void CodeInTail(std::string_view codes, std::string_view code, std::string& hit)
 std::string StripCodes(std::string_view codes);
 // True unless a noun string carries one of the case or genitive codes anywhere.
 bool LacksNounMarks(std::string_view codes);
+// The member of "təkcə X deyil, Y də" (not only X but also Y) that the pair reads: a
+// word in the accusative (the object), or a noun, singular or plural, in the dative
+// (the goal).
+bool NotOnlyMemberCodes(std::string_view codes);
 // Called by the entry when it catches an exception; it does nothing.
 void AzEnErrorHook();
 

@@ -217,12 +217,18 @@ void ClauseSynthesis::goalDatives() {
         en.set(w, std::u16string(p.english) + u" " + en[w]);
     const std::u16string to = objectDative ? u"" : preposition.empty() ? u"to " : std::u16string(preposition) + u" ";
     if (objectDative && startsWith(en[w], u"to ")) en.set(w, en[w].substr(3));
+    // "not only" of the pair "yalnız X deyil, Y də" goes before the preposition ("not
+    // only to Baku, but also to Sheki").
+    constexpr std::u16string_view kNotOnly = u"not only ";
+    const bool notOnly = startsWith(trimmed(en[w]), kNotOnly);
+    if (notOnly) en.set(w, trimmed(en[w]).substr(kNotOnly.size()));
     // "evə" alone is "home"; an owner before it keeps the house ("to my sister's house").
     if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
       en.set(w, u"home");
     else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
       en.set(w, to + en[w]);
     else en.set(w, to + u"the " + en[w]);
+    if (notOnly) en.set(w, std::u16string(kNotOnly) + en[w]);
   }
   if (removed) compact();
 }
@@ -236,11 +242,18 @@ std::u16string ClauseSynthesis::withPersonOfBe(const std::u16string& text) const
   const bool present = contains(predicateCodes, c::kPresent) || predicateCodes == c::kAgePredicate;
   // "olmaq" in the past ("was/were"), and a verb whose English is "be ..." in the
   // present ("qorxur" is afraid).
-  if ((!past && !present) || !contains(text, past ? u"was/were" : u"is/are")) return text;
+  if (!past && !present) return text;
+  // The negated past of a verb whose English is "be ..." ("tikilmədi" was not built)
+  // is the past of "be" too.
+  std::u16string settled = text;
+  if (past)
+    for (const std::u16string_view negated : {u"did not be* ", u"did not be "})
+      settled = replaced(settled, negated, u"was/were not ");
+  if (!contains(settled, past ? u"was/were" : u"is/are")) return text;
   bool plural = subjectCodes.size() > 3 && contains(subjectCodes.substr(3), c::kPlural);
   for (const std::string_view code : c::kNotThirdSingularCodes)
     if (code != c::kPersonI && contains(predicateCodes.substr(3), code)) plural = true;
-  return settledBe(text, past, plural);
+  return settledBe(settled, past, plural);
 }
 
 void ClauseSynthesis::personOfBe() { englishClauseText = withPersonOfBe(englishClauseText); }
