@@ -114,6 +114,9 @@ constexpr Step kLaterPhases[] = {
     {"rewrites after the possessor pattern", passes::rewritesAfterPossessorPattern},
     {"predicate readings", passes::predicateReadings},
     {"code clean-up and context homonyms", passes::codeCleanupAndContextHomonyms},
+    {"verbs of saying to a hearer", passes::tellingAHearer},
+    // After the context homonyms, which read a verb's suffixes again.
+    {"the aorist of the speaker and the hearer", passes::aoristOfSpeakerAndHearer},
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},

@@ -453,6 +453,30 @@ void verbPhrases(ClauseView& c) {
   if (changed) c.compact();
 }
 
+// A verb of saying whose hearer stands in the dative is "tell" ("Mən ona hər şeyi
+// danışdım." I told him everything, "Atam bizə nağılı danışdı." My father told us the
+// tale, "Ona bu xəbəri kim dedi?" Who told him this news?): the word list files that
+// reading under the key of a pronoun in the dative, which the context pass finds only
+// when the pronoun stands right before the verb. The hearer is a personal pronoun or a noun
+// of a person in the dative anywhere before the verb in its comma piece.
+void tellingAHearer(ClauseView& c) {
+  for (int v = 2; v <= c.n(); ++v) {
+    if (classOf(c.codes(v)) != k::kVerbClass) continue;
+    const std::string stem = AzEnLowerCase(c.stem(v));
+    if (!lists::TellingVerbStems.has(stem)) continue;
+    bool hearer = false;
+    for (int i = v - 1; i >= 1 && !c.commaAfter(i); --i) {
+      const std::string& codes = c.codes(i);
+      if (codes.size() < 6 || kit::lastCode(codes) != k::kCase003) continue;
+      const std::string_view cls = classOf(codes);
+      if ((cls == k::kPronounClass && !kit::inList(words::kQuestionPronounStems.view(), AzEnLowerCase(c.stem(i)))) ||
+          (cls == k::kNounClass && kit::namesAPerson(c, i)))
+        hearer = true;
+    }
+    if (hearer) kit::readHomonym(c, v, std::string(k::kDativePronoun) + " " + stem, kit::MarkAfterReading::Clear, true);
+  }
+}
+
 }  // namespace azen::passes
 
 namespace azen::passes {

@@ -227,6 +227,54 @@ void ClauseSynthesis::goalDatives() {
   if (removed) compact();
 }
 
+// The person a thing is given, told or bought for, in the dative. A personal pronoun
+// goes right after the verb of a verb that says its receiver first, before the thing
+// ("Mən sənə bir sirr danışacağam." I will tell you a secret, "Mən sənə şəkilləri
+// göndərərəm." ... send you the pictures); after the verbs that take "to" it keeps its
+// place after the thing with "to" ("Biz onlara hər şeyi izah etdik." We explained
+// everything to them). A noun in the dative is who the thing is bought for ("for my
+// brother"). A question word ("kimə") is left to the question order.
+void ClauseSynthesis::receiverDatives() {
+  if (!verbalPredicate() || predicateForm.empty() || last <= first) return;
+  const std::string form = NarrowView(predicateForm);
+  const std::string head = AzEnLowerCase(form.substr(0, form.find(' ')));
+  const bool phrase = head.size() < form.size();
+  const std::string verb = lastWordStem(predicateForm);
+  const auto listed = [&](std::string_view list) { return inList(verb, list) || (phrase && inList(head, list)); };
+  const bool receiverFirst = listed(wd::kReceiverFirstVerbStems.view());
+  const bool withTo = listed(wd::kReceiverWithToVerbStems.view());
+  const bool withFor = listed(wd::kReceiverWithForVerbStems.view());
+  if (!receiverFirst && !withTo && !withFor) return;
+  for (int w = first; w <= last; ++w) {
+    const std::string& cs = codes[w];
+    if (cs.size() <= 3 || lastCode(cs) != c::kCase003 || en[w].empty()) continue;
+    if (startsWith(cs, c::kNounClass)) {
+      if (withFor && startsWith(en[w], u"to ")) en.set(w, u"for " + en[w].substr(3));
+      continue;
+    }
+    if (!startsWith(cs, c::kPronounClass) || inList(lastWordStem(words[w]), wd::kQuestionPronounStems.view())) continue;
+    if (withTo) {
+      if (!startsWith(en[w], u"to ")) en.set(w, u"to " + en[w]);
+      continue;
+    }
+    // The thing: the next noun or pronoun without a case or in the accusative.
+    int thing = 0;
+    for (int t = w + 1; t <= last && thing == 0; ++t) {
+      const std::string& tc = codes[t];
+      if (!startsWith(tc, c::kNounClass) && !startsWith(tc, c::kPronounClass)) continue;
+      const std::string_view tail = std::string_view(tc).substr(3);
+      if (tail.empty() || tail == c::kPlural || tail == c::kCase074 || tail == std::string(c::kPlural) + std::string(c::kCase074))
+        thing = t;
+      else break;
+    }
+    if (thing == 0) continue;
+    en.set(thing, en[w] + u" " + en[thing]);
+    removeWord(w);
+    compact();
+    return;
+  }
+}
+
 // `text` with its "was/were" or "is/are" settled by the predicate's tense and person
 // and the subject's number; unchanged for another predicate.
 std::u16string ClauseSynthesis::withPersonOfBe(const std::u16string& text) const {
