@@ -225,6 +225,13 @@ inline constexpr WordList GenitiveExcludedPrefix{kGenitiveExcludedPrefixText.vie
 inline constexpr WordList NegativeExistenceWord{kNegativeExistenceWordText.view(), Match::Equal};
 inline constexpr WordList NegativeHaveWord{kNegativeHaveWordText.view(), Match::Equal};
 inline constexpr WordList NegativeHavePhraseA{kNegativeHavePhraseAText.view(), Match::Equal};
+// Besides "heç nə" and "heç kim" (below), the pronouns that say the "no" of "yoxdur"
+// themselves: "heç kəs" nobody, "kimsə" someone, nobody before "yoxdur" and anyone in a
+// question with "var".
+inline constexpr vrn::AzForm kNoOneWordText(" heç kəs ");
+inline constexpr vrn::AzForm kSomebodyWordText(" kimsə ");
+inline constexpr WordList NoOneWord{kNoOneWordText.view(), Match::Equal};
+inline constexpr WordList SomebodyWord{kSomebodyWordText.view(), Match::Equal};
 inline constexpr WordList NegativeHavePhraseB{kNegativeHavePhraseBText.view(), Match::Equal};
 inline constexpr WordList PositiveHaveWords{kPositiveHaveWordsText.view(), Match::Whole};
 inline constexpr WordList PositiveHaveList{kPositiveHaveListText.view(), Match::Whole};

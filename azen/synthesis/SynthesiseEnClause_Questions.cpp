@@ -253,10 +253,6 @@ void ClauseSynthesis::receiverDatives() {
       continue;
     }
     if (!startsWith(cs, c::kPronounClass) || inList(lastWordStem(words[w]), wd::kQuestionPronounStems.view())) continue;
-    if (withTo) {
-      if (!startsWith(en[w], u"to ")) en.set(w, u"to " + en[w]);
-      continue;
-    }
     // The thing: the next noun or pronoun without a case or in the accusative.
     int thing = 0;
     for (int t = w + 1; t <= last && thing == 0; ++t) {
@@ -267,7 +263,35 @@ void ClauseSynthesis::receiverDatives() {
         thing = t;
       else break;
     }
+    if (withTo) {
+      // The receiver with "to" follows the thing ("explained the lesson to us").
+      const std::u16string receiver = startsWith(en[w], u"to ") ? en[w] : u"to " + en[w];
+      if (thing == 0) {
+        en.set(w, receiver);
+        continue;
+      }
+      en.set(thing, en[thing] + u" " + receiver);
+      removeWord(w);
+      compact();
+      return;
+    }
+    // A thing in the accusative may stand before the receiver ("kitabı sənə verərəm"
+    // give you the book); a pronoun there keeps the receiver after it with "to" ("bunu
+    // sənə satıram" sell this to you).
+    bool before = false;
+    for (int t = w - 1; t >= first && thing == 0; --t) {
+      const std::string& tc = codes[t];
+      if ((startsWith(tc, c::kNounClass) || startsWith(tc, c::kPronounClass)) && tc.size() > 3 &&
+          lastCode(tc) == c::kCase074) {
+        thing = t;
+        before = true;
+      }
+    }
     if (thing == 0) continue;
+    if (before && startsWith(codes[thing], c::kPronounClass)) {
+      if (!startsWith(en[w], u"to ")) en.set(w, u"to " + en[w]);
+      continue;
+    }
     en.set(thing, en[w] + u" " + en[thing]);
     removeWord(w);
     compact();
@@ -333,7 +357,10 @@ bool haveQuestion(std::u16string& english) {
   while (v < t.size() && !oneOf(t[v], {u"have", u"has", u"had"})) ++v;
   if (v == 0 || v >= t.size() || hasComma(t)) return false;
   const std::u16string before = asciiLowered(t[v - 1]);
-  if (auxiliary(before) || before == u"not") return false;
+  // The negated construction asks with its own "do" before the owner ("Sənin heç dostun
+  // yoxdur?" Do you not have any friends?).
+  const bool negated = before == u"not" && v >= 3 && oneOf(asciiLowered(t[v - 2]), {u"do", u"does", u"did"});
+  if (auxiliary(before) || (before == u"not" && !negated)) return false;
   Tokens thing(t.begin() + static_cast<std::ptrdiff_t>(v) + 1, t.end());
   Tokens out;
   if (thing.size() > 2 && asciiLowered(thing[0]) == u"how" && oneOf(thing[1], {u"many", u"much"})) {
@@ -341,11 +368,12 @@ bool haveQuestion(std::u16string& english) {
     out[0] = u"how";
     thing.clear();
   }
-  out.push_back(t[v] == u"had" ? u"did" : t[v] == u"has" ? u"does" : u"do");
-  for (std::size_t i = 0; i < v; ++i) {
+  out.push_back(negated ? asciiLowered(t[v - 2]) : t[v] == u"had" ? u"did" : t[v] == u"has" ? u"does" : u"do");
+  for (std::size_t i = 0; i < (negated ? v - 2 : v); ++i) {
     const std::u16string small = asciiLowered(t[i]);
     out.push_back(i == 0 && oneOf(small, {u"he", u"she", u"it", u"you", u"we", u"they"}) ? small : t[i]);
   }
+  if (negated) out.push_back(u"not");
   out.push_back(u"have");
   out.insert(out.end(), thing.begin(), thing.end());
   english = joinBlanks(out);
