@@ -757,8 +757,9 @@ inline constexpr int kCountFlagDigit = 10;
 // The tail codes a nominative noun or pronoun may carry: plural and possessives.
 inline constexpr std::string_view kNominativeTailCodes = " 004 053 086 087 044 098 ";
 // The codes after a singular noun predicate: the copula, its negation and past, and the
-// person of "I" or "you" ("müəlliməm", "həkim deyildi").
-inline constexpr std::string_view kSingularPredicateTailCodes = " 032 037 016 041 042 ";
+// person of "I" or "you" ("müəlliməm", "həkim deyildi"); the polite "siz" speaks to one
+// person as often as to many ("Siz müəllimsiniz?" Are you a teacher?).
+inline constexpr std::string_view kSingularPredicateTailCodes = " 032 037 016 041 042 045 ";
 // The person endings of a finite verb and the imperatives of "we" and "you": the
 // subject is in the verb.
 inline constexpr std::string_view kVerbPersonCodes = " 041 042 043 045 030 008 ";

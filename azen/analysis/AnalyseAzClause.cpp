@@ -140,6 +140,8 @@ constexpr Step kLaterPhases[] = {
     {"demonstrative subjects", passes::demonstrativeSubjects},
     {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
+    // After the adverb slots are filled, so the adverb goes after "be".
+    {"be as a rule and becoming", passes::beAsARuleAndBecoming},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

@@ -260,8 +260,12 @@ bool listedVerbFormWithEndings(const ClauseView& c, int n) {
 void clauseFinalVerbForm(ClauseView& c) {
   const int n = c.n();
   const bool withEndings = n >= 2 && listedVerbFormWithEndings(c, n);
-  if (n < 2 || (c.codes(n) != codes::kNounClass && c.codes(n) != codes::kAttributeClass && !withEndings)) return;
-  if (!canStandBeforeAVerb(c, n - 1) || c.commaAfter(n - 1)) return;
+  // A listed adverb that is also a verb form, after an adjective, is the verb that the
+  // adjective complements ("O, yorğun görünür." He looks tired).
+  const bool afterAdjective = n >= 2 && c.codes(n) == codes::kAdverbClass && c.codes(n - 1) == codes::kAttributeClass;
+  if (n < 2 || (c.codes(n) != codes::kNounClass && c.codes(n) != codes::kAttributeClass && !withEndings && !afterAdjective))
+    return;
+  if ((!afterAdjective && !canStandBeforeAVerb(c, n - 1)) || c.commaAfter(n - 1)) return;
   const std::string w = withEndings ? withoutQuestionParticle(AzEnLowerCase(c.word(n))) : AzEnLowerCase(c.word(n));
   if (w.size() < 4 || w.find(' ') != std::string::npos) return;
   // The longest verb stem whose rest is a finite form that makes a predicate.
@@ -283,6 +287,10 @@ void clauseFinalVerbForm(ClauseView& c) {
       kit::putReading(c, n, r);
       kit::takeHomonymReading(c, n, kit::MarkAfterReading::Clear, false);
     }
+    // The verb's reading after an adjective ("görün" look).
+    if (afterAdjective)
+      kit::readHomonym(c, n, std::string(codes::kAttributeClass) + " " + AzEnLowerCase(stem), kit::MarkAfterReading::Clear,
+                       false);
     c.clearMark(n);
     c.setSuffixCodes(n, chain);
     c.setCodes(n, form);

@@ -98,5 +98,30 @@ TEST_F(ShippedPredicates, HecInAHaveConstructionIsAnyOrAtAll) {
   });
 }
 
+TEST_F(ShippedPredicates, BeAsARuleBecomingAndThePoliteYou) {
+  expectTranslations({
+      {"O, həmişə evdə olur.", "He is always at home."},
+      {"Mən həmişə evdə oluram.", "I am always at home."},
+      {"Onlar tez-tez burada olurlar.", "They are often here."},
+      {"O, həkim oldu.", "He became a doctor."},
+      {"Mən müəllim oldum.", "I became a teacher."},
+      {"Hava soyuq oldu.", "The weather became cold."},
+      // A place keeps "was", a clause of concession its own verb.
+      {"O, evdə oldu.", "He was at home."},
+      {"Soyuq olsa da, o, gödəkçəsiz çıxdı.", "Although it was cold, he went out without a jacket."},
+      {"Siz müəllimsiniz?", "Are you a teacher?"},
+      {"Siz həkimsiniz.", "You are a doctor."},
+      {"Siz müəllim deyilsiniz.", "You are not a teacher."},
+      {"Mən artıq nahar etmişəm.", "I have already had lunch."},
+      {"Biz saat birdə nahar edəcəyik.", "We will have lunch at one."},
+      {"Kompüterim xarab olub.", "My computer has broken down."},
+      // "görün" after an adjective is how its subject looks.
+      {"O, yorğun görünür.", "He looks tired."},
+      {"Sən xoşbəxt görünürsən.", "You look happy."},
+      {"Bu çanta bahalı görünür.", "This bag looks expensive."},
+      {"Görünür, o gəlməyəcək.", "Apparently, he will not come."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
