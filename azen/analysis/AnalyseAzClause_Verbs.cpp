@@ -456,8 +456,8 @@ void verbPhrases(ClauseView& c) {
 // "ol" in the present is what holds as a rule, "be" in the person of its subject, an
 // adverb of frequency after it ("O, həmişə evdə olur." He is always at home, "Mən tez-tez
 // burada oluram." I am often here). "ol" in the past after a bare noun or adjective is
-// what its subject became ("O, həkim oldu." He became a doctor, "Hava soyuq oldu."); a
-// place, a time or a negation keeps "was" ("O, evdə oldu.").
+// what its subject became ("O, həkim oldu." He became a doctor); a place, the weather
+// or a negation keeps "was" ("O, evdə oldu.", "Dünən isti oldu." It was hot yesterday).
 void beAsARuleAndBecoming(ClauseView& c) {
   for (int v = 1; v <= c.n(); ++v) {
     const std::string& codes = c.codes(v);
@@ -484,7 +484,8 @@ void beAsARuleAndBecoming(ClauseView& c) {
       c.setEn(v, out.substr(1));
     } else if (codes.starts_with(k::kVerbPast) && codes.size() <= k::kVerbPast.size() + 3 && v == c.n() && v > 1 &&
                !c.commaAfter(v - 1) &&
-               (c.codes(v - 1) == k::kNounClass || c.codes(v - 1) == k::kAttributeClass)) {
+               (c.codes(v - 1) == k::kNounClass || c.codes(v - 1) == k::kAttributeClass) &&
+               !lists::WeatherAdjectives.has(AzEnLowerCase(c.word(v - 1)))) {
       const std::size_t at = en.find(u" was/were ");
       if (at == std::u16string::npos) continue;
       c.setEn(v, (en.substr(0, at) + u" became " + en.substr(at + 10)).substr(1));

@@ -105,9 +105,10 @@ TEST_F(ShippedPredicates, BeAsARuleBecomingAndThePoliteYou) {
       {"Onlar tez-tez burada olurlar.", "They are often here."},
       {"O, həkim oldu.", "He became a doctor."},
       {"Mən müəllim oldum.", "I became a teacher."},
-      {"Hava soyuq oldu.", "The weather became cold."},
-      // A place keeps "was", a clause of concession its own verb.
+      {"Uşaqlar böyük oldular.", "The children became big."},
+      // A place and the weather keep "was", a clause of concession its own verb.
       {"O, evdə oldu.", "He was at home."},
+      {"Dünən çox isti oldu.", "It was very hot yesterday."},
       {"Soyuq olsa da, o, gödəkçəsiz çıxdı.", "Although it was cold, he went out without a jacket."},
       {"Siz müəllimsiniz?", "Are you a teacher?"},
       {"Siz həkimsiniz.", "You are a doctor."},
