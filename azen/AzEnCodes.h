@@ -140,6 +140,11 @@ inline constexpr std::string_view kBareSubjectCodes =
 // Whole code strings.
 inline constexpr std::string_view kPlainPresentVerb = "001011";   // the plain finite verb
 inline constexpr std::string_view kPlainAoristVerb = "001019";    // the aorist -ar/-ər, third person
+inline constexpr std::string_view kNegatedAoristVerb = "001037019";  // -maz/-məz
+inline constexpr std::string_view kPlainFutureVerb = "001018";    // the future -acaq/-əcək
+inline constexpr std::string_view kNegatedFutureVerb = "001037018";
+// The person tails that leave a verb in the third person (none, or the plural).
+inline constexpr std::string_view kThirdPersonTails = " 004 ";
 inline constexpr std::string_view kNounPredicate = "002032";
 inline constexpr std::string_view kVerbWith061 = "001061";
 inline constexpr std::string_view kNegatedPresentVerb = "001037011";  // "does not ..."
@@ -609,6 +614,7 @@ inline constexpr CodeRewrite kCleanupBeforeNoun[] = {
 inline constexpr CodeRewrite kCleanupWhole3[] = {{"001022053", "001022074"}, {"001022004053", "001022004074"}};
 inline constexpr std::string_view kLone087 = "087080";
 inline constexpr std::string_view kBeEnglishList = " be be* ";
+inline constexpr std::string_view kDativePronoun = "003003";  // a personal pronoun in the dative
 inline constexpr std::string_view kAnyCodes = "***";         // key part for any previous codes
 inline constexpr std::string_view kLookBackLCodes =
     " 001021 001022 001024 001025 001057025 001026 001061 001083 001089 001095 001096 001097 "
@@ -754,8 +760,9 @@ inline constexpr int kCountFlagDigit = 10;
 // The tail codes a nominative noun or pronoun may carry: plural and possessives.
 inline constexpr std::string_view kNominativeTailCodes = " 004 053 086 087 044 098 ";
 // The codes after a singular noun predicate: the copula, its negation and past, and the
-// person of "I" or "you" ("müəlliməm", "həkim deyildi").
-inline constexpr std::string_view kSingularPredicateTailCodes = " 032 037 016 041 042 ";
+// person of "I" or "you" ("müəlliməm", "həkim deyildi"); the polite "siz" speaks to one
+// person as often as to many ("Siz müəllimsiniz?" Are you a teacher?).
+inline constexpr std::string_view kSingularPredicateTailCodes = " 032 037 016 041 042 045 ";
 // The person endings of a finite verb and the imperatives of "we" and "you": the
 // subject is in the verb.
 inline constexpr std::string_view kVerbPersonCodes = " 041 042 043 045 030 008 ";

@@ -57,6 +57,10 @@ struct TAzEnState {
   // The possessor of the sentence's possessive verb expression ("my", "our", ...),
   // set by the normalising replacements and read once by the clause analysis.
   std::string PossessorWord;
+  // "heç" stood before the owned noun of the clause's have-construction ("Onun heç
+  // maşını yoxdur."): set when the clause analysis takes it out, read when it gives the
+  // construction its article.
+  bool AnyBeforeHave = false;
   // The sentence's "when" clause was written with "-an kimi" (as soon as): set by the
   // normalising replacements, read by the synthesis of the clause's conjunction.
   bool AsSoonAs = false;

@@ -201,6 +201,16 @@ inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng
 // "kluba qoşuldu" joined the club, "anama zəng etdim" called my mother; blank-enclosed
 // list).
 inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng ");
+// Verbs whose receiver, a pronoun in the dative, English says right after the verb
+// and before the thing ("gave him a book", "told us the tale", "bought you a present");
+// by their stems or a verb phrase's first word (blank-enclosed list).
+inline constexpr vrn::AzForm kReceiverFirstVerbStems(" ver göndər danış de göstər gətir öyrət sat al yaz oxu ");
+// Verbs whose receiver English says with "to" after the thing ("explained everything to
+// them", "recommend this book to you"; blank-enclosed list).
+inline constexpr vrn::AzForm kReceiverWithToVerbStems(" izah tövsiyə təqdim ");
+// Verbs whose dative noun is the one the thing is for ("qardaşıma velosiped alacağam"
+// will buy a bicycle for my brother; blank-enclosed list).
+inline constexpr vrn::AzForm kReceiverWithForVerbStems(" al ");
 // The question pronouns whose dative strands its preposition, with the stem "nə" takes
 // before a vowel (blank-enclosed list).
 inline constexpr vrn::AzForm kQuestionPronounStems(" kim nə nəy ");

@@ -119,6 +119,9 @@ constexpr Step kLaterPhases[] = {
     {"rewrites after the possessor pattern", passes::rewritesAfterPossessorPattern},
     {"predicate readings", passes::predicateReadings},
     {"code clean-up and context homonyms", passes::codeCleanupAndContextHomonyms},
+    {"verbs of saying to a hearer", passes::tellingAHearer},
+    // After the context homonyms, which read a verb's suffixes again.
+    {"the aorist of the speaker and the hearer", passes::aoristOfSpeakerAndHearer},
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
@@ -145,6 +148,8 @@ constexpr Step kLaterPhases[] = {
     // After the verb-form pass, which gives the verb its pronoun.
     {"only before a subject pronoun", passes::onlyBeforeSubjectPronoun},
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
+    // After the adverb slots are filled, so the adverb goes after "be".
+    {"be as a rule and becoming", passes::beAsARuleAndBecoming},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

@@ -96,6 +96,10 @@ void multiWordEntries(ClauseView& c);
 // A noun the dictionary lists whole that ends the clause as a finite verb form after
 // its subject or adverbial is the verb ("O sabah gələcək.", "Çay axır.").
 void clauseFinalVerbForm(ClauseView& c);
+// A verb of saying with a hearer in the dative is "tell".
+void tellingAHearer(ClauseView& c);
+// "ol" in the present is "be" as a rule, in the past after a noun or adjective "became".
+void beAsARuleAndBecoming(ClauseView& c);
 // A woman's surname in -ova or -eva after her first name is the name, not a man's
 // surname in -ov with the dative ("Leyla Həsənova").
 void femaleSurnames(ClauseView& c);
@@ -344,6 +348,8 @@ void whatBeforeVerb(ClauseView& c);
 // Run right after the word analysis: a question's last verb or predicate loses the
 // particle joined to it.
 void questionParticle(ClauseView& c);
+// The aorist of "I", "you" and "we" is the future ("edərəm" I will do).
+void aoristOfSpeakerAndHearer(ClauseView& c);
 void exclamationImperative(ClauseView& c);
 
 // ---- polysemy and translation choice ----

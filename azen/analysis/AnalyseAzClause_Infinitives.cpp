@@ -223,13 +223,50 @@ bool canStandBeforeAVerb(const ClauseView& c, int i) {
   return c.codes(i).size() == 3 || lastCode(c.codes(i)) != codes::kGenitive;
 }
 
+// The longest verb stem of `w` whose rest is a finite form that makes a predicate: the
+// length of the stem and the rest's chain, or 0 when there is none.
+std::size_t finiteVerbStem(const std::string& w, std::string& chain) {
+  for (std::size_t m = w.size() - 1; m >= 2; --m) {
+    chain = kit::parseSuffixes(w.substr(m), codes::kVerbClass);
+    if (chain == codes::kNoParse || chain.empty()) continue;
+    if (vrn::tblAzEnXeber.Locate(std::string(codes::kVerbClass) + chain)) return m;
+  }
+  return 0;
+}
+
+// The word without the question particle written against it, in a question.
+std::string withoutQuestionParticle(const std::string& w) {
+  if (!IsQuestionEnd(State.SentenceEnd) || w.size() < 5) return w;
+  for (const std::string_view p : words::kQuestionParticles)
+    if (w.ends_with(p)) return w.substr(0, w.size() - p.size());
+  return w;
+}
+
+// The listed noun took endings the verb form has too: its plural is the verb's person
+// ("gələcəklər" they will come), and so are the person endings and the question
+// particle the look-up read as a possessive or a predicate ("gələcəkmi",
+// "gələcəksənmi"). Only a stem that is itself a finite verb form counts, so that a
+// noun that is merely spelled like a verb ("qızlar" girls) keeps its reading.
+bool listedVerbFormWithEndings(const ClauseView& c, int n) {
+  if (classOf(c.codes(n)) != codes::kNounClass || c.codes(n).size() == 3) return false;
+  const std::string stem = AzEnLowerCase(c.stem(n));
+  if (stem.size() < 4 || stem.find(' ') != std::string::npos) return false;
+  std::string chain;
+  return finiteVerbStem(stem, chain) != 0;
+}
+
 }  // namespace
 
 void clauseFinalVerbForm(ClauseView& c) {
   const int n = c.n();
-  if (n < 2 || (c.codes(n) != codes::kNounClass && c.codes(n) != codes::kAttributeClass)) return;
-  if (!canStandBeforeAVerb(c, n - 1) || c.commaAfter(n - 1)) return;
-  const std::string w = AzEnLowerCase(c.word(n));
+  const bool withEndings = n >= 2 && listedVerbFormWithEndings(c, n);
+  // A listed adverb that is also a verb form, after an adjective, is the verb that the
+  // adjective complements ("O, yorğun görünür." He looks tired).
+  const bool afterAdjective = n >= 2 && c.codes(n) == codes::kAdverbClass && c.codes(n - 1) == codes::kAttributeClass;
+  if (n < 2 || (c.codes(n) != codes::kNounClass && c.codes(n) != codes::kAttributeClass && !withEndings && !afterAdjective))
+    return;
+  if ((!afterAdjective && !canStandBeforeAVerb(c, n - 1)) || c.commaAfter(n - 1)) return;
+  const std::string w = withEndings ? withoutQuestionParticle(AzEnLowerCase(c.word(n))) : AzEnLowerCase(c.word(n));
   if (w.size() < 4 || w.find(' ') != std::string::npos) return;
   // The longest verb stem whose rest is a finite form that makes a predicate.
   for (std::size_t m = w.size() - 1; m >= 2; --m) {
@@ -250,6 +287,10 @@ void clauseFinalVerbForm(ClauseView& c) {
       kit::putReading(c, n, r);
       kit::takeHomonymReading(c, n, kit::MarkAfterReading::Clear, false);
     }
+    // The verb's reading after an adjective ("görün" look).
+    if (afterAdjective)
+      kit::readHomonym(c, n, std::string(codes::kAttributeClass) + " " + AzEnLowerCase(stem), kit::MarkAfterReading::Clear,
+                       false);
     c.clearMark(n);
     c.setSuffixCodes(n, chain);
     c.setCodes(n, form);

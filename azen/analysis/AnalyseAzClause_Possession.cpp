@@ -7,6 +7,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 
@@ -209,10 +210,29 @@ void negativeExistence(ClauseView& c, int p) {
       !lists::NegativeHavePhraseA.has(w))
     return;
   const std::string& s = c.codes(i);
+  // "heç nə", "heç kim", "kimsə" say the "no" themselves: "Evdə heç nə yoxdur." There
+  // is nothing in the house, "Burada kimsə yoxdur." There is nobody here.
+  const std::string before = AzEnLowerCase(c.word(i));
+  const bool nothing = lists::NothingWord.has(before);
+  const bool nobody = lists::NobodyWord.has(before) || lists::NoOneWord.has(before) || lists::SomebodyWord.has(before);
+  if (s == codes::kPronounClass && (nothing || nobody)) {
+    c.setCodes(p, codes::kVarClass);
+    c.setEn(p, u"there is");
+    c.setEn(i, nothing ? u"nothing" : u"nobody");
+    return;
+  }
   if (s != codes::kNounClass && s != std::string(codes::kNounClass) + std::string(codes::kPlural)) return;
   c.setCodes(p, codes::kVarClass);
   c.setEn(p, u"there is");
   c.setEn(i, u"no " + c.en(i));
+}
+
+// "kimsə" or "bir şey" with "var" in a question asks whether there is any at all:
+// "Burada kimsə varmı?" Is there anyone here?
+void anyoneInExistenceQuestion(ClauseView& c, int p) {
+  const int i = p - 1;
+  if (i < 1 || p != c.n() || !IsQuestionEnd(State.SentenceEnd) || c.codes(p) != codes::kVarClass) return;
+  if (c.codes(i) == codes::kPronounClass && lists::SomebodyWord.has(AzEnLowerCase(c.word(i)))) c.setEn(i, u"anyone");
 }
 
 // An existence "var" that no have-construction took: "there are" before a plural or
@@ -503,6 +523,7 @@ bool predicateLeavesPossessedSubject(const ClauseView& c, int i) {
 
 }  // namespace
 
+<<<<<<< HEAD
 // A noun in -ı after a consonant that opens its clause ("Evi çox böyükdür.", "Qardaşı
 // dünən gəldi."): the look-up reads the spelling as the accusative, which needs a verb
 // that takes it; before a nominal predicate, a verb without an object or a verb whose
@@ -520,9 +541,47 @@ void possessedSubjects(ClauseView& c) {
   if (!predicateLeavesPossessedSubject(c, i)) return;
   const std::string& a = c.codes(i);
   c.setCodes(i, a.substr(0, a.size() - 3) + std::string(codes::kCode053));
+=======
+// "heç" between the owner and the owned noun of a have-construction ("Onun heç maşını
+// yoxdur.", "Sizin heç sualınız var?") stands in the way of the owner: it goes, and the
+// construction says it with "any" or "at all" (`anyInHave`).
+void anyBeforeOwnedNoun(ClauseView& c) {
+  State.AnyBeforeHave = false;
+  const int n = c.n();
+  if (n < 3 || !isHaveWord(c, n) || !isNoun(c, n - 1) || !lists::AnyWord.has(AzEnLowerCase(c.word(n - 2))) ||
+      c.commaAfter(n - 2) || !kit::hasSuffixCodes(c.codes(n - 1)) ||
+      (n > 3 && lastCode(c.codes(n - 3)) != codes::kGenitive))
+    return;
+  c.clear(n - 2);
+  c.compact();
+  State.AnyBeforeHave = true;
+}
+
+// The have-construction that "heç" stood in: "any" for its article in a question, with
+// "var" and before a mass noun, and a countable noun in the plural there ("Sizin heç
+// sualınız var?" Do you have any questions?, "Bizim heç vaxtımız yoxdur." We do not
+// have any time); a countable noun that there is none of in a statement keeps its
+// article and takes "at all" ("Onun heç maşını yoxdur." He does not have a car at all).
+void anyInHave(ClauseView& c, int p) {
+  if (!State.AnyBeforeHave || p != c.n() || !isHaveEnglish(c.en(p))) return;
+  State.AnyBeforeHave = false;
+  const int i = p - 1;
+  const bool mass = c.flag(i, codes::kArticleFlagDigit) == codes::kMassNounDigit;
+  const bool negative = c.en(p).starts_with(kNotHave);
+  if (negative && !mass && !IsQuestionEnd(State.SentenceEnd)) {
+    c.setEn(i, c.en(i) + u" at all");
+    return;
+  }
+  c.setEn(p, vrn::ReplaceAll(c.en(p), u"(a) ", u"any "));
+  if (mass || kit::hasSuffixCode(c.codes(i), codes::kPlural)) return;
+  std::string plural;
+  EnPlural(NarrowView(c.en(i)), c.codes(i), plural);
+  c.setEn(i, AzEnInternalToWide(plural));
+>>>>>>> az-predicates
 }
 
 void possessionBeforeHave(ClauseView& c) {
+  anyBeforeOwnedNoun(c);
   bool genitiveBefore = false;  // a genitive among the words before i
   for (int i = 1; i < c.n(); ++i) {
     // The have word closes the clause: "çox" and "az" inside it are adverbs.
@@ -551,8 +610,10 @@ void possessionAfterHave(ClauseView& c) {
       c.setEn(j, u"his");
   for (int p = 2; p <= c.n(); ++p) {
     negativeExistence(c, p);
+    anyoneInExistenceQuestion(c, p);
     existenceNumber(c, p);
     if (isHaveEnglish(c.en(p))) {
+      anyInHave(c, p);
       haveArticle(c, p);
       thirdPersonHave(c, p);
     }

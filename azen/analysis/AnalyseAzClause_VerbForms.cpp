@@ -189,6 +189,43 @@ void questionParticle(ClauseView& c) {
     c.setSuffixCodes(w, suffixes.substr(0, suffixes.size() - 3));
 }
 
+bool futureTimeWord(const ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i)
+    if (lists::FutureTimeWords.has(AzEnLowerCase(c.word(i)))) return true;
+  return false;
+}
+
+// The aorist of the speaker or the one spoken to promises or offers what will be done
+// ("Sabah sənə zəng edərəm." I will call you tomorrow, "Bunu etmərəm." I will not do
+// this, "Gələrsənmi?" Will you come?): its codes read as the future's, before the verb
+// forms give the English. The
+// third person keeps its present of habit ("O gələr." He comes), and the ability verb
+// its "can" ("oxuya bilərəm" I can read).
+void aoristOfSpeakerAndHearer(ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::string& codes = c.codes(i);
+    const bool negated = codes.starts_with(k::kNegatedAoristVerb);
+    if (!negated && !codes.starts_with(k::kPlainAoristVerb)) continue;
+    const std::string_view person = kit::tailAfter(codes, negated ? k::kNegatedAoristVerb.size() : k::kPlainAoristVerb.size());
+    if (person.size() != 3 || kit::inList(k::kThirdPersonTails, person)) continue;
+    // The ability verb, also merged with the converb before it ("oxuya bilərəm").
+    const std::string word = AzEnLowerCase(c.word(i));
+    if (lists::AbilityStem.has(AzEnLowerCase(c.stem(i))) ||
+        word.substr(word.rfind(' ') == std::string::npos ? 0 : word.rfind(' ') + 1).starts_with(lists::AbilityStem.entry()))
+      continue;
+    // Asked of the one spoken to, it asks about a habit ("Qəhvə içərsən?" Do you drink
+    // coffee?) unless a word of a time to come says otherwise ("Sabah gələrsənmi?").
+    if ((person == k::kPersonYou || person == k::kPersonYouPlural) && IsQuestionEnd(State.SentenceEnd) &&
+        !futureTimeWord(c))
+      continue;
+    const std::string future = std::string(negated ? k::kNegatedFutureVerb : k::kPlainFutureVerb) + std::string(person);
+    c.setCodes(i, future);
+    const std::string& suffixes = c.suffixCodes(i);
+    const std::size_t aorist = suffixes.find(k::kAorist);
+    if (aorist != std::string::npos && aorist % 3 == 0) c.setSuffixCodes(i, std::string(suffixes).replace(aorist, 3, k::kFuture018));
+  }
+}
+
 void exclamationImperative(ClauseView& c) {
   const int w = c.n();
   if (w < 1 || !IsExclamationEnd(State.SentenceEnd)) return;

@@ -464,6 +464,70 @@ void verbPhrases(ClauseView& c) {
   if (changed) c.compact();
 }
 
+// "ol" in the present is what holds as a rule, "be" in the person of its subject, an
+// adverb of frequency after it ("O, həmişə evdə olur." He is always at home, "Mən tez-tez
+// burada oluram." I am often here). "ol" in the past after a bare noun or adjective is
+// what its subject became ("O, həkim oldu." He became a doctor); a place, the weather
+// or a negation keeps "was" ("O, evdə oldu.", "Dünən isti oldu." It was hot yesterday).
+void beAsARuleAndBecoming(ClauseView& c) {
+  for (int v = 1; v <= c.n(); ++v) {
+    const std::string& codes = c.codes(v);
+    if (classOf(codes) != k::kVerbClass || !lists::BeVerbStem.has(AzEnLowerCase(c.stem(v)))) continue;
+    const std::u16string en = u" " + c.en(v);
+    if (codes.starts_with(k::kPlainPresentVerb)) {
+      const std::string_view person = kit::tailAfter(codes, k::kPlainPresentVerb.size());
+      std::size_t at = en.find(u" be* ");
+      std::size_t size = 5;
+      if (at == std::u16string::npos) {
+        at = en.find(u" bes ");
+        if (at == std::u16string::npos) continue;
+      }
+      const std::u16string form = person == k::kPersonI ? u" am " : person.empty() ? u" is " : u" are ";
+      std::u16string out = en.substr(0, at) + form + en.substr(at + size);
+      // The adverb the slot took before the verb goes after it.
+      const std::size_t adverbStart = out.rfind(u' ', at == 0 ? 0 : at - 1);
+      const std::u16string adverb =
+          adverbStart == std::u16string::npos ? u"" : out.substr(adverbStart + 1, at - adverbStart - 1);
+      if (!adverb.empty() && adverb != u"mub" && adverbStart != std::u16string::npos) {
+        out = out.substr(0, adverbStart) + form.substr(0, form.size() - 1) + u" " + adverb + u" " +
+              out.substr(at + form.size());
+      }
+      c.setEn(v, out.substr(1));
+    } else if (codes.starts_with(k::kVerbPast) && codes.size() <= k::kVerbPast.size() + 3 && v == c.n() && v > 1 &&
+               !c.commaAfter(v - 1) &&
+               (c.codes(v - 1) == k::kNounClass || c.codes(v - 1) == k::kAttributeClass) &&
+               !lists::WeatherAdjectives.has(AzEnLowerCase(c.word(v - 1)))) {
+      const std::size_t at = en.find(u" was/were ");
+      if (at == std::u16string::npos) continue;
+      c.setEn(v, (en.substr(0, at) + u" became " + en.substr(at + 10)).substr(1));
+    }
+  }
+}
+
+// A verb of saying whose hearer stands in the dative is "tell" ("Mən ona hər şeyi
+// danışdım." I told him everything, "Atam bizə nağılı danışdı." My father told us the
+// tale, "Ona bu xəbəri kim dedi?" Who told him this news?): the word list files that
+// reading under the key of a pronoun in the dative, which the context pass finds only
+// when the pronoun stands right before the verb. The hearer is a personal pronoun or a noun
+// of a person in the dative anywhere before the verb in its comma piece.
+void tellingAHearer(ClauseView& c) {
+  for (int v = 2; v <= c.n(); ++v) {
+    if (classOf(c.codes(v)) != k::kVerbClass) continue;
+    const std::string stem = AzEnLowerCase(c.stem(v));
+    if (!lists::TellingVerbStems.has(stem)) continue;
+    bool hearer = false;
+    for (int i = v - 1; i >= 1 && !c.commaAfter(i); --i) {
+      const std::string& codes = c.codes(i);
+      if (codes.size() < 6 || kit::lastCode(codes) != k::kCase003) continue;
+      const std::string_view cls = classOf(codes);
+      if ((cls == k::kPronounClass && !kit::inList(words::kQuestionPronounStems.view(), AzEnLowerCase(c.stem(i)))) ||
+          (cls == k::kNounClass && kit::namesAPerson(c, i)))
+        hearer = true;
+    }
+    if (hearer) kit::readHomonym(c, v, std::string(k::kDativePronoun) + " " + stem, kit::MarkAfterReading::Clear, true);
+  }
+}
+
 }  // namespace azen::passes
 
 namespace azen::passes {

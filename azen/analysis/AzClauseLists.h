@@ -108,6 +108,15 @@ inline constexpr vrn::AzForm kAgedWordText(" yaşlı ");
 // "a little" before a verb.
 inline constexpr vrn::AzForm kFondnessVerbsText(" sev xoşla bəyən ");
 inline constexpr vrn::AzForm kLittleWordsText(" azca bir_az ");
+// Verbs of saying that are "tell" when a person in the dative hears it ("Mən ona hər
+// şeyi danışdım." I told him everything; "Ona kim dedi?" Who told him?): the word list
+// files that reading under the key of a pronoun in the dative right before the verb.
+inline constexpr vrn::AzForm kTellingVerbStemsText(" de danış ");
+inline constexpr WordList TellingVerbStems{kTellingVerbStemsText.view(), Match::Whole};
+// Words of a time to come, which make the aorist asked of "you" a future ("Sabah
+// gələrsənmi?" Will you come tomorrow?).
+inline constexpr vrn::AzForm kFutureTimeWordsText(" sabah sonra birazdan tezliklə gələn ");
+inline constexpr WordList FutureTimeWords{kFutureTimeWordsText.view(), Match::Whole};
 // "saat neçədə" at what time.
 inline constexpr vrn::AzForm kHourWordText(" saat ");
 inline constexpr vrn::AzForm kHowManyLocativeText(" neçədə ");
@@ -221,6 +230,13 @@ inline constexpr WordList GenitiveExcludedPrefix{kGenitiveExcludedPrefixText.vie
 inline constexpr WordList NegativeExistenceWord{kNegativeExistenceWordText.view(), Match::Equal};
 inline constexpr WordList NegativeHaveWord{kNegativeHaveWordText.view(), Match::Equal};
 inline constexpr WordList NegativeHavePhraseA{kNegativeHavePhraseAText.view(), Match::Equal};
+// Besides "heç nə" and "heç kim" (below), the pronouns that say the "no" of "yoxdur"
+// themselves: "heç kəs" nobody, "kimsə" someone, nobody before "yoxdur" and anyone in a
+// question with "var".
+inline constexpr vrn::AzForm kNoOneWordText(" heç kəs ");
+inline constexpr vrn::AzForm kSomebodyWordText(" kimsə ");
+inline constexpr WordList NoOneWord{kNoOneWordText.view(), Match::Equal};
+inline constexpr WordList SomebodyWord{kSomebodyWordText.view(), Match::Equal};
 inline constexpr WordList NegativeHavePhraseB{kNegativeHavePhraseBText.view(), Match::Equal};
 inline constexpr WordList PositiveHaveWords{kPositiveHaveWordsText.view(), Match::Whole};
 inline constexpr WordList PositiveHaveList{kPositiveHaveListText.view(), Match::Whole};

@@ -286,6 +286,7 @@ void ClauseSynthesis::assembleSegment() {
   flag9Nouns();
   datives();
   goalDatives();
+  receiverDatives();
   buildSegmentPattern();
   applySegmentTemplate();
   strayArticles();

@@ -233,6 +233,78 @@ void ClauseSynthesis::goalDatives() {
   if (removed) compact();
 }
 
+// The person a thing is given, told or bought for, in the dative. A personal pronoun
+// goes right after the verb of a verb that says its receiver first, before the thing
+// ("Mən sənə bir sirr danışacağam." I will tell you a secret, "Mən sənə şəkilləri
+// göndərərəm." ... send you the pictures); after the verbs that take "to" it keeps its
+// place after the thing with "to" ("Biz onlara hər şeyi izah etdik." We explained
+// everything to them). A noun in the dative is who the thing is bought for ("for my
+// brother"). A question word ("kimə") is left to the question order.
+void ClauseSynthesis::receiverDatives() {
+  if (!verbalPredicate() || predicateForm.empty() || last <= first) return;
+  const std::string form = NarrowView(predicateForm);
+  const std::string head = AzEnLowerCase(form.substr(0, form.find(' ')));
+  const bool phrase = head.size() < form.size();
+  const std::string verb = lastWordStem(predicateForm);
+  const auto listed = [&](std::string_view list) { return inList(verb, list) || (phrase && inList(head, list)); };
+  const bool receiverFirst = listed(wd::kReceiverFirstVerbStems.view());
+  const bool withTo = listed(wd::kReceiverWithToVerbStems.view());
+  const bool withFor = listed(wd::kReceiverWithForVerbStems.view());
+  if (!receiverFirst && !withTo && !withFor) return;
+  for (int w = first; w <= last; ++w) {
+    const std::string& cs = codes[w];
+    if (cs.size() <= 3 || lastCode(cs) != c::kCase003 || en[w].empty()) continue;
+    if (startsWith(cs, c::kNounClass)) {
+      if (withFor && startsWith(en[w], u"to ")) en.set(w, u"for " + en[w].substr(3));
+      continue;
+    }
+    if (!startsWith(cs, c::kPronounClass) || inList(lastWordStem(words[w]), wd::kQuestionPronounStems.view())) continue;
+    // The thing: the next noun or pronoun without a case or in the accusative.
+    int thing = 0;
+    for (int t = w + 1; t <= last && thing == 0; ++t) {
+      const std::string& tc = codes[t];
+      if (!startsWith(tc, c::kNounClass) && !startsWith(tc, c::kPronounClass)) continue;
+      const std::string_view tail = std::string_view(tc).substr(3);
+      if (tail.empty() || tail == c::kPlural || tail == c::kCase074 || tail == std::string(c::kPlural) + std::string(c::kCase074))
+        thing = t;
+      else break;
+    }
+    if (withTo) {
+      // The receiver with "to" follows the thing ("explained the lesson to us").
+      const std::u16string receiver = startsWith(en[w], u"to ") ? en[w] : u"to " + en[w];
+      if (thing == 0) {
+        en.set(w, receiver);
+        continue;
+      }
+      en.set(thing, en[thing] + u" " + receiver);
+      removeWord(w);
+      compact();
+      return;
+    }
+    // A thing in the accusative may stand before the receiver ("kitabı sənə verərəm"
+    // give you the book); a pronoun there keeps the receiver after it with "to" ("bunu
+    // sənə satıram" sell this to you).
+    bool before = false;
+    for (int t = w - 1; t >= first && thing == 0; --t) {
+      const std::string& tc = codes[t];
+      if ((startsWith(tc, c::kNounClass) || startsWith(tc, c::kPronounClass)) && tc.size() > 3 &&
+          lastCode(tc) == c::kCase074) {
+        thing = t;
+        before = true;
+      }
+    }
+    if (thing == 0) continue;
+    if (before && startsWith(codes[thing], c::kPronounClass)) {
+      if (!startsWith(en[w], u"to ")) en.set(w, u"to " + en[w]);
+      continue;
+    }
+    en.set(thing, en[w] + u" " + en[thing]);
+    removeWord(w);
+    compact();
+    return;
+  }
+}
+
 // `text` with its "was/were" or "is/are" settled by the predicate's tense and person
 // and the subject's number; unchanged for another predicate.
 std::u16string ClauseSynthesis::withPersonOfBe(const std::u16string& text) const {
@@ -298,7 +370,10 @@ bool haveQuestion(std::u16string& english) {
   while (v < t.size() && !oneOf(t[v], {u"have", u"has", u"had"})) ++v;
   if (v == 0 || v >= t.size() || hasComma(t)) return false;
   const std::u16string before = asciiLowered(t[v - 1]);
-  if (auxiliary(before) || before == u"not") return false;
+  // The negated construction asks with its own "do" before the owner ("Sənin heç dostun
+  // yoxdur?" Do you not have any friends?).
+  const bool negated = before == u"not" && v >= 3 && oneOf(asciiLowered(t[v - 2]), {u"do", u"does", u"did"});
+  if (auxiliary(before) || (before == u"not" && !negated)) return false;
   Tokens thing(t.begin() + static_cast<std::ptrdiff_t>(v) + 1, t.end());
   Tokens out;
   if (thing.size() > 2 && asciiLowered(thing[0]) == u"how" && oneOf(thing[1], {u"many", u"much"})) {
@@ -306,11 +381,12 @@ bool haveQuestion(std::u16string& english) {
     out[0] = u"how";
     thing.clear();
   }
-  out.push_back(t[v] == u"had" ? u"did" : t[v] == u"has" ? u"does" : u"do");
-  for (std::size_t i = 0; i < v; ++i) {
+  out.push_back(negated ? asciiLowered(t[v - 2]) : t[v] == u"had" ? u"did" : t[v] == u"has" ? u"does" : u"do");
+  for (std::size_t i = 0; i < (negated ? v - 2 : v); ++i) {
     const std::u16string small = asciiLowered(t[i]);
     out.push_back(i == 0 && oneOf(small, {u"he", u"she", u"it", u"you", u"we", u"they"}) ? small : t[i]);
   }
+  if (negated) out.push_back(u"not");
   out.push_back(u"have");
   out.insert(out.end(), thing.begin(), thing.end());
   english = joinBlanks(out);

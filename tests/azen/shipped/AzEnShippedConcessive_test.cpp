@@ -41,7 +41,7 @@ TEST_F(ShippedConcessive, ConcessionOpensTheSentence) {
 TEST_F(ShippedConcessive, ConditionWithoutTheParticleStaysIf) {
   expectTranslations({
       {"O gəlsə, biz gedəcəyik.", "If he comes, we will go."},
-      {"Siz gəlsəniz, mən gedərəm.", "If you come, I go."},
+      {"Siz gəlsəniz, mən gedərəm.", "If you come, I will go."},
   });
 }
 

@@ -40,7 +40,7 @@ TEST_F(ShippedJoiningWords, MembersAroundAJoiningWordJoin) {
       // "ya" alone is "or"; a bare "çay" in a list of drinks is tea.
       {"Çay ya qəhvə içək.", "Let's drink tea or coffee."},
       {"Su ya süd için.", "Drink water or milk."},
-      {"Biz qəhvə ya çay içərik.", "We drink coffee or tea."},
+      {"Biz qəhvə ya çay içərik.", "We will drink coffee or tea."},
   });
 }
 

@@ -52,7 +52,8 @@ TEST_F(ShippedPossibleNecessary, TheAoristAndCanArePredicates) {
       {"Anar tennis oynayar.", "Anar plays tennis."},
       {"Uşaqlar oynayar.", "The children play."},
       {"Anar gəlməz.", "Anar does not come."},
-      {"Mən gəlmərəm.", "I do not come."},
+      // The speaker's own aorist promises: the future.
+      {"Mən gəlmərəm.", "I will not come."},
       {"Onlar gələrlər?", "Do they come?"},
       {"Sən nə vaxt gələrsən?", "When do you come?"},
   });
