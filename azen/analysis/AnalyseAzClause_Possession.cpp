@@ -523,7 +523,6 @@ bool predicateLeavesPossessedSubject(const ClauseView& c, int i) {
 
 }  // namespace
 
-<<<<<<< HEAD
 // A noun in -ı after a consonant that opens its clause ("Evi çox böyükdür.", "Qardaşı
 // dünən gəldi."): the look-up reads the spelling as the accusative, which needs a verb
 // that takes it; before a nominal predicate, a verb without an object or a verb whose
@@ -541,7 +540,8 @@ void possessedSubjects(ClauseView& c) {
   if (!predicateLeavesPossessedSubject(c, i)) return;
   const std::string& a = c.codes(i);
   c.setCodes(i, a.substr(0, a.size() - 3) + std::string(codes::kCode053));
-=======
+}
+
 // "heç" between the owner and the owned noun of a have-construction ("Onun heç maşını
 // yoxdur.", "Sizin heç sualınız var?") stands in the way of the owner: it goes, and the
 // construction says it with "any" or "at all" (`anyInHave`).
@@ -577,7 +577,6 @@ void anyInHave(ClauseView& c, int p) {
   std::string plural;
   EnPlural(NarrowView(c.en(i)), c.codes(i), plural);
   c.setEn(i, AzEnInternalToWide(plural));
->>>>>>> az-predicates
 }
 
 void possessionBeforeHave(ClauseView& c) {
