@@ -325,6 +325,7 @@ inline constexpr std::string_view kOrdinalNumber = "006072";        // a year or
 inline constexpr std::string_view kDayNumberLocative = "006053079";  // "on the ..." day
 inline constexpr std::string_view kDayNumberAblative = "006053005";  // "from the ..." day
 inline constexpr std::string_view kDayNumberPredicate = "006053032";
+inline constexpr std::string_view kDayNumberLocativePredicate = "006053079032";  // "is on the ..."
 inline constexpr std::string_view kNumberDative = "006003";          // the hour to come
 inline constexpr std::string_view kNumberTill = "006003065";         // an hour "up to"
 inline constexpr std::string_view kNounWith003 = "002003";

@@ -329,6 +329,13 @@ inline constexpr vrn::AzForm kMonthWordBareText("ayı");
 inline constexpr vrn::AzForm kMonthWordLocativeText("ayında");
 inline constexpr vrn::AzForm kMonthWordAblativeText("ayından");
 inline constexpr vrn::AzForm kMonthWordGenitiveText("ayının");
+// "ayın" alone, the month a day of it is counted in ("ayın beşində" on the fifth of
+// the month), and the words that say which month ("hər ayın" of every month).
+inline constexpr vrn::AzForm kMonthWordAloneText("ayın");
+inline constexpr vrn::AzForm kEveryMonthText("hər");
+inline constexpr vrn::AzForm kThisMonthText("bu");
+inline constexpr vrn::AzForm kLastMonthText("keçən");
+inline constexpr vrn::AzForm kNextMonthText("gələn");
 inline constexpr vrn::AzForm kDocumentDateKeyAText("006 006072 il tarixli 006 nömrəli");
 inline constexpr vrn::AzForm kDocumentDateKeyBText("006 006072 il tarixli 006 saylı");
 inline constexpr vrn::AzForm kDateYearKeyText("006 006072 il tarixdə");
