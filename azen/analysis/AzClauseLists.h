@@ -134,6 +134,13 @@ inline constexpr WordList AgeBoundWords{kAgeBoundWordsText.view(), Match::Whole}
 inline constexpr WordList AgePredicateWords{kAgePredicateWordsText.view(), Match::Whole};
 inline constexpr WordList EarlyAgeWords{kEarlyAgeWordsText.view(), Match::Whole};
 inline constexpr WordList AgeStem{kAgeStemText.view(), Match::BeginsWith};
+// The adjectives that compare ages after a number of years ("iki yaş böyük" two years
+// older, "üç yaş kiçik" three years younger).
+inline constexpr vrn::AzForm kOlderText("böyük");
+inline constexpr vrn::AzForm kYoungerText("kiçik");
+inline constexpr vrn::AzForm kYoungerBeforeVowelText("kiçiy");
+inline constexpr vrn::AzForm kAgeWordText("yaş");
+inline constexpr vrn::AzForm kOneYearText("bir");
 inline constexpr WordList AgedWord{kAgedWordText.view(), Match::Equal};
 inline constexpr WordList HowManyWord{kHowManyWordText.view(), Match::Whole};
 inline constexpr WordList HourWord{kHourWordText.view(), Match::Whole};
