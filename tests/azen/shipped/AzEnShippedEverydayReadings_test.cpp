@@ -1,8 +1,8 @@
 // Everyday words that were read as something else, over the shipped tables: the verb
 // phrase "yola düş" (leave) against its noun "yola düşmə", a verb whose t turns d
-// before a vowel, "birisi gün" in two words, a day in words after a month in the
-// genitive (not "üçün" for), "ayın" as the month (not "your bear"), and a number of
-// years between two compared ages.
+// before a vowel, "birisi gün" in two words, "görüş" before a verb as the meeting, a
+// day in words after a month in the genitive (not "üçün" for), "ayın" as the month
+// (not "your bear"), and a number of years between two compared ages.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,17 @@ TEST_F(ShippedEverydayReadings, DayAfterTomorrowAndAVerbWithItsDStem) {
       {"Uşaqlar qar adamı düzəldəcəklər.", "The children will make a snowman."},
       // "düzəl" (get better) keeps its own past.
       {"Hava düzəldi.", "The weather got better."},
+  });
+}
+
+// "görüş" right before a verb is the meeting that verb tells of; an order keeps the verb.
+TEST_F(ShippedEverydayReadings, MeetingBeforeAVerbIsTheNoun) {
+  expectTranslations({
+      {"Görüş bitdi.", "The meeting ended."},
+      {"Görüş başlamadı.", "The meeting did not start."},
+      {"Dostunla görüş.", "Meet your friend."},
+      {"Onunla görüş və qayıt.", "Meet him and return."},
+      {"Biz görüşdük.", "We met."},
   });
 }
 
