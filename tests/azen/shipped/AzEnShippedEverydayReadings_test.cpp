@@ -42,11 +42,12 @@ TEST_F(ShippedEverydayReadings, DayAfterTomorrowAndAVerbWithItsDStem) {
   });
 }
 
-// "görüş" right before a verb is the meeting that verb tells of; an order keeps the verb.
+// "görüş" right before a verb or a clock time is the meeting that verb tells of; an order keeps the verb.
 TEST_F(ShippedEverydayReadings, MeetingBeforeAVerbIsTheNoun) {
   expectTranslations({
       {"Görüş bitdi.", "The meeting ended."},
       {"Görüş başlamadı.", "The meeting did not start."},
+      {"Görüş saat beşdə bitdi.", "The meeting ended at five."},
       {"Dostunla görüş.", "Meet your friend."},
       {"Onunla görüş və qayıt.", "Meet him and return."},
       {"Biz görüşdük.", "We met."},
