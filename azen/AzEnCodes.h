@@ -121,6 +121,10 @@ inline constexpr std::string_view kPersonYouPlural = "045";
 inline constexpr std::string_view kCopulaBlockingCases = " 080 074 003 005 ";
 // Possessive codes: a word that holds one is a noun, whatever its reading says.
 inline constexpr std::string_view kPossessiveCodes = " 053 086 087 044 098 ";
+// The endings a noun takes as a noun: the cases, the possessives and the plural. A
+// noun made of a verb phrase's verbal noun ("yola düşmə" departure) read with any other
+// ending is the verb again ("yola düşmədi" did not leave).
+inline constexpr std::string_view kNounEndingCodes = " 080 074 003 079 005 053 086 087 044 098 004 ";
 // The possessives of the first and second persons (my, your, our, your).
 inline constexpr std::string_view kSpeakerPossessiveCodes = " 086 087 044 098 ";
 // Classes of the words that carry the copula when it is written apart (blank-bounded).
@@ -329,6 +333,7 @@ inline constexpr std::string_view kOrdinalNumber = "006072";        // a year or
 inline constexpr std::string_view kDayNumberLocative = "006053079";  // "on the ..." day
 inline constexpr std::string_view kDayNumberAblative = "006053005";  // "from the ..." day
 inline constexpr std::string_view kDayNumberPredicate = "006053032";
+inline constexpr std::string_view kDayNumberLocativePredicate = "006053079032";  // "is on the ..."
 inline constexpr std::string_view kNumberDative = "006003";          // the hour to come
 inline constexpr std::string_view kNumberTill = "006003065";         // an hour "up to"
 inline constexpr std::string_view kNounWith003 = "002003";

@@ -279,6 +279,7 @@ void weekdayAsTime(ClauseView& c);
 void bareHourInTheLocative(ClauseView& c);
 void yearInDigits(ClauseView& c);
 void tenthOfAMonth(ClauseView& c);
+void dayNumberAfterMonth(ClauseView& c);
 
 // ==== possessor pattern and the passes after it, up to the verb forms ====
 // Each frame step runs the passes of its topic in order; the single passes are

@@ -103,8 +103,37 @@ std::u16string adverbComparative(const ClauseView& c, int j) {
 // after a personal pronoun's ablative, becomes "better than me" in one slot
 // (`comparedAdverbs`, once the ablative has its English). Adjectives
 // whose complement is the ablative ("razı" pleased with, "uzaq" far from) keep it.
+// A number of years between the ablative and "böyük" or "kiçik" at the clause's end
+// is the difference of two ages: "Orxan məndən iki yaş böyükdür." Orkhan is two years
+// older than me; the years go into the adjective's slot, which the rule below then
+// compares with the ablative.
+void ageDifference(ClauseView& c, int i) {
+  const int number = i + 1, years = i + 2, adjective = i + 3;
+  const bool one = AzEnLowerCase(c.word(number)) == lists::kOneYearText.view();
+  if (adjective != c.n() || (!one && classOf(c.codes(number)) != codes::kNumberClass) || c.commaAfter(number) ||
+      c.codes(years) != codes::kNounClass || AzEnLowerCase(c.word(years)) != lists::kAgeWordText.view() ||
+      classOf(c.codes(adjective)) != codes::kAttributeClass ||
+      !kit::hasSuffixCode(c.codes(adjective), codes::kPredicateForm))
+    return;
+  const std::string stem = AzEnLowerCase(c.stem(adjective));
+  const bool older = stem == lists::kOlderText.view();
+  if (!older && stem != lists::kYoungerText.view() && stem != lists::kYoungerBeforeVowelText.view()) return;
+  const std::u16string compared =
+      (one ? std::u16string(u"a year") : c.en(number) + u" years") + (older ? u" older" : u" younger");
+  // The comparative the later rules say of the adjective.
+  std::string past;
+  for (const char16_t ch : compared) past += static_cast<char>(ch < 128 ? ch : '?');
+  c.arrays().pastForms.set(adjective, past);
+  c.setEn(adjective, compared);
+  c.setWord(adjective, c.word(number) + " " + c.word(years) + " " + c.word(adjective));
+  c.clear(number);
+  c.clear(years);
+  c.compact();
+}
+
 void bareComparisons(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
+    if (hasCaseSuffix005(c, i) && !c.commaAfter(i) && i + 3 <= c.n()) ageDifference(c, i);
     // A comparison word already gave it its "than" ("Plutondan daha böyükdür").
     if (!hasCaseSuffix005(c, i) || c.commaAfter(i) || c.en(i).starts_with(kThan)) continue;
     const int j = i + 1;

@@ -282,10 +282,15 @@ bool monthBeforeLocativeDay(ClauseView& c) {
 // 11: a month before a day as predicate: "the 5th of May".
 bool monthBeforePredicateDay(ClauseView& c) {
   return kit::walk(1, c.n() - 1, [&](int i) {
-    if (!isMonth(c, i) || c.codes(i + 1) != codes::kDayNumberPredicate) return false;
+    if (!isMonth(c, i)) return false;
+    // The day in the locative as predicate is when something is ("Ad günüm mayın
+    // beşindədir." My birthday is on the fifth of May; "... beşində deyil." is not on).
+    const bool when = c.codes(i + 1).starts_with(codes::kDayNumberLocativePredicate);  // also negated
+    if (!when && c.codes(i + 1) != codes::kDayNumberPredicate) return false;
     c.clearMark(i);
-    c.setEn(i + 1, u"the " + dayInEnglish(c, i + 1) + u" of " + c.en(i));
+    c.setEn(i + 1, (when ? u"on the " : u"the ") + dayInEnglish(c, i + 1) + u" of " + c.en(i));
     c.rewriteCodes(i + 1, codes::kCode053, "");
+    if (when) c.rewriteCodes(i + 1, codes::kCase079, "");
     c.clear(i);
     return true;
   });
@@ -358,6 +363,35 @@ void monthWithMonthWord(ClauseView& c) {
   if (joined) c.compact();
 }
 
+// "ayın" before a day: the month the day is counted in, with the word before it
+// that says which ("hər ayın birində" on the first of every month, "gələn ayın
+// beşində" on the fifth of next month); without one, "the month".
+void monthWordItself(ClauseView& c) {
+  struct Which {
+    std::string_view az;
+    std::u16string_view en;
+  };
+  const Which kWhich[] = {{lists::kEveryMonthText.view(), u"every month"},
+                          {lists::kThisMonthText.view(), u"this month"},
+                          {lists::kLastMonthText.view(), u"last month"},
+                          {lists::kNextMonthText.view(), u"next month"}};
+  const bool folded = kit::walk(1, c.n(), [&](int i) {
+    if (!isMonth(c, i) || AzEnLowerCase(c.word(i)) != lists::kMonthWordAloneText.view()) return false;
+    c.setEn(i, u"the month");
+    if (i == 1 || c.commaAfter(i - 1)) return false;
+    const std::string before = AzEnLowerCase(c.word(i - 1));
+    for (const Which& w : kWhich) {
+      if (before != w.az) continue;
+      c.setEn(i, std::u16string(w.en));
+      c.setWord(i, c.word(i - 1) + " " + c.word(i));
+      c.clear(i - 1);
+      return true;
+    }
+    return false;
+  });
+  if (folded) c.compact();
+}
+
 }  // namespace
 
 void dates(ClauseView& c) {
@@ -365,6 +399,8 @@ void dates(ClauseView& c) {
   // "2024-cü" as the year ordinal the year rules read.
   yearInDigits(c);
   tenthOfAMonth(c);
+  dayNumberAfterMonth(c);
+  monthWordItself(c);
   foldDates(c);
 }
 

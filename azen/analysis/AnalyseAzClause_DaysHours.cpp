@@ -160,6 +160,37 @@ void tenthOfAMonth(ClauseView& c) {
   });
 }
 
+// A day in words after a month in the genitive that the look-up read as another word
+// ("martın üçündə": "üçün" for with the locative; "mayın birində"): read again from
+// the longest number stem it begins with, when the rest is the day's possessive with a
+// case or the predicate ("on the third of March", "from the first", "the first").
+void dayNumberAfterMonth(ClauseView& c) {
+  static constexpr std::string_view kDayForms[] = {codes::kDayNumberLocative, codes::kDayNumberAblative,
+                                                   codes::kDayNumberPredicate, codes::kDayNumberLocativePredicate};
+  kit::walk(2, c.n(), [&](int i) {
+    if (!c.markIs(i - 1, lists::kMonthMark) || lastCode(c.codes(i - 1)) != codes::kGenitive) return false;
+    if (classOf(c.codes(i)) == codes::kNumberClass) return false;
+    const std::string w = Cp1251LowerCase(c.word(i));
+    if (w.find(' ') != std::string::npos) return false;
+    // The codes a joined word gave it ("birində deyil": the negated predicate) stay
+    // after the day's own.
+    const std::string own = c.stemCodes(i) + kit::parseSuffixes(std::string_view(w).substr(std::min(w.size(), c.stem(i).size())), c.stemCodes(i));
+    const std::string joined = c.codes(i).starts_with(own) ? c.codes(i).substr(own.size()) : std::string();
+    for (std::size_t length = w.size() - 1; length >= 2; --length) {
+      const kit::WordReading r = kit::analyseWord(w.substr(0, length), c.dictIndex(i));
+      if (!r.found() || classOf(r.stemClass) != codes::kNumberClass || r.stem.size() != length) continue;
+      const std::string rest = kit::parseSuffixes(std::string_view(w).substr(length), codes::kNumberClass);
+      const std::string all = std::string(codes::kNumberClass) + rest;
+      if (std::find(std::begin(kDayForms), std::end(kDayForms), all) == std::end(kDayForms)) return false;
+      kit::putReading(c, i, r);
+      c.setSuffixCodes(i, rest + joined);
+      c.setCodes(i, all + joined);
+      return true;
+    }
+    return false;
+  });
+}
+
 // A year in digits with its ordinal ending after a hyphen ("2024-cü"): the ordinal
 // number the year rules read, with the English they expect of one.
 void yearInDigits(ClauseView& c) {

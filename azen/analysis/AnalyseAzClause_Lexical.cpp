@@ -358,6 +358,19 @@ bool findInflectedEntry(const std::string& text, const std::string& key, int& se
   }
 }
 
+// Whether an entry that is a noun in the verbal noun -ma/-mə ("yola düşmə") carries an
+// ending only a verb takes there: the negated verb of the phrase ("yola düşmədi",
+// "yola düşməyəcək"), which the verb phrase reads word by word.
+bool verbalNounReadAsVerb(const std::string& stem, int set, const std::string& suffixCodes) {
+  const vrn::TCommonTable& t = *vrn::AzEnDictionarySets[static_cast<std::size_t>(set)].Main;
+  if (kit::classOf(t.FieldValue(3)) != codes::kNounClass || suffixCodes.size() < 3) return false;
+  static constexpr vrn::AzForm kVerbalNounE("mə");
+  const bool verbalNoun = stem.ends_with(kVerbalNounE.view()) || stem.ends_with("ma");
+  if (!verbalNoun) return false;
+  const std::string first = " " + suffixCodes.substr(0, 3) + " ";
+  return codes::kNounEndingCodes.find(first) == std::string_view::npos;
+}
+
 void voidOverlapping(std::vector<Candidate>& all, std::size_t after, const Candidate& taken) {
   for (std::size_t k = after + 1; k < all.size(); ++k) {
     Candidate& other = all[k];
@@ -390,6 +403,7 @@ void azen::passes::multiWordEntries(ClauseView& c) {
         continue;
       takeEntryReading(c, cand, text, text, set);
     } else if (findInflectedEntry(text, key, set, stem, suffixCodes)) {
+      if (verbalNounReadAsVerb(stem, set, suffixCodes)) continue;
       takeEntryReading(c, cand, text, stem, set);
       c.setSuffixCodes(cand.first, kit::removeAll(suffixCodes, codes::kCode087));
       c.setCodes(cand.first, kit::removeAll(c.codes(cand.first) + suffixCodes, codes::kCode087));

@@ -143,6 +143,13 @@ inline constexpr WordList AgeBoundWords{kAgeBoundWordsText.view(), Match::Whole}
 inline constexpr WordList AgePredicateWords{kAgePredicateWordsText.view(), Match::Whole};
 inline constexpr WordList EarlyAgeWords{kEarlyAgeWordsText.view(), Match::Whole};
 inline constexpr WordList AgeStem{kAgeStemText.view(), Match::BeginsWith};
+// The adjectives that compare ages after a number of years ("iki yaş böyük" two years
+// older, "üç yaş kiçik" three years younger).
+inline constexpr vrn::AzForm kOlderText("böyük");
+inline constexpr vrn::AzForm kYoungerText("kiçik");
+inline constexpr vrn::AzForm kYoungerBeforeVowelText("kiçiy");
+inline constexpr vrn::AzForm kAgeWordText("yaş");
+inline constexpr vrn::AzForm kOneYearText("bir");
 inline constexpr WordList AgedWord{kAgedWordText.view(), Match::Equal};
 // "yaşında olan" (who is ... years old) before a noun: the age as its attribute.
 inline constexpr vrn::AzForm kAtAgeWordText(" yaşında ");
@@ -353,6 +360,13 @@ inline constexpr vrn::AzForm kMonthWordBareText("ayı");
 inline constexpr vrn::AzForm kMonthWordLocativeText("ayında");
 inline constexpr vrn::AzForm kMonthWordAblativeText("ayından");
 inline constexpr vrn::AzForm kMonthWordGenitiveText("ayının");
+// "ayın" alone, the month a day of it is counted in ("ayın beşində" on the fifth of
+// the month), and the words that say which month ("hər ayın" of every month).
+inline constexpr vrn::AzForm kMonthWordAloneText("ayın");
+inline constexpr vrn::AzForm kEveryMonthText("hər");
+inline constexpr vrn::AzForm kThisMonthText("bu");
+inline constexpr vrn::AzForm kLastMonthText("keçən");
+inline constexpr vrn::AzForm kNextMonthText("gələn");
 inline constexpr vrn::AzForm kDocumentDateKeyAText("006 006072 il tarixli 006 nömrəli");
 inline constexpr vrn::AzForm kDocumentDateKeyBText("006 006072 il tarixli 006 saylı");
 inline constexpr vrn::AzForm kDateYearKeyText("006 006072 il tarixdə");
