@@ -322,7 +322,7 @@ const WaitingSamples& secondVariantsWaiting() {
        {"We spoke like one friend.",
         "\"like\" and \"as soon as\" with kimi"}},
       {"Tələbələr ilə müəllimlər arasında görüş oldu.",
-       {"He was the meeting between the students and the teachers.",
+       {"He became the meeting between the students and the teachers.",
         "\"X ilə Y\" as \"X and Y\""}},
       {"Sənin kimi dostum yoxdur.",
        {"My friend no like you.",
