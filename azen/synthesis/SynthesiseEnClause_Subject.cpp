@@ -361,10 +361,15 @@ void ClauseSynthesis::fixedForms() {
 }
 
 // A noun predicate after a plural subject is plural too, without its "a" ("Onlar
-// həkimdir." They are doctors; "Qızlarım müəllimdir.").
+// həkimdir." They are doctors; "Qızlarım müəllimdir."). The polite "siz" speaks to one
+// person as often as to many and keeps the singular ("Siz müəllimsiniz?").
 void ClauseSynthesis::pluralNounPredicate() {
   if (!pluralTail(subjectCodes) || !startsWith(predicateCodes, c::kNounClass) ||
       !contains(predicateCodes, c::kPredicateForm))
+    return;
+  const std::size_t subjectFrom = subjectText.find_first_not_of(u' ');
+  const std::size_t subjectTo = subjectText.find_last_not_of(u' ');
+  if (subjectFrom != std::u16string::npos && subjectText.substr(subjectFrom, subjectTo - subjectFrom + 1) == u"you")
     return;
   for (const std::u16string_view article : {u"#a ", u"#an "}) {
     const std::size_t at = predicateText.find(article);

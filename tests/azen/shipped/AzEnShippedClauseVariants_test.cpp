@@ -119,7 +119,7 @@ TEST_F(ShippedClauseVariants, TheBeOfAConditionalAgreesWithItsSubject) {
       {"Əgər mən evdə olsam, zəng et.", "If I am at home, call."},
       {"Əgər biz evdə olsaq, gəl.", "If we are at home, come."},
       {"Əgər onlar evdə olsalar, zəng et.", "If they are at home, call."},
-      {"Əgər sən evdə olsan, gələrəm.", "If you are at home, I come."},
+      {"Əgər sən evdə olsan, gələrəm.", "If you are at home, I will come."},
   });
 }
 
