@@ -143,6 +143,23 @@ std::u16string asciiLowered(std::u16string_view s) {
   return l;
 }
 
+// The words of a text between its blanks, and back to a text with one blank each.
+std::vector<std::u16string> wordsBetweenBlanks(const std::u16string& text) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find(u' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+std::u16string joinedByBlanks(const std::vector<std::u16string>& words) {
+  std::u16string joined;
+  for (const std::u16string& w : words) joined += (joined.empty() ? u"" : u" ") + w;
+  return joined;
+}
+
 // A row of the contraction table as the search uses it: the form, the texts it is
 // looked for as (with a blank before it for a whole word, and a blank or ", " after
 // it), and its expansion.
@@ -630,12 +647,7 @@ bool isLastPredicateWord(const std::vector<std::u16string>& words, std::size_t a
 // an -ing form ("Where are you going") or before the last word, a participle or an
 // adjective ("Where was the book written"); "Where is the book" keeps its order.
 bool putQuestionWordAfterVerb(std::u16string& text) {
-  std::vector<std::u16string> words;
-  for (std::size_t at = 0; at <= text.size();) {
-    const std::size_t end = std::min(text.find(u' ', at), text.size());
-    if (end > at) words.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
   const std::size_t q = questionPhraseLength(words);
   if (q == 0 || words.size() < q + 3 || !isOneOf(words[q], kQuestionAuxiliaries)) return false;
   // A negated auxiliary keeps its "not" after it in the statement's order: "Why do not
@@ -810,12 +822,7 @@ std::u16string dayOfOrdinal(std::u16string_view word) {
 }  // namespace
 
 void enaz::WriteDatesMonthFirst(std::u16string& text) {
-  std::vector<std::u16string> words;
-  for (std::size_t at = 0; at <= text.size();) {
-    const std::size_t end = std::min(text.find(u' ', at), text.size());
-    if (end > at) words.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
   bool changed = false;
   std::vector<std::u16string> out;
   out.reserve(words.size());
@@ -853,9 +860,7 @@ void enaz::WriteDatesMonthFirst(std::u16string& text) {
     out.push_back(words[i]);
   }
   if (!changed) return;
-  std::u16string joined;
-  for (const std::u16string& w : out) joined += (joined.empty() ? u"" : u" ") + w;
-  text = joined;
+  text = joinedByBlanks(out);
 }
 
 namespace {
@@ -872,12 +877,7 @@ std::u16string presentBeAfter(std::u16string_view subject) {
 }  // namespace
 
 void enaz::ReadPerfectOfBeSinceAsPresent(std::u16string& text) {
-  std::vector<std::u16string> words;
-  for (std::size_t at = 0; at <= text.size();) {
-    const std::size_t end = std::min(text.find(u' ', at), text.size());
-    if (end > at) words.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
   std::size_t since = words.size();
   for (std::size_t i = 0; i < words.size(); ++i)
     if (asciiLowered(words[i]) == u"since") since = i;
@@ -909,18 +909,11 @@ void enaz::ReadPerfectOfBeSinceAsPresent(std::u16string& text) {
     changed = true;
   }
   if (!changed) return;
-  std::u16string joined;
-  for (const std::u16string& w : words) joined += (joined.empty() ? u"" : u" ") + w;
-  text = joined;
+  text = joinedByBlanks(words);
 }
 
 void enaz::InsertImpliedThat(std::u16string& text) {
-  std::vector<std::u16string> words;
-  for (std::size_t at = 0; at <= text.size();) {
-    const std::size_t end = std::min(text.find(u' ', at), text.size());
-    if (end > at) words.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
   bool changed = false;
   std::vector<std::u16string> out;
   out.reserve(words.size() + 2);
@@ -954,9 +947,7 @@ void enaz::InsertImpliedThat(std::u16string& text) {
     changed = true;
   }
   if (!changed) return;
-  std::u16string joined;
-  for (const std::u16string& w : out) joined += (joined.empty() ? u"" : u" ") + w;
-  text = joined;
+  text = joinedByBlanks(out);
 }
 
 namespace {
@@ -989,12 +980,7 @@ constexpr std::u16string_view kLaterFinite[] = {u"am",   u"is",   u"are",   u"wa
 }  // namespace
 
 void enaz::InsertImpliedRelativePronoun(std::u16string& text) {
-  std::vector<std::u16string> words;
-  for (std::size_t at = 0; at <= text.size();) {
-    const std::size_t end = std::min(text.find(u' ', at), text.size());
-    if (end > at) words.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
   const std::size_t n = words.size();
   for (std::size_t k = 1; k + 2 < n; ++k) {
     if (!isLetterWord(words[k]) || isOneOf(words[k], kRelativePronouns) ||
@@ -1026,9 +1012,7 @@ void enaz::InsertImpliedRelativePronoun(std::u16string& text) {
       if (d == 1 && isOneOf(before, kFrontPrepositions)) continue;
     }
     words.insert(words.begin() + static_cast<std::ptrdiff_t>(k + 1), u"that");
-    std::u16string joined;
-    for (const std::u16string& w : words) joined += (joined.empty() ? u"" : u" ") + w;
-    text = joined;
+    text = joinedByBlanks(words);
     return;
   }
 }

@@ -33,7 +33,7 @@ TEST_F(ShippedPredicates, TheReceiverGoesBeforeTheThingOrAfterItWithToOrFor) {
       {"Leyla mənə məktub yazdı.", "Leyla wrote me a letter."},
       // The thing in the accusative before the receiver.
       {"Mən oxuduğumdan sonra kitabı sənə verərəm.", "After I read, I will give you the book."},
-      {"Mən bunu sənə satıram.", "I sell this to you."},
+      {"O, bunu bizə satdı.", "He sold this to us."},
       // The verbs that say the receiver with "to".
       {"Biz onlara hər şeyi izah etdik.", "We explained everything to them."},
       {"Müəllim bizə dərsi izah etdi.", "The teacher explained the lesson to us."},
