@@ -322,7 +322,8 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     // The place where something goes on has the sentence's time: "Bizim yaşadığımız ev
     // köhnədir." the house where we live is old (but "... köhnə idi" where we lived).
     ParticipleForm tensed = form;
-    if (form.kind == Participle::Done && relative == u"where " && head < c.n() && !pastAfter(c, head))
+    if (form.kind == Participle::Done && relative == u"where " && head < c.n() && !pastAfter(c, head) &&
+        lists::OngoingAtAPlaceStems.has(AzEnLowerCase(c.stem(i))))
       tensed = {Participle::Doing, form.negated, {}};
     const bool third = singular && subject != u"I";
     clause = std::u16string(relative) + subject + u" " +

@@ -684,6 +684,12 @@ inline constexpr WordList ArrivalVerbStems{kArrivalVerbStemsText.view(), Match::
 inline constexpr vrn::AzForm kAttributiveIngStemsText(
     " ağla gül gülümsə yat yan qayna uç titrə hür parla yağ axsa ");
 inline constexpr WordList AttributiveIngStems{kAttributiveIngStemsText.view(), Match::Whole};
+
+// Verbs of what goes on at a place for a while: the place where it goes on has the
+// sentence's time ("Bizim yaşadığımız ev köhnədir." the house where we live); any other
+// verb keeps the past it was done in ("Mənim doğulduğum şəhər kiçikdir." where I was born).
+inline constexpr vrn::AzForm kOngoingAtAPlaceStemsText(" yaşa işlə oxu qal otur dincəl çalış oyna gözlə yat ");
+inline constexpr WordList OngoingAtAPlaceStems{kOngoingAtAPlaceStemsText.view(), Match::Whole};
 // Stems of nouns for times: a relative clause of a verb without an object on them
 // opens with "when" ("gəldiyim gün" "the day when I came"), on other things "where".
 inline constexpr vrn::AzForm kTimeNounStemsText(

@@ -60,6 +60,8 @@ TEST_F(ShippedClauseVariants, APlaceWhereSomethingGoesOnHasTheSentencesTime) {
       {"Sənin işlədiyin şirkət böyükdür.", "The company where you work is big."},
       {"Onların yaşadığı ev köhnədir.", "The house where they live is old."},
       {"Mənim yaşadığım ev böyük idi.", "The house where I lived was big."},
+      // What was done once keeps its past.
+      {"Atamın doğulduğu kənd kiçikdir.", "The village where my father was born is small."},
       {"Bizim yaşadığımız evi satdılar.", "They sold the house where we lived."},
   });
 }
