@@ -13,7 +13,7 @@ using ShippedCalledDatesPhrases = ShippedEnAzSentenceTest;
 
 // The question after a name or a word of address and its comma keeps the order of a
 // question read on its own: the subject comes before its auxiliary, and "can" is the
-// aorist with the person. A statement after the called person, and a list of names
+// aorist with the person; a question word before be is the predicate there too. A statement after the called person, and a list of names
 // with no question, keep theirs.
 TEST_F(ShippedCalledDatesPhrases, AQuestionAfterAPersonCalledFirstIsReadAsAQuestion) {
   expectTranslations({
@@ -24,8 +24,26 @@ TEST_F(ShippedCalledDatesPhrases, AQuestionAfterAPersonCalledFirstIsReadAsAQuest
       {"Leyla, do you like coffee?", "Leyla, sən qəhvəni sevirsən?"},
       {"Sara, will you come tomorrow?", "Sara, sən sabah gələcəksən?"},
       {"Sara, did you see my keys?", "Sara, sən açarlarımı gördün?"},
+      {"Tom, where is the book?", "Tom, kitab haradadır?"},
+      {"Mom, where is my bag?", "Ana, çantam haradadır?"},
+      {"Tom, how is your mother?", "Tom, anan necədir?"},
+      {"Tom, where are you?", "Tom, sən haradasan?"},
+      {"Mom, what are you doing?", "Ana, sən nə edirsən?"},
       {"Mom, I am hungry.", "Ana, mən acam."},
       {"Tom, Ann and Bob came.", "Tom, Enn və Bob gəldilər."},
+  });
+}
+
+// A question word before a present form of be and a personal pronoun gives the
+// predicate the pronoun's person.
+TEST_F(ShippedCalledDatesPhrases, AQuestionWordPredicateTakesThePersonOfItsPronoun) {
+  expectTranslations({
+      {"Where are you?", "Sən haradasan?"},
+      {"Where am I?", "Mən haradayam?"},
+      {"Where are we?", "Biz haradayıq?"},
+      {"Where are they?", "Onlar haradadırlar?"},
+      {"Who are you?", "Sən kimsən?"},
+      {"Where is he?", "O haradadır?"},
   });
 }
 
