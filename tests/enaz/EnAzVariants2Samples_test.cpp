@@ -82,7 +82,7 @@ const WaitingSamples& variants2Waiting() {
       {"My sister sings and my brother plays the guitar.", {"Bacım oxuyur və qardaşım gitaranı oynayır.", "two clauses with subjects of their own: the pronoun and \"çal\" of an instrument"}},
       {"She washed the car and he cut the grass.", {"O, maşını yudu o və o otu kəsdi.", "two clauses with subjects of their own: the pronoun and \"çal\" of an instrument"}},
       {"The word \"peace\" is very important.", {"Söz \"sülhü\" çox vacibdir.", "a quoted word or question inside the sentence"}},
-      {"\"Where are you going?\" asked my mother.", {"\"Sən haradadır gedir\"? anamdan soruşdu.", "a quoted word or question inside the sentence"}},
+      {"\"Where are you going?\" asked my mother.", {"\"Sən haradasan gedir\"? anamdan soruşdu.", "a quoted word or question inside the sentence"}},
       {"I didn't understand the word \"deadline\".", {"Mən söz \"son tarixini\" başa düşmədim.", "a quoted word or question inside the sentence"}},
       {"\"Are you ready?\" he asked.", {"\"Hazır sən\"? o soruşdu.", "a quoted word or question inside the sentence"}},
       {"He shouted \"Stop!\" and ran away.", {"O \"dayanmaq\" qışqırdı! və qaçdı.", "a quoted word or question inside the sentence"}},
