@@ -66,7 +66,8 @@ TEST_F(ShippedCalledDatesPhrases, KindAfterBeIsTheAdjective) {
 // "tərgit" with the accusative, alone "təslim ol"; "turn left", "turn right" are "sola
 // dön", "sağa dön"; "next door" is "qonşuluqda", and "the ... next door" is "qonşu";
 // "medicine" studied is "tibb", taken "dərman"; "like to" is "sev" with the infinitive
-// in the accusative.
+// in the accusative, and before "to" with no verb before it in its clause "like" is the
+// verb, where elsewhere after a noun it is "kimi".
 TEST_F(ShippedCalledDatesPhrases, EverydayVerbPhrasesTakeTheirOwnMeaning) {
   expectTranslations({
       {"She gave up smoking.", "O siqaret çəkməyi tərgitdi."},
@@ -89,6 +90,9 @@ TEST_F(ShippedCalledDatesPhrases, EverydayVerbPhrasesTakeTheirOwnMeaning) {
       {"Do you like to swim?", "Sən üzməyi sevirsən?"},
       {"He doesn't like to cook.", "O, bişirməyi sevmir."},
       {"My sister likes to read.", "Bacım oxumağı sevir."},
+      {"Tom and Anna like to dance.", "Tom və Anna rəqs etməyi sevirlər."},
+      {"People like to talk.", "İnsanlar danışmağı sevirlər."},
+      {"She sings like a bird.", "O, quş kimi oxuyur."},
   });
 }
 
