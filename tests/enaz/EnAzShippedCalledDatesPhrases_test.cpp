@@ -64,10 +64,11 @@ TEST_F(ShippedCalledDatesPhrases, KindAfterBeIsTheAdjective) {
 
 // Verb phrases of everyday speech: "give up" with an object or an -ing form is
 // "tərgit" with the accusative, alone "təslim ol"; "turn left", "turn right" are "sola
-// dön", "sağa dön"; "next door" is "qonşuluqda", and "the ... next door" is "qonşu";
-// "medicine" studied is "tibb", taken "dərman"; "like to" is "sev" with the infinitive
-// in the accusative, and before "to" with no verb before it in its clause "like" is the
-// verb, where elsewhere after a noun it is "kimi".
+// dön", "sağa dön"; "next door" is "qonşuluqda", and "the ... next door" is "qonşu"; a
+// subject of study is read ("tibb oxuyur", "hüquq oxudu"), other things learnt
+// ("xəritəni öyrənirəm"), and "medicine" studied is "tibb", taken "dərman"; "like to"
+// is "sev" with the infinitive in the accusative, and before "to" with no verb before
+// it in its clause "like" is the verb, where elsewhere after a noun it is "kimi".
 TEST_F(ShippedCalledDatesPhrases, EverydayVerbPhrasesTakeTheirOwnMeaning) {
   expectTranslations({
       {"She gave up smoking.", "O siqaret çəkməyi tərgitdi."},
@@ -80,8 +81,11 @@ TEST_F(ShippedCalledDatesPhrases, EverydayVerbPhrasesTakeTheirOwnMeaning) {
       {"Turn right after the school.", "Məktəbdən sonra sağa dön."},
       {"Don't turn left here.", "Burada sola dönmə."},
       {"He turned right at the corner.", "O, küncdə sağa döndü."},
-      {"She studies medicine in Baku.", "O, Bakıda tibb öyrənir."},
-      {"My brother wants to study medicine.", "Qardaşım tibb öyrənmək istəyir."},
+      {"She studies medicine in Baku.", "O, Bakıda tibb oxuyur."},
+      {"He studied law in London.", "O, Londonda hüquq oxudu."},
+      {"The law is clear.", "Qanun aydındır."},
+      {"I study the map.", "Mən xəritəni öyrənirəm."},
+      {"My brother wants to study medicine.", "Qardaşım tibb oxumaq istəyir."},
       {"Take your medicine.", "Dərmanını götür."},
       {"They live next door.", "Onlar qonşuluqda yaşayırlar."},
       {"Who lives next door?", "Kim qonşuluqda yaşayır?"},
