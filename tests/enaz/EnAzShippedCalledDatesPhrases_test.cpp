@@ -47,8 +47,8 @@ TEST_F(ShippedCalledDatesPhrases, AQuestionWordPredicateTakesThePersonOfItsProno
   });
 }
 
-// "kind" after be, also past "not" or "very", or last after the subject of a question
-// of be, is the adjective "mehriban"; after "what" or a determiner and before "of" it
+// "kind" after be, also past "not", "very" or an adverb of frequency, before "to", or
+// last after the subject of a question of be, is the adjective "mehriban"; after "what" or a determiner and before "of" it
 // stays the noun.
 TEST_F(ShippedCalledDatesPhrases, KindAfterBeIsTheAdjective) {
   expectTranslations({
@@ -58,6 +58,9 @@ TEST_F(ShippedCalledDatesPhrases, KindAfterBeIsTheAdjective) {
       {"She is not very kind.", "O, çox mehriban deyil."},
       {"Be kind to your sister.", "Bacına mehriban ol."},
       {"They are very kind.", "Onlar çox mehribandırlar."},
+      {"My grandmother is always kind.", "Nənəm həmişə mehribandır."},
+      {"He is usually kind to children.", "O, uşaqlara adətən mehribandır."},
+      {"They were never kind to us.", "Onlar bizə heç vaxt mehriban deyildilər."},
       {"This kind of book is boring.", "Kitabın bu növü darıxdırır."},
   });
 }
