@@ -711,33 +711,16 @@ std::size_t calledPersonEnd(const std::u16string& text) {
 
 }  // namespace
 
-void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
-  // The question after a person called first is read as if it opened the sentence; its
-  // first word keeps a capital only where it had one (a name, "I").
-  if (const std::size_t restAt = calledPersonEnd(text); restAt != std::u16string::npos) {
-    std::u16string rest = text.substr(restAt);
-    const bool lower = rest[0] >= u'a' && rest[0] <= u'z';
-    if (lower) rest = withCapital(rest);
-    const std::u16string before = rest;
-    PutSubjectBeforeAuxiliary(rest);
-    if (lower && rest != before) {
-      const std::size_t end = std::min(rest.find(u' '), rest.size());
-      const std::u16string first = rest.substr(0, end);
-      const bool keep = first == u"I" || before.find(u" " + first) != std::u16string::npos;
-      if (!keep) rest[0] = vrn::asciiLower(rest[0]);
-    } else if (lower) {
-      rest[0] = vrn::asciiLower(rest[0]);
-    }
-    text = text.substr(0, restAt) + rest;
-    return;
-  }
+namespace {
+
+void putQuestionInStatementOrder(std::u16string& text) {
   if (putQuestionWordAfterVerb(text)) return;
   // An expanded contraction leaves a blank before the first word ("Can't" -> " Can not"):
   // the words are read past it, and it stays.
   const std::size_t lead = std::min(text.find_first_not_of(u' '), text.size());
   if (lead > 0) {
     std::u16string rest = text.substr(lead);
-    PutSubjectBeforeAuxiliary(rest);
+    putQuestionInStatementOrder(rest);
     text = text.substr(0, lead) + rest;
     return;
   }
@@ -755,6 +738,31 @@ void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
   const std::size_t auxiliaryEnd = putSubjectBeforePlainAuxiliary(plain);
   if (auxiliaryEnd == std::u16string::npos) return;
   text = plain.substr(0, auxiliaryEnd) + text.substr(blank, kNot.size()) + plain.substr(auxiliaryEnd);
+}
+
+}  // namespace
+
+void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
+  // The question after a person called first is read as if it opened the sentence; its
+  // first word keeps a capital only where it had one (a name, "I").
+  if (const std::size_t restAt = calledPersonEnd(text); restAt != std::u16string::npos) {
+    std::u16string rest = text.substr(restAt);
+    const bool lower = rest[0] >= u'a' && rest[0] <= u'z';
+    if (lower) rest = withCapital(rest);
+    const std::u16string before = rest;
+    putQuestionInStatementOrder(rest);
+    if (lower && rest != before) {
+      const std::size_t end = std::min(rest.find(u' '), rest.size());
+      const std::u16string first = rest.substr(0, end);
+      const bool keep = first == u"I" || before.find(u" " + first) != std::u16string::npos;
+      if (!keep) rest[0] = vrn::asciiLower(rest[0]);
+    } else if (lower) {
+      rest[0] = vrn::asciiLower(rest[0]);
+    }
+    text = text.substr(0, restAt) + rest;
+    return;
+  }
+  putQuestionInStatementOrder(text);
 }
 
 namespace {
