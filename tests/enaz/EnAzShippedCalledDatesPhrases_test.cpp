@@ -13,7 +13,9 @@ using ShippedCalledDatesPhrases = ShippedEnAzSentenceTest;
 
 // The question after a name or a word of address and its comma keeps the order of a
 // question read on its own: the subject comes before its auxiliary, and "can" is the
-// aorist with the person; a question word before be is the predicate there too. A statement after the called person, and a list of names
+// aorist with the person; a question word before be is the predicate there too. A
+// noun right before an auxiliary after the called person is a subject of its own, no
+// member of a list with the name (its verb stays singular); a list keeps its members. A statement after the called person, and a list of names
 // with no question, keep theirs.
 TEST_F(ShippedCalledDatesPhrases, AQuestionAfterAPersonCalledFirstIsReadAsAQuestion) {
   expectTranslations({
@@ -29,7 +31,11 @@ TEST_F(ShippedCalledDatesPhrases, AQuestionAfterAPersonCalledFirstIsReadAsAQuest
       {"Tom, how is your mother?", "Tom, anan necədir?"},
       {"Tom, where are you?", "Tom, sən haradasan?"},
       {"Mom, what are you doing?", "Ana, sən nə edirsən?"},
+      {"Tom, can Anna come today?", "Tom, Anna bu gün gələ bilər?"},
+      {"Dad, does Anna know?", "Ata, Anna bilir?"},
       {"Mom, I am hungry.", "Ana, mən acam."},
+      {"Tom, Anna, Bob and I went home.", "Tom, Anna, Bob və mən evə getdik."},
+      {"Tom, Ann and Bob can come.", "Tom, Enn və Bob gələ bilirlər."},
       {"Tom, Ann and Bob came.", "Tom, Enn və Bob gəldilər."},
   });
 }
