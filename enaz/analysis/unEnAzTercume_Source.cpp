@@ -742,14 +742,41 @@ std::size_t putSubjectBeforePlainAuxiliary(std::u16string& text) {
 
 }  // namespace
 
-void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
+namespace {
+
+// Where the question after a person called first begins ("Mom, can you help me",
+// "Tom, where are you", "Dear Anar, are you ready"): past the comma after one or two
+// words of letters; npos when the text opens otherwise.
+std::size_t calledPersonEnd(const std::u16string& text) {
+  const std::size_t comma = text.find(u',');
+  if (comma == std::u16string::npos || comma == 0 || comma > 40) return std::u16string::npos;
+  std::size_t words = 0;
+  for (std::size_t at = 0; at < comma;) {
+    const std::size_t end = std::min(text.find(u' ', at), comma);
+    if (end > at) {
+      if (!isLetterWord(std::u16string_view(text).substr(at, end - at))) return std::u16string::npos;
+      ++words;
+    }
+    at = end + 1;
+  }
+  if (words == 0 || words > 2 || !isAsciiUpper(text[text.find_first_not_of(u' ')])) return std::u16string::npos;
+  std::size_t rest = comma + 1;
+  while (rest < text.size() && text[rest] == u' ') ++rest;
+  return rest < text.size() ? rest : std::u16string::npos;
+}
+
+}  // namespace
+
+namespace {
+
+void putQuestionInStatementOrder(std::u16string& text) {
   if (putQuestionWordAfterVerb(text)) return;
   // An expanded contraction leaves a blank before the first word ("Can't" -> " Can not"):
   // the words are read past it, and it stays.
   const std::size_t lead = std::min(text.find_first_not_of(u' '), text.size());
   if (lead > 0) {
     std::u16string rest = text.substr(lead);
-    PutSubjectBeforeAuxiliary(rest);
+    putQuestionInStatementOrder(rest);
     text = text.substr(0, lead) + rest;
     return;
   }
@@ -767,6 +794,31 @@ void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
   const std::size_t auxiliaryEnd = putSubjectBeforePlainAuxiliary(plain);
   if (auxiliaryEnd == std::u16string::npos) return;
   text = plain.substr(0, auxiliaryEnd) + text.substr(blank, kNot.size()) + plain.substr(auxiliaryEnd);
+}
+
+}  // namespace
+
+void enaz::PutSubjectBeforeAuxiliary(std::u16string& text) {
+  // The question after a person called first is read as if it opened the sentence; its
+  // first word keeps a capital only where it had one (a name, "I").
+  if (const std::size_t restAt = calledPersonEnd(text); restAt != std::u16string::npos) {
+    std::u16string rest = text.substr(restAt);
+    const bool lower = rest[0] >= u'a' && rest[0] <= u'z';
+    if (lower) rest = withCapital(rest);
+    const std::u16string before = rest;
+    putQuestionInStatementOrder(rest);
+    if (lower && rest != before) {
+      const std::size_t end = std::min(rest.find(u' '), rest.size());
+      const std::u16string first = rest.substr(0, end);
+      const bool keep = first == u"I" || before.find(u" " + first) != std::u16string::npos;
+      if (!keep) rest[0] = vrn::asciiLower(rest[0]);
+    } else if (lower) {
+      rest[0] = vrn::asciiLower(rest[0]);
+    }
+    text = text.substr(0, restAt) + rest;
+    return;
+  }
+  putQuestionInStatementOrder(text);
 }
 
 namespace {

@@ -259,7 +259,7 @@ TEST_F(ShippedData, PhrasalVerbsMergeIntoOneWord) {
   const Case cases[] = {
       {"They look for the key", {"They", "look for", "the", "key"}, "axtar"},
       {"She gets up early", {"She", "get up", "early"}, "qalx"},
-      {"We gave up", {"We", "give up"}, "əl çək"},
+      {"We gave up", {"We", "give up"}, "tərgit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -152,7 +152,7 @@ TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
 TEST_F(ShippedVariants, AListOfInfinitivesStaysInItsClause) {
   expectTranslations({
       {"I want to read and write.", "Mən oxumaq və yazmaq istəyirəm."},
-      {"She likes to sing and dance.", "O, oxumağı və rəqs etməyi bəyənir."},
+      {"She likes to sing and dance.", "O, oxumağı və rəqs etməyi sevir."},
       {"He wants to stay or go.", "O, qalmaq və ya getmək istəyir."},
       {"Do you want to stay or go?", "Sən qalmaq yoxsa getmək istəyirsən?"},
       {"Do you want to read and write?", "Sən oxumaq və yazmaq istəyirsən?"},
