@@ -101,7 +101,7 @@ TEST_F(ShippedCalledDatesPhrases, EverydayVerbPhrasesTakeTheirOwnMeaning) {
       {"The woman next door is a doctor.", "Qonşu qadın həkimdir."},
       {"I like to travel.", "Mən səyahət etməyi sevirəm."},
       {"Do you like to swim?", "Sən üzməyi sevirsən?"},
-      {"He doesn't like to cook.", "O, bişirməyi sevmir."},
+      {"He doesn't like to cook.", "O, yemək bişirməyi sevmir."},
       {"My sister likes to read.", "Bacım oxumağı sevir."},
       {"Tom and Anna like to dance.", "Tom və Anna rəqs etməyi sevirlər."},
       {"People like to talk.", "İnsanlar danışmağı sevirlər."},
