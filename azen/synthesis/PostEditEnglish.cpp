@@ -50,6 +50,20 @@ void apply(RepairText& text, std::span<const PhraseRepair> list) {
 
 void pad(RepairText& text) { text.set(u" " + text.str() + u" "); }
 
+// "bed" is also the past of be whose person is not yet known (" bed " → "was/were" in
+// the last list); after an article, a possessive or a preposition it is the noun
+// ("Uşaq yataqdadır." The child is in the bed), which that repair must pass by.
+constexpr std::u16string_view kKeptBed = u"b\x04ed";
+void keepTheNounBed(RepairText& text) {
+  static constexpr std::u16string_view kBefore[] = {u" the", u" a",   u" my",   u" your",  u" his",  u" her",
+                                                    u" our", u" their", u" its", u" this",  u" that", u" to",
+                                                    u" in",  u" on",    u" into", u" under", u" from", u" of"};
+  for (const std::u16string_view before : kBefore) {
+    const std::u16string word(before);
+    replaceAll(text, word + u" bed ", word + u" " + std::u16string(kKeptBed) + u" ");
+  }
+}
+
 // Each pass halves a run of blanks, so the loop ends.
 void collapseBlanks(RepairText& text) {
   while (text.holds(u"  ")) replaceAll(text, u"  ", u" ");
@@ -278,7 +292,9 @@ void azen::PostEditEnglish(std::u16string& english) {
   apply(text, kAnBeforeVowel);
   apply(text, kRepairListC);
   apply(text, kSlashedPronouns);
+  keepTheNounBed(text);
   apply(text, kRepairListD);
+  replaceAll(text, kKeptBed, u"bed");
   subjectlessStart(text);
   replaceAll(text, u"good than ", u"better than ");
   replaceAll(text, u"it was/were ", u"it was ");

@@ -58,6 +58,18 @@ TEST_F(ShippedRepeatsAndSenses, ANeighbourOrAPhraseChoosesTheSense) {
   });
 }
 
+// The noun "bed" is not the past of be after an article or a preposition (the post-edit
+// had made it "was/were"); the past of be itself still takes its person.
+TEST_F(ShippedRepeatsAndSenses, TheNounBedAfterAnArticleOrAPrepositionStaysBed) {
+  expectTranslations({
+      {"Uşaq yataqdadır.", "The child is on the bed."},
+      {"Mən yatağa getdim.", "I went to the bed."},
+      {"O, yatağı düzəltdi.", "He made the bed."},
+      {"Uşaqlar yataqda idilər.", "The children were on the bed."},
+      {"Biz evdə idik.", "We were at home."},
+  });
+}
+
 TEST_F(ShippedRepeatsAndSenses, APostpositionTakesANounOwnedByAPerson) {
   expectTranslations({
       {"Qardaşımdan başqa hamı gəldi.", "Everyone came except my brother."},
