@@ -229,6 +229,9 @@ TEST_F(ShippedEverydayLines, MonthsAgesWeatherAndLanguages) {
       {"It is cold in January.", "Yanvarda soyuqdur."},
       {"I am ten years old.", "Mən on yaşındayam."},
       {"My son is ten years old.", "Oğlum on yaşındadır."},
+      // A number of two words before "years old" is one age.
+      {"I am twenty-five years old.", "Mən iyirmi beş yaşındayam."},
+      {"She was thirty-one years old.", "O otuz bir yaşında idi."},
       {"It will snow.", "Qar yağacaq."},
       {"It is snowing.", "Qar yağır."},
       {"It will rain.", "Yağış yağacaq."},
