@@ -61,6 +61,10 @@ TEST_F(ShippedQuestionSubjects, AgesClockTimesAndRoughLengths) {
       {"I get up at half past six.", "Mən saat altı otuzda qalxıram."},
       {"We met at half past seven.", "Biz saat yeddi otuzda görüşdük."},
       {"The train leaves at a quarter past nine.", "Qatar saat doqquz on beşdə gedir."},
+      // A quarter to the hour: the hour in the dative and "on beş dəqiqə qalmış".
+      {"I get up at a quarter to eight.", "Mən saat səkkizə on beş dəqiqə qalmış qalxıram."},
+      {"Did you come at a quarter to nine?", "Sən saat doqquza on beş dəqiqə qalmış gəldin?"},
+      {"I will call you at a quarter to three.", "Mən saat üçə on beş dəqiqə qalmış sənə zəng edəcəyəm."},
       {"I waited about an hour.", "Mən təxminən bir saat gözlədim."},
       {"We walked for about an hour.", "Biz təxminən bir saat gəzdik."},
       {"They stayed about three days.", "Onlar təxminən üç gün qaldılar."},
