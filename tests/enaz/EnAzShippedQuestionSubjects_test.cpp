@@ -61,6 +61,12 @@ TEST_F(ShippedQuestionSubjects, AgesClockTimesAndRoughLengths) {
       {"I get up at half past six.", "Mən saat altı otuzda qalxıram."},
       {"We met at half past seven.", "Biz saat yeddi otuzda görüşdük."},
       {"The train leaves at a quarter past nine.", "Qatar saat doqquz on beşdə gedir."},
+      // The time as a predicate: "saat" and the hour, with the copula.
+      {"It is ten o'clock.", "Saat ondur."},
+      {"It is half past six.", "Saat altı otuzdur."},
+      {"It was nine o'clock.", "Saat doqquz idi."},
+      {"Is it eight o'clock?", "Saat səkkizdir?"},
+      {"It is not ten o'clock yet.", "Hələ saat on deyil."},
       // A quarter to the hour: the hour in the dative and "on beş dəqiqə qalmış".
       {"I get up at a quarter to eight.", "Mən saat səkkizə on beş dəqiqə qalmış qalxıram."},
       {"Did you come at a quarter to nine?", "Sən saat doqquza on beş dəqiqə qalmış gəldin?"},
