@@ -496,6 +496,16 @@ private:
     return false;
   }
 
+  // A combination that ends in "on" before a day or a month leaves "on" to the time
+  // after it: "work on Saturdays" is "şənbə günləri işlə", not "üzərində işlə".
+  bool endsBeforeADay(std::size_t e) const {
+    if (e + 1 >= words_.size() || asciiLower(words_[e].Metn) != "on") return false;
+    const TSoz& next = words_[e + 1];
+    if (next.Oxunushlar.empty() || !Tapilir(firstOf(next).Kateqoriyalar, codes::kCatTime)) return false;
+    WriteLog(u"     " + AnsiToWide(words_[e].Metn) + wide(" günün adından əvvəl birləşməyə girmir"));
+    return true;
+  }
+
   // Validates the run and merges it into its first word.
   bool SozBirleshmesiniQur(Window& w, int set, int n, int k) {
     vrn::TCommonTable& comb = *combinationsOf(set);
@@ -508,6 +518,10 @@ private:
     }
     const std::size_t s = static_cast<std::size_t>(w.start);
     const std::size_t e = s + static_cast<std::size_t>(w.length) - 1;
+    if (endsBeforeADay(e)) {
+      w.rejected = true;
+      return false;
+    }
     if (words_[s].Oxunushlar.empty() || MarksInsideRun(words_, static_cast<int>(s), static_cast<int>(e))) {
       w.rejected = true;
       return false;

@@ -547,7 +547,7 @@ struct Step {
 };
 
 // The steps in their order. Each keeps its errors to itself.
-constexpr std::array<Step, 20> kSteps = {{
+constexpr std::array<Step, 21> kSteps = {{
     {QrmInfiuzelt},                     //  1 repeated tags
     {FelinQrmInfiniSil},                //  2 "fiz"/"fkz" of auxiliaries
     {MechuldaMubtedayaSonraShekArtir},  //  3 passive participles
@@ -563,11 +563,12 @@ constexpr std::array<Step, 20> kSteps = {{
     {F2TShekArtir},                     // 13 meanings marked "f2t", "f22"
     {XebereShexsShekArtir},             // 14 the predicate's person
     {MesCerFSteShekArtir},              // 15 infinitives, gerunds, participles
-    {ShekilchileriArtir},               // 16 code moves; codes to suffixes
-    {EmrdenZamanSil},                   // 17 imperative
-    {possessiveAfterCompoundPlural},    // 18 compound nouns in the plural
-    {possessiveOverListMembers},        // 19 a possessive over two members
-    {rebuildSurfaceForms},              // 20 surface forms
+    {predicateNounInSingular},          // 16 a plural noun after be
+    {ShekilchileriArtir},               // 17 code moves; codes to suffixes
+    {EmrdenZamanSil},                   // 18 imperative
+    {possessiveAfterCompoundPlural},    // 19 compound nouns in the plural
+    {possessiveOverListMembers},        // 20 a possessive over two members
+    {rebuildSurfaceForms},              // 21 surface forms
 }};
 
 }  // namespace

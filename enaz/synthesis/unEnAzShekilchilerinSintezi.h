@@ -16,7 +16,7 @@
 
 namespace enaz {
 
-// The whole suffix synthesis of one sentence, in its eighteen steps.
+// The whole suffix synthesis of one sentence, in its steps (kSteps).
 void ShekilchilerinSintezi(TCumle_2& sentence);
 
 // ---------------------------------------------------------------------------
@@ -86,6 +86,7 @@ void MechuldaMubtedayaSonraShekArtir(TCumle_2& sentence);  // step 3
 void FelinSonraShekiniSil(TCumle_2& sentence);             // step 4
 void CemShekSil(TCumle_2& sentence);                       // step 6
 void ToBeIleBaslayanlardanFIZiSil(TCumle_2& sentence);     // step 8
+void predicateNounInSingular(TCumle_2& sentence);          // step 16
 void HaveShexsShekArtir(TCumle_2& sentence);               // step 11
 void FOLShekSil(TCumle_2& sentence);                       // step 12
 void F2TShekArtir(TCumle_2& sentence);                     // step 13

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace std::string_view_literals;
 using namespace enaz;
@@ -313,6 +314,112 @@ void enaz::CemShekSil(TCumle_2& sentence) {
               }
             }
           }
+  });
+}
+
+namespace {
+
+bool isFormOfBe(const TSoz_SB& reading) {
+  std::string text = reading.EnMetn;
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return text == "am" || text == "is" || text == "are" || text == "was" || text == "were" ||
+         text == "be" || text == "been";
+}
+
+bool ownsPossession(const TSintezShekMassivi& list) {
+  return std::any_of(list.begin(), list.end(), [](const TSintezShek& e) {
+    return e.Kod == codes::kPossessive || codes::isPersonPossessionCode(e.Kod);
+  });
+}
+
+// A plural noun stands before the form of be at word k (of its own or as a reading
+// of it): the subject is a noun in the plural, not "they" nor a list of names.
+bool pluralNounBefore(const TCumle& words, std::size_t k, const TSoz_SB* be) {
+  for (std::size_t w = 0; w <= k && w < words.size(); ++w)
+    for (const TSoz_SB& reading : words[w].Oxunushlar) {
+      if (&reading == be) return false;
+      if (startsWith(reading.KodInf.Kod, codes::kNounClass) && hasTag(reading.Teqler, codes::kTagPlural))
+        return true;
+    }
+  return false;
+}
+
+// The third person plural and singular of the present copula ("-dırlar", "-dır").
+constexpr std::string_view kCopulaThirdPlural = "040026";
+constexpr std::string_view kCopulaThirdSingular = "040023";
+
+}  // namespace
+
+void enaz::predicateNounInSingular(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! Şəkilçilər.predicateNounInSingular() {%s}"sv, [&] {
+    for (TBudaqCumle& clause : sentence.BudaqCumleler) {
+      // The readings from the last form of be on, across words and parts ("are not
+      // doctors", "are not doctors but teachers").
+      std::vector<TSoz_SB*> sinceBe;
+      bool pluralSubject = false;
+      bool subjectSeen = false;
+      for (THCumle& part : clause.Hisseler) {
+        for (std::size_t k = 0; k < part.Sozler.size(); ++k)
+          for (TSoz_SB& reading : part.Sozler[k].Oxunushlar) {
+            if (isFormOfBe(reading)) {
+              // Only the predicate of a subject before be: a noun or pronoun after it
+              // with none before is the subject itself.
+              if (!subjectSeen) continue;
+              sinceBe.assign(1, &reading);
+              pluralSubject = pluralNounBefore(part.Sozler, k, &reading);
+              continue;
+            }
+            const std::string& code = reading.KodInf.Kod;
+            if (sinceBe.empty()) {
+              subjectSeen = subjectSeen || startsWith(code, codes::kNounClass) ||
+                            startsWith(code, codes::kPronounClass);
+              continue;
+            }
+            // A phrase of place or time after be ("at the concert") ends the predicate.
+            const bool oneWord = reading.EnMetn.find_first_of(" #") == std::string::npos;
+            if (reading.EnMetn == "not" || (oneWord && startsWith(code, codes::kAdjectiveClass)) ||
+                (oneWord && startsWith(code, codes::kAdverbClass)) || reading.EnMetn == "and" ||
+                reading.EnMetn == "or" || reading.EnMetn == "but") {
+              sinceBe.push_back(&reading);
+              continue;
+            }
+            // A possessor keeps the number ("Siz mənim dostlarımsınız", "Onlar
+            // qardaşımın dostlarıdır"), so does "the" ("Onlar burada yaşayan
+            // insanlardır", "Kitablar haradadır?").
+            const bool plural = startsWith(code, codes::kNounClass) && !startsWith(code, codes::kPossessiveMarker) &&
+                                std::none_of(sinceBe.begin(), sinceBe.end(),
+                                             [](const TSoz_SB* r) { return r->Artikl == 2; }) &&
+                                reading.Artikl != 2 &&
+                                hasTag(reading.Teqler, codes::kTagPlural) && !reading.Menalar.empty() &&
+                                !ownsPossession(reading.Menalar[0].Shekler.Oz);
+            if (plural) {
+              // A plural subject with a noun after be says what each of them is: the
+              // noun stays singular ("Biz tələbəyik", "Onlar həkim deyillər", "Biz
+              // müəllim olacağıq"); after a plural noun the copula takes no plural
+              // person either ("Qardaşlarım həkimdir"), after "they" or a list it
+              // does ("Onlar həkimdirlər", "Anar və Leyla müəllimdirlər").
+              for (TMenaSozAz& meaning : reading.Menalar) {
+                for (TSintezShek& e : meaning.Shekler.Oz)
+                  if (e.Kod == codes::kPluralAndPossession) e.Kod = std::string(codes::kThirdPersonPossession);
+                while (DeleteSintezShekByText(meaning.Shekler.Oz, codes::kPlural)) {
+                }
+              }
+              if (pluralSubject) {
+                sinceBe.push_back(&reading);
+                for (TSoz_SB* r : sinceBe)
+                  for (TMenaSozAz& meaning : r->Menalar)
+                    for (TSintezShek& e : meaning.Shekler.Oz)
+                      if (e.Kod == kCopulaThirdPlural) e.Kod = std::string(kCopulaThirdSingular);
+              }
+              WriteLog(formatLog(u"     XəbərCəmSilindi(%s)", {wideOf(reading.EnMetn)}));
+              // The members of a list after it follow ("həkim və ya müəllim").
+              continue;
+            }
+            sinceBe.clear();
+          }
+      }
+    }
   });
 }
 

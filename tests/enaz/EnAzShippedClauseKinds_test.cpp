@@ -105,8 +105,8 @@ TEST_F(ShippedClauseKinds, AClauseOfTimeOpensBeforeItsSubjectAndVerb) {
   expectTranslations({
       {"Once you finish, you can go home.", "Sən bitirən kimi evə gedə bilirsən."},
       {"Once he arrives, we will eat.", "O gələn kimi biz yeyəcəyik."},
-      {"After the rain stops, we will go out.", "Yağış dayandıqdan sonra biz çıxacağıq."},
-      {"We will go out after the rain stops.", "Yağış dayandıqdan sonra biz çıxacağıq."},
+      {"After the rain stops, we will go out.", "Yağış dayandıqdan sonra biz çölə çıxacağıq."},
+      {"We will go out after the rain stops.", "Yağış dayandıqdan sonra biz çölə çıxacağıq."},
       // "once" of a time in the past, and "after" before its noun alone
       {"Once I saw a bear.", "Bir dəfə mən ayı gördüm."},
       {"I was there once.", "Mən bir dəfə orada idim."},

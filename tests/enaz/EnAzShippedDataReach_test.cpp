@@ -58,7 +58,7 @@ TEST_F(ShippedDataReach, CombinationsAFollowingNounRefuses) {
       {"She came in the room.", "O, otağa gəldi."},
       {"Come in, please.", "İçəri gəl, zəhmət olmasa."},
       {"They went out the door.", "Onlar qapıdan çölə getdilər."},
-      {"We went out.", "Biz çıxdıq."},
+      {"We went out.", "Biz çölə çıxdıq."},
       {"Get out of my room!", "Otağımdan çıx!"},
       {"We got on the bus.", "Biz avtobusa mindik."},
       {"He got off the train.", "O, qatardan düşdü."},
@@ -182,28 +182,29 @@ TEST_F(ShippedDataReach, BracketInsideQuotation) {
   });
 }
 
-// A plural noun after a plural subject and the past copula keeps its plural on the
-// noun; the copula takes the person.
+// A noun after a plural subject and the past copula says what each of them was: it
+// stands in the singular, and the copula takes the person.
 TEST_F(ShippedDataReach, PluralPredicateNounBeforePastCopula) {
   expectTranslations({
-      {"We were students.", "Biz tələbələr idik."},
-      {"They were teachers.", "Onlar müəllimlər idilər."},
-      {"We are students.", "Biz tələbələrik."},
+      {"We were students.", "Biz tələbə idik."},
+      {"They were teachers.", "Onlar müəllim idilər."},
+      {"We are students.", "Biz tələbəyik."},
       {"We were happy.", "Biz xoşbəxt idik."},
   });
 }
 
 // "you" whose predicate after be is a plural noun (past an adjective, a possessive
-// or "not") is the plural "siz", and the copula takes its person; the noun keeps its
-// plural as after "we". A singular predicate, an adjective or a place keeps "sən".
+// or "not") is the plural "siz", and the copula takes its person; the noun itself is
+// singular as after "we", unless a possessive holds it ("dostlarımsınız"). A singular
+// predicate, an adjective or a place keeps "sən".
 TEST_F(ShippedDataReach, YouWithAPluralPredicateNounIsSiz) {
   expectTranslations({
-      {"You were doctors.", "Siz həkimlər idiniz."},
-      {"You are teachers.", "Siz müəllimlərsiniz."},
-      {"You were good drivers.", "Siz yaxşı sürücülər idiniz."},
+      {"You were doctors.", "Siz həkim idiniz."},
+      {"You are teachers.", "Siz müəllimsiniz."},
+      {"You were good drivers.", "Siz yaxşı sürücü idiniz."},
       {"You are my friends.", "Siz dostlarımsınız."},
-      {"You were not pilots.", "Siz pilotlar deyildiniz."},
-      {"Are you students?", "Siz tələbələrsiniz?"},
+      {"You were not pilots.", "Siz pilot deyildiniz."},
+      {"Are you students?", "Siz tələbəsiniz?"},
       {"You were a doctor.", "Sən həkim idin."},
       {"You are tired.", "Sən yorğunsan."},
       {"You are in the rooms.", "Sən otaqlardasan."},
@@ -217,11 +218,11 @@ TEST_F(ShippedDataReach, YouWithAPluralPredicateNounIsSiz) {
 TEST_F(ShippedDataReach, AListTakesThePersonOfItsPronoun) {
   expectTranslations({
       {"You and he left.", "Sən və o getdiniz."},
-      {"You and she are singers.", "Sən və o müğənnilərsiniz."},
+      {"You and she are singers.", "Sən və o müğənnisiniz."},
       {"My uncle and I left.", "Əmim və mən getdik."},
       {"You and your aunt left.", "Sən və xalan getdiniz."},
       {"He and his son left.", "O və oğlu getdilər."},
-      {"My mother and you were friends.", "Anam və sən dostlar idiniz."},
+      {"My mother and you were friends.", "Anam və sən dost idiniz."},
       {"The girls and we left.", "Qızlar və biz getdik."},
   });
 }

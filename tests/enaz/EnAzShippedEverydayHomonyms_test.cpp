@@ -72,10 +72,10 @@ TEST_F(ShippedEverydayHomonyms, BreakAndBrokenByTheirNeighbours) {
 
 TEST_F(ShippedEverydayHomonyms, AWordInSAfterBeIsThePredicateNoun) {
   const EnglishAzerbaijani cases[] = {
-      {"They are cooks.", "Onlar aşpazlardırlar."},
-      {"Are they nurses?", "Onlar tibb bacılarıdırlar?"},
+      {"They are cooks.", "Onlar aşpazdırlar."},
+      {"Are they nurses?", "Onlar tibb bacısıdırlar?"},
       {"She was a nurse.", "O tibb bacısı idi."},
-      {"We are guides in this museum.", "Biz bu muzeydə bələdçilərik."},
+      {"We are guides in this museum.", "Biz bu muzeydə bələdçiyik."},
   };
   expectTranslations(cases);
 }

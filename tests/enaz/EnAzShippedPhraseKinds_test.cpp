@@ -219,3 +219,36 @@ TEST_F(ShippedPhraseKinds, ANameAfterATitleAndANounOfMaterial) {
 
 }  // namespace
 }  // namespace enaz::testing
+
+namespace enaz::testing {
+namespace {
+
+using ShippedEverydayPhrases = ShippedEnAzSentenceTest;
+
+// "turn down" of a sound is "səsini azalt" with its object in the genitive, apart or
+// together, in every form; "go out" is "çölə çıx"; a verb's "on" before a day is no
+// combination with the verb ("şənbə günləri işləyirəm"), before a thing it still is;
+// "a minute" and "a moment" are "bir dəqiqə" and "bir an"; "o" before a day takes its
+// comma.
+TEST_F(ShippedEverydayPhrases, ParticlesDaysAndMomentsOfEverydaySpeech) {
+  const EnglishAzerbaijani cases[] = {
+      {"Turn the radio down.", "Radionun səsini azalt."},
+      {"Don't turn the music down.", "Musiqinin səsini azaltma."},
+      {"Can you turn the TV down?", "Sən televizorun səsini azalda bilərsən?"},
+      {"He turned the music down.", "O, musiqinin səsini azaltdı."},
+      {"Let's go out tonight.", "Bu gecə çölə çıxaq."},
+      {"Did you go out yesterday?", "Sən dünən çölə çıxdın?"},
+      {"They don't want to go out.", "Onlar çölə çıxmaq istəmirlər."},
+      {"I work on Saturdays.", "Mən şənbə günləri işləyirəm."},
+      {"He works on Mondays.", "O, bazar ertələri işləyir."},
+      {"We didn't work on Sunday.", "Biz bazar günü işləmədik."},
+      {"He is working on a new book.", "O, yeni bir kitab üzərində işləyir."},
+      {"Please wait a minute.", "Zəhmət olmasa, bir dəqiqə gözləyin."},
+      {"I waited a minute.", "Mən bir dəqiqə gözlədim."},
+      {"Can you wait a moment?", "Sən bir an gözləyə bilərsən?"},
+  };
+  expectTranslations(cases);
+}
+
+}  // namespace
+}  // namespace enaz::testing

@@ -113,10 +113,10 @@ TEST_F(ShippedPredicates, APersonCalledAfterThePredicateIsNoListMember) {
       {"I am not a doctor, my friend.", "Mən həkim deyiləm, dostum."},
       {"You are not a doctor, my friend.", "Sən həkim deyilsən, dostum."},
       {"He is not a doctor, my friend.", "O həkim deyil, dostum."},
-      {"We are not teachers, my friends.", "Biz müəllimlər deyilik, dostlarım."},
-      {"They are not doctors, my friends.", "Onlar həkimlər deyillər, dostlarım."},
+      {"We are not teachers, my friends.", "Biz müəllim deyilik, dostlarım."},
+      {"They are not doctors, my friends.", "Onlar həkim deyillər, dostlarım."},
       {"I was not a doctor, my friend.", "Mən həkim deyildim, dostum."},
-      {"We were not teachers, my friends.", "Biz müəllimlər deyildik, dostlarım."},
+      {"We were not teachers, my friends.", "Biz müəllim deyildik, dostlarım."},
       {"Are you not a doctor, my friend?", "Sən həkim deyilsən, dostum?"},
       {"I am a doctor, my friend.", "Mən həkiməm, dostum."},
       {"He is a doctor, my friend.", "O həkimdir, dostum."},
@@ -149,7 +149,7 @@ TEST_F(ShippedPredicates, MembersOfANounPredicateShareItsCopula) {
       {"He is a doctor and a teacher.", "O həkim və müəllimdir."},
       {"I am not a doctor or a teacher.", "Mən həkim və ya müəllim deyiləm."},
       {"You are not a doctor or a teacher.", "Sən həkim və ya müəllim deyilsən."},
-      {"We are not doctors or teachers.", "Biz həkimlər və ya müəllimlər deyilik."},
+      {"We are not doctors or teachers.", "Biz həkim və ya müəllim deyilik."},
       {"She was a doctor and a teacher.", "O həkim və müəllim idi."},
       {"I was not a doctor or a teacher.", "Mən həkim və ya müəllim deyildim."},
       {"He will not be a doctor or a teacher.", "O, həkim və ya müəllim olmayacaq."},
@@ -180,7 +180,7 @@ TEST_F(ShippedPredicates, AMemberAfterButTakesThePresentCopula) {
       {"He is not a doctor but a teacher.", "O həkim deyil, amma müəllimdir."},
       {"I am not a doctor but a teacher.", "Mən həkim deyiləm, amma müəlliməm."},
       {"You are not a doctor but a teacher.", "Sən həkim deyilsən, amma müəllimsən."},
-      {"We are not doctors but teachers.", "Biz həkimlər deyilik, amma müəllimlərik."},
+      {"We are not doctors but teachers.", "Biz həkim deyilik, amma müəllimlərik."},
       {"I am tired but happy.", "Mən yorğunam, amma xoşbəxtəm."},
       {"The book is old but interesting.", "Kitab köhnədir, amma maraqlıdır."},
       {"She was not a doctor but a nurse.", "O həkim deyildi, amma tibb bacısı."},
@@ -203,11 +203,39 @@ TEST_F(ShippedPredicates, AListAfterANegatedPredicateEndsInDeyil) {
       {"I was not a doctor, a teacher or a writer.", "Mən həkim, müəllim və ya yazıçı deyildim."},
       {"He is not tired, hungry or ill.", "O yorğun, ac və ya xəstə deyil."},
       {"I was not tired, hungry or ill.", "Mən yorğun, ac və ya xəstə deyildim."},
-      {"They are not doctors, teachers or writers.", "Onlar həkimlər, müəllimlər və ya yazıçılar deyillər."},
+      {"They are not doctors, teachers or writers.", "Onlar həkim, müəllim və ya yazıçı deyillər."},
       {"I am not a good doctor or a teacher.", "Mən yaxşı bir həkim və ya müəllim deyiləm."},
       {"He is not very tired or ill.", "O, çox yorğun və ya xəstə deyil."},
       {"I am a doctor, a teacher and a writer.", "Mən həkiməm, müəlliməm və yazıçıyam."},
       {"I was a doctor, a teacher and a writer.", "Mən həkim, müəllim və yazıçı idim."},
+  };
+  expectTranslations(cases);
+}
+
+// A plural noun after be says what each member of a plural subject is: it stands in
+// the singular in every person, tense, with "not", in a question, after an adjective
+// and in a list; after a plural noun subject the present copula takes no plural person,
+// after "they" or a list of names it does. A possessor or "the" keeps the plural, and a
+// plural subject after be in a question of place stays plural.
+TEST_F(ShippedPredicates, APluralNounAfterBeIsSingular) {
+  const EnglishAzerbaijani cases[] = {
+      {"We are students.", "Biz tələbəyik."},
+      {"We are not students.", "Biz tələbə deyilik."},
+      {"Are we students?", "Biz tələbəyik?"},
+      {"They were doctors.", "Onlar həkim idilər."},
+      {"They weren't doctors.", "Onlar həkim deyildilər."},
+      {"They will be teachers.", "Onlar müəllim olacaqlar."},
+      {"You are drivers.", "Siz sürücüsünüz."},
+      {"We are good friends.", "Biz yaxşı dostuq."},
+      {"Anar and Leyla are teachers.", "Anar və Leyla müəllimdirlər."},
+      {"My brothers are doctors.", "Qardaşlarım həkimdir."},
+      {"The children are not students.", "Uşaqlar tələbə deyillər."},
+      {"They are doctors and we are teachers.", "Onlar həkimdirlər və biz müəllimik."},
+      {"You are my best friends.", "Siz ən yaxşı dostlarımsınız."},
+      {"They are my friends.", "Onlar dostlarımdırlar."},
+      {"They are the best students.", "Onlar ən yaxşı tələbələrdirlər."},
+      {"Where are the books?", "Kitablar haradadır?"},
+      {"We are in the rooms.", "Biz otaqlardayıq."},
   };
   expectTranslations(cases);
 }

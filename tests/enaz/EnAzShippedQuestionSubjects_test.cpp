@@ -91,7 +91,7 @@ TEST_F(ShippedQuestionSubjects, PeopleCalledAfterAnImperativeMakeItPlural) {
       {"Don't shout, kids.", "Qışqırmayın, uşaqlar."},
       {"Help me, friends.", "Mənə kömək edin, dostlar."},
       {"Close the door, Tom.", "Qapını bağla, Tom."},
-      {"They are not doctors, teachers or writers.", "Onlar həkimlər, müəllimlər və ya yazıçılar deyillər."},
+      {"They are not doctors, teachers or writers.", "Onlar həkim, müəllim və ya yazıçı deyillər."},
   };
   expectTranslations(cases);
 }

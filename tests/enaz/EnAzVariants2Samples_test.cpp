@@ -28,7 +28,6 @@ std::vector<Sample> readVariants2Samples() { return testsupport::readSamples("en
 
 const WaitingSamples& variants2Waiting() {
   static const WaitingSamples waiting = {
-      {"Wait a minute...", {"Dəqiqə gözlə...", "\"a\" before a noun of time as \"bir\" in an imperative"}},
       {"We watched the leaves fall.", {"Biz məzuniyyətlərə baxdıq, yıxılır.", "a bare verb after a noun object: the verbal noun of a verb of perception or of \"make\""}},
       {"Tea - or coffee?", {"Çay yoxsa qəhvə?", "a dialogue dash or a dash inside the sentence kept in its place"}},
       {"She watched her son play football.", {"O, oğluna baxdı, futbol oynayır.", "a bare verb after a noun object: the verbal noun of a verb of perception or of \"make\""}},
@@ -37,17 +36,13 @@ const WaitingSamples& variants2Waiting() {
       {"I can open this can.", {"Mən bilirəm bunu aça bilirəm.", "\"can\" as a noun after a determiner"}},
       {"He left his bag on the left side.", {"O, gedilmiş tərəfdə çantasını getdi.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"I left my keys at home.", {"Mən evdə açarlarımı getdim.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
-      {"We are guides in this museum.", {"Biz bu muzeydə bələdçilərik.", "the number of a predicate noun after a plural subject"}},
       {"The door is locked.", {"Qapı kilidlənir.", "a participle after be read as a state or a feeling"}},
-      {"My sisters are nurses.", {"Bacılarım tibb bacılarıdırlar.", "the number of a predicate noun after a plural subject"}},
       {"My friend from London called me.", {"Londondan dostum mənə zəng etdi.", "a prepositional phrase after its noun: the attributive -dakı"}},
       {"I know where she lives.", {"Mən onu harada tanıyıram, yaşayır.", "an indirect question: the participle -dığı with the possessive of its subject"}},
       {"Tell me where you live.", {"Sən harada mənə de, yaşayır.", "an indirect question: the participle -dığı with the possessive of its subject"}},
       {"I wonder why he left so early.", {"Mən o niyə maraqlanıram, belə erkən getdi.", "an indirect question: the participle -dığı with the possessive of its subject"}},
       {"I don't remember where I put my keys.", {"Mən məni harada yadına salmıram, açarlarımı qoyur.", "an indirect question: the participle -dığı with the possessive of its subject"}},
-      {"We will go out after the rain stops.", {"Yağış dayandıqdan sonra biz çıxacağıq.", "a clause of time or cause after its main clause, or of \"as\", \"because\", \"once\": the converb or \"olduğu üçün\""}},
       {"I don't know if he will come.", {"Əgər o gələcəksə, mən bilmirəm.", "an indirect question: the participle -dığı with the possessive of its subject"}},
-      {"Please turn the music down.", {"Zəhmət olmasa, musiqini rədd edin.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"They ran out of milk.", {"Onlar süd qurtardılar.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"I bought apples, oranges and bananas.", {"Mən almaları, portağalları və bananları aldım.", "a bare plural object, generic: no accusative and no plural"}},
       {"You can either call or write.", {"Sən bilirsən zəng edir və ya yazır.", "either ... or, neither ... nor"}},
@@ -63,10 +58,7 @@ const WaitingSamples& variants2Waiting() {
       {"The dog sitting under the table is ours.", {"İt stolun altında oturur, bizimdir.", "an -ing participle after its noun or after \"a\", and the passive of the present continuous in a question"}},
       {"There is a sleeping cat on the sofa.", {"Divanda pişik yatan var.", "an -ing participle after its noun or after \"a\", and the passive of the present continuous in a question"}},
       {"We had never seen the sea before.", {"Biz heç vaxt əvvəl dənizi görməmişdik.", "the past perfect (-mışdı)"}},
-      {"They weren't students.", {"Onlar tələbələr deyildilər.", "the number of a predicate noun after a plural subject"}},
       {"They cut down the old tree.", {"Onlar köhnə ağacı kəsirlər.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
-      {"She doesn't have to work on Saturdays.", {"O, şənbələr üzərində işləməli deyil.", "\"on Saturdays\" after a verb that also forms a combination with \"on\""}},
-      {"You are my best friends.", {"Sən ən yaxşı dostlarımsan.", "the number of a predicate noun after a plural subject"}},
       {"She is at her sister's house.", {"O bacısının evindədir.", "the copula after a place in the locative of a possessed noun"}},
   };
   return waiting;
