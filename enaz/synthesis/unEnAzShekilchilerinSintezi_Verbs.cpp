@@ -248,6 +248,43 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                                !hasTag(first.Teqler, codes::kTagPlural) &&
                                !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
                                !hasTag(reading.Teqler, codes::kTagObjectDative);
+          // A list of bare plural objects of a finite verb names kinds, not particular
+          // ones: no accusative and no plural on any member ("Mən alma, portağal və
+          // banan aldım"); a verb of liking keeps them ("almaları və portağalları
+          // sevirəm"), and so does a single plural object ("kitabları oxudu").
+          const bool barePlural = article == 0 && object.HemcinsQrup >= 0 &&
+                                  startsWith(code, codes::kVerb) &&
+                                  hasTag(first.Teqler, codes::kTagPlural) &&
+                                  startsWith(first.KodInf.Kod, codes::kNounClass) &&
+                                  std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
+                                               [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); }) &&
+                                  !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
+                                  !hasTag(reading.Teqler, codes::kTagObjectDative);
+          // Every member bare, in whichever part of the sentence it stands: one noun
+          // with no article, determiner or owner.
+          std::vector<TSoz*> members;
+          bool everyBare = barePlural;
+          for (TBudaqCumle& anyClause : sentence.BudaqCumleler)
+            for (THCumle& anyPart : anyClause.Hisseler)
+              for (TSoz& member : anyPart.Sozler) {
+                if (!everyBare || member.HemcinsQrup != object.HemcinsQrup) continue;
+                everyBare = !member.Oxunushlar.empty() && member.Oxunushlar[0].Artikl == 0 &&
+                            startsWith(member.Oxunushlar[0].KodInf.Kod, codes::kNounClass) &&
+                            std::none_of(member.Oxunushlar.begin(), member.Oxunushlar.end(), [](const TSoz_SB& x) {
+                              return startsWith(x.KodInf.Kod, codes::kPossessiveDeterminer) ||
+                                     startsWith(x.KodInf.Kod, codes::kPossessiveMarker) || x.Artikl != 0;
+                            });
+                members.push_back(&member);
+              }
+          if (everyBare && members.size() >= 2 && removeAccusativeOfEveryMeaning(reading)) {
+            deleted = true;
+            for (TSoz* member : members)
+              for (TMenaSozAz& meaning : member->Oxunushlar[0].Menalar) {
+                while (DeleteSintezShekByText(meaning.Shekler.Oz, codes::kPlural)) {
+                }
+                DeleteSintezShekByText(meaning.Shekler.Oz, codes::kAccusative);
+              }
+          }
           const int both = static_cast<int>(std::min(next->Menalar.size(), reading.Menalar.size()));
           for (int i = 0; i < both && (plain || generic); ++i)
             deleted =

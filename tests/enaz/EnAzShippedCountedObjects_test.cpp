@@ -28,7 +28,7 @@ TEST_F(ShippedCountedObjects, ANumeralAloneMakesTheObjectIndefinite) {
 TEST_F(ShippedCountedObjects, AnArticleAnOwnerOrOfKeepsTheObjectDefinite) {
   const EnglishAzerbaijani cases[] = {
       {"I saw my two friends.", "Mən iki dostumu gördüm."},
-      {"I bought his three books.", "Mən üç kitabını aldım."},
+      {"I bought his three books.", "Mən onun üç kitabını aldım."},
       {"I bought the three books.", "Mən üç kitabı aldım."},
       {"I saw two of them.", "Mən onlardan ikisini gördüm."},
   };

@@ -134,7 +134,7 @@ TEST_F(ShippedDataReach, HyphenatedPrefixes) {
   expectTranslations({
       {"He re-read the letter.", "O, yenidən məktubu oxudu."},
       {"She re-opened the door.", "O, yenidən qapını açdı."},
-      {"I met his ex-wife.", "Mən keçmiş arvadı ilə görüşdüm."},
+      {"I met his ex-wife.", "Mən onun keçmiş arvadı ilə görüşdüm."},
   });
 }
 

@@ -32,7 +32,7 @@ TEST_F(ShippedDatesAndSetVerbs, ADayOfAMonthIsTheMonthsGenitiveAndTheDay) {
 TEST_F(ShippedDatesAndSetVerbs, SurprisedByIsTheVerbWithTheDative) {
   const EnglishAzerbaijani cases[] = {
       {"She was surprised by the news.", "O, xəbərə təəccübləndi."},
-      {"We were surprised at his answer.", "Biz cavabına təəccübləndik."},
+      {"We were surprised at his answer.", "Biz onun cavabına təəccübləndik."},
       {"I am surprised by your words.", "Mən sözlərinə təəccüblənirəm."},
   };
   expectTranslations(cases);

@@ -475,9 +475,9 @@ TEST_F(ShippedEverydayKinds, CompoundNounsOfThePossessiveKind) {
       {"I am in the bedroom.", "Mən yataq otağındayam."},
       {"I cleaned the bathroom.", "Mən vanna otağını təmizlədim."},
       {"My bedroom is small.", "Yataq otağım kiçikdir."},
-      {"I was at his birthday party.", "Mən ad günü partiyasında idim."},
+      {"I was at his birthday party.", "Mən onun ad günü partiyasında idim."},
       {"She lives in the United States.", "O, Amerika Birləşmiş Ştatlarında yaşayır."},
-      {"I came from his house.", "Mən evindən gəldim."},
+      {"I came from his house.", "Mən onun evindən gəldim."},
       {"We arrived at the station.", "Biz stansiyaya gəldik."},
       {"She arrived in London yesterday.", "O, dünən Londona gəldi."},
   });

@@ -23,11 +23,45 @@ using namespace enaz::testing;
 
 using ShippedPossession = ShippedEnAzSentenceTest;
 
+// "his" or "her" in a clause of "I", "you" or "we" names an owner who is no subject:
+// the pronoun "onun" stays before the possessed noun, in a statement, a question, the
+// negative, the future, with an adjective or a compound between; with a subject of the
+// third person the owner is the subject and only the suffix speaks.
+TEST_F(ShippedPossession, AThirdPersonOwnerBesideAnotherSubjectKeepsOnun) {
+  expectTranslations({
+      {"I don’t know her phone number.", "Mən onun telefon nömrəsini bilmirəm."},
+      {"I saw his car.", "Mən onun maşınını gördüm."},
+      {"We met his father in Baku.", "Biz Bakıda onun atası ilə görüşdük."},
+      {"Did you see her new dress?", "Sən onun yeni paltarını gördün?"},
+      {"I won't forget his words.", "Mən onun sözlərini unutmayacağam."},
+      {"He loves his work.", "O, işini sevir."},
+      {"Anar knows her phone number.", "Anar telefon nömrəsini bilir."},
+      {"My car is bigger than his car.", "Mənim maşınım onun maşınından böyükdür."},
+  });
+}
+
+// A list of bare plural objects names kinds: every member stands without plural and
+// accusative, in every person, tense, the negative and a question; a verb of liking,
+// an article, a possessive or a single plural object keep them.
+TEST_F(ShippedPossession, AListOfBarePluralObjectsIsSingularAndIndefinite) {
+  expectTranslations({
+      {"I bought apples, oranges and bananas.", "Mən alma, portağal və banan aldım."},
+      {"She sells flowers and fruits.", "O, gül və meyvə satır."},
+      {"They didn't buy books and pens.", "Onlar kitab və qələm almadılar."},
+      {"We will buy bread and eggs.", "Biz çörək və yumurta alacağıq."},
+      {"Anar bought apples and oranges.", "Anar alma və portağal aldı."},
+      {"I like apples and oranges.", "Mən almaları və portağalları sevirəm."},
+      {"I bought the apples and the oranges.", "Mən almaları və portağalları aldım."},
+      {"I bought my books and pens.", "Mən kitablarımı və qələmlərimi aldım."},
+      {"I bought apples.", "Mən almaları aldım."},
+  });
+}
+
 // The determiner gives no word of its own: its person and number choose the
 // possessive suffix, also through an adjective, before a case ending and on a plural
 // noun; "their" is the plural possessive -ları; "her" is the possessive before a noun
 // and the personal pronoun elsewhere; a possessed owner with "'s" takes the genitive
-// after its possessive.
+// after its possessive; "his" and "her" after "I", "you" or "we" keep "onun" (below).
 TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirNoun) {
   expectTranslations({
       {"My father works in the bank.", "Atam bankda işləyir."},
@@ -40,7 +74,7 @@ TEST_F(ShippedPossession, PossessiveDeterminersBecomeThePossessiveSuffixOfTheirN
       {"The students read their books.", "Tələbələr kitablarını oxuyurlar."},
       {"She loves her mother.", "O, anasını sevir."},
       {"She reads her book.", "O, kitabını oxuyur."},
-      {"I like her work.", "Mən işini bəyənirəm."},
+      {"I like her work.", "Mən onun işini bəyənirəm."},
       {"I saw her.", "Mən onu gördüm."},
       {"I saw my brother's car.", "Mən qardaşımın maşınını gördüm."},
       {"My father's house stands near the river.", "Atamın evi çayın yaxınlığında durur."},
@@ -139,7 +173,7 @@ TEST_F(ShippedPossession, AnIndefiniteObjectBeforeAPrepositionalPhrase) {
       {"She bought a dress for her daughter.", "O, qızı üçün paltar aldı."},
       {"I found a key under the table.", "Mən stolun altında açar tapdım."},
       {"He read the story about the war.", "O, müharibə haqqında hekayəni oxudu."},
-      {"I saw a picture of his house.", "Mən evinin şəklini gördüm."},
+      {"I saw a picture of his house.", "Mən onun evinin şəklini gördüm."},
   });
 }
 
