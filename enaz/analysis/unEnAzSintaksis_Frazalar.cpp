@@ -134,11 +134,11 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   // which a verb before them takes whole, not a verb group of the participle.
   // After an auxiliary an article on the participle still opens the noun phrase ("there
   // is a sleeping cat": yatan bir pişik).
-  const int participle = headWord(rows, ph[l], words);
-  const bool withArticle = participle >= 0 && !words[participle].Oxunushlar.empty() &&
-                           words[participle].Oxunushlar[0].Artikl != 0;
+  const int attribute = headWord(rows, ph[l], words);
+  const bool withArticle = attribute >= 0 && !words[attribute].Oxunushlar.empty() &&
+                           words[attribute].Oxunushlar[0].Artikl != 0;
   if (ph[l].Nov == 0 && ph[l + 1].Nov == 0 && phraseStartsWith(ph[l + 1], codes::kNounClass) &&
-      IsAttributeParticiple(words, participle) &&
+      IsAttributeParticiple(words, attribute) &&
       (l == 0 || withArticle || !phraseStartsWith(ph[l - 1], codes::kAuxiliary))) {
     merge(ph, rows, words, l, l + 1, 50, ph[l + 1].Kod, l + 1, 0);
     return true;

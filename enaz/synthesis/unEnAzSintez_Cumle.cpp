@@ -386,12 +386,16 @@ std::string withoutFinalComma(std::string text) {
 
 // The clause text goes in front of the antecedent, or of every word of its group in
 // the first part that holds the group.
-// The last word of the clause with a text of its own is a name.
+// The last word of the clause with a text of its own is a name: a name of the
+// dictionary, or a word written with a capital inside the sentence ("Mr Brown").
 bool endsInName(const TBudaqCumle& clause) {
   for (auto part = clause.Hisseler.rbegin(); part != clause.Hisseler.rend(); ++part)
     for (auto word = part->Sozler.rbegin(); word != part->Sozler.rend(); ++word) {
       if (word->NeticeMetni.empty() || word->Oxunushlar.empty()) continue;
-      return enaz::Tapilir(word->Oxunushlar.front().Kateqoriyalar, sc::kCatName);
+      const enaz::TSoz_SB& first = word->Oxunushlar.front();
+      const bool capital = !first.EnMetn.empty() && first.EnMetn[0] >= 'A' && first.EnMetn[0] <= 'Z';
+      return enaz::Tapilir(first.Kateqoriyalar, sc::kCatName) ||
+             (capital && enaz::KodBashlayir(first.KodInf.Kod, sc::kNounClass));
     }
   return false;
 }

@@ -217,6 +217,10 @@ TEST_F(ShippedEmbedding, ClausesBetweenCommasGoIntoTheirAntecedent) {
       {"My friend, a young doctor, works in Baku.", "Gənc bir həkim olan dostum Bakıda işləyir."},
       {"My friend, Ali, came.", "Dostum Ali gəldi."},
       {"Our capital, Baku, is big.", "Paytaxtımız Bakı böyükdür."},
+      {"Our teacher, Mr Brown, is from London.", "Müəllimimiz cənab Brown Londondandır."},
+      {"My sister, a nurse, does not work in Baku.", "Tibb bacısı olan bacım Bakıda işləmir."},
+      {"I called my friend, a doctor, yesterday.", "Mən dünən həkim olan dostuma zəng etdim."},
+      {"I met Ali, my friend, yesterday.", "Mən dünən dostum Ali ilə görüşdüm."},
       {"Anar, my old classmate, lives in Baku.", "Köhnə sinif yoldaşım Anar Bakıda yaşayır."},
   };
   expectTranslations(cases);

@@ -165,6 +165,9 @@ TEST_F(ShippedVariants, ABareVerbAfterANounObjectOrAfterAVerbOfPerception) {
       {"I heard the children laugh.", "Mən uşaqların güldüklərini eşitdim."},
       {"He felt the ground move.", "O, yerin hərəkət etdiyini hiss etdi."},
       {"I saw two cats run away.", "Mən iki pişiyin qaçdığını gördüm."},
+      {"We watched the leaves fall.", "Biz yarpaqların düşməsinə baxdıq."},
+      {"I saw him fall.", "Mən onun yıxıldığını gördüm."},
+      {"She felt the house shake during the earthquake.", "O, evin zəlzələ ərzində silkələndiyini hiss etdi."},
       {"Let the dog sleep.", "İtin yatmasına icazə ver."},
       {"Don't let her go.", "Onun getməsinə icazə vermə."},
       {"She let her daughter go.", "O, qızının getməsinə icazə verdi."},
@@ -200,6 +203,34 @@ TEST_F(ShippedVariants, ParticiplesAndModalsOfARelativeClauseGoBeforeTheirNoun) 
       {"The people who could come were happy.", "Gələ bilən insanlar xoşbəxt idilər."},
       {"Who can help me?", "Kim mənə kömək edə bilər?"},
       {"The man who lives here is my uncle.", "Burada yaşayan kişi əmimdir."},
+  });
+}
+
+// "leaves" is the plural of the noun "leaf" (a leave is taken in the singular); "fall" of a
+// person is "yıxıl", of anything else "düş".
+TEST_F(ShippedVariants, LeavesFallAndPeopleFallDown) {
+  expectTranslations({
+      {"The leaves fell.", "Yarpaqlar düşdü."},
+      {"The leaves are green.", "Yarpaqlar yaşıldır."},
+      {"He leaves at eight.", "O, saat səkkizdə gedir."},
+      {"She took a leave.", "O, məzuniyyət götürdü."},
+      {"The book fell from the table.", "Kitab stoldan düşdü."},
+      {"Prices will fall.", "Qiymətlər düşəcək."},
+      {"She fell in the street.", "O, küçədə yıxıldı."},
+      {"Did you fall?", "Sən yıxıldın?"},
+  });
+}
+
+// A sea or an ocean of two words is one name, and a place "on" a sea is on its shore
+// (the genitive and "sahilində"); "on" anything else stays the locative.
+TEST_F(ShippedVariants, APlaceOnASeaIsOnItsShore) {
+  expectTranslations({
+      {"Baku is on the Caspian Sea.", "Bakı Xəzər dənizinin sahilindədir."},
+      {"Odessa is on the Black Sea.", "Odessa Qara dənizin sahilindədir."},
+      {"The town is on the sea.", "Şəhər dənizin sahilindədir."},
+      {"Our capital, Baku, is on the Caspian Sea.", "Paytaxtımız Bakı Xəzər dənizinin sahilindədir."},
+      {"We swam in the Caspian Sea.", "Biz Xəzər dənizində üzdük."},
+      {"The book is on the table.", "Kitab stoldadır."},
   });
 }
 

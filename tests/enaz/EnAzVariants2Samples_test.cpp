@@ -29,7 +29,6 @@ std::vector<Sample> readVariants2Samples() { return testsupport::readSamples("en
 const WaitingSamples& variants2Waiting() {
   static const WaitingSamples waiting = {
       {"Wait a minute...", {"Dəqiqə gözlə...", "\"a\" before a noun of time as \"bir\" in an imperative"}},
-      {"We watched the leaves fall.", {"Biz məzuniyyətlərin yıxılmasına baxdıq.", "the plural of \"leaf\" against the noun \"leave\", and \"fall\" of a thing (düş)"}},
       {"Tea - or coffee?", {"Çay yoxsa qəhvə?", "a dialogue dash or a dash inside the sentence kept in its place"}},
       {"I don’t know her phone number.", {"Mən telefon nömrəsini bilmirəm.", "a curly apostrophe in a contraction and \"her\" before a compound of nouns"}},
       {"I can open this can.", {"Mən bilirəm bunu aça bilirəm.", "\"can\" as a noun after a determiner"}},
@@ -54,7 +53,6 @@ const WaitingSamples& variants2Waiting() {
       {"He shouted \"Stop!\" and ran away.", {"O \"dayanmaq\" qışqırdı! və qaçdı.", "a quoted word or question inside the sentence"}},
       {"I read the book \"Ali and Nino\" twice.", {"Mən iki dəfə kitab \"Ali və Ninosunu\" oxuyuram.", "a quoted word or question inside the sentence"}},
       {"She took a photo of us.", {"O, bizim şəkil çəkdi.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
-      {"Our capital, Baku, is on the Caspian Sea.", {"Paytaxtımız Bakı Sea Caspian-dadır.", "\"the Caspian Sea\" and \"on\" a sea as its shore (sahilində)"}},
       {"She brought her mother some flowers.", {"O, anasına bəzi gülləri gətirdi.", "two objects: the receiver in the dative before the thing"}},
       {"We had never seen the sea before.", {"Biz heç vaxt əvvəl dənizi görməmişdik.", "the past perfect (-mışdı)"}},
       {"They weren't students.", {"Onlar tələbələr deyildilər.", "the number of a predicate noun after a plural subject"}},
