@@ -370,6 +370,26 @@ bool afterNounObject(const TCumle& words, std::size_t i) {
          Tapilir(firstReading(verb).Teqler, codes::kTagBareInfinitiveAfterObject);
 }
 
+// The object of a verb of perception right before word `i`: a verb tagged for a bare
+// verb after its object and for the object's genitive (see, hear, feel, watch; let,
+// which shares the tags, takes no -ing form there).
+bool perceivedObjectBefore(const TCumle& words, std::size_t i) {
+  const TSoz& prev = words[i - 1];
+  std::size_t v = i - 2;
+  if (prev.KodInf.Kod == codes::kObjectPronoun || prev.KodInf.Kod == codes::kPronounStop) {
+    if (!firstReading(prev).Durgu.empty()) return false;
+  } else if (afterNounObject(words, i)) {
+    while (v > 0 && !KodBashlayir(words[v].KodInf.Kod, codes::kVerb)) --v;
+  } else {
+    return false;
+  }
+  const TSoz& verb = words[v];
+  if (!KodBashlayir(verb.KodInf.Kod, codes::kVerb) || !firstReading(verb).Durgu.empty()) return false;
+  const auto& tags = firstReading(verb).Teqler;
+  return Tapilir(tags, codes::kTagBareInfinitiveAfterObject) &&
+         (Tapilir(tags, codes::kTagFq1) || Tapilir(tags, codes::kTagFq4));
+}
+
 }  // namespace
 
 void enaz::TosuzMesder(TCumle_2& sentence) {
@@ -378,6 +398,12 @@ void enaz::TosuzMesder(TCumle_2& sentence) {
     for (std::size_t i = 1; i < words.size(); ++i) {
       TSoz& w = words[i];
       if (takesIngAsInfinitive(words[i - 1], w)) {
+        makeBareInfinitive(w, sentence);
+        continue;
+      }
+      // An -ing form after the object of a verb of perception says what was seen as the
+      // bare verb does: "I saw the children playing" as "I saw the children play".
+      if (w.KodInf.Kod == codes::kIngForm && i >= 2 && perceivedObjectBefore(words, i)) {
         makeBareInfinitive(w, sentence);
         continue;
       }

@@ -146,9 +146,10 @@ TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
 }
 
 // A bare verb after a noun object of let, make, help and after the object of a verb of
-// perception is their complement, not a clause of its own: watch gives the verbal noun
-// with the object's possessive and the dative, see, hear and feel the participle -dığı
-// with the accusative, the object in the genitive; a possessive determiner or an
+// perception (there an -ing form too) is their complement, not a clause of its own:
+// watch gives the verbal noun with the object's possessive and the dative, see, hear and
+// feel the participle -dığı with the accusative, the object in the genitive; a
+// possessive determiner or an
 // adjective may stand before the noun, "her" there is the pronoun, and make and help put
 // their object first. Without a verb after it the object keeps its place and "her"
 // before a noun stays the possessive.
@@ -166,6 +167,11 @@ TEST_F(ShippedVariants, ABareVerbAfterANounObjectOrAfterAVerbOfPerception) {
       {"He felt the ground move.", "O, yerin hərəkət etdiyini hiss etdi."},
       {"I saw two cats run away.", "Mən iki pişiyin qaçdığını gördüm."},
       {"We watched the leaves fall.", "Biz yarpaqların düşməsinə baxdıq."},
+      {"I saw the children playing in the park.", "Mən uşaqların parkda oynadıqlarını gördüm."},
+      {"I saw him running.", "Mən onun qaçdığını gördüm."},
+      {"We watched the boys playing football.", "Biz oğlanların futbol oynamalarına baxdıq."},
+      {"She heard her baby crying.", "O, körpəsinin ağladığını eşitdi."},
+      {"I am watching TV.", "Mən televizora baxıram."},
       {"I saw him fall.", "Mən onun yıxıldığını gördüm."},
       {"She felt the house shake during the earthquake.", "O, evin zəlzələ ərzində silkələndiyini hiss etdi."},
       {"Let the dog sleep.", "İtin yatmasına icazə ver."},
