@@ -569,7 +569,10 @@ bool enaz::IsAttributeParticiple(const TCumle& words, int w) {
   // The participle of a passive or a perfect is the predicate: after an auxiliary (or a
   // unit an auxiliary closes, "001120": "there has been a mistake"), or tagged "mcp"
   // ("are called prisoners").
-  if (w >= 1) {
+  // An article on the participle opens a noun phrase after them too ("there is a
+  // sleeping cat").
+  const bool withArticle = !word.Oxunushlar.empty() && word.Oxunushlar[0].Artikl != 0;
+  if (w >= 1 && !withArticle) {
     const std::string& before = words[static_cast<std::size_t>(w) - 1].KodInf.Kod;
     if (before == "001500" || before == "001120") return false;
   }

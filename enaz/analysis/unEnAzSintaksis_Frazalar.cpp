@@ -109,6 +109,11 @@ bool nounRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   } else if (!phraseStartsWith(next, codes::kNonFiniteVerbForms)) {
     return false;
   }
+  // An attribute participle right before the noun takes it first ("a crying child in the
+  // park": parkda ağlayan uşaq).
+  if (l >= 1 && ph[l].Nov == 0 && ph[l - 1].Nov == 0 &&
+      IsAttributeParticiple(words, headWord(rows, ph[l - 1], words)))
+    return false;
   merge(ph, rows, words, l, l + 1, 50, ph[l].Kod, l, 1);
   return true;
 }
@@ -127,9 +132,14 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
   // A participle right before a noun, not after an auxiliary, is the noun's attribute
   // ("the stolen money"): the two are a noun phrase in their own order (no reversal),
   // which a verb before them takes whole, not a verb group of the participle.
+  // After an auxiliary an article on the participle still opens the noun phrase ("there
+  // is a sleeping cat": yatan bir pişik).
+  const int attribute = headWord(rows, ph[l], words);
+  const bool withArticle = attribute >= 0 && !words[attribute].Oxunushlar.empty() &&
+                           words[attribute].Oxunushlar[0].Artikl != 0;
   if (ph[l].Nov == 0 && ph[l + 1].Nov == 0 && phraseStartsWith(ph[l + 1], codes::kNounClass) &&
-      IsAttributeParticiple(words, headWord(rows, ph[l], words)) &&
-      (l == 0 || !phraseStartsWith(ph[l - 1], codes::kAuxiliary))) {
+      IsAttributeParticiple(words, attribute) &&
+      (l == 0 || withArticle || !phraseStartsWith(ph[l - 1], codes::kAuxiliary))) {
     merge(ph, rows, words, l, l + 1, 50, ph[l + 1].Kod, l + 1, 0);
     return true;
   }
@@ -151,8 +161,13 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
     }
     g = static_cast<int>(ph.size());
   } else {
+    // A participle's group ends at the clause's own verb, an auxiliary or be with its
+    // complement too ("the book written by him is not old").
+    const bool participle = phraseStartsWith(ph[l], codes::kNonFiniteVerbForms);
     for (int k = l + 1; k < static_cast<int>(ph.size()); ++k)
-      if (phraseStartsWith(ph[k], codes::kVerb)) {
+      if (phraseStartsWith(ph[k], codes::kVerb) ||
+          (participle && (phraseStartsWith(ph[k], codes::kAuxiliary) ||
+                          phraseStartsWith(ph[k], codes::kPredicateWithoutVerb)))) {
         g = k;
         break;
       }

@@ -10,6 +10,7 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzState.h"
 #include "enaz/analysis/EnAzText.h"
+#include "enaz/synthesis/SuffixCodes.h"
 #include "tables/unEnAzTools2.h"
 
 using namespace enaz;
@@ -348,6 +349,47 @@ bool takesIngAsInfinitive(const TSoz& prev, const TSoz& w) {
   return Tapilir(tags, codes::kTagObjectAccusative) || Tapilir(tags, codes::kTagObjectDative);
 }
 
+// A noun object right before word `i`, with its possessive determiner, adjectives or a
+// numeral before it, after a verb tagged for a bare infinitive after its object: "let the
+// children sleep", "watched her son play". The verb is the first word past the phrase.
+bool afterNounObject(const TCumle& words, std::size_t i) {
+  if (i < 2 || !KodBashlayir(words[i - 1].KodInf.Kod, codes::kNounClass) ||
+      words[i - 1].KodInf.Kod == codes::kPossessiveMarker || !firstReading(words[i - 1]).Durgu.empty())
+    return false;
+  std::size_t j = i - 2;
+  for (int passed = 0; passed < 3 && j > 0; ++passed, --j) {
+    const TSoz& m = words[j];
+    const bool modifier = m.KodInf.Kod == codes::kPossessiveDeterminer ||
+                          KodBashlayir(m.KodInf.Kod, codes::kAdjectiveClass) ||
+                          KodBashlayir(m.KodInf.Kod, codes::kNumeralClass) ||
+                          m.KodInf.Kod == codes::kPossessiveMarker;
+    if (!modifier || !firstReading(m).Durgu.empty()) break;
+  }
+  const TSoz& verb = words[j];
+  return KodBashlayir(verb.KodInf.Kod, codes::kVerb) && firstReading(verb).Durgu.empty() &&
+         Tapilir(firstReading(verb).Teqler, codes::kTagBareInfinitiveAfterObject);
+}
+
+// The object of a verb of perception right before word `i`: a verb tagged for a bare
+// verb after its object and for the object's genitive (see, hear, feel, watch; let,
+// which shares the tags, takes no -ing form there).
+bool perceivedObjectBefore(const TCumle& words, std::size_t i) {
+  const TSoz& prev = words[i - 1];
+  std::size_t v = i - 2;
+  if (prev.KodInf.Kod == codes::kObjectPronoun || prev.KodInf.Kod == codes::kPronounStop) {
+    if (!firstReading(prev).Durgu.empty()) return false;
+  } else if (afterNounObject(words, i)) {
+    while (v > 0 && !KodBashlayir(words[v].KodInf.Kod, codes::kVerb)) --v;
+  } else {
+    return false;
+  }
+  const TSoz& verb = words[v];
+  if (!KodBashlayir(verb.KodInf.Kod, codes::kVerb) || !firstReading(verb).Durgu.empty()) return false;
+  const auto& tags = firstReading(verb).Teqler;
+  return Tapilir(tags, codes::kTagBareInfinitiveAfterObject) &&
+         (Tapilir(tags, codes::kTagFq1) || Tapilir(tags, codes::kTagFq4));
+}
+
 }  // namespace
 
 void enaz::TosuzMesder(TCumle_2& sentence) {
@@ -356,6 +398,12 @@ void enaz::TosuzMesder(TCumle_2& sentence) {
     for (std::size_t i = 1; i < words.size(); ++i) {
       TSoz& w = words[i];
       if (takesIngAsInfinitive(words[i - 1], w)) {
+        makeBareInfinitive(w, sentence);
+        continue;
+      }
+      // An -ing form after the object of a verb of perception says what was seen as the
+      // bare verb does: "I saw the children playing" as "I saw the children play".
+      if (w.KodInf.Kod == codes::kIngForm && i >= 2 && perceivedObjectBefore(words, i)) {
         makeBareInfinitive(w, sentence);
         continue;
       }
@@ -370,7 +418,10 @@ void enaz::TosuzMesder(TCumle_2& sentence) {
       // or after "too" and an adjective or after "enough" (too hot to drink).
       const bool acrossOne = i >= 2 && KodBashlayir(prev.KodInf.Kod, codes::kBetweenVerbs);
       // A verb tagged for it takes a bare infinitive after its object pronoun: "let me go".
-      const bool afterObject = i >= 2 && prev.KodInf.Kod == codes::kObjectPronoun &&
+      // "her", "you" and "it" are personal pronouns of both cases: "I heard her sing".
+      const bool afterObject = i >= 2 &&
+                               (prev.KodInf.Kod == codes::kObjectPronoun ||
+                                prev.KodInf.Kod == codes::kPronounStop) &&
                                firstReading(prev).Durgu.empty() &&
                                Tapilir(firstReading(words[i - 2]).Teqler, codes::kTagBareInfinitiveAfterObject);
       // The second of two infinitives joined by "and" or "or", last in its clause, is one
@@ -381,7 +432,9 @@ void enaz::TosuzMesder(TCumle_2& sentence) {
                                          Kod008dir(prev.KodInf.Kod) &&
                                          Tapilir(firstReading(prev).Teqler, codes::kTagKeepsConjunction) &&
                                          words[i - 2].KodInf.Kod == codes::kBareInfinitive;
-      if (!afterVerb && !acrossOne && !afterObject && !afterJoinedInfinitive) continue;
+      if (!afterVerb && !acrossOne && !afterObject && !afterJoinedInfinitive &&
+          !afterNounObject(words, i))
+        continue;
       makeBareInfinitive(w, sentence);
     }
   });

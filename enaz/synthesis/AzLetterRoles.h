@@ -119,6 +119,8 @@ static_assert([] {
 
 // A blank and the auxiliary "ol" ("be"), which some verb meanings carry at their end.
 inline constexpr vrn::AzForm kAuxiliaryOl(" ol");
+// The participle of "ol" after a noun that says what its noun is ("gənc həkim olan dostum").
+inline constexpr vrn::AzForm kBeingParticiple("olan");
 // The stem of the past copula ("idi"), the meaning of "was" and "were".
 inline constexpr vrn::AzForm kPastCopulaStem("i");
 // The additive particle after the second "həm" of "both ... and" (həm filmi, həm də

@@ -157,8 +157,13 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
         const std::string& code = reading.KodInf.Kod;
         // A participle that is not the word's main reading hands nothing on, and nor
         // does one that is the attribute of the noun after it ("sındırılmış pəncərə").
+        // A past participle right after its noun has that noun for its object ("the car
+        // parked outside": çöldə park edilmiş maşın).
+        const bool pastAfterItsNoun = startsWith(code, codes::kParticiple2) && k >= 1 &&
+                                      startsWith(words[static_cast<std::size_t>(k - 1)].KodInf.Kod,
+                                                 codes::kNounClass);
         if ((startsWith(code, codes::kParticiple1) || startsWith(code, codes::kParticiple2)) &&
-            (l != main || IsAttributeParticiple(words, k))) {
+            (l != main || IsAttributeParticiple(words, k) || pastAfterItsNoun)) {
           for (TMenaSozAz& m : reading.Menalar) m.Shekler.Sonra.clear();
           WriteLog(formatLog(u"     SonraŞəkSilindiFS(%s)", {wideOf(reading.Kok)}));
         }

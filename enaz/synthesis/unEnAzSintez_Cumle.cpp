@@ -386,6 +386,20 @@ std::string withoutFinalComma(std::string text) {
 
 // The clause text goes in front of the antecedent, or of every word of its group in
 // the first part that holds the group.
+// The last word of the clause with a text of its own is a name: a name of the
+// dictionary, or a word written with a capital inside the sentence ("Mr Brown").
+bool endsInName(const TBudaqCumle& clause) {
+  for (auto part = clause.Hisseler.rbegin(); part != clause.Hisseler.rend(); ++part)
+    for (auto word = part->Sozler.rbegin(); word != part->Sozler.rend(); ++word) {
+      if (word->NeticeMetni.empty() || word->Oxunushlar.empty()) continue;
+      const enaz::TSoz_SB& first = word->Oxunushlar.front();
+      const bool capital = !first.EnMetn.empty() && first.EnMetn[0] >= 'A' && first.EnMetn[0] <= 'Z';
+      return enaz::Tapilir(first.Kateqoriyalar, sc::kCatName) ||
+             (capital && enaz::KodBashlayir(first.KodInf.Kod, sc::kNounClass));
+    }
+  return false;
+}
+
 void putInFront(TBudaqCumleMassivi& clauses, const WordPlace& at, const std::string& text,
                 const enaz::THemcinsUzvlerMassivi& groups) {
   TSoz& antecedent = wordAt(clauses, at);
@@ -440,9 +454,14 @@ void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi
         const std::string text = withoutFinalComma(clauseText(clauses, c, groups));
         if (map && (hasType(clause, sc::kClauseFsi) || hasType(clause, sc::kClauseSzo))) {
           putInFront(clauses, at, text, groups);
-        } else if (map) {
+        } else if (map && endsInName(clause)) {
+          // A name after a common noun follows it as one phrase ("Paytaxtımız Bakı").
           TSoz& antecedent = wordAt(clauses, at);
-          antecedent.NeticeMetni += ", " + text + ", ";
+          antecedent.NeticeMetni += " " + text;
+        } else if (map) {
+          // A noun phrase says what its noun is: before it with "olan" ("gənc həkim olan
+          // dostum").
+          putInFront(clauses, at, text + " " + std::string(enaz::letters::kBeingParticiple.view()), groups);
         } else {
           continue;
         }

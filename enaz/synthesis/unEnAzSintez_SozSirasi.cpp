@@ -7,6 +7,7 @@
 // applies it once, so no word is ever lost or written twice.
 #include "enaz/synthesis/unEnAzSintez.h"
 
+#include "enaz/analysis/EnAzCodes.h"
 #include "enaz/synthesis/SintezCodes.h"
 
 #include <algorithm>
@@ -198,15 +199,20 @@ void verbPhraseOrder(PartOrder& part, int row) {
     return reading != nullptr && reading->Teqler.find(tag) != std::string::npos;
   };
   const int n = static_cast<int>(children.size()) - 1;
-  const bool takesObjectAndInfinitive =
-      tagged(sc::kTagFq1) || tagged(sc::kTagFq2) || tagged(sc::kTagFq3) || tagged(sc::kTagFq4);
+  const bool bareVerbAfterObject = tagged(sc::kTagBareInfinitiveAfterObject);
+  const bool tellsToDo = !bareVerbAfterObject && (tagged(sc::kTagFq1) || tagged(sc::kTagFq2) ||
+                                                  tagged(sc::kTagFq3) || tagged(sc::kTagFq4));
   // Such a verb with an infinitive after its object ("told him to go") orders the object
   // as below, before its other readings' rules for two objects.
   bool infinitiveFollows = false;
-  for (int i = 2; i <= n && takesObjectAndInfinitive; ++i)
+  for (int i = 2; i <= n && (tellsToDo || bareVerbAfterObject); ++i)
     infinitiveFollows = infinitiveFollows ||
                         startsWithAny(headCode(part, children[static_cast<std::size_t>(i)]),
                                       {sc::kBareInfinitive, sc::kBetweenVerbs});
+  // So does a verb with a bare verb after its object (let, make, see, watch), where one
+  // follows ("make your brother help you": qardaşını sənə kömək etməyə məcbur et); with
+  // no verb after it the object keeps its place ("dünən professor Adamsı gördük").
+  const bool takesObjectAndInfinitive = tellsToDo || (bareVerbAfterObject && infinitiveFollows);
   if (tagged(sc::kTagF2t) && !infinitiveFollows) {
     const int q = firstChildIsLeaf(part, children) ? objectBoundary(part, children) : -1;
     reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {

@@ -201,8 +201,9 @@ TEST_F(ShippedClauses, AppositionIsTakenOut) {
 
 // A clause or an apposition between commas goes into the word it follows (its
 // antecedent): a relative clause (typed "cttyn ctmap") as the participle phrase before
-// it, an apposition to a name ("ctfsi") before it, any other apposition ("ctmap")
-// after it between commas; the main clause keeps its copula across the commas.
+// it, an apposition to a name ("ctfsi") before it, a name after a common noun right
+// after it without the commas, any other apposition ("ctmap") before it with "olan";
+// the main clause keeps its copula across the commas.
 using ShippedEmbedding = ShippedEnAzSentenceTest;
 
 TEST_F(ShippedEmbedding, ClausesBetweenCommasGoIntoTheirAntecedent) {
@@ -211,7 +212,16 @@ TEST_F(ShippedEmbedding, ClausesBetweenCommasGoIntoTheirAntecedent) {
       {"The woman, who works in the shop, is kind.", "Mağazada işləyən qadın mehribandır."},
       {"The children, who play in the garden, are happy.", "Bağda oynayan uşaqlar xoşbəxtdirlər."},
       {"Ali, my friend, came.", "Dostum Ali gəldi."},
-      {"My friend, a doctor, lives here.", "Dostum, həkim, burada yaşayır."},
+      {"My friend, a doctor, lives here.", "Həkim olan dostum burada yaşayır."},
+      {"My brother, a teacher, lives here.", "Müəllim olan qardaşım burada yaşayır."},
+      {"My friend, a young doctor, works in Baku.", "Gənc bir həkim olan dostum Bakıda işləyir."},
+      {"My friend, Ali, came.", "Dostum Ali gəldi."},
+      {"Our capital, Baku, is big.", "Paytaxtımız Bakı böyükdür."},
+      {"Our teacher, Mr Brown, is from London.", "Müəllimimiz cənab Brown Londondandır."},
+      {"My sister, a nurse, does not work in Baku.", "Tibb bacısı olan bacım Bakıda işləmir."},
+      {"I called my friend, a doctor, yesterday.", "Mən dünən həkim olan dostuma zəng etdim."},
+      {"I met Ali, my friend, yesterday.", "Mən dünən dostum Ali ilə görüşdüm."},
+      {"Anar, my old classmate, lives in Baku.", "Köhnə sinif yoldaşım Anar Bakıda yaşayır."},
   };
   expectTranslations(cases);
   const std::vector<ClauseView> clauses =

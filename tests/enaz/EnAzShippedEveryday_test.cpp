@@ -90,7 +90,7 @@ TEST_F(ShippedEveryday, OldIsQocaOfPeopleAndAnimalsAndKohneOfThings) {
       {"The nurse helped the old man.", "Tibb bacısı qoca kişiyə kömək etdi."},
       {"The man sold his old horse.", "Kişi qoca atını satdı."},
       {"The old car does not work.", "Köhnə maşın işləmir."},
-      {"The old bridge fell into the river.", "Köhnə körpü çaya yıxıldı."},
+      {"The old bridge fell into the river.", "Köhnə körpü çaya düşdü."},
       {"The man bought an old car.", "Kişi köhnə bir maşın aldı."},
       {"Our school is very old.", "Məktəbimiz çox köhnədir."},
       {"The house is old.", "Ev köhnədir."},
@@ -104,7 +104,7 @@ TEST_F(ShippedEveryday, OldIsQocaOfPeopleAndAnimalsAndKohneOfThings) {
   ShowVariants = true;
   const EnglishAzerbaijani withVariants[] = {
       {"The old woman lives alone.", "Qoca (köhnə) qadın tək yaşayır."},
-      {"The old bridge fell into the river.", "Köhnə körpü çaya (içinə) yıxıldı (düşdü)."},
+      {"The old bridge fell into the river.", "Köhnə körpü çaya (içinə) düşdü."},
   };
   expectTranslations(withVariants);
 }

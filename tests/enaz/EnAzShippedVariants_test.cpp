@@ -134,14 +134,109 @@ TEST_F(ShippedVariants, ABareVerbAfterTheObjectOfLetOrMake) {
       {"She made me laugh.", "O, məni güldürdü."},
       {"You made me cry.", "Sən məni ağlatdın."},
       {"They make us laugh.", "Onlar bizi güldürürlər."},
-      {"The teacher made us write.", "Müəllim yazmağa bizi məcbur etdi."},
-      {"He helped me carry the box.", "O, qutunu daşımağa mənə kömək etdi."},
-      {"Can you help me find it?", "Sən onu tapmağa mənə kömək edə bilərsən?"},
+      {"The teacher made us write.", "Müəllim bizi yazmağa məcbur etdi."},
+      {"He helped me carry the box.", "O, mənə qutunu daşımağa kömək etdi."},
+      {"Can you help me find it?", "Sən mənə onu tapmağa kömək edə bilərsən?"},
       {"She helps us.", "O, bizə kömək edir."},
       {"Let us go home.", "Evə gedək."},
       {"He made a cake.", "O, tort bişirdi."},
       {"We made soup.", "Biz şorba bişirdik."},
       {"He made a mistake.", "O, səhv etdi."},
+  });
+}
+
+// A bare verb after a noun object of let, make, help and after the object of a verb of
+// perception (there an -ing form too) is their complement, not a clause of its own:
+// watch gives the verbal noun with the object's possessive and the dative, see, hear and
+// feel the participle -dığı with the accusative, the object in the genitive; a
+// possessive determiner or an
+// adjective may stand before the noun, "her" there is the pronoun, and make and help put
+// their object first. Without a verb after it the object keeps its place and "her"
+// before a noun stays the possessive.
+TEST_F(ShippedVariants, ABareVerbAfterANounObjectOrAfterAVerbOfPerception) {
+  expectTranslations({
+      {"She watched her son play football.", "O, oğlunun futbol oynamasına baxdı."},
+      {"I will watch my brother swim.", "Mən qardaşımın üzməsinə baxacağam."},
+      {"We watched her dance.", "Biz onun rəqs etməsinə baxdıq."},
+      {"I saw him go.", "Mən onun getdiyini gördüm."},
+      {"They saw us play.", "Onlar bizim oynadığımızı gördülər."},
+      {"Did you hear the baby cry?", "Sən körpənin ağladığını eşitdin?"},
+      {"He did not see his brother come.", "O, qardaşının gəldiyini görmədi."},
+      {"We heard her sing.", "Biz onun oxuduğunu eşitdik."},
+      {"I heard the children laugh.", "Mən uşaqların güldüklərini eşitdim."},
+      {"He felt the ground move.", "O, yerin hərəkət etdiyini hiss etdi."},
+      {"I saw two cats run away.", "Mən iki pişiyin qaçdığını gördüm."},
+      {"We watched the leaves fall.", "Biz yarpaqların düşməsinə baxdıq."},
+      {"I saw the children playing in the park.", "Mən uşaqların parkda oynadıqlarını gördüm."},
+      {"I saw him running.", "Mən onun qaçdığını gördüm."},
+      {"We watched the boys playing football.", "Biz oğlanların futbol oynamalarına baxdıq."},
+      {"She heard her baby crying.", "O, körpəsinin ağladığını eşitdi."},
+      {"I am watching TV.", "Mən televizora baxıram."},
+      {"I saw him fall.", "Mən onun yıxıldığını gördüm."},
+      {"She felt the house shake during the earthquake.", "O, evin zəlzələ ərzində silkələndiyini hiss etdi."},
+      {"Let the dog sleep.", "İtin yatmasına icazə ver."},
+      {"Don't let her go.", "Onun getməsinə icazə vermə."},
+      {"She let her daughter go.", "O, qızının getməsinə icazə verdi."},
+      {"Make your brother help you.", "Qardaşını sənə kömək etməyə məcbur et."},
+      {"They made their students read the book.", "Onlar tələbələrini kitabı oxumağa məcbur etdilər."},
+      {"She made the children laugh.", "O, uşaqları güldürdü."},
+      {"Don't make your sister cry.", "Bacını ağlatma."},
+      {"She made her cry.", "O, onu ağlatdı."},
+      {"He helped his mother cook dinner.", "O, anasına şam yeməyi bişirməyə kömək etdi."},
+      {"We saw Professor Adams yesterday.", "Biz dünən professor Adamsı gördük."},
+      {"I saw her book.", "Mən kitabını gördüm."},
+      {"I watch TV every day.", "Mən hər gün televizora baxıram."},
+  });
+}
+
+// A participle is the attribute of its noun before it: an "-ing" form after its noun
+// with a place after it, in a subject before its verb; an "-ing" form with "a" after
+// "there is" or with a prepositional phrase after the noun. A relative clause of "can"
+// or "could" gives the modal the participle and the verb the converb -a, negated too.
+TEST_F(ShippedVariants, ParticiplesAndModalsOfARelativeClauseGoBeforeTheirNoun) {
+  expectTranslations({
+      {"The dog sitting under the table is ours.", "Stolun altında oturan it bizimdir."},
+      {"The children playing in the park are happy.", "Parkda oynayan uşaqlar xoşbəxtdirlər."},
+      {"There is a sleeping cat on the sofa.", "Divanda yatan pişik var."},
+      {"I saw a crying child in the park.", "Mən parkda ağlayan uşaq gördüm."},
+      {"He found the stolen money in the car.", "O, maşında oğurlanmış pulu tapdı."},
+      {"The sleeping baby in the room is quiet.", "Otaqda yatan körpə sakitdir."},
+      {"I know a man who can fix your computer.", "Mən kompüterini düzəldə bilən kişi tanıyıram."},
+      {"She has a friend who can speak French.", "Onun fransızca danışa bilən dostu var."},
+      {"The students who can speak English will go to London.",
+       "İngiliscə danışa bilən tələbələr Londona gedəcəklər."},
+      {"The boy who could not swim stayed at home.", "Üzə bilməyən oğlan evdə qaldı."},
+      {"The people who could come were happy.", "Gələ bilən insanlar xoşbəxt idilər."},
+      {"Who can help me?", "Kim mənə kömək edə bilər?"},
+      {"The man who lives here is my uncle.", "Burada yaşayan kişi əmimdir."},
+  });
+}
+
+// "leaves" is the plural of the noun "leaf" (a leave is taken in the singular); "fall" of a
+// person is "yıxıl", of anything else "düş".
+TEST_F(ShippedVariants, LeavesFallAndPeopleFallDown) {
+  expectTranslations({
+      {"The leaves fell.", "Yarpaqlar düşdü."},
+      {"The leaves are green.", "Yarpaqlar yaşıldır."},
+      {"He leaves at eight.", "O, saat səkkizdə gedir."},
+      {"She took a leave.", "O, məzuniyyət götürdü."},
+      {"The book fell from the table.", "Kitab stoldan düşdü."},
+      {"Prices will fall.", "Qiymətlər düşəcək."},
+      {"She fell in the street.", "O, küçədə yıxıldı."},
+      {"Did you fall?", "Sən yıxıldın?"},
+  });
+}
+
+// A sea or an ocean of two words is one name, and a place "on" a sea is on its shore
+// (the genitive and "sahilində"); "on" anything else stays the locative.
+TEST_F(ShippedVariants, APlaceOnASeaIsOnItsShore) {
+  expectTranslations({
+      {"Baku is on the Caspian Sea.", "Bakı Xəzər dənizinin sahilindədir."},
+      {"Odessa is on the Black Sea.", "Odessa Qara dənizin sahilindədir."},
+      {"The town is on the sea.", "Şəhər dənizin sahilindədir."},
+      {"Our capital, Baku, is on the Caspian Sea.", "Paytaxtımız Bakı Xəzər dənizinin sahilindədir."},
+      {"We swam in the Caspian Sea.", "Biz Xəzər dənizində üzdük."},
+      {"The book is on the table.", "Kitab stoldadır."},
   });
 }
 

@@ -75,7 +75,7 @@ TEST_F(Assembly, EmptyClausesLeaveNoTrace) {
   EXPECT_EQ(clauses.size(), 2u);
 }
 
-TEST_F(Assembly, AppositiveClausesAreEmbeddedAfterTheirAntecedent) {
+TEST_F(Assembly, AppositiveClausesAreEmbeddedBeforeTheirAntecedent) {
   auto sentence = [] {
     TBudaqCumleMassivi clauses{clauseOf({u"kitab", u"gəlir"}), clauseOf({u"köhnə"}, "ctapp ctmap")};
     clauses[0].Hisseler[0].Sozler[0].Oxunushlar[0].ID = 500;
@@ -83,7 +83,7 @@ TEST_F(Assembly, AppositiveClausesAreEmbeddedAfterTheirAntecedent) {
     return clauses;
   };
   TBudaqCumleMassivi embedded = sentence();
-  EXPECT_EQ(assemble(embedded), u"kitab, köhnə, gəlir");
+  EXPECT_EQ(assemble(embedded), u"köhnə olan kitab gəlir");
   EXPECT_EQ(embedded.size(), 1u);
 
   TBudaqCumleMassivi noAntecedent = sentence();
@@ -106,7 +106,7 @@ TEST_F(Assembly, TwoEmbeddedClausesAreBothRemoved) {
   clauses[0].Hisseler[0].Sozler[1].Oxunushlar[0].ID = 501;
   clauses[1].Eded5 = 500;
   clauses[3].Eded5 = 501;
-  EXPECT_EQ(assemble(clauses), u"kitab, köhnə, qələm, yeni, gəlir ev");
+  EXPECT_EQ(assemble(clauses), u"köhnə olan kitab yeni olan qələm gəlir ev");
   ASSERT_EQ(clauses.size(), 2u);
 }
 

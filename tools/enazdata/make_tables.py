@@ -100,8 +100,10 @@ THAN_FOLLOWS = "4330"  # feature: "than" follows in the clause
 # its own ("the book which you gave me") it takes -dıq and the subject's person as a
 # possessive ending ("verdiyin"), and a noun subject takes the genitive ("oğlanın
 # verdiyi"); without one ("the man who came") it takes -an ("gələn").
-RELATIVE_WITH_SUBJECT = ("031008", "[cttyn]&3411")
-RELATIVE_OF_SUBJECT = ("031001", "[cttyn]")
+# After "can" or "could" the modal takes the participle and the verb the converb -a
+# ("the man who can help": kömək edə bilən kişi).
+RELATIVE_WITH_SUBJECT = ("031008", "[cttyn]&3411&!<can&!<could&!<2can&!<2could")
+RELATIVE_OF_SUBJECT = ("031001", "[cttyn]&!<can&!<could&!<2can&!<2could")
 
 
 def class_index(code):
