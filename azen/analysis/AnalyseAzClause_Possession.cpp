@@ -176,7 +176,11 @@ void haveArticle(ClauseView& c, int p) {
   const int first = c.codes(i - 1) == codes::kAttributeClass ? i - 1 : i;
   const bool mass = first == i && c.flag(i, codes::kArticleFlagDigit) == codes::kMassNounDigit;
   const bool none = !plain || countedBefore(c, i) || mass;
-  const std::u16string article = none ? u"" : IndefiniteArticle(c.en(first)) + u" ";
+  // A thing the owner holds just now ("Kitab məndədir.") is a known one: "the".
+  const std::u16string article = State.DefiniteThingHad ? std::u16string(u"the ")
+                                 : none                 ? std::u16string()
+                                                        : IndefiniteArticle(c.en(first)) + u" ";
+  if (State.DefiniteThingHad && c.en(p).find(u"(a) ") == std::u16string::npos) c.setEn(first, u"the " + c.en(first));
   c.setEn(p, vrn::ReplaceAll(c.en(p), u"(a) ", article));
 }
 

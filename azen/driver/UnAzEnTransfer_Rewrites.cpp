@@ -14,6 +14,7 @@
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/UnAzEnTransfer_RewriteList.h"
+#include "azen/driver/HaveRewrites.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnProseduralar.h"
@@ -847,6 +848,7 @@ void azen::ApplySentenceRewrites() {
   notOnlyButAlso(text);
   reasonClause(text);
   existenceQuestion(text);
+  azen::HaveInConditions(text);
   neitherNor(text);
   pairWithIle(text);
   State.AsSoonAs = false;
