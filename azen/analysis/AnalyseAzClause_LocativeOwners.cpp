@@ -17,6 +17,7 @@
 #include "azen/driver/unAzEnProseduralar.h"
 
 #include "common/AzLetters.h"
+#include "common/PascalString.h"
 
 #include <string>
 #include <string_view>
