@@ -11,6 +11,7 @@
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include "common/AzLetters.h"
 #include "common/PascalString.h"
 
 #include <algorithm>
@@ -126,6 +127,15 @@ constexpr ImpliedOwner kImpliedOwners[] = {
     {codes::kCode053, words::kGenitiveHe.view(), kGenitiveSingular, u"his/her/its"},
 };
 
+// "Kimin qələmi var?" asks who has it: "kimin" is the owner, "who" (the construction
+// has put in the owner of the third person after it).
+constexpr vrn::AzForm kWhoseWord("kimin");
+constexpr vrn::AzForm kWhoWord("kim");
+
+bool whoseBefore(const ClauseView& c, int first) {
+  return first > 1 && !c.commaAfter(first - 1) && AzEnLowerCase(c.word(first - 1)) == kWhoseWord.view();
+}
+
 // "Bacım var": the possessive says the owner without a genitive before it. The
 // pronoun it stands for is put in front of the noun phrase, so the have-construction
 // reads "I have a sister" as it reads "Mənim bacım var". Returns the slots added.
@@ -134,6 +144,7 @@ int impliedOwner(ClauseView& c, int i) {
   while (first > 1 && (isNumberOrAttribute(c, first - 1) || isHaveQuantity(c, first - 1))) --first;
   const std::string_view before = lastCode(c.codes(first - 1));
   if (first > 1 && (before == codes::kGenitive || before == codes::kCase079)) return 0;
+
   // A bare noun before it makes a compound ("alma ağacları var" "there are apple trees").
   if (first == i && c.codes(i - 1) == codes::kNounClass) return 0;
   if (!kit::hasSuffixCodes(c.codes(i))) return 0;
@@ -195,7 +206,14 @@ void thirdPersonHave(ClauseView& c, int p) {
   if (c.en(j) == u"he/she/it") c.setEn(j, u"he");
   if (c.en(j) == u"he" && lists::ThirdPersonReplacementWord.has(AzEnLowerCase(c.word(j))))
     c.setWord(j, words::kGenitiveHe.view());
-  const bool single = c.en(j) == u"he" || (isNoun(c, j) && !kit::hasSuffixCode(c.codes(j), codes::kPlural));
+  // The owner put in for "kimin" is the one asked about: "who".
+  if (c.en(j) == u"he" && whoseBefore(c, j)) {
+    c.setWord(j, kWhoWord.view());
+    c.setEn(j, u"who");
+    c.setEn(j - 1, u"");
+  }
+  const bool single = c.en(j) == u"he" || c.en(j) == u"who" ||
+                      (isNoun(c, j) && !kit::hasSuffixCode(c.codes(j), codes::kPlural));
   if (!single) return;
   const std::u16string& e = c.en(p);
   if (e.starts_with(kHave)) c.setEn(p, u"has " + e.substr(kHave.size()));

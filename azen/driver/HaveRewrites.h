@@ -11,4 +11,9 @@ namespace azen {
 // On the sentence's 8-bit form, its first letter small.
 void HaveInConditions(std::string& text);
 
+// Is the word (8-bit, lower case) a possessed noun that "ol" after it makes a
+// have-construction: a possessive of the first or second person (or "-ın"), or of the
+// third with the genitive `before` (8-bit, lower case; empty when none) as its owner?
+bool OwnedBeforeOl(const std::string& word, const std::string& before);
+
 }  // namespace azen

@@ -99,6 +99,17 @@ bool isGenitive(const std::string& word) {
 
 }  // namespace
 
+bool OwnedBeforeOl(const std::string& word, const std::string& before) {
+  const TSoz reading = analysed(word);
+  const std::string_view tail = possessiveTail(reading.codes);
+  // The first and second persons say the owner themselves ("vaxtın" reads as the
+  // genitive); the third person needs its owner before it ("Onun vaxtı olsa").
+  const bool ownPerson = tail == c::kCode086 || tail == c::kCode087 || tail == c::kCode044 ||
+                         tail == c::kCode098 || tail == c::kGenitive;
+  const bool thirdPerson = tail == c::kCode053 || tail == c::kCase074;
+  return ownPerson || (thirdPerson && !before.empty() && isGenitive(before));
+}
+
 void HaveInConditions(std::string& text) {
   const std::vector<Span> found = spansOf(text);
   const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
@@ -112,15 +123,7 @@ void HaveInConditions(std::string& text) {
       continue;
     const std::string owned = word(k - 1);
     if (withoutMarks(owned) != owned) continue;
-    const TSoz ownedReading = analysed(AzEnLowerCase(owned));
-    const std::string_view tail = possessiveTail(ownedReading.codes);
-    // The first and second persons say the owner themselves ("vaxtın" reads as the
-    // genitive); the third person needs its owner before it ("Onun vaxtı olsa").
-    const bool ownPerson = tail == c::kCode086 || tail == c::kCode087 || tail == c::kCode044 ||
-                           tail == c::kCode098 || tail == c::kGenitive;
-    const bool thirdPerson = tail == c::kCode053 || tail == c::kCase074;
-    if (!ownPerson && !(thirdPerson && k >= 2 && isGenitive(AzEnLowerCase(word(k - 2)))))
-      continue;
+    if (!OwnedBeforeOl(AzEnLowerCase(owned), k >= 2 ? AzEnLowerCase(word(k - 2)) : std::string())) continue;
     // The clause opens after the last comma before the noun.
     std::size_t first = k - 1;
     while (first > 0 && withoutMarks(word(first - 1)) == word(first - 1)) --first;

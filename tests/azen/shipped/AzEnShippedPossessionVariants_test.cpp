@@ -1,7 +1,8 @@
 // Possession and existence in their everyday variants over the shipped tables: the
 // have-construction in a condition ("Vaxtın olsa" If you have time), the condition that
 // did not come true with its "would have", the owner in the locative ("Sizdə otaq
-// var?", "Kitab məndədir."), a common noun as the owner ("the teacher has"), "hamımız"
+// var?", "Kitab məndədir."), a common noun as the owner ("the teacher has"), "kimin" as
+// the owner asked about ("Who has a pen?"), the have reading in a reason clause, "hamımız"
 // as the subject, and "çox" before a verb of a state ("was very glad").
 #include "AzEnBuilders.h"
 
@@ -33,6 +34,19 @@ TEST_F(ShippedPossessionVariants, HaveInAConditionInEveryPerson) {
       {"Pulum olsaydı, yeni maşın alardım.", "If I had money, I would buy a new car."},
       {"Bizim pulumuz olsaydı, ev alardıq.", "If we had money, we would buy a house."},
       {"Pulun olmasaydı, nə edərdin?", "If you did not have money, what would do?"},
+  });
+}
+
+TEST_F(ShippedPossessionVariants, HaveInAReasonClause) {
+  expectTranslations({
+      // The possessed noun before "olmadığı üçün" is had, not the subject of "be".
+      {"Pulum olmadığı üçün heç nə almadım.", "I did not buy anything because I did not have money."},
+      {"Vaxtım olmadığı üçün gəlmədim.", "I did not come because I did not have time."},
+      {"Bizim pulumuz olmadığı üçün evdə qaldıq.", "We stayed at home because we did not have money."},
+      {"Onun maşını olduğu üçün tez gəldi.", "Because he had a car, he came quickly."},
+      // A subject with its predicate keeps the copula.
+      {"Onun evdə olmadığı üçün gəlmədim.", "I did not come because he was not at home."},
+      {"Hava isti olduğu üçün dənizə getdik.", "Because the weather was hot, we went to the sea."},
   });
 }
 
@@ -86,6 +100,16 @@ TEST_F(ShippedPossessionVariants, ACommonNounOwnsWithTheArticle) {
       {"Leylanın vaxtı var.", "Leyla has time."},
       {"Atamın maşını var.", "My father has a car."},
       {"Bu müəllimin çox şagirdi var.", "This teacher has many pupils."},
+  });
+}
+
+TEST_F(ShippedPossessionVariants, WhoHasAsksWithTheOwner) {
+  expectTranslations({
+      {"Kimin qələmi var?", "Who has a pen?"},
+      {"Kimin iki qardaşı var?", "Who has two brothers?"},
+      {"Kimin sualı var?", "Who has a question?"},
+      // Other owners still ask with "do".
+      {"Sənin bacın var?", "Do you have a sister?"},
   });
 }
 
