@@ -103,6 +103,17 @@ TEST_F(ShippedPossessionVariants, ACommonNounOwnsWithTheArticle) {
   });
 }
 
+TEST_F(ShippedPossessionVariants, HecBeforeAPossessedTimeIsNoNever) {
+  expectTranslations({
+      // "heç vaxt" is "never" only without a possessive on "vaxt".
+      {"Bizim heç vaxtımız yoxdur.", "We do not have any time."},
+      {"Mənim heç vaxtım yoxdur.", "I do not have any time."},
+      {"Onun heç vaxtı yoxdur.", "He does not have any time."},
+      {"Sizin heç vaxtınız var?", "Do you have any time?"},
+      {"Mən heç vaxt gəlmirəm.", "I never come."},
+  });
+}
+
 TEST_F(ShippedPossessionVariants, WhoHasAsksWithTheOwner) {
   expectTranslations({
       {"Kimin qələmi var?", "Who has a pen?"},
