@@ -14,6 +14,7 @@
 #include "common/AzLetters.h"
 
 #include <algorithm>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -140,6 +141,81 @@ void HaveInConditions(std::string& text) {
     if (marks.empty() && k + 1 < found.size()) marks = ",";
     text.replace(found[k].at, found[k].size, std::string(row->have) + marks);
     if (!ifWritten) text.insert(found[first].at, std::string(kIfWord.view()) + " ");
+    return;
+  }
+}
+
+namespace {
+
+constexpr vrn::AzForm kBetweenWord("arasında");
+constexpr vrn::AzForm kWithWord("ilə");
+constexpr vrn::AzForm kAndWord("və");
+// The instrumental written against the word, after a vowel with its "y".
+constexpr vrn::AzForm kWithBack("la");
+constexpr vrn::AzForm kWithFront("lə");
+constexpr vrn::AzForm kGlide("y");
+constexpr vrn::AzForm kVowels("aıoueəiöü");
+// "ara" with the possessive of the pair ("aramda", "aramızda", "aranızda", "aralarında").
+constexpr vrn::AzForm kBetweenForms(" aramda aranda arasında aramızda aranızda aralarında ");
+
+constexpr vrn::AzForm kGenMe("mənim");
+constexpr vrn::AzForm kGenYou("sənin");
+constexpr vrn::AzForm kGenHim("onun");
+constexpr vrn::AzForm kGenUs("bizim");
+constexpr vrn::AzForm kGenYouAll("sizin");
+constexpr vrn::AzForm kGenThem("onların");
+constexpr vrn::AzForm kMe("mən");
+constexpr vrn::AzForm kYou("sən");
+constexpr vrn::AzForm kHim("o");
+constexpr vrn::AzForm kUs("biz");
+constexpr vrn::AzForm kYouAll("siz");
+constexpr vrn::AzForm kThem("onlar");
+constexpr std::pair<std::string_view, std::string_view> kPronounPairs[] = {
+    {kGenMe.view(), kMe.view()},   {kGenYou.view(), kYou.view()},       {kGenHim.view(), kHim.view()},
+    {kGenUs.view(), kUs.view()},   {kGenYouAll.view(), kYouAll.view()}, {kGenThem.view(), kThem.view()},
+};
+
+std::string_view nominativeOf(const std::string& genitive) {
+  for (const auto& [g, n] : kPronounPairs)
+    if (genitive == g) return n;
+  return {};
+}
+
+}  // namespace
+
+void BetweenPairs(std::string& text) {
+  const std::vector<Span> found = spansOf(text);
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  for (std::size_t k = 0; k + 2 < found.size(); ++k) {
+    const std::string first = word(k);
+    if (withoutMarks(first) != first || withoutMarks(word(k + 1)) != word(k + 1)) continue;
+    // "sənin və mənim aramda": the two genitive pronouns become the nominative pair.
+    if (k + 3 < found.size() && AzEnLowerCase(word(k + 1)) == kAndWord.view()) {
+      const std::string_view a = nominativeOf(AzEnLowerCase(first));
+      const std::string_view b = nominativeOf(AzEnLowerCase(word(k + 2)));
+      if (!a.empty() && !b.empty() && inList(kBetweenForms.view(), AzEnLowerCase(withoutMarks(word(k + 3))))) {
+        const std::string marks = word(k + 3).substr(withoutMarks(word(k + 3)).size());
+        std::string pair = std::string(a) + " " + std::string(kWithWord.view()) + " " + std::string(b) + " " +
+                           std::string(kBetweenWord.view()) + marks;
+        // The capital the user gave the first pronoun stays.
+        if (AzEnLowerCase(first.substr(0, 1)) != first.substr(0, 1)) pair = word(k).substr(0, 1) + pair.substr(1);
+        text.replace(found[k].at, found[k + 3].at + found[k + 3].size - found[k].at, pair);
+        return;
+      }
+    }
+    // "Evlə məktəb arasında": the instrumental of the first member is "ilə" apart.
+    if (AzEnLowerCase(withoutMarks(word(k + 2))) != kBetweenWord.view()) continue;
+    const std::string lower = AzEnLowerCase(first);
+    if (!lower.ends_with(kWithBack.view()) && !lower.ends_with(kWithFront.view())) continue;
+    const TSoz reading = analysed(lower);
+    if (!reading.codes.starts_with(c::kNounClass) || !reading.codes.ends_with(c::kWith050)) continue;
+    std::size_t cut = kWithBack.view().size();
+    const std::size_t glide = first.size() - cut - kGlide.view().size();
+    if (first.size() > cut + 2 && first.compare(glide, kGlide.view().size(), kGlide.view()) == 0 &&
+        kVowels.view().find(lower[glide - 1]) != std::string_view::npos)
+      cut += kGlide.view().size();
+    const std::string member = first.substr(0, first.size() - cut) + " " + std::string(kWithWord.view());
+    text.replace(found[k].at, found[k].size, member);
     return;
   }
 }

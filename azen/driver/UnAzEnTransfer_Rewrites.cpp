@@ -858,6 +858,7 @@ void azen::ApplySentenceRewrites() {
   reasonClause(text);
   existenceQuestion(text);
   azen::HaveInConditions(text);
+  azen::BetweenPairs(text);
   neitherNor(text);
   pairWithIle(text);
   State.AsSoonAs = false;

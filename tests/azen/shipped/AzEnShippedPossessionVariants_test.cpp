@@ -2,8 +2,9 @@
 // have-construction in a condition ("Vaxtın olsa" If you have time), the condition that
 // did not come true with its "would have", the owner in the locative ("Sizdə otaq
 // var?", "Kitab məndədir."), a common noun as the owner ("the teacher has"), "kimin" as
-// the owner asked about ("Who has a pen?"), the have reading in a reason clause, "hamımız"
-// as the subject, and "çox" before a verb of a state ("was very glad").
+// the owner asked about ("Who has a pen?"), the have reading in a reason clause, the two
+// members of "between", "hamımız" as the subject, and "çox" before a verb of a state
+// ("was very glad").
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,20 @@ TEST_F(ShippedPossessionVariants, WhoHasAsksWithTheOwner) {
       {"Kimin sualı var?", "Who has a question?"},
       // Other owners still ask with "do".
       {"Sənin bacın var?", "Do you have a sister?"},
+  });
+}
+
+TEST_F(ShippedPossessionVariants, BetweenTwoMembers) {
+  expectTranslations({
+      // The instrumental written against the first member, "ilə" apart.
+      {"Evlə məktəb arasında böyük bir park var.", "There is a big park between the house and the school."},
+      {"Məktəblə ev arasında bir mağaza var.", "There is a shop between the school and the house."},
+      {"Saat beş ilə altı arasında gəl.", "Come between five and six."},
+      // Two genitive pronouns before "ara" with a possessive.
+      {"Sənin və mənim aramda sirr yoxdur.", "There is no secret between you and me."},
+      {"Bizim və sizin aramızda problem yoxdur.", "There is no problem between us and you."},
+      // Without "arasında" the instrumental stays "with".
+      {"Mən anamla gəldim.", "I came with my mother."},
   });
 }
 
