@@ -39,6 +39,11 @@ inline constexpr std::string_view kAorist = "019";            // -ar/-ər, and "
 inline constexpr std::string_view kClauseClosing = "012";     // a verb form that closes a clause
 inline constexpr std::string_view kClauseClosingMarked = "912";
 inline constexpr std::string_view kConditional = "009";       // -sa: the verb of an "if" clause
+// -saydı: the condition that did not come true ("gəlsəydin" if you had come), and the
+// -ardı after it, which the engine gives the perfect's code in between ("would have").
+inline constexpr std::string_view kPastConditional = "009016";
+inline constexpr std::string_view kPastAorist = "019016";
+inline constexpr std::string_view kPastAoristOfAPastCondition = "019061016";
 inline constexpr std::string_view kWhenForm = "022079";       // -anda: the verb of a "when" clause
 inline constexpr std::string_view kVerbWhenForm = "001022079";
 inline constexpr std::string_view kVerbPast = "001016";

@@ -61,6 +61,10 @@ struct TAzEnState {
   // maşını yoxdur."): set when the clause analysis takes it out, read when it gives the
   // construction its article.
   bool AnyBeforeHave = false;
+  // The thing had is one the hearer knows ("Kitab məndədir." I have the book): set when
+  // the clause analysis reads the owner in the locative predicate, read when it gives
+  // the construction its article.
+  bool DefiniteThingHad = false;
   // The sentence's "when" clause was written with "-an kimi" (as soon as): set by the
   // normalising replacements, read by the synthesis of the clause's conjunction.
   bool AsSoonAs = false;

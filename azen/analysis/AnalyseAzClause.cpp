@@ -52,6 +52,7 @@ constexpr Step kLexicalPasses[] = {
     {"the quotation's particle", passes::quotationParticle},
     {"titles after names", passes::titlesAfterNames},
     {"multi-word entries", passes::multiWordEntries},
+    {"all of us", passes::allOfUs},
     // After the dictionary's phrases, before the clause-final word is read as a
     // nominal predicate.
     {"clause-final verb form", passes::clauseFinalVerbForm},
@@ -101,6 +102,7 @@ constexpr Step kLaterPhases[] = {
     {"noun compounds", passes::nounCompounds},
     // The possessed noun before "var"/"yox" and its genitive pronoun read for the
     // have-construction; its English finished after it.
+    {"owners in the locative", passes::locativeOwners},
     {"coordinated things had", passes::coordinatedHaves},
     {"possession before have-constructions", passes::possessionBeforeHave},
     {"additive particle and have-constructions", passes::additiveParticleAndHave},
@@ -122,6 +124,7 @@ constexpr Step kLaterPhases[] = {
     {"verbs of saying to a hearer", passes::tellingAHearer},
     // After the context homonyms, which read a verb's suffixes again.
     {"the aorist of the speaker and the hearer", passes::aoristOfSpeakerAndHearer},
+    {"would have after a past condition", passes::wouldHaveAfterPastCondition},
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},

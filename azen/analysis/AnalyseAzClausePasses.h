@@ -350,7 +350,15 @@ void whatBeforeVerb(ClauseView& c);
 // particle joined to it.
 void questionParticle(ClauseView& c);
 // The aorist of "I", "you" and "we" is the future ("edərəm" I will do).
+// The owner in the locative before "var"/"yox" ("Sizdə otaq var?") or as the predicate
+// ("Kitab məndədir.") read as the genitive owner of a have-construction.
+void locativeOwners(ClauseView& c);
+// "hamımız"/"hamınız" as the subject: the pronoun and "all" in the verb's adverb slot.
+void allOfUs(ClauseView& c);
 void aoristOfSpeakerAndHearer(ClauseView& c);
+// After a condition that did not come true ("Sən gəlsəydin, ..."), the past of the
+// aorist says what would have happened ("sevinərdi" would have been glad).
+void wouldHaveAfterPastCondition(ClauseView& c);
 void exclamationImperative(ClauseView& c);
 
 // ---- polysemy and translation choice ----

@@ -320,6 +320,27 @@ int quantityOfTheThingHad(ClauseView& c, int i) {
   return i - 1;
 }
 
+namespace {
+
+// A common noun that owns ("Müəllimin çox şagirdi var." The teacher has many pupils)
+// is a known one: "the", unless a word before it determines it ("bu müəllimin") or it
+// is a name ("Leylanın").
+void theOwnerNoun(ClauseView& c, int j) {
+  const std::string& k = c.codes(j);
+  if (k != codes::kNounClass && k != std::string(codes::kNounClass) + std::string(codes::kPlural)) return;
+  if (kit::isNameWord(c, j) || c.en(j).empty() || c.en(j).starts_with(u"the ") || c.en(j).starts_with(u"a "))
+    return;
+  if (j > 1 && !c.commaAfter(j - 1)) {
+    const std::string_view before = classOf(c.codes(j - 1));
+    if (before == codes::kAttributeClass || before == codes::kPronounClass || before == codes::kNumberClass ||
+        before == codes::kNounClass)
+      return;
+  }
+  c.setEn(j, u"the " + c.en(j));
+}
+
+}  // namespace
+
 void haveConstructions(ClauseView& c, const CoordinationMarks& marks) {
   kit::walk(1, c.n(), [&](int i) {
     if (!isPossessedNoun(c, i) || !isHavePredicate(c, i + 1)) return false;
@@ -327,6 +348,7 @@ void haveConstructions(ClauseView& c, const CoordinationMarks& marks) {
       if (!isGenitiveCandidate(c, j) || !takeGenitive(c, i, j, marks)) continue;
       c.rewriteCodes(j, codes::kCode087080, "");
       c.rewriteCodes(j, codes::kGenitive, "");
+      theOwnerNoun(c, j);
       haveEnglish(c, quantityOfTheThingHad(c, i));
       return true;
     }

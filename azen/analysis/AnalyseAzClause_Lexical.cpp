@@ -371,6 +371,20 @@ bool verbalNounReadAsVerb(const std::string& stem, int set, const std::string& s
   return codes::kNounEndingCodes.find(first) == std::string_view::npos;
 }
 
+// Whether an entry that is an adverb ("heç vaxt" never) carries a possessive on its
+// last word: an adverb takes none, so its words are read one by one ("Bizim heç
+// vaxtımız yoxdur." We have no time at all).
+bool possessedAdverbEntry(int set, const std::string& suffixCodes) {
+  const vrn::TCommonTable& t = *vrn::AzEnDictionarySets[static_cast<std::size_t>(set)].Main;
+  if (kit::classOf(t.FieldValue(3)) != codes::kAdverbClass || suffixCodes.size() < 3) return false;
+  std::string_view first = std::string_view(suffixCodes).substr(0, 3);
+  if (first == codes::kPlural && suffixCodes.size() >= 6) first = std::string_view(suffixCodes).substr(3, 3);
+  for (const std::string_view possessive :
+       {codes::kCode086, codes::kCode087, codes::kCode044, codes::kCode098, codes::kCode053, codes::kCase074})
+    if (first == possessive) return true;
+  return false;
+}
+
 void voidOverlapping(std::vector<Candidate>& all, std::size_t after, const Candidate& taken) {
   for (std::size_t k = after + 1; k < all.size(); ++k) {
     Candidate& other = all[k];
@@ -404,6 +418,7 @@ void azen::passes::multiWordEntries(ClauseView& c) {
       takeEntryReading(c, cand, text, text, set);
     } else if (findInflectedEntry(text, key, set, stem, suffixCodes)) {
       if (verbalNounReadAsVerb(stem, set, suffixCodes)) continue;
+      if (possessedAdverbEntry(set, suffixCodes)) continue;
       takeEntryReading(c, cand, text, stem, set);
       c.setSuffixCodes(cand.first, kit::removeAll(suffixCodes, codes::kCode087));
       c.setCodes(cand.first, kit::removeAll(c.codes(cand.first) + suffixCodes, codes::kCode087));

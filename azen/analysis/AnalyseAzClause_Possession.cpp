@@ -11,6 +11,7 @@
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include "common/AzLetters.h"
 #include "common/PascalString.h"
 
 #include <algorithm>
@@ -126,6 +127,15 @@ constexpr ImpliedOwner kImpliedOwners[] = {
     {codes::kCode053, words::kGenitiveHe.view(), kGenitiveSingular, u"his/her/its"},
 };
 
+// "Kimin qələmi var?" asks who has it: "kimin" is the owner, "who" (the construction
+// has put in the owner of the third person after it).
+constexpr vrn::AzForm kWhoseWord("kimin");
+constexpr vrn::AzForm kWhoWord("kim");
+
+bool whoseBefore(const ClauseView& c, int first) {
+  return first > 1 && !c.commaAfter(first - 1) && AzEnLowerCase(c.word(first - 1)) == kWhoseWord.view();
+}
+
 // "Bacım var": the possessive says the owner without a genitive before it. The
 // pronoun it stands for is put in front of the noun phrase, so the have-construction
 // reads "I have a sister" as it reads "Mənim bacım var". Returns the slots added.
@@ -134,6 +144,7 @@ int impliedOwner(ClauseView& c, int i) {
   while (first > 1 && (isNumberOrAttribute(c, first - 1) || isHaveQuantity(c, first - 1))) --first;
   const std::string_view before = lastCode(c.codes(first - 1));
   if (first > 1 && (before == codes::kGenitive || before == codes::kCase079)) return 0;
+
   // A bare noun before it makes a compound ("alma ağacları var" "there are apple trees").
   if (first == i && c.codes(i - 1) == codes::kNounClass) return 0;
   if (!kit::hasSuffixCodes(c.codes(i))) return 0;
@@ -176,7 +187,11 @@ void haveArticle(ClauseView& c, int p) {
   const int first = c.codes(i - 1) == codes::kAttributeClass ? i - 1 : i;
   const bool mass = first == i && c.flag(i, codes::kArticleFlagDigit) == codes::kMassNounDigit;
   const bool none = !plain || countedBefore(c, i) || mass;
-  const std::u16string article = none ? u"" : IndefiniteArticle(c.en(first)) + u" ";
+  // A thing the owner holds just now ("Kitab məndədir.") is a known one: "the".
+  const std::u16string article = State.DefiniteThingHad ? std::u16string(u"the ")
+                                 : none                 ? std::u16string()
+                                                        : IndefiniteArticle(c.en(first)) + u" ";
+  if (State.DefiniteThingHad && c.en(p).find(u"(a) ") == std::u16string::npos) c.setEn(first, u"the " + c.en(first));
   c.setEn(p, vrn::ReplaceAll(c.en(p), u"(a) ", article));
 }
 
@@ -191,7 +206,14 @@ void thirdPersonHave(ClauseView& c, int p) {
   if (c.en(j) == u"he/she/it") c.setEn(j, u"he");
   if (c.en(j) == u"he" && lists::ThirdPersonReplacementWord.has(AzEnLowerCase(c.word(j))))
     c.setWord(j, words::kGenitiveHe.view());
-  const bool single = c.en(j) == u"he" || (isNoun(c, j) && !kit::hasSuffixCode(c.codes(j), codes::kPlural));
+  // The owner put in for "kimin" is the one asked about: "who".
+  if (c.en(j) == u"he" && whoseBefore(c, j)) {
+    c.setWord(j, kWhoWord.view());
+    c.setEn(j, u"who");
+    c.setEn(j - 1, u"");
+  }
+  const bool single = c.en(j) == u"he" || c.en(j) == u"who" ||
+                      (isNoun(c, j) && !kit::hasSuffixCode(c.codes(j), codes::kPlural));
   if (!single) return;
   const std::u16string& e = c.en(p);
   if (e.starts_with(kHave)) c.setEn(p, u"has " + e.substr(kHave.size()));

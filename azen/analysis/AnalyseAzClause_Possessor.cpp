@@ -31,11 +31,11 @@ bool isSelfTokenWord(const ClauseView& c, int i) {
 }
 
 // A code string the predicate table holds as a key.
-bool isPredicateCode(std::string_view codes) {
+bool isPossessorPredicateCode(std::string_view codes) {
   return !codes.empty() && vrn::tblAzEnXeber.Locate(codes);
 }
 // The key of a code string: every "037", then every "057", removed.
-std::string keyOf(std::string_view codes) {
+std::string possessorKeyOf(std::string_view codes) {
   return kit::removeAll(kit::removeAll(codes, k::kCode037), k::kCode057);
 }
 
@@ -71,7 +71,7 @@ Stretch findStretch(const ClauseView& c) {
       s.found = false;
       const std::string& codes = c.codes(j);
       const bool verbListed = kit::inVerbList(codes);
-      if (verbListed && !isPredicateCode(codes)) break;
+      if (verbListed && !isPossessorPredicateCode(codes)) break;
       if (!verbListed && classOf(codes) == k::kVerbClass && !holds(codes, k::kIgnored044)) {
         s.found = true;
         s.end = j;
@@ -177,7 +177,7 @@ bool PossessorTokens::verbNounToken(int j) {
   const std::string& codes = c_.codes(j);
   const std::string_view six = firstN(codes, 6);
   if (six != k::kVerbNoun036 && six != k::kVerbNoun136) return false;
-  if (WordClass(codes) <= 0 || isPredicateCode(keyOf(codes))) return false;
+  if (WordClass(codes) <= 0 || isPossessorPredicateCode(possessorKeyOf(codes))) return false;
   const std::string d = flagDigit(c_, j, 4);
   const bool h44 = holds(codes, k::kIgnored044), h98 = holds(codes, k::kIgnored098);
   const bool anyCase = holdsCase(codes);

@@ -13,6 +13,9 @@
 
 #include "common/PascalString.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace azen::passes {
 
 namespace {
@@ -207,7 +210,9 @@ void aoristOfSpeakerAndHearer(ClauseView& c) {
     const bool negated = codes.starts_with(k::kNegatedAoristVerb);
     if (!negated && !codes.starts_with(k::kPlainAoristVerb)) continue;
     const std::string_view person = kit::tailAfter(codes, negated ? k::kNegatedAoristVerb.size() : k::kPlainAoristVerb.size());
-    if (person.size() != 3 || kit::inList(k::kThirdPersonTails, person)) continue;
+    // Only a person ending: the past of the aorist ("gələrdi", 016) is "would", not a
+    // promise.
+    if (person.size() != 3 || std::ranges::find(k::kNonThirdPersonEndings, person) == std::end(k::kNonThirdPersonEndings)) continue;
     // The ability verb, also merged with the converb before it ("oxuya bilərəm").
     const std::string word = AzEnLowerCase(c.word(i));
     if (lists::AbilityStem.has(AzEnLowerCase(c.stem(i))) ||

@@ -13,6 +13,7 @@
 #include "tables/UnAzEnData.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -635,10 +636,40 @@ void ablativePronouns(ClauseView& c) {
 
 namespace azen::passes {
 
+namespace {
+
+// "çox" before a verb of a state whose English is a form of "be" or "get" and an
+// adjective ("sevindi" was glad, "yoruldu" got tired): "very" goes before the adjective
+// ("was very glad", "would have been very glad"). Whether it went.
+bool veryBeforeStateAdjective(ClauseView& c, int i, int v) {
+  static constexpr std::u16string_view kStateForms[] = {u"be*", u"be", u"been", u"being", u"is", u"are",
+                                                        u"was", u"were", u"was/were", u"am", u"get*", u"got",
+                                                        u"get", u"gets", u"getting", u"gotten"};
+  if (!lists::ManyQuantityWord.has(AzEnLowerCase(c.word(i)))) return false;
+  const std::u16string english = c.en(v);
+  std::size_t end = english.find_last_not_of(u' ');
+  if (end == std::u16string::npos) return false;
+  const std::size_t last = english.rfind(u' ', end);
+  if (last == std::u16string::npos || last == 0) return false;
+  const std::size_t before = english.rfind(u' ', last - 1);
+  const std::size_t from = before == std::u16string::npos ? 0 : before + 1;
+  const std::u16string_view form(english.data() + from, last - from);
+  if (std::ranges::find(kStateForms, form) == std::end(kStateForms)) return false;
+  c.setEn(v, english.substr(0, last + 1) + u"very " + english.substr(last + 1));
+  c.clear(i);
+  return true;
+}
+
+}  // namespace
+
 void degreeBeforeVerb(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
     if (c.commaAfter(i)) continue;
+    if (classOf(c.codes(i + 1)) == k::kVerbClass && veryBeforeStateAdjective(c, i, i + 1)) {
+      cleared = true;
+      continue;
+    }
     // The weather's "it" between them ("çox yağış yağdı" it rained a lot).
     int v = i + 1;
     if (v < c.n() && classOf(c.codes(v)) == k::kPronounClass && c.en(v) == u"it" && !c.commaAfter(v)) ++v;

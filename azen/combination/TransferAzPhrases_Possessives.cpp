@@ -245,6 +245,11 @@ PairOutcome timeNouns(const Pair& p) {
       p.r.a.marks[p.i] == codes::kTakenTimeNounMark ||
       (c != codes::kNounClass && c != codes::kPluralNoun && c != codes::kVerbNoun036))
     return PairOutcome::Next;
+  // The time a have-construction says someone has ("Müəllimin vaxtı var." The teacher
+  // has time): the genitive is its owner.
+  const std::u16string_view next = p.r.a.en[p.i + 1];
+  for (const std::u16string_view have : {u"has ", u"have* ", u"do* not have ", u"does not have "})
+    if (next.starts_with(have)) return PairOutcome::Next;
   const std::u16string n = period ? u"period" : u"time";
   const std::u16string x = p.X();
   if (has(vrn::Trim(x), u" "))

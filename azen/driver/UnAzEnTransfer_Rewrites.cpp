@@ -14,6 +14,7 @@
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/UnAzEnTransfer_RewriteList.h"
+#include "azen/driver/HaveRewrites.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnProseduralar.h"
@@ -439,12 +440,21 @@ void reasonClause(std::string& text) {
     for (std::size_t r = first; r < k; ++r) because.push_back(utf8(r));
     static const std::pair<const char*, const char*> kGenitives[] = {
         {"mənim", "mən"}, {"sənin", "sən"}, {"onun", "o"}, {"bizim", "biz"}, {"sizin", "siz"}, {"onların", "onlar"}};
-    if (!because.empty())
-      for (const auto& [genitive, nominative] : kGenitives)
-        if (because.front() == genitive) because.front() = nominative;
     const bool copula = stem == "ol" || stem == "olma";
     const bool negated = stem == "olma";
-    if (copula) {
+    // "Pulum olmadığı üçün" because I had no money: a possessed noun before "ol" is had,
+    // and a genitive before it stays its owner ("Onun maşını olduğu üçün").
+    const auto lower8 = [](const std::string& written) { return azen::AzEnLowerCase(vrn::azFromUtf8(written)); };
+    const bool had = copula && person == 2 && !because.empty() &&
+                     azen::OwnedBeforeOl(lower8(because.back()),
+                                         because.size() > 1 ? lower8(because[because.size() - 2]) : std::string());
+    if (!because.empty() && !had)
+      for (const auto& [genitive, nominative] : kGenitives)
+        if (because.front() == genitive) because.front() = nominative;
+    if (had) {
+      const bool past = pastPredicate(last);
+      because.push_back(negated ? (past ? "yox idi" : "yoxdur") : (past ? "var idi" : "var"));
+    } else if (copula) {
       if (pastPredicate(last)) {
         because.push_back(pastCopula(negated, person));
       } else if (because.empty()) {
@@ -847,6 +857,8 @@ void azen::ApplySentenceRewrites() {
   notOnlyButAlso(text);
   reasonClause(text);
   existenceQuestion(text);
+  azen::HaveInConditions(text);
+  azen::BetweenPairs(text);
   neitherNor(text);
   pairWithIle(text);
   State.AsSoonAs = false;

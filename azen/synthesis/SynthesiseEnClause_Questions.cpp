@@ -369,6 +369,8 @@ bool haveQuestion(std::u16string& english) {
   std::size_t v = 0;
   while (v < t.size() && !oneOf(t[v], {u"have", u"has", u"had"})) ++v;
   if (v == 0 || v >= t.size() || hasComma(t)) return false;
+  // The owner is the question word ("Kimin qələmi var?" Who has a pen?): the order stays.
+  if (asciiLowered(t[0]) == u"who") return true;
   const std::u16string before = asciiLowered(t[v - 1]);
   // The negated construction asks with its own "do" before the owner ("Sənin heç dostun
   // yoxdur?" Do you not have any friends?).

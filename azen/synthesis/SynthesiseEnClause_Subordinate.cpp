@@ -79,8 +79,11 @@ bool ClauseSynthesis::conditionalClause() const {
     if (!startsWith(code, c::kVerbClass)) continue;
     std::string_view rest = std::string_view(code).substr(c::kVerbClass.size());
     if (rest.starts_with(c::kCode037)) rest.remove_prefix(c::kCode037.size());
-    if (!rest.starts_with(c::kConditional) || !personTail(rest.substr(c::kConditional.size())))
-      continue;
+    if (!rest.starts_with(c::kConditional)) continue;
+    std::string_view tail = rest.substr(c::kConditional.size());
+    // -saydı, the condition that did not come true, opens with "if" as well.
+    if (tail.starts_with(c::kSimplePast)) tail.remove_prefix(c::kSimplePast.size());
+    if (!personTail(tail)) continue;
     // "zəhmət olmasa" is "please", not a condition.
     const std::string pair = NarrowView(words[w - 1]) + " " + NarrowView(words[w]);
     if (w > 1 && lists::PleaseWords.has(AzEnLowerCase(pair))) continue;

@@ -1,0 +1,136 @@
+// The owner in the locative. Azerbaijani also says what someone has, or holds just now,
+// with the owner in the locative: "Sizdə otaq var?" (Do you have a room?), "Məndə pul
+// yoxdur." (I do not have money), "Kitab məndədir." (I have the book), "Pul səndədir?"
+// (Do you have the money?). The pass gives such a clause the words of the
+// have-construction with a genitive owner ("sizin otağınız var"), which the possession
+// steps after it read in every person, negated, in the past and asked; a thing the
+// locative predicate says someone holds is a known one ("the book").
+//
+// "onda" is left: before a noun it is far more often "then" than "at him".
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
+
+#include "common/AzLetters.h"
+#include "common/PascalString.h"
+
+#include <string>
+#include <string_view>
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using kit::lastCode;
+
+// A personal pronoun in the locative, its genitive and the possessive of the thing had.
+struct LocativeOwner {
+  std::string_view locative;  // 8-bit, the stem's locative as written
+  std::string_view genitive;  // 8-bit
+  std::string_view genitiveCodes;
+  std::string_view possessive;
+};
+constexpr vrn::AzForm kAtMe("məndə");
+constexpr vrn::AzForm kAtYou("səndə");
+constexpr vrn::AzForm kAtUs("bizdə");
+constexpr vrn::AzForm kAtYouPlural("sizdə");
+constexpr vrn::AzForm kAtThem("onlarda");
+constexpr LocativeOwner kLocativeOwners[] = {
+    {kAtMe.view(), words::kGenitiveI.view(), codes::kGenitivePronoun, codes::kCode086},
+    {kAtYou.view(), words::kGenitiveYou.view(), codes::kGenitivePronoun, codes::kCode087},
+    {kAtUs.view(), words::kGenitiveWe.view(), codes::kGenitivePronounPlural, codes::kCode044},
+    {kAtYouPlural.view(), words::kGenitiveYouPlural.view(), codes::kGenitivePronounPlural, codes::kCode098},
+    {kAtThem.view(), words::kGenitiveThey.view(), codes::kGenitivePronounPlural, codes::kCode053},
+};
+// The copula written against the locative predicate ("məndədir", "səndədir").
+constexpr vrn::AzForm kLocativeCopulaBack("dır");
+constexpr vrn::AzForm kLocativeCopulaFront("dir");
+constexpr vrn::AzForm kHaveWordForOwner("var");
+
+const LocativeOwner* locativeOwnerOf(const ClauseView& c, int j) {
+  if (classOf(c.codes(j)) != codes::kPronounClass || !kit::hasSuffixCode(c.codes(j), codes::kCase079)) return nullptr;
+  std::string w = AzEnLowerCase(c.word(j));
+  for (const std::string_view copula : {kLocativeCopulaBack.view(), kLocativeCopulaFront.view()})
+    if (w.ends_with(copula)) w.resize(w.size() - copula.size());
+  for (const LocativeOwner& o : kLocativeOwners)
+    if (w == o.locative) return &o;
+  return nullptr;
+}
+
+// A noun without a possessive or a case, the plural allowed.
+bool isBareThing(const ClauseView& c, int i) {
+  const std::string& k = c.codes(i);
+  return k == codes::kNounClass || k == std::string(codes::kNounClass) + std::string(codes::kPlural);
+}
+
+bool betweenOwnerAndThing(const ClauseView& c, int i) {
+  const std::string w = AzEnLowerCase(c.word(i));
+  return c.codes(i) == codes::kNumberClass || c.codes(i) == codes::kAttributeClass ||
+         lists::HowManyWord.has(w) || lists::LittleWords.has(w);
+}
+
+void makeOwner(ClauseView& c, int j, const LocativeOwner& o) {
+  c.setWord(j, o.genitive);
+  c.setStem(j, o.genitive);
+  c.setCodes(j, o.genitiveCodes);
+  c.setSuffixCodes(j, kit::tailAfter(o.genitiveCodes, 3));
+}
+
+// "Sizdə otaq var": the locative owner, the bare thing and the have word closing the
+// clause; only numbers, attributes and quantities between owner and thing.
+bool ownerBeforeHave(ClauseView& c) {
+  const int n = c.n();
+  const int i = n - 1;
+  if (n < 3 || !lists::HavePredicateWords.has(vrn::ReplaceAll(AzEnLowerCase(c.word(n)), " ", "_")) ||
+      !isBareThing(c, i) || c.commaAfter(i))
+    return false;
+  int j = i - 1;
+  while (j >= 1 && betweenOwnerAndThing(c, j) && !c.commaAfter(j)) --j;
+  if (j < 1 || c.commaAfter(j)) return false;
+  const LocativeOwner* o = locativeOwnerOf(c, j);
+  if (o == nullptr) return false;
+  makeOwner(c, j, *o);
+  c.appendCode(i, o->possessive);
+  return true;
+}
+
+// "Kitab məndədir": the bare thing opening the clause and the locative owner as its
+// predicate. The owner goes before the thing and "var" closes the clause.
+bool ownerAsPredicate(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || !isBareThing(c, n - 1) || c.commaAfter(n - 1)) return false;
+  for (int k = 1; k < n - 1; ++k)
+    if (classOf(c.codes(k)) != codes::kAttributeClass && classOf(c.codes(k)) != codes::kAdverbClass) return false;
+  const LocativeOwner* o = locativeOwnerOf(c, n);
+  if (o == nullptr) return false;
+  const std::u16string owner = c.en(n);
+  c.setWord(n, kHaveWordForOwner.view());
+  c.setStem(n, kHaveWordForOwner.view());
+  c.setCodes(n, codes::kVarClass);
+  c.setSuffixCodes(n, "");
+  c.setEn(n, u"there is");
+  const int thing = n - 1;
+  c.appendCode(thing, o->possessive);
+  if (!insertWordSlot(c.arrays(), thing)) return false;
+  makeOwner(c, thing, *o);
+  c.setEn(thing, owner);
+  c.setFlags(thing, c.flags(thing + 1));
+  State.DefiniteThingHad = true;
+  return true;
+}
+
+}  // namespace
+
+void locativeOwners(ClauseView& c) {
+  State.DefiniteThingHad = false;
+  if (ownerBeforeHave(c)) return;
+  ownerAsPredicate(c);
+}
+
+}  // namespace azen::passes
