@@ -77,7 +77,13 @@ bool ClauseSynthesis::weatherClause(int verb) const {
 // slot is not one this step can judge.
 void ClauseSynthesis::subjectOfLoneVerb() {
   if (State.ClauseAfterAnd || loneVerbSubject.empty()) return;
-  const std::size_t start = englishClauseText.find_first_not_of(u' ');
+  std::size_t start = englishClauseText.find_first_not_of(u' ');
+  // The weather's "it" wherever its slot stands: the clause has no subject of its own
+  // ("Əgər yağış yağsa" If it rains, "Yağış yağsa da" Although it rained).
+  if (loneVerbSubject == kWeatherSubject && start != std::u16string::npos) {
+    const std::size_t slot = (u" " + englishClauseText).find(u" " + std::u16string(kSubjectSlot));
+    if (slot != std::u16string::npos) start = slot;
+  }
   if (start == std::u16string::npos || englishClauseText.compare(start, kSubjectSlot.size(), kSubjectSlot) != 0)
     return;
   englishClauseText.replace(start, kSubjectSlot.size() - 1, loneVerbSubject);
