@@ -180,11 +180,10 @@ inline constexpr vrn::AzForm kNumberPhraseUnits(" il ay gün saat dəqiqə həft
 inline constexpr vrn::AzForm kSlot4HExceptions(" var yox ");
 inline constexpr vrn::AzForm kSlot5HPredicateForm("qorxur");
 
-// Verbs of motion whose dative is the goal ("to the market"; "apar" takes a thing there:
-// "poçta apardım" took ... to the post), by their stems and
+// Verbs of motion whose dative is the goal ("to the market"), by their stems and
 // alternate stems (blank-enclosed list).
 inline constexpr vrn::AzForm kMotionVerbStems(
-    " get ged gəl qayıt qayıd qaç köç uç apar ");
+    " get ged gəl qayıt qayıd qaç köç uç ");
 // The goal "ev" is "home" after a verb of motion, without "to" ("evə gedir" "goes
 // home", "evə getmək" "to go home").
 inline constexpr vrn::AzForm kGoalHomeWord("ev");

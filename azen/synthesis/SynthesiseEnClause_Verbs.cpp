@@ -78,12 +78,13 @@ bool ClauseSynthesis::weatherClause(int verb) const {
 void ClauseSynthesis::subjectOfLoneVerb() {
   if (State.ClauseAfterAnd || loneVerbSubject.empty()) return;
   std::size_t start = englishClauseText.find_first_not_of(u' ');
-  // The weather's "it" wherever its slot stands: the clause has no subject of its own
-  // ("Əgər yağış yağsa" If it rains, "Yağış yağsa da" Although it rained).
-  if (loneVerbSubject == kWeatherSubject && start != std::u16string::npos) {
-    const std::size_t slot = (u" " + englishClauseText).find(u" " + std::u16string(kSubjectSlot));
-    if (slot != std::u16string::npos) start = slot;
-  }
+  // The weather's "it" also after the conjunction that opens the clause ("Əgər qar
+  // yağsa" If it snows).
+  if (loneVerbSubject == kWeatherSubject && start != std::u16string::npos)
+    for (const std::u16string_view opener : {u"if ", u"If ", u"when ", u"When "})
+      if (englishClauseText.compare(start, opener.size(), opener) == 0 &&
+          englishClauseText.compare(start + opener.size(), kSubjectSlot.size(), kSubjectSlot) == 0)
+        start += opener.size();
   if (start == std::u16string::npos || englishClauseText.compare(start, kSubjectSlot.size(), kSubjectSlot) != 0)
     return;
   englishClauseText.replace(start, kSubjectSlot.size() - 1, loneVerbSubject);

@@ -121,18 +121,6 @@ TEST_F(ShippedSensesInContext, MeasuresSharesAndPrices) {
   });
 }
 
-// "apar" takes a thing to its goal: the dative keeps its "to", "home" and "to school"
-// as after the other verbs of motion.
-TEST_F(ShippedSensesInContext, TakingAThingToItsGoal) {
-  expectTranslations({
-      {"Yazılmış məktubları poçta apardım.", "I took the written letters to the post."},
-      {"Kitabları məktəbə apardım.", "I took the books to school."},
-      {"Uşağı evə apardı.", "He took the child home."},
-      {"Onu xəstəxanaya aparacağıq.", "We will take him to the hospital."},
-      {"Bu kitabı kimə apardın?", "Who did you take this book to?"},
-  });
-}
-
 // A span "later" from now is "in" that span; of the past it stays "later".
 TEST_F(ShippedSensesInContext, SpansFromNow) {
   expectTranslations({
