@@ -767,8 +767,9 @@ inline constexpr int kTimeNounFlagDigit = 9;
 // Flag digit (1-based) of a noun a number counts: "2" a unit of measure, "3" a unit of
 // money ("beş kilo", "100 manat"); "0" any other noun.
 inline constexpr int kCountFlagDigit = 10;
-// The tail codes a nominative noun or pronoun may carry: plural and possessives.
-inline constexpr std::string_view kNominativeTailCodes = " 004 053 086 087 044 098 ";
+// The tail codes a nominative noun or pronoun may carry: plural and possessives (the
+// third person's also once its owner is known).
+inline constexpr std::string_view kNominativeTailCodes = " 004 053 086 087 044 098 066 067 068 069 ";
 // The codes after a singular noun predicate: the copula, its negation and past, and the
 // person of "I" or "you" ("müəlliməm", "həkim deyildi"); the polite "siz" speaks to one
 // person as often as to many ("Siz müəllimsiniz?" Are you a teacher?).

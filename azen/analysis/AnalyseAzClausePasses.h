@@ -327,6 +327,8 @@ void contextMarkB(ClauseView& c);
 void setFlagDigit(ClauseView& c, int i, int digit, char value);
 void numberPluralsAndAbilityVerb(ClauseView& c);
 void numberPlurals(ClauseView& c);
+// A counted sum of money in the dative: the price ("for 50 thousand manats").
+void priceDatives(ClauseView& c);
 void abilityVerb(ClauseView& c);
 // The converb in -(y)a before "bil", read as a verb (AnalyseAzClause_Verbs.cpp).
 void abilityConverbs(ClauseView& c);

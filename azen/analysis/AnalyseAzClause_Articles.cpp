@@ -284,7 +284,10 @@ void nounPhraseArticles(ClauseView& c) {
         if (existence) indefinite(c, i);
         continue;
       }
-      if (!massKindSubject(c, i, n)) definite(c, i);
+      if (lists::WeatherEventNouns.has(AzEnLowerCase(c.word(i))) && c.en(i).find(u' ') != std::u16string::npos)
+        indefinite(c, i);
+      else if (!massKindSubject(c, i, n))
+        definite(c, i);
       // Nouns joined to the subject by "and" are subjects too, each with its article.
       for (int j = i + 2; j < n && isAnd(c, j - 1); j += 2)
         if (articleCandidate(c, j)) definite(c, j);

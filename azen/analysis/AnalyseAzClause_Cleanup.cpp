@@ -253,6 +253,24 @@ void codeCleanupAndContextHomonyms(ClauseView& c) {
   markLWithWordsBefore(c);
 }
 
+// A counted sum of money in the dative is the price: "for" ("Bu ev 50 min manata
+// satılır." This house is sold for 50 thousand manats); what a thing costs ("başa
+// gəlir") is said without it.
+void priceDatives(ClauseView& c) {
+  static constexpr vrn::AzForm kCostWord("başa");
+  bool cost = false;
+  for (int i = 1; i <= c.n(); ++i) cost = cost || AzEnLowerCase(c.word(i)).starts_with(kCostWord.view());
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::string& codes = c.codes(i);
+    if (codes != k::kCode002003 && codes != std::string(k::kPluralNoun) + std::string(k::kCase003)) continue;
+    if (c.flag(i, k::kCountFlagDigit) != '3' || c.word(i).find(' ') == std::string::npos) continue;
+    std::u16string en = c.en(i);
+    if (en.starts_with(u"-(the) ")) en.erase(0, 7);
+    c.setEn(i, cost ? en : u"for " + en);
+    c.setCodes(i, k::kAttributeClass);
+  }
+}
+
 void numberPlurals(ClauseView& c) {
   const int n = c.n();
   pluralPass(c, n - 1, [&](int i) {
@@ -271,6 +289,20 @@ void numberPlurals(ClauseView& c) {
         !lists::ApproxWord.has(c.word(i + 2)))
       return false;
     pluralUnlessOne(c, i, i + 1);
+    // The measure of a thing named after it: "iki kiloya qədər üzüm" about two kilos
+    // of grapes.
+    const int thing = i + 3;
+    if (thing <= c.n() && !c.commaAfter(i + 2) && c.codes(thing) == k::kNounClass &&
+        c.flags(thing) != k::kUnknownWordFlags && lists::MeasureNouns.has(AzEnLowerCase(c.stem(i + 1))) &&
+        !lists::MeasureNouns.has(AzEnLowerCase(c.stem(thing)))) {
+      c.setEn(thing, u"about " + c.en(i) + u" " + c.en(i + 1) + u" of " + c.en(thing));
+      c.setWord(thing, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2) + " " + c.word(thing));
+      c.clearMark(thing);
+      c.clear(i);
+      c.clear(i + 1);
+      c.clear(i + 2);
+      return true;
+    }
     c.setEn(i + 2, u"about " + c.en(i) + u" " + c.en(i + 1));
     c.setCodes(i + 2, k::kAttributeClass);
     resetCountedSlot(c, i + 2);

@@ -206,6 +206,22 @@ void azen::passes::titlesBeforeNames(ClauseView& c) {
                       kit::holds(lists::CapitalLetters.text, next.substr(0, 1)) &&
                       (c.flags(i + 1) == codes::kUnknownWordFlags || kit::namesAPerson(c, i + 1));
     if (name) return false;
+    // A first name that is also a common word, before a surname the dictionary lacks
+    // ("Prezident İlham Əliyev"): the name, as written.
+    const auto capital = [&](int j) {
+      const std::string w = c.word(j);
+      return !w.empty() && kit::holds(lists::CapitalLetters.text, w.substr(0, 1));
+    };
+    if (bare && !c.commaAfter(i) && i + 2 <= c.n() && capital(i + 1) && capital(i + 2) &&
+        c.codes(i + 1) == codes::kNounClass && !c.commaAfter(i + 1) &&
+        c.flags(i + 2) == codes::kUnknownWordFlags) {
+      c.setEn(i + 1, WidenView(Transliterate(c.word(i + 1))));
+      std::string flags(codes::kUnknownWordFlags.size(), '0');
+      flags[codes::kFirstNameFlagDigit - 1] = codes::kFirstNameMark;
+      c.setFlags(i + 1, flags);
+      c.clearMark(i + 1);
+      return false;
+    }
     return kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)), kit::MarkAfterReading::Clear, true);
   });
 }

@@ -440,6 +440,7 @@ void nounPhraseNumbers(ClauseView& c) {
   attributeLists(c);
   numbersIntoSlots(c);
   numbersWithNouns(c);
+  priceDatives(c);
 }
 
 void nounPhraseAttributes(ClauseView& c) {

@@ -429,13 +429,33 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
 // and the first word goes into it. A phrase marked to keep its object ("mahnı oxu"
 // sing) only chooses the verb's English; the first word stays the object. Before the
 // verb forms are chosen, so the tense and person apply to the phrase's English.
+// The verb of a phrase that keeps its object may stand a few words after the object,
+// past the time, the count and the place said between them ("Məktubu 25 dekabrda
+// aldım." I received the letter on 25 December, "Bu filmə üç dəfə baxmışam." I have
+// watched this film three times): the first verb after it, with no comma on the way.
+constexpr int kObjectPhraseReach = 4;
+int keptObjectVerb(ClauseView& c, vrn::TCommonTable& table, int i) {
+  for (int v = i + 2; v <= c.n() && v <= i + kObjectPhraseReach; ++v) {
+    if (c.commaAfter(v - 1)) return 0;
+    if (classOf(c.codes(v)) != k::kVerbClass) continue;
+    if (!table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v))) ||
+        table.FieldValue(2) != kObjectKept)
+      return 0;
+    return v;
+  }
+  return 0;
+}
+
 void verbPhrases(ClauseView& c) {
   vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
   const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
-    const int v = i + 1;
-    if (!c.markIs(i, k::kPolysemyMark) || classOf(c.codes(v)) != k::kVerbClass ||
-        !table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v))))
-      return false;
+    if (!c.markIs(i, k::kPolysemyMark)) return false;
+    int v = i + 1;
+    if (classOf(c.codes(v)) != k::kVerbClass ||
+        !table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v)))) {
+      v = keptObjectVerb(c, table, i);
+      if (v == 0) return false;
+    }
     // A verb the modal merge already joined to "bil" keeps its "can" before the
     // phrase's English ("kömək edə bilər" can help).
     const std::u16string english = c.en(v);
@@ -456,7 +476,19 @@ void verbPhrases(ClauseView& c) {
       a.ingForms.set(v, modalForms[3]);
     }
     c.clearMark(i);
-    if (table.FieldValue(2) == kObjectKept) return false;
+    if (table.FieldValue(2) == kObjectKept) {
+      // The object takes its reading under the phrase's key where it has one ("qiymət
+      // aldı" got a grade, beside "qiymət" price).
+      kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v)),
+                       kit::MarkAfterReading::Clear, true);
+      // The object the phrase keeps in the dative is the English direct object ("filmə
+      // baxdı" watched the film, "maşına mindi" got into the car).
+      const std::string codes = c.codes(i);
+      if (classOf(codes) == k::kNounClass && codes.size() > 3 && codes.ends_with(k::kCase003) &&
+          lists::DativeObjectPhraseVerbs.has(AzEnLowerCase(c.stem(v))))
+        c.setCodes(i, codes.substr(0, codes.size() - k::kCase003.size()) + std::string(k::kCode074));
+      return false;
+    }
     c.setWord(v, c.word(i) + " " + c.word(v));
     c.setStem(v, table.FieldValue(1));
     c.clear(i);

@@ -639,6 +639,10 @@ inline constexpr WordList WeatherVerbForms{kWeatherVerbFormsText.view(), Match::
 inline constexpr vrn::AzForm kWeatherAdjectivesText(
     " isti soyuq sərin qaranlıq işıqlı küləkli buludlu günəşli yağışlı şaxtalı dumanlı bürkülü ");
 inline constexpr WordList WeatherAdjectives{kWeatherAdjectivesText.view(), Match::Whole};
+// Weather that comes and goes: with an attribute it is one of its kind, "a" ("Güclü
+// külək əsdi." A strong wind blew; "Külək əsdi." The wind blew).
+inline constexpr vrn::AzForm kWeatherEventNounsText(" külək tufan duman boran qasırğa yağış qar leysan ");
+inline constexpr WordList WeatherEventNouns{kWeatherEventNounsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kExistencePredicatesText(" var vardır ");
 inline constexpr WordList ExistencePredicates{kExistencePredicatesText.view(), Match::Whole};
 inline constexpr vrn::AzForm kAbsencePredicatesText(" yox yoxdur ");
@@ -733,6 +737,10 @@ inline constexpr vrn::AzForm kTellVerbStemsText(" de deyin danış söylə ");
 inline constexpr WordList TellVerbStems{kTellVerbStemsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kLookAtVerbStemsText(" bax gül ");
 inline constexpr WordList LookAtVerbStems{kLookAtVerbStemsText.view(), Match::Whole};
+// The verbs whose phrase that keeps its object takes a dative as the English direct
+// object ("filmə baxdı" watched the film, "maşına mindi" got into the car).
+inline constexpr vrn::AzForm kDativeObjectPhraseVerbsText(" bax min ");
+inline constexpr WordList DativeObjectPhraseVerbs{kDativeObjectPhraseVerbsText.view(), Match::Whole};
 // Nouns that measure another noun after a number: "bir stəkan su" "a glass of water".
 inline constexpr vrn::AzForm kMeasureNounsText(
     " stəkan fincan parça tikə şüşə qutu boşqab kasa qab kilo kiloqram litr paket qaşıq qaşığ "

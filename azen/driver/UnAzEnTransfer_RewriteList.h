@@ -240,6 +240,22 @@ inline constexpr ExpressionSubject kExpressionSubjects[] = {
     {"their", "onlar", "onların", "lar", "lar"}, {"his", "o,", "onun", "", ""},
 };
 inline constexpr std::string_view kExpressionPastEnd = "dı";
+// The other endings after which the person is the past's ("xoşlasa" + "m").
+inline constexpr std::string_view kExpressionConditionalEnd = "sa";
+// The question particle that follows the person ("xoşladın" + "mı").
+inline constexpr std::string_view kExpressionQuestion = "mı";
+// Words between the liked thing and the expression that are neither ("Tomun Bakı çox
+// xoşuna gəldi.", "Film dünən xoşuma gəldi."): degree, frequency and time words and
+// the particles.
+inline constexpr std::string_view kExpressionInnerWords[] = {
+    "çox", "lap", "heç", "elə", "həmişə", "da", "də", "daha", "artıq", "həqiqətən", "dünən",
+    "sabah", "indi", "əvvəl", "sonra", "yenə", "hələ", "həm", "ən", "bir", "bəlkə", "yəqin",
+};
+// Words that are never the liked thing: the demonstratives and question words say
+// it themselves ("Bu xoşuma gəldi.").
+inline constexpr std::string_view kExpressionNotLiked[] = {
+    "bu", "şu", "o", "bunlar", "onlar", "nə", "hansı", "kim", "hamı", "hər", "şey", "gün",
+};
 
 // After the owner pronouns: two-word verb and noun phrases into one word.
 inline constexpr Pair kPhrasesAfterOwners[] = {

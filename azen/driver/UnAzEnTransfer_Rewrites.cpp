@@ -734,32 +734,169 @@ std::string wordFrom(const std::string& s, const std::string& stem) {
   return s.substr(at, end - at);
 }
 
+// The verb "xoşla" (like) in the tense, negation and question of the expression's
+// "gəl": the endings after "gəl" take the back vowels of "xoşla", a "y" before a vowel
+// ("gəlmişdi" xoşlamışdı, "gələcək" xoşlayacaq, "gəldimi" xoşladımı).
+std::string likeVerbOf(const std::string& gel, std::size_t stemSize) {
+  static constexpr vrn::AzForm kLike("xoşla");
+  static constexpr vrn::AzForm kFront("əiüöekEİÜÖƏK");
+  static constexpr vrn::AzForm kBack("aıuoaqAIUOAQ");
+  static constexpr vrn::AzForm kVowelsBack("aıuo");
+  static constexpr vrn::AzForm kBuffer("y");
+  std::string ending = gel.substr(stemSize);
+  for (char& c : ending) {
+    const std::size_t at = kFront.view().find(c);
+    if (at != std::string_view::npos) c = kBack.view()[at];
+  }
+  std::string verb(kLike.view());
+  if (!ending.empty() && kVowelsBack.view().find(ending.front()) != std::string_view::npos) verb += kBuffer.view();
+  return verb + ending;
+}
+
+// A person ending on the liking verb: before the question particle, and a final q
+// before a vowel is ğ ("xoşlayacağam").
+std::string withPerson(std::string verb, const std::string& person) {
+  static constexpr vrn::AzForm kQ("q");
+  static constexpr vrn::AzForm kGh("ğ");
+  static constexpr vrn::AzForm kVowels("aıuoeəiöü");
+  const std::string question = vrn::azFromUtf8(kExpressionQuestion);
+  const bool asked = verb.size() > question.size() + 2 && verb.ends_with(question);
+  if (asked) verb.erase(verb.size() - question.size());
+  if (!person.empty() && verb.ends_with(kQ.view()) && kVowels.view().find(person.front()) != std::string_view::npos)
+    verb.replace(verb.size() - 1, 1, kGh.view());
+  return verb + person + (asked ? question : std::string());
+}
+
+bool endsWithPast(const std::string& verb) {
+  const std::string question = vrn::azFromUtf8(kExpressionQuestion);
+  std::string bare = verb;
+  if (bare.ends_with(question)) bare.erase(bare.size() - question.size());
+  return bare.ends_with(vrn::azFromUtf8(kExpressionPastEnd)) || bare.ends_with(vrn::azFromUtf8(kExpressionConditionalEnd));
+}
+
+bool inWords(std::span<const std::string_view> words, const std::string& word) {
+  std::string small = word;
+  if (!small.empty() && isFormCapitalLetter(small.front())) small.front() = static_cast<char>(small.front() + kCapitalToSmall);
+  for (const std::string_view w : words)
+    if (vrn::azFromUtf8(w) == small) return true;
+  return false;
+}
+
+bool isFormVowel(char c) {
+  static constexpr vrn::AzForm kVowels("aıuoeəiöüAIUOEƏİÖÜ");
+  return kVowels.view().find(c) != std::string_view::npos;
+}
+
+// A noun's genitive without its ending ("Tomun" Tom, "Leylanın" Leyla, "atamın" atam,
+// "uşaqların" uşaqlar), or empty when the word is not read as one: a name with a
+// capital, a plural, or a noun with a possessive before the ending.
+std::string genitiveOwner(const std::string& word) {
+  static constexpr std::string_view kEndings[] = {"ın", "in", "un", "ün"};
+  static constexpr std::string_view kPlurals[] = {"ların", "lərin"};
+  static constexpr vrn::AzForm kN("n");
+  static constexpr vrn::AzForm kM("m");
+  static constexpr vrn::AzForm kGh("ğ");
+  static constexpr vrn::AzForm kQ("q");
+  if (word.size() < 4 || word.find(',') != std::string::npos) return {};
+  bool genitive = false;
+  for (const std::string_view e : kEndings) genitive = genitive || word.ends_with(vrn::azFromUtf8(e));
+  if (!genitive) return {};
+  const char before = word[word.size() - 3];
+  const bool afterVowel = before == kN.view().front() && word.size() >= 5 && isFormVowel(word[word.size() - 4]);
+  bool plural = false;
+  for (const std::string_view p : kPlurals) plural = plural || word.ends_with(vrn::azFromUtf8(p));
+  const bool owned = afterVowel || before == kM.view().front();
+  if (!isFormCapitalLetter(word.front()) && !plural && !owned) return {};
+  std::string stem = word.substr(0, word.size() - (afterVowel ? 3 : 2));
+  if (stem.ends_with(kGh.view())) stem.replace(stem.size() - 1, 1, kQ.view());
+  return stem;
+}
+
+// The accusative of the liked thing, which is definite as the object of "like"
+// ("Kitab xoşuna gəldi?" Did he like the book?): -ı after a consonant (a last k, q of a
+// longer word softens), -nı after a vowel, in the harmony of the last vowel.
+std::string accusativeOf(const std::string& word) {
+  static constexpr vrn::AzForm kHarmony("aıuoeəiöüAIUOEƏİÖÜ");
+  static constexpr vrn::AzForm kEnding("ııuuiiiüüııuuiiiüü");
+  static constexpr vrn::AzForm kN("n");
+  static constexpr vrn::AzForm kHard("kq");
+  static constexpr vrn::AzForm kSoft("yğ");
+  std::size_t vowels = 0;
+  char last = 0;
+  for (const char c : word)
+    if (isFormVowel(c)) {
+      ++vowels;
+      last = c;
+    }
+  if (vowels == 0) return word;
+  const char ending = kEnding.view()[kHarmony.view().find(last)];
+  std::string out = word;
+  if (isFormVowel(out.back())) return out + std::string(kN.view()) + ending;
+  const std::size_t hard = kHard.view().find(out.back());
+  if (hard != std::string_view::npos && vowels > 1) out.back() = kSoft.view()[hard];
+  return out + ending;
+}
+
 // The one who likes is the possessor of the expression: it becomes the subject of the
-// collected verb, which takes its person ("Bu kitab xoşuma gəldi." is "Mən bu kitab
+// collected verb, which takes its person ("Bu kitab xoşuma gəldi." is "Mən bu kitabı
 // xoşladım." "I liked this book."), and its genitive pronoun goes. A genitive noun
-// before the expression ("uşaqların xoşuna") names someone else: the expression is
-// left as it was collected. False when nothing was done.
+// before the expression ("Tomun Bakı xoşuna gəldi.") names the one who likes in the
+// third person: it becomes the subject ("Tom Bakını xoşladı."). The liked thing, the
+// bare noun before the expression, becomes the object in the accusative. False when
+// nothing was done.
 bool likerAsSubject(Sentence& s, const Form& collected, const std::string& verb) {
+  static constexpr vrn::AzForm kComma(",");
   for (const ExpressionSubject& e : kExpressionSubjects) {
     if (e.possessor != State.PossessorWord) continue;
     std::string text = s.text();
     const std::size_t at = text.find(collected.text);
     if (at == std::string::npos) return false;
-    // The word before the expression.
-    std::size_t end = at;
-    while (end > 0 && text[end - 1] == ' ') --end;
-    const std::size_t start = text.rfind(' ', end == 0 ? 0 : end - 1);
-    const std::string before = end == 0 ? std::string() : text.substr(start == std::string::npos ? 0 : start + 1,
-                                                                      end - (start == std::string::npos ? 0 : start + 1));
+    std::vector<WordSpan> words = wordsOf(text.substr(0, at));
+    const auto word = [&](std::size_t k) { return text.substr(words[k].at, words[k].size); };
+    std::string subject = vrn::azFromUtf8(e.subject);
     const std::string genitive = vrn::azFromUtf8(e.genitive);
-    const bool pronoun = before == genitive;
-    if (!pronoun && !before.empty() && before.back() == genitive.back()) return false;
-    const bool past = verb.ends_with(vrn::azFromUtf8(kExpressionPastEnd));
-    const std::string person = vrn::azFromUtf8(past ? e.pastEnding : e.presentEnding);
-    text.replace(at, collected.text.size(), verb + person);
-    if (pronoun) text.erase(start == std::string::npos ? 0 : start + 1, before.size() + 1);
+    // The genitive pronoun or noun right before the expression, or before the words
+    // between it and the liked thing.
+    std::size_t k = words.size();
+    std::size_t owner = words.size();
+    while (k > 0 && inWords(kExpressionInnerWords, word(k - 1))) --k;
+    if (k > 0 && word(k - 1) == genitive) {
+      owner = k - 1;
+    } else if (e.possessor == kExpressionSubjects[5].possessor) {
+      for (std::size_t g = k; g > 0 && owner == words.size(); --g) {
+        const std::string stem = genitiveOwner(word(g - 1));
+        if (!stem.empty() && (g == 1 || word(g - 2).find(kComma.view()) == std::string::npos)) {
+          owner = g - 1;
+          subject = stem;
+        }
+        if (g + 1 < k) break;
+      }
+      if (owner == words.size() && k > 0 && word(k - 1).back() == genitive.back() &&
+          !inWords(kExpressionNotLiked, word(k - 1)))
+        return false;
+    }
+    if (owner == k - 1 && k > 0) --k;
+    while (k > 0 && inWords(kExpressionInnerWords, word(k - 1))) --k;
+    // The liked thing: the word before them, a noun without a case.
+    std::size_t liked = words.size();
+    if (k > 0 && k - 1 != owner && !inWords(kExpressionNotLiked, word(k - 1)) &&
+        word(k - 1).find_first_of(",\"'()[]") == std::string::npos)
+      liked = k - 1;
+    const std::string person = vrn::azFromUtf8(endsWithPast(verb) ? e.pastEnding : e.presentEnding);
+    text.replace(at, collected.text.size(), withPerson(verb, person));
+    // Right to left, so that the places found stay true.
+    const auto accusative = [&] {
+      if (liked < words.size()) text.replace(words[liked].at, words[liked].size, accusativeOf(word(liked)));
+    };
+    if (liked < owner) {
+      if (owner < words.size()) text.erase(words[owner].at, words[owner].size + 1);
+      accusative();
+    } else {
+      accusative();
+      if (owner < words.size()) text.erase(words[owner].at, words[owner].size + 1);
+    }
     const std::size_t first = text.find_first_not_of(' ');
-    text.insert(first == std::string::npos ? text.size() : first, vrn::azFromUtf8(e.subject) + " ");
+    text.insert(first == std::string::npos ? text.size() : first, subject + " ");
     s = Sentence(std::move(text));
     return true;
   }
@@ -774,12 +911,18 @@ void collectExpression(Sentence& s) {
   const std::string first = wordFrom(s.text(), list.expressionStems[0]);
   // A form without the first stem gives the expression no start: it is left alone.
   if (first.empty()) return;
-  const Form collected = formOf(first + " " + wordFrom(s.text(), list.expressionStems[1]));
-  for (const FormPossessor& v : list.expressionVerbForms) {
-    if (collected.text.find(v.form.text) == std::string::npos) continue;
-    const std::string verb = vrn::azFromUtf8(v.possessor);
-    if (!likerAsSubject(s, collected, verb)) s.replaceAll(collected, verb);
-  }
+  // The verb: the word that begins with "gəl" after the first stem.
+  const std::string& text = s.text();
+  const std::size_t from = text.find(first);
+  const std::size_t at = text.find(" " + list.expressionStems[1], from);
+  if (at == std::string::npos) return;
+  const std::string gel = wordFrom(text.substr(at + 1), list.expressionStems[1]);
+  // Only the two words with one blank between them: what the user wrote against
+  // them ("xoşuma\" gəldi") keeps the expression as written.
+  if (at != from + first.size()) return;
+  const Form collected = formOf(text.substr(from, at + 1 + gel.size() - from));
+  const std::string verb = likeVerbOf(gel, list.expressionStems[1].size());
+  if (!likerAsSubject(s, collected, verb)) s.replaceAll(collected, verb);
 }
 
 void expand(Sentence& s) {

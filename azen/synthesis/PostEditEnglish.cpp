@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -131,8 +132,24 @@ constexpr std::u16string_view kSurfaceNouns[] = {
 constexpr std::u16string_view kLocativeDeterminers[] = {u"the", u"my", u"your", u"his", u"her", u"its",
                                                         u"our", u"their", u"this", u"that", u"a", u"an"};
 
-// The locative's "in/on/at" before a surface ("in/on/at the wall") is "on"; the others
-// are "in" (the last repairs).
+// The nouns of an event or of a place where one works, studies or waits, where the
+// locative is "at" ("at the meeting", "works at the newspaper", "at the station").
+constexpr std::u16string_view kEventPlaceNouns[] = {
+    u"meeting", u"meetings", u"concert", u"party", u"wedding", u"conference", u"exam", u"match",
+    u"lesson", u"station", u"airport", u"bus stop", u"stop", u"university", u"newspaper", u"factory",
+    u"bank", u"post office", u"market", u"theatre", u"stadium", u"office", u"school", u"college",
+    u"institute", u"reception", u"ceremony", u"festival", u"funeral", u"door", u"entrance", u"plant", u"work"};
+// The institutions said without an article when the place itself is meant ("at
+// school", "at work"); a noun that a phrase after it qualifies keeps it ("at the school
+// named after Fuzuli").
+constexpr std::u16string_view kBareInstitutionNouns[] = {u"school", u"work"};
+// Verbs after which the school is a workplace like another ("works at the school").
+constexpr std::u16string_view kWorkVerbs[] = {u"work", u"works", u"worked", u"working"};
+constexpr std::u16string_view kQualifiersAfter[] = {u"named", u"of", u"which", u"that", u"where", u"who",
+                                                    u"near", u"in", u"on", u"at", u"with"};
+
+// The locative's "in/on/at" before a surface ("in/on/at the wall") is "on", before an
+// event or a place of work "at"; the others are "in" (the last repairs).
 void surfacesTakeOn(RepairText& text) {
   static constexpr std::u16string_view kLocative = u"in/on/at ";
   if (!text.holds(kLocative)) return;
@@ -147,8 +164,35 @@ void surfacesTakeOn(RepairText& text) {
   for (std::size_t at = out.find(kLocative); at != std::u16string::npos; at = out.find(kLocative, at + 1)) {
     auto [w, end] = wordAt(at + kLocative.size());
     if (std::ranges::find(kLocativeDeterminers, w) != std::end(kLocativeDeterminers) && end < out.size())
-      w = wordAt(end + 1).first;
-    if (std::ranges::find(kSurfaceNouns, w) != std::end(kSurfaceNouns)) out.replace(at, kLocative.size() - 1, u"on");
+      std::tie(w, end) = wordAt(end + 1);
+    // A quoted name before its noun ("the "Şərq qapısı" newspaper"): the noun after it.
+    if (!w.empty() && w.front() == u'"') {
+      const std::size_t open = out.find(u'"', at);
+      const std::size_t close = out.find(u'"', open + 1);
+      if (close != std::u16string::npos && close + 2 < out.size()) w = wordAt(close + 2).first;
+    }
+    if (std::ranges::find(kSurfaceNouns, w) != std::end(kSurfaceNouns)) {
+      out.replace(at, kLocative.size() - 1, u"on");
+      continue;
+    }
+    const std::u16string first = wordAt(at + kLocative.size()).first;
+    // "take part in" keeps its own preposition.
+    if (at >= 5 && out.compare(at - 5, 5, u"part ") == 0) continue;
+    if (std::ranges::find(kEventPlaceNouns, w) == std::end(kEventPlaceNouns) &&
+        (first == u"the" || std::ranges::find(kEventPlaceNouns, first) == std::end(kEventPlaceNouns)))
+      continue;
+    out.replace(at, kLocative.size() - 1, u"at");
+    // "at the school" alone is "at school"; "at the school named after ..." stays.
+    const std::size_t det = at + 3;
+    if (first != u"the" || std::ranges::find(kBareInstitutionNouns, w) == std::end(kBareInstitutionNouns)) continue;
+    const std::size_t verbStart = at < 2 ? std::u16string::npos : out.rfind(u' ', at - 2);
+    const std::u16string verb = at < 2 ? std::u16string() : wordAt(verbStart == std::u16string::npos ? 0 : verbStart + 1).first;
+    if (w == u"school" && std::ranges::find(kWorkVerbs, verb) != std::end(kWorkVerbs)) continue;
+    const auto [noun, nounEnd] = wordAt(det + 4);
+    const bool closes = nounEnd >= out.size() || out[nounEnd - 1] == u'.' || out[nounEnd - 1] == u',' ||
+                        out[nounEnd - 1] == u'?' || out[nounEnd - 1] == u'!';
+    const std::u16string next = closes ? std::u16string() : wordAt(nounEnd + 1).first;
+    if (std::ranges::find(kQualifiersAfter, next) == std::end(kQualifiersAfter)) out.erase(det, 4);
   }
   text.set(out);
 }
@@ -264,6 +308,179 @@ void particleWithoutObject(RepairText& text) {
   }
 }
 
+// Before a brother, sister, son or daughter, "small" and "big" tell the age: "Kiçik
+// bacım" my younger sister, "ən kiçik qızı" his youngest daughter, "böyük qardaşım"
+// my older brother.
+constexpr std::u16string_view kKinNouns[] = {
+    u"brother", u"brothers", u"sister", u"sisters", u"son", u"sons", u"daughter", u"daughters",
+    u"child", u"children", u"grandson", u"granddaughter", u"grandchild", u"cousin", u"cousins"};
+// A child is small or little as such; only the youngest and oldest of the children
+// tell their age.
+constexpr std::u16string_view kChildNouns[] = {u"child", u"children"};
+constexpr PhraseRepair kKinAges[] = {{u" smallest ", u" youngest "}, {u" biggest ", u" oldest "},
+                                     {u" small ", u" younger "},     {u" big ", u" older "},
+                                     {u" little ", u" younger "}};
+
+void kinAges(RepairText& text) {
+  for (const PhraseRepair& r : kKinAges) {
+    if (!text.mayHold(r.search)) continue;
+    const bool degree = r.search == u" smallest " || r.search == u" biggest ";
+    for (const std::u16string_view kin : kKinNouns) {
+      if (!degree && std::ranges::find(kChildNouns, kin) != std::end(kChildNouns)) continue;
+      const std::u16string kinSpaced = std::u16string(kin) + u" ";
+      std::u16string s = text.str();
+      std::u16string find = std::u16string(r.search) + std::u16string(kin);
+      bool changed = false;
+      for (std::size_t at = s.find(find); at != std::u16string::npos; at = s.find(find, at + 1)) {
+        const std::size_t after = at + find.size();
+        if (after < s.size() && s[after] != u' ' && s[after] != u',' && s[after] != u'.' && s[after] != u'?' &&
+            s[after] != u'!')
+          continue;
+        s.replace(at, r.search.size(), r.replacement);
+        changed = true;
+      }
+      if (changed) text.set(s);
+    }
+  }
+}
+
+// Finishing a school is finishing one's schooling: no article before the school that
+// closes the clause ("Orta məktəbi bitirdim." I finished secondary school).
+constexpr std::u16string_view kFinishForms[] = {u" finish the ", u" finished the ", u" finishes the ",
+                                                u" finishing the "};
+constexpr std::u16string_view kSchoolNouns[] = {u"school", u"secondary school", u"high school", u"university",
+                                                u"college"};
+
+// The rest of a text after a noun: the end, a mark, or a time phrase.
+bool closesOrTime(std::u16string_view rest) {
+  static constexpr std::u16string_view kTimeStarts[] = {u"last ", u"this ", u"in ", u"yesterday", u"with ",
+                                                        u"two ", u"three ", u"many ", u"a year", u"ten "};
+  if (rest.empty() || rest.front() == u'.' || rest.front() == u',' || rest.front() == u'?' || rest.front() == u'!')
+    return true;
+  while (!rest.empty() && rest.front() == u' ') rest.remove_prefix(1);
+  if (rest.empty() || rest.front() == u'.' || rest.front() == u',' || rest.front() == u'?' || rest.front() == u'!')
+    return true;
+  return std::ranges::any_of(kTimeStarts, [&](std::u16string_view t) { return rest.starts_with(t); });
+}
+
+void finishedSchool(RepairText& text) {
+  for (const std::u16string_view form : kFinishForms) {
+    if (!text.mayHold(form)) continue;
+    std::u16string s = text.str();
+    bool changed = false;
+    for (std::size_t at = s.find(form); at != std::u16string::npos; at = s.find(form, at + 1)) {
+      const std::size_t noun = at + form.size();
+      for (const std::u16string_view school : kSchoolNouns) {
+        const std::size_t after = noun + school.size();
+        if (s.compare(noun, school.size(), school) != 0) continue;
+        if (!closesOrTime(std::u16string_view(s).substr(after))) continue;
+        s.erase(noun - 4, 4);
+        changed = true;
+        break;
+      }
+    }
+    if (changed) text.set(s);
+  }
+}
+
+// A change by a share or an amount says "by" ("Qiymət 12,5 faiz artıb." The price has
+// increased by 12.5 percent).
+constexpr std::u16string_view kChangeVerbs[] = {u" increased ", u" increase ", u" increases ", u" decreased ",
+                                                u" decrease ", u" decreases ", u" rose ", u" risen ",
+                                                u" rise ", u" rises ", u" fell ", u" fallen ", u" grew ",
+                                                u" grown ", u" dropped ", u" drop ", u" drops "};
+constexpr std::u16string_view kNumberWords[] = {u"one", u"two", u"three", u"four", u"five", u"six",
+                                                u"seven", u"eight", u"nine", u"ten", u"eleven", u"twelve",
+                                                u"fifteen", u"twenty", u"thirty", u"forty", u"fifty",
+                                                u"sixty", u"seventy", u"eighty", u"ninety", u"a hundred",
+                                                u"one hundred", u"half"};
+constexpr std::u16string_view kShareNouns[] = {u"percent", u"times", u"degrees", u"manats", u"dollars"};
+
+void changeByAmount(RepairText& text) {
+  for (const std::u16string_view verb : kChangeVerbs) {
+    if (!text.mayHold(verb)) continue;
+    std::u16string s = text.str();
+    bool changed = false;
+    for (std::size_t at = s.find(verb); at != std::u16string::npos; at = s.find(verb, at + 1)) {
+      const std::size_t amount = at + verb.size();
+      const std::size_t blank = s.find(u' ', amount);
+      if (blank == std::u16string::npos || amount >= s.size()) continue;
+      const std::u16string_view number = std::u16string_view(s).substr(amount, blank - amount);
+      const bool digits = !number.empty() && std::ranges::all_of(number, [](char16_t ch) {
+        return (ch >= u'0' && ch <= u'9') || ch == u'.' || ch == u',';
+      });
+      const bool spelled = std::ranges::any_of(kNumberWords, [&](std::u16string_view w) { return number.starts_with(w); });
+      if (!digits && !spelled) continue;
+      const std::u16string_view rest = std::u16string_view(s).substr(blank + 1);
+      if (!std::ranges::any_of(kShareNouns, [&](std::u16string_view n) { return rest.starts_with(n); })) continue;
+      s.insert(amount, u"by ");
+      changed = true;
+    }
+    if (changed) text.set(s);
+  }
+}
+
+// A span of time "later" from now is "in" that span: in the future and in a proposal
+// ("İki gün sonra görüşək." Let's meet in two days; "Bir həftə sonra gələcək." He will
+// come in a week); of the past it stays "two days later".
+constexpr std::u16string_view kSpanUnits[] = {u"minutes", u"hours", u"days", u"weeks", u"months", u"years",
+                                              u"minute", u"hour", u"day", u"week", u"month", u"year"};
+
+void laterFromNow(RepairText& text) {
+  constexpr std::u16string_view kLater = u" later";
+  if (!text.mayHold(kLater)) return;
+  std::u16string s = text.str();
+  const bool ahead = s.find(u" will ") != std::u16string::npos || s.find(u"Let's ") != std::u16string::npos ||
+                     s.find(u"let's ") != std::u16string::npos;
+  if (!ahead) return;
+  bool changed = false;
+  for (std::size_t at = s.find(kLater); at != std::u16string::npos; at = s.find(kLater, at + 1)) {
+    const std::size_t after = at + kLater.size();
+    if (after < s.size() && s[after] != u' ' && s[after] != u',' && s[after] != u'.' && s[after] != u'?' &&
+        s[after] != u'!')
+      continue;
+    const std::size_t unitStart = s.rfind(u' ', at - 1);
+    if (unitStart == std::u16string::npos) continue;
+    const std::u16string_view unit = std::u16string_view(s).substr(unitStart + 1, at - unitStart - 1);
+    if (std::ranges::find(kSpanUnits, unit) == std::end(kSpanUnits)) continue;
+    const std::size_t countStart = s.rfind(u' ', unitStart - 1);
+    if (countStart == std::u16string::npos) continue;
+    const std::u16string_view count = std::u16string_view(s).substr(countStart + 1, unitStart - countStart - 1);
+    const bool digits = !count.empty() && std::ranges::all_of(count, [](char16_t ch) { return ch >= u'0' && ch <= u'9'; });
+    if (!digits && count != u"a" && count != u"an" &&
+        std::ranges::find(kNumberWords, count) == std::end(kNumberWords))
+      continue;
+    s.erase(at, kLater.size());
+    s.insert(countStart + 1, u"in ");
+    changed = true;
+  }
+  if (changed) text.set(s);
+}
+
+// "like" takes an object in English where the liked thing goes unsaid in Azerbaijani
+// ("Sənin xoşuna gəldimi?" Did you like it?, "Xoşuma gəlmədi." I did not like it):
+// before the end of the clause it gets "it".
+void likeWithoutObject(RepairText& text) {
+  static constexpr std::u16string_view kLikes[] = {u" like", u" likes", u" liked"};
+  for (const std::u16string_view verb : kLikes) {
+    if (!text.mayHold(verb)) continue;
+    std::u16string s = text.str();
+    bool changed = false;
+    for (std::size_t at = s.find(verb); at != std::u16string::npos; at = s.find(verb, at + 1)) {
+      std::size_t after = at + verb.size();
+      if (after < s.size() && s[after] != u' ' && s[after] != u',' && s[after] != u'.' && s[after] != u'?' &&
+          s[after] != u'!')
+        continue;
+      std::size_t next = after;
+      while (next < s.size() && s[next] == u' ') ++next;
+      if (next < s.size() && s[next] != u',' && s[next] != u'.' && s[next] != u'?' && s[next] != u'!') continue;
+      s.insert(after, u" it");
+      changed = true;
+    }
+    if (changed) text.set(s);
+  }
+}
+
 void azen::PostEditEnglish(std::u16string& english) {
   RepairText text(english);
   replaceAll(text, u" # ", u" ");
@@ -302,6 +519,11 @@ void azen::PostEditEnglish(std::u16string& english) {
   apply(text, kEverydayPhrasing);
   beenToNamedPlaces(text);
   particleWithoutObject(text);
+  likeWithoutObject(text);
+  kinAges(text);
+  finishedSchool(text);
+  changeByAmount(text);
+  laterFromNow(text);
   surfacesTakeOn(text);
   apply(text, kLastRepairs);
   english = trimBlanks(english);

@@ -451,7 +451,8 @@ void ClauseSynthesis::questionOrder() {
       return t.size();
     };
     v = finiteAt(f);
-    if (v == t.size() && predicateForm.find(u' ') != std::u16string::npos) {
+    // The same for a verb whose phrase chose another English ("filmə baxdın" watched).
+    if (v == t.size() && !predicateBase.empty()) {
       f = englishVerbForms(predicateBase);
       v = finiteAt(f);
     }

@@ -77,7 +77,14 @@ bool ClauseSynthesis::weatherClause(int verb) const {
 // slot is not one this step can judge.
 void ClauseSynthesis::subjectOfLoneVerb() {
   if (State.ClauseAfterAnd || loneVerbSubject.empty()) return;
-  const std::size_t start = englishClauseText.find_first_not_of(u' ');
+  std::size_t start = englishClauseText.find_first_not_of(u' ');
+  // The weather's "it" also after the conjunction that opens the clause ("Əgər qar
+  // yağsa" If it snows).
+  if (loneVerbSubject == kWeatherSubject && start != std::u16string::npos)
+    for (const std::u16string_view opener : {u"if ", u"If ", u"when ", u"When "})
+      if (englishClauseText.compare(start, opener.size(), opener) == 0 &&
+          englishClauseText.compare(start + opener.size(), kSubjectSlot.size(), kSubjectSlot) == 0)
+        start += opener.size();
   if (start == std::u16string::npos || englishClauseText.compare(start, kSubjectSlot.size(), kSubjectSlot) != 0)
     return;
   englishClauseText.replace(start, kSubjectSlot.size() - 1, loneVerbSubject);

@@ -108,7 +108,7 @@ TEST_F(ShippedArticles, ExistenceAndAbsence) {
   expectTranslations({
       {"Masanın üstündə bir kitab var.", "There is a book on the table."},
       {"Stolun yanında bir çanta var.", "There is a bag beside the table."},
-      {"Bu gün məktəbdə dərs yoxdur.", "There is no lesson in the school today."},
+      {"Bu gün məktəbdə dərs yoxdur.", "There is no lesson at school today."},
       {"Sinifdə otuz şagird var.", "There are thirty pupils in the class."},
   });
 }

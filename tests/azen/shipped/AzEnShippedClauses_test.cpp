@@ -83,7 +83,7 @@ TEST_F(ShippedClauses, ClauseOfTimeWithItsOwnSubjectOpensWithItsConjunction) {
       {"Uşaqlar gələndən sonra biz yeyəcəyik.", "After the children come, we will eat."},
       {"Qatar gələndən sonra biz getdik.", "After the train came, we went."},
       {"Dərs başlamadan əvvəl müəllim gəldi.", "Before the lesson started, the teacher came."},
-      {"Böyük qardaşım gələndən sonra biz yedik.", "After my big brother came, we ate."},
+      {"Böyük qardaşım gələndən sonra biz yedik.", "After my older brother came, we ate."},
       // "go out" is no going away.
       {"O çıxandan sonra biz oynadıq.", "After he went out, we played."},
       // -madan before "əvvəl" or "qabaq" is "before", its negation the form's own.

@@ -14,7 +14,7 @@ using ShippedComparison = ShippedAzEnTest;
 TEST_F(ShippedComparison, TheDegreeWordGivesTheAdjectiveItsDegree) {
   expectTranslations({
       {"Bu yol daha uzundur.", "This road is longer."},
-      {"Ən kiçik uşaq gəldi.", "The smallest child came."},
+      {"Ən kiçik uşaq gəldi.", "The youngest child came."},
       {"Bu şəhər ən gözəldir.", "This city is the most beautiful."},
       {"Daha böyük ev aldım.", "I bought a bigger house."},
       // Before a noun the word says an amount.

@@ -99,7 +99,7 @@ TEST_F(ShippedEverydayConstructions, DegreesOfGood) {
       {"Onun ən yaxşı dostu gəldi.", "His best friend came."},
       {"Leylanın ən yaxşı dostu gəldi.", "Leyla's best friend came."},
       {"Bizim ən yaxşı müəllimimiz getdi.", "Our best teacher went."},
-      {"Mənim ən böyük qardaşım gəldi.", "My biggest brother came."},
+      {"Mənim ən böyük qardaşım gəldi.", "My oldest brother came."},
       {"O ən yaxşı tələbədir.", "He is the best student."},
       {"Bu kitab daha yaxşıdır.", "This book is better."},
       {"Bu film daha yaxşı idi.", "This film was better."},

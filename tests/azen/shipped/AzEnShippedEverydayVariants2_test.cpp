@@ -69,7 +69,7 @@ TEST_F(ShippedEverydayVariants2, MinBeforeANounIsAThousand) {
       {"Min kitab oxudum.", "I read a thousand books."},
       {"Min nəfər gəldi.", "A thousand people came."},
       {"İki min manat verdim.", "I gave two thousand manats."},
-      {"Bu ev 50 min manata satılır.", "This house is sold 50 thousand manats."},
+      {"Bu ev 50 min manata satılır.", "This house is sold for 50 thousand manats."},
   });
 }
 

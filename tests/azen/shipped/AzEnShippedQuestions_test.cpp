@@ -99,7 +99,7 @@ TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
       {"Sən bu kitabı oxumusan?", "Have you read this book?"},
       {"Qatar gecikdi?", "Was the train late?"},
       // "yesterday" and "evening" make one adverbial; "baxmaq" looks "at".
-      {"Dünən axşam filmə baxdın?", "Did you look at the film last night?"},
+      {"Dünən axşam filmə baxdın?", "Did you watch the film last night?"},
       // A negated verb keeps its "not" after the subject.
       {"Sən kitab oxumursan?", "Do you not read a book?"},
       // A verb alone names its subject by its ending, and asks all the same, with the
