@@ -221,6 +221,7 @@ void concessiveClauses(ClauseView& c) {
       c.clear(v - 2);
       c.clear(v - 1);
     }
+    if (conjunction == u"however much" && lists::EffortStems.has(AzEnLowerCase(c.stem(v)))) conjunction = u"however hard";
     c.setCodes(d, codes::kConjunctionClass);
     c.setEn(d, std::u16string(conjunction));
     if (d < c.n() && c.punct(d).empty()) c.setPunct(d, ",");

@@ -729,6 +729,84 @@ void objectClause(std::string& text) {
   }
 }
 
+// "O gəldisə də, mən onu görmədim." (Although he came, I did not see him): the past
+// with its person before "-sa da" concedes as the conditional does ("gəlsə də"), which
+// the clause analysis reads; the person goes after the conditional ("gəldimsə" gəlsəm,
+// "çalışdılarsa" çalışsalar). A pronoun "o" or "onlar" that opens the sentence is the
+// subject of the main clause too when that clause writes none ("Onlar çalışsalar da,
+// qazana bilmədilər." ... they could not win).
+void concessionAfterPast(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 3) return;
+  std::vector<std::string> w;
+  for (const WordSpan& f : found) w.push_back(vrn::azToUtf8(text.substr(f.at, f.size)));
+  for (std::size_t k = 0; k < found.size(); ++k)
+    if (vrn::azFromUtf8(w[k]) != text.substr(found[k].at, found[k].size)) return;
+  bool changed = false;
+  std::size_t concession = w.size();
+  for (std::size_t k = 0; k + 1 < w.size(); ++k) {
+    if (w[k + 1] != "da," && w[k + 1] != "də," && w[k + 1] != "da" && w[k + 1] != "də") continue;
+    const bool back = w[k].ends_with("sa");
+    if (!back && !w[k].ends_with("sə")) {
+      // The conditional with its person ("çalışsalar da", "gəlsəm də") concedes as it is.
+      for (const char* c : {"salar", "sələr", "sam", "səm", "san", "sən", "saq", "sək", "sanız", "səniz"})
+        if (w[k].ends_with(c)) concession = k;
+      if (concession == k) break;
+      continue;
+    }
+    const std::string past = w[k].substr(0, w[k].size() - (back ? 2 : 3));
+    static const std::pair<const char*, const char*> kPersons[] = {
+        {"lar", "lar"}, {"lər", "lər"}, {"nız", "nız"}, {"niz", "niz"}, {"nuz", "nız"}, {"nüz", "niz"},
+        {"m", "m"},     {"n", "n"},     {"q", "q"},     {"k", "k"},     {"", ""}};
+    for (const auto& [ending, conditional] : kPersons) {
+      if (!past.ends_with(ending)) continue;
+      const std::string beforePerson = past.substr(0, past.size() - std::string_view(ending).size());
+      std::string stem;
+      for (const char* v : reason::kNarrowVowels)
+        if (beforePerson.size() > 1 + std::string_view(v).size() && beforePerson.ends_with(std::string("d") + v))
+          stem = beforePerson.substr(0, beforePerson.size() - 1 - std::string_view(v).size());
+      if (stem.empty()) continue;
+      const bool stemBack = reason::backVowel(reason::harmonyVowel(stem));
+      if (stemBack != back) break;
+      std::string person = conditional;
+      if (person == "lar" || person == "lər") person = back ? "lar" : "lər";
+      // "gəldiksə" gəlsək, "çalışdıqsa" çalışsaq: the plural's consonant is the harmony's.
+      if (person == "q" || person == "k") person = back ? "q" : "k";
+      w[k] = stem + (back ? "sa" : "sə") + person;
+      changed = true;
+      break;
+    }
+    concession = k;
+    break;
+  }
+  if (concession == w.size()) return;
+  const std::string first = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[0])));
+  const std::size_t main = concession + 2;
+  if ((first == "o" || first == "onlar") && concession > 0 && main + 1 < w.size() && w[concession + 1].ends_with(",")) {
+    const std::string opening = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[main])));
+    azen::TSoz r;
+    azen::AnalyseWord(vrn::azFromUtf8(w[main]), r);
+    const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+    const bool person = r.codes.starts_with(azen::codes::kNounClass) && r.flags2.size() > digit &&
+                        (r.flags2[digit] == azen::codes::kPersonNounMark || r.flags2[digit] == azen::codes::kFemaleNounMark);
+    const bool ownSubject = azen::words::kPersonalPronouns.view().find(" " + vrn::azFromUtf8(opening) + " ") !=
+                                std::string_view::npos ||
+                            person || opening != w[main];
+    // The main verb in the plural goes with "onlar", in the third singular with "o".
+    std::string last = w.back();
+    while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();
+    const bool plural = last.ends_with("lar") || last.ends_with("lər");
+    if (!ownSubject && plural == (first == "onlar")) {
+      w[main] = first + " " + w[main];
+      changed = true;
+    }
+  }
+  if (!changed) return;
+  std::string out;
+  for (const std::string& x : w) out += (out.empty() ? "" : " ") + x;
+  text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) + text.substr(found.back().at + found.back().size);
+}
+
 // "Mən nə çay içirəm, nə də qəhvə." / "Mən nə çay, nə də qəhvə içirəm." (I drink
 // neither tea nor coffee): the pair of objects becomes "çay və ya qəhvə" before the verb,
 // which the clause analysis negates (I do not drink tea or coffee). Only where the
@@ -1089,6 +1167,7 @@ void azen::ApplySentenceRewrites() {
   notOnlyButAlso(text);
   reasonClause(text);
   objectClause(text);
+  concessionAfterPast(text);
   existenceQuestion(text);
   neitherNor(text);
   pairWithIle(text);

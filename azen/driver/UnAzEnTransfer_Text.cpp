@@ -369,6 +369,26 @@ void dropSharedSubject(const std::u16string& previousEnglish, const std::u16stri
   translation.erase(at, end - at);
 }
 
+// A clause with no subject written after a clause of time or reason whose subject is a
+// woman ("Anam gələn kimi yemək hazırladı." As soon as my mother came, she prepared
+// food): the "he" its verb gave it is "she". The woman is the first word of the clause
+// before, a noun of the word list's `female` or its owned form.
+void femaleSharedSubject(const std::u16string& previousClause, const std::u16string& clause,
+                         std::u16string& translation) {
+  const std::size_t at = translation.find_first_not_of(u' ');
+  if (at == std::u16string::npos || translation.compare(at, 3, u"he ") != 0) return;
+  const std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
+  if (azen::words::kPersonalPronouns.view().find(" " + written + " ") != std::string_view::npos) return;
+  const std::string before = azen::NarrowView(firstWordOf(previousClause));
+  if (before.empty()) return;
+  azen::TSoz w;
+  azen::AnalyseWord(before, w);
+  if (!w.codes.starts_with(azen::codes::kNounClass)) return;
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  if (w.flags2.size() <= digit || w.flags2[digit] != azen::codes::kFemaleNounMark) return;
+  translation.replace(at, 2, u"she");
+}
+
 // "İstəyirəm ki, onlar gəlsinlər." (I want them to come): after a verb of wanting the
 // "ki" clause's order ("let them come", "we let's come", "let him not go") is the
 // object and the infinitive of the wish. True when `translation` became that; the
@@ -525,6 +545,8 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     if (State.ClauseAfterAnd && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
       dropSharedSubject(previousEnglish, clause, translation);
+    if (i > 0 && leadIn.empty() && !State.ClauseAfterAnd)
+      femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
         State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&
