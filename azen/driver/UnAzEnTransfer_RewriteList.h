@@ -39,18 +39,6 @@ inline constexpr Pair kOneWordPhrases[] = {
     {" elə indi ", " indi "},
     {" başqa cür desək, ", " başqa_sözlə, "},
     {" məhz indi ", " indi "},
-    {" başqa sözlə desək, ", " başqa_sözlə, "},
-    {" başqa sözlə desəm, ", " başqa_sözlə, "},
-};
-
-// "As far as I know" (the speaker's pronoun before it, a comma after it or not) into
-// one word with its comma.
-inline constexpr Pair kAsFarAsKnown[] = {
-    {" mən bildiyim qədər, ", " bildiyim_qədər, "},   {" mənim bildiyim qədər, ", " bildiyim_qədər, "},
-    {" bildiyim qədər, ", " bildiyim_qədər, "},       {" mən bildiyim qədər ", " bildiyim_qədər, "},
-    {" mənim bildiyim qədər ", " bildiyim_qədər, "}, {" bildiyim qədər ", " bildiyim_qədər, "},
-    {" biz bildiyimiz qədər ", " bildiyimiz_qədər, "}, {" bizim bildiyimiz qədər ", " bildiyimiz_qədər, "},
-    {" bildiyimiz qədər, ", " bildiyimiz_qədər, "},   {" bildiyimiz qədər ", " bildiyimiz_qədər, "},
 };
 
 inline constexpr Pair kOften[] = {{" tez tez ", " tez-tez "}};
@@ -341,7 +329,6 @@ inline constexpr Step kSteps[] = {
     padded(kFillerWord),
     padded(kShorterForms),
     padded(kOneWordPhrases),
-    padded(kAsFarAsKnown),
     padded(kOften),
     padded(kInShortForms),
     padded(kAlwaysForms),

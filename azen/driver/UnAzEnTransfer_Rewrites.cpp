@@ -222,6 +222,32 @@ void notOnlyButAlso(std::string& text) {
   text.erase(found[n].at + found[n].size - 1, 1);
 }
 
+// "In other words" said with "desək" and "as far as I know" (the speaker's pronoun
+// before it, a comma after it or not) into the joined word of their dictionary entry
+// with its comma: "Mən bildiyim qədər o sabah gəlir." As far as I know, he is coming
+// tomorrow.
+void joinedLeadPhrases(std::string& text) {
+  static const std::pair<const char*, const char*> kPhrases[] = {
+      {" başqa sözlə desək, ", " başqa_sözlə, "},       {" başqa sözlə desəm, ", " başqa_sözlə, "},
+      {" mənim bildiyim qədər, ", " bildiyim_qədər, "}, {" mən bildiyim qədər, ", " bildiyim_qədər, "},
+      {" mənim bildiyim qədər ", " bildiyim_qədər, "},  {" mən bildiyim qədər ", " bildiyim_qədər, "},
+      {" bildiyim qədər, ", " bildiyim_qədər, "},       {" bildiyim qədər ", " bildiyim_qədər, "},
+      {" bizim bildiyimiz qədər, ", " bildiyimiz_qədər, "}, {" biz bildiyimiz qədər, ", " bildiyimiz_qədər, "},
+      {" bizim bildiyimiz qədər ", " bildiyimiz_qədər, "},  {" biz bildiyimiz qədər ", " bildiyimiz_qədər, "},
+      {" bildiyimiz qədər, ", " bildiyimiz_qədər, "},       {" bildiyimiz qədər ", " bildiyimiz_qədər, "},
+  };
+  std::string padded = " " + text + " ";
+  bool changed = false;
+  for (const auto& [from, to] : kPhrases) {
+    const std::string f = vrn::azFromUtf8(from);
+    const std::size_t at = padded.find(f);
+    if (at == std::string::npos) continue;
+    padded.replace(at, f.size(), vrn::azFromUtf8(to));
+    changed = true;
+  }
+  if (changed) text = padded.substr(1, padded.size() - 2);
+}
+
 // "gələn kimi," (as soon as he came): the participle before "kimi" and a comma becomes
 // the "-anda" form of a "when" clause, whose conjunction the synthesis makes "as soon
 // as". Only a participle of a verb ("insan kimi," like a person, stays).
@@ -553,7 +579,8 @@ bool inWords(const std::string& w, std::initializer_list<const char*> list) {
 // The genitive pronouns and question words, with their nominatives.
 const std::pair<const char*, const char*> kGenitives[] = {
     {"mənim", "mən"}, {"sənin", "sən"},   {"onun", "o"},   {"bizim", "biz"},
-    {"sizin", "siz"}, {"onların", "onlar"}, {"kimin", "kim"}, {"nəyin", "nə"}};
+    {"sizin", "siz"}, {"onların", "onlar"}, {"kimin", "kim"}, {"nəyin", "nə"},
+    {"bunun", "bu"},  {"bunların", "bunlar"}, {"şunun", "şu"}};
 
 // The nominative of a genitive noun or pronoun; empty when `w` is none.
 std::string nominative(const std::string& w) {
@@ -613,6 +640,13 @@ std::string beingVerb(int person) {
 
 bool questionWord(const std::string& w) {
   return inWords(w, {"kim", "nə", "harada", "hara", "haradan", "haraya", "necə", "niyə", "nə_vaxt", "hansı", "neçə"});
+}
+
+// The question words of place, time and manner: what they ask about lasts into the
+// main clause's time ("harada yaşadığını bilmirəm" where he lives; "nə vaxt başladığını"
+// when it starts). "vaxt" is the second word of "nə vaxt".
+bool askingWhereOrWhen(const std::string& w) {
+  return inWords(w, {"harada", "hara", "haradan", "haraya", "necə", "vaxt", "nə_vaxt"});
 }
 
 // Does the main clause end in a verb of knowing, saying or seeing? `last` is its last
@@ -688,8 +722,13 @@ void objectClause(std::string& text) {
     std::vector<std::string> clause(w.begin() + static_cast<std::ptrdiff_t>(open), w.begin() + static_cast<std::ptrdiff_t>(k));
     bool asks = false;
     for (std::size_t c = 0; c < clause.size(); ++c) {
-      if (open + c == subject) clause[c] = nominative(clause[c]);
-      asks = asks || questionWord(vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(clause[c]))));
+      if (open + c == subject) {
+        clause[c] = nominative(clause[c]);
+        // "o" before its object is the pronoun, set off by its comma ("o, kitabı
+        // oxudu" he read the book, not "that book").
+        if (clause[c] == "o" && c + 1 < clause.size()) clause[c] += ",";
+      }
+      asks = asks || askingWhereOrWhen(vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(clause[c]))));
     }
     // A genitive pronoun names the person the participle shares ("sənin gəldiyini" you).
     if (subject < k && p.person == 2) {
@@ -1163,6 +1202,7 @@ void azen::ApplySentenceRewrites() {
   const std::size_t first = text.find_first_not_of(' ');
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
+  joinedLeadPhrases(text);
   pairedBoth(text);
   notOnlyButAlso(text);
   reasonClause(text);
