@@ -513,6 +513,49 @@ void reasonClause(std::string& text) {
   }
 }
 
+// "Biz gəldiyimiz zaman o yatırdı." (When we came, he was sleeping): a participle in
+// -dığ with its person before "zaman" or "vaxt" is the clause of time in -dıqda, which
+// the clause split reads ("gəldikdə"); the person the participle loses is written as
+// its pronoun where none stands before it, and a genitive pronoun before it becomes
+// the nominative ("onun gəldiyi zaman" o gəldikdə).
+void whenClause(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 3) return;
+  std::vector<std::string> w;
+  for (const WordSpan& f : found) w.push_back(vrn::azToUtf8(text.substr(f.at, f.size)));
+  for (std::size_t k = 0; k < found.size(); ++k)
+    if (vrn::azFromUtf8(w[k]) != text.substr(found[k].at, found[k].size)) return;
+  for (std::size_t k = 0; k + 2 < w.size(); ++k) {
+    std::string time = w[k + 1];
+    const bool comma = time.ends_with(",");
+    if (comma) time.pop_back();
+    if (time != "zaman" && time != "vaxt") continue;
+    std::string stem, V;
+    int person = 0;
+    if (!reason::parseParticiple(w[k], false, stem, V, person)) continue;
+    const bool back = reason::backVowel(V);
+    w[k] = stem + "d" + V + (back ? "q" : "k") + (back ? "da" : "də") + (comma ? "," : "");
+    w.erase(w.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    static const char* const kNominatives[] = {"mən", "sən", "o", "biz", "siz", "onlar"};
+    static const char* const kGenitives[] = {"mənim", "sənin", "onun", "bizim", "sizin", "onların"};
+    const std::string before = k > 0 ? vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k - 1]))) : "";
+    bool written = false;
+    for (int g = 0; g < 6; ++g) {
+      if (before == kGenitives[g]) {
+        // The first letter (m, s, o, b) is the genitive's, a capital kept.
+        w[k - 1] = w[k - 1].substr(0, 1) + std::string(kNominatives[g]).substr(1);
+        written = true;
+      }
+      if (before == kNominatives[g]) written = true;
+    }
+    if (!written && person != 2) w.insert(w.begin() + static_cast<std::ptrdiff_t>(k), kNominatives[person]);
+    std::string out;
+    for (const std::string& x : w) out += (out.empty() ? "" : " ") + x;
+    text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) + text.substr(found.back().at + found.back().size);
+    return;
+  }
+}
+
 // "Atamın xəstə olduğunu anam mənə dedi." (My mother told me that my father was ill):
 // a participle in -dığ or -acaq with its person in the accusative is the object
 // clause of a verb of knowing, saying or seeing. It becomes a "ki" clause of its own
@@ -721,6 +764,23 @@ void objectClause(std::string& text) {
     }
     std::vector<std::string> clause(w.begin() + static_cast<std::ptrdiff_t>(open), w.begin() + static_cast<std::ptrdiff_t>(k));
     bool asks = false;
+    // "ol" after an owned noun whose owner is the genitive is the have-construction
+    // ("Tomun maşını olduğunu" Tom has a car: the genitive stays, "ol" is "var"); after
+    // "bir" and a noun with no owner, it is "there is" ("bir səhv olduğunu").
+    const bool being = p.stem == "ol" || p.stem == "olma";
+    bool existence = false;
+    if (being && k > 0 && !p.future) {
+      azen::TSoz predicate;
+      azen::AnalyseWord(vrn::azFromUtf8(w[k - 1]), predicate);
+      const bool nounForm = predicate.codes.starts_with(azen::codes::kNounClass);
+      const bool owned = nounForm && predicate.codes.size() > azen::codes::kNounClass.size();
+      if (subject < k && k - 1 > subject && owned) {
+        existence = true;
+        subject = k;
+      } else if (subject == k && w[open] == "bir" && nounForm && open + 1 < k) {
+        existence = true;
+      }
+    }
     for (std::size_t c = 0; c < clause.size(); ++c) {
       if (open + c == subject) {
         clause[c] = nominative(clause[c]);
@@ -744,7 +804,10 @@ void objectClause(std::string& text) {
     const bool back = reason::backVowel(p.vowel);
     const bool copula = p.stem == "ol" || p.stem == "olma";
     const bool negated = p.stem == "olma";
-    if (p.future) {
+    if (existence) {
+      clause.push_back(negated ? "yox" : "var");
+      if (past) clause.push_back("idi");
+    } else if (p.future) {
       clause.push_back(futureVerb(p.stem, back, p.person));
     } else if (copula) {
       const bool askedPredicate = !clause.empty() && questionWord(vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(clause.back()))));
@@ -1207,6 +1270,7 @@ void azen::ApplySentenceRewrites() {
   notOnlyButAlso(text);
   reasonClause(text);
   objectClause(text);
+  whenClause(text);
   concessionAfterPast(text);
   existenceQuestion(text);
   neitherNor(text);
