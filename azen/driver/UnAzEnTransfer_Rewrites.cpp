@@ -773,7 +773,11 @@ void objectClause(std::string& text) {
       azen::TSoz predicate;
       azen::AnalyseWord(vrn::azFromUtf8(w[k - 1]), predicate);
       const bool nounForm = predicate.codes.starts_with(azen::codes::kNounClass);
-      const bool owned = nounForm && predicate.codes.size() > azen::codes::kNounClass.size();
+      // The owned form reads as the accusative ("maşını", "ehtiyacı") or as the possessive.
+      bool owned = predicate.codes == azen::codes::kAccusativeNoun;
+      for (std::size_t at = 3; nounForm && at + 3 <= predicate.codes.size(); at += 3)
+        owned = owned ||
+                azen::codes::kPossessiveCodes.find(" " + predicate.codes.substr(at, 3) + " ") != std::string_view::npos;
       if (subject < k && k - 1 > subject && owned) {
         existence = true;
         subject = k;

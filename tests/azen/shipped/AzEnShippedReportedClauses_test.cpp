@@ -97,5 +97,44 @@ TEST_F(ShippedReportedClauses, TheWomanOfAClauseOfTimeIsShe) {
   });
 }
 
+// "ol" after an owned noun whose owner is the genitive says what someone has.
+TEST_F(ShippedReportedClauses, OwnedNounBeforeOlIsHave) {
+  expectTranslations({
+      {"Onun maşını olduğunu bilirəm.", "I know that he has a car."},
+      {"Mənim bacım olduğunu bilirsən?", "Do you know that I have a sister?"},
+      {"Onun maşını olmadığını bilirdim.", "I knew that he did not have a car."},
+  });
+}
+
+// A participle with its person before "zaman" or "vaxt" opens a "when" clause; the
+// person is its subject where no pronoun is written.
+TEST_F(ShippedReportedClauses, ParticipleBeforeZamanIsWhen) {
+  expectTranslations({
+      {"Biz gəldiyimiz zaman o yatırdı.", "When we came, he was sleeping."},
+      {"Sən gəldiyin zaman mən yatırdım.", "When you came, I was sleeping."},
+      {"Onun gəldiyi vaxt biz yeyirdik.", "When he came, we were eating."},
+      {"Gəldiyim zaman heç kim yox idi.", "When I came, there was nobody."},
+      {"Anam gəldiyi zaman mən oxuyurdum.", "When my mother came, I was reading."},
+      {"Onlar getdikləri zaman yağış yağırdı.", "When they went, it was raining."},
+  });
+}
+
+// The infinitive that opens a clause with a nominal predicate is its subject, the -ing
+// form; a bare object before it is plural (a mass noun stays), an accusative one
+// keeps "the"; "It is possible to go" keeps its own rule.
+TEST_F(ShippedReportedClauses, InfinitiveAsTheSubject) {
+  expectTranslations({
+      {"Üzmək mənim üçün asandır.", "Swimming is easy for me."},
+      {"Üzmək asan deyil.", "Swimming is not easy."},
+      {"Üzmək asandırmı?", "Is swimming easy?"},
+      {"Kitab oxumaq mənim hobbimdir.", "Reading books is my hobby."},
+      {"Kitabı oxumaq maraqlı idi.", "Reading the book was interesting."},
+      {"Çay içmək xoşdur.", "Drinking tea is pleasant."},
+      {"İngilis dilini öyrənmək çətindir.", "Learning English is difficult."},
+      {"Siqaret çəkmək zərərlidir.", "Smoking is harmful."},
+      {"Getmək mümkündür.", "It is possible to go."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
