@@ -262,7 +262,7 @@ const WaitingSamples& secondVariantsWaiting() {
        {"The girl who loves came read the book.",
         "word order and agreement around owned nouns"}},
       {"Səhər gələn qonaqlar getdilər.",
-       {"The guests who came went in the morning.",
+       {"The guests who came in the morning went.",
         "word choice and word order of this everyday construction"}},
       {"Anamın, atamın və bacımın şəkilləri divardadır.",
        {"My mother, father and sister's pictures are on the wall.",

@@ -136,5 +136,18 @@ TEST_F(ShippedReportedClauses, InfinitiveAsTheSubject) {
   });
 }
 
+// A relative clause takes the bare object before its participle, read with the verb
+// as their phrase, and a time of day as its time.
+TEST_F(ShippedReportedClauses, RelativeClauseWithItsObjectOrTime) {
+  expectTranslations({
+      {"Mahnı oxuyan qız mənim bacımdır.", "The girl who sings a song is my sister."},
+      {"Mən mahnı oxuyan qızı gördüm.", "I saw the girl who sings a song."},
+      {"Mahnı oxumayan qız gəldi.", "The girl who does not sing a song came."},
+      {"Kitab oxuyan qız gəldi.", "The girl who reads a book came."},
+      {"Axşam gələn qonaq getdi.", "The guest who came in the evening went."},
+      {"Gecə işləyən adam yatır.", "The man who works at night sleeps."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
