@@ -149,5 +149,13 @@ TEST_F(ShippedReportedClauses, RelativeClauseWithItsObjectOrTime) {
   });
 }
 
+// "heç nə" before a -madan converb is its object, "anything" after the verb.
+TEST_F(ShippedReportedClauses, NothingBeforeWithoutIsAnything) {
+  expectTranslations({
+      {"Biz heç nə yemədən yatdıq.", "We slept without eating anything."},
+      {"O heç nə demədən getdi.", "He went without saying anything."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
