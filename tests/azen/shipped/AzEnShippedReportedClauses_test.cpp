@@ -157,5 +157,14 @@ TEST_F(ShippedReportedClauses, NothingBeforeWithoutIsAnything) {
   });
 }
 
+// A conjunction whose English opens with "that" determines no noun after it.
+TEST_F(ShippedReportedClauses, ConjunctionBeforeABareObjectLeavesItsArticle) {
+  expectTranslations({
+      {"Buna görə də məktub yazmadım.", "That is why I did not write a letter."},
+      {"Ona görə də kitab aldım.", "That is why I bought a book."},
+      {"Buna görə də uşaq ağladı.", "That is why the child cried."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
