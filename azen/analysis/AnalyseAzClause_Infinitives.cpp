@@ -197,6 +197,16 @@ void infinitiveSubject(ClauseView& c) {
     return;
   if (inf == 2 && c.commaAfter(1)) return;
   const std::u16string verb = kit::withoutStars(c.en(inf));
+  // An attribute said of the bare deed alone, or with its degree, is English's "it is
+  // ... to": "Seçmək çox çətindir." It is very difficult to choose. The deed with its
+  // object, its beneficiary or a noun predicate is the -ing subject.
+  const bool attribute = kit::classOf(predicate) == codes::kAttributeClass;
+  const bool degreeOnly =
+      n == 2 || (n == 3 && c.codes(2) == codes::kAdverbClass && lists::DegreeWordsB.has(AzEnLowerCase(c.word(2))));
+  if (inf == 1 && attribute && degreeOnly) {
+    c.setEn(inf, u"to " + verb);
+    return;
+  }
   const std::size_t blank = verb.find(u' ');
   const std::u16string first = verb.substr(0, blank);
   const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);

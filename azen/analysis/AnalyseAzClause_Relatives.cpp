@@ -541,6 +541,9 @@ bool pastParticipleAttributeAt(ClauseView& c, int i) {
 
 }  // namespace
 
+// The verb-phrase table's mark of a phrase whose noun stays its object.
+constexpr std::string_view kPhraseKeepsItsObject = "o";
+
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
@@ -561,10 +564,13 @@ void participleRelativeClauses(ClauseView& c) {
     if (form.kind == Participle::None || c.commaAfter(i)) continue;
     const int head = headAfter(c, i);
     if (head == 0) continue;
-    // A bare object and the participle's verb that make a verb phrase read as the
-    // phrase ("mahnı oxuyan qız" the girl who sings a song).
+    // A bare object and the participle's verb that make a verb phrase keeping its
+    // object read as the phrase ("mahnı oxuyan qız" the girl who sings a song); a
+    // phrase whose noun is part of the verb ("satın al" purchase) is left to the
+    // phrase rules.
     if (i > 1 && bareObjectAt(c, i - 1, i) &&
-        vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i))))
+        vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i))) &&
+        vrn::tblAzEnPolysemy.FieldValue(2) == kPhraseKeepsItsObject)
       putPolysemyEnglish(c, i, vrn::tblAzEnPolysemy);
     relativeClauseAt(c, i, head, form);
     cleared = true;

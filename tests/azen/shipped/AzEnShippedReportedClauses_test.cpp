@@ -121,17 +121,20 @@ TEST_F(ShippedReportedClauses, ParticipleBeforeZamanIsWhen) {
 
 // The infinitive that opens a clause with a nominal predicate is its subject, the -ing
 // form; a bare object before it is plural (a mass noun stays), an accusative one
-// keeps "the"; "It is possible to go" keeps its own rule.
+// keeps "the". An attribute said of the bare deed (with its degree at most) is "it is
+// ... to"; "It is possible to go" keeps its own rule.
 TEST_F(ShippedReportedClauses, InfinitiveAsTheSubject) {
   expectTranslations({
       {"Üzmək mənim üçün asandır.", "Swimming is easy for me."},
-      {"Üzmək asan deyil.", "Swimming is not easy."},
-      {"Üzmək asandırmı?", "Is swimming easy?"},
+      {"Üzmək onun üçün çətin idi.", "Swimming was difficult for him."},
+      {"Üzmək asan deyil.", "It is not easy to swim."},
+      {"Üzmək asandırmı?", "Is it easy to swim?"},
+      {"Qaçmaq çox çətindir.", "It is very difficult to run."},
       {"Kitab oxumaq mənim hobbimdir.", "Reading books is my hobby."},
       {"Kitabı oxumaq maraqlı idi.", "Reading the book was interesting."},
       {"Çay içmək xoşdur.", "Drinking tea is pleasant."},
       {"İngilis dilini öyrənmək çətindir.", "Learning English is difficult."},
-      {"Siqaret çəkmək zərərlidir.", "Smoking is harmful."},
+      {"Siqaret çəkmək zərərlidir.", "It is harmful to smoke."},
       {"Getmək mümkündür.", "It is possible to go."},
   });
 }
