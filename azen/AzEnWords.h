@@ -147,7 +147,8 @@ inline constexpr vrn::AzForm kHomeStem("ev");
 // A word whose English goes to the front of the next segment (blank-enclosed list),
 // in small letters; the words of opinion lead their clause too ("Məncə, o gələcək." I
 // think he will come).
-inline constexpr vrn::AzForm kLeadWords(" amma məncə fikrimcə zənnimcə bizcə ");
+inline constexpr vrn::AzForm kLeadWords(
+    " amma məncə fikrimcə zənnimcə bizcə başqa_sözlə bildiyim_qədər bildiyimiz_qədər qısa_desək ");
 // Words whose code string is dropped before the subject and objects are sought
 // (blank-enclosed list).
 inline constexpr vrn::AzForm kCodeClearWords(" lap daha ");

@@ -131,6 +131,7 @@ constexpr Step kLaterPhases[] = {
     // After the verb phrases are joined, so the verb gives its own case English
     // ("istifadə et", "görüş").
     {"postposition phrases", passes::postpositionPhrases},
+    {"nothing before a converb of without", passes::nothingBeforeWithout},
     {"pronouns in the ablative", passes::ablativePronouns},
     {"adverbs compared with a pronoun", passes::comparedAdverbs},
     {"degree before a verb", passes::degreeBeforeVerb},

@@ -145,6 +145,7 @@ inline constexpr std::u16string_view kPluralPlace = u"{s}";
 // English relative clause ("the book which you gave me").
 void participleRelativeClauses(ClauseView& c);
 void sentenceFinalPerfect(ClauseView& c);    // -(y)ıb closing the sentence: the perfect
+void nothingBeforeWithout(ClauseView& c);    // "heç nə yemədən" without eating anything
 void infinitiveComplements(ClauseView& c);   // "to"/-ing on the infinitive a verb governs
 // A pronoun's English (its subject form: "I", "he") as the object of a verb ("me", "him").
 std::u16string objectPronoun(const std::u16string& subject);

@@ -85,13 +85,14 @@ bool isAnd(const ClauseView& c, int i) { return lists::CoordinatingWord.has(AzEn
 
 // The word before slot i determines it: a number ("iki uşaq"), a genitive possessor,
 // a measure after "bir" ("bir stəkan su"), or a determiner the phrase assembly left
-// in a slot of its own ("hər").
+// in a slot of its own ("hər"); a conjunction is none, whatever its English opens
+// with ("Buna görə də məktub yazmadım." That is why I did not write a letter).
 bool determinedByPrevious(const ClauseView& c, int i) {
   if (i < 2 || commaEnds(c, i - 1)) return false;
   const std::string& before = c.codes(i - 1);
   return classOf(before) == k::kNumberClass || lastCodeOrEmpty(before) == k::kGenitive ||
          c.flag(i - 1, k::kArticleFlagDigit) == k::kOwnArticleDigit ||
-         (classOf(before) != k::kNounClass &&
+         (classOf(before) != k::kNounClass && classOf(before) != k::kConjunctionClass &&
           inEnglishList(words::kEnglishDeterminers, firstWord(c.en(i - 1))));
 }
 

@@ -175,11 +175,73 @@ void sentenceFinalPerfect(ClauseView& c) {
   c.setCodes(n, perfect);
 }
 
+namespace {
+
+// "Üzmək mənim üçün asandır." (Swimming is easy for me), "Kitab oxumaq mənim
+// hobbimdir." (Reading books is my hobby): the infinitive that opens a clause whose
+// predicate is a noun or an attribute with the copula is its subject, the -ing form
+// in English. A bare noun before it is its object, in the plural ("kitab oxumaq"
+// reading books); an object in the accusative keeps its article ("kitabı oxumaq"
+// reading the book). One slot, a noun, carries the whole subject.
+void infinitiveSubject(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || c.codes(n).starts_with(codes::kVerbClass)) return;
+  const std::string& predicate = c.codes(n);
+  const bool copula = predicate.ends_with(codes::kPredicateForm) ||
+                      (predicate.size() >= 9 && predicate.substr(3, 3) == codes::kPredicateForm);
+  if (!copula) return;
+  int inf = 1;
+  if (c.codes(1) == codes::kNounClass || c.codes(1) == codes::kAccusativeNoun) inf = 2;
+  if (inf >= n || c.codes(inf) != codes::kInfinitiveForms[0] || c.commaAfter(inf) || c.en(inf).empty() ||
+      c.en(inf).starts_with(u"to "))
+    return;
+  if (inf == 2 && c.commaAfter(1)) return;
+  const std::u16string verb = kit::withoutStars(c.en(inf));
+  // An attribute said of the bare deed alone, or with its degree, is English's "it is
+  // ... to": "Seçmək çox çətindir." It is very difficult to choose. The deed with its
+  // object, its beneficiary or a noun predicate is the -ing subject.
+  const bool attribute = kit::classOf(predicate) == codes::kAttributeClass;
+  const bool degreeOnly =
+      n == 2 || (n == 3 && c.codes(2) == codes::kAdverbClass && lists::DegreeWordsB.has(AzEnLowerCase(c.word(2))));
+  if (inf == 1 && attribute && degreeOnly) {
+    c.setEn(inf, u"to " + verb);
+    return;
+  }
+  const std::size_t blank = verb.find(u' ');
+  const std::u16string first = verb.substr(0, blank);
+  const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
+  const std::string& listed = c.arrays().ingForms[inf];
+  std::u16string subject = (listed.empty() ? EnIngForm(first) : AzEnInternalToWide(listed)) + rest;
+  if (inf == 2) {
+    std::u16string object = kit::withoutStars(c.en(1));
+    for (const std::u16string_view article : {u"the ", u"a ", u"an "})
+      if (object.starts_with(article)) object = object.substr(article.size());
+    if (c.codes(1) == codes::kAccusativeNoun) {
+      // A name or a language keeps its own capital and takes no article.
+      if (!object.empty() && !(object[0] >= u'A' && object[0] <= u'Z')) object = u"the " + object;
+    } else if (c.flag(1, codes::kArticleFlagDigit) != codes::kMassNounDigit) {
+      std::string plural;
+      EnPlural(NarrowView(object), c.codes(1), plural);
+      if (!plural.empty()) object = WidenView(plural);
+    }
+    subject += u" " + object;
+    c.clear(1);
+  }
+  // A pronoun's code: the subject takes no article of its own.
+  c.setEn(inf, subject);
+  c.setCodes(inf, codes::kPronounClass);
+  c.setSuffixCodes(inf, {});
+  c.compact();
+}
+
+}  // namespace
+
 void infinitiveComplements(ClauseView& c) {
   homeAfterVerbsOfGoing(c);
   necessaryPredicate(c);
   expandedPredicateBack(c);
   timeToInfinitive(c);
+  infinitiveSubject(c);
   for (int i = 1; i < c.n(); ++i) {
     if (!isInfinitive(c.codes(i)) || c.commaAfter(i) || c.en(i).empty()) continue;
     // An adverb of degree may stand between ("oynamağı çox sevir").

@@ -223,6 +223,23 @@ int betweenTwo(ClauseView& c, int i) {
 
 void postpositionPhrases(ClauseView& c) {
   bool cleared = false;
+  // Thanks for a deed ("Sən gəldiyin üçün sağ ol." Thanks for coming; "Kömək etdiyiniz
+  // üçün təşəkkür edirəm." Thank you for helping): the verb before "üçün" is the -ing
+  // form, and the hearer written before it is the one thanked.
+  for (int i = 1; i + 2 <= c.n(); ++i) {
+    if (!c.codes(i).starts_with(k::kVerbClass) || c.codes(i + 1) != k::kPostpositionClass ||
+        !c.en(i + 2).starts_with(u"thank") || c.en(i).empty() || c.en(i).front() == u' ')
+      continue;
+    const std::size_t blank = c.en(i).find(u' ');
+    const std::u16string rest = blank == std::u16string::npos ? std::u16string() : c.en(i).substr(blank);
+    c.setEn(i, EnIngForm(c.en(i).substr(0, blank)) + rest);
+    if (i > 1 && c.codes(i - 1).starts_with(k::kPronounClass) && c.en(i - 1) == u"you") {
+      c.clear(i - 1);
+      cleared = true;
+    }
+  }
+  if (cleared) c.compact();
+  cleared = false;
   for (int i = 1; i < c.n(); ++i) {
     if (accordingTo(c, i)) {
       cleared = true;

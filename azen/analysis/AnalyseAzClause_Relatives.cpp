@@ -121,6 +121,13 @@ Dependent dependentAt(const ClauseView& c, int j) {
   const std::string_view tail = tailAfter(codes, 3);
   if (cls == k::kAdverbClass && tail.empty() && !lists::RelativeClauseStops.has(AzEnLowerCase(c.word(j))))
     return {c.en(j), false};
+  // A time of day as a bare noun is the clause's time ("səhər gələn qonaqlar" the
+  // guests who came in the morning; "gecə" at night).
+  if (cls == k::kNounClass && tail.empty() && lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(j)))) {
+    std::u16string time = kit::withoutStars(c.en(j));
+    if (time.starts_with(u"the ")) time = time.substr(4);
+    return {time == u"night" ? u"at night" : u"in the " + time, false};
+  }
   std::string_view caseCode = tail;
   if (caseCode.starts_with(k::kPlural)) caseCode.remove_prefix(k::kPlural.size());
   // A possessive of a first or second person before the case: "dostundan" "from your
@@ -534,6 +541,9 @@ bool pastParticipleAttributeAt(ClauseView& c, int i) {
 
 }  // namespace
 
+// The verb-phrase table's mark of a phrase whose noun stays its object.
+constexpr std::string_view kPhraseKeepsItsObject = "o";
+
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
@@ -554,6 +564,14 @@ void participleRelativeClauses(ClauseView& c) {
     if (form.kind == Participle::None || c.commaAfter(i)) continue;
     const int head = headAfter(c, i);
     if (head == 0) continue;
+    // A bare object and the participle's verb that make a verb phrase keeping its
+    // object read as the phrase ("mahnı oxuyan qız" the girl who sings a song); a
+    // phrase whose noun is part of the verb ("satın al" purchase) is left to the
+    // phrase rules.
+    if (i > 1 && bareObjectAt(c, i - 1, i) &&
+        vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i))) &&
+        vrn::tblAzEnPolysemy.FieldValue(2) == kPhraseKeepsItsObject)
+      putPolysemyEnglish(c, i, vrn::tblAzEnPolysemy);
     relativeClauseAt(c, i, head, form);
     cleared = true;
     i = head;

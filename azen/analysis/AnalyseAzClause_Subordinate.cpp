@@ -221,6 +221,7 @@ void concessiveClauses(ClauseView& c) {
       c.clear(v - 2);
       c.clear(v - 1);
     }
+    if (conjunction == u"however much" && lists::EffortStems.has(AzEnLowerCase(c.stem(v)))) conjunction = u"however hard";
     c.setCodes(d, codes::kConjunctionClass);
     c.setEn(d, std::u16string(conjunction));
     if (d < c.n() && c.punct(d).empty()) c.setPunct(d, ",");
@@ -537,6 +538,25 @@ void whenClauseTense(ClauseView& c) {
     if (c.codes(i) != codes::kVerbWhenForm) continue;
     if (sentenceGoesOnInPast(c.word(i))) c.setCodes(i, std::string(codes::kVerbPast));
   }
+}
+
+// "heç nə" (nothing) right before a -madan converb is its object, "anything" after the
+// verb: "Biz heç nə yemədən yatdıq." We slept without eating anything.
+void nothingBeforeWithout(ClauseView& c) {
+  static constexpr vrn::AzForm kNothing("heç nə");
+  static constexpr vrn::AzForm kNothingObject("heç nəyi");
+  bool cleared = false;
+  for (int i = 2; i <= c.n(); ++i) {
+    const std::string before = AzEnLowerCase(c.word(i - 1));
+    if (c.codes(i) != codes::kVerbWithoutConverb || c.commaAfter(i - 1) ||
+        (before != kNothing.view() && before != kNothingObject.view()))
+      continue;
+    // The verb's English is still its dictionary form ("eat*"): its object follows it.
+    c.setEn(i, c.en(i) + u" anything");
+    c.clear(i - 1);
+    cleared = true;
+  }
+  if (cleared) c.compact();
 }
 
 void converbsBeforeTimeWords(ClauseView& c) {

@@ -533,6 +533,10 @@ inline constexpr vrn::AzForm kForwardJoinWordsText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kForwardJoinLetterText(" ə ");
 
 inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
+// The stems of effort whose degree English says with "hard" ("nə qədər çalışsa da"
+// however hard he tried).
+inline constexpr vrn::AzForm kEffortStemsText(" çalış işlə ");
+inline constexpr WordList EffortStems{kEffortStemsText.view(), Match::Whole};
 inline constexpr WordList ApproxMiddleWord{kApproxMiddleWordText.view(), Match::Equal};
 inline constexpr WordList SumOfWords{kSumOfWordsText.view(), Match::Whole};
 inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};

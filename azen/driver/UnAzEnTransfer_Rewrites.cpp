@@ -223,6 +223,32 @@ void notOnlyButAlso(std::string& text) {
   text.erase(found[n].at + found[n].size - 1, 1);
 }
 
+// "In other words" said with "desək" and "as far as I know" (the speaker's pronoun
+// before it, a comma after it or not) into the joined word of their dictionary entry
+// with its comma: "Mən bildiyim qədər o sabah gəlir." As far as I know, he is coming
+// tomorrow.
+void joinedLeadPhrases(std::string& text) {
+  static const std::pair<const char*, const char*> kPhrases[] = {
+      {" başqa sözlə desək, ", " başqa_sözlə, "},       {" başqa sözlə desəm, ", " başqa_sözlə, "},
+      {" mənim bildiyim qədər, ", " bildiyim_qədər, "}, {" mən bildiyim qədər, ", " bildiyim_qədər, "},
+      {" mənim bildiyim qədər ", " bildiyim_qədər, "},  {" mən bildiyim qədər ", " bildiyim_qədər, "},
+      {" bildiyim qədər, ", " bildiyim_qədər, "},       {" bildiyim qədər ", " bildiyim_qədər, "},
+      {" bizim bildiyimiz qədər, ", " bildiyimiz_qədər, "}, {" biz bildiyimiz qədər, ", " bildiyimiz_qədər, "},
+      {" bizim bildiyimiz qədər ", " bildiyimiz_qədər, "},  {" biz bildiyimiz qədər ", " bildiyimiz_qədər, "},
+      {" bildiyimiz qədər, ", " bildiyimiz_qədər, "},       {" bildiyimiz qədər ", " bildiyimiz_qədər, "},
+  };
+  std::string padded = " " + text + " ";
+  bool changed = false;
+  for (const auto& [from, to] : kPhrases) {
+    const std::string f = vrn::azFromUtf8(from);
+    const std::size_t at = padded.find(f);
+    if (at == std::string::npos) continue;
+    padded.replace(at, f.size(), vrn::azFromUtf8(to));
+    changed = true;
+  }
+  if (changed) text = padded.substr(1, padded.size() - 2);
+}
+
 // "gələn kimi," (as soon as he came): the participle before "kimi" and a comma becomes
 // the "-anda" form of a "when" clause, whose conjunction the synthesis makes "as soon
 // as". Only a participle of a verb ("insan kimi," like a person, stays).
@@ -495,6 +521,406 @@ void reasonClause(std::string& text) {
            text.substr(found.back().at + found.back().size);
     return;
   }
+}
+
+// "Biz gəldiyimiz zaman o yatırdı." (When we came, he was sleeping): a participle in
+// -dığ with its person before "zaman" or "vaxt" is the clause of time in -dıqda, which
+// the clause split reads ("gəldikdə"); the person the participle loses is written as
+// its pronoun where none stands before it, and a genitive pronoun before it becomes
+// the nominative ("onun gəldiyi zaman" o gəldikdə).
+void whenClause(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 3) return;
+  std::vector<std::string> w;
+  for (const WordSpan& f : found) w.push_back(vrn::azToUtf8(text.substr(f.at, f.size)));
+  for (std::size_t k = 0; k < found.size(); ++k)
+    if (vrn::azFromUtf8(w[k]) != text.substr(found[k].at, found[k].size)) return;
+  for (std::size_t k = 0; k + 2 < w.size(); ++k) {
+    std::string time = w[k + 1];
+    const bool comma = time.ends_with(",");
+    if (comma) time.pop_back();
+    if (time != "zaman" && time != "vaxt") continue;
+    std::string stem, V;
+    int person = 0;
+    if (!reason::parseParticiple(w[k], false, stem, V, person)) continue;
+    const bool back = reason::backVowel(V);
+    w[k] = stem + "d" + V + (back ? "q" : "k") + (back ? "da" : "də") + (comma ? "," : "");
+    w.erase(w.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    static const char* const kNominatives[] = {"mən", "sən", "o", "biz", "siz", "onlar"};
+    static const char* const kGenitives[] = {"mənim", "sənin", "onun", "bizim", "sizin", "onların"};
+    const std::string before = k > 0 ? vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k - 1]))) : "";
+    bool written = false;
+    for (int g = 0; g < 6; ++g) {
+      if (before == kGenitives[g]) {
+        // The first letter (m, s, o, b) is the genitive's, a capital kept.
+        w[k - 1] = w[k - 1].substr(0, 1) + std::string(kNominatives[g]).substr(1);
+        written = true;
+      }
+      if (before == kNominatives[g]) written = true;
+    }
+    if (!written && person != 2) w.insert(w.begin() + static_cast<std::ptrdiff_t>(k), kNominatives[person]);
+    std::string out;
+    for (const std::string& x : w) out += (out.empty() ? "" : " ") + x;
+    text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) + text.substr(found.back().at + found.back().size);
+    return;
+  }
+}
+
+// "Atamın xəstə olduğunu anam mənə dedi." (My mother told me that my father was ill):
+// a participle in -dığ or -acaq with its person in the accusative is the object
+// clause of a verb of knowing, saying or seeing. It becomes a "ki" clause of its own
+// after the main clause, which English says with "that" or, where a question word
+// asks, as the indirect question ("Sənin kim olduğunu bilirəm." I know who you are;
+// "Kimin gəldiyini gördünmü?" Did you see who came?). The genitive that opens the
+// object clause is its subject in the nominative ("atamın" atam, "sənin" sən, "kimin"
+// kim); the words before it are the main clause's. The participle's person is the
+// verb's; -dığ is the past, but the present after a main verb that is not past where a
+// question word asks ("Filmin nə vaxt başladığını bilirsən?" when the film starts);
+// "ol" is the copula of the main verb's time.
+namespace object {
+
+struct Participle {
+  std::string stem;
+  std::string vowel;  // the narrow vowel of the ending
+  int person = 2;     // 0 I, 1 you, 2 he, 3 we, 4 you (plural), 5 they
+  bool future = false;
+};
+
+// The accusative participle `w` (UTF-8): -dığını, -diyimi, -dıqlarını, -acağını ...
+bool parse(const std::string& w, Participle& p) {
+  for (const char* v : reason::kNarrowVowels) {
+    const std::string V(v);
+    const bool back = reason::backVowel(V);
+    struct Shape {
+      std::string marker;  // the participle's own ending before the person
+      bool future;
+    };
+    // -dığ (d, the narrow vowel, ğ or y); -acaq (a or ə, c, a or ə, ğ or y); the future
+    // takes the narrow vowel of its own harmony (back "ı", front "i").
+    std::vector<Shape> shapes = {{"d" + V + (back ? "ğ" : "y"), false}};
+    if (V == "ı") shapes.push_back({"acağ", true});
+    if (V == "i") shapes.push_back({"əcəy", true});
+    for (const Shape& shape : shapes) {
+      const std::string q = shape.future ? (back ? "acaq" : "əcək") : "d" + V + (back ? "q" : "k");
+      const std::pair<std::string, int> endings[] = {
+          {shape.marker + V + "n" + V, 2},
+          {shape.marker + V + "m" + V, 0},
+          {shape.marker + V + "m" + V + "z" + V, 3},
+          {shape.marker + V + "n" + V + "z" + V, 4},
+          {q + (back ? "ların" : "lərin") + V, 5},
+      };
+      for (const auto& [e, person] : endings) {
+        if (w.size() <= e.size() + 1 || !w.ends_with(e)) continue;
+        p.stem = w.substr(0, w.size() - e.size());
+        // After a vowel the future's "y" belongs to the ending ("oxuyacağını").
+        if (shape.future && p.stem.ends_with("y") && reason::endsInVowel(p.stem.substr(0, p.stem.size() - 1)))
+          p.stem.pop_back();
+        p.vowel = V;
+        p.person = person;
+        p.future = shape.future;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool inWords(const std::string& w, std::initializer_list<const char*> list) {
+  return std::any_of(list.begin(), list.end(), [&](const char* x) { return w == x; });
+}
+
+// The genitive pronouns and question words, with their nominatives.
+const std::pair<const char*, const char*> kGenitives[] = {
+    {"mənim", "mən"}, {"sənin", "sən"},   {"onun", "o"},   {"bizim", "biz"},
+    {"sizin", "siz"}, {"onların", "onlar"}, {"kimin", "kim"}, {"nəyin", "nə"},
+    {"bunun", "bu"},  {"bunların", "bunlar"}, {"şunun", "şu"}};
+
+// The nominative of a genitive noun or pronoun; empty when `w` is none.
+std::string nominative(const std::string& w) {
+  const std::string lower = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w)));
+  for (const auto& [genitive, plain] : kGenitives)
+    if (lower == genitive) return lower == w ? std::string(plain) : w.substr(0, 1) + std::string(plain).substr(1);
+  if (inWords(lower, {"mən", "sən", "o", "biz", "siz", "onlar", "bu", "şu"})) return {};
+  // A noun: -ın after a consonant, -nın after a vowel ("atamın", "filmin", "Leylanın").
+  for (const char* v : reason::kNarrowVowels) {
+    const std::string V(v);
+    if (w.size() > 5 && w.ends_with("n" + V + "n")) {
+      const std::string base = w.substr(0, w.size() - 2 - V.size());
+      if (reason::endsInVowel(base) && reason::harmonyVowel(base) == V) return base;
+    }
+    if (w.size() > 4 && w.ends_with(V + "n")) {
+      const std::string base = w.substr(0, w.size() - 1 - V.size());
+      if (!reason::endsInVowel(base) && reason::harmonyVowel(base) == V) return base;
+    }
+  }
+  return {};
+}
+
+// The finite verb of the present in -ır with its person ("yaşayır", "gəlmirəm").
+std::string presentVerb(const std::string& stem, int person) {
+  std::string base = stem;
+  // A negated stem drops its vowel before the ending ("gəlmə" gəlmir).
+  const bool negated = base.ends_with("ma") || base.ends_with("mə");
+  if (negated) base.pop_back(), base.pop_back(), base += "m";
+  const std::string V = negated ? (stem.ends_with("ma") ? "ı" : "i") : reason::harmonyVowel(base);
+  const std::string y = !negated && reason::endsInVowel(base) ? "y" : "";
+  const bool back = reason::backVowel(V);
+  static const char* const kBack[] = {"am", "san", "", "ıq", "sınız", "lar"};
+  static const char* const kFront[] = {"əm", "sən", "", "ik", "siniz", "lər"};
+  std::string ending = back ? kBack[person] : kFront[person];
+  if (V == "u" || V == "ü") {
+    static const char* const kRound[] = {"", "", "", "uq", "sunuz", ""};
+    static const char* const kRoundFront[] = {"", "", "", "ük", "sünüz", ""};
+    if (person == 3 || person == 4) ending = V == "u" ? kRound[person] : kRoundFront[person];
+  }
+  return base + y + V + "r" + ending;
+}
+
+// The finite future with its person ("gələcək", "oxuyacağam").
+std::string futureVerb(const std::string& stem, bool back, int person) {
+  const std::string y = reason::endsInVowel(stem) ? "y" : "";
+  static const char* const kBack[] = {"acağam", "acaqsan", "acaq", "acağıq", "acaqsınız", "acaqlar"};
+  static const char* const kFront[] = {"əcəyəm", "əcəksən", "əcək", "əcəyik", "əcəksiniz", "əcəklər"};
+  return stem + y + (back ? kBack[person] : kFront[person]);
+}
+
+// "olur" with its person: the copula of the present after a question word ("sən kim
+// olursan" who you are).
+std::string beingVerb(int person) {
+  static const char* const kForms[] = {"oluram", "olursan", "olur", "oluruq", "olursunuz", "olurlar"};
+  return kForms[person];
+}
+
+bool questionWord(const std::string& w) {
+  return inWords(w, {"kim", "nə", "harada", "hara", "haradan", "haraya", "necə", "niyə", "nə_vaxt", "hansı", "neçə"});
+}
+
+// The question words of place, time and manner: what they ask about lasts into the
+// main clause's time ("harada yaşadığını bilmirəm" where he lives; "nə vaxt başladığını"
+// when it starts). "vaxt" is the second word of "nə vaxt".
+bool askingWhereOrWhen(const std::string& w) {
+  return inWords(w, {"harada", "hara", "haradan", "haraya", "necə", "vaxt", "nə_vaxt"});
+}
+
+// Does the main clause end in a verb of knowing, saying or seeing? `last` is its last
+// word, `before` the one before it.
+bool reportingVerb(const std::string& last, const std::string& before) {
+  static const char* const kStems[] = {"bil", "söylə", "gör", "eşit", "soruş", "anla", "unut", "xatırla",
+                                       "düşün", "öyrən", "bildir", "inan", "yaz", "de"};
+  const std::string w = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(last)));
+  if (w.starts_with("deyil")) return false;
+  if ((before == "başa" && w.starts_with("düş")) || ((before == "hiss" || before == "izah") && w.starts_with("et")))
+    return true;
+  for (const char* stem : kStems) {
+    if (!w.starts_with(stem)) continue;
+    // "de" only as the verb: "dedi", "deyir", "demə", "deyəcək".
+    if (std::string_view(stem) == "de" && !(w.starts_with("ded") || w.starts_with("dey") || w.starts_with("dem")))
+      continue;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace object
+
+void objectClause(std::string& text) {
+  using namespace object;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 2) return;
+  std::vector<std::string> w;
+  for (const WordSpan& f : found) w.push_back(vrn::azToUtf8(text.substr(f.at, f.size)));
+  for (std::size_t k = 0; k < found.size(); ++k)
+    if (vrn::azFromUtf8(w[k]) != text.substr(found[k].at, found[k].size)) return;
+  // One clause: no comma before the end, no "ki".
+  for (std::size_t k = 0; k + 1 < w.size(); ++k)
+    if (w[k].find_first_of(",;:\"()") != std::string::npos || w[k] == "ki") return;
+  std::string stop;
+  std::string lastWord = w.back();
+  while (!lastWord.empty() && (lastWord.back() == '.' || lastWord.back() == '!' || lastWord.back() == '?')) {
+    stop.insert(stop.begin(), lastWord.back());
+    lastWord.pop_back();
+  }
+  if (lastWord.empty() || lastWord.find_first_of(",;:\"()") != std::string::npos) return;
+  for (std::size_t k = 0; k + 1 < w.size(); ++k) {
+    Participle p;
+    if (!parse(w[k], p)) continue;
+    // The main clause follows and ends in a verb of knowing, saying or seeing.
+    std::vector<std::string> main(w.begin() + static_cast<std::ptrdiff_t>(k) + 1, w.end());
+    main.back() = lastWord;
+    const std::string beforeLast = main.size() > 1 ? main[main.size() - 2] : (k > 0 ? w[k] : "");
+    if (!reportingVerb(lastWord, beforeLast)) return;
+    // The object clause opens at its genitive subject; the words before it are the
+    // main clause's. Without a genitive, a pronoun that opens the sentence is the main
+    // clause's subject and the rest is the object clause's.
+    std::size_t open = k;
+    for (std::size_t g = 0; g < k; ++g)
+      if (!nominative(w[g]).empty()) {
+        open = g;
+        break;
+      }
+    std::size_t subject = open;
+    if (open == k) {
+      open = 0;
+      const std::string firstLower = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[0])));
+      if (k > 0 && inWords(firstLower, {"mən", "sən", "o", "biz", "siz", "onlar"})) open = 1;
+      subject = k;
+    } else if (open > 0 && inWords(vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[open]))), {"kimin", "nəyin"})) {
+      // A question word stands right before the verb it asks about: the pronoun object
+      // before it is the object clause's ("ona kimin zəng etdiyini" who called him).
+      static const char* const kObjects[] = {"ona", "mənə", "sənə", "bizə", "sizə", "onlara",
+                                             "onu", "məni", "səni", "bizi", "sizi", "onları"};
+      const std::string before = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[open - 1])));
+      if (std::any_of(std::begin(kObjects), std::end(kObjects), [&](const char* o) { return before == o; })) --open;
+    }
+    std::vector<std::string> clause(w.begin() + static_cast<std::ptrdiff_t>(open), w.begin() + static_cast<std::ptrdiff_t>(k));
+    bool asks = false;
+    // "ol" after an owned noun whose owner is the genitive is the have-construction
+    // ("Tomun maşını olduğunu" Tom has a car: the genitive stays, "ol" is "var"); after
+    // "bir" and a noun with no owner, it is "there is" ("bir səhv olduğunu").
+    const bool being = p.stem == "ol" || p.stem == "olma";
+    bool existence = false;
+    if (being && k > 0 && !p.future) {
+      azen::TSoz predicate;
+      azen::AnalyseWord(vrn::azFromUtf8(w[k - 1]), predicate);
+      const bool nounForm = predicate.codes.starts_with(azen::codes::kNounClass);
+      // The owned form reads as the accusative ("maşını", "ehtiyacı") or as the possessive.
+      bool owned = predicate.codes == azen::codes::kAccusativeNoun;
+      for (std::size_t at = 3; nounForm && at + 3 <= predicate.codes.size(); at += 3)
+        owned = owned ||
+                azen::codes::kPossessiveCodes.find(" " + predicate.codes.substr(at, 3) + " ") != std::string_view::npos;
+      if (subject < k && k - 1 > subject && owned) {
+        existence = true;
+        subject = k;
+      } else if (subject == k && w[open] == "bir" && nounForm && open + 1 < k) {
+        existence = true;
+      }
+    }
+    for (std::size_t c = 0; c < clause.size(); ++c) {
+      if (open + c == subject) {
+        clause[c] = nominative(clause[c]);
+        // "o" before its object is the pronoun, set off by its comma ("o, kitabı
+        // oxudu" he read the book, not "that book").
+        if (clause[c] == "o" && c + 1 < clause.size()) clause[c] += ",";
+      }
+      asks = asks || askingWhereOrWhen(vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(clause[c]))));
+    }
+    // A genitive pronoun names the person the participle shares ("sənin gəldiyini" you).
+    if (subject < k && p.person == 2) {
+      static const std::pair<const char*, int> kPersons[] = {{"sən", 1}, {"siz", 4}, {"mən", 0}, {"biz", 3}};
+      const std::string s = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(clause[subject - open])));
+      for (const auto& [pronoun, person] : kPersons)
+        if (s == pronoun) p.person = person;
+    }
+    std::string mainVerb = lastWord;
+    for (const std::string_view q : {"mı", "mi", "mu", "mü"})
+      if (mainVerb.size() > q.size() + 2 && mainVerb.ends_with(q)) mainVerb.resize(mainVerb.size() - q.size());
+    const bool past = reason::pastPredicate(mainVerb);
+    const bool back = reason::backVowel(p.vowel);
+    const bool copula = p.stem == "ol" || p.stem == "olma";
+    const bool negated = p.stem == "olma";
+    if (existence) {
+      clause.push_back(negated ? "yox" : "var");
+      if (past) clause.push_back("idi");
+    } else if (p.future) {
+      clause.push_back(futureVerb(p.stem, back, p.person));
+    } else if (copula) {
+      const bool askedPredicate = !clause.empty() && questionWord(vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(clause.back()))));
+      if (past) clause.push_back(reason::pastCopula(negated, p.person));
+      else if (askedPredicate && !negated) clause.push_back(beingVerb(p.person));
+      else if (clause.empty() || subject == open + clause.size() - 1) return;
+      else clause.back() = reason::presentCopula(clause.back(), negated, p.person);
+    } else if (asks && !past) {
+      clause.push_back(presentVerb(p.stem, p.person));
+    } else {
+      clause.push_back(reason::pastVerb(p.stem, p.vowel, p.person));
+    }
+    std::string out;
+    for (std::size_t r = 0; r < open; ++r) out += w[r] + " ";
+    for (const std::string& m : main) out += m + " ";
+    out += "ki,";
+    for (const std::string& c : clause) out += " " + c;
+    out += stop;
+    text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) + text.substr(found.back().at + found.back().size);
+    return;
+  }
+}
+
+// "O gəldisə də, mən onu görmədim." (Although he came, I did not see him): the past
+// with its person before "-sa da" concedes as the conditional does ("gəlsə də"), which
+// the clause analysis reads; the person goes after the conditional ("gəldimsə" gəlsəm,
+// "çalışdılarsa" çalışsalar). A pronoun "o" or "onlar" that opens the sentence is the
+// subject of the main clause too when that clause writes none ("Onlar çalışsalar da,
+// qazana bilmədilər." ... they could not win).
+void concessionAfterPast(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 3) return;
+  std::vector<std::string> w;
+  for (const WordSpan& f : found) w.push_back(vrn::azToUtf8(text.substr(f.at, f.size)));
+  for (std::size_t k = 0; k < found.size(); ++k)
+    if (vrn::azFromUtf8(w[k]) != text.substr(found[k].at, found[k].size)) return;
+  bool changed = false;
+  std::size_t concession = w.size();
+  for (std::size_t k = 0; k + 1 < w.size(); ++k) {
+    if (w[k + 1] != "da," && w[k + 1] != "də," && w[k + 1] != "da" && w[k + 1] != "də") continue;
+    const bool back = w[k].ends_with("sa");
+    if (!back && !w[k].ends_with("sə")) {
+      // The conditional with its person ("çalışsalar da", "gəlsəm də") concedes as it is.
+      for (const char* c : {"salar", "sələr", "sam", "səm", "san", "sən", "saq", "sək", "sanız", "səniz"})
+        if (w[k].ends_with(c)) concession = k;
+      if (concession == k) break;
+      continue;
+    }
+    const std::string past = w[k].substr(0, w[k].size() - (back ? 2 : 3));
+    static const std::pair<const char*, const char*> kPersons[] = {
+        {"lar", "lar"}, {"lər", "lər"}, {"nız", "nız"}, {"niz", "niz"}, {"nuz", "nız"}, {"nüz", "niz"},
+        {"m", "m"},     {"n", "n"},     {"q", "q"},     {"k", "k"},     {"", ""}};
+    for (const auto& [ending, conditional] : kPersons) {
+      if (!past.ends_with(ending)) continue;
+      const std::string beforePerson = past.substr(0, past.size() - std::string_view(ending).size());
+      std::string stem;
+      for (const char* v : reason::kNarrowVowels)
+        if (beforePerson.size() > 1 + std::string_view(v).size() && beforePerson.ends_with(std::string("d") + v))
+          stem = beforePerson.substr(0, beforePerson.size() - 1 - std::string_view(v).size());
+      if (stem.empty()) continue;
+      const bool stemBack = reason::backVowel(reason::harmonyVowel(stem));
+      if (stemBack != back) break;
+      std::string person = conditional;
+      if (person == "lar" || person == "lər") person = back ? "lar" : "lər";
+      // "gəldiksə" gəlsək, "çalışdıqsa" çalışsaq: the plural's consonant is the harmony's.
+      if (person == "q" || person == "k") person = back ? "q" : "k";
+      w[k] = stem + (back ? "sa" : "sə") + person;
+      changed = true;
+      break;
+    }
+    concession = k;
+    break;
+  }
+  if (concession == w.size()) return;
+  const std::string first = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[0])));
+  const std::size_t main = concession + 2;
+  if ((first == "o" || first == "onlar") && concession > 0 && main + 1 < w.size() && w[concession + 1].ends_with(",")) {
+    const std::string opening = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[main])));
+    azen::TSoz r;
+    azen::AnalyseWord(vrn::azFromUtf8(w[main]), r);
+    const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+    const bool person = r.codes.starts_with(azen::codes::kNounClass) && r.flags2.size() > digit &&
+                        (r.flags2[digit] == azen::codes::kPersonNounMark || r.flags2[digit] == azen::codes::kFemaleNounMark);
+    const bool ownSubject = azen::words::kPersonalPronouns.view().find(" " + vrn::azFromUtf8(opening) + " ") !=
+                                std::string_view::npos ||
+                            person || opening != w[main];
+    // The main verb in the plural goes with "onlar", in the third singular with "o".
+    std::string last = w.back();
+    while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();
+    const bool plural = last.ends_with("lar") || last.ends_with("lər");
+    if (!ownSubject && plural == (first == "onlar")) {
+      w[main] = first + " " + w[main];
+      changed = true;
+    }
+  }
+  if (!changed) return;
+  std::string out;
+  for (const std::string& x : w) out += (out.empty() ? "" : " ") + x;
+  text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) + text.substr(found.back().at + found.back().size);
 }
 
 // "Mən nə çay içirəm, nə də qəhvə." / "Mən nə çay, nə də qəhvə içirəm." (I drink
@@ -996,9 +1422,13 @@ void azen::ApplySentenceRewrites() {
   const std::size_t first = text.find_first_not_of(' ');
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
+  joinedLeadPhrases(text);
   pairedBoth(text);
   notOnlyButAlso(text);
   reasonClause(text);
+  objectClause(text);
+  whenClause(text);
+  concessionAfterPast(text);
   existenceQuestion(text);
   azen::HaveInConditions(text);
   azen::BetweenPairs(text);

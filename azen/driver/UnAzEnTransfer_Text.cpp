@@ -369,6 +369,26 @@ void dropSharedSubject(const std::u16string& previousEnglish, const std::u16stri
   translation.erase(at, end - at);
 }
 
+// A clause with no subject written after a clause of time or reason whose subject is a
+// woman ("Anam gələn kimi yemək hazırladı." As soon as my mother came, she prepared
+// food): the "he" its verb gave it is "she". The woman is the first word of the clause
+// before, a noun of the word list's `female` or its owned form.
+void femaleSharedSubject(const std::u16string& previousClause, const std::u16string& clause,
+                         std::u16string& translation) {
+  const std::size_t at = translation.find_first_not_of(u' ');
+  if (at == std::u16string::npos || translation.compare(at, 3, u"he ") != 0) return;
+  const std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
+  if (azen::words::kPersonalPronouns.view().find(" " + written + " ") != std::string_view::npos) return;
+  const std::string before = azen::NarrowView(firstWordOf(previousClause));
+  if (before.empty()) return;
+  azen::TSoz w;
+  azen::AnalyseWord(before, w);
+  if (!w.codes.starts_with(azen::codes::kNounClass)) return;
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  if (w.flags2.size() <= digit || w.flags2[digit] != azen::codes::kFemaleNounMark) return;
+  translation.replace(at, 2, u"she");
+}
+
 // "İstəyirəm ki, onlar gəlsinlər." (I want them to come): after a verb of wanting the
 // "ki" clause's order ("let them come", "we let's come", "let him not go") is the
 // object and the infinitive of the wish. True when `translation` became that; the
@@ -407,16 +427,30 @@ bool wishAfterWant(const std::u16string& previousEnglish, std::u16string& transl
   return true;
 }
 
-// "Mən soruşdum ki, o haradadır." (I asked where he was): after a verb of asking the
-// "ki" clause is the question asked, its question word first and the statement's order
-// after it ("he is where" where he is, "what time is it" what time it is); after the
-// past of asking its present goes into the past. True when `translation` became that;
-// the "that" before it then goes.
+// "Mən soruşdum ki, o haradadır." (I asked where he was): after a verb of asking,
+// knowing, saying or seeing the "ki" clause with a question word is the indirect
+// question, its question word first and the statement's order after it ("he is where"
+// where he is, "the film starts when" when the film starts, "he what said" what he
+// said, "who came" as it stands, "what time is it" what time it is); after the past of
+// asking its present goes into the past. True when `translation` became that; the
+// "that" before it then goes.
 bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& translation) {
-  const std::u16string before = vrn::Trim(previousEnglish);
-  const bool past = before.ends_with(u" asked") || before == u"asked";
-  if (!past && !before.ends_with(u" ask") && !before.ends_with(u" asks")) return false;
-  static const std::u16string_view kQuestionWords[] = {u"where", u"when", u"who", u"what"};
+  std::u16string before = u" " + vrn::Trim(previousEnglish) + u" ";
+  for (char16_t& ch : before)
+    if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch + 32);
+  const auto says = [&](std::initializer_list<std::u16string_view> verbs) {
+    return std::any_of(verbs.begin(), verbs.end(), [&](std::u16string_view v) {
+      return before.find(u" " + std::u16string(v) + u" ") != std::u16string::npos;
+    });
+  };
+  const bool past = says({u"asked"});
+  const bool reporting =
+      past || says({u"ask", u"asks", u"know", u"knows", u"knew", u"see", u"sees", u"saw", u"tell", u"tells",
+                    u"told", u"understand", u"understands", u"understood", u"remember", u"remembers",
+                    u"remembered", u"forget", u"forgets", u"forgot", u"hear", u"heard", u"wonder", u"think",
+                    u"thought", u"say", u"said", u"learn", u"learned", u"learnt"});
+  if (!reporting) return false;
+  static const std::u16string_view kQuestionWords[] = {u"where", u"when", u"who", u"what", u"how", u"why", u"which"};
   std::u16string t = vrn::Trim(translation);
   std::u16string asked;
   for (const std::u16string_view q : kQuestionWords) {
@@ -426,16 +460,24 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
       asked = std::u16string(q) + u" " + t.substr(0, t.size() - tail.size());
       break;
     }
-    // "what time is it": the question's order, its copula before the last word.
     const std::u16string lead = std::u16string(q) + u" ";
     if (t.starts_with(lead)) {
+      // "what time is it": the question's order, its copula before the last word.
       for (const std::u16string_view be : {u" is ", u" are "}) {
         const std::size_t at = t.find(be);
         if (at == std::u16string::npos || t.find(u' ', at + be.size()) != std::u16string::npos) continue;
         asked = t.substr(0, at) + u" " + t.substr(at + be.size()) + std::u16string(be.substr(0, be.size() - 1));
         break;
       }
+      // "who came", "who called him": the subject asked, already first.
+      if (asked.empty() && q != u"what" && q != u"which") asked = t;
       if (!asked.empty()) break;
+    }
+    // "he what said": the object asked between the subject and its verb goes first.
+    const std::size_t inside = (u" " + t + u" ").find(u" " + std::u16string(q) + u" ");
+    if (inside != std::u16string::npos && inside > 0 && inside + q.size() < t.size()) {
+      asked = std::u16string(q) + u" " + t.substr(0, inside - 1) + t.substr(inside + q.size());
+      break;
     }
   }
   if (asked.empty()) return false;
@@ -503,6 +545,8 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     if (State.ClauseAfterAnd && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
       dropSharedSubject(previousEnglish, clause, translation);
+    if (i > 0 && leadIn.empty() && !State.ClauseAfterAnd)
+      femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
         State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&

@@ -41,6 +41,19 @@ void ClauseSynthesis::joinCodeSeparators() {
 
 void ClauseSynthesis::takeLeadWords() {
   for (int w = first; w <= last; ++w) {
+    // A lead word set off by its comma that the combination joined to the adverb after
+    // it ("Başqa sözlə, o sabah gəlir." In other words, he comes tomorrow): the lead
+    // goes first, the adverb keeps its own place.
+    const std::string lowered = AzEnLowerCase(NarrowView(words[w]));
+    const std::size_t blank = lowered.find(' ');
+    const std::size_t comma = en[w].find(u", ");
+    if (blank != std::string::npos && blank > 1 && lowered[blank - 1] == ',' && comma != std::u16string::npos &&
+        inList(lowered.substr(0, blank - 1), wd::kLeadWords.view())) {
+      State.LeadText = en[w].substr(0, comma + 1) + u" " + State.LeadText;
+      en.set(w, en[w].substr(comma + 2));
+      words.set(w, words[w].substr(blank + 1));
+      continue;
+    }
     if (codes[w] != c::kInsertedAnd && !inList(AzEnLowerCase(NarrowView(words[w])), wd::kLeadWords.view()))
       continue;
     State.LeadText = en[w] + u" " + State.LeadText;

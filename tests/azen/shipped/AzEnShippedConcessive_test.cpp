@@ -34,7 +34,7 @@ TEST_F(ShippedConcessive, ConcessionOpensTheSentence) {
       // "nə qədər" (or "neçə", as the replacements write it inside a sentence): the
       // degree goes with the conjunction.
       {"Nə qədər gözləsək də, o gəlmədi.", "However much we waited, he did not come."},
-      {"O nə qədər çalışsa da, o bacarmadı.", "However much he tried, he did not manage."},
+      {"O nə qədər çalışsa da, o bacarmadı.", "However hard he tried, he did not manage."},
   });
 }
 

@@ -29,7 +29,7 @@ TEST_F(ShippedObjectClauses, ParticipleInTheAccusativeIsAThatClause) {
       {"Onun gəlmədiyini bilirəm.", "I know that he did not come."},
       // The words the participle governs go with it; a genitive noun is its subject.
       {"Onun kitabı oxuduğunu bilirəm.", "I know that he read the book."},
-      {"Atamın evə gəldiyini eşitdim.", "I heard that my father came to the house."},
+      {"Atamın evə gəldiyini eşitdim.", "I heard that my father came home."},
       // Without a genitive the shared spelling of "his" and "your" is the third person.
       {"O, kitabı oxuduğunu dedi.", "He said that he read the book."},
       // A question word opens the clause instead of "that".
