@@ -150,6 +150,8 @@ constexpr Step kLaterPhases[] = {
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
     // After the adverb slots are filled, so the adverb goes after "be".
     {"be as a rule and becoming", passes::beAsARuleAndBecoming},
+    // After the adverbs went into the verb's English.
+    {"frequency last in an order", passes::frequencyLastInAnOrder},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

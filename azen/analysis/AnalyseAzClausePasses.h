@@ -159,6 +159,8 @@ std::u16string nounPlural(const ClauseView& c, int i);
 void ordersAndMeasures(ClauseView& c);
 // The order's pronoun objects after it, "please" before it without its comma.
 void orderObjects(ClauseView& c);
+// An order says "often" or "sometimes" last ("Come to us often").
+void frequencyLastInAnOrder(ClauseView& c);
 // "Kitab aldı.": a bare noun right before a verb of the third person singular that
 // takes an object, with only adverbs before them, is the verb's object; the subject is
 // the pronoun the verb's ending names, put before them ("He bought a book.").

@@ -238,4 +238,24 @@ std::u16string nounPlural(const ClauseView& c, int i) {
   return AzEnInternalToWide(out);
 }
 
+// An order says its adverb of frequency last ("Tez-tez bizə gəl." Come to us often;
+// "Tez-tez gəlməyin." Do not come often): after the verb's own English when the verb
+// is alone, else after the slot before the verb, which English says after it ("Anama
+// tez-tez zəng et." Call my mother often). A "please" after the order stays last.
+void frequencyLastInAnOrder(ClauseView& c) {
+  static constexpr std::u16string_view kLastInAnOrder[] = {u"often ", u"sometimes "};
+  int v = c.n();
+  if (v > 1 && c.en(v) == u"please") --v;
+  if (v < 1 || c.codes(v) != k::kVerbClass || IsQuestionEnd(State.SentenceEnd) || commaBetween(c, 1, v)) return;
+  const std::u16string english = c.en(v);
+  for (const std::u16string_view adverb : kLastInAnOrder)
+    if (english.starts_with(adverb) && english.size() > adverb.size()) {
+      const std::u16string last(adverb.substr(0, adverb.size() - 1));
+      c.setEn(v, english.substr(adverb.size()));
+      const int host = v == 1 ? v : v - 1;
+      c.setEn(host, c.en(host) + u" " + last);
+      return;
+    }
+}
+
 }  // namespace azen::passes
