@@ -268,6 +268,10 @@ inline constexpr vrn::AzForm kNecessaryWord("lazım");
 inline constexpr vrn::AzForm kGenitiveThirdPersons(" onun onların özünün ");
 // Personal pronouns (nominative).
 inline constexpr vrn::AzForm kPersonalPronouns(" mən sən o biz siz onlar ");
+// The pronoun of the one hearer, whose genitive owns a noun in -(ı)n ("sənin kitabın").
+inline constexpr vrn::AzForm kSecondPersonPronoun("sən");
+// The question word of the owner ("Bu kimin kitabıdır?" Whose book is this?).
+inline constexpr vrn::AzForm kWhoseWord("kimin");
 // The noun that takes the pronoun genitive code after a noun ("oneself's").
 inline constexpr vrn::AzForm kOwnGenitiveNoun("özünün");
 // "not only ... but also": the restrictive words and the negation words.

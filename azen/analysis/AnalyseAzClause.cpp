@@ -152,6 +152,7 @@ constexpr Step kLaterPhases[] = {
     {"be as a rule and becoming", passes::beAsARuleAndBecoming},
     // After the adverbs went into the verb's English.
     {"frequency last in an order", passes::frequencyLastInAnOrder},
+    {"whose questions", passes::whoseQuestion},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

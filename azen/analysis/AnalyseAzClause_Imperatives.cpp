@@ -13,6 +13,7 @@
 #include "azen/AzEnState.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include <algorithm>
 #include <string>
 
 namespace azen::passes {
@@ -244,6 +245,18 @@ std::u16string nounPlural(const ClauseView& c, int i) {
 // tez-tez zəng et." Call my mother often). A "please" after the order stays last.
 void frequencyLastInAnOrder(ClauseView& c) {
   static constexpr std::u16string_view kLastInAnOrder[] = {u"often ", u"sometimes "};
+  // An order of a verb said to the speaker that stands alone between the clause's
+  // edges and commas, with no object ("Gördüm, inan!" believe me; "Bağışlayın, ..."
+  // Excuse me), names the speaker; the verb's marks stay after it.
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::u16string& verb = c.en(i);
+    const std::size_t end = std::min(verb.find(u" ["), verb.size());
+    if ((c.codes(i) != k::kVerbClass && c.codes(i) != k::kVerbWith008) || (i > 1 && !c.commaAfter(i - 1)) ||
+        (i < c.n() && !c.commaAfter(i)) || !lists::OrdersToTheSpeaker.has(AzEnLowerCase(c.stem(i))) ||
+        verb.substr(0, end).find(u' ') != std::u16string::npos || verb.find(u'*') != std::u16string::npos)
+      continue;
+    c.setEn(i, verb.substr(0, end) + u" me" + verb.substr(end));
+  }
   int v = c.n();
   if (v > 1 && c.en(v) == u"please") --v;
   if (v < 1 || c.codes(v) != k::kVerbClass || IsQuestionEnd(State.SentenceEnd) || commaBetween(c, 1, v)) return;

@@ -704,6 +704,10 @@ inline constexpr WordList RelativeClauseStops{kRelativeClauseStopsText.view(), M
 // Words for "please" at the start of an order; the comma after them has no English.
 inline constexpr vrn::AzForm kPleaseWordsText(" zəhmət olmasa lütfən ");
 inline constexpr WordList PleaseWords{kPleaseWordsText.view(), Match::Whole};
+// Verbs whose order said alone English says to the speaker ("İnan!" Believe me!,
+// "Bağışlayın!" Excuse me!).
+inline constexpr vrn::AzForm kOrdersToTheSpeakerText(" inan bağışla ");
+inline constexpr WordList OrdersToTheSpeaker{kOrdersToTheSpeakerText.view(), Match::Whole};
 // The postposition "with", whose English the verb may choose ("Leyla ilə görüşdük" met
 // Leyla).
 inline constexpr vrn::AzForm kWithPostpositionText(" ilə ");

@@ -1,6 +1,8 @@
 // Coordination, comparison and word order through the shipped tables, each in its
 // variants (persons, plural, negation, question, tense, a modifier, a name): "hər"
-// before its noun, the adverb of frequency at the end of an order.
+// before its noun, the adverb of frequency at the end of an order, an order to the
+// speaker ("inan!"), joined past verbs in a question, the owner's question "kimin" and
+// "sənin ...(ı)n idi".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,60 @@ TEST_F(ShippedCoordinationOrder, AnOrderSaysOftenLast) {
       {"O tez-tez bizə gəlir.", "He often comes to us."},
       {"Tez-tez bizə gəlirsən?", "Do you often come to us?"},
       {"Həmişə vaxtında gəl.", "Always come on time."},
+  });
+}
+
+TEST_F(ShippedCoordinationOrder, AnOrderSaidAloneToTheSpeakerNamesHim) {
+  expectTranslations({
+      {"Mən gördüm, gördüm, inan!", "I saw, I saw, believe me!"},
+      {"İnan!", "Believe me!"},
+      {"İnanın!", "Believe me!"},
+      {"Bağışla!", "Excuse me!"},
+      {"Bağışlayın, saat neçədir?", "Excuse me, what time is it?"},
+      // An object of its own, a negation or a question keeps the verb as it is.
+      {"Ona inan.", "Believe him."},
+      {"Mənə inan.", "Believe me."},
+      {"İnanma!", "Do not believe!"},
+      {"İnanırsan?", "Do you believe?"},
+  });
+}
+
+TEST_F(ShippedCoordinationOrder, JoinedPastVerbsAskWithOneDid) {
+  expectTranslations({
+      {"Sən məktubu yazdın və göndərdin?", "Did you write the letter and send it?"},
+      {"O məktubu yazdı və göndərdi?", "Did he write that letter and send it?"},
+      {"Sən məktubu yazmadın və göndərmədin?", "Did you not write the letter and send it?"},
+      // The statement keeps the past of each verb.
+      {"Sən məktubu yazdın və göndərdin.", "You wrote the letter and sent it."},
+  });
+}
+
+TEST_F(ShippedCoordinationOrder, WhoseAsksTheOwnerOfThePredicate) {
+  expectTranslations({
+      {"Bunlar kimin açarlarıdır?", "Whose keys are these?"},
+      {"Bu kimin evidir?", "Whose house is this?"},
+      {"O kimin maşınıdır?", "Whose car is that?"},
+      {"Bunlar kimin kitablarıdır?", "Whose books are these?"},
+      {"Onlar kimin uşaqlarıdır?", "Whose children are they?"},
+      // The past, with the copula joined or apart.
+      {"Bu kimin kitabıydı?", "Whose book was this?"},
+      {"Bu kimin kitabı idi?", "Whose book was this?"},
+      {"Bunlar kimin açarları idi?", "Whose keys were these?"},
+      // "kimin" as the predicate itself.
+      {"Bu kimindir?", "Whose is this?"},
+  });
+}
+
+TEST_F(ShippedCoordinationOrder, ANounInNAfterSeninIsOwnedBeforeTheCopula) {
+  expectTranslations({
+      {"Bunlar sənin ayaqqabıların idi?", "Were these your shoes?"},
+      {"Bu sənin kitabın idi?", "Was this your book?"},
+      {"Bunlar sənin ayaqqabıların idi.", "These were your shoes."},
+      {"O sənin dostun idi.", "He was your friend."},
+      {"Bunlar sənin kitabların deyildi?", "Were these not your books?"},
+      {"Bu sənin kitabın deyil.", "This is not your book."},
+      // A genitive of a thing stays "of".
+      {"Bu kitabın rəngi qırmızı idi.", "The color of this book was red."},
   });
 }
 
