@@ -46,6 +46,14 @@ bool readAsPluralImperative(ClauseView& c, int i) {
   return true;
 }
 
+// The slot of the order's verb: the last, or the one before a "please" set off by its
+// comma after it ("Mənə su verin, zəhmət olmasa." Give me water, please).
+int orderSlot(const ClauseView& c) {
+  const int n = c.n();
+  if (n > 1 && c.commaAfter(n - 1) && lists::PleaseWords.has(AzEnLowerCase(c.word(n)))) return n - 1;
+  return n;
+}
+
 // Is the last word of the clause an order? Its negation is made plain (codes of the
 // bare stem) with "do not" written into its English.
 bool imperativeAtEnd(ClauseView& c, int n) {
@@ -121,7 +129,7 @@ void measurePhrases(ClauseView& c) {
 
 // The order's reading, before the homonym and number passes: its verb, its negation.
 void orderReading(ClauseView& c) {
-  const int n = c.n();
+  const int n = orderSlot(c);
   if (n < 1 || IsQuestionEnd(State.SentenceEnd)) return;
   // A negated order before a comma and a conjunction ends a clause of its own
   // ("Pəncərəni açmayın, çünki otaq soyuqdur." Do not open the window, because ...).
@@ -153,7 +161,7 @@ void ordersAndMeasures(ClauseView& c) {
 // After the verb phrases are one word ("kömək et" "help"), so that the pronoun
 // follows the whole verb.
 void orderObjects(ClauseView& c) {
-  const int n = c.n();
+  const int n = orderSlot(c);
   if (n < 1 || IsQuestionEnd(State.SentenceEnd) ||
       (c.codes(n) != k::kVerbClass && c.codes(n) != k::kVerbWith008))
     return;

@@ -369,6 +369,23 @@ void dropSharedSubject(const std::u16string& previousEnglish, const std::u16stri
   translation.erase(at, end - at);
 }
 
+// A clause that "sonra" (then) opens after another clause of the sentence shares its
+// subject the same way: "Onlar güldülər, oynadılar, sonra yatdılar." They laughed,
+// played, then slept; "Evə gəldik və sonra yatdıq." We came home and then slept.
+void dropSharedSubjectAfterThen(const std::u16string& previousEnglish, const std::u16string& clause,
+                                std::u16string& translation) {
+  static constexpr std::u16string_view kThen = u"then";
+  const std::string opening = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
+  if (firstWordOf(translation) != kThen || opening != azen::words::kThenWord.view()) return;
+  const std::size_t at = translation.find_first_not_of(u' ') + kThen.size();
+  const std::size_t clauseAt = clause.find_first_not_of(u' ');
+  const std::size_t clauseRest = clause.find(u' ', clauseAt);
+  if (at >= translation.size() || translation[at] != u' ' || clauseRest == std::u16string::npos) return;
+  std::u16string rest = translation.substr(at);
+  dropSharedSubject(previousEnglish, clause.substr(clauseRest), rest);
+  translation = translation.substr(0, at) + (rest.starts_with(u' ') ? u"" : u" ") + rest;
+}
+
 // "İstəyirəm ki, onlar gəlsinlər." (I want them to come): after a verb of wanting the
 // "ki" clause's order ("let them come", "we let's come", "let him not go") is the
 // object and the infinitive of the wish. True when `translation` became that; the
@@ -503,6 +520,8 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     if (State.ClauseAfterAnd && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
       dropSharedSubject(previousEnglish, clause, translation);
+    if (i > 0 && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
+      dropSharedSubjectAfterThen(previousEnglish, clause, translation);
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
         State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&

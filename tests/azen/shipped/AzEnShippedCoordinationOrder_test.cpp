@@ -2,7 +2,7 @@
 // variants (persons, plural, negation, question, tense, a modifier, a name): "hər"
 // before its noun, the adverb of frequency at the end of an order, an order to the
 // speaker ("inan!"), joined past verbs in a question, the owner's question "kimin" and
-// "sənin ...(ı)n idi".
+// "sənin ...(ı)n idi", an order before its "please", "sonra" sharing the subject.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +97,30 @@ TEST_F(ShippedCoordinationOrder, ANounInNAfterSeninIsOwnedBeforeTheCopula) {
       {"Bu sənin kitabın deyil.", "This is not your book."},
       // A genitive of a thing stays "of".
       {"Bu kitabın rəngi qırmızı idi.", "The color of this book was red."},
+  });
+}
+
+TEST_F(ShippedCoordinationOrder, AnOrderBeforeItsPleaseKeepsItsObjectsAfterTheVerb) {
+  expectTranslations({
+      {"Mənə bir stəkan su verin, zəhmət olmasa.", "Give me a glass of water, please."},
+      {"Mənə kitabı ver, zəhmət olmasa.", "Give me the book, please."},
+      {"Qapını açmayın, zəhmət olmasa.", "Do not open the door, please."},
+      {"Zəhmət olmasa, mənə bir stəkan su verin.", "Please give me a glass of water."},
+      {"Mənə bir stəkan su verin.", "Give me a glass of water."},
+  });
+}
+
+TEST_F(ShippedCoordinationOrder, ThenSharesTheSubjectOfTheClauseBefore) {
+  expectTranslations({
+      {"Onlar güldülər, oynadılar, sonra yatdılar.", "They laughed, played, then slept."},
+      {"Biz yedik, sonra yatdıq.", "We ate, then slept."},
+      {"O gəldi, sonra getdi.", "He came, then went."},
+      {"Mən yazdım və sonra göndərdim.", "I wrote and then sent."},
+      // Another person, a pronoun written or a clause of its own keep the pronoun.
+      {"Mən gəldim, sonra getdin.", "I came, then you went."},
+      {"Mən yedim, sonra o getdi.", "I ate, then he went."},
+      {"Biz yedik, sonra biz yatdıq.", "We ate, then we slept."},
+      {"Sonra yatdıq.", "Then we slept."},
   });
 }
 
