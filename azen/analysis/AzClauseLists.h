@@ -54,6 +54,10 @@ inline constexpr WordList PairedConjunctionCVariant{kPairedConjunctionCVariantTe
 inline constexpr WordList ReinforcingParticle{kReinforcingParticleText.view(), Match::Equal};
 inline constexpr WordList CoordinatingWord{kCoordinatingWordText.view(), Match::Equal};
 inline constexpr WordList JoinedCoordinatingWord{kJoinedCoordinatingWordText.view(), Match::Equal};
+// "or" as one slot of two words, whose members take their articles as those of "və" do
+// ("alma və ya armud" an apple or a pear).
+inline constexpr vrn::AzForm kOrSlotText(" və ya ");
+inline constexpr WordList OrSlot{kOrSlotText.view(), Match::Equal};
 
 // ---- dates and clock times ----
 inline constexpr vrn::AzForm kDateEndingsAText(" da də ");

@@ -2,7 +2,8 @@
 // variants (persons, plural, negation, question, tense, a modifier, a name): "hər"
 // before its noun, the adverb of frequency at the end of an order, an order to the
 // speaker ("inan!"), joined past verbs in a question, the owner's question "kimin" and
-// "sənin ...(ı)n idi", an order before its "please", "sonra" sharing the subject.
+// "sənin ...(ı)n idi", an order before its "please", "sonra" sharing the subject, the
+// articles of members joined by "və ya".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,18 @@ TEST_F(ShippedCoordinationOrder, ThenSharesTheSubjectOfTheClauseBefore) {
       {"Mən yedim, sonra o getdi.", "I ate, then he went."},
       {"Biz yedik, sonra biz yatdıq.", "We ate, then we slept."},
       {"Sonra yatdıq.", "Then we slept."},
+  });
+}
+
+TEST_F(ShippedCoordinationOrder, MembersJoinedByOrTakeTheirArticlesEach) {
+  expectTranslations({
+      {"Alma və ya armud istəyirsən?", "Do you want an apple or a pear?"},
+      {"Mən alma və ya armud istəyirəm.", "I want an apple or a pear."},
+      {"Kitab və ya qələm al.", "Buy a book or a pen."},
+      {"Maşın və ya avtobus gələcək.", "The car or the bus will come."},
+      // A mass noun takes none; "və" as before.
+      {"Çay və ya qəhvə istəyirsən?", "Do you want tea or coffee?"},
+      {"Alma və armud aldım.", "I bought an apple and a pear."},
   });
 }
 
