@@ -272,6 +272,8 @@ inline constexpr vrn::AzForm kPersonalPronouns(" mən sən o biz siz onlar ");
 inline constexpr vrn::AzForm kSecondPersonPronoun("sən");
 // "sonra" opening a clause: "then", which shares the subject of the clause before.
 inline constexpr vrn::AzForm kThenWord("sonra");
+// "or" between the alternatives of a question, each of which it asks.
+inline constexpr vrn::AzForm kAlternativeOr("yoxsa");
 // The question word of the owner ("Bu kimin kitabıdır?" Whose book is this?).
 inline constexpr vrn::AzForm kWhoseWord("kimin");
 // The noun that takes the pronoun genitive code after a noun ("oneself's").

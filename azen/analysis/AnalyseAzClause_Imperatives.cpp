@@ -215,6 +215,13 @@ void letOrders(ClauseView& c) {
     const bool asked = IsQuestionEnd(State.SentenceEnd);
     const bool we = codes == k::kFirstPersonOrder;
     c.setEn(n, (asked ? (we ? u"shall we " : u"shall I ") : (we ? u"let's " : u"let me ")) + c.en(n));
+    // The question names its speaker once: "Mən gəlim?" Shall I come?, not "I shall I".
+    for (int i = 1; asked && i < n; ++i)
+      if (classOf(c.codes(i)) == k::kPronounClass && c.en(i) == (we ? u"we" : u"I") &&
+          kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes)) {
+        c.clear(i);
+        cleared = true;
+      }
   } else {
     // The subject of the order is the one let: in its object form, after "let".
     int subject = 0;

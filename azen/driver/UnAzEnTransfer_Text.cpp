@@ -505,11 +505,15 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     // gets the terminator back as it was cut ("?", "? ", "?" and a line break), and so
     // does the sentence at its end, so the delivered text and its bounds keep the
     // user's characters.
-    if (i != asking && IsQuestionEnd(State.SentenceEnd)) {
+    // A clause that "yoxsa" (or) follows is one of the alternatives the question asks
+    // ("Sən gələcəksən, yoxsa mən gəlim?" Will you come, or shall I come?).
+    const bool alternative = i < last && azen::AzEnLowerCase(azen::NarrowView(firstWordOf(
+                                             State.SentenceClauses[i + 1]))) == azen::words::kAlternativeOr.view();
+    if (i != asking && !alternative && IsQuestionEnd(State.SentenceEnd)) {
       State.QuestionPending = State.SentenceEnd;
       State.SentenceEnd = ".";
     }
-    if (i == asking && !State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
+    if ((i == asking || alternative) && !State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
     if (first) azen::ClausePrefix(clause, clausePrefix);
     first = false;
     azen::CommaPieces(clause, leadIn);

@@ -3,7 +3,8 @@
 // before its noun, the adverb of frequency at the end of an order, an order to the
 // speaker ("inan!"), joined past verbs in a question, the owner's question "kimin" and
 // "sənin ...(ı)n idi", an order before its "please", "sonra" sharing the subject, the
-// articles of members joined by "və ya".
+// articles of members joined by "və ya", "ya ... ya da" in order, "yoxsa" asking each
+// alternative.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,20 @@ TEST_F(ShippedCoordinationOrder, EitherOrKeepsTheOrderOfItsMembers) {
       {"Ya Leyla, ya da Orxan gələcək.", "Leyla or Orkhan will come."},
       {"Ya bu gün, ya da sabah gələcəyəm.", "I will come today or tomorrow."},
       {"Ya alma, ya armud, ya da gilas al.", "Buy an apple or a pear or a cherry."},
+  });
+}
+
+TEST_F(ShippedCoordinationOrder, YoxsaAsksEachAlternative) {
+  expectTranslations({
+      {"Sən gələcəksən, yoxsa mən gəlim?", "Will you come, or shall I come?"},
+      {"Siz gedirsiniz, yoxsa qalırsınız?", "Do you go, or do you stay?"},
+      {"O gəldi, yoxsa getdi?", "Did he come, or did he go?"},
+      {"Çay istəyirsən, yoxsa qəhvə?", "Do you want tea, or coffee?"},
+      // The first person's question names its speaker once.
+      {"Mən gəlim?", "Shall I come?"},
+      {"Biz gedək?", "Shall we go?"},
+      // Without "yoxsa" only the last clause asks.
+      {"Mən gəldim, sən getdin?", "I came, did you go?"},
   });
 }
 
