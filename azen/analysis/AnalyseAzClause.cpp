@@ -86,6 +86,7 @@ constexpr Step kLexicalPasses[] = {
 // The clause patterns, merges, code rewrites, dates and times, and the assembly of
 // noun phrases and verbs, named in their order.
 constexpr Step kLaterPhases[] = {
+    {"alternatives without a verb", passes::alternativesWithoutVerb},
     // Before the relative clauses read the participle.
     {"clauses of time", passes::clausesOfTime},
     {"participle clauses with a person", passes::personalParticipleClauses},

@@ -58,6 +58,9 @@ inline constexpr WordList JoinedCoordinatingWord{kJoinedCoordinatingWordText.vie
 // ("alma və ya armud" an apple or a pear).
 inline constexpr vrn::AzForm kOrSlotText(" və ya ");
 inline constexpr WordList OrSlot{kOrSlotText.view(), Match::Equal};
+// "or" between the alternatives of a question ("Sən, yoxsa o?").
+inline constexpr vrn::AzForm kAlternativeOrText(" yoxsa ");
+inline constexpr WordList AlternativeOr{kAlternativeOrText.view(), Match::Equal};
 
 // ---- dates and clock times ----
 inline constexpr vrn::AzForm kDateEndingsAText(" da də ");

@@ -158,6 +158,9 @@ TEST_F(ShippedCoordinationOrder, YoxsaAsksEachAlternative) {
       // The first person's question names its speaker once.
       {"Mən gəlim?", "Shall I come?"},
       {"Biz gedək?", "Shall we go?"},
+      // Two words with no verb are one member each.
+      {"Sən, yoxsa o?", "You or he?"},
+      {"Leyla, yoxsa Orxan?", "Leyla or Orkhan?"},
       // Without "yoxsa" only the last clause asks.
       {"Mən gəldim, sən getdin?", "I came, did you go?"},
   });
