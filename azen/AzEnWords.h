@@ -269,6 +269,14 @@ inline constexpr vrn::AzForm kNecessaryWord("lazım");
 inline constexpr vrn::AzForm kGenitiveThirdPersons(" onun onların özünün ");
 // Personal pronouns (nominative).
 inline constexpr vrn::AzForm kPersonalPronouns(" mən sən o biz siz onlar ");
+// The pronoun of the one hearer, whose genitive owns a noun in -(ı)n ("sənin kitabın").
+inline constexpr vrn::AzForm kSecondPersonPronoun("sən");
+// "sonra" opening a clause: "then", which shares the subject of the clause before.
+inline constexpr vrn::AzForm kThenWord("sonra");
+// "or" between the alternatives of a question, each of which it asks.
+inline constexpr vrn::AzForm kAlternativeOr("yoxsa");
+// The question word of the owner ("Bu kimin kitabıdır?" Whose book is this?).
+inline constexpr vrn::AzForm kWhoseWord("kimin");
 // The noun that takes the pronoun genitive code after a noun ("oneself's").
 inline constexpr vrn::AzForm kOwnGenitiveNoun("özünün");
 // "not only ... but also": the restrictive words and the negation words.

@@ -87,6 +87,7 @@ constexpr Step kLexicalPasses[] = {
 // The clause patterns, merges, code rewrites, dates and times, and the assembly of
 // noun phrases and verbs, named in their order.
 constexpr Step kLaterPhases[] = {
+    {"alternatives without a verb", passes::alternativesWithoutVerb},
     // Before the relative clauses read the participle.
     {"clauses of time", passes::clausesOfTime},
     {"participle clauses with a person", passes::personalParticipleClauses},
@@ -154,6 +155,9 @@ constexpr Step kLaterPhases[] = {
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
     // After the adverb slots are filled, so the adverb goes after "be".
     {"be as a rule and becoming", passes::beAsARuleAndBecoming},
+    // After the adverbs went into the verb's English.
+    {"frequency last in an order", passes::frequencyLastInAnOrder},
+    {"whose questions", passes::whoseQuestion},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

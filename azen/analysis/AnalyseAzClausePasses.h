@@ -160,6 +160,12 @@ std::u16string nounPlural(const ClauseView& c, int i);
 void ordersAndMeasures(ClauseView& c);
 // The order's pronoun objects after it, "please" before it without its comma.
 void orderObjects(ClauseView& c);
+// An order says "often" or "sometimes" last ("Come to us often").
+void frequencyLastInAnOrder(ClauseView& c);
+// A demonstrative, "kimin" and an owned noun predicate ask whose ("Whose keys are these?").
+void whoseQuestion(ClauseView& c);
+// "X, yoxsa Y?" with no verb joins X and Y as "və ya" ("You or he?").
+void alternativesWithoutVerb(ClauseView& c);
 // "Kitab aldı.": a bare noun right before a verb of the third person singular that
 // takes an object, with only adverbs before them, is the verb's object; the subject is
 // the pronoun the verb's ending names, put before them ("He bought a book.").

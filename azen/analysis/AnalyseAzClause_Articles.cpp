@@ -81,7 +81,10 @@ bool bareNoun(const ClauseView& c, int i) {
   return c.codes(i) == k::kNounClass || c.codes(i) == k::kPluralNoun;
 }
 
-bool isAnd(const ClauseView& c, int i) { return lists::CoordinatingWord.has(AzEnLowerCase(c.word(i))); }
+bool isAnd(const ClauseView& c, int i) {
+  const std::string w = AzEnLowerCase(c.word(i));
+  return lists::CoordinatingWord.has(w) || lists::OrSlot.has(w) || lists::JoinedCoordinatingWord.has(w);
+}
 
 // The word before slot i determines it: a number ("iki uşaq"), a genitive possessor,
 // a measure after "bir" ("bir stəkan su"), or a determiner the phrase assembly left

@@ -410,4 +410,20 @@ void additiveParticleAndHave(ClauseView& c) {
   haveConstructions(c, marks);
 }
 
+// "Sən, yoxsa o?" You or he?: "yoxsa" between two words of a question with no verb
+// joins them as "və ya" does, without the comma before it.
+void alternativesWithoutVerb(ClauseView& c) {
+  if (c.n() != 3 || !IsQuestionEnd(State.SentenceEnd) || !c.commaAfter(1) || c.commaAfter(2) ||
+      AzEnLowerCase(c.word(2)) != lists::AlternativeOr.entry())
+    return;
+  for (const int i : {1, 3}) {
+    const std::string_view cls = classOf(c.codes(i));
+    if (cls != codes::kNounClass && cls != codes::kPronounClass) return;
+  }
+  c.setPunct(1, {});
+  c.setWord(2, std::string(lists::OrSlot.entry()));
+  c.setCodes(2, std::string(codes::kInsertedAnd));
+  c.setSuffixCodes(2, "");
+}
+
 }  // namespace azen::passes

@@ -8,9 +8,11 @@
 #include "azen/analysis/AzClauseLists.h"
 
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -127,6 +129,21 @@ void possessedAfterGenitive(ClauseView& c, int w) {
   c.setSuffixCodes(w, std::string(k::kCode053));
 }
 
+// "sənin kitabın idi": a noun in -(ı)n after "sənin" is owned by "you" (the genitive
+// reading of its ending would keep the copula apart): "Bunlar sənin ayaqqabıların idi?"
+// Were these your shoes?
+void ownedByYouBeforeCopula(ClauseView& c, int w) {
+  const std::string& cs = c.codes(w);
+  if (w < 2 || classOf(cs) != k::kNounClass || kit::lastCode(cs) != k::kGenitive || !c.punct(w - 1).empty() ||
+      classOf(c.codes(w - 1)) != k::kPronounClass || kit::lastCode(c.codes(w - 1)) != k::kGenitive ||
+      lowered(c.stem(w - 1)) != lowered(std::string(wd::kSecondPersonPronoun.view())))
+    return;
+  const std::string suffixes = c.suffixCodes(w);
+  c.setCodes(w, cs.substr(0, cs.size() - 3) + std::string(k::kCode087));
+  if (suffixes.size() >= 3 && suffixes.ends_with(k::kGenitive))
+    c.setSuffixCodes(w, suffixes.substr(0, suffixes.size() - 3) + std::string(k::kCode087));
+}
+
 // "Hava soyuq idi", "Ev böyük deyil": the copula written apart joins the word before
 // it, which becomes the predicate. Existence words keep theirs ("var idi" is "there
 // was"), and a word that already is a predicate, a verb or one before a comma takes
@@ -144,6 +161,7 @@ void copulaWordsApart(ClauseView& c) {
       continue;
     }
     possessedAfterGenitive(c, w);
+    ownedByYouBeforeCopula(c, w);
     if (c.word(w).empty() || !inList(k::kCopulaCarrierClasses, classOf(c.codes(w))) ||
         (kit::hasSuffixCodes(c.codes(w)) && inList(k::kCopulaBlockingCases, kit::lastCode(c.codes(w)))) ||
         isPredicateWord(c, w) || !c.punct(w).empty() ||
@@ -482,6 +500,49 @@ void copulaWords(ClauseView& c) {
   coordinatedPredicates(c);
   homeAsPredicate(c);
   homeBeforeVerb(c);
+}
+
+// "Bunlar kimin açarlarıdır?" Whose keys are these?: a demonstrative, "kimin" and the
+// owned noun that is the predicate ask whose, the noun with it and the copula before the
+// demonstrative; the past ("kitabı idi", "kitabıydı") asks "was/were", and a plural
+// noun or demonstrative "are/were" with "these"/"those". One slot carries the question,
+// which the later stages keep as it is.
+void whoseQuestion(ClauseView& c) {
+  if (!IsQuestionEnd(State.SentenceEnd) || c.n() < 3 || c.n() > 4 ||
+      lowered(c.word(2)) != lowered(std::string(wd::kWhoseWord.view())) || !c.punct(1).empty() ||
+      !c.punct(2).empty() || classOf(c.codes(3)) != k::kNounClass)
+    return;
+  static constexpr std::u16string_view kSingular[] = {u"this", u"that", u"he", u"she", u"it"};
+  static constexpr std::u16string_view kPlural[] = {u"these", u"those", u"they"};
+  const std::u16string& subject = c.en(1);
+  const bool singularSubject = std::ranges::find(kSingular, subject) != std::end(kSingular);
+  const bool pluralSubject = std::ranges::find(kPlural, subject) != std::end(kPlural);
+  if (!singularSubject && !pluralSubject) return;
+  const std::string tail = c.codes(3).substr(k::kNounClass.size());
+  bool past = tail.ends_with(std::string(k::kPredicateForm) + std::string(k::kSimplePast));
+  if (c.n() == 4) {
+    // The past copula written apart.
+    if (c.codes(4) != k::kClass011 || c.en(4) != u"was" || !c.punct(3).empty()) return;
+    past = true;
+  } else if (!past && !tail.ends_with(k::kPredicateForm)) {
+    return;
+  }
+  const bool plural = pluralSubject || tail.starts_with(k::kPlural);
+  std::u16string noun = c.en(3);
+  for (const std::u16string_view article : {u"the ", u"a ", u"an "})
+    if (noun.starts_with(article)) noun = noun.substr(article.size());
+  if (noun.empty() || noun.find(u' ') != std::u16string::npos) return;
+  std::u16string demonstrative = subject;
+  if (plural && subject == u"this") demonstrative = u"these";
+  if (plural && subject == u"that") demonstrative = u"those";
+  const std::u16string copula = plural ? (past ? u"were" : u"are") : (past ? u"was" : u"is");
+  c.setEn(1, u"whose " + noun + u" " + copula + u" " + demonstrative);
+  c.setCodes(1, std::string(k::kAdverbClass));
+  c.setSuffixCodes(1, "");
+  c.setWord(1, c.word(1) + " " + c.word(2) + " " + c.word(3) + (c.n() == 4 ? " " + c.word(4) : std::string()));
+  c.setPunct(1, c.punct(c.n()));
+  for (int i = c.n(); i >= 2; --i) c.clear(i);
+  c.compact();
 }
 
 }  // namespace azen::passes

@@ -13,6 +13,7 @@
 #include "azen/AzEnState.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include <algorithm>
 #include <string>
 
 namespace azen::passes {
@@ -43,6 +44,14 @@ bool readAsPluralImperative(ClauseView& c, int i) {
   c.setCodes(i, k::kVerbWith008);
   c.setSuffixCodes(i, k::kCode008);
   return true;
+}
+
+// The slot of the order's verb: the last, or the one before a "please" set off by its
+// comma after it ("Mənə su verin, zəhmət olmasa." Give me water, please).
+int orderSlot(const ClauseView& c) {
+  const int n = c.n();
+  if (n > 1 && c.commaAfter(n - 1) && lists::PleaseWords.has(AzEnLowerCase(c.word(n)))) return n - 1;
+  return n;
 }
 
 // Is the last word of the clause an order? Its negation is made plain (codes of the
@@ -120,7 +129,7 @@ void measurePhrases(ClauseView& c) {
 
 // The order's reading, before the homonym and number passes: its verb, its negation.
 void orderReading(ClauseView& c) {
-  const int n = c.n();
+  const int n = orderSlot(c);
   if (n < 1 || IsQuestionEnd(State.SentenceEnd)) return;
   // A negated order before a comma and a conjunction ends a clause of its own
   // ("Pəncərəni açmayın, çünki otaq soyuqdur." Do not open the window, because ...).
@@ -152,7 +161,7 @@ void ordersAndMeasures(ClauseView& c) {
 // After the verb phrases are one word ("kömək et" "help"), so that the pronoun
 // follows the whole verb.
 void orderObjects(ClauseView& c) {
-  const int n = c.n();
+  const int n = orderSlot(c);
   if (n < 1 || IsQuestionEnd(State.SentenceEnd) ||
       (c.codes(n) != k::kVerbClass && c.codes(n) != k::kVerbWith008))
     return;
@@ -206,6 +215,13 @@ void letOrders(ClauseView& c) {
     const bool asked = IsQuestionEnd(State.SentenceEnd);
     const bool we = codes == k::kFirstPersonOrder;
     c.setEn(n, (asked ? (we ? u"shall we " : u"shall I ") : (we ? u"let's " : u"let me ")) + c.en(n));
+    // The question names its speaker once: "Mən gəlim?" Shall I come?, not "I shall I".
+    for (int i = 1; asked && i < n; ++i)
+      if (classOf(c.codes(i)) == k::kPronounClass && c.en(i) == (we ? u"we" : u"I") &&
+          kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes)) {
+        c.clear(i);
+        cleared = true;
+      }
   } else {
     // The subject of the order is the one let: in its object form, after "let".
     int subject = 0;
@@ -236,6 +252,38 @@ std::u16string nounPlural(const ClauseView& c, int i) {
   std::string out;
   EnPlural(NarrowView(c.en(i)), k::kNounClass, out);
   return AzEnInternalToWide(out);
+}
+
+// An order says its adverb of frequency last ("Tez-tez bizə gəl." Come to us often;
+// "Tez-tez gəlməyin." Do not come often): after the verb's own English when the verb
+// is alone, else after the slot before the verb, which English says after it ("Anama
+// tez-tez zəng et." Call my mother often). A "please" after the order stays last.
+void frequencyLastInAnOrder(ClauseView& c) {
+  static constexpr std::u16string_view kLastInAnOrder[] = {u"often ", u"sometimes "};
+  // An order of a verb said to the speaker that stands alone between the clause's
+  // edges and commas, with no object ("Gördüm, inan!" believe me; "Bağışlayın, ..."
+  // Excuse me), names the speaker; the verb's marks stay after it.
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::u16string& verb = c.en(i);
+    const std::size_t end = std::min(verb.find(u" ["), verb.size());
+    if ((c.codes(i) != k::kVerbClass && c.codes(i) != k::kVerbWith008) || (i > 1 && !c.commaAfter(i - 1)) ||
+        (i < c.n() && !c.commaAfter(i)) || !lists::OrdersToTheSpeaker.has(AzEnLowerCase(c.stem(i))) ||
+        verb.substr(0, end).find(u' ') != std::u16string::npos || verb.find(u'*') != std::u16string::npos)
+      continue;
+    c.setEn(i, verb.substr(0, end) + u" me" + verb.substr(end));
+  }
+  int v = c.n();
+  if (v > 1 && c.en(v) == u"please") --v;
+  if (v < 1 || c.codes(v) != k::kVerbClass || IsQuestionEnd(State.SentenceEnd) || commaBetween(c, 1, v)) return;
+  const std::u16string english = c.en(v);
+  for (const std::u16string_view adverb : kLastInAnOrder)
+    if (english.starts_with(adverb) && english.size() > adverb.size()) {
+      const std::u16string last(adverb.substr(0, adverb.size() - 1));
+      c.setEn(v, english.substr(adverb.size()));
+      const int host = v == 1 ? v : v - 1;
+      c.setEn(host, c.en(host) + u" " + last);
+      return;
+    }
 }
 
 }  // namespace azen::passes

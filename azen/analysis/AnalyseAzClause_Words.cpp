@@ -88,7 +88,7 @@ void numberRepeatedConjunction(std::string& text, const WordList& conjunction, b
   } else {
     replaceFirst(text, numberMark(1), "");
     for (int n = 2; n <= k; ++n)
-      replaceFirst(text, ", " + numberMark(n), spaced(lists::JoinedCoordinatingWord));
+      replaceFirst(text, ", " + numberMark(n), spaced(lists::OrSlot));
   }
   for (int n = 1; n <= k; ++n) text = vrn::ReplaceAll(text, numberMark(n), word.substr(1));
 }

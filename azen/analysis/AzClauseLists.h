@@ -54,6 +54,13 @@ inline constexpr WordList PairedConjunctionCVariant{kPairedConjunctionCVariantTe
 inline constexpr WordList ReinforcingParticle{kReinforcingParticleText.view(), Match::Equal};
 inline constexpr WordList CoordinatingWord{kCoordinatingWordText.view(), Match::Equal};
 inline constexpr WordList JoinedCoordinatingWord{kJoinedCoordinatingWordText.view(), Match::Equal};
+// "or" as one slot of two words, whose members take their articles as those of "və" do
+// ("alma və ya armud" an apple or a pear).
+inline constexpr vrn::AzForm kOrSlotText(" və ya ");
+inline constexpr WordList OrSlot{kOrSlotText.view(), Match::Equal};
+// "or" between the alternatives of a question ("Sən, yoxsa o?").
+inline constexpr vrn::AzForm kAlternativeOrText(" yoxsa ");
+inline constexpr WordList AlternativeOr{kAlternativeOrText.view(), Match::Equal};
 
 // ---- dates and clock times ----
 inline constexpr vrn::AzForm kDateEndingsAText(" da də ");
@@ -712,6 +719,10 @@ inline constexpr WordList RelativeClauseStops{kRelativeClauseStopsText.view(), M
 // Words for "please" at the start of an order; the comma after them has no English.
 inline constexpr vrn::AzForm kPleaseWordsText(" zəhmət olmasa lütfən ");
 inline constexpr WordList PleaseWords{kPleaseWordsText.view(), Match::Whole};
+// Verbs whose order said alone English says to the speaker ("İnan!" Believe me!,
+// "Bağışlayın!" Excuse me!).
+inline constexpr vrn::AzForm kOrdersToTheSpeakerText(" inan bağışla ");
+inline constexpr WordList OrdersToTheSpeaker{kOrdersToTheSpeakerText.view(), Match::Whole};
 // The postposition "with", whose English the verb may choose ("Leyla ilə görüşdük" met
 // Leyla).
 inline constexpr vrn::AzForm kWithPostpositionText(" ilə ");

@@ -389,6 +389,23 @@ void femaleSharedSubject(const std::u16string& previousClause, const std::u16str
   translation.replace(at, 2, u"she");
 }
 
+// A clause that "sonra" (then) opens after another clause of the sentence shares its
+// subject the same way: "Onlar güldülər, oynadılar, sonra yatdılar." They laughed,
+// played, then slept; "Evə gəldik və sonra yatdıq." We came home and then slept.
+void dropSharedSubjectAfterThen(const std::u16string& previousEnglish, const std::u16string& clause,
+                                std::u16string& translation) {
+  static constexpr std::u16string_view kThen = u"then";
+  const std::string opening = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
+  if (firstWordOf(translation) != kThen || opening != azen::words::kThenWord.view()) return;
+  const std::size_t at = translation.find_first_not_of(u' ') + kThen.size();
+  const std::size_t clauseAt = clause.find_first_not_of(u' ');
+  const std::size_t clauseRest = clause.find(u' ', clauseAt);
+  if (at >= translation.size() || translation[at] != u' ' || clauseRest == std::u16string::npos) return;
+  std::u16string rest = translation.substr(at);
+  dropSharedSubject(previousEnglish, clause.substr(clauseRest), rest);
+  translation = translation.substr(0, at) + (rest.starts_with(u' ') ? u"" : u" ") + rest;
+}
+
 // "İstəyirəm ki, onlar gəlsinlər." (I want them to come): after a verb of wanting the
 // "ki" clause's order ("let them come", "we let's come", "let him not go") is the
 // object and the infinitive of the wish. True when `translation` became that; the
@@ -530,11 +547,15 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     // gets the terminator back as it was cut ("?", "? ", "?" and a line break), and so
     // does the sentence at its end, so the delivered text and its bounds keep the
     // user's characters.
-    if (i != asking && IsQuestionEnd(State.SentenceEnd)) {
+    // A clause that "yoxsa" (or) follows is one of the alternatives the question asks
+    // ("Sən gələcəksən, yoxsa mən gəlim?" Will you come, or shall I come?).
+    const bool alternative = i < last && azen::AzEnLowerCase(azen::NarrowView(firstWordOf(
+                                             State.SentenceClauses[i + 1]))) == azen::words::kAlternativeOr.view();
+    if (i != asking && !alternative && IsQuestionEnd(State.SentenceEnd)) {
       State.QuestionPending = State.SentenceEnd;
       State.SentenceEnd = ".";
     }
-    if (i == asking && !State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
+    if ((i == asking || alternative) && !State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
     if (first) azen::ClausePrefix(clause, clausePrefix);
     first = false;
     azen::CommaPieces(clause, leadIn);
@@ -547,6 +568,8 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       dropSharedSubject(previousEnglish, clause, translation);
     if (i > 0 && leadIn.empty() && !State.ClauseAfterAnd)
       femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
+    if (i > 0 && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
+      dropSharedSubjectAfterThen(previousEnglish, clause, translation);
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
         State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&

@@ -117,8 +117,9 @@ constexpr PhraseRepair kSlashedPronouns[] = {{u" he/she/it ", u" he (she, it) "}
 
 // Everyday English where the word-for-word rendering reads stiff: no comma before
 // "because", "would like" for the polite wish ("istərdim"), and "talk about" where
-// "danış" has a topic.
+// "danış" has a topic; "every" ("hər") takes no article before it ("in every city").
 constexpr PhraseRepair kEverydayPhrasing[] = {
+    {u" the every ", u" every "},          {u" a every ", u" every "},
     {u", because ", u" because "},         {u" would want ", u" would like "},
     {u" would not want ", u" would not like "}, {u" speak about ", u" talk about "},
     {u" speaks about ", u" talks about "}, {u" spoke about ", u" talked about "},

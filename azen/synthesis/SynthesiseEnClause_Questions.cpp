@@ -458,6 +458,20 @@ void ClauseSynthesis::questionOrder() {
     }
     if (v == t.size()) return;
     base = f.base;
+    // Verbs of the past joined into one predicate ("yazdın, göndərdin" wrote and sent)
+    // ask with one "did" before the subject, each verb in its base form ("Did you write
+    // the letter and send it?").
+    const std::size_t join = predicateForm.find(u", ");
+    if (past && !present && join != std::u16string::npos) {
+      const VerbForms firstVerb = verbForms(predicateForm.substr(0, join));
+      for (std::size_t u = 1; u < v; ++u)
+        if (!firstVerb.past.empty() && asciiLowered(t[u]) == firstVerb.past) {
+          t[v] = base;
+          v = u;
+          base = firstVerb.base;
+          break;
+        }
+    }
   }
 
   // The question word, wherever the clause has it ("what for" is "why").

@@ -18,8 +18,8 @@ TEST(AnalyseAzClauseTextFidelity, TheFirstWordsCapitalAndAParticlesComma) {
   const Case cases[] = {
       // The sentence's capital on a paired conjunction or a particle.
       {"Həm Ali, həm Vəli gəldi", "Ali və Vəli gəldi "},
-      {"Ya Ali, ya Vəli gələcək", "Ali və_ya Vəli gələcək "},
-      {"İstər Ali, istərsə də Vəli", "Ali və_ya Vəli "},
+      {"Ya Ali, ya Vəli gələcək", "Ali və ya Vəli gələcək "},
+      {"İstər Ali, istərsə də Vəli", "Ali və ya Vəli "},
       // The particle with a comma after it: the particle goes, the comma stays; after
       // the pronoun that opens the clause it is "too". Two make a pair (below).
       {"kitab da, qələm var", "kitab, qələm var "},

@@ -39,9 +39,10 @@ TEST(AnalyseAzClauseText, ParticlesAndPairedConjunctions) {
       {"həm Ali, həm Vəli, həm Rəna gəldi", "Ali, Vəli və Rəna gəldi "},
       // Its second member written with particles.
       {"həm Ali, həm də Vəli gəldi", "Ali və Vəli gəldi "},
-      // Paired conjunctions B and C: the later ones and their commas become the joined word.
-      {"ya Ali, ya Vəli, ya Rəna", "Ali və_ya Vəli və_ya Rəna "},
-      {"istər Ali, istərsə də Vəli", "Ali və_ya Vəli "},
+      // Paired conjunctions B and C: the later ones and their commas become "və ya", the
+      // slot of "or" whose members keep their order and their articles.
+      {"ya Ali, ya Vəli, ya Rəna", "Ali və ya Vəli və ya Rəna "},
+      {"istər Ali, istərsə də Vəli", "Ali və ya Vəli "},
       // One occurrence stays.
       {"həm Ali gəldi", "həm Ali gəldi "},
       // A repeated one after no comma gets its word back, no mark stays.

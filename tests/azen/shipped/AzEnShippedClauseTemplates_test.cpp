@@ -38,8 +38,8 @@ TEST_F(ShippedClauseTemplates, APatternDoesNotTellAnAttributeFromASubjectOrATime
   // A word that could be an attribute (a determiner before its noun) shares its
   // pattern with a personal pronoun before a noun of time or a complement. (A bare
   // noun before another is joined into a compound before the pattern is made.)
-  EXPECT_EQ(clausePatternOf("Hər uşaq gəldi"), clausePatternOf("Mən səhər gəldim"));
-  EXPECT_EQ(clausePatternOf("Hər uşaq gəldi"), clausePatternOf("Mən müəllim oldum"));
+  EXPECT_EQ(clausePatternOf("Hansı uşaq gəldi"), clausePatternOf("Mən səhər gəldim"));
+  EXPECT_EQ(clausePatternOf("Hansı uşaq gəldi"), clausePatternOf("Mən müəllim oldum"));
   // So no template of one place ships: every row is a segment template ("a+b").
   for (int r = 0; r < vrn::tblAzEnTFTst.RecordCount; ++r)
     EXPECT_NE(vrn::tblAzEnTFTst.Cell(1, r).find('+'), std::string::npos) << r;
@@ -50,6 +50,7 @@ TEST_F(ShippedClauseTemplates, DeterminersAreAttributesByTheirClass) {
       {"Bəzi uşaqlar gəldi.", "Some children came."},
       {"Bəzi tələbələr gəlmədi.", "Some students did not come."},
       {"Bəziləri evdə qaldı.", "Some stayed at home."},
+      {"Hər uşaq gəldi.", "Every child came."},
       // The shapes a template would have taken keep their readings.
       {"Mən səhər gəldim.", "I came in the morning."},
       {"Mən səhər işə getdim.", "I went to work in the morning."},

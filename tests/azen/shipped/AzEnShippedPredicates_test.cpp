@@ -18,7 +18,7 @@ TEST_F(ShippedPredicates, AHearerInTheDativeMakesSayingTellAndComesRightAfterThe
       {"Anam bizə nağıl danışmadı.", "My mother did not tell us a tale."},
       {"Ona bu xəbəri kim dedi?", "Who told him this news?"},
       {"Mən ona dedim.", "I told him."},
-      {"Kamran ona hər şeyi danışdı, sonra getdi.", "Kamran told him everything, then he went."},
+      {"Kamran ona hər şeyi danışdı, sonra getdi.", "Kamran told him everything, then went."},
       // Without a hearer the verbs keep their own English.
       {"O, ingiliscə danışır.", "He speaks English."},
       {"Biz bu barədə danışdıq.", "We talked about this."},

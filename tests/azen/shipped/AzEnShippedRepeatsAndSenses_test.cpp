@@ -102,7 +102,7 @@ TEST_F(ShippedRepeatsAndSenses, AnAdverbBetweenAPointInTimeAndTheVerbGoesWithThe
 
 TEST_F(ShippedRepeatsAndSenses, SonraOpeningAClauseIsThen) {
   expectTranslations({
-      {"Onlar güldülər, oynadılar, sonra yatdılar.", "They laughed, played, then they slept."},
+      {"Onlar güldülər, oynadılar, sonra yatdılar.", "They laughed, played, then slept."},
       {"O güldü və sonra getdi.", "He laughed and then went."},
       {"Sonra evə getdim.", "Then I went home."},
       {"Sonra o gəlmədi.", "Then he did not come."},
