@@ -85,6 +85,10 @@ inline constexpr vrn::AzForm kNarrowVowelAfter("ııuuiiiüü");
 // The buffer letters before a case ending after a vowel ("Leylanın", "Leylaya").
 inline constexpr vrn::AzForm kBufferLetters("ny");
 inline constexpr vrn::AzForm kBufferY("y");
+// The present -(y)ır and its negation -mır after a verb stem: the "m" of the negation
+// and the "r" after the narrow vowel.
+inline constexpr vrn::AzForm kNegationM("m");
+inline constexpr vrn::AzForm kPresentR("r");
 // The endings of surnames ("Məmmədov", "Əliyeva", "Hüseynli", "Rəsulzadə"): a
 // capitalised word read as a name keeps one before its case ending ("Həsənovanı" is
 // Həsənova + the accusative, not Həsənovan + ı); one in -lı is a name whole.

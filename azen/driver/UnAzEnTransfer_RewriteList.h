@@ -27,8 +27,6 @@ inline constexpr Pair kShorterForms[] = {
     {" nə üçün ", " niyə "},          {" elə bil ki ", " sanki "},
     {" heç bir vaxt ", " heç vaxt "}, {" ola bilsin ki ", " bəlkə "},
     {" ola bilər ki ", " bəlkə "},    {" yəqin ki ", " yəqin "},
-    {" yəqin ki, ", " yəqin "},       {" ola bilsin, ", " bəlkə, "},
-    {" elə bil ki, ", " sanki "},
     {" əlbəttə ki ", " əlbəttə "},    {" doğrudan da ", " həqiqətən "},
     {" həqiqətən də ", " həqiqətən "}, {" hələ ki ", " hələ "},
     {" nəhayət ki ", " nəhayət "},    {" əvvəl-əvvəl ", " əvvəlcə "},

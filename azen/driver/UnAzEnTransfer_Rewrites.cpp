@@ -609,6 +609,27 @@ void pastNecessity(std::string& text) {
 
 // "Bəlkə" opening the sentence is set off by its comma ("Bəlkə o gəlməyəcək." as
 // "Bəlkə, o gəlməyəcək."): English says "maybe" before the clause, not after its verb.
+// The sentence adverbs said with "ki" or "ola bilsin" and set off by a comma are the
+// adverb alone: "Yəqin ki, ..." probably, "Ola bilsin, ..." maybe, "Elə bil ki, ..." as if.
+void commaSetSentenceAdverbs(std::string& text) {
+  static constexpr vrn::AzForm kProbably(" yəqin ki, ");
+  static constexpr vrn::AzForm kProbablyAlone(" yəqin ");
+  static constexpr vrn::AzForm kMaybe(" ola bilsin, ");
+  static constexpr vrn::AzForm kMaybeAlone(" bəlkə, ");
+  static constexpr vrn::AzForm kAsIf(" elə bil ki, ");
+  static constexpr vrn::AzForm kAsIfAlone(" sanki ");
+  static constexpr std::pair<std::string_view, std::string_view> kForms[] = {
+      {kProbably.view(), kProbablyAlone.view()}, {kMaybe.view(), kMaybeAlone.view()}, {kAsIf.view(), kAsIfAlone.view()}};
+  std::string padded = " " + text + " ";
+  bool changed = false;
+  for (const auto& [form, adverb] : kForms)
+    for (std::size_t at = padded.find(form); at != std::string::npos; at = padded.find(form, at + 1)) {
+      padded.replace(at, form.size(), adverb);
+      changed = true;
+    }
+  if (changed) text = padded.substr(1, padded.size() - 2);
+}
+
 void openingMaybe(std::string& text) {
   static constexpr vrn::AzForm kMaybe("bəlkə ");
   const std::size_t first = text.find_first_not_of(' ');
@@ -890,6 +911,7 @@ void azen::ApplySentenceRewrites() {
   reasonClause(text);
   existenceQuestion(text);
   pastNecessity(text);
+  commaSetSentenceAdverbs(text);
   openingMaybe(text);
   neitherNor(text);
   pairWithIle(text);
