@@ -145,6 +145,9 @@ inline constexpr vrn::AzForm kThirdPersonPronoun("o");
 inline constexpr vrn::AzForm kWhatStem("nə");
 // The noun whose bare locative as a predicate is "at home" ("Onlar evdədirlər").
 inline constexpr vrn::AzForm kHomeStem("ev");
+// The place whose bare locative is "at" the place without an article, like "at home":
+// work ("Sabah işdə olacaqsan?" Will you be at work tomorrow?).
+inline constexpr vrn::AzForm kWorkStem("iş");
 
 // ---- words the English clause synthesis tests ----
 

@@ -708,7 +708,7 @@ inline constexpr WordList ComingGoingStems{kComingGoingStemsText.view(), Match::
 // now: the hearer, "where to", "why" and "now" ("Hara gedirsən?" Where are you going?).
 // A time, a place it comes from or a goal asks about a plan or a habit ("Nə vaxt
 // gəlirsən?" When do you come?; "Haradan gəlirsən?" Where do you come from?).
-inline constexpr vrn::AzForm kAskingNowWordsText(" sən siz hara haraya niyə indi bəs ");
+inline constexpr vrn::AzForm kAskingNowWordsText(" salam sən siz hara haraya niyə indi bəs ");
 inline constexpr WordList AskingNowWords{kAskingNowWordsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kHabitWordsText(
     " hər heç həmişə adətən tez-tez bəzən daim gündə həftədə ayda ildə dəfə səhərlər axşamlar gecələr "

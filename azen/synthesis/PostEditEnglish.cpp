@@ -138,6 +138,11 @@ constexpr PhraseRepair kAbilityInThePresent[] = {
     {u" you manage to ", u" you can "},      {u" we manage to ", u" we can "},
     {u" they manage to ", u" they can "}};
 
+// The future of "be" asked of "you": the present's "you be" -> "you are" must not
+// reach it ("Sabah evdə olacaqsan?" Will you be at home tomorrow?).
+constexpr PhraseRepair kFutureBeAsked[] = {{u" Will you are ", u" Will you be "},
+                                           {u" will you are ", u" will you be "}};
+
 // The nouns of a surface, where the locative is "on" ("on the wall", "on my desk").
 constexpr std::u16string_view kSurfaceNouns[] = {
     u"table", u"tables", u"wall", u"walls", u"desk", u"desks", u"shelf", u"shelves", u"floor",
@@ -316,6 +321,7 @@ void azen::PostEditEnglish(std::u16string& english) {
   collapseBlanks(text);
   apply(text, kEverydayPhrasing);
   apply(text, kAbilityInThePresent);
+  apply(text, kFutureBeAsked);
   beenToNamedPlaces(text);
   particleWithoutObject(text);
   surfacesTakeOn(text);

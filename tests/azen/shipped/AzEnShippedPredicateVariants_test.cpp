@@ -80,5 +80,22 @@ TEST_F(ShippedPredicateVariants, TheAbilityVerbInThePresentIsCan) {
   });
 }
 
+TEST_F(ShippedPredicateVariants, TheFutureOfBeAskedAndAtWork) {
+  expectTranslations({
+      {"Salam, sabah işdə olacaqsan?", "Hello, will you be at work tomorrow?"},
+      {"Sabah evdə olacaqsan?", "Will you be at home tomorrow?"},
+      {"Siz sabah işdə olacaqsınız?", "Will you be at work tomorrow?"},
+      {"O sabah işdə olacaq?", "Will he be at work tomorrow?"},
+      {"Mən sabah işdə olacağam.", "I will be at work tomorrow."},
+      {"Biz işdə idik.", "We were at work."},
+      {"O işdədir.", "He is at work."},
+      // "this work" stays the work.
+      {"Bu işdə çətinlik var.", "There is a difficulty in this work."},
+      // A greeting before a question keeps its place.
+      {"Salam, gəlirsən?", "Hello, are you coming?"},
+      {"Salam, sən kitabı oxudun?", "Hello, did you read the book?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
