@@ -678,6 +678,11 @@ inline constexpr vrn::AzForm kDaughterPossessedForm("qızı");
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");
 inline constexpr WordList ArrivalVerbStems{kArrivalVerbStemsText.view(), Match::Whole};
+// Verb stems of a change that is over once it happens (breaking, getting lost,
+// falling): their -an participle in a relative clause tells the past, like coming and
+// going ("Qolu sınan oğlan" the boy whose arm broke; "İtən pişik" the cat which got lost).
+inline constexpr vrn::AzForm kChangeOverVerbStemsText(" sın it yıxıl partla ");
+inline constexpr WordList ChangeOverVerbStems{kChangeOverVerbStemsText.view(), Match::Whole};
 // Verb stems whose -an participle alone before a noun is the English -ing attribute
 // ("ağlayan uşaq" the crying child, "yanan ev" the burning house); with words of its
 // own it stays a relative clause ("bərk ağlayan uşaq" the child who cries loudly).

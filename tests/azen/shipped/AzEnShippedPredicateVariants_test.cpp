@@ -97,5 +97,15 @@ TEST_F(ShippedPredicateVariants, TheFutureOfBeAskedAndAtWork) {
   });
 }
 
+TEST_F(ShippedPredicateVariants, TheParticipleOfAChangeThatIsOverTellsThePast) {
+  expectTranslations({
+      {"Qolu sınan oğlan xəstəxanadadır.", "The boy whose arm broke is in the hospital."},
+      {"Sınan stəkan masanın üstündədir.", "The glass which broke is on the table."},
+      {"İtən pişik evə qayıtdı.", "The cat which got lost returned home."},
+      {"Yıxılan uşaq ağladı.", "The child who fell cried."},
+      {"Sınmayan stəkan", "The glass which did not break"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
