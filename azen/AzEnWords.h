@@ -85,6 +85,10 @@ inline constexpr vrn::AzForm kNarrowVowelAfter("ııuuiiiüü");
 // The buffer letters before a case ending after a vowel ("Leylanın", "Leylaya").
 inline constexpr vrn::AzForm kBufferLetters("ny");
 inline constexpr vrn::AzForm kBufferY("y");
+// The present -(y)ır and its negation -mır after a verb stem: the "m" of the negation
+// and the "r" after the narrow vowel.
+inline constexpr vrn::AzForm kNegationM("m");
+inline constexpr vrn::AzForm kPresentR("r");
 // The endings of surnames ("Məmmədov", "Əliyeva", "Hüseynli", "Rəsulzadə"): a
 // capitalised word read as a name keeps one before its case ending ("Həsənovanı" is
 // Həsənova + the accusative, not Həsənovan + ı); one in -lı is a name whole.
@@ -141,6 +145,9 @@ inline constexpr vrn::AzForm kThirdPersonPronoun("o");
 inline constexpr vrn::AzForm kWhatStem("nə");
 // The noun whose bare locative as a predicate is "at home" ("Onlar evdədirlər").
 inline constexpr vrn::AzForm kHomeStem("ev");
+// The place whose bare locative is "at" the place without an article, like "at home":
+// work ("Sabah işdə olacaqsan?" Will you be at work tomorrow?).
+inline constexpr vrn::AzForm kWorkStem("iş");
 
 // ---- words the English clause synthesis tests ----
 

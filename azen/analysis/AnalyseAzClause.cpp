@@ -153,6 +153,8 @@ constexpr Step kLaterPhases[] = {
     // After the verb-form pass, which gives the verb its pronoun.
     {"only before a subject pronoun", passes::onlyBeforeSubjectPronoun},
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
+    // After the verb phrases are joined, so the phrase's English takes "-ing".
+    {"the present of an action going on", passes::ongoingPresent},
     // After the adverb slots are filled, so the adverb goes after "be".
     {"be as a rule and becoming", passes::beAsARuleAndBecoming},
     // After the adverbs went into the verb's English.

@@ -457,19 +457,27 @@ bool demonstrativeBefore(const ClauseView& c, int i) {
   return i > 2 && lists::FarDemonstrative.has(w) && classOf(c.codes(i - 2)) != k::kConjunctionClass;
 }
 
+// The English of the bare locative of a place said with "at" and no article ("evdə" at
+// home, "işdə" at work); empty for any other stem.
+std::u16string_view atPlace(const std::string& stem) {
+  if (stem == wd::kHomeStem.view()) return u"at home";
+  if (stem == wd::kWorkStem.view()) return u"at work";
+  return {};
+}
+
 // "Onlar evdədirlər": the bare locative of "ev" as the predicate is "at home", not "in
 // the house"; with an attribute before it ("kiçik evdədir") it stays a house.
 void homeAsPredicate(ClauseView& c) {
   const int p = c.n();
   const std::string locative = std::string(k::kNounClass) + std::string(k::kCase079) +
                                std::string(k::kPredicateForm);
-  if (p < 1 || !c.codes(p).starts_with(locative) || lowered(c.stem(p)) != wd::kHomeStem.view() ||
+  if (p < 1 || !c.codes(p).starts_with(locative) || atPlace(lowered(c.stem(p))).empty() ||
       (p > 1 && classOf(c.codes(p - 1)) == k::kAttributeClass))
     return;
   // An adverb of place now: the plural person ending ("evdədirlər") makes no plural
   // of it.
   c.setCodes(p, std::string(k::kAdverbClass) + std::string(kit::tailAfter(c.codes(p), locative.size() - 3)));
-  c.setEn(p, u"at home");
+  c.setEn(p, std::u16string(atPlace(lowered(c.stem(p)))));
 }
 
 // "Biz evdə qaldıq": the bare locative of "ev" before a verb is "at home" as well; a
@@ -483,13 +491,14 @@ void homeBeforeVerb(ClauseView& c) {
     if (classOf(c.codes(i)) == k::kVerbClass) verb = true;
   if (!verb) return;
   for (int i = 1; i < c.n(); ++i) {
-    if (c.codes(i) != locative || lowered(c.stem(i)) != wd::kHomeStem.view()) continue;
+    const std::u16string_view at = atPlace(lowered(c.stem(i)));
+    if (c.codes(i) != locative || at.empty()) continue;
     if (i > 1 && !c.commaAfter(i - 1) &&
         (classOf(c.codes(i - 1)) == k::kAttributeClass || classOf(c.codes(i - 1)) == k::kNumberClass ||
          kit::lastCode(c.codes(i - 1)) == k::kGenitive || demonstrativeBefore(c, i)))
       continue;
     c.setCodes(i, k::kAdverbClass);
-    c.setEn(i, u"at home");
+    c.setEn(i, std::u16string(at));
   }
 }
 

@@ -181,7 +181,8 @@ std::u16string relativeVerb(const ClauseView& c, int i, const ParticipleForm& fo
   const std::u16string& english = c.en(i);
   if (form.kind == Participle::ToBeDone) return (form.negated ? u"will not " : u"will ") + kit::withoutStars(english);
   const bool past =
-      form.kind == Participle::Done || pastContext || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i)));
+      form.kind == Participle::Done || pastContext || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i))) ||
+      lists::ChangeOverVerbStems.has(AzEnLowerCase(c.stem(i)));
   const VerbParts parts = verbParts(english);
   if (parts.verb == u"be") {
     // "olan": "which is", "who are", "which is not".

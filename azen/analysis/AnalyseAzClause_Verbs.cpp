@@ -537,6 +537,127 @@ void beAsARuleAndBecoming(ClauseView& c) {
   }
 }
 
+// The present -ır of an action going on is the progressive: its English "be* ...ing",
+// which the present's templates give their person like "be* afraid" ("Mən səni
+// gözləyirəm." I am waiting for you; "O bizi gözləmir." He is not waiting for us).
+// Waiting is going on unless the sentence tells a habit; coming and going when the
+// hearer is asked with no goal named ("Gəlirsən?" Are you coming?; "Hara gedirsiniz?"
+// Where are you going?); a statement of coming keeps the simple present ("Qatar saat
+// səkkizdə gəlir."). Only a present written so: the clauses of time and condition
+// that the analysis reads as the present keep theirs ("O gələndə" when he comes).
+namespace {
+
+bool presentWithPerson(const std::string& codes) {
+  for (const std::string_view tense : {k::kPlainPresentVerb, k::kNegatedPresentVerb}) {
+    if (!codes.starts_with(tense)) continue;
+    const std::string_view person = std::string_view(codes).substr(tense.size());
+    return person.empty() || person == k::kPersonI || person == k::kPersonYou || person == k::kPersonWe ||
+           person == k::kPersonYouPlural || person == k::kPlural;
+  }
+  return false;
+}
+
+bool secondPerson(const std::string& codes) {
+  return codes.ends_with(k::kPersonYou) || codes.ends_with(k::kPersonYouPlural);
+}
+
+// The word is the stem with the present's -ır (or its negation -mır) after it.
+bool writtenPresent(const ClauseView& c, int v) {
+  const std::string word = AzEnLowerCase(c.word(v));
+  const std::string stem = AzEnLowerCase(c.stem(v));
+  if (!word.starts_with(stem)) return false;
+  std::string_view rest = std::string_view(word).substr(stem.size());
+  for (const std::string_view lead : {words::kBufferY.view(), words::kNegationM.view()})
+    if (rest.starts_with(lead)) rest.remove_prefix(lead.size());
+  return rest.size() >= 2 && words::kNarrowVowels.view().find(rest[0]) != std::string_view::npos &&
+         rest[1] == words::kPresentR.view()[0];
+}
+
+bool sentenceTellsAHabit() {
+  const std::string sentence = AzEnLowerCase(NarrowView(State.AzEnSentence));
+  std::size_t i = 0;
+  while (i < sentence.size()) {
+    const std::size_t end = std::min(sentence.find(' ', i), sentence.size());
+    const std::string w = sentence.substr(i, end - i);
+    if (!w.empty() && (lists::HabitWords.has(w) || lists::ComingGoingIdioms.has(w))) return true;
+    i = end + 1;
+  }
+  return false;
+}
+
+bool asksAboutNow(const ClauseView& c, int verb) {
+  for (int i = 1; i < verb; ++i)
+    if (!lists::AskingNowWords.has(AzEnLowerCase(c.word(i)))) return false;
+  return true;
+}
+
+// The base of an English verb in the third person ("waits" wait, "goes" go).
+std::u16string baseOfThirdPerson(const std::u16string& verb) {
+  if (verb.size() > 3 && verb.ends_with(u"ies")) return verb.substr(0, verb.size() - 3) + u"y";
+  for (const std::u16string_view es : {u"oes", u"shes", u"ches", u"sses", u"xes", u"zzes"})
+    if (verb.size() > es.size() && verb.ends_with(es)) return verb.substr(0, verb.size() - 2);
+  if (verb.size() > 2 && verb.ends_with(u"s") && !verb.ends_with(u"ss")) return verb.substr(0, verb.size() - 1);
+  return {};
+}
+
+// The present's English ("I mub zrf wait* for", "mub zrf waits for") in the
+// progressive ("I mub zrf be* waiting for"); empty when it holds no plain verb. The
+// verb is the word marked "*", else the word after the adverb slot in the -s form.
+std::u16string progressiveEnglish(const std::u16string& en) {
+  constexpr std::u16string_view kSlot = u"zrf ";
+  std::size_t head = 0;
+  std::size_t end = en.find(u'*');
+  std::u16string verb;
+  if (end != std::u16string::npos && end > 0) {
+    const std::size_t blank = en.rfind(u' ', end - 1);
+    head = blank == std::u16string::npos ? 0 : blank + 1;
+    verb = en.substr(head, end - head);
+    ++end;
+  } else {
+    const std::size_t slot = en.find(kSlot);
+    if (slot == std::u16string::npos) return {};
+    head = slot + kSlot.size();
+    end = std::min(en.find(u' ', head), en.size());
+    verb = baseOfThirdPerson(en.substr(head, end - head));
+  }
+  if (verb.empty() || verb == u"be" || verb == u"mub" || verb == u"have") return {};
+  return en.substr(0, head) + u"be* " + EnIngForm(verb) + en.substr(end);
+}
+
+}  // namespace
+
+void ongoingPresent(ClauseView& c) {
+  const bool question = IsQuestionEnd(State.SentenceEnd);
+  bool habitRead = false;
+  bool habit = false;
+  for (int v = 1; v <= c.n(); ++v) {
+    const std::string& codes = c.codes(v);
+    if (classOf(codes) != k::kVerbClass || !presentWithPerson(codes) || !writtenPresent(c, v)) continue;
+    const std::string stem = AzEnLowerCase(c.stem(v));
+    const bool ongoing = lists::OngoingPresentStems.has(stem) ||
+                         (lists::ComingGoingStems.has(stem) && question && secondPerson(codes) &&
+                          asksAboutNow(c, v));
+    if (!ongoing) continue;
+    if (!habitRead) {
+      habit = sentenceTellsAHabit();
+      habitRead = true;
+    }
+    if (habit) return;
+    const std::u16string english = progressiveEnglish(c.en(v));
+    if (english.empty()) continue;
+    // A statement of the third person says "is"/"are" itself: the subject rules give
+    // "be*" its person only after a pronoun ("Sürücü gözləyir." The driver is waiting).
+    // A question of the singular takes the "bes" of "be afraid" (Who is waiting?).
+    const bool singular = codes == k::kPlainPresentVerb;
+    if (singular || (!question && codes == std::string(k::kPlainPresentVerb) + std::string(k::kPlural))) {
+      const std::size_t be = english.find(u"be* ");
+      c.setEn(v, english.substr(0, be) + (!singular ? u"are " : question ? u"bes " : u"is ") + english.substr(be + 4));
+    } else {
+      c.setEn(v, english);
+    }
+  }
+}
+
 // A verb of saying whose hearer stands in the dative is "tell" ("Mən ona hər şeyi
 // danışdım." I told him everything, "Atam bizə nağılı danışdı." My father told us the
 // tale, "Ona bu xəbəri kim dedi?" Who told him this news?): the word list files that

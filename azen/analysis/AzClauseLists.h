@@ -693,6 +693,11 @@ inline constexpr vrn::AzForm kDaughterPossessedForm("qızı");
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");
 inline constexpr WordList ArrivalVerbStems{kArrivalVerbStemsText.view(), Match::Whole};
+// Verb stems of a change that is over once it happens (breaking, getting lost,
+// falling): their -an participle in a relative clause tells the past, like coming and
+// going ("Qolu sınan oğlan" the boy whose arm broke; "İtən pişik" the cat which got lost).
+inline constexpr vrn::AzForm kChangeOverVerbStemsText(" sın it yıxıl partla ");
+inline constexpr WordList ChangeOverVerbStems{kChangeOverVerbStemsText.view(), Match::Whole};
 // Verb stems whose -an participle alone before a noun is the English -ing attribute
 // ("ağlayan uşaq" the crying child, "yanan ev" the burning house); with words of its
 // own it stays a relative clause ("bərk ağlayan uşaq" the child who cries loudly).
@@ -710,6 +715,31 @@ inline constexpr WordList OngoingAtAPlaceStems{kOngoingAtAPlaceStemsText.view(),
 inline constexpr vrn::AzForm kTimeNounStemsText(
     " gün il ay həftə saat dəqiqə vaxt zaman səhər axşam gecə an dövr əsr ");
 inline constexpr WordList TimeNounStems{kTimeNounStemsText.view(), Match::Whole};
+// Verbs whose present tells an action going on ("Mən səni gözləyirəm." I am waiting for
+// you); coming and going tell one when nothing names their goal or asks ("Gəlirsən?"
+// Are you coming?, "Hara gedirsən?" Where are you going?); the words of a habit that
+// keep the simple present ("O hər gün gəlir." He comes every day). The habit list
+// matches the beginning of a word: "hər" holds "hərdən", "heç" the never-words.
+inline constexpr vrn::AzForm kOngoingPresentStemsText(" gözlə ");
+inline constexpr WordList OngoingPresentStems{kOngoingPresentStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kComingGoingStemsText(" gəl get ged ");
+inline constexpr WordList ComingGoingStems{kComingGoingStemsText.view(), Match::Whole};
+// The words a question of coming or going may hold before its verb and still ask about
+// now: the hearer, "where to", "why" and "now" ("Hara gedirsən?" Where are you going?).
+// A time, a place it comes from or a goal asks about a plan or a habit ("Nə vaxt
+// gəlirsən?" When do you come?; "Haradan gəlirsən?" Where do you come from?).
+inline constexpr vrn::AzForm kAskingNowWordsText(" salam sən siz hara haraya niyə indi bəs ");
+inline constexpr WordList AskingNowWords{kAskingNowWordsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kHabitWordsText(
+    " hər heç həmişə adətən tez-tez bəzən daim gündə həftədə ayda ildə dəfə səhərlər axşamlar gecələr "
+    "günlər bazar_günləri ");
+inline constexpr WordList HabitWords{kHabitWordsText.view(), Match::BeginsWith};
+// The nouns of the idioms made with coming and going, whose present is a state ("xoşu
+// gəlir" likes, "zəhləsi gedir" hates, "yadına gəlir" remembers): they keep the simple
+// present (matched at the beginning of a word).
+inline constexpr vrn::AzForm kComingGoingIdiomsText(" xoş zəhlə ağl yadı yadım yadın yuxu gözü ürəy ");
+inline constexpr WordList ComingGoingIdioms{kComingGoingIdiomsText.view(), Match::BeginsWith};
+
 // Sentence adverbs that never belong to a relative clause after them.
 inline constexpr vrn::AzForm kRelativeClauseStopsText(
     " bəlkə yəqin əlbəttə həqiqətən deməli yəni amma lakin sonra əvvəlcə nəhayət ");

@@ -1010,6 +1010,69 @@ void pairWithIle(std::string& text) {
   text.replace(found[1].at, found[1].size, kAnd.view());
 }
 
+// The necessity of the past written apart ("getməli idik", "getməli olduq": we had to
+// go) is the joined form the suffix chains read ("getməliydik"): the copula "idi" or
+// the past of "ol" after a word in -malı/-məli gives its person to the joined "-ydı".
+void pastNecessity(std::string& text) {
+  static const char* const kNecessity[] = {"malı", "məli"};
+  // The copula's and the past of "ol"'s person endings, by person.
+  static const char* const kCopula[] = {"idim", "idin", "idi", "idik", "idiniz", "idilər"};
+  static const char* const kBecame[] = {"oldum", "oldun", "oldu", "olduq", "oldunuz", "oldular"};
+  static const char* const kBack[] = {"m", "n", "", "q", "nız", "lar"};
+  static const char* const kFront[] = {"m", "n", "", "k", "niz", "lər"};
+  const std::vector<WordSpan> found = wordsOf(text);
+  for (std::size_t k = found.size(); k-- > 1;) {
+    const std::string verb = vrn::azToUtf8(text.substr(found[k - 1].at, found[k - 1].size));
+    std::string next = vrn::azToUtf8(text.substr(found[k].at, found[k].size));
+    std::size_t marks = next.size();
+    while (marks > 0 && std::string_view(".,!?;:").find(next[marks - 1]) != std::string_view::npos) --marks;
+    const std::string trail = next.substr(marks);
+    next.resize(marks);
+    const auto necessity = std::find_if(std::begin(kNecessity), std::end(kNecessity),
+                                        [&](const char* e) { return verb.size() > 6 && verb.ends_with(e); });
+    if (necessity == std::end(kNecessity)) continue;
+    if (vrn::azFromUtf8(verb) != text.substr(found[k - 1].at, found[k - 1].size)) continue;
+    int person = -1;
+    for (int p = 0; p < 6; ++p)
+      if (next == kCopula[p] || next == kBecame[p]) person = p;
+    if (person < 0) continue;
+    const bool back = necessity == std::begin(kNecessity);
+    const std::string joined = verb + (back ? "ydı" : "ydi") + (back ? kBack[person] : kFront[person]) + trail;
+    const std::size_t end = found[k].at + found[k].size;
+    text.replace(found[k - 1].at, end - found[k - 1].at, vrn::azFromUtf8(joined));
+  }
+}
+
+// "Bəlkə" opening the sentence is set off by its comma ("Bəlkə o gəlməyəcək." as
+// "Bəlkə, o gəlməyəcək."): English says "maybe" before the clause, not after its verb.
+// The sentence adverbs said with "ki" or "ola bilsin" and set off by a comma are the
+// adverb alone: "Yəqin ki, ..." probably, "Ola bilsin, ..." maybe, "Elə bil ki, ..." as if.
+void commaSetSentenceAdverbs(std::string& text) {
+  static constexpr vrn::AzForm kProbably(" yəqin ki, ");
+  static constexpr vrn::AzForm kProbablyAlone(" yəqin ");
+  static constexpr vrn::AzForm kMaybe(" ola bilsin, ");
+  static constexpr vrn::AzForm kMaybeAlone(" bəlkə, ");
+  static constexpr vrn::AzForm kAsIf(" elə bil ki, ");
+  static constexpr vrn::AzForm kAsIfAlone(" sanki ");
+  static constexpr std::pair<std::string_view, std::string_view> kForms[] = {
+      {kProbably.view(), kProbablyAlone.view()}, {kMaybe.view(), kMaybeAlone.view()}, {kAsIf.view(), kAsIfAlone.view()}};
+  std::string padded = " " + text + " ";
+  bool changed = false;
+  for (const auto& [form, adverb] : kForms)
+    for (std::size_t at = padded.find(form); at != std::string::npos; at = padded.find(form, at + 1)) {
+      padded.replace(at, form.size(), adverb);
+      changed = true;
+    }
+  if (changed) text = padded.substr(1, padded.size() - 2);
+}
+
+void openingMaybe(std::string& text) {
+  static constexpr vrn::AzForm kMaybe("bəlkə ");
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos || text.compare(first, kMaybe.view().size(), kMaybe.view()) != 0) return;
+  text.insert(first + kMaybe.view().size() - 1, ",");
+}
+
 // "Sənin bacın varmı?" asks as "Sənin bacın var?" does (Do you have a sister?, Is there
 // a bank here?): the question particle written against "var" or "yox" at the end of a
 // question goes, the question mark says it. The have-construction and "there is" read
@@ -1432,6 +1495,9 @@ void azen::ApplySentenceRewrites() {
   existenceQuestion(text);
   azen::HaveInConditions(text);
   azen::BetweenPairs(text);
+  pastNecessity(text);
+  commaSetSentenceAdverbs(text);
+  openingMaybe(text);
   neitherNor(text);
   pairWithIle(text);
   State.AsSoonAs = false;

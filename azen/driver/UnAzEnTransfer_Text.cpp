@@ -313,6 +313,16 @@ void settleBe(std::u16string& translation) {
   }
 }
 
+// A statement that opens with "as if" says what it seems like: "It is as if he is ill."
+// "Maybe" opening the sentence takes no comma after it ("Maybe he will not come.").
+void openingAsIfAndMaybe(std::u16string& english) {
+  constexpr std::u16string_view kAsIf = u"As if ";
+  constexpr std::u16string_view kMaybeComma = u"Maybe, ";
+  if (english.starts_with(kAsIf) && !azen::IsQuestionEnd(State.SentenceEnd))
+    english.replace(0, kAsIf.size(), u"It is as if ");
+  if (english.starts_with(kMaybeComma)) english.erase(kMaybeComma.size() - 2, 1);
+}
+
 // Finishing the English of a sentence: capitals, repetitions, post-editing. The
 // source's own repetitions stay, and so does every number of the `source` sentence.
 std::u16string finishEnglish(std::u16string english, const std::u16string& source) {
@@ -321,6 +331,7 @@ std::u16string finishEnglish(std::u16string english, const std::u16string& sourc
   if (State.PhraseMode == u"t" || english.starts_with(u"(the) \""))
     english = vrn::ReplaceAll(english, u"(the)", u" ");
   if (!english.empty()) upperAt(english, 0);
+  openingAsIfAndMaybe(english);
   azen::RemoveRepetitions(english, sourceRepeats, &source);
   english.insert(english.begin(), u' ');
   azen::PostEditEnglish(english);

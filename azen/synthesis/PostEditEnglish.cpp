@@ -125,6 +125,26 @@ constexpr PhraseRepair kEverydayPhrasing[] = {
     {u" speaks about ", u" talks about "}, {u" spoke about ", u" talked about "},
     {u" speaking about ", u" talking about "}, {u" spoken about ", u" talked about "}};
 
+// "bacar" (manage) with an infinitive is the ability in the present: "can", "cannot"
+// ("O, rəqs etməyi bacarmır." He cannot dance; "Sən üzməyi bacarırsan?" Can you swim?).
+// The past keeps "managed to" / "did not manage to", which says that it came off.
+constexpr PhraseRepair kAbilityInThePresent[] = {
+    {u" do I manage to ", u" can I "},       {u" Do I manage to ", u" Can I "},
+    {u" do you manage to ", u" can you "},   {u" Do you manage to ", u" Can you "},
+    {u" do we manage to ", u" can we "},     {u" Do we manage to ", u" Can we "},
+    {u" do they manage to ", u" can they "}, {u" Do they manage to ", u" Can they "},
+    {u" does he manage to ", u" can he "},   {u" Does he manage to ", u" Can he "},
+    {u" does she manage to ", u" can she "}, {u" Does she manage to ", u" Can she "},
+    {u" does not manage to ", u" cannot "},  {u" do not manage to ", u" cannot "},
+    {u" manages to ", u" can "},             {u" I manage to ", u" I can "},
+    {u" you manage to ", u" you can "},      {u" we manage to ", u" we can "},
+    {u" they manage to ", u" they can "}};
+
+// The future of "be" asked of "you": the present's "you be" -> "you are" must not
+// reach it ("Sabah evdə olacaqsan?" Will you be at home tomorrow?).
+constexpr PhraseRepair kFutureBeAsked[] = {{u" Will you are ", u" Will you be "},
+                                           {u" will you are ", u" will you be "}};
+
 // The nouns of a surface, where the locative is "on" ("on the wall", "on my desk").
 constexpr std::u16string_view kSurfaceNouns[] = {
     u"table", u"tables", u"wall", u"walls", u"desk", u"desks", u"shelf", u"shelves", u"floor",
@@ -518,6 +538,8 @@ void azen::PostEditEnglish(std::u16string& english) {
   replaceAll(text, u"it was/were ", u"it was ");
   collapseBlanks(text);
   apply(text, kEverydayPhrasing);
+  apply(text, kAbilityInThePresent);
+  apply(text, kFutureBeAsked);
   beenToNamedPlaces(text);
   particleWithoutObject(text);
   likeWithoutObject(text);

@@ -416,6 +416,13 @@ void ClauseSynthesis::questionOrder() {
   for (const std::string_view code : c::kNotThirdSingularCodes)
     if (contains(tail, code)) thirdSingular = false;
   Tokens t = splitBlanks(englishClauseText);
+  // A greeting set off by its comma stays first ("Salam, sabah işdə olacaqsan?" Hello,
+  // will you be at work tomorrow?); the question is the rest.
+  std::u16string greeting;
+  if (t.size() > 2 && oneOf(asciiLowered(t[0]), {u"hello,", u"hi,"})) {
+    greeting = t[0];
+    t.erase(t.begin());
+  }
   if (t.size() < 2 || hasComma(t)) return;
   for (const std::u16string& w : t)
     if (asciiLowered(w) == u"there") return;  // "there is" questions are the copula's
@@ -528,7 +535,9 @@ void ClauseSynthesis::questionOrder() {
     else if (i > v) rest.push_back(t[i]);
   }
   if (subject.empty()) return;
-  Tokens out = wh;
+  Tokens out;
+  if (!greeting.empty()) out.push_back(greeting);
+  out.insert(out.end(), wh.begin(), wh.end());
   if (base.empty()) {
     out.push_back(asciiLowered(t[v]));
   } else {

@@ -42,7 +42,7 @@ TEST_F(ShippedClauseVariants, AnOwnedSubjectSpelledAsTheAccusativeOpensAWhoseCla
   expectTranslations({
       {"Saçı uzun olan qız mənim bacımdır.", "The girl whose hair is long is my sister."},
       {"Evi böyük olan adam varlıdır.", "The man whose house is big is rich."},
-      {"Maşını xarab olan sürücü gözləyir.", "The driver whose car is broken waits."},
+      {"Maşını xarab olan sürücü gözləyir.", "The driver whose car is broken is waiting."},
       // The state told of takes the sentence's past; what someone is lasts.
       {"Qiyməti ucuz olan paltarı aldım.", "I bought the dress whose price was cheap."},
       {"Saçı qısa olan oğlan gəlmədi.", "The boy whose hair was short did not come."},

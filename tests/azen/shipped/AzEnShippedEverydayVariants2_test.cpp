@@ -138,12 +138,12 @@ TEST_F(ShippedEverydayVariants2, QadinAndKisiAreTheSubjectBeforeAThing) {
 
 TEST_F(ShippedEverydayVariants2, WaitTakesForWithAnObjectOnly) {
   expectTranslations({
-      {"Biz qonaqları gözləyirik.", "We wait for the guests."},
+      {"Biz qonaqları gözləyirik.", "We are waiting for the guests."},
       {"Biz sizi gözləyirdik.", "We were waiting for you."},
       {"O bizi gözləyəcək.", "He will wait for us."},
-      {"Mən bir dostu gözləyirəm.", "I wait for a friend."},
+      {"Mən bir dostu gözləyirəm.", "I am waiting for a friend."},
       // No object: the end, a place, a span of time.
-      {"Mən gözləyirəm.", "I wait."},
+      {"Mən gözləyirəm.", "I am waiting."},
       {"Biz dayanacağın yanında gözlədik.", "We waited beside the stop."},
       {"Mən bir saat gözlədim.", "I waited an hour."},
       {"O 5-ə qədər gözlədi.", "He waited until 5."},

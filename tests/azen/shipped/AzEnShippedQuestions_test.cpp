@@ -20,7 +20,7 @@ TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
       {"Onlar harada yaşayırlar?", "Where do they live?"},
       {"Sən nə vaxt gəlirsən?", "When do you come?"},
       {"Siz nə vaxt gəldiniz?", "When did you come?"},
-      {"Siz hara gedirsiniz?", "Where do you go?"},
+      {"Siz hara gedirsiniz?", "Where are you going?"},
       // "do" as the verb itself still takes the auxiliary "do".
       {"Sən nə edirsən?", "What do you do?"},
       {"Sən nə etdin?", "What did you do?"},
@@ -104,8 +104,8 @@ TEST_F(ShippedQuestions, YesNoQuestionsInvertTheAuxiliary) {
       {"Sən kitab oxumursan?", "Do you not read a book?"},
       // A verb alone names its subject by its ending, and asks all the same, with the
       // question particle written against it or without.
-      {"Gəlirsən?", "Do you come?"},
-      {"Gəlirsənmi?", "Do you come?"},
+      {"Gəlirsən?", "Are you coming?"},
+      {"Gəlirsənmi?", "Are you coming?"},
       {"Gəldi?", "Did he come?"},
       {"Gəldilər?", "Did they come?"},
       {"Gələcəksən?", "Will you come?"},

@@ -90,7 +90,7 @@ TEST_F(ShippedText, QuestionsWithTheParticleApartOrJoined) {
       {"Bu sənin kitabındır mı?", "Is this your book?"},
       // Joined to the verb or the predicate, as it is written.
       {"O gəldimi?", "Did he come?"},
-      {"Sən gəlirsənmi?", "Do you come?"},
+      {"Sən gəlirsənmi?", "Are you coming?"},
       {"Bu kitabdırmı?", "Is this a book?"},
       {"Sən müəllimsənmi?", "Are you a teacher?"},
       {"O evdədirmi?", "Is he at home?"},
