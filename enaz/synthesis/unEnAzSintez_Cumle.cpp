@@ -406,6 +406,19 @@ void putInFront(TBudaqCumleMassivi& clauses, const WordPlace& at, const std::str
     }
 }
 
+// The verb of a clause: its last word of a verb that gives a word.
+WordPlace lastVerbOf(const TBudaqCumleMassivi& clauses, int c) {
+  WordPlace verb;
+  const TBudaqCumle& clause = clauses[static_cast<std::size_t>(c)];
+  for (std::size_t p = 0; p < clause.Hisseler.size(); ++p) {
+    const enaz::TCumle& words = clause.Hisseler[p].Sozler;
+    for (std::size_t w = 0; w < words.size(); ++w)
+      if (enaz::KodBashlayir(words[w].KodInf.Kod, sc::kVerbClass) && !words[w].NeticeMetni.empty())
+        verb = {c, static_cast<int>(p), static_cast<int>(w)};
+  }
+  return verb;
+}
+
 }  // namespace
 
 void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi& groups) {
@@ -416,6 +429,18 @@ void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi
       const bool appositive = hasType(clause, sc::kClauseAppositive);
       const bool parenthetical = hasType(clause, sc::kClauseParenthetical);
       if (!appositive && !parenthetical) continue;
+      // An indirect question is the object of the verb of the clause before it and
+      // stands right before that verb ("Mən onun harada yaşadığını bilirəm").
+      if (hasType(clause, sc::kClauseObject) && c > 0) {
+        const WordPlace verb = lastVerbOf(clauses, c - 1);
+        if (verb.c >= 0) {
+          putInFront(clauses, verb, withoutFinalComma(clauseText(clauses, c, groups)), groups);
+          TBudaqCumle& before = clauses[static_cast<std::size_t>(c - 1)];
+          before.Durgu = clause.Durgu;
+          embedded.push_back(c);
+          continue;
+        }
+      }
       if (clause.Eded1 == 0) {
         clause.Tip = std::string(sc::kClauseMain);
         continue;
