@@ -2,6 +2,7 @@
 // suffixes, become one Azerbaijani string.
 #include "enaz/synthesis/unEnAzSintez.h"
 
+#include "common/AzLetters.h"
 #include "common/PascalString.h"
 #include "enaz/analysis/EnAzCodes.h"
 #include "enaz/analysis/EnAzStage.h"
@@ -567,6 +568,91 @@ void dropAddresseeAfterImperative(TBudaqCumleMassivi& clauses) {
 
 }  // namespace
 
+namespace {
+
+// The vowels of the letter form in the order of the harmony tables below.
+constexpr std::u16string_view kBackVowels = u"aıou";
+constexpr std::u16string_view kAllVowels = u"aıoueəiöü";
+
+bool isVowel(char16_t c) { return kAllVowels.find(c) != std::u16string_view::npos; }
+
+char16_t lastVowelOf(std::u16string_view stem) {
+  for (auto it = stem.rbegin(); it != stem.rend(); ++it)
+    if (isVowel(*it)) return *it;
+  return u'ə';
+}
+
+// The vowel of a four-way suffix after a stem whose last vowel is v (-ıb, -ib, -ub, -üb).
+char16_t fourWayVowel(char16_t v) {
+  switch (v) {
+    case u'a': case u'ı': return u'ı';
+    case u'o': case u'u': return u'u';
+    case u'ö': case u'ü': return u'ü';
+    default: return u'i';
+  }
+}
+
+// The verbs whose last "t" turns "d" before a vowel (getdi, gedib; etdi, edib).
+bool voicesBeforeAVowel(std::u16string_view stem) { return stem == u"et" || stem == u"get"; }
+
+// "gələcəyini" → "gəlib-gəlməyəcəyini", "getdiyini" → "gedib-getmədiyini": the yes-or-no
+// pair of an indirect question of if or whether. `form` is the word's last verb form,
+// `stem` its stem as the table gives it; empty when the form cannot be split.
+std::u16string yesOrNoPair(std::u16string_view form, std::u16string_view stem) {
+  if (stem.empty() || form.size() <= stem.size() || !form.starts_with(stem.substr(0, stem.size() - 1)))
+    return {};
+  const std::u16string_view chain = form.substr(stem.size());
+  const bool back = kBackVowels.find(lastVowelOf(stem)) != std::u16string_view::npos;
+  if (chain.starts_with(back ? u"ma" : u"mə")) return {};  // already denied
+  std::u16string converb;
+  if (isVowel(stem.back())) {
+    converb = std::u16string(stem) + u'y';
+  } else {
+    converb = std::u16string(stem);
+    if (voicesBeforeAVowel(stem)) converb.back() = u'd';
+  }
+  converb += fourWayVowel(lastVowelOf(stem));
+  converb += u'b';
+  std::u16string denied = std::u16string(stem) + u'm' + (back ? u'a' : u'ə');
+  if (isVowel(chain.front())) denied += u'y';
+  for (char16_t c : chain) denied += c == u'u' ? u'ı' : c == u'ü' ? u'i' : c;
+  return converb + u'-' + denied;
+}
+
+// An indirect question of if or whether asks both ways: its participle becomes the
+// pair of the converb and the denied participle ("onun gəlib-gəlməyəcəyini").
+void askBothWays(TBudaqCumleMassivi& clauses) {
+  for (TBudaqCumle& clause : clauses) {
+    if (!hasType(clause, sc::kClauseObject) || clause.BashSoz.Oxunushlar.empty()) continue;
+    const std::string head = vrn::LowerCaseAz(clause.BashSoz.Oxunushlar.front().EnMetn);
+    if (head != "if" && head != "whether") continue;
+    TSoz* verb = nullptr;
+    for (enaz::THCumle& part : clause.Hisseler)
+      for (TSoz& word : part.Sozler)
+        if (enaz::KodBashlayir(word.KodInf.Kod, sc::kVerbClass) && !word.NeticeMetni.empty()) verb = &word;
+    if (verb == nullptr) continue;
+    const std::u16string text = vrn::azFormToWide(verb->NeticeMetni);
+    for (const enaz::TSoz_SB& reading : verb->Oxunushlar)
+      for (const enaz::TMenaSozAz& meaning : reading.Menalar) {
+        if (meaning.AzSoz.empty() || meaning.AzSozIlk.empty()) continue;
+        const std::u16string form = vrn::azFormToWide(meaning.AzSoz);
+        const std::u16string first = vrn::azFormToWide(meaning.AzSozIlk);
+        if (!text.ends_with(form)) continue;
+        const std::size_t lastWord = first.rfind(u' ') == std::u16string::npos ? 0 : first.rfind(u' ') + 1;
+        if (form.size() < lastWord || form.substr(0, lastWord) != first.substr(0, lastWord)) continue;
+        const std::u16string pair = yesOrNoPair(std::u16string_view(form).substr(lastWord),
+                                                std::u16string_view(first).substr(lastWord));
+        if (pair.empty()) continue;
+        const std::u16string whole = text.substr(0, text.size() - form.size()) + form.substr(0, lastWord) + pair;
+        verb->NeticeMetni = vrn::wideToAzForm(whole);
+        goto next;
+      }
+  next:;
+  }
+}
+
+}  // namespace
+
 void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& groups,
                            TBirleshmeler& combinations, std::string& result) {
   // Every sentence starts from empty lists, also after one that ended in an error.
@@ -585,6 +671,7 @@ void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& g
     ShekilchiBerpaEt(clauses);
     SBniSintezEt(clauses, groups, combinations);
     BoshBCleriSil(clauses);
+    askBothWays(clauses);
     resetAssemblyLists();
     result.clear();
     embedClauses(clauses, groups);
