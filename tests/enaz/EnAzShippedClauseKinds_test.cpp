@@ -157,3 +157,45 @@ TEST_F(ShippedClauseKinds, ANegatedWishAfterSoThatAndMissingATrain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShippedClauseKinds, AnIndirectQuestionIsTheObjectOfItsVerbOfKnowing) {
+  expectTranslations({
+      // the participle -dığı with its subject's person and the accusative, before the verb
+      // of knowing or asking; a subject of the third person keeps its genitive
+      {"I know where she lives.", "Mən onun harada yaşadığını bilirəm."},
+      {"She knows where we live.", "O harada yaşadığımızı bilir."},
+      {"They know where I work.", "Onlar harada işlədiyimi bilirlər."},
+      {"I know where my brother works.", "Mən qardaşımın harada işlədiyini bilirəm."},
+      {"Tell him where Anna lives.", "Ona Annanın harada yaşadığını de."},
+      {"Tell me where you live.", "Mənə harada yaşadığını de."},
+      {"Do you know where he lives?", "Sən onun harada yaşadığını bilirsən?"},
+      {"I didn't know where they lived.", "Mən onların harada yaşadıqlarını bilmirdim."},
+      {"We know what you want.", "Biz nə istədiyini bilirik."},
+      // its own object keeps the accusative
+      {"I forgot where I put the book.", "Mən harada kitabı qoyduğumu unutdum."},
+      // "know" before a person and a clause of "that" stay as they were
+      {"I know her.", "Mən onu tanıyıram."},
+      {"I know that she lives here.", "Mən bilirəm ki, o, burada yaşayır."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AnIndirectQuestionOfIfOrWhetherAsksBothWays) {
+  expectTranslations({
+      {"I don't know if he will come.", "Mən onun gəlib-gəlməyəcəyini bilmirəm."},
+      {"I don't know whether they will come.", "Mən onların gəlib-gəlməyəcəklərini bilmirəm."},
+      {"They don't know if we will come.", "Onlar gəlib-gəlməyəcəyimizi bilmirlər."},
+      {"I don't know if she went home.", "Mən onun evə gedib-getmədiyini bilmirəm."},
+      {"I don't know if he will go.", "Mən onun gedib-getməyəcəyini bilmirəm."},
+      {"Ask him if he will come.", "Ondan onun gəlib-gəlməyəcəyini soruş."},
+      {"She asked me if I read the book.", "O, məndən kitabı oxuyub-oxumadığımı soruşdu."},
+      // a clause of "if" beside another verb, also after "tell" and its object, keeps
+      // its conditional
+      {"Tell him if he comes.", "Əgər o gəlsə, ona de."},
+      {"Tell me if you read the book.", "Əgər kitabı oxusan, mənə de."},
+      {"We will stay at home if it rains.", "Əgər yağış yağsa, biz evdə qalacağıq."},
+  });
+}
+
+}  // namespace

@@ -107,8 +107,8 @@ RELATIVE_OF_SUBJECT = ("031001", "[cttyn]")
 # yaşadığını"); with "will" the participle of the future ("gələcəyini"). Its own object
 # keeps the accusative ("açarlarımı hara qoyduğumu").
 ACCUSATIVE = "010007"
-INDIRECT_QUESTION = ("031008 " + ACCUSATIVE, "[ctsql]&3411")
-INDIRECT_QUESTION_FUTURE = ("031018 " + ACCUSATIVE, "[ctsql]&3411&<will")
+INDIRECT_QUESTION = ("031008 " + ACCUSATIVE, "[cttyn]&[ctsql]&3411")
+INDIRECT_QUESTION_FUTURE = ("031018 " + ACCUSATIVE, "[cttyn]&[ctsql]&3411&<will")
 TRANSITIVE = "vt"
 
 
@@ -305,9 +305,9 @@ def relative_rows(meanings):
         words.append((az, after, mtags, object_after))
     indirect = [(GENITIVE, az, own, object_after if transitive else after, mtags,
                  condition + "&" + TRANSITIVE if transitive else condition)
+                for az, after, mtags, object_after in words
                 for own, condition in (INDIRECT_QUESTION_FUTURE, INDIRECT_QUESTION)
                 for transitive in (True, False)
-                for az, after, mtags, object_after in words
                 if not transitive or (object_after and object_after != after)]
     with_subject = [(GENITIVE, az, RELATIVE_WITH_SUBJECT[0], after, mtags,
                      RELATIVE_WITH_SUBJECT[1]) for az, after, mtags, _ in words]
