@@ -651,6 +651,32 @@ void askBothWays(TBudaqCumleMassivi& clauses) {
   }
 }
 
+// In an indirect question "hara", "harada" and "nə vaxt" stand right before the verb,
+// after its object ("açarlarımı hara qoyduğumu"), as in a question of their own.
+void placeQuestionWordBeforeVerb(TBudaqCumleMassivi& clauses) {
+  static constexpr std::string_view kBeforeTheVerb[] = {"where", "when"};
+  for (TBudaqCumle& clause : clauses) {
+    if (!hasType(clause, sc::kClauseObject)) continue;
+    TSoz* question = nullptr;
+    TSoz* verb = nullptr;
+    for (enaz::THCumle& part : clause.Hisseler)
+      for (TSoz& word : part.Sozler) {
+        if (word.NeticeMetni.empty()) continue;
+        if (enaz::KodBashlayir(word.KodInf.Kod, sc::kVerbClass)) {
+          verb = &word;
+          continue;
+        }
+        const std::string text = vrn::LowerCaseAz(word.Metn);
+        if (question == nullptr && verb == nullptr &&
+            std::find(std::begin(kBeforeTheVerb), std::end(kBeforeTheVerb), text) != std::end(kBeforeTheVerb))
+          question = &word;
+      }
+    if (question == nullptr || verb == nullptr) continue;
+    verb->NeticeMetni = question->NeticeMetni + " " + verb->NeticeMetni;
+    question->NeticeMetni.clear();
+  }
+}
+
 }  // namespace
 
 void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& groups,
@@ -672,6 +698,7 @@ void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& g
     SBniSintezEt(clauses, groups, combinations);
     BoshBCleriSil(clauses);
     askBothWays(clauses);
+    placeQuestionWordBeforeVerb(clauses);
     resetAssemblyLists();
     result.clear();
     embedClauses(clauses, groups);

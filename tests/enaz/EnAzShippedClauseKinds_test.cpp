@@ -173,8 +173,13 @@ TEST_F(ShippedClauseKinds, AnIndirectQuestionIsTheObjectOfItsVerbOfKnowing) {
       {"Do you know where he lives?", "Sən onun harada yaşadığını bilirsən?"},
       {"I didn't know where they lived.", "Mən onların harada yaşadıqlarını bilmirdim."},
       {"We know what you want.", "Biz nə istədiyini bilirik."},
-      // its own object keeps the accusative
-      {"I forgot where I put the book.", "Mən harada kitabı qoyduğumu unutdum."},
+      // its own object keeps the accusative and stands before "hara", "harada"
+      {"I forgot where I put the book.", "Mən kitabı hara qoyduğumu unutdum."},
+      {"I don't remember where I put my keys.", "Mən açarlarımı hara qoyduğumu xatırlamıram."},
+      {"I know where he went.", "Mən onun hara getdiyini bilirəm."},
+      {"Do you remember where we met?", "Sən harada görüşdüyümüzü xatırlayırsan?"},
+      // a question of its own keeps its order
+      {"Where did you put my keys?", "Sən açarlarımı hara qoydun?"},
       // "know" before a person and a clause of "that" stay as they were
       {"I know her.", "Mən onu tanıyıram."},
       {"I know that she lives here.", "Mən bilirəm ki, o, burada yaşayır."},

@@ -42,7 +42,6 @@ const WaitingSamples& variants2Waiting() {
       {"My sisters are nurses.", {"Bacılarım tibb bacılarıdırlar.", "the number of a predicate noun after a plural subject"}},
       {"My friend from London called me.", {"Londondan dostum mənə zəng etdi.", "a prepositional phrase after its noun: the attributive -dakı"}},
       {"I wonder why he left so early.", {"Mən onun niyə belə erkən getdiyini maraqlanıram.", "\"I wonder\" before an indirect question: \"Maraqlıdır,\" and the question itself"}},
-      {"I don't remember where I put my keys.", {"Mən harada açarlarımı qoyduğumu yadına salmıram.", "remember is xatırla; the object before hara of a verb of putting"}},
       {"We will go out after the rain stops.", {"Yağış dayandıqdan sonra biz çıxacağıq.", "a clause of time or cause after its main clause, or of \"as\", \"because\", \"once\": the converb or \"olduğu üçün\""}},
       {"Please turn the music down.", {"Zəhmət olmasa, musiqini rədd edin.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"They ran out of milk.", {"Onlar süd qurtardılar.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
