@@ -144,8 +144,9 @@ TSoz placeholderSubject(TBirleshmeler& combinations, bool subjectless) {
 }
 
 // An indirect question names its subject first, in the genitive, and the question word
-// after it ("onun harada yaşadığını", "onun nə istədiyini"): the question word that
-// opens the clause goes right before the clause's first verb.
+// after it ("onun harada yaşadığını", "onun nə istədiyini"), and so does the question
+// after "I wonder" ("Maraqlıdır, o niyə getdi"): the question word that opens the clause
+// goes right before the clause's first verb.
 void moveQuestionWordAfterSubject(TCumle& words) {
   static constexpr std::string_view kQuestionWords[] = {"where", "what", "why", "how",
                                                         "when", "who", "whom"};
@@ -185,7 +186,7 @@ void BCTipineGoreTamamla(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& gro
       InsertWord(c.Sozler, placeholderSubject(combinations, false), 0);
     } else if (Tapilir(c.Tip, "ctmbs")) {
       InsertWord(c.Sozler, placeholderSubject(combinations, true), 0);
-    } else if (Tapilir(c.Tip, "ctsql")) {
+    } else if (Tapilir(c.Tip, "ctsql") || Tapilir(c.Tip, "ctwnd")) {
       moveQuestionWordAfterSubject(c.Sozler);
     }
   }

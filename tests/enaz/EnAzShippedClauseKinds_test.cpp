@@ -186,6 +186,19 @@ TEST_F(ShippedClauseKinds, AnIndirectQuestionIsTheObjectOfItsVerbOfKnowing) {
   });
 }
 
+TEST_F(ShippedClauseKinds, IWonderBeforeAQuestionWordIsMaraqlidir) {
+  expectTranslations({
+      // "I wonder" first, before a question word: "Maraqlıdır," and the question with its
+      // finite verb, the subject before the question word and without a comma
+      {"I wonder what he wants.", "Maraqlıdır, o nə istəyir."},
+      {"I wonder where she lives.", "Maraqlıdır, o harada yaşayır."},
+      {"I wonder why they are late.", "Maraqlıdır, onlar niyə gecdirlər."},
+      {"I wonder.", "Mən maraqlanıram."},
+      // the subject before other words keeps its comma
+      {"He left so early.", "O, belə erkən getdi."},
+  });
+}
+
 TEST_F(ShippedClauseKinds, AnIndirectQuestionOfIfOrWhetherAsksBothWays) {
   expectTranslations({
       {"I don't know if he will come.", "Mən onun gəlib-gəlməyəcəyini bilmirəm."},

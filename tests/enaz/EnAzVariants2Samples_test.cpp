@@ -41,7 +41,7 @@ const WaitingSamples& variants2Waiting() {
       {"The door is locked.", {"Qapı kilidlənir.", "a participle after be read as a state or a feeling"}},
       {"My sisters are nurses.", {"Bacılarım tibb bacılarıdırlar.", "the number of a predicate noun after a plural subject"}},
       {"My friend from London called me.", {"Londondan dostum mənə zəng etdi.", "a prepositional phrase after its noun: the attributive -dakı"}},
-      {"I wonder why he left so early.", {"Mən onun niyə belə erkən getdiyini maraqlanıram.", "\"I wonder\" before an indirect question: \"Maraqlıdır,\" and the question itself"}},
+      {"I wonder why he left so early.", {"Maraqlıdır, o niyə belə erkən getdi.", "\"early\" of a time sooner than expected is \"tez\""}},
       {"We will go out after the rain stops.", {"Yağış dayandıqdan sonra biz çıxacağıq.", "a clause of time or cause after its main clause, or of \"as\", \"because\", \"once\": the converb or \"olduğu üçün\""}},
       {"Please turn the music down.", {"Zəhmət olmasa, musiqini rədd edin.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"They ran out of milk.", {"Onlar süd qurtardılar.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
