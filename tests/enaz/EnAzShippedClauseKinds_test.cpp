@@ -186,6 +186,23 @@ TEST_F(ShippedClauseKinds, AnIndirectQuestionIsTheObjectOfItsVerbOfKnowing) {
   });
 }
 
+TEST_F(ShippedClauseKinds, WhenOrWhereAfterAnObjectNounIsARelativeClause) {
+  expectTranslations({
+      // the participle -dığı with its subject's person before the noun
+      {"I remember the day when we met.", "Mən görüşdüyümüz günü xatırlayıram."},
+      {"Do you remember the day when we first met?", "Sən ilk dəfə görüşdüyümüz günü xatırlayırsan?"},
+      {"I like the time when we travel.", "Mən səyahət etdiyimiz vaxtı bəyənirəm."},
+      {"She told me the day when he came.", "O, mənə gəldiyi günü dedi."},
+      {"I saw the house where she lives.", "Mən yaşadığı evi gördüm."},
+      // a clause of time stays one
+      {"I was reading when you called.", "Sən zəng edəndə mən oxuyurdum."},
+      {"When he comes, tell him.", "O gələndə ona de."},
+      // "first" between a subject and its verb is the first time
+      {"We first met in Baku.", "Biz ilk dəfə Bakıda görüşdük."},
+      {"The first day was cold.", "Birinci gün soyuq idi."},
+  });
+}
+
 TEST_F(ShippedClauseKinds, IWonderBeforeAQuestionWordIsMaraqlidir) {
   expectTranslations({
       // "I wonder" first, before a question word: "Maraqlıdır," and the question with its
