@@ -203,6 +203,15 @@ TEST_F(ShippedClauseKinds, WhenOrWhereAfterAnObjectNounIsARelativeClause) {
   });
 }
 
+TEST_F(ShippedClauseKinds, AClauseOfTimeAfterAnImperativeAndItsObject) {
+  expectTranslations({
+      {"Wash your hands before you eat.", "Sən yemədən əvvəl əllərini yu."},
+      {"Call me before you leave.", "Sən getmədən əvvəl mənə zəng et."},
+      {"Wash your hands after you eat.", "Sən yedikdən sonra əllərini yu."},
+      {"Wait here until I come back.", "Mən qayıdana qədər burada gözlə."},
+  });
+}
+
 TEST_F(ShippedClauseKinds, IWonderBeforeAQuestionWordIsMaraqlidir) {
   expectTranslations({
       // "I wonder" first, before a question word: "Maraqlıdır," and the question with its
