@@ -602,6 +602,14 @@ std::u16string yesOrNoPair(std::u16string_view form, std::u16string_view stem) {
   if (stem.empty() || form.size() <= stem.size() || !form.starts_with(stem.substr(0, stem.size() - 1)))
     return {};
   const std::u16string_view chain = form.substr(stem.size());
+  // Only the participle of the question (-dığı, -acağı) asks both ways; a predicate of
+  // be or a noun keeps its form.
+  static constexpr std::u16string_view kParticipleStarts[] = {
+      u"dığ", u"diy", u"duğ", u"düy", u"dıq", u"dik", u"duq", u"dük", u"acağ", u"əcəy",
+      u"acaq", u"əcək", u"yacağ", u"yəcəy", u"yacaq", u"yəcək"};
+  if (std::none_of(std::begin(kParticipleStarts), std::end(kParticipleStarts),
+                   [&](std::u16string_view p) { return chain.starts_with(p); }))
+    return {};
   const bool back = kBackVowels.find(lastVowelOf(stem)) != std::u16string_view::npos;
   if (chain.starts_with(back ? u"ma" : u"mə")) return {};  // already denied
   std::u16string converb;

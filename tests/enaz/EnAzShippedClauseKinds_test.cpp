@@ -240,6 +240,12 @@ TEST_F(ShippedClauseKinds, AnIndirectQuestionOfIfOrWhetherAsksBothWays) {
       {"Tell me if you read the book.", "Əgər kitabı oxusan, mənə de."},
       {"We will stay at home if it rains.", "Əgər yağış yağsa, biz evdə qalacağıq."},
   });
+  // a predicate of be has no participle to pair: its word is not doubled
+  for (const char* english : {"I don't know if he is at home.", "Do you know if she is at home?"}) {
+    const std::string got = translated(english);
+    EXPECT_EQ(got.find('-'), std::string::npos) << english << ": " << got;
+    EXPECT_NE(got.find("evdə"), std::string::npos) << english << ": " << got;
+  }
 }
 
 }  // namespace
