@@ -87,6 +87,13 @@ struct GroupWalk {
   int previousReadingSide = -1;
 };
 
+// The first of two verbs after "either" ("can either call or write").
+bool opensWithEither(const TSoz& word) {
+  return std::any_of(word.Oxunushlar.begin(), word.Oxunushlar.end(), [](const enaz::TSoz_SB& r) {
+    return r.Teqler.find(sc::kTagEitherFirst) != std::string::npos;
+  });
+}
+
 // "both ... and", "neither ... nor", "either ... or": the group's first member holds
 // the reading "both", "neither" or "either" (its word, "həm", "nə", "ya", opens the
 // list). Its Azerbaijani word, empty when the group has none.
@@ -94,6 +101,7 @@ std::string bothWordOf(const enaz::THemcinsUzvlerMassivi& groups, int group) {
   static constexpr std::string_view kPairOpeners[] = {"both", "neither", "either"};
   const enaz::TTeref* first = sideOf(groups, group, 0);
   if (first == nullptr || first->Uzvler.empty()) return {};
+  if (opensWithEither(first->Uzvler.front().Soz)) return vrn::azFromUtf8("ya");
   for (const enaz::TSoz_SB& r : first->Uzvler.front().Soz.Oxunushlar) {
     const std::string text = vrn::LowerCaseAz(r.EnMetn);
     if (std::find(std::begin(kPairOpeners), std::end(kPairOpeners), text) != std::end(kPairOpeners) &&
@@ -141,6 +149,11 @@ void writeMember(TSoz& word, int part, int group, const enaz::THemcinsUzvlerMass
     walk.previousReadingSide = reading.Eded1;
   }
   walk.commaPending = closesInnerSide(word, groups);
+  if (walk.currentSide < 0) {
+    const enaz::TTeref* first = sideOf(groups, group, 0);
+    if (first != nullptr && !first->Uzvler.empty() && opensWithEither(first->Uzvler.front().Soz))
+      text += " " + vrn::azFromUtf8("ya");
+  }
   text += " " + word.NeticeMetni;
   State.YazilanNomreler.push_back(word.Nomre);
   State.YazilanMetnler.push_back(word.NeticeMetni);

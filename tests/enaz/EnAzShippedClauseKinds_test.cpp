@@ -98,6 +98,12 @@ TEST_F(ShippedClauseKinds, NeitherNorAndEitherOrOpenEachMember) {
       {"Either you or your brother must go.", "Ya sən, ya da qardaşın getməlisən."},
       {"Both my brother and my sister came.", "Həm qardaşım, həm də bacım gəldilər."},
       {"Neither of them came.", "Onlardan heç biri gəlmədi."},
+      // "either" between a modal and its verbs opens the list of the verbs
+      {"You can either call or write.", "Sən ya zəng edə, ya da yaza bilirsən."},
+      {"You can either call me or send an email.", "Sən ya mənə zəng edə, ya da email göndərə bilirsən."},
+      {"They can either read or write.", "Onlar ya oxuya, ya da yaza bilirlər."},
+      {"You must either eat or sleep.", "Sən ya yeməlisən, ya da yatmalısan."},
+      {"You can call or write.", "Sən zəng edə və ya yaza bilirsən."},
   });
 }
 

@@ -46,7 +46,6 @@ const WaitingSamples& variants2Waiting() {
       {"Please turn the music down.", {"Zəhmət olmasa, musiqini rədd edin.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"They ran out of milk.", {"Onlar süd qurtardılar.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"I bought apples, oranges and bananas.", {"Mən almaları, portağalları və bananları aldım.", "a bare plural object, generic: no accusative and no plural"}},
-      {"You can either call or write.", {"Sən bilirsən zəng edir və ya yazır.", "either ... or, neither ... nor"}},
       {"The word \"peace\" is very important.", {"Söz \"sülhü\" çox vacibdir.", "a quoted word or question inside the sentence"}},
       {"I didn't understand the word \"deadline\".", {"Mən söz \"son tarixini\" başa düşmədim.", "a quoted word or question inside the sentence"}},
       {"He shouted \"Stop!\" and ran away.", {"O \"dayanmaq\" qışqırdı! və qaçdı.", "a quoted word or question inside the sentence"}},
