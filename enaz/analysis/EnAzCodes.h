@@ -84,6 +84,7 @@ inline constexpr std::string_view kTagPeopleOrPlace = "izf";
 inline constexpr std::string_view kTagFek = "fek";            // reading type 8
 inline constexpr std::string_view kTagFem = "fem";            // reading type 32
 inline constexpr std::string_view kTagKeepsConjunction = "bhm";  // a conjunction inside the clause
+inline constexpr std::string_view kTagEitherFirst = "eyt";  // the first of two verbs after "either"
 inline constexpr std::string_view kTagFvn = "fvn";            // passed over by feature 2611
 inline constexpr std::string_view kTagSso = "sso";
 inline constexpr std::string_view kTagNegatable = "hin";      // takes part in negation

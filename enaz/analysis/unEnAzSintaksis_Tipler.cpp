@@ -143,6 +143,26 @@ TSoz placeholderSubject(TBirleshmeler& combinations, bool subjectless) {
   return w;
 }
 
+// An indirect question names its subject first, in the genitive, and the question word
+// after it ("onun harada yaşadığını", "onun nə istədiyini"), and so does the question
+// after "I wonder" ("Maraqlıdır, o niyə getdi"): the question word that opens the clause
+// goes right before the clause's first verb.
+void moveQuestionWordAfterSubject(TCumle& words) {
+  static constexpr std::string_view kQuestionWords[] = {"where", "what", "why", "how",
+                                                        "when", "who", "whom"};
+  if (words.size() < 3) return;
+  const std::string first = asciiLower(words[0].Metn);
+  if (std::find(std::begin(kQuestionWords), std::end(kQuestionWords), first) == std::end(kQuestionWords))
+    return;
+  for (std::size_t k = 2; k < words.size(); ++k) {
+    if (!KodBashlayir(words[k].KodInf.Kod, codes::kVerbClass)) continue;
+    TSoz moved = words[0];
+    DeleteWord(words, 0);
+    InsertWord(words, moved, static_cast<int>(k) - 1);
+    return;
+  }
+}
+
 void removeTag(std::string& tags, std::string_view tag) {
   const auto at = tags.find(tag);
   if (at == std::string::npos) return;
@@ -166,6 +186,8 @@ void BCTipineGoreTamamla(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& gro
       InsertWord(c.Sozler, placeholderSubject(combinations, false), 0);
     } else if (Tapilir(c.Tip, "ctmbs")) {
       InsertWord(c.Sozler, placeholderSubject(combinations, true), 0);
+    } else if (Tapilir(c.Tip, "ctsql") || Tapilir(c.Tip, "ctwnd")) {
+      moveQuestionWordAfterSubject(c.Sozler);
     }
   }
 }

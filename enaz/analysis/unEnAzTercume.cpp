@@ -630,6 +630,7 @@ bool enaz::analyseSentence(TCumle_2& record) {
   WriteLog(formatLog(u"     ƏÖSay: %d", {number(State.EOSay)}));
   KechmishDavamBeing(record);
   TosuzMesder(record);
+  EitherBeforeAVerb(record);
   fixedExpressions(record);
   SBTipleriTap(record.Sozler);
   if (stopRequested()) return false;

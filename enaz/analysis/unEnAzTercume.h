@@ -124,6 +124,7 @@ void FeliSifetleriTap(TCumle_2& sentence);
 // participle goes, and be keeps the tag of the past continuous passive ("bdv").
 void KechmishDavamBeing(TCumle_2& sentence);
 void TosuzMesder(TCumle_2& sentence);
+void EitherBeforeAVerb(TCumle_2& sentence);
 
 // ---------------------------------------------------------------------------
 // Source text and bracketed passages.

@@ -1022,7 +1022,9 @@ constexpr std::u16string_view kRelativePronouns[] = {u"which", u"who", u"whom", 
 // Words that never begin the verb of such a clause.
 constexpr std::u16string_view kNoClauseVerb[] = {u"and", u"or", u"but", u"if", u"when", u"because",
                                                 u"so", u"that", u"who", u"which", u"to", u"too",
-                                                u"not", u"also", u"both"};
+                                                u"not", u"also", u"both", u"before", u"after",
+                                                u"until", u"till", u"while", u"since", u"unless",
+                                                u"though", u"although", u"once", u"whether"};
 // Verbs and be after which a noun phrase first in the sentence is a subject with its
 // relative clause before them ("The book I read was good").
 constexpr std::u16string_view kLaterFinite[] = {u"am",   u"is",   u"are",   u"was",  u"were",

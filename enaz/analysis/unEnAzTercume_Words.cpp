@@ -439,3 +439,24 @@ void enaz::TosuzMesder(TCumle_2& sentence) {
     }
   });
 }
+
+// "can either call or write": "either" between a modal and its verb names the first of
+// two verbs the modal takes. The verb carries it as a tag, so that the list of the two
+// opens with "ya" and joins the second with "ya da" ("ya zəng edə, ya da yaza
+// bilirsən"), as "either" before a noun does.
+void enaz::EitherBeforeAVerb(TCumle_2& sentence) {
+  guardedStage(u"SƏHV! EitherBeforeAVerb() {%s}", [&] {
+    TCumle& words = sentence.Sozler;
+    for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+      if (asciiLower(words[i].Metn) != "either" || !Kod008dir(words[i].KodInf.Kod)) continue;
+      if (words[i - 1].KodInf.Kod != codes::kAuxiliary || !KodBashlayir(words[i + 1].KodInf.Kod, codes::kVerbClass))
+        continue;
+      const bool orFollows = std::any_of(words.begin() + static_cast<std::ptrdiff_t>(i + 2), words.end(),
+                                         [](const TSoz& w) { return asciiLower(w.Metn) == "or"; });
+      if (!orFollows) continue;
+      for (TSoz_SB& r : words[i + 1].Oxunushlar) r.Teqler += " " + std::string(codes::kTagEitherFirst);
+      DeleteWord(words, static_cast<int>(i));
+      return;
+    }
+  });
+}

@@ -25,6 +25,8 @@ inline constexpr std::string_view kClauseAppositive = "ctapp";
 inline constexpr std::string_view kClauseParenthetical = "cttyn";
 inline constexpr std::string_view kClauseMap = "ctmap";
 inline constexpr std::string_view kClauseMat = "ctmat";
+// An indirect question, the object of a verb of knowing or asking before it.
+inline constexpr std::string_view kClauseObject = "ctsql";
 inline constexpr std::string_view kClauseFsi = "ctfsi";
 inline constexpr std::string_view kClauseSzo = "ctszo";
 inline constexpr std::string_view kClauseZam = "ctzam";

@@ -2,6 +2,7 @@
 // suffixes, become one Azerbaijani string.
 #include "enaz/synthesis/unEnAzSintez.h"
 
+#include "common/AzLetters.h"
 #include "common/PascalString.h"
 #include "enaz/analysis/EnAzCodes.h"
 #include "enaz/analysis/EnAzStage.h"
@@ -86,6 +87,13 @@ struct GroupWalk {
   int previousReadingSide = -1;
 };
 
+// The first of two verbs after "either" ("can either call or write").
+bool opensWithEither(const TSoz& word) {
+  return std::any_of(word.Oxunushlar.begin(), word.Oxunushlar.end(), [](const enaz::TSoz_SB& r) {
+    return r.Teqler.find(sc::kTagEitherFirst) != std::string::npos;
+  });
+}
+
 // "both ... and", "neither ... nor", "either ... or": the group's first member holds
 // the reading "both", "neither" or "either" (its word, "həm", "nə", "ya", opens the
 // list). Its Azerbaijani word, empty when the group has none.
@@ -93,6 +101,7 @@ std::string bothWordOf(const enaz::THemcinsUzvlerMassivi& groups, int group) {
   static constexpr std::string_view kPairOpeners[] = {"both", "neither", "either"};
   const enaz::TTeref* first = sideOf(groups, group, 0);
   if (first == nullptr || first->Uzvler.empty()) return {};
+  if (opensWithEither(first->Uzvler.front().Soz)) return vrn::azFromUtf8("ya");
   for (const enaz::TSoz_SB& r : first->Uzvler.front().Soz.Oxunushlar) {
     const std::string text = vrn::LowerCaseAz(r.EnMetn);
     if (std::find(std::begin(kPairOpeners), std::end(kPairOpeners), text) != std::end(kPairOpeners) &&
@@ -140,6 +149,11 @@ void writeMember(TSoz& word, int part, int group, const enaz::THemcinsUzvlerMass
     walk.previousReadingSide = reading.Eded1;
   }
   walk.commaPending = closesInnerSide(word, groups);
+  if (walk.currentSide < 0) {
+    const enaz::TTeref* first = sideOf(groups, group, 0);
+    if (first != nullptr && !first->Uzvler.empty() && opensWithEither(first->Uzvler.front().Soz))
+      text += " " + vrn::azFromUtf8("ya");
+  }
   text += " " + word.NeticeMetni;
   State.YazilanNomreler.push_back(word.Nomre);
   State.YazilanMetnler.push_back(word.NeticeMetni);
@@ -420,6 +434,19 @@ void putInFront(TBudaqCumleMassivi& clauses, const WordPlace& at, const std::str
     }
 }
 
+// The verb of a clause: its last word of a verb that gives a word.
+WordPlace lastVerbOf(const TBudaqCumleMassivi& clauses, int c) {
+  WordPlace verb;
+  const TBudaqCumle& clause = clauses[static_cast<std::size_t>(c)];
+  for (std::size_t p = 0; p < clause.Hisseler.size(); ++p) {
+    const enaz::TCumle& words = clause.Hisseler[p].Sozler;
+    for (std::size_t w = 0; w < words.size(); ++w)
+      if (enaz::KodBashlayir(words[w].KodInf.Kod, sc::kVerbClass) && !words[w].NeticeMetni.empty())
+        verb = {c, static_cast<int>(p), static_cast<int>(w)};
+  }
+  return verb;
+}
+
 }  // namespace
 
 void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi& groups) {
@@ -430,6 +457,18 @@ void enaz::embedClauses(TBudaqCumleMassivi& clauses, const THemcinsUzvlerMassivi
       const bool appositive = hasType(clause, sc::kClauseAppositive);
       const bool parenthetical = hasType(clause, sc::kClauseParenthetical);
       if (!appositive && !parenthetical) continue;
+      // An indirect question is the object of the verb of the clause before it and
+      // stands right before that verb ("Mən onun harada yaşadığını bilirəm").
+      if (hasType(clause, sc::kClauseObject) && c > 0) {
+        const WordPlace verb = lastVerbOf(clauses, c - 1);
+        if (verb.c >= 0) {
+          putInFront(clauses, verb, withoutFinalComma(clauseText(clauses, c, groups)), groups);
+          TBudaqCumle& before = clauses[static_cast<std::size_t>(c - 1)];
+          before.Durgu = clause.Durgu;
+          embedded.push_back(c);
+          continue;
+        }
+      }
       if (clause.Eded1 == 0) {
         clause.Tip = std::string(sc::kClauseMain);
         continue;
@@ -561,6 +600,125 @@ void dropAddresseeAfterImperative(TBudaqCumleMassivi& clauses) {
 
 }  // namespace
 
+namespace {
+
+// The vowels of the letter form in the order of the harmony tables below.
+constexpr std::u16string_view kBackVowels = u"aıou";
+constexpr std::u16string_view kAllVowels = u"aıoueəiöü";
+
+bool isVowel(char16_t c) { return kAllVowels.find(c) != std::u16string_view::npos; }
+
+char16_t lastVowelOf(std::u16string_view stem) {
+  for (auto it = stem.rbegin(); it != stem.rend(); ++it)
+    if (isVowel(*it)) return *it;
+  return u'ə';
+}
+
+// The vowel of a four-way suffix after a stem whose last vowel is v (-ıb, -ib, -ub, -üb).
+char16_t fourWayVowel(char16_t v) {
+  switch (v) {
+    case u'a': case u'ı': return u'ı';
+    case u'o': case u'u': return u'u';
+    case u'ö': case u'ü': return u'ü';
+    default: return u'i';
+  }
+}
+
+// The verbs whose last "t" turns "d" before a vowel (getdi, gedib; etdi, edib).
+bool voicesBeforeAVowel(std::u16string_view stem) { return stem == u"et" || stem == u"get"; }
+
+// "gələcəyini" → "gəlib-gəlməyəcəyini", "getdiyini" → "gedib-getmədiyini": the yes-or-no
+// pair of an indirect question of if or whether. `form` is the word's last verb form,
+// `stem` its stem as the table gives it; empty when the form cannot be split.
+std::u16string yesOrNoPair(std::u16string_view form, std::u16string_view stem) {
+  if (stem.empty() || form.size() <= stem.size() || !form.starts_with(stem.substr(0, stem.size() - 1)))
+    return {};
+  const std::u16string_view chain = form.substr(stem.size());
+  // Only the participle of the question (-dığı, -acağı) asks both ways; a predicate of
+  // be or a noun keeps its form.
+  static constexpr std::u16string_view kParticipleStarts[] = {
+      u"dığ", u"diy", u"duğ", u"düy", u"dıq", u"dik", u"duq", u"dük", u"acağ", u"əcəy",
+      u"acaq", u"əcək", u"yacağ", u"yəcəy", u"yacaq", u"yəcək"};
+  if (std::none_of(std::begin(kParticipleStarts), std::end(kParticipleStarts),
+                   [&](std::u16string_view p) { return chain.starts_with(p); }))
+    return {};
+  const bool back = kBackVowels.find(lastVowelOf(stem)) != std::u16string_view::npos;
+  if (chain.starts_with(back ? u"ma" : u"mə")) return {};  // already denied
+  std::u16string converb;
+  if (isVowel(stem.back())) {
+    converb = std::u16string(stem) + u'y';
+  } else {
+    converb = std::u16string(stem);
+    if (voicesBeforeAVowel(stem)) converb.back() = u'd';
+  }
+  converb += fourWayVowel(lastVowelOf(stem));
+  converb += u'b';
+  std::u16string denied = std::u16string(stem) + u'm' + (back ? u'a' : u'ə');
+  if (isVowel(chain.front())) denied += u'y';
+  for (char16_t c : chain) denied += c == u'u' ? u'ı' : c == u'ü' ? u'i' : c;
+  return converb + u'-' + denied;
+}
+
+// An indirect question of if or whether asks both ways: its participle becomes the
+// pair of the converb and the denied participle ("onun gəlib-gəlməyəcəyini").
+void askBothWays(TBudaqCumleMassivi& clauses) {
+  for (TBudaqCumle& clause : clauses) {
+    if (!hasType(clause, sc::kClauseObject) || clause.BashSoz.Oxunushlar.empty()) continue;
+    const std::string head = vrn::LowerCaseAz(clause.BashSoz.Oxunushlar.front().EnMetn);
+    if (head != "if" && head != "whether") continue;
+    TSoz* verb = nullptr;
+    for (enaz::THCumle& part : clause.Hisseler)
+      for (TSoz& word : part.Sozler)
+        if (enaz::KodBashlayir(word.KodInf.Kod, sc::kVerbClass) && !word.NeticeMetni.empty()) verb = &word;
+    if (verb == nullptr) continue;
+    const std::u16string text = vrn::azFormToWide(verb->NeticeMetni);
+    for (const enaz::TSoz_SB& reading : verb->Oxunushlar)
+      for (const enaz::TMenaSozAz& meaning : reading.Menalar) {
+        if (meaning.AzSoz.empty() || meaning.AzSozIlk.empty()) continue;
+        const std::u16string form = vrn::azFormToWide(meaning.AzSoz);
+        const std::u16string first = vrn::azFormToWide(meaning.AzSozIlk);
+        if (!text.ends_with(form)) continue;
+        const std::size_t lastWord = first.rfind(u' ') == std::u16string::npos ? 0 : first.rfind(u' ') + 1;
+        if (form.size() < lastWord || form.substr(0, lastWord) != first.substr(0, lastWord)) continue;
+        const std::u16string pair = yesOrNoPair(std::u16string_view(form).substr(lastWord),
+                                                std::u16string_view(first).substr(lastWord));
+        if (pair.empty()) continue;
+        const std::u16string whole = text.substr(0, text.size() - form.size()) + form.substr(0, lastWord) + pair;
+        verb->NeticeMetni = vrn::wideToAzForm(whole);
+        goto next;
+      }
+  next:;
+  }
+}
+
+// In an indirect question "hara", "harada" and "nə vaxt" stand right before the verb,
+// after its object ("açarlarımı hara qoyduğumu"), as in a question of their own.
+void placeQuestionWordBeforeVerb(TBudaqCumleMassivi& clauses) {
+  static constexpr std::string_view kBeforeTheVerb[] = {"where", "when"};
+  for (TBudaqCumle& clause : clauses) {
+    if (!hasType(clause, sc::kClauseObject)) continue;
+    TSoz* question = nullptr;
+    TSoz* verb = nullptr;
+    for (enaz::THCumle& part : clause.Hisseler)
+      for (TSoz& word : part.Sozler) {
+        if (word.NeticeMetni.empty()) continue;
+        if (enaz::KodBashlayir(word.KodInf.Kod, sc::kVerbClass)) {
+          verb = &word;
+          continue;
+        }
+        const std::string text = vrn::LowerCaseAz(word.Metn);
+        if (question == nullptr && verb == nullptr &&
+            std::find(std::begin(kBeforeTheVerb), std::end(kBeforeTheVerb), text) != std::end(kBeforeTheVerb))
+          question = &word;
+      }
+    if (question == nullptr || verb == nullptr) continue;
+    verb->NeticeMetni = question->NeticeMetni + " " + verb->NeticeMetni;
+    question->NeticeMetni.clear();
+  }
+}
+
+}  // namespace
+
 void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& groups,
                            TBirleshmeler& combinations, std::string& result) {
   // Every sentence starts from empty lists, also after one that ended in an error.
@@ -579,6 +737,8 @@ void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& g
     ShekilchiBerpaEt(clauses);
     SBniSintezEt(clauses, groups, combinations);
     BoshBCleriSil(clauses);
+    askBothWays(clauses);
+    placeQuestionWordBeforeVerb(clauses);
     resetAssemblyLists();
     result.clear();
     embedClauses(clauses, groups);

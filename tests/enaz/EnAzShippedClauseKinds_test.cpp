@@ -98,6 +98,12 @@ TEST_F(ShippedClauseKinds, NeitherNorAndEitherOrOpenEachMember) {
       {"Either you or your brother must go.", "Ya sən, ya da qardaşın getməlisən."},
       {"Both my brother and my sister came.", "Həm qardaşım, həm də bacım gəldilər."},
       {"Neither of them came.", "Onlardan heç biri gəlmədi."},
+      // "either" between a modal and its verbs opens the list of the verbs
+      {"You can either call or write.", "Sən ya zəng edə, ya da yaza bilirsən."},
+      {"You can either call me or send an email.", "Sən ya mənə zəng edə, ya da email göndərə bilirsən."},
+      {"They can either read or write.", "Onlar ya oxuya, ya da yaza bilirlər."},
+      {"You must either eat or sleep.", "Sən ya yeməlisən, ya da yatmalısan."},
+      {"You can call or write.", "Sən zəng edə və ya yaza bilirsən."},
   });
 }
 
@@ -154,6 +160,98 @@ TEST_F(ShippedClauseKinds, ANegatedWishAfterSoThatAndMissingATrain) {
       {"I missed the bus.", "Mən avtobusdan qaldım."},
       {"We will miss the plane.", "Biz təyyarədən qalacağıq."},
   });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShippedClauseKinds, AnIndirectQuestionIsTheObjectOfItsVerbOfKnowing) {
+  expectTranslations({
+      // the participle -dığı with its subject's person and the accusative, before the verb
+      // of knowing or asking; a subject of the third person keeps its genitive
+      {"I know where she lives.", "Mən onun harada yaşadığını bilirəm."},
+      {"She knows where we live.", "O harada yaşadığımızı bilir."},
+      {"They know where I work.", "Onlar harada işlədiyimi bilirlər."},
+      {"I know where my brother works.", "Mən qardaşımın harada işlədiyini bilirəm."},
+      {"Tell him where Anna lives.", "Ona Annanın harada yaşadığını de."},
+      {"Tell me where you live.", "Mənə harada yaşadığını de."},
+      {"Do you know where he lives?", "Sən onun harada yaşadığını bilirsən?"},
+      {"I didn't know where they lived.", "Mən onların harada yaşadıqlarını bilmirdim."},
+      {"We know what you want.", "Biz nə istədiyini bilirik."},
+      // its own object keeps the accusative and stands before "hara", "harada"
+      {"I forgot where I put the book.", "Mən kitabı hara qoyduğumu unutdum."},
+      {"I don't remember where I put my keys.", "Mən açarlarımı hara qoyduğumu xatırlamıram."},
+      {"I know where he went.", "Mən onun hara getdiyini bilirəm."},
+      {"Do you remember where we met?", "Sən harada görüşdüyümüzü xatırlayırsan?"},
+      // a question of its own keeps its order
+      {"Where did you put my keys?", "Sən açarlarımı hara qoydun?"},
+      // "know" before a person and a clause of "that" stay as they were
+      {"I know her.", "Mən onu tanıyıram."},
+      {"I know that she lives here.", "Mən bilirəm ki, o, burada yaşayır."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, WhenOrWhereAfterAnObjectNounIsARelativeClause) {
+  expectTranslations({
+      // the participle -dığı with its subject's person before the noun
+      {"I remember the day when we met.", "Mən görüşdüyümüz günü xatırlayıram."},
+      {"Do you remember the day when we first met?", "Sən ilk dəfə görüşdüyümüz günü xatırlayırsan?"},
+      {"I like the time when we travel.", "Mən səyahət etdiyimiz vaxtı bəyənirəm."},
+      {"She told me the day when he came.", "O, mənə gəldiyi günü dedi."},
+      {"I saw the house where she lives.", "Mən yaşadığı evi gördüm."},
+      // a clause of time stays one
+      {"I was reading when you called.", "Sən zəng edəndə mən oxuyurdum."},
+      {"When he comes, tell him.", "O gələndə ona de."},
+      // "first" between a subject and its verb is the first time
+      {"We first met in Baku.", "Biz ilk dəfə Bakıda görüşdük."},
+      {"The first day was cold.", "Birinci gün soyuq idi."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AClauseOfTimeAfterAnImperativeAndItsObject) {
+  expectTranslations({
+      {"Wash your hands before you eat.", "Sən yemədən əvvəl əllərini yu."},
+      {"Call me before you leave.", "Sən getmədən əvvəl mənə zəng et."},
+      {"Wash your hands after you eat.", "Sən yedikdən sonra əllərini yu."},
+      {"Wait here until I come back.", "Mən qayıdana qədər burada gözlə."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, IWonderBeforeAQuestionWordIsMaraqlidir) {
+  expectTranslations({
+      // "I wonder" first, before a question word: "Maraqlıdır," and the question with its
+      // finite verb, the subject before the question word and without a comma
+      {"I wonder what he wants.", "Maraqlıdır, o nə istəyir."},
+      {"I wonder where she lives.", "Maraqlıdır, o harada yaşayır."},
+      {"I wonder why they are late.", "Maraqlıdır, onlar niyə gecdirlər."},
+      {"I wonder.", "Mən maraqlanıram."},
+      // the subject before other words keeps its comma
+      {"He left so early.", "O, belə erkən getdi."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AnIndirectQuestionOfIfOrWhetherAsksBothWays) {
+  expectTranslations({
+      {"I don't know if he will come.", "Mən onun gəlib-gəlməyəcəyini bilmirəm."},
+      {"I don't know whether they will come.", "Mən onların gəlib-gəlməyəcəklərini bilmirəm."},
+      {"They don't know if we will come.", "Onlar gəlib-gəlməyəcəyimizi bilmirlər."},
+      {"I don't know if she went home.", "Mən onun evə gedib-getmədiyini bilmirəm."},
+      {"I don't know if he will go.", "Mən onun gedib-getməyəcəyini bilmirəm."},
+      {"Ask him if he will come.", "Ondan onun gəlib-gəlməyəcəyini soruş."},
+      {"She asked me if I read the book.", "O, məndən kitabı oxuyub-oxumadığımı soruşdu."},
+      // a clause of "if" beside another verb, also after "tell" and its object, keeps
+      // its conditional
+      {"Tell him if he comes.", "Əgər o gəlsə, ona de."},
+      {"Tell me if you read the book.", "Əgər kitabı oxusan, mənə de."},
+      {"We will stay at home if it rains.", "Əgər yağış yağsa, biz evdə qalacağıq."},
+  });
+  // a predicate of be has no participle to pair: its word is not doubled
+  for (const char* english : {"I don't know if he is at home.", "Do you know if she is at home?"}) {
+    const std::string got = translated(english);
+    EXPECT_EQ(got.find('-'), std::string::npos) << english << ": " << got;
+    EXPECT_NE(got.find("evdə"), std::string::npos) << english << ": " << got;
+  }
 }
 
 }  // namespace

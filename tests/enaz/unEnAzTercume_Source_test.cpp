@@ -314,6 +314,10 @@ TEST_F(Source, ARelativeClauseGetsItsPronoun) {
       {"I told the boy he was late.", "I told the boy he was late."},
       {"I know the man.", "I know the man."},
       {"The man and I went home.", "The man and I went home."},
+      // a conjunction of time or condition after the noun opens a clause of its own
+      {"Wash your hands before you eat.", "Wash your hands before you eat."},
+      {"Call your mother after you arrive.", "Call your mother after you arrive."},
+      {"Wait in the car until I come.", "Wait in the car until I come."},
   };
   for (const auto& [text, after] : cases) {
     std::u16string t = sourceWide(text);

@@ -104,6 +104,14 @@ THAN_FOLLOWS = "4330"  # feature: "than" follows in the clause
 # ("the man who can help": kömək edə bilən kişi).
 RELATIVE_WITH_SUBJECT = ("031008", "[cttyn]&3411&!<can&!<could&!<2can&!<2could")
 RELATIVE_OF_SUBJECT = ("031001", "[cttyn]&!<can&!<could&!<2can&!<2could")
+# An indirect question ("I know where she lives") is the object of the verb before it:
+# the same participle with the person of its subject, then the accusative ("onun harada
+# yaşadığını"); with "will" the participle of the future ("gələcəyini"). Its own object
+# keeps the accusative ("açarlarımı hara qoyduğumu").
+ACCUSATIVE = "010007"
+INDIRECT_QUESTION = ("031008 " + ACCUSATIVE, "[cttyn]&[ctsql]&3411")
+INDIRECT_QUESTION_FUTURE = ("031018 " + ACCUSATIVE, "[cttyn]&[ctsql]&3411&<will")
+TRANSITIVE = "vt"
 
 
 def class_index(code):
@@ -292,15 +300,22 @@ def relative_rows(meanings):
     for _, az, _, _, mtags, condition in meanings:
         # A sense chosen by the category of the word after the verb (play an
         # instrument: çal) is no participle of the verb's own.
-        if not az or az in [w for w, _, _ in words] or condition.startswith(">{"):
+        if not az or az in [w for w, *_ in words] or condition.startswith(">{"):
             continue
         after = next((a for _, w, _, a, _, c in meanings if w == az and c != "vt" and a), "")
-        words.append((az, after, mtags))
+        object_after = next((a for _, w, _, a, _, c in meanings if w == az and a), "")
+        words.append((az, after, mtags, object_after))
+    indirect = [(GENITIVE, az, own, object_after if transitive else after, mtags,
+                 condition + "&" + TRANSITIVE if transitive else condition)
+                for az, after, mtags, object_after in words
+                for own, condition in (INDIRECT_QUESTION_FUTURE, INDIRECT_QUESTION)
+                for transitive in (True, False)
+                if not transitive or (object_after and object_after != after)]
     with_subject = [(GENITIVE, az, RELATIVE_WITH_SUBJECT[0], after, mtags,
-                     RELATIVE_WITH_SUBJECT[1]) for az, after, mtags in words]
+                     RELATIVE_WITH_SUBJECT[1]) for az, after, mtags, _ in words]
     of_subject = [("", az, RELATIVE_OF_SUBJECT[0], after, mtags, RELATIVE_OF_SUBJECT[1])
-                  for az, after, mtags in words]
-    return with_subject + of_subject
+                  for az, after, mtags, _ in words]
+    return indirect + with_subject + of_subject
 
 
 class HomonymTypes:
