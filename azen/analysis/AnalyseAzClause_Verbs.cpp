@@ -585,7 +585,14 @@ bool sentenceTellsAHabit() {
   return false;
 }
 
+// A question of coming or going asks about now unless it weighs alternatives ("Siz
+// gedirsiniz, yoxsa qalırsınız?" Do you go, or do you stay?), whose second verb keeps
+// the simple present.
 bool asksAboutNow(const ClauseView& c, int verb) {
+  for (const std::u16string& clause : State.SentenceClauses) {
+    const std::string words = " " + AzEnLowerCase(NarrowView(clause)) + " ";
+    if (words.find(" " + std::string(words::kAlternativeOr.view()) + " ") != std::string::npos) return false;
+  }
   for (int i = 1; i < verb; ++i)
     if (!lists::AskingNowWords.has(AzEnLowerCase(c.word(i)))) return false;
   return true;

@@ -202,6 +202,8 @@ void surfacesTakeOn(RepairText& text) {
     if (std::ranges::find(kEventPlaceNouns, w) == std::end(kEventPlaceNouns) &&
         (first == u"the" || std::ranges::find(kEventPlaceNouns, first) == std::end(kEventPlaceNouns)))
       continue;
+    // "work" after "this", "that" or "a" is a task, not the workplace ("in this work").
+    if (w == u"work" && (first == u"this" || first == u"that" || first == u"a")) continue;
     out.replace(at, kLocative.size() - 1, u"at");
     // "at the school" alone is "at school"; "at the school named after ..." stays.
     const std::size_t det = at + 3;

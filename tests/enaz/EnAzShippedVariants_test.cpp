@@ -184,7 +184,7 @@ TEST_F(ShippedVariants, ABareVerbAfterANounObjectOrAfterAVerbOfPerception) {
       {"She made her cry.", "O, onu ağlatdı."},
       {"He helped his mother cook dinner.", "O, anasına şam yeməyi bişirməyə kömək etdi."},
       {"We saw Professor Adams yesterday.", "Biz dünən professor Adamsı gördük."},
-      {"I saw her book.", "Mən kitabını gördüm."},
+      {"I saw her book.", "Mən onun kitabını gördüm."},
       {"I watch TV every day.", "Mən hər gün televizora baxıram."},
   });
 }
