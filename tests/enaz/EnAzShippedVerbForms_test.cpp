@@ -177,3 +177,25 @@ TEST_F(ShippedVerbForms, WillAsTheFuture) {
   };
   expectTranslations(cases);
 }
+
+// "would have" + participle is the past that did not happen: the aorist with the past
+// copula (gələrdim), never the perfect, which would say it did happen; "not" between
+// would and have negates the verb; a clause of "if" in the past perfect beside it takes
+// the past conditional.
+TEST_F(ShippedVerbForms, WouldHaveIsTheUnrealPast) {
+  const EnglishAzerbaijani cases[] = {
+      {"If she had called me, I would have come.", "Əgər o, mənə zəng etsəydi, mən gələrdim."},
+      {"I would have come.", "Mən gələrdim."},
+      {"He would have helped us.", "O, bizə kömək edərdi."},
+      {"We would have won the game.", "Biz oyunu qazanardıq."},
+      {"They would not have come.", "Onlar gəlməzdilər."},
+      {"Tom wouldn't have believed it.", "Tom ona inanmazdı."},
+      {"I'd have told you.", "Mən sənə deyərdim."},
+      {"She would have been happy.", "O, xoşbəxt olardı."},
+      {"I would have called you, but I was busy.", "Mən sənə zəng edərdim, amma məşğul idim."},
+      {"If you had asked, Ali would have helped you.", "Əgər sən soruşsaydın, Ali sənə kömək edərdi."},
+  };
+  expectTranslations(cases);
+  // "have" alone keeps the perfect.
+  EXPECT_EQ(translated("I have come."), "Mən gəlmişəm.");
+}
