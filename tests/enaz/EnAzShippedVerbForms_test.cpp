@@ -199,3 +199,18 @@ TEST_F(ShippedVerbForms, WouldHaveIsTheUnrealPast) {
   // "have" alone keeps the perfect.
   EXPECT_EQ(translated("I have come."), "Mən gəlmişəm.");
 }
+
+// After a clause of the future, "when" before a subject and its verb is the clause of
+// time (-anda) also after tell or ask: the present in it speaks of the future.
+TEST_F(ShippedVerbForms, WhenAfterAFutureClauseIsTime) {
+  const EnglishAzerbaijani cases[] = {
+      {"I will tell you when I know.", "Mən biləndə sənə deyəcəyəm."},
+      {"I will ask him when he comes.", "O gələndə mən ondan soruşacağam."},
+      {"We will tell them when we arrive.", "Biz gələndə onlara deyəcəyik."},
+      {"She will tell you when she is ready.", "O hazır olanda sənə deyəcək."},
+      {"I will call you when I arrive.", "Mən gələndə sənə zəng edəcəyəm."},
+  };
+  expectTranslations(cases);
+  // A verb of knowing without the future keeps the question word.
+  EXPECT_EQ(translated("I know when he came.").find("gələndə"), std::string::npos);
+}
