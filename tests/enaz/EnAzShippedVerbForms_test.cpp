@@ -228,3 +228,20 @@ TEST_F(ShippedVerbForms, CouldYouIsAPoliteRequest) {
   };
   expectTranslations(cases);
 }
+
+// A degree adverb between a verb and a word that is an adjective and an adverb reads it
+// as the adverb (tez); after be or a linking verb it stays the adjective.
+TEST_F(ShippedVerbForms, DegreeAdverbAfterAVerbKeepsTheAdverb) {
+  const EnglishAzerbaijani cases[] = {
+      {"I wonder why he left so early.", "Maraqlıdır, o niyə belə tez getdi."},
+      {"They arrived very early.", "Onlar çox tez gəldilər."},
+      {"We didn't leave very early.", "Biz çox tez getmədik."},
+      {"Ali got up very early.", "Ali çox tez qalxdı."},
+      {"He runs very fast.", "O, çox tez qaçır."},
+      {"It was very early.", "Çox erkən idi."},
+      {"The work is very hard.", "İş çox çətindir."},
+      {"He looks very tired.", "O, çox yorğun görünür."},
+      {"It is a very fast car.", "Çox sürətli maşındır."},
+  };
+  expectTranslations(cases);
+}
