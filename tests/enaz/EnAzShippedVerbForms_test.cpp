@@ -245,3 +245,21 @@ TEST_F(ShippedVerbForms, DegreeAdverbAfterAVerbKeepsTheAdverb) {
   };
   expectTranslations(cases);
 }
+
+// Clock times with minutes past or to the hour: "at" gives the converb of the time of
+// day (dördü on dəqiqə keçə, beşə iyirmi dəqiqə qalmış); "it is" or "it was" before the
+// time states it with the verb itself and no copula (qalır, keçirdi).
+TEST_F(ShippedVerbForms, ClockTimesPastAndTo) {
+  const EnglishAzerbaijani cases[] = {
+      {"The train leaves at ten past four.", "Qatar saat dördü on dəqiqə keçə gedir."},
+      {"The film starts at five past seven.", "Film saat yeddini beş dəqiqə keçə başlayır."},
+      {"I will come at twenty to five.", "Mən saat beşə iyirmi dəqiqə qalmış gələcəyəm."},
+      {"It is ten past four.", "Saat dördü on dəqiqə keçir."},
+      {"It's twenty to five.", "Saat beşə iyirmi dəqiqə qalır."},
+      {"It was ten to nine.", "Saat doqquza on dəqiqə qalırdı."},
+      {"It is a quarter past six.", "Saat altını on beş dəqiqə keçir."},
+      {"Now it is five past two.", "İndi saat ikini beş dəqiqə keçir."},
+      {"We meet at half past six.", "Biz saat altı otuzda görüşürük."},
+  };
+  expectTranslations(cases);
+}
