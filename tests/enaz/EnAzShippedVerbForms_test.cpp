@@ -263,3 +263,16 @@ TEST_F(ShippedVerbForms, ClockTimesPastAndTo) {
   };
   expectTranslations(cases);
 }
+
+// A word that is a noun and an adjective after a demonstrative or possessive
+// determiner, with no noun after it, is the noun; before a noun or after be the
+// adjective.
+TEST_F(ShippedVerbForms, NounOrAdjectiveAfterADeterminer) {
+  const EnglishAzerbaijani cases[] = {
+      {"He has lived in this flat for ten years.", "O, on il bu mənzildə yaşamışdır."},
+      {"Our flat is small.", "Mənzilimiz kiçikdir."},
+      {"The road is flat.", "Yol yastıdır."},
+      {"This flat road is long.", "Bu yastı yol uzundur."},
+  };
+  expectTranslations(cases);
+}
