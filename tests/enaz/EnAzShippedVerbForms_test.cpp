@@ -277,3 +277,18 @@ TEST_F(ShippedVerbForms, NounOrAdjectiveAfterADeterminer) {
   for (const char* english : {"He has lived in this flat for ten years.", "We cleaned their flat."})
     EXPECT_NE(translated(english).find("mənzil"), std::string::npos) << english;
 }
+
+// A numbered place (platform two, room 12) names the place by the ordinal before its
+// noun, in words or after the digits.
+TEST_F(ShippedVerbForms, NumberedPlacesTakeTheOrdinal) {
+  const EnglishAzerbaijani cases[] = {
+      {"Go to platform two.", "İkinci platformaya get."},
+      {"The train leaves from platform 3.", "Qatar 3-cü platformadan gedir."},
+      {"I live in room five.", "Mən beşinci otaqda yaşayıram."},
+      {"We didn't go to room twelve.", "Biz on ikinci otağa getmədik."},
+      {"Read chapter one.", "Birinci fəsli oxu."},
+      {"Room 12 is free.", "12-ci otaq boşdur."},
+      {"There are two platforms.", "İki platforma var."},
+  };
+  expectTranslations(cases);
+}
