@@ -292,3 +292,20 @@ TEST_F(ShippedVerbForms, NumberedPlacesTakeTheOrdinal) {
   };
   expectTranslations(cases);
 }
+
+// An indirect question of the time or of a price is the object of its verb: the
+// participle olduğu with the accusative (saatın neçə olduğunu, biletin neçəyə olduğunu),
+// in every tense of the verb before it; the direct question keeps its own form.
+TEST_F(ShippedVerbForms, IndirectQuestionsOfTimeAndPrice) {
+  const EnglishAzerbaijani cases[] = {
+      {"Do you know what time it is?", "Sən saatın neçə olduğunu bilirsən?"},
+      {"I don't know what time it is.", "Mən saatın neçə olduğunu bilmirəm."},
+      {"Tell me what time it is.", "Mənə saatın neçə olduğunu de."},
+      {"She asked me what time it was.", "O, məndən saatın neçə olduğunu soruşdu."},
+      {"Can you tell me how much this costs?", "Sən mənə bunun neçəyə olduğunu deyə bilərsən?"},
+      {"Do you know how much the ticket costs?", "Sən biletin neçəyə olduğunu bilirsən?"},
+      {"What time is it?", "Saat neçədir?"},
+      {"How much is this?", "Bu neçəyədir?"},
+  };
+  expectTranslations(cases);
+}
