@@ -309,3 +309,15 @@ TEST_F(ShippedVerbForms, IndirectQuestionsOfTimeAndPrice) {
   };
   expectTranslations(cases);
 }
+
+// "each other" takes the possessive of its subject's person: bir-birimiz after "we",
+// bir-biriniz after "you", bir-biri after the third person, then its verb's case.
+TEST_F(ShippedVerbForms, EachOtherTakesThePersonOfItsSubject) {
+  const EnglishAzerbaijani cases[] = {
+      {"We didn't see each other.", "Biz bir-birimizi görmədik."},
+      {"They love each other.", "Onlar bir-birini sevirlər."},
+      {"They talk to each other.", "Onlar bir-biri ilə danışırlar."},
+  };
+  expectTranslations(cases);
+  EXPECT_NE(translated("You help each other.").find("bir-birinizə"), std::string::npos);
+}
