@@ -237,7 +237,7 @@ TEST_F(ShippedVerbForms, DegreeAdverbAfterAVerbKeepsTheAdverb) {
       {"They arrived very early.", "Onlar çox tez gəldilər."},
       {"We didn't leave very early.", "Biz çox tez getmədik."},
       {"Ali got up very early.", "Ali çox tez qalxdı."},
-      {"He runs very fast.", "O, çox tez qaçır."},
+      {"He runs very fast.", "O, çox sürətli qaçır."},
       {"It was very early.", "Çox erkən idi."},
       {"The work is very hard.", "İş çox çətindir."},
       {"He looks very tired.", "O, çox yorğun görünür."},
