@@ -227,7 +227,7 @@ TEST_F(ShippedClauseKinds, IWonderBeforeAQuestionWordIsMaraqlidir) {
       {"I wonder why they are late.", "Maraqlıdır, onlar niyə gecdirlər."},
       {"I wonder.", "Mən maraqlanıram."},
       // the subject before other words keeps its comma
-      {"He left so early.", "O, belə erkən getdi."},
+      {"He left so early.", "O, belə tez getdi."},
   });
 }
 

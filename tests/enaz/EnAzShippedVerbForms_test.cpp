@@ -177,3 +177,147 @@ TEST_F(ShippedVerbForms, WillAsTheFuture) {
   };
   expectTranslations(cases);
 }
+
+// "would have" + participle is the past that did not happen: the aorist with the past
+// copula (gələrdim), never the perfect, which would say it did happen; "not" between
+// would and have negates the verb; a clause of "if" in the past perfect beside it takes
+// the past conditional.
+TEST_F(ShippedVerbForms, WouldHaveIsTheUnrealPast) {
+  const EnglishAzerbaijani cases[] = {
+      {"If she had called me, I would have come.", "Əgər o, mənə zəng etsəydi, mən gələrdim."},
+      {"I would have come.", "Mən gələrdim."},
+      {"He would have helped us.", "O, bizə kömək edərdi."},
+      {"We would have won the game.", "Biz oyunu qazanardıq."},
+      {"They would not have come.", "Onlar gəlməzdilər."},
+      {"Tom wouldn't have believed it.", "Tom ona inanmazdı."},
+      {"I'd have told you.", "Mən sənə deyərdim."},
+      {"She would have been happy.", "O, xoşbəxt olardı."},
+      {"I would have called you, but I was busy.", "Mən sənə zəng edərdim, amma məşğul idim."},
+      {"If you had asked, Ali would have helped you.", "Əgər sən soruşsaydın, Ali sənə kömək edərdi."},
+  };
+  expectTranslations(cases);
+  // "have" alone keeps the perfect.
+  EXPECT_EQ(translated("I have come."), "Mən gəlmişəm.");
+}
+
+// After a clause of the future, "when" before a subject and its verb is the clause of
+// time (-anda) also after tell or ask: the present in it speaks of the future.
+TEST_F(ShippedVerbForms, WhenAfterAFutureClauseIsTime) {
+  const EnglishAzerbaijani cases[] = {
+      {"I will tell you when I know.", "Mən biləndə sənə deyəcəyəm."},
+      {"I will ask him when he comes.", "O gələndə mən ondan soruşacağam."},
+      {"We will tell them when we arrive.", "Biz gələndə onlara deyəcəyik."},
+      {"She will tell you when she is ready.", "O hazır olanda sənə deyəcək."},
+      {"I will call you when I arrive.", "Mən gələndə sənə zəng edəcəyəm."},
+  };
+  expectTranslations(cases);
+  // A verb of knowing without the future keeps the question word.
+  EXPECT_EQ(translated("I know when he came.").find("gələndə"), std::string::npos);
+}
+
+// "could you" in a question is the polite request, the aorist like "can you"; "could"
+// of another person, or outside a question, keeps the past of ability.
+TEST_F(ShippedVerbForms, CouldYouIsAPoliteRequest) {
+  const EnglishAzerbaijani cases[] = {
+      {"Could you send me the photos?", "Sən mənə fotoları göndərə bilərsən?"},
+      {"Could you help me?", "Sən mənə kömək edə bilərsən?"},
+      {"Can you help me?", "Sən mənə kömək edə bilərsən?"},
+      {"Could he swim?", "O, üzə bildi?"},
+      {"He could swim.", "O, üzə bildi."},
+      {"I could not come.", "Mən gələ bilmədim."},
+  };
+  expectTranslations(cases);
+}
+
+// A degree adverb between a verb and a word that is an adjective and an adverb reads it
+// as the adverb (tez); after be or a linking verb it stays the adjective.
+TEST_F(ShippedVerbForms, DegreeAdverbAfterAVerbKeepsTheAdverb) {
+  const EnglishAzerbaijani cases[] = {
+      {"I wonder why he left so early.", "Maraqlıdır, o niyə belə tez getdi."},
+      {"They arrived very early.", "Onlar çox tez gəldilər."},
+      {"We didn't leave very early.", "Biz çox tez getmədik."},
+      {"Ali got up very early.", "Ali çox tez qalxdı."},
+      {"He runs very fast.", "O, çox sürətli qaçır."},
+      {"It was very early.", "Çox erkən idi."},
+      {"The work is very hard.", "İş çox çətindir."},
+      {"He looks very tired.", "O, çox yorğun görünür."},
+      {"It is a very fast car.", "Çox sürətli maşındır."},
+  };
+  expectTranslations(cases);
+}
+
+// Clock times with minutes past or to the hour: "at" gives the converb of the time of
+// day (dördü on dəqiqə keçə, beşə iyirmi dəqiqə qalmış); "it is" or "it was" before the
+// time states it with the verb itself and no copula (qalır, keçirdi).
+TEST_F(ShippedVerbForms, ClockTimesPastAndTo) {
+  const EnglishAzerbaijani cases[] = {
+      {"The train leaves at ten past four.", "Qatar saat dördü on dəqiqə keçə gedir."},
+      {"The film starts at five past seven.", "Film saat yeddini beş dəqiqə keçə başlayır."},
+      {"I will come at twenty to five.", "Mən saat beşə iyirmi dəqiqə qalmış gələcəyəm."},
+      {"It is ten past four.", "Saat dördü on dəqiqə keçir."},
+      {"It's twenty to five.", "Saat beşə iyirmi dəqiqə qalır."},
+      {"It was ten to nine.", "Saat doqquza on dəqiqə qalırdı."},
+      {"It is a quarter past six.", "Saat altını on beş dəqiqə keçir."},
+      {"Now it is five past two.", "İndi saat ikini beş dəqiqə keçir."},
+      {"We meet at half past six.", "Biz saat altı otuzda görüşürük."},
+  };
+  expectTranslations(cases);
+}
+
+// A word that is a noun and an adjective after a demonstrative or possessive
+// determiner, with no noun after it, is the noun; before a noun or after be the
+// adjective.
+TEST_F(ShippedVerbForms, NounOrAdjectiveAfterADeterminer) {
+  const EnglishAzerbaijani cases[] = {
+      {"Our flat is small.", "Mənzilimiz kiçikdir."},
+      {"The road is flat.", "Yol yastıdır."},
+      {"This flat road is long.", "Bu yastı yol uzundur."},
+  };
+  expectTranslations(cases);
+  for (const char* english : {"He has lived in this flat for ten years.", "We cleaned their flat."})
+    EXPECT_NE(translated(english).find("mənzil"), std::string::npos) << english;
+}
+
+// A numbered place (platform two, room 12) names the place by the ordinal before its
+// noun, in words or after the digits.
+TEST_F(ShippedVerbForms, NumberedPlacesTakeTheOrdinal) {
+  const EnglishAzerbaijani cases[] = {
+      {"Go to platform two.", "İkinci platformaya get."},
+      {"The train leaves from platform 3.", "Qatar 3-cü platformadan gedir."},
+      {"I live in room five.", "Mən beşinci otaqda yaşayıram."},
+      {"We didn't go to room twelve.", "Biz on ikinci otağa getmədik."},
+      {"Read chapter one.", "Birinci fəsli oxu."},
+      {"Room 12 is free.", "12-ci otaq boşdur."},
+      {"There are two platforms.", "İki platforma var."},
+  };
+  expectTranslations(cases);
+}
+
+// An indirect question of the time or of a price is the object of its verb: the
+// participle olduğu with the accusative (saatın neçə olduğunu, biletin neçəyə olduğunu),
+// in every tense of the verb before it; the direct question keeps its own form.
+TEST_F(ShippedVerbForms, IndirectQuestionsOfTimeAndPrice) {
+  const EnglishAzerbaijani cases[] = {
+      {"Do you know what time it is?", "Sən saatın neçə olduğunu bilirsən?"},
+      {"I don't know what time it is.", "Mən saatın neçə olduğunu bilmirəm."},
+      {"Tell me what time it is.", "Mənə saatın neçə olduğunu de."},
+      {"She asked me what time it was.", "O, məndən saatın neçə olduğunu soruşdu."},
+      {"Can you tell me how much this costs?", "Sən mənə bunun neçəyə olduğunu deyə bilərsən?"},
+      {"Do you know how much the ticket costs?", "Sən biletin neçəyə olduğunu bilirsən?"},
+      {"What time is it?", "Saat neçədir?"},
+      {"How much is this?", "Bu neçəyədir?"},
+  };
+  expectTranslations(cases);
+}
+
+// "each other" takes the possessive of its subject's person: bir-birimiz after "we",
+// bir-biriniz after "you", bir-biri after the third person, then its verb's case.
+TEST_F(ShippedVerbForms, EachOtherTakesThePersonOfItsSubject) {
+  const EnglishAzerbaijani cases[] = {
+      {"We didn't see each other.", "Biz bir-birimizi görmədik."},
+      {"They love each other.", "Onlar bir-birini sevirlər."},
+      {"They talk to each other.", "Onlar bir-biri ilə danışırlar."},
+  };
+  expectTranslations(cases);
+  EXPECT_NE(translated("You help each other.").find("bir-birinizə"), std::string::npos);
+}
