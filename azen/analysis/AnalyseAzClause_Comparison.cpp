@@ -280,10 +280,31 @@ void cannot(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+bool isMayBe(const ClauseView& c, int i) {
+  static constexpr vrn::AzForm kBe("ol");
+  static constexpr vrn::AzForm kAorist("bilər");
+  static constexpr vrn::AzForm kPast("bilərdi");
+  static constexpr vrn::AzForm kAsked("bilərmi");
+  const std::string modal = AzEnLowerCase(c.word(i + 1));
+  return AzEnLowerCase(c.stem(i)) == kBe.view() && modal.starts_with(kAorist.view()) &&
+         !modal.starts_with(kPast.view()) && !modal.starts_with(kAsked.view());
+}
+
 void can(ClauseView& c) {
   const bool cleared = kit::walk(1, c.n() - 1, [&](int i) {
     if (!isVerbBeforeCan(c, i)) return false;
     if (!lists::CanPrefix.has(std::string(kit::headOf(AzEnLowerCase(c.word(i + 1)), 3)))) return false;
+    // "ol" with the modal in the present aorist is a guess about what is, "may be"
+    // ("Bu doğru ola bilər." This may be true); its past, its question and its negations stay "can".
+    if (isMayBe(c, i)) {
+      joinModal(c, i, u"may* ");
+      const ClauseArrayRefs& a = c.arrays();
+      a.presForms.set(i, "may");
+      a.pastForms.set(i, "might");
+      a.partForms.set(i, "might");
+      a.ingForms.set(i, "may");
+      return true;
+    }
     joinModal(c, i, u"can* ");
     const ClauseArrayRefs& a = c.arrays();
     a.presForms.set(i, "can");

@@ -31,6 +31,7 @@ using Rewrite = codes::CodeRewrite;
 // Modal phrases after inflection; "zrf" is the slot of an adverb in a verb's English.
 constexpr Rewrite kModalRewrites[] = {
     {" can* ", " can "},
+    {" may* ", " may "},
     {" was not zrf can ", " could not zrf "},
     {" were not zrf can ", " could not zrf "},
     {" do not zrf can ", " cannot zrf "},
@@ -47,6 +48,7 @@ constexpr Rewrite kModalRewrites[] = {
     {" would zrf can ", " would zrf be able to "},
     {" have zrf could ", " have could zrf "},
     {" zrf can ", " can zrf "},
+    {" zrf may ", " may zrf "},
     {" zrf could ", " should zrf "},
 };
 // The ability verb's English as the modal merge writes it, and its past after the

@@ -57,6 +57,7 @@ FragmentStages replaceFragmentStages(FragmentStages stages);
 
 // The sentence stages on State.AzEnSentence, in the driver's order.
 void ApplySentenceRewrites();      // on State.NormalisedSentence
+void SplitPredicatePossible();     // on State.NormalisedSentence, after the rewrites
 // Pairs of bars around a stretch translated first; bars that would leave no word of
 // their own for the stretch's placeholder, or hold nothing to translate, are the
 // user's and stay.

@@ -1063,6 +1063,20 @@ void commaSetSentenceAdverbs(std::string& text) {
       padded.replace(at, form.size(), adverb);
       changed = true;
     }
+  // "Bundan başqa, ...", "Bundan savayı, ...", "Bundan əlavə, ..." opening the sentence
+  // are the one adverb "besides" with its comma, not "except this" on the verb.
+  static constexpr vrn::AzForm kOther(" bundan başqa, ");
+  static constexpr vrn::AzForm kApart(" bundan savayı, ");
+  static constexpr vrn::AzForm kAdded(" bundan əlavə, ");
+  static constexpr vrn::AzForm kBesides(" üstəlik, ");
+  static constexpr std::string_view kOpenings[] = {kOther.view(), kApart.view(), kAdded.view()};
+  const std::size_t first = padded.find_first_not_of(' ');
+  for (const std::string_view form : kOpenings)
+    if (first != std::string::npos && padded.compare(first - 1, form.size(), form) == 0) {
+      padded.replace(first - 1, form.size(), kBesides.view());
+      changed = true;
+      break;
+    }
   if (changed) text = padded.substr(1, padded.size() - 2);
 }
 
@@ -1510,4 +1524,34 @@ void azen::ApplySentenceRewrites() {
   if (capital && start != std::string::npos && isFormSmallLetter(result[start]))
     result[start] = static_cast<char>(result[start] - kCapitalToSmall);
   State.NormalisedSentence = WidenView(std::move(result));
+}
+
+// The list joins "ola bilər" into the one word for "it is possible"; that holds where it
+// stands alone, at the sentence's start or after a mark ("Ola bilər.", "Bəli, ola
+// bilər."). After a predicate it is the modal of "be" and goes back to two words ("Bu
+// doğru ola bilər." This may be true, "O, evdə ola bilər." He may be at home).
+void azen::SplitPredicatePossible() {
+  static constexpr vrn::AzForm kJoined("olabilər");
+  static constexpr vrn::AzForm kApart("ola bilər");
+  static constexpr vrn::AzForm kNear("bu");
+  static constexpr vrn::AzForm kFar("o");
+  std::string text = NarrowView(State.NormalisedSentence);
+  const std::string_view find = kJoined.view();
+  bool changed = false;
+  for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + 1)) {
+    const std::size_t end = at + find.size();
+    if (at == 0 || text[at - 1] != ' ' || (end < text.size() && text[end] != ' ')) continue;
+    const std::size_t before = text.find_last_not_of(' ', at - 1);
+    if (before == std::string::npos || !isFormLetter(text[before])) continue;
+    // A demonstrative alone is the subject of the one word ("Bu ola bilər." This is
+    // possible), not a predicate.
+    std::size_t start = before;
+    while (start > 0 && isFormLetter(text[start - 1])) --start;
+    std::string previous = text.substr(start, before + 1 - start);
+    if (isFormCapitalLetter(previous.front())) previous.front() = static_cast<char>(previous.front() + kCapitalToSmall);
+    if (previous == kNear.view() || previous == kFar.view()) continue;
+    text.replace(at, find.size(), kApart.view());
+    changed = true;
+  }
+  if (changed) State.NormalisedSentence = WidenView(std::move(text));
 }

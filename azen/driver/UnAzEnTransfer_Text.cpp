@@ -821,6 +821,7 @@ void carryWordsWithUsersBackslash(std::u16string& view) {
 // finished: the clause prefix, then the English, every carried run in it.
 std::u16string translateBody(const std::u16string& body) {
   azen::ApplySentenceRewrites();
+  azen::SplitPredicatePossible();
   State.AzEnSentence = vrn::Trim(State.NormalisedSentence) + u" ";
   azen::TranslateSegments();
   State.Carried.keepMarks(State.AzEnSentence, [](char16_t c) { return c == u'|'; });
