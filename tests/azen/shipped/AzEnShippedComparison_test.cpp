@@ -62,5 +62,16 @@ TEST_F(ShippedComparison, ADayComparedWithAnotherDayIsTheSubject) {
   });
 }
 
+TEST_F(ShippedComparison, ADegreeAdverbAfterAPronounsAblativeCompares) {
+  expectTranslations({
+      {"Biz ondan çox işləyirik.", "We work more than him."},
+      {"Mən səndən çox oxuyuram.", "I read more than you."},
+      {"Onlar bizdən daha çox işləyirdilər.", "They were working more than us."},
+      {"Sən məndən daha çox işləyirsən?", "Do you work more than me?"},
+      {"Biz ondan daha yaxşı oxuyuruq.", "We read better than him."},
+      {"Biz çox işləyirik.", "We work a lot."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
