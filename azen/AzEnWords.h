@@ -373,6 +373,10 @@ inline constexpr vrn::AzForm kDistanceCountWord("bir");
 inline constexpr vrn::AzForm kBothAndPhrase("həm də");
 // "with" read as "and" between unlike words; "or" of the triples; "except".
 inline constexpr vrn::AzForm kJoiningWith("ilə");
+// Days compared with each other: the ablative of the one ("dünəndən" than yesterday) and
+// the day that is then the subject ("bu gün" today).
+inline constexpr vrn::AzForm kComparedDayAblatives(" dünəndən sabahdan bu gündən srağagündən birigündən ");
+inline constexpr vrn::AzForm kComparedDays(" bu gün bugün dünən sabah srağagün birigün ");
 inline constexpr vrn::AzForm kJoiningOr("ya");
 inline constexpr vrn::AzForm kExceptStem("savayı");
 // The hyphen and the joining words of coordination.

@@ -89,7 +89,7 @@ void comparisons(ClauseView& c) {
 std::u16string adverbComparative(const ClauseView& c, int j) {
   static constexpr std::u16string_view kOwn[][2] = {
       {u"well", u"better"}, {u"quickly", u"earlier"}, {u"early", u"earlier"}, {u"fast", u"faster"},
-      {u"late", u"later"},  {u"badly", u"worse"},     {u"much", u"more"},     {u"a lot", u"more"},
+      {u"late", u"later"},  {u"badly", u"worse"},     {u"much", u"more"},     {u"a lot", u"more"}, {u"very", u"more"},
       {u"little", u"less"}, {u"slowly", u"more slowly"}};
   for (const auto& own : kOwn)
     if (c.en(j) == own[0]) return std::u16string(own[1]);
@@ -155,6 +155,19 @@ void bareComparisons(ClauseView& c) {
 // ablative reads "from me": "məndən gözəl yazırsan" you write more beautifully than me.
 void comparedAdverbs(ClauseView& c) {
   bool cleared = false;
+  // "daha" between them says again what the adverb's comparative says: "ondan daha çox
+  // işləyirik" we work more than him.
+  for (int i = 1; i + 2 < c.n(); ++i) {
+    if (hasCaseSuffix005(c, i) && !c.commaAfter(i) && classOf(c.codes(i)) == codes::kPronounClass &&
+        lists::ComparisonWords.has(AzEnLowerCase(c.word(i + 1))) && !c.commaAfter(i + 1) &&
+        c.codes(i + 2) == codes::kAdverbClass && classOf(c.codes(i + 3)) == codes::kVerbClass) {
+      c.setWord(i + 2, c.word(i + 1) + " " + c.word(i + 2));
+      c.clear(i + 1);
+      cleared = true;
+    }
+  }
+  if (cleared) c.compact();
+  cleared = false;
   for (int i = 1; i + 1 < c.n(); ++i) {
     const int j = i + 1;
     const std::u16string& from = c.en(i);

@@ -824,8 +824,17 @@ bool veryBeforeStateAdjective(ClauseView& c, int i, int v) {
 
 void degreeBeforeVerb(ClauseView& c) {
   bool cleared = false;
+  // After a pronoun's ablative (with "daha" or without) the degree word compares:
+  // "ondan (daha) çox işləyirik" we work more than him.
+  const auto compared = [&](int k) {
+    return k >= 1 && classOf(c.codes(k)) == k::kPronounClass && kit::hasSuffixCodes(c.codes(k)) &&
+           kit::lastCode(c.codes(k)) == k::kCase005 && !c.commaAfter(k);
+  };
   for (int i = 1; i < c.n(); ++i) {
     if (c.commaAfter(i)) continue;
+    if (lists::ManyQuantityWord.has(AzEnLowerCase(c.word(i))) &&
+        (compared(i - 1) || (i > 2 && lists::ComparisonWords.has(AzEnLowerCase(c.word(i - 1))) && compared(i - 2))))
+      continue;
     if (classOf(c.codes(i + 1)) == k::kVerbClass && veryBeforeStateAdjective(c, i, i + 1)) {
       cleared = true;
       continue;

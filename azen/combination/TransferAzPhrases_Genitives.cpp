@@ -220,9 +220,22 @@ void azen::comb::comparativeStep(CombRun& r) {
   const int n = r.count();
   if (n < 2) return;
   const std::string& before = a.codes[n - 1];
-  if ( !inList(a.codes[n], codes::kComparativeCodes) ||
+  // The negated predicate compares as the positive one: "kiçik deyil" not smaller than.
+  std::string predicate = a.codes[n];
+  if (predicate.size() >= 9 && predicate.compare(0, 6, codes::kAttributePredicate) == 0 &&
+      predicate.compare(6, 3, codes::kCode037) == 0)
+    predicate.erase(6, 3);
+  // The ablative of a day word compares days: "dünəndən soyuqdur" colder than yesterday.
+  const bool dayWord = before.size() == 6 && firstCode(before) == codes::kAdverbClass &&
+                       inList(lower8(r, n - 1), words::kComparedDayAblatives.view());
+  // A day word before it is then the subject: "Bu gün dünəndən soyuqdur." Today is colder
+  // than yesterday.
+  if (dayWord && n == 3 && a.codes[1] == codes::kAdverbClass && inList(lower8(r, 1), words::kComparedDays.view()) &&
+      inList(predicate, codes::kComparativeCodes))
+    a.codes.set(1, std::string(codes::kNounClass));
+  if ( !inList(predicate, codes::kComparativeCodes) ||
       lastCode(before) != codes::kCase005 || before.size() <= 3 ||
-      (firstCode(before) != codes::kPronounClass && firstCode(before) != codes::kNounClass) ||
+      (firstCode(before) != codes::kPronounClass && firstCode(before) != codes::kNounClass && !dayWord) ||
       WordClass(a.codes[n - 2]) != 1)
     return;
   // The comparative takes the place of the adjective and of a degree word before it
@@ -241,4 +254,13 @@ void azen::comb::comparativeStep(CombRun& r) {
     a.en.set(n, number + AzEnInternalToWide(a.pastForms[n]) + u" than -from");
   else
     a.en.set(n, u"more " + a.en[n] + u" than -from");
+  if (!dayWord) return;
+  // The day joins the predicate without an article: "colder than yesterday".
+  std::u16string day = a.en[n - 1];
+  for (const std::u16string_view lead : {u"from ", u"the ", u"#"})
+    if (day.starts_with(lead)) day.erase(0, lead.size());
+  a.en.set(n, vrn::ReplaceAll(a.en[n], u" than -from", u" than " + day));
+  a.words.set(n, a.words[n - 1] + u" " + a.words[n]);
+  emptySlot(r, n - 1);
+  compact(r);
 }

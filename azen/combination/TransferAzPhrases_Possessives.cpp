@@ -192,9 +192,13 @@ void genitiveChain(const Pair& p) {
   // The possessed noun's own case row may have put its "#" glue before it already.
   std::u16string y = vrn::Trim(p.Y());
   while (!y.empty() && (y.front() == u'#' || y.front() == u' ')) y.erase(0, 1);
-  std::u16string phrase = person == codes::kPersonNounMark || person == codes::kFemaleNounMark || name
-                              ? x + (x.ends_with(u's') ? u"' " : u"'s ") + y
-                              : u"the " + y + u" of " + x;
+  const bool owners = person == codes::kPersonNounMark || person == codes::kFemaleNounMark || name;
+  // Each listed owner says its own "'s", as each wrote its genitive: "Anamın, atamın və
+  // bacımın şəkilləri" my mother's, father's and sister's pictures.
+  std::u16string listed = x;
+  if (owners && (has(x, u", ") || has(x, u" and ")))
+    listed = vrn::ReplaceAll(vrn::ReplaceAll(x, u", ", u"'s, "), u" and ", u"'s and ");
+  std::u16string phrase = owners ? listed + (x.ends_with(u's') ? u"' " : u"'s ") + y : u"the " + y + u" of " + x;
   // The dative and the ablative have no case row of their own words before a noun.
   const std::string_view caseCode = lastCode(p.possessed());
   if (caseCode == codes::kCase003) phrase = u"to " + phrase;

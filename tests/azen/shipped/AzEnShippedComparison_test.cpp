@@ -40,5 +40,38 @@ TEST_F(ShippedComparison, CoordinatedPredicatesAreComparedTogether) {
   });
 }
 
+TEST_F(ShippedComparison, ANegatedPredicateComparesInEveryPersonAndTense) {
+  expectTranslations({
+      {"Mən səndən gənc deyiləm.", "I am not younger than you."},
+      {"Sən məndən uzun deyilsən.", "You are not longer than me."},
+      {"Biz onlardan güclü deyilik.", "We are not more powerful than them."},
+      {"Onlar bizdən güclü deyillər.", "They are not more powerful than us."},
+      {"Bu ev o evdən böyük deyildi.", "This house was not bigger than that house."},
+      {"Mənim otağım sənin otağından kiçik deyil.", "My room is not smaller than your room."},
+  });
+}
+
+TEST_F(ShippedComparison, ADayComparedWithAnotherDayIsTheSubject) {
+  expectTranslations({
+      {"Bu gün dünəndən isti idi.", "Today was hotter than yesterday."},
+      {"Bu gün dünəndən soyuq deyil.", "Today is not colder than yesterday."},
+      {"Bu gün dünəndən soyuqdurmu?", "Is today colder than yesterday?"},
+      {"Dünən bu gündən isti idi.", "Yesterday was hotter than today."},
+      {"Bu gün dünəndən daha soyuqdur.", "Today is colder than yesterday."},
+      {"Hava dünəndən soyuqdur.", "The weather is colder than yesterday."},
+  });
+}
+
+TEST_F(ShippedComparison, ADegreeAdverbAfterAPronounsAblativeCompares) {
+  expectTranslations({
+      {"Biz ondan çox işləyirik.", "We work more than him."},
+      {"Mən səndən çox oxuyuram.", "I read more than you."},
+      {"Onlar bizdən daha çox işləyirdilər.", "They were working more than us."},
+      {"Sən məndən daha çox işləyirsən?", "Do you work more than me?"},
+      {"Biz ondan daha yaxşı oxuyuruq.", "We read better than him."},
+      {"Biz çox işləyirik.", "We work a lot."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

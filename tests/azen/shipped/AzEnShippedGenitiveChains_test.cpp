@@ -85,5 +85,16 @@ TEST_F(ShippedGenitiveChains, CompoundsAndPostpositionsKeepTheirOwnReading) {
   });
 }
 
+TEST_F(ShippedGenitiveChains, EachListedOwnerSaysItsOwnPossessive) {
+  expectTranslations({
+      {"Əlinin və Leylanın kitabları buradadır.", "Ali's and Leyla's books are here."},
+      {"Qardaşımın və bacımın dostları gəldi.", "My brother's and sister's friends came."},
+      {"Anamın və atamın evi böyükdür.", "My mother's and father's house is big."},
+      // A thing owns with "of" and stays as it was.
+      {"Evin və maşının qapısı açıqdır.", "The door of the house and car is open."},
+      {"Atamın dostu gəldi.", "My father's friend came."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
