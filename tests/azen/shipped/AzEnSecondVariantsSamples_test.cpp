@@ -148,7 +148,7 @@ const WaitingSamples& secondVariantsWaiting() {
        {"My friend no like you.",
         "\"like\" and \"as soon as\" with kimi"}},
       {"Evə çatan kimi zəng et.",
-       {"As soon as you reach house, call.",
+       {"As soon as you get home, call.",
         "\"like\" and \"as soon as\" with kimi"}},
       {"Doktor Həsənov xəstəni müayinə etdi.",
        {"Doctor Həsənov examined the ill.",

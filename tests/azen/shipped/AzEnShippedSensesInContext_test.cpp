@@ -142,5 +142,18 @@ TEST_F(ShippedSensesInContext, FirstNamesAfterTitles) {
   });
 }
 
+// "evə çat" is getting home, in every person and tense, negated, after a name and in
+// a clause of time.
+TEST_F(ShippedSensesInContext, ReachingHomeIsGettingHome) {
+  expectTranslations({
+      {"Biz evə çatdıq.", "We got home."},
+      {"Sən evə çatmadın.", "You did not get home."},
+      {"Mən evə çatacağam.", "I will get home."},
+      {"Uşaqlar evə çatdılar.", "The children got home."},
+      {"Əli evə çatdı və yatdı.", "Ali got home and slept."},
+      {"Evə çatan kimi zəng et.", "As soon as you get home, call."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
