@@ -85,7 +85,7 @@ const WaitingSamples& secondVariantsWaiting() {
        {"Someone has put the door open.",
         "word choice and word order of this everyday construction"}},
       {"Qız çayın sahilində oturub.",
-       {"The girl has sat in the coast of the river.",
+       {"The girl is sitting in the coast of the river.",
         "genitive chains and owned nouns"}},
       {"Səndən başqa kimə inanım?",
        {"Shall I believe who except you?",

@@ -155,5 +155,17 @@ TEST_F(ShippedSensesInContext, ReachingHomeIsGettingHome) {
   });
 }
 
+// The -(y)ıb of a verb of posture closing the sentence is the state going on now, in
+// the singular and the plural, after a name; a verb of another kind keeps the perfect,
+// and -(y)ıb linking two verbs stays "and".
+TEST_F(ShippedSensesInContext, APostureLeftIsGoingOn) {
+  expectTranslations({
+      {"Əli stulda oturub.", "Ali is sitting on the chair."},
+      {"Uşaqlar divanda oturub.", "The children are sitting on the sofa."},
+      {"Qonaqlar gəlib.", "The guests have come."},
+      {"Qız oturub kitab oxudu.", "The girl sat and read a book."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
