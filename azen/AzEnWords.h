@@ -89,6 +89,7 @@ inline constexpr vrn::AzForm kBufferY("y");
 // and the "r" after the narrow vowel.
 inline constexpr vrn::AzForm kNegationM("m");
 inline constexpr vrn::AzForm kPresentR("r");
+inline constexpr vrn::AzForm kConverbB("b");  // the last letter of the converb -(y)ıb
 // The endings of surnames ("Məmmədov", "Əliyeva", "Hüseynli", "Rəsulzadə"): a
 // capitalised word read as a name keeps one before its case ending ("Həsənovanı" is
 // Həsənova + the accusative, not Həsənovan + ı); one in -lı is a name whole.

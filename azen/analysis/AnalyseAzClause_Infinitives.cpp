@@ -159,8 +159,11 @@ void sentenceFinalPerfect(ClauseView& c) {
     c.setCodes(n, past);
     return;
   }
+  // A verb of posture tells the state going on: the present, which the pass of the
+  // ongoing present makes the progressive (below its bare third person only).
+  const bool posture = at == 3 && at + 3 == code.size() && lists::PostureStems.has(AzEnLowerCase(c.stem(n)));
   std::string perfect = code;
-  perfect.replace(at, 3, codes::kPerfect);
+  perfect.replace(at, 3, posture ? codes::kPresent : codes::kPerfect);
   // The bare third person takes the predicate -dır (the rows of the bare -mış read it as
   // a participle after a possessed subject), or the plural after a plural subject, as
   // speech leaves the -lar out: "Qonaqlar gəlib." "The guests have come."
@@ -170,7 +173,8 @@ void sentenceFinalPerfect(ClauseView& c) {
              (c.codes(j) == codes::kPluralPronoun &&
               AzEnLowerCase(c.word(j)) == words::kPronounThey.view());
     });
-    perfect += pluralSubject ? codes::kPlural : codes::kPredicateForm;
+    if (pluralSubject) perfect += codes::kPlural;
+    else if (!posture) perfect += codes::kPredicateForm;
   }
   c.setCodes(n, perfect);
 }

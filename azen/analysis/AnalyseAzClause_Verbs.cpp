@@ -573,6 +573,15 @@ bool writtenPresent(const ClauseView& c, int v) {
          rest[1] == words::kPresentR.view()[0];
 }
 
+// The -(y)ıb of a verb of posture closing the sentence, read as the present.
+bool postureState(const ClauseView& c, int v) {
+  const std::string word = AzEnLowerCase(c.word(v));
+  const std::string stem = AzEnLowerCase(c.stem(v));
+  if (!lists::PostureStems.has(stem) || !word.starts_with(stem) || word.size() != stem.size() + 2) return false;
+  return words::kNarrowVowels.view().find(word[stem.size()]) != std::string_view::npos &&
+         word.back() == words::kConverbB.view()[0];
+}
+
 bool sentenceTellsAHabit() {
   const std::string sentence = AzEnLowerCase(NarrowView(State.AzEnSentence));
   std::size_t i = 0;
@@ -639,9 +648,11 @@ void ongoingPresent(ClauseView& c) {
   bool habit = false;
   for (int v = 1; v <= c.n(); ++v) {
     const std::string& codes = c.codes(v);
-    if (classOf(codes) != k::kVerbClass || !presentWithPerson(codes) || !writtenPresent(c, v)) continue;
+    if (classOf(codes) != k::kVerbClass || !presentWithPerson(codes)) continue;
+    const bool posture = postureState(c, v);
+    if (!posture && !writtenPresent(c, v)) continue;
     const std::string stem = AzEnLowerCase(c.stem(v));
-    const bool ongoing = lists::OngoingPresentStems.has(stem) ||
+    const bool ongoing = posture || lists::OngoingPresentStems.has(stem) ||
                          (lists::ComingGoingStems.has(stem) && question && secondPerson(codes) &&
                           asksAboutNow(c, v));
     if (!ongoing) continue;

@@ -721,6 +721,10 @@ inline constexpr WordList TimeNounStems{kTimeNounStemsText.view(), Match::Whole}
 // keep the simple present ("O hər gün gəlir." He comes every day). The habit list
 // matches the beginning of a word: "hər" holds "hərdən", "heç" the never-words.
 inline constexpr vrn::AzForm kOngoingPresentStemsText(" gözlə ");
+// Verbs of posture whose -(y)ıb closing a sentence tells the state it left, going on
+// now ("Qız çayın sahilində oturub." The girl is sitting on the bank of the river).
+inline constexpr vrn::AzForm kPostureStemsText(" otur uzan ");
+inline constexpr WordList PostureStems{kPostureStemsText.view(), Match::Whole};
 inline constexpr WordList OngoingPresentStems{kOngoingPresentStemsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kComingGoingStemsText(" gəl get ged ");
 inline constexpr WordList ComingGoingStems{kComingGoingStemsText.view(), Match::Whole};

@@ -252,6 +252,14 @@ std::u16string azen::EnIngForm(std::u16string_view word) {
   if (endsWith(w, std::u16string_view(u" be"))) return dropLast(w, 3) + u" being";
   if (endsWith(w, std::u16string_view(u"ie"))) return dropLast(w, 2) + u"ying";
   if (endsWith(w, std::u16string_view(u"e"))) return dropLast(w, 1) + u"ing";
+  // A word of one syllable ending in one vowel and one consonant doubles the consonant
+  // ("sit" sitting, "run" running, "stop" stopping; "read", "help", "show" do not).
+  const auto vowel = [](char16_t ch) { return ch == u'a' || ch == u'e' || ch == u'i' || ch == u'o' || ch == u'u'; };
+  const std::size_t n = w.size();
+  if (n >= 3 && w.find(u' ') == std::u16string::npos && !vowel(w[n - 1]) && w[n - 1] >= u'a' &&
+      w[n - 1] <= u'z' && w[n - 1] != u'w' && w[n - 1] != u'x' && w[n - 1] != u'y' && vowel(w[n - 2]) &&
+      !vowel(w[n - 3]) && std::count_if(w.begin(), w.end() - 2, vowel) == 0)
+    return w + w[n - 1] + u"ing";
   return w + u"ing";
 }
 

@@ -53,7 +53,8 @@ void pad(RepairText& text) { text.set(u" " + text.str() + u" "); }
 
 // "bed" is also the past of be whose person is not yet known (" bed " → "was/were" in
 // the last list); after an article, a possessive or a preposition it is the noun
-// ("Uşaq yataqdadır." The child is in the bed), which that repair must pass by.
+// ("Uşaq yataqdadır." The child is in the bed; "gec yat" go to bed late), which that
+// repair must pass by.
 constexpr std::u16string_view kKeptBed = u"b\x04ed";
 void keepTheNounBed(RepairText& text) {
   static constexpr std::u16string_view kBefore[] = {u" the", u" a",   u" my",   u" your",  u" his",  u" her",
@@ -63,6 +64,9 @@ void keepTheNounBed(RepairText& text) {
     const std::u16string word(before);
     replaceAll(text, word + u" bed ", word + u" " + std::u16string(kKeptBed) + u" ");
   }
+  // A verb phrase's English carries the mark of the verb's end before its rest ("go*"
+  // then the mark, "to bed late" "go to bed late").
+  replaceAll(text, u"\x02to bed ", u"\x02to " + std::u16string(kKeptBed) + u" ");
 }
 
 // Each pass halves a run of blanks, so the loop ends.

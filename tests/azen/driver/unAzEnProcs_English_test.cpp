@@ -64,7 +64,11 @@ constexpr FormCase kFormCases[] = {
     {u"make*", u"maked", u"making", u"makes"},
     {u"go", u"goed", u"going", u"goes"},
     {u"try", u"tried", u"trying", u"tries"},
-    {u"stop", u"stoped", u"stoping", u"stops"},  // no rule doubles a consonant
+    // The -ing form of one syllable doubles its last consonant; the past does not.
+    {u"stop", u"stoped", u"stopping", u"stops"},
+    {u"visit", u"visited", u"visiting", u"visits"},
+    {u"show", u"showed", u"showing", u"shows"},
+    {u"read", u"readed", u"reading", u"reads"},
     {u" be", u" was/were", u" being", u" bes"},
 };
 

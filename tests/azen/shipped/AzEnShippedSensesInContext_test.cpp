@@ -142,5 +142,30 @@ TEST_F(ShippedSensesInContext, FirstNamesAfterTitles) {
   });
 }
 
+// "evə çat" is getting home, in every person and tense, negated, after a name and in
+// a clause of time.
+TEST_F(ShippedSensesInContext, ReachingHomeIsGettingHome) {
+  expectTranslations({
+      {"Biz evə çatdıq.", "We got home."},
+      {"Sən evə çatmadın.", "You did not get home."},
+      {"Mən evə çatacağam.", "I will get home."},
+      {"Uşaqlar evə çatdılar.", "The children got home."},
+      {"Əli evə çatdı və yatdı.", "Ali got home and slept."},
+      {"Evə çatan kimi zəng et.", "As soon as you get home, call."},
+  });
+}
+
+// The -(y)ıb of a verb of posture closing the sentence is the state going on now, in
+// the singular and the plural, after a name; a verb of another kind keeps the perfect,
+// and -(y)ıb linking two verbs stays "and".
+TEST_F(ShippedSensesInContext, APostureLeftIsGoingOn) {
+  expectTranslations({
+      {"Əli stulda oturub.", "Ali is sitting on the chair."},
+      {"Uşaqlar divanda oturub.", "The children are sitting on the sofa."},
+      {"Qonaqlar gəlib.", "The guests have come."},
+      {"Qız oturub kitab oxudu.", "The girl sat and read a book."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

@@ -142,6 +142,9 @@ constexpr EditCase kEditCases[] = {
     {".", u"he said \u201Cyes\u201D", "he said \"yes\""},
     {".", u"the book*  is  -the here..", "the book is here."},
     {".", u"it was/were good", "it was good"},
+    // "bed" after the verb-end mark of a phrase's English is the noun, not the past of be.
+    {".", u"I go* \x02to bed late", "I go to bed late"},
+    {".", u"they went \x02to bed early", "they went to bed early"},
 };
 
 class PostEditor : public AzEnEngineTest {};
