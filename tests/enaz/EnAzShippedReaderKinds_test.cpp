@@ -2,7 +2,7 @@
 // shipped data: "belong to" is the predicate "aiddir" with the dative of the owner, a
 // verb of motion with "in" goes "içəri", a relative clause describes an indefinite
 // pronoun, "stop to" is a purpose, "stop" and "enjoy" take an "-ing" form as their
-// object, "by" names a place unless a passive stands before it. Each kind in several
+// object, "by" names a place unless a passive stands before it, leave a place is to go out of it. Each kind in several
 // persons, tenses, with negation, a question and a second clause.
 #include "ShippedEnAz.h"
 
@@ -79,6 +79,19 @@ TEST_F(ShippedReaderKinds, ByNamesAPlaceUnlessAPassiveStandsBefore) {
       {"The book was written by my father.", "Kitab atam tərəfindən yazıldı."},
       {"The letter written by Anar is long.", "Anar tərəfindən yazılmış məktub uzundur."},
       {"We travelled by train.", "Biz qatarla səyahət etdik."},
+  });
+}
+
+// leave with a place (a noun of places or a name) is çıx with the ablative, with any
+// alone it is get.
+TEST_F(ShippedReaderKinds, LeaveAPlaceIsToGoOutOfIt) {
+  expectTranslations({
+      {"I saw him leave the building.", "Mən onun binadan çıxdığını gördüm."},
+      {"She leaves the house at eight.", "O, saat səkkizdə evdən çıxır."},
+      {"They did not leave the office.", "Onlar ofisdən çıxmadılar."},
+      {"We will leave Baku tomorrow.", "Biz sabah Bakıdan çıxacağıq."},
+      {"Leave the room!", "Otaqdan çıx!"},
+      {"When did they leave?", "Onlar nə vaxt getdilər?"},
   });
 }
 

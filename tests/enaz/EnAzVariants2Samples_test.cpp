@@ -30,8 +30,8 @@ const WaitingSamples& variants2Waiting() {
   static const WaitingSamples waiting = {
       {"Tea - or coffee?", {"Çay yoxsa qəhvə?", "a dialogue dash or a dash inside the sentence kept in its place"}},
       {"I can open this can.", {"Mən bilirəm bunu aça bilirəm.", "\"can\" as a noun after a determiner"}},
-      {"He left his bag on the left side.", {"O, gedilmiş tərəfdə çantasını getdi.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
-      {"I left my keys at home.", {"Mən evdə açarlarımı getdim.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
+      {"He left his bag on the left side.", {"O, qoyulmuş tərəfdə çantasını qoydu.", "\"left\" as the adjective before a noun; a place after the object keeps its place"}},
+      {"I left my keys at home.", {"Mən evdə açarlarımı qoydum.", "a place after the object keeps its place (açarlarımı evdə)"}},
       {"The door is locked.", {"Qapı kilidlənir.", "a participle after be read as a state or a feeling"}},
       {"My friend from London called me.", {"Londondan dostum mənə zəng etdi.", "a prepositional phrase after its noun: the attributive -dakı"}},
       {"I wonder why he left so early.", {"Maraqlıdır, o niyə belə erkən getdi.", "an indirect question: the participle -dığı with the possessive of its subject"}},
