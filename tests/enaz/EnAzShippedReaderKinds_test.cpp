@@ -95,5 +95,16 @@ TEST_F(ShippedReaderKinds, LeaveAPlaceIsToGoOutOfIt) {
   });
 }
 
+// The object of a verb named after watch or see keeps its accusative inside the verbal
+// noun or the participle, as it does in a clause of its own.
+TEST_F(ShippedReaderKinds, TheObjectInsideANominalisedVerbKeepsTheAccusative) {
+  expectTranslations({
+      {"I watched them cross the street.", "Mən onların küçəni keçmələrinə baxdım."},
+      {"We watched the children cross the road.", "Biz uşaqların yolu keçmələrinə baxdıq."},
+      {"I saw them cross the street.", "Mən onların küçəni keçdiklərini gördüm."},
+      {"Do not cross the road here.", "Burada yolu keçmə."},
+  });
+}
+
 }  // namespace
 }  // namespace enaz::testing
