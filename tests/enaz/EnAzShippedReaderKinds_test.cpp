@@ -106,5 +106,16 @@ TEST_F(ShippedReaderKinds, TheObjectInsideANominalisedVerbKeepsTheAccusative) {
   });
 }
 
+// A sense of make chosen by its construction (an object and a bare verb after it) is no
+// sense of its relative clause; outside one the construction keeps it.
+TEST_F(ShippedReaderKinds, MakeInARelativeClauseIsNoCausative) {
+  expectTranslations({
+      {"The mistake that you made was small.", "Etdiyin səhv kiçik idi."},
+      {"She made me laugh.", "O, məni güldürdü."},
+      {"The noise made the baby cry.", "Səs-küy körpəni ağlatdı."},
+      {"He made a cake.", "O, tort bişirdi."},
+  });
+}
+
 }  // namespace
 }  // namespace enaz::testing
