@@ -302,6 +302,10 @@ def relative_rows(meanings):
         # instrument: çal) is no participle of the verb's own.
         if not az or az in [w for w, *_ in words] or condition.startswith(">{"):
             continue
+        # A sense chosen by features alone belongs to a construction around the verb
+        # (make someone laugh: güldür), which a relative clause does not have.
+        if re.fullmatch(r"[\d ]+", condition):
+            continue
         after = next((a for _, w, _, a, _, c in meanings if w == az and c != "vt" and a), "")
         object_after = next((a for _, w, _, a, _, c in meanings if w == az and a), "")
         words.append((az, after, mtags, object_after))
