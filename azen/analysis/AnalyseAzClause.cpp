@@ -72,6 +72,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark a", passes::markA},
     {"mark b", passes::markB},
     {"mark c", passes::markC},
+    {"comitative noun before a verb", passes::comitativeNounBeforeVerb},
     {"mark comma", passes::markComma},
     {"mark h on the last word", passes::markHOnLastWord},
     {"mark h on the other words", passes::markHOnOtherWords},
