@@ -205,6 +205,23 @@ void azen::passes::comitativeNounBeforeVerb(ClauseView& c) {
   });
 }
 
+// The reflexive pronoun in the genitive before an owned noun is "öz" own: "Leyla
+// özünün şəklini göstərdi." her own picture, "Onlar özlərinin evlərini satdılar." their
+// own houses.
+void azen::passes::reflexiveGenitiveAsOwn(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kGenitivePronoun || !lists::ReflexiveStems.has(lowerForm(c.stem(i))))
+      return false;
+    if (!kit::suffixCodesHoldAny(c.codes(i + 1), codes::kOwnedNounCodes)) return false;
+    const kit::WordReading r = kit::probeWord(std::string(lists::kOwnWordText.view()), c.dictIndex(i));
+    if (!r.found() || r.stemClass != codes::kAttributeClass) return false;
+    kit::putReading(c, i, r);
+    c.setSuffixCodes(i, std::string());
+    c.setCodes(i, c.stemCodes(i));
+    return true;
+  });
+}
+
 void azen::passes::markComma(ClauseView& c) {
   clearingMarkWalk(c, 1, c.n(), kMarkComma, [&](int i) {
     if (!c.commaAfter(i)) readWithSuffixes(c, i, lowerForm(c.word(i)));

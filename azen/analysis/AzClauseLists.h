@@ -91,6 +91,11 @@ inline constexpr WordList ShortStemExceptions{kShortStemExceptionsText.view(), M
 // a ball).
 inline constexpr vrn::AzForm kComitativeEndingsText(" la lə ");
 inline constexpr WordList ComitativeEndings{kComitativeEndingsText.view(), Match::EndsWith};
+// The reflexive pronoun in every person ("özü", "özləri", "özüm"), and "öz" own, which
+// its genitive before an owned noun stands for ("özünün şəkli" her own picture).
+inline constexpr vrn::AzForm kReflexiveStemsText(" özü özün özüm özümüz özünüz özləri ");
+inline constexpr WordList ReflexiveStems{kReflexiveStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kOwnWordText("öz");
 inline constexpr WordList LookBackWord{kLookBackWordText.view(), Match::Equal};
 
 // ---- lexical rules ----

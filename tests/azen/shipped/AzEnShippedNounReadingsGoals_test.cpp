@@ -36,6 +36,18 @@ TEST_F(ShippedNounReadingsGoals, ALaStemBeforeAFiniteVerbIsANounWithWith) {
   });
 }
 
+TEST_F(ShippedNounReadingsGoals, TheReflexiveGenitiveBeforeAnOwnedNounIsOwn) {
+  expectTranslations({
+      {"Leyla özünün şəklini göstərdi.", "Leyla showed her own picture."},
+      {"Onlar özlərinin evlərini satdılar.", "They sold their own houses."},
+      {"Mən özümün evimi satdım.", "I sold my own house."},
+      {"Biz özümüzün maşınımızı sürürük.", "We drive our own car."},
+      {"O, özünün kitabını oxumadı.", "He did not read his own book."},
+      // Without an owned noun after it the pronoun stays.
+      {"Mən özüm yazdım.", "I wrote myself."},
+  });
+}
+
 TEST_F(ShippedNounReadingsGoals, TheGoalOfAparTakesTo) {
   expectTranslations({
       {"Kitabı məktəbə apardım.", "I took the book to school."},
