@@ -192,7 +192,7 @@ inline constexpr vrn::AzForm kSlot5HPredicateForm("qorxur");
 // Verbs of motion whose dative is the goal ("to the market"), by their stems and
 // alternate stems (blank-enclosed list).
 inline constexpr vrn::AzForm kMotionVerbStems(
-    " get ged gəl qayıt qayıd qaç köç uç ");
+    " get ged gəl qayıt qayıd qaç köç uç apar ");
 // The goal "ev" is "home" after a verb of motion, without "to" ("evə gedir" "goes
 // home", "evə getmək" "to go home").
 inline constexpr vrn::AzForm kGoalHomeWord("ev");
@@ -216,7 +216,7 @@ inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng ");
 inline constexpr vrn::AzForm kReceiverFirstVerbStems(" ver göndər danış de göstər gətir öyrət sat al yaz oxu ");
 // Verbs whose receiver English says with "to" after the thing ("explained everything to
 // them", "recommend this book to you"; blank-enclosed list).
-inline constexpr vrn::AzForm kReceiverWithToVerbStems(" izah tövsiyə təqdim ");
+inline constexpr vrn::AzForm kReceiverWithToVerbStems(" izah tövsiyə təqdim apar ");
 // Verbs whose dative noun is the one the thing is for ("qardaşıma velosiped alacağam"
 // will buy a bicycle for my brother; blank-enclosed list).
 inline constexpr vrn::AzForm kReceiverWithForVerbStems(" al ");

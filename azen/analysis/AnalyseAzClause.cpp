@@ -52,6 +52,7 @@ constexpr Step kLexicalPasses[] = {
     {"the quotation's particle", passes::quotationParticle},
     {"titles after names", passes::titlesAfterNames},
     {"multi-word entries", passes::multiWordEntries},
+    {"reflexive genitive as own", passes::reflexiveGenitiveAsOwn},
     {"all of us", passes::allOfUs},
     // After the dictionary's phrases, before the clause-final word is read as a
     // nominal predicate.
@@ -72,6 +73,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark a", passes::markA},
     {"mark b", passes::markB},
     {"mark c", passes::markC},
+    {"comitative noun before a verb", passes::comitativeNounBeforeVerb},
     {"mark comma", passes::markComma},
     {"mark h on the last word", passes::markHOnLastWord},
     {"mark h on the other words", passes::markHOnOtherWords},

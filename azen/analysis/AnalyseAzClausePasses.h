@@ -120,6 +120,8 @@ void markHBeforeClasses(ClauseView& c);
 void markA(ClauseView& c);
 void markB(ClauseView& c);
 void markC(ClauseView& c);
+void comitativeNounBeforeVerb(ClauseView& c);
+void reflexiveGenitiveAsOwn(ClauseView& c);
 void markComma(ClauseView& c);
 void markHOnLastWord(ClauseView& c);
 void markHOnOtherWords(ClauseView& c);

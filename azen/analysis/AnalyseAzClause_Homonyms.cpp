@@ -168,9 +168,57 @@ void azen::passes::markB(ClauseView& c) {
   });
 }
 
+// An adjective marked "c" with a case or plural ending is used as a noun ("xəstəni" the
+// patient); as a predicate ("xəstəyəm", "xəstə idik") it stays the adjective.
+static bool attributeAsPredicate(const ClauseView& c, int i) {
+  return classOf(c.codes(i)) == codes::kAttributeClass &&
+         kit::hasSuffixCode(c.codes(i), codes::kPredicateForm);
+}
+
 void azen::passes::markC(ClauseView& c) {
   clearingMarkWalk(c, 1, c.n(), kMarkC, [&](int i) {
-    if (kit::hasSuffixCodes(c.codes(i))) readWithSuffixes(c, i, lowerForm(c.stem(i)));
+    if (kit::hasSuffixCodes(c.codes(i)) && !attributeAsPredicate(c, i))
+      readWithSuffixes(c, i, lowerForm(c.stem(i)));
+  });
+}
+
+// A bare verb stem in "-la" right before a finite verb is no imperative but a noun with
+// the comitative ending: "Uşaqlar topla oynayır." (with a ball, not "collect").
+void azen::passes::comitativeNounBeforeVerb(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kVerbClass || !lists::ComitativeEndings.has(lowerForm(c.word(i))))
+      return false;
+    const std::string& next = c.codes(i + 1);
+    if (classOf(next) != codes::kVerbClass || !kit::hasSuffixCodes(next)) return false;
+    const std::string word = c.word(i);
+    const std::string stem = lowerForm(word.substr(0, word.size() - 2));
+    const kit::WordReading r = kit::probeWord(stem, c.dictIndex(i));
+    if (!r.found() || r.stemClass != codes::kNounClass || r.stem.size() != stem.size())
+      return false;
+    const std::string suffixes = kit::parseSuffixes(word.substr(stem.size()), r.stemClass);
+    if (suffixes.empty()) return false;
+    kit::putReading(c, i, r);
+    c.clearMark(i);
+    c.setSuffixCodes(i, suffixes);
+    c.setCodes(i, c.stemCodes(i) + suffixes);
+    return true;
+  });
+}
+
+// The reflexive pronoun in the genitive before an owned noun is "öz" own: "Leyla
+// özünün şəklini göstərdi." her own picture, "Onlar özlərinin evlərini satdılar." their
+// own houses.
+void azen::passes::reflexiveGenitiveAsOwn(ClauseView& c) {
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kGenitivePronoun || !lists::ReflexiveStems.has(lowerForm(c.stem(i))))
+      return false;
+    if (!kit::suffixCodesHoldAny(c.codes(i + 1), codes::kOwnedNounCodes)) return false;
+    const kit::WordReading r = kit::probeWord(std::string(lists::kOwnWordText.view()), c.dictIndex(i));
+    if (!r.found() || r.stemClass != codes::kAttributeClass) return false;
+    kit::putReading(c, i, r);
+    c.setSuffixCodes(i, std::string());
+    c.setCodes(i, c.stemCodes(i));
+    return true;
   });
 }
 

@@ -87,6 +87,15 @@ inline constexpr WordList CompelledPhrase{kCompelledPhraseText.view(), Match::Eq
 // Endings of a verbal noun after which a word marked "h" keeps its stem.
 inline constexpr vrn::AzForm kShortStemExceptionsText(" ma mə ");
 inline constexpr WordList ShortStemExceptions{kShortStemExceptionsText.view(), Match::EndsWith};
+// The comitative ending that also ends verb stems ("topla" collect, "top" + "-la" with
+// a ball).
+inline constexpr vrn::AzForm kComitativeEndingsText(" la lə ");
+inline constexpr WordList ComitativeEndings{kComitativeEndingsText.view(), Match::EndsWith};
+// The reflexive pronoun in every person ("özü", "özləri", "özüm"), and "öz" own, which
+// its genitive before an owned noun stands for ("özünün şəkli" her own picture).
+inline constexpr vrn::AzForm kReflexiveStemsText(" özü özün özüm özümüz özünüz özləri ");
+inline constexpr WordList ReflexiveStems{kReflexiveStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kOwnWordText("öz");
 inline constexpr WordList LookBackWord{kLookBackWordText.view(), Match::Equal};
 
 // ---- lexical rules ----

@@ -175,11 +175,13 @@ TEST_F(ShippedQuestions, DativeOfMotionIsTheGoal) {
 TEST_F(ShippedQuestions, DativeOfOtherVerbsTakesNoGoal) {
   // Only a verb of motion has a goal: the dative of "give" is its receiver, and a
   // vehicle with another verb is no means of travel.
-  for (const char* az : {"Həkim xəstəyə dərman verdi.", "Mən maşınla oynayıram."}) {
+  for (const char* az : {"Həkim ona dərman verdi.", "Mən maşınla oynayıram."}) {
     const std::string en = translatedText(az);
     EXPECT_EQ(en.find("to the"), std::string::npos) << az << " -> " << en;
     EXPECT_EQ(en.find("by "), std::string::npos) << az << " -> " << en;
   }
+  // A noun receiver follows the thing with "to", as "müəllimə verdim" does.
+  expectTranslations({{"Həkim xəstəyə dərman verdi.", "The doctor gave medicine to the patient."}});
 }
 
 }  // namespace
