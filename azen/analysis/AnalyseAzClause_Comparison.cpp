@@ -309,21 +309,13 @@ void can(ClauseView& c) {
     if (!lists::CanPrefix.has(std::string(kit::headOf(AzEnLowerCase(c.word(i + 1)), 3)))) return false;
     // "ol" with the modal in the present aorist is a guess about what is, "may be"
     // ("Bu doğru ola bilər." This may be true); its past, its question and its negations stay "can".
-    if (isMayBe(c, i)) {
-      joinModal(c, i, u"may* ");
-      const ClauseArrayRefs& a = c.arrays();
-      a.presForms.set(i, "may");
-      a.pastForms.set(i, "might");
-      a.partForms.set(i, "might");
-      a.ingForms.set(i, "may");
-      return true;
-    }
-    joinModal(c, i, u"can* ");
+    const bool may = isMayBe(c, i);
+    joinModal(c, i, may ? u"may* " : u"can* ");
     const ClauseArrayRefs& a = c.arrays();
-    a.presForms.set(i, "can");
-    a.pastForms.set(i, "could");
-    a.partForms.set(i, "could");
-    a.ingForms.set(i, "can");
+    a.presForms.set(i, may ? "may" : "can");
+    a.pastForms.set(i, may ? "might" : "could");
+    a.partForms.set(i, may ? "might" : "could");
+    a.ingForms.set(i, may ? "may" : "can");
     return true;
   });
   if (cleared) c.compact();

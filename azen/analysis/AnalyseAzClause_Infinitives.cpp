@@ -202,7 +202,7 @@ void infinitiveSubject(ClauseView& c) {
   if (inf == 2 && c.commaAfter(1)) return;
   const std::u16string verb = kit::withoutStars(c.en(inf));
   // An attribute said of the bare deed alone, or with its degree, is English's "it is
-  // ... to": "Seçmək çox çətindir." It is very difficult to choose. The deed with its
+  // ... to": "Üzmək çox çətindir." It is very difficult to swim. The deed with its
   // object, its beneficiary or a noun predicate is the -ing subject.
   const bool attribute = kit::classOf(predicate) == codes::kAttributeClass;
   const bool degreeOnly =

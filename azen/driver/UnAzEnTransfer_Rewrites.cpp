@@ -191,6 +191,16 @@ std::vector<WordSpan> wordsOf(const std::string& text) {
   return found;
 }
 
+// The words at `found` in UTF-8, for the rewrites that spell their suffixes there;
+// false when a word does not come back the same (a letter the two forms do not share),
+// and the rewrite then leaves the text alone.
+bool utf8WordsOf(const std::string& text, const std::vector<WordSpan>& found, std::vector<std::string>& w) {
+  for (const WordSpan& f : found) w.push_back(vrn::azToUtf8(text.substr(f.at, f.size)));
+  for (std::size_t k = 0; k < found.size(); ++k)
+    if (vrn::azFromUtf8(w[k]) != text.substr(found[k].at, found[k].size)) return false;
+  return true;
+}
+
 // "təkcə X deyil, Y də" with X in the accusative is one clause "təkcə X deyil Y": the
 // clause split would close a clause at "deyil", and the words of the pair ("not only X,
 // but also Y") are the combination rules' to read together. The particle after Y is what "also" says; the
@@ -532,9 +542,7 @@ void whenClause(std::string& text) {
   const std::vector<WordSpan> found = wordsOf(text);
   if (found.size() < 3) return;
   std::vector<std::string> w;
-  for (const WordSpan& f : found) w.push_back(vrn::azToUtf8(text.substr(f.at, f.size)));
-  for (std::size_t k = 0; k < found.size(); ++k)
-    if (vrn::azFromUtf8(w[k]) != text.substr(found[k].at, found[k].size)) return;
+  if (!utf8WordsOf(text, found, w)) return;
   for (std::size_t k = 0; k + 2 < w.size(); ++k) {
     std::string time = w[k + 1];
     const bool comma = time.ends_with(",");
@@ -728,9 +736,7 @@ void objectClause(std::string& text) {
   const std::vector<WordSpan> found = wordsOf(text);
   if (found.size() < 2) return;
   std::vector<std::string> w;
-  for (const WordSpan& f : found) w.push_back(vrn::azToUtf8(text.substr(f.at, f.size)));
-  for (std::size_t k = 0; k < found.size(); ++k)
-    if (vrn::azFromUtf8(w[k]) != text.substr(found[k].at, found[k].size)) return;
+  if (!utf8WordsOf(text, found, w)) return;
   // One clause: no comma before the end, no "ki".
   for (std::size_t k = 0; k + 1 < w.size(); ++k)
     if (w[k].find_first_of(",;:\"()") != std::string::npos || w[k] == "ki") return;
@@ -855,9 +861,7 @@ void concessionAfterPast(std::string& text) {
   const std::vector<WordSpan> found = wordsOf(text);
   if (found.size() < 3) return;
   std::vector<std::string> w;
-  for (const WordSpan& f : found) w.push_back(vrn::azToUtf8(text.substr(f.at, f.size)));
-  for (std::size_t k = 0; k < found.size(); ++k)
-    if (vrn::azFromUtf8(w[k]) != text.substr(found[k].at, found[k].size)) return;
+  if (!utf8WordsOf(text, found, w)) return;
   bool changed = false;
   std::size_t concession = w.size();
   for (std::size_t k = 0; k + 1 < w.size(); ++k) {
