@@ -162,8 +162,11 @@ bool verbGroupRule(TFrazalar& ph, TBirleshmeler2& rows, TCumle& words, int l) {
     g = static_cast<int>(ph.size());
   } else {
     // A participle's group ends at the clause's own verb, an auxiliary or be with its
-    // complement too ("the book written by him is not old").
-    const bool participle = phraseStartsWith(ph[l], codes::kNonFiniteVerbForms);
+    // complement too ("the book written by him is not old"); so does the group of an
+    // infinitive that opens the clause, its subject (an -ing form read as the
+    // infinitive: "Walking is not difficult").
+    const bool participle = phraseStartsWith(ph[l], codes::kNonFiniteVerbForms) ||
+                            (l == 0 && ph[l].Kod == codes::kToInfinitive);
     for (int k = l + 1; k < static_cast<int>(ph.size()); ++k)
       if (phraseStartsWith(ph[k], codes::kVerb) ||
           (participle && (phraseStartsWith(ph[k], codes::kAuxiliary) ||
@@ -267,7 +270,10 @@ void XeberVeMubtedaniTap(TFrazalar& phrases, TBirleshmeler& combinations, TCumle
     if (!phraseStartsWith(phrases[k], codes::kVerb) && !isAuxiliaryGroup(phrases[k]))
       continue;
     for (int j = k - 1; j >= 0; --j) {
-      if (!MubtedaOlaBiler(phrases[j], combinations, words)) continue;
+      // An infinitive that opens the clause before its verb is its subject ("Swimming
+      // is not easy": Üzmək asan deyil).
+      const bool gerund = j == 0 && phrases[j].Kod == codes::kToInfinitive;
+      if (!gerund && !MubtedaOlaBiler(phrases[j], combinations, words)) continue;
       predicate = headWord(rows, phrases[k], words);
       tagMainReading(words, predicate, combinations, " xeb");
       subject = headWord(rows, phrases[j], words);

@@ -576,6 +576,20 @@ std::size_t subjectLength(const std::vector<std::u16string>& words, bool capital
       return noun;
     return 0;
   }
+  // An -ing form after "is" or "was" is the subject, with its object up to the
+  // predicate: an adjective, a participle or an article ("Is swimming difficult",
+  // "Was learning English hard for you", "Is smoking allowed here").
+  constexpr std::u16string_view kSingularBe[] = {u"is", u"was"};
+  if (isOneOf(words[0], kSingularBe) && isLetterWord(first) && endsInIng(first)) {
+    constexpr std::u16string_view kArticles[] = {u"a", u"an", u"the"};
+    for (std::size_t n = 2; n < words.size() && n <= 4; ++n) {
+      if (!isLetterWord(words[n])) return 0;
+      if (isAttributeOnly(words[n]) || isOneOf(words[n], kArticles) ||
+          asciiLowered(words[n]).ends_with(u"ed"))
+        return n - 1;
+    }
+    return 0;
+  }
   // A name: a capital inside a sentence that is not written in capitals throughout.
   const bool upperNext = first.size() > 1 && isAsciiUpper(first[1]);
   if (capitalised && isLetterWord(first) && isAsciiUpper(first[0]) && !upperNext) return 1;

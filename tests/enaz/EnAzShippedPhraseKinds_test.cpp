@@ -126,7 +126,7 @@ TEST_F(ShippedPhraseKinds, AnIngFormBeforeItsNounIsTheAttributeParticiple) {
       {"The baby is sleeping.", "Körpə yatır."},
       {"She was reading the letter.", "O, məktubu oxuyurdu."},
       {"I like reading books.", "Mən kitabları oxumağı bəyənirəm."},
-      {"Reading books is fun.", "Kitabları oxumaq əyləncədir."},
+      {"Reading books is fun.", "Kitabları oxumaq əyləncəlidir."},
       {"The swimming pool is big.", "Üzgüçülük hovuzu böyükdür."},
       {"I cleaned the living room.", "Mən qonaq otağını təmizlədim."},
       {"I lost my sleeping bag.", "Mən yataq kisəmi itirdim."},

@@ -299,8 +299,11 @@ def relative_rows(meanings):
     words = []
     for _, az, _, _, mtags, condition in meanings:
         # A sense chosen by the category of the word after the verb (play an
-        # instrument: çal) is no participle of the verb's own.
+        # instrument: çal), or by a word after it other than the "to" of its infinitive
+        # (make sure: əmin ol), is no participle of the verb's own.
         if not az or az in [w for w, *_ in words] or condition.startswith(">{"):
+            continue
+        if re.fullmatch(r">[a-z]+", condition) and condition != ">to":
             continue
         # A sense chosen by features alone belongs to a construction around the verb
         # (make someone laugh: güldür), which a relative clause does not have.
