@@ -142,5 +142,34 @@ TEST_F(ShippedSetPhrases, HaveNoIdeaIsNotKnowing) {
   expectTranslations(cases);
 }
 
+// Set phrases of letters and chat stand for themselves; "see you" is a farewell only
+// first in its sentence, and elsewhere the verb and its object ("səni görmək").
+TEST_F(ShippedSetPhrases, ChatPhrasesAndFarewellsOnlyWhereTheyStand) {
+  const EnglishAzerbaijani cases[] = {
+      {"See you tomorrow!", "Sabah görüşərik!"},
+      {"See you soon.", "Tezliklə görüşərik."},
+      {"I want to see you tomorrow.", "Mən sabah səni görmək istəyirəm."},
+      {"I will see you at school.", "Mən məktəbdə səni görəcəyəm."},
+      {"Have a nice weekend!", "Həftə sonunuz xoş keçsin!"},
+      {"Take it easy.", "Özünü yorma."},
+      {"Help yourself.", "Buyurun."},
+      {"Make yourself at home.", "Özünü evdəki kimi hiss et."},
+      {"I'm sorry to hear that.", "Bunu eşitdiyimə təəssüf edirəm."},
+      {"What's up?", "Nə var, nə yox?"},
+      {"Sounds good.", "Yaxşı fikirdir."},
+      {"He talks all the time.", "O, həmişə danışır."},
+      {"Please call me as soon as possible.", "Zəhmət olmasa, mümkün qədər tez mənə zəng edin."},
+      {"Please come as soon as possible.", "Zəhmət olmasa, mümkün qədər tez gəlin."},
+      {"We will leave as soon as he comes.", "O gələn kimi biz gedəcəyik."},
+      {"Let me know.", "Mənə de."},
+      {"Please let us know.", "Zəhmət olmasa, bizə deyin."},
+      {"We made friends with them.", "Biz onlarla dost olduq."},
+      {"I made friends with Anar.", "Mən Anarla dost oldum."},
+      {"Let's take a break.", "Fasilə verək."},
+      {"Please take a seat.", "Zəhmət olmasa, oturun."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
 }  // namespace enaz::testing
