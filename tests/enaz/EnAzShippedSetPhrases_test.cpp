@@ -42,6 +42,8 @@ TEST_F(ShippedSetPhrases, VerbIdiomsTakeTheirOwnMeaningInEveryForm) {
       {"We are running late.", "Biz gecikirik."},
       {"Anar is running late.", "Anar gecikir."},
       {"She takes care of her grandmother.", "O, nənəsinə qulluq edir."},
+      {"Take care of the children.", "Uşaqlara qulluq et."},
+      {"Please take care of yourself.", "Zəhmət olmasa, özünə yaxşı baxın."},
       {"Learning a language takes time.", "Dil öyrənmək vaxt aparır."},
       {"Waiting for the bus takes a long time.", "Avtobusu gözləmək çox vaxt aparır."},
       {"I walk to work every day.", "Mən hər gün işə piyada gedirəm."},
@@ -95,6 +97,18 @@ TEST_F(ShippedSetPhrases, AnIngFormFirstIsTheSubject) {
       {"Swimming is fun.", "Üzmək əyləncəlidir."},
       {"Swimming every day will help you.", "Hər gün üzmək sənə kömək edəcək."},
       {"Learning languages was always easy for her.", "Dilləri öyrənmək onun üçün həmişə asan idi."},
+      {"Smoking will not help you.", "Siqaret çəkmək sənə kömək etməyəcək."},
+      {"Running does not help me.", "Qaçmaq mənə kömək etmir."},
+      {"Travelling by train was not cheap.", "Qatarla səyahət etmək ucuz deyildi."},
+      // First in a clause after a conjunction, with its verb after it, too.
+      {"Swimming is fun, but running is boring.", "Üzmək əyləncəlidir, amma qaçmaq darıxdırır."},
+      {"He said that cooking was easy.", "O dedi ki, yemək bişirmək asandır."},
+      {"I know that smoking is bad.", "Mən bilirəm ki, siqaret çəkmək pisdir."},
+      {"If walking is difficult, take a taxi.", "Əgər gəzmək çətindirsə, taksi götür."},
+      {"Because walking is healthy, I walk every day.", "Gəzmək sağlam olduğu üçün mən hər gün gəzirəm."},
+      // Without a verb of its own after it, an -ing form after "and" keeps its tense.
+      {"They were laughing and talking.", "Onlar gülürdülər və danışırdılar."},
+      {"She stopped talking and left.", "O danışmağı dayandırdı və getdi."},
       // A pronoun, a name or a noun after "is" stays the subject of the -ing form.
       {"Is she swimming?", "O üzür?"},
       {"Is Anar swimming?", "Anar üzür?"},
