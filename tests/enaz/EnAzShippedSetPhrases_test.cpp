@@ -180,6 +180,15 @@ TEST_F(ShippedSetPhrases, ChatPhrasesAndFarewellsOnlyWhereTheyStand) {
       {"We made friends with them.", "Biz onlarla dost olduq."},
       {"I made friends with Anar.", "Mən Anarla dost oldum."},
       {"Let's take a break.", "Fasilə verək."},
+      {"Have a look at this photo.", "Bu fotoya bax."},
+      {"Take a look at my car.", "Maşınıma bax."},
+      {"She had a look at the map.", "O, xəritəyə baxdı."},
+      {"I got dressed quickly.", "Mən tez geyindim."},
+      // "relax" with an object makes its object rest; without one it rests itself.
+      {"Music relaxes me.", "Musiqi məni rahatlaşdırır."},
+      {"The walk relaxed her.", "Gəzinti onu rahatlaşdırdı."},
+      {"We relaxed on the beach.", "Biz çimərlikdə dincəldik."},
+      {"I want to relax.", "Mən dincəlmək istəyirəm."},
       {"Please take a seat.", "Zəhmət olmasa, oturun."},
   };
   expectTranslations(cases);
