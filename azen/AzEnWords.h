@@ -143,6 +143,7 @@ inline constexpr vrn::AzForm kDemonstrativeSubjects(" o bu ");
 inline constexpr vrn::AzForm kFarDemonstrative("o");
 // The pronoun of the third person singular a clause without a subject is given.
 inline constexpr vrn::AzForm kThirdPersonPronoun("o");
+inline constexpr vrn::AzForm kThirdPersonPluralPronoun("onlar");
 inline constexpr vrn::AzForm kWhatStem("nə");
 // The noun whose bare locative as a predicate is "at home" ("Onlar evdədirlər").
 inline constexpr vrn::AzForm kHomeStem("ev");
@@ -207,9 +208,9 @@ inline constexpr vrn::AzForm kLookVerbStem("bax");
 // to"); the question word keeps the "to" at the end (blank-enclosed list).
 inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng ");
 // Verbs whose dative is the English direct object ("evə girdi" entered the house,
-// "kluba qoşuldu" joined the club, "anama zəng etdim" called my mother; blank-enclosed
-// list).
-inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng ");
+// "kluba qoşuldu" joined the club, "anama zəng etdim" called my mother, "anama kömək
+// etdim" helped my mother; blank-enclosed list).
+inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng kömək ");
 // Verbs whose receiver, a pronoun in the dative, English says right after the verb
 // and before the thing ("gave him a book", "told us the tale", "bought you a present");
 // by their stems or a verb phrase's first word (blank-enclosed list).

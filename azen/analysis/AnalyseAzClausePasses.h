@@ -161,6 +161,9 @@ std::u16string nounPlural(const ClauseView& c, int i);
 // clause read as the verb, with its negation; pronouns in the dative and the
 // accusative in their object form ("him").
 void ordersAndMeasures(ClauseView& c);
+// The English before a dative the verb at v governs: "at" after the verbs of looking,
+// none after a verb that takes an object ("give me"), "to" after the others.
+std::u16string_view dativeEnglishLink(const ClauseView& c, int v);
 // The order's pronoun objects after it, "please" before it without its comma.
 void orderObjects(ClauseView& c);
 // An order says "often" or "sometimes" last ("Come to us often").

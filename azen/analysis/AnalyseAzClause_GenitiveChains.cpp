@@ -214,6 +214,26 @@ void toFormEnglish(ClauseView& c, int i) {
   c.setEn(i, u"-to -to (the) " + vrn::ReplaceAll(e, verb + u"*", g));
 }
 
+// A pronoun or a bare noun in the dative right before an infinitive of purpose is the
+// infinitive's own ("Sənə kömək etmək üçün gəldim." I came to help you; "Dənizə baxmaq
+// üçün getdik." We went to look at the sea): it goes into the infinitive's English, and
+// its slot goes.
+std::u16string dativeOfPurpose(ClauseView& c, int i) {
+  const int d = i - 1;
+  if (d < 1 || c.commaAfter(d)) return {};
+  const std::string& cs = c.codes(d);
+  const bool pronoun = cs == std::string(k::kPronounClass) + std::string(k::kCase003) ||
+                       cs == std::string(k::kPronounClass) + std::string(k::kPlural) + std::string(k::kCase003);
+  const bool noun = cs == std::string(k::kNounClass) + std::string(k::kCase003);
+  if (!pronoun && !noun) return {};
+  std::u16string object = pronoun ? objectPronoun(c.en(d)) : c.en(d);
+  if (noun && !kit::isNameWord(c, d)) object = u"the " + object;
+  const std::u16string link(dativeEnglishLink(c, i));
+  c.setWord(i, c.word(d) + " " + c.word(i));
+  c.clear(d);
+  return u" " + link + object;
+}
+
 void infinitiveAttributes(ClauseView& c) {
   firstHit(
       c, 2, -1,
@@ -239,6 +259,13 @@ void infinitiveAttributes(ClauseView& c) {
     if (keepsItsForm(c, i) || c.codes(i) != k::kVerbNoun036 ||
         !lists::ToFormPrefixWords.has(c.word(i + 1)))
       return false;
+    // An infinitive with "üçün" says what for: the English infinitive of purpose, and
+    // the postposition says nothing more ("Çörək almaq üçün getdim." I went to buy bread).
+    if (lists::PurposeWord.has(AzEnLowerCase(c.word(i + 1))) && !c.commaAfter(i) && c.en(i).find(u'-') != 0) {
+      c.setEn(i, u"to " + kit::withoutStars(c.en(i)) + dativeOfPurpose(c, i));
+      c.setEn(i + 1, {});
+      return false;
+    }
     toFormEnglish(c, i);
     if (!c.en(i).empty() && c.en(i).back() == u'*') c.setEn(i, EnIngForm(c.en(i)));
     return false;

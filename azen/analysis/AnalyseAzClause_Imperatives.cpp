@@ -90,9 +90,17 @@ std::u16string_view dativeLink(ClauseView& c, int n) {
     c.setEn(n, (negated ? std::u16string(kDoNotOrder) : std::u16string()) + u"tell*");
     return {};
   }
-  if (lists::LookAtVerbStems.has(stem)) return u"at ";
-  return c.flag(n, 4) == '1' ? u"" : u"to ";
+  return dativeEnglishLink(c, n);
 }
+
+}  // namespace
+
+std::u16string_view dativeEnglishLink(const ClauseView& c, int v) {
+  if (lists::LookAtVerbStems.has(AzEnLowerCase(c.stem(v)))) return u"at ";
+  return c.flag(v, 4) == '1' ? u"" : u"to ";
+}
+
+namespace {
 
 // A number (or "bir", which the English writes as "a") before a measure noun before
 // another noun the dictionary knows (an unknown word may be a verb: "bir stəkan sındı").
@@ -127,9 +135,24 @@ void measurePhrases(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+// A forbidding order says its "you" in Azerbaijani only for weight; English forbids
+// without it ("Sən mənə bu sualı vermə." Do not ask me this question). True when the
+// pronoun went.
+bool dropForbiddingYou(ClauseView& c, int n) {
+  if (!c.en(n).starts_with(kDoNotOrder)) return false;
+  for (int j = 1; j < n && !c.commaAfter(j); ++j)
+    if (classOf(c.codes(j)) == k::kPronounClass && c.en(j) == u"you" &&
+        kit::suffixCodesAllIn(c.codes(j), k::kNominativeTailCodes)) {
+      c.clear(j);
+      c.compact();
+      return true;
+    }
+  return false;
+}
+
 // The order's reading, before the homonym and number passes: its verb, its negation.
 void orderReading(ClauseView& c) {
-  const int n = orderSlot(c);
+  int n = orderSlot(c);
   if (n < 1 || IsQuestionEnd(State.SentenceEnd)) return;
   // A negated order before a comma and a conjunction ends a clause of its own
   // ("Pəncərəni açmayın, çünki otaq soyuqdur." Do not open the window, because ...).
@@ -138,6 +161,7 @@ void orderReading(ClauseView& c) {
         (c.codes(j) == k::kVerb037008 || c.codes(j) == k::kLastStarVerbNoun))
       imperativeAtEnd(c, j);
   if (!imperativeAtEnd(c, n)) return;
+  if (dropForbiddingYou(c, n)) --n;
   // An order keeps its verb reading: the homonym of a listed imperative ("gəlin"
   // bride) is read only after a word that qualifies a noun.
   const std::string_view before = classOf(c.codes(n - 1));
@@ -161,10 +185,11 @@ void ordersAndMeasures(ClauseView& c) {
 // After the verb phrases are one word ("kömək et" "help"), so that the pronoun
 // follows the whole verb.
 void orderObjects(ClauseView& c) {
-  const int n = orderSlot(c);
-  if (n < 1 || IsQuestionEnd(State.SentenceEnd) ||
-      (c.codes(n) != k::kVerbClass && c.codes(n) != k::kVerbWith008))
-    return;
+  int n = orderSlot(c);
+  if (n < 1 || IsQuestionEnd(State.SentenceEnd)) return;
+  // A verb phrase has its "do not" only now ("Sən narahat olma." Do not worry).
+  if (dropForbiddingYou(c, n)) --n;
+  if (c.codes(n) != k::kVerbClass && c.codes(n) != k::kVerbWith008) return;
   // The pronouns go right after the verb, the dative first ("give me this"); the
   // verb keeps its star.
   std::u16string datives, accusatives;
@@ -231,12 +256,37 @@ void letOrders(ClauseView& c) {
           kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes))
         subject = i;
     }
+    // A reflexive after the subject says "himself" with the verb ("Qoy o özü qərar
+    // versin." Let him decide himself): the one let is the word before it. Right before
+    // the verb it follows the verb; before an object it only stresses, and goes.
+    std::u16string self;
+    if (subject > 1 && lists::ReflexiveStems.has(AzEnLowerCase(c.word(subject)))) {
+      const int reflexive = subject;
+      for (int j = subject - 1; j >= 1 && !c.commaAfter(j); --j) {
+        const std::string_view cls = classOf(c.codes(j));
+        if ((cls != k::kNounClass && cls != k::kPronounClass) ||
+            !kit::suffixCodesAllIn(c.codes(j), k::kNominativeTailCodes))
+          continue;
+        if (subject == n - 1 && j == subject - 1) self = u" " + c.en(subject);
+        c.clear(subject);
+        subject = j;
+        cleared = true;
+        break;
+      }
+      // The reflexive alone is the one let: "Qoy özü gəlsin." Let him come himself.
+      if (subject == reflexive) {
+        if (subject == n - 1) self = u" " + c.en(subject);
+        c.clear(subject);
+        subject = 0;
+        cleared = true;
+      }
+    }
     if (subject == 0) {
-      c.setEn(n, (singular ? u"let him " : u"let them ") + verb);
+      c.setEn(n, (singular ? u"let him " : u"let them ") + verb + self);
     } else {
       // The subject goes into the verb's slot: "let the children play".
       const bool pronoun = classOf(c.codes(subject)) == k::kPronounClass;
-      c.setEn(n, u"let " + (pronoun ? objectPronoun(c.en(subject)) : c.en(subject)) + u" " + verb);
+      c.setEn(n, u"let " + (pronoun ? objectPronoun(c.en(subject)) : c.en(subject)) + u" " + verb + self);
       c.clear(subject);
       cleared = true;
     }

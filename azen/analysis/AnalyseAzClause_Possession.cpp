@@ -643,6 +643,30 @@ void possessionAfterHave(ClauseView& c) {
   noneBeforeExistence(c);
 }
 
+namespace {
+
+// An order to "you" at the end of the clause ("götür", not asked): its owned nouns in a
+// case belong to the one told.
+bool endsInAnOrder(const ClauseView& c) {
+  return c.n() > 1 && c.codes(c.n()) == codes::kVerbClass && !IsQuestionEnd(State.SentenceEnd);
+}
+
+// After a consonant "your" and "his" in the accusative are spelled alike: "kitabını"
+// (kitab-ın-ı, kitab-ı-nı), "əllərini"; after a vowel "his" has its s ("almasını").
+bool yourOrHisAccusative(const ClauseView& c, int i) {
+  const std::string w = AzEnLowerCase(c.word(i));
+  if (w.size() < 5) return false;
+  const std::string_view vowels = lists::kVowelLettersText.view();
+  const auto vowel = [&](char ch) { return vowels.find(ch) != std::string_view::npos; };
+  const std::size_t end = w.size();
+  static constexpr vrn::AzForm kN("n");
+  static constexpr vrn::AzForm kS("s");
+  if (!vowel(w[end - 1]) || w[end - 2] != kN.view()[0] || !vowel(w[end - 3]) || vowel(w[end - 4])) return false;
+  return !(w[end - 4] == kS.view()[0] && vowel(w[end - 5]));
+}
+
+}  // namespace
+
 void thirdPersonPossessors(ClauseView& c) {
   genitivePronounOwners(c);
   possessedAfterGenitiveNouns(c);
@@ -673,6 +697,9 @@ void thirdPersonPossessors(ClauseView& c) {
         // No verb either (a nominal predicate: "Evindəki pişik ağdır."): "his", as for "o".
         const bool nominalPredicate = kit::hasSuffixCode(c.codes(c.n()), codes::kPredicateForm);
         owner = byVerb.empty() && nominalPredicate ? codes::kPossessorHis : byVerb;
+        // "Əllərini yu." Wash your hands.
+        if (endsInAnOrder(c) && static_cast<std::size_t>(at) + 3 < c.codes(i).size() && yourOrHisAccusative(c, i))
+          owner = codes::kCode087;
       }
       if (!owner.empty()) {
         std::string owned = c.codes(i);

@@ -409,6 +409,14 @@ bool numberNext(const ClauseView& c, int i) {
   return classOf(c.codes(i + 3)) == k::kVerbClass && c.flag(i + 3, k::kObjectFlagDigit) == '1';
 }
 
+// The reflexive said after the subject for emphasis ("O özü gəldi." He came himself;
+// "Qoy o özü qərar versin." Let him decide for himself): "o" points at no reflexive.
+bool emphaticReflexiveNext(const ClauseView& c, int i) {
+  const bool afterLet = i > 1 && lists::LetWord.has(AzEnLowerCase(c.word(i - 1)));
+  return (canBeTheSubjectThere(c, i) || afterLet) && !c.commaAfter(i + 1) && classOf(c.codes(i + 1)) == k::kPronounClass &&
+         !kit::hasSuffixCodes(c.codes(i + 1)) && lists::ReflexiveStems.has(AzEnLowerCase(c.word(i + 1)));
+}
+
 }  // namespace
 
 void farDemonstrativeBeforeVerb(ClauseView& c) {
@@ -419,7 +427,7 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
         negativeWord(c, i + 1) != Negative::None || timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) ||
         pronounInACase(c, i + 1) || personAfterJoin(c, i) || ownedOrCountedNext(c, i) ||
         complementOfBeNext(c, i) || numberNext(c, i) || ownedGenitiveNext(c, i) ||
-        writtenTokenNext(c, i) || quotedNameNext(c, i))
+        writtenTokenNext(c, i) || quotedNameNext(c, i) || emphaticReflexiveNext(c, i))
       c.setPunct(i, ",");
   }
 }
@@ -1034,7 +1042,51 @@ int impliedSubjectVerbSlot(const ClauseView& c) {
   return n;
 }
 
+namespace {
+
+// The doer the verb's ending names goes into slot 1 as "he" or "they"; "o" takes the
+// comma that keeps it from pointing at the noun after it ("that book").
+void insertImpliedSubject(ClauseView& c, bool plural) {
+  if (!insertWordSlot(c.arrays(), 1)) return;
+  const std::string_view pronoun = plural ? words::kThirdPersonPluralPronoun.view() : words::kThirdPersonPronoun.view();
+  c.setWord(1, pronoun);
+  c.setStem(1, pronoun);
+  c.setCodes(1, plural ? std::string(k::kPronounClass) + std::string(k::kPlural) : std::string(k::kPronounClass));
+  c.setEn(1, plural ? u"they" : u"he");
+  c.setPunct(1, plural ? "" : ",");
+  c.setFlags(1, c.flags(2));
+}
+
+// A bare noun opening the clause right before an infinitive is the infinitive's object,
+// and the doer is the one the verb's ending names ("Kitab almaq üçün gəldi." He came to
+// buy a book; "Kitab oxumaq istəyirlər." They want to read a book).
+bool impliedSubjectBeforeInfinitiveObject(ClauseView& c) {
+  const int n = c.n();
+  if (n < 3 || classOf(c.codes(n)) != k::kVerbClass) return false;
+  const std::string& verb = c.codes(n);
+  const bool plural = kit::hasSuffixCode(verb, k::kPlural);
+  std::string singular = verb;
+  if (plural) singular = vrn::ReplaceAll(singular, k::kPlural, "");
+  if (kit::hasSuffixCode(verb, k::kPassive) || !thirdPersonSingular(singular)) return false;
+  int i = 1;
+  while (i < n && kit::inList(k::kAdverbClasses, c.codes(i)) && c.punct(i).empty()) ++i;
+  if (i + 1 >= n || c.codes(i) != k::kNounClass || !c.punct(i).empty() || namesItsDoer(c, i) ||
+      !c.codes(i + 1).starts_with(k::kVerbNoun036) || !c.punct(i + 1).empty())
+    return false;
+  for (int j = i + 2; j < n; ++j) {
+    const std::string_view cls = classOf(c.codes(j));
+    if (cls == k::kVerbClass && !c.codes(j).starts_with(k::kVerbNoun036)) return false;
+    if ((cls == k::kPronounClass || cls == k::kNounClass) && !kit::hasSuffixCodes(c.codes(j))) return false;
+  }
+  insertImpliedSubject(c, plural);
+  if (i == 1) c.setWord(2, AzEnLowerCase(c.word(2)));
+  return true;
+}
+
+}  // namespace
+
 void impliedSubjectBeforeObject(ClauseView& c) {
+  if (impliedSubjectBeforeInfinitiveObject(c)) return;
   const int v = impliedSubjectVerbSlot(c);
   const int i = v - 1;
   if (i < 1 || classOf(c.codes(v)) != k::kVerbClass || c.flag(v, k::kObjectFlagDigit) != '1' ||

@@ -591,6 +591,8 @@ inline constexpr vrn::AzForm kPossessedExcludedTextText(" sız ");
 inline constexpr vrn::AzForm kToFormEndingsText(" ma mə ");
 inline constexpr vrn::AzForm kToFormBlockWordsText(" üçün məqsədi ");
 inline constexpr vrn::AzForm kToFormPrefixWordsText(" üçün lazımdı ");
+// The postposition of purpose after an infinitive ("almaq üçün" to buy).
+inline constexpr vrn::AzForm kPurposeWordText(" üçün ");
 inline constexpr vrn::AzForm kListConjunctionsText(" - və ya ");
 
 inline constexpr WordList ApproximationWord{kApproximationWordText.view(), Match::Equal};
@@ -606,6 +608,7 @@ inline constexpr WordList PossessedExcludedText{kPossessedExcludedTextText.view(
 inline constexpr WordList ToFormEndings{kToFormEndingsText.view(), Match::EndsWith};
 inline constexpr WordList ToFormBlockWords{kToFormBlockWordsText.view(), Match::Whole};
 inline constexpr WordList ToFormPrefixWords{kToFormPrefixWordsText.view(), Match::BeginsWith};
+inline constexpr WordList PurposeWord{kPurposeWordText.view(), Match::Whole};
 inline constexpr WordList ListConjunctions{kListConjunctionsText.view(), Match::Whole};
 
 // ---- coordinated verbs, the verb-form pass, adverbs ----

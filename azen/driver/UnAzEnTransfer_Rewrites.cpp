@@ -1084,6 +1084,30 @@ void commaSetSentenceAdverbs(std::string& text) {
   if (changed) text = padded.substr(1, padded.size() - 2);
 }
 
+// "Ayın neçəsidir?" asks the date, one token the dictionary reads "what is the date";
+// the day asked about goes after it, where English says it ("Bu gün ayın neçəsidir?"
+// What is the date today?).
+void dateQuestion(std::string& text) {
+  static constexpr vrn::AzForm kAsked(" ayın neçəsidir ");
+  static constexpr vrn::AzForm kToken(" ayın_neçəsidir");
+  static constexpr vrn::AzForm kToday(" bu gün");
+  static constexpr vrn::AzForm kTomorrow(" sabah");
+  static constexpr vrn::AzForm kYesterday(" dünən");
+  std::string padded = " " + text + " ";
+  const std::size_t at = padded.find(kAsked.view());
+  if (at == std::string::npos) return;
+  std::string day;
+  std::size_t from = at;
+  for (const std::string_view d : {kToday.view(), kTomorrow.view(), kYesterday.view()})
+    if (at >= d.size() && padded.compare(at - d.size(), d.size(), d) == 0) {
+      day = std::string(d);
+      from = at - d.size();
+      break;
+    }
+  padded.replace(from, at + kAsked.view().size() - from, std::string(kToken.view()) + day + " ");
+  text = padded.substr(1, padded.size() - 2);
+}
+
 void openingMaybe(std::string& text) {
   static constexpr vrn::AzForm kMaybe("bəlkə ");
   const std::size_t first = text.find_first_not_of(' ');
@@ -1516,6 +1540,7 @@ void azen::ApplySentenceRewrites() {
   pastNecessity(text);
   commaSetSentenceAdverbs(text);
   openingMaybe(text);
+  dateQuestion(text);
   neitherNor(text);
   pairWithIle(text);
   State.AsSoonAs = false;

@@ -395,11 +395,28 @@ bool hasEndMark(int i) {
   return isClauseLeadWord(SentenceWords[i]) && SentenceCodes[i + 1] == codes::kPlainPresentVerb;
 }
 
+// The singular forbidding order's -ma/-mə ("getmə"); the infinitive ends in -maq.
+bool endsWithNegatedOrder(std::string_view lowerWord) {
+  static constexpr vrn::AzForm kBack("ma");
+  static constexpr vrn::AzForm kFront("mə");
+  return lowerWord.size() > 2 && (endsWith(lowerWord, kBack.view()) || endsWith(lowerWord, kFront.view()));
+}
+
 // A later word (after `i`) whose code is a predicate key and satisfies `fits`.
 template <class Fits>
 bool laterPredicate(int i, Fits fits) {
   for (int j = i + 1; j <= azen::SentenceWordCount; ++j)
     if (isPredicateKey(azen::SentenceCodes[j]) && fits(azen::SentenceCodes[j])) return true;
+  return false;
+}
+
+// A later word that ends a clause: a predicate key or a noun, adjective or adverb with
+// the copula ("soyuqdur", "buradayam").
+bool laterClauseEnd(int i) {
+  for (int j = i + 1; j <= azen::SentenceWordCount; ++j) {
+    const std::string& code = azen::SentenceCodes[j];
+    if (isPredicateKey(code) || (!startsWith(code, azen::codes::kVerbClass) && isCopulaPredicate(code))) return true;
+  }
   return false;
 }
 
@@ -420,7 +437,18 @@ void markEndOfClause(int i, CloseMarks& marks) {
   const std::string& word = SentenceWords[i];
   // Before "ki" any predicate closes its clause ("şadam ki", "deyiləm ki").
   const bool beforeThat = SentenceWords[i + 1] == words::kConjunctionThat.view();
-  if (isPredicateKey(now) || endsWith(now, codes::kPredicateForm) ||
+  // An adjective or adverb with the copula and a person before a comma is a clause of
+  // its own ("Yaxşıyam, sən necəsən?" I am fine, how are you?): no attribute takes a
+  // person ending.
+  // A forbidding order before a comma and a later predicate ("Sən gəlmə, mən gələcəyəm."
+  // Do not come, I will come): the -ma/-mə form is no infinitive there.
+  const bool forbiddingBeforeComma = SentencePunct[i] == "," && now == codes::kVerbNoun036 &&
+                                     endsWithNegatedOrder(AzEnLowerCase(SentenceWords[i])) &&
+                                     laterClauseEnd(i);
+  const bool personPredicateBeforeComma = SentencePunct[i] == "," && !startsWith(now, codes::kVerbClass) &&
+                                          isCopulaPredicate(now) && now.size() > 6;
+  if (isPredicateKey(now) || endsWith(now, codes::kPredicateForm) || personPredicateBeforeComma ||
+      forbiddingBeforeComma ||
       (beforeThat && closesPredicate(now, SentenceWords[i]))) {
     marks.set(i, true);
     TSoz r;

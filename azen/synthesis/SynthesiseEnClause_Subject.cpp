@@ -296,6 +296,9 @@ void ClauseSynthesis::objects() {
     } else if (!predicateFlags.empty() &&
                (cs.size() == 3 || (complementEnd && predicateD4() == '1'))) {
       append(complementText, u);
+    } else if (lc == c::kCode065 && startsWith(cs, c::kVerbNoun036) && startsWith(en[u], u"to ")) {
+      // The infinitive of purpose closes the clause ("I went to the shop to buy bread").
+      append(end105, u);
     } else if (cs.size() >= 3 && (lc == c::kCode064 || lc == c::kCode065)) {
       append(end305, u);
     } else if (cs.size() >= 4 && lc != c::kCase074 && contains(State.SuffixCodeNumbers, lc)) {

@@ -128,7 +128,7 @@ TEST_F(ShippedSharedVocabulary, WordsOfTheSecondEverydayListFindStemEnglishAndCo
       {"Nazir bəyanat verdi.", "The minister gave a statement."},
       {"Biz yenidən görüşəcəyik.", "We will meet again."},
       {"Sabah qalacayıq.", "We will stay tomorrow."},
-      {"Xilasedicilər sürücülərə kömək etdilər.", "The rescuers helped drivers."},
+      {"Xilasedicilər sürücülərə kömək etdilər.", "The rescuers helped the drivers."},
       {"O, taqaloq dilində danışır.", "He speaks in Tagalog."},
   });
 }
