@@ -30,7 +30,7 @@ TEST_F(ShippedClauseVariants, AClauseAfterAndSharesTheSubjectBeforeIt) {
       {"Anam bazara gedib meyvə aldı.", "My mother went to the market and bought fruit."},
       {"Mən bazara gedib meyvə aldım.", "I went to the market and bought fruit."},
       {"Leyla bazara gedib alma aldı.", "Leyla went to the market and bought an apple."},
-      {"Anam gəldi və yemək bişirdi.", "My mother came and cooked food."},
+      {"Anam gəldi və yemək bişirdi.", "My mother came and cooked."},
       {"Biz evdə idik və çay içdik.", "We were at home and drank tea."},
       // Another person, or a subject written out, keeps its pronoun.
       {"Mən gəldim və kitab aldın.", "I came and you bought a book."},

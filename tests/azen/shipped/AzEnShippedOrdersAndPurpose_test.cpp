@@ -95,6 +95,23 @@ TEST_F(ShippedOrdersAndPurpose, ABareNounBeforeAnInfinitiveIsItsObject) {
   });
 }
 
+TEST_F(ShippedOrdersAndPurpose, EverydayVerbPhrasesOfANounAndAVerb) {
+  expectTranslations({
+      {"Sən mənə bu sualı vermə.", "Do not ask me this question."},
+      {"O mənə çox sual verir.", "He asks me many questions."},
+      {"Sual verə bilərəm?", "Can I ask a question?"},
+      {"O mənə xəbər verdi.", "He informed me."},
+      {"Buna fikir ver.", "Pay attention to this."},
+      {"Mən şəkil çəkdim.", "I took a picture."},
+      {"Onlar şəkil çəkmədilər.", "They did not take a picture."},
+      {"Anam yemək bişirir.", "My mother cooks."},
+      {"Mən yemək bişirmək üçün evə getdim.", "I went home to cook."},
+      {"Biz səhv etmədik.", "We did not make a mistake."},
+      {"Diqqət et!", "Pay attention!"},
+      {"Pizza sifariş verdik.", "We ordered a pizza."},
+  });
+}
+
 TEST_F(ShippedOrdersAndPurpose, TheDateIsAskedWithItsDay) {
   expectTranslations({
       {"Bu gün ayın neçəsidir?", "What is the date today?"},

@@ -253,12 +253,12 @@ TEST_F(ShippedVerbs, DativePronounStandsBeforeTheObject) {
       {"Qız ona çiçək verdi.", "The girl gave him a flower."},
       {"Biz onlara hədiyyə göndərdik.", "We sent them a present."},
       {"Onlar mənə kitab verdilər.", "They gave me a book."},
-      {"Mən sənə bir sual verəcəyəm.", "I will give you a question."},
+      {"Mən sənə bir sual verəcəyəm.", "I will ask you a question."},
       {"Mən ona məktub yazmadım.", "I did not write him a letter."},
       {"Mən ona evdə kitab verdim.", "I gave him a book at home."},
       {"Sən ona kitab verdin?", "Did you give him a book?"},
       // A noun in the dative keeps "to" and its place after the object.
-      {"Müəllim uşaqlara sual verdi.", "The teacher gave a question to the children."},
+      {"Müəllim uşaqlara sual verdi.", "The teacher asked a question to the children."},
   });
 }
 
