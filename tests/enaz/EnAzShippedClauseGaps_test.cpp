@@ -3,8 +3,8 @@
 // possessive with its noun; the sentence's verb after it negated or not), a clause
 // about its subject that keeps its object's accusative, a verb that takes an object
 // inside an infinitive, the perfect with a length of time, "would" after a verb of
-// saying, a clause of "that" after "tell" and a noun, and an -ing form after "after" or
-// "before". Each kind is tried in several persons, negated, in a question, and beside
+// saying, a clause of "that" after "tell" and a noun, an -ing form after "after" or
+// "before", and be in an indirect question ("onun niyə hirsli olduğunu"). Each kind is tried in several persons, negated, in a question, and beside
 // the sentences it must leave as they are.
 #include "ShippedEnAz.h"
 
@@ -119,6 +119,24 @@ TEST_F(ShippedClauseGaps, AnIngFormAfterAfterOrBeforeIsAClauseOfTime) {
       {"After getting home, I will call you.", "Mən evə çatdıqdan sonra sənə zəng edəcəyəm."},
       {"Before going to bed, she reads a book.", "O yatmadan əvvəl kitab oxuyur."},
       {"After running, he was tired.", "O qaçdıqdan sonra yorğun idi."},
+  });
+}
+
+TEST_F(ShippedClauseGaps, BeInAnIndirectQuestionIsTheParticipleOfOl) {
+  // Its pronoun subject takes the genitive, unless the sentence's own subject is the
+  // same; a question of a full verb and a clause of "that" stay as they were.
+  expectTranslations({
+      {"I don't understand why he is angry.", "Mən onun niyə hirsli olduğunu başa düşmürəm."},
+      {"I know why she is sad.", "Mən onun niyə kədərli olduğunu bilirəm."},
+      {"I know where they were.", "Mən onların harada olduqlarını bilirəm."},
+      {"Do you know why they are late?", "Sən onların niyə gec olduqlarını bilirsən?"},
+      {"I don't know why I am tired.", "Mən niyə yorğun olduğumu bilmirəm."},
+      {"She asked me where we were.", "O, məndən bizim harada olduğumuzu soruşdu."},
+      {"I understand why you are angry.", "Mən sənin niyə hirsli olduğunu başa düşürəm."},
+      {"Tell me why you are sad.", "Mənə sənin niyə kədərli olduğunu de."},
+      {"I know why she lives here.", "Mən onun niyə burada yaşadığını bilirəm."},
+      {"I know where she lives.", "Mən onun harada yaşadığını bilirəm."},
+      {"I know that he is angry.", "Mən bilirəm ki, o hirslidir."},
   });
 }
 
