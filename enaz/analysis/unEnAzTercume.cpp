@@ -914,6 +914,9 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     WriteDatesMonthFirst(body);
     ReadPerfectOfBeSinceAsPresent(body);
+    ReadLastingPerfectAsContinuous(body);
+    ReadReportedWouldAsFuture(body);
+    ReadIngAfterTimeWordAsClause(body);
     InsertImpliedThat(body);
     InsertImpliedRelativePronoun(body);
     const std::u16string prepared = body;

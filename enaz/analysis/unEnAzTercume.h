@@ -162,6 +162,19 @@ KeptWords KeepWordsOutsideAnsi(std::u16string& text);
 // found before its predicate. The capital of the first word moves with it; a "not"
 // after the auxiliary stays after it ("Can not you swim" -> "You can not swim").
 void PutSubjectBeforeAuxiliary(std::u16string& text);
+// The perfect of a verb that goes on up to now, with a length of time after it, is
+// that of the continuous: "He has lived here for ten years" -> "He has been living here
+// for ten years" (O, on ildir burada yaşayır); also with "since". The perfect of be has
+// its own pass, and a perfect of a finished change ("has lost") stays.
+void ReadLastingPerfectAsContinuous(std::u16string& text);
+// "would" after a verb of saying or thinking in the past is the future seen from then:
+// "He said that he would come" -> "He said that he will come" (O dedi ki, gələcək); a
+// sentence with "if" or "would like" keeps it.
+void ReadReportedWouldAsFuture(std::u16string& text);
+// An -ing form after "after" or "before" is a clause of time with the subject of the
+// sentence: "After finishing her work, she left" -> "After she finishes her work, she
+// left" (İşini bitirdikdən sonra getdi); its converb takes no tense of its own.
+void ReadIngAfterTimeWordAsClause(std::u16string& text);
 // A clause after a verb of saying or knowing (or such an adjective) without "that"
 // gets the "that" it leaves out, so that it becomes a clause of "ki": "I think he is
 // right" -> "I think that he is right" ("Mən düşünürəm ki, o haqlıdır"). A clause opens

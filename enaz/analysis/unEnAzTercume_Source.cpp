@@ -1038,48 +1038,332 @@ constexpr std::u16string_view kNoClauseVerb[] = {u"and", u"or", u"but", u"if", u
                                                 u"so", u"that", u"who", u"which", u"to", u"too",
                                                 u"not", u"also", u"both", u"before", u"after",
                                                 u"until", u"till", u"while", u"since", u"unless",
-                                                u"though", u"although", u"once", u"whether"};
+                                                u"though", u"although", u"once", u"whether",
+                                                u"nor", u"than", u"as", u"then", u"yet"};
 // Verbs and be after which a noun phrase first in the sentence is a subject with its
 // relative clause before them ("The book I read was good").
 constexpr std::u16string_view kLaterFinite[] = {u"am",   u"is",   u"are",   u"was",  u"were",
                                                 u"will", u"can",  u"could", u"must", u"should",
-                                                u"has",  u"have", u"had",   u"would", u"may"};
+                                                u"has",  u"have", u"had",   u"would", u"may",
+                                                u"do",   u"does", u"did",   u"might", u"shall"};
+// Nouns of time that open a sentence as its adverb, the clause after them its main
+// clause ("The next day we went home", "That night they stayed").
+constexpr std::u16string_view kTimeNouns[] = {u"day",    u"days",    u"morning", u"evening", u"night",
+                                              u"week",   u"weeks",   u"month",   u"months",  u"year",
+                                              u"years",  u"weekend", u"afternoon", u"summer", u"winter",
+                                              u"spring", u"autumn",  u"time",    u"moment",  u"minute",
+                                              u"hour",   u"second"};
+
+}  // namespace
+
+namespace {
+
+// Possessive determiners of a noun that is the subject of such a clause ("the cake my
+// mother made").
+constexpr std::u16string_view kPossessiveDeterminers[] = {u"my", u"your", u"his", u"her", u"our", u"their"};
+// Pronouns that a relative clause without its pronoun follows with no determiner
+// ("Everything you said is true").
+constexpr std::u16string_view kIndefiniteHeads[] = {u"everything", u"something", u"anything", u"nothing",
+                                                    u"everyone",   u"someone",   u"anyone",   u"everybody",
+                                                    u"somebody",   u"anybody"};
+
+std::u16string_view withoutStop(std::u16string_view word) {
+  while (!word.empty() && std::u16string_view(u".!?,").find(word.back()) != std::u16string_view::npos)
+    word.remove_suffix(1);
+  return word;
+}
+
+// A verb that is no noun: a headword of the verb class alone ("came", "sent"), or a
+// regular past of such a verb ("played", "cooked", "tried", "stopped").
+bool isVerbOnly(std::u16string_view word) {
+  if (!isLetterWord(word)) return false;
+  const std::u16string w = asciiLowered(word);
+  const auto verbNoNoun = [](const std::u16string& x) {
+    return hasClass(x, codes::kVerbClass) && !hasClass(x, codes::kNounClass);
+  };
+  if (verbNoNoun(w)) return true;
+  if (w.size() < 5 || !w.ends_with(u"ed")) return false;
+  const std::u16string stem = w.substr(0, w.size() - 2);
+  const auto isVerb = [](const std::u16string& x) { return hasClass(x, codes::kVerbClass); };
+  if (isVerb(stem) || isVerb(w.substr(0, w.size() - 1))) return true;
+  if (stem.ends_with(u"i") && isVerb(stem.substr(0, stem.size() - 1) + u"y")) return true;
+  return stem.size() > 2 && stem[stem.size() - 1] == stem[stem.size() - 2] && isVerb(stem.substr(0, stem.size() - 1));
+}
+
+// A noun, in the singular or the plural ("photos", "boxes", "cities").
+bool isNounWord(std::u16string_view word) {
+  if (!isLetterWord(word)) return false;
+  const std::u16string w = asciiLowered(word);
+  if (hasClass(w, codes::kNounClass)) return true;
+  if (w.size() < 4 || !w.ends_with(u"s")) return false;
+  if (hasClass(w.substr(0, w.size() - 1), codes::kNounClass)) return true;
+  if (w.ends_with(u"ies") && hasClass(w.substr(0, w.size() - 3) + u"y", codes::kNounClass)) return true;
+  return w.ends_with(u"es") && hasClass(w.substr(0, w.size() - 2), codes::kNounClass);
+}
+
+// How many words make the subject of a relative clause without its pronoun that opens
+// at `at`, its verb right after it: a subject pronoun, a name, or a possessive
+// determiner or "the" with its noun ("the questions the teacher asked"); 0 when none
+// opens there. A name's or a noun's clause
+// needs a verb that is no noun ("the book my brother gave me", never "the boy my book").
+std::size_t relativeSubjectLength(const std::vector<std::u16string>& words, std::size_t at) {
+  const std::size_t n = words.size();
+  if (at + 1 >= n) return 0;
+  const std::u16string_view first = words[at];
+  if (isOneOf(first, kRelativeSubjects)) return 1;
+  if (!isLetterWord(first)) return 0;
+  if (first[0] >= u'A' && first[0] <= u'Z' && first.size() > 1 && isVerbOnly(withoutStop(words[at + 1]))) return 1;
+  if ((isOneOf(first, kPossessiveDeterminers) || isOneOf(first, {u"the"})) && at + 2 < n && isNounWord(words[at + 1]) &&
+      isVerbOnly(withoutStop(words[at + 2])))
+    return 2;
+  return 0;
+}
 
 }  // namespace
 
 void enaz::InsertImpliedRelativePronoun(std::u16string& text) {
   std::vector<std::u16string> words = wordsBetweenBlanks(text);
   const std::size_t n = words.size();
-  for (std::size_t k = 1; k + 2 < n; ++k) {
-    if (!isLetterWord(words[k]) || isOneOf(words[k], kRelativePronouns) ||
-        !isOneOf(words[k + 1], kRelativeSubjects))
+  for (std::size_t k = 0; k + 2 < n; ++k) {
+    if (!isLetterWord(words[k]) || isOneOf(words[k], kRelativePronouns)) continue;
+    const std::size_t subject = relativeSubjectLength(words, k + 1);
+    if (subject == 0 || k + 1 + subject >= n) continue;
+    // A name's or a noun's clause follows a noun ("Neither my brother nor my sister came").
+    if (!isOneOf(words[k + 1], kRelativeSubjects) && !isOneOf(words[k], kIndefiniteHeads) &&
+        !isNounWord(words[k]))
       continue;
+    const std::size_t verbAt = k + 1 + subject;
     // The clause's verb, with the sentence's stop when it is the last word.
-    std::u16string_view verb = words[k + 2];
-    while (!verb.empty() && std::u16string_view(u".!?").find(verb.back()) != std::u16string_view::npos) verb.remove_suffix(1);
+    const std::u16string_view verb = withoutStop(words[verbAt]);
     if (!isLetterWord(verb) || isOneOf(verb, kNoClauseVerb)) continue;
     // The determiner right before the noun, or before one word in between ("the only
-    // woman", "the new car").
-    std::size_t d = k - 1;
-    if (!isOneOf(words[d], kRelativeDeterminers)) {
-      if (d == 0 || !isLetterWord(words[d]) || !isOneOf(words[d - 1], kRelativeDeterminers)) continue;
-      --d;
+    // woman", "the new car"); "everything", "someone" take none.
+    std::size_t d = k;
+    if (!isOneOf(words[k], kIndefiniteHeads)) {
+      if (k == 0) continue;
+      d = k - 1;
+      if (!isOneOf(words[d], kRelativeDeterminers)) {
+        if (d == 0 || !isLetterWord(words[d]) || !isOneOf(words[d - 1], kRelativeDeterminers)) continue;
+        --d;
+      }
+      if (isOneOf(words[k], kRelativeDeterminers) || isOneOf(words[k], kSubjectPronouns)) continue;
     }
-    if (isOneOf(words[k], kRelativeDeterminers) || isOneOf(words[k], kSubjectPronouns)) continue;
     // A conjunction is no noun: "the car and he cut" joins two clauses.
     if (isOneOf(words[k], kNoClauseVerb)) continue;
     if (d == 0) {
       // First in the sentence the noun phrase is a subject: a verb of its own follows
-      // the clause.
+      // the clause. A noun of time opens the main clause as its adverb ("This morning
+      // I saw him").
+      if (isOneOf(words[k], kTimeNouns)) continue;
+      // The verb of its own is an auxiliary or be ("The book I read was good", "The
+      // people we invited did not come"), or a verb that is no noun ("The guests we
+      // invited came", "The children we met played outside").
       bool finite = false;
-      for (std::size_t m = k + 3; m < n && !finite; ++m) finite = isOneOf(words[m], kLaterFinite);
+      for (std::size_t m = verbAt + 1; m < n && !finite; ++m) {
+        const std::u16string_view later = withoutStop(words[m]);
+        finite = isOneOf(later, kLaterFinite) || (!isOneOf(later, kNoClauseVerb) && isVerbOnly(later));
+      }
       if (!finite) continue;
     } else {
       const std::u16string& before = words[d - 1];
       if (!isLetterWord(before) || isOneOf(before, kTellingVerbs)) continue;
       if (d == 1 && isOneOf(before, kFrontPrepositions)) continue;
     }
-    words.insert(words.begin() + static_cast<std::ptrdiff_t>(k + 1), u"that");
+    // After "everything", "someone" the pronoun of a thing or a person: "that" there is
+    // read as the demonstrative.
+    std::u16string_view pronoun = u"that";
+    if (isOneOf(words[k], kIndefiniteHeads)) pronoun = asciiLowered(words[k]).ends_with(u"thing") ? u"which" : u"who";
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(k + 1), std::u16string(pronoun));
+    text = joinedByBlanks(words);
+    return;
+  }
+}
+
+namespace {
+
+// Units of a length of time after "for" ("for ten years", "for a week").
+constexpr std::u16string_view kDurationUnits[] = {
+    u"minute", u"minutes", u"hour", u"hours",   u"day",  u"days",  u"week", u"weeks",
+    u"month",  u"months",  u"year", u"years",   u"ages", u"while", u"time", u"decade", u"decades"};
+// Words between "for" and its unit: an article, a numeral, a quantity, an adjective of
+// length ("for a long time", "for many years", "for ten years").
+constexpr std::u16string_view kDurationCounts[] = {
+    u"a",     u"an",     u"one",    u"two",   u"three",   u"four",   u"five",    u"six",   u"seven",
+    u"eight", u"nine",   u"ten",    u"eleven", u"twelve", u"fifteen", u"twenty", u"thirty", u"many",
+    u"several", u"few",  u"long",   u"some",  u"the",     u"last",   u"past",    u"whole"};
+// Participles of irregular verbs that a state or an activity lasting up to now takes,
+// with their -ing forms; "been" is read by its own pass, "had" and the participles of
+// a finished change ("lost", "gone") stay perfect.
+constexpr std::pair<std::u16string_view, std::u16string_view> kLastingParticiples[] = {
+    {u"known", u"knowing"},     {u"taught", u"teaching"}, {u"kept", u"keeping"},
+    {u"slept", u"sleeping"},    {u"sat", u"sitting"},     {u"stood", u"standing"},
+    {u"driven", u"driving"},    {u"written", u"writing"}, {u"read", u"reading"},
+    {u"worn", u"wearing"},      {u"spoken", u"speaking"}, {u"done", u"doing"},
+    {u"run", u"running"},       {u"led", u"leading"},     {u"felt", u"feeling"},
+    {u"thought", u"thinking"},  {u"built", u"building"},  {u"spent", u"spending"},
+    {u"swum", u"swimming"},     {u"sung", u"singing"},    {u"drunk", u"drinking"},
+    {u"eaten", u"eating"},      {u"grown", u"growing"},   {u"ridden", u"riding"},
+    {u"sold", u"selling"},      {u"paid", u"paying"},     {u"sent", u"sending"}};
+
+// The -ing form of a participle that lasts: an irregular one of the list, or a regular
+// "-ed" form of a verb ("lived" -> "living", "studied" -> "studying", "stopped" ->
+// "stopping"); empty for any other word.
+std::u16string lastingIngForm(std::u16string_view participle) {
+  const std::u16string w = asciiLowered(participle);
+  for (const auto& [form, ing] : kLastingParticiples)
+    if (w == form) return std::u16string(ing);
+  if (!isLetterWord(w) || w.size() < 5 || !w.ends_with(u"ed") || !isVerbOnly(w)) return {};
+  std::u16string stem = w.substr(0, w.size() - 2);
+  if (stem.ends_with(u"i") && stem.size() > 2 && std::u16string_view(u"aeiou").find(stem[stem.size() - 2]) == std::u16string_view::npos)
+    stem.back() = u'y';
+  if (stem.ends_with(u"e")) return {};  // "agreed", "freed": no form to read back
+  return stem + u"ing";
+}
+
+// Whether words[at..] is "for" and a length of time ("for ten years", "for years", "for
+// a long time"), or "since" and a point or a clause.
+bool opensLengthOfTime(const std::vector<std::u16string>& words, std::size_t at) {
+  const std::u16string head = asciiLowered(words[at]);
+  if (head == u"since") return at + 1 < words.size();
+  if (head != u"for") return false;
+  for (std::size_t m = at + 1; m < words.size() && m <= at + 4; ++m) {
+    const std::u16string_view w = withoutStop(words[m]);
+    const bool digits = !w.empty() && std::all_of(w.begin(), w.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    if (isOneOf(w, kDurationUnits)) return true;
+    if (!digits && !isOneOf(w, kDurationCounts)) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void enaz::ReadLastingPerfectAsContinuous(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  for (std::size_t j = 0; j + 2 < words.size(); ++j) {
+    const std::u16string lowered = asciiLowered(words[j]);
+    const bool contracted = lowered.size() > 3 && (lowered.ends_with(u"'ve") || lowered.ends_with(u"\u2019ve"));
+    if (lowered != u"have" && lowered != u"has" && !contracted) continue;
+    // The participle right after have; a question's subject ("Have you lived") stays
+    // out, its order is settled before.
+    const std::u16string ing = lastingIngForm(words[j + 1]);
+    if (ing.empty()) continue;
+    // The length of time in the same clause: "for ten years", "since 2010", "since we
+    // were children".
+    bool lasting = false;
+    for (std::size_t m = j + 2; m < words.size() && !lasting; ++m) {
+      lasting = opensLengthOfTime(words, m);
+      if (words[m].ends_with(u",")) break;
+    }
+    if (!lasting) continue;
+    words[j + 1] = u"been " + ing;
+    text = joinedByBlanks(words);
+    return;
+  }
+}
+
+namespace {
+
+// Verbs of saying, thinking and promising in the past, after which "would" is the
+// future seen from the past ("He said that he would come": O dedi ki, gələcək).
+constexpr std::u16string_view kReportingPasts[] = {
+    u"said",    u"told",     u"thought",  u"promised", u"knew",    u"hoped",     u"hopeed",    u"believed",
+    u"wrote",   u"explained", u"replied", u"answered", u"announced", u"decided", u"expected",
+    u"felt",    u"guessed",  u"realised", u"realized", u"warned",  u"assured",   u"agreed",
+    u"swore",   u"admitted", u"claimed",  u"mentioned", u"was",    u"were",      u"sure"};
+// Words that make "would" a wish or a condition that stays as it is.
+constexpr std::u16string_view kWouldStays[] = {u"if", u"unless", u"like", u"rather", u"love", u"prefer"};
+// The words that close a subject right before "would".
+constexpr std::u16string_view kPronounSubjects[] = {u"i", u"you", u"he", u"she", u"it", u"we", u"they"};
+
+}  // namespace
+
+void enaz::ReadReportedWouldAsFuture(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  for (std::size_t w = 0; w < n; ++w)
+    if (isOneOf(withoutStop(words[w]), kWouldStays)) return;
+  std::size_t reporting = n;
+  for (std::size_t w = 0; w < n && reporting == n; ++w)
+    if (isOneOf(withoutStop(words[w]), kReportingPasts) && !isOneOf(words[w], {u"was", u"were", u"sure"}))
+      reporting = w;
+  // "was sure that", "were sure": be and "sure" say it too.
+  for (std::size_t w = 0; w + 1 < n && reporting == n; ++w)
+    if (isOneOf(words[w], {u"was", u"were"}) && isOneOf(words[w + 1], {u"sure", u"certain"})) reporting = w + 1;
+  if (reporting == n) return;
+  bool changed = false;
+  for (std::size_t w = reporting + 2; w + 1 < n; ++w) {
+    if (asciiLowered(words[w]) != u"would") continue;
+    const std::u16string_view before = words[w - 1];
+    const bool name = isLetterWord(before) && before[0] >= u'A' && before[0] <= u'Z' && w - 1 > reporting;
+    if (!isOneOf(before, kPronounSubjects) && !name) continue;
+    // "would have" is a past that did not happen; a question's "would you" stays.
+    const std::u16string_view next = withoutStop(words[w + 1]);
+    if (isOneOf(next, {u"have"}) || isOneOf(next, kPronounSubjects)) continue;
+    words[w] = u"will";
+    changed = true;
+  }
+  if (changed) text = joinedByBlanks(words);
+}
+
+namespace {
+
+// The bare verb of an -ing form, found as a verb of the dictionary: "finishing" ->
+// "finish", "making" -> "make", "running" -> "run"; empty when none is.
+std::u16string bareVerbOfIng(std::u16string_view ing) {
+  const std::u16string w = asciiLowered(ing);
+  if (!isLetterWord(w) || w.size() < 5 || !w.ends_with(u"ing")) return {};
+  const std::u16string stem = w.substr(0, w.size() - 3);
+  const auto verb = [](const std::u16string& x) { return hasClass(x, codes::kVerbClass); };
+  if (stem.size() >= 2 && stem[stem.size() - 1] == stem[stem.size() - 2] && verb(stem.substr(0, stem.size() - 1)))
+    return stem.substr(0, stem.size() - 1);
+  if (stem.ends_with(u"y") && verb(stem.substr(0, stem.size() - 1) + u"ie")) return stem.substr(0, stem.size() - 1) + u"ie";
+  if (verb(stem + u"e") && !verb(stem)) return stem + u"e";
+  if (verb(stem)) return stem;
+  return {};
+}
+
+// The present of a bare verb with its subject: "he finish" -> "finishes".
+std::u16string presentFor(std::u16string_view subject, const std::u16string& verb) {
+  if (!isOneOf(subject, {u"he", u"she", u"it"})) return verb;
+  if (verb == u"have") return u"has";
+  if (verb.ends_with(u"s") || verb.ends_with(u"sh") || verb.ends_with(u"ch") || verb.ends_with(u"x") ||
+      verb.ends_with(u"z") || verb.ends_with(u"o"))
+    return verb + u"es";
+  if (verb.size() > 1 && verb.ends_with(u"y") &&
+      std::u16string_view(u"aeiou").find(verb[verb.size() - 2]) == std::u16string_view::npos)
+    return verb.substr(0, verb.size() - 1) + u"ies";
+  return verb + u"s";
+}
+
+}  // namespace
+
+void enaz::ReadIngAfterTimeWordAsClause(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  if (n < 4) return;
+  for (std::size_t w = 0; w + 1 < n; ++w) {
+    if (!isOneOf(words[w], {u"after", u"before"})) continue;
+    const std::u16string verb = bareVerbOfIng(withoutStop(words[w + 1]));
+    if (verb.empty() || verb == u"be") continue;
+    // The subject of the sentence: the pronoun after the comma of a phrase put first
+    // ("After finishing her work, she left"), or the pronoun that opens the sentence
+    // ("She left after finishing her work").
+    std::u16string subject;
+    if (w == 0) {
+      std::size_t comma = 1;
+      while (comma < n && !words[comma].ends_with(u",")) ++comma;
+      if (comma + 1 >= n || !isOneOf(words[comma + 1], kPronounSubjects)) continue;
+      subject = asciiLowered(words[comma + 1]);
+    } else if (isOneOf(words[0], kPronounSubjects)) {
+      subject = asciiLowered(words[0]);
+    } else {
+      continue;
+    }
+    const std::u16string& typed = words[w + 1];
+    std::u16string form = presentFor(subject, verb) + typed.substr(withoutStop(typed).size());
+    // The subject keeps the letter case of the sentence's first word it follows.
+    std::u16string pronoun = subject == u"i" ? u"I" : subject;
+    words[w + 1] = pronoun + u" " + form;
     text = joinedByBlanks(words);
     return;
   }

@@ -16,6 +16,7 @@
 #include "enaz/synthesis/SintezFeatures.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 using namespace std::string_view_literals;
@@ -717,6 +718,86 @@ void placeQuestionWordBeforeVerb(TBudaqCumleMassivi& clauses) {
   }
 }
 
+// The forms of be and its person in an indirect question with a pronoun subject:
+// the copula each person takes in a predicate of be, the participle of "ol" with that
+// person's possessive and the accusative, and the subject's genitive.
+struct BeInQuestion {
+  std::string_view english;                       // the subject pronoun
+  std::array<std::u16string_view, 4> copulas;     // of the present, any harmony
+  std::u16string_view participle;                 // olduğumu, olduğunu, ...
+  std::u16string_view genitive;                   // mənim, sənin, ...
+};
+constexpr BeInQuestion kBeInQuestion[] = {
+    {"i", {u"yam", u"yəm", u"am", u"əm"}, u"olduğumu", u"mənim"},
+    {"you", {u"san", u"sən", u"", u""}, u"olduğunu", u"sənin"},
+    {"he", {u"dır", u"dir", u"dur", u"dür"}, u"olduğunu", u"onun"},
+    {"she", {u"dır", u"dir", u"dur", u"dür"}, u"olduğunu", u"onun"},
+    {"it", {u"dır", u"dir", u"dur", u"dür"}, u"olduğunu", u"onun"},
+    {"we", {u"yıq", u"yik", u"ıq", u"ik"}, u"olduğumuzu", u"bizim"},
+    {"they", {u"dırlar", u"dirlər", u"lar", u"lər"}, u"olduqlarını", u"onların"},
+};
+constexpr std::string_view kBeForms[] = {"am", "is", "are", "was", "were"};
+constexpr std::string_view kQuestionHeads[] = {"why", "where", "how", "when", "what", "who"};
+
+// An indirect question whose predicate is be with an adjective, a place or a noun
+// takes the participle of "ol" as a verb would take its own: "why he is angry" ->
+// "onun niyə hirsli olduğunu", "where they were" -> "onların harada olduqlarını". The
+// copula or "idi" goes, the pronoun subject takes the genitive.
+void beAsParticipleInIndirectQuestions(TBudaqCumleMassivi& clauses) {
+  for (TBudaqCumle& clause : clauses) {
+    if (!hasType(clause, sc::kClauseObject)) continue;
+    TSoz* subject = nullptr;
+    TSoz* be = nullptr;
+    bool asks = false;
+    for (enaz::THCumle& part : clause.Hisseler)
+      for (TSoz& word : part.Sozler) {
+        if (word.Oxunushlar.empty()) continue;
+        const std::string text = vrn::LowerCaseAz(word.Oxunushlar.front().EnMetn);
+        if (std::find(std::begin(kQuestionHeads), std::end(kQuestionHeads), text) != std::end(kQuestionHeads))
+          asks = true;
+        if (subject == nullptr && word.KodInf.Kod == sc::kSubjectPronoun) subject = &word;
+        if (enaz::KodBashlayir(word.KodInf.Kod, sc::kVerbClass) && !word.NeticeMetni.empty()) {
+          const bool isBe = std::find(std::begin(kBeForms), std::end(kBeForms), text) != std::end(kBeForms);
+          be = isBe ? &word : nullptr;
+        }
+      }
+    if (!asks || subject == nullptr || be == nullptr || subject->Oxunushlar.empty()) continue;
+    const std::string pronoun = vrn::LowerCaseAz(subject->Oxunushlar.front().EnMetn);
+    const auto person = std::find_if(std::begin(kBeInQuestion), std::end(kBeInQuestion),
+                                     [&](const BeInQuestion& b) { return b.english == pronoun; });
+    if (person == std::end(kBeInQuestion)) continue;
+    std::u16string predicate = vrn::azFormToWide(be->NeticeMetni);
+    const std::size_t blank = predicate.rfind(u' ');
+    if (blank != std::u16string::npos && std::u16string_view(predicate).substr(blank + 1).starts_with(u"idi")) {
+      predicate.erase(blank);  // "kədərli idi", "harada idilər"
+    } else {
+      bool stripped = false;
+      for (std::u16string_view copula : person->copulas)
+        if (!copula.empty() && predicate.size() > copula.size() + 1 && predicate.ends_with(copula)) {
+          predicate.erase(predicate.size() - copula.size());
+          stripped = true;
+          break;
+        }
+      // The third person may stand without its copula; any other keeps its form.
+      if (!stripped && person->english != "he" && person->english != "she" && person->english != "it") continue;
+    }
+    if (predicate.empty()) continue;
+    be->NeticeMetni = vrn::wideToAzForm(predicate + u" " + std::u16string(person->participle));
+    // The subject of the sentence's own clause says the person once: "Mən niyə yorğun
+    // olduğumu bilmirəm".
+    bool sameSubject = false;
+    for (const TBudaqCumle& other : clauses) {
+      if (&other == &clause) break;
+      for (const enaz::THCumle& part : other.Hisseler)
+        for (const TSoz& word : part.Sozler)
+          if (word.KodInf.Kod == sc::kSubjectPronoun && !word.Oxunushlar.empty() &&
+              vrn::LowerCaseAz(word.Oxunushlar.front().EnMetn) == pronoun)
+            sameSubject = true;
+    }
+    subject->NeticeMetni = sameSubject ? std::string() : vrn::wideToAzForm(person->genitive);
+  }
+}
+
 }  // namespace
 
 void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& groups,
@@ -739,6 +820,7 @@ void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& g
     BoshBCleriSil(clauses);
     askBothWays(clauses);
     placeQuestionWordBeforeVerb(clauses);
+    beAsParticipleInIndirectQuestions(clauses);
     resetAssemblyLists();
     result.clear();
     embedClauses(clauses, groups);

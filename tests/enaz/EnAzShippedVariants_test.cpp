@@ -90,7 +90,7 @@ TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
       {"If you do not hurry, you will be late.", "Əgər sən tələsməsən, gecikəcəksən."},
       {"Since you are here, we can start.", "Madam ki sən buradasan, biz başlaya bilirik."},
       {"We stayed at home since it was cold.", "Madam ki soyuq idi, biz evdə qaldıq."},
-      {"I have lived here since 2010.", "Mən 2010-dan bəri burada yaşamışam."},
+      {"I have lived here since 2010.", "Mən 2010-dan bəri burada yaşayıram."},
       {"He works so that his children can study.", "O işləyir ki, uşaqları öyrənə bilsinlər."},
       {"Speak slowly so that they understand.", "Yavaş danış ki, onlar başa düşsünlər."},
       {"I work so that I can live.", "Mən işləyirəm ki, yaşaya bilim."},

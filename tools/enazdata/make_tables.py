@@ -289,7 +289,8 @@ def relative_rows(meanings):
     """The participle meanings of a verb in a relative clause (before, Azerbaijani word,
     own, after codes, meaning tags, condition), one pair for each of its Azerbaijani
     words: the after codes of the first plain meaning of that word stay (the
-    case the verb gives its other complement), an object's accusative does not. A sense
+    case the verb gives its other complement), an object's accusative only where the
+    clause is about its subject and has its object (tested by the verb's "vt"). A sense
     that names a relative-clause condition itself gets none, and so does one whose meanings
     carry codes or tags of a construction of their own (have as possession)."""
     if any("cttyn" in condition for *_, condition in meanings):
@@ -320,8 +321,13 @@ def relative_rows(meanings):
                 if not transitive or (object_after and object_after != after)]
     with_subject = [(GENITIVE, az, RELATIVE_WITH_SUBJECT[0], after, mtags,
                      RELATIVE_WITH_SUBJECT[1]) for az, after, mtags, _ in words]
-    of_subject = [("", az, RELATIVE_OF_SUBJECT[0], after, mtags, RELATIVE_OF_SUBJECT[1])
-                  for az, after, mtags, _ in words]
+    # The clause about its subject keeps its own object, whose case is the verb's as in
+    # a clause of its own ("pəncərəni sındıran oğlan", "məktub yazan qız").
+    of_subject = [("", az, RELATIVE_OF_SUBJECT[0], object_after if transitive else after, mtags,
+                   RELATIVE_OF_SUBJECT[1] + "&" + TRANSITIVE if transitive else RELATIVE_OF_SUBJECT[1])
+                  for az, after, mtags, object_after in words
+                  for transitive in (True, False)
+                  if not transitive or (object_after and object_after != after)]
     return indirect + with_subject + of_subject
 
 
