@@ -53,4 +53,11 @@ inline constexpr int kRowNounPhrase = 50;
 // The preposition of the instrument and companion ("ilə").
 inline constexpr std::string_view kWith = "with";
 
+// Adverbs of place and of how often that stand after a definite object in Azerbaijani
+// as they do in English ("açarlarımı evdə qoydum", "eynəyimi heç yerdə tapa bilmirəm",
+// "kitabı iki dəfə oxudum"); adverbs of time keep their place before it.
+inline constexpr std::string_view kAdverbsAfterObject[] = {
+    "anywhere", "everywhere", "somewhere", "nowhere", "here", "there", "home", "at home",
+    "outside", "inside", "upstairs", "downstairs", "abroad", "twice", "again"};
+
 }  // namespace enaz::codes
