@@ -418,6 +418,10 @@ def load_irregular(dictionary):
     for form, code, tags, meanings, stem in forms:
         if form in dictionary.entries:
             if any(s["code"] == code for s in dictionary.entries[form]["senses"]):
+                # A headword that gives the past itself beside a sense of its own (left:
+                # "sol") keeps the stem of the lemma, read as its "-ed" form.
+                if code == "001000010" and not dictionary.entries[form]["stem"]:
+                    dictionary.entries[form]["stem"] = stem
                 continue
             # A headword of its own (put, left, saw) keeps its own spelling as stem.
             stem = ""
