@@ -52,6 +52,8 @@ inline constexpr int kRowNounPhrase = 50;
 
 // The preposition of the instrument and companion ("ilə").
 inline constexpr std::string_view kWith = "with";
+// The preposition of the whole a part is taken of ("two of them").
+inline constexpr std::string_view kOf = "of";
 
 // Adverbs of place and of how often that stand after a definite object in Azerbaijani
 // as they do in English ("açarlarımı evdə qoydum", "eynəyimi heç yerdə tapa bilmirəm",

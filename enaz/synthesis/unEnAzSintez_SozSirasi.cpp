@@ -164,12 +164,27 @@ bool phraseAfterObject(const PartOrder& part, int row) {
   const enaz::TSoz& preposition = part.words[static_cast<std::size_t>(w)];
   if (preposition.Oxunushlar.empty()) return false;
   const enaz::TSoz_SB& reading = preposition.Oxunushlar.front();
-  if (vrn::LowerCaseAz(reading.EnMetn) == sc::kWith) return true;
+  const std::string english = vrn::LowerCaseAz(reading.EnMetn);
+  if (english == sc::kWith) return true;
   if (reading.Menalar.empty()) return false;
   const auto& after = reading.Menalar.front().Shekler.Sonra;
-  return std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) {
-    return e.Kod == sc::kDative || e.Kod == sc::kLocative || e.Kod == sc::kAblative;
+  if (std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) { return e.Kod == sc::kDative; }))
+    return true;
+  // A place or a source, not the whole a part is taken of ("two of them") nor a time
+  // ("at six", "in the morning"), which stands before the object.
+  if (english == sc::kOf) return false;
+  const bool place = std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) {
+    return e.Kod == sc::kLocative || e.Kod == sc::kAblative;
   });
+  if (!place) return false;
+  for (int i : wordsOfChild(part, row)) {
+    const enaz::TSoz& word = part.words[static_cast<std::size_t>(i)];
+    if (enaz::KodBashlayir(word.KodInf.Kod, sc::kNumeralClass)) return false;
+    for (const enaz::TSoz_SB& r : word.Oxunushlar)
+      if (enaz::KodBashlayir(r.KodInf.Kod, sc::kNumeralClass) || r.Kateqoriyalar.find(sc::kCatTime) != std::string::npos)
+        return false;
+  }
+  return true;
 }
 
 // The object that the verb gives the accusative, a definite one: in Azerbaijani it
