@@ -59,7 +59,7 @@ inline constexpr std::string_view kOf = "of";
 // as they do in English ("açarlarımı evdə qoydum", "eynəyimi heç yerdə tapa bilmirəm",
 // "kitabı iki dəfə oxudum"); adverbs of time keep their place before it.
 inline constexpr std::string_view kAdverbsAfterObject[] = {
-    "anywhere", "everywhere", "somewhere", "nowhere", "here", "there", "home", "at home",
+    "anywhere", "everywhere", "somewhere", "nowhere", "home", "at home",
     "outside", "inside", "upstairs", "downstairs", "abroad", "twice", "again"};
 
 }  // namespace enaz::codes

@@ -87,7 +87,7 @@ TEST_F(ShippedWordSenses, SomeCountsAPluralAndMeasuresAMassNoun) {
 TEST_F(ShippedWordSenses, ABareFormPastAfterItsSubjectUnlessAHabitIsSaid) {
   const EnglishAzerbaijani cases[] = {
       {"They cut down the old tree.", "Onlar köhnə ağacı kəsdilər."},
-      {"I put my keys on the table.", "Mən açarlarımı stola qoydum."},
+      {"I put the book on the table.", "Mən kitabı stola qoydum."},
       {"We hit the ball.", "Biz topu vurduq."},
       {"The children cut the paper.", "Uşaqlar kağızı kəsdilər."},
       {"They didn't cut the tree.", "Onlar ağacı kəsmədilər."},
