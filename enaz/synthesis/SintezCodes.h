@@ -52,5 +52,14 @@ inline constexpr int kRowNounPhrase = 50;
 
 // The preposition of the instrument and companion ("ilə").
 inline constexpr std::string_view kWith = "with";
+// The preposition of the whole a part is taken of ("two of them").
+inline constexpr std::string_view kOf = "of";
+
+// Adverbs of place and of how often that stand after a definite object in Azerbaijani
+// as they do in English ("açarlarımı evdə qoydum", "eynəyimi heç yerdə tapa bilmirəm",
+// "kitabı iki dəfə oxudum"); adverbs of time keep their place before it.
+inline constexpr std::string_view kAdverbsAfterObject[] = {
+    "anywhere", "everywhere", "somewhere", "nowhere", "home", "at home",
+    "outside", "inside", "upstairs", "downstairs", "abroad", "twice", "again"};
 
 }  // namespace enaz::codes

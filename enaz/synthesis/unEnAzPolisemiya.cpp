@@ -119,6 +119,10 @@ bool isNegated(const TestContext& ctx) {
       if (enaz::KodBashlayir(before.KodInf.Kod, sc::kAuxiliary) &&
           mainReadingSaysNot(before, ctx))
         return true;
+      // "not" of a modal still stands between it and its verb ("can not go").
+      if (i > 1 && mainReadingSaysNot(before, ctx) &&
+          enaz::KodBashlayir(words[static_cast<std::size_t>(i - 2)].KodInf.Kod, sc::kAuxiliary))
+        return true;
     }
     break;
   }

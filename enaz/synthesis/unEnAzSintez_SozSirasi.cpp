@@ -143,21 +143,48 @@ bool movableObject(const PartOrder& part, const std::vector<Block>& blocks, int 
   return q < n || object.back() == static_cast<int>(part.words.size()) - 1;
 }
 
-// A prepositional phrase that says with what or where to: "with" (bıçaqla, dostu
-// ilə) or a preposition that gives the dative (stola, çantaya). After a definite
-// object it keeps its place behind the object ("çörəyi bıçaqla kəsdi", "kitabı stola
-// qoydu").
+// A prepositional phrase that says with what, where to, where or from where: "with"
+// (bıçaqla, dostu ilə) or a preposition that gives the dative (stola, çantaya), the
+// locative (evdə, maşında) or the ablative (rəfdən). After a definite object it keeps
+// its place behind the object ("çörəyi bıçaqla kəsdi", "kitabı stola qoydu",
+// "açarlarımı evdə qoydum").
 bool phraseAfterObject(const PartOrder& part, int row) {
-  if (!validRow(part, row) || part.rows[static_cast<std::size_t>(row)].Nov != sc::kRowPrepositional) return false;
+  if (!validRow(part, row)) return false;
   const int w = enaz::SozuIDileTap(part.words, part.rows[static_cast<std::size_t>(row)].BashUzv);
   if (w < 0) return false;
+  if (part.rows[static_cast<std::size_t>(row)].Nov == sc::kRowLeaf) {
+    const enaz::TSoz& adverb = part.words[static_cast<std::size_t>(w)];
+    if (adverb.Oxunushlar.empty() || !enaz::KodBashlayir(adverb.KodInf.Kod, sc::kAdverbClass)) return false;
+    std::string text = vrn::LowerCaseAz(adverb.Oxunushlar.front().EnMetn);
+    std::replace(text.begin(), text.end(), '_', ' ');
+    return std::find(std::begin(sc::kAdverbsAfterObject), std::end(sc::kAdverbsAfterObject), text) !=
+           std::end(sc::kAdverbsAfterObject);
+  }
+  if (part.rows[static_cast<std::size_t>(row)].Nov != sc::kRowPrepositional) return false;
   const enaz::TSoz& preposition = part.words[static_cast<std::size_t>(w)];
   if (preposition.Oxunushlar.empty()) return false;
   const enaz::TSoz_SB& reading = preposition.Oxunushlar.front();
-  if (vrn::LowerCaseAz(reading.EnMetn) == sc::kWith) return true;
+  const std::string english = vrn::LowerCaseAz(reading.EnMetn);
+  if (english == sc::kWith) return true;
   if (reading.Menalar.empty()) return false;
   const auto& after = reading.Menalar.front().Shekler.Sonra;
-  return std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) { return e.Kod == sc::kDative; });
+  if (std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) { return e.Kod == sc::kDative; }))
+    return true;
+  // A place or a source, not the whole a part is taken of ("two of them") nor a time
+  // ("at six", "in the morning"), which stands before the object.
+  if (english == sc::kOf) return false;
+  const bool place = std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) {
+    return e.Kod == sc::kLocative || e.Kod == sc::kAblative;
+  });
+  if (!place) return false;
+  for (int i : wordsOfChild(part, row)) {
+    const enaz::TSoz& word = part.words[static_cast<std::size_t>(i)];
+    if (enaz::KodBashlayir(word.KodInf.Kod, sc::kNumeralClass)) return false;
+    for (const enaz::TSoz_SB& r : word.Oxunushlar)
+      if (enaz::KodBashlayir(r.KodInf.Kod, sc::kNumeralClass) || r.Kateqoriyalar.find(sc::kCatTime) != std::string::npos)
+        return false;
+  }
+  return true;
 }
 
 // The object that the verb gives the accusative, a definite one: in Azerbaijani it

@@ -133,7 +133,7 @@ TEST_F(ShippedEverydayLines, NamesAndCapitals) {
       {"My friend John lives in London.", "Dostum Con Londonda yaşayır."},
       {"Mr Smith is here.", "Cənab Smit buradadır."},
       {"My brother Ali is a doctor.", "Qardaşım Ali həkimdir."},
-      {"We learn English at school.", "Biz məktəbdə ingilis dilini öyrənirik."},
+      {"We learn English at school.", "Biz ingilis dilini məktəbdə öyrənirik."},
   };
   expectTranslations(cases);
 }

@@ -189,7 +189,7 @@ TEST_F(ShippedPossession, HaveAndHerAreReadByTheWordsAfterThem) {
   const std::vector<Case> cases = {
       {"They have two children", {"003361", "001000", "006000", "002000"}},
       {"She has a car", {"003361", "001000", "002000"}},
-      {"We have some bread", {"003361", "001000", "003000", "002000"}},
+      {"We have some bread", {"003361", "001000", "006000", "002000"}},
       {"I have seen the film", {"003361", "001500", "001000", "002000"}},
       {"They had a car", {"003361", "001000", "002000"}},
       {"She had seen the film", {"003361", "001500", "001000", "002000"}},

@@ -163,7 +163,7 @@ TEST_F(ShippedSetPhrases, ChatPhrasesAndFarewellsOnlyWhereTheyStand) {
       {"See you tomorrow!", "Sabah görüşərik!"},
       {"See you soon.", "Tezliklə görüşərik."},
       {"I want to see you tomorrow.", "Mən sabah səni görmək istəyirəm."},
-      {"I will see you at school.", "Mən məktəbdə səni görəcəyəm."},
+      {"I will see you at school.", "Mən səni məktəbdə görəcəyəm."},
       {"Have a nice weekend!", "Həftə sonunuz xoş keçsin!"},
       {"Take it easy.", "Özünü yorma."},
       {"Help yourself.", "Buyurun."},

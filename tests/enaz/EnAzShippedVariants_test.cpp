@@ -199,7 +199,7 @@ TEST_F(ShippedVariants, ParticiplesAndModalsOfARelativeClauseGoBeforeTheirNoun) 
       {"The children playing in the park are happy.", "Parkda oynayan uşaqlar xoşbəxtdirlər."},
       {"There is a sleeping cat on the sofa.", "Divanda yatan pişik var."},
       {"I saw a crying child in the park.", "Mən parkda ağlayan uşaq gördüm."},
-      {"He found the stolen money in the car.", "O, maşında oğurlanmış pulu tapdı."},
+      {"He found the stolen money in the car.", "O, oğurlanmış pulu maşında tapdı."},
       {"The sleeping baby in the room is quiet.", "Otaqda yatan körpə sakitdir."},
       {"I know a man who can fix your computer.", "Mən kompüterini düzəldə bilən kişi tanıyıram."},
       {"She has a friend who can speak French.", "Onun fransızca danışa bilən dostu var."},

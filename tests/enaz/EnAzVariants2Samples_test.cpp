@@ -29,20 +29,14 @@ std::vector<Sample> readVariants2Samples() { return testsupport::readSamples("en
 const WaitingSamples& variants2Waiting() {
   static const WaitingSamples waiting = {
       {"Tea - or coffee?", {"Çay yoxsa qəhvə?", "a dialogue dash or a dash inside the sentence kept in its place"}},
-      {"I can open this can.", {"Mən bilirəm bunu aça bilirəm.", "\"can\" as a noun after a determiner"}},
-      {"He left his bag on the left side.", {"O, tərk edilmiş tərəfdə çantasını qoydu.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
-      {"I left my keys at home.", {"Mən evdə açarlarımı qoydum.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
-      {"The door is locked.", {"Qapı kilidlənir.", "a participle after be read as a state or a feeling"}},
       {"My friend from London called me.", {"Londondan dostum mənə zəng etdi.", "a prepositional phrase after its noun: the attributive -dakı"}},
       {"They ran out of milk.", {"Onlar süd qurtardılar.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"The word \"peace\" is very important.", {"Söz \"sülhü\" çox vacibdir.", "a quoted word or question inside the sentence"}},
       {"I didn't understand the word \"deadline\".", {"Mən söz \"son tarixini\" başa düşmədim.", "a quoted word or question inside the sentence"}},
       {"He shouted \"Stop!\" and ran away.", {"O \"dayanmaq\" qışqırdı! və qaçdı.", "a quoted word or question inside the sentence"}},
-      {"I read the book \"Ali and Nino\" twice.", {"Mən iki dəfə kitab \"Ali və Ninosunu\" oxuyuram.", "a quoted word or question inside the sentence"}},
+      {"I read the book \"Ali and Nino\" twice.", {"Mən kitab \"Ali və Ninosunu\" iki dəfə oxudum.", "a quoted word or question inside the sentence"}},
       {"She took a photo of us.", {"O, bizim şəkil çəkdi.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
-      {"She brought her mother some flowers.", {"O, anasına bəzi gülləri gətirdi.", "two objects: the receiver in the dative before the thing"}},
       {"We had never seen the sea before.", {"Biz heç vaxt əvvəl dənizi görməmişdik.", "the past perfect (-mışdı)"}},
-      {"They cut down the old tree.", {"Onlar köhnə ağacı kəsirlər.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"She is at her sister's house.", {"O bacısının evindədir.", "the copula after a place in the locative of a possessed noun"}},
   };
   return waiting;

@@ -77,6 +77,8 @@ FIXED_TYPES = {
     61: "001",                  # personal pronoun and possessive determiner (her): both
                                 # are of class "003", so the type is given by the codes
     62: "0010001",              # preposition and the particle between two verbs ("to")
+    63: "01",                   # modal and noun (can, will, might): the modal sets no
+                                # class of its own, so the type is given by the codes
     81: "00011",                # adjective and adverb: may be re-read as an adverb
     201: "00000000000100100",   # "-ed" form: past or participle
     203: "00000000011000010",   # "-ing" form: gerund, attribute participle or continuous
@@ -87,6 +89,7 @@ FIXED_TYPES = {
 TYPES_BY_CODES = {
     60: {"001500", "001000"},   # an auxiliary and a full verb
     61: {"003361", "003100"},   # a personal pronoun and a possessive determiner
+    63: {"001500", "002000"},   # a modal and a noun
 }
 
 # The after suffix code of a transitive verb's meaning: its object in the accusative.
@@ -424,6 +427,10 @@ def load_irregular(dictionary):
     for form, code, tags, meanings, stem in forms:
         if form in dictionary.entries:
             if any(s["code"] == code for s in dictionary.entries[form]["senses"]):
+                # A headword that gives the past itself beside a sense of its own (left:
+                # "sol") keeps the stem of the lemma, read as its "-ed" form.
+                if code == "001000010" and not dictionary.entries[form]["stem"]:
+                    dictionary.entries[form]["stem"] = stem
                 continue
             # A headword of its own (put, left, saw) keeps its own spelling as stem.
             stem = ""
