@@ -417,6 +417,7 @@ inline constexpr std::string_view kVerb001009 = "001009";
 
 inline constexpr std::string_view kVerb003 = "001003";           // the verb form before "can"
 inline constexpr std::string_view kVerb057003 = "001057003";
+inline constexpr std::string_view kVerbNegatedConverb = "001037003";  // -maya before "bil"
 // Written into the stem codes of a word before a later flagged verb.
 inline constexpr std::string_view kBeforeFlaggedVerb = "AH";
 
