@@ -149,6 +149,7 @@ constexpr Step kLaterPhases[] = {
     {"implied subject before a bare object", passes::impliedSubjectBeforeObject},
     {"demonstrative before the predicate", passes::demonstrativeSubjectComma},
     {"noun-phrase assembly", passes::nounPhraseAssembly},
+    {"an optative after it may be that", passes::mayBeThatOptative},
     {"orders with let", passes::letOrders},
     {"demonstrative subjects", passes::demonstrativeSubjects},
     {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},

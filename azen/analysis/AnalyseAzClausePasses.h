@@ -80,6 +80,7 @@ void demonstrativeSubjects(ClauseView& c);
 // After the articles, before the verb forms: the orders of the first and third person
 // with "let" ("Gəlin gedək." Let's go., "Qoy uşaqlar oynasınlar." Let the children
 // play.).
+void mayBeThatOptative(ClauseView& c);
 void letOrders(ClauseView& c);
 
 // ---- lexical passes ----
