@@ -134,6 +134,9 @@ constexpr Step kLaterPhases[] = {
     // After the verb phrases are joined, so the verb gives its own case English
     // ("istifadə et", "görüş").
     {"postposition phrases", passes::postpositionPhrases},
+    // After the verb phrases, whose verb may be "ol" with its own English, and the
+    // postposition phrases, whose nouns are no subjects.
+    {"events and existence with be", passes::eventsWithBe},
     {"nothing before a converb of without", passes::nothingBeforeWithout},
     {"pronouns in the ablative", passes::ablativePronouns},
     {"adverbs compared with a pronoun", passes::comparedAdverbs},

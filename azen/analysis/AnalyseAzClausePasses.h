@@ -81,6 +81,7 @@ void demonstrativeSubjects(ClauseView& c);
 // with "let" ("Gəlin gedək." Let's go., "Qoy uşaqlar oynasınlar." Let the children
 // play.).
 void mayBeThatOptative(ClauseView& c);
+void eventsWithBe(ClauseView& c);
 void letOrders(ClauseView& c);
 
 // ---- lexical passes ----

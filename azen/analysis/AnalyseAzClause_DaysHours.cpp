@@ -135,9 +135,11 @@ void weekdayAsTime(ClauseView& c) {
     const bool dayWord = last != i || (blank != std::string::npos && lists::DayWordOfWeekday.has(day.substr(blank + 1)));
     const int verb = verbNext || !dayWord ? last + 1 : c.n();
     if (verb <= last || classOf(c.codes(verb)) != codes::kVerbClass) return false;
-    // "Toy şənbə günü olacaq.": the day is what "be" says of the subject; the
-    // synthesis of that verb wants the weekday as its noun.
-    if (lists::BeVerbStem.has(Cp1251LowerCase(c.stem(verb)))) return false;
+    // "Toy şənbə günü olacaq.": the day right before "be" is what "be" says of the
+    // subject; the synthesis of that verb wants the weekday as its noun. A day that
+    // opens a clause with more words before "be" is when ("Şənbə günü toy olacaq."
+    // There will be a wedding on Saturday).
+    if (lists::BeVerbStem.has(Cp1251LowerCase(c.stem(verb))) && verb == last + 1) return false;
     c.setEn(i, u"on " + c.en(i));
     c.setCodes(i, codes::kFoldedDateOrTime);
     if (last != i) c.clear(last);

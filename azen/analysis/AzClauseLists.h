@@ -569,6 +569,9 @@ inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Equal};
 inline constexpr WordList NobodyWord{kNobodyWordText.view(), Match::Equal};
 inline constexpr WordList NoneWord{kNoneWordText.view(), Match::Equal};
 inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
+// Subjects of "ol" that make it "happen" ("Nə oldu?" What happened?); matched whole,
+// so the list keeps each entry between bars.
+inline constexpr vrn::AzForm kHappeningWordsText("|nə|nə isə|nəsə|bir şey|heç nə|");
 inline constexpr WordList AnyWord{kAnyWordText.view(), Match::Equal};
 inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};
 inline constexpr WordList WhatWord{kWhatWordText.view(), Match::Equal};
