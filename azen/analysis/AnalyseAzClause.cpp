@@ -105,6 +105,8 @@ constexpr Step kLaterPhases[] = {
     {"noun compounds", passes::nounCompounds},
     // The possessed noun before "var"/"yox" and its genitive pronoun read for the
     // have-construction; its English finished after it.
+    // Before the have-constructions read the possessed noun before "var"/"yox".
+    {"infinitives for a noun", passes::infinitivesForANoun},
     {"owners in the locative", passes::locativeOwners},
     {"coordinated things had", passes::coordinatedHaves},
     {"possession before have-constructions", passes::possessionBeforeHave},

@@ -82,6 +82,7 @@ void demonstrativeSubjects(ClauseView& c);
 // play.).
 void mayBeThatOptative(ClauseView& c);
 void eventsWithBe(ClauseView& c);
+void infinitivesForANoun(ClauseView& c);
 void letOrders(ClauseView& c);
 
 // ---- lexical passes ----

@@ -751,4 +751,19 @@ void eventsWithBe(ClauseView& c) {
   if (negated) c.setEn(i, u"no " + c.en(i));
 }
 
+// An infinitive in the dative right before a noun without a case says what the noun
+// is for, after it in English: "danışmağa vaxtım yoxdur" I do not have time to talk,
+// "oxumağa kitab" a book to read.
+void infinitivesForANoun(ClauseView& c) {
+  const bool joined = kit::walk(1, c.n() - 2, [&](int i) {
+    if (c.codes(i) != codes::kVerbNoun036003 || c.commaAfter(i) || c.en(i).empty() || !isNoun(c, i + 1) ||
+        !kit::suffixCodesAllIn(c.codes(i + 1), codes::kNominativeTailCodes) || c.commaAfter(i + 1))
+      return false;
+    c.setEn(i + 1, c.en(i + 1) + u" to " + kit::withoutStars(c.en(i)));
+    c.clear(i);
+    return true;
+  });
+  if (joined) c.compact();
+}
+
 }  // namespace azen::passes
