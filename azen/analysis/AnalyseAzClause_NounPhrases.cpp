@@ -203,6 +203,13 @@ bool numberBeforeCountedSlot(ClauseView& c, int i) {
 
 namespace {
 
+// "çox" before a mass noun: "a lot of" and the singular.
+bool lotOf(const ClauseView& c, int i) {
+  return lists::LotOfWords.has(AzEnLowerCase(c.word(i))) &&
+         (c.flag(i + 1, k::kArticleFlagDigit) == k::kMassNounDigit ||
+          lists::LotOfNouns.has(AzEnLowerCase(c.stem(i + 1))));
+}
+
 void numbersWithNouns(ClauseView& c) {
   sweep(c, 1, 0, [&](int i) {
     const std::string w = c.word(i);
@@ -222,6 +229,12 @@ void numbersWithNouns(ClauseView& c) {
       },
       [&](int i) {
         if (numberBeforeCountedSlot(c, i)) return;
+        if (lotOf(c, i)) {
+          joinWords(c, i, i + 1);
+          c.setEn(i + 1, u"-(the) a lot of " + c.en(i + 1));
+          c.clear(i);
+          return;
+        }
         joinWords(c, i, i + 1);
         // A word the user quoted takes the plain plural of its English, which keeps
         // the quotes; the dictionary's own plural would take their place.

@@ -265,6 +265,12 @@ inline constexpr WordList PositiveHaveWords{kPositiveHaveWordsText.view(), Match
 inline constexpr WordList PositiveHaveList{kPositiveHaveListText.view(), Match::Whole};
 inline constexpr WordList ManyQuantityWord{kManyQuantityWordText.view(), Match::Equal};
 inline constexpr WordList FewQuantityPhrase{kFewQuantityPhraseText.view(), Match::Equal};
+// "çox" and "çoxlu" before a mass noun are "a lot of" with the noun in the singular
+// ("çox pulu var" has a lot of money); "iş" after them is the work to do, not jobs.
+inline constexpr vrn::AzForm kLotOfWordsText(" çox çoxlu ");
+inline constexpr vrn::AzForm kLotOfNounsText(" iş ");
+inline constexpr WordList LotOfWords{kLotOfWordsText.view(), Match::Whole};
+inline constexpr WordList LotOfNouns{kLotOfNounsText.view(), Match::Whole};
 
 // ---- numbers in words and frequencies ----
 inline constexpr vrn::AzForm kNumberLinkWordsText(" trilyon milyard milyon min yüz mlrd mln trln ");
