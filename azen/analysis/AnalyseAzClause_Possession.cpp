@@ -759,6 +759,11 @@ void infinitivesForANoun(ClauseView& c) {
     if (c.codes(i) != codes::kVerbNoun036003 || c.commaAfter(i) || c.en(i).empty() || !isNoun(c, i + 1) ||
         !kit::suffixCodesAllIn(c.codes(i + 1), codes::kNominativeTailCodes) || c.commaAfter(i + 1))
       return false;
+    // A noun that makes a verb phrase with the verb after it is part of that verb, whose
+    // complement the infinitive is ("köçməyə qərar verdi" decided to move).
+    if (c.markIs(i + 1, codes::kPolysemyMark) && classOf(c.codes(i + 2)) == codes::kVerbClass &&
+        vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i + 1)) + " " + AzEnLowerCase(c.stem(i + 2))))
+      return false;
     c.setEn(i + 1, c.en(i + 1) + u" to " + kit::withoutStars(c.en(i)));
     c.clear(i);
     return true;
