@@ -54,6 +54,8 @@ constexpr Step kLexicalPasses[] = {
     {"multi-word entries", passes::multiWordEntries},
     {"reflexive genitive as own", passes::reflexiveGenitiveAsOwn},
     {"all of us", passes::allOfUs},
+    // Before the degree words read "çoxu" as "very" before the next word.
+    {"most of a plural in the genitive", passes::mostOf},
     // After the dictionary's phrases, before the clause-final word is read as a
     // nominal predicate.
     {"clause-final verb form", passes::clauseFinalVerbForm},

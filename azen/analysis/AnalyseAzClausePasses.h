@@ -83,6 +83,7 @@ void demonstrativeSubjects(ClauseView& c);
 void mayBeThatOptative(ClauseView& c);
 void eventsWithBe(ClauseView& c);
 void infinitivesForANoun(ClauseView& c);
+void mostOf(ClauseView& c);
 void letOrders(ClauseView& c);
 
 // ---- lexical passes ----

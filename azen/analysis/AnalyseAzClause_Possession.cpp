@@ -771,4 +771,29 @@ void infinitivesForANoun(ClauseView& c) {
   if (joined) c.compact();
 }
 
+// "çoxu" after a plural noun in the genitive is "most of" them, the plural noun the
+// subject ("Tələbələrin çoxu gəldi." Most of the students came; "Kitabların çoxu
+// köhnədir." Most of the books are old).
+void mostOf(ClauseView& c) {
+  static constexpr vrn::AzForm kMost("çoxu");
+  static constexpr std::string_view kPluralGenitive = "002004080";
+  const bool joined = kit::walk(2, c.n() - 1, [&](int i) {
+    if (AzEnLowerCase(c.word(i)) != kMost.view() || c.codes(i - 1) != kPluralGenitive || c.commaAfter(i - 1) ||
+        c.commaAfter(i))
+      return false;
+    const std::string w = c.word(i - 1);
+    const bool name = c.flag(i - 1, codes::kUnknownWordFlagDigit) == '1' || (!w.empty() && kit::isFormCapital(w[0]) && i > 2);
+    c.setWord(i - 1, w + " " + c.word(i));
+    c.setCodes(i - 1, std::string(codes::kPluralNoun));
+    const std::u16string most = name ? u"-(the) most of " : u"-(the) most of the ";
+    c.setEn(i - 1, most + c.en(i - 1));
+    // The dictionary's own plural ("children") stands for the whole English.
+    std::string& listed = c.arrays().presForms.at(i - 1);
+    if (!listed.empty()) listed = NarrowView(most) + listed;
+    c.clear(i);
+    return true;
+  });
+  if (joined) c.compact();
+}
+
 }  // namespace azen::passes

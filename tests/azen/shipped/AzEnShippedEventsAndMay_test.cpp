@@ -124,5 +124,15 @@ TEST_F(ShippedEventsAndMay, ManyBeforeAMassNounIsALotOf) {
   });
 }
 
+TEST_F(ShippedEventsAndMay, CoxuAfterAPluralGenitiveIsMostOf) {
+  expectTranslations({
+      {"Tələbələrin çoxu gəldi.", "Most of the students came."},
+      {"Kitabların çoxu köhnədir.", "Most of the books are old."},
+      {"Uşaqların çoxu məktəbə gedir.", "Most of the children go to school."},
+      {"İşçilərin çoxu evdə işləyir.", "Most of the workers work at home."},
+      {"Müəllimlərin çoxu gəlmədi.", "Most of the teachers did not come."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
