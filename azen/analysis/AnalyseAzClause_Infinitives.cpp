@@ -108,7 +108,7 @@ void allowedPredicate(ClauseView& c) {
   const bool asked = IsQuestionEnd(State.SentenceEnd);
   bool complement = false;
   for (int j = 1; j < n - 1; ++j) {
-    const std::string_view cls = classOf(c.codes(j));
+    const std::string_view cls = kit::classOf(c.codes(j));
     if (cls != codes::kAdverbClass && cls != codes::kFoldedDateOrTime && kit::lastCode(c.codes(j)) != codes::kCase079)
       complement = true;
   }
