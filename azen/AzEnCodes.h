@@ -164,6 +164,9 @@ inline constexpr std::string_view kFirstPersonOrder = "001030";
 inline constexpr std::string_view kFirstPersonSingularOrder = "001030041";
 inline constexpr std::string_view kThirdPersonOrder = "001031";
 inline constexpr std::string_view kThirdPersonPluralOrder = "001031004";
+// The two order codes alone, after the class and a negation.
+inline constexpr std::string_view kFirstPersonOrderCode = "030";
+inline constexpr std::string_view kThirdPersonOrderCode = "031";
 // The same orders negated ("gəlməsin", "getməsinlər"): let him not come.
 inline constexpr std::string_view kNegatedThirdPersonOrder = "001037031";
 inline constexpr std::string_view kNegatedThirdPersonPluralOrder = "001037031004";
@@ -417,6 +420,7 @@ inline constexpr std::string_view kVerb001009 = "001009";
 
 inline constexpr std::string_view kVerb003 = "001003";           // the verb form before "can"
 inline constexpr std::string_view kVerb057003 = "001057003";
+inline constexpr std::string_view kVerbNegatedConverb = "001037003";  // -maya before "bil"
 // Written into the stem codes of a word before a later flagged verb.
 inline constexpr std::string_view kBeforeFlaggedVerb = "AH";
 

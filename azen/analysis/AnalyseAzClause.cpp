@@ -54,6 +54,8 @@ constexpr Step kLexicalPasses[] = {
     {"multi-word entries", passes::multiWordEntries},
     {"reflexive genitive as own", passes::reflexiveGenitiveAsOwn},
     {"all of us", passes::allOfUs},
+    // Before the degree words read "çoxu" as "very" before the next word.
+    {"most of a plural in the genitive", passes::mostOf},
     // After the dictionary's phrases, before the clause-final word is read as a
     // nominal predicate.
     {"clause-final verb form", passes::clauseFinalVerbForm},
@@ -105,6 +107,8 @@ constexpr Step kLaterPhases[] = {
     {"noun compounds", passes::nounCompounds},
     // The possessed noun before "var"/"yox" and its genitive pronoun read for the
     // have-construction; its English finished after it.
+    // Before the have-constructions read the possessed noun before "var"/"yox".
+    {"infinitives for a noun", passes::infinitivesForANoun},
     {"owners in the locative", passes::locativeOwners},
     {"coordinated things had", passes::coordinatedHaves},
     {"possession before have-constructions", passes::possessionBeforeHave},
@@ -134,6 +138,9 @@ constexpr Step kLaterPhases[] = {
     // After the verb phrases are joined, so the verb gives its own case English
     // ("istifadə et", "görüş").
     {"postposition phrases", passes::postpositionPhrases},
+    // After the verb phrases, whose verb may be "ol" with its own English, and the
+    // postposition phrases, whose nouns are no subjects.
+    {"events and existence with be", passes::eventsWithBe},
     {"nothing before a converb of without", passes::nothingBeforeWithout},
     {"pronouns in the ablative", passes::ablativePronouns},
     {"adverbs compared with a pronoun", passes::comparedAdverbs},
@@ -149,6 +156,7 @@ constexpr Step kLaterPhases[] = {
     {"implied subject before a bare object", passes::impliedSubjectBeforeObject},
     {"demonstrative before the predicate", passes::demonstrativeSubjectComma},
     {"noun-phrase assembly", passes::nounPhraseAssembly},
+    {"an optative after it may be that", passes::mayBeThatOptative},
     {"orders with let", passes::letOrders},
     {"demonstrative subjects", passes::demonstrativeSubjects},
     {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},

@@ -80,6 +80,10 @@ void demonstrativeSubjects(ClauseView& c);
 // After the articles, before the verb forms: the orders of the first and third person
 // with "let" ("Gəlin gedək." Let's go., "Qoy uşaqlar oynasınlar." Let the children
 // play.).
+void mayBeThatOptative(ClauseView& c);
+void eventsWithBe(ClauseView& c);
+void infinitivesForANoun(ClauseView& c);
+void mostOf(ClauseView& c);
 void letOrders(ClauseView& c);
 
 // ---- lexical passes ----

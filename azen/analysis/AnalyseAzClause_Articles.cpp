@@ -252,7 +252,8 @@ void nounPhraseArticles(ClauseView& c) {
       predicate == k::kVerbClass ||
       (classOf(predicate) == k::kVerbClass && kit::suffixCodesHoldAny(predicate, k::kVerbPersonCodes));
   const std::string last = kit::withoutExistencePast(AzEnLowerCase(c.word(n)));
-  const bool existence = lists::ExistencePredicates.has(last);
+  const bool existence = lists::ExistencePredicates.has(last) ||
+                         (predicate == k::kVarClass && c.en(n).starts_with(u"there "));
   const bool absence = lists::AbsencePredicates.has(last);
   int subject = 0;
   for (int i = 1; i < n && subject == 0; ++i)

@@ -303,6 +303,39 @@ bool isMayBe(const ClauseView& c, int i) {
          !modal.starts_with(kPast.view()) && !modal.starts_with(kAsked.view());
 }
 
+// The negated converb before the aorist of "bil" says what may not happen ("O gəlməyə
+// bilər." He may not come, "Mən evdə olmaya bilərəm." I may not be at home). Its front
+// form is spelt like the infinitive's dative; before "bil" it is only the converb. The
+// past and the question of the modal keep their own reading.
+bool isMayNot(const ClauseView& c, int i) {
+  static constexpr vrn::AzForm kFront("məyə");
+  static constexpr vrn::AzForm kAorist("bilər");
+  static constexpr vrn::AzForm kPast("bilərdi");
+  static constexpr vrn::AzForm kAsked("bilərmi");
+  const std::string& form = c.codes(i);
+  if (!c.punct(i).empty()) return false;
+  if (form != codes::kVerbNegatedConverb &&
+      (form != codes::kVerbNoun036003 || !AzEnLowerCase(c.word(i)).ends_with(kFront.view())))
+    return false;
+  const std::string modal = AzEnLowerCase(c.word(i + 1));
+  return classOf(c.codes(i + 1)) == codes::kVerbClass && modal.starts_with(kAorist.view()) &&
+         !modal.starts_with(kPast.view()) && !modal.starts_with(kAsked.view());
+}
+
+void mayNot(ClauseView& c) {
+  const bool cleared = kit::walk(1, c.n() - 1, [&](int i) {
+    if (!isMayNot(c, i)) return false;
+    joinModal(c, i, u"may* not ");
+    const ClauseArrayRefs& a = c.arrays();
+    a.presForms.set(i, "may");
+    a.pastForms.set(i, "might");
+    a.partForms.set(i, "might");
+    a.ingForms.set(i, "may");
+    return true;
+  });
+  if (cleared) c.compact();
+}
+
 void can(ClauseView& c) {
   const bool cleared = kit::walk(1, c.n() - 1, [&](int i) {
     if (!isVerbBeforeCan(c, i)) return false;
@@ -344,6 +377,7 @@ void comparisonAndModals(ClauseView& c) {
   wordsBeforeOrdinals(c);
   markLBeforeFlaggedWord(c);
   markLWithWordsBefore(c);
+  mayNot(c);
   can(c);
 }
 

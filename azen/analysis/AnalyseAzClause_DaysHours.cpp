@@ -133,11 +133,17 @@ void weekdayAsTime(ClauseView& c) {
     const std::string day = Cp1251LowerCase(c.word(i));
     const std::size_t blank = day.rfind(' ');
     const bool dayWord = last != i || (blank != std::string::npos && lists::DayWordOfWeekday.has(day.substr(blank + 1)));
-    const int verb = verbNext || !dayWord ? last + 1 : c.n();
-    if (verb <= last || classOf(c.codes(verb)) != codes::kVerbClass) return false;
-    // "Toy şənbə günü olacaq.": the day is what "be" says of the subject; the
-    // synthesis of that verb wants the weekday as its noun.
-    if (lists::BeVerbStem.has(Cp1251LowerCase(c.stem(verb)))) return false;
+    // "var" and "yox" close a clause as a verb does, past what there is ("Çərşənbə
+    // axşamı dərsimiz var." We have a lesson on Tuesday).
+    const std::string closing = kit::withoutExistencePast(Cp1251LowerCase(c.word(c.n())));
+    const bool existence = lists::ExistencePredicates.has(closing) || lists::AbsencePredicates.has(closing);
+    const int verb = existence ? c.n() : verbNext || !dayWord ? last + 1 : c.n();
+    if (verb <= last || (classOf(c.codes(verb)) != codes::kVerbClass && !existence)) return false;
+    // "Toy şənbə günü olacaq.": the day right before "be" is what "be" says of the
+    // subject; the synthesis of that verb wants the weekday as its noun. A day that
+    // opens a clause with more words before "be" is when ("Şənbə günü toy olacaq."
+    // There will be a wedding on Saturday).
+    if (lists::BeVerbStem.has(Cp1251LowerCase(c.stem(verb))) && verb == last + 1) return false;
     c.setEn(i, u"on " + c.en(i));
     c.setCodes(i, codes::kFoldedDateOrTime);
     if (last != i) c.clear(last);

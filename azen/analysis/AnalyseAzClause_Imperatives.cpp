@@ -218,6 +218,47 @@ void orderObjects(ClauseView& c) {
 }
 
 
+// "Ola bilər ki" (it may be that) before an optative says what may happen: the order's
+// person is the subject and "may" its modal ("Ola bilər ki, o gəlməsin." He may not
+// come, "Ola bilər ki, biz gecikək." We may be late). The opening goes.
+void mayBeThatOptative(ClauseView& c) {
+  static constexpr vrn::AzForm kMayBe("olabilər");
+  const int n = c.n();
+  if (n < 3 || AzEnLowerCase(c.word(1)) != kMayBe.view() ||
+      AzEnLowerCase(c.word(2)) != words::kConjunctionThat.view())
+    return;
+  std::string rest(classOf(c.codes(n)) == k::kVerbClass ? tailAfter(c.codes(n), 3) : "");
+  const bool negated = rest.starts_with(k::kCode037);
+  if (negated) rest.erase(0, 3);
+  const std::string first(k::kFirstPersonOrderCode), third(k::kThirdPersonOrderCode);
+  std::string_view person;
+  if (rest == first) person = k::kPersonWe;
+  else if (rest == first + std::string(k::kPersonI)) person = k::kPersonI;
+  else if (rest == third) person = {};
+  else if (rest == third + std::string(k::kPlural)) person = k::kPlural;
+  else {
+    // Before any other verb form the opening is the adverb "maybe" ("Ola bilər ki, o
+    // gəlməyəcək." Maybe he will not come).
+    c.setCodes(1, k::kAdverbClass);
+    c.setEn(1, u"maybe");
+    c.setPunct(1, c.punct(2));
+    c.clear(2);
+    c.compact();
+    return;
+  }
+  c.setCodes(n, std::string(k::kPlainAoristVerb) + std::string(person));
+  c.setSuffixCodes(n, {});
+  c.setEn(n, std::u16string(negated ? u"may* not " : u"may* ") + c.en(n));
+  const ClauseArrayRefs& a = c.arrays();
+  a.presForms.set(n, "may");
+  a.pastForms.set(n, "might");
+  a.partForms.set(n, "might");
+  a.ingForms.set(n, "may");
+  c.clear(1);
+  c.clear(2);
+  c.compact();
+}
+
 void letOrders(ClauseView& c) {
   const int n = c.n();
   if (n < 1) return;

@@ -90,6 +90,47 @@ void necessaryPredicate(ClauseView& c) {
   c.compact();
 }
 
+// The bare infinitive before "olmaz" is what is not allowed, before "olar" what one may
+// do: "Burada siqaret çəkmək olmaz." Smoking is not allowed here, "Burada oturmaq
+// olar?" May I sit here? The deed with a complement before it keeps the infinitive:
+// "Dərsdə telefondan istifadə etmək olmaz." It is not allowed to use the phone in class.
+void allowedPredicate(ClauseView& c) {
+  static constexpr vrn::AzForm kNotAllowed("olmaz");
+  static constexpr vrn::AzForm kAllowed("olar");
+  const int n = c.n();
+  if (n < 2 || !isInfinitive(c.codes(n - 1)) || c.codes(n - 1) != codes::kInfinitiveForms[0] ||
+      c.commaAfter(n - 1) || c.en(n - 1).empty())
+    return;
+  const std::string last = AzEnLowerCase(c.word(n));
+  const bool refused = last == kNotAllowed.view();
+  if (!refused && last != kAllowed.view()) return;
+  const std::u16string what = kit::withoutStars(c.en(n - 1));
+  const bool asked = IsQuestionEnd(State.SentenceEnd);
+  bool complement = false;
+  for (int j = 1; j < n - 1; ++j) {
+    const std::string_view cls = kit::classOf(c.codes(j));
+    if (cls != codes::kAdverbClass && cls != codes::kFoldedDateOrTime && kit::lastCode(c.codes(j)) != codes::kCase079)
+      complement = true;
+  }
+  if (!refused) {
+    c.setEn(n - 1, (asked ? u"may I " : u"you may ") + what);
+  } else if (complement || asked) {
+    c.setEn(n - 1, u"it is not allowed to " + what);
+  } else {
+    const std::size_t blank = what.find_first_of(u" |");
+    const std::u16string first = what.substr(0, blank);
+    const std::u16string rest = blank == std::u16string::npos ? u"" : what.substr(blank);
+    const std::string& listed = c.arrays().ingForms[n - 1];
+    std::u16string subject = (listed.empty() ? EnIngForm(first) : AzEnInternalToWide(listed)) + rest;
+    const std::size_t bar = subject.find(u" |");
+    subject = bar == std::u16string::npos ? subject + u" is not allowed"
+                                          : subject.substr(0, bar) + u" is not allowed" + subject.substr(bar);
+    c.setEn(n - 1, subject);
+  }
+  c.clear(n);
+  c.compact();
+}
+
 // The sentence replacements write "mümkündür", "vacibdir", "lazımdır" ... as the word and
 // "olur" apart. Where no rule above took the pair for a construction of its own
 // ("getmək lazımdır"), the pair is the nominal predicate again, the word with the
@@ -243,6 +284,7 @@ void infinitiveSubject(ClauseView& c) {
 void infinitiveComplements(ClauseView& c) {
   homeAfterVerbsOfGoing(c);
   necessaryPredicate(c);
+  allowedPredicate(c);
   expandedPredicateBack(c);
   timeToInfinitive(c);
   infinitiveSubject(c);

@@ -78,6 +78,13 @@ bool startsVerbPhrase(const ClauseView& c, int i) {
          vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(i + 1)));
 }
 
+// The clause closes with "var" or "yox" (also "var idi"), which a time word before it
+// qualifies as it does a verb ("Bu həftə mənim çox işim var." this week).
+bool closesWithExistence(const ClauseView& c) {
+  const std::string last = kit::withoutExistencePast(AzEnLowerCase(c.word(c.n())));
+  return lists::ExistencePredicates.has(last) || lists::AbsencePredicates.has(last);
+}
+
 }  // namespace
 
 void azen::passes::timeQualifiers(ClauseView& c) {
@@ -95,7 +102,8 @@ void azen::passes::timeQualifiers(ClauseView& c) {
     bool bareNounAfter = false;
     for (int k = i + 1; k < c.n(); ++k)
       bareNounAfter = bareNounAfter || (c.codes(k) == codes::kNounClass && !startsVerbPhrase(c, k));
-    if (c.codes(i) == codes::kNounClass && classOf(c.codes(c.n())) == codes::kVerbClass && !bareNounAfter)
+    if (c.codes(i) == codes::kNounClass &&
+        (classOf(c.codes(c.n())) == codes::kVerbClass || closesWithExistence(c)) && !bareNounAfter)
       c.setCodes(i, codes::kAdverbClass);
     return true;
   });

@@ -203,6 +203,13 @@ bool numberBeforeCountedSlot(ClauseView& c, int i) {
 
 namespace {
 
+// "çox" before a mass noun: "a lot of" and the singular.
+bool lotOf(const ClauseView& c, int i) {
+  return lists::LotOfWords.has(AzEnLowerCase(c.word(i))) &&
+         (c.flag(i + 1, k::kArticleFlagDigit) == k::kMassNounDigit ||
+          lists::LotOfNouns.has(AzEnLowerCase(c.stem(i + 1))));
+}
+
 void numbersWithNouns(ClauseView& c) {
   sweep(c, 1, 0, [&](int i) {
     const std::string w = c.word(i);
@@ -222,6 +229,12 @@ void numbersWithNouns(ClauseView& c) {
       },
       [&](int i) {
         if (numberBeforeCountedSlot(c, i)) return;
+        if (lotOf(c, i)) {
+          joinWords(c, i, i + 1);
+          c.setEn(i + 1, u"-(the) a lot of " + c.en(i + 1));
+          c.clear(i);
+          return;
+        }
         joinWords(c, i, i + 1);
         // A word the user quoted takes the plain plural of its English, which keeps
         // the quotes; the dictionary's own plural would take their place.
@@ -325,12 +338,24 @@ void attributesBeforePossessed(ClauseView& c) {
 // Before anything but a bare noun, and before a bare noun that a possessed word
 // follows, a demonstrative is an attribute; before a bare noun alone the near one
 // joins the noun's slot and the far one takes the noun into its own.
+// A demonstrative before a bare attribute (after degree adverbs) that the clause's
+// last word, a verb, follows is the subject of that verb, not the attribute's
+// determiner ("Bu doğru ola bilər." This may be true, "Bu çox çətin olacaq." This
+// will be very difficult).
+bool subjectBeforeAttributePredicate(const ClauseView& c, int i) {
+  int j = i + 1;
+  while (c.codes(j) == k::kAdverbClass && c.punct(j).empty()) ++j;
+  return c.codes(j) == k::kAttributeClass && c.punct(j).empty() &&
+         classOf(c.codes(j + 1)) == k::kVerbClass && c.codes(j + 2).empty();
+}
+
 void demonstrativeJoins(ClauseView& c, const lists::WordList& forms, bool near) {
   const auto bare = [&](int i) {
     return forms.has(c.word(i)) && c.punct(i).empty() && c.codes(i + 1) == k::kNounClass;
   };
   sweep(c, 1, -1, [&](int i) {
-    if (forms.has(c.word(i)) && c.punct(i).empty() && c.codes(i + 1) != k::kNounClass)
+    if (forms.has(c.word(i)) && c.punct(i).empty() && c.codes(i + 1) != k::kNounClass &&
+        !(c.codes(i) == k::kPronounClass && subjectBeforeAttributePredicate(c, i)))
       c.setCodes(i, k::kAttributeClass);
     return false;
   });

@@ -12,6 +12,7 @@
 #include "azen/driver/unAzEnProcs.h"
 
 #include "common/AzLetters.h"
+#include "tables/UnAzEnData.h"
 #include "common/PascalString.h"
 
 #include <algorithm>
@@ -710,6 +711,116 @@ void thirdPersonPossessors(ClauseView& c) {
     genitiveBefore = genitiveBefore || lastCode(c.codes(i)) == codes::kGenitive;
     if (subject == 0 && isNominative(c, i)) subject = i;
   }
+}
+
+// ---- events and existence with "ol" ----
+
+namespace {
+
+// The English of "there is" in the tense of the "ol" form closing the clause (the
+// third person of the past, the future or the perfect, negated or not); empty for
+// any other form.
+std::u16string_view existenceTense(const ClauseView& c, int p, bool& negated) {
+  static constexpr vrn::AzForm kBe("ol");
+  if (AzEnLowerCase(c.stem(p)) != kBe.view() || classOf(c.codes(p)) != codes::kVerbClass) return {};
+  std::string_view rest = kit::tailAfter(c.codes(p), 3);
+  negated = rest.starts_with(codes::kCode037);
+  if (negated) rest.remove_prefix(3);
+  if (rest == codes::kSimplePast) return u"there was";
+  if (rest == codes::kFuture018) return u"there will be";
+  if (rest == codes::kPerfect || rest == codes::kClauseClosing) return u"there has been";
+  return {};
+}
+
+// A noun or pronoun without a case that could be the subject of "ol" (a time noun such
+// as "axşam" is an adverbial, not the subject).
+bool subjectCandidate(const ClauseView& c, int i) {
+  const std::string_view cls = classOf(c.codes(i));
+  return (cls == codes::kNounClass || cls == codes::kPronounClass) &&
+         kit::suffixCodesAllIn(c.codes(i), codes::kNominativeTailCodes) &&
+         c.flag(i, codes::kTimeNounFlagDigit) != '1' && !lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(i)));
+}
+
+}  // namespace
+
+// "ol" with a subject that names no one: what happens or what there is. A question
+// word or "something" before it makes the verb "happen" ("Nə oldu?" What happened?,
+// "Nə isə oldu?" Did something happen?); a bare noun that no other subject precedes
+// is what there is ("Dünən görüş oldu." There was a meeting yesterday, "Sabah iclas
+// olmayacaq." There will be no meeting tomorrow).
+void eventsWithBe(ClauseView& c) {
+  static constexpr vrn::AzForm kHappen("baş ver");
+  const int p = c.n();
+  bool negated = false;
+  const std::u16string_view there = existenceTense(c, p, negated);
+  const int i = p - 1;
+  if (there.empty() || i < 1 || c.commaAfter(i)) return;
+  const std::string before = AzEnLowerCase(c.word(i));
+  int first = i;
+  while (first > 1 && c.codes(first - 1) == codes::kAttributeClass && !c.commaAfter(first - 1)) --first;
+  // Another subject, or a genitive whose possessed noun the phrase assembly took in,
+  // leaves "ol" its own reading.
+  for (int j = 1; j < first; ++j)
+    if (subjectCandidate(c, j) || lastCode(c.codes(j)) == codes::kGenitive) return;
+  if (classOf(c.codes(i)) == codes::kPronounClass && c.codes(i).size() == 3 &&
+      std::string_view(lists::kHappeningWordsText.view()).find("|" + before + "|") != std::string_view::npos) {
+    vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
+    if (table.Locate(std::string(kHappen.view()))) putPolysemyEnglish(c, p, table);
+    return;
+  }
+  const std::string w = c.word(i);
+  if (c.codes(i) != codes::kNounClass && c.codes(i) != codes::kPluralNoun) return;
+  if (c.flag(i, codes::kUnknownWordFlagDigit) == '1' || (i > 1 && !w.empty() && kit::isFormCapital(w[0])) ||
+      !subjectCandidate(c, i))
+    return;
+  c.setCodes(p, codes::kVarClass);
+  c.setEn(p, std::u16string(there));
+  if (negated) c.setEn(i, u"no " + c.en(i));
+}
+
+// An infinitive in the dative right before a noun without a case says what the noun
+// is for, after it in English: "danışmağa vaxtım yoxdur" I do not have time to talk,
+// "oxumağa kitab" a book to read.
+void infinitivesForANoun(ClauseView& c) {
+  const bool joined = kit::walk(1, c.n() - 2, [&](int i) {
+    if (c.codes(i) != codes::kVerbNoun036003 || c.commaAfter(i) || c.en(i).empty() || !isNoun(c, i + 1) ||
+        !kit::suffixCodesAllIn(c.codes(i + 1), codes::kNominativeTailCodes) || c.commaAfter(i + 1))
+      return false;
+    // A noun that makes a verb phrase with the verb after it is part of that verb, whose
+    // complement the infinitive is ("köçməyə qərar verdi" decided to move).
+    if (c.markIs(i + 1, codes::kPolysemyMark) && classOf(c.codes(i + 2)) == codes::kVerbClass &&
+        vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i + 1)) + " " + AzEnLowerCase(c.stem(i + 2))))
+      return false;
+    c.setEn(i + 1, c.en(i + 1) + u" to " + kit::withoutStars(c.en(i)));
+    c.clear(i);
+    return true;
+  });
+  if (joined) c.compact();
+}
+
+// "çoxu" after a plural noun in the genitive is "most of" them, the plural noun the
+// subject ("Tələbələrin çoxu gəldi." Most of the students came; "Kitabların çoxu
+// köhnədir." Most of the books are old).
+void mostOf(ClauseView& c) {
+  static constexpr vrn::AzForm kMost("çoxu");
+  static constexpr std::string_view kPluralGenitive = "002004080";
+  const bool joined = kit::walk(2, c.n() - 1, [&](int i) {
+    if (AzEnLowerCase(c.word(i)) != kMost.view() || c.codes(i - 1) != kPluralGenitive || c.commaAfter(i - 1) ||
+        c.commaAfter(i))
+      return false;
+    const std::string w = c.word(i - 1);
+    const bool name = c.flag(i - 1, codes::kUnknownWordFlagDigit) == '1' || (!w.empty() && kit::isFormCapital(w[0]) && i > 2);
+    c.setWord(i - 1, w + " " + c.word(i));
+    c.setCodes(i - 1, std::string(codes::kPluralNoun));
+    const std::u16string most = name ? u"-(the) most of " : u"-(the) most of the ";
+    c.setEn(i - 1, most + c.en(i - 1));
+    // The dictionary's own plural ("children") stands for the whole English.
+    std::string& listed = c.arrays().presForms.at(i - 1);
+    if (!listed.empty()) listed = NarrowView(most) + listed;
+    c.clear(i);
+    return true;
+  });
+  if (joined) c.compact();
 }
 
 }  // namespace azen::passes

@@ -265,6 +265,12 @@ inline constexpr WordList PositiveHaveWords{kPositiveHaveWordsText.view(), Match
 inline constexpr WordList PositiveHaveList{kPositiveHaveListText.view(), Match::Whole};
 inline constexpr WordList ManyQuantityWord{kManyQuantityWordText.view(), Match::Equal};
 inline constexpr WordList FewQuantityPhrase{kFewQuantityPhraseText.view(), Match::Equal};
+// "çox" and "çoxlu" before a mass noun are "a lot of" with the noun in the singular
+// ("çox pulu var" has a lot of money); "iş" after them is the work to do, not jobs.
+inline constexpr vrn::AzForm kLotOfWordsText(" çox çoxlu ");
+inline constexpr vrn::AzForm kLotOfNounsText(" iş ");
+inline constexpr WordList LotOfWords{kLotOfWordsText.view(), Match::Whole};
+inline constexpr WordList LotOfNouns{kLotOfNounsText.view(), Match::Whole};
 
 // ---- numbers in words and frequencies ----
 inline constexpr vrn::AzForm kNumberLinkWordsText(" trilyon milyard milyon min yüz mlrd mln trln ");
@@ -569,6 +575,9 @@ inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Equal};
 inline constexpr WordList NobodyWord{kNobodyWordText.view(), Match::Equal};
 inline constexpr WordList NoneWord{kNoneWordText.view(), Match::Equal};
 inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
+// Subjects of "ol" that make it "happen" ("Nə oldu?" What happened?); matched whole,
+// so the list keeps each entry between bars.
+inline constexpr vrn::AzForm kHappeningWordsText("|nə|nə isə|nəsə|bir şey|heç nə|");
 inline constexpr WordList AnyWord{kAnyWordText.view(), Match::Equal};
 inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};
 inline constexpr WordList WhatWord{kWhatWordText.view(), Match::Equal};

@@ -925,6 +925,9 @@ def verb_chains():
                        ("dIr", COPULA), ("lA", INSTRUMENTAL)):
         chains.append((["mAK", form], VERBAL_NOUN + code))
     chains.append((["mA"], VERBAL_NOUN))
+    # The negated converb before "bil": gəlməyə bilər (may not come), olmaya bilər. Its
+    # front form is the infinitive's dative (above), which the clause analysis tells apart.
+    chains.append((["mA", "(y)A"], NEGATION + DAT))
     owned_cases = {POSS["3"]: (("nI", ACC), ("nA", DAT), ("ndA", LOC), ("ndAn", ABL), ("nIn", GEN)),
                    "": (("I", ACC), ("A", DAT), ("dA", LOC), ("dAn", ABL), ("In", GEN))}
     owners = (("(s)I", POSS["3"]), ("(y)Im", POSS["1s"]), ("(y)In", POSS["2s"]),
