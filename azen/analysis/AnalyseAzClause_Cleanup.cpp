@@ -272,6 +272,21 @@ void priceDatives(ClauseView& c) {
 }
 
 void numberPlurals(ClauseView& c) {
+  // A counted span of time up to "qədər" is its upper bound: "üç saata qədər" for up to
+  // three hours (the hour of the clock, "saat beşə qədər", is the times' rule).
+  pluralPass(c, c.n() - 2, [&](int i) {
+    if (c.codes(i + 1) != k::kCode002003 || !lists::TimeSpanUnits.has(AzEnLowerCase(c.stem(i + 1))) ||
+        !lists::ApproxWord.has(AzEnLowerCase(c.word(i + 2))) || (i > 1 && lists::ClockWord.has(AzEnLowerCase(c.word(i - 1)))))
+      return false;
+    pluralUnlessOne(c, i, i + 1);
+    c.setEn(i + 2, u"for up to " + c.en(i) + u" " + c.en(i + 1));
+    c.setWord(i + 2, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2));
+    c.setCodes(i + 2, k::kAdverbClass);
+    resetCountedSlot(c, i + 2);
+    c.clear(i);
+    c.clear(i + 1);
+    return true;
+  });
   const int n = c.n();
   pluralPass(c, n - 1, [&](int i) {
     if (c.codes(i + 1) != k::kNounClass || c.flag(i + 1, 10) != '2' ||

@@ -426,6 +426,8 @@ inline constexpr vrn::AzForm kHalfStemText(" yarısı ");
 inline constexpr vrn::AzForm kHalfPredicateFormText(" yarısıdır ");
 inline constexpr vrn::AzForm kHalfLocativeFormText(" yarısında ");
 inline constexpr vrn::AzForm kHalfAfterPhraseText(" yarısından sonra ");
+// The half word before the hour to come ("yarım doqquzda" at half past eight).
+inline constexpr vrn::AzForm kHalfBeforeHourText(" yarım ");
 // Searched as text: a word, a blank and the hour word anywhere in it.
 inline constexpr vrn::AzForm kEveningHourPhrasesText(
     " bu axşam saat dünən axşam saat sabah axşam saat srağagün axşam saat gecə saat");
@@ -449,6 +451,7 @@ inline constexpr WordList HalfStem{kHalfStemText.view(), Match::Equal};
 inline constexpr WordList HalfPredicateForm{kHalfPredicateFormText.view(), Match::Equal};
 inline constexpr WordList HalfLocativeForm{kHalfLocativeFormText.view(), Match::Equal};
 inline constexpr WordList HalfAfterPhrase{kHalfAfterPhraseText.view(), Match::Equal};
+inline constexpr WordList HalfBeforeHour{kHalfBeforeHourText.view(), Match::Equal};
 inline constexpr WordList EveningHourPhrases{kEveningHourPhrasesText.view(), Match::Whole};
 inline constexpr WordList MorningHourPhrases{kMorningHourPhrasesText.view(), Match::Whole};
 inline constexpr WordList ApproximateWords{kApproximateWordsText.view(), Match::Whole};
@@ -549,6 +552,13 @@ inline constexpr vrn::AzForm kForwardJoinWordsText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kForwardJoinLetterText(" ə ");
 
 inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
+// Verbs of staying whose person in the locative is the host ("bizdə qal" stay with us).
+inline constexpr vrn::AzForm kStayVerbStemsText(" qal yaşa gecələ ");
+inline constexpr WordList StayVerbStems{kStayVerbStemsText.view(), Match::Whole};
+// The units of a span of time a number counts: with "qədər" the span's upper bound
+// ("üç saata qədər" for up to three hours).
+inline constexpr vrn::AzForm kTimeSpanUnitsText(" saniyə dəqiqə saat gün həftə ay il ");
+inline constexpr WordList TimeSpanUnits{kTimeSpanUnitsText.view(), Match::Whole};
 // The stems of effort whose degree English says with "hard" ("nə qədər çalışsa da"
 // however hard he tried).
 inline constexpr vrn::AzForm kEffortStemsText(" çalış işlə ");
