@@ -51,7 +51,7 @@ bool isNumberWord(const ClauseView& c, int i) {
 }
 bool isOne(const ClauseView& c, int i) {
   const std::string w = c.word(i);
-  return w == "1" || lists::OneWord.has(w);
+  return w == "1" || lists::OneWord.has(AzEnLowerCase(w));
 }
 void pluralUnlessOne(ClauseView& c, int number, int noun) {
   if (isOne(c, number)) return;
@@ -271,7 +271,48 @@ void priceDatives(ClauseView& c) {
   }
 }
 
+// A time lasting up to now before a verb in the present: the English perfect, "for"
+// the time ("Çoxdandır görüşmürük." We have not met for a long time; "İki ildir burada
+// yaşayıram." I have lived here for two years).
+void upToNowPerfect(ClauseView& c) {
+  const int n = c.n();
+  const std::string& verb = c.codes(n);
+  if (classOf(verb) != k::kVerbClass) return;
+  std::size_t at = 3;
+  if (verb.compare(at, 3, k::kPassive) == 0) at += 3;
+  if (verb.compare(at, 3, k::kCode037) == 0) at += 3;
+  if (verb.compare(at, 3, k::kPresent) != 0) return;
+  bool found = false;
+  for (int i = 1; i < n && !found; ++i) {
+    if (c.commaAfter(i)) break;
+    if (lists::UpToNowWords.has(AzEnLowerCase(c.word(i)))) {
+      found = true;
+    } else if (i + 1 < n && isNumberWord(c, i) &&
+               // The nominal predicates took the -dır off the noun's codes; its suffix stays.
+               (c.codes(i + 1) == k::kNounClass || kit::tailAfter(c.codes(i + 1), 3) == k::kPredicateForm) &&
+               c.suffixCodes(i + 1) == k::kPredicateForm &&
+               lists::TimeSpanUnits.has(AzEnLowerCase(c.stem(i + 1)))) {
+      pluralUnlessOne(c, i, i + 1);
+      const std::u16string count = isOne(c, i) ? IndefiniteArticle(c.en(i + 1)) : c.en(i);
+      c.setEn(i + 1, u"for " + count + u" " + c.en(i + 1));
+      c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+      c.setCodes(i + 1, k::kAdverbClass);
+      resetCountedSlot(c, i + 1);
+      c.clear(i);
+      found = true;
+    }
+  }
+  if (!found) return;
+  std::string perfect = verb;
+  perfect.replace(at, 3, k::kPerfect);
+  // The bare third person takes the predicate -dır, as the sentence-final perfect does.
+  if (perfect.size() == at + 3) perfect += k::kPredicateForm;
+  c.setCodes(n, perfect);
+  c.compact();
+}
+
 void numberPlurals(ClauseView& c) {
+  upToNowPerfect(c);
   // A counted span of time up to "qədər" is its upper bound: "üç saata qədər" for up to
   // three hours (the hour of the clock, "saat beşə qədər", is the times' rule).
   pluralPass(c, c.n() - 2, [&](int i) {

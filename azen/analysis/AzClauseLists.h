@@ -552,9 +552,16 @@ inline constexpr vrn::AzForm kForwardJoinWordsText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kForwardJoinLetterText(" ə ");
 
 inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
+// The postposition of purpose and of the one missed ("sənin üçün darıxıram" I miss you).
+inline constexpr vrn::AzForm kForPostpositionText(" üçün ");
+inline constexpr WordList ForPostposition{kForPostpositionText.view(), Match::Equal};
 // Verbs of staying whose person in the locative is the host ("bizdə qal" stay with us).
 inline constexpr vrn::AzForm kStayVerbStemsText(" qal yaşa gecələ ");
 inline constexpr WordList StayVerbStems{kStayVerbStemsText.view(), Match::Whole};
+// Words of a time lasting up to now: with the present the verb is the perfect
+// ("Çoxdandır görüşmürük." We have not met for a long time).
+inline constexpr vrn::AzForm kUpToNowWordsText(" çoxdandır illərdir aylardır həftələrdir ");
+inline constexpr WordList UpToNowWords{kUpToNowWordsText.view(), Match::Whole};
 // The units of a span of time a number counts: with "qədər" the span's upper bound
 // ("üç saata qədər" for up to three hours).
 inline constexpr vrn::AzForm kTimeSpanUnitsText(" saniyə dəqiqə saat gün həftə ay il ");
