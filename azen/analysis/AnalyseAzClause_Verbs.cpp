@@ -489,6 +489,23 @@ void verbPhrases(ClauseView& c) {
         c.setCodes(i, codes.substr(0, codes.size() - k::kCase003.size()) + std::string(k::kCode074));
       return false;
     }
+    // A compound the noun rules joined ("riyaziyyat dərsi" maths lesson) gives the
+    // phrase its last word; the words before it stay the verb's object ("riyaziyyat
+    // dərsi deyir" teaches maths).
+    const std::string joined = c.word(i);
+    const std::size_t blank = joined.rfind(' ');
+    const std::u16string en = c.en(i);
+    const std::size_t enBlank = en.rfind(u' ');
+    if (blank != std::string::npos && enBlank != std::u16string::npos && enBlank > 0 &&
+        classOf(c.codes(i)) == k::kNounClass) {
+      c.setWord(i, joined.substr(0, blank));
+      c.setEn(i, en.substr(0, enBlank));
+      c.setCodes(i, std::string(k::kNounClass) + std::string(k::kCode074));
+      setFlagDigit(c, i, k::kArticleFlagDigit, k::kKindArticleDigit);
+      c.setWord(v, joined.substr(blank + 1) + " " + c.word(v));
+      c.setStem(v, table.FieldValue(1));
+      return false;
+    }
     c.setWord(v, c.word(i) + " " + c.word(v));
     c.setStem(v, table.FieldValue(1));
     c.clear(i);
