@@ -351,17 +351,17 @@ namespace {
 // with my friend). The locative becomes the comitative's code; adverbs may stand between.
 void hostInTheLocative(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
-    const std::string& codes = c.codes(i);
-    if (codes.size() < 6 || lastCode(codes) != codes::kCase079 || c.commaAfter(i)) continue;
-    const bool pronoun = classOf(codes) == codes::kPronounClass && !c.en(i).empty() &&
+    const std::string& cs = c.codes(i);
+    if (cs.size() < 6 || kit::lastCode(cs) != codes::kCase079 || c.commaAfter(i)) continue;
+    const bool pronoun = classOf(cs) == codes::kPronounClass && !c.en(i).empty() &&
                          c.en(i).find(u' ') == std::u16string::npos;
     const char personDigit = c.flag2(i, codes::kPersonFlag2Digit);
-    const bool person = classOf(codes) == codes::kNounClass && (personDigit == '1' || personDigit == '2');
+    const bool person = classOf(cs) == codes::kNounClass && (personDigit == '1' || personDigit == '2');
     if (!pronoun && !person) continue;
     int v = i + 1;
     while (v < c.n() && classOf(c.codes(v)) == codes::kAdverbClass && !c.commaAfter(v)) ++v;
     if (classOf(c.codes(v)) != codes::kVerbClass || !lists::StayVerbStems.has(AzEnLowerCase(c.stem(v)))) continue;
-    c.setCodes(i, codes.substr(0, codes.size() - 3) + std::string(codes::kWith050));
+    c.setCodes(i, cs.substr(0, cs.size() - 3) + std::string(codes::kWith050));
     c.setSuffixCodes(i, std::string(kit::tailAfter(c.codes(i), 3)));
   }
 }
