@@ -311,7 +311,25 @@ void upToNowPerfect(ClauseView& c) {
   c.compact();
 }
 
+// A counted unit before "uzaq" or "uzaqda" says how far: "Bakı Gəncədən 360 km
+// uzaqdadır." Baku is 360 km away from Ganja.
+void distanceAway(ClauseView& c) {
+  for (int i = 1; i + 2 <= c.n(); ++i) {
+    if (!isNumberWord(c, i) || c.codes(i + 1) != k::kNounClass || c.flag(i + 1, 10) != '2' ||
+        c.commaAfter(i) || c.commaAfter(i + 1) || !lists::FarWords.has(AzEnLowerCase(c.stem(i + 2))))
+      continue;
+    pluralUnlessOne(c, i, i + 1);
+    c.setEn(i + 2, c.en(i) + u" " + c.en(i + 1) + u" away");
+    c.setWord(i + 2, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2));
+    c.clear(i);
+    c.clear(i + 1);
+    c.compact();
+    return;
+  }
+}
+
 void numberPlurals(ClauseView& c) {
+  distanceAway(c);
   upToNowPerfect(c);
   // A counted span of time up to "qədər" is its upper bound: "üç saata qədər" for up to
   // three hours (the hour of the clock, "saat beşə qədər", is the times' rule).

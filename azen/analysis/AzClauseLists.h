@@ -562,6 +562,10 @@ inline constexpr WordList StayVerbStems{kStayVerbStemsText.view(), Match::Whole}
 // ("Çoxdandır görüşmürük." We have not met for a long time).
 inline constexpr vrn::AzForm kUpToNowWordsText(" çoxdandır illərdir aylardır həftələrdir ");
 inline constexpr WordList UpToNowWords{kUpToNowWordsText.view(), Match::Whole};
+// The words of distance after which a counted unit is how far away ("360 km uzaqdadır"
+// is 360 km away).
+inline constexpr vrn::AzForm kFarWordsText(" uzaq uzaqda ");
+inline constexpr WordList FarWords{kFarWordsText.view(), Match::Whole};
 // The units of a span of time a number counts: with "qədər" the span's upper bound
 // ("üç saata qədər" for up to three hours).
 inline constexpr vrn::AzForm kTimeSpanUnitsText(" saniyə dəqiqə saat gün həftə ay il ");

@@ -62,7 +62,7 @@ TEST_F(ShippedEverydaySenses, TheHalfWordBeforeTheHourToCome) {
   EXPECT_EQ(english.find("past"), std::string::npos) << english;
 }
 
-TEST_F(ShippedEverydaySenses, SpansOfTime) {
+TEST_F(ShippedEverydaySenses, SpansOfTimeAndDistance) {
   expectTranslations({
       // A counted span up to "qədər"; the hour of the clock stays "until".
       {"Üç saata qədər gözlədik.", "We waited for up to three hours."},
@@ -77,6 +77,12 @@ TEST_F(ShippedEverydaySenses, SpansOfTime) {
       {"Üç gündür yağış yağır.", "It has rained for three days."},
       {"Mən on ildir siqaret çəkmirəm.", "I have not smoked for ten years."},
       {"Biz bir həftədir onu gözləyirik.", "We have waited for him for a week."},
+      // A counted unit before the word of distance is how far away.
+      {"Bakı Gəncədən 360 km uzaqdadır.", "Baku is 360 km away from Ganja."},
+      {"Dəniz buradan on kilometr uzaqdadır.", "The sea is ten kilometres away from here."},
+      {"Kənd şəhərdən beş km uzaqdır.", "The village is five km away from the city."},
+      {"Kənd şəhərdən uzaqdadır.", "The village is far away from the city."},
+      {"Mənim evim məktəbdən uzaqda deyil.", "My house is not far away from the school."},
       {"İki saatdır səni gözləyirəm.", "I have waited for you for two hours."},
   });
 }
