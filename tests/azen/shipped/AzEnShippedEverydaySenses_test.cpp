@@ -114,6 +114,12 @@ TEST_F(ShippedEverydaySenses, ThePartnersOfAVerb) {
       {"Sən mənim üçün darıxırsan?", "Do you miss me?"},
       {"Onun üçün darıxmıram.", "I do not miss him."},
       {"Mən onun üçün kitab aldım.", "I bought a book for him."},
+      // "çox" before a verb phrase that keeps its noun in English: "a lot of" the noun.
+      {"Bizim qonşular çox səs salır.", "Our neighbors make a lot of noise."},
+      {"Uşaqlar çox səs salmadılar.", "The children did not make a lot of noise."},
+      {"Onlar çox səs salacaqlar?", "Will they make a lot of noise?"},
+      {"Qonşular səs salır.", "The neighbors make noise."},
+      {"Sən çox kömək etdin.", "You helped a lot."},
       // A compound before a verb phrase: its first words are the object.
       {"Atam universitetdə tarix dərsi deyir.", "My father teaches history at the university."},
       {"Mən uşaqlara musiqi dərsi deyirəm.", "I teach music to the children."},
