@@ -361,8 +361,42 @@ void hostInTheLocative(ClauseView& c) {
     int v = i + 1;
     while (v < c.n() && classOf(c.codes(v)) == codes::kAdverbClass && !c.commaAfter(v)) ++v;
     if (classOf(c.codes(v)) != codes::kVerbClass || !lists::StayVerbStems.has(AzEnLowerCase(c.stem(v)))) continue;
+    if (pronoun) {
+      // The pronoun is said whole here, an adverbial that follows the verb in an order
+      // too ("Bu gecə bizdə qal." Stay with us tonight).
+      c.setEn(i, u"with " + passes::objectPronoun(c.en(i)));
+      c.setCodes(i, codes::kAdverbClass);
+      c.setSuffixCodes(i, {});
+      continue;
+    }
     c.setCodes(i, cs.substr(0, cs.size() - 3) + std::string(codes::kWith050));
     c.setSuffixCodes(i, std::string(kit::tailAfter(c.codes(i), 3)));
+  }
+}
+
+// The goal of a verb of motion in an "if" clause, which the synthesis of the main
+// clause's goals does not reach: "Bakıya gəlsən, ..." If you come to Baku, ...; "evə"
+// is "home", the goals said without an article take "to" alone.
+bool conditionalForm(std::string_view verb) {
+  for (std::size_t at = 3; at + 3 <= verb.size(); at += 3)
+    if (verb.substr(at, 3) == codes::kConditional) return true;
+  return false;
+}
+
+void goalOfConditionalMotion(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string& verb = c.codes(i + 1);
+    if (c.codes(i) != std::string(codes::kNounClass) + std::string(codes::kCase003) || c.commaAfter(i) ||
+        classOf(verb) != codes::kVerbClass || !conditionalForm(verb) ||
+        !kit::holds(words::kMotionVerbStems.view(), " " + AzEnLowerCase(c.stem(i + 1)) + " ") || c.en(i).empty())
+      continue;
+    const std::string stem = AzEnLowerCase(c.stem(i));
+    const std::u16string& en = c.en(i);
+    const bool name = en[0] >= u'A' && en[0] <= u'Z';
+    if (stem == words::kGoalHomeWord.view()) c.setEn(i, u"home");
+    else if (name || kit::holds(words::kGoalBareWords.view(), " " + stem + " ")) c.setEn(i, u"to " + en);
+    else c.setEn(i, u"to the " + en);
+    c.setCodes(i, codes::kAdverbClass);
   }
 }
 
@@ -370,6 +404,7 @@ void hostInTheLocative(ClauseView& c) {
 
 void azen::passes::locativePronoun(ClauseView& c) {
   hostInTheLocative(c);
+  goalOfConditionalMotion(c);
   kit::walk(1, c.n() - 1, [&](int i) {
     if (c.flag(i, 2) != '1' || c.codes(i) != codes::kNounClass ||
         c.codes(i + 1) != codes::kLocativePronoun)

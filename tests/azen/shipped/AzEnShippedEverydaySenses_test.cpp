@@ -108,6 +108,13 @@ TEST_F(ShippedEverydaySenses, ThePartnersOfAVerb) {
       {"Onlar sizdə qalacaqlar?", "Will they stay with you?"},
       {"Mən səndə qalmayacağam.", "I will not stay with you."},
       {"Biz evdə qaldıq.", "We stayed at home."},
+      {"Bu gecə bizdə qal.", "Stay with us tonight."},
+      // The goal of a verb of motion in an "if" clause.
+      {"Bakıya gəlsən, mütləq bizdə qal.", "If you come to Baku, definitely stay with us."},
+      {"Məktəbə getsən, kitabı al.", "If you go to school, buy the book."},
+      {"Evə qayıtsan, mənə yaz.", "If you return home, write me."},
+      {"Bazara getsəniz, çörək alın.", "If you go to the market, buy bread."},
+      {"Londona gəlsələr, onları görəcəyik.", "If they come to London, we will see them."},
       // The one missed with "üçün" is the object of "miss".
       {"Mən sənin üçün çox darıxmışam.", "I have missed you a lot."},
       {"Biz sizin üçün darıxdıq.", "We missed you."},
