@@ -328,7 +328,36 @@ void distanceAway(ClauseView& c) {
   }
 }
 
+// A number and a noun in -lık before a noun measure it: "Yüz otuz iki səhifəlik kitab
+// aldım." I bought a one hundred and thirty-two page book; "üç günlük səfər" a
+// three-day trip, "132 səhifəlik" a 132-page.
+void measuredByNumberAndLik(ClauseView& c) {
+  for (int i = 1; i + 2 <= c.n(); ++i) {
+    // The word in -lık may be listed as an adjective of its own ("günlük" daily).
+    if (!isNumberWord(c, i) || (c.codes(i + 1) != k::kNounClass && c.codes(i + 1) != k::kAttributeClass) ||
+        c.codes(i + 2) != k::kNounClass ||
+        c.commaAfter(i) || c.commaAfter(i + 1))
+      continue;
+    const std::string w = AzEnLowerCase(c.word(i + 1));
+    if (w.size() <= 3 || !lists::MeasureLikEndings.has(w)) continue;
+    const std::string base = w.substr(0, w.size() - 3);
+    const kit::WordReading r = kit::probeWord(base, c.dictIndex(i + 1));
+    if (!r.found() || r.stemClass.substr(0, 3) != k::kNounClass || AzEnLowerCase(r.stem) != base || r.english.empty())
+      continue;
+    const std::u16string number = c.en(i);
+    const bool oneWord = number.find(u' ') == std::u16string::npos;
+    const std::u16string measure = number + (oneWord ? u"-" : u" ") + kit::withoutStars(r.english);
+    c.setEn(i + 2, IndefiniteArticle(measure) + u" " + measure + u" " + c.en(i + 2));
+    c.setWord(i + 2, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2));
+    c.clear(i);
+    c.clear(i + 1);
+    c.compact();
+    return;
+  }
+}
+
 void numberPlurals(ClauseView& c) {
+  measuredByNumberAndLik(c);
   distanceAway(c);
   upToNowPerfect(c);
   // A counted span of time up to "qədər" is its upper bound: "üç saata qədər" for up to

@@ -566,6 +566,10 @@ inline constexpr WordList UpToNowWords{kUpToNowWordsText.view(), Match::Whole};
 // is 360 km away).
 inline constexpr vrn::AzForm kFarWordsText(" uzaq uzaqda ");
 inline constexpr WordList FarWords{kFarWordsText.view(), Match::Whole};
+// The endings of a noun of measure after a number, before the noun it measures
+// ("yüz səhifəlik kitab" a one hundred page book).
+inline constexpr vrn::AzForm kMeasureLikEndingsText(" lik lık luk lük lıq luq ");
+inline constexpr WordList MeasureLikEndings{kMeasureLikEndingsText.view(), Match::EndsWith};
 // The units of a span of time a number counts: with "qədər" the span's upper bound
 // ("üç saata qədər" for up to three hours).
 inline constexpr vrn::AzForm kTimeSpanUnitsText(" saniyə dəqiqə saat gün həftə ay il ");

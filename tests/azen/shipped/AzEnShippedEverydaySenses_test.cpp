@@ -77,6 +77,13 @@ TEST_F(ShippedEverydaySenses, SpansOfTimeAndDistance) {
       {"Üç gündür yağış yağır.", "It has rained for three days."},
       {"Mən on ildir siqaret çəkmirəm.", "I have not smoked for ten years."},
       {"Biz bir həftədir onu gözləyirik.", "We have waited for him for a week."},
+      // A number and a noun in -lık measure the noun after them.
+      {"Yüz otuz iki səhifəlik kitab aldım.", "I bought a one hundred and thirty-two page book."},
+      {"O, 200 səhifəlik kitab yazıb.", "He has written a 200-page book."},
+      {"Mən beş nəfərlik masa sifariş etdim.", "I ordered a five-person table."},
+      {"On manatlıq kitab aldım.", "I bought a ten-manat book."},
+      {"Üç günlük səfər planlaşdırırıq.", "We plan a three-day trip."},
+      {"İki litrlik şüşə al.", "Buy a two-litre bottle."},
       // A counted unit before the word of distance is how far away.
       {"Bakı Gəncədən 360 km uzaqdadır.", "Baku is 360 km away from Ganja."},
       {"Dəniz buradan on kilometr uzaqdadır.", "The sea is ten kilometres away from here."},
