@@ -400,9 +400,46 @@ void goalOfConditionalMotion(ClauseView& c) {
   }
 }
 
+// A person's household with "-gil", which the look-up does not read: the owner's
+// possessive and the person, "'s", and the case's preposition ("Biz nənəmgilə getdik."
+// We went to my grandmother's; "əmimgildə" at my uncle's, "dayımgildən" from my
+// uncle's).
+void households(ClauseView& c) {
+  static constexpr vrn::AzForm kDative(" ə a ");
+  static constexpr vrn::AzForm kLocative(" də da ");
+  static constexpr vrn::AzForm kAblative(" dən dan ");
+  // Before a verb: a household that is the predicate keeps its word for the copula.
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.flags(i) != codes::kUnknownWordFlags || classOf(c.codes(i + 1)) != codes::kVerbClass) continue;
+    const std::string w = AzEnLowerCase(c.word(i));
+    const std::string_view gil = lists::kHouseholdSuffixText.view();
+    const std::size_t at = w.rfind(gil);
+    if (at == std::string::npos || at < 3) continue;
+    const std::string head = w.substr(0, at);
+    const std::string tail = w.substr(at + gil.size());
+    std::u16string preposition;
+    if (tail.empty()) preposition = u"";
+    else if (kit::holds(kDative.view(), " " + tail + " ")) preposition = u"to ";
+    else if (kit::holds(kLocative.view(), " " + tail + " ")) preposition = u"at ";
+    else if (kit::holds(kAblative.view(), " " + tail + " ")) preposition = u"from ";
+    else continue;
+    const kit::WordReading r = kit::probeWord(head, c.dictIndex(i));
+    if (!r.found() || r.stemClass.substr(0, 3) != codes::kNounClass || r.english.empty()) continue;
+    const std::string own = kit::parseSuffixes(std::string_view(head).substr(r.stem.size()), r.stemClass);
+    std::u16string determiner;
+    for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)
+      if (own == d.code) determiner = std::u16string(d.english) + u" ";
+    if (determiner.empty()) continue;
+    c.setEn(i, preposition + determiner + kit::withoutStars(r.english) + u"'s");
+    c.setCodes(i, codes::kAdverbClass);
+    c.setFlags(i, std::string(codes::kUnknownWordFlags.size(), '0'));
+  }
+}
+
 }  // namespace
 
 void azen::passes::locativePronoun(ClauseView& c) {
+  households(c);
   hostInTheLocative(c);
   goalOfConditionalMotion(c);
   kit::walk(1, c.n() - 1, [&](int i) {

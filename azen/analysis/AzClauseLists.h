@@ -570,6 +570,9 @@ inline constexpr WordList FarWords{kFarWordsText.view(), Match::Whole};
 // ("yüz səhifəlik kitab" a one hundred page book).
 inline constexpr vrn::AzForm kMeasureLikEndingsText(" lik lık luk lük lıq luq ");
 inline constexpr WordList MeasureLikEndings{kMeasureLikEndingsText.view(), Match::EndsWith};
+// The suffix of a person's household ("nənəmgilə" to my grandmother's), and the case
+// endings after it with their English.
+inline constexpr vrn::AzForm kHouseholdSuffixText("gil");
 // The units of a span of time a number counts: with "qədər" the span's upper bound
 // ("üç saata qədər" for up to three hours).
 inline constexpr vrn::AzForm kTimeSpanUnitsText(" saniyə dəqiqə saat gün həftə ay il ");

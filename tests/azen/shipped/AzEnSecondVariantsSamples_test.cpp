@@ -94,7 +94,7 @@ const WaitingSamples& secondVariantsWaiting() {
        {"The guests who came in the morning went.",
         "word choice and word order of this everyday construction"}},
       {"Biz keçən həftə nənəmgilə getmişdik.",
-       {"We had gone last week nənəmgilə.",
+       {"We had gone last week to my grandma's.",
         "word order and agreement around owned nouns"}},
       {"Təkcə mən deyil, qardaşım da gəldi.",
        {"It is not I only, my brother also came.",

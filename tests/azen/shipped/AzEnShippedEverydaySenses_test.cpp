@@ -116,6 +116,11 @@ TEST_F(ShippedEverydaySenses, ThePartnersOfAVerb) {
       {"Mən səndə qalmayacağam.", "I will not stay with you."},
       {"Biz evdə qaldıq.", "We stayed at home."},
       {"Bu gecə bizdə qal.", "Stay with us tonight."},
+      // A person's household with "-gil" and its case.
+      {"Mən əmimgildə qaldım.", "I stayed at my uncle's."},
+      {"Sabah dayımgilə gedəcəyik.", "We will go to my uncle's tomorrow."},
+      {"Xalamgildən gəldim.", "I came from my aunt's."},
+      {"Atamgilə gedirəm.", "I go to my father's."},
       // The goal of a verb of motion in an "if" clause.
       {"Bakıya gəlsən, mütləq bizdə qal.", "If you come to Baku, definitely stay with us."},
       {"Məktəbə getsən, kitabı al.", "If you go to school, buy the book."},
