@@ -103,7 +103,7 @@ TEST_F(ShippedEverydaySenses, ThePartnersOfAVerb) {
       {"Uşaqlar topla oynamırlar.", "The children do not play with a ball."},
       {"Sən qələmlə yazırsan?", "Do you write with a pen?"},
       {"Bıçaqla kəsdim.", "I cut with a knife."},
-      {"O, qırmızı topla oynayır.", "He plays with a red ball."},
+      {"O, qırmızı topla oynayır.", "He plays with the red ball."},
       {"O, bu qələmlə yazır.", "He writes with this pen."},
       {"Müəllimlə danışdım.", "I spoke with the teacher."},
       {"Anamla danışdım.", "I spoke with my mother."},
