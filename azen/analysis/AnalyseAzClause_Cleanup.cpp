@@ -363,7 +363,9 @@ void numberPlurals(ClauseView& c) {
   // A counted span of time up to "qədər" is its upper bound: "üç saata qədər" for up to
   // three hours (the hour of the clock, "saat beşə qədər", is the times' rule).
   pluralPass(c, c.n() - 2, [&](int i) {
-    if (c.codes(i + 1) != k::kCode002003 || !lists::TimeSpanUnits.has(AzEnLowerCase(c.stem(i + 1))) ||
+    // A unit of measure the data marks keeps "about" (below).
+    if (c.codes(i + 1) != k::kCode002003 || c.flag(i + 1, 10) == '2' ||
+        !lists::TimeSpanUnits.has(AzEnLowerCase(c.stem(i + 1))) ||
         !lists::ApproxWord.has(AzEnLowerCase(c.word(i + 2))) || (i > 1 && lists::ClockWord.has(AzEnLowerCase(c.word(i - 1)))))
       return false;
     pluralUnlessOne(c, i, i + 1);
