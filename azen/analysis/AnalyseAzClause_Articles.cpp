@@ -226,7 +226,33 @@ std::u16string IndefiniteArticle(std::u16string_view english) {
   return !w.empty() && std::u16string_view(u"aeiou").find(w[0]) != std::u16string_view::npos ? u"an" : u"a";
 }
 
+namespace {
+
+// A bare countable thing with "-la" or "ilə" is one of its kind, the instrument or the
+// toy: "topla oynayır" plays with a ball, "qələmlə yazır" writes with a pen. A person
+// ("müəllimlə danışdı" with the teacher), a vehicle, a name, a mass noun, an owned or determined
+// noun and one after an attribute or a participle keep the rules of their own.
+void instrumentsTakeA(ClauseView& c) {
+  const std::string instrument = std::string(k::kNounClass) + std::string(k::kWith050);
+  for (int i = 1; i <= c.n(); ++i) {
+    if (c.codes(i) != instrument || isName(c, i) || quotation(c, i) ||
+        c.flag2(i, k::kPersonFlag2Digit) != '0' || c.flag(i, k::kArticleFlagDigit) != '0' ||
+        opensWithDeterminer(c.en(i)) || determinedByPrevious(c, i) ||
+        // An attribute the relative clauses put into its English ("sınmış" broken).
+        c.en(i).find(u' ') != std::u16string::npos ||
+        // A vehicle after a verb of motion is the means, "by bus".
+        kit::holds(words::kVehicleNouns.view(), " " + AzEnLowerCase(c.stem(i)) + " ") ||
+        (i > 1 && !commaEnds(c, i - 1) &&
+         (classOf(c.codes(i - 1)) == k::kAttributeClass || classOf(c.codes(i - 1)) == k::kVerbClass)))
+      continue;
+    setFlagDigit(c, i, k::kArticleFlagDigit, k::kOwnArticleDigit);
+  }
+}
+
+}  // namespace
+
 void indefiniteOneMarks(ClauseView& c) {
+  instrumentsTakeA(c);
   for (int i = 1; i < c.n(); ++i) {
     if (c.codes(i) != k::kNumberClass || !lists::IndefiniteArticleWord.has(AzEnLowerCase(c.word(i))) ||
         commaEnds(c, i))

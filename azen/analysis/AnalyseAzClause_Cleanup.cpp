@@ -51,7 +51,7 @@ bool isNumberWord(const ClauseView& c, int i) {
 }
 bool isOne(const ClauseView& c, int i) {
   const std::string w = c.word(i);
-  return w == "1" || lists::OneWord.has(w);
+  return w == "1" || lists::OneWord.has(AzEnLowerCase(w));
 }
 void pluralUnlessOne(ClauseView& c, int number, int noun) {
   if (isOne(c, number)) return;
@@ -271,7 +271,112 @@ void priceDatives(ClauseView& c) {
   }
 }
 
+// A time lasting up to now before a verb in the present: the English perfect, "for"
+// the time ("Çoxdandır görüşmürük." We have not met for a long time; "İki ildir burada
+// yaşayıram." I have lived here for two years).
+void upToNowPerfect(ClauseView& c) {
+  const int n = c.n();
+  const std::string& verb = c.codes(n);
+  if (classOf(verb) != k::kVerbClass) return;
+  std::size_t at = 3;
+  if (verb.compare(at, 3, k::kPassive) == 0) at += 3;
+  if (verb.compare(at, 3, k::kCode037) == 0) at += 3;
+  if (verb.compare(at, 3, k::kPresent) != 0) return;
+  bool found = false;
+  for (int i = 1; i < n && !found; ++i) {
+    if (c.commaAfter(i)) break;
+    if (lists::UpToNowWords.has(AzEnLowerCase(c.word(i)))) {
+      found = true;
+    } else if (i + 1 < n && isNumberWord(c, i) &&
+               // The nominal predicates took the -dır off the noun's codes; its suffix stays.
+               (c.codes(i + 1) == k::kNounClass || kit::tailAfter(c.codes(i + 1), 3) == k::kPredicateForm) &&
+               c.suffixCodes(i + 1) == k::kPredicateForm &&
+               lists::TimeSpanUnits.has(AzEnLowerCase(c.stem(i + 1)))) {
+      pluralUnlessOne(c, i, i + 1);
+      const std::u16string count = isOne(c, i) ? IndefiniteArticle(c.en(i + 1)) : c.en(i);
+      c.setEn(i + 1, u"for " + count + u" " + c.en(i + 1));
+      c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+      c.setCodes(i + 1, k::kAdverbClass);
+      resetCountedSlot(c, i + 1);
+      c.clear(i);
+      found = true;
+    }
+  }
+  if (!found) return;
+  std::string perfect = verb;
+  perfect.replace(at, 3, k::kPerfect);
+  // The bare third person takes the predicate -dır, as the sentence-final perfect does.
+  if (perfect.size() == at + 3) perfect += k::kPredicateForm;
+  c.setCodes(n, perfect);
+  c.compact();
+}
+
+// A counted unit before "uzaq" or "uzaqda" says how far: "Bakı Gəncədən 360 km
+// uzaqdadır." Baku is 360 km away from Ganja.
+void distanceAway(ClauseView& c) {
+  for (int i = 1; i + 2 <= c.n(); ++i) {
+    if (!isNumberWord(c, i) || c.codes(i + 1) != k::kNounClass || c.flag(i + 1, 10) != '2' ||
+        c.commaAfter(i) || c.commaAfter(i + 1) || !lists::FarWords.has(AzEnLowerCase(c.stem(i + 2))))
+      continue;
+    pluralUnlessOne(c, i, i + 1);
+    c.setEn(i + 2, c.en(i) + u" " + c.en(i + 1) + u" away");
+    c.setWord(i + 2, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2));
+    c.clear(i);
+    c.clear(i + 1);
+    c.compact();
+    return;
+  }
+}
+
+// A number and a noun in -lık before a noun measure it: "Yüz otuz iki səhifəlik kitab
+// aldım." I bought a one hundred and thirty-two page book; "üç günlük səfər" a
+// three-day trip, "132 səhifəlik" a 132-page.
+void measuredByNumberAndLik(ClauseView& c) {
+  for (int i = 1; i + 2 <= c.n(); ++i) {
+    // The word in -lık may be listed as an adjective of its own ("günlük" daily).
+    if (!isNumberWord(c, i) || (c.codes(i + 1) != k::kNounClass && c.codes(i + 1) != k::kAttributeClass) ||
+        c.codes(i + 2) != k::kNounClass ||
+        c.commaAfter(i) || c.commaAfter(i + 1))
+      continue;
+    const std::string w = AzEnLowerCase(c.word(i + 1));
+    if (w.size() <= 3 || !lists::MeasureLikEndings.has(w)) continue;
+    const std::string base = w.substr(0, w.size() - 3);
+    const kit::WordReading r = kit::probeWord(base, c.dictIndex(i + 1));
+    if (!r.found() || r.stemClass.substr(0, 3) != k::kNounClass || AzEnLowerCase(r.stem) != base || r.english.empty())
+      continue;
+    const std::u16string number = c.en(i);
+    const bool oneWord = number.find(u' ') == std::u16string::npos;
+    const std::u16string measure = number + (oneWord ? u"-" : u" ") + kit::withoutStars(r.english);
+    c.setEn(i + 2, IndefiniteArticle(measure) + u" " + measure + u" " + c.en(i + 2));
+    c.setWord(i + 2, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2));
+    c.clear(i);
+    c.clear(i + 1);
+    c.compact();
+    return;
+  }
+}
+
 void numberPlurals(ClauseView& c) {
+  measuredByNumberAndLik(c);
+  distanceAway(c);
+  upToNowPerfect(c);
+  // A counted span of time up to "qədər" is its upper bound: "üç saata qədər" for up to
+  // three hours (the hour of the clock, "saat beşə qədər", is the times' rule).
+  pluralPass(c, c.n() - 2, [&](int i) {
+    // A unit of measure the data marks keeps "about" (below).
+    if (c.codes(i + 1) != k::kCode002003 || c.flag(i + 1, 10) == '2' ||
+        !lists::TimeSpanUnits.has(AzEnLowerCase(c.stem(i + 1))) ||
+        !lists::ApproxWord.has(AzEnLowerCase(c.word(i + 2))) || (i > 1 && lists::ClockWord.has(AzEnLowerCase(c.word(i - 1)))))
+      return false;
+    pluralUnlessOne(c, i, i + 1);
+    c.setEn(i + 2, u"for up to " + c.en(i) + u" " + c.en(i + 1));
+    c.setWord(i + 2, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2));
+    c.setCodes(i + 2, k::kAdverbClass);
+    resetCountedSlot(c, i + 2);
+    c.clear(i);
+    c.clear(i + 1);
+    return true;
+  });
   const int n = c.n();
   pluralPass(c, n - 1, [&](int i) {
     if (c.codes(i + 1) != k::kNounClass || c.flag(i + 1, 10) != '2' ||

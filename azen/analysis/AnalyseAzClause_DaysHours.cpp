@@ -41,7 +41,9 @@ bool isDigits(std::string_view text) {
 // case ("Dərs saat onda başlayır."). The case stays; the clock rules fold the hour.
 void tenAfterHourWord(ClauseView& c) {
   kit::walk(2, c.n(), [&](int i) {
-    if (!lists::ClockWord.has(Cp1251LowerCase(c.word(i - 1)))) return false;
+    // The half word may stand between ("saat yarım onda" at half past nine).
+    const int clock = i > 2 && lists::HalfBeforeHour.has(Cp1251LowerCase(c.word(i - 1))) ? i - 2 : i - 1;
+    if (!lists::ClockWord.has(Cp1251LowerCase(c.word(clock)))) return false;
     if (classOf(c.codes(i)) != codes::kPronounClass) return false;
     if (!lists::TenWithCase.has(Cp1251LowerCase(c.word(i)))) return false;
     c.setCodes(i, std::string(codes::kNumberClass) + std::string(kit::tailAfter(c.codes(i), 3)));

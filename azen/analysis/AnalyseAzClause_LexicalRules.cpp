@@ -352,7 +352,104 @@ void azen::passes::namedAfter(ClauseView& c) {
   });
 }
 
+namespace {
+
+// A person or a personal pronoun in the locative before a verb of staying is the host:
+// "with" ("Bu gecə bizdə qal." Stay with us tonight; "Mən dostumda qaldım." I stayed
+// with my friend). The locative becomes the comitative's code; adverbs may stand between.
+void hostInTheLocative(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string& cs = c.codes(i);
+    if (cs.size() < 6 || kit::lastCode(cs) != codes::kCase079 || c.commaAfter(i)) continue;
+    const bool pronoun = classOf(cs) == codes::kPronounClass && !c.en(i).empty() &&
+                         c.en(i).find(u' ') == std::u16string::npos;
+    const char personDigit = c.flag2(i, codes::kPersonFlag2Digit);
+    const bool person = classOf(cs) == codes::kNounClass && (personDigit == '1' || personDigit == '2');
+    if (!pronoun && !person) continue;
+    int v = i + 1;
+    while (v < c.n() && classOf(c.codes(v)) == codes::kAdverbClass && !c.commaAfter(v)) ++v;
+    if (classOf(c.codes(v)) != codes::kVerbClass || !lists::StayVerbStems.has(AzEnLowerCase(c.stem(v)))) continue;
+    if (pronoun) {
+      // The pronoun is said whole here, an adverbial that follows the verb in an order
+      // too ("Bu gecə bizdə qal." Stay with us tonight).
+      c.setEn(i, u"with " + passes::objectPronoun(c.en(i)));
+      c.setCodes(i, codes::kAdverbClass);
+      c.setSuffixCodes(i, {});
+      continue;
+    }
+    c.setCodes(i, cs.substr(0, cs.size() - 3) + std::string(codes::kWith050));
+    c.setSuffixCodes(i, std::string(kit::tailAfter(c.codes(i), 3)));
+  }
+}
+
+// The goal of a verb of motion in an "if" clause, which the synthesis of the main
+// clause's goals does not reach: "Bakıya gəlsən, ..." If you come to Baku, ...; "evə"
+// is "home", the goals said without an article take "to" alone.
+bool conditionalForm(std::string_view verb) {
+  for (std::size_t at = 3; at + 3 <= verb.size(); at += 3)
+    if (verb.substr(at, 3) == codes::kConditional) return true;
+  return false;
+}
+
+void goalOfConditionalMotion(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string& verb = c.codes(i + 1);
+    if (c.codes(i) != std::string(codes::kNounClass) + std::string(codes::kCase003) || c.commaAfter(i) ||
+        classOf(verb) != codes::kVerbClass || !conditionalForm(verb) ||
+        !kit::holds(words::kMotionVerbStems.view(), " " + AzEnLowerCase(c.stem(i + 1)) + " ") || c.en(i).empty())
+      continue;
+    const std::string stem = AzEnLowerCase(c.stem(i));
+    const std::u16string& en = c.en(i);
+    const bool name = en[0] >= u'A' && en[0] <= u'Z';
+    if (stem == words::kGoalHomeWord.view()) c.setEn(i, u"home");
+    else if (name || kit::holds(words::kGoalBareWords.view(), " " + stem + " ")) c.setEn(i, u"to " + en);
+    else c.setEn(i, u"to the " + en);
+    c.setCodes(i, codes::kAdverbClass);
+  }
+}
+
+// A person's household with "-gil", which the look-up does not read: the owner's
+// possessive and the person, "'s", and the case's preposition ("Biz nənəmgilə getdik."
+// We went to my grandmother's; "əmimgildə" at my uncle's, "dayımgildən" from my
+// uncle's).
+void households(ClauseView& c) {
+  static constexpr vrn::AzForm kDative(" ə a ");
+  static constexpr vrn::AzForm kLocative(" də da ");
+  static constexpr vrn::AzForm kAblative(" dən dan ");
+  // Before a verb: a household that is the predicate keeps its word for the copula.
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.flags(i) != codes::kUnknownWordFlags || classOf(c.codes(i + 1)) != codes::kVerbClass) continue;
+    const std::string w = AzEnLowerCase(c.word(i));
+    const std::string_view gil = lists::kHouseholdSuffixText.view();
+    const std::size_t at = w.rfind(gil);
+    if (at == std::string::npos || at < 3) continue;
+    const std::string head = w.substr(0, at);
+    const std::string tail = w.substr(at + gil.size());
+    std::u16string preposition;
+    if (tail.empty()) preposition = u"";
+    else if (kit::holds(kDative.view(), " " + tail + " ")) preposition = u"to ";
+    else if (kit::holds(kLocative.view(), " " + tail + " ")) preposition = u"at ";
+    else if (kit::holds(kAblative.view(), " " + tail + " ")) preposition = u"from ";
+    else continue;
+    const kit::WordReading r = kit::probeWord(head, c.dictIndex(i));
+    if (!r.found() || r.stemClass.substr(0, 3) != codes::kNounClass || r.english.empty()) continue;
+    const std::string own = kit::parseSuffixes(std::string_view(head).substr(r.stem.size()), r.stemClass);
+    std::u16string determiner;
+    for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)
+      if (own == d.code) determiner = std::u16string(d.english) + u" ";
+    if (determiner.empty()) continue;
+    c.setEn(i, preposition + determiner + kit::withoutStars(r.english) + u"'s");
+    c.setCodes(i, codes::kAdverbClass);
+    c.setFlags(i, std::string(codes::kUnknownWordFlags.size(), '0'));
+  }
+}
+
+}  // namespace
+
 void azen::passes::locativePronoun(ClauseView& c) {
+  households(c);
+  hostInTheLocative(c);
+  goalOfConditionalMotion(c);
   kit::walk(1, c.n() - 1, [&](int i) {
     if (c.flag(i, 2) != '1' || c.codes(i) != codes::kNounClass ||
         c.codes(i + 1) != codes::kLocativePronoun)

@@ -257,7 +257,10 @@ void postpositionPhrases(ClauseView& c) {
                               (c.codes(p) == k::kConjunctionClass && lists::PostpositionLikeConjunctions.has(AzEnLowerCase(c.word(p))));
     if (!postposition || c.commaAfter(i)) continue;
     const bool with = lists::WithPostposition.has(AzEnLowerCase(c.word(p)));
-    const std::u16string preposition = with ? complementOfVerb(c, p, kWithMark, c.en(p)) : c.en(p);
+    const bool for_ = lists::ForPostposition.has(AzEnLowerCase(c.word(p)));
+    const std::u16string preposition = with   ? complementOfVerb(c, p, kWithMark, c.en(p))
+                                       : for_ ? complementOfVerb(c, p, kForMark, c.en(p))
+                                              : c.en(p);
     // A possessed noun keeps the combination's reading, unless the verb takes it as
     // its object ("dostum ilə görüşdüm" met my friend).
     const std::u16string possessor =
@@ -274,7 +277,7 @@ void postpositionPhrases(ClauseView& c) {
       // whose "the" the phrase already holds.
       c.setEn(i, object);
       c.setCodes(i, std::string(classOf(c.codes(i))) + std::string(k::kCase074));
-      if (c.flags(i) != k::kUnknownWordFlags) setFlagDigit(c, i, k::kArticleFlagDigit, k::kOwnArticleDigit);
+      if (c.flags(i) != k::kUnknownWordFlags && classOf(c.codes(i)) == k::kNounClass) setFlagDigit(c, i, k::kArticleFlagDigit, k::kOwnArticleDigit);
     } else {
       c.setEn(i, preposition + u" " + object);
       c.setCodes(i, k::kAdverbClass);

@@ -248,6 +248,27 @@ bool halfPast(ClauseView& c) {
   });
 }
 
+// The half word before the hour to come, after the hour word or with the hour in the
+// locative: "half past" the hour before it ("Saat yarım doqquzda gəl." Come at half
+// past eight; "Saat yarım beşdir." It is half past four).
+bool halfBeforeHour(ClauseView& c) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (!lists::HalfBeforeHour.has(Cp1251LowerCase(c.word(i))) || !isNumber(c, i + 1)) return false;
+    const bool clock = i > 1 && isClockWord(c, i - 1);
+    const std::string_view tail = kit::tailAfter(c.codes(i + 1), 3);
+    const std::u16string_view copula = hourCopula(tail);
+    const bool locative = tail == codes::kCase079;
+    if (!locative && !(clock && (tail.empty() || !copula.empty()))) return false;
+    if (!setHourBefore(c, i + 1)) return false;
+    const std::u16string_view lead = locative ? std::u16string_view(u"at ") : copula;
+    c.setEn(i + 1, std::u16string(lead) + u"half past " + c.en(i + 1));
+    c.setCodes(i + 1, codes::kFoldedDateOrTime);
+    c.clear(i);
+    if (clock) c.clear(i - 1);
+    return true;
+  });
+}
+
 bool inPhrases(const lists::WordList& phrases, const std::string& word) {
   return kit::holds(phrases.text, word + " " + clockWord());
 }
@@ -433,7 +454,7 @@ bool foldTimeRules(ClauseView& c) {
   const bool past = minutesPastOrTo(c, lists::MinutesPastStem, true);
   const bool to = minutesPastOrTo(c, lists::MinutesToStem, false);
   if (past || to) return true;
-  return halfPast(c) || dayPartHour(c, kEvening) || dayPartHour(c, kMorning) ||
+  return halfBeforeHour(c) || halfPast(c) || dayPartHour(c, kEvening) || dayPartHour(c, kMorning) ||
          hourOfDayPart(c, lists::EveningHourPhrases, kEveningSuffix, false) ||
          hourOfDayPart(c, lists::MorningHourPhrases, kMorningSuffix, true) ||
          // After the parts of the day, which say "is 7 a.m." of their own hour.

@@ -497,6 +497,23 @@ void verbPhrases(ClauseView& c) {
         c.setCodes(i, codes.substr(0, codes.size() - k::kCase003.size()) + std::string(k::kCode074));
       return false;
     }
+    // A compound the noun rules joined ("riyaziyyat dərsi" maths lesson) gives the
+    // phrase its last word; the words before it stay the verb's object ("riyaziyyat
+    // dərsi deyir" teaches maths).
+    const std::string joined = c.word(i);
+    const std::size_t blank = joined.rfind(' ');
+    const std::u16string en = c.en(i);
+    const std::size_t enBlank = en.rfind(u' ');
+    if (blank != std::string::npos && enBlank != std::u16string::npos && enBlank > 0 &&
+        classOf(c.codes(i)) == k::kNounClass) {
+      c.setWord(i, joined.substr(0, blank));
+      c.setEn(i, en.substr(0, enBlank));
+      c.setCodes(i, std::string(k::kNounClass) + std::string(k::kCode074));
+      setFlagDigit(c, i, k::kArticleFlagDigit, k::kKindArticleDigit);
+      c.setWord(v, joined.substr(blank + 1) + " " + c.word(v));
+      c.setStem(v, table.FieldValue(1));
+      return false;
+    }
     c.setWord(v, c.word(i) + " " + c.word(v));
     c.setStem(v, table.FieldValue(1));
     c.clear(i);
@@ -880,6 +897,24 @@ void degreeBeforeVerb(ClauseView& c) {
       }
     } else {
       continue;
+    }
+    // A verb phrase whose English keeps its noun ("səs sal" make noise): "a lot of" the
+    // noun ("çox səs salır" makes a lot of noise).
+    if (english == u"a lot" && c.word(v).find(' ') != std::string::npos) {
+      static constexpr std::u16string_view kParticles[] = {u"for", u"up", u"out", u"on", u"off", u"in",
+                                                           u"at", u"to", u"down", u"back", u"away", u"over",
+                                                           u"after", u"about", u"into", u"with"};
+      const std::u16string en = c.en(v);
+      const std::size_t end = en.find_last_not_of(u' ');
+      const std::size_t star = en.rfind(u"* ", end);
+      const std::u16string noun = star == std::u16string::npos ? std::u16string() : en.substr(star + 2, end - star - 1);
+      if (!noun.empty() && noun.find_first_of(u" *") == std::u16string::npos &&
+          std::ranges::find(kParticles, noun) == std::end(kParticles)) {
+        c.setEn(v, en.substr(0, star + 2) + u"a lot of " + en.substr(star + 2));
+        c.clear(i);
+        cleared = true;
+        continue;
+      }
     }
     // Without an object before it, the degree goes with the verb, before the adverbs
     // of time the clause puts last ("It rained a lot yesterday").

@@ -223,6 +223,7 @@ void azen::kit::takeHomonymReading(ClauseView& c, int i, MarkAfterReading mark, 
   constexpr std::u16string_view kVery = u"very ";
   const std::u16string degree = c.en(i).starts_with(kVery) ? std::u16string(kVery) : std::u16string();
   const std::string before(tailAfter(c.codes(i), 3));
+  const std::string wholeBefore = c.codes(i);
   c.setStem(i, t->FieldValue(1));
   c.setCodes(i, t->FieldValue(4));
   c.setStemCodes(i, t->FieldValue(4));
@@ -237,6 +238,13 @@ void azen::kit::takeHomonymReading(ClauseView& c, int i, MarkAfterReading mark, 
   if (mark == MarkAfterReading::Clear) c.clearMark(i);
   else c.setMark(i, t->FieldValue(3));
   if (!suffixesBack) return;
+  // A verb's other sense is the same verb form: the codes the passes before gave it
+  // stay ("qoyub" as the perfect keeps the perfect as "leave").
+  if (classOf(wholeBefore) == codes::kVerbClass && classOf(c.codes(i)) == codes::kVerbClass &&
+      wholeBefore.size() > 3) {
+    c.setCodes(i, wholeBefore);
+    return;
+  }
   const std::string w = c.word(i);
   const std::size_t stemLength = c.stem(i).size();
   std::string own = w.size() > stemLength ? parseSuffixes(tailAfter(w, stemLength), c.stemCodes(i)) : "";

@@ -432,6 +432,8 @@ inline constexpr vrn::AzForm kHalfStemText(" yarısı ");
 inline constexpr vrn::AzForm kHalfPredicateFormText(" yarısıdır ");
 inline constexpr vrn::AzForm kHalfLocativeFormText(" yarısında ");
 inline constexpr vrn::AzForm kHalfAfterPhraseText(" yarısından sonra ");
+// The half word before the hour to come ("yarım doqquzda" at half past eight).
+inline constexpr vrn::AzForm kHalfBeforeHourText(" yarım ");
 // Searched as text: a word, a blank and the hour word anywhere in it.
 inline constexpr vrn::AzForm kEveningHourPhrasesText(
     " bu axşam saat dünən axşam saat sabah axşam saat srağagün axşam saat gecə saat");
@@ -455,6 +457,7 @@ inline constexpr WordList HalfStem{kHalfStemText.view(), Match::Equal};
 inline constexpr WordList HalfPredicateForm{kHalfPredicateFormText.view(), Match::Equal};
 inline constexpr WordList HalfLocativeForm{kHalfLocativeFormText.view(), Match::Equal};
 inline constexpr WordList HalfAfterPhrase{kHalfAfterPhraseText.view(), Match::Equal};
+inline constexpr WordList HalfBeforeHour{kHalfBeforeHourText.view(), Match::Equal};
 inline constexpr WordList EveningHourPhrases{kEveningHourPhrasesText.view(), Match::Whole};
 inline constexpr WordList MorningHourPhrases{kMorningHourPhrasesText.view(), Match::Whole};
 inline constexpr WordList ApproximateWords{kApproximateWordsText.view(), Match::Whole};
@@ -555,6 +558,31 @@ inline constexpr vrn::AzForm kForwardJoinWordsText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kForwardJoinLetterText(" ə ");
 
 inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
+// The postposition of purpose and of the one missed ("sənin üçün darıxıram" I miss you).
+inline constexpr vrn::AzForm kForPostpositionText(" üçün ");
+inline constexpr WordList ForPostposition{kForPostpositionText.view(), Match::Equal};
+// Verbs of staying whose person in the locative is the host ("bizdə qal" stay with us).
+inline constexpr vrn::AzForm kStayVerbStemsText(" qal yaşa gecələ ");
+inline constexpr WordList StayVerbStems{kStayVerbStemsText.view(), Match::Whole};
+// Words of a time lasting up to now: with the present the verb is the perfect
+// ("Çoxdandır görüşmürük." We have not met for a long time).
+inline constexpr vrn::AzForm kUpToNowWordsText(" çoxdandır illərdir aylardır həftələrdir ");
+inline constexpr WordList UpToNowWords{kUpToNowWordsText.view(), Match::Whole};
+// The words of distance after which a counted unit is how far away ("360 km uzaqdadır"
+// is 360 km away).
+inline constexpr vrn::AzForm kFarWordsText(" uzaq uzaqda ");
+inline constexpr WordList FarWords{kFarWordsText.view(), Match::Whole};
+// The endings of a noun of measure after a number, before the noun it measures
+// ("yüz səhifəlik kitab" a one hundred page book).
+inline constexpr vrn::AzForm kMeasureLikEndingsText(" lik lık luk lük lıq luq ");
+inline constexpr WordList MeasureLikEndings{kMeasureLikEndingsText.view(), Match::EndsWith};
+// The suffix of a person's household ("nənəmgilə" to my grandmother's), and the case
+// endings after it with their English.
+inline constexpr vrn::AzForm kHouseholdSuffixText("gil");
+// The units of a span of time a number counts: with "qədər" the span's upper bound
+// ("üç saata qədər" for up to three hours).
+inline constexpr vrn::AzForm kTimeSpanUnitsText(" saniyə dəqiqə saat gün həftə ay il ");
+inline constexpr WordList TimeSpanUnits{kTimeSpanUnitsText.view(), Match::Whole};
 // The stems of effort whose degree English says with "hard" ("nə qədər çalışsa da"
 // however hard he tried).
 inline constexpr vrn::AzForm kEffortStemsText(" çalış işlə ");

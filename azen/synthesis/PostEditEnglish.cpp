@@ -153,7 +153,12 @@ constexpr PhraseRepair kFutureBeAsked[] = {{u" Will you are ", u" Will you be "}
 constexpr std::u16string_view kSurfaceNouns[] = {
     u"table", u"tables", u"wall", u"walls", u"desk", u"desks", u"shelf", u"shelves", u"floor",
     u"roof", u"ceiling", u"chair", u"chairs", u"sofa", u"bed", u"ground", u"page", u"pages",
-    u"board", u"plate", u"island", u"balcony", u"stage", u"beach", u"screen", u"bench"};
+    u"board", u"plate", u"island", u"balcony", u"stage", u"beach", u"screen", u"bench",
+    u"shore", u"shores", u"coast"};
+// A bank is a surface beside a river ("on the bank of the river"); the other bank is a
+// place of work ("at the bank").
+constexpr std::u16string_view kRiverBank[] = {u"bank", u"banks"};
+constexpr std::u16string_view kOfTheRiver = u" of the river";
 constexpr std::u16string_view kLocativeDeterminers[] = {u"the", u"my", u"your", u"his", u"her", u"its",
                                                         u"our", u"their", u"this", u"that", u"a", u"an"};
 
@@ -196,7 +201,9 @@ void surfacesTakeOn(RepairText& text) {
       const std::size_t close = out.find(u'"', open + 1);
       if (close != std::u16string::npos && close + 2 < out.size()) w = wordAt(close + 2).first;
     }
-    if (std::ranges::find(kSurfaceNouns, w) != std::end(kSurfaceNouns)) {
+    const bool riverBank = std::ranges::find(kRiverBank, w) != std::end(kRiverBank) &&
+                           out.compare(end, kOfTheRiver.size(), kOfTheRiver) == 0;
+    if (riverBank || std::ranges::find(kSurfaceNouns, w) != std::end(kSurfaceNouns)) {
       out.replace(at, kLocative.size() - 1, u"on");
       continue;
     }

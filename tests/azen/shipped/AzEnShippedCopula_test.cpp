@@ -139,8 +139,9 @@ TEST_F(ShippedCopula, TheCopulaWrittenApartJoinsItsWord) {
 }
 
 TEST_F(ShippedCopula, OnlyTheClauseEndIsAPredicate) {
-  // "ildir" before the verb is no predicate: one predicate, one clause.
-  EXPECT_EQ(analysedCodes("Biz bu şəhərdə on ildir yaşayırıq").back(), "001011043");
+  // "ildir" before the verb is no predicate: one predicate, one clause. The time lasting
+  // up to now makes the verb the perfect ("We have lived in this city for ten years").
+  EXPECT_EQ(analysedCodes("Biz bu şəhərdə on ildir yaşayırıq").back(), "001061043");
   const std::vector<std::string> duration = analysedCodes("Biz on ildir yaşayırıq");
   for (const std::string& codes : duration) EXPECT_EQ(codes.find("032"), std::string::npos);
   // A bare adjective or question word ends a verbless clause as its predicate; "var"

@@ -27,9 +27,10 @@ TEST_F(ShippedNounReadingsGoals, AnAdjectiveWithACaseEndingIsANoun) {
 
 TEST_F(ShippedNounReadingsGoals, ALaStemBeforeAFiniteVerbIsANounWithWith) {
   expectTranslations({
-      {"Mən topla oynadım.", "I played with the ball."},
-      {"O, topla oynamır.", "He does not play with the ball."},
-      {"Orxan topla oynayacaq.", "Orkhan will play with the ball."},
+      // A bare ball played with is one of its kind: "a ball".
+      {"Mən topla oynadım.", "I played with a ball."},
+      {"O, topla oynamır.", "He does not play with a ball."},
+      {"Orxan topla oynayacaq.", "Orkhan will play with a ball."},
       // Alone or before a joining word it is the verb.
       {"Kitabları topla.", "Collect the books."},
       {"Topla və get.", "Collect and go."},

@@ -83,12 +83,12 @@ TEST_F(ShippedRepeatsAndSenses, APostpositionTakesANounOwnedByAPerson) {
 
 TEST_F(ShippedRepeatsAndSenses, AnAdverbBetweenAPointInTimeAndTheVerbGoesWithTheVerb) {
   expectTranslations({
-      {"Mən dünən gec yatdım.", "I slept late yesterday."},
+      {"Mən dünən gec yatdım.", "I went to bed late yesterday."},
       {"Dünən bütün gün qar yağdı.", "It snowed all day yesterday."},
       {"Biz sabah erkən gedəcəyik.", "We will go early tomorrow."},
       {"Sən dünən gec gəldin?", "Did you come late yesterday?"},
       {"O dünən gec gəlmədi.", "He did not come late yesterday."},
-      {"Mən hər gün gec yatıram.", "I sleep late every day."},
+      {"Mən hər gün gec yatıram.", "I go to bed late every day."},
       {"Leyla dünən yaxşı oxudu.", "Leyla read well yesterday."},
       // "bütün" and a unit of time make a time adverbial, also without a point in time.
       {"Qonşumuzun iti bütün gecə hürdü.", "Our neighbor's dog barked all night."},
@@ -96,7 +96,7 @@ TEST_F(ShippedRepeatsAndSenses, AnAdverbBetweenAPointInTimeAndTheVerbGoesWithThe
       {"O bütün gecə yatmadı.", "He did not sleep all night."},
       {"Biz bütün yay dənizdə üzdük.", "We swam in the sea all summer."},
       // Without a point in time the adverb stays where it was.
-      {"Mən gec yatdım.", "I slept late."},
+      {"Mən gec yatdım.", "I went to bed late."},
   });
 }
 
