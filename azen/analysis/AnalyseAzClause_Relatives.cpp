@@ -27,6 +27,9 @@ using kit::tailAfter;
 namespace k = codes;
 
 
+// The verb-phrase table's mark of a phrase whose noun stays its object.
+constexpr std::string_view kPhraseKeepsItsObject = "o";
+
 // Which participle slot i is, if any, and its person for the -dığ- and -acağ- kinds.
 enum class Participle { None, Done, ToBeDone, Doing };
 struct ParticipleForm {
@@ -214,11 +217,17 @@ std::u16string headEnglish(const ClauseView& c, int head) {
 // The noun the participle at i qualifies: the next word, or the one after an
 // attribute ("oxuduğum maraqlı kitab"); 0 for none. The noun must be one the
 // dictionary knows: a name or an unknown word stays as it is.
+bool everyoneAt(const ClauseView& c, int j) {
+  return c.codes(j) == k::kPronounClass && lists::EveryoneWord.has(AzEnLowerCase(c.word(j)));
+}
+
 int headAfter(const ClauseView& c, int i) {
   const auto knownNoun = [&](int j) {
     return classOf(c.codes(j)) == k::kNounClass && c.flags(j) != k::kUnknownWordFlags;
   };
   if (knownNoun(i + 1)) return i + 1;
+  // "Səni görən hər kəs" everyone who sees you.
+  if (everyoneAt(c, i + 1)) return i + 1;
   if (c.codes(i + 1) == k::kAttributeClass && !c.commaAfter(i + 1) && knownNoun(i + 2)) return i + 2;
   return 0;
 }
@@ -232,6 +241,40 @@ std::u16string_view relativeWord(const ClauseView& c, int i, int head, bool pers
   return lists::TimeNounStems.has(AzEnLowerCase(c.stem(head))) ? u"when " : u"where ";
 }
 
+// The object of the verbal noun at j: a noun right before it, bare or in the
+// accusative, that names no person; 0 for none.
+int deedObjectBefore(const ClauseView& c, int j) {
+  const int o = j - 1;
+  if (o < 1 || c.commaAfter(o) || c.word(o).empty() || c.flag(j, 4) != '1') return 0;
+  if (c.codes(o) != k::kNounClass && c.codes(o) != k::kAccusativeNoun) return 0;
+  if (c.flags(o) == k::kUnknownWordFlags || kit::namesAPerson(c, o)) return 0;
+  return o;
+}
+
+// The verbal noun at j as the English -ing form, with its object (slot `object`, 0 for
+// none) after it: a bare noun in the plural or, when it names a mass, alone ("reading
+// books", "playing football"); one in the accusative with "the".
+std::u16string deedEnglish(const ClauseView& c, int j, int object) {
+  const std::u16string verb = kit::withoutStars(c.en(j));
+  const std::size_t blank = verb.find(u' ');
+  const std::u16string first = verb.substr(0, blank);
+  const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
+  const std::string& listed = c.arrays().ingForms[j];
+  std::u16string deed = (listed.empty() ? EnIngForm(first) : AzEnInternalToWide(listed)) + rest;
+  if (object == 0) return deed;
+  std::u16string noun = kit::withoutStars(c.en(object));
+  for (const std::u16string_view article : {u"the ", u"a ", u"an "})
+    if (noun.starts_with(article)) noun = noun.substr(article.size());
+  if (c.codes(object) == k::kAccusativeNoun) {
+    if (!kit::isNameWord(c, object)) noun = u"the " + noun;
+  } else if (c.flag(object, k::kArticleFlagDigit) != k::kMassNounDigit) {
+    std::string plural;
+    EnPlural(NarrowView(noun), c.codes(object), plural);
+    if (!plural.empty()) noun = WidenView(plural);
+  }
+  return deed + u" " + noun;
+}
+
 // The words a participle at i governs, walking back from it: a genitive subject (ends
 // the walk), "nə" (when `what` is asked for), pronouns and other dependents; `first`
 // the first slot taken. The walk stops at a slot an earlier clause emptied.
@@ -242,7 +285,7 @@ struct Governed {
   std::vector<std::u16string> pronouns, others;
   int first = 0;
 };
-Governed governedBefore(const ClauseView& c, int i, bool genitiveSubjects, bool what) {
+Governed governedBefore(ClauseView& c, int i, bool genitiveSubjects, bool what) {
   Governed g;
   g.first = i;
   for (int j = i - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
@@ -257,6 +300,24 @@ Governed governedBefore(const ClauseView& c, int i, bool genitiveSubjects, bool 
     if (what && !g.what && lists::WhatWord.has(AzEnLowerCase(c.word(j)))) {
       g.what = true;
       g.first = j;
+      continue;
+    }
+    if (j == i - 1 && c.codes(j) == k::kInfinitiveForms[2] && !c.en(j).empty()) {
+      // "Kitab oxumağı sevən qız" the girl who loves reading books: the deed the
+      // participle's verb takes, with its own object before it.
+      int object = deedObjectBefore(c, j);
+      // A verb phrase of the noun and the verb reads as the phrase ("mahnı oxumağı"
+      // singing songs); one whose noun is part of the verb takes no object ("rəqs
+      // etməyi" dancing).
+      bool phraseNoun = false;
+      if (object > 0 && c.codes(object) == k::kNounClass &&
+          vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(object) + " " + c.stem(j)))) {
+        phraseNoun = vrn::tblAzEnPolysemy.FieldValue(2) != kPhraseKeepsItsObject;
+        putPolysemyEnglish(c, j, vrn::tblAzEnPolysemy);
+      }
+      g.others.insert(g.others.begin(), deedEnglish(c, j, phraseNoun ? 0 : object));
+      g.first = object > 0 ? object : j;
+      if (object > 0) break;
       continue;
     }
     Dependent d = bareObjectAt(c, j, i) ? Dependent{indefinite(c.en(j)), false} : dependentAt(c, j);
@@ -320,7 +381,8 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   const std::vector<std::u16string>& pronouns = g.pronouns;
   const std::vector<std::u16string>& others = g.others;
   const int first = g.first;
-  const bool person = kit::namesAPerson(c, head);
+  const bool everyone = everyoneAt(c, head);
+  const bool person = everyone || kit::namesAPerson(c, head);
   std::u16string clause;
   if (form.kind != Participle::Doing) {
     if (subject.empty()) subject = std::u16string(subjectOfPerson(form.person));
@@ -372,7 +434,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   // The case rows put their own article ("the", "in the") before a noun with a case
   // ending; a bare noun named by a relative clause is definite.
   const std::string_view headTail = tailAfter(c.codes(head), 3);
-  const bool bare = headTail.empty() || headTail == k::kPlural;
+  const bool bare = !everyone && (headTail.empty() || headTail == k::kPlural);
   std::string words;
   for (int j = g.first; j <= head; ++j) words += (j == g.first ? "" : " ") + c.word(j);
   // An attribute between the participle and the noun stays before the noun.
@@ -540,16 +602,108 @@ bool pastParticipleAttributeAt(ClauseView& c, int i) {
   return true;
 }
 
+// A postposition of place with -kı after a genitive qualifies the noun after it:
+// "Masanın üstündəki kitab" the book on the table, "evin arxasındakı bağ" the garden
+// behind the house, "onun yanındakı qız" the girl beside him. The three words become
+// the noun's slot, whose codes stay (a case of its own keeps its article).
+bool postpositionAttributeAt(ClauseView& c, int i) {
+  if (i < 2 || c.commaAfter(i) || c.commaAfter(i - 1)) return false;
+  const std::string word = AzEnLowerCase(c.word(i));
+  if (word.size() < 4 || !lists::AttributeEndings.has(word.substr(word.size() - 2))) return false;
+  const std::string base = word.substr(0, word.size() - 2);
+  if (!lists::PlacePostpositions.has(base)) return false;
+  const int head = headAfter(c, i);
+  if (head != i + 1) return false;
+  std::u16string owner;
+  if (classOf(c.codes(i - 1)) == k::kPronounClass) {
+    if (kit::lastCode(c.codes(i - 1)) != k::kGenitive) return false;
+    owner = objectPronoun(c.en(i - 1));
+  } else {
+    owner = genitiveSubject(c, i - 1);
+    if (!owner.empty() && kit::isNameWord(c, i - 1)) owner = kit::withoutStars(c.en(i - 1));
+  }
+  if (owner.empty()) return false;
+  const kit::WordReading reading = kit::probeWord(base);
+  if (!reading.found() || reading.english.empty()) return false;
+  const std::string_view headTail = tailAfter(c.codes(head), 3);
+  const bool bare = headTail.empty() || headTail == k::kPlural;
+  c.setEn(head, (bare ? u"the " : u"") + headEnglish(c, head) + u" " + kit::withoutStars(reading.english) + u" " +
+                    owner);
+  c.setWord(head, c.word(i - 1) + " " + c.word(i) + " " + c.word(head));
+  c.clearMark(head);
+  c.clear(i - 1);
+  c.clear(i);
+  return true;
+}
+
+
+// A noun in -dakı of the first or second person, or with none, before a noun the
+// dictionary knows is where that noun is: "Evimizdəki pişik yatır." The cat in our
+// house is sleeping. The two become the noun's slot, so that the place stays with
+// the noun wherever the clause puts it; "in/on/at" is settled by the noun after it
+// at the end.
+bool placeAttributeAt(ClauseView& c, int i) {
+  // A word the earlier steps joined ("bu kənddəki" this village) is left as it is.
+  if (c.commaAfter(i) || classOf(c.codes(i)) != k::kNounClass || kit::isNameWord(c, i) ||
+      c.en(i).find(u' ') != std::u16string::npos || c.en(i + 1).find(u' ') != std::u16string::npos)
+    return false;
+  std::string_view tail = tailAfter(c.codes(i), 3);
+  if (!tail.ends_with(k::kCase079058)) return false;
+  tail.remove_suffix(k::kCase079058.size());
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  const std::u16string_view owner = tail.empty() ? u"the " : possessiveWord(tail);
+  if (owner.empty() || headAfter(c, i) != i + 1) return false;
+  // A determiner or an owner before it ("bu kənddəki") is left to the noun-group rules.
+  if (i > 1 && !c.commaAfter(i - 1) &&
+      (classOf(c.codes(i - 1)) == k::kAttributeClass || c.codes(i - 1) == k::kPronounClass ||
+       kit::lastCode(c.codes(i - 1)) == k::kGenitive))
+    return false;
+  const int head = i + 1;
+  const std::string_view headTail = tailAfter(c.codes(head), 3);
+  const bool bare = headTail.empty() || headTail == k::kPlural;
+  c.setEn(head, (bare ? u"the " : u"") + headEnglish(c, head) + u" in/on/at " + std::u16string(owner) +
+                    nounEnglish(c, i));
+  c.setWord(head, c.word(i) + " " + c.word(head));
+  c.clearMark(head);
+  c.clear(i);
+  return true;
+}
+
 }  // namespace
 
-// The verb-phrase table's mark of a phrase whose noun stays its object.
-constexpr std::string_view kPhraseKeepsItsObject = "o";
+
+// An -(y)an participle the look-up read as another word with an ending ("görən" as
+// "görə" with a possessive) before a noun or "hər kəs" is read again as the participle
+// of the verb whose stem the word begins with.
+void readAsParticiple(ClauseView& c, int i) {
+  if (classOf(c.codes(i)) == k::kVerbClass || !kit::hasSuffixCodes(c.codes(i)) || c.commaAfter(i) ||
+      (!everyoneAt(c, i + 1) && classOf(c.codes(i + 1)) != k::kNounClass))
+    return;
+  const std::string w = AzEnLowerCase(c.word(i));
+  for (std::size_t m = w.size() - 1; m >= 2; --m) {
+    if (kit::parseSuffixes(w.substr(m), k::kVerbClass) != k::kCode022) continue;
+    const std::string stem = w.substr(0, m);
+    const kit::WordReading r = kit::probeWord(stem);
+    if (!r.found() || r.stemClass != k::kVerbClass || AzEnLowerCase(r.stem) != stem) continue;
+    kit::putReading(c, i, r);
+    c.setSuffixCodes(i, k::kCode022);
+    c.setCodes(i, std::string(k::kVerbClass) + std::string(k::kCode022));
+    c.clearMark(i);
+    return;
+  }
+}
 
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
+    if (classOf(c.codes(i)) == k::kPostpositionClass) readAsParticiple(c, i);
     if (pastParticipleAttributeAt(c, i)) {
       cleared = true;
+      continue;
+    }
+    if (postpositionAttributeAt(c, i) || placeAttributeAt(c, i)) {
+      cleared = true;
+      ++i;
       continue;
     }
     if (beObjectClauseAt(c, i)) {
