@@ -235,10 +235,13 @@ int headAfter(const ClauseView& c, int i) {
 // The relative word of a -dığ- or -acağ- clause. The noun of a verb that takes no
 // object is not that verb's object but its place or time: "yaşadığım ev" "the house
 // where I live", "gəldiyim gün" "the day when I came".
-std::u16string_view relativeWord(const ClauseView& c, int i, int head, bool person) {
+// A verb phrase of a noun and a verb ("tanış ol" meet, "kömək et" help) says in
+// English a verb that takes the noun as its object: "the family which we met".
+std::u16string_view relativeWord(const ClauseView& c, int i, int head, bool person, bool phrase) {
   if (person) return u"who ";
-  if (c.flag(i, 4) == '1') return u"which ";
-  return lists::TimeNounStems.has(AzEnLowerCase(c.stem(head))) ? u"when " : u"where ";
+  const bool time = lists::TimeNounStems.has(AzEnLowerCase(c.stem(head)));
+  if (c.flag(i, 4) == '1' || (phrase && !time)) return u"which ";
+  return time ? u"when " : u"where ";
 }
 
 // The object of the verbal noun at j: a noun right before it, bare or in the
@@ -285,10 +288,10 @@ struct Governed {
   std::vector<std::u16string> pronouns, others;
   int first = 0;
 };
-Governed governedBefore(ClauseView& c, int i, bool genitiveSubjects, bool what) {
+Governed governedBefore(ClauseView& c, int i, bool genitiveSubjects, bool what, int phraseNoun = 0) {
   Governed g;
-  g.first = i;
-  for (int j = i - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
+  g.first = phraseNoun > 0 ? phraseNoun : i;
+  for (int j = g.first - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
     if (genitiveSubjects) {
       g.subject = genitiveSubject(c, j);
       if (!g.subject.empty()) {
@@ -309,13 +312,13 @@ Governed governedBefore(ClauseView& c, int i, bool genitiveSubjects, bool what) 
       // A verb phrase of the noun and the verb reads as the phrase ("mahnı oxumağı"
       // singing songs); one whose noun is part of the verb takes no object ("rəqs
       // etməyi" dancing).
-      bool phraseNoun = false;
+      bool partOfVerb = false;
       if (object > 0 && c.codes(object) == k::kNounClass &&
           vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(object) + " " + c.stem(j)))) {
-        phraseNoun = vrn::tblAzEnPolysemy.FieldValue(2) != kPhraseKeepsItsObject;
+        partOfVerb = vrn::tblAzEnPolysemy.FieldValue(2) != kPhraseKeepsItsObject;
         putPolysemyEnglish(c, j, vrn::tblAzEnPolysemy);
       }
-      g.others.insert(g.others.begin(), deedEnglish(c, j, phraseNoun ? 0 : object));
+      g.others.insert(g.others.begin(), deedEnglish(c, j, partOfVerb ? 0 : object));
       g.first = object > 0 ? object : j;
       if (object > 0) break;
       continue;
@@ -371,11 +374,12 @@ bool pastAfter(const ClauseView& c, int head) {
 }
 
 // Builds the relative clause of the participle at i before the noun at `head`.
-void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
+void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form, int phraseNoun = 0) {
   // The owned subject spelled as the accusative is no object of the participle.
-  const Owned spelled = form.kind == Participle::Doing ? ownedSubjectBefore(c, i, i) : Owned{};
+  const Owned spelled =
+      form.kind == Participle::Doing && phraseNoun == 0 ? ownedSubjectBefore(c, i, i) : Owned{};
   Governed g = spelled.slot > 0 ? Governed{{}, false, false, {}, {}, i}
-                                : governedBefore(c, i, form.kind != Participle::Doing, false);
+                                : governedBefore(c, i, form.kind != Participle::Doing, false, phraseNoun);
   std::u16string& subject = g.subject;
   const bool pluralSubject = g.pluralSubject;
   const std::vector<std::u16string>& pronouns = g.pronouns;
@@ -388,7 +392,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     if (subject.empty()) subject = std::u16string(subjectOfPerson(form.person));
     // Only "be" tells the persons apart here: "which I was", "which we were".
     const bool singular = !pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
-    const std::u16string_view relative = relativeWord(c, i, head, person);
+    const std::u16string_view relative = relativeWord(c, i, head, person, phraseNoun > 0);
     // The place where something goes on has the sentence's time: "Bizim yaşadığımız ev
     // köhnədir." the house where we live is old (but "... köhnə idi" where we lived).
     ParticipleForm tensed = form;
@@ -398,7 +402,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     const bool third = singular && subject != u"I";
     clause = std::u16string(relative) + subject + u" " +
              relativeVerb(c, i, tensed, tensed.kind == Participle::Doing ? third : singular);
-  } else if (const Owned owned = ownedSubjectBefore(c, i, first); owned.slot > 0) {
+  } else if (const Owned owned = phraseNoun > 0 ? Owned{} : ownedSubjectBefore(c, i, first); owned.slot > 0) {
     // "Qapısı bağlanan otaq" the room whose door closes, "atası həkim olan uşaq" the
     // child whose father is a doctor: the possessed noun is the clause's subject.
     // The state told of is the sentence's time: "Atı qaçan kişi qayıtdı." the man whose
@@ -410,7 +414,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
              relativeVerb(c, i, form, !pluralOwned, !lasting && pastAfter(c, head)) +
              owned.complement;
     g.first = owned.slot;
-  } else if (first == i && !form.negated && lists::AttributiveIngStems.has(AzEnLowerCase(c.stem(i))) &&
+  } else if (first == i && phraseNoun == 0 && !form.negated && lists::AttributiveIngStems.has(AzEnLowerCase(c.stem(i))) &&
              head == i + 1 &&
              (i == 1 || c.commaAfter(i - 1) ||
               (classOf(c.codes(i - 1)) != k::kAttributeClass && classOf(c.codes(i - 1)) != k::kAdverbClass))) {
@@ -727,7 +731,20 @@ void participleRelativeClauses(ClauseView& c) {
         vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i))) &&
         vrn::tblAzEnPolysemy.FieldValue(2) == kPhraseKeepsItsObject)
       putPolysemyEnglish(c, i, vrn::tblAzEnPolysemy);
-    relativeClauseAt(c, i, head, form);
+    // A phrase whose noun or attribute is part of the verb ("tanış olduğumuz gün" the
+    // day when we met, "zəng etdiyim adam" the man who I called) is the clause's verb.
+    int phraseNoun = 0;
+    if (i > 1 && !c.commaAfter(i - 1) && !c.word(i - 1).empty() &&
+        (c.codes(i - 1) == k::kNounClass || c.codes(i - 1) == k::kAttributeClass) &&
+        vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i))) &&
+        vrn::tblAzEnPolysemy.FieldValue(2) != kPhraseKeepsItsObject &&
+        (form.kind != Participle::Doing || ownedSubjectBefore(c, i, i).slot == 0)) {
+      // (An owned subject before "olan" keeps its "whose": "Maşını xarab olan".)
+      vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i)));
+      putPolysemyEnglish(c, i, vrn::tblAzEnPolysemy);
+      phraseNoun = i - 1;
+    }
+    relativeClauseAt(c, i, head, form, phraseNoun);
     cleared = true;
     i = head;
   }
