@@ -364,6 +364,14 @@ Owned ownedSubjectBefore(const ClauseView& c, int i, int first) {
   return o;
 }
 
+// The past participle of the verb at i as the state it leaves ("closed"; "open", where
+// English has an adjective of its own).
+std::u16string stateParticiple(const ClauseView& c, int i) {
+  std::u16string participle =
+      inflected(c.en(i), c.partForm(i), [](const std::u16string& v) { return EnPast(v); });
+  return participle == u"opened" ? u"open" : participle;
+}
+
 // The clause goes on in the past after the noun at `head`: its verb there is a past.
 bool pastAfter(const ClauseView& c, int head) {
   for (int j = head + 1; j <= c.n(); ++j)
@@ -407,12 +415,43 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     // child whose father is a doctor: the possessed noun is the clause's subject.
     // The state told of is the sentence's time: "Atı qaçan kişi qayıtdı." the man whose
     // horse ran away returned.
-    const bool pluralOwned = kit::holds(tailAfter(c.codes(owned.slot), 3), k::kPlural);
+    // Each of many has his own: "Anası işləyən uşaqlar" the children whose mothers work
+    // (but "saçı uzun olan qızlar" whose hair is long: a mass stays one).
+    const bool ownPlural = kit::holds(tailAfter(c.codes(owned.slot), 3), k::kPlural);
+    const bool pluralOwned =
+        ownPlural || (kit::holds(tailAfter(c.codes(head), 3), k::kPlural) &&
+                      c.flag(owned.slot, k::kArticleFlagDigit) != k::kMassNounDigit);
+    std::u16string ownedEnglish = c.en(owned.slot);
+    if (pluralOwned) {
+      std::string plural;
+      EnPlural(NarrowView(ownedEnglish), k::kNounClass, plural);
+      if (!plural.empty()) ownedEnglish = AzEnInternalToWide(plural);
+    }
     // What someone is ("atası həkim olan" whose father is a doctor) lasts.
     const bool lasting = owned.complement.starts_with(u" a ") || owned.complement.starts_with(u" an ");
-    clause = u"whose " + c.en(owned.slot) + u" " +
-             relativeVerb(c, i, form, !pluralOwned, !lasting && pastAfter(c, head)) +
-             owned.complement;
+    const bool past = !lasting && pastAfter(c, head);
+    const std::string stem = AzEnLowerCase(c.stem(i));
+    std::u16string verb;
+    if (owned.complement.empty() && !form.negated && lists::ResultStateVerbStems.has(stem)) {
+      // A change that leaves a state tells the state: "Qapısı bağlanan otaq" the room
+      // whose door is closed.
+      const std::u16string_view be = past ? (pluralOwned ? u"were " : u"was ") : (pluralOwned ? u"are " : u"is ");
+      verb = std::u16string(be) + stateParticiple(c, i);
+    } else {
+      verb = relativeVerb(c, i, form, !pluralOwned, past);
+      // With nothing else said, running and flying are away: "Atı qaçan kişi" the man
+      // whose horse ran away.
+      if (first == i && lists::AwayVerbStems.has(stem)) verb += u" away";
+    }
+    // Many are each one: "whose fathers are doctors".
+    std::u16string complement = owned.complement;
+    if (pluralOwned && lasting) {
+      const std::u16string noun = complement.substr(complement.find(u' ', 1) + 1);
+      std::string plural;
+      EnPlural(NarrowView(noun), k::kNounClass, plural);
+      if (!plural.empty()) complement = u" " + AzEnInternalToWide(plural);
+    }
+    clause = u"whose " + ownedEnglish + u" " + verb + complement;
     g.first = owned.slot;
   } else if (first == i && phraseNoun == 0 && !form.negated && lists::AttributiveIngStems.has(AzEnLowerCase(c.stem(i))) &&
              head == i + 1 &&

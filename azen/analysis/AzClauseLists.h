@@ -708,6 +708,13 @@ inline constexpr WordList AttributeEndings{kAttributeEndingsText.view(), Match::
 // "hər kəs" everyone, which a relative clause may qualify ("Səni görən hər kəs").
 inline constexpr vrn::AzForm kEveryoneWordText(" hər kəs ");
 inline constexpr WordList EveryoneWord{kEveryoneWordText.view(), Match::Equal};
+// Verb stems of a change that leaves a state, said by the state in a "whose" clause
+// ("qapısı bağlanan otaq" the room whose door is closed), and of a motion that is away
+// when nothing else is said ("atı qaçan kişi" the man whose horse ran away).
+inline constexpr vrn::AzForm kResultStateVerbStemsText(" bağlan açıl ");
+inline constexpr WordList ResultStateVerbStems{kResultStateVerbStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kAwayVerbStemsText(" qaç uç ");
+inline constexpr WordList AwayVerbStems{kAwayVerbStemsText.view(), Match::Whole};
 // Verb stems of coming and going: their -an participle names one who came or went
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");
