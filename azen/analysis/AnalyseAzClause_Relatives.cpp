@@ -284,7 +284,7 @@ std::u16string deedEnglish(const ClauseView& c, int j, int object) {
 struct Governed {
   std::u16string subject;
   bool pluralSubject = false;
-  bool what = false;
+  bool what = false, who = false;
   std::vector<std::u16string> pronouns, others;
   int first = 0;
 };
@@ -299,6 +299,12 @@ Governed governedBefore(ClauseView& c, int i, bool genitiveSubjects, bool what, 
         g.first = j;
         break;
       }
+    }
+    // "kimin gəldiyini" who came: the owner asked for is the clause's subject.
+    if (what && AzEnLowerCase(c.word(j)) == words::kWhoseWord.view()) {
+      g.who = true;
+      g.first = j;
+      break;
     }
     if (what && !g.what && lists::WhatWord.has(AzEnLowerCase(c.word(j)))) {
       g.what = true;
@@ -386,7 +392,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   // The owned subject spelled as the accusative is no object of the participle.
   const Owned spelled =
       form.kind == Participle::Doing && phraseNoun == 0 ? ownedSubjectBefore(c, i, i) : Owned{};
-  Governed g = spelled.slot > 0 ? Governed{{}, false, false, {}, {}, i}
+  Governed g = spelled.slot > 0 ? Governed{{}, false, false, false, {}, {}, i}
                                 : governedBefore(c, i, form.kind != Participle::Doing, false, phraseNoun);
   std::u16string& subject = g.subject;
   const bool pluralSubject = g.pluralSubject;
@@ -517,8 +523,36 @@ ParticipleForm objectClauseAt(const ClauseView& c, int i) {
 }
 
 void objectClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
-  Governed g = governedBefore(c, i, true, true);
+  // A verb phrase ("baş verdiyini" that it happened) is the clause's verb.
+  int phraseNoun = 0;
+  if (i > 1 && !c.commaAfter(i - 1) && !c.word(i - 1).empty() &&
+      (c.codes(i - 1) == k::kNounClass || c.codes(i - 1) == k::kAttributeClass) &&
+      vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i))) &&
+      vrn::tblAzEnPolysemy.FieldValue(2) != kPhraseKeepsItsObject) {
+    putPolysemyEnglish(c, i, vrn::tblAzEnPolysemy);
+    phraseNoun = i - 1;
+  }
+  Governed g = governedBefore(c, i, true, true, phraseNoun);
   // "nə dediyini" what he said: the question word opens the clause instead of "that".
+  // Asked about the subject ("kimin gəldiyini", "nə baş verdiyini") it is the subject,
+  // and a deed before a past is over before it: "to see who had come".
+  const bool askedSubject = g.who || (g.what && phraseNoun > 0 && form.kind == Participle::Done);
+  if (askedSubject) {
+    const bool before = form.kind == Participle::Done && !form.negated && pastAfter(c, i);
+    std::u16string verb = relativeVerb(c, i, form, true);
+    if (before) verb = u"had " + stateParticiple(c, i);
+    std::u16string clause = (g.who ? u"who " : u"what ") + verb;
+    for (const auto& part : g.pronouns) clause += u" " + part;
+    for (const auto& part : g.others) clause += u" " + part;
+    std::string words;
+    for (int j = g.first; j <= i; ++j) words += (j == g.first ? "" : " ") + c.word(j);
+    c.setEn(i, clause);
+    c.setWord(i, words);
+    c.setCodes(i, k::kObjectClause);
+    c.clearMark(i);
+    for (int j = g.first; j < i; ++j) c.clear(j);
+    return;
+  }
   const std::u16string_view opener = g.what ? u"what " : u"that ";
   std::u16string& subject = g.subject;
   // The -ı of the third person and the -ın of "you" are spelled alike before the

@@ -3,7 +3,8 @@
 // noun in -dakı before its noun; "hər kəs" qualified by a participle; an infinitive in
 // the accusative inside the clause; a verb phrase whose noun is part of the verb as the
 // clause's verb; the owned subject of an -(y)an participle with a change that leaves a
-// state, a motion away, and many owners.
+// state, a motion away, and many owners; "kimin" and "nə" asking for the subject of an
+// object clause before an infinitive.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,16 @@ TEST_F(ShippedRelativeVariants, AnOwnedSubjectsStateMotionAndManyOwners) {
       {"Anası həkim olan qız gəldi.", "The girl whose mother is a doctor came."},
       // A mass stays one.
       {"Saçı uzun olan qızlar gəldi.", "The girls whose hair was long came."},
+  });
+}
+
+TEST_F(ShippedRelativeVariants, AQuestionedSubjectOpensTheClauseBeforeAnInfinitive) {
+  expectTranslations({
+      {"Kimin gəldiyini bilmək istəyirəm.", "I want to know who came."},
+      {"Kimin gəldiyini görmək istədik.", "We wanted to see who had come."},
+      {"Kimin zəng etdiyini öyrənmək istədim.", "I wanted to learn who had called."},
+      {"Nə baş verdiyini bilmək istəyirdim.", "I wanted to know what had happened."},
+      {"Kimin gələcəyini bilmək istəyirəm.", "I want to know who will come."},
   });
 }
 
