@@ -475,7 +475,14 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     return;
   } else {
     const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
-    clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead);
+    // A deed said of someone in a story told in the past happened then ("Onu görən
+    // uşaqlar qaçdılar." The children who saw him ran); what someone loves, knows or
+    // does for a living lasts ("Kitab oxumağı sevən qız gəldi." who loves).
+    // ("Ağlamayan uşaq gəldi." The child who does not cry came: a negation says what
+    // someone is like.)
+    const bool deedInThePast = form.kind == Participle::Doing && !form.negated && person && pastAfter(c, head) &&
+                               !lists::LastingVerbStems.has(AzEnLowerCase(c.stem(i)));
+    clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead, deedInThePast);
   }
   for (const auto& part : pronouns) clause += u" " + part;
   for (const auto& part : others) clause += u" " + part;

@@ -715,6 +715,11 @@ inline constexpr vrn::AzForm kResultStateVerbStemsText(" bağlan açıl ");
 inline constexpr WordList ResultStateVerbStems{kResultStateVerbStemsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kAwayVerbStemsText(" qaç uç ");
 inline constexpr WordList AwayVerbStems{kAwayVerbStemsText.view(), Match::Whole};
+// Verb stems of what lasts (loving, knowing, living, working, being): their -an
+// participle stays a present in a story told in the past.
+inline constexpr vrn::AzForm kLastingVerbStemsText(
+    " sev bil tanı istə yaşa işlə ol bəyən düşün inan qal otur dayan oxu ");
+inline constexpr WordList LastingVerbStems{kLastingVerbStemsText.view(), Match::Whole};
 // Verb stems of coming and going: their -an participle names one who came or went
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");

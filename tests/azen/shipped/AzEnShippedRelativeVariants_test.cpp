@@ -92,6 +92,17 @@ TEST_F(ShippedRelativeVariants, AnOwnedSubjectsStateMotionAndManyOwners) {
   });
 }
 
+TEST_F(ShippedRelativeVariants, ADeedInAStoryToldInThePastHappenedThen) {
+  expectTranslations({
+      {"Onu görən uşaqlar qaçdılar.", "The children who saw him ran."},
+      {"Bizi görən qonşu salam verdi.", "The neighbor who saw us said hello."},
+      // In the present it stays the present; what lasts and a negation stay too.
+      {"Səni görən adam gülür.", "The man who sees you laughs."},
+      {"Kitab oxumağı sevən qız gəldi.", "The girl who loves reading books came."},
+      {"Ağlamayan uşaq gəldi.", "The child who does not cry came."},
+  });
+}
+
 TEST_F(ShippedRelativeVariants, AQuestionedSubjectOpensTheClauseBeforeAnInfinitive) {
   expectTranslations({
       {"Kimin gəldiyini bilmək istəyirəm.", "I want to know who came."},
