@@ -108,8 +108,10 @@ std::u16string genitiveSubject(const ClauseView& c, int j) {
 // object ("kitab oxuyan tələbə" "the student who reads a book"); a noun for a person
 // there is rather the subject of the sentence, and stays out.
 bool bareObjectAt(const ClauseView& c, int j, int participle) {
+  // (A slot of two words, "ötən həftə", is a time.)
   return j == participle - 1 && c.flag(participle, 4) == '1' && c.codes(j) == k::kNounClass &&
-         c.flags(j) != k::kUnknownWordFlags && !kit::namesAPerson(c, j);
+         c.flags(j) != k::kUnknownWordFlags && !kit::namesAPerson(c, j) &&
+         AzEnLowerCase(c.word(j)).find(' ') == std::string::npos;
 }
 
 // The English of a word the participle governs, or empty when the word is none.
@@ -130,6 +132,16 @@ Dependent dependentAt(const ClauseView& c, int j) {
     std::u16string time = kit::withoutStars(c.en(j));
     if (time.starts_with(u"the ")) time = time.substr(4);
     return {time == u"night" ? u"at night" : u"in the " + time, false};
+  }
+  // "ötən həftə", "keçən il", "gələn ay" as one slot: the time of the clause, like an
+  // adverb ("ötən həftə tanış olduğumuz ailə" the family which we met last week).
+  if (cls == k::kNounClass && tail.empty()) {
+    const std::string w = AzEnLowerCase(c.word(j));
+    const std::size_t blank = w.find(' ');
+    if (blank != std::string::npos && w.find(' ', blank + 1) == std::string::npos &&
+        (lists::LastQualifier.has(w.substr(0, blank)) || lists::NextQualifiers.has(w.substr(0, blank))) &&
+        lists::TimeNounStems.has(w.substr(blank + 1)))
+      return {kit::withoutStars(c.en(j)), false};
   }
   std::string_view caseCode = tail;
   if (caseCode.starts_with(k::kPlural)) caseCode.remove_prefix(k::kPlural.size());

@@ -71,6 +71,9 @@ TEST_F(ShippedRelativeVariants, AVerbPhraseIsTheClausesVerb) {
       {"Dünən zəng etdiyim adam gəlmədi.", "The man who I called yesterday did not come."},
       {"Kömək etdiyimiz qadın bizə təşəkkür etdi.", "The woman who we helped thanked us."},
       {"Tanış olduğumuz gün yağış yağırdı.", "It was raining the day when we met."},
+      // A time of two words before it is the clause's.
+      {"Keçən il aldığımız maşın xarab oldu.", "The car which we bought last year broke down."},
+      {"Ötən həftə gördüyüm film maraqlı idi.", "The film which I saw last week was interesting."},
       // An owned subject before "olan" keeps its "whose".
       {"Saçı uzun olan qız mənim bacımdır.", "The girl whose hair is long is my sister."},
   });
