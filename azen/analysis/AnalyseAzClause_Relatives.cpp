@@ -27,6 +27,9 @@ using kit::tailAfter;
 namespace k = codes;
 
 
+// The verb-phrase table's mark of a phrase whose noun stays its object.
+constexpr std::string_view kPhraseKeepsItsObject = "o";
+
 // Which participle slot i is, if any, and its person for the -dığ- and -acağ- kinds.
 enum class Participle { None, Done, ToBeDone, Doing };
 struct ParticipleForm {
@@ -105,8 +108,10 @@ std::u16string genitiveSubject(const ClauseView& c, int j) {
 // object ("kitab oxuyan tələbə" "the student who reads a book"); a noun for a person
 // there is rather the subject of the sentence, and stays out.
 bool bareObjectAt(const ClauseView& c, int j, int participle) {
+  // (A slot of two words, "ötən həftə", is a time.)
   return j == participle - 1 && c.flag(participle, 4) == '1' && c.codes(j) == k::kNounClass &&
-         c.flags(j) != k::kUnknownWordFlags && !kit::namesAPerson(c, j);
+         c.flags(j) != k::kUnknownWordFlags && !kit::namesAPerson(c, j) &&
+         AzEnLowerCase(c.word(j)).find(' ') == std::string::npos;
 }
 
 // The English of a word the participle governs, or empty when the word is none.
@@ -127,6 +132,16 @@ Dependent dependentAt(const ClauseView& c, int j) {
     std::u16string time = kit::withoutStars(c.en(j));
     if (time.starts_with(u"the ")) time = time.substr(4);
     return {time == u"night" ? u"at night" : u"in the " + time, false};
+  }
+  // "ötən həftə", "keçən il", "gələn ay" as one slot: the time of the clause, like an
+  // adverb ("ötən həftə tanış olduğumuz ailə" the family which we met last week).
+  if (cls == k::kNounClass && tail.empty()) {
+    const std::string w = AzEnLowerCase(c.word(j));
+    const std::size_t blank = w.find(' ');
+    if (blank != std::string::npos && w.find(' ', blank + 1) == std::string::npos &&
+        (lists::LastQualifier.has(w.substr(0, blank)) || lists::NextQualifiers.has(w.substr(0, blank))) &&
+        lists::TimeNounStems.has(w.substr(blank + 1)))
+      return {kit::withoutStars(c.en(j)), false};
   }
   std::string_view caseCode = tail;
   if (caseCode.starts_with(k::kPlural)) caseCode.remove_prefix(k::kPlural.size());
@@ -214,11 +229,17 @@ std::u16string headEnglish(const ClauseView& c, int head) {
 // The noun the participle at i qualifies: the next word, or the one after an
 // attribute ("oxuduğum maraqlı kitab"); 0 for none. The noun must be one the
 // dictionary knows: a name or an unknown word stays as it is.
+bool everyoneAt(const ClauseView& c, int j) {
+  return c.codes(j) == k::kPronounClass && lists::EveryoneWord.has(AzEnLowerCase(c.word(j)));
+}
+
 int headAfter(const ClauseView& c, int i) {
   const auto knownNoun = [&](int j) {
     return classOf(c.codes(j)) == k::kNounClass && c.flags(j) != k::kUnknownWordFlags;
   };
   if (knownNoun(i + 1)) return i + 1;
+  // "Səni görən hər kəs" everyone who sees you.
+  if (everyoneAt(c, i + 1)) return i + 1;
   if (c.codes(i + 1) == k::kAttributeClass && !c.commaAfter(i + 1) && knownNoun(i + 2)) return i + 2;
   return 0;
 }
@@ -226,10 +247,47 @@ int headAfter(const ClauseView& c, int i) {
 // The relative word of a -dığ- or -acağ- clause. The noun of a verb that takes no
 // object is not that verb's object but its place or time: "yaşadığım ev" "the house
 // where I live", "gəldiyim gün" "the day when I came".
-std::u16string_view relativeWord(const ClauseView& c, int i, int head, bool person) {
+// A verb phrase of a noun and a verb ("tanış ol" meet, "kömək et" help) says in
+// English a verb that takes the noun as its object: "the family which we met".
+std::u16string_view relativeWord(const ClauseView& c, int i, int head, bool person, bool phrase) {
   if (person) return u"who ";
-  if (c.flag(i, 4) == '1') return u"which ";
-  return lists::TimeNounStems.has(AzEnLowerCase(c.stem(head))) ? u"when " : u"where ";
+  const bool time = lists::TimeNounStems.has(AzEnLowerCase(c.stem(head)));
+  if (c.flag(i, 4) == '1' || (phrase && !time)) return u"which ";
+  return time ? u"when " : u"where ";
+}
+
+// The object of the verbal noun at j: a noun right before it, bare or in the
+// accusative, that names no person; 0 for none.
+int deedObjectBefore(const ClauseView& c, int j) {
+  const int o = j - 1;
+  if (o < 1 || c.commaAfter(o) || c.word(o).empty() || c.flag(j, 4) != '1') return 0;
+  if (c.codes(o) != k::kNounClass && c.codes(o) != k::kAccusativeNoun) return 0;
+  if (c.flags(o) == k::kUnknownWordFlags || kit::namesAPerson(c, o)) return 0;
+  return o;
+}
+
+// The verbal noun at j as the English -ing form, with its object (slot `object`, 0 for
+// none) after it: a bare noun in the plural or, when it names a mass, alone ("reading
+// books", "playing football"); one in the accusative with "the".
+std::u16string deedEnglish(const ClauseView& c, int j, int object) {
+  const std::u16string verb = kit::withoutStars(c.en(j));
+  const std::size_t blank = verb.find(u' ');
+  const std::u16string first = verb.substr(0, blank);
+  const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
+  const std::string& listed = c.arrays().ingForms[j];
+  std::u16string deed = (listed.empty() ? EnIngForm(first) : AzEnInternalToWide(listed)) + rest;
+  if (object == 0) return deed;
+  std::u16string noun = kit::withoutStars(c.en(object));
+  for (const std::u16string_view article : {u"the ", u"a ", u"an "})
+    if (noun.starts_with(article)) noun = noun.substr(article.size());
+  if (c.codes(object) == k::kAccusativeNoun) {
+    if (!kit::isNameWord(c, object)) noun = u"the " + noun;
+  } else if (c.flag(object, k::kArticleFlagDigit) != k::kMassNounDigit) {
+    std::string plural;
+    EnPlural(NarrowView(noun), c.codes(object), plural);
+    if (!plural.empty()) noun = WidenView(plural);
+  }
+  return deed + u" " + noun;
 }
 
 // The words a participle at i governs, walking back from it: a genitive subject (ends
@@ -238,14 +296,14 @@ std::u16string_view relativeWord(const ClauseView& c, int i, int head, bool pers
 struct Governed {
   std::u16string subject;
   bool pluralSubject = false;
-  bool what = false;
+  bool what = false, who = false;
   std::vector<std::u16string> pronouns, others;
   int first = 0;
 };
-Governed governedBefore(const ClauseView& c, int i, bool genitiveSubjects, bool what) {
+Governed governedBefore(ClauseView& c, int i, bool genitiveSubjects, bool what, int phraseNoun = 0) {
   Governed g;
-  g.first = i;
-  for (int j = i - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
+  g.first = phraseNoun > 0 ? phraseNoun : i;
+  for (int j = g.first - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
     if (genitiveSubjects) {
       g.subject = genitiveSubject(c, j);
       if (!g.subject.empty()) {
@@ -254,9 +312,33 @@ Governed governedBefore(const ClauseView& c, int i, bool genitiveSubjects, bool 
         break;
       }
     }
+    // "kimin gəldiyini" who came: the owner asked for is the clause's subject.
+    if (what && AzEnLowerCase(c.word(j)) == words::kWhoseWord.view()) {
+      g.who = true;
+      g.first = j;
+      break;
+    }
     if (what && !g.what && lists::WhatWord.has(AzEnLowerCase(c.word(j)))) {
       g.what = true;
       g.first = j;
+      continue;
+    }
+    if (j == i - 1 && c.codes(j) == k::kInfinitiveForms[2] && !c.en(j).empty()) {
+      // "Kitab oxumağı sevən qız" the girl who loves reading books: the deed the
+      // participle's verb takes, with its own object before it.
+      int object = deedObjectBefore(c, j);
+      // A verb phrase of the noun and the verb reads as the phrase ("mahnı oxumağı"
+      // singing songs); one whose noun is part of the verb takes no object ("rəqs
+      // etməyi" dancing).
+      bool partOfVerb = false;
+      if (object > 0 && c.codes(object) == k::kNounClass &&
+          vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(object) + " " + c.stem(j)))) {
+        partOfVerb = vrn::tblAzEnPolysemy.FieldValue(2) != kPhraseKeepsItsObject;
+        putPolysemyEnglish(c, j, vrn::tblAzEnPolysemy);
+      }
+      g.others.insert(g.others.begin(), deedEnglish(c, j, partOfVerb ? 0 : object));
+      g.first = object > 0 ? object : j;
+      if (object > 0) break;
       continue;
     }
     Dependent d = bareObjectAt(c, j, i) ? Dependent{indefinite(c.en(j)), false} : dependentAt(c, j);
@@ -300,6 +382,14 @@ Owned ownedSubjectBefore(const ClauseView& c, int i, int first) {
   return o;
 }
 
+// The past participle of the verb at i as the state it leaves ("closed"; "open", where
+// English has an adjective of its own).
+std::u16string stateParticiple(const ClauseView& c, int i) {
+  std::u16string participle =
+      inflected(c.en(i), c.partForm(i), [](const std::u16string& v) { return EnPast(v); });
+  return participle == u"opened" ? u"open" : participle;
+}
+
 // The clause goes on in the past after the noun at `head`: its verb there is a past.
 bool pastAfter(const ClauseView& c, int head) {
   for (int j = head + 1; j <= c.n(); ++j)
@@ -310,23 +400,25 @@ bool pastAfter(const ClauseView& c, int head) {
 }
 
 // Builds the relative clause of the participle at i before the noun at `head`.
-void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form) {
+void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form, int phraseNoun = 0) {
   // The owned subject spelled as the accusative is no object of the participle.
-  const Owned spelled = form.kind == Participle::Doing ? ownedSubjectBefore(c, i, i) : Owned{};
-  Governed g = spelled.slot > 0 ? Governed{{}, false, false, {}, {}, i}
-                                : governedBefore(c, i, form.kind != Participle::Doing, false);
+  const Owned spelled =
+      form.kind == Participle::Doing && phraseNoun == 0 ? ownedSubjectBefore(c, i, i) : Owned{};
+  Governed g = spelled.slot > 0 ? Governed{{}, false, false, false, {}, {}, i}
+                                : governedBefore(c, i, form.kind != Participle::Doing, false, phraseNoun);
   std::u16string& subject = g.subject;
   const bool pluralSubject = g.pluralSubject;
   const std::vector<std::u16string>& pronouns = g.pronouns;
   const std::vector<std::u16string>& others = g.others;
   const int first = g.first;
-  const bool person = kit::namesAPerson(c, head);
+  const bool everyone = everyoneAt(c, head);
+  const bool person = everyone || kit::namesAPerson(c, head);
   std::u16string clause;
   if (form.kind != Participle::Doing) {
     if (subject.empty()) subject = std::u16string(subjectOfPerson(form.person));
     // Only "be" tells the persons apart here: "which I was", "which we were".
     const bool singular = !pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
-    const std::u16string_view relative = relativeWord(c, i, head, person);
+    const std::u16string_view relative = relativeWord(c, i, head, person, phraseNoun > 0);
     // The place where something goes on has the sentence's time: "Bizim yaşadığımız ev
     // köhnədir." the house where we live is old (but "... köhnə idi" where we lived).
     ParticipleForm tensed = form;
@@ -336,19 +428,50 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     const bool third = singular && subject != u"I";
     clause = std::u16string(relative) + subject + u" " +
              relativeVerb(c, i, tensed, tensed.kind == Participle::Doing ? third : singular);
-  } else if (const Owned owned = ownedSubjectBefore(c, i, first); owned.slot > 0) {
+  } else if (const Owned owned = phraseNoun > 0 ? Owned{} : ownedSubjectBefore(c, i, first); owned.slot > 0) {
     // "Qapısı bağlanan otaq" the room whose door closes, "atası həkim olan uşaq" the
     // child whose father is a doctor: the possessed noun is the clause's subject.
     // The state told of is the sentence's time: "Atı qaçan kişi qayıtdı." the man whose
     // horse ran away returned.
-    const bool pluralOwned = kit::holds(tailAfter(c.codes(owned.slot), 3), k::kPlural);
+    // Each of many has his own: "Anası işləyən uşaqlar" the children whose mothers work
+    // (but "saçı uzun olan qızlar" whose hair is long: a mass stays one).
+    const bool ownPlural = kit::holds(tailAfter(c.codes(owned.slot), 3), k::kPlural);
+    const bool pluralOwned =
+        ownPlural || (kit::holds(tailAfter(c.codes(head), 3), k::kPlural) &&
+                      c.flag(owned.slot, k::kArticleFlagDigit) != k::kMassNounDigit);
+    std::u16string ownedEnglish = c.en(owned.slot);
+    if (pluralOwned) {
+      std::string plural;
+      EnPlural(NarrowView(ownedEnglish), k::kNounClass, plural);
+      if (!plural.empty()) ownedEnglish = AzEnInternalToWide(plural);
+    }
     // What someone is ("atası həkim olan" whose father is a doctor) lasts.
     const bool lasting = owned.complement.starts_with(u" a ") || owned.complement.starts_with(u" an ");
-    clause = u"whose " + c.en(owned.slot) + u" " +
-             relativeVerb(c, i, form, !pluralOwned, !lasting && pastAfter(c, head)) +
-             owned.complement;
+    const bool past = !lasting && pastAfter(c, head);
+    const std::string stem = AzEnLowerCase(c.stem(i));
+    std::u16string verb;
+    if (owned.complement.empty() && !form.negated && lists::ResultStateVerbStems.has(stem)) {
+      // A change that leaves a state tells the state: "Qapısı bağlanan otaq" the room
+      // whose door is closed.
+      const std::u16string_view be = past ? (pluralOwned ? u"were " : u"was ") : (pluralOwned ? u"are " : u"is ");
+      verb = std::u16string(be) + stateParticiple(c, i);
+    } else {
+      verb = relativeVerb(c, i, form, !pluralOwned, past);
+      // With nothing else said, running and flying are away: "Atı qaçan kişi" the man
+      // whose horse ran away.
+      if (first == i && lists::AwayVerbStems.has(stem)) verb += u" away";
+    }
+    // Many are each one: "whose fathers are doctors".
+    std::u16string complement = owned.complement;
+    if (pluralOwned && lasting) {
+      const std::u16string noun = complement.substr(complement.find(u' ', 1) + 1);
+      std::string plural;
+      EnPlural(NarrowView(noun), k::kNounClass, plural);
+      if (!plural.empty()) complement = u" " + AzEnInternalToWide(plural);
+    }
+    clause = u"whose " + ownedEnglish + u" " + verb + complement;
     g.first = owned.slot;
-  } else if (first == i && !form.negated && lists::AttributiveIngStems.has(AzEnLowerCase(c.stem(i))) &&
+  } else if (first == i && phraseNoun == 0 && !form.negated && lists::AttributiveIngStems.has(AzEnLowerCase(c.stem(i))) &&
              head == i + 1 &&
              (i == 1 || c.commaAfter(i - 1) ||
               (classOf(c.codes(i - 1)) != k::kAttributeClass && classOf(c.codes(i - 1)) != k::kAdverbClass))) {
@@ -364,7 +487,14 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     return;
   } else {
     const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
-    clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead);
+    // A deed said of someone in a story told in the past happened then ("Onu görən
+    // uşaqlar qaçdılar." The children who saw him ran); what someone loves, knows or
+    // does for a living lasts ("Kitab oxumağı sevən qız gəldi." who loves).
+    // ("Ağlamayan uşaq gəldi." The child who does not cry came: a negation says what
+    // someone is like.)
+    const bool deedInThePast = form.kind == Participle::Doing && !form.negated && person && pastAfter(c, head) &&
+                               !lists::LastingVerbStems.has(AzEnLowerCase(c.stem(i)));
+    clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead, deedInThePast);
   }
   for (const auto& part : pronouns) clause += u" " + part;
   for (const auto& part : others) clause += u" " + part;
@@ -372,7 +502,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
   // The case rows put their own article ("the", "in the") before a noun with a case
   // ending; a bare noun named by a relative clause is definite.
   const std::string_view headTail = tailAfter(c.codes(head), 3);
-  const bool bare = headTail.empty() || headTail == k::kPlural;
+  const bool bare = !everyone && (headTail.empty() || headTail == k::kPlural);
   std::string words;
   for (int j = g.first; j <= head; ++j) words += (j == g.first ? "" : " ") + c.word(j);
   // An attribute between the participle and the noun stays before the noun.
@@ -412,8 +542,36 @@ ParticipleForm objectClauseAt(const ClauseView& c, int i) {
 }
 
 void objectClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
-  Governed g = governedBefore(c, i, true, true);
+  // A verb phrase ("baş verdiyini" that it happened) is the clause's verb.
+  int phraseNoun = 0;
+  if (i > 1 && !c.commaAfter(i - 1) && !c.word(i - 1).empty() &&
+      (c.codes(i - 1) == k::kNounClass || c.codes(i - 1) == k::kAttributeClass) &&
+      vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i))) &&
+      vrn::tblAzEnPolysemy.FieldValue(2) != kPhraseKeepsItsObject) {
+    putPolysemyEnglish(c, i, vrn::tblAzEnPolysemy);
+    phraseNoun = i - 1;
+  }
+  Governed g = governedBefore(c, i, true, true, phraseNoun);
   // "nə dediyini" what he said: the question word opens the clause instead of "that".
+  // Asked about the subject ("kimin gəldiyini", "nə baş verdiyini") it is the subject,
+  // and a deed before a past is over before it: "to see who had come".
+  const bool askedSubject = g.who || (g.what && phraseNoun > 0 && form.kind == Participle::Done);
+  if (askedSubject) {
+    const bool before = form.kind == Participle::Done && !form.negated && pastAfter(c, i);
+    std::u16string verb = relativeVerb(c, i, form, true);
+    if (before) verb = u"had " + stateParticiple(c, i);
+    std::u16string clause = (g.who ? u"who " : u"what ") + verb;
+    for (const auto& part : g.pronouns) clause += u" " + part;
+    for (const auto& part : g.others) clause += u" " + part;
+    std::string words;
+    for (int j = g.first; j <= i; ++j) words += (j == g.first ? "" : " ") + c.word(j);
+    c.setEn(i, clause);
+    c.setWord(i, words);
+    c.setCodes(i, k::kObjectClause);
+    c.clearMark(i);
+    for (int j = g.first; j < i; ++j) c.clear(j);
+    return;
+  }
   const std::u16string_view opener = g.what ? u"what " : u"that ";
   std::u16string& subject = g.subject;
   // The -ı of the third person and the -ın of "you" are spelled alike before the
@@ -540,16 +698,108 @@ bool pastParticipleAttributeAt(ClauseView& c, int i) {
   return true;
 }
 
+// A postposition of place with -kı after a genitive qualifies the noun after it:
+// "Masanın üstündəki kitab" the book on the table, "evin arxasındakı bağ" the garden
+// behind the house, "onun yanındakı qız" the girl beside him. The three words become
+// the noun's slot, whose codes stay (a case of its own keeps its article).
+bool postpositionAttributeAt(ClauseView& c, int i) {
+  if (i < 2 || c.commaAfter(i) || c.commaAfter(i - 1)) return false;
+  const std::string word = AzEnLowerCase(c.word(i));
+  if (word.size() < 4 || !lists::AttributeEndings.has(word.substr(word.size() - 2))) return false;
+  const std::string base = word.substr(0, word.size() - 2);
+  if (!lists::PlacePostpositions.has(base)) return false;
+  const int head = headAfter(c, i);
+  if (head != i + 1) return false;
+  std::u16string owner;
+  if (classOf(c.codes(i - 1)) == k::kPronounClass) {
+    if (kit::lastCode(c.codes(i - 1)) != k::kGenitive) return false;
+    owner = objectPronoun(c.en(i - 1));
+  } else {
+    owner = genitiveSubject(c, i - 1);
+    if (!owner.empty() && kit::isNameWord(c, i - 1)) owner = kit::withoutStars(c.en(i - 1));
+  }
+  if (owner.empty()) return false;
+  const kit::WordReading reading = kit::probeWord(base);
+  if (!reading.found() || reading.english.empty()) return false;
+  const std::string_view headTail = tailAfter(c.codes(head), 3);
+  const bool bare = headTail.empty() || headTail == k::kPlural;
+  c.setEn(head, (bare ? u"the " : u"") + headEnglish(c, head) + u" " + kit::withoutStars(reading.english) + u" " +
+                    owner);
+  c.setWord(head, c.word(i - 1) + " " + c.word(i) + " " + c.word(head));
+  c.clearMark(head);
+  c.clear(i - 1);
+  c.clear(i);
+  return true;
+}
+
+
+// A noun in -dakı of the first or second person, or with none, before a noun the
+// dictionary knows is where that noun is: "Evimizdəki pişik yatır." The cat in our
+// house is sleeping. The two become the noun's slot, so that the place stays with
+// the noun wherever the clause puts it; "in/on/at" is settled by the noun after it
+// at the end.
+bool placeAttributeAt(ClauseView& c, int i) {
+  // A word the earlier steps joined ("bu kənddəki" this village) is left as it is.
+  if (c.commaAfter(i) || classOf(c.codes(i)) != k::kNounClass || kit::isNameWord(c, i) ||
+      c.en(i).find(u' ') != std::u16string::npos || c.en(i + 1).find(u' ') != std::u16string::npos)
+    return false;
+  std::string_view tail = tailAfter(c.codes(i), 3);
+  if (!tail.ends_with(k::kCase079058)) return false;
+  tail.remove_suffix(k::kCase079058.size());
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  const std::u16string_view owner = tail.empty() ? u"the " : possessiveWord(tail);
+  if (owner.empty() || headAfter(c, i) != i + 1) return false;
+  // A determiner or an owner before it ("bu kənddəki") is left to the noun-group rules.
+  if (i > 1 && !c.commaAfter(i - 1) &&
+      (classOf(c.codes(i - 1)) == k::kAttributeClass || c.codes(i - 1) == k::kPronounClass ||
+       kit::lastCode(c.codes(i - 1)) == k::kGenitive))
+    return false;
+  const int head = i + 1;
+  const std::string_view headTail = tailAfter(c.codes(head), 3);
+  const bool bare = headTail.empty() || headTail == k::kPlural;
+  c.setEn(head, (bare ? u"the " : u"") + headEnglish(c, head) + u" in/on/at " + std::u16string(owner) +
+                    nounEnglish(c, i));
+  c.setWord(head, c.word(i) + " " + c.word(head));
+  c.clearMark(head);
+  c.clear(i);
+  return true;
+}
+
 }  // namespace
 
-// The verb-phrase table's mark of a phrase whose noun stays its object.
-constexpr std::string_view kPhraseKeepsItsObject = "o";
+
+// An -(y)an participle the look-up read as another word with an ending ("görən" as
+// "görə" with a possessive) before a noun or "hər kəs" is read again as the participle
+// of the verb whose stem the word begins with.
+void readAsParticiple(ClauseView& c, int i) {
+  if (classOf(c.codes(i)) == k::kVerbClass || !kit::hasSuffixCodes(c.codes(i)) || c.commaAfter(i) ||
+      (!everyoneAt(c, i + 1) && classOf(c.codes(i + 1)) != k::kNounClass))
+    return;
+  const std::string w = AzEnLowerCase(c.word(i));
+  for (std::size_t m = w.size() - 1; m >= 2; --m) {
+    if (kit::parseSuffixes(w.substr(m), k::kVerbClass) != k::kCode022) continue;
+    const std::string stem = w.substr(0, m);
+    const kit::WordReading r = kit::probeWord(stem);
+    if (!r.found() || r.stemClass != k::kVerbClass || AzEnLowerCase(r.stem) != stem) continue;
+    kit::putReading(c, i, r);
+    c.setSuffixCodes(i, k::kCode022);
+    c.setCodes(i, std::string(k::kVerbClass) + std::string(k::kCode022));
+    c.clearMark(i);
+    return;
+  }
+}
 
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
+    if (classOf(c.codes(i)) == k::kPostpositionClass) readAsParticiple(c, i);
     if (pastParticipleAttributeAt(c, i)) {
       cleared = true;
+      continue;
+    }
+    if (postpositionAttributeAt(c, i) || placeAttributeAt(c, i)) {
+      cleared = true;
+      ++i;
       continue;
     }
     if (beObjectClauseAt(c, i)) {
@@ -573,7 +823,20 @@ void participleRelativeClauses(ClauseView& c) {
         vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i))) &&
         vrn::tblAzEnPolysemy.FieldValue(2) == kPhraseKeepsItsObject)
       putPolysemyEnglish(c, i, vrn::tblAzEnPolysemy);
-    relativeClauseAt(c, i, head, form);
+    // A phrase whose noun or attribute is part of the verb ("tanış olduğumuz gün" the
+    // day when we met, "zəng etdiyim adam" the man who I called) is the clause's verb.
+    int phraseNoun = 0;
+    if (i > 1 && !c.commaAfter(i - 1) && !c.word(i - 1).empty() &&
+        (c.codes(i - 1) == k::kNounClass || c.codes(i - 1) == k::kAttributeClass) &&
+        vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i))) &&
+        vrn::tblAzEnPolysemy.FieldValue(2) != kPhraseKeepsItsObject &&
+        (form.kind != Participle::Doing || ownedSubjectBefore(c, i, i).slot == 0)) {
+      // (An owned subject before "olan" keeps its "whose": "Maşını xarab olan".)
+      vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i - 1) + " " + c.stem(i)));
+      putPolysemyEnglish(c, i, vrn::tblAzEnPolysemy);
+      phraseNoun = i - 1;
+    }
+    relativeClauseAt(c, i, head, form, phraseNoun);
     cleared = true;
     i = head;
   }

@@ -738,6 +738,28 @@ inline constexpr vrn::AzForm kDaughterStemsText(" qız ");
 inline constexpr WordList DaughterStems{kDaughterStemsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kSonPossessedForm("oğlu");
 inline constexpr vrn::AzForm kDaughterPossessedForm("qızı");
+// The postpositions of place that take the attribute ending -kı/-ki after a genitive
+// ("masanın üstündəki kitab" the book on the table), and that ending.
+inline constexpr vrn::AzForm kPlacePostpositionsText(
+    " üstündə altında yanında içində arxasında qarşısında arasında ətrafında yaxınlığında üzərində ");
+inline constexpr WordList PlacePostpositions{kPlacePostpositionsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kAttributeEndingsText(" ki kı ");
+inline constexpr WordList AttributeEndings{kAttributeEndingsText.view(), Match::Whole};
+// "hər kəs" everyone, which a relative clause may qualify ("Səni görən hər kəs").
+inline constexpr vrn::AzForm kEveryoneWordText(" hər kəs ");
+inline constexpr WordList EveryoneWord{kEveryoneWordText.view(), Match::Equal};
+// Verb stems of a change that leaves a state, said by the state in a "whose" clause
+// ("qapısı bağlanan otaq" the room whose door is closed), and of a motion that is away
+// when nothing else is said ("atı qaçan kişi" the man whose horse ran away).
+inline constexpr vrn::AzForm kResultStateVerbStemsText(" bağlan açıl ");
+inline constexpr WordList ResultStateVerbStems{kResultStateVerbStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kAwayVerbStemsText(" qaç uç ");
+inline constexpr WordList AwayVerbStems{kAwayVerbStemsText.view(), Match::Whole};
+// Verb stems of what lasts (loving, knowing, living, working, being): their -an
+// participle stays a present in a story told in the past.
+inline constexpr vrn::AzForm kLastingVerbStemsText(
+    " sev bil tanı istə yaşa işlə ol bəyən düşün inan qal otur dayan oxu ");
+inline constexpr WordList LastingVerbStems{kLastingVerbStemsText.view(), Match::Whole};
 // Verb stems of coming and going: their -an participle names one who came or went
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");

@@ -52,7 +52,7 @@ TEST_F(ShippedNounReadingsGoals, TheReflexiveGenitiveBeforeAnOwnedNounIsOwn) {
 TEST_F(ShippedNounReadingsGoals, TheGoalOfAparTakesTo) {
   expectTranslations({
       {"Kitabı məktəbə apardım.", "I took the book to school."},
-      {"O, uşağı bağçaya apardı.", "He took the child to the garden."},
+      {"O, uşağı bağçaya apardı.", "He took the child to the kindergarten."},
       {"Biz uşaqları parka aparmadıq.", "We did not take the children to the park."},
       {"Onu xəstəxanaya aparacağıq?", "Will we take him to the hospital?"},
       {"O, məni evə apardı.", "He took me home."},

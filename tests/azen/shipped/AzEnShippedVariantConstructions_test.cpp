@@ -158,7 +158,7 @@ TEST_F(ShippedVariantConstructions, ANestedClauseSaysWhatSomeoneIs) {
 
 TEST_F(ShippedVariantConstructions, APossessedSubjectOfARelativeClauseIsWhose) {
   expectTranslations({
-      {"Qapısı bağlanan otaq boşdur.", "The room whose door closes is empty."},
+      {"Qapısı bağlanan otaq boşdur.", "The room whose door is closed is empty."},
       {"Atası həkim olan uşaq gəldi.", "The child whose father is a doctor came."},
       {"Anası müəllim olan qız gəldi.", "The girl whose mother is a teacher came."},
       // Without a possessed noun before it the relative clause is "who", "which".

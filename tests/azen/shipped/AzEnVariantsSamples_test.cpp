@@ -30,9 +30,6 @@ const WaitingSamples& variantsWaiting() {
       {"O həm oxuyur, həm də işləyir.",
        {"He both reads and works.",
         "\"oxu\" as \"study\" (the references' verb)"}},
-      {"Qapısı bağlanan otaq boşdur.",
-       {"The room whose door closes is empty.",
-        "the passive of a listed verb in a relative clause (\"is closed\")"}},
   };
   return waiting;
 }
