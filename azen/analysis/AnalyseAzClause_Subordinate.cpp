@@ -417,6 +417,28 @@ int subjectOfClauseOfTime(ClauseView& c, int start, int v, std::string_view owne
   return 0;
 }
 
+// A verb that takes an object and has none in its clause of time shares the object
+// the main clause names in the accusative, which English says again as "it": "Mən
+// oxuduğumdan sonra kitabı sənə verərəm." After I read it, I will give you the book.
+// `first` is the first slot after the clause's subject.
+void sharedObjectIsIt(ClauseView& c, int v, int first) {
+  const std::string& flags = c.flags(v);
+  if (flags.size() < codes::kObjectFlagDigit || flags[codes::kObjectFlagDigit - 1] != '1' || first != v) return;
+  int at = 0;
+  for (int j = 1; j <= SentenceWordCount && at == 0; ++j)
+    if (SentenceWords[j] == c.word(v)) at = j;
+  if (at == 0) return;
+  // The main clause after the relation word, up to its predicate.
+  for (int j = at + 2; j <= SentenceWordCount; ++j) {
+    const std::string& code = SentenceCodes[j];
+    if (code.starts_with(codes::kNounClass) && kit::lastCode(code) == codes::kCase074) {
+      c.setEn(v, c.en(v) + u" it");
+      return;
+    }
+    if (isPredicateAt(j)) return;
+  }
+}
+
 // The finite codes of verb v: its negation (never -madan's), the past or the present,
 // the person.
 void makeFinite(ClauseView& c, int v, bool past, const std::string& person) {
@@ -454,13 +476,15 @@ void clausesOfTime(ClauseView& c) {
       continue;
     }
     if (anda || (subject == 0 && owner.empty())) continue;
-    makeFinite(c, v, rest.past, finitePerson(c, subject, owner));
+    // What a clause of "since" tells is over: "Sən getdiyindən bəri" since you left.
+    makeFinite(c, v, rest.past || conjunction == u"since", finitePerson(c, subject, owner));
     if (when) {
       c.setSuffixCodes(v, codes::kWhenForm);
       continue;
     }
     c.setSuffixCodes(v, kit::tailAfter(c.codes(v), codes::kVerbClass.size()));
     goingIsLeaving(c, v, subject);
+    sharedObjectIsIt(c, v, subject == 0 ? start : subject + 1);
     // The conjunction is read no more as a homonym ("sonra" after a verb: "later").
     c.setCodes(v + 1, codes::kConjunctionClass);
     c.setEn(v + 1, conjunction);
