@@ -187,6 +187,24 @@ void comparedAdverbs(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+void soBeforeAdjectivePredicate(ClauseView& c) {
+  static constexpr vrn::AzForm kSo("elə");
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const int j = i + 1;
+    if (AzEnLowerCase(c.word(i)) != kSo.view() || c.codes(i) != codes::kAdverbClass || c.commaAfter(i) ||
+        classOf(c.codes(j)) != codes::kAttributeClass ||
+        kit::tailAfter(c.codes(j), codes::kAttributeClass.size()).substr(0, codes::kPredicateForm.size()) !=
+            codes::kPredicateForm)
+      continue;
+    c.setEn(j, c.en(i) + u" " + c.en(j));
+    c.setWord(j, c.word(i) + " " + c.word(j));
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
 namespace {
 
 // A word of `list` coded "004" joins each later word that `takes` accepts.
