@@ -321,6 +321,13 @@ void asSoonAs(std::string& text) {
       text.erase(firstBlank - 1, 1);
   }
   State.AsSoonAs = true;
+  // The main clause's last word an order of "you" ("zəng et", "gəlin").
+  std::string last = text.substr(text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1);
+  while (!last.empty() && (last.back() == '.' || last.back() == '!')) last.pop_back();
+  azen::TSoz order;
+  azen::AnalyseWord(last, order);
+  for (const azen::codes::OrderPerson& o : azen::codes::kOrderPersons)
+    if (order.codes == o.code && last.size() < text.size()) State.AsSoonAsOrder = true;
 }
 
 // "Hava soyuq olduğu üçün evdə qaldıq." (We stayed at home because the weather was
@@ -1605,6 +1612,7 @@ void azen::ApplySentenceRewrites() {
   neitherNor(text);
   pairWithIle(text);
   State.AsSoonAs = false;
+  State.AsSoonAsOrder = false;
   asSoonAs(text);
   Sentence s(std::move(text));
   Marks marks;

@@ -325,6 +325,24 @@ void openingAsIfAndMaybe(std::u16string& english) {
 
 // Finishing the English of a sentence: capitals, repetitions, post-editing. The
 // source's own repetitions stay, and so does every number of the `source` sentence.
+// "As soon as you get home, call." An order goes before its clause of "as soon as", as
+// English says it: "Call as soon as you get home." Only a sentence of the two clauses.
+void orderBeforeAsSoonAs(std::u16string& english) {
+  static constexpr std::u16string_view kOpening = u"As soon as ";
+  if (!State.AsSoonAsOrder || !english.starts_with(kOpening)) return;
+  const std::size_t comma = english.find(u", ");
+  if (comma == std::u16string::npos || english.find(u',', comma + 1) != std::u16string::npos) return;
+  std::u16string order = english.substr(comma + 2);
+  std::u16string stop;
+  while (!order.empty() && (order.back() == u'.' || order.back() == u'!')) {
+    stop.insert(stop.begin(), order.back());
+    order.pop_back();
+  }
+  if (order.empty() || order.find_first_of(u"?;:\"") != std::u16string::npos) return;
+  upperAt(order, 0);
+  english = order + u" as soon as " + english.substr(kOpening.size(), comma - kOpening.size()) + stop;
+}
+
 std::u16string finishEnglish(std::u16string english, const std::u16string& source) {
   const int sourceRepeats = azen::CountRepetitions(source);
   english = vrn::Trim(english);
@@ -342,6 +360,7 @@ std::u16string finishEnglish(std::u16string english, const std::u16string& sourc
   english = vrn::ReplaceAll(english, u"\r\n", u"");
   if (english == u"it is/are (the)" || english == u"It is/are (the)") english.clear();
   settleBe(english);
+  orderBeforeAsSoonAs(english);
   return english;
 }
 
