@@ -151,7 +151,7 @@ const WaitingSamples& secondVariantsWaiting() {
        {"Because the road was long, we went out quickly.",
         "participle clauses with their person"}},
       {"Mən müəllim olduğum kimi, o da müəllimdir.",
-       {"I teacher as I be, he is a teacher.",
+       {"Just as I am a teacher, he is a teacher.",
         "\"like\" and \"as soon as\" with kimi"}},
       {"İki ay sonra toy olacaq.",
        {"He will be the wedding after two months.",
