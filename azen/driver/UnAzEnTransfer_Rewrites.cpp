@@ -624,6 +624,48 @@ void perfectAfterSince(std::string& text) {
   }
 }
 
+// "Nə qədər çox oxusan, bir o qədər çox öyrənərsən." (The more you read, the more you
+// learn): "nə qədər çox" before a conditional and "bir o qədər çox" after its comma
+// go, and the sentence is the "if" clause and its main clause, which the finished
+// English turns into the pair (State.TheMoreTheMore).
+void theMoreTheMore(std::string& text) {
+  State.TheMoreTheMore = false;
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 7 || !utf8WordsOf(text, found, w)) return;
+  const auto lower = [](const std::string& x) { return vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(x))); };
+  std::size_t first = w.size();
+  for (std::size_t k = 0; k + 1 < w.size(); ++k)
+    if (lower(w[k]) == "nə" && w[k + 1] == "qədər") {
+      first = k;
+      break;
+    }
+  if (first == w.size()) return;
+  std::size_t comma = first + 2;
+  while (comma < w.size() && !w[comma].ends_with(",")) ++comma;
+  if (comma + 3 >= w.size() || w[comma + 1] != "bir" || w[comma + 2] != "o" || w[comma + 3] != "qədər") return;
+  // The verb before the comma is a conditional ("oxusan", "işləsək").
+  const std::string verb = w[comma].substr(0, w[comma].size() - 1);
+  bool conditional = false;
+  for (const char* e : {"sa", "sə", "sam", "səm", "san", "sən", "saq", "sək", "sanız", "səniz", "salar", "sələr"})
+    conditional = conditional || verb.ends_with(e);
+  if (!conditional) return;
+  std::vector<std::string> out(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(first));
+  // "çox" on both sides: "bir o qədər tez" (the sooner) and "xoşbəxt" (the happier)
+  // would need the comparative of their word.
+  std::size_t from = first + 2;
+  if (from >= comma || w[from] != "çox" || comma + 4 >= w.size() || w[comma + 4] != "çox") return;
+  ++from;
+  out.insert(out.end(), w.begin() + static_cast<std::ptrdiff_t>(from), w.begin() + static_cast<std::ptrdiff_t>(comma) + 1);
+  const std::size_t rest = comma + 5;
+  if (rest >= w.size()) return;
+  out.insert(out.end(), w.begin() + static_cast<std::ptrdiff_t>(rest), w.end());
+  std::string joined;
+  for (const std::string& x : out) joined += (joined.empty() ? "" : " ") + x;
+  text = text.substr(0, found.front().at) + vrn::azFromUtf8(joined) + text.substr(found.back().at + found.back().size);
+  State.TheMoreTheMore = true;
+}
+
 // "Biz gəldiyimiz zaman o yatırdı." (When we came, he was sleeping): a participle in
 // -dığ with its person before "zaman" or "vaxt" is the clause of time in -dıqda, which
 // the clause split reads ("gəldikdə"); the person the participle loses is written as
@@ -1602,6 +1644,7 @@ void azen::ApplySentenceRewrites() {
   objectClause(text);
   whenClause(text);
   perfectAfterSince(text);
+  theMoreTheMore(text);
   concessionAfterPast(text);
   existenceQuestion(text);
   azen::HaveInConditions(text);

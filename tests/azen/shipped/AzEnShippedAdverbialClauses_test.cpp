@@ -4,7 +4,8 @@
 // in -dığına görə; the object a clause of time shares ("it"); the comparison of a manner
 // after the ablative; the "if" clause of the same person as its main clause; "elə" as
 // the "so" of an adjective predicate; the converb said twice; an order before its clause
-// of "as soon as"; the verb phrases "yemək ye" and "yuxuya get".
+// of "as soon as"; "just as" of being; "the more ..., the more"; the verb phrases "yemək
+// ye" and "yuxuya get".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,16 @@ TEST_F(ShippedAdverbialClauses, BeingAsSomeoneElseIsJustAs) {
       {"Atam həkim olduğu kimi, mən də həkiməm.", "Just as my father is a doctor, I am a doctor."},
       // Another verb keeps "as" with its person.
       {"Sən dediyin kimi etdim.", "As you said, I did."},
+  });
+}
+
+TEST_F(ShippedAdverbialClauses, HowMuchMoreAndSoMuchMoreIsTheMoreTheMore) {
+  expectTranslations({
+      {"Nə qədər çox işləsən, bir o qədər çox qazanarsan.", "The more you work, the more you win."},
+      {"O nə qədər çox yesə, bir o qədər çox kökələr.", "The more he eats, the more he gains weight."},
+      {"Onlar nə qədər çox danışsalar, bir o qədər çox yorulurlar.", "The more they speak, the more they get tired."},
+      // "nə qədər" alone asks how much.
+      {"Bu nə qədərdir?", "How much is this?"},
   });
 }
 
