@@ -68,6 +68,14 @@ struct TAzEnState {
   // The sentence's "when" clause was written with "-an kimi" (as soon as): set by the
   // normalising replacements, read by the synthesis of the clause's conjunction.
   bool AsSoonAs = false;
+  // ... and the main clause after it is an order, which English says first ("Call as
+  // soon as you get home."): set with AsSoonAs, read when the sentence's English is
+  // finished.
+  bool AsSoonAsOrder = false;
+  // "Nə qədər çox oxusan, bir o qədər çox öyrənərsən." (The more you read, the more you
+  // learn): the normalising replacements leave the two clauses as "if" and its main
+  // clause and set this; the finished English says "the more ..., the more ...".
+  bool TheMoreTheMore = false;
   // The verb (8-bit word) of a "nə X, nə də Y" pair the normalising replacements made
   // "X və ya Y": the clause analysis negates it (neither ... nor: not ... or).
   std::string NeitherNorVerb;

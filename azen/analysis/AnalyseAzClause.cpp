@@ -41,6 +41,7 @@ constexpr Step kLexicalPasses[] = {
     // Before any pass reads the last verb as a converb that links clauses.
     {"sentence-final perfect", passes::sentenceFinalPerfect},
     {"segment placeholders", passes::segmentPlaceholders},
+    {"reduplicated converbs", passes::reduplicatedConverbs},
     {"backslash names", passes::backslashNames},
     // Before the first name joins its surname.
     {"female surnames", passes::femaleSurnames},
@@ -144,6 +145,7 @@ constexpr Step kLaterPhases[] = {
     {"nothing before a converb of without", passes::nothingBeforeWithout},
     {"pronouns in the ablative", passes::ablativePronouns},
     {"adverbs compared with a pronoun", passes::comparedAdverbs},
+    {"so before an adjective predicate", passes::soBeforeAdjectivePredicate},
     {"degree before a verb", passes::degreeBeforeVerb},
     {"adverb between a point in time and its verb", passes::adverbBetweenTimeAndVerb},
     {"how many and what time", passes::countedQuestionWords},

@@ -190,6 +190,11 @@ void postpositionPhrases(ClauseView& c);
 void ablativePronouns(ClauseView& c);
 // An adverb after a pronoun's ablative compares without a comparison word: "better than me".
 void comparedAdverbs(ClauseView& c);
+// A converb said twice with its hyphen ("gülə-gülə") is the -ing of manner: laughing.
+void reduplicatedConverbs(ClauseView& c);
+// "elə" right before an adjective predicate is its degree "so": "Hava elə soyuq idi ki,
+// evdə qaldıq." The weather was so cold that we stayed at home.
+void soBeforeAdjectivePredicate(ClauseView& c);
 // The verb of a "neither ... nor" pair the normalising replacements marked is negated.
 void neitherNorVerb(ClauseView& c);
 // "Mənim iki qardaşım və bir bacım var": possessed nouns of one owner joined by "və"

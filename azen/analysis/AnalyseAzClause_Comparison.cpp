@@ -171,11 +171,33 @@ void comparedAdverbs(ClauseView& c) {
   for (int i = 1; i + 1 < c.n(); ++i) {
     const int j = i + 1;
     const std::u16string& from = c.en(i);
+    // The verb's own word for its ablative ("danış": about) gives way to the comparison
+    // of a manner ("ingiliscə məndən yaxşı danışır" speaks English better than me);
+    // "çox" there stays the verb's ("məndən çox danışır" talks about me a lot).
+    const bool manner = from.starts_with(u"about ") && !lists::SelfComparingWords.has(AzEnLowerCase(c.stem(j)));
     if (!hasCaseSuffix005(c, i) || c.commaAfter(i) || classOf(c.codes(i)) != codes::kPronounClass ||
         c.codes(j) != codes::kAdverbClass || c.commaAfter(j) || classOf(c.codes(j + 1)) != codes::kVerbClass ||
-        !from.starts_with(u"from ") || lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(j))))
+        !(from.starts_with(u"from ") || manner) || lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(j))))
       continue;
-    c.setEn(j, adverbComparative(c, j) + u" than " + from.substr(5));
+    c.setEn(j, adverbComparative(c, j) + u" than " + from.substr(from.find(u' ') + 1));
+    c.setWord(j, c.word(i) + " " + c.word(j));
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
+void soBeforeAdjectivePredicate(ClauseView& c) {
+  static constexpr vrn::AzForm kSo("elə");
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const int j = i + 1;
+    if (AzEnLowerCase(c.word(i)) != kSo.view() || c.codes(i) != codes::kAdverbClass || c.commaAfter(i) ||
+        classOf(c.codes(j)) != codes::kAttributeClass ||
+        kit::tailAfter(c.codes(j), codes::kAttributeClass.size()).substr(0, codes::kPredicateForm.size()) !=
+            codes::kPredicateForm)
+      continue;
+    c.setEn(j, c.en(i) + u" " + c.en(j));
     c.setWord(j, c.word(i) + " " + c.word(j));
     c.clear(i);
     cleared = true;

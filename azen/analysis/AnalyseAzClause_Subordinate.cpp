@@ -417,6 +417,28 @@ int subjectOfClauseOfTime(ClauseView& c, int start, int v, std::string_view owne
   return 0;
 }
 
+// A verb that takes an object and has none in its clause of time shares the object
+// the main clause names in the accusative, which English says again as "it": "Mən
+// oxuduğumdan sonra kitabı sənə verərəm." After I read it, I will give you the book.
+// `first` is the first slot after the clause's subject.
+void sharedObjectIsIt(ClauseView& c, int v, int first) {
+  const std::string& flags = c.flags(v);
+  if (flags.size() < codes::kObjectFlagDigit || flags[codes::kObjectFlagDigit - 1] != '1' || first != v) return;
+  int at = 0;
+  for (int j = 1; j <= SentenceWordCount && at == 0; ++j)
+    if (SentenceWords[j] == c.word(v)) at = j;
+  if (at == 0) return;
+  // The main clause after the relation word, up to its predicate.
+  for (int j = at + 2; j <= SentenceWordCount; ++j) {
+    const std::string& code = SentenceCodes[j];
+    if (code.starts_with(codes::kNounClass) && kit::lastCode(code) == codes::kCase074) {
+      c.setEn(v, c.en(v) + u" it");
+      return;
+    }
+    if (isPredicateAt(j)) return;
+  }
+}
+
 // The finite codes of verb v: its negation (never -madan's), the past or the present,
 // the person.
 void makeFinite(ClauseView& c, int v, bool past, const std::string& person) {
@@ -454,13 +476,15 @@ void clausesOfTime(ClauseView& c) {
       continue;
     }
     if (anda || (subject == 0 && owner.empty())) continue;
-    makeFinite(c, v, rest.past, finitePerson(c, subject, owner));
+    // What a clause of "since" tells is over: "Sən getdiyindən bəri" since you left.
+    makeFinite(c, v, rest.past || conjunction == u"since", finitePerson(c, subject, owner));
     if (when) {
       c.setSuffixCodes(v, codes::kWhenForm);
       continue;
     }
     c.setSuffixCodes(v, kit::tailAfter(c.codes(v), codes::kVerbClass.size()));
     goingIsLeaving(c, v, subject);
+    sharedObjectIsIt(c, v, subject == 0 ? start : subject + 1);
     // The conjunction is read no more as a homonym ("sonra" after a verb: "later").
     c.setCodes(v + 1, codes::kConjunctionClass);
     c.setEn(v + 1, conjunction);
@@ -509,6 +533,49 @@ void personalParticipleClauses(ClauseView& c) {
       }
     }
     std::u16string verb = verbWord(c.en(i));
+    // "Mən müəllim olduğum kimi, o da müəllimdir." (Just as I am a teacher, he is a
+    // teacher too): "ol" after its bare noun or adjective says what the subject is, the
+    // subject a pronoun before them or the participle's person.
+    // A noun after a plural person would need its plural: left as it was.
+    const bool pluralPerson = person->subject == u"we" || person->subject == u"they" || person->code == "098";
+    if (conjunction == u"as" && verb == u"be" && start == i && i > 1 && !c.commaAfter(i - 1) &&
+        (c.codes(i - 1) == codes::kAttributeClass || (c.codes(i - 1) == codes::kNounClass && !pluralPerson))) {
+      std::u16string complement = c.en(i - 1);
+      const bool name = !complement.empty() && complement[0] >= u'A' && complement[0] <= u'Z';
+      if (c.codes(i - 1) == codes::kNounClass && !complement.empty() && !name)
+        complement = (std::u16string_view(u"aeiou").find(complement[0]) != std::u16string_view::npos ? u"an " : u"a ") +
+                     complement;
+      start = i - 1;
+      if (i > 2 && !c.commaAfter(i - 2) && kit::classOf(c.codes(i - 2)) == codes::kPronounClass) {
+        subject = c.en(i - 2);
+        start = i - 2;
+      } else if (i > 2 && !c.commaAfter(i - 2) && kit::classOf(c.codes(i - 2)) == codes::kNounClass) {
+        // An owned noun before them is the subject ("Atam həkim olduğu kimi" just as my
+        // father is a doctor).
+        for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)
+          if (kit::tailAfter(c.codes(i - 2), codes::kNounClass.size()) == d.code) {
+            subject = std::u16string(d.english) + u" " + c.en(i - 2);
+            start = i - 2;
+          }
+      }
+      const bool one = subject == u"I" || subject == u"he" || subject == u"she" || subject == u"it" ||
+                       subject.find(u' ') != std::u16string::npos;
+      const std::u16string be = subject == u"I" ? (past ? u"was" : u"am")
+                                : one         ? (past ? u"was" : u"is")
+                                              : (past ? u"were" : u"are");
+      std::string words;
+      for (int s = start; s <= i + 1; ++s) words += (s == start ? "" : " ") + c.word(s);
+      c.setWord(i, words);
+      c.setSuffixCodes(i, {});
+      c.setEn(i, u"just as " + subject + u" " + be + u" " + complement);
+      c.setCodes(i, std::string(codes::kNounClass) + std::string(codes::kCode065));
+      c.setPunct(i, c.punct(i + 1).empty() ? std::string(",") : c.punct(i + 1));
+      for (int s = start; s < i; ++s) c.clear(s);
+      c.clear(i + 1);
+      cleared = true;
+      ++i;
+      continue;
+    }
     // Going with no goal before it, in a clause of time, is leaving: "Sən getdiyindən
     // sonra" after you left.
     const bool opensItsClause = start == 1 || c.commaAfter(start - 1);

@@ -7,7 +7,9 @@
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
+#include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
+#include "common/AzLetters.h"
 #include "common/PascalString.h"
 #include "tables/BazaUnit.h"
 #include "tables/UnAzEnData.h"
@@ -1149,6 +1151,43 @@ void impliedSubjectBeforeObject(ClauseView& c) {
   c.setFlags(1, c.flags(2));
   // The noun no longer opens the sentence: its capital is no name's.
   if (i == 1) c.setWord(2, AzEnLowerCase(c.word(2)));
+}
+
+// A converb said twice with its hyphen ("gülə-gülə", "qaça-qaça", "ağlaya-ağlaya") tells
+// how the deed is done, as an English -ing after the verb and its complements: "Günay
+// gülə-gülə otağa girdi." Gunay entered the room laughing. The word becomes an adverb
+// of manner with the -ing of its verb.
+void reduplicatedConverbs(ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::string word = vrn::azToUtf8(AzEnLowerCase(c.word(i)));
+    const std::size_t dash = word.find('-');
+    if (dash == std::string::npos || dash == 0 || word.substr(0, dash) != word.substr(dash + 1)) continue;
+    std::string half = word.substr(0, dash);
+    if (!half.ends_with("a") && !half.ends_with("ə")) continue;
+    half.resize(half.size() - (half.ends_with("a") ? 1 : std::string_view("ə").size()));
+    // After a vowel the converb's "y" is the ending's ("ağlaya").
+    if (half.ends_with("y") && half.size() > 1) {
+      const std::string before = half.substr(0, half.size() - 1);
+      for (const char* v : {"a", "ı", "o", "u", "e", "ə", "i", "ö", "ü"})
+        if (before.ends_with(v)) {
+          half = before;
+          break;
+        }
+    }
+    if (half.empty()) continue;
+    TSoz verb;
+    AnalyseWord(vrn::azFromUtf8(half), verb);
+    if (verb.codes != codes::kVerbClass || verb.english.empty()) continue;
+    std::u16string english = verb.english;
+    english.erase(std::remove(english.begin(), english.end(), u'*'), english.end());
+    const std::size_t blank = english.find(u' ');
+    const std::u16string head = english.substr(0, blank);
+    const std::u16string rest = blank == std::u16string::npos ? std::u16string() : english.substr(blank);
+    c.setEn(i, EnIngForm(head) + rest);
+    c.setCodes(i, codes::kAdverbClass);
+    c.setSuffixCodes(i, {});
+    c.setFlags(i, std::string(codes::kUnknownWordFlags.size(), '0'));
+  }
 }
 
 }  // namespace azen::passes

@@ -84,9 +84,22 @@ void joinToGroup(CombRun& r, int j, std::u16string_view sep) {
   }
 }
 
+// A verb of the conditional (-sa, -saydı) closes an "if" clause: with its comma it is
+// no member of a list with the verb after it ("Gəlsəydim, gedərdim." If I had come, I
+// would have gone), unless that verb is a condition too.
+bool closesCondition(const CombRun& r, int j) {
+  const auto conditional = [](std::string_view code) {
+    if (!code.starts_with(codes::kVerbClass)) return false;
+    code.remove_prefix(codes::kVerbClass.size());
+    if (code.starts_with(codes::kCode037)) code.remove_prefix(codes::kCode037.size());
+    return code.starts_with(codes::kConditional);
+  };
+  return conditional(r.a.codes[j]) && !conditional(r.a.codes[j + 1]);
+}
+
 bool commaList(CombRun& r, int j) {
   const ClauseArrayRefs& a = r.a;
-  if (a.punct[j] != "," || WordClass(a.codes[j]) != 1 || WordClass(a.codes[j + 1]) != 1)
+  if (a.punct[j] != "," || WordClass(a.codes[j]) != 1 || WordClass(a.codes[j + 1]) != 1 || closesCondition(r, j))
     return false;
   join(r, j, j + 1, u", ");
   return true;
@@ -94,7 +107,7 @@ bool commaList(CombRun& r, int j) {
 
 bool commaJoin(CombRun& r, int j) {
   const ClauseArrayRefs& a = r.a;
-  if (a.punct[j] != ",") return false;
+  if (a.punct[j] != "," || closesCondition(r, j)) return false;
   if (sameLast(r, j, j + 1) ||
       has(codes::kStrippedEqualPairs, " " + a.codes[j] + " " + a.codes[j + 1] + " ")) {
     if (firstCode(a.codes[j]) == codes::kVerbClass) removeSharedWords(r, j, j + 1);

@@ -87,6 +87,7 @@ std::string_view azen::ParticipleOwner(std::string_view codeString) {
 std::u16string_view azen::TimeRelationConjunction(std::string_view lowerWord) {
   if (lowerWord == words::kTimeAfterWord.view()) return u"after";
   if (inBlankList(words::kTimeBeforeWords.view(), lowerWord)) return u"before";
+  if (lowerWord == words::kTimeSinceWord.view()) return u"since";
   return {};
 }
 

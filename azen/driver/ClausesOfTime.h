@@ -28,7 +28,8 @@ bool IsWhenParticiple(std::string_view codes);
 // when the form names none.
 std::string_view ParticipleOwner(std::string_view codes);
 // The lower-cased word (8-bit) is a relation word after which a clause of time ends:
-// "sonra" gives "after", "əvvəl", "qabaq", "öncə" "before"; empty for any other word.
+// "sonra" gives "after", "əvvəl", "qabaq", "öncə" "before", "bəri" "since"; empty for
+// any other word.
 std::u16string_view TimeRelationConjunction(std::string_view lowerWord);
 // A word of this analysis can be the subject of a clause: a personal pronoun in the
 // nominative, a noun without a case that has a possessive, or one that names a person

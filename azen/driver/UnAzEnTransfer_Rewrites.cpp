@@ -201,6 +201,32 @@ bool utf8WordsOf(const std::string& text, const std::vector<WordSpan>& found, st
   return true;
 }
 
+// "Film başlamazdan əvvəl" (before the film started): the negative aorist in the
+// ablative before a word of "before" says what -madan says there ("başlamadan əvvəl"),
+// the form the clauses of time read.
+void beforeNegativeAorist(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 2 || !utf8WordsOf(text, found, w)) return;
+  bool changed = false;
+  for (std::size_t k = 0; k + 1 < w.size(); ++k) {
+    std::string next = w[k + 1];
+    while (!next.empty() && (next.back() == ',' || next.back() == '.')) next.pop_back();
+    if (next != "əvvəl" && next != "qabaq" && next != "öncə") continue;
+    for (const auto& [aorist, converb] : {std::pair{"mazdan", "madan"}, std::pair{"məzdən", "mədən"}}) {
+      const std::string_view a(aorist);
+      if (w[k].size() > a.size() + 1 && w[k].ends_with(a)) {
+        w[k] = w[k].substr(0, w[k].size() - a.size()) + converb;
+        changed = true;
+      }
+    }
+  }
+  if (!changed) return;
+  std::string out;
+  for (const std::string& x : w) out += (out.empty() ? "" : " ") + x;
+  text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) + text.substr(found.back().at + found.back().size);
+}
+
 // "təkcə X deyil, Y də" with X in the accusative is one clause "təkcə X deyil Y": the
 // clause split would close a clause at "deyil", and the words of the pair ("not only X,
 // but also Y") are the combination rules' to read together. The particle after Y is what "also" says; the
@@ -295,6 +321,13 @@ void asSoonAs(std::string& text) {
       text.erase(firstBlank - 1, 1);
   }
   State.AsSoonAs = true;
+  // The main clause's last word an order of "you" ("zəng et", "gəlin").
+  std::string last = text.substr(text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1);
+  while (!last.empty() && (last.back() == '.' || last.back() == '!')) last.pop_back();
+  azen::TSoz order;
+  azen::AnalyseWord(last, order);
+  for (const azen::codes::OrderPerson& o : azen::codes::kOrderPersons)
+    if (order.codes == o.code && last.size() < text.size()) State.AsSoonAsOrder = true;
 }
 
 // "Hava soyuq olduğu üçün evdə qaldıq." (We stayed at home because the weather was
@@ -318,7 +351,11 @@ bool backVowel(const std::string& v) { return v == "ı" || v == "u"; }
 
 // The participle `w` (UTF-8) cut into its stem before the "d", the vowel of "-dığ"
 // and the person; false when it is none.
-bool parseParticiple(const std::string& w, bool ablative, std::string& stem, std::string& vowel, int& person) {
+enum class Case { None, Ablative, Dative };
+
+bool parseParticiple(const std::string& w, Case c, std::string& stem, std::string& vowel, int& person) {
+  const bool ablative = c == Case::Ablative;
+  const bool dative = c == Case::Dative;
   for (const char* v : kNarrowVowels) {
     const std::string V(v);
     const bool back = backVowel(V);
@@ -330,7 +367,10 @@ bool parseParticiple(const std::string& w, bool ablative, std::string& stem, std
     std::vector<std::pair<std::string, int>> endings;
     for (const Person& p : persons) {
       const std::string e = "d" + V + g + p.tail;
-      if (!ablative) {
+      if (dative) {
+        // "gəldiyinə görə": the third person is read first, as in the ablative.
+        endings.emplace_back(e + (p.index == 2 ? "n" : "") + (back ? "a" : "ə"), p.index);
+      } else if (!ablative) {
         endings.emplace_back(e, p.index);
       } else {
         const std::string a = back ? "dan" : "dən";
@@ -338,7 +378,7 @@ bool parseParticiple(const std::string& w, bool ablative, std::string& stem, std
       }
     }
     const std::string they = "d" + V + (back ? "q" : "k") + (back ? "ları" : "ləri");
-    endings.emplace_back(ablative ? they + (back ? "ndan" : "ndən") : they, 5);
+    endings.emplace_back(ablative ? they + (back ? "ndan" : "ndən") : dative ? they + (back ? "na" : "nə") : they, 5);
     for (const auto& [e, index] : endings) {
       if (w.size() <= e.size() + 1 || !w.ends_with(e)) continue;
       stem = w.substr(0, w.size() - e.size());
@@ -443,13 +483,16 @@ void reasonClause(std::string& text) {
     std::string w = utf8(k);
     const bool comma = w.ends_with(",");
     if (comma) w.pop_back();
+    // "üçün" after the bare participle, "görə" after its dative: both give the reason.
     const bool beforeFor = !comma && utf8(k + 1) == "üçün";
+    const bool beforeOwing = !comma && (utf8(k + 1) == "görə" || utf8(k + 1) == "görə,");
     std::string stem, V;
     int person = 0;
-    if (!parseParticiple(w, !beforeFor, stem, V, person)) continue;
+    if (!parseParticiple(w, beforeFor ? Case::None : beforeOwing ? Case::Dative : Case::Ablative, stem, V, person))
+      continue;
     // The ablative before a word of time is a clause of time ("gəldiyindən bəri" since
     // he came, "oxuduğumdan sonra" after I read).
-    if (!beforeFor && !comma) {
+    if (!beforeFor && !beforeOwing && !comma) {
       static const char* const kTimeWords[] = {"bəri", "sonra", "əvvəl", "qabaq", "başqa", "savayı"};
       const std::string next = utf8(k + 1);
       if (std::any_of(std::begin(kTimeWords), std::end(kTimeWords),
@@ -459,7 +502,7 @@ void reasonClause(std::string& text) {
     // The reason opens its clause: the sentence's start or a comma.
     std::size_t first = k;
     while (first > 0 && !utf8(first - 1).ends_with(",")) --first;
-    const std::size_t mainFirst = beforeFor ? k + 2 : k + 1;
+    const std::size_t mainFirst = beforeFor || beforeOwing ? k + 2 : k + 1;
     std::vector<std::string> main;
     for (std::size_t m = mainFirst; m < found.size(); ++m) main.push_back(utf8(m));
     if (main.empty()) return;
@@ -533,6 +576,96 @@ void reasonClause(std::string& text) {
   }
 }
 
+// "Sən getdiyindən bəri darıxıram." (I have missed you since you left): after a clause
+// of "since" (a verb in the ablative before "bəri") the present of the main clause is
+// what has gone on until now, the perfect: "darıxıram" darıxmışam, "işləyirik"
+// işləmişik. A negated or nominal predicate is left as it is.
+void perfectAfterSince(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 3 || !utf8WordsOf(text, found, w)) return;
+  std::size_t since = w.size();
+  for (std::size_t k = 1; k + 1 < w.size(); ++k)
+    if ((w[k] == "bəri" || w[k] == "bəri,") && (w[k - 1].ends_with("dan") || w[k - 1].ends_with("dən"))) since = k;
+  if (since == w.size()) return;
+  std::string last = w.back();
+  std::string stop;
+  while (!last.empty() && (last.back() == '.' || last.back() == '!')) {
+    stop.insert(stop.begin(), last.back());
+    last.pop_back();
+  }
+  if (last.empty()) return;
+  azen::TSoz verb;
+  azen::AnalyseWord(vrn::azFromUtf8(last), verb);
+  if (!verb.codes.starts_with(azen::codes::kVerbClass)) return;
+  for (const char* v : reason::kNarrowVowels) {
+    const std::string V(v);
+    const bool back = reason::backVowel(V);
+    const std::pair<std::string, std::string> persons[] = {
+        {V + "r" + (back ? "am" : "əm"), back ? "am" : "əm"},
+        {V + "r" + (back ? "san" : "sən"), back ? "san" : "sən"},
+        {V + "r" + V + (back ? "q" : "k"), V + (back ? "q" : "k")},
+        {V + "rs" + V + "n" + V + "z", "s" + V + "n" + V + "z"},
+        {V + "r" + (back ? "lar" : "lər"), back ? "lar" : "lər"},
+        {V + "r", ""}};
+    for (const auto& [present, person] : persons) {
+      if (last.size() <= present.size() + 1 || !last.ends_with(present)) continue;
+      std::string stem = last.substr(0, last.size() - present.size());
+      if (stem.ends_with("y") && reason::endsInVowel(stem.substr(0, stem.size() - 1))) stem.pop_back();
+      // The stem's own last vowel gives the ending's: "-ır" after "ı" or "a", never a
+      // negated stem ("gəlmir").
+      if (reason::harmonyVowel(stem) != V || stem.ends_with("m") || stem.size() < 2) return;
+      w.back() = stem + "m" + V + "ş" + person + stop;
+      std::string out;
+      for (const std::string& x : w) out += (out.empty() ? "" : " ") + x;
+      text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) + text.substr(found.back().at + found.back().size);
+      return;
+    }
+  }
+}
+
+// "Nə qədər çox oxusan, bir o qədər çox öyrənərsən." (The more you read, the more you
+// learn): "nə qədər çox" before a conditional and "bir o qədər çox" after its comma
+// go, and the sentence is the "if" clause and its main clause, which the finished
+// English turns into the pair (State.TheMoreTheMore).
+void theMoreTheMore(std::string& text) {
+  State.TheMoreTheMore = false;
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 7 || !utf8WordsOf(text, found, w)) return;
+  const auto lower = [](const std::string& x) { return vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(x))); };
+  std::size_t first = w.size();
+  for (std::size_t k = 0; k + 1 < w.size(); ++k)
+    if (lower(w[k]) == "nə" && w[k + 1] == "qədər") {
+      first = k;
+      break;
+    }
+  if (first == w.size()) return;
+  std::size_t comma = first + 2;
+  while (comma < w.size() && !w[comma].ends_with(",")) ++comma;
+  if (comma + 3 >= w.size() || w[comma + 1] != "bir" || w[comma + 2] != "o" || w[comma + 3] != "qədər") return;
+  // The verb before the comma is a conditional ("oxusan", "işləsək").
+  const std::string verb = w[comma].substr(0, w[comma].size() - 1);
+  bool conditional = false;
+  for (const char* e : {"sa", "sə", "sam", "səm", "san", "sən", "saq", "sək", "sanız", "səniz", "salar", "sələr"})
+    conditional = conditional || verb.ends_with(e);
+  if (!conditional) return;
+  std::vector<std::string> out(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(first));
+  // "çox" on both sides: "bir o qədər tez" (the sooner) and "xoşbəxt" (the happier)
+  // would need the comparative of their word.
+  std::size_t from = first + 2;
+  if (from >= comma || w[from] != "çox" || comma + 4 >= w.size() || w[comma + 4] != "çox") return;
+  ++from;
+  out.insert(out.end(), w.begin() + static_cast<std::ptrdiff_t>(from), w.begin() + static_cast<std::ptrdiff_t>(comma) + 1);
+  const std::size_t rest = comma + 5;
+  if (rest >= w.size()) return;
+  out.insert(out.end(), w.begin() + static_cast<std::ptrdiff_t>(rest), w.end());
+  std::string joined;
+  for (const std::string& x : out) joined += (joined.empty() ? "" : " ") + x;
+  text = text.substr(0, found.front().at) + vrn::azFromUtf8(joined) + text.substr(found.back().at + found.back().size);
+  State.TheMoreTheMore = true;
+}
+
 // "Biz gəldiyimiz zaman o yatırdı." (When we came, he was sleeping): a participle in
 // -dığ with its person before "zaman" or "vaxt" is the clause of time in -dıqda, which
 // the clause split reads ("gəldikdə"); the person the participle loses is written as
@@ -550,7 +683,7 @@ void whenClause(std::string& text) {
     if (time != "zaman" && time != "vaxt") continue;
     std::string stem, V;
     int person = 0;
-    if (!reason::parseParticiple(w[k], false, stem, V, person)) continue;
+    if (!reason::parseParticiple(w[k], reason::Case::None, stem, V, person)) continue;
     const bool back = reason::backVowel(V);
     w[k] = stem + "d" + V + (back ? "q" : "k") + (back ? "da" : "də") + (comma ? "," : "");
     w.erase(w.begin() + static_cast<std::ptrdiff_t>(k) + 1);
@@ -1528,11 +1661,14 @@ void azen::ApplySentenceRewrites() {
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
   joinedLeadPhrases(text);
+  beforeNegativeAorist(text);
   pairedBoth(text);
   notOnlyButAlso(text);
   reasonClause(text);
   objectClause(text);
   whenClause(text);
+  perfectAfterSince(text);
+  theMoreTheMore(text);
   concessionAfterPast(text);
   existenceQuestion(text);
   azen::HaveInConditions(text);
@@ -1544,6 +1680,7 @@ void azen::ApplySentenceRewrites() {
   neitherNor(text);
   pairWithIle(text);
   State.AsSoonAs = false;
+  State.AsSoonAsOrder = false;
   asSoonAs(text);
   Sentence s(std::move(text));
   Marks marks;

@@ -325,6 +325,55 @@ void openingAsIfAndMaybe(std::u16string& english) {
 
 // Finishing the English of a sentence: capitals, repetitions, post-editing. The
 // source's own repetitions stay, and so does every number of the `source` sentence.
+// "As soon as you get home, call." An order goes before its clause of "as soon as", as
+// English says it: "Call as soon as you get home." Only a sentence of the two clauses.
+void orderBeforeAsSoonAs(std::u16string& english) {
+  static constexpr std::u16string_view kOpening = u"As soon as ";
+  if (!State.AsSoonAsOrder || !english.starts_with(kOpening)) return;
+  const std::size_t comma = english.find(u", ");
+  if (comma == std::u16string::npos || english.find(u',', comma + 1) != std::u16string::npos) return;
+  std::u16string order = english.substr(comma + 2);
+  std::u16string stop;
+  while (!order.empty() && (order.back() == u'.' || order.back() == u'!')) {
+    stop.insert(stop.begin(), order.back());
+    order.pop_back();
+  }
+  if (order.empty() || order.find_first_of(u"?;:\"") != std::u16string::npos) return;
+  upperAt(order, 0);
+  english = order + u" as soon as " + english.substr(kOpening.size(), comma - kOpening.size()) + stop;
+}
+
+// "If you read, you will learn." of "Nə qədər çox oxusan, bir o qədər çox öyrənərsən."
+// is "The more you read, the more you learn.": each clause after "the more", the main
+// clause's "will" gone (its verb in the present of its subject).
+void theMoreTheMore(std::u16string& english) {
+  static constexpr std::u16string_view kIf = u"If ";
+  if (!State.TheMoreTheMore || !english.starts_with(kIf)) return;
+  const std::size_t comma = english.find(u", ");
+  if (comma == std::u16string::npos || english.find(u',', comma + 1) != std::u16string::npos) return;
+  const std::u16string condition = english.substr(kIf.size(), comma - kIf.size());
+  std::u16string main = english.substr(comma + 2);
+  // The main clause that wrote no subject shares the condition's.
+  static constexpr std::u16string_view kPronouns[] = {u"I", u"you", u"he", u"she", u"it", u"we", u"they"};
+  const auto opensWithPronoun = [](const std::u16string& clause) {
+    const std::u16string first = clause.substr(0, clause.find(u' '));
+    return std::find(std::begin(kPronouns), std::end(kPronouns), first) != std::end(kPronouns);
+  };
+  if (!opensWithPronoun(main) && opensWithPronoun(condition)) main = condition.substr(0, condition.find(u' ')) + u" " + main;
+  const std::size_t will = main.find(u" will ");
+  if (will != std::u16string::npos) {
+    const std::u16string subject = main.substr(0, will);
+    std::u16string after = main.substr(will + 6);
+    const bool third = subject == u"he" || subject == u"she" || subject == u"it";
+    if (third) {
+      const std::size_t end = after.find_first_of(u" .!");
+      after = azen::EnThirdPerson(after.substr(0, end)) + (end == std::u16string::npos ? u"" : after.substr(end));
+    }
+    main = subject + u" " + after;
+  }
+  english = u"The more " + condition + u", the more " + main;
+}
+
 std::u16string finishEnglish(std::u16string english, const std::u16string& source) {
   const int sourceRepeats = azen::CountRepetitions(source);
   english = vrn::Trim(english);
@@ -342,6 +391,8 @@ std::u16string finishEnglish(std::u16string english, const std::u16string& sourc
   english = vrn::ReplaceAll(english, u"\r\n", u"");
   if (english == u"it is/are (the)" || english == u"It is/are (the)") english.clear();
   settleBe(english);
+  orderBeforeAsSoonAs(english);
+  theMoreTheMore(english);
   return english;
 }
 

@@ -81,7 +81,7 @@ TEST_F(ShippedClauseVariants, ALoneParticipleOfAStateIsTheIngAttribute) {
 TEST_F(ShippedClauseVariants, AParticipleBeforeKimiIsAsSoonAsWithOrWithoutItsComma) {
   expectTranslations({
       {"O, gələn kimi mənə zəng etdi.", "As soon as he came, he called me."},
-      {"Sən, gələn kimi mənə yaz.", "As soon as you come, write me."},
+      {"Sən, gələn kimi mənə yaz.", "Write me as soon as you come."},
       {"O gələn kimi getdim.", "As soon as he came, I went."},
       {"Biz gələn kimi o getdi.", "As soon as we came, he went."},
       {"Atam gələn kimi, biz yedik.", "As soon as my father came, we ate."},

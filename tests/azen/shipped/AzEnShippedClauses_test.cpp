@@ -135,7 +135,7 @@ TEST_F(ShippedClauses, WithoutItsOwnSubjectTheFormIsTheIngFormOfItsClause) {
   expectTranslations({
       {"Kitabı oxuyandan sonra yatdım.", "I slept after reading the book."},
       {"Kitabı oxuduqdan sonra yatdım.", "I slept after reading the book."},
-      {"Yemək yedikdən sonra yatdım.", "I slept after eating food."},
+      {"Yemək yedikdən sonra yatdım.", "I slept after eating."},
       {"Yatmadan əvvəl kitab oxudum.", "I read a book before sleeping."},
       {"Kitabı oxuduqdan sonra, mən yatdım.", "After reading the book, I slept."},
   });

@@ -214,10 +214,10 @@ TEST_F(ShippedEverydayConstructions, NotOnlyButAlso) {
 // "-an kimi" before a comma: "as soon as", with the tense of the clause after it.
 TEST_F(ShippedEverydayConstructions, AsSoonAs) {
   expectTranslations({
-      {"Atam gələn kimi, biz yemək yedik.", "As soon as my father came, we ate food."},
+      {"Atam gələn kimi, biz yemək yedik.", "As soon as my father came, we ate."},
       {"O gələn kimi, biz getdik.", "As soon as he came, we went."},
       {"Dərs bitən kimi, uşaqlar evə gedəcəklər.", "As soon as the lesson ends, the children will go home."},
-      {"Atam gələndə, biz yemək yedik.", "When my father came, we ate food."},
+      {"Atam gələndə, biz yemək yedik.", "When my father came, we ate."},
   });
 }
 

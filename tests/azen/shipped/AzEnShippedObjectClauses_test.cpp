@@ -53,7 +53,7 @@ TEST_F(ShippedObjectClauses, KiOpensAnObjectClauseWithOrWithoutAComma) {
       {"Mən şadam ki sən buradasan.", "I am glad that you are here."},
       {"Mən əminəm ki o gələcək.", "I am sure that he will come."},
       {"Biz şadıq ki siz gəldiniz.", "We are glad that you came."},
-      {"O qədər yorğun idim ki yata bilmədim.", "I was tired so that I could not sleep."},
+      {"O qədər yorğun idim ki yata bilmədim.", "I was so tired that I could not sleep."},
       {"Mən əmin deyiləm ki o gələcək.", "I am not sure that he will come."},
       {"Biz şad deyilik ki, siz getdiniz.", "We are not glad that you went."},
       // The question is the main clause's.

@@ -32,7 +32,7 @@ TEST_F(ShippedPredicates, TheReceiverGoesBeforeTheThingOrAfterItWithToOrFor) {
       {"O, bizə şəkilləri göstərdi.", "He showed us the pictures."},
       {"Leyla mənə məktub yazdı.", "Leyla wrote me a letter."},
       // The thing in the accusative before the receiver.
-      {"Mən oxuduğumdan sonra kitabı sənə verərəm.", "After I read, I will give you the book."},
+      {"Mən oxuduğumdan sonra kitabı sənə verərəm.", "After I read it, I will give you the book."},
       {"O, bunu bizə satdı.", "He sold this to us."},
       // The verbs that say the receiver with "to".
       {"Biz onlara hər şeyi izah etdik.", "We explained everything to them."},

@@ -92,7 +92,7 @@ TEST_F(ShippedReportedClauses, TheWomanOfAClauseOfTimeIsShe) {
       {"Anam gələn kimi yemək hazırladı.", "As soon as my mother came, she prepared food."},
       {"Bacım evə gələn kimi yatdı.", "As soon as my sister came home, she slept."},
       {"Anam gələndə yemək hazırladı.", "When my mother came, she prepared food."},
-      {"Atam gələn kimi yemək yedi.", "As soon as my father came, he ate food."},
+      {"Atam gələn kimi yemək yedi.", "As soon as my father came, he ate."},
       {"Leyla gələndə biz yeyirdik.", "When Leyla came, we were eating."},
   });
 }

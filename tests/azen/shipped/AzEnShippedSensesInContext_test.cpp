@@ -151,7 +151,7 @@ TEST_F(ShippedSensesInContext, ReachingHomeIsGettingHome) {
       {"Mən evə çatacağam.", "I will get home."},
       {"Uşaqlar evə çatdılar.", "The children got home."},
       {"Əli evə çatdı və yatdı.", "Ali got home and slept."},
-      {"Evə çatan kimi zəng et.", "As soon as you get home, call."},
+      {"Evə çatan kimi zəng et.", "Call as soon as you get home."},
   });
 }
 
