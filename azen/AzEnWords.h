@@ -291,6 +291,9 @@ inline constexpr vrn::AzForm kEitherSecond(" ya da ");
 // The endings of a subject in the nominative after "ya" (codes): the plural and the
 // owners' persons (qardaşım, bacın, dostları).
 inline constexpr std::string_view kEitherSubjectEndings = " 004 086 098 053 044 087 ";
+// "X-dan başqa" (besides X) and the question words a question asks with after it.
+inline constexpr vrn::AzForm kBesidesWord("başqa");
+inline constexpr vrn::AzForm kBesidesQuestionWords(" nə kim nələr kimlər ");
 // The pronoun of the one hearer, whose genitive owns a noun in -(ı)n ("sənin kitabın").
 inline constexpr vrn::AzForm kSecondPersonPronoun("sən");
 // "sonra" opening a clause: "then", which shares the subject of the clause before.

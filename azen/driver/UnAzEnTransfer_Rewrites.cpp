@@ -292,6 +292,32 @@ void notOnlySubject(std::string& text) {
   text.erase(found[0].at, found[3].at - found[0].at);
 }
 
+// "Kitabdan başqa nə aldın?" (What did you buy besides the book?): a question that
+// opens with "X-dan başqa" and then its question word asks as the question without it,
+// and English says the phrase after the verb. The phrase goes before the question mark:
+// "Nə aldın kitabdan başqa?"; the question's mark is the sentence's end, cut off before.
+void besidesInQuestion(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 4) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::string last = word(found.size() - 1);
+  if (!azen::IsQuestionEnd(State.SentenceEnd) || word(1) != azen::words::kBesidesWord.view() ||
+      azen::words::kBesidesQuestionWords.view().find(" " + word(2) + " ") == std::string_view::npos)
+    return;
+  azen::TSoz from;
+  azen::AnalyseWord(word(0), from);
+  if (!from.codes.ends_with(azen::codes::kCase005)) return;
+  std::size_t marks = last.size();
+  while (marks > 0 && (last[marks - 1] == '?' || last[marks - 1] == '.')) --marks;
+  if (marks == 0) return;
+  const std::string stop = last.substr(marks);
+  last.resize(marks);
+  std::string out;
+  for (std::size_t k = 2; k + 1 < found.size(); ++k) out += word(k) + " ";
+  out += last + " " + word(0) + " " + word(1) + stop;
+  text = text.substr(0, found.front().at) + out + text.substr(found.back().at + found.back().size);
+}
+
 // "In other words" said with "desək" and "as far as I know" (the speaker's pronoun
 // before it, a comma after it or not) into the joined word of their dictionary entry
 // with its comma: "Mən bildiyim qədər o sabah gəlir." As far as I know, he is coming
@@ -1603,8 +1629,16 @@ void azen::ApplySentenceRewrites() {
     azen::AnalyseWord(text.substr(lastAt, second - 1 - lastAt), last);
     const std::string_view cs = last.codes;
     const bool clause = cs.starts_with(azen::codes::kVerbClass);
-    const bool subject = lastAt == opening + azen::words::kEitherOpening.view().size() &&
-                         (cs == azen::codes::kNounClass || cs == azen::codes::kPronounClass ||
+    // A subject is a pronoun, a name, or a noun with an owner or in the plural; a bare
+    // common noun is as often the object ("Ya çay, ya da qəhvə gətir." Bring tea or
+    // coffee), and so is any member before an order.
+    const std::string verbWord = text.substr(text.rfind(' ', text.find_last_not_of(' ')) + 1);
+    azen::TSoz verb;
+    azen::AnalyseWord(verbWord, verb);
+    const bool order = verb.codes == azen::codes::kVerbClass;
+    const bool name = !last.english.empty() && last.english[0] >= u'A' && last.english[0] <= u'Z';
+    const bool subject = lastAt == opening + azen::words::kEitherOpening.view().size() && !order &&
+                         (cs == azen::codes::kPronounClass || (cs == azen::codes::kNounClass && name) ||
                           (cs.starts_with(azen::codes::kNounClass) && cs.size() == 6 &&
                            azen::words::kEitherSubjectEndings.find(" " + std::string(cs.substr(3)) + " ") != std::string_view::npos));
     State.EitherOpening = clause || subject;
@@ -1613,6 +1647,7 @@ void azen::ApplySentenceRewrites() {
   pairedBoth(text);
   notOnlySubject(text);
   notOnlyButAlso(text);
+  besidesInQuestion(text);
   reasonClause(text);
   objectClause(text);
   whenClause(text);

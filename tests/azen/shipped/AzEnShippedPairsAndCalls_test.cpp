@@ -2,8 +2,8 @@
 // each with its variants (persons, a name, an owned noun, plural, negation, question,
 // tense) and the sentences that must keep their older reading: "isə" setting a clause
 // against the one before, "ya ..., ya da ..." opening the sentence, "təkcə X deyil, Y
-// də" with X the subject, a name or a person called before a pronoun, and quoted speech
-// before a verb of saying, writing or asking.
+// də" with X the subject, a name or a person called before a pronoun, quoted speech
+// before a verb of saying, writing or asking, and "X-dan başqa" opening a question.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +80,17 @@ TEST_F(ShippedPairsAndCalls, QuotedSpeechBeforeAVerbOfSayingIsTranslated) {
       // A quoted title before another word, and a quoted entry, keep their readings.
       {"Biz \"Əli və Nino\" romanını oxuduq.", "We read the \"Əli və Nino\" novel."},
       {"Mən ona \"Sağ ol\" dedim.", "I told him \"thanks\"."},
+  });
+}
+
+TEST_F(ShippedPairsAndCalls, BesidesInAQuestionFollowsTheVerb) {
+  expectTranslations({
+      {"Kitabdan başqa nə aldın?", "What did you buy except the book?"},
+      {"Bundan başqa nə istəyirsən?", "What do you want except this?"},
+      {"Səndən başqa kim gəldi?", "Who came except you?"},
+      {"Leyladan başqa kim bilir?", "Who knows except Leyla?"},
+      // Not a question: the phrase keeps its place.
+      {"Atamdan başqa hamı yatır.", "Everyone sleeps except my father."},
   });
 }
 
