@@ -79,6 +79,15 @@ struct TAzEnState {
   // The verb (8-bit word) of a "nə X, nə də Y" pair the normalising replacements made
   // "X və ya Y": the clause analysis negates it (neither ... nor: not ... or).
   std::string NeitherNorVerb;
+  // The sentence opens with the first "ya" of "ya X, ya da Y" (either ... or): set by
+  // the normalising replacements, read when the sentence's English is finished.
+  bool EitherOpening = false;
+  // "Təkcə X deyil, Y də V" with X the first subject: the English that opens the
+  // sentence ("Not only I but also "), set by the normalising replacements, which take
+  // the pair's first half out of the sentence; empty otherwise. `NotOnlyKeepsCapital`:
+  // the English after it opens with a name.
+  std::u16string NotOnlyLead;
+  bool NotOnlyKeepsCapital = false;
 
   // --- segments between vertical bars ---
   // True while a segment is translated; the synthesis then leaves the code string of
@@ -120,6 +129,9 @@ extern TAzEnState State;
 
 // The English joiner the clause split writes after a clause that "və" follows.
 inline constexpr std::string_view kAndClauseSeparator = " and";
+// The same after the user's comma ("X, və Y"); the mark after the comma keeps it
+// through the post-editor's repairs, which take the comma off a plain ", and".
+inline constexpr std::string_view kCommaAndClauseSeparator = ",\x05 and";
 // The joiner after a clause that "ki" follows: the clause it opens is that clause's object.
 inline constexpr std::string_view kThatClauseSeparator = " that";
 

@@ -278,6 +278,23 @@ inline constexpr vrn::AzForm kNecessaryWord("lazım");
 inline constexpr vrn::AzForm kGenitiveThirdPersons(" onun onların özünün ");
 // Personal pronouns (nominative).
 inline constexpr vrn::AzForm kPersonalPronouns(" mən sən o biz siz onlar ");
+// The pronouns that, right after a name set off by its comma at the opening of a
+// sentence, show the name is the one addressed: "Orxan, sən ..." (Orkhan, you ...).
+inline constexpr vrn::AzForm kAfterCalledName(" mən sən biz siz ");
+// Verbs of saying and writing, by stem: a quotation right before one of them is speech
+// to translate ("Anam "Tez gəl" yazdı." My mother wrote "Come quickly"), not a name.
+inline constexpr vrn::AzForm kSayingVerbStems(" de yaz soruş qışqır söylə pıçılda təkrarla bağır ");
+inline constexpr vrn::AzForm kAskingVerbStem("soruş");
+// "ya X, ya da Y" (either X or Y): the first "ya" opening the sentence and the pair's
+// second half.
+inline constexpr vrn::AzForm kEitherOpening("ya ");
+inline constexpr vrn::AzForm kEitherSecond(" ya da ");
+// The endings of a subject in the nominative after "ya" (codes): the plural and the
+// owners' persons (qardaşım, bacın, dostları).
+inline constexpr std::string_view kEitherSubjectEndings = " 004 086 098 053 044 087 ";
+// "X-dan başqa" (besides X) and the question words a question asks with after it.
+inline constexpr vrn::AzForm kBesidesWord("başqa");
+inline constexpr vrn::AzForm kBesidesQuestionWords(" nə kim nələr kimlər ");
 // The pronoun of the one hearer, whose genitive owns a noun in -(ı)n ("sənin kitabın").
 inline constexpr vrn::AzForm kSecondPersonPronoun("sən");
 // "sonra" opening a clause: "then", which shares the subject of the clause before.

@@ -259,6 +259,91 @@ void notOnlyButAlso(std::string& text) {
   text.erase(found[n].at + found[n].size - 1, 1);
 }
 
+// "Təkcə mən deyil, qardaşım da gəldi." (Not only I but also my brother came): "təkcə"
+// (or "yalnız", "ancaq") opening the sentence, one subject X in the nominative and
+// "deyil," then a clause whose subject Y takes the additive particle. X becomes the
+// English lead "Not only X but also", which the sentence's English opens with; the
+// clause goes on as "Y V" without the particle, whose "also" the lead says.
+void notOnlySubject(std::string& text) {
+  namespace c = azen::codes;
+  State.NotOnlyLead.clear();
+  State.NotOnlyKeepsCapital = false;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 5) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  const auto inList = [](std::string_view list, const std::string& w) {
+    return !w.empty() && list.find(" " + w + " ") != std::string_view::npos;
+  };
+  if (!inList(azen::words::kRestrictiveWords.view(), word(0)) ||
+      word(2) != azen::words::kNotOnlyNegationWord.view())
+    return;
+  // The particle closes Y, one or two words after the comma.
+  std::size_t particle = 4;
+  while (particle < 6 && particle + 1 < found.size() && !inList(azen::words::kAlsoParticles.view(), word(particle)))
+    ++particle;
+  if (particle + 1 >= found.size() || !inList(azen::words::kAlsoParticles.view(), word(particle))) return;
+  for (std::size_t k = 3; k < particle; ++k)
+    if (word(k).find(',') != std::string::npos) return;
+  const std::string x = word(1);
+  std::u16string lead;
+  static const std::pair<std::string, std::u16string_view> kPronouns[] = {
+      {vrn::azFromUtf8("mən"), u"I"},  {vrn::azFromUtf8("sən"), u"you"}, {vrn::azFromUtf8("o"), u"he"},
+      {vrn::azFromUtf8("biz"), u"we"}, {vrn::azFromUtf8("siz"), u"you"}, {vrn::azFromUtf8("onlar"), u"they"}};
+  for (const auto& [az, en] : kPronouns)
+    if (x == az) lead = en;
+  if (lead.empty()) {
+    azen::TSoz r;
+    azen::AnalyseWord(x, r);
+    const std::string noun(c::kNounClass);
+    const std::string plural = noun + std::string(c::kPlural);
+    std::u16string many;
+    if (r.codes == plural || r.codes == plural + std::string(c::kCode086)) {
+      std::string p = r.present;
+      if (p.empty()) azen::EnPlural(azen::NarrowView(r.english), c::kNounClass, p);
+      many = azen::WidenView(p);
+    }
+    const bool name = !r.english.empty() && r.english[0] >= u'A' && r.english[0] <= u'Z';
+    if (r.codes == noun) lead = name ? r.english : u"the " + r.english;
+    else if (r.codes == plural) lead = u"the " + many;
+    else if (r.codes == noun + std::string(c::kCode086)) lead = u"my " + r.english;
+    else if (r.codes == plural + std::string(c::kCode086)) lead = u"my " + many;
+    else return;
+    if (std::any_of(lead.begin(), lead.end(), [](char16_t ch) { return ch == u'(' || ch == u'#' || ch == u'*'; }))
+      return;
+  }
+  State.NotOnlyLead = u"Not only " + lead + u" but also ";
+  State.NotOnlyKeepsCapital = isFormCapitalLetter(text[found[3].at]);
+  // The particle with the blank before it, then the lead's words.
+  text.erase(found[particle].at - 1, found[particle].size + 1);
+  text.erase(found[0].at, found[3].at - found[0].at);
+}
+
+// "Kitabdan başqa nə aldın?" (What did you buy besides the book?): a question that
+// opens with "X-dan başqa" and then its question word asks as the question without it,
+// and English says the phrase after the verb. The phrase goes before the question mark:
+// "Nə aldın kitabdan başqa?"; the question's mark is the sentence's end, cut off before.
+void besidesInQuestion(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 4) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::string last = word(found.size() - 1);
+  if (!azen::IsQuestionEnd(State.SentenceEnd) || word(1) != azen::words::kBesidesWord.view() ||
+      azen::words::kBesidesQuestionWords.view().find(" " + word(2) + " ") == std::string_view::npos)
+    return;
+  azen::TSoz from;
+  azen::AnalyseWord(word(0), from);
+  if (!from.codes.ends_with(azen::codes::kCase005)) return;
+  std::size_t marks = last.size();
+  while (marks > 0 && (last[marks - 1] == '?' || last[marks - 1] == '.')) --marks;
+  if (marks == 0) return;
+  const std::string stop = last.substr(marks);
+  last.resize(marks);
+  std::string out;
+  for (std::size_t k = 2; k + 1 < found.size(); ++k) out += word(k) + " ";
+  out += last + " " + word(0) + " " + word(1) + stop;
+  text = text.substr(0, found.front().at) + out + text.substr(found.back().at + found.back().size);
+}
+
 // "In other words" said with "desək" and "as far as I know" (the speaker's pronoun
 // before it, a comma after it or not) into the joined word of their dictionary entry
 // with its comma: "Mən bildiyim qədər o sabah gəlir." As far as I know, he is coming
@@ -1126,6 +1211,31 @@ void neitherNor(std::string& text) {
   State.NeitherNorVerb = verb;
 }
 
+// "Qardaşım oxuyur, bacım isə işləyir." (My brother studies, and my sister works): "isə"
+// after the subject or the topic of a clause that follows a comma sets it against the
+// clause before, which English says with "and" before it. The particle goes and "və"
+// opens the clause, so that the split joins the two with the comma kept. "isə" after a
+// verb form is the condition ("gəlirsə", "gələcək isə") and stays.
+void contrastAfterComma(std::string& text) {
+  static constexpr vrn::AzForm kWhereas("isə");
+  static constexpr vrn::AzForm kAnd("və");
+  const std::vector<WordSpan> found = wordsOf(text);
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  for (std::size_t k = 2; k < found.size(); ++k) {
+    if (word(k) != kWhereas.view()) continue;
+    // The topic is one to three words between the comma and the particle.
+    std::size_t comma = k - 1;
+    while (comma > 0 && comma + 4 > k && !word(comma).ends_with(',')) --comma;
+    if (!word(comma).ends_with(',') || comma + 1 == k || comma + 4 < k) return;
+    azen::TSoz topic;
+    azen::AnalyseWord(word(k - 1), topic);
+    if (topic.codes.starts_with(azen::codes::kVerbClass)) return;
+    text.erase(found[k].at - 1, found[k].size + 1);
+    text.insert(found[comma + 1].at, std::string(kAnd.view()) + " ");
+    return;
+  }
+}
+
 // "Aysel ilə Tural evləndilər." (Aysel and Tural got married): "X ilə Y" opening a clause
 // whose verb ends in the plural is the pair of subjects, "X və Y"; with a singular verb
 // "ilə" keeps its "with" ("Leyla ilə gəldim." I came with Leyla).
@@ -1660,10 +1770,42 @@ void azen::ApplySentenceRewrites() {
   const std::size_t first = text.find_first_not_of(' ');
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
+  // "Ya sən gəl, ya da mən gəlim." Either you come, or I come: the sentence's English
+  // opens with "either"; the pair itself reads "or".
+  const std::size_t opening = text.find_first_not_of(' ');
+  // Only where the first member opens the English: a clause, or a subject in the
+  // nominative before the verb ("Ya Leyla, ya da Orxan gələcək."); a member of another
+  // case ("Ya Bakıya, ya da Gəncəyə ...") or a time stands after the verb in English.
+  State.EitherOpening = false;
+  const std::size_t second = text.find(azen::words::kEitherSecond.view());
+  if (opening != std::string::npos && second != std::string::npos && second > opening &&
+      text.compare(opening, azen::words::kEitherOpening.view().size(), azen::words::kEitherOpening.view()) == 0 &&
+      text[second - 1] == ',') {
+    const std::size_t lastAt = text.rfind(' ', second - 1) + 1;
+    azen::TSoz last;
+    azen::AnalyseWord(text.substr(lastAt, second - 1 - lastAt), last);
+    const std::string_view cs = last.codes;
+    const bool clause = cs.starts_with(azen::codes::kVerbClass);
+    // A subject is a pronoun, a name, or a noun with an owner or in the plural; a bare
+    // common noun is as often the object ("Ya çay, ya da qəhvə gətir." Bring tea or
+    // coffee), and so is any member before an order.
+    const std::string verbWord = text.substr(text.rfind(' ', text.find_last_not_of(' ')) + 1);
+    azen::TSoz verb;
+    azen::AnalyseWord(verbWord, verb);
+    const bool order = verb.codes == azen::codes::kVerbClass;
+    const bool name = !last.english.empty() && last.english[0] >= u'A' && last.english[0] <= u'Z';
+    const bool subject = lastAt == opening + azen::words::kEitherOpening.view().size() && !order &&
+                         (cs == azen::codes::kPronounClass || (cs == azen::codes::kNounClass && name) ||
+                          (cs.starts_with(azen::codes::kNounClass) && cs.size() == 6 &&
+                           azen::words::kEitherSubjectEndings.find(" " + std::string(cs.substr(3)) + " ") != std::string_view::npos));
+    State.EitherOpening = clause || subject;
+  }
   joinedLeadPhrases(text);
   beforeNegativeAorist(text);
   pairedBoth(text);
+  notOnlySubject(text);
   notOnlyButAlso(text);
+  besidesInQuestion(text);
   reasonClause(text);
   objectClause(text);
   whenClause(text);
@@ -1678,6 +1820,7 @@ void azen::ApplySentenceRewrites() {
   openingMaybe(text);
   dateQuestion(text);
   neitherNor(text);
+  contrastAfterComma(text);
   pairWithIle(text);
   State.AsSoonAs = false;
   State.AsSoonAsOrder = false;

@@ -2,11 +2,16 @@
 // segments between vertical bars, quotations, bracketed stretches.
 #include "azen/driver/UnAzEnTransfer.h"
 
+#include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
 #include "azen/driver/CarriedRuns.h"
 #include "azen/driver/unAzEnCumleniBol.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
 #include "azen/synthesis/PostEditEnglish.h"
 
+#include "common/AzLetters.h"
 #include "common/PascalString.h"
 
 #include <algorithm>
@@ -43,6 +48,45 @@ std::u16string bracketTranslation(const std::u16string& inner) {
   azen::TranslateAzEnFragment(words + u" ", translation);
   State.Carried.ensureCarried(translation, words);
   return translation + inner.substr(end);
+}
+
+// A capital of a view: ASCII or of the form (the bytes below the small letters).
+bool opensWithCapital(char16_t c) {
+  const int b = vrn::wideCharToCp1251(c);
+  return (c >= u'A' && c <= u'Z') || (b >= vrn::kAzFirstCapital && b < vrn::kAzFirstSmall);
+}
+
+// The quotation that closes at `close` stands right before a verb of saying or writing:
+// what it quotes is speech, which is translated ("Orxan "Mən yorğunam" dedi." Orkhan
+// said "I am tired"); a quoted name before any other word keeps its letters. `asks`
+// tells whether the verb is the one of asking.
+bool quotesSpeech(const std::u16string& sentence, std::size_t close, bool& asks) {
+  if (close + 2 >= sentence.size() || sentence[close + 1] != u' ') return false;
+  std::size_t end = close + 2;
+  while (end < sentence.size() && azen::IsWordCharacter(sentence[end])) ++end;
+  if (end == close + 2) return false;
+  azen::TSoz verb;
+  azen::AnalyseWord(azen::AzEnLowerCase(azen::NarrowView(sentence.substr(close + 2, end - close - 2))), verb);
+  if (!verb.codes.starts_with(azen::codes::kVerbClass)) return false;
+  const std::string stem = azen::NarrowView(verb.stem);
+  asks = stem == azen::words::kAskingVerbStem.view();
+  return azen::words::kSayingVerbStems.view().find(" " + stem + " ") != std::string_view::npos;
+}
+
+// The English of quoted speech: the translation of the words inside (a question when
+// it is `asked`), with the capital the user gave its first word.
+std::u16string speechTranslation(const std::u16string& inner, bool asked) {
+  // What is asked is a question, with its question mark written or not.
+  const std::string sentenceEnd = State.SentenceEnd;
+  if (asked) State.SentenceEnd = "?";
+  std::u16string english = bracketTranslation(vrn::Trim(inner));
+  State.SentenceEnd = sentenceEnd;
+  const std::size_t first = inner.find_first_not_of(u' ');
+  const std::size_t opening = english.find_first_not_of(u' ');
+  if (first != std::u16string::npos && opening != std::u16string::npos &&
+      opensWithCapital(inner[first]) && english[opening] >= u'a' && english[opening] <= u'z')
+    english[opening] = static_cast<char16_t>(english[opening] - 32);
+  return english;
 }
 
 }  // namespace
@@ -123,8 +167,21 @@ void azen::MarkQuotations() {
     const std::size_t open = sentence.find(u'"', from);
     if (open == std::u16string::npos) break;
     sentence[open] = kOpeningGuillemet;
-    const std::size_t close = sentence.find(u'"', open + 1);
+    std::size_t close = sentence.find(u'"', open + 1);
     if (close == std::u16string::npos) break;
+    bool asks = false;
+    if (quotesSpeech(sentence, close, asks)) {
+      const std::u16string inner = sentence.substr(open + 1, close - open - 1);
+      // A quoted word or phrase that is a dictionary entry of its own ("Salam",
+      // "Sağ ol") keeps the entry's English, as a quoted word does.
+      int entry = 0;
+      if (HasWordToTranslate(inner) &&
+          !LookUpInDomains(AzEnLowerCase(NarrowView(vrn::Trim(inner))), entry, "")) {
+        const std::u16string english = State.Carried.carry(speechTranslation(inner, asks));
+        sentence.replace(open + 1, close - open - 1, english);
+        close = open + 1 + english.size();
+      }
+    }
     sentence[close] = kClosingGuillemet;
     for (std::size_t k = open + 1; k < close; ++k) {
       if (sentence[k] == u' ') sentence[k] = u'~';

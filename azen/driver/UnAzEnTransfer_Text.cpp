@@ -574,6 +574,74 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
   return true;
 }
 
+// A name or a person called at the opening of the sentence, set off by its comma, with
+// a personal pronoun after it ("Orxan, sən mənə kömək edə bilərsən?", "Ana, mən
+// gəldim."): the pronoun is the clause's subject, so the word before it is the one
+// addressed, not a member of a list with the pronoun. Its English opens the sentence
+// with the comma (Orkhan, can you help me?) and the clause goes on without it. True
+// when `clause` lost the name to `lead`.
+bool calledFirst(std::u16string& clause, std::u16string& lead) {
+  namespace c = azen::codes;
+  const std::string text = azen::NarrowView(clause);
+  const std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string::npos) return false;
+  const std::size_t comma = text.find(',', at);
+  if (comma == std::string::npos || comma == at || comma + 1 >= text.size() || text[comma + 1] != ' ') return false;
+  const std::string name = text.substr(at, comma - at);
+  if (name.find(' ') != std::string::npos) return false;
+  const std::size_t next = text.find_first_not_of(' ', comma + 1);
+  if (next == std::string::npos) return false;
+  const std::size_t nextEnd = text.find(' ', next);
+  if (nextEnd == std::string::npos) return false;
+  const std::string pronoun = azen::AzEnLowerCase(text.substr(next, nextEnd - next));
+  if (azen::words::kAfterCalledName.view().find(" " + pronoun + " ") == std::string_view::npos) return false;
+  azen::TSoz r;
+  azen::AnalyseWord(name, r);
+  const std::u16string& english = r.english;
+  if (english.empty() || !std::all_of(english.begin(), english.end(), [](char16_t ch) {
+        return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
+      }))
+    return false;
+  const std::string plural = std::string(c::kNounClass) + std::string(c::kPlural);
+  const std::string mine = std::string(c::kNounClass) + std::string(c::kCode086);
+  std::u16string called;
+  if (r.codes == c::kNounClass) {
+    called = english;
+  } else if (r.codes == plural) {
+    // An irregular plural is the entry's own (child, children).
+    std::string many = r.present;
+    if (many.empty()) azen::EnPlural(azen::NarrowView(english), c::kNounClass, many);
+    called = azen::WidenView(many);
+  } else if (r.codes == mine) {
+    called = u"my " + english;
+  } else {
+    return false;
+  }
+  lead = called + u", ";
+  clause = clause.substr(0, at) + clause.substr(next);
+  return true;
+}
+
+// "Ya X, ya da Y" opening the sentence is "Either X or Y": "either" goes before the
+// English, whose first word keeps its capital only when it is "I" or a name the user
+// wrote with one after "ya" ("Ya Leyla, ya da Orxan gələcək." Either Leyla or Orkhan
+// will come).
+void eitherFirst(std::u16string& english, const std::u16string& body) {
+  static constexpr std::u16string_view kEither = u"Either ";
+  if (english.empty() || !(english[0] >= u'A' && english[0] <= u'Z')) return;
+  const std::size_t at = body.find_first_not_of(u' ');
+  const std::size_t second = at == std::u16string::npos ? at : body.find_first_not_of(u' ', body.find(u' ', at));
+  static constexpr std::u16string_view kNoNames[] = {u"We ", u"You ", u"He ", u"She ", u"It ", u"They ",
+                                                     u"My ", u"Your ", u"His ", u"Her ", u"Our ", u"Their ",
+                                                     u"The ", u"A ", u"An ", u"This ", u"That "};
+  const bool name = second != std::u16string::npos && isViewCapital(body[second]) &&
+                    std::none_of(std::begin(kNoNames), std::end(kNoNames),
+                                 [&](std::u16string_view w) { return english.starts_with(w); });
+  const bool pronounI = english.size() > 1 && english[0] == u'I' && (english[1] == u' ' || english[1] == u'\'');
+  if (!name && !pronounI) english[0] = static_cast<char16_t>(english[0] + 32);
+  english.insert(0, kEither);
+}
+
 // Translates the clauses of the sentence (or the sentence as one clause) and
 // returns the English with the clause prefix split off into `clausePrefix`.
 std::u16string translateClauses(std::u16string& clausePrefix) {
@@ -582,9 +650,11 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
   std::u16string translation;
   if (State.SentenceClauses.empty()) {
     azen::ClausePrefix(State.AzEnSentence, clausePrefix);
+    std::u16string called;
+    calledFirst(State.AzEnSentence, called);
     azen::CommaPieces(State.AzEnSentence, leadIn);
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
-    return leadIn + translation;
+    return called + leadIn + translation;
   }
   const std::size_t last = State.SentenceClauses.size() - 1;
   // A question asks in its main clause: the one a "ki" clause follows ("Bilirsən ki, mən
@@ -618,12 +688,18 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       State.SentenceEnd = ".";
     }
     if ((i == asking || alternative) && !State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
-    if (first) azen::ClausePrefix(clause, clausePrefix);
+    std::u16string called;
+    if (first) {
+      azen::ClausePrefix(clause, clausePrefix);
+      calledFirst(clause, called);
+    }
     first = false;
     azen::CommaPieces(clause, leadIn);
+    leadIn = called + leadIn;
     State.AzEnSentence = clause;
     State.ClauseAfterAnd = i > 0 && i - 1 < State.ClauseSeparators.size() &&
-                           State.ClauseSeparators[i - 1] == azen::kAndClauseSeparator;
+                           (State.ClauseSeparators[i - 1] == azen::kAndClauseSeparator ||
+                            State.ClauseSeparators[i - 1] == azen::kCommaAndClauseSeparator);
     State.ClauseBeforeAnother = i != last;
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     if (State.ClauseAfterAnd && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
@@ -902,6 +978,15 @@ std::u16string translateBody(const std::u16string& body) {
     english += u" " + stretchEnglish;
   }
   english = finishEnglish(english, azen::AzEnInternalToWide(azen::NarrowView(withBlanksAfterCommas(tidyBlanks(body)))));
+  if (State.EitherOpening) eitherFirst(english, body);
+  // "Təkcə X deyil, Y də V": the lead of the pair's first half opens the English of
+  // the clause about Y, whose first word is written small unless it is "I" or a name.
+  if (!State.NotOnlyLead.empty() && !english.empty()) {
+    const bool pronounI = english.size() > 1 && english[0] == u'I' && english[1] == u' ';
+    if (!pronounI && !State.NotOnlyKeepsCapital && english[0] >= u'A' && english[0] <= u'Z')
+      english[0] = static_cast<char16_t>(english[0] + 32);
+    english.insert(0, State.NotOnlyLead);
+  }
   State.Carried.ensureCarried(english, carriedSource);
   // A prefix made of a number alone comes trimmed: a blank keeps it off the English.
   if (!clausePrefix.empty() && clausePrefix.back() != u' ' && !english.empty())

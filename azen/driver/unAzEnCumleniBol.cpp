@@ -532,7 +532,9 @@ void buildClauses(const CloseMarks& marks) {
     std::string separator;
     if (k <= SentenceWordCount - 2) {
       const std::string next = AzEnLowerCase(SentenceWords[k + 1]);
-      if (next == words::kConjunctionAnd.view()) separator = kAndClauseSeparator;
+      // "X, və Y": the comma the user wrote before "and" stays.
+      if (next == words::kConjunctionAnd.view())
+        separator = SentencePunct[k] == "," ? kCommaAndClauseSeparator : kAndClauseSeparator;
       if (next == words::kConjunctionOr.view()) separator = " or";
       if (next == words::kConjunctionThat.view()) separator = kThatClauseSeparator;
       if (next == "-") separator = " -";

@@ -546,6 +546,9 @@ void azen::PostEditEnglish(std::u16string& english) {
   keepTheNounBed(text);
   apply(text, kRepairListD);
   replaceAll(text, kKeptBed, u"bed");
+  // The comma the user wrote before "and" between two clauses (the clause split's
+  // joiner) has passed the repairs that take a comma off "and".
+  replaceAll(text, u",\x05", u",");
   subjectlessStart(text);
   replaceAll(text, u"good than ", u"better than ");
   replaceAll(text, u"it was/were ", u"it was ");

@@ -143,7 +143,7 @@ TEST_F(ShippedCoordinationOrder, EitherOrKeepsTheOrderOfItsMembers) {
       {"Ya çay, ya da qəhvə gətir.", "Bring tea or coffee."},
       {"Ya kitab, ya da qələm al.", "Buy a book or a pen."},
       {"Mən ya çay, ya da qəhvə içirəm.", "I drink tea or coffee."},
-      {"Ya Leyla, ya da Orxan gələcək.", "Leyla or Orkhan will come."},
+      {"Ya Leyla, ya da Orxan gələcək.", "Either Leyla or Orkhan will come."},
       {"Ya bu gün, ya da sabah gələcəyəm.", "I will come today or tomorrow."},
       {"Ya alma, ya armud, ya da gilas al.", "Buy an apple or a pear or a cherry."},
   });
