@@ -646,10 +646,13 @@ void possessionAfterHave(ClauseView& c) {
 
 namespace {
 
-// An order to "you" at the end of the clause ("götür", not asked): its owned nouns in a
-// case belong to the one told.
+// An order to "you" at the end of the clause ("götür", not asked), or before a "please"
+// set off by its comma ("söndür, zəhmət olmasa"): its owned nouns in a case belong to
+// the one told.
 bool endsInAnOrder(const ClauseView& c) {
-  return c.n() > 1 && c.codes(c.n()) == codes::kVerbClass && !IsQuestionEnd(State.SentenceEnd);
+  int n = c.n();
+  if (n > 2 && c.commaAfter(n - 1) && lists::PleaseWords.has(AzEnLowerCase(c.word(n)))) --n;
+  return n > 1 && c.codes(n) == codes::kVerbClass && !IsQuestionEnd(State.SentenceEnd);
 }
 
 // After a consonant "your" and "his" in the accusative are spelled alike: "kitabını"

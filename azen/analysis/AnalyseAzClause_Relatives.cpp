@@ -541,6 +541,20 @@ ParticipleForm objectClauseAt(const ClauseView& c, int i) {
   return form;
 }
 
+// The object clause's English, its governed pronouns and other words after it, goes
+// into the participle's slot with all the words from the first it governs.
+void closeObjectClause(ClauseView& c, const Governed& g, int i, std::u16string clause) {
+  for (const auto& part : g.pronouns) clause += u" " + part;
+  for (const auto& part : g.others) clause += u" " + part;
+  std::string words;
+  for (int j = g.first; j <= i; ++j) words += (j == g.first ? "" : " ") + c.word(j);
+  c.setEn(i, clause);
+  c.setWord(i, words);
+  c.setCodes(i, k::kObjectClause);
+  c.clearMark(i);
+  for (int j = g.first; j < i; ++j) c.clear(j);
+}
+
 void objectClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
   // A verb phrase ("baş verdiyini" that it happened) is the clause's verb.
   int phraseNoun = 0;
@@ -560,16 +574,7 @@ void objectClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
     const bool before = form.kind == Participle::Done && !form.negated && pastAfter(c, i);
     std::u16string verb = relativeVerb(c, i, form, true);
     if (before) verb = u"had " + stateParticiple(c, i);
-    std::u16string clause = (g.who ? u"who " : u"what ") + verb;
-    for (const auto& part : g.pronouns) clause += u" " + part;
-    for (const auto& part : g.others) clause += u" " + part;
-    std::string words;
-    for (int j = g.first; j <= i; ++j) words += (j == g.first ? "" : " ") + c.word(j);
-    c.setEn(i, clause);
-    c.setWord(i, words);
-    c.setCodes(i, k::kObjectClause);
-    c.clearMark(i);
-    for (int j = g.first; j < i; ++j) c.clear(j);
+    closeObjectClause(c, g, i, (g.who ? u"who " : u"what ") + verb);
     return;
   }
   const std::u16string_view opener = g.what ? u"what " : u"that ";
@@ -581,16 +586,7 @@ void objectClauseAt(ClauseView& c, int i, const ParticipleForm& form) {
   if (subject.empty())
     subject = form.person == k::kCode087 ? u"he" : std::u16string(subjectOfPerson(form.person));
   const bool singular = !g.pluralSubject && subject != u"you" && subject != u"we" && subject != u"they";
-  std::u16string clause = std::u16string(opener) + subject + u" " + relativeVerb(c, i, form, singular);
-  for (const auto& part : g.pronouns) clause += u" " + part;
-  for (const auto& part : g.others) clause += u" " + part;
-  std::string words;
-  for (int j = g.first; j <= i; ++j) words += (j == g.first ? "" : " ") + c.word(j);
-  c.setEn(i, clause);
-  c.setWord(i, words);
-  c.setCodes(i, k::kObjectClause);
-  c.clearMark(i);
-  for (int j = g.first; j < i; ++j) c.clear(j);
+  closeObjectClause(c, g, i, std::u16string(opener) + subject + u" " + relativeVerb(c, i, form, singular));
 }
 
 // "həkim olduğunu", "xəstə olduğunu" right before a verb: the clause says what someone

@@ -210,18 +210,26 @@ void noneOfTheWhole(ClauseView& c) {
 }
 
 // The verb of "nə X, nə də Y" (neither ... nor), which the normalising replacements
-// made "X və ya Y", is negated: "I do not drink tea or coffee".
+// made "X və ya Y", is negated: "I do not drink tea or coffee". Two clauses of their
+// own verbs ("nə zəng etdi, nə də yazdı") have both verbs listed, each negated in its
+// clause: "He did not call and did not write".
 void neitherNorVerb(ClauseView& c) {
-  if (State.NeitherNorVerb.empty()) return;
-  for (int v = c.n(); v >= 1; --v) {
-    if (c.word(v) != State.NeitherNorVerb || !isFiniteVerb(c, v) || c.codes(v).starts_with(k::kNegatedVerbStart))
+  for (int v = c.n(); v >= 1 && !State.NeitherNorVerb.empty(); --v) {
+    // A verb phrase's slot holds its noun too ("zəng etdim"): its last word is the verb.
+    const std::string& w = c.word(v);
+    const std::string verb = w.substr(w.rfind(' ') == std::string::npos ? 0 : w.rfind(' ') + 1);
+    const std::string padded = " " + State.NeitherNorVerb + " ";
+    const std::size_t at = padded.find(" " + verb + " ");
+    if (verb.empty() || at == std::string::npos || !isFiniteVerb(c, v) ||
+        c.codes(v).starts_with(k::kNegatedVerbStart))
       continue;
     std::string codes = c.codes(v);
     codes.insert(k::kVerbClass.size(), k::kCode037);
     c.setCodes(v, codes);
     c.setSuffixCodes(v, std::string(k::kCode037) + c.suffixCodes(v));
-    State.NeitherNorVerb.clear();
-    return;
+    std::string rest = padded;
+    rest.erase(at, verb.size() + 1);
+    State.NeitherNorVerb = vrn::Trim(rest);
   }
 }
 

@@ -1171,7 +1171,8 @@ void neitherNor(std::string& text) {
       if (azen::codes::kVerbPersonCodes.find(" " + v.codes.substr(at, 3) + " ") != std::string_view::npos) return true;
     return false;
   };
-  std::size_t i = 1;
+  // The pair may open the sentence ("Nə çay içdim, nə də qəhvə.").
+  std::size_t i = 0;
   while (i < found.size() && azen::AzEnLowerCase(word(i)) != kNeither.view()) ++i;
   std::size_t j = i + 2;
   while (j + 2 < found.size() && !(word(j) == kNeither.view() && (word(j + 1) == kNorA.view() || word(j + 1) == kNorB.view())))
@@ -1187,7 +1188,16 @@ void neitherNor(std::string& text) {
   for (std::size_t k = 0; k < i; ++k) out.push_back(word(k));
   std::string verb = word(j - 1);
   verb.pop_back();
-  if (j - 1 > i + 1 && finiteVerb(verb)) {
+  if (j - 1 > i && finiteVerb(verb) && j + 2 < found.size() && finiteVerb(last)) {
+    // Each member a clause of its own verb: "O nə zəng etdi, nə də yazdı." He did not
+    // call or write: both verbs are negated, joined by "və ya".
+    for (std::size_t k = i + 1; k + 1 < j; ++k) out.push_back(word(k));
+    out.push_back(verb);
+    out.push_back(std::string(kOr.view()));
+    for (std::size_t k = j + 2; k + 1 < found.size(); ++k) out.push_back(word(k));
+    out.push_back(last);
+    verb += " " + last;
+  } else if (j - 1 > i + 1 && finiteVerb(verb)) {
     // The verb closes the first member: "nə X V, nə də Y".
     for (std::size_t k = i + 1; k + 1 < j; ++k) out.push_back(word(k));
     out.push_back(std::string(kOr.view()));

@@ -155,6 +155,19 @@ TEST_F(ShippedEverydayVariants2, NeitherNorNegatesTheVerb) {
       {"Mən nə çay içirəm, nə də qəhvə.", "I do not drink tea or coffee."},
       {"Mən nə çay, nə də qəhvə içirəm.", "I do not drink tea or coffee."},
       {"Biz nə çay, nə də qəhvə içdik.", "We did not drink tea or coffee."},
+      // The pair may open the sentence.
+      {"Nə çay içdim, nə də qəhvə.", "I did not drink tea or coffee."},
+  });
+}
+
+TEST_F(ShippedEverydayVariants2, NeitherNorOfTwoVerbsNegatesBoth) {
+  expectTranslations({
+      {"O nə zəng etdi, nə də yazdı.", "He did not call or write."},
+      {"Mən nə gəldim, nə də zəng etdim.", "I did not come or call."},
+      {"Biz nə oxuyuruq, nə də işləyirik.", "We do not read or work."},
+      {"Onlar nə yedilər, nə də içdilər.", "They did not eat or drink."},
+      {"O nə gülür, nə də danışır.", "He does not laugh or speak."},
+      {"Sən nə gələcəksən, nə də zəng edəcəksən?", "Will you not come or call?"},
   });
 }
 

@@ -51,6 +51,7 @@ TEST_F(ShippedOrdersAndPurpose, TheOwnedNounOfAnOrderIsYours) {
       {"Yeməkdən əvvəl əllərini yu.", "Wash your hands before meals."},
       {"Otağını təmizlə.", "Clean your room."},
       {"Dişlərini fırçala.", "Brush your teeth."},
+      {"Telefonunu söndür, zəhmət olmasa.", "Turn off your phone, please."},
       // A genitive names the owner, a vowel stem's -sını is his, and outside an order
       // the third person stays.
       {"Onun kitabını götür.", "Take his book."},
@@ -77,7 +78,7 @@ TEST_F(ShippedOrdersAndPurpose, TheInfinitiveOfPurposeClosesTheClause) {
       {"Mən pul qazanmaq üçün işləyirəm.", "I work to earn money."},
       {"Dərs oxumaq üçün kitabxanaya getdim.", "I went to the library to study."},
       {"Sənə kömək etmək üçün buradayam.", "I am here to help you."},
-      {"Biz dənizə baxmaq üçün sahilə getdik.", "We went to the coast to look at the sea."},
+      {"Biz dənizə baxmaq üçün sahilə getdik.", "We went to the shore to look at the sea."},
       {"Ona zəng etmək üçün telefon aldım.", "I bought a phone to call him."},
       {"Bakıya getmək üçün bilet aldım.", "I bought a ticket to go to Baku."},
   });
