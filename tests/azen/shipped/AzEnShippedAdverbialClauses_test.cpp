@@ -131,5 +131,16 @@ TEST_F(ShippedAdverbialClauses, VerbPhrasesOfEatingAndFallingAsleep) {
   });
 }
 
+TEST_F(ShippedAdverbialClauses, TheWhenFormOfGorIsNoPostposition) {
+  // "görə" (because of) takes no endings: "görəndə" is the -əndə of "gör".
+  expectTranslations({
+      {"Səni görəndə çox sevindim.", "When I saw you, I was very glad."},
+      {"Onu görəndə güldüm.", "When I saw him, I laughed."},
+      {"Məni görəndə gülümsədi.", "When he saw me, he smiled."},
+      {"Yağış yağdığına görə evdə qaldıq.", "Because it rained, we stayed at home."},
+      {"Mən onu görə bilmədim.", "I could not see him."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
