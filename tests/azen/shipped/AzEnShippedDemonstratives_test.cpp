@@ -93,5 +93,19 @@ TEST_F(ShippedDemonstratives, OBeforeANumberIsHeUnlessItCountsTheSubject) {
   });
 }
 
+TEST_F(ShippedDemonstratives, HeminPointsAndOVaxtIsThen) {
+  // "həmin" (that same) is a determiner of its own, no "hə" with endings; "o vaxt" and
+  // "həmin vaxt" are "then", no subject.
+  expectTranslations({
+      {"Həmin restoran çox bahadır.", "That restaurant is very expensive."},
+      {"Həmin gün yağış yağırdı.", "It was raining that day."},
+      {"Mən həmin adamı tanıyıram.", "I know that man."},
+      {"O vaxt mən evdə idim.", "I was at home then."},
+      {"Həmin vaxt o Bakıda yaşayırdı.", "He was living in Baku then."},
+      {"O vaxt gələcəyəm.", "I will come then."},
+      {"O, vaxtında gəlmədi.", "He did not come on time."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
