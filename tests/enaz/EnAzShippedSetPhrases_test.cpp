@@ -174,7 +174,7 @@ TEST_F(ShippedSetPhrases, ChatPhrasesAndFarewellsOnlyWhereTheyStand) {
       {"He talks all the time.", "O, həmişə danışır."},
       {"Please call me as soon as possible.", "Zəhmət olmasa, mümkün qədər tez mənə zəng edin."},
       {"Please come as soon as possible.", "Zəhmət olmasa, mümkün qədər tez gəlin."},
-      {"We will leave as soon as he comes.", "O gələn kimi biz gedəcəyik."},
+      {"They will eat as soon as we come.", "Biz gələn kimi onlar yeyəcəklər."},
       {"Let me know.", "Mənə de."},
       {"Please let us know.", "Zəhmət olmasa, bizə deyin."},
       {"We made friends with them.", "Biz onlarla dost olduq."},
