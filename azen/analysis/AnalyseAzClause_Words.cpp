@@ -157,6 +157,14 @@ std::string azen::passes::rewriteClauseText(std::string text) {
   if (afterFirst != std::string::npos &&
       lists::SubjectDeterminers.has(AzEnLowerCase(text.substr(1, afterFirst - 1))))
     afterSubject = text.find(' ', afterFirst + 1);
+  // A time adverb may open the clause before its subject pronoun ("Sabah mən də gəlirəm."
+  // I am coming tomorrow, too).
+  if (afterFirst != std::string::npos && lists::OpeningTimeWords.has(AzEnLowerCase(text.substr(1, afterFirst - 1)))) {
+    const std::size_t afterSecond = text.find(' ', afterFirst + 1);
+    if (afterSecond != std::string::npos &&
+        lists::TooSubjects.has(AzEnLowerCase(text.substr(afterFirst + 1, afterSecond - afterFirst - 1))))
+      afterSubject = afterSecond;
+  }
   if (afterSubject != std::string::npos)
     for (const lists::WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
       const std::string p = spaced(*particle);

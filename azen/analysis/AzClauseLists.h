@@ -217,6 +217,8 @@ inline constexpr vrn::AzForm kTooBlockingWordText(" nə ");
 inline constexpr vrn::AzForm kTooSubjectsText(" mən sən o biz siz onlar ");
 // Words that open a subject before its noun ("Mənim anam da", "Bu kitab da").
 inline constexpr vrn::AzForm kSubjectDeterminersText(" mənim sənin onun bizim sizin onların bu həmin ");
+// Time adverbs that may open a clause before its subject ("Sabah mən də gəlirəm").
+inline constexpr vrn::AzForm kOpeningTimeWordsText(" sabah dünən indi sonra səhər axşam bəzən ");
 inline constexpr vrn::AzForm kTooParticleWordText(" həmçinin ");
 inline constexpr vrn::AzForm kTooCancellingWordsText(" heç yox ");
 inline constexpr vrn::AzForm kPossessedEndingLettersText(" ı i u ü ");
@@ -241,6 +243,7 @@ inline constexpr WordList TooParticleWords{kTooParticleWordsText.view(), Match::
 inline constexpr WordList TooBlockingWord{kTooBlockingWordText.view(), Match::Equal};
 inline constexpr WordList TooSubjects{kTooSubjectsText.view(), Match::Whole};
 inline constexpr WordList SubjectDeterminers{kSubjectDeterminersText.view(), Match::Whole};
+inline constexpr WordList OpeningTimeWords{kOpeningTimeWordsText.view(), Match::Whole};
 inline constexpr WordList TooParticleWord{kTooParticleWordText.view(), Match::Equal};
 inline constexpr WordList TooCancellingWords{kTooCancellingWordsText.view(), Match::Whole};
 inline constexpr WordList PossessedEndingLetters{kPossessedEndingLettersText.view(), Match::Whole};

@@ -271,5 +271,16 @@ TEST_F(ShippedEverydayVariants2, HecVaxtInAQuestionIsEver) {
   });
 }
 
+TEST_F(ShippedEverydayVariants2, TooAfterAPronounBehindATimeWord) {
+  // A time word may open the clause before the pronoun that takes "da"/"də".
+  expectTranslations({
+      {"Sabah mən də gəlirəm.", "I come tomorrow, too."},
+      {"Dünən biz də getdik.", "We went yesterday, too."},
+      {"Sabah o da gələcək.", "He will come tomorrow, too."},
+      {"İndi mən də yorğunam.", "I am tired now, too."},
+      {"Sabah mən gəlirəm.", "I come tomorrow."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
