@@ -311,6 +311,20 @@ void upToNowPerfect(ClauseView& c) {
   c.compact();
 }
 
+namespace {
+
+// A number, the word it counts and the word after them become the third slot, with the
+// English given.
+void foldNumberPhrase(ClauseView& c, int i, std::u16string english) {
+  c.setEn(i + 2, english);
+  c.setWord(i + 2, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2));
+  c.clear(i);
+  c.clear(i + 1);
+  c.compact();
+}
+
+}  // namespace
+
 // A counted unit before "uzaq" or "uzaqda" says how far: "Bakı Gəncədən 360 km
 // uzaqdadır." Baku is 360 km away from Ganja.
 void distanceAway(ClauseView& c) {
@@ -319,11 +333,7 @@ void distanceAway(ClauseView& c) {
         c.commaAfter(i) || c.commaAfter(i + 1) || !lists::FarWords.has(AzEnLowerCase(c.stem(i + 2))))
       continue;
     pluralUnlessOne(c, i, i + 1);
-    c.setEn(i + 2, c.en(i) + u" " + c.en(i + 1) + u" away");
-    c.setWord(i + 2, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2));
-    c.clear(i);
-    c.clear(i + 1);
-    c.compact();
+    foldNumberPhrase(c, i, c.en(i) + u" " + c.en(i + 1) + u" away");
     return;
   }
 }
@@ -347,11 +357,7 @@ void measuredByNumberAndLik(ClauseView& c) {
     const std::u16string number = c.en(i);
     const bool oneWord = number.find(u' ') == std::u16string::npos;
     const std::u16string measure = number + (oneWord ? u"-" : u" ") + kit::withoutStars(r.english);
-    c.setEn(i + 2, IndefiniteArticle(measure) + u" " + measure + u" " + c.en(i + 2));
-    c.setWord(i + 2, c.word(i) + " " + c.word(i + 1) + " " + c.word(i + 2));
-    c.clear(i);
-    c.clear(i + 1);
-    c.compact();
+    foldNumberPhrase(c, i, IndefiniteArticle(measure) + u" " + measure + u" " + c.en(i + 2));
     return;
   }
 }
