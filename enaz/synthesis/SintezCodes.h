@@ -55,11 +55,17 @@ inline constexpr std::string_view kWith = "with";
 // The preposition of the whole a part is taken of ("two of them").
 inline constexpr std::string_view kOf = "of";
 
-// Adverbs of place and of how often that stand after a definite object in Azerbaijani
-// as they do in English ("açarlarımı evdə qoydum", "eynəyimi heç yerdə tapa bilmirəm",
-// "kitabı iki dəfə oxudum"); adverbs of time keep their place before it.
+// Adverbs of place, of how often and of how much that stand after a definite object in
+// Azerbaijani as they do in English ("açarlarımı evdə qoydum", "eynəyimi heç yerdə tapa
+// bilmirəm", "kitabı iki dəfə oxudum", "onu çox bəyənirəm"); adverbs of time keep their
+// place before it.
 inline constexpr std::string_view kAdverbsAfterObject[] = {
-    "anywhere", "everywhere", "somewhere", "nowhere", "home", "at home",
-    "outside", "inside", "upstairs", "downstairs", "abroad", "twice", "again"};
+    "anywhere", "everywhere", "somewhere", "nowhere", "home",     "at home",   "outside",
+    "inside",   "upstairs",   "downstairs", "abroad", "twice",    "again",     "very much",
+    "so much",  "a lot",      "too much"};
+
+// The postposition "üçün" after an object that a verb governs as a case ("ailəm üçün
+// darıxıram"): its object keeps the place of a definite one.
+inline constexpr std::string_view kSeparateWordFor = "070003";
 
 }  // namespace enaz::codes

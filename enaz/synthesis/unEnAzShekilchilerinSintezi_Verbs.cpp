@@ -3,6 +3,7 @@
 
 #include "common/PascalString.h"
 #include "enaz/synthesis/AzLetterRoles.h"
+#include "enaz/synthesis/SintezCodes.h"
 #include "enaz/synthesis/SuffixCodes.h"
 #include "enaz/synthesis/SuffixConditions.h"
 #include "enaz/synthesis/SuffixStepHelpers.h"
@@ -221,10 +222,12 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                                  ? words[static_cast<std::size_t>(w - 1)].Oxunushlar[0].Artikl
                                  : first.Artikl;
         bool deleted = false;
-        // A numeral with no article, determiner or owner before its noun says how many,
-        // not which: "otuz altı yumurta aldım", "üç məktub yazmışdır".
+        // A numeral with no definite article, determiner or owner before its noun says
+        // how many, not which: "otuz altı yumurta aldım", "üç məktub yazmışdır", also
+        // one that opens with "a" ("a lot of": "çoxlu kitab oxudum").
         const bool counted =
-            n >= 2 && startsWith(first.KodInf.Kod, codes::kNumeralClass) && first.Artikl == 0 &&
+            n >= 2 && startsWith(first.KodInf.Kod, codes::kNumeralClass) &&
+            first.Artikl != codes::kDefiniteArticle &&
             std::none_of(object.Oxunushlar.begin(), object.Oxunushlar.end(), [](const TSoz_SB& x) {
               return startsWith(x.KodInf.Kod, codes::kPossessiveDeterminer) ||
                      startsWith(x.KodInf.Kod, codes::kPossessiveMarker) ||

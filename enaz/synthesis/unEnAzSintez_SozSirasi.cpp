@@ -189,11 +189,14 @@ bool phraseAfterObject(const PartOrder& part, int row) {
 
 // The object that the verb gives the accusative, a definite one: in Azerbaijani it
 // stands before the other complements of its verb ("O, çörəyi bıçaqla kəsdi"); an
-// indefinite one stays next to the verb ("Mən mağazada kitab aldım").
+// indefinite one stays next to the verb ("Mən mağazada kitab aldım"). So does an object
+// the verb gives "üçün" ("Mən ailəm üçün çox darıxıram").
 bool givesAccusative(const enaz::TSoz_SB& verb) {
   if (verb.Menalar.empty()) return false;
   const auto& after = verb.Menalar.front().Shekler.Sonra;
-  return std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) { return e.Kod == sc::kAccusative; });
+  return std::any_of(after.begin(), after.end(), [](const enaz::TSintezShek& e) {
+    return e.Kod == sc::kAccusative || e.Kod == sc::kSeparateWordFor;
+  });
 }
 
 // The verb that heads a verb phrase; nullptr when no verb does.

@@ -100,7 +100,7 @@ TEST_F(ShippedClauseKinds, NeitherNorAndEitherOrOpenEachMember) {
       {"Neither of them came.", "Onlardan heç biri gəlmədi."},
       // "either" between a modal and its verbs opens the list of the verbs
       {"You can either call or write.", "Sən ya zəng edə, ya da yaza bilirsən."},
-      {"You can either call me or send an email.", "Sən ya mənə zəng edə, ya da email göndərə bilirsən."},
+      {"You can either call me or send an email.", "Sən ya mənə zəng edə, ya da e-məktub göndərə bilirsən."},
       {"They can either read or write.", "Onlar ya oxuya, ya da yaza bilirlər."},
       {"You must either eat or sleep.", "Sən ya yeməlisən, ya da yatmalısan."},
       {"You can call or write.", "Sən zəng edə və ya yaza bilirsən."},

@@ -133,7 +133,7 @@ TEST_F(ShippedEveryday3, ANounWithBirBeforeThePastCopula) {
 TEST_F(ShippedEveryday3, BirBeforeACompoundNoun) {
   const EnglishAzerbaijani cases[] = {
       {"She is a good school teacher.", "O yaxşı bir məktəb müəllimidir."},
-      {"This is a nice birthday party.", "Bu, gözəl bir ad günü partiyasıdır."},
+      {"This is a nice birthday party.", "Bu, gözəl bir ad günü şənliyidir."},
       {"He is a famous German writer.", "O məşhur bir alman yazıçısıdır."},
       {"Baku is a beautiful European city.", "Bakı gözəl bir Avropa şəhəridir."},
       {"She was a famous German writer.", "O məşhur bir alman yazıçısı idi."},
@@ -264,7 +264,7 @@ TEST_F(ShippedEveryday3, ThereIsAndHowMany) {
       {"There was a cat in the garden.", "Bağda bir pişik var idi."},
       {"There is no milk.", "Süd yoxdur."},
       {"There was no water.", "Su yox idi."},
-      {"There will be a party tomorrow.", "Sabah bir partiya olacaq."},
+      {"There will be a party tomorrow.", "Sabah bir şənlik olacaq."},
       {"How many books are there on the table?", "Stolda neçə kitab var?"},
       {"How much milk is there in the fridge?", "Soyuducuda nə qədər süd var?"},
       {"How many children were there in the room?", "Otaqda neçə uşaq var idi?"},

@@ -228,7 +228,7 @@ TEST_F(ShippedEverydayKinds, AnObjectBeforeTheInfinitive) {
   expectTranslations({
       {"I want you to come.", "Mən sənin gəlməyini istəyirəm."},
       {"She wants me to help her.", "O, mənim ona kömək etməyimi istəyir."},
-      {"He wants his son to study.", "O, oğlunun öyrənməsini istəyir."},
+      {"He wants his son to study.", "O, oğlunun oxumasını istəyir."},
       {"We want them to stay.", "Biz onların qalmalarını istəyirik."},
       {"I want to come.", "Mən gəlmək istəyirəm."},
       {"I expect you to come.", "Mən sənin gəlməyini gözləyirəm."},
@@ -415,7 +415,7 @@ TEST_F(ShippedEverydayKinds, InfinitiveOfPurpose) {
       {"I called him to say goodbye.", "Mən sağ ol demək üçün ona zəng etdim."},
       {"It is time to go home.", "Evə getmək üçün vaxtdır."},
       {"I want you to come.", "Mən sənin gəlməyini istəyirəm."},
-      {"He wants his son to study.", "O, oğlunun öyrənməsini istəyir."},
+      {"He wants his son to study.", "O, oğlunun oxumasını istəyir."},
       {"I gave the book to Tom.", "Mən kitabı Toma verdim."},
   });
 }
@@ -475,7 +475,7 @@ TEST_F(ShippedEverydayKinds, CompoundNounsOfThePossessiveKind) {
       {"I am in the bedroom.", "Mən yataq otağındayam."},
       {"I cleaned the bathroom.", "Mən vanna otağını təmizlədim."},
       {"My bedroom is small.", "Yataq otağım kiçikdir."},
-      {"I was at his birthday party.", "Mən onun ad günü partiyasında idim."},
+      {"I was at his birthday party.", "Mən onun ad günü şənliyində idim."},
       {"She lives in the United States.", "O, Amerika Birləşmiş Ştatlarında yaşayır."},
       {"I came from his house.", "Mən onun evindən gəldim."},
       {"We arrived at the station.", "Biz stansiyaya gəldik."},

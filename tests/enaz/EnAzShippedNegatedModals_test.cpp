@@ -129,7 +129,7 @@ TEST_F(ShippedNegatedModals, GoingToAPlaceIsTheVerbGo) {
       {"He was going to the shop.", "O, mağazaya gedirdi."},
       {"We were not going to the cinema.", "Biz kinoya getmirdik."},
       {"We are going to my house.", "Biz evimə gedirik."},
-      {"They are going to a party.", "Onlar partiyaya gedirlər."},
+      {"They are going to a party.", "Onlar şənliyə gedirlər."},
       {"I am going to visit my friend.", "Mən dostumu ziyarət edəcəyəm."},
   };
   expectTranslations(cases);

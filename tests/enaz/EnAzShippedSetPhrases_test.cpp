@@ -35,7 +35,7 @@ TEST_F(ShippedSetPhrases, VerbIdiomsTakeTheirOwnMeaningInEveryForm) {
       {"We had a good time.", "Biz yaxşı vaxt keçirdik."},
       {"Have a good time!", "Yaxşı vaxt keçir!"},
       {"Did you have a good time in London?", "Sən Londonda yaxşı vaxt keçirdin?"},
-      {"The children had a great time at the party.", "Uşaqlar partiyada əla vaxt keçirdilər."},
+      {"The children had a great time at the party.", "Uşaqlar şənlikdə əla vaxt keçirdilər."},
       {"Have fun!", "Əylən!"},
       {"We had fun.", "Biz əyləndik."},
       {"I am running late.", "Mən gecikirəm."},
@@ -104,7 +104,7 @@ TEST_F(ShippedSetPhrases, AnIngFormFirstIsTheSubject) {
       {"Swimming is fun, but running is boring.", "Üzmək əyləncəlidir, amma qaçmaq darıxdırır."},
       {"He said that cooking was easy.", "O dedi ki, yemək bişirmək asandır."},
       {"I know that smoking is bad.", "Mən bilirəm ki, siqaret çəkmək pisdir."},
-      {"If walking is difficult, take a taxi.", "Əgər gəzmək çətindirsə, taksi götür."},
+      {"If walking is difficult, take a taxi.", "Əgər gəzmək çətindirsə, taksiyə min."},
       {"Because walking is healthy, I walk every day.", "Gəzmək sağlam olduğu üçün mən hər gün gəzirəm."},
       // Without a verb of its own after it, an -ing form after "and" keeps its tense.
       {"They were laughing and talking.", "Onlar gülürdülər və danışırdılar."},
@@ -132,7 +132,7 @@ TEST_F(ShippedSetPhrases, AnAdjectiveSpelledLikeANounAfterBeOrADegreeAdverb) {
       {"Turn on the light.", "İşığı yandır."},
       {"The light was too bright.", "İşıq çox parlaq idi."},
       {"She has fair hair.", "Onun sarı saçı var."},
-      {"The party was fun.", "Partiya əyləncəli idi."},
+      {"The party was fun.", "Şənlik əyləncəli idi."},
       {"That's very kind of you.", "Çox mehribansan."},
   };
   expectTranslations(cases);

@@ -77,7 +77,7 @@ TEST_F(ShippedVariants, NegatedQuestionsWithAQuestionWordKeepTheNegation) {
 TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
   expectTranslations({
       {"Although it was late, we continued working.", "Gec olsa da, biz işləməyə davam etdik."},
-      {"Although she studied hard, she failed.", "O, çox öyrənsə də, uğursuz oldu."},
+      {"Although she studied hard, she failed.", "O, çox oxusa da, uğursuz oldu."},
       {"Even though it rained, we played.", "Yağış yağsa da, biz oynadıq."},
       {"Unless it rains, we will play.", "Yağış yağmasa, biz oynayacağıq."},
       {"We will play unless it rains.", "Yağış yağmasa, biz oynayacağıq."},
@@ -91,7 +91,7 @@ TEST_F(ShippedVariants, ConjunctionsGiveTheirClauseItsForm) {
       {"Since you are here, we can start.", "Madam ki sən buradasan, biz başlaya bilirik."},
       {"We stayed at home since it was cold.", "Madam ki soyuq idi, biz evdə qaldıq."},
       {"I have lived here since 2010.", "Mən 2010-dan bəri burada yaşayıram."},
-      {"He works so that his children can study.", "O işləyir ki, uşaqları öyrənə bilsinlər."},
+      {"He works so that his children can study.", "O işləyir ki, uşaqları oxuya bilsinlər."},
       {"Speak slowly so that they understand.", "Yavaş danış ki, onlar başa düşsünlər."},
       {"I work so that I can live.", "Mən işləyirəm ki, yaşaya bilim."},
       {"We hurry so that we can come.", "Biz tələsirik ki, gələ bilək."},

@@ -301,13 +301,21 @@ def relative_rows(meanings):
     if any(before or own or mtags for before, _, own, _, mtags, _ in meanings):
         return []
     words = []
-    for _, az, _, _, mtags, condition in meanings:
+    for _, az, _, after_codes, mtags, condition in meanings:
         # A sense chosen by the category of the word after the verb (play an
         # instrument: çal), or by a word after it other than the "to" of its infinitive
         # (make sure: əmin ol), is no participle of the verb's own.
         if not az or az in [w for w, *_ in words] or condition.startswith(">{"):
             continue
         if re.fullmatch(r">[a-z]+", condition) and condition != ">to":
+            continue
+        # So is one chosen by its object's words (make tea: dəmlə, miss a lesson:
+        # burax), by an adjective or an -ing form after it (get tired, keep quiet: ol;
+        # keep calling: davam et) or by the kind of its subject (a bus runs: işlə).
+        if condition in (">[004]&!>2[002]", ">[-ing]") or re.fullmatch(r"\$m\{[a-z]+\}", condition):
+            continue
+        if condition and ACCUSATIVE in after_codes and condition != ">to" and all(
+                re.fullmatch(r">\d?[a-z_]+", alt) for alt in condition.split()):
             continue
         # A sense chosen by features alone belongs to a construction around the verb
         # (make someone laugh: güldür), which a relative clause does not have.
