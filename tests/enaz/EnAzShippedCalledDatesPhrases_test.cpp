@@ -95,7 +95,7 @@ TEST_F(ShippedCalledDatesPhrases, EverydayVerbPhrasesTakeTheirOwnMeaning) {
       {"The law is clear.", "Qanun aydındır."},
       {"I study the map.", "Mən xəritəni öyrənirəm."},
       {"My brother wants to study medicine.", "Qardaşım tibb oxumaq istəyir."},
-      {"Take your medicine.", "Dərmanını götür."},
+      {"Take your medicine.", "Dərmanını iç."},
       {"They live next door.", "Onlar qonşuluqda yaşayırlar."},
       {"Who lives next door?", "Kim qonşuluqda yaşayır?"},
       {"The woman next door is a doctor.", "Qonşu qadın həkimdir."},

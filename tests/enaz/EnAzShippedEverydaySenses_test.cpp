@@ -25,6 +25,7 @@ TEST_F(ShippedEverydaySenses, LeftAfterBeIsWhatRemains) {
       {"There is nothing left in the fridge.", "Soyuducuda heç nə qalmayıb."},
       {"There was no bread left.", "Çörək qalmamışdı."},
       {"There are only two tickets left.", "Cəmi iki bilet qalıb."},
+      {"There is still some cake left.", "Hələ bir az tort qalıb."},
       // The side and the past of leave keep their senses.
       {"The shop is on the left.", "Mağaza soldadır."},
       {"Turn to the right.", "Sağa dön."},
@@ -66,6 +67,12 @@ TEST_F(ShippedEverydaySenses, VerbsWhoseSenseDependsOnTheirObject) {
       {"The bus runs every ten minutes.", "Avtobus hər on dəqiqə işləyir."},
       {"She runs a small shop.", "O, kiçik bir mağaza idarə edir."},
       {"I get a lot of emails every day.", "Mən hər gün çoxlu e-məktub alıram."},
+      {"She is taking an exam tomorrow.", "O, sabah imtahan verir."},
+      {"He failed the exam.", "O, imtahandan kəsildi."},
+      {"She took the medicine.", "O, dərmanı içdi."},
+      {"I have to catch the bus.", "Mən avtobusa çatmalıyam."},
+      {"He always keeps his promises.", "O, həmişə vədlərinə əməl edir."},
+      {"We are going to throw a party on Saturday.", "Biz şənbə günü şənlik təşkil edəcəyik."},
   };
   expectTranslations(cases);
 }
@@ -110,6 +117,7 @@ TEST_F(ShippedEverydaySenses, IdiomsOfLettersAndChat) {
       {"He turned down the offer.", "O, təklifi rədd etdi."},
       {"It's none of your business.", "Bu səni maraqlandırmır."},
       {"Better late than never.", "Heç vaxtdan gec yaxşıdır."},
+      {"It's not a big deal.", "Bu o qədər də vacib deyil."},
   };
   expectTranslations(cases);
 }
@@ -119,6 +127,7 @@ TEST_F(ShippedEverydaySenses, ACountedObjectTakesNoAccusativeAndARelativeClauseK
       {"I read a lot of books.", "Mən çoxlu kitab oxudum."},
       {"She drinks a lot of water.", "O, çoxlu su içir."},
       {"I bought three books.", "Mən üç kitab aldım."},
+      {"We have plenty of time.", "Bizim çoxlu vaxtımız var."},
       // A sense chosen by the object or by an adjective after the verb is not the
       // participle of a relative clause.
       {"The mistake you made was small.", "Etdiyin səhv kiçik idi."},
