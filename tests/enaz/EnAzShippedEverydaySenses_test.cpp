@@ -44,6 +44,9 @@ TEST_F(ShippedEverydaySenses, MissAPersonAVehicleALessonOrAChance) {
       {"I don't want to miss the train.", "Mən qatardan qalmaq istəmirəm."},
       {"He missed the lesson yesterday.", "O, dünən dərsi buraxdı."},
       {"Don't miss this chance.", "Bu şansı qaçırma."},
+      {"She misses her old school.", "O, köhnə məktəbi üçün darıxır."},
+      {"Will you miss me?", "Sən mənim üçün darıxacaqsan?"},
+      {"I don't miss him.", "Mən onun üçün darıxmıram."},
   };
   expectTranslations(cases);
 }
@@ -56,6 +59,8 @@ TEST_F(ShippedEverydaySenses, VerbsWhoseSenseDependsOnTheirObject) {
       {"He studies at the university.", "O, universitetdə oxuyur."},
       {"Did you pass the test?", "Sən imtahandan keçdin?"},
       {"He can speak three languages.", "O, üç dildə danışa bilir."},
+      {"How many languages can you speak?", "Sən neçə dildə danışa bilərsən?"},
+      {"She didn't pass the test.", "O, imtahandan keçmədi."},
       {"The ticket costs twenty dollars.", "Bilet iyirmi dollara başa gəlir."},
       {"This bag costs ten euros.", "Bu çanta on avroya başa gəlir."},
       {"I paid fifteen manats for three books.", "Mən üç kitab üçün on beş manat ödədim."},
@@ -85,6 +90,10 @@ TEST_F(ShippedEverydaySenses, GetAndKeepBeforeAnAdjectiveAreBecomeAndStay) {
       // Before an adjective and its noun "get" is still receiving.
       {"She got a new job.", "O, yeni bir iş aldı."},
       {"I got your message.", "Mən mesajını aldım."},
+      {"I get bored at home.", "Mən evdə darıxıram."},
+      {"It is getting dark.", "Qaranlıq düşür."},
+      {"It got dark early.", "Tez qaranlıq düşdü."},
+      {"The food is getting cold.", "Yemək soyuyur."},
       // Before an -ing form "keep" goes on doing it.
       {"He keeps calling me.", "O, mənə zəng etməyə davam edir."},
       {"She kept talking.", "O danışmağa davam etdi."},
