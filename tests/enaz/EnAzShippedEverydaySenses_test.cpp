@@ -1,11 +1,12 @@
 // Everyday words and set phrases whose Azerbaijani sense depends on what stands around
 // them, through the shipped data: "left" after be (what remains), "miss" of a person,
-// a vehicle, a lesson or a chance, "visit" of a person, "study" without an object,
-// "pass" an exam, "speak" a number of languages, "cost" a price, "party", "join", "get" and
-// "keep" before an adjective, "keep" before an -ing form, "take" a vehicle, "make" a
-// drink or a meal, "run" of a vehicle, "a lot of" before an object, currencies after a
-// numeral, days after "last" and "next", and the idioms of letters and chat. A degree adverb ("very much", "a lot") stands after a definite
-// object, right before its verb.
+// a vehicle, a lesson or a chance, "study" without an object, "pass" or "fail" an exam,
+// "speak" a number of languages, "cost" a price, "party", "join", "get" and "keep"
+// before an adjective, "keep" before an -ing form, "take" a vehicle, an exam or a
+// medicine, "take off" of a plane, "turn on" a radio or a light, "make" a drink or a
+// meal, "run" of a vehicle, "a lot of" before an object, currencies after a numeral,
+// days after "last" and "next", and the idioms of letters and chat. A degree adverb
+// ("very much", "a lot") stands after a definite object, right before its verb.
 #include "ShippedEnAz.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,11 @@ TEST_F(ShippedEverydaySenses, VerbsWhoseSenseDependsOnTheirObject) {
       {"She made a cake.", "O, tort bişirdi."},
       {"The bus runs every ten minutes.", "Avtobus hər on dəqiqə işləyir."},
       {"She runs a small shop.", "O, kiçik bir mağaza idarə edir."},
+      {"The plane took off on time.", "Təyyarə vaxtında havaya qalxdı."},
+      {"Please take off your shoes.", "Zəhmət olmasa, ayaqqabılarını çıxarın."},
+      {"Don't turn the music on.", "Musiqini açma."},
+      {"She turned on the computer.", "O, kompüteri açdı."},
+      {"Can you turn on the light?", "Sən işığı yandıra bilərsən?"},
       {"I get a lot of emails every day.", "Mən hər gün çoxlu e-məktub alıram."},
       {"She is taking an exam tomorrow.", "O, sabah imtahan verir."},
       {"He failed the exam.", "O, imtahandan kəsildi."},
@@ -127,6 +133,10 @@ TEST_F(ShippedEverydaySenses, IdiomsOfLettersAndChat) {
       {"It's none of your business.", "Bu səni maraqlandırmır."},
       {"Better late than never.", "Heç vaxtdan gec yaxşıdır."},
       {"It's not a big deal.", "Bu o qədər də vacib deyil."},
+      {"Take your time.", "Tələsmə."},
+      {"What's wrong?", "Nə olub?"},
+      {"That's right.", "Düzdür."},
+      {"Let's have a break.", "Fasilə verək."},
   };
   expectTranslations(cases);
 }
