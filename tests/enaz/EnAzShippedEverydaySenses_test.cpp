@@ -83,6 +83,11 @@ TEST_F(ShippedEverydaySenses, VerbsWhoseSenseDependsOnTheirObject) {
       {"She took the medicine.", "O, dərmanı içdi."},
       {"I have to catch the bus.", "Mən avtobusa çatmalıyam."},
       {"He always keeps his promises.", "O, həmişə vədlərinə əməl edir."},
+      // "can't stand" a thing or a person is bearing it; before a place, standing.
+      {"I can't stand this noise.", "Mən bu səs-küyə dözə bilmirəm."},
+      {"She can't stand her boss.", "O, rəisinə dözə bilmir."},
+      {"I can't stand here.", "Mən burada dura bilmirəm."},
+      {"Don't stand there.", "Orada durma."},
       {"We are going to throw a party on Saturday.", "Biz şənbə günü şənlik təşkil edəcəyik."},
   };
   expectTranslations(cases);
