@@ -163,8 +163,8 @@ TEST_F(ShippedClauses, DiqdaOpensAWhenClauseAndAWhenClauseSharesTheSubjectItLack
 
 TEST_F(ShippedClauses, IbConverbTakesTheTenseOfTheNextVerb) {
   expectTranslations({
-      {"Kitabı götürüb getdi.", "He took the book and went."},
-      {"O durub getdi.", "He stood and went."},
+      {"Kitabı götürüb getdi.", "He took the book and left."},
+      {"O durub getdi.", "He stood and left."},
       {"O gəlib getmədi.", "He came and did not go."},
       {"Atam qəzeti oxuyub bitirdi.", "My father finished reading the newspaper."},
       {"Mən kitabı oxuyub bitirdim.", "I finished reading the book."},

@@ -1,0 +1,291 @@
+// The sense of a verb chosen by the words around it, before the relative clauses and
+// the verb phrases take its English: "dur" after "tez"/"gec" is getting up ("Sabah tez
+// duracağam." I will get up early tomorrow); "get" with no goal is leaving ("Qonaqlar
+// getdilər." The guests left); "at" with no goal throws away ("Köhnə stulu atdım." I
+// threw away the old chair); "kəsil" said of a person is failing ("Tələbə kəsildi." The
+// student failed); "oxu" with no object, said of learners or beside working, is
+// studying ("O həm oxuyur, həm də işləyir." He both studies and works); "çalış" at a
+// place or after "çox" is working ("Çox çalışdım." I worked hard), else trying.
+// A device that is "bağlı" is off, one that is "açıq" on ("Telefonum bağlı idi." My
+// phone was off).
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnProcs.h"
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using lists::Match;
+using lists::WordList;
+namespace k = codes;
+
+inline constexpr vrn::AzForm kEarlyOrLateText(" tez tezdən gec erkən ");
+inline constexpr vrn::AzForm kGetUpStemText(" dur ");
+// Verbs said of a time of day or of life, before which "tez" is early ("tez yatdı" went
+// to bed early, "tez qayıtdı" came back early); coming, going and leaving early unless
+// an order hurries them ("Tez çıx!" Get out quickly!) or the present says how it
+// goes.
+inline constexpr vrn::AzForm kTimedVerbsText(
+    " dur yat oyan qalx qayıt qayıd başla bit bitir evlən qocal ");
+inline constexpr vrn::AzForm kTimedUnlessOrderedText(" get ged çıx ");
+inline constexpr vrn::AzForm kQuickText(" tez ");
+inline constexpr vrn::AzForm kMuchText(" çox ");
+// Things switched on and off, and the words of their two states.
+inline constexpr vrn::AzForm kDevicesText(
+    " telefon mobil televizor kompüter noutbuk planşet radio işıq lampa kondisioner "
+    "soyuducu kombi plitə ");
+inline constexpr vrn::AzForm kClosedText(" bağlı ");
+inline constexpr vrn::AzForm kOpenText(" açıq ");
+inline constexpr vrn::AzForm kLeaveStemText(" get ged ");
+inline constexpr vrn::AzForm kThrowStemText(" at ");
+inline constexpr vrn::AzForm kFailStemText(" kəsil ");
+inline constexpr vrn::AzForm kStudyStemText(" oxu ");
+inline constexpr vrn::AzForm kWorkStemText(" çalış ");
+// The sun comes out ("Günəş çıxdı." The sun came out).
+inline constexpr vrn::AzForm kComeOutStemText(" çıx ");
+inline constexpr vrn::AzForm kSkyLightsText(" günəş ");
+// Words that give going its goal, way, company or manner without a dative ("hara
+// getdin", "geri getdi", "piyada getdik", "atamla getdim", "yaxşı getdi").
+inline constexpr vrn::AzForm kGoalWordsText(
+    " hara harada ora bura geri irəli aşağı yuxarı içəri bayır uzaq düz birbaşa piyada ilə "
+    "yaxşı pis necə əla ");
+// The dative of a family's home ("əmimgilə" to my uncle's), which the look-up leaves.
+inline constexpr vrn::AzForm kFamilyHomeText(" gilə ");
+// Things thrown at or to someone, not thrown away.
+inline constexpr vrn::AzForm kThrownThingsText(" top daş qartopu ");
+// Learners, whose reading is studying; working beside reading makes it studying too.
+inline constexpr vrn::AzForm kLearnersText(" tələbə şagird magistrant ");
+inline constexpr vrn::AzForm kWorkVerbsText(" işlə çalış ");
+// Pronouns that ask for or stand for a thing read.
+inline constexpr vrn::AzForm kWhatText(" nə nəyi bunu onu bunları onları ");
+
+inline constexpr WordList EarlyOrLate{kEarlyOrLateText.view(), Match::Whole};
+inline constexpr WordList GetUpStem{kGetUpStemText.view(), Match::Whole};
+inline constexpr WordList TimedVerbs{kTimedVerbsText.view(), Match::Whole};
+inline constexpr WordList TimedUnlessOrdered{kTimedUnlessOrderedText.view(), Match::Whole};
+inline constexpr WordList Quick{kQuickText.view(), Match::Whole};
+inline constexpr WordList Much{kMuchText.view(), Match::Whole};
+inline constexpr WordList Devices{kDevicesText.view(), Match::Whole};
+inline constexpr WordList Closed{kClosedText.view(), Match::Whole};
+inline constexpr WordList Open{kOpenText.view(), Match::Whole};
+inline constexpr WordList LeaveStem{kLeaveStemText.view(), Match::Whole};
+inline constexpr WordList ThrowStem{kThrowStemText.view(), Match::Whole};
+inline constexpr WordList FailStem{kFailStemText.view(), Match::Whole};
+inline constexpr WordList StudyStem{kStudyStemText.view(), Match::Whole};
+inline constexpr WordList WorkStem{kWorkStemText.view(), Match::Whole};
+inline constexpr WordList ComeOutStem{kComeOutStemText.view(), Match::Whole};
+inline constexpr WordList SkyLights{kSkyLightsText.view(), Match::Whole};
+inline constexpr WordList GoalWords{kGoalWordsText.view(), Match::Whole};
+inline constexpr WordList FamilyHome{kFamilyHomeText.view(), Match::EndsWith};
+inline constexpr WordList ThrownThings{kThrownThingsText.view(), Match::Whole};
+inline constexpr WordList Learners{kLearnersText.view(), Match::Whole};
+inline constexpr WordList WorkVerbs{kWorkVerbsText.view(), Match::Whole};
+inline constexpr WordList WhatWords{kWhatText.view(), Match::Whole};
+
+struct VerbSense {
+  std::u16string_view english;  // with the star after the verb that inflects
+  std::string_view past, participle, ing;
+};
+constexpr VerbSense kGetUp{u"get* up", "got", "got", "getting"};
+constexpr VerbSense kLeave{u"leave*", "left", "left", {}};
+constexpr VerbSense kFail{u"fail*", {}, {}, {}};
+constexpr VerbSense kStudy{u"study*", {}, {}, {}};
+constexpr VerbSense kWork{u"work*", {}, {}, {}};
+constexpr VerbSense kComeOut{u"come* out", "came", "come", {}};
+
+std::string lowerStem(const std::string& s) { return AzEnLowerCase(s); }
+
+// The verb at v takes the sense when its English still is the dictionary's `from`.
+void takeVerbSense(ClauseView& c, int v, std::u16string_view from, const VerbSense& sense) {
+  if (c.en(v) != from) return;
+  const ClauseArrayRefs& a = c.arrays();
+  c.setEn(v, sense.english);
+  a.presForms.set(v, {});
+  a.pastForms.set(v, std::string(sense.past));
+  a.partForms.set(v, std::string(sense.participle));
+  a.ingForms.set(v, std::string(sense.ing));
+}
+
+bool isSenseVerb(const ClauseView& c, int i) { return classOf(c.codes(i)) == k::kVerbClass; }
+
+// The first word of the verb's own part of the clause: after the verb or comma before it.
+int senseClauseStart(const ClauseView& c, int v) {
+  int s = v;
+  while (s > 1 && !isSenseVerb(c, s - 1) && c.punct(s - 1).empty()) --s;
+  return s;
+}
+
+bool endsInCase(const ClauseView& c, int i, std::string_view ending) {
+  return kit::hasSuffixCodes(c.codes(i)) && kit::lastCode(c.codes(i)) == ending;
+}
+
+// A finite verb of a deed done or to be done, not a participle, order or passive.
+bool doneOrToBeDone(const ClauseView& c, int v) {
+  return kit::suffixCodesHoldAny(c.codes(v), k::kDoneOrToBeDoneCodes) &&
+         !kit::suffixCodesHoldAny(c.codes(v), k::kNonFiniteOrPassiveCodes);
+}
+
+// A noun without a case in the verb's part of the clause: its subject ("Qonaqlar
+// getdilər." The guests left).
+bool nounSubject(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) == k::kNounClass &&
+        !kit::suffixCodesHoldAny(cs, " 003 074 079 005 080 050 058 036 ") && !isSenseVerb(c, i))
+      return true;
+  }
+  return false;
+}
+
+// The verb follows another deed of the same subject, joined by "və" or a comma, that
+// is no coming ("güldü və getdi" laughed and left; "gəldi və getdi" came and went).
+bool afterAnotherDeed(const ClauseView& c, int v) {
+  static constexpr vrn::AzForm kAnd(" və ");
+  static constexpr vrn::AzForm kComing(" gəl ");
+  static constexpr WordList andWord{kAnd.view(), Match::Whole};
+  static constexpr WordList coming{kComing.view(), Match::Whole};
+  int p = v - 1;
+  if (p >= 1 && andWord.has(lowerStem(c.word(p)))) --p;
+  return p >= 1 && isSenseVerb(c, p) && !coming.has(lowerStem(c.stem(p))) &&
+         !kit::suffixCodesHoldAny(c.codes(p), k::kNonFiniteOrPassiveCodes);
+}
+
+// Going with no goal, no way and no manner in its part of the clause, said of a noun or
+// after another deed, is leaving.
+bool goesNowhere(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string w = lowerStem(c.word(i));
+    if (endsInCase(c, i, k::kCase003) || kit::hasSuffixCode(c.codes(i), k::kWith050) || GoalWords.has(w) ||
+        FamilyHome.has(w))
+      return false;
+  }
+  return doneOrToBeDone(c, v) && (nounSubject(c, v) || afterAnotherDeed(c, v));
+}
+
+// Throwing with no receiver or goal throws away; a pronoun object keeps "throw" (the
+// English particle would follow it: "threw it away").
+bool throwsAway(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i)
+    if (endsInCase(c, i, k::kCase003) || classOf(c.codes(i)) == k::kPronounClass ||
+        ThrownThings.has(lowerStem(c.stem(i))))
+      return false;
+  return !kit::suffixCodesHoldAny(c.codes(v), " 014 036 ");
+}
+
+// A person fails: the verb's own person is the speaker or the hearer, or its part of
+// the clause names a person without a case (a person noun, a personal pronoun; "o" is
+// also "it").
+bool saidOfAPerson(const ClauseView& c, int v) {
+  if (kit::suffixCodesHoldAny(c.codes(v), k::kSpeakerOrHearerCodes)) return true;
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string& cs = c.codes(i);
+    if (kit::hasSuffixCode(cs, k::kCase003) || kit::hasSuffixCode(cs, k::kCase074) ||
+        kit::hasSuffixCode(cs, k::kCase079) || kit::hasSuffixCode(cs, k::kCase005) ||
+        kit::hasSuffixCode(cs, k::kGenitive))
+      continue;
+    if ((classOf(cs) == k::kNounClass && kit::namesAPerson(c, i)) ||
+        (classOf(cs) == k::kPronounClass && lists::NonThirdPersonPronouns.has(lowerStem(c.word(i)))))
+      return true;
+  }
+  return false;
+}
+
+// Reading with nothing read before it, said of learners or beside working, is
+// studying ("Oxumayan tələbələr" the students who do not study, "həm oxuyur, həm də
+// işləyir"): a bare or definite noun, or a pronoun of a thing, right before the verb is
+// what is read.
+bool readsNothing(const ClauseView& c, int v) {
+  if (kit::suffixCodesHoldAny(c.codes(v), " 014 036 070 071 ")) return false;
+  if (v > 1) {
+    const int o = v - 1;
+    const std::string& cs = c.codes(o);
+    if (WhatWords.has(lowerStem(c.word(o)))) return false;
+    if (classOf(cs) == k::kNounClass &&
+        (!kit::hasSuffixCodes(cs) || endsInCase(c, o, k::kCase074) || kit::suffixCodesAllIn(cs, " 004 ")))
+      return false;
+    if (classOf(cs) == k::kPronounClass && endsInCase(c, o, k::kCase074)) return false;
+  }
+  for (int i = 1; i <= c.n(); ++i) {
+    if (i == v) continue;
+    const std::string stem = lowerStem(c.stem(i));
+    if ((classOf(c.codes(i)) == k::kNounClass && Learners.has(stem)) ||
+        (isSenseVerb(c, i) && WorkVerbs.has(stem)))
+      return true;
+  }
+  return false;
+}
+
+// "çalış" is working where a place of work is said ("bankda çalışır" works at a
+// bank) or "çox" comes before it ("çox çalışdım" I worked hard); else trying.
+bool worksSomewhere(const ClauseView& c, int v) {
+  if (v > 1 && Much.has(lowerStem(c.word(v - 1)))) return true;
+  for (int i = senseClauseStart(c, v); i < v; ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && endsInCase(c, i, k::kCase079)) return true;
+  return false;
+}
+
+// Slot t is the adverb `english`, its choice made (the context homonyms leave it).
+void adverbReading(ClauseView& c, int t, std::u16string_view english) {
+  // A "very" the degree word gave stays ("çox tez yatdı" went to bed very early).
+  static constexpr std::u16string_view kVery = u"very ";
+  c.setEn(t, (c.en(t).starts_with(kVery) ? std::u16string(kVery) : std::u16string()) + std::u16string(english));
+  c.setCodes(t, k::kAdverbClass);
+  c.setStemCodes(t, k::kAdverbClass);
+  c.clearMark(t);
+}
+
+// "tez" right before a verb of a time is "early".
+void earlyBefore(ClauseView& c, int v, const std::string& stem) {
+  const int t = v - 1;
+  if (t < 1 || !Quick.has(lowerStem(c.word(t))) || !c.punct(t).empty()) return;
+  const bool order = !kit::hasSuffixCodes(c.codes(v)) ||
+                     kit::suffixCodesHoldAny(c.codes(v), " 008 030 031 011 ");
+  if (!TimedVerbs.has(stem) && !(TimedUnlessOrdered.has(stem) && !order)) return;
+  adverbReading(c, t, u"early");
+}
+
+
+// "bağlı" and "açıq" after a device, its subject, are "off" and "on".
+void deviceStates(ClauseView& c) {
+  for (int i = 2; i <= c.n(); ++i) {
+    if (classOf(c.codes(i)) != k::kAttributeClass || classOf(c.codes(i - 1)) != k::kNounClass ||
+        !Devices.has(lowerStem(c.stem(i - 1))) || !c.punct(i - 1).empty())
+      continue;
+    const std::string state = lowerStem(c.stem(i));
+    if (!Closed.has(state) && !Open.has(state)) continue;
+    c.setEn(i, Closed.has(state) ? u"off" : u"on");
+    c.clearMark(i);
+  }
+}
+
+}  // namespace
+
+void verbSenses(ClauseView& c) {
+  deviceStates(c);
+  for (int v = 1; v <= c.n(); ++v) {
+    if (!isSenseVerb(c, v)) continue;
+    const std::string stem = lowerStem(c.stem(v));
+    earlyBefore(c, v, stem);
+    if (GetUpStem.has(stem) && v > 1 && EarlyOrLate.has(lowerStem(c.word(v - 1))))
+      takeVerbSense(c, v, u"stand*", kGetUp);
+    else if (LeaveStem.has(stem) && goesNowhere(c, v))
+      takeVerbSense(c, v, u"go*", kLeave);
+    else if (ThrowStem.has(stem) && throwsAway(c, v))
+      takeVerbSense(c, v, u"throw*", VerbSense{u"throw* away", c.pastForm(v), c.partForm(v), {}});
+    else if (FailStem.has(stem) && saidOfAPerson(c, v))
+      takeVerbSense(c, v, u"be* cut", kFail);
+    else if (StudyStem.has(stem) && readsNothing(c, v))
+      takeVerbSense(c, v, u"read*", kStudy);
+    else if (WorkStem.has(stem) && worksSomewhere(c, v))
+      takeVerbSense(c, v, u"try*", kWork);
+    else if (ComeOutStem.has(stem) && v > 1 && SkyLights.has(lowerStem(c.stem(v - 1))) &&
+             !kit::hasSuffixCodes(c.codes(v - 1)))
+      takeVerbSense(c, v, u"go* out", kComeOut);
+  }
+}
+
+}  // namespace azen::passes
