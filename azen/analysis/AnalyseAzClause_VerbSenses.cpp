@@ -45,6 +45,12 @@ inline constexpr vrn::AzForm kThrowStemText(" at ");
 inline constexpr vrn::AzForm kFailStemText(" kəsil ");
 inline constexpr vrn::AzForm kStudyStemText(" oxu ");
 inline constexpr vrn::AzForm kWorkStemText(" çalış ");
+// Stopping at a place that goes on is standing there ("Qapıda dayanan adam" the man
+// who stands at the door).
+inline constexpr vrn::AzForm kStandStemText(" dayan ");
+// Being written to a course, a club or a doctor is signing up ("Kursa yazıldım." I
+// signed up to the course).
+inline constexpr vrn::AzForm kWriteStemText(" yaz ");
 // The sun comes out ("Günəş çıxdı." The sun came out).
 inline constexpr vrn::AzForm kComeOutStemText(" çıx ");
 inline constexpr vrn::AzForm kSkyLightsText(" günəş ");
@@ -77,6 +83,8 @@ inline constexpr WordList ThrowStem{kThrowStemText.view(), Match::Whole};
 inline constexpr WordList FailStem{kFailStemText.view(), Match::Whole};
 inline constexpr WordList StudyStem{kStudyStemText.view(), Match::Whole};
 inline constexpr WordList WorkStem{kWorkStemText.view(), Match::Whole};
+inline constexpr WordList StandStem{kStandStemText.view(), Match::Whole};
+inline constexpr WordList WriteStem{kWriteStemText.view(), Match::Whole};
 inline constexpr WordList ComeOutStem{kComeOutStemText.view(), Match::Whole};
 inline constexpr WordList SkyLights{kSkyLightsText.view(), Match::Whole};
 inline constexpr WordList GoalWords{kGoalWordsText.view(), Match::Whole};
@@ -95,6 +103,8 @@ constexpr VerbSense kLeave{u"leave*", "left", "left", {}};
 constexpr VerbSense kFail{u"fail*", {}, {}, {}};
 constexpr VerbSense kStudy{u"study*", {}, {}, {}};
 constexpr VerbSense kWork{u"work*", {}, {}, {}};
+constexpr VerbSense kStand{u"stand*", "stood", "stood", {}};
+constexpr VerbSense kSignUp{u"sign* up", {}, {}, {}};
 constexpr VerbSense kComeOut{u"come* out", "came", "come", {}};
 
 std::string lowerStem(const std::string& s) { return AzEnLowerCase(s); }
@@ -219,6 +229,28 @@ bool readsNothing(const ClauseView& c, int v) {
   return false;
 }
 
+// A place in the locative in the verb's part, and the verb goes on (the present, or the
+// participle before its noun).
+bool standsSomewhere(const ClauseView& c, int v) {
+  const std::string& cs = c.codes(v);
+  if (cs.size() != 6 || !kit::suffixCodesHoldAny(cs, " 011 022 ")) return false;
+  for (int i = senseClauseStart(c, v); i < v; ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && endsInCase(c, i, k::kCase079)) return true;
+  return false;
+}
+
+// The passive of writing right after a noun in the dative: signing up; the passive
+// goes, the verb's own tense and person stay.
+bool signsUp(ClauseView& c, int v) {
+  const std::string cs = c.codes(v);
+  if (v < 2 || cs.size() < 9 || cs.substr(3, 3) != k::kPassive ||
+      classOf(c.codes(v - 1)) != k::kNounClass || !endsInCase(c, v - 1, k::kCase003))
+    return false;
+  c.setCodes(v, std::string(k::kVerbClass) + cs.substr(6));
+  if (c.suffixCodes(v).starts_with(k::kPassive)) c.setSuffixCodes(v, c.suffixCodes(v).substr(3));
+  return true;
+}
+
 // "çalış" is working where a place of work is said ("bankda çalışır" works at a
 // bank) or "çox" comes before it ("çox çalışdım" I worked hard); else trying.
 bool worksSomewhere(const ClauseView& c, int v) {
@@ -282,6 +314,10 @@ void verbSenses(ClauseView& c) {
       takeVerbSense(c, v, u"read*", kStudy);
     else if (WorkStem.has(stem) && worksSomewhere(c, v))
       takeVerbSense(c, v, u"try*", kWork);
+    else if (StandStem.has(stem) && standsSomewhere(c, v))
+      takeVerbSense(c, v, u"stop*", kStand);
+    else if (WriteStem.has(stem) && c.en(v) == u"write*" && signsUp(c, v))
+      takeVerbSense(c, v, u"write*", kSignUp);
     else if (ComeOutStem.has(stem) && v > 1 && SkyLights.has(lowerStem(c.stem(v - 1))) &&
              !kit::hasSuffixCodes(c.codes(v - 1)))
       takeVerbSense(c, v, u"go* out", kComeOut);

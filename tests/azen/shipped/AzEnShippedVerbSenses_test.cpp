@@ -154,5 +154,19 @@ TEST_F(ShippedVerbSenses, EverydayPhrasesOfANounAndAVerb) {
   });
 }
 
+// Stopping at a place that goes on is standing; being written after a dative is signing
+// up; the passive of writing alone stays.
+TEST_F(ShippedVerbSenses, StandingAndSigningUp) {
+  expectTranslations({
+      {"Adam qapıda dayanır.", "The man stands at the door."},
+      {"O, qapıda dayandı.", "He stopped at the door."},
+      {"Avtobus burada dayanır?", "Does the bus stop here?"},
+      {"Kursa yazıldım.", "I signed up to the course."},
+      {"Oğlum futbol dərnəyinə yazıldı.", "My son signed up to the football club."},
+      {"Sən kursa yazılacaqsan?", "Will you sign up to the course?"},
+      {"Məktub yazıldı.", "The letter was written."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
