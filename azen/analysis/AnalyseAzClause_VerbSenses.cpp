@@ -12,7 +12,9 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
 
 namespace azen::passes {
 
@@ -281,6 +283,38 @@ void earlyBefore(ClauseView& c, int v, const std::string& stem) {
 }
 
 
+// A listed noun in -aq/-ək that ends its clause after an adverb is the order of "we"
+// of the verb before that ending ("Bu gün tez yataq." Let's go to bed early today:
+// "yataq" is also "bed").
+void orderOfWeForANoun(ClauseView& c) {
+  static constexpr vrn::AzForm kBackEnding("aq");
+  static constexpr vrn::AzForm kFrontEnding("ək");
+  const int i = c.n();
+  if (i < 2 || c.codes(i) != k::kNounClass ||
+      (!kit::inList(k::kAdverbClasses, c.codes(i - 1)) && !EarlyOrLate.has(lowerStem(c.word(i - 1)))))
+    return;
+  const std::string word = lowerStem(c.word(i));
+  const std::size_t ending = kBackEnding.view().size();
+  if (word.size() <= ending + 1 || (!word.ends_with(kBackEnding.view()) && !word.ends_with(kFrontEnding.view())))
+    return;
+  TSoz verb;
+  AnalyseWord(word.substr(0, word.size() - ending), verb);
+  if (verb.codes != k::kVerbClass || verb.english.empty()) return;
+  const ClauseArrayRefs& a = c.arrays();
+  c.setStem(i, NarrowView(verb.stem));
+  c.setCodes(i, std::string(k::kVerbClass) + std::string(k::kFirstPersonOrderCode));
+  c.setStemCodes(i, k::kVerbClass);
+  c.setSuffixCodes(i, k::kFirstPersonOrderCode);
+  c.setEn(i, verb.english);
+  c.setMark(i, verb.mark);
+  c.setFlags(i, verb.flags);
+  c.setFlags2(i, verb.flags2);
+  a.presForms.set(i, verb.present);
+  a.pastForms.set(i, verb.past);
+  a.partForms.set(i, verb.participle);
+  a.ingForms.set(i, verb.ingForm);
+}
+
 // "bağlı" and "açıq" after a device, its subject, are "off" and "on".
 void deviceStates(ClauseView& c) {
   for (int i = 2; i <= c.n(); ++i) {
@@ -297,6 +331,7 @@ void deviceStates(ClauseView& c) {
 }  // namespace
 
 void verbSenses(ClauseView& c) {
+  orderOfWeForANoun(c);
   deviceStates(c);
   for (int v = 1; v <= c.n(); ++v) {
     if (!isSenseVerb(c, v)) continue;

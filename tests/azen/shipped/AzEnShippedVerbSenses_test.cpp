@@ -31,6 +31,10 @@ TEST_F(ShippedVerbSenses, EarlyBeforeAVerbOfATime) {
       {"O, çox tez danışır.", "He speaks very quickly."},
       {"Mən tez qaçdım.", "I ran quickly."},
       {"Mən dünən gec yatdım.", "I went to bed late yesterday."},
+      {"Bu gün tez yataq.", "Let's go to bed early today."},
+      {"Gəlin tez yataq.", "Let's go to bed early."},
+      {"Sabah tez duraq.", "Let's get up early tomorrow."},
+      {"Yataq rahatdır.", "The bed is comfortable."},
   });
 }
 
