@@ -53,6 +53,11 @@ inline constexpr vrn::AzForm kStandStemText(" dayan ");
 // Being written to a course, a club or a doctor is signing up ("Kursa yazıldım." I
 // signed up to the course).
 inline constexpr vrn::AzForm kWriteStemText(" yaz ");
+// The air clears ("Yağışdan sonra hava təmizləndi." The air cleared after the rain),
+// and one is let into a place ("dərsə buraxılmadı" was not let into the lesson).
+inline constexpr vrn::AzForm kCleanStemText(" təmizlə ");
+inline constexpr vrn::AzForm kAirText(" hava ");
+inline constexpr vrn::AzForm kReleaseStemText(" burax ");
 // The sun comes out ("Günəş çıxdı." The sun came out).
 inline constexpr vrn::AzForm kComeOutStemText(" çıx ");
 inline constexpr vrn::AzForm kSkyLightsText(" günəş ");
@@ -87,6 +92,9 @@ inline constexpr WordList StudyStem{kStudyStemText.view(), Match::Whole};
 inline constexpr WordList WorkStem{kWorkStemText.view(), Match::Whole};
 inline constexpr WordList StandStem{kStandStemText.view(), Match::Whole};
 inline constexpr WordList WriteStem{kWriteStemText.view(), Match::Whole};
+inline constexpr WordList CleanStem{kCleanStemText.view(), Match::Whole};
+inline constexpr WordList Air{kAirText.view(), Match::Whole};
+inline constexpr WordList ReleaseStem{kReleaseStemText.view(), Match::Whole};
 inline constexpr WordList ComeOutStem{kComeOutStemText.view(), Match::Whole};
 inline constexpr WordList SkyLights{kSkyLightsText.view(), Match::Whole};
 inline constexpr WordList GoalWords{kGoalWordsText.view(), Match::Whole};
@@ -107,6 +115,8 @@ constexpr VerbSense kStudy{u"study*", {}, {}, {}};
 constexpr VerbSense kWork{u"work*", {}, {}, {}};
 constexpr VerbSense kStand{u"stand*", "stood", "stood", {}};
 constexpr VerbSense kSignUp{u"sign* up", {}, {}, {}};
+constexpr VerbSense kClear{u"clear*", {}, {}, {}};
+constexpr VerbSense kLetInto{u"let* into", "let", "let", "letting"};
 constexpr VerbSense kComeOut{u"come* out", "came", "come", {}};
 
 std::string lowerStem(const std::string& s) { return AzEnLowerCase(s); }
@@ -253,6 +263,34 @@ bool signsUp(ClauseView& c, int v) {
   return true;
 }
 
+// The passive right after a bare noun of the air ("hava təmizləndi"): the verb of the
+// air itself; the passive goes and the noun is the air.
+bool airClears(ClauseView& c, int v) {
+  const std::string cs = c.codes(v);
+  if (v < 2 || cs.size() < 9 || cs.substr(3, 3) != k::kPassive || c.codes(v - 1) != k::kNounClass ||
+      !Air.has(lowerStem(c.stem(v - 1))))
+    return false;
+  c.setCodes(v, std::string(k::kVerbClass) + cs.substr(6));
+  if (c.suffixCodes(v).starts_with(k::kPassive)) c.setSuffixCodes(v, c.suffixCodes(v).substr(3));
+  c.setEn(v - 1, u"air");
+  // The air is the subject: the verb takes no object.
+  std::string flags = c.flags(v);
+  if (flags.size() >= 4) flags[3] = '0';
+  c.setFlags(v, flags);
+  return true;
+}
+
+// The passive of releasing right after a noun in the dative; a bare place takes "the"
+// ("into the lesson").
+bool letInto(ClauseView& c, int v) {
+  const std::string& cs = c.codes(v);
+  if (v < 2 || cs.size() < 9 || cs.substr(3, 3) != k::kPassive || classOf(c.codes(v - 1)) != k::kNounClass ||
+      !endsInCase(c, v - 1, k::kCase003))
+    return false;
+  if (c.codes(v - 1).size() == 6 && !c.en(v - 1).starts_with(u"the ")) c.setEn(v - 1, u"the " + c.en(v - 1));
+  return true;
+}
+
 // "çalış" is working where a place of work is said ("bankda çalışır" works at a
 // bank) or "çox" comes before it ("çox çalışdım" I worked hard); else trying.
 bool worksSomewhere(const ClauseView& c, int v) {
@@ -353,6 +391,10 @@ void verbSenses(ClauseView& c) {
       takeVerbSense(c, v, u"stop*", kStand);
     else if (WriteStem.has(stem) && c.en(v) == u"write*" && signsUp(c, v))
       takeVerbSense(c, v, u"write*", kSignUp);
+    else if (CleanStem.has(stem) && c.en(v) == u"clean*" && airClears(c, v))
+      takeVerbSense(c, v, u"clean*", kClear);
+    else if (ReleaseStem.has(stem) && letInto(c, v))
+      takeVerbSense(c, v, u"release*", kLetInto);
     else if (ComeOutStem.has(stem) && v > 1 && SkyLights.has(lowerStem(c.stem(v - 1))) &&
              !kit::hasSuffixCodes(c.codes(v - 1)))
       takeVerbSense(c, v, u"go* out", kComeOut);

@@ -172,5 +172,18 @@ TEST_F(ShippedVerbSenses, StandingAndSigningUp) {
   });
 }
 
+// The passive of cleaning said of the air is the air clearing; the passive of releasing
+// after a dative is being let into the place; the other passives stay.
+TEST_F(ShippedVerbSenses, TheAirClearsAndOneIsLetIn) {
+  expectTranslations({
+      {"Yağışdan sonra hava təmizləndi.", "The air cleared after the rain."},
+      {"Otaq təmizləndi.", "The room was cleaned."},
+      {"O, gec gəldiyindən dərsə buraxılmadı.", "Because he came late, he was not let into the lesson."},
+      {"Mən konsertə buraxılmadım.", "I was not let into the concert."},
+      {"Sən dərsə buraxıldın?", "Were you let into the lesson?"},
+      {"Quş buraxıldı.", "The bird was released."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
