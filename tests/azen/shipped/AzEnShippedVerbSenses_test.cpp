@@ -112,6 +112,9 @@ TEST_F(ShippedVerbSenses, PhrasesOfTwoAndThreeWords) {
       {"Biz heç vaxt yalan danışmırıq.", "We never tell lies."},
       {"Yalan danışma!", "Do not tell lies!"},
       {"Sən yalan danışdın?", "Did you tell lies?"},
+      {"O, mənə yalan dedi.", "He told me lies."},
+      {"Yalan demə!", "Do not tell lies!"},
+      {"Bu yalandır.", "This is false."},
   });
 }
 
