@@ -135,9 +135,12 @@ void takeVerbSense(ClauseView& c, int v, std::u16string_view from, const VerbSen
 bool isSenseVerb(const ClauseView& c, int i) { return classOf(c.codes(i)) == k::kVerbClass; }
 
 // The first word of the verb's own part of the clause: after the verb or comma before it.
+// A verbal noun ("gəzməyə" for a walk) belongs to the part it stands in.
 int senseClauseStart(const ClauseView& c, int v) {
   int s = v;
-  while (s > 1 && !isSenseVerb(c, s - 1) && c.punct(s - 1).empty()) --s;
+  while (s > 1 && (!isSenseVerb(c, s - 1) || kit::hasSuffixCode(c.codes(s - 1), k::kCode036)) &&
+         c.punct(s - 1).empty())
+    --s;
   return s;
 }
 
@@ -186,6 +189,21 @@ bool goesNowhere(const ClauseView& c, int v) {
       return false;
   }
   return doneOrToBeDone(c, v) && (nounSubject(c, v) || afterAnotherDeed(c, v));
+}
+
+// Going out from nowhere said, to nowhere said, is leaving ("Yol uzun olduğu üçün tez
+// çıxdıq." Because the road was long, we left early); "evdən çıxdı" stays going out.
+bool goesOutOfNowhere(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string w = lowerStem(c.word(i));
+    if (endsInCase(c, i, k::kCase003) || endsInCase(c, i, k::kCase005) || GoalWords.has(w) || FamilyHome.has(w))
+      return false;
+    // Things come out ("Qiymətlər çıxdı." the grades came out); only people leave.
+    if (classOf(c.codes(i)) == k::kNounClass && !kit::namesAPerson(c, i) &&
+        !kit::suffixCodesHoldAny(c.codes(i), " 074 079 080 050 "))
+      return false;
+  }
+  return doneOrToBeDone(c, v);
 }
 
 // Throwing with no receiver or goal throws away; a pronoun object keeps "throw" (the
@@ -398,6 +416,8 @@ void verbSenses(ClauseView& c) {
     else if (ComeOutStem.has(stem) && v > 1 && SkyLights.has(lowerStem(c.stem(v - 1))) &&
              !kit::hasSuffixCodes(c.codes(v - 1)))
       takeVerbSense(c, v, u"go* out", kComeOut);
+    else if (ComeOutStem.has(stem) && goesOutOfNowhere(c, v))
+      takeVerbSense(c, v, u"go* out", kLeave);
   }
 }
 

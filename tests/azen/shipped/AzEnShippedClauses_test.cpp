@@ -85,7 +85,7 @@ TEST_F(ShippedClauses, ClauseOfTimeWithItsOwnSubjectOpensWithItsConjunction) {
       {"Dərs başlamadan əvvəl müəllim gəldi.", "Before the lesson started, the teacher came."},
       {"Böyük qardaşım gələndən sonra biz yedik.", "After my older brother came, we ate."},
       // "go out" is no going away.
-      {"O çıxandan sonra biz oynadıq.", "After he went out, we played."},
+      {"O çıxandan sonra biz oynadıq.", "After he left, we played."},
       // -madan before "əvvəl" or "qabaq" is "before", its negation the form's own.
       {"O gəlmədən əvvəl biz getdik.", "Before he came, we went."},
       {"Qardaşım gəlmədən əvvəl biz yedik.", "Before my brother came, we ate."},
