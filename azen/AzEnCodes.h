@@ -811,4 +811,12 @@ struct PossessiveDeterminer {
 inline constexpr PossessiveDeterminer kPossessiveDeterminers[] = {
     {"086", u"my"}, {"087", u"your"}, {"044", u"our"}, {"098", u"your"}};
 
+// The verb senses chosen by the clause (AnalyseAzClause_VerbSenses.cpp): the tenses
+// of a finite verb that says a deed done or to be done (past, future, perfect, must),
+// the suffixes that make a verb a participle, verbal noun, passive or order, and the
+// person endings of the speaker and the hearer.
+inline constexpr std::string_view kDoneOrToBeDoneCodes = " 016 018 061 025 ";
+inline constexpr std::string_view kNonFiniteOrPassiveCodes = " 014 022 036 047 048 049 070 071 008 030 031 009 ";
+inline constexpr std::string_view kSpeakerOrHearerCodes = " 041 042 043 045 ";
+
 }  // namespace azen::codes

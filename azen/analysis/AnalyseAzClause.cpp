@@ -97,6 +97,8 @@ constexpr Step kLaterPhases[] = {
     {"clauses of time", passes::clausesOfTime},
     {"participle clauses with a person", passes::personalParticipleClauses},
     // Before the patterns read the participle as a verb of the clause.
+    // Before the relative clauses take the participle's English.
+    {"verb senses by their neighbours", passes::verbSenses},
     {"relative clauses", passes::participleRelativeClauses},
     // Before the number passes take the number away from the measure noun.
     {"orders and measure phrases", passes::ordersAndMeasures},

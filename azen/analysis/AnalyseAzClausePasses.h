@@ -360,6 +360,12 @@ void negativeWordsIntoVerbGroups(ClauseView& c);
 void farDemonstrativeBeforeVerb(ClauseView& c);
 // Verb phrases of two words made one verb (AnalyseAzClause_Verbs.cpp).
 void verbPhrases(ClauseView& c);
+// Whether the verb at i before the aorist "bilər" at i + 1 says a guess ("may"): "ol" and
+// the verbs of what happens by itself ("yağ", "gecik").
+bool mayGuess(const ClauseView& c, int i);
+// The sense of "dur", "get", "at", "kəsil", "oxu" and "çalış" chosen by the words
+// around the verb (getting up, leaving, throwing away, failing, studying, working).
+void verbSenses(ClauseView& c);
 // The clause's closing verb agrees with a plural subject (AnalyseAzClause_Verbs.cpp).
 void pluralSubjectAgreement(ClauseView& c);
 void code053087Cleanup(ClauseView& c);

@@ -454,15 +454,16 @@ void abilityVerb(ClauseView& c) {
     if (!kit::inList(k::kAbilityConverbs, c.codes(i)) ||
         !lists::AbilityStem.has(AzEnLowerCase(kit::headOf(c.word(i + 1), 3))))
       return false;
+    const bool may = mayGuess(c, i);
     c.setCodes(i, c.codes(i + 1));
     c.setWord(i, c.word(i) + " " + c.word(i + 1));
     std::u16string e = c.en(i);
     std::erase(e, u'*');
-    c.setEn(i, u"can* " + e);
-    a.presForms.set(i, "can");
-    a.pastForms.set(i, "could");
-    a.partForms.set(i, "could");
-    a.ingForms.set(i, "can");
+    c.setEn(i, (may ? u"may* " : u"can* ") + e);
+    a.presForms.set(i, may ? "may" : "can");
+    a.pastForms.set(i, may ? "might" : "could");
+    a.partForms.set(i, may ? "might" : "could");
+    a.ingForms.set(i, may ? "may" : "can");
     c.clear(i + 1);
     return true;
   });

@@ -315,15 +315,6 @@ void cannot(ClauseView& c) {
   if (cleared) c.compact();
 }
 
-bool isMayBe(const ClauseView& c, int i) {
-  static constexpr vrn::AzForm kBe("ol");
-  static constexpr vrn::AzForm kAorist("bilər");
-  static constexpr vrn::AzForm kPast("bilərdi");
-  static constexpr vrn::AzForm kAsked("bilərmi");
-  const std::string modal = AzEnLowerCase(c.word(i + 1));
-  return AzEnLowerCase(c.stem(i)) == kBe.view() && modal.starts_with(kAorist.view()) &&
-         !modal.starts_with(kPast.view()) && !modal.starts_with(kAsked.view());
-}
 
 // The negated converb before the aorist of "bil" says what may not happen ("O gəlməyə
 // bilər." He may not come, "Mən evdə olmaya bilərəm." I may not be at home). Its front
@@ -364,7 +355,7 @@ void can(ClauseView& c) {
     if (!lists::CanPrefix.has(std::string(kit::headOf(AzEnLowerCase(c.word(i + 1)), 3)))) return false;
     // "ol" with the modal in the present aorist is a guess about what is, "may be"
     // ("Bu doğru ola bilər." This may be true); its past, its question and its negations stay "can".
-    const bool may = isMayBe(c, i);
+    const bool may = mayGuess(c, i);
     joinModal(c, i, may ? u"may* " : u"can* ");
     const ClauseArrayRefs& a = c.arrays();
     a.presForms.set(i, may ? "may" : "can");
@@ -401,6 +392,19 @@ void comparisonAndModals(ClauseView& c) {
   markLWithWordsBefore(c);
   mayNot(c);
   can(c);
+}
+
+// "ol" and the verbs of what happens by itself (rain falling, a delay) take "may" in
+// the aorist: a guess, not an ability ("Sabah yağış yağa bilər." It may rain tomorrow).
+bool mayGuess(const ClauseView& c, int i) {
+  static constexpr vrn::AzForm kHappenings(" ol yağ gecik ");
+  static constexpr vrn::AzForm kAorist("bilər");
+  static constexpr vrn::AzForm kPast("bilərdi");
+  static constexpr vrn::AzForm kAsked("bilərmi");
+  static constexpr lists::WordList happenings{kHappenings.view(), lists::Match::Whole};
+  const std::string modal = AzEnLowerCase(c.word(i + 1));
+  return happenings.has(AzEnLowerCase(c.stem(i))) && modal.starts_with(kAorist.view()) &&
+         !modal.starts_with(kPast.view()) && !modal.starts_with(kAsked.view());
 }
 
 }  // namespace azen::passes

@@ -554,7 +554,10 @@ bool predicateLeavesPossessedSubject(const ClauseView& c, int i) {
 void possessedSubjects(ClauseView& c) {
   const int n = c.n();
   int i = 1;
-  while (i < n && kit::inList(codes::kAdverbClasses, c.codes(i)) && c.punct(i).empty()) ++i;
+  // After a joining conjunction too ("amma telefonu bağlı idi" but his phone was off).
+  while (i < n && (kit::inList(codes::kAdverbClasses, c.codes(i)) || c.codes(i) == codes::kConjunctionClass) &&
+         c.punct(i).empty())
+    ++i;
   if (i >= n || !isBareAccusative(c.codes(i)) || isUnknownWord(c, i) || !c.punct(i).empty()) return;
   for (int j = 1; j < n; ++j) {
     if (j == i) continue;

@@ -464,6 +464,65 @@ int keptObjectVerb(ClauseView& c, vrn::TCommonTable& table, int i) {
   return 0;
 }
 
+// The phrase of the record just located, word i before verb v; true when word i went
+// into the verb.
+bool takeVerbPhrase(ClauseView& c, vrn::TCommonTable& table, int i, int v) {
+  // A verb the modal merge already joined to "bil" keeps its "can" before the
+  // phrase's English ("kömək edə bilər" can help).
+  const std::u16string english = c.en(v);
+  const std::size_t modal = english.starts_with(kCanNotModal) ? kCanNotModal.size()
+                            : english.starts_with(kCanModal)  ? kCanModal.size()
+                                                              : 0;
+  const ClauseArrayRefs& a = c.arrays();
+  const std::string modalForms[] = {a.presForms[v], a.pastForms[v], a.partForms[v], a.ingForms[v]};
+  putPolysemyEnglish(c, v, table);
+  // A negated order keeps its "do not" before the phrase's English ("kömək etmə" do
+  // not help).
+  if (english.starts_with(kDoNotOrder)) c.setEn(v, std::u16string(kDoNotOrder) + c.en(v));
+  if (modal != 0) {
+    c.setEn(v, english.substr(0, modal) + vrn::ReplaceAll(c.en(v), u"*", u""));
+    a.presForms.set(v, modalForms[0]);
+    a.pastForms.set(v, modalForms[1]);
+    a.partForms.set(v, modalForms[2]);
+    a.ingForms.set(v, modalForms[3]);
+  }
+  c.clearMark(i);
+  if (table.FieldValue(2) == kObjectKept) {
+    // The object takes its reading under the phrase's key where it has one ("qiymət
+    // aldı" got a grade, beside "qiymət" price).
+    kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v)),
+                     kit::MarkAfterReading::Clear, true);
+    // The object the phrase keeps in the dative is the English direct object ("filmə
+    // baxdı" watched the film, "maşına mindi" got into the car).
+    const std::string codes = c.codes(i);
+    if (classOf(codes) == k::kNounClass && codes.size() > 3 && codes.ends_with(k::kCase003) &&
+        lists::DativeObjectPhraseVerbs.has(AzEnLowerCase(c.stem(v))))
+      c.setCodes(i, codes.substr(0, codes.size() - k::kCase003.size()) + std::string(k::kCode074));
+    return false;
+  }
+  // A compound the noun rules joined ("riyaziyyat dərsi" maths lesson) gives the
+  // phrase its last word; the words before it stay the verb's object ("riyaziyyat
+  // dərsi deyir" teaches maths).
+  const std::string joined = c.word(i);
+  const std::size_t blank = joined.rfind(' ');
+  const std::u16string en = c.en(i);
+  const std::size_t enBlank = en.rfind(u' ');
+  if (blank != std::string::npos && enBlank != std::u16string::npos && enBlank > 0 &&
+      classOf(c.codes(i)) == k::kNounClass) {
+    c.setWord(i, joined.substr(0, blank));
+    c.setEn(i, en.substr(0, enBlank));
+    c.setCodes(i, std::string(k::kNounClass) + std::string(k::kCode074));
+    setFlagDigit(c, i, k::kArticleFlagDigit, k::kKindArticleDigit);
+    c.setWord(v, joined.substr(blank + 1) + " " + c.word(v));
+    c.setStem(v, table.FieldValue(1));
+    return false;
+  }
+  c.setWord(v, c.word(i) + " " + c.word(v));
+  c.setStem(v, table.FieldValue(1));
+  c.clear(i);
+  return true;
+}
+
 void verbPhrases(ClauseView& c) {
   vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
   const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
@@ -474,59 +533,14 @@ void verbPhrases(ClauseView& c) {
       v = keptObjectVerb(c, table, i);
       if (v == 0) return false;
     }
-    // A verb the modal merge already joined to "bil" keeps its "can" before the
-    // phrase's English ("kömək edə bilər" can help).
-    const std::u16string english = c.en(v);
-    const std::size_t modal = english.starts_with(kCanNotModal) ? kCanNotModal.size()
-                              : english.starts_with(kCanModal)  ? kCanModal.size()
-                                                                : 0;
-    const ClauseArrayRefs& a = c.arrays();
-    const std::string modalForms[] = {a.presForms[v], a.pastForms[v], a.partForms[v], a.ingForms[v]};
-    putPolysemyEnglish(c, v, table);
-    // A negated order keeps its "do not" before the phrase's English ("kömək etmə" do
-    // not help).
-    if (english.starts_with(kDoNotOrder)) c.setEn(v, std::u16string(kDoNotOrder) + c.en(v));
-    if (modal != 0) {
-      c.setEn(v, english.substr(0, modal) + vrn::ReplaceAll(c.en(v), u"*", u""));
-      a.presForms.set(v, modalForms[0]);
-      a.pastForms.set(v, modalForms[1]);
-      a.partForms.set(v, modalForms[2]);
-      a.ingForms.set(v, modalForms[3]);
-    }
-    c.clearMark(i);
-    if (table.FieldValue(2) == kObjectKept) {
-      // The object takes its reading under the phrase's key where it has one ("qiymət
-      // aldı" got a grade, beside "qiymət" price).
-      kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v)),
-                       kit::MarkAfterReading::Clear, true);
-      // The object the phrase keeps in the dative is the English direct object ("filmə
-      // baxdı" watched the film, "maşına mindi" got into the car).
-      const std::string codes = c.codes(i);
-      if (classOf(codes) == k::kNounClass && codes.size() > 3 && codes.ends_with(k::kCase003) &&
-          lists::DativeObjectPhraseVerbs.has(AzEnLowerCase(c.stem(v))))
-        c.setCodes(i, codes.substr(0, codes.size() - k::kCase003.size()) + std::string(k::kCode074));
-      return false;
-    }
-    // A compound the noun rules joined ("riyaziyyat dərsi" maths lesson) gives the
-    // phrase its last word; the words before it stay the verb's object ("riyaziyyat
-    // dərsi deyir" teaches maths).
-    const std::string joined = c.word(i);
-    const std::size_t blank = joined.rfind(' ');
-    const std::u16string en = c.en(i);
-    const std::size_t enBlank = en.rfind(u' ');
-    if (blank != std::string::npos && enBlank != std::u16string::npos && enBlank > 0 &&
-        classOf(c.codes(i)) == k::kNounClass) {
-      c.setWord(i, joined.substr(0, blank));
-      c.setEn(i, en.substr(0, enBlank));
-      c.setCodes(i, std::string(k::kNounClass) + std::string(k::kCode074));
-      setFlagDigit(c, i, k::kArticleFlagDigit, k::kKindArticleDigit);
-      c.setWord(v, joined.substr(blank + 1) + " " + c.word(v));
-      c.setStem(v, table.FieldValue(1));
-      return false;
-    }
-    c.setWord(v, c.word(i) + " " + c.word(v));
-    c.setStem(v, table.FieldValue(1));
-    c.clear(i);
+    if (!takeVerbPhrase(c, table, i, v)) return false;
+    // A noun before a phrase of two words may make a phrase of three with it ("duş
+    // qəbul et" take a shower, beside "qəbul et" accept): the phrase joined is the
+    // verb's stem now.
+    const int before = i - 1;
+    if (before >= 1 && c.markIs(before, k::kPolysemyMark) &&
+        table.Locate(AzEnLowerCase(c.stem(before)) + " " + AzEnLowerCase(c.stem(v))))
+      takeVerbPhrase(c, table, before, v);
     return true;
   });
   if (changed) c.compact();
@@ -894,7 +908,10 @@ void degreeBeforeVerb(ClauseView& c) {
     const std::string w = AzEnLowerCase(c.word(i));
     std::u16string english;
     if (lists::ManyQuantityWord.has(w)) {
-      english = lists::FondnessVerbs.has(AzEnLowerCase(c.stem(v))) ? u"very much" : u"a lot";
+      // Working much is working hard ("çox çalışdım" I worked hard).
+      english = lists::FondnessVerbs.has(AzEnLowerCase(c.stem(v))) ? u"very much"
+                : c.en(v) == u"work*"                                ? u"hard"
+                                                                     : u"a lot";
     } else if (lists::LittleWords.has(w)) {
       english = u"a little";
       // A bare noun before it is what there is a little of ("ingiliscə bir az danışır"

@@ -61,7 +61,10 @@ void keepTheNounBed(RepairText& text) {
                                                     u" our", u" their", u" its", u" this",  u" that", u" to",
                                                     u" in",  u" on",    u" into", u" under", u" from", u" of"};
   for (const std::u16string_view before : kBefore) {
-    const std::u16string word(before);
+    std::u16string word(before);
+    replaceAll(text, word + u" bed ", word + u" " + std::u16string(kKeptBed) + u" ");
+    // The same word opening the sentence ("The bed is comfortable").
+    word[1] = static_cast<char16_t>(word[1] - u'a' + u'A');
     replaceAll(text, word + u" bed ", word + u" " + std::u16string(kKeptBed) + u" ");
   }
   // A verb phrase's English carries the mark of the verb's end before its rest ("go*"

@@ -99,6 +99,8 @@ void ClauseSynthesis::scanPredicate() {
     if (!startsWith(predicateCodes, c::kVerbClass)) predicateBase = predicateText;
     else if (!startsWith(stemCodes[w], c::kVerbClass)) predicateBase = WidenView(stemCodes[w]);
     else predicateBase = predicateText;
+    predicateIrregularPast = pastForms[w];
+    predicateIrregularThird = presForms[w];
     if (isNounComplementPredicate(NarrowView(words[w])) && w > 1 && codes[w - 1] == c::kNounClass) {
       complementText += u" " + en[w - 1];
       removeWord(w - 1);

@@ -11,6 +11,8 @@
 #include "azen/synthesis/SynthesiseEnClause_Steps.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
+#include "tables/BazaUnit.h"
+#include "tables/UnAzEnData.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -141,6 +143,22 @@ VerbForms englishVerbForms(const std::u16string& english, const std::string& pas
   f.past = past.empty() ? EnPast(f.base) : AzEnInternalToWide(past);
   f.third = third.empty() ? EnThirdPerson(f.base) : AzEnInternalToWide(third);
   return f;
+}
+
+// A verb phrase written in two or three words ("yalan danışdın" told lies, "duş qəbul
+// etdin" took a shower): the phrase's English by the stems of its first and last words,
+// else none.
+VerbForms phraseVerbForms(const std::u16string& azForm) {
+  const std::size_t firstBlank = azForm.find(u' ');
+  const std::size_t lastBlank = azForm.rfind(u' ');
+  if (firstBlank == std::u16string::npos) return {};
+  TSoz first, last;
+  AnalyseEdgeWord(NarrowView(azForm.substr(0, firstBlank)), 'l', first);
+  AnalyseEdgeWord(NarrowView(azForm.substr(lastBlank + 1)), 'l', last);
+  const std::u16string middle = azForm.substr(firstBlank, lastBlank + 1 - firstBlank);
+  vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
+  if (!table.Locate(AzEnLowerCase(NarrowView(first.stem + middle + last.stem)))) return {};
+  return englishVerbForms(WidenView(table.FieldValue(6)), table.FieldValue(8), table.FieldValue(7));
 }
 
 VerbForms verbForms(const std::u16string& azForm) {
@@ -460,7 +478,11 @@ void ClauseSynthesis::questionOrder() {
     v = finiteAt(f);
     // The same for a verb whose phrase chose another English ("filmə baxdın" watched).
     if (v == t.size() && !predicateBase.empty()) {
-      f = englishVerbForms(predicateBase);
+      f = englishVerbForms(predicateBase, predicateIrregularPast, predicateIrregularThird);
+      v = finiteAt(f);
+    }
+    if (v == t.size()) {
+      f = phraseVerbForms(predicateForm);
       v = finiteAt(f);
     }
     if (v == t.size()) return;

@@ -80,6 +80,9 @@ public:
   std::u16string frontAdverbials, endAdverbials;
   std::string predicateCodes, predicateFlags, predicateClass;
   std::u16string predicateForm, predicateBase;  // kept from segment to segment
+  // The dictionary's past and third person of the predicate's verb, where irregular
+  // ("left" of a "get" that is leaving).
+  std::string predicateIrregularPast, predicateIrregularThird;
   // The infinitive the predicate took into its English ("getmək istəyirəm"), if any.
   std::u16string predicateInfinitiveForm;
   int predicateSlot = 0;

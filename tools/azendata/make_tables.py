@@ -590,18 +590,22 @@ def dictionary(entries, irregular, plurals):
     for e in entries:
         row_tail = reading(e, irregular, plurals)
         words = e.az.split(" ")
-        if CLASSES[e.cls] == VERB and len(words) == 2:
-            first, verb = words
+        # A phrase of three words is a noun before a phrase of two ("duş qəbul et"
+        # take a shower, beside "qəbul et" accept): its key is the first word and the
+        # two-word phrase, under each stem of the verb.
+        if CLASSES[e.cls] == VERB and len(words) in (2, 3):
+            first, verb = words[0], words[-1]
+            middle = "".join(w + " " for w in words[1:-1])
             first = next((m[5:] for m in e.marks if m.startswith("stem=")), first)
             for vstem in [verb] + alternate_stems(Entry(e.cls, verb, "", [], 0)):
-                key = f"{first} {vstem}"
+                key = f"{first} {middle}{vstem}"
                 if key not in polysemy:
                     kept = OBJECT_KEPT if "object" in e.marks else ""
                     polysemy[key] = [key, e.az, kept, ""] + row_tail[:2] + row_tail[3:]
             wants_r.setdefault(first, e)
             continue
-        if CLASSES[e.cls] == VERB and len(words) > 2:
-            raise Fault(f"words.txt line {e.line_no}: a verb phrase has two words: {e.az!r}")
+        if CLASSES[e.cls] == VERB and len(words) > 3:
+            raise Fault(f"words.txt line {e.line_no}: a verb phrase has two or three words: {e.az!r}")
         for n, key in enumerate([e.az] + alternate_stems(e)):
             row = [key, gloss(e), row_mark(e)] + row_tail
             # The context keys of a reading: under the dictionary form only.

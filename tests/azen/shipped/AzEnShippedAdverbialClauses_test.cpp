@@ -17,7 +17,7 @@ class ShippedAdverbialClauses : public ShippedAzEnTest {};
 
 TEST_F(ShippedAdverbialClauses, SinceClauseIsPastAndTheMainPresentItsPerfect) {
   expectTranslations({
-      {"Mən Bakıya köçdüyümdən bəri çox işləyirəm.", "Since I moved to Baku, I have worked a lot."},
+      {"Mən Bakıya köçdüyümdən bəri çox işləyirəm.", "Since I moved to Baku, I have worked hard."},
       {"Biz gəldiyimizdən bəri yağış yağır.", "Since we came, it has rained."},
       {"Sən gəldiyindən bəri biz gülürük.", "Since you came, we have laughed."},
       {"O getdikdən bəri tək yaşayıram.", "Since he left, I have lived alone."},

@@ -59,7 +59,7 @@ TEST_F(ShippedAttributes, AMisParticipleBeforeANounIsTheEnglishPastParticiple) {
   expectTranslations({
       {"Bişmiş yumurta yedim.", "I ate a cooked egg."},
       {"Onlar bişmiş ət yemədilər.", "They did not eat cooked meat."},
-      {"Mən sınmış stəkanı atdım.", "I threw the broken glass."},
+      {"Mən sınmış stəkanı atdım.", "I threw away the broken glass."},
       {"Uşaq sınmış oyuncaqla oynayır.", "The child plays with the broken toy."},
       {"Biz bağlanmış qapını açdıq.", "We opened the closed door."},
       // The passive, in the plural, and negated.

@@ -85,7 +85,7 @@ TEST_F(ShippedClauses, ClauseOfTimeWithItsOwnSubjectOpensWithItsConjunction) {
       {"Dərs başlamadan əvvəl müəllim gəldi.", "Before the lesson started, the teacher came."},
       {"Böyük qardaşım gələndən sonra biz yedik.", "After my older brother came, we ate."},
       // "go out" is no going away.
-      {"O çıxandan sonra biz oynadıq.", "After he went out, we played."},
+      {"O çıxandan sonra biz oynadıq.", "After he left, we played."},
       // -madan before "əvvəl" or "qabaq" is "before", its negation the form's own.
       {"O gəlmədən əvvəl biz getdik.", "Before he came, we went."},
       {"Qardaşım gəlmədən əvvəl biz yedik.", "Before my brother came, we ate."},
@@ -163,8 +163,8 @@ TEST_F(ShippedClauses, DiqdaOpensAWhenClauseAndAWhenClauseSharesTheSubjectItLack
 
 TEST_F(ShippedClauses, IbConverbTakesTheTenseOfTheNextVerb) {
   expectTranslations({
-      {"Kitabı götürüb getdi.", "He took the book and went."},
-      {"O durub getdi.", "He stood and went."},
+      {"Kitabı götürüb getdi.", "He took the book and left."},
+      {"O durub getdi.", "He stood and left."},
       {"O gəlib getmədi.", "He came and did not go."},
       {"Atam qəzeti oxuyub bitirdi.", "My father finished reading the newspaper."},
       {"Mən kitabı oxuyub bitirdim.", "I finished reading the book."},

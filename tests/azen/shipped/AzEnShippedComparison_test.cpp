@@ -69,7 +69,7 @@ TEST_F(ShippedComparison, ADegreeAdverbAfterAPronounsAblativeCompares) {
       {"Onlar bizdən daha çox işləyirdilər.", "They were working more than us."},
       {"Sən məndən daha çox işləyirsən?", "Do you work more than me?"},
       {"Biz ondan daha yaxşı oxuyuruq.", "We read better than him."},
-      {"Biz çox işləyirik.", "We work a lot."},
+      {"Biz çox işləyirik.", "We work hard."},
   });
 }
 

@@ -184,12 +184,12 @@ TEST_F(ShippedEverydayConstructions, BothAnd) {
       {"Mən həm kitab, həm də dəftər aldım.", "I bought a book and a notebook."},
       {"Biz həm çay, həm də qəhvə içdik.", "We drank tea and coffee."},
       {"Həm Leyla, həm də Kamran gəldi.", "Leyla and Kamran came."},
-      {"O həm oxuyur, həm də işləyir.", "He both reads and works."},
-      {"Mən həm oxuyuram, həm də işləyirəm.", "I both read and work."},
-      {"Onlar həm oxuyurlar, həm də işləyirlər.", "They both read and work."},
+      {"O həm oxuyur, həm də işləyir.", "He both studies and works."},
+      {"Mən həm oxuyuram, həm də işləyirəm.", "I both study and work."},
+      {"Onlar həm oxuyurlar, həm də işləyirlər.", "They both study and work."},
       {"O həm gəldi, həm də getdi.", "He both came and went."},
-      {"Sən həm oxuyursan, həm də işləyirsən?", "Do you both read and work?"},
-      {"O həm oxumur, həm də işləmir.", "He does not read and does not work."},
+      {"Sən həm oxuyursan, həm də işləyirsən?", "Do you both study and work?"},
+      {"O həm oxumur, həm də işləmir.", "He does not study and does not work."},
       {"O həm də müəllimdir.", "He is a teacher, too."},
   });
 }

@@ -164,7 +164,7 @@ TEST_F(ShippedEverydayVariants2, NeitherNorOfTwoVerbsNegatesBoth) {
   expectTranslations({
       {"O nə zəng etdi, nə də yazdı.", "He did not call or write."},
       {"Mən nə gəldim, nə də zəng etdim.", "I did not come or call."},
-      {"Biz nə oxuyuruq, nə də işləyirik.", "We do not read or work."},
+      {"Biz nə oxuyuruq, nə də işləyirik.", "We do not study or work."},
       {"Onlar nə yedilər, nə də içdilər.", "They did not eat or drink."},
       {"O nə gülür, nə də danışır.", "He does not laugh or speak."},
       {"Sən nə gələcəksən, nə də zəng edəcəksən?", "Will you not come or call?"},

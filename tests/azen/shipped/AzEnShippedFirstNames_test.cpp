@@ -14,7 +14,7 @@ TEST_F(ShippedFirstNames, AFirstNameJoinsTheSurnameAfterIt) {
   expectTranslations({
       {"Kamran Məmmədov gəldi.", "Kamran Məmmədov came."},
       {"Orxan Əliyev gəldi.", "Orkhan Əliyev came."},
-      {"Ramin Hüseynov getdi.", "Ramin Hüseynov went."},
+      {"Ramin Hüseynov getdi.", "Ramin Hüseynov left."},
       {"Anar Rzayev kitab yazdı.", "Anar Rzayev wrote a book."},
       {"Tural Quliyev həkimdir.", "Tural Quliyev is a doctor."},
       {"Mən Elçin Məmmədovu gördüm.", "I saw Elchin Məmmədov."},

@@ -19,7 +19,7 @@ class ShippedMarksAgainstWords : public ShippedAzEnTest {};
 TEST_F(ShippedMarksAgainstWords, AWordWithALoneClosingMarkIsTranslated) {
   expectTranslations({
       {"Mən gəldim) və getdim.", "I came) and went."},
-      {"Qız yazdı) və getdi.", "The girl wrote) and went."},
+      {"Qız yazdı) və getdi.", "The girl wrote) and left."},
       {"Uşaq yatdı].", "The child slept]."},
       {"Mən kitab oxudum) və yatdım.", "I read a book) and slept."},
       {"Biz çörək aldıq».", "We bought bread»."},

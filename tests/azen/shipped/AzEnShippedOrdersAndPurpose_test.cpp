@@ -87,7 +87,7 @@ TEST_F(ShippedOrdersAndPurpose, TheInfinitiveOfPurposeClosesTheClause) {
 TEST_F(ShippedOrdersAndPurpose, ABareNounBeforeAnInfinitiveIsItsObject) {
   // The doer is the one the verb's ending names, not the noun.
   expectTranslations({
-      {"Pul qazanmaq üçün çox işləyir.", "He works a lot to earn money."},
+      {"Pul qazanmaq üçün çox işləyir.", "He works hard to earn money."},
       {"Kitab almaq üçün gəldilər.", "They came to buy a book."},
       {"Kitab oxumaq istəyir.", "He wants to read a book."},
       {"Futbol oynamağı sevirlər.", "They love playing football."},

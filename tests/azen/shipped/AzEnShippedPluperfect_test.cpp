@@ -17,7 +17,7 @@ TEST_F(ShippedPluperfect, MisdiIsThePastPerfectInEveryPerson) {
       {"Biz oxumuşduq.", "We had read."},
       {"Siz yazmışdınız.", "You had written."},
       {"Uşaqlar yatmışdılar.", "The children had slept."},
-      {"Qonaqlar artıq getmişdilər.", "The guests had already gone."},
+      {"Qonaqlar artıq getmişdilər.", "The guests had already left."},
       {"O heç vaxt Bakıya getməmişdi.", "He had never gone to Baku."},
       {"Məktub yazılmışdı.", "The letter had been written."},
       {"Ev artıq tikilmişdi.", "The house had already been built."},

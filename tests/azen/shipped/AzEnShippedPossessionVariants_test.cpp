@@ -157,7 +157,7 @@ TEST_F(ShippedPossessionVariants, VeryBeforeTheAdjectiveOfAStateVerb) {
       {"Leyla çox sevinəcək.", "Leyla will be very glad."},
       {"Mən çox sevinirəm.", "I am very glad."},
       // Other verbs keep "a lot" and "very much".
-      {"O çox işləyir.", "He works a lot."},
+      {"O çox işləyir.", "He works hard."},
       {"Mən səni çox sevirəm.", "I love you very much."},
   });
 }

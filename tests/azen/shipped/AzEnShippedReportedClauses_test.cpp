@@ -147,7 +147,7 @@ TEST_F(ShippedReportedClauses, RelativeClauseWithItsObjectOrTime) {
       {"Mən mahnı oxuyan qızı gördüm.", "I saw the girl who sings a song."},
       {"Mahnı oxumayan qız gəldi.", "The girl who does not sing a song came."},
       {"Kitab oxuyan qız gəldi.", "The girl who reads a book came."},
-      {"Axşam gələn qonaq getdi.", "The guest who came in the evening went."},
+      {"Axşam gələn qonaq getdi.", "The guest who came in the evening left."},
       {"Gecə işləyən adam yatır.", "The man who works at night sleeps."},
   });
 }

@@ -133,7 +133,7 @@ TEST_F(ShippedVerbs, VerbWithoutSubjectTakesThePronounOfItsPerson) {
       {"Kitabı oxudu.", "He read the book."},
       {"Mən bilirəm ki, gəldi.", "I know that he came."},
       // After "və" the verb shares the subject before it.
-      {"O, kitabı oxudu və getdi.", "He read the book and went."},
+      {"O, kitabı oxudu və getdi.", "He read the book and left."},
       // A subject of its own keeps the pronoun out: a pronoun, a possessed noun.
       {"Biz gəldik.", "We came."},
       {"Qız gəldi.", "The girl came."},
@@ -178,8 +178,8 @@ TEST_F(ShippedVerbs, PostpositionsComeBeforeTheirNounPhrase) {
 // before the time adverbs the clause puts last; an infinitive object is found across it.
 TEST_F(ShippedVerbs, DegreeWordsBeforeAVerb) {
   expectTranslations({
-      {"O çox işləyir.", "He works a lot."},
-      {"Dünən o çox işlədi.", "He worked a lot yesterday."},
+      {"O çox işləyir.", "He works hard."},
+      {"Dünən o çox işlədi.", "He worked hard yesterday."},
       {"Biz dünən çox güldük.", "We laughed a lot yesterday."},
       {"Dünən çox yağış yağdı.", "It rained a lot yesterday."},
       {"Mən səni çox sevirəm.", "I love you very much."},
@@ -285,15 +285,15 @@ TEST_F(ShippedVerbs, ABareNounBeforeAVerbThatTakesAnObjectIsItsObject) {
 // "that": "The book bought and went." and "That letter writes." were the faults.
 TEST_F(ShippedVerbs, ABareObjectBeforeJoinedVerbsOrAfterALoneO) {
   expectTranslations({
-      {"Çörək aldı və getdi.", "He bought bread and went."},
+      {"Çörək aldı və getdi.", "He bought bread and left."},
       {"Məktub yazdı və evə qayıtdı.", "He wrote a letter and returned home."},
       {"O çay içdi.", "He drank tea."},
       {"O kitab oxuyur.", "He reads a book."},
-      {"O məktub yazdı və getdi.", "He wrote a letter and went."},
+      {"O məktub yazdı və getdi.", "He wrote a letter and left."},
       {"O qadın gəldi.", "That woman came."},
       {"O pişik süd içir.", "That cat drinks milk."},
       {"O kitab maraqlıdır.", "That book is interesting."},
-      {"Uşaq yazdı və getdi.", "The child wrote and went."},
+      {"Uşaq yazdı və getdi.", "The child wrote and left."},
   });
 }
 

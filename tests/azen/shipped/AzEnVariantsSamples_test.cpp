@@ -26,11 +26,7 @@ using testsupport::WaitingSamples;
 std::vector<Sample> readVariantSamples() { return testsupport::readSamples("azen/az-en-variants.tsv"); }
 
 const WaitingSamples& variantsWaiting() {
-  static const WaitingSamples waiting = {
-      {"O həm oxuyur, həm də işləyir.",
-       {"He both reads and works.",
-        "\"oxu\" as \"study\" (the references' verb)"}},
-  };
+  static const WaitingSamples waiting = {};
   return waiting;
 }
 

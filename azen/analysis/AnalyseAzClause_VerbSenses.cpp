@@ -1,0 +1,424 @@
+// The sense of a verb chosen by the words around it, before the relative clauses and
+// the verb phrases take its English: "dur" after "tez"/"gec" is getting up ("Sabah tez
+// duracağam." I will get up early tomorrow); "get" with no goal is leaving ("Qonaqlar
+// getdilər." The guests left); "at" with no goal throws away ("Köhnə stulu atdım." I
+// threw away the old chair); "kəsil" said of a person is failing ("Tələbə kəsildi." The
+// student failed); "oxu" with no object, said of learners or beside working, is
+// studying ("O həm oxuyur, həm də işləyir." He both studies and works); "çalış" at a
+// place or after "çox" is working ("Çox çalışdım." I worked hard), else trying.
+// A device that is "bağlı" is off, one that is "açıq" on ("Telefonum bağlı idi." My
+// phone was off).
+#include "azen/analysis/AnalyseAzClausePasses.h"
+
+#include "azen/analysis/AzClauseLists.h"
+#include "azen/AzEnCodes.h"
+#include "azen/driver/unAzEnCumleniBol.h"
+#include "azen/driver/unAzEnProcs.h"
+#include "azen/driver/unAzEnProseduralar.h"
+
+namespace azen::passes {
+
+namespace {
+
+using kit::classOf;
+using lists::Match;
+using lists::WordList;
+namespace k = codes;
+
+inline constexpr vrn::AzForm kEarlyOrLateText(" tez tezdən gec erkən ");
+inline constexpr vrn::AzForm kGetUpStemText(" dur ");
+// Verbs said of a time of day or of life, before which "tez" is early ("tez yatdı" went
+// to bed early, "tez qayıtdı" came back early); coming, going and leaving early unless
+// an order hurries them ("Tez çıx!" Get out quickly!) or the present says how it
+// goes.
+inline constexpr vrn::AzForm kTimedVerbsText(
+    " dur yat oyan qalx qayıt qayıd başla bit bitir evlən qocal ");
+inline constexpr vrn::AzForm kTimedUnlessOrderedText(" get ged çıx ");
+inline constexpr vrn::AzForm kQuickText(" tez ");
+inline constexpr vrn::AzForm kMuchText(" çox ");
+// Things switched on and off, and the words of their two states.
+inline constexpr vrn::AzForm kDevicesText(
+    " telefon mobil televizor kompüter noutbuk planşet radio işıq lampa kondisioner "
+    "soyuducu kombi plitə ");
+inline constexpr vrn::AzForm kClosedText(" bağlı ");
+inline constexpr vrn::AzForm kOpenText(" açıq ");
+inline constexpr vrn::AzForm kLeaveStemText(" get ged ");
+inline constexpr vrn::AzForm kThrowStemText(" at ");
+inline constexpr vrn::AzForm kFailStemText(" kəsil ");
+inline constexpr vrn::AzForm kStudyStemText(" oxu ");
+inline constexpr vrn::AzForm kWorkStemText(" çalış ");
+// Stopping at a place that goes on is standing there ("Qapıda dayanan adam" the man
+// who stands at the door).
+inline constexpr vrn::AzForm kStandStemText(" dayan ");
+// Being written to a course, a club or a doctor is signing up ("Kursa yazıldım." I
+// signed up to the course).
+inline constexpr vrn::AzForm kWriteStemText(" yaz ");
+// The air clears ("Yağışdan sonra hava təmizləndi." The air cleared after the rain),
+// and one is let into a place ("dərsə buraxılmadı" was not let into the lesson).
+inline constexpr vrn::AzForm kCleanStemText(" təmizlə ");
+inline constexpr vrn::AzForm kAirText(" hava ");
+inline constexpr vrn::AzForm kReleaseStemText(" burax ");
+// The sun comes out ("Günəş çıxdı." The sun came out).
+inline constexpr vrn::AzForm kComeOutStemText(" çıx ");
+inline constexpr vrn::AzForm kSkyLightsText(" günəş ");
+// Words that give going its goal, way, company or manner without a dative ("hara
+// getdin", "geri getdi", "piyada getdik", "atamla getdim", "yaxşı getdi").
+inline constexpr vrn::AzForm kGoalWordsText(
+    " hara harada ora bura geri irəli aşağı yuxarı içəri bayır uzaq düz birbaşa piyada ilə "
+    "yaxşı pis necə əla ");
+// The dative of a family's home ("əmimgilə" to my uncle's), which the look-up leaves.
+inline constexpr vrn::AzForm kFamilyHomeText(" gilə ");
+// Things thrown at or to someone, not thrown away.
+inline constexpr vrn::AzForm kThrownThingsText(" top daş qartopu ");
+// Learners, whose reading is studying; working beside reading makes it studying too.
+inline constexpr vrn::AzForm kLearnersText(" tələbə şagird magistrant ");
+inline constexpr vrn::AzForm kWorkVerbsText(" işlə çalış ");
+// Pronouns that ask for or stand for a thing read.
+inline constexpr vrn::AzForm kWhatText(" nə nəyi bunu onu bunları onları ");
+
+inline constexpr WordList EarlyOrLate{kEarlyOrLateText.view(), Match::Whole};
+inline constexpr WordList GetUpStem{kGetUpStemText.view(), Match::Whole};
+inline constexpr WordList TimedVerbs{kTimedVerbsText.view(), Match::Whole};
+inline constexpr WordList TimedUnlessOrdered{kTimedUnlessOrderedText.view(), Match::Whole};
+inline constexpr WordList Quick{kQuickText.view(), Match::Whole};
+inline constexpr WordList Much{kMuchText.view(), Match::Whole};
+inline constexpr WordList Devices{kDevicesText.view(), Match::Whole};
+inline constexpr WordList Closed{kClosedText.view(), Match::Whole};
+inline constexpr WordList Open{kOpenText.view(), Match::Whole};
+inline constexpr WordList LeaveStem{kLeaveStemText.view(), Match::Whole};
+inline constexpr WordList ThrowStem{kThrowStemText.view(), Match::Whole};
+inline constexpr WordList FailStem{kFailStemText.view(), Match::Whole};
+inline constexpr WordList StudyStem{kStudyStemText.view(), Match::Whole};
+inline constexpr WordList WorkStem{kWorkStemText.view(), Match::Whole};
+inline constexpr WordList StandStem{kStandStemText.view(), Match::Whole};
+inline constexpr WordList WriteStem{kWriteStemText.view(), Match::Whole};
+inline constexpr WordList CleanStem{kCleanStemText.view(), Match::Whole};
+inline constexpr WordList Air{kAirText.view(), Match::Whole};
+inline constexpr WordList ReleaseStem{kReleaseStemText.view(), Match::Whole};
+inline constexpr WordList ComeOutStem{kComeOutStemText.view(), Match::Whole};
+inline constexpr WordList SkyLights{kSkyLightsText.view(), Match::Whole};
+inline constexpr WordList GoalWords{kGoalWordsText.view(), Match::Whole};
+inline constexpr WordList FamilyHome{kFamilyHomeText.view(), Match::EndsWith};
+inline constexpr WordList ThrownThings{kThrownThingsText.view(), Match::Whole};
+inline constexpr WordList Learners{kLearnersText.view(), Match::Whole};
+inline constexpr WordList WorkVerbs{kWorkVerbsText.view(), Match::Whole};
+inline constexpr WordList WhatWords{kWhatText.view(), Match::Whole};
+
+struct VerbSense {
+  std::u16string_view english;  // with the star after the verb that inflects
+  std::string_view past, participle, ing;
+};
+constexpr VerbSense kGetUp{u"get* up", "got", "got", "getting"};
+constexpr VerbSense kLeave{u"leave*", "left", "left", {}};
+constexpr VerbSense kFail{u"fail*", {}, {}, {}};
+constexpr VerbSense kStudy{u"study*", {}, {}, {}};
+constexpr VerbSense kWork{u"work*", {}, {}, {}};
+constexpr VerbSense kStand{u"stand*", "stood", "stood", {}};
+constexpr VerbSense kSignUp{u"sign* up", {}, {}, {}};
+constexpr VerbSense kClear{u"clear*", {}, {}, {}};
+constexpr VerbSense kLetInto{u"let* into", "let", "let", "letting"};
+constexpr VerbSense kComeOut{u"come* out", "came", "come", {}};
+
+std::string lowerStem(const std::string& s) { return AzEnLowerCase(s); }
+
+// The verb at v takes the sense when its English still is the dictionary's `from`.
+void takeVerbSense(ClauseView& c, int v, std::u16string_view from, const VerbSense& sense) {
+  if (c.en(v) != from) return;
+  const ClauseArrayRefs& a = c.arrays();
+  c.setEn(v, sense.english);
+  a.presForms.set(v, {});
+  a.pastForms.set(v, std::string(sense.past));
+  a.partForms.set(v, std::string(sense.participle));
+  a.ingForms.set(v, std::string(sense.ing));
+}
+
+bool isSenseVerb(const ClauseView& c, int i) { return classOf(c.codes(i)) == k::kVerbClass; }
+
+// The first word of the verb's own part of the clause: after the verb or comma before it.
+// A verbal noun ("gəzməyə" for a walk) belongs to the part it stands in.
+int senseClauseStart(const ClauseView& c, int v) {
+  int s = v;
+  while (s > 1 && (!isSenseVerb(c, s - 1) || kit::hasSuffixCode(c.codes(s - 1), k::kCode036)) &&
+         c.punct(s - 1).empty())
+    --s;
+  return s;
+}
+
+bool endsInCase(const ClauseView& c, int i, std::string_view ending) {
+  return kit::hasSuffixCodes(c.codes(i)) && kit::lastCode(c.codes(i)) == ending;
+}
+
+// A finite verb of a deed done or to be done, not a participle, order or passive.
+bool doneOrToBeDone(const ClauseView& c, int v) {
+  return kit::suffixCodesHoldAny(c.codes(v), k::kDoneOrToBeDoneCodes) &&
+         !kit::suffixCodesHoldAny(c.codes(v), k::kNonFiniteOrPassiveCodes);
+}
+
+// A noun without a case in the verb's part of the clause: its subject ("Qonaqlar
+// getdilər." The guests left).
+bool nounSubject(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) == k::kNounClass &&
+        !kit::suffixCodesHoldAny(cs, " 003 074 079 005 080 050 058 036 ") && !isSenseVerb(c, i))
+      return true;
+  }
+  return false;
+}
+
+// The verb follows another deed of the same subject, joined by "və" or a comma, that
+// is no coming ("güldü və getdi" laughed and left; "gəldi və getdi" came and went).
+bool afterAnotherDeed(const ClauseView& c, int v) {
+  static constexpr vrn::AzForm kAnd(" və ");
+  static constexpr vrn::AzForm kComing(" gəl ");
+  static constexpr WordList andWord{kAnd.view(), Match::Whole};
+  static constexpr WordList coming{kComing.view(), Match::Whole};
+  int p = v - 1;
+  if (p >= 1 && andWord.has(lowerStem(c.word(p)))) --p;
+  return p >= 1 && isSenseVerb(c, p) && !coming.has(lowerStem(c.stem(p))) &&
+         !kit::suffixCodesHoldAny(c.codes(p), k::kNonFiniteOrPassiveCodes);
+}
+
+// Going with no goal, no way and no manner in its part of the clause, said of a noun or
+// after another deed, is leaving.
+bool goesNowhere(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string w = lowerStem(c.word(i));
+    if (endsInCase(c, i, k::kCase003) || kit::hasSuffixCode(c.codes(i), k::kWith050) || GoalWords.has(w) ||
+        FamilyHome.has(w))
+      return false;
+  }
+  return doneOrToBeDone(c, v) && (nounSubject(c, v) || afterAnotherDeed(c, v));
+}
+
+// Going out from nowhere said, to nowhere said, is leaving ("Yol uzun olduğu üçün tez
+// çıxdıq." Because the road was long, we left early); "evdən çıxdı" stays going out.
+bool goesOutOfNowhere(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string w = lowerStem(c.word(i));
+    if (endsInCase(c, i, k::kCase003) || endsInCase(c, i, k::kCase005) || GoalWords.has(w) || FamilyHome.has(w))
+      return false;
+    // Things come out ("Qiymətlər çıxdı." the grades came out); only people leave.
+    if (classOf(c.codes(i)) == k::kNounClass && !kit::namesAPerson(c, i) &&
+        !kit::suffixCodesHoldAny(c.codes(i), " 074 079 080 050 "))
+      return false;
+  }
+  return doneOrToBeDone(c, v);
+}
+
+// Throwing with no receiver or goal throws away; a pronoun object keeps "throw" (the
+// English particle would follow it: "threw it away").
+bool throwsAway(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i)
+    if (endsInCase(c, i, k::kCase003) || classOf(c.codes(i)) == k::kPronounClass ||
+        ThrownThings.has(lowerStem(c.stem(i))))
+      return false;
+  return !kit::suffixCodesHoldAny(c.codes(v), " 014 036 ");
+}
+
+// A person fails: the verb's own person is the speaker or the hearer, or its part of
+// the clause names a person without a case (a person noun, a personal pronoun; "o" is
+// also "it").
+bool saidOfAPerson(const ClauseView& c, int v) {
+  if (kit::suffixCodesHoldAny(c.codes(v), k::kSpeakerOrHearerCodes)) return true;
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string& cs = c.codes(i);
+    if (kit::hasSuffixCode(cs, k::kCase003) || kit::hasSuffixCode(cs, k::kCase074) ||
+        kit::hasSuffixCode(cs, k::kCase079) || kit::hasSuffixCode(cs, k::kCase005) ||
+        kit::hasSuffixCode(cs, k::kGenitive))
+      continue;
+    if ((classOf(cs) == k::kNounClass && kit::namesAPerson(c, i)) ||
+        (classOf(cs) == k::kPronounClass && lists::NonThirdPersonPronouns.has(lowerStem(c.word(i)))))
+      return true;
+  }
+  return false;
+}
+
+// Reading with nothing read before it, said of learners or beside working, is
+// studying ("Oxumayan tələbələr" the students who do not study, "həm oxuyur, həm də
+// işləyir"): a bare or definite noun, or a pronoun of a thing, right before the verb is
+// what is read.
+bool readsNothing(const ClauseView& c, int v) {
+  if (kit::suffixCodesHoldAny(c.codes(v), " 014 036 070 071 ")) return false;
+  if (v > 1) {
+    const int o = v - 1;
+    const std::string& cs = c.codes(o);
+    if (WhatWords.has(lowerStem(c.word(o)))) return false;
+    if (classOf(cs) == k::kNounClass &&
+        (!kit::hasSuffixCodes(cs) || endsInCase(c, o, k::kCase074) || kit::suffixCodesAllIn(cs, " 004 ")))
+      return false;
+    if (classOf(cs) == k::kPronounClass && endsInCase(c, o, k::kCase074)) return false;
+  }
+  for (int i = 1; i <= c.n(); ++i) {
+    if (i == v) continue;
+    const std::string stem = lowerStem(c.stem(i));
+    if ((classOf(c.codes(i)) == k::kNounClass && Learners.has(stem)) ||
+        (isSenseVerb(c, i) && WorkVerbs.has(stem)))
+      return true;
+  }
+  return false;
+}
+
+// A place in the locative in the verb's part, and the verb goes on (the present, or the
+// participle before its noun).
+bool standsSomewhere(const ClauseView& c, int v) {
+  const std::string& cs = c.codes(v);
+  if (cs.size() != 6 || !kit::suffixCodesHoldAny(cs, " 011 022 ")) return false;
+  for (int i = senseClauseStart(c, v); i < v; ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && endsInCase(c, i, k::kCase079)) return true;
+  return false;
+}
+
+// The passive of writing right after a noun in the dative: signing up; the passive
+// goes, the verb's own tense and person stay.
+bool signsUp(ClauseView& c, int v) {
+  const std::string cs = c.codes(v);
+  if (v < 2 || cs.size() < 9 || cs.substr(3, 3) != k::kPassive ||
+      classOf(c.codes(v - 1)) != k::kNounClass || !endsInCase(c, v - 1, k::kCase003))
+    return false;
+  c.setCodes(v, std::string(k::kVerbClass) + cs.substr(6));
+  if (c.suffixCodes(v).starts_with(k::kPassive)) c.setSuffixCodes(v, c.suffixCodes(v).substr(3));
+  return true;
+}
+
+// The passive right after a bare noun of the air ("hava təmizləndi"): the verb of the
+// air itself; the passive goes and the noun is the air.
+bool airClears(ClauseView& c, int v) {
+  const std::string cs = c.codes(v);
+  if (v < 2 || cs.size() < 9 || cs.substr(3, 3) != k::kPassive || c.codes(v - 1) != k::kNounClass ||
+      !Air.has(lowerStem(c.stem(v - 1))))
+    return false;
+  c.setCodes(v, std::string(k::kVerbClass) + cs.substr(6));
+  if (c.suffixCodes(v).starts_with(k::kPassive)) c.setSuffixCodes(v, c.suffixCodes(v).substr(3));
+  c.setEn(v - 1, u"air");
+  // The air is the subject: the verb takes no object.
+  std::string flags = c.flags(v);
+  if (flags.size() >= 4) flags[3] = '0';
+  c.setFlags(v, flags);
+  return true;
+}
+
+// The passive of releasing right after a noun in the dative; a bare place takes "the"
+// ("into the lesson").
+bool letInto(ClauseView& c, int v) {
+  const std::string& cs = c.codes(v);
+  if (v < 2 || cs.size() < 9 || cs.substr(3, 3) != k::kPassive || classOf(c.codes(v - 1)) != k::kNounClass ||
+      !endsInCase(c, v - 1, k::kCase003))
+    return false;
+  if (c.codes(v - 1).size() == 6 && !c.en(v - 1).starts_with(u"the ")) c.setEn(v - 1, u"the " + c.en(v - 1));
+  return true;
+}
+
+// "çalış" is working where a place of work is said ("bankda çalışır" works at a
+// bank) or "çox" comes before it ("çox çalışdım" I worked hard); else trying.
+bool worksSomewhere(const ClauseView& c, int v) {
+  if (v > 1 && Much.has(lowerStem(c.word(v - 1)))) return true;
+  for (int i = senseClauseStart(c, v); i < v; ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && endsInCase(c, i, k::kCase079)) return true;
+  return false;
+}
+
+// Slot t is the adverb `english`, its choice made (the context homonyms leave it).
+void adverbReading(ClauseView& c, int t, std::u16string_view english) {
+  // A "very" the degree word gave stays ("çox tez yatdı" went to bed very early).
+  static constexpr std::u16string_view kVery = u"very ";
+  c.setEn(t, (c.en(t).starts_with(kVery) ? std::u16string(kVery) : std::u16string()) + std::u16string(english));
+  c.setCodes(t, k::kAdverbClass);
+  c.setStemCodes(t, k::kAdverbClass);
+  c.clearMark(t);
+}
+
+// "tez" right before a verb of a time is "early".
+void earlyBefore(ClauseView& c, int v, const std::string& stem) {
+  const int t = v - 1;
+  if (t < 1 || !Quick.has(lowerStem(c.word(t))) || !c.punct(t).empty()) return;
+  const bool order = !kit::hasSuffixCodes(c.codes(v)) ||
+                     kit::suffixCodesHoldAny(c.codes(v), " 008 030 031 011 ");
+  if (!TimedVerbs.has(stem) && !(TimedUnlessOrdered.has(stem) && !order)) return;
+  adverbReading(c, t, u"early");
+}
+
+
+// A listed noun in -aq/-ək that ends its clause after an adverb is the order of "we"
+// of the verb before that ending ("Bu gün tez yataq." Let's go to bed early today:
+// "yataq" is also "bed").
+void orderOfWeForANoun(ClauseView& c) {
+  static constexpr vrn::AzForm kBackEnding("aq");
+  static constexpr vrn::AzForm kFrontEnding("ək");
+  const int i = c.n();
+  if (i < 2 || c.codes(i) != k::kNounClass ||
+      (!kit::inList(k::kAdverbClasses, c.codes(i - 1)) && !EarlyOrLate.has(lowerStem(c.word(i - 1)))))
+    return;
+  const std::string word = lowerStem(c.word(i));
+  const std::size_t ending = kBackEnding.view().size();
+  if (word.size() <= ending + 1 || (!word.ends_with(kBackEnding.view()) && !word.ends_with(kFrontEnding.view())))
+    return;
+  TSoz verb;
+  AnalyseWord(word.substr(0, word.size() - ending), verb);
+  if (verb.codes != k::kVerbClass || verb.english.empty()) return;
+  const ClauseArrayRefs& a = c.arrays();
+  c.setStem(i, NarrowView(verb.stem));
+  c.setCodes(i, std::string(k::kVerbClass) + std::string(k::kFirstPersonOrderCode));
+  c.setStemCodes(i, k::kVerbClass);
+  c.setSuffixCodes(i, k::kFirstPersonOrderCode);
+  c.setEn(i, verb.english);
+  c.setMark(i, verb.mark);
+  c.setFlags(i, verb.flags);
+  c.setFlags2(i, verb.flags2);
+  a.presForms.set(i, verb.present);
+  a.pastForms.set(i, verb.past);
+  a.partForms.set(i, verb.participle);
+  a.ingForms.set(i, verb.ingForm);
+}
+
+// "bağlı" and "açıq" after a device, its subject, are "off" and "on".
+void deviceStates(ClauseView& c) {
+  for (int i = 2; i <= c.n(); ++i) {
+    if (classOf(c.codes(i)) != k::kAttributeClass || classOf(c.codes(i - 1)) != k::kNounClass ||
+        !Devices.has(lowerStem(c.stem(i - 1))) || !c.punct(i - 1).empty())
+      continue;
+    const std::string state = lowerStem(c.stem(i));
+    if (!Closed.has(state) && !Open.has(state)) continue;
+    c.setEn(i, Closed.has(state) ? u"off" : u"on");
+    c.clearMark(i);
+  }
+}
+
+}  // namespace
+
+void verbSenses(ClauseView& c) {
+  orderOfWeForANoun(c);
+  deviceStates(c);
+  for (int v = 1; v <= c.n(); ++v) {
+    if (!isSenseVerb(c, v)) continue;
+    const std::string stem = lowerStem(c.stem(v));
+    earlyBefore(c, v, stem);
+    if (GetUpStem.has(stem) && v > 1 && EarlyOrLate.has(lowerStem(c.word(v - 1))))
+      takeVerbSense(c, v, u"stand*", kGetUp);
+    else if (LeaveStem.has(stem) && goesNowhere(c, v))
+      takeVerbSense(c, v, u"go*", kLeave);
+    else if (ThrowStem.has(stem) && throwsAway(c, v))
+      takeVerbSense(c, v, u"throw*", VerbSense{u"throw* away", c.pastForm(v), c.partForm(v), {}});
+    else if (FailStem.has(stem) && saidOfAPerson(c, v))
+      takeVerbSense(c, v, u"be* cut", kFail);
+    else if (StudyStem.has(stem) && readsNothing(c, v))
+      takeVerbSense(c, v, u"read*", kStudy);
+    else if (WorkStem.has(stem) && worksSomewhere(c, v))
+      takeVerbSense(c, v, u"try*", kWork);
+    else if (StandStem.has(stem) && standsSomewhere(c, v))
+      takeVerbSense(c, v, u"stop*", kStand);
+    else if (WriteStem.has(stem) && c.en(v) == u"write*" && signsUp(c, v))
+      takeVerbSense(c, v, u"write*", kSignUp);
+    else if (CleanStem.has(stem) && c.en(v) == u"clean*" && airClears(c, v))
+      takeVerbSense(c, v, u"clean*", kClear);
+    else if (ReleaseStem.has(stem) && letInto(c, v))
+      takeVerbSense(c, v, u"release*", kLetInto);
+    else if (ComeOutStem.has(stem) && v > 1 && SkyLights.has(lowerStem(c.stem(v - 1))) &&
+             !kit::hasSuffixCodes(c.codes(v - 1)))
+      takeVerbSense(c, v, u"go* out", kComeOut);
+    else if (ComeOutStem.has(stem) && goesOutOfNowhere(c, v))
+      takeVerbSense(c, v, u"go* out", kLeave);
+  }
+}
+
+}  // namespace azen::passes
