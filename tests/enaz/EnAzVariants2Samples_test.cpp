@@ -28,7 +28,6 @@ std::vector<Sample> readVariants2Samples() { return testsupport::readSamples("en
 
 const WaitingSamples& variants2Waiting() {
   static const WaitingSamples waiting = {
-      {"My friend from London called me.", {"Londondan dostum mənə zəng etdi.", "a prepositional phrase after its noun: the attributive -dakı"}},
       {"They ran out of milk.", {"Onlar süd qurtardılar.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"She took a photo of us.", {"O, bizim şəkil çəkdi.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"We had never seen the sea before.", {"Biz heç vaxt əvvəl dənizi görməmişdik.", "the past perfect (-mışdı)"}},
