@@ -63,6 +63,13 @@ bool dashAfter(const TSoz& word) {
   return word.Oxunushlar.back().QrfInf.Metn2 == enaz::kTypedDash;
 }
 
+// The conjunction "or": a comma the user typed before it stays ("çay, yoxsa qəhvə");
+// one before "and" goes, as Azerbaijani writes no comma before "və".
+bool isOr(const TSoz& conjunction) {
+  return std::any_of(conjunction.Oxunushlar.begin(), conjunction.Oxunushlar.end(),
+                     [](const enaz::TSoz_SB& r) { return vrn::LowerCaseAz(r.EnMetn) == "or"; });
+}
+
 // A member with no text of its own ("not" of a negated predicate) leaves a blank that
 // the comma does not stand after ("həkim, müəllim").
 void appendComma(std::string& text) {
@@ -96,7 +103,8 @@ struct GroupWalk {
   int currentSide = -1;
   std::size_t memberCount = 0;
   bool commaPending = false;
-  bool dashPending = false;  // the member last written had the user's dash after it
+  bool dashPending = false;   // the member last written had the user's dash after it
+  bool typedCommaPending = false;  // ... or the user's comma
   int previousReadingSide = -1;
 };
 
@@ -139,7 +147,10 @@ void writeMember(TSoz& word, int part, int group, const enaz::THemcinsUzvlerMass
       State.YazilanNomreler.push_back(finished->Soz.Nomre);
       conjunctionAppended = true;
     } else if (finished != nullptr && !finished->Soz.NeticeMetni.empty()) {
-      if (walk.dashPending) text += " " + std::string(enaz::kTypedDash);
+      if (walk.dashPending)
+        text += " " + std::string(enaz::kTypedDash);
+      else if (walk.typedCommaPending && isOr(finished->Soz))
+        appendComma(text);
       text += " " + finished->Soz.NeticeMetni;
       State.YazilanNomreler.push_back(finished->Soz.Nomre);
       conjunctionAppended = true;
@@ -177,6 +188,7 @@ void writeMember(TSoz& word, int part, int group, const enaz::THemcinsUzvlerMass
   State.YazilanMetnler.push_back(word.NeticeMetni);
   walk.currentSide = word.HemcinsTeref;
   walk.dashPending = dashAfter(word);
+  walk.typedCommaPending = !word.Oxunushlar.empty() && word.Oxunushlar.back().QrfInf.Metn1 == ",";
   State.SonUzvHissesi = part;
 }
 

@@ -261,10 +261,29 @@ TEST_F(ShippedSurvival, ADashBetweenWordsStaysAsTyped) {
       {"Ali - my friend - is a doctor.", "Ali - dostum - həkimdir."},
       {"I called him - he didn't answer - so I left.",
        "Mən ona zəng etdim - o cavab vermədi - ona görə də mən getdim."},
+      {"We waited for an hour - nobody came.", "Biz bir saat gözlədik - heç kim gəlmədi."},
+      {"I came on Monday - you were not here.", "Mən bazar ertəsi gəldim - sən burada deyildin."},
+      {"I have two brothers - Ali and Vali.", "Mənim iki qardaşım var - Ali və Vali."},
   };
   for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
   // Set off by commas, the same noun phrase is still an apposition before its noun.
   EXPECT_EQ(translated("My sister, a doctor, lives in Baku."), "Həkim olan bacım Bakıda yaşayır.");
+}
+
+// A comma the user typed before "or" stays before "yoxsa"; one before "and" goes, as
+// Azerbaijani writes no comma before "və".
+TEST_F(ShippedSurvival, ACommaBeforeOrStays) {
+  const struct {
+    const char* en;
+    const char* az;
+  } cases[] = {
+      {"Do you want tea, or coffee?", "Sən çay, yoxsa qəhvə istəyirsən?"},
+      {"Is it tea, or coffee?", "Çaydır, yoxsa qəhvədir?"},
+      {"Red, green, or blue?", "Qırmızı, yaşıl, yoxsa mavi?"},
+      {"Do you want tea or coffee?", "Sən çay yoxsa qəhvə istəyirsən?"},
+      {"I love tea, coffee, and milk.", "Mən çayı, qəhvəni və südü sevirəm."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
 }
 
 // A word or a title in quotes after the noun that says what it is stands before that
