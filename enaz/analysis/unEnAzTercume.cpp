@@ -790,6 +790,49 @@ void PutQuotedMarksBackInside(std::u16string& body) {
   }
 }
 
+// A run of numbers typed with blanks between them ("050 123 45 67", a telephone number,
+// a code) is one number: the blanks inside it become no-break spaces for the analysis,
+// so that no rule takes one number for the attribute of the next and turns the run
+// around. Returns whether it joined any (the driver then gives the blanks back).
+bool JoinRunsOfNumbers(std::u16string& body) {
+  const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  const auto endsNumber = [&](std::size_t at) {
+    return at == body.size() || body[at] == u' ' || body[at] == u'.' || body[at] == u',' || body[at] == u'?' ||
+           body[at] == u'!';
+  };
+  bool joined = false;
+  std::size_t k = 0;
+  while (k < body.size()) {
+    // A whole number begins here: a digit after a blank or at the start.
+    if (!digit(body[k]) || (k > 0 && body[k - 1] != u' ')) {
+      ++k;
+      continue;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> groups;  // [from, to) of each number
+    std::size_t at = k;
+    while (true) {
+      std::size_t to = at;
+      while (to < body.size() && digit(body[to])) ++to;
+      if (!endsNumber(to)) break;
+      groups.emplace_back(at, to);
+      if (to + 1 >= body.size() || body[to] != u' ' || !digit(body[to + 1])) break;
+      at = to + 1;
+    }
+    k = groups.empty() ? k + 1 : groups.back().second;
+    if (groups.size() < 2) continue;
+    // Thousands written apart ("5 000", "1 250 000") stay as the number reads them;
+    // a year beside one number ("In 2010 5 people came") is no run.
+    const bool thousands = std::all_of(groups.begin() + 1, groups.end(), [](const auto& g) { return g.second - g.first == 3; });
+    const bool year = groups.size() == 2 && std::any_of(groups.begin(), groups.end(), [&](const auto& g) {
+      return g.second - g.first == 4 && (body[g.first] == u'1' || body[g.first] == u'2');
+    });
+    if (thousands || year) continue;
+    for (std::size_t g = 1; g < groups.size(); ++g) body[groups[g].first - 1] = u'\u00A0';
+    joined = true;
+  }
+  return joined;
+}
+
 // The dashes the user typed between words, in their order and as typed: an en, em or
 // horizontal dash, or a run of one or two hyphens with a blank or the end after it and
 // no letter or digit right before ("tea - or coffee", "tea -- or", "tea — or").
@@ -977,6 +1020,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       return;
     }
     PutQuotedMarksBackInside(body);
+    const bool numbersJoined = body.find(u'\u00A0') == std::u16string::npos && JoinRunsOfNumbers(body);
     const std::vector<std::u16string> dashes = typedDashes(body);
     const std::u16string symbolMark = SymbolMarkOf(body);
     PrepareSourceText(body, symbolMark);
@@ -1017,6 +1061,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       RestoreKeptWords(translation, kept);
     }
     putBackTypedDashes(translation, dashes);
+    if (numbersJoined) std::replace(translation.begin(), translation.end(), u'\u00A0', u' ');
     // A sentence that gave nothing to write (a dash, marks alone, a word with no
     // meaning of its own: "His") comes back as typed.
     const std::size_t framed = std::min(translation.size(), frame.marker.size() + frame.suffix.size());

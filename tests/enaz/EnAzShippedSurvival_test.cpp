@@ -286,6 +286,25 @@ TEST_F(ShippedSurvival, ACommaBeforeOrStays) {
   for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
 }
 
+// A run of numbers typed with blanks (a telephone number, a code) keeps its order and
+// its blanks and takes its ending on the last number; thousands written apart and a
+// year beside a number stay as before.
+TEST_F(ShippedSurvival, ARunOfNumbersKeepsItsOrder) {
+  const struct {
+    const char* en;
+    const char* az;
+  } cases[] = {
+      {"My phone number is 050 123 45 67.", "Telefon nömrəm 050 123 45 67-dir."},
+      {"Call 050 123 45 67 now.", "İndi 050 123 45 67-ə zəng et."},
+      {"My number is 055 555 55 55, call me.", "Nömrəm 055 555 55 55-dir, mənə zəng et."},
+      {"The code is 12 34.", "Kod 12 34-dür."},
+      {"In 2010 5 people came.", "2010-cu ildə 5 insan gəldilər."},
+      {"Room 12 is free.", "12-ci otaq boşdur."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
+  EXPECT_NE(translated("It costs 5 000 manats.").find("5 000 "), std::string::npos);
+}
+
 // A word or a title in quotes after the noun that says what it is stands before that
 // noun, which takes the case and the possessive ("\"Sülh\" sözü", "\"Titanic\" filminə");
 // the quoted words take no case of their own, and a title keeps its first capital.
