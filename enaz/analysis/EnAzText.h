@@ -17,6 +17,10 @@ inline std::u16string AnsiToWide(std::string_view text) { return vrn::cp1251ToWi
 // Literal engine texts written in UTF-8 in the source, as UTF-16 for the log.
 inline std::u16string wide(std::string_view utf8) { return vrn::utf8ToWide(utf8); }
 
+// What a word keeps (as its second text) of a dash typed after it, and what the
+// synthesis writes in the dash's place until the driver puts the typed dash back.
+inline constexpr std::string_view kTypedDash = "--";
+
 // A number as the log and the tables write it: wide for the log, 8-bit for a table key.
 inline std::u16string number(long long n) { return vrn::utf8ToWide(std::to_string(n)); }
 inline std::string decimal(int n) { return std::to_string(n); }

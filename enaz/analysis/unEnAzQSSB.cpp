@@ -257,6 +257,8 @@ void fold(TCumle& words, TQSSBar& groups, TBirleshmeler1& combinations, int i, i
     r.QrfInf.Sarghi.BaglayanMoterize = kept.Sarghi.BaglayanMoterize;
     r.QrfInf.Dirnaq.BaglayanDirnaq = kept.Dirnaq.BaglayanDirnaq;
   }
+  // A dash the user typed after the expression's last word stays after the expression.
+  r.QrfInf.Metn2 = keepQrf ? kept.Metn2 : std::string();
   r.QrfInf.Sarghi.ArxaMetn = passages;
   RemoveMarkedWords(words);
 }

@@ -515,6 +515,30 @@ bool negationWithoutVerb(const TCumle& words, int first, int last) {
 
 }  // namespace
 
+namespace {
+
+// One quoted word with its own exclamation or question mark inside a longer sentence
+// ("He shouted \"Stop!\" and ran away.") is a sentence of its own: it becomes a quoted
+// passage that the synthesis translates whole ("Dayan!"), its mark inside the quotes.
+bool foldExclamationOrQuestion(TSoz& w) {
+  TSoz_SB& r = firstReading(w);
+  const Quotation& q = r.QrfInf.Dirnaq;
+  if (q.AchanDirnaq != "\"" || q.BaglayanDirnaq != "\"" || !r.Durgu.empty()) return false;
+  if (w.Metn.size() < 2 || (w.Metn.back() != '!' && w.Metn.back() != '?') || !isLetter(w.Metn.front())) return false;
+  r.QrfInf.Dirnaq.DirnaqMetni = w.Metn;
+  w.Metn = std::string(kQuotedPassage);
+  r.Metn = r.EnMetn = r.Metn3 = r.Kok = w.Metn;
+  w.KodInf.Kod = r.KodInf.Kod = std::string(codes::kNoun);
+  w.KodInf.KodId = r.KodInf.KodId = 0;
+  r.OmTip = 0;
+  r.Teqler.clear();
+  r.EnShekilchiler.clear();
+  r.Kateqoriyalar = std::string(codes::kCatQuotation);
+  return true;
+}
+
+}  // namespace
+
 void enaz::FindQuotedPassages(TCumle& words) {
   // Each word decides for itself: one that opens no double-quoted passage may still
   // open one in apostrophes, whatever the other words of the sentence hold.
@@ -528,6 +552,7 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
   const int last = static_cast<int>(words.size()) - 1;
   for (int i = 0; i <= last; ++i) {
     TSoz& opening = words[static_cast<std::size_t>(i)];
+    if (last > 0 && foldExclamationOrQuestion(opening)) continue;
     const Quotation& d = firstReading(opening).QrfInf.Dirnaq;
     if (opening.NeticeMetni == "#" || d.Bayraq != 2) continue;
     const int e = d.Eded;

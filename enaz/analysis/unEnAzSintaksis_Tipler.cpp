@@ -265,6 +265,10 @@ bool ElametQrupunuYoxla(const TCumle& words, int position, int priorityClass, in
 // ---------------------------------------------------------------------------
 // Apposition.
 
+bool dashAfterWord(const TSoz& word) {
+  return !word.Oxunushlar.empty() && word.Oxunushlar.back().QrfInf.Metn2 == kTypedDash;
+}
+
 void YarimchiqCumleTipleriniVer(TCumle& copy, TCumle_2& sentence, TAppBoards& board,
                                 TBirleshmeler& combinations) {
   const int count = static_cast<int>(board.size());
@@ -281,6 +285,21 @@ void YarimchiqCumleTipleriniVer(TCumle& copy, TCumle_2& sentence, TAppBoards& bo
       if (side > 0) position = CumledeIndexZerfsiz(copy, at.BashIndeks, at.BashIndeks != at.SonIndeks, 1);
       return featureHolds(id, [&](TElamet& f) { return ElametOdenirBM1(f, copy, position, combinations); });
     };
+    // A segment the user set off with a dash on either side keeps its place and its
+    // dashes, and reads as part of its clause ("Ali - my friend - is here": "Ali -
+    // dostum - buradadır"): no comma stands around it.
+    bool holdsVerb = false;
+    for (int k = seg.BashIndeks; k <= seg.SonIndeks; ++k)
+      for (const TSoz_SB& r : copy.at(k).Oxunushlar) holdsVerb = holdsVerb || codes::isVerb(r.KodInf.Kod);
+    if (s > 0 && s + 1 < count && !holdsVerb && dashAfterWord(copy.at(board[s - 1].SonIndeks)) &&
+        dashAfterWord(copy.at(seg.SonIndeks))) {
+      for (const int at : {board[s - 1].SonIndeks, seg.SonIndeks}) {
+        const int word = SozuIDileTap(sentence.Sozler, copy.at(at).Oxunushlar.back().ID);
+        if (word >= 0)
+          for (TSoz_SB& r : sentence.Sozler[word].Oxunushlar) r.Durgu.clear();
+      }
+      continue;
+    }
     const int rec = firstFittingRecord(tblYarimchiqCumleTip, unit);
     if (rec < 0) continue;
     const TSoz& first = copy.at(seg.BashIndeks);

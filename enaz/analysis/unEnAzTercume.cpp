@@ -91,6 +91,25 @@ int terminatorAt(std::u16string_view text, int i) {
 
 bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
+// An exclamation or question mark of a quotation inside a sentence (put after its
+// closing quote by the normalising: 'He shouted "Stop"! and ran away.'), which the
+// sentence goes on after in small letters: no end of the sentence. A quotation that
+// opens the piece ('"Are you ready"? he asked.') still ends there.
+bool quotedMarkInsideSentence(std::u16string_view text, int i, int start) {
+  const auto at = [&](int k) { return vrn::checkedChar(text, k); };
+  const int length = lengthOf(text);
+  if ((at(i) != u'!' && at(i) != u'?') || i - 1 <= start || at(i - 1) != u'"') return false;
+  int opening = i - 2;
+  while (opening >= start && at(opening) != u'"' && !isLineBreak(at(opening))) --opening;
+  if (opening < start || at(opening) != u'"') return false;
+  bool textBefore = false;
+  for (int k = start; k < opening && !textBefore; ++k) textBefore = at(k) != u' ' && at(k) != u'\t';
+  if (!textBefore) return false;
+  int next = i + 1;
+  while (next <= length && at(next) == u' ') ++next;
+  return next <= length && at(next) >= u'a' && at(next) <= u'z';
+}
+
 // IsInsideBrackets for every position of one text, each in constant time. The
 // answer needs the nearest bracket before the position and, when that one opens,
 // whether the bracket depth counted from the position ever falls to zero before
@@ -391,7 +410,7 @@ void enaz::MetniCumlelereAyir(const std::u16string& text, std::u16string& result
           !brackets.inside(i, start))
         ++words;
       const int k = terminatorAt(t, i);
-      const bool ends = k >= 0 && IsSentenceEndAfterPeriod(t, i, start) &&
+      const bool ends = k >= 0 && IsSentenceEndAfterPeriod(t, i, start) && !quotedMarkInsideSentence(t, i, start) &&
                         colons.endsSentence(i, start) && !brackets.inside(i, start);
       int last = 0;  // 1-based last character of the piece
       if (ends)
@@ -757,6 +776,97 @@ std::map<char, std::size_t> marksLacking(const std::u16string& typed, const std:
   return lacking;
 }
 
+// The mark of a quotation inside the sentence goes back inside its quotes, where the
+// user typed it ("He shouted \"Stop\"! and ran away." -> "He shouted \"Stop!\" and ran
+// away."): the quotation is an exclamation or a question of its own.
+void PutQuotedMarksBackInside(std::u16string& body) {
+  bool open = false;
+  for (std::size_t k = 0; k + 1 < body.size(); ++k) {
+    if (body[k] != u'"') continue;
+    open = !open;
+    if (open || (body[k + 1] != u'!' && body[k + 1] != u'?')) continue;
+    std::swap(body[k], body[k + 1]);
+    ++k;
+  }
+}
+
+// A run of numbers typed with blanks between them ("050 123 45 67", a telephone number,
+// a code) is one number: the blanks inside it become no-break spaces for the analysis,
+// so that no rule takes one number for the attribute of the next and turns the run
+// around. Returns whether it joined any (the driver then gives the blanks back).
+bool JoinRunsOfNumbers(std::u16string& body) {
+  const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  const auto endsNumber = [&](std::size_t at) {
+    return at == body.size() || body[at] == u' ' || body[at] == u'.' || body[at] == u',' || body[at] == u'?' ||
+           body[at] == u'!';
+  };
+  bool joined = false;
+  std::size_t k = 0;
+  while (k < body.size()) {
+    // A whole number begins here: a digit after a blank or at the start.
+    if (!digit(body[k]) || (k > 0 && body[k - 1] != u' ')) {
+      ++k;
+      continue;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> groups;  // [from, to) of each number
+    std::size_t at = k;
+    while (true) {
+      std::size_t to = at;
+      while (to < body.size() && digit(body[to])) ++to;
+      if (!endsNumber(to)) break;
+      groups.emplace_back(at, to);
+      if (to + 1 >= body.size() || body[to] != u' ' || !digit(body[to + 1])) break;
+      at = to + 1;
+    }
+    k = groups.empty() ? k + 1 : groups.back().second;
+    if (groups.size() < 2) continue;
+    // Thousands written apart ("5 000", "1 250 000") stay as the number reads them;
+    // a year beside one number ("In 2010 5 people came") is no run.
+    const bool thousands = std::all_of(groups.begin() + 1, groups.end(), [](const auto& g) { return g.second - g.first == 3; });
+    const bool year = groups.size() == 2 && std::any_of(groups.begin(), groups.end(), [&](const auto& g) {
+      return g.second - g.first == 4 && (body[g.first] == u'1' || body[g.first] == u'2');
+    });
+    if (thousands || year) continue;
+    for (std::size_t g = 1; g < groups.size(); ++g) body[groups[g].first - 1] = u'\u00A0';
+    joined = true;
+  }
+  return joined;
+}
+
+// The dashes the user typed between words, in their order and as typed: an en, em or
+// horizontal dash, or a run of one or two hyphens with a blank or the end after it and
+// no letter or digit right before ("tea - or coffee", "tea -- or", "tea — or").
+std::vector<std::u16string> typedDashes(std::u16string_view text) {
+  std::vector<std::u16string> dashes;
+  const auto blankAt = [&](std::size_t k) { return k >= text.size() || text[k] == u' ' || text[k] == u'\t'; };
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const char16_t c = text[k];
+    if (c == u'\u2013' || c == u'\u2014' || c == u'\u2015') {
+      dashes.emplace_back(1, c);
+      continue;
+    }
+    if (c != u'-') continue;
+    std::size_t end = k;
+    while (end < text.size() && text[end] == u'-') ++end;
+    if (end - k <= 2 && (k == 0 || blankAt(k - 1)) && blankAt(end)) dashes.emplace_back(text.substr(k, end - k));
+    k = end - 1;
+  }
+  return dashes;
+}
+
+// The synthesis writes each typed dash as a blank and `kTypedDash`; they go back as
+// the user typed them, in order (a dash the synthesis gives more often stays a hyphen).
+void putBackTypedDashes(std::u16string& translation, const std::vector<std::u16string>& dashes) {
+  const std::u16string mark = u" " + AnsiToWide(kTypedDash);
+  std::size_t next = 0;
+  for (std::size_t at = translation.find(mark); at != std::u16string::npos; at = translation.find(mark, at + 1)) {
+    const std::size_t end = at + mark.size();
+    if (end < translation.size() && translation[end] == u'-') continue;
+    const std::u16string typed = next < dashes.size() ? dashes[next++] : std::u16string(u"-");
+    translation.replace(at + 1, mark.size() - 1, typed);
+  }
+}
+
 // Step 22: the Azerbaijani sentence, trimmed; empty after an error.
 std::string synthesise(TCumle_2& record) {
   std::string synthesis;
@@ -909,10 +1019,14 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       translation = AnsiToWide(frame.marker + frame.suffix);
       return;
     }
+    PutQuotedMarksBackInside(body);
+    const bool numbersJoined = body.find(u'\u00A0') == std::u16string::npos && JoinRunsOfNumbers(body);
+    const std::vector<std::u16string> dashes = typedDashes(body);
     const std::u16string symbolMark = SymbolMarkOf(body);
     PrepareSourceText(body, symbolMark);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     WriteDatesMonthFirst(body);
+    PutQuotedNameBeforeItsNoun(body);
     ReadPerfectOfBeSinceAsPresent(body);
     ReadLastingPerfectAsContinuous(body);
     ReadReportedWouldAsFuture(body);
@@ -946,6 +1060,8 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
       RestoreKeptWords(translation, kept);
     }
+    putBackTypedDashes(translation, dashes);
+    if (numbersJoined) std::replace(translation.begin(), translation.end(), u'\u00A0', u' ');
     // A sentence that gave nothing to write (a dash, marks alone, a word with no
     // meaning of its own: "His") comes back as typed.
     const std::size_t framed = std::min(translation.size(), frame.marker.size() + frame.suffix.size());

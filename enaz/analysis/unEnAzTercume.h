@@ -187,6 +187,12 @@ void InsertImpliedThat(std::u16string& text);
 // "May 5th" -> "May 5", so that one fixed expression gives "mayın 5-də".
 void WriteDatesMonthFirst(std::u16string& text);
 
+// A word, a name or a title in double quotes right after the noun that says what it is
+// (word, book, film, song, ...) goes before that noun, as Azerbaijani names it: "the
+// word \"peace\"" -> "the \"peace\" word" ("Sülh" sözü), "the book \"Ali and Nino\"" ->
+// "the \"Ali and Nino\" book" ("Ali və Nino" kitabını); the noun takes the case.
+void PutQuotedNameBeforeItsNoun(std::u16string& text);
+
 // "has been" with an adjective or a place and "since" after it is the state that still
 // holds: "He has been here since Monday" -> "He is here since Monday" (O, bazar
 // ertəsindən bəri buradadır); "'s been", "have been", "'ve been" too.

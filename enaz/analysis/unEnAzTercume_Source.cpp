@@ -931,6 +931,64 @@ void enaz::WriteDatesMonthFirst(std::u16string& text) {
 
 namespace {
 
+// Nouns that name what a quoted text is.
+constexpr std::u16string_view kNounsOfQuotedNames[] = {
+    u"word", u"book", u"film", u"movie", u"song", u"novel", u"poem", u"story", u"name", u"phrase",
+    u"expression", u"term", u"magazine", u"newspaper", u"album", u"play", u"series", u"show", u"programme",
+    u"program", u"painting", u"opera", u"tale", u"slogan", u"sign", u"message", u"question", u"answer"};
+
+bool isNounOfQuotedName(std::u16string_view word) {
+  const std::u16string lowered = asciiLowered(word);
+  return std::find(std::begin(kNounsOfQuotedNames), std::end(kNounsOfQuotedNames), lowered) !=
+         std::end(kNounsOfQuotedNames);
+}
+
+// The length of `word` without the marks that may close a sentence or a clause after it.
+std::size_t withoutTrailingMarks(std::u16string_view word) {
+  std::size_t end = word.size();
+  while (end > 0 && std::u16string_view(u".,;:?!").find(word[end - 1]) != std::u16string_view::npos) --end;
+  return end;
+}
+
+// The most words a quoted name may hold to be moved before its noun.
+constexpr std::size_t kLongestQuotedName = 12;
+
+}  // namespace
+
+void enaz::PutQuotedNameBeforeItsNoun(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  bool changed = false;
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    if (!isNounOfQuotedName(words[i]) || words[i + 1].size() < 2 || words[i + 1].front() != u'"') continue;
+    // The word that closes the quotation, with nothing but closing marks after its quote.
+    std::size_t close = words.size();
+    for (std::size_t j = i + 1; j < words.size() && j <= i + kLongestQuotedName; ++j) {
+      const std::u16string_view w = words[j];
+      const std::size_t end = withoutTrailingMarks(w);
+      const std::size_t opening = j == i + 1 ? 1 : 0;  // the first word's opening quote
+      if (end > opening && w[end - 1] == u'"') {
+        close = j;
+        break;
+      }
+      if (w.find(u'"', opening) != std::u16string_view::npos) break;  // a quote inside: no name
+    }
+    if (close == words.size()) continue;
+    std::u16string& last = words[close];
+    const std::size_t end = withoutTrailingMarks(last);
+    const std::u16string after = last.substr(end);
+    last.erase(end);
+    std::vector<std::u16string> moved(words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                      words.begin() + static_cast<std::ptrdiff_t>(close) + 1);
+    moved.push_back(words[i] + after);
+    std::copy(moved.begin(), moved.end(), words.begin() + static_cast<std::ptrdiff_t>(i));
+    i = close;
+    changed = true;
+  }
+  if (changed) text = joinedByBlanks(words);
+}
+
+namespace {
+
 // Words after "been" that make it a state where one is: a place ("here", "at home").
 constexpr std::u16string_view kPlaceAfterBeen[] = {u"here", u"there", u"at", u"in", u"home", u"away", u"abroad"};
 

@@ -74,7 +74,7 @@ TSoz makeWord(std::string text, bool apostropheOpen) {
     if (sep == ",")
       r.QrfInf.Metn1 = ",";
     else
-      r.QrfInf.Metn2 = "--";
+      r.QrfInf.Metn2 = kTypedDash;
     break;
   }
   r.EnMetn = r.Metn3 = r.Kok = r.Metn;

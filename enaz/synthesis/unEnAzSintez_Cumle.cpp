@@ -8,6 +8,7 @@
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/unEnAzSintaksis.h"
 #include "enaz/analysis/EnAzState.h"
+#include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 #include "enaz/synthesis/AzLetterRoles.h"
 #include "enaz/synthesis/ClauseType.h"
@@ -52,6 +53,23 @@ bool isWritten(const TSoz& word) {
              State.YazilanMetnler.end();
 }
 
+// The user's dash after a word ("Tea - or coffee?", "I called him - he didn't answer."):
+// the analysis reads it as a comma and keeps the dash beside it; the sentence writes a
+// dash in the comma's place (after a list member, before the next side's conjunction;
+// after the clause when the word ends its clause; else after the word), which the text
+// driver gives back in the form the user typed.
+bool dashAfter(const TSoz& word) {
+  if (word.Oxunushlar.empty()) return false;
+  return word.Oxunushlar.back().QrfInf.Metn2 == enaz::kTypedDash;
+}
+
+// The conjunction "or": a comma the user typed before it stays ("çay, yoxsa qəhvə");
+// one before "and" goes, as Azerbaijani writes no comma before "və".
+bool isOr(const TSoz& conjunction) {
+  return std::any_of(conjunction.Oxunushlar.begin(), conjunction.Oxunushlar.end(),
+                     [](const enaz::TSoz_SB& r) { return vrn::LowerCaseAz(r.EnMetn) == "or"; });
+}
+
 // A member with no text of its own ("not" of a negated predicate) leaves a blank that
 // the comma does not stand after ("həkim, müəllim").
 void appendComma(std::string& text) {
@@ -85,6 +103,8 @@ struct GroupWalk {
   int currentSide = -1;
   std::size_t memberCount = 0;
   bool commaPending = false;
+  bool dashPending = false;   // the member last written had the user's dash after it
+  bool typedCommaPending = false;  // ... or the user's comma
   int previousReadingSide = -1;
 };
 
@@ -127,9 +147,17 @@ void writeMember(TSoz& word, int part, int group, const enaz::THemcinsUzvlerMass
       State.YazilanNomreler.push_back(finished->Soz.Nomre);
       conjunctionAppended = true;
     } else if (finished != nullptr && !finished->Soz.NeticeMetni.empty()) {
+      if (walk.dashPending)
+        text += " " + std::string(enaz::kTypedDash);
+      else if (walk.typedCommaPending && isOr(finished->Soz))
+        appendComma(text);
       text += " " + finished->Soz.NeticeMetni;
       State.YazilanNomreler.push_back(finished->Soz.Nomre);
       conjunctionAppended = true;
+    } else if (walk.dashPending) {
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      if (text.ends_with(",")) text.pop_back();
+      text += " " + std::string(enaz::kTypedDash);
     } else {
       appendComma(text);
     }
@@ -159,6 +187,8 @@ void writeMember(TSoz& word, int part, int group, const enaz::THemcinsUzvlerMass
   State.YazilanNomreler.push_back(word.Nomre);
   State.YazilanMetnler.push_back(word.NeticeMetni);
   walk.currentSide = word.HemcinsTeref;
+  walk.dashPending = dashAfter(word);
+  walk.typedCommaPending = !word.Oxunushlar.empty() && word.Oxunushlar.back().QrfInf.Metn1 == ",";
   State.SonUzvHissesi = part;
 }
 
@@ -210,6 +240,7 @@ std::string enaz::clauseText(TBudaqCumleMassivi& clauses, int c,
   State.HemcinsMetn.clear();
   TBudaqCumle& clause = clauses.at(static_cast<std::size_t>(c));
   std::string text;
+  bool dashEndsClause = false;
   if (!clause.Hisseler.empty()) {
     const int passes = HemcinsQrupSayi(clause);
     TCumle& words = clause.Hisseler.front().Sozler;
@@ -218,8 +249,11 @@ std::string enaz::clauseText(TBudaqCumleMassivi& clauses, int c,
         HemcinsUzvTap(clause.Hisseler, word.HemcinsQrup, groups, passes);
         break;
       }
+    std::int32_t lastTyped = -1;  // the clause's last word as typed
+    for (const TSoz& word : words) lastTyped = std::max(lastTyped, word.Nomre);
     bool groupWritten = false;
     for (const TSoz& word : words) {
+      if (word.Nomre == lastTyped && dashAfter(word)) dashEndsClause = true;
       if (inGroup(word, groups)) {
         if (!groupWritten) text += " " + vrn::Trim(State.HemcinsMetn);
         groupWritten = true;
@@ -230,11 +264,19 @@ std::string enaz::clauseText(TBudaqCumleMassivi& clauses, int c,
       if (onList(State.BCdeYazilanlar, word.Nomre) && !fem) continue;
       State.BCdeYazilanlar.push_back(word.Nomre);
       text += " " + word.NeticeMetni;
-      if (!word.Oxunushlar.empty()) text += word.Oxunushlar.back().Durgu;
+      if (dashAfter(word) && word.Nomre != lastTyped)
+        text += " " + std::string(kTypedDash);
+      else if (!word.Oxunushlar.empty())
+        text += word.Oxunushlar.back().Durgu;
     }
   }
   text = vrn::Trim(text);
-  if (!text.ends_with(",")) text += clause.Durgu;
+  if (dashEndsClause) {
+    if (text.ends_with(",")) text.pop_back();
+    if (!text.ends_with(kTypedDash)) text += " " + std::string(kTypedDash);
+  } else if (!text.ends_with(",") && !text.ends_with(kTypedDash)) {
+    text += clause.Durgu;
+  }
   return vrn::Trim(clause.QrfInf.Dirnaq.AchanDirnaq + vrn::Trim(text) +
                    clause.QrfInf.Dirnaq.BaglayanDirnaq);
 }

@@ -279,10 +279,13 @@ std::string passagesAround(const enaz::TSoz_SB& reading) {
 // a capitalised word that the dictionary knows, and that names no person or place,
 // keeps the case of its meaning. So does a title before a name, abbreviated too
 // ("Mr Brown", "Dr. Smith" → "cənab Brown", "doktor Smit"): the sentence's first
-// letter is made capital apart. Capitals of a whole word still carry over.
+// letter is made capital apart. Capitals of a whole word still carry over, and so does
+// the capital of a word that opens a quotation.
 bool meaningKeepsItsCase(const enaz::TSoz_SB& reading) {
   using namespace enaz;
   if (reading.QrfInf.Reg != rBkicik || reading.KodInf.Kod == codes::kNotFound) return false;
+  // The first word of a quoted title keeps its capital ("War and Peace": "Müharibə və sülh").
+  if (!reading.QrfInf.Dirnaq.AchanDirnaq.empty()) return false;
   if (Tapilir(reading.Kateqoriyalar, codes::kCatTitle)) return true;
   static constexpr std::string_view kNamed[] = {codes::kCatName, codes::kCatAdc, codes::kCatAdk,
                                                 codes::kCatAbbreviation};

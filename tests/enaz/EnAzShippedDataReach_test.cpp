@@ -211,6 +211,20 @@ TEST_F(ShippedDataReach, YouWithAPluralPredicateNounIsSiz) {
   });
 }
 
+// "you" asked with could or would is the polite "siz" (feature 3380 of
+// `cumleuzvqrminf`), its verb in the person of siz; can, will and a list keep "sən".
+TEST_F(ShippedDataReach, YouAskedWithCouldOrWouldIsThePoliteSiz) {
+  expectTranslations({
+      {"Could you help me?", "Siz mənə kömək edə bilərsiniz?"},
+      {"Could you open the window?", "Siz pəncərəni aça bilərsiniz?"},
+      {"Could you call me tomorrow?", "Siz sabah mənə zəng edə bilərsiniz?"},
+      {"Could you tell me the time?", "Siz mənə vaxtı deyə bilərsiniz?"},
+      {"Could you not do that?", "Siz onu edə bilməzsiniz?"},
+      {"Can you help me?", "Sən mənə kömək edə bilərsən?"},
+      {"Will you help me?", "Sən mənə kömək edəcəksən?"},
+  });
+}
+
 // A list takes the person of a member that stands alone, in either number ("we",
 // "you" and a plural noun make the list plural), on the member that names each side's
 // person: the noun after a possessive, whose own person still chooses the noun's

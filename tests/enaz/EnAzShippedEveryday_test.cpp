@@ -429,3 +429,58 @@ TEST_F(ShippedEveryday, NamesAndBritishSpellings) {
 }
 
 }  // namespace
+
+// A day of the week with a part of the day after it says the day first, then the part
+// ("on Friday evening": "cümə günü axşam"), in every tense, a question, a negation, and
+// first in the sentence.
+TEST_F(ShippedEveryday, ADayWithAPartOfTheDaySaysTheDayFirst) {
+  const EnglishAzerbaijani cases[] = {
+      {"They will arrive on Friday evening.", "Onlar cümə günü axşam gələcəklər."},
+      {"We met on Monday morning.", "Biz bazar ertəsi səhər görüşdük."},
+      {"I will call you on Sunday afternoon.", "Mən bazar günü günorta sənə zəng edəcəyəm."},
+      {"She came on Tuesday night.", "O, çərşənbə axşamı gecə gəldi."},
+      {"Did you work on Thursday morning?", "Sən cümə axşamı səhər işlədin?"},
+      {"We do not work on Sunday morning.", "Biz bazar günü səhər işləmirik."},
+      {"On Friday evening we went to the cinema.", "Cümə günü axşam biz kinoya getdik."},
+      {"They arrive on Friday.", "Onlar cümə günü gəlirlər."},
+  };
+  expectTranslations(cases);
+}
+
+// A date with its year after the day and the month says the year first, as an ordinal
+// with "il" ("on 5 March 1990": "1990-cı il martın 5-də"), the month before or after the
+// day, in every tense; without a year the date stays as it was.
+TEST_F(ShippedEveryday, ADateWithAYearSaysTheYearFirst) {
+  const EnglishAzerbaijani cases[] = {
+      {"I was born on 5 March 1990.", "Mən 1990-cı il martın 5-də doğuldum."},
+      {"I was born on March 5 1990.", "Mən 1990-cı il martın 5-də doğuldum."},
+      {"I was born on the 5th of March 1990.", "Mən 1990-cı il martın 5-də doğuldum."},
+      {"We married on 3 June 2015.", "Biz 2015-ci il iyunun 3-də evləndik."},
+      {"The meeting is on 10 April 2024.", "Görüş 2024-cü il aprelin 10-dadır."},
+      {"They came on 1 September 2020.", "Onlar 2020-ci il sentyabrın 1-də gəldilər."},
+      {"He was born on 5 March.", "O martın 5-də doğuldu."},
+  };
+  expectTranslations(cases);
+}
+
+// A place after the subject's noun ("from London", "in the village", "on the table", "at
+// the door") is that noun's attribute: the locative with -kı before the noun
+// ("Londondakı dostum"), with a possessive, a plural, a negation, any tense; after a
+// verb the place stays the verb's ("O, Londondan gəldi", "Mən kişini parkda gördüm").
+TEST_F(ShippedEveryday, APlaceAfterTheSubjectsNounIsItsAttribute) {
+  const EnglishAzerbaijani cases[] = {
+      {"My friend from London called me.", "Londondakı dostum mənə zəng etdi."},
+      {"The man from Baku is here.", "Bakıdakı kişi buradadır."},
+      {"A girl from Ganja won the prize.", "Gəncədəki qız mükafatı qazandı."},
+      {"The people in Baku are kind.", "Bakıdakı insanlar mehribandırlar."},
+      {"The house in the village is old.", "Kənddəki ev köhnədir."},
+      {"The book on the table is mine.", "Stoldakı kitab mənimdir."},
+      {"My friends in London do not write to me.", "Londondakı dostlarım mənə yazmırlar."},
+      {"The boys at the door will wait.", "Qapıdakı oğlanlar gözləyəcəklər."},
+      {"The book written by him is old.", "Onun tərəfindən yazılmış kitab köhnədir."},
+      {"He came from London.", "O, Londondan gəldi."},
+      {"I saw the man in the park.", "Mən kişini parkda gördüm."},
+      {"In the morning I drink tea.", "Səhər mən çay içirəm."},
+  };
+  expectTranslations(cases);
+}

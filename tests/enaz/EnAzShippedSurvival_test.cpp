@@ -240,6 +240,113 @@ TEST_F(ShippedSurvival, ADialogueDashStaysBeforeItsLine) {
   EXPECT_EQ(translated("-5 is a number.").rfind("-5 ", 0), 0u);
 }
 
+// A dash typed between words stays where it stood, as typed (hyphen, two hyphens, en
+// or em dash): between two members of a list, between two clauses, before "and", and
+// on both sides of a noun phrase set off by dashes, which keeps its place in its clause.
+TEST_F(ShippedSurvival, ADashBetweenWordsStaysAsTyped) {
+  const struct {
+    const char* en;
+    const char* az;
+  } cases[] = {
+      {"Tea - or coffee?", "Çay - yoxsa qəhvə?"},
+      {"Tea \u2014 or coffee?", "Çay \u2014 yoxsa qəhvə?"},
+      {"Tea \u2013 or coffee?", "Çay \u2013 yoxsa qəhvə?"},
+      {"Tea -- or coffee?", "Çay -- yoxsa qəhvə?"},
+      {"I called him - he didn't answer.", "Mən ona zəng etdim - o cavab vermədi."},
+      {"I love him - he is my brother.", "Mən onu sevirəm - o qardaşımdır."},
+      {"We waited - but nobody came.", "Biz gözlədik - amma heç kim gəlmədi."},
+      {"He came - and left.", "O gəldi - və getdi."},
+      {"It is cold - wear a coat.", "Soyuqdur - palto geyin."},
+      {"My sister - a doctor - lives in Baku.", "Bacım - həkim - Bakıda yaşayır."},
+      {"Ali - my friend - is a doctor.", "Ali - dostum - həkimdir."},
+      {"I called him - he didn't answer - so I left.",
+       "Mən ona zəng etdim - o cavab vermədi - ona görə də mən getdim."},
+      {"We waited for an hour - nobody came.", "Biz bir saat gözlədik - heç kim gəlmədi."},
+      {"I came on Monday - you were not here.", "Mən bazar ertəsi gəldim - sən burada deyildin."},
+      {"I have two brothers - Ali and Vali.", "Mənim iki qardaşım var - Ali və Vali."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
+  // Set off by commas, the same noun phrase is still an apposition before its noun.
+  EXPECT_EQ(translated("My sister, a doctor, lives in Baku."), "Həkim olan bacım Bakıda yaşayır.");
+}
+
+// A comma the user typed before "or" stays before "yoxsa"; one before "and" goes, as
+// Azerbaijani writes no comma before "və".
+TEST_F(ShippedSurvival, ACommaBeforeOrStays) {
+  const struct {
+    const char* en;
+    const char* az;
+  } cases[] = {
+      {"Do you want tea, or coffee?", "Sən çay, yoxsa qəhvə istəyirsən?"},
+      {"Is it tea, or coffee?", "Çaydır, yoxsa qəhvədir?"},
+      {"Red, green, or blue?", "Qırmızı, yaşıl, yoxsa mavi?"},
+      {"Do you want tea or coffee?", "Sən çay yoxsa qəhvə istəyirsən?"},
+      {"I love tea, coffee, and milk.", "Mən çayı, qəhvəni və südü sevirəm."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
+}
+
+// A run of numbers typed with blanks (a telephone number, a code) keeps its order and
+// its blanks and takes its ending on the last number; thousands written apart and a
+// year beside a number stay as before.
+TEST_F(ShippedSurvival, ARunOfNumbersKeepsItsOrder) {
+  const struct {
+    const char* en;
+    const char* az;
+  } cases[] = {
+      {"My phone number is 050 123 45 67.", "Telefon nömrəm 050 123 45 67-dir."},
+      {"Call 050 123 45 67 now.", "İndi 050 123 45 67-ə zəng et."},
+      {"My number is 055 555 55 55, call me.", "Nömrəm 055 555 55 55-dir, mənə zəng et."},
+      {"The code is 12 34.", "Kod 12 34-dür."},
+      {"In 2010 5 people came.", "2010-cu ildə 5 insan gəldilər."},
+      {"Room 12 is free.", "12-ci otaq boşdur."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
+  EXPECT_NE(translated("It costs 5 000 manats.").find("5 000 "), std::string::npos);
+}
+
+// A word or a title in quotes after the noun that says what it is stands before that
+// noun, which takes the case and the possessive ("\"Sülh\" sözü", "\"Titanic\" filminə");
+// the quoted words take no case of their own, and a title keeps its first capital.
+TEST_F(ShippedSurvival, AQuotedNameStandsBeforeTheNounThatNamesIt) {
+  const struct {
+    const char* en;
+    const char* az;
+  } cases[] = {
+      {"The word \"peace\" is very important.", "\"Sülh\" sözü çox vacibdir."},
+      {"Do you know the word \"hope\"?", "Sən \"ümid\" sözünü bilirsən?"},
+      {"He wrote the word \"Baku\" on the board.", "O, \"Bakı\" sözünü lövhədə yazdı."},
+      {"I read the book \"Ali and Nino\" twice.", "Mən \"Ali və Nino\" kitabını iki dəfə oxudum."},
+      {"I have not read the book \"Dede Korkut\".", "Mən \"Dede Korkut\" kitabını oxumamışam."},
+      {"I like the book \"War and Peace\".", "Mən \"Müharibə və sülh\" kitabını bəyənirəm."},
+      {"We watched the film \"Titanic\" yesterday.", "Biz dünən \"Titanic\" filminə baxdıq."},
+      {"Have you seen the film \"Avatar\"?", "Sən \"Avatar\" filmini görmüsən?"},
+      {"They sang the song \"Sari Gelin\" at the wedding.", "Onlar \"Sari Gelin\" mahnısını toyda oxudular."},
+      {"The name \"Leyla\" is beautiful.", "\"Leyla\" adı gözəldir."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
+}
+
+// Quoted speech inside a sentence, with its own exclamation or question mark, is a
+// sentence of its own: the mark stays inside its quotes, the sentence goes on after it
+// ("O, \"Dayan!\" qışqırdı və qaçdı."), and a quotation that opens the sentence still
+// ends its piece.
+TEST_F(ShippedSurvival, QuotedSpeechKeepsItsMarkInsideTheSentence) {
+  const struct {
+    const char* en;
+    const char* az;
+  } cases[] = {
+      {"He shouted \"Stop!\" and ran away.", "O, \"Dayan!\" qışqırdı və qaçdı."},
+      {"She said \"Hello!\" and smiled.", "O, \"Salam!\" dedi və gülümsədi."},
+      {"She asked \"Why?\" and left.", "O, \"Niyə?\" soruşdu və getdi."},
+      {"I said \"No!\" and closed the door.", "Mən \"Yox!\" dedim və qapını bağladım."},
+      {"They shouted \"Come here!\" and waved.", "Onlar \"Bura gəl!\" qışqırdılar və əl yellədilər."},
+      {"He said \"Thank you!\" and left.", "O, \"Sağ olun!\" dedi və getdi."},
+      {"\"Are you ready?\" he asked.", "\"Sən hazırsan?\" o soruşdu."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
+}
+
 // A long sentence of one repeated clause is cut into pieces at blanks, never between an
 // article and its word: no article comes out as an unknown word with an ending.
 TEST_F(ShippedSurvival, ALongSentenceIsNotCutAfterAnArticle) {

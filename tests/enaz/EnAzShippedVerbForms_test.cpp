@@ -215,12 +215,12 @@ TEST_F(ShippedVerbForms, WhenAfterAFutureClauseIsTime) {
   EXPECT_EQ(translated("I know when he came.").find("gələndə"), std::string::npos);
 }
 
-// "could you" in a question is the polite request, the aorist like "can you"; "could"
-// of another person, or outside a question, keeps the past of ability.
+// "could you" in a question is the polite request, the aorist like "can you", said to
+// "siz"; "could" of another person, or outside a question, keeps the past of ability.
 TEST_F(ShippedVerbForms, CouldYouIsAPoliteRequest) {
   const EnglishAzerbaijani cases[] = {
-      {"Could you send me the photos?", "Sən mənə fotoları göndərə bilərsən?"},
-      {"Could you help me?", "Sən mənə kömək edə bilərsən?"},
+      {"Could you send me the photos?", "Siz mənə fotoları göndərə bilərsiniz?"},
+      {"Could you help me?", "Siz mənə kömək edə bilərsiniz?"},
       {"Can you help me?", "Sən mənə kömək edə bilərsən?"},
       {"Could he swim?", "O, üzə bildi?"},
       {"He could swim.", "O, üzə bildi."},
