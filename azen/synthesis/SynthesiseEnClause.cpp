@@ -272,7 +272,7 @@ void ClauseSynthesis::assembleSegment() {
   complementText.clear();
   objectText.clear();
   for (std::u16string* t : {&front105, &front305, &front405, &front205, &front005, &front505,
-                            &end505, &end305, &end405, &end205, &end005, &end105})
+                            &end505, &end305, &end405, &end205, &end005, &end105, &endCompany})
     t->clear();
   fillAdverbSlots();
   joinCodeSeparators();
@@ -295,6 +295,7 @@ void ClauseSynthesis::assembleSegment() {
   complements074();
   wordsMarkedZ();
   obliqueCases();
+  companyToEnd();
   nonVerbalPhrases();
   numberPhrases();
   threeNominals();

@@ -44,6 +44,33 @@ void ClauseSynthesis::obliqueCases() {
   }
 }
 
+// "Dostlarımla futbol oynadım." I played football with my friends; "Biz dostlarımızla
+// parkda gəzdik." We walked in the park with our friends: the company follows the bare
+// object and the place, and goes before the time ("... with my friends tonight"). A
+// question word ("kiminlə") is left to the question order.
+bool ClauseSynthesis::companyWord(int w) const {
+  const std::string& cs = codes[w];
+  if (cs.empty() || startsWith(cs, c::kVerbClass)) return false;
+  const std::u16string e = trimmed(en[w]);
+  if (!startsWith(e, u"with ") || contains(e, u"who")) return false;
+  return true;
+}
+
+void ClauseSynthesis::companyToEnd() {
+  if (!verbalPredicate()) return;
+  bool moved = false;
+  int before = 0;
+  for (int w = first; w <= last; ++w) {
+    if (!companyWord(w)) continue;
+    endCompany += u" " + trimmed(en[w]);
+    removeWord(w);
+    moved = true;
+    if (w < predicateSlot) ++before;
+  }
+  predicateSlot -= before;
+  if (moved) compact();
+}
+
 void ClauseSynthesis::nonVerbalPhrases() {
   if (verbalPredicate() || predicateText.empty()) return;
   // Every join removes a word, so the scans end.

@@ -77,6 +77,9 @@ public:
   std::u16string subjectText, predicateText, modalText, complementText, objectText;
   std::u16string front105, front305, front405, front205, front005, front505;
   std::u16string end505, end305, end405, end205, end005, end105;
+  // The company of the action ("with my friends"): English says it after the object
+  // and the place, before the time.
+  std::u16string endCompany;
   std::u16string frontAdverbials, endAdverbials;
   std::string predicateCodes, predicateFlags, predicateClass;
   std::u16string predicateForm, predicateBase;  // kept from segment to segment
@@ -167,6 +170,9 @@ public:
   void wordsMarkedZ();
   // oblique cases and noun phrases
   void obliqueCases();
+  // A nominal whose English is "with ..." beside a verb: to the company slot.
+  bool companyWord(int w) const;
+  void companyToEnd();
   void nonVerbalPhrases();
   void numberPhrases();
   void threeNominals();
