@@ -287,6 +287,7 @@ void ClauseSynthesis::assembleSegment() {
   datives();
   goalDatives();
   receiverDatives();
+  roleComplement();
   buildSegmentPattern();
   applySegmentTemplate();
   strayArticles();

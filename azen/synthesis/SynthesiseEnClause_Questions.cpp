@@ -80,7 +80,17 @@ bool oneOf(std::u16string_view word, std::initializer_list<std::u16string_view> 
 // The stem of the last word of a form, small letters, 8-bit.
 std::string lastWordStem(const std::u16string& form) {
   TSoz e;
-  AnalyseEdgeWord(NarrowView(form), 'l', e);
+  const std::string narrow = NarrowView(form);
+  AnalyseEdgeWord(narrow, 'l', e);
+  // A question particle written onto the verb ("gələcəksinizmi") hides its stem from
+  // the analysis: the verb without it has one.
+  if (!startsWith(e.codes, c::kVerbClass))
+    for (const std::string_view particle : wd::kQuestionParticles)
+      if (narrow.size() > particle.size() + 2 && endsWith(narrow, particle)) {
+        TSoz bare;
+        AnalyseEdgeWord(narrow.substr(0, narrow.size() - particle.size()), 'l', bare);
+        if (startsWith(bare.codes, c::kVerbClass)) return Cp1251LowerCase(NarrowView(bare.stem));
+      }
   return Cp1251LowerCase(NarrowView(e.stem));
 }
 
@@ -143,6 +153,19 @@ VerbForms englishVerbForms(const std::u16string& english, const std::string& pas
   return f;
 }
 
+// The endings of a noun that the verb takes as its thing: none, the plural, an owner
+// ("maşınını" his car) and the accusative, with no other case.
+bool objectTail(std::string_view tail) {
+  for (std::size_t at = 0; at + 3 <= tail.size(); at += 3) {
+    const std::string_view code = tail.substr(at, 3);
+    if (code == c::kCase074) return at + 3 == tail.size();
+    bool owner = code == c::kPlural || code == c::kPossessorHis || code == c::kCode053;
+    for (const c::PossessiveDeterminer& p : c::kPossessiveDeterminers) owner = owner || code == p.code;
+    if (!owner) return false;
+  }
+  return tail.size() % 3 == 0;
+}
+
 VerbForms verbForms(const std::u16string& azForm) {
   TSoz e;
   AnalyseEdgeWord(NarrowView(azForm), 'l', e);
@@ -173,8 +196,11 @@ void ClauseSynthesis::goalDatives() {
                       (!order && !predicateInfinitiveForm.empty() &&
                        inList(lastWordStem(predicateInfinitiveForm), wd::kMotionVerbStems.view()));
   if (modal && !ability) return;
+  // "imtahana hazırlaşır" gets ready for the exam: the dative of a verb of
+  // preparing is what one prepares for.
+  const bool preparing = inList(verb, wd::kDativeForVerbStems.view());
   const std::u16string_view preposition =
-      motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : u"";
+      motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : preparing ? u"for" : u"";
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
   // A verb phrase is found by its first word ("zəng etdim").
   const std::string form = NarrowView(order ? words[last] : predicateForm);
@@ -259,14 +285,17 @@ void ClauseSynthesis::receiverDatives() {
       continue;
     }
     if (!startsWith(cs, c::kPronounClass) || inList(lastWordStem(words[w]), wd::kQuestionPronounStems.view())) continue;
-    // The thing: the next noun or pronoun without a case or in the accusative.
+    // The thing: the next noun or pronoun without a case or in the accusative, also
+    // owned ("maşınını" his car), or a set phrase ("uğurlar" good luck).
     int thing = 0;
     for (int t = w + 1; t <= last && thing == 0; ++t) {
       const std::string& tc = codes[t];
-      if (!startsWith(tc, c::kNounClass) && !startsWith(tc, c::kPronounClass)) continue;
-      const std::string_view tail = std::string_view(tc).substr(3);
-      if (tail.empty() || tail == c::kPlural || tail == c::kCase074 || tail == std::string(c::kPlural) + std::string(c::kCase074))
+      if (tc == c::kParticleClass) {
         thing = t;
+        break;
+      }
+      if (!startsWith(tc, c::kNounClass) && !startsWith(tc, c::kPronounClass)) continue;
+      if (objectTail(std::string_view(tc).substr(3))) thing = t;
       else break;
     }
     if (withTo) {
@@ -303,6 +332,20 @@ void ClauseSynthesis::receiverDatives() {
     compact();
     return;
   }
+}
+
+// The role one works in, a bare noun right before "işlə" ("Mən həkim işləyirəm." I work
+// as a doctor; "Bacım Bakıda mühəndis işləyir." My sister works as an engineer in Baku).
+// A noun that is all the clause has before its verb is its subject ("Həkim işləyir.").
+void ClauseSynthesis::roleComplement() {
+  if (!verbalPredicate() || predicateForm.empty() || last < first) return;
+  if (!inList(lastWordStem(predicateForm), wd::kAsRoleVerbStems.view())) return;
+  const int w = last;
+  if (codes[w] != c::kNounClass || !(startsWith(en[w], u"a ") || startsWith(en[w], u"an "))) return;
+  const bool subjectElsewhere = w > first || !contains(predicateText, u"mub") ||
+                                contains(predicateText, u"I mub") || contains(predicateText, u"you mub") ||
+                                contains(predicateText, u"we mub");
+  if (subjectElsewhere) en.set(w, u"as " + en[w]);
 }
 
 // `text` with its "was/were" or "is/are" settled by the predicate's tense and person

@@ -158,6 +158,7 @@ public:
   // The dative of a verb of motion is its goal: "to the market", "home", "to school".
   void goalDatives();
   void receiverDatives();
+  void roleComplement();
   // The preposition a dative question word leaves at the end ("Who do you write to?").
   std::u16string strandedPreposition;
   // the segment template, articles, marked words, complements
