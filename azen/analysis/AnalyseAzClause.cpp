@@ -67,6 +67,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark l with the words before", passes::markLWithWordsBefore},
     {"particle after 070", passes::particleAfter070},
     {"time qualifiers", passes::timeQualifiers},
+    {"times said in the plural as habits", passes::habitualTimes},
     {"ages", passes::ages},
     {"named after", passes::namedAfter},
     {"locative pronoun", passes::locativePronoun},
