@@ -272,7 +272,7 @@ void ClauseSynthesis::assembleSegment() {
   complementText.clear();
   objectText.clear();
   for (std::u16string* t : {&front105, &front305, &front405, &front205, &front005, &front505,
-                            &end505, &end305, &end405, &end205, &end005, &end105, &endCompany})
+                            &end505, &end305, &end405, &end205, &end005, &end105, &endCompany, &endExcept, &endWithout})
     t->clear();
   fillAdverbSlots();
   joinCodeSeparators();
@@ -288,6 +288,7 @@ void ClauseSynthesis::assembleSegment() {
   goalDatives();
   receiverDatives();
   roleComplement();
+  placeLeft();
   buildSegmentPattern();
   applySegmentTemplate();
   strayArticles();
@@ -297,6 +298,7 @@ void ClauseSynthesis::assembleSegment() {
   wordsMarkedZ();
   obliqueCases();
   companyToEnd();
+  timePhrasesToEnd();
   nonVerbalPhrases();
   numberPhrases();
   threeNominals();

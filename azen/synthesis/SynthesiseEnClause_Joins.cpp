@@ -61,13 +61,56 @@ void ClauseSynthesis::companyToEnd() {
   bool moved = false;
   int before = 0;
   for (int w = first; w <= last; ++w) {
+    // "-madan" (without doing): after the other adverbials ("I left the house without
+    // eating breakfast").
+    if (startsWith(codes[w], c::kVerbClass) && lastCode(codes[w]) == c::kWithoutConverb &&
+        startsWith(trimmed(en[w]), u"without ")) {
+      endWithout += u" " + trimmed(en[w]);
+      removeWord(w);
+      moved = true;
+      if (w < predicateSlot) ++before;
+      continue;
+    }
     if (!companyWord(w)) continue;
+    // The means of talking: "telefonla" on the phone.
+    if (codes[w] == std::string(c::kNounClass) + std::string(c::kWith050) &&
+        inList(AzEnLowerCase(NarrowView(stems[w])), wd::kOnTheMeansNouns.view())) {
+      std::u16string noun = replaced(trimmed(en[w]).substr(5), u"#", u"");
+      for (const std::u16string_view article : {u"a ", u"an ", u"the "})
+        if (startsWith(noun, article)) noun = noun.substr(article.size());
+      en.set(w, u"on the " + trimmed(noun));
+    }
     endCompany += u" " + trimmed(en[w]);
     removeWord(w);
     moved = true;
     if (w < predicateSlot) ++before;
   }
   predicateSlot -= before;
+  if (moved) compact();
+}
+
+// "Biz keçən həftə nənəmgilə getmişdik." We had gone to my grandmother's last week: a
+// time the qualifier rule left a noun (another noun followed it) joins the times, after
+// the goal and the place.
+void ClauseSynthesis::timePhrasesToEnd() {
+  if (!verbalPredicate()) return;
+  static constexpr std::u16string_view kQualifiers[] = {u"last ", u"next ", u"this "};
+  static constexpr std::u16string_view kUnits[] = {u"week", u"month", u"year", u"summer", u"winter",
+                                                   u"spring", u"autumn", u"weekend"};
+  bool moved = false;
+  for (int w = first; w <= last; ++w) {
+    if (codes[w] != c::kNounClass) continue;
+    const std::u16string e = trimmed(en[w]);
+    bool time = false;
+    for (const std::u16string_view q : kQualifiers)
+      for (const std::u16string_view u : kUnits)
+        time = time || e == std::u16string(q) + std::u16string(u);
+    if (!time) continue;
+    end005 += u" " + e;
+    removeWord(w);
+    moved = true;
+    if (w < predicateSlot) --predicateSlot;
+  }
   if (moved) compact();
 }
 

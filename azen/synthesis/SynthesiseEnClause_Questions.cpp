@@ -107,6 +107,16 @@ bool determined(const std::u16string& english) {
 }
 
 // Time nouns after "every" that make a frequency adverbial.
+// The English of an activity one goes to ("gəzinti" for a walk), empty for another noun.
+std::u16string activityGoal(const std::string& stem) {
+  const std::string_view table = wd::kActivityGoals.view();
+  const std::string probe = "|" + stem + "=";
+  const std::size_t at = table.find(probe);
+  if (at == std::string_view::npos) return {};
+  const std::size_t from = at + probe.size();
+  return AzEnInternalToWide(std::string(table.substr(from, table.find('|', from) - from)));
+}
+
 bool timeNoun(std::u16string_view word) {
   return oneOf(word, {u"day", u"morning", u"evening", u"night", u"afternoon", u"week",
                       u"month", u"year", u"summer", u"winter", u"spring", u"autumn",
@@ -248,8 +258,11 @@ void ClauseSynthesis::goalDatives() {
     constexpr std::u16string_view kNotOnly = u"not only ";
     const bool notOnly = startsWith(trimmed(en[w]), kNotOnly);
     if (notOnly) en.set(w, trimmed(en[w]).substr(kNotOnly.size()));
+    const std::u16string activity = motion && bare ? activityGoal(stem) : std::u16string();
     // "evə" alone is "home"; an owner before it keeps the house ("to my sister's house").
-    if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
+    if (!activity.empty())
+      en.set(w, activity);
+    else if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
       en.set(w, u"home");
     else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
       en.set(w, to + en[w]);
@@ -334,6 +347,32 @@ void ClauseSynthesis::receiverDatives() {
   }
 }
 
+// The place one goes out of, in the ablative, is what one leaves: "Səhər yeməyi
+// yemədən evdən çıxdım." I left the house without eating breakfast; "O, otaqdan
+// çıxmadı." He did not leave the room. The verb's "go out" becomes "leave".
+void ClauseSynthesis::placeLeft() {
+  if (!verbalPredicate() || predicateForm.empty() || last < first) return;
+  if (!inList(lastWordStem(predicateForm), wd::kGoingOutVerbStems.view())) return;
+  static constexpr std::u16string_view kForms[][2] = {
+      {u" went out ", u" left "},   {u" go* out ", u" leave* "}, {u" go out ", u" leave "},
+      {u" goes out ", u" leaves "}, {u" gone out ", u" left "},  {u" going out ", u" leaving "}};
+  int place = 0;
+  for (int w = first; w <= last && place == 0; ++w)
+    if (startsWith(codes[w], c::kNounClass) && codes[w].size() > 3 && lastCode(codes[w]) == c::kCase005 &&
+        startsWith(trimmed(en[w]), u"from "))
+      place = w;
+  if (place == 0) return;
+  // The particle of the phrasal verb may carry the verb-phrase end mark ("went \x02out").
+  const std::u16string padded = u" " + replaced(predicateText, u"\x02", u"") + u" ";
+  for (const auto& [from, to] : kForms) {
+    if (!contains(padded, from)) continue;
+    predicateText = trimmed(replaced(padded, from, to));
+    en.set(place, trimmed(en[place]).substr(5));
+    codes.set(place, codes[place].substr(0, codes[place].size() - 3));
+    return;
+  }
+}
+
 // The role one works in, a bare noun right before "işlə" ("Mən həkim işləyirəm." I work
 // as a doctor; "Bacım Bakıda mühəndis işləyir." My sister works as an engineer in Baku).
 // A noun that is all the clause has before its verb is its subject ("Həkim işləyir.").
@@ -396,7 +435,11 @@ void ClauseSynthesis::frequencyToEnd() {
     if (t[i] != u"every" || !timeNoun(t[i + 1])) continue;
     const Tokens phrase{t[i], t[i + 1]};
     t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(i + 2));
-    t.insert(t.end(), phrase.begin(), phrase.end());
+    // What the action is done except or without stays last ("I work every day except
+    // the weekend").
+    std::size_t end = i;
+    while (end < t.size() && !oneOf(t[end], {u"except", u"without"})) ++end;
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(end), phrase.begin(), phrase.end());
     englishClauseText = joinBlanks(t);
     return;
   }

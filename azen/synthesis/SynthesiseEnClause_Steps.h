@@ -80,6 +80,9 @@ public:
   // The company of the action ("with my friends"): English says it after the object
   // and the place, before the time.
   std::u16string endCompany;
+  // What the action is done except ("except the weekend") and without ("without
+  // eating breakfast"): after the other adverbials.
+  std::u16string endExcept, endWithout;
   std::u16string frontAdverbials, endAdverbials;
   std::string predicateCodes, predicateFlags, predicateClass;
   std::u16string predicateForm, predicateBase;  // kept from segment to segment
@@ -159,6 +162,7 @@ public:
   void goalDatives();
   void receiverDatives();
   void roleComplement();
+  void placeLeft();
   // The preposition a dative question word leaves at the end ("Who do you write to?").
   std::u16string strandedPreposition;
   // the segment template, articles, marked words, complements
@@ -174,6 +178,8 @@ public:
   // A nominal whose English is "with ..." beside a verb: to the company slot.
   bool companyWord(int w) const;
   void companyToEnd();
+  // A time noun phrase ("keçən həftə" last week) beside a verb: to the times.
+  void timePhrasesToEnd();
   void nonVerbalPhrases();
   void numberPhrases();
   void threeNominals();
