@@ -221,7 +221,7 @@ inline constexpr vrn::AzForm kAsRoleVerbStems(" işlə çalış ");
 // with ("gəzintiyə getdik" went for a walk, "balığa gedir" goes fishing), each
 // "|stem=English|".
 inline constexpr vrn::AzForm kActivityGoals(
-    "|gəzinti=for a walk|səyahət=on a trip|ekskursiya=on an excursion|ov=hunting|balıq=fishing"
+    "|gəzinti=for a walk|səyahət=on a trip|ekskursiya=on an excursion|ov=hunting|balıq=fishing|balığ=fishing"
     "|alış-veriş=shopping|");
 // Verbs of going out, whose place left in the ablative English says as the object of
 // "leave" ("evdən çıxdım" I left the house; blank-enclosed list).

@@ -159,6 +159,9 @@ VerbForms englishVerbForms(const std::u16string& english, const std::string& pas
   }
   if (f.base.empty()) return f;
   f.past = past.empty() ? EnPast(f.base) : AzEnInternalToWide(past);
+  // The verb the synthesis puts for "go out" of a place (placeLeft) has no dictionary
+  // row of its own to give its past.
+  if (past.empty() && f.base == u"leave") f.past = u"left";
   f.third = third.empty() ? EnThirdPerson(f.base) : AzEnInternalToWide(third);
   return f;
 }
@@ -169,7 +172,8 @@ bool objectTail(std::string_view tail) {
   for (std::size_t at = 0; at + 3 <= tail.size(); at += 3) {
     const std::string_view code = tail.substr(at, 3);
     if (code == c::kCase074) return at + 3 == tail.size();
-    bool owner = code == c::kPlural || code == c::kPossessorHis || code == c::kCode053;
+    bool owner = code == c::kPlural || code == c::kPossessorHis || code == c::kPossessorHer ||
+                 code == c::kPossessorIts || code == c::kPossessorTheir || code == c::kCode053;
     for (const c::PossessiveDeterminer& p : c::kPossessiveDeterminers) owner = owner || code == p.code;
     if (!owner) return false;
   }
@@ -217,7 +221,8 @@ void ClauseSynthesis::goalDatives() {
   const std::string head = AzEnLowerCase(form.substr(0, form.find(' ')));
   const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) ||
                             (head.size() < form.size() && inList(head, wd::kDativeObjectVerbStems.view()));
-  if (preposition.empty() && !addressed && !objectDative) return;
+  const bool outing = inList(verb, wd::kGoingOutVerbStems.view());
+  if (preposition.empty() && !addressed && !objectDative && !outing) return;
   bool removed = false;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
@@ -232,6 +237,12 @@ void ClauseSynthesis::goalDatives() {
       continue;
     }
     if (lastCode(cs) != c::kCase003 || startsWith(en[w], u"-to")) continue;
+    // An activity one goes (out) to: "gəzintiyə çıxdıq" went out for a walk.
+    const std::u16string activity = (motion || outing) && bare ? activityGoal(stem) : std::u16string();
+    if (!activity.empty()) {
+      en.set(w, activity);
+      continue;
+    }
     // "kimə", "nəyə": the question word goes first, its preposition stays at the end.
     if (startsWith(cs, c::kPronounClass) && bare && inList(stem, wd::kQuestionPronounStems.view()) &&
         (!preposition.empty() || addressed)) {
@@ -258,11 +269,8 @@ void ClauseSynthesis::goalDatives() {
     constexpr std::u16string_view kNotOnly = u"not only ";
     const bool notOnly = startsWith(trimmed(en[w]), kNotOnly);
     if (notOnly) en.set(w, trimmed(en[w]).substr(kNotOnly.size()));
-    const std::u16string activity = motion && bare ? activityGoal(stem) : std::u16string();
     // "evə" alone is "home"; an owner before it keeps the house ("to my sister's house").
-    if (!activity.empty())
-      en.set(w, activity);
-    else if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
+    if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
       en.set(w, u"home");
     else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
       en.set(w, to + en[w]);
@@ -354,23 +362,36 @@ void ClauseSynthesis::placeLeft() {
   if (!verbalPredicate() || predicateForm.empty() || last < first) return;
   if (!inList(lastWordStem(predicateForm), wd::kGoingOutVerbStems.view())) return;
   static constexpr std::u16string_view kForms[][2] = {
-      {u" went out ", u" left "},   {u" go* out ", u" leave* "}, {u" go out ", u" leave "},
-      {u" goes out ", u" leaves "}, {u" gone out ", u" left "},  {u" going out ", u" leaving "}};
+      {u" went ", u" left "},   {u" go* ", u" leave* "}, {u" go ", u" leave "},
+      {u" goes ", u" leaves "}, {u" gone ", u" left "},  {u" going ", u" leaving "}};
   int place = 0;
   for (int w = first; w <= last && place == 0; ++w)
     if (startsWith(codes[w], c::kNounClass) && codes[w].size() > 3 && lastCode(codes[w]) == c::kCase005 &&
         startsWith(trimmed(en[w]), u"from "))
       place = w;
   if (place == 0) return;
-  // The particle of the phrasal verb may carry the verb-phrase end mark ("went \x02out").
-  const std::u16string padded = u" " + replaced(predicateText, u"\x02", u"") + u" ";
-  for (const auto& [from, to] : kForms) {
-    if (!contains(padded, from)) continue;
-    predicateText = trimmed(replaced(padded, from, to));
-    en.set(place, trimmed(en[place]).substr(5));
-    codes.set(place, codes[place].substr(0, codes[place].size() - 3));
-    return;
-  }
+  // "go out" becomes "leave" in `text`; false when it has no such verb. The particle may
+  // follow the verb-phrase end mark ("went \x02out"), which stays.
+  const auto leaving = [](std::u16string& text) {
+    const std::u16string padded = u" " + text + u" ";
+    for (const auto& [verb, leave] : kForms) {
+      std::u16string from = std::u16string(verb) + u"\x02out ";
+      std::u16string to = std::u16string(leave) + u"\x02";
+      if (!contains(padded, from)) {
+        from = std::u16string(verb) + u"out ";
+        to = leave;
+      }
+      if (!contains(padded, from)) continue;
+      text = trimmed(replaced(padded, from, to));
+      return true;
+    }
+    return false;
+  };
+  if (!leaving(predicateText)) return;
+  // The question order finds the verb by its base.
+  leaving(predicateBase);
+  en.set(place, trimmed(en[place]).substr(5));
+  codes.set(place, codes[place].substr(0, codes[place].size() - 3));
 }
 
 // The role one works in, a bare noun right before "işlə" ("Mən həkim işləyirəm." I work
