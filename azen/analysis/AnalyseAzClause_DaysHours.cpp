@@ -189,7 +189,9 @@ void habitualTimes(ClauseView& c) {
   const std::string closing = kit::withoutExistencePast(Cp1251LowerCase(c.word(c.n())));
   const bool closedByVerb = classOf(c.codes(c.n())) == codes::kVerbClass ||
                             lists::ExistencePredicates.has(closing) || lists::AbsencePredicates.has(closing);
-  if (!closedByVerb) return;
+  // Before "ol" the plural is what is said to be so ("Axşamlar uzun olur." Evenings are
+  // long).
+  if (!closedByVerb || lists::BeVerbStem.has(Cp1251LowerCase(c.stem(c.n())))) return;
   const bool folded = kit::walk(1, c.n() - 1, [&](int i) {
     if (classOf(c.codes(i)) != codes::kNounClass) return false;
     const std::string word = AzEnLowerCase(c.word(i));

@@ -42,8 +42,9 @@ TEST_F(ShippedSentenceOrder, ATimeInThePluralIsWhenAHabitHappens) {
       {"Biz bazar günləri futbol oynayırıq.", "We play football on Sundays."},
       {"Onlar cümə günləri işləmirlər.", "They do not work on Fridays."},
       {"Şənbələr işləmirəm.", "I do not work on Saturdays."},
-      // With a case it is the noun still.
+      // With a case it is the noun still, and before "ol" what is said to be so.
       {"Mən səhərləri sevirəm.", "I love mornings."},
+      {"Axşamlar uzun olur.", "Evenings are long."},
   });
 }
 
