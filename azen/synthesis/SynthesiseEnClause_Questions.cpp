@@ -303,6 +303,13 @@ void ClauseSynthesis::receiverDatives() {
     if (cs.size() <= 3 || lastCode(cs) != c::kCase003 || en[w].empty()) continue;
     if (startsWith(cs, c::kNounClass)) {
       if (withFor && startsWith(en[w], u"to ")) en.set(w, u"for " + en[w].substr(3));
+      // A person the look-up left without its preposition ("Müəllim uşaqlara nağıl
+      // danışdı." The teacher told a tale to the children).
+      const char person = flagDigit(flags2[w], c::kPersonFlag2Digit);
+      const std::u16string e = trimmed(replaced(en[w], u"#", u""));
+      if ((person == c::kPersonNounMark || person == c::kFemaleNounMark) && !e.empty() &&
+          !startsWith(e, u"to ") && !startsWith(e, u"for "))
+        en.set(w, std::u16string(withFor ? u"for " : u"to ") + (determined(e) ? u"" : u"the ") + e);
       continue;
     }
     if (!startsWith(cs, c::kPronounClass) || inList(lastWordStem(words[w]), wd::kQuestionPronounStems.view())) continue;

@@ -85,6 +85,11 @@ TEST_F(ShippedSentenceOrder, TheReceiverOfGivingOrWishingPrecedesTheThing) {
       {"Biz onlara uğurlar arzuladıq.", "We wished them good luck."},
       // The verbs that say "to" keep the receiver after the thing.
       {"Müəllim bizə yeni dərsi izah etdi.", "The teacher explained the new lesson to us."},
+      // A person named by a noun follows the thing with "to" ("for" after "al").
+      {"Müəllim uşaqlara nağıl danışdı.", "The teacher told a tale to the children."},
+      {"O, tələbələrə dərsi izah etdi.", "He explained the lesson to the students."},
+      {"Atam uşaqlara dondurma aldı.", "My father bought ice cream for the children."},
+      {"Mən qardaşıma kitab verdim.", "I gave a book to my brother."},
   });
 }
 
