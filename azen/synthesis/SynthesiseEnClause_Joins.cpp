@@ -1,6 +1,7 @@
 // Oblique cases to the end adverbials, and runs of nouns joined into English noun
 // phrases (the modifier in front of its head, or into the head's "#").
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/synthesis/SynthesiseEnClause_Steps.h"
 #include "azen/driver/unAzEnCumleniBol.h"
@@ -69,6 +70,15 @@ void ClauseSynthesis::companyToEnd() {
       removeWord(w);
       moved = true;
       if (w < predicateSlot) ++before;
+      continue;
+    }
+    // "Kiminlə danışırsan?" Who are you talking with?: the question word goes first
+    // with the question order, its "with" stays at the end.
+    const std::u16string e = trimmed(en[w]);
+    if (IsQuestionEnd(State.SentenceEnd) && codes[w] == std::string(c::kPronounClass) + std::string(c::kWith050) &&
+        (e == u"with whose" || e == u"with whom" || e == u"with who" || e == u"with what")) {
+      en.set(w, contains(e, u"what") ? u"what" : u"who");
+      strandedPreposition = u"with";
       continue;
     }
     if (!companyWord(w)) continue;

@@ -27,6 +27,10 @@ TEST_F(ShippedSentenceOrder, TheCompanyFollowsTheObjectAndThePlaceAndPrecedesThe
       // A means of talking is "on the" and follows the person talked with.
       {"Qardaşımla telefonla danışdım.", "I spoke with my brother on the phone."},
       {"Həmişə telefonla danışır.", "He always speaks on the phone."},
+      // The question word of the company goes first, its "with" last.
+      {"Kiminlə danışırsan?", "Who do you speak with?"},
+      {"O, kiminlə yaşayır?", "Who does he live with?"},
+      {"Siz kiminlə gəldiniz?", "Who did you come with?"},
       // With a nominal predicate the order stays.
       {"Mən səninlə razıyam.", "I am in agreement with you."},
   });
