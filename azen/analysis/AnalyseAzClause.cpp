@@ -53,6 +53,7 @@ constexpr Step kLexicalPasses[] = {
     {"the quotation's particle", passes::quotationParticle},
     {"titles after names", passes::titlesAfterNames},
     {"multi-word entries", passes::multiWordEntries},
+    {"a weekday and its day word in a case", passes::weekdayDayWordInCase},
     {"reflexive genitive as own", passes::reflexiveGenitiveAsOwn},
     {"all of us", passes::allOfUs},
     // Before the degree words read "çoxu" as "very" before the next word.

@@ -299,6 +299,7 @@ void hourGenitiveAfterHourWord(ClauseView& c);
 void hourAndAHalf(ClauseView& c);
 void weekdayAsTime(ClauseView& c);
 void habitualTimes(ClauseView& c);
+void weekdayDayWordInCase(ClauseView& c);
 void bareHourInTheLocative(ClauseView& c);
 void yearInDigits(ClauseView& c);
 void tenthOfAMonth(ClauseView& c);

@@ -230,6 +230,23 @@ void habitualTimes(ClauseView& c) {
   if (folded) c.compact();
 }
 
+// A weekday and its day word with a case ("cümə günündən" from Friday, "şənbə gününə
+// qədər" until Saturday) are the weekday with that case: "Cümə günündən başqa hər gün
+// gəlirəm." I come every day except Friday.
+void weekdayDayWordInCase(ClauseView& c) {
+  const std::string owned = std::string(codes::kNounClass) + std::string(codes::kCode053);
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kNounClass || !isWeekday(c.en(i))) return false;
+    const std::string& day = c.codes(i + 1);
+    if (!day.starts_with(owned) || day.size() <= owned.size() ||
+        !lists::DayStem.has(AzEnLowerCase(c.stem(i + 1))))
+      return false;
+    c.setCodes(i + 1, std::string(codes::kNounClass) + day.substr(owned.size()));
+    c.mergeInto(i, i + 1, c.en(i));
+    return true;
+  });
+}
+
 // "onunda" after a month in the genitive: the tenth day of it ("martın onunda" on
 // the tenth of March), not the pronoun's genitive "onun" with the locative.
 void tenthOfAMonth(ClauseView& c) {

@@ -825,6 +825,8 @@ inline constexpr vrn::AzForm kWeekdayNamesText(
 inline constexpr vrn::AzForm kPluralDayWordText(" günləri ");
 inline constexpr WordList PluralDayWord{kPluralDayWordText.view(), Match::Equal};
 inline constexpr vrn::AzForm kMarketWordText("bazar");
+inline constexpr vrn::AzForm kDayStemText(" gün ");
+inline constexpr WordList DayStem{kDayStemText.view(), Match::Equal};
 inline constexpr vrn::AzForm kPluralEndingAText("lar");
 inline constexpr vrn::AzForm kPluralEndingEText("lər");
 // The nouns of the idioms made with coming and going, whose present is a state ("xoşu

@@ -64,6 +64,8 @@ TEST_F(ShippedSentenceOrder, ExceptAndWithoutCloseTheClause) {
   expectTranslations({
       {"Həftə sonundan başqa hər gün işləyirəm.", "I work every day except the weekend."},
       {"Bazar günündən başqa hər gün məktəbə gedirik.", "We go to school every day except Sunday."},
+      {"Cümə günündən başqa hər gün gəlirəm.", "I come every day except Friday."},
+      {"Cümə gününə qədər gözləyəcəyəm.", "I will wait until Friday."},
       {"Səhər yeməyi yemədən evdən çıxdım.", "I left the house without eating breakfast."},
       {"O, heç nə demədən otaqdan çıxdı.", "He left the room without saying anything."},
   });
