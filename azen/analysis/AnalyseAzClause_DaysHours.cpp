@@ -189,10 +189,18 @@ void habitualTimes(ClauseView& c) {
   const std::string closing = kit::withoutExistencePast(Cp1251LowerCase(c.word(c.n())));
   const bool closedByVerb = classOf(c.codes(c.n())) == codes::kVerbClass ||
                             lists::ExistencePredicates.has(closing) || lists::AbsencePredicates.has(closing);
+  if (!closedByVerb) return;
   // Before "ol" the plural is what is said to be so ("Axşamlar uzun olur." Evenings are
-  // long).
-  if (!closedByVerb || lists::BeVerbStem.has(Cp1251LowerCase(c.stem(c.n())))) return;
+  // long), unless another noun after it is ("Səhərlər hava sərin olur." The weather is
+  // cool in the mornings).
+  const bool be = lists::BeVerbStem.has(Cp1251LowerCase(c.stem(c.n())));
+  const auto otherSubjectAfter = [&](int i) {
+    for (int k = i + 1; k < c.n(); ++k)
+      if (c.codes(k) == codes::kNounClass) return true;
+    return false;
+  };
   const bool folded = kit::walk(1, c.n() - 1, [&](int i) {
+    if (be && !otherSubjectAfter(i)) return false;
     if (classOf(c.codes(i)) != codes::kNounClass) return false;
     const std::string word = AzEnLowerCase(c.word(i));
     const std::string plural = std::string(codes::kNounClass) + std::string(codes::kPlural);

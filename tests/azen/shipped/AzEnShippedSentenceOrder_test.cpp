@@ -46,9 +46,11 @@ TEST_F(ShippedSentenceOrder, ATimeInThePluralIsWhenAHabitHappens) {
       {"Biz bazar günləri futbol oynayırıq.", "We play football on Sundays."},
       {"Onlar cümə günləri işləmirlər.", "They do not work on Fridays."},
       {"Şənbələr işləmirəm.", "I do not work on Saturdays."},
-      // With a case it is the noun still, and before "ol" what is said to be so.
+      // With a case it is the noun still, and before "ol" what is said to be so unless
+      // another noun is.
       {"Mən səhərləri sevirəm.", "I love mornings."},
       {"Axşamlar uzun olur.", "Evenings are long."},
+      {"Səhərlər hava sərin olur.", "The weather is cool in the mornings."},
   });
 }
 
