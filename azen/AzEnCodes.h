@@ -22,6 +22,9 @@ inline constexpr std::string_view kPronounClass = "003";
 inline constexpr std::string_view kAttributeClass = "004";    // determiners, attributes
 inline constexpr std::string_view kAdverbClass = "005";
 inline constexpr std::string_view kNumberClass = "006";
+// Particles and interjections ("uğurlar" good luck): after a verb of giving or wishing,
+// its thing.
+inline constexpr std::string_view kParticleClass = "009";
 inline constexpr std::string_view kFoldedDateOrTime = "105";  // a date or time folded into one word
 inline constexpr std::string_view kClass011 = "011";          // the class the clause split tests
 inline constexpr std::string_view kInsertedAnd = "013";       // the conjunction the driver inserts

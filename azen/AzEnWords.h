@@ -210,11 +210,29 @@ inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng
 // Verbs whose dative is the English direct object ("evə girdi" entered the house,
 // "kluba qoşuldu" joined the club, "anama zəng etdim" called my mother, "anama kömək
 // etdim" helped my mother; blank-enclosed list).
-inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng kömək ");
+inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng kömək cavab ");
+// Verbs of preparing, whose dative is what one prepares for ("imtahana hazırlaşır" gets
+// ready for the exam; blank-enclosed list).
+inline constexpr vrn::AzForm kDativeForVerbStems(" hazırla hazırlaş ");
+// Verbs whose bare noun right before them is the role they are done in, with "as"
+// ("müəllim işləyir" works as a teacher; blank-enclosed list).
+inline constexpr vrn::AzForm kAsRoleVerbStems(" işlə çalış ");
+// Activities one goes to in the dative, with the English a verb of motion takes them
+// with ("gəzintiyə getdik" went for a walk, "balığa gedir" goes fishing), each
+// "|stem=English|".
+inline constexpr vrn::AzForm kActivityGoals(
+    "|gəzinti=for a walk|səyahət=on a trip|ekskursiya=on an excursion|ov=hunting|balıq=fishing|balığ=fishing"
+    "|alış-veriş=shopping|");
+// Verbs of going out, whose place left in the ablative English says as the object of
+// "leave" ("evdən çıxdım" I left the house; blank-enclosed list).
+inline constexpr vrn::AzForm kGoingOutVerbStems(" çıx ");
+// Means of talking that English says with "on the" ("telefonla danışdım" spoke on the
+// phone; blank-enclosed list).
+inline constexpr vrn::AzForm kOnTheMeansNouns(" telefon ");
 // Verbs whose receiver, a pronoun in the dative, English says right after the verb
 // and before the thing ("gave him a book", "told us the tale", "bought you a present");
 // by their stems or a verb phrase's first word (blank-enclosed list).
-inline constexpr vrn::AzForm kReceiverFirstVerbStems(" ver göndər danış de göstər gətir öyrət sat al yaz oxu ");
+inline constexpr vrn::AzForm kReceiverFirstVerbStems(" ver göndər danış de göstər gətir öyrət sat al yaz oxu arzula ");
 // Verbs whose receiver English says with "to" after the thing ("explained everything to
 // them", "recommend this book to you"; blank-enclosed list).
 inline constexpr vrn::AzForm kReceiverWithToVerbStems(" izah tövsiyə təqdim apar ");

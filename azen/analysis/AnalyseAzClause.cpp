@@ -53,6 +53,7 @@ constexpr Step kLexicalPasses[] = {
     {"the quotation's particle", passes::quotationParticle},
     {"titles after names", passes::titlesAfterNames},
     {"multi-word entries", passes::multiWordEntries},
+    {"a weekday and its day word in a case", passes::weekdayDayWordInCase},
     {"reflexive genitive as own", passes::reflexiveGenitiveAsOwn},
     {"all of us", passes::allOfUs},
     // Before the degree words read "çoxu" as "very" before the next word.
@@ -67,6 +68,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark l with the words before", passes::markLWithWordsBefore},
     {"particle after 070", passes::particleAfter070},
     {"time qualifiers", passes::timeQualifiers},
+    {"times said in the plural as habits", passes::habitualTimes},
     {"ages", passes::ages},
     {"named after", passes::namedAfter},
     {"locative pronoun", passes::locativePronoun},

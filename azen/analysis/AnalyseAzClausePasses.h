@@ -298,6 +298,8 @@ void tenAfterHourWord(ClauseView& c);
 void hourGenitiveAfterHourWord(ClauseView& c);
 void hourAndAHalf(ClauseView& c);
 void weekdayAsTime(ClauseView& c);
+void habitualTimes(ClauseView& c);
+void weekdayDayWordInCase(ClauseView& c);
 void bareHourInTheLocative(ClauseView& c);
 void yearInDigits(ClauseView& c);
 void tenthOfAMonth(ClauseView& c);

@@ -154,6 +154,107 @@ void weekdayAsTime(ClauseView& c) {
   if (folded) c.compact();
 }
 
+namespace {
+
+// The English of `key` in a "|form=English|" table, empty when it is not there.
+std::u16string fromTable(std::string_view table, const std::string& key) {
+  const std::string probe = "|" + key + "=";
+  const std::size_t at = table.find(probe);
+  if (at == std::string_view::npos) return {};
+  const std::size_t from = at + probe.size();
+  const std::size_t to = table.find('|', from);
+  return AzEnInternalToWide(std::string(table.substr(from, to - from)));
+}
+
+// The English weekday of a plural weekday form: "şənbələr" Saturday; the weekday
+// "bazar" in the plural is the markets.
+std::u16string pluralWeekday(const std::string& word) {
+  for (const std::string_view ending : {lists::kPluralEndingAText.view(), lists::kPluralEndingEText.view()}) {
+    if (word.size() <= ending.size() || word.compare(word.size() - ending.size(), ending.size(), ending) != 0) continue;
+    const std::string base = word.substr(0, word.size() - ending.size());
+    if (base == lists::kMarketWordText.view()) return {};
+    return fromTable(lists::kWeekdayNamesText.view(), base);
+  }
+  return {};
+}
+
+}  // namespace
+
+// A time of day or a weekday in the plural, in a clause a verb (or "var", "yox")
+// closes, says when something is done as a habit: "Mən səhərlər qəhvə içmirəm." I do
+// not drink coffee in the mornings; "Biz bazar günləri futbol oynayırıq." We play
+// football on Sundays; "Şənbələr işləmirəm." I do not work on Saturdays. With a case
+// it is the noun still ("səhərləri xatırlayıram").
+void habitualTimes(ClauseView& c) {
+  const std::string closing = kit::withoutExistencePast(Cp1251LowerCase(c.word(c.n())));
+  const bool closedByVerb = classOf(c.codes(c.n())) == codes::kVerbClass ||
+                            lists::ExistencePredicates.has(closing) || lists::AbsencePredicates.has(closing);
+  if (!closedByVerb) return;
+  // Before "ol" the plural is what is said to be so ("Axşamlar uzun olur." Evenings are
+  // long), unless another noun after it is ("Səhərlər hava sərin olur." The weather is
+  // cool in the mornings).
+  const bool be = lists::BeVerbStem.has(Cp1251LowerCase(c.stem(c.n())));
+  const auto otherSubjectAfter = [&](int i) {
+    for (int k = i + 1; k < c.n(); ++k)
+      if (c.codes(k) == codes::kNounClass) return true;
+    return false;
+  };
+  const bool folded = kit::walk(1, c.n() - 1, [&](int i) {
+    if (be && !otherSubjectAfter(i)) return false;
+    if (classOf(c.codes(i)) != codes::kNounClass) return false;
+    const std::string word = AzEnLowerCase(c.word(i));
+    const std::string plural = std::string(codes::kNounClass) + std::string(codes::kPlural);
+    const bool plainPlural = c.codes(i) == plural;
+    std::u16string english;
+    int last = i;
+    if (plainPlural) english = fromTable(lists::kHabitTimesText.view(), word);
+    // A time of two words ("həftə sonları" at weekends) before their merge.
+    if (english.empty() && i + 1 < c.n() && c.codes(i) == codes::kNounClass) {
+      english = fromTable(lists::kHabitTimesText.view(), word + " " + AzEnLowerCase(c.word(i + 1)));
+      if (!english.empty()) last = i + 1;
+    }
+    if (english.empty() && plainPlural) {
+      const std::u16string day = pluralWeekday(word);
+      if (!day.empty()) english = u"on " + day + u"s";
+    }
+    if (english.empty()) {
+      // "bazar günləri" as one entry, or the weekday and the day word apart.
+      const std::size_t blank = word.rfind(' ');
+      std::u16string day;
+      if (blank != std::string::npos && lists::PluralDayWord.has(word.substr(blank + 1)))
+        day = fromTable(lists::kWeekdayNamesText.view(), word.substr(0, blank));
+      else if (i + 1 < c.n() && lists::PluralDayWord.has(AzEnLowerCase(c.word(i + 1)))) {
+        day = fromTable(lists::kWeekdayNamesText.view(), word);
+        last = i + 1;
+      }
+      if (!day.empty()) english = u"on " + day + u"s";
+    }
+    if (english.empty()) return false;
+    if (last != i) c.clear(last);
+    c.setEn(i, english);
+    c.setCodes(i, codes::kAdverbClass);
+    return true;
+  });
+  if (folded) c.compact();
+}
+
+// A weekday and its day word with a case ("cümə günündən" from Friday, "şənbə gününə
+// qədər" until Saturday) are the weekday with that case: "Cümə günündən başqa hər gün
+// gəlirəm." I come every day except Friday.
+void weekdayDayWordInCase(ClauseView& c) {
+  const std::string owned = std::string(codes::kNounClass) + std::string(codes::kCode053);
+  kit::walk(1, c.n() - 1, [&](int i) {
+    if (c.codes(i) != codes::kNounClass || !isWeekday(c.en(i))) return false;
+    const std::string& day = c.codes(i + 1);
+    if (!day.starts_with(owned) || day.size() <= owned.size() ||
+        !lists::DayStem.has(AzEnLowerCase(c.stem(i + 1))))
+      return false;
+    c.setCodes(i + 1, std::string(codes::kNounClass) + day.substr(owned.size()));
+    c.mergeInto(i, i + 1, c.en(i));
+    return true;
+  });
+}
+
 // "onunda" after a month in the genitive: the tenth day of it ("martın onunda" on
 // the tenth of March), not the pronoun's genitive "onun" with the locative.
 void tenthOfAMonth(ClauseView& c) {

@@ -247,7 +247,11 @@ void negativeExistence(ClauseView& c, int p) {
   if (s != codes::kNounClass && s != std::string(codes::kNounClass) + std::string(codes::kPlural)) return;
   c.setCodes(p, codes::kVarClass);
   c.setEn(p, u"there is");
-  c.setEn(i, u"no " + c.en(i));
+  // The "no" goes before the noun's attributes ("təzə çörək yoxdur" there is no fresh
+  // bread).
+  int first = i;
+  while (first > 1 && c.codes(first - 1) == codes::kAttributeClass && !c.commaAfter(first - 1)) --first;
+  c.setEn(first, u"no " + c.en(first));
 }
 
 // "kimsə" or "bir şey" with "var" in a question asks whether there is any at all:
@@ -781,7 +785,7 @@ void eventsWithBe(ClauseView& c) {
     return;
   c.setCodes(p, codes::kVarClass);
   c.setEn(p, std::u16string(there));
-  if (negated) c.setEn(i, u"no " + c.en(i));
+  if (negated) c.setEn(first, u"no " + c.en(first));
 }
 
 // An infinitive in the dative right before a noun without a case says what the noun

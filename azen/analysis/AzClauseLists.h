@@ -812,6 +812,23 @@ inline constexpr vrn::AzForm kHabitWordsText(
     " hər heç həmişə adətən tez-tez bəzən daim gündə həftədə ayda ildə dəfə səhərlər axşamlar gecələr "
     "günlər bazar_günləri ");
 inline constexpr WordList HabitWords{kHabitWordsText.view(), Match::BeginsWith};
+// Times in the plural that say when something is done as a habit ("Səhərlər qəhvə
+// içirəm." I drink coffee in the mornings), each "|form=English|".
+inline constexpr vrn::AzForm kHabitTimesText(
+    "|səhərlər=in the mornings|axşamlar=in the evenings|gecələr=at night|günortalar=in the afternoons"
+    "|həftə sonları=at weekends|");
+// The weekdays, each "|name=English|"; with the day word in the plural, or in the plural
+// themselves, they are the days something is done on ("bazar günləri" on Sundays).
+inline constexpr vrn::AzForm kWeekdayNamesText(
+    "|bazar ertəsi=Monday|çərşənbə axşamı=Tuesday|çərşənbə=Wednesday|cümə axşamı=Thursday"
+    "|cümə=Friday|şənbə=Saturday|bazar=Sunday|");
+inline constexpr vrn::AzForm kPluralDayWordText(" günləri ");
+inline constexpr WordList PluralDayWord{kPluralDayWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kMarketWordText("bazar");
+inline constexpr vrn::AzForm kDayStemText(" gün ");
+inline constexpr WordList DayStem{kDayStemText.view(), Match::Equal};
+inline constexpr vrn::AzForm kPluralEndingAText("lar");
+inline constexpr vrn::AzForm kPluralEndingEText("lər");
 // The nouns of the idioms made with coming and going, whose present is a state ("xoşu
 // gəlir" likes, "zəhləsi gedir" hates, "yadına gəlir" remembers): they keep the simple
 // present (matched at the beginning of a word).

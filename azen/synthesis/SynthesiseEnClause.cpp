@@ -272,7 +272,7 @@ void ClauseSynthesis::assembleSegment() {
   complementText.clear();
   objectText.clear();
   for (std::u16string* t : {&front105, &front305, &front405, &front205, &front005, &front505,
-                            &end505, &end305, &end405, &end205, &end005, &end105})
+                            &end505, &end305, &end405, &end205, &end005, &end105, &endCompany, &endExcept, &endWithout})
     t->clear();
   fillAdverbSlots();
   joinCodeSeparators();
@@ -287,6 +287,8 @@ void ClauseSynthesis::assembleSegment() {
   datives();
   goalDatives();
   receiverDatives();
+  roleComplement();
+  placeLeft();
   buildSegmentPattern();
   applySegmentTemplate();
   strayArticles();
@@ -295,6 +297,8 @@ void ClauseSynthesis::assembleSegment() {
   complements074();
   wordsMarkedZ();
   obliqueCases();
+  companyToEnd();
+  timePhrasesToEnd();
   nonVerbalPhrases();
   numberPhrases();
   threeNominals();

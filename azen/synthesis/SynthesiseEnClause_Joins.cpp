@@ -1,6 +1,7 @@
 // Oblique cases to the end adverbials, and runs of nouns joined into English noun
 // phrases (the modifier in front of its head, or into the head's "#").
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/synthesis/SynthesiseEnClause_Steps.h"
 #include "azen/driver/unAzEnCumleniBol.h"
@@ -42,6 +43,85 @@ void ClauseSynthesis::obliqueCases() {
     }
     compact();
   }
+}
+
+// "Dostlarımla futbol oynadım." I played football with my friends; "Biz dostlarımızla
+// parkda gəzdik." We walked in the park with our friends: the company follows the bare
+// object and the place, and goes before the time ("... with my friends tonight"). A
+// question word ("kiminlə") is left to the question order.
+bool ClauseSynthesis::companyWord(int w) const {
+  const std::string& cs = codes[w];
+  if (cs.empty() || startsWith(cs, c::kVerbClass)) return false;
+  const std::u16string e = trimmed(en[w]);
+  if (!startsWith(e, u"with ") || contains(e, u"who")) return false;
+  return true;
+}
+
+void ClauseSynthesis::companyToEnd() {
+  if (!verbalPredicate()) return;
+  bool moved = false;
+  int before = 0;
+  for (int w = first; w <= last; ++w) {
+    // "-madan" (without doing): after the other adverbials ("I left the house without
+    // eating breakfast").
+    if (startsWith(codes[w], c::kVerbClass) && lastCode(codes[w]) == c::kWithoutConverb &&
+        startsWith(trimmed(en[w]), u"without ")) {
+      endWithout += u" " + trimmed(en[w]);
+      removeWord(w);
+      moved = true;
+      if (w < predicateSlot) ++before;
+      continue;
+    }
+    // "Kiminlə danışırsan?" Who are you talking with?: the question word goes first
+    // with the question order, its "with" stays at the end.
+    const std::u16string e = trimmed(en[w]);
+    if (IsQuestionEnd(State.SentenceEnd) && codes[w] == std::string(c::kPronounClass) + std::string(c::kWith050) &&
+        (e == u"with whose" || e == u"with whom" || e == u"with who" || e == u"with what")) {
+      en.set(w, contains(e, u"what") ? u"what" : u"who");
+      strandedPreposition = u"with";
+      continue;
+    }
+    if (!companyWord(w)) continue;
+    // The means of talking: "telefonla" on the phone.
+    if (codes[w] == std::string(c::kNounClass) + std::string(c::kWith050) &&
+        inList(AzEnLowerCase(NarrowView(stems[w])), wd::kOnTheMeansNouns.view())) {
+      std::u16string noun = replaced(trimmed(en[w]).substr(5), u"#", u"");
+      for (const std::u16string_view article : {u"a ", u"an ", u"the "})
+        if (startsWith(noun, article)) noun = noun.substr(article.size());
+      en.set(w, u"on the " + trimmed(noun));
+    }
+    endCompany += u" " + trimmed(en[w]);
+    removeWord(w);
+    moved = true;
+    if (w < predicateSlot) ++before;
+  }
+  predicateSlot -= before;
+  if (moved) compact();
+}
+
+// "Biz keçən həftə nənəmgilə getmişdik." We had gone to my grandmother's last week: a
+// time the qualifier rule left a noun (another noun followed it) joins the times, after
+// the goal and the place.
+void ClauseSynthesis::timePhrasesToEnd() {
+  if (!verbalPredicate()) return;
+  static constexpr std::u16string_view kQualifiers[] = {u"last ", u"next ", u"this "};
+  static constexpr std::u16string_view kUnits[] = {u"week", u"month", u"year", u"summer", u"winter",
+                                                   u"spring", u"autumn", u"weekend"};
+  bool moved = false;
+  for (int w = first; w <= last; ++w) {
+    if (codes[w] != c::kNounClass) continue;
+    const std::u16string e = trimmed(en[w]);
+    bool time = false;
+    for (const std::u16string_view q : kQualifiers)
+      for (const std::u16string_view u : kUnits)
+        time = time || e == std::u16string(q) + std::u16string(u);
+    if (!time) continue;
+    end005 += u" " + e;
+    removeWord(w);
+    moved = true;
+    if (w < predicateSlot) --predicateSlot;
+  }
+  if (moved) compact();
 }
 
 void ClauseSynthesis::nonVerbalPhrases() {

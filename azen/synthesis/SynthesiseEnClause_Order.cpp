@@ -203,9 +203,10 @@ void ClauseSynthesis::words001022() {
 
 void ClauseSynthesis::groupAdverbials() {
   frontAdverbials = joinTrimmed({&front105, &front305, &front405, &front205, &front005, &front505});
-  endAdverbials = joinTrimmed({&end505, &end305, &end405, &end205, &end005, &end105});
-  for (std::u16string* t : {&front105, &front305, &front405, &front205, &front005, &front505,
-                            &end505, &end305, &end405, &end205, &end005, &end105})
+  endAdverbials = joinTrimmed(
+      {&end505, &end305, &end405, &endCompany, &end205, &end005, &endExcept, &end105, &endWithout});
+  for (std::u16string* t : {&front105, &front305, &front405, &front205, &front005, &front505, &end505, &end305,
+                            &end405, &endCompany, &end205, &end005, &endExcept, &end105, &endWithout})
     t->clear();
 }
 

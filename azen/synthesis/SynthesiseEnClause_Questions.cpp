@@ -82,7 +82,17 @@ bool oneOf(std::u16string_view word, std::initializer_list<std::u16string_view> 
 // The stem of the last word of a form, small letters, 8-bit.
 std::string lastWordStem(const std::u16string& form) {
   TSoz e;
-  AnalyseEdgeWord(NarrowView(form), 'l', e);
+  const std::string narrow = NarrowView(form);
+  AnalyseEdgeWord(narrow, 'l', e);
+  // A question particle written onto the verb ("gələcəksinizmi") hides its stem from
+  // the analysis: the verb without it has one.
+  if (!startsWith(e.codes, c::kVerbClass))
+    for (const std::string_view particle : wd::kQuestionParticles)
+      if (narrow.size() > particle.size() + 2 && endsWith(narrow, particle)) {
+        TSoz bare;
+        AnalyseEdgeWord(narrow.substr(0, narrow.size() - particle.size()), 'l', bare);
+        if (startsWith(bare.codes, c::kVerbClass)) return Cp1251LowerCase(NarrowView(bare.stem));
+      }
   return Cp1251LowerCase(NarrowView(e.stem));
 }
 
@@ -99,6 +109,16 @@ bool determined(const std::u16string& english) {
 }
 
 // Time nouns after "every" that make a frequency adverbial.
+// The English of an activity one goes to ("gəzinti" for a walk), empty for another noun.
+std::u16string activityGoal(const std::string& stem) {
+  const std::string_view table = wd::kActivityGoals.view();
+  const std::string probe = "|" + stem + "=";
+  const std::size_t at = table.find(probe);
+  if (at == std::string_view::npos) return {};
+  const std::size_t from = at + probe.size();
+  return AzEnInternalToWide(std::string(table.substr(from, table.find('|', from) - from)));
+}
+
 bool timeNoun(std::u16string_view word) {
   return oneOf(word, {u"day", u"morning", u"evening", u"night", u"afternoon", u"week",
                       u"month", u"year", u"summer", u"winter", u"spring", u"autumn",
@@ -141,6 +161,9 @@ VerbForms englishVerbForms(const std::u16string& english, const std::string& pas
   }
   if (f.base.empty()) return f;
   f.past = past.empty() ? EnPast(f.base) : AzEnInternalToWide(past);
+  // The verb the synthesis puts for "go out" of a place (placeLeft) has no dictionary
+  // row of its own to give its past.
+  if (past.empty() && f.base == u"leave") f.past = u"left";
   f.third = third.empty() ? EnThirdPerson(f.base) : AzEnInternalToWide(third);
   return f;
 }
@@ -159,6 +182,20 @@ VerbForms phraseVerbForms(const std::u16string& azForm) {
   vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
   if (!table.Locate(AzEnLowerCase(NarrowView(first.stem + middle + last.stem)))) return {};
   return englishVerbForms(WidenView(table.FieldValue(6)), table.FieldValue(8), table.FieldValue(7));
+}
+
+// The endings of a noun that the verb takes as its thing: none, the plural, an owner
+// ("maşınını" his car) and the accusative, with no other case.
+bool objectTail(std::string_view tail) {
+  for (std::size_t at = 0; at + 3 <= tail.size(); at += 3) {
+    const std::string_view code = tail.substr(at, 3);
+    if (code == c::kCase074) return at + 3 == tail.size();
+    bool owner = code == c::kPlural || code == c::kPossessorHis || code == c::kPossessorHer ||
+                 code == c::kPossessorIts || code == c::kPossessorTheir || code == c::kCode053;
+    for (const c::PossessiveDeterminer& p : c::kPossessiveDeterminers) owner = owner || code == p.code;
+    if (!owner) return false;
+  }
+  return tail.size() % 3 == 0;
 }
 
 VerbForms verbForms(const std::u16string& azForm) {
@@ -191,15 +228,19 @@ void ClauseSynthesis::goalDatives() {
                       (!order && !predicateInfinitiveForm.empty() &&
                        inList(lastWordStem(predicateInfinitiveForm), wd::kMotionVerbStems.view()));
   if (modal && !ability) return;
+  // "imtahana hazırlaşır" gets ready for the exam: the dative of a verb of
+  // preparing is what one prepares for.
+  const bool preparing = inList(verb, wd::kDativeForVerbStems.view());
   const std::u16string_view preposition =
-      motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : u"";
+      motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : preparing ? u"for" : u"";
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
   // A verb phrase is found by its first word ("zəng etdim").
   const std::string form = NarrowView(order ? words[last] : predicateForm);
   const std::string head = AzEnLowerCase(form.substr(0, form.find(' ')));
   const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) ||
                             (head.size() < form.size() && inList(head, wd::kDativeObjectVerbStems.view()));
-  if (preposition.empty() && !addressed && !objectDative) return;
+  const bool outing = inList(verb, wd::kGoingOutVerbStems.view());
+  if (preposition.empty() && !addressed && !objectDative && !outing) return;
   bool removed = false;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
@@ -214,6 +255,12 @@ void ClauseSynthesis::goalDatives() {
       continue;
     }
     if (lastCode(cs) != c::kCase003 || startsWith(en[w], u"-to")) continue;
+    // An activity one goes (out) to: "gəzintiyə çıxdıq" went out for a walk.
+    const std::u16string activity = (motion || outing) && bare ? activityGoal(stem) : std::u16string();
+    if (!activity.empty()) {
+      en.set(w, activity);
+      continue;
+    }
     // "kimə", "nəyə": the question word goes first, its preposition stays at the end.
     if (startsWith(cs, c::kPronounClass) && bare && inList(stem, wd::kQuestionPronounStems.view()) &&
         (!preposition.empty() || addressed)) {
@@ -274,17 +321,27 @@ void ClauseSynthesis::receiverDatives() {
     if (cs.size() <= 3 || lastCode(cs) != c::kCase003 || en[w].empty()) continue;
     if (startsWith(cs, c::kNounClass)) {
       if (withFor && startsWith(en[w], u"to ")) en.set(w, u"for " + en[w].substr(3));
+      // A person the look-up left without its preposition ("Müəllim uşaqlara nağıl
+      // danışdı." The teacher told a tale to the children).
+      const char person = flagDigit(flags2[w], c::kPersonFlag2Digit);
+      const std::u16string e = trimmed(replaced(en[w], u"#", u""));
+      if ((person == c::kPersonNounMark || person == c::kFemaleNounMark) && !e.empty() &&
+          !startsWith(e, u"to ") && !startsWith(e, u"for "))
+        en.set(w, std::u16string(withFor ? u"for " : u"to ") + (determined(e) ? u"" : u"the ") + e);
       continue;
     }
     if (!startsWith(cs, c::kPronounClass) || inList(lastWordStem(words[w]), wd::kQuestionPronounStems.view())) continue;
-    // The thing: the next noun or pronoun without a case or in the accusative.
+    // The thing: the next noun or pronoun without a case or in the accusative, also
+    // owned ("maşınını" his car), or a set phrase ("uğurlar" good luck).
     int thing = 0;
     for (int t = w + 1; t <= last && thing == 0; ++t) {
       const std::string& tc = codes[t];
-      if (!startsWith(tc, c::kNounClass) && !startsWith(tc, c::kPronounClass)) continue;
-      const std::string_view tail = std::string_view(tc).substr(3);
-      if (tail.empty() || tail == c::kPlural || tail == c::kCase074 || tail == std::string(c::kPlural) + std::string(c::kCase074))
+      if (tc == c::kParticleClass) {
         thing = t;
+        break;
+      }
+      if (!startsWith(tc, c::kNounClass) && !startsWith(tc, c::kPronounClass)) continue;
+      if (objectTail(std::string_view(tc).substr(3))) thing = t;
       else break;
     }
     if (withTo) {
@@ -321,6 +378,59 @@ void ClauseSynthesis::receiverDatives() {
     compact();
     return;
   }
+}
+
+// The place one goes out of, in the ablative, is what one leaves: "Səhər yeməyi
+// yemədən evdən çıxdım." I left the house without eating breakfast; "O, otaqdan
+// çıxmadı." He did not leave the room. The verb's "go out" becomes "leave".
+void ClauseSynthesis::placeLeft() {
+  if (!verbalPredicate() || predicateForm.empty() || last < first) return;
+  if (!inList(lastWordStem(predicateForm), wd::kGoingOutVerbStems.view())) return;
+  static constexpr std::u16string_view kForms[][2] = {
+      {u" went ", u" left "},   {u" go* ", u" leave* "}, {u" go ", u" leave "},
+      {u" goes ", u" leaves "}, {u" gone ", u" left "},  {u" going ", u" leaving "}};
+  int place = 0;
+  for (int w = first; w <= last && place == 0; ++w)
+    if (startsWith(codes[w], c::kNounClass) && codes[w].size() > 3 && lastCode(codes[w]) == c::kCase005 &&
+        startsWith(trimmed(en[w]), u"from "))
+      place = w;
+  if (place == 0) return;
+  // "go out" becomes "leave" in `text`; false when it has no such verb. The particle may
+  // follow the verb-phrase end mark ("went \x02out"), which stays.
+  const auto leaving = [](std::u16string& text) {
+    const std::u16string padded = u" " + text + u" ";
+    for (const auto& [verb, leave] : kForms) {
+      std::u16string from = std::u16string(verb) + u"\x02out ";
+      std::u16string to = std::u16string(leave) + u"\x02";
+      if (!contains(padded, from)) {
+        from = std::u16string(verb) + u"out ";
+        to = leave;
+      }
+      if (!contains(padded, from)) continue;
+      text = trimmed(replaced(padded, from, to));
+      return true;
+    }
+    return false;
+  };
+  if (!leaving(predicateText)) return;
+  // The question order finds the verb by its base.
+  leaving(predicateBase);
+  en.set(place, trimmed(en[place]).substr(5));
+  codes.set(place, codes[place].substr(0, codes[place].size() - 3));
+}
+
+// The role one works in, a bare noun right before "işlə" ("Mən həkim işləyirəm." I work
+// as a doctor; "Bacım Bakıda mühəndis işləyir." My sister works as an engineer in Baku).
+// A noun that is all the clause has before its verb is its subject ("Həkim işləyir.").
+void ClauseSynthesis::roleComplement() {
+  if (!verbalPredicate() || predicateForm.empty() || last < first) return;
+  if (!inList(lastWordStem(predicateForm), wd::kAsRoleVerbStems.view())) return;
+  const int w = last;
+  if (codes[w] != c::kNounClass || !(startsWith(en[w], u"a ") || startsWith(en[w], u"an "))) return;
+  const bool subjectElsewhere = w > first || !contains(predicateText, u"mub") ||
+                                contains(predicateText, u"I mub") || contains(predicateText, u"you mub") ||
+                                contains(predicateText, u"we mub");
+  if (subjectElsewhere) en.set(w, u"as " + en[w]);
 }
 
 // `text` with its "was/were" or "is/are" settled by the predicate's tense and person
@@ -371,7 +481,11 @@ void ClauseSynthesis::frequencyToEnd() {
     if (t[i] != u"every" || !timeNoun(t[i + 1])) continue;
     const Tokens phrase{t[i], t[i + 1]};
     t.erase(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(i + 2));
-    t.insert(t.end(), phrase.begin(), phrase.end());
+    // What the action is done except or without stays last ("I work every day except
+    // the weekend").
+    std::size_t end = i;
+    while (end < t.size() && !oneOf(t[end], {u"except", u"without"})) ++end;
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(end), phrase.begin(), phrase.end());
     englishClauseText = joinBlanks(t);
     return;
   }

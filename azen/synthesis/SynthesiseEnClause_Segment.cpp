@@ -75,6 +75,9 @@ void ClauseSynthesis::sortAdverbials() {
     else if (cs == c::kAdverb405) target = front ? &front405 : &end405;
     else if (cs == c::kAdverb505) target = front ? &front505 : &end505;
     else if (cs == c::kAdverbClass) target = front ? &front005 : &end005;
+    if (target == &end005 && companyWord(w)) target = &endCompany;
+    // "Həftə sonundan başqa hər gün işləyirəm." I work every day except the weekend.
+    if ((target == &end005 || target == &front005) && startsWith(trimmed(en[w]), u"except ")) target = &endExcept;
     if (target == nullptr) continue;
     *target += u" " + en[w];
     removeWord(w);

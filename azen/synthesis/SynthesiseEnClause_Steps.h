@@ -77,6 +77,12 @@ public:
   std::u16string subjectText, predicateText, modalText, complementText, objectText;
   std::u16string front105, front305, front405, front205, front005, front505;
   std::u16string end505, end305, end405, end205, end005, end105;
+  // The company of the action ("with my friends"): English says it after the object
+  // and the place, before the time.
+  std::u16string endCompany;
+  // What the action is done except ("except the weekend") and without ("without
+  // eating breakfast"): after the other adverbials.
+  std::u16string endExcept, endWithout;
   std::u16string frontAdverbials, endAdverbials;
   std::string predicateCodes, predicateFlags, predicateClass;
   std::u16string predicateForm, predicateBase;  // kept from segment to segment
@@ -158,6 +164,8 @@ public:
   // The dative of a verb of motion is its goal: "to the market", "home", "to school".
   void goalDatives();
   void receiverDatives();
+  void roleComplement();
+  void placeLeft();
   // The preposition a dative question word leaves at the end ("Who do you write to?").
   std::u16string strandedPreposition;
   // the segment template, articles, marked words, complements
@@ -170,6 +178,11 @@ public:
   void wordsMarkedZ();
   // oblique cases and noun phrases
   void obliqueCases();
+  // A nominal whose English is "with ..." beside a verb: to the company slot.
+  bool companyWord(int w) const;
+  void companyToEnd();
+  // A time noun phrase ("keçən həftə" last week) beside a verb: to the times.
+  void timePhrasesToEnd();
   void nonVerbalPhrases();
   void numberPhrases();
   void threeNominals();
