@@ -290,6 +290,16 @@ inline constexpr vrn::AzForm kTimesWordText(" dəfə ");
 // his surname with the dative.
 inline constexpr vrn::AzForm kFemaleSurnameEndingsText(" ova eva ");
 inline constexpr WordList FemaleSurnameEndings{kFemaleSurnameEndingsText.view(), Match::EndsWith};
+// Nouns in "-lı" with an adjective or a count before them ("qırmızı paltarlı qadın"):
+// things worn, whose attribute reads "in the red dress", and the paired parts of the
+// body, which English names in the plural ("mavi gözlü" with blue eyes).
+inline constexpr vrn::AzForm kWornThingStemsText(
+    " paltar köynək papaq pencək palto kostyum şalvar ətək gödəkçə çəkmə ayaqqabı şlyapa "
+    "jaket kofta don plaş sviter forma ");
+inline constexpr WordList WornThingStems{kWornThingStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kPairedBodyStemsText(" göz qulaq qanad ayaq ");
+inline constexpr WordList PairedBodyStems{kPairedBodyStemsText.view(), Match::Whole};
+
 // A surname in -lı ("Səfərli", "Hüseynli"), which the look-up may read as a known noun
 // with the attribute suffix ("səfər" trip + -li).
 inline constexpr WordList LiSurnameEndings{words::kWholeSurnameEndings.view(), Match::EndsWith};
