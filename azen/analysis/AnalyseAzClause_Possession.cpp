@@ -105,6 +105,11 @@ constexpr Determiner kDeterminers[] = {
 int genitivePronounBefore(const ClauseView& c, int i) {
   int j = i - 1;
   while (j >= 1 && (isNumberOrAttribute(c, j) || isHaveQuantity(c, j))) --j;
+  // A postposition with its genitive ("sənin kimi") stands between as an attribute
+  // does ("Mənim sənin kimi qardaşım var." I have a brother like you).
+  if (j > 2 && lists::GenitiveStopWord.has(AzEnLowerCase(c.word(j))) &&
+      lastCode(c.codes(j - 1)) == codes::kGenitive && !c.commaAfter(j - 1))
+    j -= 2;
   return j >= 1 && isGenitivePronoun(c, j) ? j : 0;
 }
 
@@ -137,17 +142,36 @@ bool whoseBefore(const ClauseView& c, int first) {
   return first > 1 && !c.commaAfter(first - 1) && AzEnLowerCase(c.word(first - 1)) == kWhoseWord.view();
 }
 
+// A noun that names a time: a day, a part of the day ("Çərşənbə axşamı", "səhər").
+bool isTimeNoun(const ClauseView& c, int j) {
+  if (classOf(c.codes(j)) != codes::kNounClass || kit::hasSuffixCodes(c.codes(j))) return false;
+  const std::string w = AzEnLowerCase(c.word(j));
+  return c.flag(j, codes::kTimeNounFlagDigit) == '1' || lists::TimeOfDayNouns.has(w) ||
+         kit::holds(words::kOnThePhrases.view(), "|" + w + "|") || kit::inList(words::kInTheWords.view(), w) ||
+         kit::inList(words::kAtTheWords.view(), w);
+}
+
 // "Bacım var": the possessive says the owner without a genitive before it. The
 // pronoun it stands for is put in front of the noun phrase, so the have-construction
 // reads "I have a sister" as it reads "Mənim bacım var". Returns the slots added.
 int impliedOwner(ClauseView& c, int i) {
   int first = i;
   while (first > 1 && (isNumberOrAttribute(c, first - 1) || isHaveQuantity(c, first - 1))) --first;
+  // A place before the thing had may be its owner ("Evdə..."), but not before a
+  // possessive of the first or second person ("Bu şəhərdə dostum yoxdur." I do not
+  // have a friend in this city).
   const std::string_view before = lastCode(c.codes(first - 1));
-  if (first > 1 && (before == codes::kGenitive || before == codes::kCase079)) return 0;
-
+  const std::string_view possessive = lastCode(c.codes(i));
+  const bool ownerSaid = possessive == codes::kCode086 || possessive == codes::kCode087 ||
+                         possessive == codes::kCode044 || possessive == codes::kCode098;
+  if (first > 1 && (before == codes::kGenitive || (before == codes::kCase079 && !ownerSaid))) return 0;
   // A bare noun before it makes a compound ("alma ağacları var" "there are apple trees").
-  if (first == i && c.codes(i - 1) == codes::kNounClass) return 0;
+  // A time word is no part of it ("Çərşənbə axşamı dərsimiz var." We have a lesson on
+  // Tuesday).
+  const bool timeBefore = first > 1 && isTimeNoun(c, first - 1);
+  if (first == i && c.codes(i - 1) == codes::kNounClass && !timeBefore) return 0;
+  // The owner goes before the place or the time, where the construction looks for it.
+  if (first > 1 && (before == codes::kCase079 || timeBefore)) first = 1;
   if (!kit::hasSuffixCodes(c.codes(i))) return 0;
   for (const ImpliedOwner& o : kImpliedOwners) {
     if (lastCode(c.codes(i)) != o.possessive) continue;
@@ -200,6 +224,11 @@ void haveArticle(ClauseView& c, int p) {
 void thirdPersonHave(ClauseView& c, int p) {
   int j = p - 2;
   while (j >= 1 && isNumberOrAttribute(c, j)) --j;
+  // A place or an adverb between the owner and the thing ("Bakıda qohumlarımız var.").
+  while (j > 1 && !c.commaAfter(j) &&
+         (lastCode(c.codes(j)) == codes::kCase079 || isTimeNoun(c, j) ||
+          (c.codes(j).size() == 3 && kit::inList(codes::kAdverbClasses, c.codes(j)))))
+    --j;
   if (j < 1 || c.word(j).empty()) return;
   // "o" is read as "he" where nothing tells its sex. The construction wrote the owner
   // "onun" as "o", which the demonstratives would read as "that" before the noun: the
@@ -602,13 +631,65 @@ void anyInHave(ClauseView& c, int p) {
   c.setEn(i, AzEnInternalToWide(plural));
 }
 
+namespace {
+
+// "heç nəyim" (read as one word or as "heç" and "nəyim") right before the have word
+// that closes the clause: the thing had is a possessed noun of the ending's person, so
+// that the construction finds its owner; after it, "nothing" is had.
+struct OwnedWhat {
+  const lists::WordList* form;
+  std::string_view possessive;
+};
+constexpr OwnedWhat kOwnedWhats[] = {
+    {&lists::OwnedWhatMy, codes::kCode086},   {&lists::OwnedWhatYour, codes::kCode087},
+    {&lists::OwnedWhatHis, codes::kCode053},  {&lists::OwnedWhatOur, codes::kCode044},
+    {&lists::OwnedWhatYourPlural, codes::kCode098}, {&lists::OwnedWhatTheir, codes::kCode053},
+};
+constexpr std::u16string_view kNothingHad = u"thing (nothing)";
+
+void nothingBeforeHave(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || !isHaveWord(c, n) || c.commaAfter(n - 1)) return;
+  const int i = n - 1;
+  const std::string word = AzEnLowerCase(c.word(i));
+  const std::size_t blank = word.rfind(' ');
+  const std::string last = blank == std::string::npos ? word : word.substr(blank + 1);
+  const bool joined = blank != std::string::npos && lists::AnyWord.has(word.substr(0, blank));
+  const bool apart = !joined && i > 1 && lists::AnyWord.has(AzEnLowerCase(c.word(i - 1))) && !c.commaAfter(i - 1);
+  if (!joined && !apart) return;
+  for (const OwnedWhat& o : kOwnedWhats) {
+    if (!o.form->has(last)) continue;
+    c.setCodes(i, std::string(codes::kNounClass) + std::string(o.possessive));
+    c.setEn(i, kNothingHad);
+    if (apart) {
+      c.setWord(i, c.word(i - 1) + " " + c.word(i));
+      c.clear(i - 1);
+      c.compact();
+    }
+    return;
+  }
+}
+
+// The construction over "heç nəyim": "have nothing" ("do not have" in the past too:
+// "had nothing").
+void nothingHad(ClauseView& c, int p) {
+  if (c.en(p - 1) != kNothingHad || !isHaveEnglish(c.en(p))) return;
+  c.setEn(p - 1, u"nothing");
+  c.setEn(p, u"have* -to ");
+}
+
+}  // namespace
+
 void possessionBeforeHave(ClauseView& c) {
+  nothingBeforeHave(c);
   anyBeforeOwnedNoun(c);
   bool genitiveBefore = false;  // a genitive among the words before i
   for (int i = 1; i < c.n(); ++i) {
     // The have word closes the clause: "çox" and "az" inside it are adverbs.
     if (isNoun(c, i) && i + 1 == c.n() && isHaveWord(c, i + 1)) i += possessedBeforeHave(c, i, genitiveBefore);
-    genitiveBefore = genitiveBefore || lastCode(c.codes(i)) == codes::kGenitive;
+    // A genitive that a postposition governs ("sənin kimi") owns nothing.
+    genitiveBefore = genitiveBefore ||
+                     (lastCode(c.codes(i)) == codes::kGenitive && !lists::GenitiveStopWord.has(c.word(i + 1)));
   }
 }
 
@@ -635,6 +716,7 @@ void possessionAfterHave(ClauseView& c) {
     anyoneInExistenceQuestion(c, p);
     existenceNumber(c, p);
     if (isHaveEnglish(c.en(p))) {
+      nothingHad(c, p);
       anyInHave(c, p);
       haveArticle(c, p);
       thirdPersonHave(c, p);

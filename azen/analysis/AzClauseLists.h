@@ -620,6 +620,19 @@ inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
 // so the list keeps each entry between bars.
 inline constexpr vrn::AzForm kHappeningWordsText("|nə|nə isə|nəsə|bir şey|heç nə|");
 inline constexpr WordList AnyWord{kAnyWordText.view(), Match::Equal};
+// "nə" (what) with a possessive after "heç": "heç nəyim yoxdur" I have nothing.
+inline constexpr vrn::AzForm kOwnedWhatMyText(" nəyim ");
+inline constexpr vrn::AzForm kOwnedWhatYourText(" nəyin ");
+inline constexpr vrn::AzForm kOwnedWhatHisText(" nəyi ");
+inline constexpr vrn::AzForm kOwnedWhatOurText(" nəyimiz ");
+inline constexpr vrn::AzForm kOwnedWhatYourPluralText(" nəyiniz ");
+inline constexpr vrn::AzForm kOwnedWhatTheirText(" nəyləri ");
+inline constexpr WordList OwnedWhatMy{kOwnedWhatMyText.view(), Match::Equal};
+inline constexpr WordList OwnedWhatYour{kOwnedWhatYourText.view(), Match::Equal};
+inline constexpr WordList OwnedWhatHis{kOwnedWhatHisText.view(), Match::Equal};
+inline constexpr WordList OwnedWhatOur{kOwnedWhatOurText.view(), Match::Equal};
+inline constexpr WordList OwnedWhatYourPlural{kOwnedWhatYourPluralText.view(), Match::Equal};
+inline constexpr WordList OwnedWhatTheir{kOwnedWhatTheirText.view(), Match::Equal};
 inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};
 inline constexpr WordList WhatWord{kWhatWordText.view(), Match::Equal};
 inline constexpr WordList QuestionParticleWord{kQuestionParticleWordText.view(), Match::Equal};

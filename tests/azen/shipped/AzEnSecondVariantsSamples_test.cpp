@@ -33,9 +33,6 @@ const WaitingSamples& secondVariantsWaiting() {
       {"Mənim e-poçtum ali_55@gmail.com-dur.",
        {"E-poçtum is ali_55@gmail.com I.",
         "word order and agreement around owned nouns"}},
-      {"Çərşənbə axşamı dərsimiz var.",
-       {"There is our lesson on Tuesday.",
-        "having and existence (\"there is\", \"do you have\")"}},
       {"Dünən axşam biz dostlarımızla parkda gəzdik və sonra evə qayıtdıq.",
        {"We walked with our friends in the park last night and then returned home.",
         "\"after\" and \"in\" with sonra"}},
@@ -75,9 +72,6 @@ const WaitingSamples& secondVariantsWaiting() {
       {"Biz bir dost kimi danışdıq.",
        {"We spoke like one friend.",
         "\"like\" and \"as soon as\" with kimi"}},
-      {"Sənin kimi dostum yoxdur.",
-       {"My friend no like you.",
-        "\"like\" and \"as soon as\" with kimi"}},
       {"Kitabın son səhifəsi yoxdur.",
        {"The book does not have a last page.",
         "having and existence (\"there is\", \"do you have\")"}},
@@ -108,9 +102,6 @@ const WaitingSamples& secondVariantsWaiting() {
       {"Kitab ilə qələm stolun üstündədir.",
        {"The pen is on the table with the book.",
         "\"X ilə Y\" as \"X and Y\""}},
-      {"Bu işdən başqa mənim heç nəyim yoxdur.",
-       {"No I anything except this work.",
-        "\"except\" with başqa"}},
   };
   return waiting;
 }

@@ -30,5 +30,65 @@ TEST_F(ShippedOwnedAndHad, AnAdjectiveOrCountBeforeANounInLiBelongsToThatAttribu
   });
 }
 
+TEST_F(ShippedOwnedAndHad, AnOrderKeepsItsVerbFirstOverThePlaceBeforeIt) {
+  expectTranslations({
+      {"Uşağı məktəbə apar.", "Take the child to school."},
+      {"Pulu bankda saxla.", "Keep the money at the bank."},
+      {"Kitabı sabah oxu.", "Read the book tomorrow."},
+      {"Məktubu Əliyə göndər.", "Send the letter to Ali."},
+      {"Qapını yavaş bağla.", "Close the door slowly."},
+      {"Uşaqları parka aparın.", "Take the children to the park."},
+      // A verb of putting says where the thing comes to rest: on it, or in a container.
+      {"Kitabı masaya qoy.", "Put the book on the table."},
+      {"Kitabı masaya qoyun.", "Put the book on the table."},
+      {"Kitabı masaya qoyma.", "Do not put the book on the table."},
+      {"Bişmiş yeməyi soyuducuya qoy.", "Put the cooked food in the fridge."},
+      {"Pulu cibinə qoy.", "Put the money in your pocket."},
+      {"Şəkli divara as.", "Hang the picture on the wall."},
+      {"Mən kitabı masaya qoydum.", "I put the book on the table."},
+      {"O, açarı çantasına qoydu.", "He put the key in his bag."},
+      {"Qəzeti masaya qoydunmu?", "Did you put the newspaper on the table?"},
+      // The object right before the order, and a verb of motion, as before.
+      {"Uşağı apar.", "Take the child."},
+      {"Məktəbə gedin.", "Go to school."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, NothingHadInEveryPerson) {
+  expectTranslations({
+      {"Bu işdən başqa mənim heç nəyim yoxdur.", "I have nothing except this work."},
+      {"Heç nəyim yoxdur.", "I have nothing."},
+      {"Sənin heç nəyin yoxdur.", "You have nothing."},
+      {"Onun heç nəyi yoxdur.", "He has nothing."},
+      {"Bizim heç nəyimiz yoxdur.", "We have nothing."},
+      {"Sizin heç nəyiniz yoxdur.", "You have nothing."},
+      {"Onların heç nəyi yoxdur.", "They have nothing."},
+      {"Mənim heç nəyim yox idi.", "I had nothing."},
+      // Without an owner "heç nə" is as it was.
+      {"Heç nə yoxdur.", "There is nothing."},
+      {"Mən heç nə bilmirəm.", "I do not know anything."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, TheOwnerOfAPossessiveOverALikePhraseAPlaceOrATime) {
+  expectTranslations({
+      {"Sənin kimi dostum yoxdur.", "I do not have a friend like you."},
+      {"Sənin kimi dostum var.", "I have a friend like you."},
+      {"Onun kimi müəllimimiz yoxdur.", "We do not have a teacher like him."},
+      {"Mənim sənin kimi qardaşım var.", "I have a brother like you."},
+      {"Bu şəhərdə dostum yoxdur.", "I do not have a friend in this city."},
+      {"Bakıda qohumlarımız var.", "We have relatives in Baku."},
+      {"Çərşənbə axşamı dərsimiz var.", "We have a lesson on Tuesday."},
+      {"Bazar günü qonağımız var.", "We have a guest on Sunday."},
+      {"Cümə axşamı dərsim var.", "I have a lesson on Thursday."},
+      {"Çərşənbə axşamı dərsimiz var?", "Do we have a lesson on Tuesday?"},
+      {"Çərşənbə axşamı dərsimiz var idi.", "We had a lesson on Tuesday."},
+      {"Bazar günü Əlinin dərsi var.", "Ali has a lesson on Sunday."},
+      // A place with no owner said stays "there is"; a bare noun before makes a compound.
+      {"Evdə pişik yoxdur.", "There is no cat in the house."},
+      {"Ev tapşırığım var.", "I have homework."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
