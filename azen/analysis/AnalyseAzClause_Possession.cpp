@@ -104,7 +104,9 @@ constexpr Determiner kDeterminers[] = {
 // last of them only.)
 int genitivePronounBefore(const ClauseView& c, int i) {
   int j = i - 1;
-  while (j >= 1 && (isNumberOrAttribute(c, j) || isHaveQuantity(c, j))) --j;
+  // A word the look-up read as an adverb ("yaxşı" well) is the noun's adjective
+  // there ("Mənim yaxşı dostum var." I have a good friend).
+  while (j >= 1 && (isNumberOrAttribute(c, j) || isHaveQuantity(c, j) || c.codes(j) == codes::kAdverbClass)) --j;
   // A postposition with its genitive ("sənin kimi") stands between as an attribute
   // does ("Mənim sənin kimi qardaşım var." I have a brother like you).
   if (j > 2 && lists::GenitiveStopWord.has(AzEnLowerCase(c.word(j))) &&
@@ -213,7 +215,12 @@ void haveArticle(ClauseView& c, int p) {
   const bool mass = first == i && c.flag(i, codes::kArticleFlagDigit) == codes::kMassNounDigit;
   const bool none = !plain || countedBefore(c, i) || mass;
   // A thing the owner holds just now ("Kitab məndədir.") is a known one: "the".
-  const std::u16string article = State.DefiniteThingHad ? std::u16string(u"the ")
+  // "last", "first" and the like single one out: "the" ("Kitabın son səhifəsi yoxdur."
+  // The book does not have the last page).
+  static constexpr std::u16string_view kSingling[] = {u"last", u"first", u"second", u"third", u"next",
+                                                      u"same", u"main", u"only"};
+  const bool singled = first != i && std::find(std::begin(kSingling), std::end(kSingling), c.en(first)) != std::end(kSingling);
+  const std::u16string article = State.DefiniteThingHad || singled ? std::u16string(u"the ")
                                  : none                 ? std::u16string()
                                                         : IndefiniteArticle(c.en(first)) + u" ";
   if (State.DefiniteThingHad && c.en(p).find(u"(a) ") == std::u16string::npos) c.setEn(first, u"the " + c.en(first));

@@ -3,6 +3,7 @@
 // "or" triples, adverbs moved to their verb, the exchange of a "101" word, and the
 // postposition "except" after an ablative.
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/combination/TransferAzPhrases_Later.h"
 #include "azen/driver/unAzEnProcs.h"

@@ -90,5 +90,46 @@ TEST_F(ShippedOwnedAndHad, TheOwnerOfAPossessiveOverALikePhraseAPlaceOrATime) {
   });
 }
 
+TEST_F(ShippedOwnedAndHad, KimiAfterABareNounIsARoleWithBirElseALikeness) {
+  expectTranslations({
+      {"Biz bir dost kimi danışdıq.", "We spoke as friends."},
+      {"O, bir müəllim kimi danışdı.", "He spoke as a teacher."},
+      {"Mən bir ana kimi narahatam.", "I am worried as a mother."},
+      {"Onlar bir ailə kimi yaşayırlar.", "They live as a family."},
+      {"O, uşaq kimi ağlayır.", "He cries like a child."},
+      {"Onlar uşaq kimi oynayırlar.", "They play like children."},
+      {"Bu ev saray kimi böyükdür.", "This house is big like a palace."},
+      // An owned noun, a name or a pronoun keeps its own determiner.
+      {"Sən qardaşım kimi danışırsan.", "You speak like my brother."},
+      {"O, Leyla kimi oxuyur.", "He reads like Leyla."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, AnAddressOrANumberTakesItsEndingsAfterAHyphen) {
+  expectTranslations({
+      {"Mənim e-poçtum ali_55@gmail.com-dur.", "My e-mail is ali_55@gmail.com."},
+      {"Onun e-mail ünvanı leyla@mail.ru-dur.", "His e-mail address is leyla@mail.ru."},
+      {"Sənin e-poçtun nədir?", "What is your e-mail?"},
+      {"E-poçtunu yaz.", "Write your e-mail."},
+      {"Mənə e-poçt göndər.", "Send me an e-mail."},
+      {"Mənim telefonum 050-123-45-67-dir.", "My phone is 050-123-45-67."},
+      {"Mənim nömrəm 0501234567-dir.", "My number is 0501234567."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, AnAttributeOfTheThingHad) {
+  expectTranslations({
+      {"Mənim yaxşı dostum var.", "I have a good friend."},
+      {"Mənim yaxşı dostum yoxdur.", "I do not have a good friend."},
+      {"Mənim çox yaxşı dostum var.", "I have a very good friend."},
+      {"Sənin yaxşı maşının var?", "Do you have a good car?"},
+      {"Onun gözəl bağı var.", "He has a beautiful garden."},
+      {"Mənim sabah dərsim var.", "I have a lesson tomorrow."},
+      // "last", "first" single the thing out.
+      {"Kitabın son səhifəsi yoxdur.", "The book does not have the last page."},
+      {"Maşının təkəri yoxdur.", "The car does not have a wheel."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
