@@ -305,7 +305,10 @@ void existenceNumber(ClauseView& c, int p) {
 // "var idi", "yox idi": the construction's English in the past ("had", "did not have",
 // "there was", "there were").
 void possessionExistencePast(ClauseView& c, int p) {
-  if (!AzEnLowerCase(c.word(p)).ends_with(words::kExistencePastTail.view())) return;
+  // Also a quantity predicate in the past ("Vaxtım az idi." I had little time).
+  const bool pastQuantity = c.codes(p).starts_with(codes::kVerbClass) &&
+                            kit::hasSuffixCode(c.codes(p), codes::kSimplePast);
+  if (!AzEnLowerCase(c.word(p)).ends_with(words::kExistencePastTail.view()) && !pastQuantity) return;
   static constexpr std::u16string_view kPast[][2] = {
       {u"have* ", u"had "},       {u"has ", u"had "},          {u"do* not have ", u"did not have "},
       {u"does not have ", u"did not have "}, {u"there is", u"there was"}, {u"there are", u"there were"}};

@@ -268,6 +268,12 @@ inline constexpr WordList PositiveHaveWords{kPositiveHaveWordsText.view(), Match
 inline constexpr WordList PositiveHaveList{kPositiveHaveListText.view(), Match::Whole};
 inline constexpr WordList ManyQuantityWord{kManyQuantityWordText.view(), Match::Equal};
 inline constexpr WordList FewQuantityPhrase{kFewQuantityPhraseText.view(), Match::Equal};
+// The quantity predicates of the have-construction: "Mənim pulum çoxdur." I have a lot
+// of money, "Vaxtım azdır." I have little time.
+inline constexpr vrn::AzForm kManyPredicateWordsText(" çox çoxdur ");
+inline constexpr vrn::AzForm kFewPredicateWordsText(" az azdır ");
+inline constexpr WordList ManyPredicateWords{kManyPredicateWordsText.view(), Match::Whole};
+inline constexpr WordList FewPredicateWords{kFewPredicateWordsText.view(), Match::Whole};
 // "çox" and "çoxlu" before a mass noun are "a lot of" with the noun in the singular
 // ("çox pulu var" has a lot of money); "iş" after them is the work to do, not jobs.
 inline constexpr vrn::AzForm kLotOfWordsText(" çox çoxlu ");

@@ -131,5 +131,23 @@ TEST_F(ShippedOwnedAndHad, AnAttributeOfTheThingHad) {
   });
 }
 
+TEST_F(ShippedOwnedAndHad, AQuantityPredicateSaysHowMuchIsHad) {
+  expectTranslations({
+      {"Mənim pulum çoxdur.", "I have a lot of money."},
+      {"Mənim pulum çox deyil.", "I do not have much money."},
+      {"Mənim vaxtım azdır.", "I have little time."},
+      {"Mənim vaxtım az idi.", "I had little time."},
+      {"Onun dostları çoxdur.", "He has a lot of friends."},
+      {"Onun dostları çox idi.", "He had a lot of friends."},
+      {"Onun pulu çox deyildi.", "He did not have much money."},
+      {"Bizim kitablarımız çox deyil.", "We do not have many books."},
+      {"Sənin pulun çoxdur?", "Do you have a lot of money?"},
+      {"Atamın pulu az idi.", "My father had little money."},
+      // The plain have-construction in the past, as before.
+      {"Mənim bacım var idi.", "I had a sister."},
+      {"Onun maşını yox idi.", "He did not have a car."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
