@@ -149,5 +149,19 @@ TEST_F(ShippedOwnedAndHad, AQuantityPredicateSaysHowMuchIsHad) {
   });
 }
 
+TEST_F(ShippedOwnedAndHad, AnOwnedThingThatAPersonHoldsIsWithThem) {
+  expectTranslations({
+      {"Qapının açarı məndədir.", "The key of the door is with me."},
+      {"Mənim kitabım səndədir.", "My book is with you."},
+      {"Sənin telefonun məndədir.", "Your phone is with me."},
+      {"Pul ondadır.", "The money is with him."},
+      {"Maşının açarları ondadır.", "The keys of the car are with him."},
+      // A bare thing is had, as before.
+      {"Kitab məndədir.", "I have the book."},
+      {"Açar səndədir?", "Do you have the key?"},
+      {"Açarlar bizdədir.", "We have the keys."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
