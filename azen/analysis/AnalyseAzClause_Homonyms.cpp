@@ -157,6 +157,18 @@ void azen::passes::noun054AsAttribute(ClauseView& c) {
     std::u16string noun = kit::withoutStars(c.en(i));
     std::u16string_view preposition = u"with ";
     const std::optional<FoldedModifier> modifier = modifierOfAttribute(c, i);
+    if (modifier && lists::HeightStem.has(AzEnLowerCase(c.stem(i)))) {
+      // "uzun boylu oğlan" the tall boy, "qısa boylu" short: an adjective before the noun.
+      const bool tall = modifier->english == u"long" || modifier->english == u"tall" || modifier->english == u"high";
+      const bool small = modifier->english == u"short" || modifier->english == u"small" || modifier->english == u"little";
+      if (tall || small) {
+        c.setCodes(i, codes::kAttributeClass);
+        c.clearMark(i);
+        c.mergeInto(i - 1, i, tall ? u"tall" : u"short");
+        --i;
+        continue;
+      }
+    }
     if (modifier) {
       const std::string stem = AzEnLowerCase(c.stem(i));
       const bool worn = lists::WornThingStems.has(stem);

@@ -305,6 +305,9 @@ inline constexpr vrn::AzForm kWornThingStemsText(
 inline constexpr WordList WornThingStems{kWornThingStemsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kPairedBodyStemsText(" göz qulaq qanad ayaq ");
 inline constexpr WordList PairedBodyStems{kPairedBodyStemsText.view(), Match::Whole};
+// "boy" (height) with its adjective is one English adjective ("uzun boylu" tall).
+inline constexpr vrn::AzForm kHeightStemText(" boy ");
+inline constexpr WordList HeightStem{kHeightStemText.view(), Match::Equal};
 
 // A surname in -lı ("Səfərli", "Hüseynli"), which the look-up may read as a known noun
 // with the attribute suffix ("səfər" trip + -li).

@@ -25,8 +25,12 @@ TEST_F(ShippedOwnedAndHad, AnAdjectiveOrCountBeforeANounInLiBelongsToThatAttribu
       {"Mənim qara gözlü bacım var.", "I have a sister with black eyes."},
       // A count makes the noun of the attribute plural and leaves the head alone.
       {"Biz iki otaqlı ev aldıq.", "We bought a house with two rooms."},
+      // "boy" (height) with its adjective is one adjective.
+      {"Uzun boylu oğlan basketbol oynayır.", "The tall boy plays basketball."},
+      {"Qısa boylu qız mənim bacımdır.", "The short girl is my sister."},
       // Without a word before it the attribute is as it was.
       {"Südlü çay içirəm.", "I drink tea with milk."},
+      {"Şəkərsiz qəhvə içmirəm.", "I do not drink coffee without sugar."},
   });
 }
 
