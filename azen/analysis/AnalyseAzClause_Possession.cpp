@@ -793,10 +793,11 @@ void thirdPersonPossessors(ClauseView& c) {
         // No verb either (a nominal predicate: "Evindəki pişik ağdır."): "his", as for "o".
         const bool nominalPredicate = kit::hasSuffixCode(c.codes(c.n()), codes::kPredicateForm);
         owner = byVerb.empty() && nominalPredicate ? codes::kPossessorHis : byVerb;
-        // "Əllərini yu." Wash your hands.
-        if (endsInAnOrder(c) && static_cast<std::size_t>(at) + 3 < c.codes(i).size() && yourOrHisAccusative(c, i))
-          owner = codes::kCode087;
       }
+      // "Əllərini yu." Wash your hands; "Bu kitabı dostuna ver." Give this book to your
+      // friend: in an order the one told owns it, whatever word opened the clause.
+      if (endsInAnOrder(c) && static_cast<std::size_t>(at) + 3 < c.codes(i).size() && yourOrHisAccusative(c, i))
+        owner = codes::kCode087;
       if (!owner.empty()) {
         std::string owned = c.codes(i);
         owned.replace(static_cast<std::size_t>(at), 3, owner);

@@ -52,6 +52,11 @@ TEST_F(ShippedOwnedAndHad, AnOrderKeepsItsVerbFirstOverThePlaceBeforeIt) {
       {"Mən kitabı masaya qoydum.", "I put the book on the table."},
       {"O, açarı çantasına qoydu.", "He put the key in his bag."},
       {"Qəzeti masaya qoydunmu?", "Did you put the newspaper on the table?"},
+      // The one told owns what the order names, also after a demonstrative.
+      {"Bu kitabı dostuna ver.", "Give this book to your friend."},
+      {"O kitabı çantana qoy.", "Put that book in your bag."},
+      {"Telefonunu söndür, zəhmət olmasa.", "Turn off your phone, please."},
+      {"O, kitabı dostuna verdi.", "He gave the book to his friend."},
       // The object right before the order, and a verb of motion, as before.
       {"Uşağı apar.", "Take the child."},
       {"Məktəbə gedin.", "Go to school."},
