@@ -837,6 +837,39 @@ bool subjectCandidate(const ClauseView& c, int i) {
          c.flag(i, codes::kTimeNounFlagDigit) != '1' && !lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(i)));
 }
 
+// A thing owned by "I", "you" or "we" before the "ol" that closes the clause is had in
+// that tense ("Sabah qonaqlarımız olacaq." We will have guests tomorrow; "Maşınım
+// olmadı." I did not have a car).
+struct OwnerOfBe {
+  std::string_view possessive;
+  std::u16string_view pronoun;
+};
+constexpr OwnerOfBe kOwnersOfBe[] = {{codes::kCode086, u"I"}, {codes::kCode087, u"you"},
+                                     {codes::kCode044, u"we"}, {codes::kCode098, u"you"}};
+
+bool ownedWithBe(ClauseView& c, int i, int p, std::u16string_view there, bool negated) {
+  if (classOf(c.codes(i)) != codes::kNounClass || !kit::hasSuffixCodes(c.codes(i)) ||
+      IsQuestionEnd(State.SentenceEnd))
+    return false;
+  std::string_view tail = kit::tailAfter(c.codes(i), 3);
+  const bool plural = tail.starts_with(codes::kPlural);
+  if (plural) tail.remove_prefix(codes::kPlural.size());
+  const bool future = there == u"there will be";
+  if (!future && there != u"there was") return false;
+  for (const OwnerOfBe& o : kOwnersOfBe) {
+    if (tail != o.possessive) continue;
+    const std::u16string noun = kit::withoutStars(c.en(i));
+    if (noun.empty()) return false;
+    const std::u16string_view have = future ? (negated ? u" will not have" : u" will have")
+                                            : (negated ? u" did not have" : u" had");
+    const std::u16string thing = plural ? noun : IndefiniteArticle(noun) + u" " + noun;
+    c.setCodes(p, codes::kVarClass);
+    c.mergeInto(i, p, std::u16string(o.pronoun) + std::u16string(have) + u" " + thing);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // "ol" with a subject that names no one: what happens or what there is. A question
@@ -865,6 +898,7 @@ void eventsWithBe(ClauseView& c) {
     return;
   }
   const std::string w = c.word(i);
+  if (ownedWithBe(c, i, p, there, negated)) return;
   if (c.codes(i) != codes::kNounClass && c.codes(i) != codes::kPluralNoun) return;
   if (c.flag(i, codes::kUnknownWordFlagDigit) == '1' || (i > 1 && !w.empty() && kit::isFormCapital(w[0])) ||
       !subjectCandidate(c, i))

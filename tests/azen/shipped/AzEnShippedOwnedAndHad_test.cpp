@@ -172,5 +172,19 @@ TEST_F(ShippedOwnedAndHad, AnOwnedThingThatAPersonHoldsIsWithThem) {
   });
 }
 
+TEST_F(ShippedOwnedAndHad, AThingOwnedBeforeOlIsHadInItsTense) {
+  expectTranslations({
+      {"Sabah bizim qonaqlarımız olacaq.", "We will have guests tomorrow."},
+      {"Mənim maşınım olacaq.", "I will have a car."},
+      {"Sabah dərsimiz olmayacaq.", "We will not have a lesson tomorrow."},
+      {"Dünən dərsimiz oldu.", "We had a lesson yesterday."},
+      {"Maşınım olmadı.", "I did not have a car."},
+      {"Gələn il bizim uşağımız olacaq.", "We will have a child next year."},
+      // Without an owner it is what there is, as before.
+      {"Sabah dərs olacaq.", "There will be a lesson tomorrow."},
+      {"Dünən görüş oldu.", "There was a meeting yesterday."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
