@@ -204,6 +204,13 @@ inline constexpr vrn::AzForm kVehicleNouns(
     " avtobus maşın qatar təyyarə gəmi velosiped taksi metro tramvay ");
 // The verb whose dative takes "at" ("filmə baxır" "looks at the film").
 inline constexpr vrn::AzForm kLookVerbStem("bax");
+// Verbs of putting a thing somewhere: their dative is the place it comes to rest, "on"
+// it, or "in" it for the containers below ("Kitabı masaya qoy." Put the book on the
+// table; "Pulu cibinə qoydu." He put the money in his pocket). Blank-enclosed lists.
+inline constexpr vrn::AzForm kPlacingVerbStems(" qoy as yerləşdir sal ");
+inline constexpr vrn::AzForm kContainerNouns(
+    " cib çanta qutu şkaf soyuducu səbət stəkan fincan qab siyirmə çekməcə otaq zibil qazan "
+    "kisə torba çamadan su su vaza bank ");
 // Verbs whose dative person is the one addressed ("kimə yazırsan" "who do you write
 // to"); the question word keeps the "to" at the end (blank-enclosed list).
 inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng ");

@@ -286,10 +286,25 @@ void haveEnglish(ClauseView& c, int i) {
   // possession pass's.
   const std::string present = kit::withoutExistencePast(w);
   if (!lists::PositiveHaveWords.has(present) && !lists::PositiveHaveList.has(w)) return;
-  if (lists::ManyQuantityWord.has(w)) {
-    insertPlural(c, i);
-    c.setEn(p, u"have* many (much) -to -(the)");
-  } else if (lists::FewQuantityPhrase.has(w)) {
+  // "çoxdur", "azdır" and "çox deyil" say how much is had: a countable thing in the
+  // plural ("Onun dostları çoxdur." He has a lot of friends; "Mənim pulum çox deyil." I
+  // do not have much money; "Vaxtım azdır." I have little time).
+  const std::string lowered = AzEnLowerCase(w);
+  const bool many = lists::ManyPredicateWords.has(lowered);
+  if (many || lists::FewPredicateWords.has(lowered)) {
+    const bool negated = kit::hasSuffixCode(c.codes(p), codes::kCode037);
+    const bool mass = c.flag(i, codes::kArticleFlagDigit) == codes::kMassNounDigit;
+    if (!mass) insertPlural(c, i);
+    if (many && negated) {
+      c.setEn(p, mass ? u"do* not have much -to " : u"do* not have many -to ");
+      setForms(c, p, "does", "did");
+      return;
+    }
+    c.setEn(p, !many && !negated ? (mass ? u"have* little -to " : u"have* few -to ") : u"have* a lot of -to ");
+    setForms(c, p, "has", "had");
+    return;
+  }
+  if (lists::FewQuantityPhrase.has(w)) {
     insertPlural(c, i);
     c.setEn(p, u"have* a few -to -(the)");
   } else {

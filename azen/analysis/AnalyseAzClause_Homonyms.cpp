@@ -8,6 +8,10 @@
 
 #include "common/PascalString.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
 using namespace azen;
 using azen::passes::ClauseView;
 
@@ -108,17 +112,83 @@ void azen::passes::markLWithWordsBefore(ClauseView& c) {
   });
 }
 
+namespace {
+
+// Determiners and quantifiers of the attribute class that do not describe the noun in
+// "-lı" ("bu paltarlı" is not "with this dress"); the counting ones make it plural.
+constexpr std::u16string_view kNotDescribing[] = {u"this", u"that", u"these", u"those", u"every",
+                                                  u"each", u"all", u"some", u"any", u"no",
+                                                  u"other", u"another", u"such", u"which",
+                                                  u"what", u"whole", u"much", u"own", u"same"};
+constexpr std::u16string_view kCounting[] = {u"many", u"several", u"few", u"a few"};
+
+bool oneOfWords(std::u16string_view w, std::span<const std::u16string_view> list) {
+  return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+// The adjective or count right before a noun in "-lı" that stands before its own head
+// noun: how it reads inside the attribute, or nothing when it is no part of it.
+struct FoldedModifier {
+  std::u16string english;
+  bool plural = false;
+};
+std::optional<FoldedModifier> modifierOfAttribute(const ClauseView& c, int i) {
+  if (i < 2 || c.commaAfter(i - 1) || c.commaAfter(i)) return std::nullopt;
+  if (classOf(c.codes(i + 1)) != codes::kNounClass) return std::nullopt;
+  const std::u16string english = kit::withoutStars(c.en(i - 1));
+  if (english.empty() || english.find(u' ') != std::u16string::npos) return std::nullopt;
+  if (c.codes(i - 1) == codes::kNumberClass)
+    return FoldedModifier{english, english != u"one" && english != u"1"};
+  if (c.codes(i - 1) != codes::kAttributeClass || oneOfWords(english, kNotDescribing))
+    return std::nullopt;
+  return FoldedModifier{english, oneOfWords(english, kCounting)};
+}
+
+}  // namespace
+
 // A noun with "-lı" ("südlü", "şəkərli") is an attribute: "with milk", which English
-// puts after its noun (flag digit 10 "1": "tea with milk").
+// puts after its noun (flag digit 10 "1": "tea with milk"). An adjective or a count
+// before it, with a noun after, belongs to the attribute, not to that noun: "qırmızı
+// paltarlı qadın" the woman in the red dress, "uzun saçlı qız" the girl with long hair,
+// "mavi gözlü uşaq" the child with blue eyes, "iki otaqlı ev" a house with two rooms.
 void azen::passes::noun054AsAttribute(ClauseView& c) {
-  kit::walk(1, c.n(), [&](int i) {
-    if (c.codes(i) != codes::kNoun054) return false;
+  for (int i = 1; i <= c.n(); ++i) {
+    if (c.codes(i) != codes::kNoun054) continue;
+    std::u16string noun = kit::withoutStars(c.en(i));
+    std::u16string_view preposition = u"with ";
+    const std::optional<FoldedModifier> modifier = modifierOfAttribute(c, i);
+    if (modifier && lists::HeightStem.has(AzEnLowerCase(c.stem(i)))) {
+      // "uzun boylu oğlan" the tall boy, "qısa boylu" short: an adjective before the noun.
+      const bool tall = modifier->english == u"long" || modifier->english == u"tall" || modifier->english == u"high";
+      const bool small = modifier->english == u"short" || modifier->english == u"small" || modifier->english == u"little";
+      if (tall || small) {
+        c.setCodes(i, codes::kAttributeClass);
+        c.clearMark(i);
+        c.mergeInto(i - 1, i, tall ? u"tall" : u"short");
+        --i;
+        continue;
+      }
+    }
+    if (modifier) {
+      const std::string stem = AzEnLowerCase(c.stem(i));
+      const bool worn = lists::WornThingStems.has(stem);
+      if (modifier->plural || lists::PairedBodyStems.has(stem)) {
+        std::string plural;
+        EnPlural(NarrowView(noun), codes::kNounClass, plural);
+        if (!plural.empty()) noun = WidenView(plural);
+      }
+      noun = (worn ? u"the " : u"") + modifier->english + u" " + noun;
+      if (worn) preposition = u"in ";
+    }
     c.setCodes(i, codes::kCode004);
     c.clearMark(i);
-    c.setEn(i, u"with " + kit::withoutStars(c.en(i)));
+    c.setEn(i, std::u16string(preposition) + noun);
     setFlagDigit(c, i, 10, '1');
-    return true;
-  });
+    if (modifier) {
+      c.mergeInto(i - 1, i, c.en(i));
+      --i;
+    }
+  }
 }
 
 void azen::passes::markOneOnSuffixedWord(ClauseView& c) {

@@ -125,12 +125,50 @@ bool ownerAsPredicate(ClauseView& c) {
   return true;
 }
 
+// The locative pronouns with the copula at the end of a clause about an owned or
+// determined thing: where the thing is, "with me" ("Qapının açarı məndədir." The key of
+// the door is with me; "Mənim kitabım səndədir." My book is with you; "Pul ondadır." The
+// money is with him). Here "onda" is the person: the copula says it is the predicate.
+struct HolderPronoun {
+  std::string_view locative;  // 8-bit, without the copula
+  std::u16string_view object;
+};
+constexpr vrn::AzForm kAtHim("onda");
+constexpr HolderPronoun kHolders[] = {
+    {kAtMe.view(), u"me"},          {kAtYou.view(), u"you"},   {kAtUs.view(), u"us"},
+    {kAtYouPlural.view(), u"you"},  {kAtThem.view(), u"them"}, {kAtHim.view(), u"him"},
+};
+
+bool holderAsPlace(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || classOf(c.codes(n)) != codes::kPronounClass || c.commaAfter(n - 1) ||
+      classOf(c.codes(n - 1)) != codes::kNounClass || lastCode(c.codes(n)) != codes::kPredicateForm)
+    return false;
+  std::string w = AzEnLowerCase(c.word(n));
+  bool copula = false;
+  for (const std::string_view tail : {kLocativeCopulaBack.view(), kLocativeCopulaFront.view()})
+    if (!copula && w.ends_with(tail)) {
+      w.resize(w.size() - tail.size());
+      copula = true;
+    }
+  if (!copula) return false;
+  for (const HolderPronoun& h : kHolders) {
+    if (w != h.locative) continue;
+    c.setCodes(n, std::string(codes::kAdverbClass) + std::string(codes::kPredicateForm));
+    c.setSuffixCodes(n, codes::kPredicateForm);
+    c.setEn(n, u"with " + std::u16string(h.object));
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void locativeOwners(ClauseView& c) {
   State.DefiniteThingHad = false;
   if (ownerBeforeHave(c)) return;
-  ownerAsPredicate(c);
+  if (ownerAsPredicate(c)) return;
+  holderAsPlace(c);
 }
 
 }  // namespace azen::passes

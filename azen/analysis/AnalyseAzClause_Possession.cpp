@@ -104,7 +104,14 @@ constexpr Determiner kDeterminers[] = {
 // last of them only.)
 int genitivePronounBefore(const ClauseView& c, int i) {
   int j = i - 1;
-  while (j >= 1 && (isNumberOrAttribute(c, j) || isHaveQuantity(c, j))) --j;
+  // A word the look-up read as an adverb ("yaxşı" well) is the noun's adjective
+  // there ("Mənim yaxşı dostum var." I have a good friend).
+  while (j >= 1 && (isNumberOrAttribute(c, j) || isHaveQuantity(c, j) || c.codes(j) == codes::kAdverbClass)) --j;
+  // A postposition with its genitive ("sənin kimi") stands between as an attribute
+  // does ("Mənim sənin kimi qardaşım var." I have a brother like you).
+  if (j > 2 && lists::GenitiveStopWord.has(AzEnLowerCase(c.word(j))) &&
+      lastCode(c.codes(j - 1)) == codes::kGenitive && !c.commaAfter(j - 1))
+    j -= 2;
   return j >= 1 && isGenitivePronoun(c, j) ? j : 0;
 }
 
@@ -137,17 +144,36 @@ bool whoseBefore(const ClauseView& c, int first) {
   return first > 1 && !c.commaAfter(first - 1) && AzEnLowerCase(c.word(first - 1)) == kWhoseWord.view();
 }
 
+// A noun that names a time: a day, a part of the day ("Çərşənbə axşamı", "səhər").
+bool isTimeNoun(const ClauseView& c, int j) {
+  if (classOf(c.codes(j)) != codes::kNounClass || kit::hasSuffixCodes(c.codes(j))) return false;
+  const std::string w = AzEnLowerCase(c.word(j));
+  return c.flag(j, codes::kTimeNounFlagDigit) == '1' || lists::TimeOfDayNouns.has(w) ||
+         kit::holds(words::kOnThePhrases.view(), "|" + w + "|") || kit::inList(words::kInTheWords.view(), w) ||
+         kit::inList(words::kAtTheWords.view(), w);
+}
+
 // "Bacım var": the possessive says the owner without a genitive before it. The
 // pronoun it stands for is put in front of the noun phrase, so the have-construction
 // reads "I have a sister" as it reads "Mənim bacım var". Returns the slots added.
 int impliedOwner(ClauseView& c, int i) {
   int first = i;
   while (first > 1 && (isNumberOrAttribute(c, first - 1) || isHaveQuantity(c, first - 1))) --first;
+  // A place before the thing had may be its owner ("Evdə..."), but not before a
+  // possessive of the first or second person ("Bu şəhərdə dostum yoxdur." I do not
+  // have a friend in this city).
   const std::string_view before = lastCode(c.codes(first - 1));
-  if (first > 1 && (before == codes::kGenitive || before == codes::kCase079)) return 0;
-
+  const std::string_view possessive = lastCode(c.codes(i));
+  const bool ownerSaid = possessive == codes::kCode086 || possessive == codes::kCode087 ||
+                         possessive == codes::kCode044 || possessive == codes::kCode098;
+  if (first > 1 && (before == codes::kGenitive || (before == codes::kCase079 && !ownerSaid))) return 0;
   // A bare noun before it makes a compound ("alma ağacları var" "there are apple trees").
-  if (first == i && c.codes(i - 1) == codes::kNounClass) return 0;
+  // A time word is no part of it ("Çərşənbə axşamı dərsimiz var." We have a lesson on
+  // Tuesday).
+  const bool timeBefore = first > 1 && isTimeNoun(c, first - 1);
+  if (first == i && c.codes(i - 1) == codes::kNounClass && !timeBefore) return 0;
+  // The owner goes before the place or the time, where the construction looks for it.
+  if (first > 1 && (before == codes::kCase079 || timeBefore)) first = 1;
   if (!kit::hasSuffixCodes(c.codes(i))) return 0;
   for (const ImpliedOwner& o : kImpliedOwners) {
     if (lastCode(c.codes(i)) != o.possessive) continue;
@@ -189,7 +215,12 @@ void haveArticle(ClauseView& c, int p) {
   const bool mass = first == i && c.flag(i, codes::kArticleFlagDigit) == codes::kMassNounDigit;
   const bool none = !plain || countedBefore(c, i) || mass;
   // A thing the owner holds just now ("Kitab məndədir.") is a known one: "the".
-  const std::u16string article = State.DefiniteThingHad ? std::u16string(u"the ")
+  // "last", "first" and the like single one out: "the" ("Kitabın son səhifəsi yoxdur."
+  // The book does not have the last page).
+  static constexpr std::u16string_view kSingling[] = {u"last", u"first", u"second", u"third", u"next",
+                                                      u"same", u"main", u"only"};
+  const bool singled = first != i && std::find(std::begin(kSingling), std::end(kSingling), c.en(first)) != std::end(kSingling);
+  const std::u16string article = State.DefiniteThingHad || singled ? std::u16string(u"the ")
                                  : none                 ? std::u16string()
                                                         : IndefiniteArticle(c.en(first)) + u" ";
   if (State.DefiniteThingHad && c.en(p).find(u"(a) ") == std::u16string::npos) c.setEn(first, u"the " + c.en(first));
@@ -200,6 +231,11 @@ void haveArticle(ClauseView& c, int p) {
 void thirdPersonHave(ClauseView& c, int p) {
   int j = p - 2;
   while (j >= 1 && isNumberOrAttribute(c, j)) --j;
+  // A place or an adverb between the owner and the thing ("Bakıda qohumlarımız var.").
+  while (j > 1 && !c.commaAfter(j) &&
+         (lastCode(c.codes(j)) == codes::kCase079 || isTimeNoun(c, j) ||
+          (c.codes(j).size() == 3 && kit::inList(codes::kAdverbClasses, c.codes(j)))))
+    --j;
   if (j < 1 || c.word(j).empty()) return;
   // "o" is read as "he" where nothing tells its sex. The construction wrote the owner
   // "onun" as "o", which the demonstratives would read as "that" before the noun: the
@@ -273,7 +309,10 @@ void existenceNumber(ClauseView& c, int p) {
 // "var idi", "yox idi": the construction's English in the past ("had", "did not have",
 // "there was", "there were").
 void possessionExistencePast(ClauseView& c, int p) {
-  if (!AzEnLowerCase(c.word(p)).ends_with(words::kExistencePastTail.view())) return;
+  // Also a quantity predicate in the past ("Vaxtım az idi." I had little time).
+  const bool pastQuantity = c.codes(p).starts_with(codes::kVerbClass) &&
+                            kit::hasSuffixCode(c.codes(p), codes::kSimplePast);
+  if (!AzEnLowerCase(c.word(p)).ends_with(words::kExistencePastTail.view()) && !pastQuantity) return;
   static constexpr std::u16string_view kPast[][2] = {
       {u"have* ", u"had "},       {u"has ", u"had "},          {u"do* not have ", u"did not have "},
       {u"does not have ", u"did not have "}, {u"there is", u"there was"}, {u"there are", u"there were"}};
@@ -609,13 +648,65 @@ void anyInHave(ClauseView& c, int p) {
   c.setEn(i, AzEnInternalToWide(plural));
 }
 
+namespace {
+
+// "heç nəyim" (read as one word or as "heç" and "nəyim") right before the have word
+// that closes the clause: the thing had is a possessed noun of the ending's person, so
+// that the construction finds its owner; after it, "nothing" is had.
+struct OwnedWhat {
+  const lists::WordList* form;
+  std::string_view possessive;
+};
+constexpr OwnedWhat kOwnedWhats[] = {
+    {&lists::OwnedWhatMy, codes::kCode086},   {&lists::OwnedWhatYour, codes::kCode087},
+    {&lists::OwnedWhatHis, codes::kCode053},  {&lists::OwnedWhatOur, codes::kCode044},
+    {&lists::OwnedWhatYourPlural, codes::kCode098}, {&lists::OwnedWhatTheir, codes::kCode053},
+};
+constexpr std::u16string_view kNothingHad = u"thing (nothing)";
+
+void nothingBeforeHave(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || !isHaveWord(c, n) || c.commaAfter(n - 1)) return;
+  const int i = n - 1;
+  const std::string word = AzEnLowerCase(c.word(i));
+  const std::size_t blank = word.rfind(' ');
+  const std::string last = blank == std::string::npos ? word : word.substr(blank + 1);
+  const bool joined = blank != std::string::npos && lists::AnyWord.has(word.substr(0, blank));
+  const bool apart = !joined && i > 1 && lists::AnyWord.has(AzEnLowerCase(c.word(i - 1))) && !c.commaAfter(i - 1);
+  if (!joined && !apart) return;
+  for (const OwnedWhat& o : kOwnedWhats) {
+    if (!o.form->has(last)) continue;
+    c.setCodes(i, std::string(codes::kNounClass) + std::string(o.possessive));
+    c.setEn(i, kNothingHad);
+    if (apart) {
+      c.setWord(i, c.word(i - 1) + " " + c.word(i));
+      c.clear(i - 1);
+      c.compact();
+    }
+    return;
+  }
+}
+
+// The construction over "heç nəyim": "have nothing" ("do not have" in the past too:
+// "had nothing").
+void nothingHad(ClauseView& c, int p) {
+  if (c.en(p - 1) != kNothingHad || !isHaveEnglish(c.en(p))) return;
+  c.setEn(p - 1, u"nothing");
+  c.setEn(p, u"have* -to ");
+}
+
+}  // namespace
+
 void possessionBeforeHave(ClauseView& c) {
+  nothingBeforeHave(c);
   anyBeforeOwnedNoun(c);
   bool genitiveBefore = false;  // a genitive among the words before i
   for (int i = 1; i < c.n(); ++i) {
     // The have word closes the clause: "çox" and "az" inside it are adverbs.
     if (isNoun(c, i) && i + 1 == c.n() && isHaveWord(c, i + 1)) i += possessedBeforeHave(c, i, genitiveBefore);
-    genitiveBefore = genitiveBefore || lastCode(c.codes(i)) == codes::kGenitive;
+    // A genitive that a postposition governs ("sənin kimi") owns nothing.
+    genitiveBefore = genitiveBefore ||
+                     (lastCode(c.codes(i)) == codes::kGenitive && !lists::GenitiveStopWord.has(c.word(i + 1)));
   }
 }
 
@@ -642,6 +733,7 @@ void possessionAfterHave(ClauseView& c) {
     anyoneInExistenceQuestion(c, p);
     existenceNumber(c, p);
     if (isHaveEnglish(c.en(p))) {
+      nothingHad(c, p);
       anyInHave(c, p);
       haveArticle(c, p);
       thirdPersonHave(c, p);
@@ -708,10 +800,11 @@ void thirdPersonPossessors(ClauseView& c) {
         // No verb either (a nominal predicate: "Evindəki pişik ağdır."): "his", as for "o".
         const bool nominalPredicate = kit::hasSuffixCode(c.codes(c.n()), codes::kPredicateForm);
         owner = byVerb.empty() && nominalPredicate ? codes::kPossessorHis : byVerb;
-        // "Əllərini yu." Wash your hands.
-        if (endsInAnOrder(c) && static_cast<std::size_t>(at) + 3 < c.codes(i).size() && yourOrHisAccusative(c, i))
-          owner = codes::kCode087;
       }
+      // "Əllərini yu." Wash your hands; "Bu kitabı dostuna ver." Give this book to your
+      // friend: in an order the one told owns it, whatever word opened the clause.
+      if (endsInAnOrder(c) && static_cast<std::size_t>(at) + 3 < c.codes(i).size() && yourOrHisAccusative(c, i))
+        owner = codes::kCode087;
       if (!owner.empty()) {
         std::string owned = c.codes(i);
         owned.replace(static_cast<std::size_t>(at), 3, owner);
@@ -751,6 +844,39 @@ bool subjectCandidate(const ClauseView& c, int i) {
          c.flag(i, codes::kTimeNounFlagDigit) != '1' && !lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(i)));
 }
 
+// A thing owned by "I", "you" or "we" before the "ol" that closes the clause is had in
+// that tense ("Sabah qonaqlarımız olacaq." We will have guests tomorrow; "Maşınım
+// olmadı." I did not have a car).
+struct OwnerOfBe {
+  std::string_view possessive;
+  std::u16string_view pronoun;
+};
+constexpr OwnerOfBe kOwnersOfBe[] = {{codes::kCode086, u"I"}, {codes::kCode087, u"you"},
+                                     {codes::kCode044, u"we"}, {codes::kCode098, u"you"}};
+
+bool ownedWithBe(ClauseView& c, int i, int p, std::u16string_view there, bool negated) {
+  if (classOf(c.codes(i)) != codes::kNounClass || !kit::hasSuffixCodes(c.codes(i)) ||
+      IsQuestionEnd(State.SentenceEnd))
+    return false;
+  std::string_view tail = kit::tailAfter(c.codes(i), 3);
+  const bool plural = tail.starts_with(codes::kPlural);
+  if (plural) tail.remove_prefix(codes::kPlural.size());
+  const bool future = there == u"there will be";
+  if (!future && there != u"there was") return false;
+  for (const OwnerOfBe& o : kOwnersOfBe) {
+    if (tail != o.possessive) continue;
+    const std::u16string noun = kit::withoutStars(c.en(i));
+    if (noun.empty()) return false;
+    const std::u16string_view have = future ? (negated ? u" will not have" : u" will have")
+                                            : (negated ? u" did not have" : u" had");
+    const std::u16string thing = plural ? noun : IndefiniteArticle(noun) + u" " + noun;
+    c.setCodes(p, codes::kVarClass);
+    c.mergeInto(i, p, std::u16string(o.pronoun) + std::u16string(have) + u" " + thing);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // "ol" with a subject that names no one: what happens or what there is. A question
@@ -779,6 +905,7 @@ void eventsWithBe(ClauseView& c) {
     return;
   }
   const std::string w = c.word(i);
+  if (ownedWithBe(c, i, p, there, negated)) return;
   if (c.codes(i) != codes::kNounClass && c.codes(i) != codes::kPluralNoun) return;
   if (c.flag(i, codes::kUnknownWordFlagDigit) == '1' || (i > 1 && !w.empty() && kit::isFormCapital(w[0])) ||
       !subjectCandidate(c, i))

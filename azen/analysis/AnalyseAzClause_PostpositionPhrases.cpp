@@ -10,6 +10,7 @@
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -221,6 +222,35 @@ int betweenTwo(ClauseView& c, int i) {
 
 }  // namespace
 
+// Is the clause's subject many? A plural pronoun, or a last verb of "we", "you" (many)
+// or "they".
+bool manySubject(const ClauseView& c) {
+  for (int s = 1; s <= c.n(); ++s)
+    if (c.codes(s) == k::kPluralPronoun) return true;
+  const std::string& verb = c.codes(c.n());
+  if (classOf(verb) != k::kVerbClass || !kit::hasSuffixCodes(verb)) return false;
+  const std::string_view last = kit::lastCode(verb);
+  return last == k::kPersonWe || last == k::kPersonYouPlural || last == k::kPlural;
+}
+
+// "kimi" after a noun that nothing determines: a role with "bir" ("bir dost kimi" as a
+// friend, "as friends" when the subject is many), else a likeness to any such thing
+// ("uşaq kimi" like a child); empty when the phrase has words of its own.
+std::u16string roleOrLikeness(const ClauseView& c, int start, int i) {
+  if (classOf(c.codes(i)) != k::kNounClass || kit::hasSuffixCodes(c.codes(i)) || kit::isNameWord(c, i))
+    return {};
+  const bool one = start == i - 1 && lists::OneWord.has(AzEnLowerCase(c.word(start)));
+  if (start != i && !one) return {};
+  const std::u16string noun = c.en(i);
+  if (noun.empty() || noun.find(u' ') != std::u16string::npos) return {};
+  const std::u16string_view word = one ? u"as " : u"like ";
+  // A body of people stays one ("Onlar bir ailə kimi yaşayırlar." They live as a family).
+  static constexpr std::u16string_view kBodies[] = {u"family", u"team", u"group", u"nation", u"couple", u"class"};
+  const bool body = std::find(std::begin(kBodies), std::end(kBodies), noun) != std::end(kBodies);
+  if (manySubject(c) && !body) return std::u16string(word) + nounPlural(c, i);
+  return std::u16string(word) + IndefiniteArticle(noun) + u" " + noun;
+}
+
 void postpositionPhrases(ClauseView& c) {
   bool cleared = false;
   // Thanks for a deed ("Sən gəldiyin üçün sağ ol." Thanks for coming; "Kömək etdiyiniz
@@ -267,6 +297,8 @@ void postpositionPhrases(ClauseView& c) {
         preposition.empty() ? possessorOf(c, i) : ownedGovernedDeterminer(c, i);
     if (possessor.empty() && !governed(c, i)) continue;
     const int start = phraseStart(c, i);
+    const bool like = lists::GenitiveStopWord.has(AzEnLowerCase(c.word(p)));
+    const std::u16string role = like && possessor.empty() ? roleOrLikeness(c, start, i) : std::u16string();
     const std::u16string object = nounPhrase(c, start, i, possessor);
     std::string words;
     for (int s = start; s <= p; ++s) words += (s == start ? "" : " ") + c.word(s);
@@ -279,7 +311,7 @@ void postpositionPhrases(ClauseView& c) {
       c.setCodes(i, std::string(classOf(c.codes(i))) + std::string(k::kCase074));
       if (c.flags(i) != k::kUnknownWordFlags && classOf(c.codes(i)) == k::kNounClass) setFlagDigit(c, i, k::kArticleFlagDigit, k::kOwnArticleDigit);
     } else {
-      c.setEn(i, preposition + u" " + object);
+      c.setEn(i, role.empty() ? preposition + u" " + object : role);
       c.setCodes(i, k::kAdverbClass);
     }
     for (int s = start; s < i; ++s) c.clear(s);

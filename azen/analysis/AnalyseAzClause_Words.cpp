@@ -306,13 +306,15 @@ bool readNumber(ClauseView& c, int i, const std::string& w) {
     numberReading(c, i, left, right);
     return true;
   }
-  if (h.at.size() != 2) return false;
-  const std::string_view middle = v.substr(h.at[0] + 1, h.at[1] - h.at[0] - 1);
-  const std::string_view right = v.substr(h.at[1] + 1);
-  if (!AzEnIsNumber(left) || !AzEnIsNumber(middle) || AzEnIsNumber(right) || !isSuffixPart(right) ||
-      !isEndingsOfNumber(right))
-    return false;
-  numberReading(c, i, v.substr(0, h.at[1]), right);
+  // Numbers joined by hyphens with endings after the last ("12-15-də", a telephone
+  // number "050-123-45-67-dir"): the numbers as written, then the endings.
+  const std::size_t lastHyphen = h.at.back();
+  if (!AzEnIsNumber(left)) return false;
+  for (std::size_t k = 0; k + 1 < h.at.size(); ++k)
+    if (!AzEnIsNumber(v.substr(h.at[k] + 1, h.at[k + 1] - h.at[k] - 1))) return false;
+  const std::string_view right = v.substr(lastHyphen + 1);
+  if (AzEnIsNumber(right) || !isSuffixPart(right) || !isEndingsOfNumber(right)) return false;
+  numberReading(c, i, v.substr(0, lastHyphen), right);
   return true;
 }
 

@@ -268,6 +268,12 @@ inline constexpr WordList PositiveHaveWords{kPositiveHaveWordsText.view(), Match
 inline constexpr WordList PositiveHaveList{kPositiveHaveListText.view(), Match::Whole};
 inline constexpr WordList ManyQuantityWord{kManyQuantityWordText.view(), Match::Equal};
 inline constexpr WordList FewQuantityPhrase{kFewQuantityPhraseText.view(), Match::Equal};
+// The quantity predicates of the have-construction: "Mənim pulum çoxdur." I have a lot
+// of money, "Vaxtım azdır." I have little time.
+inline constexpr vrn::AzForm kManyPredicateWordsText(" çox çoxdur ");
+inline constexpr vrn::AzForm kFewPredicateWordsText(" az azdır ");
+inline constexpr WordList ManyPredicateWords{kManyPredicateWordsText.view(), Match::Whole};
+inline constexpr WordList FewPredicateWords{kFewPredicateWordsText.view(), Match::Whole};
 // "çox" and "çoxlu" before a mass noun are "a lot of" with the noun in the singular
 // ("çox pulu var" has a lot of money); "iş" after them is the work to do, not jobs.
 inline constexpr vrn::AzForm kLotOfWordsText(" çox çoxlu ");
@@ -290,6 +296,19 @@ inline constexpr vrn::AzForm kTimesWordText(" dəfə ");
 // his surname with the dative.
 inline constexpr vrn::AzForm kFemaleSurnameEndingsText(" ova eva ");
 inline constexpr WordList FemaleSurnameEndings{kFemaleSurnameEndingsText.view(), Match::EndsWith};
+// Nouns in "-lı" with an adjective or a count before them ("qırmızı paltarlı qadın"):
+// things worn, whose attribute reads "in the red dress", and the paired parts of the
+// body, which English names in the plural ("mavi gözlü" with blue eyes).
+inline constexpr vrn::AzForm kWornThingStemsText(
+    " paltar köynək papaq pencək palto kostyum şalvar ətək gödəkçə çəkmə ayaqqabı şlyapa "
+    "jaket kofta don plaş sviter forma ");
+inline constexpr WordList WornThingStems{kWornThingStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kPairedBodyStemsText(" göz qulaq qanad ayaq ");
+inline constexpr WordList PairedBodyStems{kPairedBodyStemsText.view(), Match::Whole};
+// "boy" (height) with its adjective is one English adjective ("uzun boylu" tall).
+inline constexpr vrn::AzForm kHeightStemText(" boy ");
+inline constexpr WordList HeightStem{kHeightStemText.view(), Match::Equal};
+
 // A surname in -lı ("Səfərli", "Hüseynli"), which the look-up may read as a known noun
 // with the attribute suffix ("səfər" trip + -li).
 inline constexpr WordList LiSurnameEndings{words::kWholeSurnameEndings.view(), Match::EndsWith};
@@ -610,6 +629,19 @@ inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
 // so the list keeps each entry between bars.
 inline constexpr vrn::AzForm kHappeningWordsText("|nə|nə isə|nəsə|bir şey|heç nə|");
 inline constexpr WordList AnyWord{kAnyWordText.view(), Match::Equal};
+// "nə" (what) with a possessive after "heç": "heç nəyim yoxdur" I have nothing.
+inline constexpr vrn::AzForm kOwnedWhatMyText(" nəyim ");
+inline constexpr vrn::AzForm kOwnedWhatYourText(" nəyin ");
+inline constexpr vrn::AzForm kOwnedWhatHisText(" nəyi ");
+inline constexpr vrn::AzForm kOwnedWhatOurText(" nəyimiz ");
+inline constexpr vrn::AzForm kOwnedWhatYourPluralText(" nəyiniz ");
+inline constexpr vrn::AzForm kOwnedWhatTheirText(" nəyləri ");
+inline constexpr WordList OwnedWhatMy{kOwnedWhatMyText.view(), Match::Equal};
+inline constexpr WordList OwnedWhatYour{kOwnedWhatYourText.view(), Match::Equal};
+inline constexpr WordList OwnedWhatHis{kOwnedWhatHisText.view(), Match::Equal};
+inline constexpr WordList OwnedWhatOur{kOwnedWhatOurText.view(), Match::Equal};
+inline constexpr WordList OwnedWhatYourPlural{kOwnedWhatYourPluralText.view(), Match::Equal};
+inline constexpr WordList OwnedWhatTheir{kOwnedWhatTheirText.view(), Match::Equal};
 inline constexpr WordList NonThirdPersonPronouns{kNonThirdPersonPronounsText.view(), Match::Whole};
 inline constexpr WordList WhatWord{kWhatWordText.view(), Match::Equal};
 inline constexpr WordList QuestionParticleWord{kQuestionParticleWordText.view(), Match::Equal};

@@ -3,6 +3,7 @@
 // "or" triples, adverbs moved to their verb, the exchange of a "101" word, and the
 // postposition "except" after an ablative.
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/combination/TransferAzPhrases_Later.h"
 #include "azen/driver/unAzEnProcs.h"
@@ -105,6 +106,47 @@ void azen::comb::adverbsToVerbs(CombRun& r) {
     a.en.set(k, verb);
     emptySlot(r, j);
   }
+}
+
+// An order whose definite object stands apart from it, with a place, a goal, a source,
+// a time or a manner between ("Kitabı masaya qoy." Put the book on the table; "Pulu
+// bankda saxla." Keep the money at the bank; "Uşağı məktəbə apar."): the object fills
+// the verb's object place as it does right before the verb, and the words between
+// follow the order as they follow a verb of their own.
+void azen::comb::orderObjectAcrossAdjuncts(CombRun& r) {
+  const ClauseArrayRefs& a = r.a;
+  const int n = r.count();
+  if (n < 3 || IsQuestionEnd(State.SentenceEnd)) return;
+  if (a.codes[n] != codes::kVerbClass && a.codes[n] != codes::kVerbWith008) return;
+  const std::u16string place = caseSlot('4');
+  if (!has(a.en[n], place)) return;
+  int object = 0;
+  for (int k = n - 1; k >= 1 && object == 0; --k) {
+    if (a.punct[k] == ",") return;
+    const std::string& cs = a.codes[k];
+    const std::string_view cls = firstCode(cs);
+    if ((cls == codes::kNounClass || cls == codes::kPronounClass) && cs.size() > 3) {
+      const std::string_view last = lastCode(cs);
+      if (last == codes::kCase074) {
+        object = k;
+      } else if (last != codes::kCase003 && last != codes::kCase079 && last != codes::kCase005 &&
+                 last != codes::kWith050) {
+        return;
+      }
+    } else if (cs.size() != 3 || !inList(cs, codes::kAdverbClasses)) {
+      return;
+    }
+  }
+  if (object == 0 || object == n - 1) return;
+  if (!has(a.en[object], u"#")) azinPrefix(r, object);
+  std::u16string complement = a.en[object];
+  replaceIn(complement, u"*", u"");
+  std::u16string verb = a.en[n];
+  replaceIn(verb, place, complement);
+  a.en.set(n, verb);
+  a.words.set(n, a.words[object] + u" " + a.words[n]);
+  emptySlot(r, object);
+  compact(r);
 }
 
 void azen::comb::exchange101(CombRun& r) {

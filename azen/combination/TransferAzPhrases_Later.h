@@ -78,6 +78,8 @@ void comparativeStep(CombRun& r);
 
 void functionWords(CombRun& r);
 void joiningWordIntoComma(CombRun& r);
+// An order's definite object across the words between it and the order.
+void orderObjectAcrossAdjuncts(CombRun& r);
 void orTriples(CombRun& r);
 void adverbsToVerbs(CombRun& r);
 void exchange101(CombRun& r);

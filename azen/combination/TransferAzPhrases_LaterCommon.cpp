@@ -136,6 +136,7 @@ void azen::comb::closingPasses(CombRun& r) {
   orTriples(r);
   adverbsToVerbs(r);
   compact(r);
+  orderObjectAcrossAdjuncts(r);
   exchange101(r);
   exceptAfterAblative(r);
   remainingJoiningWords(r);

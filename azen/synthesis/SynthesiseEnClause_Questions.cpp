@@ -221,7 +221,14 @@ void ClauseSynthesis::goalDatives() {
   const std::u16string& verbForm = order || modal ? words[last] : predicateForm;
   const std::size_t lastBlank = verbForm.rfind(u' ');
   const bool ability = lastBlank != std::u16string::npos && lists::AbilityStem.has(lastWordStem(verbForm));
-  const std::string verb = lastWordStem(ability ? verbForm.substr(0, lastBlank) : verbForm);
+  std::string verb = lastWordStem(ability ? verbForm.substr(0, lastBlank) : verbForm);
+  // The plural order's "-(y)ın" may read as a noun of its own ("qoyun" sheep): the
+  // stem is the form without it.
+  if (order && !inList(verb, wd::kMotionVerbStems.view()) && !inList(verb, wd::kPlacingVerbStems.view())) {
+    const std::size_t from = lastBlank == std::u16string::npos ? 0 : lastBlank + 1;
+    const std::string form8 = AzEnLowerCase(NarrowView(verbForm.substr(from)));
+    if (form8.size() > 4 && lists::PluralImperativeEndings.has(form8)) verb = form8.substr(0, form8.size() - 2);
+  }
   // The goal of an infinitive of motion that the verb took ("Parisə getmək istəyir"
   // wants to go to Paris) is the goal of the whole predicate.
   const bool motion = inList(verb, wd::kMotionVerbStems.view()) ||
@@ -231,8 +238,12 @@ void ClauseSynthesis::goalDatives() {
   // "imtahana hazırlaşır" gets ready for the exam: the dative of a verb of
   // preparing is what one prepares for.
   const bool preparing = inList(verb, wd::kDativeForVerbStems.view());
-  const std::u16string_view preposition =
-      motion ? u"to" : verb == wd::kLookVerbStem.view() ? u"at" : preparing ? u"for" : u"";
+  const bool placing = inList(verb, wd::kPlacingVerbStems.view());
+  const std::u16string_view preposition = motion                           ? u"to"
+                                          : verb == wd::kLookVerbStem.view() ? u"at"
+                                          : preparing                        ? u"for"
+                                          : placing                          ? u"on"
+                                                                             : u"";
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
   // A verb phrase is found by its first word ("zəng etdim").
   const std::string form = NarrowView(order ? words[last] : predicateForm);
@@ -280,8 +291,11 @@ void ClauseSynthesis::goalDatives() {
     for (const c::PossessiveDeterminer& p : c::kPossessiveDeterminers)
       if (cs.size() == 9 && cs.substr(3, 3) == p.code && !determined(en[w]))
         en.set(w, std::u16string(p.english) + u" " + en[w]);
-    const std::u16string to = objectDative ? u"" : preposition.empty() ? u"to " : std::u16string(preposition) + u" ";
-    if (objectDative && startsWith(en[w], u"to ")) en.set(w, en[w].substr(3));
+    const std::u16string_view placed =
+        placing && inList(stem, wd::kContainerNouns.view()) ? u"in" : preposition;
+    const std::u16string to = objectDative ? u"" : placed.empty() ? u"to " : std::u16string(placed) + u" ";
+    if ((objectDative || placed == u"on" || placed == u"in") && startsWith(en[w], u"to "))
+      en.set(w, en[w].substr(3));
     // "not only" of the pair "yalnız X deyil, Y də" goes before the preposition ("not
     // only to Baku, but also to Sheki").
     constexpr std::u16string_view kNotOnly = u"not only ";

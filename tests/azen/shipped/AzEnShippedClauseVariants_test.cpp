@@ -86,7 +86,7 @@ TEST_F(ShippedClauseVariants, AParticipleBeforeKimiIsAsSoonAsWithOrWithoutItsCom
       {"Biz gələn kimi o getdi.", "As soon as we came, he went."},
       {"Atam gələn kimi, biz yedik.", "As soon as my father came, we ate."},
       // After a noun or a pronoun "kimi" is "like".
-      {"O, uşaq kimi ağladı.", "He cried like the child."},
+      {"O, uşaq kimi ağladı.", "He cried like a child."},
       {"Mən sənin kimi oxuyuram.", "I read like you."},
   });
 }

@@ -1,0 +1,190 @@
+// Noun phrases with owners and attributes, and "have", through the shipped tables:
+// an adjective or a count inside an attribute in -lı, each rule with its variants
+// (persons, plural, negation, question, tense, a second clause) and the readings that
+// must stay.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+class ShippedOwnedAndHad : public ShippedAzEnTest {};
+
+TEST_F(ShippedOwnedAndHad, AnAdjectiveOrCountBeforeANounInLiBelongsToThatAttribute) {
+  expectTranslations({
+      {"Qırmızı paltarlı qadın mənim xalamdır.", "The woman in the red dress is my aunt."},
+      {"Qırmızı paltarlı qadını gördüm.", "I saw the woman in the red dress."},
+      {"Qırmızı paltarlı qadın kim idi?", "Who was the woman in the red dress?"},
+      {"Ağ köynəkli oğlan gəlmədi.", "The boy in the white shirt did not come."},
+      {"Qara pencəkli adam mənim atamdır.", "The man in the black jacket is my father."},
+      {"Qırmızı paltarlı qadın gülümsədi və getdi.", "The woman in the red dress smiled and went."},
+      // Hair is one; the paired parts of the body are plural.
+      {"Uzun saçlı qız mənim bacımdır.", "The girl with long hair is my sister."},
+      {"Uzun saçlı qızlar gəldilər.", "The girls with long hair came."},
+      {"Mənim qara gözlü bacım var.", "I have a sister with black eyes."},
+      // A count makes the noun of the attribute plural and leaves the head alone.
+      {"Biz iki otaqlı ev aldıq.", "We bought a house with two rooms."},
+      // "boy" (height) with its adjective is one adjective.
+      {"Uzun boylu oğlan basketbol oynayır.", "The tall boy plays basketball."},
+      {"Qısa boylu qız mənim bacımdır.", "The short girl is my sister."},
+      // Without a word before it the attribute is as it was.
+      {"Südlü çay içirəm.", "I drink tea with milk."},
+      {"Şəkərsiz qəhvə içmirəm.", "I do not drink coffee without sugar."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, AnOrderKeepsItsVerbFirstOverThePlaceBeforeIt) {
+  expectTranslations({
+      {"Uşağı məktəbə apar.", "Take the child to school."},
+      {"Pulu bankda saxla.", "Keep the money at the bank."},
+      {"Kitabı sabah oxu.", "Read the book tomorrow."},
+      {"Məktubu Əliyə göndər.", "Send the letter to Ali."},
+      {"Qapını yavaş bağla.", "Close the door slowly."},
+      {"Uşaqları parka aparın.", "Take the children to the park."},
+      // A verb of putting says where the thing comes to rest: on it, or in a container.
+      {"Kitabı masaya qoy.", "Put the book on the table."},
+      {"Kitabı masaya qoyun.", "Put the book on the table."},
+      {"Kitabı masaya qoyma.", "Do not put the book on the table."},
+      {"Bişmiş yeməyi soyuducuya qoy.", "Put the cooked food in the fridge."},
+      {"Pulu cibinə qoy.", "Put the money in your pocket."},
+      {"Şəkli divara as.", "Hang the picture on the wall."},
+      {"Mən kitabı masaya qoydum.", "I put the book on the table."},
+      {"O, açarı çantasına qoydu.", "He put the key in his bag."},
+      {"Qəzeti masaya qoydunmu?", "Did you put the newspaper on the table?"},
+      // The one told owns what the order names, also after a demonstrative.
+      {"Bu kitabı dostuna ver.", "Give this book to your friend."},
+      {"O kitabı çantana qoy.", "Put that book in your bag."},
+      {"Telefonunu söndür, zəhmət olmasa.", "Turn off your phone, please."},
+      {"O, kitabı dostuna verdi.", "He gave the book to his friend."},
+      // The object right before the order, and a verb of motion, as before.
+      {"Uşağı apar.", "Take the child."},
+      {"Məktəbə gedin.", "Go to school."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, NothingHadInEveryPerson) {
+  expectTranslations({
+      {"Bu işdən başqa mənim heç nəyim yoxdur.", "I have nothing except this work."},
+      {"Heç nəyim yoxdur.", "I have nothing."},
+      {"Sənin heç nəyin yoxdur.", "You have nothing."},
+      {"Onun heç nəyi yoxdur.", "He has nothing."},
+      {"Bizim heç nəyimiz yoxdur.", "We have nothing."},
+      {"Sizin heç nəyiniz yoxdur.", "You have nothing."},
+      {"Onların heç nəyi yoxdur.", "They have nothing."},
+      {"Mənim heç nəyim yox idi.", "I had nothing."},
+      // Without an owner "heç nə" is as it was.
+      {"Heç nə yoxdur.", "There is nothing."},
+      {"Mən heç nə bilmirəm.", "I do not know anything."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, TheOwnerOfAPossessiveOverALikePhraseAPlaceOrATime) {
+  expectTranslations({
+      {"Sənin kimi dostum yoxdur.", "I do not have a friend like you."},
+      {"Sənin kimi dostum var.", "I have a friend like you."},
+      {"Onun kimi müəllimimiz yoxdur.", "We do not have a teacher like him."},
+      {"Mənim sənin kimi qardaşım var.", "I have a brother like you."},
+      {"Bu şəhərdə dostum yoxdur.", "I do not have a friend in this city."},
+      {"Bakıda qohumlarımız var.", "We have relatives in Baku."},
+      {"Çərşənbə axşamı dərsimiz var.", "We have a lesson on Tuesday."},
+      {"Bazar günü qonağımız var.", "We have a guest on Sunday."},
+      {"Cümə axşamı dərsim var.", "I have a lesson on Thursday."},
+      {"Çərşənbə axşamı dərsimiz var?", "Do we have a lesson on Tuesday?"},
+      {"Çərşənbə axşamı dərsimiz var idi.", "We had a lesson on Tuesday."},
+      {"Bazar günü Əlinin dərsi var.", "Ali has a lesson on Sunday."},
+      // A place with no owner said stays "there is"; a bare noun before makes a compound.
+      {"Evdə pişik yoxdur.", "There is no cat in the house."},
+      {"Ev tapşırığım var.", "I have homework."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, KimiAfterABareNounIsARoleWithBirElseALikeness) {
+  expectTranslations({
+      {"Biz bir dost kimi danışdıq.", "We spoke as friends."},
+      {"O, bir müəllim kimi danışdı.", "He spoke as a teacher."},
+      {"Mən bir ana kimi narahatam.", "I am worried as a mother."},
+      {"Onlar bir ailə kimi yaşayırlar.", "They live as a family."},
+      {"O, uşaq kimi ağlayır.", "He cries like a child."},
+      {"Onlar uşaq kimi oynayırlar.", "They play like children."},
+      {"Bu ev saray kimi böyükdür.", "This house is big like a palace."},
+      // An owned noun, a name or a pronoun keeps its own determiner.
+      {"Sən qardaşım kimi danışırsan.", "You speak like my brother."},
+      {"O, Leyla kimi oxuyur.", "He reads like Leyla."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, AnAddressOrANumberTakesItsEndingsAfterAHyphen) {
+  expectTranslations({
+      {"Mənim e-poçtum ali_55@gmail.com-dur.", "My e-mail is ali_55@gmail.com."},
+      {"Onun e-mail ünvanı leyla@mail.ru-dur.", "His e-mail address is leyla@mail.ru."},
+      {"Sənin e-poçtun nədir?", "What is your e-mail?"},
+      {"E-poçtunu yaz.", "Write your e-mail."},
+      {"Mənə e-poçt göndər.", "Send me an e-mail."},
+      {"Mənim telefonum 050-123-45-67-dir.", "My phone is 050-123-45-67."},
+      {"Mənim nömrəm 0501234567-dir.", "My number is 0501234567."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, AnAttributeOfTheThingHad) {
+  expectTranslations({
+      {"Mənim yaxşı dostum var.", "I have a good friend."},
+      {"Mənim yaxşı dostum yoxdur.", "I do not have a good friend."},
+      {"Mənim çox yaxşı dostum var.", "I have a very good friend."},
+      {"Sənin yaxşı maşının var?", "Do you have a good car?"},
+      {"Onun gözəl bağı var.", "He has a beautiful garden."},
+      {"Mənim sabah dərsim var.", "I have a lesson tomorrow."},
+      // "last", "first" single the thing out.
+      {"Kitabın son səhifəsi yoxdur.", "The book does not have the last page."},
+      {"Maşının təkəri yoxdur.", "The car does not have a wheel."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, AQuantityPredicateSaysHowMuchIsHad) {
+  expectTranslations({
+      {"Mənim pulum çoxdur.", "I have a lot of money."},
+      {"Mənim pulum çox deyil.", "I do not have much money."},
+      {"Mənim vaxtım azdır.", "I have little time."},
+      {"Mənim vaxtım az idi.", "I had little time."},
+      {"Onun dostları çoxdur.", "He has a lot of friends."},
+      {"Onun dostları çox idi.", "He had a lot of friends."},
+      {"Onun pulu çox deyildi.", "He did not have much money."},
+      {"Bizim kitablarımız çox deyil.", "We do not have many books."},
+      {"Sənin pulun çoxdur?", "Do you have a lot of money?"},
+      {"Atamın pulu az idi.", "My father had little money."},
+      // The plain have-construction in the past, as before.
+      {"Mənim bacım var idi.", "I had a sister."},
+      {"Onun maşını yox idi.", "He did not have a car."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, AnOwnedThingThatAPersonHoldsIsWithThem) {
+  expectTranslations({
+      {"Qapının açarı məndədir.", "The key of the door is with me."},
+      {"Mənim kitabım səndədir.", "My book is with you."},
+      {"Sənin telefonun məndədir.", "Your phone is with me."},
+      {"Pul ondadır.", "The money is with him."},
+      {"Maşının açarları ondadır.", "The keys of the car are with him."},
+      // A bare thing is had, as before.
+      {"Kitab məndədir.", "I have the book."},
+      {"Açar səndədir?", "Do you have the key?"},
+      {"Açarlar bizdədir.", "We have the keys."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, AThingOwnedBeforeOlIsHadInItsTense) {
+  expectTranslations({
+      {"Sabah bizim qonaqlarımız olacaq.", "We will have guests tomorrow."},
+      {"Mənim maşınım olacaq.", "I will have a car."},
+      {"Sabah dərsimiz olmayacaq.", "We will not have a lesson tomorrow."},
+      {"Dünən dərsimiz oldu.", "We had a lesson yesterday."},
+      {"Maşınım olmadı.", "I did not have a car."},
+      {"Gələn il bizim uşağımız olacaq.", "We will have a child next year."},
+      // Without an owner it is what there is, as before.
+      {"Sabah dərs olacaq.", "There will be a lesson tomorrow."},
+      {"Dünən görüş oldu.", "There was a meeting yesterday."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
