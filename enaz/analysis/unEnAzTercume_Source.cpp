@@ -1263,6 +1263,100 @@ void enaz::ReadLastingPerfectAsContinuous(std::u16string& text) {
 
 namespace {
 
+// Words that open the subject of a clause after "since" ("since we met", "since my
+// brother left", "since Tom came").
+constexpr std::u16string_view kClauseOpeners[] = {u"i",  u"you",  u"he",   u"she",   u"it",    u"we",
+                                                  u"they", u"my", u"your", u"his", u"her", u"our",
+                                                  u"their", u"the", u"this", u"that"};
+
+// Whether the word is a perfect's auxiliary: have, has, had, or a contraction of them
+// ("I've", "we'd" is left: it may be would).
+bool isPerfectAuxiliary(std::u16string_view word) {
+  const std::u16string w = asciiLowered(std::u16string(withoutStop(word)));
+  return w == u"have" || w == u"has" || w == u"had" || w.ends_with(u"'ve") || w.ends_with(u"\u2019ve") ||
+         w == u"haven't" || w == u"hasn't" || w == u"hadn't";
+}
+
+}  // namespace
+
+void enaz::ReadSinceBesideAPerfectAsTime(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  std::size_t since = n;
+  for (std::size_t w = 0; w + 2 < n && since == n; ++w) {
+    if (asciiLowered(words[w]) != u"since") continue;
+    if (w > 0 && asciiLowered(words[w - 1]) == u"ever") return;
+    const std::u16string_view next = withoutStop(words[w + 1]);
+    const bool name = isLetterWord(next) && next[0] >= u'A' && next[0] <= u'Z' &&
+                      !isOneOf(asciiLowered(std::u16string(next)), {u"monday", u"tuesday", u"wednesday", u"thursday",
+                                                                    u"friday", u"saturday", u"sunday"});
+    if (isOneOf(asciiLowered(std::u16string(next)), kClauseOpeners) || name) since = w;
+  }
+  if (since == n) return;
+  // The perfect anywhere in the sentence, its own clause or the other one ("Since we
+  // met, I have been happy").
+  bool perfect = false;
+  for (std::size_t w = 0; w < n && !perfect; ++w) {
+    if (w == since || !isPerfectAuxiliary(words[w])) continue;
+    // "had" of possession ("I had a dog since ...") is no perfect: a participle or
+    // "been", "not", "never", "just", "always", "already" follows the auxiliary.
+    if (w + 1 >= n) continue;
+    const std::u16string next = asciiLowered(std::u16string(withoutStop(words[w + 1])));
+    perfect = isOneOf(next, {u"been", u"not", u"never", u"always", u"just", u"already", u"ever", u"not,"}) ||
+              next.ends_with(u"ed") || next.ends_with(u"en") || next.ends_with(u"wn") ||
+              isOneOf(next, {u"made", u"had", u"got", u"met", u"left", u"lost", u"found", u"heard", u"told", u"said",
+                             u"bought", u"brought", u"thought", u"felt", u"kept", u"slept", u"sent", u"spent",
+                             u"built", u"taught", u"caught", u"won", u"done", u"gone", u"come", u"become",
+                             u"run", u"read", u"put", u"cut", u"let", u"set", u"stood", u"understood", u"sat",
+                             u"lived", u"worked", u"changed", u"known", u"seen", u"eaten", u"grown"});
+    // A question's perfect with its subject between: "Have you eaten since ...".
+    if (!perfect && w + 2 < n && isOneOf(next, {u"i", u"you", u"he", u"she", u"it", u"we", u"they"})) {
+      const std::u16string after = asciiLowered(std::u16string(withoutStop(words[w + 2])));
+      perfect = after == u"been" || after.ends_with(u"ed") || after.ends_with(u"en");
+    }
+  }
+  if (!perfect) return;
+  const bool capital = !words[since].empty() && words[since][0] == u'S';
+  words[since] = std::u16string(capital ? u"Ever" : u"ever") + u" since" + words[since].substr(5);
+  text = joinedByBlanks(words);
+}
+
+void enaz::ReadFinalBeforeOfAPerfectAsPreviously(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  if (n < 4) return;
+  const std::u16string_view lastWord = withoutStop(words[n - 1]);
+  if (asciiLowered(std::u16string(lastWord)) != u"before" || words[n - 2].ends_with(u",")) return;
+  // "the day before", "the week before": a noun of time before it keeps it.
+  const std::u16string previous = asciiLowered(std::u16string(withoutStop(words[n - 2])));
+  if (isOneOf(previous, {u"day", u"week", u"month", u"year", u"night", u"morning", u"evening", u"ever"})) return;
+  // The perfect's auxiliary, the first one of the sentence, with a participle, "been",
+  // "never", "not" or "already" after it; the subject before it (a question's order is
+  // settled before this pass).
+  std::size_t auxiliary = n;
+  for (std::size_t w = 1; w + 2 < n && auxiliary == n; ++w) {
+    if (!isPerfectAuxiliary(words[w]) || words[w - 1].ends_with(u",")) continue;
+    const std::u16string next = asciiLowered(std::u16string(withoutStop(words[w + 1])));
+    // A negation with "not" keeps its "before" where it is ("Onlar əvvəl görüşməmişdilər").
+    if (next == u"not" || asciiLowered(words[w]).ends_with(u"n't")) return;
+    if (isOneOf(next, {u"been", u"never", u"already", u"just"}) || next.ends_with(u"ed") ||
+        next.ends_with(u"en") || next.ends_with(u"wn") || isVerbOnly(next))
+      auxiliary = w;
+  }
+  if (auxiliary == n) return;
+  // No second clause: "before" of a clause or of a time ("before he came") is no adverb.
+  for (std::size_t w = auxiliary; w + 1 < n; ++w)
+    if (words[w].ends_with(u",") || isOneOf(asciiLowered(words[w]), {u"and", u"but", u"when", u"because", u"if"}))
+      return;
+  const std::u16string stop(words[n - 1].substr(lastWord.size()));
+  words.pop_back();
+  words.back() += stop;
+  words.insert(words.begin() + static_cast<std::ptrdiff_t>(auxiliary + 1), u"previously");
+  text = joinedByBlanks(words);
+}
+
+namespace {
+
 // Verbs of saying, thinking and promising in the past, after which "would" is the
 // future seen from the past ("He said that he would come": O dedi ki, gələcək).
 constexpr std::u16string_view kReportingPasts[] = {

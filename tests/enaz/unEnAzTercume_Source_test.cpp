@@ -396,3 +396,49 @@ TEST_F(Source, BracketedTranslationHangsOnTheWordBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string rewritten(void (*pass)(std::u16string&), std::string_view text) {
+  std::u16string t = vrn::utf8ToWide(text);
+  pass(t);
+  return vrn::wideToUtf8(t);
+}
+
+TEST(SourcePasses, SinceBeforeAClauseBesideAPerfectBecomesEverSince) {
+  struct Case {
+    const char *text, *after;
+  };
+  const Case cases[] = {
+      {"I haven't seen her since we finished school", "I haven't seen her ever since we finished school"},
+      {"He has not called since he left", "He has not called ever since he left"},
+      {"Since we moved to Baku, we have made many friends", "Ever since we moved to Baku, we have made many friends"},
+      {"They have lived here since my brother left", "They have lived here ever since my brother left"},
+      // a cause without a perfect, a point of time, "ever since" itself: as typed
+      {"Since you are tired, go to bed", "Since you are tired, go to bed"},
+      {"I have lived here since Monday", "I have lived here since Monday"},
+      {"I have lived here ever since we met", "I have lived here ever since we met"},
+      {"I had a dog since we were children", "I had a dog since we were children"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rewritten(ReadSinceBesideAPerfectAsTime, c.text), c.after) << c.text;
+}
+
+TEST(SourcePasses, BeforeClosingAPerfectBecomesPreviouslyAfterItsAuxiliary) {
+  struct Case {
+    const char *text, *after;
+  };
+  const Case cases[] = {
+      {"We had never seen the sea before.", "We had previously never seen the sea."},
+      {"I have seen this film before", "I have previously seen this film"},
+      {"You have been to Baku before?", "You have previously been to Baku?"},
+      // "not", a noun of time, a clause of before, no perfect: as typed
+      {"They had not met before.", "They had not met before."},
+      {"He left the day before.", "He left the day before."},
+      {"They had eaten before I came.", "They had eaten before I came."},
+      {"I saw him before.", "I saw him before."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rewritten(ReadFinalBeforeOfAPerfectAsPreviously, c.text), c.after) << c.text;
+}
+
+}  // namespace
