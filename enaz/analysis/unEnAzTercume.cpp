@@ -1002,6 +1002,8 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     ReadLastingPerfectAsContinuous(body);
     ReadSinceBesideAPerfectAsTime(body);
     ReadFinalBeforeOfAPerfectAsPreviously(body);
+    ReadThanksForAnIngFormAsCause(body);
+    ReadPleaseAfterAClauseFirstAsRequestFirst(body);
     ReadReportedWouldAsFuture(body);
     ReadIngAfterTimeWordAsClause(body);
     InsertImpliedThat(body);

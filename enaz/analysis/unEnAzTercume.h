@@ -177,6 +177,16 @@ void ReadSinceBesideAPerfectAsTime(std::u16string& text);
 // never seen the sea before" -> "We had previously never seen the sea" (Biz əvvəllər
 // heç vaxt ...), "I have seen this film before" (Mən əvvəllər bu filmi görmüşəm).
 void ReadFinalBeforeOfAPerfectAsPreviously(std::u16string& text);
+// Thanks or an apology for an "-ing" form is said for a cause, first in the sentence:
+// "Thank you for helping me" -> "Because you were helping me, thank you" (Mənə kömək
+// etdiyin üçün sağ olun), "I am sorry for being late" -> "Because I was late, I am
+// sorry" (Gec olduğum üçün üzr istəyirəm).
+void ReadThanksForAnIngFormAsCause(std::u16string& text);
+// A clause of time or condition first, then "please" and the imperative after its comma,
+// is said as the request with its clause after it, so that the two stay two clauses:
+// "When you finish, please close the door" -> "Please close the door when you finish"
+// (Bitirəndə zəhmət olmasa, qapını bağlayın).
+void ReadPleaseAfterAClauseFirstAsRequestFirst(std::u16string& text);
 // "would" after a verb of saying or thinking in the past is the future seen from then:
 // "He said that he would come" -> "He said that he will come" (O dedi ki, gələcək); a
 // sentence with "if" or "would like" keeps it.

@@ -50,6 +50,22 @@ constexpr Rewrite kPhrases[] = {
     {u" CU M ", u" CU_M "},             {u" in, for example ", u" in for example "},
     {u", too ", u" too "},
     {u" cannot ", u" can not "},
+    // "as long as" before a subject pronoun opens a clause (as long as you want), not
+    // a comparison of length.
+    {u" as long as I ", u" as_long_as I "},
+    {u" As long as I ", u" As_long_as I "},
+    {u" as long as you ", u" as_long_as you "},
+    {u" As long as you ", u" As_long_as you "},
+    {u" as long as he ", u" as_long_as he "},
+    {u" As long as he ", u" As_long_as he "},
+    {u" as long as she ", u" as_long_as she "},
+    {u" As long as she ", u" As_long_as she "},
+    {u" as long as it ", u" as_long_as it "},
+    {u" As long as it ", u" As_long_as it "},
+    {u" as long as we ", u" as_long_as we "},
+    {u" As long as we ", u" As_long_as we "},
+    {u" as long as they ", u" as_long_as they "},
+    {u" As long as they ", u" As_long_as they "},
 };
 
 // Step 5: verb forms whose stem lost its final "e" get it back (lower case; the
@@ -1353,6 +1369,66 @@ void enaz::ReadFinalBeforeOfAPerfectAsPreviously(std::u16string& text) {
   words.back() += stop;
   words.insert(words.begin() + static_cast<std::ptrdiff_t>(auxiliary + 1), u"previously");
   text = joinedByBlanks(words);
+}
+
+void enaz::ReadThanksForAnIngFormAsCause(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  // The thanks or the apology and the place of "for" in it.
+  std::size_t forAt = n;
+  std::u16string subject, be, main;
+  const auto lower = [&](std::size_t k) { return asciiLowered(std::u16string(withoutStop(words[k]))); };
+  if (n >= 4 && lower(0) == u"thank" && lower(1) == u"you" && lower(2) == u"for") {
+    forAt = 2, subject = u"you", be = u"were", main = u"thank you";
+  } else if (n >= 3 && lower(0) == u"thanks" && lower(1) == u"for") {
+    forAt = 1, subject = u"you", be = u"were", main = u"thank you";
+  } else if (n >= 4 && lower(0) == u"i" && lower(1) == u"am" && lower(2) == u"sorry" && n > 4 && lower(3) == u"for") {
+    forAt = 3, subject = u"I", be = u"was", main = u"I am sorry";
+  } else if (n >= 3 && lower(0) == u"sorry" && lower(1) == u"for") {
+    forAt = 1, subject = u"I", be = u"was", main = u"I am sorry";
+  }
+  if (forAt == n || forAt + 1 >= n) return;
+  const std::u16string ing = lower(forAt + 1);
+  if (ing.size() < 5 || !ing.ends_with(u"ing") || words[forAt + 1].ends_with(u",")) return;
+  // The mark that closes the sentence stays last.
+  std::u16string stop;
+  std::u16string& last = words.back();
+  while (!last.empty() && std::u16string_view(u".!?").find(last.back()) != std::u16string_view::npos) {
+    stop.insert(stop.begin(), last.back());
+    last.pop_back();
+  }
+  std::u16string clause = (words[0][0] >= u'A' && words[0][0] <= u'Z' ? u"Because " : u"because ") + subject + u" " + be;
+  // "being" leaves its be to the clause: "because I was late".
+  const std::size_t from = ing == u"being" ? forAt + 2 : forAt + 1;
+  if (from >= n) return;
+  for (std::size_t k = from; k < n; ++k) clause += u" " + words[k];
+  text = clause + u", " + main + stop;
+}
+
+void enaz::ReadPleaseAfterAClauseFirstAsRequestFirst(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  if (n < 5) return;
+  const std::u16string first = asciiLowered(words[0]);
+  const bool asSoonAs = first == u"as" && asciiLowered(words[1]) == u"soon" && asciiLowered(words[2]) == u"as";
+  if (!asSoonAs && !isOneOf(first, {u"when", u"if", u"before", u"after", u"until", u"once", u"while"})) return;
+  std::size_t comma = n;
+  for (std::size_t k = 1; k + 2 < n && comma == n; ++k)
+    if (words[k].ends_with(u",")) comma = k;
+  if (comma == n || asciiLowered(std::u16string(withoutStop(words[comma + 1]))) != u"please") return;
+  std::u16string stop;
+  std::u16string& last = words.back();
+  while (!last.empty() && std::u16string_view(u".!?").find(last.back()) != std::u16string_view::npos) {
+    stop.insert(stop.begin(), last.back());
+    last.pop_back();
+  }
+  std::u16string request = u"Please";
+  for (std::size_t k = comma + 2; k < n; ++k) request += u" " + words[k];
+  std::u16string clause = words[0];
+  if (!clause.empty() && clause[0] >= u'A' && clause[0] <= u'Z') clause[0] = static_cast<char16_t>(clause[0] - u'A' + u'a');
+  for (std::size_t k = 1; k <= comma; ++k) clause += u" " + words[k];
+  clause.pop_back();  // its comma
+  text = request + u" " + clause + stop;
 }
 
 namespace {

@@ -375,3 +375,38 @@ TEST_F(ShippedClauseKinds, AClauseOfTimeBesideAPoliteImperativeLeavesItsYouOut) 
       {"Wait here until I come back.", "Mən qayıdana qədər burada gözlə."},
   });
 }
+
+TEST_F(ShippedClauseKinds, AsLongAsBeforeASubjectIsAClauseOfDigiQeder) {
+  expectTranslations({
+      {"You can stay as long as you want.", "Sən istədiyin qədər qala bilirsən."},
+      {"They can stay as long as they like.", "Onlar bəyəndikləri qədər qala bilirlər."},
+      {"You can eat as long as you are hungry.", "Sən ac olduğun qədər yeyə bilirsən."},
+      {"As long as you are here, I am happy.", "Sən burada olduğun qədər mən xoşbəxtəm."},
+      // a comparison of equality stays one
+      {"I am as tall as you.", "Mən sənin kimi hündürəm."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, ThanksOrAnApologyForAnIngFormIsACauseOfDigiUcun) {
+  expectTranslations({
+      {"Thank you for helping me yesterday.", "Sən dünən mənə kömək etdiyin üçün sağ olun."},
+      {"Thank you for coming.", "Sən gəldiyin üçün sağ olun."},
+      {"Thanks for calling me.", "Sən mənə zəng etdiyin üçün sağ olun."},
+      {"Thank you for inviting us to your wedding.", "Sən bizi toyuna dəvət etdiyin üçün sağ olun."},
+      {"I'm sorry for being late.", "Mən gec olduğum üçün üzr istəyirəm."},
+      // a noun after "for" keeps its fixed expression
+      {"Thank you for your help.", "Köməyiniz üçün sağ olun."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AClauseFirstThenPleaseAndTheImperativeStayTwoClauses) {
+  expectTranslations({
+      {"When you finish, please close the door.", "Bitirəndə zəhmət olmasa, qapını bağlayın."},
+      {"When you arrive, please call me.", "Gələndə zəhmət olmasa, mənə zəng edin."},
+      {"As soon as you arrive, please call me.", "Gələn kimi zəhmət olmasa, mənə zəng edin."},
+      {"Before you leave, please turn off the lights.", "Getmədən əvvəl zəhmət olmasa, işıqları söndürün."},
+      {"If you see him, please tell him.", "Əgər onu görsən, zəhmət olmasa, ona deyin."},
+      // without "please" as before
+      {"When you arrive, call me.", "Sən gələndə mənə zəng et."},
+  });
+}

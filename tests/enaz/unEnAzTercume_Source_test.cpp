@@ -442,3 +442,44 @@ TEST(SourcePasses, BeforeClosingAPerfectBecomesPreviouslyAfterItsAuxiliary) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SourcePasses, ThanksForAnIngFormBecomesAClauseOfBecauseFirst) {
+  struct Case {
+    const char *text, *after;
+  };
+  const Case cases[] = {
+      {"Thank you for helping me yesterday.", "Because you were helping me yesterday, thank you."},
+      {"Thanks for calling", "Because you were calling, thank you"},
+      {"I am sorry for being late!", "Because I was late, I am sorry!"},
+      {"Sorry for waiting", "Because I was waiting, I am sorry"},
+      // a noun after "for" and other sentences: as typed
+      {"Thank you for your help.", "Thank you for your help."},
+      {"I am sorry for him.", "I am sorry for him."},
+      {"We waited for hours.", "We waited for hours."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rewritten(ReadThanksForAnIngFormAsCause, c.text), c.after) << c.text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SourcePasses, PleaseAfterAClauseFirstPutsTheRequestFirst) {
+  struct Case {
+    const char *text, *after;
+  };
+  const Case cases[] = {
+      {"When you finish, please close the door.", "Please close the door when you finish."},
+      {"As soon as I call, please come", "Please come as soon as I call"},
+      {"If it rains, please stay inside!", "Please stay inside if it rains!"},
+      // no "please" right after the comma, no clause of time or condition first
+      {"When you finish, close the door.", "When you finish, close the door."},
+      {"Tom, please close the door.", "Tom, please close the door."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rewritten(ReadPleaseAfterAClauseFirstAsRequestFirst, c.text), c.after) << c.text;
+}
+
+}  // namespace
