@@ -923,6 +923,14 @@ namespace {
 constexpr std::u16string_view kSpeechVerbs[] = {u"asked", u"said", u"replied", u"answered",
                                                 u"shouted", u"cried", u"whispered", u"added"};
 
+// Verbs of speech that may lead a quotation after a comma or a colon, in any tense
+// ("She asked, ...", "My father always says: ...", "He told me, ...").
+constexpr std::u16string_view kLeadingSpeechVerbs[] = {
+    u"ask",   u"asks",   u"asked", u"say",    u"says",     u"said",   u"reply",    u"replies", u"replied",
+    u"answer", u"answers", u"answered", u"shout", u"shouts", u"shouted", u"cry", u"cries", u"cried",
+    u"whisper", u"whispers", u"whispered", u"add", u"adds", u"added", u"tell", u"tells", u"told",
+    u"write", u"writes", u"wrote", u"yell", u"yells", u"yelled", u"explain", u"explains", u"explained"};
+
 bool isSpeechVerb(std::u16string_view word) {
   std::u16string lower(word);
   for (char16_t& c : lower)
@@ -954,6 +962,57 @@ std::optional<std::u16string> quotedSentenceWithMark(std::u16string_view s) {
   const std::u16string_view inner = s.substr(1, s.size() - 3);
   if (inner.empty() || inner.find(u'"') != std::u16string_view::npos) return std::nullopt;
   return std::u16string(inner) + mark;
+}
+
+// A sentence whose speaker comes first and whose quotation closes it ('She asked, "Are
+// you coming with us?"', after the cut 'She asked, "Are you coming with us"?'): the
+// speaker's part (without its comma or colon), the quoted sentence and its mark.
+struct LeadingSpeech {
+  std::u16string speaker;
+  std::u16string quoted;
+  char16_t mark = u'.';
+};
+
+std::optional<LeadingSpeech> speechBeforeQuotation(std::u16string_view s) {
+  while (!s.empty() && (s.back() == u' ' || s.back() == u'\r' || s.back() == u'\n')) s.remove_suffix(1);
+  while (!s.empty() && s.front() == u' ') s.remove_prefix(1);
+  if (s.size() < 8) return std::nullopt;
+  char16_t mark = 0;
+  std::u16string_view inner;
+  const std::size_t open = s.find(u'"');
+  if (open == std::u16string_view::npos || open < 4) return std::nullopt;
+  const char16_t last = s.back(), beforeLast = s[s.size() - 2];
+  if ((last == u'?' || last == u'!' || last == u'.') && beforeLast == u'"') {
+    mark = last;
+    inner = s.substr(open + 1, s.size() - open - 3);
+  } else if (last == u'"' && (beforeLast == u'?' || beforeLast == u'!' || beforeLast == u'.')) {
+    mark = beforeLast;
+    inner = s.substr(open + 1, s.size() - open - 3);
+  } else {
+    return std::nullopt;
+  }
+  if (inner.empty() || inner.find(u'"') != std::u16string_view::npos) return std::nullopt;
+  std::u16string_view lead = s.substr(0, open);
+  while (!lead.empty() && lead.back() == u' ') lead.remove_suffix(1);
+  if (lead.empty() || (lead.back() != u',' && lead.back() != u':')) return std::nullopt;
+  lead.remove_suffix(1);
+  std::size_t words = 0;
+  bool speech = false;
+  for (std::size_t at = 0; at < lead.size();) {
+    const std::size_t blank = std::min(lead.find(u' ', at), lead.size());
+    if (blank > at) {
+      ++words;
+      std::u16string lower(lead.substr(at, blank - at));
+      for (char16_t& c : lower)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+      if (std::find(std::begin(kLeadingSpeechVerbs), std::end(kLeadingSpeechVerbs), lower) !=
+          std::end(kLeadingSpeechVerbs))
+        speech = true;
+    }
+    at = blank + 1;
+  }
+  if (!speech || words > 6 || lead.find(u',') != std::u16string_view::npos) return std::nullopt;
+  return LeadingSpeech{std::u16string(lead), std::u16string(inner), mark};
 }
 
 // The speaker's part after a quotation, typed in small letters as the sentence goes on,
@@ -998,6 +1057,32 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       return;
     }
   }
+  if (const std::optional<LeadingSpeech> speech = speechBeforeQuotation(sentence)) {
+    // The speaker's words, a colon, and the quotation as a sentence of its own: a
+    // question or an exclamation keeps its mark inside the quotes, a statement's full
+    // stop closes the sentence after them ('O soruşdu: "Bizimlə gəlirsən?"').
+    std::u16string lead, quoted;
+    CumleTercume(speech->speaker + u". ", lead);
+    CumleTercume(speech->quoted + speech->mark + (speech->mark == u'.' ? u" " : u""), quoted);
+    const auto trimmed = [](std::u16string& t) {
+      while (!t.empty() && (t.back() == u'\n' || t.back() == u'\r' || t.back() == u' ')) t.pop_back();
+    };
+    trimmed(lead);
+    trimmed(quoted);
+    if (!lead.empty() && lead.back() == u'.' && !quoted.empty()) {
+      lead.pop_back();
+      std::u16string tail;
+      if (speech->mark == u'.') {
+        if (quoted.back() == u'.') quoted.pop_back();
+        tail = u".";
+      }
+      std::u16string after;
+      for (std::size_t k = sentence.size(); k > 0 && (sentence[k - 1] == u' ' || sentence[k - 1] == u'\n' || sentence[k - 1] == u'\r'); --k)
+        after.insert(after.begin(), sentence[k - 1]);
+      translation = lead + u": \"" + quoted + u"\"" + tail + after;
+      return;
+    }
+  }
   if (const std::optional<std::u16string> speaker = speakerAfterQuotation(sentence)) {
     CumleTercume(*speaker, translation);
     lowerFirstLetter(translation);
@@ -1029,6 +1114,10 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     PutQuotedNameBeforeItsNoun(body);
     ReadPerfectOfBeSinceAsPresent(body);
     ReadLastingPerfectAsContinuous(body);
+    ReadSinceBesideAPerfectAsTime(body);
+    ReadFinalBeforeOfAPerfectAsPreviously(body);
+    ReadThanksForAnIngFormAsCause(body);
+    ReadPleaseAfterAClauseFirstAsRequestFirst(body);
     ReadReportedWouldAsFuture(body);
     ReadIngAfterTimeWordAsClause(body);
     InsertImpliedThat(body);

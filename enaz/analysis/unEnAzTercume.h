@@ -167,6 +167,26 @@ void PutSubjectBeforeAuxiliary(std::u16string& text);
 // for ten years" (O, on ildir burada yaşayır); also with "since". The perfect of be has
 // its own pass, and a perfect of a finished change ("has lost") stays.
 void ReadLastingPerfectAsContinuous(std::u16string& text);
+// "since" before a clause, in a sentence whose verb is a perfect, is a time from
+// which, not a cause: "I haven't seen her since we finished school" -> "... ever since
+// we finished school" (Məktəbi bitirəndən bəri onu görməmişəm); without a perfect it
+// stays a cause ("Since you are tired, go to bed": Madam ki yorğunsan, ...).
+void ReadSinceBesideAPerfectAsTime(std::u16string& text);
+// "before" that closes a sentence of the perfect, with no object of its own, is an
+// adverb of an earlier time, and Azerbaijani says it first among the adverbs: "We had
+// never seen the sea before" -> "We had previously never seen the sea" (Biz əvvəllər
+// heç vaxt ...), "I have seen this film before" (Mən əvvəllər bu filmi görmüşəm).
+void ReadFinalBeforeOfAPerfectAsPreviously(std::u16string& text);
+// Thanks or an apology for an "-ing" form is said for a cause, first in the sentence:
+// "Thank you for helping me" -> "Because you were helping me, thank you" (Mənə kömək
+// etdiyin üçün sağ olun), "I am sorry for being late" -> "Because I was late, I am
+// sorry" (Gec olduğum üçün üzr istəyirəm).
+void ReadThanksForAnIngFormAsCause(std::u16string& text);
+// A clause of time or condition first, then "please" and the imperative after its comma,
+// is said as the request with its clause after it, so that the two stay two clauses:
+// "When you finish, please close the door" -> "Please close the door when you finish"
+// (Bitirəndə zəhmət olmasa, qapını bağlayın).
+void ReadPleaseAfterAClauseFirstAsRequestFirst(std::u16string& text);
 // "would" after a verb of saying or thinking in the past is the future seen from then:
 // "He said that he would come" -> "He said that he will come" (O dedi ki, gələcək); a
 // sentence with "if" or "would like" keeps it.

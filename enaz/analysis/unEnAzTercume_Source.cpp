@@ -50,6 +50,22 @@ constexpr Rewrite kPhrases[] = {
     {u" CU M ", u" CU_M "},             {u" in, for example ", u" in for example "},
     {u", too ", u" too "},
     {u" cannot ", u" can not "},
+    // "as long as" before a subject pronoun opens a clause (as long as you want), not
+    // a comparison of length.
+    {u" as long as I ", u" as_long_as I "},
+    {u" As long as I ", u" As_long_as I "},
+    {u" as long as you ", u" as_long_as you "},
+    {u" As long as you ", u" As_long_as you "},
+    {u" as long as he ", u" as_long_as he "},
+    {u" As long as he ", u" As_long_as he "},
+    {u" as long as she ", u" as_long_as she "},
+    {u" As long as she ", u" As_long_as she "},
+    {u" as long as it ", u" as_long_as it "},
+    {u" As long as it ", u" As_long_as it "},
+    {u" as long as we ", u" as_long_as we "},
+    {u" As long as we ", u" As_long_as we "},
+    {u" as long as they ", u" as_long_as they "},
+    {u" As long as they ", u" As_long_as they "},
 };
 
 // Step 5: verb forms whose stem lost its final "e" get it back (lower case; the
@@ -1317,6 +1333,160 @@ void enaz::ReadLastingPerfectAsContinuous(std::u16string& text) {
     text = joinedByBlanks(words);
     return;
   }
+}
+
+namespace {
+
+// Words that open the subject of a clause after "since" ("since we met", "since my
+// brother left", "since Tom came").
+constexpr std::u16string_view kClauseOpeners[] = {u"i",  u"you",  u"he",   u"she",   u"it",    u"we",
+                                                  u"they", u"my", u"your", u"his", u"her", u"our",
+                                                  u"their", u"the", u"this", u"that"};
+
+// Whether the word is a perfect's auxiliary: have, has, had, or a contraction of them
+// ("I've", "we'd" is left: it may be would).
+bool isPerfectAuxiliary(std::u16string_view word) {
+  const std::u16string w = asciiLowered(std::u16string(withoutStop(word)));
+  return w == u"have" || w == u"has" || w == u"had" || w.ends_with(u"'ve") || w.ends_with(u"\u2019ve") ||
+         w == u"haven't" || w == u"hasn't" || w == u"hadn't";
+}
+
+}  // namespace
+
+void enaz::ReadSinceBesideAPerfectAsTime(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  std::size_t since = n;
+  for (std::size_t w = 0; w + 2 < n && since == n; ++w) {
+    if (asciiLowered(words[w]) != u"since") continue;
+    if (w > 0 && asciiLowered(words[w - 1]) == u"ever") return;
+    const std::u16string_view next = withoutStop(words[w + 1]);
+    const bool name = isLetterWord(next) && next[0] >= u'A' && next[0] <= u'Z' &&
+                      !isOneOf(asciiLowered(std::u16string(next)), {u"monday", u"tuesday", u"wednesday", u"thursday",
+                                                                    u"friday", u"saturday", u"sunday"});
+    if (isOneOf(asciiLowered(std::u16string(next)), kClauseOpeners) || name) since = w;
+  }
+  if (since == n) return;
+  // The perfect anywhere in the sentence, its own clause or the other one ("Since we
+  // met, I have been happy").
+  bool perfect = false;
+  for (std::size_t w = 0; w < n && !perfect; ++w) {
+    if (w == since || !isPerfectAuxiliary(words[w])) continue;
+    // "had" of possession ("I had a dog since ...") is no perfect: a participle or
+    // "been", "not", "never", "just", "always", "already" follows the auxiliary.
+    if (w + 1 >= n) continue;
+    const std::u16string next = asciiLowered(std::u16string(withoutStop(words[w + 1])));
+    perfect = isOneOf(next, {u"been", u"not", u"never", u"always", u"just", u"already", u"ever", u"not,"}) ||
+              next.ends_with(u"ed") || next.ends_with(u"en") || next.ends_with(u"wn") ||
+              isOneOf(next, {u"made", u"had", u"got", u"met", u"left", u"lost", u"found", u"heard", u"told", u"said",
+                             u"bought", u"brought", u"thought", u"felt", u"kept", u"slept", u"sent", u"spent",
+                             u"built", u"taught", u"caught", u"won", u"done", u"gone", u"come", u"become",
+                             u"run", u"read", u"put", u"cut", u"let", u"set", u"stood", u"understood", u"sat",
+                             u"lived", u"worked", u"changed", u"known", u"seen", u"eaten", u"grown"});
+    // A question's perfect with its subject between: "Have you eaten since ...".
+    if (!perfect && w + 2 < n && isOneOf(next, {u"i", u"you", u"he", u"she", u"it", u"we", u"they"})) {
+      const std::u16string after = asciiLowered(std::u16string(withoutStop(words[w + 2])));
+      perfect = after == u"been" || after.ends_with(u"ed") || after.ends_with(u"en");
+    }
+  }
+  if (!perfect) return;
+  const bool capital = !words[since].empty() && words[since][0] == u'S';
+  words[since] = std::u16string(capital ? u"Ever" : u"ever") + u" since" + words[since].substr(5);
+  text = joinedByBlanks(words);
+}
+
+void enaz::ReadFinalBeforeOfAPerfectAsPreviously(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  if (n < 4) return;
+  const std::u16string_view lastWord = withoutStop(words[n - 1]);
+  if (asciiLowered(std::u16string(lastWord)) != u"before" || words[n - 2].ends_with(u",")) return;
+  // "the day before", "the week before": a noun of time before it keeps it.
+  const std::u16string previous = asciiLowered(std::u16string(withoutStop(words[n - 2])));
+  if (isOneOf(previous, {u"day", u"week", u"month", u"year", u"night", u"morning", u"evening", u"ever"})) return;
+  // The perfect's auxiliary, the first one of the sentence, with a participle, "been",
+  // "never", "not" or "already" after it; the subject before it (a question's order is
+  // settled before this pass).
+  std::size_t auxiliary = n;
+  for (std::size_t w = 1; w + 2 < n && auxiliary == n; ++w) {
+    if (!isPerfectAuxiliary(words[w]) || words[w - 1].ends_with(u",")) continue;
+    const std::u16string next = asciiLowered(std::u16string(withoutStop(words[w + 1])));
+    // A negation with "not" keeps its "before" where it is ("Onlar əvvəl görüşməmişdilər").
+    if (next == u"not" || asciiLowered(words[w]).ends_with(u"n't")) return;
+    if (isOneOf(next, {u"been", u"never", u"already", u"just"}) || next.ends_with(u"ed") ||
+        next.ends_with(u"en") || next.ends_with(u"wn") || isVerbOnly(next))
+      auxiliary = w;
+  }
+  if (auxiliary == n) return;
+  // No second clause: "before" of a clause or of a time ("before he came") is no adverb.
+  for (std::size_t w = auxiliary; w + 1 < n; ++w)
+    if (words[w].ends_with(u",") || isOneOf(asciiLowered(words[w]), {u"and", u"but", u"when", u"because", u"if"}))
+      return;
+  const std::u16string stop(words[n - 1].substr(lastWord.size()));
+  words.pop_back();
+  words.back() += stop;
+  words.insert(words.begin() + static_cast<std::ptrdiff_t>(auxiliary + 1), u"previously");
+  text = joinedByBlanks(words);
+}
+
+void enaz::ReadThanksForAnIngFormAsCause(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  // The thanks or the apology and the place of "for" in it.
+  std::size_t forAt = n;
+  std::u16string subject, be, main;
+  const auto lower = [&](std::size_t k) { return asciiLowered(std::u16string(withoutStop(words[k]))); };
+  if (n >= 4 && lower(0) == u"thank" && lower(1) == u"you" && lower(2) == u"for") {
+    forAt = 2, subject = u"you", be = u"were", main = u"thank you";
+  } else if (n >= 3 && lower(0) == u"thanks" && lower(1) == u"for") {
+    forAt = 1, subject = u"you", be = u"were", main = u"thank you";
+  } else if (n >= 4 && lower(0) == u"i" && lower(1) == u"am" && lower(2) == u"sorry" && n > 4 && lower(3) == u"for") {
+    forAt = 3, subject = u"I", be = u"was", main = u"I am sorry";
+  } else if (n >= 3 && lower(0) == u"sorry" && lower(1) == u"for") {
+    forAt = 1, subject = u"I", be = u"was", main = u"I am sorry";
+  }
+  if (forAt == n || forAt + 1 >= n) return;
+  const std::u16string ing = lower(forAt + 1);
+  if (ing.size() < 5 || !ing.ends_with(u"ing") || words[forAt + 1].ends_with(u",")) return;
+  // The mark that closes the sentence stays last.
+  std::u16string stop;
+  std::u16string& last = words.back();
+  while (!last.empty() && std::u16string_view(u".!?").find(last.back()) != std::u16string_view::npos) {
+    stop.insert(stop.begin(), last.back());
+    last.pop_back();
+  }
+  std::u16string clause = (words[0][0] >= u'A' && words[0][0] <= u'Z' ? u"Because " : u"because ") + subject + u" " + be;
+  // "being" leaves its be to the clause: "because I was late".
+  const std::size_t from = ing == u"being" ? forAt + 2 : forAt + 1;
+  if (from >= n) return;
+  for (std::size_t k = from; k < n; ++k) clause += u" " + words[k];
+  text = clause + u", " + main + stop;
+}
+
+void enaz::ReadPleaseAfterAClauseFirstAsRequestFirst(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  if (n < 5) return;
+  const std::u16string first = asciiLowered(words[0]);
+  const bool asSoonAs = first == u"as" && asciiLowered(words[1]) == u"soon" && asciiLowered(words[2]) == u"as";
+  if (!asSoonAs && !isOneOf(first, {u"when", u"if", u"before", u"after", u"until", u"once", u"while"})) return;
+  std::size_t comma = n;
+  for (std::size_t k = 1; k + 2 < n && comma == n; ++k)
+    if (words[k].ends_with(u",")) comma = k;
+  if (comma == n || asciiLowered(std::u16string(withoutStop(words[comma + 1]))) != u"please") return;
+  std::u16string stop;
+  std::u16string& last = words.back();
+  while (!last.empty() && std::u16string_view(u".!?").find(last.back()) != std::u16string_view::npos) {
+    stop.insert(stop.begin(), last.back());
+    last.pop_back();
+  }
+  std::u16string request = u"Please";
+  for (std::size_t k = comma + 2; k < n; ++k) request += u" " + words[k];
+  std::u16string clause = words[0];
+  if (!clause.empty() && clause[0] >= u'A' && clause[0] <= u'Z') clause[0] = static_cast<char16_t>(clause[0] - u'A' + u'a');
+  for (std::size_t k = 1; k <= comma; ++k) clause += u" " + words[k];
+  clause.pop_back();  // its comma
+  text = request + u" " + clause + stop;
 }
 
 namespace {

@@ -641,6 +641,34 @@ void dropAddresseeAfterImperative(TBudaqCumleMassivi& clauses) {
   }
 }
 
+// A clause of time whose subject is "you", beside an imperative said with "please"
+// (its polite plural), leaves the pronoun out: "sən" would speak to another person than
+// "-ın" does, and the converb needs no person ("Getmədən əvvəl zəhmət olmasa işıqları
+// söndürün").
+void dropAddresseeOfTimeBesidePoliteImperative(TBudaqCumleMassivi& clauses) {
+  constexpr std::string_view kTimeHeads[] = {"when", "before", "after", "until", "till", "while",
+                                             "as soon as", "as_soon_as", "once", "ever since"};
+  const auto polite = [](const TBudaqCumle& clause) {
+    if (!hasType(clause, sc::kClauseImperative)) return false;
+    for (const enaz::THCumle& part : clause.Hisseler)
+      for (const enaz::TSoz& word : part.Sozler)
+        for (const enaz::TSoz_SB& reading : word.Oxunushlar)
+          if (vrn::LowerCaseAz(reading.EnMetn) == "please") return true;
+    return false;
+  };
+  for (std::size_t c = 0; c < clauses.size(); ++c) {
+    TBudaqCumle& clause = clauses[c];
+    if (clause.BashSoz.Oxunushlar.empty()) continue;
+    const std::string head = vrn::LowerCaseAz(clause.BashSoz.Oxunushlar.front().EnMetn);
+    if (std::find(std::begin(kTimeHeads), std::end(kTimeHeads), head) == std::end(kTimeHeads)) continue;
+    const bool besidePolite = (c + 1 < clauses.size() && polite(clauses[c + 1])) || (c > 0 && polite(clauses[c - 1]));
+    if (!besidePolite) continue;
+    enaz::TSoz_SB* subject = subjectPronoun(clause);
+    if (subject == nullptr || vrn::LowerCaseAz(subject->EnMetn) != "you") continue;
+    for (enaz::TMenaSozAz& meaning : subject->Menalar) meaning.AzSoz.clear();
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -857,6 +885,7 @@ void enaz::CumleninSintezi(TBudaqCumleMassivi& clauses, THemcinsUzvlerMassivi& g
     dropRepeatedSubjectPronouns(clauses);
     dropAddresseeBeforeImperative(clauses);
     dropAddresseeAfterImperative(clauses);
+    dropAddresseeOfTimeBesidePoliteImperative(clauses);
     ShekilchiBerpaEt(clauses);
     SBniSintezEt(clauses, groups, combinations);
     BoshBCleriSil(clauses);

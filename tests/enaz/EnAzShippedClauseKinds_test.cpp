@@ -4,7 +4,10 @@
 // first in the sentence (-dığı üçün with the person of its subject), a list of
 // complements of be with one copula, "neither ... nor" and "either ... or", a clause of
 // "once" or "after" before its subject and verb, and two clauses joined by "and", each
-// with its own subject; a quoted question or exclamation before its speaker. Each kind is tried in several persons, with a noun subject,
+// with its own subject; a quoted question or exclamation before its speaker, and one
+// after its speaker; "since" of a time beside a perfect; "before" closing a perfect;
+// relative clauses of "whose", of be and its complement, and of the passive; "inside"
+// and "outside" as adverbs. Each kind is tried in several persons, with a noun subject,
 // negated, in a question, and beside the sentences it must leave as they are.
 #include "ShippedEnAz.h"
 
@@ -255,3 +258,155 @@ TEST_F(ShippedClauseKinds, AnIndirectQuestionOfIfOrWhetherAsksBothWays) {
 }
 
 }  // namespace
+
+TEST_F(ShippedClauseKinds, AQuotationAfterItsSpeakerKeepsItsMarkInsideAfterAColon) {
+  expectTranslations({
+      {"She asked, \"Are you coming with us?\"", "O soruşdu: \"Sən bizimlə gəlirsən?\""},
+      {"He asked, \"Where do you live?\"", "O soruşdu: \"Sən harada yaşayırsan?\""},
+      {"My mother asked, \"Did you eat?\"", "Anam soruşdu: \"Sən yedin?\""},
+      {"He asked me, \"Are you hungry?\"", "O, məndən soruşdu: \"Sən acsan?\""},
+      {"The teacher asked us, \"Who wrote this?\"", "Müəllim bizdən soruşdu: \"Kim bunu yazdı?\""},
+      {"He shouted, \"Stop!\"", "O qışqırdı: \"Dayan!\""},
+      // a statement's full stop closes the sentence after the quotes
+      {"Anna said, \"We will come tomorrow.\"", "Anna dedi: \"Biz sabah gələcəyik\"."},
+      // the quotation before its speaker and reported speech stay as they were
+      {"\"Are you ready?\" he asked.", "\"Sən hazırsan?\" o soruşdu."},
+      {"She said that she was tired.", "O dedi ki, yorğundur."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, SinceBeforeAClauseBesideAPerfectIsATimeFromWhich) {
+  expectTranslations({
+      {"He has not called since he left.", "O gedəndən bəri zəng etməmişdir."},
+      {"They have lived here since they got married.", "Onlar evlənəndən bəri burada yaşayırlar."},
+      {"Since we moved to Baku, we have made many friends.", "Biz Bakıya köçəndən bəri çox dost etmişik."},
+      // before a point of time "since" was already the time
+      {"I haven't seen her since Monday.", "Mən bazar ertəsindən bəri onu görməmişəm."},
+      {"I have lived here since 2010.", "Mən 2010-dan bəri burada yaşayıram."},
+      // be in the clause stands on "ol"
+      {"We have been friends since we were children.", "Biz uşaq olandan bəri dost olmuşuq."},
+      // without a perfect it is a cause
+      {"Since you are tired, go to bed.", "Madam ki sən yorğunsan, yat."},
+      {"Since he didn't call, I went home.", "Madam ki o zəng etmədi, mən evə getdim."},
+      {"Since it is raining, we will stay at home.", "Madam ki yağış yağır, biz evdə qalacağıq."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, BeforeClosingAPerfectIsAnEarlierTimeSaidFirst) {
+  expectTranslations({
+      {"I had never eaten sushi before.", "Mən əvvəllər heç vaxt suşi yeməmişdim."},
+      {"I have never been here before.", "Mən əvvəllər heç vaxt burada olmamışam."},
+      {"She had never seen snow before.", "O, əvvəllər heç vaxt qar görməmişdi."},
+      {"I have seen this film before.", "Mən əvvəllər bu filmi görmüşəm."},
+      {"Have you been to Baku before?", "Sən əvvəllər Bakıda olmusan?"},
+      {"I have met your brother before.", "Mən əvvəllər qardaşınla görüşmüşəm."},
+      // a negation with "not" and "before" of a clause keep their place
+      {"They had not met before.", "Onlar əvvəl görüşməmişdilər."},
+      {"They had eaten before I came.", "Mən gəlmədən əvvəl onlar yemişdilər."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AClauseOfWhoseIsAParticiplePhraseWithThePossessedNoun) {
+  expectTranslations({
+      // the possessed noun is the subject: -an
+      {"The girl whose brother works here is my friend.", "Qardaşı burada işləyən qız dostumdur."},
+      {"The boy whose dog died is sad.", "İti ölən oğlan kədərlidir."},
+      {"The children whose parents work late stay at school.", "Valideynləri gec işləyən uşaqlar məktəbdə qalırlar."},
+      {"The man whose house was sold left.", "Evi satılan kişi getdi."},
+      {"The woman whose husband is a pilot lives here.", "Əri pilot olan qadın burada yaşayır."},
+      {"The woman whose car was stolen called the police.", "Maşını oğurlanan qadın polisə zəng etdi."},
+      // a relative clause of who or that stays as it was
+      {"The man who lives next door is a doctor.", "Qonşuluqda yaşayan kişi həkimdir."},
+      {"The book that I bought is interesting.", "Aldığım kitab maraqlıdır."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, InsideOrOutsideBeforeAConjunctionIsTheAdverb) {
+  expectTranslations({
+      {"Stay inside until the rain stops.", "Yağış dayanana qədər içəridə qal."},
+      {"Wait outside until I call you.", "Mən sənə zəng edənə qədər çöldə gözlə."},
+      {"We stayed inside because it was cold.", "Biz içəridə qaldıq, çünki soyuq idi."},
+      // before its noun it stays the preposition
+      {"The keys are inside the bag.", "Açarlar çantanın içində."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, BeAndThePassiveOfARelativeClauseTakeTheParticiple) {
+  expectTranslations({
+      // be and its complement: "olan" after the complement, present or past
+      {"The man who is tired went home.", "Yorğun olan kişi evə getdi."},
+      {"I met a woman who is a pilot.", "Mən pilot olan qadınla görüşdüm."},
+      {"Do you know the man who is outside?", "Sən çöldə olan kişini tanıyırsan?"},
+      {"The girl who was sick stayed at home.", "Xəstə olan qız evdə qaldı."},
+      {"I have a friend who is a doctor.", "Mənim həkim olan dostum var."},
+      {"The children who are hungry can eat now.", "Ac olan uşaqlar indi yeyə bilirlər."},
+      // the passive: -an after the passive, no tense
+      {"The car that was stolen is mine.", "Oğurlanan maşın mənimdir."},
+      {"The letter which was written yesterday is here.", "Dünən yazılan məktub buradadır."},
+      {"I know the house that was sold.", "Mən satılan evi bilirəm."},
+      {"The room which is cleaned every day is big.", "Hər gün təmizlənən otaq böyükdür."},
+      // the progressive and a clause of "that" after a verb of thinking stay
+      {"The man who is working here is my father.", "Burada işləyən kişi atamdır."},
+      {"I think that the car was stolen.", "Mən düşünürəm ki, maşın oğurlandı."},
+      {"The car was stolen.", "Maşın oğurlandı."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, BeInAClauseOfThatAfterTellingSomeoneKeepsThePresent) {
+  expectTranslations({
+      {"She told me that she was tired.", "O, mənə dedi ki, yorğundur."},
+      {"He told us that he was busy.", "O, bizə dedi ki, məşğuldur."},
+      {"They told me that they were hungry.", "Onlar mənə dedilər ki, acdırlar."},
+      {"I told him that I was ready.", "Mən ona dedim ki, hazıram."},
+      {"He told me he was a doctor.", "O, mənə dedi ki, həkimdir."},
+      {"She told me that her brother was ill.", "O, mənə dedi ki, qardaşı xəstədir."},
+      // after "said" directly, as before
+      {"She said that she was tired.", "O dedi ki, yorğundur."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AClauseOfTimeBesideAPoliteImperativeLeavesItsYouOut) {
+  expectTranslations({
+      {"Please turn off the lights before you leave.", "Getmədən əvvəl zəhmət olmasa, işıqları söndürün."},
+      {"Please call me after you finish.", "Bitirdikdən sonra zəhmət olmasa, mənə zəng edin."},
+      {"Please call me when you arrive.", "Gələndə zəhmət olmasa, mənə zəng edin."},
+      // a plain imperative keeps its "sən", another subject stays
+      {"Call me when you arrive.", "Sən gələndə mənə zəng et."},
+      {"Wait here until I come back.", "Mən qayıdana qədər burada gözlə."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AsLongAsBeforeASubjectIsAClauseOfDigiQeder) {
+  expectTranslations({
+      {"You can stay as long as you want.", "Sən istədiyin qədər qala bilirsən."},
+      {"They can stay as long as they like.", "Onlar bəyəndikləri qədər qala bilirlər."},
+      {"You can eat as long as you are hungry.", "Sən ac olduğun qədər yeyə bilirsən."},
+      {"As long as you are here, I am happy.", "Sən burada olduğun qədər mən xoşbəxtəm."},
+      // a comparison of equality stays one
+      {"I am as tall as you.", "Mən sənin kimi hündürəm."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, ThanksOrAnApologyForAnIngFormIsACauseOfDigiUcun) {
+  expectTranslations({
+      {"Thank you for helping me yesterday.", "Sən dünən mənə kömək etdiyin üçün sağ olun."},
+      {"Thank you for coming.", "Sən gəldiyin üçün sağ olun."},
+      {"Thanks for calling me.", "Sən mənə zəng etdiyin üçün sağ olun."},
+      {"Thank you for inviting us to your wedding.", "Sən bizi toyuna dəvət etdiyin üçün sağ olun."},
+      {"I'm sorry for being late.", "Mən gec olduğum üçün üzr istəyirəm."},
+      // a noun after "for" keeps its fixed expression
+      {"Thank you for your help.", "Köməyiniz üçün sağ olun."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AClauseFirstThenPleaseAndTheImperativeStayTwoClauses) {
+  expectTranslations({
+      {"When you finish, please close the door.", "Bitirəndə zəhmət olmasa, qapını bağlayın."},
+      {"When you arrive, please call me.", "Gələndə zəhmət olmasa, mənə zəng edin."},
+      {"As soon as you arrive, please call me.", "Gələn kimi zəhmət olmasa, mənə zəng edin."},
+      {"Before you leave, please turn off the lights.", "Getmədən əvvəl zəhmət olmasa, işıqları söndürün."},
+      {"If you see him, please tell him.", "Əgər onu görsən, zəhmət olmasa, ona deyin."},
+      // without "please" as before
+      {"When you arrive, call me.", "Sən gələndə mənə zəng et."},
+  });
+}

@@ -396,3 +396,90 @@ TEST_F(Source, BracketedTranslationHangsOnTheWordBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string rewritten(void (*pass)(std::u16string&), std::string_view text) {
+  std::u16string t = vrn::utf8ToWide(text);
+  pass(t);
+  return vrn::wideToUtf8(t);
+}
+
+TEST(SourcePasses, SinceBeforeAClauseBesideAPerfectBecomesEverSince) {
+  struct Case {
+    const char *text, *after;
+  };
+  const Case cases[] = {
+      {"I haven't seen her since we finished school", "I haven't seen her ever since we finished school"},
+      {"He has not called since he left", "He has not called ever since he left"},
+      {"Since we moved to Baku, we have made many friends", "Ever since we moved to Baku, we have made many friends"},
+      {"They have lived here since my brother left", "They have lived here ever since my brother left"},
+      // a cause without a perfect, a point of time, "ever since" itself: as typed
+      {"Since you are tired, go to bed", "Since you are tired, go to bed"},
+      {"I have lived here since Monday", "I have lived here since Monday"},
+      {"I have lived here ever since we met", "I have lived here ever since we met"},
+      {"I had a dog since we were children", "I had a dog since we were children"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rewritten(ReadSinceBesideAPerfectAsTime, c.text), c.after) << c.text;
+}
+
+TEST(SourcePasses, BeforeClosingAPerfectBecomesPreviouslyAfterItsAuxiliary) {
+  struct Case {
+    const char *text, *after;
+  };
+  const Case cases[] = {
+      {"We had never seen the sea before.", "We had previously never seen the sea."},
+      {"I have seen this film before", "I have previously seen this film"},
+      {"You have been to Baku before?", "You have previously been to Baku?"},
+      // "not", a noun of time, a clause of before, no perfect: as typed
+      {"They had not met before.", "They had not met before."},
+      {"He left the day before.", "He left the day before."},
+      {"They had eaten before I came.", "They had eaten before I came."},
+      {"I saw him before.", "I saw him before."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rewritten(ReadFinalBeforeOfAPerfectAsPreviously, c.text), c.after) << c.text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SourcePasses, ThanksForAnIngFormBecomesAClauseOfBecauseFirst) {
+  struct Case {
+    const char *text, *after;
+  };
+  const Case cases[] = {
+      {"Thank you for helping me yesterday.", "Because you were helping me yesterday, thank you."},
+      {"Thanks for calling", "Because you were calling, thank you"},
+      {"I am sorry for being late!", "Because I was late, I am sorry!"},
+      {"Sorry for waiting", "Because I was waiting, I am sorry"},
+      // a noun after "for" and other sentences: as typed
+      {"Thank you for your help.", "Thank you for your help."},
+      {"I am sorry for him.", "I am sorry for him."},
+      {"We waited for hours.", "We waited for hours."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rewritten(ReadThanksForAnIngFormAsCause, c.text), c.after) << c.text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SourcePasses, PleaseAfterAClauseFirstPutsTheRequestFirst) {
+  struct Case {
+    const char *text, *after;
+  };
+  const Case cases[] = {
+      {"When you finish, please close the door.", "Please close the door when you finish."},
+      {"As soon as I call, please come", "Please come as soon as I call"},
+      {"If it rains, please stay inside!", "Please stay inside if it rains!"},
+      // no "please" right after the comma, no clause of time or condition first
+      {"When you finish, close the door.", "When you finish, close the door."},
+      {"Tom, please close the door.", "Tom, please close the door."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rewritten(ReadPleaseAfterAClauseFirstAsRequestFirst, c.text), c.after) << c.text;
+}
+
+}  // namespace
