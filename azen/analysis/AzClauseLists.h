@@ -91,6 +91,10 @@ inline constexpr WordList ShortStemExceptions{kShortStemExceptionsText.view(), M
 // a ball).
 inline constexpr vrn::AzForm kComitativeEndingsText(" la lə ");
 inline constexpr WordList ComitativeEndings{kComitativeEndingsText.view(), Match::EndsWith};
+// The ending of the third person's present after a consonant, which also ends verb
+// stems ("bitir" finish, "bit" + "-ir" it ends).
+inline constexpr vrn::AzForm kPresentThirdPersonEndingsText(" ır ir ur ür ");
+inline constexpr WordList PresentThirdPersonEndings{kPresentThirdPersonEndingsText.view(), Match::Whole};
 // The reflexive pronoun in every person ("özü", "özləri", "özüm"), and "öz" own, which
 // its genitive before an owned noun stands for ("özünün şəkli" her own picture).
 inline constexpr vrn::AzForm kReflexiveStemsText(" özü özün özüm özümüz özünüz özləri ");

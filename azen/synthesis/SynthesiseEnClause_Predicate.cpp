@@ -99,7 +99,11 @@ void ClauseSynthesis::scanPredicate() {
     if (!startsWith(predicateCodes, c::kVerbClass)) predicateBase = predicateText;
     else if (!startsWith(stemCodes[w], c::kVerbClass)) predicateBase = WidenView(stemCodes[w]);
     else predicateBase = predicateText;
-    if (isNounComplementPredicate(NarrowView(words[w])) && w > 1 && codes[w - 1] == c::kNounClass) {
+    // "Qardaşım həkim olacaq." (will be a doctor): the noun right before "ol" is what
+    // the subject becomes; a noun that an adverbial parted from it is the subject
+    // itself ("İclas saat üçdə olacaq." The meeting will be at three).
+    if (isNounComplementPredicate(NarrowView(words[w])) && w > 1 && codes[w - 1] == c::kNounClass &&
+        !(nounBeforeAdverbial && w - 1 == first)) {
       complementText += u" " + en[w - 1];
       removeWord(w - 1);
     }

@@ -63,6 +63,7 @@ void ClauseSynthesis::takeLeadWords() {
 }
 
 void ClauseSynthesis::sortAdverbials() {
+  nounBeforeAdverbial = false;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
     const bool front = flag(w, 2) == '1';
@@ -76,6 +77,8 @@ void ClauseSynthesis::sortAdverbials() {
     else if (cs == c::kAdverb505) target = front ? &front505 : &end505;
     else if (cs == c::kAdverbClass) target = front ? &front005 : &end005;
     if (target == nullptr) continue;
+    if (w > first && (codes[w - 1] == c::kNounClass || codes[w - 1] == c::kPluralNoun) && !words[w - 1].empty())
+      nounBeforeAdverbial = true;
     *target += u" " + en[w];
     removeWord(w);
   }
