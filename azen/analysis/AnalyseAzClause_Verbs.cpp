@@ -687,7 +687,10 @@ void ongoingPresent(ClauseView& c) {
     const bool posture = postureState(c, v);
     if (!posture && !writtenPresent(c, v)) continue;
     const std::string stem = AzEnLowerCase(c.stem(v));
+    bool now = false;
+    for (int i = 1; i <= c.n(); ++i) now = now || lists::NowWords.has(AzEnLowerCase(c.word(i)));
     const bool ongoing = posture || lists::OngoingPresentStems.has(stem) ||
+                         (now && !lists::StateVerbStems.has(stem)) ||
                          (lists::ComingGoingStems.has(stem) && question && secondPerson(codes) &&
                           asksAboutNow(c, v));
     if (!ongoing) continue;
