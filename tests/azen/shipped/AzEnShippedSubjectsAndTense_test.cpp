@@ -17,6 +17,8 @@ TEST_F(ShippedSubjectsAndTense, ANounBeforeATimeAndBeIsTheSubject) {
   expectTranslations({
       {"İclas saat üçdə olacaq.", "The meeting will be at three."},
       {"İclas sabah olacaq.", "The meeting will be tomorrow."},
+      {"Görüş sabah olacaq.", "The meeting will be tomorrow."},
+      {"Görüş parkda olacaq.", "The meeting will be in the park."},
       {"Bayram yanvarın birində olacaq.", "The holiday will be on the first of January."},
       {"Toy şənbə günü olacaq.", "The wedding will be on Saturday."},
       {"Ad günüm şənbə günü olacaq.", "My birthday will be on Saturday."},
@@ -118,6 +120,8 @@ TEST_F(ShippedSubjectsAndTense, QuantitiesOfAPluralOrAMass) {
       {"Kitabların bəziləri köhnədir.", "Some of the books are old."},
       {"Tələbələrin əksəriyyəti imtahandan keçdi.", "Most of the students passed through the exam."},
       {"Müəllimin uşaqlarının hamısı həkimdir.", "All of the teacher's children are doctors."},
+      {"Qardaşımın uşaqlarının hamısı məktəbə gedir.", "All of my brother's children go to school."},
+      {"Əlinin uşaqlarının hamısı məktəbə gedir.", "All of Ali's children go to school."},
       // A weight or a box of a countable thing holds many; of a mass, it stays.
       {"Bir kilo pomidor neçəyədir?", "How much is a kilo of tomatoes?"},
       {"İki kilo alma aldım.", "I bought two kilos of apples."},
