@@ -156,6 +156,12 @@ TEST_F(ShippedSubjectsAndTense, AWordOfTheMomentMakesThePresentProgressive) {
       {"Biz indi gedirik.", "We are going now."},
       {"Uşaqlar indi oynayırlar.", "The children are playing now."},
       {"O, indi oxumur.", "He is not reading now."},
+      // "this" before the object names the one deed going on.
+      {"Bu məktubu anam üçün yazıram.", "I am writing this letter for my mother."},
+      {"Bu kitabı oxuyuram.", "I am reading this book."},
+      {"O, bu evi tikir.", "He is building this house."},
+      {"Mən bu mahnını sevirəm.", "I love this song."},
+      {"Mən kitab oxuyuram.", "I read a book."},
       // A verb of a state, or a word of a habit, keeps the simple present.
       {"Mən indi bilirəm.", "I know now."},
       {"Mən hər gün işə gedirəm.", "I go to work every day."},
