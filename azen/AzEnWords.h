@@ -360,6 +360,11 @@ inline constexpr vrn::AzForm kBlockingStem("kitab");
 inline constexpr vrn::AzForm kTimeNoun1("vaxtı");
 inline constexpr vrn::AzForm kTimeNoun2("zamanı");
 inline constexpr vrn::AzForm kTimeNoun3("dövrü");
+// Places and groups a superlative picks its best one in ("şəhərin ən gözəl parkı" the
+// most beautiful park in the city, "sinfin ən yaxşı şagirdi").
+inline constexpr vrn::AzForm kSuperlativeGroupStems(
+    " şəhər ölkə dünya sinif sinf məktəb kənd ailə komanda universitet bölgə rayon qəsəbə küçə "
+    "dünya məhəllə bina ev otaq qrup zal mağaza muzey park bağ restoran ");
 // ---- end of the word-combination block ----
 
 

@@ -79,6 +79,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark b", passes::markB},
     {"mark c", passes::markC},
     {"comitative noun before a verb", passes::comitativeNounBeforeVerb},
+    {"the present of a shorter verb after its subject", passes::presentOfAShorterVerb},
     {"mark comma", passes::markComma},
     {"mark h on the last word", passes::markHOnLastWord},
     {"mark h on the other words", passes::markHOnOtherWords},

@@ -125,6 +125,7 @@ void markA(ClauseView& c);
 void markB(ClauseView& c);
 void markC(ClauseView& c);
 void comitativeNounBeforeVerb(ClauseView& c);
+void presentOfAShorterVerb(ClauseView& c);
 void reflexiveGenitiveAsOwn(ClauseView& c);
 void markComma(ClauseView& c);
 void markHOnLastWord(ClauseView& c);

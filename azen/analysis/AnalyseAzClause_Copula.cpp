@@ -384,7 +384,37 @@ int demonstrativeBeforePredicate(const ClauseView& c) {
   return d;
 }
 
+namespace {
+
+// "qadın" and "kişi", whose attribute reading ("qadın həkim" a woman doctor) the word
+// after them chose.
+constexpr vrn::AzForm kPersonNounsText(" qadın kişi ");
+
+// "O qadın mənim müəllimimdir." That woman is my teacher: after a demonstrative and
+// before the noun predicate (a genitive pronoun between), "qadın" and "kişi" are the
+// subject's noun, not an attribute of the predicate.
+void personNounAfterDemonstrative(ClauseView& c) {
+  for (int i = 2; i < c.n(); ++i) {
+    if (c.codes(i) != k::kAttributeClass || c.commaAfter(i - 1) || c.commaAfter(i) ||
+        !inList(kPersonNounsText.view(), lowered(c.word(i))) ||
+        !inList(wd::kDemonstrativeSubjects.view(), lowered(c.word(i - 1))))
+      continue;
+    int p = i + 1;
+    if (p < c.n() && classOf(c.codes(p)) == k::kPronounClass && kit::lastCode(c.codes(p)) == k::kGenitive) ++p;
+    if (p != c.n() || classOf(c.codes(p)) != k::kNounClass || !isPredicateWord(c, p)) continue;
+    const kit::WordReading r = kit::probeWord(c.word(i), c.dictIndex(i));
+    if (!r.found() || r.stemClass != k::kNounClass) continue;
+    kit::putReading(c, i, r);
+    c.clearMark(i);
+    c.setSuffixCodes(i, {});
+    c.setCodes(i, std::string(k::kNounClass));
+  }
+}
+
+}  // namespace
+
 void demonstrativeSubjectComma(ClauseView& c) {
+  personNounAfterDemonstrative(c);
   if (const int d = demonstrativeBeforePredicate(c)) c.setPunct(d, ",");
 }
 

@@ -139,13 +139,19 @@ void weekdayAsTime(ClauseView& c) {
     // axşamı dərsimiz var." We have a lesson on Tuesday).
     const std::string closing = kit::withoutExistencePast(Cp1251LowerCase(c.word(c.n())));
     const bool existence = lists::ExistencePredicates.has(closing) || lists::AbsencePredicates.has(closing);
-    const int verb = existence ? c.n() : verbNext || !dayWord ? last + 1 : c.n();
-    if (verb <= last || (classOf(c.codes(verb)) != codes::kVerbClass && !existence)) return false;
-    // "Toy şənbə günü olacaq.": the day right before "be" is what "be" says of the
-    // subject; the synthesis of that verb wants the weekday as its noun. A day that
-    // opens a clause with more words before "be" is when ("Şənbə günü toy olacaq."
-    // There will be a wedding on Saturday).
-    if (lists::BeVerbStem.has(Cp1251LowerCase(c.stem(verb))) && verb == last + 1) return false;
+    // An adjective or a place said of the subject closes the clause as a verb does
+    // ("Dükan bazar günü bağlıdır." The shop is closed on Sunday; "Atam şənbə günü
+    // evdədir.").
+    const std::string& closingCodes = c.codes(c.n());
+    const bool statePredicate = c.n() > last && kit::hasSuffixCode(closingCodes, codes::kPredicateForm) &&
+                                (classOf(closingCodes) == codes::kAttributeClass ||
+                                 kit::hasSuffixCode(closingCodes, codes::kCase079));
+    const int verb = existence || statePredicate ? c.n() : verbNext || !dayWord ? last + 1 : c.n();
+    if (verb <= last || (classOf(c.codes(verb)) != codes::kVerbClass && !existence && !statePredicate)) return false;
+    // "Toy şənbə günü olacaq." The wedding will be on Saturday: the synthesis keeps a
+    // noun before the time for the subject of "be"; a day that opens a clause with
+    // more words before "be" is when ("Şənbə günü toy olacaq." There will be a
+    // wedding on Saturday).
     c.setEn(i, u"on " + c.en(i));
     c.setCodes(i, codes::kFoldedDateOrTime);
     if (last != i) c.clear(last);

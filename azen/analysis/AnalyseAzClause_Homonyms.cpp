@@ -3,6 +3,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/BazaUnit.h"
 
@@ -273,6 +274,45 @@ void azen::passes::comitativeNounBeforeVerb(ClauseView& c) {
     c.setCodes(i, c.stemCodes(i) + suffixes);
     return true;
   });
+}
+
+// A bare verb stem that is also the third person's present of a shorter verb ("bitir"
+// finish! and bit+ir it ends, "keçir" spend and keç+ir it passes, "bişir", "itir")
+// closing a clause after a noun in the nominative, with no object in the accusative,
+// is that present: the noun is its subject ("Dərs saat ikidə bitir." The lesson
+// finishes at two; "Vaxt tez keçir." Time passes quickly). An order keeps the longer
+// verb ("Kitabı bitir!", "İşini bitir.").
+void azen::passes::presentOfAShorterVerb(ClauseView& c) {
+  const int v = c.n();
+  if (v < 2 || c.codes(v) != codes::kVerbClass || State.SentenceEnd == "!") return;
+  const std::string word = c.word(v);
+  if (word.size() < 5 || !lists::PresentThirdPersonEndings.has(lowerForm(word.substr(word.size() - 2)))) return;
+  int subject = v - 1;
+  // Adverbs, a clock time not yet folded ("saat ikidə") and an adjective said of the
+  // verb ("tez") stand between.
+  const auto between = [&](int i) {
+    const std::string& codes = c.codes(i);
+    if (c.commaAfter(i)) return false;
+    if (codes == codes::kAdverbClass || codes == codes::kAdverb105 || codes == codes::kAttributeClass) return true;
+    if (classOf(codes) == codes::kNumberClass) return true;
+    return lists::ClockWord.has(lowerForm(c.word(i))) && classOf(c.codes(i + 1)) == codes::kNumberClass;
+  };
+  while (subject > 1 && between(subject)) --subject;
+  const std::string& noun = c.codes(subject);
+  if (c.commaAfter(subject) || classOf(noun) != codes::kNounClass ||
+      !kit::suffixCodesAllIn(noun, codes::kNominativeTailCodes))
+    return;
+  for (int i = 1; i < v; ++i)
+    if (kit::hasSuffixCodes(c.codes(i)) && kit::lastCode(c.codes(i)) == codes::kCase074) return;
+  const std::string stem = lowerForm(word.substr(0, word.size() - 2));
+  const kit::WordReading r = kit::probeWord(stem, c.dictIndex(v));
+  if (!r.found() || r.stemClass != codes::kVerbClass || r.stem.size() != stem.size()) return;
+  const std::string suffixes = kit::parseSuffixes(word.substr(stem.size()), r.stemClass);
+  if (suffixes != codes::kPlainPresentVerb.substr(3)) return;
+  kit::putReading(c, v, r);
+  c.clearMark(v);
+  c.setSuffixCodes(v, suffixes);
+  c.setCodes(v, c.stemCodes(v) + suffixes);
 }
 
 // The reflexive pronoun in the genitive before an owned noun is "öz" own: "Leyla

@@ -121,8 +121,13 @@ void measurePhrases(ClauseView& c) {
     const bool one = lists::OneWord.has(AzEnLowerCase(c.word(i))) || c.word(i) == "1";
     const std::u16string measure =
         one ? (cased ? c.en(i + 1) : indefinite(c.en(i + 1))) : c.en(i) + u" " + nounPlural(c, i + 1);
-    const std::u16string substance =
-        lists::TeaWord.has(AzEnLowerCase(c.stem(noun))) ? std::u16string(u"tea") : c.en(noun);
+    // A weight or a box holds many of a countable thing ("bir kilo pomidor" a kilo of
+    // tomatoes, "bir qutu konfet"); a glass, a piece or a drop holds a substance.
+    const bool many = lists::MeasuresOfMany.has(AzEnLowerCase(c.stem(i + 1))) &&
+                      c.flag(noun, k::kArticleFlagDigit) != k::kMassNounDigit;
+    const std::u16string substance = lists::TeaWord.has(AzEnLowerCase(c.stem(noun))) ? std::u16string(u"tea")
+                                     : many                                         ? nounPlural(c, noun)
+                                                                                    : c.en(noun);
     c.setEn(noun, measure + u" of " + substance);
     c.setWord(noun, c.word(i) + " " + c.word(i + 1) + " " + c.word(noun));
     // The phrase is a noun: no homonym reading replaces its English later.

@@ -188,6 +188,27 @@ void sentenceFinalPerfect(ClauseView& c) {
   std::size_t at = 3;
   if (code.compare(at, 3, codes::kPassive) == 0) at += 3;
   if (code.compare(at, 3, codes::kCode037) == 0) at += 3;
+  // A point of the past the clause names ("dünən", "keçən il", "iki il əvvəl", "1990-cı
+  // ildə") makes the perfect the simple past: "Bu körpü keçən il tikilib." This bridge
+  // was built last year; "Mən dünən gəlmişəm." I came yesterday.
+  const bool pastPoint = std::ranges::any_of(std::views::iota(1, n), [&](int j) {
+    const std::string w = AzEnLowerCase(c.word(j));
+    if (lists::PastTimeWords.has(w)) return true;
+    if (j + 1 < n && !w.empty() && w[0] >= '0' && w[0] <= '9' && lists::InTheYearWords.has(AzEnLowerCase(c.word(j + 1))))
+      return true;
+    return j > 1 && lists::AgoWords.has(w) &&
+           (lists::TimeUnitWords.has(AzEnLowerCase(c.word(j - 1))) || c.codes(j - 1) == codes::kNumberClass);
+  });
+  const bool perfect061 = code.size() >= at + 3 && code.compare(at, 3, codes::kPerfect) == 0 &&
+                          code.find(codes::kSimplePast, at + 3) == std::string::npos;
+  if (pastPoint && (perfect061 || (code.size() >= at + 3 && code.compare(at, 3, codes::kClauseClosing) == 0))) {
+    std::string past = code;
+    past.replace(at, 3, codes::kSimplePast);
+    // The predicate's -dır of "gəlmişdir" goes with the perfect.
+    if (past.compare(at + 3, 3, codes::kPredicateForm) == 0) past.erase(at + 3, 3);
+    c.setCodes(n, past);
+    return;
+  }
   if (code.size() < at + 3 || code.compare(at, 3, codes::kClauseClosing) != 0) return;
   // "Bu məktubu kim yazıb?" asks who did it: English "Who wrote this letter?".
   const bool askedWho =

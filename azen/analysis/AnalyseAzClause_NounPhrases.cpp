@@ -393,13 +393,19 @@ void demonstratives(ClauseView& c) {
     if (lists::FarDemonstrative.has(c.word(i)) && c.commaAfter(i)) c.setPunct(i, "");
     return false;
   });
+  // "Bu," before a predicate without a verb names what the predicate says it is ("Bu,
+  // şəhərin ən gözəl parkıdır." This is the most beautiful park in the city); before a
+  // verb it is what happened ("Bu, məni sevindirdi." It made me glad).
+  const int p = c.n();
+  const bool nominalPredicate =
+      classOf(c.codes(p)) != k::kVerbClass && kit::hasSuffixCode(c.codes(p), k::kPredicateForm);
   sweep(c, 1, -1, [&](int i) {
     if (!lists::NearDemonstrative.has(c.word(i)) || !c.commaAfter(i)) return false;
     if (pluralFollower(c, i + 1)) {
       c.setEn(i, u"these");
       c.setCodes(i, k::kCode003004);
     } else {
-      c.setEn(i, u"it");
+      c.setEn(i, nominalPredicate && p > i + 1 ? u"this" : u"it");
     }
     c.setPunct(i, "");
     return false;

@@ -825,6 +825,13 @@ namespace {
 // any other form.
 std::u16string_view existenceTense(const ClauseView& c, int p, bool& negated) {
   static constexpr vrn::AzForm kBe("ol");
+  // "ola bilər" there may be ("Sabah yağış ola bilər." There may be rain tomorrow).
+  static constexpr vrn::AzForm kMayBe("ola bilər");
+  static constexpr vrn::AzForm kMayNotBe("olmaya bilər");
+  const std::string word = AzEnLowerCase(c.word(p));
+  negated = false;
+  if (word == kMayBe.view()) return u"there may be";
+  if (word == kMayNotBe.view()) return u"there may not be";
   if (AzEnLowerCase(c.stem(p)) != kBe.view() || classOf(c.codes(p)) != codes::kVerbClass) return {};
   std::string_view rest = kit::tailAfter(c.codes(p), 3);
   negated = rest.starts_with(codes::kCode037);
@@ -913,6 +920,20 @@ void eventsWithBe(ClauseView& c) {
   c.setCodes(p, codes::kVarClass);
   c.setEn(p, std::u16string(there));
   if (negated) c.setEn(first, u"no " + c.en(first));
+  // "ola bilər" is no form the synthesis takes its noun after: the noun and its
+  // attributes go into it ("There may be rain tomorrow.").
+  if (there.starts_with(u"there may")) {
+    std::u16string english(there);
+    std::string words;
+    for (int k = first; k <= i; ++k) {
+      english += u" " + c.en(k);
+      words += c.word(k) + " ";
+      c.clear(k);
+    }
+    c.setEn(p, english);
+    c.setWord(p, words + c.word(p));
+    c.compact();
+  }
 }
 
 // An infinitive in the dative right before a noun without a case says what the noun
@@ -937,23 +958,97 @@ void infinitivesForANoun(ClauseView& c) {
 
 // "çoxu" after a plural noun in the genitive is "most of" them, the plural noun the
 // subject ("Tələbələrin çoxu gəldi." Most of the students came; "Kitabların çoxu
-// köhnədir." Most of the books are old).
+// köhnədir." Most of the books are old); so are "hamısı" all of, "yarısı" half of,
+// "əksəriyyəti" most of and "bəzisi"/"bəziləri" some of, also after a singular ("Pulun
+// yarısı" half of the money), a noun with "my", "your", "our" ("Dostlarımın çoxu" most
+// of my friends), and a noun that a genitive owns ("Universitetin tələbələrinin
+// çoxu" most of the students of the university).
 void mostOf(ClauseView& c) {
+  struct Quantity {
+    std::string_view word;
+    std::u16string_view english;
+    bool pluralOnly;
+  };
   static constexpr vrn::AzForm kMost("çoxu");
-  static constexpr std::string_view kPluralGenitive = "002004080";
+  static constexpr vrn::AzForm kMajority("əksəriyyəti");
+  static constexpr vrn::AzForm kAll("hamısı");
+  static constexpr vrn::AzForm kHalf("yarısı");
+  static constexpr vrn::AzForm kSome("bəzisi");
+  static constexpr vrn::AzForm kSomeOfThem("bəziləri");
+  static const Quantity kQuantities[] = {{kMost.view(), u"most of ", false},  {kMajority.view(), u"most of ", true},
+                                         {kAll.view(), u"all of ", false},    {kHalf.view(), u"half of ", false},
+                                         {kSome.view(), u"some of ", true},   {kSomeOfThem.view(), u"some of ", true}};
+  struct Owner {
+    std::string_view code;
+    std::u16string_view english;
+  };
+  static constexpr Owner kOwners[] = {{codes::kCode086, u"my "}, {codes::kCode087, u"your "},
+                                      {codes::kCode044, u"our "}, {codes::kCode098, u"your "}};
   const bool joined = kit::walk(2, c.n() - 1, [&](int i) {
-    if (AzEnLowerCase(c.word(i)) != kMost.view() || c.codes(i - 1) != kPluralGenitive || c.commaAfter(i - 1) ||
-        c.commaAfter(i))
+    const std::string q = AzEnLowerCase(c.word(i));
+    const Quantity* quantity = nullptr;
+    for (const Quantity& k : kQuantities)
+      if (q == k.word) quantity = &k;
+    const int g = i - 1;
+    const std::string& codes = c.codes(g);
+    if (quantity == nullptr || classOf(codes) != codes::kNounClass || codes.size() < 6 ||
+        kit::lastCode(codes) != codes::kGenitive || c.commaAfter(g) || c.commaAfter(i))
       return false;
-    const std::string w = c.word(i - 1);
-    const bool name = c.flag(i - 1, codes::kUnknownWordFlagDigit) == '1' || (!w.empty() && kit::isFormCapital(w[0]) && i > 2);
-    c.setWord(i - 1, w + " " + c.word(i));
-    c.setCodes(i - 1, std::string(codes::kPluralNoun));
-    const std::u16string most = name ? u"-(the) most of " : u"-(the) most of the ";
-    c.setEn(i - 1, most + c.en(i - 1));
+    // The noun's own codes between its class and the genitive: the plural, then one
+    // possessive at most.
+    std::string_view inner = kit::tailAfter(codes, 3);
+    inner.remove_suffix(codes::kGenitive.size());
+    const bool plural = inner.starts_with(codes::kPlural);
+    if (plural) inner.remove_prefix(codes::kPlural.size());
+    if (quantity->pluralOnly && !plural) return false;
+    std::u16string determiner = u"the ";
+    int owner = 0;
+    if (!inner.empty()) {
+      determiner.clear();
+      for (const Owner& o : kOwners)
+        if (inner == o.code) determiner = o.english;
+      if (inner == codes::kCode053 && g > 1 && classOf(c.codes(g - 1)) == codes::kNounClass &&
+          kit::lastCode(c.codes(g - 1)) == codes::kGenitive && !c.commaAfter(g - 1)) {
+        // The owner bare ("the university's"), a name ("Ali's") or with its own
+        // possessive ("my brother's").
+        std::string_view ownersOwn = kit::tailAfter(c.codes(g - 1), 3);
+        ownersOwn.remove_suffix(codes::kGenitive.size());
+        const std::string ownerWord = c.word(g - 1);
+        const bool ownerName = c.flag(g - 1, codes::kUnknownWordFlagDigit) == '1' || (!c.en(g - 1).empty() && c.en(g - 1)[0] >= u'A' && c.en(g - 1)[0] <= u'Z') ||
+                               (!ownerWord.empty() && kit::isFormCapital(ownerWord[0]) && g - 1 > 1);
+        std::u16string ownerLead = ownerName ? u"" : u"the ";
+        if (!ownersOwn.empty()) {
+          ownerLead.clear();
+          for (const Owner& o : kOwners)
+            if (ownersOwn == o.code) ownerLead = o.english;
+        }
+        if (ownerName || ownersOwn.empty() || !ownerLead.empty()) {
+          owner = g - 1;
+          determiner = ownerLead;
+        }
+      }
+      if (owner == 0 && determiner.empty()) return false;
+    }
+    const std::string w = c.word(g);
+    const bool name = inner.empty() && (c.flag(g, codes::kUnknownWordFlagDigit) == '1' ||
+                                        (!w.empty() && kit::isFormCapital(w[0]) && i > 2));
+    // The owner goes before the noun with "'s", so that the English plural of the
+    // phrase's last word is the noun's ("most of the university's students").
+    if (owner > 0) determiner += c.en(owner) + (c.en(owner).ends_with(u's') ? u"' " : u"'s ");
+    std::u16string english = u"-(the) " + std::u16string(quantity->english) + (name ? u"" : determiner) + c.en(g);
+    if (owner > 0) {
+      c.setWord(g, c.word(owner) + " " + w + " " + c.word(i));
+      c.clear(owner);
+    } else {
+      c.setWord(g, w + " " + c.word(i));
+    }
+    c.setCodes(g, std::string(plural ? codes::kPluralNoun : codes::kNounClass));
+    c.setEn(g, english);
     // The dictionary's own plural ("children") stands for the whole English.
-    std::string& listed = c.arrays().presForms.at(i - 1);
-    if (!listed.empty()) listed = NarrowView(most) + listed;
+    std::string& listed = c.arrays().presForms.at(g);
+    if (plural && !listed.empty())
+      listed = NarrowView(u"-(the) " + std::u16string(quantity->english) + (name ? u"" : determiner)) + listed;
+    if (!plural) listed.clear();
     c.clear(i);
     return true;
   });

@@ -112,16 +112,22 @@ std::u16string_view hourCopula(std::string_view tail) {
 // five o'clock". A whole hour, in digits or in words, takes "o'clock". (The copula
 // written apart has joined the hour before the times are read, so this rule says
 // the hour's predicate for "idi" too.)
+// An adverb between the hour word and the hour ("Saat artıq on birdir.") goes after
+// the copula: "it is already eleven o'clock".
 bool hourWithCopula(ClauseView& c) {
   return kit::walk(1, c.n() - 1, [&](int i) {
-    if (i + 1 != c.n() || !isClockWord(c, i) || !isNumber(c, i + 1)) return false;
-    const std::u16string_view copula = hourCopula(kit::tailAfter(c.codes(i + 1), 3));
+    if (!isClockWord(c, i)) return false;
+    int h = i + 1;
+    std::u16string adverbs;
+    while (h < c.n() && c.codes(h) == codes::kAdverbClass && c.punct(h).empty()) adverbs += c.en(h++) + u" ";
+    if (h != c.n() || !isNumber(c, h)) return false;
+    const std::u16string_view copula = hourCopula(kit::tailAfter(c.codes(h), 3));
     if (copula.empty()) return false;
-    const std::string stem = Cp1251LowerCase(c.stem(i + 1));
-    const bool whole = isWholeNumber(stem) || hourWordNumber(stem) > 0;
-    c.setEn(i + 1, std::u16string(copula) + c.en(i + 1) + (whole ? u" o'clock" : u""));
-    c.setCodes(i + 1, codes::kFoldedDateOrTime);
-    c.clear(i);
+    const std::string stem = Cp1251LowerCase(c.stem(h));
+    const bool whole = isWholeNumber(stem) || hourWordNumber(stem) > 0 || englishHourNumber(c.en(h)) > 0;
+    c.setEn(h, std::u16string(copula) + adverbs + c.en(h) + (whole ? u" o'clock" : u""));
+    c.setCodes(h, codes::kFoldedDateOrTime);
+    for (int k = i; k < h; ++k) c.clear(k);
     return true;
   });
 }

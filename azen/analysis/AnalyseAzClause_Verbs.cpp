@@ -701,7 +701,17 @@ void ongoingPresent(ClauseView& c) {
     const bool posture = postureState(c, v);
     if (!posture && !writtenPresent(c, v)) continue;
     const std::string stem = AzEnLowerCase(c.stem(v));
+    // A word of the moment, or "this" before the object, names the one deed going on
+    // ("Bu məktubu anam üçün yazıram." I am writing this letter for my mother).
+    bool now = false;
+    for (int i = 1; i <= c.n(); ++i) {
+      now = now || lists::NowWords.has(AzEnLowerCase(c.word(i)));
+      now = now || (i < v && classOf(c.codes(i)) == k::kNounClass && kit::hasSuffixCodes(c.codes(i)) &&
+                    kit::lastCode(c.codes(i)) == k::kCase074 &&
+                    (c.en(i).starts_with(u"this ") || c.en(i).starts_with(u"these ")));
+    }
     const bool ongoing = posture || lists::OngoingPresentStems.has(stem) ||
+                         (now && !lists::StateVerbStems.has(stem)) ||
                          (lists::ComingGoingStems.has(stem) && question && secondPerson(codes) &&
                           asksAboutNow(c, v));
     if (!ongoing) continue;

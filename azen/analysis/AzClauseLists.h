@@ -91,6 +91,10 @@ inline constexpr WordList ShortStemExceptions{kShortStemExceptionsText.view(), M
 // a ball).
 inline constexpr vrn::AzForm kComitativeEndingsText(" la lə ");
 inline constexpr WordList ComitativeEndings{kComitativeEndingsText.view(), Match::EndsWith};
+// The ending of the third person's present after a consonant, which also ends verb
+// stems ("bitir" finish, "bit" + "-ir" it ends).
+inline constexpr vrn::AzForm kPresentThirdPersonEndingsText(" ır ir ur ür ");
+inline constexpr WordList PresentThirdPersonEndings{kPresentThirdPersonEndingsText.view(), Match::Whole};
 // The reflexive pronoun in every person ("özü", "özləri", "özüm"), and "öz" own, which
 // its genitive before an owned noun stands for ("özünün şəkli" her own picture).
 inline constexpr vrn::AzForm kReflexiveStemsText(" özü özün özüm özümüz özünüz özləri ");
@@ -861,6 +865,15 @@ inline constexpr vrn::AzForm kDayStemText(" gün ");
 inline constexpr WordList DayStem{kDayStemText.view(), Match::Equal};
 inline constexpr vrn::AzForm kPluralEndingAText("lar");
 inline constexpr vrn::AzForm kPluralEndingEText("lər");
+// Words of the moment of speaking, which make the present of an action the
+// progressive ("Mən indi məktub yazıram." I am writing a letter now), and the verbs of
+// a state, whose present stays simple ("Mən indi bilirəm." I know now).
+inline constexpr vrn::AzForm kNowWordsText(" indi hal-hazırda hazırda ");
+inline constexpr WordList NowWords{kNowWordsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kStateVerbStemsText(
+    " bil sev istə anla tanı inan xatırla bəyən hiss et başa düş ol var yox lazım gərək bənzə "
+    "aid ol sahib ol məxsus ol dəy nifrət et arzula ");
+inline constexpr WordList StateVerbStems{kStateVerbStemsText.view(), Match::Whole};
 // The nouns of the idioms made with coming and going, whose present is a state ("xoşu
 // gəlir" likes, "zəhləsi gedir" hates, "yadına gəlir" remembers): they keep the simple
 // present (matched at the beginning of a word).
@@ -918,6 +931,18 @@ inline constexpr vrn::AzForm kMeasureNounsText(
     " stəkan fincan parça tikə şüşə qutu boşqab kasa qab kilo kiloqram litr paket qaşıq qaşığ "
     "banka damcı vedrə torba ");
 inline constexpr WordList MeasureNouns{kMeasureNounsText.view(), Match::Whole};
+// The measures that hold many of a countable thing (its English in the plural after
+// "of").
+inline constexpr vrn::AzForm kMeasuresOfManyText(" kilo kiloqram qutu paket torba vedrə kasa boşqab banka qab ");
+inline constexpr WordList MeasuresOfMany{kMeasuresOfManyText.view(), Match::Whole};
+// Words that name a point of the past ("dünən", "keçən il", "ötən həftə"; "bildir"
+// is last year), and "ago" after a time unit or a number ("iki il əvvəl").
+inline constexpr vrn::AzForm kPastTimeWordsText(" dünən srağagün bildir keçən ötən dünənki ");
+inline constexpr WordList PastTimeWords{kPastTimeWordsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kAgoWordsText(" əvvəl qabaq öncə ");
+inline constexpr WordList AgoWords{kAgoWordsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kInTheYearWordsText(" ildə ilində ");
+inline constexpr WordList InTheYearWords{kInTheYearWordsText.view(), Match::Whole};
 // "çay" after a measure noun is the drink, not the river of its first reading.
 inline constexpr vrn::AzForm kTeaWordText(" çay ");
 inline constexpr WordList TeaWord{kTeaWordText.view(), Match::Equal};

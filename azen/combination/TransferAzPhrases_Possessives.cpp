@@ -169,6 +169,24 @@ std::u16string possessorWords(const Pair& p, bool name) {
   return name ? std::u16string() : std::u16string(u"the ");
 }
 
+// An English noun phrase that opens with a superlative ("most beautiful park",
+// "biggest city", "best friend").
+bool superlative(std::u16string y) {
+  // The article mark a comparison merge left before it ("-(a) biggest city").
+  if (y.starts_with(u"-(a) ")) y.erase(0, 5);
+  const std::size_t blank = y.find(u' ');
+  if (blank == std::u16string::npos) return false;
+  const std::u16string first = y.substr(0, blank);
+  for (const std::u16string_view w : {u"most", u"least", u"best", u"worst"})
+    if (first == w) return true;
+  static constexpr std::u16string_view kNotSuperlatives[] = {u"interest", u"forest", u"guest", u"test",
+                                                             u"nest",     u"west",   u"rest",  u"request",
+                                                             u"chest",    u"contest", u"protest"};
+  for (const std::u16string_view w : kNotSuperlatives)
+    if (first == w) return false;
+  return first.size() > 5 && first.ends_with(u"est");
+}
+
 // A noun genitive and its possessed noun: a person or a name owns in English with
 // "'s" ("my father's car", "the neighbour's dog"), a thing with "of" ("the door of
 // the house"). The phrase holds its own article, so a case row before it drops its
@@ -199,6 +217,11 @@ void genitiveChain(const Pair& p) {
   if (owners && (has(x, u", ") || has(x, u" and ")))
     listed = vrn::ReplaceAll(vrn::ReplaceAll(x, u", ", u"'s, "), u" and ", u"'s and ");
   std::u16string phrase = owners ? listed + (x.ends_with(u's') ? u"' " : u"'s ") + y : u"the " + y + u" of " + x;
+  // The best one of a place or a group is the best one in it ("the tallest building in
+  // the city", "the smartest pupil in the class").
+  if (!owners && superlative(y) &&
+      inList(Cp1251LowerCase(NarrowView(p.r.a.stems[owner])), words::kSuperlativeGroupStems.view()))
+    phrase = u"the " + y + u" in " + x;
   // The dative and the ablative have no case row of their own words before a noun.
   const std::string_view caseCode = lastCode(p.possessed());
   if (caseCode == codes::kCase003) phrase = u"to " + phrase;

@@ -619,6 +619,23 @@ void reasonClause(std::string& text) {
       const bool past = pastPredicate(last);
       because.push_back(negated ? (past ? "yox idi" : "yoxdur") : (past ? "var idi" : "var"));
     } else if (copula) {
+      // "Xəstə olduğu üçün işə gəlmədi.": a reason with nothing but its complement, of
+      // the third person, before a verb of the third person with no subject of its own
+      // says the same person: "o" (Because he was ill, he did not come to work). Before
+      // another person it stays "it" ("Soyuq olduğu üçün evdə qaldıq." Because it was
+      // cold, we stayed at home).
+      if (person == 2 && because.size() == 1 && first == 0) {
+        azen::TSoz verb;
+        azen::AnalyseWord(vrn::azFromUtf8(last), verb);
+        bool third = verb.codes.size() > 3 && verb.codes.starts_with(azen::codes::kVerbClass);
+        for (const std::string_view code : azen::codes::kNotThirdSingularCodes)
+          if (verb.codes.find(code, 3) != std::string::npos) third = false;
+        bool subject = false;
+        for (std::size_t m = 0; m + 1 < main.size(); ++m)
+          subject = subject || vrn::azFromUtf8(main[m]) != azen::AzEnLowerCase(vrn::azFromUtf8(main[m])) ||
+                    main[m] == "o" || main[m] == "onlar";
+        if (third && !subject) because.insert(because.begin(), "o");
+      }
       if (pastPredicate(last)) {
         because.push_back(pastCopula(negated, person));
       } else if (because.empty()) {

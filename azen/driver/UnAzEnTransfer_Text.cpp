@@ -290,6 +290,11 @@ void capitaliseOpening(std::u16string& english) {
 // "Əgər o evdə olsa" if he is at home) settled by the word before it: "I", "he",
 // "she", "it" and a noun without the plural's -s take the singular.
 void settleBe(std::u16string& translation) {
+  // Singular words in -s ("The bus is late.", "The news is good.").
+  static constexpr std::u16string_view kSingularInS[] = {
+      u"bus",    u"gas",     u"news",   u"virus",  u"bonus", u"campus", u"atlas",  u"lens",
+      u"circus", u"status",  u"census", u"canvas", u"this",  u"his",    u"its",    u"physics",
+      u"mathematics", u"economics", u"politics", u"series", u"means", u"species", u"chess", u"trolleybus"};
   static const std::pair<std::u16string_view, std::u16string_view> kOpen[] = {{u" is/are", u" is"},
                                                                               {u" was/were", u" was"}};
   for (const auto& [open, singular] : kOpen) {
@@ -306,7 +311,8 @@ void settleBe(std::u16string& translation) {
       std::u16string_view be = singular;
       if (word == u"i") be = open == u" is/are" ? u" am" : u" was";
       else if (word == u"we" || word == u"you" || word == u"they" ||
-               (word.size() > 2 && word.ends_with(u"s") && !word.ends_with(u"ss")))
+               (word.size() > 2 && word.ends_with(u"s") && !word.ends_with(u"ss") &&
+                std::ranges::find(kSingularInS, word) == std::end(kSingularInS)))
         be = open == u" is/are" ? u" are" : u" were";
       translation.replace(at, open.size(), be);
     }

@@ -181,6 +181,20 @@ constexpr std::u16string_view kWorkVerbs[] = {u"work", u"works", u"worked", u"wo
 constexpr std::u16string_view kQualifiersAfter[] = {u"named", u"of", u"which", u"that", u"where", u"who",
                                                     u"near", u"in", u"on", u"at", u"with"};
 
+// A possessive before "several" ("Bir neçə dostum" my several friends): English says
+// "several of my friends".
+void severalOfOwned(RepairText& text) {
+  static constexpr std::u16string_view kOwners[] = {u"my", u"your", u"his", u"her", u"its", u"our", u"their"};
+  if (!text.holds(u" several ")) return;
+  for (const std::u16string_view owner : kOwners) {
+    const std::u16string_view lead = owner;
+    replaceAll(text, u" " + std::u16string(lead) + u" several ", u" several of " + std::u16string(lead) + u" ");
+    std::u16string capital(lead);
+    capital[0] = static_cast<char16_t>(capital[0] - u'a' + u'A');
+    replaceAll(text, u" " + capital + u" several ", u" Several of " + std::u16string(lead) + u" ");
+  }
+}
+
 // The locative's "in/on/at" before a surface ("in/on/at the wall") is "on", before an
 // event or a place of work "at"; the others are "in" (the last repairs).
 void surfacesTakeOn(RepairText& text) {
@@ -198,6 +212,21 @@ void surfacesTakeOn(RepairText& text) {
     auto [w, end] = wordAt(at + kLocative.size());
     if (std::ranges::find(kLocativeDeterminers, w) != std::end(kLocativeDeterminers) && end < out.size())
       std::tie(w, end) = wordAt(end + 1);
+    // An ordinal or an attribute before the noun ("in/on/at the third floor", "the big
+    // table"): the noun one or two words on decides.
+    const auto listed = [](const std::u16string& n) {
+      return std::ranges::find(kSurfaceNouns, n) != std::end(kSurfaceNouns) ||
+             std::ranges::find(kEventPlaceNouns, n) != std::end(kEventPlaceNouns);
+    };
+    for (int ahead = 0, from = static_cast<int>(end); ahead < 2 && !listed(w); ++ahead) {
+      const std::size_t f = static_cast<std::size_t>(from);
+      if (f >= out.size() || out[f - 1] == u'.' || out[f - 1] == u',' || out[f - 1] == u'?' || out[f - 1] == u'!')
+        break;
+      const auto [n, nEnd] = wordAt(f + 1);
+      if (std::ranges::find(kQualifiersAfter, n) != std::end(kQualifiersAfter) || n == u"and") break;
+      if (listed(n)) std::tie(w, end) = std::pair{n, nEnd};
+      from = static_cast<int>(nEnd);
+    }
     // A quoted name before its noun ("the "Şərq qapısı" newspaper"): the noun after it.
     if (!w.empty() && w.front() == u'"') {
       const std::size_t open = out.find(u'"', at);
@@ -226,6 +255,7 @@ void surfacesTakeOn(RepairText& text) {
     const std::u16string verb = at < 2 ? std::u16string() : wordAt(verbStart == std::u16string::npos ? 0 : verbStart + 1).first;
     if (w == u"school" && std::ranges::find(kWorkVerbs, verb) != std::end(kWorkVerbs)) continue;
     const auto [noun, nounEnd] = wordAt(det + 4);
+    if (noun != w) continue;  // "at the big school" keeps its article
     const bool closes = nounEnd >= out.size() || out[nounEnd - 1] == u'.' || out[nounEnd - 1] == u',' ||
                         out[nounEnd - 1] == u'?' || out[nounEnd - 1] == u'!';
     const std::u16string next = closes ? std::u16string() : wordAt(nounEnd + 1).first;
@@ -567,6 +597,7 @@ void azen::PostEditEnglish(std::u16string& english) {
   changeByAmount(text);
   laterFromNow(text);
   surfacesTakeOn(text);
+  severalOfOwned(text);
   apply(text, kLastRepairs);
   english = trimBlanks(english);
   for (char16_t& ch : english)

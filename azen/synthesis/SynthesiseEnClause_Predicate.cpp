@@ -101,7 +101,11 @@ void ClauseSynthesis::scanPredicate() {
     else predicateBase = predicateText;
     predicateIrregularPast = pastForms[w];
     predicateIrregularThird = presForms[w];
-    if (isNounComplementPredicate(NarrowView(words[w])) && w > 1 && codes[w - 1] == c::kNounClass) {
+    // "Qardaşım həkim olacaq." (will be a doctor): the noun right before "ol" is what
+    // the subject becomes; a noun that an adverbial parted from it is the subject
+    // itself ("İclas saat üçdə olacaq." The meeting will be at three).
+    if (isNounComplementPredicate(NarrowView(words[w])) && w > 1 && codes[w - 1] == c::kNounClass &&
+        !(nounBeforeAdverbial && w - 1 == first)) {
       complementText += u" " + en[w - 1];
       removeWord(w - 1);
     }

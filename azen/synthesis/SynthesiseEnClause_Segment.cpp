@@ -63,6 +63,7 @@ void ClauseSynthesis::takeLeadWords() {
 }
 
 void ClauseSynthesis::sortAdverbials() {
+  nounBeforeAdverbial = false;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
     const bool front = flag(w, 2) == '1';
@@ -79,6 +80,8 @@ void ClauseSynthesis::sortAdverbials() {
     // "Həftə sonundan başqa hər gün işləyirəm." I work every day except the weekend.
     if ((target == &end005 || target == &front005) && startsWith(trimmed(en[w]), u"except ")) target = &endExcept;
     if (target == nullptr) continue;
+    if (w > first && (codes[w - 1] == c::kNounClass || codes[w - 1] == c::kPluralNoun) && !words[w - 1].empty())
+      nounBeforeAdverbial = true;
     *target += u" " + en[w];
     removeWord(w);
   }

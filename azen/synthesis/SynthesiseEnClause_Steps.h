@@ -92,6 +92,9 @@ public:
   // The infinitive the predicate took into its English ("getmək istəyirəm"), if any.
   std::u16string predicateInfinitiveForm;
   int predicateSlot = 0;
+  // A bare noun stood before an adverbial of the segment that the adverbials took out
+  // ("İclas sabah olacaq."): the noun is then the subject of "ol", not its complement.
+  bool nounBeforeAdverbial = false;
   // The nominals of the segment as the dative step counted them; the words marked
   // "m" are placed by this count.
   int nominalCount = 0;

@@ -49,7 +49,7 @@ const WaitingSamples& secondVariantsWaiting() {
        {"The tea drink without cooling.",
         "word choice and word order of this everyday construction"}},
       {"Universitetin tələbələrinin çoxu kənddən gəlib.",
-       {"He has come the very the students of the university from the village.",
+       {"Most of the university's students have come from the village.",
         "genitive chains and owned nouns"}},
       {"Sözü kəsilən müəllim susdu.",
        {"The teacher whose word was cut kept quiet.",

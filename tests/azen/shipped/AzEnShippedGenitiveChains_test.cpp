@@ -73,7 +73,7 @@ TEST_F(ShippedGenitiveChains, CompoundsAndPostpositionsKeepTheirOwnReading) {
   expectTranslations({
       // No genitive: a compound, not an owner.
       {"Maşın qapısını açdı.", "He opened the car door."},
-      {"Mən avtobus dayanacağında gözlədim.", "I waited in the bus stop."},
+      {"Mən avtobus dayanacağında gözlədim.", "I waited at the bus stop."},
       // A postposition after the genitive governs it, with the genitive's own owner.
       {"Pişik stulun altında yatır.", "The cat sleeps under the chair."},
       {"Uşaq evin qarşısında oynayır.", "The child plays in front of the house."},

@@ -107,7 +107,7 @@ TEST_F(ShippedTimes, OnlyAnHourWithTwoDigitMinutesIsATime) {
   expectTranslations({
       {"Mən saat 9.15-də gəldim.", "I came at 9.15."},
       // A decimal number and thousands written with a point are amounts.
-      {"Mən 2.5 kilo alma aldım.", "I bought 2.5 kilos of apple."},
+      {"Mən 2.5 kilo alma aldım.", "I bought 2.5 kilos of apples."},
       {"Mən 10.000 manat verdim.", "I gave 10,000 manats."},
   });
 }
