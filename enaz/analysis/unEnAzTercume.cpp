@@ -856,7 +856,7 @@ std::vector<std::u16string> typedDashes(std::u16string_view text) {
 
 // The synthesis writes each typed dash as a blank and `kTypedDash`; they go back as
 // the user typed them, in order (a dash the synthesis gives more often stays a hyphen).
-void putBackTypedDashes(std::u16string& translation, const std::vector<std::u16string>& dashes) {
+std::size_t putBackTypedDashes(std::u16string& translation, const std::vector<std::u16string>& dashes) {
   const std::u16string mark = u" " + AnsiToWide(kTypedDash);
   std::size_t next = 0;
   for (std::size_t at = translation.find(mark); at != std::u16string::npos; at = translation.find(mark, at + 1)) {
@@ -865,6 +865,7 @@ void putBackTypedDashes(std::u16string& translation, const std::vector<std::u16s
     const std::u16string typed = next < dashes.size() ? dashes[next++] : std::u16string(u"-");
     translation.replace(at + 1, mark.size() - 1, typed);
   }
+  return next;
 }
 
 // Step 22: the Azerbaijani sentence, trimmed; empty after an error.
@@ -1044,6 +1045,46 @@ std::optional<std::u16string> speakerAfterQuotation(std::u16string_view s) {
 
 }  // namespace
 
+namespace {
+
+// The sides of a sentence between its spaced dashes (" - ", " -- ", an en or em dash
+// with blanks), each with the dash typed after it (none after the last); one side when
+// a side would hold no letter.
+std::vector<std::pair<std::u16string, std::u16string>> sidesOfSpacedDashes(const std::u16string& sentence) {
+  std::vector<std::pair<std::u16string, std::u16string>> sides;
+  const auto hasLetter = [](std::u16string_view t) {
+    return std::any_of(t.begin(), t.end(), [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c > 0x7F; });
+  };
+  std::size_t start = 0;
+  for (std::size_t k = 1; k + 1 < sentence.size(); ++k) {
+    if (sentence[k - 1] != u' ') continue;
+    std::size_t end = k;
+    if (sentence[k] == u'\u2013' || sentence[k] == u'\u2014') ++end;
+    else
+      while (end < sentence.size() && sentence[end] == u'-' && end - k < 2) ++end;
+    if (end == k || end >= sentence.size() || sentence[end] != u' ') continue;
+    const std::u16string side = sentence.substr(start, k - 1 - start);
+    if (!hasLetter(side)) return {};
+    sides.emplace_back(side, sentence.substr(k, end - k));
+    start = end + 1;
+    k = end;
+  }
+  const std::u16string last = sentence.substr(std::min(start, sentence.size()));
+  if (!hasLetter(last)) return {};
+  sides.emplace_back(last, std::u16string());
+  return sides;
+}
+
+bool startsLowerCase(std::u16string_view side) {
+  for (const char16_t c : side) {
+    if (c == u' ' || c == u'"' || c == u'(') continue;
+    return c >= u'a' && c <= u'z';
+  }
+  return false;
+}
+
+}  // namespace
+
 void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translation) {
   if (const std::optional<std::u16string> quoted = quotedSentenceWithMark(sentence)) {
     // The quoted question or exclamation is a sentence of its own, its mark inside the
@@ -1090,6 +1131,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
   }
   TCumle_2 record;
   std::u16string body = sentence;
+  bool dashesLost = false;
   try {
     State.SixilmaGedir = false;
     // Every sentence starts from the same stage flag, so that a sentence analyses
@@ -1149,7 +1191,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
       translation = sentenceOutput(frame, record.QrfInf.Sarghi, synthesis, prepared, symbolMark);
       RestoreKeptWords(translation, kept);
     }
-    putBackTypedDashes(translation, dashes);
+    dashesLost = putBackTypedDashes(translation, dashes) < dashes.size();
     if (numbersJoined) std::replace(translation.begin(), translation.end(), u'\u00A0', u' ');
     // A sentence that gave nothing to write (a dash, marks alone, a word with no
     // meaning of its own: "His") comes back as typed.
@@ -1165,4 +1207,23 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     WriteLog(u"{TƏRCÜMƏDƏ SƏHV - " + body + u"}");
   }
   showSentenceToDebugHooks(record);
+  // A dash the sentence's rules found no place for parts the sentence there: each side
+  // is translated on its own and the dash stands between them as typed ("She was happy
+  // - and I was happy too.": "O xoşbəxt idi - və mən də xoşbəxt idim.").
+  if (dashesLost) {
+    const std::vector<std::pair<std::u16string, std::u16string>> sides = sidesOfSpacedDashes(sentence);
+    if (sides.size() > 1) {
+      std::u16string joined;
+      for (const auto& [side, dash] : sides) {
+        std::u16string part;
+        CumleTercume(side, part);
+        if (&side != &sides.back().first)
+          while (!part.empty() && (part.back() == u' ' || part.back() == u'\n' || part.back() == u'\r')) part.pop_back();
+        if (!joined.empty() && startsLowerCase(side)) lowerFirstLetter(part);
+        joined += part;
+        if (!dash.empty()) joined += u" " + dash + u" ";
+      }
+      translation = joined;
+    }
+  }
 }

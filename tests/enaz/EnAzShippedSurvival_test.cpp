@@ -264,6 +264,10 @@ TEST_F(ShippedSurvival, ADashBetweenWordsStaysAsTyped) {
       {"We waited for an hour - nobody came.", "Biz bir saat gözlədik - heç kim gəlmədi."},
       {"I came on Monday - you were not here.", "Mən bazar ertəsi gəldim - sən burada deyildin."},
       {"I have two brothers - Ali and Vali.", "Mənim iki qardaşım var - Ali və Vali."},
+      // Where no rule of the sentence places the dash, each side is translated on its
+      // own and the dash stands between them.
+      {"Tea, coffee, juice - everything is here.", "Çay, qəhvə, şirə - hər şey buradadır."},
+      {"She was happy - and I was happy too.", "O xoşbəxt idi - və mən də xoşbəxt idim."},
   };
   for (const auto& c : cases) EXPECT_EQ(translated(c.en), c.az) << c.en;
   // Set off by commas, the same noun phrase is still an apposition before its noun.
