@@ -1,0 +1,97 @@
+// Paired conjunctions, concessions and the optative question through the shipped tables,
+// each in its variants (persons, plural, names, owned nouns, negation, tense, a second
+// clause): "nə X, nə də Y" of subjects and of predicates; "hətta" opening the sentence;
+// "təkcə X deyil, Y də" of bare nouns and places; "X ilə Y" as the pair of subjects
+// before a nominal predicate; "darıx" with the one missed; the main clause after "-sa
+// da" with its subject and its copula; a question word in an optative question.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+class ShippedPairedClauses : public ShippedAzEnTest {};
+
+TEST_F(ShippedPairedClauses, NeitherNorOfSubjectsLeadsTheSentenceAndTheVerbLosesItsNegation) {
+  expectTranslations({
+      {"Nə Leyla, nə də Orxan bunu bilmir.", "Neither Leyla nor Orkhan knows this."},
+      {"Nə mən, nə də sən bunu bilirik.", "Neither I nor you know this."},
+      {"Nə qardaşım, nə də bacım gəldi.", "Neither my brother nor my sister came."},
+      {"Nə atam, nə də anam zəng etmədi.", "Neither my father nor my mother called."},
+      {"Nə o, nə də mən getməyəcəyik.", "Neither he nor I will go."},
+      {"Nə uşaqlar, nə də valideynlər evdə idi.", "Neither the children nor the parents were at home."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, NeitherNorOfPredicatesKeepsTheNegation) {
+  expectTranslations({
+      {"Hava nə isti idi, nə də soyuq.", "The weather was neither hot nor cold."},
+      {"Biz nə ac idik, nə də yorğun.", "We were neither hungry nor tired."},
+      // "o" before the pair is the subject, not "that".
+      {"O nə kitab oxuyur, nə də qəzet.", "He does not read a book or a newspaper."},
+      {"Mən nə çay içirəm, nə də qəhvə.", "I do not drink tea or coffee."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, EvenOpeningTheSentenceLeadsTheEnglish) {
+  expectTranslations({
+      {"Hətta uşaqlar da bunu bilir.", "Even the children know this."},
+      {"Hətta o da gəlmədi.", "Even he did not come."},
+      {"Hətta mən də bunu bilmirdim.", "Even I did not know this."},
+      {"Hətta Leyla da gəldi.", "Even Leyla came."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, NotOnlyButAlsoOfBareNounsAndPlaces) {
+  expectTranslations({
+      {"Mən təkcə çay deyil, qəhvə də içirəm.", "I drink not only tea, but also coffee."},
+      {"Sən təkcə alma deyil, armud da yedin.", "You ate not only an apple, but also a pear."},
+      {"O təkcə kitab deyil, jurnal da aldı.", "He bought not only a book, but also a magazine."},
+      {"Biz təkcə Bakıda deyil, Gəncədə də olduq.", "We were not only in Baku, but also in Ganja."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, IleJoinsTwoSubjectsBeforeANominalPredicateOrAThirdPersonVerb) {
+  expectTranslations({
+      {"Kitab ilə qələm stolun üstündədir.", "The book and the pen are on the table."},
+      {"Anam ilə atam evdə idi.", "My mother and father were at home."},
+      {"Leyla ilə Orxan gəldi.", "Leyla and Orkhan came."},
+      // A verb of the first person keeps "with"; so does a pair before "arasında".
+      {"Leyla ilə kinoya getdim.", "I went to the cinema with Leyla."},
+      {"Bakı ilə Gəncə arasında yol uzundur.", "The road between Baku and Ganja is long."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, DarixMissesTheOneInTheAblativeOrTheSubjectOfTheSinceClause) {
+  expectTranslations({
+      {"Səndən darıxıram.", "I miss you."},
+      {"Biz anamızdan çox darıxırıq.", "We miss our mother a lot."},
+      {"Sən getdiyindən bəri darıxıram.", "Since you left, I have missed you."},
+      {"O gedəndən bəri darıxırıq.", "Since he left, we have missed him."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, MainClauseAfterAConcessionKeepsItsSubjectAndItsCopula) {
+  expectTranslations({
+      {"Yorğun olsa da, bizə kömək etdi.", "Although he was tired, he helped us."},
+      {"Yorğun olsalar da, bizə kömək etdilər.", "Although they were tired, they helped us."},
+      {"O xəstə olsa da, məktəbə gəldi.", "Although he was ill, he came to school."},
+      {"Hava soyuq olsa da, biz evdə idik.", "Although the weather was cold, we were at home."},
+      {"Yorğun olsam da, xoşbəxt idim.", "Although I was tired, I was happy."},
+      {"Biz gəlsək də, o evdə deyildi.", "Although we came, he was not at home."},
+      {"Hava soyuq olsa da, biz xoşbəxtik.", "Even if the weather is cold, we are happy."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, QuestionWordOfAnOptativeQuestionAsksFirst) {
+  expectTranslations({
+      {"Səndən başqa kimə inanım?", "Whom shall I believe except you?"},
+      {"Hara gedim?", "Where shall I go?"},
+      {"Nə vaxt gələk?", "When shall we come?"},
+      {"Niyə gedim?", "Why shall I go?"},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
