@@ -311,6 +311,10 @@ inline constexpr vrn::AzForm kRestrictiveWords(" təkcə yalnız ancaq ");
 inline constexpr vrn::AzForm kAndWord("və");
 // "Nə X, nə də Y" (neither X nor Y): the word that opens each member.
 inline constexpr vrn::AzForm kNeitherWord("nə");
+// "İstər X olsun, istərsə də Y" (whether it is X or Y): the words of the pair.
+inline constexpr vrn::AzForm kWhetherWord("istər");
+inline constexpr vrn::AzForm kWhetherSecondWord("istərsə");
+inline constexpr vrn::AzForm kLetItBeWord("olsun");
 // "Hətta X da" (even X): the word that opens the sentence.
 inline constexpr vrn::AzForm kEvenWord("hətta");
 inline constexpr vrn::AzForm kNegationWords(" deyil yox ");

@@ -370,6 +370,75 @@ bool pairedSubjectWord(const std::string& x) {
   return person || name || r.codes != std::string(c::kNounClass);
 }
 
+// "Atam gəlmədən evi təmizlədik." (We cleaned the house before my father came): -madan
+// with a subject of its own right before it (a pronoun, a name, a person, a noun the
+// speaker or hearer owns) is the clause of time "before", which the clauses of time read
+// with "əvvəl" after it. Without such a subject it stays "without" ("Səhər yeməyi
+// yemədən çıxdı.").
+void beforeWithOwnSubject(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 3 || !utf8WordsOf(text, found, w)) return;
+  static const char* const kEndings[] = {"madan", "mədən"};
+  static const char* const kBefore[] = {"əvvəl", "qabaq", "öncə"};
+  for (std::size_t k = 1; k + 1 < w.size(); ++k) {
+    if (w[k].ends_with(",")) continue;
+    if (std::none_of(std::begin(kEndings), std::end(kEndings), [&](const char* e) { return w[k].ends_with(e); })) continue;
+    const std::string next = w[k + 1];
+    if (std::any_of(std::begin(kBefore), std::end(kBefore), [&](const char* b) { return next.starts_with(b); })) continue;
+    if (w[k - 1].ends_with(",")) continue;
+    const std::string subject = vrn::azFromUtf8(w[k - 1]);
+    bool own = azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(subject) + " ") !=
+               std::string_view::npos;
+    if (!own) {
+      azen::TSoz r;
+      azen::AnalyseWord(subject, r);
+      const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+      const bool name = !r.english.empty() && r.english[0] >= u'A' && r.english[0] <= u'Z';
+      const bool person = r.flags2.size() > digit && (r.flags2[digit] == azen::codes::kPersonNounMark ||
+                                                       r.flags2[digit] == azen::codes::kFemaleNounMark);
+      const std::string noun(azen::codes::kNounClass);
+      bool nominative = r.codes == noun || r.codes == noun + std::string(azen::codes::kPlural);
+      bool owned = false;
+      for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
+        owned = owned || r.codes == noun + std::string(code) || r.codes == noun + std::string(azen::codes::kPlural) + std::string(code);
+      own = owned || (nominative && (name || person));
+    }
+    if (!own) continue;
+    azen::TSoz v;
+    azen::AnalyseWord(vrn::azFromUtf8(w[k]), v);
+    if (!v.codes.starts_with(azen::codes::kVerbClass)) continue;
+    // The subject is the main clause's too ("O danışmadan getdi." He went without
+    // speaking) unless the main verb names another person or another subject stands
+    // after the converb.
+    static const std::pair<const char*, std::string_view> kPersons[] = {
+        {"mən", "041"}, {"sən", "042"}, {"biz", "043"}, {"siz", "045"}};
+    std::string_view person;
+    const std::string lower = vrn::azToUtf8(azen::AzEnLowerCase(subject));
+    for (const auto& [pronoun, code] : kPersons)
+      if (lower == pronoun) person = code;
+    std::string closing = w.back();
+    while (!closing.empty() && std::string_view(".!?").find(closing.back()) != std::string_view::npos) closing.pop_back();
+    azen::TSoz main;
+    azen::AnalyseWord(vrn::azFromUtf8(closing), main);
+    const auto hasPerson = [&](std::string_view code) {
+      for (std::size_t at = 3; at + 3 <= main.codes.size(); at += 3)
+        if (std::string_view(main.codes).substr(at, 3) == code) return true;
+      return false;
+    };
+    const bool order = main.codes == azen::codes::kVerbClass;
+    bool other = order || (!person.empty() && !hasPerson(person));
+    if (person.empty())
+      for (const auto& [pronoun, code] : kPersons) other = other || hasPerson(code);
+    for (std::size_t j = k + 1; j + 1 < w.size() && !other; ++j)
+      other = azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(vrn::azFromUtf8(w[j])) + " ") !=
+              std::string_view::npos;
+    if (!other) continue;
+    text.insert(found[k].at + found[k].size, " " + vrn::azFromUtf8("əvvəl"));
+    return;
+  }
+}
+
 // "Nə Leyla, nə də Orxan bunu bilmir." (Neither Leyla nor Orkhan knows this): a pair of
 // subjects opening the sentence, each one word, the verb after them negated or not
 // ("Nə mən, nə də sən bunu bilirik."). The first member becomes the English lead
@@ -407,6 +476,57 @@ void neitherNorSubjects(std::string& text) {
   State.OpeningLead = u"Neither " + lead + u" nor ";
   State.OpeningLeadKeepsCapital = isFormCapitalLetter(text[found[4].at]);
   text.erase(found[0].at, found[4].at - found[0].at);
+}
+
+// "İstər yay olsun, istərsə də qış, biz dənizə gedirik." (Whether it is summer or winter,
+// we go to the sea): two members of one word each, the first with "olsun" or without it,
+// opening the sentence before its main clause, are the English lead "Whether it is X or
+// Y,". A member the look-up cannot read, or a verb, leaves the sentence as it is.
+void whetherOr(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 6) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::string opening = word(0);
+  if (isFormCapitalLetter(opening.front())) opening.front() = static_cast<char>(opening.front() + kCapitalToSmall);
+  if (opening != azen::words::kWhetherWord.view()) return;
+  std::size_t second = 2;
+  if (word(1).ends_with(",")) {
+    second = 2;
+  } else if (word(2) == std::string(azen::words::kLetItBeWord.view()) + ",") {
+    second = 3;
+  } else {
+    return;
+  }
+  if (second + 2 >= found.size() || word(second) != azen::words::kWhetherSecondWord.view() ||
+      azen::words::kAlsoParticles.view().find(" " + word(second + 1) + " ") == std::string_view::npos)
+    return;
+  std::string y = word(second + 2);
+  std::size_t mainAt = second + 3;
+  if (!y.ends_with(",")) {
+    if (second + 3 >= found.size() || word(second + 3) != std::string(azen::words::kLetItBeWord.view()) + ",") return;
+    mainAt = second + 4;
+  } else {
+    y.pop_back();
+  }
+  if (mainAt >= found.size()) return;
+  std::string x = word(1);
+  if (x.ends_with(",")) x.pop_back();
+  const auto english = [](const std::string& w) -> std::u16string {
+    azen::TSoz r;
+    azen::AnalyseWord(w, r);
+    const std::string_view cls = std::string_view(r.codes).substr(0, 3);
+    if (r.english.empty() || r.codes.size() != 3 || cls == azen::codes::kVerbClass) return {};
+    std::u16string e = r.english;
+    if (std::any_of(e.begin(), e.end(), [](char16_t ch) { return ch == u'(' || ch == u'#' || ch == u'*' || ch == u'/'; }))
+      return {};
+    return e;
+  };
+  const std::u16string first = english(x);
+  const std::u16string other = english(y);
+  if (first.empty() || other.empty()) return;
+  State.OpeningLead = u"Whether it is " + first + u" or " + other + u", ";
+  State.OpeningLeadKeepsCapital = isFormCapitalLetter(text[found[mainAt].at]);
+  text.erase(found[0].at, found[mainAt].at - found[0].at);
 }
 
 // "Hətta uşaqlar da bunu bilir." (Even the children know this): "hətta" opening the
@@ -2039,12 +2159,14 @@ void azen::ApplySentenceRewrites() {
   }
   joinedLeadPhrases(text);
   beforeNegativeAorist(text);
+  beforeWithOwnSubject(text);
   pairedBoth(text);
   State.OpeningLead.clear();
   State.OpeningLeadKeepsCapital = false;
   State.NotOnlyJoined = false;
   neitherNorSubjects(text);
   evenOpening(text);
+  whetherOr(text);
   notOnlySubject(text);
   notOnlyButAlso(text);
   besidesInQuestion(text);

@@ -3,7 +3,9 @@
 // clause): "nə X, nə də Y" of subjects and of predicates; "hətta" opening the sentence;
 // "təkcə X deyil, Y də" of bare nouns and places; "X ilə Y" as the pair of subjects
 // before a nominal predicate; "darıx" with the one missed; the main clause after "-sa
-// da" with its subject and its copula; a question word in an optative question.
+// da" with its subject and its copula; a question word in an optative question; "istər X
+// olsun, istərsə də Y" (whether); -madan with a subject of its own (before); the
+// infinitive of purpose after a verb of going; "N time sonra" of the future (in).
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,48 @@ TEST_F(ShippedPairedClauses, QuestionWordOfAnOptativeQuestionAsksFirst) {
       {"Hara gedim?", "Where shall I go?"},
       {"Nə vaxt gələk?", "When shall we come?"},
       {"Niyə gedim?", "Why shall I go?"},
+  });
+}
+
+TEST_F(ShippedPairedClauses, IsterIstersedeOpensWithWhether) {
+  expectTranslations({
+      {"İstər yay olsun, istərsə də qış, biz dənizə gedirik.", "Whether it is summer or winter, we go to the sea."},
+      {"İstər isti olsun, istərsə də soyuq, mən gəzməyə çıxıram.", "Whether it is hot or cold, I go out for a walk."},
+      {"İstər yağış, istərsə də qar, o hər gün işə gedir.", "Whether it is rain or snow, he goes to work every day."},
+      {"İstər səhər olsun, istərsə də axşam, mənə zəng et.", "Whether it is morning or evening, call me."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, MadanWithItsOwnSubjectIsBefore) {
+  expectTranslations({
+      {"Atam gəlmədən evi təmizlədik.", "Before my father came, we cleaned the house."},
+      {"Qonaqlar gəlmədən yemək hazırladıq.", "Before the guests came, we prepared food."},
+      {"Leyla oyanmadan biz çıxdıq.", "Before Leyla woke up, we went out."},
+      {"Sən gəlmədən mən getməyəcəyəm.", "Before you come, I will not go."},
+      // The subject shared with the main clause keeps "without".
+      {"O danışmadan getdi.", "He went without speaking."},
+      {"Mən danışmadan getdim.", "I went without speaking."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, InfinitiveInTheDativeBeforeAVerbOfGoingIsThePurpose) {
+  expectTranslations({
+      {"Mən çörək almağa getdim.", "I went to buy bread."},
+      {"O, işləməyə gəldi.", "He came to work."},
+      {"Biz gəzməyə çıxdıq.", "We went out for a walk."},
+      {"Uşaqlar üzməyə getdilər.", "The children went for a swim."},
+      {"O, dərs oxumağa getmədi.", "He did not go to study."},
+      {"Sən nə almağa getdin?", "What did you go to buy?"},
+  });
+}
+
+TEST_F(ShippedPairedClauses, SpanAfterNowInTheFutureIsIn) {
+  expectTranslations({
+      {"İki ay sonra toy olacaq.", "There will be a wedding in two months."},
+      {"Üç gün sonra imtahan olacaq.", "There will be an exam in three days."},
+      {"Beş dəqiqə sonra film başlayacaq.", "The film will start in five minutes."},
+      // Of the past it stays "after".
+      {"İki ay sonra toy oldu.", "There was a wedding after two months."},
   });
 }
 
