@@ -85,7 +85,7 @@ const WaitingSamples& secondVariantsWaiting() {
        {"Because the road was long, we went out quickly.",
         "participle clauses with their person"}},
       {"Mən müəllim olduğum kimi, o da müəllimdir.",
-       {"Just as I am a teacher, he is a teacher.",
+       {"Just as I am a teacher, he is a teacher, too.",
         "\"like\" and \"as soon as\" with kimi"}},
       {"O güldü, güldü və getdi.",
        {"He laughed, laughed and went.",

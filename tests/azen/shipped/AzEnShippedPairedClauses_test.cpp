@@ -137,5 +137,13 @@ TEST_F(ShippedPairedClauses, SpanAfterNowInTheFutureIsIn) {
   });
 }
 
+TEST_F(ShippedPairedClauses, ParticleAfterAPronounOpeningTheSecondPieceIsToo) {
+  expectTranslations({
+      {"O gəldi, mən də gəldim.", "He came, I came, too."},
+      {"Leyla yorğun idi, biz də yorğun idik.", "Leyla was tired, we were tired, too."},
+      {"Mən müəllim olduğum kimi, o da müəllimdir.", "Just as I am a teacher, he is a teacher, too."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
