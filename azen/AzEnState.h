@@ -85,6 +85,9 @@ struct TAzEnState {
   // The sentence opens with the first "ya" of "ya X, ya da Y" (either ... or): set by
   // the normalising replacements, read when the sentence's English is finished.
   bool EitherOpening = false;
+  // "ya X V, ya da Y" was written "ya X, ya da Y V" (the verb said once): the finished
+  // English says "either" before the first member ("I will call either today or tomorrow").
+  bool EitherInside = false;
   // "Təkcə X deyil, Y də V" with X the first subject: the English that opens the
   // sentence ("Not only I but also "), set by the normalising replacements, which take
   // the pair's first half out of the sentence; empty otherwise. `NotOnlyKeepsCapital`:

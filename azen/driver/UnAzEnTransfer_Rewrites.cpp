@@ -529,6 +529,52 @@ void whetherOr(std::string& text) {
   text.erase(found[0].at, found[mainAt].at - found[0].at);
 }
 
+// "Ya bu gün zəng edərəm, ya da sabah." (I will call either today or tomorrow): a second
+// member of one or two words without a verb shares the first member's verb, which goes
+// after it: "ya bu gün, ya da sabah zəng edərəm", as the pair is written without the
+// ellipsis. The verb is the first member's last word, with the bare noun of its verb
+// phrase before it ("zəng edərəm") when the member has more words.
+void eitherOrElliptic(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 5) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::string opening = word(0);
+  if (isFormCapitalLetter(opening.front())) opening.front() = static_cast<char>(opening.front() + kCapitalToSmall);
+  static constexpr vrn::AzForm kEither("ya");
+  if (opening != kEither.view()) return;
+  std::size_t second = 2;
+  while (second + 1 < found.size() && !(word(second) == kEither.view() &&
+                                         azen::words::kAlsoParticles.view().find(" " + word(second + 1) + " ") != std::string_view::npos))
+    ++second;
+  const std::size_t rest = found.size() - (second + 2);
+  if (second + 1 >= found.size() || rest < 1 || rest > 2 || !word(second - 1).ends_with(",")) return;
+  const auto isVerb = [](const std::string& w) {
+    azen::TSoz r;
+    azen::AnalyseWord(w, r);
+    return r.codes.starts_with(azen::codes::kVerbClass) && r.codes.size() > azen::codes::kVerbClass.size();
+  };
+  for (std::size_t k = second + 2; k < found.size(); ++k)
+    if (isVerb(word(k)) || word(k).find(',') != std::string::npos) return;
+  std::string verb = word(second - 1);
+  verb.pop_back();
+  if (!isVerb(verb)) return;
+  std::size_t verbStart = second - 1;
+  if (second - 1 >= 3) {
+    azen::TSoz noun;
+    azen::AnalyseWord(word(second - 2), noun);
+    if (noun.codes == azen::codes::kNounClass) verbStart = second - 2;
+  }
+  if (verbStart <= 1) return;
+  std::string phrase;
+  for (std::size_t k = verbStart; k + 1 < second; ++k) phrase += word(k) + " ";
+  phrase += verb;
+  // The text after the last member, then the member's comma, then the verb taken out.
+  text.insert(found.back().at + found.back().size, " " + phrase);
+  State.EitherInside = true;
+  text.erase(found[verbStart - 1].at + found[verbStart - 1].size, found[second - 1].at + found[second - 1].size -
+                                                                     (found[verbStart - 1].at + found[verbStart - 1].size) - 1);
+}
+
 // "Hətta uşaqlar da bunu bilir." (Even the children know this): "hətta" opening the
 // sentence is the English lead "Even"; the additive particle after the one or two words
 // it stresses says nothing more and goes.
@@ -2127,6 +2173,8 @@ void azen::ApplySentenceRewrites() {
   const std::size_t first = text.find_first_not_of(' ');
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
+  State.EitherInside = false;
+  eitherOrElliptic(text);
   // "Ya sən gəl, ya da mən gəlim." Either you come, or I come: the sentence's English
   // opens with "either"; the pair itself reads "or".
   const std::size_t opening = text.find_first_not_of(' ');

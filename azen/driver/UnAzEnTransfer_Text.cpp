@@ -654,16 +654,12 @@ void neitherNorOfCopula(std::u16string& english) {
   english.replace(negation, kNot.size(), u" neither ");
 }
 
-// "təkcə X deyil, Y də" of two bare nouns came through as "X and Y": "not only" goes
-// before the first member (with its article or possessive) and the joint is ", but also"
-// ("I drink not only tea, but also coffee."). English without the joint stays.
-void notOnlyOfJoined(std::u16string& english) {
-  static constexpr std::u16string_view kJoint = u" and ";
-  const std::size_t joint = english.find(kJoint);
-  if (joint == std::u16string::npos || joint == 0) return;
+// Where the first of two joined members starts in the English before the joint at
+// `joint`: its last word, with the determiner and the preposition before it ("in the
+// park"); 0 when it would be the sentence's start.
+std::size_t firstMemberStart(const std::u16string& english, std::size_t joint) {
   std::size_t start = english.rfind(u' ', joint - 1);
   start = start == std::u16string::npos ? 0 : start + 1;
-  // The member's determiner and preposition go after "not only" ("in the park").
   static constexpr std::u16string_view kLeading[] = {u"the", u"a",   u"an",  u"my",   u"your", u"his",
                                                      u"her", u"its", u"our", u"their", u"in",  u"on",
                                                      u"at",  u"to",  u"from", u"with"};
@@ -674,9 +670,31 @@ void notOnlyOfJoined(std::u16string& english) {
     if (std::find(std::begin(kLeading), std::end(kLeading), previous) == std::end(kLeading)) break;
     start = from;
   }
+  return start;
+}
+
+// "təkcə X deyil, Y də" of two bare nouns came through as "X and Y": "not only" goes
+// before the first member (with its article or possessive) and the joint is ", but also"
+// ("I drink not only tea, but also coffee."). English without the joint stays.
+void notOnlyOfJoined(std::u16string& english) {
+  static constexpr std::u16string_view kJoint = u" and ";
+  const std::size_t joint = english.find(kJoint);
+  if (joint == std::u16string::npos || joint == 0) return;
+  const std::size_t start = firstMemberStart(english, joint);
   if (start == 0) return;
   english.replace(joint, kJoint.size(), u", but also ");
   english.insert(start, u"not only ");
+}
+
+// "ya X V, ya da Y" came through as "V X or Y": "either" goes before the first member
+// ("I will call either today or tomorrow."). One "or" only.
+void eitherInside(std::u16string& english) {
+  static constexpr std::u16string_view kJoint = u" or ";
+  const std::size_t joint = english.find(kJoint);
+  if (joint == std::u16string::npos || joint == 0 || english.find(kJoint, joint + 1) != std::u16string::npos) return;
+  const std::size_t start = firstMemberStart(english, joint);
+  if (start == 0) return;
+  english.insert(start, u"either ");
 }
 
 // Translates the clauses of the sentence (or the sentence as one clause) and
@@ -1016,6 +1034,7 @@ std::u16string translateBody(const std::u16string& body) {
   }
   english = finishEnglish(english, azen::AzEnInternalToWide(azen::NarrowView(withBlanksAfterCommas(tidyBlanks(body)))));
   if (State.EitherOpening) eitherFirst(english, body);
+  if (State.EitherInside) eitherInside(english);
   // "Təkcə X deyil, Y də V": the lead of the pair's first half opens the English of
   // the clause about Y, whose first word is written small unless it is "I" or a name.
   if (!State.NotOnlyLead.empty() && !english.empty()) {

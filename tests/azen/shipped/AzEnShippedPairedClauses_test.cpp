@@ -5,7 +5,8 @@
 // before a nominal predicate; "darıx" with the one missed; the main clause after "-sa
 // da" with its subject and its copula; a question word in an optative question; "istər X
 // olsun, istərsə də Y" (whether); -madan with a subject of its own (before); the
-// infinitive of purpose after a verb of going; "N time sonra" of the future (in).
+// infinitive of purpose after a verb of going; "N time sonra" of the future (in); "ya X,
+// ya da Y" inside the clause, also with the verb said once after the first member.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,18 @@ TEST_F(ShippedPairedClauses, ParticleAfterAPronounOpeningTheSecondPieceIsToo) {
       {"O gəldi, mən də gəldim.", "He came, I came, too."},
       {"Leyla yorğun idi, biz də yorğun idik.", "Leyla was tired, we were tired, too."},
       {"Mən müəllim olduğum kimi, o da müəllimdir.", "Just as I am a teacher, he is a teacher, too."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, EitherOrInsideTheClauseAndWithTheVerbSaidOnce) {
+  expectTranslations({
+      {"Ya bu gün zəng edərəm, ya da sabah.", "I will call either today or tomorrow."},
+      {"Ya çay içərəm, ya da qəhvə.", "I will drink either tea or coffee."},
+      {"Ya bu gün kitab oxuyaram, ya da sabah.", "I will read a book either today or tomorrow."},
+      {"Ya sabah gələrəm, ya da birisi gün.", "I will come either tomorrow or the day after tomorrow."},
+      // Clauses and subjects keep "either" first.
+      {"Ya sən gəl, ya da mən gəlim.", "Either you come, or I come."},
+      {"Ya Leyla, ya da Orxan gələcək.", "Either Leyla or Orkhan will come."},
   });
 }
 
