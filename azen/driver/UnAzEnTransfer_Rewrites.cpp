@@ -940,7 +940,8 @@ void reasonClause(std::string& text) {
 }
 
 // "Sən getdiyindən bəri darıxıram." (I have missed you since you left): "darıx" without
-// the one missed after a clause of "since" whose subject is a person misses that person:
+// the one missed after a clause of "since" (or "after": "Sən getdikdən sonra darıxdım.")
+// whose subject is a person misses that person:
 // the subject in the ablative goes before the verb ("səndən darıxıram"), as English
 // names the object ("miss you"). A main clause that names its own ("ondan", "sənin
 // üçün") stays.
@@ -950,7 +951,9 @@ void missedAfterSince(std::string& text) {
   if (found.size() < 4 || !utf8WordsOf(text, found, w)) return;
   std::size_t since = w.size();
   for (std::size_t k = 1; k + 1 < w.size(); ++k)
-    if ((w[k] == "bəri" || w[k] == "bəri,") && (w[k - 1].ends_with("dan") || w[k - 1].ends_with("dən"))) since = k;
+    if ((w[k] == "bəri" || w[k] == "bəri," || w[k] == "sonra" || w[k] == "sonra,") &&
+        (w[k - 1].ends_with("dan") || w[k - 1].ends_with("dən")))
+      since = k;
   if (since == w.size() || since < 2) return;
   std::string last = w.back();
   while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();

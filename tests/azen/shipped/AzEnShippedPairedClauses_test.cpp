@@ -72,6 +72,7 @@ TEST_F(ShippedPairedClauses, DarixMissesTheOneInTheAblativeOrTheSubjectOfTheSinc
       {"Biz anamızdan çox darıxırıq.", "We miss our mother a lot."},
       {"Sən getdiyindən bəri darıxıram.", "Since you left, I have missed you."},
       {"O gedəndən bəri darıxırıq.", "Since he left, we have missed him."},
+      {"O gedəndən sonra darıxdıq.", "After he left, we missed him."},
   });
 }
 
