@@ -562,7 +562,10 @@ void eitherOrElliptic(std::string& text) {
   if (second - 1 >= 3) {
     azen::TSoz noun;
     azen::AnalyseWord(word(second - 2), noun);
-    if (noun.codes == azen::codes::kNounClass) verbStart = second - 2;
+    // A noun after a determiner is the member's own ("bu axşam görüşərik" this evening).
+    static constexpr vrn::AzForm kDeterminers(" bu o hər həmin ");
+    const bool determined = kDeterminers.view().find(" " + azen::AzEnLowerCase(word(second - 3)) + " ") != std::string_view::npos;
+    if (noun.codes == azen::codes::kNounClass && !determined) verbStart = second - 2;
   }
   if (verbStart <= 1) return;
   std::string phrase;
