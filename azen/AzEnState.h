@@ -79,15 +79,34 @@ struct TAzEnState {
   // The verb (8-bit word) of a "nə X, nə də Y" pair the normalising replacements made
   // "X və ya Y": the clause analysis negates it (neither ... nor: not ... or).
   std::string NeitherNorVerb;
+  // The pair "nə X idi, nə də Y" was made "X və Y deyildi": the finished English says
+  // "was not X and Y" as "was neither X nor Y".
+  bool NeitherNorCopula = false;
   // The sentence opens with the first "ya" of "ya X, ya da Y" (either ... or): set by
   // the normalising replacements, read when the sentence's English is finished.
   bool EitherOpening = false;
+  // "ya X V, ya da Y" was written "ya X, ya da Y V" (the verb said once): the finished
+  // English says "either" before the first member ("I will call either today or tomorrow").
+  bool EitherInside = false;
   // "Təkcə X deyil, Y də V" with X the first subject: the English that opens the
   // sentence ("Not only I but also "), set by the normalising replacements, which take
   // the pair's first half out of the sentence; empty otherwise. `NotOnlyKeepsCapital`:
   // the English after it opens with a name.
   std::u16string NotOnlyLead;
   bool NotOnlyKeepsCapital = false;
+  // The English that opens the sentence before the English of what the normalising
+  // replacements left of it: "Neither Leyla nor " ("Nə Leyla, nə də Orxan gəlmədi."),
+  // "Even " ("Hətta uşaqlar da bilir."); empty otherwise. `OpeningLeadKeepsCapital`: the
+  // English after it opens with a name.
+  std::u16string OpeningLead;
+  bool OpeningLeadKeepsCapital = false;
+  // "təkcə X deyil, Y də" of two bare nouns, which the normalising replacements joined
+  // as "X və Y": the finished English says the pair as "not only X, but also Y".
+  bool NotOnlyJoined = false;
+  // The negated verb (8-bit word) the clause analysis says without its negation: the
+  // pair "nə X, nə də Y" before it says the "neither" ("Nə Leyla, nə də Orxan bunu
+  // bilmir." Neither Leyla nor Orkhan knows this).
+  std::string AffirmedVerb;
 
   // --- segments between vertical bars ---
   // True while a segment is translated; the synthesis then leaves the code string of

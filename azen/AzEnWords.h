@@ -332,6 +332,16 @@ inline constexpr vrn::AzForm kWhoseWord("kimin");
 inline constexpr vrn::AzForm kOwnGenitiveNoun("özünün");
 // "not only ... but also": the restrictive words and the negation words.
 inline constexpr vrn::AzForm kRestrictiveWords(" təkcə yalnız ancaq ");
+// The joining word "and" the normalising replacements write between two members.
+inline constexpr vrn::AzForm kAndWord("və");
+// "Nə X, nə də Y" (neither X nor Y): the word that opens each member.
+inline constexpr vrn::AzForm kNeitherWord("nə");
+// "İstər X olsun, istərsə də Y" (whether it is X or Y): the words of the pair.
+inline constexpr vrn::AzForm kWhetherWord("istər");
+inline constexpr vrn::AzForm kWhetherSecondWord("istərsə");
+inline constexpr vrn::AzForm kLetItBeWord("olsun");
+// "Hətta X da" (even X): the word that opens the sentence.
+inline constexpr vrn::AzForm kEvenWord("hətta");
 inline constexpr vrn::AzForm kNegationWords(" deyil yox ");
 // Third-person possessive endings of two letters.
 inline constexpr vrn::AzForm kPossessiveEndings(" sı si su sü ");

@@ -198,6 +198,8 @@ void reduplicatedConverbs(ClauseView& c);
 void soBeforeAdjectivePredicate(ClauseView& c);
 // The verb of a "neither ... nor" pair the normalising replacements marked is negated.
 void neitherNorVerb(ClauseView& c);
+// The negated verb after a "nə X, nə də Y" pair of subjects is said without its negation.
+void affirmedVerb(ClauseView& c);
 // "Mənim iki qardaşım və bir bacım var": possessed nouns of one owner joined by "və"
 // before "var" are one thing had ("two brothers and a sister"), in the slot of the
 // last, for the have-construction.

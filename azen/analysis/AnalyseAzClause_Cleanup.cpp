@@ -489,6 +489,7 @@ void numberPluralsAndAbilityVerb(ClauseView& c) {
   abilityVerb(c);
   pluralSubjectAgreement(c);
   neitherNorVerb(c);
+  affirmedVerb(c);
   // Before the verb forms are chosen: the negation a negative word takes over.
   negativeWordsWithNegatedVerb(c);
   code053087Cleanup(c);

@@ -293,6 +293,22 @@ void letOrders(ClauseView& c) {
         c.clear(i);
         cleared = true;
       }
+    // A question word of the same clause asks first: "Hara gedim?" Where shall I go?,
+    // "Kimə inanım?" Whom shall I believe?, "Nə vaxt gələk?" When shall we come?
+    for (int i = n - 1; asked && i >= 1 && !c.commaAfter(i); --i) {
+      const std::u16string& en = c.en(i);
+      const std::u16string head = en.substr(0, en.find(u' '));
+      static constexpr std::u16string_view kAsking[] = {u"where", u"when", u"what", u"who", u"whom",
+                                                        u"why",   u"how",  u"which"};
+      if (std::find(std::begin(kAsking), std::end(kAsking), head) == std::end(kAsking)) continue;
+      // "kimə", "kimi": the one asked about is the verb's object, "whom".
+      const std::string_view tail = kit::tailAfter(c.codes(i), 3);
+      const bool object = head == u"who" && (tail == k::kCase003 || tail == k::kCase074);
+      c.setEn(n, (object ? u"whom" + en.substr(head.size()) : en) + u" " + c.en(n));
+      c.clear(i);
+      cleared = true;
+      break;
+    }
   } else {
     // The subject of the order is the one let: in its object form, after "let".
     int subject = 0;

@@ -325,6 +325,12 @@ void infinitiveComplements(ClauseView& c) {
       c.setEn(i, (listed.empty() ? EnIngForm(first) : AzEnInternalToWide(listed)) + rest);
     } else if (lists::ToInfinitiveVerbStems.has(head) && !verb.starts_with(u"to ")) {
       c.setEn(i, u"to " + verb);
+    } else if (c.codes(i) == codes::kInfinitiveForms[1] && lists::GoingVerbStems.has(head) &&
+               !verb.starts_with(u"to ") && !verb.starts_with(u"for ")) {
+      const std::string stem = AzEnLowerCase(c.stem(i));
+      if (stem == lists::kWalkStem.view()) c.setEn(i, u"for a walk");
+      else if (stem == lists::kSwimStem.view()) c.setEn(i, u"for a swim");
+      else c.setEn(i, u"to " + verb);
     }
   }
 }

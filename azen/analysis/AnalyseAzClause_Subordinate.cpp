@@ -136,8 +136,11 @@ bool concessiveVerbNoun(std::string_view code, bool& negated) {
 // The sentence goes on in the past after slot `verb`: the first tensed verb after the
 // concession, in the clause, else in the sentence after the verb's word.
 bool concessionGoesOnInPast(const ClauseView& c, int despite) {
-  for (int k = despite + 1; k <= c.n(); ++k)
+  for (int k = despite + 1; k <= c.n(); ++k) {
     if (tensedVerb(c.codes(k))) return pastVerb(c.codes(k));
+    // A nominal predicate in the past ("biz xoşbəxt idik"), the copula joined to its word.
+    if (!c.codes(k).starts_with(codes::kVerbClass) && kit::hasSuffixCode(c.codes(k), codes::kSimplePast)) return true;
+  }
   const std::string& word = c.word(despite - 1);
   bool seen = false;
   for (int j = 1; j <= SentenceWordCount; ++j) {
@@ -146,6 +149,11 @@ bool concessionGoesOnInPast(const ClauseView& c, int despite) {
       continue;
     }
     if (tensedVerb(SentenceCodes[j])) return pastVerb(SentenceCodes[j]);
+    static constexpr vrn::AzForm kWasNot("deyildi");
+    const std::string w = AzEnLowerCase(SentenceWords[j]);
+    if (kit::inList(words::kCode011Words.view(), w) || w.starts_with(kWasNot.view())) return true;
+    if (!SentenceCodes[j].starts_with(codes::kVerbClass) && kit::hasSuffixCode(SentenceCodes[j], codes::kSimplePast))
+      return true;
   }
   return false;
 }
@@ -188,7 +196,9 @@ bool personConcession(ClauseView& c, int v, bool& negated, std::string_view& per
 }  // namespace
 
 void concessiveClauses(ClauseView& c) {
-  for (int v = 1; v < c.n(); ++v) {
+  // The verb may close its clause ("Yorğun olsam da, xoşbəxt idim.": the concession
+  // before a nominal predicate is a clause of its own).
+  for (int v = 1; v <= c.n(); ++v) {
     bool negated = false;
     std::string_view person;
     // The person tail outlives the rewrite of the verb's codes below.

@@ -233,6 +233,24 @@ void neitherNorVerb(ClauseView& c) {
   }
 }
 
+// The negated verb of a sentence that a "nə X, nə də Y" pair of subjects opens is said
+// without its negation: the English lead "Neither X nor" says it ("Nə Leyla, nə də Orxan
+// bunu bilmir." Neither Leyla nor Orkhan knows this).
+void affirmedVerb(ClauseView& c) {
+  for (int v = c.n(); v >= 1 && !State.AffirmedVerb.empty(); --v) {
+    const std::string& w = c.word(v);
+    const std::string verb = w.substr(w.rfind(' ') == std::string::npos ? 0 : w.rfind(' ') + 1);
+    if (verb != State.AffirmedVerb || !isFiniteVerb(c, v) || !c.codes(v).starts_with(k::kNegatedVerbStart)) continue;
+    std::string codes = c.codes(v);
+    codes.erase(k::kVerbClass.size(), k::kCode037.size());
+    c.setCodes(v, codes);
+    std::string tail = c.suffixCodes(v);
+    if (tail.starts_with(k::kCode037)) tail.erase(0, k::kCode037.size());
+    c.setSuffixCodes(v, tail);
+    State.AffirmedVerb.clear();
+  }
+}
+
 void negativeWordsWithNegatedVerb(ClauseView& c) {
   noneOfTheWhole(c);
   int pending = 0;

@@ -181,6 +181,19 @@ std::string azen::passes::rewriteClauseText(std::string text) {
                text.compare(afterSubject, withComma.size(), withComma) == 0)
         text.replace(afterSubject, withComma.size(), " " + std::string(lists::TooParticleWord.entry()) + ", ");
     }
+  // So is the particle after a subject pronoun that opens a comma piece ("Mən müəllim
+  // olduğum kimi, o da müəllimdir." ..., he is a teacher too), when the clause has no
+  // other particle of the pair.
+  for (const lists::WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
+    const std::string p = spaced(*particle);
+    const std::size_t at = text.find(p);
+    if (at == std::string::npos || text.find(p, at + 1) != std::string::npos) continue;
+    const std::size_t start = text.rfind(' ', at - 1);
+    if (start == std::string::npos || start < 1 || text[start - 1] != ',') continue;
+    if (!lists::TooSubjects.has(AzEnLowerCase(text.substr(start + 1, at - start - 1)))) continue;
+    if (text.find(spaced(lists::EncliticParticleA)) != at && text.find(spaced(lists::EncliticParticleB)) != at) continue;
+    text.replace(at, p.size(), spaced(lists::TooParticleWord));
+  }
   // A particle standing as a word goes; a comma written after it stays.
   const auto dropParticle = [](std::string t, const WordList& particle) {
     t = vrn::ReplaceAll(t, " " + std::string(particle.entry()) + ", ", ", ");

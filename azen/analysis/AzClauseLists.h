@@ -955,6 +955,14 @@ namespace azen::lists {
 inline constexpr vrn::AzForm kToInfinitiveVerbStemsText(
     " istə başla çalış öyrən unut bacar qərar_ver razılaş davam_et ");
 inline constexpr WordList ToInfinitiveVerbStems{kToInfinitiveVerbStemsText.view(), Match::Whole};
+// Verbs of going: an infinitive in the dative before them is the purpose, "to" ("çörək
+// almağa getdim" I went to buy bread, "işləməyə gəldi" he came to work).
+inline constexpr vrn::AzForm kGoingVerbStemsText(" get gəl çıx qaç qayıt ");
+inline constexpr WordList GoingVerbStems{kGoingVerbStemsText.view(), Match::Whole};
+// Outings English names with a noun after a verb of going: "gəzməyə çıxdıq" we went out
+// for a walk, "üzməyə getdilər" they went for a swim.
+inline constexpr vrn::AzForm kWalkStem("gəz");
+inline constexpr vrn::AzForm kSwimStem("üz");
 // Verb stems of liking: their infinitive object is an English -ing form
 // ("oynamağı sevir" "likes playing").
 inline constexpr vrn::AzForm kIngInfinitiveVerbStemsText(" sev xoşla bəyən ");

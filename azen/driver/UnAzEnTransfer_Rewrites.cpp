@@ -244,19 +244,78 @@ void notOnlyButAlso(std::string& text) {
   // rule reads that; a subject ("Təkcə o deyil, mən də gəldim.") keeps its clauses.
   azen::TSoz member;
   azen::AnalyseWord(word(n - 1), member);
-  if (!azen::NotOnlyMemberCodes(member.codes)) return;
-  bool restricted = false;
+  // A bare noun, singular or plural ("təkcə çay deyil, qəhvə də içirəm"): the copula
+  // would read "çay deyil" as a predicate. The members are joined as "X və Y", which the
+  // finished English says as "not only X, but also Y" (I drink not only tea, but also coffee).
+  // So are a place and a source ("təkcə Bakıda deyil, Gəncədə də" not only in Baku, but
+  // also in Ganja).
+  std::string_view tail = member.codes;
+  bool bare = tail.starts_with(azen::codes::kNounClass);
+  if (bare) tail.remove_prefix(azen::codes::kNounClass.size());
+  if (tail.starts_with(azen::codes::kPlural)) tail.remove_prefix(azen::codes::kPlural.size());
+  bare = bare && (tail.empty() || tail == azen::codes::kCase079 || tail == azen::codes::kCase005);
+  if (!bare && !azen::NotOnlyMemberCodes(member.codes)) return;
+  std::size_t restricted = n;
   for (std::size_t k = n; k-- > 0 && !word(k).ends_with(',');)
-    restricted = restricted || inList(azen::words::kRestrictiveWords.view(), azen::AzEnLowerCase(word(k)));
-  if (!restricted) return;
+    if (inList(azen::words::kRestrictiveWords.view(), azen::AzEnLowerCase(word(k)))) restricted = k;
+  if (restricted == n) return;
   std::size_t p = n + 1;
   while (p < found.size() && !inList(azen::words::kAlsoParticles.view(), word(p)) && !word(p).ends_with(','))
     ++p;
   if (p == found.size() || !inList(azen::words::kAlsoParticles.view(), word(p))) return;
+  if (bare) {
+    // Only a bare noun right after the restrictive word, a clause after the particle.
+    if (restricted + 2 != n || restricted == 0 || p + 1 >= found.size()) return;
+    text.erase(found[p].at - 1, found[p].size + 1);
+    text.replace(found[n].at, found[n].size, azen::words::kAndWord.view());
+    text.erase(found[restricted].at, found[restricted].size + 1);
+    // "O təkcə kitab deyil, ...": "o" before the joined nouns is their subject, not "that".
+    static constexpr vrn::AzForm kHe("o");
+    if (restricted == 1 && azen::AzEnLowerCase(word(0)) == kHe.view()) text.insert(found[0].at + found[0].size, ",");
+    State.NotOnlyJoined = true;
+    return;
+  }
   // The later place first, so that the earlier one stays right: the particle with the
   // blank before it, then the negation's comma.
   text.erase(found[p].at - 1, found[p].size + 1);
   text.erase(found[n].at + found[n].size - 1, 1);
+}
+
+// The English of a subject of one word that a lead of a paired construction names
+// ("mən" I, "Leyla" Leyla, "uşaqlar" the children, "qardaşım" my brother): empty where
+// the word is no such subject.
+std::u16string subjectLeadEnglish(const std::string& x) {
+  namespace c = azen::codes;
+  std::u16string lead;
+  static const std::pair<std::string, std::u16string_view> kPronouns[] = {
+      {vrn::azFromUtf8("mən"), u"I"},  {vrn::azFromUtf8("sən"), u"you"}, {vrn::azFromUtf8("o"), u"he"},
+      {vrn::azFromUtf8("biz"), u"we"}, {vrn::azFromUtf8("siz"), u"you"}, {vrn::azFromUtf8("onlar"), u"they"}};
+  for (const auto& [az, en] : kPronouns)
+    if (x == az) lead = en;
+  if (lead.empty()) {
+    azen::TSoz r;
+    azen::AnalyseWord(x, r);
+    const std::string noun(c::kNounClass);
+    const std::string plural = noun + std::string(c::kPlural);
+    std::u16string many;
+    if (r.codes.starts_with(plural)) {
+      std::string p = r.present;
+      if (p.empty()) azen::EnPlural(azen::NarrowView(r.english), c::kNounClass, p);
+      many = azen::WidenView(p);
+    }
+    const bool name = !r.english.empty() && r.english[0] >= u'A' && r.english[0] <= u'Z';
+    // The speaker's and the hearer's possessives ("qardaşım" my brother, "dostların" your friends).
+    if (r.codes == noun) lead = name ? r.english : u"the " + r.english;
+    else if (r.codes == plural) lead = u"the " + many;
+    for (const auto& [code, owner] : c::kPossessiveDeterminers) {
+      if (r.codes == noun + std::string(code)) lead = std::u16string(owner) + u" " + r.english;
+      if (r.codes == plural + std::string(code)) lead = std::u16string(owner) + u" " + many;
+    }
+    if (lead.empty()) return {};
+    if (std::any_of(lead.begin(), lead.end(), [](char16_t ch) { return ch == u'(' || ch == u'#' || ch == u'*'; }))
+      return {};
+  }
+  return lead;
 }
 
 // "Təkcə mən deyil, qardaşım da gəldi." (Not only I but also my brother came): "təkcə"
@@ -284,38 +343,260 @@ void notOnlySubject(std::string& text) {
   if (particle + 1 >= found.size() || !inList(azen::words::kAlsoParticles.view(), word(particle))) return;
   for (std::size_t k = 3; k < particle; ++k)
     if (word(k).find(',') != std::string::npos) return;
-  const std::string x = word(1);
-  std::u16string lead;
-  static const std::pair<std::string, std::u16string_view> kPronouns[] = {
-      {vrn::azFromUtf8("mən"), u"I"},  {vrn::azFromUtf8("sən"), u"you"}, {vrn::azFromUtf8("o"), u"he"},
-      {vrn::azFromUtf8("biz"), u"we"}, {vrn::azFromUtf8("siz"), u"you"}, {vrn::azFromUtf8("onlar"), u"they"}};
-  for (const auto& [az, en] : kPronouns)
-    if (x == az) lead = en;
-  if (lead.empty()) {
-    azen::TSoz r;
-    azen::AnalyseWord(x, r);
-    const std::string noun(c::kNounClass);
-    const std::string plural = noun + std::string(c::kPlural);
-    std::u16string many;
-    if (r.codes == plural || r.codes == plural + std::string(c::kCode086)) {
-      std::string p = r.present;
-      if (p.empty()) azen::EnPlural(azen::NarrowView(r.english), c::kNounClass, p);
-      many = azen::WidenView(p);
-    }
-    const bool name = !r.english.empty() && r.english[0] >= u'A' && r.english[0] <= u'Z';
-    if (r.codes == noun) lead = name ? r.english : u"the " + r.english;
-    else if (r.codes == plural) lead = u"the " + many;
-    else if (r.codes == noun + std::string(c::kCode086)) lead = u"my " + r.english;
-    else if (r.codes == plural + std::string(c::kCode086)) lead = u"my " + many;
-    else return;
-    if (std::any_of(lead.begin(), lead.end(), [](char16_t ch) { return ch == u'(' || ch == u'#' || ch == u'*'; }))
-      return;
-  }
+  const std::u16string lead = subjectLeadEnglish(word(1));
+  if (lead.empty()) return;
   State.NotOnlyLead = u"Not only " + lead + u" but also ";
   State.NotOnlyKeepsCapital = isFormCapitalLetter(text[found[3].at]);
   // The particle with the blank before it, then the lead's words.
   text.erase(found[particle].at - 1, found[particle].size + 1);
   text.erase(found[0].at, found[3].at - found[0].at);
+}
+
+// A word that can only be a subject of a "nə X, nə də Y" pair: a personal pronoun, a
+// name, a noun with the speaker's or hearer's possessive, a plural or a noun that names
+// a person ("Nə qardaşım, nə də bacım gəldi."). A bare noun of a thing is as often the
+// object ("Nə çay, nə də qəhvə içirəm.") and is left to the pair of objects.
+bool pairedSubjectWord(const std::string& x) {
+  namespace c = azen::codes;
+  if (azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(x) + " ") != std::string_view::npos)
+    return true;
+  azen::TSoz r;
+  azen::AnalyseWord(x, r);
+  if (!r.codes.starts_with(c::kNounClass)) return false;
+  const std::size_t digit = c::kPersonFlag2Digit - 1;
+  const bool person = r.flags2.size() > digit &&
+                      (r.flags2[digit] == c::kPersonNounMark || r.flags2[digit] == c::kFemaleNounMark);
+  const bool name = !r.english.empty() && r.english[0] >= u'A' && r.english[0] <= u'Z';
+  return person || name || r.codes != std::string(c::kNounClass);
+}
+
+// "Atam gəlmədən evi təmizlədik." (We cleaned the house before my father came): -madan
+// with a subject of its own right before it (a pronoun, a name, a person, a noun the
+// speaker or hearer owns) is the clause of time "before", which the clauses of time read
+// with "əvvəl" after it. Without such a subject it stays "without" ("Səhər yeməyi
+// yemədən çıxdı.").
+void beforeWithOwnSubject(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 3 || !utf8WordsOf(text, found, w)) return;
+  static const char* const kEndings[] = {"madan", "mədən"};
+  static const char* const kBefore[] = {"əvvəl", "qabaq", "öncə"};
+  for (std::size_t k = 1; k + 1 < w.size(); ++k) {
+    if (w[k].ends_with(",")) continue;
+    if (std::none_of(std::begin(kEndings), std::end(kEndings), [&](const char* e) { return w[k].ends_with(e); })) continue;
+    const std::string next = w[k + 1];
+    if (std::any_of(std::begin(kBefore), std::end(kBefore), [&](const char* b) { return next.starts_with(b); })) continue;
+    if (w[k - 1].ends_with(",")) continue;
+    const std::string subject = vrn::azFromUtf8(w[k - 1]);
+    bool own = azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(subject) + " ") !=
+               std::string_view::npos;
+    if (!own) {
+      azen::TSoz r;
+      azen::AnalyseWord(subject, r);
+      const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+      const bool name = !r.english.empty() && r.english[0] >= u'A' && r.english[0] <= u'Z';
+      const bool person = r.flags2.size() > digit && (r.flags2[digit] == azen::codes::kPersonNounMark ||
+                                                       r.flags2[digit] == azen::codes::kFemaleNounMark);
+      const std::string noun(azen::codes::kNounClass);
+      bool nominative = r.codes == noun || r.codes == noun + std::string(azen::codes::kPlural);
+      bool owned = false;
+      for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
+        owned = owned || r.codes == noun + std::string(code) || r.codes == noun + std::string(azen::codes::kPlural) + std::string(code);
+      own = owned || (nominative && (name || person));
+    }
+    if (!own) continue;
+    azen::TSoz v;
+    azen::AnalyseWord(vrn::azFromUtf8(w[k]), v);
+    if (!v.codes.starts_with(azen::codes::kVerbClass)) continue;
+    // The subject is the main clause's too ("O danışmadan getdi." He went without
+    // speaking) unless the main verb names another person or another subject stands
+    // after the converb.
+    static const std::pair<const char*, std::string_view> kPersons[] = {
+        {"mən", "041"}, {"sən", "042"}, {"biz", "043"}, {"siz", "045"}};
+    std::string_view person;
+    const std::string lower = vrn::azToUtf8(azen::AzEnLowerCase(subject));
+    for (const auto& [pronoun, code] : kPersons)
+      if (lower == pronoun) person = code;
+    std::string closing = w.back();
+    while (!closing.empty() && std::string_view(".!?").find(closing.back()) != std::string_view::npos) closing.pop_back();
+    azen::TSoz main;
+    azen::AnalyseWord(vrn::azFromUtf8(closing), main);
+    const auto hasPerson = [&](std::string_view code) {
+      for (std::size_t at = 3; at + 3 <= main.codes.size(); at += 3)
+        if (std::string_view(main.codes).substr(at, 3) == code) return true;
+      return false;
+    };
+    const bool order = main.codes == azen::codes::kVerbClass;
+    bool other = order || (!person.empty() && !hasPerson(person));
+    if (person.empty())
+      for (const auto& [pronoun, code] : kPersons) other = other || hasPerson(code);
+    for (std::size_t j = k + 1; j + 1 < w.size() && !other; ++j)
+      other = azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(vrn::azFromUtf8(w[j])) + " ") !=
+              std::string_view::npos;
+    if (!other) continue;
+    text.insert(found[k].at + found[k].size, " " + vrn::azFromUtf8("əvvəl"));
+    return;
+  }
+}
+
+// "Nə Leyla, nə də Orxan bunu bilmir." (Neither Leyla nor Orkhan knows this): a pair of
+// subjects opening the sentence, each one word, the verb after them negated or not
+// ("Nə mən, nə də sən bunu bilirik."). The first member becomes the English lead
+// "Neither X nor"; the clause goes on about the second, its verb said without the
+// negation (the lead says it).
+void neitherNorSubjects(std::string& text) {
+  State.AffirmedVerb.clear();
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 6) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  const auto small = [](std::string w) {
+    if (!w.empty() && isFormCapitalLetter(w.front())) w.front() = static_cast<char>(w.front() + kCapitalToSmall);
+    return w;
+  };
+  if (small(word(0)) != azen::words::kNeitherWord.view() || word(2) != azen::words::kNeitherWord.view() ||
+      azen::words::kAlsoParticles.view().find(" " + word(3) + " ") == std::string_view::npos ||
+      !word(1).ends_with(","))
+    return;
+  const std::string first = word(1).substr(0, word(1).size() - 1);
+  if (!pairedSubjectWord(first) || !pairedSubjectWord(word(4)) || word(4).ends_with(",")) return;
+  const std::u16string lead = subjectLeadEnglish(first);
+  if (lead.empty()) return;
+  std::string verb = word(found.size() - 1);
+  while (!verb.empty() && (verb.back() == '.' || verb.back() == '!' || verb.back() == '?')) verb.pop_back();
+  azen::TSoz v;
+  azen::AnalyseWord(verb, v);
+  // A nominal predicate ("Nə uşaqlar, nə də valideynlər evdə idi.") keeps its words; a
+  // negated one ("deyil", "yox") would need its negation taken out too, and stays.
+  const bool verbal = v.codes.starts_with(azen::codes::kVerbClass) && v.codes.size() > azen::codes::kVerbClass.size();
+  static constexpr vrn::AzForm kNotCopula("deyil");
+  static constexpr vrn::AzForm kAbsent("yox");
+  for (const std::string_view negation : {kNotCopula.view(), kAbsent.view()})
+    if (!verbal && text.find(negation, found[4].at) != std::string::npos) return;
+  if (verbal && v.codes.starts_with(azen::codes::kNegatedVerbStart)) State.AffirmedVerb = verb;
+  State.OpeningLead = u"Neither " + lead + u" nor ";
+  State.OpeningLeadKeepsCapital = isFormCapitalLetter(text[found[4].at]);
+  text.erase(found[0].at, found[4].at - found[0].at);
+}
+
+// "İstər yay olsun, istərsə də qış, biz dənizə gedirik." (Whether it is summer or winter,
+// we go to the sea): two members of one word each, the first with "olsun" or without it,
+// opening the sentence before its main clause, are the English lead "Whether it is X or
+// Y,". A member the look-up cannot read, or a verb, leaves the sentence as it is.
+void whetherOr(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 6) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::string opening = word(0);
+  if (isFormCapitalLetter(opening.front())) opening.front() = static_cast<char>(opening.front() + kCapitalToSmall);
+  if (opening != azen::words::kWhetherWord.view()) return;
+  std::size_t second = 2;
+  if (word(1).ends_with(",")) {
+    second = 2;
+  } else if (word(2) == std::string(azen::words::kLetItBeWord.view()) + ",") {
+    second = 3;
+  } else {
+    return;
+  }
+  if (second + 2 >= found.size() || word(second) != azen::words::kWhetherSecondWord.view() ||
+      azen::words::kAlsoParticles.view().find(" " + word(second + 1) + " ") == std::string_view::npos)
+    return;
+  std::string y = word(second + 2);
+  std::size_t mainAt = second + 3;
+  if (!y.ends_with(",")) {
+    if (second + 3 >= found.size() || word(second + 3) != std::string(azen::words::kLetItBeWord.view()) + ",") return;
+    mainAt = second + 4;
+  } else {
+    y.pop_back();
+  }
+  if (mainAt >= found.size()) return;
+  std::string x = word(1);
+  if (x.ends_with(",")) x.pop_back();
+  const auto english = [](const std::string& w) -> std::u16string {
+    azen::TSoz r;
+    azen::AnalyseWord(w, r);
+    const std::string_view cls = std::string_view(r.codes).substr(0, 3);
+    if (r.english.empty() || r.codes.size() != 3 || cls == azen::codes::kVerbClass) return {};
+    std::u16string e = r.english;
+    if (std::any_of(e.begin(), e.end(), [](char16_t ch) { return ch == u'(' || ch == u'#' || ch == u'*' || ch == u'/'; }))
+      return {};
+    return e;
+  };
+  const std::u16string first = english(x);
+  const std::u16string other = english(y);
+  if (first.empty() || other.empty()) return;
+  State.OpeningLead = u"Whether it is " + first + u" or " + other + u", ";
+  State.OpeningLeadKeepsCapital = isFormCapitalLetter(text[found[mainAt].at]);
+  text.erase(found[0].at, found[mainAt].at - found[0].at);
+}
+
+// "Ya bu gün zəng edərəm, ya da sabah." (I will call either today or tomorrow): a second
+// member of one or two words without a verb shares the first member's verb, which goes
+// after it: "ya bu gün, ya da sabah zəng edərəm", as the pair is written without the
+// ellipsis. The verb is the first member's last word, with the bare noun of its verb
+// phrase before it ("zəng edərəm") when the member has more words.
+void eitherOrElliptic(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 5) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::string opening = word(0);
+  if (isFormCapitalLetter(opening.front())) opening.front() = static_cast<char>(opening.front() + kCapitalToSmall);
+  static constexpr vrn::AzForm kEither("ya");
+  if (opening != kEither.view()) return;
+  std::size_t second = 2;
+  while (second + 1 < found.size() && !(word(second) == kEither.view() &&
+                                         azen::words::kAlsoParticles.view().find(" " + word(second + 1) + " ") != std::string_view::npos))
+    ++second;
+  const std::size_t rest = found.size() - (second + 2);
+  if (second + 1 >= found.size() || rest < 1 || rest > 2 || !word(second - 1).ends_with(",")) return;
+  const auto isVerb = [](const std::string& w) {
+    azen::TSoz r;
+    azen::AnalyseWord(w, r);
+    return r.codes.starts_with(azen::codes::kVerbClass) && r.codes.size() > azen::codes::kVerbClass.size();
+  };
+  for (std::size_t k = second + 2; k < found.size(); ++k)
+    if (isVerb(word(k)) || word(k).find(',') != std::string::npos) return;
+  std::string verb = word(second - 1);
+  verb.pop_back();
+  if (!isVerb(verb)) return;
+  std::size_t verbStart = second - 1;
+  if (second - 1 >= 3) {
+    azen::TSoz noun;
+    azen::AnalyseWord(word(second - 2), noun);
+    // A noun after a determiner is the member's own ("bu axşam görüşərik" this evening).
+    static constexpr vrn::AzForm kDeterminers(" bu o hər həmin ");
+    const bool determined = kDeterminers.view().find(" " + azen::AzEnLowerCase(word(second - 3)) + " ") != std::string_view::npos;
+    if (noun.codes == azen::codes::kNounClass && !determined) verbStart = second - 2;
+  }
+  if (verbStart <= 1) return;
+  std::string phrase;
+  for (std::size_t k = verbStart; k + 1 < second; ++k) phrase += word(k) + " ";
+  phrase += verb;
+  // The text after the last member, then the member's comma, then the verb taken out.
+  text.insert(found.back().at + found.back().size, " " + phrase);
+  State.EitherInside = true;
+  text.erase(found[verbStart - 1].at + found[verbStart - 1].size, found[second - 1].at + found[second - 1].size -
+                                                                     (found[verbStart - 1].at + found[verbStart - 1].size) - 1);
+}
+
+// "Hətta uşaqlar da bunu bilir." (Even the children know this): "hətta" opening the
+// sentence is the English lead "Even"; the additive particle after the one or two words
+// it stresses says nothing more and goes.
+void evenOpening(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 3) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::string opening = word(0);
+  if (isFormCapitalLetter(opening.front())) opening.front() = static_cast<char>(opening.front() + kCapitalToSmall);
+  if (opening != azen::words::kEvenWord.view()) return;
+  for (std::size_t k = 2; k < 4 && k + 1 < found.size(); ++k) {
+    if (word(k - 1).find(',') != std::string::npos) break;
+    if (azen::words::kAlsoParticles.view().find(" " + word(k) + " ") == std::string_view::npos) continue;
+    text.erase(found[k].at - 1, found[k].size + 1);
+    break;
+  }
+  State.OpeningLead = u"Even ";
+  State.OpeningLeadKeepsCapital = isFormCapitalLetter(text[found[1].at]);
+  text.erase(found[0].at, found[1].at - found[0].at);
 }
 
 // "Kitabdan başqa nə aldın?" (What did you buy besides the book?): a question that
@@ -676,6 +957,55 @@ void reasonClause(std::string& text) {
            text.substr(found.back().at + found.back().size);
     return;
   }
+}
+
+// "Sən getdiyindən bəri darıxıram." (I have missed you since you left): "darıx" without
+// the one missed after a clause of "since" (or "after": "Sən getdikdən sonra darıxdım.")
+// whose subject is a person misses that person:
+// the subject in the ablative goes before the verb ("səndən darıxıram"), as English
+// names the object ("miss you"). A main clause that names its own ("ondan", "sənin
+// üçün") stays.
+void missedAfterSince(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 4 || !utf8WordsOf(text, found, w)) return;
+  std::size_t since = w.size();
+  for (std::size_t k = 1; k + 1 < w.size(); ++k)
+    if ((w[k] == "bəri" || w[k] == "bəri," || w[k] == "sonra" || w[k] == "sonra,") &&
+        (w[k - 1].ends_with("dan") || w[k - 1].ends_with("dən")))
+      since = k;
+  if (since == w.size() || since < 2) return;
+  std::string last = w.back();
+  while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();
+  if (!last.starts_with("darıx") || last.starts_with("darıxdır")) return;
+  for (std::size_t k = since + 1; k + 1 < w.size(); ++k)
+    if (w[k].ends_with("dan") || w[k].ends_with("dən") || w[k] == "üçün") return;
+  static const std::pair<const char*, const char*> kPronouns[] = {
+      {"mən", "məndən"}, {"sən", "səndən"}, {"o", "ondan"}, {"biz", "bizdən"}, {"siz", "sizdən"}, {"onlar", "onlardan"}};
+  const std::string subject = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[0])));
+  std::string missed;
+  for (const auto& [pronoun, ablative] : kPronouns)
+    if (subject == pronoun) missed = ablative;
+  if (missed.empty()) {
+    // A name or a noun of a person, in the nominative.
+    azen::TSoz r;
+    azen::AnalyseWord(vrn::azFromUtf8(w[0]), r);
+    const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+    const bool name = !r.english.empty() && r.english[0] >= u'A' && r.english[0] <= u'Z';
+    const bool person = r.flags2.size() > digit && (r.flags2[digit] == azen::codes::kPersonNounMark ||
+                                                     r.flags2[digit] == azen::codes::kFemaleNounMark);
+    bool nominative = r.codes == azen::codes::kNounClass;
+    for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
+      nominative = nominative || r.codes == std::string(azen::codes::kNounClass) + std::string(code);
+    if (!nominative || !(name || person) || w[0].ends_with(",")) return;
+    missed = w[0] + (reason::backVowel(reason::harmonyVowel(w[0])) ? "dan" : "dən");
+  }
+  w.insert(w.end() - 1, missed);
+  std::string out;
+  for (const std::string& x : w) out += (out.empty() ? "" : " ") + x;
+  const std::string narrow = vrn::azFromUtf8(out);
+  if (vrn::azToUtf8(narrow) != out) return;
+  text = text.substr(0, found.front().at) + narrow + text.substr(found.back().at + found.back().size);
 }
 
 // "Sən getdiyindən bəri darıxıram." (I have missed you since you left): after a clause
@@ -1151,7 +1481,10 @@ void concessionAfterPast(std::string& text) {
     std::string last = w.back();
     while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();
     const bool plural = last.ends_with("lar") || last.ends_with("lər");
-    if (!ownSubject && plural == (first == "onlar")) {
+    // "o" before a noun would be read as "that" ("O xəstə olsa da, məktəbə gəldi."): the
+    // synthesis gives the verb after the concession its pronoun.
+    const bool beforeNoun = first == "o" && r.codes.starts_with(azen::codes::kNounClass);
+    if (!ownSubject && !beforeNoun && plural == (first == "onlar")) {
       w[main] = first + " " + w[main];
       changed = true;
     }
@@ -1169,12 +1502,17 @@ void concessionAfterPast(std::string& text) {
 // verb at the end, the verb names its own person ("Nə mən, nə də o gəldi." stays).
 void neitherNor(std::string& text) {
   State.NeitherNorVerb.clear();
+  State.NeitherNorCopula = false;
   const std::vector<WordSpan> found = wordsOf(text);
   const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
   static constexpr vrn::AzForm kNeither("nə");
   static constexpr vrn::AzForm kNorA("də");
   static constexpr vrn::AzForm kNorB("da");
   static constexpr vrn::AzForm kOr("və ya");
+  static constexpr vrn::AzForm kAnd("və");
+  static constexpr vrn::AzForm kHe("o");
+  static constexpr vrn::AzForm kNot("deyil");
+  static constexpr vrn::AzForm kPastCopulas(" idi idim idin idik idiniz idilər ");
   const auto finiteVerb = [](const std::string& w) {
     azen::TSoz v;
     azen::AnalyseWord(w, v);
@@ -1203,8 +1541,25 @@ void neitherNor(std::string& text) {
   }
   std::vector<std::string> out;
   for (std::size_t k = 0; k < i; ++k) out.push_back(word(k));
+  // "O nə kitab oxuyur, nə də qəzet.": "o" alone before the pair is the subject, not "that".
+  if (i == 1 && azen::AzEnLowerCase(out[0]) == kHe.view()) out[0] += ",";
   std::string verb = word(j - 1);
   verb.pop_back();
+  // A nominal predicate with the past copula closes the first member: "Hava nə isti idi,
+  // nə də soyuq." becomes "Hava isti və soyuq deyildi", which the finished English says
+  // with "neither ... nor" (The weather was neither hot nor cold).
+  if (j - 1 > i + 1 && kPastCopulas.view().find(" " + verb + " ") != std::string_view::npos && j + 2 < found.size()) {
+    for (std::size_t k = i + 1; k < j - 1; ++k) out.push_back(word(k));
+    out.push_back(std::string(kAnd.view()));
+    for (std::size_t k = j + 2; k + 1 < found.size(); ++k) out.push_back(word(k));
+    out.push_back(last);
+    out.push_back(std::string(kNot.view()) + verb.substr(1));
+    std::string joined;
+    for (const std::string& w : out) joined += (joined.empty() ? "" : " ") + w;
+    text = text.substr(0, found.front().at) + joined + stop + text.substr(found.back().at + found.back().size);
+    State.NeitherNorCopula = true;
+    return;
+  }
   if (j - 1 > i && finiteVerb(verb) && j + 2 < found.size() && finiteVerb(last)) {
     // Each member a clause of its own verb: "O nə zəng etdi, nə də yazdı." He did not
     // call or write: both verbs are negated, joined by "və ya".
@@ -1280,7 +1635,51 @@ void pairWithIle(std::string& text) {
   if (last.find(',') != std::string::npos || found.size() > 8) return;
   for (std::size_t k = 2; k + 1 < found.size(); ++k)
     if (word(k).find(',') != std::string::npos) return;
-  if (!last.ends_with(kPluralBack.view()) && !last.ends_with(kPluralFront.view())) return;
+  if (last.ends_with(kPluralBack.view()) || last.ends_with(kPluralFront.view())) {
+    text.replace(found[1].at, found[1].size, kAnd.view());
+    return;
+  }
+  // The second member in the nominative right after "ilə" is a subject too where the
+  // clause ends in a nominal predicate of the third person ("Kitab ilə qələm stolun
+  // üstündədir." The book and the pen are on the table, "Anam ilə atam evdə idi.") or in
+  // a verb of the third person after two persons ("Leyla ilə Orxan gəldi."); a verb of
+  // another person keeps "with" ("Leyla ilə kinoya getdim.").
+  azen::TSoz second;
+  azen::AnalyseWord(word(2), second);
+  const std::string noun(azen::codes::kNounClass);
+  const bool pronoun = azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(word(2)) + " ") !=
+                       std::string_view::npos;
+  bool nominative = second.codes == noun || second.codes == noun + std::string(azen::codes::kPlural);
+  for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
+    nominative = nominative || second.codes == noun + std::string(code);
+  if (!nominative && !pronoun) return;
+  // "Bakı ilə Gəncə arasında" between Baku and Ganja: the pair belongs to "arası".
+  static constexpr vrn::AzForm kBetween("aras");
+  if (azen::AzEnLowerCase(word(3)).starts_with(kBetween.view())) return;
+  static const std::string kNominalEndings[] = {vrn::azFromUtf8("dır"), vrn::azFromUtf8("dir"),
+                                                vrn::azFromUtf8("dur"), vrn::azFromUtf8("dür")};
+  static constexpr vrn::AzForm kPastCopula("idi");
+  bool nominal = last == kPastCopula.view();
+  for (const std::string& ending : kNominalEndings) nominal = nominal || last.ends_with(ending);
+  azen::TSoz verb;
+  azen::AnalyseWord(last, verb);
+  const bool verbal = verb.codes.starts_with(azen::codes::kVerbClass) && verb.codes.size() > 3;
+  if (verbal) {
+    for (std::size_t at = 3; at + 3 <= verb.codes.size(); at += 3)
+      if (azen::codes::kVerbPersonCodes.find(" " + verb.codes.substr(at, 3) + " ") != std::string_view::npos) return;
+    azen::TSoz first;
+    azen::AnalyseWord(word(0), first);
+    const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+    const auto personal = [&](const azen::TSoz& r) {
+      const bool name = !r.english.empty() && r.english[0] >= u'A' && r.english[0] <= u'Z';
+      const bool person = r.flags2.size() > digit && (r.flags2[digit] == azen::codes::kPersonNounMark ||
+                                                       r.flags2[digit] == azen::codes::kFemaleNounMark);
+      return name || person || r.codes != std::string(azen::codes::kNounClass);
+    };
+    if (pronoun || !personal(first) || !personal(second)) return;
+  } else if (!nominal) {
+    return;
+  }
   text.replace(found[1].at, found[1].size, kAnd.view());
 }
 
@@ -1797,6 +2196,8 @@ void azen::ApplySentenceRewrites() {
   const std::size_t first = text.find_first_not_of(' ');
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
+  State.EitherInside = false;
+  eitherOrElliptic(text);
   // "Ya sən gəl, ya da mən gəlim." Either you come, or I come: the sentence's English
   // opens with "either"; the pair itself reads "or".
   const std::size_t opening = text.find_first_not_of(' ');
@@ -1829,13 +2230,21 @@ void azen::ApplySentenceRewrites() {
   }
   joinedLeadPhrases(text);
   beforeNegativeAorist(text);
+  beforeWithOwnSubject(text);
   pairedBoth(text);
+  State.OpeningLead.clear();
+  State.OpeningLeadKeepsCapital = false;
+  State.NotOnlyJoined = false;
+  neitherNorSubjects(text);
+  evenOpening(text);
+  whetherOr(text);
   notOnlySubject(text);
   notOnlyButAlso(text);
   besidesInQuestion(text);
   reasonClause(text);
   objectClause(text);
   whenClause(text);
+  missedAfterSince(text);
   perfectAfterSince(text);
   theMoreTheMore(text);
   concessionAfterPast(text);

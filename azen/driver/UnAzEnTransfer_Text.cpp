@@ -648,6 +648,61 @@ void eitherFirst(std::u16string& english, const std::u16string& body) {
   english.insert(0, kEither);
 }
 
+// "nə X idi, nə də Y" came through as "was not X and Y": "was neither X nor Y" ("The
+// weather was neither hot nor cold."). English without the two words stays.
+void neitherNorOfCopula(std::u16string& english) {
+  static constexpr std::u16string_view kNot = u" not ";
+  static constexpr std::u16string_view kAnd = u" and ";
+  const std::size_t negation = english.find(kNot);
+  const std::size_t joint = negation == std::u16string::npos ? negation : english.find(kAnd, negation);
+  if (joint == std::u16string::npos) return;
+  english.replace(joint, kAnd.size(), u" nor ");
+  english.replace(negation, kNot.size(), u" neither ");
+}
+
+// Where the first of two joined members starts in the English before the joint at
+// `joint`: its last word, with the determiner and the preposition before it ("in the
+// park"); 0 when it would be the sentence's start.
+std::size_t firstMemberStart(const std::u16string& english, std::size_t joint) {
+  std::size_t start = english.rfind(u' ', joint - 1);
+  start = start == std::u16string::npos ? 0 : start + 1;
+  static constexpr std::u16string_view kLeading[] = {u"the", u"a",   u"an",  u"my",   u"your", u"his",
+                                                     u"her", u"its", u"our", u"their", u"in",  u"on",
+                                                     u"at",  u"to",  u"from", u"with"};
+  for (int k = 0; k < 2 && start > 1; ++k) {
+    const std::size_t before = english.rfind(u' ', start - 2);
+    const std::size_t from = before == std::u16string::npos ? 0 : before + 1;
+    const std::u16string_view previous(english.data() + from, start - 1 - from);
+    if (std::find(std::begin(kLeading), std::end(kLeading), previous) == std::end(kLeading)) break;
+    start = from;
+  }
+  return start;
+}
+
+// "təkcə X deyil, Y də" of two bare nouns came through as "X and Y": "not only" goes
+// before the first member (with its article or possessive) and the joint is ", but also"
+// ("I drink not only tea, but also coffee."). English without the joint stays.
+void notOnlyOfJoined(std::u16string& english) {
+  static constexpr std::u16string_view kJoint = u" and ";
+  const std::size_t joint = english.find(kJoint);
+  if (joint == std::u16string::npos || joint == 0) return;
+  const std::size_t start = firstMemberStart(english, joint);
+  if (start == 0) return;
+  english.replace(joint, kJoint.size(), u", but also ");
+  english.insert(start, u"not only ");
+}
+
+// "ya X V, ya da Y" came through as "V X or Y": "either" goes before the first member
+// ("I will call either today or tomorrow."). One "or" only.
+void eitherInside(std::u16string& english) {
+  static constexpr std::u16string_view kJoint = u" or ";
+  const std::size_t joint = english.find(kJoint);
+  if (joint == std::u16string::npos || joint == 0 || english.find(kJoint, joint + 1) != std::u16string::npos) return;
+  const std::size_t start = firstMemberStart(english, joint);
+  if (start == 0) return;
+  english.insert(start, u"either ");
+}
+
 // Translates the clauses of the sentence (or the sentence as one clause) and
 // returns the English with the clause prefix split off into `clausePrefix`.
 std::u16string translateClauses(std::u16string& clausePrefix) {
@@ -985,6 +1040,7 @@ std::u16string translateBody(const std::u16string& body) {
   }
   english = finishEnglish(english, azen::AzEnInternalToWide(azen::NarrowView(withBlanksAfterCommas(tidyBlanks(body)))));
   if (State.EitherOpening) eitherFirst(english, body);
+  if (State.EitherInside) eitherInside(english);
   // "Təkcə X deyil, Y də V": the lead of the pair's first half opens the English of
   // the clause about Y, whose first word is written small unless it is "I" or a name.
   if (!State.NotOnlyLead.empty() && !english.empty()) {
@@ -992,6 +1048,15 @@ std::u16string translateBody(const std::u16string& body) {
     if (!pronounI && !State.NotOnlyKeepsCapital && english[0] >= u'A' && english[0] <= u'Z')
       english[0] = static_cast<char16_t>(english[0] + 32);
     english.insert(0, State.NotOnlyLead);
+  }
+  if (State.NotOnlyJoined) notOnlyOfJoined(english);
+  if (State.NeitherNorCopula) neitherNorOfCopula(english);
+  // The same for the lead of "nə X, nə də Y" and of "hətta" ("Neither Leyla nor ", "Even ").
+  if (!State.OpeningLead.empty() && !english.empty()) {
+    const bool pronounI = english.size() > 1 && english[0] == u'I' && (english[1] == u' ' || english[1] == u'\'');
+    if (!pronounI && !State.OpeningLeadKeepsCapital && english[0] >= u'A' && english[0] <= u'Z')
+      english[0] = static_cast<char16_t>(english[0] + 32);
+    english.insert(0, State.OpeningLead);
   }
   State.Carried.ensureCarried(english, carriedSource);
   // A prefix made of a number alone comes trimmed: a blank keeps it off the English.

@@ -609,6 +609,28 @@ void azen::SplitIntoClauses() {
     if (IsWhenParticiple(SentenceCodes[i])) marks.set(i, true);
     if (ClosesClauseOfTime(i)) marks.set(i + 1, true);
   }
+  // A concession before a nominal predicate ("Pul az olsa da, biz xoşbəxt idik.") is a
+  // clause of its own, closed by its comma: one clause would have two predicates and
+  // the nominal one would lose its copula.
+  const auto nominalEnd = [&] {
+    const std::string& closing = SentenceCodes[count];
+    const std::string last = AzEnLowerCase(SentenceWords[count]);
+    static constexpr vrn::AzForm kNot("deyil");
+    if (contains(words::kCode011Words.view(), " " + last + " ") || startsWith(last, kNot.view())) return true;
+    return !closing.empty() && !startsWith(closing, codes::kVerbClass) && contains(closing, codes::kPredicateForm);
+  };
+  for (int i = 1; i + 2 <= count; ++i) {
+    std::string_view verb = SentenceCodes[i];
+    if (!startsWith(verb, codes::kVerbClass)) continue;
+    verb.remove_prefix(codes::kVerbClass.size());
+    if (startsWith(verb, codes::kCode037)) verb.remove_prefix(codes::kCode037.size());
+    if (!startsWith(verb, codes::kConditional)) continue;
+    const bool particle = words::kAlsoParticles.view().find(" " + AzEnLowerCase(SentenceWords[i + 1]) + " ") !=
+                          std::string_view::npos;
+    const int close = particle ? i + 1 : i;
+    if (particle && SentencePunct[i].empty() && SentencePunct[close] == "," && close < count && nominalEnd())
+      marks.set(close, true);
+  }
   // The lead text before a "ki," is collected over the whole sentence.
   std::string lead(words::kConjunctionThat.view());
   for (int i = 1; i <= count - 1; ++i) {

@@ -493,9 +493,41 @@ void changeByAmount(RepairText& text) {
 constexpr std::u16string_view kSpanUnits[] = {u"minutes", u"hours", u"days", u"weeks", u"months", u"years",
                                               u"minute", u"hour", u"day", u"week", u"month", u"year"};
 
+// The same span said with "after" ("İki ay sonra toy olacaq." There will be a wedding
+// in two months): "after" a count of a unit of time in the future is "in".
+void afterSpanFromNow(RepairText& text) {
+  constexpr std::u16string_view kAfter = u" after ";
+  if (!text.mayHold(kAfter)) return;
+  std::u16string s = text.str();
+  if (s.find(u" will ") == std::u16string::npos) return;
+  bool changed = false;
+  for (std::size_t at = s.find(kAfter); at != std::u16string::npos; at = s.find(kAfter, at + 1)) {
+    const std::size_t countStart = at + kAfter.size();
+    const std::size_t countEnd = s.find(u' ', countStart);
+    if (countEnd == std::u16string::npos) continue;
+    const std::u16string_view count = std::u16string_view(s).substr(countStart, countEnd - countStart);
+    const bool digits = !count.empty() && std::ranges::all_of(count, [](char16_t ch) { return ch >= u'0' && ch <= u'9'; });
+    if (!digits && count != u"a" && count != u"an" && std::ranges::find(kNumberWords, count) == std::end(kNumberWords))
+      continue;
+    std::size_t unitEnd = countEnd + 1;
+    while (unitEnd < s.size() && s[unitEnd] >= u'a' && s[unitEnd] <= u'z') ++unitEnd;
+    const std::u16string_view unit = std::u16string_view(s).substr(countEnd + 1, unitEnd - countEnd - 1);
+    if (std::ranges::find(kSpanUnits, unit) == std::end(kSpanUnits)) continue;
+    if (unitEnd < s.size() && s[unitEnd] != u' ' && s[unitEnd] != u',' && s[unitEnd] != u'.' && s[unitEnd] != u'?' &&
+        s[unitEnd] != u'!')
+      continue;
+    s.replace(at + 1, 5, u"in");
+    changed = true;
+  }
+  if (changed) text.set(s);
+}
+
 void laterFromNow(RepairText& text) {
   constexpr std::u16string_view kLater = u" later";
-  if (!text.mayHold(kLater)) return;
+  if (!text.mayHold(kLater)) {
+    afterSpanFromNow(text);
+    return;
+  }
   std::u16string s = text.str();
   const bool ahead = s.find(u" will ") != std::u16string::npos || s.find(u"Let's ") != std::u16string::npos ||
                      s.find(u"let's ") != std::u16string::npos;
@@ -522,6 +554,7 @@ void laterFromNow(RepairText& text) {
     changed = true;
   }
   if (changed) text.set(s);
+  afterSpanFromNow(text);
 }
 
 // "like" takes an object in English where the liked thing goes unsaid in Azerbaijani

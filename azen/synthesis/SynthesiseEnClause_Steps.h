@@ -232,6 +232,7 @@ public:
   // pronoun of its person (SynthesiseEnClause_Verbs.cpp); the pronoun is chosen
   // before the steps move the words.
   void noteLoneVerbSubject();
+  void subjectAfterConcession();
   void subjectOfLoneVerb();
   // The verb at `verb` says the weather: its lone subject is "it".
   bool weatherClause(int verb) const;

@@ -72,10 +72,33 @@ bool ClauseSynthesis::weatherClause(int verb) const {
   return false;
 }
 
+// A concession that opens the clause ("Yorğun olsa da, bizə kömək etdi." Although he was
+// tired, he helped us) is a clause of its own in English: the verb after its comma
+// that has no subject takes the pronoun of its own ending, as a clause's first verb does.
+void ClauseSynthesis::subjectAfterConcession() {
+  if (&codes != &ClauseCodes || templateRerunActive()) return;
+  std::size_t conjunction = std::u16string::npos;
+  for (const std::u16string_view word : {u"although ", u"even if ", u"however much ", u"however hard "})
+    conjunction = std::min(conjunction, englishClauseText.find(word));
+  if (conjunction == std::u16string::npos) return;
+  const std::size_t comma = englishClauseText.find(u',', conjunction);
+  if (comma == std::u16string::npos) return;
+  const std::size_t at = englishClauseText.find_first_not_of(u' ', comma + 1);
+  if (at == std::u16string::npos || englishClauseText.compare(at, kSubjectSlot.size(), kSubjectSlot) != 0) return;
+  // The main verb closes the sentence: its ending gives the number.
+  std::string closing = NarrowView(State.AzEnSentence);
+  while (!closing.empty() && std::string_view(" .!?").find(closing.back()) != std::string_view::npos)
+    closing.pop_back();
+  closing = AzEnLowerCase(closing.substr(closing.rfind(' ') == std::string::npos ? 0 : closing.rfind(' ') + 1));
+  const std::u16string_view pronoun = PluralEndings.has(closing) ? kPluralSubject : kSingularSubject;
+  englishClauseText.replace(at, kSubjectSlot.size() - 1, pronoun);
+}
+
 // Only a slot that opens the clause's English: with any word before it the subject
 // was the combination rules' or the template's to place, and a word left before the
 // slot is not one this step can judge.
 void ClauseSynthesis::subjectOfLoneVerb() {
+  subjectAfterConcession();
   if (State.ClauseAfterAnd || loneVerbSubject.empty()) return;
   std::size_t start = englishClauseText.find_first_not_of(u' ');
   // The weather's "it" also after the conjunction that opens the clause ("Əgər qar

@@ -103,10 +103,10 @@ TEST_F(ShippedAdverbialClauses, OrderGoesBeforeItsClauseOfAsSoonAs) {
 
 TEST_F(ShippedAdverbialClauses, BeingAsSomeoneElseIsJustAs) {
   expectTranslations({
-      {"Sən həkim olduğun kimi, mən də həkiməm.", "Just as you are a doctor, I am a doctor."},
-      {"Biz xoşbəxt olduğumuz kimi, onlar da xoşbəxtdirlər.", "Just as we are happy, they are happy."},
-      {"O xəstə olduğu kimi, mən də xəstəyəm.", "Just as he is ill, I am ill."},
-      {"Atam həkim olduğu kimi, mən də həkiməm.", "Just as my father is a doctor, I am a doctor."},
+      {"Sən həkim olduğun kimi, mən də həkiməm.", "Just as you are a doctor, I am a doctor, too."},
+      {"Biz xoşbəxt olduğumuz kimi, onlar da xoşbəxtdirlər.", "Just as we are happy, they are happy, too."},
+      {"O xəstə olduğu kimi, mən də xəstəyəm.", "Just as he is ill, I am ill, too."},
+      {"Atam həkim olduğu kimi, mən də həkiməm.", "Just as my father is a doctor, I am a doctor, too."},
       // Another verb keeps "as" with its person.
       {"Sən dediyin kimi etdim.", "As you said, I did."},
   });
