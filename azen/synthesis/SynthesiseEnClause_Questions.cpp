@@ -427,10 +427,15 @@ void ClauseSynthesis::placeLeft() {
     return false;
   };
   if (!leaving(predicateText)) return;
-  // The question order finds the verb by its base.
+  // The question order finds the verb by its base; the irregular forms the table gave
+  // "go out" are no forms of "leave".
   leaving(predicateBase);
+  predicateIrregularPast.clear();
+  predicateIrregularThird.clear();
+  // The place is the verb's thing now: in the accusative, so that no subject step
+  // takes it for the one who leaves ("Evdən çıxdı." He left the house).
   en.set(place, trimmed(en[place]).substr(5));
-  codes.set(place, codes[place].substr(0, codes[place].size() - 3));
+  codes.set(place, codes[place].substr(0, codes[place].size() - 3) + std::string(c::kCase074));
 }
 
 // The role one works in, a bare noun right before "işlə" ("Mən həkim işləyirəm." I work

@@ -18,7 +18,7 @@ TEST_F(ShippedOwnedAndHad, AnAdjectiveOrCountBeforeANounInLiBelongsToThatAttribu
       {"Qırmızı paltarlı qadın kim idi?", "Who was the woman in the red dress?"},
       {"Ağ köynəkli oğlan gəlmədi.", "The boy in the white shirt did not come."},
       {"Qara pencəkli adam mənim atamdır.", "The man in the black jacket is my father."},
-      {"Qırmızı paltarlı qadın gülümsədi və getdi.", "The woman in the red dress smiled and went."},
+      {"Qırmızı paltarlı qadın gülümsədi və getdi.", "The woman in the red dress smiled and left."},
       // Hair is one; the paired parts of the body are plural.
       {"Uzun saçlı qız mənim bacımdır.", "The girl with long hair is my sister."},
       {"Uzun saçlı qızlar gəldilər.", "The girls with long hair came."},

@@ -110,7 +110,7 @@ TEST_F(ShippedPairedClauses, MadanWithItsOwnSubjectIsBefore) {
   expectTranslations({
       {"Atam gəlmədən evi təmizlədik.", "Before my father came, we cleaned the house."},
       {"Qonaqlar gəlmədən yemək hazırladıq.", "Before the guests came, we prepared food."},
-      {"Leyla oyanmadan biz çıxdıq.", "Before Leyla woke up, we went out."},
+      {"Leyla oyanmadan biz çıxdıq.", "Before Leyla woke up, we left."},
       {"Sən gəlmədən mən getməyəcəyəm.", "Before you come, I will not go."},
       // The subject shared with the main clause keeps "without".
       {"O danışmadan getdi.", "He went without speaking."},

@@ -118,7 +118,7 @@ TEST_F(ShippedSubjectsAndTense, QuantitiesOfAPluralOrAMass) {
       {"Pulun yarısı itdi.", "Half of the money got lost."},
       {"Almaların yarısı çürükdür.", "Half of the apples are rotten."},
       {"Kitabların bəziləri köhnədir.", "Some of the books are old."},
-      {"Tələbələrin əksəriyyəti imtahandan keçdi.", "Most of the students passed through the exam."},
+      {"Tələbələrin əksəriyyəti imtahandan keçdi.", "Most of the students passed the exam."},
       {"Müəllimin uşaqlarının hamısı həkimdir.", "All of the teacher's children are doctors."},
       {"Qardaşımın uşaqlarının hamısı məktəbə gedir.", "All of my brother's children go to school."},
       {"Əlinin uşaqlarının hamısı məktəbə gedir.", "All of Ali's children go to school."},
@@ -142,7 +142,7 @@ TEST_F(ShippedSubjectsAndTense, ASurfaceAfterItsAttributeTakesOn) {
 TEST_F(ShippedSubjectsAndTense, AReasonWithOnlyItsComplementHasTheMainClausesPerson) {
   expectTranslations({
       {"Xəstə olduğu üçün işə gəlmədi.", "Because he was ill, he did not come to work."},
-      {"Yorğun olduğu üçün tez yatdı.", "Because he was tired, he went to bed quickly."},
+      {"Yorğun olduğu üçün tez yatdı.", "Because he was tired, he went to bed early."},
       {"Məşğul olduğu üçün zəng etmədi.", "Because he was busy, he did not call."},
       // Before another person, or with a subject of its own, it stays.
       {"Soyuq olduğu üçün evdə qaldıq.", "Because it was cold, we stayed at home."},

@@ -38,8 +38,9 @@ TEST_F(ShippedVerbSenses, EarlyBeforeAVerbOfATime) {
   });
 }
 
-// Going with no goal, way or manner, said of a noun or after another deed, is leaving;
-// with a goal, after coming or said only by a pronoun it stays going.
+// Going with no goal, way or manner, said of a noun or after another deed, is leaving,
+// and so is going out of a place, whoever goes (also with no subject word and in a
+// question); with a goal, after coming or said only by a pronoun it stays going.
 TEST_F(ShippedVerbSenses, GoingWithNoGoalIsLeaving) {
   expectTranslations({
       {"Səhər gələn qonaqlar getdilər.", "The guests who came in the morning left."},
@@ -47,8 +48,10 @@ TEST_F(ShippedVerbSenses, GoingWithNoGoalIsLeaving) {
       {"Avtobus getdi.", "The bus left."},
       {"Yol uzun olduğu üçün tez çıxdıq.", "Because the road was long, we left early."},
       {"Qonaqlar çıxdılar.", "The guests left."},
-      {"Anam evdən tez çıxdı.", "My mother went out from the house early."},
-      {"O, otaqdan çıxdı.", "He went out from the room."},
+      {"Anam evdən tez çıxdı.", "My mother left the house early."},
+      {"O, otaqdan çıxdı.", "He left the room."},
+      {"Evdən çıxdı.", "He left the house."},
+      {"Siz otaqdan niyə çıxdınız?", "Why did you leave the room?"},
       {"O güldü, güldü və getdi.", "He laughed, laughed and left."},
       {"O gəldi və getdi.", "He came and went."},
       {"Yağış yağsa da, biz getdik.", "Although it rained, we went."},
