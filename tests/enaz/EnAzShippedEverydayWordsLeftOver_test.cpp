@@ -5,7 +5,8 @@
 // article, a possessive or an object pronoun, or after "please" (the verb: "Light the
 // candle" -> "Şamı yandır"); an adverb of manner or certainty between be and an -ing
 // form or a noun, which is no predicate of be ("I am just kidding" -> "sadəcə zarafat
-// edirəm"), while an adverb of place after be still is ("Mən buradayam").
+// edirəm"), while an adverb of place after be still is ("Mən buradayam"); "can I have"
+// a thing, the request to get it ("Hesabı ala bilərəm?").
 #include "ShippedEnAz.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,20 @@ TEST_F(ShippedEverydayWordsLeftOver, AnAdverbOfMannerAfterBeIsNoPredicate) {
       {"I am here.", "Mən buradayam."},
       {"He was at home.", "O evdə idi."},
       {"She was here yesterday.", "O, dünən burada idi."},
+  };
+  expectTranslations(cases);
+}
+
+TEST_F(ShippedEverydayWordsLeftOver, CanIHaveAThingIsARequestToGetIt) {
+  const EnglishAzerbaijani cases[] = {
+      {"Can I have the bill, please?", "Hesabı ala bilərəm, zəhmət olmasa?"},
+      {"Can I have a coffee?", "Bir qəhvə ala bilərəm?"},
+      {"Can we have two teas, please?", "İki çay ala bilərik, zəhmət olmasa?"},
+      {"Can I have some water?", "Bir az su ala bilərəm?"},
+      {"Can I have a look?", "Mən baxa bilərəm?"},
+      {"We will have a look.", "Biz baxacağıq."},
+      // Another verb idiom of have keeps its own sense.
+      {"I can have a rest.", "Mən dincələ bilirəm."},
   };
   expectTranslations(cases);
 }
