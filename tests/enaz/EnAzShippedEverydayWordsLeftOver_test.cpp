@@ -101,4 +101,16 @@ TEST_F(ShippedEverydayWordsLeftOver, CanIHaveAThingIsARequestToGetIt) {
   expectTranslations(cases);
 }
 
+TEST_F(ShippedEverydayWordsLeftOver, ThisAndThatTakeTheirNBeforeACase) {
+  const EnglishAzerbaijani cases[] = {
+      {"Look at this.", "Buna bax."},
+      {"Listen to this.", "Buna qulaq as."},
+      {"Have a look at that.", "Ona bax."},
+      {"Think about this.", "Bunun haqqında düşün."},
+      {"I like this.", "Mən bunu bəyənirəm."},
+      {"Wake up.", "Oyan."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
