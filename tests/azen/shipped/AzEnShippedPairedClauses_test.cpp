@@ -27,6 +27,22 @@ TEST_F(ShippedPairedClauses, NeitherNorOfSubjectsLeadsTheSentenceAndTheVerbLoses
   });
 }
 
+TEST_F(ShippedPairedClauses, NeitherNorWithTheVerbAfterTheFirstSubjectIsSaidForBoth) {
+  expectTranslations({
+      {"Nə sən zəng etdin, nə də o.", "Neither you nor he called."},
+      {"Nə mən bilirəm, nə də o.", "Neither I nor he knows."},
+      {"Nə Leyla gəldi, nə də Orxan.", "Neither Leyla nor Orkhan came."},
+      {"Nə o gəldi, nə də mən.", "Neither he nor I came."},
+      {"Nə biz gələcəyik, nə də onlar.", "Neither we nor they will come."},
+      {"Nə mən bunu bilmirəm, nə də sən.", "Neither I nor you know this."},
+      {"Nə uşaqlar yatdı, nə də biz.", "Neither the children nor we slept."},
+      {"Nə anam zəng etdi, nə də atam.", "Neither my mother nor my father called."},
+      {"Nə sən gəlmədin, nə də Orxan.", "Neither you nor Orkhan came."},
+      // Members in a case are the objects of one verb.
+      {"Nə Leylanı gördüm, nə də Orxanı.", "I did not see Leyla or Orkhan."},
+  });
+}
+
 TEST_F(ShippedPairedClauses, NeitherNorOfPredicatesKeepsTheNegation) {
   expectTranslations({
       {"Hava nə isti idi, nə də soyuq.", "The weather was neither hot nor cold."},
