@@ -53,6 +53,18 @@ TEST_F(ShippedPairedClauses, NeitherNorOfPredicatesKeepsTheNegation) {
   });
 }
 
+TEST_F(ShippedPairedClauses, AStateConcededBeforeThePresentIsAFact) {
+  expectTranslations({
+      {"Mən xəstə olsam da, işə gedirəm.", "Although I am ill, I go to work."},
+      {"Onlar kasıb olsalar da, hər gün bizə kömək edirlər.", "Although they are poor, they help us every day."},
+      {"Sən gənc olsan da, çox şey bilirsən.", "Although you are young, you know many things."},
+      // Before the future the concession stays open; an event stays "even if".
+      {"Hava soyuq olsa da, gedəcəyik.", "Even if the weather is cold, we will go."},
+      {"Yağış yağsa da, gedəcəyik.", "Even if it rains, we will go."},
+      {"Yağış yağsa da, biz getdik.", "Although it rained, we went."},
+  });
+}
+
 TEST_F(ShippedPairedClauses, EvenOpeningTheSentenceLeadsTheEnglish) {
   expectTranslations({
       {"Hətta uşaqlar da bunu bilir.", "Even the children know this."},
@@ -163,12 +175,29 @@ TEST_F(ShippedPairedClauses, ParticleAfterAPronounOpeningTheSecondPieceIsToo) {
   });
 }
 
+TEST_F(ShippedPairedClauses, DoingAsAnotherSaidIsDoingSo) {
+  expectTranslations({
+      {"Sən dediyin kimi, biz də etdik.", "As you said, we did so."},
+      {"Onun dediyi kimi, mən də etdim.", "As he said, I did so."},
+      {"Mən dediyim kimi, o da etdi.", "As I said, he did so."},
+      {"Siz dediyiniz kimi, onlar da etdilər.", "As you said, they did so."},
+      {"Sən dediyin kimi, biz də etmədik.", "As you said, we did not do so."},
+      {"Sən dediyin kimi, biz də edəcəyik.", "As you say, we will do so."},
+      // The same act done twice keeps "too".
+      {"Sən etdiyin kimi, mən də etdim.", "As you did, I did, too."},
+      {"O gəldi, mən də etdim.", "He came, I did, too."},
+  });
+}
+
 TEST_F(ShippedPairedClauses, EitherOrInsideTheClauseAndWithTheVerbSaidOnce) {
   expectTranslations({
       {"Ya bu gün zəng edərəm, ya da sabah.", "I will call either today or tomorrow."},
       {"Ya çay içərəm, ya da qəhvə.", "I will drink either tea or coffee."},
       {"Ya bu gün kitab oxuyaram, ya da sabah.", "I will read a book either today or tomorrow."},
       {"Ya sabah gələrəm, ya da birisi gün.", "I will come either tomorrow or the day after tomorrow."},
+      // A determiner goes with its member.
+      {"Ya bu axşam gələrəm, ya da sabah.", "I will come either this evening or tomorrow."},
+      {"Ya bu həftə yazaram, ya da sabah.", "I will write either this week or tomorrow."},
       // Clauses and subjects keep "either" first.
       {"Ya sən gəl, ya da mən gəlim.", "Either you come, or I come."},
       {"Ya Leyla, ya da Orxan gələcək.", "Either Leyla or Orkhan will come."},
