@@ -403,6 +403,17 @@ void beforeWithOwnSubject(std::string& text) {
       for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
         owned = owned || r.codes == noun + std::string(code) || r.codes == noun + std::string(azen::codes::kPlural) + std::string(code);
       own = owned || (nominative && (name || person));
+      // A bare noun of a thing before a verb that takes no object is its subject too
+      // ("Dərs bitmədən çıxma." Do not leave before the lesson ends); before a verb
+      // that takes one it is the object ("Su içmədən getdi." without drinking water).
+      if (!own && r.codes == noun && r.flags.size() >= azen::codes::kTimeNounFlagDigit &&
+          r.flags[azen::codes::kTimeNounFlagDigit - 1] != '1') {
+        azen::TSoz converb;
+        azen::AnalyseWord(vrn::azFromUtf8(w[k]), converb);
+        const std::size_t object = azen::codes::kObjectFlagDigit - 1;
+        own = converb.codes.starts_with(azen::codes::kVerbClass) && converb.flags.size() > object &&
+              converb.flags[object] != '1';
+      }
     }
     if (!own) continue;
     azen::TSoz v;
@@ -426,7 +437,12 @@ void beforeWithOwnSubject(std::string& text) {
         if (std::string_view(main.codes).substr(at, 3) == code) return true;
       return false;
     };
-    const bool order = main.codes == azen::codes::kVerbClass;
+    // An order, also negated or to several ("çıxma", "qayıdın", "çıxmayın").
+    static constexpr std::string_view kOrders = " 001 001036 001008 001037008 ";
+    // The one told ("Sən soruşmadan götürmə." Do not take without asking) does both.
+    const bool orderForm = kOrders.find(" " + main.codes + " ") != std::string_view::npos;
+    if (orderForm && (person == "042" || person == "045")) continue;
+    const bool order = orderForm;
     bool other = order || (!person.empty() && !hasPerson(person));
     if (person.empty())
       for (const auto& [pronoun, code] : kPersons) other = other || hasPerson(code);

@@ -146,6 +146,20 @@ TEST_F(ShippedPairedClauses, MadanWithItsOwnSubjectIsBefore) {
   });
 }
 
+TEST_F(ShippedPairedClauses, MadanAfterAThingOfAVerbWithoutObjectIsBefore) {
+  expectTranslations({
+      {"Dərs bitmədən çıxma.", "Before the lesson ends, do not go out."},
+      {"Günəş batmadan evə qayıdın.", "Before the sun sinks, return home."},
+      {"Yağış dayanmadan çıxmayın.", "Before the rain stops, do not go out."},
+      {"Dərs bitmədən biz getdik.", "Before the lesson ended, we went."},
+      // The object of a verb that takes one, the subject the main clause shares, and the
+      // one told to do both stay "without".
+      {"Su içmədən getdi.", "He went without drinking the water."},
+      {"Maşın dayanmadan getdi.", "The car went without stopping."},
+      {"Sən soruşmadan götürmə.", "Do not take without asking."},
+  });
+}
+
 TEST_F(ShippedPairedClauses, InfinitiveInTheDativeBeforeAVerbOfGoingIsThePurpose) {
   expectTranslations({
       {"Mən çörək almağa getdim.", "I went to buy bread."},
