@@ -6,6 +6,7 @@
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
+#include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 
 #include "common/PascalString.h"
@@ -91,6 +92,33 @@ void alsoBeforeTheVerb(ClauseView& c, int i) {
   c.setSuffixCodes(i, {});
 }
 
+// "Sən dediyin kimi, biz də etdik." (As you said, we did so): a clause of a subject, the
+// particle and "et" alone after a "kimi" clause of another verb does what that clause
+// said; the particle stresses the subject, not a second doer of the same act, so it is
+// "do so", not "too" (which stays where the verbs are alike: "Sən etdiyin kimi, mən də
+// etdim." As you did, I did, too).
+bool didAsSaid(ClauseView& c, int particle) {
+  static constexpr vrn::AzForm kDo("et");
+  static constexpr vrn::AzForm kDoBeforeVowel("ed");
+  static constexpr vrn::AzForm kLike("kimi");
+  const int verb = particle + 1;
+  const std::string stem = AzEnLowerCase(c.stem(verb));
+  if (c.n() != verb || classOf(c.codes(verb)) != codes::kVerbClass ||
+      (stem != kDo.view() && stem != kDoBeforeVowel.view()) ||
+      (particle > 2 && !c.commaAfter(particle - 2)))
+    return false;
+  bool other = false;
+  for (int j = 2; j <= SentenceWordCount; ++j)
+    if (AzEnLowerCase(SentenceWords[j]) == kLike.view())
+      other = !AzEnLowerCase(SentenceWords[j - 1]).starts_with(kDo.view()) &&
+              !AzEnLowerCase(SentenceWords[j - 1]).starts_with(kDoBeforeVowel.view());
+  if (!other) return false;
+  c.setEn(verb, u"do* so");
+  c.clear(particle);
+  c.compact();
+  return true;
+}
+
 void additiveParticle(ClauseView& c) {
   int count = 0;
   for (int i = 1; i <= c.n(); ++i)
@@ -108,6 +136,7 @@ void additiveParticle(ClauseView& c) {
         alsoBeforeTheVerb(c, i);
         return true;
       }
+      if (didAsSaid(c, i)) return true;
       trailing = u"too";
       c.clear(i);
       c.compact();

@@ -158,6 +158,23 @@ bool concessionGoesOnInPast(const ClauseView& c, int despite) {
   return false;
 }
 
+// The sentence goes on in the present after slot `despite`: the first tensed verb after
+// the concession, in the clause, else in the sentence, is in the present tense.
+bool concessionGoesOnInPresent(const ClauseView& c, int despite) {
+  for (int k = despite + 1; k <= c.n(); ++k)
+    if (tensedVerb(c.codes(k))) return holdsCodeAt3(c.codes(k), codes::kPresent);
+  const std::string& word = c.word(despite - 1);
+  bool seen = false;
+  for (int j = 1; j <= SentenceWordCount; ++j) {
+    if (!seen) {
+      seen = SentenceWords[j] == word;
+      continue;
+    }
+    if (tensedVerb(SentenceCodes[j])) return holdsCodeAt3(SentenceCodes[j], codes::kPresent);
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace {
@@ -221,7 +238,12 @@ void concessiveClauses(ClauseView& c) {
       c.setCodes(v - 1, std::string(kit::headOf(c.codes(v - 1), 3)));
     // "nə qədər çalışsa da" however much he tried: the words of degree go with the
     // conjunction (the sentence replacements write them "neçə" inside a sentence).
-    std::u16string_view conjunction = past ? u"although" : u"even if";
+    // A state conceded before a clause in the present is a fact ("Hava soyuq olsa da,
+    // biz gəzməyə çıxırıq." Although it is cold, we are going out for a walk); before a
+    // future or an order it stays open ("even if").
+    static constexpr vrn::AzForm kBe("ol");
+    const bool state = AzEnLowerCase(c.stem(v)) == kBe.view() && concessionGoesOnInPresent(c, d);
+    std::u16string_view conjunction = past || state ? u"although" : u"even if";
     if (v > 1 && lists::HowManyWord.has(AzEnLowerCase(c.word(v - 1)))) {
       conjunction = u"however much";
       c.clear(v - 1);

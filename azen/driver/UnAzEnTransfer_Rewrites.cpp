@@ -403,6 +403,17 @@ void beforeWithOwnSubject(std::string& text) {
       for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
         owned = owned || r.codes == noun + std::string(code) || r.codes == noun + std::string(azen::codes::kPlural) + std::string(code);
       own = owned || (nominative && (name || person));
+      // A bare noun of a thing before a verb that takes no object is its subject too
+      // ("Dərs bitmədən çıxma." Do not leave before the lesson ends); before a verb
+      // that takes one it is the object ("Su içmədən getdi." without drinking water).
+      if (!own && r.codes == noun && r.flags.size() >= azen::codes::kTimeNounFlagDigit &&
+          r.flags[azen::codes::kTimeNounFlagDigit - 1] != '1') {
+        azen::TSoz converb;
+        azen::AnalyseWord(vrn::azFromUtf8(w[k]), converb);
+        const std::size_t object = azen::codes::kObjectFlagDigit - 1;
+        own = converb.codes.starts_with(azen::codes::kVerbClass) && converb.flags.size() > object &&
+              converb.flags[object] != '1';
+      }
     }
     if (!own) continue;
     azen::TSoz v;
@@ -426,7 +437,12 @@ void beforeWithOwnSubject(std::string& text) {
         if (std::string_view(main.codes).substr(at, 3) == code) return true;
       return false;
     };
-    const bool order = main.codes == azen::codes::kVerbClass;
+    // An order, also negated or to several ("çıxma", "qayıdın", "çıxmayın").
+    static constexpr std::string_view kOrders = " 001 001036 001008 001037008 ";
+    // The one told ("Sən soruşmadan götürmə." Do not take without asking) does both.
+    const bool orderForm = kOrders.find(" " + main.codes + " ") != std::string_view::npos;
+    if (orderForm && (person == "042" || person == "045")) continue;
+    const bool order = orderForm;
     bool other = order || (!person.empty() && !hasPerson(person));
     if (person.empty())
       for (const auto& [pronoun, code] : kPersons) other = other || hasPerson(code);
@@ -437,6 +453,121 @@ void beforeWithOwnSubject(std::string& text) {
     text.insert(found[k].at + found[k].size, " " + vrn::azFromUtf8("əvvəl"));
     return;
   }
+}
+
+// The verb of the same tense in another person (1 to 6 as mən, sən, o, biz, siz, onlar):
+// "etdin" for the third person is "etdi", "bilir" for the first is "bilirəm", "gələcəksən"
+// for the third is "gələcək". Past, present and perfect forms change; a form this cannot
+// read, or a future one for the first and second persons, gives an empty string.
+std::string verbInPerson(const std::string& verb8, int person) {
+  std::string w = vrn::azToUtf8(verb8);
+  static const char* const kMarks[] = {"dı", "di", "du", "dü", "tı", "ti", "tu", "tü", "ır", "ir", "ur", "ür",
+                                       "mış", "miş", "muş", "müş"};
+  static const char* const kEndings[] = {"ınız", "iniz", "unuz", "ünüz", "sınız", "siniz", "sunuz", "sünüz",
+                                         "san", "sən", "am", "əm", "ıq", "ik", "uq", "ük", "m", "n", "q", "k", "lar", "lər"};
+  const auto marked = [&](const std::string& stem) {
+    return std::any_of(std::begin(kMarks), std::end(kMarks), [&](const char* m) { return stem.ends_with(m); });
+  };
+  bool future = false;
+  if (!marked(w)) {
+    bool stripped = false;
+    for (const char* e : kEndings) {
+      if (!w.ends_with(e)) continue;
+      std::string stem = w.substr(0, w.size() - std::string_view(e).size());
+      if (marked(stem)) {
+        w = stem;
+        stripped = true;
+        break;
+      }
+      if (stem.ends_with("acağ") || stem.ends_with("əcəy")) {
+        w = stem.ends_with("acağ") ? stem.substr(0, stem.size() - std::string_view("ğ").size()) + "q"
+                                   : stem.substr(0, stem.size() - 1) + "k";
+        stripped = true;
+        break;
+      }
+    }
+    future = w.ends_with("acaq") || w.ends_with("əcək");
+    if (!stripped && !future) return {};
+  }
+  if (person == 3 || person == 6) return vrn::azFromUtf8(w);
+  if (future) return {};
+  // The vowel of the tense mark decides the ending's vowel.
+  std::string vowel;
+  for (const char* v : {"ı", "i", "u", "ü"})
+    if (w.ends_with(v) || w.ends_with(std::string(v) + "r") || w.ends_with(std::string(v) + "ş")) vowel = v;
+  if (vowel.empty()) return {};
+  const bool back = vowel == "ı" || vowel == "u";
+  const bool past = !w.ends_with("r") && !w.ends_with("ş");
+  std::string ending;
+  if (past) {
+    if (person <= 2) ending = person == 1 ? "m" : "n";
+    if (person == 4) ending = back ? "q" : "k";
+    if (person == 5) ending = "n" + vowel + "z";
+  } else {
+    const std::string a = back ? "a" : "ə";
+    if (person == 1) ending = a + "m";
+    if (person == 2) ending = "s" + a + "n";
+    if (person == 4) ending = vowel + (back ? "q" : "k");
+    if (person == 5) ending = "s" + vowel + "n" + vowel + "z";
+  }
+  return vrn::azFromUtf8(w + ending);
+}
+
+// "Nə sən zəng etdin, nə də o." (Neither you nor he called): the first subject with the
+// verb, the second alone. The verb phrase moves after the second subject, in its person
+// when that is the third ("Nə sən, nə də o zəng etdi."), and the pair of subjects reads
+// it from there. Only pronouns, names and persons count as subjects; a bare noun of a
+// thing ("Nə çay içdim, nə də qəhvə.") is the object and stays.
+void neitherNorElliptic(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 5) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::string opening = word(0);
+  if (isFormCapitalLetter(opening.front())) opening.front() = static_cast<char>(opening.front() + kCapitalToSmall);
+  if (opening != azen::words::kNeitherWord.view()) return;
+  std::size_t comma = 2;
+  while (comma < found.size() && !word(comma).ends_with(",")) ++comma;
+  if (comma + 3 != found.size() - 1 || word(comma + 1) != azen::words::kNeitherWord.view() ||
+      azen::words::kAlsoParticles.view().find(" " + word(comma + 2) + " ") == std::string_view::npos)
+    return;
+  std::string second = word(comma + 3);
+  std::string stop;
+  while (!second.empty() && std::string_view(".!?").find(second.back()) != std::string_view::npos) {
+    stop.insert(stop.begin(), second.back());
+    second.pop_back();
+  }
+  // A subject is in the nominative: "Nə Leylanı gördüm, nə də Orxanı." is a pair of objects.
+  const auto subject = [](const std::string& x) {
+    if (azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(x) + " ") != std::string_view::npos)
+      return true;
+    if (!pairedSubjectWord(x)) return false;
+    azen::TSoz r;
+    azen::AnalyseWord(x, r);
+    const std::string noun(azen::codes::kNounClass);
+    const std::string plural = noun + std::string(azen::codes::kPlural);
+    bool nominative = r.codes == noun || r.codes == plural;
+    for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
+      nominative = nominative || r.codes == noun + std::string(code) || r.codes == plural + std::string(code);
+    return nominative;
+  };
+  if (!subject(word(1)) || !subject(second)) return;
+  std::string verb = word(comma);
+  verb.pop_back();
+  azen::TSoz v;
+  azen::AnalyseWord(verb, v);
+  if (!v.codes.starts_with(azen::codes::kVerbClass) || v.codes.size() <= azen::codes::kVerbClass.size()) return;
+  if (stop.find('?') != std::string::npos) return;
+  static const char* const kPronouns[] = {"mən", "sən", "o", "biz", "siz", "onlar"};
+  int person = 3;
+  for (int p = 0; p < 6; ++p)
+    if (azen::AzEnLowerCase(second) == vrn::azFromUtf8(kPronouns[p])) person = p + 1;
+  verb = verbInPerson(verb, person);
+  if (verb.empty()) return;
+  std::string phrase;
+  for (std::size_t k = 2; k < comma; ++k) phrase += word(k) + " ";
+  phrase += verb;
+  text = text.substr(0, found[1].at) + word(1) + ", " + word(comma + 1) + " " + word(comma + 2) + " " + second + " " +
+         phrase + stop + text.substr(found.back().at + found.back().size);
 }
 
 // "Nə Leyla, nə də Orxan bunu bilmir." (Neither Leyla nor Orkhan knows this): a pair of
@@ -2235,6 +2366,7 @@ void azen::ApplySentenceRewrites() {
   State.OpeningLead.clear();
   State.OpeningLeadKeepsCapital = false;
   State.NotOnlyJoined = false;
+  neitherNorElliptic(text);
   neitherNorSubjects(text);
   evenOpening(text);
   whetherOr(text);

@@ -662,13 +662,14 @@ void neitherNorOfCopula(std::u16string& english) {
 
 // Where the first of two joined members starts in the English before the joint at
 // `joint`: its last word, with the determiner and the preposition before it ("in the
-// park"); 0 when it would be the sentence's start.
+// park", "this evening"); 0 when it would be the sentence's start.
 std::size_t firstMemberStart(const std::u16string& english, std::size_t joint) {
   std::size_t start = english.rfind(u' ', joint - 1);
   start = start == std::u16string::npos ? 0 : start + 1;
   static constexpr std::u16string_view kLeading[] = {u"the", u"a",   u"an",  u"my",   u"your", u"his",
                                                      u"her", u"its", u"our", u"their", u"in",  u"on",
-                                                     u"at",  u"to",  u"from", u"with"};
+                                                     u"at",  u"to",  u"from", u"with", u"this", u"that",
+                                                     u"next", u"last"};
   for (int k = 0; k < 2 && start > 1; ++k) {
     const std::size_t before = english.rfind(u' ', start - 2);
     const std::size_t from = before == std::u16string::npos ? 0 : before + 1;

@@ -27,6 +27,22 @@ TEST_F(ShippedPairedClauses, NeitherNorOfSubjectsLeadsTheSentenceAndTheVerbLoses
   });
 }
 
+TEST_F(ShippedPairedClauses, NeitherNorWithTheVerbAfterTheFirstSubjectIsSaidForBoth) {
+  expectTranslations({
+      {"Nə sən zəng etdin, nə də o.", "Neither you nor he called."},
+      {"Nə mən bilirəm, nə də o.", "Neither I nor he knows."},
+      {"Nə Leyla gəldi, nə də Orxan.", "Neither Leyla nor Orkhan came."},
+      {"Nə o gəldi, nə də mən.", "Neither he nor I came."},
+      {"Nə biz gələcəyik, nə də onlar.", "Neither we nor they will come."},
+      {"Nə mən bunu bilmirəm, nə də sən.", "Neither I nor you know this."},
+      {"Nə uşaqlar yatdı, nə də biz.", "Neither the children nor we slept."},
+      {"Nə anam zəng etdi, nə də atam.", "Neither my mother nor my father called."},
+      {"Nə sən gəlmədin, nə də Orxan.", "Neither you nor Orkhan came."},
+      // Members in a case are the objects of one verb.
+      {"Nə Leylanı gördüm, nə də Orxanı.", "I did not see Leyla or Orkhan."},
+  });
+}
+
 TEST_F(ShippedPairedClauses, NeitherNorOfPredicatesKeepsTheNegation) {
   expectTranslations({
       {"Hava nə isti idi, nə də soyuq.", "The weather was neither hot nor cold."},
@@ -34,6 +50,18 @@ TEST_F(ShippedPairedClauses, NeitherNorOfPredicatesKeepsTheNegation) {
       // "o" before the pair is the subject, not "that".
       {"O nə kitab oxuyur, nə də qəzet.", "He does not read a book or a newspaper."},
       {"Mən nə çay içirəm, nə də qəhvə.", "I do not drink tea or coffee."},
+  });
+}
+
+TEST_F(ShippedPairedClauses, AStateConcededBeforeThePresentIsAFact) {
+  expectTranslations({
+      {"Mən xəstə olsam da, işə gedirəm.", "Although I am ill, I go to work."},
+      {"Onlar kasıb olsalar da, hər gün bizə kömək edirlər.", "Although they are poor, they help us every day."},
+      {"Sən gənc olsan da, çox şey bilirsən.", "Although you are young, you know many things."},
+      // Before the future the concession stays open; an event stays "even if".
+      {"Hava soyuq olsa da, gedəcəyik.", "Even if the weather is cold, we will go."},
+      {"Yağış yağsa da, gedəcəyik.", "Even if it rains, we will go."},
+      {"Yağış yağsa da, biz getdik.", "Although it rained, we went."},
   });
 }
 
@@ -118,6 +146,20 @@ TEST_F(ShippedPairedClauses, MadanWithItsOwnSubjectIsBefore) {
   });
 }
 
+TEST_F(ShippedPairedClauses, MadanAfterAThingOfAVerbWithoutObjectIsBefore) {
+  expectTranslations({
+      {"Dərs bitmədən çıxma.", "Before the lesson ends, do not go out."},
+      {"Günəş batmadan evə qayıdın.", "Before the sun sinks, return home."},
+      {"Yağış dayanmadan çıxmayın.", "Before the rain stops, do not go out."},
+      {"Dərs bitmədən biz getdik.", "Before the lesson ended, we went."},
+      // The object of a verb that takes one, the subject the main clause shares, and the
+      // one told to do both stay "without".
+      {"Su içmədən getdi.", "He went without drinking the water."},
+      {"Maşın dayanmadan getdi.", "The car went without stopping."},
+      {"Sən soruşmadan götürmə.", "Do not take without asking."},
+  });
+}
+
 TEST_F(ShippedPairedClauses, InfinitiveInTheDativeBeforeAVerbOfGoingIsThePurpose) {
   expectTranslations({
       {"Mən çörək almağa getdim.", "I went to buy bread."},
@@ -147,12 +189,29 @@ TEST_F(ShippedPairedClauses, ParticleAfterAPronounOpeningTheSecondPieceIsToo) {
   });
 }
 
+TEST_F(ShippedPairedClauses, DoingAsAnotherSaidIsDoingSo) {
+  expectTranslations({
+      {"Sən dediyin kimi, biz də etdik.", "As you said, we did so."},
+      {"Onun dediyi kimi, mən də etdim.", "As he said, I did so."},
+      {"Mən dediyim kimi, o da etdi.", "As I said, he did so."},
+      {"Siz dediyiniz kimi, onlar da etdilər.", "As you said, they did so."},
+      {"Sən dediyin kimi, biz də etmədik.", "As you said, we did not do so."},
+      {"Sən dediyin kimi, biz də edəcəyik.", "As you say, we will do so."},
+      // The same act done twice keeps "too".
+      {"Sən etdiyin kimi, mən də etdim.", "As you did, I did, too."},
+      {"O gəldi, mən də etdim.", "He came, I did, too."},
+  });
+}
+
 TEST_F(ShippedPairedClauses, EitherOrInsideTheClauseAndWithTheVerbSaidOnce) {
   expectTranslations({
       {"Ya bu gün zəng edərəm, ya da sabah.", "I will call either today or tomorrow."},
       {"Ya çay içərəm, ya da qəhvə.", "I will drink either tea or coffee."},
       {"Ya bu gün kitab oxuyaram, ya da sabah.", "I will read a book either today or tomorrow."},
       {"Ya sabah gələrəm, ya da birisi gün.", "I will come either tomorrow or the day after tomorrow."},
+      // A determiner goes with its member.
+      {"Ya bu axşam gələrəm, ya da sabah.", "I will come either this evening or tomorrow."},
+      {"Ya bu həftə yazaram, ya da sabah.", "I will write either this week or tomorrow."},
       // Clauses and subjects keep "either" first.
       {"Ya sən gəl, ya da mən gəlim.", "Either you come, or I come."},
       {"Ya Leyla, ya da Orxan gələcək.", "Either Leyla or Orkhan will come."},
