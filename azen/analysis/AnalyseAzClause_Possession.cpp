@@ -787,6 +787,12 @@ bool yourOrHisAccusative(const ClauseView& c, int i) {
 }  // namespace
 
 void thirdPersonPossessors(ClauseView& c) {
+  // The accusative reading of "-ı" cannot stand before a postposition that takes the
+  // bare noun: the word is owned ("Mən qardaşı ilə danışdım." I spoke with his brother).
+  for (int i = 1; i < c.n(); ++i)
+    if (c.codes(i) == codes::kAccusativeNoun && !c.commaAfter(i) &&
+        lists::BareCasePostpositions.has(AzEnLowerCase(c.word(i + 1))))
+      c.setCodes(i, std::string(codes::kNounClass) + std::string(codes::kCode053));
   genitivePronounOwners(c);
   possessedAfterGenitiveNouns(c);
   for (int i = 1; i <= c.n(); ++i)
