@@ -30,9 +30,12 @@ struct AllOfAPerson {
 constexpr vrn::AzForm kAllStem("hamı");
 constexpr vrn::AzForm kWePronoun("biz");
 constexpr vrn::AzForm kYouPluralPronoun("siz");
+constexpr vrn::AzForm kTheyPronoun("onlar");
 constexpr AllOfAPerson kAllOfPersons[] = {
     {codes::kCode044, kWePronoun.view(), u"we"},
     {codes::kCode098, kYouPluralPronoun.view(), u"you"},
+    // "hamısı" is "everyone" or "all of it" on its own; only after "onlar" is it theirs.
+    {codes::kCode053, kTheyPronoun.view(), u"they"},
 };
 // "all" goes into the verb's adverb slot as "həmişə" does: an adverb with the slot's
 // flag digit.
@@ -51,6 +54,7 @@ void allOfUs(ClauseView& c) {
       if (tail != p.possessive) continue;
       // After the subjects it sums up ("Mən, sən və o, hamımız") it is their "all".
       const bool written = i > 1 && (c.commaAfter(i - 1) || AzEnLowerCase(c.word(i - 1)) == p.pronoun);
+      if (p.english == u"they" && (i == 1 || AzEnLowerCase(c.word(i - 1)) != p.pronoun)) continue;
       int at = i;
       if (!written) {
         if (!insertWordSlot(c.arrays(), i)) return;

@@ -178,6 +178,15 @@ void numbersBeforeWords(ClauseView& c) {
       [&](int i) {
         if (numberBeforeCountedSlot(c, i)) return;
         c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+        // "az" and "çox" before a mass noun say how much, the noun stays singular: "az
+        // pul" little money, "çox su" a lot of water ("az dost" few friends).
+        const std::u16string& count = c.en(i);
+        if (classOf(c.codes(i + 1)) == k::kNounClass && (count == u"few" || count == u"many") &&
+            c.flag(i + 1, k::kArticleFlagDigit) == k::kMassNounDigit) {
+          c.setEn(i + 1, std::u16string(u"-(the) ") + (count == u"few" ? u"little " : u"a lot of ") + c.en(i + 1));
+          c.clear(i);
+          return;
+        }
         const std::u16string plural = pluralEnglish(c, i + 1);
         const std::string& next = c.codes(i + 1);
         if (classOf(next) == k::kNounClass && !coordinationMark(i + 1) &&

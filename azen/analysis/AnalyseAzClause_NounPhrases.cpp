@@ -235,6 +235,13 @@ void numbersWithNouns(ClauseView& c) {
           c.clear(i);
           return;
         }
+        // "az" before a mass noun: "little" and the singular ("az pulum" my little money).
+        if (c.en(i) == u"few" && c.flag(i + 1, k::kArticleFlagDigit) == k::kMassNounDigit) {
+          joinWords(c, i, i + 1);
+          c.setEn(i + 1, u"-(the) little " + c.en(i + 1));
+          c.clear(i);
+          return;
+        }
         joinWords(c, i, i + 1);
         // A word the user quoted takes the plain plural of its English, which keeps
         // the quotes; the dictionary's own plural would take their place.

@@ -259,6 +259,22 @@ void thirdPersonHave(ClauseView& c, int p) {
 
 // ---- "there is" ----
 
+// Is slot k an attribute of the noun after it? The context homonyms read "yaxşı"
+// (well / good) only later: a word still marked a homonym whose record before a noun
+// is an adjective takes that reading now, so the "no" put before it stays ("yaxşı
+// restoran yoxdur" there is no good restaurant).
+bool attributeOfTheNoun(ClauseView& c, int k) {
+  static constexpr std::string_view kHomonymMark = "*";
+  if (c.codes(k) == codes::kAttributeClass) return true;
+  if (!c.markIs(k, kHomonymMark) || !isNoun(c, k + 1)) return false;
+  const std::string key = Cp1251LowerCase(c.stem(k)) + " " + std::string(codes::kNounClass);
+  if (!kit::homonymHas(c.dictIndex(k), key) ||
+      classOf(kit::homonymTable(c.dictIndex(k))->FieldValue(4)) != codes::kAttributeClass)
+    return false;
+  kit::takeHomonymReading(c, k, kit::MarkAfterReading::FromRecord, false);
+  return c.codes(k) == codes::kAttributeClass;
+}
+
 // "yoxdur" after a noun that no have-construction took says that there is none:
 // "Evdə pişik yoxdur" "there is no cat in the house".
 void negativeExistence(ClauseView& c, int p) {
@@ -286,7 +302,7 @@ void negativeExistence(ClauseView& c, int p) {
   // The "no" goes before the noun's attributes ("təzə çörək yoxdur" there is no fresh
   // bread).
   int first = i;
-  while (first > 1 && c.codes(first - 1) == codes::kAttributeClass && !c.commaAfter(first - 1)) --first;
+  while (first > 1 && attributeOfTheNoun(c, first - 1) && !c.commaAfter(first - 1)) --first;
   c.setEn(first, u"no " + c.en(first));
 }
 
@@ -771,6 +787,12 @@ bool yourOrHisAccusative(const ClauseView& c, int i) {
 }  // namespace
 
 void thirdPersonPossessors(ClauseView& c) {
+  // The accusative reading of "-ı" cannot stand before a postposition that takes the
+  // bare noun: the word is owned ("Mən qardaşı ilə danışdım." I spoke with his brother).
+  for (int i = 1; i < c.n(); ++i)
+    if (c.codes(i) == codes::kAccusativeNoun && !c.commaAfter(i) &&
+        lists::BareCasePostpositions.has(AzEnLowerCase(c.word(i + 1))))
+      c.setCodes(i, std::string(codes::kNounClass) + std::string(codes::kCode053));
   genitivePronounOwners(c);
   possessedAfterGenitiveNouns(c);
   for (int i = 1; i <= c.n(); ++i)

@@ -253,6 +253,10 @@ inline constexpr WordList TooCancellingWords{kTooCancellingWordsText.view(), Mat
 inline constexpr WordList PossessedEndingLetters{kPossessedEndingLettersText.view(), Match::Whole};
 inline constexpr WordList HavePredicateWords{kHavePredicateWordsText.view(), Match::Whole};
 inline constexpr WordList GenitiveStopWord{kGenitiveStopWordText.view(), Match::Equal};
+// Postpositions after a noun without a case: the "-ı" of a noun before them is its
+// owner's, never the accusative ("qardaşı ilə" with his brother).
+inline constexpr vrn::AzForm kBareCasePostpositionsText(" ilə üçün kimi haqqında barədə tərəfindən ");
+inline constexpr WordList BareCasePostpositions{kBareCasePostpositionsText.view(), Match::Whole};
 inline constexpr WordList ThirdPersonGenitiveWord{kThirdPersonGenitiveWordText.view(), Match::Equal};
 inline constexpr WordList ThirdPersonReplacementWord{kThirdPersonReplacementWordText.view(), Match::Equal};
 inline constexpr WordList ExistenceWordPrefix{kExistenceWordPrefixText.view(), Match::BeginsWith};

@@ -365,14 +365,21 @@ void ClauseSynthesis::fixedForms() {
 
 // A noun predicate after a plural subject is plural too, without its "a" ("Onlar
 // həkimdir." They are doctors; "Qızlarım müəllimdir."). The polite "siz" speaks to one
-// person as often as to many and keeps the singular ("Siz müəllimsiniz?").
+// person as often as to many and keeps the singular ("Siz müəllimsiniz?"), unless
+// "all" of them are meant ("Siz hamınız tələbəsiniz." You are all students).
 void ClauseSynthesis::pluralNounPredicate() {
   if (!pluralTail(subjectCodes) || !startsWith(predicateCodes, c::kNounClass) ||
       !contains(predicateCodes, c::kPredicateForm))
     return;
   const std::size_t subjectFrom = subjectText.find_first_not_of(u' ');
   const std::size_t subjectTo = subjectText.find_last_not_of(u' ');
-  if (subjectFrom != std::u16string::npos && subjectText.substr(subjectFrom, subjectTo - subjectFrom + 1) == u"you")
+  // "hamınız" left its "all" among the adverbs of the verb.
+  bool all = false;
+  for (const std::u16string* adverb : {&front005, &front105, &front205, &front305, &front405, &front505, &end005,
+                                       &end105, &end205, &end305, &end405, &end505})
+    all = all || trimmed(*adverb) == u"all";
+  if (!all && subjectFrom != std::u16string::npos &&
+      subjectText.substr(subjectFrom, subjectTo - subjectFrom + 1) == u"you")
     return;
   for (const std::u16string_view article : {u"#a ", u"#an "}) {
     const std::size_t at = predicateText.find(article);

@@ -69,6 +69,13 @@ TEST_F(ShippedNounPhrases, ANounPredicateAfterAPluralSubjectIsPlural) {
       {"Qızım həkimdir.", "My daughter is a doctor."},
       {"Bacımın qızı gəldi.", "My sister's daughter came."},
       {"Qız gəldi.", "The girl came."},
+      // "siz" may be one person; with "hamınız" it is many.
+      {"Siz tələbəsiniz.", "You are a student."},
+      {"Siz hamınız tələbəsiniz.", "You are all students."},
+      {"Hamınız tələbəsiniz.", "You are all students."},
+      {"Siz hamınız həkim idiniz.", "You were all doctors."},
+      {"Siz hamınız yaxşı tələbəsiniz.", "You are all good students."},
+      {"Biz hamımız həkimik.", "We are all doctors."},
   });
 }
 

@@ -158,6 +158,56 @@ TEST_F(ShippedOwnedAndHad, AQuantityPredicateSaysHowMuchIsHad) {
   });
 }
 
+// "az" and "çox" before a noun: a mass noun stays singular with "little" and "a lot
+// of", a countable one is counted in the plural; owned or bare, had or an object.
+TEST_F(ShippedOwnedAndHad, FewAndManyBeforeAMassNounSayHowMuch) {
+  expectTranslations({
+      {"Az pulum var.", "I have little money."},
+      {"Onun az vaxtı var.", "He has little time."},
+      {"Onların az vaxtı var.", "They have little time."},
+      {"Çox pulum var.", "I have a lot of money."},
+      {"Az su iç.", "Drink little water."},
+      {"Az pul xərclədim.", "I spent little money."},
+      {"Çox su içirəm.", "I drink a lot of water."},
+      {"O, çox çay içir.", "He drinks a lot of tea."},
+      {"Çox vaxtım yoxdur.", "I do not have a lot of time."},
+      // A countable noun keeps "few" and the plural.
+      {"Mənim az dostum var.", "I have few friends."},
+      {"Mənim az kitabım var.", "I have few books."},
+  });
+}
+
+// "yox" after a noun whose adjective is a homonym ("yaxşı" well / good): the "no" goes
+// before the adjective in every tense and in a question.
+TEST_F(ShippedOwnedAndHad, NoneOfANounWithAnAdjectiveThatIsAlsoAnAdverb) {
+  expectTranslations({
+      {"Bu şəhərdə yaxşı restoran yoxdur.", "There is no good restaurant in this city."},
+      {"Bu kənddə yaxşı həkim yoxdur.", "There is no good doctor in this village."},
+      {"Bizim kənddə yaxşı həkim yox idi.", "There was no good doctor in our village."},
+      {"Evdə yaxşı yemək yox idi.", "There was no good food in the house."},
+      {"Burada yaxşı məktəb yoxdur?", "Is there no good school here?"},
+      // With "var" the adjective is plain.
+      {"Bu şəhərdə yaxşı restoran var.", "There is a good restaurant in this city."},
+      {"Evdə təzə çörək yoxdur.", "There is no fresh bread in the house."},
+  });
+}
+
+// A noun in "-ı" before a postposition that takes the bare noun is owned, never the
+// accusative, whatever the person of the subject, tense or negation.
+TEST_F(ShippedOwnedAndHad, ANounInIBeforeAPostpositionHasAnOwner) {
+  expectTranslations({
+      {"Mən qardaşı ilə danışdım.", "I spoke with his brother."},
+      {"O, qardaşı ilə gəldi.", "He came with his brother."},
+      {"Sən qardaşı ilə danışdın?", "Did you speak with his brother?"},
+      {"Mən dostu ilə gələcəyəm.", "I will come with his friend."},
+      {"Mən qardaşı üçün hədiyyə aldım.", "I bought a present for his brother."},
+      {"Biz dostu haqqında danışdıq.", "We talked about his friend."},
+      {"O, atası ilə danışmadı.", "He did not speak with his father."},
+      // Before a verb the same ending is the accusative.
+      {"Mən kitabı oxudum.", "I read the book."},
+  });
+}
+
 TEST_F(ShippedOwnedAndHad, AnOwnedThingThatAPersonHoldsIsWithThem) {
   expectTranslations({
       {"Qapının açarı məndədir.", "The key of the door is with me."},

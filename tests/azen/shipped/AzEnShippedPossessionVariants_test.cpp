@@ -147,6 +147,11 @@ TEST_F(ShippedPossessionVariants, AllOfUsAsTheSubject) {
       {"Hamımız yorğunuq.", "We are all tired."},
       {"Hamınız gələcəksiniz?", "Will you all come?"},
       {"Mən, sən və o, hamımız dostuq.", "I, you and he are all friends."},
+      // "hamısı" after "onlar" is theirs, in every tense and with a noun predicate.
+      {"Onlar hamısı evdədir.", "They are all at home."},
+      {"Onlar hamısı evdə idi.", "They were all at home."},
+      {"Onlar hamısı gəldi.", "They all came."},
+      {"Onlar hamısı həkimdir.", "They are all doctors."},
   });
 }
 
