@@ -354,6 +354,9 @@ using kit::lastCode;
 // the last word a noun.
 bool canStandBeforeAVerb(const ClauseView& c, int i) {
   const std::string_view cls = classOf(c.codes(i));
+  // A postposition closes an adverbial of the verb ("O, dostu ilə gələcək." He will come
+  // with his friend).
+  if (cls == codes::kPostpositionClass) return i > 1;
   if (cls != codes::kNounClass && cls != codes::kPronounClass && cls != codes::kAdverbClass) return false;
   return c.codes(i).size() == 3 || lastCode(c.codes(i)) != codes::kGenitive;
 }

@@ -20,6 +20,10 @@ TEST_F(ShippedReadingsInContext, AListedNounEndingTheClauseAsAVerbFormIsTheVerb)
       {"Qonaqlar axşam gələcək.", "The guests will come in the evening."},
       {"Avtobus burada dayanacaq.", "The bus will stop here."},
       {"Su axır.", "The water flows."},
+      // After a postposition that closes an adverbial of the verb.
+      {"O, dostu ilə gələcək.", "He will come with his friend."},
+      {"Onlar bizim üçün gələcəklər.", "They will come for us."},
+      {"O, dərsdən əvvəl gələcək?", "Will he come before the lesson?"},
       // Before a noun, after an attribute or a genitive, the noun stays.
       {"Gələcək il Bakıya gedəcəyik.", "We will go to Baku next year."},
       {"Biz gələcək haqqında danışdıq.", "We talked about the future."},
