@@ -173,6 +173,9 @@ inline constexpr std::string_view kThirdPersonOrderCode = "031";
 // The same orders negated ("gəlməsin", "getməsinlər"): let him not come.
 inline constexpr std::string_view kNegatedThirdPersonOrder = "001037031";
 inline constexpr std::string_view kNegatedThirdPersonPluralOrder = "001037031004";
+// The first person's order negated ("getməyək" let's not go, "getməyim" let me not go).
+inline constexpr std::string_view kNegatedFirstPersonOrder = "001037030";
+inline constexpr std::string_view kNegatedFirstPersonSingularOrder = "001037030041";
 inline constexpr std::string_view kVerb036079032 = "001036079032";
 // Starts of code strings that WordClass treats as nominal.
 inline constexpr std::string_view kVerbNoun036 = "001036";

@@ -204,6 +204,12 @@ inline constexpr vrn::AzForm kVehicleNouns(
     " avtobus maşın qatar təyyarə gəmi velosiped taksi metro tramvay ");
 // The verb whose dative takes "at" ("filmə baxır" "looks at the film").
 inline constexpr vrn::AzForm kLookVerbStem("bax");
+// Other verbs whose dative takes "at" ("uşağa gülümsədi" smiled at the child,
+// "müəllimə qışqırdı" shouted at the teacher; blank-enclosed list).
+inline constexpr vrn::AzForm kDativeAtVerbStems(" gülümsə qışqır ");
+// The ear word before "as" makes listening ("musiqiyə qulaq asır" listens to music):
+// its dative is "to", not the place a thing hangs.
+inline constexpr vrn::AzForm kEarWord("qulaq");
 // Verbs of putting a thing somewhere: their dative is the place it comes to rest, "on"
 // it, or "in" it for the containers below ("Kitabı masaya qoy." Put the book on the
 // table; "Pulu cibinə qoydu." He put the money in his pocket). Blank-enclosed lists.

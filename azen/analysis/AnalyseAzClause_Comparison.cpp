@@ -394,16 +394,19 @@ void comparisonAndModals(ClauseView& c) {
   can(c);
 }
 
-// "ol" and the verbs of what happens by itself (rain falling, a delay) take "may" in
+// "ol" and the verbs of what happens by itself (rain falling, wind blowing, a delay) take "may" in
 // the aorist: a guess, not an ability ("Sabah yağış yağa bilər." It may rain tomorrow).
 bool mayGuess(const ClauseView& c, int i) {
-  static constexpr vrn::AzForm kHappenings(" ol yağ gecik ");
+  static constexpr vrn::AzForm kHappenings(" ol yağ əs gecik ");
   static constexpr vrn::AzForm kAorist("bilər");
   static constexpr vrn::AzForm kPast("bilərdi");
   static constexpr vrn::AzForm kAsked("bilərmi");
   static constexpr lists::WordList happenings{kHappenings.view(), lists::Match::Whole};
   const std::string modal = AzEnLowerCase(c.word(i + 1));
-  return happenings.has(AzEnLowerCase(c.stem(i))) && modal.starts_with(kAorist.view()) &&
+  // A verb phrase's stem holds its noun first ("qar yağ" snow): its verb is the last word.
+  std::string verb = AzEnLowerCase(c.stem(i));
+  if (const std::size_t blank = verb.rfind(' '); blank != std::string::npos) verb.erase(0, blank + 1);
+  return happenings.has(verb) && modal.starts_with(kAorist.view()) &&
          !modal.starts_with(kPast.view()) && !modal.starts_with(kAsked.view());
 }
 

@@ -264,11 +264,45 @@ void mayBeThatOptative(ClauseView& c) {
   c.compact();
 }
 
+namespace {
+
+// A first person's order that closes a part of the clause before a comma ("Biz gedək,
+// onlar qalsın." Let's go, let them stay): "let's"/"let me", its negation after it,
+// and "biz" before it goes. The order that closes the clause
+// is the rule below's.
+void firstPersonOrdersBeforeComma(ClauseView& c) {
+  bool cleared = false;
+  int start = 1;
+  for (int v = 1; v < c.n(); ++v) {
+    const std::string& codes = c.codes(v);
+    const bool negated = codes == k::kNegatedFirstPersonOrder || codes == k::kNegatedFirstPersonSingularOrder;
+    const bool we = codes == k::kFirstPersonOrder || codes == k::kNegatedFirstPersonOrder;
+    if (c.commaAfter(v) && (negated || we || codes == k::kFirstPersonSingularOrder)) {
+      c.setEn(v, (we ? u"let's " : u"let me ") + std::u16string(negated ? u"not " : u"") + c.en(v));
+      c.setCodes(v, k::kVerbClass);
+      c.setSuffixCodes(v, {});
+      for (int i = start; we && i < v; ++i)
+        if (classOf(c.codes(i)) == k::kPronounClass && c.en(i) == (we ? u"we" : u"I") &&
+            kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes)) {
+          c.clear(i);
+          cleared = true;
+        }
+    }
+    if (c.commaAfter(v)) start = v + 1;
+  }
+  if (cleared) c.compact();
+}
+
+}  // namespace
+
 void letOrders(ClauseView& c) {
+  firstPersonOrdersBeforeComma(c);
   const int n = c.n();
   if (n < 1) return;
   const std::string& codes = c.codes(n);
-  const bool first = codes == k::kFirstPersonOrder || codes == k::kFirstPersonSingularOrder;
+  const bool firstNegated =
+      codes == k::kNegatedFirstPersonOrder || codes == k::kNegatedFirstPersonSingularOrder;
+  const bool first = codes == k::kFirstPersonOrder || codes == k::kFirstPersonSingularOrder || firstNegated;
   const bool negated = codes == k::kNegatedThirdPersonOrder || codes == k::kNegatedThirdPersonPluralOrder;
   const bool third = codes == k::kThirdPersonOrder || codes == k::kThirdPersonPluralOrder || negated;
   if (!first && !third) return;
@@ -284,10 +318,14 @@ void letOrders(ClauseView& c) {
   if (first) {
     // In a question the speaker asks for it: "Gedək?" Shall we go?
     const bool asked = IsQuestionEnd(State.SentenceEnd);
-    const bool we = codes == k::kFirstPersonOrder;
-    c.setEn(n, (asked ? (we ? u"shall we " : u"shall I ") : (we ? u"let's " : u"let me ")) + c.en(n));
-    // The question names its speaker once: "Mən gəlim?" Shall I come?, not "I shall I".
-    for (int i = 1; asked && i < n; ++i)
+    const bool we = codes == k::kFirstPersonOrder || codes == k::kNegatedFirstPersonOrder;
+    // "Getməyək." Let's not go; "Getməyək?" Shall we not go?
+    const std::u16string verb1 = (firstNegated ? u"not " : u"") + c.en(n);
+    c.setEn(n, (asked ? (we ? u"shall we " : u"shall I ") : (we ? u"let's " : u"let me ")) + verb1);
+    // The order names its speaker once: "Mən gəlim?" Shall I come?, not "I shall I";
+    // "Biz tez yataq." Let's go to bed early, not "We let's". The speaker alone keeps
+    // the pronoun in a statement, which the later rules read ("ya da mən gəlim" or I come).
+    for (int i = 1; (asked || we) && i < n; ++i)
       if (classOf(c.codes(i)) == k::kPronounClass && c.en(i) == (we ? u"we" : u"I") &&
           kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes)) {
         c.clear(i);

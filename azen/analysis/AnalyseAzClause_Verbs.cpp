@@ -31,6 +31,10 @@ constexpr std::string_view kObjectKept = "o";
 // The English the modal merge puts before a verb joined to "bil".
 constexpr std::u16string_view kCanModal = u"can* ";
 constexpr std::u16string_view kCanNotModal = u"can* not ";
+constexpr std::u16string_view kMayModal = u"may* ";
+constexpr std::u16string_view kMayNotModal = u"may* not ";
+// The longer of two prefixes that begin alike comes first.
+constexpr std::u16string_view kModalPrefixes[] = {kCanNotModal, kCanModal, kMayNotModal, kMayModal};
 
 bool isOneOf(char byte, std::string_view letters) {
   return letters.find(byte) != std::string_view::npos;
@@ -485,12 +489,16 @@ int keptObjectVerb(ClauseView& c, vrn::TCommonTable& table, int i) {
 // The phrase of the record just located, word i before verb v; true when word i went
 // into the verb.
 bool takeVerbPhrase(ClauseView& c, vrn::TCommonTable& table, int i, int v) {
-  // A verb the modal merge already joined to "bil" keeps its "can" before the
-  // phrase's English ("kömək edə bilər" can help).
+  // A verb the modal merge already joined to "bil" keeps its "can" or "may" (and its
+  // "not") before the phrase's English ("kömək edə bilər" can help, "kömək etməyə
+  // bilərsən" you may not help, "qar yağmaya bilər" it may not snow).
   const std::u16string english = c.en(v);
-  const std::size_t modal = english.starts_with(kCanNotModal) ? kCanNotModal.size()
-                            : english.starts_with(kCanModal)  ? kCanModal.size()
-                                                              : 0;
+  std::size_t modal = 0;
+  for (const std::u16string_view prefix : kModalPrefixes)
+    if (english.starts_with(prefix)) {
+      modal = prefix.size();
+      break;
+    }
   const ClauseArrayRefs& a = c.arrays();
   const std::string modalForms[] = {a.presForms[v], a.pastForms[v], a.partForms[v], a.ingForms[v]};
   putPolysemyEnglish(c, v, table);
@@ -861,10 +869,14 @@ void ablativePronouns(ClauseView& c) {
     std::string_view code, mark;
     std::u16string_view english;
   };
-  static constexpr CaseLink kLinks[] = {{k::kCase005, kAblativeMark, u"from"}, {k::kWith050, kWithMark, u"with"}};
+  // The dative has no word of its own: a verb that names one ("bax" at) gives it.
+  static constexpr CaseLink kLinks[] = {{k::kCase005, kAblativeMark, u"from"},
+                                        {k::kWith050, kWithMark, u"with"},
+                                        {k::kCase003, kDativeMark, u""}};
   for (int i = 1; i < c.n(); ++i) {
     const std::string& codes = c.codes(i);
-    if (classOf(codes) != k::kPronounClass) continue;
+    // A pronoun with no suffix ("mən") has only its class, which is the dative's digits.
+    if (classOf(codes) != k::kPronounClass || !kit::hasSuffixCodes(codes)) continue;
     const CaseLink* link = nullptr;
     for (const CaseLink& l : kLinks)
       if (kit::lastCode(codes) == l.code) link = &l;
@@ -876,6 +888,7 @@ void ablativePronouns(ClauseView& c) {
     const std::u16string word = v <= c.n() && classOf(c.codes(v)) == k::kVerbClass
                                     ? CaseComplementEnglish(c.arrays().field11[v], link->mark, link->english)
                                     : std::u16string(link->english);
+    if (word.empty() && link->mark == kDativeMark) continue;
     c.setEn(i, (word.empty() ? std::u16string() : word + u" ") + objectPronoun(en));
   }
 }

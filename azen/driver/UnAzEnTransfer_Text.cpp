@@ -489,6 +489,9 @@ bool wishAfterWant(const std::u16string& previousEnglish, std::u16string& transl
     rest = t.substr(4);
   } else if (t.starts_with(u"we let's ")) {
     rest = u"us " + t.substr(9);
+  } else if (t.starts_with(u"let's ")) {
+    // The order whose "biz" went with the "let's" ("biz tez gələk").
+    rest = u"us " + t.substr(6);
   } else {
     return false;
   }

@@ -101,6 +101,8 @@ inline constexpr std::string_view kAblativeMark = "abl=";
 inline constexpr std::string_view kWithMark = "with=";
 // "for=" the complement with "üçün" ("for=-": darıx "miss", sənin üçün darıxıram I miss you).
 inline constexpr std::string_view kForMark = "for=";
+// "dat=" a pronoun in the dative ("dat=at": bax "look at", mənə baxdı looked at me).
+inline constexpr std::string_view kDativeMark = "dat=";
 // The English of a verb's causative in one verb ("caus=surprise"; "caus=-" the verb's
 // own English, said both ways: grow; irregular forms after commas: "caus=do,did,done,").
 inline constexpr std::string_view kCausativeMark = "caus=";

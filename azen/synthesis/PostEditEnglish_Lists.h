@@ -492,7 +492,6 @@ inline constexpr PhraseRepair kRepairListC[] = {
     {u" to -to ", u" "},
     {u" to to ", u" to "},
     {u" to for ", u" for "},
-    {u" to me ", u" for me "},
     {u" to here ", u" here "},
     {u" to (the) home ", u" home "},
     {u" to (the) towards ", u" towards "},

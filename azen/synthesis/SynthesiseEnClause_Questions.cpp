@@ -238,9 +238,13 @@ void ClauseSynthesis::goalDatives() {
   // "imtahana hazırlaşır" gets ready for the exam: the dative of a verb of
   // preparing is what one prepares for.
   const bool preparing = inList(verb, wd::kDativeForVerbStems.view());
-  const bool placing = inList(verb, wd::kPlacingVerbStems.view());
-  const std::u16string_view preposition = motion                           ? u"to"
-                                          : verb == wd::kLookVerbStem.view() ? u"at"
+  const std::string verbHead = AzEnLowerCase(NarrowView(verbForm.substr(0, verbForm.find(u' '))));
+  const bool listening = verbHead == wd::kEarWord.view() && verbForm.find(u' ') != std::u16string::npos;
+  const bool placing = !listening && inList(verb, wd::kPlacingVerbStems.view());
+  const std::u16string_view preposition = motion || listening ? u"to"
+                                          : verb == wd::kLookVerbStem.view() ||
+                                                    inList(verb, wd::kDativeAtVerbStems.view())
+                                              ? u"at"
                                           : preparing                        ? u"for"
                                           : placing                          ? u"on"
                                                                              : u"";

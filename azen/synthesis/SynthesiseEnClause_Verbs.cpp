@@ -53,7 +53,10 @@ void ClauseSynthesis::noteLoneVerbSubject() {
     if (possessedNominative(codes[w], form) || inList(codes[w], kNominativeSubjects)) return;
     if (!pronoun.empty() || !startsWith(codes[w], codes::kVerbClass) || !contains(en[w], kSubjectSlot))
       continue;
-    pronoun = PluralEndings.has(form) ? kPluralSubject : kSingularSubject;
+    // The aorist of a stem in -l ends as the plural does ("bilər" can, "olar" will be):
+    // a form whose codes close on the aorist has no plural ending.
+    const bool plural = PluralEndings.has(form) && !endsWith(codes[w], codes::kAorist);
+    pronoun = plural ? kPluralSubject : kSingularSubject;
     if (pronoun == kSingularSubject && weatherClause(w)) pronoun = kWeatherSubject;
   }
   loneVerbSubject = pronoun;

@@ -345,7 +345,7 @@ def load_words():
                 raise Fault(f"words.txt: mark= takes one of {''.join(sorted(CHOICE_MARKS))!r}: {line!r}")
             if m.startswith("then=") and m[5:] not in CHOICE_MARKS:
                 raise Fault(f"words.txt: then= takes one of {''.join(sorted(CHOICE_MARKS))!r}: {line!r}")
-            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "for=", "caus=", "mark=", "then=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front", "qualifies") or m in COUNTS):
+            if not (m.startswith(("alt=", "pl=", "stem=", "code=", "degree=", "abl=", "with=", "for=", "dat=", "past=", "caus=", "mark=", "then=") + CONTEXT_MARKS) or m in ("fixed", "hard", "mass", "object", "person", "female", "month", "front", "qualifies") or m in COUNTS):
                 raise Fault(f"words.txt: unknown mark {m!r}: {line!r}")
         stray = set(cells[1]) - LETTERS
         if stray:
@@ -445,9 +445,14 @@ def reading(entry, irregular, plurals):
         cls = code
     if cls[:3] == VERB:
         english, present, past, participle, ing = verb_forms(entry.english, irregular)
+        # A sense whose past the irregular list gives for its homonym ("lie" lied, not lay).
+        given_past = [m[5:] for m in entry.marks if m.startswith("past=")]
+        if given_past:
+            past = participle = given_past[0]
         # The English of the verb's ablative and "with" complements, in the open last
-        # field ("abl=of with=-"; "for=-": the complement with "üçün" is its object).
-        cases = " ".join(m for m in entry.marks if m.startswith(("abl=", "with=", "for=")))
+        # field ("abl=of with=-"; "for=-": the complement with "üçün" is its object;
+        # "dat=at": a pronoun in the dative takes the word, "mənə baxdı" looked at me).
+        cases = " ".join(m for m in entry.marks if m.startswith(("abl=", "with=", "for=", "dat=")))
         made = causative_english(entry, irregular)
         if made:
             cases = (cases + " " + made).strip()

@@ -5,7 +5,8 @@
 // going with no goal is leaving; throwing with no goal throws away; "kəsil" of a person
 // is failing; reading with nothing read, of learners or beside working, is studying;
 // "çox çalış" is working hard; a device "bağlı" is off; "duş qəbul et" take a shower
-// beside "qəbul et" accept; "yalan danış" tell lies; "yağa bilər" may.
+// beside "qəbul et" accept; "yalan danış" tell lies, "yalan de" lie to; "yağa bilər"
+// may; looking and smiling "at", listening "to"; the orders of the first person.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -119,8 +120,11 @@ TEST_F(ShippedVerbSenses, PhrasesOfTwoAndThreeWords) {
       {"Biz heç vaxt yalan danışmırıq.", "We never tell lies."},
       {"Yalan danışma!", "Do not tell lies!"},
       {"Sən yalan danışdın?", "Did you tell lies?"},
-      {"O, mənə yalan dedi.", "He told me lies."},
-      {"Yalan demə!", "Do not tell lies!"},
+      {"O, mənə yalan dedi.", "He lied to me."},
+      {"Yalan demə!", "Do not lie!"},
+      {"Mən ona yalan demədim.", "I did not lie to him."},
+      {"Sən mənə yalan dedin?", "Did you lie to me?"},
+      {"O, anasına yalan deyəcək.", "He will lie to his mother."},
       {"Bu yalandır.", "This is false."},
   });
 }
@@ -132,6 +136,55 @@ TEST_F(ShippedVerbSenses, MayOfWhatHappensByItself) {
       {"Sabah yağış yağa bilər.", "It may rain tomorrow."},
       {"Qatar gecikə bilər.", "The train may be late."},
       {"O gələ bilər.", "He can come."},
+      // A verb phrase of weather keeps the guess, its negation and its "it".
+      {"Sabah qar yağa bilər.", "It may snow tomorrow."},
+      {"Bu gün qar yağmaya bilər.", "It may not snow today."},
+      {"Sabah güclü külək əsə bilər.", "A strong wind may blow tomorrow."},
+      {"Sabah yağış yağmaya bilər.", "It may not rain tomorrow."},
+      // The aorist "bilər" is no plural ending; "bilərlər" is.
+      {"Sabah gələ bilər.", "He can come tomorrow."},
+      {"Sabah gələ bilərlər.", "They can come tomorrow."},
+      {"Sən mənə kömək etməyə bilərsən.", "You may not help me."},
+  });
+}
+
+// Looking, smiling and shouting are "at" the one in the dative, listening and lying
+// "to" them, a pronoun or a noun, in every tense, negated and asked.
+TEST_F(ShippedVerbSenses, ADativeAfterLookingListeningAndSmiling) {
+  expectTranslations({
+      {"O mənə baxdı.", "He looked at me."},
+      {"Mən sənə baxıram.", "I look at you."},
+      {"Biz onlara baxırdıq.", "We were looking at them."},
+      {"Sən ona baxmadın?", "Did you not look at him?"},
+      {"Ana uşağa baxır.", "The mother looks at the child."},
+      {"Mən musiqiyə qulaq asıram.", "I listen to the music."},
+      {"Biz radioya qulaq asırdıq.", "We were listening to the radio."},
+      {"Müəllim bizə qulaq asmır.", "The teacher does not listen to us."},
+      {"Sən mənə qulaq asırsan?", "Do you listen to me?"},
+      {"Qız mənə gülümsədi.", "The girl smiled at me."},
+      {"Leyla mənə gülümsəmədi.", "Leyla did not smile at me."},
+      {"Uşaq anasına gülümsədi.", "The child smiled at his mother."},
+      {"O, mənə qışqırdı.", "He shouted at me."},
+      {"Ata oğluna qışqırdı.", "The father shouted at his son."},
+      // A verb with no word for the dative keeps the bare object, and hanging "on".
+      {"O mənə bir kitab aldı.", "He bought me a book."},
+      {"Şəkli divara asdım.", "I hung the picture on the wall."},
+  });
+}
+
+// The first person's order is "let's"/"let me" with its negation, and its own pronoun
+// goes; before a comma as at the end.
+TEST_F(ShippedVerbSenses, OrdersOfTheFirstPerson) {
+  expectTranslations({
+      {"Biz tez yataq.", "Let's go to bed early."},
+      {"Biz sabah parka gedək.", "Let's go to the park tomorrow."},
+      {"Biz kinoya getməyək.", "Let's not go to the cinema."},
+      {"Getməyək.", "Let's not go."},
+      {"Biz ona zəng etməyək.", "Let's not call him."},
+      {"Getməyim?", "Shall I not go?"},
+      {"Biz nə vaxt gedək?", "When shall we go?"},
+      {"Biz gedək, onlar qalsın.", "Let's go, let them stay."},
+      {"Biz getməyək, onlar gəlsin.", "Let's not go, let them come."},
   });
 }
 

@@ -40,7 +40,7 @@ constexpr ListEntry kListEntries[] = {
     {'C', 0, u" (of) of/than ", u" of "},
     {'C', 15, u" the the ", u" the "},
     {'C', 27, u" the the ", u" the "},
-    {'C', 133, u" never do not ", u" never "},
+    {'C', 132, u" never do not ", u" never "},
     {'D', 0, u", and ", u" and "},
     {'D', 44, u"*", u""},
     {'D', 47, u"\x02", u""},
@@ -59,7 +59,7 @@ std::span<const PhraseRepair> listNamed(char name) {
 TEST(PhraseRepairLists, CountsAndOrder) {
   EXPECT_EQ(std::size(kRepairListA), 85u);
   EXPECT_EQ(std::size(kRepairListB), 323u);
-  EXPECT_EQ(std::size(kRepairListC), 134u);
+  EXPECT_EQ(std::size(kRepairListC), 133u);
   EXPECT_EQ(std::size(kRepairListD), 54u);
   for (const ListEntry& e : kListEntries) {
     const auto list = listNamed(e.list);
