@@ -1,0 +1,62 @@
+// A verb and its particle with the object between them, through the whole direction
+// with the shipped data: "wake up" with an object is the transitive "oyat" (without one
+// the intransitive "oyan"), in every tense, negated, asked and as a request; a particle
+// that a comma closes ends its clause, so that the pronoun of the next clause opens no
+// phrase of the particle ("When she turned the light off, we slept"), also in the
+// clause of cause that an apology or thanks for an -ing form becomes.
+#include "ShippedEnAz.h"
+
+#include <gtest/gtest.h>
+
+using namespace enaz;
+using namespace enaz::testing;
+
+namespace {
+
+using ShippedSeparableParticles = ShippedEnAzSentenceTest;
+
+TEST_F(ShippedSeparableParticles, WakeUpWithAnObjectIsTheTransitiveVerb) {
+  expectTranslations({
+      {"She woke me up early.", "O, erkən məni oyatdı."},
+      {"Please wake me up.", "Zəhmət olmasa, məni oyadın."},
+      {"Don't wake the baby up.", "Körpəni oyatma."},
+      {"Did you wake him up?", "Sən onu oyatdın?"},
+      {"She didn't wake me up.", "O, məni oyatmadı."},
+      {"Will you wake me up tomorrow?", "Sən sabah məni oyadacaqsan?"},
+      {"The noise woke the baby.", "Səs-küy körpəni oyatdı."},
+      // Without an object the verb is intransitive.
+      {"The baby woke at six.", "Körpə saat altıda oyandı."},
+      {"I wake up at seven.", "Mən saat yeddidə oyanıram."},
+      {"Wake up!", "Oyan!"},
+  });
+}
+
+TEST_F(ShippedSeparableParticles, AParticleBeforeACommaEndsItsClause) {
+  expectTranslations({
+      {"Sorry for waking you up.", "Mən səni oyatdığım üçün üzr istəyirəm."},
+      {"I am sorry for waking him up.", "Mən onu oyatdığım üçün üzr istəyirəm."},
+      {"Because he woke me up, I am tired.", "O, məni oyatdığı üçün mən yorğunam."},
+      {"When she turned the light off, we slept.", "O, işığı söndürəndə biz yatdıq."},
+      {"If you wake me up, I will be angry.", "Əgər sən məni oyatsan, mən hirsli olacağam."},
+      {"When I picked her up, she smiled.", "Mən onu götürəndə o gülümsədi."},
+      {"She turned the radio off, and we slept.", "O, radionu söndürdü və biz yatdıq."},
+      // A particle with a noun phrase right after it is still a preposition.
+      {"She put the cup on the table.", "O, fincanı stola qoydu."},
+  });
+}
+
+TEST_F(ShippedSeparableParticles, ThanksForADeedGoToThePoliteYouLeftUnsaid) {
+  // "sağ olun" is said to siz: the cause's verb takes the person of siz and the
+  // pronoun is left out; a clause of cause of its own keeps "sən", a request "siz".
+  expectTranslations({
+      {"Thank you for waking me up.", "Məni oyatdığınız üçün sağ olun."},
+      {"Thank you for listening to me.", "Mənə qulaq asdığınız üçün sağ olun."},
+      {"Thank you for helping my mother.", "Anama kömək etdiyiniz üçün sağ olun."},
+      {"Because you were late, I was angry.", "Sən gec olduğun üçün mən hirsli idim."},
+      {"Because you were helping me, we finished.", "Sən mənə kömək etdiyin üçün biz bitirdik."},
+      {"Could you help me?", "Siz mənə kömək edə bilərsiniz?"},
+      {"You were doctors.", "Siz həkim idiniz."},
+  });
+}
+
+}  // namespace
