@@ -3,7 +3,8 @@
 // the intransitive "oyan"), in every tense, negated, asked and as a request; a particle
 // that a comma closes ends its clause, so that the pronoun of the next clause opens no
 // phrase of the particle ("When she turned the light off, we slept"), also in the
-// clause of cause that an apology or thanks for an -ing form becomes.
+// clause of cause that an apology or thanks for an -ing form becomes. Beside them, the
+// thanks for a deed and a verb of two objects in a relative clause.
 #include "ShippedEnAz.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,24 @@ TEST_F(ShippedSeparableParticles, ThanksForADeedGoToThePoliteYouLeftUnsaid) {
       {"Because you were helping me, we finished.", "Sən mənə kömək etdiyin üçün biz bitirdik."},
       {"Could you help me?", "Siz mənə kömək edə bilərsiniz?"},
       {"You were doctors.", "Siz həkim idiniz."},
+  });
+}
+
+// Not a particle, but a verb of two objects in a clause about its subject: the
+// participle -an with the person in the dative before it, with one object that object
+// in its case (the accusative of a definite one), alone no case.
+TEST_F(ShippedSeparableParticles, AVerbOfTwoObjectsInAClauseAboutItsSubject) {
+  expectTranslations({
+      {"The man who teaches us English is from London.", "Bizə ingilis dili öyrədən kişi Londondandır."},
+      {"The teachers who teach music are here.", "Musiqi öyrədən müəllimlər buradadırlar."},
+      {"The woman who didn't teach us math left.", "Bizə riyaziyyat öyrətməyən qadın getdi."},
+      {"The man who teaches is here.", "Öyrədən kişi buradadır."},
+      {"The boy who showed the way is kind.", "Yolu göstərən oğlan mehribandır."},
+      {"The man who sent me the letter is here.", "Mənə məktub göndərən kişi buradadır."},
+      {"The man who sent the letter is here.", "Məktubu göndərən kişi buradadır."},
+      {"The man who gave the book is here.", "Kitabı verən kişi buradadır."},
+      {"The man who gives us money is here.", "Bizə pul verən kişi buradadır."},
+      {"He teaches us English.", "O, bizə ingilis dili öyrədir."},
   });
 }
 
