@@ -78,4 +78,17 @@ TEST_F(ShippedSeparableParticles, AVerbOfTwoObjectsInAClauseAboutItsSubject) {
   });
 }
 
+// "please" inside a polite question is no verb ("razı sal"): it goes last.
+TEST_F(ShippedSeparableParticles, PleaseInsideAPoliteQuestionGoesLast) {
+  expectTranslations({
+      {"Could you please help me?", "Siz mənə kömək edə bilərsiniz, zəhmət olmasa?"},
+      {"Please could you help me?", "Siz mənə kömək edə bilərsiniz, zəhmət olmasa?"},
+      {"Could you please open the window?", "Siz pəncərəni aça bilərsiniz, zəhmət olmasa?"},
+      {"Could you please not shout?", "Siz qışqıra bilməzsiniz, zəhmət olmasa?"},
+      {"Can you help me, please?", "Sən mənə kömək edə bilərsən, zəhmət olmasa?"},
+      {"Please, could you help me?", "Zəhmət olmasa, siz mənə kömək edə bilərsiniz?"},
+      {"Please help me.", "Zəhmət olmasa, mənə kömək edin."},
+  });
+}
+
 }  // namespace
