@@ -831,8 +831,9 @@ bool moveParticleToVerb(TCumle& words) {
       if (!SozBirleshmesiLugetdeVar(text, set) || asciiLower(lastChars(text, 3)) == " of") continue;
       if (!isSplittableVerbCombination(set)) continue;
       // A particle with a noun phrase after it is a preposition of its own ("put the
-      // cup on the table"), no part of the verb.
-      if (opensNounPhrase(words, j + 1)) continue;
+      // cup on the table"), no part of the verb; past a comma after the particle the
+      // next clause begins ("When he woke me up, I ..."), which opens no phrase of it.
+      if (lastOf(words[static_cast<std::size_t>(j)]).Durgu.empty() && opensNounPhrase(words, j + 1)) continue;
       const int between = j - v - 1;
       if (between < 1 || between > 2) continue;
       bool object = false;

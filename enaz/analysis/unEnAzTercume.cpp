@@ -1151,6 +1151,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     const std::vector<std::u16string> dashes = typedDashes(body);
     const std::u16string symbolMark = SymbolMarkOf(body);
     PrepareSourceText(body, symbolMark);
+    if (record.SonIsare == "?") ReadPleaseInAPoliteQuestionAsLast(body);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     WriteDatesMonthFirst(body);
     PutQuotedNameBeforeItsNoun(body);

@@ -187,6 +187,11 @@ void ReadThanksForAnIngFormAsCause(std::u16string& text);
 // "When you finish, please close the door" -> "Please close the door when you finish"
 // (Bitirəndə zəhmət olmasa, qapını bağlayın).
 void ReadPleaseAfterAClauseFirstAsRequestFirst(std::u16string& text);
+// A polite question (the caller knows its mark) of can, could, would or will with "you"
+// keeps "please" last, where it is no verb of its own: "Could you please help me?" and
+// "Please could you help me?" -> "Could you help me, please?" (Siz mənə kömək edə
+// bilərsiniz, zəhmət olmasa?).
+void ReadPleaseInAPoliteQuestionAsLast(std::u16string& text);
 // "would" after a verb of saying or thinking in the past is the future seen from then:
 // "He said that he would come" -> "He said that he will come" (O dedi ki, gələcək); a
 // sentence with "if" or "would like" keeps it.

@@ -1463,6 +1463,32 @@ void enaz::ReadThanksForAnIngFormAsCause(std::u16string& text) {
   text = clause + u", " + main + stop;
 }
 
+void enaz::ReadPleaseInAPoliteQuestionAsLast(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  if (n < 4) return;
+  const auto lower = [&](std::size_t k) { return asciiLowered(std::u16string(withoutStop(words[k]))); };
+  // The place of "please": first before the modal, or between "you" and the verb.
+  std::size_t please = n;
+  if (lower(0) == u"please" && !words[0].ends_with(u",")) please = 0;
+  const std::size_t modal = please == 0 ? 1 : 0;
+  if (!isOneOf(lower(modal), {u"can", u"could", u"would", u"will"}) || lower(modal + 1) != u"you") return;
+  if (please == n && modal + 3 < n && lower(modal + 2) == u"please" && !words[modal + 2].ends_with(u","))
+    please = modal + 2;
+  if (please == n || please + 1 >= n) return;
+  std::u16string stop;
+  std::u16string& last = words.back();
+  while (!last.empty() && std::u16string_view(u".!?").find(last.back()) != std::u16string_view::npos) {
+    stop.insert(stop.begin(), last.back());
+    last.pop_back();
+  }
+  if (last.empty() || last.ends_with(u",")) return;
+  words.erase(words.begin() + static_cast<std::ptrdiff_t>(please));
+  if (please == 0 && !words[0].empty() && words[0][0] >= u'a' && words[0][0] <= u'z')
+    words[0][0] = static_cast<char16_t>(words[0][0] - u'a' + u'A');
+  text = joinedByBlanks(words) + u", please" + stop;
+}
+
 void enaz::ReadPleaseAfterAClauseFirstAsRequestFirst(std::u16string& text) {
   std::vector<std::u16string> words = wordsBetweenBlanks(text);
   const std::size_t n = words.size();

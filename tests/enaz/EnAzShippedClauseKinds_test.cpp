@@ -388,11 +388,12 @@ TEST_F(ShippedClauseKinds, AsLongAsBeforeASubjectIsAClauseOfDigiQeder) {
 }
 
 TEST_F(ShippedClauseKinds, ThanksOrAnApologyForAnIngFormIsACauseOfDigiUcun) {
+  // The one thanked is the polite you of "sağ olun", left unsaid, its person on the verb.
   expectTranslations({
-      {"Thank you for helping me yesterday.", "Sən dünən mənə kömək etdiyin üçün sağ olun."},
-      {"Thank you for coming.", "Sən gəldiyin üçün sağ olun."},
-      {"Thanks for calling me.", "Sən mənə zəng etdiyin üçün sağ olun."},
-      {"Thank you for inviting us to your wedding.", "Sən bizi toyuna dəvət etdiyin üçün sağ olun."},
+      {"Thank you for helping me yesterday.", "Dünən mənə kömək etdiyiniz üçün sağ olun."},
+      {"Thank you for coming.", "Gəldiyiniz üçün sağ olun."},
+      {"Thanks for calling me.", "Mənə zəng etdiyiniz üçün sağ olun."},
+      {"Thank you for inviting us to your wedding.", "Bizi toyuna dəvət etdiyiniz üçün sağ olun."},
       {"I'm sorry for being late.", "Mən gec olduğum üçün üzr istəyirəm."},
       // a noun after "for" keeps its fixed expression
       {"Thank you for your help.", "Köməyiniz üçün sağ olun."},
