@@ -133,6 +133,15 @@ bool concessiveVerbNoun(std::string_view code, bool& negated) {
   return false;
 }
 
+// The sentence's first word after the word before the concession at slot `despite`
+// (past the sentence's end when the word is not found).
+int sentenceWordAfterConcession(const ClauseView& c, int despite) {
+  const std::string& word = c.word(despite - 1);
+  for (int j = 1; j <= SentenceWordCount; ++j)
+    if (SentenceWords[j] == word) return j + 1;
+  return SentenceWordCount + 1;
+}
+
 // The sentence goes on in the past after slot `verb`: the first tensed verb after the
 // concession, in the clause, else in the sentence after the verb's word.
 bool concessionGoesOnInPast(const ClauseView& c, int despite) {
@@ -141,13 +150,7 @@ bool concessionGoesOnInPast(const ClauseView& c, int despite) {
     // A nominal predicate in the past ("biz xoşbəxt idik"), the copula joined to its word.
     if (!c.codes(k).starts_with(codes::kVerbClass) && kit::hasSuffixCode(c.codes(k), codes::kSimplePast)) return true;
   }
-  const std::string& word = c.word(despite - 1);
-  bool seen = false;
-  for (int j = 1; j <= SentenceWordCount; ++j) {
-    if (!seen) {
-      seen = SentenceWords[j] == word;
-      continue;
-    }
+  for (int j = sentenceWordAfterConcession(c, despite); j <= SentenceWordCount; ++j) {
     if (tensedVerb(SentenceCodes[j])) return pastVerb(SentenceCodes[j]);
     static constexpr vrn::AzForm kWasNot("deyildi");
     const std::string w = AzEnLowerCase(SentenceWords[j]);
@@ -163,15 +166,8 @@ bool concessionGoesOnInPast(const ClauseView& c, int despite) {
 bool concessionGoesOnInPresent(const ClauseView& c, int despite) {
   for (int k = despite + 1; k <= c.n(); ++k)
     if (tensedVerb(c.codes(k))) return holdsCodeAt3(c.codes(k), codes::kPresent);
-  const std::string& word = c.word(despite - 1);
-  bool seen = false;
-  for (int j = 1; j <= SentenceWordCount; ++j) {
-    if (!seen) {
-      seen = SentenceWords[j] == word;
-      continue;
-    }
+  for (int j = sentenceWordAfterConcession(c, despite); j <= SentenceWordCount; ++j)
     if (tensedVerb(SentenceCodes[j])) return holdsCodeAt3(SentenceCodes[j], codes::kPresent);
-  }
   return false;
 }
 
