@@ -12,6 +12,8 @@
 #include "tables/unEnAzTools2.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 using namespace enaz;
 
@@ -517,6 +519,20 @@ bool negationWithoutVerb(const TCumle& words, int first, int last) {
 
 namespace {
 
+// The word becomes one quoted passage holding `text`, a noun that the synthesis
+// translates whole.
+void becomeQuotedPassage(TSoz& w, std::string text) {
+  TSoz_SB& r = firstReading(w);
+  r.QrfInf.Dirnaq.DirnaqMetni = std::move(text);
+  w.Metn = std::string(kQuotedPassage);
+  r.Metn = r.EnMetn = r.Metn3 = r.Kok = w.Metn;
+  w.KodInf.Kod = r.KodInf.Kod = std::string(codes::kNoun);
+  w.KodInf.KodId = r.KodInf.KodId = 0;
+  r.OmTip = 0;
+  r.Teqler.clear();
+  r.Kateqoriyalar = std::string(codes::kCatQuotation);
+}
+
 // One quoted word with its own exclamation or question mark inside a longer sentence
 // ("He shouted \"Stop!\" and ran away.") is a sentence of its own: it becomes a quoted
 // passage that the synthesis translates whole ("Dayan!"), its mark inside the quotes.
@@ -525,15 +541,8 @@ bool foldExclamationOrQuestion(TSoz& w) {
   const Quotation& q = r.QrfInf.Dirnaq;
   if (q.AchanDirnaq != "\"" || q.BaglayanDirnaq != "\"" || !r.Durgu.empty()) return false;
   if (w.Metn.size() < 2 || (w.Metn.back() != '!' && w.Metn.back() != '?') || !isLetter(w.Metn.front())) return false;
-  r.QrfInf.Dirnaq.DirnaqMetni = w.Metn;
-  w.Metn = std::string(kQuotedPassage);
-  r.Metn = r.EnMetn = r.Metn3 = r.Kok = w.Metn;
-  w.KodInf.Kod = r.KodInf.Kod = std::string(codes::kNoun);
-  w.KodInf.KodId = r.KodInf.KodId = 0;
-  r.OmTip = 0;
-  r.Teqler.clear();
+  becomeQuotedPassage(w, w.Metn);
   r.EnShekilchiler.clear();
-  r.Kateqoriyalar = std::string(codes::kCatQuotation);
   return true;
 }
 
@@ -597,14 +606,7 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
     }
 
     TSoz_SB& r = firstReading(opening);
-    r.QrfInf.Dirnaq.DirnaqMetni = vrn::Trim(english);
-    opening.Metn = std::string(kQuotedPassage);
-    r.Metn = r.EnMetn = r.Metn3 = r.Kok = opening.Metn;
-    opening.KodInf.Kod = r.KodInf.Kod = std::string(codes::kNoun);
-    opening.KodInf.KodId = r.KodInf.KodId = 0;
-    r.OmTip = 0;
-    r.Teqler.clear();
-    r.Kateqoriyalar = std::string(codes::kCatQuotation);
+    becomeQuotedPassage(opening, vrn::Trim(english));
     r.QrfInf.Dirnaq.BaglayanDirnaq = closes.substr(outer);
     r.Durgu = closed.Durgu;
     r.QrfInf.Sarghi.ArxaMetn = passages;

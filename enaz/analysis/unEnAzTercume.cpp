@@ -833,24 +833,27 @@ bool JoinRunsOfNumbers(std::u16string& body) {
   return joined;
 }
 
-// The dashes the user typed between words, in their order and as typed: an en, em or
-// horizontal dash, or a run of one or two hyphens with a blank or the end after it and
-// no letter or digit right before ("tea - or coffee", "tea -- or", "tea — or").
+// The length of the dash the user typed at `k`: an en, em or horizontal dash, or a run
+// of one or two hyphens with a blank or the end after it and no letter or digit right
+// before ("tea - or coffee", "tea -- or", "tea — or"); 0 for no dash.
+std::size_t typedDashLength(std::u16string_view text, std::size_t k) {
+  const char16_t c = text[k];
+  if (c == u'\u2013' || c == u'\u2014' || c == u'\u2015') return 1;
+  const auto blankAt = [&](std::size_t at) { return at >= text.size() || text[at] == u' ' || text[at] == u'\t'; };
+  if (c != u'-' || (k > 0 && !blankAt(k - 1))) return 0;
+  std::size_t end = k;
+  while (end < text.size() && text[end] == u'-') ++end;
+  return end - k <= 2 && blankAt(end) ? end - k : 0;
+}
+
+// The dashes the user typed between words, in their order and as typed.
 std::vector<std::u16string> typedDashes(std::u16string_view text) {
   std::vector<std::u16string> dashes;
-  const auto blankAt = [&](std::size_t k) { return k >= text.size() || text[k] == u' ' || text[k] == u'\t'; };
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const char16_t c = text[k];
-    if (c == u'\u2013' || c == u'\u2014' || c == u'\u2015') {
-      dashes.emplace_back(1, c);
-      continue;
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (const std::size_t length = typedDashLength(text, k); length > 0) {
+      dashes.emplace_back(text.substr(k, length));
+      k += length - 1;
     }
-    if (c != u'-') continue;
-    std::size_t end = k;
-    while (end < text.size() && text[end] == u'-') ++end;
-    if (end - k <= 2 && (k == 0 || blankAt(k - 1)) && blankAt(end)) dashes.emplace_back(text.substr(k, end - k));
-    k = end - 1;
-  }
   return dashes;
 }
 
@@ -1058,10 +1061,7 @@ std::vector<std::pair<std::u16string, std::u16string>> sidesOfSpacedDashes(const
   std::size_t start = 0;
   for (std::size_t k = 1; k + 1 < sentence.size(); ++k) {
     if (sentence[k - 1] != u' ') continue;
-    std::size_t end = k;
-    if (sentence[k] == u'\u2013' || sentence[k] == u'\u2014') ++end;
-    else
-      while (end < sentence.size() && sentence[end] == u'-' && end - k < 2) ++end;
+    const std::size_t end = k + typedDashLength(sentence, k);
     if (end == k || end >= sentence.size() || sentence[end] != u' ') continue;
     const std::u16string side = sentence.substr(start, k - 1 - start);
     if (!hasLetter(side)) return {};
