@@ -105,6 +105,8 @@ void tellingAHearer(ClauseView& c);
 // "ol" in the present is "be" as a rule, in the past after a noun or adjective "became".
 void beAsARuleAndBecoming(ClauseView& c);
 void ongoingPresent(ClauseView& c);
+// "-a qədər" before a verb of a finished deed is a deadline: "by", not "until".
+void deadlineLimits(ClauseView& c);
 // A woman's surname in -ova or -eva after her first name is the name, not a man's
 // surname in -ov with the dative ("Leyla Həsənova").
 void femaleSurnames(ClauseView& c);

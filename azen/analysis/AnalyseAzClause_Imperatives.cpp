@@ -160,10 +160,13 @@ void orderReading(ClauseView& c) {
   int n = orderSlot(c);
   if (n < 1 || IsQuestionEnd(State.SentenceEnd)) return;
   // A negated order before a comma and a conjunction ends a clause of its own
-  // ("Pəncərəni açmayın, çünki otaq soyuqdur." Do not open the window, because ...).
+  // ("Pəncərəni açmayın, çünki otaq soyuqdur." Do not open the window, because ...);
+  // the plural one (-mayın) does so before any comma ("Səs salmayın, körpə yatır." Do
+  // not make noise, the baby is sleeping).
   for (int j = 1; j < n; ++j)
-    if (c.commaAfter(j) && classOf(c.codes(j + 1)) == k::kConjunctionClass &&
-        (c.codes(j) == k::kVerb037008 || c.codes(j) == k::kLastStarVerbNoun))
+    if (c.commaAfter(j) &&
+        (c.codes(j) == k::kVerb037008 ||
+         (classOf(c.codes(j + 1)) == k::kConjunctionClass && c.codes(j) == k::kLastStarVerbNoun)))
       imperativeAtEnd(c, j);
   if (!imperativeAtEnd(c, n)) return;
   if (dropForbiddingYou(c, n)) --n;

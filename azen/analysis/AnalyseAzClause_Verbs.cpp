@@ -638,8 +638,13 @@ bool secondPerson(const std::string& codes) {
 
 // The word is the stem with the present's -ır (or its negation -mır) after it.
 bool writtenPresent(const ClauseView& c, int v) {
-  const std::string word = AzEnLowerCase(c.word(v));
-  const std::string stem = AzEnLowerCase(c.stem(v));
+  // The verb is the last word of its slot ("nə edirsən" what are you doing).
+  std::string word = AzEnLowerCase(c.word(v));
+  std::string stem = AzEnLowerCase(c.stem(v));
+  if (const std::size_t blank = word.rfind(' '); blank != std::string::npos && !word.starts_with(stem)) {
+    word.erase(0, blank + 1);
+    if (const std::size_t own = stem.rfind(' '); own != std::string::npos) stem.erase(0, own + 1);
+  }
   if (!word.starts_with(stem)) return false;
   std::string_view rest = std::string_view(word).substr(stem.size());
   for (const std::string_view lead : {words::kBufferY.view(), words::kNegationM.view()})
@@ -680,6 +685,47 @@ bool asksAboutNow(const ClauseView& c, int verb) {
   for (int i = 1; i < verb; ++i)
     if (!lists::AskingNowWords.has(AzEnLowerCase(c.word(i)))) return false;
   return true;
+}
+
+// A time still to come in the clause makes its present a plan.
+bool plannedTime(const ClauseView& c) {
+  const std::string_view times = lists::kPlannedTimesText.view();
+  for (int i = 1; i <= c.n(); ++i)
+    if (times.find("|" + AzEnLowerCase(c.word(i)) + "|") != std::string_view::npos) return true;
+  return false;
+}
+
+// An order to the hearer closes another clause of the sentence: what the clause beside
+// it tells goes on now ("Yavaş danış, uşaq yatır." Speak quietly, the child is sleeping;
+// "Tələsin, qatar gedir!" Hurry up, the train is leaving!).
+bool orderBeside() {
+  const int n = std::min(SentenceWordCount, kMaxSentenceWords);
+  if (n < 3) return false;
+  for (int j = 1; j <= n; ++j) {
+    if (j < n && SentencePunct[j] != ",") continue;
+    for (const codes::OrderPerson& o : codes::kOrderPersons)
+      if (SentenceFullCodes[j] == o.code) return true;
+  }
+  return false;
+}
+
+// A question word of the moment asks the hearer about the deed itself: before the
+// verb or as the first word of the verb's own slot ("nə edirsən").
+bool asksWhatGoesOn(const ClauseView& c, int verb) {
+  for (int i = 1; i < verb; ++i)
+    if (lists::NowQuestionWords.has(AzEnLowerCase(c.word(i)))) return true;
+  const std::string own = AzEnLowerCase(c.word(verb));
+  const std::size_t blank = own.find(' ');
+  return blank != std::string::npos && lists::NowQuestionWords.has(own.substr(0, blank));
+}
+
+// The English of a verb of the speaker or the hearer holds its pronoun ("you mub zrf
+// cry*"); a phrase's English that lacks it ("what zrf do*") keeps its simple present.
+bool holdsItsPronoun(const std::string& codes, const std::u16string& en) {
+  if (codes.ends_with(k::kPlural) || codes == k::kPlainPresentVerb || codes == k::kNegatedPresentVerb) return true;
+  for (const std::u16string_view pronoun : {u"I ", u"you ", u"we "})
+    if (en.starts_with(pronoun) || en.find(u" " + std::u16string(pronoun)) != std::u16string::npos) return true;
+  return false;
 }
 
 // The base of an English verb in the third person ("waits" wait, "goes" go).
@@ -736,11 +782,14 @@ void ongoingPresent(ClauseView& c) {
                     kit::lastCode(c.codes(i)) == k::kCase074 &&
                     (c.en(i).starts_with(u"this ") || c.en(i).starts_with(u"these ")));
     }
+    const bool dynamic = !lists::StateVerbStems.has(stem);
     const bool ongoing = posture || lists::OngoingPresentStems.has(stem) ||
-                         (now && !lists::StateVerbStems.has(stem)) ||
+                         (dynamic && (now || plannedTime(c) || orderBeside())) ||
+                         (dynamic && question && secondPerson(codes) && asksAboutNow(c, v) &&
+                          asksWhatGoesOn(c, v)) ||
                          (lists::ComingGoingStems.has(stem) && question && secondPerson(codes) &&
                           asksAboutNow(c, v));
-    if (!ongoing) continue;
+    if (!ongoing || !holdsItsPronoun(codes, c.en(v))) continue;
     if (!habitRead) {
       habit = sentenceTellsAHabit();
       habitRead = true;
@@ -757,6 +806,27 @@ void ongoingPresent(ClauseView& c) {
       c.setEn(v, english.substr(0, be) + (!singular ? u"are " : question ? u"bes " : u"is ") + english.substr(be + 4));
     } else {
       c.setEn(v, english);
+    }
+  }
+}
+
+void deadlineLimits(ClauseView& c) {
+  constexpr std::u16string_view kUntil = u"until ";
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string word = AzEnLowerCase(c.word(i));
+    const std::size_t blank = word.rfind(' ');
+    if (!c.en(i).starts_with(kUntil) || blank == std::string::npos || !lists::LimitWords.has(word.substr(blank + 1)))
+      continue;
+    bool object = false;
+    for (int v = 1; v <= c.n(); ++v) {
+      const std::string& codes = c.codes(v);
+      if (classOf(codes) == k::kNounClass && kit::hasSuffixCodes(codes) && kit::lastCode(codes) == k::kCase074)
+        object = true;
+      if (v <= i || classOf(codes) != k::kVerbClass || c.commaAfter(v - 1)) continue;
+      const std::string stem = AzEnLowerCase(c.stem(v));
+      if (lists::FinishingStems.has(stem) || (object && lists::FinishingWithObjectStems.has(stem)))
+        c.setEn(i, u"by " + c.en(i).substr(kUntil.size()));
+      break;
     }
   }
 }

@@ -834,7 +834,7 @@ inline constexpr WordList TimeNounStems{kTimeNounStemsText.view(), Match::Whole}
 // Are you coming?, "Hara gedirsən?" Where are you going?); the words of a habit that
 // keep the simple present ("O hər gün gəlir." He comes every day). The habit list
 // matches the beginning of a word: "hər" holds "hərdən", "heç" the never-words.
-inline constexpr vrn::AzForm kOngoingPresentStemsText(" gözlə ");
+inline constexpr vrn::AzForm kOngoingPresentStemsText(" gözlə yağ ");
 // Verbs of posture whose -(y)ıb closing a sentence tells the state it left, going on
 // now ("Qız çayın sahilində oturub." The girl is sitting on the bank of the river).
 inline constexpr vrn::AzForm kPostureStemsText(" otur uzan ");
@@ -843,11 +843,16 @@ inline constexpr WordList OngoingPresentStems{kOngoingPresentStemsText.view(), M
 inline constexpr vrn::AzForm kComingGoingStemsText(" gəl get ged ");
 inline constexpr WordList ComingGoingStems{kComingGoingStemsText.view(), Match::Whole};
 // The words a question of coming or going may hold before its verb and still ask about
-// now: the hearer, "where to", "why" and "now" ("Hara gedirsən?" Where are you going?).
-// A time, a place it comes from or a goal asks about a plan or a habit ("Nə vaxt
-// gəlirsən?" When do you come?; "Haradan gəlirsən?" Where do you come from?).
-inline constexpr vrn::AzForm kAskingNowWordsText(" salam sən siz hara haraya niyə indi bəs ");
+// now or a plan: the hearer, "where to", "why", "when" and "now" ("Hara gedirsən?" Where
+// are you going?; "Nə vaxt gəlirsən?" When are you coming?). A place it comes from or a
+// goal asks about a habit ("Haradan gəlirsən?" Where do you come from?).
+inline constexpr vrn::AzForm kAskingNowWordsText(" salam sən siz hara haraya niyə indi bəs nə vaxt ");
 inline constexpr WordList AskingNowWords{kAskingNowWordsText.view(), Match::Whole};
+// The question words that ask the hearer what is going on now, of any deed ("Niyə
+// ağlayırsan?" Why are you crying?; "Nə edirsən?" What are you doing?); a bare yes-no
+// question may ask about a habit ("Siqaret çəkirsən?" Do you smoke?).
+inline constexpr vrn::AzForm kNowQuestionWordsText(" niyə nə hara haraya ");
+inline constexpr WordList NowQuestionWords{kNowQuestionWordsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kHabitWordsText(
     " hər heç həmişə adətən tez-tez bəzən daim gündə həftədə ayda ildə dəfə səhərlər axşamlar gecələr "
     "günlər bazar_günləri ");
@@ -874,6 +879,25 @@ inline constexpr vrn::AzForm kPluralEndingEText("lər");
 // a state, whose present stays simple ("Mən indi bilirəm." I know now).
 inline constexpr vrn::AzForm kNowWordsText(" indi hal-hazırda hazırda ");
 inline constexpr WordList NowWords{kNowWordsText.view(), Match::Whole};
+// The verbs of a deed done once and finished, whose limit "-a qədər" sets a deadline,
+// "by" ("İşi sabaha qədər bitir." Finish the work by tomorrow), where a lasting one
+// lasts "until" it ("Sabaha qədər gözlə." Wait until tomorrow); and those that finish a
+// deed only with their object ("Məktubu axşama qədər yaz." Write the letter by the
+// evening; "Axşama qədər yazdım." I wrote until the evening).
+inline constexpr vrn::AzForm kFinishingStemsText(
+    " bitir qurtar tamamla göndər hazırla qaytar ödə çatdır təhvil ver qayıt tap həll et ");
+inline constexpr WordList FinishingStems{kFinishingStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kFinishingWithObjectStemsText(
+    " yaz oxu düzəlt təmir et təmizlə yığ sat al öyrən ");
+inline constexpr WordList FinishingWithObjectStems{kFinishingWithObjectStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kLimitWordsText(" qədər dək ");
+inline constexpr WordList LimitWords{kLimitWordsText.view(), Match::Whole};
+// Times still to come, each "|time|" as the clause's slot holds it: with one of them the
+// present of an action is a plan, the progressive ("Sabah Bakıya gedirəm." I am going to
+// Baku tomorrow; "Gələn həftə nə edirsiniz?" What are you doing next week?).
+inline constexpr vrn::AzForm kPlannedTimesText(
+    "|sabah|birisigün|sabah axşam|sabah səhər|bu axşam|bu gecə|gələn həftə|gələn ay|gələn il"
+    "|gələn dəfə|həftə sonu|bu həftə sonu|");
 inline constexpr vrn::AzForm kStateVerbStemsText(
     " bil sev istə anla tanı inan xatırla bəyən hiss et başa düş ol var yox lazım gərək bənzə "
     "aid ol sahib ol məxsus ol dəy nifrət et arzula ");
@@ -881,7 +905,7 @@ inline constexpr WordList StateVerbStems{kStateVerbStemsText.view(), Match::Whol
 // The nouns of the idioms made with coming and going, whose present is a state ("xoşu
 // gəlir" likes, "zəhləsi gedir" hates, "yadına gəlir" remembers): they keep the simple
 // present (matched at the beginning of a word).
-inline constexpr vrn::AzForm kComingGoingIdiomsText(" xoş zəhlə ağl yadı yadım yadın yuxu gözü ürəy ");
+inline constexpr vrn::AzForm kComingGoingIdiomsText(" xoş zəhlə ağlı ağlım ağlın yadı yadım yadın yuxu gözü ürəy ");
 inline constexpr WordList ComingGoingIdioms{kComingGoingIdiomsText.view(), Match::BeginsWith};
 
 // Sentence adverbs that never belong to a relative clause after them.
