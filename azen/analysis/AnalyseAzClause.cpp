@@ -69,6 +69,7 @@ constexpr Step kLexicalPasses[] = {
     {"particle after 070", passes::particleAfter070},
     {"time qualifiers", passes::timeQualifiers},
     {"times said in the plural as habits", passes::habitualTimes},
+    {"a part of the day first", passes::dayPartFirst},
     {"ages", passes::ages},
     {"named after", passes::namedAfter},
     {"locative pronoun", passes::locativePronoun},

@@ -303,6 +303,10 @@ void tenAfterHourWord(ClauseView& c);
 void hourGenitiveAfterHourWord(ClauseView& c);
 void hourAndAHalf(ClauseView& c);
 void weekdayAsTime(ClauseView& c);
+// A part of the day opening a clause that has a doer of its own is its time ("Axşam
+// külək əsə bilər." The wind may blow in the evening; "Səhər tez dur." Get up early in
+// the morning), not its subject.
+void dayPartFirst(ClauseView& c);
 void habitualTimes(ClauseView& c);
 void weekdayDayWordInCase(ClauseView& c);
 void bareHourInTheLocative(ClauseView& c);

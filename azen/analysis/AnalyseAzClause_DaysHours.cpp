@@ -244,6 +244,32 @@ void habitualTimes(ClauseView& c) {
   if (folded) c.compact();
 }
 
+void dayPartFirst(ClauseView& c) {
+  const int n = c.n();
+  // First, or after a call set off by its comma ("Gəlin, axşam kinoya gedək.").
+  const int t = n > 2 && c.commaAfter(1) ? 2 : 1;
+  if (n < t + 1 || c.codes(t) != codes::kNounClass || c.commaAfter(t)) return;
+  const std::u16string english = fromTable(lists::kDayPartsText.view(), AzEnLowerCase(c.word(t)));
+  const std::string& verb = c.codes(n);
+  if (english.empty() || classOf(verb) != codes::kVerbClass) return;
+  // The doer: the verb's own person, an order, or a noun or pronoun after the time.
+  bool doer = false;
+  for (const codes::OrderPerson& o : codes::kOrderPersons) doer = doer || verb == o.code;
+  const std::string_view tail = kit::tailAfter(verb, 3);
+  doer = doer || tail.starts_with(codes::kFirstPersonOrderCode) || tail.starts_with(codes::kThirdPersonOrderCode);
+  for (const std::string_view person :
+       {codes::kPersonI, codes::kPersonYou, codes::kPersonWe, codes::kPersonYouPlural, codes::kPlural})
+    doer = doer || (tail.size() >= 3 && lastCode(verb) == person);
+  for (int k = t + 1; k < n; ++k) {
+    const std::string& cs = c.codes(k);
+    doer = doer || cs == codes::kNounClass || cs == codes::kPluralNoun || cs == codes::kPronounClass ||
+           cs == std::string(codes::kPronounClass) + std::string(codes::kPlural);
+  }
+  if (!doer) return;
+  c.setEn(t, english);
+  c.setCodes(t, codes::kAdverbClass);
+}
+
 // A weekday and its day word with a case ("cümə günündən" from Friday, "şənbə gününə
 // qədər" until Saturday) are the weekday with that case: "Cümə günündən başqa hər gün
 // gəlirəm." I come every day except Friday.

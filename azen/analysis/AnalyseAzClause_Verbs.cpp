@@ -1077,7 +1077,9 @@ namespace {
 
 // An adverbial that names the day, the week or the year the clause is about.
 bool pointInTime(const std::u16string& english) {
-  static constexpr std::u16string_view kWords[] = {u"yesterday", u"today", u"tomorrow", u"tonight"};
+  static constexpr std::u16string_view kWords[] = {u"yesterday",      u"today",    u"tomorrow",
+                                                    u"tonight",        u"at night", u"in the morning",
+                                                    u"in the evening", u"in the afternoon"};
   static constexpr std::u16string_view kLeads[] = {u"last ", u"next ", u"this ", u"every "};
   for (const std::u16string_view w : kWords)
     if (english == w) return true;

@@ -862,6 +862,11 @@ inline constexpr WordList HabitWords{kHabitWordsText.view(), Match::BeginsWith};
 inline constexpr vrn::AzForm kHabitTimesText(
     "|səhərlər=in the mornings|axşamlar=in the evenings|gecələr=at night|günortalar=in the afternoons"
     "|həftə sonları=at weekends|");
+// The parts of the day that, first in a clause with a doer of their own, say when it is
+// done ("Axşam mənə zəng et." Call me in the evening), each "|form=English|".
+inline constexpr vrn::AzForm kDayPartsText(
+    "|səhər=in the morning|axşam=in the evening|gecə=at night|günorta=in the afternoon"
+    "|günortadan sonra=in the afternoon|");
 // The weekdays, each "|name=English|"; with the day word in the plural, or in the plural
 // themselves, they are the days something is done on ("bazar günləri" on Sundays).
 inline constexpr vrn::AzForm kWeekdayNamesText(
