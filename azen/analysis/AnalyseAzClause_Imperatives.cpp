@@ -327,8 +327,12 @@ void letOrders(ClauseView& c) {
     c.setEn(n, (asked ? (we ? u"shall we " : u"shall I ") : (we ? u"let's " : u"let me ")) + verb1);
     // The order names its speaker once: "Mən gəlim?" Shall I come?, not "I shall I";
     // "Biz tez yataq." Let's go to bed early, not "We let's". The speaker alone keeps
-    // the pronoun in a statement, which the later rules read ("ya da mən gəlim" or I come).
-    for (int i = 1; (asked || we) && i < n; ++i)
+    // the pronoun in a statement after a conjunction, which the later rules read ("ya da
+    // mən gəlim" or I come); else it asks leave ("Mən tez yatım." Let me go to bed early).
+    const std::string sentence = " " + AzEnLowerCase(NarrowView(State.AzEnSentence)) + " ";
+    bool joined = sentence.find(lists::kPairedConjunctionBText.view()) != std::string::npos;
+    for (int i = 1; i < n; ++i) joined = joined || classOf(c.codes(i)) == k::kConjunctionClass;
+    for (int i = 1; (asked || we || !joined) && i < n; ++i)
       if (classOf(c.codes(i)) == k::kPronounClass && c.en(i) == (we ? u"we" : u"I") &&
           kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes)) {
         c.clear(i);
