@@ -898,7 +898,9 @@ bool ownedWithBe(ClauseView& c, int i, int p, std::u16string_view there, bool ne
     if (noun.empty()) return false;
     const std::u16string_view have = future ? (negated ? u" will not have" : u" will have")
                                             : (negated ? u" did not have" : u" had");
-    const std::u16string thing = plural ? noun : IndefiniteArticle(noun) + u" " + noun;
+    // A substance or a span is had without an article ("Vaxtım olmadı." I did not have time).
+    const bool mass = c.flag(i, codes::kArticleFlagDigit) == codes::kMassNounDigit;
+    const std::u16string thing = plural || mass ? noun : IndefiniteArticle(noun) + u" " + noun;
     c.setCodes(p, codes::kVarClass);
     c.mergeInto(i, p, std::u16string(o.pronoun) + std::u16string(have) + u" " + thing);
     return true;

@@ -40,10 +40,10 @@ TEST_F(ShippedPredicateVariants, AskingTheHearerAboutComingAndGoingIsAboutNow) {
       {"Sən gəlmirsən?", "Are you not coming?"},
       {"Niyə getmirsən?", "Why are you not going?"},
       {"Hara gedirsiniz?", "Where are you going?"},
-      // A goal, a source or a time asks about a habit or a plan.
+      // A goal or a source asks about a habit; a time about a plan.
       {"Sən məktəbə gedirsən?", "Do you go to school?"},
       {"Haradan gəlirsən?", "Where do you come from?"},
-      {"Nə vaxt gəlirsən?", "When do you come?"},
+      {"Nə vaxt gəlirsən?", "When are you coming?"},
       // A statement of coming keeps the simple present.
       {"Atam evə gəlir.", "My father comes home."},
   });
