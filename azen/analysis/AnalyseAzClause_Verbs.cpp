@@ -581,6 +581,20 @@ void beAsARuleAndBecoming(ClauseView& c) {
   for (int v = 1; v <= c.n(); ++v) {
     const std::string& codes = c.codes(v);
     if (classOf(codes) != k::kVerbClass || !lists::BeVerbStem.has(AzEnLowerCase(c.stem(v)))) continue;
+    // Many who are or become one thing are that thing in the plural ("Siz hamınız həkim
+    // olacaqsınız." You will all be doctors; "Biz dost olacağıq." We will be friends).
+    const std::string_view doer = kit::lastCode(codes);
+    if (v > 1 && c.codes(v - 1) == k::kNounClass && !c.commaAfter(v - 1) && kit::hasSuffixCodes(codes) &&
+        (doer == k::kPersonWe || doer == k::kPersonYouPlural || doer == k::kPlural) &&
+        c.flag(v - 1, k::kArticleFlagDigit) != k::kMassNounDigit) {
+      std::u16string noun = c.en(v - 1);
+      for (const std::u16string_view article : {u"a ", u"an "})
+        if (noun.starts_with(article)) noun.erase(0, article.size());
+      if (noun.find(u' ') == std::u16string::npos && !noun.empty()) {
+        c.setEn(v - 1, noun);
+        c.setEn(v - 1, nounPlural(c, v - 1));
+      }
+    }
     const std::u16string en = u" " + c.en(v);
     if (codes.starts_with(k::kPlainPresentVerb)) {
       const std::string_view person = kit::tailAfter(codes, k::kPlainPresentVerb.size());

@@ -19,6 +19,31 @@ namespace wd = azen::words;
 
 namespace {
 
+// The word before "be*", past the adverb slot's marks and "all", is a modal ("will",
+// "may", "must"...), after which "be" keeps its base.
+bool afterModal(const std::u16string& text) {
+  static constexpr std::u16string_view kModals[] = {u"will", u"would", u"may",    u"might", u"must",
+                                                    u"can",  u"could", u"should", u"shall", u"to"};
+  static constexpr std::u16string_view kSkipped[] = {u"all", u"zrf", u"mub", u"not", u"both", u"also"};
+  const std::u16string padded = u" " + text;
+  std::size_t end = padded.find(u" be* ");
+  while (end != std::u16string::npos && end > 0) {
+    const std::size_t start = padded.rfind(u' ', end - 1);
+    const std::u16string_view word =
+        std::u16string_view(padded).substr(start == std::u16string::npos ? 0 : start + 1, end - start - 1);
+    bool skipped = word.empty();
+    for (const std::u16string_view s : kSkipped) skipped = skipped || word == s;
+    if (!skipped) {
+      for (const std::u16string_view m : kModals)
+        if (word == m) return true;
+      return false;
+    }
+    if (start == std::u16string::npos || start == 0) return false;
+    end = start;
+  }
+  return false;
+}
+
 struct HeadRow {
   std::u16string_view prefix;
   std::u16string_view head;  // the new head; empty keeps the predicate as it is
@@ -131,7 +156,7 @@ void ClauseSynthesis::findSubject() {
         contains(predicateText, u" be* ") &&
         asciiLowered(u" " + trimmed(subjectText) + u" ") == u" you ") {
       const std::u16string_view be =
-          imperativePredicate() ? u" be " : (plural ? u" are " : u" is ");
+          imperativePredicate() || afterModal(predicateText) ? u" be " : (plural ? u" are " : u" is ");
       predicateText = replaced(predicateText, u" be* ", be);
     }
     subjectCodes = persons ? std::string(c::kPluralPronoun) : codes[s];
@@ -259,9 +284,10 @@ void ClauseSynthesis::pluralVerbForm() {
   // third person form to give way.
   if (startsWith(predicateCodes, c::kVerbClass))
     predicateText = pluralPredicate(predicateText, predicateBase);
-  // The base of "be" after a plural subject ("Siz", "Uşaqlar": the age predicate) is "are".
+  // The base of "be" after a plural subject ("Siz", "Uşaqlar": the age predicate) is "are";
+  // after a modal it stays ("Siz hamınız həkim olacaqsınız." You will all be doctors).
   if (contains(predicateText, u" be* ") || startsWith(predicateText, u"be* "))
-    predicateText = replaced(u" " + predicateText, u" be* ", u" are ").substr(1);
+    predicateText = replaced(u" " + predicateText, u" be* ", afterModal(predicateText) ? u" be " : u" are ").substr(1);
   predicateCodes += c::kPlural;
 }
 

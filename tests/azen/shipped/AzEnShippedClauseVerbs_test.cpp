@@ -99,5 +99,21 @@ TEST_F(ShippedClauseVerbs, ASubstanceOrASpanIsHadWithoutAnArticle) {
   });
 }
 
+TEST_F(ShippedClauseVerbs, ManyWhoWillBeOneThingAreItInThePlural) {
+  expectTranslations({
+      {"Siz hamınız həkim olacaqsınız.", "You will all be doctors."},
+      {"Onlar müəllim olacaqlar.", "They will be teachers."},
+      {"Biz dost olacağıq.", "We will be friends."},
+      {"Onlar həkim oldular.", "They became doctors."},
+      {"Siz tələbə olacaqsınız?", "Will you be students?"},
+      // "be" after "will" keeps its base with "you".
+      {"Siz evdə olacaqsınız.", "You will be at home."},
+      {"Siz ac olacaqsınız.", "You will be hungry."},
+      // One keeps the article.
+      {"Mən həkim olacağam.", "I will be a doctor."},
+      {"O, müəllim olacaq.", "He will be a teacher."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
