@@ -314,7 +314,9 @@ void letOrders(ClauseView& c) {
   const bool singular = codes == k::kThirdPersonOrder || codes == k::kNegatedThirdPersonOrder;
   bool cleared = false;
   // The call or "qoy" before the order says nothing more than the "let".
-  if (n > 1 && (first ? lists::ComeOnWords : lists::LetWord).has(AzEnLowerCase(c.word(1)))) {
+  // "Qoy" before the speaker's own order too ("Qoy mən danışım." Let me speak).
+  const std::string opening = AzEnLowerCase(c.word(1));
+  if (n > 1 && ((first && lists::ComeOnWords.has(opening)) || lists::LetWord.has(opening))) {
     c.clear(1);
     cleared = true;
   }

@@ -68,13 +68,28 @@ void necessaryPredicate(ClauseView& c) {
   if (AzEnLowerCase(c.stem(n)) != words::kNecessaryWord.view() || c.en(n - 1).empty() ||
       c.commaAfter(n - 1))
     return;
-  const std::u16string_view needer = neederOf(c, n - 2);
-  const std::u16string what = kit::withoutStars(c.en(n - 1));
+  // Attributes of the thing needed stand between the dative and it ("Mənə yeni telefon
+  // lazımdır." I need a new phone).
+  int d = n - 2;
+  while (d > 1 && classOf(c.codes(d)) == codes::kAttributeClass && !c.commaAfter(d) &&
+         c.codes(n - 1) == codes::kNounClass)
+    --d;
+  const std::u16string_view needer = neederOf(c, d);
+  if (needer.empty()) d = n - 2;
+  std::u16string what = kit::withoutStars(c.en(n - 1));
+  for (int a = n - 2; a > d; --a) what = kit::withoutStars(c.en(a)) + u" " + what;
   if (isInfinitive(c.codes(n - 1))) {
     c.setEn(n - 1, needer.empty() ? u"it is necessary to " + what
                                   : std::u16string(needer) + u" to " + what);
   } else if (!needer.empty() && c.codes(n - 1) == codes::kNounClass) {
-    c.setEn(n - 1, std::u16string(needer) + u" " + what);
+    // One thing one counts is needed with "a" ("Mənə telefon lazımdır." I need a phone);
+    // help, money and water without it.
+    const bool bare = c.flag(n - 1, codes::kArticleFlagDigit) != codes::kMassNounDigit &&
+                      c.flag(n - 1, codes::kUnknownWordFlagDigit) != '1' && what.find(u' ') == std::u16string::npos &&
+                      !what.starts_with(u"the ") && !what.starts_with(u"a ") && !what.starts_with(u"an ");
+    const bool attributed = d < n - 2 && what.find(u"the ") == std::u16string::npos;
+    c.setEn(n - 1, std::u16string(needer) + u" " + (bare || attributed ? indefinite(what) : what));
+    for (int a = n - 2; a > d; --a) c.clear(a);
   } else if (!needer.empty() && lists::WhatWord.has(AzEnLowerCase(c.word(n - 1)))) {
     // "Sənə nə lazımdır?" What do you need?
     const std::size_t blank = needer.find(u' ');
@@ -86,7 +101,7 @@ void necessaryPredicate(ClauseView& c) {
   }
   c.clear(n);
   c.clear(n + 1);
-  if (!needer.empty()) c.clear(n - 2);
+  if (!needer.empty()) c.clear(d);
   c.compact();
 }
 

@@ -83,6 +83,8 @@ TEST_F(ShippedClauseVerbs, TheSpeakersOwnOrderAsksLeave) {
       {"Mən sənə kömək edim.", "Let me help you."},
       {"Mən getməyim.", "Let me not go."},
       {"Mən qapını açım?", "Shall I open the door?"},
+      {"Qoy mən danışım.", "Let me speak."},
+      {"Qoy mən sənə kömək edim.", "Let me help you."},
       // Set against another's turn it names the speaker.
       {"Ya sən gəl, ya da mən gəlim.", "Either you come, or I come."},
   });
@@ -112,6 +114,19 @@ TEST_F(ShippedClauseVerbs, ManyWhoWillBeOneThingAreItInThePlural) {
       // One keeps the article.
       {"Mən həkim olacağam.", "I will be a doctor."},
       {"O, müəllim olacaq.", "He will be a teacher."},
+  });
+}
+
+TEST_F(ShippedClauseVerbs, WhatOneNeedsTakesItsAttributesAndArticle) {
+  expectTranslations({
+      {"Mənə yeni telefon lazımdır.", "I need a new phone."},
+      {"Bizə böyük ev lazımdır.", "We need a big house."},
+      {"Mənə telefon lazımdır.", "I need a phone."},
+      {"Mənə pul lazımdır.", "I need money."},
+      {"Bizə kömək lazımdır.", "We need help."},
+      {"Onlara vaxt lazımdır.", "They need time."},
+      {"Sənə nə lazımdır?", "What do you need?"},
+      {"Mənə getmək lazımdır.", "I need to go."},
   });
 }
 
