@@ -801,6 +801,10 @@ void ongoingPresent(ClauseView& c) {
                          (dynamic && (now || plannedTime(c) || orderBeside())) ||
                          (dynamic && question && secondPerson(codes) && asksAboutNow(c, v) &&
                           asksWhatGoesOn(c, v)) ||
+                         // Coming or going said alone is under way ("Gəlirəm!" I am coming!;
+                         // "Gedirik." We are going), asked with "who" too ("Kim gəlir?").
+                         (lists::ComingGoingStems.has(stem) &&
+                          (c.n() == 1 || (question && v == 2 && c.n() == 2 && lists::WhoWord.has(AzEnLowerCase(c.word(1)))))) ||
                          (lists::ComingGoingStems.has(stem) && question && secondPerson(codes) &&
                           asksAboutNow(c, v));
     if (!ongoing || !holdsItsPronoun(codes, c.en(v))) continue;

@@ -853,6 +853,10 @@ inline constexpr WordList AskingNowWords{kAskingNowWordsText.view(), Match::Whol
 // question may ask about a habit ("Siqaret çəkirsən?" Do you smoke?).
 inline constexpr vrn::AzForm kNowQuestionWordsText(" niyə nə hara haraya ");
 inline constexpr WordList NowQuestionWords{kNowQuestionWordsText.view(), Match::Whole};
+// The one word a question of coming or going of another may hold and still ask about
+// now ("Kim gəlir?" Who is coming?).
+inline constexpr vrn::AzForm kWhoWordText(" kim ");
+inline constexpr WordList WhoWord{kWhoWordText.view(), Match::Equal};
 inline constexpr vrn::AzForm kHabitWordsText(
     " hər heç həmişə adətən tez-tez bəzən daim gündə həftədə ayda ildə dəfə səhərlər axşamlar gecələr "
     "günlər bazar_günləri ");

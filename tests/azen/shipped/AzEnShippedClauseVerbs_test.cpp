@@ -24,6 +24,18 @@ TEST_F(ShippedClauseVerbs, AQuestionOfTheMomentAsksAboutWhatGoesOn) {
   });
 }
 
+TEST_F(ShippedClauseVerbs, ComingOrGoingSaidAloneIsUnderWay) {
+  expectTranslations({
+      {"Gəlirəm!", "I am coming!"},
+      {"Gedirik.", "We are going."},
+      {"Gəlmirəm.", "I am not coming."},
+      {"Gəlirlər.", "They are coming."},
+      {"Kim gəlir?", "Who is coming?"},
+      // With a goal it keeps the simple present.
+      {"Atam evə gəlir.", "My father comes home."},
+  });
+}
+
 TEST_F(ShippedClauseVerbs, ATimeStillToComeMakesThePresentAPlan) {
   expectTranslations({
       {"Sabah Bakıya gedirəm.", "I am going to Baku tomorrow."},
