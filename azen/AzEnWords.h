@@ -255,6 +255,9 @@ inline constexpr vrn::AzForm kReceiverWithForVerbStems(" al ");
 // The question pronouns whose dative strands its preposition, with the stem "nə" takes
 // before a vowel (blank-enclosed list).
 inline constexpr vrn::AzForm kQuestionPronounStems(" kim nə nəy ");
+// "what", which a verb of the speaker or the hearer asks for as its object, never as its
+// subject ("Nə etdik?" What did we do?; blank-enclosed list).
+inline constexpr vrn::AzForm kWhatPronounWords(" nə ");
 // Place nouns whose dative is a postposition after a genitive ("anasının yanına"):
 // no goal of their own (blank-enclosed list).
 inline constexpr vrn::AzForm kPostpositionPlaceNouns(" yan üst alt arxa ön qarşı iç ara ");

@@ -163,6 +163,19 @@ void whatBeforeVerb(ClauseView& c) {
     if (!lists::WhatWord.has(c.word(i)) || classOf(c.codes(i + 1)) != k::kVerbClass ||
         c.flag(i + 1, 4) != '1')
       return false;
+    // A verb of the speaker or the hearer with no pronoun before it says its person
+    // itself; "nə" stays the object the question asks for ("Dünən nə etdin?" What did you
+    // do yesterday?).
+    const std::string_view person = kit::lastCode(c.codes(i + 1));
+    bool pronoun = false;
+    for (int j = 1; j < i; ++j) pronoun = pronoun || classOf(c.codes(j)) == k::kPronounClass;
+    if (!pronoun && kit::hasSuffixCodes(c.codes(i + 1)) &&
+        (person == k::kPersonI || person == k::kPersonYou || person == k::kPersonWe ||
+         person == k::kPersonYouPlural))
+      return false;
+    // So does the speaker's own order, which asks "what" first ("Biz nə edək?" What shall
+    // we do?).
+    if (kit::tailAfter(c.codes(i + 1), 3).starts_with(k::kFirstPersonOrderCode)) return false;
     c.setWord(i + 1, std::string(lists::kWhatWordPrefixText.view()) + c.word(i + 1));
     c.setEn(i + 1, u"what " + c.en(i + 1));
     c.clear(i);

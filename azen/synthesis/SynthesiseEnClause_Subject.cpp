@@ -150,6 +150,10 @@ void ClauseSynthesis::findSubject() {
   for (int s = first; s <= last; ++s) {
     const bool persons = personalCoordination(words, codes, s);
     if (codes[s] != c::kPronounClass && codes[s] != c::kPluralPronoun && !persons) continue;
+    if (inList(AzEnLowerCase(NarrowView(words[s])), wd::kWhatPronounWords.view()) &&
+        (contains(predicateText, u"I mub") || contains(predicateText, u"you mub") ||
+         contains(predicateText, u"we mub")))
+      continue;
     subjectText = en[s];
     const bool plural = pluralTail(codes[s]) || persons;
     if (!(plural ? agree(*this, kPronounPlural) : agree(*this, kPronounSingular)) &&

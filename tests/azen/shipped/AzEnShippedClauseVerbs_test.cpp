@@ -36,6 +36,22 @@ TEST_F(ShippedClauseVerbs, ComingOrGoingSaidAloneIsUnderWay) {
   });
 }
 
+TEST_F(ShippedClauseVerbs, WhatAskedOfTheSpeakerOrTheHearerKeepsTheirPronoun) {
+  expectTranslations({
+      {"Dünən nə etdin?", "What did you do yesterday?"},
+      {"Sabah nə edəcəksən?", "What will you do tomorrow?"},
+      {"Sabah nə edirsən?", "What are you doing tomorrow?"},
+      {"Nə etdik?", "What did we do?"},
+      {"Axşam nə yedik?", "What did we eat in the evening?"},
+      {"Biz nə edək?", "What shall we do?"},
+      {"Mən nə edim?", "What shall I do?"},
+      // With its pronoun written, or of another, as before.
+      {"Sən nə dedin?", "What did you say?"},
+      {"O nə dedi?", "What did he say?"},
+      {"Nə oldu?", "What happened?"},
+  });
+}
+
 TEST_F(ShippedClauseVerbs, ATimeStillToComeMakesThePresentAPlan) {
   expectTranslations({
       {"Sabah Bakıya gedirəm.", "I am going to Baku tomorrow."},
