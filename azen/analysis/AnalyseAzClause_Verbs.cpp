@@ -797,8 +797,11 @@ void ongoingPresent(ClauseView& c) {
                     (c.en(i).starts_with(u"this ") || c.en(i).starts_with(u"these ")));
     }
     const bool dynamic = !lists::StateVerbStems.has(stem);
+    int still = 0;
+    for (int i = 1; i < v && !codes.starts_with(k::kNegatedPresentVerb); ++i)
+      if (lists::StillWord.has(AzEnLowerCase(c.word(i))) && !c.commaAfter(i)) still = i;
     const bool ongoing = posture || lists::OngoingPresentStems.has(stem) ||
-                         (dynamic && (now || plannedTime(c) || orderBeside())) ||
+                         (dynamic && (now || still > 0 || plannedTime(c) || orderBeside())) ||
                          (dynamic && question && secondPerson(codes) && asksAboutNow(c, v) &&
                           asksWhatGoesOn(c, v)) ||
                          // Coming or going said alone is under way ("Gəlirəm!" I am coming!;
@@ -813,8 +816,12 @@ void ongoingPresent(ClauseView& c) {
       habitRead = true;
     }
     if (habit) return;
-    const std::u16string english = progressiveEnglish(c.en(v));
+    std::u16string english = progressiveEnglish(c.en(v));
     if (english.empty()) continue;
+    if (still > 0 && english.find(u"be* ") != std::u16string::npos) {
+      english.insert(english.find(u"be* ") + 4, u"still ");
+      c.setEn(still, {});
+    }
     // A statement of the third person says "is"/"are" itself: the subject rules give
     // "be*" its person only after a pronoun ("Sürücü gözləyir." The driver is waiting).
     // A question of the singular takes the "bes" of "be afraid" (Who is waiting?).

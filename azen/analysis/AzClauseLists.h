@@ -888,6 +888,10 @@ inline constexpr vrn::AzForm kPluralEndingEText("lər");
 // a state, whose present stays simple ("Mən indi bilirəm." I know now).
 inline constexpr vrn::AzForm kNowWordsText(" indi hal-hazırda hazırda ");
 inline constexpr WordList NowWords{kNowWordsText.view(), Match::Whole};
+// "hələ" before a present not negated: the deed is still going on ("O, hələ yatır." He is
+// still sleeping); before a negation it is "yet" as the dictionary says.
+inline constexpr vrn::AzForm kStillWordText(" hələ ");
+inline constexpr WordList StillWord{kStillWordText.view(), Match::Equal};
 // The verbs of a deed done once and finished, whose limit "-a qədər" sets a deadline,
 // "by" ("İşi sabaha qədər bitir." Finish the work by tomorrow), where a lasting one
 // lasts "until" it ("Sabaha qədər gözlə." Wait until tomorrow); and those that finish a

@@ -52,6 +52,18 @@ TEST_F(ShippedClauseVerbs, WhatAskedOfTheSpeakerOrTheHearerKeepsTheirPronoun) {
   });
 }
 
+TEST_F(ShippedClauseVerbs, StillBeforeThePresentIsADeedGoingOn) {
+  expectTranslations({
+      {"O, hələ yatır.", "He is still sleeping."},
+      {"Biz hələ işləyirik.", "We are still working."},
+      {"Uşaqlar hələ oynayırlar.", "The children are still playing."},
+      {"Sən hələ oxuyursan?", "Are you still reading?"},
+      // Before a negation it is "yet".
+      {"O, hələ gəlməyib.", "He has not come yet."},
+      {"Mən hələ bilmirəm.", "I do not know yet."},
+  });
+}
+
 TEST_F(ShippedClauseVerbs, ATimeStillToComeMakesThePresentAPlan) {
   expectTranslations({
       {"Sabah Bakıya gedirəm.", "I am going to Baku tomorrow."},
