@@ -8,6 +8,7 @@
 #include "azen/driver/unAzEnProcs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace azen::passes {
@@ -249,6 +250,12 @@ void dayPartFirst(ClauseView& c) {
   // First, or after a call set off by its comma ("Gəlin, axşam kinoya gedək.").
   const int t = n > 2 && c.commaAfter(1) ? 2 : 1;
   if (n < t + 1 || c.codes(t) != codes::kNounClass || c.commaAfter(t)) return;
+  // Before an hour it is the hour's part of the day, which the clock times read ("Gecə
+  // 2-də zəng etdi." He called at 2 a.m.).
+  const std::string next = AzEnLowerCase(c.word(t + 1));
+  if (classOf(c.codes(t + 1)) == codes::kNumberClass || (!next.empty() && std::isdigit(static_cast<unsigned char>(next[0]))) ||
+      lists::HourWord.has(next))
+    return;
   const std::u16string english = fromTable(lists::kDayPartsText.view(), AzEnLowerCase(c.word(t)));
   const std::string& verb = c.codes(n);
   if (english.empty() || classOf(verb) != codes::kVerbClass) return;

@@ -31,7 +31,7 @@ TEST_F(ShippedEverydayVariants2, AReasonWithTheParticipleOpensTheSentenceAsBecau
       {"Hava soyuq olduğundan, biz evdə qaldıq.", "Because the weather was cold, we stayed at home."},
       {"O, gec gəldiyindən dərsə gəlmədi.", "Because he came late, he did not come to lesson."},
       // A clause of the present keeps the present copula.
-      {"O xəstə olduğu üçün gəlmir.", "Because he is ill, he does not come."},
+      {"O xəstə olduğu üçün gəlmir.", "Because he is ill, he is not coming."},
       // After a feeling the cause follows; so does a negated copula.
       {"Biz onu gördüyümüz üçün sevindik.", "We were glad because we saw him."},
       {"Onlar evdə olmadıqları üçün zəng etmədim.", "I did not call because they were not at home."},
@@ -274,11 +274,11 @@ TEST_F(ShippedEverydayVariants2, HecVaxtInAQuestionIsEver) {
 TEST_F(ShippedEverydayVariants2, TooAfterAPronounBehindATimeWord) {
   // A time word may open the clause before the pronoun that takes "da"/"də".
   expectTranslations({
-      {"Sabah mən də gəlirəm.", "I come tomorrow, too."},
+      {"Sabah mən də gəlirəm.", "I am coming tomorrow, too."},
       {"Dünən biz də getdik.", "We went yesterday, too."},
       {"Sabah o da gələcək.", "He will come tomorrow, too."},
       {"İndi mən də yorğunam.", "I am tired now, too."},
-      {"Sabah mən gəlirəm.", "I come tomorrow."},
+      {"Sabah mən gəlirəm.", "I am coming tomorrow."},
   });
 }
 

@@ -82,7 +82,7 @@ TEST_F(ShippedEverydayWords, EverydaySentencesReadTheirWords) {
       {"Uşaq qusdu.", "The child vomited."},
       {"Bu yubka çox qəşəngdir.", "This skirt is very pretty."},
       {"O, gözlərini yumdu.", "He closed his eyes."},
-      {"Yağış yağır.", "It rains."},
+      {"Yağış yağır.", "It is raining."},
       {"Sabah yağış yağacaq.", "It will rain tomorrow."},
       {"Dünən yağış yağdı.", "It rained yesterday."},
       {"İt bağda hürür.", "The dog barks in the garden."},

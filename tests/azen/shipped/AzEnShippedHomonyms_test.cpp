@@ -75,7 +75,7 @@ TEST_F(ShippedHomonyms, SuffixesChooseTheReading) {
   expectTranslations({
       {"Kitabın sonu maraqlıdır.", "The end of the book is interesting."},
       {"Yağışda gəzdik.", "We walked in the rain."},
-      {"Yağış yağır.", "It rains."},
+      {"Yağış yağır.", "It is raining."},
   });
 }
 

@@ -18,7 +18,7 @@ TEST_F(ShippedQuestions, QuestionWordFirstThenAuxiliaryAndSubject) {
   expectTranslations({
       {"Sən harada yaşayırsan?", "Where do you live?"},
       {"Onlar harada yaşayırlar?", "Where do they live?"},
-      {"Sən nə vaxt gəlirsən?", "When do you come?"},
+      {"Sən nə vaxt gəlirsən?", "When are you coming?"},
       {"Siz nə vaxt gəldiniz?", "When did you come?"},
       {"Siz hara gedirsiniz?", "Where are you going?"},
       // "do" as the verb itself still takes the auxiliary "do".

@@ -67,12 +67,12 @@ TEST_F(ShippedReportedClauses, ConcessionAfterThePast) {
 
 TEST_F(ShippedReportedClauses, LeadPhrasesGoFirstWithTheirComma) {
   expectTranslations({
-      {"Mən bildiyim qədər o sabah gəlir.", "As far as I know, he comes tomorrow."},
-      {"Bildiyim qədər, Anar sabah gəlmir.", "As far as I know, Anar does not come tomorrow."},
+      {"Mən bildiyim qədər o sabah gəlir.", "As far as I know, he is coming tomorrow."},
+      {"Bildiyim qədər, Anar sabah gəlmir.", "As far as I know, Anar is not coming tomorrow."},
       {"Bizim bildiyimiz qədər onlar dünən getdilər.", "As far as we know, they went yesterday."},
       {"Başqa sözlə desək, o gəlməyəcək.", "In other words, he will not come."},
       // The lead word keeps its place before an adverb of time the combination joined.
-      {"Başqa sözlə, Anar sabah gəlir.", "In other words, Anar comes tomorrow."},
+      {"Başqa sözlə, Anar sabah gəlir.", "In other words, Anar is coming tomorrow."},
   });
 }
 

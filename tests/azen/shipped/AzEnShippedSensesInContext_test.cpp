@@ -59,7 +59,7 @@ TEST_F(ShippedSensesInContext, TheObjectChoosesTheVerb) {
 TEST_F(ShippedSensesInContext, TheRainAsASubject) {
   expectTranslations({
       {"Yağış dayandı.", "The rain stopped."},
-      {"Yağış yağır.", "It rains."},
+      {"Yağış yağır.", "It is raining."},
       {"Əgər yağış yağmasa, gələcəyəm.", "If it does not rain, I will come."},
       {"Əgər qar yağsa, gəlməyəcəyəm.", "If it snows, I will not come."},
   });
