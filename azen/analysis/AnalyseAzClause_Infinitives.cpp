@@ -71,7 +71,7 @@ void necessaryPredicate(ClauseView& c) {
   // Attributes of the thing needed stand between the dative and it ("Mənə yeni telefon
   // lazımdır." I need a new phone).
   int d = n - 2;
-  while (d > 1 && classOf(c.codes(d)) == codes::kAttributeClass && !c.commaAfter(d) &&
+  while (d > 1 && kit::classOf(c.codes(d)) == codes::kAttributeClass && !c.commaAfter(d) &&
          c.codes(n - 1) == codes::kNounClass)
     --d;
   const std::u16string_view needer = neederOf(c, d);
