@@ -712,23 +712,18 @@ bool plannedTime(const ClauseView& c) {
 // An order to the hearer closes another clause of the sentence: what the clause beside
 // it tells goes on now ("Yavaş danış, uşaq yatır." Speak quietly, the child is sleeping;
 // "Tələsin, qatar gedir!" Hurry up, the train is leaving!).
-bool orderBeside(const ClauseView& c) {
+bool orderBeside(const ClauseView& c, int v) {
   const int n = std::min(SentenceWordCount, kMaxSentenceWords);
   if (n < 3) return false;
   for (int j = 1; j <= n; ++j) {
     if (j < n && SentencePunct[j] != ",") continue;
     // A bare stem in -ır is the present of a shorter verb as often ("Dərs saat ikidə
-    // bitir." The lesson ends at two); a word of this clause is no order beside it.
+    // bitir." The lesson ends at two); the present itself is no order beside it.
     const std::string word = AzEnLowerCase(SentenceWords[j]);
     if (word.size() >= 2 && word.back() == words::kPresentR.view()[0] &&
         words::kNarrowVowels.view().find(word[word.size() - 2]) != std::string_view::npos)
       continue;
-    bool own = false;
-    for (int i = 1; i <= c.n() && !own; ++i) {
-      const std::string slot = " " + AzEnLowerCase(c.word(i)) + " ";
-      own = slot.find(" " + word + " ") != std::string::npos;
-    }
-    if (own) continue;
+    if ((" " + AzEnLowerCase(c.word(v)) + " ").find(" " + word + " ") != std::string::npos) continue;
     for (const codes::OrderPerson& o : codes::kOrderPersons)
       if (SentenceFullCodes[j] == o.code) return true;
   }
@@ -813,7 +808,7 @@ void ongoingPresent(ClauseView& c) {
     for (int i = 1; i < v && !codes.starts_with(k::kNegatedPresentVerb); ++i)
       if (lists::StillWord.has(AzEnLowerCase(c.word(i))) && !c.commaAfter(i)) still = i;
     const bool ongoing = posture || lists::OngoingPresentStems.has(stem) ||
-                         (dynamic && (now || still > 0 || plannedTime(c) || orderBeside(c))) ||
+                         (dynamic && (now || still > 0 || plannedTime(c) || orderBeside(c, v))) ||
                          (dynamic && question && secondPerson(codes) && asksAboutNow(c, v) &&
                           asksWhatGoesOn(c, v)) ||
                          // Coming or going said alone is under way ("Gəlirəm!" I am coming!;
