@@ -138,7 +138,7 @@ bool questionWord(std::u16string_view w) {
 
 // Finite auxiliaries a question puts before its subject.
 bool auxiliary(std::u16string_view w) {
-  return oneOf(w, {u"do", u"does", u"did", u"will", u"have", u"has", u"had", u"can", u"could",
+  return oneOf(w, {u"do", u"does", u"did", u"will", u"would", u"have", u"has", u"had", u"can", u"could",
                    u"must", u"should", u"may", u"am", u"is", u"are", u"was", u"were"});
 }
 

@@ -45,6 +45,9 @@ TEST_F(ShippedClauseVerbs, WhatAskedOfTheSpeakerOrTheHearerKeepsTheirPronoun) {
       {"Axşam nə yedik?", "What did we eat in the evening?"},
       {"Biz nə edək?", "What shall we do?"},
       {"Mən nə edim?", "What shall I do?"},
+      {"Nə edərdin?", "What would you do?"},
+      {"Sən nə edərdin?", "What would you do?"},
+      {"Hara gedərdin?", "Where would you go?"},
       // With its pronoun written, or of another, as before.
       {"Sən nə dedin?", "What did you say?"},
       {"O nə dedi?", "What did he say?"},

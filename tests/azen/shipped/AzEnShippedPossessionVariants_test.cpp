@@ -34,7 +34,7 @@ TEST_F(ShippedPossessionVariants, HaveInAConditionInEveryPerson) {
       {"Pulum olsaydı, maşın alardım.", "If I had money, I would buy a car."},
       {"Pulum olsaydı, yeni maşın alardım.", "If I had money, I would buy a new car."},
       {"Bizim pulumuz olsaydı, ev alardıq.", "If we had money, we would buy a house."},
-      {"Pulun olmasaydı, nə edərdin?", "If you did not have money, what would do?"},
+      {"Pulun olmasaydı, nə edərdin?", "If you did not have money, what would you do?"},
   });
 }
 

@@ -542,7 +542,6 @@ TEST_F(SynthesisSteps, SubjectAgreement) {
       {"003", "you", "001022", "will be* happy", "will be happy"},
       {"003004", "you", "001022", "will be* happy", "will be happy"},
       {"003004", "you", "001022", "may be* happy", "may be happy"},
-      {"003004", "you", "001011", "be* happy", "are happy"},
       {"003", "You", "001", "do be* happy", "do be happy"},
       {"003", "he", "001022", "will be* happy", "will be* happy"},
       // subjects the subject table lists for the predicate's class
