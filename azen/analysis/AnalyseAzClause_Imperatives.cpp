@@ -340,6 +340,23 @@ void letOrders(ClauseView& c) {
         c.clear(i);
         cleared = true;
       }
+    // "Something" before the order is its object, said after it ("Mən sənə nəsə deyim."
+    // Let me tell you something).
+    for (int i = n - 1; !asked && i >= 1 && !c.commaAfter(i); --i)
+      if (c.codes(i) == k::kPronounClass && (c.en(i) == u"something" || c.en(i) == u"everything")) {
+        // The hearer in the dative goes first ("let me tell you something").
+        std::u16string hearer;
+        for (int j = n - 1; j >= 1 && !c.commaAfter(j); --j)
+          if (objectPronounCase(c, j) == k::kCase003) {
+            hearer = u" " + std::u16string(dativeEnglishLink(c, n)) + c.en(j);
+            c.clear(j);
+            break;
+          }
+        c.setEn(n, c.en(n) + hearer + u" " + c.en(i));
+        c.clear(i);
+        cleared = true;
+        break;
+      }
     // A question word of the same clause asks first: "Hara gedim?" Where shall I go?,
     // "Kimə inanım?" Whom shall I believe?, "Nə vaxt gələk?" When shall we come?
     for (int i = n - 1; asked && i >= 1 && !c.commaAfter(i); --i) {

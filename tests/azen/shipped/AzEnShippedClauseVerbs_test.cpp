@@ -128,6 +128,9 @@ TEST_F(ShippedClauseVerbs, TheSpeakersOwnOrderAsksLeave) {
       {"Mən qapını açım?", "Shall I open the door?"},
       {"Qoy mən danışım.", "Let me speak."},
       {"Qoy mən sənə kömək edim.", "Let me help you."},
+      {"Mən sənə bir şey deyim.", "Let me tell you something."},
+      {"Sizə nəsə göstərim.", "Let me show you something."},
+      {"Gəlin, bir şey yeyək.", "Let's eat something."},
       // Set against another's turn it names the speaker.
       {"Ya sən gəl, ya da mən gəlim.", "Either you come, or I come."},
   });
