@@ -82,6 +82,9 @@ struct TAzEnState {
   // The pair "nə X idi, nə də Y" was made "X və Y deyildi": the finished English says
   // "was not X and Y" as "was neither X nor Y".
   bool NeitherNorCopula = false;
+  // The pair "nə X var, nə də Y" was made "X yoxdur və Y yoxdur": the finished English
+  // says "do not have X and do not have Y" as "have neither X nor Y".
+  bool NeitherNorHave = false;
   // The sentence opens with the first "ya" of "ya X, ya da Y" (either ... or): set by
   // the normalising replacements, read when the sentence's English is finished.
   bool EitherOpening = false;

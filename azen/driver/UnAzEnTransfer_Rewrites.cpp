@@ -570,6 +570,78 @@ void neitherNorElliptic(std::string& text) {
          phrase + stop + text.substr(found.back().at + found.back().size);
 }
 
+// "Nə pulum var, nə də vaxtım." (I have neither money nor time): a pair over "var", the
+// second member without its own predicate or with "var" again, is two negated
+// have-clauses joined by "və" ("Pulum yoxdur və vaxtım yoxdur"), which the finished
+// English says with "neither ... nor". The owner may stand before the pair ("Onun nə
+// maşını var, nə də evi."), and the past keeps its copula ("var idi", "vardı").
+void neitherNorHave(std::string& text) {
+  State.NeitherNorHave = false;
+  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 5) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  static constexpr vrn::AzForm kThereIs("var");
+  static constexpr vrn::AzForm kThereWas("vardı");
+  static constexpr vrn::AzForm kThereIsCopula("vardır");
+  static constexpr vrn::AzForm kPastCopula("idi");
+  static constexpr vrn::AzForm kNone("yoxdur");
+  static constexpr vrn::AzForm kNoneWas("yox idi");
+  static constexpr vrn::AzForm kAnd("və");
+  std::size_t i = 0;
+  while (i < found.size() && i < 2 && azen::AzEnLowerCase(word(i)) != azen::words::kNeitherWord.view()) ++i;
+  if (i >= found.size() || azen::AzEnLowerCase(word(i)) != azen::words::kNeitherWord.view()) return;
+  std::size_t comma = i + 1;
+  while (comma < found.size() && !word(comma).ends_with(",")) ++comma;
+  if (comma + 3 >= found.size() || word(comma + 1) != azen::words::kNeitherWord.view() ||
+      azen::words::kAlsoParticles.view().find(" " + word(comma + 2) + " ") == std::string_view::npos)
+    return;
+  std::string firstEnd = word(comma);
+  firstEnd.pop_back();
+  bool past = false;
+  std::size_t memberEnd = comma;  // the first member's words are i+1 .. memberEnd-1
+  if (firstEnd == kPastCopula.view() && comma >= i + 3 && word(comma - 1) == kThereIs.view()) {
+    past = true;
+    memberEnd = comma - 1;
+  } else if (firstEnd == kThereWas.view()) {
+    past = true;
+  } else if (firstEnd != kThereIs.view() && firstEnd != kThereIsCopula.view()) {
+    return;
+  }
+  if (memberEnd <= i + 1) return;
+  std::string last = word(found.size() - 1);
+  std::string stop;
+  while (!last.empty() && std::string_view(".!").find(last.back()) != std::string_view::npos) {
+    stop.insert(stop.begin(), last.back());
+    last.pop_back();
+  }
+  if (last.empty() || last.find_first_of(",?") != std::string::npos) return;
+  std::vector<std::string> second;
+  for (std::size_t k = comma + 3; k + 1 < found.size(); ++k) second.push_back(word(k));
+  second.push_back(last);
+  // The second member may repeat "var" (and its past).
+  if (second.size() > 1 && second.back() == kPastCopula.view() && second[second.size() - 2] == kThereIs.view())
+    second.resize(second.size() - 2);
+  else if (second.size() > 1 && (second.back() == kThereIs.view() || second.back() == kThereWas.view() ||
+                                 second.back() == kThereIsCopula.view()))
+    second.pop_back();
+  if (second.empty() || second.size() > 3) return;
+  for (const std::string& x : second) {
+    azen::TSoz r;
+    azen::AnalyseWord(x, r);
+    if (r.codes.starts_with(azen::codes::kVerbClass)) return;
+  }
+  const std::string none(past ? kNoneWas.view() : kNone.view());
+  std::string out;
+  for (std::size_t k = 0; k < i; ++k) out += word(k) + " ";
+  for (std::size_t k = i + 1; k < memberEnd; ++k) out += word(k) + " ";
+  out += none + " " + std::string(kAnd.view());
+  for (const std::string& x : second) out += " " + x;
+  out += " " + none + stop;
+  text = text.substr(0, found.front().at) + out + text.substr(found.back().at + found.back().size);
+  State.NeitherNorHave = true;
+}
+
 // "Nə Leyla, nə də Orxan bunu bilmir." (Neither Leyla nor Orkhan knows this): a pair of
 // subjects opening the sentence, each one word, the verb after them negated or not
 // ("Nə mən, nə də sən bunu bilirik."). The first member becomes the English lead
@@ -707,6 +779,34 @@ void eitherOrElliptic(std::string& text) {
   State.EitherInside = true;
   text.erase(found[verbStart - 1].at + found[verbStart - 1].size, found[second - 1].at + found[second - 1].size -
                                                                      (found[verbStart - 1].at + found[verbStart - 1].size) - 1);
+}
+
+// "Mən onda kitab oxuyurdum." (I was reading a book then): "onda" is the time "o vaxt"
+// (then) unless the clause says what someone has: with "var" or "yox" it stays the
+// place and owner of "o" ("Onda kitab yoxdur." He does not have a book), and so does
+// "onda" right before a comma-less copula of a place ("ondadır" is a word of its own).
+// "Onda, ..." before a comma opening the sentence is "then" even with "var".
+void thenAdverb(std::string& text) {
+  static constexpr vrn::AzForm kThere("onda");
+  static constexpr vrn::AzForm kThen("o vaxt");
+  static constexpr vrn::AzForm kHaveWords(" var yox vardır yoxdur varmı yoxmu vardı yoxdu ");
+  const std::vector<WordSpan> found = wordsOf(text);
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  bool have = false;
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    std::string w = word(k);
+    while (!w.empty() && (w.back() == '.' || w.back() == '?' || w.back() == '!' || w.back() == ',')) w.pop_back();
+    if (kHaveWords.view().find(" " + w + " ") != std::string_view::npos) have = true;
+  }
+  for (std::size_t k = found.size(); k-- > 0;) {
+    std::string w = azen::AzEnLowerCase(word(k));
+    const bool comma = w.ends_with(",");
+    if (comma) w.pop_back();
+    if (w != kThere.view() || (have && !(comma && k == 0))) continue;
+    std::string then(kThen.view());
+    if (isFormCapitalLetter(word(k).front())) then.front() = static_cast<char>(then.front() - kCapitalToSmall);
+    text.replace(found[k].at, found[k].size - (comma ? 1 : 0), then);
+  }
 }
 
 // "Hətta uşaqlar da bunu bilir." (Even the children know this): "hətta" opening the
@@ -1426,6 +1526,37 @@ bool reportingVerb(const std::string& last, const std::string& before) {
 }
 
 }  // namespace object
+
+// "Bilmirəm, o nə vaxt qayıdacaq." (I do not know when he will return): a verb of
+// knowing, asking or saying that closes the first clause before its comma, and a
+// statement after it with a question word, is the "ki" clause of an indirect question
+// written without its "ki"; the "ki" goes in. The whole sentence asking ("Bilirsən, o
+// harada yaşayır?") is a question of its own and stays.
+void questionAfterComma(std::string& text) {
+  using namespace object;
+  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 4) return;
+  std::vector<std::string> w;
+  if (!utf8WordsOf(text, found, w)) return;
+  std::size_t comma = 0;
+  while (comma < w.size() && !w[comma].ends_with(",")) ++comma;
+  if (comma > 2 || comma + 2 >= w.size() || w.back().find('?') != std::string::npos) return;
+  for (std::size_t k = comma + 1; k < w.size(); ++k)
+    if (w[k].find_first_of(",;:\"()") != std::string::npos || w[k] == "ki") return;
+  const std::string verb = w[comma].substr(0, w[comma].size() - 1);
+  if (!reportingVerb(verb, comma > 0 ? w[comma - 1] : "")) return;
+  azen::TSoz main;
+  azen::AnalyseWord(vrn::azFromUtf8(verb), main);
+  if (!main.codes.starts_with(azen::codes::kVerbClass)) return;
+  bool asking = false;
+  for (std::size_t k = comma + 1; k + 1 < w.size(); ++k) {
+    const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
+    asking = asking || questionWord(x) || x.starts_with("neçə") || x.starts_with("hara");
+  }
+  if (!asking) return;
+  text.insert(found[comma].at + found[comma].size - 1, std::string(" ") + vrn::azFromUtf8("ki"));
+}
 
 void objectClause(std::string& text) {
   using namespace object;
@@ -2359,6 +2490,7 @@ void azen::ApplySentenceRewrites() {
                            azen::words::kEitherSubjectEndings.find(" " + std::string(cs.substr(3)) + " ") != std::string_view::npos));
     State.EitherOpening = clause || subject;
   }
+  thenAdverb(text);
   joinedLeadPhrases(text);
   beforeNegativeAorist(text);
   beforeWithOwnSubject(text);
@@ -2366,6 +2498,7 @@ void azen::ApplySentenceRewrites() {
   State.OpeningLead.clear();
   State.OpeningLeadKeepsCapital = false;
   State.NotOnlyJoined = false;
+  neitherNorHave(text);
   neitherNorElliptic(text);
   neitherNorSubjects(text);
   evenOpening(text);
@@ -2374,6 +2507,7 @@ void azen::ApplySentenceRewrites() {
   notOnlyButAlso(text);
   besidesInQuestion(text);
   reasonClause(text);
+  questionAfterComma(text);
   objectClause(text);
   whenClause(text);
   missedAfterSince(text);

@@ -541,7 +541,17 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
   static const std::u16string_view kQuestionWords[] = {u"where", u"when", u"who", u"what", u"how", u"why", u"which"};
   std::u16string t = vrn::Trim(translation);
   std::u16string asked;
+  // "the train comes what time": a question word with its noun or adverb at the end
+  // goes first as a whole (what time the train comes, how long he stays).
+  static const std::u16string_view kAskedPhrases[] = {u"what time", u"how long", u"how often", u"how much",
+                                                      u"how old", u"how far", u"which day"};
+  for (const std::u16string_view q : kAskedPhrases) {
+    const std::u16string tail = u" " + std::u16string(q);
+    if (asked.empty() && t.ends_with(tail) && t.size() > tail.size())
+      asked = std::u16string(q) + u" " + t.substr(0, t.size() - tail.size());
+  }
   for (const std::u16string_view q : kQuestionWords) {
+    if (!asked.empty()) break;
     const std::u16string tail = u" " + std::u16string(q);
     if (t.ends_with(tail) && t.size() > tail.size()) {
       // "he is where": the word asked after the statement.
@@ -661,6 +671,32 @@ void neitherNorOfCopula(std::u16string& english) {
   if (joint == std::u16string::npos) return;
   english.replace(joint, kAnd.size(), u" nor ");
   english.replace(negation, kNot.size(), u" neither ");
+}
+
+// "do not have X and do not have Y" (the pair "nə X var, nə də Y" made two negated
+// have-clauses) is "have neither X nor Y"; "there is no X and there is no Y" is "there is
+// neither X nor Y". The second clause's own subject pronoun goes with its negation.
+void neitherNorOfHave(std::u16string& english) {
+  static constexpr std::u16string_view kNegated[][2] = {{u"do not have ", u"have neither "},
+                                                        {u"does not have ", u"has neither "},
+                                                        {u"did not have ", u"had neither "},
+                                                        {u"is no ", u"is neither "},
+                                                        {u"was no ", u"was neither "}};
+  for (const auto& [negated, affirmed] : kNegated) {
+    const std::size_t first = english.find(negated);
+    if (first == std::u16string::npos || (first > 0 && english[first - 1] != u' ')) continue;
+    const std::size_t joint = english.find(u" and ", first + negated.size());
+    if (joint == std::u16string::npos) return;
+    const std::size_t second = english.find(negated, joint);
+    if (second == std::u16string::npos) return;
+    // Between the joint and the second negation: nothing, a pronoun or "there".
+    const std::u16string_view between(english.data() + joint + 5, second - joint - 5);
+    static constexpr std::u16string_view kAllowed[] = {u"", u"I ", u"you ", u"he ", u"she ", u"it ", u"we ", u"they ", u"there "};
+    if (std::find(std::begin(kAllowed), std::end(kAllowed), between) == std::end(kAllowed)) return;
+    english.replace(joint, second + negated.size() - joint, u" nor ");
+    english.replace(first, negated.size(), affirmed);
+    return;
+  }
 }
 
 // Where the first of two joined members starts in the English before the joint at
@@ -1055,6 +1091,7 @@ std::u16string translateBody(const std::u16string& body) {
   }
   if (State.NotOnlyJoined) notOnlyOfJoined(english);
   if (State.NeitherNorCopula) neitherNorOfCopula(english);
+  if (State.NeitherNorHave) neitherNorOfHave(english);
   // The same for the lead of "nə X, nə də Y" and of "hətta" ("Neither Leyla nor ", "Even ").
   if (!State.OpeningLead.empty() && !english.empty()) {
     const bool pronounI = english.size() > 1 && english[0] == u'I' && (english[1] == u' ' || english[1] == u'\'');
