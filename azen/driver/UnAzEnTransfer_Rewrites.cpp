@@ -14,6 +14,7 @@
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/UnAzEnTransfer_RewriteList.h"
+#include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/HaveRewrites.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
@@ -1558,6 +1559,31 @@ void questionAfterComma(std::string& text) {
   text.insert(found[comma].at + found[comma].size - 1, std::string(" ") + vrn::azFromUtf8("ki"));
 }
 
+// "İşi bitirdikdən sonra evə qayıtdım." (After finishing the work, I returned home): a
+// clause of "after" that opens the sentence without a subject of its own is set off by
+// its comma where the main clause goes on past its verb, so that the main verb keeps its
+// own place, object or time after it in English instead of the clause of time coming
+// between them. A main clause of the verb alone keeps the clause after it ("Kitabı
+// oxuduqdan sonra yatdım." I slept after reading the book); a question is left alone.
+void afterClauseFirst(std::string& text) {
+  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
+  static constexpr vrn::AzForm kAfter("sonra");
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 4) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  for (std::size_t k = 1; k + 2 < found.size(); ++k) {
+    if (word(k - 1).find_first_of(",;:\"()") != std::string::npos) return;
+    if (word(k) != kAfter.view()) continue;
+    azen::TSoz verb;
+    azen::AnalyseWord(word(k - 1), verb);
+    if (!azen::IsTimeRelationVerb(verb.codes)) return;
+    for (std::size_t m = k + 1; m < found.size(); ++m)
+      if (word(m).find_first_of(",;:\"()?") != std::string::npos) return;
+    text.insert(found[k].at + found[k].size, ",");
+    return;
+  }
+}
+
 void objectClause(std::string& text) {
   using namespace object;
   const std::vector<WordSpan> found = wordsOf(text);
@@ -2508,6 +2534,7 @@ void azen::ApplySentenceRewrites() {
   besidesInQuestion(text);
   reasonClause(text);
   questionAfterComma(text);
+  afterClauseFirst(text);
   objectClause(text);
   whenClause(text);
   missedAfterSince(text);
