@@ -85,6 +85,9 @@ struct TAzEnState {
   // The pair "nə X var, nə də Y" was made "X yoxdur və Y yoxdur": the finished English
   // says "do not have X and do not have Y" as "have neither X nor Y".
   bool NeitherNorHave = false;
+  // "Çayı soyumadan iç." was made "o soyumadan əvvəl çayı iç": the finished English
+  // puts its opening "Before he ...," after the main clause with "it" as the subject.
+  bool BeforeClauseLast = false;
   // The sentence opens with the first "ya" of "ya X, ya da Y" (either ... or): set by
   // the normalising replacements, read when the sentence's English is finished.
   bool EitherOpening = false;

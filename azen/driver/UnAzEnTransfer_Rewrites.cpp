@@ -376,7 +376,41 @@ bool pairedSubjectWord(const std::string& x) {
 // speaker or hearer owns) is the clause of time "before", which the clauses of time read
 // with "əvvəl" after it. Without such a subject it stays "without" ("Səhər yeməyi
 // yemədən çıxdı.").
+// "Çayı soyumadan iç." (Drink the tea before it gets cold): a thing in the accusative
+// right before -madan of a verb that takes no object is the main verb's object and the
+// subject of the clause of time at once. The clause becomes one of "before" with "o"
+// as its subject, first, and the object stays with the main verb; the finished English
+// puts the clause after the main clause with "it" (State.BeforeClauseLast).
+bool beforeOfObject(std::string& text, const std::vector<WordSpan>& found, const std::vector<std::string>& w,
+                    std::size_t k) {
+  if (k != 1 || w.size() < 3 || azen::IsQuestionEnd(State.SentenceEnd)) return false;
+  azen::TSoz object;
+  azen::AnalyseWord(vrn::azFromUtf8(w[0]), object);
+  const std::string noun(azen::codes::kNounClass);
+  if (object.codes != noun + std::string(azen::codes::kCase074) &&
+      object.codes != noun + std::string(azen::codes::kPlural) + std::string(azen::codes::kCase074))
+    return false;
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  if (object.flags2.size() > digit && (object.flags2[digit] == azen::codes::kPersonNounMark ||
+                                       object.flags2[digit] == azen::codes::kFemaleNounMark))
+    return false;
+  if (!object.english.empty() && object.english[0] >= u'A' && object.english[0] <= u'Z') return false;
+  azen::TSoz converb;
+  azen::AnalyseWord(vrn::azFromUtf8(w[k]), converb);
+  const std::size_t takes = azen::codes::kObjectFlagDigit - 1;
+  if (!converb.codes.starts_with(azen::codes::kVerbClass) || converb.flags.size() <= takes || converb.flags[takes] == '1')
+    return false;
+  for (std::size_t j = k + 1; j < w.size(); ++j)
+    if (w[j].find_first_of(",;:\"()") != std::string::npos) return false;
+  const std::string clause = vrn::azFromUtf8("o " + w[k] + " əvvəl ");
+  text = text.substr(0, found[0].at) + clause + text.substr(found[0].at, found[1].at - found[0].at) +
+         text.substr(found[2].at);
+  State.BeforeClauseLast = true;
+  return true;
+}
+
 void beforeWithOwnSubject(std::string& text) {
+  State.BeforeClauseLast = false;
   const std::vector<WordSpan> found = wordsOf(text);
   std::vector<std::string> w;
   if (found.size() < 3 || !utf8WordsOf(text, found, w)) return;
@@ -388,6 +422,7 @@ void beforeWithOwnSubject(std::string& text) {
     const std::string next = w[k + 1];
     if (std::any_of(std::begin(kBefore), std::end(kBefore), [&](const char* b) { return next.starts_with(b); })) continue;
     if (w[k - 1].ends_with(",")) continue;
+    if (beforeOfObject(text, found, w, k)) return;
     const std::string subject = vrn::azFromUtf8(w[k - 1]);
     bool own = azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(subject) + " ") !=
                std::string_view::npos;
@@ -791,6 +826,8 @@ void thenAdverb(std::string& text) {
   static constexpr vrn::AzForm kThere("onda");
   static constexpr vrn::AzForm kThen("o vaxt");
   static constexpr vrn::AzForm kHaveWords(" var yox vardır yoxdur varmı yoxmu vardı yoxdu ");
+  static constexpr vrn::AzForm kHour("saat");
+  static constexpr vrn::AzForm kHalf("yarım");
   const std::vector<WordSpan> found = wordsOf(text);
   const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
   bool have = false;
@@ -804,6 +841,13 @@ void thenAdverb(std::string& text) {
     const bool comma = w.ends_with(",");
     if (comma) w.pop_back();
     if (w != kThere.view() || (have && !(comma && k == 0))) continue;
+    // "saat onda", "saat yarım onda": the hour ten in the locative (at ten).
+    bool hour = false;
+    for (std::size_t b = k >= 2 ? k - 2 : 0; b < k; ++b) {
+      const std::string before = azen::AzEnLowerCase(word(b));
+      hour = hour || before == kHour.view() || before == kHalf.view();
+    }
+    if (hour) continue;
     std::string then(kThen.view());
     if (isFormCapitalLetter(word(k).front())) then.front() = static_cast<char>(then.front() - kCapitalToSmall);
     text.replace(found[k].at, found[k].size - (comma ? 1 : 0), then);
@@ -1550,6 +1594,11 @@ void questionAfterComma(std::string& text) {
   azen::TSoz main;
   azen::AnalyseWord(vrn::azFromUtf8(verb), main);
   if (!main.codes.starts_with(azen::codes::kVerbClass)) return;
+  // "Nə Leylanı gördüm, nə də Orxanı.": "nə" of a pair asks nothing.
+  for (std::size_t k = 0; k + 1 < w.size(); ++k)
+    if (vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k]))) == "nə" && (w[k + 1] == "də" || w[k + 1] == "da"))
+      return;
+  if (vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[0]))) == "nə") return;
   bool asking = false;
   for (std::size_t k = comma + 1; k + 1 < w.size(); ++k) {
     const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
@@ -1579,6 +1628,17 @@ void afterClauseFirst(std::string& text) {
     if (!azen::IsTimeRelationVerb(verb.codes)) return;
     for (std::size_t m = k + 1; m < found.size(); ++m)
       if (word(m).find_first_of(",;:\"()?") != std::string::npos) return;
+    // The main clause's own place or object: a noun with a case before its verb. A verb
+    // phrase of bare words ("duş qəbul etdim") is the verb alone.
+    bool own = false;
+    for (std::size_t m = k + 1; m + 1 < found.size(); ++m) {
+      azen::TSoz r;
+      azen::AnalyseWord(word(m), r);
+      const std::string_view cs = r.codes;
+      own = own || ((cs.starts_with(azen::codes::kNounClass) || cs.starts_with(azen::codes::kPronounClass)) &&
+                    cs.size() > azen::codes::kNounClass.size());
+    }
+    if (!own) return;
     text.insert(found[k].at + found[k].size, ",");
     return;
   }
