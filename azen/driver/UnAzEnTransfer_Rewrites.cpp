@@ -2000,7 +2000,11 @@ void pairWithIle(std::string& text) {
   bool nominative = second.codes == noun || second.codes == noun + std::string(azen::codes::kPlural);
   for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
     nominative = nominative || second.codes == noun + std::string(code);
-  if (!nominative && !pronoun) return;
+  // "dostu" after a consonant is spelled as the accusative; before a nominal predicate
+  // it is the third person's possessed noun ("Qardaşım ilə dostu bağdadır.").
+  const bool spelledAsObject = second.codes == noun + std::string(azen::codes::kCase074) ||
+                               second.codes == noun + std::string(azen::codes::kCode053);
+  if (!nominative && !pronoun && !spelledAsObject) return;
   // "Bakı ilə Gəncə arasında" between Baku and Ganja: the pair belongs to "arası".
   static constexpr vrn::AzForm kBetween("aras");
   if (azen::AzEnLowerCase(word(3)).starts_with(kBetween.view())) return;
@@ -2012,6 +2016,7 @@ void pairWithIle(std::string& text) {
   azen::TSoz verb;
   azen::AnalyseWord(last, verb);
   const bool verbal = verb.codes.starts_with(azen::codes::kVerbClass) && verb.codes.size() > 3;
+  if (spelledAsObject && !nominal) return;
   if (verbal) {
     for (std::size_t at = 3; at + 3 <= verb.codes.size(); at += 3)
       if (azen::codes::kVerbPersonCodes.find(" " + verb.codes.substr(at, 3) + " ") != std::string_view::npos) return;
