@@ -1764,6 +1764,45 @@ void objectClause(std::string& text) {
   }
 }
 
+// "Vaxtım az olsa da, sənə kömək edərəm." (Although I have little time, I will help
+// you): an owned noun with "az" or "çox" before "olsa da" says what someone has, which
+// the have-construction of a nominal predicate reads ("vaxtım azdır" I have little
+// time). The clause becomes that predicate, in the past where the main clause's verb
+// is ("az idi"), after "hərçənd" (although).
+void concessionOfAmount(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 5 || !utf8WordsOf(text, found, w)) return;
+  std::size_t k = 1;
+  while (k + 2 < w.size() && !(w[k] == "olsa" && (w[k + 1] == "da," || w[k + 1] == "də,"))) ++k;
+  if (k + 2 >= w.size() || k < 2 || (w[k - 1] != "az" && w[k - 1] != "çox")) return;
+  // The owned noun right before the amount, with "mənim", "onun" ... before it or none.
+  azen::TSoz owned;
+  azen::AnalyseWord(vrn::azFromUtf8(w[k - 2]), owned);
+  const std::string noun(azen::codes::kNounClass);
+  bool possessed = owned.codes == noun + std::string(azen::codes::kCode053);
+  for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
+    possessed = possessed || owned.codes == noun + std::string(code);
+  // After a consonant the third person's -ı is spelled as the accusative ("pulu").
+  const bool afterGenitive = k >= 3 && object::nominative(w[k - 3]) != "";
+  possessed = possessed || (afterGenitive && owned.codes == noun + std::string(azen::codes::kCase074));
+  if (!possessed || k - 2 > (afterGenitive ? 1u : 0u)) return;
+  std::string last = w.back();
+  while (!last.empty() && std::string_view(".!?").find(last.back()) != std::string_view::npos) last.pop_back();
+  bool past = last.starts_with("idi");
+  for (const char* d : {"dı", "di", "du", "dü", "tı", "ti", "tu", "tü"})
+    for (const char* p : {"", "m", "n", "q", "k", "nız", "niz", "nuz", "nüz", "lar", "lər"})
+      past = past || (last.size() > 4 && last.ends_with(std::string(d) + p));
+  const std::string amount = w[k - 1] + (past ? " idi" : (w[k - 1] == "az" ? "dır" : "dur"));
+  std::string out = "hərçənd";
+  for (std::size_t j = 0; j + 1 < k; ++j) out += " " + w[j];
+  out += " " + amount + ",";
+  for (std::size_t j = k + 2; j < w.size(); ++j) out += " " + w[j];
+  const std::string narrow = vrn::azFromUtf8(out);
+  if (vrn::azToUtf8(narrow) != out) return;
+  text = text.substr(0, found.front().at) + narrow + text.substr(found.back().at + found.back().size);
+}
+
 // "O gəldisə də, mən onu görmədim." (Although he came, I did not see him): the past
 // with its person before "-sa da" concedes as the conditional does ("gəlsə də"), which
 // the clause analysis reads; the person goes after the conditional ("gəldimsə" gəlsəm,
@@ -2606,6 +2645,7 @@ void azen::ApplySentenceRewrites() {
   perfectAfterSince(text);
   theMoreTheMore(text);
   concessionAfterPast(text);
+  concessionOfAmount(text);
   existenceQuestion(text);
   azen::HaveInConditions(text);
   azen::BetweenPairs(text);
