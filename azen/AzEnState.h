@@ -88,6 +88,9 @@ struct TAzEnState {
   // "Çayı soyumadan iç." was made "o soyumadan əvvəl çayı iç": the finished English
   // puts its opening "Before he ...," after the main clause with "it" as the subject.
   bool BeforeClauseLast = false;
+  // A clause of "since" with its own verb opened the sentence: the finished English
+  // puts it after the main clause ("I have missed you since you left").
+  bool SinceClauseLast = false;
   // The sentence opens with the first "ya" of "ya X, ya da Y" (either ... or): set by
   // the normalising replacements, read when the sentence's English is finished.
   bool EitherOpening = false;

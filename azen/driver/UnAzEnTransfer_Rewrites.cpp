@@ -1284,6 +1284,33 @@ void missedAfterSince(std::string& text) {
   text = text.substr(0, found.front().at) + narrow + text.substr(found.back().at + found.back().size);
 }
 
+// "Sən getdiyindən bəri darıxıram." (I have missed you since you left): a clause of
+// "since" with its own verb that opens the sentence comes after the main clause in
+// English, whose perfect says what has gone on since (State.SinceClauseLast). A
+// question, or a sentence of more clauses, keeps the order.
+void sinceClauseLast(std::string& text) {
+  State.SinceClauseLast = false;
+  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
+  static constexpr vrn::AzForm kSince("bəri");
+  static constexpr vrn::AzForm kSinceComma("bəri,");
+  const std::vector<WordSpan> found = wordsOf(text);
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::size_t since = 0;
+  for (std::size_t k = 1; k + 1 < found.size(); ++k) {
+    if (word(k) == kSince.view() || word(k) == kSinceComma.view()) {
+      if (since != 0) return;
+      since = k;
+    } else if (word(k).find_first_of(",;:\"()") != std::string::npos) {
+      return;
+    }
+  }
+  if (since == 0) return;
+  azen::TSoz verb;
+  azen::AnalyseWord(word(since - 1), verb);
+  if (!verb.codes.starts_with(azen::codes::kVerbClass)) return;
+  State.SinceClauseLast = true;
+}
+
 // "Sən getdiyindən bəri darıxıram." (I have missed you since you left): after a clause
 // of "since" (a verb in the ablative before "bəri") the present of the main clause is
 // what has gone on until now, the perfect: "darıxıram" darıxmışam, "işləyirik"
@@ -2641,6 +2668,7 @@ void azen::ApplySentenceRewrites() {
   afterClauseFirst(text);
   objectClause(text);
   whenClause(text);
+  sinceClauseLast(text);
   missedAfterSince(text);
   perfectAfterSince(text);
   theMoreTheMore(text);

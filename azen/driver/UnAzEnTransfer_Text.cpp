@@ -714,6 +714,22 @@ void beforeClauseLast(std::u16string& english) {
   english = main + u" before it " + english.substr(kOpening.size(), comma - kOpening.size()) + english.substr(end);
 }
 
+// "Since you left, I have missed you." is "I have missed you since you left.".
+void sinceClauseLast(std::u16string& english) {
+  static constexpr std::u16string_view kOpening = u"Since ";
+  if (!english.starts_with(kOpening)) return;
+  const std::size_t comma = english.find(u", ");
+  if (comma == std::u16string::npos || english.find(u", ", comma + 2) != std::u16string::npos) return;
+  std::size_t end = english.size();
+  while (end > comma && (english[end - 1] == u'.' || english[end - 1] == u'!')) --end;
+  std::u16string main = english.substr(comma + 2, end - comma - 2);
+  // Only a main clause in the perfect: "since" before a present is also "because".
+  if (main.find(u" have ") == std::u16string::npos && main.find(u" has ") == std::u16string::npos) return;
+  if (main[0] >= u'a' && main[0] <= u'z') main[0] = static_cast<char16_t>(main[0] - 32);
+  std::u16string clause = english.substr(kOpening.size(), comma - kOpening.size());
+  english = main + u" since " + clause + english.substr(end);
+}
+
 // Where the first of two joined members starts in the English before the joint at
 // `joint`: its last word, with the determiner and the preposition before it ("in the
 // park", "this evening"); 0 when it would be the sentence's start.
@@ -1108,6 +1124,7 @@ std::u16string translateBody(const std::u16string& body) {
   if (State.NeitherNorCopula) neitherNorOfCopula(english);
   if (State.NeitherNorHave) neitherNorOfHave(english);
   if (State.BeforeClauseLast) beforeClauseLast(english);
+  if (State.SinceClauseLast) sinceClauseLast(english);
   // The same for the lead of "nə X, nə də Y" and of "hətta" ("Neither Leyla nor ", "Even ").
   if (!State.OpeningLead.empty() && !english.empty()) {
     const bool pronounI = english.size() > 1 && english[0] == u'I' && (english[1] == u' ' || english[1] == u'\'');
