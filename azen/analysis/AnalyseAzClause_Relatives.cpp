@@ -158,7 +158,11 @@ Dependent dependentAt(const ClauseView& c, int j) {
     return {};
   }
   if (cls != k::kNounClass) return {};
-  const std::u16string noun = std::u16string(owner) + nounEnglish(c, j);
+  // A name takes no article ("Bakıda yaşayan dostum" my friend who lives in Baku).
+  const std::u16string& own = c.en(j);
+  const bool name = owner == u"the " && own.size() > 1 && own[0] >= u'A' && own[0] <= u'Z' && own[1] >= u'a' &&
+                    own[1] <= u'z';
+  const std::u16string noun = std::u16string(name ? u"" : owner) + nounEnglish(c, j);
   if (caseCode == k::kCase003) return {u"to " + noun, false};
   if (caseCode == k::kCase074) return {noun, false};
   if (caseCode == k::kCase079) return {u"in " + noun, false};

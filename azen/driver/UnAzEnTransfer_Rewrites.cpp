@@ -792,8 +792,14 @@ void eitherOrElliptic(std::string& text) {
     azen::AnalyseWord(w, r);
     return r.codes.starts_with(azen::codes::kVerbClass) && r.codes.size() > azen::codes::kVerbClass.size();
   };
+  // Any verb form after the second "ya" makes it a clause of its own ("ya da sən gəl").
+  const auto anyVerb = [](const std::string& w) {
+    azen::TSoz r;
+    azen::AnalyseWord(w, r);
+    return r.codes.starts_with(azen::codes::kVerbClass);
+  };
   for (std::size_t k = second + 2; k < found.size(); ++k)
-    if (isVerb(word(k)) || word(k).find(',') != std::string::npos) return;
+    if (anyVerb(word(k)) || word(k).find(',') != std::string::npos) return;
   std::string verb = word(second - 1);
   verb.pop_back();
   if (!isVerb(verb)) return;
@@ -2607,6 +2613,8 @@ void runStep(Sentence& s, const FormStep& fs, Marks& marks) {
 
 }  // namespace
 
+constexpr vrn::AzForm kEitherWordAlone("ya");
+
 void azen::ApplySentenceRewrites() {
   // The rows are written in small letters: the capital that opens the sentence is read
   // small while the list runs, and the sentence's first letter is a capital again after
@@ -2646,6 +2654,18 @@ void azen::ApplySentenceRewrites() {
                           (cs.starts_with(azen::codes::kNounClass) && cs.size() == 6 &&
                            azen::words::kEitherSubjectEndings.find(" " + std::string(cs.substr(3)) + " ") != std::string_view::npos));
     State.EitherOpening = clause || subject;
+    // Two clauses, each of its own finite verb ("Ya mən zəng edəcəyəm, ya da sən
+    // yazacaqsan." Either I will call, or you will write): the sentence splits at the
+    // comma, so the pair becomes "X, ya Y", whose "ya" is the "or" between them, and
+    // "either" opens the English.
+    const bool finite = clause && cs.size() > azen::codes::kVerbClass.size() &&
+                        verb.codes.starts_with(azen::codes::kVerbClass) &&
+                        verb.codes.size() > azen::codes::kVerbClass.size() &&
+                        text.find(',', second + azen::words::kEitherSecond.view().size()) == std::string::npos;
+    if (finite) {
+      text.replace(second, azen::words::kEitherSecond.view().size(), " " + std::string(kEitherWordAlone.view()) + " ");
+      text.erase(opening, azen::words::kEitherOpening.view().size());
+    }
   }
   thenAdverb(text);
   joinedLeadPhrases(text);
