@@ -135,6 +135,15 @@ TEST_F(ShippedClausesOfTimeAndPairs, AClauseOfSinceFollowsAMainClauseInThePerfec
   });
 }
 
+TEST_F(ShippedClausesOfTimeAndPairs, ABareNounBeforeAnInfinitiveOfPurposeIsItsOwnObject) {
+  expectTranslations({
+      {"Dil öyrənmək üçün məşq etmək lazımdır.", "It is necessary to train to learn a language."},
+      {"Pul qazanmaq üçün işləmək lazımdır.", "It is necessary to work to earn money."},
+      {"Maşın almaq üçün çox pul qazanmaq lazımdır.", "It is necessary to earn a lot of money to buy a car."},
+      {"Çörək almaq üçün mağazaya getdi.", "He went to the shop to buy bread."},
+  });
+}
+
 TEST_F(ShippedClausesOfTimeAndPairs, EitherOrOfTwoClausesOpensWithEither) {
   expectTranslations({
       {"Ya mən zəng edəcəyəm, ya da sən yazacaqsan.", "Either I will call, or you will write."},
