@@ -151,6 +151,8 @@ TEST_F(ShippedClausesOfTimeAndPairs, EitherOrOfTwoClausesOpensWithEither) {
       {"Ya kinoya gedəcəyik, ya da evdə qalacağıq.", "Either we will go to the cinema, or we will stay at home."},
       {"Ya mən gəlim, ya da sən gəl.", "Either I come, or you come."},
       {"Ya bu gün gələrəm, ya da sabah.", "I will come either today or tomorrow."},
+      // A time of day after the second time is part of it.
+      {"Ya bu axşam görüşərik, ya da sabah səhər.", "We will meet either this evening or tomorrow morning."},
   });
 }
 
