@@ -1612,14 +1612,18 @@ bool reportingVerb(const std::string& last, const std::string& before) {
 // harada yaşayır?") is a question of its own and stays.
 void questionAfterComma(std::string& text) {
   using namespace object;
-  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
   const std::vector<WordSpan> found = wordsOf(text);
   if (found.size() < 4) return;
   std::vector<std::string> w;
   if (!utf8WordsOf(text, found, w)) return;
   std::size_t comma = 0;
   while (comma < w.size() && !w[comma].ends_with(",")) ++comma;
-  if (comma > 2 || comma + 2 >= w.size() || w.back().find('?') != std::string::npos) return;
+  if (comma > 2 || comma + 2 >= w.size()) return;
+  // "Bilirsən, o nə vaxt gələcək?" asks whether the hearer knows (Do you know when he will
+  // come?): the question of "bil" in the second person alone before the comma.
+  const bool askingHearer = comma == 0 && (w[0] == "Bilirsən," || w[0] == "bilirsən," || w[0] == "Bilirsiniz," ||
+                                           w[0] == "bilirsiniz,");
+  if ((azen::IsQuestionEnd(State.SentenceEnd) || w.back().find('?') != std::string::npos) && !askingHearer) return;
   for (std::size_t k = comma + 1; k < w.size(); ++k)
     if (w[k].find_first_of(",;:\"()") != std::string::npos || w[k] == "ki") return;
   const std::string verb = w[comma].substr(0, w[comma].size() - 1);
@@ -1825,7 +1829,7 @@ void concessionOfAmount(std::string& text) {
   bool past = last.starts_with("idi");
   for (const char* d : {"dı", "di", "du", "dü", "tı", "ti", "tu", "tü"})
     for (const char* p : {"", "m", "n", "q", "k", "nız", "niz", "nuz", "nüz", "lar", "lər"})
-      past = past || (last.size() > 4 && last.ends_with(std::string(d) + p));
+      past = past || (last.size() > std::string(d).size() + std::string(p).size() && last.ends_with(std::string(d) + p));
   const std::string amount = w[k - 1] + (past ? " idi" : (w[k - 1] == "az" ? "dır" : "dur"));
   std::string out = "hərçənd";
   for (std::size_t j = 0; j + 1 < k; ++j) out += " " + w[j];

@@ -682,18 +682,32 @@ void neitherNorOfHave(std::u16string& english) {
                                                         {u"did not have ", u"had neither "},
                                                         {u"is no ", u"is neither "},
                                                         {u"was no ", u"was neither "}};
+  // The second clause may say its negation in another person ("They do not have a house
+  // and he does not have a car": the owner of the second thing is theirs too).
+  const auto secondNegation = [&](std::size_t from, std::u16string_view& found) {
+    std::size_t best = std::u16string::npos;
+    for (const auto& [negated, affirmed] : kNegated) {
+      const std::size_t at = english.find(negated, from);
+      if (at < best) {
+        best = at;
+        found = negated;
+      }
+    }
+    return best;
+  };
   for (const auto& [negated, affirmed] : kNegated) {
     const std::size_t first = english.find(negated);
     if (first == std::u16string::npos || (first > 0 && english[first - 1] != u' ')) continue;
     const std::size_t joint = english.find(u" and ", first + negated.size());
     if (joint == std::u16string::npos) return;
-    const std::size_t second = english.find(negated, joint);
+    std::u16string_view secondForm;
+    const std::size_t second = secondNegation(joint, secondForm);
     if (second == std::u16string::npos) return;
     // Between the joint and the second negation: nothing, a pronoun or "there".
     const std::u16string_view between(english.data() + joint + 5, second - joint - 5);
     static constexpr std::u16string_view kAllowed[] = {u"", u"I ", u"you ", u"he ", u"she ", u"it ", u"we ", u"they ", u"there "};
     if (std::find(std::begin(kAllowed), std::end(kAllowed), between) == std::end(kAllowed)) return;
-    english.replace(joint, second + negated.size() - joint, u" nor ");
+    english.replace(joint, second + secondForm.size() - joint, u" nor ");
     english.replace(first, negated.size(), affirmed);
     return;
   }

@@ -38,6 +38,7 @@ TEST_F(ShippedClausesOfTimeAndPairs, NeitherNorOverHaveNamesBothThingsHad) {
       {"Nə sənin maşının var, nə də evin.", "You have neither a car nor a house."},
       {"Nə pulum var idi, nə də vaxtım.", "I had neither money nor time."},
       {"Nə pul var, nə də iş var.", "There is neither money nor work."},
+      {"Onların nə evi var, nə də maşını.", "They have neither a house nor a car."},
       // A pair of deeds keeps its negated verb.
       {"Nə Leylanı gördüm, nə də Orxanı.", "I did not see Leyla or Orkhan."},
   });
@@ -52,6 +53,10 @@ TEST_F(ShippedClausesOfTimeAndPairs, AQuestionAfterAVerbOfKnowingAndItsCommaIsIn
       {"Bilmirik, avtobus nə vaxt gələcək.", "We do not know when the bus will come."},
       {"Soruşdu ki, qatar saat neçədə gəlir.", "He asked what time the train comes."},
       {"Soruşdu ki, mən neçə yaşındayam.", "He asked how old I was."},
+      // Asking whether the hearer knows.
+      {"Bilirsən, o nə vaxt gələcək?", "Do you know when he will come?"},
+      {"Bilirsən, Əli harada yaşayır?", "Do you know where Ali lives?"},
+      {"Bilirsən, mən səni sevirəm.", "You know, I love you."},
   });
 }
 
@@ -118,6 +123,7 @@ TEST_F(ShippedClausesOfTimeAndPairs, AnAmountOfAnOwnedNounConcededIsWhatSomeoneH
       {"Pulum az olsa da, xoşbəxtəm.", "Although I have little money, I am happy."},
       {"Onun pulu çox olsa da, o xoşbəxt deyil.", "Although he has a lot of money, he is not happy."},
       {"Pulumuz az olsa da, biz xoşbəxt idik.", "Although we had little money, we were happy."},
+      {"Onun vaxtı az olsa da, bizə kömək etdi.", "Although he had little time, he helped us."},
       {"Pul az olsa da, biz xoşbəxt idik.", "Although the money was little, we were happy."},
       {"Su az idi.", "The water was little."},
       {"Uşaqlar az idi.", "The children were few."},
