@@ -1676,7 +1676,50 @@ void afterClauseFirst(std::string& text) {
                     cs.size() > azen::codes::kNounClass.size());
     }
     if (!own) return;
-    text.insert(found[k].at + found[k].size, ",");
+    // The third person names its subject after the comma: a pronoun or a noun in the
+    // nominative ("... sonra o yatdı"); the ending of another person is enough.
+    std::string closing = word(found.size() - 1);
+    while (!closing.empty() && std::string_view(".!").find(closing.back()) != std::string_view::npos) closing.pop_back();
+    azen::TSoz main;
+    azen::AnalyseWord(closing, main);
+    bool person = false;
+    for (std::size_t at = 3; at + 3 <= main.codes.size(); at += 3)
+      person = person || azen::codes::kVerbPersonCodes.find(" " + main.codes.substr(at, 3) + " ") != std::string_view::npos;
+    bool subject = false;
+    for (std::size_t m = k + 1; m + 1 < found.size(); ++m) {
+      azen::TSoz r;
+      azen::AnalyseWord(word(m), r);
+      subject = subject || r.codes == azen::codes::kPronounClass ||
+                r.codes == std::string(azen::codes::kPronounClass) + std::string(azen::codes::kPlural) ||
+                azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(word(m)) + " ") != std::string_view::npos;
+    }
+    std::string pronoun;
+    if (!person && !subject) {
+      // A noun in the nominative before the verb is the subject ("uşaqlar parkda
+      // oynadılar"); without one the clause says "o" or "onlar" after the comma.
+      const std::string noun(azen::codes::kNounClass);
+      for (std::size_t m = k + 1; m + 1 < found.size(); ++m) {
+        azen::TSoz r;
+        azen::AnalyseWord(word(m), r);
+        bool nominative = r.codes == noun || r.codes == noun + std::string(azen::codes::kPlural);
+        for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
+          nominative = nominative || r.codes == noun + std::string(code);
+        if (nominative) return;
+      }
+      // A clause of time with a subject of its own is one of its own already.
+      for (std::size_t m = 0; m + 1 < k; ++m) {
+        azen::TSoz r;
+        azen::AnalyseWord(word(m), r);
+        const bool name = !r.english.empty() && r.english[0] >= u'A' && r.english[0] <= u'Z';
+        if (name || azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(word(m)) + " ") !=
+                        std::string_view::npos)
+          return;
+      }
+      const bool plural = main.codes.find(azen::codes::kPlural, 3) != std::string::npos;
+      // "o" set off by its comma is the pronoun, not "that" before the noun after it.
+      pronoun = " " + vrn::azFromUtf8(plural ? "onlar" : "o,");
+    }
+    text.insert(found[k].at + found[k].size, "," + pronoun);
     return;
   }
 }

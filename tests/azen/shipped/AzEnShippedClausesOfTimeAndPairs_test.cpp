@@ -67,6 +67,10 @@ TEST_F(ShippedClausesOfTimeAndPairs, AClauseOfAfterOpensTheSentenceWhereTheMainV
       {"Məktubu yazdıqdan sonra poçta getdim.", "After writing the letter, I went to the post."},
       {"İşi bitirdikdən sonra dostuma zəng etdim.", "After finishing the work, I called my friend."},
       {"İşi bitirdikdən sonra biz kinoya gedəcəyik.", "After finishing the work, we will go to the cinema."},
+      // The third person names its subject after the comma.
+      {"Məktubu yazdıqdan sonra poçta getdi.", "After writing the letter, he went to the post."},
+      {"Çayı içdikdən sonra evə getdilər.", "After drinking the tea, they went home."},
+      {"Leyla məktubu yazdıqdan sonra poçta getdi.", "After Leyla wrote the letter, she went to the post."},
       // The verb alone, or a phrase of bare words, keeps the clause after it.
       {"Kitabı oxuduqdan sonra yatdım.", "I slept after reading the book."},
       {"Evə qayıtdıqdan sonra duş qəbul etdim.", "I took a shower after returning home."},
