@@ -1636,10 +1636,24 @@ void questionAfterComma(std::string& text) {
     if (vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k]))) == "nə" && (w[k + 1] == "də" || w[k + 1] == "da"))
       return;
   if (vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[0]))) == "nə") return;
+  // A clause joined by its conjunction is one of its own ("Soruşdum, amma o heç nə
+  // demədi."), and "heç nə" asks nothing.
+  static const char* const kJoining[] = {"amma", "lakin", "ancaq", "və", "çünki", "ki", "sonra"};
+  const std::string opener = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[comma + 1])));
+  if (std::any_of(std::begin(kJoining), std::end(kJoining), [&](const char* j) { return opener == j; })) return;
+  // What to do, said with the first person's order ("nə deyim", "hansı kitabı alım"), is
+  // left as it is.
+  std::string closing = w.back();
+  while (!closing.empty() && std::string_view(".!?").find(closing.back()) != std::string_view::npos) closing.pop_back();
+  azen::TSoz verbAfter;
+  azen::AnalyseWord(vrn::azFromUtf8(closing), verbAfter);
+  if (verbAfter.codes == azen::codes::kFirstPersonOrder || verbAfter.codes == azen::codes::kFirstPersonSingularOrder)
+    return;
   bool asking = false;
   for (std::size_t k = comma + 1; k + 1 < w.size(); ++k) {
     const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
-    asking = asking || questionWord(x) || x.starts_with("neçə") || x.starts_with("hara");
+    const bool nothing = x == "nə" && k > 0 && vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k - 1]))) == "heç";
+    asking = asking || (questionWord(x) && x != "hansı" && !nothing) || x.starts_with("neçə") || x.starts_with("hara");
   }
   if (!asking) return;
   text.insert(found[comma].at + found[comma].size - 1, std::string(" ") + vrn::azFromUtf8("ki"));

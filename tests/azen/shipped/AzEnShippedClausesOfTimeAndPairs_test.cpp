@@ -53,6 +53,8 @@ TEST_F(ShippedClausesOfTimeAndPairs, AQuestionAfterAVerbOfKnowingAndItsCommaIsIn
       {"Bilmirik, avtobus nə vaxt gələcək.", "We do not know when the bus will come."},
       {"Soruşdu ki, qatar saat neçədə gəlir.", "He asked what time the train comes."},
       {"Soruşdu ki, mən neçə yaşındayam.", "He asked how old I was."},
+      // A clause joined by its conjunction asks nothing.
+      {"Soruşdum, amma o heç nə demədi.", "I asked, but he said nothing."},
       // Asking whether the hearer knows.
       {"Bilirsən, o nə vaxt gələcək?", "Do you know when he will come?"},
       {"Bilirsən, Əli harada yaşayır?", "Do you know where Ali lives?"},
