@@ -82,6 +82,15 @@ struct TAzEnState {
   // The pair "nə X idi, nə də Y" was made "X və Y deyildi": the finished English says
   // "was not X and Y" as "was neither X nor Y".
   bool NeitherNorCopula = false;
+  // The pair "nə X var, nə də Y" was made "X yoxdur və Y yoxdur": the finished English
+  // says "do not have X and do not have Y" as "have neither X nor Y".
+  bool NeitherNorHave = false;
+  // "Çayı soyumadan iç." was made "o soyumadan əvvəl çayı iç": the finished English
+  // puts its opening "Before he ...," after the main clause with "it" as the subject.
+  bool BeforeClauseLast = false;
+  // A clause of "since" with its own verb opened the sentence: the finished English
+  // puts it after the main clause ("I have missed you since you left").
+  bool SinceClauseLast = false;
   // The sentence opens with the first "ya" of "ya X, ya da Y" (either ... or): set by
   // the normalising replacements, read when the sentence's English is finished.
   bool EitherOpening = false;

@@ -532,6 +532,28 @@ void homeBeforeVerb(ClauseView& c) {
   }
 }
 
+// "az" said of a mass noun as its predicate is "little", not "few" ("Pul az idi." The
+// money was little, "Pul az olsa da" although the money was little): after the noun
+// without a case, before "ol", the copula or the clause's end.
+void littleOfMass(ClauseView& c) {
+  for (int i = 2; i <= c.n(); ++i) {
+    if (classOf(c.codes(i)) != k::kNumberClass || c.en(i) != u"few") continue;
+    const std::string& noun = c.codes(i - 1);
+    if (classOf(noun) != k::kNounClass || c.flag(i - 1, k::kArticleFlagDigit) != k::kMassNounDigit ||
+        !c.punct(i - 1).empty())
+      continue;
+    // A case on the noun is no subject ("pula az") ; a possessive is.
+    if (kit::hasSuffixCode(noun, k::kCase003) || kit::hasSuffixCode(noun, k::kCase074) ||
+        kit::hasSuffixCode(noun, k::kCase079) || kit::hasSuffixCode(noun, k::kCase005) ||
+        kit::hasSuffixCode(noun, k::kGenitive))
+      continue;
+    const bool last = i == c.n() || !c.punct(i).empty();
+    const bool predicate = last || kit::hasSuffixCode(c.codes(i), k::kPredicateForm) ||
+                           (classOf(c.codes(i + 1)) == k::kVerbClass && lists::BeVerbStem.has(AzEnLowerCase(c.stem(i + 1))));
+    if (predicate) c.setEn(i, u"little");
+  }
+}
+
 void copulaWords(ClauseView& c) {
   copulaWordsApart(c);
   bareFinalPredicate(c);
@@ -539,6 +561,7 @@ void copulaWords(ClauseView& c) {
   coordinatedPredicates(c);
   homeAsPredicate(c);
   homeBeforeVerb(c);
+  littleOfMass(c);
 }
 
 // "Bunlar kimin açarlarıdır?" Whose keys are these?: a demonstrative, "kimin" and the

@@ -317,7 +317,42 @@ void infinitiveSubject(ClauseView& c) {
 
 }  // namespace
 
+// "Dil öyrənmək üçün hər gün məşq etmək lazımdır." (It is necessary to train every day to
+// learn a language): a bare noun opening the clause right before an infinitive of
+// purpose is that infinitive's own object, where another infinitive or a predicate of
+// necessity is the clause's deed; the two become one slot ("to learn a language"), so
+// that the later steps do not take the noun for the object of the other deed.
+void purposeWithItsObject(ClauseView& c) {
+  const int n = c.n();
+  int i = 1;
+  while (i < n && kit::inList(codes::kAdverbClasses, c.codes(i)) && c.punct(i).empty()) ++i;
+  const int v = i + 1;
+  if (v + 1 > n || c.codes(i) != codes::kNounClass || !c.punct(i).empty() || c.commaAfter(i) ||
+      kit::namesAPerson(c, i) || !isInfinitive(c.codes(v)) || !c.punct(v).empty() ||
+      c.flag(v, codes::kObjectFlagDigit) != '1' || !lists::ForPostposition.has(AzEnLowerCase(c.word(v + 1))))
+    return;
+  bool otherDeed = false;
+  for (int j = v + 2; j <= n; ++j) otherDeed = otherDeed || isInfinitive(c.codes(j));
+  if (!otherDeed) return;
+  std::u16string verb = c.en(v);
+  const std::size_t mark = verb.find(u" [");
+  // A mass noun takes no article ("pul qazanmaq" to earn money).
+  std::u16string noun = kit::withoutStars(c.en(i));
+  if (noun.starts_with(u"the ")) noun = noun.substr(4);
+  const bool mass = c.flag(i, codes::kArticleFlagDigit) == codes::kMassNounDigit;
+  const std::u16string object = u" " + (mass ? noun : indefinite(noun));
+  if (mark == std::u16string::npos)
+    verb += object;
+  else
+    verb.insert(mark, object);
+  c.setEn(v, verb);
+  c.setWord(v, c.word(i) + " " + c.word(v));
+  c.clear(i);
+  c.compact();
+}
+
 void infinitiveComplements(ClauseView& c) {
+  purposeWithItsObject(c);
   homeAfterVerbsOfGoing(c);
   necessaryPredicate(c);
   allowedPredicate(c);

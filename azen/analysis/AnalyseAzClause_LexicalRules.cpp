@@ -100,8 +100,10 @@ void azen::passes::timeQualifiers(ClauseView& c) {
     // subject: "Hər gün gəlir." "He comes every day." A bare noun that makes a verb
     // phrase with the verb is part of the verb ("bütün gün qar yağdı" it snowed all day).
     bool bareNounAfter = false;
+    // A time of day is a time too ("bu axşam, ya da sabah səhər görüşərik").
     for (int k = i + 1; k < c.n(); ++k)
-      bareNounAfter = bareNounAfter || (c.codes(k) == codes::kNounClass && !startsVerbPhrase(c, k));
+      bareNounAfter = bareNounAfter || (c.codes(k) == codes::kNounClass && !startsVerbPhrase(c, k) &&
+                                        !lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(k))));
     if (c.codes(i) == codes::kNounClass &&
         (classOf(c.codes(c.n())) == codes::kVerbClass || closesWithExistence(c)) && !bareNounAfter)
       c.setCodes(i, codes::kAdverbClass);

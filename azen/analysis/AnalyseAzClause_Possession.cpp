@@ -612,6 +612,20 @@ bool predicateLeavesPossessedSubject(const ClauseView& c, int i) {
 // possessed subject ("his house"), whose owner the next step finds.
 void possessedSubjects(ClauseView& c) {
   const int n = c.n();
+  // "Qardaşım və dostu bağdadır." (My brother and his friend are in the garden): the
+  // second of two joined subjects in -ı after a consonant, the first a noun without a
+  // case, is the possessed noun too.
+  if (n >= 4 && AzEnLowerCase(c.word(2)) == words::kAndWord.view() && c.punct(1).empty() &&
+      isBareAccusative(c.codes(3)) && !isUnknownWord(c, 3) && c.punct(3).empty() &&
+      classOf(c.codes(1)) == codes::kNounClass && !kit::holds(kit::tailAfter(c.codes(1), 3), codes::kCase074)) {
+    bool free = true;
+    for (int j = 4; j < n; ++j) free = free && classOf(c.codes(j)) != codes::kVerbClass && !subjectOfItsOwn(c, j);
+    if (free && predicateLeavesPossessedSubject(c, 3)) {
+      const std::string& a = c.codes(3);
+      c.setCodes(3, a.substr(0, a.size() - 3) + std::string(codes::kCode053));
+      return;
+    }
+  }
   int i = 1;
   // After a joining conjunction too ("amma telefonu bağlı idi" but his phone was off).
   while (i < n && (kit::inList(codes::kAdverbClasses, c.codes(i)) || c.codes(i) == codes::kConjunctionClass) &&

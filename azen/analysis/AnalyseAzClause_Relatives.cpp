@@ -158,7 +158,11 @@ Dependent dependentAt(const ClauseView& c, int j) {
     return {};
   }
   if (cls != k::kNounClass) return {};
-  const std::u16string noun = std::u16string(owner) + nounEnglish(c, j);
+  // A name takes no article ("Bakıda yaşayan dostum" my friend who lives in Baku).
+  const std::u16string& own = c.en(j);
+  const bool name = owner == u"the " && own.size() > 1 && own[0] >= u'A' && own[0] <= u'Z' && own[1] >= u'a' &&
+                    own[1] <= u'z';
+  const std::u16string noun = std::u16string(name ? u"" : owner) + nounEnglish(c, j);
   if (caseCode == k::kCase003) return {u"to " + noun, false};
   if (caseCode == k::kCase074) return {noun, false};
   if (caseCode == k::kCase079) return {u"in " + noun, false};
@@ -304,6 +308,19 @@ Governed governedBefore(ClauseView& c, int i, bool genitiveSubjects, bool what, 
   Governed g;
   g.first = phraseNoun > 0 ? phraseNoun : i;
   for (int j = g.first - 1; j >= 1 && !c.commaAfter(j) && !c.word(j).empty(); --j) {
+    // A postposition with its genitive is the clause's own place ("pəncərənin yanında
+    // oturan kişi" the man who sits beside the window); the genitive is its object, not
+    // the clause's subject.
+    if (c.codes(j) == k::kPostpositionClass && j >= 2 && !c.commaAfter(j - 1) && !c.en(j).empty()) {
+      const bool pronoun = c.codes(j - 1) == k::kGenitivePronoun || c.codes(j - 1) == k::kGenitivePronounPlural;
+      const std::u16string owner = pronoun ? objectPronoun(c.en(j - 1)) : genitiveSubject(c, j - 1);
+      if (!owner.empty()) {
+        g.others.insert(g.others.begin(), kit::withoutStars(c.en(j)) + u" " + owner);
+        g.first = j - 1;
+        --j;
+        continue;
+      }
+    }
     if (genitiveSubjects) {
       g.subject = genitiveSubject(c, j);
       if (!g.subject.empty()) {

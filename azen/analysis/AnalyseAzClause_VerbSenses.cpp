@@ -221,6 +221,14 @@ bool throwsAway(const ClauseView& c, int v) {
 // also "it").
 bool saidOfAPerson(const ClauseView& c, int v) {
   if (kit::suffixCodesHoldAny(c.codes(v), k::kSpeakerOrHearerCodes)) return true;
+  // A clause of the verb alone after a joining word ("O, çox çalışdı, amma kəsildi." He
+  // worked hard, but he failed) speaks of the one the clause before spoke of: a person
+  // who works, studies or tries.
+  const int start = senseClauseStart(c, v);
+  bool joined = start < v && classOf(c.codes(start)) == k::kConjunctionClass;
+  for (int i = start + 1; i < v; ++i)
+    joined = joined && (classOf(c.codes(i)) == k::kAdverbClass || classOf(c.codes(i)) == k::kConjunctionClass);
+  if (joined) return true;
   for (int i = senseClauseStart(c, v); i < v; ++i) {
     const std::string& cs = c.codes(i);
     if (kit::hasSuffixCode(cs, k::kCase003) || kit::hasSuffixCode(cs, k::kCase074) ||

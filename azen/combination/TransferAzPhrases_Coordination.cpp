@@ -125,6 +125,22 @@ bool commaJoin(CombRun& r, int j) {
 bool joiningWord(CombRun& r, int j) {
   const ClauseArrayRefs& a = r.a;
   if (a.codes[j] != codes::kInsertedAnd) return false;
+  // Two nouns of different owners ("anam və bacısı" my mother and her sister): each
+  // takes its own possessive word, and the pair none more.
+  const auto owned = [&](int k) {
+    const std::string_view last = lastCode(a.codes[k]);
+    return firstCode(a.codes[k]) == codes::kNounClass && a.codes[k].size() == 6 &&
+           (inList(last, codes::kPossessiveLast4c) || last == codes::kPossessorHis || last == codes::kPossessorHer);
+  };
+  if (!sameLast(r, j - 1, j + 1) && owned(j + 1) &&
+      (owned(j - 1) || (a.codes[j - 1] == codes::kNounClass && a.en[j - 1].size() > 1 && a.en[j - 1][0] >= u'A' &&
+                        a.en[j - 1][0] <= u'Z'))) {
+    azinPrefix(r, j + 1);
+    azinPrefix(r, j - 1);
+    a.codes.set(j + 1, withLastCode(a.codes[j + 1], ""));
+    join3(r, j - 1, j, j + 1, u" ");
+    return true;
+  }
   if (!sameLast(r, j - 1, j + 1)) {
     if (!groupSlot(r, j + 1) ||
         lastCode(edgeWordCodes(r, j + 1, 'f')) != lastCode(a.codes[j - 1]))

@@ -14,6 +14,7 @@
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/UnAzEnTransfer_RewriteList.h"
+#include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/HaveRewrites.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
@@ -375,7 +376,41 @@ bool pairedSubjectWord(const std::string& x) {
 // speaker or hearer owns) is the clause of time "before", which the clauses of time read
 // with "əvvəl" after it. Without such a subject it stays "without" ("Səhər yeməyi
 // yemədən çıxdı.").
+// "Çayı soyumadan iç." (Drink the tea before it gets cold): a thing in the accusative
+// right before -madan of a verb that takes no object is the main verb's object and the
+// subject of the clause of time at once. The clause becomes one of "before" with "o"
+// as its subject, first, and the object stays with the main verb; the finished English
+// puts the clause after the main clause with "it" (State.BeforeClauseLast).
+bool beforeOfObject(std::string& text, const std::vector<WordSpan>& found, const std::vector<std::string>& w,
+                    std::size_t k) {
+  if (k != 1 || w.size() < 3 || azen::IsQuestionEnd(State.SentenceEnd)) return false;
+  azen::TSoz object;
+  azen::AnalyseWord(vrn::azFromUtf8(w[0]), object);
+  const std::string noun(azen::codes::kNounClass);
+  if (object.codes != noun + std::string(azen::codes::kCase074) &&
+      object.codes != noun + std::string(azen::codes::kPlural) + std::string(azen::codes::kCase074))
+    return false;
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  if (object.flags2.size() > digit && (object.flags2[digit] == azen::codes::kPersonNounMark ||
+                                       object.flags2[digit] == azen::codes::kFemaleNounMark))
+    return false;
+  if (!object.english.empty() && object.english[0] >= u'A' && object.english[0] <= u'Z') return false;
+  azen::TSoz converb;
+  azen::AnalyseWord(vrn::azFromUtf8(w[k]), converb);
+  const std::size_t takes = azen::codes::kObjectFlagDigit - 1;
+  if (!converb.codes.starts_with(azen::codes::kVerbClass) || converb.flags.size() <= takes || converb.flags[takes] == '1')
+    return false;
+  for (std::size_t j = k + 1; j < w.size(); ++j)
+    if (w[j].find_first_of(",;:\"()") != std::string::npos) return false;
+  const std::string clause = vrn::azFromUtf8("o " + w[k] + " əvvəl ");
+  text = text.substr(0, found[0].at) + clause + text.substr(found[0].at, found[1].at - found[0].at) +
+         text.substr(found[2].at);
+  State.BeforeClauseLast = true;
+  return true;
+}
+
 void beforeWithOwnSubject(std::string& text) {
+  State.BeforeClauseLast = false;
   const std::vector<WordSpan> found = wordsOf(text);
   std::vector<std::string> w;
   if (found.size() < 3 || !utf8WordsOf(text, found, w)) return;
@@ -387,6 +422,7 @@ void beforeWithOwnSubject(std::string& text) {
     const std::string next = w[k + 1];
     if (std::any_of(std::begin(kBefore), std::end(kBefore), [&](const char* b) { return next.starts_with(b); })) continue;
     if (w[k - 1].ends_with(",")) continue;
+    if (beforeOfObject(text, found, w, k)) return;
     const std::string subject = vrn::azFromUtf8(w[k - 1]);
     bool own = azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(subject) + " ") !=
                std::string_view::npos;
@@ -570,6 +606,78 @@ void neitherNorElliptic(std::string& text) {
          phrase + stop + text.substr(found.back().at + found.back().size);
 }
 
+// "Nə pulum var, nə də vaxtım." (I have neither money nor time): a pair over "var", the
+// second member without its own predicate or with "var" again, is two negated
+// have-clauses joined by "və" ("Pulum yoxdur və vaxtım yoxdur"), which the finished
+// English says with "neither ... nor". The owner may stand before the pair ("Onun nə
+// maşını var, nə də evi."), and the past keeps its copula ("var idi", "vardı").
+void neitherNorHave(std::string& text) {
+  State.NeitherNorHave = false;
+  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 5) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  static constexpr vrn::AzForm kThereIs("var");
+  static constexpr vrn::AzForm kThereWas("vardı");
+  static constexpr vrn::AzForm kThereIsCopula("vardır");
+  static constexpr vrn::AzForm kPastCopula("idi");
+  static constexpr vrn::AzForm kNone("yoxdur");
+  static constexpr vrn::AzForm kNoneWas("yox idi");
+  static constexpr vrn::AzForm kAnd("və");
+  std::size_t i = 0;
+  while (i < found.size() && i < 2 && azen::AzEnLowerCase(word(i)) != azen::words::kNeitherWord.view()) ++i;
+  if (i >= found.size() || azen::AzEnLowerCase(word(i)) != azen::words::kNeitherWord.view()) return;
+  std::size_t comma = i + 1;
+  while (comma < found.size() && !word(comma).ends_with(",")) ++comma;
+  if (comma + 3 >= found.size() || word(comma + 1) != azen::words::kNeitherWord.view() ||
+      azen::words::kAlsoParticles.view().find(" " + word(comma + 2) + " ") == std::string_view::npos)
+    return;
+  std::string firstEnd = word(comma);
+  firstEnd.pop_back();
+  bool past = false;
+  std::size_t memberEnd = comma;  // the first member's words are i+1 .. memberEnd-1
+  if (firstEnd == kPastCopula.view() && comma >= i + 3 && word(comma - 1) == kThereIs.view()) {
+    past = true;
+    memberEnd = comma - 1;
+  } else if (firstEnd == kThereWas.view()) {
+    past = true;
+  } else if (firstEnd != kThereIs.view() && firstEnd != kThereIsCopula.view()) {
+    return;
+  }
+  if (memberEnd <= i + 1) return;
+  std::string last = word(found.size() - 1);
+  std::string stop;
+  while (!last.empty() && std::string_view(".!").find(last.back()) != std::string_view::npos) {
+    stop.insert(stop.begin(), last.back());
+    last.pop_back();
+  }
+  if (last.empty() || last.find_first_of(",?") != std::string::npos) return;
+  std::vector<std::string> second;
+  for (std::size_t k = comma + 3; k + 1 < found.size(); ++k) second.push_back(word(k));
+  second.push_back(last);
+  // The second member may repeat "var" (and its past).
+  if (second.size() > 1 && second.back() == kPastCopula.view() && second[second.size() - 2] == kThereIs.view())
+    second.resize(second.size() - 2);
+  else if (second.size() > 1 && (second.back() == kThereIs.view() || second.back() == kThereWas.view() ||
+                                 second.back() == kThereIsCopula.view()))
+    second.pop_back();
+  if (second.empty() || second.size() > 3) return;
+  for (const std::string& x : second) {
+    azen::TSoz r;
+    azen::AnalyseWord(x, r);
+    if (r.codes.starts_with(azen::codes::kVerbClass)) return;
+  }
+  const std::string none(past ? kNoneWas.view() : kNone.view());
+  std::string out;
+  for (std::size_t k = 0; k < i; ++k) out += word(k) + " ";
+  for (std::size_t k = i + 1; k < memberEnd; ++k) out += word(k) + " ";
+  out += none + " " + std::string(kAnd.view());
+  for (const std::string& x : second) out += " " + x;
+  out += " " + none + stop;
+  text = text.substr(0, found.front().at) + out + text.substr(found.back().at + found.back().size);
+  State.NeitherNorHave = true;
+}
+
 // "Nə Leyla, nə də Orxan bunu bilmir." (Neither Leyla nor Orkhan knows this): a pair of
 // subjects opening the sentence, each one word, the verb after them negated or not
 // ("Nə mən, nə də sən bunu bilirik."). The first member becomes the English lead
@@ -684,8 +792,14 @@ void eitherOrElliptic(std::string& text) {
     azen::AnalyseWord(w, r);
     return r.codes.starts_with(azen::codes::kVerbClass) && r.codes.size() > azen::codes::kVerbClass.size();
   };
+  // Any verb form after the second "ya" makes it a clause of its own ("ya da sən gəl").
+  const auto anyVerb = [](const std::string& w) {
+    azen::TSoz r;
+    azen::AnalyseWord(w, r);
+    return r.codes.starts_with(azen::codes::kVerbClass);
+  };
   for (std::size_t k = second + 2; k < found.size(); ++k)
-    if (isVerb(word(k)) || word(k).find(',') != std::string::npos) return;
+    if (anyVerb(word(k)) || word(k).find(',') != std::string::npos) return;
   std::string verb = word(second - 1);
   verb.pop_back();
   if (!isVerb(verb)) return;
@@ -707,6 +821,43 @@ void eitherOrElliptic(std::string& text) {
   State.EitherInside = true;
   text.erase(found[verbStart - 1].at + found[verbStart - 1].size, found[second - 1].at + found[second - 1].size -
                                                                      (found[verbStart - 1].at + found[verbStart - 1].size) - 1);
+}
+
+// "Mən onda kitab oxuyurdum." (I was reading a book then): "onda" is the time "o vaxt"
+// (then) unless the clause says what someone has: with "var" or "yox" it stays the
+// place and owner of "o" ("Onda kitab yoxdur." He does not have a book), and so does
+// "onda" right before a comma-less copula of a place ("ondadır" is a word of its own).
+// "Onda, ..." before a comma opening the sentence is "then" even with "var".
+void thenAdverb(std::string& text) {
+  static constexpr vrn::AzForm kThere("onda");
+  static constexpr vrn::AzForm kThen("o vaxt");
+  static constexpr vrn::AzForm kHaveWords(" var yox vardır yoxdur varmı yoxmu vardı yoxdu ");
+  static constexpr vrn::AzForm kHour("saat");
+  static constexpr vrn::AzForm kHalf("yarım");
+  const std::vector<WordSpan> found = wordsOf(text);
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  bool have = false;
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    std::string w = word(k);
+    while (!w.empty() && (w.back() == '.' || w.back() == '?' || w.back() == '!' || w.back() == ',')) w.pop_back();
+    if (kHaveWords.view().find(" " + w + " ") != std::string_view::npos) have = true;
+  }
+  for (std::size_t k = found.size(); k-- > 0;) {
+    std::string w = azen::AzEnLowerCase(word(k));
+    const bool comma = w.ends_with(",");
+    if (comma) w.pop_back();
+    if (w != kThere.view() || (have && !(comma && k == 0))) continue;
+    // "saat onda", "saat yarım onda": the hour ten in the locative (at ten).
+    bool hour = false;
+    for (std::size_t b = k >= 2 ? k - 2 : 0; b < k; ++b) {
+      const std::string before = azen::AzEnLowerCase(word(b));
+      hour = hour || before == kHour.view() || before == kHalf.view();
+    }
+    if (hour) continue;
+    std::string then(kThen.view());
+    if (isFormCapitalLetter(word(k).front())) then.front() = static_cast<char>(then.front() - kCapitalToSmall);
+    text.replace(found[k].at, found[k].size - (comma ? 1 : 0), then);
+  }
 }
 
 // "Hətta uşaqlar da bunu bilir." (Even the children know this): "hətta" opening the
@@ -1139,6 +1290,33 @@ void missedAfterSince(std::string& text) {
   text = text.substr(0, found.front().at) + narrow + text.substr(found.back().at + found.back().size);
 }
 
+// "Sən getdiyindən bəri darıxıram." (I have missed you since you left): a clause of
+// "since" with its own verb that opens the sentence comes after the main clause in
+// English, whose perfect says what has gone on since (State.SinceClauseLast). A
+// question, or a sentence of more clauses, keeps the order.
+void sinceClauseLast(std::string& text) {
+  State.SinceClauseLast = false;
+  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
+  static constexpr vrn::AzForm kSince("bəri");
+  static constexpr vrn::AzForm kSinceComma("bəri,");
+  const std::vector<WordSpan> found = wordsOf(text);
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::size_t since = 0;
+  for (std::size_t k = 1; k + 1 < found.size(); ++k) {
+    if (word(k) == kSince.view() || word(k) == kSinceComma.view()) {
+      if (since != 0) return;
+      since = k;
+    } else if (word(k).find_first_of(",;:\"()") != std::string::npos) {
+      return;
+    }
+  }
+  if (since == 0) return;
+  azen::TSoz verb;
+  azen::AnalyseWord(word(since - 1), verb);
+  if (!verb.codes.starts_with(azen::codes::kVerbClass)) return;
+  State.SinceClauseLast = true;
+}
+
 // "Sən getdiyindən bəri darıxıram." (I have missed you since you left): after a clause
 // of "since" (a verb in the ablative before "bəri") the present of the main clause is
 // what has gone on until now, the perfect: "darıxıram" darıxmışam, "işləyirik"
@@ -1427,6 +1605,139 @@ bool reportingVerb(const std::string& last, const std::string& before) {
 
 }  // namespace object
 
+// "Bilmirəm, o nə vaxt qayıdacaq." (I do not know when he will return): a verb of
+// knowing, asking or saying that closes the first clause before its comma, and a
+// statement after it with a question word, is the "ki" clause of an indirect question
+// written without its "ki"; the "ki" goes in. The whole sentence asking ("Bilirsən, o
+// harada yaşayır?") is a question of its own and stays.
+void questionAfterComma(std::string& text) {
+  using namespace object;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 4) return;
+  std::vector<std::string> w;
+  if (!utf8WordsOf(text, found, w)) return;
+  std::size_t comma = 0;
+  while (comma < w.size() && !w[comma].ends_with(",")) ++comma;
+  if (comma > 2 || comma + 2 >= w.size()) return;
+  // "Bilirsən, o nə vaxt gələcək?" asks whether the hearer knows (Do you know when he will
+  // come?): the question of "bil" in the second person alone before the comma.
+  const bool askingHearer = comma == 0 && (w[0] == "Bilirsən," || w[0] == "bilirsən," || w[0] == "Bilirsiniz," ||
+                                           w[0] == "bilirsiniz,");
+  if ((azen::IsQuestionEnd(State.SentenceEnd) || w.back().find('?') != std::string::npos) && !askingHearer) return;
+  for (std::size_t k = comma + 1; k < w.size(); ++k)
+    if (w[k].find_first_of(",;:\"()") != std::string::npos || w[k] == "ki") return;
+  const std::string verb = w[comma].substr(0, w[comma].size() - 1);
+  if (!reportingVerb(verb, comma > 0 ? w[comma - 1] : "")) return;
+  azen::TSoz main;
+  azen::AnalyseWord(vrn::azFromUtf8(verb), main);
+  if (!main.codes.starts_with(azen::codes::kVerbClass)) return;
+  // "Nə Leylanı gördüm, nə də Orxanı.": "nə" of a pair asks nothing.
+  for (std::size_t k = 0; k + 1 < w.size(); ++k)
+    if (vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k]))) == "nə" && (w[k + 1] == "də" || w[k + 1] == "da"))
+      return;
+  if (vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[0]))) == "nə") return;
+  // A clause joined by its conjunction is one of its own ("Soruşdum, amma o heç nə
+  // demədi."), and "heç nə" asks nothing.
+  static const char* const kJoining[] = {"amma", "lakin", "ancaq", "və", "çünki", "ki", "sonra"};
+  const std::string opener = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[comma + 1])));
+  if (std::any_of(std::begin(kJoining), std::end(kJoining), [&](const char* j) { return opener == j; })) return;
+  // What to do, said with the first person's order ("nə deyim", "hansı kitabı alım"), is
+  // left as it is.
+  std::string closing = w.back();
+  while (!closing.empty() && std::string_view(".!?").find(closing.back()) != std::string_view::npos) closing.pop_back();
+  azen::TSoz verbAfter;
+  azen::AnalyseWord(vrn::azFromUtf8(closing), verbAfter);
+  if (verbAfter.codes == azen::codes::kFirstPersonOrder || verbAfter.codes == azen::codes::kFirstPersonSingularOrder)
+    return;
+  bool asking = false;
+  for (std::size_t k = comma + 1; k + 1 < w.size(); ++k) {
+    const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
+    const bool nothing = x == "nə" && k > 0 && vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k - 1]))) == "heç";
+    asking = asking || (questionWord(x) && x != "hansı" && !nothing) || x.starts_with("neçə") || x.starts_with("hara");
+  }
+  if (!asking) return;
+  text.insert(found[comma].at + found[comma].size - 1, std::string(" ") + vrn::azFromUtf8("ki"));
+}
+
+// "İşi bitirdikdən sonra evə qayıtdım." (After finishing the work, I returned home): a
+// clause of "after" that opens the sentence without a subject of its own is set off by
+// its comma where the main clause goes on past its verb, so that the main verb keeps its
+// own place, object or time after it in English instead of the clause of time coming
+// between them. A main clause of the verb alone keeps the clause after it ("Kitabı
+// oxuduqdan sonra yatdım." I slept after reading the book); a question is left alone.
+void afterClauseFirst(std::string& text) {
+  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
+  static constexpr vrn::AzForm kAfter("sonra");
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 4) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  for (std::size_t k = 1; k + 2 < found.size(); ++k) {
+    if (word(k - 1).find_first_of(",;:\"()") != std::string::npos) return;
+    if (word(k) != kAfter.view()) continue;
+    azen::TSoz verb;
+    azen::AnalyseWord(word(k - 1), verb);
+    if (!azen::IsTimeRelationVerb(verb.codes)) return;
+    for (std::size_t m = k + 1; m < found.size(); ++m)
+      if (word(m).find_first_of(",;:\"()?") != std::string::npos) return;
+    // The main clause's own place or object: a noun with a case before its verb. A verb
+    // phrase of bare words ("duş qəbul etdim") is the verb alone.
+    bool own = false;
+    for (std::size_t m = k + 1; m + 1 < found.size(); ++m) {
+      azen::TSoz r;
+      azen::AnalyseWord(word(m), r);
+      const std::string_view cs = r.codes;
+      own = own || ((cs.starts_with(azen::codes::kNounClass) || cs.starts_with(azen::codes::kPronounClass)) &&
+                    cs.size() > azen::codes::kNounClass.size());
+    }
+    if (!own) return;
+    // The third person names its subject after the comma: a pronoun or a noun in the
+    // nominative ("... sonra o yatdı"); the ending of another person is enough.
+    std::string closing = word(found.size() - 1);
+    while (!closing.empty() && std::string_view(".!").find(closing.back()) != std::string_view::npos) closing.pop_back();
+    azen::TSoz main;
+    azen::AnalyseWord(closing, main);
+    bool person = false;
+    for (std::size_t at = 3; at + 3 <= main.codes.size(); at += 3)
+      person = person || azen::codes::kVerbPersonCodes.find(" " + main.codes.substr(at, 3) + " ") != std::string_view::npos;
+    bool subject = false;
+    for (std::size_t m = k + 1; m + 1 < found.size(); ++m) {
+      azen::TSoz r;
+      azen::AnalyseWord(word(m), r);
+      subject = subject || r.codes == azen::codes::kPronounClass ||
+                r.codes == std::string(azen::codes::kPronounClass) + std::string(azen::codes::kPlural) ||
+                azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(word(m)) + " ") != std::string_view::npos;
+    }
+    std::string pronoun;
+    if (!person && !subject) {
+      // A noun in the nominative before the verb is the subject ("uşaqlar parkda
+      // oynadılar"); without one the clause says "o" or "onlar" after the comma.
+      const std::string noun(azen::codes::kNounClass);
+      for (std::size_t m = k + 1; m + 1 < found.size(); ++m) {
+        azen::TSoz r;
+        azen::AnalyseWord(word(m), r);
+        bool nominative = r.codes == noun || r.codes == noun + std::string(azen::codes::kPlural);
+        for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
+          nominative = nominative || r.codes == noun + std::string(code);
+        if (nominative) return;
+      }
+      // A clause of time with a subject of its own is one of its own already.
+      for (std::size_t m = 0; m + 1 < k; ++m) {
+        azen::TSoz r;
+        azen::AnalyseWord(word(m), r);
+        const bool name = !r.english.empty() && r.english[0] >= u'A' && r.english[0] <= u'Z';
+        if (name || azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(word(m)) + " ") !=
+                        std::string_view::npos)
+          return;
+      }
+      const bool plural = main.codes.find(azen::codes::kPlural, 3) != std::string::npos;
+      // "o" set off by its comma is the pronoun, not "that" before the noun after it.
+      pronoun = " " + vrn::azFromUtf8(plural ? "onlar" : "o,");
+    }
+    text.insert(found[k].at + found[k].size, "," + pronoun);
+    return;
+  }
+}
+
 void objectClause(std::string& text) {
   using namespace object;
   const std::vector<WordSpan> found = wordsOf(text);
@@ -1545,6 +1856,45 @@ void objectClause(std::string& text) {
     text = text.substr(0, found.front().at) + vrn::azFromUtf8(out) + text.substr(found.back().at + found.back().size);
     return;
   }
+}
+
+// "Vaxtım az olsa da, sənə kömək edərəm." (Although I have little time, I will help
+// you): an owned noun with "az" or "çox" before "olsa da" says what someone has, which
+// the have-construction of a nominal predicate reads ("vaxtım azdır" I have little
+// time). The clause becomes that predicate, in the past where the main clause's verb
+// is ("az idi"), after "hərçənd" (although).
+void concessionOfAmount(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 5 || !utf8WordsOf(text, found, w)) return;
+  std::size_t k = 1;
+  while (k + 2 < w.size() && !(w[k] == "olsa" && (w[k + 1] == "da," || w[k + 1] == "də,"))) ++k;
+  if (k + 2 >= w.size() || k < 2 || (w[k - 1] != "az" && w[k - 1] != "çox")) return;
+  // The owned noun right before the amount, with "mənim", "onun" ... before it or none.
+  azen::TSoz owned;
+  azen::AnalyseWord(vrn::azFromUtf8(w[k - 2]), owned);
+  const std::string noun(azen::codes::kNounClass);
+  bool possessed = owned.codes == noun + std::string(azen::codes::kCode053);
+  for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
+    possessed = possessed || owned.codes == noun + std::string(code);
+  // After a consonant the third person's -ı is spelled as the accusative ("pulu").
+  const bool afterGenitive = k >= 3 && object::nominative(w[k - 3]) != "";
+  possessed = possessed || (afterGenitive && owned.codes == noun + std::string(azen::codes::kCase074));
+  if (!possessed || k - 2 > (afterGenitive ? 1u : 0u)) return;
+  std::string last = w.back();
+  while (!last.empty() && std::string_view(".!?").find(last.back()) != std::string_view::npos) last.pop_back();
+  bool past = last.starts_with("idi");
+  for (const char* d : {"dı", "di", "du", "dü", "tı", "ti", "tu", "tü"})
+    for (const char* p : {"", "m", "n", "q", "k", "nız", "niz", "nuz", "nüz", "lar", "lər"})
+      past = past || (last.size() > std::string(d).size() + std::string(p).size() && last.ends_with(std::string(d) + p));
+  const std::string amount = w[k - 1] + (past ? " idi" : (w[k - 1] == "az" ? "dır" : "dur"));
+  std::string out = "hərçənd";
+  for (std::size_t j = 0; j + 1 < k; ++j) out += " " + w[j];
+  out += " " + amount + ",";
+  for (std::size_t j = k + 2; j < w.size(); ++j) out += " " + w[j];
+  const std::string narrow = vrn::azFromUtf8(out);
+  if (vrn::azToUtf8(narrow) != out) return;
+  text = text.substr(0, found.front().at) + narrow + text.substr(found.back().at + found.back().size);
 }
 
 // "O gəldisə də, mən onu görmədim." (Although he came, I did not see him): the past
@@ -1783,7 +2133,11 @@ void pairWithIle(std::string& text) {
   bool nominative = second.codes == noun || second.codes == noun + std::string(azen::codes::kPlural);
   for (const auto& [code, owner] : azen::codes::kPossessiveDeterminers)
     nominative = nominative || second.codes == noun + std::string(code);
-  if (!nominative && !pronoun) return;
+  // "dostu" after a consonant is spelled as the accusative; before a nominal predicate
+  // it is the third person's possessed noun ("Qardaşım ilə dostu bağdadır.").
+  const bool spelledAsObject = second.codes == noun + std::string(azen::codes::kCase074) ||
+                               second.codes == noun + std::string(azen::codes::kCode053);
+  if (!nominative && !pronoun && !spelledAsObject) return;
   // "Bakı ilə Gəncə arasında" between Baku and Ganja: the pair belongs to "arası".
   static constexpr vrn::AzForm kBetween("aras");
   if (azen::AzEnLowerCase(word(3)).starts_with(kBetween.view())) return;
@@ -1795,6 +2149,7 @@ void pairWithIle(std::string& text) {
   azen::TSoz verb;
   azen::AnalyseWord(last, verb);
   const bool verbal = verb.codes.starts_with(azen::codes::kVerbClass) && verb.codes.size() > 3;
+  if (spelledAsObject && !nominal) return;
   if (verbal) {
     for (std::size_t at = 3; at + 3 <= verb.codes.size(); at += 3)
       if (azen::codes::kVerbPersonCodes.find(" " + verb.codes.substr(at, 3) + " ") != std::string_view::npos) return;
@@ -2319,6 +2674,8 @@ void runStep(Sentence& s, const FormStep& fs, Marks& marks) {
 
 }  // namespace
 
+constexpr vrn::AzForm kEitherWordAlone("ya");
+
 void azen::ApplySentenceRewrites() {
   // The rows are written in small letters: the capital that opens the sentence is read
   // small while the list runs, and the sentence's first letter is a capital again after
@@ -2358,7 +2715,20 @@ void azen::ApplySentenceRewrites() {
                           (cs.starts_with(azen::codes::kNounClass) && cs.size() == 6 &&
                            azen::words::kEitherSubjectEndings.find(" " + std::string(cs.substr(3)) + " ") != std::string_view::npos));
     State.EitherOpening = clause || subject;
+    // Two clauses, each of its own finite verb ("Ya mən zəng edəcəyəm, ya da sən
+    // yazacaqsan." Either I will call, or you will write): the sentence splits at the
+    // comma, so the pair becomes "X, ya Y", whose "ya" is the "or" between them, and
+    // "either" opens the English.
+    const bool finite = clause && cs.size() > azen::codes::kVerbClass.size() &&
+                        verb.codes.starts_with(azen::codes::kVerbClass) &&
+                        verb.codes.size() > azen::codes::kVerbClass.size() &&
+                        text.find(',', second + azen::words::kEitherSecond.view().size()) == std::string::npos;
+    if (finite) {
+      text.replace(second, azen::words::kEitherSecond.view().size(), " " + std::string(kEitherWordAlone.view()) + " ");
+      text.erase(opening, azen::words::kEitherOpening.view().size());
+    }
   }
+  thenAdverb(text);
   joinedLeadPhrases(text);
   beforeNegativeAorist(text);
   beforeWithOwnSubject(text);
@@ -2366,6 +2736,7 @@ void azen::ApplySentenceRewrites() {
   State.OpeningLead.clear();
   State.OpeningLeadKeepsCapital = false;
   State.NotOnlyJoined = false;
+  neitherNorHave(text);
   neitherNorElliptic(text);
   neitherNorSubjects(text);
   evenOpening(text);
@@ -2374,12 +2745,16 @@ void azen::ApplySentenceRewrites() {
   notOnlyButAlso(text);
   besidesInQuestion(text);
   reasonClause(text);
+  questionAfterComma(text);
+  afterClauseFirst(text);
   objectClause(text);
   whenClause(text);
+  sinceClauseLast(text);
   missedAfterSince(text);
   perfectAfterSince(text);
   theMoreTheMore(text);
   concessionAfterPast(text);
+  concessionOfAmount(text);
   existenceQuestion(text);
   azen::HaveInConditions(text);
   azen::BetweenPairs(text);

@@ -541,7 +541,17 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
   static const std::u16string_view kQuestionWords[] = {u"where", u"when", u"who", u"what", u"how", u"why", u"which"};
   std::u16string t = vrn::Trim(translation);
   std::u16string asked;
+  // "the train comes what time": a question word with its noun or adverb at the end
+  // goes first as a whole (what time the train comes, how long he stays).
+  static const std::u16string_view kAskedPhrases[] = {u"what time", u"how long", u"how often", u"how much",
+                                                      u"how old", u"how far", u"which day"};
+  for (const std::u16string_view q : kAskedPhrases) {
+    const std::u16string tail = u" " + std::u16string(q);
+    if (asked.empty() && t.ends_with(tail) && t.size() > tail.size())
+      asked = std::u16string(q) + u" " + t.substr(0, t.size() - tail.size());
+  }
   for (const std::u16string_view q : kQuestionWords) {
+    if (!asked.empty()) break;
     const std::u16string tail = u" " + std::u16string(q);
     if (t.ends_with(tail) && t.size() > tail.size()) {
       // "he is where": the word asked after the statement.
@@ -661,6 +671,77 @@ void neitherNorOfCopula(std::u16string& english) {
   if (joint == std::u16string::npos) return;
   english.replace(joint, kAnd.size(), u" nor ");
   english.replace(negation, kNot.size(), u" neither ");
+}
+
+// "do not have X and do not have Y" (the pair "nə X var, nə də Y" made two negated
+// have-clauses) is "have neither X nor Y"; "there is no X and there is no Y" is "there is
+// neither X nor Y". The second clause's own subject pronoun goes with its negation.
+void neitherNorOfHave(std::u16string& english) {
+  static constexpr std::u16string_view kNegated[][2] = {{u"do not have ", u"have neither "},
+                                                        {u"does not have ", u"has neither "},
+                                                        {u"did not have ", u"had neither "},
+                                                        {u"is no ", u"is neither "},
+                                                        {u"was no ", u"was neither "}};
+  // The second clause may say its negation in another person ("They do not have a house
+  // and he does not have a car": the owner of the second thing is theirs too).
+  const auto secondNegation = [&](std::size_t from, std::u16string_view& found) {
+    std::size_t best = std::u16string::npos;
+    for (const auto& [negated, affirmed] : kNegated) {
+      const std::size_t at = english.find(negated, from);
+      if (at < best) {
+        best = at;
+        found = negated;
+      }
+    }
+    return best;
+  };
+  for (const auto& [negated, affirmed] : kNegated) {
+    const std::size_t first = english.find(negated);
+    if (first == std::u16string::npos || (first > 0 && english[first - 1] != u' ')) continue;
+    const std::size_t joint = english.find(u" and ", first + negated.size());
+    if (joint == std::u16string::npos) return;
+    std::u16string_view secondForm;
+    const std::size_t second = secondNegation(joint, secondForm);
+    if (second == std::u16string::npos) return;
+    // Between the joint and the second negation: nothing, a pronoun or "there".
+    const std::u16string_view between(english.data() + joint + 5, second - joint - 5);
+    static constexpr std::u16string_view kAllowed[] = {u"", u"I ", u"you ", u"he ", u"she ", u"it ", u"we ", u"they ", u"there "};
+    if (std::find(std::begin(kAllowed), std::end(kAllowed), between) == std::end(kAllowed)) return;
+    english.replace(joint, second + secondForm.size() - joint, u" nor ");
+    english.replace(first, negated.size(), affirmed);
+    return;
+  }
+}
+
+// "Before he gets cold, drink the tea." (the clause of time whose subject is the main
+// verb's object) is "Drink the tea before it gets cold.".
+void beforeClauseLast(std::u16string& english) {
+  static constexpr std::u16string_view kOpening = u"Before he ";
+  if (!english.starts_with(kOpening)) return;
+  const std::size_t comma = english.find(u", ");
+  if (comma == std::u16string::npos) return;
+  std::size_t end = english.size();
+  while (end > comma && (english[end - 1] == u'.' || english[end - 1] == u'!')) --end;
+  std::u16string main = english.substr(comma + 2, end - comma - 2);
+  if (main.empty()) return;
+  if (main[0] >= u'a' && main[0] <= u'z') main[0] = static_cast<char16_t>(main[0] - 32);
+  english = main + u" before it " + english.substr(kOpening.size(), comma - kOpening.size()) + english.substr(end);
+}
+
+// "Since you left, I have missed you." is "I have missed you since you left.".
+void sinceClauseLast(std::u16string& english) {
+  static constexpr std::u16string_view kOpening = u"Since ";
+  if (!english.starts_with(kOpening)) return;
+  const std::size_t comma = english.find(u", ");
+  if (comma == std::u16string::npos || english.find(u", ", comma + 2) != std::u16string::npos) return;
+  std::size_t end = english.size();
+  while (end > comma && (english[end - 1] == u'.' || english[end - 1] == u'!')) --end;
+  std::u16string main = english.substr(comma + 2, end - comma - 2);
+  // Only a main clause in the perfect: "since" before a present is also "because".
+  if (main.find(u" have ") == std::u16string::npos && main.find(u" has ") == std::u16string::npos) return;
+  if (main[0] >= u'a' && main[0] <= u'z') main[0] = static_cast<char16_t>(main[0] - 32);
+  std::u16string clause = english.substr(kOpening.size(), comma - kOpening.size());
+  english = main + u" since " + clause + english.substr(end);
 }
 
 // Where the first of two joined members starts in the English before the joint at
@@ -1055,6 +1136,9 @@ std::u16string translateBody(const std::u16string& body) {
   }
   if (State.NotOnlyJoined) notOnlyOfJoined(english);
   if (State.NeitherNorCopula) neitherNorOfCopula(english);
+  if (State.NeitherNorHave) neitherNorOfHave(english);
+  if (State.BeforeClauseLast) beforeClauseLast(english);
+  if (State.SinceClauseLast) sinceClauseLast(english);
   // The same for the lead of "nə X, nə də Y" and of "hətta" ("Neither Leyla nor ", "Even ").
   if (!State.OpeningLead.empty() && !english.empty()) {
     const bool pronounI = english.size() > 1 && english[0] == u'I' && (english[1] == u' ' || english[1] == u'\'');

@@ -17,10 +17,10 @@ class ShippedAdverbialClauses : public ShippedAzEnTest {};
 
 TEST_F(ShippedAdverbialClauses, SinceClauseIsPastAndTheMainPresentItsPerfect) {
   expectTranslations({
-      {"Mən Bakıya köçdüyümdən bəri çox işləyirəm.", "Since I moved to Baku, I have worked hard."},
-      {"Biz gəldiyimizdən bəri yağış yağır.", "Since we came, it has rained."},
-      {"Sən gəldiyindən bəri biz gülürük.", "Since you came, we have laughed."},
-      {"O getdikdən bəri tək yaşayıram.", "Since he left, I have lived alone."},
+      {"Mən Bakıya köçdüyümdən bəri çox işləyirəm.", "I have worked hard since I moved to Baku."},
+      {"Biz gəldiyimizdən bəri yağış yağır.", "It has rained since we came."},
+      {"Sən gəldiyindən bəri biz gülürük.", "We have laughed since you came."},
+      {"O getdikdən bəri tək yaşayıram.", "I have lived alone since he left."},
       // A nominal predicate keeps its present; the copula "-dır" is no verb of "-ır".
       {"Onlar evləndiklərindən bəri xoşbəxtdirlər.", "Since they married, they are happy."},
   });

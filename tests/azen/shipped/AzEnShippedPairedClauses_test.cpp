@@ -98,8 +98,8 @@ TEST_F(ShippedPairedClauses, DarixMissesTheOneInTheAblativeOrTheSubjectOfTheSinc
   expectTranslations({
       {"Səndən darıxıram.", "I miss you."},
       {"Biz anamızdan çox darıxırıq.", "We miss our mother a lot."},
-      {"Sən getdiyindən bəri darıxıram.", "Since you left, I have missed you."},
-      {"O gedəndən bəri darıxırıq.", "Since he left, we have missed him."},
+      {"Sən getdiyindən bəri darıxıram.", "I have missed you since you left."},
+      {"O gedəndən bəri darıxırıq.", "We have missed him since he left."},
       {"O gedəndən sonra darıxdıq.", "After he left, we missed him."},
   });
 }
