@@ -1154,6 +1154,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     if (record.SonIsare == "?") ReadPleaseInAPoliteQuestionAsLast(body);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
     WriteDatesMonthFirst(body);
+    NameTheKindOfAQuotedTitle(body);
     PutQuotedNameBeforeItsNoun(body);
     ReadPerfectOfBeSinceAsPresent(body);
     ReadLastingPerfectAsContinuous(body);

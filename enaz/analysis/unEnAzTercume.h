@@ -218,6 +218,13 @@ void WriteDatesMonthFirst(std::u16string& text);
 // "the \"Ali and Nino\" book" ("Ali və Nino" kitabını); the noun takes the case.
 void PutQuotedNameBeforeItsNoun(std::u16string& text);
 
+// A title in double quotes right after a verb of reading, watching, singing, hearing or
+// listening gets the noun of what it names before it, so that the noun, not
+// the quoted words, takes the case: "Have you read \"The Old Man and the Sea\"?" ->
+// "... read the opus \"The Old Man and the Sea\"" ("Qoca kişi və dəniz" əsərini),
+// "We watched \"Titanic\"" -> "watched the film \"Titanic\"" ("Titanic" filminə).
+void NameTheKindOfAQuotedTitle(std::u16string& text);
+
 // "has been" with an adjective or a place and "since" after it is the state that still
 // holds: "He has been here since Monday" -> "He is here since Monday" (O, bazar
 // ertəsindən bəri buradadır); "'s been", "have been", "'ve been" too.

@@ -947,17 +947,7 @@ void enaz::WriteDatesMonthFirst(std::u16string& text) {
 
 namespace {
 
-// Nouns that name what a quoted text is.
-constexpr std::u16string_view kNounsOfQuotedNames[] = {
-    u"word", u"book", u"film", u"movie", u"song", u"novel", u"poem", u"story", u"name", u"phrase",
-    u"expression", u"term", u"magazine", u"newspaper", u"album", u"play", u"series", u"show", u"programme",
-    u"program", u"painting", u"opera", u"tale", u"slogan", u"sign", u"message", u"question", u"answer"};
-
-bool isNounOfQuotedName(std::u16string_view word) {
-  const std::u16string lowered = asciiLowered(word);
-  return std::find(std::begin(kNounsOfQuotedNames), std::end(kNounsOfQuotedNames), lowered) !=
-         std::end(kNounsOfQuotedNames);
-}
+bool isNounOfQuotedName(std::u16string_view word) { return enaz::IsNounOfQuotedName(enaz::WideToAnsi(word)); }
 
 // The length of `word` without the marks that may close a sentence or a clause after it.
 std::size_t withoutTrailingMarks(std::u16string_view word) {
@@ -1001,6 +991,76 @@ void enaz::PutQuotedNameBeforeItsNoun(std::u16string& text) {
     changed = true;
   }
   if (changed) text = joinedByBlanks(words);
+}
+
+namespace {
+
+// The noun that says what a title is when the verb before it tells: what one reads is a
+// work ("opus": əsər), what one watches a film, what one sings, hears or listens to a
+// song. What one sees may be a play or a picture, and what one writes a word or two
+// ("She wrote \"Hi\" on the card"): they take no noun.
+struct VerbOfATitle {
+  std::u16string_view verb;
+  std::u16string_view noun;
+};
+constexpr VerbOfATitle kVerbsOfTitles[] = {
+    {u"read", u"opus"},     {u"reads", u"opus"},    {u"reading", u"opus"},
+    {u"watch", u"film"},    {u"watches", u"film"},  {u"watched", u"film"},  {u"watching", u"film"},
+    {u"sing", u"song"},     {u"sings", u"song"},    {u"sang", u"song"},
+    {u"sung", u"song"},     {u"singing", u"song"},  {u"hear", u"song"},     {u"hears", u"song"},
+    {u"heard", u"song"},    {u"hearing", u"song"},  {u"listen", u"song"},   {u"listens", u"song"},
+    {u"listened", u"song"}, {u"listening", u"song"}};
+
+std::u16string_view nounOfTitleAfter(std::u16string_view verb) {
+  const std::u16string lowered = asciiLowered(verb);
+  for (const VerbOfATitle& v : kVerbsOfTitles)
+    if (v.verb == lowered) return v.noun;
+  return {};
+}
+
+// The index of the word that closes the double-quoted passage opening at `open`, or
+// npos: it ends in a quote with nothing but closing marks after it; a quote inside, or
+// a question or exclamation mark before the closing quote (speech), makes it none.
+std::size_t closingOfTitle(const std::vector<std::u16string>& words, std::size_t open) {
+  for (std::size_t j = open; j < words.size() && j < open + kLongestQuotedName; ++j) {
+    const std::u16string_view w = words[j];
+    const std::size_t end = withoutTrailingMarks(w);
+    const std::size_t from = j == open ? 1 : 0;
+    if (end > from && w[end - 1] == u'"') {
+      if (end >= 2 && (w[end - 2] == u'?' || w[end - 2] == u'!' || w[end - 2] == u',')) return std::u16string_view::npos;
+      return end - 1 > from ? j : std::u16string_view::npos;
+    }
+    if (w.find(u'"', from) != std::u16string_view::npos) return std::u16string_view::npos;
+  }
+  return std::u16string_view::npos;
+}
+
+}  // namespace
+
+void enaz::NameTheKindOfAQuotedTitle(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  std::vector<std::u16string> out;
+  out.reserve(words.size() + 4);
+  bool changed = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    out.push_back(words[i]);
+    const std::u16string_view noun = nounOfTitleAfter(words[i]);
+    if (noun.empty()) continue;
+    std::size_t open = i + 1;
+    if (open < words.size() && asciiLowered(words[open]) == u"to") {
+      out.push_back(words[open]);
+      ++i;
+      ++open;
+    }
+    if (open >= words.size()) continue;
+    const std::u16string& first = words[open];
+    if (first.size() < 3 || first[0] != u'"' || first[1] < u'A' || first[1] > u'Z') continue;
+    if (closingOfTitle(words, open) == std::u16string_view::npos) continue;
+    out.emplace_back(u"the");
+    out.emplace_back(noun);
+    changed = true;
+  }
+  if (changed) text = joinedByBlanks(out);
 }
 
 namespace {
