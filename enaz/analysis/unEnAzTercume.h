@@ -225,6 +225,22 @@ void PutQuotedNameBeforeItsNoun(std::u16string& text);
 // "We watched \"Titanic\"" -> "watched the film \"Titanic\"" ("Titanic" filminə).
 void NameTheKindOfAQuotedTitle(std::u16string& text);
 
+// "as" before a subject, was or were and an "-ing" form is the time during which: "As
+// I was leaving, the phone rang" -> "While I was leaving, ..." (Mən gedərkən telefon
+// zəng çaldı), not the cause (getdiyim üçün).
+void ReadAsBeforeAContinuousAsWhile(std::u16string& text);
+
+// "what kind of", "what sort of", "which type of" before a noun ask which one: "What
+// kind of music do you like?" -> "What music do you like?" (Sən hansı musiqini
+// bəyənirsən?); read word by word the noun became the owner of "növ" and the question
+// lost its order.
+void ReadWhatKindOfAsWhat(std::u16string& text);
+
+// A question of "what" with be or will and "like" last asks how a thing is: "What is
+// the weather like" -> "How is the weather" (Hava necədir?), "What was the film like"
+// -> "How was the film"; "like" there is no verb of liking.
+void ReadWhatIsItLikeAsHow(std::u16string& text);
+
 // "has been" with an adjective or a place and "since" after it is the state that still
 // holds: "He has been here since Monday" -> "He is here since Monday" (O, bazar
 // ertəsindən bəri buradadır); "'s been", "have been", "'ve been" too.

@@ -1063,6 +1063,80 @@ void enaz::NameTheKindOfAQuotedTitle(std::u16string& text) {
   if (changed) text = joinedByBlanks(out);
 }
 
+void enaz::ReadWhatKindOfAsWhat(std::u16string& text) {
+  static constexpr std::u16string_view kKinds[] = {u"kind", u"kinds", u"sort", u"sorts", u"type", u"types"};
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  std::vector<std::u16string> out;
+  out.reserve(words.size());
+  bool changed = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    out.push_back(words[i]);
+    const std::u16string lowered = asciiLowered(words[i]);
+    if ((lowered != u"what" && lowered != u"which") || i + 3 >= words.size()) continue;
+    const std::u16string kind = asciiLowered(words[i + 1]);
+    if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds) ||
+        asciiLowered(words[i + 2]) != u"of")
+      continue;
+    // The noun after "of" must be a word of its own, not a mark.
+    if (words[i + 3].empty() || vrn::asciiLower(words[i + 3][0]) < u'a' || vrn::asciiLower(words[i + 3][0]) > u'z') continue;
+    i += 2;
+    changed = true;
+  }
+  if (changed) text = joinedByBlanks(out);
+}
+
+void enaz::ReadWhatIsItLikeAsHow(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  if (words.size() < 4 || asciiLowered(words[0]) != u"what") return;
+  static constexpr std::u16string_view kAuxiliaries[] = {u"is", u"was", u"are", u"were", u"will", u"would"};
+  if (std::find(std::begin(kAuxiliaries), std::end(kAuxiliaries), asciiLowered(words[1])) == std::end(kAuxiliaries))
+    return;
+  // "like" last, or before words of time or place only ("like tomorrow", "like there").
+  static constexpr std::u16string_view kAfterLike[] = {u"today", u"tomorrow", u"yesterday", u"now",
+                                                       u"there", u"here", u"then", u"outside"};
+  std::size_t like = words.size();
+  for (std::size_t k = words.size(); k-- > 3;) {
+    const std::u16string_view w(words[k].data(), withoutTrailingMarks(words[k]));
+    if (asciiLowered(w) == u"like") {
+      like = k;
+      break;
+    }
+    if (std::find(std::begin(kAfterLike), std::end(kAfterLike), asciiLowered(w)) == std::end(kAfterLike)) return;
+  }
+  if (like == words.size()) return;
+  const bool future = asciiLowered(words[1]) == u"will" || asciiLowered(words[1]) == u"would";
+  if (future != (asciiLowered(words[like - 1]) == u"be")) return;
+  // The mark after "like" stays, on the word before it.
+  words[like - 1] += words[like].substr(withoutTrailingMarks(words[like]));
+  words.erase(words.begin() + static_cast<std::ptrdiff_t>(like));
+  words[0] = words[0][0] == u'W' ? u"How" : u"how";
+  text = joinedByBlanks(words);
+}
+
+void enaz::ReadAsBeforeAContinuousAsWhile(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  bool changed = false;
+  for (std::size_t i = 0; i + 3 < words.size(); ++i) {
+    if (asciiLowered(words[i]) != u"as") continue;
+    // "as ... as" compares; "such as", "so as" are no clause of time.
+    if (i > 0 && (asciiLowered(words[i - 1]) == u"such" || asciiLowered(words[i - 1]) == u"so")) continue;
+    // A subject of one to three words, none closing with a mark, then was or were and
+    // an "-ing" form.
+    for (std::size_t be = i + 2; be <= i + 4 && be + 1 < words.size(); ++be) {
+      if (withoutTrailingMarks(words[be - 1]) != words[be - 1].size()) break;
+      const std::u16string lowered = asciiLowered(words[be]);
+      if (lowered != u"was" && lowered != u"were") continue;
+      const std::u16string_view ing(words[be + 1].data(), withoutTrailingMarks(words[be + 1]));
+      if (ing.size() > 4 && ing.ends_with(u"ing")) {
+        words[i] = words[i][0] == u'A' ? u"While" : u"while";
+        changed = true;
+      }
+      break;
+    }
+  }
+  if (changed) text = joinedByBlanks(words);
+}
+
 namespace {
 
 // Words after "been" that make it a state where one is: a place ("here", "at home").

@@ -3,7 +3,8 @@
 // what it is and leaves its case to that noun, a title alone takes its endings after
 // its closing quote; "there" after a noun and its "-ing" form is that participle's
 // place, not "there is"; "without" before an "-ing" form is the converb -madan, before
-// a noun the adjective in -sız.
+// a noun the adjective in -sız; "as" a role, a time or a cause; "what kind of" and
+// "what ... like" ask which one and how.
 #include "ShippedEnAz.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,73 @@ TEST_F(ShippedReadingKinds, WithoutIsTheConverbBeforeAnIngFormAndSizBeforeANoun)
       {"We cannot live without water.", "Biz susuz yaşaya bilmirik."},
       {"She came without her husband.", "O, ərisiz gəldi."},
       {"He left without a word.", "O, sözsüz getdi."},
+  });
+}
+
+// "as" before a noun with an article and no verb after it is the role "kimi"; before
+// a subject, was or were and an "-ing" form it is the time during which (-arkən); before
+// a subject and be with an adjective it stays the cause.
+TEST_F(ShippedReadingKinds, AsIsARoleATimeOrACause) {
+  expectTranslations({
+      {"He works as a teacher.", "O, müəllim kimi işləyir."},
+      {"She worked as a waitress last year.", "O, keçən il ofisiant kimi işlədi."},
+      {"My brother does not work as a driver.", "Qardaşım sürücü kimi işləmir."},
+      {"Do you work as a doctor?", "Sən həkim kimi işləyirsən?"},
+      {"As I was leaving, the phone rang.", "Mən gedərkən telefon zəng çaldı."},
+      {"The phone rang as I was leaving.", "Mən gedərkən telefon zəng çaldı."},
+      {"As the children were sleeping, we watched TV.", "Uşaqlar yatarkən biz televizora baxdıq."},
+      {"As I was tired, I went to bed.", "Mən yorğun olduğum üçün yatdım."},
+  });
+}
+
+// "what kind of" asks which one; "what ... like" with be asks how a thing is, in the
+// present, the past and the future; "like" of liking stays the verb.
+TEST_F(ShippedReadingKinds, WhatKindOfAndWhatIsItLikeAskWhichAndHow) {
+  expectTranslations({
+      {"What kind of music do you like?", "Sən hansı musiqini bəyənirsən?"},
+      {"What kinds of films does she watch?", "O, hansı filmlərə baxır?"},
+      {"Which type of coffee do they drink?", "Onlar hansı qəhvəni içirlər?"},
+      {"What kind of books did your father read?", "Atan hansı kitabları oxudu?"},
+      {"What is the weather like?", "Hava necədir?"},
+      {"What is your sister like?", "Bacın necədir?"},
+      {"What was the film like?", "Film necə idi?"},
+      {"What will the weather be like tomorrow?", "Hava sabah necə olacaq?"},
+      {"What do you like?", "Sən nə bəyənirsən?"},
+  });
+}
+
+// A question word before was or were and the subject: the subject first, the question
+// word and "idi" with the subject's person after it.
+TEST_F(ShippedReadingKinds, AQuestionWordBeforeAPastBeIsThePredicate) {
+  expectTranslations({
+      {"How was the film?", "Film necə idi?"},
+      {"Where were you yesterday?", "Dünən sən harada idin?"},
+      {"Where were they last night?", "Dünən gecə onlar harada idilər?"},
+      {"Where was I?", "Mən harada idim?"},
+      {"How were you?", "Sən necə idin?"},
+      {"Where was your brother?", "Qardaşın harada idi?"},
+      {"What was your name?", "Adın nə idi?"},
+      {"How is the weather?", "Hava necədir?"},
+  });
+}
+
+// A word that is a noun or a verb: first before is or was it is the subject noun;
+// after a subject pronoun, "to" or an auxiliary the verb; with an article the noun.
+TEST_F(ShippedReadingKinds, ANounOrVerbIsReadByItsPlace) {
+  expectTranslations({
+      {"Work is hard today.", "İş bu gün çətindir."},
+      {"Love is blind.", "Sevgi kordur."},
+      {"Help is coming.", "Kömək gəlir."},
+      {"Change is good.", "Dəyişiklik yaxşıdır."},
+      {"Work was hard yesterday.", "İş dünən çətin idi."},
+      {"Light the candle.", "Şamı yandır."},
+      {"We fish in the lake on Saturdays.", "Biz şənbə günləri göldə balıq tuturuq."},
+      {"They fish every weekend.", "Onlar hər həftə sonu balıq tuturlar."},
+      {"Do you fish?", "Sən balıq tutursan?"},
+      {"I bought a fish.", "Mən balıq aldım."},
+      {"I need to iron my shirt.", "Mən köynəyimi ütüləməliyəm."},
+      {"She irons her clothes every Sunday.", "O, hər bazar günü paltarını ütüləyir."},
+      {"The iron is hot.", "Dəmir istidir."},
   });
 }
 
