@@ -1155,6 +1155,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     if (record.SonIsare == "?") ReadWhatIsItLikeAsHow(body);
     if (record.SonIsare == "?") ReadPleaseInAPoliteQuestionAsLast(body);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
+    ReadAboutToAsGoingTo(body);
     WriteDatesMonthFirst(body);
     NameTheKindOfAQuotedTitle(body);
     ReadAsBeforeAContinuousAsWhile(body);

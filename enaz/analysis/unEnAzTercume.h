@@ -241,6 +241,12 @@ void ReadWhatKindOfAsWhat(std::u16string& text);
 // -> "How was the film"; "like" there is no verb of liking.
 void ReadWhatIsItLikeAsHow(std::u16string& text);
 
+// "be about to" and a verb is what is going to happen: in the present now ("I am about
+// to leave" -> "I am going to leave now": Mən indi gedəcəyəm), in the past the future
+// in the past ("We were about to call you": Biz sənə zəng edəcəkdik). "about" there
+// is no topic ("haqqında") and no number ("təxminən").
+void ReadAboutToAsGoingTo(std::u16string& text);
+
 // "has been" with an adjective or a place and "since" after it is the state that still
 // holds: "He has been here since Monday" -> "He is here since Monday" (O, bazar
 // ertəsindən bəri buradadır); "'s been", "have been", "'ve been" too.

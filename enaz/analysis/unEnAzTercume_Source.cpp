@@ -1113,6 +1113,58 @@ void enaz::ReadWhatIsItLikeAsHow(std::u16string& text) {
   text = joinedByBlanks(words);
 }
 
+void enaz::ReadAboutToAsGoingTo(std::u16string& text) {
+  static constexpr std::u16string_view kPresentBe[] = {u"am", u"is", u"are", u"i'm", u"he's", u"she's",
+                                                        u"it's", u"we're", u"you're", u"they're"};
+  static constexpr std::u16string_view kClauseJoints[] = {u"and", u"but", u"when", u"because", u"so", u"if", u"or"};
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  std::vector<std::u16string> out;
+  out.reserve(words.size() + 2);
+  bool changed = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    out.push_back(words[i]);
+    const std::u16string lowered = asciiLowered(words[i]);
+    const bool present = std::find(std::begin(kPresentBe), std::end(kPresentBe), lowered) != std::end(kPresentBe);
+    if (!present && lowered != u"was" && lowered != u"were") continue;
+    std::size_t about = i + 1;
+    if (about < words.size() && asciiLowered(words[about]) == u"not") out.push_back(words[about++]);
+    if (about + 2 >= words.size() || asciiLowered(words[about]) != u"about" ||
+        asciiLowered(words[about + 1]) != u"to" || withoutTrailingMarks(words[about + 1]) != 2) {
+      i = about - 1;
+      continue;
+    }
+    out.emplace_back(u"going");
+    out.emplace_back(u"to");
+    changed = true;
+    // The verb and what follows it up to a mark or a joint of clauses; in the present
+    // the moment is now.
+    std::size_t k = about + 2;
+    for (; k < words.size(); ++k) {
+      if (k > about + 2 && std::find(std::begin(kClauseJoints), std::end(kClauseJoints), asciiLowered(words[k])) !=
+                               std::end(kClauseJoints))
+        break;
+      const std::size_t end = withoutTrailingMarks(words[k]);
+      if (end == words[k].size()) {
+        out.push_back(words[k]);
+        continue;
+      }
+      if (present) {
+        out.push_back(words[k].substr(0, end));
+        out.push_back(u"now" + words[k].substr(end));
+      } else {
+        out.push_back(words[k]);
+      }
+      ++k;
+      break;
+    }
+    if (present && (k == words.size() || withoutTrailingMarks(out.back()) == out.back().size()) &&
+        asciiLowered(out.back()).rfind(u"now", 0) != 0)
+      out.emplace_back(u"now");
+    i = k - 1;
+  }
+  if (changed) text = joinedByBlanks(out);
+}
+
 void enaz::ReadAsBeforeAContinuousAsWhile(std::u16string& text) {
   std::vector<std::u16string> words = wordsBetweenBlanks(text);
   bool changed = false;

@@ -153,5 +153,50 @@ TEST_F(ShippedReadingKinds, ANounOrVerbIsReadByItsPlace) {
   });
 }
 
+// "about" before "to" and a verb after be is what is about to happen: the future now,
+// or the future in the past; before a number it is "təxminən", before a topic
+// "haqqında".
+TEST_F(ShippedReadingKinds, AboutToIsWhatIsGoingToHappen) {
+  expectTranslations({
+      {"I am about to leave.", "Mən indi gedəcəyəm."},
+      {"The train is about to leave.", "Qatar indi gedəcək."},
+      {"They are about to eat dinner.", "Onlar indi şam yeməyi yeyəcəklər."},
+      {"Are you about to leave?", "Sən indi gedəcəksən?"},
+      {"I am about to leave, wait for me.", "Mən indi gedəcəyəm, məni gözlə."},
+      {"We were about to call you.", "Biz sənə zəng edəcəkdik."},
+      {"She was about to cry.", "O ağlayacaqdı."},
+      {"The book is about love.", "Kitab sevgi haqqındadır."},
+      {"About fifty people came.", "Təxminən əlli insan gəldilər."},
+  });
+}
+
+// A request for a measure of a thing ("a glass of water") keeps the measure with its
+// noun, as a request for the thing alone does.
+TEST_F(ShippedReadingKinds, ARequestForAMeasureOfAThingKeepsItsNoun) {
+  expectTranslations({
+      {"Can I have a glass of water?", "Bir stəkan su ala bilərəm?"},
+      {"Can we have a cup of tea, please?", "Bir fincan çay ala bilərik, zəhmət olmasa?"},
+      {"Can I have a piece of cake?", "Bir parça tort ala bilərəm?"},
+      {"Can I have a coffee?", "Bir qəhvə ala bilərəm?"},
+      {"Can we have the menu?", "Menyunu ala bilərik?"},
+  });
+}
+
+// A verb that is transitive with an object and intransitive without one: close, as
+// open; "great" after be is the praise "əla", before a noun the size "böyük".
+TEST_F(ShippedReadingKinds, AWordTakesTheSenseOfItsPlace) {
+  expectTranslations({
+      {"What time does the shop close?", "Mağaza saat neçədə bağlanır?"},
+      {"The door closed.", "Qapı bağlandı."},
+      {"They closed the shop.", "Onlar mağazanı bağladılar."},
+      {"Please close the window.", "Zəhmət olmasa, pəncərəni bağlayın."},
+      {"The food is great.", "Yemək əladır."},
+      {"You are great!", "Sən əlasan!"},
+      {"It is a great city.", "Böyük bir şəhərdir."},
+      {"The children liked the cooked fish.", "Uşaqlar bişirilmiş balığı sevdilər."},
+      {"The fried fish was good.", "Qızardılmış balıq yaxşı idi."},
+  });
+}
+
 }  // namespace
 }  // namespace enaz::testing
