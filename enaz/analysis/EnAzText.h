@@ -41,4 +41,29 @@ inline std::string asciiLower(std::string_view s) {
   return out;
 }
 
+// The English of a title or a name opens with a capital past its article, which the
+// analysis may have written small ("the Little Prince").
+inline bool OpensWithCapital(std::string_view english) {
+  for (std::string_view article : {"the ", "a ", "an "})
+    if (english.size() > article.size() && asciiLower(english.substr(0, article.size())) == article) {
+      english.remove_prefix(article.size());
+      break;
+    }
+  return !english.empty() && isCapital(english.front());
+}
+
+// Nouns that say what a quoted text is ("the word \"peace\"", "the book \"Ali and
+// Nino\""); "opus" is the work that a title names after a verb of reading or writing.
+inline bool IsNounOfQuotedName(std::string_view word) {
+  static constexpr std::string_view kNouns[] = {
+      "word",   "book",    "film",      "movie",   "song",  "novel",   "poem",     "story",
+      "name",   "phrase",  "expression", "term",   "magazine", "newspaper", "album", "play",
+      "series", "show",    "programme", "program", "painting", "opera", "tale",   "slogan",
+      "sign",   "message", "question",  "answer",  "opus"};
+  const std::string lowered = asciiLower(word);
+  for (std::string_view n : kNouns)
+    if (n == lowered) return true;
+  return false;
+}
+
 }  // namespace enaz

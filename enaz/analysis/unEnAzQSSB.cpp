@@ -1,6 +1,7 @@
 #include "enaz/analysis/unEnAzQSSB.h"
 
 #include "enaz/analysis/EnAzCells.h"
+#include "enaz/analysis/EnAzCodes.h"
 #include "enaz/analysis/EnAzStage.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzOmonim.h"
@@ -188,10 +189,27 @@ bool featureOfWordHolds(std::string_view idCell, const TCumle& words, int i, int
   return ElametOdenir(feature, words, i, j);
 }
 
+// "there" right after a noun and its "-ing" form is the place of that participle ("the
+// man sitting there is my uncle"): no "there is" of a thing that exists starts at it.
+bool thereAfterAParticipleOfANoun(const std::vector<PatternElement>& elements, const TCumle& words, int i) {
+  if (i < 2 || elements.empty() || !elements.front().isWord || elements.front().word != "there") return false;
+  const TSoz& ing = words[static_cast<std::size_t>(i) - 1];
+  const TSoz& noun = words[static_cast<std::size_t>(i) - 2];
+  const auto hasCode = [](const TSoz& w, std::string_view code) {
+    return std::any_of(w.Oxunushlar.begin(), w.Oxunushlar.end(),
+                       [&](const TSoz_SB& r) { return KodBashlayir(r.KodInf.Kod, code); });
+  };
+  if (ing.Oxunushlar.empty() || (!hasCode(ing, codes::kIngForm) && !hasCode(ing, codes::kParticiple1)) ||
+      ing.Oxunushlar.front().Artikl != 0 || !ing.Oxunushlar.front().Durgu.empty())
+    return false;
+  return hasCode(noun, codes::kNounClass) && !noun.Oxunushlar.empty() && noun.Oxunushlar.front().Durgu.empty();
+}
+
 // Tries a match of record rec's pattern at word i; gives its last word.
 bool matchAt(int rec, const std::vector<PatternElement>& elements, const TCumle& words, int i,
              bool articlePass, int& extra, int& last) {
   if (!firstFits(elements, words[i], articlePass, extra)) return false;
+  if (thereAfterAParticipleOfANoun(elements, words, i)) return false;
   const int n = static_cast<int>(elements.size());
   const int count = static_cast<int>(words.size());
   for (int g = extra + 1; g < n; ++g) {

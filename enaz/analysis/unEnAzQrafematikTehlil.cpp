@@ -546,6 +546,27 @@ bool foldExclamationOrQuestion(TSoz& w) {
   return true;
 }
 
+// One quoted word before the noun that says what it names ("the \"Yesterday\" song",
+// "the \"Frozen\" film") is that noun's name: a word with no reading of a noun would be
+// read as an adverb, an interjection or an attribute, and the noun would lose its
+// possessive; it becomes a quoted passage that the synthesis translates whole. A word
+// that may be a verb keeps its readings, whose rules find the noun ("hope": ümid).
+bool foldNameBeforeItsNoun(TCumle& words, std::size_t i) {
+  if (i + 1 >= words.size()) return false;
+  TSoz& w = words[i];
+  TSoz_SB& r = firstReading(w);
+  const Quotation& q = r.QrfInf.Dirnaq;
+  if (q.AchanDirnaq != "\"" || q.BaglayanDirnaq != "\"" || !r.Durgu.empty() || w.Metn.empty()) return false;
+  if (!IsNounOfQuotedName(words[i + 1].Metn)) return false;
+  for (const TSoz_SB& reading : w.Oxunushlar)
+    if (KodBashlayir(reading.KodInf.Kod, codes::kNounClass) || codes::isNotFound(reading.KodInf.Kod) ||
+        codes::isVerb(reading.KodInf.Kod))
+      return false;
+  becomeQuotedPassage(w, w.Metn);
+  r.EnShekilchiler.clear();
+  return true;
+}
+
 }  // namespace
 
 void enaz::FindQuotedPassages(TCumle& words) {
@@ -562,6 +583,7 @@ void enaz::CollapseQuotedPassages(TCumle_2& sentence) {
   for (int i = 0; i <= last; ++i) {
     TSoz& opening = words[static_cast<std::size_t>(i)];
     if (last > 0 && foldExclamationOrQuestion(opening)) continue;
+    if (foldNameBeforeItsNoun(words, static_cast<std::size_t>(i))) continue;
     const Quotation& d = firstReading(opening).QrfInf.Dirnaq;
     if (opening.NeticeMetni == "#" || d.Bayraq != 2) continue;
     const int e = d.Eded;

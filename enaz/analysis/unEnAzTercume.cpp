@@ -1151,9 +1151,14 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     const std::vector<std::u16string> dashes = typedDashes(body);
     const std::u16string symbolMark = SymbolMarkOf(body);
     PrepareSourceText(body, symbolMark);
+    ReadWhatKindOfAsWhat(body);
+    if (record.SonIsare == "?") ReadWhatIsItLikeAsHow(body);
     if (record.SonIsare == "?") ReadPleaseInAPoliteQuestionAsLast(body);
     if (record.SonIsare == "?") PutSubjectBeforeAuxiliary(body);
+    ReadAboutToAsGoingTo(body);
     WriteDatesMonthFirst(body);
+    NameTheKindOfAQuotedTitle(body);
+    ReadAsBeforeAContinuousAsWhile(body);
     PutQuotedNameBeforeItsNoun(body);
     ReadPerfectOfBeSinceAsPresent(body);
     ReadLastingPerfectAsContinuous(body);

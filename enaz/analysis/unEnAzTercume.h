@@ -218,6 +218,35 @@ void WriteDatesMonthFirst(std::u16string& text);
 // "the \"Ali and Nino\" book" ("Ali və Nino" kitabını); the noun takes the case.
 void PutQuotedNameBeforeItsNoun(std::u16string& text);
 
+// A title in double quotes right after a verb of reading, watching, singing, hearing or
+// listening gets the noun of what it names before it, so that the noun, not
+// the quoted words, takes the case: "Have you read \"The Old Man and the Sea\"?" ->
+// "... read the opus \"The Old Man and the Sea\"" ("Qoca kişi və dəniz" əsərini),
+// "We watched \"Titanic\"" -> "watched the film \"Titanic\"" ("Titanic" filminə).
+void NameTheKindOfAQuotedTitle(std::u16string& text);
+
+// "as" before a subject, was or were and an "-ing" form is the time during which: "As
+// I was leaving, the phone rang" -> "While I was leaving, ..." (Mən gedərkən telefon
+// zəng çaldı), not the cause (getdiyim üçün).
+void ReadAsBeforeAContinuousAsWhile(std::u16string& text);
+
+// "what kind of", "what sort of", "which type of" before a noun ask which one: "What
+// kind of music do you like?" -> "What music do you like?" (Sən hansı musiqini
+// bəyənirsən?); read word by word the noun became the owner of "növ" and the question
+// lost its order.
+void ReadWhatKindOfAsWhat(std::u16string& text);
+
+// A question of "what" with be or will and "like" last asks how a thing is: "What is
+// the weather like" -> "How is the weather" (Hava necədir?), "What was the film like"
+// -> "How was the film"; "like" there is no verb of liking.
+void ReadWhatIsItLikeAsHow(std::u16string& text);
+
+// "be about to" and a verb is what is going to happen: in the present now ("I am about
+// to leave" -> "I am going to leave now": Mən indi gedəcəyəm), in the past the future
+// in the past ("We were about to call you": Biz sənə zəng edəcəkdik). "about" there
+// is no topic ("haqqında") and no number ("təxminən").
+void ReadAboutToAsGoingTo(std::u16string& text);
+
 // "has been" with an adjective or a place and "since" after it is the state that still
 // holds: "He has been here since Monday" -> "He is here since Monday" (O, bazar
 // ertəsindən bəri buradadır); "'s been", "have been", "'ve been" too.

@@ -947,17 +947,7 @@ void enaz::WriteDatesMonthFirst(std::u16string& text) {
 
 namespace {
 
-// Nouns that name what a quoted text is.
-constexpr std::u16string_view kNounsOfQuotedNames[] = {
-    u"word", u"book", u"film", u"movie", u"song", u"novel", u"poem", u"story", u"name", u"phrase",
-    u"expression", u"term", u"magazine", u"newspaper", u"album", u"play", u"series", u"show", u"programme",
-    u"program", u"painting", u"opera", u"tale", u"slogan", u"sign", u"message", u"question", u"answer"};
-
-bool isNounOfQuotedName(std::u16string_view word) {
-  const std::u16string lowered = asciiLowered(word);
-  return std::find(std::begin(kNounsOfQuotedNames), std::end(kNounsOfQuotedNames), lowered) !=
-         std::end(kNounsOfQuotedNames);
-}
+bool isNounOfQuotedName(std::u16string_view word) { return enaz::IsNounOfQuotedName(enaz::WideToAnsi(word)); }
 
 // The length of `word` without the marks that may close a sentence or a clause after it.
 std::size_t withoutTrailingMarks(std::u16string_view word) {
@@ -999,6 +989,202 @@ void enaz::PutQuotedNameBeforeItsNoun(std::u16string& text) {
     std::copy(moved.begin(), moved.end(), words.begin() + static_cast<std::ptrdiff_t>(i));
     i = close;
     changed = true;
+  }
+  if (changed) text = joinedByBlanks(words);
+}
+
+namespace {
+
+// The noun that says what a title is when the verb before it tells: what one reads is a
+// work ("opus": əsər), what one watches a film, what one sings, hears or listens to a
+// song. What one sees may be a play or a picture, and what one writes a word or two
+// ("She wrote \"Hi\" on the card"): they take no noun.
+struct VerbOfATitle {
+  std::u16string_view verb;
+  std::u16string_view noun;
+};
+constexpr VerbOfATitle kVerbsOfTitles[] = {
+    {u"read", u"opus"},     {u"reads", u"opus"},    {u"reading", u"opus"},
+    {u"watch", u"film"},    {u"watches", u"film"},  {u"watched", u"film"},  {u"watching", u"film"},
+    {u"sing", u"song"},     {u"sings", u"song"},    {u"sang", u"song"},
+    {u"sung", u"song"},     {u"singing", u"song"},  {u"hear", u"song"},     {u"hears", u"song"},
+    {u"heard", u"song"},    {u"hearing", u"song"},  {u"listen", u"song"},   {u"listens", u"song"},
+    {u"listened", u"song"}, {u"listening", u"song"}};
+
+std::u16string_view nounOfTitleAfter(std::u16string_view verb) {
+  const std::u16string lowered = asciiLowered(verb);
+  for (const VerbOfATitle& v : kVerbsOfTitles)
+    if (v.verb == lowered) return v.noun;
+  return {};
+}
+
+// The index of the word that closes the double-quoted passage opening at `open`, or
+// npos: it ends in a quote with nothing but closing marks after it; a quote inside, or
+// a question or exclamation mark before the closing quote (speech), makes it none.
+std::size_t closingOfTitle(const std::vector<std::u16string>& words, std::size_t open) {
+  for (std::size_t j = open; j < words.size() && j < open + kLongestQuotedName; ++j) {
+    const std::u16string_view w = words[j];
+    const std::size_t end = withoutTrailingMarks(w);
+    const std::size_t from = j == open ? 1 : 0;
+    if (end > from && w[end - 1] == u'"') {
+      if (end >= 2 && (w[end - 2] == u'?' || w[end - 2] == u'!' || w[end - 2] == u',')) return std::u16string_view::npos;
+      return end - 1 > from ? j : std::u16string_view::npos;
+    }
+    if (w.find(u'"', from) != std::u16string_view::npos) return std::u16string_view::npos;
+  }
+  return std::u16string_view::npos;
+}
+
+}  // namespace
+
+void enaz::NameTheKindOfAQuotedTitle(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  std::vector<std::u16string> out;
+  out.reserve(words.size() + 4);
+  bool changed = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    out.push_back(words[i]);
+    const std::u16string_view noun = nounOfTitleAfter(words[i]);
+    if (noun.empty()) continue;
+    std::size_t open = i + 1;
+    if (open < words.size() && asciiLowered(words[open]) == u"to") {
+      out.push_back(words[open]);
+      ++i;
+      ++open;
+    }
+    if (open >= words.size()) continue;
+    const std::u16string& first = words[open];
+    if (first.size() < 3 || first[0] != u'"' || first[1] < u'A' || first[1] > u'Z') continue;
+    if (closingOfTitle(words, open) == std::u16string_view::npos) continue;
+    out.emplace_back(u"the");
+    out.emplace_back(noun);
+    changed = true;
+  }
+  if (changed) text = joinedByBlanks(out);
+}
+
+void enaz::ReadWhatKindOfAsWhat(std::u16string& text) {
+  static constexpr std::u16string_view kKinds[] = {u"kind", u"kinds", u"sort", u"sorts", u"type", u"types"};
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  std::vector<std::u16string> out;
+  out.reserve(words.size());
+  bool changed = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    out.push_back(words[i]);
+    const std::u16string lowered = asciiLowered(words[i]);
+    if ((lowered != u"what" && lowered != u"which") || i + 3 >= words.size()) continue;
+    const std::u16string kind = asciiLowered(words[i + 1]);
+    if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds) ||
+        asciiLowered(words[i + 2]) != u"of")
+      continue;
+    // The noun after "of" must be a word of its own, not a mark.
+    if (words[i + 3].empty() || vrn::asciiLower(words[i + 3][0]) < u'a' || vrn::asciiLower(words[i + 3][0]) > u'z') continue;
+    i += 2;
+    changed = true;
+  }
+  if (changed) text = joinedByBlanks(out);
+}
+
+void enaz::ReadWhatIsItLikeAsHow(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  if (words.size() < 4 || asciiLowered(words[0]) != u"what") return;
+  static constexpr std::u16string_view kAuxiliaries[] = {u"is", u"was", u"are", u"were", u"will", u"would"};
+  if (std::find(std::begin(kAuxiliaries), std::end(kAuxiliaries), asciiLowered(words[1])) == std::end(kAuxiliaries))
+    return;
+  // "like" last, or before words of time or place only ("like tomorrow", "like there").
+  static constexpr std::u16string_view kAfterLike[] = {u"today", u"tomorrow", u"yesterday", u"now",
+                                                       u"there", u"here", u"then", u"outside"};
+  std::size_t like = words.size();
+  for (std::size_t k = words.size(); k-- > 3;) {
+    const std::u16string_view w(words[k].data(), withoutTrailingMarks(words[k]));
+    if (asciiLowered(w) == u"like") {
+      like = k;
+      break;
+    }
+    if (std::find(std::begin(kAfterLike), std::end(kAfterLike), asciiLowered(w)) == std::end(kAfterLike)) return;
+  }
+  if (like == words.size()) return;
+  const bool future = asciiLowered(words[1]) == u"will" || asciiLowered(words[1]) == u"would";
+  if (future != (asciiLowered(words[like - 1]) == u"be")) return;
+  // The mark after "like" stays, on the word before it.
+  words[like - 1] += words[like].substr(withoutTrailingMarks(words[like]));
+  words.erase(words.begin() + static_cast<std::ptrdiff_t>(like));
+  words[0] = words[0][0] == u'W' ? u"How" : u"how";
+  text = joinedByBlanks(words);
+}
+
+void enaz::ReadAboutToAsGoingTo(std::u16string& text) {
+  static constexpr std::u16string_view kPresentBe[] = {u"am", u"is", u"are", u"i'm", u"he's", u"she's",
+                                                        u"it's", u"we're", u"you're", u"they're"};
+  static constexpr std::u16string_view kClauseJoints[] = {u"and", u"but", u"when", u"because", u"so", u"if", u"or"};
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  std::vector<std::u16string> out;
+  out.reserve(words.size() + 2);
+  bool changed = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    out.push_back(words[i]);
+    const std::u16string lowered = asciiLowered(words[i]);
+    const bool present = std::find(std::begin(kPresentBe), std::end(kPresentBe), lowered) != std::end(kPresentBe);
+    if (!present && lowered != u"was" && lowered != u"were") continue;
+    std::size_t about = i + 1;
+    if (about < words.size() && asciiLowered(words[about]) == u"not") out.push_back(words[about++]);
+    if (about + 2 >= words.size() || asciiLowered(words[about]) != u"about" ||
+        asciiLowered(words[about + 1]) != u"to" || withoutTrailingMarks(words[about + 1]) != 2) {
+      i = about - 1;
+      continue;
+    }
+    out.emplace_back(u"going");
+    out.emplace_back(u"to");
+    changed = true;
+    // The verb and what follows it up to a mark or a joint of clauses; in the present
+    // the moment is now.
+    std::size_t k = about + 2;
+    for (; k < words.size(); ++k) {
+      if (k > about + 2 && std::find(std::begin(kClauseJoints), std::end(kClauseJoints), asciiLowered(words[k])) !=
+                               std::end(kClauseJoints))
+        break;
+      const std::size_t end = withoutTrailingMarks(words[k]);
+      if (end == words[k].size()) {
+        out.push_back(words[k]);
+        continue;
+      }
+      if (present) {
+        out.push_back(words[k].substr(0, end));
+        out.push_back(u"now" + words[k].substr(end));
+      } else {
+        out.push_back(words[k]);
+      }
+      ++k;
+      break;
+    }
+    if (present && (k == words.size() || withoutTrailingMarks(out.back()) == out.back().size()) &&
+        asciiLowered(out.back()).rfind(u"now", 0) != 0)
+      out.emplace_back(u"now");
+    i = k - 1;
+  }
+  if (changed) text = joinedByBlanks(out);
+}
+
+void enaz::ReadAsBeforeAContinuousAsWhile(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  bool changed = false;
+  for (std::size_t i = 0; i + 3 < words.size(); ++i) {
+    if (asciiLowered(words[i]) != u"as") continue;
+    // "as ... as" compares; "such as", "so as" are no clause of time.
+    if (i > 0 && (asciiLowered(words[i - 1]) == u"such" || asciiLowered(words[i - 1]) == u"so")) continue;
+    // A subject of one to three words, none closing with a mark, then was or were and
+    // an "-ing" form.
+    for (std::size_t be = i + 2; be <= i + 4 && be + 1 < words.size(); ++be) {
+      if (withoutTrailingMarks(words[be - 1]) != words[be - 1].size()) break;
+      const std::u16string lowered = asciiLowered(words[be]);
+      if (lowered != u"was" && lowered != u"were") continue;
+      const std::u16string_view ing(words[be + 1].data(), withoutTrailingMarks(words[be + 1]));
+      if (ing.size() > 4 && ing.ends_with(u"ing")) {
+        words[i] = words[i][0] == u'A' ? u"While" : u"while";
+        changed = true;
+      }
+      break;
+    }
   }
   if (changed) text = joinedByBlanks(words);
 }

@@ -82,6 +82,15 @@ bool isSignText(std::string_view form) {
   return kSigns.find(std::u16string_view(wide, form.size())) != std::u16string_view::npos;
 }
 
+// A quoted title or name that the synthesis translated whole (slash sides excepted):
+// its English opens with a capital ("The Little Prince"); quoted everyday words ("the
+// house car") take their endings inside the quotes as the words themselves would.
+bool isQuotedPassage(const TSoz_SB& reading) {
+  const std::string& english = reading.QrfInf.Dirnaq.DirnaqMetni;
+  return OpensWithCapital(english) && !reading.QrfInf.Dirnaq.BaglayanDirnaq.empty() &&
+         Tapilir(reading.Kateqoriyalar, codes::kCatQuotation) && !Tapilir(reading.Kateqoriyalar, codes::kCatSlashSides);
+}
+
 // The working state of the joint rules for suffix k of one meaning.
 struct Joint {
   const TSoz_SB& reading;
@@ -221,6 +230,12 @@ void Joint::MesderinUchuncuShexsi() {
 
 void Joint::TireElaveEt() {
   guardedStage(u"SƏHV! Şəkilçi.TireElaveEt() {%s}"sv, [&] {
+    // A translated quotation takes its endings after a hyphen, which the assembly puts
+    // after the closing quote ("Harri Potter"-i): the quoted words keep their own form.
+    if (isQuotedPassage(reading)) {
+      if (F() == B() && !F().empty()) F() += '-';
+      return;
+    }
     const bool sign = isSignText(F());
     if (!hasTag(codes::kTagUnknownWord) && !sign) return;
     if (B().find('-') != std::string::npos) {

@@ -258,10 +258,26 @@ std::string meaningsForm(const enaz::TSoz_SB& reading) {
   return form + alternatives;
 }
 
+// A quoted word or passage with endings joined by a hyphen ("Harri Potter-i",
+// "Titanic-dir"): the closing quote goes before the hyphen ("Harri Potter"-i); the
+// quoted words keep their form (the title's capital may differ from the stem's case).
+// Only a title or a name does, one whose English opens with a capital.
+std::string quotedWithEndingsAfter(const enaz::TSoz_SB& reading, const std::string& inner) {
+  const enaz::Quotation& d = reading.QrfInf.Dirnaq;
+  const std::size_t bare = reading.Menalar.empty() ? 0 : reading.Menalar.front().AzSozIlk.size();
+  if (d.AchanDirnaq.empty() || d.BaglayanDirnaq.empty() || bare == 0 || inner.size() <= bare + 1 ||
+      inner[bare] != '-' || inner.find(" (") != std::string::npos)
+    return d.AchanDirnaq + inner + d.BaglayanDirnaq;
+  const std::string& english = d.DirnaqMetni.empty() ? reading.Metn : d.DirnaqMetni;
+  if (!enaz::OpensWithCapital(english))
+    return d.AchanDirnaq + inner + d.BaglayanDirnaq;
+  return d.AchanDirnaq + inner.substr(0, bare) + d.BaglayanDirnaq + inner.substr(bare);
+}
+
 std::string wrappedForm(const enaz::TSoz_SB& reading) {
   const enaz::TQrfInf& q = reading.QrfInf;
-  std::string form = q.Sarghi.AchanMoterize + q.Dirnaq.AchanDirnaq + meaningsForm(reading) +
-                     q.Dirnaq.BaglayanDirnaq + q.Sarghi.BaglayanMoterize;
+  std::string form = q.Sarghi.AchanMoterize + quotedWithEndingsAfter(reading, meaningsForm(reading)) +
+                     q.Sarghi.BaglayanMoterize;
   if (!q.Sarghi.ArxaMetn.empty()) form += " " + q.Sarghi.ArxaMetn;
   if (!q.Sarghi.OnMetn.empty()) form = q.Sarghi.OnMetn + " " + form;
   return form;
